@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/records.h"
+#include "platform/bounded_array.h"
+
+namespace zuv::data {
+
+struct InputData {
+};
+
+}  // namespace zuv::data

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/records.h"
+#include "platform/bounded_array.h"
+
+namespace zuv::data {
+
+struct ResultData {
+};
+
+struct WorkAreas {
+};
+
+}  // namespace zuv::data
