@@ -170,14 +170,22 @@ constexpr int16_t Teitou1N = 4;        // one across, several along
 constexpr int16_t TeitouNN = 5;        // several each way
 }  // namespace ShitsuTypeKbn
 
-// Combination formed by the last side-wall inner-load derivation.
-namespace UtiKajuu {
+// Combination formed by a side-wall inner-load derivation (its result).
+namespace UtiKajuuKbn {
 constexpr int16_t DS = 1;           // D + S
 constexpr int16_t DSTani = 2;       // D + S'
 constexpr int16_t DS2 = 3;          // D + S in two limit states
 constexpr int16_t DSDeltaS = 4;     // D + S + ΔS
 constexpr int16_t DSDousui = 5;     // D + S + dynamic water pressure
-}  // namespace UtiKajuu
+}  // namespace UtiKajuuKbn
+
+// Mode of a side-wall inner-load derivation (negative: no report lines).
+namespace NaiatsuKeisanKbn {
+constexpr int16_t Kyoyou = 1;    // allowable-stress method, one state
+constexpr int16_t Genkai = 2;    // limit-state method, inner loads or wave trough
+constexpr int16_t Hirou = 3;     // fatigue limit state, one wave-height rank
+constexpr int16_t Seion = 4;     // H19 persistent state (calm)
+}  // namespace NaiatsuKeisanKbn
 
 // State index of the member drivers, summaries and result arrays.
 namespace JoutaiKbn {
