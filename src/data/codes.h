@@ -50,6 +50,9 @@ constexpr int16_t H11 = 0;
 constexpr int16_t H19 = 1;
 }  // namespace KijunKbn
 
+// The rounding method (MarumeHouhouKbn) and the rounding modes (MarumeKbn)
+// are declared with the rounding routine, data/rounding.h.
+
 // Bar series.
 namespace TekkinKikakuKbn {
 constexpr int16_t JIS = 0;   // 12 diameters D6 to D41
