@@ -315,16 +315,22 @@ void expectEdition(const DesignData& d, bool h11) {
     }
 }
 
+// Both load-factor tables (breakwater and quay wall) are loaded whatever the
+// structure type, so switching the structure finds its table in place.
 TEST(Set_AnzenKeisuDefault, SwitchingTheEditionLoadsItsFactorSet) {
-    auto d = usedModel();
-    d->Enka.Gcl = 2.0;
-    Set_AnzenKeisuDefault(*d, 0);
-    expectEdition(*d, true);
-    Set_AnzenKeisuDefault(*d, 1);
-    expectEdition(*d, false);
-    Set_AnzenKeisuDefault(*d, 0);
-    Set_AnzenKeisuDefault(*d, 2);   // any flag but 0 is the H19 edition
-    expectEdition(*d, false);
+    for (int16_t kouzou : {KouzouKbn::Keisengan, KouzouKbn::Bouhatei}) {
+        SCOPED_TRACE(kouzou);
+        auto d = usedModel();
+        d->Kouzou = kouzou;
+        d->Enka.Gcl = 2.0;
+        Set_AnzenKeisuDefault(*d, 0);
+        expectEdition(*d, true);
+        Set_AnzenKeisuDefault(*d, 1);
+        expectEdition(*d, false);
+        Set_AnzenKeisuDefault(*d, 0);
+        Set_AnzenKeisuDefault(*d, 2);   // any flag but 0 is the H19 edition
+        expectEdition(*d, false);
+    }
 }
 
 TEST(Set_AnzenKeisuDefault, LeavesTheSpareSlotsAndOtherItems) {
