@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -48,14 +49,21 @@ bool matchPattern(std::string_view name, std::string_view pattern) {
     return j == p.size();
 }
 
-int deleteMatching(const fs::path& folder, std::string_view pattern) {
+std::vector<fs::path> listMatching(const fs::path& folder, std::string_view pattern) {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return 0;
-    std::vector<fs::path> doomed;
+    std::vector<fs::path> found;
+    if (!fs::is_directory(folder, ec)) return found;
     for (const auto& e : fs::directory_iterator(folder, ec)) {
         if (!e.is_regular_file(ec)) continue;
-        if (matchPattern(e.path().filename().string(), pattern)) doomed.push_back(e.path());
+        if (matchPattern(e.path().filename().string(), pattern)) found.push_back(e.path());
     }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+int deleteMatching(const fs::path& folder, std::string_view pattern) {
+    std::vector<fs::path> doomed = listMatching(folder, pattern);
+    std::error_code ec;
     int count = 0;
     for (const auto& p : doomed) {
         if (!fs::remove(p, ec) || ec)
