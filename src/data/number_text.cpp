@@ -7,6 +7,7 @@
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8_text.h"
+#include "platform/vb_number.h"
 
 namespace zuv::data {
 
@@ -296,6 +297,8 @@ std::string Format_Fugou(double value, std::string_view mask) {
 }
 
 std::string Format_Fugou(std::string_view text, std::string_view mask) {
+    // A text that holds a number is formatted as that number.
+    if (zuv::IsNumeric(text)) return Format_Fugou(zuv::Val(text), mask);
     std::size_t n = zuv::utf8Length(mask);
     std::size_t a = text.find_first_not_of(' ');
     if (a == std::string_view::npos) return std::string(n, ' ');
