@@ -10,11 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "khyo_cases.h"
+#include "platform/file_ops.h"
+#include "platform/runtime_error.h"
 
 namespace fs = std::filesystem;
 using namespace zuv::khyo_gen;
@@ -40,22 +41,10 @@ int main(int argc, char** argv) {
   }
   const auto start = std::chrono::steady_clock::now();
   const std::string text = formatTable(computeTable(res));
-  const fs::path temp = output.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::cerr << "khyo_gen: cannot write " << temp << "\n";
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return 1;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, output, ec);
-  if (ec) {
-    std::cerr << "khyo_gen: cannot replace " << output << ": " << ec.message() << "\n";
+  try {
+    zuv::saveAtomically(output, text);
+  } catch (const zuv::RuntimeError& e) {
+    std::cerr << "khyo_gen: " << e.what() << "\n";
     return 1;
   }
   const double seconds =
