@@ -237,8 +237,7 @@ double PlateSolution::deflectionAt(double x, double y) const {
   return locate(x, y, x0, y0).w;
 }
 
-Moments PlateSolution::momentsAt(double x, double y) const {
-  if (y > spec_.ly / 2) y = spec_.ly - y;
+PlateSolution::Curvature PlateSolution::averageCurvature(double x, double y) const {
   int x0, x1, y0, y1;
   elementSpan(x, mesh_.x, x0, x1);
   elementSpan(y, mesh_.y, y0, y1);
@@ -251,8 +250,19 @@ Moments PlateSolution::momentsAt(double x, double y) const {
       wyy += l.wyy;
       ++count;
     }
-  wxx /= count;
-  wyy /= count;
+  return {wxx / count, wyy / count};
+}
+
+Moments PlateSolution::elementMomentsAt(double x, double y) const {
+  if (y > spec_.ly / 2) y = spec_.ly - y;
+  const Curvature c = averageCurvature(x, y);
+  const double nu = spec_.poisson;
+  return {-(c.wxx + nu * c.wyy), -(c.wyy + nu * c.wxx)};
+}
+
+Moments PlateSolution::momentsAt(double x, double y) const {
+  if (y > spec_.ly / 2) y = spec_.ly - y;
+  auto [wxx, wyy] = averageCurvature(x, y);
   const double nu = spec_.poisson;
   const double tol = 1e-9 * std::max(spec_.lx, spec_.ly);
   const bool clampedX = x <= tol || (spec_.support == Support::FourEdges && x >= spec_.lx - tol);

@@ -78,11 +78,19 @@ class PlateSolution {
   // boundary condition and MY = -D (1 - nu^2) w_yy.
   Moments momentsAt(double x, double y) const;
 
+  // Moments from the element curvatures alone, without the edge conditions above: on
+  // the free edge its MX shows how well the natural boundary condition is met.
+  Moments elementMomentsAt(double x, double y) const;
+
   // Deflection at a point, for checks.
   double deflectionAt(double x, double y) const;
 
  private:
   struct Local;
+  struct Curvature {
+    double wxx, wyy;
+  };
+  Curvature averageCurvature(double x, double y) const;
   Local locate(double x, double y, int ix, int iy) const;
   void elementSpan(double coord, const std::vector<double>& lines, int& first, int& last) const;
   PlateSpec spec_;
