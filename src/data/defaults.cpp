@@ -167,7 +167,7 @@ void setProgramStateAndOptions(DesignData& d) {
     d.LambdaKeisuu = 1;
     d.LySaiyou = 0;
     d.ShihenKeisan = 2;
-    d.MarumeHouhou = MarumeHouhouKbn::ShishaGonyuu;
+    d.MarumeHouhou = MarumeHouhouUp;
     d.KetaKajuu = 2;
     d.KetaMoment = 2;
     d.KajuuTani = 0.01;
