@@ -4,16 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include "data/rounding.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
 namespace zuv::data {
-
-// Cal_Marume of data/rounding.h, declared here because that header and data/codes.h
-// both name a MarumeKbn in this namespace and cannot yet be included together.
-double Cal_Marume(double x, double unit, int mode, int marumeHouhou);
 
 namespace {
 
@@ -118,13 +115,13 @@ int16_t Sel_Tekkin(const DesignData& d, double required, int16_t group) {
     const int n = d.NewTekKensuu(group);
     if (n < 1) return 0;
     const int houhou = d.MarumeHouhou;
-    const double need = Cal_Marume(required, 1, MarumeKbn::User, houhou);
+    const double need = Cal_Marume(required, 1, MarumeByMethod, houhou);
     const double smallest = d.TekkinKei(d.TekkinKagen);
     const double largest = d.TekkinKei(d.TekkinJougen);
     auto permitted = [&](double kei) { return smallest <= kei && kei <= largest; };
     for (int i = 1; i <= n; ++i) {
         const TekkinKumiRec& r = d.NewTekTable(i, group);
-        if (Cal_Marume(r.Menseki, 1, MarumeKbn::User, houhou) < need) continue;
+        if (Cal_Marume(r.Menseki, 1, MarumeByMethod, houhou) < need) continue;
         if (!permitted(r.Kei1)) continue;
         if (r.Kei2 > 0.1) {
             if (!permitted(r.Kei2)) continue;
