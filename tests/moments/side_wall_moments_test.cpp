@@ -1,0 +1,416 @@
+#include "moments/side_wall_moments.h"
+
+#include <gtest/gtest.h>
+
+#include "data/number_text.h"
+#include "moments/moment_check_file.h"
+#include "plate_reference.h"
+
+namespace zuv::moments {
+namespace {
+
+using test::expectTable;
+using test::findLine;
+using test::KhyoReference;
+using test::makeMomentData;
+using test::RefTable;
+using test::ReportProbe;
+using zuv::test::TempDir;
+
+const KhyoReference& khyo() {
+    static const KhyoReference k;
+    return k;
+}
+
+void names(data::DesignData& d) {
+    const char* n[] = {"側壁", "前壁", "後壁", "側壁", "前後壁"};
+    for (int i = 0; i <= 4; ++i) d.HekiName(i) = n[i];
+    d.TeitouTeikanName(0) = "堤頭部";
+    d.TeitouTeikanName(1) = "堤幹部";
+    d.SokuhekiSaiyouName(1) = "波の山H.W.L";
+    d.SokuhekiSaiyouName(2) = "波の山L.W.L";
+    d.SokuhekiSaiyouName(3) = "使用H.W.L";
+    d.SokuhekiSaiyouName(4) = "使用L.W.L";
+}
+
+// The sample quay wall: caisson top +1.5, bottom -15.0, bottom slab 0.7 m,
+// so the wall height Hyoukou(4) = 16.5 - 0.35 = 16.15 m; rooms 3.58 m along
+// and 3.625 m across the face line, partitions 0.2 m, walls front 0.5, rear
+// and side 0.4 m. Spans: Sunpou(21) = 0.3 + 3.58 = 3.88, (23) = 0.2 + 3.58
+// = 3.78, (22) = 0.35 + 3.625 = 3.975, (24) = 0.2 + 3.625 = 3.825, (26) =
+// 0.3 + 3.625 = 3.925. Eight divisions, three- and four-edge plates with the
+// four-edge table spread from quarters (ShihenKeisan 2), nearest case.
+// Floating draught 10.5 m.
+void quayWall(data::DesignData& d) {
+    names(d);
+    d.SekkeiHouhou = 1;
+    d.Kouzou = 1;
+    d.Teitou = 0;
+    d.MomentBunkatsu = 8;
+    d.ShihenKeisan = 2;
+    d.Hyoukou(4) = 16.15;
+    d.Hyoukou(15) = 10.5;
+    d.Sunpou(21) = 3.88;
+    d.Sunpou(23) = 3.78;
+    d.Sunpou(22) = 3.975;
+    d.Sunpou(24) = 3.825;
+    d.Sunpou(26) = 3.925;
+    d.Shitsusuu(1) = 5;
+    d.Shitsusuu(2) = 4;
+    // Side-wall design loads per state (kN/m2, top and bottom of the wall),
+    // as the design-load report leaves them: floating pressure, inner loads
+    // (stored negative), the rear wall's active earth pressure.
+    const double inner[4][3][2] = {{},
+                                   {{-6.2, -118.4}, {-6.2, -95.7}, {-3.1, -110.25}},
+                                   {{-5.0, -90.2}, {-5.0, -80.0}, {-2.5, -88.8}},
+                                   {{-7.4, -131.9}, {-7.4, -104.3}, {-3.9, -122.6}}};
+    const double earth[4][2] = {{}, {11.8, 73.55}, {9.5, 60.1}, {14.2, 97.35}};
+    for (int k = 1; k <= 3; ++k) {
+        auto& s = d.SokuhekiKajuu(k);
+        s.Goukei.Shita = k == 3 ? 0 : 106.05;
+        for (int w = 0; w <= 2; ++w) s.Group1(w) = {inner[k][w][0], inner[k][w][1], ""};
+        s.Group4(2) = {earth[k][0], earth[k][1], ""};
+    }
+}
+
+// The sample breakwater: top +2.5, bottom -17.0, slab 0.8 m: height 19.5 -
+// 0.4 = 19.1 m; rooms 3.66 m along, 4.125 m across; all walls 0.45 m.
+// Spans (21) = 0.325 + 3.66 = 3.985, (23) = 3.86, (22) = (26) = 0.325 +
+// 4.125 = 4.45, (24) = 4.325. Floating draught 12.0 m.
+void breakwater(data::DesignData& d) {
+    names(d);
+    d.SekkeiHouhou = 1;
+    d.Kouzou = 2;
+    d.Teitou = 0;
+    d.MomentBunkatsu = 8;
+    d.ShihenKeisan = 2;
+    d.Hyoukou(4) = 19.1;
+    d.Hyoukou(15) = 12.0;
+    d.Sunpou(21) = 3.985;
+    d.Sunpou(23) = 3.86;
+    d.Sunpou(22) = 4.45;
+    d.Sunpou(24) = 4.325;
+    d.Sunpou(26) = 4.45;
+    d.Shitsusuu(1) = 5;
+    d.Shitsusuu(2) = 4;
+    const double inner[4][3][2] = {{},
+                                   {{-4.0, -142.3}, {0, -135.0}, {-4.0, -150.5}},
+                                   {{-3.2, -115.0}, {0, -108.4}, {-3.2, -120.2}},
+                                   {{-2.0, -40.0}, {-1.5, -38.2}, {-2.0, -41.7}}};
+    for (int k = 1; k <= 3; ++k) {
+        auto& s = d.SokuhekiKajuu(k);
+        s.Goukei.Shita = k == 3 ? 0 : 123.6;
+        for (int w = 0; w <= 2; ++w) s.Group1(w) = {inner[k][w][0], inner[k][w][1], ""};
+    }
+    // Wave pressure on the front wall: two governing states in the ultimate
+    // state (part 1 and part 2), one in the serviceability state.
+    d.SokuhekiKajuu(1).Group2(1) = {85.4, 52.3, ""};
+    d.SokuhekiKajuu(1).Group3(1) = {60.2, 71.8, ""};
+    d.SokuhekiKajuu(2).Group2(1) = {55.0, 34.0, ""};
+}
+
+// Edge ratio row of a wall: λ = height/span rounded to 0.01, the nearest
+// list value (ties upward), in hundredths; `last` the end of the list.
+int lambdaRow(double h, double span, double last) {
+    const double lam = std::floor(h / span * 100 + 0.501) / 100;
+    const double list[] = {0.3, 0.4, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5,
+                           2.75, 3.0, 3.25, 3.5, 3.75, 4.0, 4.25, 4.5, 4.75, 5.0};
+    double best = list[0];
+    for (double v : list) {
+        if (v > last + 1e-9) break;
+        if (std::abs(v - lam) <= std::abs(best - lam) + 1e-9) best = v;
+    }
+    return static_cast<int>(std::lround(best * 100));
+}
+
+// Three-edge plate (8 divisions) of a wall with load P1 at the top and P2
+// at the bottom: the triangle vanishes at the top.
+RefTable threeEdge(double h, double span, double p1, double p2) {
+    const int row = lambdaRow(h, span, 5.0);
+    return test::plate(khyo().at(2, row, 1), khyo().at(2, row, 2), p1, p2, std::min(h, span), 9);
+}
+
+// Four-edge plate from the four-division table (up to λ = 3.0) spread onto
+// 8 divisions: the triangle vanishes at the bottom.
+RefTable fourEdge(double h, double span, double p1, double p2) {
+    const int row = lambdaRow(h, span, 3.0);
+    return test::plate(test::spreadToEight(khyo().at(3, row, 1)),
+                       test::spreadToEight(khyo().at(3, row, 2)), p2, p1, std::min(h, span), 9);
+}
+
+// Adoption over the four tables of two parts: the most negative value in
+// A with the largest positive in B, or the one extreme in A.
+void adoptFour(RefTable& a, RefTable& b, const RefTable& c, const RefTable& e) {
+    for (int comp = 0; comp < 2; ++comp)
+        for (int l = 1; l <= 3; ++l)
+            for (int p = 1; p <= 9; ++p) {
+                double mx = 0, mn = 0;
+                for (double v : {a[comp][l][p], b[comp][l][p], c[comp][l][p], e[comp][l][p]}) {
+                    if (v >= 1e-7) mx = std::max(mx, v);
+                    if (v <= -1e-7) mn = std::min(mn, v);
+                }
+                a[comp][l][p] = mn != 0 ? mn : mx;
+                b[comp][l][p] = (mn != 0 && mx != 0) ? mx : 0;
+            }
+}
+
+// Every block of the check file agrees with the last table its section of
+// the report printed: the sections are the "$M3 " headings in order.
+void expectCsvMatchesReport(const std::vector<std::string>& report,
+                            const std::vector<std::vector<std::string>>& csv, int n) {
+    std::vector<int> heads;
+    for (int i = 0; i < static_cast<int>(report.size()); ++i)
+        if (report[i].rfind("$M3 ", 0) == 0) heads.push_back(i);
+    heads.push_back(static_cast<int>(report.size()));
+    std::size_t r = 0;
+    int block = 0;
+    while (r < csv.size()) {
+        ASSERT_LT(block + 1, static_cast<int>(heads.size())) << "more blocks than sections";
+        const auto t = test::lastPrintedTable(report, heads[block], heads[block + 1], n);
+        const bool two = csv[r + 1].size() == 4;
+        for (int i = 0; i < 3 * n; ++i) {
+            const auto& row = csv[r + 2 + i];
+            const int line = i / n + 1, point = n - i % n;
+            const auto text = [](const std::string& v) {
+                return data::formatFixed(std::stod(v), 2);
+            };
+            const std::string mxA = two ? row[2] : row[1];
+            const std::string myA = two ? row[4] : row[2];
+            EXPECT_EQ(t.a.at({0, line, point}), text(mxA)) << report[heads[block]] << " " << row[0];
+            EXPECT_EQ(t.a.at({1, line, point}), text(myA)) << report[heads[block]] << " " << row[0];
+            if (two) {
+                for (int comp = 0; comp < 2; ++comp) {
+                    const double bv = std::stod(row[comp == 0 ? 1 : 3]);
+                    const auto it = t.b.find({comp, line, point});
+                    if (std::abs(bv) > 0.0001) {
+                        ASSERT_NE(it, t.b.end()) << row[0];
+                        EXPECT_EQ(it->second, data::formatFixed(bv, 2)) << row[0];
+                    } else {
+                        EXPECT_EQ(it, t.b.end()) << row[0];
+                    }
+                }
+            }
+        }
+        r += 2 + 3 * n;
+        ++block;
+    }
+    EXPECT_EQ(block + 1, static_cast<int>(heads.size())) << "sections without a check block";
+}
+
+TEST(OutSokuhekiMoment, SampleQuayWallEveryState) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    quayWall(*d);
+    const double h = 16.15, side = 3.975, frontRear = 3.88;  // spans by LySaiyou 0
+    for (int k = 1; k <= 3; ++k) {
+        ReportProbe probe(dir.path());
+        test::fs::remove(dir / kChkMoSo);
+        Out_SokuhekiMoment(*d, probe.report(), k);
+        const auto& set = sokuhekiMomentSet(*d, k);
+        const auto& s = d->SokuhekiKajuu(k);
+        SCOPED_TRACE("state " + std::to_string(k));
+        if (k != 3) {
+            // Floating state: 0 at the top, the floating pressure at the bottom;
+            // the side-wall plate serves walls 0 and 3, the front one walls 1 and 2.
+            const RefTable f0 = threeEdge(h, side, 0, s.Goukei.Shita);
+            const RefTable f1 = threeEdge(h, frontRear, 0, s.Goukei.Shita);
+            for (int part = 0; part <= 1; ++part) {
+                expectTable(set(0, part, CaseFloating), f0, 9, "floating 0");
+                expectTable(set(3, part, CaseFloating), f0, 9, "floating 3");
+                expectTable(set(1, part, CaseFloating), f1, 9, "floating 1");
+                expectTable(set(2, part, CaseFloating), f1, 9, "floating 2");
+            }
+            EXPECT_EQ(set(2, 1, CaseFloating).Ten(9, 3).Mei(2), "浮:浮遊時");
+            EXPECT_DOUBLE_EQ(set(0, 0, CaseFloating).Ten(9, 4).MY, 0);  // no primed lines
+        }
+        // Loads from inside, negated into P1, P2.
+        const double spans[] = {side, frontRear, frontRear};
+        for (int w = 0; w <= 2; ++w) {
+            const RefTable in = threeEdge(h, spans[w], -s.Group1(w).Ue, -s.Group1(w).Shita);
+            expectTable(set(w, 0, CaseInside), in, 9, "inside " + std::to_string(w));
+            expectTable(set(w, 1, CaseInside), in, 9, "inside " + std::to_string(w));
+            EXPECT_EQ(set(w, 0, CaseInside).Ten(5, 2).Mei(1),
+                      k == 3 ? "動:動水圧－内から" : "内:完成後－内から");
+            // Primed lines only in the earthquake state.
+            EXPECT_DOUBLE_EQ(set(w, 0, CaseInside).Ten(9, 5).MY,
+                             k == 3 ? set(w, 0, CaseInside).Ten(9, 3).MY : 0);
+        }
+        // Earth pressure on the rear wall: three-edge against four-edge.
+        RefTable a = fourEdge(h, frontRear, s.Group4(2).Ue, s.Group4(2).Shita);
+        RefTable b = threeEdge(h, frontRear, s.Group4(2).Ue, s.Group4(2).Shita);
+        test::adopt(a, b, 9);
+        expectTable(set(2, 0, CaseEarthA), a, 9, "earth A");
+        expectTable(set(2, 1, CaseEarthB), b, 9, "earth B");
+        EXPECT_DOUBLE_EQ(set(2, 0, CaseEarthA).Ten(3, 4).MY, set(2, 0, CaseEarthA).Ten(3, 1).MY);
+        const auto& kept = k == 1 ? d->BanMomentHyouA(11) : k == 2 ? d->BanMomentHyouB(11)
+                                                                   : d->BanMomentHyouC(2);
+        EXPECT_EQ(kept, set(2, 0, CaseEarthA));
+
+        const auto l = probe.lines();
+        const int first = findLine(l, k == 3 ? "$M3 側壁 内部荷重" : "$M3 側壁 浮遊時");
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(l[first + 1], "$0  1行.pfm");
+        const int rear = findLine(l, "$M3 後壁 内部荷重");
+        ASSERT_GT(rear, first);
+        EXPECT_EQ(l[rear + 1], "$1  1行.pfm");
+        const int soil = findLine(l, "$M3 後壁 主働土圧");
+        ASSERT_GT(soil, rear);
+        EXPECT_EQ(l[soil + 1], "$1  5行.pfm");
+        EXPECT_EQ(l[soil + 2], "01  " + std::string(kTxtBoth1));
+        // Check file: one block per case, agreeing with the report.
+        const auto csv = test::readCsv(dir / kChkMoSo);
+        const std::string st = k == 1 ? "許or終" : k == 2 ? "使" : "地";
+        EXPECT_EQ(csv[0][0], st + (k == 3 ? "-側(堤頭)内" : "-側-浮"));
+        expectCsvMatchesReport(l, csv, 9);
+    }
+}
+
+TEST(OutSokuhekiMoment, SampleBreakwaterWithTwoWaveStates) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwater(*d);
+    const double h = 19.1, side = 4.45, frontRear = 3.985;
+    for (int k = 1; k <= 3; ++k) {
+        ReportProbe probe(dir.path());
+        test::fs::remove(dir / kChkMoSo);
+        Out_SokuhekiMoment(*d, probe.report(), k);
+        const auto& set = sokuhekiMomentSet(*d, k);
+        const auto& s = d->SokuhekiKajuu(k);
+        SCOPED_TRACE("state " + std::to_string(k));
+        const double spans[] = {side, frontRear, frontRear};
+        for (int w = 0; w <= 2; ++w) {
+            const RefTable in = threeEdge(h, spans[w], -s.Group1(w).Ue, -s.Group1(w).Shita);
+            expectTable(set(w, 0, CaseInside), in, 9, "inside " + std::to_string(w));
+        }
+        const auto l = probe.lines();
+        if (k == 3) {
+            EXPECT_EQ(findLine(l, "$M3 前壁 波圧"), -1);  // no wave case in the earthquake state
+            expectCsvMatchesReport(l, test::readCsv(dir / kChkMoSo), 9);
+            continue;
+        }
+        const auto& g2 = s.Group2(1);
+        const auto& g3 = s.Group3(1);
+        RefTable a = fourEdge(h, frontRear, g2.Ue, g2.Shita);
+        RefTable b = threeEdge(h, frontRear, g2.Ue, g2.Shita);
+        test::adopt(a, b, 9);
+        const int wave = findLine(l, "$M3 前壁 波圧");
+        ASSERT_GT(wave, 0);
+        if (k == 1) {
+            RefTable a2 = fourEdge(h, frontRear, g3.Ue, g3.Shita);
+            RefTable b2 = threeEdge(h, frontRear, g3.Ue, g3.Shita);
+            test::adopt(a2, b2, 9);
+            adoptFour(a2, b2, a, b);
+            a = a2;
+            b = b2;
+            EXPECT_EQ(l[wave + 1], "$1  6行.pfm");
+            EXPECT_EQ(l[wave + 2], "01       その１(波の山H.W.L)");
+            EXPECT_GT(findLine(l, "01       その２(波の山L.W.L)"), wave);
+            EXPECT_GT(findLine(l, "01  その１とその２を比較した採用値"), wave);
+            EXPECT_EQ(d->BanMomentHyouA(9), set(1, 0, CaseOutsideA));  // kept after part 2
+        } else {
+            EXPECT_EQ(l[wave + 2], "01  ");  // one state: no sub-title
+            EXPECT_EQ(findLine(l, "01  その１とその２を比較した採用値"), -1);
+        }
+        expectTable(set(1, 0, CaseOutsideA), a, 9, "wave A");
+        expectTable(set(1, 1, CaseOutsideB), b, 9, "wave B");
+        for (int p = 1; p <= 9; ++p) {  // a value carries the label of its case
+            const auto& c = set(1, 0, CaseOutsideA).Ten(p, 3);
+            if (std::abs(c.MY) > 0) EXPECT_EQ(c.Mei(2), "外:完成後－外から") << p;
+        }
+        EXPECT_EQ(findLine(l, "$M3 後壁 主働土圧"), -1);  // no earth pressure on a breakwater
+        expectCsvMatchesReport(l, test::readCsv(dir / kChkMoSo), 9);
+    }
+}
+
+TEST(OutSokuhekiMoment, QuayWallWithoutFloatingAndATinyInnerLoad) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    quayWall(*d);
+    d->Hyoukou(15) = 0;
+    d->SekkeiHouhou = 0;
+    d->SokuhekiKajuu(1).Group1(1) = {-5e-8, -5e-8, ""};  // nothing from inside on wall 1
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMoment(*d, probe.report(), 1);
+    const auto l = probe.lines();
+    const int side = findLine(l, "$M2 側壁 内部荷重");
+    ASSERT_EQ(side, 0);
+    EXPECT_EQ(l[1], "$0  1行.pfm");
+    EXPECT_EQ(findLine(l, "$M2 前壁 内部荷重"), -1);
+    const int rear = findLine(l, "$M2 後壁 内部荷重");
+    ASSERT_GT(rear, 0);
+    EXPECT_EQ(l[rear + 1], "$1  1行.pfm");
+    EXPECT_EQ(findLine(l, "$M2 側壁 浮遊時"), -1);
+    // Blocks: side wall inside, rear wall inside, earth pressure.
+    const auto csv = test::readCsv(dir / kChkMoSo);
+    ASSERT_EQ(csv.size(), 2u * (2 + 27) + (2 + 27));
+    EXPECT_EQ(csv[0][0], "許or終-側(堤頭)内");
+    EXPECT_EQ(csv[29][0], "許or終-後内");
+    EXPECT_EQ(csv[58][0], "許or終-後土");
+    EXPECT_EQ(d->SokuhekiBanMoment1(1, 0, CaseInside), data::MomentHyouRec{});
+}
+
+TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwater(*d);
+    d->Hyoukou(15) = 0;
+    d->SokuhekiKajuu(2).Group2(1) = {0.00005, 0.00005, ""};
+    {
+        ReportProbe probe(dir.path());
+        Out_SokuhekiMoment(*d, probe.report(), 2);
+        const auto l = probe.lines();
+        const int wave = findLine(l, "$M3 前壁 波圧");
+        ASSERT_GT(wave, 0);
+        EXPECT_EQ(l[wave + 1], "$1  2行.pfm");
+        EXPECT_EQ(l[wave + 2], "01          波高が小さいため考慮しない");
+        const auto csv = test::readCsv(dir / kChkMoSo);
+        EXPECT_EQ(csv[csv.size() - 29][0], "使-前波");
+        EXPECT_EQ(csv[csv.size() - 28].size(), 4u);  // two-table form, blank tables
+        EXPECT_EQ(d->SokuhekiBanMoment2(1, 0, CaseOutsideA), data::MomentHyouRec{});
+    }
+    // Three-edge plates only: the wave plate is table A, table B stays blank.
+    d->ShihenKeisan = 1;
+    {
+        ReportProbe probe(dir.path());
+        Out_SokuhekiMoment(*d, probe.report(), 1);
+        const auto& g3 = d->SokuhekiKajuu(1).Group3(1);
+        const auto& g2 = d->SokuhekiKajuu(1).Group2(1);
+        RefTable a2 = threeEdge(19.1, 3.985, g3.Ue, g3.Shita);
+        RefTable b2{};
+        RefTable a1 = threeEdge(19.1, 3.985, g2.Ue, g2.Shita);
+        RefTable b1{};
+        adoptFour(a2, b2, a1, b1);
+        expectTable(d->SokuhekiBanMoment1(1, 0, CaseOutsideA), a2, 9, "three-edge wave");
+        expectTable(d->SokuhekiBanMoment1(1, 0, CaseOutsideB), b2, 9, "three-edge wave B");
+        const auto l = probe.lines();
+        const int wave = findLine(l, "$M3 前壁 波圧");
+        EXPECT_EQ(l[wave + 1], "$1  3行.pfm");
+        EXPECT_EQ(l[wave + 3], "02  " + std::string(kTxtThreeEdge));
+        EXPECT_EQ(findLine(l, "00  三辺固定一辺自由版と四辺固定版を比較した採用値"), -1);
+    }
+    // Four-edge plates only.
+    d->ShihenKeisan = 4;
+    {
+        ReportProbe probe(dir.path());
+        Out_SokuhekiMoment(*d, probe.report(), 2);
+        d->SokuhekiKajuu(2).Group2(1) = {55.0, 34.0, ""};
+    }
+    {
+        ReportProbe probe(dir.path());
+        Out_SokuhekiMoment(*d, probe.report(), 2);
+        const auto& g2 = d->SokuhekiKajuu(2).Group2(1);
+        expectTable(d->SokuhekiBanMoment2(1, 0, CaseOutsideA), fourEdge(19.1, 3.985, g2.Ue, g2.Shita),
+                    9, "four-edge wave");
+        EXPECT_EQ(d->SokuhekiBanMoment2(1, 0, CaseOutsideB), data::MomentHyouRec{});
+        const auto l = probe.lines();
+        const int wave = findLine(l, "$M3 前壁 波圧");
+        EXPECT_EQ(l[wave + 1], "$1  5行.pfm");
+        EXPECT_EQ(l[wave + 3], "02  " + std::string(kTxtFourEdge));
+        EXPECT_EQ(l[wave + 4], "03  " + std::string(kTxtFourSpread));
+        EXPECT_EQ(l[wave + 5], "$0  1行.pfm");
+        EXPECT_EQ(l[wave + 6], "00  ");
+    }
+}
+
+}  // namespace
+}  // namespace zuv::moments
