@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/number_text.h"
 #include "moment_fixture.h"
 
 namespace zuv::moments::test {
@@ -148,6 +149,49 @@ inline PrintedTable lastPrintedTable(const std::vector<std::string>& l, int begi
         }
     }
     return t;
+}
+
+// Every block of the check file agrees with the last table its section of
+// the report printed: the sections are the "$M3 " headings in order.
+inline void expectCsvMatchesReport(const std::vector<std::string>& report,
+                            const std::vector<std::vector<std::string>>& csv, int n) {
+    std::vector<int> heads;
+    for (int i = 0; i < static_cast<int>(report.size()); ++i)
+        if (report[i].rfind("$M3 ", 0) == 0) heads.push_back(i);
+    heads.push_back(static_cast<int>(report.size()));
+    std::size_t r = 0;
+    int block = 0;
+    while (r < csv.size()) {
+        ASSERT_LT(block + 1, static_cast<int>(heads.size())) << "more blocks than sections";
+        const auto t = lastPrintedTable(report, heads[block], heads[block + 1], n);
+        const bool two = csv[r + 1].size() == 4;
+        for (int i = 0; i < 3 * n; ++i) {
+            const auto& row = csv[r + 2 + i];
+            const int line = i / n + 1, point = n - i % n;
+            const auto text = [](const std::string& v) {
+                return data::formatFixed(std::stod(v), 2);
+            };
+            const std::string mxA = two ? row[2] : row[1];
+            const std::string myA = two ? row[4] : row[2];
+            EXPECT_EQ(t.a.at({0, line, point}), text(mxA)) << report[heads[block]] << " " << row[0];
+            EXPECT_EQ(t.a.at({1, line, point}), text(myA)) << report[heads[block]] << " " << row[0];
+            if (two) {
+                for (int comp = 0; comp < 2; ++comp) {
+                    const double bv = std::stod(row[comp == 0 ? 1 : 3]);
+                    const auto it = t.b.find({comp, line, point});
+                    if (std::abs(bv) > 0.0001) {
+                        ASSERT_NE(it, t.b.end()) << row[0];
+                        EXPECT_EQ(it->second, data::formatFixed(bv, 2)) << row[0];
+                    } else {
+                        EXPECT_EQ(it, t.b.end()) << row[0];
+                    }
+                }
+            }
+        }
+        r += 2 + 3 * n;
+        ++block;
+    }
+    EXPECT_EQ(block + 1, static_cast<int>(heads.size())) << "sections without a check block";
 }
 
 }  // namespace zuv::moments::test
