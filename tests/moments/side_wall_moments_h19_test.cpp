@@ -125,6 +125,44 @@ TEST(OutSokuhekiMoment2007, SampleBreakwaterEveryDesignState) {
     expectCsvMatchesReport(l, csv, 9);
 }
 
+TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    test::quayWall(*d);
+    d->Kijun2007Sw = 1;
+    // A quay wall has no design wave: no crest, no trough. Calm inner loads
+    // and the dynamic water pressure of the rear wall.
+    auto& s = d->SokuhekiKajuu(1);
+    s.Group6(0) = {-6.2, -112.0, ""};
+    s.Group6(1) = {-6.2, -101.5, ""};
+    d->SokuhekiKajuu(3).Group1(2) = {-3.0, -55.4, ""};
+    d->DousuiatsuJibanTaka = 2.0;
+    d->DousuiatsuKentouSw(2) = 1;
+    const double h = 16.15, side = 3.975, fr = 3.88;
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
+    const auto& set = d->SokuhekiBanMoment1;
+    for (int part = 0; part <= 1; ++part) {
+        expectTable(set(3, part, CaseFloating), threeEdge(h, side, 0, 106.05), 9, "floating 3");
+        expectTable(set(2, part, CaseFloating), threeEdge(h, fr, 0, 106.05), 9, "floating 2");
+        expectTable(set(3, part, CaseCalm), threeEdge(h, side, 6.2, 112.0), 9, "calm 3");
+        expectTable(set(1, part, CaseCalm), threeEdge(h, fr, 6.2, 101.5), 9, "calm 1");
+        expectTable(set(2, part, CaseEarthquake), threeEdge(h, fr, 3.0, 55.4), 9, "quake 2");
+        EXPECT_EQ(set(1, part, CaseEarthquake), data::MomentHyouRec{});
+        for (int w = 0; w <= 3; ++w) {
+            EXPECT_EQ(set(w, part, CaseInside), data::MomentHyouRec{});
+            EXPECT_EQ(set(w, part, CaseOutsideA), data::MomentHyouRec{});
+        }
+    }
+    const auto l = probe.lines();
+    EXPECT_EQ(findLine(l, "$M3 波浪に関する変動状態(波の山)－前壁"), -1);
+    EXPECT_GT(findLine(l, "$M3 レベル1,2地震動－後壁"), 0);
+    const auto csv = test::readCsv(dir / kChkMoSo);
+    ASSERT_EQ(csv.size(), 5u * 29u);  // floating ×2, calm ×2, earthquake
+    EXPECT_EQ(csv[4 * 29][0], "許or終-側動2");
+    expectCsvMatchesReport(l, csv, 9);
+}
+
 TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
