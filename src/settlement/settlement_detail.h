@@ -21,3 +21,55 @@ std::string keta(int width, int decimals, double value);
 std::string dateLine(const Clock& clock, const std::string& fileName);
 
 }  // namespace zuv::settlement::detail
+
+#include "platform/text_file.h"
+
+namespace zuv::settlement::detail {
+
+// Report lines of FT.pdt.
+class ReportLines {
+public:
+    explicit ReportLines(TextFileWriter& out) : out_(out) {}
+    void line(const std::string& text) { out_.writeLine(text); }
+    void section(const std::string& tpl) { line("$1  " + tpl); }  // "$1  " + template
+    void block(const std::string& tpl) { line("$0  " + tpl); }    // "$0  " + template
+    void header(const std::string& tpl) { line("$H  " + tpl); }   // table header
+    void endHeader() { line("$H"); }
+    // Field line: two-digit number, two blanks, text.
+    void field(int no, const std::string& text);
+    // Field with a number right-aligned to `width` with `decimals` decimals.
+    void field(int no, int width, int decimals, double value) {
+        field(no, keta(width, decimals, value));
+    }
+    TextFileWriter& file() { return out_; }
+
+private:
+    TextFileWriter& out_;
+};
+
+// Full-section pages (title page to the closing line of the check).
+void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f,
+                           const Clock& clock);
+
+// Cracked-section pages, with the figure between FH4 and FH5.
+void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d);
+
+// The funicular-line figure F連力図.pzk in d.AppFolder, with its reference
+// line in the report.
+void Out_RenryokuZu(ReportLines& rep, const SettlementData& d);
+
+}  // namespace zuv::settlement::detail
+
+namespace zuv::settlement::detail {
+
+enum class CrackedStop { Done, WidthMismatch, NoCrossing };
+
+// The cracked-section check on the layer grid: N layers (rows 1..N of the
+// grid, columns 1..3 the input), total height ZT (cm), moment M (kN·m).
+// Writes the computed columns into the grid, U into `lbli` and, when it gets
+// through, every result into `d`. `ztAbove` tells, for a width mismatch,
+// whether ZT exceeds the sum of the heights.
+CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
+                           std::string& lbli, bool& ztAbove);
+
+}  // namespace zuv::settlement::detail
