@@ -3,7 +3,6 @@
 // walls, partitions), centroid, moment of inertia and section moduli, and the
 // check of both fibres by the allowable-stress or the limit-state method.
 #include <cmath>
-#include <cstdio>
 
 #include "platform/runtime_error.h"
 #include "settlement/settlement.h"
@@ -179,18 +178,9 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
 
 namespace detail {
 
-void ReportLines::field(int no, const std::string& text) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d  ", no);
-    line(buf + text);
-}
-
-void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f,
-                           const Clock& clock) {
+void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f) {
     const int dir = f.d;
-    rep.line("不等沈下の検討");
-    rep.line(dateLine(clock, "FT.pdt"));
-    rep.line("$M0 不等沈下の検討");
+    rep.file().heading(0, "不等沈下の検討");
 
     rep.section("F-1説.pfm");
     rep.field(1, dir == 1 ? "法線平行方向断面" : "法線直角方向断面");

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "platform/runtime_error.h"
-#include "platform/text_file.h"
-#include "platform/vb_number.h"
+#include "data/figure_file.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
@@ -18,27 +17,23 @@ namespace {
 
 // Figure units are 16-bit whole numbers; a real position is rounded once,
 // halves to even, and one that does not fit is an overflow.
-long rnd(double v) { return CInt(v); }
+long rnd(double v) { return data::ZuCoord(v); }
 
+// The commands of this figure: lines " 0 1", arrows with heads 25 (or -25)
+// and 50, texts "w h angle 3".
 class Figure {
 public:
-    explicit Figure(TextFileWriter& out) : out_(out) {}
-    void L(long x1, long y1, long x2, long y2) {
-        out_.writeLine("L " + n(x1) + " " + n(y1) + " " + n(x2) + " " + n(y2) + " 0 1");
-    }
+    explicit Figure(data::FigureFile& out) : out_(out) {}
+    void L(long x1, long y1, long x2, long y2) { out_.Write_ZuL(x1, y1, x2, y2); }
     void Y(long x1, long y1, long x2, long y2, int a, int kind) {
-        out_.writeLine("Y " + n(x1) + " " + n(y1) + " " + n(x2) + " " + n(y2) + " " +
-                       std::to_string(a) + " 50 " + std::to_string(kind));
+        out_.Write_ZuY(x1, y1, x2, y2, a, 50, kind);
     }
     void K(long x, long y, int size, int angle, const std::string& text) {
-        out_.writeLine("K " + n(x) + " " + n(y) + " " + std::to_string(size) + " " +
-                       std::to_string(size) + " " + std::to_string(angle) + " 3");
-        out_.writeLine(text);
+        out_.Write_ZuK(x, y, data::ZuTextSize(size, size, angle), text);
     }
 
 private:
-    static std::string n(long v) { return std::to_string(checkedInt16(v)); }
-    TextFileWriter& out_;
+    data::FigureFile& out_;
 };
 
 // Anchor offset of a centred text: 12.5 units per character.
@@ -48,12 +43,10 @@ double half(const std::string& text) { return 12.5 * static_cast<double>(text.si
 
 void Out_RenryokuZu(ReportLines& rep, const SettlementData& d) {
     const std::string name = "F連力図.pzk";
-    rep.line("$0" + std::string(19, ' ') + name);
+    data::Out_ZuSanshou(rep.file(), "$0", "", name);
 
-    TextFileWriter file(d.AppFolder / name);
+    data::FigureFile file(d.AppFolder, name, name, 30);
     Figure fig(file);
-    file.writeLine(name);
-    file.writeLine("46 30");
     fig.K(100, 300, 100, 0, "連力線図");
 
     const bool dir1 = d.KentouHoukou == 1;
@@ -231,7 +224,7 @@ void Out_RenryokuZu(ReportLines& rep, const SettlementData& d) {
     fig.L(xk, yNA, xk, yb + 400);
     fig.Y(xb, yb + 350, xk, yb + 350, 25, 2);
     fig.K(rnd(F * d.KoutenAo / 2 + xb - half(tAo)), yb + 350, 50, 0, tAo);
-    file.close();
+    file.Write_ZuClose();
 }
 
 }  // namespace zuv::settlement::detail

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/runtime_error.h"
-#include "platform/text_file.h"
+#include "data/report_file.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
@@ -60,10 +60,10 @@ CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, con
     removeQuietly(d.AppFolder / "F連力図.pzk");
 
     try {
-        TextFileWriter file(d.AppFolder / "FT.pdt");
-        detail::ReportLines rep(file);
         d.Full = computeFullSection(d, ZT, M);
-        detail::writeFullSectionPages(rep, d, d.Full, clock);
+        data::ReportFile file(d.AppFolder, "FT.pdt", "不等沈下の検討", clock);
+        detail::ReportLines rep(file);
+        detail::writeFullSectionPages(rep, d, d.Full);
         if (d.Full.ok()) {
             file.close();
             prompt.message(PromptIcon::Information, "", "計算終了");

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/number_text.h"
+#include "data/report_file.h"
 #include "platform/clock.h"
 #include "settlement/settlement.h"
 
@@ -15,41 +17,36 @@ double R(const SettlementData& d, double x, double unit);
 
 // A report field: the value with `decimals` decimals, right-aligned to `width`
 // (never cut).
-std::string keta(int width, int decimals, double value);
-
-// The second line of the report.
-std::string dateLine(const Clock& clock, const std::string& fileName);
+inline std::string keta(int width, int decimals, double value) {
+    return data::FormatKeta(width, decimals, value);
+}
 
 }  // namespace zuv::settlement::detail
 
-#include "platform/text_file.h"
-
 namespace zuv::settlement::detail {
 
-// Report lines of FT.pdt.
+// The lines of FT.pdt, with the field form of the settlement pages.
 class ReportLines {
 public:
-    explicit ReportLines(TextFileWriter& out) : out_(out) {}
-    void line(const std::string& text) { out_.writeLine(text); }
-    void section(const std::string& tpl) { line("$1  " + tpl); }  // "$1  " + template
-    void block(const std::string& tpl) { line("$0  " + tpl); }    // "$0  " + template
-    void header(const std::string& tpl) { line("$H  " + tpl); }   // table header
-    void endHeader() { line("$H"); }
-    // Field line: two-digit number, two blanks, text.
-    void field(int no, const std::string& text);
+    explicit ReportLines(data::ReportFile& out) : out_(out) {}
+    void line(const std::string& text) { out_.line(text); }
+    void section(const std::string& tpl) { out_.pageBlock(tpl); }  // "$1  " + template
+    void block(const std::string& tpl) { out_.block(tpl); }        // "$0  " + template
+    void header(const std::string& tpl) { out_.tableHeader(tpl); }  // "$H  " + template
+    void endHeader() { out_.endTableHeader(); }
+    void field(int no, const std::string& text) { out_.field(no, text); }
     // Field with a number right-aligned to `width` with `decimals` decimals.
     void field(int no, int width, int decimals, double value) {
         field(no, keta(width, decimals, value));
     }
-    TextFileWriter& file() { return out_; }
+    data::ReportFile& file() { return out_; }
 
 private:
-    TextFileWriter& out_;
+    data::ReportFile& out_;
 };
 
 // Full-section pages (title page to the closing line of the check).
-void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f,
-                           const Clock& clock);
+void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f);
 
 // Cracked-section pages, with the figure between FH4 and FH5.
 void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d);
