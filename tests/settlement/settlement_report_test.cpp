@@ -70,6 +70,36 @@ bool has(const std::vector<std::string>& v, const std::string& line) {
 
 const FixedClock kClock({2026, 12, 10, 21, 48, 15});
 
+// A parsed figure: commands with their numbers, texts after K.
+struct Cmd {
+    char op;
+    std::vector<long> v;
+    std::string text;
+};
+std::vector<Cmd> parseFigure(const std::vector<std::string>& ls) {
+    std::vector<Cmd> out;
+    for (std::size_t i = 2; i < ls.size(); ++i) {
+        std::istringstream in(ls[i]);
+        Cmd c;
+        in >> c.op;
+        long x;
+        while (in >> x) c.v.push_back(x);
+        if (c.op == 'K') c.text = ls[++i];
+        out.push_back(c);
+    }
+    return out;
+}
+bool hasCmd(const std::vector<Cmd>& cs, char op, std::vector<long> v) {
+    for (const auto& c : cs)
+        if (c.op == op && c.v == v) return true;
+    return false;
+}
+const Cmd* text(const std::vector<Cmd>& cs, const std::string& t) {
+    for (const auto& c : cs)
+        if (c.op == 'K' && c.text == t) return &c;
+    return nullptr;
+}
+
 TEST(SettlementCalc, FullSectionPassesAndEndsTheReport) {
     TempDir dir;
     SettlementData d = caisson(dir);
@@ -175,34 +205,70 @@ TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
     EXPECT_EQ(rep.back(), want5.back());
 }
 
-// A parsed figure: commands with their numbers, texts after K.
-struct Cmd {
-    char op;
-    std::vector<long> v;
-    std::string text;
-};
-std::vector<Cmd> parseFigure(const std::vector<std::string>& ls) {
-    std::vector<Cmd> out;
-    for (std::size_t i = 2; i < ls.size(); ++i) {
-        std::istringstream in(ls[i]);
-        Cmd c;
-        in >> c.op;
-        long x;
-        while (in >> x) c.v.push_back(x);
-        if (c.op == 'K') c.text = ls[++i];
-        out.push_back(c);
-    }
-    return out;
+TEST(SettlementCalc, LimitStateFailureNotesThenCrackedPages) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("34000", "0.05");
+    f.OS = 1;
+    f.T_gen = {"1.0", "1.1", "1.3", "24"};
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    auto rep = lines(dir / "FT.pdt");
+    // r_t = 34000/(25.25 x 1.47206/1.1 x 1000) = 1.0062 > 1; r_c = 34000/153272 = 0.2218
+    auto check = page(rep, "$1  F-3B.pfm");
+    EXPECT_TRUE(has(check, "50   24.00"));
+    EXPECT_TRUE(has(check, "53     1.47"));
+    EXPECT_TRUE(has(check, "58   0.22"));
+    EXPECT_TRUE(has(check, "59   1.01"));
+    EXPECT_TRUE(has(check, "60  ≦"));
+    EXPECT_TRUE(has(check, "61  ＞"));
+    EXPECT_TRUE(has(check, "63  (OUT)"));
+    std::vector<std::string> tail(check.end() - 3, check.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"$0  1行.pfm", "00     引張側でγi・Md/Mud＞1.0となる。",
+                                              "$0  F-3OUTB.pfm"}));
+    // The cracked section is judged against the allowable stresses whatever the method.
+    EXPECT_TRUE(has(page(rep, "$1  FH5.pfm"), "07     196.0"));
 }
-bool hasCmd(const std::vector<Cmd>& cs, char op, std::vector<long> v) {
+
+TEST(SettlementCalc, PagesOfACrossingInTheFirstInterval) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    // Heavy bars: 20000 (x - 150) + 20000 (x - 450) = 30000 (800 - x), x = 514.29 from
+    // the compression edge, between the centres of layers 1 and 2.
+    test::setLayers(f, {{400, 0, 2000}, {300, 20000, 0}, {300, 20000, 0}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    EXPECT_EQ(f.lbli, "0");
+    EXPECT_NEAR(d.ChuuritsuX, 514.29, 0.02);
+    auto rep = lines(dir / "FT.pdt");
+    auto fh3 = page(rep, "$1  FH3.pfm");
+    EXPECT_TRUE(has(fh3, "00  $S0$Z"));
+    EXPECT_TRUE(has(fh3, "03      0.00"));  // T(0): the tension line starts at 0
+    // The compression table starts at row 0; FH4 starts with the crossing strip.
+    auto fh2 = page(rep, "$1  FH2-S.pfm");
+    auto comp = std::find(fh2.begin(), fh2.end(), "02  ・圧縮側連力線");
+    ASSERT_NE(comp, fh2.end());
+    EXPECT_TRUE(std::find(comp, fh2.end(), "01     0") != fh2.end());
+    auto fh4 = page(rep, "$1  FH4-H.pfm");
+    ASSERT_GE(fh4.size(), 2u);
+    EXPECT_EQ(fh4[1], "$0  FH4-B3.pfm");
+    EXPECT_EQ(std::count(fh4.begin(), fh4.end(), "$0  FH4-B3.pfm"), 2);
+    EXPECT_EQ(std::count(fh4.begin(), fh4.end(), "$0  FH4-B1.pfm"), 1);  // row N
+    // Figure: the tension line is one segment from the centre of layer 1
+    // (y = 500 + 200 x 2.00 = 900 on the baseline x = 2800) to the crossing at
+    // 1000 - 514.29 = 485.71 cm from the tension edge: y = 500 + 200 x 4.8571 = 1471,
+    // x = 2800 + about 1000 (the crossing ordinate is scaled to about 1000 units).
+    auto cs = parseFigure(lines(dir / "F連力図.pzk"));
+    const Cmd* first = nullptr;
     for (const auto& c : cs)
-        if (c.op == op && c.v == v) return true;
-    return false;
-}
-const Cmd* text(const std::vector<Cmd>& cs, const std::string& t) {
-    for (const auto& c : cs)
-        if (c.op == 'K' && c.text == t) return &c;
-    return nullptr;
+        if (c.op == 'L' && c.v.size() == 6 && c.v[0] == 2800 && c.v[1] == 900 && c.v[2] != 2800) {
+            first = &c;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->v[2], 3800, 1);
+    EXPECT_NEAR(first->v[3], 1471, 1);
 }
 
 TEST(SettlementCalc, FunicularFigureIsDrawnWhereTheSectionIs) {
