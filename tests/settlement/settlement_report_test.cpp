@@ -68,6 +68,10 @@ bool has(const std::vector<std::string>& v, const std::string& line) {
     return std::find(v.begin(), v.end(), line) != v.end();
 }
 
+void expectHas(const std::vector<std::string>& v, std::initializer_list<const char*> want) {
+    for (const char* line : want) EXPECT_TRUE(has(v, line)) << "missing line: " << line;
+}
+
 const FixedClock kClock({2026, 12, 10, 21, 48, 15});
 
 // A parsed figure: commands with their numbers, texts after K.
@@ -115,21 +119,25 @@ TEST(SettlementCalc, FullSectionPassesAndEndsTheReport) {
     EXPECT_EQ(rep[2], "$M0 不等沈下の検討");
     // W = 100, span 4.00: M = 4.00^2 x 100/2 = 800.00
     auto title = page(rep, "$1  F-1説.pfm");
-    EXPECT_TRUE(has(title, "01  法線直角方向断面"));
-    EXPECT_TRUE(has(title, "02   12.00"));
-    EXPECT_TRUE(has(title, "03      100.00"));
-    EXPECT_TRUE(has(title, "00    4.00"));
-    EXPECT_TRUE(has(title, "04        800.00"));
+    expectHas(title, {
+                      "01  法線直角方向断面",
+                      "02   12.00",
+                      "03      100.00",
+                      "00    4.00",
+                      "04        800.00",
+    });
     // sigma_c = 800/62.72 = 12.76 kN/m2 -> 0.01 N/mm2; sigma_t = 800/25.25 = 31.68 -> 0.03
     auto check = page(rep, "$1  F-3A.pfm");
-    EXPECT_TRUE(has(check, "72    62.72"));
-    EXPECT_TRUE(has(check, "66    25.25"));
-    EXPECT_TRUE(has(check, "74    12.76"));
-    EXPECT_TRUE(has(check, "80     0.03"));
-    EXPECT_TRUE(has(check, "82     1.20"));
-    EXPECT_TRUE(has(check, "99  0.05"));
-    EXPECT_TRUE(has(check, "76   < "));
-    EXPECT_TRUE(has(check, "83  (OK)"));
+    expectHas(check, {
+                      "72    62.72",
+                      "66    25.25",
+                      "74    12.76",
+                      "80     0.03",
+                      "82     1.20",
+                      "99  0.05",
+                      "76   < ",
+                      "83  (OK)",
+    });
     EXPECT_EQ(rep.back(), "$0  F-3OK.pfm");
     EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
 }
@@ -148,10 +156,12 @@ TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
 
     // Full section: sigma_t = 4000/25.25 = 158.42 -> 0.16 >= 0 fails.
     auto check = page(rep, "$1  F-3A.pfm");
-    EXPECT_TRUE(has(check, "04       4000.00"));
-    EXPECT_TRUE(has(check, "81   > "));
-    EXPECT_TRUE(has(check, "83  (OUT)"));
-    EXPECT_TRUE(has(check, "$0  F-3OUT.pfm"));
+    expectHas(check, {
+                      "04       4000.00",
+                      "81   > ",
+                      "83  (OUT)",
+                      "$0  F-3OUT.pfm",
+    });
     EXPECT_TRUE(has(page(rep, "$1  F-2説.pfm"), "00  法線直角方向"));
 
     // Hand calculation of the cracked section (cm, cm2):
@@ -159,12 +169,14 @@ TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
     // T = 750 x 350/1e4 = 26.25, + 750 x 300/1e4 = 48.75, + 11.25 = 60.00;
     // C(1) = 30000 x 300/1e4 = 900.00 > T(1): U = 1.
     auto fh1 = page(rep, "$1  FH1-H.pfm");
-    EXPECT_TRUE(has(fh1, "01  400.00"));
-    EXPECT_TRUE(has(fh1, "04    750.00"));
-    EXPECT_TRUE(has(fh1, "06   50750.00"));
-    EXPECT_TRUE(has(fh1, "00  合計"));
-    EXPECT_TRUE(has(fh1, "01  1000.00"));
-    EXPECT_TRUE(has(fh1, "02  50000.00"));
+    expectHas(fh1, {
+                      "01  400.00",
+                      "04    750.00",
+                      "06   50750.00",
+                      "00  合計",
+                      "01  1000.00",
+                      "02  50000.00",
+    });
     auto fh2 = page(rep, "$1  FH2-S.pfm");
     EXPECT_TRUE(has(fh2, "06     48.75"));
     EXPECT_TRUE(has(fh2, "06    900.00"));
@@ -184,11 +196,13 @@ TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
     // strips: 26.25 x 350/2 = 4593.75; (26.25 + 47.56) x 284.15/2 = 10486.56;
     // 47.56 x 15.85/2 = 376.91; sum 15457.22; I = 20000 x 15457.22 = 309144400
     auto fh4 = page(rep, "$1  FH4-H.pfm");
-    EXPECT_TRUE(has(fh4, "06     4593.75"));
-    EXPECT_TRUE(has(fh4, "06    10486.56"));
-    EXPECT_TRUE(has(fh4, "06      376.91"));
-    EXPECT_TRUE(has(fh4, "06    15457.22"));
-    EXPECT_TRUE(has(fh4, "02      309144400"));
+    expectHas(fh4, {
+                      "06     4593.75",
+                      "06    10486.56",
+                      "06      376.91",
+                      "06    15457.22",
+                      "02      309144400",
+    });
     EXPECT_EQ(std::count(fh4.begin(), fh4.end(), "$0  FH4-B3.pfm"), 2);
     EXPECT_TRUE(has(fh4, "$0                   F連力図.pzk"));  // the figure before FH5
     // sigma_c = 4000e6/(1e4 x 309144400) x 165.85 x 10 = 2.146;
@@ -216,13 +230,15 @@ TEST(SettlementCalc, LimitStateFailureNotesThenCrackedPages) {
     auto rep = lines(dir / "FT.pdt");
     // r_t = 34000/(25.25 x 1.47206/1.1 x 1000) = 1.0062 > 1; r_c = 34000/153272 = 0.2218
     auto check = page(rep, "$1  F-3B.pfm");
-    EXPECT_TRUE(has(check, "50   24.00"));
-    EXPECT_TRUE(has(check, "53     1.47"));
-    EXPECT_TRUE(has(check, "58   0.22"));
-    EXPECT_TRUE(has(check, "59   1.01"));
-    EXPECT_TRUE(has(check, "60  ≦"));
-    EXPECT_TRUE(has(check, "61  ＞"));
-    EXPECT_TRUE(has(check, "63  (OUT)"));
+    expectHas(check, {
+                      "50   24.00",
+                      "53     1.47",
+                      "58   0.22",
+                      "59   1.01",
+                      "60  ≦",
+                      "61  ＞",
+                      "63  (OUT)",
+    });
     std::vector<std::string> tail(check.end() - 3, check.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"$0  1行.pfm", "00     引張側でγi・Md/Mud＞1.0となる。",
                                               "$0  F-3OUTB.pfm"}));
