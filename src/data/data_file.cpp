@@ -8,6 +8,8 @@
 
 #include "data/data_file_items.h"
 #include "data/data_file_legacy.h"
+#include "data/defaults.h"
+#include "data/tekkin_table.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
@@ -293,8 +295,8 @@ void transferDataFile(IO& io, D& d) {
     if constexpr (rd) {
         if (v <= 19) {
             // Stored as bar diameters in mm.
-            d.TekkinJougen = barSizeStep(d.TekkinJougen, d.TekkinKikaku);
-            d.TekkinKagen = barSizeStep(d.TekkinKagen, d.TekkinKikaku);
+            d.TekkinJougen = Get_KeiIndex(d.TekkinJougen, d.TekkinKikaku);
+            d.TekkinKagen = Get_KeiIndex(d.TekkinKagen, d.TekkinKikaku);
         }
         const int last = d.TekkinKikaku == 0 ? 11 : 9;
         io.check(d.TekkinJougen, 0, last, I("TekkinJougen"));
@@ -501,7 +503,7 @@ void transferDataFile(IO& io, D& d) {
                     }
                 }
     } else if constexpr (rd) {
-        setDefaultCheckPoints(d);
+        Set_KentouDefault(d);  // MomentBunkatsu is read
     }
 
     // Crack-width and chloride settings of the H11 standard.
@@ -729,6 +731,23 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
                        ".zud」が読み込めません。\r配筋データを破棄して読み込みを続行します。");
     d.HaikinKekkaFlag = 0;
     return true;
+}
+
+bool Open_DataFile(DesignData& d, const fs::path& file, Prompt& prompt,
+                   const std::function<void(DesignData&)>& reset) {
+    const auto inUse = std::make_unique<StoredGroups>(d);
+    try {
+        reset(d);
+        d.DataFileName = file;
+        // The base of the companion files: the name without its extension.
+        d.DataFileBase = fs::path(file).replace_extension();
+        if (Read_DataFile(d, prompt)) return true;
+    } catch (...) {
+        inUse->restore(d);
+        throw;
+    }
+    inUse->restore(d);
+    return false;
 }
 
 }  // namespace zuv::data

@@ -28,20 +28,12 @@ void normaliseThreshold(DesignData& d);
 // the spare levels 4 and 8.
 void setDefaultTideLevels(DesignData& d);
 
-// The fatigue check points of files before version 14 (they depend on
-// MomentBunkatsu, already read).
-void setDefaultCheckPoints(DesignData& d);
-
 // Dynamic water pressure items an older version lacks.
 void completeOldDynamicPressure(DesignData& d, int v);
 
 // The H11 crack-width and chloride settings after their lines (or in place
 // of them below version 16).
 void completeChlorideSettings(DesignData& d, int v);
-
-// Step of a bar diameter (mm) in the size list of a series (0 JIS, else
-// TCVN): the bar limits of files up to version 19 are stored as diameters.
-int16_t barSizeStep(int diameter, int series);
 
 // Files up to version 20 numbered the rebar locations differently: the
 // cells of bar set 0 are moved to the current numbering.

@@ -2,6 +2,7 @@
 // writing and reading back, a fixture written by hand from the file layout,
 // refusals and malformed files, and the settlement files of a save as.
 #include "data/data_file.h"
+#include "data/defaults.h"
 
 #include <gtest/gtest.h>
 
@@ -623,6 +624,80 @@ TEST(DataFileWriter, AFolderThatCannotBeWrittenIsAFileError) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::FileError);
     }
+}
+
+}  // namespace
+}  // namespace zuv::data
+
+namespace zuv::data {
+namespace {
+
+// The open command keeps the data in use, file name included, when the file
+// it tries is broken or refused.
+TEST(OpenDataFile, ABrokenOrRefusedFileLeavesTheDataInUse) {
+    ScratchFolder dir("open");
+    std::string broken = handWrittenDataFile();
+    replaceLine(broken, 39, "5");
+    testing::writeTextFile(dir.file("broken.zuv"), broken);
+    std::string newer = handWrittenDataFile();
+    replaceLine(newer, 1, "50");
+    testing::writeTextFile(dir.file("newer.zuv"), newer);
+
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"in use", 0, 2, 1, 1});
+    testing::nameDataFile(*d, dir.file("current"));
+    auto before = std::make_unique<DesignData>(*d);
+    ScriptedPrompt prompt;
+    auto reset = [](DesignData& x) { Set_DataDefault(x); };
+    EXPECT_THROW(Open_DataFile(*d, dir.file("broken.zuv"), prompt, reset), RuntimeError);
+    EXPECT_TRUE(*d == *before);
+    EXPECT_FALSE(Open_DataFile(*d, dir.file("newer.zuv"), prompt, reset));
+    EXPECT_TRUE(*d == *before);
+    EXPECT_EQ(prompt.asked.size(), 1u);
+}
+
+// Opening a good file: the defaults first, then the file; the companion is
+// found by the base name.
+TEST(OpenDataFile, OpensOverTheDefaultsAndNamesTheFile) {
+    ScratchFolder dir("opengood");
+    testing::writeTextFile(dir.file("good.zuv"), handWrittenDataFile());
+    testing::writeTextFile(dir.file("good.zud"), handWrittenCompanion());
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"in use", 0, 2, 1, 1});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Open_DataFile(*d, dir.file("good.zuv"), prompt,
+                              [](DesignData& x) { Set_DataDefault(x); }));
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->DataFileName, dir.file("good.zuv"));
+    EXPECT_EQ(d->DataFileBase, dir.file("good"));
+    EXPECT_EQ(d->GyoumuMei, "港湾ケーソン,試験");
+    EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, 5, 0), 5.32);
+}
+
+// A version-1 file over the real defaults: the H11 edition and the items of
+// later versions at their defaults.
+TEST(OpenDataFile, Version1FileOpensAsTheH11EditionOverTheDefaults) {
+    ScratchFolder dir("v1");
+    auto m = makeDesignData();
+    testing::fillStoredItems(*m, {"old", 1, 1, 0, 2});
+    m->TekkinKikaku = 0;
+    m->TekkinJougen = 6;
+    m->TekkinKagen = 2;
+    testing::writeTextFile(dir.file("one.zuv"), testing::oldDataFileText(*m, 1));
+    testing::writeTextFile(dir.file("one.zud"), testing::oldCompanionText(*m, 1));
+    auto d = makeDesignData();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Open_DataFile(*d, dir.file("one.zuv"), prompt,
+                              [](DesignData& x) { Set_DataDefault(x); }));
+    auto defaults = makeDesignData();
+    Set_DataDefault(*defaults);
+    EXPECT_EQ(d->Kijun2007Sw, 0);
+    EXPECT_EQ(d->SendanModel, 0);
+    EXPECT_EQ(d->Fuk, defaults->Fuk);  // version 2 on
+    EXPECT_EQ(d->SikiiTi, defaults->SikiiTi);
+    EXPECT_EQ(d->Fyk, m->Fyk);
+    EXPECT_EQ(d->TekkinJougen, 6);  // stored as D25
+    EXPECT_EQ(d->DousuiatsuJougen, 999.999);
 }
 
 }  // namespace
