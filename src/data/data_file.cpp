@@ -640,10 +640,10 @@ std::optional<fs::path> existing(const fs::path& path) {
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (!in && !in.eof())
-        throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
+    if (in.bad()) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
     return bytes.str();
 }
 
