@@ -16,11 +16,20 @@
 #include "data/model_input.h"
 #include "data/model_results.h"
 #include "data/model_state.h"
+#include "data/codes.h"
 #include "data/records.h"
 
 namespace zuv::data {
 
-struct DesignData : ProgramState, DesignOptions, InputData, ResultData, WorkAreas, ReferenceTables {
+struct DesignData : ProgramState,
+                    DesignOptions,
+                    OutputSettings,
+                    UiSelections,
+                    InputData,
+                    ResultData,
+                    WorkAreas,
+                    ReferenceTables {
+    bool operator==(const DesignData&) const = default;
 };
 
 std::unique_ptr<DesignData> makeDesignData();
