@@ -48,22 +48,8 @@ constexpr int16_t H11 = 0;
 constexpr int16_t H19 = 1;
 }  // namespace KijunKbn
 
-// Rounding method of the user.
-namespace MarumeHouhouKbn {
-constexpr int16_t GoshaGonyuu = 1;  // round half to even (五捨五入)
-constexpr int16_t ShishaGonyuu = 2; // round half up (四捨五入)
-}  // namespace MarumeHouhouKbn
-
-// Mode argument of the rounding routine.
-namespace MarumeKbn {
-constexpr int16_t User = 0;        // the user's rounding method
-constexpr int16_t HalfUp = 1;      // half up
-constexpr int16_t HalfEven1 = 2;   // half to even on the first decimal
-constexpr int16_t HalfEven2 = 3;   // half to even on the first decimal
-constexpr int16_t Down = 4;
-constexpr int16_t Up = 5;
-constexpr int16_t None = 9;
-}  // namespace MarumeKbn
+// The rounding method (MarumeHouhouKbn) and the rounding modes (MarumeKbn)
+// are declared with the rounding routine, data/rounding.h.
 
 // Bar series.
 namespace TekkinKikakuKbn {
