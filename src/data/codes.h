@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "data/rounding.h"  // MarumeKbn, MarumeHouhouKbn
+
 namespace zuv::data {
 
 // Design method.
@@ -171,14 +173,71 @@ constexpr int16_t Teitou1N = 4;        // one across, several along
 constexpr int16_t TeitouNN = 5;        // several each way
 }  // namespace ShitsuTypeKbn
 
-// Combination formed by the last side-wall inner-load derivation.
-namespace UtiKajuu {
+// Combination formed by a side-wall inner-load derivation (its result).
+namespace UtiKajuuKbn {
 constexpr int16_t DS = 1;           // D + S
 constexpr int16_t DSTani = 2;       // D + S'
 constexpr int16_t DS2 = 3;          // D + S in two limit states
 constexpr int16_t DSDeltaS = 4;     // D + S + ΔS
 constexpr int16_t DSDousui = 5;     // D + S + dynamic water pressure
-}  // namespace UtiKajuu
+}  // namespace UtiKajuuKbn
+
+// Mode of a side-wall inner-load derivation (negative: no report lines).
+namespace NaiatsuKeisanKbn {
+constexpr int16_t Kyoyou = 1;    // allowable-stress method, one state
+constexpr int16_t Genkai = 2;    // limit-state method, inner loads or wave trough
+constexpr int16_t Hirou = 3;     // fatigue limit state, one wave-height rank
+constexpr int16_t Seion = 4;     // H19 persistent state (calm)
+}  // namespace NaiatsuKeisanKbn
+
+// State index of the member drivers, summaries and result arrays.
+namespace JoutaiKbn {
+constexpr int16_t Syuukyoku = 1;   // ultimate (the allowable-stress method's only state)
+constexpr int16_t Siyou = 2;       // serviceability, crack width
+constexpr int16_t Jishin = 3;      // earthquake
+constexpr int16_t SiyouAsshuku = 4;  // serviceability, compression stress
+}  // namespace JoutaiKbn
+
+// Plate type of a case of the plate-coefficient table.
+namespace KhyoKbn {
+constexpr int16_t Sanpen6 = 1;   // three edges fixed, one free, 6 divisions
+constexpr int16_t Sanpen8 = 2;   // three edges fixed, one free, 8 divisions
+constexpr int16_t Shihen4 = 3;   // four edges fixed, 4 divisions
+constexpr int16_t Shihen6 = 4;   // four edges fixed, 6 divisions
+constexpr int16_t Shihen8 = 5;   // four edges fixed, 8 divisions
+}  // namespace KhyoKbn
+
+// Load kind of a case of the plate-coefficient table.
+namespace BunpuKbn {
+constexpr int16_t Touhen = 1;    // uniform load
+constexpr int16_t Sankaku = 2;   // triangular load
+}  // namespace BunpuKbn
+
+// Case index of the side-wall moment tables.
+namespace SokuhekiMomentKbn {
+constexpr int Fuyuu = 0;        // floating
+constexpr int Naibu = 1;        // load from inside (H19: wave trough)
+constexpr int HaatsuA = 2;      // wave pressure, table A (H19: wave crest, first table)
+constexpr int HaatsuB = 3;      // wave pressure, table B (H19: wave crest, second table)
+constexpr int DoatsuA = 4;      // active earth pressure, table A
+constexpr int DoatsuB = 5;      // active earth pressure, table B
+constexpr int Seion = 6;        // calm state (H19)
+constexpr int Jishin = 7;       // earthquake (H19)
+}  // namespace SokuhekiMomentKbn
+
+// Member lines of the fatigue check: 0 seaward footing, 1..n the rooms of
+// the bottom slab, n + 1 the landward footing, 11 the side wall.
+namespace HirouBuzaiKbn {
+constexpr int UmiFooting = 0;
+constexpr int Sokuheki = 11;
+}  // namespace HirouBuzaiKbn
+
+// Fatigue judgement of a member line.
+namespace HirouHanteiKbn {
+constexpr int16_t OK = 0;
+constexpr int16_t OUT = 1;
+constexpr int16_t Nashi = 2;    // no equivalent-cycle check ("---")
+}  // namespace HirouHanteiKbn
 
 // Indexes of Hyoukou.
 namespace HyoukouIchi {

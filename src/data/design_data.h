@@ -13,11 +13,12 @@
 
 #include <memory>
 
+#include "data/codes.h"
 #include "data/model_input.h"
 #include "data/model_results.h"
 #include "data/model_state.h"
-#include "data/codes.h"
 #include "data/records.h"
+#include "data/rounding.h"
 
 namespace zuv::data {
 
@@ -33,5 +34,10 @@ struct DesignData : ProgramState,
 };
 
 std::unique_ptr<DesignData> makeDesignData();
+
+// Cal_Marume with the design's own rounding method (MarumeHouhou) for mode 0.
+inline double Cal_Marume(const DesignData& d, double x, double unit, int mode) {
+    return Cal_Marume(x, unit, mode, d.MarumeHouhou);
+}
 
 }  // namespace zuv::data

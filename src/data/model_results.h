@@ -132,7 +132,6 @@ struct LoadWork {
     Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu5;   // ΔS
     Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu6;   // W
     SokuhekiUtiKajuuRec DousuiatsuWork;                   // dynamic water pressure
-    int16_t UtiKajuuKbn = 0;   // combination formed by the last inner-load derivation
     bool operator==(const LoadWork&) const = default;
 };
 

@@ -51,30 +51,28 @@ protected:
     std::unique_ptr<DesignData> d;
 };
 
-TEST_F(CalcPrep, StandardDirectionWithFootingsOnBothSides) {
-    // 1.5 + 0.25 = 1.75; partition 1.5 + 0.5 + 5.0 + 0.2 = 7.2; rear wall
-    // 1.5 + 0.5 + 10.0 + 0.4 + 0.25 = 12.65; L = 1.5 + 0.25 + 12.65 = 14.4;
-    // outer faces 1.5 and 14.4 − 1.5 = 12.9.
-    double L;
-    const auto x = layout(exampleControls(2, 1, "1.500"), 1, 2, &L);
-    EXPECT_NEAR(L, 14.4, 1e-9);
-    expectPositions(x, {0, 1.75, 7.2, 12.65, 14.4, 1.5, 12.9});
-}
-
-TEST_F(CalcPrep, StandardDirectionWithoutFootings) {
-    // The footing width box is not read when the kind is none.
-    double L;
-    const auto x = layout(exampleControls(2, 0, "1.500"), 1, 2, &L);
-    EXPECT_NEAR(L, 11.4, 1e-9);
-    expectPositions(x, {0, 0.25, 5.7, 11.15, 11.4, 0.25, 11.15});
-}
-
-TEST_F(CalcPrep, SeawardFootingOnly) {
-    // F0 = 1.5, F1 = 0: the landward segment starts at the rear wall's centre line.
-    double L;
-    const auto x = layout(exampleControls(2, 2, "1.500"), 1, 2, &L);
-    EXPECT_NEAR(L, 12.9, 1e-9);
-    expectPositions(x, {0, 1.75, 7.2, 12.65, 12.9, 1.5, 12.65});
+TEST_F(CalcPrep, StandardDirectionByFootingKind) {
+    struct Case { int kind; double L; std::vector<double> x; };
+    const Case cases[] = {
+        // Both sides: 1.5 + 0.25 = 1.75; partition 1.5 + 0.5 + 5.0 + 0.2 = 7.2; rear
+        // wall 1.5 + 0.5 + 10.0 + 0.4 + 0.25 = 12.65; L = 1.5 + 0.25 + 12.65 = 14.4;
+        // outer faces 1.5 and 14.4 − 1.5 = 12.9.
+        {1, 14.4, {0, 1.75, 7.2, 12.65, 14.4, 1.5, 12.9}},
+        // None: the footing width box is not read; every position 1.5 less, and
+        // the outer-face entries are the end walls' centre lines.
+        {0, 11.4, {0, 0.25, 5.7, 11.15, 11.4, 0.25, 11.15}},
+        // Seaward only: F1 = 0, the landward segment starts at the rear wall's centre line.
+        {2, 12.9, {0, 1.75, 7.2, 12.65, 12.9, 1.5, 12.65}},
+        // Landward only: positions as without footing, L and the landward face 1.5 on.
+        {3, 12.9, {0, 0.25, 5.7, 11.15, 12.9, 0.25, 11.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        double L;
+        const auto x = layout(exampleControls(2, c.kind, "1.500"), 1, 2, &L);
+        EXPECT_NEAR(L, c.L, 1e-9);
+        expectPositions(x, c.x);
+    }
 }
 
 TEST_F(CalcPrep, HeadDirectionHasEndAndCentralRoomsAndNoFooting) {

@@ -73,5 +73,19 @@ TEST(DesignData, RecordsWithTextsCopyAsWholeValues) {
     EXPECT_FALSE(copy == source);
 }
 
+// Mode 0 rounds by the design's own method: a tie goes to the even
+// neighbour under 五捨五入 (2.5 -> 2) and up under 四捨五入 (2.5 -> 3);
+// other modes do not look at the method (mode 1 is always half up).
+TEST(DesignData, RoundingFollowsTheDesignsMethod) {
+    auto d = makeDesignData();
+    d->MarumeHouhou = MarumeHouhouEven;
+    EXPECT_DOUBLE_EQ(Cal_Marume(*d, 2.5, 1.0, MarumeByMethod), 2.0);
+    EXPECT_DOUBLE_EQ(Cal_Marume(*d, 3.5, 1.0, MarumeByMethod), 4.0);
+    EXPECT_DOUBLE_EQ(Cal_Marume(*d, 2.5, 1.0, MarumeHalfUp), 3.0);
+    d->MarumeHouhou = MarumeHouhouUp;
+    EXPECT_DOUBLE_EQ(Cal_Marume(*d, 2.5, 1.0, MarumeByMethod), 3.0);
+    EXPECT_DOUBLE_EQ(Cal_Marume(*d, -2.5, 1.0, MarumeByMethod), -3.0);
+}
+
 }  // namespace
 }  // namespace zuv::data
