@@ -5,6 +5,7 @@
 #include "data/calc_prep.h"
 #include "data/effective_depth.h"
 #include "data/rebar_names.h"
+#include "design/data_session.h"
 #include "exchange/chk_sheet.h"
 #include "platform/clock.h"
 #include "platform/file_ops.h"
@@ -79,21 +80,6 @@ void limitCheckPointRanges(DesignData& d) {
         if (d.KentouTenJ(i, j, 1) > 7) d.KentouTenJ(i, j, 1) = 7;
 }
 
-// The automatic arrangement chooses every bar anew: rows 1 to 9, moment
-// lines 1 to 5 of locations 1 to 82 in both bar sets are cleared. The footing
-// (location 0), row 0 and line 0 keep their values.
-void clearChosenBars(DesignData& d) {
-    for (int set = 0; set <= 1; ++set)
-        for (int m = 1; m <= 82; ++m)
-            for (int l = 1; l <= 5; ++l)
-                for (int p = 1; p <= 9; ++p) {
-                    d.HaikinFlag(p, l, m, set) = 0;
-                    d.HaikinKei(p, l, m, set) = 0;
-                    d.HaikinKei2(p, l, m, set) = 0;
-                    d.TekkinAs(p, l, m, set) = 0.0;
-                }
-}
-
 // Every run starts from empty moment tables and summaries.
 void clearMomentTables(DesignData& d) {
     const data::MomentHyouRec empty{};
@@ -155,7 +141,8 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         limitCheckPointRanges(d);
         data::Set_HaikinShoki(d, frontEnd.controls(d));
         for (int i = 0; i <= 11; ++i) d.IkkatsuHaikinZumi(i) = 0;
-        if (kind == CalcKind::Automatic) clearChosenBars(d);
+        // The automatic arrangement chooses every bar anew.
+        if (kind == CalcKind::Automatic) ClearChosenBars(d, 1);
         clearMomentTables(d);
         const int lowerBar = frontEnd.lowerBarLimitShown(d);
         for (int i = 0; i <= 11; ++i) {
