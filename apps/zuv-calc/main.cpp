@@ -153,6 +153,10 @@ int main(int argc, char** argv) {
     CommandLinePrompt prompt(yes);
     auto d = zuv::data::makeDesignData();
     dataFile = fs::absolute(dataFile);
+    if (!fs::is_regular_file(dataFile)) {
+        std::cerr << "zuv-calc: " << dataFile.string() << ": no such data file\n";
+        return kExitError;
+    }
     try {
         if (!zuv::design::Open_DataFile(*d, dataFile, prompt)) {
             std::cerr << "zuv-calc: " << dataFile.string()
