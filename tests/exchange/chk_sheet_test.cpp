@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "data/design_data.h"
 #include "exchange/chk_sheet.h"
 #include "exchange/chk_sheet_test_util.h"
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace zuv::exchange {
 namespace {
@@ -594,17 +593,15 @@ TEST(ChkSheetFatigue, HeadDirectionPageRepeatsCheckPoints) {
 
 // ------------------------------------------------------------ the file
 TEST(ChkSheetFile, Cp932WithCrLfAndTheDateLine) {
-    const auto dir = std::filesystem::temp_directory_path() / "zuv_chksheet_file_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    test::TempDir tmp;
+    const auto& dir = tmp.path();
     auto d = model(0, 1);
     d->AppPath = dir;
     d->GyoumuMei = "岸壁";
     const FixedClock clock({2026, 12, 10, 21, 48, 15});
     const auto path = Out_ChkSheet(*d, clock);
     EXPECT_EQ(path, dir / "ChkSheet.pdt");
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = test::fileBytes(path);
     // "入力項目一覧" in code page 932, then CR LF.
     const std::string title = "\x93\xfc\x97\xcd\x8d\x80\x96\xda\x88\xea\x97\x97\r\n";
     ASSERT_GE(bytes.size(), title.size());
@@ -629,19 +626,16 @@ TEST(ChkSheetFile, Cp932WithCrLfAndTheDateLine) {
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     // The title of the project: 岸壁 is 8A DD 95 C7.
     EXPECT_NE(bytes.find("99  \x8a\xdd\x95\xc7\r\n"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ChkSheetFile, TextOutsideCodePage932LeavesNoReport) {
-    const auto dir = std::filesystem::temp_directory_path() / "zuv_chksheet_bad_text";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    test::TempDir tmp;
+    const auto& dir = tmp.path();
     auto d = model(0, 1);
     d->AppPath = dir;
     d->GyoumuMei = "caisson \xF0\x9F\x8C\x8A";  // an emoji has no code-page-932 form
     EXPECT_THROW(Out_ChkSheet(*d, FixedClock({2026, 1, 1, 0, 0, 0})), RuntimeError);
     EXPECT_TRUE(std::filesystem::is_empty(dir));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
