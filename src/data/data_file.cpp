@@ -563,7 +563,8 @@ void transferBars(IO& io, D& d, int set, int lastLocation) {
     for (int n = 0; n <= lastLocation; ++n) {
         io.header("部材情報", {0, n});
         for (int m = 1; m <= 5; ++m) {
-            for (int r = 1; r <= 9; ++r) io.dbl(d.TekkinAs(r, m, n, set), I("TekkinAs", r, m, n, set));
+            for (int r = 1; r <= 9; ++r)
+                io.dbl(d.TekkinAs(r, m, n, set), I("TekkinAs", r, m, n, set));
             io.end();
             for (int r = 1; r <= 9; ++r) {
                 io.i16(d.HaikinKei(r, m, n, set), I("HaikinKei", r, m, n, set));
@@ -690,7 +691,8 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
         const std::string from = previousBase.string() + ext;
         const std::string to = d.DataFileBase.string() + ext;
         if (from == to) continue;
-        if (auto source = existing(fs::path(from))) saveAtomically(fs::path(to), readBytes(*source));
+        if (auto source = existing(fs::path(from)))
+            saveAtomically(fs::path(to), readBytes(*source));
     }
 }
 
@@ -702,9 +704,10 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
         LayoutReader io(dataIn, 0);
         io.i16(version, I("DataFileVersion"));
         if (version > kCurrentDataFileVersion) {
-            prompt.message(PromptIcon::Information, "読み込みエラー",
-                           "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めま"
-                           "せん。\rデータの読み込みを中止します。");
+            prompt.message(
+                PromptIcon::Information, "読み込みエラー",
+                "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めま"
+                "せん。\rデータの読み込みを中止します。");
             return false;
         }
         io.check(version, 1, kCurrentDataFileVersion, I("DataFileVersion"));
@@ -733,8 +736,8 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
     return true;
 }
 
-bool Open_DataFile(DesignData& d, const fs::path& file, Prompt& prompt,
-                   const std::function<void(DesignData&)>& reset) {
+bool Open_DataFileKeepingCurrent(DesignData& d, const fs::path& file, Prompt& prompt,
+                                 const std::function<void(DesignData&)>& reset) {
     const auto inUse = std::make_unique<StoredGroups>(d);
     try {
         reset(d);

@@ -44,7 +44,7 @@ bool Read_DataFile(DesignData& d, Prompt& prompt);
 // refused (false) or reading fails (the error passes on), d is put back as it
 // was before the call, its file name included, so a refused or broken file
 // never becomes the current data file.
-bool Open_DataFile(DesignData& d, const std::filesystem::path& file, Prompt& prompt,
-                   const std::function<void(DesignData&)>& reset);
+bool Open_DataFileKeepingCurrent(DesignData& d, const std::filesystem::path& file, Prompt& prompt,
+                                 const std::function<void(DesignData&)>& reset);
 
 }  // namespace zuv::data

@@ -88,17 +88,16 @@ void normaliseOptions(DesignData& d) {
     for (int16_t* o : {&d.TotsuShoriTeiban, &d.TotsuShoriFooting}) keepOr(*o, {2, 3, 4}, 1);
     for (int16_t* o : {&d.TeibanKajuuSaiyou, &d.SokuhekiKajuuSaiyou, &d.HirouKeiSaiyou})
         keepOr(*o, {2, 3}, 1);
-    for (int16_t* o :
-         {&d.MarumeHouhou, &d.FutsuriaiHoseiSw, &d.HaatsuMinusShori, &d.SiyouKaburiSw,
-          &d.JoutaiHyoujiSw, &d.KajuuMojiSizeSw, &d.FutaJuuryouSw, &d.FutsuriaiHoseiSw2,
-          &d.LambdaKeisuu, &d.MatSeisuiatsuSw, &d.TekkinKeiSaiyou, &d.EnkabutsuKentouSw,
-          &d.GuukakuHaatsuKouryo})
+    for (int16_t* o : {&d.MarumeHouhou, &d.FutsuriaiHoseiSw, &d.HaatsuMinusShori, &d.SiyouKaburiSw,
+                       &d.JoutaiHyoujiSw, &d.KajuuMojiSizeSw, &d.FutaJuuryouSw,
+                       &d.FutsuriaiHoseiSw2, &d.LambdaKeisuu, &d.MatSeisuiatsuSw,
+                       &d.TekkinKeiSaiyou, &d.EnkabutsuKentouSw, &d.GuukakuHaatsuKouryo})
         keepOr(*o, {2}, 1);
     for (int16_t* o : {&d.KetaKajuu, &d.KetaMoment}) keepOr(*o, {2}, 3);
-    for (int16_t* o : {&d.NukedashiHaba, &d.YokoZuMuki, &d.TeibanZenShutsuryoku, &d.YouatsuHani,
-                       &d.NukedashiIchi, &d.NaibuSuiatsuSw, &d.RikugawaSaikaSw, &d.TekkinKikaku,
-                       &d.Teitou, &d.GouseiKajuuKanzan, &d.TeitouPattern,
-                       &d.TeitouTeibanShouryakuSw, &d.HaimenDoatsuSw})
+    for (int16_t* o :
+         {&d.NukedashiHaba, &d.YokoZuMuki, &d.TeibanZenShutsuryoku, &d.YouatsuHani,
+          &d.NukedashiIchi, &d.NaibuSuiatsuSw, &d.RikugawaSaikaSw, &d.TekkinKikaku, &d.Teitou,
+          &d.GouseiKajuuKanzan, &d.TeitouPattern, &d.TeitouTeibanShouryakuSw, &d.HaimenDoatsuSw})
         keepOr(*o, {1}, 0);
     keepOr(d.YobiOption1, {1, 3, 4}, 2);
     keepOr(d.KomeMarkHyouji, {1, 2}, 0);

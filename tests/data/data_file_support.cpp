@@ -174,7 +174,8 @@ void fillStoredItems(DesignData& d, const ModelKind& kind, int start) {
     }
     for (int dir = 0; dir <= 1; ++dir)
         for (int k = 1; k <= 20; ++k)
-            d.HanryokuData(k, dir) = {c.next(), c.next(), c.next(), static_cast<int16_t>(1 + k % 2)};
+            d.HanryokuData(k, dir) = {c.next(), c.next(), c.next(),
+                                      static_cast<int16_t>(1 + k % 2)};
     for (int dir = 0; dir <= 1; ++dir)
         for (int k = 1; k <= 16; ++k) {
             d.Youatsu(k, dir) = c.next();
@@ -470,7 +471,8 @@ std::string oldDataFileText(const DesignData& m, int v) {
         t.i(m.TsuikaJijuuShitsu(e)).n(m.TsuikaJijuu(e)).end();
     t.i(m.MomentBunkatsu).end();
     if (v <= 19)
-        t.i(diameterOf(m.TekkinJougen, m.TekkinKikaku)).i(diameterOf(m.TekkinKagen, m.TekkinKikaku));
+        t.i(diameterOf(m.TekkinJougen, m.TekkinKikaku))
+            .i(diameterOf(m.TekkinKagen, m.TekkinKikaku));
     else
         t.i(m.TekkinJougen).i(m.TekkinKagen);
     if (v <= 2) t.i(0);
@@ -503,7 +505,9 @@ std::string oldDataFileText(const DesignData& m, int v) {
     }
     if (v >= 13)
         for (int c = 1; c <= 4; ++c) bunpu(m.DoatsuBunpu(c));
-    auto hanryoku = [&](const HanryokuRec& h) { t.n(h.Haba).n(h.Dai).n(h.Shou).i(h.DaiGawa).end(); };
+    auto hanryoku = [&](const HanryokuRec& h) {
+        t.n(h.Haba).n(h.Dai).n(h.Shou).i(h.DaiGawa).end();
+    };
     const int oldCases[] = {1, 2, 5, 6, 9, 10, 13, 14, 17, 18};
     if (v >= 16) {
         for (int c = 1; c <= 20; ++c) hanryoku(m.HanryokuData(c, 0));

@@ -62,10 +62,10 @@ std::unique_ptr<DesignData> readVersion(const DesignData& m, const DesignData& s
 using Check = std::function<void(const DesignData& r, const DesignData& m, const DesignData& s)>;
 
 struct Breakpoint {
-    int version;       // the first version whose layout or rule gives `holds`
+    int version;  // the first version whose layout or rule gives `holds`
     const char* what;
-    Check holds;       // after reading a file of `version`
-    Check before;      // after reading a file of `version` - 1
+    Check holds;   // after reading a file of `version`
+    Check before;  // after reading a file of `version` - 1
 };
 
 bool sameLocation(const DesignData& a, int la, const DesignData& b, int lb, int set = 0) {
@@ -110,11 +110,9 @@ TEST_P(VersionBreakpoint, ItemsLandWhereTheVersionPutsThem) {
 }
 
 const Breakpoint kBreakpoints[] = {
-    {2, "Fuk",
-     [](auto& r, auto& m, auto&) { EXPECT_EQ(r.Fuk, m.Fuk); },
+    {2, "Fuk", [](auto& r, auto& m, auto&) { EXPECT_EQ(r.Fuk, m.Fuk); },
      [](auto& r, auto&, auto& s) { EXPECT_EQ(r.Fuk, s.Fuk); }},
-    {3, "rebar flags",
-     [](auto& r, auto& m, auto&) { EXPECT_TRUE(sameFlags(r, m, 0)); },
+    {3, "rebar flags", [](auto& r, auto& m, auto&) { EXPECT_TRUE(sameFlags(r, m, 0)); },
      [](auto& r, auto&, auto& s) { EXPECT_TRUE(sameFlags(r, s, 0)); }},
     {4, "footing surcharge cases 4 and 5",
      [](auto& r, auto& m, auto&) {
@@ -124,11 +122,16 @@ const Breakpoint kBreakpoints[] = {
          }
      },
      [](auto& r, auto&, auto& s) {
-         for (int a = 1; a <= 4; ++a) EXPECT_EQ(r.FootingSekisai(a, 5, 0), s.FootingSekisai(a, 5, 0));
+         for (int a = 1; a <= 4; ++a)
+             EXPECT_EQ(r.FootingSekisai(a, 5, 0), s.FootingSekisai(a, 5, 0));
      }},
     {5, "footing upper cover",
-     [](auto& r, auto& m, auto&) { EXPECT_EQ(r.FootingData(0).KaburiUe, m.FootingData(0).KaburiUe); },
-     [](auto& r, auto&, auto& s) { EXPECT_EQ(r.FootingData(0).KaburiUe, s.FootingData(0).KaburiUe); }},
+     [](auto& r, auto& m, auto&) {
+         EXPECT_EQ(r.FootingData(0).KaburiUe, m.FootingData(0).KaburiUe);
+     },
+     [](auto& r, auto&, auto& s) {
+         EXPECT_EQ(r.FootingData(0).KaburiUe, s.FootingData(0).KaburiUe);
+     }},
     {6, "unit weight 7",
      [](auto& r, auto& m, auto&) {
          EXPECT_EQ(r.KihonJouken.TaniJuuryou(7), m.KihonJouken.TaniJuuryou(7));
@@ -139,10 +142,12 @@ const Breakpoint kBreakpoints[] = {
     // Below version 8 the positions were stored from 4 down to 1.
     {8, "footing surcharge order",
      [](auto& r, auto& m, auto&) {
-         for (int a = 1; a <= 4; ++a) EXPECT_EQ(r.FootingSekisai(a, 1, 0), m.FootingSekisai(a, 1, 0));
+         for (int a = 1; a <= 4; ++a)
+             EXPECT_EQ(r.FootingSekisai(a, 1, 0), m.FootingSekisai(a, 1, 0));
      },
      [](auto& r, auto& m, auto&) {
-         for (int a = 1; a <= 4; ++a) EXPECT_EQ(r.FootingSekisai(a, 1, 0), m.FootingSekisai(a, 1, 0));
+         for (int a = 1; a <= 4; ++a)
+             EXPECT_EQ(r.FootingSekisai(a, 1, 0), m.FootingSekisai(a, 1, 0));
      }},
     {9, "footing shear reinforcement",
      [](auto& r, auto& m, auto&) {
@@ -172,8 +177,12 @@ const Breakpoint kBreakpoints[] = {
          EXPECT_EQ(r.Sunpou(36), 0.0);
      }},
     {12, "footing haunch",
-     [](auto& r, auto& m, auto&) { EXPECT_EQ(r.FootingData(0).Hanchi(2), m.FootingData(0).Hanchi(2)); },
-     [](auto& r, auto&, auto& s) { EXPECT_EQ(r.FootingData(0).Hanchi(2), s.FootingData(0).Hanchi(2)); }},
+     [](auto& r, auto& m, auto&) {
+         EXPECT_EQ(r.FootingData(0).Hanchi(2), m.FootingData(0).Hanchi(2));
+     },
+     [](auto& r, auto&, auto& s) {
+         EXPECT_EQ(r.FootingData(0).Hanchi(2), s.FootingData(0).Hanchi(2));
+     }},
     {13, "earth pressure",
      [](auto& r, auto& m, auto&) {
          for (int c = 1; c <= 4; ++c) EXPECT_TRUE(r.DoatsuBunpu(c) == m.DoatsuBunpu(c));
@@ -183,7 +192,8 @@ const Breakpoint kBreakpoints[] = {
      }},
     {14, "L.W.L surcharges, fatigue surcharges and check points, ε'csd",
      [](auto& r, auto& m, auto&) {
-         for (int a = 1; a <= 4; ++a) EXPECT_EQ(r.FootingSekisai(a, 2, 0), m.FootingSekisai(a, 2, 0));
+         for (int a = 1; a <= 4; ++a)
+             EXPECT_EQ(r.FootingSekisai(a, 2, 0), m.FootingSekisai(a, 2, 0));
          EXPECT_EQ(r.KihonJouken.SekisaiKajuu(2), m.KihonJouken.SekisaiKajuu(2));
          EXPECT_EQ(r.NamiHirou(0).SekisaiShitsu, m.NamiHirou(0).SekisaiShitsu);
          EXPECT_TRUE(r.NamiHirou(0).Sekisai == m.NamiHirou(0).Sekisai);
@@ -195,10 +205,12 @@ const Breakpoint kBreakpoints[] = {
      },
      [](auto& r, auto& m, auto& s) {
          // Case 2 and the L.W.L room surcharge take the H.W.L values.
-         for (int a = 1; a <= 4; ++a) EXPECT_EQ(r.FootingSekisai(a, 2, 0), m.FootingSekisai(a, 1, 0));
+         for (int a = 1; a <= 4; ++a)
+             EXPECT_EQ(r.FootingSekisai(a, 2, 0), m.FootingSekisai(a, 1, 0));
          EXPECT_EQ(r.KihonJouken.SekisaiKajuu(2), m.KihonJouken.SekisaiKajuu(1));
          EXPECT_EQ(r.NamiHirou(0).SekisaiShitsu, m.KihonJouken.SekisaiKajuu(1));
-         for (int a = 1; a <= 4; ++a) EXPECT_EQ(r.NamiHirou(0).Sekisai(a), m.FootingSekisai(a, 1, 0));
+         for (int a = 1; a <= 4; ++a)
+             EXPECT_EQ(r.NamiHirou(0).Sekisai(a), m.FootingSekisai(a, 1, 0));
          // Default check points with six divisions: the last grid point is 7.
          EXPECT_EQ(r.KentouTenK(2, 2, 1), 3);
          EXPECT_EQ(r.KentouTenJ(1, 1, 1), 7);
@@ -211,7 +223,8 @@ const Breakpoint kBreakpoints[] = {
     {16, "the eight-case layouts, footing kind, tide name, chloride settings",
      [](auto& r, auto& m, auto&) {
          EXPECT_EQ(r.FootingData(0).Kbn, m.FootingData(0).Kbn);
-         for (int a = 1; a <= 4; ++a) EXPECT_EQ(r.FootingSekisai(a, 3, 0), m.FootingSekisai(a, 3, 0));
+         for (int a = 1; a <= 4; ++a)
+             EXPECT_EQ(r.FootingSekisai(a, 3, 0), m.FootingSekisai(a, 3, 0));
          EXPECT_EQ(r.KihonJouken.TaniJuuryou(10), m.KihonJouken.TaniJuuryou(10));
          EXPECT_EQ(r.KihonJouken.SekisaiKajuu(3), m.KihonJouken.SekisaiKajuu(3));
          EXPECT_TRUE(r.HaatsuBunpu(3, 0) == m.HaatsuBunpu(3, 0));
@@ -227,7 +240,8 @@ const Breakpoint kBreakpoints[] = {
      [](auto& r, auto& m, auto& s) {
          EXPECT_EQ(r.FootingData(0).Kbn, 1);  // a stored width above 0.001: both sides
          EXPECT_EQ(r.FootingData(1).Kbn, 0);
-         for (int a = 1; a <= 4; ++a) EXPECT_EQ(r.FootingSekisai(a, 3, 0), s.FootingSekisai(a, 3, 0));
+         for (int a = 1; a <= 4; ++a)
+             EXPECT_EQ(r.FootingSekisai(a, 3, 0), s.FootingSekisai(a, 3, 0));
          EXPECT_EQ(r.KihonJouken.TaniJuuryou(10), 0.0);
          EXPECT_EQ(r.KihonJouken.TaniJuuryou(8), m.KihonJouken.TaniJuuryou(8));
          EXPECT_EQ(r.KihonJouken.SekisaiKajuu(3), s.KihonJouken.SekisaiKajuu(3));
@@ -360,7 +374,8 @@ const Breakpoint kBreakpoints[] = {
     {27, "quay-wall earthquake factors of the side walls",
      [](auto& r, auto& m, auto&) { EXPECT_TRUE(r.AnzenKeisuuK == m.AnzenKeisuuK); },
      [](auto& r, auto& m, auto& s) {
-         EXPECT_EQ(r.AnzenKeisuuK.JishinSokuheki_Dousuiatsu, s.AnzenKeisuuK.JishinSokuheki_Dousuiatsu);
+         EXPECT_EQ(r.AnzenKeisuuK.JishinSokuheki_Dousuiatsu,
+                   s.AnzenKeisuuK.JishinSokuheki_Dousuiatsu);
          EXPECT_EQ(r.AnzenKeisuuK.JishinTeiban_JishinHanryoku,
                    m.AnzenKeisuuK.JishinTeiban_JishinHanryoku);
          EXPECT_EQ(r.AnzenKeisuuK.FuyuuSokuheki_SeisuijiS, m.AnzenKeisuuK.FuyuuSokuheki_SeisuijiS);
@@ -422,8 +437,7 @@ const Breakpoint kBreakpoints[] = {
              EXPECT_EQ(r.JousaiTeibanJishin(u), b);
          }
      }},
-    {34, "wall thicknesses",
-     [](auto& r, auto& m, auto&) { EXPECT_TRUE(r.HekiAtsu == m.HekiAtsu); },
+    {34, "wall thicknesses", [](auto& r, auto& m, auto&) { EXPECT_TRUE(r.HekiAtsu == m.HekiAtsu); },
      [](auto& r, auto&, auto&) {
          EXPECT_EQ(r.HekiAtsu.Zenpeki, 0.35);
          EXPECT_EQ(r.HekiAtsu.Kouheki, 0.35);
@@ -557,8 +571,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Version 5: 1 meant "all" = 0x303F; then the version-35 rules add
         // 0x70000 (bit 0x1000 set) and 0x80000 (bit 0x2000 set): 0xF303F.
-        mask("HaunchMaskAllOfVersion5", 5, 1, 0xF303F),
-        mask("HaunchMaskNoneOfVersion5", 5, 0, 0),
+        mask("HaunchMaskAllOfVersion5", 5, 1, 0xF303F), mask("HaunchMaskNoneOfVersion5", 5, 0, 0),
         // Any other value of version 5 is 0x301F, + 0x70000 + 0x80000.
         mask("HaunchMaskOtherOfVersion5", 5, 0x7, 0xF301F),
         // Version 6: 0x1000 brings 0x2000, then the rules of 35 both apply.
@@ -622,8 +635,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.SendanModel = 2;
                   },
                   [](const DesignData& r) { EXPECT_EQ(r.SendanModel, 2); }},
-        Migration{"EditionOutsideItsCodesOfVersion26", 26,
-                  [](DesignData& m) { m.Kijun2007Sw = 5; },
+        Migration{"EditionOutsideItsCodesOfVersion26", 26, [](DesignData& m) { m.Kijun2007Sw = 5; },
                   [](const DesignData& r) { EXPECT_EQ(r.Kijun2007Sw, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
