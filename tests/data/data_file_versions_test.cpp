@@ -44,6 +44,7 @@ std::unique_ptr<DesignData> startModel() {
     s->HaimenDoatsuSw = 0;
     s->YouatsuDaikeiSw = 0;
     s->YuukouKaburiSw = 0;
+    for (auto& flag : s->HaikinFlag) flag = static_cast<int16_t>((flag + 1) % 4);
     return s;
 }
 
@@ -522,7 +523,16 @@ TEST(OldVersions, EveryVersionOpensAndSavesAsTheCurrentVersion) {
         EXPECT_TRUE(r->NamiHirou(0).Ti == m->NamiHirou(0).Ti);
         EXPECT_TRUE(r->NamiHirou(0).Kbn2 == m->NamiHirou(0).Kbn2);
         EXPECT_EQ(r->HaikinKekkaFlag, m->HaikinKekkaFlag);
-        EXPECT_TRUE(sameLocation(*r, 0, *m, 0));
+        for (int c = 1; c <= 5; ++c)
+            for (int row = 1; row <= 9; ++row)
+                EXPECT_EQ(r->TekkinAs(row, c, 0, 0), m->TekkinAs(row, c, 0, 0));
+        // After the skipped blocks of versions up to 15: flags and shear bars.
+        if (v >= 3) {
+            EXPECT_TRUE(sameFlags(*r, *m, 0));
+        }
+        if (v >= 9) {
+            EXPECT_TRUE(r->SendanHokyou(2) == m->SendanHokyou(2));
+        }
 
         ScratchFolder dir("resave" + std::to_string(v));
         testing::nameDataFile(*r, dir.file("saved"));
