@@ -1,0 +1,95 @@
+// Sequential record files as the original wrote them with Write # and read
+// them with Input # and Line Input #: comma-separated items, texts in double
+// quotes without any escaping, numbers in plain decimal, empty items as
+// nothing between commas, a line end counting as a separator like a comma.
+// Files are code page 932 with CR LF line ends (see text_file.h).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/text_file.h"
+
+namespace zuv {
+
+// Write #: items of one record are joined by commas; endRecord() ends the line.
+class RecordWriter {
+public:
+    explicit RecordWriter(std::filesystem::path path);
+
+    // "text". The text must not contain a double quote (it cannot be read
+    // back): such a text is RuntimeError(BadData) naming it and the file.
+    RecordWriter& writeString(std::string_view utf8);
+    // A Double in the general number text (generalNumber): 0.5 -> 0.5, 1E-05.
+    RecordWriter& writeDouble(double v);
+    // An Integer or Long item: plain decimal, "-" when negative.
+    RecordWriter& writeInt(long long v);
+    // An empty item (nothing between its commas).
+    RecordWriter& writeEmpty();
+    // Ends the record: CR LF. A record with no items is an empty line.
+    void endRecord();
+    // A whole line written as is (Print #), ending any open record first.
+    void writeRawLine(std::string_view utf8);
+
+    // Writes the file atomically (TextFileWriter::close). Without close()
+    // nothing is written.
+    void close();
+    const std::filesystem::path& path() const { return out_.path(); }
+
+private:
+    void separator();
+    TextFileWriter out_;
+    bool itemsOnLine_ = false;
+};
+
+// Input # and Line Input # over a whole file decoded into UTF-8.
+// After an item the reader consumes its separator: a comma, or the line end
+// (an item ends at a comma or a line end, whichever comes first), so eof()
+// is true right after the last item of the file. Blanks around unquoted
+// items are dropped. Every error names the file and the line.
+class RecordReader {
+public:
+    // Reads and decodes the file (RuntimeError FileError / BadData).
+    explicit RecordReader(const std::filesystem::path& path);
+    // Over a text already in memory (UTF-8); `name` is used in messages.
+    RecordReader(std::string text, std::string name);
+
+    // EOF(f): true when nothing is left to read.
+    bool eof() const;
+
+    // Input # into a String: a quoted item gives the text between the quotes
+    // (anything after the closing quote up to the separator is dropped); an
+    // unquoted item the text up to the separator, blanks trimmed.
+    std::string readString();
+    // Input # into a Double: an empty item is 0; a non-numeric item is
+    // RuntimeError(BadData). Accepts "-.5", "1.", "1E-05".
+    double readDouble();
+    // Input # into an Integer: the number rounded half to even (CInt);
+    // out of 16 bits is RuntimeError(Overflow) naming the file and line.
+    int16_t readInt16();
+    // Input # into a Long (CLng).
+    int32_t readInt32();
+    // Reads one item and discards it.
+    void skipItem();
+    // Line Input #: the rest of the current line (whole line when at a line
+    // start) without its end, which is consumed.
+    std::string readLine();
+
+    // Reading past the end of the file is RuntimeError(FileError)
+    // "Input past end of file".
+
+    int lineNumber() const { return line_; }  // 1-based line of the next read
+    const std::string& name() const { return name_; }
+
+private:
+    std::string rawItem(bool& quoted);
+    [[noreturn]] void fail(const std::string& what) const;
+    std::string text_;
+    std::string name_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+}  // namespace zuv

@@ -1,0 +1,69 @@
+// Text files in code page 932 with CR LF line ends, written the way the
+// original's Print # wrote them and read line by line (Line Input #).
+//
+// A TextFileWriter collects the whole file in memory and writes it at close():
+// into a temporary file beside the target, renamed over the target only when
+// every byte was written. A writer destroyed without close() (an exception on
+// the way) leaves no file behind and an existing file untouched, so a partial
+// report, figure or data file is never presented as complete.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv {
+
+class TextFileWriter {
+public:
+    // Prepares to write `path` (replaced at close()). Nothing touches the
+    // disk before close().
+    explicit TextFileWriter(std::filesystem::path path);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+    TextFileWriter(TextFileWriter&&) noexcept;
+    TextFileWriter& operator=(TextFileWriter&&) = delete;
+
+    // Print #f, text      : text and CR LF.
+    void writeLine(std::string_view utf8);
+    // Print #f, text;     : text, the line stays open.
+    void write(std::string_view utf8);
+    // Print #f,           : ends the open line (CR LF).
+    void newLine();
+    // The comma of Print #: blanks up to the start of the next 14-column
+    // print zone (columns 1, 15, 29, ...), counted in CP932 bytes. A line
+    // already at a zone start moves on to the following zone.
+    void nextZone();
+    // Print #f, number;   : the number in the unformatted form (printNumber).
+    void writeNumber(double v);
+    // Bytes written on the open line so far (0 at the start of a line).
+    std::size_t column() const { return column_; }
+
+    // Writes the file (temp beside it, then rename). Throws
+    // RuntimeError(FileError) naming the file when it cannot be written; the
+    // target is then left as it was. Further calls do nothing.
+    void close();
+    // Drops what was collected; nothing is written.
+    void abandon();
+    bool isOpen() const { return open_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::string bytes_;
+    std::size_t column_ = 0;
+    bool open_ = true;
+};
+
+// Whole file decoded from CP932 into UTF-8 (line ends kept). A missing or
+// unreadable file is RuntimeError(FileError) naming it; bytes that are not
+// CP932 are RuntimeError(BadData).
+std::string readTextFile(const std::filesystem::path& path);
+
+// The file's lines without their ends (CR LF, and also lone LF or CR).
+// A final line end does not make an extra empty line.
+std::vector<std::string> readTextLines(const std::filesystem::path& path);
+
+}  // namespace zuv

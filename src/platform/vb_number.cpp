@@ -1,0 +1,156 @@
+#include "platform/vb_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/runtime_error.h"
+
+namespace zuv {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Parses a clean number text (sign, digits, point, E exponent) in the C
+// locale. An out-of-range magnitude is the overflow error.
+double parseClean(const std::string& s, std::string_view original) {
+    if (s.empty()) return 0.0;
+    double v = 0.0;
+    const char* first = s.data();
+    if (*first == '+') ++first;
+    auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        // Underflow toward zero reads as 0; too large is an overflow.
+        if (std::fabs(v) < 1.0) return 0.0;
+        throw RuntimeError(ErrorKind::Overflow,
+                           "overflow: the number \"" + std::string(original) + "\" is too large");
+    }
+    if (ec != std::errc()) return 0.0;
+    return v;
+}
+
+// Scans the leading number of `text` with blanks removed. Returns the clean
+// text and, through `complete`, whether the whole text was consumed.
+std::string scanNumber(std::string_view text, bool& complete, bool& anyDigit) {
+    std::string compact;
+    for (char c : text)
+        if (!isBlank(c)) compact.push_back(c);
+    std::string out;
+    std::size_t i = 0;
+    anyDigit = false;
+    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) out.push_back(compact[i++]);
+    while (i < compact.size() && isDigit(compact[i])) {
+        out.push_back(compact[i++]);
+        anyDigit = true;
+    }
+    if (i < compact.size() && compact[i] == '.') {
+        out.push_back(compact[i++]);
+        while (i < compact.size() && isDigit(compact[i])) {
+            out.push_back(compact[i++]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) {
+        complete = false;
+        return {};
+    }
+    if (i < compact.size() &&
+        (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exp.push_back(compact[j++]);
+        bool expDigit = false;
+        while (j < compact.size() && isDigit(compact[j])) {
+            exp.push_back(compact[j++]);
+            expDigit = true;
+        }
+        if (expDigit) {
+            out += exp;
+            i = j;
+        }
+    }
+    // "1." and "-.5" are fine for from_chars only with a digit on both sides.
+    complete = i == compact.size();
+    return out;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    bool complete = false, anyDigit = false;
+    std::string s = scanNumber(text, complete, anyDigit);
+    if (!anyDigit) return 0.0;
+    return parseClean(s, text);
+}
+
+bool IsNumeric(std::string_view text) {
+    // Blanks may stand around the number, not inside it.
+    std::size_t a = 0, b = text.size();
+    while (a < b && isBlank(text[a])) ++a;
+    while (b > a && isBlank(text[b - 1])) --b;
+    std::string_view core = text.substr(a, b - a);
+    for (char c : core)
+        if (isBlank(c)) return false;
+    bool complete = false, anyDigit = false;
+    scanNumber(core, complete, anyDigit);
+    return anyDigit && complete;
+}
+
+namespace {
+double roundHalfEven(double v) {
+    double f = std::floor(v);
+    double diff = v - f;
+    if (diff > 0.5) return f + 1.0;
+    if (diff < 0.5) return f;
+    return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+}
+}  // namespace
+
+int16_t CInt(double v) {
+    double r = roundHalfEven(v);
+    if (!(r >= -32768.0 && r <= 32767.0))
+        throw RuntimeError(ErrorKind::Overflow,
+                           "overflow: " + generalNumber(v) + " does not fit a 16-bit integer");
+    return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double v) {
+    double r = roundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        throw RuntimeError(ErrorKind::Overflow,
+                           "overflow: " + generalNumber(v) + " does not fit a 32-bit integer");
+    return static_cast<int32_t>(r);
+}
+
+int16_t checkedInt16(long long v) {
+    if (v < -32768 || v > 32767)
+        throw RuntimeError(ErrorKind::Overflow,
+                           "overflow: " + std::to_string(v) + " does not fit a 16-bit integer");
+    return static_cast<int16_t>(v);
+}
+
+std::string generalNumber(double v) {
+    if (std::isnan(v) || std::isinf(v))
+        throw RuntimeError(ErrorKind::Overflow, "overflow: a value that is not a finite number");
+    if (v == 0.0) return "0";
+    // Like %.15G but independent of the locale: 15 significant digits, exponent form below 1E-04 and from 1E+15,
+    // trailing zeros removed, exponent with at least two digits: the forms
+    // the original wrote ("1E-05", "1.5E+16").
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    std::string s(buf, res.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+std::string printNumber(double v) {
+    std::string s = generalNumber(v);
+    if (s[0] != '-') s.insert(s.begin(), ' ');
+    s.push_back(' ');
+    return s;
+}
+
+}  // namespace zuv
