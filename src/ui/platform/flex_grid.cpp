@@ -218,7 +218,10 @@ QColor FlexGrid::cellForeColor(int row, int col) const {
 }
 
 QRect FlexGrid::currentCellRectInParent() const {
-    const QRect r = visualRect(model()->index(row() - fixedRows_, col()));
+    // The whole cell, its grid line included, as the column width counts it.
+    const int qtRow = row() - fixedRows_, c = col();
+    const QRect r(columnViewportPosition(c), rowViewportPosition(qtRow), columnWidth(c),
+                  rowHeight(qtRow));
     QWidget* p = parentWidget();
     if (!p) return r;
     return QRect(viewport()->mapTo(p, r.topLeft()), r.size());
