@@ -1,7 +1,13 @@
-// First skeleton of the settlement core; the bodies follow.
+// The settlement program's window contents without widgets: the layer grid as
+// text cells, the reading and reformatting of the boxes, and the filling of
+// the controls from the data model at start.
 #include "settlement/settlement.h"
 
-#include "platform/runtime_error.h"
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vb_number.h"
+#include "settlement/settlement_detail.h"
 
 namespace zuv::settlement {
 
@@ -11,41 +17,96 @@ const std::array<const char*, LayerGrid::kCols> kGridHeader = {
 const std::array<const char*, LayerGrid::kCols> kGridUnit = {
     "数", "(cm)", "(cm2)", "(cm2)", "(cm2)", "(cm2)", "(cm2)", "(cm)", "(cm)", "(cm)", "(cm2)", "(cm2)"};
 
-LayerGrid::LayerGrid(int rows) { setRows(rows); }
+// ---- Layer grid ----------------------------------------------------------
+
+LayerGrid::LayerGrid(int rows) {
+    setRows(rows);
+    for (int c = 0; c < kCols; ++c) cells_[c] = kGridHeader[c];
+}
 
 void LayerGrid::setRows(int rows) {
-    if (rows < 1) rows = 1;
+    rows = std::clamp(rows, 1, kMaxLayers + 1);
     cells_.resize(static_cast<std::size_t>(rows) * kCols);
     rows_ = rows;
+    for (int r = 1; r < rows_; ++r) cells_[faIndex(r, 0)] = std::to_string(r);
 }
 
 const std::string& LayerGrid::text(int row, int col) const { return cells_.at(faIndex(row, col)); }
+
 void LayerGrid::setText(int row, int col, const std::string& t) { cells_.at(faIndex(row, col)) = t; }
-double LayerGrid::value(int row, int col) const { return valueOfText(text(row, col)); }
-int32_t LayerGrid::faIndex(int row, int col) const { return kCols * row + col; }
 
-double valueOfText(const std::string&) { return 0; }
-bool isNumberText(const std::string&) { return false; }
-int layerCountOfText(const std::string&) { return 0; }
-std::string reformatBoxText(const std::string& text, int) { return text; }
-std::string plainNumber(double) { return {}; }
+double LayerGrid::value(int row, int col) const { return Val(text(row, col)); }
 
-std::filesystem::path Read_DataPath(const std::filesystem::path&) { return {}; }
-std::filesystem::path ftwPathFor(const std::filesystem::path& ftr) { return ftr; }
-void Read_HandOver(SettlementData&, const std::filesystem::path&) {}
-void Derive_Lengths(SettlementData&) {}
-void Set_FtwDefaults(SettlementData&) {}
-bool Read_Ftw(SettlementData&, const std::filesystem::path&) { return false; }
-void Read_Data(SettlementData&) {}
-void Write_Ftw(const FormState&, const std::filesystem::path&) {}
-void Set_FormData(const SettlementData&, FormState&) {}
-void Make_FGrid(const SettlementData&, FormState&) {}
-void ResizeGridToCount(FormState&) {}
-std::string committedCellText(int, const std::string&, const std::string& old) { return old; }
-
-CalcOutcome cmdCal_Click(SettlementData&, FormState&, Prompt&, const Clock&) {
-    return CalcOutcome::CalcError;
+int32_t LayerGrid::faIndex(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= kCols)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "grid cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                               ") outside " + std::to_string(rows_) + " rows");
+    return kCols * row + col;
 }
-FullSectionResult computeFullSection(const SettlementData&, double, double) { return {}; }
+
+// ---- Texts of the boxes ----------------------------------------------------
+
+double valueOfText(const std::string& text) { return Val(text); }
+
+bool isNumberText(const std::string& text) { return IsNumeric(text); }
+
+int layerCountOfText(const std::string& text) {
+    double v = std::floor(Val(text));
+    if (!(v > 0)) return 0;
+    return static_cast<int>(std::min<double>(v, kMaxLayers));
+}
+
+std::string reformatBoxText(const std::string& text, int decimals) {
+    if (!IsNumeric(text)) return text;
+    return detail::keta(0, decimals, Val(text));
+}
+
+std::string plainNumber(double value) { return generalNumber(value); }
+
+// ---- Filling the window ----------------------------------------------------
+
+void Set_FormData(const SettlementData& d, FormState& form) {
+    form.txtDN = std::to_string(d.DanSuu);
+    form.txtZT = plainNumber(d.ZenKou * 100);
+    form.O_houkou = d.KentouHoukou == 1 ? 1 : 2;
+    if (d.JuuryouW > 0.0001) form.txtW_ = plainNumber(d.JuuryouW);
+    form.T_kyo[0] = detail::keta(0, 1, d.SigmaSA);
+    form.T_kyo[1] = detail::keta(0, 1, d.SigmaCA);
+    form.T_kyo[3] = detail::keta(0, 1, d.SigmaCK);
+    form.T_kyo[4] = detail::keta(0, 2, d.SigmaCKKeisuu);
+    form.T_gen[0] = detail::keta(0, 2, d.GammaI);
+    form.T_gen[1] = detail::keta(0, 2, d.GammaB);
+    form.T_gen[2] = detail::keta(0, 2, d.GammaC);
+    form.T_gen[3] = detail::keta(0, 1, d.Fck);
+    form.OS = d.KentouHouhou == 1 ? 1 : 0;
+    form.txtSecretM = d.SecretMText;
+}
+
+void Make_FGrid(const SettlementData& d, FormState& form) {
+    int n = std::max(layerCountOfText(form.txtDN), 2);
+    LayerGrid grid(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        // Heights are shown as entered (one decimal), not cut to whole centimetres.
+        grid.setText(i, 1, plainNumber(d.BunkatsuHaba(i)));
+        grid.setText(i, 2, plainNumber(d.DanAc(i)));
+        grid.setText(i, 3, plainNumber(d.DanAs(i)));
+    }
+    form.FLG_V = grid;
+}
+
+void ResizeGridToCount(FormState& form) {
+    // The count is read once, by the same rule as the calculation, so the grid
+    // and the count box never disagree (a text such as "12abc" gives 12 rows).
+    form.FLG_V.setRows(layerCountOfText(form.txtDN) + 1);
+}
+
+std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
+                              const std::string& old, bool leavingCell) {
+    if (typed.empty() || typed == " " || typed == "　") return old;
+    double v = detail::R(d, Val(typed), 0.001);
+    int decimals = leavingCell ? 3 : (col == 1 ? 1 : 2);
+    return detail::keta(0, decimals, v);
+}
 
 }  // namespace zuv::settlement

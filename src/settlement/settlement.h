@@ -235,10 +235,13 @@ void Set_FormData(const SettlementData& d, FormState& form);
 void Make_FGrid(const SettlementData& d, FormState& form);
 // After the count box was reformatted: grid rows = count + 1.
 void ResizeGridToCount(FormState& form);
-// The text a grid cell keeps after editing: column 1 (heights) one decimal,
-// other columns as typed; a blank (or full-width blank) text or a text that
-// does not read as a number leaves the old text.
-std::string committedCellText(int col, const std::string& typed, const std::string& old);
+// The text a grid cell receives when the cell editor is committed: an editor
+// text that is empty, one blank or one full-width blank leaves the old text;
+// any other text gives its leading number rounded to 0.001, written with one
+// decimal in column 1 (heights) and two elsewhere when committed by a key
+// (`leavingCell` false), or with three when the current cell changes.
+std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
+                              const std::string& old, bool leavingCell);
 
 // ---- Calculation ------------------------------------------------------------
 

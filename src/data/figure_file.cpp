@@ -1,0 +1,71 @@
+#include "data/figure_file.h"
+
+#include "data/number_text.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::data {
+
+int16_t ZuCoord(double v) { return zuv::CInt(v); }
+
+namespace {
+std::string num(double v) { return std::to_string(ZuCoord(v)); }
+}  // namespace
+
+std::string ZuTextSize(double w, double h, int angle) {
+    return " " + num(w) + " " + num(h) + " " + std::to_string(angle) + " 3";
+}
+
+std::string ZuTextSizePlan(double w, double h, double angle) {
+    return "  " + zuv::generalNumber(w) + "  " + zuv::generalNumber(h) + " " +
+           zuv::generalNumber(angle) + " 3";
+}
+
+void Out_ZuSanshou(ReportFile& report, std::string_view marker, std::string_view tpl,
+                   std::string_view name) {
+    if (tpl.empty()) {
+        report.line("$0" + std::string(19, ' ') + std::string(name));
+        return;
+    }
+    // The template is padded to 16 characters (not bytes): "4行.pfm" takes
+    // ten blanks, so the figure name starts in character column 21.
+    std::string t(tpl);
+    int len = Len(t);
+    if (len < 16) t.append(static_cast<std::size_t>(16 - len), ' ');
+    report.line(std::string(marker) + "  " + t + std::string(name));
+}
+
+void Increment_ZuNo(int16_t& counter) { counter = zuv::checkedInt16(static_cast<long long>(counter) + 1); }
+
+FigureFile::FigureFile(const std::filesystem::path& folder, std::string name,
+                       std::string_view title, int n)
+    : name_(std::move(name)), out_(folder / name_) {
+    out_.writeLine(title);
+    out_.writeLine("46 " + std::to_string(n));
+}
+
+void FigureFile::Write_ZuL(double x1, double y1, double x2, double y2, std::string_view styleText) {
+    out_.writeLine("L " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) +
+                   std::string(styleText));
+}
+
+void FigureFile::Write_ZuQ(double x1, double y1, double x2, double y2) {
+    out_.writeLine("Q " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " 0 1");
+}
+
+void FigureFile::Write_ZuY(double x1, double y1, double x2, double y2, double a, double b,
+                           int kind) {
+    out_.writeLine("Y " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " " + num(a) +
+                   " " + num(b) + " " + std::to_string(kind));
+}
+
+void FigureFile::Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text) {
+    out_.writeLine("K " + num(x) + " " + num(y) + std::string(sizeText));
+    out_.writeLine(text);
+}
+
+void FigureFile::line(std::string_view text) { out_.writeLine(text); }
+
+void FigureFile::Write_ZuClose() { out_.close(); }
+
+}  // namespace zuv::data

@@ -1,0 +1,92 @@
+// Figure files (.pzk): the drawing commands of one report figure, read by
+// the report viewer. Line 1 is the title, line 2 "46 " and the figure's size
+// number, then commands: L (line), Q (rectangle), Y (arrow) and K (text,
+// followed by a line with the text). Coordinates are figure units, origin top
+// left, y downward, written as 16-bit integers: a coordinate computed in
+// double is rounded to the nearest integer with halves to even (2.5 -> 2,
+// 3.5 -> 4); one outside -32768..32767 is the overflow error.
+//
+// A figure is written while its report stays open: the writer first puts the
+// reference line into the report (Out_ZuSanshou), then writes its own file.
+// FigureFile is RAII: the file appears (temp + rename) only when close()
+// succeeds; a writer left by an exception leaves no figure file, and an
+// older figure of the same name is replaced only by a complete one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "data/report_file.h"
+#include "platform/text_file.h"
+
+namespace zuv::data {
+
+// Style-and-pen texts of L lines.
+inline constexpr std::string_view kZuStyleSolid = " 0 1";      // the drawing proper
+inline constexpr std::string_view kZuStyleAux2 = " 2 1";       // auxiliary line
+inline constexpr std::string_view kZuStyleAux3 = " 3 1";       // wall centre lines (caisson plan)
+
+// Fixed size-and-angle texts of K commands.
+inline constexpr std::string_view kZuText50 = "  50   50  0 3";
+inline constexpr std::string_view kZuText50V = "  50   50  90 3";
+inline constexpr std::string_view kZuText95 = "   95   95 0 3";
+
+// " " & w & " " & h & " 0 3" (angle 0) or " 90 3" (angle 90); w and h are
+// rounded to 16-bit integers like coordinates.
+std::string ZuTextSize(double w, double h, int angle);
+// The summary-plan form: "  " & w & "  " & h & " " & angle & " 3", each in
+// the general number format (a whole number prints without decimals).
+std::string ZuTextSizePlan(double w, double h, double angle);
+
+// A coordinate as the writers store it: round half to even into 16 bits
+// (RuntimeError Overflow outside -32768..32767).
+int16_t ZuCoord(double v);
+
+// Puts the figure's reference line into the open report:
+// template empty: "$0" + 19 blanks + name (the name in column 22);
+// otherwise marker ("$0" or "$1") + two blanks + the template left-aligned
+// in 16 columns (counted in CP932 bytes) + name.
+void Out_ZuSanshou(ReportFile& report, std::string_view marker, std::string_view tpl,
+                   std::string_view name);
+
+// Running figure numbers (ZuNo, ZuNoTeibanAll): the current value is the
+// number of the figure being written; the counter is then increased by 1.
+// Past 32767 is the overflow error.
+void Increment_ZuNo(int16_t& counter);
+
+class FigureFile {
+public:
+    // Write_ZuHead: opens `folder`/`name` and writes line 1 (`title`) and
+    // line 2 ("46 " & n).
+    FigureFile(const std::filesystem::path& folder, std::string name, std::string_view title,
+               int n);
+    FigureFile(const FigureFile&) = delete;
+    FigureFile& operator=(const FigureFile&) = delete;
+
+    // Write_ZuL: "L x1 y1 x2 y2" + style text (kZuStyleSolid, ...).
+    void Write_ZuL(double x1, double y1, double x2, double y2,
+                   std::string_view styleText = kZuStyleSolid);
+    // Write_ZuQ: "Q x1 y1 x2 y2 0 1".
+    void Write_ZuQ(double x1, double y1, double x2, double y2);
+    // Write_ZuY: "Y x1 y1 x2 y2 a b kind" (kind 1 load arrow, 2 dimension).
+    void Write_ZuY(double x1, double y1, double x2, double y2, double a, double b, int kind);
+    // Write_ZuK: "K x y" + size text, then the text on its own line.
+    void Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text);
+    // Any line as it stands (for forms the helpers above do not cover).
+    void line(std::string_view text);
+
+    // Write_ZuClose: writes the file (temp + rename); RuntimeError(FileError)
+    // when it cannot. Without close() nothing is written.
+    void Write_ZuClose();
+    bool isOpen() const { return out_.isOpen(); }
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& path() const { return out_.path(); }
+
+private:
+    std::string name_;
+    zuv::TextFileWriter out_;
+};
+
+}  // namespace zuv::data

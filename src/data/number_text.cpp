@@ -1,0 +1,328 @@
+#include "data/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::data {
+
+namespace {
+
+// The magnitude of a value rounded half away from zero at `decimals`
+// decimals, taken from its 15-significant-digit decimal form, as the digit
+// string of the whole number magnitude * 10^decimals (no leading zeros,
+// "0" for zero).
+std::string roundedDigits(double value, int decimals) {
+    if (!std::isfinite(value))
+        throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
+                                "overflow: a value that is not a finite number cannot be printed");
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                             std::chars_format::scientific, 14);
+    std::string s(buf, res.ptr);  // d.ddddddddddddddE+xx
+    std::size_t e = s.find('e');
+    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
+    int exp10 = std::stoi(s.substr(e + 1));
+    // Keep the digits down to 10^-decimals: k of them.
+    long k = static_cast<long>(exp10) + 1 + decimals;
+    std::string kept;
+    if (k <= 0) {
+        // Every digit lies below the last printed decimal; only k = 0 can
+        // round up (to one unit of the last decimal).
+        kept = (k == 0 && digits[0] >= '5') ? "1" : "0";
+    } else if (k >= static_cast<long>(digits.size())) {
+        kept = digits + std::string(static_cast<std::size_t>(k) - digits.size(), '0');
+    } else {
+        kept = digits.substr(0, static_cast<std::size_t>(k));
+        if (digits[static_cast<std::size_t>(k)] >= '5') {
+            int i = static_cast<int>(kept.size()) - 1;
+            while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+            if (i < 0)
+                kept.insert(kept.begin(), '1');
+            else
+                ++kept[i];
+        }
+    }
+    std::size_t nz = kept.find_first_not_of('0');
+    return nz == std::string::npos ? "0" : kept.substr(nz);
+}
+
+// Splits rounded digits into integer and fraction texts (fraction of
+// exactly `decimals` digits).
+void splitDigits(const std::string& d, int decimals, std::string& intPart, std::string& frac) {
+    std::string padded = d;
+    if (static_cast<int>(padded.size()) < decimals + 1)
+        padded.insert(0, static_cast<std::size_t>(decimals + 1) - padded.size(), '0');
+    intPart = padded.substr(0, padded.size() - static_cast<std::size_t>(decimals));
+    frac = padded.substr(padded.size() - static_cast<std::size_t>(decimals));
+}
+
+// UTF-8 character boundaries.
+std::vector<std::string> characters(std::string_view s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        out.emplace_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// The last n characters of n blanks + t.
+std::string rightAlignCut(const std::string& t, std::size_t n) {
+    std::vector<std::string> ch = characters(std::string(n, ' ') + t);
+    std::string out;
+    for (std::size_t i = ch.size() - n; i < ch.size(); ++i) out += ch[i];
+    return out;
+}
+
+// One element of a number mask.
+struct MaskItem {
+    enum Kind { Zero, Hash, Point, Literal } kind;
+    std::string text;  // for literals
+};
+
+struct MaskSection {
+    std::vector<MaskItem> items;
+    bool grouping = false;
+    bool percent = false;
+};
+
+std::vector<MaskSection> parseMask(std::string_view mask) {
+    std::vector<MaskSection> sections(1);
+    std::vector<std::string> ch = characters(mask);
+    for (std::size_t i = 0; i < ch.size(); ++i) {
+        const std::string& c = ch[i];
+        MaskSection& sec = sections.back();
+        if (c == ";") {
+            sections.emplace_back();
+        } else if (c == "0") {
+            sec.items.push_back({MaskItem::Zero, {}});
+        } else if (c == "#") {
+            sec.items.push_back({MaskItem::Hash, {}});
+        } else if (c == ".") {
+            sec.items.push_back({MaskItem::Point, {}});
+        } else if (c == ",") {
+            sec.grouping = true;  // thousands separator between digit placeholders
+        } else if (c == "%") {
+            sec.percent = true;
+            sec.items.push_back({MaskItem::Literal, "%"});
+        } else if (c == "\\") {
+            if (i + 1 < ch.size()) sec.items.push_back({MaskItem::Literal, ch[++i]});
+        } else if (c == "\"") {
+            std::string lit;
+            while (++i < ch.size() && ch[i] != "\"") lit += ch[i];
+            sec.items.push_back({MaskItem::Literal, lit});
+        } else {
+            sec.items.push_back({MaskItem::Literal, c});
+        }
+    }
+    return sections;
+}
+
+std::string groupThousands(const std::string& digits) {
+    std::string out;
+    int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        out.push_back(digits[static_cast<std::size_t>(i)]);
+        int left = n - 1 - i;
+        if (left > 0 && left % 3 == 0) out.push_back(',');
+    }
+    return out;
+}
+
+// Formats a non-negative magnitude by one section. Sets `isZero` when the
+// printed digits are all zero.
+std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero) {
+    const auto& items = sec.items;
+    std::size_t pointAt = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].kind == MaskItem::Point) {
+            pointAt = i;
+            break;
+        }
+    int intZeros = 0, intPlaces = 0, decPlaces = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        bool digit = items[i].kind == MaskItem::Zero || items[i].kind == MaskItem::Hash;
+        if (!digit) continue;
+        if (i < pointAt) {
+            ++intPlaces;
+            if (items[i].kind == MaskItem::Zero) ++intZeros;
+        } else {
+            ++decPlaces;
+        }
+    }
+    if (sec.percent) magnitude *= 100.0;
+    std::string intDigits, frac;
+    splitDigits(roundedDigits(magnitude, decPlaces), decPlaces, intDigits, frac);
+    isZero = intDigits == "0" && frac.find_first_not_of('0') == std::string::npos;
+
+    // Integer digits: at least as many as the mask's '0' placeholders; a
+    // zero integer part with only '#' placeholders prints nothing.
+    if (intDigits == "0" && intZeros == 0) intDigits.clear();
+    if (static_cast<int>(intDigits.size()) < intZeros)
+        intDigits.insert(0, static_cast<std::size_t>(intZeros) - intDigits.size(), '0');
+    if (sec.grouping) intDigits = groupThousands(intDigits);
+
+    // Assign integer digits to placeholders from the right; the leftmost
+    // placeholder takes whatever is left.
+    std::vector<std::string> intOut(pointAt);
+    {
+        long rest = static_cast<long>(intDigits.size());
+        int placesSeen = 0;
+        for (long i = static_cast<long>(pointAt) - 1; i >= 0; --i) {
+            const MaskItem& it = items[static_cast<std::size_t>(i)];
+            if (it.kind == MaskItem::Literal) {
+                intOut[static_cast<std::size_t>(i)] = it.text;
+                continue;
+            }
+            ++placesSeen;
+            if (placesSeen == intPlaces) {
+                intOut[static_cast<std::size_t>(i)] = intDigits.substr(0, static_cast<std::size_t>(std::max(rest, 0L)));
+                rest = 0;
+            } else if (rest > 0) {
+                intOut[static_cast<std::size_t>(i)] = intDigits.substr(static_cast<std::size_t>(rest - 1), 1);
+                --rest;
+            }
+        }
+        if (intPlaces == 0 && rest > 0) {
+            // No integer placeholder: the digits stand just before the point.
+            intOut.push_back(intDigits);
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < pointAt; ++i) out += intOut[i];
+    if (intPlaces == 0 && intOut.size() > pointAt) out += intOut.back();
+
+    if (pointAt < items.size()) {
+        // Trailing '#' decimals drop trailing zeros.
+        std::vector<MaskItem::Kind> kinds;
+        for (std::size_t i = pointAt + 1; i < items.size(); ++i)
+            if (items[i].kind == MaskItem::Zero || items[i].kind == MaskItem::Hash)
+                kinds.push_back(items[i].kind);
+        int keep = decPlaces;
+        while (keep > 0 && kinds[static_cast<std::size_t>(keep - 1)] == MaskItem::Hash &&
+               frac[static_cast<std::size_t>(keep - 1)] == '0')
+            --keep;
+        out += ".";
+        int d = 0;
+        for (std::size_t i = pointAt + 1; i < items.size(); ++i) {
+            const MaskItem& it = items[i];
+            if (it.kind == MaskItem::Literal) {
+                out += it.text;
+            } else if (it.kind == MaskItem::Point) {
+                // A second point is printed literally.
+                out += ".";
+            } else {
+                if (d < keep) out += frac[static_cast<std::size_t>(d)];
+                ++d;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string formatFixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    std::string intPart, frac;
+    splitDigits(roundedDigits(value, decimals), decimals, intPart, frac);
+    bool zero = intPart == "0" && frac.find_first_not_of('0') == std::string::npos;
+    std::string s = (value < 0 && !zero) ? "-" : "";
+    s += intPart;
+    if (decimals > 0) s += "." + frac;
+    return s;
+}
+
+std::string Format(double value, std::string_view mask) {
+    std::vector<MaskSection> sections = parseMask(mask);
+    if (sections.size() == 1 && sections[0].items.empty()) {
+        // An empty mask: the general number text.
+        char buf[64];
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+        return std::string(buf, res.ptr);
+    }
+    bool isZero = false;
+    if (value < 0 && sections.size() >= 2) {
+        return formatSection(-value, sections[1], isZero);
+    }
+    if (value == 0 && sections.size() >= 3) {
+        return formatSection(0.0, sections[2], isZero);
+    }
+    std::string s = formatSection(std::fabs(value), sections[0], isZero);
+    if (value < 0 && !isZero) s.insert(s.begin(), '-');
+    return s;
+}
+
+std::string FormatKeta(int width, int decimals, double value) {
+    int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+    std::string s = formatFixed(value, d);
+    int len = static_cast<int>(s.size());
+    if (width < len) return s;
+    return std::string(static_cast<std::size_t>(width - len), ' ') + s;
+}
+
+std::string FormatKetaKakko(int width, int decimals, double value) {
+    int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+    std::string s = formatFixed(value, d);
+    int len = static_cast<int>(s.size());
+    if (width < len) return s;
+    if (value < 0 && width - len >= 2)
+        return "(" + std::string(static_cast<std::size_t>(width - len - 2), ' ') + s + ")";
+    return std::string(static_cast<std::size_t>(width - len), ' ') + s;
+}
+
+std::string FormatKakko(double value, int flag, int ketaMoment) {
+    const char* mark1 = flag != 0 ? "(" : " ";
+    const char* mark2 = flag != 0 ? ")" : " ";
+    return mark1 + FormatKeta(8, ketaMoment, value) + mark2;
+}
+
+std::string Get_Fugou(double value) {
+    if (value > 0) return "＋";
+    if (value < 0) return "－";
+    return "±";
+}
+
+std::string Format_Fugou(double value, std::string_view mask) {
+    std::size_t n = characters(mask).size();
+    if (value == 1e-10) return std::string(n, ' ');
+    std::string t;
+    if (!mask.empty() && mask[0] == '+' && value > 0) {
+        t = Format(value, mask);
+    } else {
+        std::vector<std::string> ch = characters(mask);
+        std::string m = "#";
+        for (std::size_t i = 1; i < ch.size(); ++i) m += ch[i];
+        t = mask.empty() ? Format(value, mask) : Format(value, m);
+    }
+    return rightAlignCut(t, n);
+}
+
+std::string Format_Fugou(std::string_view text, std::string_view mask) {
+    std::size_t n = characters(mask).size();
+    std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string_view::npos) return std::string(n, ' ');
+    return rightAlignCut(std::string(text), n);
+}
+
+int32_t Get_ByteLen(std::string_view text) {
+    return static_cast<int32_t>(zuv::cp932Length(text));
+}
+
+int16_t Get_ByteLen2(std::string_view text) {
+    std::size_t n = zuv::cp932Length(text);
+    if (n > 32767)
+        throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
+                                "overflow: a text of " + std::to_string(n) + " bytes");
+    return static_cast<int16_t>(n);
+}
+
+int32_t Len(std::string_view text) { return static_cast<int32_t>(characters(text).size()); }
+
+}  // namespace zuv::data

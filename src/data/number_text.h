@@ -1,0 +1,69 @@
+// Numbers as the texts of reports and figures. Every fixed-decimal text
+// rounds the decimal form of the value (its 15 significant digits) half away
+// from zero: 0.125 at two decimals is "0.13", 2.675 is "2.68" (printf would
+// round the binary value and give "0.12", "2.67"). A field is never cut: a
+// number wider than its field comes out whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zuv::data {
+
+// The value with exactly `decimals` (0..) decimals: at least one integer
+// digit, "-" for negative values, no grouping. A value that rounds to zero
+// prints without a sign ("0.00", not "-0.00").
+std::string formatFixed(double value, int decimals);
+
+// VB-style Format of a number by a mask. Supported: "0" (a digit always
+// shown), "#" (a digit shown only when significant; before the point it
+// keeps integer digits, so "##0.0" is "1.5"), "." the decimal point, ","
+// between digit placeholders grouping by thousands, "%" (times 100),
+// "\x" and "..." literals, up to three sections "pos;neg;zero", and any
+// other character printed literally where it stands ("+0.00" -> "+1.50",
+// "(0.0)" -> "(1.0)", "0.00D+" -> "1.10D+", "0.00Pdw"). A negative value
+// formatted by a one-section mask gets "-" in front of the whole text.
+std::string Format(double value, std::string_view mask);
+
+// Format of a text by a mask: the text unchanged.
+inline std::string Format(std::string_view text, std::string_view /*mask*/) {
+    return std::string(text);
+}
+
+// The value with `decimals` decimals (0..9; any other count gives 10)
+// right-aligned in `width` columns, never cut. FormatKeta(8, 3, 12.3456) is
+// "  12.346"; FormatKeta(3, 2, 1234.5) is "1234.50".
+std::string FormatKeta(int width, int decimals, double value);
+
+// As FormatKeta; a negative value with at least two free columns is put in
+// parentheses with the sign inside: FormatKetaKakko(8, 2, -1.5) = "( -1.50)".
+std::string FormatKetaKakko(int width, int decimals, double value);
+
+// A moment between parentheses (flag != 0) or between blanks (flag 0):
+// mark + FormatKeta(8, ketaMoment, value) + mark. ketaMoment is the design's
+// number of moment decimals (KetaMoment).
+std::string FormatKakko(double value, int flag, int ketaMoment);
+
+// The full-width sign of a value: "＋" (> 0), "－" (< 0), "±" (= 0).
+std::string Get_Fugou(double value);
+
+// A number by `mask`, right-aligned in the width of the mask (the mask's
+// length in characters; a longer text keeps its last characters). A mask
+// starting with "+" prints a plus sign for positive values; otherwise its
+// first character counts as "#". The value 1e-10 marks an empty field and
+// gives blanks.
+std::string Format_Fugou(double value, std::string_view mask);
+// The text form: blank or empty text gives blanks of the mask's width; any
+// other text is right-aligned the same way.
+std::string Format_Fugou(std::string_view text, std::string_view mask);
+
+// Width of a text in display columns: its length in code page 932 bytes
+// (full-width 2, half-width 1).
+int32_t Get_ByteLen(std::string_view text);
+int16_t Get_ByteLen2(std::string_view text);
+
+// Number of characters of a UTF-8 text (the original's Len).
+int32_t Len(std::string_view text);
+
+}  // namespace zuv::data

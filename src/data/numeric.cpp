@@ -1,0 +1,100 @@
+#include "data/numeric.h"
+
+#include <cmath>
+
+#include "data/rounding.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::data {
+
+bool HireiHaibun(double y1, double y2, double& result, double x1, double x2, double x,
+                 zuv::Prompt& prompt) {
+    if (std::fabs(x2 - x1) < 1e-7) {
+        if (std::fabs(y2 - y1) < 1e-7) {
+            result = y1;
+            return true;
+        }
+        prompt.message(zuv::PromptIcon::Critical, "",
+                       "Function HireiHaibunでオーバーフローが発生しました");
+        return false;
+    }
+    result = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+    return true;
+}
+
+double Cal_Erf(double x) {
+    const double h = x / 1000.0;
+    double t = 0.0;
+    double s = 0.0;
+    for (int i = 0; i < 500; ++i) {
+        double f0 = std::exp(-t * t);
+        t = t + h;
+        double f1 = std::exp(-t * t);
+        t = t + h;
+        double f2 = std::exp(-t * t);
+        s = s + ((f0 + 4.0 * f1 + f2) * h) / 3.0;
+    }
+    double r = 2.0 * s / std::sqrt(3.14159265358979);
+    return r > 1.0 ? 1.0 : r;
+}
+
+void Split_Exponent(double x, double& mantissa, int& exponent) {
+    double l = Cal_Log10(x);
+    double v = x + 1.0 / std::pow(10.0, 15.0 - std::floor(l));
+    exponent = static_cast<int>(std::floor(Cal_Log10(v)));
+    mantissa = x / std::pow(10.0, exponent);
+}
+
+int16_t Get_Max4(int count, double& largest, double v1, double v2, double v3, double v4) {
+    const double v[5] = {0.0, v1, v2, v3, v4};
+    if (count > 4) count = 4;
+    largest = -1.0;
+    int16_t index = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (v[i] > largest) {
+            largest = v[i];
+            index = static_cast<int16_t>(i);
+        }
+    }
+    if (largest < 1e-7) {
+        largest = 0.0;
+        index = 0;
+    }
+    return index;
+}
+
+int16_t Get_Min4(int count, double& smallest, double v1, double v2, double v3, double v4) {
+    const double v[5] = {0.0, v1, v2, v3, v4};
+    if (count > 4) count = 4;
+    smallest = 1.0;
+    int16_t index = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (v[i] < smallest) {
+            smallest = v[i];
+            index = static_cast<int16_t>(i);
+        }
+    }
+    if (smallest > -1e-7) {
+        smallest = 0.0;
+        index = 0;
+    }
+    return index;
+}
+
+void Sort_Desc(std::span<double> values, std::span<double> companion) {
+    if (companion.size() < values.size())
+        throw zuv::RuntimeError(zuv::ErrorKind::SubscriptOutOfRange,
+                                "subscript out of range: the companion array of Sort_Desc is "
+                                "shorter than the values");
+    const std::size_t n = values.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (values[j] > values[i]) {
+                std::swap(values[i], values[j]);
+                std::swap(companion[i], companion[j]);
+            }
+        }
+    }
+}
+
+}  // namespace zuv::data

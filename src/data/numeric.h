@@ -1,0 +1,51 @@
+// Small numeric helpers shared by the calculations: linear interpolation,
+// the error function of the chloride-ion check, splitting a number into
+// mantissa and power of ten, the largest and smallest of up to four values
+// and the descending sort with a companion array.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "platform/prompt.h"
+
+namespace zuv::data {
+
+// result = y1 + (y2 - y1) * (x - x1) / (x2 - x1), extrapolating outside
+// [x1, x2]. A zero-width interval (|x2 - x1| < 1e-7) gives y1 when
+// |y2 - y1| < 1e-7; otherwise it shows the critical box
+// "Function HireiHaibunでオーバーフローが発生しました", leaves result
+// unchanged and returns false. Returns true when result was set.
+bool HireiHaibun(double y1, double y2, double& result, double x1, double x2, double x,
+                 zuv::Prompt& prompt);
+
+// erf(x) by the composite Simpson rule with 1000 subintervals and pi as
+// 3.14159265358979, capped at 1 (x >= 0). Cal_Erf(1) = 0.842700793.
+double Cal_Erf(double x);
+
+// x = mantissa * 10^exponent with 1 <= mantissa < 10 (x > 0); 0 gives 0
+// and -15. 123456 -> 1.23456, 5.
+void Split_Exponent(double x, double& mantissa, int& exponent);
+
+// The largest of the first `count` (1..4) values and its position 1..4;
+// ties keep the first. A largest value below 1e-7 reports 0 at position 0.
+int16_t Get_Max4(int count, double& largest, double v1, double v2 = 0.0, double v3 = 0.0,
+                 double v4 = 0.0);
+// The mirror image: the smallest value, reported only when <= -1e-7.
+int16_t Get_Min4(int count, double& smallest, double v1, double v2 = 0.0, double v3 = 0.0,
+                 double v4 = 0.0);
+
+// Exchange sort into descending order of `values` (indices 0..n), moving
+// `companion` along. Equal values keep their order. The companion must be
+// at least as long as values (RuntimeError SubscriptOutOfRange otherwise).
+void Sort_Desc(std::span<double> values, std::span<double> companion);
+
+// Exchanges two values.
+template <class T>
+void Swap_Var(T& a, T& b) {
+    using std::swap;
+    swap(a, b);
+}
+
+}  // namespace zuv::data

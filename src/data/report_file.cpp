@@ -1,0 +1,77 @@
+#include "data/report_file.h"
+
+#include <cstdio>
+
+namespace zuv::data {
+
+namespace {
+std::string rightAligned4(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%4d", v);
+    return buf;
+}
+}  // namespace
+
+std::string Make_DateLine(std::string_view fileName, const zuv::Clock& clock) {
+    zuv::DateTime t = clock.now();
+    std::string s;
+    s += rightAligned4(t.year % 100);
+    s += rightAligned4(t.month);
+    s += rightAligned4(t.day);
+    s += rightAligned4(t.hour);
+    s += rightAligned4(t.minute);
+    s += rightAligned4(t.second);
+    s += std::string(10, ' ');
+    s += fileName;
+    return s;
+}
+
+ReportFile::ReportFile(const std::filesystem::path& folder, std::string fileName,
+                       std::string_view title, const zuv::Clock& clock)
+    : folder_(folder), fileName_(std::move(fileName)), out_(folder / fileName_) {
+    out_.writeLine(title);
+    out_.writeLine(Make_DateLine(fileName_, clock));
+}
+
+void ReportFile::line(std::string_view text) { out_.writeLine(text); }
+
+void ReportFile::indexEntry(int level, std::string_view text) {
+    out_.writeLine("$N" + std::to_string(level) + " " + std::string(text));
+}
+
+void ReportFile::heading(int level, std::string_view text) {
+    out_.writeLine("$M" + std::to_string(level) + " " + std::string(text));
+}
+
+void ReportFile::pageBlock(std::string_view tpl) { out_.writeLine("$1  " + std::string(tpl)); }
+
+void ReportFile::block(std::string_view tpl) { out_.writeLine("$0  " + std::string(tpl)); }
+
+void ReportFile::closingBlock(std::string_view tpl) {
+    out_.writeLine("$0  " + std::string(tpl) + " /F");
+}
+
+void ReportFile::tableHeader(std::string_view tpl) { out_.writeLine("$H  " + std::string(tpl)); }
+
+void ReportFile::endTableHeader() { out_.writeLine("$H"); }
+
+void ReportFile::rLine(int number) { out_.writeLine("$R  " + std::to_string(number)); }
+
+void ReportFile::comment(std::string_view text) { out_.writeLine("#" + std::string(text)); }
+
+void ReportFile::field(int number, std::string_view value) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%02d", number);
+    field(std::string_view(code), value);
+}
+
+void ReportFile::field(std::string_view code, std::string_view value) {
+    std::string s(code);
+    if (s.size() < 4) s.append(4 - s.size(), ' ');
+    s += value;
+    out_.writeLine(s);
+}
+
+void ReportFile::close() { out_.close(); }
+
+}  // namespace zuv::data

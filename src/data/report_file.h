@@ -1,0 +1,83 @@
+// Report files (.PDT): plain lines of markup read by the report viewer. Line
+// 1 is the title, line 2 the date line, then lines that open index entries,
+// headings, template blocks and tables, fill numbered fields of the block
+// just opened and reference figure files.
+//
+// One report is open at a time; its writer object takes the place of the
+// shared file number of the original and is handed to every section routine
+// and figure writer that puts lines into it. The file is written (code page
+// 932, CR LF) only by close(), through a temporary file renamed into place;
+// a report whose writer is left by an exception is not written at all, so a
+// partial report never looks complete.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/text_file.h"
+
+namespace zuv::data {
+
+// The second line of every report: year (two digits), month, day, hour,
+// minute and second from `clock`, each without leading zeros right-aligned
+// in 4 columns, then 10 blanks and `fileName`:
+// "  26  12  10  21  48  15          K2.pdt".
+std::string Make_DateLine(std::string_view fileName, const zuv::Clock& clock);
+
+class ReportFile {
+public:
+    // Opens `folder`/`fileName` for output and writes the title line and the
+    // date line. The title is e.g. "設計荷重".
+    ReportFile(const std::filesystem::path& folder, std::string fileName, std::string_view title,
+               const zuv::Clock& clock);
+    ReportFile(const ReportFile&) = delete;
+    ReportFile& operator=(const ReportFile&) = delete;
+
+    // Any line as it stands (Print #FileNo, text).
+    void line(std::string_view text);
+    // "$N" + level + " " + text: index entry of level 0 to 4.
+    void indexEntry(int level, std::string_view text);
+    // "$M" + level + " " + text: heading of level 0 to 3.
+    void heading(int level, std::string_view text);
+    // "$1  " + tpl: the page-opening block.
+    void pageBlock(std::string_view tpl);
+    // "$0  " + tpl: a further block.
+    void block(std::string_view tpl);
+    // "$0  " + tpl + " /F": the closing row block of a table.
+    void closingBlock(std::string_view tpl);
+    // "$H  " + tpl: starts a table whose header block is tpl.
+    void tableHeader(std::string_view tpl);
+    // "$H": ends the table header started last.
+    void endTableHeader();
+    // "$R  " + number.
+    void rLine(int number);
+    // "#" + text.
+    void comment(std::string_view text);
+    // A field line: the field number left-aligned in 4 columns, then the
+    // value: field(1, "abc") -> "01  abc", field(182, "x") -> "182 x".
+    // Numbers below 100 are written with two digits.
+    void field(int number, std::string_view value);
+    // The same with the field code given as text ("00", "000", "182").
+    void field(std::string_view code, std::string_view value);
+
+    // The underlying writer for Print #-style output (print zones, numbers).
+    zuv::TextFileWriter& out() { return out_; }
+    const std::string& fileName() const { return fileName_; }
+    const std::filesystem::path& path() const { return out_.path(); }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // Writes the report to disk (temp file + rename). Throws
+    // RuntimeError(FileError) when it cannot. Without close() nothing is
+    // written.
+    void close();
+    bool isOpen() const { return out_.isOpen(); }
+
+private:
+    std::filesystem::path folder_;
+    std::string fileName_;
+    zuv::TextFileWriter out_;
+};
+
+}  // namespace zuv::data
