@@ -1,0 +1,68 @@
+#include "platform/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+
+namespace zuv {
+namespace {
+
+// Expected bytes from the published code page 932 table (Microsoft's
+// CP932.TXT): the NEC special characters in row 13 (0x87xx), the IBM/MS
+// mappings of the full-width tilde and minus, and single-byte katakana.
+struct Cp932Case {
+    const char* utf8;
+    const char* bytes;
+    const char* why;
+};
+
+class Cp932RoundTrip : public ::testing::TestWithParam<Cp932Case> {};
+
+TEST_P(Cp932RoundTrip, EncodesToTheTableBytesAndBack) {
+    const Cp932Case& c = GetParam();
+    std::string encoded = toCp932(c.utf8);
+    EXPECT_EQ(encoded, std::string(c.bytes)) << c.why;
+    EXPECT_EQ(fromCp932(encoded), std::string(c.utf8)) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Cp932RoundTrip,
+    ::testing::Values(
+        Cp932Case{"Ⅰ", "\x87\x54", "Roman numeral one U+2160 -> 0x8754 (NEC row 13)"},
+        Cp932Case{"Ⅱ", "\x87\x55", "U+2161 -> 0x8755"},
+        Cp932Case{"Ⅲ", "\x87\x56", "U+2162 -> 0x8756"},
+        Cp932Case{"～", "\x81\x60", "full-width tilde U+FF5E -> 0x8160 (JIS wave dash slot)"},
+        Cp932Case{"－", "\x81\x7C", "full-width hyphen-minus U+FF0D -> 0x817C"},
+        Cp932Case{"①", "\x87\x40", "circled one U+2460 -> 0x8740"},
+        Cp932Case{"ｱｲ", "\xB1\xB2", "half-width katakana U+FF71, U+FF72 -> 0xB1, 0xB2"},
+        Cp932Case{"･", "\xA5", "half-width middle dot U+FF65 -> 0xA5"},
+        Cp932Case{"γi･Md/Mud", "\x83\xC1i\xA5Md/Mud", "Greek gamma 0x83C1 then ASCII"},
+        Cp932Case{"±", "\x81\x7D", "plus-minus U+00B1 -> 0x817D"},
+        Cp932Case{"＋", "\x81\x7B", "full-width plus U+FF0B -> 0x817B"}));
+
+TEST(Cp932, UnencodableCharacterNamesTextAndFile) {
+    try {
+        toCp932("壁한", "K2.pdt");
+        FAIL() << "a Hangul syllable has no code page 932 form";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        std::string m = e.what();
+        EXPECT_NE(m.find("壁한"), std::string::npos) << m;
+        EXPECT_NE(m.find("K2.pdt"), std::string::npos) << m;
+        EXPECT_NE(m.find("한"), std::string::npos) << m;
+    }
+}
+
+TEST(Cp932, InvalidBytesAreBadData) {
+    // 0x81 is a lead byte; 0x20 cannot follow it.
+    EXPECT_THROW(fromCp932(std::string("\x81\x20", 2), "x.csv"), RuntimeError);
+}
+
+TEST(Cp932, LengthCountsBytes) {
+    EXPECT_EQ(cp932Length("abc"), 3u);
+    EXPECT_EQ(cp932Length("側壁A"), 5u);   // two double-byte kanji + one ASCII
+    EXPECT_EQ(cp932Length("ｱｲ"), 2u);      // half-width katakana are single bytes
+}
+
+}  // namespace
+}  // namespace zuv

@@ -1,0 +1,88 @@
+#include "platform/file_ops.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+#include "support/temp_dir.h"
+
+namespace zuv {
+namespace {
+
+using test::TempDir;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+struct MatchCase {
+    const char* name;
+    const char* pattern;
+    bool match;
+};
+class MatchTable : public ::testing::TestWithParam<MatchCase> {};
+TEST_P(MatchTable, CaseInsensitiveWildcards) {
+    EXPECT_EQ(matchPattern(GetParam().name, GetParam().pattern), GetParam().match)
+        << GetParam().name << " ~ " << GetParam().pattern;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, MatchTable,
+    ::testing::Values(MatchCase{"K1.pdt", "K*.PDT", true}, MatchCase{"k2.PDT", "K*.PDT", true},
+                      MatchCase{"ChkSheet.pdt", "K*.PDT", false},
+                      MatchCase{"K側Uti0.pzk", "K*.PZK", true},
+                      MatchCase{"K底版平面図.pzk", "*.PZK", true},
+                      MatchCase{"K1.pdt.bak", "K*.PDT", false}, MatchCase{"K.pdt", "K*.PDT", true},
+                      MatchCase{"KM12.pzk", "KM?.pzk", false}, MatchCase{"KM1.pzk", "KM?.pzk", true},
+                      MatchCase{"Chk_Mo_So.csv", "chk_mo_*.CSV", true}));
+
+TEST(DeleteMatching, DeletesOnlyMatchingFiles) {
+    TempDir dir;
+    for (const char* n : {"K1.pdt", "k2.PDT", "ChkSheet.pdt", "K側Uti0.pzk", "data.zuv"})
+        writeBytes(dir / n, "x");
+    fs::create_directory(dir / "K9.pdt");  // a folder is never deleted
+    EXPECT_EQ(deleteMatching(dir.path(), "K*.PDT"), 2);
+    EXPECT_FALSE(fs::exists(dir / "K1.pdt"));
+    EXPECT_FALSE(fs::exists(dir / "k2.PDT"));
+    EXPECT_TRUE(fs::exists(dir / "ChkSheet.pdt"));
+    EXPECT_TRUE(fs::exists(dir / "K9.pdt"));
+    EXPECT_EQ(deleteMatching(dir.path(), "*.pzk"), 1);
+    EXPECT_TRUE(fs::exists(dir / "data.zuv"));
+    EXPECT_EQ(deleteMatching(dir / "missing", "*"), 0);
+}
+
+TEST(Companion, FoundWhateverTheCase) {
+    TempDir dir;
+    writeBytes(dir / "Caisson.zuv", "x");
+    EXPECT_EQ(companionPath(dir / "Caisson.zuv", "zud"), dir / "Caisson.zud")
+        << "missing companion: the name it would have";
+    writeBytes(dir / "CAISSON.ZUD", "y");
+    EXPECT_EQ(companionPath(dir / "Caisson.zuv", ".zud"), dir / "CAISSON.ZUD");
+    EXPECT_EQ(findCaseInsensitive(dir.path(), "caisson.zud"), dir / "CAISSON.ZUD");
+    EXPECT_FALSE(findCaseInsensitive(dir.path(), "other.zud").has_value());
+}
+
+TEST(SaveAtomically, ReplacesOnlyOnSuccess) {
+    TempDir dir;
+    saveAtomically(dir / "a.zuv", "first");
+    EXPECT_EQ(test::fileBytes(dir / "a.zuv"), "first");
+    saveAtomically(dir / "a.zuv", "second");
+    EXPECT_EQ(test::fileBytes(dir / "a.zuv"), "second");
+    // A target that is a folder cannot be replaced: the error names it and
+    // no temporary file stays behind.
+    fs::create_directory(dir / "busy.zuv");
+    writeBytes(dir / "busy.zuv" / "inside", "keep");
+    try {
+        saveAtomically(dir / "busy.zuv", "data");
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_NE(std::string(e.what()).find("busy.zuv"), std::string::npos);
+    }
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(test::fileBytes(dir / "busy.zuv" / "inside"), "keep");
+}
+
+}  // namespace
+}  // namespace zuv

@@ -1,0 +1,145 @@
+#include "platform/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+#include "support/temp_dir.h"
+
+namespace zuv {
+namespace {
+
+using test::fileBytes;
+using test::TempDir;
+
+TEST(RecordWriter, WritesTheOriginalRecordForm) {
+    TempDir dir;
+    RecordWriter w(dir / "d.zuv");
+    w.writeInt(42).endRecord();
+    w.writeString("前壁").writeString("").writeString("a, b").endRecord();
+    w.writeInt(1).writeInt(-2).writeEmpty().writeEmpty().endRecord();
+    w.writeDouble(0.5).writeDouble(-12.25).writeDouble(0.00001).writeDouble(3).endRecord();
+    w.endRecord();
+    w.close();
+    // 前 0x914F, 壁 0x95C7.
+    EXPECT_EQ(fileBytes(dir / "d.zuv"), std::string("42\r\n"
+                                                     "\"\x91\x4F\x95\xC7\",\"\",\"a, b\"\r\n"
+                                                     "1,-2,,\r\n"
+                                                     "0.5,-12.25,1E-05,3\r\n"
+                                                     "\r\n"));
+}
+
+TEST(RecordWriter, RefusesAQuoteInsideAText) {
+    TempDir dir;
+    RecordWriter w(dir / "d.zuv");
+    EXPECT_THROW(w.writeString("say \"x\""), RuntimeError);
+}
+
+TEST(RecordReader, ReadsItemsEmptyItemsAndAcrossLines) {
+    RecordReader r("42\r\n"
+                   "\"前壁\",\"\",\"a, b\"\r\n"
+                   "1,-2,,\r\n"
+                   ".5, -12.25 ,1E-05,3\r\n"
+                   "7\r\n"
+                   "8,9\r\n",
+                   "mem.zuv");
+    EXPECT_EQ(r.readInt16(), 42);
+    EXPECT_EQ(r.readString(), "前壁");
+    EXPECT_EQ(r.readString(), "");
+    EXPECT_EQ(r.readString(), "a, b") << "a comma inside quotes belongs to the text";
+    EXPECT_EQ(r.readInt16(), 1);
+    EXPECT_EQ(r.readInt32(), -2);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 0.0) << "an empty item reads as 0";
+    EXPECT_EQ(r.readString(), "") << "the empty item after the last comma";
+    EXPECT_EQ(r.lineNumber(), 4);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 0.5) << "no leading zero";
+    EXPECT_DOUBLE_EQ(r.readDouble(), -12.25) << "blanks around an item";
+    EXPECT_DOUBLE_EQ(r.readDouble(), 0.00001);
+    // Items across a line end: the line end separates like a comma.
+    EXPECT_DOUBLE_EQ(r.readDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 7.0);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 8.0);
+    EXPECT_FALSE(r.eof());
+    EXPECT_DOUBLE_EQ(r.readDouble(), 9.0);
+    EXPECT_TRUE(r.eof()) << "the last item consumes its line end";
+    try {
+        r.readDouble();
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("past end"), std::string::npos);
+    }
+}
+
+TEST(RecordReader, WholeLineReadsMixWithItems) {
+    RecordReader r("3,\"x\"\r\nfree text, with comma\r\n\"q\",4\r\n", "mix");
+    EXPECT_EQ(r.readInt16(), 3);
+    EXPECT_EQ(r.readString(), "x");
+    EXPECT_EQ(r.readLine(), "free text, with comma");
+    EXPECT_EQ(r.readString(), "q");
+    EXPECT_EQ(r.readInt16(), 4);
+    EXPECT_TRUE(r.eof());
+}
+
+TEST(RecordReader, EofBeforeAGroup) {
+    // A reader of an optional trailing group tests EOF first.
+    RecordReader r("1,2\r\n", "g");
+    r.skipItem();
+    r.skipItem();
+    EXPECT_TRUE(r.eof());
+    RecordReader s("1,2\r\n5\r\n", "g");
+    s.skipItem();
+    s.skipItem();
+    ASSERT_FALSE(s.eof());
+    EXPECT_EQ(s.readInt16(), 5);
+}
+
+TEST(RecordReader, TextAfterClosingQuoteIsDropped) {
+    RecordReader r("\"ab\"cd,\"e\"\r\n", "q");
+    EXPECT_EQ(r.readString(), "ab");
+    EXPECT_EQ(r.readString(), "e");
+}
+
+TEST(RecordReader, IntegersRoundHalfToEvenAndOverflow) {
+    RecordReader r("2.5,3.5,40000\r\n", "i.zuv");
+    EXPECT_EQ(r.readInt16(), 2);
+    EXPECT_EQ(r.readInt16(), 4);
+    try {
+        r.readInt16();
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+        EXPECT_NE(std::string(e.what()).find("i.zuv"), std::string::npos);
+    }
+}
+
+TEST(RecordReader, NonNumericItemIsBadDataWithFileAndLine) {
+    RecordReader r("1\r\nabc\r\n", "bad.zuv");
+    r.readDouble();
+    try {
+        r.readDouble();
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        std::string m = e.what();
+        EXPECT_NE(m.find("bad.zuv"), std::string::npos) << m;
+        EXPECT_NE(m.find("line 2"), std::string::npos) << m;
+    }
+}
+
+TEST(RecordFile, WriterAndReaderRoundTripThroughDisk) {
+    TempDir dir;
+    RecordWriter w(dir / "r.zuv");
+    const double values[] = {0.1, -1234.5678, 1e-7, 2.0 / 3.0, 0.0};
+    w.writeString("函体～Ⅲ").writeInt(-32768);
+    for (double v : values) w.writeDouble(v);
+    w.endRecord();
+    w.close();
+    RecordReader r(dir / "r.zuv");
+    EXPECT_EQ(r.readString(), "函体～Ⅲ");
+    EXPECT_EQ(r.readInt16(), -32768);
+    // Fifteen significant digits keep every value to within 1e-15 relative.
+    for (double v : values) EXPECT_NEAR(r.readDouble(), v, std::abs(v) * 1e-15);
+    EXPECT_TRUE(r.eof());
+}
+
+}  // namespace
+}  // namespace zuv

@@ -1,0 +1,106 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+#include "support/temp_dir.h"
+
+namespace zuv {
+namespace {
+
+using test::fileBytes;
+using test::TempDir;
+
+TEST(TextFileWriter, WritesCp932WithCrLf) {
+    TempDir dir;
+    TextFileWriter w(dir / "a.pdt");
+    w.writeLine("設計荷重");
+    w.write("Ⅰ");
+    w.write("～");
+    w.newLine();
+    w.close();
+    // 設 0x90DD, 計 0x8C76, 荷 0x89D7, 重 0x8F64; Ⅰ 0x8754; ～ 0x8160.
+    EXPECT_EQ(fileBytes(dir / "a.pdt"),
+              std::string("\x90\xDD\x8C\x76\x89\xD7\x8F\x64\r\n\x87\x54\x81\x60\r\n"));
+    EXPECT_EQ(readTextLines(dir / "a.pdt"), (std::vector<std::string>{"設計荷重", "Ⅰ～"}));
+}
+
+TEST(TextFileWriter, PrintZonesCountCp932Bytes) {
+    TempDir dir;
+    TextFileWriter w(dir / "z.csv");
+    // "σs(N/mm2)": σ is two bytes, so the label takes 10 columns; the value
+    // starts in the next zone, column 15: 4 blanks.
+    w.write("σs(N/mm2)");
+    EXPECT_EQ(w.column(), 10u);
+    w.nextZone();
+    EXPECT_EQ(w.column(), 14u);
+    w.write("123.4");
+    w.newLine();
+    // A label of exactly 14 columns is already at a zone start: the value
+    // moves on to column 29.
+    w.write("12345678901234");
+    w.nextZone();
+    EXPECT_EQ(w.column(), 28u);
+    w.writeNumber(25);
+    w.newLine();
+    w.close();
+    auto lines = readTextLines(dir / "z.csv");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "σs(N/mm2)    123.4");
+    EXPECT_EQ(lines[1], "12345678901234" + std::string(14, ' ') + " 25 ");
+}
+
+TEST(TextFileWriter, NothingIsWrittenWithoutClose) {
+    TempDir dir;
+    test::writeBytes(dir / "K1.pdt", "old report\r\n");
+    {
+        TextFileWriter w(dir / "K1.pdt");
+        w.writeLine("half a report");
+        // leaves by the destructor, as when an exception unwinds
+    }
+    EXPECT_EQ(fileBytes(dir / "K1.pdt"), "old report\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1) << "no temporary file is left behind";
+}
+
+TEST(TextFileWriter, UnencodableTextNamesTheFile) {
+    TempDir dir;
+    TextFileWriter w(dir / "K2.pdt");
+    try {
+        w.writeLine("荷重😀");
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        EXPECT_NE(std::string(e.what()).find("K2.pdt"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("荷重😀"), std::string::npos);
+    }
+}
+
+TEST(TextFileWriter, UnwritableFolderIsFileError) {
+    TextFileWriter w("/nonexistent-folder/x.pdt");
+    w.writeLine("x");
+    try {
+        w.close();
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_NE(std::string(e.what()).find("x.pdt"), std::string::npos);
+    }
+}
+
+TEST(ReadTextLines, AcceptsEveryLineEndAndNoFinalEnd) {
+    TempDir dir;
+    test::writeBytes(dir / "l.txt", "a\r\nb\nc\rd");
+    EXPECT_EQ(readTextLines(dir / "l.txt"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    test::writeBytes(dir / "e.txt", "a\r\n\r\n");
+    EXPECT_EQ(readTextLines(dir / "e.txt"), (std::vector<std::string>{"a", ""}));
+}
+
+TEST(ReadTextLines, MissingFileIsFileError) {
+    TempDir dir;
+    EXPECT_THROW(readTextLines(dir / "none.txt"), RuntimeError);
+}
+
+}  // namespace
+}  // namespace zuv

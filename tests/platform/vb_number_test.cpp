@@ -1,0 +1,134 @@
+#include "platform/vb_number.h"
+
+#include <clocale>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+
+namespace zuv {
+namespace {
+
+struct ValCase {
+    const char* text;
+    double expected;
+    const char* why;
+};
+
+class ValTable : public ::testing::TestWithParam<ValCase> {};
+
+TEST_P(ValTable, ReadsTheLeadingNumber) {
+    const ValCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text << ": " << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValTable,
+    ::testing::Values(
+        ValCase{"12.5", 12.5, "plain decimal"},
+        ValCase{"  -3.25kN", -3.25, "leading blanks, trailing text stops the number"},
+        ValCase{"1 2 3", 123.0, "blanks inside are ignored"},
+        ValCase{"- 5", -5.0, "blank between sign and digits ignored"},
+        ValCase{".5", 0.5, "no leading zero"},
+        ValCase{"-.25", -0.25, "sign and no leading zero"},
+        ValCase{"1.5E-3", 0.0015, "exponent form"},
+        ValCase{"2e2x", 200.0, "lower-case exponent, text after"},
+        ValCase{"1E", 1.0, "an exponent without digits is not part of the number"},
+        ValCase{"1.2.3", 1.2, "a second point stops"},
+        ValCase{"1,000", 1.0, "a comma stops (no grouping)"},
+        ValCase{"", 0.0, "empty"},
+        ValCase{"abc", 0.0, "no number"},
+        ValCase{"nan", 0.0, "nan is not a number"},
+        ValCase{"inf", 0.0, "inf is not a number"},
+        ValCase{"-inf", 0.0, "neither is -inf"},
+        ValCase{"&H10", 0.0, "hex is not a number"},
+        ValCase{"0x10", 0.0, "0 then x stops: 0"},
+        ValCase{"+7", 7.0, "explicit plus"}));
+
+TEST(Val, IgnoresTheLocale) {
+    // A locale with a decimal comma must not change how "1.5" reads.
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
+        EXPECT_DOUBLE_EQ(Val("1.5"), 1.5);
+        EXPECT_EQ(generalNumber(1.5), "1.5");
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(IsNumeric, WholeTextMustBeOneNumber) {
+    EXPECT_TRUE(IsNumeric(" 1.5 "));
+    EXPECT_TRUE(IsNumeric("-.5"));
+    EXPECT_TRUE(IsNumeric("1E-05"));
+    EXPECT_FALSE(IsNumeric(""));
+    EXPECT_FALSE(IsNumeric("1 2"));
+    EXPECT_FALSE(IsNumeric("1.5kN"));
+    EXPECT_FALSE(IsNumeric("nan"));
+}
+
+struct RoundCase {
+    double v;
+    int expected;
+};
+
+class CIntTable : public ::testing::TestWithParam<RoundCase> {};
+TEST_P(CIntTable, HalvesGoToEven) { EXPECT_EQ(CInt(GetParam().v), GetParam().expected) << GetParam().v; }
+// Halves: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, 3.5 -> 4 (the even neighbour); others to nearest.
+INSTANTIATE_TEST_SUITE_P(Table, CIntTable,
+                         ::testing::Values(RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.5, 2},
+                                           RoundCase{3.5, 4}, RoundCase{-2.5, -2},
+                                           RoundCase{-3.5, -4}, RoundCase{2.4999, 2},
+                                           RoundCase{2.5001, 3}, RoundCase{-0.4, 0},
+                                           RoundCase{32767.4, 32767}, RoundCase{-32768.5, -32768}));
+
+TEST(CInt, OutOfRangeIsOverflow) {
+    // 32767.5 rounds to the even 32768, one past the largest Integer.
+    for (double v : {32767.5, -32768.6, 40000.0, static_cast<double>(NAN)}) {
+        try {
+            CInt(v);
+            FAIL() << v;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+        }
+    }
+}
+
+TEST(CLng, RangeAndHalves) {
+    EXPECT_EQ(CLng(100000.5), 100000);
+    EXPECT_EQ(CLng(100001.5), 100002);
+    EXPECT_THROW(CLng(2147483648.0), RuntimeError);
+}
+
+TEST(CheckedInt16, Bounds) {
+    EXPECT_EQ(checkedInt16(-32768), -32768);
+    EXPECT_EQ(checkedInt16(32767), 32767);
+    EXPECT_THROW(checkedInt16(32768), RuntimeError);
+}
+
+struct GeneralCase {
+    double v;
+    const char* text;
+};
+class GeneralNumberTable : public ::testing::TestWithParam<GeneralCase> {};
+TEST_P(GeneralNumberTable, ShortestDecimalForm) { EXPECT_EQ(generalNumber(GetParam().v), GetParam().text); }
+INSTANTIATE_TEST_SUITE_P(
+    Table, GeneralNumberTable,
+    ::testing::Values(GeneralCase{200.0, "200"}, GeneralCase{253.4, "253.4"},
+                      GeneralCase{0.5, "0.5"}, GeneralCase{-0.25, "-0.25"}, GeneralCase{0.0, "0"},
+                      // 0.1 + 0.2 = 0.30000000000000004: fifteen digits give 0.3
+                      GeneralCase{0.1 + 0.2, "0.3"},
+                      GeneralCase{1.0 / 3.0, "0.333333333333333"},
+                      GeneralCase{0.0001, "0.0001"}, GeneralCase{0.00001, "1E-05"},
+                      GeneralCase{-0.000025, "-2.5E-05"},
+                      GeneralCase{123456789012345.0, "123456789012345"},
+                      GeneralCase{1.5e16, "1.5E+16"}));
+
+TEST(PrintNumber, SignBlankAndTrailingBlank) {
+    EXPECT_EQ(printNumber(25), " 25 ");
+    EXPECT_EQ(printNumber(-1.5), "-1.5 ");
+    EXPECT_EQ(printNumber(0), " 0 ");
+}
+
+}  // namespace
+}  // namespace zuv
