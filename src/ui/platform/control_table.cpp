@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/runtime_error.h"
 #include "ui/platform/flex_grid.h"
@@ -16,6 +18,25 @@ namespace {
 std::string controlName(const std::string& name, int index) {
     return index == kNoIndex ? name : name + "(" + std::to_string(index) + ")";
 }
+// Line height of the forms' original screen font (9 point, 12 px type).
+constexpr double kDesignLinePx = 13.0;
+
+// The forms were drawn for a tighter Japanese screen font than the ones a
+// Linux desktop has. A label drawn one line high stays one line and grows to
+// the right; a label drawn for several lines wraps and grows downwards; so
+// no caption is cut off.
+void fitLabel(QLabel* l) {
+    const int lines = std::max(1, int(std::lround(l->height() / kDesignLinePx)));
+    if (lines == 1) {
+        l->setWordWrap(false);
+        const QSize hint = l->sizeHint();
+        l->resize(std::max(l->width(), hint.width()), std::max(l->height(), hint.height()));
+    } else {
+        const int need = l->heightForWidth(l->width());
+        if (need > l->height()) l->resize(l->width(), need);
+    }
+}
+
 }  // namespace
 
 void ControlRegistry::add(const std::string& name, int index, QWidget* widget) {
@@ -66,6 +87,7 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
         }
         w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
         w->setGeometry(twipsToPx(s.rect));
+        if (auto* l = qobject_cast<QLabel*>(w)) fitLabel(l);
         if (s.blue) setTextColor(w, kInputBlue);
         if (s.toolTip && *s.toolTip) w->setToolTip(QString::fromUtf8(s.toolTip));
         registry.add(s.name, s.index, w);

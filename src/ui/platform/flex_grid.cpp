@@ -20,6 +20,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);  // Tab leaves the grid, as on the other controls
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text, as the grid did
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalHeader()->hide();

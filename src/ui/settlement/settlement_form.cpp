@@ -35,12 +35,18 @@ SettlementForm::SettlementForm(core::SettlementData& data, Prompt& prompt, const
     setFont(f);
     buildControls(this, settlementControls(), controls_);
     grid_ = controls_.as<FlexGrid>("FLG_V");
+    // The longest caption of the limit-state frame takes two lines in a
+    // smaller type, inside its frame.
+    QFont small = font();
+    small.setPixelSize(10);
+    controls_.get("Lbl", 8)->setFont(small);
 
     // The unit captions are text boxes used as labels on the button face.
     for (int k = 0; k < core::LayerGrid::kCols; ++k) {
         QLineEdit* t = box("txtT", k);
         t->setReadOnly(true);
         t->setFrame(false);
+        t->setTextMargins(0, 0, 0, 0);
         t->setFocusPolicy(Qt::NoFocus);
         QPalette p = t->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Button));
@@ -125,9 +131,12 @@ void SettlementForm::placeUnitCaptions() {
         const double f = (k == 0 || k >= 7) ? 2.0 : (k <= 2 ? 2.5 : 3.0);
         const int width = k == 0 ? int(0.8 * w) : (k == 1 ? 350 : 450);
         const int left = leftTwips + int(w / f);
-        box("txtT", k)->setGeometry(grid_->x() + grid_->frameWidth() + twipsToPx(left), top,
-                                    twipsToPx(width),
-                                    twipsToPx(kGridHeaderTwips / 2) - 1);
+        QLineEdit* t = box("txtT", k);
+        // At least as wide as its text, so that "(cm)" is not cut to "cm)".
+        const int px = std::max(twipsToPx(width), t->fontMetrics().horizontalAdvance(t->text()) + 2);
+        t->setGeometry(grid_->x() + grid_->frameWidth() + twipsToPx(left), top, px,
+                       twipsToPx(kGridHeaderTwips / 2) - 1);
+        t->setCursorPosition(0);
         leftTwips += w;
     }
 }
@@ -160,10 +169,14 @@ void SettlementForm::showFormState(const core::FormState& form) {
     controls_.as<QRadioButton>("O方向", form.O_houkou == 1 ? 1 : 2)->setChecked(true);
     controls_.as<QRadioButton>("OS", form.OS == 1 ? 1 : 0)->setChecked(true);
     controls_.as<QLabel>("lbli")->setText(qtext(form.lbli));
-    grid_->setRows(form.FLG_V.rows());
-    for (int r = 1; r < form.FLG_V.rows(); ++r)
+    showGrid(form.FLG_V);
+}
+
+void SettlementForm::showGrid(const core::LayerGrid& layers) {
+    grid_->setRows(layers.rows());
+    for (int r = 1; r < layers.rows(); ++r)
         for (int c = 0; c < core::LayerGrid::kCols; ++c)
-            grid_->setTextMatrix(r, c, qtext(form.FLG_V.text(r, c)));
+            grid_->setTextMatrix(r, c, qtext(layers.text(r, c)));
 }
 
 bool SettlementForm::eventFilter(QObject* watched, QEvent* event) {
@@ -198,10 +211,7 @@ void SettlementForm::layerCountChanged() {
         box("txtDN")->setText(qtext(form.txtDN));
     }
     core::ResizeGridToCount(form);
-    grid_->setRows(form.FLG_V.rows());
-    for (int r = 1; r < form.FLG_V.rows(); ++r)
-        for (int c = 0; c < core::LayerGrid::kCols; ++c)
-            grid_->setTextMatrix(r, c, qtext(form.FLG_V.text(r, c)));
+    showGrid(form.FLG_V);
 }
 
 QString SettlementForm::cellCommitText(int row, int col, const QString& typed,
@@ -222,10 +232,7 @@ void SettlementForm::cmdCal_Click() {
                      std::string("計算を中止しました。\r") + e.what(), 1});
     }
     // The calculation writes the grid's computed columns and the crossing row.
-    grid_->setRows(form.FLG_V.rows());
-    for (int r = 1; r < form.FLG_V.rows(); ++r)
-        for (int c = 0; c < core::LayerGrid::kCols; ++c)
-            grid_->setTextMatrix(r, c, qtext(form.FLG_V.text(r, c)));
+    showGrid(form.FLG_V);
     controls_.as<QLabel>("lbli")->setText(qtext(form.lbli));
 }
 

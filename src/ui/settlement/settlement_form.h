@@ -65,6 +65,7 @@ private:
     void placeUnitCaptions();
     void setTabOrder();
     void showFormState(const core::FormState& form);
+    void showGrid(const core::LayerGrid& layers);
     void boxLostFocus(QLineEdit* box);
     void layerCountChanged();
     QString cellCommitText(int row, int col, const QString& typed, CommitCause cause) const;
