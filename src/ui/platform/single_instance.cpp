@@ -6,9 +6,9 @@
 namespace zuv::ui {
 
 QString instanceLockPath(const QString& name) {
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty() || !QDir(dir).exists())
-        dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    // $XDG_RUNTIME_DIR, or Qt's private per-user stand-in for it when the
+    // session has none (never a folder shared by all users).
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return QDir(dir).filePath(name + QStringLiteral(".lock"));
 }
 

@@ -1,5 +1,5 @@
 // One running copy of a program per user: a lock file in the user's runtime
-// folder ($XDG_RUNTIME_DIR, else the system's temporary folder), held for the
+// folder ($XDG_RUNTIME_DIR, else a private per-user folder), held for the
 // life of the process. A lock left behind by a process that has died is taken
 // over, so a crash never blocks the next start.
 #pragma once
