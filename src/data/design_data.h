@@ -13,16 +13,31 @@
 
 #include <memory>
 
+#include "data/codes.h"
 #include "data/model_input.h"
 #include "data/model_results.h"
 #include "data/model_state.h"
 #include "data/records.h"
+#include "data/rounding.h"
 
 namespace zuv::data {
 
-struct DesignData : ProgramState, DesignOptions, InputData, ResultData, WorkAreas, ReferenceTables {
+struct DesignData : ProgramState,
+                    DesignOptions,
+                    OutputSettings,
+                    UiSelections,
+                    InputData,
+                    ResultData,
+                    WorkAreas,
+                    ReferenceTables {
+    bool operator==(const DesignData&) const = default;
 };
 
 std::unique_ptr<DesignData> makeDesignData();
+
+// Cal_Marume with the design's own rounding method (MarumeHouhou) for mode 0.
+inline double Cal_Marume(const DesignData& d, double x, double unit, int mode) {
+    return Cal_Marume(x, unit, mode, d.MarumeHouhou);
+}
 
 }  // namespace zuv::data

@@ -43,9 +43,8 @@ double half(const std::string& text) { return 12.5 * static_cast<double>(text.si
 
 void Out_RenryokuZu(ReportLines& rep, const SettlementData& d) {
     const std::string name = "F連力図.pzk";
-    data::Out_ZuSanshou(rep.file(), "$0", "", name);
-
-    data::FigureFile file(d.AppFolder, name, name, 30);
+    // The reference line goes into the report, the figure beside the report.
+    data::FigureFile file(rep.file(), "$0", "", name, name, 30);
     Figure fig(file);
     fig.K(100, 300, 100, 0, "連力線図");
 

@@ -220,9 +220,13 @@ void Derive_Lengths(SettlementData& d);
 // Defaults of a first run without .FTW.
 void Set_FtwDefaults(SettlementData& d);
 // Reads the own data file (any version); returns false when it does not exist.
+// A truncated or malformed file, or one with more than kMaxLayers layers, is
+// a RuntimeError and leaves `d` unchanged (the caller should then not offer
+// to overwrite that file with defaults).
 bool Read_Ftw(SettlementData& d, const std::filesystem::path& ftw);
-// The whole start-up read: DataPath.Dat in d.AppFolder, hand-over, .FTW.
-// Throws zuv::RuntimeError (FileError / BadData) with a clear message.
+// The whole start-up read: DataPath.Dat in d.AppFolder, hand-over, .FTW
+// (defaults when there is none). Throws zuv::RuntimeError (FileError /
+// BadData) with a message naming the file.
 void Read_Data(SettlementData& d);
 // Writes the .FTW (version 3) from the controls, atomically.
 void Write_Ftw(const FormState& form, const std::filesystem::path& ftw);

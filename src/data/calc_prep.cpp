@@ -1,0 +1,165 @@
+#include "data/calc_prep.h"
+
+#include <string>
+
+#include "data/rounding.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::data {
+
+namespace {
+
+constexpr double kUnset = -10000.0;  // marker of an unset position or index
+
+int roomCount(double value, const char* what) {
+    if (!(value >= 1.0 && value <= 8.0) || value != static_cast<int>(value))
+        throw RuntimeError(ErrorKind::BadData, std::string("room count ") + what +
+                                                   " must be 1 to 8, not " + generalNumber(value));
+    return static_cast<int>(value);
+}
+
+// The template load record of one direction with n rooms: segment 0 the seaward
+// footing (or the half wall), 1 .. n the rooms between wall centre lines, n+1
+// the landward footing.
+void buildTemplate(TeibanKajuuRec& rec, const SlabPositions& x, int n) {
+    for (int j = 0; j <= n + 1; ++j) {
+        KajuuTenRec& seg = rec.Ten(j);
+        for (int i = 0; i <= 2; ++i) {
+            seg.X(i) = kUnset;
+            seg.Chi(i) = 0.0;
+            seg.Moto(i) = 0.0;
+            seg.Mei1(i).clear();
+            seg.Mei2(i).clear();
+        }
+        seg.Mei = ":";
+    }
+    rec.MaxChi = 0.0;
+    rec.MinChi = 0.0;
+    rec.TenSuu = static_cast<int16_t>(kUnset);
+    rec.TotsuIdx = static_cast<int16_t>(kUnset);
+    for (int j = 0; j <= n + 1; ++j) {
+        rec.Ten(j).X(0) = x(j);
+        rec.Ten(j).X(1) = x(j + 1);
+    }
+    // The footings reach from the slab ends to the walls' outer faces.
+    rec.Ten(0).X(1) = x(n + 3);
+    rec.Ten(n + 1).X(0) = x(n + 4);
+}
+
+}  // namespace
+
+double Get_HaikinInput(const DesignData& d, const ControlSnapshot& c, int direction,
+                       SlabPositions& x) {
+    const auto r3 = [&](double v) { return Cal_Marume(v, 0.001, 0, d.MarumeHouhou); };
+    const auto number = [&](const std::string& text) { return r3(Val(text)); };
+    const bool standard = direction == 1;
+
+    int footingKind = 0;
+    double footingWidth = 0.0, W1, W2, A, B;
+    int n;
+    if (standard) {
+        footingKind = c.Cbo_F;
+        if (footingKind != 0) footingWidth = number(c.T14);
+        W1 = number(c.T11[0]);  // front wall
+        W2 = number(c.T11[1]);  // rear wall
+        A = number(c.T7);
+        B = number(c.T9);
+        n = roomCount(number(c.cbo_T2), "across the face line");
+    } else {
+        W1 = W2 = number(c.T11[2]);  // side walls
+        A = number(c.T6);
+        B = number(c.T8);
+        n = roomCount(number(c.cbo_T1), "along the face line");
+    }
+    const double P = number(c.T12);
+    const double F0 = (footingKind == 1 || footingKind == 2) ? footingWidth : 0.0;  // seaward
+    const double F1 = (footingKind == 1 || footingKind == 3) ? footingWidth : 0.0;  // landward
+
+    // Wall centre lines: the rooms next to the first and last wall have the
+    // end-room width A, all others the central width B.
+    for (int i = 1; i <= n + 1; ++i) {
+        double v;
+        if (i == 1)
+            v = F0 + W1 / 2;
+        else if (i <= n)
+            v = F0 + W1 + A + (i - 2) * B + (i - 1.5) * P;
+        else if (n >= 2)
+            v = F0 + W1 + 2 * A + (n - 2) * B + (n - 1) * P + W2 / 2;
+        else
+            v = F0 + W1 + A + W2 / 2;
+        x(i) = r3(v);
+    }
+    const double L = r3(F1 + W2 / 2 + x(n + 1));
+    x(0) = 0.0;
+    x(n + 2) = L;
+    x(n + 3) = x(1);
+    x(n + 4) = x(n + 1);
+    if (standard) {
+        if (F0 > 0) x(n + 3) = F0;
+        if (F1 > 0) x(n + 4) = r3(L - F1);
+    }
+    return L;
+}
+
+void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {
+    const auto r3 = [&](double v) { return Cal_Marume(v, 0.001, 0, d.MarumeHouhou); };
+    const int nAcross = roomCount(d.Shitsusuu(2), "across the face line");
+    const int nAlong = roomCount(d.Shitsusuu(1), "along the face line");
+
+    // Standard direction (across the face line) and head direction (along it).
+    d.TeibanIchi.fill(0.0);
+    d.TeibanZenchou(0) = Get_HaikinInput(d, c, 1, d.TeibanIchi);
+    buildTemplate(d.TeibanKajuuHina, d.TeibanIchi, nAcross);
+    for (int i = 0; i <= 36; ++i) d.TeibanKajuu(i) = d.TeibanKajuuHina;
+
+    d.TeibanIchiTei.fill(0.0);
+    d.TeibanZenchou(1) = Get_HaikinInput(d, c, 0, d.TeibanIchiTei);
+    buildTemplate(d.TeibanKajuuHinaTei, d.TeibanIchiTei, nAlong);
+    for (int i = 0; i <= 36; ++i) d.TeibanKajuuTei(i) = d.TeibanKajuuHinaTei;
+
+    // Uplift range (start and end x). Over the caisson body only, the standard
+    // direction leaves out the footings.
+    for (int o = 0; o <= 1; ++o) {
+        d.YouatsuHaniIchi(o) = 0.0;
+        d.YouatsuHaniHaba(o) = d.TeibanZenchou(o);
+    }
+    if (d.YouatsuHani == 0) {
+        d.YouatsuHaniIchi(0) = d.FootingData(0).Haba(0);
+        d.YouatsuHaniHaba(0) = r3(d.TeibanZenchou(0) - d.FootingData(0).Haba(1));
+    }
+
+    // Wall height from the slab mid-plane to the caisson top.
+    d.Hyoukou(4) = r3(d.Hyoukou(2) - d.Hyoukou(3) - 0.5 * d.Sunpou(13));
+
+    // Spans between wall centre lines.
+    const double Sw = d.HekiAtsu.Sokuheki, Zw = d.HekiAtsu.Zenpeki, Kw = d.HekiAtsu.Kouheki;
+    const double P = d.Sunpou(12);
+    d.Sunpou(21) = r3((Sw + P) / 2 + d.Sunpou(1));
+    if (d.Shitsusuu(1) > 2) {
+        d.Sunpou(23) = r3(P + d.Sunpou(3));
+    } else if (d.Shitsusuu(1) == 2) {
+        d.Sunpou(23) = d.Sunpou(21);
+    } else {
+        d.Sunpou(21) = r3(Sw + d.Sunpou(1));
+        d.Sunpou(23) = d.Sunpou(21);
+    }
+    d.Sunpou(22) = r3((Zw + P) / 2 + d.Sunpou(2));
+    d.Sunpou(26) = r3((Kw + P) / 2 + d.Sunpou(2));
+    if (d.Shitsusuu(2) > 2) {
+        d.Sunpou(24) = r3(P + d.Sunpou(4));
+    } else if (d.Shitsusuu(2) == 2) {
+        d.Sunpou(24) = d.Sunpou(22) < d.Sunpou(26) ? d.Sunpou(22) : d.Sunpou(26);
+    } else {
+        d.Sunpou(22) = r3((Kw + Zw) / 2 + d.Sunpou(2));
+        d.Sunpou(26) = d.Sunpou(22);
+        d.Sunpou(24) = d.Sunpou(22);
+    }
+
+    d.KajuuZuMoji = d.KajuuMojiSizeSw == 1 ? 50 : 60;
+
+    d.SekkeiKajuuTi.fill(0.0);
+    d.KajuuWork.fill(0.0);
+}
+
+}  // namespace zuv::data

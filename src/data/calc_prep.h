@@ -1,0 +1,32 @@
+// Preparation of every calculation, automatic or corrected: the bottom-slab
+// layout along both plan directions (wall centre lines and overall lengths),
+// the template load records every slab and footing load starts from, the
+// uplift range, the derived spans and wall height, the text size of the load
+// figures, and two cleared working tables.
+#pragma once
+
+#include "data/control_snapshot.h"
+#include "data/design_data.h"
+#include "platform/bounded_array.h"
+
+namespace zuv::data {
+
+// Positions along the slab of one plan direction (m), elements 0 to 40.
+using SlabPositions = Array1<double, 0, 40>;
+
+// Lays out the slab of one direction from the dimension controls: direction 1
+// is the standard direction (across the face line: front wall, partitions,
+// rear wall, footings), any other value the head direction (along the face
+// line: side wall, partitions, side wall, no footings). With n rooms it fills
+// positions 0 (the seaward end, 0), 1 .. n+1 (wall centre lines), n+2 (the
+// overall length L), n+3 and n+4 (the outer faces of the first and last wall
+// where a footing lies on that side, else their centre lines). Returns L.
+// A room count outside 1 to 8 is refused (RuntimeError BadData).
+double Get_HaikinInput(const DesignData& d, const ControlSnapshot& controls, int direction,
+                       SlabPositions& positions);
+
+// Runs the whole preparation once per calculation, after the location names
+// and the effective depths. Clears none of the rebar results.
+void Set_HaikinShoki(DesignData& d, const ControlSnapshot& controls);
+
+}  // namespace zuv::data

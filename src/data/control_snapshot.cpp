@@ -1,0 +1,47 @@
+#include "data/control_snapshot.h"
+
+#include "platform/vb_number.h"
+
+namespace zuv::data {
+
+ControlSnapshot controlSnapshotFromModel(const DesignData& d) {
+    // The texts carry the stored values in full, so the core reads back exactly
+    // what the model holds (the window shows them rounded to its own mask, after
+    // it has stored the same rounded values into the model).
+    const auto text = [](double v) { return generalNumber(v); };
+    const FootingRec& f = d.FootingData(0);
+
+    ControlSnapshot c;
+    c.cbo_T1 = text(d.Shitsusuu(1));
+    c.cbo_T2 = text(d.Shitsusuu(2));
+    c.T4 = text(d.Hyoukou(2));
+    c.T5 = text(d.Hyoukou(3));
+    c.T6 = text(d.Sunpou(1));
+    c.T7 = text(d.Sunpou(2));
+    c.T8 = text(d.Sunpou(3));
+    c.T9 = text(d.Sunpou(4));
+    c.T10 = text(d.Sunpou(5));
+    c.T11 = {text(d.HekiAtsu.Zenpeki), text(d.HekiAtsu.Kouheki), text(d.HekiAtsu.Sokuheki)};
+    c.T12 = text(d.Sunpou(12));
+    c.T13 = text(d.Sunpou(13));
+    c.T72 = text(d.Sunpou(19));
+    c.Cbo_F = f.Kbn;
+    // The footing boxes show the entered values (index 2).
+    c.T14 = text(f.Haba(2));
+    c.T15 = text(f.NekoneTaka(2));
+    c.T16 = text(f.SakiTaka(2));
+    c.T17 = text(f.Hanchi(2));
+    // Covers are stored in m and shown in cm.
+    c.T_ka = {text(d.Sunpou(14) * 100.0), text(d.Sunpou(15) * 100.0),
+              text(d.Sunpou(16) * 100.0), text(d.Sunpou(17) * 100.0),
+              text(f.KaburiShita * 100.0),  text(f.KaburiUe * 100.0)};
+    c.opt_p1 = d.TekkinPitchCode;
+    c.oM = d.MomentBunkatsu < 7 ? 1 : 2;
+    c.OTH = d.TeibanHaikinJun;
+    c.O_marume = d.MarumeHouhou;
+    // The allowable-stress method shows the H19 box cleared.
+    c.ChkK2007 = d.SekkeiHouhou != 0 ? d.Kijun2007Sw : 0;
+    return c;
+}
+
+}  // namespace zuv::data

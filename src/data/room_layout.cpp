@@ -1,0 +1,65 @@
+#include "data/room_layout.h"
+
+#include <cmath>
+
+namespace zuv::data {
+
+int16_t Get_Shitsusuu(const DesignData& d, int flag) {
+    return flag != 0 ? d.Shitsusuu(1) : d.Shitsusuu(2);
+}
+
+bool haatsuTableCarriesLoad(const DesignData& d, int k, int direction) {
+    // The spare cases carry no load whatever was entered.
+    if (k == 4 || k == 8) return false;
+    const AtsuBunpuRec& table = d.HaatsuBunpu(k, direction);
+    double sum = 0.0;
+    for (int i = 1; i <= 10; ++i) sum += table.Atsu(i);
+    // A nameless arbitrary tide level is not verified.
+    if ((k == 3 || k == 7) && d.KihonJouken.NiniChouiName.empty()) sum = 0.0;
+    return sum >= 0.00001;
+}
+
+namespace {
+
+// A breakwater-head caisson whose head-side perpendicular wall has a design
+// wave height of its own (differing from the trunk-side wall's).
+bool headHasOwnWaveHeights(const DesignData& d) {
+    const int states = d.SekkeiHouhou == 1 ? 2 : 1;  // limit state: ultimate and serviceability
+    for (int i = 0; i < states; ++i) {
+        if (std::fabs(d.SekkeiHakou(i, 0) - d.SekkeiHakou(i, 3)) > 1e-5) return true;
+    }
+    return false;
+}
+
+// The head direction has wave pressures of its own in one of the verified cases.
+bool headHasOwnWavePressures(const DesignData& d) {
+    const int cases = d.SekkeiHouhou == 1 ? 8 : 4;
+    for (int k = 1; k <= cases; ++k) {
+        if (haatsuTableCarriesLoad(d, k, 1)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int16_t Get_ShitsuType(const DesignData& d, int mode) {
+    const int across = d.Shitsusuu(2);
+    const int along = d.Shitsusuu(1);
+    bool own = false;
+    if (d.Teitou == 1) {
+        own = headHasOwnWaveHeights(d) || (mode != 1 && headHasOwnWavePressures(d));
+    }
+    if (across == 1) {
+        if (!own) return 0;
+        return along == 1 ? 2 : (along > 1 ? 4 : 0);
+    }
+    if (across > 1) {
+        if (!own) return 1;
+        return along == 1 ? 3 : (along > 1 ? 5 : 0);
+    }
+    return 0;
+}
+
+int16_t Chk_FuyuuAri(const DesignData& d) { return d.Hyoukou(15) > 0.0001 ? 1 : 0; }
+
+}  // namespace zuv::data

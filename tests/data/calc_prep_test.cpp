@@ -1,0 +1,266 @@
+// Calculation preparation: the slab layout of both plan directions, the
+// template load records, the uplift range, the derived spans and wall height.
+// Positions are worked by hand from the wall thicknesses and room widths.
+#include "data/calc_prep.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/runtime_error.h"
+
+namespace zuv::data {
+namespace {
+
+// Controls of a caisson with the standard direction of the worked example:
+// front and rear walls 0.5 m, partition 0.4 m, end rooms 5.0 m across the face
+// line, and along it side walls 0.6 m, end rooms 4.0 m, central rooms 4.5 m.
+ControlSnapshot exampleControls(int roomsAcross, int footingKind, const char* footingWidth) {
+    ControlSnapshot c;
+    c.cbo_T2 = std::to_string(roomsAcross);
+    c.cbo_T1 = "3";
+    c.T11 = {"0.500", "0.500", "0.600"};
+    c.T12 = "0.400";
+    c.T7 = "5.000";
+    c.T9 = "6.000";
+    c.T6 = "4.000";
+    c.T8 = "4.500";
+    c.Cbo_F = footingKind;
+    c.T14 = footingWidth;
+    return c;
+}
+
+class CalcPrep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        d = makeDesignData();
+        d->MarumeHouhou = 1;
+    }
+    std::vector<double> layout(const ControlSnapshot& c, int direction, int n, double* L) {
+        SlabPositions x;
+        *L = Get_HaikinInput(*d, c, direction, x);
+        std::vector<double> v;
+        for (int i = 0; i <= n + 4; ++i) v.push_back(x(i));
+        for (int i = n + 5; i <= 40; ++i) EXPECT_EQ(x(i), 0.0) << i;
+        return v;
+    }
+    static void expectPositions(const std::vector<double>& got, const std::vector<double>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "position " << i;
+    }
+    std::unique_ptr<DesignData> d;
+};
+
+TEST_F(CalcPrep, StandardDirectionByFootingKind) {
+    struct Case { int kind; double L; std::vector<double> x; };
+    const Case cases[] = {
+        // Both sides: 1.5 + 0.25 = 1.75; partition 1.5 + 0.5 + 5.0 + 0.2 = 7.2; rear
+        // wall 1.5 + 0.5 + 10.0 + 0.4 + 0.25 = 12.65; L = 1.5 + 0.25 + 12.65 = 14.4;
+        // outer faces 1.5 and 14.4 − 1.5 = 12.9.
+        {1, 14.4, {0, 1.75, 7.2, 12.65, 14.4, 1.5, 12.9}},
+        // None: the footing width box is not read; every position 1.5 less, and
+        // the outer-face entries are the end walls' centre lines.
+        {0, 11.4, {0, 0.25, 5.7, 11.15, 11.4, 0.25, 11.15}},
+        // Seaward only: F1 = 0, the landward segment starts at the rear wall's centre line.
+        {2, 12.9, {0, 1.75, 7.2, 12.65, 12.9, 1.5, 12.65}},
+        // Landward only: positions as without footing, L and the landward face 1.5 on.
+        {3, 12.9, {0, 0.25, 5.7, 11.15, 12.9, 0.25, 11.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        double L;
+        const auto x = layout(exampleControls(2, c.kind, "1.500"), 1, 2, &L);
+        EXPECT_NEAR(L, c.L, 1e-9);
+        expectPositions(x, c.x);
+    }
+}
+
+TEST_F(CalcPrep, HeadDirectionHasEndAndCentralRoomsAndNoFooting) {
+    // Side walls 0.6, end rooms 4.0, central room 4.5, partitions 0.4, 3 rooms:
+    // 0.3; 0.6 + 4.0 + 0.2 = 4.8; 0.6 + 4.0 + 4.5 + 0.6 = 9.7;
+    // 0.6 + 8.0 + 4.5 + 0.8 + 0.3 = 14.2; L = 14.5 (the sum of all walls and rooms:
+    // 0.6 + 4.0 + 0.4 + 4.5 + 0.4 + 4.0 + 0.6). The footing is ignored.
+    double L;
+    const auto x = layout(exampleControls(2, 1, "1.500"), 0, 3, &L);
+    EXPECT_NEAR(L, 0.6 + 4.0 + 0.4 + 4.5 + 0.4 + 4.0 + 0.6, 1e-9);
+    expectPositions(x, {0, 0.3, 4.8, 9.7, 14.2, 14.5, 0.3, 14.2});
+}
+
+TEST_F(CalcPrep, WallLinesAddUpToTheOverallLengthForEveryRoomCount) {
+    // Across the face line with n rooms: walls 0.5, end rooms 5.0, central rooms
+    // 6.0, partitions 0.4. L = 0.5 + 2·5.0 + (n − 2)·6.0 + (n − 1)·0.4 + 0.5 for
+    // n ≥ 2 and 0.5 + 5.0 + 0.5 for one room; each room's span between centre
+    // lines is its width plus half of each bounding wall.
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        double L;
+        const auto x = layout(exampleControls(n, 0, ""), 1, n, &L);
+        const double want = n == 1 ? 6.0 : 1.0 + 10.0 + (n - 2) * 6.0 + (n - 1) * 0.4;
+        EXPECT_NEAR(L, want, 1e-9);
+        EXPECT_NEAR(x[n + 2], L, 1e-12);
+        for (int i = 1; i <= n; ++i) {
+            const bool endRoom = i == 1 || i == n;
+            const double half1 = i == 1 ? 0.25 : 0.2, half2 = i == n ? 0.25 : 0.2;
+            EXPECT_NEAR(x[i + 1] - x[i], (endRoom ? 5.0 : 6.0) + half1 + half2, 1e-9) << "room " << i;
+        }
+        EXPECT_NEAR(x[1] + (L - x[n + 1]), 0.5, 1e-9);  // the two half walls outside
+    }
+}
+
+TEST_F(CalcPrep, RoomCountOutsideOneToEightIsRefused) {
+    for (const char* text : {"0", "9", "", "2.5"}) {
+        SCOPED_TRACE(text);
+        ControlSnapshot c = exampleControls(2, 0, "");
+        c.cbo_T2 = text;
+        SlabPositions x;
+        EXPECT_THROW(Get_HaikinInput(*d, c, 1, x), RuntimeError);
+    }
+}
+
+// The data model of the same caisson, for the whole preparation.
+void exampleModel(DesignData& d, int roomsAlong, int roomsAcross, int footingKind) {
+    d.Shitsusuu(1) = static_cast<int16_t>(roomsAlong);
+    d.Shitsusuu(2) = static_cast<int16_t>(roomsAcross);
+    d.HekiAtsu.Zenpeki = 0.5;
+    d.HekiAtsu.Kouheki = 0.7;
+    d.HekiAtsu.Sokuheki = 0.6;
+    d.Sunpou(12) = 0.4;
+    d.Sunpou(1) = 4.0;
+    d.Sunpou(2) = 5.0;
+    d.Sunpou(3) = 4.5;
+    d.Sunpou(4) = 6.0;
+    d.Sunpou(13) = 0.8;
+    d.Hyoukou(2) = 5.0;
+    d.Hyoukou(3) = -15.0;
+    FootingRec& f = d.FootingData(0);
+    f.Kbn = static_cast<int16_t>(footingKind);
+    f.Haba(2) = footingKind ? 1.5 : 0.0;
+    f.Haba(0) = (footingKind == 1 || footingKind == 2) ? 1.5 : 0.0;
+    f.Haba(1) = (footingKind == 1 || footingKind == 3) ? 1.5 : 0.0;
+}
+
+TEST_F(CalcPrep, PreparationFromTheModelSnapshot) {
+    exampleModel(*d, 3, 2, 1);
+    d->YouatsuHani = 0;
+    d->KajuuMojiSizeSw = 1;
+    d->KajuuWork(70) = 12.5;
+    d->SekkeiKajuuTi(3) = 7.0;
+    Set_HaikinShoki(*d, controlSnapshotFromModel(*d));
+
+    // Standard direction: 1.5 + 0.25 = 1.75; 1.5 + 0.5 + 5.0 + 0.2 = 7.2;
+    // 1.5 + 0.5 + 10.0 + 0.4 + 0.35 = 12.75; L = 1.5 + 0.35 + 12.75 = 14.6.
+    EXPECT_NEAR(d->TeibanZenchou(0), 14.6, 1e-9);
+    const double want0[] = {0, 1.75, 7.2, 12.75, 14.6, 1.5, 13.1};
+    for (int i = 0; i <= 6; ++i) EXPECT_NEAR(d->TeibanIchi(i), want0[i], 1e-9) << i;
+    // Head direction as above: L = 14.5.
+    EXPECT_NEAR(d->TeibanZenchou(1), 14.5, 1e-9);
+    EXPECT_NEAR(d->TeibanIchiTei(4), 14.2, 1e-9);
+
+    // Template of the standard direction: segment 0 the seaward footing 0 to 1.5,
+    // the rooms between centre lines, segment 3 the landward footing 13.1 to 14.6.
+    const TeibanKajuuRec& h = d->TeibanKajuuHina;
+    const double ends[4][2] = {{0, 1.5}, {1.75, 7.2}, {7.2, 12.75}, {13.1, 14.6}};
+    for (int j = 0; j <= 3; ++j) {
+        EXPECT_NEAR(h.Ten(j).X(0), ends[j][0], 1e-9) << j;
+        EXPECT_NEAR(h.Ten(j).X(1), ends[j][1], 1e-9) << j;
+        EXPECT_EQ(h.Ten(j).X(2), -10000.0);
+        EXPECT_EQ(h.Ten(j).Chi(1), 0.0);
+        EXPECT_EQ(h.Ten(j).Mei, ":");
+        EXPECT_EQ(h.Ten(j).Mei1(0), "");
+    }
+    EXPECT_EQ(h.TenSuu, -10000);
+    EXPECT_EQ(h.TotsuIdx, -10000);
+    for (int i = 0; i <= 36; ++i) {
+        EXPECT_TRUE(d->TeibanKajuu(i) == h) << i;
+        EXPECT_TRUE(d->TeibanKajuuTei(i) == d->TeibanKajuuHinaTei) << i;
+    }
+    // Head template: 3 rooms, no footing: segment 0 from 0 to the side wall's centre line.
+    EXPECT_NEAR(d->TeibanKajuuHinaTei.Ten(0).X(1), 0.3, 1e-9);
+    EXPECT_NEAR(d->TeibanKajuuHinaTei.Ten(4).X(0), 14.2, 1e-9);
+    EXPECT_NEAR(d->TeibanKajuuHinaTei.Ten(4).X(1), 14.5, 1e-9);
+
+    // Uplift over the rooms only: from the seaward footing's width to L less the landward one.
+    EXPECT_NEAR(d->YouatsuHaniIchi(0), 1.5, 1e-9);
+    EXPECT_NEAR(d->YouatsuHaniHaba(0), 13.1, 1e-9);
+    EXPECT_EQ(d->YouatsuHaniIchi(1), 0.0);
+    EXPECT_NEAR(d->YouatsuHaniHaba(1), 14.5, 1e-9);
+
+    // Wall height 5.0 − (−15.0) − 0.4 = 19.6.
+    EXPECT_NEAR(d->Hyoukou(4), 19.6, 1e-9);
+    // Spans: along, 3 rooms: (0.6 + 0.4)/2 + 4.0 = 4.5 and 0.4 + 4.5 = 4.9; across,
+    // 2 rooms: (0.5 + 0.4)/2 + 5.0 = 5.45 at the front, (0.7 + 0.4)/2 + 5.0 = 5.55
+    // at the rear, the central span the smaller, 5.45.
+    EXPECT_NEAR(d->Sunpou(21), 4.5, 1e-9);
+    EXPECT_NEAR(d->Sunpou(23), 4.9, 1e-9);
+    EXPECT_NEAR(d->Sunpou(22), 5.45, 1e-9);
+    EXPECT_NEAR(d->Sunpou(26), 5.55, 1e-9);
+    EXPECT_NEAR(d->Sunpou(24), 5.45, 1e-9);
+
+    EXPECT_EQ(d->KajuuZuMoji, 50);
+    EXPECT_EQ(d->KajuuWork(70), 0.0);
+    EXPECT_EQ(d->SekkeiKajuuTi(3), 0.0);
+}
+
+TEST_F(CalcPrep, SpansWithOneRoomEachWayAndOtherOptions) {
+    exampleModel(*d, 1, 1, 0);
+    d->YouatsuHani = 1;
+    d->KajuuMojiSizeSw = 2;
+    Set_HaikinShoki(*d, controlSnapshotFromModel(*d));
+    // Between the two side walls' centre lines: 0.6 + 4.0; between the front and
+    // rear walls: (0.5 + 0.7)/2 + 5.0 = 5.6.
+    EXPECT_NEAR(d->Sunpou(21), 4.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(23), 4.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(22), 5.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(26), 5.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(24), 5.6, 1e-9);
+    // The overall lengths equal the spans plus the two half walls outside them.
+    EXPECT_NEAR(d->TeibanZenchou(0), 5.6 + 0.25 + 0.35, 1e-9);
+    EXPECT_NEAR(d->TeibanZenchou(1), 4.6 + 0.6, 1e-9);
+    // Uplift over the whole slab.
+    EXPECT_EQ(d->YouatsuHaniIchi(0), 0.0);
+    EXPECT_NEAR(d->YouatsuHaniHaba(0), d->TeibanZenchou(0), 1e-12);
+    EXPECT_EQ(d->KajuuZuMoji, 60);
+}
+
+TEST_F(CalcPrep, TwoRoomsAlongTakeTheEndSpanForTheCentralOne) {
+    exampleModel(*d, 2, 3, 0);
+    d->HekiAtsu.Kouheki = 0.5;
+    Set_HaikinShoki(*d, controlSnapshotFromModel(*d));
+    EXPECT_NEAR(d->Sunpou(21), 4.5, 1e-9);
+    EXPECT_NEAR(d->Sunpou(23), 4.5, 1e-9);
+    // Three rooms across: central span 0.4 + 6.0.
+    EXPECT_NEAR(d->Sunpou(24), 6.4, 1e-9);
+}
+
+TEST(ControlSnapshot, ShowsTheModelAsTheInputPagesDo) {
+    auto d = makeDesignData();
+    exampleModel(*d, 3, 2, 2);
+    d->Sunpou(14) = 0.07;
+    d->FootingData(0).KaburiUe = 0.105;
+    d->MomentBunkatsu = 8;
+    d->TekkinPitchCode = 2;
+    d->TeibanHaikinJun = 2;
+    d->MarumeHouhou = 1;
+    d->SekkeiHouhou = 0;
+    d->Kijun2007Sw = 1;
+    const ControlSnapshot c = controlSnapshotFromModel(*d);
+    EXPECT_EQ(c.cbo_T1, "3");
+    EXPECT_EQ(c.cbo_T2, "2");
+    EXPECT_EQ(c.T11[1], "0.7");
+    EXPECT_EQ(c.T14, "1.5");
+    EXPECT_EQ(c.Cbo_F, 2);
+    EXPECT_EQ(c.T_ka[0], "7");      // covers in cm
+    EXPECT_EQ(c.T_ka[5], "10.5");
+    EXPECT_EQ(c.oM, 2);             // 8 divisions
+    EXPECT_EQ(c.opt_p1, 2);
+    EXPECT_EQ(c.OTH, 2);
+    EXPECT_EQ(c.O_marume, 1);
+    EXPECT_EQ(c.ChkK2007, 0);       // cleared under the allowable-stress method
+    d->SekkeiHouhou = 1;
+    d->MomentBunkatsu = 6;
+    EXPECT_EQ(controlSnapshotFromModel(*d).ChkK2007, 1);
+    EXPECT_EQ(controlSnapshotFromModel(*d).oM, 1);
+}
+
+}  // namespace
+}  // namespace zuv::data
