@@ -222,6 +222,24 @@ TEST_F(GridEditorTest, ArrowsOnTheGridMoveWithoutOpeningAndSkipFixedColumns) {
     EXPECT_FALSE(editor->isEditing());
 }
 
+// Enter from the last column scrolls the new row to the top of the view.
+TEST_F(GridEditorTest, EnterWrapScrollsTheNextRowToTheTop) {
+    grid->setRows(41);  // 40 rows in a view of about 12
+    grid->setCurrent(5, 3);
+    EXPECT_EQ(grid->topRow(), 1);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->row(), 6);
+    EXPECT_EQ(grid->col(), 2);
+    EXPECT_EQ(grid->topRow(), 6);
+    // From the last row back to the first row, scrolled back up.
+    grid->setCurrent(40, 3);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->topRow(), 1);
+}
+
 TEST(FlexGrid, FlatTextArrayAndRowsKeepTheirTexts) {
     FlexGrid g;
     g.setCols(12);
