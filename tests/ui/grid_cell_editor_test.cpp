@@ -265,5 +265,32 @@ TEST(FlexGrid, FlatTextArrayAndRowsKeepTheirTexts) {
     EXPECT_THROW(g.setCurrent(1, 0), RuntimeError);  // fixed column
 }
 
+TEST(FlexGrid, MergesRunsOfEqualTextsInAColumn) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setRows(8);
+    // Column 0, rows 1..7: A A A B "" "" B
+    const char* texts[] = {"A", "A", "A", "B", "", "", "B"};
+    for (int r = 1; r <= 7; ++r) g.setTextMatrix(r, 0, texts[r - 1]);
+    g.mergeEqualCells(0);
+    // Qt rows are grid rows - 1 (row 0 is the header).
+    EXPECT_EQ(g.rowSpan(0, 0), 3);  // A A A
+    EXPECT_EQ(g.rowSpan(3, 0), 1);  // B alone
+    EXPECT_EQ(g.rowSpan(4, 0), 1);  // empty cells are never merged
+    EXPECT_EQ(g.rowSpan(5, 0), 1);
+    EXPECT_EQ(g.rowSpan(6, 0), 1);
+    // After the texts change, merging again drops the old runs.
+    g.setTextMatrix(2, 0, "C");
+    g.mergeEqualCells(0);
+    EXPECT_EQ(g.rowSpan(0, 0), 1);
+    EXPECT_EQ(g.rowSpan(1, 0), 1);
+    EXPECT_EQ(g.rowSpan(2, 0), 1);
+    EXPECT_EQ(g.rowSpan(3, 0), 1);
+    g.setTextMatrix(5, 0, "B");
+    g.mergeEqualCells(0);
+    EXPECT_EQ(g.rowSpan(3, 0), 2);  // B B
+}
+
 }  // namespace
 }  // namespace zuv::ui

@@ -218,6 +218,24 @@ QColor FlexGrid::cellForeColor(int row, int col) const {
     return palette().text().color();
 }
 
+void FlexGrid::setRedraw(bool on) {
+    viewport()->setUpdatesEnabled(on);
+    if (on) viewport()->update();
+}
+
+void FlexGrid::mergeEqualCells(int col) {
+    checkCell(fixedRows_, col);
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowSpan(r, col) > 1) setSpan(r, col, 1, 1);
+    int start = 0;
+    for (int r = 1; r <= rowCount(); ++r) {
+        const QString first = textMatrix(start + fixedRows_, col);
+        if (r < rowCount() && !first.isEmpty() && textMatrix(r + fixedRows_, col) == first) continue;
+        if (r - start > 1) setSpan(start, col, r - start, 1);
+        start = r;
+    }
+}
+
 QRect FlexGrid::currentCellRectInParent() const {
     // The whole cell, its grid line included, as the column width counts it.
     const int qtRow = row() - fixedRows_, c = col();

@@ -59,6 +59,12 @@ public:
     QColor cellBackColor(int row, int col) const;
     QColor cellForeColor(int row, int col) const;
 
+    // Suspends (false) and resumes (true) the drawing while many cells change.
+    void setRedraw(bool on);
+    // Shows runs of adjacent equal, non-empty texts of column `col` (below the
+    // fixed rows) as one merged cell; call again after the texts change.
+    void mergeEqualCells(int col);
+
     // The current cell's rectangle in the coordinates of the grid's parent.
     QRect currentCellRectInParent() const;
 
