@@ -265,6 +265,25 @@ TEST(FlexGrid, FlatTextArrayAndRowsKeepTheirTexts) {
     EXPECT_THROW(g.setCurrent(1, 0), RuntimeError);  // fixed column
 }
 
+TEST(FlexGrid, NumbersAlignRightUnlessACellIsAlignedItself) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setRows(3);
+    const auto align = [&](int r, int c) {
+        return Qt::Alignment(g.item(r - 1, c)->textAlignment()) & Qt::AlignHorizontal_Mask;
+    };
+    g.setTextMatrix(1, 0, "35.46");
+    g.setTextMatrix(1, 1, "-1E-05");
+    g.setTextMatrix(1, 2, "引張側");
+    EXPECT_EQ(align(1, 0), Qt::AlignRight);
+    EXPECT_EQ(align(1, 1), Qt::AlignRight);
+    EXPECT_EQ(align(1, 2), Qt::AlignLeft);
+    g.setCellAlignment(2, 0, Qt::AlignHCenter);
+    g.setTextMatrix(2, 0, "12");
+    EXPECT_EQ(align(2, 0), Qt::AlignHCenter);
+}
+
 TEST(FlexGrid, MergesRunsOfEqualTextsInAColumn) {
     FlexGrid g;
     g.setCols(3);

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScrollBar>
 
 #include "platform/runtime_error.h"
@@ -12,6 +13,15 @@ namespace zuv::ui {
 namespace {
 // Row height of a new grid: 240 twips, one line of the standard font.
 constexpr int kDefaultRowTwips = 240;
+// Marks a cell whose alignment was set explicitly.
+constexpr int kExplicitAlignmentRole = Qt::UserRole + 1;
+
+// The grid's general alignment: numbers to the right, other texts to the left.
+Qt::Alignment generalAlignment(const QString& text) {
+    bool number = false;
+    QLocale::c().toDouble(text.trimmed(), &number);
+    return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
@@ -127,7 +137,10 @@ QString FlexGrid::textMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    cellItem(row, col, true)->setText(text);
+    QTableWidgetItem* it = cellItem(row, col, true);
+    it->setText(text);
+    if (row >= fixedRows_ && !it->data(kExplicitAlignmentRole).toBool())
+        it->setTextAlignment(generalAlignment(text));
 }
 
 QString FlexGrid::textArray(int index) const {
@@ -194,7 +207,9 @@ void FlexGrid::setRowHeightTwips(int row, int twips) {
 }
 
 void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment) {
-    cellItem(row, col, true)->setTextAlignment(alignment);
+    QTableWidgetItem* it = cellItem(row, col, true);
+    it->setTextAlignment(alignment);
+    it->setData(kExplicitAlignmentRole, true);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {

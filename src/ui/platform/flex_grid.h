@@ -32,6 +32,8 @@ public:
     int cols() const { return columnCount(); }
     void setCols(int cols);
 
+    // Cells without an alignment of their own show numbers to the right and
+    // other texts to the left.
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
     // The flat text array: cell (row, col) is element cols() * row + col.
