@@ -272,7 +272,9 @@ std::string FormatKetaKakko(int width, int decimals, double value) {
     std::string s = formatFixed(value, d);
     int len = static_cast<int>(s.size());
     if (width < len) return s;
-    if (value < 0 && width - len >= 2)
+    // Bracketed when the printed number is negative (a value that rounds
+    // to zero prints unsigned and is not bracketed).
+    if (s[0] == '-' && width - len >= 2)
         return "(" + std::string(static_cast<std::size_t>(width - len - 2), ' ') + s + ")";
     return std::string(static_cast<std::size_t>(width - len), ' ') + s;
 }
@@ -301,6 +303,9 @@ std::string Format_Fugou(double value, std::string_view mask) {
         for (std::size_t i = 1; i < ch.size(); ++i) m += ch[i];
         t = mask.empty() ? Format(value, mask) : Format(value, m);
     }
+    // A number wider than the mask comes out whole: cutting its leftmost
+    // characters would print a wrong number (-1.50 in "0.00" as 1.50).
+    if (static_cast<std::size_t>(Len(t)) > n) return t;
     return rightAlignCut(t, n);
 }
 

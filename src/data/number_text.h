@@ -36,8 +36,9 @@ inline std::string Format(std::string_view text, std::string_view /*mask*/) {
 // "  12.346"; FormatKeta(3, 2, 1234.5) is "1234.50".
 std::string FormatKeta(int width, int decimals, double value);
 
-// As FormatKeta; a negative value with at least two free columns is put in
+// As FormatKeta; a negative number with at least two free columns is put in
 // parentheses with the sign inside: FormatKetaKakko(8, 2, -1.5) = "( -1.50)".
+// A value that prints as zero is not bracketed.
 std::string FormatKetaKakko(int width, int decimals, double value);
 
 // A moment between parentheses (flag != 0) or between blanks (flag 0):
@@ -49,13 +50,14 @@ std::string FormatKakko(double value, int flag, int ketaMoment);
 std::string Get_Fugou(double value);
 
 // A number by `mask`, right-aligned in the width of the mask (the mask's
-// length in characters; a longer text keeps its last characters). A mask
+// length in characters); a number wider than the mask comes out whole. A mask
 // starting with "+" prints a plus sign for positive values; otherwise its
 // first character counts as "#". The value 1e-10 marks an empty field and
 // gives blanks.
 std::string Format_Fugou(double value, std::string_view mask);
 // The text form: blank or empty text gives blanks of the mask's width; any
-// other text is right-aligned the same way.
+// other text is right-aligned the same way, a longer one keeping its last
+// characters.
 std::string Format_Fugou(std::string_view text, std::string_view mask);
 
 // Width of a text in display columns: its length in code page 932 bytes

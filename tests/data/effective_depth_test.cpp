@@ -189,9 +189,10 @@ TEST_F(EffectiveDepth, HaunchMaskBitsNameTheirCells) {
         d->HanchiKouryoMask = int32_t{1} << c.bit;
         ASSERT_EQ(run(), 0);
         EXPECT_NEAR(depth(c.p, c.l, c.m, c.s), c.baseDepth + (c.inDepth ? 8.3 : 0.0), 1e-9);
-        if (c.baseThick > 0)
+        if (c.baseThick > 0) {
             EXPECT_NEAR(thickness(c.p, c.l, c.m, c.s), c.baseThick + (c.inThickness ? 8.3 : 0.0),
                         1e-9);
+        }
     }
 }
 

@@ -1,0 +1,201 @@
+#include "data/figure_file.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace zuv::data {
+namespace {
+
+using zuv::test::TempDir;
+namespace fs = std::filesystem;
+
+// A small reader of the figure format, independent of the writer: the
+// title, the size line and the commands with their integer tokens.
+struct Command {
+    char letter;
+    std::vector<long> tokens;
+    std::string text;  // K only
+};
+struct Figure {
+    std::string title, size;
+    std::vector<Command> commands;
+};
+
+Figure parseFigure(const fs::path& p) {
+    std::string bytes = zuv::test::fileBytes(p);
+    // Every line ends in CR LF: split on it and check nothing else is there.
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "a line without CR LF";
+        if (end == std::string::npos) break;
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    auto lines8 = zuv::readTextLines(p);  // decoded CP932
+    EXPECT_EQ(lines8.size(), lines.size());
+    Figure f;
+    if (lines8.size() < 2) return f;
+    f.title = lines8[0];
+    f.size = lines8[1];
+    for (std::size_t i = 2; i < lines8.size(); ++i) {
+        std::istringstream in(lines8[i]);
+        Command c{};
+        in >> c.letter;
+        long v;
+        while (in >> v) c.tokens.push_back(v);
+        EXPECT_TRUE(in.eof()) << "non-integer token in: " << lines8[i];
+        if (c.letter == 'K') {
+            EXPECT_LT(i + 1, lines8.size());
+            if (i + 1 < lines8.size()) c.text = lines8[++i];
+        }
+        f.commands.push_back(c);
+    }
+    return f;
+}
+
+TEST(FigureFile, WrittenFigureReadsBackAsDrawn) {
+    TempDir dir;
+    zuv::FixedClock clock({2026, 12, 10, 9, 0, 0});
+    ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
+    int16_t zuNo = 5;
+
+    // A counted figure: the name takes the counter, the reference line goes
+    // into the report, the head is written, then the counter moves on.
+    std::string name = "K側Uti" + std::to_string(zuNo) + ".pzk";
+    Out_ZuSanshou(report, "$0", "", name);
+    FigureFile fig(dir.path(), name, name + "  β版", 21);
+    Increment_ZuNo(zuNo);
+    // A wall 1000 wide and 2000 high at (500, 300): corners in doubles that
+    // land on halves: 2.5 -> 2, 3.5 -> 4, -7.5 -> -8, 1500.5 -> 1500 (even).
+    fig.Write_ZuQ(500, 300, 1500.5, 2300);
+    fig.Write_ZuL(2.5, 3.5, -7.5, 2087.5, kZuStyleSolid);
+    fig.Write_ZuL(1000, 250, 1000, 2350, kZuStyleAux3);
+    fig.Write_ZuY(300, 1300.4, 500, 1300.6, 25, 50, 1);
+    fig.Write_ZuK(520, 290, kZuText50, "＋12.500");
+    fig.Write_ZuK(37.5, 2362.5, ZuTextSize(70, 70, 90), "Ｗ=Ｄ\\D0+ΔＲ+Ｕ");
+    fig.Write_ZuClose();
+    report.close();
+
+    EXPECT_EQ(zuNo, 6);
+    Figure f = parseFigure(dir / name);
+    EXPECT_EQ(f.title, "K側Uti5.pzk  β版");
+    EXPECT_EQ(f.size, "46 21");
+    ASSERT_EQ(f.commands.size(), 6u);
+    EXPECT_EQ(f.commands[0].letter, 'Q');
+    EXPECT_EQ(f.commands[0].tokens, (std::vector<long>{500, 300, 1500, 2300, 0, 1}));
+    EXPECT_EQ(f.commands[1].letter, 'L');
+    EXPECT_EQ(f.commands[1].tokens, (std::vector<long>{2, 4, -8, 2088, 0, 1}));
+    EXPECT_EQ(f.commands[2].tokens, (std::vector<long>{1000, 250, 1000, 2350, 3, 1}));
+    EXPECT_EQ(f.commands[3].letter, 'Y');
+    EXPECT_EQ(f.commands[3].tokens, (std::vector<long>{300, 1300, 500, 1301, 25, 50, 1}));
+    EXPECT_EQ(f.commands[4].letter, 'K');
+    EXPECT_EQ(f.commands[4].tokens, (std::vector<long>{520, 290, 50, 50, 0, 3}));
+    EXPECT_EQ(f.commands[4].text, "＋12.500");
+    // 37.5 -> 38 and 2362.5 -> 2362: halves to the even integer.
+    EXPECT_EQ(f.commands[5].tokens, (std::vector<long>{38, 2362, 70, 70, 90, 3}));
+    EXPECT_EQ(f.commands[5].text, "Ｗ=Ｄ\\D0+ΔＲ+Ｕ");
+
+    // The exact bytes of two lines: no leading blanks, one blank between
+    // tokens, the fixed size text as is, the minus sign on the number.
+    auto raw = zuv::readTextLines(dir / name);
+    EXPECT_EQ(raw[3], "L 2 4 -8 2088 0 1");
+    EXPECT_EQ(raw[6], "K 520 290  50   50  0 3");
+    EXPECT_EQ(raw[8], "K 38 2362 70 70 90 3");
+
+    // The report holds the reference line: "$0" + 19 blanks, the name in column 22.
+    auto rl = zuv::readTextLines(dir / "K2.pdt");
+    ASSERT_EQ(rl.size(), 3u);
+    EXPECT_EQ(rl[2], "$0                   K側Uti5.pzk");
+    EXPECT_EQ(rl[2].find("K側"), 21u);
+
+    if (const char* keep = std::getenv("ZUV_KEEP_FIGURES")) fs::copy_file(dir / name, fs::path(keep) / "sample.pzk", fs::copy_options::overwrite_existing);
+}
+
+TEST(FigureFile, ReferenceLineInsideATemplateBlock) {
+    TempDir dir;
+    zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
+    ReportFile report(dir.path(), "K3.pdt", "t", clock);
+    Out_ZuSanshou(report, "$0", "LG_230A.PFM", "LG_230A.PZK");
+    Out_ZuSanshou(report, "$1", "4行.pfm", "K側総1_2.pzk");
+    Out_ZuSanshou(report, "$0", "M帳票1.pfm", "KM3.pzk");
+    report.close();
+    auto rl = zuv::readTextLines(dir / "K3.pdt");
+    ASSERT_EQ(rl.size(), 5u);
+    // The template is padded to 16 characters: 11 + 5, 6 + 10, 8 + 8.
+    EXPECT_EQ(rl[2], "$0  LG_230A.PFM     LG_230A.PZK");
+    EXPECT_EQ(rl[3], "$1  4行.pfm" + std::string(10, ' ') + "K側総1_2.pzk");
+    EXPECT_EQ(rl[4], "$0  M帳票1.pfm" + std::string(8, ' ') + "KM3.pzk");
+}
+
+TEST(FigureFile, OverflowLeavesNoFigureAndKeepsTheOldOne) {
+    TempDir dir;
+    {
+        FigureFile old(dir.path(), "K底版平面図.pzk", "K底版平面図.pzk  β版", 21);
+        old.Write_ZuL(0, 0, 10, 10);
+        old.Write_ZuClose();
+    }
+    std::string before = zuv::test::fileBytes(dir / "K底版平面図.pzk");
+    try {
+        FigureFile f(dir.path(), "K底版平面図.pzk", "K底版平面図.pzk  β版", 21);
+        f.Write_ZuL(0, 0, 10, 10);
+        f.Write_ZuL(0, 0, 32767.5, 10);  // rounds to the even 32768: one past the range
+        f.Write_ZuClose();
+        FAIL() << "the coordinate does not fit 16 bits";
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow);
+    }
+    EXPECT_EQ(zuv::test::fileBytes(dir / "K底版平面図.pzk"), before);
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1) << "no temporary file is left";
+    EXPECT_THROW(ZuCoord(-32768.6), zuv::RuntimeError);
+    EXPECT_EQ(ZuCoord(-32768.4), -32768);
+}
+
+TEST(FigureFile, FixedNameWrittenTwiceHoldsTheSecondDrawing) {
+    TempDir dir;
+    for (int pass = 1; pass <= 2; ++pass) {
+        FigureFile f(dir.path(), "K浮遊時図.pzk", "K浮遊時図.pzk", 30);
+        f.Write_ZuL(pass, pass, 100, 100);
+        f.Write_ZuClose();
+    }
+    Figure fig = parseFigure(dir / "K浮遊時図.pzk");
+    EXPECT_EQ(fig.title, "K浮遊時図.pzk");
+    EXPECT_EQ(fig.size, "46 30");
+    ASSERT_EQ(fig.commands.size(), 1u);
+    EXPECT_EQ(fig.commands[0].tokens, (std::vector<long>{2, 2, 100, 100, 0, 1}));
+}
+
+TEST(FigureFile, CountersShareOneSequenceAndOverflow) {
+    int16_t zuNo = 5;
+    // A side-wall figure takes 5, a panel figure written next 6.
+    int16_t inner = zuNo;
+    Increment_ZuNo(zuNo);
+    int16_t panel = zuNo;
+    Increment_ZuNo(zuNo);
+    EXPECT_EQ(inner, 5);
+    EXPECT_EQ(panel, 6);
+    int16_t last = 32767;
+    EXPECT_THROW(Increment_ZuNo(last), zuv::RuntimeError);
+    EXPECT_EQ(last, 32767);
+}
+
+TEST(FigureFile, TextSizeTexts) {
+    EXPECT_EQ(ZuTextSize(70, 70, 0), " 70 70 0 3");
+    EXPECT_EQ(ZuTextSize(62.5, 62.5, 90), " 62 62 90 3");  // halves to even
+    EXPECT_EQ(ZuTextSizePlan(50, 55.5, 30), "  50  55.5 30 3");
+}
+
+}  // namespace
+}  // namespace zuv::data

@@ -1,0 +1,147 @@
+#include "data/numeric.h"
+
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+
+namespace zuv::data {
+namespace {
+
+struct HireiCase {
+    double y1, y2, x1, x2, x, expected;
+    const char* why;
+};
+class HireiTable : public ::testing::TestWithParam<HireiCase> {};
+TEST_P(HireiTable, Interpolates) {
+    const HireiCase& c = GetParam();
+    zuv::ScriptedPrompt prompt;
+    double r = -999;
+    EXPECT_TRUE(HireiHaibun(c.y1, c.y2, r, c.x1, c.x2, c.x, prompt));
+    EXPECT_DOUBLE_EQ(r, c.expected) << c.why;
+    EXPECT_TRUE(prompt.asked.empty());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, HireiTable,
+    ::testing::Values(HireiCase{2, 4, 0, 10, 5, 3, "2 + 2 * 5/10 = 3"},
+                      HireiCase{2, 4, 0, 10, 15, 5, "extrapolated: 2 + 2 * 15/10 = 5"},
+                      HireiCase{10, 0, 3, 5, 4.5, 2.5, "10 - 10 * 1.5/2 = 2.5"},
+                      HireiCase{2, 4, 0, 10, -5, 1, "below x1: 2 + 2 * (-0.5) = 1"},
+                      HireiCase{2, 2, 1, 1, 7, 2, "zero width, equal values: y1"}));
+
+TEST(HireiHaibun, ZeroWidthBetweenDifferentValuesIsReported) {
+    zuv::ScriptedPrompt prompt;
+    double r = 99;
+    EXPECT_FALSE(HireiHaibun(2, 3, r, 1, 1, 1, prompt));
+    EXPECT_EQ(r, 99) << "the result keeps its previous value";
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].icon, zuv::PromptIcon::Critical);
+    EXPECT_EQ(prompt.asked[0].buttons, zuv::PromptButtons::Ok);
+    EXPECT_EQ(prompt.asked[0].text, "Function HireiHaibunでオーバーフローが発生しました");
+}
+
+TEST(CalErf, MatchesPublishedTable) {
+    // erf(0.5) = 0.5204998778, erf(1) = 0.8427007929, erf(2) = 0.9953222650
+    // (Abramowitz and Stegun, table 7.1); Simpson with h = x/1000 is far more
+    // accurate than nine decimals.
+    EXPECT_EQ(Cal_Erf(0), 0);
+    EXPECT_NEAR(Cal_Erf(0.5), 0.5204998778, 5e-10);
+    EXPECT_NEAR(Cal_Erf(1), 0.8427007929, 5e-10);
+    EXPECT_NEAR(Cal_Erf(2), 0.9953222650, 5e-10);
+    for (double x : {3.0, 6.0, 10.0, 30.0}) {
+        EXPECT_LE(Cal_Erf(x), 1.0) << x;
+        EXPECT_NEAR(Cal_Erf(x), 1.0, 3e-5) << x;  // erf(3) = 0.99997791
+    }
+}
+
+TEST(SplitExponent, MantissaAndPowerOfTen) {
+    double m = 0;
+    int e = 0;
+    Split_Exponent(123456, m, e);
+    EXPECT_EQ(e, 5);
+    EXPECT_DOUBLE_EQ(m, 1.23456);
+    Split_Exponent(0.00025, m, e);
+    EXPECT_EQ(e, -4);
+    EXPECT_NEAR(m, 2.5, 1e-14);
+    Split_Exponent(0, m, e);
+    EXPECT_EQ(e, -15);
+    EXPECT_EQ(m, 0);
+    Split_Exponent(9.99, m, e);
+    EXPECT_EQ(e, 0);
+    EXPECT_DOUBLE_EQ(m, 9.99);
+    Split_Exponent(2.5e7, m, e);
+    EXPECT_EQ(e, 7);
+    EXPECT_DOUBLE_EQ(m, 2.5);
+    // An exact power of ten may split either way; the product is the number.
+    Split_Exponent(1000, m, e);
+    EXPECT_TRUE(e == 3 || e == 2);
+    EXPECT_NEAR(m * std::pow(10.0, e), 1000, 1e-9);
+}
+
+struct Max4Case {
+    int count;
+    double v1, v2, v3, v4;
+    double value;
+    int index;
+    const char* why;
+};
+class Max4Table : public ::testing::TestWithParam<Max4Case> {};
+TEST_P(Max4Table, LargestPositiveWithPosition) {
+    const Max4Case& c = GetParam();
+    double m = 123;
+    EXPECT_EQ(Get_Max4(c.count, m, c.v1, c.v2, c.v3, c.v4), c.index) << c.why;
+    EXPECT_EQ(m, c.value) << c.why;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, Max4Table,
+    ::testing::Values(
+        Max4Case{3, 0.5, 2.0, 2.0, 9.0, 2.0, 2, "value4 not read; the tie keeps position 2"},
+        Max4Case{2, -3, 5e-8, 0, 0, 0, 0, "5e-8 is below 1e-7: nothing positive"},
+        Max4Case{4, 1, 5, 5, 7, 7, 4, "all four read"},
+        Max4Case{1, 7, 99, 99, 99, 7, 1, "only value1"},
+        Max4Case{4, -1, -2, -3, -4, 0, 0, "all negative: 0 at 0"}));
+
+class Min4Table : public ::testing::TestWithParam<Max4Case> {};
+TEST_P(Min4Table, SmallestNegativeWithPosition) {
+    const Max4Case& c = GetParam();
+    double m = 123;
+    EXPECT_EQ(Get_Min4(c.count, m, c.v1, c.v2, c.v3, c.v4), c.index) << c.why;
+    EXPECT_EQ(m, c.value) << c.why;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, Min4Table,
+    ::testing::Values(Max4Case{2, -1.5, -2.5, 0, 0, -2.5, 2, "smaller is -2.5 at 2"},
+                      Max4Case{1, 0.3, 0, 0, 0, 0, 0, "positive: 0 at 0"},
+                      Max4Case{3, -5e-8, -1e-6, 0, -9, -1e-6, 2, "-1e-6 <= -1e-7; value4 unread"},
+                      Max4Case{3, -2, -2, -1, 0, -2, 1, "tie keeps the first"},
+                      Max4Case{2, -5e-8, -6e-8, 0, 0, 0, 0, "above -1e-7: 0 at 0"}));
+
+TEST(SortDesc, DescendingWithCompanion) {
+    std::vector<double> v{1, 3, 2}, c{10, 30, 20};
+    Sort_Desc(v, c);
+    EXPECT_EQ(v, (std::vector<double>{3, 2, 1}));
+    EXPECT_EQ(c, (std::vector<double>{30, 20, 10}));
+    // Ties are not exchanged: (2a, 1b, 2c) -> i=0 keeps 2a (2c is not
+    // greater), i=1 takes 2c over 1b -> (2a, 2c, 1b).
+    std::vector<double> w{2, 1, 2}, d{1, 2, 3};
+    Sort_Desc(w, d);
+    EXPECT_EQ(w, (std::vector<double>{2, 2, 1}));
+    EXPECT_EQ(d, (std::vector<double>{1, 3, 2}));
+}
+
+TEST(SortDesc, ShortCompanionIsAnError) {
+    std::vector<double> v{1, 2}, c{1};
+    EXPECT_THROW(Sort_Desc(v, c), zuv::RuntimeError);
+}
+
+TEST(SwapVar, Exchanges) {
+    double a = 1, b = 2;
+    Swap_Var(a, b);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+}
+
+}  // namespace
+}  // namespace zuv::data

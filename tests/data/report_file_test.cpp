@@ -1,0 +1,112 @@
+#include "data/report_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace zuv::data {
+namespace {
+
+using zuv::test::TempDir;
+
+struct DateCase {
+    zuv::DateTime t;
+    const char* name;
+    const char* expected;
+    const char* why;
+};
+class DateLineTable : public ::testing::TestWithParam<DateCase> {};
+TEST_P(DateLineTable, SixFieldsOfFourThenTenBlanksAndName) {
+    const DateCase& c = GetParam();
+    zuv::FixedClock clock(c.t);
+    EXPECT_EQ(Make_DateLine(c.name, clock), c.expected) << c.why;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, DateLineTable,
+    ::testing::Values(
+        DateCase{{2026, 12, 10, 21, 48, 15}, "K2.pdt",
+                 "  26  12  10  21  48  15          K2.pdt", "26,12,10,21,48,15 each in 4 columns"},
+        DateCase{{2007, 1, 5, 7, 8, 9}, "ChkSheet.pdt",
+                 "   7   1   5   7   8   9          ChkSheet.pdt",
+                 "year 07 -> 7: leading zeros dropped"},
+        DateCase{{2000, 3, 4, 0, 0, 0}, "不等沈下の検討FT.pdt",
+                 "   0   3   4   0   0   0          不等沈下の検討FT.pdt",
+                 "midnight and year 00 print 0; a long name is appended whole"}));
+
+TEST(ReportFile, WritesTheLineGrammar) {
+    TempDir dir;
+    zuv::FixedClock clock({2026, 12, 10, 21, 48, 15});
+    {
+        ReportFile r(dir.path(), "K2.pdt", "設計荷重", clock);
+        r.heading(0, "設計荷重");
+        r.pageBlock("1行.pfm");
+        r.field(0, "港外側");
+        r.block("完側荷M1.pfm");
+        r.field(1, "      上(左)側：＋のモーメント");
+        r.field(182, "名称");
+        r.field("000", "x");
+        r.indexEntry(1, "底版－法直方向の検討(終局)");
+        r.tableHeader("配筋表.pfm");
+        r.block("配筋表.pfm");
+        r.comment("↓データ行(フッター指定)");
+        r.closingBlock("M表B.pfm");
+        r.endTableHeader();
+        r.rLine(21);
+        r.close();
+    }
+    auto lines = zuv::readTextLines(dir / "K2.pdt");
+    std::vector<std::string> expected{
+        "設計荷重",
+        "  26  12  10  21  48  15          K2.pdt",
+        "$M0 設計荷重",
+        "$1  1行.pfm",
+        "00  港外側",
+        "$0  完側荷M1.pfm",
+        "01        上(左)側：＋のモーメント",
+        "182 名称",
+        "000 x",
+        "$N1 底版－法直方向の検討(終局)",
+        "$H  配筋表.pfm",
+        "$0  配筋表.pfm",
+        "#↓データ行(フッター指定)",
+        "$0  M表B.pfm /F",
+        "$H",
+        "$R  21",
+    };
+    EXPECT_EQ(lines, expected);
+    // Every line ends with CR LF, the file with the last one.
+    std::string bytes = zuv::test::fileBytes(dir / "K2.pdt");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST(ReportFile, AnExceptionLeavesNoReport) {
+    TempDir dir;
+    zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
+    try {
+        ReportFile r(dir.path(), "K4.pdt", "部材の設計", clock);
+        r.line("$M0 部材の設計");
+        throw zuv::RuntimeError(zuv::ErrorKind::Overflow, "overflow");
+    } catch (const zuv::RuntimeError&) {
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "K4.pdt"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no temporary file is left";
+}
+
+TEST(ReportFile, PrintZonesInTheOpenReport) {
+    TempDir dir;
+    zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
+    ReportFile r(dir.path(), "C.csv", "t", clock);
+    r.out().write("Md(kN･m)");  // ･ is one byte: 8 columns
+    r.out().nextZone();
+    r.out().write("  12.34");
+    r.out().newLine();
+    r.close();
+    auto lines = zuv::readTextLines(dir / "C.csv");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "Md(kN･m)        12.34");  // 6 blanks to column 15, then the field
+}
+
+}  // namespace
+}  // namespace zuv::data
