@@ -131,6 +131,24 @@ TEST(SelKajuuRec, ChoosesTheTemplateOfTheDirection) {
     EXPECT_EQ(Sel_KajuuRec(r0, r1, 1).MaxChi, 2.0);
 }
 
+TEST(FuyuuKajuu, FloatingLoadOnTheRoomsNotOnTheFootings) {
+    auto d = makeCaisson(2, 1, 1);
+    d->Shitsusuu(2) = 2;
+    d->FootingData(0).Haba(0) = 1.5;  // seaward footing present
+    d->FootingData(0).Haba(1) = 0.0;  // none on the landward side
+    data::TeibanKajuuRec rec;
+    Set_FuyuuKajuu(*d, 42.5, rec, 0);
+    EXPECT_EQ(rec.Ten(0).Chi(0), 0.0);
+    EXPECT_EQ(rec.Ten(0).Mei, "");
+    for (int j : {1, 2, 3}) {
+        EXPECT_EQ(rec.Ten(j).Chi(0), 42.5);
+        EXPECT_EQ(rec.Ten(j).Chi(1), 42.5);
+        EXPECT_EQ(rec.Ten(j).Mei, "浮:浮遊時");
+    }
+    EXPECT_EQ(rec.MaxChi, 42.5);
+    EXPECT_EQ(rec.MinChi, 0.0);  // the extremes include 0
+}
+
 TEST(KentouJoutai, FamilyByMethodEditionAndWaveHeight) {
     auto d = makeCaisson(2, 0, 1);
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 1);
