@@ -4,6 +4,8 @@
 // below the internal level).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/codes.h"
 #include "loads/side_wall_loads.h"
 #include "side_wall_fixture.h"
@@ -259,6 +261,35 @@ TEST(SideWallInner, AllowableStressAndFatigueWriteTheWallHeading) {
     lines = rep2.lines();
     EXPECT_EQ(lines[0], "$N3 ");
     EXPECT_EQ(lines[2], "00     ");
+}
+
+TEST(SideWallInner, AllowableStressWithWaveCombinesTheTroughPressure) {
+    // Allowable-stress method, front wall with a design wave height of 4.0
+    // (H1/3 x 0.5 = 2.0 under H11), front level 0.0:
+    //   trough -2.0, S' = 10.1 x 3 = 30.30, area 3 x 30.3/2 + 30.3 x 9.5 = 333.30;
+    //   T = 333.30 + 356.25 = 689.55, W at the slab 30.3 + 33.5 = 63.80,
+    //   top 2 x 689.55/12.5 - 63.8 = 46.528 -> 46.53.
+    auto d = makeCaisson(2, 0, 0);
+    d->SekkeiHakou(0, 1) = 4.0;
+    ReportCapture rep;
+    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 1, 1, 0.0, 0.0, 0, &rep.report()),
+              data::UtiKajuuKbn::DSTani);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 46.53);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 63.8);
+    const auto lines = rep.lines();
+    auto contains = [&](const std::vector<std::string>& seq) {
+        return std::search(lines.begin(), lines.end(), seq.begin(), seq.end()) != lines.end();
+    };
+    // No block of S itself; the trough block under the plain name.
+    EXPECT_FALSE(contains({"70  S"}));
+    EXPECT_TRUE(contains({"$0  S01.pfm", "00  内部水圧",
+                          "01  壁前面(潮位－H1/3×0.5)とケーソン内水位との水位差を求める",
+                          "$0  S2.pfm", "70  S'"}));
+    EXPECT_TRUE(contains({"30   4.000", "80   2 ", "90   2.000"}));
+    EXPECT_TRUE(contains({"$0  1行.pfm", "$0  側設K1.pfm", "04  ΔS", "01  1.0", "02  1.0",
+                          "03  1.0", "00    689.55", "$0  側設台K1.pfm", "15    689.55",
+                          "16     46.53", "17   12.500", "00     33.50", "01  1.0",
+                          "02     30.30", "03  1.0", "20     63.80"}));
 }
 
 TEST(SideWallInner, ZeroActingHeightIsARuntimeError) {
