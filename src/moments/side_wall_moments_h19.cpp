@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/room_layout.h"
+#include "loads/side_wall_loads.h"
 #include "moments/moment_check_file.h"
 #include "moments/panel_moment.h"
 #include "moments/panel_section.h"
@@ -25,19 +26,6 @@ int partnerOf(int wall) {
     case 3: return 0;
     case 1: return 2;
     default: return 1;
-    }
-}
-
-// The display name of a wall; the two parts of the side wall of a
-// breakwater-head caisson with loads of its own carry their section name.
-std::string sideWallName(const DesignData& d, int wall) {
-    const bool split = data::Get_ShitsuType(d, 1) > 1;
-    switch (wall) {
-    case 0: return split ? d.HekiName(0) + d.TeitouTeikanName(0) : d.HekiName(0);
-    case 1: return d.HekiName(1);
-    case 2: return d.HekiName(2);
-    case 3: return split ? d.HekiName(3) + d.TeitouTeikanName(1) : d.HekiName(3);
-    default: return "";
     }
 }
 
@@ -149,7 +137,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
         const int partner = partnerOf(heki);
         const double q1 = -loads.Group1(partner).Ue, q2 = -loads.Group1(partner).Shita;
         if (std::abs(p1 - q1) >= 0.0001 || std::abs(p2 - q2) >= 0.0001) {
-            name = sideWallName(d, heki);
+            name = loads::Get_SokuhekiName(d, heki);
         } else {
             name = pairName(d, heki);
             toPartner = true;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/calc_prep.h"
+#include "data/control_snapshot.h"
 #include "data/number_text.h"
+#include "design/data_session.h"
 #include "moments/moment_check_file.h"
+#include "platform/prompt.h"
 #include "sample_caissons.h"
 
 namespace zuv::moments {
@@ -141,7 +145,9 @@ TEST(OutSokuhekiMoment, SampleBreakwaterWithTwoWaveStates) {
         expectTable(set(1, 1, CaseOutsideB), b, 9, "wave B");
         for (int p = 1; p <= 9; ++p) {  // a value carries the label of its case
             const auto& c = set(1, 0, CaseOutsideA).Ten(p, 3);
-            if (std::abs(c.MY) > 0) EXPECT_EQ(c.Mei(2), "外:完成後－外から") << p;
+            if (std::abs(c.MY) > 0) {
+                EXPECT_EQ(c.Mei(2), "外:完成後－外から") << p;
+            }
         }
         EXPECT_EQ(findLine(l, "$M3 後壁 主働土圧"), -1);  // no earth pressure on a breakwater
         expectCsvMatchesReport(l, test::readCsv(dir / kChkMoSo), 9);
@@ -235,6 +241,37 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
         EXPECT_EQ(l[wave + 4], "03  " + std::string(kTxtFourSpread));
         EXPECT_EQ(l[wave + 5], "$0  1行.pfm");
         EXPECT_EQ(l[wave + 6], "00  ");
+    }
+}
+
+// The geometry of the two test caissons is that of the shipped samples: read
+// the sample files and derive the wall height and spans as every calculation
+// does.
+TEST(SampleCaissons, GeometryIsThatOfTheShippedSamples) {
+    struct Case {
+        const char* name;
+        void (*fixture)(data::DesignData&);
+    } cases[] = {{"quay_wall", &test::quayWall}, {"breakwater", &test::breakwater}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        for (const char* ext : {".zuv", ".zud"})
+            test::fs::copy_file(test::fs::path(ZUV_SAMPLE_DIR) / (std::string(c.name) + ext),
+                                dir / (std::string(c.name) + ext));
+        auto sample = data::makeDesignData();
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(design::Open_DataFile(*sample, dir / (std::string(c.name) + ".zuv"), prompt));
+        data::Set_HaikinShoki(*sample, data::controlSnapshotFromModel(*sample));
+        auto fixture = makeMomentData(dir.path());
+        c.fixture(*fixture);
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(sample->Hyoukou(4), fixture->Hyoukou(4), 1e-9);
+        EXPECT_NEAR(sample->Hyoukou(15), fixture->Hyoukou(15), 1e-9);
+        for (int i : {21, 22, 23, 24, 26}) EXPECT_NEAR(sample->Sunpou(i), fixture->Sunpou(i), 1e-9) << i;
+        EXPECT_EQ(sample->Kouzou, fixture->Kouzou);
+        EXPECT_EQ(sample->MomentBunkatsu, fixture->MomentBunkatsu);
+        EXPECT_EQ(sample->ShihenKeisan, fixture->ShihenKeisan);
+        EXPECT_EQ(sample->LambdaKeisuu, fixture->LambdaKeisuu);
+        EXPECT_EQ(sample->LySaiyou, fixture->LySaiyou);
     }
 }
 
