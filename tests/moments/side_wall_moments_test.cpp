@@ -244,6 +244,42 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
     }
 }
 
+TEST(OutSokuhekiMoment, BreakwaterHeadCaissonWithLoadsOfItsOwn) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwater(*d);
+    // A breakwater-head caisson whose head side has a design wave height of
+    // its own: the side wall is computed for its head side (wall 0) and its
+    // trunk side (wall 3), and the head side also under wave pressure.
+    d->Teitou = 1;
+    d->SekkeiHakou(0, 0) = 6.3;
+    d->SekkeiHakou(0, 3) = 4.0;
+    auto& s = d->SokuhekiKajuu(1);
+    s.Group1(3) = {-3.0, -120.0, ""};
+    s.Group2(0) = {70.0, 45.0, ""};
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMoment(*d, probe.report(), 1);
+    const double h = 19.1, side = 4.45;
+    expectTable(d->SokuhekiBanMoment1(3, 0, CaseInside), threeEdge(h, side, 3.0, 120.0), 9,
+                "trunk side inside");
+    RefTable a = fourEdge(h, side, 70.0, 45.0), b = threeEdge(h, side, 70.0, 45.0);
+    test::adopt(a, b, 9);
+    expectTable(d->SokuhekiBanMoment1(0, 1, CaseOutsideA), a, 9, "head side wave A");
+    expectTable(d->SokuhekiBanMoment1(0, 1, CaseOutsideB), b, 9, "head side wave B");
+    const auto l = probe.lines();
+    EXPECT_GT(findLine(l, "$M3 側壁堤頭部 内部荷重"), 0);
+    EXPECT_GT(findLine(l, "$M3 側壁堤幹部 内部荷重"), 0);
+    EXPECT_GT(findLine(l, "$M3 側壁堤頭部 波圧"), 0);
+    const auto csv = test::readCsv(dir / kChkMoSo);
+    std::vector<std::string> titles;
+    for (std::size_t r = 0; r < csv.size(); r += 29) titles.push_back(csv[r][0]);
+    const std::vector<std::string> order = {"許or終-側-浮", "許or終-側(堤頭)内", "許or終-側堤幹内",
+                                            "許or終-側堤頭波", "許or終-前後浮",  "許or終-前内",
+                                            "許or終-後内",     "許or終-前波"};
+    EXPECT_EQ(titles, order);
+    expectCsvMatchesReport(l, csv, 9);
+}
+
 // The geometry of the two test caissons is that of the shipped samples: read
 // the sample files and derive the wall height and spans as every calculation
 // does.
