@@ -76,7 +76,7 @@ const std::string& CsvLines::nextLine() {
     if (atEnd())
         throw RuntimeError(ErrorKind::BadData, what_ + " " + path_.string() + " は " +
                                                    std::to_string(lines_.size()) +
-                                                   " 行で終わっていて、データが足りません");
+                                                   " 行目で終わっていて、データが足りません");
     return lines_[next_++];
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -367,11 +368,11 @@ int Read_KajuuFile(DesignData& d, const std::filesystem::path& path, int mode, P
     }
 
     CsvLines in(path, kWhat);
-    data::LoadResults loads = d;
+    auto copy = std::make_unique<data::LoadResults>(d);
     int16_t jishinKajuuAri = d.JishinKajuuAri;
-    readLoads(in, d, loads);
-    applySigns(d, loads, jishinKajuuAri);
-    static_cast<data::LoadResults&>(d) = std::move(loads);
+    readLoads(in, d, *copy);
+    applySigns(d, *copy, jishinKajuuAri);
+    static_cast<data::LoadResults&>(d) = std::move(*copy);
     d.JishinKajuuAri = jishinKajuuAri;
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -327,8 +328,11 @@ bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt,
         return false;
     }
 
-    MomentCells moment = d.HaikinMoment;
-    NameCells name = d.HaikinMomentJoutai;
+    // Copies on the heap: the cell arrays are large.
+    auto momentCopy = std::make_unique<MomentCells>(d.HaikinMoment);
+    auto nameCopy = std::make_unique<NameCells>(d.HaikinMomentJoutai);
+    MomentCells& moment = *momentCopy;
+    NameCells& name = *nameCopy;
     for (int i = 0; i <= static_cast<int>(method); ++i) {
         const int state = i + 1;
         in.skipLine();  // block name
