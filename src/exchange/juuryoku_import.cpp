@@ -100,6 +100,7 @@ struct Working {
     double crown = 0, height = 0, bottom = 0, slab = 0, haunch = 0;
     int roomsPerp = 0, roomsPar = 0;
     double endPerp = 0, midPerp = 0, endPar = 0, midPar = 0;
+    int layers = 0;
     double lidT = 0, lidW = 0, sandT = 0, sandW = 0;
     double draft = 0, ballastT = 0, ballastW = 0;
     double hakouU = 0, hakouS = 0;  // design wave heights, ultimate and serviceability
@@ -355,6 +356,7 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
 
         // Fill layers: the last but one is the lid, the last the filling sand.
         const int layers = f.countLine("中詰層の数", 0, 100);
+        w.layers = layers;
         if (layers >= 3)
             prompt.message(PromptIcon::Information, "重力式からデータをインポート",
                            "中詰層が３層以上あります。正しく読み込みが行われていない可能性があります。\r"
@@ -404,7 +406,8 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
         in.Hyoukou(3) = w.bottom;
         in.Hyoukou(10) = w.rwl;
         in.Hyoukou(13) = w.lwl;
-        in.Hyoukou(14) = w.bottom + w.slab + w.sandT;
+        // The internal water level stands on the filling sand; without fill it is 0.
+        in.Hyoukou(14) = w.layers == 0 ? 0.0 : w.bottom + w.slab + w.sandT;
         in.Hyoukou(15) = w.draft;
         in.Sunpou(1) = w.endPar;
         in.Sunpou(2) = w.endPerp;
