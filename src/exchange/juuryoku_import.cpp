@@ -1,6 +1,7 @@
 #include "exchange/juuryoku_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -87,8 +88,30 @@ Reaction readReaction(Ksn& f) {
     const long s = f.code();
     return {std::max(a, b), std::min(a, b), w, s};
 }
-// Side of the larger value of a breakwater's reaction: 1 or 2.
-int16_t breakwaterSide(const Reaction& r) { return r.side < 3 ? 1 : 2; }
+// A breakwater's reaction into its fields; side codes below 3 put the
+// larger value at 1, the others at 2.
+void store(const Reaction& r, double& large, double& small, double& width, int16_t& side) {
+    large = r.large;
+    small = r.small;
+    width = r.width;
+    side = r.side < 3 ? 1 : 2;
+}
+
+// A row of the case and fatigue tables: its name line, then seven fields
+// k1 to k7 (at 1 to 7).
+std::array<double, 8> rowHead(Ksn& f) {
+    f.line();
+    std::array<double, 8> k{};
+    for (int i = 1; i <= 7; ++i) k[i] = f.number();
+    return k;
+}
+
+// An uplift record of three fields; the first is the uplift.
+double upliftFirst(Ksn& f) {
+    const double u = f.number();
+    f.skip(2);
+    return u;
+}
 
 // The values kept aside while reading and stored at the end.
 struct Working {
@@ -159,9 +182,7 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
 
     int c = 0, slot = 0;  // load case and wave-pressure slot of the last row
     for (int r = 0; r < rows; ++r) {
-        f.line();  // case name
-        double k[8];
-        for (int i = 1; i <= 7; ++i) k[i] = f.number();
+        const auto k = rowHead(f);
         const long k1 = static_cast<long>(std::trunc(k[1]));
         const long k2 = static_cast<long>(std::trunc(k[2]));
         const long k3 = static_cast<long>(std::trunc(k[3]));
@@ -173,12 +194,8 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
             c = static_cast<int>(17 + k2);
             slot = 0;
         }
-        const Reaction re = readReaction(f);
         auto& h = in.HanryokuData(c, dir);
-        h.Dai = re.large;
-        h.Shou = re.small;
-        h.Haba = re.width;
-        h.DaiGawa = breakwaterSide(re);
+        store(readReaction(f), h.Dai, h.Shou, h.Haba, h.DaiGawa);
         const int p = f.count("波圧の点数", 0, kMaxPoints);
         auto& wave = in.HaatsuBunpu(slot, dir);
         for (int j = 1; j <= p; ++j) {
@@ -211,56 +228,37 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
     auto& nh = in.NamiHirou(dir);
     nh.Ti(1, 1) = -1;
     for (int i = 1; i <= pairs; ++i) {
-        // Wave crest of rank i.
-        f.line();
-        double g[8];
-        for (int j = 1; j <= 7; ++j) g[j] = f.number();
+        // Wave crest of rank i: its wave height, reaction, pressure points and uplift.
+        auto g = rowHead(f);
         nh.Ti(i, 1) = g[7];
         if (std::trunc(g[1]) == 3 && std::trunc(g[3]) == 0) {
-            const Reaction re = readReaction(f);
-            nh.Ti(i, 25) = re.large;
-            nh.Ti(i, 26) = re.small;
-            nh.Ti(i, 27) = re.width;
-            nh.Kbn1(i) = breakwaterSide(re);
+            store(readReaction(f), nh.Ti(i, 25), nh.Ti(i, 26), nh.Ti(i, 27), nh.Kbn1(i));
             const int p = f.count("疲労の波圧の点数", 0, kMaxPoints);
             for (int j = 1; j <= p; ++j) {
                 nh.Ti(i, 13 + j) = f.number();
                 nh.Ti(i, 2 + j) = f.number();
             }
-            nh.Ti(i, 24) = f.number();
-            f.skip(2);
+            nh.Ti(i, 24) = upliftFirst(f);
         } else {
             f.line();
         }
-        // Wave trough of rank i.
-        f.line();
-        for (int j = 1; j <= 7; ++j) g[j] = f.number();
+        // Wave trough of rank i: its reaction and uplift; the points are skipped.
+        g = rowHead(f);
         if (std::trunc(g[1]) == 3 && std::trunc(g[3]) == 1) {
-            const Reaction re = readReaction(f);
-            nh.Hanryoku(i, 1) = re.large;
-            nh.Hanryoku(i, 2) = re.small;
-            nh.Hanryoku(i, 3) = re.width;
-            nh.Kbn2(i) = breakwaterSide(re);
-            const int p = f.count("疲労の波圧の点数", 0, kMaxPoints);
-            f.skipLines(p);
-            nh.Hanryoku(i, 0) = f.number();
-            f.skip(2);
+            store(readReaction(f), nh.Hanryoku(i, 1), nh.Hanryoku(i, 2), nh.Hanryoku(i, 3),
+                  nh.Kbn2(i));
+            f.skipLines(f.count("疲労の波圧の点数", 0, kMaxPoints));
+            nh.Hanryoku(i, 0) = upliftFirst(f);
         } else {
             f.line();
         }
     }
 
     if (w.houhou == 1) {  // the fatigue design tide of the limit-state method
-        f.line();
-        double g[8];
-        for (int j = 1; j <= 7; ++j) g[j] = f.number();
+        const auto g = rowHead(f);
         if (std::trunc(g[1]) == 4) {
             nh.Choui = g[4];
-            const Reaction re = readReaction(f);
-            nh.Dai = re.large;
-            nh.Shou = re.small;
-            nh.Haba = re.width;
-            nh.Kbn = breakwaterSide(re);
+            store(readReaction(f), nh.Dai, nh.Shou, nh.Haba, nh.Kbn);
             f.skipLines(2);
         }
     }

@@ -10,7 +10,10 @@
 
 #include "data/design_data.h"
 #include "exchange/csv_lines.h"
+#include <gtest/gtest.h>
+
 #include "platform/cp932.h"
+#include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
 
@@ -53,6 +56,21 @@ inline std::vector<std::vector<std::string>> fileRecords(const std::filesystem::
 // A copy of a whole design on the heap (it is large).
 inline std::unique_ptr<data::DesignData> copyOf(const data::DesignData& d) {
     return std::make_unique<data::DesignData>(d);
+}
+
+// Runs a read that must fail on a damaged file: the message names the file
+// and holds `expect` (the line, "<n> 行目").
+template <class Read>
+void expectFileError(Read&& read, const std::string& file, const std::string& expect,
+                     const std::string& what) {
+    try {
+        read();
+        ADD_FAILURE() << what << ": no error";
+    } catch (const RuntimeError& e) {
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find(file), std::string::npos) << what << ": " << msg;
+        EXPECT_NE(msg.find(expect), std::string::npos) << what << ": " << msg;
+    }
 }
 
 // A value with few decimal digits, exact through its decimal text.

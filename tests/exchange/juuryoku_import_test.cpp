@@ -454,14 +454,7 @@ TEST(JuuryokuImport, BadFilesChangeNothing) {
         d->GyoumuMei = "元のデータ";
         const auto before = copyOf(*d);
         ScriptedPrompt prompt;
-        try {
-            import(*d, t / "bad.ksn", 0, prompt);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const RuntimeError& e) {
-            const std::string msg = e.what();
-            EXPECT_NE(msg.find("bad.ksn"), std::string::npos) << c.what << ": " << msg;
-            EXPECT_NE(msg.find(c.expect), std::string::npos) << c.what << ": " << msg;
-        }
+        expectFileError([&] { import(*d, t / "bad.ksn", 0, prompt); }, "bad.ksn", c.expect, c.what);
         EXPECT_TRUE(*d == *before) << c.what;
     }
 }

@@ -316,14 +316,7 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
         d->SokuhekiKajuu(1).Group1(0).Ue = 99.0;
         const auto before = copyOf(*d);
         ScriptedPrompt prompt;
-        try {
-            Read_KajuuFile(*d, t / "bad.csv", 0, prompt);
-            ADD_FAILURE() << dmg.what << ": no error";
-        } catch (const RuntimeError& e) {
-            const std::string msg = e.what();
-            EXPECT_NE(msg.find("bad.csv"), std::string::npos) << dmg.what << ": " << msg;
-            EXPECT_NE(msg.find(dmg.lineText), std::string::npos) << dmg.what << ": " << msg;
-        }
+        expectFileError([&] { Read_KajuuFile(*d, t / "bad.csv", 0, prompt); }, "bad.csv", dmg.lineText, dmg.what);
         EXPECT_TRUE(*d == *before) << dmg.what;
     }
 }

@@ -371,14 +371,7 @@ TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
         fillSideWalls(*d, 1);
         const auto before = copyOf(*d);
         ScriptedPrompt prompt;
-        try {
-            Read_MomentFileSokuheki(*d, t / "bad.csv", prompt);
-            ADD_FAILURE() << dmg.what << ": no error";
-        } catch (const RuntimeError& e) {
-            const std::string msg = e.what();
-            EXPECT_NE(msg.find("bad.csv"), std::string::npos) << dmg.what << ": " << msg;
-            EXPECT_NE(msg.find(dmg.expect), std::string::npos) << dmg.what << ": " << msg;
-        }
+        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv", dmg.expect, dmg.what);
         EXPECT_TRUE(*d == *before) << dmg.what;
     }
 }
