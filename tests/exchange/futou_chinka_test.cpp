@@ -9,6 +9,7 @@
 #include "exchange_support.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "settlement/settlement.h"
 
 namespace zuv::test {
 namespace {
@@ -202,6 +203,45 @@ TEST(FutouChinka, RebarBlockDocumentsTheBarsOfEveryLocation) {
     EXPECT_EQ(r[foot + 6][0], "フーチングのせん断補強");
     EXPECT_EQ(r[foot + 9], (std::vector<std::string>{"13", "250", "2", "90"}));
     EXPECT_EQ(r.size(), foot + 10);
+}
+
+TEST(FutouChinka, SettlementProgramReadsTheHandOver) {
+    // The settlement program's start-up read: DataPath.Dat in its folder,
+    // the hand-over it names, no own data file yet.
+    TempDir t;
+    auto d = handOverData(t);
+    Write_FutouChinkaData(*d, page());
+    auto s = std::make_unique<settlement::SettlementData>();
+    s->AppFolder = t.path();
+    settlement::Read_Data(*s);
+    EXPECT_EQ(s->FtrFileName, t / "岸壁A.FTR");
+    EXPECT_EQ(s->FtwFileName.filename(), "岸壁A.FTW");
+    EXPECT_EQ(s->Shitsusuu(1), 3);
+    EXPECT_EQ(s->Shitsusuu(2), 2);
+    EXPECT_DOUBLE_EQ(s->HekiAtsu.Zenpeki, 0.45);
+    EXPECT_DOUBLE_EQ(s->HekiAtsu.Kouheki, 0.4);
+    EXPECT_DOUBLE_EQ(s->HekiAtsu.Sokuheki, 0.35);
+    EXPECT_EQ(s->ZenKouChigai, 1);
+    EXPECT_EQ(s->FootingKbn, 2);
+    EXPECT_DOUBLE_EQ(s->FootingNekoneTaka, 1.2);
+    EXPECT_DOUBLE_EQ(s->FootingSakiTaka, 0.8);
+    EXPECT_DOUBLE_EQ(s->FootingHabaSoku(0), 1.5);
+    EXPECT_DOUBLE_EQ(s->FootingHabaSoku(1), 0.0);
+    EXPECT_EQ(s->MarumeHouhou, 2);
+    // Total height 2.5 - (-15) = 17.5 m.
+    EXPECT_DOUBLE_EQ(s->ZenKou, 17.5);
+    // Along the face line, 3 rooms: one central (4.25), two end rooms (4.5),
+    // two side walls (0.35) and two partitions (0.25):
+    // 4.25 + 9.0 + 0.7 + 0.5 = 14.45 m.
+    EXPECT_NEAR(s->KentouNagasa(1), 14.45, 1e-9);
+    // Across, 2 rooms: two end rooms (5.0), front 0.45 and rear 0.4, one
+    // partition 0.25 and the seaward footing 1.5: 10 + 0.85 + 0.25 + 1.5 = 12.6 m.
+    EXPECT_NEAR(s->KentouNagasa(2), 12.6, 1e-9);
+    EXPECT_EQ(s->KentouHoukou, 1);  // the longer direction
+    // Without its own data file the allowable stresses start from the hand-over.
+    EXPECT_DOUBLE_EQ(s->SigmaSA, 180.0);
+    EXPECT_DOUBLE_EQ(s->SigmaCA, 9.0);
+    EXPECT_DOUBLE_EQ(s->KyoyouOuryoku(3), 0.39);
 }
 
 TEST(FutouChinka, UnsavedDataWritesNothing) {
