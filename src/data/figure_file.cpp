@@ -44,6 +44,14 @@ FigureFile::FigureFile(const std::filesystem::path& folder, std::string name,
     out_.writeLine("46 " + std::to_string(n));
 }
 
+FigureFile::FigureFile(ReportFile& report, std::string_view marker, std::string_view tpl,
+                       std::string name, std::string_view title, int n)
+    : name_(std::move(name)), out_(report.folder() / name_) {
+    Out_ZuSanshou(report, marker, tpl, name_);
+    out_.writeLine(title);
+    out_.writeLine("46 " + std::to_string(n));
+}
+
 void FigureFile::Write_ZuL(double x1, double y1, double x2, double y2, std::string_view styleText) {
     out_.writeLine("L " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) +
                    std::string(styleText));

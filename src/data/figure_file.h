@@ -62,6 +62,11 @@ public:
     // line 2 ("46 " & n).
     FigureFile(const std::filesystem::path& folder, std::string name, std::string_view title,
                int n);
+    // Out_ZuSanshou and Write_ZuHead in one: puts the reference line
+    // (marker, template, name) into `report`, then opens the figure in the
+    // report's folder.
+    FigureFile(ReportFile& report, std::string_view marker, std::string_view tpl,
+               std::string name, std::string_view title, int n);
     FigureFile(const FigureFile&) = delete;
     FigureFile& operator=(const FigureFile&) = delete;
 

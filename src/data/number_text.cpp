@@ -6,6 +6,8 @@
 
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"
+#include "platform/utf8_text.h"
+#include "platform/vb_number.h"
 
 namespace zuv::data {
 
@@ -60,24 +62,9 @@ void splitDigits(const std::string& d, int decimals, std::string& intPart, std::
     frac = padded.substr(padded.size() - static_cast<std::size_t>(decimals));
 }
 
-// UTF-8 character boundaries.
-std::vector<std::string> characters(std::string_view s) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        out.emplace_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
 // The last n characters of n blanks + t.
 std::string rightAlignCut(const std::string& t, std::size_t n) {
-    std::vector<std::string> ch = characters(std::string(n, ' ') + t);
-    std::string out;
-    for (std::size_t i = ch.size() - n; i < ch.size(); ++i) out += ch[i];
-    return out;
+    return zuv::utf8Right(std::string(n, ' ') + t, n);
 }
 
 // One element of a number mask.
@@ -94,7 +81,7 @@ struct MaskSection {
 
 std::vector<MaskSection> parseMask(std::string_view mask) {
     std::vector<MaskSection> sections(1);
-    std::vector<std::string> ch = characters(mask);
+    std::vector<std::string> ch = zuv::utf8Characters(mask);
     for (std::size_t i = 0; i < ch.size(); ++i) {
         const std::string& c = ch[i];
         MaskSection& sec = sections.back();
@@ -292,13 +279,13 @@ std::string Get_Fugou(double value) {
 }
 
 std::string Format_Fugou(double value, std::string_view mask) {
-    std::size_t n = characters(mask).size();
+    std::size_t n = zuv::utf8Length(mask);
     if (value == 1e-10) return std::string(n, ' ');
     std::string t;
     if (!mask.empty() && mask[0] == '+' && value > 0) {
         t = Format(value, mask);
     } else {
-        std::vector<std::string> ch = characters(mask);
+        std::vector<std::string> ch = zuv::utf8Characters(mask);
         std::string m = "#";
         for (std::size_t i = 1; i < ch.size(); ++i) m += ch[i];
         t = mask.empty() ? Format(value, mask) : Format(value, m);
@@ -310,7 +297,9 @@ std::string Format_Fugou(double value, std::string_view mask) {
 }
 
 std::string Format_Fugou(std::string_view text, std::string_view mask) {
-    std::size_t n = characters(mask).size();
+    // A text that holds a number is formatted as that number.
+    if (zuv::IsNumeric(text)) return Format_Fugou(zuv::Val(text), mask);
+    std::size_t n = zuv::utf8Length(mask);
     std::size_t a = text.find_first_not_of(' ');
     if (a == std::string_view::npos) return std::string(n, ' ');
     return rightAlignCut(std::string(text), n);
@@ -328,6 +317,6 @@ int16_t Get_ByteLen2(std::string_view text) {
     return static_cast<int16_t>(n);
 }
 
-int32_t Len(std::string_view text) { return static_cast<int32_t>(characters(text).size()); }
+int32_t Len(std::string_view text) { return static_cast<int32_t>(zuv::utf8Length(text)); }
 
 }  // namespace zuv::data

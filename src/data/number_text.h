@@ -55,7 +55,8 @@ std::string Get_Fugou(double value);
 // first character counts as "#". The value 1e-10 marks an empty field and
 // gives blanks.
 std::string Format_Fugou(double value, std::string_view mask);
-// The text form: blank or empty text gives blanks of the mask's width; any
+// The text form: a text holding a number ("1.5") is formatted as that
+// number; blank or empty text gives blanks of the mask's width; any
 // other text is right-aligned the same way, a longer one keeping its last
 // characters.
 std::string Format_Fugou(std::string_view text, std::string_view mask);

@@ -14,9 +14,10 @@ namespace zuv::data {
 
 // result = y1 + (y2 - y1) * (x - x1) / (x2 - x1), extrapolating outside
 // [x1, x2]. A zero-width interval (|x2 - x1| < 1e-7) gives y1 when
-// |y2 - y1| < 1e-7; otherwise it shows the critical box
-// "Function HireiHaibunでオーバーフローが発生しました", leaves result
-// unchanged and returns false. Returns true when result was set.
+// |y2 - y1| < 1e-7; otherwise it shows the critical OK box
+// "Function HireiHaibunでオーバーフローが発生しました" (no title of its own:
+// the front end shows the application title), leaves result unchanged and
+// returns false; the caller goes on. Returns true when result was set.
 bool HireiHaibun(double y1, double y2, double& result, double x1, double x2, double x,
                  zuv::Prompt& prompt);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/runtime_error.h"
+#include "platform/utf8_text.h"
 
 namespace zuv {
 
@@ -65,23 +66,13 @@ Converter& decoder() {
     return c;
 }
 
-// The UTF-8 character starting at `offset` (for messages).
-std::string characterAt(std::string_view s, std::size_t offset) {
-    std::size_t n = 1;
-    unsigned char c = static_cast<unsigned char>(s[offset]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
-    return std::string(s.substr(offset, n));
-}
-
 }  // namespace
 
 std::string toCp932(std::string_view utf8, std::string_view where) {
     std::string out;
     std::size_t bad = 0;
     if (!encoder().convert(utf8, out, bad)) {
-        std::string msg = "the character \"" + characterAt(utf8, bad) + "\" of the text \"" +
+        std::string msg = "the character \"" + utf8Left(utf8.substr(bad), 1) + "\" of the text \"" +
                           std::string(utf8) + "\" cannot be written in code page 932";
         if (!where.empty()) msg += " (file " + std::string(where) + ")";
         throw RuntimeError(ErrorKind::BadData, msg);

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "platform/utf8_text.h"
 
 namespace fs = std::filesystem;
 
@@ -15,38 +17,25 @@ namespace zuv {
 
 namespace {
 
-// Code points of a UTF-8 text; ASCII letters folded to lower case.
-std::vector<char32_t> foldedCodePoints(std::string_view s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        std::size_t n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if (c >= 0xF0) { cp = c & 0x07; n = 4; }
-        else if (c >= 0xE0) { cp = c & 0x0F; n = 3; }
-        else if (c >= 0xC0) { cp = c & 0x1F; n = 2; }
-        else { cp = c; n = 1; }
-        for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        if (cp >= 'A' && cp <= 'Z') cp = cp - 'A' + 'a';
-        out.push_back(cp);
-        i += n;
-    }
+// The characters of a UTF-8 text with ASCII letters folded to lower case.
+std::vector<std::string> foldedCodePoints(std::string_view s) {
+    std::vector<std::string> out = utf8Characters(s);
+    for (std::string& c : out)
+        if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') c[0] = static_cast<char>(c[0] - 'A' + 'a');
     return out;
 }
 
 }  // namespace
 
 bool matchPattern(std::string_view name, std::string_view pattern) {
-    std::vector<char32_t> n = foldedCodePoints(name), p = foldedCodePoints(pattern);
+    std::vector<std::string> n = foldedCodePoints(name), p = foldedCodePoints(pattern);
     // Greedy matching with backtracking to the last star.
     std::size_t i = 0, j = 0, star = std::string::npos, mark = 0;
     while (i < n.size()) {
-        if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+        if (j < p.size() && (p[j] == "?" || p[j] == n[i])) {
             ++i;
             ++j;
-        } else if (j < p.size() && p[j] == U'*') {
+        } else if (j < p.size() && p[j] == "*") {
             star = j++;
             mark = i;
         } else if (star != std::string::npos) {
@@ -56,18 +45,25 @@ bool matchPattern(std::string_view name, std::string_view pattern) {
             return false;
         }
     }
-    while (j < p.size() && p[j] == U'*') ++j;
+    while (j < p.size() && p[j] == "*") ++j;
     return j == p.size();
 }
 
-int deleteMatching(const fs::path& folder, std::string_view pattern) {
+std::vector<fs::path> listMatching(const fs::path& folder, std::string_view pattern) {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return 0;
-    std::vector<fs::path> doomed;
+    std::vector<fs::path> found;
+    if (!fs::is_directory(folder, ec)) return found;
     for (const auto& e : fs::directory_iterator(folder, ec)) {
         if (!e.is_regular_file(ec)) continue;
-        if (matchPattern(e.path().filename().string(), pattern)) doomed.push_back(e.path());
+        if (matchPattern(e.path().filename().string(), pattern)) found.push_back(e.path());
     }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+int deleteMatching(const fs::path& folder, std::string_view pattern) {
+    std::vector<fs::path> doomed = listMatching(folder, pattern);
+    std::error_code ec;
     int count = 0;
     for (const auto& p : doomed) {
         if (!fs::remove(p, ec) || ec)
@@ -82,7 +78,7 @@ std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_
     fs::path exact = folder / fs::path(std::string(name));
     if (fs::exists(exact, ec)) return exact;
     if (!fs::is_directory(folder, ec)) return std::nullopt;
-    std::vector<char32_t> want = foldedCodePoints(name);
+    std::vector<std::string> want = foldedCodePoints(name);
     for (const auto& e : fs::directory_iterator(folder, ec)) {
         if (foldedCodePoints(e.path().filename().string()) == want) return e.path();
     }

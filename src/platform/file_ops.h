@@ -8,12 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zuv {
 
 // Wildcard match of a file name (UTF-8): "*" any run of characters, "?" one
 // character; ASCII letters compare without case.
 bool matchPattern(std::string_view name, std::string_view pattern);
+
+// The regular files of `folder` whose names match `pattern`, sorted by name
+// (the original's Dir loop). A missing folder lists nothing.
+std::vector<std::filesystem::path> listMatching(const std::filesystem::path& folder,
+                                                std::string_view pattern);
 
 // Deletes the regular files of `folder` (not its sub-folders) whose names
 // match `pattern`. Returns how many were deleted. A missing folder deletes

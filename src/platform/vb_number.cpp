@@ -13,6 +13,31 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The power of ten of the first significant digit of a clean number text
+// ("123e5" -> 7, "0.01e-3" -> -5); used only to tell overflow from underflow.
+long long decimalMagnitude(const std::string& s) {
+    std::size_t e = s.find_first_of("eE");
+    std::string mant = s.substr(0, e);
+    long long exp = 0;
+    if (e != std::string::npos) {
+        std::string es = s.substr(e + 1);
+        bool neg = !es.empty() && es[0] == '-';
+        for (char c : es)
+            if (isDigit(c) && exp < 1000000000LL) exp = exp * 10 + (c - '0');
+        if (neg) exp = -exp;
+    }
+    std::size_t point = mant.find('.');
+    if (point == std::string::npos) point = mant.size();
+    for (std::size_t i = 0; i < mant.size(); ++i) {
+        if (mant[i] >= '1' && mant[i] <= '9') {
+            long long pos = i < point ? static_cast<long long>(point - i - 1)
+                                      : -static_cast<long long>(i - point);
+            return pos + exp;
+        }
+    }
+    return -1;  // all zeros
+}
+
 // Parses a clean number text (sign, digits, point, E exponent) in the C
 // locale. An out-of-range magnitude is the overflow error.
 double parseClean(const std::string& s, std::string_view original) {
@@ -23,7 +48,7 @@ double parseClean(const std::string& s, std::string_view original) {
     auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), v);
     if (ec == std::errc::result_out_of_range) {
         // Underflow toward zero reads as 0; too large is an overflow.
-        if (std::fabs(v) < 1.0) return 0.0;
+        if (decimalMagnitude(s) < 0) return 0.0;
         throw RuntimeError(ErrorKind::Overflow,
                            "overflow: the number \"" + std::string(original) + "\" is too large");
     }

@@ -135,6 +135,26 @@ TEST(FigureFile, ReferenceLineInsideATemplateBlock) {
     EXPECT_EQ(rl[4], "$0  M帳票1.pfm" + std::string(8, ' ') + "KM3.pzk");
 }
 
+TEST(FigureFile, OpenedFromTheReportWritesTheReferenceFirst) {
+    TempDir dir;
+    zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
+    ReportFile report(dir.path(), "K3.pdt", "t", clock);
+    {
+        FigureFile fig(report, "$0", "M帳票1.pfm", "KM0.pzk", "  モーメント計算", 9);
+        fig.Write_ZuY(10, 20, 10, 120, 25, 10, 2);
+        fig.Write_ZuClose();
+    }
+    report.close();
+    auto rl = zuv::readTextLines(dir / "K3.pdt");
+    ASSERT_EQ(rl.size(), 3u);
+    EXPECT_EQ(rl[2], "$0  M帳票1.pfm" + std::string(8, ' ') + "KM0.pzk");
+    Figure f = parseFigure(dir / "KM0.pzk");
+    EXPECT_EQ(f.title, "  モーメント計算");
+    EXPECT_EQ(f.size, "46 9");
+    ASSERT_EQ(f.commands.size(), 1u);
+    EXPECT_EQ(f.commands[0].tokens, (std::vector<long>{10, 20, 10, 120, 25, 10, 2}));
+}
+
 TEST(FigureFile, OverflowLeavesNoFigureAndKeepsTheOldOne) {
     TempDir dir;
     {

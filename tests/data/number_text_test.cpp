@@ -150,6 +150,7 @@ TEST(FormatFugou, Texts) {
     EXPECT_EQ(Format_Fugou(std::string_view("  "), "0.0"), "   ");
     EXPECT_EQ(Format_Fugou(std::string_view("ab"), "0.00"), "  ab");
     EXPECT_EQ(Format_Fugou(std::string_view("abcdef"), "0.00"), "cdef") << "a text keeps its last characters";
+    EXPECT_EQ(Format_Fugou(std::string_view(" 1.5"), "+0.00"), "+1.50") << "a numeric text is a number";
 }
 
 TEST(GetByteLen, Cp932Bytes) {

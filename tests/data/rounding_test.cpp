@@ -46,9 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
         MarumeCase{2.5002, 1, 0, EVEN, 3, "f = 0.5002 outside the band: Fix(3.0002 + 1e-15) = 3"},
         MarumeCase{-2.5, 1, 0, EVEN, -2, "sign apart: tie, Fix 2 even -> -2"},
         MarumeCase{-3.5, 1, 0, EVEN, -4, "sign apart: tie, Fix 3 odd -> -4"},
-        MarumeCase{12.345, 0.01, 0, EVEN, 12.34,
-                   "y = 1234.4999999999998 in double; f in the band, Fix 1234 even -> 12.34"},
-        MarumeCase{12.355, 0.01, 0, EVEN, 12.36, "y ~ 1235.5, in the band, Fix 1235 odd -> 12.36"},
+        MarumeCase{12.345, 0.01, 0, EVEN, 12.34, "y = 1234.5, f in the band, Fix 1234 even -> 12.34"},
+        MarumeCase{12.355, 0.01, 0, EVEN, 12.36, "y = 1235.5, in the band, Fix 1235 odd -> 12.36"},
+        MarumeCase{1.015, 0.01, 0, EVEN, 1.02,
+                   "y = 101.49999999999999 in double: f lies a hair below 0.5 but inside the "
+                   "band, Fix 101 odd -> 102 (the band absorbs the error of x / unit)"},
+        MarumeCase{1.005, 0.01, 0, EVEN, 1.00, "y = 100.49999999999999: band, Fix 100 even -> 1.00"},
+        MarumeCase{4.35, 0.01, 0, EVEN, 4.35, "y = 434.99999999999994: f ~ 1 is outside the band; "
+                                               "Fix(435.49999999999994 + 1e-13) = 435"},
+        MarumeCase{0.285, 0.01, 0, EVEN, 0.28, "y = 28.499999999999996: band, Fix 28 even -> 0.28"},
         MarumeCase{2.4, 1, 0, EVEN, 2, "f = 0.4: Fix(2.9 + 1e-15) = 2"},
         MarumeCase{2.6, 1, 0, EVEN, 3, "f = 0.6: Fix(3.1 + 1e-15) = 3"},
         MarumeCase{0.0005, 0.001, 0, EVEN, 0, "y ~ 0.5, tie, Fix 0 even -> 0"},
@@ -62,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarumeCase{2.5, 1, 0, UP, 3, "method 2 acts as mode 1: Int(3.001) = 3"},
         MarumeCase{-2.5, 1, 0, UP, -3, "Int(3.001) = 3 -> -3"},
         MarumeCase{3.5, 1, 0, UP, 4, "Int(4.001) = 4"},
-        MarumeCase{12.345, 0.01, 0, UP, 12.35, "Int(1234.4999999999998 + 0.501) = 1235"},
+        MarumeCase{12.345, 0.01, 0, UP, 12.35, "Int(1234.5 + 0.501) = 1235"},
+        MarumeCase{1.005, 0.01, 0, UP, 1.01, "Int(100.49999999999999 + 0.501) = Int(101.0009...) = 101"},
         MarumeCase{2.499, 1, 0, UP, 3, "Int(2.999 + 0.501) = Int(3.0) = 3: 0.499 rounds up"},
         MarumeCase{2.4989, 1, 0, UP, 2, "Int(2.9999) = 2"},
         MarumeCase{2.5, 1, 0, 0, 3, "a method other than 1 (here unset 0) is half up too"}));

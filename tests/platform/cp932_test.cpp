@@ -40,6 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
         Cp932Case{"±", "\x81\x7D", "plus-minus U+00B1 -> 0x817D"},
         Cp932Case{"＋", "\x81\x7B", "full-width plus U+FF0B -> 0x817B"}));
 
+TEST(Cp932, JisVariantsFromOtherInputMethodsAreAccepted) {
+    // Input methods outside Windows type the JIS code points of the wave dash,
+    // the double vertical line and the minus sign; they go to the same bytes
+    // as their code page 932 twins and read back as those twins.
+    EXPECT_EQ(toCp932("〜"), "\x81\x60");  // U+301C
+    EXPECT_EQ(toCp932("‖"), "\x81\x61");  // U+2016
+    EXPECT_EQ(toCp932("−"), "\x81\x7C");  // U+2212
+    EXPECT_EQ(fromCp932(toCp932("〜")), "～");
+}
+
 TEST(Cp932, UnencodableCharacterNamesTextAndFile) {
     try {
         toCp932("壁한", "K2.pdt");

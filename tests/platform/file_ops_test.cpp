@@ -37,6 +37,8 @@ TEST(DeleteMatching, DeletesOnlyMatchingFiles) {
     for (const char* n : {"K1.pdt", "k2.PDT", "ChkSheet.pdt", "K側Uti0.pzk", "data.zuv"})
         writeBytes(dir / n, "x");
     fs::create_directory(dir / "K9.pdt");  // a folder is never deleted
+    auto listed = listMatching(dir.path(), "k*.pdt");
+    EXPECT_EQ(listed, (std::vector<fs::path>{dir / "K1.pdt", dir / "k2.PDT"}));
     EXPECT_EQ(deleteMatching(dir.path(), "K*.PDT"), 2);
     EXPECT_FALSE(fs::exists(dir / "K1.pdt"));
     EXPECT_FALSE(fs::exists(dir / "k2.PDT"));

@@ -57,6 +57,11 @@ TEST(Val, IgnoresTheLocale) {
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
+TEST(Val, MagnitudeBeyondDoubleIsOverflowAndTinyIsZero) {
+    EXPECT_THROW(Val("1E400"), RuntimeError);
+    EXPECT_EQ(Val("1E-400"), 0.0);
+}
+
 TEST(IsNumeric, WholeTextMustBeOneNumber) {
     EXPECT_TRUE(IsNumeric(" 1.5 "));
     EXPECT_TRUE(IsNumeric("-.5"));

@@ -1,0 +1,56 @@
+#include "data/khyo_table.h"
+
+#include <memory>
+
+#include "platform/file_ops.h"
+#include "platform/record_file.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::data {
+
+namespace {
+constexpr int kGroupsPerCase = 6;
+constexpr int kValuesPerGroup = 9;
+constexpr int kLastCaseNumber = 200;  // completing case 200 overflows the case counter
+}  // namespace
+
+void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table) {
+    RecordReader in(file);  // a missing file is RuntimeError(FileError) naming it
+    auto work = std::make_unique<Array1<KhyoRec, 0, 200>>(table);
+    int n = 1;  // case
+    int g = 1;  // group within the case
+    for (int j = 1; !in.eof(); ++j) {
+        KhyoRec& c = (*work)(n);
+        c.No = in.readInt16();
+        c.Lambda = in.readDouble();
+        c.Kind = in.readInt16();
+        for (int i = kValuesPerGroup * (g - 1) + 1; i <= kValuesPerGroup * g; ++i)
+            c.K(i) = in.readDouble();
+        if (j % kGroupsPerCase == 0) {
+            ++n;
+            g = 1;
+            if (n > kLastCaseNumber)
+                throw RuntimeError(ErrorKind::BadData,
+                                   "more than 199 plate cases (file " + in.name() + ")");
+        } else {
+            ++g;
+        }
+    }
+    table = *work;
+}
+
+bool Read_Khyo(DesignData& d, Prompt& prompt) {
+    try {
+        const auto found = findCaseInsensitive(d.AppPath, kKhyoFileName);
+        loadKhyoTable(found ? *found : d.AppPath / kKhyoFileName, d.KhyoTable);
+        return true;
+    } catch (const RuntimeError&) {
+        prompt.message(PromptIcon::Critical, "エラー",
+                       std::string(kKhyoFileName) + "ファイルの読み込み失敗\r"
+                       "インストールが正常に行われていない可能性があります\r"
+                       "プログラムを終了します");
+        return false;
+    }
+}
+
+}  // namespace zuv::data

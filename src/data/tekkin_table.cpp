@@ -1,0 +1,168 @@
+#include "data/tekkin_table.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "data/rounding.h"
+#include "platform/file_ops.h"
+#include "platform/record_file.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::data {
+
+namespace {
+
+constexpr double kTerminator = 999;
+
+std::filesystem::path inFolder(const std::filesystem::path& folder, const std::string& name) {
+    const auto found = findCaseInsensitive(folder, name);
+    return found ? *found : folder / name;
+}
+
+bool existsInFolder(const std::filesystem::path& folder, const std::string& name) {
+    return findCaseInsensitive(folder, name).has_value();
+}
+
+// Exchange sort of rows 1..n of a group by area: for i < k, rows i and k change places
+// when row i holds the larger area. Rows of equal area keep the order this leaves.
+void sortGroup(Array2<TekkinKumiRec, 0, 200, 0, 3>& table, int group, int n) {
+    for (int i = 1; i <= n - 1; ++i)
+        for (int k = i + 1; k <= n; ++k)
+            if (table(i, group).Menseki > table(k, group).Menseki)
+                std::swap(table(i, group), table(k, group));
+}
+
+}  // namespace
+
+int newTekGroup(double pitch) {
+    if (pitch > 24.99 && pitch < 25.01) return 1;
+    if (pitch > 19.99 && pitch < 20.01) return 3;
+    return 2;
+}
+
+NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t series,
+                              double currentOptValue, std::string& reading) {
+    if (series != 0) return {inFolder(folder, kNewTekTcvnFileName), currentOptValue};
+    NewTekChoice c;
+    if (existsInFolder(folder, kNewTekOptFileName)) {
+        reading = kNewTekOptFileName;
+        RecordReader opt(inFolder(folder, kNewTekOptFileName));
+        const double v = opt.readDouble();
+        c.optValue = v > 0.1 ? v : 0;
+    }
+    if (c.optValue >= 0.1) {
+        const std::string alternative = "NewTek" + generalNumber(c.optValue) + ".Dat";
+        if (existsInFolder(folder, alternative)) {
+            c.file = inFolder(folder, alternative);
+            return c;
+        }
+    }
+    c.file = inFolder(folder, kNewTekFileName);
+    return c;
+}
+
+void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0, 200, 0, 3>& table,
+                     Array1<int16_t, 0, 3>& counts) {
+    RecordReader in(file);
+    auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
+    std::array<int, 4> n{};
+    for (;;) {
+        const double pitch = in.readDouble();
+        const int16_t kei1 = in.readInt16();
+        const int16_t kei2 = in.readInt16();
+        const double area = in.readDouble();
+        if (pitch == kTerminator) break;
+        const int group = newTekGroup(pitch);
+        if (n[group] == kNewTekRowsPerGroup)
+            throw RuntimeError(ErrorKind::BadData,
+                               "more than 200 arrangements of pitch " + generalNumber(pitch) +
+                                   " cm (file " + in.name() + ", line " +
+                                   std::to_string(in.lineNumber() - 1) + ")");
+        TekkinKumiRec& r = (*rows)(++n[group], group);
+        r.Kei1 = kei1;
+        r.Kei2 = kei2;
+        r.Menseki = area;
+        if (r.Kei2 != 0 && r.Kei1 > r.Kei2) std::swap(r.Kei1, r.Kei2);
+    }
+    for (int g = 1; g <= 3; ++g) sortGroup(*rows, g, n[g]);
+    table = *rows;
+    counts(0) = 0;
+    for (int g = 1; g <= 3; ++g) counts(g) = static_cast<int16_t>(n[g]);
+}
+
+bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt) {
+    std::string fileName = series != 0 ? kNewTekTcvnFileName : kNewTekFileName;
+    try {
+        const NewTekChoice choice = chooseNewTekFile(d.AppPath, series, d.NewTekOptValue, fileName);
+        fileName = choice.file.filename().string();
+        if (!std::filesystem::exists(choice.file))
+            throw RuntimeError(ErrorKind::FileError, "ファイルがありません: " + choice.file.string());
+        loadNewTekTable(choice.file, d.NewTekTable, d.NewTekKensuu);
+        d.NewTekOptValue = choice.optValue;
+        return true;
+    } catch (const RuntimeError& e) {
+        prompt.message(PromptIcon::Critical, "エラー",
+                       fileName + "ファイルの読み込み失敗\r" + e.what() +
+                           "\rインストールが正常に行われていない可能性があります"
+                           "\rプログラムを終了します");
+        return false;
+    }
+}
+
+int16_t Sel_Tekkin(const DesignData& d, double required, int16_t group) {
+    const int n = d.NewTekKensuu(group);
+    if (n < 1) return 0;
+    const int houhou = d.MarumeHouhou;
+    const double need = Cal_Marume(required, 1, MarumeByMethod, houhou);
+    const double smallest = d.TekkinKei(d.TekkinKagen);
+    const double largest = d.TekkinKei(d.TekkinJougen);
+    auto permitted = [&](double kei) { return smallest <= kei && kei <= largest; };
+    for (int i = 1; i <= n; ++i) {
+        const TekkinKumiRec& r = d.NewTekTable(i, group);
+        if (Cal_Marume(r.Menseki, 1, MarumeByMethod, houhou) < need) continue;
+        if (!permitted(r.Kei1)) continue;
+        if (r.Kei2 > 0.1) {
+            if (!permitted(r.Kei2)) continue;
+            if (d.JidouHaikinRule == 1) {
+                const int step1 = Get_KeiIndex(r.Kei1, d.TekkinKikaku);
+                const int step2 = Get_KeiIndex(r.Kei2, d.TekkinKikaku);
+                if (std::abs(step1 - step2) > 2) continue;
+            }
+        }
+        return static_cast<int16_t>(i);
+    }
+    return 0;
+}
+
+double Get_TekkinMenseki(const DesignData& d, int16_t a, int16_t b, int16_t group) {
+    const int n = d.NewTekKensuu(group);
+    for (int i = 1; i <= n; ++i) {
+        const TekkinKumiRec& r = d.NewTekTable(i, group);
+        if ((r.Kei1 == a && r.Kei2 == b) || (r.Kei1 == b && r.Kei2 == a)) return r.Menseki;
+    }
+    return 0;
+}
+
+int16_t Get_KeiIndex(int16_t diameter, int16_t series) {
+    // Upper diameter of each step; a diameter above the last bound is the next step.
+    static constexpr std::array<int, 11> kJis = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38};
+    static constexpr std::array<int, 9> kTcvn = {10, 12, 14, 16, 18, 20, 22, 25, 28};
+    auto step = [diameter](const auto& bounds) {
+        int16_t s = 0;
+        for (int bound : bounds) {
+            if (diameter <= bound) return s;
+            ++s;
+        }
+        return s;
+    };
+    return series == 0 ? step(kJis) : step(kTcvn);
+}
+
+PromptAnswer Msg_TekkinOver(Prompt& prompt, const std::string& text) {
+    return prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNo, "警告！",
+                       text + "で鉄筋量オーバー\r最大鉄筋径を配筋し計算を続行しますか？\r", 1});
+}
+
+}  // namespace zuv::data

@@ -1,0 +1,69 @@
+// The bar-arrangement table and the bar selection of the automatic arrangement.
+//
+// Each row of NewTek.Dat (JIS), NewTekTCVN.Dat (TCVN) or the alternative table named by
+// NewTekOpt.txt is one arrangement at the standard pitch of a pitch group: one bar size,
+// or two sizes laid alternately, with the steel area it provides per metre of width.
+// The rows are kept per pitch group (1: 25 cm, 2: 30 cm or the alternative pitch,
+// 3: 20 cm) in ascending order of area, and the member design takes the first row that
+// covers its required area within the permitted bar sizes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "data/design_data.h"
+#include "platform/prompt.h"
+
+namespace zuv::data {
+
+inline constexpr const char* kNewTekFileName = "NewTek.Dat";
+inline constexpr const char* kNewTekTcvnFileName = "NewTekTCVN.Dat";
+inline constexpr const char* kNewTekOptFileName = "NewTekOpt.txt";
+inline constexpr int kNewTekRowsPerGroup = 200;
+
+// Pitch group of a row by its pitch (cm): 1 about 25, 3 about 20, else 2.
+int newTekGroup(double pitch);
+
+// The table file Read_NewTek reads for a series (non-zero: TCVN) from `folder`, and
+// the alternative pitch it found in NewTekOpt.txt (0 when none; unchanged for TCVN).
+// `reading` names the file being read, for the message of a failure.
+struct NewTekChoice {
+    std::filesystem::path file;
+    double optValue = 0;
+};
+NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t series,
+                              double currentOptValue, std::string& reading);
+
+// Reads one table file into `table` and `counts`: counts restart from 0, rows are
+// overwritten from row 1 of their group, two-size rows list the smaller size first, and
+// each group is sorted by area. A missing file, a non-numeric value, a file without its
+// 999 record or a 201st row in one group is RuntimeError naming the file; `table` and
+// `counts` are then left as they were.
+void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0, 200, 0, 3>& table,
+                     Array1<int16_t, 0, 3>& counts);
+
+// Read_NewTek: loads the table of the series (non-zero: TCVN) from the program folder
+// d.AppPath into d.NewTekTable and d.NewTekKensuu and sets d.NewTekOptValue. On failure
+// it shows a critical box naming the file and returns false with the previous table
+// kept; the caller then ends the program, as for the plate-coefficient table.
+bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt);
+
+// Sel_Tekkin: the first row of the group, in ascending area, whose area rounded to 1
+// covers the required area (mm2/m) rounded the same way, within the diameter limits
+// TekkinKagen..TekkinJougen, and under the pairing rule (JidouHaikinRule 1: the steps of
+// the two sizes differ by at most 2). 0 when no row qualifies.
+int16_t Sel_Tekkin(const DesignData& d, double required, int16_t group);
+
+// Get_TekkinMenseki: the area (mm2/m, as stored) of the first row of the group made of
+// the sizes a and b in either order (b = 0: one size); 0 when there is none.
+double Get_TekkinMenseki(const DesignData& d, int16_t a, int16_t b, int16_t group);
+
+// Get_KeiIndex: the step of a diameter in the size series (0 JIS, else TCVN).
+int16_t Get_KeiIndex(int16_t diameter, int16_t series);
+
+// Msg_TekkinOver: asks whether to go on with the largest bar when no row covers the
+// required area; `text` names the rebar location. Returns Yes or No as pressed.
+PromptAnswer Msg_TekkinOver(Prompt& prompt, const std::string& text);
+
+}  // namespace zuv::data

@@ -1,0 +1,66 @@
+#include "design/data_session.h"
+
+#include "data/data_file.h"
+#include "data/defaults.h"
+#include "platform/prompt.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design {
+
+void DataSyokika(data::DesignData& d) {
+    d.MiHozonFlag = 0;
+    d.HaikinHenshuuFlag = 0;
+    d.KeisanZumiFlag = 0;
+    d.HaikinKekkaFlag = 0;
+    d.KajuuFileName.clear();
+    d.DataFileVersion = 42;
+    ClearChosenBars(d, 0);
+    d.HekiName(0) = "法線直角方向側壁";
+    d.HekiName(1) = "法線平行方向側壁港外側";
+    d.HekiName(2) = "法線平行方向側壁港内側";
+    d.HekiName(3) = "法線直角方向側壁";
+    d.HekiName(4) = "法線平行方向側壁";
+    d.UmiRikuName(0) = "港外側";
+    d.UmiRikuName(1) = "港内側";
+    d.TeitouTeikanName(0) = "堤頭側";
+    d.TeitouTeikanName(1) = "堤幹側";
+}
+
+void ClearChosenBars(data::DesignData& d, int first) {
+    for (int set = 0; set <= 1; ++set)
+        for (int m = 1; m <= 82; ++m)
+            for (int l = first; l <= 5; ++l)
+                for (int p = first; p <= 9; ++p) {
+                    d.HaikinFlag(p, l, m, set) = 0;
+                    d.HaikinKei(p, l, m, set) = 0;
+                    d.HaikinKei2(p, l, m, set) = 0;
+                    d.TekkinAs(p, l, m, set) = 0.0;
+                }
+}
+
+bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt) {
+    if (!std::filesystem::is_regular_file(file))
+        throw RuntimeError(ErrorKind::FileError, "データファイルがありません: " + file.string());
+    d.DataFileName = file;
+    d.DataFileBase = std::filesystem::path(file).replace_extension();
+    DataSyokika(d);
+    data::Set_DataDefault(d);
+    if (!data::Read_DataFile(d, prompt)) return false;
+    Set_TekkinSeries(d);
+    return true;
+}
+
+void Set_TekkinSeries(data::DesignData& d) {
+    static constexpr int16_t kJis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    static constexpr int16_t kTcvn[10] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+    d.TekkinKei.fill(0);
+    if (d.TekkinKikaku != 0) {
+        for (int i = 0; i < 10; ++i) d.TekkinKei(i) = kTcvn[i];
+        d.TekkinKeiSuu = 10;
+    } else {
+        for (int i = 0; i < 12; ++i) d.TekkinKei(i) = kJis[i];
+        d.TekkinKeiSuu = 12;
+    }
+}
+
+}  // namespace zuv::design

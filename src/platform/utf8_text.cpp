@@ -1,0 +1,45 @@
+#include "platform/utf8_text.h"
+
+namespace zuv {
+
+namespace {
+std::size_t sequenceLength(unsigned char c) {
+    return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+}
+}  // namespace
+
+std::vector<std::string> utf8Characters(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = sequenceLength(static_cast<unsigned char>(text[i]));
+        out.emplace_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::size_t utf8Length(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string utf8Mid(std::string_view text, std::size_t start, std::size_t count) {
+    std::string out;
+    std::size_t index = 1;
+    for (const std::string& ch : utf8Characters(text)) {
+        if (index >= start && (count == std::string::npos || index < start + count)) out += ch;
+        ++index;
+    }
+    return out;
+}
+
+std::string utf8Left(std::string_view text, std::size_t n) { return utf8Mid(text, 1, n); }
+
+std::string utf8Right(std::string_view text, std::size_t n) {
+    std::size_t len = utf8Length(text);
+    return n >= len ? std::string(text) : utf8Mid(text, len - n + 1);
+}
+
+}  // namespace zuv

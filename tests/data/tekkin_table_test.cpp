@@ -1,0 +1,326 @@
+#include "data/tekkin_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "data/bar_series.h"
+#include "support/temp_dir.h"
+
+namespace zuv::data {
+namespace {
+
+using test::TempDir;
+using test::writeBytes;
+
+struct TekkinFixture : ::testing::Test {
+    TempDir dir;
+    std::unique_ptr<DesignData> d = makeDesignData();
+    ScriptedPrompt prompt;
+    void SetUp() override {
+        d->AppPath = dir.path();
+        useSeries(0);
+        d->TekkinKagen = 2;   // D13
+        d->TekkinJougen = 6;  // D25
+        d->MarumeHouhou = 2;  // round half up
+        d->JidouHaikinRule = 2;
+    }
+    void useSeries(int16_t series) {
+        d->TekkinKikaku = series;
+        const auto bars = barSeries(series);
+        for (size_t i = 0; i < bars.size(); ++i) {
+            d->TekkinKei(static_cast<int>(i)) = bars[i].diameter;
+            d->TekkinMenseki(bars[i].diameter) = bars[i].area;
+        }
+        d->TekkinKeiSuu = static_cast<int16_t>(bars.size());
+    }
+    void write(const std::string& name, const std::string& text) { writeBytes(dir / name, text); }
+    const TekkinKumiRec& row(int i, int g) const { return d->NewTekTable(i, g); }
+};
+
+// --- The shipped tables -------------------------------------------------------------
+
+struct ShippedCase {
+    int16_t series;
+    int group;
+    int16_t kei1, kei2;
+    double area;  // worked out by hand below
+};
+
+class ShippedTable : public TekkinFixture, public ::testing::WithParamInterface<ShippedCase> {};
+
+TEST_P(ShippedTable, HoldsTheArrangementWithItsAreaPerMetre) {
+    const ShippedCase c = GetParam();
+    d->AppPath = ZUV_RESOURCE_DIR;
+    ASSERT_TRUE(Read_NewTek(*d, c.series, prompt));
+    EXPECT_NEAR(Get_TekkinMenseki(*d, c.kei1, c.kei2, c.group), c.area, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ShippedTable,
+    ::testing::Values(
+        // One size at pitch p: 100 / p bars a metre. D13 at 25 cm: 126.7 * 4 = 506.8.
+        ShippedCase{0, 1, 13, 0, 506.8},
+        // D6 at 30 cm: 31.7 * 100 / 30 = 105.667.
+        ShippedCase{0, 2, 6, 0, 105.67},
+        // A pair alternates at half the pitch, 100 / p bars of each size a metre.
+        // D13 + D16 at 30 cm: (126.7 + 198.6) * 100 / 30 = 1084.333.
+        ShippedCase{0, 2, 16, 13, 1084.33},
+        // D41 + D41 at 20 cm: 2 * 1339.6 * 5 = 13396.
+        ShippedCase{0, 3, 41, 41, 13396.0},
+        // D19 + D22 at 25 cm: (286.5 + 387.1) * 4 = 2694.4.
+        ShippedCase{0, 1, 22, 19, 2694.4},
+        // TCVN 10 at 20 cm: 78.5 * 5 = 392.5; 14 + 32 at 25 cm: (154 + 804) * 4 = 3832.
+        ShippedCase{1, 3, 10, 0, 392.5}, ShippedCase{1, 1, 14, 32, 3832.0},
+        // TCVN 28 + 28 at 30 cm: 2 * 616 * 100 / 30 = 4106.667.
+        ShippedCase{1, 2, 28, 28, 4106.67}));
+
+TEST_F(TekkinFixture, ShippedTablesHoldEverySizeAndEveryPairOnceInAscendingArea) {
+    d->AppPath = ZUV_RESOURCE_DIR;
+    for (int16_t series : {int16_t{0}, int16_t{1}}) {
+        ASSERT_TRUE(Read_NewTek(*d, series, prompt));
+        const auto bars = barSeries(series);
+        const int n = static_cast<int>(bars.size());
+        for (int g = 1; g <= 3; ++g) {
+            // n single sizes and n (n + 1) / 2 pairs, equal pairs included.
+            ASSERT_EQ(d->NewTekKensuu(g), n + n * (n + 1) / 2) << series << " " << g;
+            std::set<std::pair<int, int>> seen;
+            for (int i = 1; i <= d->NewTekKensuu(g); ++i) {
+                EXPECT_TRUE(seen.insert({row(i, g).Kei1, row(i, g).Kei2}).second);
+                if (row(i, g).Kei2 != 0) {
+                    EXPECT_LE(row(i, g).Kei1, row(i, g).Kei2);
+                }
+                if (i > 1) {
+                    EXPECT_LE(row(i - 1, g).Menseki, row(i, g).Menseki);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->NewTekOptValue, 0);
+}
+
+// --- Loading ------------------------------------------------------------------------
+
+TEST_F(TekkinFixture, RowsGoToTheirPitchGroupSortedByAreaWithTheSmallerSizeFirst) {
+    write("NewTek.Dat",
+          "25,22,19,2694.4\r\n24.995,13,0,506.8\r\n25.02,16,0,662\r\n"
+          "20,10,0,356.5\r\n19.995,6,0,158.5\r\n30,13,0,422.33\r\n999,0,0,0\r\n"
+          "25,6,0,1\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    EXPECT_EQ(d->NewTekKensuu(1), 2);
+    EXPECT_EQ(d->NewTekKensuu(2), 2);  // 25.02 is not 25
+    EXPECT_EQ(d->NewTekKensuu(3), 2);
+    EXPECT_EQ(row(1, 1).Kei1, 13);
+    EXPECT_EQ(row(2, 1).Kei1, 19);  // 22 / 19 stored as 19 / 22
+    EXPECT_EQ(row(2, 1).Kei2, 22);
+    EXPECT_EQ(row(1, 2).Kei1, 13);
+    EXPECT_EQ(row(2, 2).Kei1, 16);
+    EXPECT_EQ(row(1, 3).Kei1, 6);
+    EXPECT_DOUBLE_EQ(row(2, 3).Menseki, 356.5);
+    EXPECT_DOUBLE_EQ(Get_TekkinMenseki(*d, 22, 19, 1), 2694.4);
+    EXPECT_DOUBLE_EQ(Get_TekkinMenseki(*d, 19, 22, 1), 2694.4);
+    EXPECT_EQ(Get_TekkinMenseki(*d, 19, 0, 1), 0.0);
+}
+
+TEST_F(TekkinFixture, LoadingTwiceGivesTheSameTable) {
+    write("NewTek.Dat", "25,13,0,506.8\r\n25,16,0,794.4\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    const auto once = std::make_unique<ReferenceTables>(*d);
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    EXPECT_TRUE(*once == static_cast<const ReferenceTables&>(*d));
+    EXPECT_EQ(d->NewTekKensuu(1), 2);
+}
+
+struct OptCase {
+    const char* optText;      // content of NewTekOpt.txt, nullptr: no file
+    const char* alternative;  // alternative table present, nullptr: none
+    double optValue;
+    int16_t kei1;  // the size in the table that was read
+};
+
+class NewTekOpt : public TekkinFixture, public ::testing::WithParamInterface<OptCase> {};
+
+TEST_P(NewTekOpt, ChoosesTheTableAndTheAlternativePitch) {
+    const OptCase c = GetParam();
+    write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
+    if (c.optText) write("NewTekOpt.txt", c.optText);
+    if (c.alternative) write(c.alternative, "15,22,0,2580.67\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    EXPECT_DOUBLE_EQ(d->NewTekOptValue, c.optValue);
+    const int group = c.kei1 == 22 ? 2 : 1;
+    EXPECT_EQ(d->NewTekKensuu(group), 1);
+    EXPECT_EQ(row(1, group).Kei1, c.kei1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NewTekOpt,
+    ::testing::Values(OptCase{nullptr, nullptr, 0, 13},
+                      OptCase{"0.1\r\n", "NewTek0.1.Dat", 0, 13},        // 0.1 is not above 0.1
+                      OptCase{"15\r\n", nullptr, 15, 13},                // no NewTek15.Dat
+                      OptCase{"15,7\r\n", "NewTek15.Dat", 15, 22},
+                      OptCase{"12.5\r\n", "NewTek12.5.Dat", 12.5, 22}));
+
+TEST_F(TekkinFixture, TcvnReadsItsOwnTableAndKeepsTheAlternativePitch) {
+    write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
+    write("NewTekTCVN.Dat", "25,14,0,616\r\n999,0,0,0\r\n");
+    write("NewTekOpt.txt", "15\r\n");
+    d->NewTekOptValue = 7;
+    ASSERT_TRUE(Read_NewTek(*d, 1, prompt));
+    EXPECT_EQ(row(1, 1).Kei1, 14);
+    EXPECT_DOUBLE_EQ(d->NewTekOptValue, 7);
+}
+
+struct BrokenTable {
+    const char* what;
+    std::string text;  // empty: no file
+    std::string fileName;
+};
+
+class NewTekBroken : public TekkinFixture, public ::testing::WithParamInterface<BrokenTable> {};
+
+TEST_P(NewTekBroken, ShowsABoxNamingTheFileAndKeepsThePreviousTable) {
+    write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    if (GetParam().text.empty())
+        std::filesystem::remove(dir / "NewTek.Dat");
+    else
+        write(GetParam().fileName, GetParam().text);
+    EXPECT_FALSE(Read_NewTek(*d, 0, prompt));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+    EXPECT_EQ(prompt.asked[0].title, "エラー");
+    EXPECT_EQ(prompt.asked[0].text.rfind(GetParam().fileName + "ファイルの読み込み失敗\r", 0), 0u)
+        << prompt.asked[0].text;
+    EXPECT_NE(prompt.asked[0].text.find("\rプログラムを終了します"), std::string::npos);
+    EXPECT_EQ(d->NewTekKensuu(1), 1);
+    EXPECT_EQ(row(1, 1).Kei1, 13);
+}
+
+std::string rows(int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += "25,13,0," + std::to_string(500 + i) + "\r\n";
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NewTekBroken,
+    ::testing::Values(BrokenTable{"missing", "", "NewTek.Dat"},
+                      BrokenTable{"no_terminator", "25,13,0,506.8\r\n", "NewTek.Dat"},
+                      BrokenTable{"not_a_number", "25,D13,0,506.8\r\n999,0,0,0\r\n", "NewTek.Dat"},
+                      BrokenTable{"row_201_of_a_group", rows(201) + "999,0,0,0\r\n", "NewTek.Dat"},
+                      BrokenTable{"bad_option_file", "x\r\n", "NewTekOpt.txt"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(TekkinFixture, TwoHundredRowsOfAGroupLoad) {
+    write("NewTek.Dat", rows(200) + "30,13,0,1\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    EXPECT_EQ(d->NewTekKensuu(1), 200);
+    EXPECT_EQ(d->NewTekKensuu(2), 1);
+}
+
+// --- Selection ----------------------------------------------------------------------
+
+// A small JIS group 1 in ascending area: D10 285.2, D13 506.8, D10+D13 792,
+// D16 794.4, D13+D19 1652.8, D13+D22 2055.2, D29 2569.6.
+void writeSmallTable(TekkinFixture& f) {
+    f.write("NewTek.Dat",
+            "25,10,0,285.2\r\n25,13,0,506.8\r\n25,10,13,792\r\n25,16,0,794.4\r\n"
+            "25,13,19,1652.8\r\n25,13,22,2055.2\r\n25,29,0,2569.6\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*f.d, 0, f.prompt));
+}
+
+struct SelCase {
+    double required;
+    int16_t rule;  // JidouHaikinRule
+    int16_t expectedKei1, expectedKei2;  // 0, 0: nothing qualifies
+};
+
+class SelTekkin : public TekkinFixture, public ::testing::WithParamInterface<SelCase> {};
+
+TEST_P(SelTekkin, TakesTheFirstCoveringRowWithinTheLimits) {
+    writeSmallTable(*this);
+    d->JidouHaikinRule = GetParam().rule;
+    const int16_t i = Sel_Tekkin(*d, GetParam().required, 1);
+    if (GetParam().expectedKei1 == 0) {
+        EXPECT_EQ(i, 0);
+        return;
+    }
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(row(i, 1).Kei1, GetParam().expectedKei1);
+    EXPECT_EQ(row(i, 1).Kei2, GetParam().expectedKei2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelTekkin,
+    ::testing::Values(
+        // Limits D13..D25: D10 rows are passed over; 0 takes the first permitted row.
+        SelCase{0, 2, 13, 0},
+        // 506.8 rounds to 507; a required 506.6 also rounds to 507 and is covered.
+        SelCase{506.6, 2, 13, 0},
+        // 507.6 rounds to 508 > 507: the next permitted row (D10+D13 has D10) is D16.
+        SelCase{507.6, 2, 16, 0},
+        // D13 + D19 (steps 2 and 4) is acceptable under the pairing rule.
+        SelCase{1000, 1, 13, 19},
+        // D13 + D22 (steps 2 and 5) is passed over under the rule; D29 is beyond the
+        // limit, so nothing qualifies.
+        SelCase{1700, 1, 0, 0},
+        // Without the rule D13 + D22 is taken.
+        SelCase{1700, 2, 13, 22},
+        // Beyond every row.
+        SelCase{3000, 2, 0, 0}));
+
+TEST_F(TekkinFixture, EmptyGroupSelectsNothing) {
+    writeSmallTable(*this);
+    EXPECT_EQ(Sel_Tekkin(*d, 0, 2), 0);
+    EXPECT_EQ(Sel_Tekkin(*d, 100, 3), 0);
+}
+
+TEST_F(TekkinFixture, ShippedTableCoversUpToTheLargestPairOfPermittedSize) {
+    d->AppPath = ZUV_RESOURCE_DIR;
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    // The fallback of an over-full section: two D25 at 25 cm, 2 * 506.7 * 4 = 4053.6.
+    const double largest = Get_TekkinMenseki(*d, 25, 25, 1);
+    EXPECT_NEAR(largest, 4053.6, 0.005);
+    const int16_t i = Sel_Tekkin(*d, largest, 1);
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(row(i, 1).Kei1, 25);
+    EXPECT_EQ(row(i, 1).Kei2, 25);
+    EXPECT_EQ(Sel_Tekkin(*d, largest + 1, 1), 0);
+}
+
+struct KeiCase {
+    int16_t diameter, series, step;
+};
+
+class KeiIndex : public ::testing::TestWithParam<KeiCase> {};
+
+TEST_P(KeiIndex, GivesTheStepOfTheSize) {
+    EXPECT_EQ(Get_KeiIndex(GetParam().diameter, GetParam().series), GetParam().step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeiIndex,
+                         ::testing::Values(KeiCase{6, 0, 0}, KeiCase{10, 0, 1}, KeiCase{13, 0, 2},
+                                           KeiCase{19, 0, 4}, KeiCase{22, 0, 5}, KeiCase{38, 0, 10},
+                                           KeiCase{41, 0, 11}, KeiCase{11, 0, 2},
+                                           KeiCase{10, 1, 0}, KeiCase{12, 1, 1}, KeiCase{25, 1, 7},
+                                           KeiCase{28, 1, 8}, KeiCase{32, 1, 9}));
+
+TEST(MsgTekkinOver, AsksYesOrNoAndReturnsTheAnswer) {
+    for (PromptAnswer answer : {PromptAnswer::Yes, PromptAnswer::No}) {
+        ScriptedPrompt prompt;
+        prompt.push(answer);
+        EXPECT_EQ(Msg_TekkinOver(prompt, "許容側壁内側"), answer);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNo);
+        EXPECT_EQ(prompt.asked[0].title, "警告！");
+        EXPECT_EQ(prompt.asked[0].text,
+                  "許容側壁内側で鉄筋量オーバー\r最大鉄筋径を配筋し計算を続行しますか？\r");
+    }
+}
+
+}  // namespace
+}  // namespace zuv::data

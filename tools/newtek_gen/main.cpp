@@ -1,0 +1,33 @@
+// newtek_gen: writes the bar-arrangement tables NewTek.Dat (JIS) and NewTekTCVN.Dat
+// (TCVN) into a folder.
+//
+//   newtek_gen FOLDER
+//
+// Each file is written beside its target first and renamed over it when complete.
+#include <filesystem>
+#include <iostream>
+
+#include "newtek_rows.h"
+#include "platform/file_ops.h"
+#include "platform/runtime_error.h"
+
+namespace fs = std::filesystem;
+using namespace zuv;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: newtek_gen FOLDER\n";
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    try {
+        saveAtomically(folder / "NewTek.Dat",
+                       newtek_gen::formatRows(newtek_gen::arrangementRows(data::kJisBars)));
+        saveAtomically(folder / "NewTekTCVN.Dat",
+                       newtek_gen::formatRows(newtek_gen::arrangementRows(data::kTcvnBars)));
+    } catch (const RuntimeError& e) {
+        std::cerr << "newtek_gen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
