@@ -1,5 +1,8 @@
 #include "design/data_session.h"
 
+#include "data/bar_series.h"
+#include "data/data_file.h"
+
 #include "data/data_file.h"
 #include "data/defaults.h"
 #include "platform/prompt.h"
@@ -41,26 +44,21 @@ void ClearChosenBars(data::DesignData& d, int first) {
 bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt) {
     if (!std::filesystem::is_regular_file(file))
         throw RuntimeError(ErrorKind::FileError, "データファイルがありません: " + file.string());
-    d.DataFileName = file;
-    d.DataFileBase = std::filesystem::path(file).replace_extension();
-    DataSyokika(d);
-    data::Set_DataDefault(d);
-    if (!data::Read_DataFile(d, prompt)) return false;
-    Set_TekkinSeries(d);
-    return true;
+    // A refused or broken file never becomes the current data: the data in use
+    // are put back as they were.
+    const bool opened = data::Open_DataFileKeepingCurrent(d, file, prompt, [](data::DesignData& m) {
+        DataSyokika(m);
+        data::Set_DataDefault(m);
+    });
+    if (opened) Set_TekkinSeries(d);
+    return opened;
 }
 
 void Set_TekkinSeries(data::DesignData& d) {
-    static constexpr int16_t kJis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
-    static constexpr int16_t kTcvn[10] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+    const auto series = data::barSeries(d.TekkinKikaku);
     d.TekkinKei.fill(0);
-    if (d.TekkinKikaku != 0) {
-        for (int i = 0; i < 10; ++i) d.TekkinKei(i) = kTcvn[i];
-        d.TekkinKeiSuu = 10;
-    } else {
-        for (int i = 0; i < 12; ++i) d.TekkinKei(i) = kJis[i];
-        d.TekkinKeiSuu = 12;
-    }
+    for (std::size_t i = 0; i < series.size(); ++i) d.TekkinKei(static_cast<int>(i)) = series[i].diameter;
+    d.TekkinKeiSuu = static_cast<int16_t>(series.size());
 }
 
 }  // namespace zuv::design

@@ -1,0 +1,320 @@
+// The cracked section by the funicular-line method. Concrete in tension is
+// ignored and bars count n = 15 times their area; every layer is lumped at its
+// centre. Level by level the first moment of the tension bars (tension-side
+// funicular line) and of the compression zone (compression-side line) are
+// tabulated, divided by a pole distance of 10000 cm2; the neutral axis lies
+// where the two polygons cross, and twice the pole distance times the area
+// under them is the second moment of area of the cracked section.
+#include <cmath>
+#include <string>
+
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+#include "settlement/settlement.h"
+#include "settlement/settlement_detail.h"
+
+namespace zuv::settlement::detail {
+
+namespace {
+
+constexpr double kModularRatio = 15;
+constexpr double kPole = 10000;  // cm2
+
+double divide(double num, double den, const char* what) {
+    if (den == 0)
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           std::string("連力線の計算で 0 で除算しました (") + what + ")");
+    return num / den;
+}
+
+// Column numbers of the layer grid.
+enum : int {
+    cH = 1, cAc = 2, cAs = 3, cNAs = 4, cSumNAs = 5, cSumAcNAs = 6, cD = 7,
+    cT = 8, cC = 9, cTA = 10, cCA = 11,
+};
+
+}  // namespace
+
+CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
+                           std::string& lbli, bool& ztAbove) {
+    auto R = [&](double x, double unit) { return detail::R(d, x, unit); };
+    // Every computed value goes into its cell as plain decimal text and is read
+    // back from there, so each step works with the figures the grid shows.
+    auto put = [&](int r, int c, double v) {
+        grid.setText(r, c, generalNumber(v));
+        return grid.value(r, c);
+    };
+    auto H = [&](int r) { return grid.value(r, cH); };
+
+    // 1. The layer heights must add up to the total height.
+    double sumH = 0;
+    for (int r = 1; r <= N; ++r) sumH += H(r);
+    if (std::fabs(ZT - sumH) >= 0.001) {
+        ztAbove = ZT > sumH;
+        return CrackedStop::WidthMismatch;
+    }
+    // 2, 3. Transformed bar areas and their running sums, centre distances.
+    double goukeiAc = 0;
+    for (int r = 1; r <= N; ++r) goukeiAc += grid.value(r, cAc);
+    for (int r = 1; r <= N; ++r) put(r, cNAs, kModularRatio * grid.value(r, cAs));
+    double run = 0;
+    for (int r = 1; r <= N; ++r) run = put(r, cSumNAs, run + grid.value(r, cNAs));
+    run = 0;
+    for (int r = N; r >= 1; --r)
+        run = put(r, cSumAcNAs, run + grid.value(r, cAc) + grid.value(r, cNAs));
+    for (int r = 1; r <= N; ++r) put(r, cD, r < N ? (H(r) + H(r + 1)) / 2 : H(r) / 2);
+    auto dd = [&](int r) { return grid.value(r, cD); };
+
+    // 4. Tension-side ordinates about the centre of layer r+1.
+    Array1<double, 0, kMaxLayers> T{}, C{};
+    T(0) = 0;
+    for (int r = 1; r <= N; ++r)
+        T(r) = put(r, cT, R(T(r - 1) + grid.value(r, cSumNAs) * dd(r) / kPole, 0.01));
+    // 5. Compression-side ordinates; level 0 (the centre of layer 1) is kept
+    // in memory so that a neutral axis between the centres of layers 1 and 2
+    // is found as well.
+    for (int r = N; r >= std::max(N - 1, 1); --r) {
+        grid.setText(r, cC, "0");
+        C(r) = 0;
+    }
+    for (int r = N - 2; r >= 1; --r)
+        C(r) = put(r, cC, R(C(r + 1) + grid.value(r + 2, cSumAcNAs) * dd(r + 1) / kPole, 0.01));
+    C(0) = N >= 2 ? R(C(1) + grid.value(2, cSumAcNAs) * dd(1) / kPole, 0.01) : 0;
+
+    // 6. Crossing search from the compression edge towards the tension edge;
+    // level 0 (T = 0 at the centre of layer 1) closes the search.
+    int U = -1;
+    for (int r = N; r >= 0; --r) {
+        double c = r >= 1 ? grid.value(r, cC) : C(0);
+        double t = r >= 1 ? grid.value(r, cT) : 0;
+        if (c > t) {
+            U = r;
+            break;
+        }
+    }
+    if (U < 0 || U + 1 > N) return CrackedStop::NoCrossing;
+    lbli = std::to_string(U);
+
+    // 7. The two lines between the centres of layers U+1 and U+2, y measured
+    // from the centre of layer U+2 towards the tension edge.
+    const double dU1 = dd(U + 1);
+    const double at = R(divide(dU1, T(U) - T(U + 1), "T"), 0.00001);
+    const double bt = R(-T(U + 1) * at, 0.00001);
+    const double ac = R(divide(dU1, C(U) - C(U + 1), "C"), 0.00001);
+    const double bc = R(-C(U + 1) * ac, 0.00001);
+    const double Dy = R(divide(ac * bt - at * bc, ac - at, "a"), 0.01);
+    const double Dx = R(dU1 - Dy, 0.01);
+    const double Ao = R(T(U) + Dx * grid.value(U + 1, cSumNAs) / kPole, 0.01);
+
+    // 8. Strip areas under the two polygons.
+    for (int r = 1; r <= N; ++r) {
+        grid.setText(r, cTA, "");
+        grid.setText(r, cCA, "");
+    }
+    for (int r = 1; r <= U; ++r) put(r, cTA, R((T(r - 1) + T(r)) * dd(r) / 2, 0.01));
+    put(U + 1, cTA, R((T(U) + Ao) * Dx / 2, 0.01));
+    put(U + 1, cCA, R((C(U + 1) + Ao) * Dy / 2, 0.01));
+    for (int r = U + 2; r <= N; ++r) put(r, cCA, R((C(r - 1) + C(r)) * dd(r) / 2, 0.01));
+    double sumA = 0;
+    for (int r = 1; r <= N; ++r) {
+        if (r <= U + 1) sumA += grid.value(r, cTA);
+        if (r >= U + 1) sumA += grid.value(r, cCA);
+    }
+    sumA = R(sumA, 0.01);
+    const double I = 20000 * sumA;
+
+    // 9. Neutral axis and the stresses at the edges.
+    double sumHU = 0;
+    for (int r = 1; r <= U; ++r) sumHU += H(r);
+    const double Y = sumHU + H(U + 1) / 2 + Dx;
+    const double X = ZT - Y;
+    const double k = divide(M * 1e6, 1e4 * I, "I");
+
+    // 10. Results.
+    d.ZT = ZT;
+    d.DanSuu = static_cast<int16_t>(N);
+    d.KoutenDan = static_cast<int16_t>(U);
+    d.KoutenDx = Dx;
+    d.KoutenDy = Dy;
+    d.KoutenAo = Ao;
+    d.LineAt = at;
+    d.LineBt = bt;
+    d.LineAc = ac;
+    d.LineBc = bc;
+    d.SumHU = sumHU;
+    d.ChuuritsuY = Y;
+    d.ChuuritsuX = X;
+    d.GoukeiAc = goukeiAc;
+    d.GoukeiNAs = grid.value(N, cSumNAs);
+    d.GoukeiA = sumA;
+    d.DanmenI = I;
+    d.SigmaC = k * X * 10;
+    d.SigmaS = kModularRatio * k * Y * 10;
+    for (int r = 0; r <= kMaxLayers; ++r) {
+        bool in = r >= 1 && r <= N;
+        // Heights stay as entered: printed heights then reproduce the printed ordinates.
+        d.BunkatsuHaba(r) = in ? H(r) : 0;
+        d.DanAc(r) = in ? grid.value(r, cAc) : 0;
+        d.DanAs(r) = in ? grid.value(r, cAs) : 0;
+        d.NAs(r) = in ? grid.value(r, cNAs) : 0;
+        d.RuikeiNAs(r) = in ? grid.value(r, cSumNAs) : 0;
+        d.RuikeiAcNAs(r) = in ? grid.value(r, cSumAcNAs) : 0;
+        d.DankanH(r) = in ? dd(r) : 0;
+        d.HippariAo(r) = r <= N ? T(r) : 0;
+        d.AsshukuAo(r) = r <= N ? C(r) : 0;
+    }
+    d.RenryokuA.fill(0);
+    for (int r = 1; r <= U + 1; ++r) d.RenryokuA(r) = grid.value(r, cTA);
+    for (int r = U + 1; r <= N - 1; ++r) d.RenryokuA(r + 1) = grid.value(r, cCA);
+    return CrackedStop::Done;
+}
+
+void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
+    const int N = d.DanSuu, U = d.KoutenDan;
+    auto H = [&](int r) { return r >= 1 && r <= N ? d.BunkatsuHaba(r) : 0.0; };
+    const auto& T = d.HippariAo;
+    const auto& C = d.AsshukuAo;
+    const auto& A = d.RenryokuA;
+
+    rep.section("F-2説.pfm");
+    rep.field(0, d.KentouHoukou == 1 ? "法線平行方向" : "法線直角方向");
+
+    rep.section("FH1-H.pfm");
+    for (int r = 1; r <= N; ++r) {
+        rep.block("FH1-B.pfm");
+        rep.field(0, 4, 0, r);
+        rep.field(1, 6, 2, H(r));
+        rep.field(2, 8, 2, d.DanAc(r));
+        rep.field(3, 8, 2, d.DanAs(r));
+        rep.field(4, 8, 2, d.NAs(r));
+        rep.field(5, 9, 2, d.RuikeiNAs(r));
+        rep.field(6, 9, 2, d.RuikeiAcNAs(r));
+    }
+    rep.block("FH1-B.pfm");
+    rep.field(0, "合計");
+    rep.field(1, 6, 2, d.ZT);
+    rep.field(2, 8, 2, d.GoukeiAc);
+    rep.field(4, 8, 2, d.GoukeiNAs);
+    rep.endHeader();
+
+    rep.section("FH2-S.pfm");
+    rep.field(0, 6, 0, kPole);
+    rep.block("3行.pfm");
+    rep.field(1, "・引張側連力線");
+    rep.header("FH2-H.pfm");
+    rep.block("FH2-H.pfm");
+    for (int r = 1; r <= N; ++r) {
+        rep.block("FH2-B.pfm");
+        rep.field(0, 6, 0, kPole);
+        rep.field(1, 4, 0, r);
+        if (r > 1) {
+            rep.field(2, 8, 2, T(r - 1));
+            rep.field(7, " + ");
+        }
+        rep.field(3, 8, 2, d.RuikeiNAs(r));
+        rep.field(4, 7, 2, H(r));
+        rep.field(5, 7, 2, r < N ? H(r + 1) : 0.0);
+        rep.field(6, 8, 2, T(r));
+    }
+    rep.endHeader();
+    rep.block("4行.pfm");
+    rep.field(2, "・圧縮側連力線");
+    rep.header("FH2-H.pfm");
+    rep.block("FH2-H.pfm");
+    for (int r = U; r <= N - 2; ++r) {
+        rep.block("FH2-B.pfm");
+        rep.field(0, 6, 0, kPole);
+        rep.field(1, 4, 0, r);
+        if (r < N - 2) {
+            rep.field(2, 8, 2, C(r + 1));
+            rep.field(7, " + ");
+        }
+        rep.field(3, 8, 2, d.RuikeiAcNAs(r + 2));
+        rep.field(4, 7, 2, H(r + 2));
+        rep.field(5, 7, 2, H(r + 1));
+        rep.field(6, 8, 2, C(r));
+    }
+    rep.endHeader();
+
+    rep.section("FH3.pfm");
+    rep.field(0, "$S" + std::to_string(U) + "$Z");
+    rep.field(1, "$S" + std::to_string(U + 1) + "$Z");
+    rep.field(40, "$S" + std::to_string(U) + "'$Z");
+    rep.field(30, 8, 0, kPole);
+    rep.field(2, 7, 2, d.DankanH(U + 1));
+    rep.field(3, 8, 2, T(U));
+    rep.field(4, 8, 2, T(U + 1));
+    rep.field(5, 11, 5, d.LineAt);
+    rep.field(6, 7, 2, 0);
+    rep.field(8, 11, 5, d.LineBt);
+    rep.field(13, 8, 2, C(U));
+    rep.field(14, 8, 2, C(U + 1));
+    rep.field(15, 11, 5, d.LineAc);
+    rep.field(18, 11, 5, d.LineBc);
+    rep.field(19, 7, 2, d.KoutenDy);
+    rep.field(31, 7, 2, d.KoutenDx);
+    rep.field(7, 8, 2, d.SumHU);
+    rep.field(9, 8, 2, H(U + 1));
+    rep.field(20, 8, 2, d.ChuuritsuY);
+    rep.field(21, 8, 2, d.ZT);
+    rep.field(22, 8, 2, d.ChuuritsuX);
+    rep.field(24, 8, 2, d.RuikeiNAs(U + 1));
+    rep.field(27, 8, 2, d.KoutenAo);
+
+    rep.section("FH4-H.pfm");
+    auto strip = [&](const char* tpl, int r, bool has02, double v02, double v03, double v04,
+                     bool has05, double v05) {
+        rep.block(tpl);
+        rep.field(1, 4, 0, r);
+        if (has02) rep.field(2, 8, 2, v02);
+        rep.field(3, 8, 2, v03);
+        rep.field(4, 7, 2, v04);
+        if (has05) rep.field(5, 7, 2, v05);
+        rep.field(6, 10, 2, A(r));
+    };
+    for (int r = 1; r <= N; ++r) {
+        if (r == U + 1)
+            strip("FH4-B3.pfm", r, true, T(U), d.KoutenAo, d.KoutenDx, false, 0);
+        else if (r == U + 2)
+            strip("FH4-B3.pfm", r, true, d.KoutenAo, C(U + 1), d.KoutenDy, false, 0);
+        else if (r == 1)
+            strip("FH4-B1.pfm", r, false, 0, T(1), H(1), true, H(2));
+        else if (r <= U)
+            strip("FH4-B2.pfm", r, true, T(r - 1), T(r), H(r), true, H(r + 1));
+        else if (r < N)
+            strip("FH4-B2.pfm", r, true, C(r - 2), C(r - 1), H(r - 1), true, H(r));
+        else
+            strip("FH4-B1.pfm", r, false, 0, C(N - 2), H(N - 1), true, H(N));
+    }
+    rep.block("FH4-B4.pfm");
+    rep.field(2, "合計");
+    rep.field(6, 10, 2, d.GoukeiA);
+    rep.endHeader();
+    rep.block("2行.pfm");
+    rep.block("FH4-S.pfm");
+    rep.field(0, 8, 0, kPole);
+    rep.field(1, 8, 2, d.GoukeiA);
+    rep.field(2, 13, 0, d.DanmenI);
+
+    Out_RenryokuZu(rep, d);
+
+    const double M = d.KentouMoment(d.KentouHoukou == 1 ? 1 : 2);
+    const bool cOk = d.SigmaC < d.SigmaCA, sOk = d.SigmaS < d.SigmaSA;
+    rep.section("FH5.pfm");
+    rep.field(0, 8, 2, M);
+    rep.field(1, 13, 0, d.DanmenI);
+    rep.field(2, 8, 2, d.ChuuritsuX);
+    rep.field(3, 8, 2, d.ChuuritsuY);
+    rep.field(4, 8, 1, d.SigmaC);
+    rep.field(5, 8, 1, d.SigmaCA);
+    rep.field(30, 2, 0, kModularRatio);
+    rep.field(8, cOk ? " ＜" : " ≧");
+    rep.field(6, 8, 1, d.SigmaS);
+    rep.field(7, 8, 1, d.SigmaSA);
+    rep.field(10, cOk ? "OK" : "OUT");
+    rep.field(9, sOk ? " ＜" : " ≧");
+    rep.field(11, sOk ? "OK" : "OUT");
+    if (cOk && sOk) rep.field(12, "以上の結果より不等沈下に対して安全である。");
+}
+
+}  // namespace zuv::settlement::detail

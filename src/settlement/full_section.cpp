@@ -1,0 +1,398 @@
+// The full (uncracked) section of the caisson body as a beam: its components
+// (bottom slab, footing slab and haunch triangle, wall-foot haunches, outer
+// walls, partitions), centroid, moment of inertia and section moduli, and the
+// check of both fibres by the allowable-stress or the limit-state method.
+#include <cmath>
+
+#include "platform/runtime_error.h"
+#include "settlement/settlement.h"
+#include "settlement/settlement_detail.h"
+
+namespace zuv::settlement {
+
+namespace {
+
+double divide(double num, double den, const char* what) {
+    if (den == 0)
+        throw RuntimeError(ErrorKind::DivisionByZero, std::string("0 で除算しました (") + what + ")");
+    return num / den;
+}
+
+}  // namespace
+
+FullSectionResult computeFullSection(const SettlementData& d, double ZT, double M) {
+    auto R = [&](double x) { return detail::R(d, x, 0.01); };
+    FullSectionResult f;
+    const int16_t dir = d.KentouHoukou == 1 ? 1 : 2;
+    f.d = dir;
+    f.M = M;
+    f.H = ZT * 0.01;
+    const double ts = d.Sunpou(13), hh = d.Sunpou(5), tp = d.Sunpou(12);
+    f.n_r = dir == 1 ? d.Shitsusuu(2) : d.Shitsusuu(1);
+    f.b = dir == 1 ? R(d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1))
+                   : d.KentouNagasa(1);
+    f.h_w = f.H - ts;
+    const double hw = f.h_w;
+
+    // 1: bottom slab.
+    auto& c1 = f.comp(kBottomSlab);
+    c1.present = true;
+    c1.count = 1;
+    c1.width = f.b;
+    c1.height = ts;
+    c1.A = R(ts * f.b);
+    c1.y = R(ts / 2);
+    c1.I0 = R(ts * ts * ts * (1.0 / 12 * f.b));
+
+    // 2 and 3: footing slab and its haunch triangle, only across the
+    // normal-perpendicular section and only where the caisson has footings.
+    // A footing width handed over with the arrangement "none" is a leftover
+    // of the input page, not a footing.
+    const bool footing = dir == 1 && d.FootingHaba > 0.0001 && d.FootingKbn >= 1 && d.FootingKbn <= 3;
+    if (footing) {
+        const int16_t nf = d.FootingKbn == 1 ? 2 : 1;
+        const double B = d.FootingHaba;
+        const bool haunch = d.FootingHanchi >= 0.0001;
+        const double tf = haunch ? d.FootingNekoneTaka : d.FootingSakiTaka;
+        auto& c2 = f.comp(kFootingSlab);
+        c2.present = true;
+        c2.count = nf;
+        c2.width = B;
+        c2.height = tf;
+        c2.A = R(B * tf * nf);
+        c2.y = R(tf / 2);
+        c2.I0 = R(tf * tf * tf * (1.0 / 12 * B) * nf);
+        double g = 0, w = 0;
+        if (haunch) {
+            g = w = d.FootingHanchi;
+        } else if (std::fabs(d.FootingNekoneTaka - d.FootingSakiTaka) > 0.0001) {
+            g = R(d.FootingNekoneTaka - d.FootingSakiTaka);
+            w = B;
+        }
+        auto& c3 = f.comp(kFootingTriangle);
+        c3.present = true;
+        c3.count = nf;
+        c3.width = w;
+        c3.height = g;
+        c3.A = R(g * 0.5 * w * nf);
+        c3.y = R(g / 3 + tf);
+        c3.I0 = R(g * g * g * (1.0 / 36 * w) * nf);
+    }
+
+    // 4: haunches at the foot of the walls, two per room across.
+    auto& c4 = f.comp(kHaunches);
+    c4.present = true;
+    c4.count = static_cast<int16_t>(2 * f.n_r);
+    c4.width = hh;
+    c4.height = hh;
+    c4.A = R(hh * 0.5 * hh * c4.count);
+    c4.y = R(hh / 3 + ts);
+    c4.I0 = R(hh * hh * hh * (1.0 / 36 * hh) * c4.count);
+
+    // 5 and 6: the outer walls; front and back separately when they differ.
+    const bool twoWalls = dir == 1 && d.ZenKouChigai == 1;
+    auto& c5 = f.comp(kFirstWall);
+    c5.present = true;
+    c5.height = hw;
+    if (twoWalls) {
+        c5.count = 1;
+        c5.width = d.HekiAtsu.Zenpeki;
+        c5.A = R(hw * c5.width);
+        c5.I0 = R(hw * hw * hw * (1.0 / 12 * c5.width));
+    } else {
+        c5.count = 2;
+        c5.width = dir == 1 ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki;
+        c5.A = R(hw * c5.width * 2);
+        c5.I0 = R(hw * hw * hw * (1.0 / 12 * c5.width) * 2);
+    }
+    c5.y = R(hw / 2 + ts);
+    if (twoWalls) {
+        auto& c6 = f.comp(kBackWall);
+        c6.present = true;
+        c6.count = 1;
+        c6.width = d.HekiAtsu.Kouheki;
+        c6.height = hw;
+        c6.A = R(hw * c6.width);
+        c6.y = R(hw / 2 + ts);
+        c6.I0 = R(hw * hw * hw * (1.0 / 12 * c6.width));
+    }
+
+    // 7: partition walls.
+    const int np = f.n_r - 1;
+    if (np > 0) {
+        auto& c7 = f.comp(kPartitions);
+        c7.present = true;
+        c7.count = static_cast<int16_t>(np);
+        c7.width = tp;
+        c7.height = hw;
+        c7.A = R(hw * tp * np);
+        c7.y = R(hw / 2 + ts);
+        c7.I0 = R(hw * hw * hw * (1.0 / 12 * tp) * np);
+    }
+
+    // Sums in the order footing slab, bottom slab, triangle, haunches, walls, partitions.
+    static constexpr int order[] = {kFootingSlab, kBottomSlab, kFootingTriangle, kHaunches,
+                                    kFirstWall,   kBackWall,   kPartitions};
+    for (int k = 1; k <= 7; ++k) {
+        auto& c = f.comp(k);
+        c.S = c.present ? R(c.y * c.A) : 0;
+    }
+    for (int k : order) {
+        f.sumA += f.comp(k).A;
+        f.sumS += f.comp(k).S;
+    }
+    f.y_c = R(divide(f.sumS, f.sumA, "ΣA"));
+    f.y_t = f.H - f.y_c;
+    for (int k = 1; k <= 7; ++k) {
+        auto& c = f.comp(k);
+        if (!c.present) continue;
+        c.e = R(f.y_c - c.y);
+        c.D = R(c.e * c.e * c.A);
+        c.I = R(c.D + c.I0);
+    }
+    for (int k : order) f.sumI += f.comp(k).I;
+    f.Z_t = R(divide(f.sumI, f.y_t, "y_t"));
+    f.Z_c = R(divide(f.sumI, f.y_c, "y_c"));
+
+    if (d.KentouHouhou == 0) {
+        f.sigma_c = R(divide(M, f.Z_c, "Zc"));
+        f.sigma_c_N = R(f.sigma_c / 1000);
+        f.sigma_t = R(divide(M, f.Z_t, "Zt"));
+        f.sigma_t_N = R(f.sigma_t / 1000);
+        f.sigma_ta = R(d.SigmaCKKeisuu * d.SigmaCK);
+        f.compressionOk = f.sigma_c_N < d.SigmaCA;
+        f.tensionOk = f.sigma_t_N < f.sigma_ta;
+    } else {
+        const double p = std::pow(d.Fck, 2.0 / 3);
+        f.f_t = divide(p * 0.23, d.GammaC, "γc");
+        f.f_c = divide(p * 0.42, d.GammaC, "γc");
+        f.Mud_t = divide(f.Z_t * f.f_t, d.GammaB, "γb");
+        f.Mud_c = divide(f.Z_c * f.f_c, d.GammaB, "γb");
+        f.r_t = divide(d.GammaI * M, f.Mud_t * 1000, "Mud");
+        f.r_c = divide(d.GammaI * M, f.Mud_c * 1000, "Mud");
+        f.compressionOk = f.r_c <= 1.0;
+        f.tensionOk = f.r_t <= 1.0;
+    }
+    return f;
+}
+
+namespace detail {
+
+void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f) {
+    const int dir = f.d;
+    rep.file().heading(0, "不等沈下の検討");
+
+    rep.section("F-1説.pfm");
+    rep.field(1, dir == 1 ? "法線平行方向断面" : "法線直角方向断面");
+    rep.field(2, 6, 2, d.KentouNagasa(dir));
+    rep.field(3, 10, 2, d.JuuryouW);
+    rep.field(0, 6, 2, d.KatamochiSpan(dir));
+    rep.field(4, 12, 2, f.M);
+
+    rep.section("3行.pfm");
+    rep.field(0, " ・断面の中立軸");
+    rep.field(1, "   y:ケーソン下端から図心までの距離 (m)");
+
+    const auto& c1 = f.comp(kBottomSlab);
+    const auto& c2 = f.comp(kFootingSlab);
+    const auto& c3 = f.comp(kFootingTriangle);
+    const auto& c4 = f.comp(kHaunches);
+    const auto& c5 = f.comp(kFirstWall);
+    const auto& c6 = f.comp(kBackWall);
+    const auto& c7 = f.comp(kPartitions);
+    const double ts = c1.height;
+    auto count = [](const char* sign, int n) { return std::string(sign) + std::to_string(n); };
+
+    rep.header("F-1A.pfm");
+    rep.block("F-1A.pfm");
+    rep.field(1, 6, 2, f.b);
+    rep.field(2, 5, 2, ts);
+    rep.field(14, 6, 2, c1.A);
+    rep.field(21, 6, 2, c1.y);
+    rep.field(27, 6, 2, c1.S);
+    if (c2.present) {
+        rep.block("F-1B.pfm");
+        rep.field(3, 5, 2, c2.width);
+        rep.field(4, 5, 2, c2.height);
+        rep.field(5, count("× ", c2.count));
+        rep.field(15, 6, 2, c2.A);
+        rep.field(22, 6, 2, c2.y);
+        rep.field(28, 6, 2, c2.S);
+        rep.field(6, 5, 2, c3.width);
+        rep.field(70, 5, 2, c3.height);
+        rep.field(71, count("×", c3.count));
+        rep.field(4, 5, 2, c2.height);
+        rep.field(16, 6, 2, c3.A);
+        rep.field(23, 6, 2, c3.y);
+        rep.field(29, 6, 2, c3.S);
+    }
+    rep.block("F-1C1.pfm");
+    rep.field(2, 5, 2, ts);
+    rep.field(7, 5, 2, c4.width);
+    rep.field(8, count("× ", c4.count));
+    rep.field(17, 6, 2, c4.A);
+    rep.field(24, 6, 2, c4.y);
+    rep.field(30, 6, 2, c4.S);
+    auto wallRow1 = [&](const char* name, const SectionComponent& c, bool both) {
+        rep.block("F-1C2.pfm");
+        rep.field(0, name);
+        if (both) rep.field(1, "× 2");
+        rep.field(2, 5, 2, ts);
+        rep.field(9, 5, 2, c.width);
+        rep.field(10, 5, 2, c.height);
+        rep.field(18, 6, 2, c.A);
+        rep.field(25, 6, 2, c.y);
+        rep.field(31, 6, 2, c.S);
+    };
+    if (c6.present) {
+        wallRow1("前壁", c5, false);
+        wallRow1("後壁", c6, false);
+    } else {
+        wallRow1("側壁", c5, true);
+    }
+    if (c7.present) {
+        rep.block("F-1D.pfm");
+        rep.field(2, 5, 2, ts);
+        rep.field(11, 5, 2, c7.width);
+        rep.field(12, 5, 2, c7.height);
+        rep.field(13, count("× ", c7.count));
+        rep.field(19, 6, 2, c7.A);
+        rep.field(26, 6, 2, c7.y);
+        rep.field(32, 6, 2, c7.S);
+    }
+    auto totals = [&] {
+        rep.field(20, 6, 2, f.sumA);
+        rep.field(33, 6, 2, f.sumS);
+        rep.field(34, 6, 2, f.y_c);
+        rep.field(35, 6, 2, f.H);
+        rep.field(36, 6, 2, f.y_t);
+    };
+    rep.block("F-1E.pfm");
+    totals();
+    rep.endHeader();
+    rep.block("F-1F.pfm");
+    totals();
+
+    rep.block("2行.pfm");
+    rep.field(0, " ・中立軸に関する断面係数");
+    rep.header("F-2A.pfm");
+    rep.block("F-2A.pfm");
+    rep.field(1, 6, 2, f.b);
+    rep.field(2, 5, 2, ts);
+    rep.field(14, 6, 2, c1.A);
+    rep.field(34, 6, 2, f.y_c);
+    rep.field(21, 6, 2, c1.y);
+    rep.field(40, 6, 2, c1.I0);
+    rep.field(47, 6, 2, c1.e);
+    rep.field(53, 6, 2, c1.D);
+    rep.field(59, 7, 2, c1.I);
+    // The inertia columns of one component: A, y_c, y, I0, e, D, I.
+    auto inertia = [&](const SectionComponent& c, int fA, int fy, int fI0, int fe, int fD, int fI) {
+        rep.field(fA, 6, 2, c.A);
+        rep.field(34, 6, 2, f.y_c);
+        rep.field(fy, 6, 2, c.y);
+        rep.field(fI0, 6, 2, c.I0);
+        rep.field(fe, 6, 2, c.e);
+        rep.field(fD, 6, 2, c.D);
+        rep.field(fI, 7, 2, c.I);
+    };
+    if (c2.present) {
+        rep.block("F-2B.pfm");
+        rep.field(3, 5, 2, c2.width);
+        rep.field(4, 5, 2, c2.height);
+        rep.field(5, count("× ", c2.count));
+        inertia(c2, 15, 22, 41, 48, 54, 60);
+        rep.field(6, 5, 2, c3.width);
+        rep.field(70, 5, 2, c3.height);
+        rep.field(71, count("×", c3.count));
+        inertia(c3, 16, 23, 42, 49, 55, 61);
+    }
+    rep.block("F-2C1.pfm");
+    rep.field(7, 5, 2, c4.width);
+    rep.field(8, count("× ", c4.count));
+    inertia(c4, 17, 24, 43, 50, 56, 62);
+    auto wallRow2 = [&](const char* name, const SectionComponent& c, bool both) {
+        rep.block("F-2C2.pfm");
+        rep.field(0, name);
+        if (both) rep.field(1, "× 2");
+        rep.field(9, 5, 2, c.width);
+        rep.field(10, 5, 2, c.height);
+        inertia(c, 18, 25, 44, 51, 57, 63);
+    };
+    if (c6.present) {
+        wallRow2("前壁", c5, false);
+        wallRow2("後壁", c6, false);
+    } else {
+        wallRow2("側壁", c5, true);
+    }
+    if (c7.present) {
+        rep.block("F-2D.pfm");
+        rep.field(11, 5, 2, c7.width);
+        rep.field(12, 5, 2, c7.height);
+        rep.field(13, count("× ", c7.count));
+        inertia(c7, 19, 26, 45, 52, 58, 64);
+    }
+    rep.block("F-2E.pfm");
+    rep.field(20, 6, 2, f.sumA);
+    rep.field(65, 7, 2, f.sumI);
+    rep.endHeader();
+
+    auto head = [&] {
+        rep.field(34, 6, 2, f.y_c);
+        rep.field(65, 7, 2, f.sumI);
+        rep.field(72, 7, 2, f.Z_c);
+        rep.field(36, 6, 2, f.y_t);
+        rep.field(66, 7, 2, f.Z_t);
+        rep.field(4, 12, 2, f.M);
+    };
+    if (d.KentouHouhou == 0) {
+        rep.section("F-3A.pfm");
+        head();
+        rep.field(74, 7, 2, f.sigma_c);
+        rep.field(75, 7, 2, f.sigma_c_N);
+        rep.field(77, 7, 2, d.SigmaCA);
+        rep.field(79, 7, 2, f.sigma_t);
+        rep.field(80, 7, 2, f.sigma_t_N);
+        rep.field(82, 7, 2, f.sigma_ta);
+        rep.field(99, 4, 2, d.SigmaCKKeisuu);
+        rep.field(76, f.compressionOk ? " < " : " > ");
+        rep.field(78, f.compressionOk ? "(OK)" : "(OUT)");
+        rep.field(81, f.tensionOk ? " < " : " > ");
+        rep.field(83, f.tensionOk ? "(OK)" : "(OUT)");
+        rep.block(f.ok() ? "F-3OK.pfm" : "F-3OUT.pfm");
+    } else {
+        rep.section("F-3B.pfm");
+        head();
+        rep.field(50, 6, 2, d.Fck);
+        rep.field(51, 4, 2, d.GammaC);
+        rep.field(52, 7, 2, f.f_c);
+        rep.field(53, 7, 2, f.f_t);
+        rep.field(54, 4, 2, d.GammaB);
+        rep.field(55, 7, 2, f.Mud_c);
+        rep.field(56, 7, 2, f.Mud_t);
+        rep.field(57, 4, 2, d.GammaI);
+        rep.field(58, 5, 2, f.r_c);
+        rep.field(59, 5, 2, f.r_t);
+        rep.field(4, 12, 2, f.M);
+        rep.field(60, f.compressionOk ? "≦" : "＞");
+        rep.field(62, f.compressionOk ? "(OK)" : "(OUT)");
+        rep.field(61, f.tensionOk ? "≦" : "＞");
+        rep.field(63, f.tensionOk ? "(OK)" : "(OUT)");
+        if (f.ok()) {
+            rep.block("F-3OKB.pfm");
+        } else {
+            if (!f.compressionOk) {
+                rep.block("1行.pfm");
+                rep.field(0, "   圧縮側でγi・Md/Mud＞1.0となる。");
+            }
+            if (!f.tensionOk) {
+                rep.block("1行.pfm");
+                rep.field(0, "   引張側でγi・Md/Mud＞1.0となる。");
+            }
+            rep.block("F-3OUTB.pfm");
+        }
+    }
+}
+
+}  // namespace detail
+}  // namespace zuv::settlement

@@ -1,0 +1,112 @@
+// The settlement program's window contents without widgets: the layer grid as
+// text cells, the reading and reformatting of the boxes, and the filling of
+// the controls from the data model at start.
+#include "settlement/settlement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vb_number.h"
+#include "settlement/settlement_detail.h"
+
+namespace zuv::settlement {
+
+const std::array<const char*, LayerGrid::kCols> kGridHeader = {
+    "段", "分割幅H", "Ac", "As", "nAs", "ΣnAs", "Σ(Ac+nAs)", "H(i)+H(i+1)/2",
+    "引張側 Ao", "圧縮側 Ao", "引張側 A", "圧縮側 A"};
+const std::array<const char*, LayerGrid::kCols> kGridUnit = {
+    "数", "(cm)", "(cm2)", "(cm2)", "(cm2)", "(cm2)", "(cm2)", "(cm)", "(cm)", "(cm)", "(cm2)", "(cm2)"};
+
+// ---- Layer grid ----------------------------------------------------------
+
+LayerGrid::LayerGrid(int rows) {
+    setRows(rows);
+    for (int c = 0; c < kCols; ++c) cells_[c] = kGridHeader[c];
+}
+
+void LayerGrid::setRows(int rows) {
+    rows = std::clamp(rows, 1, kMaxLayers + 1);
+    cells_.resize(static_cast<std::size_t>(rows) * kCols);
+    rows_ = rows;
+    for (int r = 1; r < rows_; ++r) cells_[faIndex(r, 0)] = std::to_string(r);
+}
+
+const std::string& LayerGrid::text(int row, int col) const { return cells_.at(faIndex(row, col)); }
+
+void LayerGrid::setText(int row, int col, const std::string& t) { cells_.at(faIndex(row, col)) = t; }
+
+double LayerGrid::value(int row, int col) const { return Val(text(row, col)); }
+
+int32_t LayerGrid::faIndex(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= kCols)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "grid cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                               ") outside " + std::to_string(rows_) + " rows");
+    return kCols * row + col;
+}
+
+// ---- Texts of the boxes ----------------------------------------------------
+
+double valueOfText(const std::string& text) { return Val(text); }
+
+bool isNumberText(const std::string& text) { return IsNumeric(text); }
+
+int layerCountOfText(const std::string& text) {
+    double v = std::floor(Val(text));
+    if (!(v > 0)) return 0;
+    return static_cast<int>(std::min<double>(v, kMaxLayers));
+}
+
+std::string reformatBoxText(const std::string& text, int decimals) {
+    if (!IsNumeric(text)) return text;
+    return detail::keta(0, decimals, Val(text));
+}
+
+std::string plainNumber(double value) { return generalNumber(value); }
+
+// ---- Filling the window ----------------------------------------------------
+
+void Set_FormData(const SettlementData& d, FormState& form) {
+    form.txtDN = std::to_string(d.DanSuu);
+    form.txtZT = plainNumber(d.ZenKou * 100);
+    form.O_houkou = d.KentouHoukou == 1 ? 1 : 2;
+    if (d.JuuryouW > 0.0001) form.txtW_ = plainNumber(d.JuuryouW);
+    form.T_kyo[0] = detail::keta(0, 1, d.SigmaSA);
+    form.T_kyo[1] = detail::keta(0, 1, d.SigmaCA);
+    form.T_kyo[3] = detail::keta(0, 1, d.SigmaCK);
+    form.T_kyo[4] = detail::keta(0, 2, d.SigmaCKKeisuu);
+    form.T_gen[0] = detail::keta(0, 2, d.GammaI);
+    form.T_gen[1] = detail::keta(0, 2, d.GammaB);
+    form.T_gen[2] = detail::keta(0, 2, d.GammaC);
+    form.T_gen[3] = detail::keta(0, 1, d.Fck);
+    form.OS = d.KentouHouhou == 1 ? 1 : 0;
+    form.txtSecretM = d.SecretMText;
+}
+
+void Make_FGrid(const SettlementData& d, FormState& form) {
+    int n = std::max(layerCountOfText(form.txtDN), 2);
+    LayerGrid grid(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        // Heights are shown as entered (one decimal), not cut to whole centimetres.
+        grid.setText(i, 1, plainNumber(d.BunkatsuHaba(i)));
+        grid.setText(i, 2, plainNumber(d.DanAc(i)));
+        grid.setText(i, 3, plainNumber(d.DanAs(i)));
+    }
+    form.FLG_V = grid;
+}
+
+void ResizeGridToCount(FormState& form) {
+    // The count is read once, by the same rule as the calculation, so the grid
+    // and the count box never disagree (a text such as "12abc" gives 12 rows).
+    form.FLG_V.setRows(layerCountOfText(form.txtDN) + 1);
+}
+
+std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
+                              const std::string& old, bool leavingCell) {
+    if (typed.empty() || typed == " " || typed == "　") return old;
+    double v = detail::R(d, Val(typed), 0.001);
+    int decimals = leavingCell ? 3 : (col == 1 ? 1 : 2);
+    return detail::keta(0, decimals, v);
+}
+
+}  // namespace zuv::settlement

@@ -1,0 +1,101 @@
+// The button 計算: read the window, check the full section, and when it fails
+// go on with the cracked section on the same report.
+#include <algorithm>
+#include <optional>
+
+#include "platform/runtime_error.h"
+#include "data/report_file.h"
+#include "platform/vb_number.h"
+#include "settlement/settlement.h"
+#include "settlement/settlement_detail.h"
+
+namespace zuv::settlement {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void removeQuietly(const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
+}
+
+}  // namespace
+
+CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock) {
+    auto R = [&](double x) { return detail::R(d, x, 0.01); };
+
+    // Inputs, in the order the window is read. The layer count is read once
+    // and bounded to the rows the grid holds.
+    const int N = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
+    const double ZT = R(Val(form.txtZT));
+    d.JuuryouW = R(Val(form.txtW_));
+    d.KentouHoukou = form.O_houkou == 1 ? 1 : 2;
+    const double secretM = Val(form.txtSecretM);
+    d.SigmaSA = R(Val(form.T_kyo[0]));
+    d.SigmaCA = R(Val(form.T_kyo[1]));
+    d.SigmaCK = R(Val(form.T_kyo[3]));
+    d.SigmaCKKeisuu = R(Val(form.T_kyo[4]));
+    d.KentouHouhou = form.OS == 0 ? 0 : 1;
+    for (const auto& t : form.T_gen)
+        if (!IsNumeric(t)) {
+            prompt.message(PromptIcon::Exclamation, "データエラー",
+                           "限界状態設計法の係数（γi、γb、γc、f'ck）には数値を入力してください。");
+            return CalcOutcome::InputError;
+        }
+    d.GammaI = R(Val(form.T_gen[0]));
+    d.GammaB = R(Val(form.T_gen[1]));
+    d.GammaC = R(Val(form.T_gen[2]));
+    d.Fck = detail::R(d, Val(form.T_gen[3]), 0.1);
+
+    for (int j = 1; j <= 2; ++j) {
+        d.KentouMoment(j) = R(d.KatamochiSpan(j) * d.KatamochiSpan(j) * (1.0 / 2 * d.JuuryouW));
+        if (secretM > 0.1) d.KentouMoment(j) = secretM;
+    }
+    const double M = d.KentouMoment(d.KentouHoukou);
+
+    // Earlier outputs go first, so that no report or figure of an earlier run
+    // is taken for this one if this run stops.
+    removeQuietly(d.AppFolder / "FT.pdt");
+    removeQuietly(d.AppFolder / "F連力図.pzk");
+
+    try {
+        d.Full = computeFullSection(d, ZT, M);
+        data::ReportFile file(d.AppFolder, "FT.pdt", "不等沈下の検討", clock);
+        detail::ReportLines rep(file);
+        detail::writeFullSectionPages(rep, d, d.Full);
+        if (d.Full.ok()) {
+            file.close();
+            prompt.message(PromptIcon::Information, "", "計算終了");
+            return CalcOutcome::FullSectionOk;
+        }
+        bool ztAbove = false;
+        switch (detail::crackedSection(d, form.FLG_V, N, ZT, M, form.lbli, ztAbove)) {
+        case detail::CrackedStop::WidthMismatch:
+            file.close();
+            prompt.message(PromptIcon::Exclamation, "データエラー",
+                           std::string(ztAbove ? "全高＞分割幅" : "全高＜分割幅") +
+                               "\r分割幅を再入力してください");
+            return CalcOutcome::WidthMismatch;
+        case detail::CrackedStop::NoCrossing:
+            file.close();
+            prompt.message(PromptIcon::None, "", "交点がありません、計算を終了します。");
+            return CalcOutcome::NoCrossing;
+        case detail::CrackedStop::Done:
+            break;
+        }
+        detail::writeCrackedSectionPages(rep, d);
+        file.close();
+    } catch (const RuntimeError& e) {
+        // The report and figure of this run are incomplete: neither is left behind.
+        removeQuietly(d.AppFolder / "F連力図.pzk");
+        d.Full = FullSectionResult{};
+        prompt.message(PromptIcon::Critical, "計算エラー",
+                       std::string("計算を中止しました。\r") + e.what());
+        return CalcOutcome::CalcError;
+    }
+    prompt.message(PromptIcon::Information, "", "計算終了");
+    return CalcOutcome::CrackedChecked;
+}
+
+}  // namespace zuv::settlement

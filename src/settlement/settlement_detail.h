@@ -1,0 +1,72 @@
+// Helpers shared by the settlement program's calculation, report and figure
+// writers (not part of the program's interface).
+#pragma once
+
+#include <string>
+
+#include "data/number_text.h"
+#include "data/report_file.h"
+#include "platform/clock.h"
+#include "settlement/settlement.h"
+
+namespace zuv::settlement::detail {
+
+// The program's rounding in mode 0: x to a multiple of `unit` by the rounding
+// method handed over from the main program (d.MarumeHouhou).
+double R(const SettlementData& d, double x, double unit);
+
+// A report field: the value with `decimals` decimals, right-aligned to `width`
+// (never cut).
+inline std::string keta(int width, int decimals, double value) {
+    return data::FormatKeta(width, decimals, value);
+}
+
+}  // namespace zuv::settlement::detail
+
+namespace zuv::settlement::detail {
+
+// The lines of FT.pdt, with the field form of the settlement pages.
+class ReportLines {
+public:
+    explicit ReportLines(data::ReportFile& out) : out_(out) {}
+    void line(const std::string& text) { out_.line(text); }
+    void section(const std::string& tpl) { out_.pageBlock(tpl); }  // "$1  " + template
+    void block(const std::string& tpl) { out_.block(tpl); }        // "$0  " + template
+    void header(const std::string& tpl) { out_.tableHeader(tpl); }  // "$H  " + template
+    void endHeader() { out_.endTableHeader(); }
+    void field(int no, const std::string& text) { out_.field(no, text); }
+    // Field with a number right-aligned to `width` with `decimals` decimals.
+    void field(int no, int width, int decimals, double value) {
+        field(no, keta(width, decimals, value));
+    }
+    data::ReportFile& file() { return out_; }
+
+private:
+    data::ReportFile& out_;
+};
+
+// Full-section pages (title page to the closing line of the check).
+void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f);
+
+// Cracked-section pages, with the figure between FH4 and FH5.
+void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d);
+
+// The funicular-line figure F連力図.pzk in d.AppFolder, with its reference
+// line in the report.
+void Out_RenryokuZu(ReportLines& rep, const SettlementData& d);
+
+}  // namespace zuv::settlement::detail
+
+namespace zuv::settlement::detail {
+
+enum class CrackedStop { Done, WidthMismatch, NoCrossing };
+
+// The cracked-section check on the layer grid: N layers (rows 1..N of the
+// grid, columns 1..3 the input), total height ZT (cm), moment M (kN·m).
+// Writes the computed columns into the grid, U into `lbli` and, when it gets
+// through, every result into `d`. `ztAbove` tells, for a width mismatch,
+// whether ZT exceeds the sum of the heights.
+CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
+                           std::string& lbli, bool& ztAbove);
+
+}  // namespace zuv::settlement::detail

@@ -1,0 +1,228 @@
+// The settlement program's files: the pointer file DataPath.Dat and the
+// hand-over file written by the main program, and the program's own data
+// file (.FTW, format version 3; versions 1 and 2 are read too).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/file_ops.h"
+#include "platform/record_file.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+#include "settlement/settlement.h"
+#include "settlement/settlement_detail.h"
+
+namespace zuv::settlement {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A value record: the value, then its label (read and dropped).
+double readValue(RecordReader& in) {
+    double v = in.readDouble();
+    in.skipItem();
+    return v;
+}
+int16_t readIntValue(RecordReader& in) {
+    int16_t v = in.readInt16();
+    in.skipItem();
+    return v;
+}
+
+}  // namespace
+
+fs::path Read_DataPath(const fs::path& folder) {
+    auto found = findCaseInsensitive(folder, "DataPath.Dat");
+    if (!found)
+        throw RuntimeError(ErrorKind::FileError,
+                           "DataPath.Dat が見つかりません: " + (folder / "DataPath.Dat").string());
+    RecordReader in(*found);
+    if (in.eof()) throw RuntimeError(ErrorKind::BadData, "DataPath.Dat が空です: " + found->string());
+    std::string name = in.readString();
+    if (name.empty())
+        throw RuntimeError(ErrorKind::BadData,
+                           "DataPath.Dat に引渡しファイル名がありません: " + found->string());
+    return fs::path(name);
+}
+
+fs::path ftwPathFor(const fs::path& ftr) {
+    std::string s = ftr.string();
+    if (s.size() < 3) return fs::path(s + "FTW");
+    return fs::path(s.substr(0, s.size() - 3) + "FTW");
+}
+
+void Read_HandOver(SettlementData& d, const fs::path& ftr) {
+    RecordReader in(ftr);
+    d.FtrVersion = readValue(in);
+    d.Kouzou = readIntValue(in);
+    d.Shitsusuu(1) = readIntValue(in);
+    d.Shitsusuu(2) = readIntValue(in);
+    for (int i = 1; i <= 4; ++i) d.Sunpou(i) = readValue(in);
+    d.Hyoukou(2) = readValue(in);
+    d.Hyoukou(3) = readValue(in);
+    if (d.FtrVersion >= 2) {
+        d.HekiAtsu.Zenpeki = readValue(in);
+        d.HekiAtsu.Kouheki = readValue(in);
+        d.HekiAtsu.Sokuheki = readValue(in);
+    } else {
+        d.Sunpou(11) = readValue(in);
+        d.HekiAtsu.Zenpeki = d.HekiAtsu.Kouheki = d.HekiAtsu.Sokuheki = d.Sunpou(11);
+    }
+    d.ZenKouChigai = std::fabs(d.HekiAtsu.Zenpeki - d.HekiAtsu.Kouheki) > 0.0001 ? 1 : 0;
+    d.Sunpou(12) = readValue(in);
+    d.Sunpou(13) = readValue(in);
+    d.Sunpou(19) = readValue(in);
+    d.Sunpou(5) = readValue(in);
+    d.FootingKbn = readIntValue(in);
+    d.FootingHaba = readValue(in);
+    d.FootingNekoneTaka = readValue(in);
+    d.FootingSakiTaka = readValue(in);
+    d.FootingHanchi = readValue(in);
+    for (int s = 0; s <= 1; ++s) {
+        d.FootingHabaSoku(s) = d.FootingNekoneTakaSoku(s) = 0;
+        d.FootingSakiTakaSoku(s) = d.FootingHanchiSoku(s) = 0;
+    }
+    auto copyToSide = [&](int s) {
+        d.FootingHabaSoku(s) = d.FootingHaba;
+        d.FootingNekoneTakaSoku(s) = d.FootingNekoneTaka;
+        d.FootingSakiTakaSoku(s) = d.FootingSakiTaka;
+        d.FootingHanchiSoku(s) = d.FootingHanchi;
+    };
+    if (d.FootingKbn == 1 || d.FootingKbn == 2) copyToSide(0);
+    if (d.FootingKbn == 1 || d.FootingKbn == 3) copyToSide(1);
+    in.readLine();  // "かぶり(m)"
+    in.readLine();  // the six cover labels
+    for (double& k : d.Kaburi) k = in.readDouble();
+    d.PitchKbn = readIntValue(in);
+    d.Shitsusuu(11) = readIntValue(in);
+    d.TeibanHaikinJun = readIntValue(in);
+    d.MarumeHouhou = readIntValue(in);
+    for (int i = 1; i <= 3; ++i) d.KyoyouOuryoku(i) = in.readDouble();
+    in.skipItem();
+    // A caisson has at least one room each way; anything else cannot be a
+    // hand-over of the main program and would give negative wall counts.
+    for (int j = 1; j <= 2; ++j)
+        if (d.Shitsusuu(j) < 1)
+            throw RuntimeError(ErrorKind::BadData,
+                               "引渡しファイルの室数が不正です (" + std::to_string(d.Shitsusuu(j)) +
+                                   "): " + ftr.string());
+}
+
+void Derive_Lengths(SettlementData& d) {
+    d.ZenKou = detail::R(d, d.Hyoukou(2) - d.Hyoukou(3), 0.01);
+    for (int j = 1; j <= 2; ++j) {
+        int n = d.Shitsusuu(j);
+        int E = n == 1 ? 1 : 2;   // end rooms
+        int D = n >= 3 ? n - 2 : 0;  // central rooms
+        int C = n - 1;            // partition walls
+        double L;
+        if (j == 1)
+            L = D * d.Sunpou(3) + E * d.Sunpou(1) + 2 * d.HekiAtsu.Sokuheki + C * d.Sunpou(12);
+        else
+            L = D * d.Sunpou(4) + E * d.Sunpou(2) + d.HekiAtsu.Zenpeki + d.HekiAtsu.Kouheki +
+                C * d.Sunpou(12) + d.FootingHabaSoku(0) + d.FootingHabaSoku(1);
+        d.KentouNagasa(j) = L;
+        d.KatamochiSpan(j) = detail::R(d, L / 3, 0.01);
+    }
+    d.KentouHoukou = d.KentouNagasa(2) >= d.KentouNagasa(1) ? 2 : 1;
+}
+
+void Set_FtwDefaults(SettlementData& d) {
+    d.SigmaSA = d.KyoyouOuryoku(1);
+    d.SigmaCA = d.KyoyouOuryoku(2);
+    d.SigmaCK = 24.0;
+    d.SigmaCKKeisuu = 0.05;
+    d.DanSuu = 15;
+    d.KentouHouhou = 0;
+    d.GammaI = 1.0;
+    d.GammaB = 1.1;
+    d.GammaC = 1.3;
+    d.Fck = 24.0;
+}
+
+bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
+    std::error_code ec;
+    if (!fs::exists(ftw, ec)) return false;
+    // Read into a copy: a damaged file leaves the data model as it was.
+    SettlementData t = d;
+    RecordReader in(ftw);
+    double version = readValue(in);
+    t.KentouHoukou = readIntValue(in);
+    t.JuuryouW = readValue(in);
+    t.SigmaSA = in.readDouble();
+    t.SigmaCA = in.readDouble();
+    t.SigmaCK = in.readDouble();
+    t.SigmaCKKeisuu = in.readDouble();
+    int16_t n = readIntValue(in);
+    if (n < 0 || n > kMaxLayers)
+        throw RuntimeError(ErrorKind::BadData, "分割数 " + std::to_string(n) + " は 0～" +
+                                                   std::to_string(kMaxLayers) +
+                                                   " の範囲にありません: " + ftw.string());
+    t.DanSuu = n;
+    // Heights are kept as stored: rounding them to whole centimetres here
+    // would make a section that passed fail after reopening.
+    for (int i = 1; i <= n; ++i) t.BunkatsuHaba(i) = readValue(in);
+    for (int i = 1; i <= n; ++i) t.DanAc(i) = readValue(in);
+    for (int i = 1; i <= n; ++i) t.DanAs(i) = readValue(in);
+    for (int i = n + 1; i <= kMaxLayers; ++i) t.BunkatsuHaba(i) = t.DanAc(i) = t.DanAs(i) = 0;
+    t.SecretMText.clear();
+    if (version > 1) {
+        double m = readValue(in);
+        if (m > 0.1) t.SecretMText = generalNumber(m);
+    }
+    if (version >= 3) {
+        t.KentouHouhou = readIntValue(in);
+        t.GammaI = in.readDouble();
+        t.GammaB = in.readDouble();
+        t.GammaC = in.readDouble();
+        t.Fck = in.readDouble();
+    } else {
+        t.KentouHouhou = 0;
+        t.GammaI = 1.0;
+        t.GammaB = 1.1;
+        t.GammaC = 1.3;
+        t.Fck = 24.0;
+    }
+    d = t;
+    return true;
+}
+
+void Read_Data(SettlementData& d) {
+    d.FtrFileName = Read_DataPath(d.AppFolder);
+    d.FtwFileName = ftwPathFor(d.FtrFileName);
+    Read_HandOver(d, d.FtrFileName);
+    Derive_Lengths(d);
+    // An own data file whose name differs only in letter case is the same file.
+    fs::path folder = d.FtwFileName.parent_path();
+    if (auto found = findCaseInsensitive(folder.empty() ? fs::path(".") : folder,
+                                         d.FtwFileName.filename().string()))
+        d.FtwFileName = folder.empty() ? found->filename() : *found;
+    if (!Read_Ftw(d, d.FtwFileName)) Set_FtwDefaults(d);
+}
+
+void Write_Ftw(const FormState& form, const fs::path& ftw) {
+    RecordWriter out(ftw);
+    out.writeInt(3).writeString("ファイルバージョン").endRecord();
+    out.writeInt(form.O_houkou == 1 ? 1 : 2).writeString("検討方向1:法平、2:法直").endRecord();
+    out.writeDouble(Val(form.txtW_)).writeString("重量W(kN・m)").endRecord();
+    out.writeDouble(Val(form.T_kyo[0])).writeDouble(Val(form.T_kyo[1]));
+    out.writeDouble(Val(form.T_kyo[3])).writeDouble(Val(form.T_kyo[4])).endRecord();
+    // The count is read once and bounded to the rows the grid has, so the
+    // layer lines always match the count line.
+    int n = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
+    out.writeInt(n).writeString("分割数").endRecord();
+    const char* labels[] = {"D1(", "AC(", "As("};
+    for (int col = 1; col <= 3; ++col)
+        for (int i = 1; i <= n; ++i)
+            out.writeDouble(form.FLG_V.value(i, col))
+                .writeString(labels[col - 1] + std::to_string(i) + ")")
+                .endRecord();
+    out.writeDouble(Val(form.txtSecretM)).writeString("検討断面のモーメント値").endRecord();
+    out.writeInt(form.OS == 0 ? 0 : 1).writeString("0: 許容､1: 限界").endRecord();
+    for (int i = 0; i < 4; ++i) out.writeDouble(Val(form.T_gen[i]));
+    out.endRecord();
+    out.close();
+}
+
+}  // namespace zuv::settlement

@@ -1,0 +1,273 @@
+// DataPath.Dat, the hand-over file and the program's own data file (.FTW).
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+#include "settlement/settlement.h"
+#include "settlement_fixture.h"
+
+namespace zuv::settlement {
+namespace {
+
+using test::HandOverValues;
+using test::writeCp932Lines;
+using test::writeHandOver;
+using zuv::test::TempDir;
+
+SettlementData readAll(const TempDir& dir) {
+    SettlementData d;
+    d.AppFolder = dir.path();
+    Read_Data(d);
+    return d;
+}
+
+TEST(SettlementHandOver, ReadsTheHeadAndDerivesLengthsAndDefaults) {
+    TempDir dir;
+    HandOverValues v;
+    v.haunch = 0.3;
+    v.marume = 1;
+    writeHandOver(dir.path(), v);
+    SettlementData d = readAll(dir);
+    EXPECT_EQ(d.FtrFileName, dir / "A.FTR");
+    EXPECT_EQ(d.FtwFileName, dir / "A.FTW");
+    EXPECT_EQ(d.Shitsusuu(1), 1);
+    EXPECT_DOUBLE_EQ(d.Sunpou(5), 0.3);
+    EXPECT_DOUBLE_EQ(d.Sunpou(13), 1.0);
+    EXPECT_EQ(d.MarumeHouhou, 1);
+    EXPECT_EQ(d.ZenKouChigai, 0);
+    // H = 10.0 - 0.0
+    EXPECT_DOUBLE_EQ(d.ZenKou, 10.0);
+    // One room each way: L(1) = 9.0 + 2 x 0.5 = 10.0, L(2) = 11.0 + 0.5 + 0.5 = 12.0;
+    // spans L/3 rounded to 0.01: 3.33 and 4.00; the longer direction 2 is checked.
+    EXPECT_NEAR(d.KentouNagasa(1), 10.0, 1e-12);
+    EXPECT_NEAR(d.KentouNagasa(2), 12.0, 1e-12);
+    EXPECT_NEAR(d.KatamochiSpan(1), 3.33, 1e-12);
+    EXPECT_NEAR(d.KatamochiSpan(2), 4.00, 1e-12);
+    EXPECT_EQ(d.KentouHoukou, 2);
+    // No .FTW: the main program's allowable stresses and the fixed defaults.
+    EXPECT_DOUBLE_EQ(d.SigmaSA, 196);
+    EXPECT_DOUBLE_EQ(d.SigmaCA, 9);
+    EXPECT_DOUBLE_EQ(d.SigmaCK, 24);
+    EXPECT_DOUBLE_EQ(d.SigmaCKKeisuu, 0.05);
+    EXPECT_EQ(d.DanSuu, 15);
+    EXPECT_EQ(d.KentouHouhou, 0);
+    EXPECT_DOUBLE_EQ(d.GammaB, 1.1);
+    EXPECT_DOUBLE_EQ(d.Fck, 24.0);
+    EXPECT_EQ(d.SecretMText, "");
+}
+
+TEST(SettlementHandOver, LengthsFollowRoomsWallsAndFootings) {
+    struct Case {
+        const char* what;
+        HandOverValues v;
+        double L1, L2;
+        int dir;
+    };
+    auto make = [](auto f) {
+        HandOverValues v;
+        f(v);
+        return v;
+    };
+    Case cases[] = {
+        // Five rooms: 3 central x 3.5 + 2 end x 4.0 + 2 x 0.5 + 4 partitions x 0.4 = 21.1.
+        {"five rooms", make([](HandOverValues& v) { v.rooms1 = 5, v.s1 = 4.0, v.s3 = 3.5; }), 21.1,
+         12.0, 1},
+        // Two rooms across, seaward footing only: 2 x 5.0 + 0.6 + 0.5 + 0.4 + 1.5 = 13.0.
+        {"two rooms, footing 2", make([](HandOverValues& v) {
+             v.rooms2 = 2, v.s2 = 5.0, v.zen = 0.6, v.footingKbn = 2, v.fHaba = 1.5;
+         }),
+         10.0, 13.0, 2},
+        // Arrangement 0 adds no footing width even when a width is handed over.
+        {"no footing", make([](HandOverValues& v) {
+             v.rooms2 = 2, v.s2 = 5.0, v.zen = 0.6, v.footingKbn = 0, v.fHaba = 1.5;
+         }),
+         10.0, 11.5, 2},
+        // Both footings: 11.0 + 1.0 + 2 x 1.5 = 15.0.
+        {"both footings", make([](HandOverValues& v) { v.footingKbn = 1, v.fHaba = 1.5; }), 10.0,
+         15.0, 2},
+        // Equal lengths select direction 2.
+        {"equal", make([](HandOverValues& v) { v.s1 = 11.0; }), 12.0, 12.0, 2},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeHandOver(dir.path(), c.v);
+        SettlementData d = readAll(dir);
+        EXPECT_NEAR(d.KentouNagasa(1), c.L1, 1e-9) << c.what;
+        EXPECT_NEAR(d.KentouNagasa(2), c.L2, 1e-9) << c.what;
+        EXPECT_EQ(d.KentouHoukou, c.dir) << c.what;
+    }
+}
+
+TEST(SettlementHandOver, FootingSidesAndWallDifference) {
+    TempDir dir;
+    HandOverValues v;
+    v.footingKbn = 3;
+    v.fHaba = 1.2;
+    v.fNekone = 1.0;
+    v.fSaki = 0.6;
+    v.fHanchi = 0.2;
+    v.zen = 0.5;
+    v.kou = 0.50005;  // within 0.0001: one wall thickness
+    writeHandOver(dir.path(), v);
+    SettlementData d = readAll(dir);
+    EXPECT_EQ(d.ZenKouChigai, 0);
+    EXPECT_DOUBLE_EQ(d.FootingHabaSoku(0), 0);
+    EXPECT_DOUBLE_EQ(d.FootingHabaSoku(1), 1.2);
+    EXPECT_DOUBLE_EQ(d.FootingHanchiSoku(1), 0.2);
+    EXPECT_DOUBLE_EQ(d.FootingSakiTakaSoku(1), 0.6);
+
+    v.kou = 0.501;
+    writeHandOver(dir.path(), v);
+    EXPECT_EQ(readAll(dir).ZenKouChigai, 1);
+
+    // A version-1 file carries one wall thickness for all three walls.
+    v.zen = 0.45;
+    writeHandOver(dir.path(), v, 1);
+    d = readAll(dir);
+    EXPECT_DOUBLE_EQ(d.HekiAtsu.Zenpeki, 0.45);
+    EXPECT_DOUBLE_EQ(d.HekiAtsu.Kouheki, 0.45);
+    EXPECT_DOUBLE_EQ(d.HekiAtsu.Sokuheki, 0.45);
+    EXPECT_EQ(d.ZenKouChigai, 0);
+    EXPECT_DOUBLE_EQ(d.Sunpou(12), 0.4);  // the fields after the wall are still in step
+}
+
+TEST(SettlementHandOver, MissingOrBrokenFilesAreClearErrors) {
+    TempDir dir;
+    SettlementData d;
+    d.AppFolder = dir.path();
+    EXPECT_THROW(Read_Data(d), RuntimeError);  // no DataPath.Dat
+    auto lines = test::handOverLines(HandOverValues{});
+    lines.resize(12);  // cut in the middle of the walls
+    writeCp932Lines(dir / "A.FTR", lines);
+    writeCp932Lines(dir / "DataPath.Dat", {"\"" + (dir / "A.FTR").string() + "\""});
+    EXPECT_THROW(Read_Data(d), RuntimeError);
+}
+
+FormState formWithLayers(const std::vector<test::Layer>& layers) {
+    FormState f;
+    f.txtW_ = "123.5";
+    f.T_kyo = {"180", "8", "", "24", "0.05"};
+    f.T_gen = {"1.0", "1.1", "1.3", "30"};
+    f.txtSecretM = "0.11";
+    f.O_houkou = 1;
+    f.OS = 1;
+    test::setLayers(f, layers);
+    return f;
+}
+
+TEST(SettlementFtw, WritesVersion3LinesFromTheControls) {
+    TempDir dir;
+    FormState f = formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}});
+    Write_Ftw(f, dir / "A.FTW");
+    auto lines = readTextLines(dir / "A.FTW");
+    std::vector<std::string> want = {
+        "3,\"ファイルバージョン\"",
+        "1,\"検討方向1:法平、2:法直\"",
+        "123.5,\"重量W(kN・m)\"",
+        "180,8,24,0.05",
+        "2,\"分割数\"",
+        "35.5,\"D1(1)\"",
+        "34.5,\"D1(2)\"",
+        "100,\"AC(1)\"",
+        "200,\"AC(2)\"",
+        "5,\"As(1)\"",
+        "0,\"As(2)\"",
+        "0.11,\"検討断面のモーメント値\"",
+        "1,\"0: 許容､1: 限界\"",
+        "1,1.1,1.3,30",
+    };
+    EXPECT_EQ(lines, want);
+}
+
+TEST(SettlementFtw, EnteredHeightsSurviveSaveAndReopen) {
+    TempDir dir;
+    writeHandOver(dir.path(), HandOverValues{});
+    FormState f = formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}});
+    Write_Ftw(f, dir / "A.FTW");
+    SettlementData d = readAll(dir);
+    EXPECT_EQ(d.DanSuu, 2);
+    EXPECT_DOUBLE_EQ(d.BunkatsuHaba(1), 35.5);  // not 36
+    EXPECT_DOUBLE_EQ(d.BunkatsuHaba(2), 34.5);  // not 34
+    EXPECT_DOUBLE_EQ(d.DanAc(2), 200);
+    EXPECT_DOUBLE_EQ(d.DanAs(1), 5);
+    EXPECT_EQ(d.KentouHoukou, 1);
+    EXPECT_DOUBLE_EQ(d.JuuryouW, 123.5);
+    EXPECT_DOUBLE_EQ(d.SigmaSA, 180);
+    EXPECT_EQ(d.SecretMText, "0.11");
+    EXPECT_EQ(d.KentouHouhou, 1);
+    EXPECT_DOUBLE_EQ(d.Fck, 30);
+    // And the grid shows them as entered.
+    FormState shown;
+    Set_FormData(d, shown);
+    Make_FGrid(d, shown);
+    EXPECT_EQ(shown.FLG_V.text(1, 1), "35.5");
+    EXPECT_EQ(shown.txtSecretM, "0.11");
+}
+
+TEST(SettlementFtw, LayerLinesAlwaysMatchTheCountLine) {
+    TempDir dir;
+    FormState f = formWithLayers({{10, 1, 0}, {10, 1, 0}, {10, 1, 0}});
+    f.txtDN = "12abc";  // the count box says 12, the grid holds 3 layers
+    Write_Ftw(f, dir / "A.FTW");
+    auto lines = readTextLines(dir / "A.FTW");
+    EXPECT_EQ(lines[4], "3,\"分割数\"");
+    EXPECT_EQ(lines.size(), 5u + 3 * 3 + 3);
+    writeHandOver(dir.path(), HandOverValues{});
+    EXPECT_EQ(readAll(dir).DanSuu, 3);
+}
+
+TEST(SettlementFtw, OlderVersionsAndTheStoredMoment) {
+    TempDir dir;
+    writeHandOver(dir.path(), HandOverValues{});
+    std::vector<std::string> v1 = {"1,\"ファイルバージョン\"", "1,\"d\"", "50,\"W\"", "150,7,21,0.05",
+                                   "1,\"分割数\"", "20,\"D1(1)\"", "30,\"AC(1)\"", "2,\"As(1)\""};
+    writeCp932Lines(dir / "A.FTW", v1);
+    SettlementData d = readAll(dir);
+    EXPECT_EQ(d.DanSuu, 1);
+    EXPECT_DOUBLE_EQ(d.SigmaCA, 7);
+    EXPECT_EQ(d.SecretMText, "");
+    EXPECT_EQ(d.KentouHouhou, 0);
+
+    struct Case {
+        const char* moment;
+        const char* shown;
+    } cases[] = {{"0.1", ""}, {"0.11", "0.11"}, {"2500", "2500"}};
+    for (const auto& c : cases) {
+        auto v2 = v1;
+        v2[0] = "2,\"ファイルバージョン\"";
+        v2.push_back(std::string(c.moment) + ",\"検討断面のモーメント値\"");
+        writeCp932Lines(dir / "A.FTW", v2);
+        d = readAll(dir);
+        EXPECT_EQ(d.SecretMText, c.shown) << c.moment;
+        // version 2 has no method: allowable stress with the default factors
+        EXPECT_EQ(d.KentouHouhou, 0);
+        EXPECT_DOUBLE_EQ(d.GammaC, 1.3);
+    }
+}
+
+TEST(SettlementFtw, DamagedFileIsRefusedAndChangesNothing) {
+    TempDir dir;
+    SettlementData d;
+    d.DanSuu = 7;
+    d.BunkatsuHaba(1) = 99;
+    writeCp932Lines(dir / "A.FTW", {"3,\"v\"", "2,\"d\"", "1,\"W\"", "1,2,3,4", "101,\"分割数\""});
+    try {
+        Read_Ftw(d, dir / "A.FTW");
+        FAIL() << "a count above 100 was accepted";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+    }
+    writeCp932Lines(dir / "A.FTW", {"3,\"v\"", "2,\"d\"", "1,\"W\"", "1,2,3,4", "3,\"分割数\"",
+                                    "20,\"D1(1)\""});
+    EXPECT_THROW(Read_Ftw(d, dir / "A.FTW"), RuntimeError);
+    EXPECT_EQ(d.DanSuu, 7);
+    EXPECT_DOUBLE_EQ(d.BunkatsuHaba(1), 99);
+    EXPECT_FALSE(Read_Ftw(d, dir / "none.FTW"));
+}
+
+TEST(SettlementFtw, PathReplacesTheLastThreeCharacters) {
+    EXPECT_EQ(ftwPathFor("/data/X.FTR"), std::filesystem::path("/data/X.FTW"));
+}
+
+}  // namespace
+}  // namespace zuv::settlement

@@ -1,0 +1,363 @@
+// The button 計算 end to end: messages, the report FT.pdt and the figure
+// F連力図.pzk, checked line by line where the lines carry values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "settlement/settlement.h"
+#include "settlement_fixture.h"
+
+namespace zuv::settlement {
+namespace {
+
+using zuv::test::TempDir;
+
+// One room each way, checked across direction 2: slab 10.0 x 1.0, side walls
+// 0.5, H = 10.0 m (Z_t = 25.25, Z_c = 62.72 m3, worked out in the
+// full-section tests).
+SettlementData caisson(const TempDir& dir) {
+    SettlementData d;
+    d.AppFolder = dir.path();
+    d.MarumeHouhou = 2;
+    d.Shitsusuu(1) = d.Shitsusuu(2) = 1;
+    d.Sunpou(1) = 9.0;
+    d.Sunpou(2) = 11.0;
+    d.Sunpou(13) = 1.0;
+    d.HekiAtsu = {0.5, 0.5, 0.5};
+    d.ZenKou = 10.0;
+    d.KentouNagasa(1) = 10.0;
+    d.KentouNagasa(2) = 12.0;
+    d.KatamochiSpan(1) = 3.33;
+    d.KatamochiSpan(2) = 4.0;
+    return d;
+}
+
+FormState form(const std::string& moment, const std::string& keisuu) {
+    FormState f;
+    f.txtZT = "1000";
+    f.txtW_ = "100";
+    f.txtSecretM = moment;
+    f.T_kyo = {"196", "9", "", "24", keisuu};
+    f.O_houkou = 2;
+    f.OS = 0;
+    // Bars of 50 cm2 in the lowest 4 m, concrete above (cm2 per layer).
+    test::setLayers(f, {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}});
+    return f;
+}
+
+std::vector<std::string> lines(const std::filesystem::path& p) { return readTextLines(p); }
+
+// The lines from the first one equal to `start` up to (not including) the
+// next page-opening line.
+std::vector<std::string> page(const std::vector<std::string>& all, const std::string& start) {
+    auto it = std::find(all.begin(), all.end(), start);
+    std::vector<std::string> out;
+    if (it == all.end()) return out;
+    out.push_back(*it);
+    for (++it; it != all.end() && it->rfind("$1  ", 0) != 0; ++it) out.push_back(*it);
+    return out;
+}
+
+bool has(const std::vector<std::string>& v, const std::string& line) {
+    return std::find(v.begin(), v.end(), line) != v.end();
+}
+
+void expectHas(const std::vector<std::string>& v, std::initializer_list<const char*> want) {
+    for (const char* line : want) EXPECT_TRUE(has(v, line)) << "missing line: " << line;
+}
+
+const FixedClock kClock({2026, 12, 10, 21, 48, 15});
+
+// A parsed figure: commands with their numbers, texts after K.
+struct Cmd {
+    char op;
+    std::vector<long> v;
+    std::string text;
+};
+std::vector<Cmd> parseFigure(const std::vector<std::string>& ls) {
+    std::vector<Cmd> out;
+    for (std::size_t i = 2; i < ls.size(); ++i) {
+        std::istringstream in(ls[i]);
+        Cmd c;
+        in >> c.op;
+        long x;
+        while (in >> x) c.v.push_back(x);
+        if (c.op == 'K') c.text = ls[++i];
+        out.push_back(c);
+    }
+    return out;
+}
+bool hasCmd(const std::vector<Cmd>& cs, char op, std::vector<long> v) {
+    for (const auto& c : cs)
+        if (c.op == op && c.v == v) return true;
+    return false;
+}
+const Cmd* text(const std::vector<Cmd>& cs, const std::string& t) {
+    for (const auto& c : cs)
+        if (c.op == 'K' && c.text == t) return &c;
+    return nullptr;
+}
+
+TEST(SettlementCalc, FullSectionPassesAndEndsTheReport) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("", "0.05");
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::FullSectionOk);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "計算終了");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
+    auto rep = lines(dir / "FT.pdt");
+    EXPECT_EQ(rep[0], "不等沈下の検討");
+    EXPECT_EQ(rep[1], "  26  12  10  21  48  15          FT.pdt");
+    EXPECT_EQ(rep[2], "$M0 不等沈下の検討");
+    // W = 100, span 4.00: M = 4.00^2 x 100/2 = 800.00
+    auto title = page(rep, "$1  F-1説.pfm");
+    expectHas(title, {
+                      "01  法線直角方向断面",
+                      "02   12.00",
+                      "03      100.00",
+                      "00    4.00",
+                      "04        800.00",
+    });
+    // sigma_c = 800/62.72 = 12.76 kN/m2 -> 0.01 N/mm2; sigma_t = 800/25.25 = 31.68 -> 0.03
+    auto check = page(rep, "$1  F-3A.pfm");
+    expectHas(check, {
+                      "72    62.72",
+                      "66    25.25",
+                      "74    12.76",
+                      "80     0.03",
+                      "82     1.20",
+                      "99  0.05",
+                      "76   < ",
+                      "83  (OK)",
+    });
+    EXPECT_EQ(rep.back(), "$0  F-3OK.pfm");
+    EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+}
+
+TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    // sigma_ta = 0 x 24 = 0: any tension fails the full section. M = 4000 entered directly.
+    FormState f = form("4000", "0");
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "計算終了");
+    EXPECT_EQ(f.lbli, "1");
+    auto rep = lines(dir / "FT.pdt");
+
+    // Full section: sigma_t = 4000/25.25 = 158.42 -> 0.16 >= 0 fails.
+    auto check = page(rep, "$1  F-3A.pfm");
+    expectHas(check, {
+                      "04       4000.00",
+                      "81   > ",
+                      "83  (OUT)",
+                      "$0  F-3OUT.pfm",
+    });
+    EXPECT_TRUE(has(page(rep, "$1  F-2説.pfm"), "00  法線直角方向"));
+
+    // Hand calculation of the cracked section (cm, cm2):
+    // nAs = 750; sum(Ac+nAs) from the top 50750, 50000, 30000; d = 350, 300, 150.
+    // T = 750 x 350/1e4 = 26.25, + 750 x 300/1e4 = 48.75, + 11.25 = 60.00;
+    // C(1) = 30000 x 300/1e4 = 900.00 > T(1): U = 1.
+    auto fh1 = page(rep, "$1  FH1-H.pfm");
+    expectHas(fh1, {
+                      "01  400.00",
+                      "04    750.00",
+                      "06   50750.00",
+                      "00  合計",
+                      "01  1000.00",
+                      "02  50000.00",
+    });
+    auto fh2 = page(rep, "$1  FH2-S.pfm");
+    EXPECT_TRUE(has(fh2, "06     48.75"));
+    EXPECT_TRUE(has(fh2, "06    900.00"));
+    // a_t = 300/(26.25 - 48.75) = -13.33333, b_t = 48.75 x 13.33333 = 649.99984;
+    // a_c = 300/900 = 0.33333, b_c = 0; Dy = 0.33333 x 649.99984/13.66666 = 15.85;
+    // Dx = 284.15; Ao = 26.25 + 284.15 x 750/1e4 = 47.56
+    auto fh3 = page(rep, "$1  FH3.pfm");
+    std::vector<std::string> want3 = {"$1  FH3.pfm",     "00  $S1$Z",        "01  $S2$Z",
+                                      "40  $S1'$Z",      "30     10000",     "02   300.00",
+                                      "03     26.25",    "04     48.75",     "05    -13.33333",
+                                      "06     0.00",     "08    649.99984",  "13    900.00",
+                                      "14      0.00",    "15      0.33333",  "18      0.00000",
+                                      "19    15.85",     "31   284.15",      "07    400.00",
+                                      "09    300.00",    "20    834.15",     "21   1000.00",
+                                      "22    165.85",    "24    750.00",     "27     47.56"};
+    EXPECT_EQ(fh3, want3);
+    // strips: 26.25 x 350/2 = 4593.75; (26.25 + 47.56) x 284.15/2 = 10486.56;
+    // 47.56 x 15.85/2 = 376.91; sum 15457.22; I = 20000 x 15457.22 = 309144400
+    auto fh4 = page(rep, "$1  FH4-H.pfm");
+    expectHas(fh4, {
+                      "06     4593.75",
+                      "06    10486.56",
+                      "06      376.91",
+                      "06    15457.22",
+                      "02      309144400",
+    });
+    EXPECT_EQ(std::count(fh4.begin(), fh4.end(), "$0  FH4-B3.pfm"), 2);
+    EXPECT_TRUE(has(fh4, "$0                   F連力図.pzk"));  // the figure before FH5
+    // sigma_c = 4000e6/(1e4 x 309144400) x 165.85 x 10 = 2.146;
+    // sigma_s = 15 x ... x 8341.5 = 161.90; both below 9 and 196.
+    // (Directly: x = 5.1e6/30750 = 165.854, I = 309146341: the same to 0.001 %.)
+    auto fh5 = page(rep, "$1  FH5.pfm");
+    std::vector<std::string> want5 = {"$1  FH5.pfm",   "00   4000.00", "01      309144400",
+                                      "02    165.85",  "03    834.15", "04       2.1",
+                                      "05       9.0",  "30  15",       "08   ＜",
+                                      "06     161.9",  "07     196.0", "10  OK",
+                                      "09   ＜",       "11  OK",
+                                      "12  以上の結果より不等沈下に対して安全である。"};
+    EXPECT_EQ(fh5, want5);
+    EXPECT_EQ(rep.back(), want5.back());
+}
+
+TEST(SettlementCalc, LimitStateFailureNotesThenCrackedPages) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("34000", "0.05");
+    f.OS = 1;
+    f.T_gen = {"1.0", "1.1", "1.3", "24"};
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    auto rep = lines(dir / "FT.pdt");
+    // r_t = 34000/(25.25 x 1.47206/1.1 x 1000) = 1.0062 > 1; r_c = 34000/153272 = 0.2218
+    auto check = page(rep, "$1  F-3B.pfm");
+    expectHas(check, {
+                      "50   24.00",
+                      "53     1.47",
+                      "58   0.22",
+                      "59   1.01",
+                      "60  ≦",
+                      "61  ＞",
+                      "63  (OUT)",
+    });
+    std::vector<std::string> tail(check.end() - 3, check.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"$0  1行.pfm", "00     引張側でγi・Md/Mud＞1.0となる。",
+                                              "$0  F-3OUTB.pfm"}));
+    // The cracked section is judged against the allowable stresses whatever the method.
+    EXPECT_TRUE(has(page(rep, "$1  FH5.pfm"), "07     196.0"));
+}
+
+TEST(SettlementCalc, PagesOfACrossingInTheFirstInterval) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    // Heavy bars: 20000 (x - 150) + 20000 (x - 450) = 30000 (800 - x), x = 514.29 from
+    // the compression edge, between the centres of layers 1 and 2.
+    test::setLayers(f, {{400, 0, 2000}, {300, 20000, 0}, {300, 20000, 0}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    EXPECT_EQ(f.lbli, "0");
+    EXPECT_NEAR(d.ChuuritsuX, 514.29, 0.02);
+    auto rep = lines(dir / "FT.pdt");
+    auto fh3 = page(rep, "$1  FH3.pfm");
+    EXPECT_TRUE(has(fh3, "00  $S0$Z"));
+    EXPECT_TRUE(has(fh3, "03      0.00"));  // T(0): the tension line starts at 0
+    // The compression table starts at row 0; FH4 starts with the crossing strip.
+    auto fh2 = page(rep, "$1  FH2-S.pfm");
+    auto comp = std::find(fh2.begin(), fh2.end(), "02  ・圧縮側連力線");
+    ASSERT_NE(comp, fh2.end());
+    EXPECT_TRUE(std::find(comp, fh2.end(), "01     0") != fh2.end());
+    auto fh4 = page(rep, "$1  FH4-H.pfm");
+    ASSERT_GE(fh4.size(), 2u);
+    EXPECT_EQ(fh4[1], "$0  FH4-B3.pfm");
+    EXPECT_EQ(std::count(fh4.begin(), fh4.end(), "$0  FH4-B3.pfm"), 2);
+    EXPECT_EQ(std::count(fh4.begin(), fh4.end(), "$0  FH4-B1.pfm"), 1);  // row N
+    // Figure: the tension line is one segment from the centre of layer 1
+    // (y = 500 + 200 x 2.00 = 900 on the baseline x = 2800) to the crossing at
+    // 1000 - 514.29 = 485.71 cm from the tension edge: y = 500 + 200 x 4.8571 = 1471,
+    // x = 2800 + about 1000 (the crossing ordinate is scaled to about 1000 units).
+    auto cs = parseFigure(lines(dir / "F連力図.pzk"));
+    const Cmd* first = nullptr;
+    for (const auto& c : cs)
+        if (c.op == 'L' && c.v.size() == 6 && c.v[0] == 2800 && c.v[1] == 900 && c.v[2] != 2800) {
+            first = &c;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->v[2], 3800, 1);
+    EXPECT_NEAR(first->v[3], 1471, 1);
+}
+
+TEST(SettlementCalc, FunicularFigureIsDrawnWhereTheSectionIs) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    auto ls = lines(dir / "F連力図.pzk");
+    ASSERT_GE(ls.size(), 3u);
+    EXPECT_EQ(ls[0], "F連力図.pzk");
+    EXPECT_EQ(ls[1], "46 30");
+    auto cs = parseFigure(ls);
+    ASSERT_NE(text(cs, "連力線図"), nullptr);
+    EXPECT_EQ(text(cs, "連力線図")->v, (std::vector<long>{100, 300, 100, 100, 0, 3}));
+    // Scale: H = L(1) = 10 m, not wider than high: S = 2000/10 = 200 units per m.
+    // Section from x 500 to 500 + 100 + 1800 + 100 = 2500, y 500 to 2500.
+    EXPECT_TRUE(hasCmd(cs, 'L', {500, 2500, 2500, 2500, 0, 1}));  // underside
+    EXPECT_TRUE(hasCmd(cs, 'L', {500, 500, 600, 500, 0, 1}));     // left wall top
+    EXPECT_TRUE(hasCmd(cs, 'L', {600, 2300, 2400, 2300, 0, 1}));  // slab top (1 m slab)
+    EXPECT_TRUE(hasCmd(cs, 'L', {2500, 500, 2500, 2500, 0, 1}));  // right outer face
+    // Height 10000 mm, vertical, centred: y = 2000/2 + 500 + 12.5 x 5 = 1562.5 -> 1562
+    ASSERT_NE(text(cs, "10000"), nullptr);
+    // Baseline 300 right of the section.
+    EXPECT_TRUE(hasCmd(cs, 'L', {2800, 500, 2800, 2500, 0, 1}));
+    // Points: y = 500 + 200 x (distance from the tension edge in m): layer-1 centre
+    // 2.00 m -> 900; layer-2 centre 5.50 m -> 1600; neutral axis 8.3415 m -> 2168;
+    // layer-3 centre 8.50 m -> 2200. Ordinates x F = 1000/47.56 = 21.026:
+    // 26.25 -> 552, 47.56 -> 1000.
+    EXPECT_TRUE(hasCmd(cs, 'L', {2800, 900, 3352, 1600, 0, 1}));
+    EXPECT_TRUE(hasCmd(cs, 'L', {2800, 1600, 3352, 1600, 0, 1}));
+    EXPECT_TRUE(hasCmd(cs, 'L', {3352, 1600, 3800, 2168, 0, 1}));
+    EXPECT_TRUE(hasCmd(cs, 'L', {3800, 2168, 2800, 2200, 0, 1}));
+    EXPECT_TRUE(hasCmd(cs, 'L', {2800, 2200, 2800, 2200, 0, 1}));  // zero-length last ordinate
+    // Level texts (cm): 400/2 = 200, 834.15 - 200 = 634, 165.85 - 150 = 16, 300/2 = 150,
+    // adding up to the height 1000.
+    for (const char* t : {"200", "634", "16", "150"}) EXPECT_NE(text(cs, t), nullptr) << t;
+    EXPECT_TRUE(hasCmd(cs, 'Y', {3950, 900, 3950, 500, -25, 50, 1}));
+    EXPECT_TRUE(hasCmd(cs, 'Y', {3950, 900, 3950, 2168, 25, 50, 2}));
+    // Crossing ordinate 47.56 below the diagram, centred on its arrow:
+    // x = 21.026 x 47.56/2 + 2800 - 12.5 x 5 = 3237.498 -> 3237.
+    EXPECT_TRUE(hasCmd(cs, 'L', {3800, 2168, 3800, 2900, 0, 1}));
+    ASSERT_NE(text(cs, "47.56"), nullptr);
+    EXPECT_EQ(text(cs, "47.56")->v, (std::vector<long>{3237, 2850, 50, 50, 0, 3}));
+}
+
+TEST(SettlementCalc, DataErrorsStopWithTheirMessages) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    f.FLG_V.setText(1, 1, "399.9");  // heights add up to 999.9 < 1000
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::WidthMismatch);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "全高＞分割幅\r分割幅を再入力してください");
+    EXPECT_EQ(prompt.asked[0].title, "データエラー");
+    // the report keeps the full-section pages
+    EXPECT_EQ(lines(dir / "FT.pdt").back(), "$0  F-3OUT.pfm");
+
+    f = form("4000", "0");
+    f.T_gen[2] = "abc";
+    ScriptedPrompt p2;
+    EXPECT_EQ(cmdCal_Click(d, f, p2, kClock), CalcOutcome::InputError);
+    EXPECT_EQ(p2.asked.size(), 1u);
+
+    // A zero section stops with a message and leaves no report behind.
+    d.KentouNagasa(1) = 0;
+    d.HekiAtsu = {0, 0, 0};
+    f = form("4000", "0");
+    ScriptedPrompt p3;
+    EXPECT_EQ(cmdCal_Click(d, f, p3, kClock), CalcOutcome::CalcError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
+}
+
+}  // namespace
+}  // namespace zuv::settlement
