@@ -126,6 +126,13 @@ void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right
 data::TeibanKajuuRec Sel_KajuuRec(const data::TeibanKajuuRec& record0,
                                   const data::TeibanKajuuRec& record1, int direction);
 
+// Fills a bottom-slab load record of the direction with the floating-state
+// load: `value` with the label "浮:浮遊時" on every span, 0 and no label on a
+// footing that is present (a floating caisson's footings carry no water
+// pressure difference of their own); then the record's extremes.
+void Set_FuyuuKajuu(const data::DesignData& d, double value, data::TeibanKajuuRec& record,
+                    int direction);
+
 // The design-state family of a wall (KentouJoutaiKbn): 1 allowable-stress
 // method, 2 limit state under H11, under H19 3 with a design wave height on
 // the wall and 0 without.
