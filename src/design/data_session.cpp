@@ -1,5 +1,6 @@
 #include "design/data_session.h"
 
+#include "data/bar_series.h"
 #include "data/data_file.h"
 #include "data/defaults.h"
 #include "platform/prompt.h"
@@ -51,15 +52,20 @@ bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Promp
 }
 
 void Set_TekkinSeries(data::DesignData& d) {
-    static constexpr int16_t kJis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
-    static constexpr int16_t kTcvn[10] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
-    d.TekkinKei.fill(0);
+    // Diameter and nominal area pairwise in index order. Entries the series
+    // does not write keep what they held; only the first TekkinKeiSuu
+    // diameters are used.
+    const auto series = data::barSeries(d.TekkinKikaku);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        d.TekkinKei(static_cast<int>(i)) = series[i].diameter;
+        d.TekkinMenseki(series[i].diameter) = series[i].area;
+    }
+    d.TekkinKeiSuu = static_cast<int16_t>(series.size());
+    // The bar-size limits are indices into the series: the ten TCVN sizes end at 9.
     if (d.TekkinKikaku != 0) {
-        for (int i = 0; i < 10; ++i) d.TekkinKei(i) = kTcvn[i];
-        d.TekkinKeiSuu = 10;
-    } else {
-        for (int i = 0; i < 12; ++i) d.TekkinKei(i) = kJis[i];
-        d.TekkinKeiSuu = 12;
+        const int16_t last = static_cast<int16_t>(series.size() - 1);
+        if (d.TekkinJougen > last) d.TekkinJougen = last;
+        if (d.TekkinKagen > last) d.TekkinKagen = last;
     }
 }
 
