@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/khyo_table.h"
+#include "data/tekkin_table.h"
 #include "design/calc_driver.h"
 #include "design/data_session.h"
 #include "platform/clock.h"
@@ -181,6 +183,14 @@ int main(int argc, char** argv) {
         return kExitError;
     }
     d->AppPath = out;
+    d->ProgramPath = programFolder(argv[0]);
+    // The shipped tables, as the main window loads them at start-up and when
+    // the bar series is set; a calculation never runs on a missing table.
+    if (!zuv::data::Read_Khyo(*d, prompt) || !zuv::data::Read_NewTek(*d, d->TekkinKikaku, prompt)) {
+        std::cerr << "zuv-calc: the shipped tables in " << d->ProgramPath.string()
+                  << " cannot be read\n";
+        return kExitError;
+    }
     std::cout << "data file:   " << dataFile.string() << "\n"
               << "work folder: " << out.string() << "\n";
 

@@ -8,6 +8,8 @@
 
 #include "data/data_file_items.h"
 #include "data/data_file_legacy.h"
+#include "data/defaults.h"
+#include "data/tekkin_table.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
@@ -293,8 +295,8 @@ void transferDataFile(IO& io, D& d) {
     if constexpr (rd) {
         if (v <= 19) {
             // Stored as bar diameters in mm.
-            d.TekkinJougen = barSizeStep(d.TekkinJougen, d.TekkinKikaku);
-            d.TekkinKagen = barSizeStep(d.TekkinKagen, d.TekkinKikaku);
+            d.TekkinJougen = Get_KeiIndex(d.TekkinJougen, d.TekkinKikaku);
+            d.TekkinKagen = Get_KeiIndex(d.TekkinKagen, d.TekkinKikaku);
         }
         const int last = d.TekkinKikaku == 0 ? 11 : 9;
         io.check(d.TekkinJougen, 0, last, I("TekkinJougen"));
@@ -501,7 +503,7 @@ void transferDataFile(IO& io, D& d) {
                     }
                 }
     } else if constexpr (rd) {
-        setDefaultCheckPoints(d);
+        Set_KentouDefault(d);  // MomentBunkatsu is read
     }
 
     // Crack-width and chloride settings of the H11 standard.
@@ -561,7 +563,8 @@ void transferBars(IO& io, D& d, int set, int lastLocation) {
     for (int n = 0; n <= lastLocation; ++n) {
         io.header("部材情報", {0, n});
         for (int m = 1; m <= 5; ++m) {
-            for (int r = 1; r <= 9; ++r) io.dbl(d.TekkinAs(r, m, n, set), I("TekkinAs", r, m, n, set));
+            for (int r = 1; r <= 9; ++r)
+                io.dbl(d.TekkinAs(r, m, n, set), I("TekkinAs", r, m, n, set));
             io.end();
             for (int r = 1; r <= 9; ++r) {
                 io.i16(d.HaikinKei(r, m, n, set), I("HaikinKei", r, m, n, set));
@@ -638,10 +641,10 @@ std::optional<fs::path> existing(const fs::path& path) {
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (!in && !in.eof())
-        throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
+    if (in.bad()) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
     return bytes.str();
 }
 
@@ -688,7 +691,8 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
         const std::string from = previousBase.string() + ext;
         const std::string to = d.DataFileBase.string() + ext;
         if (from == to) continue;
-        if (auto source = existing(fs::path(from))) saveAtomically(fs::path(to), readBytes(*source));
+        if (auto source = existing(fs::path(from)))
+            saveAtomically(fs::path(to), readBytes(*source));
     }
 }
 
@@ -700,9 +704,10 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
         LayoutReader io(dataIn, 0);
         io.i16(version, I("DataFileVersion"));
         if (version > kCurrentDataFileVersion) {
-            prompt.message(PromptIcon::Information, "読み込みエラー",
-                           "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めま"
-                           "せん。\rデータの読み込みを中止します。");
+            prompt.message(
+                PromptIcon::Information, "読み込みエラー",
+                "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めま"
+                "せん。\rデータの読み込みを中止します。");
             return false;
         }
         io.check(version, 1, kCurrentDataFileVersion, I("DataFileVersion"));
@@ -729,6 +734,23 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
                        ".zud」が読み込めません。\r配筋データを破棄して読み込みを続行します。");
     d.HaikinKekkaFlag = 0;
     return true;
+}
+
+bool Open_DataFileKeepingCurrent(DesignData& d, const fs::path& file, Prompt& prompt,
+                                 const std::function<void(DesignData&)>& reset) {
+    const auto inUse = std::make_unique<StoredGroups>(d);
+    try {
+        reset(d);
+        d.DataFileName = file;
+        // The base of the companion files: the name without its extension.
+        d.DataFileBase = fs::path(file).replace_extension();
+        if (Read_DataFile(d, prompt)) return true;
+    } catch (...) {
+        inUse->restore(d);
+        throw;
+    }
+    inUse->restore(d);
+    return false;
 }
 
 }  // namespace zuv::data

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "data/design_data.h"
 #include "platform/prompt.h"
@@ -36,5 +37,14 @@ void Write_DataFile(const DesignData& d, const std::filesystem::path& previousBa
 // out of its range is RuntimeError naming the file, the line and the item;
 // d is then left exactly as it was on entry.
 bool Read_DataFile(DesignData& d, Prompt& prompt);
+
+// The open command's sequence around Read_DataFile, so that the data in use
+// survive a file that cannot be opened: names the file in d, runs `reset`
+// (the new-data reset and Set_DataDefault) and reads. When the file is
+// refused (false) or reading fails (the error passes on), d is put back as it
+// was before the call, its file name included, so a refused or broken file
+// never becomes the current data file.
+bool Open_DataFileKeepingCurrent(DesignData& d, const std::filesystem::path& file, Prompt& prompt,
+                                 const std::function<void(DesignData&)>& reset);
 
 }  // namespace zuv::data

@@ -29,7 +29,9 @@ std::string describe(const Item& item) {
     return out;
 }
 
-int LayoutWriter::version() const { return 42; }
+int LayoutWriter::version() const {
+    return 42;
+}
 
 void LayoutWriter::integer(long v) {
     separator();
@@ -61,7 +63,9 @@ void LayoutWriter::header(const char* text, std::initializer_list<int> numbers) 
     end();
 }
 
-std::string LayoutWriter::bytes() const { return toCp932(text_, path_.string()); }
+std::string LayoutWriter::bytes() const {
+    return toCp932(text_, path_.string());
+}
 
 void LayoutReader::i16(int16_t& v, const Item& item) {
     v = guarded(item, [&] { return in_.readInt16(); });
@@ -94,10 +98,10 @@ void LayoutReader::checkOneOf(long value, std::initializer_list<long> allowed,
 }
 
 void LayoutReader::outOfRange(long value, long lo, long hi, const Item& item) const {
-    throw RuntimeError(ErrorKind::BadData,
-                       in_.name() + ", line " + std::to_string(itemLine_) + ", item " +
-                           describe(item) + ": the value " + std::to_string(value) +
-                           " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
+    throw RuntimeError(ErrorKind::BadData, in_.name() + ", line " + std::to_string(itemLine_) +
+                                               ", item " + describe(item) + ": the value " +
+                                               std::to_string(value) + " is outside " +
+                                               std::to_string(lo) + " to " + std::to_string(hi));
 }
 
 // The record reader's own message ends with "(file ..., line ...)"; the

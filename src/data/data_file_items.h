@@ -22,11 +22,21 @@ struct Item {
     int index[4] = {0, 0, 0, 0};
 };
 
-inline Item I(const char* name) { return Item{name, 0, {0, 0, 0, 0}}; }
-inline Item I(const char* name, int a) { return Item{name, 1, {a, 0, 0, 0}}; }
-inline Item I(const char* name, int a, int b) { return Item{name, 2, {a, b, 0, 0}}; }
-inline Item I(const char* name, int a, int b, int c) { return Item{name, 3, {a, b, c, 0}}; }
-inline Item I(const char* name, int a, int b, int c, int e) { return Item{name, 4, {a, b, c, e}}; }
+inline Item I(const char* name) {
+    return Item{name, 0, {0, 0, 0, 0}};
+}
+inline Item I(const char* name, int a) {
+    return Item{name, 1, {a, 0, 0, 0}};
+}
+inline Item I(const char* name, int a, int b) {
+    return Item{name, 2, {a, b, 0, 0}};
+}
+inline Item I(const char* name, int a, int b, int c) {
+    return Item{name, 3, {a, b, c, 0}};
+}
+inline Item I(const char* name, int a, int b, int c, int e) {
+    return Item{name, 4, {a, b, c, e}};
+}
 
 std::string describe(const Item& item);
 

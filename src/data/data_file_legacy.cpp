@@ -88,17 +88,16 @@ void normaliseOptions(DesignData& d) {
     for (int16_t* o : {&d.TotsuShoriTeiban, &d.TotsuShoriFooting}) keepOr(*o, {2, 3, 4}, 1);
     for (int16_t* o : {&d.TeibanKajuuSaiyou, &d.SokuhekiKajuuSaiyou, &d.HirouKeiSaiyou})
         keepOr(*o, {2, 3}, 1);
-    for (int16_t* o :
-         {&d.MarumeHouhou, &d.FutsuriaiHoseiSw, &d.HaatsuMinusShori, &d.SiyouKaburiSw,
-          &d.JoutaiHyoujiSw, &d.KajuuMojiSizeSw, &d.FutaJuuryouSw, &d.FutsuriaiHoseiSw2,
-          &d.LambdaKeisuu, &d.MatSeisuiatsuSw, &d.TekkinKeiSaiyou, &d.EnkabutsuKentouSw,
-          &d.GuukakuHaatsuKouryo})
+    for (int16_t* o : {&d.MarumeHouhou, &d.FutsuriaiHoseiSw, &d.HaatsuMinusShori, &d.SiyouKaburiSw,
+                       &d.JoutaiHyoujiSw, &d.KajuuMojiSizeSw, &d.FutaJuuryouSw,
+                       &d.FutsuriaiHoseiSw2, &d.LambdaKeisuu, &d.MatSeisuiatsuSw,
+                       &d.TekkinKeiSaiyou, &d.EnkabutsuKentouSw, &d.GuukakuHaatsuKouryo})
         keepOr(*o, {2}, 1);
     for (int16_t* o : {&d.KetaKajuu, &d.KetaMoment}) keepOr(*o, {2}, 3);
-    for (int16_t* o : {&d.NukedashiHaba, &d.YokoZuMuki, &d.TeibanZenShutsuryoku, &d.YouatsuHani,
-                       &d.NukedashiIchi, &d.NaibuSuiatsuSw, &d.RikugawaSaikaSw, &d.TekkinKikaku,
-                       &d.Teitou, &d.GouseiKajuuKanzan, &d.TeitouPattern,
-                       &d.TeitouTeibanShouryakuSw, &d.HaimenDoatsuSw})
+    for (int16_t* o :
+         {&d.NukedashiHaba, &d.YokoZuMuki, &d.TeibanZenShutsuryoku, &d.YouatsuHani,
+          &d.NukedashiIchi, &d.NaibuSuiatsuSw, &d.RikugawaSaikaSw, &d.TekkinKikaku, &d.Teitou,
+          &d.GouseiKajuuKanzan, &d.TeitouPattern, &d.TeitouTeibanShouryakuSw, &d.HaimenDoatsuSw})
         keepOr(*o, {1}, 0);
     keepOr(d.YobiOption1, {1, 3, 4}, 2);
     keepOr(d.KomeMarkHyouji, {1, 2}, 0);
@@ -115,18 +114,6 @@ void normaliseThreshold(DesignData& d) {
 void setDefaultTideLevels(DesignData& d) {
     for (int dir = 0; dir <= 1; ++dir)
         for (int k = 1; k <= 8; ++k) d.KentouChoui(k, dir) = (k == 4 || k == 8) ? 0 : 1;
-}
-
-void setDefaultCheckPoints(DesignData& d) {
-    const int16_t last = static_cast<int16_t>(d.MomentBunkatsu + 1);
-    struct Point { int a, b, c; int16_t line, grid; };
-    const Point points[] = {{1, 1, 1, 1, last}, {1, 2, 1, 1, 1}, {2, 1, 1, 1, last},
-                            {2, 2, 1, 3, last}, {1, 1, 2, 1, 3},  {1, 2, 2, 1, 5},
-                            {2, 1, 2, 1, 3},    {2, 2, 2, 3, 3}};
-    for (const Point& p : points) {
-        d.KentouTenK(p.a, p.b, p.c) = p.line;
-        d.KentouTenJ(p.a, p.b, p.c) = p.grid;
-    }
 }
 
 void completeOldDynamicPressure(DesignData& d, int v) {
@@ -156,16 +143,6 @@ void completeChlorideSettings(DesignData& d, int v) {
     // The program no longer lets k1 and the number of layers be entered.
     d.Enka.K1 = 1.0;
     d.Enka.Dansuu = 1.0;
-}
-
-int16_t barSizeStep(int diameter, int series) {
-    static constexpr int kJis[] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38};
-    static constexpr int kTcvn[] = {10, 12, 14, 16, 18, 20, 22, 25, 28};
-    const int* bounds = series == 0 ? kJis : kTcvn;
-    const int count = series == 0 ? 11 : 9;
-    for (int step = 0; step < count; ++step)
-        if (diameter <= bounds[step]) return static_cast<int16_t>(step);
-    return static_cast<int16_t>(count);
 }
 
 void renumberOldRebarLocations(DesignData& d, int lastLocation) {

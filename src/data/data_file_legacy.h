@@ -28,20 +28,12 @@ void normaliseThreshold(DesignData& d);
 // the spare levels 4 and 8.
 void setDefaultTideLevels(DesignData& d);
 
-// The fatigue check points of files before version 14 (they depend on
-// MomentBunkatsu, already read).
-void setDefaultCheckPoints(DesignData& d);
-
 // Dynamic water pressure items an older version lacks.
 void completeOldDynamicPressure(DesignData& d, int v);
 
 // The H11 crack-width and chloride settings after their lines (or in place
 // of them below version 16).
 void completeChlorideSettings(DesignData& d, int v);
-
-// Step of a bar diameter (mm) in the size list of a series (0 JIS, else
-// TCVN): the bar limits of files up to version 19 are stored as diameters.
-int16_t barSizeStep(int diameter, int series);
 
 // Files up to version 20 numbered the rebar locations differently: the
 // cells of bar set 0 are moved to the current numbering.
@@ -83,10 +75,17 @@ void readOldWaveHeights(IO& io, DesignData& d) {
     io.dbl(serviceability, I("SekkeiHakou, serviceability"));
     int first = 0, last = -1;
     switch (d.YobiOption1) {
-        case 1: first = last = 1; break;
-        case 2: first = 0, last = 1; break;
-        case 4: first = 0, last = 3; break;
-        default: break;
+        case 1:
+            first = last = 1;
+            break;
+        case 2:
+            first = 0, last = 1;
+            break;
+        case 4:
+            first = 0, last = 3;
+            break;
+        default:
+            break;
     }
     for (int w = first; w <= last; ++w) {
         d.SekkeiHakou(0, w) = ultimate;

@@ -42,13 +42,14 @@ void ClearChosenBars(data::DesignData& d, int first) {
 bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt) {
     if (!std::filesystem::is_regular_file(file))
         throw RuntimeError(ErrorKind::FileError, "データファイルがありません: " + file.string());
-    d.DataFileName = file;
-    d.DataFileBase = std::filesystem::path(file).replace_extension();
-    DataSyokika(d);
-    data::Set_DataDefault(d);
-    if (!data::Read_DataFile(d, prompt)) return false;
-    Set_TekkinSeries(d);
-    return true;
+    // A refused or broken file never becomes the current data: the data in use
+    // are put back as they were.
+    const bool opened = data::Open_DataFileKeepingCurrent(d, file, prompt, [](data::DesignData& m) {
+        DataSyokika(m);
+        data::Set_DataDefault(m);
+    });
+    if (opened) Set_TekkinSeries(d);
+    return opened;
 }
 
 void Set_TekkinSeries(data::DesignData& d) {

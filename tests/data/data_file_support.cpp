@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/cp932.h"
+#include "platform/vb_number.h"
 
 namespace zuv::data::testing {
 
@@ -19,6 +20,7 @@ namespace {
 // significant digits in decimal, so any writer that keeps 15 digits keeps them.
 class Counter {
 public:
+    explicit Counter(int start) : k_(start) {}
     double next() { return ++k_ * 0.25; }
     int16_t nextInt(int lo, int hi) { return static_cast<int16_t>(lo + (i_++ % (hi - lo + 1))); }
 
@@ -43,8 +45,8 @@ void fillRange(A& a, int from, int to, Counter& c) {
 
 }  // namespace
 
-void fillStoredItems(DesignData& d, const ModelKind& kind) {
-    Counter c;
+void fillStoredItems(DesignData& d, const ModelKind& kind, int start) {
+    Counter c(start);
     d.GyoumuMei = "岸壁ケーソン, 第1工区";  // a comma inside a text
     const char* walls[] = {"法線直角方向側壁", "前壁", "後壁", "堤幹側側壁", "平行壁"};
     for (int k = 0; k <= 4; ++k) d.HekiName(k) = walls[k];
@@ -172,7 +174,8 @@ void fillStoredItems(DesignData& d, const ModelKind& kind) {
     }
     for (int dir = 0; dir <= 1; ++dir)
         for (int k = 1; k <= 20; ++k)
-            d.HanryokuData(k, dir) = {c.next(), c.next(), c.next(), static_cast<int16_t>(1 + k % 2)};
+            d.HanryokuData(k, dir) = {c.next(), c.next(), c.next(),
+                                      static_cast<int16_t>(1 + k % 2)};
     for (int dir = 0; dir <= 1; ++dir)
         for (int k = 1; k <= 16; ++k) {
             d.Youatsu(k, dir) = c.next();
@@ -311,6 +314,358 @@ void writeTextFile(const fs::path& path, const std::string& utf8) {
 void nameDataFile(DesignData& d, const fs::path& base) {
     d.DataFileBase = base;
     d.DataFileName = fs::path(base) += ".zuv";
+}
+
+}  // namespace zuv::data::testing
+
+// ---- files of older versions -------------------------------------------------
+//
+// What the program of each version wrote, group by group, from the history of
+// the file layout. Written apart from the reader: a fault of the reader's
+// version rules shows as a mismatch here.
+
+namespace zuv::data::testing {
+
+namespace {
+
+class OldText {
+public:
+    OldText& n(double v) { return item(generalNumber(v)); }
+    OldText& i(long v) { return item(std::to_string(v)); }
+    OldText& s(const std::string& v) { return item("\"" + v + "\""); }
+    OldText& blank() { return item(""); }
+    template <class A>
+    OldText& range(const A& a, int from, int to) {
+        for (int k = from; k <= to; ++k) n(a(k));
+        return *this;
+    }
+    void end() {
+        text_ += "\r\n";
+        first_ = true;
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    OldText& item(const std::string& v) {
+        if (!first_) text_ += ',';
+        text_ += v;
+        first_ = false;
+        return *this;
+    }
+    std::string text_;
+    bool first_ = true;
+};
+
+// Bar diameters of the two series by step (the size lists of the input page).
+int diameterOf(int step, int series) {
+    static const int kJis[] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    static const int kTcvn[] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+    return series == 0 ? kJis[step] : kTcvn[step];
+}
+
+void writeRanks(OldText& t, const NamiHirouRec& n) {
+    for (int r = 1; r <= 15; ++r) {
+        for (int p = 0; p <= 9; ++p) t.n(n.Ti(r, 3 + p)).n(n.Ti(r, 14 + p));
+        t.end();
+        for (int k = 24; k <= 27; ++k) t.n(n.Ti(r, k));
+        t.i(n.Kbn1(r));
+        t.end();
+        t.n(n.Ti(r, 0)).n(n.Ti(r, 1));
+        t.end();
+        for (int k = 0; k <= 3; ++k) t.n(n.Hanryoku(r, k));
+        t.i(n.Kbn2(r));
+        t.end();
+    }
+}
+
+}  // namespace
+
+std::string oldDataFileText(const DesignData& m, int v) {
+    OldText t;
+    t.i(v).end();
+    if (v >= 32) t.s(m.GyoumuMei).end();
+    if (v >= 24) {
+        for (int k = 0; k <= 3; ++k) t.s(m.HekiName(k));
+        t.s(m.UmiRikuName(0)).s(m.UmiRikuName(1));
+        t.s(m.TeitouTeikanName(0)).s(m.TeitouTeikanName(1));
+        if (v >= 25) t.s(m.HekiName(4));
+        t.end();
+    }
+    t.i(m.SekkeiHouhou).i(m.Kouzou).i(m.SokuhekiSayouHaba).i(m.SokuhekiKanzan);
+    t.i(m.HanchiKouryoMask).i(m.TeibanHaikinJun).i(m.TekkinPitchCode).i(m.NukedashiHani);
+    t.i(m.ShihenKeisan).i(m.FootingSendanDanmen).end();
+    t.i(m.LwlKentouSw).i(m.TotsuShoriTeiban).i(m.TeibanKajuuSaiyou).i(m.KetaKajuu);
+    t.i(m.KetaMoment).i(m.NukedashiKajuuSw).i(m.YobiOption1).i(m.FutsuriaiHoseiSw);
+    t.i(m.HaatsuMinusShori).i(m.MarumeHouhou).end();
+    t.i(m.SuetsukeKajuuSw).i(m.TaishouHaikinSw).i(m.TotsuShoriFooting).i(m.JoutaiHyoujiSw);
+    t.i(m.KajuuMojiSizeSw).i(m.FutaJuuryouSw).i(m.FutsuriaiHoseiSw2).i(m.LambdaKeisuu);
+    t.i(m.SeionKentouSw).i(m.MatSeisuiatsuSw).end();
+    t.i(m.SiyouKaburiSw).i(m.HirouGairyokuSw).i(m.HirouKoubanSw).i(m.HirouKeiSaiyou);
+    t.i(m.TekkinKeiSaiyou).i(m.EnkabutsuKentouSw).i(m.JidouHaikinRule).i(m.YouatsuHani);
+    t.i(m.NukedashiHaba).i(m.GuukakuHaatsuKouryo).end();
+    if (v >= 17) {
+        t.i(m.NukedashiIchi).i(m.NaibuSuiatsuSw).i(m.RikugawaSaikaSw).i(m.SokuhekiKajuuSaiyou);
+        t.i(m.TekkinKikaku).n(m.SikiiTi).i(m.Teitou).i(m.TeitouPattern).i(m.Kijun2007Sw);
+        t.i(m.ZenmenHakou).end();
+    }
+    if (v >= 28) {
+        t.i(m.SendanModel).i(m.LySaiyou).i(m.GouseiKajuuKanzan).i(m.K2NyuuryokuSw).n(m.K2Ti);
+        t.i(m.FutsuriaiHosei2007).i(m.YokoZuMuki).i(m.TeibanZenShutsuryoku);
+        t.i(m.ZenmenHakouHirou).i(m.TeitouTeibanShouryakuSw).end();
+    }
+    if (v >= 32) {
+        t.i(m.KomeMarkHyouji).i(m.HaimenDoatsuSw);
+        for (int k = 0; k < 8; ++k) t.blank();
+        t.end();
+    }
+    if (v >= 19) {
+        for (int dir = 0; dir <= (v >= 21 ? 1 : 0); ++dir)
+            for (int k = 1; k <= 8; ++k) t.i(m.KentouChoui(k, dir));
+        t.end();
+    }
+    t.range(m.Hyoukou, 1, 3).end();
+    t.range(m.Sunpou, 1, 4).end();
+    t.n(m.Sunpou(5));
+    if (v <= 33) t.n(m.Sunpou(11));
+    t.range(m.Sunpou, 12, 20);
+    if (v >= 11) t.n(m.Sunpou(36));
+    if (v >= 16) t.n(m.Sunpou(38));
+    t.end();
+    if (v >= 34) t.n(m.HekiAtsu.Zenpeki).n(m.HekiAtsu.Kouheki).n(m.HekiAtsu.Sokuheki).end();
+    t.i(m.Shitsusuu(1)).i(m.Shitsusuu(2)).end();
+    t.range(m.Hyoukou, 10, 15);
+    if (v >= 16) t.s(m.KihonJouken.NiniChouiName);
+    t.end();
+    const auto& f = m.FootingData(0);
+    if (v >= 16) t.i(f.Kbn);
+    t.n(f.Haba(2)).n(f.SakiTaka(2)).n(f.NekoneTaka(2)).n(f.KaburiShita);
+    if (v >= 5) t.n(f.KaburiUe);
+    if (v >= 12) t.n(f.Hanchi(2));
+    t.end();
+    auto sekisai = [&](int b) {
+        for (int a = 1; a <= 4; ++a) t.n(m.FootingSekisai(v >= 8 ? a : 5 - a, b, 0));
+        t.end();
+    };
+    if (v >= 16) {
+        for (int b = 1; b <= 5; ++b) sekisai(b);
+    } else if (v >= 14) {
+        for (int b : {1, 2, 4, 5}) sekisai(b);
+    } else {
+        sekisai(1);
+        if (v >= 4) {
+            sekisai(4);
+            sekisai(5);
+        }
+    }
+    t.n(m.ChuuzumeSeishiDoatsuKeisuu).end();
+    t.range(m.KihonJouken.TaniJuuryou, 1, v >= 16 ? 10 : v >= 11 ? 8 : v >= 6 ? 7 : 6).end();
+    if (v >= 33) {
+        t.range(m.JousaiSokuhekiJoji, 0, 1).end();
+        t.range(m.JousaiSokuhekiJishin, 0, 1).end();
+        for (int u = 0; u <= 7; ++u) t.n(m.JousaiTeibanJoji(u)).n(m.JousaiTeibanJishin(u)).end();
+    } else {
+        t.n(m.JousaiSokuhekiJoji(0)).n(m.JousaiSokuhekiJishin(0)).end();
+    }
+    t.range(m.KihonJouken.SekisaiKajuu, 1, v >= 16 ? 3 : v >= 14 ? 2 : 1).end();
+    for (int e = 0; e <= (v >= 37 ? 1 : v >= 35 ? 0 : -1); ++e)
+        t.i(m.TsuikaJijuuShitsu(e)).n(m.TsuikaJijuu(e)).end();
+    t.i(m.MomentBunkatsu).end();
+    if (v <= 19)
+        t.i(diameterOf(m.TekkinJougen, m.TekkinKikaku))
+            .i(diameterOf(m.TekkinKagen, m.TekkinKikaku));
+    else
+        t.i(m.TekkinJougen).i(m.TekkinKagen);
+    if (v <= 2) t.i(0);
+    t.end();
+    if (v >= 21) {
+        for (int s = 0; s <= 1; ++s)
+            for (int w = 0; w <= 3; ++w) t.n(m.SekkeiHakou(s, w));
+    } else if (v >= 18) {
+        for (int s = 0; s <= 1; ++s)
+            for (int w = 0; w <= 2; ++w) t.n(m.SekkeiHakou(s, w));
+    } else {
+        t.n(m.SekkeiHakou(0, 1)).n(m.SekkeiHakou(1, 1));  // the front wall's heights
+    }
+    t.end();
+    if (v >= 28) {
+        for (int s = 0; s <= 1; ++s)
+            for (int w = 0; w <= 3; ++w)
+                for (int k = 0; k <= 2; ++k) t.n(m.SekkeiHakouNaibu(s, w, k));
+        t.end();
+    }
+    auto bunpu = [&](const AtsuBunpuRec& b) {
+        t.range(b.Atsu, 1, 10).end();
+        t.range(b.Ichi, 1, 10).end();
+    };
+    if (v >= 16) {
+        for (int dir = 0; dir <= (v >= 21 ? 1 : 0); ++dir)
+            for (int c = 1; c <= 8; ++c) bunpu(m.HaatsuBunpu(c, dir));
+    } else {
+        for (int c : {1, 2, 5, 6}) bunpu(m.HaatsuBunpu(c, 0));
+    }
+    if (v >= 13)
+        for (int c = 1; c <= 4; ++c) bunpu(m.DoatsuBunpu(c));
+    auto hanryoku = [&](const HanryokuRec& h) {
+        t.n(h.Haba).n(h.Dai).n(h.Shou).i(h.DaiGawa).end();
+    };
+    const int oldCases[] = {1, 2, 5, 6, 9, 10, 13, 14, 17, 18};
+    if (v >= 16) {
+        for (int c = 1; c <= 20; ++c) hanryoku(m.HanryokuData(c, 0));
+    } else {
+        for (int c : oldCases) hanryoku(m.HanryokuData(c, 0));
+    }
+    if (v >= 22)
+        for (int c = 1; c <= 20; ++c) hanryoku(m.HanryokuData(c, 1));
+    auto uplift = [&](double u) { t.n(u).blank().blank().end(); };
+    if (v >= 16) {
+        for (int c = 1; c <= 16; ++c) uplift(m.Youatsu(c, 0));
+    } else {
+        for (int k = 0; k < 8; ++k) uplift(m.Youatsu(oldCases[k], 0));
+    }
+    if (v >= 22)
+        for (int c = 1; c <= 16; ++c) uplift(m.Youatsu(c, 1));
+    if (v >= 26) {
+        t.i(m.YouatsuDaikeiSw).end();
+        for (int dir = 0; dir <= 1; ++dir)
+            for (int c = 1; c <= 16; ++c) uplift(m.Youatsu2(c, dir));
+    }
+    if (v >= 28) {
+        t.n(m.DousuiatsuJibanTaka).n(m.SekkeiShindo);
+        if (v >= 29)
+            for (int w = 0; w <= 3; ++w) t.i(m.DousuiatsuKentouSw(w));
+        if (v >= 42) t.i(m.DousuiatsuJougenSw).n(m.DousuiatsuJougen);
+        t.end();
+    }
+    t.range(m.KihonJouken.KyoyouOuryoku, 1, 3).end();
+    t.n(m.Fyk);
+    if (v >= 2) t.n(m.Fuk);
+    t.n(m.Fck).n(m.WlimKeisuuSoto).n(m.WlimKeisuuUchi);
+    if (v >= 14) t.n(m.EpsSokuheki(0)).n(m.EpsTeiban(0)).n(m.EpsKakuheki);
+    t.n(m.Es).n(m.Ec);
+    if (v >= 42) t.n(m.EpsSokuheki(1)).n(m.EpsTeiban(1)).n(m.EpsFooting);
+    t.end();
+    const auto& k = m.AnzenKeisuuK;
+    t.n(k.JojiTeiban_Jijuu).n(k.JojiTeiban_JijuuS).end();
+    t.n(k.JojiTeiban_Seisuiatsu).n(k.JojiTeiban_SeisuiatsuS).end();
+    t.n(k.JojiSokuheki_NaibuSuiatsu).n(k.JojiSokuheki_NaibuSuiatsuS).end();
+    t.n(k.JojiSokuheki_NaibuDoatsu).n(k.JojiSokuheki_NaibuDoatsuS).end();
+    t.n(k.JojiTeiban_TeibanHanryoku).n(k.JojiTeiban_TeibanHanryokuS).end();
+    t.n(k.JojiTeiban_Jousai).n(k.JojiTeiban_JousaiS).end();
+    t.n(k.JishinTeiban_Jijuu).end();
+    t.n(k.JishinTeiban_Seisuiatsu).end();
+    t.n(k.JishinTeiban_Jousai).end();
+    t.n(k.JishinTeiban_JishinHanryoku).end();
+    if (v >= 27) {
+        t.n(k.JishinSokuheki_NaibuSuiatsu).end();
+        t.n(k.JishinSokuheki_NaibuDoatsu).end();
+        t.n(k.JishinSokuheki_Dousuiatsu).end();
+    }
+    t.n(k.FuyuuTeiban_Jijuu).n(k.FuyuuTeiban_JijuuS).end();
+    t.n(k.SuetsukeKakuheki_Suetsuke).n(k.SuetsukeKakuheki_SuetsukeS).end();
+    t.n(k.FuyuuTeiban_Seisuiji).n(k.FuyuuTeiban_SeisuijiS).end();
+    t.n(k.FuyuuSokuheki_Seisuiji).n(k.FuyuuSokuheki_SeisuijiS).end();
+    // The 43 breakwater factors in record order, in lines of these sizes.
+    std::array<double, 43> b;
+    static_assert(sizeof(AnzenKeisuuBRec) == sizeof b);
+    std::memcpy(b.data(), static_cast<const void*>(&m.AnzenKeisuuB), sizeof b);
+    std::size_t at = 0;
+    for (int size : {2, 2, 2, 2, 2, 3, 3, 2, 2, 3, 2, 3, 3, 2, 2, 2, 2, 2, 2}) {
+        for (int x = 0; x < size; ++x) t.n(b[at++]);
+        t.end();
+    }
+    const auto& z = m.ZairyouKeisuu;
+    t.n(z.Gc).n(z.GcSiyou).n(z.GcHirou).n(z.Gs).n(z.GsSiyou).n(z.GsHirou).end();
+    const auto& bz = m.BuzaiKeisuu;
+    t.n(bz.Mage).n(bz.MageJishin).n(bz.SendanConc).n(bz.SendanConcJishin);
+    if (v >= 10) t.n(bz.SendanHokyou).n(bz.SendanHokyouJishin);
+    t.n(bz.MageSiyou).n(bz.MageHirou).end();
+    const auto& kz = m.KouzouKeisuu;
+    t.n(kz.Jishin).n(kz.Syuukyoku).n(kz.Siyou).n(kz.Hirou).blank().blank().blank().blank().end();
+    for (int dir = 0; dir <= (v >= 23 ? 1 : 0); ++dir) {
+        const auto& n = m.NamiHirou(dir);
+        t.n(n.Choui).n(n.Dai).n(n.Shou).n(n.Haba).i(n.Kbn).end();
+        if (dir == 0 && v >= 14) t.n(n.SekisaiShitsu).range(n.Sekisai, 1, 4).end();
+        writeRanks(t, n);
+        if (dir == 0 && v >= 14) {
+            for (int c = 1; c <= 2; ++c)
+                for (int a = 1; a <= 2; ++a)
+                    for (int bb = 1; bb <= 2; ++bb)
+                        t.i(m.KentouTenK(a, bb, c)).i(m.KentouTenJ(a, bb, c)).end();
+        }
+        if (dir == 0 && v >= 16) {
+            const auto& e = m.Enka;
+            t.n(e.K1).n(e.Dansuu).n(e.Gcl).n(e.Clim).n(e.Nensuu).n(e.Dk).n(e.D0).end();
+            t.range(e.C0, 0, 5).end();
+        }
+    }
+    if (v >= 40) {
+        t.i(m.YuukouKaburiSw).end();
+        t.range(m.KaburiKasanSokuhekiSoto, 0, 1).end();
+        t.range(m.KaburiKasanSokuhekiUchi, 0, 1).end();
+        t.range(m.KaburiKasanTeibanShita, 0, 1).end();
+        t.range(m.KaburiKasanTeibanUe, 0, 1).end();
+        t.blank().blank().end();
+    }
+    if (v >= 41) {
+        t.range(m.K2Footing, 0, 1).end();
+        t.n(m.SigmaSlGendo).end();
+    }
+    t.i(2007).end();
+    return t.take();
+}
+
+std::string oldCompanionText(const DesignData& m, int v) {
+    OldText t;
+    const int last = v < 10 ? 40 : v <= 22 ? 52 : 82;
+    auto bars = [&](int set) {
+        for (int n = 0; n <= last; ++n) {
+            t.s("部材情報").i(0).i(n).end();
+            for (int c = 1; c <= 5; ++c) {
+                for (int r = 1; r <= 9; ++r) t.n(m.TekkinAs(r, c, n, set));
+                t.end();
+                for (int r = 1; r <= 9; ++r) t.i(m.HaikinKei(r, c, n, set));
+                t.end();
+                for (int r = 1; r <= 9; ++r) t.i(m.HaikinKei2(r, c, n, set));
+                t.end();
+            }
+        }
+    };
+    auto flags = [&](int set) {
+        t.s("状態部分開始").end();
+        for (int n = 0; n <= last; ++n) {
+            t.s("部材状態").i(n).end();
+            for (int c = 1; c <= 5; ++c) {
+                for (int r = 1; r <= 9; ++r) t.i(m.HaikinFlag(r, c, n, set));
+                t.end();
+            }
+        }
+    };
+    t.i(m.HaikinKekkaFlag).i(m.HaikinHenshuuFlag).end();
+    bars(0);
+    if (v <= 15) {
+        // Two blocks of check values that later versions no longer keep.
+        for (int block = 0; block < 2; ++block)
+            for (int n = 0; n <= last; ++n) {
+                t.s("部材情報").i(block).i(n).end();
+                for (int line = 0; line < 15; ++line) {
+                    for (int r = 1; r <= 9; ++r) t.n(0.5 * r + line);
+                    t.end();
+                }
+            }
+    }
+    if (v >= 3) flags(0);
+    if (v >= 9) {
+        t.s("フーチングのせん断補強筋に関して").end();
+        for (int i = 1; i <= 2; ++i) {
+            const auto& s = m.SendanHokyou(i);
+            t.i(s.Kei).n(s.Kankaku).n(s.Honsuu).n(s.Kakudo).end();
+        }
+    }
+    if (v >= 23) {
+        bars(1);
+        flags(1);
+    }
+    return t.take();
 }
 
 }  // namespace zuv::data::testing

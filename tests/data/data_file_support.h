@@ -23,8 +23,10 @@ struct ModelKind {
 // Every item that the data file and its companion store gets a distinct
 // value (multiples of 0.25, exact in binary and short in decimal), option
 // codes valid for their lists, indices in their ranges. Items that reading
-// derives rather than stores are set as reading derives them.
-void fillStoredItems(DesignData& d, const ModelKind& kind);
+// derives rather than stores are set as reading derives them. The values
+// count up from start·0.25, so two models filled with different starts
+// differ in every numeric item.
+void fillStoredItems(DesignData& d, const ModelKind& kind, int start = 0);
 
 // A fresh folder under the temporary directory, removed at destruction.
 class ScratchFolder {

@@ -2,6 +2,7 @@
 // writing and reading back, a fixture written by hand from the file layout,
 // refusals and malformed files, and the settlement files of a save as.
 #include "data/data_file.h"
+#include "data/defaults.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,13 @@ TEST_P(RoundTrip, ReadingGivesBackTheModelAndWritingAgainTheSameBytes) {
     EXPECT_EQ(testing::readFileBytes(dir.file("again.zud")), rebarBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RoundTrip,
-    ::testing::Values(ModelKind{"LimitStateQuayWallHalfUp", 1, 1, 0, 2},
-                      ModelKind{"AllowableStressQuayWallHalfEven", 0, 1, 0, 1},
-                      ModelKind{"LimitStateBreakwaterHalfEven", 1, 2, 0, 1},
-                      ModelKind{"AllowableStressBreakwaterHalfUp", 0, 2, 0, 2},
-                      ModelKind{"HeadCaisson", 1, 2, 1, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip,
+                         ::testing::Values(ModelKind{"LimitStateQuayWallHalfUp", 1, 1, 0, 2},
+                                           ModelKind{"AllowableStressQuayWallHalfEven", 0, 1, 0, 1},
+                                           ModelKind{"LimitStateBreakwaterHalfEven", 1, 2, 0, 1},
+                                           ModelKind{"AllowableStressBreakwaterHalfUp", 0, 2, 0, 2},
+                                           ModelKind{"HeadCaisson", 1, 2, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The file form itself: CP932 bytes, CR LF, quoted texts, the trailer.
 TEST(DataFileWriter, WritesCodePage932LinesWithTheVersionFirstAndTheTrailerLast) {
@@ -89,7 +89,9 @@ std::string numbers(int line, int count) {
     }
     return s;
 }
-double at(int line, int position) { return line + position / 100.0; }
+double at(int line, int position) {
+    return line + position / 100.0;
+}
 
 std::string handWrittenDataFile() {
     std::vector<std::string> l(372);
@@ -170,8 +172,12 @@ int16_t mainBar(int r, int m, int n, int set) {
     static const int16_t kDia[] = {0, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
     return kDia[(r + 2 * m + n + set) % 12];
 }
-int16_t secondBar(int r, int m, int n, int set) { return mainBar(r + 5, m, n, set); }
-int16_t flagOf(int r, int m, int n, int set) { return static_cast<int16_t>((r * m + n + set) % 4); }
+int16_t secondBar(int r, int m, int n, int set) {
+    return mainBar(r + 5, m, n, set);
+}
+int16_t flagOf(int r, int m, int n, int set) {
+    return static_cast<int16_t>((r * m + n + set) % 4);
+}
 
 std::string handWrittenCompanion() {
     std::ostringstream s;
@@ -399,13 +405,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TruncatedDataFile",
                 [](std::string& data, std::string&) { data = joinLines(splitLines(data), 200); },
                 ErrorKind::FileError,
-                {"bad.zuv", "line 201", "AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu", "past end of file"}},
-        BadFile{"TextWhereANumberStands",
-                [](std::string& data, std::string&) {
-                    replaceLine(data, 13, "13.01,abc,13.03,13.04");
-                },
-                ErrorKind::BadData,
-                {"bad.zuv", "line 13", "Sunpou(2)", "abc"}},
+                {"bad.zuv", "line 201", "AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu",
+                 "past end of file"}},
+        BadFile{
+            "TextWhereANumberStands",
+            [](std::string& data, std::string&) { replaceLine(data, 13, "13.01,abc,13.03,13.04"); },
+            ErrorKind::BadData,
+            {"bad.zuv", "line 13", "Sunpou(2)", "abc"}},
         BadFile{"RoomCountOutOfRange",
                 [](std::string& data, std::string&) { replaceLine(data, 16, "4,9"); },
                 ErrorKind::BadData,
@@ -428,18 +434,16 @@ INSTANTIATE_TEST_SUITE_P(
                 [](std::string& data, std::string&) { replaceLine(data, 37, "70000,37.02"); },
                 ErrorKind::Overflow,
                 {"line 37", "TsuikaJijuuShitsu(0)"}},
-        BadFile{"CompanionDiameterOutOfRange",
-                [](std::string&, std::string& rebar) {
-                    replaceLine(rebar, 4, "60,0,0,0,0,0,0,0,0");
-                },
-                ErrorKind::BadData,
-                {"bad.zud", "line 4", "HaikinKei(1,1,0,0)", "60"}},
-        BadFile{"TruncatedCompanion",
-                [](std::string&, std::string& rebar) {
-                    rebar = joinLines(splitLines(rebar), 3000);
-                },
-                ErrorKind::FileError,
-                {"bad.zud", "past end of file"}}),
+        BadFile{
+            "CompanionDiameterOutOfRange",
+            [](std::string&, std::string& rebar) { replaceLine(rebar, 4, "60,0,0,0,0,0,0,0,0"); },
+            ErrorKind::BadData,
+            {"bad.zud", "line 4", "HaikinKei(1,1,0,0)", "60"}},
+        BadFile{
+            "TruncatedCompanion",
+            [](std::string&, std::string& rebar) { rebar = joinLines(splitLines(rebar), 3000); },
+            ErrorKind::FileError,
+            {"bad.zud", "past end of file"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFileReader, RefusesANewerVersionWithItsMessageAndReadsNothing) {
@@ -479,7 +483,7 @@ TEST(DataFileReader, MissingCompanionIsToldAndLeavesNoRebarResults) {
                                         ".zud」が読み込めません。\r"
                                         "配筋データを破棄して読み込みを続行します。");
     EXPECT_EQ(d->HaikinKekkaFlag, 0);
-    EXPECT_EQ(d->HaikinHenshuuFlag, 1);     // keeps its value
+    EXPECT_EQ(d->HaikinHenshuuFlag, 1);        // keeps its value
     EXPECT_EQ(d->HaikinKei(1, 1, 51, 0), 22);  // the cells keep theirs
     EXPECT_EQ(d->GyoumuMei, "港湾ケーソン,試験");
 }
@@ -623,6 +627,81 @@ TEST(DataFileWriter, AFolderThatCannotBeWrittenIsAFileError) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::FileError);
     }
+}
+
+}  // namespace
+}  // namespace zuv::data
+
+namespace zuv::data {
+namespace {
+
+// The open command keeps the data in use, file name included, when the file
+// it tries is broken or refused.
+TEST(OpenDataFileKeepingCurrent, ABrokenOrRefusedFileLeavesTheDataInUse) {
+    ScratchFolder dir("open");
+    std::string broken = handWrittenDataFile();
+    replaceLine(broken, 39, "5");
+    testing::writeTextFile(dir.file("broken.zuv"), broken);
+    std::string newer = handWrittenDataFile();
+    replaceLine(newer, 1, "50");
+    testing::writeTextFile(dir.file("newer.zuv"), newer);
+
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"in use", 0, 2, 1, 1});
+    testing::nameDataFile(*d, dir.file("current"));
+    auto before = std::make_unique<DesignData>(*d);
+    ScriptedPrompt prompt;
+    auto reset = [](DesignData& x) { Set_DataDefault(x); };
+    EXPECT_THROW(Open_DataFileKeepingCurrent(*d, dir.file("broken.zuv"), prompt, reset),
+                 RuntimeError);
+    EXPECT_TRUE(*d == *before);
+    EXPECT_FALSE(Open_DataFileKeepingCurrent(*d, dir.file("newer.zuv"), prompt, reset));
+    EXPECT_TRUE(*d == *before);
+    EXPECT_EQ(prompt.asked.size(), 1u);
+}
+
+// Opening a good file: the defaults first, then the file; the companion is
+// found by the base name.
+TEST(OpenDataFileKeepingCurrent, OpensOverTheDefaultsAndNamesTheFile) {
+    ScratchFolder dir("opengood");
+    testing::writeTextFile(dir.file("good.zuv"), handWrittenDataFile());
+    testing::writeTextFile(dir.file("good.zud"), handWrittenCompanion());
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"in use", 0, 2, 1, 1});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Open_DataFileKeepingCurrent(*d, dir.file("good.zuv"), prompt,
+                                            [](DesignData& x) { Set_DataDefault(x); }));
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->DataFileName, dir.file("good.zuv"));
+    EXPECT_EQ(d->DataFileBase, dir.file("good"));
+    EXPECT_EQ(d->GyoumuMei, "港湾ケーソン,試験");
+    EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, 5, 0), 5.32);
+}
+
+// A version-1 file over the real defaults: the H11 edition and the items of
+// later versions at their defaults.
+TEST(OpenDataFileKeepingCurrent, Version1FileOpensAsTheH11EditionOverTheDefaults) {
+    ScratchFolder dir("v1");
+    auto m = makeDesignData();
+    testing::fillStoredItems(*m, {"old", 1, 1, 0, 2});
+    m->TekkinKikaku = 0;
+    m->TekkinJougen = 6;
+    m->TekkinKagen = 2;
+    testing::writeTextFile(dir.file("one.zuv"), testing::oldDataFileText(*m, 1));
+    testing::writeTextFile(dir.file("one.zud"), testing::oldCompanionText(*m, 1));
+    auto d = makeDesignData();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Open_DataFileKeepingCurrent(*d, dir.file("one.zuv"), prompt,
+                                            [](DesignData& x) { Set_DataDefault(x); }));
+    auto defaults = makeDesignData();
+    Set_DataDefault(*defaults);
+    EXPECT_EQ(d->Kijun2007Sw, 0);
+    EXPECT_EQ(d->SendanModel, 0);
+    EXPECT_EQ(d->Fuk, defaults->Fuk);  // version 2 on
+    EXPECT_EQ(d->SikiiTi, defaults->SikiiTi);
+    EXPECT_EQ(d->Fyk, m->Fyk);
+    EXPECT_EQ(d->TekkinJougen, 6);  // stored as D25
+    EXPECT_EQ(d->DousuiatsuJougen, 999.999);
 }
 
 }  // namespace

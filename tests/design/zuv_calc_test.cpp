@@ -22,8 +22,7 @@ struct ProgramRun {
     std::string output;  // stdout and stderr
 };
 
-ProgramRun zuvCalc(const std::string& args) {
-    const std::string cmd = std::string(ZUV_PROGRAM_DIR) + "/zuv-calc " + args + " 2>&1";
+ProgramRun runCommand(const std::string& cmd) {
     ProgramRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -33,6 +32,10 @@ ProgramRun zuvCalc(const std::string& args) {
     const int w = ::pclose(p);
     r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
     return r;
+}
+
+ProgramRun zuvCalc(const std::string& args) {
+    return runCommand(std::string(ZUV_PROGRAM_DIR) + "/zuv-calc " + args + " 2>&1");
 }
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
@@ -132,6 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"NewerVersion", newerVersion, "newer version"},
                       BadFile{"Missing", removeIt, "no such data file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZuvCalc, RefusesToCalculateWithoutItsShippedTables) {
+    // A copy of the program in a folder without Khyo.new and the bar tables.
+    zuv::test::TempDir dir;
+    const fs::path bin = dir.path() / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(fs::path(ZUV_PROGRAM_DIR) / "zuv-calc", bin / "zuv-calc");
+    const fs::path data = copySample(dir.path());
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r =
+        runCommand(quoted(bin / "zuv-calc") + " --out " + quoted(out) + " " + quoted(data) + " 2>&1");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("Khyo.newファイルの読み込み失敗"));
+    expectUntouched(out);
+}
 
 TEST(ZuvCalc, CommandLine) {
     ProgramRun r = zuvCalc("--help");
