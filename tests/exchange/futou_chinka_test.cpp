@@ -10,6 +10,8 @@
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "settlement/settlement.h"
+#include "data/control_snapshot.h"
+#include "platform/vb_number.h"
 
 namespace zuv::test {
 namespace {
@@ -262,6 +264,38 @@ TEST(FutouChinka, FailedHandOverLeavesThePointerAlone) {
     d->DataFileBase = t / "missing-folder" / "x";
     EXPECT_THROW(Write_FutouChinkaData(*d, page()), RuntimeError);
     EXPECT_EQ(fileBytes(t / "DataPath.Dat"), before);
+}
+
+}  // namespace
+}  // namespace zuv::test
+
+namespace zuv::test {
+namespace {
+
+TEST(FutouChinka, FootingHeightsFromTheModelLandInTheirOwnRecords) {
+    // Without a window the page is filled from the model: a footing with a
+    // 0.5 m tip and a 1.1 m root must hand over 1.1 as the root height and
+    // 0.5 as the tip height, not the other way round.
+    TempDir t;
+    auto d = handOverData(t);
+    d->FootingData(0).SakiTaka(2) = 0.5;
+    d->FootingData(0).NekoneTaka(2) = 1.1;
+    const ControlSnapshot c = data::controlSnapshotFromModel(*d);
+    EXPECT_EQ(Val(c.T15), 0.5);  // captioned 先端高
+    EXPECT_EQ(Val(c.T16), 1.1);  // captioned 付根高
+    Write_FutouChinkaData(*d, c);
+
+    RecordReader in(t / "岸壁A.FTR");
+    double root = -1, tip = -1;
+    for (int i = 0; i < 30; ++i) {
+        const double v = in.readDouble();
+        const std::string label = in.readString();
+        if (label == "フーチング付根高(m)") root = v;
+        if (label == "フーチング先端高(m)") tip = v;
+        if (label == "フーチングハンチ(m)") break;
+    }
+    EXPECT_EQ(root, 1.1);
+    EXPECT_EQ(tip, 0.5);
 }
 
 }  // namespace
