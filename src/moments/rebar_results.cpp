@@ -48,38 +48,15 @@ void Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
     report.field(4, "    (　)付き：隅角部の鉄筋");
 
     writeSummaryFrame(fig, {n, 900, 2400, 700, "水平", "鉛直", 500.0 * n + 1200, 950, 900});
-    struct Shown {
-        int t, l;
-    };
-    // Cells of column c at slot j (line 0: none); on the bottom row the corner
-    // lines take the place of lines Ⅲ and Ⅰ in columns 0 and 2.
-    static constexpr Shown kCells[6][4] = {
-        {{1, 5}, {1, 3}, {2, 3}, {2, 5}},
-        {{0, 0}, {1, 2}, {2, 2}, {0, 0}},
-        {{1, 4}, {1, 1}, {2, 1}, {2, 4}},
-        {{0, 0}, {3, 1}, {4, 1}, {0, 0}},
-        {{0, 0}, {3, 2}, {4, 2}, {0, 0}},
-        {{0, 0}, {3, 3}, {4, 3}, {0, 0}},
-    };
-    for (int r = 0; r <= n; ++r) {
-        const int p = n + 1 - r;
-        for (int c = 0; c <= 5; ++c) {
-            const bool corners = (c == 0 || c == 2) && r < n;
-            for (int j = corners ? 0 : 1; j <= (corners ? 3 : 2); ++j) {
-                const bool paren = j == 0 || j == 3;
-                // A span value of line Ⅲ needs two rooms along the wall, of line Ⅰ three.
-                if (corners && !paren && R < (c == 0 ? 2 : 3)) continue;
-                Shown s = kCells[c][j];
-                if (r == n && (c == 0 || c == 2)) s.l = c == 0 ? 5 : 4;
-                const std::string T = haikinBarText(d, p, s.l, sp.a + s.t, 0);
-                const std::string text = paren ? "(" + T + ")" : " " + T;
-                if (c <= 2)
-                    writeValueText(fig, 500.0 * c + 255, 500.0 * r + 830 + 70.0 * j, 0, text);
-                else
-                    writeValueText(fig, 500.0 * c + 430 + 70.0 * j, 500.0 * r + 1110, 90, text);
-            }
-        }
-    }
+    forEachSideWallCell(n, 255, [&](const SideWallCell& s) {
+        const bool span = (s.c == 0 || s.c == 2) && s.r < n && !s.paren;
+        // A span bar of line Ⅲ needs two rooms along the wall, of line Ⅰ three.
+        if (span && R < (s.c == 0 ? 2 : 3)) return;
+        // On the bottom row the corner lines take the place of lines Ⅲ and Ⅰ.
+        const int l = s.r == n && (s.c == 0 || s.c == 2) ? (s.c == 0 ? 5 : 4) : s.l;
+        const std::string T = haikinBarText(d, s.p, l, sp.a + s.t, 0);
+        writeValueText(fig, s.x, s.y, s.angle, s.paren ? "(" + T + ")" : " " + T);
+    });
     fig.Write_ZuClose();
 }
 

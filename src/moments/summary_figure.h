@@ -6,6 +6,7 @@
 // Rows are 500 units apart, the top row the highest point.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,23 @@ void writeSummaryFrame(data::FigureFile& fig, const SummaryFrame& f);
 
 // A value text of size 70, horizontal (angle 0) or turned upward (90).
 void writeValueText(data::FigureFile& fig, double x, double y, int angle, std::string_view text);
+
+// One shown cell of a side-wall part figure: row r (point p = n + 1 - r),
+// column c, slot j, the part's layer t (1 horizontal inner, 2 horizontal
+// outer, 3 vertical inner, 4 vertical outer) and moment line l; corner cells
+// (lines Ⅰ’, Ⅲ’ above the bottom row) are shown in parentheses. The position
+// is that of its text (x of the left half from xLeft + 500c).
+struct SideWallCell {
+    int r, p, c, j, t, l;
+    bool paren;
+    double x, y;
+    int angle;
+};
+
+// Visits the cells of a side-wall part figure of n divisions in drawing
+// order: columns 0 and 2 carry four slots (corner, inner, outer, corner) on
+// the rows above point 1, every other column and the bottom row two.
+void forEachSideWallCell(int n, double xLeft, const std::function<void(const SideWallCell&)>& fn);
 
 // Size line number of the wall figures: 54 with eight divisions or more, else 44.
 int wallFigureSize(int n);

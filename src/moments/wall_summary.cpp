@@ -57,35 +57,13 @@ void Out_ZuSokuhekiSoukatsu(const DesignData& d, ReportFile& report, int loc, in
 
     writeSummaryFrame(fig, {n, 900, 2400, 700, "ＭＹ", "ＭＸ", 500.0 * n + 1200, 950, 900});
 
-    // Cell (layer t, line l) shown in column c at slot j; line 0 = no cell.
-    struct Shown {
-        int t, l;
-    };
-    static constexpr Shown kCells[6][4] = {
-        {{1, 5}, {1, 3}, {2, 3}, {2, 5}},
-        {{0, 0}, {1, 2}, {2, 2}, {0, 0}},
-        {{1, 4}, {1, 1}, {2, 1}, {2, 4}},
-        {{0, 0}, {3, 1}, {4, 1}, {0, 0}},
-        {{0, 0}, {3, 2}, {4, 2}, {0, 0}},
-        {{0, 0}, {3, 3}, {4, 3}, {0, 0}},
-    };
-    for (int r = 0; r <= n; ++r) {
-        const int p = n + 1 - r;
-        for (int c = 0; c <= 5; ++c) {
-            const bool corners = (c == 0 || c == 2) && r < n;
-            for (int j = corners ? 0 : 1; j <= (corners ? 3 : 2); ++j) {
-                const Shown s = kCells[c][j];
-                const int at = loc + s.t - 1;
-                const double v = cell(d, p, s.l, at, kind);
-                std::string text = FormatKakko(j <= 1 ? v : -v, (j == 0 || j == 3) ? 1 : 0, d.KetaMoment);
-                if (d.JoutaiHyoujiSw == 1) text += zuv::utf8Left(d.HaikinMomentJoutai(p, s.l, at, kind, 0), 1);
-                if (c <= 2)
-                    writeValueText(fig, 500.0 * c + 325, 500.0 * r + 830 + 70.0 * j, 0, text);
-                else
-                    writeValueText(fig, 500.0 * c + 430 + 70.0 * j, 500.0 * r + 1110, 90, text);
-            }
-        }
-    }
+    forEachSideWallCell(n, 325, [&](const SideWallCell& s) {
+        const int at = loc + s.t - 1;
+        const double v = cell(d, s.p, s.l, at, kind);
+        std::string text = FormatKakko(s.j <= 1 ? v : -v, s.paren ? 1 : 0, d.KetaMoment);
+        if (d.JoutaiHyoujiSw == 1) text += zuv::utf8Left(d.HaikinMomentJoutai(s.p, s.l, at, kind, 0), 1);
+        writeValueText(fig, s.x, s.y, s.angle, text);
+    });
     fig.Write_ZuClose();
 
     if (d.JoutaiHyoujiSw == 1) {
