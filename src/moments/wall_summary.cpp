@@ -4,7 +4,10 @@
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "data/room_layout.h"
+#include "moments/moment_check_file.h"
 #include "moments/moment_envelope.h"
+#include "moments/side_wall_moments.h"
 #include "moments/summary_figure.h"
 #include "platform/utf8_text.h"
 
@@ -42,6 +45,74 @@ void Cal_HaikinMomentSokuheki(DesignData& d, const SokuhekiSlots& slots, int loc
                 else
                     storeEnvelope(d, p, l, locVP, locVN, state, 0, e);
             }
+    }
+}
+
+namespace {
+
+// A candidate table of a side-wall part: (wall, span part, load case).
+struct SlotSource {
+    int w, s, c;
+};
+
+// One side-wall part of the summary in the order of the report.
+struct SummaryPart {
+    int k;                              // part 2w + s: locations 4k + 1 .. 4k + 4
+    bool always;                        // written in every layout and state kind
+    std::array<SlotSource, 6> slots;    // state kinds 1 and 2
+    unsigned kind3Slots;                // bit i: slot i is kept in the earthquake state
+};
+
+constexpr std::array<SummaryPart, 8> kSummaryParts = {{
+    {0, true, {{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {1, 0, 2}, {1, 0, 3}}}, 0b000010},
+    {1, true, {{{0, 1, 0}, {0, 1, 1}, {0, 1, 2}, {0, 1, 3}, {2, 0, 4}, {2, 0, 5}}}, 0b110010},
+    {6, false, {{{3, 0, 0}, {3, 0, 1}, {3, 0, 2}, {3, 0, 3}, {1, 1, 2}, {1, 1, 3}}}, 0},
+    {7, false, {{{3, 1, 0}, {3, 1, 1}, {3, 1, 2}, {3, 1, 3}, {2, 1, 4}, {2, 1, 5}}}, 0},
+    {2, true, {{{1, 0, 0}, {1, 0, 1}, {1, 0, 2}, {1, 0, 3}, {0, 0, 2}, {0, 0, 3}}}, 0b000010},
+    {3, false, {{{1, 1, 0}, {1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {3, 0, 2}, {3, 0, 3}}}, 0},
+    {4, true, {{{2, 0, 0}, {2, 0, 1}, {2, 0, 4}, {2, 0, 5}, {0, 1, 2}, {0, 1, 3}}}, 0b111110},
+    {5, false, {{{2, 1, 0}, {2, 1, 1}, {2, 1, 4}, {2, 1, 5}, {3, 1, 2}, {3, 1, 3}}}, 0},
+}};
+
+// The heading of part k; `head` for layouts with head-direction loads.
+std::string partHeading(const DesignData& d, int k, bool head) {
+    const auto& H = d.HekiName;
+    const auto& U = d.UmiRikuName;
+    const auto& T = d.TeitouTeikanName;
+    switch (k) {
+        case 0:
+        case 1: return head ? H(0) + T(0) + "(" + U(k) + ")" : H(0) + U(k);
+        case 6: return H(3) + T(1) + "(" + U(0) + ")";
+        case 7: return H(3) + T(1) + "(" + U(1) + ")";
+        case 2: return head ? H(1) + "(" + T(0) + ")" : H(1);
+        case 3: return H(1) + "(" + T(1) + ")";
+        case 4: return head ? H(2) + "(" + T(0) + ")" : H(2);
+        default: return H(2) + "(" + T(1) + ")";
+    }
+}
+
+}  // namespace
+
+void Out_SokuhekiMomentSoukatsu(DesignData& d, ReportFile& report, int kind) {
+    const bool head = data::Get_ShitsuType(d, 0) >= 2;
+    const std::string P = d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ";
+    const auto& set = sokuhekiMomentSet(d, kind);
+    int page = 0;
+    for (const auto& part : kSummaryParts) {
+        if (!part.always && !(head && kind != 3)) continue;
+        SokuhekiSlots slots{};
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (kind == 3 && !(part.kind3Slots & (1u << i))) continue;
+            const SlotSource& src = part.slots[i];
+            slots[i] = set(src.w, src.s, src.c);
+        }
+        const int k = part.k;
+        Cal_HaikinMomentSokuheki(d, slots, 4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4, kind);
+        if (part.always && Chk_MomentAri(slots.data(), 6) == 0) continue;
+        if (page == 0) report.line(k == 1 ? "$1  0行.pfm" + std::string(10, ' ') : "$1  0行.pfm");
+        report.line(P + partHeading(d, k, head) + "  曲げモーメントの総括");
+        Out_ZuSokuhekiSoukatsu(d, report, 4 * k + 1, kind, page);
+        page = 1;
     }
 }
 

@@ -23,6 +23,12 @@ using SokuhekiSlots = std::array<data::MomentHyouRec, 6>;
 void Cal_HaikinMomentSokuheki(data::DesignData& d, const SokuhekiSlots& slots, int locHP,
                               int locHN, int locVP, int locVN, int state);
 
+// Out_SokuhekiMomentSoukatsu: the side-wall summary of state kind 1..3: the
+// design moments of all eight wall parts, and for each part that carries
+// moments its heading and summary figure.
+void Out_SokuhekiMomentSoukatsu(data::DesignData& d, data::ReportFile& report, int kind);
+
+
 // Out_ZuSokuhekiSoukatsu: summary figure "K側総<loc>_<kind>.pzk" of the
 // side-wall part whose first location is `loc`, referenced with "$0" when
 // pageFlag is 0, "$1" otherwise.

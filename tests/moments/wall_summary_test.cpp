@@ -123,8 +123,11 @@ TEST_F(WallSummary, SideWallFigureOfAPart) {
     // plus 2 captions, 6 line names and 7 point numbers.
     EXPECT_EQ(fig.count('K'), 6u * 16 + 12 + 2 + 6 + 7);
     // The bottom row has no parenthesised values.
-    for (const auto& k : fig.all('K'))
-        if (k.tokens[1] >= 3830 && k.tokens[4] == 0) EXPECT_NE(k.text.front(), '(') << k.text;
+    for (const auto& k : fig.all('K')) {
+        if (k.tokens[1] >= 3830 && k.tokens[4] == 0) {
+            EXPECT_NE(k.text.front(), '(') << k.text;
+        }
+    }
 }
 
 TEST_F(WallSummary, PartitionWallFigure) {
@@ -144,6 +147,80 @@ TEST_F(WallSummary, PartitionWallFigure) {
     EXPECT_EQ(fig.text("     0.50 ")->tokens, (std::vector<long>{2500, 4710, 70, 70, 90, 3}));
     EXPECT_EQ(fig.text("ＭＹ")->tokens, (std::vector<long>{900, 300, 95, 95, 0, 3}));
     EXPECT_EQ(fig.text("9")->tokens, (std::vector<long>{200, 550, 95, 95, 0, 3}));
+}
+
+}  // namespace
+}  // namespace zuv::moments
+
+namespace zuv::moments {
+namespace {
+
+class SideWallSummary : public WallSummary {
+protected:
+    void SetUp() override {
+        WallSummary::SetUp();
+        d->HekiName(0) = "側壁";
+        d->HekiName(1) = "前壁";
+        d->HekiName(2) = "後壁";
+        d->UmiRikuName(0) = "(海側)";
+        d->UmiRikuName(1) = "(陸側)";
+    }
+};
+
+TEST_F(SideWallSummary, PartsWithoutMomentsAreStoredButNotWritten) {
+    // State kind 1: the seaward side-wall part (k 0) has no moment; the
+    // landward part (k 1) and the front wall (k 2) have inside-load moments
+    // (tables no neighbour borrows at its corner); the rear wall (k 4) nothing.
+    d->SokuhekiBanMoment1(0, 1, 1).Ten(3, 2).MY = 4.5;
+    d->SokuhekiBanMoment1(0, 1, 1).Ten(3, 2).Mei(2) = "内:完成後内から";
+    d->SokuhekiBanMoment1(1, 0, 1).Ten(2, 1).MX = -3.0;
+    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
+        Out_SokuhekiMomentSoukatsu(*d, rep, 1);
+    });
+    const std::vector<std::string> head = {
+        "$1  0行.pfm          ",
+        "$M2 側壁(陸側)  曲げモーメントの総括",
+        "$0  4行.pfm          K側総5_1.pzk",
+    };
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), head);
+    EXPECT_NE(zuv::test::findLine(lines, "$M2 前壁  曲げモーメントの総括"), std::string::npos);
+    EXPECT_NE(zuv::test::findLine(lines, "$1  4行.pfm          K側総9_1.pzk"), std::string::npos);
+    EXPECT_EQ(zuv::test::findLine(lines, "$M2 後壁  曲げモーメントの総括"), std::string::npos);
+    // Part 1 (locations 5..8): MY 4.5 on the inner horizontal bars.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(3, 2, 5, 1, 0), 4.5);
+    // Part 2 (9..12): MX -3.0 on the outer vertical bars.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(2, 1, 12, 1, 0), 3.0);
+    // Parts not written still have their design moments stored (0).
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 1, 1, 0), 0.0);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 17, 1, 0), 0.0);
+    // Without head-direction loads the trunk-side parts are not summarised.
+    EXPECT_FALSE(d->HaikinMoment(1, 1, 25, 1, 0).has_value());
+}
+
+TEST_F(SideWallSummary, EarthquakeKeepsOnlyItsOwnTables) {
+    // State kind 3 reads set 3: of the seaward side-wall part only case 1.
+    d->SokuhekiBanMoment3(0, 0, 2).Ten(1, 1).MY = 9.0;   // wave pressure: ignored
+    d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).MY = 2.0;   // dynamic water pressure
+    d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).Mei(2) = "地:動水圧";
+    d->SekkeiHouhou = 1;
+    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
+        Out_SokuhekiMomentSoukatsu(*d, rep, 3);
+    });
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 1, 3, 0), 2.0);
+    EXPECT_EQ(d->HaikinMomentJoutai(1, 1, 1, 3, 0), "地:動水圧");
+    // A wave-pressure table of the front wall would reach the side wall's
+    // corner line in kinds 1 and 2, not in the earthquake state.
+    d->SokuhekiBanMoment3(1, 0, 2).Ten(1, 5).MY = -7.0;
+    reportLines(dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 3); });
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 5, 2, 3, 0), 0.0);
+    d->SokuhekiBanMoment1(1, 0, 2).Ten(1, 5).MY = -7.0;
+    reportLines(dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 1); });
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 5, 2, 1, 0), 7.0);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "$1  0行.pfm");
+    EXPECT_EQ(lines[1], "$M3 側壁(海側)  曲げモーメントの総括");
+    EXPECT_EQ(lines[2], "$0  4行.pfm          K側総1_3.pzk");
 }
 
 }  // namespace

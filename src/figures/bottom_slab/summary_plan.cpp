@@ -7,6 +7,7 @@
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "moments/moment_check_file.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
@@ -71,18 +72,13 @@ namespace {
 
 constexpr int kNoMode = -1;
 
-// The governing span across the rooms of a check (the second result of the
-// span helper for wall 1): along the face line (direction 0) the larger of
-// the end and central room, across it (direction 1) the largest of the three;
-// the smaller or smallest with LySaiyou 1.
+// The governing span of the rooms of a check (the second span of room 1):
+// along the face line (direction 0) of the end and central room, across it
+// (direction 1) of the three room spans.
 double governingSpan(const DesignData& d, int direction) {
-    std::vector<double> spans;
-    if (direction == 0)
-        spans = {d.Sunpou(21), d.Sunpou(23)};
-    else
-        spans = {d.Sunpou(22), d.Sunpou(24), d.Sunpou(26)};
-    return d.LySaiyou == 1 ? *std::min_element(spans.begin(), spans.end())
-                           : *std::max_element(spans.begin(), spans.end());
+    double span1 = 0, span2 = 0;
+    moments::Get_HekiSpan(d, span1, span2, 1, direction);
+    return span2;
 }
 
 // One plan being drawn: layout, page rotation and the drawing primitives
