@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds. The main job on the bundled sample
-# caisson is added here as soon as the headless calculation exists.
+# Installs what is missing, builds, and runs the calculation without a window
+# (zuv-calc) on the bundled quay-wall sample. The reports go to the work
+# folder: the program folder of the build (build/bin) unless ZUV_OUT names
+# another folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-echo "Built into ${ZUV_BUILD_DIR:-build}/bin"
+build=${ZUV_BUILD_DIR:-build}
+sample=samples/quay_wall.zuv
+args=()
+if [ -n "${ZUV_OUT:-}" ]; then args+=(--out "$ZUV_OUT"); fi
+echo
+echo "== zuv-calc ${args[*]} $sample"
+"$build/bin/zuv-calc" "${args[@]}" "$sample"
+out=${ZUV_OUT:-$build/bin}
+echo
+echo "== reports in $out"
+ls -l "$out"/*.pdt "$out"/*.PDT 2>/dev/null || true
+echo
+echo "The input list is code page 932 with CR LF; to read it here:"
+echo "  iconv -f CP932 -t UTF-8 $out/ChkSheet.pdt | less"

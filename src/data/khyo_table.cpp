@@ -41,8 +41,9 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
 
 bool Read_Khyo(DesignData& d, Prompt& prompt) {
     try {
-        const auto found = findCaseInsensitive(d.AppPath, kKhyoFileName);
-        loadKhyoTable(found ? *found : d.AppPath / kKhyoFileName, d.KhyoTable);
+        const auto& folder = tablesFolder(d);
+        const auto found = findCaseInsensitive(folder, kKhyoFileName);
+        loadKhyoTable(found ? *found : folder / kKhyoFileName, d.KhyoTable);
         return true;
     } catch (const RuntimeError&) {
         prompt.message(PromptIcon::Critical, "エラー",

@@ -19,7 +19,7 @@ inline constexpr const char* kKhyoFileName = "Khyo.new";
 // RuntimeError naming the file; `table` is then left as it was.
 void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table);
 
-// Read_Khyo: fills d.KhyoTable from Khyo.new in the program folder d.AppPath. On any
+// Read_Khyo: fills d.KhyoTable from Khyo.new in the program folder (tablesFolder(d)). On any
 // failure it shows the critical box "Khyo.newファイルの読み込み失敗" and returns false,
 // leaving d.KhyoTable untouched; start-up then ends the program, so no calculation
 // ever sees a partly read table.

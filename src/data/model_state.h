@@ -21,7 +21,11 @@ struct ProgramState {
     int16_t RuleHaikinPass = 0;       // rule-based arrangement: 0 off, 1, 2 pass, -1 aborted
     std::filesystem::path DataFileName;   // current data file; empty for new data
     std::filesystem::path DataFileBase;   // data file path without its extension
-    std::filesystem::path AppPath;        // program folder (fixed-name files, outputs)
+    std::filesystem::path AppPath;        // work folder: reports, figures, fixed-name CSV files
+    // Folder of the shipped tables (Khyo.new, NewTek*.Dat, SYSVER.DAT): the
+    // program's own folder. Empty when the work folder is the program folder
+    // (a build tree or a portable install); see tablesFolder().
+    std::filesystem::path ProgramPath;
     std::filesystem::path KajuuFileName;  // imported design-load CSV; empty for none
     std::string SysVerText;           // version text of SYSVER.DAT
     int16_t VerCheckSw = 0;           // start-up update check (per-user setting)
@@ -30,6 +34,11 @@ struct ProgramState {
     int16_t ZuNoTeibanAll = 0;        // running number of the bottom-slab summary figures
     bool operator==(const ProgramState&) const = default;
 };
+
+// Where the shipped tables are read from.
+inline const std::filesystem::path& tablesFolder(const ProgramState& s) {
+    return s.ProgramPath.empty() ? s.AppPath : s.ProgramPath;
+}
 
 // Design switches and calculation options (codes in data/codes.h).
 struct DesignOptions {

@@ -95,7 +95,7 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
 bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt) {
     std::string fileName = series != 0 ? kNewTekTcvnFileName : kNewTekFileName;
     try {
-        const NewTekChoice choice = chooseNewTekFile(d.AppPath, series, d.NewTekOptValue, fileName);
+        const NewTekChoice choice = chooseNewTekFile(tablesFolder(d), series, d.NewTekOptValue, fileName);
         fileName = choice.file.filename().string();
         if (!std::filesystem::exists(choice.file))
             throw RuntimeError(ErrorKind::FileError, "ファイルがありません: " + choice.file.string());

@@ -44,7 +44,7 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
                      Array1<int16_t, 0, 3>& counts);
 
 // Read_NewTek: loads the table of the series (non-zero: TCVN) from the program folder
-// d.AppPath into d.NewTekTable and d.NewTekKensuu and sets d.NewTekOptValue. On failure
+// (tablesFolder(d)) into d.NewTekTable and d.NewTekKensuu and sets d.NewTekOptValue. On failure
 // it shows a critical box naming the file and returns false with the previous table
 // kept; the caller then ends the program, as for the plate-coefficient table.
 bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt);

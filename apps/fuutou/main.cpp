@@ -1,0 +1,41 @@
+// 不等沈下: checks the caisson body against differential settlement of its
+// foundation. The main program writes DataPath.Dat and the hand-over file,
+// starts this program and waits for it; this program keeps its own input in
+// the .FTW beside the data file and writes FT.pdt and F連力図.pzk into the
+// work folder, where the report viewer finds them.
+#include <QApplication>
+#include <filesystem>
+
+#include "platform/clock.h"
+#include "platform/runtime_error.h"
+#include "platform/work_folder.h"
+#include "ui/platform/qt_prompt.h"
+#include "ui/platform/single_instance.h"
+#include "ui/settlement/settlement_form.h"
+
+int main(int argc, char** argv) {
+    using namespace zuv;
+    using namespace zuv::ui;
+    namespace form_ns = zuv::ui::settlement;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(form_ns::kProgramTitle));
+    QtPrompt prompt(QString::fromUtf8(form_ns::kProgramTitle));
+
+    SingleInstance instance(instanceLockPath(QString::fromUtf8(form_ns::kProgramTitle)));
+    auto data = std::make_unique<zuv::settlement::SettlementData>();
+    if (instance.isFirst()) {
+        try {
+            data->AppFolder = chooseWorkFolder(
+                std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+        } catch (const RuntimeError& e) {
+            prompt.ask({PromptIcon::Critical, PromptButtons::Ok, "ロードエラー", e.what(), 1});
+            return 1;
+        }
+    }
+    SystemClock clock;
+    auto form = form_ns::startSettlement(*data, instance, prompt, clock);
+    if (!form) return 0;
+    prompt.setParent(form.get());
+    form->show();
+    return app.exec();
+}

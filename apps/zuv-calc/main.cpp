@@ -1,0 +1,221 @@
+// zuv-calc: runs the calculation command on a data file without a window,
+// as the main window's menu 自動配筋 / 修正配筋 does, and writes the same files
+// into the work folder. Questions of the calculation are answered from the
+// options; nothing waits for a terminal.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "data/design_data.h"
+#include "data/khyo_table.h"
+#include "data/tekkin_table.h"
+#include "design/calc_driver.h"
+#include "design/data_session.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+#include "platform/work_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitError = 1;    // data file missing, malformed or newer; run failed
+constexpr int kExitUsage = 2;    // bad command line
+constexpr int kExitStopped = 3;  // a question was answered No, or the data was refused by a check
+
+const char* kHelp =
+    "usage: zuv-calc [options] DATAFILE\n"
+    "\n"
+    "Opens the caisson data file DATAFILE (*.zuv) and runs the calculation command\n"
+    "as the main window's menu does, writing the reports into the work folder.\n"
+    "This version runs the validation and preparation of the calculation and\n"
+    "writes the input list ChkSheet.pdt (入力項目一覧); the design reports follow\n"
+    "as their parts are built.\n"
+    "\n"
+    "options:\n"
+    "  --out DIR     work folder for the reports (created when missing). Default:\n"
+    "                the program folder when it is writable, else $XDG_DATA_HOME/zuv\n"
+    "                (~/.local/share/zuv).\n"
+    "  --corrected   corrected arrangement (修正配筋): keep the bars of the\n"
+    "                rebar-state companion file. Default: automatic arrangement\n"
+    "                (自動配筋), which chooses every bar anew.\n"
+    "  --yes         answer Yes (はい) to every question of the calculation (default).\n"
+    "  --no          answer No (いいえ) to every question; the confirmation to start\n"
+    "                is a question too, so the run stops there.\n"
+    "  -h, --help    this text.\n"
+    "\n"
+    "Every question and message of the calculation is printed with its answer.\n"
+    "\n"
+    "exit status: 0 the files were written; 1 the data file is missing, malformed\n"
+    "or from a newer version, or the run failed (nothing is presented as\n"
+    "complete); 2 bad command line; 3 the run stopped at a question or check.\n";
+
+std::string lines(std::string text) {
+    for (auto& c : text)
+        if (c == '\r') c = '\n';
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// Answers every box from the command line and prints it with its answer.
+class CommandLinePrompt : public zuv::Prompt {
+public:
+    explicit CommandLinePrompt(bool yes) : yes_(yes) {}
+    zuv::PromptAnswer ask(const zuv::PromptRequest& q) override {
+        using zuv::PromptAnswer;
+        using zuv::PromptButtons;
+        PromptAnswer a = PromptAnswer::Ok;
+        const char* shown = "OK";
+        switch (q.buttons) {
+            case PromptButtons::YesNo:
+            case PromptButtons::YesNoCancel:
+                a = yes_ ? PromptAnswer::Yes : PromptAnswer::No;
+                shown = yes_ ? "はい (--yes)" : "いいえ (--no)";
+                break;
+            case PromptButtons::OkCancel:
+                a = yes_ ? PromptAnswer::Ok : PromptAnswer::Cancel;
+                shown = yes_ ? "OK (--yes)" : "キャンセル (--no)";
+                break;
+            case PromptButtons::RetryCancel:
+            case PromptButtons::AbortRetryIgnore:
+                // Retrying cannot change anything without a window.
+                a = q.buttons == PromptButtons::RetryCancel ? PromptAnswer::Cancel : PromptAnswer::Abort;
+                shown = q.buttons == PromptButtons::RetryCancel ? "キャンセル" : "中止";
+                break;
+            case PromptButtons::Ok: break;
+        }
+        const bool question = q.buttons != PromptButtons::Ok;
+        std::ostream& os = q.icon == zuv::PromptIcon::Critical ? std::cerr : std::cout;
+        os << (question ? "? " : "! ") << "[" << q.title << "] " << lines(q.text);
+        if (question) os << "\n  -> " << shown;
+        os << "\n";
+        return a;
+    }
+
+private:
+    bool yes_;
+};
+
+fs::path programFolder(const char* argv0) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    return fs::absolute(argv0).parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fs::path out;
+    fs::path dataFile;
+    bool yes = true;
+    auto kind = zuv::design::CalcKind::Automatic;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-h" || a == "--help") {
+            std::cout << kHelp;
+            return kExitOk;
+        } else if (a == "--out") {
+            if (i + 1 >= args.size()) {
+                std::cerr << "zuv-calc: --out needs a folder\n" << kHelp;
+                return kExitUsage;
+            }
+            out = args[++i];
+        } else if (a.rfind("--out=", 0) == 0) {
+            out = a.substr(6);
+        } else if (a == "--yes") {
+            yes = true;
+        } else if (a == "--no") {
+            yes = false;
+        } else if (a == "--corrected") {
+            kind = zuv::design::CalcKind::Corrected;
+        } else if (!a.empty() && a[0] == '-') {
+            std::cerr << "zuv-calc: unknown option " << a << "\n" << kHelp;
+            return kExitUsage;
+        } else if (dataFile.empty()) {
+            dataFile = a;
+        } else {
+            std::cerr << "zuv-calc: one data file only (" << dataFile.string() << ", " << a << ")\n";
+            return kExitUsage;
+        }
+    }
+    if (dataFile.empty()) {
+        std::cerr << "zuv-calc: no data file given\n" << kHelp;
+        return kExitUsage;
+    }
+
+    CommandLinePrompt prompt(yes);
+    auto d = zuv::data::makeDesignData();
+    dataFile = fs::absolute(dataFile);
+    if (!fs::is_regular_file(dataFile)) {
+        std::cerr << "zuv-calc: " << dataFile.string() << ": no such data file\n";
+        return kExitError;
+    }
+    try {
+        if (!zuv::design::Open_DataFile(*d, dataFile, prompt)) {
+            std::cerr << "zuv-calc: " << dataFile.string()
+                      << ": written by a newer version of the program; not read\n";
+            return kExitError;
+        }
+    } catch (const zuv::RuntimeError& e) {
+        std::cerr << "zuv-calc: " << dataFile.string() << ": 読み込み中にエラー発生\n  " << e.what()
+                  << "\n";
+        return kExitError;
+    }
+
+    try {
+        if (out.empty()) {
+            out = zuv::chooseWorkFolder(programFolder(argv[0]));
+        } else {
+            fs::create_directories(out);
+            out = fs::absolute(out);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
+        return kExitError;
+    }
+    d->AppPath = out;
+    d->ProgramPath = programFolder(argv[0]);
+    // The shipped tables, as the main window loads them at start-up and when
+    // the bar series is set; a calculation never runs on a missing table.
+    if (!zuv::data::Read_Khyo(*d, prompt) || !zuv::data::Read_NewTek(*d, d->TekkinKikaku, prompt)) {
+        std::cerr << "zuv-calc: the shipped tables in " << d->ProgramPath.string()
+                  << " cannot be read\n";
+        return kExitError;
+    }
+    std::cout << "data file:   " << dataFile.string() << "\n"
+              << "work folder: " << out.string() << "\n";
+
+    zuv::design::CalcFrontEnd frontEnd;  // no window: the data file is the input
+    zuv::SystemClock clock;
+    const auto r = zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock);
+    for (const auto& f : r.written) {
+        std::size_t n = 0;
+        try {
+            n = zuv::readTextLines(f).size();
+        } catch (const zuv::RuntimeError&) {
+        }
+        std::cout << "wrote " << f.string() << " (" << n << " lines)\n";
+    }
+    switch (r.status) {
+        case zuv::design::CalcStatus::InputListOnly:
+            std::cout << "The input list is written. The design reports (K1.pdt to K5.pdt) are not\n"
+                         "built into this version yet: no rebar results were produced.\n";
+            return kExitOk;
+        case zuv::design::CalcStatus::Stopped:
+            std::cout << "zuv-calc: the calculation stopped: " << r.message << "\n";
+            return kExitStopped;
+        case zuv::design::CalcStatus::Failed:
+            std::cerr << "zuv-calc: the calculation failed: " << r.message << "\n";
+            return kExitError;
+    }
+    return kExitError;
+}

@@ -1,0 +1,756 @@
+#include "data/data_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "data/data_file_items.h"
+#include "data/data_file_legacy.h"
+#include "data/defaults.h"
+#include "data/tekkin_table.h"
+#include "platform/file_ops.h"
+#include "platform/record_file.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::data {
+
+namespace fs = std::filesystem;
+using namespace file_detail;
+
+namespace {
+
+// Scalar items by their own name: INT(SekkeiHouhou) reads or writes
+// d.SekkeiHouhou and names it "SekkeiHouhou" in a message.
+#define INT(x) io.i16(d.x, I(#x))
+#define LNG(x) io.i32(d.x, I(#x))
+#define DBL(x) io.dbl(d.x, I(#x))
+#define STR(x) io.str(d.x, I(#x))
+
+template <class IO, class A>
+void doubles(IO& io, A& a, int from, int to, const char* name) {
+    for (int i = from; i <= to; ++i) io.dbl(a(i), I(name, i));
+}
+
+// One pressure distribution (wave or earth pressure): the intensities of the
+// points 1 to 10 on one line, their elevations on the next.
+template <class IO, class R>
+void distribution(IO& io, R& rec, const char* atsu, const char* ichi, int c, int dir) {
+    auto name = [&](const char* n, int i) { return dir < 0 ? I(n, c, i) : I(n, c, dir, i); };
+    for (int i = 1; i <= 10; ++i) io.dbl(rec.Atsu(i), name(atsu, i));
+    io.end();
+    for (int i = 1; i <= 10; ++i) io.dbl(rec.Ichi(i), name(ichi, i));
+    io.end();
+}
+
+// A bottom-slab reaction case: width, larger and smaller edge value, side.
+template <class IO, class R>
+void reaction(IO& io, R& h, int c, int dir) {
+    io.dbl(h.Haba, I("HanryokuData(%,%).Haba", c, dir));
+    io.dbl(h.Dai, I("HanryokuData(%,%).Dai", c, dir));
+    io.dbl(h.Shou, I("HanryokuData(%,%).Shou", c, dir));
+    io.i16(h.DaiGawa, I("HanryokuData(%,%).DaiGawa", c, dir));
+    io.end();
+}
+
+// The fatigue wave input of one direction: the reaction line, then per
+// wave-height rank the pressure points, the first and second reaction group.
+// The surcharges of direction 0 stand between the two (see the caller).
+template <class IO, class N>
+void fatigueHead(IO& io, N& n, int dir) {
+    io.dbl(n.Choui, I("NamiHirou(%).Choui", dir));
+    io.dbl(n.Dai, I("NamiHirou(%).Dai", dir));
+    io.dbl(n.Shou, I("NamiHirou(%).Shou", dir));
+    io.dbl(n.Haba, I("NamiHirou(%).Haba", dir));
+    io.i16(n.Kbn, I("NamiHirou(%).Kbn", dir));
+    io.end();
+}
+
+template <class IO, class N>
+void fatigueRanks(IO& io, N& n, int dir) {
+    for (int r = 1; r <= 15; ++r) {
+        for (int p = 0; p <= 9; ++p) {
+            io.dbl(n.Ti(r, 3 + p), I("NamiHirou(%).Ti(%,%)", dir, r, 3 + p));
+            io.dbl(n.Ti(r, 14 + p), I("NamiHirou(%).Ti(%,%)", dir, r, 14 + p));
+        }
+        io.end();
+        for (int k = 24; k <= 27; ++k) io.dbl(n.Ti(r, k), I("NamiHirou(%).Ti(%,%)", dir, r, k));
+        io.i16(n.Kbn1(r), I("NamiHirou(%).Kbn1(%)", dir, r));
+        io.end();
+        io.dbl(n.Ti(r, 0), I("NamiHirou(%).Ti(%,%)", dir, r, 0));
+        io.dbl(n.Ti(r, 1), I("NamiHirou(%).Ti(%,%)", dir, r, 1));
+        io.end();
+        for (int k = 0; k <= 3; ++k)
+            io.dbl(n.Hanryoku(r, k), I("NamiHirou(%).Hanryoku(%,%)", dir, r, k));
+        io.i16(n.Kbn2(r), I("NamiHirou(%).Kbn2(%)", dir, r));
+        io.end();
+    }
+}
+
+// The data file from line 2 on, in the order of the current version. The
+// writer passes version 42 and takes every branch of the current layout; the
+// reader passes the file's version and takes the older layouts where they
+// differ, filling what a version lacks as that version's program did.
+template <class IO, class D>
+void transferDataFile(IO& io, D& d) {
+    constexpr bool rd = IO::reading;
+    const int v = io.version();
+
+    // Project title and display names.
+    if (v >= 32) {
+        STR(GyoumuMei);
+        io.end();
+    } else if constexpr (rd) {
+        d.GyoumuMei.clear();
+    }
+    if (v >= 24) {
+        for (int k = 0; k <= 3; ++k) io.str(d.HekiName(k), I("HekiName", k));
+        for (int k = 0; k <= 1; ++k) io.str(d.UmiRikuName(k), I("UmiRikuName", k));
+        for (int k = 0; k <= 1; ++k) io.str(d.TeitouTeikanName(k), I("TeitouTeikanName", k));
+        if (v >= 25) io.str(d.HekiName(4), I("HekiName", 4));
+        io.end();
+    }
+
+    // Options.
+    INT(SekkeiHouhou), INT(Kouzou), INT(SokuhekiSayouHaba), INT(SokuhekiKanzan);
+    LNG(HanchiKouryoMask), INT(TeibanHaikinJun), INT(TekkinPitchCode), INT(NukedashiHani);
+    INT(ShihenKeisan), INT(FootingSendanDanmen);
+    io.end();
+    if constexpr (rd) {
+        // The codes that select tables and branches: anything else is no
+        // file this program wrote.
+        io.check(d.SekkeiHouhou, 0, 1, I("SekkeiHouhou"));
+        io.check(d.Kouzou, 1, 2, I("Kouzou"));
+        io.check(d.TekkinPitchCode, 1, 3, I("TekkinPitchCode"));
+    }
+    INT(LwlKentouSw), INT(TotsuShoriTeiban), INT(TeibanKajuuSaiyou), INT(KetaKajuu);
+    INT(KetaMoment), INT(NukedashiKajuuSw), INT(YobiOption1), INT(FutsuriaiHoseiSw);
+    INT(HaatsuMinusShori), INT(MarumeHouhou);
+    io.end();
+    INT(SuetsukeKajuuSw), INT(TaishouHaikinSw), INT(TotsuShoriFooting), INT(JoutaiHyoujiSw);
+    INT(KajuuMojiSizeSw), INT(FutaJuuryouSw), INT(FutsuriaiHoseiSw2), INT(LambdaKeisuu);
+    INT(SeionKentouSw), INT(MatSeisuiatsuSw);
+    io.end();
+    INT(SiyouKaburiSw), INT(HirouGairyokuSw), INT(HirouKoubanSw), INT(HirouKeiSaiyou);
+    INT(TekkinKeiSaiyou), INT(EnkabutsuKentouSw), INT(JidouHaikinRule), INT(YouatsuHani);
+    INT(NukedashiHaba), INT(GuukakuHaatsuKouryo);
+    io.end();
+    if (v >= 17) {
+        INT(NukedashiIchi), INT(NaibuSuiatsuSw), INT(RikugawaSaikaSw), INT(SokuhekiKajuuSaiyou);
+        INT(TekkinKikaku), DBL(SikiiTi), INT(Teitou), INT(TeitouPattern), INT(Kijun2007Sw);
+        INT(ZenmenHakou);
+        io.end();
+    }
+    if (v >= 28) {
+        INT(SendanModel), INT(LySaiyou), INT(GouseiKajuuKanzan), INT(K2NyuuryokuSw), DBL(K2Ti);
+        INT(FutsuriaiHosei2007), INT(YokoZuMuki), INT(TeibanZenShutsuryoku);
+        INT(ZenmenHakouHirou), INT(TeitouTeibanShouryakuSw);
+        io.end();
+    }
+    if (v >= 32) {
+        INT(KomeMarkHyouji), INT(HaimenDoatsuSw);
+        io.empty(8);
+        io.end();
+    }
+    if constexpr (rd) {
+        applyOptionVersionRules(d, v);
+        normaliseOptions(d);
+        normaliseThreshold(d);
+    }
+
+    // Tide levels to verify.
+    if constexpr (rd) setDefaultTideLevels(d);
+    if (v >= 19) {
+        const int directions = v >= 21 ? 1 : 0;
+        for (int dir = 0; dir <= directions; ++dir)
+            for (int k = 1; k <= 8; ++k) io.i16(d.KentouChoui(k, dir), I("KentouChoui", k, dir));
+        io.end();
+    }
+
+    // Geometry.
+    doubles(io, d.Hyoukou, 1, 3, "Hyoukou");
+    io.end();
+    doubles(io, d.Sunpou, 1, 4, "Sunpou");
+    io.end();
+    if constexpr (rd) {
+        d.Sunpou(36) = 0.0;
+        d.Sunpou(38) = 0.0;
+    }
+    io.dbl(d.Sunpou(5), I("Sunpou", 5));
+    if (v < 34) io.dbl(d.Sunpou(11), I("Sunpou", 11));
+    doubles(io, d.Sunpou, 12, 20, "Sunpou");
+    if (v >= 11) io.dbl(d.Sunpou(36), I("Sunpou", 36));
+    if (v >= 16) io.dbl(d.Sunpou(38), I("Sunpou", 38));
+    io.end();
+    if (v >= 34) {
+        DBL(HekiAtsu.Zenpeki), DBL(HekiAtsu.Kouheki), DBL(HekiAtsu.Sokuheki);
+        io.end();
+    } else if constexpr (rd) {
+        // One wall thickness for all walls in older files.
+        d.HekiAtsu.Zenpeki = d.HekiAtsu.Kouheki = d.HekiAtsu.Sokuheki = d.Sunpou(11);
+    }
+    for (int k = 1; k <= 2; ++k) {
+        io.i16(d.Shitsusuu(k), I("Shitsusuu", k));
+        if constexpr (rd) io.check(d.Shitsusuu(k), 1, 8, I("Shitsusuu", k));
+    }
+    io.end();
+    doubles(io, d.Hyoukou, 10, 15, "Hyoukou");
+    if (v >= 16) {
+        STR(KihonJouken.NiniChouiName);
+    } else if constexpr (rd) {
+        d.KihonJouken.NiniChouiName.clear();
+    }
+    io.end();
+
+    // Footing.
+    auto& f = d.FootingData(0);
+    if constexpr (rd) d.FootingData(0).Kbn = d.FootingData(1).Kbn = 0;
+    if (v >= 16) io.i16(f.Kbn, I("FootingData(0).Kbn"));
+    io.dbl(f.Haba(2), I("FootingData(0).Haba(2)"));
+    io.dbl(f.SakiTaka(2), I("FootingData(0).SakiTaka(2)"));
+    io.dbl(f.NekoneTaka(2), I("FootingData(0).NekoneTaka(2)"));
+    io.dbl(f.KaburiShita, I("FootingData(0).KaburiShita"));
+    if (v >= 5) io.dbl(f.KaburiUe, I("FootingData(0).KaburiUe"));
+    if (v >= 12) io.dbl(f.Hanchi(2), I("FootingData(0).Hanchi(2)"));
+    io.end();
+    if constexpr (rd) {
+        if (v < 16 && f.Haba(2) > 0.001) f.Kbn = 1;  // both sides
+        io.check(f.Kbn, 0, 3, I("FootingData(0).Kbn"));
+    }
+
+    // Footing surcharges per case: positions 1 to 4 (stored from 4 down to 1
+    // below version 8).
+    auto surchargeCase = [&](int b, bool reversed) {
+        for (int a = 1; a <= 4; ++a) {
+            const int pos = reversed ? 5 - a : a;
+            io.dbl(d.FootingSekisai(pos, b, 0), I("FootingSekisai", pos, b, 0));
+        }
+        io.end();
+    };
+    if (v >= 16) {
+        for (int b = 1; b <= 5; ++b) surchargeCase(b, false);
+    } else if (v >= 14) {
+        for (int b : {1, 2, 4, 5}) surchargeCase(b, false);
+    } else {
+        surchargeCase(1, v < 8);
+        if constexpr (rd)
+            for (int a = 1; a <= 4; ++a) d.FootingSekisai(a, 2, 0) = d.FootingSekisai(a, 1, 0);
+        if (v >= 4) {
+            surchargeCase(4, v < 8);
+            surchargeCase(5, v < 8);
+        }
+    }
+    DBL(ChuuzumeSeishiDoatsuKeisuu);
+    io.end();
+
+    // Unit weights.
+    if constexpr (rd) d.KihonJouken.TaniJuuryou(9) = d.KihonJouken.TaniJuuryou(10) = 0.0;
+    const int weights = v >= 16 ? 10 : v >= 11 ? 8 : v >= 6 ? 7 : 6;
+    doubles(io, d.KihonJouken.TaniJuuryou, 1, weights, "KihonJouken.TaniJuuryou");
+    io.end();
+
+    // Surcharges of the side-wall and bottom-slab checks.
+    if (v >= 33) {
+        doubles(io, d.JousaiSokuhekiJoji, 0, 1, "JousaiSokuhekiJoji");
+        io.end();
+        doubles(io, d.JousaiSokuhekiJishin, 0, 1, "JousaiSokuhekiJishin");
+        io.end();
+        for (int u = 0; u <= 7; ++u) {
+            io.dbl(d.JousaiTeibanJoji(u), I("JousaiTeibanJoji", u));
+            io.dbl(d.JousaiTeibanJishin(u), I("JousaiTeibanJishin", u));
+            io.end();
+        }
+    } else if constexpr (rd) {
+        readOldSurcharges(io, d);
+    }
+    if (v >= 14) {
+        doubles(io, d.KihonJouken.SekisaiKajuu, 1, v >= 16 ? 3 : 2, "KihonJouken.SekisaiKajuu");
+    } else {
+        io.dbl(d.KihonJouken.SekisaiKajuu(1), I("KihonJouken.SekisaiKajuu", 1));
+        if constexpr (rd) d.KihonJouken.SekisaiKajuu(2) = d.KihonJouken.SekisaiKajuu(1);
+    }
+    io.end();
+    if constexpr (rd) {
+        for (int e = 0; e <= 1; ++e) {
+            d.TsuikaJijuuShitsu(e) = 0;
+            d.TsuikaJijuu(e) = 0.0;
+        }
+    }
+    const int extraWeights = v >= 37 ? 1 : v >= 35 ? 0 : -1;
+    for (int e = 0; e <= extraWeights; ++e) {
+        io.i16(d.TsuikaJijuuShitsu(e), I("TsuikaJijuuShitsu", e));
+        io.dbl(d.TsuikaJijuu(e), I("TsuikaJijuu", e));
+        io.end();
+        if constexpr (rd) io.check(d.TsuikaJijuuShitsu(e), 0, 8, I("TsuikaJijuuShitsu", e));
+    }
+
+    // Plate divisions and bar limits.
+    INT(MomentBunkatsu);
+    io.end();
+    if constexpr (rd) io.checkOneOf(d.MomentBunkatsu, {6, 8}, I("MomentBunkatsu"));
+    INT(TekkinJougen), INT(TekkinKagen);
+    if (v <= 2) io.empty();
+    io.end();
+    if constexpr (rd) {
+        if (v <= 19) {
+            // Stored as bar diameters in mm.
+            d.TekkinJougen = Get_KeiIndex(d.TekkinJougen, d.TekkinKikaku);
+            d.TekkinKagen = Get_KeiIndex(d.TekkinKagen, d.TekkinKikaku);
+        }
+        const int last = d.TekkinKikaku == 0 ? 11 : 9;
+        io.check(d.TekkinJougen, 0, last, I("TekkinJougen"));
+        io.check(d.TekkinKagen, 0, last, I("TekkinKagen"));
+    }
+
+    // Design wave heights.
+    if (v >= 21) {
+        for (int s = 0; s <= 1; ++s)
+            for (int w = 0; w <= 3; ++w) io.dbl(d.SekkeiHakou(s, w), I("SekkeiHakou", s, w));
+        io.end();
+    } else if constexpr (rd) {
+        readOldWaveHeights(io, d);
+    }
+    if (v >= 28) {
+        for (int s = 0; s <= 1; ++s)
+            for (int w = 0; w <= 3; ++w)
+                for (int t = 0; t <= 2; ++t)
+                    io.dbl(d.SekkeiHakouNaibu(s, w, t), I("SekkeiHakouNaibu", s, w, t));
+        io.end();
+    } else if constexpr (rd) {
+        d.SekkeiHakouNaibu.fill(0.0);
+    }
+
+    // Wave and earth pressure distributions.
+    if (v >= 16) {
+        const int directions = v >= 21 ? 1 : 0;
+        for (int dir = 0; dir <= directions; ++dir)
+            for (int c = 1; c <= 8; ++c)
+                distribution(io, d.HaatsuBunpu(c, dir), "HaatsuBunpu(%,%).Atsu(%)",
+                             "HaatsuBunpu(%,%).Ichi(%)", c, dir);
+    } else {
+        for (int c : {1, 2, 5, 6})
+            distribution(io, d.HaatsuBunpu(c, 0), "HaatsuBunpu(%,%).Atsu(%)",
+                         "HaatsuBunpu(%,%).Ichi(%)", c, 0);
+    }
+    if (v >= 13)
+        for (int c = 1; c <= 4; ++c)
+            distribution(io, d.DoatsuBunpu(c), "DoatsuBunpu(%).Atsu(%)", "DoatsuBunpu(%).Ichi(%)",
+                         c, -1);
+
+    // Bottom reactions and uplift: older files hold every other pair of cases.
+    static constexpr int kOldReactionCases[] = {1, 2, 5, 6, 9, 10, 13, 14, 17, 18};
+    if (v >= 16) {
+        for (int c = 1; c <= 20; ++c) reaction(io, d.HanryokuData(c, 0), c, 0);
+    } else {
+        for (int c : kOldReactionCases) reaction(io, d.HanryokuData(c, 0), c, 0);
+    }
+    if (v >= 22)
+        for (int c = 1; c <= 20; ++c) reaction(io, d.HanryokuData(c, 1), c, 1);
+    auto uplift = [&](auto& a, const char* name, int c, int dir) {
+        io.dbl(a(c, dir), I(name, c, dir));
+        io.empty(2);
+        io.end();
+    };
+    if (v >= 16) {
+        for (int c = 1; c <= 16; ++c) uplift(d.Youatsu, "Youatsu", c, 0);
+    } else {
+        for (int k = 0; k < 8; ++k) uplift(d.Youatsu, "Youatsu", kOldReactionCases[k], 0);
+    }
+    if (v >= 22)
+        for (int c = 1; c <= 16; ++c) uplift(d.Youatsu, "Youatsu", c, 1);
+    if (v >= 26) {
+        INT(YouatsuDaikeiSw);
+        io.end();
+        for (int dir = 0; dir <= 1; ++dir)
+            for (int c = 1; c <= 16; ++c) uplift(d.Youatsu2, "Youatsu2", c, dir);
+    }
+
+    // Dynamic water pressure.
+    if (v >= 28) {
+        DBL(DousuiatsuJibanTaka), DBL(SekkeiShindo);
+        if (v >= 29)
+            for (int w = 0; w <= 3; ++w)
+                io.i16(d.DousuiatsuKentouSw(w), I("DousuiatsuKentouSw", w));
+        if (v >= 42) INT(DousuiatsuJougenSw), DBL(DousuiatsuJougen);
+        io.end();
+    }
+    if constexpr (rd) completeOldDynamicPressure(d, v);
+
+    // Allowable stresses and materials.
+    doubles(io, d.KihonJouken.KyoyouOuryoku, 1, 3, "KihonJouken.KyoyouOuryoku");
+    io.end();
+    DBL(Fyk);
+    if (v >= 2) DBL(Fuk);
+    DBL(Fck), DBL(WlimKeisuuSoto), DBL(WlimKeisuuUchi);
+    if (v >= 14) io.dbl(d.EpsSokuheki(0), I("EpsSokuheki", 0));
+    if (v >= 14) io.dbl(d.EpsTeiban(0), I("EpsTeiban", 0));
+    if (v >= 14) DBL(EpsKakuheki);
+    DBL(Es), DBL(Ec);
+    if (v >= 42) {
+        io.dbl(d.EpsSokuheki(1), I("EpsSokuheki", 1));
+        io.dbl(d.EpsTeiban(1), I("EpsTeiban", 1));
+        DBL(EpsFooting);
+    } else if constexpr (rd) {
+        if (v >= 14) {
+            d.EpsSokuheki(1) = d.EpsSokuheki(0);
+            d.EpsTeiban(1) = d.EpsTeiban(0);
+            d.EpsFooting = d.EpsTeiban(0);
+        }
+    }
+    io.end();
+
+    // Load factors of quay walls, lines of 2, 2, 2, 2, 2, 2, 1 x 7, 2, 2, 2, 2.
+    DBL(AnzenKeisuuK.JojiTeiban_Jijuu), DBL(AnzenKeisuuK.JojiTeiban_JijuuS), io.end();
+    DBL(AnzenKeisuuK.JojiTeiban_Seisuiatsu), DBL(AnzenKeisuuK.JojiTeiban_SeisuiatsuS), io.end();
+    DBL(AnzenKeisuuK.JojiSokuheki_NaibuSuiatsu), DBL(AnzenKeisuuK.JojiSokuheki_NaibuSuiatsuS);
+    io.end();
+    DBL(AnzenKeisuuK.JojiSokuheki_NaibuDoatsu), DBL(AnzenKeisuuK.JojiSokuheki_NaibuDoatsuS);
+    io.end();
+    DBL(AnzenKeisuuK.JojiTeiban_TeibanHanryoku), DBL(AnzenKeisuuK.JojiTeiban_TeibanHanryokuS);
+    io.end();
+    DBL(AnzenKeisuuK.JojiTeiban_Jousai), DBL(AnzenKeisuuK.JojiTeiban_JousaiS), io.end();
+    DBL(AnzenKeisuuK.JishinTeiban_Jijuu), io.end();
+    DBL(AnzenKeisuuK.JishinTeiban_Seisuiatsu), io.end();
+    DBL(AnzenKeisuuK.JishinTeiban_Jousai), io.end();
+    DBL(AnzenKeisuuK.JishinTeiban_JishinHanryoku), io.end();
+    if (v >= 27) {
+        DBL(AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu), io.end();
+        DBL(AnzenKeisuuK.JishinSokuheki_NaibuDoatsu), io.end();
+        DBL(AnzenKeisuuK.JishinSokuheki_Dousuiatsu), io.end();
+    }
+    DBL(AnzenKeisuuK.FuyuuTeiban_Jijuu), DBL(AnzenKeisuuK.FuyuuTeiban_JijuuS), io.end();
+    DBL(AnzenKeisuuK.SuetsukeKakuheki_Suetsuke), DBL(AnzenKeisuuK.SuetsukeKakuheki_SuetsukeS);
+    io.end();
+    DBL(AnzenKeisuuK.FuyuuTeiban_Seisuiji), DBL(AnzenKeisuuK.FuyuuTeiban_SeisuijiS), io.end();
+    DBL(AnzenKeisuuK.FuyuuSokuheki_Seisuiji), DBL(AnzenKeisuuK.FuyuuSokuheki_SeisuijiS), io.end();
+
+    // Load factors of breakwaters, lines of 2, 2, 2, 2, 2, 3, 3, 2, 2, 3, 2,
+    // 3, 3, 2, 2, 2, 2, 2, 2.
+    DBL(AnzenKeisuuB.JojiTeiban_Jijuu), DBL(AnzenKeisuuB.JojiTeiban_JijuuS), io.end();
+    DBL(AnzenKeisuuB.JojiTeiban_Seisuiatsu), DBL(AnzenKeisuuB.JojiTeiban_SeisuiatsuS), io.end();
+    DBL(AnzenKeisuuB.JojiSokuheki_NaibuDoatsu), DBL(AnzenKeisuuB.JojiSokuheki_NaibuDoatsuS);
+    io.end();
+    DBL(AnzenKeisuuB.JojiTeiban_TeibanHanryoku), DBL(AnzenKeisuuB.JojiTeiban_TeibanHanryokuS);
+    io.end();
+    DBL(AnzenKeisuuB.JojiSokuheki_NaibuSuiatsu), DBL(AnzenKeisuuB.JojiSokuheki_NaibuSuiatsuS);
+    io.end();
+    DBL(AnzenKeisuuB.NamiTeiban_Jijuu), DBL(AnzenKeisuuB.NamiTeiban_JijuuS);
+    DBL(AnzenKeisuuB.NamiTeiban_JijuuD), io.end();
+    DBL(AnzenKeisuuB.NamiTeiban_Seisuiatsu), DBL(AnzenKeisuuB.NamiTeiban_SeisuiatsuS);
+    DBL(AnzenKeisuuB.NamiTeiban_SeisuiatsuD), io.end();
+    DBL(AnzenKeisuuB.NamiYamaSokuheki_NaibuDoatsu);
+    DBL(AnzenKeisuuB.NamiYamaSokuheki_NaibuDoatsuS), io.end();
+    DBL(AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsu);
+    DBL(AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsuS), io.end();
+    DBL(AnzenKeisuuB.NamiTeiban_TeibanHanryoku), DBL(AnzenKeisuuB.NamiTeiban_TeibanHanryokuS);
+    DBL(AnzenKeisuuB.NamiTeiban_TeibanHanryokuD), io.end();
+    DBL(AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsu);
+    DBL(AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsuS), io.end();
+    DBL(AnzenKeisuuB.NamiTeiban_Youatsu), DBL(AnzenKeisuuB.NamiTeiban_YouatsuS);
+    DBL(AnzenKeisuuB.NamiTeiban_YouatsuD), io.end();
+    DBL(AnzenKeisuuB.NamiTeiban_HanryokuHendou), DBL(AnzenKeisuuB.NamiTeiban_HanryokuHendouS);
+    DBL(AnzenKeisuuB.NamiTeiban_HanryokuHendouD), io.end();
+    DBL(AnzenKeisuuB.NamiTaniSokuheki_SuiatsuHendou);
+    DBL(AnzenKeisuuB.NamiTaniSokuheki_SuiatsuHendouS), io.end();
+    DBL(AnzenKeisuuB.NamiYamaSokuheki_Haryoku), DBL(AnzenKeisuuB.NamiYamaSokuheki_HaryokuS);
+    io.end();
+    DBL(AnzenKeisuuB.FuyuuTeiban_Jijuu), DBL(AnzenKeisuuB.FuyuuTeiban_JijuuS), io.end();
+    DBL(AnzenKeisuuB.FuyuuTeiban_Seisuiatsu), DBL(AnzenKeisuuB.FuyuuTeiban_SeisuiatsuS);
+    io.end();
+    DBL(AnzenKeisuuB.FuyuuSokuheki_Seisuiatsu), DBL(AnzenKeisuuB.FuyuuSokuheki_SeisuiatsuS);
+    io.end();
+    DBL(AnzenKeisuuB.SuetsukeKakuheki_SeisuiatsuSa);
+    DBL(AnzenKeisuuB.SuetsukeKakuheki_SeisuiatsuSaS), io.end();
+
+    // Material, member and structure factors.
+    DBL(ZairyouKeisuu.Gc), DBL(ZairyouKeisuu.GcSiyou), DBL(ZairyouKeisuu.GcHirou);
+    DBL(ZairyouKeisuu.Gs), DBL(ZairyouKeisuu.GsSiyou), DBL(ZairyouKeisuu.GsHirou);
+    io.end();
+    DBL(BuzaiKeisuu.Mage), DBL(BuzaiKeisuu.MageJishin), DBL(BuzaiKeisuu.SendanConc);
+    DBL(BuzaiKeisuu.SendanConcJishin);
+    if (v >= 10) DBL(BuzaiKeisuu.SendanHokyou), DBL(BuzaiKeisuu.SendanHokyouJishin);
+    DBL(BuzaiKeisuu.MageSiyou), DBL(BuzaiKeisuu.MageHirou);
+    io.end();
+    DBL(KouzouKeisuu.Jishin), DBL(KouzouKeisuu.Syuukyoku), DBL(KouzouKeisuu.Siyou);
+    DBL(KouzouKeisuu.Hirou);
+    io.empty(4);
+    io.end();
+
+    // Fatigue wave input of the standard direction.
+    fatigueHead(io, d.NamiHirou(0), 0);
+    if (v >= 14) {
+        DBL(NamiHirou(0).SekisaiShitsu);
+        doubles(io, d.NamiHirou(0).Sekisai, 1, 4, "NamiHirou(0).Sekisai");
+        io.end();
+    } else if constexpr (rd) {
+        d.NamiHirou(0).SekisaiShitsu = d.KihonJouken.SekisaiKajuu(1);
+        for (int a = 1; a <= 4; ++a) d.NamiHirou(0).Sekisai(a) = d.FootingSekisai(a, 1, 0);
+    }
+    fatigueRanks(io, d.NamiHirou(0), 0);
+
+    // Check points of the fatigue check.
+    if (v >= 14) {
+        for (int c = 1; c <= 2; ++c)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b) {
+                    io.i16(d.KentouTenK(a, b, c), I("KentouTenK", a, b, c));
+                    io.i16(d.KentouTenJ(a, b, c), I("KentouTenJ", a, b, c));
+                    io.end();
+                    if constexpr (rd) {
+                        io.check(d.KentouTenK(a, b, c), 1, 3, I("KentouTenK", a, b, c));
+                        io.check(d.KentouTenJ(a, b, c), 1, 9, I("KentouTenJ", a, b, c));
+                    }
+                }
+    } else if constexpr (rd) {
+        Set_KentouDefault(d);  // MomentBunkatsu is read
+    }
+
+    // Crack-width and chloride settings of the H11 standard.
+    if (v >= 16) {
+        DBL(Enka.K1), DBL(Enka.Dansuu), DBL(Enka.Gcl), DBL(Enka.Clim), DBL(Enka.Nensuu);
+        DBL(Enka.Dk), DBL(Enka.D0);
+        io.end();
+        doubles(io, d.Enka.C0, 0, 5, "Enka.C0");
+        io.end();
+    }
+    if constexpr (rd) completeChlorideSettings(d, v);
+
+    // Fatigue wave input of the head direction (its surcharges are those of
+    // the standard direction's rooms and none on footings).
+    if (v >= 23) {
+        fatigueHead(io, d.NamiHirou(1), 1);
+        fatigueRanks(io, d.NamiHirou(1), 1);
+    }
+    if constexpr (rd) {
+        d.NamiHirou(1).SekisaiShitsu = d.NamiHirou(0).SekisaiShitsu;
+        for (int a = 1; a <= 4; ++a) d.NamiHirou(1).Sekisai(a) = 0.0;
+    }
+
+    // Effective-cover additions (cm).
+    if (v >= 40) {
+        INT(YuukouKaburiSw);
+        io.end();
+        doubles(io, d.KaburiKasanSokuhekiSoto, 0, 1, "KaburiKasanSokuhekiSoto");
+        io.end();
+        doubles(io, d.KaburiKasanSokuhekiUchi, 0, 1, "KaburiKasanSokuhekiUchi");
+        io.end();
+        doubles(io, d.KaburiKasanTeibanShita, 0, 1, "KaburiKasanTeibanShita");
+        io.end();
+        doubles(io, d.KaburiKasanTeibanUe, 0, 1, "KaburiKasanTeibanUe");
+        io.end();
+        io.empty(2);
+        io.end();
+    }
+    if (v >= 41) {
+        doubles(io, d.K2Footing, 0, 1, "K2Footing");
+        io.end();
+        DBL(SigmaSlGendo);
+        io.end();
+    }
+    if constexpr (!rd) {
+        // The trailer; no reader takes it.
+        int16_t trailer = 2007;
+        io.i16(trailer, I("trailer"));
+        io.end();
+    }
+}
+
+// The bars of one bar set: per location a header line, then per moment line
+// the areas, the main diameters and the second diameters of rows 1 to 9.
+template <class IO, class D>
+void transferBars(IO& io, D& d, int set, int lastLocation) {
+    for (int n = 0; n <= lastLocation; ++n) {
+        io.header("部材情報", {0, n});
+        for (int m = 1; m <= 5; ++m) {
+            for (int r = 1; r <= 9; ++r)
+                io.dbl(d.TekkinAs(r, m, n, set), I("TekkinAs", r, m, n, set));
+            io.end();
+            for (int r = 1; r <= 9; ++r) {
+                io.i16(d.HaikinKei(r, m, n, set), I("HaikinKei", r, m, n, set));
+                // A diameter in mm indexes the area table (0 To 51).
+                if constexpr (IO::reading)
+                    io.check(d.HaikinKei(r, m, n, set), 0, 51, I("HaikinKei", r, m, n, set));
+            }
+            io.end();
+            for (int r = 1; r <= 9; ++r) {
+                io.i16(d.HaikinKei2(r, m, n, set), I("HaikinKei2", r, m, n, set));
+                if constexpr (IO::reading)
+                    io.check(d.HaikinKei2(r, m, n, set), 0, 51, I("HaikinKei2", r, m, n, set));
+            }
+            io.end();
+        }
+    }
+}
+
+template <class IO, class D>
+void transferFlags(IO& io, D& d, int set, int lastLocation) {
+    io.header("状態部分開始");
+    for (int n = 0; n <= lastLocation; ++n) {
+        io.header("部材状態", {n});
+        for (int m = 1; m <= 5; ++m) {
+            for (int r = 1; r <= 9; ++r)
+                io.i16(d.HaikinFlag(r, m, n, set), I("HaikinFlag", r, m, n, set));
+            io.end();
+        }
+    }
+}
+
+// The rebar-state companion file; it has no version of its own and follows
+// the version of its data file.
+template <class IO, class D>
+void transferCompanion(IO& io, D& d) {
+    const int v = io.version();
+    const int last = lastRebarLocation(v);
+    INT(HaikinKekkaFlag), INT(HaikinHenshuuFlag);
+    io.end();
+    transferBars(io, d, 0, last);
+    if constexpr (IO::reading)
+        if (v <= 15) skipOldCompanionBlocks(io, last);
+    if (v >= 3) transferFlags(io, d, 0, last);
+    if (v >= 9) {
+        io.header("フーチングのせん断補強筋に関して");
+        for (int i = 1; i <= 2; ++i) {
+            auto& s = d.SendanHokyou(i);
+            io.i16(s.Kei, I("SendanHokyou(%).Kei", i));
+            if constexpr (IO::reading) io.check(s.Kei, 0, 51, I("SendanHokyou(%).Kei", i));
+            io.dbl(s.Kankaku, I("SendanHokyou(%).Kankaku", i));
+            io.dbl(s.Honsuu, I("SendanHokyou(%).Honsuu", i));
+            io.dbl(s.Kakudo, I("SendanHokyou(%).Kakudo", i));
+            io.end();
+        }
+    }
+    if (v >= 23) {
+        transferBars(io, d, 1, last);
+        transferFlags(io, d, 1, last);
+    }
+    if constexpr (IO::reading)
+        if (v <= 20) renumberOldRebarLocations(d, last);
+}
+
+#undef INT
+#undef LNG
+#undef DBL
+#undef STR
+
+// The file with the name of `path` apart from letter case, if one exists.
+std::optional<fs::path> existing(const fs::path& path) {
+    return findCaseInsensitive(path.parent_path().empty() ? fs::path(".") : path.parent_path(),
+                               path.filename().string());
+}
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
+    return bytes.str();
+}
+
+// The groups of the model that reading can change (options, display names,
+// input, rebar cells and the flags), kept to be put back when a file turns
+// out bad. Much smaller than the whole model with its results.
+struct StoredGroups {
+    explicit StoredGroups(const DesignData& d)
+        : state(d), options(d), output(d), input(d), cells(d) {}
+    void restore(DesignData& d) const {
+        static_cast<ProgramState&>(d) = state;
+        static_cast<DesignOptions&>(d) = options;
+        static_cast<OutputSettings&>(d) = output;
+        static_cast<InputData&>(d) = input;
+        static_cast<RebarCells&>(d) = cells;
+    }
+    ProgramState state;
+    DesignOptions options;
+    OutputSettings output;
+    InputData input;
+    RebarCells cells;
+};
+
+}  // namespace
+
+void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
+    // Both files are composed in full before either replaces its target, so
+    // a text that cannot be stored stops the save with nothing changed.
+    LayoutWriter data{fs::path(d.DataFileName)};
+    int16_t version = kCurrentDataFileVersion;
+    data.i16(version, I("DataFileVersion"));
+    data.end();
+    transferDataFile(data, d);
+    LayoutWriter rebar{fs::path(d.DataFileBase) += ".zud"};
+    transferCompanion(rebar, d);
+    const std::string dataBytes = data.bytes();
+    const std::string rebarBytes = rebar.bytes();
+    saveAtomically(data.path(), dataBytes);
+    saveAtomically(rebar.path(), rebarBytes);
+
+    // Save under a new name: the settlement data and hand-over files go along.
+    if (previousBase.empty()) return;
+    for (const char* ext : {".FTW", ".FTR"}) {
+        const std::string from = previousBase.string() + ext;
+        const std::string to = d.DataFileBase.string() + ext;
+        if (from == to) continue;
+        if (auto source = existing(fs::path(from)))
+            saveAtomically(fs::path(to), readBytes(*source));
+    }
+}
+
+bool Read_DataFile(DesignData& d, Prompt& prompt) {
+    const fs::path dataPath(d.DataFileName);
+    RecordReader dataIn(dataPath);
+    int16_t version = 0;
+    {
+        LayoutReader io(dataIn, 0);
+        io.i16(version, I("DataFileVersion"));
+        if (version > kCurrentDataFileVersion) {
+            prompt.message(
+                PromptIcon::Information, "読み込みエラー",
+                "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めま"
+                "せん。\rデータの読み込みを中止します。");
+            return false;
+        }
+        io.check(version, 1, kCurrentDataFileVersion, I("DataFileVersion"));
+    }
+
+    // The data in use stay as they were unless both files are read whole.
+    const auto saved = std::make_unique<StoredGroups>(d);
+    try {
+        LayoutReader io(dataIn, version);
+        transferDataFile(io, d);
+        const fs::path rebarName = fs::path(d.DataFileBase) += ".zud";
+        if (auto rebarPath = existing(rebarName)) {
+            RecordReader rebarIn(*rebarPath);
+            LayoutReader rebarIo(rebarIn, version);
+            transferCompanion(rebarIo, d);
+            return true;
+        }
+    } catch (...) {
+        saved->restore(d);
+        throw;
+    }
+    prompt.message(PromptIcon::Information, "ファイルを開く",
+                   "配筋データファイル「" + d.DataFileBase.string() +
+                       ".zud」が読み込めません。\r配筋データを破棄して読み込みを続行します。");
+    d.HaikinKekkaFlag = 0;
+    return true;
+}
+
+bool Open_DataFileKeepingCurrent(DesignData& d, const fs::path& file, Prompt& prompt,
+                                 const std::function<void(DesignData&)>& reset) {
+    const auto inUse = std::make_unique<StoredGroups>(d);
+    try {
+        reset(d);
+        d.DataFileName = file;
+        // The base of the companion files: the name without its extension.
+        d.DataFileBase = fs::path(file).replace_extension();
+        if (Read_DataFile(d, prompt)) return true;
+    } catch (...) {
+        inUse->restore(d);
+        throw;
+    }
+    inUse->restore(d);
+    return false;
+}
+
+}  // namespace zuv::data

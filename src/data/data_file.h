@@ -1,0 +1,50 @@
+// The data file (*.zuv) that holds the whole design input of one caisson, and
+// its rebar-state companion (*.zud, same base name) that holds the chosen bars.
+//
+// Both are comma-separated record files (Write # / Input #) in code page 932.
+// The writer always writes the current version 42; the reader accepts every
+// version from 1 on, with the migrations of the older layouts, and refuses a
+// file written by a newer program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "data/design_data.h"
+#include "platform/prompt.h"
+
+namespace zuv::data {
+
+// The version this program writes as the first item of the data file.
+inline constexpr int16_t kCurrentDataFileVersion = 42;
+
+// Write_DataFile: writes DataFileName and DataFileBase + ".zud" (each through
+// a temporary file renamed over the target only when it was written whole),
+// then, when previousBase is not empty (a save under a new name), copies the
+// settlement files previousBase + ".FTW" and ".FTR" that exist to
+// DataFileBase with the same extension. The model is not changed.
+// A failure is RuntimeError(FileError / BadData) naming the file; the previous
+// files stay as they were.
+void Write_DataFile(const DesignData& d, const std::filesystem::path& previousBase);
+
+// Read_DataFile: reads DataFileName and its companion into d, which the
+// caller has reset to the defaults. Returns false when the file was written
+// by a newer version (the engineer is told through the prompt and nothing of
+// the file reaches d). A missing companion file is told through the prompt;
+// reading then completes with HaikinKekkaFlag 0.
+// A file that ends early, holds a text where a number stands or an index item
+// out of its range is RuntimeError naming the file, the line and the item;
+// d is then left exactly as it was on entry.
+bool Read_DataFile(DesignData& d, Prompt& prompt);
+
+// The open command's sequence around Read_DataFile, so that the data in use
+// survive a file that cannot be opened: names the file in d, runs `reset`
+// (the new-data reset and Set_DataDefault) and reads. When the file is
+// refused (false) or reading fails (the error passes on), d is put back as it
+// was before the call, its file name included, so a refused or broken file
+// never becomes the current data file.
+bool Open_DataFileKeepingCurrent(DesignData& d, const std::filesystem::path& file, Prompt& prompt,
+                                 const std::function<void(DesignData&)>& reset);
+
+}  // namespace zuv::data

@@ -1,0 +1,116 @@
+#include "data/data_file_items.h"
+
+#include <charconv>
+
+#include "platform/cp932.h"
+#include "platform/vb_number.h"
+
+namespace zuv::data::file_detail {
+
+// "HaatsuBunpu(%,%).Atsu(%)" takes the indices in place of the '%' marks; a
+// plain name gets them appended in parentheses: "Sunpou(3)".
+std::string describe(const Item& item) {
+    std::string out;
+    int used = 0;
+    for (const char* p = item.name; *p; ++p) {
+        if (*p == '%' && used < item.count)
+            out += std::to_string(item.index[used++]);
+        else
+            out += *p;
+    }
+    if (used < item.count) {
+        out += '(';
+        for (int k = used; k < item.count; ++k) {
+            if (k > used) out += ',';
+            out += std::to_string(item.index[k]);
+        }
+        out += ')';
+    }
+    return out;
+}
+
+int LayoutWriter::version() const {
+    return 42;
+}
+
+void LayoutWriter::integer(long v) {
+    separator();
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    text_.append(buf, res.ptr);
+}
+
+void LayoutWriter::dbl(double v, const Item&) {
+    separator();
+    text_ += generalNumber(v);
+}
+
+void LayoutWriter::str(const std::string& v, const Item& item) {
+    if (v.find('"') != std::string::npos)
+        throw RuntimeError(ErrorKind::BadData, "the text \"" + v + "\" of " + describe(item) +
+                                                   " contains a double quote and cannot be "
+                                                   "stored in the file " +
+                                                   path_.string());
+    separator();
+    text_ += '"';
+    text_ += v;
+    text_ += '"';
+}
+
+void LayoutWriter::header(const char* text, std::initializer_list<int> numbers) {
+    str(text, I("header"));
+    for (int n : numbers) integer(n);
+    end();
+}
+
+std::string LayoutWriter::bytes() const {
+    return toCp932(text_, path_.string());
+}
+
+void LayoutReader::i16(int16_t& v, const Item& item) {
+    v = guarded(item, [&] { return in_.readInt16(); });
+}
+void LayoutReader::i32(int32_t& v, const Item& item) {
+    v = guarded(item, [&] { return in_.readInt32(); });
+}
+void LayoutReader::dbl(double& v, const Item& item) {
+    v = guarded(item, [&] { return in_.readDouble(); });
+}
+void LayoutReader::str(std::string& v, const Item& item) {
+    v = guarded(item, [&] { return in_.readString(); });
+}
+void LayoutReader::empty(int n) {
+    for (int k = 0; k < n; ++k) guarded(I("(empty item)"), [&] { in_.skipItem(); });
+}
+void LayoutReader::header(const char* text, std::initializer_list<int>) {
+    guarded(I(text), [&] { in_.readLine(); });
+}
+
+void LayoutReader::checkOneOf(long value, std::initializer_list<long> allowed,
+                              const Item& item) const {
+    for (long a : allowed)
+        if (value == a) return;
+    std::string list;
+    for (long a : allowed) list += (list.empty() ? "" : " or ") + std::to_string(a);
+    throw RuntimeError(ErrorKind::BadData, in_.name() + ", line " + std::to_string(itemLine_) +
+                                               ", item " + describe(item) + ": the value " +
+                                               std::to_string(value) + " is not " + list);
+}
+
+void LayoutReader::outOfRange(long value, long lo, long hi, const Item& item) const {
+    throw RuntimeError(ErrorKind::BadData, in_.name() + ", line " + std::to_string(itemLine_) +
+                                               ", item " + describe(item) + ": the value " +
+                                               std::to_string(value) + " is outside " +
+                                               std::to_string(lo) + " to " + std::to_string(hi));
+}
+
+// The record reader's own message ends with "(file ..., line ...)"; the
+// message here names both in front, so that part is dropped.
+void LayoutReader::fail(ErrorKind kind, const Item& item, const std::string& cause) const {
+    std::string text = cause;
+    if (auto at = text.find(" (file "); at != std::string::npos) text.erase(at);
+    throw RuntimeError(kind, in_.name() + ", line " + std::to_string(itemLine_) + ", item " +
+                                 describe(item) + ": " + text);
+}
+
+}  // namespace zuv::data::file_detail

@@ -1,0 +1,130 @@
+// Internal to the data file reader and writer: the two sides of one record
+// layout. The layout of the data file and of its companion is written once,
+// as a template over an item stream; LayoutWriter puts each item into the
+// file (always the current version), LayoutReader takes it out (any version)
+// and names the file, the line and the item in every error.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "platform/record_file.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::data::file_detail {
+
+// An item's name with up to four indices, formatted only for a message.
+struct Item {
+    const char* name = "";
+    int count = 0;
+    int index[4] = {0, 0, 0, 0};
+};
+
+inline Item I(const char* name) {
+    return Item{name, 0, {0, 0, 0, 0}};
+}
+inline Item I(const char* name, int a) {
+    return Item{name, 1, {a, 0, 0, 0}};
+}
+inline Item I(const char* name, int a, int b) {
+    return Item{name, 2, {a, b, 0, 0}};
+}
+inline Item I(const char* name, int a, int b, int c) {
+    return Item{name, 3, {a, b, c, 0}};
+}
+inline Item I(const char* name, int a, int b, int c, int e) {
+    return Item{name, 4, {a, b, c, e}};
+}
+
+std::string describe(const Item& item);
+
+// Composes the whole file as text and converts it to code page 932 once:
+// the items are many and short, so converting item by item would cost more
+// than everything else of a save.
+class LayoutWriter {
+public:
+    static constexpr bool reading = false;
+    explicit LayoutWriter(std::filesystem::path path) : path_(std::move(path)) {}
+    int version() const;
+
+    void i16(int16_t v, const Item&) { integer(v); }
+    void i32(int32_t v, const Item&) { integer(v); }
+    void dbl(double v, const Item&);
+    // A text in double quotes; a text holding a double quote cannot be read
+    // back and is an error naming the item and the file.
+    void str(const std::string& v, const Item& item);
+    void empty(int n = 1) {
+        for (int k = 0; k < n; ++k) separator();
+    }
+    // A header or marker line of the companion file: a text and numbers.
+    void header(const char* text, std::initializer_list<int> numbers = {});
+    void end() {
+        text_ += "\r\n";
+        itemsOnLine_ = false;
+    }
+
+    const std::filesystem::path& path() const { return path_; }
+    // The file's bytes in code page 932 (an error names a text that has no
+    // form there).
+    std::string bytes() const;
+
+private:
+    void separator() {
+        if (itemsOnLine_) text_ += ',';
+        itemsOnLine_ = true;
+    }
+    void integer(long v);
+
+    std::filesystem::path path_;
+    std::string text_;
+    bool itemsOnLine_ = false;
+};
+
+class LayoutReader {
+public:
+    static constexpr bool reading = true;
+    LayoutReader(RecordReader& in, int version) : in_(in), version_(version) {}
+    int version() const { return version_; }
+
+    void i16(int16_t& v, const Item& item);
+    void i32(int32_t& v, const Item& item);
+    void dbl(double& v, const Item& item);
+    void str(std::string& v, const Item& item);
+    void empty(int n = 1);
+    // Header and marker lines are skipped as whole lines; their texts are not
+    // compared.
+    void header(const char* text, std::initializer_list<int> numbers = {});
+    // Line ends separate items like commas: nothing to do at the end of a line.
+    void end() {}
+
+    // An item that later code uses as an index or a count: a value outside
+    // lo..hi is an error naming the line where the item was read.
+    void check(long value, long lo, long hi, const Item& item) const {
+        if (value < lo || value > hi) outOfRange(value, lo, hi, item);
+    }
+    // The same for an item whose valid values are the listed ones.
+    void checkOneOf(long value, std::initializer_list<long> allowed, const Item& item) const;
+
+    const std::string& fileName() const { return in_.name(); }
+
+private:
+    template <class F>
+    auto guarded(const Item& item, F f) {
+        itemLine_ = in_.lineNumber();
+        try {
+            return f();
+        } catch (const RuntimeError& e) {
+            fail(e.kind(), item, e.what());
+        }
+    }
+    [[noreturn]] void fail(ErrorKind kind, const Item& item, const std::string& cause) const;
+    [[noreturn]] void outOfRange(long value, long lo, long hi, const Item& item) const;
+
+    RecordReader& in_;
+    int version_;
+    int itemLine_ = 1;
+};
+
+}  // namespace zuv::data::file_detail

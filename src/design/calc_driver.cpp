@@ -1,0 +1,172 @@
+#include "design/calc_driver.h"
+
+#include <filesystem>
+
+#include "data/calc_prep.h"
+#include "data/effective_depth.h"
+#include "data/rebar_names.h"
+#include "design/data_session.h"
+#include "exchange/chk_sheet.h"
+#include "platform/clock.h"
+#include "platform/file_ops.h"
+#include "platform/prompt.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design {
+
+const std::vector<std::string> kOldOutputPatterns = {
+    "C*.PDT",        "K*.PDT",        "K*.PZK",
+    "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "Chk_SyousaKyoN.csv",
+    "Chk_SyousaGenN.csv"};
+
+namespace {
+
+using data::DesignData;
+
+// A stop before anything was written: a running rule-based pass learns of it
+// through RuleHaikinPass = -1.
+CalcResult stopped(DesignData& d, std::string why) {
+    if (d.RuleHaikinPass != 0) d.RuleHaikinPass = -1;
+    CalcResult r;
+    r.status = CalcStatus::Stopped;
+    r.message = std::move(why);
+    return r;
+}
+
+// The questions before a run (step "ask"). Returns false when the user
+// stops the run.
+bool confirmRun(DesignData& d, CalcKind kind, bool changed, CalcFrontEnd& frontEnd, Prompt& prompt) {
+    if (d.MiHozonFlag == 0 && !changed) {
+        PromptRequest q;
+        q.title = "計算確認";
+        q.buttons = PromptButtons::YesNo;
+        if (kind == CalcKind::Automatic && d.HaikinKekkaFlag != 1) {
+            q.icon = PromptIcon::Information;
+            q.text = "自動配筋による配筋計算を開始します。\r";
+        } else if (kind == CalcKind::Automatic) {
+            q.icon = PromptIcon::Question;
+            q.text = "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r"
+                     "計算を実行しますか？";
+        } else {
+            q.icon = PromptIcon::Information;
+            q.text = "修正配筋による配筋計算を開始します。\r";
+        }
+        return prompt.ask(q) == PromptAnswer::Yes;
+    }
+    PromptRequest q;
+    q.title = "保存確認、計算確認";
+    q.buttons = PromptButtons::YesNoCancel;
+    q.icon = PromptIcon::Question;
+    q.text = "データが変更されています。データを保存することを推奨します。\r";
+    if (d.HaikinKekkaFlag == 1) q.text += "なお計算を行うと配筋編集結果はクリアされます！\r";
+    q.text += "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止";
+    switch (prompt.ask(q)) {
+        case PromptAnswer::Yes: frontEnd.saveData(); return true;
+        case PromptAnswer::No: d.MiHozonFlag = 1; return true;
+        default: return false;
+    }
+}
+
+// Deletes what an earlier run left in the work folder.
+void deleteOldOutputs(const DesignData& d) {
+    for (const auto& pattern : kOldOutputPatterns) deleteMatching(d.AppPath, pattern);
+}
+
+// With six plate divisions the grid has points 1 to 7 only: the fatigue
+// check-point ranges of a limit-state breakwater end there at most.
+void limitCheckPointRanges(DesignData& d) {
+    if (d.SekkeiHouhou != 1 || d.Kouzou != 2 || d.MomentBunkatsu != 6) return;
+    for (auto [i, j] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}})
+        if (d.KentouTenJ(i, j, 1) > 7) d.KentouTenJ(i, j, 1) = 7;
+}
+
+// Every run starts from empty moment tables and summaries.
+void clearMomentTables(DesignData& d) {
+    const data::MomentHyouRec empty{};
+    d.BanMomentWork.fill(empty);
+    d.BanMomentHyouA.fill(empty);
+    d.BanMomentHyouB.fill(empty);
+    d.BanMomentHyouC.fill(empty);
+    d.SokuhekiBanMoment1.fill(empty);
+    d.SokuhekiBanMoment2.fill(empty);
+    d.SokuhekiBanMoment3.fill(empty);
+    d.TeibanBanMoment.fill(empty);
+    d.KakuhekiBanMoment.fill(empty);
+    // No design moment exists before the member forces are computed.
+    d.HaikinMoment.fill(std::nullopt);
+    d.HaikinMomentJoutai.fill(std::string());
+    d.TeibanSoukatsu.fill(data::TeibanSoukatsuRec{});
+}
+
+void setStateHeadings(DesignData& d) {
+    if (d.SekkeiHouhou == 1 && d.Kijun2007Sw == 1) {
+        d.JoujiName = "永続状態";
+        d.JishinjiName = "L1地震動";
+    } else {
+        d.JoujiName = "常時";
+        d.JishinjiName = "地震時";
+    }
+}
+
+// The state after a run that produced no rebar results.
+void markResultsAbsent(DesignData& d, CalcFrontEnd& frontEnd) {
+    d.KeisanZumiFlag = 0;
+    d.HaikinKekkaFlag = 0;
+    frontEnd.setEditingEnabled(false);
+}
+
+}  // namespace
+
+CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prompt,
+                          const Clock& clock) {
+    if (frontEnd.inputError()) return stopped(d, "入力エラー");
+    const bool changed = frontEnd.controlsChanged();
+    if (d.RuleHaikinPass != 2 && !confirmRun(d, kind, changed, frontEnd, prompt))
+        return stopped(d, "計算中止");
+
+    CalcResult result;
+    frontEnd.setBusy(true);
+    try {
+        frontEnd.storeControls();
+        data::Set_HaikinName(d);
+        if (data::Cal_YuukouAtsu(d, prompt) < 0) {
+            // The location that is too thin has been named to the engineer.
+            frontEnd.setBusy(false);
+            return stopped(d, "有効厚が足りません");
+        }
+        d.HaikinHenshuuFlag = 0;
+        d.ZuNo = 0;
+        d.ZuNoTeibanAll = 0;
+        deleteOldOutputs(d);
+        limitCheckPointRanges(d);
+        data::Set_HaikinShoki(d, frontEnd.controls(d));
+        for (int i = 0; i <= 11; ++i) d.IkkatsuHaikinZumi(i) = 0;
+        // The automatic arrangement chooses every bar anew.
+        if (kind == CalcKind::Automatic) ClearChosenBars(d, 1);
+        clearMomentTables(d);
+        const int lowerBar = frontEnd.lowerBarLimitShown(d);
+        for (int i = 0; i <= 11; ++i) {
+            d.IkkatsuHaikin(i).BaiPitch = 0;
+            d.IkkatsuHaikin(i).ShuKei = static_cast<int16_t>(lowerBar);
+            d.IkkatsuHaikin(i).FukuKei = 0;
+        }
+        setStateHeadings(d);
+
+        result.written.push_back(exchange::Out_ChkSheet(d, clock));
+
+        // The design reports of the chosen method follow here as their
+        // subsystems are built; until then no rebar results exist.
+        markResultsAbsent(d, frontEnd);
+        result.status = CalcStatus::InputListOnly;
+    } catch (const RuntimeError& e) {
+        markResultsAbsent(d, frontEnd);
+        if (d.RuleHaikinPass != 0) d.RuleHaikinPass = -1;
+        prompt.message(PromptIcon::Critical, "計算中止", e.what());
+        result.status = CalcStatus::Failed;
+        result.message = e.what();
+    }
+    frontEnd.setBusy(false);
+    return result;
+}
+
+}  // namespace zuv::design

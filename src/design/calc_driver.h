@@ -1,0 +1,82 @@
+// The calculation command: one run of the automatic or the corrected bar
+// arrangement, from the validation of the inputs to the reports. The main
+// window and the headless program zuv-calc both run it; what differs between
+// them (input controls, the save command, the busy cursor, the editing
+// commands) comes through CalcFrontEnd, and every question through Prompt.
+//
+// The run goes as far as the subsystems built so far reach: today it
+// validates, prepares the calculation and writes the input list
+// "ChkSheet.pdt". It never presents a partial run as a calculated one: until
+// the member design has run, results stay marked absent.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/control_snapshot.h"
+#include "data/design_data.h"
+
+namespace zuv {
+class Clock;
+class Prompt;
+}  // namespace zuv
+
+namespace zuv::design {
+
+// Index of the calculation command (menu 自動配筋 / 修正配筋).
+enum class CalcKind { Automatic = 1, Corrected = 2 };
+
+// What the window around the calculation does. The defaults are those of a
+// run without a window: no controls, so nothing to validate or copy.
+class CalcFrontEnd {
+public:
+    virtual ~CalcFrontEnd() = default;
+    // ChkValue: true when an input error was found (and already shown).
+    virtual bool inputError() { return false; }
+    // GetValue in compare mode: true when a control differs from the data.
+    virtual bool controlsChanged() { return false; }
+    // GetValue in store mode: copies the controls into the data.
+    virtual void storeControls() {}
+    // The overwrite-save command, when the user chooses to save first.
+    virtual void saveData() {}
+    // The hourglass while the chain runs.
+    virtual void setBusy(bool) {}
+    // Enables or disables 修正配筋 and 配筋編集 (menus and toolbar buttons).
+    virtual void setEditingEnabled(bool) {}
+    // The dimension controls that the calculation preparation reads, after
+    // storeControls(). Without a window they show the data model.
+    virtual data::ControlSnapshot controls(const data::DesignData& d) {
+        return data::controlSnapshotFromModel(d);
+    }
+    // The diameter shown by the lower bar limit (Combo2), the starting bar
+    // of the apply-to-all rows of the rebar page.
+    virtual int lowerBarLimitShown(const data::DesignData& d) {
+        const int k = d.TekkinKagen;
+        return k >= 0 && k <= 11 ? d.TekkinKei(k) : 0;
+    }
+};
+
+enum class CalcStatus {
+    Stopped,      // input error, or the user declined a question: nothing written
+    Failed,       // the run started but could not finish; results absent
+    InputListOnly // the input list was written; the later reports are not built yet
+};
+
+struct CalcResult {
+    CalcStatus status = CalcStatus::Stopped;
+    std::string message;                       // why it stopped or failed ("" otherwise)
+    std::vector<std::filesystem::path> written; // files written by the run, in order
+};
+
+// Runs the calculation command on `d`. Outputs go to the work folder
+// d.AppPath. Errors of the run (a file that cannot be written, data the
+// calculation cannot take) are shown through `prompt` and end the run with
+// results marked absent; they are not thrown.
+CalcResult RunCalculation(data::DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd,
+                          Prompt& prompt, const Clock& clock);
+
+// The output files of earlier runs that every run deletes first.
+extern const std::vector<std::string> kOldOutputPatterns;
+
+}  // namespace zuv::design

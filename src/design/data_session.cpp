@@ -1,0 +1,64 @@
+#include "design/data_session.h"
+
+#include "data/bar_series.h"
+#include "data/data_file.h"
+
+#include "data/data_file.h"
+#include "data/defaults.h"
+#include "platform/prompt.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design {
+
+void DataSyokika(data::DesignData& d) {
+    d.MiHozonFlag = 0;
+    d.HaikinHenshuuFlag = 0;
+    d.KeisanZumiFlag = 0;
+    d.HaikinKekkaFlag = 0;
+    d.KajuuFileName.clear();
+    d.DataFileVersion = 42;
+    ClearChosenBars(d, 0);
+    d.HekiName(0) = "法線直角方向側壁";
+    d.HekiName(1) = "法線平行方向側壁港外側";
+    d.HekiName(2) = "法線平行方向側壁港内側";
+    d.HekiName(3) = "法線直角方向側壁";
+    d.HekiName(4) = "法線平行方向側壁";
+    d.UmiRikuName(0) = "港外側";
+    d.UmiRikuName(1) = "港内側";
+    d.TeitouTeikanName(0) = "堤頭側";
+    d.TeitouTeikanName(1) = "堤幹側";
+}
+
+void ClearChosenBars(data::DesignData& d, int first) {
+    for (int set = 0; set <= 1; ++set)
+        for (int m = 1; m <= 82; ++m)
+            for (int l = first; l <= 5; ++l)
+                for (int p = first; p <= 9; ++p) {
+                    d.HaikinFlag(p, l, m, set) = 0;
+                    d.HaikinKei(p, l, m, set) = 0;
+                    d.HaikinKei2(p, l, m, set) = 0;
+                    d.TekkinAs(p, l, m, set) = 0.0;
+                }
+}
+
+bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt) {
+    if (!std::filesystem::is_regular_file(file))
+        throw RuntimeError(ErrorKind::FileError, "データファイルがありません: " + file.string());
+    // A refused or broken file never becomes the current data: the data in use
+    // are put back as they were.
+    const bool opened = data::Open_DataFileKeepingCurrent(d, file, prompt, [](data::DesignData& m) {
+        DataSyokika(m);
+        data::Set_DataDefault(m);
+    });
+    if (opened) Set_TekkinSeries(d);
+    return opened;
+}
+
+void Set_TekkinSeries(data::DesignData& d) {
+    const auto series = data::barSeries(d.TekkinKikaku);
+    d.TekkinKei.fill(0);
+    for (std::size_t i = 0; i < series.size(); ++i) d.TekkinKei(static_cast<int>(i)) = series[i].diameter;
+    d.TekkinKeiSuu = static_cast<int16_t>(series.size());
+}
+
+}  // namespace zuv::design

@@ -1,0 +1,38 @@
+// Opening a data file without the window: the steps of the open command that
+// concern the design data (working state reset, defaults, reading), and the
+// bar series that the input page derives from the data.
+#pragma once
+
+#include <filesystem>
+
+#include "data/design_data.h"
+
+namespace zuv {
+class Prompt;
+}
+
+namespace zuv::design {
+
+// DataSyokika: no results and nothing pending. The four state flags 0, no
+// imported load file, the bars of every location but the footing empty, the
+// wall, side and end names at their defaults.
+void DataSyokika(data::DesignData& d);
+
+// Empties the chosen bars (flags, both diameters, area) of locations 1 to 82
+// in both bar sets, from row and moment line `first` on (0: every cell; 1:
+// rows 1 to 9 and lines 1 to 5, as the automatic arrangement does). The
+// footing, location 0, is never touched.
+void ClearChosenBars(data::DesignData& d, int first);
+
+// Opens `file` as the current data file: DataFileName and DataFileBase,
+// DataSyokika, Set_DataDefault, Read_DataFile, then the bar series of the
+// data. Returns false when the file is refused (written by a newer version;
+// the engineer was told through `prompt`). A file that is missing, ends early
+// or holds malformed items throws zuv::RuntimeError naming it.
+bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt);
+
+// The diameters of the bar series of the data (TekkinKikaku) into TekkinKei
+// and their count into TekkinKeiSuu: JIS D6 to D41 (12), TCVN 10 to 32 mm (10).
+void Set_TekkinSeries(data::DesignData& d);
+
+}  // namespace zuv::design

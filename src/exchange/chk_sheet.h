@@ -1,0 +1,34 @@
+// The input list "ChkSheet.pdt" (入力項目一覧): the first report of every
+// calculation. It lists every input of the current design on a fixed set of
+// page templates so that the engineer can check what was entered before
+// trusting the results. It reads the design data only and changes nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/design_data.h"
+
+namespace zuv {
+class Clock;
+}
+
+namespace zuv::exchange {
+
+// File name of the input list in the work folder.
+inline constexpr const char* kChkSheetFileName = "ChkSheet.pdt";
+
+// The markup lines of the input list after the title and date lines: the
+// index entry "$N0 入力項目一覧", then every page with its field lines, in
+// writing order. Texts are UTF-8 here; the writer converts them.
+std::vector<std::string> ChkSheetBody(const data::DesignData& d);
+
+// Writes the whole input list into the work folder (d.AppPath) as
+// "ChkSheet.pdt", code page 932 with CR LF line ends, replacing an older one
+// only when the new one is complete. Returns the path written. A file that
+// cannot be written, or a text that code page 932 cannot hold, throws
+// zuv::RuntimeError and leaves no partial report behind.
+std::filesystem::path Out_ChkSheet(const data::DesignData& d, const Clock& clock);
+
+}  // namespace zuv::exchange

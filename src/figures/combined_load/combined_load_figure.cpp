@@ -1,0 +1,325 @@
+#include "figures/combined_load/combined_load_figure.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/figure_file.h"
+#include "data/number_text.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::figures {
+
+using data::DesignData;
+using data::FigureFile;
+
+namespace {
+
+int I(double v) { return data::ZuCoord(v); }
+
+struct Footing {
+    int F = 0, T = 0, R = 0, J = 0;  // width, tip height, root height, haunch
+};
+
+// Drawing state of the section: scale, levels and the pieces of the
+// drawing that its blocks share.
+struct Section {
+    FigureFile& f;
+    double s = 0;
+    int y0 = 300, yBottom = 0, yS = 0, yH = 0, yM = 0, S = 0, h = 0, c = 0, g = 10;
+    std::string kTail;
+    double actingWidth = 0;
+
+    void solid(int x1, int y1, int x2, int y2) { f.Write_ZuL(x1, y1, x2, y2); }
+    void chain(int x1, int y1, int x2, int y2) { f.Write_ZuL(x1, y1, x2, y2, data::kZuStyleAux3); }
+
+    // The walls and the slab of one room, faces a and b, with the top line.
+    void room(int a, int b, int xs, int xe) {
+        solid(a, y0, a, yH);
+        solid(a, yH, a + h, yS);
+        solid(a + h, yS, b - h, yS);
+        solid(b - h, yS, b, yH);
+        solid(b, yH, b, y0);
+        solid(xs, y0, xe, y0);
+    }
+    // The span from the centre line xc (m value v) below the base line.
+    void span(double xc, int sp, double v) {
+        const int yd = I(yBottom + g + 150.0);
+        solid(I(xc + sp), yBottom + g, I(xc + sp), I(yBottom + g + 200.0));
+        f.Write_ZuY(I(xc), yd, I(xc + sp), yd, 25, 50, 2);
+        f.Write_ZuK(I(xc + sp / 2.0 - c * 2.5 * 0.5), yd, kTail, data::Format(v, "0.000"));
+    }
+    // One half of the acting width of the partition at xp, on its left or
+    // right side over the span sp.
+    void width(double xp, int sp, bool left, bool text) {
+        const int xm = left ? I(xp - sp / 2.0) : I(xp + sp / 2.0);
+        const int yt = I(yBottom - S / 2.0 - sp / 2.0);
+        const int yw = I(y0 - g - 150.0);
+        solid(I(xp), yM, xm, yt);
+        solid(xm, yt, xm, y0);
+        solid(xm, y0 - g, xm, I(y0 - g - 200.0));
+        f.Write_ZuY(I(xp), yw, xm, yw, 25, 50, 1);
+        if (text)
+            f.Write_ZuK(I(xp - c * 2.5 * 0.5), yw, kTail, data::Format(actingWidth, "0.000"));
+    }
+};
+
+std::string combinationLabel(const DesignData& d, int kind) {
+    const auto& B = d.AnzenKeisuuB;
+    const auto& K = d.AnzenKeisuuK;
+    using data::Format;
+    switch (kind) {
+    case 1:
+    case 2: return "  D+S";
+    case 3:
+        return Format(B.NamiTaniSokuheki_NaibuDoatsu, "0.00D+") +
+               Format(B.NamiTaniSokuheki_NaibuSuiatsu, "0.00S");
+    case 4:
+        return Format(B.NamiTaniSokuheki_NaibuDoatsu, "0.00D+") +
+               Format(B.NamiTaniSokuheki_NaibuSuiatsu, "0.00S+") +
+               Format(B.NamiTaniSokuheki_SuiatsuHendou, "0.00ΔS");
+    case 5:
+        return Format(K.JishinSokuheki_NaibuDoatsu, "0.00D+") +
+               Format(K.JishinSokuheki_NaibuSuiatsu, "0.00S+") +
+               Format(K.JishinSokuheki_Dousuiatsu, "0.00Pdw");
+    default: return "";
+    }
+}
+
+}  // namespace
+
+void Out_ZuSokuhekiGousei(DesignData& d, data::ReportFile& report, int direction, int state,
+                          int kind, int /*spare*/) {
+    const std::string name = "K側Uti" + std::to_string(d.ZuNo) + ".pzk";
+    data::Out_ZuSanshou(report, "$0", "", name);
+    FigureFile file(d.AppPath, name, name + "  β版", 21);
+    data::Increment_ZuNo(d.ZuNo);
+
+    const auto& Sn = d.Sunpou;
+    const auto& t = d.HekiAtsu;
+    const bool dir1 = direction == 1;
+    const int n = dir1 ? d.Shitsusuu(1) : d.Shitsusuu(2);
+    const double endW = dir1 ? Sn(1) : Sn(2), midW = dir1 ? Sn(3) : Sn(4);
+    const double p = Sn(12);
+    const double H = data::Cal_Marume(d, d.Hyoukou(2) - d.Hyoukou(3), 0.001, 0);
+
+    // Mirror: in direction 2 the rear-wall end room is drawn at the left when
+    // it is the longer one.
+    bool mirror = false;
+    if (!dir1) {
+        if (n == 3 && Sn(26) > Sn(22) + 0.0001) mirror = true;
+        if (n >= 4 && Sn(26) > Sn(22) + 0.0001 && Sn(26) > Sn(24) + 0.0001) mirror = true;
+    }
+    const auto& FD = d.FootingData(0);
+    const double F0 = dir1 ? 0.0 : FD.Haba(0), F1 = dir1 ? 0.0 : FD.Haba(1);
+    double W;
+    if (dir1) {
+        const double ts = t.Sokuheki;
+        W = n == 1   ? ts + endW + ts
+            : n == 2 ? ts + endW + p + endW + ts
+            : n == 3 ? ts + endW + p + midW + p + endW + ts
+                     : ts + endW + p + midW + p + midW + p;
+    } else {
+        const double FL = mirror ? F1 : F0, FR = mirror ? F0 : F1;
+        const double tL = mirror ? t.Kouheki : t.Zenpeki, tR = mirror ? t.Zenpeki : t.Kouheki;
+        W = n == 1   ? FL + tL + endW + tR + FR
+            : n == 2 ? FL + tL + endW + p + endW + tR + FR
+            : n == 3 ? FL + tL + endW + p + midW + p + endW + tR + FR
+                     : FL + tL + endW + p + midW + p + midW + p;
+    }
+    int marked = 0;
+    if (n == 2 || n == 3)
+        marked = 1;
+    else if (n >= 4) {
+        if (dir1)
+            marked = Sn(21) >= Sn(23) ? 1 : 2;
+        else if (!mirror)
+            marked = Sn(22) > Sn(24) ? 1 : 2;
+        else
+            marked = Sn(26) > Sn(24) ? 1 : 2;
+    }
+    const double big = H > W ? H : W;
+    if (!(big > 0))
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           "combined-load figure: the caisson has neither height nor width");
+    const double s = data::Cal_Marume(d, 1500 / big, 0.001, 0);
+
+    Section sec{file};
+    sec.s = s;
+    const auto level = [&](double z) { return I((d.Hyoukou(2) - z) * s + sec.y0); };
+    const auto lam = [&](double v) { return I(s * v); };
+    const int Wd = I(W * s);
+    sec.c = I(d.KajuuZuMoji * 1.0);
+    sec.kTail = data::ZuTextSize(sec.c, sec.c, 0);
+    sec.actingWidth = d.NukedashiWork.Dai;
+    const auto& N1 = d.SokuhekiNaiatsu1;
+    sec.yBottom = level(d.Hyoukou(3));
+    const int yA = level(d.Hyoukou(14));
+    const int yF = I((d.Hyoukou(2) - d.Hyoukou(3) - Sn(13) * 0.5) * s + sec.y0);
+    const int yB = level(N1(0).Gendo), yC = level(N1(0).Zenmen), yE = level(N1(0).Nukedashi);
+    const int yD = (state == 1 || state == 3) ? level(N1(0).Tani)
+                   : state == 2               ? level(N1(1).Tani)
+                                              : 0;
+
+    const int tN = lam(dir1 ? t.Sokuheki : t.Zenpeki), tF = lam(dir1 ? t.Sokuheki : t.Kouheki);
+    const int Re = lam(endW), Rc = lam(midW);
+    const double vN = dir1 ? Sn(21) : Sn(22), vF = dir1 ? Sn(21) : Sn(26);
+    const double vC = dir1 ? Sn(23) : Sn(24);
+    const int SpN = lam(vN), SpF = lam(vF), Spc = lam(vC);
+    const int tp = lam(p);
+    sec.S = lam(Sn(13));
+    sec.h = lam(Sn(5));
+    Footing ft[2];
+    if (!dir1)
+        for (int i = 0; i <= 1; ++i)
+            ft[i] = {lam(FD.Haba(i)), lam(FD.SakiTaka(i)), lam(FD.NekoneTaka(i)),
+                     lam(FD.Hanchi(i))};
+    sec.yS = sec.yBottom - sec.S;
+    sec.yH = sec.yBottom - sec.S - sec.h;
+    sec.yM = I(sec.yBottom - sec.S / 2.0);
+
+    const int tL = mirror ? tF : tN, tR = mirror ? tN : tF;
+    const Footing& fL = mirror ? ft[1] : ft[0];
+    const Footing& fR = mirror ? ft[0] : ft[1];
+    const int Sp1 = mirror ? SpF : SpN, Sp2 = mirror ? SpN : SpF;
+    const double v1 = mirror ? vF : vN, v2 = mirror ? vN : vF;
+    const int y0 = sec.y0, yb = sec.yBottom, g = sec.g;
+    int x0 = 400;
+
+    // Base line and slab centre line.
+    sec.solid(x0, yb, x0 + Wd, yb);
+    const int xa = I(tL / 2.0 + x0 + fL.F);
+    const int xbEnd = n <= 3 ? I(x0 + Wd - fR.F - tR / 2.0) : I(x0 + Wd - tL / 2.0);
+    sec.chain(xa, sec.yM, xbEnd, sec.yM);
+
+    // Block A: the left end.
+    if (fL.F > 0) {
+        sec.solid(x0, yb, x0, yb - fL.T);
+        sec.solid(x0, yb - fL.T, x0 + fL.F - fL.J, yb - fL.R);
+        sec.solid(x0 + fL.F, yb - fL.R - fL.J, x0 + fL.F - fL.J, yb - fL.R);
+    }
+    x0 += fL.F;
+    sec.solid(x0, y0, x0, yb - (fL.J + fL.R));
+    sec.room(x0 + tL, x0 + tL + Re, x0, x0 + tL + Re);
+    const int xw = I(tL / 2.0 + x0);
+    sec.chain(xw, y0, xw, sec.yM);
+    sec.solid(xw, yb + g, xw, I(yb + g + 200.0));
+    sec.span(tL / 2.0 + x0, Sp1, v1);
+    if (marked == 1) sec.width(tL / 2.0 + x0 + Sp1, Sp1, true, true);
+    x0 += tL + Re;
+
+    // Block B: the first central room.
+    if (n >= 3) {
+        const int x = x0;
+        sec.room(x + tp, x + tp + Rc, x, x + tp + Rc);
+        const int xp = I(tp / 2.0 + x);
+        sec.chain(xp, y0, xp, sec.yM);
+        sec.span(tp / 2.0 + x, Spc, vC);
+        if (marked == 1) sec.width(tp / 2.0 + x, Spc, false, false);
+        if (marked == 2) sec.width(tp / 2.0 + x + Spc, Spc, true, true);
+        x0 = x + tp + Rc;
+    }
+    // Block C: the second central room and the cut after the third partition.
+    if (n >= 4) {
+        const int x = x0;
+        sec.room(x + tp, x + tp + Rc, x, x + tp + Rc + tp);
+        const int xp = I(tp / 2.0 + x);
+        sec.chain(xp, y0, xp, sec.yM);
+        sec.span(tp / 2.0 + x, Spc, vC);
+        if (marked == 2) sec.width(tp / 2.0 + x, Spc, false, false);
+        x0 = x + tp + Rc;
+        const int xq = I(tp / 2.0 + x0);
+        sec.chain(xq, y0, xq, sec.yM);
+        file.Write_ZuL(x0 + tp, I(y0 - 50.0), x0 + tp, I(yb + 50.0), data::kZuStyleAux2);
+    }
+    // Block D: the last end room.
+    if (n == 2 || n == 3) {
+        const int x = x0;
+        sec.room(x + tp, x + tp + Re, x, x + tp + Re);
+        const int xp = I(tp / 2.0 + x);
+        sec.chain(xp, y0, xp, sec.yM);
+        sec.span(tp / 2.0 + x, Sp2, v2);
+        if (marked == 1 && n == 2) sec.width(tp / 2.0 + x, Sp2, false, false);
+        x0 = x + tp + Re;
+    }
+    // Block E: the right wall and its footing.
+    if (n <= 3) {
+        const int x = x0;
+        sec.solid(x, y0, x + tR, y0);
+        sec.solid(x + tR, y0, x + tR, yb - (fR.J + fR.R));
+        const int xc = I(tR / 2.0 + x);
+        sec.chain(xc, y0, xc, sec.yM);
+        if (fR.F > 0) {
+            sec.solid(x + tR, yb - (fR.J + fR.R), x + tR + fR.J, yb - fR.R);
+            sec.solid(x + tR + fR.J, yb - fR.R, x + tR + fR.F, yb - fR.T);
+            sec.solid(x + tR + fR.F, yb - fR.T, x + tR + fR.F, yb);
+        }
+    }
+
+    // The combined-load diagram, 600 to the right of the section.
+    const int c = sec.c;
+    const int xd = I(400.0 + Wd + 600);
+    const int yT = I(100.0 + yb) + c;
+    file.Write_ZuK(xd, yT, sec.kTail, "合成荷重");
+    file.Write_ZuK(xd, yT + c, sec.kTail, combinationLabel(d, kind));
+    sec.solid(xd, yA, xd, yF);
+
+    const auto& N6 = d.SokuhekiNaiatsu6(0);
+    const double slabLevel = N1(0).Teiban;
+    const auto drawPoint = [&](double z, int y, double v, int textY, bool arrow) {
+        sec.solid(I(xd - 200.0), y, xd - g, y);
+        file.Write_ZuK(I(xd - 200.0), textY, sec.kTail,
+                       data::Get_Fugou(z) + data::Format(std::fabs(z), "0.000"));
+        const int tip = I(d.ZuBairitsuSokuheki * v + xd);
+        if (arrow) file.Write_ZuY(tip, y, xd, y, 25, 25, 1);
+        file.Write_ZuK(I(c * 0.5 + xd), textY, sec.kTail, data::Format(v, d.KajuuFormat));
+        return tip;
+    };
+    const int tA = drawPoint(d.Hyoukou(14), yA, N6.Naibu, yA, N6.Naibu > 0);
+    int tB = -1, tC = -1, tD = -1, tE = -1;
+    if (N1(0).Gendo > slabLevel) tB = drawPoint(N1(0).Gendo, yB, N6.Gendo, yB, true);
+    if (kind != 2 && N1(0).Zenmen > slabLevel) {
+        const double front = state == 3 ? d.NamiHirou(0).Choui : d.Hyoukou(13);
+        tC = drawPoint(front, yC, N6.Zenmen, yC, true);
+    }
+    if ((kind == 2 || kind == 4) && N1(0).Tani > slabLevel)
+        tD = drawPoint(N1(0).Tani, yD, N6.Tani, yD, true);
+    if (d.NukedashiIchi == 1) tE = drawPoint(N1(0).Nukedashi, yE, N6.Nukedashi, yE, true);
+    const int tFp = drawPoint(d.Hyoukou(3) + Sn(13) * 0.5, yF, N6.Teiban, yF + c, true);
+
+    // The outline through the drawn points from the top down: descending
+    // levels, equal levels in the order B, E, C, D, and D only after C.
+    const double z3 = N1(0).Gendo, z2 = N1(0).Zenmen, z4 = N1(0).Tani, z6 = N1(0).Nukedashi;
+    enum P { B, C, D, E };
+    std::vector<P> order;
+    if (z3 >= z2 && z3 >= z6)
+        order = z6 >= z2 ? std::vector<P>{B, E, C, D}
+                : z6 >= z4 ? std::vector<P>{B, C, E, D}
+                           : std::vector<P>{B, C, D, E};
+    else if (z6 >= z2 && z6 >= z3)
+        order = z3 >= z2 ? std::vector<P>{E, B, C, D}
+                : z3 >= z4 ? std::vector<P>{E, C, B, D}
+                           : std::vector<P>{E, C, D, B};
+    else if (z3 >= z4 && z3 >= z6)
+        order = z6 >= z4 ? std::vector<P>{C, B, E, D} : std::vector<P>{C, B, D, E};
+    else if (z6 >= z3 && z6 >= z4)
+        order = z3 >= z4 ? std::vector<P>{C, E, B, D} : std::vector<P>{C, E, D, B};
+    else
+        order = z3 >= z6 ? std::vector<P>{C, D, B, E} : std::vector<P>{C, D, E, B};
+    int cx = tA, cy = yA;
+    for (P pt : order) {
+        const int tip = pt == B ? tB : pt == C ? tC : pt == D ? tD : tE;
+        const int y = pt == B ? yB : pt == C ? yC : pt == D ? yD : yE;
+        if (tip <= 0) continue;
+        sec.solid(cx, cy, tip, y);
+        cx = tip;
+        cy = y;
+    }
+    sec.solid(cx, cy, tFp, yF);
+
+    // The pull-out point joined to the slab centre line on the axis.
+    if (d.NukedashiIchi == 1 && tE > 0) file.Write_ZuL(tE, yE, xd, yF, " 1 1");
+    file.Write_ZuClose();
+}
+
+}  // namespace zuv::figures

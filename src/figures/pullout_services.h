@@ -1,0 +1,15 @@
+// The side-wall derivations and the two figure writers that the partition
+// pull-out section of the design-load reports works with.
+#pragma once
+
+#include "loads/partition_pullout.h"
+
+namespace zuv::figures {
+
+// Inner loads without report lines (Out_SokuhekiNaibuSuiatsu with mode
+// -method, Out_SokuhekiDousuiatsu with -999), the front water level of the
+// ultimate state (Get_NaibuSuii), the combined-load figure and the caisson
+// plan.
+loads::PullOutServices pullOutServices();
+
+}  // namespace zuv::figures

@@ -1,0 +1,361 @@
+#include <cmath>
+#include <string>
+
+#include "data/number_text.h"
+#include "data/room_layout.h"
+#include "loads/convex_conversion.h"
+#include "loads/slab_combinations.h"
+#include "loads/slab_load_points.h"
+
+namespace zuv::loads {
+
+using data::DesignData;
+using data::TeibanKajuuRec;
+
+namespace {
+
+double rLoad(const DesignData& d, double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); }
+
+bool footingPresent(const DesignData& d, int j, int n, int direction) {
+    const auto& F = d.FootingData(direction);
+    return (j == 0 && F.Haba(0) > 0.0001) || (j == n + 1 && F.Haba(1) > 0.0001);
+}
+
+// Whether segment j carries the uplift: every segment with the uplift over
+// the whole slab, the rooms only (not the footings) otherwise.
+bool upliftSegment(const DesignData& d, int j, int n, int direction) {
+    return !(footingPresent(d, j, n, direction) && d.YouatsuHani == 0);
+}
+
+// The records this derivation builds, reset to the template of the direction.
+void resetComponents(DesignData& d, int direction) {
+    const TeibanKajuuRec& T = slabTemplate(d, direction);
+    for (TeibanKajuuRec* rec :
+         {&d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu, &d.TeibanEizokuKajuu,
+          &d.TeibanHanryokuHarou, &d.TeibanHanryokuHendou, &d.TeibanDeltaR, &d.TeibanYouatsu,
+          &d.TeibanGouseiKajuu, &d.TeibanSekkeiKajuuW, &d.TeibanJijuuSekisai,
+          &d.TeibanSeisuiatsu, &d.TeibanJousaiJoji, &d.TeibanJousaiJishin})
+        *rec = T;
+}
+
+// KajuuWork 20 (the slab under its lid, fill, ballast and the room surcharge
+// q) and, with a footing, 30..33 (the submerged footing at its seaward tip,
+// seaward root, landward root and landward tip); then D with the footings'
+// surcharge at positions 1..4 (seaward tip, seaward root, landward root,
+// landward tip) where `footingSurcharge` gives them.
+template <class Surcharge>
+void fillSelfWeight(DesignData& d, int direction, double q, bool withFootingSurcharge,
+                    Surcharge footingSurcharge) {
+    const auto& g = d.KihonJouken.TaniJuuryou;
+    const auto& F = d.FootingData(direction);
+    const int n = data::Get_Shitsusuu(d, direction);
+    d.KajuuWork(20) = -rLoad(d, g(2) * d.Sunpou(19) + g(3) * d.Sunpou(18) + g(7) * d.Sunpou(20) +
+                                    g(10) * d.Sunpou(38) + g(1) * d.Sunpou(13) + q);
+    if (F.Kbn != 0) {
+        const double gs = g(1) - g(5);
+        d.KajuuWork(30) = -rLoad(d, gs * F.SakiTaka(0));
+        d.KajuuWork(31) = -rLoad(d, gs * F.NekoneTaka(0));
+        d.KajuuWork(32) = -rLoad(d, gs * F.NekoneTaka(1));
+        d.KajuuWork(33) = -rLoad(d, gs * F.SakiTaka(1));
+    }
+    TeibanKajuuRec& D = d.TeibanJijuuSekisai;
+    for (int j = 0; j <= n + 1; ++j) {
+        double e = 0.0;
+        for (int i = 0; i <= 1; ++i) {
+            const int room = d.TsuikaJijuuShitsu(i);
+            if (room >= 1 && room <= n && room == j) e = d.TsuikaJijuu(i);
+        }
+        auto& seg = D.Ten(j);
+        seg.Chi(0) = seg.Chi(1) = d.KajuuWork(20) - e;
+        if (!withFootingSurcharge) continue;
+        if (j == 0 && F.Haba(0) > 0.0001) {
+            seg.Chi(0) = d.KajuuWork(30) - rLoad(d, footingSurcharge(1));
+            seg.Chi(1) = d.KajuuWork(31) - rLoad(d, footingSurcharge(2));
+        }
+        if (j == n + 1 && F.Haba(1) > 0.0001) {
+            seg.Chi(0) = d.KajuuWork(32) - rLoad(d, footingSurcharge(3));
+            seg.Chi(1) = d.KajuuWork(33) - rLoad(d, footingSurcharge(4));
+        }
+    }
+}
+
+// F: the water under the slab in every room, none under a footing.
+void fillHydrostatic(DesignData& d, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    for (int j = 0; j <= n + 1; ++j) {
+        const double v = footingPresent(d, j, n, direction) ? 0.0 : d.KajuuWork(21);
+        d.TeibanSeisuiatsu.Ten(j).Chi(0) = d.TeibanSeisuiatsu.Ten(j).Chi(1) = v;
+    }
+}
+
+void measureAll(DesignData& d, int direction, std::initializer_list<TeibanKajuuRec*> recs) {
+    for (TeibanKajuuRec* rec : recs) Cal_KajuuBunri(d, *rec, *rec, 4, direction);
+}
+
+struct Factors {
+    double D = 1, dR = 1, U = 1;
+    bool limit = false;  // the |R| limit of the reaction change applies
+};
+
+// Load factors of a value of W by the case and the signs of ΔR and W'.
+Factors factorsOf(const DesignData& d, int loadCase, bool dRUp, bool wUp) {
+    const auto& B = d.AnzenKeisuuB;
+    Factors f;
+    if (loadCase <= 8) {
+        const bool crest = loadCase <= 4;
+        f.D = wUp ? B.NamiTeiban_Jijuu : B.NamiTeiban_JijuuD;
+        f.dR = dRUp == wUp ? B.NamiTeiban_HanryokuHendou : B.NamiTeiban_HanryokuHendouD;
+        // Under the crest the uplift takes its "D" factor when W' acts
+        // downward, under the trough when W' acts upward.
+        f.U = (crest == wUp) ? B.NamiTeiban_Youatsu : B.NamiTeiban_YouatsuD;
+        f.limit = !dRUp && !wUp;
+    } else if (loadCase <= 16) {
+        f.D = B.NamiTeiban_JijuuS;
+        f.dR = B.NamiTeiban_HanryokuHendouS;
+        f.U = B.NamiTeiban_YouatsuS;
+    }
+    return f;
+}
+
+std::string formulaText(double gD, double gdR, double gU, bool uplift) {
+    std::string t = data::Format(gD, "0.0") + "D\\D0";
+    if (gdR >= 0)
+        t += "+" + data::Format(gdR, "0.0") + "ΔR";
+    else
+        t += data::Format(gdR, "0.0") + "|R|";
+    if (uplift) t += "+" + data::Format(gU, "0.0") + "U";
+    return t;
+}
+
+}  // namespace
+
+void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    const int g = ((loadCase - 1) % 4) + 1;
+    const TeibanKajuuRec& T = slabTemplate(d, direction);
+    resetComponents(d, direction);
+    if (d.HanryokuData(loadCase, direction).Haba < 0.001) return;
+
+    TeibanKajuuRec& D = d.TeibanJijuuSekisai;
+    TeibanKajuuRec& F = d.TeibanSeisuiatsu;
+    TeibanKajuuRec& R = d.TeibanHanryokuSeion;
+    TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
+    TeibanKajuuRec& P = d.TeibanEizokuKajuu;
+    TeibanKajuuRec& Rw = d.TeibanHanryokuHarou;
+    TeibanKajuuRec& dRw = d.TeibanHanryokuHendou;
+    TeibanKajuuRec& dR = d.TeibanDeltaR;
+    TeibanKajuuRec& U = d.TeibanYouatsu;
+    TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
+    TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
+
+    // D and F at the case's tide level (the spare level g = 4 has none).
+    const double q = g <= 3 ? d.KihonJouken.SekisaiKajuu(g) : 0.0;
+    fillSelfWeight(d, direction, q, g <= 3,
+                   [&](int pos) { return d.FootingSekisai(pos, g, direction); });
+    if (g <= 3) {
+        const double level = g == 1 ? d.Hyoukou(12) : (g == 2 ? d.Hyoukou(13) : d.Hyoukou(11));
+        d.KajuuWork(21) = rLoad(d, d.KihonJouken.TaniJuuryou(5) * (level - d.Hyoukou(3)));
+    }
+    fillHydrostatic(d, direction);
+
+    // R, the calm reaction at the level.
+    if (g <= 3) {
+        const auto& h = d.HanryokuData(16 + g, direction);
+        Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, R, direction);
+    }
+
+    // D0 = D + F + R, with the calm reaction's break point; P its conversion.
+    for (int j = 0; j <= n + 1; ++j) {
+        const auto& rs = R.Ten(j);
+        for (int k = 0; k <= 2; ++k) {
+            if (k == 2 && rs.X(2) >= 0) {
+                const double dx =
+                    interpolateInSpan(D.Ten(j).Chi(0), D.Ten(j).Chi(1), rs.X(0), rs.X(1), rs.X(2));
+                D0.Ten(j).Chi(2) = rLoad(d, dx + F.Ten(j).Chi(0) + rs.Chi(2));
+                D0.Ten(j).X(2) = rs.X(2);
+                D0.TenSuu = R.TenSuu;
+            } else {
+                D0.Ten(j).Chi(k) = rLoad(d, D.Ten(j).Chi(k) + F.Ten(j).Chi(k) + rs.Chi(k));
+            }
+        }
+    }
+    P = D0;
+    if (D0.TenSuu >= 0) {
+        const int k = D0.TenSuu;
+        D0.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, P, k, nullptr, direction);
+    }
+
+    // R', the reaction of the case, and its change ΔR' from the calm one.
+    {
+        const auto& h = d.HanryokuData(loadCase, direction);
+        Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, Rw, direction);
+    }
+    for (int j = 0; j <= n + 1; ++j) {
+        for (int k = 0; k <= 1; ++k)
+            dRw.Ten(j).Chi(k) = rLoad(d, Rw.Ten(j).Chi(k) - R.Ten(j).Chi(k));
+        if (j == Rw.TenSuu) {
+            const auto& rw = Rw.Ten(j);
+            const double calm =
+                rLoad(d, interpolateInSpan(R.Ten(j).Chi(0), R.Ten(j).Chi(1), rw.X(0), rw.X(1),
+                                           rw.X(2)));
+            dRw.Ten(j).Chi(2) = rLoad(d, rw.Chi(2) - calm);
+            dRw.Ten(j).X(2) = rw.X(2);
+            dRw.TenSuu = Rw.TenSuu;
+        }
+    }
+    dR = dRw;
+    if (dRw.TenSuu >= 0) {
+        const int k = dRw.TenSuu;
+        dRw.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, dR, k, nullptr, direction);
+    }
+
+    // U, the uplift of the wave cases.
+    if (loadCase <= 16)
+        Set_KajuuTen(d, d.Youatsu(loadCase, direction), d.YouatsuHaniIchi(direction),
+                     d.YouatsuHaniHaba(direction), U, direction, d.Youatsu2(loadCase, direction));
+
+    // W' = P + ΔR + U; in the split segment each shape of ΔR separately.
+    for (int j = 0; j <= n + 1; ++j) {
+        const bool upl = upliftSegment(d, j, n, direction);
+        for (int k = 0; k <= 1; ++k) {
+            const double u = upl ? U.Ten(j).Chi(k) : 0.0;
+            const double p = P.Ten(j).Chi(k);
+            if (j != dR.TotsuIdx) {
+                Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + p + u);
+            } else {
+                const double a = dR.Ten(j).Chi(k), m = dR.Ten(j).Moto(k);
+                Wd.Ten(j).Chi(k) = std::fabs(a) >= 0.001 ? rLoad(d, p + a + u) : 0.0;
+                Wd.Ten(j).Moto(k) = std::fabs(m) >= 0.001 ? rLoad(d, p + m + u) : 0.0;
+            }
+        }
+    }
+    Wd.TotsuIdx = dR.TotsuIdx;
+
+    // W: the factored combination of every value that W' carries.
+    const double gR = d.AnzenKeisuuB.NamiTeiban_TeibanHanryoku;
+    for (int j = 0; j <= n + 1; ++j) {
+        const bool upl = upliftSegment(d, j, n, direction);
+        for (int k = 0; k <= 1; ++k) {
+            const auto design = [&](double dRv, double wdv, double& out, std::string& text) {
+                const bool dRUp = dRv >= 0, wUp = wdv >= 0;
+                Factors f = factorsOf(d, loadCase, dRUp, wUp);
+                double v = dRv;
+                const double rv = R.Ten(j).Chi(k);
+                if (f.limit && gR * std::fabs(rv) < f.dR * std::fabs(v)) {
+                    // The reaction cannot fall by more than the calm
+                    // reaction itself.
+                    f.dR = -gR;
+                    v = std::fabs(rv);
+                }
+                const double u = upl ? f.U * U.Ten(j).Chi(k) : 0.0;
+                out = rLoad(d, f.dR * v + f.D * P.Ten(j).Chi(k) + u);
+                text = formulaText(f.D, f.dR, f.U, upl);
+            };
+            if (std::fabs(Wd.Ten(j).Chi(k)) > 0.0001)
+                design(dR.Ten(j).Chi(k), Wd.Ten(j).Chi(k), W.Ten(j).Chi(k), W.Ten(j).Mei1(k));
+            if (j == Wd.TotsuIdx && std::fabs(Wd.Ten(j).Moto(k)) >= 0.001)
+                design(dR.Ten(j).Moto(k), Wd.Ten(j).Moto(k), W.Ten(j).Moto(k), W.Ten(j).Mei2(k));
+        }
+    }
+
+    // The split segment keeps the upward value in Chi and the downward one
+    // in Moto.
+    W.TotsuIdx = Wd.TotsuIdx;
+    if (W.TotsuIdx >= 0) {
+        auto& seg = W.Ten(W.TotsuIdx);
+        for (int k = 0; k <= 1; ++k) {
+            double& V = seg.Chi(k);
+            double& M = seg.Moto(k);
+            if (V >= 0 && M >= 0) {
+                if (!(V > M)) V = M;
+                M = 0;
+            } else if (V < 0 && M < 0) {
+                if (std::fabs(V) > std::fabs(M)) M = V;
+                V = 0;
+            } else if (V < 0 || M > 0) {
+                std::swap(V, M);
+            }
+        }
+    }
+
+    measureAll(d, direction, {&R, &D0, &P, &Rw, &dRw, &dR, &U, &Wd, &W, &D, &F});
+}
+
+void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    resetComponents(d, direction);
+    const auto& H = d.NamiHirou(direction);
+
+    TeibanKajuuRec& D = d.TeibanJijuuSekisai;
+    TeibanKajuuRec& F = d.TeibanSeisuiatsu;
+    TeibanKajuuRec& Rw = d.TeibanHanryokuHarou;
+    TeibanKajuuRec& U = d.TeibanYouatsu;
+    TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
+    TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
+
+    fillSelfWeight(d, direction, H.SekisaiShitsu, true, [&](int pos) { return H.Sekisai(pos); });
+    d.KajuuWork(21) = rLoad(d, d.KihonJouken.TaniJuuryou(5) * (H.Choui - d.Hyoukou(3)));
+    fillHydrostatic(d, direction);
+
+    // R', the reaction of the state; the uplift of the state carried in
+    // element 0 of the uplift inputs.
+    const int rank = state < 0 ? -state : state;
+    double uplift = 0.0;
+    if (state == 0) {
+        Cal_KajuuHokan(d, H.Dai, H.Shou, H.Haba, H.Kbn, Rw, direction);
+    } else if (state > 0) {
+        Cal_KajuuHokan(d, H.Ti(rank, 25), H.Ti(rank, 26), H.Ti(rank, 27), H.Kbn1(rank), Rw,
+                       direction);
+        uplift = H.Ti(rank, 24);
+    } else {
+        Cal_KajuuHokan(d, H.Hanryoku(rank, 1), H.Hanryoku(rank, 2), H.Hanryoku(rank, 3),
+                       H.Kbn2(rank), Rw, direction);
+        uplift = H.Hanryoku(rank, 0);
+    }
+    d.Youatsu(0, direction) = uplift;
+    d.Youatsu2(0, direction) = 0.0;
+    const double start = d.YouatsuHaniIchi(direction), end = d.YouatsuHaniHaba(direction);
+    Set_KajuuTen(d, d.Youatsu(0, direction), start, end, U, direction, 0.0);
+    if (Rw.TenSuu >= 0 && upliftSegment(d, Rw.TenSuu, n, direction)) {
+        const double A = d.Youatsu(0, direction), B = d.Youatsu2(0, direction);
+        auto& seg = U.Ten(Rw.TenSuu);
+        seg.X(2) = Rw.Ten(Rw.TenSuu).X(2);
+        seg.Chi(2) = rLoad(d, A - (seg.X(2) - start) / (end - start) * (A - B));
+        U.TenSuu = Rw.TenSuu;
+    }
+
+    // W' = D + F + R' + U, with the reaction's break point.
+    for (int j = 0; j <= n + 1; ++j) {
+        const bool upl = upliftSegment(d, j, n, direction);
+        const auto& rw = Rw.Ten(j);
+        for (int k = 0; k <= 2; ++k) {
+            const double u = upl ? U.Ten(j).Chi(k) : 0.0;
+            if (k == 2 && rw.X(2) >= 0) {
+                auto& ds = D.Ten(j);
+                const double dx = interpolateInSpan(ds.Chi(0), ds.Chi(1), rw.X(0), rw.X(1), rw.X(2));
+                if (std::fabs(ds.Chi(0) - ds.Chi(1)) > 0.0001) {
+                    ds.Chi(2) = dx;
+                    ds.X(2) = rw.X(2);
+                    D.TenSuu = Rw.TenSuu;
+                }
+                Wd.Ten(j).Chi(2) = rLoad(d, u + rw.Chi(2) + dx + F.Ten(j).Chi(0));
+                Wd.Ten(j).X(2) = rw.X(2);
+                Wd.TenSuu = Rw.TenSuu;
+            } else {
+                Wd.Ten(j).Chi(k) =
+                    rLoad(d, u + rw.Chi(k) + D.Ten(j).Chi(k) + F.Ten(j).Chi(k));
+            }
+        }
+    }
+
+    // W: W' after the convex-part conversion.
+    W = Wd;
+    if (Wd.TenSuu >= 0) {
+        const int k = Wd.TenSuu;
+        Wd.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, W, k, nullptr, direction);
+    }
+
+    measureAll(d, direction, {&Rw, &U, &Wd, &W, &D, &F});
+}
+
+}  // namespace zuv::loads

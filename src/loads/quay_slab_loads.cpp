@@ -1,0 +1,201 @@
+#include "data/room_layout.h"
+#include "loads/convex_conversion.h"
+#include "loads/slab_combinations.h"
+#include "loads/slab_load_points.h"
+
+namespace zuv::loads {
+
+using data::DesignData;
+using data::TeibanKajuuRec;
+
+namespace {
+
+// The uniform load of a room under its own slab surcharge, with the
+// footings' own surcharge (negated; not rounded) at their tips and roots.
+void fillSurcharge(const DesignData& d, TeibanKajuuRec& rec, const zuv::Array1<double, 0, 7>& rooms,
+                   int footingCase, int direction) {
+    const int n = data::Get_Shitsusuu(d, 0);
+    const auto& F = d.FootingData(direction);
+    rec = slabTemplate(d, direction);
+    for (int i = 0; i <= n + 1; ++i) {
+        const int room = i == 0 ? 1 : (i == n + 1 ? n : i);
+        rec.Ten(i).Chi(0) = rec.Ten(i).Chi(1) = -rooms(room - 1);
+    }
+    if (F.Haba(0) > 0.0001) {
+        rec.Ten(0).Chi(0) = -d.FootingSekisai(1, footingCase, direction);
+        rec.Ten(0).Chi(1) = -d.FootingSekisai(2, footingCase, direction);
+    }
+    if (F.Haba(1) > 0.0001) {
+        rec.Ten(n + 1).Chi(0) = -d.FootingSekisai(3, footingCase, direction);
+        rec.Ten(n + 1).Chi(1) = -d.FootingSekisai(4, footingCase, direction);
+    }
+}
+
+}  // namespace
+
+void Set_TeibanKajuu(DesignData& d, int direction) {
+    const auto r = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
+    const int n = data::Get_Shitsusuu(d, 0);
+    const auto& F = d.FootingData(direction);
+    const auto& g = d.KihonJouken.TaniJuuryou;
+    const bool limitState = d.SekkeiHouhou != 0;
+    const TeibanKajuuRec& T0 = slabTemplate(d, direction);
+
+    TeibanKajuuRec& D = d.TeibanJijuuSekisai;
+    TeibanKajuuRec& Fw = d.TeibanSeisuiatsu;
+    TeibanKajuuRec& Q = d.TeibanJousaiJoji;
+    TeibanKajuuRec& Qe = d.TeibanJousaiJishin;
+    TeibanKajuuRec* const R[4] = {nullptr, &d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu,
+                                  &d.TeibanHanryokuJishin};
+    TeibanKajuuRec& W1 = d.TeibanEizokuKajuu;
+    TeibanKajuuRec& W1s = d.TeibanHanryokuHarou;
+    TeibanKajuuRec& W2 = d.TeibanHanryokuHendou;
+    TeibanKajuuRec& W3 = d.TeibanGouseiJishin;
+
+    // Step 1: every component starts from the template.
+    for (TeibanKajuuRec* rec :
+         {&D, &Fw, &Q, &Qe, R[1], R[2], R[3], &W1, &W1s, &W2, &W3, &d.TeibanDeltaR,
+          &d.TeibanYouatsu, &d.TeibanGouseiKajuu, &d.TeibanSekkeiJishin})
+        *rec = T0;
+
+    // Step 2: the slab's own weight with the lid, the fill, the ballast and
+    // the room surcharge, and the submerged weight of the footings.
+    d.KajuuWork(20) = -r(g(2) * d.Sunpou(19) + g(3) * d.Sunpou(18) + g(7) * d.Sunpou(20) +
+                         g(10) * d.Sunpou(38) + g(1) * d.Sunpou(13) +
+                         d.KihonJouken.SekisaiKajuu(1));
+    if (F.Kbn != 0) {
+        const double gs = g(1) - g(5);
+        d.KajuuWork(30) = -r(gs * F.SakiTaka(0));
+        d.KajuuWork(31) = -r(gs * F.NekoneTaka(0));
+        d.KajuuWork(32) = -r(gs * F.NekoneTaka(1));
+        d.KajuuWork(33) = -r(gs * F.SakiTaka(1));
+    }
+
+    // Step 3, D: a later additional-weight entry for the same room replaces
+    // an earlier one.
+    for (int i = 0; i <= n + 1; ++i) {
+        double extra = 0.0;
+        for (int j = 0; j <= 1; ++j) {
+            const int room = d.TsuikaJijuuShitsu(j);
+            if (room >= 1 && room <= n && room == i) extra = d.TsuikaJijuu(j);
+        }
+        auto& seg = D.Ten(i);
+        seg.Chi(0) = seg.Chi(1) = d.KajuuWork(20) - extra;
+        if (F.Haba(0) > 0.0001 && i == 0) {
+            seg.Chi(0) = d.KajuuWork(30) - r(d.FootingSekisai(1, 1, direction));
+            seg.Chi(1) = d.KajuuWork(31) - r(d.FootingSekisai(2, 1, direction));
+        }
+        if (F.Haba(1) > 0.0001 && i == n + 1) {
+            seg.Chi(0) = d.KajuuWork(32) - r(d.FootingSekisai(3, 1, direction));
+            seg.Chi(1) = d.KajuuWork(33) - r(d.FootingSekisai(4, 1, direction));
+        }
+    }
+
+    // Step 4, F: water up to R.W.L under the slab, none under a footing.
+    d.KajuuWork(21) = r((d.Hyoukou(10) - d.Hyoukou(3)) * g(5));
+    for (int i = 0; i <= n + 1; ++i) {
+        const bool footing = (i == 0 && F.Haba(0) > 0.0001) || (i == n + 1 && F.Haba(1) > 0.0001);
+        Fw.Ten(i).Chi(0) = Fw.Ten(i).Chi(1) = footing ? 0.0 : d.KajuuWork(21);
+    }
+
+    // Steps 5 and 6, Q and Qe.
+    for (int j = 1; j <= n; ++j) {
+        d.TeibanKajuuWork(j, 1) = -d.JousaiTeibanJoji(j - 1);
+        d.TeibanKajuuWork(j, 3) = -d.JousaiTeibanJishin(j - 1);
+    }
+    fillSurcharge(d, Q, d.JousaiTeibanJoji, 4, direction);
+    fillSurcharge(d, Qe, d.JousaiTeibanJishin, 5, direction);
+
+    // Step 7, the reaction cases and their combinations.
+    const int lastCase = limitState ? 3 : 2;
+    for (int U = 1; U <= lastCase; ++U) {
+        TeibanKajuuRec T = T0;
+        const auto& h = d.HanryokuData(U, 0);
+        Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, T, direction);
+        *R[U] = T;
+
+        double f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        if (limitState) {
+            const auto& K = d.AnzenKeisuuK;
+            if (U == 1) {
+                const double v[8] = {K.JojiTeiban_Jijuu, K.JojiTeiban_JijuuS,
+                                     K.JojiTeiban_Seisuiatsu, K.JojiTeiban_SeisuiatsuS,
+                                     K.JojiTeiban_Jousai, K.JojiTeiban_JousaiS,
+                                     K.JojiTeiban_TeibanHanryoku, K.JojiTeiban_TeibanHanryokuS};
+                for (int i = 0; i < 8; ++i) f[i] = v[i];
+            } else {
+                f[0] = K.JishinTeiban_Jijuu;
+                f[2] = K.JishinTeiban_Seisuiatsu;
+                f[4] = K.JishinTeiban_Jousai;
+                f[6] = K.JishinTeiban_JishinHanryoku;
+            }
+        }
+        const TeibanKajuuRec& Qs = U == 1 ? Q : Qe;
+        TeibanKajuuRec& Wa = U == 1 ? W1 : (U == 2 ? W2 : W3);
+        for (int i = 0; i <= n + 1; ++i) {
+            const auto& t = T.Ten(i);
+            for (int p = 0; p <= 2; ++p) {
+                double dv, w, q, rr;
+                if (p == 2 && t.X(2) >= 0) {
+                    // The break point of the reaction: the other components
+                    // at that position.
+                    dv = interpolateInSpan(D.Ten(i).Chi(0), D.Ten(i).Chi(1), t.X(0), t.X(1),
+                                           t.X(2));
+                    q = interpolateInSpan(Qs.Ten(i).Chi(0), Qs.Ten(i).Chi(1), t.X(0), t.X(1),
+                                          t.X(2));
+                    w = Fw.Ten(i).Chi(0);
+                    rr = t.Chi(2);
+                    Wa.Ten(i).X(2) = t.X(2);
+                    Wa.TenSuu = T.TenSuu;
+                    if (U == 1) {
+                        W1s.Ten(i).X(2) = t.X(2);
+                        W1s.TenSuu = T.TenSuu;
+                    }
+                } else {
+                    dv = D.Ten(i).Chi(p);
+                    w = Fw.Ten(i).Chi(p);
+                    q = Qs.Ten(i).Chi(p);
+                    rr = t.Chi(p);
+                }
+                Wa.Ten(i).Chi(p) = r(((w * f[2] + dv * f[0]) + q * f[4]) + rr * f[6]);
+                if (U == 1) W1s.Ten(i).Chi(p) = r(((dv * f[1] + w * f[3]) + q * f[5]) + rr * f[7]);
+            }
+        }
+    }
+
+    // Step 8, the convex-part conversion of each combination; the source
+    // keeps its broken line and the returned length.
+    const std::pair<TeibanKajuuRec*, TeibanKajuuRec*> pairs[] = {
+        {&W1, &d.TeibanDeltaR},
+        {&W1s, &d.TeibanYouatsu},
+        {&W2, &d.TeibanGouseiKajuu},
+        {&W3, &d.TeibanSekkeiJishin}};
+    for (const auto& [src, dst] : pairs) {
+        TeibanKajuuRec T = *src;
+        if (T.TenSuu > -1) {
+            const int k = T.TenSuu;
+            const double v = Cal_TotsuKajuu(d, T, k, nullptr, direction);
+            src->Ten(k).TotsuKyori = v;
+        }
+        *dst = T;
+    }
+    if (!limitState) {
+        // The allowable-stress method checks the earthquake state against
+        // stresses raised by half: its load is taken as W2 / 1.5.
+        TeibanKajuuRec& G = d.TeibanGouseiKajuu;
+        for (int i = 0; i <= n + 1; ++i) {
+            for (int j = 0; j <= 1; ++j) {
+                G.Ten(i).Chi(j) = r(G.Ten(i).Chi(j) / 1.5);
+                if (G.TotsuIdx > -1) G.Ten(i).Moto(j) = r(G.Ten(i).Moto(j) / 1.5);
+            }
+        }
+    }
+
+    // Step 9, the extremes of every record.
+    for (TeibanKajuuRec* rec :
+         {R[1], R[2], &W1, &W1s, &W2, &d.TeibanDeltaR, &d.TeibanYouatsu, &d.TeibanGouseiKajuu,
+          &D, &Fw, &Q, &Qe, R[3], &W3, &d.TeibanSekkeiJishin})
+        Cal_KajuuBunri(d, *rec, *rec, 4, direction);
+}
+
+}  // namespace zuv::loads

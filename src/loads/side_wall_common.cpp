@@ -1,0 +1,76 @@
+#include "loads/side_wall_common.h"
+
+#include <cmath>
+
+#include "data/number_text.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::loads::detail {
+
+std::string fkLoad(const DesignData& d, int width, double value) {
+    return data::FormatKeta(width, d.KetaKajuu, value);
+}
+
+std::string factorText(double value) { return data::Format(value, "0.0"); }
+
+LidState lidState(const DesignData& d, double frontLevel) {
+    const double zi = d.Hyoukou(14);
+    const double t = d.Sunpou(19);
+    const double gLid = d.KihonJouken.TaniJuuryou(2);
+    const double gSea = d.KihonJouken.TaniJuuryou(5);
+    LidState s;
+    if (frontLevel > zi && d.FutaJuuryouSw != 2) {
+        if (zi + t <= frontLevel) {
+            // The whole lid lies under the front water.
+            s.tSub = t;
+            s.gammaSub = gLid - gSea;
+            s.sketch = "D1.pfm";
+        } else {
+            // The front water stands within the lid.
+            s.tSub = frontLevel - zi;
+            s.gammaSub = gLid - gSea;
+            s.tDry = t - s.tSub;
+            s.gammaDry = gLid;
+            s.sketch = "D3.pfm";
+        }
+    } else {
+        s.tDry = t;
+        s.gammaDry = gLid;
+        s.sketch = "D2.pfm";
+    }
+    return s;
+}
+
+double interpolate(double y1, double y2, double x1, double x2, double x, std::string_view what) {
+    if (std::fabs(x2 - x1) < 1e-7) {
+        if (std::fabs(y2 - y1) < 1e-7) return y1;
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           std::string(what) + ": 同じ高さに異なる値があり補間できません");
+    }
+    return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+}
+
+double perHeight(double total, double h, std::string_view what) {
+    if (!(h > 0.0005)) {
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           std::string(what) +
+                               ": 側壁の作用高さが0以下のため設計荷重に換算できません");
+    }
+    return total / h;
+}
+
+ReportFile& needReport(ReportFile* report, std::string_view routine) {
+    if (report == nullptr)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           std::string(routine) + ": no report is open for its lines");
+    return *report;
+}
+
+void writeConversionRule(ReportFile& r, std::string_view block) {
+    r.block(block);
+    r.field(1, "       設計荷重");
+    r.field(2, "        合計荷重と荷重面積が等しくなるような等分布荷重及び三角形分布荷重に");
+    r.field(3, "        換算して設計荷重とする");
+}
+
+}  // namespace zuv::loads::detail

@@ -1,0 +1,287 @@
+// Inner-face loads of a side wall in the level-1 earthquake state of the H19
+// limit-state method: fill pressure D, internal water pressure S and the
+// dynamic water pressure of the internal water, pdw = 7/8·k·γw·√(H·y)
+// (Westergaard's approximation), at the six key levels of the wall.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/number_text.h"
+#include "data/numeric.h"
+#include "loads/side_wall_frame.h"
+#include "loads/side_wall_loads.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::loads {
+
+using namespace detail;
+using data::SokuhekiUtiKajuuRec;
+
+double Cal_Dousuiatsu(const DesignData& d, double level, double elevation) {
+    const double H = level - d.DousuiatsuJibanTaka;
+    const double y = level - elevation;
+    if (H < 0.0 || y < 0.0 || elevation < d.DousuiatsuJibanTaka) return 0.0;
+    return roundLoad(d, 7.0 / 8.0 * d.SekkeiShindo * d.KihonJouken.TaniJuuryou(5) *
+                            std::sqrt(H * y));
+}
+
+namespace {
+SokuhekiUtiKajuuRec fromArray(const std::array<double, 6>& a) {
+    return {a[0], a[1], a[2], a[3], a[4], a[5]};
+}
+}  // namespace
+
+int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, ReportFile* report) {
+    using data::FormatKeta;
+    using data::FormatKetaKakko;
+    if (wall < 0 || wall > 3)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "Out_SokuhekiDousuiatsu: wall " + std::to_string(wall) +
+                               " is not a side wall (0 to 3)");
+    ReportFile* r = print >= 0 ? &needReport(report, "Out_SokuhekiDousuiatsu") : nullptr;
+    const std::string what = "側壁の動水圧 (" + Get_SokuhekiName(d, wall) + ")";
+
+    // 1. Surcharges of the earthquake state; the option that ignores the
+    // surcharge on the landward wall after completion concerns wall 2.
+    double qE = (wall == 1 || wall == 2) ? d.JousaiSokuhekiJishin(1) : d.JousaiSokuhekiJishin(0);
+    double qR = d.KihonJouken.SekisaiKajuu(1);
+    if (d.RikugawaSaikaSw == 1 && wall == 2) qE = qR = 0.0;
+
+    // 2. Acting height.
+    const double L0 = d.Hyoukou(14);
+    const double L4 = roundLength(d, slabMidPlane(d));
+    const double h = (d.SokuhekiSayouHaba == 1 || d.SokuhekiSayouHaba == 3)
+                         ? roundLength(d, L0 - L4)
+                         : roundLength(d, d.Hyoukou(2) - L4);
+    d.KajuuWork(9) = h;
+
+    // 3.-5. Lid, depth limit a and the fill pressure D.
+    const double roomLength = (wall == 0 || wall == 3) ? d.Sunpou(1) : d.Sunpou(2);
+    const FillPressure fp = computeFillPressure(d, Lw, roomLength, qR, qE, L4);
+    const double a = fp.L;
+    const double b = fp.rest;
+    const double dd = roundLength(d, L0 - Lw);
+    const double e = roundLength(d, L0 - dd - L4);
+
+    std::array<double, 6> Lv{};
+    Lv[0] = L0;
+    Lv[1] = Lw;
+    Lv[2] = roundLength(d, L0 - a);
+    Lv[3] = roundLength(d, L0 - dd);
+    Lv[4] = L4;
+    Lv[5] = L4;
+    if (d.NukedashiIchi != 0) Lv[5] = std::min(roundLength(d, L4 + d.NukedashiWork.Dai / 2.0), L0);
+
+    std::array<double, 6> D{};
+    D[0] = fp.D1;
+    D[2] = fp.D2;
+    D[4] = fp.D2;
+    for (int kx : {1, 3, 5}) {
+        if (Lv[kx] > L0)
+            D[kx] = 0.0;  // above the top of the filling there is no fill pressure
+        else if (Lv[kx] > Lv[2])
+            D[kx] = roundLoad(d, interpolate(D[0], D[2], Lv[0], Lv[2], Lv[kx], what));
+        else
+            D[kx] = D[2];
+    }
+
+    // 6. Internal water pressure from the level difference to the water level.
+    const double gw = d.KihonJouken.TaniJuuryou(5);
+    std::array<double, 6> S{};
+    const double s1 = roundLoad(d, gw * dd);
+    S[1] = s1 > 0.0 ? s1 : 0.0;
+    S[3] = S[4] = S[1];
+    for (int kx : {2, 5}) {
+        if (L0 >= Lv[kx] && Lv[kx] > Lv[1])
+            S[kx] = roundLoad(d, interpolate(S[0], S[1], Lv[0], Lv[1], Lv[kx], what));
+        else if (Lv[kx] <= Lv[1])
+            S[kx] = S[1];
+    }
+
+    // 7. Resultants.
+    const double sumD = fp.area;
+    const double sumS = roundLoad(d, std::fabs(dd) * s1 * 0.5 + s1 * e);
+    const double sumSpos = sumS > 0.0 ? sumS : 0.0;
+
+    // 8. Dynamic water pressure at the six levels and its resultant over the
+    // levels sorted from the top down.
+    std::array<double, 6> P{};
+    for (int kx = 0; kx < 6; ++kx) P[kx] = Cal_Dousuiatsu(d, Lw, Lv[kx]);
+    std::array<double, 6> z = Lv;
+    std::array<double, 6> Ps = P;
+    data::Sort_Desc(z, Ps);
+    struct Interval {
+        double upper, lower, height, area;
+    };
+    std::array<Interval, 5> iv{};
+    double sumP = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        iv[i] = {Ps[i], Ps[i + 1], z[i] - z[i + 1],
+                 roundLoad(d, (Ps[i + 1] + Ps[i]) * (z[i] - z[i + 1]) / 2.0)};
+        if (Ps[i] > 1e-7 || Ps[i + 1] > 1e-7) sumP += iv[i].area;
+    }
+
+    // 9. Above the upper limit of the acting range (the caisson top unless
+    // entered) the dynamic water pressure does not act on the wall.
+    const double U = d.DousuiatsuJougenSw != 0 ? d.DousuiatsuJougen : d.Hyoukou(2);
+    double PU = 0.0, X = 0.0;
+    if (U + 0.0000001 <= Lw) {
+        PU = Cal_Dousuiatsu(d, Lw, U);
+        X = roundLoad(d, (Lw - U) * PU / 2.0);
+    }
+    const double sumPBefore = sumP;
+    if (X > 0.0001) sumP -= X;
+
+    // 10. Design load.
+    const auto& K = d.AnzenKeisuuK;
+    const double gD = K.JishinSokuheki_NaibuDoatsu;
+    const double gS = K.JishinSokuheki_NaibuSuiatsu;
+    const double gP = K.JishinSokuheki_Dousuiatsu;
+    const double Wtot = roundLoad(d, gS * sumSpos + gD * sumD + gP * sumP);
+    std::array<double, 6> W{};
+    for (int kx = 0; kx < 6; ++kx) W[kx] = roundLoad(d, gS * S[kx] + gD * D[kx] + gP * P[kx]);
+
+    d.SokuhekiNaiatsu1(0) = fromArray(Lv);
+    d.SokuhekiNaiatsu2(0) = fromArray(D);
+    d.SokuhekiNaiatsu3(0) = fromArray(S);
+    d.DousuiatsuWork = fromArray(P);
+    d.SokuhekiNaiatsu6(0) = fromArray(W);
+
+    // 11. Conversion over the acting height.
+    if (d.SokuhekiKanzan == 1 || d.SokuhekiKanzan == 3) {
+        d.KajuuWork(70) = roundLoad(d, perHeight(Wtot, h, what));
+        d.KajuuWork(71) = d.KajuuWork(70);
+    } else if (d.SokuhekiKanzan == 2) {
+        d.KajuuWork(71) = roundLoad(d, gS * S[4] + gD * D[4] + gP * P[4]);
+        d.KajuuWork(70) = roundLoad(d, 2.0 * perHeight(Wtot, h, what) - d.KajuuWork(71));
+    }
+
+    // 12. Report.
+    if (r) {
+        const int KK = d.KetaKajuu;
+        const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
+        r->block("D01.pfm");
+        r->field(0, FormatKeta(5, 2, K0));
+        r->block("DS02.pfm");
+        r->field(0, "終局限界状態");
+        r->block(fp.lid.sketch);
+        r->field(90, FormatKeta(7, KK, qE));
+        r->field(91, FormatKeta(7, KK, qR));
+        r->field(0, FormatKeta(5, 2, K0));
+        r->field(1, FormatKeta(5, 3, fp.lid.tSub));
+        r->field(2, FormatKeta(6, 2, fp.lid.gammaSub));
+        r->field(60, FormatKeta(5, 3, fp.lid.tDry));
+        r->field(61, FormatKeta(6, 2, fp.lid.gammaDry));
+        r->field(3, FormatKeta(8, KK, D[0]));
+        r->field(4, FormatKeta(6, 3, a));
+        r->field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(4)));
+        r->field(6, FormatKeta(8, KK, D[2]));
+        r->field(11, FormatKeta(7, 3, b));
+        r->field(50, FormatKeta(8, KK, sumD));
+
+        r->block("1行.pfm");
+        r->line("00         内部水圧 S");
+        r->block("S1.pfm");
+        r->field(70, "S'");
+        r->field(40, FormatKetaKakko(8, KK, s1));
+        r->field(50, FormatKeta(8, KK, s1));
+        r->field(13, FormatKetaKakko(8, 3, dd));
+        r->field(60, FormatKetaKakko(8, 3, std::fabs(dd)));
+        r->field(14, FormatKeta(8, 3, e));
+        r->field(41, FormatKeta(8, KK, sumS));
+        r->field(8, FormatKeta(6, 2, gw));
+        r->field(20, FormatKetaKakko(8, 3, dd));
+        if (sumS < 0.001) {
+            r->block("S3.pfm");
+            r->field(10, FormatKeta(8, KK, S[4]));
+            r->field(51, FormatKeta(8, KK, sumSpos));
+        }
+
+        r->block("4行.pfm");
+        r->field(1, "       動水圧");
+        r->field(2, "        pdw = 7/8･k･γw･√(H･y)");
+        r->field(3, "        k = " + zuv::generalNumber(d.SekkeiShindo) +
+                        ", γw = " + zuv::generalNumber(gw) + "(kN/m$U3$Z), H = " +
+                        zuv::generalNumber(Lw - d.DousuiatsuJibanTaka) + "(m)" +
+                        ", y:各検討箇所");
+        int c = 0;
+        for (int i = 0; i < 5; ++i) {
+            const Interval& v = iv[i];
+            if (v.upper < 1e-7 && v.lower > 1e-7) {
+                r->block("H_Da2.pfm");
+                r->line("00   Pdw" + std::to_string(++c));
+                r->field(1, FormatKeta(8, KK, v.lower));
+                r->field(2, FormatKeta(8, 3, v.height));
+                r->field(3, FormatKeta(8, KK, v.area));
+            } else if (v.upper > 1e-7 && v.lower > 1e-7 && v.lower - v.upper > 1e-7) {
+                r->block("H_Da3.pfm");
+                r->line("00   Pdw" + std::to_string(++c));
+                r->field(1, FormatKeta(8, KK, v.upper));
+                r->field(2, FormatKeta(8, KK, v.lower));
+                r->field(3, FormatKeta(8, 3, v.height));
+                r->field(4, FormatKeta(8, KK, v.area));
+            }
+        }
+        if (X > 0.0001) {
+            r->block("1行.pfm");
+            r->line("00  " + std::string(8, ' ') + "Pdw控除前" + std::string(48, ' ') + "= " +
+                    FormatKeta(8, KK, sumPBefore) + "(kN/m)");
+            r->block("1行.pfm");
+            r->line("00  " + std::string(8, ' ') + data::Format(U, "+0.000;-0.000") +
+                    "までは作用範囲外のため控除する");
+            r->block("H_DaDo0.pfm");
+            r->field(1, FormatKeta(8, KK, PU));
+            r->field(2, FormatKeta(8, 3, Lw - U));
+            r->field(3, FormatKeta(8, KK, X));
+            r->block("H_DaDo1.pfm");
+            r->field(1, FormatKeta(8, KK, sumPBefore));
+            r->field(2, FormatKeta(8, KK, X));
+            r->field(3, FormatKeta(8, KK, sumP));
+        } else {
+            r->block("1行.pfm");
+            r->line("00  " + std::string(8, ' ') + "Pdw" + std::string(54, ' ') + "= " +
+                    FormatKeta(8, KK, sumP) + "(kN/m)");
+        }
+
+        writeConversionRule(*r, "4行.pfm");
+        r->block("1行.pfm");
+        r->block("DS02.pfm");
+        r->field(0, "終局限界状態－" + d.JishinjiName);
+        r->block("側設G2.pfm");
+        r->field(4, "Pdw");
+        r->field(1, factorText(gD));
+        r->field(2, factorText(gS));
+        r->field(3, factorText(gP));
+        r->field(0, FormatKeta(8, KK, Wtot));
+        if (d.SokuhekiKanzan == 1 || d.SokuhekiKanzan == 3) {
+            r->block("側設等.pfm");
+            r->field(15, FormatKeta(8, KK, Wtot));
+            r->field(16, FormatKeta(8, KK, d.KajuuWork(70)));
+            r->field(17, FormatKeta(7, 3, h));
+        } else if (d.SokuhekiKanzan == 2) {
+            r->block("側設台G2.pfm");
+            r->field(15, FormatKeta(8, KK, Wtot));
+            r->field(16, FormatKeta(8, KK, d.KajuuWork(70)));
+            r->field(17, FormatKeta(7, 3, h));
+            r->field(0, FormatKeta(8, KK, D[4]));
+            r->field(1, factorText(gD));
+            r->field(2, FormatKeta(8, KK, S[4]));
+            r->field(3, factorText(gS));
+            r->field(4, FormatKeta(8, KK, P[4]));
+            r->field(5, factorText(gP));
+            r->field(20, FormatKeta(8, KK, d.KajuuWork(71)));
+            if (d.KajuuWork(70) < 0.001) {
+                r->block("側設台-.pfm");
+                r->field(0, FormatKeta(8, KK, 0.0));
+            }
+        }
+    }
+
+    // 13.
+    if (d.KajuuWork(70) < 0.0001) d.KajuuWork(70) = 0.0;
+    return 5;
+}
+
+}  // namespace zuv::loads

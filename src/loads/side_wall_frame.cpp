@@ -1,0 +1,193 @@
+#include "loads/side_wall_frame.h"
+
+#include <cmath>
+#include <string>
+
+#include "data/number_text.h"
+#include "loads/side_wall_loads.h"
+#include "data/room_layout.h"
+
+namespace zuv::loads {
+
+using namespace detail;
+
+namespace {
+// A point at -990 or below is an empty point of a table (stored as -999).
+constexpr double kNoPoint = -990.0;
+
+double intensitySum(const DesignData& d) {
+    double sum = 0.0;
+    for (int i = 1; i <= 10; ++i) sum += d.SotoKajuuKyoudo(i);
+    return sum;
+}
+}  // namespace
+
+int16_t Get_HaatsuTable(DesignData& d, int k, int mode, int direction) {
+    bool carries;
+    if (std::abs(mode) > 2) {
+        loadFatiguePolyline(d, k, direction);
+        carries = intensitySum(d) >= 0.00001;
+    } else {
+        loadPolyline(d, d.HaatsuBunpu(k, direction));
+        carries = data::haatsuTableCarriesLoad(d, k, direction);
+    }
+    if (carries) return 1;
+    d.KajuuWork(70) = 0.0;
+    d.KajuuWork(71) = 0.0;
+    return -1;
+}
+
+int16_t Get_DoatsuTable(DesignData& d, int a, int b) {
+    if (a >= 1 && a <= 2 && b >= 1 && b <= 2) loadPolyline(d, d.DoatsuBunpu(a + 2 * (b - 1)));
+    if (intensitySum(d) >= 0.00001) return 1;
+    for (int s = 70; s <= 73; ++s) d.KajuuWork(s) = 0.0;
+    return -1;
+}
+
+namespace detail {
+
+void loadPolyline(DesignData& d, const data::AtsuBunpuRec& table) {
+    for (int i = 1; i <= 10; ++i) {
+        d.SotoKajuuIchi(i) = table.Ichi(i);
+        d.SotoKajuuKyoudo(i) = table.Atsu(i);
+    }
+}
+
+void loadFatiguePolyline(DesignData& d, int rank, int direction) {
+    const data::NamiHirouRec& wave = d.NamiHirou(direction);
+    for (int i = 1; i <= 10; ++i) {
+        d.SotoKajuuIchi(i) = wave.Ti(rank, i + 2);
+        d.SotoKajuuKyoudo(i) = wave.Ti(rank, i + 13);
+    }
+}
+
+FillPressure computeFillPressure(const DesignData& d, double frontLevel, double roomLength,
+                                 double qRoom, double qWall, double zMid) {
+    FillPressure fp;
+    fp.lid = lidState(d, frontLevel);
+    fp.qRoom = qRoom;
+    fp.qWall = qWall;
+    const double zi = d.Hyoukou(14);
+    const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
+    // Below the depth of one room length the filling arches and its pressure
+    // stays constant; a filling lower than that grows linearly all the way.
+    const double hi = zi - zMid;
+    fp.L = hi >= roomLength ? roomLength : roundLength(d, hi);
+    fp.rest = roundLength(d, zi - fp.L - zMid);
+    fp.D1 = roundLoad(d, (qRoom + qWall + fp.lid.tSub * fp.lid.gammaSub +
+                          fp.lid.gammaDry * fp.lid.tDry) * K0);
+    fp.D2 = roundLoad(d, d.KihonJouken.TaniJuuryou(4) * fp.L * K0 + fp.D1);
+    fp.area = roundLoad(d, (fp.D1 + fp.D2) * 0.5 * fp.L + fp.rest * fp.D2);
+    return fp;
+}
+
+void storeFillPressure(DesignData& d, const FillPressure& fp) {
+    d.KajuuWork(1) = fp.D1;
+    d.KajuuWork(2) = fp.D2;
+    d.KajuuWork(11) = fp.rest;
+    d.KajuuWork(12) = fp.area;
+}
+
+void writeFillBlock(ReportFile& r, const DesignData& d, const FillPressure& fp) {
+    using data::FormatKeta;
+    const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
+    r.block("D01.pfm");
+    r.field(0, FormatKeta(5, 2, K0));
+    r.block(fp.lid.sketch);
+    r.field(90, FormatKeta(7, 3, fp.qWall));
+    r.field(91, FormatKeta(7, 3, fp.qRoom));
+    r.field(0, FormatKeta(5, 2, K0));
+    r.field(1, FormatKeta(5, 3, fp.lid.tSub));
+    r.field(2, FormatKeta(6, 2, fp.lid.gammaSub));
+    r.field(60, FormatKeta(5, 3, fp.lid.tDry));
+    r.field(61, FormatKeta(6, 2, fp.lid.gammaDry));
+    r.field(3, fkLoad(d, 8, fp.D1));
+    r.field(4, FormatKeta(6, 3, fp.L));
+    r.field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(4)));
+    r.field(6, fkLoad(d, 8, fp.D2));
+    r.field(11, FormatKeta(7, 3, fp.rest));
+    r.field(50, fkLoad(d, 8, fp.area));
+}
+
+Integration integrateOutside(DesignData& d, double zTop, double zMid, std::string_view labelPrefix,
+                             Edge edge, ReportFile* report) {
+    auto& y = d.SotoKajuuIchi;
+    auto& p = d.SotoKajuuKyoudo;
+    // Bubble sort from the top down; equal elevations keep their order and
+    // the empty points (-999) end up last.
+    for (int t = 9; t >= 1; --t) {
+        for (int i = 1; i <= t; ++i) {
+            if (y(i + 1) > y(i)) {
+                std::swap(y(i), y(i + 1));
+                std::swap(p(i), p(i + 1));
+            }
+        }
+    }
+    int n = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (y(i) > kNoPoint) ++n;
+    if (y(1) <= kNoPoint) n = 1;
+    d.KajuuWorkI(1) = static_cast<int16_t>(n);
+    d.KajuuWorkI(50) = 0;
+
+    Integration result;
+    for (int i = 1; i <= n - 1; ++i) {
+        double y1 = y(i), y2 = y(i + 1), p1 = p(i), p2 = p(i + 1);
+        const bool belowTop = y1 < zTop || y2 < zTop;
+        const bool aboveMid = y1 > zMid || y2 > zMid;
+        if (!belowTop || !aboveMid) continue;
+        if (std::fabs(y1 - y2) < 0.00001) continue;
+        if (y1 > zTop && y2 < zTop) {
+            p1 = roundLoad(d, p2 + (p1 - p2) * (zTop - y2) / (y1 - y2));
+            y1 = zTop;
+            y(i) = y1;
+            p(i) = p1;
+        }
+        bool lowerClipped = false;
+        if (y1 > zMid && y2 < zMid) {
+            p2 = roundLoad(d, p2 + (p1 - p2) * (zMid - y2) / (y1 - y2));
+            y2 = zMid;
+            y(i + 1) = y2;
+            p(i + 1) = p2;
+            lowerClipped = true;
+        }
+        if (edge == Edge::Top && std::fabs(y1 - zTop) < 0.00001) result.edge = p1;
+        if (edge == Edge::Bottom && (lowerClipped || std::fabs(y2 - zMid) < 0.00001))
+            result.edge = p2;
+
+        d.KajuuWork(14) = roundLoad(d, p1 + p2);
+        d.KajuuWork(15) = roundLength(d, y1 - y2);
+        const double force = roundLoad(d, d.KajuuWork(14) * 0.5 * d.KajuuWork(15));
+        result.total = roundLoad(d, result.total + force);
+        d.KajuuWorkI(50) = static_cast<int16_t>(d.KajuuWorkI(50) + 1);
+
+        if (report == nullptr) continue;
+        ReportFile& r = *report;
+        using data::FormatKeta;
+        const std::string label = std::string(labelPrefix) + std::to_string(d.KajuuWorkI(50));
+        if (std::fabs(p1 - p2) < 0.00001) {
+            r.block("H_Da1.pfm");
+            r.line(label);
+            r.field(1, fkLoad(d, 8, p1));
+            r.field(2, FormatKeta(8, 3, d.KajuuWork(15)));
+            r.field(3, fkLoad(d, 8, force));
+        } else if (p1 >= 0.00001 && p2 >= 0.00001) {
+            r.block("H_Da3.pfm");
+            r.line(label);
+            r.field(1, fkLoad(d, 8, p1));
+            r.field(2, fkLoad(d, 8, p2));
+            r.field(3, FormatKeta(8, 3, d.KajuuWork(15)));
+            r.field(4, fkLoad(d, 8, force));
+        } else {
+            r.block("H_Da2.pfm");
+            r.line(label);
+            r.field(1, fkLoad(d, 8, d.KajuuWork(14)));
+            r.field(2, FormatKeta(8, 3, d.KajuuWork(15)));
+            r.field(3, fkLoad(d, 8, force));
+        }
+    }
+    return result;
+}
+
+}  // namespace detail
+}  // namespace zuv::loads

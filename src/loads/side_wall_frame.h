@@ -1,0 +1,57 @@
+// The frame shared by the outside-load derivations of the side walls (wave
+// pressure, active earth pressure): loading a pressure polyline, the fill
+// pressure D with its report block, and the integration of the polyline over
+// the acting height with its segment blocks.
+#pragma once
+
+#include <string_view>
+
+#include "loads/side_wall_common.h"
+
+namespace zuv::loads::detail {
+
+// The earth pressure at rest of the filling D: linear from D1 at the top of
+// the filling (the internal water level) down to depth L, constant below.
+struct FillPressure {
+    LidState lid;
+    double qRoom = 0;     // surcharge on the filling of the room
+    double qWall = 0;     // surcharge of the wall
+    double L = 0;         // depth of the linear part
+    double D1 = 0;        // at the top of the filling      (KajuuWork 1)
+    double D2 = 0;        // at depth L and below           (KajuuWork 2)
+    double rest = 0;      // height of the constant part    (KajuuWork 11)
+    double area = 0;      // resultant over the wall        (KajuuWork 12)
+};
+
+// Computes D for the front water level F, the room length L0 across the wall
+// and the two surcharges, down to the lower edge zMid of the wall loads.
+// Every derivation of a side wall's loads uses it.
+FillPressure computeFillPressure(const DesignData& d, double frontLevel, double roomLength,
+                                 double qRoom, double qWall, double zMid);
+// The outside-load derivations hand D over in `KajuuWork` 1, 2, 11 and 12.
+void storeFillPressure(DesignData& d, const FillPressure& fp);
+
+// The D block of the outside-load derivations.
+void writeFillBlock(ReportFile& r, const DesignData& d, const FillPressure& fp);
+
+// Points 1..10 of a table into the outside polyline.
+void loadPolyline(DesignData& d, const data::AtsuBunpuRec& table);
+// Points 1..10 of the fatigue wave of a rank and direction.
+void loadFatiguePolyline(DesignData& d, int rank, int direction);
+
+// Which edge intensity an integration records.
+enum class Edge { Top, Bottom };
+
+struct Integration {
+    double total = 0;  // resultant over the band (kN/m)
+    double edge = -1;  // intensity at the recorded edge, -1 when no point lies there
+};
+
+// Sorts the outside polyline from the top down, clips it to the band zMid ..
+// zTop in place and integrates it segment by segment (trapezoid rule, each
+// step rounded), writing one segment block per segment when `report` is set.
+// labelPrefix is the field-00 text before the running segment number.
+Integration integrateOutside(DesignData& d, double zTop, double zMid, std::string_view labelPrefix,
+                             Edge edge, ReportFile* report);
+
+}  // namespace zuv::loads::detail

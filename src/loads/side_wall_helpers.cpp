@@ -1,0 +1,180 @@
+// Small routines around the side-wall load derivations: the water level in
+// front of a wall, the choice of the governing state among candidate loads
+// (the user's adoption rules), the design-state family and the names of the
+// walls.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/room_layout.h"
+#include "loads/side_wall_loads.h"
+#include "loads/slab_load_points.h"
+
+namespace zuv::loads {
+
+using data::DesignData;
+
+void Get_NaibuSuii(const DesignData& d, double& level, int state, int direction) {
+    if (d.Kouzou == 1) {
+        level = d.Hyoukou(13);
+        return;
+    }
+    // The lowest tide level verified for the state and direction gives the
+    // largest level difference to the internal water.
+    const int k0 = 4 * state - 4;
+    level = 1000.0;
+    if (d.KentouChoui(k0 + 1, direction) == 1) level = d.Hyoukou(12);
+    if (d.KentouChoui(k0 + 2, direction) == 1 && d.Hyoukou(13) < level) level = d.Hyoukou(13);
+    if (!d.KihonJouken.NiniChouiName.empty() && d.KentouChoui(k0 + 3, direction) == 1 &&
+        d.Hyoukou(11) < level)
+        level = d.Hyoukou(11);
+    if (level > 999.0) level = d.Hyoukou(13);
+}
+
+void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bottom2,
+                       std::string& name1, std::string& name2, double topA, double bottomA,
+                       double topB, double bottomB, double topC, double bottomC,
+                       const std::string& nameA, const std::string& nameB,
+                       const std::string& nameC, int rule) {
+    const double tops[3] = {topA, topB, topC};
+    const double bottoms[3] = {bottomA, bottomB, bottomC};
+    const std::string* names[3] = {&nameA, &nameB, &nameC};
+    top1 = topA;
+    bottom1 = bottomA;
+    top2 = bottom2 = 0.0;
+    name1.clear();
+    name2.clear();
+    if (rule == 1) {
+        int best = 0;
+        for (int i = 1; i < 3; ++i)
+            if (tops[i] + bottoms[i] > tops[best] + bottoms[best]) best = i;
+        top1 = tops[best];
+        bottom1 = bottoms[best];
+    } else if (rule == 2) {
+        for (int i = 1; i < 3; ++i) {
+            if (tops[i] > top1) top1 = tops[i];
+            if (bottoms[i] > bottom1) bottom1 = bottoms[i];
+        }
+    } else if (rule == 3) {
+        constexpr double eps = 0.00001;
+        // The state governing the top: one that exceeds both others there;
+        // when two or three tie within eps, the one of them with the largest
+        // bottom (the earlier on equal bottoms).
+        int x = -1;
+        for (int i = 0; i < 3 && x < 0; ++i) {
+            bool exceeds = true;
+            for (int j = 0; j < 3; ++j)
+                if (j != i && !(tops[i] - tops[j] > eps)) exceeds = false;
+            if (exceeds) x = i;
+        }
+        if (x < 0) {
+            double maxTop = tops[0];
+            for (int i = 1; i < 3; ++i) maxTop = std::max(maxTop, tops[i]);
+            for (int i = 0; i < 3; ++i) {
+                if (maxTop - tops[i] > eps) continue;  // not among the tied tops
+                if (x < 0 || bottoms[i] > bottoms[x]) x = i;
+            }
+        }
+        bool xGovernsBottom = true;
+        for (int j = 0; j < 3; ++j)
+            if (j != x && bottoms[x] < bottoms[j]) xGovernsBottom = false;
+        if (xGovernsBottom) {
+            top1 = tops[x];
+            bottom1 = bottoms[x];
+            name1 = *names[x];
+        } else {
+            int y = -1;
+            for (int j = 0; j < 3; ++j) {
+                if (j == x) continue;
+                if (y < 0 || bottoms[j] > bottoms[y]) y = j;
+            }
+            const int first = std::min(x, y), second = std::max(x, y);
+            top1 = tops[first];
+            bottom1 = bottoms[first];
+            name1 = *names[first];
+            top2 = tops[second];
+            bottom2 = bottoms[second];
+            name2 = *names[second];
+        }
+    }
+}
+
+void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right2,
+                     std::string& label1, std::string& label2, double candLeft,
+                     double candRight, const std::string& shortName,
+                     const std::string& longName, int rule, int side) {
+    const bool upper = side == 0;
+    const std::string label = shortName + (upper ? "上" : "下") + ":" + longName;
+    // "Beyond" is larger for the upward loads and smaller for the downward ones.
+    auto beyond = [upper](double a, double b) { return upper ? a > b : a < b; };
+    if (rule == 1) {
+        if (beyond(candLeft + candRight, left1 + right1)) {
+            left1 = candLeft;
+            right1 = candRight;
+            label1 = label;
+        }
+    } else if (rule == 2) {
+        const std::string sideLabel = upper ? "上:上側" : "下:下側";
+        if (beyond(candLeft, left1)) {
+            left1 = candLeft;
+            label1 = sideLabel;
+        }
+        if (beyond(candRight, right1)) {
+            right1 = candRight;
+            label1 = sideLabel;
+        }
+    } else if (rule == 3) {
+        if (beyond(candLeft, left1) || (candLeft == left1 && beyond(candRight, right1))) {
+            left1 = candLeft;
+            right1 = candRight;
+            label1 = label;
+        }
+        if (beyond(candRight, right2) || (candRight == right2 && beyond(candLeft, left2))) {
+            left2 = candLeft;
+            right2 = candRight;
+            label2 = label;
+        }
+    }
+}
+
+data::TeibanKajuuRec Sel_KajuuRec(const data::TeibanKajuuRec& record0,
+                                  const data::TeibanKajuuRec& record1, int direction) {
+    return direction == 0 ? record0 : record1;
+}
+
+void Set_FuyuuKajuu(const DesignData& d, double value, data::TeibanKajuuRec& record,
+                    int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    const data::FootingRec& footing = d.FootingData(direction);
+    for (int j = 0; j <= n + 1; ++j) {
+        data::KajuuTenRec& t = record.Ten(j);
+        const bool footingSpan = (j == 0 && footing.Haba(0) > 0.0001) ||
+                                 (j == n + 1 && footing.Haba(1) > 0.0001);
+        t.Chi(0) = t.Chi(1) = footingSpan ? 0.0 : value;
+        t.Mei = footingSpan ? "" : "浮:浮遊時";
+    }
+    Cal_KajuuBunri(d, record, record, 4, direction);
+}
+
+int16_t Get_KentouJoutai(const DesignData& d, int wall) {
+    if (d.SekkeiHouhou == 0) return 1;
+    if (d.Kijun2007Sw == 0) return 2;
+    if (d.SekkeiHakou(0, wall) > 0.0001 || d.SekkeiHakou(1, wall) > 0.0001) return 3;
+    return 0;
+}
+
+std::string Get_SokuhekiName(const DesignData& d, int wall) {
+    switch (wall) {
+        case 0:
+            return data::Get_ShitsuType(d, 1) > 1 ? d.HekiName(0) + d.TeitouTeikanName(0)
+                                                  : d.HekiName(0);
+        case 1: return d.HekiName(1);
+        case 2: return d.HekiName(2);
+        case 3:
+            return data::Get_ShitsuType(d, 1) > 1 ? d.HekiName(3) + d.TeitouTeikanName(1)
+                                                  : d.HekiName(3);
+        default: return "";
+    }
+}
+
+}  // namespace zuv::loads

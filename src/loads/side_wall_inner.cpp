@@ -1,0 +1,476 @@
+// Loads on the inner face of a side wall of a completed caisson, at six key
+// levels and for each limit state: the fill pressure D, the internal water
+// pressure S from the level difference to the front water, its value S' with
+// the front water lowered to the wave trough, the variation ΔS = S' - S, and
+// their factored sum W, converted into the design trapezoid.
+#include <cmath>
+#include <string>
+
+#include "data/codes.h"
+#include "data/number_text.h"
+#include "loads/side_wall_frame.h"
+#include "loads/side_wall_loads.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::loads {
+
+using namespace detail;
+using data::SokuhekiUtiKajuuRec;
+
+namespace {
+
+const char* const kStateName[2] = {"終局限界状態", "使用限界状態"};
+
+struct StateFactors {
+    double D = 1.0, S = 1.0, dS = 1.0;
+};
+
+// Everything one limit state of the derivation computes, kept for the report.
+struct InnerState {
+    double front = 0;      // F, water level in front of the wall
+    double HD = 0;         // design wave height
+    double drop = 0;       // d, drop of the front level at the trough
+    LidState lid;
+    double dh = 0, e = 0;        // level difference and front level above the slab centre
+    double dhT = 0, eT = 0;      // the same at the trough
+    double p = 0, pT = 0;        // internal water pressure below F, below the trough
+    double aS = 0, aSpos = 0;    // area of S and its positive part
+    double aST = 0, aSTpos = 0;  // area of S'
+    double aDS = 0;              // area of ΔS
+    double aD = 0;               // area of D
+    double total = 0;            // T, factored total
+    double top = 0, bottom = 0;  // design trapezoid
+    bool troughAboveSlab = true;
+    StateFactors g;
+};
+
+// The load factors of inner loads. A quay wall takes the side-wall factors of
+// the quay-wall table; a breakwater those of its wave-trough state. The
+// variation ΔS arises only under waves and has no quay-wall field.
+void innerFactors(const DesignData& d, int mode, StateFactors g[2]) {
+    g[0] = g[1] = StateFactors{};
+    if (mode == 3 || d.SekkeiHouhou == 0) return;
+    const auto& B = d.AnzenKeisuuB;
+    const auto& K = d.AnzenKeisuuK;
+    const bool quay = d.Kouzou == 1;
+    const StateFactors ultimate{quay ? K.JojiSokuheki_NaibuDoatsu : B.NamiTaniSokuheki_NaibuDoatsu,
+                                quay ? K.JojiSokuheki_NaibuSuiatsu : B.NamiTaniSokuheki_NaibuSuiatsu,
+                                B.NamiTaniSokuheki_SuiatsuHendou};
+    const StateFactors service{
+        quay ? K.JojiSokuheki_NaibuDoatsuS : B.NamiTaniSokuheki_NaibuDoatsuS,
+        quay ? K.JojiSokuheki_NaibuSuiatsuS : B.NamiTaniSokuheki_NaibuSuiatsuS,
+        B.NamiTaniSokuheki_SuiatsuHendouS};
+    if (mode == 4) {
+        g[0] = g[1] = service;
+    } else {
+        g[0] = ultimate;
+        g[1] = service;
+    }
+}
+
+std::string innerWallName(const DesignData& d, int wall, int mode) {
+    if (mode == 3) return "";
+    if (mode == 4 && wall == 1) return d.HekiName(4);
+    return Get_SokuhekiName(d, wall);
+}
+
+}  // namespace
+
+int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double frontLevel0,
+                                 double frontLevel1, int direction, ReportFile* report) {
+    using data::FormatKeta;
+    using data::FormatKetaKakko;
+    const int m = std::abs(mode);
+    if (m < 1 || m > 4)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "Out_SokuhekiNaibuSuiatsu: mode " + std::to_string(mode) +
+                               " is not a derivation mode (1 to 4)");
+    if (m != 3 && (wall < 0 || wall > 3))
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "Out_SokuhekiNaibuSuiatsu: wall " + std::to_string(wall) +
+                               " is not a side wall (0 to 3)");
+    ReportFile* r = mode >= 0 ? &needReport(report, "Out_SokuhekiNaibuSuiatsu") : nullptr;
+    const int nStates = m == 2 ? 2 : 1;
+
+    InnerState st[2];
+    st[0].front = frontLevel0;
+    st[1].front = frontLevel1;
+
+    // 1. Wave height and the drop of the front level at the trough: Hmax/3
+    // under H19 with the wave-height option, else H1/3 x 0.5.
+    if (m == 3) {
+        st[0].HD = wall >= 1 ? d.NamiHirou(direction).Ti(wall, 1) : 0.0;
+    } else if (m != 4) {
+        st[0].HD = d.SekkeiHakou(0, wall);
+        st[1].HD = d.SekkeiHouhou == 1 ? d.SekkeiHakou(1, wall) : 0.0;
+    }
+    const int hakouOption = m == 3 ? d.ZenmenHakouHirou : d.ZenmenHakou;
+    const bool hmaxThird = hakouOption != 0 && d.Kijun2007Sw != 0;
+    for (auto& s : st) s.drop = roundLength(d, hmaxThird ? s.HD / 3.0 : s.HD / 2.0);
+    const bool withWave = st[0].HD >= 0.0001 || st[1].HD >= 0.0001;
+    int16_t k;
+    if (m == 2)
+        k = withWave ? data::UtiKajuuKbn::DSDeltaS : data::UtiKajuuKbn::DS2;
+    else
+        k = withWave ? data::UtiKajuuKbn::DSTani : data::UtiKajuuKbn::DS;
+
+    // 2. Surcharges. The option that ignores the surcharge on the landward
+    // wall after completion concerns that wall, the rear wall (wall 2).
+    double qWall = 0.0, qRoom;
+    if (d.Kouzou == 1) {
+        qWall = (wall == 1 || wall == 2) ? d.JousaiSokuhekiJoji(1) : d.JousaiSokuhekiJoji(0);
+        qRoom = d.KihonJouken.SekisaiKajuu(1);
+    } else {
+        qRoom = d.KihonJouken.SekisaiKajuu(2);
+    }
+    if (m == 3) qRoom = d.NamiHirou(direction).SekisaiShitsu;
+    if (d.RikugawaSaikaSw == 1 && wall == 2 && m != 3) qWall = qRoom = 0.0;
+
+    // 3. Load factors.
+    {
+        StateFactors g[2];
+        innerFactors(d, m, g);
+        st[0].g = g[0];
+        st[1].g = g[1];
+    }
+
+    // 4. Acting height.
+    const double zi = d.Hyoukou(14);
+    const double zc = slabMidPlane(d);
+    const double zTop = d.SokuhekiSayouHaba == 2 ? d.Hyoukou(2) : zi;
+    const double h = roundLength(d, zTop - zc);
+    d.KajuuWork(9) = h;
+
+    // 6. Depth limit of the linearly growing fill pressure.
+    double roomLength;
+    if (m == 3)
+        roomLength = direction != 0 ? d.Sunpou(1) : d.Sunpou(2);
+    else
+        roomLength = (wall == 0 || wall == 3) ? d.Sunpou(1) : d.Sunpou(2);
+    const double hi = zi - zc;
+
+    const double gw = d.KihonJouken.TaniJuuryou(5);
+    const std::string what = "側壁の内部水圧 (" + innerWallName(d, wall, m) + ")";
+    FillPressure fp[2];
+    for (int j = 0; j < 2; ++j) {
+        InnerState& s = st[j];
+        // 5. Lid and the fill pressure it puts on the filling.
+        fp[j] = computeFillPressure(d, s.front, roomLength, qRoom, qWall, zc);
+        s.lid = fp[j].lid;
+        const double L = fp[j].L;
+        // 7. Level differences to the front water and at the trough; the
+        // trough stops at the slab centre line.
+        s.dh = roundLength(d, zi - s.front);
+        s.e = roundLength(d, zi - s.dh - zc);
+        if (!withWave) {
+            s.dhT = s.dh;
+        } else {
+            const double x = zi - s.front + s.drop;
+            s.troughAboveSlab = hi >= x;
+            s.dhT = s.troughAboveSlab ? roundLength(d, x) : roundLength(d, hi);
+        }
+        s.eT = roundLength(d, zi - s.dhT - zc);
+
+        // 8. The six key levels.
+        SokuhekiUtiKajuuRec lv;
+        lv.Naibu = zi;
+        lv.Zenmen = s.front;
+        lv.Gendo = roundLength(d, zi - L);
+        lv.Tani = roundLength(d, zi - s.dhT);
+        lv.Teiban = roundLength(d, zc);
+        lv.Nukedashi = lv.Teiban;
+        if (d.NukedashiIchi != 0) {
+            lv.Nukedashi = roundLength(d, d.NukedashiWork.Dai / 2.0 + lv.Teiban);
+            if (lv.Nukedashi > lv.Naibu) lv.Nukedashi = lv.Naibu;
+        }
+        d.SokuhekiNaiatsu1(j) = lv;
+
+        // 9. Fill pressure D: linear to the depth limit, constant below, and
+        // none above the top of the filling.
+        SokuhekiUtiKajuuRec D;
+        D.Naibu = fp[j].D1;
+        D.Gendo = fp[j].D2;
+        D.Teiban = D.Gendo;
+        auto fillAt = [&](double x) {
+            if (x > lv.Naibu) return 0.0;
+            if (x > lv.Gendo)
+                return interpolate(D.Naibu, D.Gendo, lv.Naibu, lv.Gendo, x, what);
+            return D.Gendo;
+        };
+        D.Zenmen = fillAt(lv.Zenmen);
+        D.Tani = fillAt(lv.Tani);
+        D.Nukedashi = fillAt(lv.Nukedashi);
+        s.aD = fp[j].area;
+        d.SokuhekiNaiatsu2(j) = D;
+
+        // 10. Internal water pressure S: 0 at the internal level, growing to
+        // the front level, constant below.
+        SokuhekiUtiKajuuRec S;
+        s.p = roundLoad(d, gw * s.dh);
+        S.Zenmen = s.p > 0.0 ? s.p : 0.0;
+        S.Tani = S.Teiban = S.Zenmen;
+        auto waterAt = [&](double x, double lower, double value) {
+            if (lv.Naibu >= x && x > lower)
+                return interpolate(0.0, value, lv.Naibu, lower, x, what);
+            if (x <= lower) return value;
+            return 0.0;  // above the internal level: no internal water pressure
+        };
+        S.Gendo = waterAt(lv.Gendo, lv.Zenmen, S.Zenmen);
+        S.Nukedashi = waterAt(lv.Nukedashi, lv.Zenmen, S.Zenmen);
+        s.aS = roundLoad(d, std::fabs(s.dh) * s.p / 2.0 + s.p * s.e);
+        s.aSpos = s.aS > 0.0 ? s.aS : 0.0;
+        d.SokuhekiNaiatsu3(j) = S;
+
+        // 11. The same with the front level at the trough.
+        SokuhekiUtiKajuuRec ST;
+        s.pT = roundLoad(d, gw * s.dhT);
+        ST.Tani = s.pT > 0.0 ? s.pT : 0.0;
+        ST.Teiban = ST.Tani;
+        // The straight line through the internal level and the trough, also
+        // beyond them: a front level above the internal level gets the
+        // negative value of that line.
+        ST.Zenmen = interpolate(0.0, ST.Tani, lv.Naibu, lv.Tani, lv.Zenmen, what);
+        ST.Gendo = waterAt(lv.Gendo, lv.Tani, ST.Tani);
+        ST.Nukedashi = waterAt(lv.Nukedashi, lv.Tani, ST.Tani);
+        s.aST = roundLoad(d, std::fabs(s.dhT) * s.pT / 2.0 + s.pT * s.eT);
+        s.aSTpos = s.aST > 0.0 ? s.aST : 0.0;
+        d.SokuhekiNaiatsu4(j) = ST;
+
+        // 12. Variation ΔS = S' - S.
+        SokuhekiUtiKajuuRec dS;
+        dS.Tani = roundLoad(d, ST.Tani - S.Tani);
+        dS.Gendo = roundLoad(d, ST.Gendo - S.Gendo);
+        dS.Teiban = dS.Tani;
+        dS.Nukedashi = roundLoad(d, ST.Nukedashi - S.Nukedashi);
+        s.aDS = roundLoad(d, s.aSTpos - s.aSpos);
+        d.SokuhekiNaiatsu5(j) = dS;
+    }
+
+    // 13. Combination and 14. design load, per state combined.
+    for (int j = 0; j < nStates; ++j) {
+        InnerState& s = st[j];
+        const StateFactors& g = s.g;
+        const SokuhekiUtiKajuuRec& D = d.SokuhekiNaiatsu2(j);
+        const SokuhekiUtiKajuuRec& S = d.SokuhekiNaiatsu3(j);
+        const SokuhekiUtiKajuuRec& ST = d.SokuhekiNaiatsu4(j);
+        const SokuhekiUtiKajuuRec& dS = d.SokuhekiNaiatsu5(j);
+        auto w = [&](double vD, double vS, double vST, double vdS) {
+            switch (k) {
+                case data::UtiKajuuKbn::DSTani: return roundLoad(d, g.D * vD + g.S * vST);
+                case data::UtiKajuuKbn::DSDeltaS:
+                    return roundLoad(d, g.S * vS + g.D * vD + g.dS * vdS);
+                default: return roundLoad(d, g.S * vS + g.D * vD);
+            }
+        };
+        switch (k) {
+            case data::UtiKajuuKbn::DSTani: s.total = roundLoad(d, g.S * s.aSTpos + g.D * s.aD); break;
+            case data::UtiKajuuKbn::DSDeltaS:
+                s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD + g.dS * s.aDS);
+                break;
+            default: s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD); break;
+        }
+        SokuhekiUtiKajuuRec W;
+        W.Naibu = w(D.Naibu, S.Naibu, ST.Naibu, dS.Naibu);
+        W.Zenmen = w(D.Zenmen, S.Zenmen, ST.Zenmen, dS.Zenmen);
+        W.Gendo = w(D.Gendo, S.Gendo, ST.Gendo, dS.Gendo);
+        W.Tani = w(D.Tani, S.Tani, ST.Tani, dS.Tani);
+        W.Teiban = w(D.Teiban, S.Teiban, ST.Teiban, dS.Teiban);
+        W.Nukedashi = w(D.Nukedashi, S.Nukedashi, ST.Nukedashi, dS.Nukedashi);
+        d.SokuhekiNaiatsu6(j) = W;
+
+        if (d.SokuhekiKanzan == 1 || d.SokuhekiKanzan == 3) {
+            s.top = s.bottom = roundLoad(d, perHeight(s.total, h, what));
+        } else if (d.SokuhekiKanzan == 2) {
+            s.bottom = W.Teiban;
+            s.top = roundLoad(d, 2.0 * perHeight(s.total, h, what) - s.bottom);
+        } else {
+            continue;
+        }
+        d.KajuuWork(70 + 2 * j) = s.top;
+        d.KajuuWork(71 + 2 * j) = s.bottom;
+    }
+
+    if (!r) return k;
+
+    // ----- report section -----
+    const int KK = d.KetaKajuu;
+    const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
+    const bool lidFlag = m == 2 && std::fabs(st[0].lid.tSub - st[1].lid.tSub) > 0.00001;
+    const bool frontFlag = m == 2 && std::fabs(st[0].front - st[1].front) > 0.00001;
+
+    if (m == 3 || d.SekkeiHouhou == 0) {
+        const std::string name = innerWallName(d, wall, m);
+        r->indexEntry(3, name);
+        r->block("1行.pfm");
+        r->field(0, "   " + name);
+    }
+
+    // Fill pressure.
+    for (int j = 0; j < (lidFlag ? 2 : 1); ++j) {
+        const InnerState& s = st[j];
+        if (j == 0) {
+            r->block("D01.pfm");
+            r->field(0, FormatKeta(5, 2, K0));
+        }
+        if (lidFlag) {
+            r->block("DS02.pfm");
+            r->field(0, kStateName[j]);
+        }
+        r->block(s.lid.sketch);
+        r->field(90, FormatKeta(7, KK, qWall));
+        r->field(91, FormatKeta(7, KK, qRoom));
+        r->field(0, FormatKeta(5, 2, K0));
+        r->field(1, FormatKeta(5, 3, s.lid.tSub));
+        r->field(2, FormatKeta(6, 2, s.lid.gammaSub));
+        r->field(60, FormatKeta(5, 3, s.lid.tDry));
+        r->field(61, FormatKeta(6, 2, s.lid.gammaDry));
+        r->field(3, FormatKeta(8, KK, d.SokuhekiNaiatsu2(j).Naibu));
+        r->field(4, FormatKeta(6, 3, fp[j].L));
+        r->field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(4)));
+        r->field(6, FormatKeta(8, KK, d.SokuhekiNaiatsu2(j).Gendo));
+        r->field(11, FormatKeta(7, 3, fp[j].rest));
+        r->field(50, FormatKeta(8, KK, s.aD));
+    }
+
+    // Internal water pressure.
+    if (k != data::UtiKajuuKbn::DSTani) {
+        for (int j = 0; j < (frontFlag ? 2 : 1); ++j) {
+            const InnerState& s = st[j];
+            if (j == 0) {
+                r->block("S01.pfm");
+                r->field(0, "内部水圧");
+                r->field(1, "壁前面とケーソン内部水位との水位差を求める");
+            }
+            if (frontFlag) {
+                r->block("DS02.pfm");
+                r->field(0, kStateName[j]);
+            }
+            r->block("S1.pfm");
+            r->field(70, "S");
+            r->field(40, FormatKetaKakko(8, KK, s.p));
+            r->field(50, FormatKeta(8, KK, s.p));
+            r->field(13, FormatKetaKakko(8, 3, s.dh));
+            r->field(60, FormatKetaKakko(8, 3, std::fabs(s.dh)));
+            r->field(14, FormatKeta(8, 3, s.e));
+            r->field(41, FormatKeta(8, KK, s.aS));
+            r->field(8, FormatKeta(6, 2, gw));
+            r->field(20, FormatKetaKakko(8, 3, s.dh));
+            if (s.p < 0.001) {
+                r->block("S3.pfm");
+                r->field(10, FormatKeta(8, KK, d.SokuhekiNaiatsu3(j).Teiban));
+                r->field(51, FormatKeta(8, KK, s.aSpos));
+            }
+        }
+    }
+
+    // Internal water pressure at the wave trough.
+    if (k == data::UtiKajuuKbn::DSTani || k == data::UtiKajuuKbn::DSDeltaS) {
+        const bool both = k == data::UtiKajuuKbn::DSDeltaS;
+        for (int j = 0; j < (both ? 2 : 1); ++j) {
+            const InnerState& s = st[j];
+            if (j == 0) {
+                r->block("S01.pfm");
+                r->field(0, m == 1 ? "内部水圧" : "波の谷内部水圧");
+                r->field(1, hmaxThird ? "壁前面(潮位－Hmax/3)とケーソン内水位との水位差を求める"
+                                      : "壁前面(潮位－H1/3×0.5)とケーソン内水位との水位差を求める");
+            }
+            if (both) {
+                r->block("DS02.pfm");
+                r->field(0, kStateName[j]);
+            }
+            r->block(hi >= zi - s.front + s.drop ? "S2.pfm" : "S1.pfm");
+            r->field(70, "S'");
+            r->field(40, FormatKetaKakko(8, KK, s.pT));
+            r->field(50, FormatKeta(8, KK, s.pT));
+            r->field(13, FormatKetaKakko(8, 3, s.dhT));
+            r->field(60, FormatKetaKakko(8, 3, std::fabs(s.dhT)));
+            r->field(14, FormatKeta(8, 3, s.eT));
+            r->field(41, FormatKeta(8, KK, s.aST));
+            r->field(8, FormatKeta(6, 2, gw));
+            r->field(20, FormatKetaKakko(8, 3, s.dh));
+            r->field(30, FormatKeta(6, 3, s.HD));
+            r->field(80, hmaxThird ? " 3 " : " 2 ");
+            r->field(90, FormatKeta(6, 3, s.drop));
+            if (s.pT < 0.001) {
+                r->block("S3.pfm");
+                r->field(10, FormatKeta(8, KK, d.SokuhekiNaiatsu4(j).Teiban));
+                r->field(51, FormatKeta(8, KK, s.aSTpos));
+            }
+        }
+    }
+
+    // Variation of the internal water pressure.
+    if (k == data::UtiKajuuKbn::DSDeltaS) {
+        r->block("1行.pfm");
+        r->block("S01.pfm");
+        r->field(0, "内部水圧変動分");
+        for (int j = 0; j < 2; ++j) {
+            const InnerState& s = st[j];
+            r->block("DS02.pfm");
+            r->field(0, kStateName[j]);
+            r->block("ΔS.pfm");
+            r->field(10, FormatKeta(8, KK, d.SokuhekiNaiatsu3(j).Teiban));
+            r->field(70, FormatKeta(8, KK, d.SokuhekiNaiatsu4(j).Teiban));
+            r->field(63, FormatKeta(8, KK, s.aSTpos));
+            r->field(64, FormatKeta(8, KK, d.SokuhekiNaiatsu5(j).Teiban));
+            r->field(65, FormatKeta(8, KK, s.aDS));
+            r->field(51, FormatKeta(8, KK, s.aSpos));
+        }
+    }
+
+    // Design load.
+    writeConversionRule(*r, "4行.pfm");
+    for (int j = 0; j < nStates; ++j) {
+        const InnerState& s = st[j];
+        const StateFactors& g = s.g;
+        r->block("1行.pfm");
+        if (m == 2) {
+            r->block("DS02.pfm");
+            r->field(0, kStateName[j]);
+        }
+        if (m == 1)
+            r->block("側設K1.pfm");
+        else
+            r->block(k == data::UtiKajuuKbn::DSDeltaS ? "側設G2.pfm" : "側設G1.pfm");
+        r->field(4, "ΔS");
+        r->field(1, factorText(g.D));
+        r->field(2, factorText(g.S));
+        r->field(3, factorText(g.dS));
+        r->field(0, FormatKeta(8, KK, s.total));
+        if (d.SokuhekiKanzan == 1 || d.SokuhekiKanzan == 3) {
+            r->block("側設等.pfm");
+            r->field(15, FormatKeta(8, KK, s.total));
+            r->field(16, FormatKeta(8, KK, s.top));
+            r->field(17, FormatKeta(7, 3, h));
+        } else if (d.SokuhekiKanzan == 2) {
+            if (k == data::UtiKajuuKbn::DSDeltaS)
+                r->block("側設台G2.pfm");
+            else
+                r->block(m == 1 ? "側設台K1.pfm" : "側設台G1.pfm");
+            r->field(15, FormatKeta(8, KK, s.total));
+            r->field(16, FormatKeta(8, KK, s.top));
+            r->field(17, FormatKeta(7, 3, h));
+            r->field(0, FormatKeta(8, KK, d.SokuhekiNaiatsu2(j).Teiban));
+            r->field(1, factorText(g.D));
+            r->field(2, FormatKeta(8, KK, k == data::UtiKajuuKbn::DSTani
+                                              ? d.SokuhekiNaiatsu4(j).Teiban
+                                              : d.SokuhekiNaiatsu3(j).Teiban));
+            r->field(3, factorText(g.S));
+            if (k == data::UtiKajuuKbn::DSDeltaS) {
+                r->field(4, FormatKeta(8, KK, d.SokuhekiNaiatsu5(j).Teiban));
+                r->field(5, factorText(g.dS));
+            }
+            r->field(20, FormatKeta(8, KK, s.bottom));
+            if (s.top < 0.001) {
+                r->block("側設台-.pfm");
+                r->field(0, FormatKeta(8, KK, 0.0));
+            }
+        } else {
+            continue;
+        }
+        if (d.KajuuWork(70 + 2 * j) < 0.0001) d.KajuuWork(70 + 2 * j) = 0.0;
+    }
+    return k;
+}
+
+}  // namespace zuv::loads

@@ -1,0 +1,156 @@
+// Design loads of the side walls of a completed caisson and their report
+// sections in the design-load report (and the fatigue report):
+//
+//  - the outside pressures entered as polylines: the wave pressure on a
+//    breakwater wall under the wave crest, and the active earth pressure with
+//    the residual water pressure on the rear wall of a quay wall;
+//  - the loads from inside: the earth pressure at rest of the filling (with
+//    the lid and the surcharges on it), the internal water pressure from the
+//    level difference to the front water, its value at the wave trough and
+//    its variation, and in the H19 earthquake state the dynamic water
+//    pressure 7/8·k·γw·√(H·y);
+//  - the conversion of each net total into the design trapezoid over the
+//    acting height of the wall (top and bottom values, equal area);
+//  - the small helpers around them (internal water level of a state, the
+//    choice of the governing state, wall names) and the summaries of the
+//    side-wall design loads.
+//
+// The derivations hand their results over in the work slots of the design
+// data (`KajuuWork`, `KajuuWorkI`, the outside polyline `SotoKajuuIchi` /
+// `SotoKajuuKyoudo` and the six-level records `SokuhekiNaiatsu1` to 6);
+// the caller copies what it needs before it starts the next derivation.
+// Report lines go to the report passed in; a derivation asked not to print
+// accepts a null report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/design_data.h"
+#include "data/report_file.h"
+
+namespace zuv::loads {
+
+// ---------------------------------------------------------------------------
+// Pressure tables
+
+// Loads the wave-pressure distribution into the outside polyline and tells
+// whether it carries load (1) or not (-1; then `KajuuWork` 70 and 71 are 0).
+// |mode| > 2: the fatigue wave of rank k (0..15) of direction `direction`;
+// otherwise wave case k (0..8) of the direction, where the spare cases 4 and
+// 8 and the arbitrary-level cases 3 and 7 without a level name carry nothing.
+int16_t Get_HaatsuTable(data::DesignData& d, int k, int mode, int direction);
+
+// Loads earth-pressure case a + 2(b - 1) (a 1 without, 2 with surcharge on
+// the backfill; b 1 ordinary, 2 earthquake) into the outside polyline; 1 when
+// it carries load, else -1 with `KajuuWork` 70 to 73 set to 0.
+int16_t Get_DoatsuTable(data::DesignData& d, int a, int b);
+
+// ---------------------------------------------------------------------------
+// Outside loads
+
+// Wave-pressure design load of one wave case k (or fatigue rank) and
+// direction. mode 1 allowable-stress method, 2 limit-state method, 3 fatigue
+// check; a negative mode derives without report lines. Design trapezoid in
+// `KajuuWork` 70 (top) and 71 (bottom); the fill pressure in 1, 2, 11, 12;
+// the acting height in 9; the net total in 16.
+void Out_SokuhekiHaryoku(data::DesignData& d, int k, int mode, int direction,
+                         data::ReportFile* report);
+
+// Active earth pressure, residual water, fill and internal water pressure of
+// the rear wall of a quay wall for surcharge case a and state b at the front
+// water level `frontLevel`. Design trapezoids in `KajuuWork` 70/71 (ultimate
+// or only state) and 72/73 (serviceability, limit-state method, ordinary
+// state); the intermediate values in the slots listed with the routine.
+// Returns the front water level used (the level the inner-face figure of the
+// case draws).
+double Out_SokuhekiDoatsu(data::DesignData& d, int a, int b, double frontLevel,
+                          data::ReportFile& report);
+
+// ---------------------------------------------------------------------------
+// Loads from inside
+
+// Inner-face loads of side wall `wall` (0..3; in the fatigue mode 3 the wave-
+// height rank 0..15) at the six key levels for each limit state: fill
+// pressure D, internal water pressure S, its value S' at the wave trough,
+// the variation ΔS and the design load W (`SokuhekiNaiatsu1` to 6); design
+// trapezoids in `KajuuWork` 70/71 (state 0) and 72/73 (state 1), the acting
+// height in 9. mode is NaiatsuKeisanKbn (1 allowable stress, 2 limit state,
+// 3 fatigue, 4 H19 calm); a negative mode writes nothing. frontLevel0/1 are
+// the water levels in front of the wall in the two states, direction the
+// plan direction of the fatigue wave. Returns UtiKajuuKbn (1 to 4).
+int16_t Out_SokuhekiNaibuSuiatsu(data::DesignData& d, int wall, int mode, double frontLevel0,
+                                 double frontLevel1, int direction, data::ReportFile* report);
+
+// Dynamic water pressure (kN/m2) at `elevation` for the water level `level`:
+// 7/8·k·γw·√(H·y), H the water depth above the ground `DousuiatsuJibanTaka`
+// and y the depth below the water level; 0 above the water and below the
+// ground.
+double Cal_Dousuiatsu(const data::DesignData& d, double level, double elevation);
+
+// Inner-face loads of side wall `wall` in the H19 level-1 earthquake state:
+// D, S and the dynamic water pressure at the six key levels and the design
+// trapezoid in `KajuuWork` 9, 70, 71. print >= 0 writes the report section.
+// Returns 5 (UtiKajuuKbn of the dynamic-water-pressure case).
+int16_t Out_SokuhekiDousuiatsu(data::DesignData& d, int wall, double level, int print,
+                               data::ReportFile* report);
+
+// ---------------------------------------------------------------------------
+// Helpers
+
+// The water level in front of a side wall for state 1 (ultimate) or 2
+// (serviceability) and direction 0 or 1: the L.W.L for quay walls; for
+// breakwaters the lowest tide level verified for that state and direction
+// (the arbitrary level only when it has a name), the L.W.L when none is.
+void Get_NaibuSuii(const data::DesignData& d, double& level, int state, int direction);
+
+// The governing side-wall load among the states A, B and C (each a top and a
+// bottom value) by the adoption rule `SokuhekiKajuuSaiyou` (1 largest sum,
+// 2 largest value at each end, 3 governing state of each end, a second state
+// when the ends differ).
+void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bottom2,
+                       std::string& name1, std::string& name2, double topA, double bottomA,
+                       double topB, double bottomB, double topC, double bottomC,
+                       const std::string& nameA, const std::string& nameB,
+                       const std::string& nameC, int rule);
+
+// Folds one candidate state of a bottom-slab segment (values at its two ends)
+// into the governing values kept so far by the rule `TeibanKajuuSaiyou`;
+// side 0 the upward loads (mark "上"), side 1 the downward loads ("下").
+void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right2,
+                     std::string& label1, std::string& label2, double candLeft,
+                     double candRight, const std::string& shortName,
+                     const std::string& longName, int rule, int side);
+
+// A copy of record0 for direction 0, else of record1.
+data::TeibanKajuuRec Sel_KajuuRec(const data::TeibanKajuuRec& record0,
+                                  const data::TeibanKajuuRec& record1, int direction);
+
+// Fills a bottom-slab load record of the direction with the floating-state
+// load: `value` with the label "浮:浮遊時" on every span, 0 and no label on a
+// footing that is present (a floating caisson's footings carry no water
+// pressure difference of their own); then the record's extremes.
+void Set_FuyuuKajuu(const data::DesignData& d, double value, data::TeibanKajuuRec& record,
+                    int direction);
+
+// The design-state family of a wall (KentouJoutaiKbn): 1 allowable-stress
+// method, 2 limit state under H11, under H19 3 with a design wave height on
+// the wall and 0 without.
+int16_t Get_KentouJoutai(const data::DesignData& d, int wall);
+
+// The display name of a side wall; head- and trunk-side parts of a
+// breakwater-head caisson carry their section name. Any other wall: "".
+std::string Get_SokuhekiName(const data::DesignData& d, int wall);
+
+// ---------------------------------------------------------------------------
+// Summaries
+
+// "側壁－設計荷重のまとめ" of the allowable-stress method and of the limit-state
+// method under H11; also fixes the rear wall's inner load and outer earth
+// pressure in `SokuhekiKajuu` and sets `JishinKajuuAri`. head is `Teitou`.
+void Out_SokuhekiKajuuMatome(data::DesignData& d, data::ReportFile& report, int head);
+
+// The same summary of the limit-state method under H19 (prints only).
+void Out_SokuhekiKajuuMatome2007(const data::DesignData& d, data::ReportFile& report, int head);
+
+}  // namespace zuv::loads

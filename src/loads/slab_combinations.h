@@ -1,0 +1,37 @@
+// Design loads of the bottom slab and the footing along one plan direction,
+// built from their components and combined per design state. The results go
+// to the component records of the design data (`TeibanJijuuSekisai` ...
+// `TeibanSekkeiJishin`), which hold the last state prepared; the load tables
+// and figures draw them right after the call and the report writers copy the
+// design load they keep.
+#pragma once
+
+#include "data/design_data.h"
+
+namespace zuv::loads {
+
+// Quay walls, persistent and earthquake states: self-weight with the room
+// surcharge D, water under the slab F, slab surcharge Q (ordinary) and Qe
+// (earthquake), the reactions of inputs 1 to 3, their factored combinations
+// W1 (ultimate), W1s (serviceability), W2 (level-1 or only earthquake) and W3
+// (level-2 earthquake, limit-state method only), and the combinations after
+// the convex-part conversion (W2's divided by 1.5 in the allowable-stress
+// method). Also `KajuuWork` 20, 21 and 30..33.
+void Set_TeibanKajuu(data::DesignData& d, int direction);
+
+// Breakwaters, wave case 1..20 (wave crest and trough at H.W.L, L.W.L and
+// the arbitrary level for the ultimate and the serviceability state, and the
+// calm state): D, F, the calm reaction R, the permanent load D0 = D + F + R
+// and its conversion P, the reaction of the case R', the reaction change ΔR'
+// and its conversion ΔR, the uplift U, W' = P + ΔR + U and the design load W
+// with the factors by the signs of ΔR and W' and the formula text of every
+// value. A case without a bottom reaction leaves every record a template copy.
+void Cal_TeibanKajuu(data::DesignData& d, int loadCase, int direction);
+
+// Breakwaters, fatigue check: the loads of one repeated-wave state (0 calm,
+// r wave crest of rank r, -r wave trough of rank r) without load factors:
+// D, F, R', U, W' = D + F + R' + U and W, W' after the convex-part
+// conversion. Overwrites `Youatsu`(0, direction) and `Youatsu2`(0, direction).
+void Cal_TeibanKajuuH(data::DesignData& d, int state, int direction);
+
+}  // namespace zuv::loads

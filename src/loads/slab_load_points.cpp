@@ -1,0 +1,195 @@
+#include "loads/slab_load_points.h"
+
+#include <cmath>
+
+#include "data/room_layout.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::loads {
+
+using data::DesignData;
+using data::TeibanKajuuRec;
+
+namespace {
+
+double rLoad(const DesignData& d, double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); }
+
+const zuv::Array1<double, 0, 40>& sectionPoints(const DesignData& d, int direction) {
+    return direction == 0 ? d.TeibanIchi : d.TeibanIchiTei;
+}
+
+}  // namespace
+
+const TeibanKajuuRec& slabTemplate(const DesignData& d, int direction) {
+    return direction == 0 ? d.TeibanKajuuHina : d.TeibanKajuuHinaTei;
+}
+
+double interpolateInSpan(double y0, double y1, double x0, double x1, double x) {
+    if (std::fabs(x1 - x0) < 1e-7) return y0;
+    return y0 + (y1 - y0) * ((x - x0) / (x1 - x0));
+}
+
+std::optional<int16_t> Get_TeibanKukan(const DesignData& d, double x, int mirror,
+                                       int direction) {
+    if (mirror == 1) x = d.TeibanZenchou(direction) - x;
+    x = data::Cal_Marume(d, x, 0.001, 0);
+    const auto& P = sectionPoints(d, direction);
+    const int n = data::Get_Shitsusuu(d, direction);
+    for (int i = 0; i <= n + 1; ++i) {
+        if (std::fabs(x - P(i)) < 0.0001 || std::fabs(x - P(i + 1)) < 0.0001) return -1;
+        if (P(i) < x && x < P(i + 1)) return static_cast<int16_t>(i);
+    }
+    return std::nullopt;
+}
+
+void Cal_KajuuHokan(const DesignData& d, double larger, double smaller, double width, int side,
+                    TeibanKajuuRec& record, int direction) {
+    const double L = d.TeibanZenchou(direction);
+    const int n = data::Get_Shitsusuu(d, direction);
+    const bool fromStart = side == 2;  // larger value at the seaward end
+    if (width >= 0.001) {
+        for (int i = 0; i <= n + 1; ++i) {
+            auto& seg = record.Ten(i);
+            for (int j = 0; j <= 1; ++j) {
+                const double X = seg.X(j);
+                if (fromStart) {
+                    if (X - width <= 0.0001)
+                        seg.Chi(j) = rLoad(d, smaller + (width - X) * (larger - smaller) / width);
+                } else if (L - width - X <= 0.0001) {
+                    seg.Chi(j) = rLoad(d, larger - (L - X) * (larger - smaller) / width);
+                }
+            }
+        }
+    }
+    // The span in which the load ends gets a break point there. The search
+    // measures the width from the edge that carries the load (any side but 2
+    // loads from the slab end, as the values above do).
+    const int k = Get_TeibanKukan(d, width, fromStart ? 2 : 1, direction).value_or(0);
+    if (k <= 0) return;
+    auto& seg = record.Ten(k);
+    const double x2 = fromStart ? width : L - width;
+    // Between the last wall centre and the landward footing root the search
+    // names span n+1, which starts only at the root: the load ends under the
+    // wall, outside every span, and no span takes a break point.
+    if (!(seg.X(0) + 0.0001 < x2 && x2 < seg.X(1) - 0.0001)) return;
+    seg.Chi(2) = smaller;
+    seg.X(2) = x2;
+    record.TenSuu = static_cast<int16_t>(k);
+}
+
+void Set_KajuuTen(const DesignData& d, double value1, double position1, double position2,
+                  TeibanKajuuRec& record, int direction, double value2) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    const auto& F = d.FootingData(direction);
+    if (F.Haba(0) > 0.0001 && d.YouatsuHani == 0) {
+        record.Ten(0).X(0) = F.Haba(0);
+        record.Ten(0).X(1) = record.Ten(1).X(0);
+    }
+    if (F.Haba(1) > 0.0001 && d.YouatsuHani == 0) {
+        record.Ten(n + 1).X(0) = record.Ten(n).X(1);
+        record.Ten(n + 1).X(1) =
+            data::Cal_Marume(d, d.TeibanZenchou(direction) - F.Haba(1), 0.001, 0);
+    }
+    if (std::fabs(position2 - position1) < 1e-7)
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           "the uplift range has no length (its start equals its end)");
+    const double diff = value1 - value2;
+    for (int i = 0; i <= n + 1; ++i) {
+        auto& seg = record.Ten(i);
+        for (int j = 0; j <= 1; ++j)
+            seg.Chi(j) = value2 +
+                         rLoad(d, diff - (seg.X(j) - position1) / (position2 - position1) * diff);
+    }
+}
+
+double Cal_ZeroKyori(const DesignData& d, double a, double b, double length) {
+    if (std::fabs(a) + std::fabs(b) < 0.00001) return 0.0;
+    return data::Cal_Marume(d, std::fabs(a) * length / (std::fabs(a) + std::fabs(b)), 0.001, 0);
+}
+
+int16_t Cal_ToubunpuKanzan(const DesignData& d, double& right, double& left, double& middle,
+                           double& rightLength, double& leftLength, double& span,
+                           double& rightArea, double& leftArea, double& area,
+                           double& governingLength, double& zeroDistance, double& result,
+                           int mode) {
+    double v = 0.0;
+    switch (mode) {
+    case 0:
+        if (std::fabs(left) > std::fabs(right)) {
+            v = left;
+            governingLength = leftLength;
+            zeroDistance = rightLength;
+        } else {
+            v = right;
+            governingLength = rightLength;
+            zeroDistance = leftLength;
+        }
+        break;
+    case 1:
+        v = right;
+        governingLength = rightLength;
+        zeroDistance = Cal_ZeroKyori(d, middle, left, leftLength);
+        leftArea = rLoad(d, zeroDistance * middle / 2);
+        area = leftArea + rightArea;
+        break;
+    case 2:
+        v = left;
+        governingLength = leftLength;
+        zeroDistance = Cal_ZeroKyori(d, middle, right, rightLength);
+        rightArea = rLoad(d, zeroDistance * middle / 2);
+        area = rightArea + leftArea;
+        break;
+    default:
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "uniform-load conversion: mode " + std::to_string(mode));
+    }
+    if (span / 2 > governingLength) {
+        result = rLoad(d, area / span);
+        return 1;
+    }
+    result = std::fabs(middle) > std::fabs(v) ? middle : v;
+    return 0;
+}
+
+int16_t Cal_KajuuBunri(const DesignData& d, TeibanKajuuRec& dest, const TeibanKajuuRec& src,
+                       int mode, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    if (mode == 1 || mode == 2) {
+        if (&dest != &src) dest = src;
+        const double s = mode == 1 ? 1.0 : -1.0;  // the sign kept
+        for (int i = 0; i <= n + 1; ++i) {
+            auto& seg = dest.Ten(i);
+            for (int j = 0; j <= 1; ++j) {
+                if (seg.Chi(j) * s < 0) seg.Chi(j) = 0.0;
+                if (i == dest.TotsuIdx && seg.Moto(j) * s > 0) seg.Chi(j) = seg.Moto(j);
+            }
+        }
+        return 0;
+    }
+    if (mode == 3) {
+        int16_t result = 1;
+        for (int i = 1; i <= n - 1; ++i) {
+            const auto& a = dest.Ten(i);
+            const auto& b = dest.Ten(i + 1);
+            if (a.Chi(0) + a.Chi(1) < b.Chi(0) + b.Chi(1)) result = static_cast<int16_t>(i + 1);
+        }
+        return result;
+    }
+    if (mode == 4) {
+        double mx = 0.0, mn = 0.0;
+        for (int i = 0; i <= n + 1; ++i) {
+            const auto& seg = dest.Ten(i);
+            for (int j = 0; j <= 1; ++j) {
+                if (seg.Chi(j) > mx) mx = seg.Chi(j);
+                if (seg.Moto(j) > mx) mx = seg.Moto(j);
+                if (seg.Chi(j) < mn) mn = seg.Chi(j);
+                if (seg.Moto(j) < mn) mn = seg.Moto(j);
+            }
+        }
+        dest.MaxChi = mx;
+        dest.MinChi = mn;
+    }
+    return 0;
+}
+
+}  // namespace zuv::loads

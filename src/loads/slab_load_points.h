@@ -1,0 +1,84 @@
+// Load distributions of the bottom slab and the footing along one plan
+// direction (`TeibanKajuuRec`): one segment per span with the load at its two
+// ends and, where a bottom reaction ends inside the span, at a break point.
+// Segment 0 is the seaward footing (or the half wall without one), 1..n the
+// rooms between wall centre lines, n+1 the landward footing. Loads are kN/m2,
+// positive upward (reaction, uplift, water under the slab), negative downward
+// (self-weight, fill, surcharge); positions are m from the slab's seaward end.
+//
+// The small operations here fill and read such records: locate a position,
+// write a trapezoidal reaction and a linear uplift into the span ends, split a
+// record into its upward and downward parts, find its extremes, and the
+// uniform-load rule of the convex-part conversion.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "data/design_data.h"
+
+namespace zuv::loads {
+
+// "None" of a break-point position, `TenSuu` and `TotsuIdx`.
+inline constexpr double kNoPoint = -10000.0;
+inline constexpr int16_t kNoSegment = -10000;
+
+// The interval of the section points (slab start, wall centre lines, slab end)
+// that holds position x: i for P(i) < x < P(i+1), -1 when x lies on a section
+// point (within 0.0001), empty when it lies outside the slab. mirror = 1
+// measures x from the slab end. x is rounded to 0.001 first.
+std::optional<int16_t> Get_TeibanKukan(const data::DesignData& d, double x, int mirror,
+                                       int direction);
+
+// Writes a trapezoidal bottom reaction (larger edge value, smaller edge value,
+// acting width, side 2 = larger value at the seaward end, otherwise at the
+// landward end) into the span ends it covers, and marks the span in which the
+// reaction ends with a break point (`X`(2), `Chi`(2) = smaller, `TenSuu`).
+// Span ends outside the width keep their values. A reaction that ends on a
+// section point, in the first interval, or outside the span that the search
+// names (between the last wall centre and the root of the landward footing,
+// where no span lies) marks nothing.
+void Cal_KajuuHokan(const data::DesignData& d, double larger, double smaller, double width,
+                    int side, data::TeibanKajuuRec& record, int direction);
+
+// Writes the linear load through (position1, value1) and (position2, value2)
+// into every span end, after moving the footing spans under the walls when the
+// uplift does not act on the footings (`YouatsuHani` = 0). Only the difference
+// from value2 is rounded. Equal positions are the DivisionByZero error.
+void Set_KajuuTen(const data::DesignData& d, double value1, double position1, double position2,
+                  data::TeibanKajuuRec& record, int direction, double value2);
+
+// Distance from the end carrying a to the zero of a load going linearly from
+// a to b (opposite signs) over `length`, rounded to 0.001; 0 when both are 0.
+double Cal_ZeroKyori(const data::DesignData& d, double a, double b, double length);
+
+// The uniform-load rule for a span load with a break point: when the
+// governing part is shorter than half the span the load becomes area / span
+// (returns 1), otherwise the largest of the governing end value and the break
+// value (returns 0). mode 0 no sign change, 1 sign change in the left part,
+// 2 in the right part (modes 1 and 2 replace that part's area by the triangle
+// up to the zero point, and area accordingly).
+int16_t Cal_ToubunpuKanzan(const data::DesignData& d, double& right, double& left,
+                           double& middle, double& rightLength, double& leftLength, double& span,
+                           double& rightArea, double& leftArea, double& area,
+                           double& governingLength, double& zeroDistance, double& result,
+                           int mode);
+
+// Splits and measures a record. mode 1: dest = src with only its upward part
+// (negative ends 0; in the converted segment a positive `Moto` replaces its
+// end); mode 2: the downward part likewise; mode 3: the governing room of
+// dest (the last room whose end sum exceeds the previous room's; result);
+// mode 4: `MaxChi`/`MinChi` of dest from every end value and `Moto` (never
+// below/above 0). Other modes change nothing. Returns the room for mode 3, 0
+// otherwise. dest may be src.
+int16_t Cal_KajuuBunri(const data::DesignData& d, data::TeibanKajuuRec& dest,
+                       const data::TeibanKajuuRec& src, int mode, int direction);
+
+// The template record of a direction (wall positions, no loads).
+const data::TeibanKajuuRec& slabTemplate(const data::DesignData& d, int direction);
+
+// Load at x on the straight line through (x0, y0) and (x1, y1); a break point
+// always lies strictly inside its span, so x1 > x0.
+double interpolateInSpan(double y0, double y1, double x0, double x1, double x);
+
+}  // namespace zuv::loads

@@ -1,0 +1,97 @@
+#include "ui/platform/control_table.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime_error.h"
+#include "ui/platform/flex_grid.h"
+
+namespace zuv::ui {
+
+namespace {
+std::string controlName(const std::string& name, int index) {
+    return index == kNoIndex ? name : name + "(" + std::to_string(index) + ")";
+}
+// Line height of the forms' original screen font (9 point, 12 px type).
+constexpr double kDesignLinePx = 13.0;
+
+// The forms were drawn for a tighter Japanese screen font than the ones a
+// Linux desktop has. A label drawn one line high stays one line and grows to
+// the right; a label drawn for several lines wraps and grows downwards; so
+// no caption is cut off.
+void fitLabel(QLabel* l) {
+    const int lines = std::max(1, int(std::lround(l->height() / kDesignLinePx)));
+    if (lines == 1) {
+        l->setWordWrap(false);
+        const QSize hint = l->sizeHint();
+        l->resize(std::max(l->width(), hint.width()), std::max(l->height(), hint.height()));
+    } else {
+        const int need = l->heightForWidth(l->width());
+        if (need > l->height()) l->resize(l->width(), need);
+    }
+}
+
+}  // namespace
+
+void ControlRegistry::add(const std::string& name, int index, QWidget* widget) {
+    if (!controls_.emplace(std::make_pair(name, index), widget).second)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "control " + controlName(name, index) + " defined twice");
+}
+
+QWidget* ControlRegistry::find(const std::string& name, int index) const {
+    auto it = controls_.find({name, index});
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* ControlRegistry::get(const std::string& name, int index) const {
+    if (QWidget* w = find(name, index)) return w;
+    throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                       "the form has no control " + controlName(name, index));
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry) {
+    for (const ControlSpec& s : specs) {
+        QWidget* parent = form;
+        if (s.parent && *s.parent) parent = registry.get(s.parent, s.parentIndex);
+        const QString caption = QString::fromUtf8(s.caption);
+        QWidget* w = nullptr;
+        switch (s.kind) {
+        case ControlKind::Label: {
+            auto* l = new QLabel(caption, parent);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w = l;
+            break;
+        }
+        case ControlKind::TextBox: w = new QLineEdit(caption, parent); break;
+        case ControlKind::Frame: w = new QGroupBox(caption, parent); break;
+        case ControlKind::Option: w = new QRadioButton(caption, parent); break;
+        case ControlKind::CheckBox: w = new QCheckBox(caption, parent); break;
+        case ControlKind::Button: w = new QPushButton(caption, parent); break;
+        case ControlKind::Grid: w = new FlexGrid(parent); break;
+        }
+        w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
+        w->setGeometry(twipsToPx(s.rect));
+        if (auto* l = qobject_cast<QLabel*>(w)) fitLabel(l);
+        if (s.blue) setTextColor(w, kInputBlue);
+        if (s.toolTip && *s.toolTip) w->setToolTip(QString::fromUtf8(s.toolTip));
+        registry.add(s.name, s.index, w);
+    }
+}
+
+}  // namespace zuv::ui

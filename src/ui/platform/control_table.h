@@ -1,0 +1,65 @@
+// Forms described as tables of controls: each row names a control by the
+// original's control name and index, its kind, its container, its rectangle
+// in twips and its caption. buildControls makes the widgets; the registry
+// finds them again by name and index, so binding code reads like the forms'
+// own handlers ("txtDN", T許(3), O方向(1)).
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "ui/platform/twips.h"
+
+namespace zuv::ui {
+
+enum class ControlKind { Label, TextBox, Frame, Option, CheckBox, Button, Grid };
+
+// Index of a control that is not part of a control array.
+inline constexpr int kNoIndex = -1;
+
+struct ControlSpec {
+    const char* name;
+    int index;  // kNoIndex for a single control
+    ControlKind kind;
+    const char* parent;  // "" for the form itself, else a frame's name
+    int parentIndex;     // the frame's index (kNoIndex for a single frame)
+    TwipsRect rect;      // relative to the form's client area or the frame
+    const char* caption; // caption or initial text
+    bool blue = false;   // text the engineer is to enter: RGB(0, 0, 255)
+    const char* toolTip = "";
+};
+
+// Blue of the captions and texts the engineer is to enter.
+inline const QColor kInputBlue{0, 0, 255};
+
+class ControlRegistry {
+public:
+    void add(const std::string& name, int index, QWidget* widget);
+    // The control, or nullptr.
+    QWidget* find(const std::string& name, int index = kNoIndex) const;
+    // The control; a name or index that the form does not have is
+    // RuntimeError(SubscriptOutOfRange).
+    QWidget* get(const std::string& name, int index = kNoIndex) const;
+    template <class T>
+    T* as(const std::string& name, int index = kNoIndex) const {
+        return qobject_cast<T*>(get(name, index));
+    }
+    std::size_t size() const { return controls_.size(); }
+
+private:
+    std::map<std::pair<std::string, int>, QWidget*> controls_;
+};
+
+// Builds the controls of `specs` on `form` in table order (frames before
+// their contents) and records each in `registry`. Widget kinds: QLabel,
+// QLineEdit, QGroupBox, QRadioButton, QCheckBox, QPushButton and FlexGrid.
+void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry);
+
+// The text colour of a widget's caption or text.
+void setTextColor(QWidget* widget, const QColor& color);
+
+}  // namespace zuv::ui

@@ -1,0 +1,318 @@
+#include "ui/platform/flex_grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScrollBar>
+
+#include "platform/runtime_error.h"
+#include "ui/platform/twips.h"
+
+namespace zuv::ui {
+
+namespace {
+// Row height of a new grid: 240 twips, one line of the standard font.
+constexpr int kDefaultRowTwips = 240;
+// Marks a cell whose alignment was set explicitly.
+constexpr int kExplicitAlignmentRole = Qt::UserRole + 1;
+
+// The grid's general alignment: numbers to the right, other texts to the left.
+Qt::Alignment generalAlignment(const QString& text) {
+    bool number = false;
+    QLocale::c().toDouble(text.trimmed(), &number);
+    return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);  // Tab leaves the grid, as on the other controls
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text, as the grid did
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(twipsToPx(kDefaultRowTwips));
+    horizontalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+}
+
+void FlexGrid::setFixedRows(int n) {
+    if (n < 0 || n > 1)
+        throw RuntimeError(ErrorKind::InvalidArgument, "a grid has 0 or 1 fixed rows");
+    if (n == fixedRows_) return;
+    const int total = rows();
+    fixedRows_ = n;
+    horizontalHeader()->setVisible(n == 1);
+    setRows(total < n ? n : total);
+}
+
+void FlexGrid::setFixedCols(int n) {
+    if (n < 0) throw RuntimeError(ErrorKind::InvalidArgument, "negative count of fixed columns");
+    fixedCols_ = n;
+    for (int r = 0; r < rowCount(); ++r) applyFixedLook(r);
+}
+
+void FlexGrid::setRows(int rows) {
+    if (rows < fixedRows_)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "a grid cannot have fewer rows than fixed rows (" +
+                               std::to_string(rows) + ")");
+    const int old = rowCount();
+    setRowCount(rows - fixedRows_);
+    for (int r = old; r < rowCount(); ++r) applyFixedLook(r);
+    if (!currentIndex().isValid() && rowCount() > 0 && columnCount() > fixedCols_)
+        setCurrentCell(0, fixedCols_);
+    updateGeometries();
+}
+
+void FlexGrid::setCols(int cols) {
+    if (cols < 0) throw RuntimeError(ErrorKind::InvalidArgument, "negative column count");
+    setColumnCount(cols);
+    for (int r = 0; r < rowCount(); ++r) applyFixedLook(r);
+    if (!currentIndex().isValid() && rowCount() > 0 && columnCount() > fixedCols_)
+        setCurrentCell(0, fixedCols_);
+    updateGeometries();
+}
+
+void FlexGrid::applyFixedLook(int qtRow) {
+    for (int c = 0; c < columnCount(); ++c) {
+        QTableWidgetItem* it = item(qtRow, c);
+        if (c < fixedCols_) {
+            if (!it) {
+                it = new QTableWidgetItem;
+                setItem(qtRow, c, it);
+            }
+            it->setFlags(Qt::ItemIsEnabled);
+            it->setBackground(palette().button());
+        } else if (it) {
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+    }
+}
+
+void FlexGrid::checkCell(int row, int col) const {
+    if (row < 0 || row >= rows() || col < 0 || col >= cols())
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "grid cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                               ") outside " + std::to_string(rows()) + " rows and " +
+                               std::to_string(cols()) + " columns");
+}
+
+QTableWidgetItem* FlexGrid::cellItem(int row, int col, bool create) {
+    checkCell(row, col);
+    if (row < fixedRows_) {
+        QTableWidgetItem* it = horizontalHeaderItem(col);
+        if (!it && create) {
+            it = new QTableWidgetItem;
+            setHorizontalHeaderItem(col, it);
+        }
+        return it;
+    }
+    QTableWidgetItem* it = item(row - fixedRows_, col);
+    if (!it && create) {
+        it = new QTableWidgetItem;
+        it->setFlags(col < fixedCols_ ? Qt::ItemIsEnabled
+                                      : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        setItem(row - fixedRows_, col, it);
+    }
+    return it;
+}
+
+const QTableWidgetItem* FlexGrid::cellItem(int row, int col) const {
+    checkCell(row, col);
+    return row < fixedRows_ ? horizontalHeaderItem(col) : item(row - fixedRows_, col);
+}
+
+QString FlexGrid::textMatrix(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+    QTableWidgetItem* it = cellItem(row, col, true);
+    it->setText(text);
+    if (row >= fixedRows_ && !it->data(kExplicitAlignmentRole).toBool())
+        it->setTextAlignment(generalAlignment(text));
+}
+
+QString FlexGrid::textArray(int index) const {
+    if (cols() == 0 || index < 0)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "grid text index " + std::to_string(index) + " out of range");
+    return textMatrix(index / cols(), index % cols());
+}
+
+void FlexGrid::setTextArray(int index, const QString& text) {
+    if (cols() == 0 || index < 0)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "grid text index " + std::to_string(index) + " out of range");
+    setTextMatrix(index / cols(), index % cols(), text);
+}
+
+int FlexGrid::row() const {
+    return (currentRow() < 0 ? 0 : currentRow()) + fixedRows_;
+}
+
+int FlexGrid::col() const {
+    return currentColumn() < 0 ? fixedCols_ : currentColumn();
+}
+
+void FlexGrid::setCurrent(int row, int col) {
+    checkCell(row, col);
+    if (row < fixedRows_ || col < fixedCols_)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "the current cell cannot be a fixed cell (" + std::to_string(row) +
+                               ", " + std::to_string(col) + ")");
+    setCurrentCell(row - fixedRows_, col);
+}
+
+int FlexGrid::topRow() const { return verticalScrollBar()->value() + fixedRows_; }
+
+void FlexGrid::setTopRow(int row) {
+    updateGeometries();
+    verticalScrollBar()->setValue(row - fixedRows_);
+}
+
+int FlexGrid::leftCol() const { return horizontalScrollBar()->value(); }
+
+void FlexGrid::setLeftCol(int col) {
+    updateGeometries();
+    horizontalScrollBar()->setValue(col);
+}
+
+void FlexGrid::setColWidthTwips(int col, int twips) {
+    checkCell(0, col);
+    setColumnWidth(col, twipsToPx(twips));
+}
+
+int FlexGrid::colWidthTwips(int col) const {
+    checkCell(0, col);
+    return pxToTwips(columnWidth(col));
+}
+
+void FlexGrid::setRowHeightTwips(int row, int twips) {
+    checkCell(row, 0);
+    if (row < fixedRows_)
+        horizontalHeader()->setFixedHeight(twipsToPx(twips));
+    else
+        setRowHeight(row - fixedRows_, twipsToPx(twips));
+}
+
+void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment) {
+    QTableWidgetItem* it = cellItem(row, col, true);
+    it->setTextAlignment(alignment);
+    it->setData(kExplicitAlignmentRole, true);
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
+    cellItem(row, col, true)->setBackground(color);
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
+    cellItem(row, col, true)->setForeground(color);
+}
+
+QColor FlexGrid::cellBackColor(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (it && it->background().style() != Qt::NoBrush) return it->background().color();
+    return row < fixedRows_ || col < fixedCols_ ? palette().button().color()
+                                                : palette().base().color();
+}
+
+QColor FlexGrid::cellForeColor(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (it && it->foreground().style() != Qt::NoBrush) return it->foreground().color();
+    return palette().text().color();
+}
+
+void FlexGrid::setRedraw(bool on) {
+    viewport()->setUpdatesEnabled(on);
+    if (on) viewport()->update();
+}
+
+void FlexGrid::mergeEqualCells(int col) {
+    checkCell(fixedRows_, col);
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowSpan(r, col) > 1) setSpan(r, col, 1, 1);
+    int start = 0;
+    for (int r = 1; r <= rowCount(); ++r) {
+        const QString first = textMatrix(start + fixedRows_, col);
+        if (r < rowCount() && !first.isEmpty() && textMatrix(r + fixedRows_, col) == first) continue;
+        if (r - start > 1) setSpan(start, col, r - start, 1);
+        start = r;
+    }
+}
+
+QRect FlexGrid::currentCellRectInParent() const {
+    // The whole cell, its grid line included, as the column width counts it.
+    const int qtRow = row() - fixedRows_, c = col();
+    const QRect r(columnViewportPosition(c), rowViewportPosition(qtRow), columnWidth(c),
+                  rowHeight(qtRow));
+    QWidget* p = parentWidget();
+    if (!p) return r;
+    return QRect(viewport()->mapTo(p, r.topLeft()), r.size());
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    int code = -1;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: code = 13; break;
+    case Qt::Key_Escape: code = 27; break;
+    case Qt::Key_Backspace: code = 8; break;
+    default:
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            !event->text().isEmpty() && event->text().at(0).unicode() >= 32)
+            code = event->text().at(0).unicode();
+    }
+    if (code < 0) {
+        QTableWidget::keyPressEvent(event);  // arrows, paging: move the current cell
+        return;
+    }
+    event->accept();
+    emit keyPressed(code);
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    emit dblClick();
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && at.column() < fixedCols_) {
+        setFocus(Qt::MouseFocusReason);  // a fixed cell is never the current cell
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    emit gotFocus();
+}
+
+void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (previous.isValid() && previous != current && previous.row() < rowCount() &&
+        previous.column() < columnCount())
+        emit leaveCell(previous.row() + fixedRows_, previous.column());
+    QTableWidget::currentChanged(current, previous);
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex idx = QTableWidget::moveCursor(action, modifiers);
+    if (idx.isValid() && idx.column() < fixedCols_ && fixedCols_ < columnCount())
+        idx = model()->index(idx.row(), fixedCols_);
+    return idx;
+}
+
+}  // namespace zuv::ui

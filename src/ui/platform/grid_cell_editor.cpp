@@ -1,0 +1,116 @@
+#include "ui/platform/grid_cell_editor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "ui/platform/twips.h"
+
+namespace zuv::ui {
+
+GridCellEditor::GridCellEditor(FlexGrid* grid, QLineEdit* editor, Formatter formatter,
+                               QObject* parent)
+    : QObject(parent), grid_(grid), editor_(editor), formatter_(std::move(formatter)) {
+    editor_->setText(QStringLiteral("-999.999"));
+    editor_->hide();
+    editor_->installEventFilter(this);
+    connect(grid_, &FlexGrid::dblClick, this, [this] { open(32); });
+    connect(grid_, &FlexGrid::keyPressed, this, [this](int key) { open(key); });
+    connect(grid_, &FlexGrid::gotFocus, this,
+            [this] { commit(grid_->row(), grid_->col(), CommitCause::GridFocus); });
+    connect(grid_, &FlexGrid::leaveCell, this,
+            [this](int row, int col) { commit(row, col, CommitCause::LeaveCell); });
+}
+
+bool GridCellEditor::isBlankText(const QString& text) {
+    return text.isEmpty() || text == QStringLiteral(" ") || text == QStringLiteral("　");
+}
+
+void GridCellEditor::open(int keyAscii) {
+    if (keyAscii >= 0 && keyAscii <= 32) {
+        // Control characters, the blank, a double click: edit the cell's text.
+        editor_->setText(grid_->textMatrix(grid_->row(), grid_->col()));
+        editor_->setCursorPosition(editor_->text().size());
+    } else if (keyAscii >= 37 && keyAscii <= 40) {
+        // "%", "&", "'" and "(" keep whatever the editor held.
+    } else {
+        editor_->setText(QString(QChar(char16_t(keyAscii))));
+        editor_->setCursorPosition(1);
+    }
+    const QRect cell = grid_->currentCellRectInParent();
+    editor_->setGeometry(cell.left(), cell.top() + twipsToPx(kTopOffsetTwips), cell.width(),
+                         twipsToPx(kHeightTwips));
+    editor_->raise();
+    editor_->show();
+    editor_->setFocus(Qt::OtherFocusReason);
+    if (keyAscii == 13) keyCode(13);  // Enter on the grid commits the cell's own text
+}
+
+void GridCellEditor::giveGridFocus() {
+    grid_->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    // Without an active window Qt delivers no focus event: commit as the
+    // grid's focus handler would have.
+    if (isEditing()) commit(grid_->row(), grid_->col(), CommitCause::GridFocus);
+}
+
+void GridCellEditor::keyCode(int code) {
+    switch (code) {
+    case 13: {
+        giveGridFocus();
+        const int row = grid_->row(), col = grid_->col();
+        if (col < grid_->cols() - 1) {
+            grid_->setCurrent(row, col + 1);
+        } else {
+            // Next row, or back to the first row below the fixed rows after
+            // the last; the cell becomes the top-left one in view.
+            const int next = row < grid_->rows() - 1 ? row + 1 : grid_->fixedRows();
+            const int wrap = kWrapColumn < grid_->cols() ? kWrapColumn : grid_->cols() - 1;
+            grid_->setCurrent(next, wrap);
+            grid_->setTopRow(next);
+            grid_->setLeftCol(wrap);
+        }
+        break;
+    }
+    case 27:
+        editor_->hide();
+        grid_->setFocus(Qt::OtherFocusReason);
+        break;
+    case 38:
+        giveGridFocus();
+        if (grid_->row() > grid_->fixedRows()) grid_->setCurrent(grid_->row() - 1, grid_->col());
+        break;
+    case 40:
+        giveGridFocus();
+        if (grid_->row() < grid_->rows() - 1) grid_->setCurrent(grid_->row() + 1, grid_->col());
+        break;
+    default: break;
+    }
+}
+
+void GridCellEditor::commit(int row, int col, CommitCause cause) {
+    if (!isEditing()) return;
+    const QString text = editor_->text();
+    if (!isBlankText(text) && row >= 0 && row < grid_->rows() && col >= 0 &&
+        col < grid_->cols()) {
+        const QString cell = formatter_ ? formatter_(row, col, text, cause) : text;
+        if (!cell.isNull()) grid_->setTextMatrix(row, col, cell);
+    }
+    editor_->hide();
+}
+
+bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: keyCode(13); return true;  // Enter types nothing
+        case Qt::Key_Escape: keyCode(27); return true;
+        case Qt::Key_Up: keyCode(38); return true;
+        case Qt::Key_Down: keyCode(40); return true;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zuv::ui

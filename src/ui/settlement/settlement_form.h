@@ -1,0 +1,94 @@
+// The settlement program's window (frmMain, "不等沈下の計算"): the total
+// height, layer count and weight, the direction and method of the check, the
+// limit-state and allowable-stress constants, the layer grid with its cell
+// editor, the moment box, and the buttons 計算 and 戻る.
+//
+// The window holds no numbers of its own: the core's FormState is the text of
+// every control, filled from the data model at start and read back before
+// each calculation and before the .FTW is written.
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "settlement/settlement.h"
+#include "ui/platform/control_table.h"
+#include "ui/platform/flex_grid.h"
+#include "ui/platform/grid_cell_editor.h"
+#include "ui/platform/single_instance.h"
+
+namespace zuv::ui::settlement {
+
+namespace core = zuv::settlement;
+
+class SettlementForm : public QWidget {
+    Q_OBJECT
+public:
+    SettlementForm(core::SettlementData& data, Prompt& prompt, const Clock& clock,
+                   QWidget* parent = nullptr);
+
+    // Start-up after Read_Data: the size and place of the window, the
+    // controls from the data model (Set_FormData) and the grid (Make_FGrid).
+    void load();
+
+    const ControlRegistry& controls() const { return controls_; }
+    FlexGrid* grid() const { return grid_; }
+    QLineEdit* box(const std::string& name, int index = kNoIndex) const {
+        return controls_.as<QLineEdit>(name, index);
+    }
+    GridCellEditor* cellEditor() const { return cellEditor_.get(); }
+    // Index of a grid cell in the grid's flat text array.
+    int faIndex(int row, int col) const { return grid_->cols() * row + col; }
+
+    // The controls as texts (what the calculation and the .FTW writer read).
+    core::FormState formState() const;
+
+    // The button 計算: runs the check on the controls' current texts and
+    // shows the grid's computed columns and the crossing row.
+    void cmdCal_Click();
+    // The button 戻る: asks whether to save, writes the .FTW on OK and ends
+    // the program; Cancel ends it without writing.
+    void cmdReturn_Click();
+
+signals:
+    // The program is to end (戻る); the window has closed.
+    void programEnded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpGrid();
+    void placeUnitCaptions();
+    void setTabOrder();
+    void showFormState(const core::FormState& form);
+    void showGrid(const core::LayerGrid& layers);
+    void boxLostFocus(QLineEdit* box);
+    void layerCountChanged();
+    QString cellCommitText(int row, int col, const QString& typed, CommitCause cause) const;
+
+    core::SettlementData& data_;
+    Prompt& prompt_;
+    const Clock& clock_;
+    ControlRegistry controls_;
+    FlexGrid* grid_ = nullptr;
+    std::unique_ptr<GridCellEditor> cellEditor_;
+    // Decimals of each box's fixed format on losing the focus.
+    std::map<QLineEdit*, int> boxDecimals_;
+};
+
+// The program's start: refuses a second instance, reads DataPath.Dat, the
+// hand-over and the .FTW from data.AppFolder, and builds the window. Returns
+// nothing when the program is to end at once (the message has been shown).
+std::unique_ptr<SettlementForm> startSettlement(core::SettlementData& data,
+                                                const SingleInstance& instance, Prompt& prompt,
+                                                const Clock& clock);
+
+// The window's caption and the title of boxes that have none of their own.
+inline constexpr const char* kFormCaption = "不等沈下の計算";
+inline constexpr const char* kProgramTitle = "不等沈下";
+
+}  // namespace zuv::ui::settlement

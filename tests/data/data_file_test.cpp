@@ -1,0 +1,708 @@
+// The data file of the current version and its rebar-state companion:
+// writing and reading back, a fixture written by hand from the file layout,
+// refusals and malformed files, and the settlement files of a save as.
+#include "data/data_file.h"
+#include "data/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "data_file_support.h"
+#include "platform/prompt.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::data {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ModelKind;
+using testing::ScratchFolder;
+
+// ---- write, read, write ---------------------------------------------------
+
+class RoundTrip : public ::testing::TestWithParam<ModelKind> {};
+
+TEST_P(RoundTrip, ReadingGivesBackTheModelAndWritingAgainTheSameBytes) {
+    ScratchFolder dir("roundtrip");
+    auto original = makeDesignData();
+    testing::fillStoredItems(*original, GetParam());
+    testing::nameDataFile(*original, dir.file("caisson"));
+    Write_DataFile(*original, "");
+
+    auto reread = makeDesignData();
+    testing::nameDataFile(*reread, dir.file("caisson"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*reread, prompt));
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(*reread == *original);
+
+    const std::string dataBytes = testing::readFileBytes(dir.file("caisson.zuv"));
+    const std::string rebarBytes = testing::readFileBytes(dir.file("caisson.zud"));
+    testing::nameDataFile(*reread, dir.file("again"));
+    Write_DataFile(*reread, "");
+    EXPECT_EQ(testing::readFileBytes(dir.file("again.zuv")), dataBytes);
+    EXPECT_EQ(testing::readFileBytes(dir.file("again.zud")), rebarBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip,
+                         ::testing::Values(ModelKind{"LimitStateQuayWallHalfUp", 1, 1, 0, 2},
+                                           ModelKind{"AllowableStressQuayWallHalfEven", 0, 1, 0, 1},
+                                           ModelKind{"LimitStateBreakwaterHalfEven", 1, 2, 0, 1},
+                                           ModelKind{"AllowableStressBreakwaterHalfUp", 0, 2, 0, 2},
+                                           ModelKind{"HeadCaisson", 1, 2, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file form itself: CP932 bytes, CR LF, quoted texts, the trailer.
+TEST(DataFileWriter, WritesCodePage932LinesWithTheVersionFirstAndTheTrailerLast) {
+    ScratchFolder dir("form");
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir.file("form"));
+    Write_DataFile(*d, "");
+    const std::string bytes = testing::readFileBytes(dir.file("form.zuv"));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+        lines.push_back(bytes.substr(start, at - start));
+    EXPECT_EQ(start, bytes.size());  // every line ends with CR LF
+    ASSERT_EQ(lines.size(), 371u);
+    EXPECT_EQ(lines[0], "42");
+    // 岸 is 0x8A DD in code page 932.
+    EXPECT_EQ(lines[1].substr(0, 3), "\"\x8A\xDD");
+    EXPECT_EQ(lines[9], "2,1,,,,,,,,");  // KomeMarkHyouji, HaimenDoatsuSw, 8 empty items
+    EXPECT_EQ(lines[367], ",");          // two empty items
+    EXPECT_EQ(lines[370], "2007");
+}
+
+// ---- a fixture written from the layout table --------------------------------
+
+// "L.01,L.02,...": item p of line L holds L + p/100, so a sampled field
+// tells by its value which line and position it was read from.
+std::string numbers(int line, int count) {
+    std::string s;
+    for (int p = 1; p <= count; ++p) {
+        if (p > 1) s += ',';
+        s += std::to_string(line) + '.' + (p < 10 ? "0" : "") + std::to_string(p);
+    }
+    return s;
+}
+double at(int line, int position) {
+    return line + position / 100.0;
+}
+
+std::string handWrittenDataFile() {
+    std::vector<std::string> l(372);
+    l[1] = "42";
+    l[2] = "\"港湾ケーソン,試験\"";
+    l[3] = "\"壁0\",\"壁1\",\"壁2\",\"壁3\",\"海\",\"陸\",\"頭\",\"幹\",\"壁4\"";
+    l[4] = "1,2,3,3,987135,2,3,2,4,2";
+    l[5] = "1,3,2,3,2,1,4,2,2,1";
+    l[6] = "1,1,4,2,2,2,2,2,1,2";
+    l[7] = "2,1,1,2,2,2,1,1,1,2";
+    l[8] = "1,1,1,3,0,.85,1,1,1,1";  // no zero before the point
+    l[9] = "2,1,1,1,0.8,2,1,1,1,1";
+    l[10] = "1,1,,,,,,,,";
+    l[11] = "1,0,1,0,1,0,1,0,0,1,0,1,0,1,0,1";
+    l[12] = numbers(12, 3);
+    l[13] = numbers(13, 4);
+    l[14] = numbers(14, 12);
+    l[15] = numbers(15, 3);
+    l[16] = "4,7";
+    l[17] = numbers(17, 6) + ",\"任意潮位\"";
+    l[18] = "3," + numbers(18, 7).substr(6);  // Kbn, then six Doubles at positions 2..7
+    for (int k = 19; k <= 23; ++k) l[k] = numbers(k, 4);
+    l[24] = numbers(24, 1);
+    l[25] = numbers(25, 10);
+    for (int k = 26; k <= 35; ++k) l[k] = numbers(k, 2);
+    l[36] = numbers(36, 3);
+    l[37] = "5,37.02";
+    l[38] = "8,38.02";
+    l[39] = "6";
+    l[40] = "9,3";
+    l[41] = numbers(41, 8);
+    l[42] = numbers(42, 24);
+    for (int k = 43; k <= 82; ++k) l[k] = numbers(k, 10);
+    for (int k = 83; k <= 122; ++k) l[k] = numbers(k, 3) + ",2";
+    for (int k = 123; k <= 154; ++k) l[k] = numbers(k, 1) + ",,";
+    l[155] = "1";
+    for (int k = 156; k <= 187; ++k) l[k] = numbers(k, 1) + ",,";
+    l[188] = "188.01,188.02,1,0,1,0,1,188.08";
+    l[189] = numbers(189, 3);
+    l[190] = numbers(190, 13);
+    const int kLines[] = {2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2};
+    for (int k = 0; k < 17; ++k) l[191 + k] = numbers(191 + k, kLines[k]);
+    const int bLines[] = {2, 2, 2, 2, 2, 3, 3, 2, 2, 3, 2, 3, 3, 2, 2, 2, 2, 2, 2};
+    for (int k = 0; k < 19; ++k) l[208 + k] = numbers(208 + k, bLines[k]);
+    l[227] = numbers(227, 6);
+    l[228] = numbers(228, 8);
+    l[229] = numbers(229, 4) + ",,,,";
+    for (int head : {230, 302}) {
+        l[head] = numbers(head, 4) + ",2";
+        const int first = head == 230 ? 232 : 303;
+        for (int r = 0; r < 15; ++r) {
+            const int k = first + 4 * r;
+            l[k] = numbers(k, 20);
+            l[k + 1] = numbers(k + 1, 4) + ",1";
+            l[k + 2] = numbers(k + 2, 2);
+            l[k + 3] = numbers(k + 3, 4) + ",2";
+        }
+    }
+    l[231] = numbers(231, 5);
+    for (int k = 292; k <= 299; ++k)
+        l[k] = std::to_string(k % 3 + 1) + "," + std::to_string(k - 291);
+    l[300] = numbers(300, 7);
+    l[301] = numbers(301, 6);
+    l[363] = "1";
+    for (int k = 364; k <= 367; ++k) l[k] = numbers(k, 2);
+    l[368] = ",";
+    l[369] = numbers(369, 2);
+    l[370] = numbers(370, 1);
+    l[371] = "2007";
+    std::string text;
+    for (int k = 1; k <= 371; ++k) text += l[k] + "\r\n";
+    return text;
+}
+
+// Companion: TekkinAs(r, m, n, set) holds n + m/10 + r/100 (+ 1000 in set 1),
+// the diameters and flags are fixed functions of the cell.
+int16_t mainBar(int r, int m, int n, int set) {
+    static const int16_t kDia[] = {0, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    return kDia[(r + 2 * m + n + set) % 12];
+}
+int16_t secondBar(int r, int m, int n, int set) {
+    return mainBar(r + 5, m, n, set);
+}
+int16_t flagOf(int r, int m, int n, int set) {
+    return static_cast<int16_t>((r * m + n + set) % 4);
+}
+
+std::string handWrittenCompanion() {
+    std::ostringstream s;
+    auto bars = [&](int set) {
+        for (int n = 0; n <= 82; ++n) {
+            s << "\"部材情報\",0," << n << "\r\n";
+            for (int m = 1; m <= 5; ++m) {
+                for (int r = 1; r <= 9; ++r)
+                    s << (r > 1 ? "," : "") << 1000 * set + n << '.' << m << r;
+                s << "\r\n";
+                for (int r = 1; r <= 9; ++r) s << (r > 1 ? "," : "") << mainBar(r, m, n, set);
+                s << "\r\n";
+                for (int r = 1; r <= 9; ++r) s << (r > 1 ? "," : "") << secondBar(r, m, n, set);
+                s << "\r\n";
+            }
+        }
+        s << "\"状態部分開始\"\r\n";
+        for (int n = 0; n <= 82; ++n) {
+            s << "\"部材状態\"," << n << "\r\n";
+            for (int m = 1; m <= 5; ++m) {
+                for (int r = 1; r <= 9; ++r) s << (r > 1 ? "," : "") << flagOf(r, m, n, set);
+                s << "\r\n";
+            }
+        }
+    };
+    s << "1,1\r\n";
+    bars(0);
+    s << "\"フーチングのせん断補強筋に関して\"\r\n";
+    s << "13,150,2,45\r\n16,250,3,60\r\n";
+    bars(1);
+    return s.str();
+}
+
+TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
+    ScratchFolder dir("fixture");
+    testing::writeTextFile(dir.file("hand.zuv"), handWrittenDataFile());
+    testing::writeTextFile(dir.file("hand.zud"), handWrittenCompanion());
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir.file("hand"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*d, prompt));
+
+    // Near the start.
+    EXPECT_EQ(d->GyoumuMei, "港湾ケーソン,試験");
+    EXPECT_EQ(d->HekiName(3), "壁3");
+    EXPECT_EQ(d->UmiRikuName(1), "陸");
+    EXPECT_EQ(d->TeitouTeikanName(1), "幹");
+    EXPECT_EQ(d->HekiName(4), "壁4");
+    EXPECT_EQ(d->Kouzou, 2);
+    EXPECT_EQ(d->HanchiKouryoMask, 987135);
+    EXPECT_EQ(d->TekkinPitchCode, 3);
+    EXPECT_EQ(d->ShihenKeisan, 4);
+    EXPECT_EQ(d->KetaKajuu, 3);
+    EXPECT_EQ(d->YobiOption1, 4);
+    EXPECT_EQ(d->MarumeHouhou, 1);
+    EXPECT_EQ(d->TotsuShoriFooting, 4);
+    EXPECT_EQ(d->GuukakuHaatsuKouryo, 2);
+    EXPECT_EQ(d->SokuhekiKajuuSaiyou, 3);
+    EXPECT_DOUBLE_EQ(d->SikiiTi, 0.85);
+    EXPECT_EQ(d->SendanModel, 2);
+    EXPECT_DOUBLE_EQ(d->K2Ti, 0.8);
+    EXPECT_EQ(d->KomeMarkHyouji, 1);
+    EXPECT_EQ(d->HaimenDoatsuSw, 1);
+    EXPECT_EQ(d->KentouChoui(1, 0), 1);
+    EXPECT_EQ(d->KentouChoui(8, 0), 0);
+    EXPECT_EQ(d->KentouChoui(1, 1), 0);  // item 9: level 1 of direction 1
+    EXPECT_EQ(d->KentouChoui(8, 1), 1);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(3), at(12, 3));
+    EXPECT_DOUBLE_EQ(d->Sunpou(2), at(13, 2));
+    EXPECT_DOUBLE_EQ(d->Sunpou(5), at(14, 1));
+    EXPECT_DOUBLE_EQ(d->Sunpou(12), at(14, 2));
+    EXPECT_DOUBLE_EQ(d->Sunpou(20), at(14, 10));
+    EXPECT_DOUBLE_EQ(d->Sunpou(36), at(14, 11));
+    EXPECT_DOUBLE_EQ(d->Sunpou(38), at(14, 12));
+    EXPECT_DOUBLE_EQ(d->HekiAtsu.Kouheki, at(15, 2));
+    EXPECT_EQ(d->Shitsusuu(2), 7);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(15), at(17, 6));
+    EXPECT_EQ(d->KihonJouken.NiniChouiName, "任意潮位");
+    EXPECT_EQ(d->FootingData(0).Kbn, 3);
+    EXPECT_DOUBLE_EQ(d->FootingData(0).KaburiUe, at(18, 6));
+    EXPECT_DOUBLE_EQ(d->FootingData(0).Hanchi(2), at(18, 7));
+    EXPECT_DOUBLE_EQ(d->FootingSekisai(3, 4, 0), at(22, 3));
+
+    // The middle.
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(10), at(25, 10));
+    EXPECT_DOUBLE_EQ(d->JousaiTeibanJishin(7), at(35, 2));
+    EXPECT_EQ(d->TsuikaJijuuShitsu(1), 8);
+    EXPECT_DOUBLE_EQ(d->TsuikaJijuu(1), at(38, 2));
+    EXPECT_EQ(d->MomentBunkatsu, 6);
+    EXPECT_EQ(d->TekkinJougen, 9);
+    EXPECT_EQ(d->TekkinKagen, 3);
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(1, 0), at(41, 5));
+    // (s, w, t) = (1, 2, 1) is item 1 + 12·1 + 3·2 + 1 = 20.
+    EXPECT_DOUBLE_EQ(d->SekkeiHakouNaibu(1, 2, 1), at(42, 20));
+    // Head direction case 3: lines 59 + 2·2 = 63 (intensities) and 64.
+    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(3, 1).Atsu(1), at(63, 1));
+    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(3, 1).Ichi(7), at(64, 7));
+    EXPECT_DOUBLE_EQ(d->DoatsuBunpu(4).Atsu(10), at(81, 10));
+    EXPECT_EQ(d->HanryokuData(20, 0).DaiGawa, 2);
+    EXPECT_DOUBLE_EQ(d->HanryokuData(7, 1).Haba, at(109, 1));
+    EXPECT_DOUBLE_EQ(d->HanryokuData(7, 1).Shou, at(109, 3));
+    EXPECT_DOUBLE_EQ(d->Youatsu(16, 1), at(154, 1));
+    EXPECT_EQ(d->YouatsuDaikeiSw, 1);
+    EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), at(156, 1));
+    EXPECT_DOUBLE_EQ(d->Youatsu2(16, 1), at(187, 1));
+    EXPECT_DOUBLE_EQ(d->SekkeiShindo, at(188, 2));
+    EXPECT_EQ(d->DousuiatsuKentouSw(1), 0);
+    EXPECT_EQ(d->DousuiatsuKentouSw(2), 1);
+    EXPECT_EQ(d->DousuiatsuJougenSw, 1);
+    EXPECT_DOUBLE_EQ(d->DousuiatsuJougen, at(188, 8));
+    EXPECT_DOUBLE_EQ(d->KihonJouken.KyoyouOuryoku(3), at(189, 3));
+    EXPECT_DOUBLE_EQ(d->Es, at(190, 9));
+    EXPECT_DOUBLE_EQ(d->EpsFooting, at(190, 13));
+    EXPECT_DOUBLE_EQ(d->AnzenKeisuuK.JishinSokuheki_Dousuiatsu, at(203, 1));
+    EXPECT_DOUBLE_EQ(d->AnzenKeisuuK.FuyuuSokuheki_SeisuijiS, at(207, 2));
+    EXPECT_DOUBLE_EQ(d->AnzenKeisuuB.NamiTeiban_YouatsuD, at(219, 3));
+    EXPECT_DOUBLE_EQ(d->AnzenKeisuuB.SuetsukeKakuheki_SeisuiatsuSaS, at(226, 2));
+    EXPECT_DOUBLE_EQ(d->ZairyouKeisuu.GsHirou, at(227, 6));
+    EXPECT_DOUBLE_EQ(d->BuzaiKeisuu.SendanHokyouJishin, at(228, 6));
+    EXPECT_DOUBLE_EQ(d->KouzouKeisuu.Hirou, at(229, 4));
+
+    // Towards the end.
+    EXPECT_EQ(d->NamiHirou(0).Kbn, 2);
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Sekisai(4), at(231, 5));
+    // Rank 15 of direction 0 starts at line 232 + 56 = 288; Ti(15, 23) is the
+    // intensity of point 10, the 20th item.
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 23), at(288, 20));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 12), at(288, 19));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 27), at(289, 4));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 1), at(290, 2));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Hanryoku(15, 3), at(291, 4));
+    EXPECT_EQ(d->NamiHirou(0).Kbn2(15), 2);
+    // (a, b, c) = (2, 1, 2) is the 7th check point line: 298.
+    EXPECT_EQ(d->KentouTenK(2, 1, 2), 298 % 3 + 1);
+    EXPECT_EQ(d->KentouTenJ(2, 1, 2), 7);
+    EXPECT_EQ(d->KentouTenJ(1, 2, 1), 2);
+    EXPECT_DOUBLE_EQ(d->Enka.K1, 1.0);  // set to 1 whatever the file holds
+    EXPECT_DOUBLE_EQ(d->Enka.Dansuu, 1.0);
+    EXPECT_DOUBLE_EQ(d->Enka.Gcl, at(300, 3));
+    EXPECT_DOUBLE_EQ(d->Enka.D0, at(300, 7));
+    EXPECT_DOUBLE_EQ(d->Enka.C0(5), at(301, 6));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Choui, at(302, 1));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Ti(1, 3), at(303, 1));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Ti(15, 0), at(361, 1));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).SekisaiShitsu, at(231, 1));
+    EXPECT_EQ(d->YuukouKaburiSw, 1);
+    EXPECT_DOUBLE_EQ(d->KaburiKasanTeibanUe(1), at(367, 2));
+    EXPECT_DOUBLE_EQ(d->K2Footing(1), at(369, 2));
+    EXPECT_DOUBLE_EQ(d->SigmaSlGendo, at(370, 1));
+
+    // Companion blocks.
+    EXPECT_EQ(d->HaikinKekkaFlag, 1);
+    EXPECT_EQ(d->HaikinHenshuuFlag, 1);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, 5, 0), 5.32);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(9, 5, 82, 0), 82.59);
+    EXPECT_EQ(d->HaikinKei(4, 2, 0, 0), mainBar(4, 2, 0, 0));
+    EXPECT_EQ(d->HaikinKei2(7, 1, 44, 0), secondBar(7, 1, 44, 0));
+    EXPECT_EQ(d->HaikinFlag(4, 2, 60, 0), flagOf(4, 2, 60, 0));
+    EXPECT_EQ(d->SendanHokyou(1).Kei, 13);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Kankaku, 250);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Kakudo, 60);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(1, 4, 70, 1), 1070.41);
+    EXPECT_EQ(d->HaikinKei(9, 5, 82, 1), mainBar(9, 5, 82, 1));
+    EXPECT_EQ(d->HaikinFlag(9, 5, 82, 1), flagOf(9, 5, 82, 1));
+}
+
+// ---- refusals and malformed files --------------------------------------------
+
+struct BadFile {
+    const char* name;
+    std::function<void(std::string& data, std::string& rebar)> spoil;
+    ErrorKind kind;
+    std::vector<std::string> messageParts;  // the message names the line and the item
+};
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2)
+        lines.push_back(text.substr(start, at - start));
+    return lines;
+}
+std::string joinLines(const std::vector<std::string>& lines, std::size_t count) {
+    std::string s;
+    for (std::size_t k = 0; k < count && k < lines.size(); ++k) s += lines[k] + "\r\n";
+    return s;
+}
+void replaceLine(std::string& text, int line, const std::string& with) {
+    auto lines = splitLines(text);
+    lines[line - 1] = with;
+    text = joinLines(lines, lines.size());
+}
+
+class MalformedFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(MalformedFile, IsAClearErrorAndLeavesTheModelAsItWas) {
+    ScratchFolder dir("bad");
+    std::string data = handWrittenDataFile();
+    std::string rebar = handWrittenCompanion();
+    GetParam().spoil(data, rebar);
+    testing::writeTextFile(dir.file("bad.zuv"), data);
+    testing::writeTextFile(dir.file("bad.zud"), rebar);
+
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"in use", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir.file("bad"));
+    auto before = std::make_unique<DesignData>(*d);
+    ScriptedPrompt prompt;
+    try {
+        Read_DataFile(*d, prompt);
+        FAIL() << "the file was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), GetParam().kind) << e.what();
+        for (const auto& part : GetParam().messageParts)
+            EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
+                << "\"" << part << "\" not in: " << e.what();
+    }
+    EXPECT_TRUE(*d == *before);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedFile,
+    ::testing::Values(
+        BadFile{"TruncatedDataFile",
+                [](std::string& data, std::string&) { data = joinLines(splitLines(data), 200); },
+                ErrorKind::FileError,
+                {"bad.zuv", "line 201", "AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu",
+                 "past end of file"}},
+        BadFile{
+            "TextWhereANumberStands",
+            [](std::string& data, std::string&) { replaceLine(data, 13, "13.01,abc,13.03,13.04"); },
+            ErrorKind::BadData,
+            {"bad.zuv", "line 13", "Sunpou(2)", "abc"}},
+        BadFile{"RoomCountOutOfRange",
+                [](std::string& data, std::string&) { replaceLine(data, 16, "4,9"); },
+                ErrorKind::BadData,
+                {"line 16", "Shitsusuu(2)", "9"}},
+        BadFile{"DivisionCountOutOfRange",
+                [](std::string& data, std::string&) { replaceLine(data, 39, "7"); },
+                ErrorKind::BadData,
+                {"line 39", "MomentBunkatsu", "7"}},
+        BadFile{"PitchCodeOutOfRange",
+                [](std::string& data, std::string&) {
+                    replaceLine(data, 4, "1,2,3,3,987135,2,4,2,4,2");
+                },
+                ErrorKind::BadData,
+                {"line 4", "TekkinPitchCode", "4"}},
+        BadFile{"BarLimitBeyondTheSeries",
+                [](std::string& data, std::string&) { replaceLine(data, 40, "12,3"); },
+                ErrorKind::BadData,
+                {"line 40", "TekkinJougen", "12"}},
+        BadFile{"IntegerOverflow",
+                [](std::string& data, std::string&) { replaceLine(data, 37, "70000,37.02"); },
+                ErrorKind::Overflow,
+                {"line 37", "TsuikaJijuuShitsu(0)"}},
+        BadFile{
+            "CompanionDiameterOutOfRange",
+            [](std::string&, std::string& rebar) { replaceLine(rebar, 4, "60,0,0,0,0,0,0,0,0"); },
+            ErrorKind::BadData,
+            {"bad.zud", "line 4", "HaikinKei(1,1,0,0)", "60"}},
+        BadFile{
+            "TruncatedCompanion",
+            [](std::string&, std::string& rebar) { rebar = joinLines(splitLines(rebar), 3000); },
+            ErrorKind::FileError,
+            {"bad.zud", "past end of file"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFileReader, RefusesANewerVersionWithItsMessageAndReadsNothing) {
+    ScratchFolder dir("newer");
+    std::string data = handWrittenDataFile();
+    replaceLine(data, 1, "43");
+    testing::writeTextFile(dir.file("new.zuv"), data);
+    testing::writeTextFile(dir.file("new.zud"), handWrittenCompanion());
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir.file("new"));
+    auto before = std::make_unique<DesignData>(*d);
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(Read_DataFile(*d, prompt));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
+    EXPECT_EQ(prompt.asked[0].title, "読み込みエラー");
+    EXPECT_EQ(prompt.asked[0].text,
+              "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めません。\r"
+              "データの読み込みを中止します。");
+    EXPECT_TRUE(*d == *before);
+}
+
+TEST(DataFileReader, MissingCompanionIsToldAndLeavesNoRebarResults) {
+    ScratchFolder dir("nozud");
+    testing::writeTextFile(dir.file("solo.zuv"), handWrittenDataFile());
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir.file("solo"));
+    d->HaikinKekkaFlag = 1;
+    d->HaikinHenshuuFlag = 1;
+    d->HaikinKei(1, 1, 51, 0) = 22;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*d, prompt));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "ファイルを開く");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
+    EXPECT_EQ(prompt.asked[0].text, "配筋データファイル「" + dir.file("solo").string() +
+                                        ".zud」が読み込めません。\r"
+                                        "配筋データを破棄して読み込みを続行します。");
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_EQ(d->HaikinHenshuuFlag, 1);        // keeps its value
+    EXPECT_EQ(d->HaikinKei(1, 1, 51, 0), 22);  // the cells keep theirs
+    EXPECT_EQ(d->GyoumuMei, "港湾ケーソン,試験");
+}
+
+TEST(DataFileReader, FindsTheCompanionWhateverTheCaseOfItsExtension) {
+    ScratchFolder dir("case");
+    testing::writeTextFile(dir.file("up.zuv"), handWrittenDataFile());
+    testing::writeTextFile(dir.file("up.ZUD"), handWrittenCompanion());
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir.file("up"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*d, prompt));
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, 5, 0), 5.32);
+}
+
+// ---- option values on reading ----------------------------------------------
+
+struct OptionCase {
+    const char* name;
+    int line;
+    std::string text;
+    std::function<void(const DesignData&)> expect;
+};
+
+class OptionOnReading : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(OptionOnReading, IsReadAsTheListAndTheThresholdRuleSay) {
+    ScratchFolder dir("option");
+    std::string data = handWrittenDataFile();
+    replaceLine(data, GetParam().line, GetParam().text);
+    testing::writeTextFile(dir.file("o.zuv"), data);
+    testing::writeTextFile(dir.file("o.zud"), handWrittenCompanion());
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir.file("o"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*d, prompt));
+    GetParam().expect(*d);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionOnReading,
+    ::testing::Values(
+        // KetaKajuu 7 is no code: its fallback is 3.
+        OptionCase{"DecimalsOutsideTheListBecome3", 5, "1,3,2,7,2,1,4,2,2,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.KetaKajuu, 3); }},
+        // YobiOption1 keeps 1, 3, 4; 0 becomes 2.
+        OptionCase{"SpareOptionFallsBackTo2", 5, "1,3,2,3,2,1,0,2,2,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.YobiOption1, 2); }},
+        // ShihenKeisan: 1 or more is kept, 0 becomes 1.
+        OptionCase{"PlateModelBelow1Becomes1", 4, "1,2,3,3,987135,2,3,2,0,2",
+                   [](const DesignData& d) { EXPECT_EQ(d.ShihenKeisan, 1); }},
+        OptionCase{"SideWallConversion9Becomes1", 4, "1,2,3,9,987135,2,3,2,4,2",
+                   [](const DesignData& d) { EXPECT_EQ(d.SokuhekiKanzan, 1); }},
+        OptionCase{"BarSeries5BecomesJis", 8, "1,1,1,3,5,0.85,1,1,1,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.TekkinKikaku, 0); }},
+        // A threshold of 0 % is what the engineer set: it stays 0.
+        OptionCase{"ThresholdZeroIsKept", 8, "1,1,1,3,0,0,1,1,1,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 0.0); }},
+        // No input gives a ratio between 0 and 0.01: the neutral 1.0.
+        OptionCase{"ThresholdBelowOnePercentBecomesOne", 8, "1,1,1,3,0,0.005,1,1,1,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 1.0); }},
+        OptionCase{"NegativeThresholdBecomesOne", 8, "1,1,1,3,0,-0.5,1,1,1,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 1.0); }},
+        OptionCase{"ThresholdOfOnePercentIsKept", 8, "1,1,1,3,0,0.01,1,1,1,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 0.01); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFile, ThresholdZeroSurvivesSaveAndReopen) {
+    ScratchFolder dir("zero");
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    d->SikiiTi = 0.0;
+    testing::nameDataFile(*d, dir.file("z"));
+    Write_DataFile(*d, "");
+    auto back = makeDesignData();
+    testing::nameDataFile(*back, dir.file("z"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*back, prompt));
+    EXPECT_EQ(back->SikiiTi, 0.0);
+}
+
+// ---- saving ------------------------------------------------------------------
+
+TEST(DataFileWriter, SaveUnderANewNameCopiesTheSettlementFilesOfTheOldName) {
+    ScratchFolder dir("saveas");
+    testing::writeFileBytes(dir.file("old.FTW"), "settlement data\r\n");
+    testing::writeFileBytes(dir.file("old.ftr"), "hand-over\r\n");  // any letter case
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir.file("new"));
+    Write_DataFile(*d, dir.file("old"));
+    EXPECT_EQ(testing::readFileBytes(dir.file("new.FTW")), "settlement data\r\n");
+    EXPECT_EQ(testing::readFileBytes(dir.file("new.FTR")), "hand-over\r\n");
+}
+
+TEST(DataFileWriter, OverwriteSaveAndSaveUnderTheSameNameCopyNothing) {
+    ScratchFolder dir("same");
+    testing::writeFileBytes(dir.file("other.FTW"), "x");
+    testing::writeFileBytes(dir.file("same.FTW"), "own");
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir.file("same"));
+    Write_DataFile(*d, "");
+    Write_DataFile(*d, dir.file("same"));
+    EXPECT_EQ(testing::readFileBytes(dir.file("same.FTW")), "own");
+    EXPECT_FALSE(fs::exists(dir.file("same.FTR")));
+}
+
+TEST(DataFileWriter, AFailedSaveLeavesThePreviousFilesAsTheyWere) {
+    ScratchFolder dir("atomic");
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir.file("keep"));
+    Write_DataFile(*d, "");
+    const std::string data = testing::readFileBytes(dir.file("keep.zuv"));
+    const std::string rebar = testing::readFileBytes(dir.file("keep.zud"));
+
+    // A double quote inside a text has no form in the file.
+    d->GyoumuMei = "a \"quoted\" title";
+    EXPECT_THROW(Write_DataFile(*d, ""), RuntimeError);
+    // A character outside code page 932 (U+00E9 has no form there).
+    d->GyoumuMei = "caf\xC3\xA9";
+    d->Sunpou(1) = 99.0;
+    EXPECT_THROW(Write_DataFile(*d, ""), RuntimeError);
+    EXPECT_EQ(testing::readFileBytes(dir.file("keep.zuv")), data);
+    EXPECT_EQ(testing::readFileBytes(dir.file("keep.zud")), rebar);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 2u);  // no temporary file left behind
+}
+
+TEST(DataFileWriter, AFolderThatCannotBeWrittenIsAFileError) {
+    ScratchFolder dir("nofolder");
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir.file("missing") / "x");
+    try {
+        Write_DataFile(*d, "");
+        FAIL() << "written";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+    }
+}
+
+}  // namespace
+}  // namespace zuv::data
+
+namespace zuv::data {
+namespace {
+
+// The open command keeps the data in use, file name included, when the file
+// it tries is broken or refused.
+TEST(OpenDataFileKeepingCurrent, ABrokenOrRefusedFileLeavesTheDataInUse) {
+    ScratchFolder dir("open");
+    std::string broken = handWrittenDataFile();
+    replaceLine(broken, 39, "5");
+    testing::writeTextFile(dir.file("broken.zuv"), broken);
+    std::string newer = handWrittenDataFile();
+    replaceLine(newer, 1, "50");
+    testing::writeTextFile(dir.file("newer.zuv"), newer);
+
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"in use", 0, 2, 1, 1});
+    testing::nameDataFile(*d, dir.file("current"));
+    auto before = std::make_unique<DesignData>(*d);
+    ScriptedPrompt prompt;
+    auto reset = [](DesignData& x) { Set_DataDefault(x); };
+    EXPECT_THROW(Open_DataFileKeepingCurrent(*d, dir.file("broken.zuv"), prompt, reset),
+                 RuntimeError);
+    EXPECT_TRUE(*d == *before);
+    EXPECT_FALSE(Open_DataFileKeepingCurrent(*d, dir.file("newer.zuv"), prompt, reset));
+    EXPECT_TRUE(*d == *before);
+    EXPECT_EQ(prompt.asked.size(), 1u);
+}
+
+// Opening a good file: the defaults first, then the file; the companion is
+// found by the base name.
+TEST(OpenDataFileKeepingCurrent, OpensOverTheDefaultsAndNamesTheFile) {
+    ScratchFolder dir("opengood");
+    testing::writeTextFile(dir.file("good.zuv"), handWrittenDataFile());
+    testing::writeTextFile(dir.file("good.zud"), handWrittenCompanion());
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"in use", 0, 2, 1, 1});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Open_DataFileKeepingCurrent(*d, dir.file("good.zuv"), prompt,
+                                            [](DesignData& x) { Set_DataDefault(x); }));
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->DataFileName, dir.file("good.zuv"));
+    EXPECT_EQ(d->DataFileBase, dir.file("good"));
+    EXPECT_EQ(d->GyoumuMei, "港湾ケーソン,試験");
+    EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, 5, 0), 5.32);
+}
+
+// A version-1 file over the real defaults: the H11 edition and the items of
+// later versions at their defaults.
+TEST(OpenDataFileKeepingCurrent, Version1FileOpensAsTheH11EditionOverTheDefaults) {
+    ScratchFolder dir("v1");
+    auto m = makeDesignData();
+    testing::fillStoredItems(*m, {"old", 1, 1, 0, 2});
+    m->TekkinKikaku = 0;
+    m->TekkinJougen = 6;
+    m->TekkinKagen = 2;
+    testing::writeTextFile(dir.file("one.zuv"), testing::oldDataFileText(*m, 1));
+    testing::writeTextFile(dir.file("one.zud"), testing::oldCompanionText(*m, 1));
+    auto d = makeDesignData();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Open_DataFileKeepingCurrent(*d, dir.file("one.zuv"), prompt,
+                                            [](DesignData& x) { Set_DataDefault(x); }));
+    auto defaults = makeDesignData();
+    Set_DataDefault(*defaults);
+    EXPECT_EQ(d->Kijun2007Sw, 0);
+    EXPECT_EQ(d->SendanModel, 0);
+    EXPECT_EQ(d->Fuk, defaults->Fuk);  // version 2 on
+    EXPECT_EQ(d->SikiiTi, defaults->SikiiTi);
+    EXPECT_EQ(d->Fyk, m->Fyk);
+    EXPECT_EQ(d->TekkinJougen, 6);  // stored as D25
+    EXPECT_EQ(d->DousuiatsuJougen, 999.999);
+}
+
+}  // namespace
+}  // namespace zuv::data

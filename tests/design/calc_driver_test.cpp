@@ -1,0 +1,324 @@
+// The calculation command up to the input list: the questions before a run,
+// the outputs of the previous run, the preparation of the data and the
+// input list, and the stops.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/design_data.h"
+#include "design/calc_driver.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace zuv::design {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+// A two-by-two room quay wall with walls and slab thick enough for every
+// effective depth.
+std::unique_ptr<data::DesignData> quayWall(const std::filesystem::path& work) {
+    auto d = data::makeDesignData();
+    d->AppPath = work;
+    d->SekkeiHouhou = 0;
+    d->Kouzou = 1;
+    d->Kijun2007Sw = 0;
+    d->MomentBunkatsu = 8;
+    d->EnkabutsuKentouSw = 1;
+    d->Shitsusuu(1) = 2;
+    d->Shitsusuu(2) = 2;
+    d->Hyoukou(2) = 1.5;
+    d->Hyoukou(3) = -12.0;
+    for (int i = 1; i <= 4; ++i) d->Sunpou(i) = 4.0;
+    d->Sunpou(5) = 0.2;
+    d->Sunpou(12) = 0.2;
+    d->Sunpou(13) = 0.6;
+    d->Sunpou(14) = 0.07;
+    d->Sunpou(15) = 0.05;
+    d->Sunpou(16) = 0.07;
+    d->Sunpou(17) = 0.05;
+    d->HekiAtsu = {0.5, 0.4, 0.4};
+    auto& f = d->FootingData(0);
+    f.Kbn = 1;
+    f.Haba(2) = 1.0;
+    f.SakiTaka(2) = 0.5;
+    f.NekoneTaka(2) = 0.8;
+    f.KaburiShita = 0.1;
+    f.KaburiUe = 0.07;
+    const int jis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    for (int i = 0; i < 12; ++i) d->TekkinKei(i) = static_cast<int16_t>(jis[i]);
+    d->TekkinKeiSuu = 12;
+    d->TekkinJougen = 6;
+    d->TekkinKagen = 2;
+    d->KaburiKasanSokuhekiSoto(0) = 1.0;
+    d->KaburiKasanSokuhekiSoto(1) = 2.0;
+    d->HekiName(0) = "法線直角方向側壁";
+    d->HekiName(1) = "法線平行方向側壁港外側";
+    d->HekiName(2) = "法線平行方向側壁港内側";
+    d->HekiName(3) = "法線直角方向側壁";
+    d->HekiName(4) = "法線平行方向側壁";
+    d->UmiRikuName(0) = "港外側";
+    d->UmiRikuName(1) = "港内側";
+    return d;
+}
+
+struct SpyFrontEnd : CalcFrontEnd {
+    bool error = false;
+    bool changed = false;
+    int saves = 0, stores = 0;
+    std::vector<bool> busy;
+    std::vector<bool> editing;
+    bool inputError() override { return error; }
+    bool controlsChanged() override { return changed; }
+    void storeControls() override { ++stores; }
+    void saveData() override { ++saves; }
+    void setBusy(bool b) override { busy.push_back(b); }
+    void setEditingEnabled(bool e) override { editing.push_back(e); }
+};
+
+void touch(const std::filesystem::path& p, const std::string& text = "old") {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    return out;
+}
+
+const FixedClock kClock({2026, 12, 12, 9, 5, 0});
+
+TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
+    test::TempDir dir;
+    for (const char* n : {"K1.pdt", "k2.PDT", "K側Uti0.pzk", "chksheet.pdt", "Chk_Mo_So.csv",
+                          "CHK_SYOUSAGENN.CSV", "Pattern.csv", "sample.zuv", "Khyo.new", "K1.txt"})
+        touch(dir / n);
+    auto d = quayWall(dir.path());
+    d->HaikinKekkaFlag = 0;
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+
+    EXPECT_EQ(r.status, CalcStatus::InputListOnly) << r.message;
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "計算確認");
+    EXPECT_EQ(prompt.asked[0].text, "自動配筋による配筋計算を開始します。\r");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNo);
+    EXPECT_THAT(r.written, ElementsAre(dir / "ChkSheet.pdt"));
+    // What the patterns name is gone whatever its letter case; the rest stays.
+    EXPECT_THAT(namesIn(dir.path()),
+                UnorderedElementsAre("ChkSheet.pdt", "Pattern.csv", "sample.zuv", "Khyo.new", "K1.txt"));
+    const auto lines = readTextLines(dir / "ChkSheet.pdt");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "入力項目一覧");
+    EXPECT_EQ(lines[1], "  26  12  12   9   5   0          ChkSheet.pdt");
+    EXPECT_EQ(lines[2], "$N0 入力項目一覧");
+    // No member design ran: no results, editing commands off.
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_THAT(fe.editing, ElementsAre(false));
+    EXPECT_THAT(fe.busy, ElementsAre(true, false));
+    EXPECT_EQ(fe.stores, 1);
+    // The preparation ran: location names and the allowable-stress headings.
+    EXPECT_FALSE(d->HaikinName(1).empty());
+    EXPECT_EQ(d->JoujiName, "常時");
+    EXPECT_EQ(d->JishinjiName, "地震時");
+}
+
+TEST(CalcDriver, AnsweringNoStopsBeforeAnythingChanges) {
+    test::TempDir dir;
+    touch(dir / "K1.pdt");
+    touch(dir / "ChkSheet.pdt", "previous list");
+    auto d = quayWall(dir.path());
+    d->RuleHaikinPass = 1;
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    prompt.push(PromptAnswer::No);
+    const auto r = RunCalculation(*d, CalcKind::Corrected, fe, prompt, kClock);
+    EXPECT_EQ(r.status, CalcStatus::Stopped);
+    EXPECT_TRUE(r.written.empty());
+    EXPECT_EQ(prompt.asked.at(0).text, "修正配筋による配筋計算を開始します。\r");
+    EXPECT_THAT(namesIn(dir.path()), UnorderedElementsAre("K1.pdt", "ChkSheet.pdt"));
+    EXPECT_EQ(test::fileBytes(dir / "ChkSheet.pdt"), "previous list");
+    EXPECT_EQ(fe.stores, 0);
+    EXPECT_TRUE(fe.busy.empty());
+    EXPECT_EQ(d->RuleHaikinPass, -1);
+}
+
+struct QuestionCase {
+    const char* name;
+    CalcKind kind;
+    int kekka, mihozon;
+    bool changed;
+    const char* title;
+    const char* text;
+    PromptIcon icon;
+    PromptButtons buttons;
+};
+
+class CalcDriverQuestion : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(CalcDriverQuestion, AsksTheQuestionOfItsState) {
+    const auto& c = GetParam();
+    test::TempDir dir;
+    auto d = quayWall(dir.path());
+    d->HaikinKekkaFlag = static_cast<int16_t>(c.kekka);
+    d->MiHozonFlag = static_cast<int16_t>(c.mihozon);
+    SpyFrontEnd fe;
+    fe.changed = c.changed;
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Cancel);  // stop at the question
+    prompt.push(c.buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Cancel);
+    RunCalculation(*d, c.kind, fe, prompt, kClock);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, c.title);
+    EXPECT_EQ(prompt.asked[0].text, c.text);
+    EXPECT_EQ(prompt.asked[0].icon, c.icon);
+    EXPECT_EQ(prompt.asked[0].buttons, c.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CalcDriverQuestion,
+    ::testing::Values(
+        QuestionCase{"AutomaticWithEditedBars", CalcKind::Automatic, 1, 0, false, "計算確認",
+                     "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r"
+                     "計算を実行しますか？",
+                     PromptIcon::Question, PromptButtons::YesNo},
+        QuestionCase{"CorrectedWithResults", CalcKind::Corrected, 1, 0, false, "計算確認",
+                     "修正配筋による配筋計算を開始します。\r", PromptIcon::Information,
+                     PromptButtons::YesNo},
+        QuestionCase{"ChangedControls", CalcKind::Automatic, 0, 0, true, "保存確認、計算確認",
+                     "データが変更されています。データを保存することを推奨します。\r"
+                     "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止",
+                     PromptIcon::Question, PromptButtons::YesNoCancel},
+        QuestionCase{"UnsavedWithResults", CalcKind::Corrected, 1, 1, false, "保存確認、計算確認",
+                     "データが変更されています。データを保存することを推奨します。\r"
+                     "なお計算を行うと配筋編集結果はクリアされます！\r"
+                     "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止",
+                     PromptIcon::Question, PromptButtons::YesNoCancel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalcDriver, SaveQuestionAnswers) {
+    struct Case {
+        PromptAnswer answer;
+        CalcStatus status;
+        int saves;
+        int mihozon;
+    };
+    for (const Case c : {Case{PromptAnswer::Yes, CalcStatus::InputListOnly, 1, 0},
+                         Case{PromptAnswer::No, CalcStatus::InputListOnly, 0, 1},
+                         Case{PromptAnswer::Cancel, CalcStatus::Stopped, 0, 0}}) {
+        test::TempDir dir;
+        auto d = quayWall(dir.path());
+        SpyFrontEnd fe;
+        fe.changed = true;
+        ScriptedPrompt prompt;
+        prompt.push(c.answer);
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(fe.saves, c.saves);
+        EXPECT_EQ(d->MiHozonFlag, c.mihozon);
+        EXPECT_EQ(std::filesystem::exists(dir / "ChkSheet.pdt"), c.status != CalcStatus::Stopped);
+    }
+}
+
+TEST(CalcDriver, InputErrorAsksNothing) {
+    test::TempDir dir;
+    auto d = quayWall(dir.path());
+    SpyFrontEnd fe;
+    fe.error = true;
+    ScriptedPrompt prompt;
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    EXPECT_EQ(r.status, CalcStatus::Stopped);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(CalcDriver, AutomaticClearsChosenBarsButTheFootingCorrectedKeepsThem) {
+    for (const auto kind : {CalcKind::Automatic, CalcKind::Corrected}) {
+        test::TempDir dir;
+        auto d = quayWall(dir.path());
+        d->HaikinKei(3, 2, 5, 0) = 19;        // a side-wall layer
+        d->TekkinAs(3, 2, 5, 0) = 11.46;
+        d->HaikinKei2(1, 1, 60, 1) = 16;      // bottom slab, head direction set
+        d->HaikinKei(4, 1, 0, 0) = 22;        // the footing
+        d->HaikinKei(0, 0, 5, 0) = 13;        // row 0, line 0
+        SpyFrontEnd fe;
+        ScriptedPrompt prompt;
+        ASSERT_EQ(RunCalculation(*d, kind, fe, prompt, kClock).status, CalcStatus::InputListOnly);
+        const bool automatic = kind == CalcKind::Automatic;
+        EXPECT_EQ(d->HaikinKei(3, 2, 5, 0), automatic ? 0 : 19);
+        EXPECT_EQ(d->TekkinAs(3, 2, 5, 0), automatic ? 0.0 : 11.46);
+        EXPECT_EQ(d->HaikinKei2(1, 1, 60, 1), automatic ? 0 : 16);
+        EXPECT_EQ(d->HaikinKei(4, 1, 0, 0), 22);
+        EXPECT_EQ(d->HaikinKei(0, 0, 5, 0), 13);
+        // The apply-to-all rows start from the lower bar limit, D13.
+        EXPECT_EQ(d->IkkatsuHaikin(7).ShuKei, 13);
+    }
+}
+
+TEST(CalcDriver, SixDivisionsLimitCheckPointRangesOfLimitStateBreakwaters) {
+    test::TempDir dir;
+    auto d = quayWall(dir.path());
+    d->SekkeiHouhou = 1;
+    d->Kijun2007Sw = 1;
+    d->Kouzou = 2;
+    d->MomentBunkatsu = 6;
+    d->KentouTenJ(1, 1, 1) = 9;
+    d->KentouTenJ(2, 2, 1) = 8;
+    d->KentouTenJ(1, 2, 1) = 7;
+    d->KentouTenJ(1, 1, 2) = 9;  // a span range is not an end range: kept
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+              CalcStatus::InputListOnly);
+    EXPECT_EQ(d->KentouTenJ(1, 1, 1), 7);
+    EXPECT_EQ(d->KentouTenJ(2, 2, 1), 7);
+    EXPECT_EQ(d->KentouTenJ(1, 2, 1), 7);
+    EXPECT_EQ(d->KentouTenJ(1, 1, 2), 9);
+    EXPECT_EQ(d->JoujiName, "永続状態");
+    EXPECT_EQ(d->JishinjiName, "L1地震動");
+}
+
+TEST(CalcDriver, TooThinMemberStopsBeforeOutputsAreDeleted) {
+    test::TempDir dir;
+    touch(dir / "K1.pdt");
+    auto d = quayWall(dir.path());
+    d->HekiAtsu.Zenpeki = 0.08;  // 8 cm less a 7 cm cover and the layer additions
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    EXPECT_EQ(r.status, CalcStatus::Stopped);
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_THAT(prompt.asked[1].text, ::testing::EndsWith("\r有効厚が足りません！"));
+    EXPECT_THAT(namesIn(dir.path()), ElementsAre("K1.pdt"));
+    EXPECT_THAT(fe.busy, ElementsAre(true, false));
+}
+
+TEST(CalcDriver, UnwritableWorkFolderFailsWithAMessage) {
+    test::TempDir dir;
+    auto d = quayWall(dir / "missing");
+    d->KeisanZumiFlag = 1;
+    d->HaikinKekkaFlag = 1;
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    prompt.push(PromptAnswer::Yes);
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    EXPECT_EQ(r.status, CalcStatus::Failed);
+    EXPECT_FALSE(r.message.empty());
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked[1].icon, PromptIcon::Critical);
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_THAT(fe.editing, ElementsAre(false));
+    EXPECT_THAT(fe.busy, ElementsAre(true, false));
+}
+
+}  // namespace
+}  // namespace zuv::design

@@ -1,0 +1,167 @@
+// The headless program zuv-calc, run as a user runs it: on the bundled
+// sample, and on data files it must refuse without writing anything.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+ProgramRun runCommand(const std::string& cmd) {
+    ProgramRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    const int w = ::pclose(p);
+    r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
+    return r;
+}
+
+ProgramRun zuvCalc(const std::string& args) {
+    return runCommand(std::string(ZUV_PROGRAM_DIR) + "/zuv-calc " + args + " 2>&1");
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// A copy of the quay-wall sample (data file and companion) in `dir`.
+fs::path copySample(const fs::path& dir) {
+    const fs::path samples = ZUV_SAMPLE_DIR;
+    fs::copy_file(samples / "quay_wall.zuv", dir / "quay_wall.zuv");
+    fs::copy_file(samples / "quay_wall.zud", dir / "quay_wall.zud");
+    return dir / "quay_wall.zuv";
+}
+
+// An output folder holding the reports of an earlier run.
+fs::path outputsOfEarlierRun(const fs::path& dir) {
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    std::ofstream(out / "ChkSheet.pdt", std::ios::binary) << "earlier list";
+    std::ofstream(out / "K1.pdt", std::ios::binary) << "earlier conditions";
+    return out;
+}
+
+void expectUntouched(const fs::path& out) {
+    EXPECT_EQ(zuv::test::fileBytes(out / "ChkSheet.pdt"), "earlier list");
+    EXPECT_EQ(zuv::test::fileBytes(out / "K1.pdt"), "earlier conditions");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 2);
+}
+
+TEST(ZuvCalc, WritesTheInputListOfTheSample) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "ChkSheet.pdt").string()));
+    EXPECT_THAT(r.output, HasSubstr("計算確認"));
+    // The run deletes the reports of the earlier run and writes the new list.
+    EXPECT_FALSE(fs::exists(out / "K1.pdt"));
+    const auto lines = zuv::readTextLines(out / "ChkSheet.pdt");
+    ASSERT_GT(lines.size(), 200u);
+    EXPECT_EQ(lines[0], "入力項目一覧");
+    EXPECT_EQ(lines[4], "99  サンプル 係船岸ケーソン(-14m岸壁)");
+    // The data file is only read.
+    EXPECT_EQ(zuv::test::fileBytes(data), zuv::test::fileBytes(fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv"));
+}
+
+TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--no --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("いいえ"));
+    expectUntouched(out);
+}
+
+struct BadFile {
+    const char* name;
+    void (*spoil)(const fs::path& file);
+    const char* says;
+};
+
+class ZuvCalcRefuses : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(ZuvCalcRefuses, WithAMessageAndExitOneWritingNothing) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    GetParam().spoil(data);
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr(data.string()));
+    EXPECT_THAT(r.output, HasSubstr(GetParam().says));
+    EXPECT_THAT(r.output, ::testing::Not(HasSubstr("wrote")));
+    expectUntouched(out);
+}
+
+void truncateHalf(const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }
+void textForNumber(const fs::path& f) {
+    std::string b = zuv::test::fileBytes(f);
+    const auto at = b.find("\r\n3,1.5,-15\r\n");  // crown, top and bottom elevations
+    ASSERT_NE(at, std::string::npos);
+    b.replace(at, 13, "\r\n3,\"top\",-15\r\n");
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << b;
+}
+void newerVersion(const fs::path& f) {
+    std::string b = zuv::test::fileBytes(f);
+    ASSERT_EQ(b.substr(0, 4), "42\r\n");
+    b.replace(0, 2, "43");
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << b;
+}
+void removeIt(const fs::path& f) { fs::remove(f); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ZuvCalcRefuses,
+    ::testing::Values(BadFile{"Truncated", truncateHalf, "読み込み中にエラー発生"},
+                      BadFile{"TextWhereANumberStands", textForNumber, "読み込み中にエラー発生"},
+                      BadFile{"NewerVersion", newerVersion, "newer version"},
+                      BadFile{"Missing", removeIt, "no such data file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZuvCalc, RefusesToCalculateWithoutItsShippedTables) {
+    // A copy of the program in a folder without Khyo.new and the bar tables.
+    zuv::test::TempDir dir;
+    const fs::path bin = dir.path() / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(fs::path(ZUV_PROGRAM_DIR) / "zuv-calc", bin / "zuv-calc");
+    const fs::path data = copySample(dir.path());
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r =
+        runCommand(quoted(bin / "zuv-calc") + " --out " + quoted(out) + " " + quoted(data) + " 2>&1");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("Khyo.newファイルの読み込み失敗"));
+    expectUntouched(out);
+}
+
+TEST(ZuvCalc, CommandLine) {
+    ProgramRun r = zuvCalc("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(r.output, HasSubstr("usage: zuv-calc [options] DATAFILE"));
+    EXPECT_THAT(r.output, HasSubstr("--out DIR"));
+    r = zuvCalc("");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.output, HasSubstr("no data file"));
+    r = zuvCalc("--frobnicate x.zuv");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.output, HasSubstr("unknown option --frobnicate"));
+}
+
+}  // namespace

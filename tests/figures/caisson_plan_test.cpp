@@ -1,0 +1,157 @@
+#include "figures/caisson_plan/caisson_plan_figure.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/runtime_error.h"
+#include "pzk_reader.h"
+
+using zuv::data::DesignData;
+using zuv::data::ReportFile;
+
+namespace {
+
+// Walls 0.5 (sides), 0.6 (front), 0.5 (rear); partitions and haunch 0.3;
+// clear rooms 4.0 along and 5.0 across the face line. The spans between
+// wall centres are derived as the calculation preparation does.
+std::unique_ptr<DesignData> caisson(int along, int across, double rear = 0.5) {
+    auto d = zuv::data::makeDesignData();
+    d->MarumeHouhou = 2;
+    d->KajuuZuMoji = 50;
+    d->Shitsusuu(1) = static_cast<int16_t>(along);
+    d->Shitsusuu(2) = static_cast<int16_t>(across);
+    d->HekiAtsu = {0.6, rear, 0.5};
+    auto& S = d->Sunpou;
+    S(1) = 4.0;
+    S(3) = 4.0;
+    S(2) = 5.0;
+    S(4) = 5.0;
+    S(5) = 0.3;
+    S(12) = 0.3;
+    S(21) = along == 1 ? 0.5 + 4.0 : (0.5 + 0.3) / 2 + 4.0;
+    S(23) = along >= 3 ? 0.3 + 4.0 : S(21);
+    S(22) = (0.6 + 0.3) / 2 + 5.0;
+    S(26) = (rear + 0.3) / 2 + 5.0;
+    S(24) = across >= 3 ? 0.3 + 5.0 : std::min(S(22), S(26));
+    if (across == 1) S(22) = S(24) = S(26) = (0.6 + rear) / 2 + 5.0;
+    return d;
+}
+
+struct Written {
+    zuv::test::Pzk fig;
+    std::vector<std::string> report;
+    bool exists = false;
+};
+
+Written draw(DesignData& d) {
+    zuv::test::TempDir dir;
+    d.AppPath = dir.path();
+    zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
+    ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
+    zuv::figures::Out_ZuTeibanHeimen(d, report);
+    report.close();
+    Written w;
+    auto lines = zuv::readTextLines(dir / "K2.pdt");
+    w.report.assign(lines.begin() + 2, lines.end());
+    w.exists = std::filesystem::exists(dir / "K底版平面図.pzk");
+    if (w.exists) w.fig = zuv::test::readPzk(dir / "K底版平面図.pzk");
+    return w;
+}
+
+}  // namespace
+
+TEST(CaissonPlan, WorkedExampleOneRoomAlongTwoAcross) {
+    // W = 0.5 + 4.0 + 0.5 = 5.0 m, scale 300. Spans 4.5 along, 5.45 and 5.4
+    // across; the corner room governs, its span along (4.5) is the shorter,
+    // so the ridge runs across.
+    auto d = caisson(1, 2);
+    const Written w = draw(*d);
+    ASSERT_TRUE(w.exists);
+    EXPECT_EQ(w.report, std::vector<std::string>{"$0                   K底版平面図.pzk"});
+    const auto& L = w.fig.lines;
+    ASSERT_EQ(L.size(), 46u);
+    EXPECT_EQ(L[0], "K底版平面図.pzk  β版");
+    EXPECT_EQ(L[1], "46 21");
+    const std::vector<std::pair<int, std::string>> expected = {
+        // Outline: x0 400, y0 300, X = 400+180+1500+90+1500+150 = 3820,
+        // Y = 300+150+1200+150 = 1800.
+        {3, "L 400 300 400 1800 0 1"}, {4, "L 400 300 3820 300 0 1"},
+        {5, "L 3820 1800 3820 300 0 1"}, {6, "L 400 1800 3820 1800 0 1"},
+        // Centre lines: 400 + 90 = 490, 300 + 75 = 375, 3820 - 75 = 3745.
+        {7, "L 490 375 3745 375 3 1"}, {11, "L 2125 375 2125 1725 3 1"},
+        // The corner room's first haunch: (580 + 90, 450) to (580, 450 + 90).
+        {12, "L 670 450 580 540 0 1"},
+        {20, "L 490 290 490 90 0 1"}, {21, "L 2125 290 2125 90 0 1"},
+        {22, "Y 490 140 2125 140 25 50 2"}, {23, "K 1245 140 50 50 0 3"}, {24, "5.450"},
+        {25, "L 390 375 190 375 0 1"}, {26, "L 390 1725 190 1725 0 1"},
+        {27, "Y 240 375 240 1725 25 50 2"}, {28, "K 240 1112 50 50 90 3"}, {29, "4.500"},
+        // Load distribution: e = 1350 / 2 = 675 from the corners (490, 375),
+        // (2125, 1725).
+        {30, "L 490 375 1165 1050 0 1"}, {31, "L 490 1725 1165 1050 0 1"},
+        {32, "L 1165 1050 1450 1050 0 1"}, {33, "L 2125 375 1450 1050 0 1"},
+        {34, "L 2125 1725 1450 1050 0 1"},
+        {43, "L 3745 290 3745 90 0 1"}, {44, "Y 2125 140 3745 140 25 50 2"},
+        {45, "K 2872 140 50 50 0 3"}, {46, "5.400"}};
+    for (const auto& [n, text] : expected) EXPECT_EQ(L[n - 1], text) << "line " << n;
+}
+
+TEST(CaissonPlan, LineCountsByRoomLayout) {
+    struct Case {
+        int along, across;
+        std::size_t lines;
+    };
+    const Case cases[] = {{2, 1, 47}, {2, 2, 68}, {3, 4, 68}, {1, 3, 46}};
+    for (const auto& c : cases) {
+        auto d = caisson(c.along, c.across);
+        const Written w = draw(*d);
+        ASSERT_TRUE(w.exists);
+        EXPECT_EQ(w.fig.lines.size(), c.lines) << c.along << "x" << c.across;
+    }
+}
+
+TEST(CaissonPlan, OneRoomEachWayWritesNothing) {
+    auto d = caisson(1, 1);
+    const Written w = draw(*d);
+    EXPECT_FALSE(w.exists);
+    EXPECT_TRUE(w.report.empty());
+}
+
+TEST(CaissonPlan, CutAfterTheSecondRoom) {
+    // Three rooms across: the plan ends at the far face of the second
+    // partition, X = 400 + 180 + 1500 + 90 + 1500 + 90 = 3760, with the cut
+    // edge 50 beyond the plan (Y = 1800).
+    auto d = caisson(1, 3);
+    const Written w = draw(*d);
+    EXPECT_TRUE(w.fig.has('L', {3760, 1850, 3760, 250, 2, 1}));
+    EXPECT_FALSE(w.fig.has('L', {3760, 1800, 3760, 300, 0, 1}));
+    // The centre-line frame ends on the centre of that partition: 3760 - 45.
+    EXPECT_TRUE(w.fig.has('L', {490, 375, 3715, 375, 3, 1}));
+}
+
+TEST(CaissonPlan, LongerRearEndRoomIsDrawnAtTheLeft) {
+    // Rear wall 0.7: span 26 = 5.5 > span 22 = 5.45; mirrored, the first
+    // span text is 5.500 and the second 5.450 (span 24, the smaller end room).
+    auto d = caisson(1, 2, 0.7);
+    const Written w = draw(*d);
+    const auto* first = w.fig.text("5.500");
+    const auto* second = w.fig.text("5.450");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_LT(first->n[0], second->n[0]);
+    // The rear wall (0.7 * 300 = 210) stands at the left: the corner room
+    // starts at 400 + 210 = 610.
+    EXPECT_TRUE(w.fig.has('L', {700, 450, 610, 540, 0, 1}));
+}
+
+TEST(CaissonPlan, UnwritableFigureStopsTheReport) {
+    zuv::test::TempDir dir;
+    auto d = caisson(2, 2);
+    d->AppPath = dir / "no such folder";
+    zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
+    {
+        ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
+        EXPECT_THROW(zuv::figures::Out_ZuTeibanHeimen(*d, report), zuv::RuntimeError);
+    }
+    // The report that would have referenced the figure is not written either.
+    EXPECT_FALSE(std::filesystem::exists(dir / "K2.pdt"));
+}

@@ -1,0 +1,167 @@
+// Dynamic water pressure on the side walls in the H19 level-1 earthquake
+// state, against hand calculations on the caisson of side_wall_fixture.h.
+//
+// Water level L.W.L 0.0, ground at -20.0 (H = 20 m), k = 0.2, γw = 10.1:
+//   pdw(z) = 7/8 x 0.2 x 10.1 x √(20 y) = 1.7675 √(20 y), y = -z:
+//   at -4.0:  1.7675 x √80  = 15.809 -> 15.81
+//   at -11.5: 1.7675 x √230 = 26.805 -> 26.81
+//   at -1.0:  1.7675 x √20  =  7.905 ->  7.90
+// Front wall (room length 5.0), earthquake wall surcharge 2.5, room surcharge
+// 10, lid in air: D = (10 + 2.5 + 12) x 0.5 = 12.25 at the top, 37.25 below
+// 5 m, resultant (12.25 + 37.25)/2 x 5 + 37.25 x 7.5 = 403.125 -> 403.13;
+// S = 10.10 below the water level, resultant 121.20.
+#include <gtest/gtest.h>
+
+#include "loads/side_wall_loads.h"
+#include "side_wall_fixture.h"
+
+namespace zuv::loads {
+namespace {
+
+using test::makeCaisson;
+using test::ReportCapture;
+
+std::unique_ptr<data::DesignData> quake(int kouzou) {
+    auto d = makeCaisson(kouzou, 1, 1);
+    d->SekkeiShindo = 0.2;
+    d->DousuiatsuJibanTaka = -20.0;
+    d->DousuiatsuJougenSw = 0;
+    d->AnzenKeisuuK.JishinSokuheki_NaibuDoatsu = 1.0;
+    d->AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu = 1.0;
+    d->AnzenKeisuuK.JishinSokuheki_Dousuiatsu = 1.1;
+    return d;
+}
+
+struct PointCase {
+    double level, elevation, expected;
+};
+class DynamicPressure : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(DynamicPressure, WestergaardFormulaBetweenWaterLevelAndGround) {
+    auto d = quake(1);
+    const auto c = GetParam();
+    EXPECT_DOUBLE_EQ(Cal_Dousuiatsu(*d, c.level, c.elevation), c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(Points, DynamicPressure,
+                         ::testing::Values(PointCase{0.0, -4.0, 15.81},
+                                           PointCase{0.0, -11.5, 26.81},
+                                           PointCase{0.0, -1.0, 7.90},
+                                           PointCase{0.0, 0.0, 0.0},     // at the water level
+                                           PointCase{0.0, 1.0, 0.0},     // above it
+                                           PointCase{0.0, -21.0, 0.0},   // below the ground
+                                           PointCase{-25.0, -22.0, 0.0}  // water below the ground
+                                           ));
+
+TEST(SideWallDynamic, FrontWallTotalsAndReportSection) {
+    for (int kouzou : {1, 2}) {
+        SCOPED_TRACE(kouzou);
+        auto d = quake(kouzou);
+        ReportCapture rep;
+        EXPECT_EQ(Out_SokuhekiDousuiatsu(*d, 1, 0.0, 1, &rep.report()), 5);
+        // Levels: internal 1.0, water 0.0, depth limit -4.0, water again 0.0,
+        // slab -11.5, pull-out check at the slab.
+        const auto& L = d->SokuhekiNaiatsu1(0);
+        EXPECT_DOUBLE_EQ(L.Gendo, -4.0);
+        EXPECT_DOUBLE_EQ(L.Teiban, -11.5);
+        // D at the water level: 12.25 + 25 x 1/5 = 17.25.
+        EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Zenmen, 17.25);
+        EXPECT_DOUBLE_EQ(d->DousuiatsuWork.Gendo, 15.81);
+        EXPECT_DOUBLE_EQ(d->DousuiatsuWork.Teiban, 26.81);
+        EXPECT_DOUBLE_EQ(d->DousuiatsuWork.Naibu, 0.0);
+        // Resultant over the sorted levels: 15.81 x 4/2 = 31.62 and
+        // (15.81 + 26.81)/2 x 7.5 = 159.825 -> 159.83; total 191.45.
+        // W = 121.2 + 403.13 + 1.1 x 191.45 = 734.925 -> 734.93;
+        // at the slab 10.1 + 37.25 + 1.1 x 26.81 = 76.841 -> 76.84;
+        // top 2 x 734.93/12.5 - 76.84 = 40.7488 -> 40.75.
+        EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu6(0).Teiban, 76.84);
+        EXPECT_DOUBLE_EQ(d->KajuuWork(9), 12.5);
+        EXPECT_DOUBLE_EQ(d->KajuuWork(70), 40.75);
+        EXPECT_DOUBLE_EQ(d->KajuuWork(71), 76.84);
+
+        const std::vector<std::string> expected = {
+            "$0  D01.pfm", "00   0.50", "$0  DS02.pfm", "00  終局限界状態", "$0  D2.pfm",
+            "90     2.50", "91    10.00", "00   0.50", "01  0.000", "02    0.00", "60  0.500",
+            "61   24.00", "03     12.25", "04   5.000", "05   10.00", "06     37.25",
+            "11    7.500", "50    403.13", "$0  1行.pfm", "00         内部水圧 S", "$0  S1.pfm",
+            "70  S'", "40     10.10", "50     10.10", "13     1.000", "60     1.000",
+            "14    11.500", "41    121.20", "08   10.10", "20     1.000", "$0  4行.pfm",
+            "01         動水圧", "02          pdw = 7/8･k･γw･√(H･y)",
+            "03          k = 0.2, γw = 10.1(kN/m$U3$Z), H = 20(m), y:各検討箇所",
+            "$0  H_Da2.pfm", "00   Pdw1", "01     15.81", "02     4.000", "03     31.62",
+            "$0  H_Da3.pfm", "00   Pdw2", "01     15.81", "02     26.81", "03     7.500",
+            "04    159.83", "$0  1行.pfm",
+            "00          Pdw" + std::string(54, ' ') + "=   191.45(kN/m)", "$0  4行.pfm",
+            "01         設計荷重",
+            "02          合計荷重と荷重面積が等しくなるような等分布荷重及び三角形分布荷重に",
+            "03          換算して設計荷重とする", "$0  1行.pfm", "$0  DS02.pfm",
+            "00  終局限界状態－L1地震動", "$0  側設G2.pfm", "04  Pdw", "01  1.0", "02  1.0",
+            "03  1.1", "00    734.93", "$0  側設台G2.pfm", "15    734.93", "16     40.75",
+            "17   12.500", "00     37.25", "01  1.0", "02     10.10", "03  1.0", "04     26.81",
+            "05  1.1", "20     76.84"};
+        EXPECT_EQ(rep.lines(), expected);
+    }
+}
+
+TEST(SideWallDynamic, PressureAboveTheUpperLimitIsDeducted) {
+    auto d = quake(1);
+    d->DousuiatsuJougenSw = 1;
+    d->DousuiatsuJougen = -1.0;  // 1 m below the water level
+    ReportCapture rep;
+    Out_SokuhekiDousuiatsu(*d, 1, 0.0, 1, &rep.report());
+    // X = 1.0 x 7.90 / 2 = 3.95; total 191.45 - 3.95 = 187.50;
+    // W = 524.33 + 1.1 x 187.5 = 730.58, top 2 x 730.58/12.5 - 76.84 = 40.0528 -> 40.05.
+    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 40.05);
+    const auto lines = rep.lines();
+    const std::vector<std::string> deduction = {
+        "$0  1行.pfm",
+        "00          Pdw控除前" + std::string(48, ' ') + "=   191.45(kN/m)",
+        "$0  1行.pfm",
+        "00          -1.000までは作用範囲外のため控除する",
+        "$0  H_DaDo0.pfm", "01      7.90", "02     1.000", "03      3.95",
+        "$0  H_DaDo1.pfm", "01    191.45", "02      3.95", "03    187.50"};
+    auto it = std::search(lines.begin(), lines.end(), deduction.begin(), deduction.end());
+    EXPECT_NE(it, lines.end());
+}
+
+TEST(SideWallDynamic, WaterAboveTheFillingGetsNoFillPressureThere) {
+    auto d = quake(1);
+    d->SokuhekiNaiatsu2(0).Zenmen = 999.0;  // left by an earlier derivation
+    d->SokuhekiNaiatsu2(0).Tani = 999.0;
+    Out_SokuhekiDousuiatsu(*d, 1, 1.3, -999, nullptr);
+    // The water stands within the lid: 0.3 m submerged, 0.2 m in air:
+    // D = (10 + 2.5 + 0.3 x 13.9 + 0.2 x 24) x 0.5 = 10.735 -> 10.74.
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, 10.74);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Zenmen, 1.3);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Zenmen, 0.0);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Tani, 0.0);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu6(0).Zenmen, 0.0);
+}
+
+struct WallCase {
+    int wall;
+    int16_t rikugawa;
+    double dTop;
+};
+class SideWallDynamicWall : public ::testing::TestWithParam<WallCase> {};
+
+TEST_P(SideWallDynamicWall, SurchargesByWall) {
+    auto d = quake(1);
+    d->RikugawaSaikaSw = GetParam().rikugawa;
+    Out_SokuhekiDousuiatsu(*d, GetParam().wall, 0.0, -999, nullptr);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, GetParam().dTop);
+}
+// Walls 0 and 3: wall surcharge 1.5: (10 + 1.5 + 12) x 0.5 = 11.75; walls 1
+// and 2: 12.25; the rear wall without surcharges under the landward option:
+// 12 x 0.5 = 6.00.
+INSTANTIATE_TEST_SUITE_P(Walls, SideWallDynamicWall,
+                         ::testing::Values(WallCase{0, 0, 11.75}, WallCase{2, 0, 12.25},
+                                           WallCase{2, 1, 6.0}, WallCase{3, 1, 11.75}));
+
+TEST(SideWallDynamic, ZeroActingHeightIsARuntimeError) {
+    auto d = quake(1);
+    d->Hyoukou(14) = -11.5;
+    EXPECT_THROW(Out_SokuhekiDousuiatsu(*d, 1, -12.0, -999, nullptr), RuntimeError);
+}
+
+}  // namespace
+}  // namespace zuv::loads

@@ -1,0 +1,184 @@
+// Active earth pressure, residual water and inner loads of the rear wall of a
+// quay wall, against hand calculations on the caisson of side_wall_fixture.h
+// (front level L.W.L 0.0, internal level 1.0, slab mid-plane -11.5).
+//
+// Inside, ordinary state without surcharge on the backfill: room surcharge
+// 10, wall surcharge 5, lid in air (0.5 x 24):
+//   D1 = (10 + 5 + 12) x 0.5 = 13.50; D2 = 10 x 5 x 0.5 + 13.5 = 38.50;
+//   resultant (13.5 + 38.5)/2 x 5 + 38.5 x 7.5 = 130 + 288.75 = 418.75.
+//   Internal water 1.0 m above the front: p_s = 10.1 x 1.0 = 10.10,
+//   S = 1.0 x 10.1 / 2 + 10.1 x 11.5 = 5.05 + 116.15 = 121.20.
+// Outside: active earth pressure from 0 at +1.0 to 52 at -12.0, cut at -11.5:
+//   p = 52 - 52 x 0.5/13 = 50.00, P_Da = 50 x 12.5 / 2 = 312.50;
+//   residual water R.W.L 0.5 above L.W.L: p_r = 10.1 x 0.5 = 5.05,
+//   Sr = 0.5 x 5.05 / 2 + 11.5 x 5.05 = 1.2625 + 58.075 = 59.3375 -> 59.34.
+#include <gtest/gtest.h>
+
+#include "loads/side_wall_loads.h"
+#include "side_wall_fixture.h"
+
+namespace zuv::loads {
+namespace {
+
+using test::makeCaisson;
+using test::ReportCapture;
+using test::setPoints;
+
+std::unique_ptr<data::DesignData> quayLimitState() {
+    auto d = makeCaisson(1, 1, 0);
+    setPoints(d->DoatsuBunpu(1), {{1.0, 0.0}, {-12.0, 52.0}});
+    // The quay-wall table's side-wall factors, set apart from the breakwater
+    // table's wave-trough factors that a quay wall must not take.
+    d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsu = 1.2;
+    d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsu = 1.3;
+    d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsuS = 1.0;
+    d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsuS = 1.0;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsu = 1.1;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsu = 1.1;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsuS = 0.8;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsuS = 0.8;
+    return d;
+}
+
+TEST(SideWallEarth, QuayWallLimitStateTakesTheQuayWallFactors) {
+    auto d = quayLimitState();
+    ReportCapture rep;
+    ASSERT_EQ(Get_DoatsuTable(*d, 1, 1), 1);
+    EXPECT_DOUBLE_EQ(Out_SokuhekiDoatsu(*d, 1, 1, 0.0, rep.report()), 0.0);
+
+    EXPECT_DOUBLE_EQ(d->KajuuWork(12), 418.75);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(13), 121.2);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(4), 10.1);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(23), 0.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(24), 5.05);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(33), 59.34);
+    // Ultimate: inside 1.3 x 121.2 + 1.2 x 418.75 = 157.56 + 502.5 = 660.06,
+    // outside 0.9 x 59.34 + 0.9 x 312.5 = 334.656 -> 334.66, net 325.40.
+    EXPECT_DOUBLE_EQ(d->KajuuWork(50), 660.06);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(52), 334.66);
+    EXPECT_NEAR(d->KajuuWork(40), 325.40, 1e-9);
+    // Bottom keeps the net intensity at the slab mid-plane:
+    //   1.3 x 10.1 + 1.2 x 38.5 - (0.9 x 5.05 + 0.9 x 50) = 59.33 - 49.545 = 9.785 -> 9.79;
+    // top = 2 x 325.40 / 12.5 - 9.79 = 42.274 -> 42.27.
+    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 42.27);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 9.79);
+    // Serviceability: inside 121.2 + 418.75 = 539.95, outside 59.34 + 312.5 = 371.84,
+    // net 168.11; bottom 10.1 + 38.5 - 55.05 = -6.45 has the other sign -> 0,
+    // top = 2 x 168.11 / 12.5 = 26.8976 -> 26.90.
+    EXPECT_DOUBLE_EQ(d->KajuuWork(51), 539.95);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(53), 371.84);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(72), 26.9);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(73), 0.0);
+
+    const std::vector<std::string> expected = {
+        // fill pressure
+        "$0  D01.pfm", "00   0.50", "$0  D2.pfm", "90    5.000", "91   10.000", "00   0.50",
+        "01  0.000", "02    0.00", "60  0.500", "61   24.00", "03     13.50", "04   5.000",
+        "05   10.00", "06     38.50", "11    7.500", "50    418.75",
+        // internal water
+        "$0  S01.pfm", "00  内部水圧", "$0  S1.pfm", "70  S", "40     10.10", "50     10.10",
+        "13     1.000", "60     1.000", "14    11.500", "41    121.20", "08   10.10",
+        "20     1.000",
+        // active earth pressure: one triangle
+        "$0  1行.pfm", "00         主働土圧", "$0  H_Da2.pfm", "00   Da1", "01     50.00",
+        "02    12.500", "03    312.50", "$0  H_Da0.pfm", "00  Da", "01    312.50",
+        // residual water
+        "$0  S01.pfm", "00  残留水圧", "$0  S1.pfm", "70  Sr", "40      5.05", "50      5.05",
+        "13     0.500", "60     0.500", "14    11.500", "41     59.34", "08   10.10",
+        "20     0.500",
+        // ultimate limit state
+        "$0  1行.pfm", "00     終局限界状態", "$0  H_Da5.pfm", "10  1.2", "11  1.3", "12  0.9",
+        "13  0.9", "00    660.06", "01    334.66", "02    325.40", "03  内側からの荷重",
+        "$0  5行.pfm", "01         設計荷重",
+        "02          合計荷重と荷重面積が等しくなるような等分布荷重及び三角形分布荷重に",
+        "03          換算して設計荷重とする", "$0  H_Da7.pfm", "00     38.50", "01  1.2",
+        "02     10.10", "03  1.3", "04     50.00", "05  0.9", "06      5.05", "07  0.9",
+        "20      9.79", "$0  H_Da8.pfm", "20        9.79", "16     42.27", "15    325.40",
+        "17   12.500",
+        // serviceability limit state
+        "$0  1行.pfm", "00     使用限界状態", "$0  H_Da5.pfm", "10  1.0", "11  1.0", "12  1.0",
+        "13  1.0", "00    539.95", "01    371.84", "02    168.11", "03  内側からの荷重",
+        "$0  5行.pfm", "01         設計荷重",
+        "02          合計荷重と荷重面積が等しくなるような等分布荷重及び三角形分布荷重に",
+        "03          換算して設計荷重とする", "$0  H_Da7.pfm", "00     38.50", "01  1.0",
+        "02     10.10", "03  1.0", "04     50.00", "05  1.0", "06      5.05", "07  1.0",
+        "20     -6.45", "$0  H_Da-.pfm", "$0  H_Da8.pfm", "20        0.00", "16     26.90",
+        "15    168.11", "17   12.500"};
+    EXPECT_EQ(rep.lines(), expected);
+}
+
+// Allowable-stress method, earthquake state without surcharge on the backfill:
+// wall surcharge 2.5: D1 = (10 + 2.5 + 12) x 0.5 = 12.25, D2 = 37.25,
+// resultant (12.25 + 37.25)/2 x 5 + 37.25 x 7.5 = 123.75 + 279.375 = 403.125 -> 403.13.
+// Uniform earth pressure 10 over the wall: P_Da = 10 x 12.5 = 125, p_bot = 10.
+// inside 121.2 + 403.13 = 524.33, outside 59.34 + 125 = 184.34, net 339.99.
+struct QuakeCase {
+    int16_t kanzan;
+    double top, bottom;  // after the division by 1.5
+};
+class SideWallEarthQuake : public ::testing::TestWithParam<QuakeCase> {};
+
+TEST_P(SideWallEarthQuake, AllowableStressEarthquakeLoadsAreDividedByOnePointFive) {
+    auto d = makeCaisson(1, 0, 0);
+    d->SokuhekiKanzan = GetParam().kanzan;
+    setPoints(d->DoatsuBunpu(3), {{1.0, 10.0}, {-11.5, 10.0}});
+    ReportCapture rep;
+    ASSERT_EQ(Get_DoatsuTable(*d, 1, 2), 1);
+    d->KajuuWork(72) = 7.0;
+    d->KajuuWork(73) = 8.0;
+    Out_SokuhekiDoatsu(*d, 1, 2, 0.0, rep.report());
+    EXPECT_DOUBLE_EQ(d->KajuuWork(12), 403.13);
+    EXPECT_NEAR(d->KajuuWork(40), 339.99, 1e-9);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(70), GetParam().top);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(71), GetParam().bottom);
+    // One state only: the serviceability slots are left as they were.
+    EXPECT_EQ(d->KajuuWork(72), 7.0);
+    EXPECT_EQ(d->KajuuWork(73), 8.0);
+    const auto lines = rep.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "$0  H_DaJi.pfm"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "$0  H_Da4.pfm"), lines.end());
+}
+// Trapezoid: bottom 10.1 + 37.25 - (5.05 + 10) = 32.30, top 2 x 339.99/12.5 - 32.3
+// = 22.0984 -> 22.10; divided: 32.3/1.5 = 21.533 -> 21.53, 22.1/1.5 = 14.733 -> 14.73.
+// Option 3 with an inside load: uniform 339.99/12.5 = 27.199 -> 27.20; /1.5 = 18.13.
+INSTANTIATE_TEST_SUITE_P(Conversions, SideWallEarthQuake,
+                         ::testing::Values(QuakeCase{2, 14.73, 21.53},
+                                           QuakeCase{3, 18.13, 18.13}));
+
+TEST(SideWallEarth, BackfillWithSurchargeGovernsWithTheOutsideFactors) {
+    auto d = quayLimitState();
+    d->AnzenKeisuuB.NamiYamaSokuheki_NaibuDoatsu = 0.9;
+    d->AnzenKeisuuB.NamiYamaSokuheki_NaibuDoatsuS = 0.8;  // a breakwater factor, not read
+    setPoints(d->DoatsuBunpu(2), {{1.0, 0.0}, {-12.0, 52.0}});
+    ReportCapture rep;
+    Out_SokuhekiDoatsu(*d, 2, 1, 0.0, rep.report());
+    // No wall surcharge with the backfill loaded: D1 = (10 + 12) x 0.5 = 11.00,
+    // D2 = 36.00, resultant 47/2 x 5 + 36 x 7.5 = 117.5 + 270 = 387.50.
+    EXPECT_DOUBLE_EQ(d->KajuuWork(12), 387.5);
+    // Ultimate: inside 0.9 x 121.2 + 0.9 x 387.5 = 109.08 + 348.75 = 457.83;
+    // outside 1.1 x 59.34 + 1.1 x 312.5 = 65.274 + 343.75 = 409.024 -> 409.02.
+    EXPECT_DOUBLE_EQ(d->KajuuWork(50), 457.83);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(52), 409.02);
+    // Serviceability with the quay-wall table's factors (1.0): 121.2 + 387.5.
+    EXPECT_DOUBLE_EQ(d->KajuuWork(51), 508.7);
+}
+
+TEST(SideWallEarth, FrontLevelAboveTheInternalLevelDropsTheInternalWater) {
+    auto d = quayLimitState();
+    ReportCapture rep;
+    Out_SokuhekiDoatsu(*d, 1, 1, 1.3, rep.report());
+    // dH = 1.0 - 1.3 = -0.3: p_s = -3.03 printed in parentheses, then 0.
+    EXPECT_DOUBLE_EQ(d->KajuuWork(10), -0.3);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(4), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(13), 0.0);
+    const auto lines = rep.lines();
+    auto it = std::find(lines.begin(), lines.end(), "40  ( -3.03)");
+    ASSERT_NE(it, lines.end());
+    auto s3 = std::find(it, lines.end(), "$0  S3.pfm");
+    ASSERT_NE(s3, lines.end());
+    EXPECT_EQ(*(s3 + 1), "10      0.00");
+    EXPECT_EQ(*(s3 + 2), "51      0.00");
+}
+
+}  // namespace
+}  // namespace zuv::loads

@@ -1,0 +1,121 @@
+// A small caisson for the side-wall load tests, with every value the
+// derivations read set here (not taken from the defaults), and a report
+// written into a temporary folder and read back line by line.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/defaults.h"
+#include "data/design_data.h"
+#include "data/report_file.h"
+#include "platform/clock.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace zuv::test {
+
+// Levels (m): caisson top +3.0, bottom -12.0, internal water +1.0, L.W.L 0.0,
+// H.W.L +1.5, R.W.L +0.5, arbitrary tide +0.8. Slab 1.0 m thick, so the slab
+// mid-plane lies at -11.5 and the filling stands 12.5 m above it. Lid 0.5 m.
+// Rooms 4.0 m along and 5.0 m across the face line.
+// Unit weights: lid 24.0, submerged sand 10.0, sea water 10.1 kN/m3.
+// K0 = 0.5. Loads rounded half up to 0.01, printed with 2 decimals.
+inline std::unique_ptr<data::DesignData> makeCaisson(int kouzou, int sekkeiHouhou, int kijun) {
+    auto d = data::makeDesignData();
+    data::Set_DataDefault(*d);
+    d->Kouzou = static_cast<int16_t>(kouzou);
+    d->SekkeiHouhou = static_cast<int16_t>(sekkeiHouhou);
+    d->Kijun2007Sw = static_cast<int16_t>(kijun);
+    d->Teitou = 0;
+    d->Hyoukou(2) = 3.0;
+    d->Hyoukou(3) = -12.0;
+    d->Hyoukou(14) = 1.0;
+    d->Hyoukou(13) = 0.0;
+    d->Hyoukou(12) = 1.5;
+    d->Hyoukou(10) = 0.5;
+    d->Hyoukou(11) = 0.8;
+    d->Sunpou(13) = 1.0;
+    d->Sunpou(19) = 0.5;
+    d->Sunpou(1) = 4.0;
+    d->Sunpou(2) = 5.0;
+    d->Shitsusuu(1) = 2;
+    d->Shitsusuu(2) = 2;
+    d->KihonJouken.TaniJuuryou(2) = 24.0;
+    d->KihonJouken.TaniJuuryou(4) = 10.0;
+    d->KihonJouken.TaniJuuryou(5) = 10.1;
+    d->KihonJouken.SekisaiKajuu(1) = 10.0;
+    d->KihonJouken.SekisaiKajuu(2) = 5.0;
+    d->KihonJouken.SekisaiKajuu(3) = 7.0;
+    d->KihonJouken.NiniChouiName = "任意";
+    d->ChuuzumeSeishiDoatsuKeisuu = 0.5;
+    d->JousaiSokuhekiJoji(0) = 3.0;
+    d->JousaiSokuhekiJoji(1) = 5.0;
+    d->JousaiSokuhekiJishin(0) = 1.5;
+    d->JousaiSokuhekiJishin(1) = 2.5;
+    d->KajuuTani = 0.01;
+    d->KetaKajuu = 2;
+    d->MarumeHouhou = data::MarumeHouhouUp;
+    d->SokuhekiSayouHaba = 1;
+    d->SokuhekiKanzan = 2;
+    d->HaatsuMinusShori = 1;
+    d->FutaJuuryouSw = 1;
+    d->RikugawaSaikaSw = 0;
+    d->NukedashiIchi = 0;
+    d->ZenmenHakou = 1;
+    d->HekiName(0) = "法線直角方向側壁";
+    d->HekiName(1) = "前壁";
+    d->HekiName(2) = "後壁";
+    d->HekiName(3) = "法線直角方向側壁";
+    d->HekiName(4) = "法線平行方向側壁";
+    d->TeitouTeikanName(0) = "(堤頭側)";
+    d->TeitouTeikanName(1) = "(堤幹側)";
+    d->JishinjiName = "L1地震動";
+    for (int k = 0; k <= 8; ++k)
+        for (int dir = 0; dir <= 1; ++dir)
+            for (int i = 1; i <= 10; ++i) {
+                d->HaatsuBunpu(k, dir).Ichi(i) = -999.0;
+                d->HaatsuBunpu(k, dir).Atsu(i) = 0.0;
+            }
+    for (int c = 0; c <= 4; ++c)
+        for (int i = 1; i <= 10; ++i) {
+            d->DoatsuBunpu(c).Ichi(i) = -999.0;
+            d->DoatsuBunpu(c).Atsu(i) = 0.0;
+        }
+    return d;
+}
+
+// Sets the points of a pressure table: (elevation, intensity) pairs.
+inline void setPoints(data::AtsuBunpuRec& t, std::initializer_list<std::pair<double, double>> pts) {
+    int i = 1;
+    for (auto [y, p] : pts) {
+        t.Ichi(i) = y;
+        t.Atsu(i) = p;
+        ++i;
+    }
+}
+
+// A report in a temporary folder; lines() closes it and returns the lines
+// after the title and date lines.
+class ReportCapture {
+public:
+    ReportCapture()
+        : clock_(DateTime{2026, 12, 12, 10, 0, 0}),
+          report_(std::make_unique<data::ReportFile>(dir_.path(), "K2.pdt", "設計荷重", clock_)) {}
+    data::ReportFile& report() { return *report_; }
+    data::ReportFile* operator->() { return report_.get(); }
+    std::vector<std::string> lines() {
+        report_->close();
+        std::vector<std::string> all = readTextLines(dir_ / "K2.pdt");
+        return std::vector<std::string>(all.begin() + 2, all.end());
+    }
+
+private:
+    TempDir dir_;
+    FixedClock clock_;
+    std::unique_ptr<data::ReportFile> report_;
+};
+
+}  // namespace zuv::test

@@ -1,0 +1,180 @@
+// The helpers around the side-wall loads: front water level of a state, the
+// adoption rules of the governing state, design-state family and wall names.
+#include <gtest/gtest.h>
+
+#include "loads/side_wall_loads.h"
+#include "side_wall_fixture.h"
+
+namespace zuv::loads {
+namespace {
+
+using test::makeCaisson;
+
+// Breakwater tide levels of the fixture: H.W.L 1.5, L.W.L 0.0, arbitrary 0.8.
+struct SuiiCase {
+    int kouzou;
+    int state;
+    std::array<int16_t, 3> verified;  // H.W.L, L.W.L, arbitrary of the state
+    std::string niniName;
+    double level;
+};
+class NaibuSuii : public ::testing::TestWithParam<SuiiCase> {};
+
+TEST_P(NaibuSuii, LowestVerifiedTideLevel) {
+    const auto c = GetParam();
+    auto d = makeCaisson(c.kouzou, 1, 0);
+    d->KihonJouken.NiniChouiName = c.niniName;
+    d->Hyoukou(13) = 0.2;  // L.W.L, below the arbitrary level 0.8
+    for (int k = 0; k <= 8; ++k) d->KentouChoui(k, 1) = 0;
+    const int k0 = 4 * c.state - 4;
+    for (int i = 0; i < 3; ++i) d->KentouChoui(k0 + 1 + i, 1) = c.verified[i];
+    double level = -99.0;
+    Get_NaibuSuii(*d, level, c.state, 1);
+    EXPECT_DOUBLE_EQ(level, c.level);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NaibuSuii,
+    ::testing::Values(SuiiCase{1, 1, {1, 0, 0}, "任意", 0.2},   // quay wall: L.W.L always
+                      SuiiCase{2, 1, {0, 0, 0}, "任意", 0.2},   // none verified: L.W.L
+                      SuiiCase{2, 1, {1, 0, 0}, "任意", 1.5},   // H.W.L only
+                      SuiiCase{2, 1, {1, 1, 0}, "任意", 0.2},   // the lower of H.W.L, L.W.L
+                      SuiiCase{2, 2, {1, 0, 1}, "任意", 0.8},   // arbitrary below H.W.L
+                      SuiiCase{2, 2, {1, 0, 1}, "", 1.5}));     // a nameless one does not count
+
+struct SelCase {
+    int rule;
+    std::array<double, 6> abc;  // top, bottom of A, B, C
+    double top1, bottom1, top2, bottom2;
+    std::string name1, name2;
+};
+class SelSokuheki : public ::testing::TestWithParam<SelCase> {};
+
+TEST_P(SelSokuheki, GoverningStateByTheAdoptionRule) {
+    const auto c = GetParam();
+    double t1 = -1, b1 = -1, t2 = -1, b2 = -1;
+    std::string n1 = "x", n2 = "x";
+    Sel_SokuhekiKajuu(t1, b1, t2, b2, n1, n2, c.abc[0], c.abc[1], c.abc[2], c.abc[3], c.abc[4],
+                      c.abc[5], "A", "B", "C", c.rule);
+    EXPECT_DOUBLE_EQ(t1, c.top1);
+    EXPECT_DOUBLE_EQ(b1, c.bottom1);
+    EXPECT_DOUBLE_EQ(t2, c.top2);
+    EXPECT_DOUBLE_EQ(b2, c.bottom2);
+    EXPECT_EQ(n1, c.name1);
+    EXPECT_EQ(n2, c.name2);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SelSokuheki,
+    ::testing::Values(
+        // largest sum; B and C tie at 5, the earlier B wins
+        SelCase{1, {1, 1, 3, 2, 2, 3}, 3, 2, 0, 0, "", ""},
+        // largest value at each end, independently
+        SelCase{2, {1, 5, 4, 2, 3, 3}, 4, 5, 0, 0, "", ""},
+        // A governs the top, B the bottom: both, in the order A, B
+        SelCase{3, {5, 1, 2, 4, 1, 2}, 5, 1, 2, 4, "A", "B"},
+        // B governs the top, A the bottom: still A first
+        SelCase{3, {1, 4, 5, 1, 0, 0}, 1, 4, 5, 1, "A", "B"},
+        // tops within 0.00001: the larger bottom decides, and B governs alone
+        SelCase{3, {3, 1, 3.000005, 2, 0, 0}, 3.000005, 2, 0, 0, "B", ""},
+        // one state governing both ends
+        SelCase{3, {2, 2, 1, 1, 0, 0}, 2, 2, 0, 0, "A", ""}));
+
+TEST(SelTeibanKajuu, RulesFoldCandidatesIntoTheKeptValues) {
+    double l1 = 0, r1 = 0, l2 = 0, r2 = 0;
+    std::string a, b;
+    // Rule 1, upward: the larger sum replaces; an equal sum does not.
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 1, 2, "谷LWL", "波の谷L.W.L時", 1, 0);
+    EXPECT_EQ(a, "谷LWL上:波の谷L.W.L時");
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 2, 1, "谷HWL", "波の谷H.W.L時", 1, 0);
+    EXPECT_DOUBLE_EQ(l1, 1);
+    EXPECT_DOUBLE_EQ(r1, 2);
+    EXPECT_EQ(a, "谷LWL上:波の谷L.W.L時");
+
+    // Rule 1, downward: the smaller sum; zeros never replace.
+    l1 = r1 = 0;
+    a.clear();
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 0, 0, "静HWL", "静穏時H.W.L時", 1, 1);
+    EXPECT_EQ(a, "");
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, -1, -2, "谷LWL", "波の谷L.W.L時", 1, 1);
+    EXPECT_EQ(a, "谷LWL下:波の谷L.W.L時");
+    EXPECT_DOUBLE_EQ(r1, -2);
+
+    // Rule 2: each end separately, labelled with the side.
+    l1 = r1 = 0;
+    a.clear();
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 1, 3, "x", "y", 2, 0);
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 2, 1, "x", "y", 2, 0);
+    EXPECT_DOUBLE_EQ(l1, 2);
+    EXPECT_DOUBLE_EQ(r1, 3);
+    EXPECT_EQ(a, "上:上側");
+
+    // Rule 3: the first pair follows the left end, the second the right end,
+    // each breaking ties by the other end.
+    l1 = r1 = l2 = r2 = 0;
+    a.clear();
+    b.clear();
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 3, 1, "A", "a", 3, 0);
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 1, 4, "B", "b", 3, 0);
+    EXPECT_EQ(a, "A上:a");
+    EXPECT_EQ(b, "B上:b");
+    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 3, 5, "C", "c", 3, 0);
+    EXPECT_EQ(a, "C上:c");
+    EXPECT_EQ(b, "C上:c");
+    EXPECT_DOUBLE_EQ(r1, 5);
+    EXPECT_DOUBLE_EQ(l2, 3);
+}
+
+TEST(SelKajuuRec, ChoosesTheTemplateOfTheDirection) {
+    data::TeibanKajuuRec r0, r1;
+    r0.MaxChi = 1.0;
+    r1.MaxChi = 2.0;
+    EXPECT_EQ(Sel_KajuuRec(r0, r1, 0).MaxChi, 1.0);
+    EXPECT_EQ(Sel_KajuuRec(r0, r1, 1).MaxChi, 2.0);
+}
+
+TEST(FuyuuKajuu, FloatingLoadOnTheRoomsNotOnTheFootings) {
+    auto d = makeCaisson(2, 1, 1);
+    d->Shitsusuu(2) = 2;
+    d->FootingData(0).Haba(0) = 1.5;  // seaward footing present
+    d->FootingData(0).Haba(1) = 0.0;  // none on the landward side
+    data::TeibanKajuuRec rec;
+    Set_FuyuuKajuu(*d, 42.5, rec, 0);
+    EXPECT_EQ(rec.Ten(0).Chi(0), 0.0);
+    EXPECT_EQ(rec.Ten(0).Mei, "");
+    for (int j : {1, 2, 3}) {
+        EXPECT_EQ(rec.Ten(j).Chi(0), 42.5);
+        EXPECT_EQ(rec.Ten(j).Chi(1), 42.5);
+        EXPECT_EQ(rec.Ten(j).Mei, "浮:浮遊時");
+    }
+    EXPECT_EQ(rec.MaxChi, 42.5);
+    EXPECT_EQ(rec.MinChi, 0.0);  // the extremes include 0
+}
+
+TEST(KentouJoutai, FamilyByMethodEditionAndWaveHeight) {
+    auto d = makeCaisson(2, 0, 1);
+    EXPECT_EQ(Get_KentouJoutai(*d, 1), 1);
+    d->SekkeiHouhou = 1;
+    d->Kijun2007Sw = 0;
+    EXPECT_EQ(Get_KentouJoutai(*d, 1), 2);
+    d->Kijun2007Sw = 1;
+    EXPECT_EQ(Get_KentouJoutai(*d, 1), 0);
+    d->SekkeiHakou(1, 1) = 0.5;
+    EXPECT_EQ(Get_KentouJoutai(*d, 1), 3);
+    EXPECT_EQ(Get_KentouJoutai(*d, 2), 0);
+}
+
+TEST(SokuhekiName, HeadCaissonNamesItsTwoPerpendicularWalls) {
+    auto d = makeCaisson(2, 1, 1);
+    EXPECT_EQ(Get_SokuhekiName(*d, 0), "法線直角方向側壁");
+    EXPECT_EQ(Get_SokuhekiName(*d, 2), "後壁");
+    EXPECT_EQ(Get_SokuhekiName(*d, 4), "");
+    // A head caisson whose head-side wall has a design wave height of its own.
+    d->Teitou = 1;
+    d->SekkeiHakou(0, 0) = 5.0;
+    d->SekkeiHakou(0, 3) = 3.0;
+    EXPECT_EQ(Get_SokuhekiName(*d, 0), "法線直角方向側壁(堤頭側)");
+    EXPECT_EQ(Get_SokuhekiName(*d, 3), "法線直角方向側壁(堤幹側)");
+    EXPECT_EQ(Get_SokuhekiName(*d, 1), "前壁");
+}
+
+}  // namespace
+}  // namespace zuv::loads

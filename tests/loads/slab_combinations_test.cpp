@@ -1,0 +1,244 @@
+#include "loads/slab_combinations.h"
+
+#include <gtest/gtest.h>
+
+#include "slab_fixture.h"
+
+using namespace zuv::loads;
+using zuv::data::TeibanKajuuRec;
+
+namespace {
+
+// Two rooms between wall centres 2, 5 and 9 on a slab 11 long, no footings.
+// Unit weights 24 (concrete), 22 (lid), 18 (fill), 10 (sea water); slab 0.5,
+// fill 2.0, lid 0.3 and a room surcharge of 10: the slab load is
+// -(22*0.3 + 18*2.0 + 24*0.5 + 10) = -64.6 kN/m2.
+std::unique_ptr<zuv::data::DesignData> slab() {
+    auto d = zuv::test::slabModel();
+    zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11});
+    auto& g = d->KihonJouken.TaniJuuryou;
+    g(1) = 24;
+    g(2) = 22;
+    g(3) = 18;
+    g(5) = 10;
+    d->Sunpou(13) = 0.5;
+    d->Sunpou(18) = 2.0;
+    d->Sunpou(19) = 0.3;
+    d->KihonJouken.SekisaiKajuu(1) = 10;
+    d->Hyoukou(3) = -10;
+    d->TotsuShoriTeiban = 1;
+    d->TotsuShoriFooting = 1;
+    return d;
+}
+
+// A quay wall under the allowable-stress method: every factor is 1.
+// Water to R.W.L +1.0: F = 10 * 11 = 110. Slab surcharges 5 and 8
+// (ordinary), 3 and 4 (earthquake). Reaction 1: 150 at the seaward edge to
+// 50 at 6.0 m; reaction 2: 200 at the landward end to 20 at 4.0 m from it.
+std::unique_ptr<zuv::data::DesignData> quayWall() {
+    auto d = slab();
+    d->Kouzou = 1;
+    d->SekkeiHouhou = 0;
+    d->Hyoukou(10) = 1.0;
+    d->JousaiTeibanJoji(0) = 5;
+    d->JousaiTeibanJoji(1) = 8;
+    d->JousaiTeibanJishin(0) = 3;
+    d->JousaiTeibanJishin(1) = 4;
+    d->HanryokuData(1, 0) = {150, 50, 6.0, 2};
+    d->HanryokuData(2, 0) = {200, 20, 4.0, 1};
+    return d;
+}
+
+}  // namespace
+
+TEST(QuayWallSlabLoads, WithUnitFactorsEachCombinationIsTheSumOfItsComponents) {
+    auto d = quayWall();
+    Set_TeibanKajuu(*d, 0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(20), -64.6);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(21), 110);
+    const auto& D = d->TeibanJijuuSekisai;
+    const auto& F = d->TeibanSeisuiatsu;
+    const auto& Q = d->TeibanJousaiJoji;
+    const auto& Qe = d->TeibanJousaiJishin;
+    const auto& W1 = d->TeibanEizokuKajuu;
+    const auto& W2 = d->TeibanHanryokuHendou;
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 1; ++j) {
+            const double w1 = D.Ten(i).Chi(j) + F.Ten(i).Chi(j) + Q.Ten(i).Chi(j) +
+                              d->TeibanHanryokuSeion.Ten(i).Chi(j);
+            const double w2 = D.Ten(i).Chi(j) + F.Ten(i).Chi(j) + Qe.Ten(i).Chi(j) +
+                              d->TeibanEikyuuKajuu.Ten(i).Chi(j);
+            EXPECT_NEAR(W1.Ten(i).Chi(j), w1, 1e-9) << i << j;
+            EXPECT_NEAR(W2.Ten(i).Chi(j), w2, 1e-9) << i << j;
+            EXPECT_DOUBLE_EQ(d->TeibanHanryokuHarou.Ten(i).Chi(j), W1.Ten(i).Chi(j));
+        }
+    // By hand: x = 0: -64.6 + 110 - 5 + 150 = 190.4; x = 2: reaction
+    // 50 + 4*100/6 = 116.67, so 157.07; the break point at 6.0 in room 2:
+    // -64.6 + 110 - 8 + 50 = 87.4.
+    EXPECT_NEAR(W1.Ten(0).Chi(0), 190.4, 1e-9);
+    EXPECT_NEAR(W1.Ten(1).Chi(0), 157.07, 1e-9);
+    EXPECT_EQ(W1.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(W1.Ten(2).X(2), 6.0);
+    EXPECT_NEAR(W1.Ten(2).Chi(2), 87.4, 1e-9);
+    // Earthquake: x = 11: -64.6 + 110 - 4 + 200 = 241.4.
+    EXPECT_NEAR(W2.Ten(3).Chi(1), 241.4, 1e-9);
+}
+
+TEST(QuayWallSlabLoads, ConvertedCombinationsAndTheEarthquakeReduction) {
+    auto d = quayWall();
+    Set_TeibanKajuu(*d, 0);
+    // Room 2 of W2: 41.4 at x = 5, 61.4 at the break point 7, 151.4 at 9.
+    // A1 = (41.4 + 61.4) * 2 / 2 = 102.8, A2 = (61.4 + 151.4) * 2 / 2 = 212.8;
+    // keeping 151.4: w' = 2 * 315.6 / 4 - 151.4 = 6.4. Divided by 1.5:
+    // 4.27 and 100.93.
+    const auto& G = d->TeibanGouseiKajuu;
+    EXPECT_NEAR(G.Ten(2).Chi(0), 4.27, 1e-9);
+    EXPECT_NEAR(G.Ten(2).Chi(1), 100.93, 1e-9);
+    EXPECT_NEAR(G.Ten(3).Chi(1), 160.93, 1e-9);  // 241.4 / 1.5
+    EXPECT_EQ(G.TenSuu, -10000);
+    // The source keeps its broken line.
+    EXPECT_DOUBLE_EQ(d->TeibanHanryokuHendou.Ten(2).X(2), 7.0);
+    // The ordinary state: room 2 is linear through its break point (the
+    // reaction is one straight line there), so the conversion keeps it.
+    const auto& Wd = d->TeibanDeltaR;
+    EXPECT_NEAR(Wd.Ten(2).Chi(0), d->TeibanEizokuKajuu.Ten(2).Chi(0), 1e-9);
+    EXPECT_NEAR(Wd.Ten(2).Chi(1), d->TeibanEizokuKajuu.Ten(2).Chi(1), 1e-9);
+    // The level-2 records stay template copies in this method.
+    EXPECT_EQ(d->TeibanHanryokuJishin, d->TeibanKajuuHina);
+    EXPECT_EQ(d->TeibanSekkeiJishin, d->TeibanKajuuHina);
+    // Extremes: the largest W1 value is 190.4 at the seaward edge.
+    EXPECT_NEAR(d->TeibanEizokuKajuu.MaxChi, 190.4, 1e-9);
+}
+
+TEST(QuayWallSlabLoads, LimitStateFactorsAndAdditionalWeight) {
+    auto d = quayWall();
+    d->SekkeiHouhou = 1;
+    auto& K = d->AnzenKeisuuK;
+    K.JojiTeiban_Jijuu = 1.1;
+    K.JojiTeiban_Seisuiatsu = 1.0;
+    K.JojiTeiban_Jousai = 1.2;
+    K.JojiTeiban_TeibanHanryoku = 1.0;
+    K.JojiTeiban_JijuuS = K.JojiTeiban_SeisuiatsuS = K.JojiTeiban_JousaiS = 1.0;
+    K.JojiTeiban_TeibanHanryokuS = 1.0;
+    // Two entries for room 2: the later one (5.0) counts.
+    d->TsuikaJijuuShitsu(0) = 2;
+    d->TsuikaJijuu(0) = 3.0;
+    d->TsuikaJijuuShitsu(1) = 2;
+    d->TsuikaJijuu(1) = 5.0;
+    Set_TeibanKajuu(*d, 0);
+    EXPECT_DOUBLE_EQ(d->TeibanJijuuSekisai.Ten(2).Chi(0), -69.6);
+    EXPECT_DOUBLE_EQ(d->TeibanJijuuSekisai.Ten(1).Chi(0), -64.6);
+    // x = 0: 110 * 1.0 - 64.6 * 1.1 - 5 * 1.2 + 150 * 1.0 = 182.94.
+    EXPECT_NEAR(d->TeibanEizokuKajuu.Ten(0).Chi(0), 182.94, 1e-9);
+    EXPECT_NEAR(d->TeibanHanryokuHarou.Ten(0).Chi(0), 190.4, 1e-9);
+}
+
+namespace {
+
+// A breakwater at H.W.L +1.0 (F = 110), the calm reaction 60 over the whole
+// slab, the uplift over the whole slab.
+std::unique_ptr<zuv::data::DesignData> breakwater() {
+    auto d = slab();
+    d->Kouzou = 2;
+    d->SekkeiHouhou = 1;
+    d->YouatsuHani = 1;
+    zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11});
+    d->Hyoukou(12) = 1.0;
+    d->HanryokuData(17, 0) = {60, 60, 11, 2};
+    auto& B = d->AnzenKeisuuB;
+    for (double* f : {&B.NamiTeiban_Jijuu, &B.NamiTeiban_JijuuD, &B.NamiTeiban_JijuuS,
+                      &B.NamiTeiban_HanryokuHendou, &B.NamiTeiban_HanryokuHendouD,
+                      &B.NamiTeiban_HanryokuHendouS, &B.NamiTeiban_Youatsu,
+                      &B.NamiTeiban_YouatsuD, &B.NamiTeiban_YouatsuS,
+                      &B.NamiTeiban_TeibanHanryoku})
+        *f = 1.0;
+    return d;
+}
+
+}  // namespace
+
+TEST(BreakwaterSlabLoads, WithUnitFactorsTheDesignLoadIsTheSumOfItsComponents) {
+    auto d = breakwater();
+    // Wave crest at H.W.L: 100 at the seaward edge to 20 at the landward end;
+    // uplift 30 at the seaward end to 0.
+    d->HanryokuData(1, 0) = {100, 20, 11, 2};
+    d->Youatsu(1, 0) = 30;
+    d->Youatsu2(1, 0) = 0;
+    Cal_TeibanKajuu(*d, 1, 0);
+    const auto& P = d->TeibanEizokuKajuu;
+    const auto& dR = d->TeibanDeltaR;
+    const auto& U = d->TeibanYouatsu;
+    const auto& W = d->TeibanSekkeiKajuuW;
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 1; ++j) {
+            EXPECT_NEAR(W.Ten(i).Chi(j), P.Ten(i).Chi(j) + dR.Ten(i).Chi(j) + U.Ten(i).Chi(j),
+                        1e-9);
+            EXPECT_EQ(W.Ten(i).Mei1(j), "1.0D\\D0+1.0ΔR+1.0U");
+        }
+    // By hand: D0 = -64.6 + 110 + 60 = 105.4. x = 0: ΔR = 40, U = 30, W =
+    // 175.4. x = 9: R' = 20 + 2*80/11 = 34.55, ΔR = -25.45, U = 30*2/11 =
+    // 5.45, W = 85.4.
+    EXPECT_NEAR(P.Ten(1).Chi(0), 105.4, 1e-9);
+    EXPECT_NEAR(W.Ten(0).Chi(0), 175.4, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 85.4, 1e-9);
+}
+
+TEST(BreakwaterSlabLoads, ReactionChangeLimitedByTheCalmReaction) {
+    auto d = breakwater();
+    // No water under the slab (level at the caisson bottom): D0 = -64.6 + 60
+    // = -4.6. Wave trough at H.W.L with a reaction of 10: ΔR = -50, W' =
+    // -54.6: both downward. γR |R| = 0.8 * 60 = 48 < 1.0 * 50, so the term
+    // becomes -0.8 |R|: W = -48 + 1.1 * -4.6 = -53.06.
+    d->Hyoukou(12) = -10;
+    d->HanryokuData(5, 0) = {10, 10, 11, 2};
+    d->AnzenKeisuuB.NamiTeiban_TeibanHanryoku = 0.8;
+    d->AnzenKeisuuB.NamiTeiban_JijuuD = 1.1;
+    Cal_TeibanKajuu(*d, 5, 0);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(1).Chi(0), -54.6, 1e-9);
+    EXPECT_NEAR(W.Ten(1).Chi(0), -53.06, 1e-9);
+    EXPECT_EQ(W.Ten(1).Mei1(0), "1.1D\\D0-0.8|R|+1.0U");
+}
+
+TEST(BreakwaterSlabLoads, CaseWithoutReactionLeavesTemplates) {
+    auto d = breakwater();
+    d->KajuuWork(20) = 7;
+    Cal_TeibanKajuu(*d, 2, 0);  // no reaction input for case 2
+    EXPECT_EQ(d->TeibanSekkeiKajuuW, d->TeibanKajuuHina);
+    EXPECT_EQ(d->TeibanJijuuSekisai, d->TeibanKajuuHina);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(20), 7);
+}
+
+TEST(BreakwaterSlabLoads, FatigueStatesWithoutFactors) {
+    auto d = breakwater();
+    auto& H = d->NamiHirou(0);
+    H.SekisaiShitsu = 10;
+    H.Choui = 1.0;
+    H.Dai = H.Shou = 60;
+    H.Haba = 11;
+    H.Kbn = 2;
+    // Calm: W = -64.6 + 110 + 60 everywhere, no uplift.
+    Cal_TeibanKajuuH(*d, 0, 0);
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(i).Chi(0), 105.4, 1e-9);
+        EXPECT_DOUBLE_EQ(d->TeibanYouatsu.Ten(i).Chi(0), 0);
+    }
+    // Crest of rank 1: 100 to 20 over 6.0 m, uplift 30. The break point at 6
+    // in room 2 takes the uplift there: 30 - 6/11*30 = 13.64, and W' there
+    // = 13.64 + 20 - 64.6 + 110 = 79.04.
+    H.Ti(1, 24) = 30;
+    H.Ti(1, 25) = 100;
+    H.Ti(1, 26) = 20;
+    H.Ti(1, 27) = 6;
+    H.Kbn1(1) = 2;
+    d->Youatsu(1, 0) = 77;
+    Cal_TeibanKajuuH(*d, 1, 0);
+    EXPECT_DOUBLE_EQ(d->Youatsu(0, 0), 30);
+    EXPECT_DOUBLE_EQ(d->Youatsu(1, 0), 77);  // the design cases are untouched
+    EXPECT_NEAR(d->TeibanYouatsu.Ten(2).Chi(2), 13.64, 1e-9);
+    EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(2).Chi(2), 79.04, 1e-9);
+    // x = 0: -64.6 + 110 + 100 + 30 = 175.4; W is W' converted.
+    EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(0).Chi(0), 175.4, 1e-9);
+    EXPECT_EQ(d->TeibanSekkeiKajuuW.TenSuu, -10000);
+    EXPECT_EQ(d->TeibanJijuuSekisai.TenSuu, -10000);  // the room's own weight is uniform
+}

@@ -1,0 +1,251 @@
+#include "loads/slab_load_points.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+#include "slab_fixture.h"
+
+using namespace zuv::loads;
+using zuv::data::TeibanKajuuRec;
+
+namespace {
+
+// Two rooms, no footings: section points 0, 2, 5, 9 and the slab end 11.
+// Spans: 0 from 0 to 2 (half wall), 1 from 2 to 5, 2 from 5 to 9, 3 from 9
+// to 11.
+std::unique_ptr<zuv::data::DesignData> twoRooms() {
+    auto d = zuv::test::slabModel();
+    zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11});
+    return d;
+}
+
+}  // namespace
+
+TEST(LoadPoints, IntervalOfAPosition) {
+    auto d = twoRooms();
+    struct Case {
+        double x;
+        int mirror;
+        std::optional<int16_t> expected;
+    };
+    const Case cases[] = {
+        {1.0, 0, 0},        // between the slab start and the first wall centre
+        {2.0, 0, -1},       // on a wall centre
+        {5.00004, 0, -1},   // within 0.0001 of one
+        {0.0, 0, -1},       // the slab start
+        {11.0, 0, -1},      // the slab end
+        {6.0, 0, 2},        // inside the second room
+        {4.0, 1, 2},        // from the slab end: 11 - 4 = 7, second room
+        {12.0, 0, std::nullopt},  // beyond the slab
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Get_TeibanKukan(*d, c.x, c.mirror, 0), c.expected) << c.x;
+}
+
+TEST(LoadPoints, ReactionFromTheSeawardEdgeEndsInsideASpan) {
+    auto d = twoRooms();
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    // 100 at the seaward edge falling to 40 at 6.0 m: 40 + (6 - x) * 60 / 6.
+    Cal_KajuuHokan(*d, 100, 40, 6.0, 2, r, 0);
+    EXPECT_DOUBLE_EQ(r.Ten(0).Chi(0), 100);  // x = 0
+    EXPECT_DOUBLE_EQ(r.Ten(0).Chi(1), 80);   // x = 2
+    EXPECT_DOUBLE_EQ(r.Ten(1).Chi(0), 80);
+    EXPECT_DOUBLE_EQ(r.Ten(1).Chi(1), 50);   // x = 5
+    EXPECT_DOUBLE_EQ(r.Ten(2).Chi(0), 50);
+    EXPECT_DOUBLE_EQ(r.Ten(2).Chi(1), 0);    // x = 9, outside the width
+    EXPECT_DOUBLE_EQ(r.Ten(3).Chi(1), 0);
+    EXPECT_EQ(r.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(r.Ten(2).X(2), 6.0);
+    EXPECT_DOUBLE_EQ(r.Ten(2).Chi(2), 40);
+}
+
+TEST(LoadPoints, ReactionFromTheLandwardEdgeMirrorsTheWidth) {
+    auto d = twoRooms();
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    // 90 at the landward end (x = 11) falling to 30 at 11 - 3 = 8:
+    // 90 - (11 - x) * 60 / 3; x = 9 gives 50, x = 11 gives 90.
+    Cal_KajuuHokan(*d, 90, 30, 3.0, 1, r, 0);
+    EXPECT_DOUBLE_EQ(r.Ten(2).Chi(1), 50);
+    EXPECT_DOUBLE_EQ(r.Ten(3).Chi(0), 50);
+    EXPECT_DOUBLE_EQ(r.Ten(3).Chi(1), 90);
+    EXPECT_DOUBLE_EQ(r.Ten(2).Chi(0), 0);  // x = 5 lies outside the width
+    EXPECT_EQ(r.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(r.Ten(2).X(2), 8.0);
+    EXPECT_DOUBLE_EQ(r.Ten(2).Chi(2), 30);
+}
+
+TEST(LoadPoints, ReactionEndingOnAWallCentreOrTooNarrowMarksNothing) {
+    auto d = twoRooms();
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    Cal_KajuuHokan(*d, 100, 40, 5.0, 2, r, 0);
+    EXPECT_EQ(r.TenSuu, -10000);
+    EXPECT_DOUBLE_EQ(r.Ten(1).Chi(1), 40);  // the end at the wall centre takes the smaller value
+    TeibanKajuuRec z = d->TeibanKajuuHina;
+    Cal_KajuuHokan(*d, 100, 40, 0.0005, 2, z, 0);
+    EXPECT_EQ(z, d->TeibanKajuuHina);
+}
+
+TEST(LoadPoints, ReactionEndingUnderTheLandwardWallMarksNoSpan) {
+    // One room with a landward footing 2.0 wide: wall centre 7.5, root 8.0,
+    // slab end 10. A reaction from the seaward edge ending at 7.8 lies under
+    // the wall, between the last centre line and the footing root.
+    auto d = zuv::test::slabModel();
+    zuv::test::layOutSlab(*d, {0, 0.5, 7.5, 10}, 0.0, 2.0);
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    Cal_KajuuHokan(*d, 100, 40, 7.8, 2, r, 0);
+    EXPECT_EQ(r.TenSuu, -10000);
+    EXPECT_DOUBLE_EQ(r.Ten(2).X(2), -10000);
+}
+
+TEST(LoadPoints, LinearUpliftOverTheWholeSlab) {
+    auto d = twoRooms();
+    d->YouatsuHani = 1;
+    TeibanKajuuRec u = d->TeibanKajuuHina;
+    // 30 at x = 0 falling to 10 at x = 11: 30 - 20 x / 11.
+    Set_KajuuTen(*d, 30, 0, 11, u, 0, 10);
+    EXPECT_DOUBLE_EQ(u.Ten(0).Chi(0), 30);
+    EXPECT_NEAR(u.Ten(0).Chi(1), 26.36, 1e-9);  // 30 - 40/11 = 26.3636
+    EXPECT_NEAR(u.Ten(2).Chi(0), 20.91, 1e-9);  // 30 - 100/11 = 20.9091
+    EXPECT_NEAR(u.Ten(3).Chi(0), 13.64, 1e-9);  // 30 - 180/11 = 13.6364
+    EXPECT_DOUBLE_EQ(u.Ten(3).Chi(1), 10);
+}
+
+TEST(LoadPoints, UpliftOnTheRoomsMovesTheFootingSpansUnderTheWalls) {
+    // One room, footings 1.5 (seaward) and 1.0 (landward): wall centres 1.8
+    // and 8.7 on a slab 10 long; the uplift range runs from 1.5 to 9.0.
+    auto d = zuv::test::slabModel();
+    d->YouatsuHani = 0;
+    zuv::test::layOutSlab(*d, {0, 1.8, 8.7, 10}, 1.5, 1.0);
+    TeibanKajuuRec u = d->TeibanKajuuHina;
+    // 40 at 1.5 to 16 at 9.0: 40 - 24 (x - 1.5) / 7.5 = 40 - 3.2 (x - 1.5).
+    Set_KajuuTen(*d, 40, 1.5, 9.0, u, 0, 16);
+    EXPECT_DOUBLE_EQ(u.Ten(0).X(0), 1.5);
+    EXPECT_DOUBLE_EQ(u.Ten(0).X(1), 1.8);
+    EXPECT_DOUBLE_EQ(u.Ten(2).X(0), 8.7);
+    EXPECT_DOUBLE_EQ(u.Ten(2).X(1), 9.0);
+    EXPECT_DOUBLE_EQ(u.Ten(0).Chi(0), 40);
+    EXPECT_NEAR(u.Ten(0).Chi(1), 39.04, 1e-9);  // 40 - 3.2 * 0.3
+    EXPECT_NEAR(u.Ten(2).Chi(0), 16.96, 1e-9);  // 40 - 3.2 * 7.2
+    EXPECT_DOUBLE_EQ(u.Ten(2).Chi(1), 16);
+
+    // Without footings nothing moves.
+    auto e = twoRooms();
+    TeibanKajuuRec v = e->TeibanKajuuHina;
+    Set_KajuuTen(*e, 40, 0, 11, v, 0, 16);
+    EXPECT_DOUBLE_EQ(v.Ten(0).X(0), 0);
+    EXPECT_DOUBLE_EQ(v.Ten(3).X(1), 11);
+}
+
+TEST(LoadPoints, UpliftRangeWithoutLengthIsRefused) {
+    auto d = twoRooms();
+    TeibanKajuuRec u = d->TeibanKajuuHina;
+    EXPECT_THROW(Set_KajuuTen(*d, 40, 3, 3, u, 0, 16), zuv::RuntimeError);
+}
+
+TEST(LoadPoints, ZeroPointDistance) {
+    auto d = twoRooms();
+    EXPECT_DOUBLE_EQ(Cal_ZeroKyori(*d, 10, -30, 4.0), 1.0);  // 10 * 4 / 40
+    EXPECT_DOUBLE_EQ(Cal_ZeroKyori(*d, 0, 0, 4.0), 0.0);
+    EXPECT_DOUBLE_EQ(Cal_ZeroKyori(*d, -20, 10, 3.0), 2.0);  // 20 * 3 / 30
+}
+
+TEST(LoadPoints, UniformLoadRule) {
+    auto d = twoRooms();
+    struct Case {
+        double left, right, middle, leftLength, rightLength;
+        int mode;
+        int16_t ret;
+        double result, area;
+    };
+    // span 6 in every case; areas A1 (left), A2 (right) given as the
+    // trapezoids of the broken line: A1 = (left + middle) L1 / 2.
+    const Case cases[] = {
+        // |right| >= |left|: the right part (2) governs, 2 < 6/2: A / 6 with
+        // A = (5+20)*4/2 + (20+12)*2/2 = 50 + 32 = 82 -> 13.666 -> 13.67.
+        {5, 12, 20, 4, 2, 0, 1, 13.67, 82},
+        // right part 4 >= 3: the largest of 12 and the middle 20.
+        {5, 12, 20, 2, 4, 0, 0, 20, 0},
+        // Sign change in the left part (mode 1): the zero lies z = 20*2/30 =
+        // 1.333 from the break point, the triangle from the middle 20 to 0:
+        // A1 = 13.33; A2 = (20+30)*4/2 = 100; right part 4 >= 3 -> 30.
+        {-10, 30, 20, 2, 4, 1, 0, 30, 113.33},
+        // Mode 2 mirrored with the right part 4 longer: the left part 2 < 3
+        // governs: z = 20*4/(20+10) = 2.667, A2 = 26.67, A1 = (30+20)*2/2 =
+        // 50, A = 76.67 -> 12.778 -> 12.78.
+        {30, -10, 20, 2, 4, 2, 1, 12.78, 76.67},
+    };
+    for (const auto& c : cases) {
+        double right = c.right, left = c.left, middle = c.middle;
+        double rl = c.rightLength, ll = c.leftLength, span = 6;
+        double rightArea = (c.right + c.middle) * rl / 2, leftArea = (c.left + c.middle) * ll / 2;
+        double area = rightArea + leftArea;
+        double gov = 0, zero = 0, result = 0;
+        const int16_t ret = Cal_ToubunpuKanzan(*d, right, left, middle, rl, ll, span, rightArea,
+                                               leftArea, area, gov, zero, result, c.mode);
+        EXPECT_EQ(ret, c.ret) << c.mode;
+        EXPECT_NEAR(result, c.result, 1e-9) << c.mode;
+        if (c.mode != 0) EXPECT_NEAR(area, c.area, 1e-9) << c.mode;
+    }
+}
+
+TEST(LoadPoints, SplittingAndExtremes) {
+    auto d = twoRooms();
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    const double ends[4][2] = {{-4, 3}, {6, -2}, {1, 5}, {-7, 0}};
+    for (int i = 0; i <= 3; ++i) {
+        r.Ten(i).Chi(0) = ends[i][0];
+        r.Ten(i).Chi(1) = ends[i][1];
+        r.Ten(i).Chi(2) = 9;  // never tested or changed
+    }
+    // The converted segment 1 holds a second shape in Moto.
+    r.TotsuIdx = 1;
+    r.Ten(1).Moto(0) = -5;
+    r.Ten(1).Moto(1) = 0;
+    r.Ten(1).Chi(0) = 8;
+    r.Ten(1).Chi(1) = 8;
+
+    TeibanKajuuRec up, down;
+    Cal_KajuuBunri(*d, up, r, 1, 0);
+    Cal_KajuuBunri(*d, down, r, 2, 0);
+    EXPECT_DOUBLE_EQ(up.Ten(0).Chi(0), 0);
+    EXPECT_DOUBLE_EQ(up.Ten(0).Chi(1), 3);
+    EXPECT_DOUBLE_EQ(up.Ten(1).Chi(0), 8);
+    EXPECT_DOUBLE_EQ(up.Ten(1).Chi(1), 8);
+    EXPECT_DOUBLE_EQ(down.Ten(1).Chi(0), -5);  // the Moto value of the wanted sign
+    EXPECT_DOUBLE_EQ(down.Ten(1).Chi(1), 0);
+    EXPECT_DOUBLE_EQ(down.Ten(3).Chi(0), -7);
+    EXPECT_DOUBLE_EQ(down.Ten(2).Chi(1), 0);
+    EXPECT_DOUBLE_EQ(down.Ten(2).Chi(2), 9);
+
+    // In place, and the extremes count the Moto values.
+    Cal_KajuuBunri(*d, r, r, 4, 0);
+    EXPECT_DOUBLE_EQ(r.MaxChi, 8);
+    EXPECT_DOUBLE_EQ(r.MinChi, -7);
+    TeibanKajuuRec pos = d->TeibanKajuuHina;
+    for (int i = 0; i <= 3; ++i) pos.Ten(i).Chi(0) = pos.Ten(i).Chi(1) = 2 + i;
+    Cal_KajuuBunri(*d, pos, pos, 4, 0);
+    EXPECT_DOUBLE_EQ(pos.MaxChi, 5);
+    EXPECT_DOUBLE_EQ(pos.MinChi, 0);  // the extremes start at 0
+
+    TeibanKajuuRec same = pos;
+    EXPECT_EQ(Cal_KajuuBunri(*d, same, pos, 5, 0), 0);
+    EXPECT_EQ(same, pos);
+}
+
+TEST(LoadPoints, GoverningRoom) {
+    auto d = zuv::test::slabModel();
+    zuv::test::layOutSlab(*d, {0, 1, 3, 5, 7, 9, 10});  // four rooms
+    struct Case {
+        double sums[4];
+        int16_t room;
+    };
+    const Case cases[] = {{{3, 7, 5, 9}, 4}, {{9, 7, 5, 4}, 1}, {{5, 9, 2, 4}, 4}};
+    for (const auto& c : cases) {
+        TeibanKajuuRec r = d->TeibanKajuuHina;
+        for (int i = 1; i <= 4; ++i) r.Ten(i).Chi(0) = r.Ten(i).Chi(1) = c.sums[i - 1] / 2;
+        EXPECT_EQ(Cal_KajuuBunri(*d, r, r, 3, 0), c.room);
+    }
+    zuv::test::layOutSlab(*d, {0, 1, 3, 4});  // one room: nothing to compare
+    TeibanKajuuRec one = d->TeibanKajuuHina;
+    EXPECT_EQ(Cal_KajuuBunri(*d, one, one, 3, 0), 1);
+}

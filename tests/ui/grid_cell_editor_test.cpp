@@ -1,0 +1,315 @@
+#include "ui/platform/grid_cell_editor.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+
+namespace zuv::ui {
+namespace {
+
+// A grid of 1 fixed row + 4 rows by 1 fixed column + 3 columns with its
+// editor box. The formatter marks which path committed, so each test sees
+// whether the grid's focus or the change of cell wrote the text.
+class GridEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.resize(400, 300);
+        grid = new FlexGrid(&form);
+        grid->setGeometry(20, 30, 300, 200);
+        grid->setCols(4);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        grid->setRows(5);
+        for (int c = 0; c < 4; ++c) grid->setColWidthTwips(c, 900);
+        for (int r = 1; r < 5; ++r)
+            for (int c = 1; c < 4; ++c)
+                grid->setTextMatrix(r, c, QString("r%1c%2").arg(r).arg(c));
+        box = new QLineEdit(&form);
+        editor = new GridCellEditor(grid, box, [](int, int, const QString& text, CommitCause cause) {
+            return (cause == CommitCause::GridFocus ? QStringLiteral("F:") : QStringLiteral("L:")) +
+                   text;
+        });
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        grid->setFocus();
+        grid->setCurrent(1, 1);
+    }
+    void typeInEditor(const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+
+    QWidget form;
+    FlexGrid* grid = nullptr;
+    QLineEdit* box = nullptr;
+    GridCellEditor* editor = nullptr;
+};
+
+TEST_F(GridEditorTest, DoubleClickOpensOverTheCellWithItsText) {
+    grid->setCurrent(2, 3);
+    const QRect cell(grid->columnViewportPosition(3), grid->rowViewportPosition(1),
+                     grid->columnWidth(3), grid->rowHeight(1));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(editor->isEditing());
+    EXPECT_EQ(box->text(), QStringLiteral("r2c3"));
+    EXPECT_EQ(box->cursorPosition(), 4);  // caret after the text
+    EXPECT_TRUE(box->hasFocus());
+    // left = grid left + cell left; top = grid top + cell top + 35 twips
+    // (2 px); width = cell width; height 195 twips (13 px).
+    const QPoint cellInForm = grid->viewport()->mapTo(&form, cell.topLeft());
+    EXPECT_EQ(box->geometry(), QRect(cellInForm.x(), cellInForm.y() + 2, cell.width(), 13));
+    EXPECT_EQ(cell.width(), 60);  // 900 twips
+}
+
+TEST_F(GridEditorTest, TypedKeyChoosesTheEditorsText) {
+    struct Case {
+        QString key;
+        QString text;
+        int caret;
+    } cases[] = {
+        {"5", "5", 1},             // a character replaces the text
+        {" ", "r1c1", 4},          // the blank edits the cell's text
+        {"%", "-999.999", 8},      // codes 37..40 keep the editor's text (initial text)
+        {"(", "-999.999", 8},
+        {"x", "x", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        QTest::keyClicks(grid, c.key);
+        ASSERT_TRUE(editor->isEditing());
+        EXPECT_EQ(box->text(), c.text);
+        if (c.key != "%" && c.key != "(") {
+            EXPECT_EQ(box->cursorPosition(), c.caret);
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+        // Esc hid the editor but kept its text for the next "%".
+        box->setText("-999.999");
+    }
+}
+
+TEST_F(GridEditorTest, EnterCommitsThroughTheGridsFocusAndMovesRight) {
+    QTest::keyClicks(grid, "7");
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(editor->isEditing());
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("F:75"));
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->col(), 2);
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(GridEditorTest, EnterInTheLastColumnWrapsToColumnTwoOfTheNextRow) {
+    struct Case {
+        int row, col, nextRow, nextCol;
+    } cases[] = {
+        {1, 3, 2, 2},
+        {3, 3, 4, 2},
+        {4, 3, 1, 2},  // after the last row: the first row below the fixed row
+        {4, 2, 4, 3},
+    };
+    for (const auto& c : cases) {
+        grid->setCurrent(c.row, c.col);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(grid->row(), c.nextRow) << c.row << "," << c.col;
+        EXPECT_EQ(grid->col(), c.nextCol) << c.row << "," << c.col;
+        EXPECT_EQ(grid->textMatrix(c.row, c.col).left(2), QStringLiteral("F:"));
+    }
+}
+
+TEST_F(GridEditorTest, EnterOnTheGridCommitsTheCellsOwnTextAndMovesOn) {
+    grid->setCurrent(3, 2);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_FALSE(editor->isEditing());
+    EXPECT_EQ(grid->textMatrix(3, 2), QStringLiteral("F:r3c2"));
+    EXPECT_EQ(grid->col(), 3);
+}
+
+TEST_F(GridEditorTest, EscDiscardsTheEdit) {
+    QTest::keyClicks(grid, "9");
+    QTest::keyClicks(box, "99");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isEditing());
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("r1c1"));
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->col(), 1);
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(GridEditorTest, UpAndDownCommitAndMoveWithinTheRows) {
+    struct Case {
+        int row;
+        Qt::Key key;
+        int nextRow;
+    } cases[] = {
+        {2, Qt::Key_Up, 1},
+        {1, Qt::Key_Up, 1},    // first row below the fixed row: only commits
+        {3, Qt::Key_Down, 4},
+        {4, Qt::Key_Down, 4},  // last row: only commits
+    };
+    for (const auto& c : cases) {
+        grid->setCurrent(c.row, 2);
+        QTest::keyClicks(grid, "1");
+        QTest::keyClick(box, c.key);
+        EXPECT_FALSE(editor->isEditing());
+        EXPECT_EQ(grid->textMatrix(c.row, 2), QStringLiteral("F:1")) << c.row;
+        EXPECT_EQ(grid->row(), c.nextRow) << c.row;
+        EXPECT_EQ(grid->col(), 2);
+    }
+}
+
+TEST_F(GridEditorTest, BlankTextsLeaveTheCellUnchanged) {
+    for (const QString& blank : {QString(), QStringLiteral(" "), QStringLiteral("　")}) {
+        grid->setCurrent(2, 2);
+        QTest::keyClick(grid, Qt::Key_Space);
+        box->setText(blank);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(editor->isEditing());
+        EXPECT_EQ(grid->textMatrix(2, 2), QStringLiteral("r2c2"));
+    }
+    // Two blanks are not blank: they reach the formatter.
+    grid->setCurrent(2, 2);
+    QTest::keyClick(grid, Qt::Key_Space);
+    box->setText("  ");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(2, 2), QStringLiteral("F:  "));
+}
+
+TEST_F(GridEditorTest, LeavingTheCellWhileEditingCommitsIntoTheCellLeft) {
+    QTest::keyClicks(grid, "4");
+    grid->setCurrent(3, 3);  // the current cell changes under the open editor
+    EXPECT_FALSE(editor->isEditing());
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("L:4"));
+    EXPECT_EQ(grid->textMatrix(3, 3), QStringLiteral("r3c3"));
+}
+
+TEST_F(GridEditorTest, FocusElsewhereKeepsTheEditUntilTheGridGetsItBack) {
+    QLineEdit other(&form);
+    other.show();
+    QTest::keyClicks(grid, "6");
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->isEditing());
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("r1c1"));
+    grid->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->isEditing());
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("F:6"));
+}
+
+TEST_F(GridEditorTest, LeftAndRightMoveTheCaretOnly) {
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Left);
+    EXPECT_EQ(box->cursorPosition(), 2);
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(box->cursorPosition(), 3);
+    EXPECT_TRUE(editor->isEditing());
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("r1c1"));
+    EXPECT_EQ(grid->col(), 1);
+}
+
+TEST_F(GridEditorTest, ArrowsOnTheGridMoveWithoutOpeningAndSkipFixedColumns) {
+    grid->setCurrent(2, 1);
+    QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->col(), 1);  // column 0 is fixed
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->row(), 3);
+    EXPECT_FALSE(editor->isEditing());
+}
+
+// Enter from the last column scrolls the new row to the top of the view.
+TEST_F(GridEditorTest, EnterWrapScrollsTheNextRowToTheTop) {
+    grid->setRows(41);  // 40 rows in a view of about 12
+    grid->setCurrent(5, 3);
+    EXPECT_EQ(grid->topRow(), 1);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->row(), 6);
+    EXPECT_EQ(grid->col(), 2);
+    EXPECT_EQ(grid->topRow(), 6);
+    // From the last row back to the first row, scrolled back up.
+    grid->setCurrent(40, 3);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->topRow(), 1);
+}
+
+TEST(FlexGrid, FlatTextArrayAndRowsKeepTheirTexts) {
+    FlexGrid g;
+    g.setCols(12);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setRows(4);
+    g.setTextMatrix(0, 1, "分割幅H");
+    g.setTextMatrix(3, 2, "35.46");
+    // faIndex = cols * row + col
+    EXPECT_EQ(g.textArray(12 * 3 + 2), QStringLiteral("35.46"));
+    EXPECT_EQ(g.textArray(1), QStringLiteral("分割幅H"));
+    g.setTextArray(12 * 2 + 11, "x");
+    EXPECT_EQ(g.textMatrix(2, 11), QStringLiteral("x"));
+    g.setRows(6);
+    EXPECT_EQ(g.textMatrix(3, 2), QStringLiteral("35.46"));
+    EXPECT_EQ(g.textMatrix(5, 2), QString());
+    g.setRows(3);
+    EXPECT_THROW(g.textMatrix(3, 2), RuntimeError);
+    g.setRows(4);
+    EXPECT_EQ(g.textMatrix(3, 2), QString());  // a row cut off lost its content
+    EXPECT_THROW(g.setTextArray(12 * 4, "y"), RuntimeError);
+    EXPECT_THROW(g.setCurrent(0, 1), RuntimeError);  // fixed row
+    EXPECT_THROW(g.setCurrent(1, 0), RuntimeError);  // fixed column
+}
+
+TEST(FlexGrid, NumbersAlignRightUnlessACellIsAlignedItself) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setRows(3);
+    const auto align = [&](int r, int c) {
+        return Qt::Alignment(g.item(r - 1, c)->textAlignment()) & Qt::AlignHorizontal_Mask;
+    };
+    g.setTextMatrix(1, 0, "35.46");
+    g.setTextMatrix(1, 1, "-1E-05");
+    g.setTextMatrix(1, 2, "引張側");
+    EXPECT_EQ(align(1, 0), Qt::AlignRight);
+    EXPECT_EQ(align(1, 1), Qt::AlignRight);
+    EXPECT_EQ(align(1, 2), Qt::AlignLeft);
+    g.setCellAlignment(2, 0, Qt::AlignHCenter);
+    g.setTextMatrix(2, 0, "12");
+    EXPECT_EQ(align(2, 0), Qt::AlignHCenter);
+}
+
+TEST(FlexGrid, MergesRunsOfEqualTextsInAColumn) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setRows(8);
+    // Column 0, rows 1..7: A A A B "" "" B
+    const char* texts[] = {"A", "A", "A", "B", "", "", "B"};
+    for (int r = 1; r <= 7; ++r) g.setTextMatrix(r, 0, texts[r - 1]);
+    g.mergeEqualCells(0);
+    // Qt rows are grid rows - 1 (row 0 is the header).
+    EXPECT_EQ(g.rowSpan(0, 0), 3);  // A A A
+    EXPECT_EQ(g.rowSpan(3, 0), 1);  // B alone
+    EXPECT_EQ(g.rowSpan(4, 0), 1);  // empty cells are never merged
+    EXPECT_EQ(g.rowSpan(5, 0), 1);
+    EXPECT_EQ(g.rowSpan(6, 0), 1);
+    // After the texts change, merging again drops the old runs.
+    g.setTextMatrix(2, 0, "C");
+    g.mergeEqualCells(0);
+    EXPECT_EQ(g.rowSpan(0, 0), 1);
+    EXPECT_EQ(g.rowSpan(1, 0), 1);
+    EXPECT_EQ(g.rowSpan(2, 0), 1);
+    EXPECT_EQ(g.rowSpan(3, 0), 1);
+    g.setTextMatrix(5, 0, "B");
+    g.mergeEqualCells(0);
+    EXPECT_EQ(g.rowSpan(3, 0), 2);  // B B
+}
+
+}  // namespace
+}  // namespace zuv::ui

@@ -1,0 +1,468 @@
+// The settlement program's window, driven as the engineer drives it: start
+// from a hand-over written here, edit the layer count and the grid through
+// the cell editor, calculate, and leave with or without saving.
+#include "ui/settlement/settlement_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/cp932.h"
+#include "support/temp_dir.h"
+
+namespace zuv::ui::settlement {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lines of a file as the programs write them: CP932 with CR LF.
+void writeCp932Lines(const fs::path& file, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    test::writeBytes(file, toCp932(text));
+}
+
+std::vector<std::string> readCp932Lines(const fs::path& file) {
+    const std::string text = fromCp932(test::fileBytes(file));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t p; (p = text.find("\r\n", start)) != std::string::npos; start = p + 2)
+        lines.push_back(text.substr(start, p - start));
+    return lines;
+}
+
+// A hand-over of a caisson with one room each way: inner widths 99 m, walls
+// 0.5 m, so both lengths are 99 + 2 x 0.5 = 100 m and the default direction
+// is 2 (equal lengths); top 0.6 m, bottom 0, so the total height is 60 cm.
+// The main program's allowable stresses are 180, 9 and 0.45.
+void writeHandOver(const fs::path& folder) {
+    const fs::path ftr = folder / "ケーソンA.FTR";
+    writeCp932Lines(folder / "DataPath.Dat", {"\"" + ftr.string() + "\""});
+    writeCp932Lines(ftr, {
+        "2,\"ファイルバージョン\"",
+        "1,\"1:係船岸、2:防波堤\"",
+        "1,\"法線平行方向室数\"",
+        "1,\"法線直角方向室数\"",
+        "99,\"端室法線平行方向内のり(m)\"",
+        "99,\"端室法線直角方向内のり(m)\"",
+        "0,\"中央室法線平行方向内のり(m)\"",
+        "0,\"中央室法線直角方向内のり(m)\"",
+        "0.6,\"ケーソン天端(m)\"",
+        "0,\"ケーソン下端(m)\"",
+        "0.5,\"前壁厚(m)\"",
+        "0.5,\"後壁厚(m)\"",
+        "0.5,\"側壁厚(m)\"",
+        "0.4,\"隔壁厚(m)\"",
+        "0.2,\"底版厚(m)\"",
+        "0.1,\"ふた厚(m)\"",
+        "0,\"ハンチ(m)\"",
+        "0,\"フーチングタイプ\"",
+        "0,\"フーチング幅(m)\"",
+        "0,\"フーチング付根高(m)\"",
+        "0,\"フーチング先端高(m)\"",
+        "0,\"フーチングハンチ(m)\"",
+        "\"かぶり(m)\"",
+        "\"フーチング上側\",\"フーチング下側\",\"底版上側\",\"底版下側\",\"側壁内側\",\"側壁外側\"",
+        "0.1,0.1,0.07,0.1,0.07,0.07",
+        "1,\"鉄筋ピッチ(1:25cm,2:30cm,3:20cm)\"",
+        "8,\"モーメント分割数(6or8)\"",
+        "1,\"底版の鉄筋の配筋順(1:法線直角方向鉄筋が外側、2:法線平行方向鉄筋が外側)\"",
+        "2,\"丸め方法(1:五捨五入、2:四捨五入)\"",
+        "180,9,0.45,\"許容応力度－ケーソン本体用(不等沈下初回計算時の初期値に使用する)(kN/mm)\"",
+        "\"配筋データ開始\"",
+    });
+}
+
+class SettlementFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeHandOver(work.path());
+        data = std::make_unique<zuv::settlement::SettlementData>();
+        data->AppFolder = work.path();
+        instance = std::make_unique<SingleInstance>(
+            QString::fromStdString((work / "不等沈下.lock").string()));
+        form = startSettlement(*data, *instance, prompt, clock);
+        ASSERT_NE(form, nullptr) << (prompt.asked.empty() ? "" : prompt.asked.back().text);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        grid = form->grid();
+        editorBox = form->box("txtEdit");
+    }
+
+    // Types a text into a box as the engineer does: focus, the whole text
+    // selected, typed over, then Tab to the next control.
+    void typeIntoBox(QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // Types into the grid's current cell through the editor and ends with `key`.
+    void typeIntoCell(const QString& text, Qt::Key key) {
+        grid->setFocus();
+        QApplication::processEvents();
+        typeText(grid, text.left(1));
+        ASSERT_TRUE(form->cellEditor()->isEditing());
+        typeText(editorBox, text.mid(1));
+        QTest::keyClick(editorBox, key);
+    }
+    // Typed characters, full-width ones included (QTest types ASCII only).
+    static void typeText(QWidget* w, const QString& text) {
+        for (QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &release);
+        }
+    }
+    QString cell(int row, int col) const { return grid->textMatrix(row, col); }
+    QRadioButton* option(const char* name, int index) const {
+        return form->controls().as<QRadioButton>(name, index);
+    }
+
+    test::TempDir work;
+    ScriptedPrompt prompt;
+    FixedClock clock{DateTime{2026, 12, 12, 9, 5, 7}};
+    std::unique_ptr<zuv::settlement::SettlementData> data;
+    std::unique_ptr<SingleInstance> instance;
+    std::unique_ptr<SettlementForm> form;
+    FlexGrid* grid = nullptr;
+    QLineEdit* editorBox = nullptr;
+};
+
+// First run without .FTW: the hand-over's values and the defaults.
+TEST_F(SettlementFormTest, StartsFromTheHandOverWithDefaults) {
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("不等沈下の計算"));
+    EXPECT_EQ(form->size(), QSize(800, 600));
+    EXPECT_EQ(form->box("txtZT")->text(), QStringLiteral("60"));  // 0.6 m x 100
+    EXPECT_EQ(form->box("txtDN")->text(), QStringLiteral("15"));
+    EXPECT_EQ(form->box("txtW_")->text(), QString());
+    EXPECT_EQ(form->box("txtSecretM")->text(), QString());
+    // sigma_sa and sigma_ca of the main program, sigma_ck 24.0 and 0.05.
+    EXPECT_EQ(form->box("T許", 0)->text(), QStringLiteral("180.0"));
+    EXPECT_EQ(form->box("T許", 1)->text(), QStringLiteral("9.0"));
+    EXPECT_EQ(form->box("T許", 3)->text(), QStringLiteral("24.0"));
+    EXPECT_EQ(form->box("T許", 4)->text(), QStringLiteral("0.05"));
+    EXPECT_EQ(form->box("T限", 0)->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(form->box("T限", 1)->text(), QStringLiteral("1.10"));
+    EXPECT_EQ(form->box("T限", 2)->text(), QStringLiteral("1.30"));
+    EXPECT_EQ(form->box("T限", 3)->text(), QStringLiteral("24.0"));
+    EXPECT_TRUE(option("OS", 0)->isChecked());
+    EXPECT_TRUE(option("O方向", 2)->isChecked());  // L(1) = L(2) = 100 m
+    // 15 layers of zeros under the header row.
+    ASSERT_EQ(grid->rows(), 16);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("分割幅H"));
+    EXPECT_EQ(cell(0, 11), QStringLiteral("圧縮側 A"));
+    for (int r = 1; r <= 15; ++r) {
+        EXPECT_EQ(cell(r, 0), QString::number(r));
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(cell(r, c), QStringLiteral("0")) << r << "," << c;
+        EXPECT_EQ(cell(r, 4), QString());
+    }
+    EXPECT_EQ(form->cellEditor()->editor()->text(), QStringLiteral("-999.999"));
+    EXPECT_FALSE(form->cellEditor()->isEditing());
+}
+
+TEST_F(SettlementFormTest, ControlsCarryTheirCaptionsAndColours) {
+    const auto& c = form->controls();
+    EXPECT_EQ(c.as<QLabel>("LblF", 1)->text(), QStringLiteral("全高（cm）"));
+    EXPECT_EQ(c.as<QPushButton>("cmdCal")->text(), QStringLiteral("計算"));
+    EXPECT_EQ(c.as<QPushButton>("cmdReturn")->text(), QStringLiteral("戻る"));
+    EXPECT_EQ(option("OS", 1)->text(), QStringLiteral("限界(γiMd／Mud≦1.0)"));
+    EXPECT_EQ(c.get("txtDN")->toolTip(),
+              QStringLiteral("最初に決定してください。必ず入力してください"));
+    // What the engineer enters is blue.
+    const QColor blue(0, 0, 255);
+    EXPECT_EQ(c.get("LblF", 0)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(c.get("LblF", 2)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(c.get("txtEdit")->palette().color(QPalette::Text), blue);
+    EXPECT_NE(c.get("LblF", 1)->palette().color(QPalette::WindowText), blue);
+    for (int col = 1; col <= 3; ++col) EXPECT_EQ(grid->cellForeColor(0, col), blue);
+    EXPECT_NE(grid->cellForeColor(0, 4), blue);
+    // Twips to pixels: txtDN at 1320, 480, 915 x 270 twips.
+    EXPECT_EQ(c.get("txtDN")->geometry(), QRect(88, 32, 61, 18));
+    // The grid's columns in twips and its header row of 500 twips.
+    EXPECT_EQ(grid->colWidthTwips(0), 300);
+    EXPECT_EQ(grid->colWidthTwips(6), 1200);
+    // The moment box lies below what the 800 x 600 window shows.
+    EXPECT_GT(c.get("txtSecretM")->y(), 600);
+}
+
+// The tab order of the inputs, from the total height to the moment box; an
+// option group is one stop (the arrow keys choose within it).
+TEST_F(SettlementFormTest, TabOrderFollowsTheInputs) {
+    const auto& c = form->controls();
+    std::vector<std::vector<QWidget*>> expected = {
+        {c.get("txtZT")}, {c.get("txtDN")}, {c.get("txtW_")},
+        {c.get("O方向", 1), c.get("O方向", 2)}, {c.get("OS", 0), c.get("OS", 1)}};
+    for (int i = 0; i < 4; ++i) expected.push_back({c.get("T限", i)});
+    for (int i : {0, 1, 3, 4}) expected.push_back({c.get("T許", i)});
+    for (const char* n : {"cmdCal", "cmdReturn", "FLG_V", "txtSecretM", "txtZT"})
+        expected.push_back({c.get(n)});
+    form->box("txtZT")->setFocus();
+    QApplication::processEvents();
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_NE(std::find(expected[i].begin(), expected[i].end(), now), expected[i].end())
+            << i << " " << now->objectName().toStdString();
+    }
+}
+
+// Boxes rewrite a number in their format on losing the focus; other texts stay.
+TEST_F(SettlementFormTest, BoxesReformatNumbersOnLosingTheFocus) {
+    struct Case {
+        const char* name;
+        int index;
+        QString typed, shown;
+    } cases[] = {
+        {"txtW_", kNoIndex, "1.23456", "1.235"},
+        {"txtW_", kNoIndex, "", ""},
+        {"txtW_", kNoIndex, "35", "35.000"},
+        {"T許", 4, "0.051", "0.05"},
+        {"T許", 0, "196", "196.0"},
+        {"T限", 3, "24", "24.0"},
+        {"T限", 0, "1", "1.00"},
+        {"txtZT", kNoIndex, "1850.4", "1850"},
+        {"txtZT", kNoIndex, "abc", "abc"},
+    };
+    for (const auto& c : cases) {
+        typeIntoBox(form->box(c.name, c.index), c.typed);
+        EXPECT_EQ(form->box(c.name, c.index)->text(), c.shown) << c.name << " " << c.index;
+    }
+}
+
+// The layer count sets the grid's rows; the count is read once and limited
+// to what the grid holds, so that box and grid never disagree.
+TEST_F(SettlementFormTest, LayerCountResizesTheGrid) {
+    grid->setTextMatrix(3, 1, "20.0");
+    struct Case {
+        QString typed, shown;
+        int rows;
+    } cases[] = {
+        {"5", "5", 6},
+        {"12.6", "13", 14},      // reformatted first: 13 layers
+        {"12abc", "12abc", 13},  // not a number: the text stays, 12 layers
+        {"150", "100", 101},     // above the 100 layers the data model holds
+        {"-3", "0", 1},          // no negative row count
+        {"1", "1", 2},           // no minimum once started
+        {"4", "4", 5},
+    };
+    for (const auto& c : cases) {
+        typeIntoBox(form->box("txtDN"), c.typed);
+        EXPECT_EQ(form->box("txtDN")->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(grid->rows(), c.rows) << c.typed.toStdString();
+        for (int r = 1; r < grid->rows(); ++r) EXPECT_EQ(cell(r, 0), QString::number(r));
+        // The calculation and the .FTW read the same count from the same text.
+        EXPECT_EQ(zuv::settlement::layerCountOfText(form->formState().txtDN), c.rows - 1);
+    }
+    // Row 3 was cut off by "1" and came back empty.
+    EXPECT_EQ(cell(3, 1), QString());
+}
+
+TEST_F(SettlementFormTest, CellEditorRoundsAndFormatsByColumn) {
+    grid->setCurrent(1, 1);
+    typeIntoCell("35.46", Qt::Key_Return);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("35.5"));  // heights: one decimal
+    EXPECT_EQ(grid->col(), 2);
+    typeIntoCell("35.46", Qt::Key_Return);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("35.46"));  // areas: two decimals
+    // First rounded to 0.001 (half up: 1.23456 -> 1.235), then written with
+    // two decimals, the decimal 1.235 rounding half away from zero: 1.24.
+    typeIntoCell("1.23456", Qt::Key_Return);
+    EXPECT_EQ(cell(1, 3), QStringLiteral("1.24"));
+    EXPECT_EQ(grid->col(), 4);  // on into the computed columns
+    // Enter from the last column (11): column 2 of the next row.
+    grid->setCurrent(1, 11);
+    typeIntoCell("1", Qt::Key_Return);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->col(), 2);
+    // A blank, or a full-width blank, leaves the cell as it was.
+    grid->setTextMatrix(2, 2, "7.00");
+    for (const QString& blank : {QStringLiteral(" "), QStringLiteral("　")}) {
+        grid->setCurrent(2, 2);
+        typeIntoCell(blank, Qt::Key_Return);
+        EXPECT_EQ(cell(2, 2), QStringLiteral("7.00"));
+    }
+    // Esc leaves the cell as it was.
+    grid->setCurrent(2, 2);
+    typeIntoCell("123", Qt::Key_Escape);
+    EXPECT_EQ(cell(2, 2), QStringLiteral("7.00"));
+    EXPECT_EQ(grid->col(), 2);
+    // The current cell changing under an open editor: three decimals.
+    typeIntoCell("8.1", Qt::Key_Right);  // Right only moves the caret
+    ASSERT_TRUE(form->cellEditor()->isEditing());
+    grid->setCurrent(3, 3);
+    EXPECT_EQ(cell(2, 2), QStringLiteral("8.100"));
+    EXPECT_FALSE(form->cellEditor()->isEditing());
+}
+
+TEST_F(SettlementFormTest, EditsTheGridCalculatesAndWritesReportAndFigure) {
+    typeIntoBox(form->box("txtDN"), "3");
+    ASSERT_EQ(grid->rows(), 4);
+    grid->setCurrent(1, 1);
+    // Row 1 by Enter: each Enter moves one column right.
+    typeIntoCell("20", Qt::Key_Return);
+    typeIntoCell("100", Qt::Key_Return);
+    typeIntoCell("5", Qt::Key_Return);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("20.0"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("5.00"));
+    ASSERT_EQ(grid->col(), 4);
+    grid->setCurrent(2, 2);
+    // Column 2 by Down and Up.
+    typeIntoCell("100", Qt::Key_Down);
+    ASSERT_EQ(grid->row(), 3);
+    typeIntoCell("100", Qt::Key_Up);
+    ASSERT_EQ(grid->row(), 2);
+    EXPECT_EQ(cell(2, 2), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(3, 2), QStringLiteral("100.00"));
+    // Column 1 of rows 2 and 3: the arrow on the grid, a discarded edit.
+    QTest::keyClick(grid, Qt::Key_Left);
+    ASSERT_EQ(grid->col(), 1);
+    typeIntoCell("20", Qt::Key_Down);
+    typeIntoCell("99", Qt::Key_Escape);
+    EXPECT_EQ(cell(3, 1), QStringLiteral("0"));
+    typeIntoCell("20", Qt::Key_Return);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("20.0"));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("20.0"));
+
+    // The moment of the checked section entered directly: 1000 kN·m.
+    form->box("txtSecretM")->setText("1000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+
+    // Full section (direction 2, slab width L(1) = 100 m, slab 0.2 m, two
+    // walls 0.5 x 0.4 m, all rounded to 0.01): A = 20 + 0.4, S = 2 + 0.16,
+    // y_c = 0.11, I = 0.07 + 0.04 = 0.11, Z_t = 0.11 / 0.49 = 0.22;
+    // sigma_t = 1000 / 0.22 = 4545 kN/m2 = 4.55 N/mm2 >= 0.05 x 24 = 1.2:
+    // the full section fails and the cracked section is checked.
+    // Cracked section, by hand: nAs = 15 x 5 = 75 in row 1; T(r) running
+    // 75 x d(r) / 10000 with d = 20, 20, 10: 0.15, 0.30, 0.375 -> 0.38;
+    // C(1) = (100 + 0) x 20 / 10000 = 0.2; C(1) > T(1) first from the
+    // bottom, so U = 1.
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().text, "計算終了");
+    EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Information);
+    EXPECT_EQ(prompt.asked.back().buttons, PromptButtons::Ok);
+    EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QStringLiteral("1"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("75"));
+    EXPECT_EQ(cell(2, 4), QStringLiteral("0"));
+    EXPECT_EQ(cell(3, 5), QStringLiteral("75"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("375"));  // 100 + 75 + 100 + 100
+    EXPECT_EQ(cell(1, 8), QStringLiteral("0.15"));
+    EXPECT_EQ(cell(2, 8), QStringLiteral("0.3"));
+    EXPECT_EQ(cell(3, 8), QStringLiteral("0.38"));
+    EXPECT_EQ(cell(1, 9), QStringLiteral("0.2"));
+    EXPECT_EQ(cell(3, 9), QStringLiteral("0"));
+
+    // The report and the figure in the work folder.
+    const auto report = readCp932Lines(work / "FT.pdt");
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[0], "不等沈下の検討");
+    // Date line: 26 12 12 9 5 7 each right-aligned in 4, 10 blanks, the name.
+    EXPECT_EQ(report[1], "  26  12  12   9   5   7          FT.pdt");
+    EXPECT_NE(std::find(report.begin(), report.end(), "$0                   F連力図.pzk"),
+              report.end());
+    const auto figure = readCp932Lines(work / "F連力図.pzk");
+    ASSERT_GE(figure.size(), 2u);
+    EXPECT_EQ(figure[0], "F連力図.pzk");
+    EXPECT_EQ(figure[1], "46 30");
+}
+
+TEST_F(SettlementFormTest, LayerWidthsShortOfTheHeightAreADataError) {
+    typeIntoBox(form->box("txtDN"), "3");
+    grid->setCurrent(1, 1);
+    typeIntoCell("20", Qt::Key_Down);
+    typeIntoCell("20", Qt::Key_Down);
+    typeIntoCell("10", Qt::Key_Return);  // 50 cm of the 60 cm total height
+    for (int r = 1; r <= 3; ++r) grid->setTextMatrix(r, 2, "100.00");
+    grid->setTextMatrix(1, 3, "5.00");
+    form->box("txtSecretM")->setText("1000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().text, "全高＞分割幅\r分割幅を再入力してください");
+    EXPECT_EQ(prompt.asked.back().title, "データエラー");
+    EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Exclamation);
+    EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QString());
+    EXPECT_EQ(cell(1, 4), QString());  // nothing computed into the grid
+}
+
+TEST_F(SettlementFormTest, ReturnWithCancelEndsWithoutSaving) {
+    typeIntoBox(form->box("txtW_"), "35");
+    prompt.push(PromptAnswer::Cancel);
+    bool ended = false;
+    QObject::connect(form.get(), &SettlementForm::programEnded, [&] { ended = true; });
+    QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "データを保存しますか？");
+    EXPECT_EQ(prompt.asked[0].title, "係数");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(fs::exists(work / "ケーソンA.FTW"));
+}
+
+TEST_F(SettlementFormTest, ReturnWithOkSavesTheControlsAndEnds) {
+    typeIntoBox(form->box("txtDN"), "2");
+    typeIntoBox(form->box("txtW_"), "35");
+    grid->setCurrent(1, 1);
+    typeIntoCell("35.5", Qt::Key_Return);
+    prompt.push(PromptAnswer::Ok);
+    QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    // The .FTW beside the hand-over, version 3, from the controls' texts.
+    const auto lines = readCp932Lines(work / "ケーソンA.FTW");
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "3,\"ファイルバージョン\"");
+    EXPECT_EQ(lines[1], "2,\"検討方向1:法平、2:法直\"");
+    EXPECT_EQ(lines[2], "35,\"重量W(kN・m)\"");
+    EXPECT_EQ(lines[3], "180,9,24,0.05");
+    EXPECT_EQ(lines[4], "2,\"分割数\"");
+    EXPECT_EQ(lines[5], "35.5,\"D1(1)\"");
+    EXPECT_EQ(lines[6], "0,\"D1(2)\"");
+}
+
+TEST(SettlementStart, SecondInstanceIsRefused) {
+    test::TempDir work;
+    writeHandOver(work.path());
+    const QString lock = QString::fromStdString((work / "不等沈下.lock").string());
+    SingleInstance running(lock);
+    ASSERT_TRUE(running.isFirst());
+
+    SingleInstance second(lock);
+    zuv::settlement::SettlementData data;
+    data.AppFolder = work.path();
+    ScriptedPrompt prompt;
+    FixedClock clock{DateTime{}};
+    EXPECT_EQ(startSettlement(data, second, prompt, clock), nullptr);
+    // The refusal box (its icon and button are checked with the lock itself).
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "このアプリケーションは既に起動しています。");
+    EXPECT_EQ(prompt.asked[0].title, "ロードエラー");
+    EXPECT_TRUE(data.FtrFileName.empty());  // nothing was read
+}
+
+TEST(SettlementStart, MissingHandOverEndsWithAMessage) {
+    test::TempDir work;  // no DataPath.Dat
+    SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
+    zuv::settlement::SettlementData data;
+    data.AppFolder = work.path();
+    ScriptedPrompt prompt;
+    FixedClock clock{DateTime{}};
+    EXPECT_EQ(startSettlement(data, instance, prompt, clock), nullptr);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+    EXPECT_NE(prompt.asked[0].text.find("DataPath.Dat"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zuv::ui::settlement

@@ -1,0 +1,385 @@
+// Writes the two sample caissons of samples/ with the data-file writer:
+//   quay_wall.zuv   a quay wall (係船岸) of a -14 m berth, limit-state method,
+//                   H19 edition: 16.0 m wide, 19.5 m long, 16.5 m high,
+//                   4 rooms across and 5 along the face line, footing on both
+//                   sides, backfill earth pressure and a seismic coefficient.
+//   breakwater.zuv  a breakwater (防波堤) caisson, limit-state method, H19:
+//                   18.0 m wide, 20.0 m long, 19.5 m high, 4 rooms across and
+//                   5 along, Goda wave pressures at H.W.L, L.W.L and M.W.L,
+//                   the chloride-ion check and a fatigue wave spectrum.
+// The values are those a designer would enter; every one is set here so that
+// the sample's input list can be checked against this file line by line.
+//
+// usage: zuv-make-samples OUTDIR
+#include <filesystem>
+#include <iostream>
+
+#include "data/data_file.h"
+#include "data/defaults.h"
+#include "data/design_data.h"
+#include "design/data_session.h"
+
+namespace fs = std::filesystem;
+using zuv::data::DesignData;
+
+namespace {
+
+// Options shared by both samples (the values of a new caisson unless noted).
+void commonOptions(DesignData& d) {
+    d.SekkeiHouhou = 1;   // limit-state method
+    d.Kijun2007Sw = 1;    // H19
+    d.Teitou = 0;
+    d.TeitouPattern = 0;
+    d.TeitouTeibanShouryakuSw = 0;
+    d.K2NyuuryokuSw = 0;
+    d.K2Ti = 0.9;
+    d.ZenmenHakou = 1;
+    d.ZenmenHakouHirou = 0;
+    d.SendanModel = 1;
+    d.FutsuriaiHosei2007 = 1;
+    d.MomentBunkatsu = 8;
+    d.TekkinPitchCode = 3;    // 10/20/40 cm
+    d.TekkinKikaku = 0;       // JIS
+    d.TekkinJougen = 7;       // D29
+    d.TekkinKagen = 2;        // D13
+    d.MarumeHouhou = 2;
+    d.KetaKajuu = 2;
+    d.KetaMoment = 2;
+    d.SokuhekiKanzan = 2;
+    d.SokuhekiSayouHaba = 1;
+    d.HaatsuMinusShori = 1;
+    d.SokuhekiKajuuSaiyou = 1;
+    d.FutaJuuryouSw = 1;
+    d.LambdaKeisuu = 1;
+    d.ShihenKeisan = 2;
+    d.FutsuriaiHoseiSw = 1;
+    d.FutsuriaiHoseiSw2 = 1;
+    d.TeibanKajuuSaiyou = 1;
+    d.TotsuShoriTeiban = 1;
+    d.TeibanHaikinJun = 1;
+    d.GouseiKajuuKanzan = 0;
+    d.MatSeisuiatsuSw = 1;
+    d.LySaiyou = 0;
+    d.FootingSendanDanmen = 1;
+    d.TotsuShoriFooting = 1;
+
+    d.NukedashiKajuuSw = 2;
+    d.NukedashiHani = 1;
+    d.NukedashiIchi = 0;
+    d.NukedashiHaba = 0;
+    d.GuukakuHaatsuKouryo = 1;
+    d.NaibuSuiatsuSw = 0;
+    d.JoutaiHyoujiSw = 1;
+    d.HanchiKouryoMask = 0xF303F;
+    d.KajuuMojiSizeSw = 1;
+    d.SuetsukeKajuuSw = 1;
+    d.KomeMarkHyouji = 0;
+    d.TekkinKeiSaiyou = 1;
+    d.HirouGairyokuSw = 2;
+    d.SiyouKaburiSw = 1;
+    d.HirouKoubanSw = 1;
+    d.HirouKeiSaiyou = 1;
+
+    // Allowable stresses (N/mm2) and materials.
+    d.KihonJouken.KyoyouOuryoku(1) = 180.0;
+    d.KihonJouken.KyoyouOuryoku(2) = 9.0;
+    d.KihonJouken.KyoyouOuryoku(3) = 0.39;
+    d.Fyk = 345.0;
+    d.Fuk = 490.0;
+    d.WlimKeisuuSoto = 0.0035;
+    d.WlimKeisuuUchi = 0.004;
+    d.EpsSokuheki(0) = 0.00015;
+    d.EpsSokuheki(1) = 0.00015;
+    d.EpsTeiban(0) = 0.00015;
+    d.EpsTeiban(1) = 0.00015;
+    d.EpsFooting = 0.00015;
+    d.EpsKakuheki = 0.0001;
+    d.Es = 200.0;
+
+    // Unit weights (kN/m3): reinforced concrete, lid concrete, filling sand in
+    // air and submerged, sea water; no friction mat and no ballast.
+    const double w[11] = {0, 24.5, 22.6, 18.0, 10.0, 10.1, 0, 0, 0, 0, 0};
+    for (int i = 1; i <= 10; ++i) d.KihonJouken.TaniJuuryou(i) = w[i];
+    d.ChuuzumeSeishiDoatsuKeisuu = 0.6;
+
+    d.Sunpou(5) = 0.2;    // haunch
+    d.Sunpou(12) = 0.2;   // partition walls
+    d.Sunpou(14) = 0.07;  // covers: side wall outer, inner, slab lower, upper
+    d.Sunpou(15) = 0.05;
+    d.Sunpou(16) = 0.07;
+    d.Sunpou(17) = 0.05;
+    d.Sunpou(19) = 0.5;   // lid
+    d.Sunpou(20) = 0.0;
+    d.Sunpou(36) = 0.0;
+    d.Sunpou(38) = 0.0;
+    auto& f = d.FootingData(0);
+    f.Kbn = 1;  // both sides
+    f.KaburiShita = 0.1;
+    f.KaburiUe = 0.07;
+
+    for (int dir = 0; dir <= 1; ++dir) {
+        for (int j = 0; j <= 8; ++j)
+            for (int k = 1; k <= 10; ++k) {
+                d.HaatsuBunpu(j, dir).Ichi(k) = -999.0;
+                d.HaatsuBunpu(j, dir).Atsu(k) = 0.0;
+            }
+        for (int c = 0; c <= 16; ++c) d.Youatsu(c, dir) = 0.0;
+        for (int i = 0; i <= 20; ++i) d.HanryokuData(i, dir) = {0.0, 0.0, 0.0, 2};
+    }
+    for (int a = 0; a <= 4; ++a)
+        for (int k = 1; k <= 10; ++k) {
+            d.DoatsuBunpu(a).Ichi(k) = -999.0;
+            d.DoatsuBunpu(a).Atsu(k) = 0.0;
+        }
+    for (int p = 0; p <= 4; ++p)
+        for (int c = 0; c <= 5; ++c)
+            for (int dir = 0; dir <= 1; ++dir) d.FootingSekisai(p, c, dir) = 0.0;
+    for (int s = 0; s <= 3; ++s) d.KihonJouken.SekisaiKajuu(s) = 0.0;
+    for (int i = 0; i <= 1; ++i) {
+        d.JousaiSokuhekiJoji(i) = 0.0;
+        d.JousaiSokuhekiJishin(i) = 0.0;
+    }
+    for (int r = 0; r <= 7; ++r) {
+        d.JousaiTeibanJoji(r) = 0.0;
+        d.JousaiTeibanJishin(r) = 0.0;
+    }
+    for (int w4 = 0; w4 <= 3; ++w4) d.DousuiatsuKentouSw(w4) = 0;
+    d.DousuiatsuJougenSw = 0;
+    d.DousuiatsuJougen = 0.0;
+}
+
+void setDistribution(zuv::data::AtsuBunpuRec& r,
+                     std::initializer_list<std::pair<double, double>> points) {
+    int k = 1;
+    for (const auto& [level, pressure] : points) {
+        r.Ichi(k) = level;
+        r.Atsu(k) = pressure;
+        ++k;
+    }
+}
+
+void quayWall(DesignData& d) {
+    commonOptions(d);
+    d.GyoumuMei = "サンプル 係船岸ケーソン(-14m岸壁)";
+    d.Kouzou = 1;
+    d.KihonJouken.NiniChouiName = "";
+    d.Fck = 24.0;
+    d.Ec = 25.0;
+    d.EnkabutsuKentouSw = 1;
+
+    // Levels (m): crown of the superstructure, caisson top and bottom, R.W.L,
+    // H.W.L, L.W.L, internal water level after completion, floating draught.
+    d.Hyoukou(1) = 3.0;
+    d.Hyoukou(2) = 1.5;
+    d.Hyoukou(3) = -15.0;
+    d.Hyoukou(10) = 0.6;
+    d.Hyoukou(11) = 0.0;
+    d.Hyoukou(12) = 1.9;
+    d.Hyoukou(13) = 0.0;
+    d.Hyoukou(14) = 0.6;
+    d.Hyoukou(15) = 10.5;
+
+    // 16.0 m across (0.5 + 0.4 + 3 × 0.2 + 4 × 3.625), 19.5 m along
+    // (2 × 0.4 + 4 × 0.2 + 5 × 3.58).
+    d.Shitsusuu(1) = 5;
+    d.Shitsusuu(2) = 4;
+    d.Sunpou(1) = 3.58;
+    d.Sunpou(2) = 3.625;
+    d.Sunpou(3) = 3.58;
+    d.Sunpou(4) = 3.625;
+    d.Sunpou(13) = 0.7;
+    d.Sunpou(18) = 15.3;  // 16.5 - 0.7 - 0.5
+    d.HekiAtsu = {0.5, 0.4, 0.4};
+    auto& f = d.FootingData(0);
+    f.Haba(2) = 1.5;
+    f.SakiTaka(2) = 0.6;
+    f.NekoneTaka(2) = 1.0;
+    f.Hanchi(2) = 0.0;
+
+    // Bottom reactions (kN/m2): persistent, L1 and L2 earthquake; larger at
+    // the seaward (outer) edge.
+    d.HanryokuData(1, 0) = {285.4, 176.2, 19.0, 2};
+    d.HanryokuData(2, 0) = {432.8, 58.6, 19.0, 2};
+    d.HanryokuData(3, 0) = {512.0, 0.0, 12.4, 2};
+    d.YouatsuHani = 0;
+    for (int w4 = 0; w4 <= 3; ++w4) {
+        d.SekkeiHakou(0, w4) = 1.2;
+        d.SekkeiHakou(1, w4) = 0.8;
+    }
+    // Backfill earth pressure on the rear wall (elevation m, kN/m2): K = 0.25
+    // persistent, 0.35 / 0.40 earthquake; surcharge 10 and 5 kN/m2.
+    setDistribution(d.DoatsuBunpu(1), {{1.5, 0.0}, {0.6, 4.05}, {-15.0, 43.05}});
+    setDistribution(d.DoatsuBunpu(2), {{1.5, 2.5}, {0.6, 6.55}, {-15.0, 45.55}});
+    setDistribution(d.DoatsuBunpu(3), {{1.5, 0.0}, {0.6, 5.67}, {-15.0, 68.07}});
+    setDistribution(d.DoatsuBunpu(4), {{1.5, 1.75}, {0.6, 7.42}, {-15.0, 70.07}});
+
+    // Surcharges (kN/m2): rooms, the landward footing under the backfill,
+    // side walls and bottom slab of the four rooms across.
+    d.KihonJouken.SekisaiKajuu(1) = 10.0;
+    for (int p = 3; p <= 4; ++p) {
+        d.FootingSekisai(p, 1, 0) = 156.0;
+        d.FootingSekisai(p, 4, 0) = 166.0;
+        d.FootingSekisai(p, 5, 0) = 161.0;
+    }
+    for (int i = 0; i <= 1; ++i) {
+        d.JousaiSokuhekiJoji(i) = 10.0;
+        d.JousaiSokuhekiJishin(i) = 5.0;
+    }
+    for (int r = 0; r < 4; ++r) {
+        d.JousaiTeibanJoji(r) = 10.0;
+        d.JousaiTeibanJishin(r) = 5.0;
+    }
+    // Dynamic water pressure on the front wall.
+    d.DousuiatsuJibanTaka = -15.0;
+    d.SekkeiShindo = 0.15;
+    d.DousuiatsuKentouSw(1) = 1;
+}
+
+void breakwater(DesignData& d) {
+    commonOptions(d);
+    d.GyoumuMei = "サンプル 防波堤ケーソン(水深-17m)";
+    d.Kouzou = 2;
+    d.KihonJouken.NiniChouiName = "M.W.L";
+    d.Fck = 30.0;
+    d.Ec = 28.0;
+    d.EnkabutsuKentouSw = 2;
+    d.Enka.K1 = 1.0;
+    d.Enka.Dansuu = 1;
+    d.Enka.Gcl = 1.3;
+    d.Enka.Clim = 1.2;
+    const double c0[6] = {13.0, 4.5, 9.0, 4.5, 9.0, 4.5};
+    for (int i = 0; i < 6; ++i) d.Enka.C0(i) = c0[i];
+    d.Enka.Nensuu = 50.0;
+    d.Enka.Dk = 0.82;
+    d.Enka.D0 = 200.0;
+
+    d.Hyoukou(1) = 2.5;
+    d.Hyoukou(2) = 2.5;
+    d.Hyoukou(3) = -17.0;
+    d.Hyoukou(10) = 0.0;
+    d.Hyoukou(11) = 0.8;
+    d.Hyoukou(12) = 1.6;
+    d.Hyoukou(13) = 0.0;
+    d.Hyoukou(14) = 0.8;
+    d.Hyoukou(15) = 12.0;
+
+    // 18.0 m across (2 × 0.45 + 3 × 0.2 + 4 × 4.125), 20.0 m along
+    // (2 × 0.45 + 4 × 0.2 + 5 × 3.66).
+    d.Shitsusuu(1) = 5;
+    d.Shitsusuu(2) = 4;
+    d.Sunpou(1) = 3.66;
+    d.Sunpou(2) = 4.125;
+    d.Sunpou(3) = 3.66;
+    d.Sunpou(4) = 4.125;
+    d.Sunpou(13) = 0.8;
+    d.Sunpou(18) = 18.2;  // 19.5 - 0.8 - 0.5
+    d.HekiAtsu = {0.45, 0.45, 0.45};
+    auto& f = d.FootingData(0);
+    f.Haba(2) = 1.0;
+    f.SakiTaka(2) = 0.7;
+    f.NekoneTaka(2) = 1.0;
+    f.Hanchi(2) = 0.0;
+
+    // Goda pressures (elevation m, kN/m2), Hmax 10.8 m (ultimate) and 5.4 m
+    // (serviceability), at H.W.L, L.W.L and M.W.L.
+    setDistribution(d.HaatsuBunpu(1, 0), {{2.5, 82.44}, {1.6, 87.26}, {-17.0, 52.36}});
+    setDistribution(d.HaatsuBunpu(2, 0), {{2.5, 80.1}, {0.0, 87.26}, {-17.0, 55.1}});
+    setDistribution(d.HaatsuBunpu(3, 0), {{2.5, 81.3}, {0.8, 87.26}, {-17.0, 53.7}});
+    setDistribution(d.HaatsuBunpu(5, 0), {{2.5, 40.2}, {1.6, 43.63}, {-17.0, 26.18}});
+    setDistribution(d.HaatsuBunpu(6, 0), {{2.5, 38.9}, {0.0, 43.63}, {-17.0, 27.55}});
+    setDistribution(d.HaatsuBunpu(7, 0), {{2.5, 39.6}, {0.8, 43.63}, {-17.0, 26.85}});
+    // Uplift at the seaward toe (kN/m2) of the same cases.
+    d.Youatsu(1, 0) = 52.36;
+    d.Youatsu(2, 0) = 55.1;
+    d.Youatsu(3, 0) = 53.7;
+    d.Youatsu(5, 0) = 26.18;
+    d.Youatsu(6, 0) = 27.55;
+    d.Youatsu(7, 0) = 26.85;
+    // Bottom reactions: under the wave crest the larger value at the
+    // harbour-side (inner) edge; calm state uniform.
+    d.HanryokuData(1, 0) = {620.5, 0.0, 14.2, 1};
+    d.HanryokuData(2, 0) = {598.0, 0.0, 15.1, 1};
+    d.HanryokuData(3, 0) = {610.2, 0.0, 14.6, 1};
+    d.HanryokuData(5, 0) = {420.3, 95.4, 20.0, 1};
+    d.HanryokuData(6, 0) = {405.8, 110.2, 20.0, 1};
+    d.HanryokuData(7, 0) = {412.6, 102.5, 20.0, 1};
+    d.HanryokuData(9, 0) = {265.0, 265.0, 20.0, 2};
+    d.HanryokuData(10, 0) = {280.0, 280.0, 20.0, 2};
+    d.HanryokuData(11, 0) = {272.5, 272.5, 20.0, 2};
+    const double hd[2][4] = {{5.4, 10.8, 3.0, 5.4}, {2.7, 5.4, 1.5, 2.7}};
+    for (int s = 0; s <= 1; ++s)
+        for (int w4 = 0; w4 <= 3; ++w4) d.SekkeiHakou(s, w4) = hd[s][w4];
+    // Armour blocks on both footings at every tide level.
+    for (int p = 1; p <= 4; ++p)
+        for (int c = 1; c <= 3; ++c) d.FootingSekisai(p, c, 0) = 20.0;
+    d.DousuiatsuJibanTaka = -17.0;
+    d.SekkeiShindo = 0.0;
+
+    // Fatigue: calm reaction, footing surcharge and four wave-height ranks
+    // (cycles in thousands over the service life).
+    auto& n = d.NamiHirou(0);
+    n.Choui = 0.8;
+    n.Dai = 280.0;
+    n.Shou = 250.0;
+    n.Haba = 20.0;
+    n.Kbn = 2;
+    n.SekisaiShitsu = 0.0;
+    for (int p = 1; p <= 4; ++p) n.Sekisai(p) = 20.0;
+    for (int r = 1; r <= 15; ++r)
+        for (int k = 3; k <= 12; ++k) n.Ti(r, k) = -999.0;
+    const double heights[4] = {2.0, 4.0, 6.0, 8.0};
+    const double cycles[4] = {8000.0, 1500.0, 120.0, 5.5};
+    const double widths[4] = {20.0, 20.0, 18.5, 16.0};
+    for (int r = 1; r <= 4; ++r) {
+        const double h = heights[r - 1];
+        const double p1 = 8.08 * h;  // 0.8 × 10.1 × H
+        n.Ti(r, 0) = cycles[r - 1];
+        n.Ti(r, 1) = h;
+        n.Ti(r, 3) = 2.5;
+        n.Ti(r, 4) = 0.8;
+        n.Ti(r, 5) = -17.0;
+        n.Ti(r, 14) = p1 * 0.9;
+        n.Ti(r, 15) = p1;
+        n.Ti(r, 16) = p1 * 0.6;
+        n.Ti(r, 24) = p1 * 0.6;
+        n.Ti(r, 25) = 280.0 + 30.0 * h;
+        n.Ti(r, 26) = 250.0 - 25.0 * h;
+        n.Ti(r, 27) = widths[r - 1];
+        n.Kbn1(r) = 1;
+        n.Hanryoku(r, 0) = 0.0;
+        n.Hanryoku(r, 1) = 280.0 + 10.0 * h;
+        n.Hanryoku(r, 2) = 250.0 - 10.0 * h;
+        n.Hanryoku(r, 3) = 20.0;
+        n.Kbn2(r) = 2;
+    }
+}
+
+void write(DesignData& d, const fs::path& file) {
+    d.DataFileName = file;
+    d.DataFileBase = fs::path(file).replace_extension();
+    zuv::data::Write_DataFile(d, {});
+    std::cout << "wrote " << file.string() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: zuv-make-samples OUTDIR\n";
+        return 2;
+    }
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    struct Sample {
+        const char* file;
+        void (*fill)(DesignData&);
+    };
+    for (const Sample s : {Sample{"quay_wall.zuv", quayWall}, Sample{"breakwater.zuv", breakwater}}) {
+        auto d = zuv::data::makeDesignData();
+        zuv::design::DataSyokika(*d);
+        zuv::data::Set_DataDefault(*d);
+        s.fill(*d);
+        write(*d, out / s.file);
+    }
+    return 0;
+}
