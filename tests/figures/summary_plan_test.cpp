@@ -120,6 +120,12 @@ protected:
             if (c.text == t && c.tokens[0] == x) ys.push_back(c.tokens[1]);
         return ys;
     }
+    static std::vector<long> anglesOfSize(const ParsedFigure& f, long size) {
+        std::vector<long> out;
+        for (const auto& c : f.all('K'))
+            if (c.tokens[2] == size) out.push_back(c.tokens[4]);
+        return out;
+    }
     static bool hasLine(const ParsedFigure& f, std::vector<long> t) {
         for (const auto& c : f.all('L'))
             if (c.tokens == t) return true;
@@ -265,15 +271,17 @@ TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
     EXPECT_EQ(zuMuki, 0);
     EXPECT_EQ(at(f.text("題")), (std::vector<long>{100, 6400}));
     EXPECT_EQ(f.text("題")->tokens[4], 90);
-    for (const auto& k : f.all('K'))
-        if (k.tokens[2] == 53) EXPECT_EQ(k.tokens[4], 180);
+    // Layer 1 of a moment summary: a mod 4 != 0 (9 of a = 0..12) and b even
+    // (0, 2, 4): 27 points, two texts each, all at 180 degrees.
+    EXPECT_EQ(anglesOfSize(f, 53), std::vector<long>(54, 180));
     EXPECT_NE(f.text("堤頭側"), nullptr);
     EXPECT_NE(f.text("A室"), nullptr);  // one room across: its own letter
     EXPECT_NE(f.text("Ly = 4.75"), nullptr);  // the largest of 4.75, 4.5, 4.6
 
     f = draw(2, 3, 1, 1, 3, 1);
-    for (const auto& k : f.all('K'))
-        if (k.tokens[2] == 67) EXPECT_EQ(k.tokens[4], 90);  // u = int16(400 / 6) = 67
+    // Layer 3 (u = int16(400 / 6) = 67): a even, b mod 4 != 0 -> a = 0, 2, .., 12
+    // and b = 1, 2, 3: 21 points, two texts each, at 90 degrees.
+    EXPECT_EQ(anglesOfSize(f, 67), std::vector<long>(42, 90));
 
     d->YokoZuMuki = 1;  // turned the other way: (4250 - y, x)
     f = draw(2, 3, 1, 1, 1, 1);
