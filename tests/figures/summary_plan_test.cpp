@@ -291,6 +291,31 @@ TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
     EXPECT_EQ(lines.at(0), "$0                   K底All2.pzk");
 }
 
+TEST_F(SummaryPlan, BarResultOfEveryGridPoint) {
+    // TeibanZenShutsuryoku = 1: a bar text at all (4·1 + 1)·(4·2 + 1) = 45
+    // points of a one-by-two plan, each followed by an empty pitch text.
+    d->TeibanZenShutsuryoku = 1;
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 9; ++j) d->TeibanSoukatsu(i, j, 1, 2).Txt2(2) = "D13   ";
+    auto f = draw(5, 1, 2, 0, 2, 1);
+    std::size_t bars = 0, empty = 0;
+    for (const auto& k : f.all('K')) {
+        if (k.tokens[2] != 53) continue;
+        if (k.text == "D13    ") ++bars;
+        if (k.text.empty()) ++empty;
+    }
+    EXPECT_EQ(bars, 45u);
+    EXPECT_EQ(empty, 45u);
+}
+
+TEST_F(SummaryPlan, StateNameWithoutColonIsShownWhole) {
+    // A state name can come from an imported moment file without ":".
+    d->TeibanSoukatsu(3, 1, 1, 0).SoukatsuMoment(1) = 1.0;
+    d->TeibanSoukatsu(3, 1, 1, 0).Txt1(1) = "imported";
+    auto f = draw(1, 1, 1, 0, 1, 1);
+    EXPECT_NE(f.text(" imported"), nullptr);
+}
+
 TEST_F(SummaryPlan, LargestCaissonStaysInsideTheFigure) {
     // Eight rooms each way, every kind and layer: every coordinate parses
     // within 16 bits and the texts stay on the page.

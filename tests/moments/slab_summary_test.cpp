@@ -201,6 +201,11 @@ TEST_F(SlabSummary, RoomFigureShowsUpperPositiveAndLowerNegativeWithLabels) {
     const auto* w2 = fig.text("下向きの長い名前");
     ASSERT_NE(w2, nullptr);
     EXPECT_EQ(w2->tokens[1], 940);
+    // A label without ":" shows as nine blanks (room A, point 4, MX upper).
+    mx(1, 1, 1, 0, 4, 1, 1.5, "nocolon");
+    run(1, 0);
+    fig = parseFigureFile(dir / "K底版A終.pzk");
+    EXPECT_NE(fig.text("         "), nullptr);
     // Column names at y = 3100, point numbers 5..1 at x = 200.
     EXPECT_EQ(fig.text("5")->tokens, (std::vector<long>{200, 850, 95, 95, 0, 3}));
 }
