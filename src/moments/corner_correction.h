@@ -1,0 +1,46 @@
+// Correction of the unbalanced moment at the side-wall corners. Where the
+// side wall meets the front wall (corner 1) or the rear wall (corner 2) the
+// two plates, computed each on its own, give different horizontal moments on
+// their common edge. The difference ΔM is distributed by the stiffness of the
+// walls: e1 (side wall) and e2 = 1 − e1 (front or rear wall) from the
+// stiffnesses t³/L (or, for walls of one thickness, from the spans). Each
+// corner line Ⅲ is corrected by its share of ΔM into Ⅲ’, each span line Ⅰ by
+// half of it into Ⅰ’ (MY, the moment of the horizontal bars).
+#pragma once
+
+#include <string_view>
+
+#include "data/design_data.h"
+#include "data/report_file.h"
+
+namespace zuv::moments {
+
+using data::DesignData;
+using data::MomentHyouRec;
+using data::ReportFile;
+
+// Distribution factors of one corner: e1 of the side wall (thickness ts,
+// span ls), e2 = 1 − e1 of the front or rear wall (tf, lf), rounded to 0.001
+// (stiffnesses to 0.0001). Walls of one thickness (|tf − ts| < 0.0001) share
+// by the spans: e1 = lf / (lf + ls). A span or stiffness sum that is not
+// positive is RuntimeError(DivisionByZero).
+struct CornerFactors {
+    bool stiffnessForm = false;
+    double ks = 0, kf = 0;  // stiffnesses t³/L (stiffness form only)
+    double e1 = 0, e2 = 0;
+};
+CornerFactors cornerFactors(const DesignData& d, double ts, double ls, double tf, double lf);
+
+// Out_FutsuriaiSetsumei: the explanation of the correction and the derivation
+// of the factors of both corners; sets FutsuriaiBunpaiA/B (0 front, 1 rear).
+void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& report);
+
+// Out_FutsuriaiHyou: corrects the corner `kado` (1 front, 2 rear) of one
+// state: tableA the side wall's span part ending at the corner, tableB the
+// front or rear wall's. Writes lines Ⅰ’ and Ⅲ’ (MY) of both tables and the
+// correction and corrected-moment tables into the report.
+void Out_FutsuriaiHyou(const DesignData& d, ReportFile& report, MomentHyouRec& tableA,
+                       MomentHyouRec& tableB, std::string_view nameA, std::string_view nameB,
+                       std::string_view title, int kado);
+
+}  // namespace zuv::moments

@@ -1,0 +1,178 @@
+#include "moments/moment_check_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "data/room_layout.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+
+namespace zuv::moments {
+
+namespace {
+
+const char* const kLineName[] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
+
+std::string rowLabel(int line, int point) {
+    return std::string(kLineName[line]) + "-" + std::to_string(point);
+}
+
+std::filesystem::path checkFile(const DesignData& d, int banShu) {
+    return d.AppPath / (std::abs(banShu) == 2 ? kChkMoTe : kChkMoSo);
+}
+
+int pointsOf(const DesignData& d, int banShu) {
+    return std::abs(banShu) == 2 ? 5 : d.MomentBunkatsu + 1;
+}
+
+// Appends records to a check file: the blocks already there are copied into
+// a new file that replaces the old one only when it was written whole.
+void appendTo(const std::filesystem::path& file, const std::function<void(RecordWriter&)>& block) {
+    RecordWriter w(file);
+    if (std::filesystem::exists(file))
+        for (const auto& line : readTextLines(file)) w.writeRawLine(line);
+    block(w);
+    w.close();
+}
+
+}  // namespace
+
+std::string_view csvStateName(int joutai) {
+    switch (joutai) {
+    case 1: return "許or終";
+    case 2: return "使";
+    case 3: return "地";
+    case 4: return "使圧応";
+    default: return "";
+    }
+}
+
+void Out_CsvMoment(const DesignData& d, int banShu, std::string_view label,
+                   const MomentHyouRec& tableA, const MomentHyouRec& tableB, int joutai,
+                   int futatsu) {
+    const int n = pointsOf(d, banShu);
+    appendTo(checkFile(d, banShu), [&](RecordWriter& w) {
+        w.writeString(std::string(csvStateName(joutai)) + "-" + std::string(label));
+        w.endRecord();
+        if (futatsu == 0) {
+            w.writeString("MX").writeString("MY");
+        } else {
+            w.writeString("MX2").writeString("MX1").writeString("MY2").writeString("MY1");
+        }
+        w.endRecord();
+        for (int line = 1; line <= 3; ++line) {
+            for (int p = n; p >= 1; --p) {
+                const auto& a = tableA.Ten(p, line);
+                const auto& b = tableB.Ten(p, line);
+                w.writeString(rowLabel(line, p));
+                if (futatsu == 0)
+                    w.writeDouble(a.MX).writeDouble(a.MY);
+                else
+                    w.writeDouble(b.MX).writeDouble(a.MX).writeDouble(b.MY).writeDouble(a.MY);
+                w.endRecord();
+            }
+        }
+    });
+}
+
+void Out_CsvFutsuriai(const DesignData& d, std::string_view label, const MomentHyouRec& tableA,
+                      const MomentHyouRec& tableB, int joutai) {
+    appendTo(d.AppPath / kChkMoSo, [&](RecordWriter& w) {
+        w.writeString("不釣合-" + std::string(csvStateName(joutai)) + "-" + std::string(label));
+        w.endRecord();
+        w.writeString("MX1").writeString("MX2");
+        w.endRecord();
+        for (int line = 4; line <= 5; ++line) {
+            for (int p = d.MomentBunkatsu + 1; p >= 1; --p) {
+                w.writeString(rowLabel(line, p))
+                    .writeDouble(tableA.Ten(p, line).MY)
+                    .writeDouble(tableB.Ten(p, line).MY);
+                w.endRecord();
+            }
+        }
+    });
+}
+
+void Out_CsvMomentRow(const DesignData& d, int banShu, int lineSuu, int seibun, int ichi,
+                      int joutai, int houkou) {
+    const int n = pointsOf(d, banShu);
+    appendTo(checkFile(d, banShu), [&](RecordWriter& w) {
+        w.writeString(csvStateName(joutai))
+            .writeString(houkou == 0 ? d.HaikinName(ichi) : d.HaikinNameTei(ichi));
+        w.endRecord();
+        w.writeString(seibun == 1 ? "MX" : "MY");
+        w.endRecord();
+        for (int line = 1; line <= lineSuu; ++line) {
+            for (int p = n; p >= 1; --p) {
+                w.writeString(rowLabel(line, p));
+                const auto& m = d.HaikinMoment(p, line, ichi, joutai, houkou);
+                if (m)
+                    w.writeDouble(*m);
+                else
+                    w.writeEmpty();
+                w.endRecord();
+            }
+        }
+    });
+}
+
+void Out_CsvMomentAll(const DesignData& d) {
+    const int lastState = d.SekkeiHouhou == 1 ? 2 : 1;
+    for (int joutai = 1; joutai <= lastState; ++joutai) {
+        for (int j = 1; j <= 8; ++j) {
+            Out_CsvMomentRow(d, 1, 5, 2, 4 * j - 3, joutai, 0);
+            Out_CsvMomentRow(d, 1, 5, 2, 4 * j - 2, joutai, 0);
+            Out_CsvMomentRow(d, 1, 3, 1, 4 * j - 1, joutai, 0);
+            Out_CsvMomentRow(d, 1, 3, 1, 4 * j, joutai, 0);
+        }
+        const auto slab = [&](int rooms, int houkou) {
+            for (int i = 1; i <= rooms; ++i) {
+                Out_CsvMomentRow(d, 2, 3, 1, 47 + 4 * i, joutai, houkou);
+                Out_CsvMomentRow(d, 2, 3, 1, 48 + 4 * i, joutai, houkou);
+                Out_CsvMomentRow(d, 2, 3, 2, 49 + 4 * i, joutai, houkou);
+                Out_CsvMomentRow(d, 2, 3, 2, 50 + 4 * i, joutai, houkou);
+            }
+        };
+        slab(d.Shitsusuu(2), 0);
+        if (d.Teitou == 1) slab(d.Shitsusuu(1), 1);
+    }
+}
+
+void Get_SokuhekiSpan(const DesignData& d, double& takasa, double& span, int heki) {
+    takasa = d.Hyoukou(4);
+    const bool smaller = d.LySaiyou == 1;
+    const auto pick = [&](double a, double b) { return smaller ? std::min(a, b) : std::max(a, b); };
+    if (heki == 1 || heki == 2)
+        span = pick(d.Sunpou(21), d.Sunpou(23));
+    else
+        span = pick(pick(d.Sunpou(22), d.Sunpou(24)), d.Sunpou(26));
+}
+
+void Get_HekiSpan(const DesignData& d, double& lx, double& ly, int heya, int houkou) {
+    const int c = data::Get_Shitsusuu(d, houkou);
+    const bool smaller = d.LySaiyou == 1;
+    const auto pick = [&](double a, double b) { return smaller ? std::min(a, b) : std::max(a, b); };
+    if (houkou != 0) {
+        lx = (heya == 1 || heya == c) ? d.Sunpou(21) : d.Sunpou(23);
+        ly = pick(pick(d.Sunpou(22), d.Sunpou(24)), d.Sunpou(26));
+    } else {
+        lx = heya == 1 ? d.Sunpou(22) : (heya == c ? d.Sunpou(26) : d.Sunpou(24));
+        ly = pick(d.Sunpou(21), d.Sunpou(23));
+    }
+}
+
+int Chk_MomentAri(const MomentHyouRec* tables, int count) {
+    for (int t = 0; t < count; ++t)
+        for (int p = 1; p <= 9; ++p)
+            for (int line = 1; line <= 5; ++line) {
+                const auto& c = tables[t].Ten(p, line);
+                if (std::abs(c.MX) >= 1e-6 || std::abs(c.MY) >= 1e-6) return 1;
+            }
+    return 0;
+}
+
+}  // namespace zuv::moments

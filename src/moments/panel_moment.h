@@ -1,0 +1,104 @@
+// Plate-coefficient moments of one panel. Every wall and slab panel of the
+// caisson is a rectangular plate, fixed on three edges with one edge free or
+// fixed on all four, under a pressure that varies linearly from one edge to
+// the opposite one. The pressure is split into a uniform and a triangular
+// part; for each part the coefficients of MX and MY at the grid points come
+// from the plate-coefficient table (Khyo.new) for the plate's type, its edge
+// ratio λ = LX/LY and the load shape, and the moment is coefficient × w·L².
+//
+// The grid of a table (MomentHyouRec::Ten(point, line)): lines 1 Ⅰ (centre),
+// 2 Ⅱ (quarter), 3 Ⅲ (edge) parallel to the span LX, 4 Ⅰ’ and 5 Ⅲ’ the
+// corner-corrected copies of Ⅰ and Ⅲ; points 1..N along LX, point 1 at the
+// edge of P2 and point N at the edge of P1.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "data/design_data.h"
+#include "data/report_file.h"
+
+namespace zuv::moments {
+
+using data::DesignData;
+using data::MomentHyouRec;
+using data::ReportFile;
+
+// Result of the load split (BunkaiKbn).
+enum BunkaiKbn : int {
+    BunkaiNone = -1,      // no load
+    BunkaiUniform = 1,    // uniform part only
+    BunkaiTriangle = 2,   // triangular part only
+    BunkaiBoth = 3,       // uniform and triangular part
+};
+
+// Number of edge ratios of the table list used for a table type: 21 (0.3 to
+// 5.0) for types 1 and 2, and for 4 and 5 when ShihenKeisan is 3 or 5; 13
+// (0.3 to 3.0) for type 3, and for 4 and 5 otherwise (these are then looked
+// up as type 3 and spread onto their divisions). 0 for an unknown type.
+int lambdaListLength(int khyoKbn, int shihenKeisan);
+// The i-th edge ratio of the list (1..21).
+double lambdaListValue(int i);
+
+// Table type (KhyoKbn 1..5) of a plate kind: |banKbn| 1 or 3 three edges
+// fixed (1 with 6 divisions or fewer, else 2), 2 four edges fixed with 4
+// divisions (3), 4 four edges fixed (4 with 6 divisions or fewer, else 5).
+int khyoKbnOfPlate(int banKbn, int momentBunkatsu);
+// The printed plate name of a table type ("三辺固定一辺自由版(六等分)", ...).
+std::string_view plateName(int khyoKbn);
+// Grid points per line: 5 for |banKbn| = 2, else MomentBunkatsu + 1.
+int gridPoints(const DesignData& d, int banKbn);
+
+// Cal_KajuuBunkai: splits the load P1 (edge where the triangle is zero) to
+// P2 into the uniform part `uni` (= P1) and the triangular part `tri`
+// (= P2 - P1, its value at the P2 edge; negative for a falling load). Loads
+// below 0.001 in magnitude count as none.
+int Cal_KajuuBunkai(double p1, double p2, double& tri, double& uni);
+
+// Get_LambdaKeisu: the table rows of λ (already rounded to 0.01). Below the
+// list: its first value; above: its last; on a value: that value; between
+// two values t(i) < λ < t(i+1): with LambdaKeisuu = 1 the nearer one (t(i+1)
+// on a tie; λ is on the 0.01 grid, so 0.35 and 0.45 are ties), otherwise both
+// for interpolation. idx1/idx2 become the first case of the table with the
+// type (after the change to 3), λ1/λ2 and the load kind; outputs for which
+// nothing is found keep their values.
+void Get_LambdaKeisu(const DesignData& d, double lambda, double& lambda1, double& lambda2,
+                     int khyoKbn, int bunpuKbn, int& idx1, int& idx2);
+
+// Cal_BanKeisu: fills BanMomentWork(0) (cleared first) with the
+// coefficients and moments of one load part. factor is w·L² already rounded
+// to MomentTani. A four-edge plate (|banKbn| = 4) under ShihenKeisan 2 or 4
+// has its four-division coefficients spread onto 6 (khyoKbn 4) or 8 divisions.
+void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, double lambda2,
+                  int idx1, int idx2, double factor, int khyoKbn);
+
+// Cal_MomentGoukei: sum += part (moments of lines Ⅰ..Ⅲ, rounded). With
+// banKbn > 0 prints the sum table into `report` (required then).
+void Cal_MomentGoukei(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& sum,
+                      const MomentHyouRec& part, int lines);
+
+// Cal_MomentSaiyou: adoption between two candidate tables of one panel. Per
+// value: opposite signs keep both; otherwise `a` takes b when |b| >= |a|
+// (with b's label) and b is cleared. Prints the adopted table when banKbn > 0.
+void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
+                      MomentHyouRec& b, int lines);
+
+// Cal_MomentSaiyou12: adoption over four candidates (parts 1 and 2, each as
+// two tables). Per value the largest positive (>= 1e-7) and most negative
+// (<= -1e-7) over a, b, c, d: both present gives a = negative, b = positive;
+// one present gives a = it, b = 0; none clears both. Labels travel with the
+// values. a and b may be read and written in place: every candidate is read
+// before anything is written.
+void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
+                        MomentHyouRec& b, const MomentHyouRec& c, const MomentHyouRec& e,
+                        int lines);
+
+// Set_GuukakuMoment: with one room across the face line and FutsuriaiHoseiSw2
+// = 2, the land-side table `dst` takes the corrected span line Ⅰ’ of the
+// sea-side table `src` as its line Ⅰ (MY and its label).
+void Set_GuukakuMoment(const DesignData& d, const MomentHyouRec& src, MomentHyouRec& dst);
+
+// A table with every value 0 and every label empty.
+void clearTable(MomentHyouRec& t);
+
+}  // namespace zuv::moments

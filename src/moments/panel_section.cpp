@@ -1,0 +1,260 @@
+#include "moments/panel_section.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "data/figure_file.h"
+#include "data/number_text.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::moments {
+
+namespace {
+
+using data::FigureFile;
+using data::FormatKeta;
+
+const char* const kLineName[] = {"", "Ⅰ", "Ⅱ", "Ⅲ"};
+
+// A load arrow of the panel figure (heads 25 and 10).
+void arrow(FigureFile& f, double x1, double y1, double x2, double y2) {
+    f.Write_ZuY(x1, y1, x2, y2, 25, 10, 1);
+}
+
+// The panel figure: the total load (when it has both parts) "＝" the uniform
+// part "＋" the triangular part, then the spans and the grid of the plate
+// with its line names and point numbers.
+void drawPanel(const DesignData& d, FigureFile& f, int banKbn, int div, double lx, double ly,
+               double p1, double p2, double uni, double tri, int bunkai) {
+    double x = 2000;
+    const double y = 0;
+    const double yt = y + 100;               // edge of P1
+    const double yb = y + 100.0 * div + 100; // edge of P2
+    const double ym = y + 150 + 50.0 * div;  // middle of the span
+    double s = 1;
+    if (std::abs(p1) >= std::abs(p2) && std::abs(p1) > 0)
+        s = data::Cal_Marume(d, 300 / std::abs(p1), 0.01, 0);
+    else if (std::abs(p2) > 0)
+        s = data::Cal_Marume(d, 300 / std::abs(p2), 0.01, 0);
+    const double a = std::abs(p1) * s, b = std::abs(p2) * s;
+    const double u = std::abs(uni) * s, t = std::abs(tri) * s;
+    const auto load = [&](double v) { return FormatKeta(8, d.KetaKajuu, v); };
+    const auto totalArrow = [&](double len, double x1, double y1, double x2, double y2) {
+        if (len < 10)
+            f.Write_ZuL(x1, y1, x2, y2, data::kZuStyleSolid);
+        else
+            arrow(f, x1, y1, x2, y2);
+    };
+
+    if (bunkai == BunkaiBoth) {
+        if (p1 >= 0 && p2 >= 0) {
+            const double xb = x + 300;
+            f.Write_ZuL(xb, yt, xb, yb);
+            totalArrow(a, xb - a, yt, xb, yt);
+            totalArrow(b, xb - b, yb, xb, yb);
+            f.Write_ZuL(xb - a, yt, xb - b, yb);
+            f.Write_ZuK(x + 25, yt, data::kZuText50, "P1=" + load(p1));
+            f.Write_ZuK(x + 25, yb + 60, data::kZuText50, "P2=" + load(p2));
+        } else {
+            f.Write_ZuL(x, yt, x, yb);
+            totalArrow(a, x + a, yt, x, yt);
+            totalArrow(b, x + b, yb, x, yb);
+            f.Write_ZuL(x + a, yt, x + b, yb);
+            f.Write_ZuK(x, yt, data::kZuText50, "P1=" + load(p1));
+            f.Write_ZuK(x, yb + 60, data::kZuText50, "P2=" + load(p2));
+        }
+        f.Write_ZuK(x + 350, ym, data::kZuText95, "＝");
+    }
+    x += 500;
+
+    const bool hasUni = bunkai == BunkaiUniform || bunkai == BunkaiBoth;
+    const bool hasTri = bunkai == BunkaiTriangle || bunkai == BunkaiBoth;
+    if (hasUni) {
+        f.Write_ZuL(x, yt, x, yb);
+        f.Write_ZuL(x + u, yt, x + u, yb);
+        if (uni > 0) {
+            arrow(f, x, yt, x + u, yt);
+            arrow(f, x, yb, x + u, yb);
+            f.Write_ZuK(x + u - 200, yb + 60, data::kZuText50, load(uni));
+        } else {
+            arrow(f, x + u, yt, x, yt);
+            arrow(f, x + u, yb, x, yb);
+            f.Write_ZuK(x, yb + 60, data::kZuText50, load(uni));
+        }
+        if (bunkai == BunkaiBoth) f.Write_ZuK(x + u + 50, ym, data::kZuText95, "＋");
+    }
+    x += (hasUni ? u : 0) + 200;
+
+    if (hasTri) {
+        // The triangle peaks at the edge of P1 on a four-edge plate and at the
+        // edge of P2 on a three-edge plate.
+        const bool four = std::abs(banKbn) == 2 || std::abs(banKbn) == 4;
+        const double e = four ? yt : yb;
+        const double fEdge = four ? yb : yt;
+        const double ty = four ? yt : yb + 60;
+        if (tri > 0) {
+            f.Write_ZuL(x + t, yt, x + t, yb);
+            arrow(f, x, e, x + t, e);
+            f.Write_ZuL(x, e, x + t, fEdge);
+            f.Write_ZuK(x + t - 200, ty, data::kZuText50, load(tri));
+        } else {
+            f.Write_ZuL(x, yt, x, yb);
+            arrow(f, x + t, e, x, e);
+            f.Write_ZuL(x + t, e, x, fEdge);
+            f.Write_ZuK(x, ty, data::kZuText50, load(tri));
+        }
+    }
+    const double g = x + (hasTri ? t : 0) + 200;
+
+    f.Write_ZuK(g + 600, y + 225 + 50.0 * div, data::kZuText50V, "LX=" + FormatKeta(7, 3, lx));
+    f.Write_ZuY(g + 525, y + 100, g + 525, yb, 25, 10, 2);
+    f.Write_ZuK(g + 175, y + 50, data::kZuText50, "LY=" + FormatKeta(7, 3, ly));
+    f.Write_ZuY(g + 100, y + 75, g + 500, y + 75, 25, 10, 2);
+    const char* const across[] = {"Ⅲ", "Ⅱ", "Ⅰ", "Ⅱ", "Ⅲ"};
+    for (int k = 0; k <= 4; ++k)
+        f.Write_ZuK(g + 50 + 100.0 * k, y + 250 + 100.0 * div, data::kZuText95, across[k]);
+    for (int i = 0; i <= div; ++i)
+        f.Write_ZuK(g, y + 150 + 100.0 * i, data::kZuText95, std::to_string(div + 1 - i));
+    for (int j = 0; j < div; ++j)
+        for (int k = 0; k <= 3; ++k)
+            f.Write_ZuQ(g + 100 + 100.0 * k, y + 100 + 100.0 * j, g + 200 + 100.0 * k,
+                        y + 200 + 100.0 * j);
+}
+
+// Case numbers of one load part; a case the table lacks is an error.
+void lookUp(const DesignData& d, double lambda, double& l1, double& l2, int khyoKbn, int bunpuKbn,
+            int& idx1, int& idx2) {
+    idx1 = 0;
+    idx2 = 0;
+    Get_LambdaKeisu(d, lambda, l1, l2, khyoKbn, bunpuKbn, idx1, idx2);
+    if (idx1 == 0 || idx2 == 0) {
+        throw RuntimeError(ErrorKind::BadData,
+                           "Khyo.new: no plate-coefficient case for " +
+                               std::string(plateName(khyoKbn)) + ", λ = " +
+                               data::formatFixed(idx1 == 0 ? l1 : l2, 2) +
+                               (bunpuKbn == 1 ? ", uniform load" : ", triangular load"));
+    }
+}
+
+void partSection(const DesignData& d, ReportFile& r, int banKbn, double w, double span,
+                 std::string_view spanLabel, double factor) {
+    r.block("M帳票2.pfm");
+    r.field(1, FormatKeta(8, d.KetaKajuu, w));
+    r.field(40, FormatKeta(6, 3, span));
+    r.field(50, spanLabel);
+    r.field(5, FormatKeta(8, d.KetaKajuu, factor));
+    Out_MomentHyou(d, r, banKbn);
+}
+
+}  // namespace
+
+void Out_MomentHyou(const DesignData& d, ReportFile& r, int banKbn) {
+    const int n = gridPoints(d, banKbn);
+    const MomentHyouRec& w = d.BanMomentWork(0);
+    r.tableHeader("M表H.pfm");
+    r.block("M表H.pfm");
+    r.field(4, "  X");
+    r.field(5, " MX");
+    r.field(6, "  Y");
+    r.field(7, " MY");
+    for (int line = 1; line <= 3; ++line) {
+        for (int p = n; p >= 1; --p) {
+            if (p == 1) {
+                r.comment("↓データ行(フッター指定)");
+                r.closingBlock("M表B.pfm");
+            } else {
+                r.comment("↓データ行(通常)");
+                r.block("M表B.pfm");
+            }
+            const auto& c = w.Ten(p, line);
+            r.field(0, p == n ? kLineName[line] : "  ");
+            r.field(1, std::to_string(p));
+            r.field(2, FormatKeta(8, 4, c.KeisuuX));
+            r.field(3, FormatKeta(8, d.KetaMoment, c.MX));
+            r.field(4, FormatKeta(8, 4, c.KeisuuY));
+            r.field(5, FormatKeta(8, d.KetaMoment, c.MY));
+        }
+    }
+    r.endTableHeader();
+}
+
+void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, double ly, double p1,
+                   double p2, std::string_view label) {
+    const bool print = banKbn > 0;
+    if (print && !report)
+        throw RuntimeError(ErrorKind::BadData, "panel section to print without an open report");
+    const int khyoKbn = khyoKbnOfPlate(banKbn, d.MomentBunkatsu);
+    const double lambda = data::Cal_Marume(d, lx / ly, 0.01, 0);
+    double l1 = 0, l2 = 0;
+    int idx1 = 0, idx2 = 0;
+    Get_LambdaKeisu(d, lambda, l1, l2, khyoKbn, 1, idx1, idx2);
+
+    double tri = 0, uni = 0;
+    const bool three = std::abs(banKbn) == 1 || std::abs(banKbn) == 3;
+    const int bunkai = three ? Cal_KajuuBunkai(p1, p2, tri, uni) : Cal_KajuuBunkai(p2, p1, tri, uni);
+    clearTable(d.BanMomentWork(0));
+    if (bunkai == BunkaiNone) return;
+
+    const int div = std::abs(banKbn) == 2 ? 4 : d.MomentBunkatsu;
+    if (print) {
+        ReportFile& r = *report;
+        const std::string name = "KM" + std::to_string(d.ZuNo) + ".pzk";
+        FigureFile fig(r, "$0", l1 != l2 ? "M帳票3.pfm" : "M帳票1.pfm", name, "  モーメント計算", 9);
+        data::Increment_ZuNo(d.ZuNo);
+        r.field(0, plateName(khyoKbn));
+        r.field(1, FormatKeta(8, d.KetaKajuu, p1));
+        r.field(2, FormatKeta(8, d.KetaKajuu, p2));
+        r.field(3, FormatKeta(6, 3, lx));
+        r.field(4, FormatKeta(6, 3, ly));
+        r.field(5, FormatKeta(5, 2, lambda));
+        r.field(6, FormatKeta(5, 2, l1));
+        r.field(7, FormatKeta(5, 2, l2));
+        drawPanel(d, fig, banKbn, div, lx, ly, p1, p2, uni, tri, bunkai);
+        fig.Write_ZuClose();
+    }
+
+    const double span = ly < lx ? ly : lx;
+    const std::string_view spanLabel = ly < lx ? " LY" : " LX";
+    const auto factorOf = [&](double w) { return data::Cal_Marume(d, w * span * span, d.MomentTani, 0); };
+
+    if (bunkai == BunkaiUniform || bunkai == BunkaiBoth) {
+        lookUp(d, lambda, l1, l2, khyoKbn, 1, idx1, idx2);
+        const double factor = factorOf(uni);
+        Cal_BanKeisu(d, banKbn, lambda, l1, l2, idx1, idx2, factor, khyoKbn);
+        if (print) {
+            report->block("2行.pfm");
+            report->field(1, bunkai == BunkaiUniform ? "         等分布荷重による断面力"
+                                                     : "         (i)等分布荷重による断面力");
+            partSection(d, *report, banKbn, uni, span, spanLabel, factor);
+        }
+    }
+    d.BanMomentWork(1) = d.BanMomentWork(0);
+
+    if (bunkai == BunkaiTriangle || bunkai == BunkaiBoth) {
+        lookUp(d, lambda, l1, l2, khyoKbn, 2, idx1, idx2);
+        const double factor = factorOf(tri);
+        Cal_BanKeisu(d, banKbn, lambda, l1, l2, idx1, idx2, factor, khyoKbn);
+        if (print) {
+            if (bunkai == BunkaiTriangle) {
+                report->block("2行.pfm");
+                report->field(1, "         三角形分布荷重による断面力");
+            } else {
+                report->pageBlock("4行.pfm");
+                report->field(3, "         (ii)三角形分布荷重による断面力");
+            }
+            partSection(d, *report, banKbn, tri, span, spanLabel, factor);
+        }
+        if (bunkai == BunkaiBoth)
+            Cal_MomentGoukei(d, report, banKbn, d.BanMomentWork(0), d.BanMomentWork(1), 3);
+    }
+
+    MomentHyouRec& w = d.BanMomentWork(0);
+    for (int line = 1; line <= 5; ++line)
+        for (int p = 1; p <= 9; ++p) {
+            w.Ten(p, line).Mei(1) = std::string(label);
+            w.Ten(p, line).Mei(2) = std::string(label);
+        }
+}
+
+}  // namespace zuv::moments

@@ -1,0 +1,356 @@
+#include "moments/side_wall_moments_h19.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "data/room_layout.h"
+#include "moments/moment_check_file.h"
+#include "moments/panel_moment.h"
+#include "moments/panel_section.h"
+#include "moments/side_wall_moments.h"
+
+namespace zuv::moments {
+
+namespace {
+
+constexpr const char* kC1 = "      (イ) 三辺固定";
+constexpr const char* kC2 = "      (ロ) 四辺固定";
+constexpr const char* kLabelCrest = "山:波の山－外から";
+
+int partnerOf(int wall) {
+    switch (wall) {
+    case 0: return 3;
+    case 3: return 0;
+    case 1: return 2;
+    default: return 1;
+    }
+}
+
+// The display name of a wall; the two parts of the side wall of a
+// breakwater-head caisson with loads of its own carry their section name.
+std::string sideWallName(const DesignData& d, int wall) {
+    const bool split = data::Get_ShitsuType(d, 1) > 1;
+    switch (wall) {
+    case 0: return split ? d.HekiName(0) + d.TeitouTeikanName(0) : d.HekiName(0);
+    case 1: return d.HekiName(1);
+    case 2: return d.HekiName(2);
+    case 3: return split ? d.HekiName(3) + d.TeitouTeikanName(1) : d.HekiName(3);
+    default: return "";
+    }
+}
+
+// Name of the wall pair: the side walls (0, 3) or the front and rear walls.
+const std::string& pairName(const DesignData& d, int wall) {
+    return (wall == 0 || wall == 3) ? d.HekiName(0) : d.HekiName(4);
+}
+
+void textBlock(ReportFile& r, bool page, const std::string& tpl, int firstField,
+               std::initializer_list<std::string> texts) {
+    if (page)
+        r.pageBlock(tpl);
+    else
+        r.block(tpl);
+    int f = firstField;
+    for (const auto& t : texts) r.field(f++, t);
+}
+
+// The plates of one part of the wave crest. Leaves the adopted tables in
+// BanMomentWork(0) and `b`; returns the plate kind computed last.
+int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, double p2,
+                const std::string& s, bool part2, MomentHyouRec& b, const MomentHyouRec* saved) {
+    const int sk = d.ShihenKeisan;
+    std::string caption;
+    int last = 1;
+    if (!part2) {
+        if (sk == 1) textBlock(r, false, "2行.pfm", 0, {s, kTxtThreeEdge});
+        else if (sk == 2) textBlock(r, false, "4行.pfm", 0, {s, kTxtBoth1, kTxtBoth2, kTxtSpread});
+        else if (sk == 3) textBlock(r, false, "3行.pfm", 0, {s, kTxtBoth1, kTxtBoth2});
+    } else {
+        if (sk == 1) textBlock(r, true, "3行.pfm", 1, {s, kTxtThreeEdge});
+        else if (sk == 2) textBlock(r, true, "6行.pfm", 1, {s, kTxtBoth1, kTxtBoth2, kTxtSpread});
+        else if (sk == 3) textBlock(r, true, "5行.pfm", 1, {s, kTxtBoth1, kTxtBoth2});
+    }
+    if (sk == 2 || sk == 3) caption = kC1;
+    if (sk >= 1 && sk <= 3) {
+        r.block("1行.pfm");
+        r.field(0, caption);
+        Out_BanMoment(d, &r, 1, h, l, p1, p2, kLabelCrest);
+        last = 1;
+    }
+    if (sk >= 2 && sk <= 5) {
+        if (sk <= 3)
+            b = d.BanMomentWork(0);
+        else
+            clearTable(b);
+        if (sk == 2 || sk == 3) {
+            r.pageBlock("1行.pfm");
+            caption = kC2;
+        } else {
+            caption.clear();
+            if (!part2) {
+                if (sk == 4) textBlock(r, false, "3行.pfm", 0, {s, kTxtFourEdge, kTxtFourSpread});
+                else textBlock(r, false, "2行.pfm", 0, {s, kTxtFourEdge});
+            } else {
+                if (sk == 4) textBlock(r, true, "5行.pfm", 1, {s, kTxtFourEdge, kTxtFourSpread});
+                else textBlock(r, true, "4行.pfm", 1, {s, kTxtFourEdge});
+            }
+        }
+        r.block("1行.pfm");
+        r.field(0, caption);
+        Out_BanMoment(d, &r, 4, h, l, p1, p2, kLabelCrest);
+        last = 4;
+    }
+    if (sk == 2 || sk == 3) Cal_MomentSaiyou(d, &r, 1, d.BanMomentWork(0), b, 2);
+    if (part2) Cal_MomentSaiyou12(d, &r, 1, d.BanMomentWork(0), b, saved[0], saved[1], 2);
+    return last;
+}
+
+}  // namespace
+
+bool troughRuns2007(const DesignData& d, int joutai, int wall) {
+    if (wall == 3 && d.Teitou != 1) return false;
+    return d.SekkeiHakou(joutai - 1, wall) > 0.0001;
+}
+
+int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
+                           std::string_view hekiMei, int sekkeiJoutai, int pageFlag) {
+    const bool quake = sekkeiJoutai == CaseEarthquake;
+    const auto& loads = d.SokuhekiKajuu(quake ? 3 : joutai);
+    SokuhekiMomentSet& set = sokuhekiMomentSet(d, quake ? 1 : joutai);
+
+    double p1 = 0, p2 = 0, threshold = 1e-7;
+    std::string head, label, csv, name(hekiMei);
+    bool toPartner = false;
+    switch (sekkeiJoutai) {
+    case CaseFloating:
+        p2 = d.Hyoukou(15) >= 0.0001 ? loads.Goukei.Shita : 0;
+        head = "浮遊時－";
+        label = "浮:浮遊時";
+        csv = heki == 0 ? "側-浮" : "前-浮";
+        toPartner = true;
+        break;
+    case CaseCalm:
+        p1 = -loads.Group6(heki).Ue;
+        p2 = -loads.Group6(heki).Shita;
+        head = "永続状態(静穏時)－";
+        label = "静:静穏時－内から";
+        csv = heki == 0 ? "側静内" : "前静内";
+        name = pairName(d, heki);
+        toPartner = true;
+        break;
+    case CaseInside: {
+        p1 = -loads.Group1(heki).Ue;
+        p2 = -loads.Group1(heki).Shita;
+        head = "波浪に関する変動状態(波の谷)－";
+        label = "谷:波の谷－内から";
+        csv = "側谷";
+        const int partner = partnerOf(heki);
+        const double q1 = -loads.Group1(partner).Ue, q2 = -loads.Group1(partner).Shita;
+        if (std::abs(p1 - q1) >= 0.0001 || std::abs(p2 - q2) >= 0.0001) {
+            name = sideWallName(d, heki);
+        } else {
+            name = pairName(d, heki);
+            toPartner = true;
+            // Equal loads: one call computes the pair. The front wall and the
+            // trunk side leave it to their partner when the partner's trough
+            // is computed at all.
+            if ((heki == 1 || heki == 3) && troughRuns2007(d, joutai, partner)) return pageFlag;
+        }
+        break;
+    }
+    case CaseOutsideA:
+        p1 = loads.Group2(heki).Ue;
+        p2 = loads.Group2(heki).Shita;
+        threshold = 0.0001;
+        head = "波浪に関する変動状態(波の山)－";
+        label = kLabelCrest;
+        csv = "波" + std::string(hekiMei);
+        break;
+    case CaseEarthquake:
+        p1 = -loads.Group1(heki).Ue;
+        p2 = -loads.Group1(heki).Shita;
+        threshold = 0.0001;
+        head = "レベル1,2地震動－";
+        label = "地:動水圧－内から";
+        csv = "側動" + std::to_string(heki);
+        if (d.Teitou == 1) {
+            if (heki == 0) name += d.TeitouTeikanName(0);
+            if (heki == 3) name += d.TeitouTeikanName(1);
+        }
+        toPartner = heki == 0 && d.Teitou == 0;
+        break;
+    default:
+        return pageFlag;
+    }
+    if (!(std::abs(p1) > threshold || std::abs(p2) > threshold)) return pageFlag;
+
+    double h = 0, l = 0;
+    Get_SokuhekiSpan(d, h, l, heki);
+    r.line("$M3 " + head + name);
+    if (pageFlag != 0)
+        r.pageBlock("1行.pfm");
+    else
+        r.block("1行.pfm");
+
+    MomentHyouRec& work = d.BanMomentWork(0);
+    auto b = std::make_unique<MomentHyouRec>();
+    int banKbn = 1;
+    const auto store = [&](int kase, const MomentHyouRec& t) {
+        set(heki, 0, kase) = t;
+        set(heki, 1, kase) = t;
+        if (toPartner) {
+            set(partnerOf(heki), 0, kase) = t;
+            set(partnerOf(heki), 1, kase) = t;
+        }
+    };
+
+    if (sekkeiJoutai != CaseOutsideA) {
+        Out_BanMoment(d, &r, 1, h, l, p1, p2, label);
+        copyPrimedLines(d, work);
+        store(sekkeiJoutai, work);
+        Out_CsvMoment(d, banKbn, csv, work, work, joutai, 0);
+        return 1;
+    }
+
+    const auto& g3 = loads.Group3(heki);
+    const bool hasPart2 = std::abs(g3.Ue) > 0.0001 || std::abs(g3.Shita) > 0.0001;
+    const std::string s1 =
+        hasPart2 ? "     その１(" + d.SokuhekiSaiyouName(2 * joutai - 1) + ")" : std::string();
+    banKbn = crestPlates(d, r, h, l, p1, p2, s1, false, *b, nullptr);
+    copyPrimedLines(d, work);
+    copyPrimedLines(d, *b);
+    store(CaseOutsideA, work);
+    store(CaseOutsideB, *b);
+    if (hasPart2) {
+        const MomentHyouRec saved[2] = {work, *b};
+        const std::string s2 = "     その２(" + d.SokuhekiSaiyouName(2 * joutai) + ")";
+        banKbn = crestPlates(d, r, h, l, g3.Ue, g3.Shita, s2, true, *b, saved);
+        copyPrimedLines(d, work);
+        copyPrimedLines(d, *b);
+        store(CaseOutsideA, work);
+        store(CaseOutsideB, *b);
+    }
+    Out_CsvMoment(d, banKbn, csv, work, *b, joutai, 1);
+    return 1;
+}
+
+void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& r, int joutai) {
+    int flag = 0;
+    const bool head = d.Teitou == 1;
+    flag = Out_SokuhekiMoment2007(d, r, joutai, 0, d.HekiName(0), CaseFloating, flag);
+    flag = Out_SokuhekiMoment2007(d, r, joutai, 1, d.HekiName(4), CaseFloating, flag);
+    flag = Out_SokuhekiMoment2007(d, r, joutai, 0, d.HekiName(0), CaseCalm, flag);
+    flag = Out_SokuhekiMoment2007(d, r, joutai, 1, d.HekiName(4), CaseCalm, flag);
+    if (head)
+        flag = Out_SokuhekiMoment2007(d, r, joutai, 0, d.HekiName(0) + d.TeitouTeikanName(0),
+                                      CaseOutsideA, flag);
+    flag = Out_SokuhekiMoment2007(d, r, joutai, 1, d.HekiName(1), CaseOutsideA, flag);
+    flag = Out_SokuhekiMoment2007(d, r, joutai, 2, d.HekiName(2), CaseOutsideA, flag);
+    for (int wall : {0, 3, 1, 2})
+        if (troughRuns2007(d, joutai, wall))
+            flag = Out_SokuhekiMoment2007(d, r, joutai, wall, d.HekiName(wall), CaseInside, flag);
+    if (d.DousuiatsuJibanTaka > 1e-6) {
+        for (int wall = 0; wall <= 3; ++wall) {
+            if (d.DousuiatsuKentouSw(wall) != 1) continue;
+            if (wall == 3 && !head) continue;
+            flag = Out_SokuhekiMoment2007(d, r, joutai, wall, d.HekiName(wall), CaseEarthquake,
+                                          flag);
+        }
+    }
+}
+
+void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, int locMYMinus,
+                          int locMXPlus, int locMXMinus, int joutai) {
+    for (int p = 1; p <= d.MomentBunkatsu + 1; ++p) {
+        for (int line = 1; line <= 5; ++line) {
+            for (int comp = 1; comp >= 0; --comp) {  // MY, then MX
+                double mx = 0, mn = 0;
+                std::string lmx, lmn;
+                const int last = (line == 5 && d.GuukakuHaatsuKouryo != 2) ? 6 : 4;
+                for (int i = 0; i <= last; ++i) {
+                    const auto& c = t[i].Ten(p, line);
+                    const double v = comp == 1 ? c.MY : c.MX;
+                    const std::string& lab = c.Mei(comp == 1 ? 2 : 1);
+                    if (v > mx) {
+                        // The adjacent wall's crest may deepen the negative
+                        // corner moment, never raise the positive one.
+                        if (i <= 4) {
+                            mx = v;
+                            lmx = lab;
+                        }
+                    } else if (v < mn) {
+                        mn = v;
+                        lmn = lab;
+                    }
+                }
+                const int plus = comp == 1 ? locMYPlus : locMXPlus;
+                const int minus = comp == 1 ? locMYMinus : locMXMinus;
+                d.HaikinMoment(p, line, plus, joutai, 0) = mx;
+                d.HaikinMomentJoutai(p, line, plus, joutai, 0) = lmx;
+                d.HaikinMoment(p, line, minus, joutai, 0) = std::abs(mn);
+                d.HaikinMomentJoutai(p, line, minus, joutai, 0) = lmn;
+            }
+        }
+    }
+}
+
+void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai,
+                                    const SokuhekiSoukatsuFigure& figure) {
+    struct PartRow {
+        int k, wall, part, adjWall, adjPart;
+        bool always;
+    };
+    const bool split = data::Get_ShitsuType(d, 0) > 1;
+    static constexpr PartRow kRows[] = {
+        {0, 0, 0, 1, 0, false}, {1, 0, 1, 2, 0, false}, {6, 3, 0, 1, 1, true},
+        {7, 3, 1, 2, 1, true},  {2, 1, 0, 0, 0, false}, {3, 1, 1, 3, 0, true},
+        {4, 2, 0, 0, 1, false}, {5, 2, 1, 3, 1, true},
+    };
+    const auto& hn = d.HekiName;
+    const auto& tt = d.TeitouTeikanName;
+    const auto& ur = d.UmiRikuName;
+    const auto headingOf = [&](int k) -> std::string {
+        switch (k) {
+        case 0: return split ? hn(0) + tt(0) + "(" + ur(0) + ")" : hn(0) + ur(0);
+        case 1: return split ? hn(0) + tt(0) + "(" + ur(1) + ")" : hn(0) + ur(1);
+        case 6: return hn(3) + tt(1) + "(" + ur(0) + ")";
+        case 7: return hn(3) + tt(1) + "(" + ur(1) + ")";
+        case 2: return split ? hn(1) + "(" + tt(0) + ")" : hn(1);
+        case 3: return hn(1) + "(" + tt(1) + ")";
+        case 4: return split ? hn(2) + "(" + tt(0) + ")" : hn(2);
+        default: return hn(2) + "(" + tt(1) + ")";
+        }
+    };
+
+    int pageFlag = 0;
+    auto t = std::make_unique<std::array<MomentHyouRec, 7>>();
+    for (const PartRow& row : kRows) {
+        if (row.always && !split) continue;
+        for (auto& x : *t) clearTable(x);
+        const auto& s1 = d.SokuhekiBanMoment1;
+        if (joutai == 3) {
+            (*t)[0] = s1(row.wall, row.part, CaseEarthquake);
+        } else {
+            (*t)[0] = s1(row.wall, row.part, CaseFloating);
+            (*t)[1] = s1(row.wall, row.part, CaseInside);
+            (*t)[2] = s1(row.wall, row.part, CaseOutsideA);
+            (*t)[3] = s1(row.wall, row.part, CaseOutsideB);
+            (*t)[4] = s1(row.wall, row.part, CaseCalm);
+            (*t)[5] = s1(row.adjWall, row.adjPart, CaseOutsideA);
+            (*t)[6] = s1(row.adjWall, row.adjPart, CaseOutsideB);
+        }
+        const int loc = 4 * row.k + 1;
+        Cal_MomentMatome2007(d, t->data(), loc, loc + 1, loc + 2, loc + 3, joutai);
+        if (!row.always && Chk_MomentAri(t->data(), 6) == 0) continue;
+        if (pageFlag == 0)
+            r.line(row.k == 1 ? "$1  0行.pfm          " : "$1  0行.pfm");
+        r.line(std::string(d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ") + headingOf(row.k) +
+               "  曲げモーメントの総括");
+        if (figure) figure(loc, joutai, pageFlag);
+        pageFlag = 1;
+    }
+}
+
+}  // namespace zuv::moments

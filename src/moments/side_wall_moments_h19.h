@@ -1,0 +1,63 @@
+// Side-wall moments of the limit-state method under the H19 standard: each
+// wall is computed per design state (floating, calm, wave trough, wave crest,
+// earthquake) from the state's trapezoidal load, and the design moments of
+// every rebar location of the walls are the envelope over the states.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "data/design_data.h"
+#include "data/report_file.h"
+
+namespace zuv::moments {
+
+using data::DesignData;
+using data::MomentHyouRec;
+using data::ReportFile;
+
+// Whether the report computes the wave trough of `wall` in state `joutai`
+// (1 ultimate, 2 serviceability): its design wave height SekkeiHakou(joutai
+// − 1, wall) exceeds 0.0001, and wall 3 exists only for a breakwater-head
+// caisson (Teitou = 1).
+bool troughRuns2007(const DesignData& d, int joutai, int wall);
+
+// Out_SokuhekiMoment2007: the plate of wall `heki` in design state
+// `sekkeiJoutai` (0 floating, 6 calm, 1 wave trough, 2 wave crest, 7
+// earthquake) of state set `joutai` (1 or 2). hekiMei names the wall in the
+// heading of the floating, crest and earthquake states; pageFlag is 0 before
+// the first plate of the section. Returns the page flag for the next call:
+// 1 once a plate has been written.
+//
+// The wave trough of the front and rear walls (and of the two side-wall
+// parts) is computed once when their loads are equal: by the rear wall's
+// (head side's) call, which stores it for both. When that partner's trough
+// is not computed at all (troughRuns2007), the call of the front wall (trunk
+// side) computes and stores it instead, so that the table is never missing.
+int Out_SokuhekiMoment2007(DesignData& d, ReportFile& report, int joutai, int heki,
+                           std::string_view hekiMei, int sekkeiJoutai, int pageFlag);
+
+// The H19 side-wall section in the report's order: floating (walls 0, 1),
+// calm (0, 1), wave crest (0 for a breakwater-head caisson, 1, 2), wave
+// trough (by troughRuns2007), earthquake (walls with DousuiatsuKentouSw = 1,
+// wall 3 only for a breakwater-head caisson, when DousuiatsuJibanTaka >
+// 1e-6). The caller has written "$M2 側壁" and "$0  K3-S.pfm".
+void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& report, int joutai);
+
+// Cal_MomentMatome2007: envelope of the tables t[0..6] into HaikinMoment
+// (state joutai, set 0): per point and line the largest positive value of
+// t[0..4] and the most negative of t[0..4] and, on line Ⅲ’ unless
+// GuukakuHaatsuKouryo = 2, also of t[5], t[6] (the adjacent wall's crest).
+void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, int locMYMinus,
+                          int locMXPlus, int locMXMinus, int joutai);
+
+// The summary figure of one wall part (its first location, the state and the
+// page flag); drawn by the wall moment summaries.
+using SokuhekiSoukatsuFigure = std::function<void(int location, int joutai, int pageFlag)>;
+
+// Out_SokuhekiMomentSoukatsu2007: the envelope and the summary section of
+// every wall part for state 1 (ultimate) or 3 (earthquake).
+void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& report, int joutai,
+                                    const SokuhekiSoukatsuFigure& figure);
+
+}  // namespace zuv::moments

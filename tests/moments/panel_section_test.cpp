@@ -1,0 +1,214 @@
+#include "moments/panel_section.h"
+
+#include <gtest/gtest.h>
+
+#include "moment_fixture.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::moments {
+namespace {
+
+using test::findLine;
+using test::khyoHasRow;
+using test::makeMomentData;
+using test::ReportProbe;
+using zuv::test::TempDir;
+
+// Lines of a figure file.
+std::vector<std::string> figureLines(const test::fs::path& p) { return readTextLines(p); }
+
+int countPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
+    int n = 0;
+    for (const auto& l : lines)
+        if (l.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+TEST(OutBanMoment, UniformLoadOnAFourEdgeRoomPanel) {
+    // A bottom-slab room 6 m × 4 m under 20 kN/m2: λ = 6/4 = 1.50, L = LY = 4,
+    // w·L² = 20 × 16 = 320. Four edges fixed, four divisions, λ = 1.50, uniform:
+    ASSERT_TRUE(khyoHasRow("3,1.50,1,-0.0570,0.0140,0.0169,0.0140,-0.0570,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow("3,1.50,1,0.0000,-0.0537,-0.0757,-0.0537,0.0000,0.0000,0.0000,0.0000,0.0000"));
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    d->ZuNo = 4;
+    ReportProbe probe(dir.path());
+    Out_BanMoment(*d, &probe.report(), 2, 6, 4, 20, 20, "上:上向き");
+    const auto& w = d->BanMomentWork(0);
+    // MX Ⅰ: -0.0570·320 = -18.24; 0.0140·320 = 4.48; 0.0169·320 = 5.408 -> 5.41.
+    const double mx[] = {-18.24, 4.48, 5.41, 4.48, -18.24};
+    // MY Ⅲ: 0; -0.0537·320 = -17.184 -> -17.18; -0.0757·320 = -24.224 -> -24.22.
+    const double my[] = {0, -17.18, -24.22, -17.18, 0};
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_DOUBLE_EQ(w.Ten(p, 1).MX, mx[p - 1]) << p;
+        EXPECT_DOUBLE_EQ(w.Ten(p, 3).MY, my[p - 1]) << p;
+        EXPECT_EQ(w.Ten(p, 1).Mei(1), "上:上向き");
+        EXPECT_EQ(w.Ten(p, 5).Mei(2), "上:上向き");
+    }
+    // The uniform part is the whole table (its copy is taken before labelling).
+    EXPECT_DOUBLE_EQ(d->BanMomentWork(1).Ten(3, 1).MX, 5.41);
+    EXPECT_DOUBLE_EQ(d->BanMomentWork(1).Ten(3, 3).MY, -24.22);
+    EXPECT_EQ(d->ZuNo, 5);
+
+    const auto l = probe.lines();
+    ASSERT_GE(l.size(), 12u);
+    EXPECT_EQ(l[0], "$0  M帳票1.pfm        KM4.pzk");
+    EXPECT_EQ(l[1], "00  四辺固定版(四等分)");
+    EXPECT_EQ(l[2], "01     20.00");
+    EXPECT_EQ(l[3], "02     20.00");
+    EXPECT_EQ(l[4], "03   6.000");
+    EXPECT_EQ(l[5], "04   4.000");
+    EXPECT_EQ(l[6], "05   1.50");
+    EXPECT_EQ(l[7], "06   1.50");
+    EXPECT_EQ(l[8], "07   1.50");
+    EXPECT_EQ(l[9], "$0  2行.pfm");
+    EXPECT_EQ(l[10], "01           等分布荷重による断面力");
+    EXPECT_EQ(l[11], "$0  M帳票2.pfm");
+    EXPECT_EQ(l[12], "01     20.00");
+    EXPECT_EQ(l[13], "40   4.000");
+    EXPECT_EQ(l[14], "50   LY");
+    EXPECT_EQ(l[15], "05    320.00");
+    EXPECT_EQ(findLine(l, "$0  M表B.pfm /F"), findLine(l, "#↓データ行(フッター指定)") + 1);
+    EXPECT_EQ(test::countLines(l, "$0  M表B.pfm"), 12);  // five rows per line
+    EXPECT_EQ(test::countLines(l, "$0  M表B.pfm /F"), 3);
+    EXPECT_EQ(findLine(l, "(i)+(ii)の合計"), -1);
+    // First data row: line Ⅰ, point 5, coefficient and moment.
+    const int row = findLine(l, "$0  M表B.pfm");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(l[row + 1], "00  Ⅰ");
+    EXPECT_EQ(l[row + 2], "01  5");
+    EXPECT_EQ(l[row + 3], "02   -0.0570");
+    EXPECT_EQ(l[row + 4], "03    -18.24");
+
+    const auto f = figureLines(dir / "KM4.pzk");
+    ASSERT_GE(f.size(), 2u);
+    EXPECT_EQ(f[0], "  モーメント計算");
+    EXPECT_EQ(f[1], "46 9");
+    EXPECT_EQ(countPrefix(f, "Q "), 16);  // 4 × 4 cells
+    EXPECT_EQ(std::count(f.begin(), f.end(), "＝"), 0);
+    EXPECT_EQ(std::count(f.begin(), f.end(), "＋"), 0);
+    // The uniform load at X = 2500: s = 300/20 = 15, u = 300; base lines
+    // from Yt = 100 to Yb = 100·4 + 100 = 500 and arrows to the right.
+    EXPECT_NE(std::find(f.begin(), f.end(), "L 2500 100 2500 500 0 1"), f.end());
+    EXPECT_NE(std::find(f.begin(), f.end(), "L 2800 100 2800 500 0 1"), f.end());
+    EXPECT_NE(std::find(f.begin(), f.end(), "Y 2500 100 2800 100 25 10 1"), f.end());
+    // After the uniform part X = 2500 + 300 + 200 = 3000; without a triangle the
+    // grid still moves on by 200: G = 3200, first cell (3300, 100)-(3400, 200).
+    EXPECT_NE(std::find(f.begin(), f.end(), "Q 3300 100 3400 200 0 1"), f.end());
+}
+
+TEST(OutBanMoment, TrapezoidOnAThreeEdgePlateAddsBothParts) {
+    // A wall 3 m high and 3 m wide, 10 kN/m2 at the top, 30 at the bottom:
+    // λ = 1.00, L = LX = 3; uniform 10 (w·L² = 90), triangle 20 (w·L² = 180).
+    ASSERT_TRUE(khyoHasRow("1,1.00,1,-0.0565,-0.0061,0.0112,0.0142,0.0120,0.0076,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow("1,1.00,1,0.0000,-0.0195,-0.0476,-0.0660,-0.0762,-0.0833,-0.0911,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow("1,1.00,2,-0.0350,0.0001,0.0100,0.0093,0.0053,0.0015,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow("1,1.00,2,0.0000,-0.0136,-0.0267,-0.0298,-0.0261,-0.0203,-0.0203,0.0000,0.0000"));
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    ReportProbe probe(dir.path());
+    Out_BanMoment(*d, &probe.report(), 1, 3, 3, 10, 30, "内:完成後－内から");
+    const auto& uni = d->BanMomentWork(1);
+    const auto& sum = d->BanMomentWork(0);
+    // MX Ⅰ-1: -0.0565·90 = -5.085 -> -5.09; -0.0350·180 = -6.30; sum -11.39.
+    EXPECT_DOUBLE_EQ(uni.Ten(1, 1).MX, -5.09);
+    EXPECT_DOUBLE_EQ(sum.Ten(1, 1).MX, -11.39);
+    // MX Ⅰ-3: 0.0112·90 = 1.008 -> 1.01; 0.0100·180 = 1.80; sum 2.81.
+    EXPECT_DOUBLE_EQ(sum.Ten(3, 1).MX, 2.81);
+    // MY Ⅲ-7: -0.0911·90 = -8.199 -> -8.20; -0.0203·180 = -3.654 -> -3.65; sum -11.85.
+    EXPECT_DOUBLE_EQ(uni.Ten(7, 3).MY, -8.20);
+    EXPECT_DOUBLE_EQ(sum.Ten(7, 3).MY, -11.85);
+    // MY Ⅲ-4: -0.0660·90 = -5.94; -0.0298·180 = -5.364 -> -5.36; sum -11.30.
+    EXPECT_DOUBLE_EQ(sum.Ten(4, 3).MY, -11.30);
+    EXPECT_EQ(sum.Ten(4, 3).Mei(2), "内:完成後－内から");
+    EXPECT_EQ(uni.Ten(4, 3).Mei(2), "");  // the uniform copy was taken before labelling
+
+    const auto l = probe.lines();
+    EXPECT_EQ(l[0], "$0  M帳票1.pfm        KM0.pzk");
+    EXPECT_EQ(l[1], "00  三辺固定一辺自由版(六等分)");
+    const int i1 = findLine(l, "01           (i)等分布荷重による断面力");
+    const int i2 = findLine(l, "03           (ii)三角形分布荷重による断面力");
+    const int i3 = findLine(l, "00            (i)+(ii)の合計");
+    ASSERT_GT(i1, 0);
+    ASSERT_GT(i2, i1);
+    ASSERT_GT(i3, i2);
+    EXPECT_EQ(l[i2 - 1], "$1  4行.pfm");
+    EXPECT_EQ(l[i2 + 2], "01     20.00");   // triangle value
+    EXPECT_EQ(l[i2 + 5], "05    180.00");   // its factor
+    EXPECT_EQ(l[i3 - 2], "$1  3行.pfm");
+
+    const auto f = figureLines(dir / "KM0.pzk");
+    // Both loads positive: the total load on the base line X + 300 = 2300,
+    // s = 300/30 = 10, a = 100, b = 300; Yt = 100, Yb = 700 (6 divisions).
+    EXPECT_NE(std::find(f.begin(), f.end(), "Y 2200 100 2300 100 25 10 1"), f.end());
+    EXPECT_NE(std::find(f.begin(), f.end(), "Y 2000 700 2300 700 25 10 1"), f.end());
+    EXPECT_NE(std::find(f.begin(), f.end(), "P1=   10.00"), f.end());
+    EXPECT_EQ(std::count(f.begin(), f.end(), "＝"), 1);
+    EXPECT_EQ(std::count(f.begin(), f.end(), "＋"), 1);
+    EXPECT_EQ(countPrefix(f, "Q "), 24);  // 6 × 4 cells
+    // Triangle of a three-edge plate peaks at the edge of P2 (y = 700):
+    // X = 2500 + 100 + 200 = 2800, t = 200.
+    EXPECT_NE(std::find(f.begin(), f.end(), "Y 2800 700 3000 700 25 10 1"), f.end());
+    EXPECT_NE(std::find(f.begin(), f.end(), "L 2800 700 3000 100 0 1"), f.end());
+}
+
+TEST(OutBanMoment, NoLoadWritesNothing) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    d->BanMomentWork(0).Ten(1, 1).MX = 9;
+    ReportProbe probe(dir.path());
+    Out_BanMoment(*d, &probe.report(), 1, 3, 3, 0.0005, -0.0009, "x");
+    EXPECT_EQ(d->BanMomentWork(0), data::MomentHyouRec{});
+    EXPECT_EQ(d->ZuNo, 0);
+    EXPECT_TRUE(probe.lines().empty());
+    EXPECT_FALSE(test::fs::exists(dir / "KM0.pzk"));
+}
+
+TEST(OutBanMoment, AShortTotalLoadArrowIsALine) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    ReportProbe probe(dir.path());
+    Out_BanMoment(*d, &probe.report(), 1, 3, 3, 0.02, 30, "x");
+    const auto f = figureLines(dir / "KM0.pzk");
+    // s = 10: a = 0.2 (below 10) -> L from (2299.8, 100) to (2300, 100).
+    EXPECT_NE(std::find(f.begin(), f.end(), "L 2300 100 2300 100 0 1"), f.end());
+    EXPECT_NE(std::find(f.begin(), f.end(), "Y 2000 700 2300 700 25 10 1"), f.end());
+}
+
+TEST(OutBanMoment, OppositeSignsAndInterpolation) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    d->LambdaKeisuu = 0;
+    ReportProbe probe(dir.path());
+    // λ = 0.9/2 = 0.45: interpolated between 0.40 and 0.50.
+    Out_BanMoment(*d, &probe.report(), 1, 0.9, 2, -5, 10, "x");
+    const auto l = probe.lines();
+    EXPECT_EQ(l[0], "$0  M帳票3.pfm        KM0.pzk");
+    EXPECT_EQ(l[6], "05   0.45");
+    EXPECT_EQ(l[7], "06   0.40");
+    EXPECT_EQ(l[8], "07   0.50");
+    const auto f = figureLines(dir / "KM0.pzk");
+    // Loads of opposite sign: base line at X = 2000, arrows from the right;
+    // s = 300/10 = 30, a = 150, b = 300; Yt = 100, Yb = 700.
+    EXPECT_NE(std::find(f.begin(), f.end(), "L 2000 100 2000 700 0 1"), f.end());
+    EXPECT_NE(std::find(f.begin(), f.end(), "Y 2150 100 2000 100 25 10 1"), f.end());
+    EXPECT_NE(std::find(f.begin(), f.end(), "Y 2300 700 2000 700 25 10 1"), f.end());
+}
+
+TEST(OutBanMoment, AMissingCoefficientCaseIsAnError) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    for (int i = 1; i <= 200; ++i)
+        if (d->KhyoTable(i).No == 1 && d->KhyoTable(i).Kind == 2) d->KhyoTable(i) = data::KhyoRec{};
+    ReportProbe probe(dir.path());
+    try {
+        Out_BanMoment(*d, nullptr, -1, 3, 3, 10, 30, "x");
+        FAIL() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        EXPECT_NE(std::string(e.what()).find("triangular"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace zuv::moments
