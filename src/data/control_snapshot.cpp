@@ -26,10 +26,12 @@ ControlSnapshot controlSnapshotFromModel(const DesignData& d) {
     c.T13 = text(d.Sunpou(13));
     c.T72 = text(d.Sunpou(19));
     c.Cbo_F = f.Kbn;
-    // The footing boxes show the entered values (index 2).
+    // The footing boxes show the entered values (index 2). T15 is the box
+    // captioned tip height (先端高) and T16 the root height (付根高), as the
+    // input checks and the settlement hand-over read them.
     c.T14 = text(f.Haba(2));
-    c.T15 = text(f.NekoneTaka(2));
-    c.T16 = text(f.SakiTaka(2));
+    c.T15 = text(f.SakiTaka(2));
+    c.T16 = text(f.NekoneTaka(2));
     c.T17 = text(f.Hanchi(2));
     // Covers are stored in m and shown in cm.
     c.T_ka = {text(d.Sunpou(14) * 100.0), text(d.Sunpou(15) * 100.0),

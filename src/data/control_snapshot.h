@@ -38,7 +38,7 @@ struct ControlSnapshot {
     // Footing kind, list index of the combo box: 0 なし, 1 両側,
     // 2 港外側(海側)のみ, 3 港内側(陸側)のみ.
     int Cbo_F = 0;
-    // Footing (frame フーチング): width, root height, tip height, haunch (m).
+    // Footing (frame フーチング): width, tip height, root height, haunch (m).
     std::string T14;
     std::string T15;
     std::string T16;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "data/bar_series.h"
 #include "data/rounding.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
@@ -146,18 +147,13 @@ double Get_TekkinMenseki(const DesignData& d, int16_t a, int16_t b, int16_t grou
 }
 
 int16_t Get_KeiIndex(int16_t diameter, int16_t series) {
-    // Upper diameter of each step; a diameter above the last bound is the next step.
-    static constexpr std::array<int, 11> kJis = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38};
-    static constexpr std::array<int, 9> kTcvn = {10, 12, 14, 16, 18, 20, 22, 25, 28};
-    auto step = [diameter](const auto& bounds) {
-        int16_t s = 0;
-        for (int bound : bounds) {
-            if (diameter <= bound) return s;
-            ++s;
-        }
-        return s;
-    };
-    return series == 0 ? step(kJis) : step(kTcvn);
+    // The step of the first diameter of the series that the given one does not
+    // exceed; anything larger than the last but one diameter is the last step.
+    const auto bars = barSeries(series);
+    const std::size_t last = bars.size() - 1;
+    for (std::size_t s = 0; s < last; ++s)
+        if (diameter <= bars[s].diameter) return static_cast<int16_t>(s);
+    return static_cast<int16_t>(last);
 }
 
 PromptAnswer Msg_TekkinOver(Prompt& prompt, const std::string& text) {

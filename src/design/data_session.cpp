@@ -2,8 +2,6 @@
 
 #include "data/bar_series.h"
 #include "data/data_file.h"
-
-#include "data/data_file.h"
 #include "data/defaults.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
@@ -55,10 +53,21 @@ bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Promp
 }
 
 void Set_TekkinSeries(data::DesignData& d) {
+    // Diameter and nominal area pairwise in index order. Entries the series
+    // does not write keep what they held; only the first TekkinKeiSuu
+    // diameters are used.
     const auto series = data::barSeries(d.TekkinKikaku);
-    d.TekkinKei.fill(0);
-    for (std::size_t i = 0; i < series.size(); ++i) d.TekkinKei(static_cast<int>(i)) = series[i].diameter;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        d.TekkinKei(static_cast<int>(i)) = series[i].diameter;
+        d.TekkinMenseki(series[i].diameter) = series[i].area;
+    }
     d.TekkinKeiSuu = static_cast<int16_t>(series.size());
+    // The bar-size limits are indices into the series: the ten TCVN sizes end at 9.
+    if (d.TekkinKikaku != 0) {
+        const int16_t last = static_cast<int16_t>(series.size() - 1);
+        if (d.TekkinJougen > last) d.TekkinJougen = last;
+        if (d.TekkinKagen > last) d.TekkinKagen = last;
+    }
 }
 
 }  // namespace zuv::design

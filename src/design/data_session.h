@@ -31,8 +31,10 @@ void ClearChosenBars(data::DesignData& d, int first);
 // or holds malformed items throws zuv::RuntimeError naming it.
 bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt);
 
-// The diameters of the bar series of the data (TekkinKikaku) into TekkinKei
-// and their count into TekkinKeiSuu: JIS D6 to D41 (12), TCVN 10 to 32 mm (10).
+// The bar series of the data (TekkinKikaku): its diameters into TekkinKei and
+// their count into TekkinKeiSuu (JIS D6 to D41, 12; TCVN 10 to 32 mm, 10), the
+// nominal area of one bar into TekkinMenseki by diameter, and for TCVN the
+// bar-size limits TekkinJougen and TekkinKagen brought within its ten sizes.
 void Set_TekkinSeries(data::DesignData& d);
 
 }  // namespace zuv::design

@@ -423,11 +423,14 @@ void pageSurcharges(const DesignData& d, Page& p) {
             p.number3(101, sek(3));
         }
     }
-    for (int pos = 1; pos <= 4; ++pos) p.number3(30 - pos, fs(pos, 1));
+    // Footing surcharges, one row per tide case, the four boxes from left to
+    // right: seaward tip, seaward root, landward root, landward tip
+    // (positions 1 to 4), under ascending codes as in every row.
+    for (int pos = 1; pos <= 4; ++pos) p.number3(25 + pos, fs(pos, 1));
     if (!quay) {
         p.field(77, "H.W.L");
         p.field(78, "L.W.L");
-        for (int pos = 1; pos <= 4; ++pos) p.number3(75 - pos, fs(pos, 2));
+        for (int pos = 1; pos <= 4; ++pos) p.number3(70 + pos, fs(pos, 2));
         if (hasNiniChoui(d)) {
             p.field(102, d.KihonJouken.NiniChouiName);
             for (int pos = 1; pos <= 4; ++pos) p.number3(102 + pos, fs(pos, 3));

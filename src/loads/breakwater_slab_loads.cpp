@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -5,6 +6,7 @@
 #include "data/room_layout.h"
 #include "loads/convex_conversion.h"
 #include "loads/slab_combinations.h"
+#include "loads/slab_components.h"
 #include "loads/slab_load_points.h"
 
 namespace zuv::loads {
@@ -15,11 +17,6 @@ using data::TeibanKajuuRec;
 namespace {
 
 double rLoad(const DesignData& d, double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); }
-
-bool footingPresent(const DesignData& d, int j, int n, int direction) {
-    const auto& F = d.FootingData(direction);
-    return (j == 0 && F.Haba(0) > 0.0001) || (j == n + 1 && F.Haba(1) > 0.0001);
-}
 
 // Whether segment j carries the uplift: every segment with the uplift over
 // the whole slab, the rooms only (not the footings) otherwise.
@@ -36,56 +33,6 @@ void resetComponents(DesignData& d, int direction) {
           &d.TeibanGouseiKajuu, &d.TeibanSekkeiKajuuW, &d.TeibanJijuuSekisai,
           &d.TeibanSeisuiatsu, &d.TeibanJousaiJoji, &d.TeibanJousaiJishin})
         *rec = T;
-}
-
-// KajuuWork 20 (the slab under its lid, fill, ballast and the room surcharge
-// q) and, with a footing, 30..33 (the submerged footing at its seaward tip,
-// seaward root, landward root and landward tip); then D with the footings'
-// surcharge at positions 1..4 (seaward tip, seaward root, landward root,
-// landward tip) where `footingSurcharge` gives them.
-template <class Surcharge>
-void fillSelfWeight(DesignData& d, int direction, double q, bool withFootingSurcharge,
-                    Surcharge footingSurcharge) {
-    const auto& g = d.KihonJouken.TaniJuuryou;
-    const auto& F = d.FootingData(direction);
-    const int n = data::Get_Shitsusuu(d, direction);
-    d.KajuuWork(20) = -rLoad(d, g(2) * d.Sunpou(19) + g(3) * d.Sunpou(18) + g(7) * d.Sunpou(20) +
-                                    g(10) * d.Sunpou(38) + g(1) * d.Sunpou(13) + q);
-    if (F.Kbn != 0) {
-        const double gs = g(1) - g(5);
-        d.KajuuWork(30) = -rLoad(d, gs * F.SakiTaka(0));
-        d.KajuuWork(31) = -rLoad(d, gs * F.NekoneTaka(0));
-        d.KajuuWork(32) = -rLoad(d, gs * F.NekoneTaka(1));
-        d.KajuuWork(33) = -rLoad(d, gs * F.SakiTaka(1));
-    }
-    TeibanKajuuRec& D = d.TeibanJijuuSekisai;
-    for (int j = 0; j <= n + 1; ++j) {
-        double e = 0.0;
-        for (int i = 0; i <= 1; ++i) {
-            const int room = d.TsuikaJijuuShitsu(i);
-            if (room >= 1 && room <= n && room == j) e = d.TsuikaJijuu(i);
-        }
-        auto& seg = D.Ten(j);
-        seg.Chi(0) = seg.Chi(1) = d.KajuuWork(20) - e;
-        if (!withFootingSurcharge) continue;
-        if (j == 0 && F.Haba(0) > 0.0001) {
-            seg.Chi(0) = d.KajuuWork(30) - rLoad(d, footingSurcharge(1));
-            seg.Chi(1) = d.KajuuWork(31) - rLoad(d, footingSurcharge(2));
-        }
-        if (j == n + 1 && F.Haba(1) > 0.0001) {
-            seg.Chi(0) = d.KajuuWork(32) - rLoad(d, footingSurcharge(3));
-            seg.Chi(1) = d.KajuuWork(33) - rLoad(d, footingSurcharge(4));
-        }
-    }
-}
-
-// F: the water under the slab in every room, none under a footing.
-void fillHydrostatic(DesignData& d, int direction) {
-    const int n = data::Get_Shitsusuu(d, direction);
-    for (int j = 0; j <= n + 1; ++j) {
-        const double v = footingPresent(d, j, n, direction) ? 0.0 : d.KajuuWork(21);
-        d.TeibanSeisuiatsu.Ten(j).Chi(0) = d.TeibanSeisuiatsu.Ten(j).Chi(1) = v;
-    }
 }
 
 void measureAll(DesignData& d, int direction, std::initializer_list<TeibanKajuuRec*> recs) {
@@ -132,7 +79,6 @@ std::string formulaText(double gD, double gdR, double gU, bool uplift) {
 void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
     const int g = ((loadCase - 1) % 4) + 1;
-    const TeibanKajuuRec& T = slabTemplate(d, direction);
     resetComponents(d, direction);
     if (d.HanryokuData(loadCase, direction).Haba < 0.001) return;
 
@@ -150,8 +96,9 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
 
     // D and F at the case's tide level (the spare level g = 4 has none).
     const double q = g <= 3 ? d.KihonJouken.SekisaiKajuu(g) : 0.0;
-    fillSelfWeight(d, direction, q, g <= 3,
-                   [&](int pos) { return d.FootingSekisai(pos, g, direction); });
+    std::array<double, 5> footing{};
+    for (int pos = 1; pos <= 4 && g <= 3; ++pos) footing[pos] = d.FootingSekisai(pos, g, direction);
+    fillSelfWeight(d, direction, q, g <= 3, footing);
     if (g <= 3) {
         const double level = g == 1 ? d.Hyoukou(12) : (g == 2 ? d.Hyoukou(13) : d.Hyoukou(11));
         d.KajuuWork(21) = rLoad(d, d.KihonJouken.TaniJuuryou(5) * (level - d.Hyoukou(3)));
@@ -293,7 +240,8 @@ void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {
     TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
     TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
 
-    fillSelfWeight(d, direction, H.SekisaiShitsu, true, [&](int pos) { return H.Sekisai(pos); });
+    fillSelfWeight(d, direction, H.SekisaiShitsu, true,
+                   {0.0, H.Sekisai(1), H.Sekisai(2), H.Sekisai(3), H.Sekisai(4)});
     d.KajuuWork(21) = rLoad(d, d.KihonJouken.TaniJuuryou(5) * (H.Choui - d.Hyoukou(3)));
     fillHydrostatic(d, direction);
 

@@ -1,6 +1,7 @@
 #include "data/room_layout.h"
 #include "loads/convex_conversion.h"
 #include "loads/slab_combinations.h"
+#include "loads/slab_components.h"
 #include "loads/slab_load_points.h"
 
 namespace zuv::loads {
@@ -36,7 +37,6 @@ void fillSurcharge(const DesignData& d, TeibanKajuuRec& rec, const zuv::Array1<d
 void Set_TeibanKajuu(DesignData& d, int direction) {
     const auto r = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
     const int n = data::Get_Shitsusuu(d, 0);
-    const auto& F = d.FootingData(direction);
     const auto& g = d.KihonJouken.TaniJuuryou;
     const bool limitState = d.SekkeiHouhou != 0;
     const TeibanKajuuRec& T0 = slabTemplate(d, direction);
@@ -58,45 +58,14 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
           &d.TeibanYouatsu, &d.TeibanGouseiKajuu, &d.TeibanSekkeiJishin})
         *rec = T0;
 
-    // Step 2: the slab's own weight with the lid, the fill, the ballast and
-    // the room surcharge, and the submerged weight of the footings.
-    d.KajuuWork(20) = -r(g(2) * d.Sunpou(19) + g(3) * d.Sunpou(18) + g(7) * d.Sunpou(20) +
-                         g(10) * d.Sunpou(38) + g(1) * d.Sunpou(13) +
-                         d.KihonJouken.SekisaiKajuu(1));
-    if (F.Kbn != 0) {
-        const double gs = g(1) - g(5);
-        d.KajuuWork(30) = -r(gs * F.SakiTaka(0));
-        d.KajuuWork(31) = -r(gs * F.NekoneTaka(0));
-        d.KajuuWork(32) = -r(gs * F.NekoneTaka(1));
-        d.KajuuWork(33) = -r(gs * F.SakiTaka(1));
-    }
-
-    // Step 3, D: a later additional-weight entry for the same room replaces
-    // an earlier one.
-    for (int i = 0; i <= n + 1; ++i) {
-        double extra = 0.0;
-        for (int j = 0; j <= 1; ++j) {
-            const int room = d.TsuikaJijuuShitsu(j);
-            if (room >= 1 && room <= n && room == i) extra = d.TsuikaJijuu(j);
-        }
-        auto& seg = D.Ten(i);
-        seg.Chi(0) = seg.Chi(1) = d.KajuuWork(20) - extra;
-        if (F.Haba(0) > 0.0001 && i == 0) {
-            seg.Chi(0) = d.KajuuWork(30) - r(d.FootingSekisai(1, 1, direction));
-            seg.Chi(1) = d.KajuuWork(31) - r(d.FootingSekisai(2, 1, direction));
-        }
-        if (F.Haba(1) > 0.0001 && i == n + 1) {
-            seg.Chi(0) = d.KajuuWork(32) - r(d.FootingSekisai(3, 1, direction));
-            seg.Chi(1) = d.KajuuWork(33) - r(d.FootingSekisai(4, 1, direction));
-        }
-    }
-
-    // Step 4, F: water up to R.W.L under the slab, none under a footing.
+    // Steps 2 to 4: the slab's own weight with the lid, the fill, the ballast
+    // and the room surcharge, the submerged footings with their surcharge
+    // (D), and the water up to R.W.L under the slab (F).
+    fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(1), true,
+                   {0.0, d.FootingSekisai(1, 1, direction), d.FootingSekisai(2, 1, direction),
+                    d.FootingSekisai(3, 1, direction), d.FootingSekisai(4, 1, direction)});
     d.KajuuWork(21) = r((d.Hyoukou(10) - d.Hyoukou(3)) * g(5));
-    for (int i = 0; i <= n + 1; ++i) {
-        const bool footing = (i == 0 && F.Haba(0) > 0.0001) || (i == n + 1 && F.Haba(1) > 0.0001);
-        Fw.Ten(i).Chi(0) = Fw.Ten(i).Chi(1) = footing ? 0.0 : d.KajuuWork(21);
-    }
+    fillHydrostatic(d, direction);
 
     // Steps 5 and 6, Q and Qe.
     for (int j = 1; j <= n; ++j) {

@@ -1,5 +1,6 @@
 #include "platform/file_ops.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,15 @@ std::vector<std::string> foldedCodePoints(std::string_view s) {
     for (std::string& c : out)
         if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') c[0] = static_cast<char>(c[0] - 'A' + 'a');
     return out;
+}
+
+// fsync of a file or folder opened with `flags`; false when it cannot be done.
+bool syncPath(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -117,9 +127,16 @@ void saveAtomically(const fs::path& target, std::string_view bytes) {
         out.close();
         if (!out) fail("closing failed");
     }
+    // The bytes reach the disk before the name does: after a crash the target
+    // holds either the old or the whole new contents, never an empty file.
+    if (!syncPath(temp, O_RDONLY)) fail("flushing to disk failed");
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) fail(ec.message());
+    // The rename itself is made durable with the folder; a folder that cannot
+    // be synced (some network file systems) does not undo a complete write.
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    syncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
 }  // namespace zuv

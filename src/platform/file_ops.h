@@ -38,7 +38,8 @@ std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::
 std::filesystem::path companionPath(const std::filesystem::path& file, std::string_view ext);
 
 // Writes `bytes` to `target` through a temporary file in the same folder,
-// renamed over the target only when the whole write succeeded; on failure
+// flushed to disk and renamed over the target only when the whole write
+// succeeded, so a crash leaves the old or the new file whole; on failure
 // the temporary file is removed, the target is left as it was and
 // RuntimeError(FileError) names the target.
 void saveAtomically(const std::filesystem::path& target, std::string_view bytes);

@@ -137,27 +137,9 @@ double RecordReader::readDouble() {
     return Val(item);
 }
 
-int16_t RecordReader::readInt16() {
-    int line = line_;
-    double v = readDouble();
-    try {
-        return CInt(v);
-    } catch (const RuntimeError& e) {
-        throw RuntimeError(ErrorKind::Overflow, std::string(e.what()) + " (file " + name_ +
-                                                    ", line " + std::to_string(line) + ")");
-    }
-}
+int16_t RecordReader::readInt16() { return readWhole(CInt); }
 
-int32_t RecordReader::readInt32() {
-    int line = line_;
-    double v = readDouble();
-    try {
-        return CLng(v);
-    } catch (const RuntimeError& e) {
-        throw RuntimeError(ErrorKind::Overflow, std::string(e.what()) + " (file " + name_ +
-                                                    ", line " + std::to_string(line) + ")");
-    }
-}
+int32_t RecordReader::readInt32() { return readWhole(CLng); }
 
 void RecordReader::skipItem() {
     bool quoted = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
 namespace zuv {
@@ -85,6 +86,19 @@ public:
 
 private:
     std::string rawItem(bool& quoted);
+    // A number item converted by `convert` (CInt, CLng); an overflow names
+    // the file and the line of the item.
+    template <class Convert>
+    auto readWhole(Convert convert) {
+        const int line = line_;
+        const double v = readDouble();
+        try {
+            return convert(v);
+        } catch (const RuntimeError& e) {
+            throw RuntimeError(ErrorKind::Overflow, std::string(e.what()) + " (file " + name_ +
+                                                        ", line " + std::to_string(line) + ")");
+        }
+    }
     [[noreturn]] void fail(const std::string& what) const;
     std::string text_;
     std::string name_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/runtime_error.h"
@@ -131,23 +132,23 @@ double roundHalfEven(double v) {
     if (diff < 0.5) return f;
     return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
 }
+
+// v rounded half to even into the integer type Int; out of its range is the
+// overflow error.
+template <class Int>
+Int roundedInteger(double v, const char* width) {
+    const double r = roundHalfEven(v);
+    if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<Int>::max())))
+        throw RuntimeError(ErrorKind::Overflow,
+                           "overflow: " + generalNumber(v) + " does not fit a " + width + " integer");
+    return static_cast<Int>(r);
+}
 }  // namespace
 
-int16_t CInt(double v) {
-    double r = roundHalfEven(v);
-    if (!(r >= -32768.0 && r <= 32767.0))
-        throw RuntimeError(ErrorKind::Overflow,
-                           "overflow: " + generalNumber(v) + " does not fit a 16-bit integer");
-    return static_cast<int16_t>(r);
-}
+int16_t CInt(double v) { return roundedInteger<int16_t>(v, "16-bit"); }
 
-int32_t CLng(double v) {
-    double r = roundHalfEven(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        throw RuntimeError(ErrorKind::Overflow,
-                           "overflow: " + generalNumber(v) + " does not fit a 32-bit integer");
-    return static_cast<int32_t>(r);
-}
+int32_t CLng(double v) { return roundedInteger<int32_t>(v, "32-bit"); }
 
 int16_t checkedInt16(long long v) {
     if (v < -32768 || v > 32767)

@@ -20,13 +20,6 @@ namespace {
 constexpr double kModularRatio = 15;
 constexpr double kPole = 10000;  // cm2
 
-double divide(double num, double den, const char* what) {
-    if (den == 0)
-        throw RuntimeError(ErrorKind::DivisionByZero,
-                           std::string("連力線の計算で 0 で除算しました (") + what + ")");
-    return num / den;
-}
-
 // Column numbers of the layer grid.
 enum : int {
     cH = 1, cAc = 2, cAs = 3, cNAs = 4, cSumNAs = 5, cSumAcNAs = 6, cD = 7,
@@ -98,11 +91,11 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     // 7. The two lines between the centres of layers U+1 and U+2, y measured
     // from the centre of layer U+2 towards the tension edge.
     const double dU1 = dd(U + 1);
-    const double at = R(divide(dU1, T(U) - T(U + 1), "T"), 0.00001);
+    const double at = R(divide(dU1, T(U) - T(U + 1), "連力線 T"), 0.00001);
     const double bt = R(-T(U + 1) * at, 0.00001);
-    const double ac = R(divide(dU1, C(U) - C(U + 1), "C"), 0.00001);
+    const double ac = R(divide(dU1, C(U) - C(U + 1), "連力線 C"), 0.00001);
     const double bc = R(-C(U + 1) * ac, 0.00001);
-    const double Dy = R(divide(ac * bt - at * bc, ac - at, "a"), 0.01);
+    const double Dy = R(divide(ac * bt - at * bc, ac - at, "連力線 a"), 0.01);
     const double Dx = R(dU1 - Dy, 0.01);
     const double Ao = R(T(U) + Dx * grid.value(U + 1, cSumNAs) / kPole, 0.01);
 
@@ -128,7 +121,7 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     for (int r = 1; r <= U; ++r) sumHU += H(r);
     const double Y = sumHU + H(U + 1) / 2 + Dx;
     const double X = ZT - Y;
-    const double k = divide(M * 1e6, 1e4 * I, "I");
+    const double k = divide(M * 1e6, 1e4 * I, "連力線 I");
 
     // 10. Results.
     d.ZT = ZT;

@@ -10,15 +10,7 @@
 
 namespace zuv::settlement {
 
-namespace {
-
-double divide(double num, double den, const char* what) {
-    if (den == 0)
-        throw RuntimeError(ErrorKind::DivisionByZero, std::string("0 で除算しました (") + what + ")");
-    return num / den;
-}
-
-}  // namespace
+using detail::divide;
 
 FullSectionResult computeFullSection(const SettlementData& d, double ZT, double M) {
     auto R = [&](double x) { return detail::R(d, x, 0.01); };

@@ -15,6 +15,10 @@ namespace zuv::settlement::detail {
 // method handed over from the main program (d.MarumeHouhou).
 double R(const SettlementData& d, double x, double unit);
 
+// num / den; a zero divisor is the runtime error DivisionByZero naming the
+// quantity `what`, which stops the calculation with a message.
+double divide(double num, double den, const std::string& what);
+
 // A report field: the value with `decimals` decimals, right-aligned to `width`
 // (never cut).
 inline std::string keta(int width, int decimals, double value) {

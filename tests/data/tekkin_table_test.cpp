@@ -306,7 +306,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeiIndex,
                                            KeiCase{19, 0, 4}, KeiCase{22, 0, 5}, KeiCase{38, 0, 10},
                                            KeiCase{41, 0, 11}, KeiCase{11, 0, 2},
                                            KeiCase{10, 1, 0}, KeiCase{12, 1, 1}, KeiCase{25, 1, 7},
-                                           KeiCase{28, 1, 8}, KeiCase{32, 1, 9}));
+                                           KeiCase{28, 1, 8}, KeiCase{32, 1, 9},
+                                           // beyond the last bound: the last step
+                                           KeiCase{51, 0, 11}, KeiCase{40, 1, 9}));
 
 TEST(MsgTekkinOver, AsksYesOrNoAndReturnsTheAnswer) {
     for (PromptAnswer answer : {PromptAnswer::Yes, PromptAnswer::No}) {

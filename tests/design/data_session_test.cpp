@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -59,3 +60,53 @@ TEST(OpenDataFile, TheBarSeriesFollowsTheData) {
 }
 
 }  // namespace
+
+// The bar series that an opened data file brings with it: diameters, the
+// nominal area of one bar by its diameter, and the bar-size limits.
+namespace zuv::design {
+namespace {
+
+// Nominal area of one bar from its nominal diameter: pi d^2 / 4, to 0.1 mm2.
+double nominalArea(double diameter) {
+    const double pi = 3.14159265358979;
+    return std::round(pi * diameter * diameter / 4.0 * 10.0) / 10.0;
+}
+
+TEST(TekkinSeries, JisDiametersAndAreas) {
+    auto d = data::makeDesignData();
+    d->TekkinKikaku = 0;
+    Set_TekkinSeries(*d);
+    ASSERT_EQ(d->TekkinKeiSuu, 12);
+    const int jis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(d->TekkinKei(i), jis[i]) << i;
+    // JIS G 3112 nominal diameters: D13 12.7 mm, D22 22.2 mm, D41 41.3 mm.
+    EXPECT_NEAR(d->TekkinMenseki(13), nominalArea(12.7), 1e-9);  // 126.7
+    EXPECT_NEAR(d->TekkinMenseki(22), nominalArea(22.2), 1e-9);  // 387.1
+    EXPECT_NEAR(d->TekkinMenseki(41), nominalArea(41.3), 1e-9);  // 1339.6
+    EXPECT_EQ(d->TekkinMenseki(12), 0.0) << "12 mm is not a JIS bar";
+}
+
+TEST(TekkinSeries, TcvnAfterJisKeepsTheAreasOfJisOnlyDiameters) {
+    auto d = data::makeDesignData();
+    d->TekkinKikaku = 0;
+    Set_TekkinSeries(*d);
+    d->TekkinKikaku = 1;
+    d->TekkinJougen = 11;  // D41 of the JIS list: no such index in the ten TCVN sizes
+    d->TekkinKagen = 2;
+    Set_TekkinSeries(*d);
+    ASSERT_EQ(d->TekkinKeiSuu, 10);
+    const int tcvn[10] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(d->TekkinKei(i), tcvn[i]) << i;
+    // TCVN bars by their diameter: 10 mm pi 100 / 4 = 78.5; 12 mm 113.1.
+    EXPECT_NEAR(d->TekkinMenseki(10), nominalArea(10.0), 1e-9);
+    EXPECT_NEAR(d->TekkinMenseki(12), nominalArea(12.0), 1e-9);
+    // A diameter the TCVN series does not write keeps its JIS area.
+    EXPECT_NEAR(d->TekkinMenseki(13), nominalArea(12.7), 1e-9);
+    // The upper limit comes down to the largest TCVN size, 32 mm; the lower stays.
+    EXPECT_EQ(d->TekkinJougen, 9);
+    EXPECT_EQ(d->TekkinKei(d->TekkinJougen), 32);
+    EXPECT_EQ(d->TekkinKagen, 2);
+}
+
+}  // namespace
+}  // namespace zuv::design

@@ -196,7 +196,8 @@ TEST_F(QuayWallSample, Surcharges) {
     EXPECT_THAT(fieldsOf(body, "$1  Chk9.pfm"),
                 ElementsAreArray<std::string>({
                     "21    10.000",                                   // rooms
-                    "29     0.000", "28     0.000", "27   156.000", "26   156.000",
+                    // the footing surcharge lies on the landward footing only
+                    "26     0.000", "27     0.000", "28   156.000", "29   156.000",
                     "30    10.000", "31    10.000", "32     5.000", "33     5.000",
                     // four rooms across: A to D listed, E to H not
                     "34    10.000", "42     5.000", "35    10.000", "43     5.000",

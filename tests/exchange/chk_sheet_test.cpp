@@ -441,9 +441,10 @@ TEST(ChkSheetSurcharges, BreakwaterMarksWhatDoesNotApply) {
     auto p = fieldsOf(ChkSheetBody(*d), "$1  Chk9.pfm");
     std::vector<std::string> expected = {
         "21    10.000", "75  H.W.L", "76  L.W.L", "70    20.000",
-        "29    11.000", "28    12.000", "27    13.000", "26    14.000",
+        // Position 1 (the seaward tip) under the first box of its row.
+        "26    11.000", "27    12.000", "28    13.000", "29    14.000",
         "77  H.W.L", "78  L.W.L",
-        "74    21.000", "73    22.000", "72    23.000", "71    24.000",
+        "71    21.000", "72    22.000", "73    23.000", "74    24.000",
         "30   ------ ", "31   ------ ", "32     5.000", "33     6.000"};
     for (int f = 0; f <= 7; ++f) {
         expected.push_back(std::to_string(34 + f) + "   ------ ");

@@ -184,7 +184,9 @@ TEST(LoadPoints, UniformLoadRule) {
                                                leftArea, area, gov, zero, result, c.mode);
         EXPECT_EQ(ret, c.ret) << c.mode;
         EXPECT_NEAR(result, c.result, 1e-9) << c.mode;
-        if (c.mode != 0) EXPECT_NEAR(area, c.area, 1e-9) << c.mode;
+        if (c.mode != 0) {
+            EXPECT_NEAR(area, c.area, 1e-9) << c.mode;
+        }
     }
 }
 

@@ -111,6 +111,22 @@ TEST(RecordReader, IntegersRoundHalfToEvenAndOverflow) {
     }
 }
 
+TEST(RecordReader, LongOverflowNamesTheFileAndTheLineOfTheItem) {
+    // 3e9 is above 2^31 - 1 = 2147483647.
+    RecordReader r("7\r\n3000000000\r\n", "long.zuv");
+    EXPECT_EQ(r.readInt32(), 7);
+    try {
+        r.readInt32();
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+        const std::string m = e.what();
+        EXPECT_NE(m.find("long.zuv"), std::string::npos) << m;
+        EXPECT_NE(m.find("line 2"), std::string::npos) << m;
+        EXPECT_NE(m.find("32-bit"), std::string::npos) << m;
+    }
+}
+
 TEST(RecordReader, NonNumericItemIsBadDataWithFileAndLine) {
     RecordReader r("1\r\nabc\r\n", "bad.zuv");
     r.readDouble();

@@ -357,6 +357,10 @@ TEST(SettlementCalc, DataErrorsStopWithTheirMessages) {
     ScriptedPrompt p3;
     EXPECT_EQ(cmdCal_Click(d, f, p3, kClock), CalcOutcome::CalcError);
     EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
+    // Slab width 0 and walls 0: the area sum ΣA is 0 and the centroid cannot be found.
+    ASSERT_EQ(p3.asked.size(), 1u);
+    EXPECT_EQ(p3.asked[0].icon, PromptIcon::Critical);
+    EXPECT_EQ(p3.asked[0].text, "計算を中止しました。\r0 で除算しました (ΣA)");
 }
 
 }  // namespace

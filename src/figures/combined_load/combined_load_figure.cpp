@@ -24,6 +24,7 @@ struct Footing {
 // Drawing state of the section: scale, levels and the pieces of the
 // drawing that its blocks share.
 struct Section {
+    explicit Section(FigureFile& file) : f(file) {}
     FigureFile& f;
     double s = 0;
     int y0 = 300, yBottom = 0, yS = 0, yH = 0, yM = 0, S = 0, h = 0, c = 0, g = 10;
@@ -144,7 +145,7 @@ void Out_ZuSokuhekiGousei(DesignData& d, data::ReportFile& report, int direction
                            "combined-load figure: the caisson has neither height nor width");
     const double s = data::Cal_Marume(d, 1500 / big, 0.001, 0);
 
-    Section sec{file};
+    Section sec(file);
     sec.s = s;
     const auto level = [&](double z) { return I((d.Hyoukou(2) - z) * s + sec.y0); };
     const auto lam = [&](double v) { return I(s * v); };

@@ -1,0 +1,118 @@
+#include "exchange/csv_lines.h"
+
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+#include "platform/vb_number.h"
+
+namespace zuv::exchange {
+
+// ---- writing -----------------------------------------------------------------
+
+void MarkedRecord::count() {
+    if (++items_ > width_ - 1)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "a record of " + std::to_string(width_) + " fields got more items");
+}
+
+MarkedRecord& MarkedRecord::text(std::string_view s) {
+    count();
+    out_.writeString(s);
+    return *this;
+}
+
+MarkedRecord& MarkedRecord::number(double v) {
+    count();
+    out_.writeDouble(v);
+    return *this;
+}
+
+MarkedRecord& MarkedRecord::integer(long long v) {
+    count();
+    out_.writeInt(v);
+    return *this;
+}
+
+MarkedRecord& MarkedRecord::empty(int n) {
+    for (int i = 0; i < n; ++i) text("");
+    return *this;
+}
+
+MarkedRecord& MarkedRecord::optional(const std::optional<double>& v) {
+    count();
+    if (v)
+        out_.writeDouble(*v);
+    else
+        out_.writeEmpty();
+    return *this;
+}
+
+void MarkedRecord::end() {
+    while (items_ < width_ - 1) text("");
+    out_.writeString(kRecordEnd);
+    out_.endRecord();
+}
+
+// ---- reading -----------------------------------------------------------------
+
+std::vector<std::string> splitRecordLine(const std::string& line, const std::string& name) {
+    std::vector<std::string> out;
+    RecordReader r(line, name);
+    while (!r.eof()) out.push_back(r.readString());
+    // "a,b," ends with an empty field that the item reader does not return.
+    if (!line.empty() && line.back() == ',') out.emplace_back();
+    if (out.empty()) out.emplace_back();
+    return out;
+}
+
+CsvLines::CsvLines(const std::filesystem::path& path, std::string what)
+    : path_(path), what_(std::move(what)), lines_(readTextLines(path)) {}
+
+void CsvLines::fail(const std::string& detail) const {
+    throw RuntimeError(ErrorKind::BadData, what_ + " " + path_.string() + " の " +
+                                               std::to_string(line()) + " 行目: " + detail);
+}
+
+const std::string& CsvLines::nextLine() {
+    if (atEnd())
+        throw RuntimeError(ErrorKind::BadData, what_ + " " + path_.string() + " は " +
+                                                   std::to_string(lines_.size()) +
+                                                   " 行目で終わっていて、データが足りません");
+    return lines_[next_++];
+}
+
+std::vector<std::string> CsvLines::fields() {
+    const std::string& text = nextLine();
+    try {
+        return splitRecordLine(text, path_.string());
+    } catch (const RuntimeError& e) {
+        fail(e.what());
+    }
+}
+
+std::vector<std::string> CsvLines::record(int width) {
+    std::vector<std::string> f = fields();
+    const auto size = static_cast<int>(f.size());
+    if (size < width || f[width - 1] != kRecordEnd) {
+        fail("項目が " + std::to_string(width) + " 個で \"//\" で終わる行のはずが、" +
+             std::to_string(size) + " 個の項目があり、" + std::to_string(width) +
+             " 番目が \"" + (size >= width ? f[width - 1] : std::string()) + "\" です");
+    }
+    for (int i = width; i < size; ++i)
+        if (!f[i].empty()) fail("\"//\" の後に項目 \"" + f[i] + "\" があります");
+    return f;
+}
+
+void CsvLines::skipLine() { nextLine(); }
+
+double CsvLines::number(const std::string& field) const {
+    if (field.empty()) return 0.0;
+    if (!IsNumeric(field)) fail("\"" + field + "\" は数値ではありません");
+    return Val(field);
+}
+
+std::optional<double> CsvLines::optionalNumber(const std::string& field) const {
+    if (field.empty()) return std::nullopt;
+    return number(field);
+}
+
+}  // namespace zuv::exchange

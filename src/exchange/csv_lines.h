@@ -1,0 +1,93 @@
+// Helpers shared by the exchange files that engineers open and edit in a
+// spreadsheet (the design-load CSV and the moment CSVs): writing records of a
+// fixed width that end with the marker "//", and reading such a file back one
+// line per record.
+//
+// The files are written in the comma-separated record convention (texts in
+// double quotes). A spreadsheet that saves them again may drop the quotes and
+// pad short lines with empty fields; the reader accepts both, so a record is
+// one line and its fields are what the line holds. Every error names the
+// file and the line, and reading never changes the caller's data: the
+// callers read into a copy and apply it only when the whole file was read.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/record_file.h"
+
+namespace zuv::exchange {
+
+// The end-of-record marker of the exchange files.
+inline constexpr std::string_view kRecordEnd = "//";
+
+// One record of `width` fields whose last is "//": the items given, then
+// empty texts ("") up to width - 1 fields, then the marker.
+class MarkedRecord {
+public:
+    MarkedRecord(RecordWriter& out, int width) : out_(out), width_(width) {}
+    MarkedRecord& text(std::string_view s);
+    MarkedRecord& number(double v);
+    MarkedRecord& integer(long long v);
+    // n empty texts ("").
+    MarkedRecord& empty(int n = 1);
+    // A number that may be unset: unset is an empty item (nothing between
+    // the commas), which a spreadsheet shows as an empty cell.
+    MarkedRecord& optional(const std::optional<double>& v);
+    // Pads with empty texts and writes the marker; ends the line.
+    void end();
+
+private:
+    void count();
+    RecordWriter& out_;
+    int width_;
+    int items_ = 0;
+};
+
+// The lines of an exchange file, read record by record.
+class CsvLines {
+public:
+    // Reads and decodes the whole file; `what` names the kind of file in
+    // messages ("荷重ファイル"). A missing or undecodable file is
+    // RuntimeError(FileError / BadData) naming it.
+    CsvLines(const std::filesystem::path& path, std::string what);
+
+    // The next line as one record of `width` fields: the line must hold
+    // "//" as field `width` and nothing but empty fields after it.
+    // Returns the fields (at least `width` of them).
+    std::vector<std::string> record(int width);
+    // The next line split into fields (at least one, maybe empty).
+    std::vector<std::string> fields();
+    // Skips the next line whole (a heading).
+    void skipLine();
+    bool atEnd() const { return next_ >= lines_.size(); }
+
+    // The 1-based line number of the line read last.
+    int line() const { return static_cast<int>(next_); }
+
+    // A number field of the line read last: an empty field is 0, a field
+    // that is not a number is an error naming the line.
+    double number(const std::string& field) const;
+    // The same, an empty field being unset.
+    std::optional<double> optionalNumber(const std::string& field) const;
+
+    // RuntimeError(BadData): "<what> <file> の <line> 行目: <detail>".
+    [[noreturn]] void fail(const std::string& detail) const;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    const std::string& nextLine();
+    std::filesystem::path path_;
+    std::string what_;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+// Splits one line of a record file into its fields (quoted or not).
+std::vector<std::string> splitRecordLine(const std::string& line, const std::string& name);
+
+}  // namespace zuv::exchange

@@ -1,0 +1,446 @@
+#include "exchange/juuryoku_import.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_ops.h"
+#include "platform/record_file.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::exchange {
+
+using data::DesignData;
+
+namespace {
+
+// Room counts the model holds (Shitsusuu, the room widths and labels A to H),
+// pressure points per distribution (AtsuBunpuRec 1 to 10, fatigue points
+// Ti(i, 3..12) and Ti(i, 14..23)) and fatigue wave-height ranks (Ti 1 to 15).
+constexpr int kMaxRooms = 8;
+constexpr int kMaxPoints = 10;
+constexpr int kMaxRanks = 15;
+
+// The file read item by item regardless of line ends, with whole-line reads
+// where the layout has them. Every error names the file and the line.
+class Ksn {
+public:
+    explicit Ksn(const std::filesystem::path& path) : path_(path), in_(path) {}
+
+    double number() { return in_.readDouble(); }
+    // Where the layout compares a code, its integer part counts.
+    long code() { return static_cast<long>(std::trunc(number())); }
+    void skip(int n) {
+        for (int i = 0; i < n; ++i) in_.skipItem();
+    }
+    std::string line() { return in_.readLine(); }
+    void skipLines(int n) {
+        for (int i = 0; i < n; ++i) line();
+    }
+    std::string text() { return in_.readString(); }
+
+    // A count that indexes the model's arrays: a whole number in lo..hi.
+    int count(const char* what, int lo, int hi) {
+        const int at = in_.lineNumber();
+        const double v = number();
+        return checkCount(v, what, lo, hi, at);
+    }
+    // The same, given on a line of its own.
+    int countLine(const char* what, int lo, int hi) {
+        const int at = in_.lineNumber();
+        std::string s = line();
+        s = s.substr(0, s.find(','));
+        if (!IsNumeric(s)) fail(at, std::string(what) + " \"" + s + "\" が数値ではありません");
+        return checkCount(Val(s), what, lo, hi, at);
+    }
+
+    int lineNumber() const { return in_.lineNumber(); }
+
+    [[noreturn]] void fail(int line, const std::string& detail) const {
+        throw RuntimeError(ErrorKind::BadData, "重力式データファイル " + path_.string() + " の " +
+                                                   std::to_string(line) + " 行目: " + detail);
+    }
+
+private:
+    int checkCount(double v, const char* what, int lo, int hi, int at) const {
+        if (v != std::floor(v) || v < lo || v > hi)
+            fail(at, std::string(what) + " " + generalNumber(v) + " が " + std::to_string(lo) +
+                         "～" + std::to_string(hi) + " の範囲にありません");
+        return static_cast<int>(v);
+    }
+    std::filesystem::path path_;
+    RecordReader in_;
+};
+
+// A reaction record: two edge values, the width and the side code.
+struct Reaction {
+    double large, small, width;
+    long side;
+};
+Reaction readReaction(Ksn& f) {
+    const double a = f.number();
+    const double b = f.number();
+    const double w = f.number();
+    const long s = f.code();
+    return {std::max(a, b), std::min(a, b), w, s};
+}
+// A breakwater's reaction into its fields; side codes below 3 put the
+// larger value at 1, the others at 2.
+void store(const Reaction& r, double& large, double& small, double& width, int16_t& side) {
+    large = r.large;
+    small = r.small;
+    width = r.width;
+    side = r.side < 3 ? 1 : 2;
+}
+
+// A row of the case and fatigue tables: its name line, then seven fields
+// k1 to k7 (at 1 to 7).
+std::array<double, 8> rowHead(Ksn& f) {
+    f.line();
+    std::array<double, 8> k{};
+    for (int i = 1; i <= 7; ++i) k[i] = f.number();
+    return k;
+}
+
+// An uplift record of three fields; the first is the uplift.
+double upliftFirst(Ksn& f) {
+    const double u = f.number();
+    f.skip(2);
+    return u;
+}
+
+// The values kept aside while reading and stored at the end.
+struct Working {
+    int16_t kouzou = 0;
+    int16_t houhou = 0;
+    std::string title;
+    double lwl = 0, rwl = 0;
+    double wall = 0, partition = 0;
+    double crown = 0, height = 0, bottom = 0, slab = 0, haunch = 0;
+    int roomsPerp = 0, roomsPar = 0;
+    double endPerp = 0, midPerp = 0, endPar = 0, midPar = 0;
+    int layers = 0;
+    double lidT = 0, lidW = 0, sandT = 0, sandW = 0;
+    double draft = 0, ballastT = 0, ballastW = 0;
+    double hakouU = 0, hakouS = 0;  // design wave heights, ultimate and serviceability
+};
+
+// Rooms along one direction: the count and the widths; the end room and the
+// central room (0 for one or two rooms, the second for three or four, the
+// third from five on).
+void readRooms(Ksn& f, const char* what, int& rooms, double& endRoom, double& midRoom) {
+    rooms = f.count(what, 1, kMaxRooms);
+    std::vector<double> w(rooms);
+    for (double& x : w) x = f.number();
+    endRoom = w[0];
+    midRoom = rooms <= 2 ? 0.0 : rooms <= 4 ? w[1] : w[2];
+}
+
+// Footing by the gravity-type program's footing code (full import only).
+void setFooting(data::FootingRec& ft, long code, double width, double tip, double t) {
+    ft.Haba(2) = width;
+    ft.SakiTaka(2) = tip;
+    switch (code) {
+        case 1: case 3: case 6:  // horizontal footing with a haunch t
+            ft.Kbn = code == 1 ? 1 : code == 3 ? 2 : 3;
+            ft.NekoneTaka(2) = tip;
+            ft.Hanchi(2) = t;
+            break;
+        case 2: case 4: case 7:  // sloping footing, t higher at the root
+            ft.Kbn = code == 2 ? 1 : code == 4 ? 2 : 3;
+            ft.NekoneTaka(2) = tip + t;
+            ft.Hanchi(2) = 0;
+            break;
+        case 5:  // no footing
+            ft.Kbn = 0;
+            ft.Haba(2) = ft.SakiTaka(2) = ft.NekoneTaka(2) = ft.Hanchi(2) = 0;
+            break;
+        default: break;
+    }
+    // The side values follow the entered ones by the footing kind, as the
+    // input page derives them.
+    for (auto* a : {&ft.Haba, &ft.SakiTaka, &ft.NekoneTaka, &ft.Hanchi}) {
+        (*a)(0) = (ft.Kbn == 1 || ft.Kbn == 2) ? (*a)(2) : 0.0;
+        (*a)(1) = (ft.Kbn == 1 || ft.Kbn == 3) ? (*a)(2) : 0.0;
+    }
+}
+
+void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2007,
+                    data::InputData& in, Working& w) {
+    const int rows = f.count("ケース数", 0, 32767);
+    // Rows of wave-height ranks come in crest and trough pairs.
+    const int pairsAt = f.lineNumber();
+    const int fatigueRows = f.count("疲労の行数", 0, 32767);
+    const int pairs = CInt((fatigueRows - 1) / 2.0);
+    if (pairs > kMaxRanks)
+        f.fail(pairsAt, "疲労の波高ランク数 " + std::to_string(pairs) + " が 0～" +
+                            std::to_string(kMaxRanks) + " の範囲にありません");
+
+    int c = 0, slot = 0;  // load case and wave-pressure slot of the last row
+    for (int r = 0; r < rows; ++r) {
+        const auto k = rowHead(f);
+        const long k1 = static_cast<long>(std::trunc(k[1]));
+        const long k2 = static_cast<long>(std::trunc(k[2]));
+        const long k3 = static_cast<long>(std::trunc(k[3]));
+        const bool level = k2 >= 0 && k2 <= 2;
+        if ((k1 == 0 || k1 == 1) && level && (k3 == 0 || k3 == 1)) {
+            c = static_cast<int>(8 * k1 + 4 * k3 + 1 + k2);
+            slot = k3 == 0 ? static_cast<int>(4 * k1 + 1 + k2) : 0;
+        } else if (k1 == 2 && level) {
+            c = static_cast<int>(17 + k2);
+            slot = 0;
+        }
+        auto& h = in.HanryokuData(c, dir);
+        store(readReaction(f), h.Dai, h.Shou, h.Haba, h.DaiGawa);
+        const int p = f.count("波圧の点数", 0, kMaxPoints);
+        auto& wave = in.HaatsuBunpu(slot, dir);
+        for (int j = 1; j <= p; ++j) {
+            wave.Atsu(j) = f.number();
+            wave.Ichi(j) = f.number();
+        }
+        if (c <= 16) {
+            const double u1 = f.number();
+            const double u2 = f.number();
+            f.skip(1);
+            in.Youatsu(c, dir) = u1;
+            in.Youatsu2(c, dir) = version >= 2 ? u2 : u1;
+        } else {
+            f.line();
+        }
+        if (k1 < 3) {
+            if (k2 == 0) in.Hyoukou(12) = k[4];
+            if (k2 == 2) in.Hyoukou(11) = k[4];
+            if (k2 == 1) w.lwl = k[4];
+        }
+        if (d.ZenmenHakou == 0 || chkK2007 != 1) {
+            if (k1 == 0) w.hakouU = k[6];
+            if (k1 == 1) w.hakouS = k[6];
+        } else if (k3 == 0 && k2 == 1) {
+            if (k1 == 0) w.hakouU = k[7];
+            if (k1 == 1) w.hakouS = k[7];
+        }
+    }
+
+    auto& nh = in.NamiHirou(dir);
+    nh.Ti(1, 1) = -1;
+    for (int i = 1; i <= pairs; ++i) {
+        // Wave crest of rank i: its wave height, reaction, pressure points and uplift.
+        auto g = rowHead(f);
+        nh.Ti(i, 1) = g[7];
+        if (std::trunc(g[1]) == 3 && std::trunc(g[3]) == 0) {
+            store(readReaction(f), nh.Ti(i, 25), nh.Ti(i, 26), nh.Ti(i, 27), nh.Kbn1(i));
+            const int p = f.count("疲労の波圧の点数", 0, kMaxPoints);
+            for (int j = 1; j <= p; ++j) {
+                nh.Ti(i, 13 + j) = f.number();
+                nh.Ti(i, 2 + j) = f.number();
+            }
+            nh.Ti(i, 24) = upliftFirst(f);
+        } else {
+            f.line();
+        }
+        // Wave trough of rank i: its reaction and uplift; the points are skipped.
+        g = rowHead(f);
+        if (std::trunc(g[1]) == 3 && std::trunc(g[3]) == 1) {
+            store(readReaction(f), nh.Hanryoku(i, 1), nh.Hanryoku(i, 2), nh.Hanryoku(i, 3),
+                  nh.Kbn2(i));
+            f.skipLines(f.count("疲労の波圧の点数", 0, kMaxPoints));
+            nh.Hanryoku(i, 0) = upliftFirst(f);
+        } else {
+            f.line();
+        }
+    }
+
+    if (w.houhou == 1) {  // the fatigue design tide of the limit-state method
+        const auto g = rowHead(f);
+        if (std::trunc(g[1]) == 4) {
+            nh.Choui = g[4];
+            store(readReaction(f), nh.Dai, nh.Shou, nh.Haba, nh.Kbn);
+            f.skipLines(2);
+        }
+    }
+}
+
+// The companion file: ignored, draught, friction-mat thickness and unit
+// weight; nothing when it is missing or cannot be read whole.
+struct Companion {
+    double draft, matT, matW;
+};
+std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
+    const std::string s = ksn.string();
+    const std::filesystem::path wanted(s.substr(0, s.size() >= 4 ? s.size() - 4 : 0) + ".kfu");
+    const auto folder = wanted.parent_path().empty() ? std::filesystem::path(".")
+                                                     : wanted.parent_path();
+    const auto found = findCaseInsensitive(folder, wanted.filename().string());
+    if (!found) return std::nullopt;
+    try {
+        RecordReader r(*found);
+        r.skipItem();
+        Companion c{};
+        c.draft = r.readDouble();
+        c.matT = r.readDouble();
+        c.matW = r.readDouble();
+        return c;
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int direction,
+                       const data::ControlSnapshot& controls, Prompt& prompt) {
+    if (direction != 0 && direction != 1)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "import direction " + std::to_string(direction));
+    const bool full = direction == 0;
+    data::InputData in = d;  // staging copy, applied only when the file was read whole
+    Working w;
+
+    try {
+        Ksn f(ksn);
+        // Head: an optional version marker "#n", then the structure code.
+        int version = 0;
+        int at = f.lineNumber();
+        std::string first = f.text();
+        if (!first.empty() && first[0] == '#') {
+            std::string digits;
+            for (char ch : first)
+                if (ch != '#') digits += ch;
+            if (!IsNumeric(digits) || Val(digits) < 0 || Val(digits) > 32767)
+                f.fail(at, "版番号 \"" + first + "\" が不正です");
+            version = static_cast<int>(std::trunc(Val(digits)));
+            at = f.lineNumber();
+            first = f.text();
+        }
+        if (!IsNumeric(first))
+            f.fail(at, "構造形式 \"" + first + "\" が数値ではありません");
+        if (std::trunc(Val(first)) == 0) {
+            w.kouzou = 1;  // quay wall, limit-state method
+            w.houhou = 1;
+        } else {
+            w.kouzou = 2;  // breakwater
+            w.houhou = f.code() == 0 ? 1 : 0;
+        }
+        w.title = f.line();
+        f.line();
+        if (w.kouzou == 1) {
+            f.skip(1);
+            w.lwl = f.number();
+            w.rwl = f.number();
+        } else {
+            f.skip(3);
+        }
+        const long footingCode = f.code();
+        f.skip(2);
+        f.skip(1);
+        w.wall = f.number();
+        w.partition = f.number();
+        f.skip(3);
+        if (version >= 1) w.crown = f.number();
+        w.height = f.number();
+        w.bottom = f.number();
+        w.slab = f.number();
+        w.haunch = f.number();
+        const double footW = f.number();
+        const double footTip = f.number();
+        const double footT = f.number();
+        if (full) setFooting(in.FootingData(0), footingCode, footW, footTip, footT);
+        readRooms(f, "法線直角方向の室数", w.roomsPerp, w.endPerp, w.midPerp);
+        readRooms(f, "法線平行方向の室数", w.roomsPar, w.endPar, w.midPar);
+
+        // Fill layers: the last but one is the lid, the last the filling sand.
+        const int layers = f.countLine("中詰層の数", 0, 100);
+        w.layers = layers;
+        if (layers >= 3)
+            prompt.message(PromptIcon::Information, "重力式からデータをインポート",
+                           "中詰層が３層以上あります。正しく読み込みが行われていない可能性があります。\r"
+                           "「寸法(1)－厚さ」及び、「設計条件(2)－単位体積重量」をご確認ください。");
+        for (int i = 1; i <= layers; ++i) {
+            f.line();  // layer name
+            if (i == layers - 1) {
+                w.lidT = f.number();
+                w.lidW = f.number();
+                f.skip(2);
+            } else if (i == layers) {
+                w.sandT = f.number();
+                w.sandW = f.number();
+                f.skip(1);
+                in.KihonJouken.TaniJuuryou(4) = f.number();
+            } else {
+                f.line();
+            }
+        }
+        if (layers == 0 && full) in.KihonJouken.TaniJuuryou(4) = 0;
+        w.draft = f.number();
+        w.ballastT = f.number();
+        w.ballastW = f.number();
+
+        if (w.kouzou == 1) {
+            for (int c = 1; c <= 2; ++c) {
+                const Reaction re = readReaction(f);
+                auto& h = in.HanryokuData(c, direction);
+                h.Dai = re.large;
+                h.Shou = re.small;
+                h.Haba = re.width;
+                h.DaiGawa = re.side < 3 ? 2 : 1;
+            }
+        } else {
+            readBreakwater(f, version, direction, d, controls.ChkK2007, in, w);
+        }
+    } catch (const RuntimeError& e) {
+        const std::string what = e.what();
+        if (what.rfind("重力式データファイル ", 0) == 0) throw;
+        throw RuntimeError(e.kind(), "重力式データファイルを読み込めません: " + what);
+    }
+
+    if (full) {
+        in.GyoumuMei = w.title;
+        in.Hyoukou(1) = w.crown;
+        in.Hyoukou(2) = w.height + w.bottom;
+        in.Hyoukou(3) = w.bottom;
+        in.Hyoukou(10) = w.rwl;
+        in.Hyoukou(13) = w.lwl;
+        // The internal water level stands on the filling sand; without fill it is 0.
+        in.Hyoukou(14) = w.layers == 0 ? 0.0 : w.bottom + w.slab + w.sandT;
+        in.Hyoukou(15) = w.draft;
+        in.Sunpou(1) = w.endPar;
+        in.Sunpou(2) = w.endPerp;
+        in.Sunpou(3) = w.midPar;
+        in.Sunpou(4) = w.midPerp;
+        in.Sunpou(5) = w.haunch;
+        in.Sunpou(11) = w.wall;
+        in.Sunpou(12) = w.partition;
+        in.Sunpou(13) = w.slab;
+        in.Sunpou(18) = w.sandT;
+        in.Sunpou(19) = w.lidT;
+        in.Sunpou(20) = w.ballastT;
+        in.HekiAtsu.Zenpeki = in.HekiAtsu.Kouheki = in.HekiAtsu.Sokuheki = w.wall;
+        in.Shitsusuu(1) = static_cast<int16_t>(w.roomsPar);
+        in.Shitsusuu(2) = static_cast<int16_t>(w.roomsPerp);
+        in.KihonJouken.TaniJuuryou(2) = w.lidW;
+        in.KihonJouken.TaniJuuryou(3) = w.sandW;
+        in.KihonJouken.TaniJuuryou(6) = w.ballastW;
+        in.SekkeiHakou(0, 1) = w.hakouU;
+        in.SekkeiHakou(1, 1) = w.hakouS;
+        if (const auto comp = readCompanion(ksn)) {
+            in.Hyoukou(15) = comp->draft;
+            in.Sunpou(36) = comp->matT;
+            in.KihonJouken.TaniJuuryou(8) = comp->matW;
+        }
+    } else {
+        in.SekkeiHakou(0, 0) = w.hakouU;
+        in.SekkeiHakou(1, 0) = w.hakouS;
+    }
+
+    static_cast<data::InputData&>(d) = std::move(in);
+    if (full) {
+        d.Kouzou = w.kouzou;
+        d.SekkeiHouhou = w.houhou;
+    }
+}
+
+}  // namespace zuv::exchange

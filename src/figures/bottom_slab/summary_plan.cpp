@@ -1,0 +1,379 @@
+#include "figures/bottom_slab/summary_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "data/figure_file.h"
+#include "data/number_text.h"
+#include "moments/moment_check_file.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::figures {
+
+using data::DesignData;
+using data::FigureFile;
+using data::ReportFile;
+using zuv::CInt;
+
+std::string Get_BanName(int letter, int n, int m, int flag) {
+    static constexpr std::array<const char*, 9> kLetters = {"A", "B", "C", "D", "E",
+                                                           "F", "G", "H", ""};
+    if (letter < 0 || letter > 8)
+        throw zuv::RuntimeError(zuv::ErrorKind::SubscriptOutOfRange,
+                                "room index plan: letter index " + std::to_string(letter));
+    const int number = flag != 0 ? n + 1 : m - n;
+    return std::string(kLetters[static_cast<std::size_t>(letter)]) + "-" + std::to_string(number);
+}
+
+void Cal_MojiIchi(int16_t& x, int16_t& y, int s, std::string_view text, int vertical, int mode) {
+    const double L = data::Get_ByteLen(text);
+    const double h = s / 2.0;
+    if (mode == 0) {
+        if (vertical == 0) {
+            x = CInt(x - h * (L / 2.0));
+            y = CInt(y + h);
+        } else {
+            x = CInt(x + h);
+            y = CInt(y + h * (L / 2.0));
+        }
+    } else if (mode == 1) {
+        if (vertical == 0)
+            x = CInt(x - h * L);
+        else
+            y = CInt(y + h * L);
+    } else {
+        if (vertical == 0)
+            x = CInt(x - h * (L / 2.0));
+        else
+            y = CInt(y + h * (L / 2.0));
+    }
+}
+
+void Cal_Kaiten(int16_t& x, int16_t& y, int a, int b, int c, int d, double phi) {
+    const double dx = static_cast<double>(x) - a;
+    const double dy = static_cast<double>(y) - b;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    const double psi = std::atan2(dy, dx) + phi * 3.14159265358979 / 180.0;
+    x = CInt(r * std::cos(psi) + c);
+    y = CInt(r * std::sin(psi) + d);
+}
+
+int Chk_Kisuu(int i, int j, int layer) {
+    const int p = layer <= 2 ? i : j;
+    const int q = layer <= 2 ? j : i;
+    const int m = p % 4;
+    return (q % 2 == 1 && (m == 0 || m == 2 || m == 3)) ? 1 : 0;
+}
+
+namespace {
+
+constexpr int kNoMode = -1;
+
+// The governing span of the rooms of a check (the second span of room 1):
+// along the face line (direction 0) of the end and central room, across it
+// (direction 1) of the three room spans.
+double governingSpan(const DesignData& d, int direction) {
+    double span1 = 0, span2 = 0;
+    moments::Get_HekiSpan(d, span1, span2, 1, direction);
+    return span2;
+}
+
+// One plan being drawn: layout, page rotation and the drawing primitives
+// that turn every point before writing it.
+class Plan {
+public:
+    Plan(FigureFile& fig, double R, int X0, int Y0) : fig_(fig), R_(R), X0_(X0), Y0_(Y0) {}
+
+    void line(int x1, int y1, int x2, int y2, int pen) {
+        int16_t a = CInt(x1), b = CInt(y1), c = CInt(x2), e = CInt(y2);
+        turn(a, b);
+        turn(c, e);
+        fig_.Write_ZuL(a, b, c, e, pen == 3 ? " 0 3" : " 0 1");
+    }
+    void arrow(int x1, int y1, int x2, int y2, int kind) {
+        int16_t a = CInt(x1), b = CInt(y1), c = CInt(x2), e = CInt(y2);
+        turn(a, b);
+        turn(c, e);
+        fig_.Write_ZuY(a, b, c, e, 25, 25, kind);
+    }
+    // A text of size s anchored at (x, y), moved by `mode` (kNoMode: starts
+    // there) and turned; returns the moved anchor before the turn.
+    std::pair<int16_t, int16_t> text(int x, int y, int s, const std::string& t, bool vertical,
+                                     int mode) {
+        int16_t a = CInt(x), b = CInt(y);
+        if (mode != kNoMode) Cal_MojiIchi(a, b, s, t, vertical ? 1 : 0, mode);
+        const std::pair<int16_t, int16_t> moved{a, b};
+        turn(a, b);
+        fig_.Write_ZuK(a, b, data::ZuTextSizePlan(s, s, vertical ? 90 - R_ : -R_), t);
+        return moved;
+    }
+
+private:
+    void turn(int16_t& x, int16_t& y) const { Cal_Kaiten(x, y, 0, 0, X0_, Y0_, R_); }
+    FigureFile& fig_;
+    double R_;
+    int X0_, Y0_;
+};
+
+std::string momentLineLabel(int i) {
+    switch (i % 4) {
+        case 0: return "Ⅲ";
+        case 2: return "Ⅰ";
+        default: return "Ⅱ";
+    }
+}
+
+std::string pointLabel(int i, int last, bool reversed) {
+    if (i == 0) return reversed ? "5" : "1";
+    if (i == last) return reversed ? "1" : "5";
+    static constexpr std::array<const char*, 4> kPlain = {"1/5", "2", "3", "4"};
+    static constexpr std::array<const char*, 4> kReversed = {"5/1", "4", "3", "2"};
+    return (reversed ? kReversed : kPlain)[static_cast<std::size_t>(i % 4)];
+}
+
+// Axis labels: moment lines, points (plain or reversed) or empty texts.
+enum class AxisKind { MomentLines, Points, PointsReversed, Empty };
+
+std::vector<std::string> axisLabels(AxisKind kind, int rooms) {
+    const int last = 4 * rooms;
+    std::vector<std::string> out(static_cast<std::size_t>(last + 1));
+    for (int i = 0; i <= last; ++i) {
+        auto& t = out[static_cast<std::size_t>(i)];
+        switch (kind) {
+            case AxisKind::MomentLines: t = momentLineLabel(i); break;
+            case AxisKind::Points: t = pointLabel(i, last, false); break;
+            case AxisKind::PointsReversed: t = pointLabel(i, last, true); break;
+            case AxisKind::Empty: break;
+        }
+    }
+    return out;
+}
+
+// The state label of a panel: " " and the short name before the first ":";
+// a name without ":" is shown whole.
+std::string stateLabel(const std::string& s) {
+    if (s.empty()) return {};
+    const auto colon = s.find(':');
+    return " " + (colon == std::string::npos ? s : s.substr(0, colon));
+}
+
+}  // namespace
+
+void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, int shitsu2,
+                     const std::string& title, int kentouHoukou, int& zuMuki, int sou, int joutai) {
+    if (shitsu1 < 1 || shitsu1 > 8 || shitsu2 < 1 || shitsu2 > 8 || kbn < 1 || kbn > 7 || sou < 1 ||
+        sou > 4)
+        throw zuv::RuntimeError(zuv::ErrorKind::InvalidArgument,
+                                "bottom-slab summary plan: rooms, kind or layer out of range");
+    // 1. Rooms along the two axes and the panel set.
+    static constexpr std::array<int, 8> kSet = {0, 0, 1, 0, 1, 2, 3, 4};
+    const int NA = (kbn == 1 || kbn == 3) ? 1 : shitsu1;
+    const int NB = (kbn == 2 || kbn == 4) ? 1 : shitsu2;
+    const int k = kSet[static_cast<std::size_t>(kbn)];
+
+    // 2. Room names and axis labels.
+    static constexpr std::array<const char*, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    std::array<std::string, 8> numbers;
+    for (int i = 0; i < 8; ++i)
+        numbers[static_cast<std::size_t>(i)] =
+            std::to_string(d.TeitouPattern != 0 ? NA - i : i + 1);
+    AxisKind kindA = AxisKind::Empty, kindB = AxisKind::Empty;
+    if (kentouHoukou == 0) {
+        kindA = AxisKind::MomentLines;
+        kindB = AxisKind::Points;
+    } else if (kentouHoukou == 1) {
+        kindA = d.TeitouPattern != 0 ? AxisKind::PointsReversed : AxisKind::Points;
+        kindB = AxisKind::MomentLines;
+    }
+    const auto labelsA = axisLabels(kindA, NA);
+    const auto labelsB = axisLabels(kindB, NB);
+
+    // 3. The figure and its reference line.
+    const std::string name = "K底All" + std::to_string(d.ZuNoTeibanAll) + ".pzk";
+    FigureFile fig(report, "$0", "", name, name + "  総括底版ALL", 65);
+    data::Increment_ZuNo(d.ZuNoTeibanAll);
+
+    // 4. Page layout.
+    const int turned = NA > NB ? 1 : 0;
+    const int cand1 = turned == 0 ? CInt((3600.0 - (200.0 * shitsu1 + 600)) / NA) : CInt(5500.0 / NA);
+    const int cand2 = turned == 0 ? CInt(5500.0 / NB) : CInt((3600.0 - (200.0 * shitsu2 + 600)) / NB);
+    const int cell = std::min(std::min(cand1, cand2), 1600);
+    const int roomA = CInt(0.8 * cell);
+    const int stepA = CInt(roomA / 4.0);
+    const int stepB = CInt(cell / 4.0);
+    const bool vert = sou <= 2;
+    const int u = vert ? CInt(stepA / 6.0) : CInt(stepB / 6.0);
+    const int XR = roomA * NA + 500;
+    const int YB = cell * NB < 200 * shitsu2 ? 160 * shitsu2 + 500 : cell * NB + 500;
+    const int YT = YB - cell * NB;
+    zuMuki = 1 - turned;
+    double R = 0;
+    int X0 = 0, Y0 = 0;
+    if (turned == 1) {
+        if (d.YokoZuMuki == 1) {
+            R = 90;
+            X0 = 4250;
+        } else {
+            R = -90;
+            Y0 = 6500;
+        }
+    }
+    Plan plan(fig, R, X0, Y0);
+    auto px = [&](int a) { return XR - stepA * a; };
+    auto py = [&](int b) { return YB - stepB * b; };
+
+    // 5. Grid: walls and outline with pen 3, the quarter lines with pen 1.
+    for (int b = 0; b < 4 * NB; ++b)
+        for (int a = 0; a < 4 * NA; ++a) {
+            if (b == 0) plan.line(px(a), py(0), px(a + 1), py(0), 3);
+            plan.line(px(a), py(b + 1), px(a + 1), py(b + 1), b % 4 == 3 ? 3 : 1);
+            if (a == 0) plan.line(px(0), py(b), px(0), py(b + 1), 3);
+            plan.line(px(a + 1), py(b), px(a + 1), py(b + 1), a % 4 == 3 ? 3 : 1);
+        }
+
+    // 6. Panel texts.
+    const std::string momentMask = d.KetaMoment == 2 ? "0.00" : "0.000";
+    const int s = sou;
+    for (int a = 0; a <= 4 * NA; ++a)
+        for (int b = 0; b <= 4 * NB; ++b) {
+            const bool all = kbn >= 5 && d.TeibanZenShutsuryoku == 1;
+            if (!all && Chk_Kisuu(a + 1, b + 1, sou) != 1) continue;
+            const auto& rec = d.TeibanSoukatsu(a + 1, b + 1, joutai, k);
+            const int x = px(a), y = py(b);
+            // Rows of a check point: o = -1 the line before, 0 the base, 1, 2 after.
+            auto row = [&](int o, const std::string& left, const std::string* right) {
+                const int rx = vert ? x + o * u : x;
+                const int ry = vert ? y : y + o * u;
+                plan.text(rx, ry, u, left, vert, 1);
+                if (right) plan.text(rx, ry, u, *right, vert, kNoMode);
+            };
+            const std::string moment = data::Format(rec.SoukatsuMoment(s), momentMask) + " ";
+            const std::string state = stateLabel(rec.Txt1(s));
+            if (kbn <= 2) {
+                row(0, moment, &state);
+            } else if (kbn >= 5) {
+                const std::string pitch = d.TeibanZenShutsuryoku == 1 ? "" : " @" + rec.Txt3(s);
+                row(0, rec.Txt2(s) + " ", &pitch);
+            } else {
+                row(-1, moment, &state);
+                const std::string asn =
+                    (joutai == 1 || joutai == 3) ? zuv::generalNumber(rec.Asn(s)) + " " : "- ";
+                const std::string depth = " " + zuv::generalNumber(rec.YuukouAtsu(s));
+                row(0, asn, &depth);
+                const std::string pitch = " @" + rec.Txt3(s);
+                row(1, rec.Txt2(s) + " ", &pitch);
+                row(2, zuv::generalNumber(rec.As(s)) + " ", nullptr);
+            }
+        }
+
+    // 7. Labels along axis A under the plan.
+    for (int i = 0; i <= 4 * NA; ++i)
+        plan.text(px(i), YB + 4 * u + 50, 50, labelsA[static_cast<std::size_t>(i)], false, 2);
+
+    // Dimension chain along axis A.
+    const int ya = YB + 4 * u + 225;
+    for (int r = 0; r < NA; ++r) {
+        if (r == 0) plan.line(XR, YB + 4 * u + 75, XR, YB + 4 * u + 275, 1);
+        plan.line(XR - roomA * (r + 1), YB + 4 * u + 75, XR - roomA * (r + 1), YB + 4 * u + 275, 1);
+        plan.arrow(XR - roomA * r, ya, XR - roomA * (r + 1), ya, 2);
+        const double span = (kbn == 1 || kbn == 3) ? governingSpan(d, 0)
+                            : (r == 0 || r == NA - 1) ? d.Sunpou(21)
+                                                      : d.Sunpou(23);
+        const std::string spanText =
+            std::string(kentouHoukou == 2 ? "L = " : "Lx = ") + data::Format(span, "0.00");
+        const auto at = plan.text(CInt(XR - (2.0 * r + 1) * roomA / 2.0), ya, 50, spanText, false, 2);
+        const std::string room = (kbn == 1 || kbn == 3) && shitsu1 >= 2
+                                     ? "1～" + std::to_string(shitsu1) + "室"
+                                     : numbers[static_cast<std::size_t>(r)] + "室";
+        plan.text(at.first, ya - 50, 50, room, false, kNoMode);
+    }
+
+    // Labels beside the plan along axis B.
+    for (int i = 0; i <= 4 * NB; ++i)
+        plan.text(500 - 5 * u, YB - stepB * i, 50, labelsB[static_cast<std::size_t>(i)], true, 0);
+
+    // Dimension chain along axis B.
+    const int xb = XR + 350;
+    for (int r = 0; r < NB; ++r) {
+        if (r == 0) plan.line(XR + 200, YB, XR + 400, YB, 1);
+        plan.line(XR + 200, YB - cell * (r + 1), XR + 400, YB - cell * (r + 1), 1);
+        plan.arrow(xb, YB - cell * r, xb, YB - cell * (r + 1), 2);
+        const double span = (kbn == 2 || kbn == 4) ? governingSpan(d, 1)
+                            : r == 0                ? d.Sunpou(22)
+                            : r == NB - 1           ? d.Sunpou(26)
+                                                    : d.Sunpou(24);
+        const std::string spanText =
+            std::string(kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
+        const auto at = plan.text(XR + 325, CInt(YB - (2.0 * r + 1) * cell / 2.0), 50, spanText, true, 0);
+        const std::string room = (kbn == 2 || kbn == 4) && shitsu2 >= 2
+                                     ? std::string(kLetters[0]) + "～" +
+                                           kLetters[static_cast<std::size_t>(shitsu2 - 1)] + "室"
+                                     : std::string(kLetters[static_cast<std::size_t>(r)]) + "室";
+        plan.text(at.first - 50, at.second, 50, room, true, kNoMode);
+    }
+
+    // Side names of the plan.
+    const bool patternA = d.TeitouPattern == 0;
+    plan.text(CInt((XR + 500) / 2.0), ya + 100, 50, d.UmiRikuName(0), false, 0);
+    plan.text(CInt((XR + 500) / 2.0), YT - 5 * u, 50, d.UmiRikuName(1), false, 0);
+    if (d.Teitou == 1) {
+        const int ym = CInt((YB + YT) / 2.0);
+        plan.text(400 - 5 * u, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true, 0);
+        plan.text(XR + 450, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true, 0);
+    }
+
+    // Title.
+    plan.text(100, 100, 100, title, false, kNoMode);
+
+    // Index plan of all rooms.
+    const int KX0 = zuMuki == 1 ? XR + 700 : 500;
+    const int KYT = zuMuki == 1 ? YB - 160 * shitsu2 : ya + 200;
+    const int KYB = zuMuki == 1 ? YB : KYT + 160 * shitsu2;
+    const int KX1 = KX0 + 200 * shitsu1;
+    for (int j = 0; j < shitsu2; ++j)
+        for (int i = 0; i < shitsu1; ++i) {
+            const int x0 = KX0 + 200 * i, x1 = x0 + 200;
+            const int y0 = KYB - 160 * j, y1 = y0 - 160;
+            if (j == 0) plan.line(x0, y0, x1, y0, 1);
+            plan.line(x0, y1, x1, y1, 1);
+            if (i == 0) plan.line(x0, y0, x0, y1, 1);
+            plan.line(x1, y0, x1, y1, 1);
+            plan.text(x0 + 100, y0 - 80, 40, Get_BanName(j, i, shitsu1, d.TeitouPattern), false, 0);
+        }
+    plan.text(CInt((KX0 + KX1) / 2.0), KYB + 75, 50, d.UmiRikuName(0), false, 0);
+    plan.text(CInt((KX0 + KX1) / 2.0), KYT - 75, 50, d.UmiRikuName(1), false, 0);
+    if (d.Teitou == 1) {
+        const int ym = CInt((KYT + KYB) / 2.0);
+        plan.text(KX0 - 75, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true, 0);
+        plan.text(KX1 + 75, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true, 0);
+    }
+
+    // Direction arrows.
+    plan.arrow(KX1 + 200, KYB + 160, KX1 - 100, KYB + 160, 1);
+    plan.text(KX1 + 50, KYB + 120, 40, "法平方向", false, 0);
+    plan.arrow(KX1 + 200, KYB + 160, KX1 + 200, KYB - 80, 1);
+    plan.text(KX1 + 160, KYB + 40, 40, "法直方向", true, 0);
+
+    // Legend of the member-check plans: one check point as a cross.
+    if (kbn == 3 || kbn == 4) {
+        const int LX = zuMuki == 1 ? CInt((KX0 + KX1) / 2.0) : KX1 + 700;
+        const int LY = zuMuki == 1 ? KYT - 700 : CInt((KYT + KYB) / 2.0);
+        plan.text(LX, CInt(LY - 3.25 * u), u, "・凡例     ", false, 1);
+        plan.text(LX, LY, u, "Asn(cm2)", false, 1);
+        plan.text(LX, CInt(LY - 1.25 * u), u, "M(KN・m)", false, 1);
+        plan.text(LX, LY + u, u, "径(mm)", false, 1);
+        plan.text(LX, CInt(LY + 2.25 * u), u, "As(cm2)", false, 1);
+        plan.text(LX, LY, u, " d(cm)", false, kNoMode);
+        plan.text(LX, CInt(LY - 1.25 * u), u, " 検討ケース", false, kNoMode);
+        plan.text(LX, LY + u, u, " ピッチ(cm)", false, kNoMode);
+        plan.line(CInt(LX - 4.5 * u), LY, CInt(LX + 5.5 * u), LY, 1);
+        plan.line(LX, CInt(LY - 2.25 * u), LX, CInt(LY + 2.25 * u), 1);
+    }
+
+    fig.Write_ZuClose();
+}
+
+}  // namespace zuv::figures

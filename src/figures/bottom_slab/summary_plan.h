@@ -1,0 +1,52 @@
+// The bottom-slab summary plan "K底All<n>.pzk": a plan of the slab divided
+// into its rooms, every room cut into 4 x 4 panels, with the values of one bar
+// layer in one state at the grid points (the governing moment and its state;
+// the seven texts of a member check; or the bar and its pitch), the dimension
+// chains with the spans and room names, the side names, a small index plan of
+// all rooms with the two direction arrows and, for the member-check plans, a
+// legend. The member-force and member-design reports draw four plans in a
+// row, one per bar layer (法直方向上側, 法直方向下側, 法平方向上側, 法平方向下側).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/design_data.h"
+#include "data/report_file.h"
+
+namespace zuv::figures {
+
+// Out_ZuTeibanAll: one summary plan. kbn (TeibanAllKbn): 1, 2 moment summary
+// of the normal-perpendicular / normal-parallel check; 3, 4 member check; 5,
+// 6, 7 bar result of the normal-perpendicular check, the normal-parallel
+// check and the combination. shitsu1, shitsu2 the rooms along and across the
+// face line (1..8); kentouHoukou 0, 1 the check direction, 2 the combination
+// (chooses the axis labels); zuMuki receives the orientation chosen from the
+// room counts (1 upright, 0 turned on the page); sou the bar layer 1..4;
+// joutai the state 1..4. The values come from TeibanSoukatsu(·, ·, joutai, k)
+// with k by kbn. The reference line goes into `report`, the figure into the
+// report's folder; ZuNoTeibanAll moves on by one.
+void Out_ZuTeibanAll(data::DesignData& d, data::ReportFile& report, int kbn, int shitsu1,
+                     int shitsu2, const std::string& title, int kentouHoukou, int& zuMuki, int sou,
+                     int joutai);
+
+// Get_BanName: label of a room of the index plan: the letter of index 0..7
+// (8 gives none), "-" and the number, n + 1 when flag != 0, m - n when 0.
+std::string Get_BanName(int letter, int n, int m, int flag);
+
+// Cal_MojiIchi: moves the anchor of a text of size s so that it is centred on
+// the point both ways (mode 0), ends at the point (mode 1) or is centred
+// along its line (any other mode); vertical != 0 for a text turned by 90
+// degrees, which runs toward smaller y. The text is L·s/2 wide for L bytes.
+void Cal_MojiIchi(int16_t& x, int16_t& y, int s, std::string_view text, int vertical, int mode);
+
+// Cal_Kaiten: turns (x, y) about (a, b) by phi degrees (y downward) and
+// moves the centre to (c, d). Results outside 16 bits: RuntimeError Overflow.
+void Cal_Kaiten(int16_t& x, int16_t& y, int a, int b, int c, int d, double phi);
+
+// Chk_Kisuu: 1 when grid point (i, j) (1-based) carries the values of bar
+// layer `layer`, else 0.
+int Chk_Kisuu(int i, int j, int layer);
+
+}  // namespace zuv::figures

@@ -1,0 +1,183 @@
+#include "moments/slab_summary.h"
+
+#include <array>
+#include <cmath>
+
+#include "data/figure_file.h"
+#include "data/number_text.h"
+#include "data/room_layout.h"
+#include "moments/moment_envelope.h"
+#include "moments/summary_figure.h"
+
+namespace zuv::moments {
+
+using data::DesignData;
+using data::FigureFile;
+using data::ReportFile;
+
+namespace {
+
+// Moment line of the across index j = 1..5 of a room: Ⅲ, Ⅱ, Ⅰ, Ⅱ, Ⅲ.
+constexpr std::array<int, 6> kLineAcross = {0, 3, 2, 1, 2, 3};
+
+// One plan cell and layer takes the design moment when it is larger.
+void raise(DesignData& d, data::TeibanSoukatsuRec& cell, int u, int p, int line, int loc,
+           int state, int houkou) {
+    const double m = d.HaikinMoment(p, line, loc, state, houkou).value_or(0.0);
+    if (cell.SoukatsuMoment(u) < m) {
+        cell.SoukatsuMoment(u) = m;
+        cell.Txt1(u) = d.HaikinMomentJoutai(p, line, loc, state, houkou);
+    }
+}
+
+std::string roomName(int room, int houkou) {
+    static constexpr std::array<const char*, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    return "底版" + (houkou == 0 ? std::string(kLetters.at(static_cast<std::size_t>(room - 1)))
+                                 : std::to_string(room));
+}
+
+std::string stateSuffix(int state) {
+    switch (state) {
+        case 1: return "終";
+        case 2: return "使";
+        case 3: return "地";
+        case 4: return "使AO";
+        default: return "";
+    }
+}
+
+// The label drawn beside a value: the short name before the first ":"
+// (nothing when the label has none), right-aligned in nine columns.
+std::string shortLabel(const std::string& s) {
+    const auto colon = s.find(':');
+    std::string t = colon == std::string::npos ? std::string() : s.substr(0, colon);
+    const int b = data::Get_ByteLen(t);
+    if (b < 10) t.insert(0, static_cast<std::size_t>(9 - b), ' ');
+    return t;
+}
+
+}  // namespace
+
+std::string teibanSummaryPlanTitle(int layer, int houkou) {
+    static constexpr std::array<const char*, 4> kStandard = {
+        "法直方向の検討－法直方向上側(MX)", "法直方向の検討－法直方向下側(MX)",
+        "法直方向の検討－法平方向上側(MY)", "法直方向の検討－法平方向下側(MY)"};
+    static constexpr std::array<const char*, 4> kHead = {
+        "法平方向の検討－法直方向上側(MY)", "法平方向の検討－法直方向下側(MY)",
+        "法平方向の検討－法平方向上側(MX)", "法平方向の検討－法平方向下側(MX)"};
+    return (houkou == 0 ? kStandard : kHead).at(static_cast<std::size_t>(layer - 1));
+}
+
+void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, int state, int houkou,
+                              const SummaryPlanWriter& plan) {
+    const int N = data::Get_Shitsusuu(d, houkou);
+
+    // 1. Design moments of every room: MX into 51 + 4r / 52 + 4r, MY into
+    // 53 + 4r / 54 + 4r; upward, downward and (states 1, 2) floating table.
+    const int candidates = state <= 2 ? 3 : 2;
+    for (int r = 0; r < N; ++r)
+        for (int p = 1; p <= 5; ++p)
+            for (int l = 1; l <= 3; ++l)
+                for (int pass = 0; pass < 2; ++pass) {
+                    const bool mx = pass == 0;
+                    MomentEnvelope e;
+                    for (int k = 1; k <= candidates; ++k) {
+                        const auto& c = d.TeibanBanMoment(4 * r + k, state, houkou).Ten(p, l);
+                        e.take(mx ? c.MX : c.MY, c.Mei(mx ? 1 : 2));
+                    }
+                    const int pos = (mx ? 51 : 53) + 4 * r;
+                    storeEnvelope(d, p, l, pos, pos + 1, state, houkou, e);
+                }
+
+    // 2. Room figures.
+    for (int room = 1; room <= N; ++room) Out_ZuTeibanSoukatsu(d, report, room, state, houkou);
+
+    // 3. Plan cells. Layers 1, 2 are always the normal-perpendicular bars and
+    // 3, 4 the normal-parallel ones; in the head direction the plate's MX
+    // belongs to the normal-parallel bars.
+    for (int i = 1; i <= N; ++i)
+        for (int p = 1; p <= 5; ++p)
+            for (int j = 1; j <= 5; ++j)
+                for (int t = 1; t <= 4; ++t) {
+                    const int loc = 50 + 4 * (i - 1) + t;
+                    const int line = kLineAcross[static_cast<std::size_t>(j)];
+                    if (houkou == 0) {
+                        const int k = 4 * i - 4 + p;
+                        raise(d, d.TeibanSoukatsu(j, k, state, 0), t, p, line, loc, state, houkou);
+                    } else {
+                        static constexpr std::array<int, 5> kField = {0, 3, 4, 1, 2};
+                        const int k = d.TeitouPattern == 0 ? 4 * i - 4 + p : 4 * (N - i) + 6 - p;
+                        raise(d, d.TeibanSoukatsu(k, j, state, 1), kField[static_cast<std::size_t>(t)],
+                              p, line, loc, state, houkou);
+                    }
+                }
+
+    // 4. The four plans.
+    for (int layer = 1; layer <= 4; ++layer) {
+        int zuMuki = 2;
+        plan(d, report, houkou == 0 ? 1 : 2, d.Shitsusuu(1), d.Shitsusuu(2),
+             teibanSummaryPlanTitle(layer, houkou), houkou, zuMuki, layer, state);
+    }
+}
+
+void Out_ZuTeibanSoukatsu(const DesignData& d, ReportFile& report, int room, int state,
+                          int houkou) {
+    const std::string R = roomName(room, houkou);
+    const std::string name = "K" + R + stateSuffix(state) + ".pzk";
+    FigureFile fig(report, "$1", "5行.pfm", name, name + "  モーメントの総括", 33);
+    std::string prefix;
+    if (d.Kouzou == 1 && state == 1) prefix = d.JoujiName + " ";
+    if (d.Kouzou == 1 && state == 3) prefix = d.JishinjiName + " ";
+    report.field(1, "  " + prefix + R + "室曲げモーメントの総括");
+    report.field(2, "    上(左)側：＋のモーメント");
+    report.field(3, "    下(右)側：－のモーメント");
+
+    writeSummaryFrame(fig, {4, 900, 2400, 600, "ＭＹ", "ＭＸ", 3100, 850, 800});
+    const int first = 50 + 4 * (room - 1);
+    for (int r = 0; r <= 4; ++r) {
+        const int p = 5 - r;
+        for (int c = 0; c <= 5; ++c) {
+            const int l = summaryColumnLine(c);
+            for (int g = 1; g <= 2; ++g) {
+                // Left half: the MY layers 3, 4; right half: the MX layers 1, 2.
+                const int t = c <= 2 ? g + 2 : g;
+                const double v = d.HaikinMoment(p, l, first + t, state, houkou).value_or(0.0);
+                const std::string& s = d.HaikinMomentJoutai(p, l, first + t, state, houkou);
+                const std::string text = data::FormatKakko(g == 1 ? v : -v, 0, d.KetaMoment);
+                const bool label = d.JoutaiHyoujiSw == 1 && std::abs(v) > 0.0001;
+                const double shift = g == 1 ? -70 : 70;
+                if (c <= 2) {
+                    const double x = 500.0 * c + 325;
+                    const double y = 500.0 * r + 730 + 70.0 * g;
+                    writeValueText(fig, x, y, 0, text);
+                    if (label) writeValueText(fig, x, y + shift, 0, shortLabel(s));
+                } else {
+                    const double x = 500.0 * c + 430 + 70.0 * g;
+                    const double y = 500.0 * r + 1010;
+                    writeValueText(fig, x, y, 90, text);
+                    if (label) writeValueText(fig, x + shift, y, 90, shortLabel(s));
+                }
+            }
+        }
+    }
+    fig.Write_ZuClose();
+
+    if (d.JoutaiHyoujiSw == 1) {
+        std::array<std::string, 10> L;
+        L[1] = "浮：浮遊時";
+        L[2] = "上：上向きの荷重";
+        L[3] = "下：下向きの荷重";
+        if (d.TeibanKajuuSaiyou != 2) {
+            for (int j = 4; j <= 7; ++j) L[static_cast<std::size_t>(j)] = d.TeibanJoutaiName(j - 3);
+            if (d.SekkeiHouhou == 0 && d.SeionKentouSw == 1) {
+                L[8] = d.TeibanJoutaiName(5);
+                L[9] = d.TeibanJoutaiName(6);
+            }
+        }
+        report.block("9行.pfm");
+        for (int j = 1; j <= 9; ++j)
+            report.line(data::Format(j - 1, "00") + std::string(12, ' ') + L[static_cast<std::size_t>(j)]);
+    }
+}
+
+}  // namespace zuv::moments

@@ -1,0 +1,183 @@
+#include "moments/wall_summary.h"
+
+#include <string>
+
+#include "data/figure_file.h"
+#include "data/number_text.h"
+#include "data/room_layout.h"
+#include "moments/moment_check_file.h"
+#include "moments/moment_envelope.h"
+#include "moments/side_wall_moments.h"
+#include "moments/summary_figure.h"
+#include "platform/utf8_text.h"
+
+namespace zuv::moments {
+
+using data::DesignData;
+using data::FigureFile;
+using data::FormatKakko;
+using data::MomentHyouRec;
+using data::ReportFile;
+
+namespace {
+
+double cell(const DesignData& d, int p, int l, int loc, int state) {
+    return d.HaikinMoment(p, l, loc, state, 0).value_or(0.0);
+}
+
+}  // namespace
+
+void Cal_HaikinMomentSokuheki(DesignData& d, const SokuhekiSlots& slots, int locHP, int locHN,
+                              int locVP, int locVN, int state) {
+    const int n = d.MomentBunkatsu;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool my = pass == 0;
+        for (int p = 1; p <= n + 1; ++p)
+            for (int l = 1; l <= 5; ++l) {
+                const int last = (l == 5 && d.GuukakuHaatsuKouryo != 2) ? 5 : 3;
+                MomentEnvelope e;
+                for (int i = 0; i <= last; ++i) {
+                    const auto& c = slots[static_cast<std::size_t>(i)].Ten(p, l);
+                    e.take(my ? c.MY : c.MX, c.Mei(my ? 2 : 1), i < 4);
+                }
+                if (my)
+                    storeEnvelope(d, p, l, locHP, locHN, state, 0, e);
+                else
+                    storeEnvelope(d, p, l, locVP, locVN, state, 0, e);
+            }
+    }
+}
+
+namespace {
+
+// A candidate table of a side-wall part: (wall, span part, load case).
+struct SlotSource {
+    int w, s, c;
+};
+
+// One side-wall part of the summary in the order of the report.
+struct SummaryPart {
+    int k;                              // part 2w + s: locations 4k + 1 .. 4k + 4
+    bool always;                        // written in every layout and state kind
+    std::array<SlotSource, 6> slots;    // state kinds 1 and 2
+    unsigned kind3Slots;                // bit i: slot i is kept in the earthquake state
+};
+
+constexpr std::array<SummaryPart, 8> kSummaryParts = {{
+    {0, true, {{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {1, 0, 2}, {1, 0, 3}}}, 0b000010},
+    {1, true, {{{0, 1, 0}, {0, 1, 1}, {0, 1, 2}, {0, 1, 3}, {2, 0, 4}, {2, 0, 5}}}, 0b110010},
+    {6, false, {{{3, 0, 0}, {3, 0, 1}, {3, 0, 2}, {3, 0, 3}, {1, 1, 2}, {1, 1, 3}}}, 0},
+    {7, false, {{{3, 1, 0}, {3, 1, 1}, {3, 1, 2}, {3, 1, 3}, {2, 1, 4}, {2, 1, 5}}}, 0},
+    {2, true, {{{1, 0, 0}, {1, 0, 1}, {1, 0, 2}, {1, 0, 3}, {0, 0, 2}, {0, 0, 3}}}, 0b000010},
+    {3, false, {{{1, 1, 0}, {1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {3, 0, 2}, {3, 0, 3}}}, 0},
+    {4, true, {{{2, 0, 0}, {2, 0, 1}, {2, 0, 4}, {2, 0, 5}, {0, 1, 2}, {0, 1, 3}}}, 0b111110},
+    {5, false, {{{2, 1, 0}, {2, 1, 1}, {2, 1, 4}, {2, 1, 5}, {3, 1, 2}, {3, 1, 3}}}, 0},
+}};
+
+// The heading of part k; `head` for layouts with head-direction loads.
+std::string partHeading(const DesignData& d, int k, bool head) {
+    const auto& H = d.HekiName;
+    const auto& U = d.UmiRikuName;
+    const auto& T = d.TeitouTeikanName;
+    switch (k) {
+        case 0:
+        case 1: return head ? H(0) + T(0) + "(" + U(k) + ")" : H(0) + U(k);
+        case 6: return H(3) + T(1) + "(" + U(0) + ")";
+        case 7: return H(3) + T(1) + "(" + U(1) + ")";
+        case 2: return head ? H(1) + "(" + T(0) + ")" : H(1);
+        case 3: return H(1) + "(" + T(1) + ")";
+        case 4: return head ? H(2) + "(" + T(0) + ")" : H(2);
+        default: return H(2) + "(" + T(1) + ")";
+    }
+}
+
+}  // namespace
+
+void Out_SokuhekiMomentSoukatsu(DesignData& d, ReportFile& report, int kind) {
+    const bool head = data::Get_ShitsuType(d, 0) >= 2;
+    const std::string P = d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ";
+    const auto& set = sokuhekiMomentSet(d, kind);
+    int page = 0;
+    for (const auto& part : kSummaryParts) {
+        if (!part.always && !(head && kind != 3)) continue;
+        SokuhekiSlots slots{};
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (kind == 3 && !(part.kind3Slots & (1u << i))) continue;
+            const SlotSource& src = part.slots[i];
+            slots[i] = set(src.w, src.s, src.c);
+        }
+        const int k = part.k;
+        Cal_HaikinMomentSokuheki(d, slots, 4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4, kind);
+        if (part.always && Chk_MomentAri(slots.data(), 6) == 0) continue;
+        if (page == 0) report.line(k == 1 ? "$1  0行.pfm" + std::string(10, ' ') : "$1  0行.pfm");
+        report.line(P + partHeading(d, k, head) + "  曲げモーメントの総括");
+        Out_ZuSokuhekiSoukatsu(d, report, 4 * k + 1, kind, page);
+        page = 1;
+    }
+}
+
+void Out_ZuSokuhekiSoukatsu(const DesignData& d, ReportFile& report, int loc, int kind,
+                            int pageFlag) {
+    const int n = d.MomentBunkatsu;
+    const std::string name = "K側総" + std::to_string(loc) + "_" + std::to_string(kind) + ".pzk";
+    FigureFile fig(report, pageFlag == 1 ? "$1" : "$0", "4行.pfm", name,
+                   name + "  モーメントの総括", wallFigureSize(n));
+    report.field(1, "    上(左)側：＋のモーメント");
+    report.field(2, "    下(右)側：－のモーメント");
+    report.field(3, "    (　)付き：隅角部の修正後のモーメント");
+
+    writeSummaryFrame(fig, {n, 900, 2400, 700, "ＭＹ", "ＭＸ", 500.0 * n + 1200, 950, 900});
+
+    forEachSideWallCell(n, 325, [&](const SideWallCell& s) {
+        const int at = loc + s.t - 1;
+        const double v = cell(d, s.p, s.l, at, kind);
+        std::string text = FormatKakko(s.j <= 1 ? v : -v, s.paren ? 1 : 0, d.KetaMoment);
+        if (d.JoutaiHyoujiSw == 1) text += zuv::utf8Left(d.HaikinMomentJoutai(s.p, s.l, at, kind, 0), 1);
+        writeValueText(fig, s.x, s.y, s.angle, text);
+    });
+    fig.Write_ZuClose();
+
+    if (d.JoutaiHyoujiSw == 1) {
+        const std::string pad(12, ' ');
+        if (d.Kijun2007Sw == 1 && d.SekkeiHouhou == 1) {
+            report.block("5行.pfm");
+            report.line("00" + pad + "浮：浮遊時");
+            report.line("01" + pad + "静：静穏時内から");
+            report.line("02" + pad + "山：波の山外から");
+            report.line("03" + pad + "谷：波の谷内から");
+            report.line("04" + pad + "地：動水圧内から");
+        } else {
+            report.block("3行.pfm");
+            report.line("00" + pad + "浮：浮遊時");
+            report.line("01" + pad + "内：完成後内から");
+            report.line("02" + pad + "外：完成後外から");
+        }
+    }
+}
+
+void Out_ZuKakuhekiSoukatsu(const DesignData& d, ReportFile& report, int kind, int state) {
+    const int n = d.MomentBunkatsu;
+    const int h = kind == 4 ? 43 : 45;
+    const int v = kind == 4 ? 44 : 46;
+    const std::string name = std::string(kind == 4 ? "K総隔直" : "K総隔平") +
+                             (state == 1 ? "終" : "使") + ".pzk";
+    FigureFile fig(report, "$1", "1行.pfm", name, name + "  モーメントの総括", wallFigureSize(n));
+    report.field(0, kind == 4 ? "  法線直角方向隔壁の曲げモーメントの総括"
+                              : "  法線平行方向隔壁の曲げモーメントの総括");
+
+    writeSummaryFrame(fig, {n, 900, 2400, 300, "ＭＹ", "ＭＸ", 500.0 * n + 800, 550, 500});
+    for (int r = 0; r <= n; ++r) {
+        const int p = n + 1 - r;
+        for (int c = 0; c <= 5; ++c) {
+            const int l = summaryColumnLine(c);
+            const std::string text = FormatKakko(cell(d, p, l, c <= 2 ? h : v, state), 0, d.KetaMoment);
+            if (c <= 2)
+                writeValueText(fig, 500.0 * c + 325, 500.0 * r + 500, 0, text);
+            else
+                writeValueText(fig, 500.0 * c + 500, 500.0 * r + 710, 90, text);
+        }
+    }
+    fig.Write_ZuClose();
+}
+
+}  // namespace zuv::moments

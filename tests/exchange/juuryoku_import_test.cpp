@@ -1,0 +1,463 @@
+// Import from the gravity-type caisson program: hand-made files of a quay
+// wall and a breakwater read into the fields the layout names; footing
+// codes, room counts, fill layers, fatigue ranks and the head direction;
+// counts beyond the model's arrays and damaged files change nothing.
+#include "exchange/juuryoku_import.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "exchange_support.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::test {
+namespace {
+
+using data::DesignData;
+using exchange::Read_JuuryokuData;
+
+std::filesystem::path fixture(const char* name) {
+    return std::filesystem::path(ZUV_FIXTURE_DIR) / "exchange" / name;
+}
+
+void import(DesignData& d, const std::filesystem::path& p, int direction, ScriptedPrompt& prompt,
+            int chkK2007 = 0) {
+    data::ControlSnapshot c;
+    c.ChkK2007 = chkK2007;
+    Read_JuuryokuData(d, p, direction, c, prompt);
+}
+
+TEST(JuuryokuImport, QuayWallFileWithoutVersion) {
+    auto d = caisson(1, 1);
+    d->Kouzou = 2;
+    d->SekkeiHouhou = 0;
+    d->Hyoukou(1) = 7.0;
+    d->SekkeiHakou(0, 1) = 3.0;
+    ScriptedPrompt prompt;
+    import(*d, fixture("quay_v0.ksn"), 0, prompt);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->Kouzou, 1);
+    EXPECT_EQ(d->SekkeiHouhou, 1);
+    EXPECT_EQ(d->GyoumuMei, "テスト岸壁 第1工区");
+    EXPECT_DOUBLE_EQ(d->Hyoukou(13), -1.5);  // L.W.L
+    EXPECT_DOUBLE_EQ(d->Hyoukou(10), 0.8);   // R.W.L
+    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 0.0);    // no crown height before version 1
+    EXPECT_DOUBLE_EQ(d->Hyoukou(2), 2.5);    // height 18.5 on the bottom at -16.0
+    EXPECT_DOUBLE_EQ(d->Hyoukou(3), -16.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(13), 0.8);
+    EXPECT_DOUBLE_EQ(d->Sunpou(5), 0.3);
+    EXPECT_DOUBLE_EQ(d->Sunpou(11), 0.5);
+    EXPECT_DOUBLE_EQ(d->HekiAtsu.Zenpeki, 0.5);
+    EXPECT_DOUBLE_EQ(d->HekiAtsu.Kouheki, 0.5);
+    EXPECT_DOUBLE_EQ(d->HekiAtsu.Sokuheki, 0.5);
+    EXPECT_DOUBLE_EQ(d->Sunpou(12), 0.3);
+    // Footing code 1: both sides, horizontal with a haunch t.
+    const auto& f = d->FootingData(0);
+    EXPECT_EQ(f.Kbn, 1);
+    EXPECT_DOUBLE_EQ(f.Haba(2), 1.5);
+    EXPECT_DOUBLE_EQ(f.SakiTaka(2), 0.8);
+    EXPECT_DOUBLE_EQ(f.NekoneTaka(2), 0.8);
+    EXPECT_DOUBLE_EQ(f.Hanchi(2), 0.4);
+    EXPECT_DOUBLE_EQ(f.Haba(0), 1.5);
+    EXPECT_DOUBLE_EQ(f.Haba(1), 1.5);
+    // Rooms: two across (central width 0), three along (central = second width).
+    EXPECT_EQ(d->Shitsusuu(2), 2);
+    EXPECT_DOUBLE_EQ(d->Sunpou(2), 4.5);
+    EXPECT_DOUBLE_EQ(d->Sunpou(4), 0.0);
+    EXPECT_EQ(d->Shitsusuu(1), 3);
+    EXPECT_DOUBLE_EQ(d->Sunpou(1), 4.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(3), 3.5);
+    // Lid and filling sand; internal level = bottom + slab + sand = -16 + 0.8 + 15.
+    EXPECT_DOUBLE_EQ(d->Sunpou(19), 0.5);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(2), 23.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(18), 15.0);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(3), 18.0);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(4), 10.0);
+    EXPECT_NEAR(d->Hyoukou(14), -0.2, 1e-12);
+    EXPECT_DOUBLE_EQ(d->Sunpou(20), 0.3);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(6), 22.0);
+    // Reactions of cases 1 and 2: side code 1 puts the larger value outside (2).
+    const auto& r1 = d->HanryokuData(1, 0);
+    EXPECT_DOUBLE_EQ(r1.Dai, 120.5);
+    EXPECT_DOUBLE_EQ(r1.Shou, 80.0);
+    EXPECT_DOUBLE_EQ(r1.Haba, 12.0);
+    EXPECT_EQ(r1.DaiGawa, 2);
+    const auto& r2 = d->HanryokuData(2, 0);
+    EXPECT_DOUBLE_EQ(r2.Dai, 150.0);
+    EXPECT_DOUBLE_EQ(r2.Shou, 100.0);
+    EXPECT_EQ(r2.DaiGawa, 1);
+    // A quay wall has no design wave height.
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 1), 0.0);
+    // The companion file replaces the draught and gives the friction mat.
+    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 8.75);
+    EXPECT_DOUBLE_EQ(d->Sunpou(36), 0.5);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(8), 20.0);
+}
+
+TEST(JuuryokuImport, BreakwaterFileOfVersionTwo) {
+    auto d = caisson(1, 1);
+    d->HaatsuBunpu(1, 0).Atsu(4) = 11.0;  // a point beyond the file's keeps its value
+    ScriptedPrompt prompt;
+    import(*d, fixture("breakwater_v2.ksn"), 0, prompt);
+    EXPECT_EQ(d->Kouzou, 2);
+    EXPECT_EQ(d->SekkeiHouhou, 1);  // method code 0: limit state
+    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 5.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(2), 5.0);  // 20 on -15
+    EXPECT_DOUBLE_EQ(d->Hyoukou(10), 0.0);
+    // Footing code 4: seaward only, root = tip + t, no haunch.
+    const auto& f = d->FootingData(0);
+    EXPECT_EQ(f.Kbn, 2);
+    EXPECT_DOUBLE_EQ(f.NekoneTaka(2), 1.5);
+    EXPECT_DOUBLE_EQ(f.Hanchi(2), 0.0);
+    EXPECT_DOUBLE_EQ(f.Haba(0), 2.0);
+    EXPECT_DOUBLE_EQ(f.Haba(1), 0.0);
+    // Five rooms across: central width is the third.
+    EXPECT_EQ(d->Shitsusuu(2), 5);
+    EXPECT_DOUBLE_EQ(d->Sunpou(4), 4.2);
+    EXPECT_DOUBLE_EQ(d->Sunpou(3), 0.0);
+    // One fill layer: sand only, no lid.
+    EXPECT_DOUBLE_EQ(d->Sunpou(19), 0.0);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(2), 0.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(18), 16.0);
+    // Case row 1 (ultimate, H.W.L, crest): case 1, wave slot 1.
+    const auto& h1 = d->HanryokuData(1, 0);
+    EXPECT_DOUBLE_EQ(h1.Dai, 200.0);
+    EXPECT_DOUBLE_EQ(h1.Shou, 150.0);
+    EXPECT_EQ(h1.DaiGawa, 1);  // side code 1 in a breakwater file
+    const auto& w1 = d->HaatsuBunpu(1, 0);
+    EXPECT_DOUBLE_EQ(w1.Atsu(1), 50.0);
+    EXPECT_DOUBLE_EQ(w1.Ichi(1), 2.0);
+    EXPECT_DOUBLE_EQ(w1.Atsu(3), 30.0);
+    EXPECT_DOUBLE_EQ(w1.Ichi(3), -10.0);
+    EXPECT_DOUBLE_EQ(w1.Atsu(4), 11.0);
+    EXPECT_DOUBLE_EQ(d->Youatsu(1, 0), 60.0);
+    EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), 45.0);
+    // Case row 2 (serviceability, L.W.L, crest): case 10, wave slot 6.
+    EXPECT_DOUBLE_EQ(d->HanryokuData(10, 0).Dai, 180.0);
+    EXPECT_EQ(d->HanryokuData(10, 0).DaiGawa, 2);
+    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(6, 0).Atsu(2), 20.0);
+    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(6, 0).Ichi(2), -5.0);
+    EXPECT_DOUBLE_EQ(d->Youatsu2(10, 0), 35.0);
+    // Case row 3 (earthquake, H.W.L): case 17, no uplift read.
+    EXPECT_DOUBLE_EQ(d->HanryokuData(17, 0).Haba, 18.0);
+    // Levels: H.W.L from the last row that gives it, L.W.L from row 2.
+    EXPECT_DOUBLE_EQ(d->Hyoukou(12), 1.9);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(13), 0.2);
+    // Wave heights of the front wall: k6 of the ultimate and serviceability rows.
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 1), 6.5);
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(1, 1), 4.0);
+    // Fatigue: f = 3 gives one rank.
+    const auto& nh = d->NamiHirou(0);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 1), 5.5);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 25), 120.0);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 26), 110.0);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 27), 18.0);
+    EXPECT_EQ(nh.Kbn1(1), 1);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 14), 25.0);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 3), 1.0);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 15), 15.0);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 4), -3.0);
+    EXPECT_DOUBLE_EQ(nh.Ti(1, 24), 30.0);
+    EXPECT_DOUBLE_EQ(nh.Hanryoku(1, 1), 95.0);
+    EXPECT_DOUBLE_EQ(nh.Hanryoku(1, 2), 80.0);
+    EXPECT_EQ(nh.Kbn2(1), 2);
+    EXPECT_DOUBLE_EQ(nh.Hanryoku(1, 0), 12.0);
+    // The fatigue design tide of the limit-state method.
+    EXPECT_DOUBLE_EQ(nh.Choui, 1.2);
+    EXPECT_DOUBLE_EQ(nh.Dai, 150.0);
+    EXPECT_DOUBLE_EQ(nh.Shou, 140.0);
+    EXPECT_EQ(nh.Kbn, 1);
+    // No companion file: the draught of the main file stays.
+    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 0.0);
+}
+
+TEST(JuuryokuImport, H19FrontLevelTakesTheSecondWaveHeight) {
+    // With the front water level option and the H19 box checked only crest
+    // rows at L.W.L count, with their second wave height.
+    auto d = caisson(1, 1);
+    d->ZenmenHakou = 1;
+    ScriptedPrompt prompt;
+    import(*d, fixture("breakwater_v2.ksn"), 0, prompt, 1);
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 1), 0.0);
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(1, 1), 4.5);
+}
+
+TEST(JuuryokuImport, HeadDirectionTakesOnlyTheExternalForces) {
+    auto d = caisson(1, 1, 1.0, 1.0);
+    d->FootingData(0).Kbn = 1;
+    d->Shitsusuu(2) = 2;
+    d->Sunpou(4) = 3.3;
+    d->SekkeiHakou(0, 1) = 2.0;
+    d->Hyoukou(11) = -9.0;
+    auto before = copyOf(*d);
+    ScriptedPrompt prompt;
+    import(*d, fixture("breakwater_v2.ksn"), 1, prompt);
+    EXPECT_TRUE(d->FootingData(0) == before->FootingData(0));
+    EXPECT_EQ(d->Shitsusuu(2), 2);
+    EXPECT_DOUBLE_EQ(d->Sunpou(4), 3.3);
+    EXPECT_EQ(d->Kouzou, before->Kouzou);
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 1), 2.0);
+    // What changes: direction 1 of the forces, the head-side wave heights,
+    // H.W.L and the sand's unit weight under water.
+    EXPECT_DOUBLE_EQ(d->HanryokuData(1, 1).Dai, 200.0);
+    EXPECT_TRUE(d->HanryokuData(1, 0) == before->HanryokuData(1, 0));
+    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(1, 1).Atsu(1), 50.0);
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Ti(1, 1), 5.5);
+    EXPECT_TRUE(d->NamiHirou(0) == before->NamiHirou(0));
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 0), 6.5);
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(1, 0), 4.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(12), 1.9);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(11), -9.0);  // no row at the third level
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(4), 10.5);
+}
+
+// A quay-wall file built from parts, for the tables of cases below.
+struct QuayFile {
+    std::string versionField;  // "" or "#1"
+    int footingCode = 1;
+    std::vector<double> perp = {4.5, 4.5};
+    std::vector<double> par = {4.0};
+    std::vector<std::string> layers = {"蓋", "0.5,23,0,0", "中詰砂", "15,18,0,10"};
+    int layerCount = 2;
+
+    std::vector<std::string> lines() const {
+        auto list = [](const std::vector<double>& w) {
+            std::ostringstream s;
+            s << w.size();
+            for (double x : w) s << "," << x;
+            return s.str();
+        };
+        std::vector<std::string> l;
+        l.push_back(versionField.empty() ? "0" : "\"" + versionField + "\",0");
+        l.insert(l.end(), {"題名", "-", "0,-1.5,0.8", std::to_string(footingCode) + ",0,0",
+                           "0,0.5,0.3", "0,0,0"});
+        l.push_back(versionField.empty() ? "18.5,-16,0.8,0.3" : "4.5,18.5,-16,0.8,0.3");
+        l.push_back("1.5,0.8,0.4");
+        l.push_back(list(perp));
+        l.push_back(list(par));
+        l.push_back(std::to_string(layerCount));
+        l.insert(l.end(), layers.begin(), layers.end());
+        l.insert(l.end(), {"9.5", "0.3,22", "120,80,12,1", "150,100,11,4"});
+        return l;
+    }
+};
+
+struct FootingCase {
+    int code;
+    int kbn;
+    double width, tip, root, haunch;
+};
+
+TEST(JuuryokuImport, FootingCodes) {
+    // Width 1.5, tip height 0.8 and t = 0.4 in every file; code 9 is unknown.
+    const std::vector<FootingCase> cases = {
+        {1, 1, 1.5, 0.8, 0.8, 0.4}, {2, 1, 1.5, 0.8, 1.2, 0.0}, {3, 2, 1.5, 0.8, 0.8, 0.4},
+        {4, 2, 1.5, 0.8, 1.2, 0.0}, {5, 0, 0.0, 0.0, 0.0, 0.0}, {6, 3, 1.5, 0.8, 0.8, 0.4},
+        {7, 3, 1.5, 0.8, 1.2, 0.0}, {9, 3, 1.5, 0.8, 0.9, 0.1},
+    };
+    TempDir t;
+    for (const auto& c : cases) {
+        QuayFile q;
+        q.footingCode = c.code;
+        writeCp932Lines(t / "f.ksn", q.lines());
+        auto d = caisson(1, 1);
+        auto& f = d->FootingData(0);
+        f.Kbn = 3;
+        f.NekoneTaka(2) = 0.9;
+        f.Hanchi(2) = 0.1;
+        ScriptedPrompt prompt;
+        import(*d, t / "f.ksn", 0, prompt);
+        EXPECT_EQ(f.Kbn, c.kbn) << c.code;
+        EXPECT_DOUBLE_EQ(f.Haba(2), c.width) << c.code;
+        EXPECT_DOUBLE_EQ(f.SakiTaka(2), c.tip) << c.code;
+        EXPECT_DOUBLE_EQ(f.NekoneTaka(2), c.root) << c.code;
+        EXPECT_DOUBLE_EQ(f.Hanchi(2), c.haunch) << c.code;
+    }
+}
+
+TEST(JuuryokuImport, CentralRoomWidthByRoomCount) {
+    // Widths 4.1, 4.2, 4.3, ...: the central room is 0 for two rooms, the
+    // second width for four, the third for six.
+    struct Case {
+        int rooms;
+        double central;
+    };
+    TempDir t;
+    for (const auto& c : {Case{2, 0.0}, Case{4, 4.2}, Case{6, 4.3}}) {
+        QuayFile q;
+        q.perp.clear();
+        for (int i = 1; i <= c.rooms; ++i) q.perp.push_back(4.0 + i / 10.0);
+        writeCp932Lines(t / "r.ksn", q.lines());
+        auto d = caisson(1, 1);
+        ScriptedPrompt prompt;
+        import(*d, t / "r.ksn", 0, prompt);
+        EXPECT_EQ(d->Shitsusuu(2), c.rooms);
+        EXPECT_DOUBLE_EQ(d->Sunpou(2), 4.1);
+        EXPECT_DOUBLE_EQ(d->Sunpou(4), c.central) << c.rooms;
+    }
+}
+
+TEST(JuuryokuImport, FillLayers) {
+    TempDir t;
+    {
+        // Four layers: the engineer is told; layers 1 and 2 are skipped.
+        QuayFile q;
+        q.layerCount = 4;
+        q.layers = {"上部", "9,9,9,9", "中間", "8,8,8,8", "蓋", "0.6,24,0,0", "砂", "14,17,0,9"};
+        writeCp932Lines(t / "l.ksn", q.lines());
+        auto d = caisson(1, 1);
+        ScriptedPrompt prompt;
+        import(*d, t / "l.ksn", 0, prompt);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
+        EXPECT_EQ(prompt.asked[0].title, "重力式からデータをインポート");
+        EXPECT_EQ(prompt.asked[0].text,
+                  "中詰層が３層以上あります。正しく読み込みが行われていない可能性があります。\r"
+                  "「寸法(1)－厚さ」及び、「設計条件(2)－単位体積重量」をご確認ください。");
+        EXPECT_DOUBLE_EQ(d->Sunpou(19), 0.6);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(2), 24.0);
+        EXPECT_DOUBLE_EQ(d->Sunpou(18), 14.0);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(4), 9.0);
+    }
+    {
+        // No layer: no lid, no sand, the internal level 0.
+        QuayFile q;
+        q.layerCount = 0;
+        q.layers.clear();
+        writeCp932Lines(t / "l.ksn", q.lines());
+        auto d = caisson(1, 1);
+        d->Sunpou(18) = 5;
+        d->Hyoukou(14) = 2;
+        d->KihonJouken.TaniJuuryou(4) = 10;
+        ScriptedPrompt prompt;
+        import(*d, t / "l.ksn", 0, prompt);
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_DOUBLE_EQ(d->Sunpou(18), 0.0);
+        EXPECT_DOUBLE_EQ(d->Hyoukou(14), 0.0);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(4), 0.0);
+    }
+}
+
+TEST(JuuryokuImport, CrownHeightFromVersionOne) {
+    TempDir t;
+    QuayFile q;
+    q.versionField = "#1";
+    writeCp932Lines(t / "v.ksn", q.lines());
+    auto d = caisson(1, 1);
+    ScriptedPrompt prompt;
+    import(*d, t / "v.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 4.5);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(2), 2.5);
+}
+
+// A breakwater file of the allowable-stress method (no fatigue tide row)
+// with `ranks` crest/trough pairs written and the fatigue row count f.
+std::vector<std::string> breakwaterFatigue(const std::string& version, int f, int ranks) {
+    std::vector<std::string> l = {version.empty() ? "1,1" : "\"" + version + "\",1,1",
+                                  "題名", "-", "0,0,0", "5,0,0", "0,0.6,0.4", "0,0,0"};
+    l.push_back(version.empty() ? "20,-15,1,0.25" : "5,20,-15,1,0.25");
+    l.insert(l.end(), {"0,0,0", "1,5", "1,6", "0", "0", "0,0", "1," + std::to_string(f),
+                       "case", "0,0,0,1.8,0,6.5,7", "200,150,18,1", "0", "60,45,0"});
+    for (int i = 1; i <= ranks; ++i) {
+        l.insert(l.end(), {"crest", "3,0,0,0,0,0," + std::to_string(i), "1,1,1,1", "0", "0,0,0",
+                           "trough", "3,0,1,0,0,0,0", "1,1,1,1", "0", "0,0,0"});
+    }
+    return l;
+}
+
+TEST(JuuryokuImport, FatigueRanksFromTheRowCount) {
+    // (f - 1) / 2 rounded half to even: f = 1 gives no rank, 4 gives 2 (1.5),
+    // 6 gives 2 (2.5).
+    struct Case {
+        int f, ranksRead;
+    };
+    TempDir t;
+    for (const auto& c : {Case{1, 0}, Case{4, 2}, Case{6, 2}}) {
+        writeCp932Lines(t / "b.ksn", breakwaterFatigue("", c.f, 3));
+        auto d = caisson(1, 1);
+        for (int i = 1; i <= 3; ++i) d->NamiHirou(0).Ti(i, 1) = 99;
+        ScriptedPrompt prompt;
+        import(*d, t / "b.ksn", 0, prompt);
+        const auto& nh = d->NamiHirou(0);
+        if (c.ranksRead == 0) EXPECT_DOUBLE_EQ(nh.Ti(1, 1), -1.0);
+        for (int i = 1; i <= c.ranksRead; ++i) EXPECT_DOUBLE_EQ(nh.Ti(i, 1), i) << c.f;
+        EXPECT_DOUBLE_EQ(nh.Ti(c.ranksRead + 1, 1), c.ranksRead == 0 ? -1.0 : 99.0) << c.f;
+    }
+}
+
+TEST(JuuryokuImport, SingleUpliftBeforeVersionTwo) {
+    TempDir t;
+    writeCp932Lines(t / "b.ksn", breakwaterFatigue("", 1, 0));
+    auto d = caisson(1, 1);
+    ScriptedPrompt prompt;
+    import(*d, t / "b.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Youatsu(1, 0), 60.0);
+    EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), 60.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 0.0);
+    writeCp932Lines(t / "b.ksn", breakwaterFatigue("#2", 1, 0));
+    import(*d, t / "b.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), 45.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 5.0);
+}
+
+TEST(JuuryokuImport, UnreadableCompanionIsIgnored) {
+    TempDir t;
+    const QuayFile q;
+    writeCp932Lines(t / "c.ksn", q.lines());
+    writeCp932Lines(t / "c.kfu", {"0,7.5,abc,20"});
+    auto d = caisson(1, 1);
+    d->Sunpou(36) = 0.4;
+    ScriptedPrompt prompt;
+    import(*d, t / "c.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 9.5);  // the main file's draught
+    EXPECT_DOUBLE_EQ(d->Sunpou(36), 0.4);
+    // A companion whose name differs in letter case is found.
+    std::filesystem::remove(t / "c.kfu");
+    writeCp932Lines(t / "c.KFU", {"0,7.5,0.6,20"});
+    import(*d, t / "c.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 7.5);
+    EXPECT_DOUBLE_EQ(d->Sunpou(36), 0.6);
+}
+
+// Counts beyond the model's arrays and damaged files: a message naming the
+// file and the line, and the data in use unchanged.
+TEST(JuuryokuImport, BadFilesChangeNothing) {
+    TempDir t;
+    QuayFile nineRooms;
+    nineRooms.perp = std::vector<double>(9, 4.0);
+    QuayFile noRoom;
+    noRoom.par.clear();
+    auto withLine = [](std::vector<std::string> l, std::size_t i, std::string s) {
+        l[i] = std::move(s);
+        return l;
+    };
+    auto bw = breakwaterFatigue("", 1, 0);
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string expect;
+    };
+    const std::vector<Case> cases = {
+        {"nine rooms across", nineRooms.lines(), "10 行目"},
+        {"no room along", noRoom.lines(), "11 行目"},
+        {"eleven wave-pressure points", withLine(bw, 18, "11"), "19 行目"},
+        {"sixteen fatigue ranks (f = 33)", withLine(bw, 14, "1,33"), "15 行目"},
+        {"negative case count", withLine(bw, 14, "-1,1"), "15 行目"},
+        {"text where a number stands", withLine(QuayFile().lines(), 7, "18.5,abc,0.8,0.3"), "8"},
+        {"file ends early", std::vector<std::string>(bw.begin(), bw.begin() + 17), "重力式データファイル"},
+        {"fill-layer count not a number", withLine(QuayFile().lines(), 11, "two"), "12 行目"},
+    };
+    for (const auto& c : cases) {
+        writeCp932Lines(t / "bad.ksn", c.lines);
+        auto d = caisson(1, 1);
+        d->GyoumuMei = "元のデータ";
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { import(*d, t / "bad.ksn", 0, prompt); }, "bad.ksn", c.expect, c.what);
+        EXPECT_TRUE(*d == *before) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zuv::test

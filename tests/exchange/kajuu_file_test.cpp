@@ -1,0 +1,337 @@
+// The design-load CSV: layout, round trip, signs of outward loads, version
+// check and refusal of files that cannot be read whole.
+#include "exchange/kajuu_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+#include "exchange_support.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::test {
+namespace {
+
+using data::DesignData;
+using exchange::Read_KajuuFile;
+using exchange::Write_KajuuFile;
+
+const data::LoadResults& loads(const DesignData& d) { return d; }
+
+// Every value the file carries, distinct and exact through its decimal text.
+// Outward loads (wave pressure, earth pressure) are magnitudes; the rear
+// wall's earth pressure also stands in group 4, where the side-wall summary
+// of the design-load report puts it.
+void fillLoads(DesignData& d, const std::vector<int>& positions) {
+    int n = 1;
+    auto next = [&] { return sample(7919 * n++ % 100003); };
+    auto signedNext = [&] { return (n % 2 ? -1.0 : 1.0) * next(); };
+    d.SokuhekiKajuu(1).Goukei.Shita = next();
+    d.SokuhekiKajuu(2).Goukei.Shita = next();
+    for (int s = 3; s <= 6; ++s) d.SekkeiKajuuTi(s) = next();
+    for (int w = 0; w <= 3; ++w) {
+        for (auto* c : {&d.SokuhekiKajuu(1).Group1(w), &d.SokuhekiKajuu(1).Group6(w),
+                        &d.SokuhekiKajuu(2).Group1(w), &d.SokuhekiKajuu(2).Group6(w),
+                        &d.SokuhekiKajuu(3).Group1(w)}) {
+            c->Ue = signedNext();
+            c->Shita = signedNext();
+        }
+    }
+    for (int set = 1; set <= 2; ++set)
+        for (int w = 0; w <= 2; ++w)
+            for (auto* c : {&d.SokuhekiKajuu(set).Group2(w), &d.SokuhekiKajuu(set).Group3(w)}) {
+                c->Ue = next();
+                c->Shita = next();
+            }
+    for (int s : {30, 31, 32, 33, 38, 39}) d.SekkeiKajuuTi(s) = next();
+    d.SokuhekiKajuu(1).Group4(2).Ue = d.SekkeiKajuuTi(30);
+    d.SokuhekiKajuu(1).Group4(2).Shita = d.SekkeiKajuuTi(31);
+    d.SokuhekiKajuu(2).Group4(2).Ue = d.SekkeiKajuuTi(32);
+    d.SokuhekiKajuu(2).Group4(2).Shita = d.SekkeiKajuuTi(33);
+    d.SokuhekiKajuu(3).Group4(2).Ue = d.SekkeiKajuuTi(38);
+    d.SokuhekiKajuu(3).Group4(2).Shita = d.SekkeiKajuuTi(39);
+    d.JishinKajuuAri = 1;
+    for (auto* recs : {&d.TeibanKajuu, &d.TeibanKajuuTei})
+        for (int r = 21; r <= 36; ++r)
+            for (int i : positions) {
+                auto& seg = (*recs)(r).Ten(i);
+                seg.Chi(0) = signedNext();
+                seg.Chi(1) = signedNext();
+                seg.Mei = "状態" + std::to_string(n);
+            }
+    for (int e = 1; e <= 4; ++e) d.NukedashiKajuu(e).Td = next();
+}
+
+TEST(KajuuFile, RoundTripGivesTheLoadsBack) {
+    // Two rooms each way and footings on both sides: positions 0 to 3.
+    TempDir t;
+    auto d1 = caisson(2, 2, 1.5, 1.5);
+    fillLoads(*d1, {0, 1, 2, 3});
+    Write_KajuuFile(*d1, t / "Pattern.csv");
+
+    auto d2 = caisson(2, 2, 1.5, 1.5);
+    ScriptedPrompt prompt;
+    EXPECT_EQ(Read_KajuuFile(*d2, t / "Pattern.csv", 0, prompt), 0);
+    EXPECT_TRUE(loads(*d2) == loads(*d1));
+    EXPECT_EQ(d2->JishinKajuuAri, 1);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST(KajuuFile, FileIsCodePage932WithCrLfAndQuotedTexts) {
+    TempDir t;
+    auto d = caisson(1, 1);
+    d->SokuhekiKajuu(1).Goukei.Shita = 2.5;
+    Write_KajuuFile(*d, t / "Pattern.csv");
+    const std::string bytes = fileBytes(t / "Pattern.csv");
+    const std::string empties11 = ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
+    const std::string expected = toCp932("\"荷重ファイルの仕様\",\"Ver\",10" + empties11 +
+                                         ",\"//\"\r\n\"\",\"終局\",\"使用\"" + empties11 +
+                                         ",\"//\"\r\n\"浮遊時－側壁\",2.5,0" + empties11 +
+                                         ",\"//\"\r\n");
+    EXPECT_EQ(bytes.substr(0, expected.size()), expected);
+    // The notes close the file as plain lines.
+    const std::string last = toCp932("※6 空白部分を編集しないこと\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - last.size()), last);
+}
+
+// The slab rows of the standard direction for a room and footing layout:
+// every present position gives 上向き1 and 上向き2 in the first pass, then
+// 下向き1 and 下向き2 in the second.
+struct LayoutCase {
+    int rooms;
+    double sea, land;
+    std::vector<std::string> positions;  // labels of the present positions, in order
+};
+
+class KajuuFileLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(KajuuFileLayout, SlabRowsFollowTheRoomsAndFootings) {
+    const auto& c = GetParam();
+    TempDir t;
+    auto d = caisson(c.rooms, 1, c.sea, c.land);
+    Write_KajuuFile(*d, t / "p.csv");
+    const auto recs = fileRecords(t / "p.csv");
+    // Records 1 to 17, then the column head of the slab section.
+    ASSERT_EQ(recs[17][0], "完成後－底版&ﾌｰﾁﾝｸﾞ－標準方向");
+    std::vector<std::array<std::string, 2>> expected;
+    for (const char* pass : {"上向き", "下向き"})
+        for (const auto& p : c.positions)
+            for (const char* k : {"1", "2"}) expected.push_back({p, std::string(pass) + k});
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& r = recs[18 + i];
+        EXPECT_EQ(r[0], expected[i][0]) << "row " << i;
+        EXPECT_EQ(r[1], expected[i][1]) << "row " << i;
+        EXPECT_EQ(r.size(), 15u);
+        EXPECT_EQ(r[14], "//");
+    }
+    // The head-direction block follows at once with its own column head.
+    EXPECT_EQ(recs[18 + expected.size()][0], "完成後－底版&ﾌｰﾁﾝｸﾞ－標準方向");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KajuuFileLayout,
+    ::testing::Values(
+        LayoutCase{2, 0, 0, {"Ａ室", "Ｂ室"}},
+        LayoutCase{1, 0.0001, 0.0001, {"海側フーチング", "Ａ室", "陸側フーチング"}},
+        LayoutCase{1, 0.00009, 0.00009, {"Ａ室"}},
+        LayoutCase{3, 0, 2.0, {"Ａ室", "Ｂ室", "Ｃ室", "陸側フーチング"}},
+        LayoutCase{8, 1.0, 1.0,
+                   {"海側フーチング", "Ａ室", "Ｂ室", "Ｃ室", "Ｄ室", "Ｅ室", "Ｆ室", "Ｇ室", "Ｈ室",
+                    "陸側フーチング"}}));
+
+TEST(KajuuFile, HeadDirectionBlockUsesItsOwnRoomsAndFooting) {
+    // Three rooms along the face line, a seaward footing only in that direction.
+    TempDir t;
+    auto d = caisson(1, 3);
+    d->FootingData(1).Haba(0) = 0.5;
+    d->TeibanKajuuTei(22).Ten(2).Chi(1) = 4.25;
+    Write_KajuuFile(*d, t / "p.csv");
+    const auto recs = fileRecords(t / "p.csv");
+    // Standard block: head + 4 rows (one room); then the head block.
+    const std::size_t head = 18 + 4;
+    ASSERT_EQ(recs[head][0], "完成後－底版&ﾌｰﾁﾝｸﾞ－標準方向");
+    const std::vector<std::string> labels = {"海側フーチング", "１室", "２室", "３室"};
+    for (std::size_t k = 0; k < labels.size(); ++k) EXPECT_EQ(recs[head + 1 + 2 * k][0], labels[k]);
+    // Room ２ (segment 2), 上向き2 (record 22 ultimate): landward value in field 4.
+    const auto& row = recs[head + 1 + 2 * 2 + 1];
+    EXPECT_EQ(row[1], "上向き2");
+    EXPECT_EQ(row[3], "4.25");
+}
+
+TEST(KajuuFile, OutwardLoadsAreWrittenNegatedAndReadAsMagnitudes) {
+    TempDir t;
+    auto d = caisson(1, 1);
+    d->SokuhekiKajuu(1).Group2(1).Ue = 12.5;    // front wall, ultimate, first wave state
+    d->SokuhekiKajuu(2).Group3(2).Shita = 3.0;  // rear wall, serviceability, second state
+    d->SekkeiKajuuTi(31) = 8.0;                 // rear wall earth pressure, ultimate, bottom
+    Write_KajuuFile(*d, t / "p.csv");
+    const auto recs = fileRecords(t / "p.csv");
+    // Records 11 to 16: wall 0 wave 1, wave 2, wall 1 wave 1, ...; record 17 earth.
+    EXPECT_EQ(recs[12][0], "法平(海側)");
+    EXPECT_EQ(recs[12][1], "外(波圧１)");
+    EXPECT_EQ(recs[12][2], "-12.5");
+    EXPECT_EQ(recs[15][1], "外(波圧２)");
+    EXPECT_EQ(recs[15][7], "-3");
+    EXPECT_EQ(recs[16][1], "外(土圧)");
+    EXPECT_EQ(recs[16][3], "-8");
+
+    // Whatever sign the engineer types, the load acts outward with its magnitude.
+    for (const char* typed : {"-12.5", "12.5"}) {
+        auto lines = readTextLines(t / "p.csv");
+        auto f = exchange::splitRecordLine(lines[12], "p");
+        std::string edited = "\"" + f[0] + "\",\"" + f[1] + "\"," + typed;
+        for (std::size_t i = 3; i < f.size(); ++i) edited += ",\"" + f[i] + "\"";
+        lines[12] = edited;
+        // The earth pressure edited to -8 (outward, as the notes ask) and to 8.
+        lines[16] = std::string("\"法平(陸側)\",\"外(土圧)\",0,") + (typed[0] == '-' ? "-8" : "8") +
+                    ",0,0,0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"//\"";
+        writeCp932Lines(t / "edited.csv", lines);
+        auto r = caisson(1, 1);
+        ScriptedPrompt prompt;
+        Read_KajuuFile(*r, t / "edited.csv", 0, prompt);
+        EXPECT_DOUBLE_EQ(r->SokuhekiKajuu(1).Group2(1).Ue, 12.5) << typed;
+        EXPECT_DOUBLE_EQ(r->SokuhekiKajuu(2).Group3(2).Shita, 3.0) << typed;
+        EXPECT_DOUBLE_EQ(r->SekkeiKajuuTi(31), 8.0) << typed;
+        // The moment calculation reads the rear wall's earth pressure from group 4.
+        EXPECT_DOUBLE_EQ(r->SokuhekiKajuu(1).Group4(2).Shita, 8.0) << typed;
+        EXPECT_DOUBLE_EQ(r->SokuhekiKajuu(1).Group4(2).Ue, 0.0) << typed;
+    }
+}
+
+TEST(KajuuFile, EarthquakeEarthPressureMakesTheEarthquakeStateCount) {
+    // An earthquake earth pressure entered where the calculation found none:
+    // the rear wall's group 4 of the earthquake set carries it and the
+    // earthquake state is computed, as when the summary had found it.
+    TempDir t;
+    auto d = caisson(1, 1);
+    Write_KajuuFile(*d, t / "p.csv");
+    auto lines = readTextLines(t / "p.csv");
+    lines[16] = "\"法平(陸側)\",\"外(土圧)\",0,0,0,0,-2,-6,\"\",\"\",\"\",\"\",\"\",\"\",\"//\"";
+    writeCp932Lines(t / "p.csv", lines);
+    ScriptedPrompt prompt;
+    Read_KajuuFile(*d, t / "p.csv", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group4(2).Ue, 2.0);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group4(2).Shita, 6.0);
+    EXPECT_EQ(d->JishinKajuuAri, 1);
+}
+
+TEST(KajuuFile, HandMadeFileReadsIntoItsFields) {
+    // tests/fixtures/exchange/kajuu_one_room.csv: one room each way, no
+    // footings, values typed by hand as an engineer would edit them.
+    auto d = caisson(1, 1);
+    ScriptedPrompt prompt;
+    const auto path = std::filesystem::path(ZUV_FIXTURE_DIR) / "exchange" / "kajuu_one_room.csv";
+    ASSERT_EQ(Read_KajuuFile(*d, path, 1, prompt), 0);
+    ASSERT_EQ(Read_KajuuFile(*d, path, 0, prompt), 0);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Goukei.Shita, 41.2);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(2).Goukei.Shita, 30.5);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(3), 11.0);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(6), 7.75);
+    // 法平(海側) 内: ultimate Ue, Shita; 地震動水圧 Shita.
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group1(1).Ue, 15.0);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group1(1).Shita, 52.5);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group1(1).Shita, 60.1);
+    // 法直(堤頭) 外(波圧２) serviceability bottom, typed as -20.
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(2).Group3(0).Shita, 20.0);
+    // Earth pressure, ultimate top and bottom.
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(30), 5.0);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(31), 25.0);
+    // Ａ室 上向き1: ultimate seaward and landward and its state; earthquake landward.
+    EXPECT_DOUBLE_EQ(d->TeibanKajuu(21).Ten(1).Chi(0), 120.5);
+    EXPECT_DOUBLE_EQ(d->TeibanKajuu(21).Ten(1).Chi(1), 98.25);
+    EXPECT_EQ(d->TeibanKajuu(21).Ten(1).Mei, "波の山");
+    EXPECT_DOUBLE_EQ(d->TeibanKajuu(29).Ten(1).Chi(1), 77.0);
+    // Ａ室 下向き2 compression seaward (record 36), head direction １室 下向き1 earthquake (31).
+    EXPECT_DOUBLE_EQ(d->TeibanKajuu(36).Ten(1).Chi(0), -45.0);
+    EXPECT_DOUBLE_EQ(d->TeibanKajuuTei(31).Ten(1).Chi(1), -33.5);
+    // Pull-out forces.
+    EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 150.0);
+    EXPECT_DOUBLE_EQ(d->NukedashiKajuu(4).Td, 95.5);
+}
+
+TEST(KajuuFile, VersionCheckOfAChosenFile) {
+    TempDir t;
+    struct Case {
+        std::string first;
+        int result;
+        bool told;
+    };
+    const std::string rest = ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"//\"";
+    const std::vector<Case> cases = {
+        {"\"荷重ファイルの仕様\",\"Ver\",10" + rest, 0, false},
+        {"\"荷重ファイルの仕様\",\"Ver\",9" + rest, 0, false},
+        {"\"荷重ファイルの仕様\",\"Ver\",8" + rest, 1, true},
+        {"\"モーメントインポートファイル側壁\",\"Ver\",2" + rest, 1, true},
+    };
+    for (const auto& c : cases) {
+        writeCp932Lines(t / "k.csv", {c.first});
+        auto d = caisson(1, 1);
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(Read_KajuuFile(*d, t / "k.csv", 1, prompt), c.result) << c.first;
+        ASSERT_EQ(prompt.asked.size(), c.told ? 1u : 0u) << c.first;
+        EXPECT_TRUE(*d == *before);
+        if (c.result == 1 && c.first.find("Ver\",8") != std::string::npos)
+            EXPECT_EQ(prompt.asked[0].text,
+                      "以前のシステムで作成した荷重ファイルは読み込めません！再計算をしてください！");
+    }
+    // A missing file is refused too.
+    auto d = caisson(1, 1);
+    ScriptedPrompt prompt;
+    EXPECT_EQ(Read_KajuuFile(*d, t / "none.csv", 1, prompt), 1);
+    EXPECT_EQ(prompt.asked.size(), 1u);
+}
+
+// A damaged file stops the import with a message naming the file and the
+// line, and leaves the loads of the data in use as they were.
+TEST(KajuuFile, DamagedFilesChangeNothing) {
+    TempDir t;
+    auto src = caisson(2, 1, 1.0, 0);
+    fillLoads(*src, {0, 1, 2});
+    Write_KajuuFile(*src, t / "good.csv");
+    const auto good = readTextLines(t / "good.csv");
+
+    struct Damage {
+        const char* what;
+        std::function<std::vector<std::string>(std::vector<std::string>)> edit;
+        std::string lineText;  // "<n> 行目" expected in the message
+    };
+    const std::vector<Damage> damages = {
+        {"ends early", [](auto l) { l.resize(25); return l; }, "25 行目"},
+        {"text for a number",
+         [](auto l) { l[6] = "\"法直(堤頭)\",\"内\",abc,1,1,1,1,1,1,1,1,1,\"\",\"\",\"//\""; return l; },
+         "7 行目"},
+        {"a field missing",
+         [](auto l) { l[2] = "\"浮遊時－側壁\",1,2,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"//\""; return l; },
+         "3 行目"},
+        {"a footing row where a room row stands (other rooms)",
+         [](auto l) { l[18] = l[22]; return l; }, "19 行目"},
+        {"an old version", [](auto l) { l[0] = "\"荷重ファイルの仕様\",\"Ver\",8,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"//\""; return l; },
+         "1 行目"},
+    };
+    for (const auto& dmg : damages) {
+        writeCp932Lines(t / "bad.csv", dmg.edit(good));
+        auto d = caisson(2, 1, 1.0, 0);
+        d->SokuhekiKajuu(1).Group1(0).Ue = 99.0;
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { Read_KajuuFile(*d, t / "bad.csv", 0, prompt); }, "bad.csv", dmg.lineText, dmg.what);
+        EXPECT_TRUE(*d == *before) << dmg.what;
+    }
+}
+
+TEST(KajuuFile, FileOfOtherRoomsIsRefused) {
+    // A file written for two rooms read with data of three rooms.
+    TempDir t;
+    auto two = caisson(2, 1);
+    Write_KajuuFile(*two, t / "p.csv");
+    auto three = caisson(3, 1);
+    const auto before = copyOf(*three);
+    ScriptedPrompt prompt;
+    EXPECT_THROW(Read_KajuuFile(*three, t / "p.csv", 0, prompt), RuntimeError);
+    EXPECT_TRUE(*three == *before);
+}
+
+}  // namespace
+}  // namespace zuv::test

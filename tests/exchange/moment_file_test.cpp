@@ -1,0 +1,380 @@
+// The moment CSVs: layout, round trip, the wall a location number names,
+// valid flags, magnitudes, refused and damaged files.
+#include "exchange/moment_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "exchange_support.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::test {
+namespace {
+
+using data::DesignData;
+using exchange::Read_MomentFileSokuheki;
+using exchange::Read_MomentFileTeiban;
+using exchange::Write_MomentFileSokuheki;
+using exchange::Write_MomentFileTeiban;
+
+// The side-wall locations of the file: horizontal bars (MY) and vertical bars (MX).
+const std::set<int> kWallMY = {1, 2, 5, 6, 9, 10, 17, 18};
+const std::set<int> kWallMX = {3, 4, 7, 8, 11, 12, 19, 20};
+
+// Fills the moments a file carries with distinct magnitudes and state names,
+// in the form a file read back leaves them: the primed lines exist only for
+// the horizontal bars above point 1 (at point 1 they repeat lines Ⅰ and Ⅲ
+// without a name), the vertical bars have none (0).
+void fillSideWalls(DesignData& d, int states) {
+    int n = 1;
+    const int last = d.MomentBunkatsu + 1;
+    for (int s = 1; s <= states; ++s)
+        for (int m = 1; m <= 20; ++m) {
+            if (!kWallMY.count(m) && !kWallMX.count(m)) continue;
+            for (int p = 1; p <= last; ++p) {
+                for (int line = 1; line <= 3; ++line) {
+                    d.HaikinMoment(p, line, m, s, 0) = sample(7919 * n++ % 100003);
+                    d.HaikinMomentJoutai(p, line, m, s, 0) = "状態" + std::to_string(n);
+                }
+                for (int line = 4; line <= 5; ++line) {
+                    if (p == 1) {
+                        d.HaikinMoment(p, line, m, s, 0) = d.HaikinMoment(p, line == 4 ? 1 : 3, m, s, 0);
+                    } else if (kWallMY.count(m)) {
+                        d.HaikinMoment(p, line, m, s, 0) = sample(7919 * n++ % 100003);
+                        d.HaikinMomentJoutai(p, line, m, s, 0) = "状態" + std::to_string(n);
+                    } else {
+                        d.HaikinMoment(p, line, m, s, 0) = 0.0;
+                    }
+                }
+            }
+        }
+}
+
+void fillSlab(DesignData& d, int states) {
+    int n = 1;
+    for (int s = 1; s <= states; ++s)
+        for (int m = 51; m <= 50 + 4 * d.Shitsusuu(2); ++m)
+            for (int p = 1; p <= 5; ++p)
+                for (int line = 1; line <= 3; ++line) {
+                    d.HaikinMoment(p, line, m, s, 0) = sample(104729 * n++ % 100003);
+                    d.HaikinMomentJoutai(p, line, m, s, 0) = "S" + std::to_string(n);
+                }
+}
+
+bool sameMoments(const DesignData& a, const DesignData& b) {
+    return a.HaikinMoment == b.HaikinMoment && a.HaikinMomentJoutai == b.HaikinMomentJoutai;
+}
+
+struct SideCase {
+    int kouzou, method, divisions;
+};
+class MomentFileSideRoundTrip : public ::testing::TestWithParam<SideCase> {};
+
+TEST_P(MomentFileSideRoundTrip, GivesTheMomentsBack) {
+    const auto c = GetParam();
+    TempDir t;
+    auto d1 = caisson(2, 2);
+    d1->Kouzou = static_cast<int16_t>(c.kouzou);
+    d1->SekkeiHouhou = static_cast<int16_t>(c.method);
+    d1->MomentBunkatsu = static_cast<int16_t>(c.divisions);
+    fillSideWalls(*d1, c.method + 1);
+    Write_MomentFileSokuheki(*d1, t / "dataMoSoku.csv", c.method);
+
+    auto d2 = caisson(2, 2);
+    d2->Kouzou = d1->Kouzou;
+    d2->SekkeiHouhou = d1->SekkeiHouhou;
+    d2->MomentBunkatsu = d1->MomentBunkatsu;
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(Read_MomentFileSokuheki(*d2, t / "dataMoSoku.csv", prompt));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "モーメントファイル(側壁)を読み込みますか？");
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
+    EXPECT_TRUE(sameMoments(*d1, *d2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MomentFileSideRoundTrip,
+                         ::testing::Values(SideCase{1, 0, 8}, SideCase{1, 1, 6},
+                                           SideCase{2, 1, 8}, SideCase{2, 0, 6}));
+
+TEST(MomentFile, SlabRoundTrip) {
+    for (int method : {0, 1}) {
+        TempDir t;
+        auto d1 = caisson(3, 1);
+        d1->SekkeiHouhou = static_cast<int16_t>(method);
+        fillSlab(*d1, method + 1);
+        Write_MomentFileTeiban(*d1, t / "MoTei.csv", method);
+        auto d2 = caisson(3, 1);
+        d2->SekkeiHouhou = static_cast<int16_t>(method);
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(Read_MomentFileTeiban(*d2, t / "MoTei.csv", prompt));
+        EXPECT_EQ(prompt.asked.at(0).text, "モーメントファイル(底版)を読み込みますか？");
+        EXPECT_TRUE(sameMoments(*d1, *d2)) << "method " << method;
+    }
+}
+
+TEST(MomentFile, SideWallLayout) {
+    // Breakwater, allowable-stress method, 6 divisions: one block 許容, four
+    // walls of 7 points; each wall has 6 x 4 + 2 value records after its six
+    // head records.
+    TempDir t;
+    auto d = caisson(1, 1);
+    d->Kouzou = 2;
+    d->SekkeiHouhou = 0;
+    d->MomentBunkatsu = 6;
+    Write_MomentFileSokuheki(*d, t / "MoSoku.csv", 0);
+    const auto r = fileRecords(t / "MoSoku.csv");
+    ASSERT_EQ(r.size(), 3u + 4 * (6 + 26));
+    EXPECT_EQ(r[0][0], "モーメントインポートファイル側壁");
+    EXPECT_EQ(r[0][2], "2");
+    EXPECT_EQ(r[1], std::vector<std::string>{"0"});
+    EXPECT_EQ(r[2], std::vector<std::string>{"許容"});
+    // Wall labels and the location numbers of their members (MY upper, MX
+    // upper, MY lower, MX lower) by the current rebar-location numbering.
+    struct Wall {
+        const char* label;
+        const char *myU, *mxU, *myL, *mxL;
+    };
+    const std::vector<Wall> walls = {{"法線直角方向側壁港外側", "1", "3", "2", "4"},
+                                     {"法線直角方向側壁港内側", "5", "7", "6", "8"},
+                                     {"法線平行方向側壁港外側", "9", "11", "10", "12"},
+                                     {"法線平行方向側壁港内側", "17", "19", "18", "20"}};
+    for (std::size_t w = 0; w < walls.size(); ++w) {
+        const std::size_t at = 3 + w * 32;
+        EXPECT_EQ(r[at][0], walls[w].label);
+        EXPECT_EQ(r[at + 2][0], "上段(+)");
+        EXPECT_EQ(r[at + 2][1], walls[w].myU);
+        EXPECT_EQ(r[at + 2][8], walls[w].mxU);
+        EXPECT_EQ(r[at + 3][0], "下段(-)");
+        EXPECT_EQ(r[at + 3][1], walls[w].myL);
+        EXPECT_EQ(r[at + 3][8], walls[w].mxL);
+        // Points 7 down to 2 with the primed records around the main ones, then point 1.
+        EXPECT_EQ(r[at + 6][0], "7");
+        EXPECT_EQ(r[at + 6][5], "");  // primed record: no Ⅱ value
+        EXPECT_EQ(r[at + 7][7], "7");
+        EXPECT_EQ(r[at + 6 + 24][0], "1");
+        EXPECT_EQ(r[at + 6 + 25][7], "1");
+    }
+}
+
+TEST(MomentFile, QuayWallLimitStateWritesTwoBlocks) {
+    TempDir t;
+    auto d = caisson(2, 1);
+    d->HaikinMoment(9, 1, 1, 2, 0) = 4.5;
+    d->HaikinMomentJoutai(9, 1, 1, 2, 0) = "使用";
+    Write_MomentFileSokuheki(*d, t / "MoSoku.csv", 1);
+    const auto r = fileRecords(t / "MoSoku.csv");
+    // 8 divisions: 9 points, 8 x 4 + 2 value records per wall.
+    const std::size_t block = 1 + 4 * (6 + 34);
+    ASSERT_EQ(r.size(), 2 + 2 * block);
+    EXPECT_EQ(r[2][0], "限界終局");
+    EXPECT_EQ(r[2 + block][0], "限界使用");
+    EXPECT_EQ(r[3][0], "法線直角方向側壁海側");
+    EXPECT_EQ(r[3 + 40][0], "法線直角方向側壁陸側");
+    // Serviceability block, wall 1, point 9 main upper record: Ⅰ of MY (location 1).
+    const auto& main9 = r[2 + block + 1 + 6 + 1];
+    EXPECT_EQ(main9[0], "9");
+    EXPECT_EQ(main9[5], "4.5");
+    EXPECT_EQ(main9[6], "使用");
+    EXPECT_EQ(main9[1], "");  // an unset moment is an empty field
+}
+
+TEST(MomentFile, SlabLayoutNamesTheRoomsLocations) {
+    TempDir t;
+    auto d = caisson(2, 1);
+    d->SekkeiHouhou = 0;
+    Write_MomentFileTeiban(*d, t / "MoTei.csv", 0);
+    const auto r = fileRecords(t / "MoTei.csv");
+    ASSERT_EQ(r.size(), 3u + 2 * (6 + 10));
+    EXPECT_EQ(r[0][0], "モーメントインポートファイル底版");
+    EXPECT_EQ(r[3][0], "A室");
+    EXPECT_EQ(r[5][1], "53");  // MY upper: normal-parallel upper bars
+    EXPECT_EQ(r[5][8], "51");  // MX upper: normal-perpendicular upper bars
+    EXPECT_EQ(r[6][1], "54");
+    EXPECT_EQ(r[6][8], "52");
+    EXPECT_EQ(r[19][0], "B室");
+    EXPECT_EQ(r[21][1], "57");
+    EXPECT_EQ(r[22][8], "56");
+    EXPECT_EQ(r[9][0], "5");  // points 5 down to 1, upper then lower
+    EXPECT_EQ(r[18][0], "1");
+}
+
+// Edits one field of the value record of a wall and point, and returns the lines.
+std::vector<std::string> withField(std::vector<std::string> lines, std::size_t line,
+                                   std::size_t field, const std::string& value) {
+    auto f = exchange::splitRecordLine(lines[line], "x");
+    f[field] = value;
+    std::string out;
+    for (std::size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
+    lines[line] = out;
+    return lines;
+}
+
+TEST(MomentFile, EditedMomentLandsOnTheWallItNames) {
+    // Quay wall, allowable stress, 8 divisions. The second group is the
+    // perpendicular wall's landward part (locations 5 to 8): a moment edited
+    // there must reach location 5, not the rear wall (17).
+    TempDir t;
+    auto d = caisson(1, 1);
+    d->SekkeiHouhou = 0;
+    fillSideWalls(*d, 1);
+    Write_MomentFileSokuheki(*d, t / "dataMoSoku.csv", 0);
+    auto lines = readTextLines(t / "dataMoSoku.csv");
+    const std::size_t group2 = 3 + 40;
+    ASSERT_EQ(exchange::splitRecordLine(lines[group2], "x")[0], "法線直角方向側壁陸側");
+    // Point 9: primed upper, main upper: field 5 is Ⅰ of the MY upper member.
+    lines = withField(lines, group2 + 6 + 1, 5, "-35.2");
+    writeCp932Lines(t / "dataMoSoku.csv", lines);
+
+    const auto rear = d->HaikinMoment(9, 1, 17, 1, 0);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_MomentFileSokuheki(*d, t / "dataMoSoku.csv", prompt));
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 1, 5, 1, 0), 35.2);  // stored as a magnitude
+    EXPECT_EQ(d->HaikinMoment(9, 1, 17, 1, 0), rear);
+}
+
+TEST(MomentFile, PointOneLineOneMakesItsPrimedLine) {
+    TempDir t;
+    auto d = caisson(1, 1);
+    d->SekkeiHouhou = 0;
+    Write_MomentFileSokuheki(*d, t / "MoSoku.csv", 0);
+    auto lines = readTextLines(t / "MoSoku.csv");
+    // Wall 1, point 1 main upper record (last two records of the wall):
+    // Ⅰ of MY (field 5) and Ⅲ of MY (field 1).
+    const std::size_t main1 = 3 + 40 - 2;
+    lines = withField(lines, main1, 5, "-12");
+    lines = withField(lines, main1, 1, "3.5");
+    writeCp932Lines(t / "MoSoku.csv", lines);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_MomentFileSokuheki(*d, t / "MoSoku.csv", prompt));
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 1, 1, 0), 12.0);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 4, 1, 1, 0), 12.0);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 3, 1, 1, 0), 3.5);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 5, 1, 1, 0), 3.5);
+    // Unset moments of the file's locations become 0.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(5, 2, 20, 1, 0), 0.0);
+}
+
+TEST(MomentFile, InvalidHalfKeepsTheComputedMomentAsMagnitude) {
+    TempDir t;
+    auto d = caisson(2, 1);
+    d->SekkeiHouhou = 0;
+    Write_MomentFileTeiban(*d, t / "MoTei.csv", 0);
+    auto lines = readTextLines(t / "MoTei.csv");
+    lines = withField(lines, 5, 3, "0");    // MY upper (53) marked invalid
+    lines = withField(lines, 9, 5, "44");   // its Ⅰ value at point 5: not taken
+    lines = withField(lines, 9, 8, "-21");  // MX upper (51) Ⅰ at point 5: taken
+    writeCp932Lines(t / "MoTei.csv", lines);
+    d->HaikinMoment(5, 1, 53, 1, 0) = -7.0;  // the computed moment
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_MomentFileTeiban(*d, t / "MoTei.csv", prompt));
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(5, 1, 53, 1, 0), 7.0);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(5, 1, 51, 1, 0), 21.0);
+}
+
+TEST(MomentFile, HandMadeSlabFileReadsIntoItsFields) {
+    // tests/fixtures/exchange/moment_slab_one_room.csv: one room, allowable
+    // stress, typed as a spreadsheet saves it.
+    auto d = caisson(1, 1);
+    d->SekkeiHouhou = 0;
+    ScriptedPrompt prompt;
+    const auto path =
+        std::filesystem::path(ZUV_FIXTURE_DIR) / "exchange" / "moment_slab_one_room.csv";
+    ASSERT_TRUE(Read_MomentFileTeiban(*d, path, prompt));
+    // Point 5 upper: MY (53) Ⅲ Ⅱ Ⅰ, MX (51) Ⅰ Ⅱ Ⅲ.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(5, 3, 53, 1, 0), 10.5);
+    EXPECT_EQ(d->HaikinMomentJoutai(5, 3, 53, 1, 0), "常時");
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(5, 1, 53, 1, 0), 6.0);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(5, 3, 51, 1, 0), 7.25);
+    // Point 1 lower: MY (54) Ⅱ typed negative, MX (52) Ⅲ.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 2, 54, 1, 0), 18.0);
+    EXPECT_EQ(d->HaikinMomentJoutai(1, 2, 54, 1, 0), "地震時");
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 3, 52, 1, 0), 2.5);
+}
+
+TEST(MomentFile, MissingFileOrCancelChangesNothing) {
+    TempDir t;
+    auto d = caisson(1, 1);
+    fillSlab(*d, 2);
+    Write_MomentFileTeiban(*d, t / "MoTei.csv", 1);
+    auto other = caisson(1, 1);
+    const auto before = copyOf(*other);
+    ScriptedPrompt none;
+    EXPECT_FALSE(Read_MomentFileTeiban(*other, t / "nothing.csv", none));
+    EXPECT_TRUE(none.asked.empty());
+    ScriptedPrompt cancel;
+    cancel.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(Read_MomentFileTeiban(*other, t / "MoTei.csv", cancel));
+    EXPECT_TRUE(*other == *before);
+    // The name matches whatever the letter case on disk.
+    ScriptedPrompt ok;
+    EXPECT_TRUE(Read_MomentFileTeiban(*other, t / "motei.CSV", ok));
+    EXPECT_TRUE(sameMoments(*other, *d));
+}
+
+TEST(MomentFile, RefusedFilesAreToldAndChangeNothing) {
+    TempDir t;
+    auto d = caisson(1, 1);
+    d->SekkeiHouhou = 0;
+    Write_MomentFileTeiban(*d, t / "MoTei.csv", 0);
+    const auto good = readTextLines(t / "MoTei.csv");
+    struct Case {
+        std::vector<std::string> lines;
+        int method;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {withField(good, 0, 2, "1"), 0, "以前のシステムで作成したモーメントファイルは読み込めません"},
+        {withField(good, 0, 2, "3"), 0, "新しいシステムで作成したモーメントファイルは読み込めません"},
+        {good, 1, "設計法が異なるため読み込めません"},
+    };
+    for (const auto& c : cases) {
+        writeCp932Lines(t / "m.csv", c.lines);
+        auto r = caisson(1, 1);
+        r->SekkeiHouhou = static_cast<int16_t>(c.method);
+        fillSlab(*r, 2);
+        const auto before = copyOf(*r);
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(Read_MomentFileTeiban(*r, t / "m.csv", prompt));
+        ASSERT_EQ(prompt.asked.size(), 2u);
+        EXPECT_NE(prompt.asked[1].text.find(c.message), std::string::npos) << prompt.asked[1].text;
+        EXPECT_TRUE(*r == *before);
+    }
+}
+
+TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
+    TempDir t;
+    auto src = caisson(1, 1);
+    src->SekkeiHouhou = 0;
+    src->MomentBunkatsu = 8;
+    Write_MomentFileSokuheki(*src, t / "good.csv", 0);
+    const auto good = readTextLines(t / "good.csv");
+    struct Damage {
+        const char* what;
+        std::vector<std::string> lines;
+        int divisions;
+        std::string expect;
+    };
+    const std::vector<Damage> damages = {
+        {"location outside 0..82", withField(good, 5, 1, "99"), 8, "6 行目"},
+        {"location of the slab in the side-wall file", withField(good, 5, 8, "51"), 8, "6 行目"},
+        {"text where a moment stands", withField(good, 10, 5, "abc"), 8, "11 行目"},
+        {"file ends early", std::vector<std::string>(good.begin(), good.begin() + 30), 8, "30 行目"},
+        {"eight-division file read with six divisions", good, 6, "10 行目"},
+    };
+    for (const auto& dmg : damages) {
+        writeCp932Lines(t / "bad.csv", dmg.lines);
+        auto d = caisson(1, 1);
+        d->SekkeiHouhou = 0;
+        d->MomentBunkatsu = static_cast<int16_t>(dmg.divisions);
+        fillSideWalls(*d, 1);
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv", dmg.expect, dmg.what);
+        EXPECT_TRUE(*d == *before) << dmg.what;
+    }
+}
+
+}  // namespace
+}  // namespace zuv::test

@@ -1,0 +1,177 @@
+#include "figures/combined_load/combined_load_figure.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "pzk_reader.h"
+
+using zuv::data::DesignData;
+using zuv::data::ReportFile;
+
+namespace {
+
+// A caisson 15 m high (top +2.0, bottom -13.0) with side walls 0.5, rooms
+// 4.0 along the face line and partitions 0.3: the section across the
+// partitions of direction 1 with two rooms is 9.3 m wide, so the height
+// sets the scale, 1500 / 15 = 100 units per metre; the caisson top lies at
+// y 300 and the bottom at y 1800.
+std::unique_ptr<DesignData> caisson(int roomsAlong) {
+    auto d = zuv::data::makeDesignData();
+    d->MarumeHouhou = 2;
+    d->KajuuZuMoji = 50;
+    d->KajuuFormat = "0.00";
+    d->ZuNo = 7;
+    d->Shitsusuu(1) = static_cast<int16_t>(roomsAlong);
+    d->Shitsusuu(2) = 1;
+    d->HekiAtsu = {0.6, 0.5, 0.5};
+    auto& S = d->Sunpou;
+    S(1) = S(3) = 4.0;
+    S(5) = 0.2;
+    S(12) = 0.3;
+    S(13) = 0.6;
+    S(21) = 4.4;
+    S(23) = roomsAlong >= 3 ? 4.3 : 4.4;
+    d->Hyoukou(2) = 2.0;
+    d->Hyoukou(3) = -13.0;
+    d->Hyoukou(13) = -1.0;
+    d->Hyoukou(14) = 0.0;
+    d->NukedashiWork.Dai = 4.4;
+    // Levels: internal 0, front -1, B -5, D -13, slab centre -12.7, pull-out
+    // point 2.2 above it at -10.5; the combined load 0, 10, 50, -, 90, 80.
+    d->SokuhekiNaiatsu1(0) = {0.0, -1.0, -5.0, -13.0, -12.7, -10.5};
+    d->SokuhekiNaiatsu6(0) = {0.0, 10.0, 50.0, 0.0, 90.0, 80.0};
+    d->ZuBairitsuSokuheki = 5;
+    d->NukedashiIchi = 1;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsu = 1.1;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsu = 1.0;
+    return d;
+}
+
+struct Written {
+    zuv::test::Pzk fig;
+    std::vector<std::string> report;
+};
+
+Written draw(DesignData& d, int direction, int kind) {
+    zuv::test::TempDir dir;
+    d.AppPath = dir.path();
+    zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
+    ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
+    const std::string name = "K側Uti" + std::to_string(d.ZuNo) + ".pzk";
+    zuv::figures::Out_ZuSokuhekiGousei(d, report, direction, 1, kind, 0);
+    report.close();
+    Written w;
+    auto lines = zuv::readTextLines(dir / "K2.pdt");
+    w.report.assign(lines.begin() + 2, lines.end());
+    w.fig = zuv::test::readPzk(dir / name);
+    return w;
+}
+
+}  // namespace
+
+TEST(CombinedLoadFigure, NameHeaderAndRunningNumber) {
+    auto d = caisson(2);
+    const Written w = draw(*d, 1, 3);
+    EXPECT_EQ(w.report, std::vector<std::string>{"$0                   K側Uti7.pzk"});
+    EXPECT_EQ(w.fig.title, "K側Uti7.pzk  β版");
+    EXPECT_EQ(w.fig.size, "46 21");
+    EXPECT_EQ(d->ZuNo, 8);
+}
+
+TEST(CombinedLoadFigure, SectionOfTwoRoomsWithTheActingWidth) {
+    auto d = caisson(2);
+    const Written w = draw(*d, 1, 3);
+    const auto& f = w.fig;
+    // Base line over W_d = 930 from x 400; slab centre line at 1800 - 30
+    // from the left wall centre 425 to the right wall centre 1330 - 25.
+    ASSERT_GE(f.commands.size(), 2u);
+    EXPECT_EQ(f.commands[0], (zuv::test::PzkCommand{'L', {400, 1800, 1330, 1800, 0, 1}, ""}));
+    EXPECT_EQ(f.commands[1], (zuv::test::PzkCommand{'L', {425, 1770, 1305, 1770, 3, 1}, ""}));
+    // Spans 4.4 (440 units) from the wall centre 425 and from the partition
+    // centre 865, dimension line at 1800 + 10 + 150; texts centred by
+    // 2.5 * 50 / 2 = 62.5: 425 + 220 - 62.5 = 582.5 -> 582, 1022.5 -> 1022.
+    EXPECT_TRUE(f.has('Y', {425, 1960, 865, 1960, 25, 50, 2}));
+    EXPECT_TRUE(f.has('K', {582, 1960, 50, 50, 0, 3}, "4.400"));
+    EXPECT_TRUE(f.has('Y', {865, 1960, 1305, 1960, 25, 50, 2}));
+    EXPECT_TRUE(f.has('K', {1022, 1960, 50, 50, 0, 3}, "4.400"));
+    // Acting width of the partition at 865: 45-degree lines from its foot
+    // (865, 1770) to the span middles 645 and 1085 at 1800 - 30 - 220 =
+    // 1550, up to the top, arrows at 300 - 160 = 140, the text L above the
+    // partition at 865 - 62.5 -> 802.
+    EXPECT_TRUE(f.has('L', {865, 1770, 645, 1550, 0, 1}));
+    EXPECT_TRUE(f.has('L', {645, 1550, 645, 300, 0, 1}));
+    EXPECT_TRUE(f.has('L', {865, 1770, 1085, 1550, 0, 1}));
+    EXPECT_TRUE(f.has('L', {1085, 1550, 1085, 300, 0, 1}));
+    EXPECT_TRUE(f.has('Y', {865, 140, 645, 140, 25, 50, 1}));
+    EXPECT_TRUE(f.has('Y', {865, 140, 1085, 140, 25, 50, 1}));
+    EXPECT_TRUE(f.has('K', {802, 140, 50, 50, 0, 3}, "4.400"));
+    // Both outer walls reach the base line (no footings in direction 1).
+    EXPECT_TRUE(f.has('L', {400, 300, 400, 1800, 0, 1}));
+    EXPECT_TRUE(f.has('L', {1330, 300, 1330, 1800, 0, 1}));
+}
+
+TEST(CombinedLoadFigure, DiagramOfTheCombinedLoad) {
+    auto d = caisson(2);
+    const Written w = draw(*d, 1, 3);
+    const auto& f = w.fig;
+    // Axis at 400 + 930 + 600 = 1930 from the internal level (y 500) to the
+    // slab centre line (y 1770); title at 100 + 1800 + 50.
+    EXPECT_TRUE(f.has('K', {1930, 1950, 50, 50, 0, 3}, "合成荷重"));
+    EXPECT_TRUE(f.has('K', {1930, 2000, 50, 50, 0, 3}, "1.10D+1.00S"));
+    EXPECT_TRUE(f.has('L', {1930, 500, 1930, 1770, 0, 1}));
+    // Points: level y = (2 - z) * 100 + 300, tip 1930 + 5 v.
+    EXPECT_TRUE(f.has('K', {1730, 500, 50, 50, 0, 3}, "±0.000"));
+    EXPECT_TRUE(f.has('K', {1955, 500, 50, 50, 0, 3}, "0.00"));
+    EXPECT_TRUE(f.has('K', {1730, 600, 50, 50, 0, 3}, "－1.000"));   // C at L.W.L
+    EXPECT_TRUE(f.has('Y', {1980, 600, 1930, 600, 25, 25, 1}));
+    EXPECT_TRUE(f.has('K', {1730, 1000, 50, 50, 0, 3}, "－5.000"));  // B
+    EXPECT_TRUE(f.has('Y', {2180, 1000, 1930, 1000, 25, 25, 1}));
+    EXPECT_TRUE(f.has('K', {1955, 1000, 50, 50, 0, 3}, "50.00"));
+    EXPECT_TRUE(f.has('K', {1730, 1550, 50, 50, 0, 3}, "－10.500"));  // E
+    EXPECT_TRUE(f.has('Y', {2330, 1550, 1930, 1550, 25, 25, 1}));
+    EXPECT_TRUE(f.has('L', {1730, 1770, 1920, 1770, 0, 1}));           // F
+    EXPECT_TRUE(f.has('K', {1730, 1820, 50, 50, 0, 3}, "－12.700"));
+    EXPECT_TRUE(f.has('K', {1955, 1820, 50, 50, 0, 3}, "90.00"));
+    // No arrow at the top (zero load), no point D under code 3.
+    EXPECT_FALSE(f.has('Y', {1930, 500, 1930, 500, 25, 25, 1}));
+    EXPECT_EQ(f.text("－13.000"), nullptr);
+    // Outline from the top down: C (-1), B (-5), E (-10.5), then F.
+    EXPECT_TRUE(f.has('L', {1930, 500, 1980, 600, 0, 1}));
+    EXPECT_TRUE(f.has('L', {1980, 600, 2180, 1000, 0, 1}));
+    EXPECT_TRUE(f.has('L', {2180, 1000, 2330, 1550, 0, 1}));
+    EXPECT_TRUE(f.has('L', {2330, 1550, 2380, 1770, 0, 1}));
+    // The pull-out line closes the figure.
+    EXPECT_EQ(f.commands.back(), (zuv::test::PzkCommand{'L', {2330, 1550, 1930, 1770, 1, 1}, ""}));
+}
+
+TEST(CombinedLoadFigure, WaveTroughCaseDrawsDInsteadOfC) {
+    auto d = caisson(2);
+    d->SokuhekiNaiatsu1(0).Tani = -8.0;  // y 1300
+    d->SokuhekiNaiatsu6(0).Tani = 60.0;
+    d->NukedashiIchi = 0;
+    const Written w = draw(*d, 1, 2);
+    const auto& f = w.fig;
+    EXPECT_TRUE(f.has('K', {1930, 2000, 50, 50, 0, 3}, "  D+S"));
+    EXPECT_EQ(f.text("－1.000"), nullptr);
+    EXPECT_EQ(f.text("－10.500"), nullptr);
+    EXPECT_TRUE(f.has('Y', {2230, 1300, 1930, 1300, 25, 25, 1}));
+    // B (-5) then D (-8), then F.
+    EXPECT_TRUE(f.has('L', {1930, 500, 2180, 1000, 0, 1}));
+    EXPECT_TRUE(f.has('L', {2180, 1000, 2230, 1300, 0, 1}));
+    EXPECT_TRUE(f.has('L', {2230, 1300, 2380, 1770, 0, 1}));
+}
+
+TEST(CombinedLoadFigure, FourRoomsAreCutAfterTheThirdPartition) {
+    // Four rooms: 0.5 + 4.0 + 0.3 + 4.0 + 0.3 + 4.0 + 0.3 = 13.4 m drawn,
+    // still scaled by the height. The third partition's right face lies at
+    // 400 + 50 + 400 + 30 + 400 + 30 + 400 + 30 = 1740, the cut 50 beyond
+    // the top and the bottom; no right wall.
+    auto d = caisson(4);
+    const Written w = draw(*d, 1, 3);
+    const auto& f = w.fig;
+    EXPECT_TRUE(f.has('L', {1740, 250, 1740, 1850, 2, 1}));
+    EXPECT_TRUE(f.has('L', {425, 1770, 1715, 1770, 3, 1}));
+    // The end room (4.4) is longer than the central one (4.3): partition 1
+    // takes the acting width, its text above x 865.
+    EXPECT_TRUE(f.has('K', {802, 140, 50, 50, 0, 3}, "4.400"));
+}

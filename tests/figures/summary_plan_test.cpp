@@ -1,0 +1,334 @@
+// The bottom-slab summary plan, parsed back from its figure file. Layouts
+// worked by hand from the plan rules: the cell length of a room along axis B
+// is min(int16((3600 - (200·S1 + 600)) / NA), int16(5500 / NB), 1600) for an
+// upright plan, the room along axis A 0.8 of it, four grid steps per room.
+#include "figures/bottom_slab/summary_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/runtime_error.h"
+#include "support/figure_reader.h"
+#include "support/temp_dir.h"
+
+namespace zuv::figures {
+namespace {
+
+using zuv::test::FigureCommand;
+using zuv::test::ParsedFigure;
+using zuv::test::parseFigureFile;
+using zuv::test::reportLines;
+using zuv::test::TempDir;
+
+TEST(PlanHelpers, RoomLabels) {
+    EXPECT_EQ(Get_BanName(0, 0, 3, 0), "A-3");
+    EXPECT_EQ(Get_BanName(0, 2, 3, 0), "A-1");
+    EXPECT_EQ(Get_BanName(7, 7, 8, 1), "H-8");
+    EXPECT_EQ(Get_BanName(1, 0, 3, 0), "B-3");
+    EXPECT_EQ(Get_BanName(1, 0, 3, 1), "B-1");
+    EXPECT_EQ(Get_BanName(8, 0, 3, 1), "-1");
+    EXPECT_THROW(Get_BanName(9, 0, 3, 1), zuv::RuntimeError);
+}
+
+TEST(PlanHelpers, TextAnchors) {
+    struct Case {
+        int x, y, s;
+        const char* text;
+        int vertical, mode, ex, ey;
+    } cases[] = {
+        // 9 bytes, s 50, centred along: 25·4.5 = 112.5 -> 1000 - 112.5 = 887.5 -> 888 (even)
+        {1000, 500, 50, "Lx = 5.25", 0, 2, 888, 500},
+        // "室" 2 bytes, centred both ways, turned: x + 25, y + 25·1
+        {1000, 500, 50, "室", 1, 0, 1025, 525},
+        // 11 bytes, ends at the point: x - 15·11
+        {1000, 500, 30, "・凡例     ", 0, 1, 835, 500},
+        // ends at the point, turned: y + 15·11
+        {1000, 500, 30, "・凡例     ", 1, 1, 1000, 665},
+        // 3 bytes centred both ways, horizontal: x - 25·1.5 = 962.5 -> 962, y + 25
+        {1000, 500, 50, "A室", 0, 0, 962, 525},
+    };
+    for (const auto& c : cases) {
+        int16_t x = static_cast<int16_t>(c.x), y = static_cast<int16_t>(c.y);
+        Cal_MojiIchi(x, y, c.s, c.text, c.vertical, c.mode);
+        EXPECT_EQ(x, c.ex) << c.text << " mode " << c.mode;
+        EXPECT_EQ(y, c.ey) << c.text << " mode " << c.mode;
+    }
+}
+
+TEST(PlanHelpers, PageTurns) {
+    struct Case {
+        int x, y, c, d;
+        double phi;
+        int ex, ey;
+    } cases[] = {
+        {100, 200, 0, 6500, -90, 200, 6400},  // (y + c, d - x)
+        {100, 200, 4250, 0, 90, 4050, 100},   // (c - y, x + d)
+        {100, 200, 0, 0, 0, 100, 200},
+        {300, 0, 0, 0, 0, 300, 0},
+        {-300, 0, 0, 0, 0, -300, 0},
+        {0, 0, 17, 23, -90, 17, 23},
+    };
+    for (const auto& c : cases) {
+        int16_t x = static_cast<int16_t>(c.x), y = static_cast<int16_t>(c.y);
+        Cal_Kaiten(x, y, 0, 0, c.c, c.d, c.phi);
+        EXPECT_EQ(x, c.ex);
+        EXPECT_EQ(y, c.ey);
+    }
+    int16_t x = 30000, y = 0;
+    EXPECT_THROW(Cal_Kaiten(x, y, 0, 0, 5000, 0, 0), zuv::RuntimeError);
+}
+
+TEST(PlanHelpers, PointsThatCarryValues) {
+    EXPECT_EQ(Chk_Kisuu(2, 1, 1), 1);
+    EXPECT_EQ(Chk_Kisuu(1, 1, 1), 0);
+    EXPECT_EQ(Chk_Kisuu(3, 2, 1), 0);
+    EXPECT_EQ(Chk_Kisuu(1, 2, 3), 1);
+    EXPECT_EQ(Chk_Kisuu(2, 5, 4), 0);
+}
+
+class SummaryPlan : public ::testing::Test {
+protected:
+    void SetUp() override {
+        d = data::makeDesignData();
+        d->KetaMoment = 2;
+        d->UmiRikuName(0) = "海側";
+        d->UmiRikuName(1) = "陸側";
+        d->TeitouTeikanName(0) = "堤頭側";
+        d->TeitouTeikanName(1) = "堤幹側";
+        d->Sunpou(21) = 5.25;
+        d->Sunpou(23) = 5.5;
+        d->Sunpou(22) = 4.75;
+        d->Sunpou(24) = 4.5;
+        d->Sunpou(26) = 4.6;
+    }
+    ParsedFigure draw(int kbn, int s1, int s2, int kentou, int sou, int joutai,
+                      const std::string& title = "題") {
+        const std::string name = "K底All" + std::to_string(d->ZuNoTeibanAll) + ".pzk";
+        lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
+            Out_ZuTeibanAll(*d, rep, kbn, s1, s2, title, kentou, zuMuki, sou, joutai);
+        });
+        return parseFigureFile(dir / name);
+    }
+    static std::vector<long> at(const FigureCommand* c) {
+        return c ? std::vector<long>(c->tokens.begin(), c->tokens.begin() + 2) : std::vector<long>{};
+    }
+    // The texts `t` written at x (any y).
+    static std::vector<long> ysOf(const ParsedFigure& f, const std::string& t, long x) {
+        std::vector<long> ys;
+        for (const auto& c : f.all('K'))
+            if (c.text == t && c.tokens[0] == x) ys.push_back(c.tokens[1]);
+        return ys;
+    }
+    static std::vector<long> anglesOfSize(const ParsedFigure& f, long size) {
+        std::vector<long> out;
+        for (const auto& c : f.all('K'))
+            if (c.tokens[2] == size) out.push_back(c.tokens[4]);
+        return out;
+    }
+    static bool hasLine(const ParsedFigure& f, std::vector<long> t) {
+        for (const auto& c : f.all('L'))
+            if (c.tokens == t) return true;
+        return false;
+    }
+    TempDir dir;
+    std::unique_ptr<data::DesignData> d;
+    std::vector<std::string> lines;
+    int zuMuki = 2;
+};
+
+TEST_F(SummaryPlan, OneRoomEachWayBarResult) {
+    // cell = min(int16(2800 / 1), 5500, 1600) = 1600; roomA 1280, stepA 320,
+    // stepB 400, u = int16(320 / 6) = 53; XR = 1780, YB = 2100, YT = 500.
+    d->TeibanSoukatsu(3, 1, 1, 2).Txt2(1) = "D16   ";
+    d->TeibanSoukatsu(3, 1, 1, 2).Txt3(1) = "125";
+    auto f = draw(5, 1, 1, 0, 1, 1);
+    EXPECT_EQ(lines.at(0), "$0                   K底All0.pzk");
+    EXPECT_EQ(d->ZuNoTeibanAll, 1);
+    EXPECT_EQ(zuMuki, 1);
+    EXPECT_EQ(f.title, "K底All0.pzk  総括底版ALL");
+    EXPECT_EQ(f.size, "46 65");
+    // Grid: 4 x 4 panels, 20 horizontal and 20 vertical pieces; outline pen 3.
+    std::size_t grid = 0, heavy = 0;
+    for (const auto& c : f.all('L')) {
+        const auto& t = c.tokens;
+        const bool inPlan = t[0] >= 500 && t[0] <= 1780 && t[2] >= 500 && t[2] <= 1780 &&
+                            t[1] >= 500 && t[1] <= 2100 && t[3] >= 500 && t[3] <= 2100;
+        if (!inPlan) continue;
+        ++grid;
+        if (t[5] == 3) ++heavy;
+    }
+    EXPECT_EQ(grid, 40u);
+    EXPECT_EQ(heavy, 16u);
+    EXPECT_TRUE(hasLine(f, {1780, 2100, 1460, 2100, 0, 3}));  // first piece of the bottom edge
+    EXPECT_TRUE(hasLine(f, {1460, 2100, 1460, 1700, 0, 1}));  // a quarter line
+    // Axis A chain: ya = 2100 + 4·53 + 225 = 2537; extension lines 2387..2587.
+    EXPECT_TRUE(hasLine(f, {1780, 2387, 1780, 2587, 0, 1}));
+    EXPECT_TRUE(hasLine(f, {500, 2387, 500, 2587, 0, 1}));
+    // Span text of 9 bytes at int16(1780 - 640) = 1140, centred: 1140 - 112.5 -> 1028.
+    EXPECT_EQ(at(f.text("Lx = 5.25")), (std::vector<long>{1028, 2537}));
+    EXPECT_EQ(at(f.text("1室")), (std::vector<long>{1028, 2487}));
+    EXPECT_EQ(f.text("Lx = 5.25")->tokens[2], 50);
+    // Index plan from x = 2480 to 2680, y = 1940 to 2100; arrows from (2880, 2260).
+    EXPECT_TRUE(hasLine(f, {2480, 2100, 2680, 2100, 0, 1}));
+    EXPECT_TRUE(hasLine(f, {2480, 1940, 2680, 1940, 0, 1}));
+    const auto arrows = f.all('Y');
+    ASSERT_EQ(arrows.size(), 4u);  // two dimension arrows, two direction arrows
+    EXPECT_EQ(arrows[2].tokens, (std::vector<long>{2880, 2260, 2580, 2260, 25, 25, 1}));
+    EXPECT_EQ(arrows[3].tokens, (std::vector<long>{2880, 2260, 2880, 2020, 25, 25, 1}));
+    // Room label A-1 centred in the index cell: (2580 - 20·1.5, 2020 + 20).
+    EXPECT_EQ(at(f.text("A-1")), (std::vector<long>{2550, 2040}));
+    // Bar at grid point (2, 0) (layer 1: b even, a mod 4 != 0): base (1140, 2100);
+    // the bar text ends there (turned: y + 26.5·7 = 2285.5 -> 2286), the pitch starts.
+    const auto* bar = f.text("D16    ");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->tokens, (std::vector<long>{1140, 2286, 53, 53, 90, 3}));
+    EXPECT_EQ(f.text(" @125")->tokens, (std::vector<long>{1140, 2100, 53, 53, 90, 3}));
+    // No legend, no head or trunk names.
+    EXPECT_EQ(f.text("Asn(cm2)"), nullptr);
+    EXPECT_EQ(f.text("堤頭側"), nullptr);
+    EXPECT_EQ(at(f.text("題")), (std::vector<long>{100, 100}));
+}
+
+TEST_F(SummaryPlan, MomentSummaryOfTwoRoomsAcross) {
+    // Kbn 1, S1 = 3, S2 = 2: NA = 1, NB = 2, upright; cand1 = int16(2400),
+    // cand2 = 2750 -> cell 1600; XR = 1780, YB = 3700, u = 53 (layer 1).
+    auto& c = d->TeibanSoukatsu(3, 5, 1, 0);  // grid point (2, 4): line Ⅰ on the wall A|B
+    c.SoukatsuMoment(1) = 12.5;
+    c.Txt1(1) = "浮:浮遊時";
+    d->TeibanSoukatsu(2, 1, 1, 0).SoukatsuMoment(1) = 3.0;  // no state: empty label
+    auto f = draw(1, 3, 2, 0, 1, 1);
+    // Points a = 1..3 and b = 0, 2, .., 8 carry a moment and a state text.
+    std::size_t panel = 0;
+    for (const auto& k : f.all('K'))
+        if (k.tokens[2] == 53) ++panel;
+    EXPECT_EQ(panel, 30u);
+    // Base P(2, 4) = (1780 - 640, 3700 - 1600); the moment ends there
+    // (6 bytes: y + 26.5·6 = 159), the state starts there.
+    EXPECT_EQ(f.text("12.50 ")->tokens, (std::vector<long>{1140, 2259, 53, 53, 90, 3}));
+    EXPECT_EQ(f.text(" 浮")->tokens, (std::vector<long>{1140, 2100, 53, 53, 90, 3}));
+    EXPECT_NE(f.text("3.00 "), nullptr);
+    // One representative room along axis A: the larger span, rooms 1 to 3.
+    EXPECT_NE(f.text("Lx = 5.50"), nullptr);
+    EXPECT_NE(f.text("1～3室"), nullptr);
+    // Axis B: room A at the front wall, room B at the rear wall.
+    EXPECT_NE(f.text("Ly = 4.75"), nullptr);
+    EXPECT_NE(f.text("Ly = 4.60"), nullptr);
+    // Span text of room A: anchor (XR + 325, 3700 - 800) centred both ways,
+    // turned (9 bytes): (2105 + 25, 2900 + 112.5 -> 3012); its room 50 to the left.
+    EXPECT_EQ(at(f.text("Ly = 4.75")), (std::vector<long>{2130, 3012}));
+    EXPECT_EQ(at(f.text("A室")), (std::vector<long>{2080, 3012}));
+    // Axis labels: moment lines under the plan, points beside it.
+    EXPECT_NE(f.text("Ⅲ"), nullptr);
+    EXPECT_NE(f.text("1/5"), nullptr);
+    EXPECT_EQ(f.text("1/5")->tokens[4], 90);
+
+    d->LySaiyou = 1;
+    f = draw(1, 3, 2, 0, 1, 1);
+    EXPECT_NE(f.text("Lx = 5.25"), nullptr);
+}
+
+TEST_F(SummaryPlan, MemberCheckLegendAndStateTwo) {
+    // Kbn 3, S1 = 1, S2 = 2, layer 1: cell 1600, XR 1780, YB 3700, u 53; index
+    // plan x 2480..2680, y 3380..3700; legend centre (2580, 3380 - 700).
+    auto& c = d->TeibanSoukatsu(3, 3, 2, 0);
+    c.SoukatsuMoment(1) = 8.0;
+    c.Asn(1) = 9.5;
+    c.YuukouAtsu(1) = 72.5;
+    c.Txt2(1) = "D19   ";
+    c.Txt3(1) = "250";
+    c.As(1) = 11.46;
+    auto f = draw(3, 1, 2, 0, 1, 2);
+    EXPECT_TRUE(hasLine(f, {2342, 2680, 2872, 2680, 0, 1}));   // 2580 - 238.5, + 291.5
+    EXPECT_TRUE(hasLine(f, {2580, 2561, 2580, 2799, 0, 1}));   // 2680 -/+ 119.25
+    EXPECT_EQ(f.text("・凡例     ")->tokens, (std::vector<long>{2288, 2508, 53, 53, 0, 3}));
+    EXPECT_NE(f.text(" ピッチ(cm)"), nullptr);
+    // Grid point (2, 2): base (1140, 3700 - 800 = 2900). The seven texts run
+    // along x = base - u, base, base + u, base + 2u; left texts end at y = 2900
+    // (turned: y + 26.5 · bytes), right texts start there. State 2 shows "- "
+    // for the required area.
+    EXPECT_EQ(ysOf(f, "8.00 ", 1087), (std::vector<long>{3032}));  // 5 bytes: 3032.5 -> even
+    // Every point of the column in state 2 (2 bytes: + 53).
+    EXPECT_EQ(ysOf(f, "- ", 1140), (std::vector<long>{3753, 2953, 2153, 1353, 553}));
+    EXPECT_EQ(ysOf(f, " 72.5", 1140), (std::vector<long>{2900}));
+    EXPECT_EQ(ysOf(f, "D19    ", 1193), (std::vector<long>{3086}));    // 7 bytes: 185.5 -> 186
+    EXPECT_EQ(ysOf(f, " @250", 1193), (std::vector<long>{2900}));
+    EXPECT_EQ(ysOf(f, "11.46 ", 1246), (std::vector<long>{3059}));     // 6 bytes: 159
+    EXPECT_EQ(f.text("9.5 "), nullptr);
+
+    d->TeibanSoukatsu(3, 3, 1, 0) = c;
+    f = draw(3, 1, 2, 0, 1, 1);
+    EXPECT_EQ(ysOf(f, "- ", 1140), std::vector<long>{});
+    EXPECT_EQ(ysOf(f, "9.5 ", 1140), (std::vector<long>{3006}));        // 4 bytes: 106
+}
+
+TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
+    // Kbn 2, S1 = 3, S2 = 1: NA = 3 > NB = 1, turned; cand1 = int16(5500/3) = 1833,
+    // cand2 = int16(3600 - 800) = 2800 -> cell 1600. Layer 1 texts at 90 - (-90) = 180,
+    // layer 3 at 90; the title (100, 100) goes to (100, 6400).
+    d->Teitou = 1;
+    auto f = draw(2, 3, 1, 1, 1, 1);
+    EXPECT_EQ(zuMuki, 0);
+    EXPECT_EQ(at(f.text("題")), (std::vector<long>{100, 6400}));
+    EXPECT_EQ(f.text("題")->tokens[4], 90);
+    // Layer 1 of a moment summary: a mod 4 != 0 (9 of a = 0..12) and b even
+    // (0, 2, 4): 27 points, two texts each, all at 180 degrees.
+    EXPECT_EQ(anglesOfSize(f, 53), std::vector<long>(54, 180));
+    EXPECT_NE(f.text("堤頭側"), nullptr);
+    EXPECT_NE(f.text("A室"), nullptr);  // one room across: its own letter
+    EXPECT_NE(f.text("Ly = 4.75"), nullptr);  // the largest of 4.75, 4.5, 4.6
+
+    f = draw(2, 3, 1, 1, 3, 1);
+    // Layer 3 (u = int16(400 / 6) = 67): a even, b mod 4 != 0 -> a = 0, 2, .., 12
+    // and b = 1, 2, 3: 21 points, two texts each, at 90 degrees.
+    EXPECT_EQ(anglesOfSize(f, 67), std::vector<long>(42, 90));
+
+    d->YokoZuMuki = 1;  // turned the other way: (4250 - y, x)
+    f = draw(2, 3, 1, 1, 1, 1);
+    EXPECT_EQ(at(f.text("題")), (std::vector<long>{4150, 100}));
+    EXPECT_EQ(f.text("題")->tokens[4], -90);
+    EXPECT_EQ(d->ZuNoTeibanAll, 3);
+    EXPECT_EQ(lines.at(0), "$0                   K底All2.pzk");
+}
+
+TEST_F(SummaryPlan, BarResultOfEveryGridPoint) {
+    // TeibanZenShutsuryoku = 1: a bar text at all (4·1 + 1)·(4·2 + 1) = 45
+    // points of a one-by-two plan, each followed by an empty pitch text.
+    d->TeibanZenShutsuryoku = 1;
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 9; ++j) d->TeibanSoukatsu(i, j, 1, 2).Txt2(2) = "D13   ";
+    auto f = draw(5, 1, 2, 0, 2, 1);
+    std::size_t bars = 0, empty = 0;
+    for (const auto& k : f.all('K')) {
+        if (k.tokens[2] != 53) continue;
+        if (k.text == "D13    ") ++bars;
+        if (k.text.empty()) ++empty;
+    }
+    EXPECT_EQ(bars, 45u);
+    EXPECT_EQ(empty, 45u);
+}
+
+TEST_F(SummaryPlan, StateNameWithoutColonIsShownWhole) {
+    // A state name can come from an imported moment file without ":".
+    d->TeibanSoukatsu(3, 1, 1, 0).SoukatsuMoment(1) = 1.0;
+    d->TeibanSoukatsu(3, 1, 1, 0).Txt1(1) = "imported";
+    auto f = draw(1, 1, 1, 0, 1, 1);
+    EXPECT_NE(f.text(" imported"), nullptr);
+}
+
+TEST_F(SummaryPlan, LargestCaissonStaysInsideTheFigure) {
+    // Eight rooms each way, every kind and layer: every coordinate parses
+    // within 16 bits and the texts stay on the page.
+    for (int kbn = 1; kbn <= 7; ++kbn)
+        for (int sou = 1; sou <= 4; ++sou) {
+            auto f = draw(kbn, 8, 8, kbn == 7 ? 2 : (kbn % 2 == 0 ? 1 : 0), sou, 1);
+            for (const auto& c : f.commands)
+                for (std::size_t i = 0; i < std::min<std::size_t>(4, c.tokens.size()); ++i) {
+                    EXPECT_GE(c.tokens[i], 0);
+                    EXPECT_LE(c.tokens[i], 7000);
+                }
+        }
+}
+
+}  // namespace
+}  // namespace zuv::figures

@@ -1,0 +1,222 @@
+// Footing cantilevers. Units 0.01 for loads and moments, rounding half up;
+// two rooms across the face line, so the landward footing is segment 3.
+#include "moments/footing_moments.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/rounding.h"
+#include "platform/runtime_error.h"
+#include "support/figure_reader.h"
+#include "support/temp_dir.h"
+
+namespace zuv::moments {
+namespace {
+
+using data::TeibanKajuuRec;
+using zuv::test::findLine;
+using zuv::test::reportLines;
+using zuv::test::TempDir;
+
+class FootingMoments : public ::testing::Test {
+protected:
+    void SetUp() override {
+        d = data::makeDesignData();
+        d->MarumeHouhou = data::MarumeHouhouUp;
+        d->KajuuTani = 0.01;
+        d->MomentTani = 0.01;
+        d->KetaKajuu = 2;
+        d->KetaMoment = 2;
+        d->Shitsusuu(2) = 2;
+        d->UmiRikuName(0) = "海側";
+        d->UmiRikuName(1) = "陸側";
+        d->JoujiName = "永続状態";
+        d->FootingData(0).Kbn = 1;
+        d->FootingData(0).Haba(0) = 1.5;
+        d->FootingData(0).NekoneTaka(0) = 1.0;
+        d->FootingData(0).Haba(1) = 1.5;
+        d->FootingData(0).NekoneTaka(1) = 1.0;
+        d->FootingSendanDanmen = 1;
+    }
+    // Seaward footing: tip at Chi(0); landward footing (segment 3): tip at Chi(1).
+    static void seaward(TeibanKajuuRec& r, double tip, double root) {
+        r.Ten(0).Chi(0) = tip;
+        r.Ten(0).Chi(1) = root;
+    }
+    static void landward(TeibanKajuuRec& r, double tip, double root) {
+        r.Ten(3).Chi(1) = tip;
+        r.Ten(3).Chi(0) = root;
+    }
+    std::vector<std::string> run(int K = 1) {
+        return reportLines(dir.path(), [&](data::ReportFile& rep) {
+            Out_FootingMoment(*d, rep, downA, downB, upA, upB, K);
+        });
+    }
+    TempDir dir;
+    std::unique_ptr<data::DesignData> d;
+    TeibanKajuuRec downA, downB, upA, upB;
+};
+
+TEST(FootingFormulas, CantileverUnderTrapezoidalLoad) {
+    struct Case {
+        double tip, root, w, M, S;
+    } cases[] = {
+        // (2·10 + 20)·1.5²/6 = 40·2.25/6 = 15.0; (10 + 20)·1.5/2 = 22.5
+        {10, 20, 1.5, 15.0, 22.5},
+        // uniform 12 on 2 m: q·w²/2 = 24, q·w = 24
+        {12, 12, 2.0, 24.0, 24.0},
+        // load only at the tip, 6 on 3 m: triangle resultant 9 at w/3 from the tip
+        // -> arm 2 m from the root: 18; shear 9
+        {6, 0, 3.0, 18.0, 9.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(CantileverRootMoment(c.tip, c.root, c.w), c.M);
+        EXPECT_DOUBLE_EQ(CantileverRootShear(c.tip, c.root, c.w), c.S);
+    }
+}
+
+TEST(FootingFormulas, ReducedLoadFactorNeverExceedsOne) {
+    EXPECT_DOUBLE_EQ(FootingShearReduction(0.9, 0.6), 0.5);    // 0.9 / 1.8
+    EXPECT_DOUBLE_EQ(FootingShearReduction(1.8, 0.6), 1.0);    // exactly 3d
+    EXPECT_DOUBLE_EQ(FootingShearReduction(3.0, 0.6), 1.0);    // beyond 3d: the whole load
+    EXPECT_DOUBLE_EQ(FootingShearReduction(0.0, 0.6), 0.0);    // at the support
+    EXPECT_THROW(FootingShearReduction(1.0, 0.0), zuv::RuntimeError);
+}
+
+TEST_F(FootingMoments, MomentAndShearOfBothFootingsAndFaces) {
+    // Upper face (downward load): seaward tip -10, root -20 (used by magnitude);
+    // landward tip 12, root 12. Lower face: seaward tip 6, root 0.
+    seaward(downA, -10, -20);
+    landward(downA, 12, 12);
+    seaward(upA, 6, 0);
+    auto lines = run();
+    // Seaward upper: M = 15.00, S = 22.50; wall-face check: Vd = S.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 15.0);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 22.5);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 22.5);
+    // Seaward lower: 6 at the tip only on 1.5 m: 12·2.25/6 = 4.5, 6·1.5/2 = 4.5.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(2, 1, 0, 1, 0), 4.5);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(2, 1, 1).S, 4.5);
+    // Landward upper: uniform 12 on 1.5 m: 12·2.25/2 = 13.5, 12·1.5 = 18.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 2, 0, 1, 0), 13.5);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 2, 1).S, 18.0);
+    // Landward lower: no load.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(2, 2, 0, 1, 0), 0.0);
+
+    // Header of state 1 with the wall-face section: only Mﾌ1.
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "$0  Mﾌ1.pfm");
+    EXPECT_EQ(lines[1], "$0  2行.pfm");
+    EXPECT_EQ(lines[2], "01    海側フーチング");
+    EXPECT_EQ(lines[3], "$0  1行.pfm");
+    EXPECT_EQ(lines[4], "00     上側");
+    std::size_t m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_NE(m, std::string::npos);
+    EXPECT_EQ(lines[m + 1], "44     1.50");
+    EXPECT_EQ(lines[m + 2], "01     10.00");
+    EXPECT_EQ(lines[m + 3], "03     20.00");
+    EXPECT_EQ(lines[m + 4], "05     15.00");
+    EXPECT_EQ(lines[m + 8], "11     22.50");
+    EXPECT_NE(findLine(lines, "01    陸側フーチング"), std::string::npos);
+    EXPECT_NE(findLine(lines, "01     下側"), std::string::npos);
+    EXPECT_EQ(findLine(lines, "$0  Mﾌ6.pfm"), std::string::npos);  // one state only
+}
+
+TEST_F(FootingMoments, CheckSectionAtHalfTheRootHeight) {
+    d->FootingSendanDanmen = 2;
+    d->FootingData(0).Haba(1) = 0;  // seaward footing only
+    seaward(downA, 12, 20);
+    auto lines = run();
+    // v = 1.5 - 1.0/2 = 1.0; p_s = 12 + 8·1.0/1.5 = 17.333 -> 17.33;
+    // Vd = (12 + 17.33)·1.0/2 = 14.665 -> 14.67 (half up);
+    // M = (24 + 20)·2.25/6 = 16.5; S = 32·1.5/2 = 24.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 16.5);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 24.0);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 14.67);
+    EXPECT_EQ(lines[0], "$0  Mﾌ1.pfm");
+    EXPECT_EQ(lines[1], "$0  Mﾌ5.pfm");
+    std::size_t m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_NE(m, std::string::npos);
+    EXPECT_EQ(lines[m + 5], "45     1.00");
+    EXPECT_EQ(lines[m + 7], "09     17.33");
+}
+
+TEST_F(FootingMoments, ReducedLoadsAreCappedAtTheWholeLoad) {
+    d->FootingSendanDanmen = 3;
+    d->FootingData(0).Haba(1) = 0;
+    seaward(downA, 12, 20);
+    struct Case {
+        double depthCm;
+        const char* tipReduced;
+        const char* secReduced;
+        double Vd;
+    } cases[] = {
+        // d = 0.9 m: tip factor 1.5/2.7 -> 12·0.5556 = 6.67; section factor
+        // 0.5/2.7 -> 17.33·0.18519 = 3.209 -> 3.21; Vd = (6.67 + 3.21)/2 = 4.94.
+        {90, "07      6.67", "08      3.21", 4.94},
+        // d = 0.3 m: tip at 5d (1.5/0.9 = 1.67 > 1): the tip load acts whole,
+        // 12.00, not the "reduced" 20.00; section 0.5/0.9 -> 17.33·0.5556 = 9.63;
+        // Vd = (12 + 9.63)·1.0/2 = 10.815 -> 10.82.
+        {30, "07     12.00", "08      9.63", 10.82},
+    };
+    for (const auto& c : cases) {
+        d->HaikinYuukouAtsu(3, 1, 0, 0) = c.depthCm;  // upper bars
+        d->HaikinYuukouAtsu(4, 1, 0, 0) = c.depthCm;  // lower bars
+        auto lines = run();
+        std::size_t r = findLine(lines, "$0  Mﾌ4.pfm");
+        ASSERT_NE(r, std::string::npos);
+        EXPECT_EQ(lines[r - 1], "00       せん断力計算に用いる設計荷重");
+        EXPECT_EQ(lines[r + 4], c.tipReduced);
+        EXPECT_EQ(lines[r + 8], c.secReduced);
+        EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, c.Vd) << c.depthCm;
+        // The moment and the wall-face shear take the loads unreduced.
+        EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 16.5);
+        EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 24.0);
+        EXPECT_EQ(lines[2], "$0  Mﾌ3.pfm");
+    }
+}
+
+TEST_F(FootingMoments, TwoGoverningStatesEnvelopeEachValue) {
+    d->FootingData(0).Haba(1) = 0;
+    // Part 1: tip 10, root 20 -> M 15.00, S 22.50. Part 2: uniform 14 ->
+    // M = 14·2.25/2 = 15.75, S = 14·1.5 = 21.00. Governing: M of part 2 and S
+    // of part 1 (each value by itself).
+    seaward(downA, 10, 20);
+    seaward(downB, 14, 14);
+    auto lines = run();
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 15.75);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 22.5);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 22.5);
+    EXPECT_NE(findLine(lines, "00     上側(その１)"), std::string::npos);
+    EXPECT_NE(findLine(lines, "01     上側(その２)"), std::string::npos);
+    std::size_t a = findLine(lines, "$0  Mﾌ6.pfm");
+    ASSERT_NE(a, std::string::npos);
+    EXPECT_EQ(lines[a + 1], "00     15.75");
+    EXPECT_EQ(lines[a + 2], "01     22.50");
+}
+
+TEST_F(FootingMoments, NegligibleSecondStateIsNoSecondPart) {
+    d->FootingData(0).Haba(0) = 0;  // landward footing only
+    landward(upA, 10, 20);
+    landward(upB, 0.00004, 0.00005);  // 0.00009 <= 0.0001
+    auto lines = run();
+    EXPECT_NE(findLine(lines, "01    陸側フーチング"), std::string::npos);
+    EXPECT_EQ(findLine(lines, "01    海側フーチング"), std::string::npos);
+    EXPECT_NE(findLine(lines, "01     下側"), std::string::npos);
+    EXPECT_EQ(findLine(lines, "01     下側(その２)"), std::string::npos);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(2, 2, 0, 1, 0), 15.0);
+}
+
+TEST_F(FootingMoments, LimitStateQuayWallOpensWithTheStateLine) {
+    d->SekkeiHouhou = 1;
+    d->Kouzou = 1;
+    auto lines = run(1);
+    EXPECT_EQ(lines[1], "$0  2行.pfm");
+    EXPECT_EQ(lines[2], "01    永続状態");
+    EXPECT_EQ(lines[3], "$0  2行.pfm");
+    EXPECT_EQ(lines[4], "01    海側フーチング");
+}
+
+}  // namespace
+}  // namespace zuv::moments
