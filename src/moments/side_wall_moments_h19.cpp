@@ -8,9 +8,11 @@
 #include "data/room_layout.h"
 #include "loads/side_wall_loads.h"
 #include "moments/moment_check_file.h"
+#include "moments/moment_envelope.h"
 #include "moments/panel_moment.h"
 #include "moments/panel_section.h"
 #include "moments/side_wall_moments.h"
+#include "moments/wall_summary.h"
 
 namespace zuv::moments {
 
@@ -254,38 +256,25 @@ void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, 
     for (int p = 1; p <= d.MomentBunkatsu + 1; ++p) {
         for (int line = 1; line <= 5; ++line) {
             for (int comp = 1; comp >= 0; --comp) {  // MY, then MX
-                double mx = 0, mn = 0;
-                std::string lmx, lmn;
+                // The adjacent wall's crest (T5, T6) enters the corner line Ⅲ’
+                // only, and may deepen its negative moment, never raise the
+                // positive one.
                 const int last = (line == 5 && d.GuukakuHaatsuKouryo != 2) ? 6 : 4;
+                MomentEnvelope e;
                 for (int i = 0; i <= last; ++i) {
                     const auto& c = t[i].Ten(p, line);
-                    const double v = comp == 1 ? c.MY : c.MX;
-                    const std::string& lab = c.Mei(comp == 1 ? 2 : 1);
-                    if (v > mx) {
-                        // The adjacent wall's crest may deepen the negative
-                        // corner moment, never raise the positive one.
-                        if (i <= 4) {
-                            mx = v;
-                            lmx = lab;
-                        }
-                    } else if (v < mn) {
-                        mn = v;
-                        lmn = lab;
-                    }
+                    e.take(comp == 1 ? c.MY : c.MX, c.Mei(comp == 1 ? 2 : 1), i <= 4);
                 }
-                const int plus = comp == 1 ? locMYPlus : locMXPlus;
-                const int minus = comp == 1 ? locMYMinus : locMXMinus;
-                d.HaikinMoment(p, line, plus, joutai, 0) = mx;
-                d.HaikinMomentJoutai(p, line, plus, joutai, 0) = lmx;
-                d.HaikinMoment(p, line, minus, joutai, 0) = std::abs(mn);
-                d.HaikinMomentJoutai(p, line, minus, joutai, 0) = lmn;
+                if (comp == 1)
+                    storeEnvelope(d, p, line, locMYPlus, locMYMinus, joutai, 0, e);
+                else
+                    storeEnvelope(d, p, line, locMXPlus, locMXMinus, joutai, 0, e);
             }
         }
     }
 }
 
-void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai,
-                                    const SokuhekiSoukatsuFigure& figure) {
+void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
     struct PartRow {
         int k, wall, part, adjWall, adjPart;
         bool always;
@@ -336,7 +325,7 @@ void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai,
             r.line(row.k == 1 ? "$1  0行.pfm          " : "$1  0行.pfm");
         r.line(std::string(d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ") + headingOf(row.k) +
                "  曲げモーメントの総括");
-        if (figure) figure(loc, joutai, pageFlag);
+        Out_ZuSokuhekiSoukatsu(d, r, loc, joutai, pageFlag);
         pageFlag = 1;
     }
 }

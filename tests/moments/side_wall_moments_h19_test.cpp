@@ -275,22 +275,26 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
     // Remove every table of the rear wall: its part is not summarised.
     for (int part = 0; part <= 1; ++part)
         for (int c = 0; c <= 7; ++c) d->SokuhekiBanMoment1(2, part, c) = {};
-    std::vector<std::tuple<int, int, int>> figures;
     ReportProbe probe(dir.path());
-    Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), 1, [&](int loc, int joutai, int flag) {
-        figures.emplace_back(loc, joutai, flag);
-    });
+    Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), 1);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "$1  0行.pfm");
-    EXPECT_EQ(l[1], "$M3 側壁海側  曲げモーメントの総括");
-    EXPECT_EQ(l[2], "$M3 側壁陸側  曲げモーメントの総括");
-    EXPECT_EQ(l[3], "$M3 前壁  曲げモーメントの総括");
-    EXPECT_EQ(l.size(), 4u);
-    ASSERT_EQ(figures.size(), 3u);
-    EXPECT_EQ(figures[0], std::make_tuple(1, 1, 0));
-    EXPECT_EQ(figures[1], std::make_tuple(5, 1, 1));
-    EXPECT_EQ(figures[2], std::make_tuple(9, 1, 1));
+    // Each written part: its heading, then its summary figure (the first
+    // referenced with "$0", the following ones with "$1").
+    const int h0 = findLine(l, "$M3 側壁海側  曲げモーメントの総括");
+    const int h1 = findLine(l, "$M3 側壁陸側  曲げモーメントの総括");
+    const int h2 = findLine(l, "$M3 前壁  曲げモーメントの総括");
+    EXPECT_EQ(h0, 1);
+    EXPECT_GT(h1, h0);
+    EXPECT_GT(h2, h1);
+    EXPECT_EQ(findLine(l, "$M3 後壁  曲げモーメントの総括"), -1);  // no moments
+    EXPECT_EQ(l[h0 + 1], "$0  4行.pfm" + std::string(10, ' ') + "K側総1_1.pzk");
+    EXPECT_EQ(l[h1 + 1], "$1  4行.pfm" + std::string(10, ' ') + "K側総5_1.pzk");
+    EXPECT_EQ(l[h2 + 1], "$1  4行.pfm" + std::string(10, ' ') + "K側総9_1.pzk");
+    for (const char* f : {"K側総1_1.pzk", "K側総5_1.pzk", "K側総9_1.pzk"})
+        EXPECT_TRUE(test::fs::exists(dir / f)) << f;
+    EXPECT_FALSE(test::fs::exists(dir / "K側総17_1.pzk"));
     // Design moments of the front wall (part 2, locations 9 to 12): the
     // largest MY of Ⅲ-9 over floating, trough, crest A and B, calm.
     const auto& s = d->SokuhekiBanMoment1;
@@ -302,13 +306,13 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 1, 0), -mn);
     EXPECT_GT(-mn, 0);
 
-    // The earthquake summary reads the earthquake tables alone.
-    figures.clear();
+    // The earthquake summary reads the earthquake tables alone: the side
+    // wall (both parts) and the front wall carry dynamic water pressure.
     ReportProbe quake(dir.path());
-    Out_SokuhekiMomentSoukatsu2007(*d, quake.report(), 3, [&](int loc, int joutai, int flag) {
-        figures.emplace_back(loc, joutai, flag);
-    });
-    ASSERT_EQ(figures.size(), 3u);  // side wall (both parts) and front wall
+    Out_SokuhekiMomentSoukatsu2007(*d, quake.report(), 3);
+    for (const char* f : {"K側総1_3.pzk", "K側総5_3.pzk", "K側総9_3.pzk"})
+        EXPECT_TRUE(test::fs::exists(dir / f)) << f;
+    EXPECT_FALSE(test::fs::exists(dir / "K側総17_3.pzk"));
     double e = 0;
     for (int p = 9; p <= 9; ++p) e = std::min(e, s(1, 0, CaseEarthquake).Ten(p, 3).MY);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 3, 0), -e);
