@@ -380,7 +380,9 @@ TEST(JuuryokuImport, FatigueRanksFromTheRowCount) {
         ScriptedPrompt prompt;
         import(*d, t / "b.ksn", 0, prompt);
         const auto& nh = d->NamiHirou(0);
-        if (c.ranksRead == 0) EXPECT_DOUBLE_EQ(nh.Ti(1, 1), -1.0);
+        if (c.ranksRead == 0) {
+            EXPECT_DOUBLE_EQ(nh.Ti(1, 1), -1.0);
+        }
         for (int i = 1; i <= c.ranksRead; ++i) EXPECT_DOUBLE_EQ(nh.Ti(i, 1), i) << c.f;
         EXPECT_DOUBLE_EQ(nh.Ti(c.ranksRead + 1, 1), c.ranksRead == 0 ? -1.0 : 99.0) << c.f;
     }

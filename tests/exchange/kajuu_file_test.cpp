@@ -272,9 +272,10 @@ TEST(KajuuFile, VersionCheckOfAChosenFile) {
         EXPECT_EQ(Read_KajuuFile(*d, t / "k.csv", 1, prompt), c.result) << c.first;
         ASSERT_EQ(prompt.asked.size(), c.told ? 1u : 0u) << c.first;
         EXPECT_TRUE(*d == *before);
-        if (c.result == 1 && c.first.find("Ver\",8") != std::string::npos)
+        if (c.result == 1 && c.first.find("Ver\",8") != std::string::npos) {
             EXPECT_EQ(prompt.asked[0].text,
                       "以前のシステムで作成した荷重ファイルは読み込めません！再計算をしてください！");
+        }
     }
     // A missing file is refused too.
     auto d = caisson(1, 1);
