@@ -185,16 +185,26 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
     if (print && !report)
         throw RuntimeError(ErrorKind::BadData, "panel section to print without an open report");
     const int khyoKbn = khyoKbnOfPlate(banKbn, d.MomentBunkatsu);
-    const double lambda = data::Cal_Marume(d, lx / ly, 0.01, 0);
-    double l1 = 0, l2 = 0;
-    int idx1 = 0, idx2 = 0;
-    Get_LambdaKeisu(d, lambda, l1, l2, khyoKbn, 1, idx1, idx2);
 
+    // The triangle of a three-edge plate vanishes at the edge of P1 (its free
+    // edge) and that of a four-edge plate at the edge of P2, as in the table.
     double tri = 0, uni = 0;
     const bool three = std::abs(banKbn) == 1 || std::abs(banKbn) == 3;
     const int bunkai = three ? Cal_KajuuBunkai(p1, p2, tri, uni) : Cal_KajuuBunkai(p2, p1, tri, uni);
     clearTable(d.BanMomentWork(0));
     if (bunkai == BunkaiNone) return;
+
+    // A plate without extent has no edge ratio and no moments; a table of
+    // zeros must not pass for its result.
+    if (!(lx > 0) || !(ly > 0))
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           std::string(plateName(khyoKbn)) + ": a span is not positive (LX = " +
+                               data::formatFixed(lx, 3) + " m, LY = " + data::formatFixed(ly, 3) +
+                               " m)");
+    const double lambda = data::Cal_Marume(d, lx / ly, 0.01, 0);
+    double l1 = 0, l2 = 0;
+    int idx1 = 0, idx2 = 0;
+    Get_LambdaKeisu(d, lambda, l1, l2, khyoKbn, 1, idx1, idx2);
 
     const int div = std::abs(banKbn) == 2 ? 4 : d.MomentBunkatsu;
     if (print) {

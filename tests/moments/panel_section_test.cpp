@@ -210,5 +210,29 @@ TEST(OutBanMoment, AMissingCoefficientCaseIsAnError) {
     }
 }
 
+
+// A span of zero (or less) has no plate: the edge ratio and w·L² would be
+// infinite or zero, and a zero moment table would pass for a result.
+TEST(OutBanMoment, AZeroSpanIsAnErrorNamingTheSpans) {
+    struct Case {
+        double lx, ly;
+    } cases[] = {{0, 3}, {3, 0}, {-1, 3}, {3, -2}};
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    for (const auto& c : cases) {
+        ReportProbe probe(dir.path());
+        try {
+            Out_BanMoment(*d, &probe.report(), 1, c.lx, c.ly, 10, 30, "x");
+            ADD_FAILURE() << "no error for LX " << c.lx << ", LY " << c.ly;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::DivisionByZero);
+            EXPECT_NE(std::string(e.what()).find("span"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(d->ZuNo, 0);  // no figure was begun
+    }
+    // Without any load the spans are never used: nothing to compute, no error.
+    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -1, 3, 0, 0, 0, "x"));
+}
+
 }  // namespace
 }  // namespace zuv::moments
