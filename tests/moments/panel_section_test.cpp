@@ -234,5 +234,62 @@ TEST(OutBanMoment, AZeroSpanIsAnErrorNamingTheSpans) {
     EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -1, 3, 0, 0, 0, "x"));
 }
 
+// Which edge carries the triangle. A clamped edge under the heavier load
+// carries the larger moment; a load that grows towards one edge therefore
+// must give its larger fixed-edge moment at that edge. This holds whatever
+// the coefficients are, so it checks that the load parts are fed to the
+// table the way the table was made (three-edge plates: triangle full at
+// point 1, the clamped foot; four-edge plates: full at point N).
+TEST(OutBanMoment, TheHeavierEdgeCarriesTheLargerMoment) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    d->ShihenKeisan = 3;  // four-edge plates with their own divisions
+    const double q = 30;
+    {
+        // Four edges fixed, 3 m × 3 m: the loaded edge of P1 is point N, that
+        // of P2 point 1 (both clamped). MX of line Ⅰ at the two edges.
+        for (int ban : {2, 4}) {
+            SCOPED_TRACE("plate kind " + std::to_string(ban));
+            const int n = ban == 2 ? 5 : d->MomentBunkatsu + 1;
+            Out_BanMoment(*d, nullptr, -ban, 3, 3, q, 0, "x");  // heavy at P1 (point N)
+            const double atN = d->BanMomentWork(0).Ten(n, 1).MX;
+            const double at1 = d->BanMomentWork(0).Ten(1, 1).MX;
+            EXPECT_LT(atN, 0);
+            EXPECT_GT(std::abs(atN), std::abs(at1) + 1.0);
+            Out_BanMoment(*d, nullptr, -ban, 3, 3, 0, q, "x");  // heavy at P2 (point 1)
+            const double mirrorN = d->BanMomentWork(0).Ten(n, 1).MX;
+            const double mirror1 = d->BanMomentWork(0).Ten(1, 1).MX;
+            // The square plate is symmetric: the mirrored load mirrors the
+            // moments, up to the rounding of coefficients and moments.
+            EXPECT_NEAR(mirror1, atN, 0.05);
+            EXPECT_NEAR(mirrorN, at1, 0.05);
+        }
+    }
+    {
+        // Three edges fixed, the edge of P1 free (point N, the top of a wall),
+        // the edge of P2 clamped (point 1, its foot). Water-like pressure,
+        // zero at the top and q at the foot, against the same pressure turned
+        // upside down: the foot moment (MX Ⅰ-1) is larger under the first, the
+        // moment at the top of the clamped side edges (MY Ⅲ-N) under the second.
+        const int n = d->MomentBunkatsu + 1;
+        Out_BanMoment(*d, nullptr, -1, 3, 3, 0, q, "x");
+        const double footW = d->BanMomentWork(0).Ten(1, 1).MX;
+        const double topW = d->BanMomentWork(0).Ten(n, 3).MY;
+        Out_BanMoment(*d, nullptr, -1, 3, 3, q, 0, "x");
+        const double footT = d->BanMomentWork(0).Ten(1, 1).MX;
+        const double topT = d->BanMomentWork(0).Ten(n, 3).MY;
+        EXPECT_LT(footW, 0);
+        EXPECT_GT(std::abs(footW), std::abs(footT));
+        EXPECT_LT(topT, 0);
+        EXPECT_GT(std::abs(topT), std::abs(topW));
+        // And the two loads add up to the uniform load q everywhere.
+        const double footU = [&] {
+            Out_BanMoment(*d, nullptr, -1, 3, 3, q, q, "x");
+            return d->BanMomentWork(0).Ten(1, 1).MX;
+        }();
+        EXPECT_NEAR(footW + footT, footU, 0.03);
+    }
+}
+
 }  // namespace
 }  // namespace zuv::moments
