@@ -8,7 +8,6 @@
 #include "data/room_layout.h"
 #include "loads/side_wall_loads.h"
 #include "moments/moment_check_file.h"
-#include "moments/moment_envelope.h"
 #include "moments/panel_moment.h"
 #include "moments/panel_section.h"
 #include "moments/side_wall_moments.h"
@@ -253,25 +252,8 @@ void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& r, int joutai) {
 
 void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, int locMYMinus,
                           int locMXPlus, int locMXMinus, int joutai) {
-    for (int p = 1; p <= d.MomentBunkatsu + 1; ++p) {
-        for (int line = 1; line <= 5; ++line) {
-            for (int comp = 1; comp >= 0; --comp) {  // MY, then MX
-                // The adjacent wall's crest (T5, T6) enters the corner line Ⅲ’
-                // only, and may deepen its negative moment, never raise the
-                // positive one.
-                const int last = (line == 5 && d.GuukakuHaatsuKouryo != 2) ? 6 : 4;
-                MomentEnvelope e;
-                for (int i = 0; i <= last; ++i) {
-                    const auto& c = t[i].Ten(p, line);
-                    e.take(comp == 1 ? c.MY : c.MX, c.Mei(comp == 1 ? 2 : 1), i <= 4);
-                }
-                if (comp == 1)
-                    storeEnvelope(d, p, line, locMYPlus, locMYMinus, joutai, 0, e);
-                else
-                    storeEnvelope(d, p, line, locMXPlus, locMXMinus, joutai, 0, e);
-            }
-        }
-    }
+    // T0..T4 the wall part's own states, T5 and T6 the adjacent wall's crest.
+    storeSideWallEnvelope(d, t, 5, 7, locMYPlus, locMYMinus, locMXPlus, locMXMinus, joutai);
 }
 
 void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
@@ -285,22 +267,6 @@ void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
         {7, 3, 1, 2, 1, true},  {2, 1, 0, 0, 0, false}, {3, 1, 1, 3, 0, true},
         {4, 2, 0, 0, 1, false}, {5, 2, 1, 3, 1, true},
     };
-    const auto& hn = d.HekiName;
-    const auto& tt = d.TeitouTeikanName;
-    const auto& ur = d.UmiRikuName;
-    const auto headingOf = [&](int k) -> std::string {
-        switch (k) {
-        case 0: return split ? hn(0) + tt(0) + "(" + ur(0) + ")" : hn(0) + ur(0);
-        case 1: return split ? hn(0) + tt(0) + "(" + ur(1) + ")" : hn(0) + ur(1);
-        case 6: return hn(3) + tt(1) + "(" + ur(0) + ")";
-        case 7: return hn(3) + tt(1) + "(" + ur(1) + ")";
-        case 2: return split ? hn(1) + "(" + tt(0) + ")" : hn(1);
-        case 3: return hn(1) + "(" + tt(1) + ")";
-        case 4: return split ? hn(2) + "(" + tt(0) + ")" : hn(2);
-        default: return hn(2) + "(" + tt(1) + ")";
-        }
-    };
-
     int pageFlag = 0;
     auto t = std::make_unique<std::array<MomentHyouRec, 7>>();
     for (const PartRow& row : kRows) {
@@ -321,12 +287,7 @@ void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
         const int loc = 4 * row.k + 1;
         Cal_MomentMatome2007(d, t->data(), loc, loc + 1, loc + 2, loc + 3, joutai);
         if (!row.always && Chk_MomentAri(t->data(), 6) == 0) continue;
-        if (pageFlag == 0)
-            r.line(row.k == 1 ? "$1  0行.pfm          " : "$1  0行.pfm");
-        r.line(std::string(d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ") + headingOf(row.k) +
-               "  曲げモーメントの総括");
-        Out_ZuSokuhekiSoukatsu(d, r, loc, joutai, pageFlag);
-        pageFlag = 1;
+        writeSokuhekiSummaryBlock(d, r, row.k, split, joutai, pageFlag);
     }
 }
 

@@ -27,25 +27,28 @@ double cell(const DesignData& d, int p, int l, int loc, int state) {
 
 }  // namespace
 
-void Cal_HaikinMomentSokuheki(DesignData& d, const SokuhekiSlots& slots, int locHP, int locHN,
-                              int locVP, int locVN, int state) {
-    const int n = d.MomentBunkatsu;
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool my = pass == 0;
-        for (int p = 1; p <= n + 1; ++p)
-            for (int l = 1; l <= 5; ++l) {
-                const int last = (l == 5 && d.GuukakuHaatsuKouryo != 2) ? 5 : 3;
+void storeSideWallEnvelope(DesignData& d, const MomentHyouRec* tables, int own, int count,
+                           int locHP, int locHN, int locVP, int locVN, int state) {
+    for (int p = 1; p <= d.MomentBunkatsu + 1; ++p)
+        for (int l = 1; l <= 5; ++l) {
+            const int last = (l == 5 && d.GuukakuHaatsuKouryo != 2) ? count : own;
+            for (const bool my : {true, false}) {
                 MomentEnvelope e;
-                for (int i = 0; i <= last; ++i) {
-                    const auto& c = slots[static_cast<std::size_t>(i)].Ten(p, l);
-                    e.take(my ? c.MY : c.MX, c.Mei(my ? 2 : 1), i < 4);
+                for (int i = 0; i < last; ++i) {
+                    const auto& c = tables[i].Ten(p, l);
+                    e.take(my ? c.MY : c.MX, c.Mei(my ? 2 : 1), i < own);
                 }
                 if (my)
                     storeEnvelope(d, p, l, locHP, locHN, state, 0, e);
                 else
                     storeEnvelope(d, p, l, locVP, locVN, state, 0, e);
             }
-    }
+        }
+}
+
+void Cal_HaikinMomentSokuheki(DesignData& d, const SokuhekiSlots& slots, int locHP, int locHN,
+                              int locVP, int locVN, int state) {
+    storeSideWallEnvelope(d, slots.data(), 4, 6, locHP, locHN, locVP, locVN, state);
 }
 
 namespace {
@@ -74,8 +77,10 @@ constexpr std::array<SummaryPart, 8> kSummaryParts = {{
     {5, false, {{{2, 1, 0}, {2, 1, 1}, {2, 1, 4}, {2, 1, 5}, {3, 1, 2}, {3, 1, 3}}}, 0},
 }};
 
+}  // namespace
+
 // The heading of part k; `head` for layouts with head-direction loads.
-std::string partHeading(const DesignData& d, int k, bool head) {
+std::string sokuhekiSummaryHeading(const DesignData& d, int k, bool head) {
     const auto& H = d.HekiName;
     const auto& U = d.UmiRikuName;
     const auto& T = d.TeitouTeikanName;
@@ -91,11 +96,18 @@ std::string partHeading(const DesignData& d, int k, bool head) {
     }
 }
 
-}  // namespace
+
+void writeSokuhekiSummaryBlock(DesignData& d, ReportFile& report, int k, bool head, int kind,
+                               int& pageFlag) {
+    if (pageFlag == 0) report.line(k == 1 ? "$1  0行.pfm" + std::string(10, ' ') : "$1  0行.pfm");
+    report.line(std::string(d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ") +
+                sokuhekiSummaryHeading(d, k, head) + "  曲げモーメントの総括");
+    Out_ZuSokuhekiSoukatsu(d, report, 4 * k + 1, kind, pageFlag);
+    pageFlag = 1;
+}
 
 void Out_SokuhekiMomentSoukatsu(DesignData& d, ReportFile& report, int kind) {
     const bool head = data::Get_ShitsuType(d, 0) >= 2;
-    const std::string P = d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ";
     const auto& set = sokuhekiMomentSet(d, kind);
     int page = 0;
     for (const auto& part : kSummaryParts) {
@@ -109,10 +121,7 @@ void Out_SokuhekiMomentSoukatsu(DesignData& d, ReportFile& report, int kind) {
         const int k = part.k;
         Cal_HaikinMomentSokuheki(d, slots, 4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4, kind);
         if (part.always && Chk_MomentAri(slots.data(), 6) == 0) continue;
-        if (page == 0) report.line(k == 1 ? "$1  0行.pfm" + std::string(10, ' ') : "$1  0行.pfm");
-        report.line(P + partHeading(d, k, head) + "  曲げモーメントの総括");
-        Out_ZuSokuhekiSoukatsu(d, report, 4 * k + 1, kind, page);
-        page = 1;
+        writeSokuhekiSummaryBlock(d, report, k, head, kind, page);
     }
 }
 

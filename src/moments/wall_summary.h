@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
@@ -14,6 +15,18 @@ namespace zuv::moments {
 // own load cases, 4 and 5 the neighbouring wall's outside-load tables at the
 // shared corner.
 using SokuhekiSlots = std::array<data::MomentHyouRec, 6>;
+
+// The design moments of one side-wall part in state `state` (set 0) from
+// the candidate tables tables[0..count-1], points 1..MomentBunkatsu+1, lines
+// Ⅰ..Ⅲ’: per cell the largest positive value under the inner-face location
+// and the magnitude of the most negative under the outer-face one, each with
+// its label; MY to the horizontal bars (locHP, locHN), MX to the vertical
+// bars (locVP, locVN). tables[0..own-1] are the part's own tables; the others
+// are the neighbouring wall's tables at the shared corner, which enter only
+// the corner line Ⅲ’, only when GuukakuHaatsuKouryo is not 2, and only on
+// the negative side.
+void storeSideWallEnvelope(data::DesignData& d, const data::MomentHyouRec* tables, int own,
+                           int count, int locHP, int locHN, int locVP, int locVN, int state);
 
 // Cal_HaikinMomentSokuheki: design moments of one side-wall part in state
 // `state` (set 0), points 1..MomentBunkatsu+1, lines Ⅰ..Ⅲ’. MY goes to the
@@ -28,6 +41,18 @@ void Cal_HaikinMomentSokuheki(data::DesignData& d, const SokuhekiSlots& slots, i
 // moments its heading and summary figure.
 void Out_SokuhekiMomentSoukatsu(data::DesignData& d, data::ReportFile& report, int kind);
 
+// The heading of side-wall part k (0..7) in the summaries; `head` for the
+// layouts whose walls are split into head-side and trunk-side parts
+// (Get_ShitsuType(0) of 2 or more).
+std::string sokuhekiSummaryHeading(const data::DesignData& d, int k, bool head);
+
+// One written block of a side-wall summary, after the design moments of part
+// k are stored: "$1  0行.pfm" before the first block of the section (followed
+// by ten blanks for part 1), the heading "$M2 "/"$M3 " & the part's heading &
+// "  曲げモーメントの総括" and the summary figure of state `kind`. pageFlag is
+// 0 before the first block and 1 after it.
+void writeSokuhekiSummaryBlock(data::DesignData& d, data::ReportFile& report, int k, bool head,
+                               int kind, int& pageFlag);
 
 // Out_ZuSokuhekiSoukatsu: summary figure "K側総<loc>_<kind>.pzk" of the
 // side-wall part whose first location is `loc`, referenced with "$0" when
