@@ -150,7 +150,10 @@ void Out_FootingMoment(DesignData& d, ReportFile& report, const TeibanKajuuRec& 
         report.field(1, "  " + d.UmiRikuName(f - 1) + "フーチング");
         const double w = fd.Haba(f - 1);
         const double h = fd.NekoneTaka(f - 1);
-        const double v = danmen == 1 ? w : w - h / 2.0;
+        // The check section lies h/2 from the wall face, v from the tip. A
+        // footing narrower than h/2 has it beyond its tip: its whole load
+        // reaches the wall within h/2 and the section carries nothing.
+        const double v = danmen == 1 ? w : std::max(0.0, w - h / 2.0);
 
         for (int g = 1; g <= 2; ++g) {
             const TeibanKajuuRec& A = g == 1 ? downA : upA;

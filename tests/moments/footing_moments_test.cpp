@@ -218,5 +218,28 @@ TEST_F(FootingMoments, LimitStateQuayWallOpensWithTheStateLine) {
     EXPECT_EQ(lines[4], "01    海側フーチング");
 }
 
+
+TEST_F(FootingMoments, CheckSectionBeyondTheTipCarriesNoShear) {
+    // A footing 0.5 m wide with a root height of 1.2 m: the section at h/2 =
+    // 0.6 m from the wall face lies beyond the tip. The whole load reaches the
+    // wall within h/2, so the check section carries nothing: v = 0, Vd = 0
+    // (not the negative (10 + 8)·(-0.1)/2 = -0.9 of a section 0.1 m outside
+    // the footing). Moment and wall-face shear are unchanged:
+    // M = (2·10 + 20)·0.25/6 = 1.6667 -> 1.67; S = (10 + 20)·0.5/2 = 7.5.
+    d->FootingSendanDanmen = 2;
+    d->FootingData(0).Haba(1) = 0;
+    d->FootingData(0).Haba(0) = 0.5;
+    d->FootingData(0).NekoneTaka(0) = 1.2;
+    seaward(downA, 10, 20);
+    auto lines = run();
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 1.67);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 7.5);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 0.0);
+    std::size_t m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_NE(m, std::string::npos);
+    EXPECT_EQ(lines[m + 5], "45     0.00");
+    EXPECT_EQ(lines[m + 8], "11      0.00");
+}
+
 }  // namespace
 }  // namespace zuv::moments
