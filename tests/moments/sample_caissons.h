@@ -58,11 +58,13 @@ inline void quayWall(data::DesignData& d) {
     common(d, 1, 16.15, 10.5, {3.88, 3.78, 3.975, 3.825, 3.925});
     // Side-wall design loads per state (kN/m2, top and bottom of the wall),
     // as the design-load report leaves them: floating pressure, inner loads
-    // (stored negative), the rear wall's active earth pressure.
+    // (magnitudes of the pressure from inside, as the inner-load derivation
+    // hands them over; the moment drivers turn them outward), the rear wall's
+    // active earth pressure.
     const double inner[4][3][2] = {{},
-                                   {{-6.2, -118.4}, {-6.2, -95.7}, {-3.1, -110.25}},
-                                   {{-5.0, -90.2}, {-5.0, -80.0}, {-2.5, -88.8}},
-                                   {{-7.4, -131.9}, {-7.4, -104.3}, {-3.9, -122.6}}};
+                                   {{6.2, 118.4}, {6.2, 95.7}, {3.1, 110.25}},
+                                   {{5.0, 90.2}, {5.0, 80.0}, {2.5, 88.8}},
+                                   {{7.4, 131.9}, {7.4, 104.3}, {3.9, 122.6}}};
     const double earth[4][2] = {{}, {11.8, 73.55}, {9.5, 60.1}, {14.2, 97.35}};
     for (int k = 1; k <= 3; ++k) {
         auto& s = d.SokuhekiKajuu(k);
@@ -79,9 +81,9 @@ inline void quayWall(data::DesignData& d) {
 inline void breakwater(data::DesignData& d) {
     common(d, 2, 19.1, 12.0, {3.985, 3.86, 4.45, 4.325, 4.45});
     const double inner[4][3][2] = {{},
-                                   {{-4.0, -142.3}, {0, -135.0}, {-4.0, -150.5}},
-                                   {{-3.2, -115.0}, {0, -108.4}, {-3.2, -120.2}},
-                                   {{-2.0, -40.0}, {-1.5, -38.2}, {-2.0, -41.7}}};
+                                   {{4.0, 142.3}, {0, 135.0}, {4.0, 150.5}},
+                                   {{3.2, 115.0}, {0, 108.4}, {3.2, 120.2}},
+                                   {{2.0, 40.0}, {1.5, 38.2}, {2.0, 41.7}}};
     for (int k = 1; k <= 3; ++k) {
         auto& s = d.SokuhekiKajuu(k);
         s.Goukei.Shita = k == 3 ? 0 : 123.6;

@@ -27,11 +27,11 @@ void breakwaterH19(data::DesignData& d) {
     test::breakwater(d);
     d.Kijun2007Sw = 1;
     auto& s = d.SokuhekiKajuu(1);
-    s.Group6(0) = {-4.0, -130.0, ""};
-    s.Group6(1) = {-4.0, -125.0, ""};
+    s.Group6(0) = {4.0, 130.0, ""};
+    s.Group6(1) = {4.0, 125.0, ""};
     s.Group2(2) = {40.0, 30.0, ""};
-    d.SokuhekiKajuu(3).Group1(0) = {-2.0, -40.0, ""};
-    d.SokuhekiKajuu(3).Group1(1) = {-1.5, -38.2, ""};
+    d.SokuhekiKajuu(3).Group1(0) = {2.0, 40.0, ""};
+    d.SokuhekiKajuu(3).Group1(1) = {1.5, 38.2, ""};
     for (int w = 0; w <= 2; ++w) d.SekkeiHakou(0, w) = 6.3;
     d.DousuiatsuJibanTaka = 3.0;
     d.DousuiatsuKentouSw(0) = 1;
@@ -62,7 +62,7 @@ TEST(OutSokuhekiMoment2007, SampleBreakwaterEveryDesignState) {
         expectTable(set(3, part, CaseFloating), f0, 9, "floating 3");
         expectTable(set(1, part, CaseFloating), f1, 9, "floating 1");
         expectTable(set(2, part, CaseFloating), f1, 9, "floating 2");
-        const RefTable c0 = threeEdge(h, side, 4.0, 130.0), c1 = threeEdge(h, fr, 4.0, 125.0);
+        const RefTable c0 = threeEdge(h, side, -4.0, -130.0), c1 = threeEdge(h, fr, -4.0, -125.0);
         expectTable(set(0, part, CaseCalm), c0, 9, "calm 0");
         expectTable(set(3, part, CaseCalm), c0, 9, "calm 3");
         expectTable(set(2, part, CaseCalm), c1, 9, "calm 2");
@@ -87,10 +87,10 @@ TEST(OutSokuhekiMoment2007, SampleBreakwaterEveryDesignState) {
         EXPECT_EQ(set(0, part, CaseOutsideA), data::MomentHyouRec{});  // not a head caisson
         // Earthquake: dynamic water pressure from inside, always in set 1;
         // wall 0 also for wall 3 (no head caisson), wall 1 alone.
-        const RefTable e0 = threeEdge(h, side, 2.0, 40.0);
+        const RefTable e0 = threeEdge(h, side, -2.0, -40.0);
         expectTable(set(0, part, CaseEarthquake), e0, 9, "quake 0");
         expectTable(set(3, part, CaseEarthquake), e0, 9, "quake 3");
-        expectTable(set(1, part, CaseEarthquake), threeEdge(h, fr, 1.5, 38.2), 9, "quake 1");
+        expectTable(set(1, part, CaseEarthquake), threeEdge(h, fr, -1.5, -38.2), 9, "quake 1");
         EXPECT_EQ(set(2, part, CaseEarthquake), data::MomentHyouRec{});
     }
     expectPrimed(set(0, 0, CaseFloating), "floating");
@@ -133,9 +133,9 @@ TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
     // A quay wall has no design wave: no crest, no trough. Calm inner loads
     // and the dynamic water pressure of the rear wall.
     auto& s = d->SokuhekiKajuu(1);
-    s.Group6(0) = {-6.2, -112.0, ""};
-    s.Group6(1) = {-6.2, -101.5, ""};
-    d->SokuhekiKajuu(3).Group1(2) = {-3.0, -55.4, ""};
+    s.Group6(0) = {6.2, 112.0, ""};
+    s.Group6(1) = {6.2, 101.5, ""};
+    d->SokuhekiKajuu(3).Group1(2) = {3.0, 55.4, ""};
     d->DousuiatsuJibanTaka = 2.0;
     d->DousuiatsuKentouSw(2) = 1;
     const double h = 16.15, side = 3.975, fr = 3.88;
@@ -145,9 +145,9 @@ TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
     for (int part = 0; part <= 1; ++part) {
         expectTable(set(3, part, CaseFloating), threeEdge(h, side, 0, 106.05), 9, "floating 3");
         expectTable(set(2, part, CaseFloating), threeEdge(h, fr, 0, 106.05), 9, "floating 2");
-        expectTable(set(3, part, CaseCalm), threeEdge(h, side, 6.2, 112.0), 9, "calm 3");
-        expectTable(set(1, part, CaseCalm), threeEdge(h, fr, 6.2, 101.5), 9, "calm 1");
-        expectTable(set(2, part, CaseEarthquake), threeEdge(h, fr, 3.0, 55.4), 9, "quake 2");
+        expectTable(set(3, part, CaseCalm), threeEdge(h, side, -6.2, -112.0), 9, "calm 3");
+        expectTable(set(1, part, CaseCalm), threeEdge(h, fr, -6.2, -101.5), 9, "calm 1");
+        expectTable(set(2, part, CaseEarthquake), threeEdge(h, fr, -3.0, -55.4), 9, "quake 2");
         EXPECT_EQ(set(1, part, CaseEarthquake), data::MomentHyouRec{});
         for (int w = 0; w <= 3; ++w) {
             EXPECT_EQ(set(w, part, CaseInside), data::MomentHyouRec{});
@@ -169,9 +169,9 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     breakwaterH19(*d);
     const double h = 19.1, fr = 3.985;
     auto& s = d->SokuhekiKajuu(1);
-    s.Group1(1) = {-4.0, -150.5, ""};
-    s.Group1(2) = {-4.00005, -150.5, ""};  // equal within 0.0001
-    const RefTable want = threeEdge(h, fr, 4.0, 150.5);
+    s.Group1(1) = {4.0, 150.5, ""};
+    s.Group1(2) = {4.00005, 150.5, ""};  // equal within 0.0001
+    const RefTable want = threeEdge(h, fr, -4.0, -150.5);
     {
         // Both walls verified: the front wall's call writes nothing, the rear
         // wall's computes the pair under the name of both.
@@ -225,7 +225,7 @@ TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
     d->Hyoukou(15) = 0;
     EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 0, "側壁", CaseFloating, 0), 0);
     // An earthquake load of 0.0001 stays below its threshold.
-    d->SokuhekiKajuu(3).Group1(2) = {-0.0001, -0.0001, ""};
+    d->SokuhekiKajuu(3).Group1(2) = {0.0001, 0.0001, ""};
     EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 2, "後壁", CaseEarthquake, 0), 0);
     const auto l = probe.lines();
     EXPECT_EQ(test::countLines(l, "$M3 浮遊時－側壁"), 0);

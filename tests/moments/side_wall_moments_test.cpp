@@ -160,7 +160,7 @@ TEST(OutSokuhekiMoment, QuayWallWithoutFloatingAndATinyInnerLoad) {
     quayWall(*d);
     d->Hyoukou(15) = 0;
     d->SekkeiHouhou = 0;
-    d->SokuhekiKajuu(1).Group1(1) = {-5e-8, -5e-8, ""};  // nothing from inside on wall 1
+    d->SokuhekiKajuu(1).Group1(1) = {5e-8, 5e-8, ""};  // nothing from inside on wall 1
     ReportProbe probe(dir.path());
     Out_SokuhekiMoment(*d, probe.report(), 1);
     const auto l = probe.lines();
@@ -255,12 +255,12 @@ TEST(OutSokuhekiMoment, BreakwaterHeadCaissonWithLoadsOfItsOwn) {
     d->SekkeiHakou(0, 0) = 6.3;
     d->SekkeiHakou(0, 3) = 4.0;
     auto& s = d->SokuhekiKajuu(1);
-    s.Group1(3) = {-3.0, -120.0, ""};
+    s.Group1(3) = {3.0, 120.0, ""};
     s.Group2(0) = {70.0, 45.0, ""};
     ReportProbe probe(dir.path());
     Out_SokuhekiMoment(*d, probe.report(), 1);
     const double h = 19.1, side = 4.45;
-    expectTable(d->SokuhekiBanMoment1(3, 0, CaseInside), threeEdge(h, side, 3.0, 120.0), 9,
+    expectTable(d->SokuhekiBanMoment1(3, 0, CaseInside), threeEdge(h, side, -3.0, -120.0), 9,
                 "trunk side inside");
     RefTable a = fourEdge(h, side, 70.0, 45.0), b = threeEdge(h, side, 70.0, 45.0);
     test::adopt(a, b, 9);
@@ -278,6 +278,41 @@ TEST(OutSokuhekiMoment, BreakwaterHeadCaissonWithLoadsOfItsOwn) {
                                             "許or終-後内",     "許or終-前波"};
     EXPECT_EQ(titles, order);
     expectCsvMatchesReport(l, csv, 9);
+}
+
+// The sign of the moments against a textbook beam. A positive moment
+// stretches the inner face of a wall. The quay wall's front wall is 16.15 m
+// high and 3.88 m wide (λ = 4.16): at mid-height it spans horizontally like
+// a beam fixed at both ends, M = w·L²/24 at mid-span and −w·L²/12 at the
+// supports (the plate adds the Poisson share of the vertical bending, a few
+// per cent). Its inner load, 6.2 at the top and 95.7 kN/m2 at the foot,
+// pushes outward: at mid-height w = (6.2 + 95.7)/2 = 50.95 kN/m2, w·L² =
+// 50.95 × 3.88² = 767.02, w·L²/24 = 31.96 and w·L²/12 = 63.92; so the
+// centre line carries −31.96 (outer face stretched) and the side edges
+// +63.92 (inner face stretched), and the clamped foot stretches the inner
+// face (MX > 0). The active earth pressure on the rear wall pushes inward
+// and gives the opposite signs.
+TEST(OutSokuhekiMoment, InsideLoadsStretchTheOuterFaceAtMidSpan) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    quayWall(*d);
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMoment(*d, probe.report(), 1);
+    const int mid = 5;  // point 5 of 9: mid-height
+    const auto& in = d->SokuhekiBanMoment1(1, 0, CaseInside);
+    EXPECT_LT(in.Ten(mid, 1).MY, 0);
+    EXPECT_NEAR(in.Ten(mid, 1).MY / -31.96, 1.0, 0.10) << in.Ten(mid, 1).MY;
+    EXPECT_GT(in.Ten(mid, 3).MY, 0);
+    EXPECT_NEAR(in.Ten(mid, 3).MY / 63.92, 1.0, 0.10) << in.Ten(mid, 3).MY;
+    EXPECT_GT(in.Ten(1, 1).MX, 0);
+    // Earth pressure, 11.8 to 73.55 kN/m2: at mid-height w = 42.675, w·L² =
+    // 642.43, w·L²/24 = 26.77 at mid-span and w·L²/12 = 53.54 at the edges.
+    const auto& earth = d->SokuhekiBanMoment1(2, 0, CaseEarthA);
+    EXPECT_GT(earth.Ten(mid, 1).MY, 0);
+    EXPECT_NEAR(earth.Ten(mid, 1).MY / 26.77, 1.0, 0.10) << earth.Ten(mid, 1).MY;
+    EXPECT_LT(earth.Ten(mid, 3).MY, 0);
+    EXPECT_NEAR(earth.Ten(mid, 3).MY / -53.54, 1.0, 0.10) << earth.Ten(mid, 3).MY;
+    EXPECT_LT(earth.Ten(1, 1).MX, 0);
 }
 
 // The geometry of the two test caissons is that of the shipped samples: read
