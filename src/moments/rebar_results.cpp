@@ -4,7 +4,9 @@
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "moments/room_names.h"
 #include "moments/summary_figure.h"
+#include "platform/runtime_error.h"
 
 namespace zuv::moments {
 
@@ -36,7 +38,10 @@ constexpr std::array<SidePart, 8> kSideParts = {{
 
 void Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
     const int n = d.MomentBunkatsu;
-    const SidePart sp = kSideParts.at(static_cast<std::size_t>(part));
+    if (part < 0 || part > 7)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "side-wall rebar result of part " + std::to_string(part) + " (parts 0 to 7)");
+    const SidePart sp = kSideParts[static_cast<std::size_t>(part)];
     const int R = d.Shitsusuu(sp.roomsOf);
     const std::string name = "K総側" + std::to_string(part) + ".pzk";
     FigureFile fig(report, "$0", "5行.pfm", name, name + "  鉄筋のまとめ", 65);
@@ -61,9 +66,7 @@ void Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
 }
 
 void Out_ZuTeibanHaikin(const DesignData& d, ReportFile& report, int room, int houkou) {
-    static constexpr std::array<const char*, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
-    const std::string label = houkou == 0 ? std::string(kLetters.at(static_cast<std::size_t>(room - 1)))
-                                          : std::to_string(room);
+    const std::string label = roomMark(room, houkou);
     const std::string name = "K" + label + "総鉄.pzk";
     FigureFile fig(report, "$0", "5行.pfm", name, name + "  鉄筋結果", 65);
     report.field(1, " 配筋結果－底版" + label + "室");

@@ -1,6 +1,5 @@
 #include "moments/slab_room_moments.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "moments/moment_check_file.h"
 #include "moments/panel_moment.h"
 #include "moments/panel_section.h"
+#include "moments/room_names.h"
 
 namespace zuv::moments {
 
@@ -16,12 +16,7 @@ using data::KajuuTenRec;
 using data::ReportFile;
 
 std::string teibanRoomLabel(int room, int houkou) {
-    static constexpr std::array<const char*, 8> kLetters = {"Ａ", "Ｂ", "Ｃ", "Ｄ",
-                                                           "Ｅ", "Ｆ", "Ｇ", "Ｈ"};
-    static constexpr std::array<const char*, 8> kDigits = {"１", "２", "３", "４",
-                                                          "５", "６", "７", "８"};
-    const auto i = static_cast<std::size_t>(room - 1);
-    return std::string("    ") + (houkou == 0 ? kLetters.at(i) : kDigits.at(i)) + "室";
+    return "    " + roomMark(room, houkou, true) + "室";
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "data/number_text.h"
 #include "data/room_layout.h"
 #include "moments/moment_envelope.h"
+#include "moments/room_names.h"
 #include "moments/summary_figure.h"
 
 namespace zuv::moments {
@@ -30,11 +31,7 @@ void raise(DesignData& d, data::TeibanSoukatsuRec& cell, int u, int p, int line,
     }
 }
 
-std::string roomName(int room, int houkou) {
-    static constexpr std::array<const char*, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
-    return "底版" + (houkou == 0 ? std::string(kLetters.at(static_cast<std::size_t>(room - 1)))
-                                 : std::to_string(room));
-}
+std::string roomName(int room, int houkou) { return "底版" + roomMark(room, houkou); }
 
 std::string stateSuffix(int state) {
     switch (state) {

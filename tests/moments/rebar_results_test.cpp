@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/runtime_error.h"
+
 #include <memory>
 
 #include "support/figure_reader.h"
@@ -144,6 +148,23 @@ TEST_F(RebarResults, FootingTablesOfOneSide) {
     ASSERT_NE(i, std::string::npos);
     EXPECT_EQ(lines[i + 1], "07  D13");
     EXPECT_EQ(lines[i + 2], "08    300");
+}
+
+
+TEST_F(RebarResults, PartsAndRoomsOutsideTheirRangesAreSubscriptErrors) {
+    const auto kindOf = [&](const std::function<void(data::ReportFile&)>& call) {
+        try {
+            reportLines(dir.path(), call);
+        } catch (const RuntimeError& e) {
+            return static_cast<int>(e.kind());
+        }
+        return -1;
+    };
+    const int subscript = static_cast<int>(ErrorKind::SubscriptOutOfRange);
+    EXPECT_EQ(kindOf([&](data::ReportFile& r) { Out_ZuSokuhekiHaikin(*d, r, 8); }), subscript);
+    EXPECT_EQ(kindOf([&](data::ReportFile& r) { Out_ZuSokuhekiHaikin(*d, r, -1); }), subscript);
+    EXPECT_EQ(kindOf([&](data::ReportFile& r) { Out_ZuTeibanHaikin(*d, r, 9, 0); }), subscript);
+    EXPECT_EQ(kindOf([&](data::ReportFile& r) { Out_ZuTeibanHaikin(*d, r, 0, 1); }), subscript);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime_error.h"
+
 #include "moments/moment_fixture.h"
 #include "moments/slab_summary.h"
 
@@ -169,6 +171,26 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
     EXPECT_NE(table(2, 1, 1, 1).Ten(3, 1).MX, 0.0);
     EXPECT_EQ(teibanRoomLabel(8, 1), "    ８室");
     EXPECT_EQ(teibanRoomLabel(8, 0), "    Ｈ室");
+}
+
+
+// A room count beyond the eight rooms of the input (a damaged data file) is
+// the system's runtime error, never an unrelated exception or a read outside
+// the tables.
+TEST_F(SlabRooms, RoomsBeyondEightAreASubscriptError) {
+    d->Shitsusuu(2) = 9;
+    ReportProbe probe(dir.path());
+    int first = 0;
+    try {
+        Out_TeibanMoment(*d, probe.report(), 1, 0, first);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::SubscriptOutOfRange);
+    }
+    EXPECT_EQ(teibanRoomLabel(8, 0), "    Ｈ室");
+    EXPECT_EQ(teibanRoomLabel(1, 1), "    １室");
+    EXPECT_THROW(teibanRoomLabel(0, 0), RuntimeError);
+    EXPECT_THROW(teibanRoomLabel(9, 1), RuntimeError);
 }
 
 }  // namespace

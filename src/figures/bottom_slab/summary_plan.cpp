@@ -8,6 +8,7 @@
 #include "data/figure_file.h"
 #include "data/number_text.h"
 #include "moments/moment_check_file.h"
+#include "moments/room_names.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
@@ -175,7 +176,6 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
     const int k = kSet[static_cast<std::size_t>(kbn)];
 
     // 2. Room names and axis labels.
-    static constexpr std::array<const char*, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
     std::array<std::string, 8> numbers;
     for (int i = 0; i < 8; ++i)
         numbers[static_cast<std::size_t>(i)] =
@@ -309,9 +309,8 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
             std::string(kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
         const auto at = plan.text(XR + 325, CInt(YB - (2.0 * r + 1) * cell / 2.0), 50, spanText, true, 0);
         const std::string room = (kbn == 2 || kbn == 4) && shitsu2 >= 2
-                                     ? std::string(kLetters[0]) + "～" +
-                                           kLetters[static_cast<std::size_t>(shitsu2 - 1)] + "室"
-                                     : std::string(kLetters[static_cast<std::size_t>(r)]) + "室";
+                                     ? moments::roomMark(1, 0) + "～" + moments::roomMark(shitsu2, 0) + "室"
+                                     : moments::roomMark(r + 1, 0) + "室";
         plan.text(at.first - 50, at.second, 50, room, true, kNoMode);
     }
 
