@@ -167,8 +167,13 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
     d->Sunpou(21) = 6;  // room span along the face line
     auto l = run(1, 1);
     EXPECT_EQ(l[2], "01      ２室");
-    // Head direction: Lx = Sunpou(21) = 6, Ly = largest across = 6: λ = 1.00.
-    EXPECT_NE(table(2, 1, 1, 1).Ten(3, 1).MX, 0.0);
+    // Head direction: Lx = Sunpou(21) = 6 (room 2 is the last of two, an end
+    // room), Ly = largest across = 6: λ = 1.00, L = 6, w·L² = 20·36 = 720.
+    ASSERT_TRUE(khyoHasRow("3,1.00,1,-0.0513,0.0099,0.0211,0.0099,-0.0513,0.0000,0.0000,0.0000,0.0000"));
+    // MX Ⅰ-3 = 0.0211·720 = 15.192 -> 15.19; MX Ⅰ-1 = -0.0513·720 = -36.936 -> -36.94.
+    EXPECT_DOUBLE_EQ(table(2, 1, 1, 1).Ten(3, 1).MX, 15.19);
+    EXPECT_DOUBLE_EQ(table(2, 1, 1, 1).Ten(1, 1).MX, -36.94);
+    EXPECT_EQ(table(1, 1, 1, 1), data::MomentHyouRec{});  // room 1 carries nothing
     EXPECT_EQ(teibanRoomLabel(8, 1), "    ８室");
     EXPECT_EQ(teibanRoomLabel(8, 0), "    Ｈ室");
 }
@@ -191,6 +196,35 @@ TEST_F(SlabRooms, RoomsBeyondEightAreASubscriptError) {
     EXPECT_EQ(teibanRoomLabel(1, 1), "    １室");
     EXPECT_THROW(teibanRoomLabel(0, 0), RuntimeError);
     EXPECT_THROW(teibanRoomLabel(9, 1), RuntimeError);
+}
+
+
+// A load growing across the room: 0 at the seaward end (Chi0, point 1) and
+// 30 kN/m2 at the landward end (Chi1, point 5). Room A, 6 m × 4 m: λ = 1.50,
+// L = 4, the triangle alone with w·L² = 30·16 = 480; the four-edge table's
+// triangle is full at point 5, so the heavier landward edge carries the
+// larger edge moment:
+//   MX Ⅰ-5 = -0.0421·480 = -20.208 -> -20.21, MX Ⅰ-1 = -0.0149·480 = -7.152 -> -7.15,
+//   MY Ⅲ-3 = -0.0378·480 = -18.144 -> -18.14.
+// In the summary plan the landward end of room A is the cell k = 5 of the
+// across line j = 3 (line Ⅰ), its seaward end k = 1; negative moments go to
+// the lower bars (layer 2).
+TEST_F(SlabRooms, AGrowingLoadPeaksAtTheLandwardEdge) {
+    ASSERT_TRUE(khyoHasRow("3,1.50,2,-0.0149,0.0020,0.0084,0.0120,-0.0421,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow("3,1.50,2,0.0000,-0.0172,-0.0378,-0.0365,0.0000,0.0000,0.0000,0.0000,0.0000"));
+    load(21, 1, 0, 30, "u:上向き");
+    run(1);
+    const auto& up = table(1, 1, 1);
+    EXPECT_DOUBLE_EQ(up.Ten(5, 1).MX, -20.21);
+    EXPECT_DOUBLE_EQ(up.Ten(1, 1).MX, -7.15);
+    EXPECT_DOUBLE_EQ(up.Ten(3, 3).MY, -18.14);
+    ReportProbe probe(dir.path());
+    Out_TeibanMomentSoukatsu(*d, probe.report(), 1, 0,
+                             [](data::DesignData&, data::ReportFile&, int, int, int,
+                                const std::string&, int, int&, int, int) {});
+    EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 5, 1, 0).SoukatsuMoment(2), 20.21);
+    EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 1, 1, 0).SoukatsuMoment(2), 7.15);
+    EXPECT_EQ(d->TeibanSoukatsu(3, 5, 1, 0).Txt1(2), "u:上向き");
 }
 
 }  // namespace
