@@ -185,6 +185,13 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
     if (print && !report)
         throw RuntimeError(ErrorKind::BadData, "panel section to print without an open report");
     const int khyoKbn = khyoKbnOfPlate(banKbn, d.MomentBunkatsu);
+    // A four-edge plate of 6 or 8 divisions comes from its own table
+    // (ShihenKeisan 3, 5) or from the four-division one spread (2, 4); under
+    // any other code the quarter-point values would land on the wrong points.
+    if (std::abs(banKbn) == 4 && (d.ShihenKeisan < 2 || d.ShihenKeisan > 5))
+        throw RuntimeError(ErrorKind::BadData,
+                           "four-edge plate with ShihenKeisan = " + std::to_string(d.ShihenKeisan) +
+                               " (four-edge plates need 2 to 5)");
 
     // The triangle of a three-edge plate vanishes at the edge of P1 (its free
     // edge) and that of a four-edge plate at the edge of P2, as in the table.

@@ -291,5 +291,37 @@ TEST(OutBanMoment, TheHeavierEdgeCarriesTheLargerMoment) {
     }
 }
 
+
+// The four-edge plate of 6 or 8 divisions is taken from the table of its own
+// divisions (ShihenKeisan 3, 5) or spread from the four-division table (2, 4).
+// Under any other option code (1 is "three edges only"; others come from no
+// valid data) its lookup would fall back on the four-division cases without
+// spreading them, putting the five quarter-point values on the first five of
+// seven or nine points: an error, not a table.
+TEST(OutBanMoment, AFourEdgePlateNeedsAFourEdgeOption) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    for (int sk : {0, 1, 6}) {
+        d->ShihenKeisan = static_cast<int16_t>(sk);
+        try {
+            Out_BanMoment(*d, nullptr, -4, 3, 3, 10, 30, "x");
+            ADD_FAILURE() << "no error with ShihenKeisan " << sk;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_NE(std::string(e.what()).find("ShihenKeisan"), std::string::npos) << e.what();
+        }
+    }
+    for (int sk = 2; sk <= 5; ++sk) {
+        d->ShihenKeisan = static_cast<int16_t>(sk);
+        EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -4, 3, 3, 10, 30, "x")) << sk;
+        // Point 7 of six divisions is the edge of P1: a clamped edge moment.
+        EXPECT_LT(d->BanMomentWork(0).Ten(7, 1).MX, 0) << sk;
+    }
+    // The three-edge plate and the room plate do not depend on it.
+    d->ShihenKeisan = 0;
+    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -1, 3, 3, 10, 30, "x"));
+    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -2, 3, 3, 10, 30, "x"));
+}
+
 }  // namespace
 }  // namespace zuv::moments
