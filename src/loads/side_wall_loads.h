@@ -70,6 +70,17 @@ double Out_SokuhekiDoatsu(data::DesignData& d, int a, int b, double frontLevel,
 // ---------------------------------------------------------------------------
 // Loads from inside
 
+// Load factors of the loads from inside a side wall in the limit-state
+// method, state 0 ultimate and 1 serviceability: fill pressure D, internal
+// water S and its variation ΔS at the wave trough. A quay wall takes the
+// side-wall factors of the quay-wall table, a breakwater those of its
+// wave-trough state; ΔS arises only under waves and has no quay-wall field.
+// The derivation below and the combined-load figure's label both use them.
+struct InnerLoadFactors {
+    double D = 1.0, S = 1.0, dS = 1.0;
+};
+InnerLoadFactors innerLoadFactors(const data::DesignData& d, int state);
+
 // Inner-face loads of side wall `wall` (0..3; in the fatigue mode 3 the wave-
 // height rank 0..15) at the six key levels for each limit state: fill
 // pressure D, internal water pressure S, its value S' at the wave trough,
