@@ -133,9 +133,15 @@ void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right
                      double candRight, const std::string& shortName,
                      const std::string& longName, int rule, int side);
 
-// A copy of record0 for direction 0, else of record1.
-data::TeibanKajuuRec Sel_KajuuRec(const data::TeibanKajuuRec& record0,
-                                  const data::TeibanKajuuRec& record1, int direction);
+// record0 for direction 0, else record1 (e.g. the template record of a
+// direction: `TeibanKajuuHina` or `TeibanKajuuHinaTei`). The result refers to
+// one of the arguments, so temporaries are refused.
+const data::TeibanKajuuRec& Sel_KajuuRec(const data::TeibanKajuuRec& record0,
+                                         const data::TeibanKajuuRec& record1, int direction);
+const data::TeibanKajuuRec& Sel_KajuuRec(data::TeibanKajuuRec&&, const data::TeibanKajuuRec&,
+                                         int) = delete;
+const data::TeibanKajuuRec& Sel_KajuuRec(const data::TeibanKajuuRec&, data::TeibanKajuuRec&&,
+                                         int) = delete;
 
 // Fills a bottom-slab load record of the direction with the floating-state
 // load: `value` with the label "浮:浮遊時" on every span, 0 and no label on a

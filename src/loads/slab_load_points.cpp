@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/room_layout.h"
+#include "loads/side_wall_loads.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
@@ -21,7 +22,7 @@ const zuv::Array1<double, 0, 40>& sectionPoints(const DesignData& d, int directi
 }  // namespace
 
 const TeibanKajuuRec& slabTemplate(const DesignData& d, int direction) {
-    return direction == 0 ? d.TeibanKajuuHina : d.TeibanKajuuHinaTei;
+    return Sel_KajuuRec(d.TeibanKajuuHina, d.TeibanKajuuHinaTei, direction);
 }
 
 double interpolateInSpan(double y0, double y1, double x0, double x1, double x) {
