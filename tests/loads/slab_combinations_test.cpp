@@ -200,6 +200,79 @@ TEST(BreakwaterSlabLoads, ReactionChangeLimitedByTheCalmReaction) {
     EXPECT_EQ(W.Ten(1).Mei1(0), "1.1D\\D0-0.8|R|+1.0U");
 }
 
+// Every cell of the breakwater factor table, with factors that tell the
+// cells apart: self-weight 1.11 / 0.91 (D) / 1.01 (S), reaction change
+// 1.12 / 0.92 / 1.02, uplift 1.13 / 0.93 / 1.03. Every component is uniform
+// over the slab (calm reaction 60 and the case's reaction r' over the whole
+// length, uplift u at both ends of its range), so each value of W is one
+// sum W = γΔR ΔR + γD P + γU U with ΔR = r' - 60 and P = -64.6 + F + 60:
+// F = 110 (H.W.L +1.0) gives P = 105.4, F = 0 (H.W.L at the bottom) P = -4.6.
+TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndOfW) {
+    struct Case {
+        int loadCase;
+        double level, reaction, uplift, gammaR;
+        double W;           // by hand
+        const char* text;   // formula text of the value
+    };
+    const Case cases[] = {
+        // ΔR = 20, W' = 105.4 + 20 + 10 >= 0: crest 1.12*20 + 1.11*105.4 +
+        // 1.13*10 = 150.694; trough takes the uplift's D factor: 148.694.
+        {1, 1.0, 80, 10, 1.0, 150.69, "1.1D\\D0+1.1ΔR+1.1U"},
+        {5, 1.0, 80, 10, 1.0, 148.69, "1.1D\\D0+1.1ΔR+0.9U"},
+        // ΔR = 2, W' = -4.6 + 2 + 1 < 0: crest 0.92*2 + 0.91*-4.6 + 0.93*1 =
+        // -1.416; trough 0.92*2 + 0.91*-4.6 + 1.13*1 = -1.216.
+        {1, -10.0, 62, 1, 1.0, -1.42, "0.9D\\D0+0.9ΔR+0.9U"},
+        {5, -10.0, 62, 1, 1.0, -1.22, "0.9D\\D0+0.9ΔR+1.1U"},
+        // ΔR = -10, W' = 105.4 - 10 + 10 >= 0: crest 0.92*-10 + 1.11*105.4 +
+        // 1.13*10 = 119.094; trough with 0.93 on the uplift: 117.094.
+        {1, 1.0, 50, 10, 1.0, 119.09, "1.1D\\D0+0.9ΔR+1.1U"},
+        {5, 1.0, 50, 10, 1.0, 117.09, "1.1D\\D0+0.9ΔR+0.9U"},
+        // ΔR = -10, W' = -4.6 - 10 + 1 < 0, γR |R| = 60 > 1.12 * 10: no limit;
+        // crest 1.12*-10 + 0.91*-4.6 + 0.93*1 = -14.456; trough with 1.13 on
+        // the uplift: -14.256.
+        {1, -10.0, 50, 1, 1.0, -14.46, "0.9D\\D0+1.1ΔR+0.9U"},
+        {5, -10.0, 50, 1, 1.0, -14.26, "0.9D\\D0+1.1ΔR+1.1U"},
+        // The same with γR = 0.1: 0.1 * 60 = 6 < 11.2, so the term becomes
+        // -0.1 * 60: crest -6 - 4.186 + 0.93 = -9.256.
+        {1, -10.0, 50, 1, 0.1, -9.26, "0.9D\\D0-0.1|R|+0.9U"},
+        // Serviceability: the S factors whatever the signs, never the limit:
+        // 1.02*-10 + 1.01*-4.6 + 1.03*1 = -13.816.
+        {9, -10.0, 50, 1, 0.1, -13.82, "1.0D\\D0+1.0ΔR+1.0U"},
+        {13, -10.0, 50, 1, 0.1, -13.82, "1.0D\\D0+1.0ΔR+1.0U"},
+        // Calm state at H.W.L: factors 1, no uplift, R' = R: W = P = 105.4.
+        {17, 1.0, 60, 10, 1.0, 105.4, "1.0D\\D0+1.0ΔR+1.0U"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loadCase);
+        SCOPED_TRACE(c.W);
+        auto d = breakwater();
+        auto& B = d->AnzenKeisuuB;
+        B.NamiTeiban_Jijuu = 1.11;
+        B.NamiTeiban_JijuuD = 0.91;
+        B.NamiTeiban_JijuuS = 1.01;
+        B.NamiTeiban_HanryokuHendou = 1.12;
+        B.NamiTeiban_HanryokuHendouD = 0.92;
+        B.NamiTeiban_HanryokuHendouS = 1.02;
+        B.NamiTeiban_Youatsu = 1.13;
+        B.NamiTeiban_YouatsuD = 0.93;
+        B.NamiTeiban_YouatsuS = 1.03;
+        B.NamiTeiban_TeibanHanryoku = c.gammaR;
+        d->Hyoukou(12) = c.level;
+        d->HanryokuData(c.loadCase, 0) = {c.reaction, c.reaction, 11, 2};
+        if (c.loadCase <= 16) {
+            d->Youatsu(c.loadCase, 0) = c.uplift;
+            d->Youatsu2(c.loadCase, 0) = c.uplift;
+        }
+        Cal_TeibanKajuu(*d, c.loadCase, 0);
+        const auto& W = d->TeibanSekkeiKajuuW;
+        for (int i = 0; i <= 3; ++i)
+            for (int j = 0; j <= 1; ++j) {
+                EXPECT_NEAR(W.Ten(i).Chi(j), c.W, 1e-9) << i << j;
+                EXPECT_EQ(W.Ten(i).Mei1(j), c.text) << i << j;
+            }
+    }
+}
+
 TEST(BreakwaterSlabLoads, CaseWithoutReactionLeavesTemplates) {
     auto d = breakwater();
     d->KajuuWork(20) = 7;
