@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime_error.h"
 #include "slab_fixture.h"
 
 using namespace zuv::loads;
@@ -314,4 +315,24 @@ TEST(BreakwaterSlabLoads, FatigueStatesWithoutFactors) {
     EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(0).Chi(0), 175.4, 1e-9);
     EXPECT_EQ(d->TeibanSekkeiKajuuW.TenSuu, -10000);
     EXPECT_EQ(d->TeibanJijuuSekisai.TenSuu, -10000);  // the room's own weight is uniform
+}
+
+TEST(BreakwaterSlabLoads, SpareCaseWithAReactionIsAnErrorNotAnEarlierWaterLoad) {
+    // The spare level (cases 4, 8, 12, 16, 20) has no tide level, surcharge
+    // or calm reaction. A reaction entered for it must not be combined with
+    // the water load an earlier case left in the work slot.
+    auto d = breakwater();
+    d->KajuuWork(21) = 999;
+    d->HanryokuData(4, 0) = {80, 80, 11, 2};
+    try {
+        Cal_TeibanKajuu(*d, 4, 0);
+        FAIL() << "a spare case was combined";
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), zuv::ErrorKind::InvalidArgument);
+        EXPECT_NE(std::string(e.what()).find("4"), std::string::npos) << e.what();
+    }
+    // Without a reaction the case is skipped as every other case is.
+    d->HanryokuData(8, 0) = {0, 0, 0, 2};
+    EXPECT_NO_THROW(Cal_TeibanKajuu(*d, 8, 0));
+    EXPECT_EQ(d->TeibanSekkeiKajuuW, d->TeibanKajuuHina);
 }
