@@ -156,7 +156,9 @@ void Get_LambdaKeisu(const DesignData& d, double lambda, double& lambda1, double
         lambda1 = lambda2 = t(n);
     } else {
         for (int i = 1; i <= n; ++i) {
-            if (lambda == t(i)) {
+            // λ is a multiple of 0.01: a difference below the tolerance is
+            // the table value itself.
+            if (std::abs(lambda - t(i)) < kTieTolerance) {
                 lambda1 = lambda2 = t(i);
                 break;
             }

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "data/room_layout.h"
+#include "loads/side_wall_loads.h"
 #include "moments/moment_check_file.h"
+#include "moments/moment_envelope.h"
 #include "moments/panel_moment.h"
 #include "moments/panel_section.h"
 #include "moments/side_wall_moments.h"
+#include "moments/wall_summary.h"
 
 namespace zuv::moments {
 
@@ -25,19 +28,6 @@ int partnerOf(int wall) {
     case 3: return 0;
     case 1: return 2;
     default: return 1;
-    }
-}
-
-// The display name of a wall; the two parts of the side wall of a
-// breakwater-head caisson with loads of its own carry their section name.
-std::string sideWallName(const DesignData& d, int wall) {
-    const bool split = data::Get_ShitsuType(d, 1) > 1;
-    switch (wall) {
-    case 0: return split ? d.HekiName(0) + d.TeitouTeikanName(0) : d.HekiName(0);
-    case 1: return d.HekiName(1);
-    case 2: return d.HekiName(2);
-    case 3: return split ? d.HekiName(3) + d.TeitouTeikanName(1) : d.HekiName(3);
-    default: return "";
     }
 }
 
@@ -149,7 +139,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
         const int partner = partnerOf(heki);
         const double q1 = -loads.Group1(partner).Ue, q2 = -loads.Group1(partner).Shita;
         if (std::abs(p1 - q1) >= 0.0001 || std::abs(p2 - q2) >= 0.0001) {
-            name = sideWallName(d, heki);
+            name = loads::Get_SokuhekiName(d, heki);
         } else {
             name = pairName(d, heki);
             toPartner = true;
@@ -266,38 +256,25 @@ void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, 
     for (int p = 1; p <= d.MomentBunkatsu + 1; ++p) {
         for (int line = 1; line <= 5; ++line) {
             for (int comp = 1; comp >= 0; --comp) {  // MY, then MX
-                double mx = 0, mn = 0;
-                std::string lmx, lmn;
+                // The adjacent wall's crest (T5, T6) enters the corner line Ⅲ’
+                // only, and may deepen its negative moment, never raise the
+                // positive one.
                 const int last = (line == 5 && d.GuukakuHaatsuKouryo != 2) ? 6 : 4;
+                MomentEnvelope e;
                 for (int i = 0; i <= last; ++i) {
                     const auto& c = t[i].Ten(p, line);
-                    const double v = comp == 1 ? c.MY : c.MX;
-                    const std::string& lab = c.Mei(comp == 1 ? 2 : 1);
-                    if (v > mx) {
-                        // The adjacent wall's crest may deepen the negative
-                        // corner moment, never raise the positive one.
-                        if (i <= 4) {
-                            mx = v;
-                            lmx = lab;
-                        }
-                    } else if (v < mn) {
-                        mn = v;
-                        lmn = lab;
-                    }
+                    e.take(comp == 1 ? c.MY : c.MX, c.Mei(comp == 1 ? 2 : 1), i <= 4);
                 }
-                const int plus = comp == 1 ? locMYPlus : locMXPlus;
-                const int minus = comp == 1 ? locMYMinus : locMXMinus;
-                d.HaikinMoment(p, line, plus, joutai, 0) = mx;
-                d.HaikinMomentJoutai(p, line, plus, joutai, 0) = lmx;
-                d.HaikinMoment(p, line, minus, joutai, 0) = std::abs(mn);
-                d.HaikinMomentJoutai(p, line, minus, joutai, 0) = lmn;
+                if (comp == 1)
+                    storeEnvelope(d, p, line, locMYPlus, locMYMinus, joutai, 0, e);
+                else
+                    storeEnvelope(d, p, line, locMXPlus, locMXMinus, joutai, 0, e);
             }
         }
     }
 }
 
-void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai,
-                                    const SokuhekiSoukatsuFigure& figure) {
+void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
     struct PartRow {
         int k, wall, part, adjWall, adjPart;
         bool always;
@@ -348,7 +325,7 @@ void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai,
             r.line(row.k == 1 ? "$1  0行.pfm          " : "$1  0行.pfm");
         r.line(std::string(d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ") + headingOf(row.k) +
                "  曲げモーメントの総括");
-        if (figure) figure(loc, joutai, pageFlag);
+        Out_ZuSokuhekiSoukatsu(d, r, loc, joutai, pageFlag);
         pageFlag = 1;
     }
 }

@@ -4,7 +4,6 @@
 // every rebar location of the walls are the envelope over the states.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "data/design_data.h"
@@ -51,13 +50,9 @@ void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& report, int joutai);
 void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, int locMYMinus,
                           int locMXPlus, int locMXMinus, int joutai);
 
-// The summary figure of one wall part (its first location, the state and the
-// page flag); drawn by the wall moment summaries.
-using SokuhekiSoukatsuFigure = std::function<void(int location, int joutai, int pageFlag)>;
-
 // Out_SokuhekiMomentSoukatsu2007: the envelope and the summary section of
-// every wall part for state 1 (ultimate) or 3 (earthquake).
-void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& report, int joutai,
-                                    const SokuhekiSoukatsuFigure& figure);
+// every wall part for state 1 (ultimate) or 3 (earthquake), each written
+// part with its summary figure.
+void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& report, int joutai);
 
 }  // namespace zuv::moments

@@ -1,0 +1,322 @@
+#include "moments/side_wall_moments_h19.h"
+
+#include <gtest/gtest.h>
+
+#include "moments/moment_check_file.h"
+#include "moments/side_wall_moments.h"
+#include "sample_caissons.h"
+
+namespace zuv::moments {
+namespace {
+
+using test::adoptFour;
+using test::expectCsvMatchesReport;
+using test::expectTable;
+using test::findLine;
+using test::fourEdge;
+using test::makeMomentData;
+using test::RefTable;
+using test::ReportProbe;
+using test::threeEdge;
+using zuv::test::TempDir;
+
+// The sample breakwater with the loads of the H19 design states: calm
+// (group 6), wave trough (group 1), wave crest (groups 2 and 3), earthquake
+// (group 1 of state 3); design wave heights on walls 0 to 2.
+void breakwaterH19(data::DesignData& d) {
+    test::breakwater(d);
+    d.Kijun2007Sw = 1;
+    auto& s = d.SokuhekiKajuu(1);
+    s.Group6(0) = {-4.0, -130.0, ""};
+    s.Group6(1) = {-4.0, -125.0, ""};
+    s.Group2(2) = {40.0, 30.0, ""};
+    d.SokuhekiKajuu(3).Group1(0) = {-2.0, -40.0, ""};
+    d.SokuhekiKajuu(3).Group1(1) = {-1.5, -38.2, ""};
+    for (int w = 0; w <= 2; ++w) d.SekkeiHakou(0, w) = 6.3;
+    d.DousuiatsuJibanTaka = 3.0;
+    d.DousuiatsuKentouSw(0) = 1;
+    d.DousuiatsuKentouSw(1) = 1;
+}
+
+// The table with its primed lines: Ⅰ’ and Ⅲ’ copies of Ⅰ and Ⅲ (MY).
+void expectPrimed(const data::MomentHyouRec& t, const std::string& what) {
+    for (int p = 1; p <= 9; ++p) {
+        EXPECT_DOUBLE_EQ(t.Ten(p, 4).MY, t.Ten(p, 1).MY) << what << " " << p;
+        EXPECT_DOUBLE_EQ(t.Ten(p, 5).MY, t.Ten(p, 3).MY) << what << " " << p;
+    }
+}
+
+TEST(OutSokuhekiMoment2007, SampleBreakwaterEveryDesignState) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    const double h = 19.1, side = 4.45, fr = 3.985;
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
+    const auto& set = d->SokuhekiBanMoment1;
+    const auto& s = d->SokuhekiKajuu(1);
+    for (int part = 0; part <= 1; ++part) {
+        // Floating and calm: one plate per direction, stored for both walls.
+        const RefTable f0 = threeEdge(h, side, 0, 123.6), f1 = threeEdge(h, fr, 0, 123.6);
+        expectTable(set(0, part, CaseFloating), f0, 9, "floating 0");
+        expectTable(set(3, part, CaseFloating), f0, 9, "floating 3");
+        expectTable(set(1, part, CaseFloating), f1, 9, "floating 1");
+        expectTable(set(2, part, CaseFloating), f1, 9, "floating 2");
+        const RefTable c0 = threeEdge(h, side, 4.0, 130.0), c1 = threeEdge(h, fr, 4.0, 125.0);
+        expectTable(set(0, part, CaseCalm), c0, 9, "calm 0");
+        expectTable(set(3, part, CaseCalm), c0, 9, "calm 3");
+        expectTable(set(2, part, CaseCalm), c1, 9, "calm 2");
+        // Trough: walls 1 and 2 differ, each its own; wall 0 has no partner call.
+        for (int w = 0; w <= 2; ++w)
+            expectTable(set(w, part, CaseInside),
+                        threeEdge(h, w == 0 ? side : fr, -s.Group1(w).Ue, -s.Group1(w).Shita), 9,
+                        "trough " + std::to_string(w));
+        EXPECT_EQ(set(3, part, CaseInside), data::MomentHyouRec{});
+        // Crest of the front wall in two parts, of the rear wall in one.
+        RefTable a1 = fourEdge(h, fr, 85.4, 52.3), b1 = threeEdge(h, fr, 85.4, 52.3);
+        test::adopt(a1, b1, 9);
+        RefTable a2 = fourEdge(h, fr, 60.2, 71.8), b2 = threeEdge(h, fr, 60.2, 71.8);
+        test::adopt(a2, b2, 9);
+        adoptFour(a2, b2, a1, b1);
+        expectTable(set(1, part, CaseOutsideA), a2, 9, "crest 1 A");
+        expectTable(set(1, part, CaseOutsideB), b2, 9, "crest 1 B");
+        RefTable ar = fourEdge(h, fr, 40, 30), br = threeEdge(h, fr, 40, 30);
+        test::adopt(ar, br, 9);
+        expectTable(set(2, part, CaseOutsideA), ar, 9, "crest 2 A");
+        expectTable(set(2, part, CaseOutsideB), br, 9, "crest 2 B");
+        EXPECT_EQ(set(0, part, CaseOutsideA), data::MomentHyouRec{});  // not a head caisson
+        // Earthquake: dynamic water pressure from inside, always in set 1;
+        // wall 0 also for wall 3 (no head caisson), wall 1 alone.
+        const RefTable e0 = threeEdge(h, side, 2.0, 40.0);
+        expectTable(set(0, part, CaseEarthquake), e0, 9, "quake 0");
+        expectTable(set(3, part, CaseEarthquake), e0, 9, "quake 3");
+        expectTable(set(1, part, CaseEarthquake), threeEdge(h, fr, 1.5, 38.2), 9, "quake 1");
+        EXPECT_EQ(set(2, part, CaseEarthquake), data::MomentHyouRec{});
+    }
+    expectPrimed(set(0, 0, CaseFloating), "floating");
+    expectPrimed(set(1, 1, CaseOutsideB), "crest B");
+    expectPrimed(set(1, 0, CaseEarthquake), "quake");
+    EXPECT_EQ(set(1, 0, CaseEarthquake).Ten(9, 3).Mei(2), "地:動水圧－内から");
+    EXPECT_EQ(set(2, 0, CaseCalm).Ten(9, 3).Mei(2), "静:静穏時－内から");
+
+    const auto l = probe.lines();
+    EXPECT_EQ(l[0], "$M3 浮遊時－側壁");
+    EXPECT_EQ(l[1], "$0  1行.pfm");
+    const int front = findLine(l, "$M3 浮遊時－前後壁");
+    ASSERT_GT(front, 0);
+    EXPECT_EQ(l[front + 1], "$1  1行.pfm");
+    EXPECT_GT(findLine(l, "$M3 永続状態(静穏時)－前後壁"), front);
+    const int crest = findLine(l, "$M3 波浪に関する変動状態(波の山)－前壁");
+    ASSERT_GT(crest, 0);
+    EXPECT_EQ(l[crest + 2], "$0  4行.pfm");
+    EXPECT_EQ(l[crest + 3], "00       その１(波の山H.W.L)");
+    EXPECT_GT(findLine(l, "01       その２(波の山L.W.L)", crest), crest);
+    const int rearCrest = findLine(l, "$M3 波浪に関する変動状態(波の山)－後壁");
+    ASSERT_GT(rearCrest, crest);
+    EXPECT_EQ(l[rearCrest + 3], "00  ");  // one state: no sub-title
+    EXPECT_GT(findLine(l, "$M3 波浪に関する変動状態(波の谷)－前壁"), rearCrest);
+    EXPECT_GT(findLine(l, "$M3 波浪に関する変動状態(波の谷)－後壁"), rearCrest);
+    EXPECT_GT(findLine(l, "$M3 レベル1,2地震動－側壁"), rearCrest);
+    EXPECT_GT(findLine(l, "$M3 レベル1,2地震動－前壁"), rearCrest);
+
+    const auto csv = test::readCsv(dir / kChkMoSo);
+    EXPECT_EQ(csv[0][0], "許or終-側-浮");
+    EXPECT_EQ(csv[29][0], "許or終-前-浮");
+    expectCsvMatchesReport(l, csv, 9);
+}
+
+TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    test::quayWall(*d);
+    d->Kijun2007Sw = 1;
+    // A quay wall has no design wave: no crest, no trough. Calm inner loads
+    // and the dynamic water pressure of the rear wall.
+    auto& s = d->SokuhekiKajuu(1);
+    s.Group6(0) = {-6.2, -112.0, ""};
+    s.Group6(1) = {-6.2, -101.5, ""};
+    d->SokuhekiKajuu(3).Group1(2) = {-3.0, -55.4, ""};
+    d->DousuiatsuJibanTaka = 2.0;
+    d->DousuiatsuKentouSw(2) = 1;
+    const double h = 16.15, side = 3.975, fr = 3.88;
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
+    const auto& set = d->SokuhekiBanMoment1;
+    for (int part = 0; part <= 1; ++part) {
+        expectTable(set(3, part, CaseFloating), threeEdge(h, side, 0, 106.05), 9, "floating 3");
+        expectTable(set(2, part, CaseFloating), threeEdge(h, fr, 0, 106.05), 9, "floating 2");
+        expectTable(set(3, part, CaseCalm), threeEdge(h, side, 6.2, 112.0), 9, "calm 3");
+        expectTable(set(1, part, CaseCalm), threeEdge(h, fr, 6.2, 101.5), 9, "calm 1");
+        expectTable(set(2, part, CaseEarthquake), threeEdge(h, fr, 3.0, 55.4), 9, "quake 2");
+        EXPECT_EQ(set(1, part, CaseEarthquake), data::MomentHyouRec{});
+        for (int w = 0; w <= 3; ++w) {
+            EXPECT_EQ(set(w, part, CaseInside), data::MomentHyouRec{});
+            EXPECT_EQ(set(w, part, CaseOutsideA), data::MomentHyouRec{});
+        }
+    }
+    const auto l = probe.lines();
+    EXPECT_EQ(findLine(l, "$M3 波浪に関する変動状態(波の山)－前壁"), -1);
+    EXPECT_GT(findLine(l, "$M3 レベル1,2地震動－後壁"), 0);
+    const auto csv = test::readCsv(dir / kChkMoSo);
+    ASSERT_EQ(csv.size(), 5u * 29u);  // floating ×2, calm ×2, earthquake
+    EXPECT_EQ(csv[4 * 29][0], "許or終-側動2");
+    expectCsvMatchesReport(l, csv, 9);
+}
+
+TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    const double h = 19.1, fr = 3.985;
+    auto& s = d->SokuhekiKajuu(1);
+    s.Group1(1) = {-4.0, -150.5, ""};
+    s.Group1(2) = {-4.00005, -150.5, ""};  // equal within 0.0001
+    const RefTable want = threeEdge(h, fr, 4.0, 150.5);
+    {
+        // Both walls verified: the front wall's call writes nothing, the rear
+        // wall's computes the pair under the name of both.
+        ReportProbe probe(dir.path());
+        EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 1, "前壁", CaseInside, 0), 0);
+        EXPECT_TRUE(probe.lines().empty());
+    }
+    {
+        ReportProbe probe(dir.path());
+        EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 2, "後壁", CaseInside, 1), 1);
+        const auto l = probe.lines();
+        EXPECT_EQ(l[0], "$M3 波浪に関する変動状態(波の谷)－前後壁");
+        EXPECT_EQ(l[1], "$1  1行.pfm");
+        for (int w = 1; w <= 2; ++w)
+            expectTable(d->SokuhekiBanMoment1(w, 1, CaseInside), want, 9, "pair");
+    }
+    // The rear wall has no design wave height, so its call never comes: the
+    // front wall's call computes the pair itself.
+    d->SokuhekiBanMoment1 = {};
+    d->SekkeiHakou(0, 2) = 0;
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
+    for (int w = 1; w <= 2; ++w)
+        for (int part = 0; part <= 1; ++part)
+            expectTable(d->SokuhekiBanMoment1(w, part, CaseInside), want, 9, "front computes");
+    const auto l = probe.lines();
+    EXPECT_EQ(test::countLines(l, "$M3 波浪に関する変動状態(波の谷)－前後壁"), 1);
+
+    // The same for the trunk side of a breakwater-head caisson whose head
+    // side has no wave height: the trunk side computes both side-wall parts.
+    d->SokuhekiBanMoment1 = {};
+    d->Teitou = 1;
+    d->SekkeiHakou(0, 0) = 0;
+    d->SekkeiHakou(0, 3) = 5.0;
+    s.Group1(3) = s.Group1(0);
+    ReportProbe probe2(dir.path());
+    Out_SokuhekiMoment2007(*d, probe2.report(), 1, 3, "側壁", CaseInside, 0);
+    const RefTable side = threeEdge(h, 4.45, -s.Group1(0).Ue, -s.Group1(0).Shita);
+    expectTable(d->SokuhekiBanMoment1(0, 0, CaseInside), side, 9, "head side");
+    expectTable(d->SokuhekiBanMoment1(3, 1, CaseInside), side, 9, "trunk side");
+}
+
+TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    ReportProbe probe(dir.path());
+    // The rear wall's crest has no part 2: it still counts as written.
+    EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 2, "後壁", CaseOutsideA, 0), 1);
+    // No floating draught: the floating state writes nothing.
+    d->Hyoukou(15) = 0;
+    EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 0, "側壁", CaseFloating, 0), 0);
+    // An earthquake load of 0.0001 stays below its threshold.
+    d->SokuhekiKajuu(3).Group1(2) = {-0.0001, -0.0001, ""};
+    EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 2, "後壁", CaseEarthquake, 0), 0);
+    const auto l = probe.lines();
+    EXPECT_EQ(test::countLines(l, "$M3 浮遊時－側壁"), 0);
+    EXPECT_EQ(test::countLines(l, "$M3 レベル1,2地震動－後壁"), 0);
+}
+
+TEST(CalMomentMatome2007, EnvelopeOverTheDesignStates) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    d->GuukakuHaatsuKouryo = 1;
+    data::MomentHyouRec t[7]{};
+    const double ii[7] = {3, -2, 5, -7, 1, 9, -12};  // MY of Ⅲ’-7 in T0..T6
+    const char* lab[7] = {"浮", "谷", "山A", "山B", "静", "隣A", "隣B"};
+    for (int i = 0; i < 7; ++i) {
+        t[i].Ten(7, 5).MY = ii[i];
+        t[i].Ten(7, 5).Mei(2) = lab[i];
+        t[i].Ten(7, 1).MX = -1.0 - i;  // MX of Ⅰ-7: all negative
+        t[i].Ten(7, 1).Mei(1) = lab[i];
+    }
+    Cal_MomentMatome2007(*d, t, 1, 2, 3, 4, 1);
+    // Ⅲ’: the largest of T0..T4 is 5 (山A); the adjacent wall's 9 does not
+    // count for the plus side, its -12 does for the minus side.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 5, 1, 1, 0), 5);
+    EXPECT_EQ(d->HaikinMomentJoutai(7, 5, 1, 1, 0), "山A");
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 5, 2, 1, 0), 12);
+    EXPECT_EQ(d->HaikinMomentJoutai(7, 5, 2, 1, 0), "隣B");
+    // MX of Ⅰ: only T0..T4 on line Ⅰ; all negative, the plus side is 0.
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 1, 3, 1, 0), 0);
+    EXPECT_EQ(d->HaikinMomentJoutai(7, 1, 3, 1, 0), "");
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 1, 4, 1, 0), 5);  // -5 of T4
+    EXPECT_EQ(d->HaikinMomentJoutai(7, 1, 4, 1, 0), "静");
+    // Without the adjacent crest the minus side of Ⅲ’ is the wall's own -7.
+    d->GuukakuHaatsuKouryo = 2;
+    Cal_MomentMatome2007(*d, t, 1, 2, 3, 4, 1);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 5, 2, 1, 0), 7);
+    EXPECT_EQ(d->HaikinMomentJoutai(7, 5, 2, 1, 0), "山B");
+}
+
+TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    d->UmiRikuName(0) = "海側";
+    d->UmiRikuName(1) = "陸側";
+    ReportProbe calc(dir.path());
+    Out_SokuhekiMomentAll2007(*d, calc.report(), 1);
+    // Remove every table of the rear wall: its part is not summarised.
+    for (int part = 0; part <= 1; ++part)
+        for (int c = 0; c <= 7; ++c) d->SokuhekiBanMoment1(2, part, c) = {};
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), 1);
+    const auto l = probe.lines();
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(l[0], "$1  0行.pfm");
+    // Each written part: its heading, then its summary figure (the first
+    // referenced with "$0", the following ones with "$1").
+    const int h0 = findLine(l, "$M3 側壁海側  曲げモーメントの総括");
+    const int h1 = findLine(l, "$M3 側壁陸側  曲げモーメントの総括");
+    const int h2 = findLine(l, "$M3 前壁  曲げモーメントの総括");
+    EXPECT_EQ(h0, 1);
+    EXPECT_GT(h1, h0);
+    EXPECT_GT(h2, h1);
+    EXPECT_EQ(findLine(l, "$M3 後壁  曲げモーメントの総括"), -1);  // no moments
+    EXPECT_EQ(l[h0 + 1], "$0  4行.pfm" + std::string(10, ' ') + "K側総1_1.pzk");
+    EXPECT_EQ(l[h1 + 1], "$1  4行.pfm" + std::string(10, ' ') + "K側総5_1.pzk");
+    EXPECT_EQ(l[h2 + 1], "$1  4行.pfm" + std::string(10, ' ') + "K側総9_1.pzk");
+    for (const char* f : {"K側総1_1.pzk", "K側総5_1.pzk", "K側総9_1.pzk"})
+        EXPECT_TRUE(test::fs::exists(dir / f)) << f;
+    EXPECT_FALSE(test::fs::exists(dir / "K側総17_1.pzk"));
+    // Design moments of the front wall (part 2, locations 9 to 12): the
+    // largest MY of Ⅲ-9 over floating, trough, crest A and B, calm.
+    const auto& s = d->SokuhekiBanMoment1;
+    double mx = 0;
+    for (int c : {0, 1, 2, 3, 6}) mx = std::max(mx, s(1, 0, c).Ten(9, 3).MY);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 9, 1, 0), mx);
+    double mn = 0;
+    for (int c : {0, 1, 2, 3, 6}) mn = std::min(mn, s(1, 0, c).Ten(9, 3).MY);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 1, 0), -mn);
+    EXPECT_GT(-mn, 0);
+
+    // The earthquake summary reads the earthquake tables alone: the side
+    // wall (both parts) and the front wall carry dynamic water pressure.
+    ReportProbe quake(dir.path());
+    Out_SokuhekiMomentSoukatsu2007(*d, quake.report(), 3);
+    for (const char* f : {"K側総1_3.pzk", "K側総5_3.pzk", "K側総9_3.pzk"})
+        EXPECT_TRUE(test::fs::exists(dir / f)) << f;
+    EXPECT_FALSE(test::fs::exists(dir / "K側総17_3.pzk"));
+    double e = 0;
+    for (int p = 9; p <= 9; ++p) e = std::min(e, s(1, 0, CaseEarthquake).Ten(p, 3).MY);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 3, 0), -e);
+}
+
+}  // namespace
+}  // namespace zuv::moments
