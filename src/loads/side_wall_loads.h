@@ -43,7 +43,8 @@ int16_t Get_HaatsuTable(data::DesignData& d, int k, int mode, int direction);
 
 // Loads earth-pressure case a + 2(b - 1) (a 1 without, 2 with surcharge on
 // the backfill; b 1 ordinary, 2 earthquake) into the outside polyline; 1 when
-// it carries load, else -1 with `KajuuWork` 70 to 73 set to 0.
+// it carries load, else -1 with `KajuuWork` 70 to 73 set to 0. Any other a
+// or b has no table: the InvalidArgument error.
 int16_t Get_DoatsuTable(data::DesignData& d, int a, int b);
 
 // ---------------------------------------------------------------------------
