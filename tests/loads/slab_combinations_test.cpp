@@ -336,3 +336,59 @@ TEST(BreakwaterSlabLoads, SpareCaseWithAReactionIsAnErrorNotAnEarlierWaterLoad) 
     EXPECT_NO_THROW(Cal_TeibanKajuu(*d, 8, 0));
     EXPECT_EQ(d->TeibanSekkeiKajuuW, d->TeibanKajuuHina);
 }
+
+TEST(QuayWallSlabLoads, FootingsCarryTheirOwnWeightSurchargeAndReactionButNoWater) {
+    // The slab of quayWall() with a seaward footing 1.5 wide (root at 1.5)
+    // and a landward one 1.0 wide (root at 10.0). Submerged concrete
+    // 24 - 10 = 14 kN/m3 over the footing heights: seaward tip 0.8 -> -11.2,
+    // root 1.2 -> -16.8; landward root 1.0 -> -14.0, tip 0.6 -> -8.4.
+    // Surcharges on the footings (positions seaward tip, seaward root,
+    // landward root, landward tip): room-surcharge case 3, 4, 5, 6; ordinary
+    // 7, 8, 9, 10; earthquake 9, 10, 11, 12.
+    auto d = quayWall();
+    zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11}, 1.5, 1.0);
+    auto& F = d->FootingData(0);
+    F.SakiTaka(0) = 0.8;
+    F.NekoneTaka(0) = 1.2;
+    F.NekoneTaka(1) = 1.0;
+    F.SakiTaka(1) = 0.6;
+    for (int pos = 1; pos <= 4; ++pos) {
+        d->FootingSekisai(pos, 1, 0) = 2 + pos;
+        d->FootingSekisai(pos, 4, 0) = 6 + pos;
+        d->FootingSekisai(pos, 5, 0) = 8 + pos;
+    }
+    Set_TeibanKajuu(*d, 0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(30), -11.2);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(31), -16.8);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(32), -14.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(33), -8.4);
+    const auto& D = d->TeibanJijuuSekisai;
+    EXPECT_NEAR(D.Ten(0).Chi(0), -14.2, 1e-9);  // -11.2 - 3
+    EXPECT_NEAR(D.Ten(0).Chi(1), -20.8, 1e-9);  // -16.8 - 4
+    EXPECT_NEAR(D.Ten(3).Chi(0), -19.0, 1e-9);  // -14.0 - 5
+    EXPECT_NEAR(D.Ten(3).Chi(1), -14.4, 1e-9);  // -8.4 - 6
+    EXPECT_DOUBLE_EQ(D.Ten(1).Chi(0), -64.6);   // a room keeps the slab load
+    // No water under a footing, R.W.L water under the rooms.
+    EXPECT_DOUBLE_EQ(d->TeibanSeisuiatsu.Ten(0).Chi(0), 0);
+    EXPECT_DOUBLE_EQ(d->TeibanSeisuiatsu.Ten(3).Chi(1), 0);
+    EXPECT_DOUBLE_EQ(d->TeibanSeisuiatsu.Ten(2).Chi(0), 110);
+    EXPECT_DOUBLE_EQ(d->TeibanJousaiJoji.Ten(0).Chi(1), -8);
+    EXPECT_DOUBLE_EQ(d->TeibanJousaiJishin.Ten(3).Chi(0), -11);
+    // Ordinary state: reaction 150 at 0 falling to 50 at 6.0, so 150 at the
+    // footing tip and 50 + 4.5 * 100 / 6 = 125 at its root:
+    // W1 = (-14.2 - 7 + 150, -20.8 - 8 + 125) = (128.8, 96.2). The landward
+    // footing lies beyond the reaction: (-19 - 9, -14.4 - 10) = (-28, -24.4).
+    const auto& W1 = d->TeibanEizokuKajuu;
+    EXPECT_NEAR(W1.Ten(0).Chi(0), 128.8, 1e-9);
+    EXPECT_NEAR(W1.Ten(0).Chi(1), 96.2, 1e-9);
+    EXPECT_NEAR(W1.Ten(3).Chi(0), -28.0, 1e-9);
+    EXPECT_NEAR(W1.Ten(3).Chi(1), -24.4, 1e-9);
+    // Earthquake: reaction 200 at 11 falling to 20 at 7.0, so 155 at the
+    // landward root (10.0) and 200 at the tip: W2 = (-19 - 11 + 155,
+    // -14.4 - 12 + 200) = (125, 173.6), divided by 1.5 for the allowable
+    // stresses: 83.33 and 115.73.
+    EXPECT_NEAR(d->TeibanHanryokuHendou.Ten(3).Chi(0), 125.0, 1e-9);
+    EXPECT_NEAR(d->TeibanHanryokuHendou.Ten(3).Chi(1), 173.6, 1e-9);
+    EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(3).Chi(0), 83.33, 1e-9);
+    EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(3).Chi(1), 115.73, 1e-9);
+}
