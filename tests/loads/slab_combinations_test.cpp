@@ -392,3 +392,38 @@ TEST(QuayWallSlabLoads, FootingsCarryTheirOwnWeightSurchargeAndReactionButNoWate
     EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(3).Chi(0), 83.33, 1e-9);
     EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(3).Chi(1), 115.73, 1e-9);
 }
+
+TEST(QuayWallSlabLoads, EarthquakeCombinationsTakeTheEarthquakeFactors) {
+    // Limit-state method, factors told apart: earthquake self-weight 1.05,
+    // water 0.95, surcharge 1.15, reaction 1.25; serviceability 0.5, 0.6,
+    // 0.7, 0.8. Reaction 3 (level-2 earthquake): 300 at the seaward edge to
+    // 100 at the landward end over the whole 11 m (no break point).
+    auto d = quayWall();
+    d->SekkeiHouhou = 1;
+    auto& K = d->AnzenKeisuuK;
+    K.JojiTeiban_Jijuu = K.JojiTeiban_Seisuiatsu = K.JojiTeiban_Jousai = 1.0;
+    K.JojiTeiban_TeibanHanryoku = 1.0;
+    K.JojiTeiban_JijuuS = 0.5;
+    K.JojiTeiban_SeisuiatsuS = 0.6;
+    K.JojiTeiban_JousaiS = 0.7;
+    K.JojiTeiban_TeibanHanryokuS = 0.8;
+    K.JishinTeiban_Jijuu = 1.05;
+    K.JishinTeiban_Seisuiatsu = 0.95;
+    K.JishinTeiban_Jousai = 1.15;
+    K.JishinTeiban_JishinHanryoku = 1.25;
+    d->HanryokuData(3, 0) = {300, 100, 11, 2};
+    Set_TeibanKajuu(*d, 0);
+    // x = 0, room-1 surcharges: W3 = 0.95 * 110 + 1.05 * -64.6 + 1.15 * -3
+    // + 1.25 * 300 = 104.5 - 67.83 - 3.45 + 375 = 408.22.
+    EXPECT_NEAR(d->TeibanGouseiJishin.Ten(0).Chi(0), 408.22, 1e-9);
+    EXPECT_NEAR(d->TeibanSekkeiJishin.Ten(0).Chi(0), 408.22, 1e-9);
+    EXPECT_DOUBLE_EQ(d->TeibanHanryokuJishin.Ten(0).Chi(0), 300);
+    // x = 11, room-2 surcharge 4, reaction 2 at its largest 200:
+    // W2 = 104.5 - 67.83 - 1.15 * 4 + 1.25 * 200 = 282.07 (no division by
+    // 1.5 in this method).
+    EXPECT_NEAR(d->TeibanHanryokuHendou.Ten(3).Chi(1), 282.07, 1e-9);
+    EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(3).Chi(1), 282.07, 1e-9);
+    // Serviceability, x = 0: 0.5 * -64.6 + 0.6 * 110 + 0.7 * -5 + 0.8 * 150
+    // = -32.3 + 66 - 3.5 + 120 = 150.2.
+    EXPECT_NEAR(d->TeibanHanryokuHarou.Ten(0).Chi(0), 150.2, 1e-9);
+}
