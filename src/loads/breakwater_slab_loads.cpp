@@ -210,21 +210,34 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     }
 
     // The split segment keeps the upward value in Chi and the downward one
-    // in Moto.
+    // in Moto. The figure draws Mei1 beside Chi and Mei2 beside Moto, so
+    // every formula text goes with its value, and a value set to 0 keeps
+    // none (as a value never combined has none).
     W.TotsuIdx = Wd.TotsuIdx;
     if (W.TotsuIdx >= 0) {
         auto& seg = W.Ten(W.TotsuIdx);
         for (int k = 0; k <= 1; ++k) {
             double& V = seg.Chi(k);
             double& M = seg.Moto(k);
+            std::string& tV = seg.Mei1(k);
+            std::string& tM = seg.Mei2(k);
             if (V >= 0 && M >= 0) {
-                if (!(V > M)) V = M;
+                if (!(V > M)) {
+                    V = M;
+                    tV = tM;
+                }
                 M = 0;
+                tM.clear();
             } else if (V < 0 && M < 0) {
-                if (std::fabs(V) > std::fabs(M)) M = V;
+                if (std::fabs(V) > std::fabs(M)) {
+                    M = V;
+                    tM = tV;
+                }
                 V = 0;
+                tV.clear();
             } else if (V < 0 || M > 0) {
                 std::swap(V, M);
+                std::swap(tV, tM);
             }
         }
     }

@@ -427,3 +427,115 @@ TEST(QuayWallSlabLoads, EarthquakeCombinationsTakeTheEarthquakeFactors) {
     // = -32.3 + 66 - 3.5 + 120 = 150.2.
     EXPECT_NEAR(d->TeibanHanryokuHarou.Ten(0).Chi(0), 150.2, 1e-9);
 }
+
+TEST(BreakwaterSlabLoads, SplitReactionChangeIsFactoredShapeByShape) {
+    // Calm reaction 60 over the whole slab, F = 110: P = 105.4 everywhere.
+    // Wave crest at H.W.L: 150 at the seaward edge falling to 40 at 7.0, so
+    // in room 2 (5..9) R' = 40 + 2 * 110 / 7 = 71.43 at 5, 40 at the break
+    // point 7 and 0 at 9: ΔR = 11.43, -20, -60 changes sign in the left part
+    // (not convex: 20 < 60). The trapezoid rule counts the left part as a
+    // triangle from -20: A1 = 2 * -20 / 2 = -20, A2 = (-20 - 60) * 2 / 2 =
+    // -80, w' = 2 * -100 / 4 + 60 = 10: the upward shape (11.43, 0) stays in
+    // Chi, the other (10, -60) goes to Moto. No uplift.
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = 0;
+    auto& B = d->AnzenKeisuuB;
+    B.NamiTeiban_Jijuu = 1.11;
+    B.NamiTeiban_HanryokuHendou = 1.12;
+    B.NamiTeiban_HanryokuHendouD = 0.92;
+    B.NamiTeiban_Youatsu = 1.13;
+    d->HanryokuData(1, 0) = {150, 40, 7.0, 2};
+    Cal_TeibanKajuu(*d, 1, 0);
+
+    const auto& dRw = d->TeibanHanryokuHendou;  // before the conversion
+    EXPECT_EQ(dRw.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(dRw.Ten(2).X(2), 7.0);
+    EXPECT_NEAR(dRw.Ten(2).Chi(0), 11.43, 1e-9);
+    EXPECT_NEAR(dRw.Ten(2).Chi(2), -20, 1e-9);
+    const auto& dR = d->TeibanDeltaR;
+    EXPECT_EQ(dR.TotsuIdx, 2);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), 11.43, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 0, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(0), 10, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(1), -60, 1e-9);
+
+    // W' takes P with each shape; an end where the shape is 0 carries 0:
+    // Chi (105.4 + 11.43, 0) = (116.83, 0), Moto (115.4, 45.4).
+    const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_EQ(Wd.TotsuIdx, 2);
+    EXPECT_NEAR(Wd.Ten(2).Chi(0), 116.83, 1e-9);
+    EXPECT_DOUBLE_EQ(Wd.Ten(2).Chi(1), 0);
+    EXPECT_NEAR(Wd.Ten(2).Moto(0), 115.4, 1e-9);
+    EXPECT_NEAR(Wd.Ten(2).Moto(1), 45.4, 1e-9);
+
+    // W, value by value (1.11 * 105.4 = 116.994):
+    //   Chi(0):  ΔR 11.43 and W' up: 1.12 * 11.43 + 116.994 = 129.7956 -> 129.80;
+    //   Moto(0): ΔR 10 and W' up: 11.2 + 116.994 = 128.194 -> 128.19;
+    //   Chi(1):  W' = 0, skipped;
+    //   Moto(1): ΔR -60 against W' up, the D factor: -55.2 + 116.994 = 61.794 -> 61.79.
+    // Put in order (both ends upward): the larger stays in Chi, Moto 0. The
+    // figure draws Mei1 beside Chi and Mei2 beside Moto, so each formula text
+    // goes with its value and a value set to 0 keeps no text.
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_EQ(W.TotsuIdx, 2);
+    EXPECT_NEAR(W.Ten(2).Chi(0), 129.80, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 61.79, 1e-9);
+    EXPECT_DOUBLE_EQ(W.Ten(2).Moto(0), 0);
+    EXPECT_DOUBLE_EQ(W.Ten(2).Moto(1), 0);
+    EXPECT_EQ(W.Ten(2).Mei1(0), "1.1D\\D0+1.1ΔR+1.1U");
+    EXPECT_EQ(W.Ten(2).Mei1(1), "1.1D\\D0+0.9ΔR+1.1U");
+    EXPECT_EQ(W.Ten(2).Mei2(0), "");
+    EXPECT_EQ(W.Ten(2).Mei2(1), "");
+    // Neighbours: room 1 at 2.0, R' = 40 + 5 * 110 / 7 = 118.57, ΔR = 58.57:
+    // 1.12 * 58.57 + 116.994 = 182.5924 -> 182.59; the landward end ΔR = -60:
+    // 61.79.
+    EXPECT_NEAR(W.Ten(1).Chi(0), 182.59, 1e-9);
+    EXPECT_NEAR(W.Ten(3).Chi(1), 61.79, 1e-9);
+}
+
+TEST(BreakwaterSlabLoads, SplitValuesOfOppositeSignsChangePlacesWithTheirTexts) {
+    // Calm reaction 10 over the slab; H.W.L -2.54, so F = 10 * 7.46 = 74.6
+    // and P = -64.6 + 74.6 + 10 = 20. Wave crest: 130 at the landward end
+    // falling to 10 at 3.0 m from it (x = 8), so R' = 130 - 2 * 120 / 3 = 50
+    // at 9 and 0 at 5: in room 2 ΔR = -10, 0 (at 8), 40. The load changes
+    // sign in the left part, not convex (0 < 40); trapezoid with the left
+    // part as a triangle from 0: A1 = 0, A2 = 40 * 1 / 2 = 20,
+    // w' = 2 * 20 / 4 - 40 = -30: Chi (-30, 40), Moto (-10, 0).
+    // W' = P + shape: Chi (-10, 60), Moto (10, 0 skipped).
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = 0;
+    d->Hyoukou(12) = -2.54;
+    d->HanryokuData(17, 0) = {10, 10, 11, 2};
+    d->HanryokuData(1, 0) = {130, 10, 3.0, 1};
+    auto& B = d->AnzenKeisuuB;
+    B.NamiTeiban_Jijuu = 1.11;
+    B.NamiTeiban_JijuuD = 0.91;
+    B.NamiTeiban_HanryokuHendou = 1.12;
+    B.NamiTeiban_HanryokuHendouD = 0.92;
+    B.NamiTeiban_Youatsu = 1.13;
+    B.NamiTeiban_YouatsuD = 0.93;
+    B.NamiTeiban_TeibanHanryoku = 5.0;  // 5 * 10 = 50 > 1.12 * 30: no |R| limit
+    Cal_TeibanKajuu(*d, 1, 0);
+    const auto& dR = d->TeibanDeltaR;
+    ASSERT_EQ(dR.TotsuIdx, 2);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), -30, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 40, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(0), -10, 1e-9);
+    const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_NEAR(Wd.Ten(2).Chi(0), -10, 1e-9);
+    EXPECT_NEAR(Wd.Ten(2).Moto(0), 10, 1e-9);
+    // W before the ordering, end 0: from Chi, ΔR -30 and W' -10 (both
+    // down): 1.12 * -30 + 0.91 * 20 = -15.4, text 0.9D\D0+1.1ΔR+0.9U; from
+    // Moto, ΔR -10 against W' 10: 0.92 * -10 + 1.11 * 20 = 13.0, text
+    // 1.1D\D0+0.9ΔR+1.1U. The downward value stood in Chi: the two change
+    // places, texts with them. End 1: 1.12 * 40 + 22.2 = 67.0 in Chi.
+    const auto& s = d->TeibanSekkeiKajuuW.Ten(2);
+    EXPECT_NEAR(s.Chi(0), 13.0, 1e-9);
+    EXPECT_EQ(s.Mei1(0), "1.1D\\D0+0.9ΔR+1.1U");
+    EXPECT_NEAR(s.Moto(0), -15.4, 1e-9);
+    EXPECT_EQ(s.Mei2(0), "0.9D\\D0+1.1ΔR+0.9U");
+    EXPECT_NEAR(s.Chi(1), 67.0, 1e-9);
+    EXPECT_EQ(s.Mei1(1), "1.1D\\D0+1.1ΔR+1.1U");
+    EXPECT_DOUBLE_EQ(s.Moto(1), 0);
+    EXPECT_EQ(s.Mei2(1), "");
+}
