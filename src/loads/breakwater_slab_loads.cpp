@@ -8,6 +8,7 @@
 #include "loads/slab_combinations.h"
 #include "loads/slab_components.h"
 #include "loads/slab_load_points.h"
+#include "platform/runtime_error.h"
 
 namespace zuv::loads {
 
@@ -81,6 +82,12 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     const int g = ((loadCase - 1) % 4) + 1;
     resetComponents(d, direction);
     if (d.HanryokuData(loadCase, direction).Haba < 0.001) return;
+    // The spare level has no tide level, surcharge or calm reaction: its
+    // water load would be whatever an earlier case left in the work slot.
+    if (g == 4)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "底版荷重: ケース" + std::to_string(loadCase) +
+                               " は予備のケースで潮位が無いため荷重を組み合わせられません");
 
     TeibanKajuuRec& D = d.TeibanJijuuSekisai;
     TeibanKajuuRec& F = d.TeibanSeisuiatsu;
@@ -94,19 +101,16 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
     TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
 
-    // D and F at the case's tide level (the spare level g = 4 has none).
-    const double q = g <= 3 ? d.KihonJouken.SekisaiKajuu(g) : 0.0;
+    // D and F at the case's tide level: H.W.L, L.W.L or the arbitrary level.
     std::array<double, 5> footing{};
-    for (int pos = 1; pos <= 4 && g <= 3; ++pos) footing[pos] = d.FootingSekisai(pos, g, direction);
-    fillSelfWeight(d, direction, q, g <= 3, footing);
-    if (g <= 3) {
-        const double level = g == 1 ? d.Hyoukou(12) : (g == 2 ? d.Hyoukou(13) : d.Hyoukou(11));
-        d.KajuuWork(21) = rLoad(d, d.KihonJouken.TaniJuuryou(5) * (level - d.Hyoukou(3)));
-    }
+    for (int pos = 1; pos <= 4; ++pos) footing[pos] = d.FootingSekisai(pos, g, direction);
+    fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(g), true, footing);
+    const double level = g == 1 ? d.Hyoukou(12) : (g == 2 ? d.Hyoukou(13) : d.Hyoukou(11));
+    d.KajuuWork(21) = rLoad(d, d.KihonJouken.TaniJuuryou(5) * (level - d.Hyoukou(3)));
     fillHydrostatic(d, direction);
 
     // R, the calm reaction at the level.
-    if (g <= 3) {
+    {
         const auto& h = d.HanryokuData(16 + g, direction);
         Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, R, direction);
     }
@@ -206,21 +210,34 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     }
 
     // The split segment keeps the upward value in Chi and the downward one
-    // in Moto.
+    // in Moto. The figure draws Mei1 beside Chi and Mei2 beside Moto, so
+    // every formula text goes with its value, and a value set to 0 keeps
+    // none (as a value never combined has none).
     W.TotsuIdx = Wd.TotsuIdx;
     if (W.TotsuIdx >= 0) {
         auto& seg = W.Ten(W.TotsuIdx);
         for (int k = 0; k <= 1; ++k) {
             double& V = seg.Chi(k);
             double& M = seg.Moto(k);
+            std::string& tV = seg.Mei1(k);
+            std::string& tM = seg.Mei2(k);
             if (V >= 0 && M >= 0) {
-                if (!(V > M)) V = M;
+                if (!(V > M)) {
+                    V = M;
+                    tV = tM;
+                }
                 M = 0;
+                tM.clear();
             } else if (V < 0 && M < 0) {
-                if (std::fabs(V) > std::fabs(M)) M = V;
+                if (std::fabs(V) > std::fabs(M)) {
+                    M = V;
+                    tM = tV;
+                }
                 V = 0;
+                tV.clear();
             } else if (V < 0 || M > 0) {
                 std::swap(V, M);
+                std::swap(tV, tM);
             }
         }
     }

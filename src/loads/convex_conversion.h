@@ -22,7 +22,8 @@ namespace zuv::loads {
 // (left crossing) or +z (right crossing) when a load changing sign is
 // converted by the uniform-load rule, z the distance from the break point to
 // the zero point; 0 otherwise. A footing span where there is no footing is
-// left untouched. With a report the derivation is written into it (a
+// left untouched; any other span whose break point does not lie strictly
+// between its ends is the InvalidArgument error. With a report the derivation is written into it (a
 // one-line text for a convex part, else the block of the conversion formula).
 double Cal_TotsuKajuu(const data::DesignData& d, data::TeibanKajuuRec& record, int k,
                       data::ReportFile* report, int direction);

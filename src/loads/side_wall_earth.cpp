@@ -103,7 +103,7 @@ double Out_SokuhekiDoatsu(DesignData& d, int a, int b, double frontLevel, Report
     const double zi = d.Hyoukou(14);
     const double zMid = slabMidPlane(d);
 
-    if (a >= 1 && a <= 2 && b >= 1 && b <= 2) loadPolyline(d, d.DoatsuBunpu(a + 2 * (b - 1)));
+    loadPolyline(d, doatsuTable(d, a, b));
 
     // Surcharges of the fill pressure; the wall surcharge only while the
     // backfill carries none.

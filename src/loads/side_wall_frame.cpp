@@ -6,6 +6,7 @@
 #include "data/number_text.h"
 #include "loads/side_wall_loads.h"
 #include "data/room_layout.h"
+#include "platform/runtime_error.h"
 
 namespace zuv::loads {
 
@@ -38,13 +39,21 @@ int16_t Get_HaatsuTable(DesignData& d, int k, int mode, int direction) {
 }
 
 int16_t Get_DoatsuTable(DesignData& d, int a, int b) {
-    if (a >= 1 && a <= 2 && b >= 1 && b <= 2) loadPolyline(d, d.DoatsuBunpu(a + 2 * (b - 1)));
+    loadPolyline(d, doatsuTable(d, a, b));
     if (intensitySum(d) >= 0.00001) return 1;
     for (int s = 70; s <= 73; ++s) d.KajuuWork(s) = 0.0;
     return -1;
 }
 
 namespace detail {
+
+const data::AtsuBunpuRec& doatsuTable(const DesignData& d, int a, int b) {
+    if (a < 1 || a > 2 || b < 1 || b > 2)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "土圧分布: 載荷ケース" + std::to_string(a) + "・状態" +
+                               std::to_string(b) + " の表はありません (1～2, 1～2)");
+    return d.DoatsuBunpu(a + 2 * (b - 1));
+}
 
 void loadPolyline(DesignData& d, const data::AtsuBunpuRec& table) {
     for (int i = 1; i <= 10; ++i) {

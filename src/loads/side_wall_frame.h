@@ -34,6 +34,10 @@ void storeFillPressure(DesignData& d, const FillPressure& fp);
 // The D block of the outside-load derivations.
 void writeFillBlock(ReportFile& r, const DesignData& d, const FillPressure& fp);
 
+// Earth-pressure case a + 2(b - 1) of `DoatsuBunpu` (a 1..2 surcharge case,
+// b 1..2 state); any other a or b is the InvalidArgument error.
+const data::AtsuBunpuRec& doatsuTable(const DesignData& d, int a, int b);
+
 // Points 1..10 of a table into the outside polyline.
 void loadPolyline(DesignData& d, const data::AtsuBunpuRec& table);
 // Points 1..10 of the fatigue wave of a rank and direction.

@@ -8,6 +8,7 @@
 
 #include "data/room_layout.h"
 #include "loads/side_wall_loads.h"
+#include "loads/slab_components.h"
 #include "loads/slab_load_points.h"
 
 namespace zuv::loads {
@@ -137,19 +138,17 @@ void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right
     }
 }
 
-data::TeibanKajuuRec Sel_KajuuRec(const data::TeibanKajuuRec& record0,
-                                  const data::TeibanKajuuRec& record1, int direction) {
+const data::TeibanKajuuRec& Sel_KajuuRec(const data::TeibanKajuuRec& record0,
+                                         const data::TeibanKajuuRec& record1, int direction) {
     return direction == 0 ? record0 : record1;
 }
 
 void Set_FuyuuKajuu(const DesignData& d, double value, data::TeibanKajuuRec& record,
                     int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
-    const data::FootingRec& footing = d.FootingData(direction);
     for (int j = 0; j <= n + 1; ++j) {
         data::KajuuTenRec& t = record.Ten(j);
-        const bool footingSpan = (j == 0 && footing.Haba(0) > 0.0001) ||
-                                 (j == n + 1 && footing.Haba(1) > 0.0001);
+        const bool footingSpan = footingPresent(d, j, n, direction);
         t.Chi(0) = t.Chi(1) = footingSpan ? 0.0 : value;
         t.Mei = footingSpan ? "" : "浮:浮遊時";
     }

@@ -21,9 +21,7 @@ namespace {
 
 const char* const kStateName[2] = {"終局限界状態", "使用限界状態"};
 
-struct StateFactors {
-    double D = 1.0, S = 1.0, dS = 1.0;
-};
+using StateFactors = InnerLoadFactors;
 
 // Everything one limit state of the derivation computes, kept for the report.
 struct InnerState {
@@ -44,27 +42,17 @@ struct InnerState {
     StateFactors g;
 };
 
-// The load factors of inner loads. A quay wall takes the side-wall factors of
-// the quay-wall table; a breakwater those of its wave-trough state. The
-// variation ΔS arises only under waves and has no quay-wall field.
+// The load factors of the states a mode derives: 1.0 in the fatigue mode
+// and the allowable-stress method, the serviceability set in both states of
+// the H19 calm state.
 void innerFactors(const DesignData& d, int mode, StateFactors g[2]) {
     g[0] = g[1] = StateFactors{};
     if (mode == 3 || d.SekkeiHouhou == 0) return;
-    const auto& B = d.AnzenKeisuuB;
-    const auto& K = d.AnzenKeisuuK;
-    const bool quay = d.Kouzou == 1;
-    const StateFactors ultimate{quay ? K.JojiSokuheki_NaibuDoatsu : B.NamiTaniSokuheki_NaibuDoatsu,
-                                quay ? K.JojiSokuheki_NaibuSuiatsu : B.NamiTaniSokuheki_NaibuSuiatsu,
-                                B.NamiTaniSokuheki_SuiatsuHendou};
-    const StateFactors service{
-        quay ? K.JojiSokuheki_NaibuDoatsuS : B.NamiTaniSokuheki_NaibuDoatsuS,
-        quay ? K.JojiSokuheki_NaibuSuiatsuS : B.NamiTaniSokuheki_NaibuSuiatsuS,
-        B.NamiTaniSokuheki_SuiatsuHendouS};
     if (mode == 4) {
-        g[0] = g[1] = service;
+        g[0] = g[1] = innerLoadFactors(d, 1);
     } else {
-        g[0] = ultimate;
-        g[1] = service;
+        g[0] = innerLoadFactors(d, 0);
+        g[1] = innerLoadFactors(d, 1);
     }
 }
 
@@ -75,6 +63,19 @@ std::string innerWallName(const DesignData& d, int wall, int mode) {
 }
 
 }  // namespace
+
+InnerLoadFactors innerLoadFactors(const DesignData& d, int state) {
+    const auto& B = d.AnzenKeisuuB;
+    const auto& K = d.AnzenKeisuuK;
+    const bool quay = d.Kouzou == 1;
+    if (state == 0)
+        return {quay ? K.JojiSokuheki_NaibuDoatsu : B.NamiTaniSokuheki_NaibuDoatsu,
+                quay ? K.JojiSokuheki_NaibuSuiatsu : B.NamiTaniSokuheki_NaibuSuiatsu,
+                B.NamiTaniSokuheki_SuiatsuHendou};
+    return {quay ? K.JojiSokuheki_NaibuDoatsuS : B.NamiTaniSokuheki_NaibuDoatsuS,
+            quay ? K.JojiSokuheki_NaibuSuiatsuS : B.NamiTaniSokuheki_NaibuSuiatsuS,
+            B.NamiTaniSokuheki_SuiatsuHendouS};
+}
 
 int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double frontLevel0,
                                  double frontLevel1, int direction, ReportFile* report) {

@@ -43,7 +43,8 @@ int16_t Get_HaatsuTable(data::DesignData& d, int k, int mode, int direction);
 
 // Loads earth-pressure case a + 2(b - 1) (a 1 without, 2 with surcharge on
 // the backfill; b 1 ordinary, 2 earthquake) into the outside polyline; 1 when
-// it carries load, else -1 with `KajuuWork` 70 to 73 set to 0.
+// it carries load, else -1 with `KajuuWork` 70 to 73 set to 0. Any other a
+// or b has no table: the InvalidArgument error.
 int16_t Get_DoatsuTable(data::DesignData& d, int a, int b);
 
 // ---------------------------------------------------------------------------
@@ -69,6 +70,17 @@ double Out_SokuhekiDoatsu(data::DesignData& d, int a, int b, double frontLevel,
 
 // ---------------------------------------------------------------------------
 // Loads from inside
+
+// Load factors of the loads from inside a side wall in the limit-state
+// method, state 0 ultimate and 1 serviceability: fill pressure D, internal
+// water S and its variation ΔS at the wave trough. A quay wall takes the
+// side-wall factors of the quay-wall table, a breakwater those of its
+// wave-trough state; ΔS arises only under waves and has no quay-wall field.
+// The derivation below and the combined-load figure's label both use them.
+struct InnerLoadFactors {
+    double D = 1.0, S = 1.0, dS = 1.0;
+};
+InnerLoadFactors innerLoadFactors(const data::DesignData& d, int state);
 
 // Inner-face loads of side wall `wall` (0..3; in the fatigue mode 3 the wave-
 // height rank 0..15) at the six key levels for each limit state: fill
@@ -122,9 +134,15 @@ void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right
                      double candRight, const std::string& shortName,
                      const std::string& longName, int rule, int side);
 
-// A copy of record0 for direction 0, else of record1.
-data::TeibanKajuuRec Sel_KajuuRec(const data::TeibanKajuuRec& record0,
-                                  const data::TeibanKajuuRec& record1, int direction);
+// record0 for direction 0, else record1 (e.g. the template record of a
+// direction: `TeibanKajuuHina` or `TeibanKajuuHinaTei`). The result refers to
+// one of the arguments, so temporaries are refused.
+const data::TeibanKajuuRec& Sel_KajuuRec(const data::TeibanKajuuRec& record0,
+                                         const data::TeibanKajuuRec& record1, int direction);
+const data::TeibanKajuuRec& Sel_KajuuRec(data::TeibanKajuuRec&&, const data::TeibanKajuuRec&,
+                                         int) = delete;
+const data::TeibanKajuuRec& Sel_KajuuRec(const data::TeibanKajuuRec&, data::TeibanKajuuRec&&,
+                                         int) = delete;
 
 // Fills a bottom-slab load record of the direction with the floating-state
 // load: `value` with the label "浮:浮遊時" on every span, 0 and no label on a

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/room_layout.h"
+#include "loads/side_wall_loads.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
@@ -21,11 +22,14 @@ const zuv::Array1<double, 0, 40>& sectionPoints(const DesignData& d, int directi
 }  // namespace
 
 const TeibanKajuuRec& slabTemplate(const DesignData& d, int direction) {
-    return direction == 0 ? d.TeibanKajuuHina : d.TeibanKajuuHinaTei;
+    return Sel_KajuuRec(d.TeibanKajuuHina, d.TeibanKajuuHinaTei, direction);
 }
 
 double interpolateInSpan(double y0, double y1, double x0, double x1, double x) {
-    if (std::fabs(x1 - x0) < 1e-7) return y0;
+    if (std::fabs(x1 - x0) < 1e-7)
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           "底版荷重: 長さの無い区間 (" + std::to_string(x0) +
+                               ") の中間値は補間できません");
     return y0 + (y1 - y0) * ((x - x0) / (x1 - x0));
 }
 

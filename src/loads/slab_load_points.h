@@ -74,11 +74,13 @@ int16_t Cal_ToubunpuKanzan(const data::DesignData& d, double& right, double& lef
 int16_t Cal_KajuuBunri(const data::DesignData& d, data::TeibanKajuuRec& dest,
                        const data::TeibanKajuuRec& src, int mode, int direction);
 
-// The template record of a direction (wall positions, no loads).
+// The template record of a direction (wall positions, no loads), chosen by
+// `Sel_KajuuRec`.
 const data::TeibanKajuuRec& slabTemplate(const data::DesignData& d, int direction);
 
 // Load at x on the straight line through (x0, y0) and (x1, y1); a break point
-// always lies strictly inside its span, so x1 > x0.
+// always lies strictly inside its span, so a span without length (x1 = x0)
+// is the DivisionByZero error.
 double interpolateInSpan(double y0, double y1, double x0, double x1, double x);
 
 }  // namespace zuv::loads

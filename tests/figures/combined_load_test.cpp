@@ -175,3 +175,27 @@ TEST(CombinedLoadFigure, FourRoomsAreCutAfterTheThirdPartition) {
     // takes the acting width, its text above x 865.
     EXPECT_TRUE(f.has('K', {802, 140, 50, 50, 0, 3}, "4.400"));
 }
+
+TEST(CombinedLoadFigure, CombinationLabelShowsTheFactorsOfTheDerivation) {
+    // The inner loads of a quay wall are combined with the side-wall factors
+    // of the quay-wall table (D 1.3, S 1.2 here), those of a breakwater with
+    // its wave-trough factors (D 1.1, S 1.0, ΔS 1.2 from the fixture and
+    // below): the label names the factors the plotted values carry.
+    struct Case {
+        int kouzou;
+        int kind;
+        const char* label;
+    };
+    for (const Case c : {Case{1, 3, "1.30D+1.20S"}, Case{1, 4, "1.30D+1.20S+1.20ΔS"},
+                         Case{2, 3, "1.10D+1.00S"}, Case{2, 4, "1.10D+1.00S+1.20ΔS"}}) {
+        auto d = caisson(2);
+        d->Kouzou = static_cast<int16_t>(c.kouzou);
+        d->SekkeiHouhou = 1;
+        d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsu = 1.3;
+        d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsu = 1.2;
+        d->AnzenKeisuuB.NamiTaniSokuheki_SuiatsuHendou = 1.2;
+        const Written w = draw(*d, 1, c.kind);
+        EXPECT_TRUE(w.fig.has('K', {1930, 2000, 50, 50, 0, 3}, c.label))
+            << "structure " << c.kouzou << ", code " << c.kind;
+    }
+}

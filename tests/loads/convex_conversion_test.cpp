@@ -9,6 +9,7 @@
 #include "data/codes.h"
 #include "loads/slab_load_points.h"
 #include "platform/clock.h"
+#include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "slab_fixture.h"
 #include "support/temp_dir.h"
@@ -60,6 +61,25 @@ TEST(ConvexConversion, FootingSpanWithoutFootingIsLeftAlone) {
     const TeibanKajuuRec before = r;
     EXPECT_EQ(Cal_TotsuKajuu(*s.d, r, 0, nullptr, 0), 0.0);
     EXPECT_EQ(r, before);
+}
+
+TEST(ConvexConversion, SpanWithoutABreakPointInsideIsAnError) {
+    // A span named in TenSuu must hold its break point strictly between its
+    // ends; otherwise the part lengths L1 and L2 are meaningless (no break
+    // point at all: X(2) = -10000) or the span has no length.
+    for (const double x2 : {-10000.0, 1.0, 6.0, 6.5}) {
+        SCOPED_TRACE(x2);
+        Span s(10, 30, 20, 2);
+        s.r.Ten(1).X(2) = x2;
+        const TeibanKajuuRec before = s.r;
+        try {
+            s.convert();
+            FAIL() << "converted a span without a break point inside";
+        } catch (const zuv::RuntimeError& e) {
+            EXPECT_EQ(e.kind(), zuv::ErrorKind::InvalidArgument);
+        }
+        EXPECT_EQ(s.r, before);
+    }
 }
 
 TEST(ConvexConversion, SameSignConvexByOption) {

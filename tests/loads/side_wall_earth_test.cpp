@@ -14,7 +14,11 @@
 //   Sr = 0.5 x 5.05 / 2 + 11.5 x 5.05 = 1.2625 + 58.075 = 59.3375 -> 59.34.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "loads/side_wall_loads.h"
+#include "platform/runtime_error.h"
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
@@ -178,6 +182,22 @@ TEST(SideWallEarth, FrontLevelAboveTheInternalLevelDropsTheInternalWater) {
     ASSERT_NE(s3, lines.end());
     EXPECT_EQ(*(s3 + 1), "10      0.00");
     EXPECT_EQ(*(s3 + 2), "51      0.00");
+}
+
+TEST(SideWallEarth, CaseOutsideTheFourTablesIsAnErrorNotTheLastPolyline) {
+    // Earth-pressure tables exist for a = 1, 2 (without, with surcharge) and
+    // b = 1, 2 (ordinary, earthquake). Any other case has no table: it must
+    // not be judged or derived on whatever polyline an earlier derivation
+    // left in the point arrays.
+    auto d = quayLimitState();
+    setPoints(d->DoatsuBunpu(1), {{1.0, 0.0}, {-12.0, 52.0}});
+    ASSERT_EQ(Get_DoatsuTable(*d, 1, 1), 1);  // the arrays now carry load
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, 1}, std::pair{1, 0}, std::pair{1, 3}}) {
+        SCOPED_TRACE(std::to_string(a) + "," + std::to_string(b));
+        EXPECT_THROW(Get_DoatsuTable(*d, a, b), RuntimeError);
+        ReportCapture rep;
+        EXPECT_THROW(Out_SokuhekiDoatsu(*d, a, b, 0.0, rep.report()), RuntimeError);
+    }
 }
 
 }  // namespace

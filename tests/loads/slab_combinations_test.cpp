@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime_error.h"
 #include "slab_fixture.h"
 
 using namespace zuv::loads;
@@ -200,6 +201,79 @@ TEST(BreakwaterSlabLoads, ReactionChangeLimitedByTheCalmReaction) {
     EXPECT_EQ(W.Ten(1).Mei1(0), "1.1D\\D0-0.8|R|+1.0U");
 }
 
+// Every cell of the breakwater factor table, with factors that tell the
+// cells apart: self-weight 1.11 / 0.91 (D) / 1.01 (S), reaction change
+// 1.12 / 0.92 / 1.02, uplift 1.13 / 0.93 / 1.03. Every component is uniform
+// over the slab (calm reaction 60 and the case's reaction r' over the whole
+// length, uplift u at both ends of its range), so each value of W is one
+// sum W = γΔR ΔR + γD P + γU U with ΔR = r' - 60 and P = -64.6 + F + 60:
+// F = 110 (H.W.L +1.0) gives P = 105.4, F = 0 (H.W.L at the bottom) P = -4.6.
+TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndOfW) {
+    struct Case {
+        int loadCase;
+        double level, reaction, uplift, gammaR;
+        double W;           // by hand
+        const char* text;   // formula text of the value
+    };
+    const Case cases[] = {
+        // ΔR = 20, W' = 105.4 + 20 + 10 >= 0: crest 1.12*20 + 1.11*105.4 +
+        // 1.13*10 = 150.694; trough takes the uplift's D factor: 148.694.
+        {1, 1.0, 80, 10, 1.0, 150.69, "1.1D\\D0+1.1ΔR+1.1U"},
+        {5, 1.0, 80, 10, 1.0, 148.69, "1.1D\\D0+1.1ΔR+0.9U"},
+        // ΔR = 2, W' = -4.6 + 2 + 1 < 0: crest 0.92*2 + 0.91*-4.6 + 0.93*1 =
+        // -1.416; trough 0.92*2 + 0.91*-4.6 + 1.13*1 = -1.216.
+        {1, -10.0, 62, 1, 1.0, -1.42, "0.9D\\D0+0.9ΔR+0.9U"},
+        {5, -10.0, 62, 1, 1.0, -1.22, "0.9D\\D0+0.9ΔR+1.1U"},
+        // ΔR = -10, W' = 105.4 - 10 + 10 >= 0: crest 0.92*-10 + 1.11*105.4 +
+        // 1.13*10 = 119.094; trough with 0.93 on the uplift: 117.094.
+        {1, 1.0, 50, 10, 1.0, 119.09, "1.1D\\D0+0.9ΔR+1.1U"},
+        {5, 1.0, 50, 10, 1.0, 117.09, "1.1D\\D0+0.9ΔR+0.9U"},
+        // ΔR = -10, W' = -4.6 - 10 + 1 < 0, γR |R| = 60 > 1.12 * 10: no limit;
+        // crest 1.12*-10 + 0.91*-4.6 + 0.93*1 = -14.456; trough with 1.13 on
+        // the uplift: -14.256.
+        {1, -10.0, 50, 1, 1.0, -14.46, "0.9D\\D0+1.1ΔR+0.9U"},
+        {5, -10.0, 50, 1, 1.0, -14.26, "0.9D\\D0+1.1ΔR+1.1U"},
+        // The same with γR = 0.1: 0.1 * 60 = 6 < 11.2, so the term becomes
+        // -0.1 * 60: crest -6 - 4.186 + 0.93 = -9.256.
+        {1, -10.0, 50, 1, 0.1, -9.26, "0.9D\\D0-0.1|R|+0.9U"},
+        // Serviceability: the S factors whatever the signs, never the limit:
+        // 1.02*-10 + 1.01*-4.6 + 1.03*1 = -13.816.
+        {9, -10.0, 50, 1, 0.1, -13.82, "1.0D\\D0+1.0ΔR+1.0U"},
+        {13, -10.0, 50, 1, 0.1, -13.82, "1.0D\\D0+1.0ΔR+1.0U"},
+        // Calm state at H.W.L: factors 1, no uplift, R' = R: W = P = 105.4.
+        {17, 1.0, 60, 10, 1.0, 105.4, "1.0D\\D0+1.0ΔR+1.0U"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loadCase);
+        SCOPED_TRACE(c.W);
+        auto d = breakwater();
+        auto& B = d->AnzenKeisuuB;
+        B.NamiTeiban_Jijuu = 1.11;
+        B.NamiTeiban_JijuuD = 0.91;
+        B.NamiTeiban_JijuuS = 1.01;
+        B.NamiTeiban_HanryokuHendou = 1.12;
+        B.NamiTeiban_HanryokuHendouD = 0.92;
+        B.NamiTeiban_HanryokuHendouS = 1.02;
+        B.NamiTeiban_Youatsu = 1.13;
+        B.NamiTeiban_YouatsuD = 0.93;
+        B.NamiTeiban_YouatsuS = 1.03;
+        B.NamiTeiban_TeibanHanryoku = c.gammaR;
+        d->Hyoukou(12) = c.level;
+        d->HanryokuData(c.loadCase, 0) = {c.reaction, c.reaction, 11, 2};
+        if (c.loadCase <= 16) {
+            d->Youatsu(c.loadCase, 0) = c.uplift;
+            d->Youatsu2(c.loadCase, 0) = c.uplift;
+        }
+        Cal_TeibanKajuu(*d, c.loadCase, 0);
+        const auto& W = d->TeibanSekkeiKajuuW;
+        for (int i = 0; i <= 3; ++i)
+            for (int j = 0; j <= 1; ++j) {
+                EXPECT_NEAR(W.Ten(i).Chi(j), c.W, 1e-9) << i << j;
+                EXPECT_EQ(W.Ten(i).Mei1(j), c.text) << i << j;
+            }
+    }
+}
+
 TEST(BreakwaterSlabLoads, CaseWithoutReactionLeavesTemplates) {
     auto d = breakwater();
     d->KajuuWork(20) = 7;
@@ -241,4 +315,227 @@ TEST(BreakwaterSlabLoads, FatigueStatesWithoutFactors) {
     EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(0).Chi(0), 175.4, 1e-9);
     EXPECT_EQ(d->TeibanSekkeiKajuuW.TenSuu, -10000);
     EXPECT_EQ(d->TeibanJijuuSekisai.TenSuu, -10000);  // the room's own weight is uniform
+}
+
+TEST(BreakwaterSlabLoads, SpareCaseWithAReactionIsAnErrorNotAnEarlierWaterLoad) {
+    // The spare level (cases 4, 8, 12, 16, 20) has no tide level, surcharge
+    // or calm reaction. A reaction entered for it must not be combined with
+    // the water load an earlier case left in the work slot.
+    auto d = breakwater();
+    d->KajuuWork(21) = 999;
+    d->HanryokuData(4, 0) = {80, 80, 11, 2};
+    try {
+        Cal_TeibanKajuu(*d, 4, 0);
+        FAIL() << "a spare case was combined";
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), zuv::ErrorKind::InvalidArgument);
+        EXPECT_NE(std::string(e.what()).find("4"), std::string::npos) << e.what();
+    }
+    // Without a reaction the case is skipped as every other case is.
+    d->HanryokuData(8, 0) = {0, 0, 0, 2};
+    EXPECT_NO_THROW(Cal_TeibanKajuu(*d, 8, 0));
+    EXPECT_EQ(d->TeibanSekkeiKajuuW, d->TeibanKajuuHina);
+}
+
+TEST(QuayWallSlabLoads, FootingsCarryTheirOwnWeightSurchargeAndReactionButNoWater) {
+    // The slab of quayWall() with a seaward footing 1.5 wide (root at 1.5)
+    // and a landward one 1.0 wide (root at 10.0). Submerged concrete
+    // 24 - 10 = 14 kN/m3 over the footing heights: seaward tip 0.8 -> -11.2,
+    // root 1.2 -> -16.8; landward root 1.0 -> -14.0, tip 0.6 -> -8.4.
+    // Surcharges on the footings (positions seaward tip, seaward root,
+    // landward root, landward tip): room-surcharge case 3, 4, 5, 6; ordinary
+    // 7, 8, 9, 10; earthquake 9, 10, 11, 12.
+    auto d = quayWall();
+    zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11}, 1.5, 1.0);
+    auto& F = d->FootingData(0);
+    F.SakiTaka(0) = 0.8;
+    F.NekoneTaka(0) = 1.2;
+    F.NekoneTaka(1) = 1.0;
+    F.SakiTaka(1) = 0.6;
+    for (int pos = 1; pos <= 4; ++pos) {
+        d->FootingSekisai(pos, 1, 0) = 2 + pos;
+        d->FootingSekisai(pos, 4, 0) = 6 + pos;
+        d->FootingSekisai(pos, 5, 0) = 8 + pos;
+    }
+    Set_TeibanKajuu(*d, 0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(30), -11.2);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(31), -16.8);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(32), -14.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(33), -8.4);
+    const auto& D = d->TeibanJijuuSekisai;
+    EXPECT_NEAR(D.Ten(0).Chi(0), -14.2, 1e-9);  // -11.2 - 3
+    EXPECT_NEAR(D.Ten(0).Chi(1), -20.8, 1e-9);  // -16.8 - 4
+    EXPECT_NEAR(D.Ten(3).Chi(0), -19.0, 1e-9);  // -14.0 - 5
+    EXPECT_NEAR(D.Ten(3).Chi(1), -14.4, 1e-9);  // -8.4 - 6
+    EXPECT_DOUBLE_EQ(D.Ten(1).Chi(0), -64.6);   // a room keeps the slab load
+    // No water under a footing, R.W.L water under the rooms.
+    EXPECT_DOUBLE_EQ(d->TeibanSeisuiatsu.Ten(0).Chi(0), 0);
+    EXPECT_DOUBLE_EQ(d->TeibanSeisuiatsu.Ten(3).Chi(1), 0);
+    EXPECT_DOUBLE_EQ(d->TeibanSeisuiatsu.Ten(2).Chi(0), 110);
+    EXPECT_DOUBLE_EQ(d->TeibanJousaiJoji.Ten(0).Chi(1), -8);
+    EXPECT_DOUBLE_EQ(d->TeibanJousaiJishin.Ten(3).Chi(0), -11);
+    // Ordinary state: reaction 150 at 0 falling to 50 at 6.0, so 150 at the
+    // footing tip and 50 + 4.5 * 100 / 6 = 125 at its root:
+    // W1 = (-14.2 - 7 + 150, -20.8 - 8 + 125) = (128.8, 96.2). The landward
+    // footing lies beyond the reaction: (-19 - 9, -14.4 - 10) = (-28, -24.4).
+    const auto& W1 = d->TeibanEizokuKajuu;
+    EXPECT_NEAR(W1.Ten(0).Chi(0), 128.8, 1e-9);
+    EXPECT_NEAR(W1.Ten(0).Chi(1), 96.2, 1e-9);
+    EXPECT_NEAR(W1.Ten(3).Chi(0), -28.0, 1e-9);
+    EXPECT_NEAR(W1.Ten(3).Chi(1), -24.4, 1e-9);
+    // Earthquake: reaction 200 at 11 falling to 20 at 7.0, so 155 at the
+    // landward root (10.0) and 200 at the tip: W2 = (-19 - 11 + 155,
+    // -14.4 - 12 + 200) = (125, 173.6), divided by 1.5 for the allowable
+    // stresses: 83.33 and 115.73.
+    EXPECT_NEAR(d->TeibanHanryokuHendou.Ten(3).Chi(0), 125.0, 1e-9);
+    EXPECT_NEAR(d->TeibanHanryokuHendou.Ten(3).Chi(1), 173.6, 1e-9);
+    EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(3).Chi(0), 83.33, 1e-9);
+    EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(3).Chi(1), 115.73, 1e-9);
+}
+
+TEST(QuayWallSlabLoads, EarthquakeCombinationsTakeTheEarthquakeFactors) {
+    // Limit-state method, factors told apart: earthquake self-weight 1.05,
+    // water 0.95, surcharge 1.15, reaction 1.25; serviceability 0.5, 0.6,
+    // 0.7, 0.8. Reaction 3 (level-2 earthquake): 300 at the seaward edge to
+    // 100 at the landward end over the whole 11 m (no break point).
+    auto d = quayWall();
+    d->SekkeiHouhou = 1;
+    auto& K = d->AnzenKeisuuK;
+    K.JojiTeiban_Jijuu = K.JojiTeiban_Seisuiatsu = K.JojiTeiban_Jousai = 1.0;
+    K.JojiTeiban_TeibanHanryoku = 1.0;
+    K.JojiTeiban_JijuuS = 0.5;
+    K.JojiTeiban_SeisuiatsuS = 0.6;
+    K.JojiTeiban_JousaiS = 0.7;
+    K.JojiTeiban_TeibanHanryokuS = 0.8;
+    K.JishinTeiban_Jijuu = 1.05;
+    K.JishinTeiban_Seisuiatsu = 0.95;
+    K.JishinTeiban_Jousai = 1.15;
+    K.JishinTeiban_JishinHanryoku = 1.25;
+    d->HanryokuData(3, 0) = {300, 100, 11, 2};
+    Set_TeibanKajuu(*d, 0);
+    // x = 0, room-1 surcharges: W3 = 0.95 * 110 + 1.05 * -64.6 + 1.15 * -3
+    // + 1.25 * 300 = 104.5 - 67.83 - 3.45 + 375 = 408.22.
+    EXPECT_NEAR(d->TeibanGouseiJishin.Ten(0).Chi(0), 408.22, 1e-9);
+    EXPECT_NEAR(d->TeibanSekkeiJishin.Ten(0).Chi(0), 408.22, 1e-9);
+    EXPECT_DOUBLE_EQ(d->TeibanHanryokuJishin.Ten(0).Chi(0), 300);
+    // x = 11, room-2 surcharge 4, reaction 2 at its largest 200:
+    // W2 = 104.5 - 67.83 - 1.15 * 4 + 1.25 * 200 = 282.07 (no division by
+    // 1.5 in this method).
+    EXPECT_NEAR(d->TeibanHanryokuHendou.Ten(3).Chi(1), 282.07, 1e-9);
+    EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(3).Chi(1), 282.07, 1e-9);
+    // Serviceability, x = 0: 0.5 * -64.6 + 0.6 * 110 + 0.7 * -5 + 0.8 * 150
+    // = -32.3 + 66 - 3.5 + 120 = 150.2.
+    EXPECT_NEAR(d->TeibanHanryokuHarou.Ten(0).Chi(0), 150.2, 1e-9);
+}
+
+TEST(BreakwaterSlabLoads, SplitReactionChangeIsFactoredShapeByShape) {
+    // Calm reaction 60 over the whole slab, F = 110: P = 105.4 everywhere.
+    // Wave crest at H.W.L: 150 at the seaward edge falling to 40 at 7.0, so
+    // in room 2 (5..9) R' = 40 + 2 * 110 / 7 = 71.43 at 5, 40 at the break
+    // point 7 and 0 at 9: ΔR = 11.43, -20, -60 changes sign in the left part
+    // (not convex: 20 < 60). The trapezoid rule counts the left part as a
+    // triangle from -20: A1 = 2 * -20 / 2 = -20, A2 = (-20 - 60) * 2 / 2 =
+    // -80, w' = 2 * -100 / 4 + 60 = 10: the upward shape (11.43, 0) stays in
+    // Chi, the other (10, -60) goes to Moto. No uplift.
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = 0;
+    auto& B = d->AnzenKeisuuB;
+    B.NamiTeiban_Jijuu = 1.11;
+    B.NamiTeiban_HanryokuHendou = 1.12;
+    B.NamiTeiban_HanryokuHendouD = 0.92;
+    B.NamiTeiban_Youatsu = 1.13;
+    d->HanryokuData(1, 0) = {150, 40, 7.0, 2};
+    Cal_TeibanKajuu(*d, 1, 0);
+
+    const auto& dRw = d->TeibanHanryokuHendou;  // before the conversion
+    EXPECT_EQ(dRw.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(dRw.Ten(2).X(2), 7.0);
+    EXPECT_NEAR(dRw.Ten(2).Chi(0), 11.43, 1e-9);
+    EXPECT_NEAR(dRw.Ten(2).Chi(2), -20, 1e-9);
+    const auto& dR = d->TeibanDeltaR;
+    EXPECT_EQ(dR.TotsuIdx, 2);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), 11.43, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 0, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(0), 10, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(1), -60, 1e-9);
+
+    // W' takes P with each shape; an end where the shape is 0 carries 0:
+    // Chi (105.4 + 11.43, 0) = (116.83, 0), Moto (115.4, 45.4).
+    const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_EQ(Wd.TotsuIdx, 2);
+    EXPECT_NEAR(Wd.Ten(2).Chi(0), 116.83, 1e-9);
+    EXPECT_DOUBLE_EQ(Wd.Ten(2).Chi(1), 0);
+    EXPECT_NEAR(Wd.Ten(2).Moto(0), 115.4, 1e-9);
+    EXPECT_NEAR(Wd.Ten(2).Moto(1), 45.4, 1e-9);
+
+    // W, value by value (1.11 * 105.4 = 116.994):
+    //   Chi(0):  ΔR 11.43 and W' up: 1.12 * 11.43 + 116.994 = 129.7956 -> 129.80;
+    //   Moto(0): ΔR 10 and W' up: 11.2 + 116.994 = 128.194 -> 128.19;
+    //   Chi(1):  W' = 0, skipped;
+    //   Moto(1): ΔR -60 against W' up, the D factor: -55.2 + 116.994 = 61.794 -> 61.79.
+    // Put in order (both ends upward): the larger stays in Chi, Moto 0. The
+    // figure draws Mei1 beside Chi and Mei2 beside Moto, so each formula text
+    // goes with its value and a value set to 0 keeps no text.
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_EQ(W.TotsuIdx, 2);
+    EXPECT_NEAR(W.Ten(2).Chi(0), 129.80, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 61.79, 1e-9);
+    EXPECT_DOUBLE_EQ(W.Ten(2).Moto(0), 0);
+    EXPECT_DOUBLE_EQ(W.Ten(2).Moto(1), 0);
+    EXPECT_EQ(W.Ten(2).Mei1(0), "1.1D\\D0+1.1ΔR+1.1U");
+    EXPECT_EQ(W.Ten(2).Mei1(1), "1.1D\\D0+0.9ΔR+1.1U");
+    EXPECT_EQ(W.Ten(2).Mei2(0), "");
+    EXPECT_EQ(W.Ten(2).Mei2(1), "");
+    // Neighbours: room 1 at 2.0, R' = 40 + 5 * 110 / 7 = 118.57, ΔR = 58.57:
+    // 1.12 * 58.57 + 116.994 = 182.5924 -> 182.59; the landward end ΔR = -60:
+    // 61.79.
+    EXPECT_NEAR(W.Ten(1).Chi(0), 182.59, 1e-9);
+    EXPECT_NEAR(W.Ten(3).Chi(1), 61.79, 1e-9);
+}
+
+TEST(BreakwaterSlabLoads, SplitValuesOfOppositeSignsChangePlacesWithTheirTexts) {
+    // Calm reaction 10 over the slab; H.W.L -2.54, so F = 10 * 7.46 = 74.6
+    // and P = -64.6 + 74.6 + 10 = 20. Wave crest: 130 at the landward end
+    // falling to 10 at 3.0 m from it (x = 8), so R' = 130 - 2 * 120 / 3 = 50
+    // at 9 and 0 at 5: in room 2 ΔR = -10, 0 (at 8), 40. The load changes
+    // sign in the left part, not convex (0 < 40); trapezoid with the left
+    // part as a triangle from 0: A1 = 0, A2 = 40 * 1 / 2 = 20,
+    // w' = 2 * 20 / 4 - 40 = -30: Chi (-30, 40), Moto (-10, 0).
+    // W' = P + shape: Chi (-10, 60), Moto (10, 0 skipped).
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = 0;
+    d->Hyoukou(12) = -2.54;
+    d->HanryokuData(17, 0) = {10, 10, 11, 2};
+    d->HanryokuData(1, 0) = {130, 10, 3.0, 1};
+    auto& B = d->AnzenKeisuuB;
+    B.NamiTeiban_Jijuu = 1.11;
+    B.NamiTeiban_JijuuD = 0.91;
+    B.NamiTeiban_HanryokuHendou = 1.12;
+    B.NamiTeiban_HanryokuHendouD = 0.92;
+    B.NamiTeiban_Youatsu = 1.13;
+    B.NamiTeiban_YouatsuD = 0.93;
+    B.NamiTeiban_TeibanHanryoku = 5.0;  // 5 * 10 = 50 > 1.12 * 30: no |R| limit
+    Cal_TeibanKajuu(*d, 1, 0);
+    const auto& dR = d->TeibanDeltaR;
+    ASSERT_EQ(dR.TotsuIdx, 2);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), -30, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 40, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(0), -10, 1e-9);
+    const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_NEAR(Wd.Ten(2).Chi(0), -10, 1e-9);
+    EXPECT_NEAR(Wd.Ten(2).Moto(0), 10, 1e-9);
+    // W before the ordering, end 0: from Chi, ΔR -30 and W' -10 (both
+    // down): 1.12 * -30 + 0.91 * 20 = -15.4, text 0.9D\D0+1.1ΔR+0.9U; from
+    // Moto, ΔR -10 against W' 10: 0.92 * -10 + 1.11 * 20 = 13.0, text
+    // 1.1D\D0+0.9ΔR+1.1U. The downward value stood in Chi: the two change
+    // places, texts with them. End 1: 1.12 * 40 + 22.2 = 67.0 in Chi.
+    const auto& s = d->TeibanSekkeiKajuuW.Ten(2);
+    EXPECT_NEAR(s.Chi(0), 13.0, 1e-9);
+    EXPECT_EQ(s.Mei1(0), "1.1D\\D0+0.9ΔR+1.1U");
+    EXPECT_NEAR(s.Moto(0), -15.4, 1e-9);
+    EXPECT_EQ(s.Mei2(0), "0.9D\\D0+1.1ΔR+0.9U");
+    EXPECT_NEAR(s.Chi(1), 67.0, 1e-9);
+    EXPECT_EQ(s.Mei1(1), "1.1D\\D0+1.1ΔR+1.1U");
+    EXPECT_DOUBLE_EQ(s.Moto(1), 0);
+    EXPECT_EQ(s.Mei2(1), "");
 }

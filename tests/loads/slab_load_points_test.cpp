@@ -251,3 +251,9 @@ TEST(LoadPoints, GoverningRoom) {
     TeibanKajuuRec one = d->TeibanKajuuHina;
     EXPECT_EQ(Cal_KajuuBunri(*d, one, one, 3, 0), 1);
 }
+
+TEST(SlabLoadPoints, InterpolationInASpanWithoutLengthIsAnError) {
+    // 10 at x = 2 and 30 at x = 6: 20 at x = 4 (halfway).
+    EXPECT_DOUBLE_EQ(interpolateInSpan(10, 30, 2, 6, 4), 20);
+    EXPECT_THROW(interpolateInSpan(10, 30, 2, 2, 2), zuv::RuntimeError);
+}

@@ -6,6 +6,7 @@
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "loads/side_wall_loads.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::figures {
@@ -65,20 +66,18 @@ struct Section {
     }
 };
 
+// The combination the plotted values carry. Codes 3 and 4 come from the
+// limit-state derivation of the inner loads, governed by the ultimate state:
+// the label names the factors that derivation used for the structure type.
 std::string combinationLabel(const DesignData& d, int kind) {
-    const auto& B = d.AnzenKeisuuB;
     const auto& K = d.AnzenKeisuuK;
     using data::Format;
+    const loads::InnerLoadFactors g = loads::innerLoadFactors(d, 0);
     switch (kind) {
     case 1:
     case 2: return "  D+S";
-    case 3:
-        return Format(B.NamiTaniSokuheki_NaibuDoatsu, "0.00D+") +
-               Format(B.NamiTaniSokuheki_NaibuSuiatsu, "0.00S");
-    case 4:
-        return Format(B.NamiTaniSokuheki_NaibuDoatsu, "0.00D+") +
-               Format(B.NamiTaniSokuheki_NaibuSuiatsu, "0.00S+") +
-               Format(B.NamiTaniSokuheki_SuiatsuHendou, "0.00ΔS");
+    case 3: return Format(g.D, "0.00D+") + Format(g.S, "0.00S");
+    case 4: return Format(g.D, "0.00D+") + Format(g.S, "0.00S+") + Format(g.dS, "0.00ΔS");
     case 5:
         return Format(K.JishinSokuheki_NaibuDoatsu, "0.00D+") +
                Format(K.JishinSokuheki_NaibuSuiatsu, "0.00S+") +
