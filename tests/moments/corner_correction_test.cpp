@@ -209,5 +209,30 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     EXPECT_THROW(Out_FutsuriaiHyou(*d, probe.report(), a, b, "", "", "", 3), RuntimeError);
 }
 
+
+// The factors come from the explanation of the same report; without it they
+// are the cleared 0 and 0, and a "correction" by them would leave the corner
+// unbalanced while the table claims it corrected. e1 + e2 = 1 always holds for
+// derived factors (e2 = 1 - e1, both to 0.001).
+TEST(OutFutsuriaiHyou, FactorsNotYetDerivedAreAnError) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    data::MomentHyouRec a{}, b{};
+    a.Ten(7, 3).MY = -20;
+    b.Ten(7, 3).MY = -10;
+    ReportProbe probe(dir.path());
+    try {
+        Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "x", 1);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::InvalidArgument);
+    }
+    EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, 0);  // nothing written into the tables
+    d->FutsuriaiBunpaiA(0) = 0.5;
+    d->FutsuriaiBunpaiB(0) = 0.5;
+    EXPECT_NO_THROW(Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "x", 1));
+    EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, -15);  // balanced at (−20 − 10)/2
+}
+
 }  // namespace
 }  // namespace zuv::moments
