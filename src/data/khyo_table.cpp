@@ -1,6 +1,7 @@
 #include "data/khyo_table.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
@@ -21,9 +22,20 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
     int g = 1;  // group within the case
     for (int j = 1; !in.eof(); ++j) {
         KhyoRec& c = (*work)(n);
-        c.No = in.readInt16();
-        c.Lambda = in.readDouble();
-        c.Kind = in.readInt16();
+        const int16_t no = in.readInt16();
+        const double lambda = in.readDouble();
+        const int16_t kind = in.readInt16();
+        // Every group of a case repeats its plate type, edge ratio and load
+        // kind. A group that names another case means a line is missing or
+        // doubled: every later case would be shifted onto the wrong plate,
+        // so the table is refused rather than read out of step.
+        if (g > 1 && (no != c.No || lambda != c.Lambda || kind != c.Kind))
+            throw RuntimeError(ErrorKind::BadData,
+                               "plate case " + std::to_string(n) + " changes its header in group " +
+                                   std::to_string(g) + " (file " + in.name() + ")");
+        c.No = no;
+        c.Lambda = lambda;
+        c.Kind = kind;
         for (int i = kValuesPerGroup * (g - 1) + 1; i <= kValuesPerGroup * g; ++i)
             c.K(i) = in.readDouble();
         if (j % kGroupsPerCase == 0) {

@@ -133,12 +133,12 @@ TEST_F(KhyoFixture, At199CasesLoadsAndThe200thCompletedCaseFails) {
 }
 
 TEST_F(KhyoFixture, FileEndingAfterAWholeGroupKeepsThePartCase) {
-    std::string text = cases(1) + group(2, 1.5, 1, 2, 1) + group(3, 2.0, 2, 2, 2) +
+    std::string text = cases(1) + group(4, 2.5, 1, 2, 1) + group(4, 2.5, 1, 2, 2) +
                        group(4, 2.5, 1, 2, 3);
     write(text);
     ASSERT_TRUE(Read_Khyo(*d, prompt));
     const KhyoRec& r = d->KhyoTable(2);
-    EXPECT_EQ(r.No, 4);  // type, ratio and kind of the last group read
+    EXPECT_EQ(r.No, 4);
     EXPECT_DOUBLE_EQ(r.Lambda, 2.5);
     EXPECT_EQ(r.Kind, 1);
     EXPECT_NEAR(r.K(27), 2 + 0.3 + 0.009, 1e-9);
@@ -182,7 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenFile{"missing", ""},
                       BrokenFile{"not a number", "1,0.3,1,0.1,abc,0,0,0,0,0,0,0\r\n"},
                       BrokenFile{"ends inside a group", "1,0.3,1,0.1,0.2\r\n"},
-                      BrokenFile{"type beyond an Integer", "40000,0.3,1,0,0,0,0,0,0,0,0,0\r\n"}),
+                      BrokenFile{"type beyond an Integer", "40000,0.3,1,0,0,0,0,0,0,0,0,0\r\n"},
+                      // Case 1 lost its sixth line: the first line of case 2 would
+                      // complete it and every later case would sit one line off.
+                      BrokenFile{"a line missing", [] {
+                                     std::string t;
+                                     for (int g = 1; g <= 5; ++g) t += group(3, 1.0, 1, 1, g);
+                                     for (int g = 1; g <= 6; ++g) t += group(3, 1.0, 2, 2, g);
+                                     return t;
+                                 }()}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& ch : n)
