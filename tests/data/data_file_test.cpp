@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -211,14 +212,21 @@ std::string handWrittenCompanion() {
     return s.str();
 }
 
-TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
-    ScratchFolder dir("fixture");
+// The hand-written data file and companion, read into a fresh model.
+std::unique_ptr<DesignData> readHandWritten(const std::string& tag) {
+    ScratchFolder dir(tag);
     testing::writeTextFile(dir.file("hand.zuv"), handWrittenDataFile());
     testing::writeTextFile(dir.file("hand.zud"), handWrittenCompanion());
     auto d = makeDesignData();
     testing::nameDataFile(*d, dir.file("hand"));
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Read_DataFile(*d, prompt));
+    EXPECT_TRUE(Read_DataFile(*d, prompt));
+    EXPECT_TRUE(prompt.asked.empty());
+    return d;
+}
+
+TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
+    const auto d = readHandWritten("fixture");
 
     // Near the start.
     EXPECT_EQ(d->GyoumuMei, "港湾ケーソン,試験");
@@ -344,6 +352,243 @@ TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
     EXPECT_EQ(d->HaikinFlag(9, 5, 82, 1), flagOf(9, 5, 82, 1));
 }
 
+// Every Double item of every line of the hand-written file, in the order of
+// the layout table (item p of line L holds L + p/100): the values a line's
+// items land in are listed here field by field as the table names them, so a
+// swapped, skipped or doubled item shows as a wrong line or position.
+class LineItems {
+public:
+    // The items at positions first, first + 1, ... of `line`.
+    void expect(int line, std::initializer_list<double> values, int first = 1) {
+        int p = first;
+        for (double v : values) {
+            EXPECT_DOUBLE_EQ(v, at(line, p)) << "line " << line << ", item " << p;
+            ++p;
+        }
+    }
+};
+
+TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
+    const auto dp = readHandWritten("everyitem");
+    const DesignData& d = *dp;
+    LineItems L;
+
+    // Lines 2, 3: texts.
+    EXPECT_EQ(d.GyoumuMei, "港湾ケーソン,試験");
+    const char* walls[] = {"壁0", "壁1", "壁2", "壁3", "壁4"};
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(d.HekiName(k), walls[k]) << k;
+    EXPECT_EQ(d.UmiRikuName(0), "海");
+    EXPECT_EQ(d.UmiRikuName(1), "陸");
+    EXPECT_EQ(d.TeitouTeikanName(0), "頭");
+    EXPECT_EQ(d.TeitouTeikanName(1), "幹");
+
+    // Line 11: KentouChoui (k, d), d = 0 then 1, k = 1 to 8 within each.
+    const int tide[] = {1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1};
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(d.KentouChoui(k, dir), tide[8 * dir + k - 1]) << k << "," << dir;
+
+    L.expect(12, {d.Hyoukou(1), d.Hyoukou(2), d.Hyoukou(3)});
+    L.expect(13, {d.Sunpou(1), d.Sunpou(2), d.Sunpou(3), d.Sunpou(4)});
+    L.expect(14, {d.Sunpou(5), d.Sunpou(12), d.Sunpou(13), d.Sunpou(14), d.Sunpou(15),
+                  d.Sunpou(16), d.Sunpou(17), d.Sunpou(18), d.Sunpou(19), d.Sunpou(20),
+                  d.Sunpou(36), d.Sunpou(38)});
+    L.expect(15, {d.HekiAtsu.Zenpeki, d.HekiAtsu.Kouheki, d.HekiAtsu.Sokuheki});
+    EXPECT_EQ(d.Shitsusuu(1), 4);
+    EXPECT_EQ(d.Shitsusuu(2), 7);
+    L.expect(17, {d.Hyoukou(10), d.Hyoukou(11), d.Hyoukou(12), d.Hyoukou(13), d.Hyoukou(14),
+                  d.Hyoukou(15)});
+    EXPECT_EQ(d.KihonJouken.NiniChouiName, "任意潮位");
+    const auto& f = d.FootingData(0);
+    EXPECT_EQ(f.Kbn, 3);
+    L.expect(18, {f.Haba(2), f.SakiTaka(2), f.NekoneTaka(2), f.KaburiShita, f.KaburiUe,
+                  f.Hanchi(2)},
+             2);
+    for (int b = 1; b <= 5; ++b)
+        L.expect(18 + b, {d.FootingSekisai(1, b, 0), d.FootingSekisai(2, b, 0),
+                          d.FootingSekisai(3, b, 0), d.FootingSekisai(4, b, 0)});
+    L.expect(24, {d.ChuuzumeSeishiDoatsuKeisuu});
+    const auto& t = d.KihonJouken.TaniJuuryou;
+    L.expect(25, {t(1), t(2), t(3), t(4), t(5), t(6), t(7), t(8), t(9), t(10)});
+    L.expect(26, {d.JousaiSokuhekiJoji(0), d.JousaiSokuhekiJoji(1)});
+    L.expect(27, {d.JousaiSokuhekiJishin(0), d.JousaiSokuhekiJishin(1)});
+    for (int u = 0; u <= 7; ++u)
+        L.expect(28 + u, {d.JousaiTeibanJoji(u), d.JousaiTeibanJishin(u)});
+    const auto& sk = d.KihonJouken.SekisaiKajuu;
+    L.expect(36, {sk(1), sk(2), sk(3)});
+    EXPECT_EQ(d.TsuikaJijuuShitsu(0), 5);
+    L.expect(37, {d.TsuikaJijuu(0)}, 2);
+    EXPECT_EQ(d.TsuikaJijuuShitsu(1), 8);
+    L.expect(38, {d.TsuikaJijuu(1)}, 2);
+    EXPECT_EQ(d.MomentBunkatsu, 6);
+    EXPECT_EQ(d.TekkinJougen, 9);
+    EXPECT_EQ(d.TekkinKagen, 3);
+    // Line 41: (s, w), s = 0 then 1, w = 0 to 3 within each.
+    for (int s = 0; s <= 1; ++s)
+        for (int w = 0; w <= 3; ++w)
+            EXPECT_DOUBLE_EQ(d.SekkeiHakou(s, w), at(41, 1 + 4 * s + w)) << s << "," << w;
+    // Line 42: (s, w, t), s outermost, t innermost.
+    for (int s = 0; s <= 1; ++s)
+        for (int w = 0; w <= 3; ++w)
+            for (int k = 0; k <= 2; ++k)
+                EXPECT_DOUBLE_EQ(d.SekkeiHakouNaibu(s, w, k), at(42, 1 + 12 * s + 3 * w + k))
+                    << s << "," << w << "," << k;
+    // Lines 43 to 82: per case the intensities, then the elevations.
+    auto distribution = [&](const AtsuBunpuRec& b, int line) {
+        for (int i = 1; i <= 10; ++i) {
+            EXPECT_DOUBLE_EQ(b.Atsu(i), at(line, i)) << "line " << line;
+            EXPECT_DOUBLE_EQ(b.Ichi(i), at(line + 1, i)) << "line " << line + 1;
+        }
+    };
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int c = 1; c <= 8; ++c) distribution(d.HaatsuBunpu(c, dir), 43 + 16 * dir + 2 * (c - 1));
+    for (int c = 1; c <= 4; ++c) distribution(d.DoatsuBunpu(c), 75 + 2 * (c - 1));
+    // Lines 83 to 122: Haba, Dai, Shou, then DaiGawa (2 in every line).
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int c = 1; c <= 20; ++c) {
+            const auto& h = d.HanryokuData(c, dir);
+            L.expect(82 + 20 * dir + c, {h.Haba, h.Dai, h.Shou});
+            EXPECT_EQ(h.DaiGawa, 2);
+        }
+    // Lines 123 to 187: uplift per case and direction, the switch between.
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int c = 1; c <= 16; ++c) {
+            L.expect(122 + 16 * dir + c, {d.Youatsu(c, dir)});
+            L.expect(155 + 16 * dir + c, {d.Youatsu2(c, dir)});
+        }
+    EXPECT_EQ(d.YouatsuDaikeiSw, 1);
+    // Line 188: "188.01,188.02,1,0,1,0,1,188.08".
+    L.expect(188, {d.DousuiatsuJibanTaka, d.SekkeiShindo});
+    const int16_t walls188[] = {1, 0, 1, 0};
+    for (int w = 0; w <= 3; ++w) EXPECT_EQ(d.DousuiatsuKentouSw(w), walls188[w]) << w;
+    EXPECT_EQ(d.DousuiatsuJougenSw, 1);
+    L.expect(188, {d.DousuiatsuJougen}, 8);
+    const auto& ky = d.KihonJouken.KyoyouOuryoku;
+    L.expect(189, {ky(1), ky(2), ky(3)});
+    L.expect(190, {d.Fyk, d.Fuk, d.Fck, d.WlimKeisuuSoto, d.WlimKeisuuUchi, d.EpsSokuheki(0),
+                   d.EpsTeiban(0), d.EpsKakuheki, d.Es, d.Ec, d.EpsSokuheki(1), d.EpsTeiban(1),
+                   d.EpsFooting});
+    // Lines 191 to 207: the quay-wall factors in lines of 2 x 6, 1 x 7, 2 x 4.
+    const auto& k = d.AnzenKeisuuK;
+    L.expect(191, {k.JojiTeiban_Jijuu, k.JojiTeiban_JijuuS});
+    L.expect(192, {k.JojiTeiban_Seisuiatsu, k.JojiTeiban_SeisuiatsuS});
+    L.expect(193, {k.JojiSokuheki_NaibuSuiatsu, k.JojiSokuheki_NaibuSuiatsuS});
+    L.expect(194, {k.JojiSokuheki_NaibuDoatsu, k.JojiSokuheki_NaibuDoatsuS});
+    L.expect(195, {k.JojiTeiban_TeibanHanryoku, k.JojiTeiban_TeibanHanryokuS});
+    L.expect(196, {k.JojiTeiban_Jousai, k.JojiTeiban_JousaiS});
+    L.expect(197, {k.JishinTeiban_Jijuu});
+    L.expect(198, {k.JishinTeiban_Seisuiatsu});
+    L.expect(199, {k.JishinTeiban_Jousai});
+    L.expect(200, {k.JishinTeiban_JishinHanryoku});
+    L.expect(201, {k.JishinSokuheki_NaibuSuiatsu});
+    L.expect(202, {k.JishinSokuheki_NaibuDoatsu});
+    L.expect(203, {k.JishinSokuheki_Dousuiatsu});
+    L.expect(204, {k.FuyuuTeiban_Jijuu, k.FuyuuTeiban_JijuuS});
+    L.expect(205, {k.SuetsukeKakuheki_Suetsuke, k.SuetsukeKakuheki_SuetsukeS});
+    L.expect(206, {k.FuyuuTeiban_Seisuiji, k.FuyuuTeiban_SeisuijiS});
+    L.expect(207, {k.FuyuuSokuheki_Seisuiji, k.FuyuuSokuheki_SeisuijiS});
+    // Lines 208 to 226: the breakwater factors in lines of 2, 2, 2, 2, 2, 3,
+    // 3, 2, 2, 3, 2, 3, 3, 2, 2, 2, 2, 2, 2.
+    const auto& b = d.AnzenKeisuuB;
+    L.expect(208, {b.JojiTeiban_Jijuu, b.JojiTeiban_JijuuS});
+    L.expect(209, {b.JojiTeiban_Seisuiatsu, b.JojiTeiban_SeisuiatsuS});
+    L.expect(210, {b.JojiSokuheki_NaibuDoatsu, b.JojiSokuheki_NaibuDoatsuS});
+    L.expect(211, {b.JojiTeiban_TeibanHanryoku, b.JojiTeiban_TeibanHanryokuS});
+    L.expect(212, {b.JojiSokuheki_NaibuSuiatsu, b.JojiSokuheki_NaibuSuiatsuS});
+    L.expect(213, {b.NamiTeiban_Jijuu, b.NamiTeiban_JijuuS, b.NamiTeiban_JijuuD});
+    L.expect(214, {b.NamiTeiban_Seisuiatsu, b.NamiTeiban_SeisuiatsuS, b.NamiTeiban_SeisuiatsuD});
+    L.expect(215, {b.NamiYamaSokuheki_NaibuDoatsu, b.NamiYamaSokuheki_NaibuDoatsuS});
+    L.expect(216, {b.NamiTaniSokuheki_NaibuDoatsu, b.NamiTaniSokuheki_NaibuDoatsuS});
+    L.expect(217, {b.NamiTeiban_TeibanHanryoku, b.NamiTeiban_TeibanHanryokuS,
+                   b.NamiTeiban_TeibanHanryokuD});
+    L.expect(218, {b.NamiTaniSokuheki_NaibuSuiatsu, b.NamiTaniSokuheki_NaibuSuiatsuS});
+    L.expect(219, {b.NamiTeiban_Youatsu, b.NamiTeiban_YouatsuS, b.NamiTeiban_YouatsuD});
+    L.expect(220, {b.NamiTeiban_HanryokuHendou, b.NamiTeiban_HanryokuHendouS,
+                   b.NamiTeiban_HanryokuHendouD});
+    L.expect(221, {b.NamiTaniSokuheki_SuiatsuHendou, b.NamiTaniSokuheki_SuiatsuHendouS});
+    L.expect(222, {b.NamiYamaSokuheki_Haryoku, b.NamiYamaSokuheki_HaryokuS});
+    L.expect(223, {b.FuyuuTeiban_Jijuu, b.FuyuuTeiban_JijuuS});
+    L.expect(224, {b.FuyuuTeiban_Seisuiatsu, b.FuyuuTeiban_SeisuiatsuS});
+    L.expect(225, {b.FuyuuSokuheki_Seisuiatsu, b.FuyuuSokuheki_SeisuiatsuS});
+    L.expect(226, {b.SuetsukeKakuheki_SeisuiatsuSa, b.SuetsukeKakuheki_SeisuiatsuSaS});
+    const auto& z = d.ZairyouKeisuu;
+    L.expect(227, {z.Gc, z.GcSiyou, z.GcHirou, z.Gs, z.GsSiyou, z.GsHirou});
+    const auto& bz = d.BuzaiKeisuu;
+    L.expect(228, {bz.Mage, bz.MageJishin, bz.SendanConc, bz.SendanConcJishin, bz.SendanHokyou,
+                   bz.SendanHokyouJishin, bz.MageSiyou, bz.MageHirou});
+    const auto& kz = d.KouzouKeisuu;
+    L.expect(229, {kz.Jishin, kz.Syuukyoku, kz.Siyou, kz.Hirou});
+
+    // Fatigue wave input: the reaction line, (direction 0) the surcharges,
+    // then per rank four lines.
+    auto fatigue = [&](const NamiHirouRec& n, int head, int firstRank) {
+        L.expect(head, {n.Choui, n.Dai, n.Shou, n.Haba});
+        EXPECT_EQ(n.Kbn, 2);
+        for (int r = 1; r <= 15; ++r) {
+            const int line = firstRank + 4 * (r - 1);
+            for (int p = 0; p <= 9; ++p)  // elevation, intensity of point p + 1
+                L.expect(line, {n.Ti(r, 3 + p), n.Ti(r, 14 + p)}, 1 + 2 * p);
+            L.expect(line + 1, {n.Ti(r, 24), n.Ti(r, 25), n.Ti(r, 26), n.Ti(r, 27)});
+            EXPECT_EQ(n.Kbn1(r), 1) << "rank " << r;
+            L.expect(line + 2, {n.Ti(r, 0), n.Ti(r, 1)});
+            L.expect(line + 3, {n.Hanryoku(r, 0), n.Hanryoku(r, 1), n.Hanryoku(r, 2),
+                                n.Hanryoku(r, 3)});
+            EXPECT_EQ(n.Kbn2(r), 2) << "rank " << r;
+        }
+    };
+    fatigue(d.NamiHirou(0), 230, 232);
+    const auto& n0 = d.NamiHirou(0);
+    L.expect(231, {n0.SekisaiShitsu, n0.Sekisai(1), n0.Sekisai(2), n0.Sekisai(3), n0.Sekisai(4)});
+    // Lines 292 to 299: c outermost, then a, then b; line k holds
+    // k mod 3 + 1 and k - 291.
+    int line = 292;
+    for (int c = 1; c <= 2; ++c)
+        for (int a = 1; a <= 2; ++a)
+            for (int bb = 1; bb <= 2; ++bb, ++line) {
+                EXPECT_EQ(d.KentouTenK(a, bb, c), line % 3 + 1) << a << bb << c;
+                EXPECT_EQ(d.KentouTenJ(a, bb, c), line - 291) << a << bb << c;
+            }
+    const auto& e = d.Enka;
+    EXPECT_DOUBLE_EQ(e.K1, 1.0);  // items 1 and 2 are set to 1 whatever the file holds
+    EXPECT_DOUBLE_EQ(e.Dansuu, 1.0);
+    L.expect(300, {e.Gcl, e.Clim, e.Nensuu, e.Dk, e.D0}, 3);
+    L.expect(301, {e.C0(0), e.C0(1), e.C0(2), e.C0(3), e.C0(4), e.C0(5)});
+    fatigue(d.NamiHirou(1), 302, 303);
+    // The head direction's surcharges are not stored.
+    EXPECT_DOUBLE_EQ(d.NamiHirou(1).SekisaiShitsu, at(231, 1));
+    for (int a = 1; a <= 4; ++a) EXPECT_EQ(d.NamiHirou(1).Sekisai(a), 0.0);
+    EXPECT_EQ(d.YuukouKaburiSw, 1);
+    L.expect(364, {d.KaburiKasanSokuhekiSoto(0), d.KaburiKasanSokuhekiSoto(1)});
+    L.expect(365, {d.KaburiKasanSokuhekiUchi(0), d.KaburiKasanSokuhekiUchi(1)});
+    L.expect(366, {d.KaburiKasanTeibanShita(0), d.KaburiKasanTeibanShita(1)});
+    L.expect(367, {d.KaburiKasanTeibanUe(0), d.KaburiKasanTeibanUe(1)});
+    L.expect(369, {d.K2Footing(0), d.K2Footing(1)});
+    L.expect(370, {d.SigmaSlGendo});
+
+    // The companion: every cell of both bar sets and the shear bars.
+    EXPECT_EQ(d.HaikinKekkaFlag, 1);
+    EXPECT_EQ(d.HaikinHenshuuFlag, 1);
+    for (int set = 0; set <= 1; ++set)
+        for (int n = 0; n <= 82; ++n)
+            for (int m = 1; m <= 5; ++m)
+                for (int r = 1; r <= 9; ++r) {
+                    // The area text is "<1000·set + n>.<m><r>".
+                    const double area = 1000 * set + n + m / 10.0 + r / 100.0;
+                    ASSERT_DOUBLE_EQ(d.TekkinAs(r, m, n, set), area) << r << m << n << set;
+                    ASSERT_EQ(d.HaikinKei(r, m, n, set), mainBar(r, m, n, set));
+                    ASSERT_EQ(d.HaikinKei2(r, m, n, set), secondBar(r, m, n, set));
+                    ASSERT_EQ(d.HaikinFlag(r, m, n, set), flagOf(r, m, n, set));
+                }
+    const int16_t kei[] = {13, 16};
+    const double spacing[] = {150, 250}, count[] = {2, 3}, angle[] = {45, 60};
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(d.SendanHokyou(i).Kei, kei[i - 1]);
+        EXPECT_DOUBLE_EQ(d.SendanHokyou(i).Kankaku, spacing[i - 1]);
+        EXPECT_DOUBLE_EQ(d.SendanHokyou(i).Honsuu, count[i - 1]);
+        EXPECT_DOUBLE_EQ(d.SendanHokyou(i).Kakudo, angle[i - 1]);
+    }
+}
+
 // ---- refusals and malformed files --------------------------------------------
 
 struct BadFile {
@@ -369,6 +614,150 @@ void replaceLine(std::string& text, int line, const std::string& with) {
     auto lines = splitLines(text);
     lines[line - 1] = with;
     text = joinLines(lines, lines.size());
+}
+
+// The option lines and the other lines of neighbouring Integer codes: one
+// item at a time is changed to another value that its code list keeps; the
+// field the layout names at that place takes it and every other item of the
+// line keeps the value the unchanged file gives (so two items of equal value
+// that trade places cannot pass unseen).
+struct LineItem {
+    int line;
+    int position;
+    const char* field;
+    double (*get)(const DesignData&);
+    const char* text;  // the new item text
+    double value;      // the value read from it
+};
+
+#define FIELD(expr) +[](const DesignData& d) -> double { return d.expr; }
+
+const LineItem kLineItems[] = {
+    {4, 1, "SekkeiHouhou", FIELD(SekkeiHouhou), "0", 0},
+    {4, 2, "Kouzou", FIELD(Kouzou), "1", 1},
+    {4, 3, "SokuhekiSayouHaba", FIELD(SokuhekiSayouHaba), "1", 1},
+    {4, 4, "SokuhekiKanzan", FIELD(SokuhekiKanzan), "2", 2},
+    {4, 5, "HanchiKouryoMask (a Long)", FIELD(HanchiKouryoMask), "70000", 70000},
+    {4, 6, "TeibanHaikinJun", FIELD(TeibanHaikinJun), "1", 1},
+    {4, 7, "TekkinPitchCode", FIELD(TekkinPitchCode), "1", 1},
+    {4, 8, "NukedashiHani", FIELD(NukedashiHani), "1", 1},
+    {4, 9, "ShihenKeisan", FIELD(ShihenKeisan), "7", 7},
+    {4, 10, "FootingSendanDanmen", FIELD(FootingSendanDanmen), "1", 1},
+    {5, 1, "LwlKentouSw", FIELD(LwlKentouSw), "2", 2},
+    {5, 2, "TotsuShoriTeiban", FIELD(TotsuShoriTeiban), "2", 2},
+    {5, 3, "TeibanKajuuSaiyou", FIELD(TeibanKajuuSaiyou), "3", 3},
+    {5, 4, "KetaKajuu", FIELD(KetaKajuu), "2", 2},
+    {5, 5, "KetaMoment", FIELD(KetaMoment), "3", 3},
+    {5, 6, "NukedashiKajuuSw", FIELD(NukedashiKajuuSw), "2", 2},
+    {5, 7, "YobiOption1", FIELD(YobiOption1), "3", 3},
+    {5, 8, "FutsuriaiHoseiSw", FIELD(FutsuriaiHoseiSw), "1", 1},
+    {5, 9, "HaatsuMinusShori", FIELD(HaatsuMinusShori), "1", 1},
+    {5, 10, "MarumeHouhou", FIELD(MarumeHouhou), "2", 2},
+    {6, 1, "SuetsukeKajuuSw", FIELD(SuetsukeKajuuSw), "2", 2},
+    {6, 2, "TaishouHaikinSw", FIELD(TaishouHaikinSw), "2", 2},
+    {6, 3, "TotsuShoriFooting", FIELD(TotsuShoriFooting), "3", 3},
+    {6, 4, "JoutaiHyoujiSw", FIELD(JoutaiHyoujiSw), "1", 1},
+    {6, 5, "KajuuMojiSizeSw", FIELD(KajuuMojiSizeSw), "1", 1},
+    {6, 6, "FutaJuuryouSw", FIELD(FutaJuuryouSw), "1", 1},
+    {6, 7, "FutsuriaiHoseiSw2", FIELD(FutsuriaiHoseiSw2), "1", 1},
+    {6, 8, "LambdaKeisuu", FIELD(LambdaKeisuu), "1", 1},
+    {6, 9, "SeionKentouSw", FIELD(SeionKentouSw), "2", 2},
+    {6, 10, "MatSeisuiatsuSw", FIELD(MatSeisuiatsuSw), "1", 1},
+    {7, 1, "SiyouKaburiSw", FIELD(SiyouKaburiSw), "1", 1},
+    {7, 2, "HirouGairyokuSw", FIELD(HirouGairyokuSw), "2", 2},
+    {7, 3, "HirouKoubanSw", FIELD(HirouKoubanSw), "2", 2},
+    {7, 4, "HirouKeiSaiyou", FIELD(HirouKeiSaiyou), "3", 3},
+    {7, 5, "TekkinKeiSaiyou", FIELD(TekkinKeiSaiyou), "1", 1},
+    {7, 6, "EnkabutsuKentouSw", FIELD(EnkabutsuKentouSw), "1", 1},
+    {7, 7, "JidouHaikinRule", FIELD(JidouHaikinRule), "2", 2},
+    {7, 8, "YouatsuHani", FIELD(YouatsuHani), "0", 0},
+    {7, 9, "NukedashiHaba", FIELD(NukedashiHaba), "0", 0},
+    {7, 10, "GuukakuHaatsuKouryo", FIELD(GuukakuHaatsuKouryo), "1", 1},
+    {8, 1, "NukedashiIchi", FIELD(NukedashiIchi), "0", 0},
+    {8, 2, "NaibuSuiatsuSw", FIELD(NaibuSuiatsuSw), "0", 0},
+    {8, 3, "RikugawaSaikaSw", FIELD(RikugawaSaikaSw), "0", 0},
+    {8, 4, "SokuhekiKajuuSaiyou", FIELD(SokuhekiKajuuSaiyou), "2", 2},
+    {8, 5, "TekkinKikaku", FIELD(TekkinKikaku), "1", 1},
+    {8, 6, "SikiiTi (a Double)", FIELD(SikiiTi), "0.5", 0.5},
+    {8, 7, "Teitou", FIELD(Teitou), "0", 0},
+    {8, 8, "TeitouPattern", FIELD(TeitouPattern), "0", 0},
+    {8, 9, "Kijun2007Sw", FIELD(Kijun2007Sw), "0", 0},
+    {8, 10, "ZenmenHakou", FIELD(ZenmenHakou), "0", 0},
+    {9, 1, "SendanModel", FIELD(SendanModel), "1", 1},
+    {9, 2, "LySaiyou", FIELD(LySaiyou), "0", 0},
+    {9, 3, "GouseiKajuuKanzan", FIELD(GouseiKajuuKanzan), "0", 0},
+    {9, 4, "K2NyuuryokuSw", FIELD(K2NyuuryokuSw), "0", 0},
+    {9, 5, "K2Ti (a Double)", FIELD(K2Ti), "0.6", 0.6},
+    {9, 6, "FutsuriaiHosei2007", FIELD(FutsuriaiHosei2007), "1", 1},
+    {9, 7, "YokoZuMuki", FIELD(YokoZuMuki), "0", 0},
+    {9, 8, "TeibanZenShutsuryoku", FIELD(TeibanZenShutsuryoku), "0", 0},
+    {9, 9, "ZenmenHakouHirou", FIELD(ZenmenHakouHirou), "0", 0},
+    {9, 10, "TeitouTeibanShouryakuSw", FIELD(TeitouTeibanShouryakuSw), "0", 0},
+    {10, 1, "KomeMarkHyouji", FIELD(KomeMarkHyouji), "2", 2},
+    {10, 2, "HaimenDoatsuSw", FIELD(HaimenDoatsuSw), "0", 0},
+    // Line 11 holds 1,0,1,0,1,0,1,0 for direction 0, 0,1,0,1,0,1,0,1 for 1.
+    {11, 1, "KentouChoui(1,0)", FIELD(KentouChoui(1, 0)), "0", 0},
+    {11, 2, "KentouChoui(2,0)", FIELD(KentouChoui(2, 0)), "1", 1},
+    {11, 3, "KentouChoui(3,0)", FIELD(KentouChoui(3, 0)), "0", 0},
+    {11, 4, "KentouChoui(4,0)", FIELD(KentouChoui(4, 0)), "1", 1},
+    {11, 5, "KentouChoui(5,0)", FIELD(KentouChoui(5, 0)), "0", 0},
+    {11, 6, "KentouChoui(6,0)", FIELD(KentouChoui(6, 0)), "1", 1},
+    {11, 7, "KentouChoui(7,0)", FIELD(KentouChoui(7, 0)), "0", 0},
+    {11, 8, "KentouChoui(8,0)", FIELD(KentouChoui(8, 0)), "1", 1},
+    {11, 9, "KentouChoui(1,1)", FIELD(KentouChoui(1, 1)), "1", 1},
+    {11, 10, "KentouChoui(2,1)", FIELD(KentouChoui(2, 1)), "0", 0},
+    {11, 11, "KentouChoui(3,1)", FIELD(KentouChoui(3, 1)), "1", 1},
+    {11, 12, "KentouChoui(4,1)", FIELD(KentouChoui(4, 1)), "0", 0},
+    {11, 13, "KentouChoui(5,1)", FIELD(KentouChoui(5, 1)), "1", 1},
+    {11, 14, "KentouChoui(6,1)", FIELD(KentouChoui(6, 1)), "0", 0},
+    {11, 15, "KentouChoui(7,1)", FIELD(KentouChoui(7, 1)), "1", 1},
+    {11, 16, "KentouChoui(8,1)", FIELD(KentouChoui(8, 1)), "0", 0},
+    {16, 1, "Shitsusuu(1)", FIELD(Shitsusuu(1)), "2", 2},
+    {16, 2, "Shitsusuu(2)", FIELD(Shitsusuu(2)), "1", 1},
+    {40, 1, "TekkinJougen", FIELD(TekkinJougen), "8", 8},
+    {40, 2, "TekkinKagen", FIELD(TekkinKagen), "2", 2},
+    // Line 188: "188.01,188.02,1,0,1,0,1,188.08".
+    {188, 3, "DousuiatsuKentouSw(0)", FIELD(DousuiatsuKentouSw(0)), "0", 0},
+    {188, 4, "DousuiatsuKentouSw(1)", FIELD(DousuiatsuKentouSw(1)), "1", 1},
+    {188, 5, "DousuiatsuKentouSw(2)", FIELD(DousuiatsuKentouSw(2)), "0", 0},
+    {188, 6, "DousuiatsuKentouSw(3)", FIELD(DousuiatsuKentouSw(3)), "1", 1},
+    {188, 7, "DousuiatsuJougenSw", FIELD(DousuiatsuJougenSw), "0", 0},
+};
+
+#undef FIELD
+
+TEST(DataFileReader, EachIntegerItemOfTheCodeLinesLandsInItsOwnField) {
+    ScratchFolder dir("codeitems");
+    auto read = [&](const std::string& text) {
+        testing::writeTextFile(dir.file("c.zuv"), text);
+        auto d = makeDesignData();
+        testing::nameDataFile(*d, dir.file("c"));
+        ScriptedPrompt prompt;  // no companion: told, and of no concern here
+        EXPECT_TRUE(Read_DataFile(*d, prompt));
+        return d;
+    };
+    const std::string text = handWrittenDataFile();
+    const auto base = read(text);
+    for (const LineItem& item : kLineItems) {
+        SCOPED_TRACE("line " + std::to_string(item.line) + ", item " +
+                     std::to_string(item.position) + ": " + item.field);
+        ASSERT_NE(item.get(*base), item.value) << "the case must change the item";
+        auto lines = splitLines(text);
+        std::vector<std::string> items;
+        std::stringstream in(lines[item.line - 1]);
+        for (std::string one; std::getline(in, one, ',');) items.push_back(one);
+        ASSERT_LE(item.position, static_cast<int>(items.size()));
+        items[item.position - 1] = item.text;
+        std::string changed;
+        for (std::size_t k = 0; k < items.size(); ++k) changed += (k ? "," : "") + items[k];
+        if (lines[item.line - 1].back() == ',') changed += ',';  // the trailing empty item
+        lines[item.line - 1] = changed;
+        const auto d = read(joinLines(lines, lines.size()));
+        EXPECT_DOUBLE_EQ(item.get(*d), item.value);
+        for (const LineItem& other : kLineItems)
+            if (other.line == item.line && other.position != item.position)
+                EXPECT_EQ(other.get(*d), other.get(*base)) << other.field;
+    }
 }
 
 class MalformedFile : public ::testing::TestWithParam<BadFile> {};
