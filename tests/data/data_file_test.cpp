@@ -976,6 +976,23 @@ TEST(DataFileWriter, SaveUnderANewNameCopiesTheSettlementFilesOfTheOldName) {
     EXPECT_EQ(testing::readFileBytes(dir.file("new.FTR")), "hand-over\r\n");
 }
 
+// Each of the two files is copied only when the old name has it, and a copy
+// replaces what the new name held.
+TEST(DataFileWriter, SaveUnderANewNameCopiesEachSettlementFileThatExistsOverTheNewNames) {
+    ScratchFolder dir("saveas2");
+    testing::writeFileBytes(dir.file("old.FTR"), "hand-over of old\r\n");
+    testing::writeFileBytes(dir.file("new.FTW"), "settlement of new\r\n");
+    testing::writeFileBytes(dir.file("new.FTR"), "hand-over of new\r\n");
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir.file("new"));
+    Write_DataFile(*d, dir.file("old"));
+    EXPECT_EQ(testing::readFileBytes(dir.file("new.FTR")), "hand-over of old\r\n");
+    EXPECT_EQ(testing::readFileBytes(dir.file("new.FTW")), "settlement of new\r\n");
+    EXPECT_FALSE(fs::exists(dir.file("old.FTW")));
+    EXPECT_EQ(testing::readFileBytes(dir.file("old.FTR")), "hand-over of old\r\n");
+}
+
 TEST(DataFileWriter, OverwriteSaveAndSaveUnderTheSameNameCopyNothing) {
     ScratchFolder dir("same");
     testing::writeFileBytes(dir.file("other.FTW"), "x");

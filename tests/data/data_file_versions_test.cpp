@@ -649,6 +649,140 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const DesignData& r) { EXPECT_EQ(r.Kijun2007Sw, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- old lines worked out by hand ----------------------------------------------
+
+// An old file's line as that version's program wrote it, worked out here by
+// hand from the model's values, must stand in the fixture (so the fixture
+// writer is checked too); `edit` may then put a hand-written line in its
+// place, and the reader must give the fields the old layout means.
+struct OldLine {
+    const char* name;
+    int version;
+    std::function<void(DesignData& m)> prepare;
+    std::string lines;  // consecutive lines, CR LF after each, as written
+    std::string edited; // the lines put in their place ("" keeps them)
+    std::function<void(const DesignData& r)> expect;
+};
+
+class OldLineByHand : public ::testing::TestWithParam<OldLine> {};
+
+TEST_P(OldLineByHand, ReadsAsTheOldLayoutMeans) {
+    const OldLine& c = GetParam();
+    auto m = oldModel();
+    c.prepare(*m);
+    std::string text = testing::oldDataFileText(*m, c.version);
+    const auto at = text.find("\r\n" + c.lines);
+    ASSERT_NE(at, std::string::npos) << "the fixture lacks the lines worked out by hand";
+    if (!c.edited.empty()) text.replace(at + 2, c.lines.size(), c.edited);
+    ScratchFolder dir("byhand");
+    testing::writeTextFile(dir.file("h.zuv"), text);
+    testing::writeTextFile(dir.file("h.zud"), testing::oldCompanionText(*m, c.version));
+    auto r = startModel();
+    // Files before version 17 hold no bar series: the JIS series of new data
+    // (the only one then) converts their bar limits.
+    r->TekkinKikaku = 0;
+    testing::nameDataFile(*r, dir.file("h"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*r, prompt));
+    c.expect(*r);
+    // The items after the edited lines are still in step.
+    EXPECT_TRUE(r->KihonJouken.KyoyouOuryoku == m->KihonJouken.KyoyouOuryoku);
+    EXPECT_TRUE(r->NamiHirou(0).Ti == m->NamiHirou(0).Ti);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OldLineByHand,
+    ::testing::Values(
+        // Below version 8 a surcharge case lists positions 4, 3, 2, 1; case 2
+        // is not stored and takes case 1; cases 4 and 5 follow (from v 4).
+        OldLine{"FootingSurchargesOfVersion7", 7,
+                [](DesignData& m) {
+                    for (int a = 1; a <= 4; ++a)
+                        for (int b : {1, 4, 5}) m.FootingSekisai(a, b, 0) = 10 * b + a;
+                },
+                "14,13,12,11\r\n44,43,42,41\r\n54,53,52,51\r\n", "",
+                [](const DesignData& r) {
+                    for (int a = 1; a <= 4; ++a) {
+                        EXPECT_EQ(r.FootingSekisai(a, 1, 0), 10 + a) << a;
+                        EXPECT_EQ(r.FootingSekisai(a, 2, 0), 10 + a) << a;
+                        EXPECT_EQ(r.FootingSekisai(a, 4, 0), 40 + a) << a;
+                        EXPECT_EQ(r.FootingSekisai(a, 5, 0), 50 + a) << a;
+                    }
+                }},
+        // Version 19 stores the bar limits as diameters after the division
+        // count: D38 and D13. A diameter between two sizes takes the step of
+        // the first size it does not exceed: 30 mm -> D32 (step 8), 9 mm ->
+        // D10 (step 1).
+        OldLine{"BarLimitsAsDiametersOfVersion19", 19, [](DesignData&) {}, "6\r\n38,13\r\n",
+                "6\r\n30,9\r\n",
+                [](const DesignData& r) {
+                    EXPECT_EQ(r.TekkinJougen, 8);
+                    EXPECT_EQ(r.TekkinKagen, 1);
+                }},
+        // Up to version 2 one more item follows the limits and is skipped.
+        OldLine{"ExtraItemAfterTheBarLimitsOfVersion2", 2, [](DesignData&) {},
+                "6\r\n38,13,0\r\n", "6\r\n41,6,77\r\n",
+                [](const DesignData& r) {
+                    EXPECT_EQ(r.TekkinJougen, 11);
+                    EXPECT_EQ(r.TekkinKagen, 0);
+                }},
+        // Before version 33 one line "a,b": a for the ordinary state of both
+        // side walls and all eight rooms, b for the earthquake state.
+        OldLine{"OneSurchargePairOfVersion32", 32,
+                [](DesignData& m) {
+                    m.JousaiSokuhekiJoji(0) = 12.5;
+                    m.JousaiSokuhekiJishin(0) = 7.25;
+                },
+                "12.5,7.25\r\n", "",
+                [](const DesignData& r) {
+                    for (int k = 0; k <= 1; ++k) {
+                        EXPECT_EQ(r.JousaiSokuhekiJoji(k), 12.5);
+                        EXPECT_EQ(r.JousaiSokuhekiJishin(k), 7.25);
+                    }
+                    for (int u = 0; u <= 7; ++u) {
+                        EXPECT_EQ(r.JousaiTeibanJoji(u), 12.5);
+                        EXPECT_EQ(r.JousaiTeibanJishin(u), 7.25);
+                    }
+                }},
+        // Versions 18 to 20: six wave heights (0,0), (0,1), (0,2), (1,0),
+        // (1,1), (1,2); wall 3 takes wall 0 of its limit state.
+        OldLine{"SixWaveHeightsOfVersion18", 18,
+                [](DesignData& m) {
+                    for (int s = 0; s <= 1; ++s)
+                        for (int w = 0; w <= 3; ++w) m.SekkeiHakou(s, w) = 1 + 4 * s + w;
+                },
+                "1,2,3,5,6,7\r\n", "1.5,2.5,3.5,4.5,5.5,6.5\r\n",
+                [](const DesignData& r) {
+                    const double expected[2][4] = {{1.5, 2.5, 3.5, 1.5}, {4.5, 5.5, 6.5, 4.5}};
+                    for (int s = 0; s <= 1; ++s)
+                        for (int w = 0; w <= 3; ++w)
+                            EXPECT_EQ(r.SekkeiHakou(s, w), expected[s][w]) << s << "," << w;
+                }},
+        // Version 15: the footing line without the kind; a width above 0.001
+        // gives both sides.
+        OldLine{"FootingLineOfVersion15", 15,
+                [](DesignData& m) {
+                    auto& f = m.FootingData(0);
+                    f.Haba(2) = 1.5;
+                    f.SakiTaka(2) = 0.5;
+                    f.NekoneTaka(2) = 1.25;
+                    f.KaburiShita = 0.125;
+                    f.KaburiUe = 0.0625;
+                    f.Hanchi(2) = 0.25;
+                },
+                "1.5,0.5,1.25,0.125,0.0625,0.25\r\n", "",
+                [](const DesignData& r) {
+                    const auto& f = r.FootingData(0);
+                    EXPECT_EQ(f.Kbn, 1);
+                    EXPECT_EQ(f.Haba(2), 1.5);
+                    EXPECT_EQ(f.SakiTaka(2), 0.5);
+                    EXPECT_EQ(f.NekoneTaka(2), 1.25);
+                    EXPECT_EQ(f.KaburiShita, 0.125);
+                    EXPECT_EQ(f.KaburiUe, 0.0625);
+                    EXPECT_EQ(f.Hanchi(2), 0.25);
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- renumbering of the rebar locations ----------------------------------------
 
 // Version 20: the side-wall groups rotate (5..8 <- 17..20 <- 9..12 <- 5..8),
