@@ -104,10 +104,10 @@ void normaliseOptions(DesignData& d) {
 }
 
 void normaliseThreshold(DesignData& d) {
-    // A stored threshold below 1 % (0 included: what the rebar page makes of
-    // an entry below 1 %, and what files hold that never set one) opens as
-    // the neutral 1.0, which marks nothing; only the colours of the bar
-    // editor and the rebar page depend on it.
+    // 0 is a threshold the engineer set (every value above zero is marked)
+    // and is kept; a value no input can give (negative, or between 0 and
+    // 0.01) takes the neutral 1.0.
+    if (d.SikiiTi == 0.0) return;
     if (d.SikiiTi < 0.01) d.SikiiTi = 1.0;
 }
 

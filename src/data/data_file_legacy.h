@@ -21,7 +21,7 @@ void applyOptionVersionRules(DesignData& d, int v);
 // Option values outside their code lists become the fallback of each option.
 void normaliseOptions(DesignData& d);
 
-// The check threshold: a stored ratio below 0.01 (0 included) becomes 1.0.
+// The check threshold: the input page stores 0 or a ratio from 0.01 to 1.
 void normaliseThreshold(DesignData& d);
 
 // The tide levels verified by default: every level of both directions but

@@ -929,10 +929,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const DesignData& d) { EXPECT_EQ(d.SokuhekiKanzan, 1); }},
         OptionCase{"BarSeries5BecomesJis", 8, "1,1,1,3,5,0.85,1,1,1,1",
                    [](const DesignData& d) { EXPECT_EQ(d.TekkinKikaku, 0); }},
-        // A stored threshold below 1 %, 0 included, opens as the neutral
-        // 1.0 (nothing marked).
-        OptionCase{"ThresholdZeroBecomesOne", 8, "1,1,1,3,0,0,1,1,1,1",
-                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 1.0); }},
+        // A threshold of 0 % is what the engineer set: it stays 0.
+        OptionCase{"ThresholdZeroIsKept", 8, "1,1,1,3,0,0,1,1,1,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 0.0); }},
+        // No input gives a ratio between 0 and 0.01: the neutral 1.0.
         OptionCase{"ThresholdBelowOnePercentBecomesOne", 8, "1,1,1,3,0,0.005,1,1,1,1",
                    [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 1.0); }},
         OptionCase{"NegativeThresholdBecomesOne", 8, "1,1,1,3,0,-0.5,1,1,1,1",
@@ -941,9 +941,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 0.01); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The rebar page turns an entry below 1 % into 0; saved and reopened, the
-// threshold is the neutral 1.0 again, as every file holding 0 opens.
-TEST(DataFile, ThresholdZeroIsSavedAsZeroAndReopensAsOne) {
+TEST(DataFile, ThresholdZeroSurvivesSaveAndReopen) {
     ScratchFolder dir("zero");
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
@@ -953,13 +951,8 @@ TEST(DataFile, ThresholdZeroIsSavedAsZeroAndReopensAsOne) {
     auto back = makeDesignData();
     testing::nameDataFile(*back, dir.file("z"));
     ScriptedPrompt prompt;
-    // Line 8, sixth item: the file holds the 0 the model held.
-    const std::string bytes = testing::readFileBytes(dir.file("z.zuv"));
-    std::vector<std::string> lines = splitLines(bytes);
-    ASSERT_GE(lines.size(), 8u);
-    EXPECT_EQ(lines[7], "1,1,1,2,1,0,0,0,1,1");
     ASSERT_TRUE(Read_DataFile(*back, prompt));
-    EXPECT_EQ(back->SikiiTi, 1.0);
+    EXPECT_EQ(back->SikiiTi, 0.0);
 }
 
 // ---- saving ------------------------------------------------------------------
