@@ -754,9 +754,11 @@ TEST(DataFileReader, EachIntegerItemOfTheCodeLinesLandsInItsOwnField) {
         lines[item.line - 1] = changed;
         const auto d = read(joinLines(lines, lines.size()));
         EXPECT_DOUBLE_EQ(item.get(*d), item.value);
-        for (const LineItem& other : kLineItems)
-            if (other.line == item.line && other.position != item.position)
+        for (const LineItem& other : kLineItems) {
+            if (other.line == item.line && other.position != item.position) {
                 EXPECT_EQ(other.get(*d), other.get(*base)) << other.field;
+            }
+        }
     }
 }
 
