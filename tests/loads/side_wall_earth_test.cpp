@@ -29,18 +29,10 @@ using test::ReportCapture;
 using test::setPoints;
 
 std::unique_ptr<data::DesignData> quayLimitState() {
-    auto d = makeCaisson(1, 1, 0);
-    setPoints(d->DoatsuBunpu(1), {{1.0, 0.0}, {-12.0, 52.0}});
     // The quay-wall table's side-wall factors, set apart from the breakwater
     // table's wave-trough factors that a quay wall must not take.
-    d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsu = 1.2;
-    d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsu = 1.3;
-    d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsuS = 1.0;
-    d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsuS = 1.0;
-    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsu = 1.1;
-    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsu = 1.1;
-    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsuS = 0.8;
-    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsuS = 0.8;
+    auto d = test::makeQuayWallFactorsApart();
+    setPoints(d->DoatsuBunpu(1), {{1.0, 0.0}, {-12.0, 52.0}});
     return d;
 }
 

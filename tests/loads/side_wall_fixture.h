@@ -88,6 +88,23 @@ inline std::unique_ptr<data::DesignData> makeCaisson(int kouzou, int sekkeiHouho
 }
 
 // Sets the points of a pressure table: (elevation, intensity) pairs.
+// A quay wall (limit-state method, H11) whose side-wall inner-load factors
+// differ between the quay-wall table (D 1.2, S 1.3; serviceability 1.0) and
+// the breakwater table's wave-trough factors (1.1; serviceability 0.8), so a
+// test tells which table a quay wall took.
+inline std::unique_ptr<data::DesignData> makeQuayWallFactorsApart() {
+    auto d = makeCaisson(1, 1, 0);
+    d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsu = 1.2;
+    d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsu = 1.3;
+    d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsuS = 1.0;
+    d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsuS = 1.0;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsu = 1.1;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsu = 1.1;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsuS = 0.8;
+    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsuS = 0.8;
+    return d;
+}
+
 inline void setPoints(data::AtsuBunpuRec& t, std::initializer_list<std::pair<double, double>> pts) {
     int i = 1;
     for (auto [y, p] : pts) {

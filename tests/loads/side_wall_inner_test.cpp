@@ -112,18 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, SideWallInnerEdition,
 //   T = 1.3 x 121.2 + 1.2 x 418.75 = 157.56 + 502.5 = 660.06,
 //   W at the slab 1.3 x 10.1 + 1.2 x 38.5 = 59.33, top 105.6096 - 59.33 = 46.28;
 //   serviceability 1.0/1.0: T = 539.95, W 48.60, top 86.392 - 48.6 = 37.79.
-std::unique_ptr<data::DesignData> quayWall() {
-    auto d = makeCaisson(1, 1, 0);
-    d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsu = 1.2;
-    d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsu = 1.3;
-    d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsuS = 1.0;
-    d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsuS = 1.0;
-    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsu = 1.1;
-    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsu = 1.1;
-    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsuS = 0.8;
-    d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsuS = 0.8;
-    return d;
-}
+std::unique_ptr<data::DesignData> quayWall() { return test::makeQuayWallFactorsApart(); }
 
 TEST(SideWallInner, QuayWallTakesTheQuayWallFactors) {
     auto d = quayWall();
