@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds and tests with, if any is missing.
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-      libeigen3-dev qt6-base-dev fonts-noto-cjk)
+      libeigen3-dev qt6-base-dev fonts-noto-cjk clang-format)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "data/data_session.h"
 #include "data/design_data.h"
 #include "data/khyo_table.h"
 #include "data/tekkin_table.h"
 #include "design/calc_driver.h"
-#include "design/data_session.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
@@ -66,7 +66,7 @@ std::string lines(std::string text) {
 
 // Answers every box from the command line and prints it with its answer.
 class CommandLinePrompt : public zuv::Prompt {
-public:
+  public:
     explicit CommandLinePrompt(bool yes) : yes_(yes) {}
     zuv::PromptAnswer ask(const zuv::PromptRequest& q) override {
         using zuv::PromptAnswer;
@@ -86,7 +86,8 @@ public:
             case PromptButtons::RetryCancel:
             case PromptButtons::AbortRetryIgnore:
                 // Retrying cannot change anything without a window.
-                a = q.buttons == PromptButtons::RetryCancel ? PromptAnswer::Cancel : PromptAnswer::Abort;
+                a = q.buttons == PromptButtons::RetryCancel ? PromptAnswer::Cancel
+                                                            : PromptAnswer::Abort;
                 shown = q.buttons == PromptButtons::RetryCancel ? "キャンセル" : "中止";
                 break;
             case PromptButtons::Ok: break;
@@ -99,7 +100,7 @@ public:
         return a;
     }
 
-private:
+  private:
     bool yes_;
 };
 
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
         } else if (dataFile.empty()) {
             dataFile = a;
         } else {
-            std::cerr << "zuv-calc: one data file only (" << dataFile.string() << ", " << a << ")\n";
+            std::cerr << "zuv-calc: one data file only (" << dataFile.string() << ", " << a
+                      << ")\n";
             return kExitUsage;
         }
     }
@@ -160,7 +162,7 @@ int main(int argc, char** argv) {
         return kExitError;
     }
     try {
-        if (!zuv::design::Open_DataFile(*d, dataFile, prompt)) {
+        if (!zuv::data::Open_DataFile(*d, dataFile, prompt)) {
             std::cerr << "zuv-calc: " << dataFile.string()
                       << ": written by a newer version of the program; not read\n";
             return kExitError;
@@ -201,14 +203,14 @@ int main(int argc, char** argv) {
         std::size_t n = 0;
         try {
             n = zuv::readTextLines(f).size();
-        } catch (const zuv::RuntimeError&) {
-        }
+        } catch (const zuv::RuntimeError&) {}
         std::cout << "wrote " << f.string() << " (" << n << " lines)\n";
     }
     switch (r.status) {
         case zuv::design::CalcStatus::InputListOnly:
-            std::cout << "The input list is written. The design reports (K1.pdt to K5.pdt) are not\n"
-                         "built into this version yet: no rebar results were produced.\n";
+            std::cout
+                << "The input list is written. The design reports (K1.pdt to K5.pdt) are not\n"
+                   "built into this version yet: no rebar results were produced.\n";
             return kExitOk;
         case zuv::design::CalcStatus::Stopped:
             std::cout << "zuv-calc: the calculation stopped: " << r.message << "\n";

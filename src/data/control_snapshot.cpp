@@ -34,9 +34,8 @@ ControlSnapshot controlSnapshotFromModel(const DesignData& d) {
     c.T16 = text(f.NekoneTaka(2));
     c.T17 = text(f.Hanchi(2));
     // Covers are stored in m and shown in cm.
-    c.T_ka = {text(d.Sunpou(14) * 100.0), text(d.Sunpou(15) * 100.0),
-              text(d.Sunpou(16) * 100.0), text(d.Sunpou(17) * 100.0),
-              text(f.KaburiShita * 100.0),  text(f.KaburiUe * 100.0)};
+    c.T_ka = {text(d.Sunpou(14) * 100.0), text(d.Sunpou(15) * 100.0),  text(d.Sunpou(16) * 100.0),
+              text(d.Sunpou(17) * 100.0), text(f.KaburiShita * 100.0), text(f.KaburiUe * 100.0)};
     c.opt_p1 = d.TekkinPitchCode;
     c.oM = d.MomentBunkatsu < 7 ? 1 : 2;
     c.OTH = d.TeibanHaikinJun;

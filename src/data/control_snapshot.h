@@ -30,11 +30,11 @@ struct ControlSnapshot {
     std::string T7;
     std::string T8;
     std::string T9;
-    std::string T10;                  // haunch (m)
-    std::array<std::string, 3> T11;   // wall thickness (m): 0 front, 1 rear, 2 side walls
-    std::string T12;                  // partition-wall thickness (m)
-    std::string T13;                  // bottom-slab thickness (m)
-    std::string T72;                  // lid thickness (m)
+    std::string T10;                 // haunch (m)
+    std::array<std::string, 3> T11;  // wall thickness (m): 0 front, 1 rear, 2 side walls
+    std::string T12;                 // partition-wall thickness (m)
+    std::string T13;                 // bottom-slab thickness (m)
+    std::string T72;                 // lid thickness (m)
     // Footing kind, list index of the combo box: 0 なし, 1 両側,
     // 2 港外側(海側)のみ, 3 港内側(陸側)のみ.
     int Cbo_F = 0;
@@ -47,9 +47,9 @@ struct ControlSnapshot {
     // lower, 3 slab upper, 4 footing lower, 5 footing upper.
     std::array<std::string, 6> T_ka;
     // Option-button arrays: the selected element (0 when none is selected).
-    int opt_p1 = 0;    // bar pitch set: 1 "12.5/25/50", 2 "15/30/60", 3 "10/20/40"
-    int oM = 0;        // moment divisions: 1 "６", 2 "８"
-    int OTH = 0;       // slab bar order: 1 法線直角方向鉄筋が外側, 2 法線平行方向鉄筋が外側
+    int opt_p1 = 0;  // bar pitch set: 1 "12.5/25/50", 2 "15/30/60", 3 "10/20/40"
+    int oM = 0;      // moment divisions: 1 "６", 2 "８"
+    int OTH = 0;  // slab bar order: 1 法線直角方向鉄筋が外側, 2 法線平行方向鉄筋が外側
     int O_marume = 0;  // O丸め, rounding method: 1 五捨五入, 2 四捨五入
     int ChkK2007 = 0;  // check box "H19基準を採用": 1 checked
 };

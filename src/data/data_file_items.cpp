@@ -29,9 +29,7 @@ std::string describe(const Item& item) {
     return out;
 }
 
-int LayoutWriter::version() const {
-    return 42;
-}
+int LayoutWriter::version() const { return 42; }
 
 void LayoutWriter::integer(long v) {
     separator();
@@ -63,9 +61,7 @@ void LayoutWriter::header(const char* text, std::initializer_list<int> numbers) 
     end();
 }
 
-std::string LayoutWriter::bytes() const {
-    return toCp932(text_, path_.string());
-}
+std::string LayoutWriter::bytes() const { return toCp932(text_, path_.string()); }
 
 void LayoutReader::i16(int16_t& v, const Item& item) {
     v = guarded(item, [&] { return in_.readInt16(); });

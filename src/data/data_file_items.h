@@ -22,21 +22,11 @@ struct Item {
     int index[4] = {0, 0, 0, 0};
 };
 
-inline Item I(const char* name) {
-    return Item{name, 0, {0, 0, 0, 0}};
-}
-inline Item I(const char* name, int a) {
-    return Item{name, 1, {a, 0, 0, 0}};
-}
-inline Item I(const char* name, int a, int b) {
-    return Item{name, 2, {a, b, 0, 0}};
-}
-inline Item I(const char* name, int a, int b, int c) {
-    return Item{name, 3, {a, b, c, 0}};
-}
-inline Item I(const char* name, int a, int b, int c, int e) {
-    return Item{name, 4, {a, b, c, e}};
-}
+inline Item I(const char* name) { return Item{name, 0, {0, 0, 0, 0}}; }
+inline Item I(const char* name, int a) { return Item{name, 1, {a, 0, 0, 0}}; }
+inline Item I(const char* name, int a, int b) { return Item{name, 2, {a, b, 0, 0}}; }
+inline Item I(const char* name, int a, int b, int c) { return Item{name, 3, {a, b, c, 0}}; }
+inline Item I(const char* name, int a, int b, int c, int e) { return Item{name, 4, {a, b, c, e}}; }
 
 std::string describe(const Item& item);
 
@@ -44,7 +34,7 @@ std::string describe(const Item& item);
 // the items are many and short, so converting item by item would cost more
 // than everything else of a save.
 class LayoutWriter {
-public:
+  public:
     static constexpr bool reading = false;
     explicit LayoutWriter(std::filesystem::path path) : path_(std::move(path)) {}
     int version() const;
@@ -70,7 +60,7 @@ public:
     // form there).
     std::string bytes() const;
 
-private:
+  private:
     void separator() {
         if (itemsOnLine_) text_ += ',';
         itemsOnLine_ = true;
@@ -83,7 +73,7 @@ private:
 };
 
 class LayoutReader {
-public:
+  public:
     static constexpr bool reading = true;
     LayoutReader(RecordReader& in, int version) : in_(in), version_(version) {}
     int version() const { return version_; }
@@ -109,15 +99,13 @@ public:
 
     const std::string& fileName() const { return in_.name(); }
 
-private:
+  private:
     template <class F>
     auto guarded(const Item& item, F f) {
         itemLine_ = in_.lineNumber();
         try {
             return f();
-        } catch (const RuntimeError& e) {
-            fail(e.kind(), item, e.what());
-        }
+        } catch (const RuntimeError& e) { fail(e.kind(), item, e.what()); }
     }
     [[noreturn]] void fail(ErrorKind kind, const Item& item, const std::string& cause) const;
     [[noreturn]] void outOfRange(long value, long lo, long hi, const Item& item) const;

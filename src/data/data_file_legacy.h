@@ -75,17 +75,10 @@ void readOldWaveHeights(IO& io, DesignData& d) {
     io.dbl(serviceability, I("SekkeiHakou, serviceability"));
     int first = 0, last = -1;
     switch (d.YobiOption1) {
-        case 1:
-            first = last = 1;
-            break;
-        case 2:
-            first = 0, last = 1;
-            break;
-        case 4:
-            first = 0, last = 3;
-            break;
-        default:
-            break;
+        case 1: first = last = 1; break;
+        case 2: first = 0, last = 1; break;
+        case 4: first = 0, last = 3; break;
+        default: break;
     }
     for (int w = first; w <= last; ++w) {
         d.SekkeiHakou(0, w) = ultimate;

@@ -97,14 +97,10 @@ constexpr EditionFactor<AnzenKeisuuKRec> kKeisenganFactors[] = {
 
 // Member factors γb (the spare slots are left alone).
 constexpr EditionFactor<BuzaiKeisuuRec> kBuzaiFactors[] = {
-    {&BuzaiKeisuuRec::Mage, 1.15, 1.1},
-    {&BuzaiKeisuuRec::MageJishin, 1.0, 1.1},
-    {&BuzaiKeisuuRec::SendanConc, 1.3, 1.3},
-    {&BuzaiKeisuuRec::SendanConcJishin, 1.15, 1.3},
-    {&BuzaiKeisuuRec::SendanHokyou, 1.15, 1.1},
-    {&BuzaiKeisuuRec::SendanHokyouJishin, 1.0, 1.1},
-    {&BuzaiKeisuuRec::MageSiyou, 1.0, 1.0},
-    {&BuzaiKeisuuRec::MageHirou, 1.0, 1.0},
+    {&BuzaiKeisuuRec::Mage, 1.15, 1.1},         {&BuzaiKeisuuRec::MageJishin, 1.0, 1.1},
+    {&BuzaiKeisuuRec::SendanConc, 1.3, 1.3},    {&BuzaiKeisuuRec::SendanConcJishin, 1.15, 1.3},
+    {&BuzaiKeisuuRec::SendanHokyou, 1.15, 1.1}, {&BuzaiKeisuuRec::SendanHokyouJishin, 1.0, 1.1},
+    {&BuzaiKeisuuRec::MageSiyou, 1.0, 1.0},     {&BuzaiKeisuuRec::MageHirou, 1.0, 1.0},
 };
 
 // Structure factors γi.
@@ -117,12 +113,9 @@ constexpr EditionFactor<KouzouKeisuuRec> kKouzouFactors[] = {
 
 // Material factors γc and γs (the spare slot is left alone).
 constexpr EditionFactor<ZairyouKeisuuRec> kZairyouFactors[] = {
-    {&ZairyouKeisuuRec::Gc, 1.3, 1.3},
-    {&ZairyouKeisuuRec::GcSiyou, 1.0, 1.0},
-    {&ZairyouKeisuuRec::GcHirou, 1.3, 1.3},
-    {&ZairyouKeisuuRec::Gs, 1.0, 1.0},
-    {&ZairyouKeisuuRec::GsSiyou, 1.0, 1.0},
-    {&ZairyouKeisuuRec::GsHirou, 1.05, 1.05},
+    {&ZairyouKeisuuRec::Gc, 1.3, 1.3},      {&ZairyouKeisuuRec::GcSiyou, 1.0, 1.0},
+    {&ZairyouKeisuuRec::GcHirou, 1.3, 1.3}, {&ZairyouKeisuuRec::Gs, 1.0, 1.0},
+    {&ZairyouKeisuuRec::GsSiyou, 1.0, 1.0}, {&ZairyouKeisuuRec::GsHirou, 1.05, 1.05},
 };
 
 template <class Rec, std::size_t N>
@@ -193,7 +186,8 @@ void setProgramStateAndOptions(DesignData& d) {
     // Every tide level is verified in both directions except the spares.
     for (int k = 1; k <= 8; ++k) {
         for (int dir = 0; dir <= 1; ++dir) {
-            d.KentouChoui(k, dir) = (k == HaatsuCaseKbn::Yobi || k == HaatsuCaseKbn::SiyouYobi) ? 0 : 1;
+            d.KentouChoui(k, dir) =
+                (k == HaatsuCaseKbn::Yobi || k == HaatsuCaseKbn::SiyouYobi) ? 0 : 1;
         }
     }
     d.TekkinKeiSaiyou = 1;
@@ -326,7 +320,7 @@ void setRebarFatigueAndChloride(DesignData& d) {
     for (int i = 1; i <= 2; ++i) {
         d.SendanHokyou(i).Kankaku = 200.0;  // mm
         d.SendanHokyou(i).Honsuu = 2.0;
-        d.SendanHokyou(i).Kakudo = 45.0;    // degrees
+        d.SendanHokyou(i).Kakudo = 45.0;  // degrees
     }
     Set_KentouDefault(d);
     for (int dir = 0; dir <= 1; ++dir) {

@@ -46,8 +46,8 @@ double sideWallOrdinate(const DesignData& d, double s) {
         const int directions = d.Teitou == 1 ? 2 : 1;
         for (int dir = 0; dir < directions; ++dir) {
             for (int k = 1; k <= cases; ++k) {
-                if (k == 4 || k == 8) continue;                                  // spare cases
-                if ((k == 3 || k == 7) && !arbitraryTideNamed(d)) continue;      // level not used
+                if (k == 4 || k == 8) continue;                              // spare cases
+                if ((k == 3 || k == 7) && !arbitraryTideNamed(d)) continue;  // level not used
                 raiseByDistribution(p, d.HaatsuBunpu(k, dir));
             }
         }
@@ -67,9 +67,9 @@ double bottomSlabOrdinate(const DesignData& d, double s) {
     } else {
         r = 1.0;
         for (int i = 1; i <= 20; ++i) {
-            if (i % 4 == 0) continue;                                    // spare cases
-            if (i % 4 == 3 && !arbitraryTideNamed(d)) continue;          // level not used
-            if (d.SekkeiHouhou == 0 && i >= 9 && i <= 16) continue;      // limit-state cases
+            if (i % 4 == 0) continue;                                // spare cases
+            if (i % 4 == 3 && !arbitraryTideNamed(d)) continue;      // level not used
+            if (d.SekkeiHouhou == 0 && i >= 9 && i <= 16) continue;  // limit-state cases
             for (int dir = 0; dir <= 1; ++dir) {
                 if (d.HanryokuData(i, dir).Dai > r) r = d.HanryokuData(i, dir).Dai;
             }
@@ -95,8 +95,8 @@ void Set_ZuBairitsu(DesignData& d) {
     if (!isBreakwater(d))
         numerator = d.SekkeiHouhou == 1 ? 350.0 : 500.0;
     else
-        numerator = (arbitraryTideNamed(d) && d.SekkeiHouhou == 0 && d.SeionKentouSw == 1) ? 400.0
-                                                                                             : 500.0;
+        numerator =
+            (arbitraryTideNamed(d) && d.SekkeiHouhou == 0 && d.SeionKentouSw == 1) ? 400.0 : 500.0;
     d.ZuBairitsuTeiban = numerator / bottomSlabOrdinate(d, s);
 }
 

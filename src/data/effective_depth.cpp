@@ -55,8 +55,14 @@ bool slabOuterLayer(const DesignData& d, int m, int set) {
 
 enum class Rows { First, SecondOn, Ends, Middle };        // p = 1, p >= 2, p in {1,5}, p in {2,3,4}
 enum class Lines { None, I_II_I2, I_II, III, III_III2 };  // l sets of the mask table
-enum class Group { SideHorizontal, SideVertical, PartitionHorizontal, PartitionVertical,
-                   SlabFirst, SlabSecond };
+enum class Group {
+    SideHorizontal,
+    SideVertical,
+    PartitionHorizontal,
+    PartitionVertical,
+    SlabFirst,
+    SlabSecond
+};
 
 struct HaunchRule {
     int bit;
@@ -113,12 +119,12 @@ bool maskBit(const DesignData& d, int bit) { return ((d.HanchiKouryoMask >> bit)
 // Locations of a group: those whose effective depth takes the haunch (the layer
 // away from the haunch) and those whose member thickness takes it.
 struct GroupCells {
-    std::array<int, 2> depthOffsets;      // offsets within the group's block of four
+    std::array<int, 2> depthOffsets;  // offsets within the group's block of four
     int depthCount;
     std::array<int, 2> thicknessOffsets;
     int thicknessCount;
-    int first, step, blocks;              // block starts: first, first+step, ...
-    int sets;                             // 1: set 0 only, 2: both sets
+    int first, step, blocks;  // block starts: first, first+step, ...
+    int sets;                 // 1: set 0 only, 2: both sets
 };
 
 GroupCells cellsOf(Group g) {
@@ -127,7 +133,8 @@ GroupCells cellsOf(Group g) {
         case Group::SideHorizontal: return {{1, 0}, 1, {0, 1}, 2, 1, 4, 8, 1};  // 4k+2; 4k+1, 4k+2
         case Group::SideVertical: return {{3, 0}, 1, {2, 3}, 2, 1, 4, 8, 1};    // 4k+4; 4k+3, 4k+4
         case Group::PartitionHorizontal: return {{0, 2}, 2, {0, 0}, 0, 43, 4, 1, 1};  // 43, 45
-        case Group::PartitionVertical: return {{0, 2}, 2, {0, 0}, 0, 44, 4, 1, 1};    // 44, 46
+        case Group::PartitionVertical:
+            return {{0, 2}, 2, {0, 0}, 0, 44, 4, 1, 1};  // 44, 46
         // slab: blocks 51+4r .. 54+4r, r = 0 to 7, both sets
         case Group::SlabFirst: return {{1, 0}, 1, {0, 1}, 2, 51, 4, 8, 2};   // 52+4r; 51+4r, 52+4r
         case Group::SlabSecond: return {{3, 0}, 1, {2, 3}, 2, 51, 4, 8, 2};  // 54+4r; 53+4r, 54+4r
@@ -138,8 +145,8 @@ GroupCells cellsOf(Group g) {
 void applyHaunch(DesignData& d, double H, bool partitions) {
     for (const HaunchRule& rule : kHaunchRules) {
         if (!maskBit(d, rule.bit)) continue;
-        const bool partitionRule = rule.group == Group::PartitionHorizontal ||
-                                   rule.group == Group::PartitionVertical;
+        const bool partitionRule =
+            rule.group == Group::PartitionHorizontal || rule.group == Group::PartitionVertical;
         if (partitionRule && !partitions) continue;  // one room each way: no partition walls
         const GroupCells c = cellsOf(rule.group);
         for (int b = 0; b < c.blocks; ++b) {
@@ -197,7 +204,8 @@ void sideWalls(DesignData& d) {
         const bool outerLayer = k <= 2;
         setLayer(d, m, 0, sideWallThickness(d, m), outerFace ? cOuter : cInner,
                  outerFace ? outer : inner, outerLayer);
-        if (d.SiyouKaburiSw == 2) d.TekkinKaburi(m, 0) = minimumCoverDistance(outerFace, outerLayer);
+        if (d.SiyouKaburiSw == 2)
+            d.TekkinKaburi(m, 0) = minimumCoverDistance(outerFace, outerLayer);
     }
 }
 
@@ -211,8 +219,10 @@ void bottomSlab(DesignData& d) {
         for (int m = 51; m <= 82; ++m) {
             const bool lowerFace = (m - 51) % 2 == 1;  // 52+4r, 54+4r
             const bool outerLayer = slabOuterLayer(d, m, s);
-            setLayer(d, m, s, t, lowerFace ? cLower : cUpper, lowerFace ? lower : upper, outerLayer);
-            if (d.SiyouKaburiSw == 2) d.TekkinKaburi(m, s) = minimumCoverDistance(lowerFace, outerLayer);
+            setLayer(d, m, s, t, lowerFace ? cLower : cUpper, lowerFace ? lower : upper,
+                     outerLayer);
+            if (d.SiyouKaburiSw == 2)
+                d.TekkinKaburi(m, s) = minimumCoverDistance(lowerFace, outerLayer);
         }
     }
 }

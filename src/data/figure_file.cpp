@@ -35,7 +35,9 @@ void Out_ZuSanshou(ReportFile& report, std::string_view marker, std::string_view
     report.line(std::string(marker) + "  " + t + std::string(name));
 }
 
-void Increment_ZuNo(int16_t& counter) { counter = zuv::checkedInt16(static_cast<long long>(counter) + 1); }
+void Increment_ZuNo(int16_t& counter) {
+    counter = zuv::checkedInt16(static_cast<long long>(counter) + 1);
+}
 
 FigureFile::FigureFile(const std::filesystem::path& folder, std::string name,
                        std::string_view title, int n)

@@ -24,9 +24,9 @@
 namespace zuv::data {
 
 // Style-and-pen texts of L lines.
-inline constexpr std::string_view kZuStyleSolid = " 0 1";      // the drawing proper
-inline constexpr std::string_view kZuStyleAux2 = " 2 1";       // auxiliary line
-inline constexpr std::string_view kZuStyleAux3 = " 3 1";       // wall centre lines (caisson plan)
+inline constexpr std::string_view kZuStyleSolid = " 0 1";  // the drawing proper
+inline constexpr std::string_view kZuStyleAux2 = " 2 1";   // auxiliary line
+inline constexpr std::string_view kZuStyleAux3 = " 3 1";   // wall centre lines (caisson plan)
 
 // Fixed size-and-angle texts of K commands.
 inline constexpr std::string_view kZuText50 = "  50   50  0 3";
@@ -57,7 +57,7 @@ void Out_ZuSanshou(ReportFile& report, std::string_view marker, std::string_view
 void Increment_ZuNo(int16_t& counter);
 
 class FigureFile {
-public:
+  public:
     // Write_ZuHead: opens `folder`/`name` and writes line 1 (`title`) and
     // line 2 ("46 " & n).
     FigureFile(const std::filesystem::path& folder, std::string name, std::string_view title,
@@ -65,8 +65,8 @@ public:
     // Out_ZuSanshou and Write_ZuHead in one: puts the reference line
     // (marker, template, name) into `report`, then opens the figure in the
     // report's folder.
-    FigureFile(ReportFile& report, std::string_view marker, std::string_view tpl,
-               std::string name, std::string_view title, int n);
+    FigureFile(ReportFile& report, std::string_view marker, std::string_view tpl, std::string name,
+               std::string_view title, int n);
     FigureFile(const FigureFile&) = delete;
     FigureFile& operator=(const FigureFile&) = delete;
 
@@ -89,7 +89,7 @@ public:
     const std::string& name() const { return name_; }
     const std::filesystem::path& path() const { return out_.path(); }
 
-private:
+  private:
     std::string name_;
     zuv::TextFileWriter out_;
 };

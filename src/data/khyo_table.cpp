@@ -59,9 +59,10 @@ bool Read_Khyo(DesignData& d, Prompt& prompt) {
         return true;
     } catch (const RuntimeError&) {
         prompt.message(PromptIcon::Critical, "エラー",
-                       std::string(kKhyoFileName) + "ファイルの読み込み失敗\r"
-                       "インストールが正常に行われていない可能性があります\r"
-                       "プログラムを終了します");
+                       std::string(kKhyoFileName) +
+                           "ファイルの読み込み失敗\r"
+                           "インストールが正常に行われていない可能性があります\r"
+                           "プログラムを終了します");
         return false;
     }
 }

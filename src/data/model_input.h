@@ -15,7 +15,7 @@ namespace zuv::data {
 
 // Project title, levels, dimensions, rooms, walls and footing.
 struct CaissonGeometry {
-    std::string GyoumuMei;                 // project title
+    std::string GyoumuMei;  // project title
     // Levels (HyoukouIchi): 1 crown, 2 caisson top, 3 caisson bottom, 4 derived
     // wall height, 10 R.W.L, 11 arbitrary tide, 12 H.W.L, 13 L.W.L, 14 internal
     // water level after completion, 15 floating draught (0 = none).
@@ -37,24 +37,24 @@ struct CaissonGeometry {
 // Unit weights, materials and the crack-width and chloride settings.
 struct MaterialData {
     KihonJoukenRec KihonJouken;
-    double ChuuzumeSeishiDoatsuKeisuu = 0;     // earth pressure at rest of the filling
-    Array1<int16_t, 0, 1> TsuikaJijuuShitsu;   // rooms with an additional self-weight
-    Array1<double, 0, 1> TsuikaJijuu;          // the additional self-weight
-    double Fyk = 0;                            // bar yield strength f'yk
-    double Fuk = 0;                            // bar tensile strength fuk
-    double Fck = 0;                            // concrete strength f'ck
-    double WlimKeisuuSoto = 0;                 // Wlim coefficient, outer (lower) bars
-    double WlimKeisuuUchi = 0;                 // Wlim coefficient, inner (upper) bars
-    double Es = 0;                             // Young's modulus of the bars
-    double Ec = 0;                             // Young's modulus of the concrete
-    Array1<double, 0, 1> EpsSokuheki;          // ε'csd side walls: 0 even, 1 odd location
-    Array1<double, 0, 1> EpsTeiban;            // ε'csd bottom slab
-    double EpsFooting = 0;                     // ε'csd footing
-    double EpsKakuheki = 0;                    // ε'csd partition walls
-    double SigmaSlGendo = 0;                   // limit of the bar stress increase
-    Array1<double, 0, 1> K2Footing;            // k2 per footing
-    EnkabutsuRec Enka;                         // H11 crack-width and chloride settings
-    int16_t YuukouKaburiSw = 0;                // 1: use the effective-cover additions below
+    double ChuuzumeSeishiDoatsuKeisuu = 0;         // earth pressure at rest of the filling
+    Array1<int16_t, 0, 1> TsuikaJijuuShitsu;       // rooms with an additional self-weight
+    Array1<double, 0, 1> TsuikaJijuu;              // the additional self-weight
+    double Fyk = 0;                                // bar yield strength f'yk
+    double Fuk = 0;                                // bar tensile strength fuk
+    double Fck = 0;                                // concrete strength f'ck
+    double WlimKeisuuSoto = 0;                     // Wlim coefficient, outer (lower) bars
+    double WlimKeisuuUchi = 0;                     // Wlim coefficient, inner (upper) bars
+    double Es = 0;                                 // Young's modulus of the bars
+    double Ec = 0;                                 // Young's modulus of the concrete
+    Array1<double, 0, 1> EpsSokuheki;              // ε'csd side walls: 0 even, 1 odd location
+    Array1<double, 0, 1> EpsTeiban;                // ε'csd bottom slab
+    double EpsFooting = 0;                         // ε'csd footing
+    double EpsKakuheki = 0;                        // ε'csd partition walls
+    double SigmaSlGendo = 0;                       // limit of the bar stress increase
+    Array1<double, 0, 1> K2Footing;                // k2 per footing
+    EnkabutsuRec Enka;                             // H11 crack-width and chloride settings
+    int16_t YuukouKaburiSw = 0;                    // 1: use the effective-cover additions below
     Array1<double, 0, 1> KaburiKasanSokuhekiSoto;  // cm: 0 outer layer, 1 crossing layer
     Array1<double, 0, 1> KaburiKasanSokuhekiUchi;
     Array1<double, 0, 1> KaburiKasanTeibanShita;
@@ -65,26 +65,26 @@ struct MaterialData {
 // Reactions, uplift, wave and earth pressure, wave heights, seismic data and
 // surcharges.
 struct ExternalForces {
-    Array2<HanryokuRec, 0, 20, 0, 1> HanryokuData;  // (load case, direction)
-    Array2<double, 0, 16, 0, 1> Youatsu;            // uplift, ultimate (case, direction)
-    int16_t YouatsuDaikeiSw = 0;                    // 1: uplift as a trapezoid
-    Array2<double, 0, 16, 0, 1> Youatsu2;           // uplift, serviceability
-    Array1<double, 0, 1> YouatsuHaniIchi;           // derived start of the uplift range
-    Array1<double, 0, 1> YouatsuHaniHaba;           // derived end of the uplift range
-    Array2<AtsuBunpuRec, 0, 8, 0, 1> HaatsuBunpu;   // wave pressure (HaatsuCaseKbn, direction)
-    Array1<AtsuBunpuRec, 0, 4> DoatsuBunpu;         // earth pressure (DoatsuCaseKbn)
-    Array2<double, 0, 1, 0, 3> SekkeiHakou;         // design wave height (limit state, wall)
+    Array2<HanryokuRec, 0, 20, 0, 1> HanryokuData;      // (load case, direction)
+    Array2<double, 0, 16, 0, 1> Youatsu;                // uplift, ultimate (case, direction)
+    int16_t YouatsuDaikeiSw = 0;                        // 1: uplift as a trapezoid
+    Array2<double, 0, 16, 0, 1> Youatsu2;               // uplift, serviceability
+    Array1<double, 0, 1> YouatsuHaniIchi;               // derived start of the uplift range
+    Array1<double, 0, 1> YouatsuHaniHaba;               // derived end of the uplift range
+    Array2<AtsuBunpuRec, 0, 8, 0, 1> HaatsuBunpu;       // wave pressure (HaatsuCaseKbn, direction)
+    Array1<AtsuBunpuRec, 0, 4> DoatsuBunpu;             // earth pressure (DoatsuCaseKbn)
+    Array2<double, 0, 1, 0, 3> SekkeiHakou;             // design wave height (limit state, wall)
     Array3<double, 0, 1, 0, 3, 0, 2> SekkeiHakouNaibu;  // (limit state, wall, tide level)
-    double SekkeiShindo = 0;                        // design seismic coefficient k
-    double DousuiatsuJibanTaka = 0;                 // ground level at the water depth H
-    Array1<int16_t, 0, 3> DousuiatsuKentouSw;       // walls verified for dynamic water pressure
-    int16_t DousuiatsuJougenSw = 0;                 // 0 caisson top, 1 entered elevation
-    double DousuiatsuJougen = 0;                    // entered upper-limit elevation
-    Array3<double, 0, 4, 0, 5, 0, 1> FootingSekisai;  // (position, case, direction)
-    Array1<double, 0, 1> JousaiSokuhekiJoji;        // side-wall surcharge, ordinary
-    Array1<double, 0, 1> JousaiSokuhekiJishin;      // side-wall surcharge, earthquake
-    Array1<double, 0, 7> JousaiTeibanJoji;          // slab surcharge per room A..H, ordinary
-    Array1<double, 0, 7> JousaiTeibanJishin;        // the same, earthquake
+    double SekkeiShindo = 0;                            // design seismic coefficient k
+    double DousuiatsuJibanTaka = 0;                     // ground level at the water depth H
+    Array1<int16_t, 0, 3> DousuiatsuKentouSw;           // walls verified for dynamic water pressure
+    int16_t DousuiatsuJougenSw = 0;                     // 0 caisson top, 1 entered elevation
+    double DousuiatsuJougen = 0;                        // entered upper-limit elevation
+    Array3<double, 0, 4, 0, 5, 0, 1> FootingSekisai;    // (position, case, direction)
+    Array1<double, 0, 1> JousaiSokuhekiJoji;            // side-wall surcharge, ordinary
+    Array1<double, 0, 1> JousaiSokuhekiJishin;          // side-wall surcharge, earthquake
+    Array1<double, 0, 7> JousaiTeibanJoji;              // slab surcharge per room A..H, ordinary
+    Array1<double, 0, 7> JousaiTeibanJishin;            // the same, earthquake
     bool operator==(const ExternalForces&) const = default;
 };
 
@@ -100,7 +100,7 @@ struct SafetyFactors {
 
 // Fatigue wave input, fatigue check points and the footing shear reinforcement.
 struct FatigueInput {
-    Array1<NamiHirouRec, 0, 1> NamiHirou;   // per direction
+    Array1<NamiHirouRec, 0, 1> NamiHirou;  // per direction
     // Check points (member 1 side wall / 2 bottom slab, moment direction
     // 1 MX / 2 MY, part 1 end / 2 span): moment line and grid point.
     Array3<int16_t, 0, 2, 0, 2, 0, 2> KentouTenK;

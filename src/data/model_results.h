@@ -39,30 +39,30 @@ struct RebarCells {
 
 // Check values of every cell, filled by the member design.
 struct RebarChecks {
-    CellArray<double> HaikinPitch;          // bar spacing (cm)
-    CaseCellArray<double> TekkinAsn;        // required area per case 1 ordinary, 3 earthquake
-    CaseCellArray<double> HaikinMud;        // bending capacity Mud
-    CaseCellArray<double> HaikinMudHi;      // γi·Md/Mud
-    CellArray<double> HaikinSigma;          // stress result of the cell
-    CellArray<double> HaikinSigmaGc;        // γi·σc of the compression check
-    CellArray<double> HaikinSigmaSKyo;      // bar stress, allowable-stress design
-    CellArray<double> HaikinSigmaCKyo;      // concrete stress, allowable-stress design
-    CellArray<double> HaikinSigmaSe;        // bar stress increment σse
-    CellArray<double> HaikinW;              // crack width W
-    Array2<double, 0, 82, 0, 1> HaikinWlim; // limit crack width per location and set
-    CellArray<double> HaikinTekkinHi;       // steel ratio p
-    CellArray<double> HaikinYuukouAtsu;     // effective depth d (cm)
-    CellArray<double> HaikinBuzaiAtsu;      // effective member thickness (cm)
+    CellArray<double> HaikinPitch;             // bar spacing (cm)
+    CaseCellArray<double> TekkinAsn;           // required area per case 1 ordinary, 3 earthquake
+    CaseCellArray<double> HaikinMud;           // bending capacity Mud
+    CaseCellArray<double> HaikinMudHi;         // γi·Md/Mud
+    CellArray<double> HaikinSigma;             // stress result of the cell
+    CellArray<double> HaikinSigmaGc;           // γi·σc of the compression check
+    CellArray<double> HaikinSigmaSKyo;         // bar stress, allowable-stress design
+    CellArray<double> HaikinSigmaCKyo;         // concrete stress, allowable-stress design
+    CellArray<double> HaikinSigmaSe;           // bar stress increment σse
+    CellArray<double> HaikinW;                 // crack width W
+    Array2<double, 0, 82, 0, 1> HaikinWlim;    // limit crack width per location and set
+    CellArray<double> HaikinTekkinHi;          // steel ratio p
+    CellArray<double> HaikinYuukouAtsu;        // effective depth d (cm)
+    CellArray<double> HaikinBuzaiAtsu;         // effective member thickness (cm)
     Array2<double, 0, 82, 0, 1> TekkinKaburi;  // face-to-bar distance per location and set
-    CellArray<EnkaKekkaRec> EnkaKekka;      // chloride-ion result
-    Array1<double, 0, 4> NukedashiSigma;    // pull-out steel stress of the partition members
+    CellArray<EnkaKekkaRec> EnkaKekka;         // chloride-ion result
+    Array1<double, 0, 4> NukedashiSigma;       // pull-out steel stress of the partition members
     bool operator==(const RebarChecks&) const = default;
 };
 
 // Design moments and plate moment tables.
 struct MomentResults {
-    StateCellArray<OptionalNumber> HaikinMoment;       // Md per cell and state, empty = none
-    StateCellArray<std::string> HaikinMomentJoutai;    // governing state of each Md
+    StateCellArray<OptionalNumber> HaikinMoment;     // Md per cell and state, empty = none
+    StateCellArray<std::string> HaikinMomentJoutai;  // governing state of each Md
     Array1<MomentHyouRec, 0, 5> BanMomentWork;
     Array1<MomentHyouRec, 0, 12> BanMomentHyouA;
     Array1<MomentHyouRec, 0, 12> BanMomentHyouB;
@@ -70,7 +70,7 @@ struct MomentResults {
     Array3<MomentHyouRec, 0, 3, 0, 1, 0, 7> SokuhekiBanMoment1;  // (wall, part, case)
     Array3<MomentHyouRec, 0, 3, 0, 1, 0, 7> SokuhekiBanMoment2;
     Array3<MomentHyouRec, 0, 3, 0, 1, 0, 7> SokuhekiBanMoment3;
-    Array3<MomentHyouRec, 0, 32, 0, 4, 0, 1> TeibanBanMoment;   // (panel, state, direction)
+    Array3<MomentHyouRec, 0, 32, 0, 4, 0, 1> TeibanBanMoment;  // (panel, state, direction)
     Array1<MomentHyouRec, 0, 2> KakuhekiBanMoment;
     Array1<double, 0, 1> FutsuriaiBunpaiA;
     Array1<double, 0, 1> FutsuriaiBunpaiB;
@@ -81,13 +81,13 @@ struct MomentResults {
 
 // Design loads of walls, bottom slab, footing and partitions.
 struct LoadResults {
-    Array1<double, 0, 50> SekkeiKajuuTi;             // single design-load values
-    Array1<SokuhekiKajuuRec, 0, 3> SokuhekiKajuu;    // 1 ultimate, 2 serviceability, 3 earthquake
-    Array1<std::string, 0, 4> SokuhekiSaiyouName;    // adopted side-wall states
-    Array1<TeibanKajuuRec, 0, 36> TeibanKajuu;       // standard direction
-    Array1<TeibanKajuuRec, 0, 36> TeibanKajuuTei;    // head direction
-    TeibanKajuuRec TeibanKajuuHina;                  // template, standard direction
-    TeibanKajuuRec TeibanKajuuHinaTei;               // template, head direction
+    Array1<double, 0, 50> SekkeiKajuuTi;           // single design-load values
+    Array1<SokuhekiKajuuRec, 0, 3> SokuhekiKajuu;  // 1 ultimate, 2 serviceability, 3 earthquake
+    Array1<std::string, 0, 4> SokuhekiSaiyouName;  // adopted side-wall states
+    Array1<TeibanKajuuRec, 0, 36> TeibanKajuu;     // standard direction
+    Array1<TeibanKajuuRec, 0, 36> TeibanKajuuTei;  // head direction
+    TeibanKajuuRec TeibanKajuuHina;                // template, standard direction
+    TeibanKajuuRec TeibanKajuuHinaTei;             // template, head direction
     // Components of the bottom-slab load of the state being derived.
     TeibanKajuuRec TeibanHanryokuSeion;
     TeibanKajuuRec TeibanEikyuuKajuu;
@@ -105,8 +105,8 @@ struct LoadResults {
     TeibanKajuuRec TeibanSeisuiatsu;
     TeibanKajuuRec TeibanJousaiJoji;
     TeibanKajuuRec TeibanJousaiJishin;
-    Array1<std::string, 0, 20> TeibanJoutaiName;     // "short:long" names of the slab cases
-    Array1<NukedashiRec, 0, 4> NukedashiKajuu;       // by location - 42
+    Array1<std::string, 0, 20> TeibanJoutaiName;  // "short:long" names of the slab cases
+    Array1<NukedashiRec, 0, 4> NukedashiKajuu;    // by location - 42
     Array3<FootingSendanRec, 0, 2, 0, 2, 0, 4> FootingSendan;  // (face, side, state)
     Array1<SendanHokyouRec, 0, 2> SendanHokyouBackup;
     bool operator==(const LoadResults&) const = default;
@@ -120,24 +120,24 @@ struct ResultData : RebarCells, RebarChecks, MomentResults, LoadResults {
 struct LoadWork {
     Array2<double, 0, 8, 0, 3> TeibanKajuuWork;
     HanryokuRec NukedashiWork;
-    Array1<double, 0, 10> SotoKajuuIchi;       // outside load polyline: elevations
-    Array1<double, 0, 10> SotoKajuuKyoudo;     // and intensities
+    Array1<double, 0, 10> SotoKajuuIchi;    // outside load polyline: elevations
+    Array1<double, 0, 10> SotoKajuuKyoudo;  // and intensities
     Array1<int16_t, 0, 50> KajuuWorkI;
     Array1<double, 0, 100> KajuuWork;
     // Side-wall inner-face derivation, element 0 ultimate, 1 serviceability.
-    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu1;   // the six key levels
-    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu2;   // D
-    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu3;   // S
-    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu4;   // S'
-    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu5;   // ΔS
-    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu6;   // W
-    SokuhekiUtiKajuuRec DousuiatsuWork;                   // dynamic water pressure
+    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu1;  // the six key levels
+    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu2;  // D
+    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu3;  // S
+    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu4;  // S'
+    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu5;  // ΔS
+    Array1<SokuhekiUtiKajuuRec, 0, 1> SokuhekiNaiatsu6;  // W
+    SokuhekiUtiKajuuRec DousuiatsuWork;                  // dynamic water pressure
     bool operator==(const LoadWork&) const = default;
 };
 
 // Work areas of the fatigue check.
 struct FatigueWork {
-    Array4<double, 0, 2, 0, 2, 0, 3, 0, 11> HirouOuryoku;   // (sign, end, wave state, line)
+    Array4<double, 0, 2, 0, 2, 0, 3, 0, 11> HirouOuryoku;  // (sign, end, wave state, line)
     Array3<double, 0, 4, 0, 2, 0, 3> HirouOuryoku2;
     Array3<double, 0, 2, 0, 2, 0, 3> HirouWork1;
     Array3<double, 0, 2, 0, 2, 0, 3> HirouWork2;
@@ -146,7 +146,7 @@ struct FatigueWork {
     Array2<HirouKekka2Rec, 0, 2, 0, 2> HirouKekka2;
     Array1<HirouBuzaiRec, 0, 11> HirouMember;
     Array2<HirouFootingRec, 0, 2, 0, 2> HirouFooting;
-    Array2<Variant, 0, 11, 0, 1> HirouHantei;    // summary per member line and direction
+    Array2<Variant, 0, 11, 0, 1> HirouHantei;  // summary per member line and direction
     Array2<Variant, 0, 11, 0, 1> HirouHantei2;
     bool operator==(const FatigueWork&) const = default;
 };

@@ -22,8 +22,8 @@ std::string roundedDigits(double value, int decimals) {
         throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
                                 "overflow: a value that is not a finite number cannot be printed");
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                             std::chars_format::scientific, 14);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     std::string s(buf, res.ptr);  // d.ddddddddddddddE+xx
     std::size_t e = s.find('e');
     std::string digits = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
@@ -169,10 +169,12 @@ std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero
             }
             ++placesSeen;
             if (placesSeen == intPlaces) {
-                intOut[static_cast<std::size_t>(i)] = intDigits.substr(0, static_cast<std::size_t>(std::max(rest, 0L)));
+                intOut[static_cast<std::size_t>(i)] =
+                    intDigits.substr(0, static_cast<std::size_t>(std::max(rest, 0L)));
                 rest = 0;
             } else if (rest > 0) {
-                intOut[static_cast<std::size_t>(i)] = intDigits.substr(static_cast<std::size_t>(rest - 1), 1);
+                intOut[static_cast<std::size_t>(i)] =
+                    intDigits.substr(static_cast<std::size_t>(rest - 1), 1);
                 --rest;
             }
         }
@@ -235,12 +237,8 @@ std::string Format(double value, std::string_view mask) {
         return std::string(buf, res.ptr);
     }
     bool isZero = false;
-    if (value < 0 && sections.size() >= 2) {
-        return formatSection(-value, sections[1], isZero);
-    }
-    if (value == 0 && sections.size() >= 3) {
-        return formatSection(0.0, sections[2], isZero);
-    }
+    if (value < 0 && sections.size() >= 2) { return formatSection(-value, sections[1], isZero); }
+    if (value == 0 && sections.size() >= 3) { return formatSection(0.0, sections[2], isZero); }
     std::string s = formatSection(std::fabs(value), sections[0], isZero);
     if (value < 0 && !isZero) s.insert(s.begin(), '-');
     return s;
@@ -305,9 +303,7 @@ std::string Format_Fugou(std::string_view text, std::string_view mask) {
     return rightAlignCut(std::string(text), n);
 }
 
-int32_t Get_ByteLen(std::string_view text) {
-    return static_cast<int32_t>(zuv::cp932Length(text));
-}
+int32_t Get_ByteLen(std::string_view text) { return static_cast<int32_t>(zuv::cp932Length(text)); }
 
 int16_t Get_ByteLen2(std::string_view text) {
     std::size_t n = zuv::cp932Length(text);

@@ -10,13 +10,13 @@ namespace zuv::data {
 namespace {
 
 // Bar layers of a side-wall part, in location order 4g+1 .. 4g+4.
-constexpr std::array<const char*, 4> kWallLayer = {
-    "－水平方向内側鉄筋", "－水平方向外側鉄筋", "－鉛直方向内側鉄筋", "－鉛直方向外側鉄筋"};
+constexpr std::array<const char*, 4> kWallLayer = {"－水平方向内側鉄筋", "－水平方向外側鉄筋",
+                                                   "－鉛直方向内側鉄筋", "－鉛直方向外側鉄筋"};
 
 // Bar layers of a slab room, in location order 51+4r .. 54+4r of the standard
 // direction; the head direction lists the two bar directions the other way round.
-constexpr std::array<const char*, 4> kSlabLayer = {
-    "法線直角方向上側鉄筋", "法線直角方向下側鉄筋", "法線平行方向上側鉄筋", "法線平行方向下側鉄筋"};
+constexpr std::array<const char*, 4> kSlabLayer = {"法線直角方向上側鉄筋", "法線直角方向下側鉄筋",
+                                                   "法線平行方向上側鉄筋", "法線平行方向下側鉄筋"};
 constexpr std::array<const char*, 4> kSlabLayerHead = {
     "法線平行方向上側鉄筋", "法線平行方向下側鉄筋", "法線直角方向上側鉄筋", "法線直角方向下側鉄筋"};
 

@@ -39,21 +39,21 @@ struct KihonJoukenRec {
     // 7 ballast 1 after completion, 8 friction mat, 9 ballast 2 floating,
     // 10 ballast 2 after completion.
     Array1<double, 0, 10> TaniJuuryou;
-    std::string NiniChouiName;             // name of the arbitrary tide level ("" none)
-    Array1<double, 0, 3> SekisaiKajuu;     // room surcharge 1 H.W.L, 2 L.W.L, 3 arbitrary level
-    Array1<double, 0, 3> KyoyouOuryoku;    // allowable stresses 1 σsa, 2 σca, 3 τa (N/mm2)
+    std::string NiniChouiName;           // name of the arbitrary tide level ("" none)
+    Array1<double, 0, 3> SekisaiKajuu;   // room surcharge 1 H.W.L, 2 L.W.L, 3 arbitrary level
+    Array1<double, 0, 3> KyoyouOuryoku;  // allowable stresses 1 σsa, 2 σca, 3 τa (N/mm2)
     bool operator==(const KihonJoukenRec&) const = default;
 };
 
 // Footing of one direction; triples indexed 0 seaward, 1 landward, 2 entered.
 struct FootingRec {
-    int16_t Kbn = 0;                       // FootingKbn
-    Array1<double, 0, 2> Haba;             // width
-    Array1<double, 0, 2> SakiTaka;         // tip height
-    Array1<double, 0, 2> NekoneTaka;       // root height at the wall face
-    Array1<double, 0, 2> Hanchi;           // haunch
-    double KaburiShita = 0;                // cover of the lower face (m)
-    double KaburiUe = 0;                   // cover of the upper face (m)
+    int16_t Kbn = 0;                  // FootingKbn
+    Array1<double, 0, 2> Haba;        // width
+    Array1<double, 0, 2> SakiTaka;    // tip height
+    Array1<double, 0, 2> NekoneTaka;  // root height at the wall face
+    Array1<double, 0, 2> Hanchi;      // haunch
+    double KaburiShita = 0;           // cover of the lower face (m)
+    double KaburiUe = 0;              // cover of the upper face (m)
     bool operator==(const FootingRec&) const = default;
 };
 
@@ -67,10 +67,10 @@ struct HekiAtsuRec {
 
 // Trapezoidal bottom reaction or uplift.
 struct HanryokuRec {
-    double Dai = 0;        // larger edge value (kN/m2)
-    double Shou = 0;       // smaller edge value (kN/m2)
-    double Haba = 0;       // acting width (m); 0 removes the case
-    int16_t DaiGawa = 0;   // side of the larger value: 1 inner edge, 2 outer edge
+    double Dai = 0;       // larger edge value (kN/m2)
+    double Shou = 0;      // smaller edge value (kN/m2)
+    double Haba = 0;      // acting width (m); 0 removes the case
+    int16_t DaiGawa = 0;  // side of the larger value: 1 inner edge, 2 outer edge
     bool operator==(const HanryokuRec&) const = default;
 };
 
@@ -102,27 +102,27 @@ struct NamiHirouRec {
 
 // H11 crack-width and chloride-ion settings.
 struct EnkabutsuRec {
-    double K1 = 0;                 // bar surface factor k1
-    double Dansuu = 0;             // layers of tension bars
-    double Gcl = 0;                // γcl
-    double Clim = 0;               // chloride limit (kg/m3)
+    double K1 = 0;      // bar surface factor k1
+    double Dansuu = 0;  // layers of tension bars
+    double Gcl = 0;     // γcl
+    double Clim = 0;    // chloride limit (kg/m3)
     // Surface chloride (kg/m3): 0 side wall outer, 1 side wall inner, 2 slab
     // lower, 3 slab upper, 4 footing, 5 partition wall; 0 = face not verified.
     Array1<double, 0, 5> C0;
-    double Nensuu = 0;             // design service life (years)
-    double Dk = 0;                 // diffusion coefficient (cm2/year)
-    double D0 = 0;                 // crack constant (cm2/year)
+    double Nensuu = 0;  // design service life (years)
+    double Dk = 0;      // diffusion coefficient (cm2/year)
+    double D0 = 0;      // crack constant (cm2/year)
     bool operator==(const EnkabutsuRec&) const = default;
 };
 
 // Shear reinforcement of a footing side.
 struct SendanHokyouRec {
-    int16_t Kei = 0;           // nominal size (mm); 0 or less = none
-    double Kankaku = 0;        // spacing (mm)
-    double Honsuu = 0;         // bars per spacing
-    double Kakudo = 0;         // angle to the member axis (degrees)
-    double Tekkinryou = 0;     // provided area per metre (cm2), allowable-stress check
-    double Aw = 0;             // area of one set (mm2), limit-state check
+    int16_t Kei = 0;        // nominal size (mm); 0 or less = none
+    double Kankaku = 0;     // spacing (mm)
+    double Honsuu = 0;      // bars per spacing
+    double Kakudo = 0;      // angle to the member axis (degrees)
+    double Tekkinryou = 0;  // provided area per metre (cm2), allowable-stress check
+    double Aw = 0;          // area of one set (mm2), limit-state check
     bool operator==(const SendanHokyouRec&) const = default;
 };
 
@@ -222,15 +222,15 @@ struct AnzenKeisuuKRec {
 // even slots below 12 are spare and neither read nor written.
 struct BuzaiKeisuuRec {
     double Yobi0 = 0;
-    double Mage = 0;                // 1 bending, ultimate
+    double Mage = 0;  // 1 bending, ultimate
     double Yobi2 = 0;
-    double MageJishin = 0;          // 3 bending, earthquake
+    double MageJishin = 0;  // 3 bending, earthquake
     double Yobi4 = 0;
-    double SendanConc = 0;          // 5 shear carried by the concrete, ultimate
+    double SendanConc = 0;  // 5 shear carried by the concrete, ultimate
     double Yobi6 = 0;
-    double SendanConcJishin = 0;    // 7 the same, earthquake
+    double SendanConcJishin = 0;  // 7 the same, earthquake
     double Yobi8 = 0;
-    double SendanHokyou = 0;        // 9 shear reinforcement, ultimate
+    double SendanHokyou = 0;  // 9 shear reinforcement, ultimate
     double Yobi10 = 0;
     double SendanHokyouJishin = 0;  // 11 the same, earthquake
     double MageSiyou = 0;           // 12 bending, serviceability
@@ -252,7 +252,7 @@ struct ZairyouKeisuuRec {
     double Gc = 0;
     double GcSiyou = 0;
     double GcHirou = 0;
-    double Yobi = 0;       // spare, neither read nor written
+    double Yobi = 0;  // spare, neither read nor written
     double Gs = 0;
     double GsSiyou = 0;
     double GsHirou = 0;
@@ -264,18 +264,18 @@ struct ZairyouKeisuuRec {
 
 // One arrangement of the bar-arrangement table.
 struct TekkinKumiRec {
-    int16_t Yobi = 0;      // never written or read by the table loader
-    int16_t Kei1 = 0;      // smaller diameter (mm)
-    int16_t Kei2 = 0;      // second diameter (mm), 0 for a single size
-    double Menseki = 0;    // area of the arrangement (mm2 per metre)
+    int16_t Yobi = 0;    // never written or read by the table loader
+    int16_t Kei1 = 0;    // smaller diameter (mm)
+    int16_t Kei2 = 0;    // second diameter (mm), 0 for a single size
+    double Menseki = 0;  // area of the arrangement (mm2 per metre)
     bool operator==(const TekkinKumiRec&) const = default;
 };
 
 // One case of the plate bending-moment coefficient table.
 struct KhyoRec {
-    int16_t No = 0;          // plate type 1..5
-    double Lambda = 0;       // edge ratio
-    int16_t Kind = 0;        // 1 uniform, 2 triangular load
+    int16_t No = 0;     // plate type 1..5
+    double Lambda = 0;  // edge ratio
+    int16_t Kind = 0;   // 1 uniform, 2 triangular load
     // 1..27 MX on lines Ⅰ..Ⅲ at points 1..9, 28..54 MY likewise.
     Array1<double, 0, 54> K;
     bool operator==(const KhyoRec&) const = default;
@@ -286,13 +286,13 @@ struct KhyoRec {
 
 // One segment of a bottom-slab or footing load span.
 struct KajuuTenRec {
-    Array1<double, 0, 2> X;      // 0 left end, 1 right end, 2 break point (-10000 none), m
-    Array1<double, 0, 2> Chi;    // load values at the three positions (kN/m2)
-    Array1<double, 0, 2> Moto;   // second shape of a converted segment at X(0), X(1)
+    Array1<double, 0, 2> X;     // 0 left end, 1 right end, 2 break point (-10000 none), m
+    Array1<double, 0, 2> Chi;   // load values at the three positions (kN/m2)
+    Array1<double, 0, 2> Moto;  // second shape of a converted segment at X(0), X(1)
     Array1<std::string, 0, 2> Mei1;
     Array1<std::string, 0, 2> Mei2;
-    std::string Mei;             // governing state or case (":" in the template)
-    double TotsuKyori = 0;       // value returned by the convex-part conversion
+    std::string Mei;        // governing state or case (":" in the template)
+    double TotsuKyori = 0;  // value returned by the convex-part conversion
     bool operator==(const KajuuTenRec&) const = default;
 };
 
@@ -302,16 +302,16 @@ struct TeibanKajuuRec {
     Array1<KajuuTenRec, 0, 9> Ten;
     double MaxChi = 0;
     double MinChi = 0;
-    int16_t TenSuu = 0;     // segment with a break point, -10000 none
-    int16_t TotsuIdx = 0;   // segment split by the convex-part conversion, -10000 none
+    int16_t TenSuu = 0;    // segment with a break point, -10000 none
+    int16_t TotsuIdx = 0;  // segment split by the convex-part conversion, -10000 none
     bool operator==(const TeibanKajuuRec&) const = default;
 };
 
 // A trapezoidal wall load.
 struct KajuuChiRec {
-    double Ue = 0;       // value at the top (kN/m2)
-    double Shita = 0;    // value at the bottom (kN/m2)
-    std::string Mei;     // label of the state
+    double Ue = 0;     // value at the top (kN/m2)
+    double Shita = 0;  // value at the bottom (kN/m2)
+    std::string Mei;   // label of the state
     bool operator==(const KajuuChiRec&) const = default;
 };
 
@@ -342,12 +342,12 @@ struct SokuhekiUtiKajuuRec {
 
 // One grid point of a plate: coefficients and moments of MX and MY.
 struct MomentTenRec {
-    double Yobi1 = 0;      // first value, not used by the moment code
-    double KeisuuX = 0;    // coefficient of MX
-    double KeisuuY = 0;    // coefficient of MY
-    double Yobi4 = 0;      // fourth value, not used by the moment code
-    double MX = 0;         // moment carried by the vertical bars (kN·m/m)
-    double MY = 0;         // moment carried by the horizontal bars (kN·m/m)
+    double Yobi1 = 0;               // first value, not used by the moment code
+    double KeisuuX = 0;             // coefficient of MX
+    double KeisuuY = 0;             // coefficient of MY
+    double Yobi4 = 0;               // fourth value, not used by the moment code
+    double MX = 0;                  // moment carried by the vertical bars (kN·m/m)
+    double MY = 0;                  // moment carried by the horizontal bars (kN·m/m)
     Array1<std::string, 0, 2> Mei;  // 1 label of MX, 2 label of MY
     bool operator==(const MomentTenRec&) const = default;
 };
@@ -360,60 +360,60 @@ struct MomentHyouRec {
 
 // One panel of the bottom-slab summary plan; arrays by bar layer 1..4.
 struct TeibanSoukatsuRec {
-    Array1<double, 0, 4> SoukatsuMoment;   // governing design moment
-    Array1<std::string, 0, 4> Txt1;        // its governing state
-    Array1<double, 0, 4> Asn;              // required steel area (cm2)
-    Array1<double, 0, 4> YuukouAtsu;       // effective depth (cm)
-    Array1<std::string, 0, 4> Txt2;        // bar text
-    Array1<std::string, 0, 4> Txt3;        // spacing text
-    Array1<double, 0, 4> As;               // provided steel area (cm2)
+    Array1<double, 0, 4> SoukatsuMoment;  // governing design moment
+    Array1<std::string, 0, 4> Txt1;       // its governing state
+    Array1<double, 0, 4> Asn;             // required steel area (cm2)
+    Array1<double, 0, 4> YuukouAtsu;      // effective depth (cm)
+    Array1<std::string, 0, 4> Txt2;       // bar text
+    Array1<std::string, 0, 4> Txt3;       // spacing text
+    Array1<double, 0, 4> As;              // provided steel area (cm2)
     bool operator==(const TeibanSoukatsuRec&) const = default;
 };
 
 // Pull-out of a partition member.
 struct NukedashiRec {
-    double Td = 0;           // pull-out force T (kN/m)
-    double HitsuyouAs = 0;   // required bar area (cm2)
-    double Tud = 0;          // pull-out capacity of the provided bars (kN)
-    double Hi = 0;           // γi·T/Tud
-    double Gi = 0;           // structure factor of the check
-    double Gb = 0;           // member factor of the check
-    int16_t Kbn = 0;         // 1 ordinary, 3 earthquake
+    double Td = 0;          // pull-out force T (kN/m)
+    double HitsuyouAs = 0;  // required bar area (cm2)
+    double Tud = 0;         // pull-out capacity of the provided bars (kN)
+    double Hi = 0;          // γi·T/Tud
+    double Gi = 0;          // structure factor of the check
+    double Gb = 0;          // member factor of the check
+    int16_t Kbn = 0;        // 1 ordinary, 3 earthquake
     bool operator==(const NukedashiRec&) const = default;
 };
 
 // Footing shear of one check point: thirty-one numbers and two codes.
 struct FootingSendanRec {
-    double S = 0;            // shear force of the footing cantilever at the wall face
-    double Vd = 0;           // design shear force at the check section
+    double S = 0;   // shear force of the footing cantilever at the wall face
+    double Vd = 0;  // design shear force at the check section
     double Yobi3 = 0;
     // Allowable-stress check.
-    double Tau = 0;          // shear stress τ (N/mm2)
-    double Ss = 0;           // shear force left to the shear reinforcement (kN)
-    double Sc = 0;           // shear force carried by the concrete (kN)
-    double HitsuyouAb = 0;   // required area of shear reinforcement (cm2)
+    double Tau = 0;         // shear stress τ (N/mm2)
+    double Ss = 0;          // shear force left to the shear reinforcement (kN)
+    double Sc = 0;          // shear force carried by the concrete (kN)
+    double HitsuyouAb = 0;  // required area of shear reinforcement (cm2)
     // Limit-state check.
     double Gs = 0;
     double Gc = 0;
     double Gi = 0;
-    double GbC = 0;          // γb of Vcd
-    double GbS = 0;          // γb of Vsd
+    double GbC = 0;  // γb of Vcd
+    double GbS = 0;  // γb of Vsd
     double BetaD = 0;
     double BetaP = 0;
     double BetaN = 0;
     double BetaA = 0;
     double Fvcd = 0;
     double Fdd = 0;
-    double Vcd = 0;          // shear capacity of the concrete
-    double HiC = 0;          // γi·Vd/Vcd
+    double Vcd = 0;  // shear capacity of the concrete
+    double HiC = 0;  // γi·Vd/Vcd
     double Fwyd = 0;
-    double Z = 0;            // lever arm
-    double Vsd = 0;          // capacity of the shear reinforcement
-    double Vyd = 0;          // Vcd + Vsd
-    double Hi = 0;           // γi·Vd/Vyd
-    double Vcd07 = 0;        // 0.7·Vcd
-    double Vpd = 0;          // shear force of the permanent state
-    double SigmaWpd = 0;     // stress increase of the shear reinforcement
+    double Z = 0;         // lever arm
+    double Vsd = 0;       // capacity of the shear reinforcement
+    double Vyd = 0;       // Vcd + Vsd
+    double Hi = 0;        // γi·Vd/Vyd
+    double Vcd07 = 0;     // 0.7·Vcd
+    double Vpd = 0;       // shear force of the permanent state
+    double SigmaWpd = 0;  // stress increase of the shear reinforcement
     double Yobi29 = 0;
     double Yobi30 = 0;
     double Yobi31 = 0;
@@ -424,11 +424,11 @@ struct FootingSendanRec {
 
 // Chloride-ion result of one rebar cell.
 struct EnkaKekkaRec {
-    double Hi = 0;       // γi·Cd/Clim
-    double Cd = 0;       // design concentration (kg/m3)
-    double Kaburi = 0;   // cover c
-    double Dd = 0;       // design diffusion coefficient
-    double WL = 0;       // 3·(σse/Es + ε'csd)
+    double Hi = 0;      // γi·Cd/Clim
+    double Cd = 0;      // design concentration (kg/m3)
+    double Kaburi = 0;  // cover c
+    double Dd = 0;      // design diffusion coefficient
+    double WL = 0;      // 3·(σse/Es + ε'csd)
     double Yobi6 = 0;
     double Yobi7 = 0;
     double Yobi8 = 0;
@@ -460,29 +460,29 @@ struct HirouKekkaRec {
 // Fatigue checks of one bar direction and check point, by check 1..4
 // (1, 2 concrete of side 1, 2; 3, 4 bars of side 1, 2).
 struct HirouKekka2Rec {
-    Array1<double, 0, 4> SigmaR;   // stress range
-    Array1<double, 0, 4> SigmaP;   // stress under permanent loads
-    Array1<double, 0, 4> N;        // fatigue life; -1 no range, 1 σp beyond fud
-    Array1<double, 0, 4> Phi;      // bar diameter (checks 3, 4)
-    Array1<double, 0, 4> Alpha;    // α of the bar fatigue strength
+    Array1<double, 0, 4> SigmaR;  // stress range
+    Array1<double, 0, 4> SigmaP;  // stress under permanent loads
+    Array1<double, 0, 4> N;       // fatigue life; -1 no range, 1 σp beyond fud
+    Array1<double, 0, 4> Phi;     // bar diameter (checks 3, 4)
+    Array1<double, 0, 4> Alpha;   // α of the bar fatigue strength
     bool operator==(const HirouKekka2Rec&) const = default;
 };
 
 // Concrete or bar block of a member line's fatigue record.
 struct HirouMageBlock {
-    int16_t Rank = 0;        // counted ranks; 0 = no recorded check
-    int16_t RankNext = 0;    // first rank whose life exceeds 2×10^6
-    int16_t Dir = 0;         // direction code of the critical point
-    int16_t Ten = 0;         // position code: 1 span section, other the support section
-    int16_t Kentou = 0;      // check 1..4
-    double Alpha = 0;        // α of the critical bar (bar block only)
-    Array1<double, 0, 15> SigmaR;   // stress range per rank
-    double SigmaP = 0;              // stress under permanent load
-    Array1<double, 0, 15> N;        // life per rank
-    double Strength = 0;            // fatigue strength frd / fsrd
-    Array1<double, 0, 15> Cycles;   // equivalent cycles per rank
-    double Neq = 0;                 // equivalent number of cycles
-    double Damage = 0;              // check ratio, ≤ 1.0 satisfied
+    int16_t Rank = 0;              // counted ranks; 0 = no recorded check
+    int16_t RankNext = 0;          // first rank whose life exceeds 2×10^6
+    int16_t Dir = 0;               // direction code of the critical point
+    int16_t Ten = 0;               // position code: 1 span section, other the support section
+    int16_t Kentou = 0;            // check 1..4
+    double Alpha = 0;              // α of the critical bar (bar block only)
+    Array1<double, 0, 15> SigmaR;  // stress range per rank
+    double SigmaP = 0;             // stress under permanent load
+    Array1<double, 0, 15> N;       // life per rank
+    double Strength = 0;           // fatigue strength frd / fsrd
+    Array1<double, 0, 15> Cycles;  // equivalent cycles per rank
+    double Neq = 0;                // equivalent number of cycles
+    double Damage = 0;             // check ratio, ≤ 1.0 satisfied
     bool operator==(const HirouMageBlock&) const = default;
 };
 
@@ -490,13 +490,13 @@ struct HirouMageBlock {
 struct HirouSendanBlock {
     int16_t Rank = 0;
     int16_t RankNext = 0;
-    int16_t Dir = 0;         // always 1
-    int16_t Gawa = 0;        // side 1 seaward, 2 landward
-    int16_t Men = 0;         // face 1 upper, 2 lower
-    Array1<double, 0, 15> Vrd;      // variable shear force per rank
+    int16_t Dir = 0;            // always 1
+    int16_t Gawa = 0;           // side 1 seaward, 2 landward
+    int16_t Men = 0;            // face 1 upper, 2 lower
+    Array1<double, 0, 15> Vrd;  // variable shear force per rank
     double Vpd = 0;
     double Vcd = 0;
-    Array1<double, 0, 15> N;        // life per rank
+    Array1<double, 0, 15> N;  // life per rank
     double Strength = 0;
     Array1<double, 0, 15> Cycles;
     double Neq = 0;
@@ -506,9 +506,9 @@ struct HirouSendanBlock {
 
 // Fatigue record of one member line.
 struct HirouBuzaiRec {
-    HirouMageBlock Con;     // concrete under bending
-    HirouMageBlock Tek;     // bars under bending
-    HirouSendanBlock Sen;   // footing shear
+    HirouMageBlock Con;    // concrete under bending
+    HirouMageBlock Tek;    // bars under bending
+    HirouSendanBlock Sen;  // footing shear
     bool operator==(const HirouBuzaiRec&) const = default;
 };
 
@@ -523,13 +523,13 @@ struct HirouFootingRec {
     double Vcd = 0;
     double Vpd = 0;
     double Vrmax = 0;
-    int16_t Joutai = 0;     // wave state of Vrmax: 1 crest, 2 trough
+    int16_t Joutai = 0;  // wave state of Vrmax: 1 crest, 2 trough
     double Vrd = 0;
-    double N = 0;           // shear fatigue life of the concrete; -1 when Vcd = Vpd
+    double N = 0;  // shear fatigue life of the concrete; -1 when Vcd = Vpd
     double BetaA = 0;
     double Fdd = 0;
-    Array1<Variant, 0, 13> Hyouji;   // display values of the shear-reinforcement check
-    double Nw = 0;          // fatigue life of the shear reinforcement
+    Array1<Variant, 0, 13> Hyouji;  // display values of the shear-reinforcement check
+    double Nw = 0;                  // fatigue life of the shear reinforcement
     bool operator==(const HirouFootingRec&) const = default;
 };
 

@@ -27,7 +27,7 @@ namespace zuv::data {
 std::string Make_DateLine(std::string_view fileName, const zuv::Clock& clock);
 
 class ReportFile {
-public:
+  public:
     // Opens `folder`/`fileName` for output and writes the title line and the
     // date line. The title is e.g. "設計荷重".
     ReportFile(const std::filesystem::path& folder, std::string fileName, std::string_view title,
@@ -74,7 +74,7 @@ public:
     void close();
     bool isOpen() const { return out_.isOpen(); }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::string fileName_;
     zuv::TextFileWriter out_;

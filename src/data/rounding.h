@@ -9,13 +9,13 @@ namespace zuv::data {
 
 // The mode argument of Cal_Marume (MarumeKbn).
 enum MarumeKbn : int {
-    MarumeByMethod = 0,   // by the rounding method chosen for the design (MarumeHouhou)
-    MarumeHalfUp = 1,     // Int(y + 0.501)
-    MarumeEven2 = 2,      // half to even on the first decimal, half up when more decimals follow
-    MarumeEven3 = 3,      // half to even on the first decimal only
-    MarumeDown = 4,       // Int(y + 0.001)
-    MarumeUp = 5,         // Int(y - 0.001) + 1
-    MarumeNone = 9,       // x unchanged
+    MarumeByMethod = 0,  // by the rounding method chosen for the design (MarumeHouhou)
+    MarumeHalfUp = 1,    // Int(y + 0.501)
+    MarumeEven2 = 2,     // half to even on the first decimal, half up when more decimals follow
+    MarumeEven3 = 3,     // half to even on the first decimal only
+    MarumeDown = 4,      // Int(y + 0.001)
+    MarumeUp = 5,        // Int(y - 0.001) + 1
+    MarumeNone = 9,      // x unchanged
 };
 
 // The design's rounding method (MarumeHouhouKbn).

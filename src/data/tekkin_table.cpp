@@ -77,10 +77,10 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
         if (pitch == kTerminator) break;
         const int group = newTekGroup(pitch);
         if (n[group] == kNewTekRowsPerGroup)
-            throw RuntimeError(ErrorKind::BadData,
-                               "more than 200 arrangements of pitch " + generalNumber(pitch) +
-                                   " cm (file " + in.name() + ", line " +
-                                   std::to_string(in.lineNumber() - 1) + ")");
+            throw RuntimeError(ErrorKind::BadData, "more than 200 arrangements of pitch " +
+                                                       generalNumber(pitch) + " cm (file " +
+                                                       in.name() + ", line " +
+                                                       std::to_string(in.lineNumber() - 1) + ")");
         TekkinKumiRec& r = (*rows)(++n[group], group);
         r.Kei1 = kei1;
         r.Kei2 = kei2;
@@ -96,10 +96,12 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
 bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt) {
     std::string fileName = series != 0 ? kNewTekTcvnFileName : kNewTekFileName;
     try {
-        const NewTekChoice choice = chooseNewTekFile(tablesFolder(d), series, d.NewTekOptValue, fileName);
+        const NewTekChoice choice =
+            chooseNewTekFile(tablesFolder(d), series, d.NewTekOptValue, fileName);
         fileName = choice.file.filename().string();
         if (!std::filesystem::exists(choice.file))
-            throw RuntimeError(ErrorKind::FileError, "ファイルがありません: " + choice.file.string());
+            throw RuntimeError(ErrorKind::FileError,
+                               "ファイルがありません: " + choice.file.string());
         loadNewTekTable(choice.file, d.NewTekTable, d.NewTekKensuu);
         d.NewTekOptValue = choice.optValue;
         return true;

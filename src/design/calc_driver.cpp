@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "data/calc_prep.h"
+#include "data/data_session.h"
 #include "data/effective_depth.h"
 #include "data/rebar_names.h"
-#include "design/data_session.h"
 #include "exchange/chk_sheet.h"
 #include "platform/clock.h"
 #include "platform/file_ops.h"
@@ -14,10 +14,13 @@
 
 namespace zuv::design {
 
-const std::vector<std::string> kOldOutputPatterns = {
-    "C*.PDT",        "K*.PDT",        "K*.PZK",
-    "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "Chk_SyousaKyoN.csv",
-    "Chk_SyousaGenN.csv"};
+const std::vector<std::string> kOldOutputPatterns = {"C*.PDT",
+                                                     "K*.PDT",
+                                                     "K*.PZK",
+                                                     "Chk_Mo_So.csv",
+                                                     "Chk_Mo_Te.csv",
+                                                     "Chk_SyousaKyoN.csv",
+                                                     "Chk_SyousaGenN.csv"};
 
 namespace {
 
@@ -35,7 +38,8 @@ CalcResult stopped(DesignData& d, std::string why) {
 
 // The questions before a run (step "ask"). Returns false when the user
 // stops the run.
-bool confirmRun(DesignData& d, CalcKind kind, bool changed, CalcFrontEnd& frontEnd, Prompt& prompt) {
+bool confirmRun(DesignData& d, CalcKind kind, bool changed, CalcFrontEnd& frontEnd,
+                Prompt& prompt) {
     if (d.MiHozonFlag == 0 && !changed) {
         PromptRequest q;
         q.title = "計算確認";
@@ -45,8 +49,9 @@ bool confirmRun(DesignData& d, CalcKind kind, bool changed, CalcFrontEnd& frontE
             q.text = "自動配筋による配筋計算を開始します。\r";
         } else if (kind == CalcKind::Automatic) {
             q.icon = PromptIcon::Question;
-            q.text = "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r"
-                     "計算を実行しますか？";
+            q.text =
+                "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r"
+                "計算を実行しますか？";
         } else {
             q.icon = PromptIcon::Information;
             q.text = "修正配筋による配筋計算を開始します。\r";
@@ -142,7 +147,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         data::Set_HaikinShoki(d, frontEnd.controls(d));
         for (int i = 0; i <= 11; ++i) d.IkkatsuHaikinZumi(i) = 0;
         // The automatic arrangement chooses every bar anew.
-        if (kind == CalcKind::Automatic) ClearChosenBars(d, 1);
+        if (kind == CalcKind::Automatic) data::ClearChosenBars(d, 1);
         clearMomentTables(d);
         const int lowerBar = frontEnd.lowerBarLimitShown(d);
         for (int i = 0; i <= 11; ++i) {

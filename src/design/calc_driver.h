@@ -30,7 +30,7 @@ enum class CalcKind { Automatic = 1, Corrected = 2 };
 // What the window around the calculation does. The defaults are those of a
 // run without a window: no controls, so nothing to validate or copy.
 class CalcFrontEnd {
-public:
+  public:
     virtual ~CalcFrontEnd() = default;
     // ChkValue: true when an input error was found (and already shown).
     virtual bool inputError() { return false; }
@@ -58,15 +58,15 @@ public:
 };
 
 enum class CalcStatus {
-    Stopped,      // input error, or the user declined a question: nothing written
-    Failed,       // the run started but could not finish; results absent
-    InputListOnly // the input list was written; the later reports are not built yet
+    Stopped,       // input error, or the user declined a question: nothing written
+    Failed,        // the run started but could not finish; results absent
+    InputListOnly  // the input list was written; the later reports are not built yet
 };
 
 struct CalcResult {
     CalcStatus status = CalcStatus::Stopped;
-    std::string message;                       // why it stopped or failed ("" otherwise)
-    std::vector<std::filesystem::path> written; // files written by the run, in order
+    std::string message;                         // why it stopped or failed ("" otherwise)
+    std::vector<std::filesystem::path> written;  // files written by the run, in order
 };
 
 // Runs the calculation command on `d`. Outputs go to the work folder

@@ -37,7 +37,7 @@ std::string threeDigits(int code) {
 
 // Collects the lines of the report in writing order.
 class Page {
-public:
+  public:
     explicit Page(std::vector<std::string>& out) : out_(out) {}
 
     void line(std::string text) { out_.push_back(std::move(text)); }
@@ -70,7 +70,7 @@ public:
     }
     void mark(int code, bool on) { field(code, on ? "○" : "×"); }
 
-private:
+  private:
     std::vector<std::string>& out_;
 };
 
@@ -168,7 +168,9 @@ void pageDesignConditions(const DesignData& d, Page& p) {
 
     p.field(17, FormatKeta(0, 0, d.MomentBunkatsu));
     p.option(18, d.TekkinPitchCode,
-             d.TekkinPitchCode == 1 ? ":25" : d.TekkinPitchCode == 2 ? ":30" : ":20");
+             d.TekkinPitchCode == 1   ? ":25"
+             : d.TekkinPitchCode == 2 ? ":30"
+                                      : ":20");
     p.field(19, barDiameter(d, d.TekkinJougen));
     p.field(20, barDiameter(d, d.TekkinKagen));
     p.field(88, d.TekkinKikaku == 0 ? "Jis" : "ベトナム");
@@ -206,10 +208,12 @@ void pageDesignConditions(const DesignData& d, Page& p) {
         }
         p.option(52, d.ShihenKeisan, t);
     }
-    p.option(53, d.FutsuriaiHoseiSw,
-             pick(d.FutsuriaiHoseiSw, 1, ":通常の補正を行う", ":内側筋－補正する、外側筋－補正しない"));
-    p.option(61, d.FutsuriaiHoseiSw2,
-             pick(d.FutsuriaiHoseiSw2, 1, ":通常の補正を行う", ":法直方向室数が1の場合の処理を行う"));
+    p.option(
+        53, d.FutsuriaiHoseiSw,
+        pick(d.FutsuriaiHoseiSw, 1, ":通常の補正を行う", ":内側筋－補正する、外側筋－補正しない"));
+    p.option(
+        61, d.FutsuriaiHoseiSw2,
+        pick(d.FutsuriaiHoseiSw2, 1, ":通常の補正を行う", ":法直方向室数が1の場合の処理を行う"));
     p.option(54, d.TeibanKajuuSaiyou, kajuuSaiyouText(d.TeibanKajuuSaiyou));
     p.option(55, d.TotsuShoriTeiban, totsuShoriText(d.TotsuShoriTeiban));
     p.option(56, d.TeibanHaikinJun,
@@ -239,12 +243,14 @@ void pageMemberOptions(const DesignData& d, Page& p) {
     p.open("Chk2.pfm");
     p.option(0, d.NukedashiKajuuSw, pick(d.NukedashiKajuuSw, 1, ":最大荷重", ":平均荷重"));
     p.option(1, d.NukedashiHani, pick(d.NukedashiHani, 1, ":付着部のみ", ":鉛直筋全体"));
-    p.option(2, d.NukedashiIchi, pick(d.NukedashiIchi, 0, ":底版１／２", ":底版１／２からＬ／２上"));
+    p.option(2, d.NukedashiIchi,
+             pick(d.NukedashiIchi, 0, ":底版１／２", ":底版１／２からＬ／２上"));
     p.option(3, d.NukedashiHaba,
              pick(d.NukedashiHaba, 0, ":最大のスパン(基準の方法)", ":両側のスパンの平均値"));
     p.option(4, d.GuukakuHaatsuKouryo,
              pick(d.GuukakuHaatsuKouryo, 1, ":波圧(土圧)を考慮する", ":波圧(土圧)を考慮しない"));
-    p.option(5, d.NaibuSuiatsuSw, pick(d.NaibuSuiatsuSw, 0, ":L.W.Lとの水位差", ":R.W.Lとの水位差"));
+    p.option(5, d.NaibuSuiatsuSw,
+             pick(d.NaibuSuiatsuSw, 0, ":L.W.Lとの水位差", ":R.W.Lとの水位差"));
     p.option(61, d.JoutaiHyoujiSw, pick(d.JoutaiHyoujiSw, 1, ":表示する", ":表示しない"));
     const auto mask = static_cast<std::uint32_t>(d.HanchiKouryoMask);
     for (const auto& [bit, code] : kHanchiBits) p.mark(code, (mask >> bit) & 1u);
@@ -275,14 +281,16 @@ void pageMemberOptions(const DesignData& d, Page& p) {
         if (v >= 1 && v <= static_cast<int>(texts.size())) return *(texts.begin() + (v - 1));
         return std::nullopt;
     };
-    p.optionIf(93, d.TekkinKeiSaiyou, oneOf(d.TekkinKeiSaiyou, {":公称直径を採用", ":呼び径を採用"}));
+    p.optionIf(93, d.TekkinKeiSaiyou,
+               oneOf(d.TekkinKeiSaiyou, {":公称直径を採用", ":呼び径を採用"}));
     p.optionIf(87, d.HirouGairyokuSw,
-             oneOf(d.HirouGairyokuSw, {":使用時の設計荷重を使用", ":疲労限界の入力値を使用"}));
+               oneOf(d.HirouGairyokuSw, {":使用時の設計荷重を使用", ":疲労限界の入力値を使用"}));
     p.option(88, d.SiyouKaburiSw, pick(d.SiyouKaburiSw, 1, ":入力値", ":最小かぶり"));
     p.optionIf(89, d.HirouKoubanSw,
-             oneOf(d.HirouKoubanSw, {":交番する場合０にする", ":交番する場合０にしない"}));
-    p.optionIf(91, d.HirouKeiSaiyou,
-             oneOf(d.HirouKeiSaiyou, {":小さい方の径を採用", ":大きい方の径を採用", ":主筋の径を採用"}));
+               oneOf(d.HirouKoubanSw, {":交番する場合０にする", ":交番する場合０にしない"}));
+    p.optionIf(
+        91, d.HirouKeiSaiyou,
+        oneOf(d.HirouKeiSaiyou, {":小さい方の径を採用", ":大きい方の径を採用", ":主筋の径を採用"}));
 }
 
 // --------------------------------------------------------------- Chk2-1.pfm
@@ -388,7 +396,8 @@ void pagesUpliftAndWaves(const DesignData& d, Page& p) {
         p.open("Chk5-1.pfm");
     }
     if (hasNiniChoui(d)) p.field(80, d.KihonJouken.NiniChouiName);
-    p.option(77, d.YouatsuHani, pick(d.YouatsuHani, 0, ":隔室全体(フーチング除く)", ":底版全体(フーチング含む)"));
+    p.option(77, d.YouatsuHani,
+             pick(d.YouatsuHani, 0, ":隔室全体(フーチング除く)", ":底版全体(フーチング含む)"));
     upliftBlock(d, 0, p);
     reactionBlock(d, 0, p);
 

@@ -84,9 +84,7 @@ std::vector<std::string> CsvLines::fields() {
     const std::string& text = nextLine();
     try {
         return splitRecordLine(text, path_.string());
-    } catch (const RuntimeError& e) {
-        fail(e.what());
-    }
+    } catch (const RuntimeError& e) { fail(e.what()); }
 }
 
 std::vector<std::string> CsvLines::record(int width) {
@@ -94,8 +92,8 @@ std::vector<std::string> CsvLines::record(int width) {
     const auto size = static_cast<int>(f.size());
     if (size < width || f[width - 1] != kRecordEnd) {
         fail("項目が " + std::to_string(width) + " 個で \"//\" で終わる行のはずが、" +
-             std::to_string(size) + " 個の項目があり、" + std::to_string(width) +
-             " 番目が \"" + (size >= width ? f[width - 1] : std::string()) + "\" です");
+             std::to_string(size) + " 個の項目があり、" + std::to_string(width) + " 番目が \"" +
+             (size >= width ? f[width - 1] : std::string()) + "\" です");
     }
     for (int i = width; i < size; ++i)
         if (!f[i].empty()) fail("\"//\" の後に項目 \"" + f[i] + "\" があります");

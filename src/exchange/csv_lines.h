@@ -27,7 +27,7 @@ inline constexpr std::string_view kRecordEnd = "//";
 // One record of `width` fields whose last is "//": the items given, then
 // empty texts ("") up to width - 1 fields, then the marker.
 class MarkedRecord {
-public:
+  public:
     MarkedRecord(RecordWriter& out, int width) : out_(out), width_(width) {}
     MarkedRecord& text(std::string_view s);
     MarkedRecord& number(double v);
@@ -40,7 +40,7 @@ public:
     // Pads with empty texts and writes the marker; ends the line.
     void end();
 
-private:
+  private:
     void count();
     RecordWriter& out_;
     int width_;
@@ -49,7 +49,7 @@ private:
 
 // The lines of an exchange file, read record by record.
 class CsvLines {
-public:
+  public:
     // Reads and decodes the whole file; `what` names the kind of file in
     // messages ("荷重ファイル"). A missing or undecodable file is
     // RuntimeError(FileError / BadData) naming it.
@@ -79,7 +79,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     const std::string& nextLine();
     std::filesystem::path path_;
     std::string what_;

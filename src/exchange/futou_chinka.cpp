@@ -31,9 +31,7 @@ void valueRecord(RecordWriter& out, double v, const char* label) {
 void intRecord(RecordWriter& out, long long v, const char* label) {
     out.writeInt(v).writeString(label).endRecord();
 }
-void line(RecordWriter& out, const std::string& text) {
-    out.writeString(text).endRecord();
-}
+void line(RecordWriter& out, const std::string& text) { out.writeString(text).endRecord(); }
 
 // The three rows of one moment line of a location: states, main bars, second bars.
 void cellRows(RecordWriter& out, const DesignData& d, int m, int line, int points) {
@@ -81,8 +79,8 @@ void writeHead(RecordWriter& out, const DesignData& d, const data::ControlSnapsh
     valueRecord(out, num(c.T15), "フーチング先端高(m)");
     valueRecord(out, num(c.T17), "フーチングハンチ(m)");
     line(out, "かぶり(m)");
-    for (const char* s : {"側壁外側", "側壁内側", "底版下側", "底版上側", "フーチング下側",
-                          "フーチング上側"})
+    for (const char* s :
+         {"側壁外側", "側壁内側", "底版下側", "底版上側", "フーチング下側", "フーチング上側"})
         out.writeString(s);
     out.endRecord();
     // The covers are entered in cm and handed over in m.
@@ -90,8 +88,7 @@ void writeHead(RecordWriter& out, const DesignData& d, const data::ControlSnapsh
     out.endRecord();
     intRecord(out, c.opt_p1, "鉄筋ピッチ(1:25cm,2:30cm,3:20cm)");
     intRecord(out, c.oM == 1 ? 6 : 8, "モーメント分割数(6or8)");
-    intRecord(out, c.OTH,
-              "底版の鉄筋の配筋順(1:法線直角方向鉄筋が外側、2:法線平行方向鉄筋が外側)");
+    intRecord(out, c.OTH, "底版の鉄筋の配筋順(1:法線直角方向鉄筋が外側、2:法線平行方向鉄筋が外側)");
     intRecord(out, c.O_marume, "丸め方法(1:五捨五入、2:四捨五入)");
     for (int i = 1; i <= 3; ++i) out.writeDouble(d.KihonJouken.KyoyouOuryoku(i));
     out.writeString("許容応力度－ケーソン本体用(不等沈下初回計算時の初期値に使用する)(kN/mm)");
@@ -115,7 +112,9 @@ void writeRebarBlock(RecordWriter& out, const DesignData& d) {
     // Side walls, by the current numbering of the rebar locations: the
     // perpendicular wall's seaward part 1 to 4 and landward part 5 to 8, the
     // front wall 9 to 12 and the rear wall 17 to 20.
-    line(out, "側壁(算数字:分割数に関わらず常に1～9、ローマ数字:方向に関わらず常にⅠ、Ⅱ、Ⅲ、Ⅰ'、Ⅲ'とする)");
+    line(out,
+         "側壁(算数字:分割数に関わらず常に1～9、ローマ数字:方向に関わらず常にⅠ、Ⅱ、Ⅲ、Ⅰ'、Ⅲ'"
+         "とする)");
     struct Wall {
         const char* heading;
         int first;
@@ -130,7 +129,9 @@ void writeRebarBlock(RecordWriter& out, const DesignData& d) {
     }
 
     // Partition walls, always both directions.
-    line(out, "隔壁(算数字:分割数に関わらず常に1～9、ローマ数字:方向に関わらず常にⅠ、Ⅱ、Ⅲとする、隔壁が存在しなくても両方向出力)");
+    line(out,
+         "隔壁(算数字:分割数に関わらず常に1～9、ローマ数字:"
+         "方向に関わらず常にⅠ、Ⅱ、Ⅲとする、隔壁が存在しなくても両方向出力)");
     for (int m = 43; m <= 46; ++m) {
         if (m == 43) line(out, "法線直角方向隔壁");
         if (m == 45) line(out, "法線平行方向隔壁");
@@ -138,9 +139,12 @@ void writeRebarBlock(RecordWriter& out, const DesignData& d) {
     }
 
     // Bottom slab, the rooms across the face line from the seaward one.
-    line(out, "底版(算数字:常に1～5、ローマ数字:方向に関わらず常にⅠ、Ⅱ、Ⅲとする、法線直角方向室数分、港外側(海側)がA室)");
-    constexpr std::array<const char*, 4> slabLayer = {"法線直角方向上側配筋用", "法線直角方向下側配筋用",
-                                                      "法線平行方向上側配筋用", "法線平行方向下側配筋用"};
+    line(out,
+         "底版(算数字:常に1～5、ローマ数字:"
+         "方向に関わらず常にⅠ、Ⅱ、Ⅲとする、法線直角方向室数分、港外側(海側)がA室)");
+    constexpr std::array<const char*, 4> slabLayer = {
+        "法線直角方向上側配筋用", "法線直角方向下側配筋用", "法線平行方向上側配筋用",
+        "法線平行方向下側配筋用"};
     const int rooms = d.Shitsusuu(2);
     for (int j = 1; j <= rooms; ++j) {
         line(out, std::string(1, static_cast<char>('A' + j - 1)) + "室");
@@ -185,12 +189,14 @@ std::filesystem::path futouChinkaPath(const DesignData& d) {
 
 void Write_FutouChinkaData(const DesignData& d, const data::ControlSnapshot& controls) {
     if (d.DataFileBase.empty())
-        throw RuntimeError(ErrorKind::FileError,
-                           "データファイルが保存されていないため、不等沈下の引渡しファイルを作成できません。"
-                           "データを保存してから実行してください。");
+        throw RuntimeError(
+            ErrorKind::FileError,
+            "データファイルが保存されていないため、不等沈下の引渡しファイルを作成できません。"
+            "データを保存してから実行してください。");
     if (d.Shitsusuu(2) < 1 || d.Shitsusuu(2) > 8)
-        throw RuntimeError(ErrorKind::BadData, "法線直角方向室数 " + std::to_string(d.Shitsusuu(2)) +
-                                                   " が 1～8 の範囲にありません");
+        throw RuntimeError(
+            ErrorKind::BadData,
+            "法線直角方向室数 " + std::to_string(d.Shitsusuu(2)) + " が 1～8 の範囲にありません");
     const auto ftr = futouChinkaPath(d);
     RecordWriter out(ftr);
     writeHead(out, d, controls);

@@ -28,7 +28,7 @@ constexpr int kMaxRanks = 15;
 // The file read item by item regardless of line ends, with whole-line reads
 // where the layout has them. Every error names the file and the line.
 class Ksn {
-public:
+  public:
     explicit Ksn(const std::filesystem::path& path) : path_(path), in_(path) {}
 
     double number() { return in_.readDouble(); }
@@ -65,7 +65,7 @@ public:
                                                    std::to_string(line) + " 行目: " + detail);
     }
 
-private:
+  private:
     int checkCount(double v, const char* what, int lo, int hi, int at) const {
         if (v != std::floor(v) || v < lo || v > hi)
             fail(at, std::string(what) + " " + generalNumber(v) + " が " + std::to_string(lo) +
@@ -145,12 +145,16 @@ void setFooting(data::FootingRec& ft, long code, double width, double tip, doubl
     ft.Haba(2) = width;
     ft.SakiTaka(2) = tip;
     switch (code) {
-        case 1: case 3: case 6:  // horizontal footing with a haunch t
+        case 1:
+        case 3:
+        case 6:  // horizontal footing with a haunch t
             ft.Kbn = code == 1 ? 1 : code == 3 ? 2 : 3;
             ft.NekoneTaka(2) = tip;
             ft.Hanchi(2) = t;
             break;
-        case 2: case 4: case 7:  // sloping footing, t higher at the root
+        case 2:
+        case 4:
+        case 7:  // sloping footing, t higher at the root
             ft.Kbn = code == 2 ? 1 : code == 4 ? 2 : 3;
             ft.NekoneTaka(2) = tip + t;
             ft.Hanchi(2) = 0;
@@ -272,8 +276,8 @@ struct Companion {
 std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
     const std::string s = ksn.string();
     const std::filesystem::path wanted(s.substr(0, s.size() >= 4 ? s.size() - 4 : 0) + ".kfu");
-    const auto folder = wanted.parent_path().empty() ? std::filesystem::path(".")
-                                                     : wanted.parent_path();
+    const auto folder =
+        wanted.parent_path().empty() ? std::filesystem::path(".") : wanted.parent_path();
     const auto found = findCaseInsensitive(folder, wanted.filename().string());
     if (!found) return std::nullopt;
     try {
@@ -284,9 +288,7 @@ std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
         c.matT = r.readDouble();
         c.matW = r.readDouble();
         return c;
-    } catch (const RuntimeError&) {
-        return std::nullopt;
-    }
+    } catch (const RuntimeError&) { return std::nullopt; }
 }
 
 }  // namespace
@@ -316,8 +318,7 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
             at = f.lineNumber();
             first = f.text();
         }
-        if (!IsNumeric(first))
-            f.fail(at, "構造形式 \"" + first + "\" が数値ではありません");
+        if (!IsNumeric(first)) f.fail(at, "構造形式 \"" + first + "\" が数値ではありません");
         if (std::trunc(Val(first)) == 0) {
             w.kouzou = 1;  // quay wall, limit-state method
             w.houhou = 1;
@@ -356,9 +357,10 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
         const int layers = f.countLine("中詰層の数", 0, 100);
         w.layers = layers;
         if (layers >= 3)
-            prompt.message(PromptIcon::Information, "重力式からデータをインポート",
-                           "中詰層が３層以上あります。正しく読み込みが行われていない可能性があります。\r"
-                           "「寸法(1)－厚さ」及び、「設計条件(2)－単位体積重量」をご確認ください。");
+            prompt.message(
+                PromptIcon::Information, "重力式からデータをインポート",
+                "中詰層が３層以上あります。正しく読み込みが行われていない可能性があります。\r"
+                "「寸法(1)－厚さ」及び、「設計条件(2)－単位体積重量」をご確認ください。");
         for (int i = 1; i <= layers; ++i) {
             f.line();  // layer name
             if (i == layers - 1) {

@@ -67,10 +67,20 @@ constexpr std::array<const char*, 8> kRoomStandard = {"Ａ室", "Ｂ室", "Ｃ�
 constexpr std::array<const char*, 8> kRoomHead = {"１室", "２室", "３室", "４室",
                                                   "５室", "６室", "７室", "８室"};
 
-const char* const kSlabHead[] = {"完成後－底版&ﾌｰﾁﾝｸﾞ－標準方向", "荷重向き", "終局海側",
-                                 "終局陸側", "終局状態", "使用ひび割れ海側", "使用ひび割れ陸側",
-                                 "使用ひび割れ状態", "使用圧縮海側", "使用圧縮陸側", "使用圧縮状態",
-                                 "地震海側", "地震陸側", "地震状態"};
+const char* const kSlabHead[] = {"完成後－底版&ﾌｰﾁﾝｸﾞ－標準方向",
+                                 "荷重向き",
+                                 "終局海側",
+                                 "終局陸側",
+                                 "終局状態",
+                                 "使用ひび割れ海側",
+                                 "使用ひび割れ陸側",
+                                 "使用ひび割れ状態",
+                                 "使用圧縮海側",
+                                 "使用圧縮陸側",
+                                 "使用圧縮状態",
+                                 "地震海側",
+                                 "地震陸側",
+                                 "地震状態"};
 
 const char* const kNotes[] = {
     "※1 本ファイルを読み込むと計算結果を無視して、読み込んだ値を設計荷重とする",
@@ -90,9 +100,7 @@ struct SlabBlock {
 SlabBlock standardBlock(const DesignData& d) {
     return {d.Shitsusuu(2), &d.FootingData(0), &kRoomStandard};
 }
-SlabBlock headBlock(const DesignData& d) {
-    return {d.Shitsusuu(1), &d.FootingData(1), &kRoomHead};
-}
+SlabBlock headBlock(const DesignData& d) { return {d.Shitsusuu(1), &d.FootingData(1), &kRoomHead}; }
 
 // The positions written, seaward footing 0, rooms 1..n, landward footing n+1.
 // The room count comes from the data and indexes the load segments 0..9.
@@ -102,8 +110,7 @@ std::vector<int> positions(const SlabBlock& b) {
                            "室数 " + std::to_string(b.rooms) + " が 1～8 の範囲にありません");
     std::vector<int> out;
     for (int i = 0; i <= b.rooms + 1; ++i) {
-        const bool present = (i >= 1 && i <= b.rooms) ||
-                             (i == 0 && b.footing->Haba(0) >= 0.0001) ||
+        const bool present = (i >= 1 && i <= b.rooms) || (i == 0 && b.footing->Haba(0) >= 0.0001) ||
                              (i == b.rooms + 1 && b.footing->Haba(1) >= 0.0001);
         if (present) out.push_back(i);
     }
@@ -146,9 +153,7 @@ void readSlabBlock(CsvLines& in, const SlabBlock& b, Array1<TeibanKajuuRec, 0, 3
     std::vector<int> pos;
     try {
         pos = positions(b);
-    } catch (const RuntimeError& e) {
-        in.fail(e.what());
-    }
+    } catch (const RuntimeError& e) { in.fail(e.what()); }
     for (int pass = 0; pass < 2; ++pass) {
         for (int i : pos) {
             for (int r = 2 * pass; r < 2 * pass + 2; ++r) {
@@ -271,7 +276,11 @@ void applySigns(const DesignData& d, data::LoadResults& loads, int16_t& jishinKa
 
 void Write_KajuuFile(const DesignData& d, const std::filesystem::path& path) {
     RecordWriter out(path);
-    MarkedRecord(out, kWidth).text("荷重ファイルの仕様").text("Ver").integer(kKajuuFileVersion).end();
+    MarkedRecord(out, kWidth)
+        .text("荷重ファイルの仕様")
+        .text("Ver")
+        .integer(kKajuuFileVersion)
+        .end();
     MarkedRecord(out, kWidth).empty().text("終局").text("使用").end();
 
     const auto& sk = d.SokuhekiKajuu;
@@ -340,7 +349,11 @@ void Write_KajuuFile(const DesignData& d, const std::filesystem::path& path) {
     // Always written, whether or not the caisson is a breakwater head.
     writeSlabBlock(out, headBlock(d), d.TeibanKajuuTei);
 
-    MarkedRecord(out, kWidth).text("隔壁の抜出力(kN/m)").text("側壁と隔壁").text("底版と隔壁").end();
+    MarkedRecord(out, kWidth)
+        .text("隔壁の抜出力(kN/m)")
+        .text("側壁と隔壁")
+        .text("底版と隔壁")
+        .end();
     MarkedRecord(out, kWidth)
         .text("法直隔壁")
         .number(d.NukedashiKajuu(1).Td)
@@ -361,9 +374,7 @@ int Read_KajuuFile(DesignData& d, const std::filesystem::path& path, int mode, P
             CsvLines in(path, kWhat);
             if (versionOf(in) >= kKajuuFileOldestVersion) return 0;
             prompt.message(PromptIcon::Exclamation, "", kOldFileMessage);
-        } catch (const RuntimeError& e) {
-            prompt.message(PromptIcon::Exclamation, "", e.what());
-        }
+        } catch (const RuntimeError& e) { prompt.message(PromptIcon::Exclamation, "", e.what()); }
         return 1;
     }
 

@@ -36,8 +36,8 @@ struct Layout {
     bool sideWalls;
     std::string title;
     std::vector<MemberGroup> groups;
-    int lastPoint;   // points run from here down to 1
-    int lastLine;    // moment lines of the absolute-value pass
+    int lastPoint;               // points run from here down to 1
+    int lastLine;                // moment lines of the absolute-value pass
     std::vector<int> locations;  // the locations the file covers
     const char* question;
 };
@@ -54,9 +54,9 @@ Layout sideWallLayout(const DesignData& d) {
         throw RuntimeError(ErrorKind::BadData,
                            "構造形式 " + std::to_string(d.Kouzou) + " が不正です");
     if (d.MomentBunkatsu != 6 && d.MomentBunkatsu != 8)
-        throw RuntimeError(ErrorKind::BadData, "モーメント分割数 " +
-                                                   std::to_string(d.MomentBunkatsu) +
-                                                   " が 6 でも 8 でもありません");
+        throw RuntimeError(
+            ErrorKind::BadData,
+            "モーメント分割数 " + std::to_string(d.MomentBunkatsu) + " が 6 でも 8 でもありません");
     const bool quay = d.Kouzou == 1;
     const std::string sea = quay ? "海側" : "港外側";
     const std::string land = quay ? "陸側" : "港内側";
@@ -163,12 +163,36 @@ struct Writer {
         member("上段(+)", "法平上側", g.myUpper, "法直上側", g.mxUpper);
         member("下段(-)", "法平下側", g.myLower, "法直下側", g.mxLower);
         MarkedRecord(out, kWidth)
-            .text("MY").text("M値").text("属性").text("M値").text("属性").text("M値").text("属性")
-            .text("MX").text("M値").text("属性").text("M値").text("属性").text("M値").text("属性")
+            .text("MY")
+            .text("M値")
+            .text("属性")
+            .text("M値")
+            .text("属性")
+            .text("M値")
+            .text("属性")
+            .text("MX")
+            .text("M値")
+            .text("属性")
+            .text("M値")
+            .text("属性")
+            .text("M値")
+            .text("属性")
             .end();
         MarkedRecord(out, kWidth)
-            .empty().text("Ⅲ").empty().text("Ⅱ").empty().text("Ⅰ").empty()
-            .empty().text("Ⅰ").empty().text("Ⅱ").empty().text("Ⅲ").empty()
+            .empty()
+            .text("Ⅲ")
+            .empty()
+            .text("Ⅱ")
+            .empty()
+            .text("Ⅰ")
+            .empty()
+            .empty()
+            .text("Ⅰ")
+            .empty()
+            .text("Ⅱ")
+            .empty()
+            .text("Ⅲ")
+            .empty()
             .end();
         for (int p = l.lastPoint; p >= 1; --p) {
             const bool primes = l.sideWalls && p != 1;
@@ -183,8 +207,7 @@ struct Writer {
 void writeFile(const DesignData& d, const std::filesystem::path& path, int method,
                const Layout& l) {
     if (method != 0 && method != 1)
-        throw RuntimeError(ErrorKind::BadData,
-                           "設計法 " + std::to_string(method) + " が不正です");
+        throw RuntimeError(ErrorKind::BadData, "設計法 " + std::to_string(method) + " が不正です");
     RecordWriter out(path);
     MarkedRecord(out, kWidth).text(l.title).text("Ver").integer(kMomentFileVersion).end();
     out.writeInt(method);
@@ -229,12 +252,12 @@ struct Reader {
         Half h{0, in.number(f[flagField]) == 1.0};
         const int m = integerField(f[locField], "部材番号");
         if (h.valid) {
-            const bool ok = l.sideWalls ? (m >= 1 && m <= 32) : (m >= l.locations.front() &&
-                                                                 m <= l.locations.back());
+            const bool ok = l.sideWalls ? (m >= 1 && m <= 32)
+                                        : (m >= l.locations.front() && m <= l.locations.back());
             if (!ok)
                 in.fail("部材番号 " + std::to_string(m) + " は" +
-                        (l.sideWalls ? "側壁の配筋位置 1～32" :
-                                       "底版の配筋位置 " + std::to_string(l.locations.front()) +
+                        (l.sideWalls ? "側壁の配筋位置 1～32"
+                                     : "底版の配筋位置 " + std::to_string(l.locations.front()) +
                                            "～" + std::to_string(l.locations.back())) +
                         " にありません");
             h.location = m;
@@ -293,9 +316,9 @@ struct Reader {
     }
 };
 
-bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt,
-              const Layout& l) {
-    const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt, const Layout& l) {
+    const auto folder =
+        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     const auto found = findCaseInsensitive(folder, path.filename().string());
     if (!found) return false;
     if (prompt.ask({PromptIcon::Exclamation, PromptButtons::OkCancel, "", l.question, 1}) !=
@@ -319,7 +342,8 @@ bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt,
     }
     f = in.fields();
     const double method = in.number(f[0]);
-    if (method != 0.0 && method != 1.0) in.fail("設計法 \"" + f[0] + "\" が 0 でも 1 でもありません");
+    if (method != 0.0 && method != 1.0)
+        in.fail("設計法 \"" + f[0] + "\" が 0 でも 1 でもありません");
     // Moments of one method are no design moments of the other.
     if (static_cast<int>(method) != d.SekkeiHouhou) {
         prompt.message(PromptIcon::Exclamation, "",

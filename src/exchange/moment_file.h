@@ -41,7 +41,6 @@ void Write_MomentFileTeiban(const data::DesignData& d, const std::filesystem::pa
 // Returns true when the file was applied.
 bool Read_MomentFileSokuheki(data::DesignData& d, const std::filesystem::path& path,
                              Prompt& prompt);
-bool Read_MomentFileTeiban(data::DesignData& d, const std::filesystem::path& path,
-                           Prompt& prompt);
+bool Read_MomentFileTeiban(data::DesignData& d, const std::filesystem::path& path, Prompt& prompt);
 
 }  // namespace zuv::exchange

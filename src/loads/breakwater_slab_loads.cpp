@@ -31,8 +31,8 @@ void resetComponents(DesignData& d, int direction) {
     for (TeibanKajuuRec* rec :
          {&d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu, &d.TeibanEizokuKajuu,
           &d.TeibanHanryokuHarou, &d.TeibanHanryokuHendou, &d.TeibanDeltaR, &d.TeibanYouatsu,
-          &d.TeibanGouseiKajuu, &d.TeibanSekkeiKajuuW, &d.TeibanJijuuSekisai,
-          &d.TeibanSeisuiatsu, &d.TeibanJousaiJoji, &d.TeibanJousaiJishin})
+          &d.TeibanGouseiKajuu, &d.TeibanSekkeiKajuuW, &d.TeibanJijuuSekisai, &d.TeibanSeisuiatsu,
+          &d.TeibanJousaiJoji, &d.TeibanJousaiJishin})
         *rec = T;
 }
 
@@ -146,9 +146,8 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
             dRw.Ten(j).Chi(k) = rLoad(d, Rw.Ten(j).Chi(k) - R.Ten(j).Chi(k));
         if (j == Rw.TenSuu) {
             const auto& rw = Rw.Ten(j);
-            const double calm =
-                rLoad(d, interpolateInSpan(R.Ten(j).Chi(0), R.Ten(j).Chi(1), rw.X(0), rw.X(1),
-                                           rw.X(2)));
+            const double calm = rLoad(
+                d, interpolateInSpan(R.Ten(j).Chi(0), R.Ten(j).Chi(1), rw.X(0), rw.X(1), rw.X(2)));
             dRw.Ten(j).Chi(2) = rLoad(d, rw.Chi(2) - calm);
             dRw.Ten(j).X(2) = rw.X(2);
             dRw.TenSuu = Rw.TenSuu;
@@ -297,7 +296,8 @@ void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {
             const double u = upl ? U.Ten(j).Chi(k) : 0.0;
             if (k == 2 && rw.X(2) >= 0) {
                 auto& ds = D.Ten(j);
-                const double dx = interpolateInSpan(ds.Chi(0), ds.Chi(1), rw.X(0), rw.X(1), rw.X(2));
+                const double dx =
+                    interpolateInSpan(ds.Chi(0), ds.Chi(1), rw.X(0), rw.X(1), rw.X(2));
                 if (std::fabs(ds.Chi(0) - ds.Chi(1)) > 0.0001) {
                     ds.Chi(2) = dx;
                     ds.X(2) = rw.X(2);
@@ -307,8 +307,7 @@ void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {
                 Wd.Ten(j).X(2) = rw.X(2);
                 Wd.TenSuu = Rw.TenSuu;
             } else {
-                Wd.Ten(j).Chi(k) =
-                    rLoad(d, u + rw.Chi(k) + D.Ten(j).Chi(k) + F.Ten(j).Chi(k));
+                Wd.Ten(j).Chi(k) = rLoad(d, u + rw.Chi(k) + D.Ten(j).Chi(k) + F.Ten(j).Chi(k));
             }
         }
     }

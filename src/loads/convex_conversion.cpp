@@ -44,7 +44,7 @@ struct Shape {
 };
 
 class Writer {
-public:
+  public:
     Writer(const DesignData& d, ReportFile* report) : d_(d), r_(report) {}
     bool on() const { return r_ != nullptr; }
     void text(const std::string& t) {
@@ -70,7 +70,7 @@ public:
         r_->field(field, v < 0 ? "(" + t + ")" : t);
     }
 
-private:
+  private:
     const DesignData& d_;
     ReportFile* r_;
 };
@@ -89,9 +89,18 @@ SpanClass classify(double wL, double wM, double wR) {
 // span when the break point lies in the middle.
 void movedConvex(Nearer nearer, double wM, double& a, double& b) {
     switch (nearer) {
-    case Nearer::Right: a = 0; b = wM; break;
-    case Nearer::Left: a = wM; b = 0; break;
-    case Nearer::Middle: a = wM; b = wM; break;
+        case Nearer::Right:
+            a = 0;
+            b = wM;
+            break;
+        case Nearer::Left:
+            a = wM;
+            b = 0;
+            break;
+        case Nearer::Middle:
+            a = wM;
+            b = wM;
+            break;
     }
 }
 
@@ -125,20 +134,20 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
     const double L2 = seg.X(1) - seg.X(2);
     const double L = seg.X(1) - seg.X(0);
     const Nearer nearer = std::fabs(L2 - L1) < 1e-9 ? Nearer::Middle
-                          : L2 < L1                ? Nearer::Right
-                                                   : Nearer::Left;
+                          : L2 < L1                 ? Nearer::Right
+                                                    : Nearer::Left;
     const auto r = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
     namespace T = data::TotsuShoriKbn;
 
     const SpanClass cls = classify(wL, wM, wR);
     bool convex = false;
     switch (cls) {
-    case SpanClass::SameSign:
-        convex = std::fabs(wM) > std::fabs(wL) && std::fabs(wM) > std::fabs(wR);
-        break;
-    case SpanClass::LeftCrossing: convex = std::fabs(wM) > std::fabs(wR); break;
-    case SpanClass::RightCrossing: convex = std::fabs(wM) > std::fabs(wL); break;
-    case SpanClass::BothEnds: break;
+        case SpanClass::SameSign:
+            convex = std::fabs(wM) > std::fabs(wL) && std::fabs(wM) > std::fabs(wR);
+            break;
+        case SpanClass::LeftCrossing: convex = std::fabs(wM) > std::fabs(wR); break;
+        case SpanClass::RightCrossing: convex = std::fabs(wM) > std::fabs(wL); break;
+        case SpanClass::BothEnds: break;
     }
     if (convex && opt == T::Tsuujou) convex = false;
 
@@ -150,9 +159,12 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             s.chi0 = s.chi1 = wM;
             w.text(kTouhen);
         } else if (opt == T::Idou) {
-            if (nearer == Nearer::Right) s.chi1 = wM;
-            else if (nearer == Nearer::Left) s.chi0 = wM;
-            else s.chi0 = s.chi1 = wM;
+            if (nearer == Nearer::Right)
+                s.chi1 = wM;
+            else if (nearer == Nearer::Left)
+                s.chi0 = wM;
+            else
+                s.chi0 = s.chi1 = wM;
             w.text(nearer == Nearer::Middle ? kTouhen : kIdou);
         } else if (opt == T::Mushi) {
             w.text(kMushi);
@@ -164,26 +176,53 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             // Trapezoid of equal area keeping the larger end.
             const double wBig = std::fabs(wL) < std::fabs(wR) ? wR : wL;
             const double w2 = r(2 * A / L - wBig);
-            if (std::fabs(wL) < std::fabs(wR)) s.chi0 = w2;
-            else s.chi1 = w2;
+            if (std::fabs(wL) < std::fabs(wR))
+                s.chi0 = w2;
+            else
+                s.chi1 = w2;
             if (w.on()) {
                 w.block("完底変1.pfm");
-                w.f3(0, wL); w.sign(1, wM); w.f3(2, std::fabs(wM)); w.f3(3, L1); w.fk(4, A1);
-                w.f3(5, wM); w.sign(6, wR); w.f3(7, std::fabs(wR)); w.f3(8, L2); w.fk(9, A2);
-                w.fk(10, A); w.fk(11, wBig); w.bracket(12, A); w.f3(13, L); w.bracket(14, wBig);
+                w.f3(0, wL);
+                w.sign(1, wM);
+                w.f3(2, std::fabs(wM));
+                w.f3(3, L1);
+                w.fk(4, A1);
+                w.f3(5, wM);
+                w.sign(6, wR);
+                w.f3(7, std::fabs(wR));
+                w.f3(8, L2);
+                w.fk(9, A2);
+                w.fk(10, A);
+                w.fk(11, wBig);
+                w.bracket(12, A);
+                w.f3(13, L);
+                w.bracket(14, wBig);
                 w.fk(15, w2);
             }
         } else {
             double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
             double gov = 0, zero = 0, u = 0;
-            const int16_t rule = Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1,
-                                                    A, gov, zero, u, 0);
+            const int16_t rule = Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A,
+                                                    gov, zero, u, 0);
             s.chi0 = s.chi1 = u;
             if (w.on()) {
                 w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-B.pfm");
-                w.f3(70, gov); w.f3(71, L); w.f3(0, wL); w.sign(1, wM); w.f3(2, std::fabs(wM));
-                w.f3(3, L1); w.fk(4, A1); w.f3(5, wM); w.sign(6, wR); w.f3(7, std::fabs(wR));
-                w.f3(8, L2); w.fk(9, A2); w.fk(10, A); w.fk(12, A); w.f3(13, L); w.fk(15, u);
+                w.f3(70, gov);
+                w.f3(71, L);
+                w.f3(0, wL);
+                w.sign(1, wM);
+                w.f3(2, std::fabs(wM));
+                w.f3(3, L1);
+                w.fk(4, A1);
+                w.f3(5, wM);
+                w.sign(6, wR);
+                w.f3(7, std::fabs(wR));
+                w.f3(8, L2);
+                w.fk(9, A2);
+                w.fk(10, A);
+                w.fk(12, A);
+                w.f3(13, L);
+                w.fk(15, u);
             }
         }
     } else if ((cls == SpanClass::LeftCrossing || cls == SpanClass::RightCrossing) && convex) {
@@ -206,21 +245,36 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         } else if (opt == T::Mushi) {
             // Both ends keep their triangles, in opposite directions.
             if (wL >= 0) {
-                s.chi0 = wL; s.chi1 = 0; s.moto0 = 0; s.moto1 = wR;
+                s.chi0 = wL;
+                s.chi1 = 0;
+                s.moto0 = 0;
+                s.moto1 = wR;
             } else {
-                s.chi0 = 0; s.chi1 = wR; s.moto0 = wL; s.moto1 = 0;
+                s.chi0 = 0;
+                s.chi1 = wR;
+                s.moto0 = wL;
+                s.moto1 = 0;
             }
             text = kCrossMushi;
             handled = false;
         } else {
-            s.chi0 = wL; s.chi1 = wR; s.moto0 = 0; s.moto1 = 0;
+            s.chi0 = wL;
+            s.chi1 = wR;
+            s.moto0 = 0;
+            s.moto1 = 0;
             handled = false;
         }
         if (handled) {
             if (wM >= 0) {
-                s.chi0 = cv0; s.chi1 = cv1; s.moto0 = tri0; s.moto1 = tri1;
+                s.chi0 = cv0;
+                s.chi1 = cv1;
+                s.moto0 = tri0;
+                s.moto1 = tri1;
             } else {
-                s.chi0 = tri0; s.chi1 = tri1; s.moto0 = cv0; s.moto1 = cv1;
+                s.chi0 = tri0;
+                s.chi1 = tri1;
+                s.moto0 = cv0;
+                s.moto1 = cv1;
             }
         }
         s.split = true;
@@ -232,33 +286,67 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         if (d.GouseiKajuuKanzan == 0) {
             const double w2 = r(2 * A / L - wR);
             if (wR > 0) {
-                s.chi0 = w2; s.chi1 = wR; s.moto0 = wL; s.moto1 = 0;
+                s.chi0 = w2;
+                s.chi1 = wR;
+                s.moto0 = wL;
+                s.moto1 = 0;
             } else {
-                s.chi0 = wL; s.chi1 = 0; s.moto0 = w2; s.moto1 = wR;
+                s.chi0 = wL;
+                s.chi1 = 0;
+                s.moto0 = w2;
+                s.moto1 = wR;
             }
             if (w.on()) {
                 w.block("完底変2.pfm");
-                w.f3(0, 0); w.sign(1, wM); w.f3(2, std::fabs(wM)); w.f3(3, L1); w.fk(4, A1);
-                w.f3(5, wM); w.sign(6, wR); w.f3(7, std::fabs(wR)); w.f3(8, L2); w.fk(9, A2);
-                w.fk(10, A); w.fk(11, wR); w.bracket(12, A); w.f3(13, L); w.bracket(14, wR);
-                w.fk(15, w2); w.fk(16, wL);
+                w.f3(0, 0);
+                w.sign(1, wM);
+                w.f3(2, std::fabs(wM));
+                w.f3(3, L1);
+                w.fk(4, A1);
+                w.f3(5, wM);
+                w.sign(6, wR);
+                w.f3(7, std::fabs(wR));
+                w.f3(8, L2);
+                w.fk(9, A2);
+                w.fk(10, A);
+                w.fk(11, wR);
+                w.bracket(12, A);
+                w.f3(13, L);
+                w.bracket(14, wR);
+                w.fk(15, w2);
+                w.fk(16, wL);
             }
         } else {
             double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
             double gov = 0, z = 0, u = 0;
-            const int16_t rule = Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1,
-                                                    A, gov, z, u, 1);
+            const int16_t rule =
+                Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A, gov, z, u, 1);
             if (wR > 0) {
-                s.chi0 = s.chi1 = u; s.moto0 = wL; s.moto1 = 0;
+                s.chi0 = s.chi1 = u;
+                s.moto0 = wL;
+                s.moto1 = 0;
             } else {
-                s.chi0 = wL; s.chi1 = 0; s.moto0 = s.moto1 = u;
+                s.chi0 = wL;
+                s.chi1 = 0;
+                s.moto0 = s.moto1 = u;
             }
             s.result = -z;
             if (w.on()) {
                 w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-C.pfm");
-                w.f3(70, L2); w.f3(71, L); w.f3(0, wM); w.f3(3, z); w.fk(4, A1); w.f3(5, wM);
-                w.sign(6, wR); w.f3(7, std::fabs(wR)); w.f3(8, L2); w.fk(9, A2); w.fk(10, A);
-                w.fk(12, A); w.f3(13, L); w.fk(15, u);
+                w.f3(70, L2);
+                w.f3(71, L);
+                w.f3(0, wM);
+                w.f3(3, z);
+                w.fk(4, A1);
+                w.f3(5, wM);
+                w.sign(6, wR);
+                w.f3(7, std::fabs(wR));
+                w.f3(8, L2);
+                w.fk(9, A2);
+                w.fk(10, A);
+                w.fk(12, A);
+                w.f3(13, L);
+                w.fk(15, u);
                 w.block("完底変3-D.pfm");
                 w.fk(16, wL);
             }
@@ -270,33 +358,67 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         if (d.GouseiKajuuKanzan == 0) {
             const double w2 = r(2 * A / L - wL);
             if (wL > 0) {
-                s.chi0 = wL; s.chi1 = w2; s.moto0 = 0; s.moto1 = wR;
+                s.chi0 = wL;
+                s.chi1 = w2;
+                s.moto0 = 0;
+                s.moto1 = wR;
             } else {
-                s.chi0 = 0; s.chi1 = wR; s.moto0 = wL; s.moto1 = w2;
+                s.chi0 = 0;
+                s.chi1 = wR;
+                s.moto0 = wL;
+                s.moto1 = w2;
             }
             if (w.on()) {
                 w.block("完底変2.pfm");
-                w.f3(0, wL); w.sign(1, wM); w.f3(2, std::fabs(wM)); w.f3(3, L1); w.fk(4, A1);
-                w.f3(5, wM); w.sign(6, 0.0); w.f3(7, 0); w.f3(8, L2); w.fk(9, A2);
-                w.fk(10, A); w.fk(11, wL); w.bracket(12, A); w.f3(13, L); w.bracket(14, wL);
-                w.fk(15, w2); w.fk(16, wR);
+                w.f3(0, wL);
+                w.sign(1, wM);
+                w.f3(2, std::fabs(wM));
+                w.f3(3, L1);
+                w.fk(4, A1);
+                w.f3(5, wM);
+                w.sign(6, 0.0);
+                w.f3(7, 0);
+                w.f3(8, L2);
+                w.fk(9, A2);
+                w.fk(10, A);
+                w.fk(11, wL);
+                w.bracket(12, A);
+                w.f3(13, L);
+                w.bracket(14, wL);
+                w.fk(15, w2);
+                w.fk(16, wR);
             }
         } else {
             double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
             double gov = 0, z = 0, u = 0;
-            const int16_t rule = Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1,
-                                                    A, gov, z, u, 2);
+            const int16_t rule =
+                Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A, gov, z, u, 2);
             if (wL > 0) {
-                s.chi0 = s.chi1 = u; s.moto0 = 0; s.moto1 = wR;
+                s.chi0 = s.chi1 = u;
+                s.moto0 = 0;
+                s.moto1 = wR;
             } else {
-                s.chi0 = 0; s.chi1 = wR; s.moto0 = s.moto1 = u;
+                s.chi0 = 0;
+                s.chi1 = wR;
+                s.moto0 = s.moto1 = u;
             }
             s.result = z;
             if (w.on()) {
                 w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-C.pfm");
-                w.f3(70, L1); w.f3(71, L); w.f3(0, wM); w.f3(3, z); w.fk(4, A2); w.f3(5, wM);
-                w.sign(6, wL); w.f3(7, std::fabs(wL)); w.f3(8, L1); w.fk(9, A1); w.fk(10, A);
-                w.fk(12, A); w.f3(13, L); w.fk(15, u);
+                w.f3(70, L1);
+                w.f3(71, L);
+                w.f3(0, wM);
+                w.f3(3, z);
+                w.fk(4, A2);
+                w.f3(5, wM);
+                w.sign(6, wL);
+                w.f3(7, std::fabs(wL));
+                w.f3(8, L1);
+                w.fk(9, A1);
+                w.fk(10, A);
+                w.fk(12, A);
+                w.f3(13, L);
+                w.fk(15, u);
                 w.block("完底変3-D.pfm");
                 w.fk(16, wR);
             }
@@ -308,9 +430,15 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             double cv0 = wM, cv1 = wM;
             if (opt == T::Idou) movedConvex(nearer, wM, cv0, cv1);
             if (wM > 0) {
-                s.chi0 = cv0; s.chi1 = cv1; s.moto0 = wL; s.moto1 = wR;
+                s.chi0 = cv0;
+                s.chi1 = cv1;
+                s.moto0 = wL;
+                s.moto1 = wR;
             } else {
-                s.chi0 = wL; s.chi1 = wR; s.moto0 = cv0; s.moto1 = cv1;
+                s.chi0 = wL;
+                s.chi1 = wR;
+                s.moto0 = cv0;
+                s.moto1 = cv1;
             }
             s.split = true;
             w.text(opt == T::Idou && nearer != Nearer::Middle ? kBothIdou : kBothTouhen);

@@ -122,8 +122,7 @@ int slotWall(int direction, int slot) {
 
 }  // namespace
 
-void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report,
-                        const PullOutServices& sv) {
+void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const PullOutServices& sv) {
     const auto r3 = [&](double v) { return data::Cal_Marume(d, v, 0.001, 0); };
     const auto rk = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
     const int KK = d.KetaKajuu;
@@ -141,9 +140,10 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report,
     }
     report.block("2行.pfm");
     report.field(0, "    側壁の抜け出しに対しては、単位長さあたりの荷重として、側壁の");
-    report.field(1, d.NukedashiIchi != 0
-                        ? "    設計の際に求めた合成荷重の底版中心線からL/2の位置の荷重強度を用いる。"
-                        : "    設計の際に求めた合成荷重の最大荷重強度を用いる。");
+    report.field(1,
+                 d.NukedashiIchi != 0
+                     ? "    設計の際に求めた合成荷重の底版中心線からL/2の位置の荷重強度を用いる。"
+                     : "    設計の際に求めた合成荷重の最大荷重強度を用いる。");
 
     // 3. Partition walls and side walls.
     const auto& S = d.Sunpou;
@@ -325,7 +325,8 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report,
 
     for (int dir = 1; dir <= 2; ++dir) {
         report.block("1行.pfm");
-        report.field(0, dir == 1 ? "       1) 法線直角方向隔壁と底版" : "       2) 法線平行方向隔壁と底版");
+        report.field(
+            0, dir == 1 ? "       1) 法線直角方向隔壁と底版" : "       2) 法線平行方向隔壁と底版");
         if (d.Shitsusuu(dir) < 2) {
             report.block("1行.pfm");
             report.field(0, "          この方向の隔壁は無い");

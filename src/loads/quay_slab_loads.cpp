@@ -87,9 +87,9 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
         if (limitState) {
             const auto& K = d.AnzenKeisuuK;
             if (U == 1) {
-                const double v[8] = {K.JojiTeiban_Jijuu, K.JojiTeiban_JijuuS,
-                                     K.JojiTeiban_Seisuiatsu, K.JojiTeiban_SeisuiatsuS,
-                                     K.JojiTeiban_Jousai, K.JojiTeiban_JousaiS,
+                const double v[8] = {K.JojiTeiban_Jijuu,          K.JojiTeiban_JijuuS,
+                                     K.JojiTeiban_Seisuiatsu,     K.JojiTeiban_SeisuiatsuS,
+                                     K.JojiTeiban_Jousai,         K.JojiTeiban_JousaiS,
                                      K.JojiTeiban_TeibanHanryoku, K.JojiTeiban_TeibanHanryokuS};
                 for (int i = 0; i < 8; ++i) f[i] = v[i];
             } else {
@@ -108,8 +108,8 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
                 if (p == 2 && t.X(2) >= 0) {
                     // The break point of the reaction: the other components
                     // at that position.
-                    dv = interpolateInSpan(D.Ten(i).Chi(0), D.Ten(i).Chi(1), t.X(0), t.X(1),
-                                           t.X(2));
+                    dv =
+                        interpolateInSpan(D.Ten(i).Chi(0), D.Ten(i).Chi(1), t.X(0), t.X(1), t.X(2));
                     q = interpolateInSpan(Qs.Ten(i).Chi(0), Qs.Ten(i).Chi(1), t.X(0), t.X(1),
                                           t.X(2));
                     w = Fw.Ten(i).Chi(0);
@@ -134,11 +134,10 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
 
     // Step 8, the convex-part conversion of each combination; the source
     // keeps its broken line and the returned length.
-    const std::pair<TeibanKajuuRec*, TeibanKajuuRec*> pairs[] = {
-        {&W1, &d.TeibanDeltaR},
-        {&W1s, &d.TeibanYouatsu},
-        {&W2, &d.TeibanGouseiKajuu},
-        {&W3, &d.TeibanSekkeiJishin}};
+    const std::pair<TeibanKajuuRec*, TeibanKajuuRec*> pairs[] = {{&W1, &d.TeibanDeltaR},
+                                                                 {&W1s, &d.TeibanYouatsu},
+                                                                 {&W2, &d.TeibanGouseiKajuu},
+                                                                 {&W3, &d.TeibanSekkeiJishin}};
     for (const auto& [src, dst] : pairs) {
         TeibanKajuuRec T = *src;
         if (T.TenSuu > -1) {
@@ -162,8 +161,8 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
 
     // Step 9, the extremes of every record.
     for (TeibanKajuuRec* rec :
-         {R[1], R[2], &W1, &W1s, &W2, &d.TeibanDeltaR, &d.TeibanYouatsu, &d.TeibanGouseiKajuu,
-          &D, &Fw, &Q, &Qe, R[3], &W3, &d.TeibanSekkeiJishin})
+         {R[1], R[2], &W1, &W1s, &W2, &d.TeibanDeltaR, &d.TeibanYouatsu, &d.TeibanGouseiKajuu, &D,
+          &Fw, &Q, &Qe, R[3], &W3, &d.TeibanSekkeiJishin})
         Cal_KajuuBunri(d, *rec, *rec, 4, direction);
 }
 

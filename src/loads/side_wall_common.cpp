@@ -52,9 +52,9 @@ double interpolate(double y1, double y2, double x1, double x2, double x, std::st
 
 double perHeight(double total, double h, std::string_view what) {
     if (!(h > 0.0005)) {
-        throw RuntimeError(ErrorKind::DivisionByZero,
-                           std::string(what) +
-                               ": 側壁の作用高さが0以下のため設計荷重に換算できません");
+        throw RuntimeError(
+            ErrorKind::DivisionByZero,
+            std::string(what) + ": 側壁の作用高さが0以下のため設計荷重に換算できません");
     }
     return total / h;
 }

@@ -37,10 +37,10 @@ inline double slabMidPlane(const DesignData& d) { return d.Sunpou(13) * 0.5 + d.
 // counts with its submerged unit weight, the rest with its weight in air.
 // FutaJuuryouSw = 2 takes the whole lid in air.
 struct LidState {
-    double tSub = 0;       // submerged thickness
-    double gammaSub = 0;   // its unit weight (lid less sea water)
-    double tDry = 0;       // thickness above the water
-    double gammaDry = 0;   // its unit weight
+    double tSub = 0;                // submerged thickness
+    double gammaSub = 0;            // its unit weight (lid less sea water)
+    double tDry = 0;                // thickness above the water
+    double gammaDry = 0;            // its unit weight
     const char* sketch = "D2.pfm";  // D1 submerged, D2 in air, D3 water within the lid
 };
 LidState lidState(const DesignData& d, double frontLevel);

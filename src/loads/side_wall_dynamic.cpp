@@ -23,8 +23,8 @@ double Cal_Dousuiatsu(const DesignData& d, double level, double elevation) {
     const double H = level - d.DousuiatsuJibanTaka;
     const double y = level - elevation;
     if (H < 0.0 || y < 0.0 || elevation < d.DousuiatsuJibanTaka) return 0.0;
-    return roundLoad(d, 7.0 / 8.0 * d.SekkeiShindo * d.KihonJouken.TaniJuuryou(5) *
-                            std::sqrt(H * y));
+    return roundLoad(d,
+                     7.0 / 8.0 * d.SekkeiShindo * d.KihonJouken.TaniJuuryou(5) * std::sqrt(H * y));
 }
 
 namespace {
@@ -37,9 +37,9 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
     using data::FormatKeta;
     using data::FormatKetaKakko;
     if (wall < 0 || wall > 3)
-        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "Out_SokuhekiDousuiatsu: wall " + std::to_string(wall) +
-                               " is not a side wall (0 to 3)");
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange, "Out_SokuhekiDousuiatsu: wall " +
+                                                               std::to_string(wall) +
+                                                               " is not a side wall (0 to 3)");
     ReportFile* r = print >= 0 ? &needReport(report, "Out_SokuhekiDousuiatsu") : nullptr;
     const std::string what = "側壁の動水圧 (" + Get_SokuhekiName(d, wall) + ")";
 
@@ -204,8 +204,7 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
         r->field(2, "        pdw = 7/8･k･γw･√(H･y)");
         r->field(3, "        k = " + zuv::generalNumber(d.SekkeiShindo) +
                         ", γw = " + zuv::generalNumber(gw) + "(kN/m$U3$Z), H = " +
-                        zuv::generalNumber(Lw - d.DousuiatsuJibanTaka) + "(m)" +
-                        ", y:各検討箇所");
+                        zuv::generalNumber(Lw - d.DousuiatsuJibanTaka) + "(m)" + ", y:各検討箇所");
         int c = 0;
         for (int i = 0; i < 5; ++i) {
             const Interval& v = iv[i];

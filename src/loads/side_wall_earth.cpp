@@ -44,19 +44,18 @@ void factorSets(const DesignData& d, int a, int b, Factors& s1, Factors& s2) {
               quay ? K.JojiSokuheki_NaibuSuiatsuS : B.NamiTaniSokuheki_NaibuSuiatsuS, 1.0, 1.0};
     } else if (a == 2) {
         s1 = {B.NamiYamaSokuheki_NaibuDoatsu, 0.9, 1.1, 1.1};
-        s2 = {quay ? K.JojiSokuheki_NaibuDoatsuS : B.NamiYamaSokuheki_NaibuDoatsuS, 1.0, 1.0,
-              1.0};
+        s2 = {quay ? K.JojiSokuheki_NaibuDoatsuS : B.NamiYamaSokuheki_NaibuDoatsuS, 1.0, 1.0, 1.0};
     }
 }
 
 // A water pressure below a head of water: triangle over the head, constant
 // below down to the slab mid-plane.
 struct WaterPressure {
-    double head = 0;       // level difference (m)
-    double constant = 0;   // height of the constant part (m)
-    double p = 0;          // pressure below the head (kN/m2), as computed
-    double total = 0;      // resultant (kN/m), as computed
-    double pUsed = 0;      // after a negative pressure is dropped
+    double head = 0;      // level difference (m)
+    double constant = 0;  // height of the constant part (m)
+    double p = 0;         // pressure below the head (kN/m2), as computed
+    double total = 0;     // resultant (kN/m), as computed
+    double pUsed = 0;     // after a negative pressure is dropped
     double totalUsed = 0;
 };
 
@@ -198,8 +197,8 @@ double Out_SokuhekiDoatsu(DesignData& d, int a, int b, double frontLevel, Report
             bottom = top;
         } else {
             // The bottom keeps the net intensity at the slab mid-plane.
-            const double b0 = roundLoad(d, g.S * S.pUsed + g.D * fp.D2 -
-                                               (g.Sr * Sr.pUsed + pBot * g.Da));
+            const double b0 =
+                roundLoad(d, g.S * S.pUsed + g.D * fp.D2 - (g.Sr * Sr.pUsed + pBot * g.Da));
             bottom = b0 * net[s] < -0.00001 ? 0.0 : b0;
             top = roundLoad(d, 2.0 * perHeight(net[s], H, what) - bottom);
             r.block(kyoyou ? "H_Da6.pfm" : "H_Da7.pfm");

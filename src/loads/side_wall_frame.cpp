@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/number_text.h"
-#include "loads/side_wall_loads.h"
 #include "data/room_layout.h"
+#include "loads/side_wall_loads.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
@@ -49,9 +49,9 @@ namespace detail {
 
 const data::AtsuBunpuRec& doatsuTable(const DesignData& d, int a, int b) {
     if (a < 1 || a > 2 || b < 1 || b > 2)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "土圧分布: 載荷ケース" + std::to_string(a) + "・状態" +
-                               std::to_string(b) + " の表はありません (1～2, 1～2)");
+        throw RuntimeError(ErrorKind::InvalidArgument, "土圧分布: 載荷ケース" + std::to_string(a) +
+                                                           "・状態" + std::to_string(b) +
+                                                           " の表はありません (1～2, 1～2)");
     return d.DoatsuBunpu(a + 2 * (b - 1));
 }
 
@@ -83,8 +83,8 @@ FillPressure computeFillPressure(const DesignData& d, double frontLevel, double 
     const double hi = zi - zMid;
     fp.L = hi >= roomLength ? roomLength : roundLength(d, hi);
     fp.rest = roundLength(d, zi - fp.L - zMid);
-    fp.D1 = roundLoad(d, (qRoom + qWall + fp.lid.tSub * fp.lid.gammaSub +
-                          fp.lid.gammaDry * fp.lid.tDry) * K0);
+    fp.D1 = roundLoad(
+        d, (qRoom + qWall + fp.lid.tSub * fp.lid.gammaSub + fp.lid.gammaDry * fp.lid.tDry) * K0);
     fp.D2 = roundLoad(d, d.KihonJouken.TaniJuuryou(4) * fp.L * K0 + fp.D1);
     fp.area = roundLoad(d, (fp.D1 + fp.D2) * 0.5 * fp.L + fp.rest * fp.D2);
     return fp;

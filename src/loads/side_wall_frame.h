@@ -14,13 +14,13 @@ namespace zuv::loads::detail {
 // the filling (the internal water level) down to depth L, constant below.
 struct FillPressure {
     LidState lid;
-    double qRoom = 0;     // surcharge on the filling of the room
-    double qWall = 0;     // surcharge of the wall
-    double L = 0;         // depth of the linear part
-    double D1 = 0;        // at the top of the filling      (KajuuWork 1)
-    double D2 = 0;        // at depth L and below           (KajuuWork 2)
-    double rest = 0;      // height of the constant part    (KajuuWork 11)
-    double area = 0;      // resultant over the wall        (KajuuWork 12)
+    double qRoom = 0;  // surcharge on the filling of the room
+    double qWall = 0;  // surcharge of the wall
+    double L = 0;      // depth of the linear part
+    double D1 = 0;     // at the top of the filling      (KajuuWork 1)
+    double D2 = 0;     // at depth L and below           (KajuuWork 2)
+    double rest = 0;   // height of the constant part    (KajuuWork 11)
+    double area = 0;   // resultant over the wall        (KajuuWork 12)
 };
 
 // Computes D for the front water level F, the room length L0 across the wall

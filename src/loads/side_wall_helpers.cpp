@@ -35,8 +35,8 @@ void Get_NaibuSuii(const DesignData& d, double& level, int state, int direction)
 void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bottom2,
                        std::string& name1, std::string& name2, double topA, double bottomA,
                        double topB, double bottomB, double topC, double bottomC,
-                       const std::string& nameA, const std::string& nameB,
-                       const std::string& nameC, int rule) {
+                       const std::string& nameA, const std::string& nameB, const std::string& nameC,
+                       int rule) {
     const double tops[3] = {topA, topB, topC};
     const double bottoms[3] = {bottomA, bottomB, bottomC};
     const std::string* names[3] = {&nameA, &nameB, &nameC};
@@ -101,9 +101,9 @@ void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bott
 }
 
 void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right2,
-                     std::string& label1, std::string& label2, double candLeft,
-                     double candRight, const std::string& shortName,
-                     const std::string& longName, int rule, int side) {
+                     std::string& label1, std::string& label2, double candLeft, double candRight,
+                     const std::string& shortName, const std::string& longName, int rule,
+                     int side) {
     const bool upper = side == 0;
     const std::string label = shortName + (upper ? "上" : "下") + ":" + longName;
     // "Beyond" is larger for the upward loads and smaller for the downward ones.

@@ -25,9 +25,9 @@ using StateFactors = InnerLoadFactors;
 
 // Everything one limit state of the derivation computes, kept for the report.
 struct InnerState {
-    double front = 0;      // F, water level in front of the wall
-    double HD = 0;         // design wave height
-    double drop = 0;       // d, drop of the front level at the trough
+    double front = 0;  // F, water level in front of the wall
+    double HD = 0;     // design wave height
+    double drop = 0;   // d, drop of the front level at the trough
     LidState lid;
     double dh = 0, e = 0;        // level difference and front level above the slab centre
     double dhT = 0, eT = 0;      // the same at the trough
@@ -83,13 +83,13 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
     using data::FormatKetaKakko;
     const int m = std::abs(mode);
     if (m < 1 || m > 4)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "Out_SokuhekiNaibuSuiatsu: mode " + std::to_string(mode) +
-                               " is not a derivation mode (1 to 4)");
+        throw RuntimeError(ErrorKind::InvalidArgument, "Out_SokuhekiNaibuSuiatsu: mode " +
+                                                           std::to_string(mode) +
+                                                           " is not a derivation mode (1 to 4)");
     if (m != 3 && (wall < 0 || wall > 3))
-        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "Out_SokuhekiNaibuSuiatsu: wall " + std::to_string(wall) +
-                               " is not a side wall (0 to 3)");
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange, "Out_SokuhekiNaibuSuiatsu: wall " +
+                                                               std::to_string(wall) +
+                                                               " is not a side wall (0 to 3)");
     ReportFile* r = mode >= 0 ? &needReport(report, "Out_SokuhekiNaibuSuiatsu") : nullptr;
     const int nStates = m == 2 ? 2 : 1;
 
@@ -194,8 +194,7 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
         D.Teiban = D.Gendo;
         auto fillAt = [&](double x) {
             if (x > lv.Naibu) return 0.0;
-            if (x > lv.Gendo)
-                return interpolate(D.Naibu, D.Gendo, lv.Naibu, lv.Gendo, x, what);
+            if (x > lv.Gendo) return interpolate(D.Naibu, D.Gendo, lv.Naibu, lv.Gendo, x, what);
             return D.Gendo;
         };
         D.Zenmen = fillAt(lv.Zenmen);
@@ -264,7 +263,9 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
             }
         };
         switch (k) {
-            case data::UtiKajuuKbn::DSTani: s.total = roundLoad(d, g.S * s.aSTpos + g.D * s.aD); break;
+            case data::UtiKajuuKbn::DSTani:
+                s.total = roundLoad(d, g.S * s.aSTpos + g.D * s.aD);
+                break;
             case data::UtiKajuuKbn::DSDeltaS:
                 s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD + g.dS * s.aDS);
                 break;
@@ -453,9 +454,9 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
             r->field(17, FormatKeta(7, 3, h));
             r->field(0, FormatKeta(8, KK, d.SokuhekiNaiatsu2(j).Teiban));
             r->field(1, factorText(g.D));
-            r->field(2, FormatKeta(8, KK, k == data::UtiKajuuKbn::DSTani
-                                              ? d.SokuhekiNaiatsu4(j).Teiban
-                                              : d.SokuhekiNaiatsu3(j).Teiban));
+            r->field(2, FormatKeta(8, KK,
+                                   k == data::UtiKajuuKbn::DSTani ? d.SokuhekiNaiatsu4(j).Teiban
+                                                                  : d.SokuhekiNaiatsu3(j).Teiban));
             r->field(3, factorText(g.S));
             if (k == data::UtiKajuuKbn::DSDeltaS) {
                 r->field(4, FormatKeta(8, KK, d.SokuhekiNaiatsu5(j).Teiban));

@@ -123,16 +123,15 @@ void Get_NaibuSuii(const data::DesignData& d, double& level, int state, int dire
 void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bottom2,
                        std::string& name1, std::string& name2, double topA, double bottomA,
                        double topB, double bottomB, double topC, double bottomC,
-                       const std::string& nameA, const std::string& nameB,
-                       const std::string& nameC, int rule);
+                       const std::string& nameA, const std::string& nameB, const std::string& nameC,
+                       int rule);
 
 // Folds one candidate state of a bottom-slab segment (values at its two ends)
 // into the governing values kept so far by the rule `TeibanKajuuSaiyou`;
 // side 0 the upward loads (mark "上"), side 1 the downward loads ("下").
 void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right2,
-                     std::string& label1, std::string& label2, double candLeft,
-                     double candRight, const std::string& shortName,
-                     const std::string& longName, int rule, int side);
+                     std::string& label1, std::string& label2, double candLeft, double candRight,
+                     const std::string& shortName, const std::string& longName, int rule, int side);
 
 // record0 for direction 0, else record1 (e.g. the template record of a
 // direction: `TeibanKajuuHina` or `TeibanKajuuHinaTei`). The result refers to

@@ -51,8 +51,8 @@ void adoptRearInner(const DesignData& d, KajuuChiRec& g, double a, double b) {
 
 // One wall block of the ultimate or serviceability set; slots of the rear
 // wall: candidate inner load (top, bottom) and outer earth pressure.
-void writeWallBlock(DesignData& d, ReportFile& r, data::SokuhekiKajuuRec& set, int wall,
-                    int head, int innerSlot, int earthSlot) {
+void writeWallBlock(DesignData& d, ReportFile& r, data::SokuhekiKajuuRec& set, int wall, int head,
+                    int innerSlot, int earthSlot) {
     const std::string name = summaryWallName(d, wall, head);
     if (wall == 0 || wall == 1) {
         r.block(carries(set.Group3(wall), 0.0001) ? "完側荷M2.pfm" : "完側荷M1.pfm");
@@ -75,7 +75,8 @@ void writeWallBlock(DesignData& d, ReportFile& r, data::SokuhekiKajuuRec& set, i
     } else {
         r.block("完側荷M1.pfm");
         r.field(10, name);
-        adoptRearInner(d, set.Group1(2), d.SekkeiKajuuTi(innerSlot), d.SekkeiKajuuTi(innerSlot + 1));
+        adoptRearInner(d, set.Group1(2), d.SekkeiKajuuTi(innerSlot),
+                       d.SekkeiKajuuTi(innerSlot + 1));
         r.field(0, num(d, set.Group1(2).Ue));
         r.field(1, num(d, set.Group1(2).Shita));
         r.field(2, num(d, d.SekkeiKajuuTi(earthSlot)));

@@ -69,7 +69,8 @@ void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFi
 
     // Fill pressure of the room behind the wall (no wall surcharge here).
     const double roomLength = direction == 0 ? d.Sunpou(2) : d.Sunpou(1);
-    const FillPressure fp = computeFillPressure(d, c.front, roomLength, c.qRoom, 0.0, slabMidPlane(d));
+    const FillPressure fp =
+        computeFillPressure(d, c.front, roomLength, c.qRoom, 0.0, slabMidPlane(d));
     storeFillPressure(d, fp);
     if (r) writeFillBlock(*r, d, fp);
 

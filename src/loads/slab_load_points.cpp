@@ -27,14 +27,13 @@ const TeibanKajuuRec& slabTemplate(const DesignData& d, int direction) {
 
 double interpolateInSpan(double y0, double y1, double x0, double x1, double x) {
     if (std::fabs(x1 - x0) < 1e-7)
-        throw RuntimeError(ErrorKind::DivisionByZero,
-                           "底版荷重: 長さの無い区間 (" + std::to_string(x0) +
-                               ") の中間値は補間できません");
+        throw RuntimeError(
+            ErrorKind::DivisionByZero,
+            "底版荷重: 長さの無い区間 (" + std::to_string(x0) + ") の中間値は補間できません");
     return y0 + (y1 - y0) * ((x - x0) / (x1 - x0));
 }
 
-std::optional<int16_t> Get_TeibanKukan(const DesignData& d, double x, int mirror,
-                                       int direction) {
+std::optional<int16_t> Get_TeibanKukan(const DesignData& d, double x, int mirror, int direction) {
     if (mirror == 1) x = d.TeibanZenchou(direction) - x;
     x = data::Cal_Marume(d, x, 0.001, 0);
     const auto& P = sectionPoints(d, direction);
@@ -101,8 +100,8 @@ void Set_KajuuTen(const DesignData& d, double value1, double position1, double p
     for (int i = 0; i <= n + 1; ++i) {
         auto& seg = record.Ten(i);
         for (int j = 0; j <= 1; ++j)
-            seg.Chi(j) = value2 +
-                         rLoad(d, diff - (seg.X(j) - position1) / (position2 - position1) * diff);
+            seg.Chi(j) =
+                value2 + rLoad(d, diff - (seg.X(j) - position1) / (position2 - position1) * diff);
     }
 }
 
@@ -112,40 +111,39 @@ double Cal_ZeroKyori(const DesignData& d, double a, double b, double length) {
 }
 
 int16_t Cal_ToubunpuKanzan(const DesignData& d, double& right, double& left, double& middle,
-                           double& rightLength, double& leftLength, double& span,
-                           double& rightArea, double& leftArea, double& area,
-                           double& governingLength, double& zeroDistance, double& result,
-                           int mode) {
+                           double& rightLength, double& leftLength, double& span, double& rightArea,
+                           double& leftArea, double& area, double& governingLength,
+                           double& zeroDistance, double& result, int mode) {
     double v = 0.0;
     switch (mode) {
-    case 0:
-        if (std::fabs(left) > std::fabs(right)) {
-            v = left;
-            governingLength = leftLength;
-            zeroDistance = rightLength;
-        } else {
+        case 0:
+            if (std::fabs(left) > std::fabs(right)) {
+                v = left;
+                governingLength = leftLength;
+                zeroDistance = rightLength;
+            } else {
+                v = right;
+                governingLength = rightLength;
+                zeroDistance = leftLength;
+            }
+            break;
+        case 1:
             v = right;
             governingLength = rightLength;
-            zeroDistance = leftLength;
-        }
-        break;
-    case 1:
-        v = right;
-        governingLength = rightLength;
-        zeroDistance = Cal_ZeroKyori(d, middle, left, leftLength);
-        leftArea = rLoad(d, zeroDistance * middle / 2);
-        area = leftArea + rightArea;
-        break;
-    case 2:
-        v = left;
-        governingLength = leftLength;
-        zeroDistance = Cal_ZeroKyori(d, middle, right, rightLength);
-        rightArea = rLoad(d, zeroDistance * middle / 2);
-        area = rightArea + leftArea;
-        break;
-    default:
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "uniform-load conversion: mode " + std::to_string(mode));
+            zeroDistance = Cal_ZeroKyori(d, middle, left, leftLength);
+            leftArea = rLoad(d, zeroDistance * middle / 2);
+            area = leftArea + rightArea;
+            break;
+        case 2:
+            v = left;
+            governingLength = leftLength;
+            zeroDistance = Cal_ZeroKyori(d, middle, right, rightLength);
+            rightArea = rLoad(d, zeroDistance * middle / 2);
+            area = rightArea + leftArea;
+            break;
+        default:
+            throw RuntimeError(ErrorKind::InvalidArgument,
+                               "uniform-load conversion: mode " + std::to_string(mode));
     }
     if (span / 2 > governingLength) {
         result = rLoad(d, area / span);

@@ -58,11 +58,10 @@ double Cal_ZeroKyori(const data::DesignData& d, double a, double b, double lengt
 // value (returns 0). mode 0 no sign change, 1 sign change in the left part,
 // 2 in the right part (modes 1 and 2 replace that part's area by the triangle
 // up to the zero point, and area accordingly).
-int16_t Cal_ToubunpuKanzan(const data::DesignData& d, double& right, double& left,
-                           double& middle, double& rightLength, double& leftLength, double& span,
-                           double& rightArea, double& leftArea, double& area,
-                           double& governingLength, double& zeroDistance, double& result,
-                           int mode);
+int16_t Cal_ToubunpuKanzan(const data::DesignData& d, double& right, double& left, double& middle,
+                           double& rightLength, double& leftLength, double& span, double& rightArea,
+                           double& leftArea, double& area, double& governingLength,
+                           double& zeroDistance, double& result, int mode);
 
 // Splits and measures a record. mode 1: dest = src with only its upward part
 // (negative ends 0; in the converted segment a positive `Moto` replaces its

@@ -155,10 +155,11 @@ void Out_FutsuriaiHyou(const DesignData& d, ReportFile& r, MomentHyouRec& a, Mom
     // Derived factors add up to 1 (e2 = 1 - e1); the cleared 0 and 0 mean the
     // explanation that derives them has not run in this report.
     if (std::abs(e1 + e2 - 1.0) > 0.0015)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "corner correction of corner " + std::to_string(kado) +
-                               " before its distribution factors were derived (e1 = " +
-                               data::formatFixed(e1, 3) + ", e2 = " + data::formatFixed(e2, 3) + ")");
+        throw RuntimeError(
+            ErrorKind::InvalidArgument,
+            "corner correction of corner " + std::to_string(kado) +
+                " before its distribution factors were derived (e1 = " + data::formatFixed(e1, 3) +
+                ", e2 = " + data::formatFixed(e2, 3) + ")");
     const double h1 = e1 * 0.5, h2 = e2 * 0.5;
     const auto rnd = [&](double v) { return data::Cal_Marume(d, v, d.MomentTani, 0); };
     const auto fm = [&](double v) { return FormatKeta(8, d.KetaMoment, v); };

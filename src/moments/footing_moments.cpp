@@ -26,18 +26,16 @@ double CantileverRootMoment(double pTip, double pRoot, double w) {
     return (2.0 * pTip + pRoot) * w * w / 6.0;
 }
 
-double CantileverRootShear(double pTip, double pRoot, double w) {
-    return (pRoot + pTip) * w / 2.0;
-}
+double CantileverRootShear(double pTip, double pRoot, double w) { return (pRoot + pTip) * w / 2.0; }
 
 namespace {
 
 constexpr double kExists = 0.0001;  // a footing exists from this width on (m)
 
 struct PartResult {
-    double M = 0;    // moment at the wall face
-    double S = 0;    // shear force at the wall face
-    double Vd = 0;   // shear force at the check section
+    double M = 0;   // moment at the wall face
+    double S = 0;   // shear force at the wall face
+    double Vd = 0;  // shear force at the check section
 };
 
 // One governing state of one face of footing f: its block and its values.
@@ -53,8 +51,8 @@ PartResult footingPart(const DesignData& d, ReportFile& report, const TeibanKaju
     const int km = d.KetaMoment;
     const int danmen = d.FootingSendanDanmen;
 
-    const double pS = danmen == 1 ? pRoot
-                                  : data::Cal_Marume(d, pTip - (pTip - pRoot) * v / w, d.KajuuTani, 0);
+    const double pS =
+        danmen == 1 ? pRoot : data::Cal_Marume(d, pTip - (pTip - pRoot) * v / w, d.KajuuTani, 0);
     double pTipR = pTip;
     double pSR = pS;
     if (danmen == 3) {
@@ -114,8 +112,7 @@ void footingBlockStart(const DesignData& d, ReportFile& report, int f, bool both
                 report.pageBlock("2行.pfm");
                 report.field(1, "  使用時－圧縮応力");
                 break;
-            default:
-                break;
+            default: break;
         }
         report.block("2行.pfm");
         return;

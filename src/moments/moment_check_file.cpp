@@ -43,11 +43,11 @@ void appendTo(const std::filesystem::path& file, const std::function<void(Record
 
 std::string_view csvStateName(int joutai) {
     switch (joutai) {
-    case 1: return "許or終";
-    case 2: return "使";
-    case 3: return "地";
-    case 4: return "使圧応";
-    default: return "";
+        case 1: return "許or終";
+        case 2: return "使";
+        case 3: return "地";
+        case 4: return "使圧応";
+        default: return "";
     }
 }
 

@@ -14,16 +14,15 @@ namespace zuv::moments {
 namespace {
 
 // Edge ratios of the coefficient table: 0.3, 0.4, 0.5, 0.75, 1.0 .. 5.0.
-constexpr std::array<double, 22> kLambdaHyou = {0.0,  0.3,  0.4,  0.5,  0.75, 1.0,  1.25, 1.5,
-                                                1.75, 2.0,  2.25, 2.5,  2.75, 3.0,  3.25, 3.5,
-                                                3.75, 4.0,  4.25, 4.5,  4.75, 5.0};
+constexpr std::array<double, 22> kLambdaHyou = {0.0,  0.3, 0.4,  0.5, 0.75, 1.0, 1.25, 1.5,
+                                                1.75, 2.0, 2.25, 2.5, 2.75, 3.0, 3.25, 3.5,
+                                                3.75, 4.0, 4.25, 4.5, 4.75, 5.0};
 constexpr int kLastCase = 200;
 // Two distances of λ (on the 0.01 grid) to its neighbouring table values
 // that differ by less than this are the same distance.
 constexpr double kTieTolerance = 1e-9;
 
 const char* const kLineName[] = {"", "Ⅰ", "Ⅱ", "Ⅲ"};
-
 
 // Coefficient index of MX (component 0) or MY (1) at line l, point p.
 int coefIndex(int component, int line, int point) {
@@ -75,16 +74,12 @@ ReportFile& need(ReportFile* report) {
 
 int lambdaListLength(int khyoKbn, int shihenKeisan) {
     switch (khyoKbn) {
-    case 1:
-    case 2:
-        return 21;
-    case 3:
-        return 13;
-    case 4:
-    case 5:
-        return (shihenKeisan == 3 || shihenKeisan == 5) ? 21 : 13;
-    default:
-        return 0;
+        case 1:
+        case 2: return 21;
+        case 3: return 13;
+        case 4:
+        case 5: return (shihenKeisan == 3 || shihenKeisan == 5) ? 21 : 13;
+        default: return 0;
     }
 }
 
@@ -92,26 +87,22 @@ double lambdaListValue(int i) { return kLambdaHyou.at(static_cast<std::size_t>(i
 
 int khyoKbnOfPlate(int banKbn, int momentBunkatsu) {
     switch (std::abs(banKbn)) {
-    case 1:
-    case 3:
-        return momentBunkatsu <= 6 ? 1 : 2;
-    case 2:
-        return 3;
-    case 4:
-        return momentBunkatsu <= 6 ? 4 : 5;
-    default:
-        return 0;
+        case 1:
+        case 3: return momentBunkatsu <= 6 ? 1 : 2;
+        case 2: return 3;
+        case 4: return momentBunkatsu <= 6 ? 4 : 5;
+        default: return 0;
     }
 }
 
 std::string_view plateName(int khyoKbn) {
     switch (khyoKbn) {
-    case 1: return "三辺固定一辺自由版(六等分)";
-    case 2: return "三辺固定一辺自由版(八等分)";
-    case 3: return "四辺固定版(四等分)";
-    case 4: return "四辺固定版(六等分)";
-    case 5: return "四辺固定版(八等分)";
-    default: return "";
+        case 1: return "三辺固定一辺自由版(六等分)";
+        case 2: return "三辺固定一辺自由版(八等分)";
+        case 3: return "四辺固定版(四等分)";
+        case 4: return "四辺固定版(六等分)";
+        case 5: return "四辺固定版(八等分)";
+        default: return "";
     }
 }
 
@@ -196,7 +187,9 @@ void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, doub
     clearTable(w);
     const auto& k1 = d.KhyoTable(idx1).K;
     const auto& k2 = d.KhyoTable(idx2).K;
-    const auto toMoment = [&](double c) { return data::Cal_Marume(d, c * factor, d.MomentTani, 0); };
+    const auto toMoment = [&](double c) {
+        return data::Cal_Marume(d, c * factor, d.MomentTani, 0);
+    };
     for (int line = 1; line <= 3; ++line) {
         for (int p = 1; p <= 9; ++p) {
             auto& cell = w.Ten(p, line);
@@ -320,10 +313,12 @@ void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, Mom
                 const std::array<const data::MomentTenRec*, 4> cand = {
                     &a.Ten(p, line), &b.Ten(p, line), &c.Ten(p, line), &e.Ten(p, line)};
                 double mx = 0, mn = 0;
-                const int imx = data::Get_Max4(4, mx, moment(*cand[0], comp), moment(*cand[1], comp),
-                                               moment(*cand[2], comp), moment(*cand[3], comp));
-                const int imn = data::Get_Min4(4, mn, moment(*cand[0], comp), moment(*cand[1], comp),
-                                               moment(*cand[2], comp), moment(*cand[3], comp));
+                const int imx =
+                    data::Get_Max4(4, mx, moment(*cand[0], comp), moment(*cand[1], comp),
+                                   moment(*cand[2], comp), moment(*cand[3], comp));
+                const int imn =
+                    data::Get_Min4(4, mn, moment(*cand[0], comp), moment(*cand[1], comp),
+                                   moment(*cand[2], comp), moment(*cand[3], comp));
                 const std::string labMax = imx > 0 ? cand[imx - 1]->Mei(lab) : std::string();
                 const std::string labMin = imn > 0 ? cand[imn - 1]->Mei(lab) : std::string();
                 auto& ca = a.Ten(p, line);

@@ -26,10 +26,10 @@ using data::ReportFile;
 
 // Result of the load split (BunkaiKbn).
 enum BunkaiKbn : int {
-    BunkaiNone = -1,      // no load
-    BunkaiUniform = 1,    // uniform part only
-    BunkaiTriangle = 2,   // triangular part only
-    BunkaiBoth = 3,       // uniform and triangular part
+    BunkaiNone = -1,     // no load
+    BunkaiUniform = 1,   // uniform part only
+    BunkaiTriangle = 2,  // triangular part only
+    BunkaiBoth = 3,      // uniform and triangular part
 };
 
 // Number of edge ratios of the table list used for a table type: 21 (0.3 to

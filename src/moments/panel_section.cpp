@@ -29,9 +29,9 @@ void drawPanel(const DesignData& d, FigureFile& f, int banKbn, int div, double l
                double p1, double p2, double uni, double tri, int bunkai) {
     double x = 2000;
     const double y = 0;
-    const double yt = y + 100;               // edge of P1
-    const double yb = y + 100.0 * div + 100; // edge of P2
-    const double ym = y + 150 + 50.0 * div;  // middle of the span
+    const double yt = y + 100;                // edge of P1
+    const double yb = y + 100.0 * div + 100;  // edge of P2
+    const double ym = y + 150 + 50.0 * div;   // middle of the span
     double s = 1;
     if (std::abs(p1) >= std::abs(p2) && std::abs(p1) > 0)
         s = data::Cal_Marume(d, 300 / std::abs(p1), 0.01, 0);
@@ -131,8 +131,8 @@ void lookUp(const DesignData& d, double lambda, double& l1, double& l2, int khyo
     if (idx1 == 0 || idx2 == 0) {
         throw RuntimeError(ErrorKind::BadData,
                            "Khyo.new: no plate-coefficient case for " +
-                               std::string(plateName(khyoKbn)) + ", λ = " +
-                               data::formatFixed(idx1 == 0 ? l1 : l2, 2) +
+                               std::string(plateName(khyoKbn)) +
+                               ", λ = " + data::formatFixed(idx1 == 0 ? l1 : l2, 2) +
                                (bunpuKbn == 1 ? ", uniform load" : ", triangular load"));
     }
 }
@@ -197,7 +197,8 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
     // edge) and that of a four-edge plate at the edge of P2, as in the table.
     double tri = 0, uni = 0;
     const bool three = std::abs(banKbn) == 1 || std::abs(banKbn) == 3;
-    const int bunkai = three ? Cal_KajuuBunkai(p1, p2, tri, uni) : Cal_KajuuBunkai(p2, p1, tri, uni);
+    const int bunkai =
+        three ? Cal_KajuuBunkai(p1, p2, tri, uni) : Cal_KajuuBunkai(p2, p1, tri, uni);
     clearTable(d.BanMomentWork(0));
     if (bunkai == BunkaiNone) return;
 
@@ -205,9 +206,9 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
     // zeros must not pass for its result.
     if (!(lx > 0) || !(ly > 0))
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           std::string(plateName(khyoKbn)) + ": a span is not positive (LX = " +
-                               data::formatFixed(lx, 3) + " m, LY = " + data::formatFixed(ly, 3) +
-                               " m)");
+                           std::string(plateName(khyoKbn)) +
+                               ": a span is not positive (LX = " + data::formatFixed(lx, 3) +
+                               " m, LY = " + data::formatFixed(ly, 3) + " m)");
     const double lambda = data::Cal_Marume(d, lx / ly, 0.01, 0);
     double l1 = 0, l2 = 0;
     int idx1 = 0, idx2 = 0;
@@ -217,7 +218,8 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
     if (print) {
         ReportFile& r = *report;
         const std::string name = "KM" + std::to_string(d.ZuNo) + ".pzk";
-        FigureFile fig(r, "$0", l1 != l2 ? "M帳票3.pfm" : "M帳票1.pfm", name, "  モーメント計算", 9);
+        FigureFile fig(r, "$0", l1 != l2 ? "M帳票3.pfm" : "M帳票1.pfm", name, "  モーメント計算",
+                       9);
         data::Increment_ZuNo(d.ZuNo);
         r.field(0, plateName(khyoKbn));
         r.field(1, FormatKeta(8, d.KetaKajuu, p1));
@@ -233,7 +235,9 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
 
     const double span = ly < lx ? ly : lx;
     const std::string_view spanLabel = ly < lx ? " LY" : " LX";
-    const auto factorOf = [&](double w) { return data::Cal_Marume(d, w * span * span, d.MomentTani, 0); };
+    const auto factorOf = [&](double w) {
+        return data::Cal_Marume(d, w * span * span, d.MomentTani, 0);
+    };
 
     if (bunkai == BunkaiUniform || bunkai == BunkaiBoth) {
         lookUp(d, lambda, l1, l2, khyoKbn, 1, idx1, idx2);

@@ -31,7 +31,14 @@ struct SidePart {
     int roomsOf;  // Shitsusuu index of the rooms along the wall
 };
 constexpr std::array<SidePart, 8> kSideParts = {{
-    {0, 2}, {8, 1}, {16, 1}, {4, 2}, {24, 2}, {12, 1}, {20, 1}, {28, 2},
+    {0, 2},
+    {8, 1},
+    {16, 1},
+    {4, 2},
+    {24, 2},
+    {12, 1},
+    {20, 1},
+    {28, 2},
 }};
 
 }  // namespace
@@ -39,15 +46,17 @@ constexpr std::array<SidePart, 8> kSideParts = {{
 void Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
     const int n = d.MomentBunkatsu;
     if (part < 0 || part > 7)
-        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "side-wall rebar result of part " + std::to_string(part) + " (parts 0 to 7)");
+        throw RuntimeError(
+            ErrorKind::SubscriptOutOfRange,
+            "side-wall rebar result of part " + std::to_string(part) + " (parts 0 to 7)");
     const SidePart sp = kSideParts[static_cast<std::size_t>(part)];
     const int R = d.Shitsusuu(sp.roomsOf);
     const std::string name = "K総側" + std::to_string(part) + ".pzk";
     FigureFile fig(report, "$0", "5行.pfm", name, name + "  鉄筋のまとめ", 65);
     const std::string& wall = d.HaikinName(sp.a + 1);
     const auto dash = wall.find("－");
-    report.field(1, dash == std::string::npos ? " 配筋結果－側壁" : " 配筋結果－" + wall.substr(0, dash));
+    report.field(
+        1, dash == std::string::npos ? " 配筋結果－側壁" : " 配筋結果－" + wall.substr(0, dash));
     report.field(2, "    上(左)側：内側の鉄筋");
     report.field(3, "    下(右)側：外側の鉄筋");
     report.field(4, "    (　)付き：隅角部の鉄筋");
@@ -82,7 +91,8 @@ void Out_ZuTeibanHaikin(const DesignData& d, ReportFile& report, int room, int h
         for (int c = 0; c <= 5; ++c)
             for (int g = 1; g <= 2; ++g) {
                 const int t = c <= 2 ? g + 2 : g;
-                const std::string text = " " + haikinBarText(d, 5 - r, summaryColumnLine(c), first + t, houkou);
+                const std::string text =
+                    " " + haikinBarText(d, 5 - r, summaryColumnLine(c), first + t, houkou);
                 if (c <= 2)
                     writeValueText(fig, 500.0 * c + 255, 500.0 * r + 830 + 70.0 * g, 0, text);
                 else
@@ -102,7 +112,8 @@ void Out_ZuKakuhekiHaikin(const DesignData& d, ReportFile& report, int kind) {
     writeSummaryFrame(fig, {n, 900, 2400, 400, "水平", "鉛直", 500.0 * n + 900, 650, 600});
     for (int r = 0; r <= n; ++r)
         for (int c = 0; c <= 5; ++c) {
-            const std::string text = " " + haikinBarText(d, n + 1 - r, summaryColumnLine(c), c <= 2 ? h : v, 0);
+            const std::string text =
+                " " + haikinBarText(d, n + 1 - r, summaryColumnLine(c), c <= 2 ? h : v, 0);
             if (c <= 2)
                 writeValueText(fig, 500.0 * c + 255, 500.0 * r + 600, 0, text);
             else
@@ -124,8 +135,10 @@ void Out_FootingHaikin(const DesignData& d, ReportFile& report) {
         const std::string& side = d.UmiRikuName(s - 1);
         for (int u = 1; u <= 2; ++u) {
             report.block("配筋結果F.pfm");
-            report.field(0, u == 1 ? side + "上側"
-                                   : std::string(static_cast<std::size_t>(data::Get_ByteLen2(side)), ' ') + "下側");
+            report.field(
+                0, u == 1 ? side + "上側"
+                          : std::string(static_cast<std::size_t>(data::Get_ByteLen2(side)), ' ') +
+                                "下側");
             const int kei = d.HaikinKei(u, s, 0, 0);
             const int kei2 = d.HaikinKei2(u, s, 0, 0);
             report.field(5, kei2 != 0 ? "D" + Format(kei, "0") + ",D" + Format(kei2, "0")

@@ -9,9 +9,9 @@ namespace zuv::moments {
 std::string roomMark(int room, int houkou, bool fullWidth) {
     static constexpr std::array<const char*, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
     static constexpr std::array<const char*, 8> kWideLetters = {"Ａ", "Ｂ", "Ｃ", "Ｄ",
-                                                               "Ｅ", "Ｆ", "Ｇ", "Ｈ"};
+                                                                "Ｅ", "Ｆ", "Ｇ", "Ｈ"};
     static constexpr std::array<const char*, 8> kWideDigits = {"１", "２", "３", "４",
-                                                              "５", "６", "７", "８"};
+                                                               "５", "６", "７", "８"};
     if (room < 1 || room > 8)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "bottom-slab room " + std::to_string(room) + " (rooms 1 to 8)");

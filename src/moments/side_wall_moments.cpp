@@ -15,12 +15,12 @@ namespace zuv::moments {
 
 SokuhekiMomentSet& sokuhekiMomentSet(DesignData& d, int k) {
     switch (k) {
-    case 1: return d.SokuhekiBanMoment1;
-    case 2: return d.SokuhekiBanMoment2;
-    case 3: return d.SokuhekiBanMoment3;
-    default:
-        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "side-wall moment tables of state " + std::to_string(k));
+        case 1: return d.SokuhekiBanMoment1;
+        case 2: return d.SokuhekiBanMoment2;
+        case 3: return d.SokuhekiBanMoment3;
+        default:
+            throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                               "side-wall moment tables of state " + std::to_string(k));
     }
 }
 
@@ -44,7 +44,7 @@ void textBlock(ReportFile& r, const std::string& tpl, std::initializer_list<std:
 }
 
 class SideWallDriver {
-public:
+  public:
     SideWallDriver(DesignData& d, ReportFile& r, int k)
         : d_(d), r_(r), k_(k), set_(sokuhekiMomentSet(d, k)), loads_(d.SokuhekiKajuu(k)) {}
 
@@ -52,29 +52,28 @@ public:
         const bool floating = d_.Hyoukou(15) > 0.0001;
         const bool headLoads = data::Get_ShitsuType(d_, 1) >= 2;
         if (k_ != 3 && floating)
-            oneLoad(0, heading(d_.HekiName(0) + " 浮遊時"), kLabelFloating, 0,
-                    loads_.Goukei.Shita, "側-浮", true);
+            oneLoad(0, heading(d_.HekiName(0) + " 浮遊時"), kLabelFloating, 0, loads_.Goukei.Shita,
+                    "側-浮", true);
         {
-            const std::string name = headLoads ? d_.HekiName(0) + d_.TeitouTeikanName(0)
-                                               : d_.HekiName(0);
+            const std::string name =
+                headLoads ? d_.HekiName(0) + d_.TeitouTeikanName(0) : d_.HekiName(0);
             inside(0, heading(name + " 内部荷重"), "側(堤頭)内");
         }
         if (headLoads)
             inside(3, heading(d_.HekiName(3) + d_.TeitouTeikanName(1) + " 内部荷重"), "側堤幹内");
         if (k_ != 3 && d_.Kouzou == 2 && d_.Teitou == 1)
-            outside(0, heading(d_.HekiName(0) + d_.TeitouTeikanName(0) + " 波圧"), "側堤頭波", true);
+            outside(0, heading(d_.HekiName(0) + d_.TeitouTeikanName(0) + " 波圧"), "側堤頭波",
+                    true);
         if (k_ != 3 && floating)
-            oneLoad(1, heading(d_.HekiName(4) + " 浮遊時"), kLabelFloating, 0,
-                    loads_.Goukei.Shita, "前後浮", true);
+            oneLoad(1, heading(d_.HekiName(4) + " 浮遊時"), kLabelFloating, 0, loads_.Goukei.Shita,
+                    "前後浮", true);
         inside(1, heading(d_.HekiName(1) + " 内部荷重"), "前内");
         inside(2, heading(d_.HekiName(2) + " 内部荷重"), "後内");
-        if (k_ != 3 && d_.Kouzou == 2)
-            outside(1, heading(d_.HekiName(1) + " 波圧"), "前波", true);
-        if (d_.Kouzou == 1)
-            outside(2, heading(d_.HekiName(2) + " 主働土圧"), "後土", false);
+        if (k_ != 3 && d_.Kouzou == 2) outside(1, heading(d_.HekiName(1) + " 波圧"), "前波", true);
+        if (d_.Kouzou == 1) outside(2, heading(d_.HekiName(2) + " 主働土圧"), "後土", false);
     }
 
-private:
+  private:
     // "$M3 " (limit-state method) or "$M2 " and the heading text.
     std::string heading(const std::string& text) const {
         return std::string(d_.SekkeiHouhou == 1 ? "$M3 " : "$M2 ") + text;
@@ -128,23 +127,35 @@ private:
         if (sub) {
             const std::string& t = *sub;
             if (threeEdge) {
-                if (sk == 1) textBlock(r_, "3行.pfm", {t, kTxtThreeEdge});
-                else if (sk == 2) textBlock(r_, "6行.pfm", {t, kTxtBoth1, kTxtBoth2, kTxtSpread});
-                else if (sk == 3) textBlock(r_, "5行.pfm", {t, kTxtBoth1, kTxtBoth2});
+                if (sk == 1)
+                    textBlock(r_, "3行.pfm", {t, kTxtThreeEdge});
+                else if (sk == 2)
+                    textBlock(r_, "6行.pfm", {t, kTxtBoth1, kTxtBoth2, kTxtSpread});
+                else if (sk == 3)
+                    textBlock(r_, "5行.pfm", {t, kTxtBoth1, kTxtBoth2});
             } else {
-                if (sk == 2 || sk == 3) r_.pageBlock("1行.pfm");
-                else if (sk == 4) textBlock(r_, "5行.pfm", {t, kTxtFourEdge, kTxtFourSpread});
-                else if (sk == 5) textBlock(r_, "4行.pfm", {t, kTxtFourEdge});
+                if (sk == 2 || sk == 3)
+                    r_.pageBlock("1行.pfm");
+                else if (sk == 4)
+                    textBlock(r_, "5行.pfm", {t, kTxtFourEdge, kTxtFourSpread});
+                else if (sk == 5)
+                    textBlock(r_, "4行.pfm", {t, kTxtFourEdge});
             }
         } else {
             if (threeEdge) {
-                if (sk == 1) textBlock(r_, "2行.pfm", {kTxtThreeEdge});
-                else if (sk == 2) textBlock(r_, "5行.pfm", {kTxtBoth1, kTxtBoth2, kTxtSpread});
-                else if (sk == 3) textBlock(r_, "4行.pfm", {kTxtBoth1, kTxtBoth2});
+                if (sk == 1)
+                    textBlock(r_, "2行.pfm", {kTxtThreeEdge});
+                else if (sk == 2)
+                    textBlock(r_, "5行.pfm", {kTxtBoth1, kTxtBoth2, kTxtSpread});
+                else if (sk == 3)
+                    textBlock(r_, "4行.pfm", {kTxtBoth1, kTxtBoth2});
             } else {
-                if (sk == 2 || sk == 3) r_.pageBlock("1行.pfm");
-                else if (sk == 4) textBlock(r_, "4行.pfm", {kTxtFourEdge, kTxtFourSpread});
-                else if (sk == 5) textBlock(r_, "3行.pfm", {kTxtFourEdge});
+                if (sk == 2 || sk == 3)
+                    r_.pageBlock("1行.pfm");
+                else if (sk == 4)
+                    textBlock(r_, "4行.pfm", {kTxtFourEdge, kTxtFourSpread});
+                else if (sk == 5)
+                    textBlock(r_, "3行.pfm", {kTxtFourEdge});
             }
         }
     }

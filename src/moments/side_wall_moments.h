@@ -29,21 +29,23 @@ SokuhekiMomentSet& sokuhekiMomentSet(DesignData& d, int k);
 
 // Cases of the side-wall tables (SokuhekiMomentKbn).
 enum SokuhekiMomentKbn : int {
-    CaseFloating = 0,     // floating state
-    CaseInside = 1,       // load from inside (H19: wave trough)
-    CaseOutsideA = 2,     // wave pressure / wave crest, table A
-    CaseOutsideB = 3,     // table B
-    CaseEarthA = 4,       // active earth pressure, table A
-    CaseEarthB = 5,       // table B
-    CaseCalm = 6,         // H19 calm state
-    CaseEarthquake = 7,   // H19 earthquake (dynamic water pressure)
+    CaseFloating = 0,    // floating state
+    CaseInside = 1,      // load from inside (H19: wave trough)
+    CaseOutsideA = 2,    // wave pressure / wave crest, table A
+    CaseOutsideB = 3,    // table B
+    CaseEarthA = 4,      // active earth pressure, table A
+    CaseEarthB = 5,      // table B
+    CaseCalm = 6,        // H19 calm state
+    CaseEarthquake = 7,  // H19 earthquake (dynamic water pressure)
 };
 
 // Explanation texts of the plate models of a side wall under outside loads.
 inline constexpr const char* kTxtThreeEdge = "      三辺固定一辺自由版として計算する";
-inline constexpr const char* kTxtBoth1 = "      三辺固定一辺自由版及び四辺固定版の両方で計算し､各格子点の";
+inline constexpr const char* kTxtBoth1 =
+    "      三辺固定一辺自由版及び四辺固定版の両方で計算し､各格子点の";
 inline constexpr const char* kTxtBoth2 = "      曲げモーメントのうち､大きい方を採用する｡";
-inline constexpr const char* kTxtSpread = "      四辺固定版の数表は､四等分のものを比例配分して使用する｡";
+inline constexpr const char* kTxtSpread =
+    "      四辺固定版の数表は､四等分のものを比例配分して使用する｡";
 inline constexpr const char* kTxtFourEdge = "      四辺固定版として計算する。";
 inline constexpr const char* kTxtFourSpread = "      係数表は四等分のものを比例配分して使用する｡";
 

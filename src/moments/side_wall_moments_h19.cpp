@@ -23,10 +23,10 @@ constexpr const char* kLabelCrest = "山:波の山－外から";
 
 int partnerOf(int wall) {
     switch (wall) {
-    case 0: return 3;
-    case 3: return 0;
-    case 1: return 2;
-    default: return 1;
+        case 0: return 3;
+        case 3: return 0;
+        case 1: return 2;
+        default: return 1;
     }
 }
 
@@ -53,13 +53,19 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
     std::string caption;
     int last = 1;
     if (!part2) {
-        if (sk == 1) textBlock(r, false, "2行.pfm", 0, {s, kTxtThreeEdge});
-        else if (sk == 2) textBlock(r, false, "4行.pfm", 0, {s, kTxtBoth1, kTxtBoth2, kTxtSpread});
-        else if (sk == 3) textBlock(r, false, "3行.pfm", 0, {s, kTxtBoth1, kTxtBoth2});
+        if (sk == 1)
+            textBlock(r, false, "2行.pfm", 0, {s, kTxtThreeEdge});
+        else if (sk == 2)
+            textBlock(r, false, "4行.pfm", 0, {s, kTxtBoth1, kTxtBoth2, kTxtSpread});
+        else if (sk == 3)
+            textBlock(r, false, "3行.pfm", 0, {s, kTxtBoth1, kTxtBoth2});
     } else {
-        if (sk == 1) textBlock(r, true, "3行.pfm", 1, {s, kTxtThreeEdge});
-        else if (sk == 2) textBlock(r, true, "6行.pfm", 1, {s, kTxtBoth1, kTxtBoth2, kTxtSpread});
-        else if (sk == 3) textBlock(r, true, "5行.pfm", 1, {s, kTxtBoth1, kTxtBoth2});
+        if (sk == 1)
+            textBlock(r, true, "3行.pfm", 1, {s, kTxtThreeEdge});
+        else if (sk == 2)
+            textBlock(r, true, "6行.pfm", 1, {s, kTxtBoth1, kTxtBoth2, kTxtSpread});
+        else if (sk == 3)
+            textBlock(r, true, "5行.pfm", 1, {s, kTxtBoth1, kTxtBoth2});
     }
     if (sk == 2 || sk == 3) caption = kC1;
     if (sk >= 1 && sk <= 3) {
@@ -79,11 +85,15 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
         } else {
             caption.clear();
             if (!part2) {
-                if (sk == 4) textBlock(r, false, "3行.pfm", 0, {s, kTxtFourEdge, kTxtFourSpread});
-                else textBlock(r, false, "2行.pfm", 0, {s, kTxtFourEdge});
+                if (sk == 4)
+                    textBlock(r, false, "3行.pfm", 0, {s, kTxtFourEdge, kTxtFourSpread});
+                else
+                    textBlock(r, false, "2行.pfm", 0, {s, kTxtFourEdge});
             } else {
-                if (sk == 4) textBlock(r, true, "5行.pfm", 1, {s, kTxtFourEdge, kTxtFourSpread});
-                else textBlock(r, true, "4行.pfm", 1, {s, kTxtFourEdge});
+                if (sk == 4)
+                    textBlock(r, true, "5行.pfm", 1, {s, kTxtFourEdge, kTxtFourSpread});
+                else
+                    textBlock(r, true, "4行.pfm", 1, {s, kTxtFourEdge});
             }
         }
         r.block("1行.pfm");
@@ -113,65 +123,64 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     std::string head, label, csv, name(hekiMei);
     bool toPartner = false;
     switch (sekkeiJoutai) {
-    case CaseFloating:
-        p2 = d.Hyoukou(15) >= 0.0001 ? loads.Goukei.Shita : 0;
-        head = "浮遊時－";
-        label = "浮:浮遊時";
-        csv = heki == 0 ? "側-浮" : "前-浮";
-        toPartner = true;
-        break;
-    case CaseCalm:
-        p1 = -loads.Group6(heki).Ue;
-        p2 = -loads.Group6(heki).Shita;
-        head = "永続状態(静穏時)－";
-        label = "静:静穏時－内から";
-        csv = heki == 0 ? "側静内" : "前静内";
-        name = pairName(d, heki);
-        toPartner = true;
-        break;
-    case CaseInside: {
-        p1 = -loads.Group1(heki).Ue;
-        p2 = -loads.Group1(heki).Shita;
-        head = "波浪に関する変動状態(波の谷)－";
-        label = "谷:波の谷－内から";
-        csv = "側谷";
-        const int partner = partnerOf(heki);
-        const double q1 = -loads.Group1(partner).Ue, q2 = -loads.Group1(partner).Shita;
-        if (std::abs(p1 - q1) >= 0.0001 || std::abs(p2 - q2) >= 0.0001) {
-            name = loads::Get_SokuhekiName(d, heki);
-        } else {
+        case CaseFloating:
+            p2 = d.Hyoukou(15) >= 0.0001 ? loads.Goukei.Shita : 0;
+            head = "浮遊時－";
+            label = "浮:浮遊時";
+            csv = heki == 0 ? "側-浮" : "前-浮";
+            toPartner = true;
+            break;
+        case CaseCalm:
+            p1 = -loads.Group6(heki).Ue;
+            p2 = -loads.Group6(heki).Shita;
+            head = "永続状態(静穏時)－";
+            label = "静:静穏時－内から";
+            csv = heki == 0 ? "側静内" : "前静内";
             name = pairName(d, heki);
             toPartner = true;
-            // Equal loads: one call computes the pair. The front wall and the
-            // trunk side leave it to their partner when the partner's trough
-            // is computed at all.
-            if ((heki == 1 || heki == 3) && troughRuns2007(d, joutai, partner)) return pageFlag;
+            break;
+        case CaseInside: {
+            p1 = -loads.Group1(heki).Ue;
+            p2 = -loads.Group1(heki).Shita;
+            head = "波浪に関する変動状態(波の谷)－";
+            label = "谷:波の谷－内から";
+            csv = "側谷";
+            const int partner = partnerOf(heki);
+            const double q1 = -loads.Group1(partner).Ue, q2 = -loads.Group1(partner).Shita;
+            if (std::abs(p1 - q1) >= 0.0001 || std::abs(p2 - q2) >= 0.0001) {
+                name = loads::Get_SokuhekiName(d, heki);
+            } else {
+                name = pairName(d, heki);
+                toPartner = true;
+                // Equal loads: one call computes the pair. The front wall and the
+                // trunk side leave it to their partner when the partner's trough
+                // is computed at all.
+                if ((heki == 1 || heki == 3) && troughRuns2007(d, joutai, partner)) return pageFlag;
+            }
+            break;
         }
-        break;
-    }
-    case CaseOutsideA:
-        p1 = loads.Group2(heki).Ue;
-        p2 = loads.Group2(heki).Shita;
-        threshold = 0.0001;
-        head = "波浪に関する変動状態(波の山)－";
-        label = kLabelCrest;
-        csv = "波" + std::string(hekiMei);
-        break;
-    case CaseEarthquake:
-        p1 = -loads.Group1(heki).Ue;
-        p2 = -loads.Group1(heki).Shita;
-        threshold = 0.0001;
-        head = "レベル1,2地震動－";
-        label = "地:動水圧－内から";
-        csv = "側動" + std::to_string(heki);
-        if (d.Teitou == 1) {
-            if (heki == 0) name += d.TeitouTeikanName(0);
-            if (heki == 3) name += d.TeitouTeikanName(1);
-        }
-        toPartner = heki == 0 && d.Teitou == 0;
-        break;
-    default:
-        return pageFlag;
+        case CaseOutsideA:
+            p1 = loads.Group2(heki).Ue;
+            p2 = loads.Group2(heki).Shita;
+            threshold = 0.0001;
+            head = "波浪に関する変動状態(波の山)－";
+            label = kLabelCrest;
+            csv = "波" + std::string(hekiMei);
+            break;
+        case CaseEarthquake:
+            p1 = -loads.Group1(heki).Ue;
+            p2 = -loads.Group1(heki).Shita;
+            threshold = 0.0001;
+            head = "レベル1,2地震動－";
+            label = "地:動水圧－内から";
+            csv = "側動" + std::to_string(heki);
+            if (d.Teitou == 1) {
+                if (heki == 0) name += d.TeitouTeikanName(0);
+                if (heki == 3) name += d.TeitouTeikanName(1);
+            }
+            toPartner = heki == 0 && d.Teitou == 0;
+            break;
+        default: return pageFlag;
     }
     if (!(std::abs(p1) > threshold || std::abs(p2) > threshold)) return pageFlag;
 
@@ -244,8 +253,8 @@ void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& r, int joutai) {
         for (int wall = 0; wall <= 3; ++wall) {
             if (d.DousuiatsuKentouSw(wall) != 1) continue;
             if (wall == 3 && !head) continue;
-            flag = Out_SokuhekiMoment2007(d, r, joutai, wall, d.HekiName(wall), CaseEarthquake,
-                                          flag);
+            flag =
+                Out_SokuhekiMoment2007(d, r, joutai, wall, d.HekiName(wall), CaseEarthquake, flag);
         }
     }
 }

@@ -50,9 +50,9 @@ struct LoadBlockTexts {
     std::string room;                  // field 01
     std::string title;                 // field 00 of the first-state block
     std::optional<std::string> state;  // field 02 of the first-state block, when written
-    std::string part1;                 // the load's name; "－その１" is added with a second state
-    std::string part2;                 // the second state's name
-    const char* part2Template;         // its block template
+    std::string part1;          // the load's name; "－その１" is added with a second state
+    std::string part2;          // the second state's name
+    const char* part2Template;  // its block template
 };
 
 // The plate of one load direction of a room, leaving the adopted table in
@@ -109,21 +109,23 @@ int Out_TeibanMoment(DesignData& d, ReportFile& report, int K, int houkou, int& 
 
         // Upward load.
         const KajuuTenRec& upA = loads(r0).Ten(i);
-        roomLoad(d, report, firstBlock, {Z, "", K == 3 ? "" : "      完成後", "    　  上向き荷重",
-                                         "    　  上向き荷重－その２", "5行.pfm"},
+        roomLoad(d, report, firstBlock,
+                 {Z, "", K == 3 ? "" : "      完成後", "    　  上向き荷重",
+                  "    　  上向き荷重－その２", "5行.pfm"},
                  upA, loads(r0 + 1).Ten(i), Ls, Lc);
         d.TeibanBanMoment(4 * (i - 1) + 1, K, houkou) = work;
         Out_CsvMoment(d, 2, Z + "-上", work, work, K, 0);
 
         // Downward load; in the earthquake state a first room without upward
         // load carries the state's title.
-        const std::string title = (K == 3 && i == 1 && std::abs(upA.Chi(0)) < 0.001 &&
-                                   std::abs(upA.Chi(1)) < 0.001)
-                                      ? "   (ロ)" + d.JishinjiName
-                                      : "";
-        roomLoad(d, report, firstBlock, {Z, title, std::nullopt, "    　下向き荷重",
-                                         "    　  下向き荷重－その２", "4行.pfm"},
-                 loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc);
+        const std::string title =
+            (K == 3 && i == 1 && std::abs(upA.Chi(0)) < 0.001 && std::abs(upA.Chi(1)) < 0.001)
+                ? "   (ロ)" + d.JishinjiName
+                : "";
+        roomLoad(
+            d, report, firstBlock,
+            {Z, title, std::nullopt, "    　下向き荷重", "    　  下向き荷重－その２", "4行.pfm"},
+            loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc);
         d.TeibanBanMoment(4 * (i - 1) + 2, K, houkou) = work;
         Out_CsvMoment(d, 2, Z + "-下", work, work, K, 0);
     }

@@ -22,8 +22,8 @@ namespace {
 constexpr std::array<int, 6> kLineAcross = {0, 3, 2, 1, 2, 3};
 
 // One plan cell and layer takes the design moment when it is larger.
-void raise(DesignData& d, data::TeibanSoukatsuRec& cell, int u, int p, int line, int loc,
-           int state, int houkou) {
+void raise(DesignData& d, data::TeibanSoukatsuRec& cell, int u, int p, int line, int loc, int state,
+           int houkou) {
     const double m = d.HaikinMoment(p, line, loc, state, houkou).value_or(0.0);
     if (cell.SoukatsuMoment(u) < m) {
         cell.SoukatsuMoment(u) = m;
@@ -104,8 +104,8 @@ void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, int state, int 
                     } else {
                         static constexpr std::array<int, 5> kField = {0, 3, 4, 1, 2};
                         const int k = d.TeitouPattern == 0 ? 4 * i - 4 + p : 4 * (N - i) + 6 - p;
-                        raise(d, d.TeibanSoukatsu(k, j, state, 1), kField[static_cast<std::size_t>(t)],
-                              p, line, loc, state, houkou);
+                        raise(d, d.TeibanSoukatsu(k, j, state, 1),
+                              kField[static_cast<std::size_t>(t)], p, line, loc, state, houkou);
                     }
                 }
 
@@ -173,7 +173,8 @@ void Out_ZuTeibanSoukatsu(const DesignData& d, ReportFile& report, int room, int
         }
         report.block("9行.pfm");
         for (int j = 1; j <= 9; ++j)
-            report.line(data::Format(j - 1, "00") + std::string(12, ' ') + L[static_cast<std::size_t>(j)]);
+            report.line(data::Format(j - 1, "00") + std::string(12, ' ') +
+                        L[static_cast<std::size_t>(j)]);
     }
 }
 

@@ -17,10 +17,9 @@ namespace zuv::moments {
 // figures::Out_ZuTeibanAll). Arguments: plan kind, rooms along and across the
 // face line, title, check direction, orientation mode (2 in, the chosen one
 // out), bar layer 1..4 and state.
-using SummaryPlanWriter =
-    std::function<void(data::DesignData& d, data::ReportFile& report, int kbn, int shitsu1,
-                       int shitsu2, const std::string& title, int kentouHoukou, int& zuMuki,
-                       int sou, int joutai)>;
+using SummaryPlanWriter = std::function<void(data::DesignData& d, data::ReportFile& report, int kbn,
+                                             int shitsu1, int shitsu2, const std::string& title,
+                                             int kentouHoukou, int& zuMuki, int sou, int joutai)>;
 
 // Out_TeibanMomentSoukatsu: state 1 ultimate (or allowable-stress), 2
 // serviceability, 3 earthquake, 4 compression-stress serviceability; houkou 0
@@ -29,8 +28,8 @@ using SummaryPlanWriter =
 // (the floating-state table takes part in states 1 and 2 only), writes the
 // room figures, raises the plan cells TeibanSoukatsu(·, ·, state, houkou) to
 // the design moments and has `plan` draw the four layers.
-void Out_TeibanMomentSoukatsu(data::DesignData& d, data::ReportFile& report, int state,
-                              int houkou, const SummaryPlanWriter& plan);
+void Out_TeibanMomentSoukatsu(data::DesignData& d, data::ReportFile& report, int state, int houkou,
+                              const SummaryPlanWriter& plan);
 
 // Out_ZuTeibanSoukatsu: summary figure "K底版<room><state>.pzk" of room 1..8.
 void Out_ZuTeibanSoukatsu(const data::DesignData& d, data::ReportFile& report, int room, int state,

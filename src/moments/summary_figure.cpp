@@ -14,7 +14,8 @@ void writeSummaryFrame(data::FigureFile& fig, const SummaryFrame& f) {
     fig.Write_ZuK(f.headLeftX, f.headY, data::kZuText95, f.headLeft);
     fig.Write_ZuK(f.headRightX, f.headY, data::kZuText95, f.headRight);
     for (int c = 0; c <= 5; ++c)
-        fig.Write_ZuK(500.0 * c + 450, f.columnY, data::kZuText95, kNames[static_cast<std::size_t>(c)]);
+        fig.Write_ZuK(500.0 * c + 450, f.columnY, data::kZuText95,
+                      kNames[static_cast<std::size_t>(c)]);
     for (int r = 0; r <= f.rows; ++r)
         fig.Write_ZuK(200, f.rowY0 + 500.0 * r, data::kZuText95, std::to_string(f.rows + 1 - r));
     for (int r = 0; r < f.rows; ++r)
@@ -32,12 +33,9 @@ void forEachSideWallCell(int n, double xLeft, const std::function<void(const Sid
         int t, l;
     };
     static constexpr Shown kCells[6][4] = {
-        {{1, 5}, {1, 3}, {2, 3}, {2, 5}},
-        {{0, 0}, {1, 2}, {2, 2}, {0, 0}},
-        {{1, 4}, {1, 1}, {2, 1}, {2, 4}},
-        {{0, 0}, {3, 1}, {4, 1}, {0, 0}},
-        {{0, 0}, {3, 2}, {4, 2}, {0, 0}},
-        {{0, 0}, {3, 3}, {4, 3}, {0, 0}},
+        {{1, 5}, {1, 3}, {2, 3}, {2, 5}}, {{0, 0}, {1, 2}, {2, 2}, {0, 0}},
+        {{1, 4}, {1, 1}, {2, 1}, {2, 4}}, {{0, 0}, {3, 1}, {4, 1}, {0, 0}},
+        {{0, 0}, {3, 2}, {4, 2}, {0, 0}}, {{0, 0}, {3, 3}, {4, 3}, {0, 0}},
     };
     for (int r = 0; r <= n; ++r)
         for (int c = 0; c <= 5; ++c) {

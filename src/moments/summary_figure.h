@@ -21,12 +21,12 @@ struct SummaryFrame {
     int rows = 0;            // divisions n: points n + 1 .. 1 from the top
     double headLeftX = 900;  // x of the left half's caption
     double headRightX = 2400;
-    double headY = 0;        // y of both captions
-    std::string headLeft;    // "ＭＹ", "水平", ...
+    double headY = 0;      // y of both captions
+    std::string headLeft;  // "ＭＹ", "水平", ...
     std::string headRight;
-    double columnY = 0;      // y of the line names under the columns
-    double rowY0 = 0;        // y of the top point number
-    double boxY0 = 0;        // top of the first row of boxes
+    double columnY = 0;  // y of the line names under the columns
+    double rowY0 = 0;    // y of the top point number
+    double boxY0 = 0;    // top of the first row of boxes
 };
 
 // Writes the captions, the column names, the point numbers (n + 1 - r at

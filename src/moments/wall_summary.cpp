@@ -60,10 +60,10 @@ struct SlotSource {
 
 // One side-wall part of the summary in the order of the report.
 struct SummaryPart {
-    int k;                              // part 2w + s: locations 4k + 1 .. 4k + 4
-    bool always;                        // written in every layout and state kind
-    std::array<SlotSource, 6> slots;    // state kinds 1 and 2
-    unsigned kind3Slots;                // bit i: slot i is kept in the earthquake state
+    int k;                            // part 2w + s: locations 4k + 1 .. 4k + 4
+    bool always;                      // written in every layout and state kind
+    std::array<SlotSource, 6> slots;  // state kinds 1 and 2
+    unsigned kind3Slots;              // bit i: slot i is kept in the earthquake state
 };
 
 constexpr std::array<SummaryPart, 8> kSummaryParts = {{
@@ -95,7 +95,6 @@ std::string sokuhekiSummaryHeading(const DesignData& d, int k, bool head) {
         default: return H(2) + "(" + T(1) + ")";
     }
 }
-
 
 void writeSokuhekiSummaryBlock(DesignData& d, ReportFile& report, int k, bool head, int kind,
                                int& pageFlag) {
@@ -141,7 +140,8 @@ void Out_ZuSokuhekiSoukatsu(const DesignData& d, ReportFile& report, int loc, in
         const int at = loc + s.t - 1;
         const double v = cell(d, s.p, s.l, at, kind);
         std::string text = FormatKakko(s.j <= 1 ? v : -v, s.paren ? 1 : 0, d.KetaMoment);
-        if (d.JoutaiHyoujiSw == 1) text += zuv::utf8Left(d.HaikinMomentJoutai(s.p, s.l, at, kind, 0), 1);
+        if (d.JoutaiHyoujiSw == 1)
+            text += zuv::utf8Left(d.HaikinMomentJoutai(s.p, s.l, at, kind, 0), 1);
         writeValueText(fig, s.x, s.y, s.angle, text);
     });
     fig.Write_ZuClose();
@@ -168,8 +168,8 @@ void Out_ZuKakuhekiSoukatsu(const DesignData& d, ReportFile& report, int kind, i
     const int n = d.MomentBunkatsu;
     const int h = kind == 4 ? 43 : 45;
     const int v = kind == 4 ? 44 : 46;
-    const std::string name = std::string(kind == 4 ? "K総隔直" : "K総隔平") +
-                             (state == 1 ? "終" : "使") + ".pzk";
+    const std::string name =
+        std::string(kind == 4 ? "K総隔直" : "K総隔平") + (state == 1 ? "終" : "使") + ".pzk";
     FigureFile fig(report, "$1", "1行.pfm", name, name + "  モーメントの総括", wallFigureSize(n));
     report.field(0, kind == 4 ? "  法線直角方向隔壁の曲げモーメントの総括"
                               : "  法線平行方向隔壁の曲げモーメントの総括");
@@ -179,7 +179,8 @@ void Out_ZuKakuhekiSoukatsu(const DesignData& d, ReportFile& report, int kind, i
         const int p = n + 1 - r;
         for (int c = 0; c <= 5; ++c) {
             const int l = summaryColumnLine(c);
-            const std::string text = FormatKakko(cell(d, p, l, c <= 2 ? h : v, state), 0, d.KetaMoment);
+            const std::string text =
+                FormatKakko(cell(d, p, l, c <= 2 ? h : v, state), 0, d.KetaMoment);
             if (c <= 2)
                 writeValueText(fig, 500.0 * c + 325, 500.0 * r + 500, 0, text);
             else

@@ -33,8 +33,8 @@ void storeSideWallEnvelope(data::DesignData& d, const data::MomentHyouRec* table
 // horizontal bars (locHP inner, locHN outer), MX to the vertical bars (locVP,
 // locVN). Slots 4 and 5 enter only line Ⅲ’ and only when
 // GuukakuHaatsuKouryo is not 2; they may govern the negative side only.
-void Cal_HaikinMomentSokuheki(data::DesignData& d, const SokuhekiSlots& slots, int locHP,
-                              int locHN, int locVP, int locVN, int state);
+void Cal_HaikinMomentSokuheki(data::DesignData& d, const SokuhekiSlots& slots, int locHP, int locHN,
+                              int locVP, int locVN, int state);
 
 // Out_SokuhekiMomentSoukatsu: the side-wall summary of state kind 1..3: the
 // design moments of all eight wall parts, and for each part that carries

@@ -38,7 +38,7 @@ inline std::size_t offset(int i) {
 // Common storage of every bounded array: element access by flat index.
 template <class T, std::size_t N>
 class FlatStore {
-public:
+  public:
     static constexpr std::size_t count = N;
     T& flat(std::size_t k) {
         if (k >= N) throwSubscript(static_cast<long>(k), 0, static_cast<long>(N) - 1);
@@ -55,14 +55,14 @@ public:
     const T* end() const { return d_.data() + N; }
     bool operator==(const FlatStore&) const = default;
 
-protected:
+  protected:
     std::array<T, N> d_{};
 };
 }  // namespace detail
 
 template <class T, int Lo, int Hi>
 class Array1 : public detail::FlatStore<T, Hi - Lo + 1> {
-public:
+  public:
     static constexpr int lower = Lo;
     static constexpr int upper = Hi;
     T& operator()(int i) { return this->d_[detail::offset<Lo, Hi>(i)]; }
@@ -79,15 +79,14 @@ class Array2 : public detail::FlatStore<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1)> {
         return detail::offset<Lo1, Hi1>(i) + n1 * detail::offset<Lo2, Hi2>(j);
     }
 
-public:
+  public:
     T& operator()(int i, int j) { return this->d_[index(i, j)]; }
     const T& operator()(int i, int j) const { return this->d_[index(i, j)]; }
     bool operator==(const Array2&) const = default;
 };
 
 template <class T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3>
-class Array3
-    : public detail::FlatStore<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1) * (Hi3 - Lo3 + 1)> {
+class Array3 : public detail::FlatStore<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1) * (Hi3 - Lo3 + 1)> {
     static constexpr std::size_t n1 = Hi1 - Lo1 + 1;
     static constexpr std::size_t n2 = Hi2 - Lo2 + 1;
     static std::size_t index(int i, int j, int k) {
@@ -95,15 +94,15 @@ class Array3
                n1 * (detail::offset<Lo2, Hi2>(j) + n2 * detail::offset<Lo3, Hi3>(k));
     }
 
-public:
+  public:
     T& operator()(int i, int j, int k) { return this->d_[index(i, j, k)]; }
     const T& operator()(int i, int j, int k) const { return this->d_[index(i, j, k)]; }
     bool operator==(const Array3&) const = default;
 };
 
 template <class T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3, int Lo4, int Hi4>
-class Array4 : public detail::FlatStore<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1) *
-                                               (Hi3 - Lo3 + 1) * (Hi4 - Lo4 + 1)> {
+class Array4 : public detail::FlatStore<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1) * (Hi3 - Lo3 + 1) *
+                                               (Hi4 - Lo4 + 1)> {
     static constexpr std::size_t n1 = Hi1 - Lo1 + 1;
     static constexpr std::size_t n2 = Hi2 - Lo2 + 1;
     static constexpr std::size_t n3 = Hi3 - Lo3 + 1;
@@ -113,7 +112,7 @@ class Array4 : public detail::FlatStore<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1) *
                      n2 * (detail::offset<Lo3, Hi3>(k) + n3 * detail::offset<Lo4, Hi4>(l)));
     }
 
-public:
+  public:
     T& operator()(int i, int j, int k, int l) { return this->d_[index(i, j, k, l)]; }
     const T& operator()(int i, int j, int k, int l) const { return this->d_[index(i, j, k, l)]; }
     bool operator==(const Array4&) const = default;

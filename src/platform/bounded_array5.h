@@ -22,7 +22,7 @@ class Array5 : public detail::FlatStore<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1) * (
                            n3 * (detail::offset<Lo4, Hi4>(l) + n4 * detail::offset<Lo5, Hi5>(m))));
     }
 
-public:
+  public:
     T& operator()(int i, int j, int k, int l, int m) { return this->d_[index(i, j, k, l, m)]; }
     const T& operator()(int i, int j, int k, int l, int m) const {
         return this->d_[index(i, j, k, l, m)];

@@ -8,24 +8,24 @@ struct DateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime now() const = 0;
 };
 
 // The machine's local time.
 class SystemClock : public Clock {
-public:
+  public:
     DateTime now() const override;
 };
 
 // A clock that always tells the same time.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime t) : t_(t) {}
     DateTime now() const override { return t_; }
 
-private:
+  private:
     DateTime t_;
 };
 

@@ -15,12 +15,12 @@ namespace {
 // One conversion descriptor per direction and thread; iconv keeps shift state
 // per descriptor, so each conversion starts by resetting it.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw RuntimeError(ErrorKind::FileError,
-                               std::string("text conversion ") + from + " -> " + to +
-                                   " is not available on this system");
+            throw RuntimeError(ErrorKind::FileError, std::string("text conversion ") + from +
+                                                         " -> " + to +
+                                                         " is not available on this system");
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
@@ -53,7 +53,7 @@ public:
         return true;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 

@@ -29,7 +29,7 @@ int deleteMatching(const std::filesystem::path& folder, std::string_view pattern
 // The file in `folder` whose name equals `name` apart from letter case, or
 // nothing. An exact match is preferred when several differ only in case.
 std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& folder,
-                                                          std::string_view name);
+                                                         std::string_view name);
 
 // The companion of `file` with extension `ext` ("zud", with or without the
 // dot): an existing file in the same folder whose name matches the base

@@ -4,12 +4,12 @@ namespace zuv {
 
 PromptAnswer firstButton(PromptButtons buttons) {
     switch (buttons) {
-    case PromptButtons::Ok:
-    case PromptButtons::OkCancel: return PromptAnswer::Ok;
-    case PromptButtons::AbortRetryIgnore: return PromptAnswer::Abort;
-    case PromptButtons::YesNoCancel:
-    case PromptButtons::YesNo: return PromptAnswer::Yes;
-    case PromptButtons::RetryCancel: return PromptAnswer::Retry;
+        case PromptButtons::Ok:
+        case PromptButtons::OkCancel: return PromptAnswer::Ok;
+        case PromptButtons::AbortRetryIgnore: return PromptAnswer::Abort;
+        case PromptButtons::YesNoCancel:
+        case PromptButtons::YesNo: return PromptAnswer::Yes;
+        case PromptButtons::RetryCancel: return PromptAnswer::Retry;
     }
     return PromptAnswer::Ok;
 }

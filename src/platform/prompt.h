@@ -25,7 +25,7 @@ struct PromptRequest {
 };
 
 class Prompt {
-public:
+  public:
     virtual ~Prompt() = default;
     virtual PromptAnswer ask(const PromptRequest& request) = 0;
 
@@ -39,7 +39,7 @@ public:
 // queue; when the queue is empty it answers with the fallback (the first
 // button of the box when no fallback was set).
 class ScriptedPrompt : public Prompt {
-public:
+  public:
     std::vector<PromptRequest> asked;
 
     void push(PromptAnswer answer) { answers_.push_back(answer); }
@@ -49,7 +49,7 @@ public:
     }
     PromptAnswer ask(const PromptRequest& request) override;
 
-private:
+  private:
     std::deque<PromptAnswer> answers_;
     PromptAnswer fallback_ = PromptAnswer::Ok;
     bool hasFallback_ = false;

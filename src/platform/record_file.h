@@ -17,7 +17,7 @@ namespace zuv {
 
 // Write #: items of one record are joined by commas; endRecord() ends the line.
 class RecordWriter {
-public:
+  public:
     explicit RecordWriter(std::filesystem::path path);
 
     // "text". The text must not contain a double quote (it cannot be read
@@ -39,7 +39,7 @@ public:
     void close();
     const std::filesystem::path& path() const { return out_.path(); }
 
-private:
+  private:
     void separator();
     TextFileWriter out_;
     bool itemsOnLine_ = false;
@@ -51,7 +51,7 @@ private:
 // is true right after the last item of the file. Blanks around unquoted
 // items are dropped. Every error names the file and the line.
 class RecordReader {
-public:
+  public:
     // Reads and decodes the file (RuntimeError FileError / BadData).
     explicit RecordReader(const std::filesystem::path& path);
     // Over a text already in memory (UTF-8); `name` is used in messages.
@@ -84,7 +84,7 @@ public:
     int lineNumber() const { return line_; }  // 1-based line of the next read
     const std::string& name() const { return name_; }
 
-private:
+  private:
     std::string rawItem(bool& quoted);
     // A number item converted by `convert` (CInt, CLng); an overflow names
     // the file and the line of the item.

@@ -10,24 +10,24 @@
 namespace zuv {
 
 enum class ErrorKind {
-    Overflow,            // a value does not fit its integer width
-    DivisionByZero,      // a division by a zero height, width or count
-    SubscriptOutOfRange, // an index outside an array's bounds
-    FileError,           // a file that cannot be opened, read or written
-    BadData,             // a file or input whose content is malformed or out of range
-    TypeMismatch,        // a text where a number must stand
-    InvalidArgument,     // a call outside the domain of a routine
+    Overflow,             // a value does not fit its integer width
+    DivisionByZero,       // a division by a zero height, width or count
+    SubscriptOutOfRange,  // an index outside an array's bounds
+    FileError,            // a file that cannot be opened, read or written
+    BadData,              // a file or input whose content is malformed or out of range
+    TypeMismatch,         // a text where a number must stand
+    InvalidArgument,      // a call outside the domain of a routine
 };
 
 const char* errorKindName(ErrorKind kind);
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     RuntimeError(ErrorKind kind, const std::string& message)
         : std::runtime_error(message), kind_(kind) {}
     ErrorKind kind() const { return kind_; }
 
-private:
+  private:
     ErrorKind kind_;
 };
 

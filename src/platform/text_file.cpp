@@ -20,16 +20,14 @@ TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
 }
 
 void TextFileWriter::write(std::string_view utf8) {
-    if (!open_)
-        throw RuntimeError(ErrorKind::FileError, "file already closed: " + path_.string());
+    if (!open_) throw RuntimeError(ErrorKind::FileError, "file already closed: " + path_.string());
     std::string b = toCp932(utf8, path_.string());
     bytes_ += b;
     column_ += b.size();
 }
 
 void TextFileWriter::newLine() {
-    if (!open_)
-        throw RuntimeError(ErrorKind::FileError, "file already closed: " + path_.string());
+    if (!open_) throw RuntimeError(ErrorKind::FileError, "file already closed: " + path_.string());
     bytes_ += "\r\n";
     column_ = 0;
 }

@@ -16,7 +16,7 @@
 namespace zuv {
 
 class TextFileWriter {
-public:
+  public:
     // Prepares to write `path` (replaced at close()). Nothing touches the
     // disk before close().
     explicit TextFileWriter(std::filesystem::path path);
@@ -50,7 +50,7 @@ public:
     bool isOpen() const { return open_; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::string bytes_;
     std::size_t column_ = 0;

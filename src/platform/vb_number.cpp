@@ -86,7 +86,8 @@ std::string scanNumber(std::string_view text, bool& complete, bool& anyDigit) {
         (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
         std::size_t j = i + 1;
         std::string exp = "e";
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exp.push_back(compact[j++]);
+        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
+            exp.push_back(compact[j++]);
         bool expDigit = false;
         while (j < compact.size() && isDigit(compact[j])) {
             exp.push_back(compact[j++]);
@@ -140,8 +141,8 @@ Int roundedInteger(double v, const char* width) {
     const double r = roundHalfEven(v);
     if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           r <= static_cast<double>(std::numeric_limits<Int>::max())))
-        throw RuntimeError(ErrorKind::Overflow,
-                           "overflow: " + generalNumber(v) + " does not fit a " + width + " integer");
+        throw RuntimeError(ErrorKind::Overflow, "overflow: " + generalNumber(v) +
+                                                    " does not fit a " + width + " integer");
     return static_cast<Int>(r);
 }
 }  // namespace
@@ -161,9 +162,9 @@ std::string generalNumber(double v) {
     if (std::isnan(v) || std::isinf(v))
         throw RuntimeError(ErrorKind::Overflow, "overflow: a value that is not a finite number");
     if (v == 0.0) return "0";
-    // Like %.15G but independent of the locale: 15 significant digits, exponent form below 1E-04 and from 1E+15,
-    // trailing zeros removed, exponent with at least two digits: the forms
-    // the original wrote ("1E-05", "1.5E+16").
+    // Like %.15G but independent of the locale: 15 significant digits, exponent form below 1E-04
+    // and from 1E+15, trailing zeros removed, exponent with at least two digits: the forms the
+    // original wrote ("1E-05", "1.5E+16").
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     std::string s(buf, res.ptr);

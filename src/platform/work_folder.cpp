@@ -1,9 +1,9 @@
 #include "platform/work_folder.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/runtime_error.h"
 
@@ -50,9 +50,9 @@ fs::path chooseWorkFolder(const fs::path& programFolder, const std::string& xdgD
     std::error_code ec;
     fs::create_directories(user, ec);
     if (!isWritableFolder(user))
-        throw RuntimeError(ErrorKind::FileError,
-                           "no work folder: neither the program folder " + programFolder.string() +
-                               " nor " + user.string() + " is writable");
+        throw RuntimeError(ErrorKind::FileError, "no work folder: neither the program folder " +
+                                                     programFolder.string() + " nor " +
+                                                     user.string() + " is writable");
     return user;
 }
 

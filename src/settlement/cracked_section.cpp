@@ -22,8 +22,17 @@ constexpr double kPole = 10000;  // cm2
 
 // Column numbers of the layer grid.
 enum : int {
-    cH = 1, cAc = 2, cAs = 3, cNAs = 4, cSumNAs = 5, cSumAcNAs = 6, cD = 7,
-    cT = 8, cC = 9, cTA = 10, cCA = 11,
+    cH = 1,
+    cAc = 2,
+    cAs = 3,
+    cNAs = 4,
+    cSumNAs = 5,
+    cSumAcNAs = 6,
+    cD = 7,
+    cT = 8,
+    cC = 9,
+    cTA = 10,
+    cCA = 11,
 };
 
 }  // namespace

@@ -40,7 +40,8 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     // normal-perpendicular section and only where the caisson has footings.
     // A footing width handed over with the arrangement "none" is a leftover
     // of the input page, not a footing.
-    const bool footing = dir == 1 && d.FootingHaba > 0.0001 && d.FootingKbn >= 1 && d.FootingKbn <= 3;
+    const bool footing =
+        dir == 1 && d.FootingHaba > 0.0001 && d.FootingKbn >= 1 && d.FootingKbn <= 3;
     if (footing) {
         const int16_t nf = d.FootingKbn == 1 ? 2 : 1;
         const double B = d.FootingHaba;

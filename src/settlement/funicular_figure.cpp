@@ -6,8 +6,8 @@
 // vertical scale; layer 1 (the tension edge) is at the top.
 #include <string>
 
-#include "platform/runtime_error.h"
 #include "data/figure_file.h"
+#include "platform/runtime_error.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
@@ -22,7 +22,7 @@ long rnd(double v) { return data::ZuCoord(v); }
 // The commands of this figure: lines " 0 1", arrows with heads 25 (or -25)
 // and 50, texts "w h angle 3".
 class Figure {
-public:
+  public:
     explicit Figure(data::FigureFile& out) : out_(out) {}
     void L(long x1, long y1, long x2, long y2) { out_.Write_ZuL(x1, y1, x2, y2); }
     void Y(long x1, long y1, long x2, long y2, int a, int kind) {
@@ -32,7 +32,7 @@ public:
         out_.Write_ZuK(x, y, data::ZuTextSize(size, size, angle), text);
     }
 
-private:
+  private:
     data::FigureFile& out_;
 };
 
@@ -156,8 +156,8 @@ void Out_RenryokuZu(ReportLines& rep, const SettlementData& d) {
         fig.L(xT, yb + 10, xT, yb + 200);
         fig.Y(525, yb + 100, xT, yb + 100, 25, 2);
         fig.Y(525, yb + 100, 500, yb + 100, 25, 1);
-        fig.K(rnd((rc / 4.0 + tp + re + wr + fw[1]) / 2 + 500 - half(lengthText)), yb + 100, 50,
-              0, lengthText);
+        fig.K(rnd((rc / 4.0 + tp + re + wr + fw[1]) / 2 + 500 - half(lengthText)), yb + 100, 50, 0,
+              lengthText);
         fig.L(500, y0, 500, yb);
         heightDimension();
         E = q + tp + re + wr + fw[1];

@@ -12,10 +12,11 @@
 namespace zuv::settlement {
 
 const std::array<const char*, LayerGrid::kCols> kGridHeader = {
-    "段", "分割幅H", "Ac", "As", "nAs", "ΣnAs", "Σ(Ac+nAs)", "H(i)+H(i+1)/2",
-    "引張側 Ao", "圧縮側 Ao", "引張側 A", "圧縮側 A"};
-const std::array<const char*, LayerGrid::kCols> kGridUnit = {
-    "数", "(cm)", "(cm2)", "(cm2)", "(cm2)", "(cm2)", "(cm2)", "(cm)", "(cm)", "(cm)", "(cm2)", "(cm2)"};
+    "段",        "分割幅H",       "Ac",        "As",        "nAs",      "ΣnAs",
+    "Σ(Ac+nAs)", "H(i)+H(i+1)/2", "引張側 Ao", "圧縮側 Ao", "引張側 A", "圧縮側 A"};
+const std::array<const char*, LayerGrid::kCols> kGridUnit = {"数",    "(cm)",  "(cm2)", "(cm2)",
+                                                             "(cm2)", "(cm2)", "(cm2)", "(cm)",
+                                                             "(cm)",  "(cm)",  "(cm2)", "(cm2)"};
 
 // ---- Layer grid ----------------------------------------------------------
 
@@ -33,7 +34,9 @@ void LayerGrid::setRows(int rows) {
 
 const std::string& LayerGrid::text(int row, int col) const { return cells_.at(faIndex(row, col)); }
 
-void LayerGrid::setText(int row, int col, const std::string& t) { cells_.at(faIndex(row, col)) = t; }
+void LayerGrid::setText(int row, int col, const std::string& t) {
+    cells_.at(faIndex(row, col)) = t;
+}
 
 double LayerGrid::value(int row, int col) const { return Val(text(row, col)); }
 

@@ -57,11 +57,11 @@ enum ComponentIndex : int {
 
 // Results of the full-section check.
 struct FullSectionResult {
-    int16_t d = 0;        // direction checked
-    int16_t n_r = 0;      // rooms across the section
-    double H = 0;         // total height (m) = ZT * 0.01
-    double b = 0;         // slab width
-    double h_w = 0;       // height of walls above the slab
+    int16_t d = 0;    // direction checked
+    int16_t n_r = 0;  // rooms across the section
+    double H = 0;     // total height (m) = ZT * 0.01
+    double b = 0;     // slab width
+    double h_w = 0;   // height of walls above the slab
     Array1<SectionComponent, 1, 7> comp;
     double sumA = 0, sumS = 0, y_c = 0, y_t = 0, sumI = 0, Z_t = 0, Z_c = 0;
     double M = 0;
@@ -95,10 +95,10 @@ struct SettlementData {
     Array1<double, 0, 1> FootingNekoneTakaSoku{};
     Array1<double, 0, 1> FootingSakiTakaSoku{};
     Array1<double, 0, 1> FootingHanchiSoku{};
-    std::array<double, 6> Kaburi{};  // covers (read, not used)
-    int16_t PitchKbn = 0;            // (read, not used)
-    int16_t TeibanHaikinJun = 0;     // (read, not used)
-    int16_t MarumeHouhou = 2;        // 1 half to even, other half up
+    std::array<double, 6> Kaburi{};        // covers (read, not used)
+    int16_t PitchKbn = 0;                  // (read, not used)
+    int16_t TeibanHaikinJun = 0;           // (read, not used)
+    int16_t MarumeHouhou = 2;              // 1 half to even, other half up
     Array1<double, 0, 3> KyoyouOuryoku{};  // (1) sigma_sa, (2) sigma_ca, (3) tau_a
 
     // Derived at start.
@@ -150,7 +150,7 @@ struct SettlementData {
 // The layer grid FLG_V as text cells: row 0 headers, rows 1..n layers,
 // column 0 the layer number, 1..3 input (H, Ac, As), 4..11 computed.
 class LayerGrid {
-public:
+  public:
     static constexpr int kCols = 12;
     explicit LayerGrid(int rows = 3);
 
@@ -168,7 +168,7 @@ public:
     int32_t faIndex(int row, int col) const;
     const std::vector<std::string>& cells() const { return cells_; }
 
-private:
+  private:
     int rows_ = 0;
     std::vector<std::string> cells_;
 };
@@ -180,15 +180,16 @@ extern const std::array<const char*, LayerGrid::kCols> kGridUnit;
 // The window's controls, held as the texts the engineer sees. The calculation
 // and the .FTW writer read these, never the variables, as the window did.
 struct FormState {
-    std::string txtZT;              // total height (cm)
-    std::string txtDN = "10";       // layer count
-    std::string txtW_;              // weight W (kN/m)
-    std::string txtSecretM;         // moment entered directly (kN·m)
-    std::array<std::string, 5> T_kyo{"196", "9", "", "24", "0.05"};  // T許(0),(1),(3),(4); (2) unused
-    std::array<std::string, 4> T_gen{"1.0", "1.1", "1.3", "24"};     // T限(0..3)
-    int16_t O_houkou = 2;  // selected O方向: 1 or 2
-    int16_t OS = 0;        // selected OS: 0 許容, 1 限界
-    std::string lbli;      // crossing row written by the cracked-section check
+    std::string txtZT;         // total height (cm)
+    std::string txtDN = "10";  // layer count
+    std::string txtW_;         // weight W (kN/m)
+    std::string txtSecretM;    // moment entered directly (kN·m)
+    std::array<std::string, 5> T_kyo{"196", "9", "", "24",
+                                     "0.05"};                     // T許(0),(1),(3),(4); (2) unused
+    std::array<std::string, 4> T_gen{"1.0", "1.1", "1.3", "24"};  // T限(0..3)
+    int16_t O_houkou = 2;                                         // selected O方向: 1 or 2
+    int16_t OS = 0;                                               // selected OS: 0 許容, 1 限界
+    std::string lbli;  // crossing row written by the cracked-section check
     LayerGrid FLG_V;
 };
 

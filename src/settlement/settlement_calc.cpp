@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/runtime_error.h"
 #include "data/report_file.h"
+#include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
@@ -71,18 +71,17 @@ CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, con
         }
         bool ztAbove = false;
         switch (detail::crackedSection(d, form.FLG_V, N, ZT, M, form.lbli, ztAbove)) {
-        case detail::CrackedStop::WidthMismatch:
-            file.close();
-            prompt.message(PromptIcon::Exclamation, "データエラー",
-                           std::string(ztAbove ? "全高＞分割幅" : "全高＜分割幅") +
-                               "\r分割幅を再入力してください");
-            return CalcOutcome::WidthMismatch;
-        case detail::CrackedStop::NoCrossing:
-            file.close();
-            prompt.message(PromptIcon::None, "", "交点がありません、計算を終了します。");
-            return CalcOutcome::NoCrossing;
-        case detail::CrackedStop::Done:
-            break;
+            case detail::CrackedStop::WidthMismatch:
+                file.close();
+                prompt.message(PromptIcon::Exclamation, "データエラー",
+                               std::string(ztAbove ? "全高＞分割幅" : "全高＜分割幅") +
+                                   "\r分割幅を再入力してください");
+                return CalcOutcome::WidthMismatch;
+            case detail::CrackedStop::NoCrossing:
+                file.close();
+                prompt.message(PromptIcon::None, "", "交点がありません、計算を終了します。");
+                return CalcOutcome::NoCrossing;
+            case detail::CrackedStop::Done: break;
         }
         detail::writeCrackedSectionPages(rep, d);
         file.close();

@@ -10,8 +10,7 @@ double R(const SettlementData& d, double x, double unit) {
 }
 
 double divide(double num, double den, const std::string& what) {
-    if (den == 0)
-        throw RuntimeError(ErrorKind::DivisionByZero, "0 で除算しました (" + what + ")");
+    if (den == 0) throw RuntimeError(ErrorKind::DivisionByZero, "0 で除算しました (" + what + ")");
     return num / den;
 }
 

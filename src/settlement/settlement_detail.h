@@ -31,11 +31,11 @@ namespace zuv::settlement::detail {
 
 // The lines of FT.pdt, with the field form of the settlement pages.
 class ReportLines {
-public:
+  public:
     explicit ReportLines(data::ReportFile& out) : out_(out) {}
     void line(const std::string& text) { out_.line(text); }
-    void section(const std::string& tpl) { out_.pageBlock(tpl); }  // "$1  " + template
-    void block(const std::string& tpl) { out_.block(tpl); }        // "$0  " + template
+    void section(const std::string& tpl) { out_.pageBlock(tpl); }   // "$1  " + template
+    void block(const std::string& tpl) { out_.block(tpl); }         // "$0  " + template
     void header(const std::string& tpl) { out_.tableHeader(tpl); }  // "$H  " + template
     void endHeader() { out_.endTableHeader(); }
     void field(int no, const std::string& text) { out_.field(no, text); }
@@ -45,7 +45,7 @@ public:
     }
     data::ReportFile& file() { return out_; }
 
-private:
+  private:
     data::ReportFile& out_;
 };
 

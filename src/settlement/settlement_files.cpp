@@ -38,7 +38,8 @@ fs::path Read_DataPath(const fs::path& folder) {
         throw RuntimeError(ErrorKind::FileError,
                            "DataPath.Dat が見つかりません: " + (folder / "DataPath.Dat").string());
     RecordReader in(*found);
-    if (in.eof()) throw RuntimeError(ErrorKind::BadData, "DataPath.Dat が空です: " + found->string());
+    if (in.eof())
+        throw RuntimeError(ErrorKind::BadData, "DataPath.Dat が空です: " + found->string());
     std::string name = in.readString();
     if (name.empty())
         throw RuntimeError(ErrorKind::BadData,
@@ -104,18 +105,18 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
     // hand-over of the main program and would give negative wall counts.
     for (int j = 1; j <= 2; ++j)
         if (d.Shitsusuu(j) < 1)
-            throw RuntimeError(ErrorKind::BadData,
-                               "引渡しファイルの室数が不正です (" + std::to_string(d.Shitsusuu(j)) +
-                                   "): " + ftr.string());
+            throw RuntimeError(ErrorKind::BadData, "引渡しファイルの室数が不正です (" +
+                                                       std::to_string(d.Shitsusuu(j)) +
+                                                       "): " + ftr.string());
 }
 
 void Derive_Lengths(SettlementData& d) {
     d.ZenKou = detail::R(d, d.Hyoukou(2) - d.Hyoukou(3), 0.01);
     for (int j = 1; j <= 2; ++j) {
         int n = d.Shitsusuu(j);
-        int E = n == 1 ? 1 : 2;   // end rooms
+        int E = n == 1 ? 1 : 2;      // end rooms
         int D = n >= 3 ? n - 2 : 0;  // central rooms
-        int C = n - 1;            // partition walls
+        int C = n - 1;               // partition walls
         double L;
         if (j == 1)
             L = D * d.Sunpou(3) + E * d.Sunpou(1) + 2 * d.HekiAtsu.Sokuheki + C * d.Sunpou(12);

@@ -31,7 +31,7 @@ ControlSnapshot exampleControls(int roomsAcross, int footingKind, const char* fo
 }
 
 class CalcPrep : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = makeDesignData();
         d->MarumeHouhou = 1;
@@ -46,13 +46,18 @@ protected:
     }
     static void expectPositions(const std::vector<double>& got, const std::vector<double>& want) {
         ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "position " << i;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], want[i], 1e-9) << "position " << i;
     }
     std::unique_ptr<DesignData> d;
 };
 
 TEST_F(CalcPrep, StandardDirectionByFootingKind) {
-    struct Case { int kind; double L; std::vector<double> x; };
+    struct Case {
+        int kind;
+        double L;
+        std::vector<double> x;
+    };
     const Case cases[] = {
         // Both sides: 1.5 + 0.25 = 1.75; partition 1.5 + 0.5 + 5.0 + 0.2 = 7.2; rear
         // wall 1.5 + 0.5 + 10.0 + 0.4 + 0.25 = 12.65; L = 1.5 + 0.25 + 12.65 = 14.4;
@@ -101,7 +106,8 @@ TEST_F(CalcPrep, WallLinesAddUpToTheOverallLengthForEveryRoomCount) {
         for (int i = 1; i <= n; ++i) {
             const bool endRoom = i == 1 || i == n;
             const double half1 = i == 1 ? 0.25 : 0.2, half2 = i == n ? 0.25 : 0.2;
-            EXPECT_NEAR(x[i + 1] - x[i], (endRoom ? 5.0 : 6.0) + half1 + half2, 1e-9) << "room " << i;
+            EXPECT_NEAR(x[i + 1] - x[i], (endRoom ? 5.0 : 6.0) + half1 + half2, 1e-9)
+                << "room " << i;
         }
         EXPECT_NEAR(x[1] + (L - x[n + 1]), 0.5, 1e-9);  // the two half walls outside
     }
@@ -249,13 +255,13 @@ TEST(ControlSnapshot, ShowsTheModelAsTheInputPagesDo) {
     EXPECT_EQ(c.T11[1], "0.7");
     EXPECT_EQ(c.T14, "1.5");
     EXPECT_EQ(c.Cbo_F, 2);
-    EXPECT_EQ(c.T_ka[0], "7");      // covers in cm
+    EXPECT_EQ(c.T_ka[0], "7");  // covers in cm
     EXPECT_EQ(c.T_ka[5], "10.5");
-    EXPECT_EQ(c.oM, 2);             // 8 divisions
+    EXPECT_EQ(c.oM, 2);  // 8 divisions
     EXPECT_EQ(c.opt_p1, 2);
     EXPECT_EQ(c.OTH, 2);
     EXPECT_EQ(c.O_marume, 1);
-    EXPECT_EQ(c.ChkK2007, 0);       // cleared under the allowable-stress method
+    EXPECT_EQ(c.ChkK2007, 0);  // cleared under the allowable-stress method
     d->SekkeiHouhou = 1;
     d->MomentBunkatsu = 6;
     EXPECT_EQ(controlSnapshotFromModel(*d).ChkK2007, 1);

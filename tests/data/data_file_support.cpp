@@ -1,11 +1,11 @@
 #include "data_file_support.h"
 
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/cp932.h"
 #include "platform/vb_number.h"
@@ -19,12 +19,12 @@ namespace {
 // Distinct values 0.25, 0.5, 0.75, ...: exact in binary, at most a few
 // significant digits in decimal, so any writer that keeps 15 digits keeps them.
 class Counter {
-public:
+  public:
     explicit Counter(int start) : k_(start) {}
     double next() { return ++k_ * 0.25; }
     int16_t nextInt(int lo, int hi) { return static_cast<int16_t>(lo + (i_++ % (hi - lo + 1))); }
 
-private:
+  private:
     int k_ = 0;
     int i_ = 0;
 };
@@ -329,7 +329,7 @@ namespace zuv::data::testing {
 namespace {
 
 class OldText {
-public:
+  public:
     OldText& n(double v) { return item(generalNumber(v)); }
     OldText& i(long v) { return item(std::to_string(v)); }
     OldText& s(const std::string& v) { return item("\"" + v + "\""); }
@@ -345,7 +345,7 @@ public:
     }
     std::string take() { return std::move(text_); }
 
-private:
+  private:
     OldText& item(const std::string& v) {
         if (!first_) text_ += ',';
         text_ += v;

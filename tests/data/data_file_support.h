@@ -30,13 +30,13 @@ void fillStoredItems(DesignData& d, const ModelKind& kind, int start = 0);
 
 // A fresh folder under the temporary directory, removed at destruction.
 class ScratchFolder {
-public:
+  public:
     explicit ScratchFolder(const std::string& tag);
     ~ScratchFolder();
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path file(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

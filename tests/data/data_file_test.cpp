@@ -90,9 +90,7 @@ std::string numbers(int line, int count) {
     }
     return s;
 }
-double at(int line, int position) {
-    return line + position / 100.0;
-}
+double at(int line, int position) { return line + position / 100.0; }
 
 std::string handWrittenDataFile() {
     std::vector<std::string> l(372);
@@ -173,12 +171,8 @@ int16_t mainBar(int r, int m, int n, int set) {
     static const int16_t kDia[] = {0, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
     return kDia[(r + 2 * m + n + set) % 12];
 }
-int16_t secondBar(int r, int m, int n, int set) {
-    return mainBar(r + 5, m, n, set);
-}
-int16_t flagOf(int r, int m, int n, int set) {
-    return static_cast<int16_t>((r * m + n + set) % 4);
-}
+int16_t secondBar(int r, int m, int n, int set) { return mainBar(r + 5, m, n, set); }
+int16_t flagOf(int r, int m, int n, int set) { return static_cast<int16_t>((r * m + n + set) % 4); }
 
 std::string handWrittenCompanion() {
     std::ostringstream s;
@@ -357,7 +351,7 @@ TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
 // items land in are listed here field by field as the table names them, so a
 // swapped, skipped or doubled item shows as a wrong line or position.
 class LineItems {
-public:
+  public:
     // The items at positions first, first + 1, ... of `line`.
     void expect(int line, std::initializer_list<double> values, int first = 1) {
         int p = first;
@@ -390,9 +384,9 @@ TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
 
     L.expect(12, {d.Hyoukou(1), d.Hyoukou(2), d.Hyoukou(3)});
     L.expect(13, {d.Sunpou(1), d.Sunpou(2), d.Sunpou(3), d.Sunpou(4)});
-    L.expect(14, {d.Sunpou(5), d.Sunpou(12), d.Sunpou(13), d.Sunpou(14), d.Sunpou(15),
-                  d.Sunpou(16), d.Sunpou(17), d.Sunpou(18), d.Sunpou(19), d.Sunpou(20),
-                  d.Sunpou(36), d.Sunpou(38)});
+    L.expect(14,
+             {d.Sunpou(5), d.Sunpou(12), d.Sunpou(13), d.Sunpou(14), d.Sunpou(15), d.Sunpou(16),
+              d.Sunpou(17), d.Sunpou(18), d.Sunpou(19), d.Sunpou(20), d.Sunpou(36), d.Sunpou(38)});
     L.expect(15, {d.HekiAtsu.Zenpeki, d.HekiAtsu.Kouheki, d.HekiAtsu.Sokuheki});
     EXPECT_EQ(d.Shitsusuu(1), 4);
     EXPECT_EQ(d.Shitsusuu(2), 7);
@@ -401,9 +395,8 @@ TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
     EXPECT_EQ(d.KihonJouken.NiniChouiName, "任意潮位");
     const auto& f = d.FootingData(0);
     EXPECT_EQ(f.Kbn, 3);
-    L.expect(18, {f.Haba(2), f.SakiTaka(2), f.NekoneTaka(2), f.KaburiShita, f.KaburiUe,
-                  f.Hanchi(2)},
-             2);
+    L.expect(
+        18, {f.Haba(2), f.SakiTaka(2), f.NekoneTaka(2), f.KaburiShita, f.KaburiUe, f.Hanchi(2)}, 2);
     for (int b = 1; b <= 5; ++b)
         L.expect(18 + b, {d.FootingSekisai(1, b, 0), d.FootingSekisai(2, b, 0),
                           d.FootingSekisai(3, b, 0), d.FootingSekisai(4, b, 0)});
@@ -412,8 +405,7 @@ TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
     L.expect(25, {t(1), t(2), t(3), t(4), t(5), t(6), t(7), t(8), t(9), t(10)});
     L.expect(26, {d.JousaiSokuhekiJoji(0), d.JousaiSokuhekiJoji(1)});
     L.expect(27, {d.JousaiSokuhekiJishin(0), d.JousaiSokuhekiJishin(1)});
-    for (int u = 0; u <= 7; ++u)
-        L.expect(28 + u, {d.JousaiTeibanJoji(u), d.JousaiTeibanJishin(u)});
+    for (int u = 0; u <= 7; ++u) L.expect(28 + u, {d.JousaiTeibanJoji(u), d.JousaiTeibanJishin(u)});
     const auto& sk = d.KihonJouken.SekisaiKajuu;
     L.expect(36, {sk(1), sk(2), sk(3)});
     EXPECT_EQ(d.TsuikaJijuuShitsu(0), 5);
@@ -441,7 +433,8 @@ TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
         }
     };
     for (int dir = 0; dir <= 1; ++dir)
-        for (int c = 1; c <= 8; ++c) distribution(d.HaatsuBunpu(c, dir), 43 + 16 * dir + 2 * (c - 1));
+        for (int c = 1; c <= 8; ++c)
+            distribution(d.HaatsuBunpu(c, dir), 43 + 16 * dir + 2 * (c - 1));
     for (int c = 1; c <= 4; ++c) distribution(d.DoatsuBunpu(c), 75 + 2 * (c - 1));
     // Lines 83 to 122: Haba, Dai, Shou, then DaiGawa (2 in every line).
     for (int dir = 0; dir <= 1; ++dir)
@@ -531,8 +524,8 @@ TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
             L.expect(line + 1, {n.Ti(r, 24), n.Ti(r, 25), n.Ti(r, 26), n.Ti(r, 27)});
             EXPECT_EQ(n.Kbn1(r), 1) << "rank " << r;
             L.expect(line + 2, {n.Ti(r, 0), n.Ti(r, 1)});
-            L.expect(line + 3, {n.Hanryoku(r, 0), n.Hanryoku(r, 1), n.Hanryoku(r, 2),
-                                n.Hanryoku(r, 3)});
+            L.expect(line + 3,
+                     {n.Hanryoku(r, 0), n.Hanryoku(r, 1), n.Hanryoku(r, 2), n.Hanryoku(r, 3)});
             EXPECT_EQ(n.Kbn2(r), 2) << "rank " << r;
         }
     };
@@ -1032,9 +1025,7 @@ TEST(DataFileWriter, AFolderThatCannotBeWrittenIsAFileError) {
     try {
         Write_DataFile(*d, "");
         FAIL() << "written";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::FileError);
-    }
+    } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::FileError); }
 }
 
 }  // namespace

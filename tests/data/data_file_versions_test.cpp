@@ -527,12 +527,8 @@ TEST(OldVersions, EveryVersionOpensAndSavesAsTheCurrentVersion) {
             for (int row = 1; row <= 9; ++row)
                 EXPECT_EQ(r->TekkinAs(row, c, 0, 0), m->TekkinAs(row, c, 0, 0));
         // After the skipped blocks of versions up to 15: flags and shear bars.
-        if (v >= 3) {
-            EXPECT_TRUE(sameFlags(*r, *m, 0));
-        }
-        if (v >= 9) {
-            EXPECT_TRUE(r->SendanHokyou(2) == m->SendanHokyou(2));
-        }
+        if (v >= 3) { EXPECT_TRUE(sameFlags(*r, *m, 0)); }
+        if (v >= 9) { EXPECT_TRUE(r->SendanHokyou(2) == m->SendanHokyou(2)); }
 
         ScratchFolder dir("resave" + std::to_string(v));
         testing::nameDataFile(*r, dir.file("saved"));
@@ -659,8 +655,8 @@ struct OldLine {
     const char* name;
     int version;
     std::function<void(DesignData& m)> prepare;
-    std::string lines;  // consecutive lines, CR LF after each, as written
-    std::string edited; // the lines put in their place ("" keeps them)
+    std::string lines;   // consecutive lines, CR LF after each, as written
+    std::string edited;  // the lines put in their place ("" keeps them)
     std::function<void(const DesignData& r)> expect;
 };
 
@@ -720,8 +716,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(r.TekkinKagen, 1);
                 }},
         // Up to version 2 one more item follows the limits and is skipped.
-        OldLine{"ExtraItemAfterTheBarLimitsOfVersion2", 2, [](DesignData&) {},
-                "6\r\n38,13,0\r\n", "6\r\n41,6,77\r\n",
+        OldLine{"ExtraItemAfterTheBarLimitsOfVersion2", 2, [](DesignData&) {}, "6\r\n38,13,0\r\n",
+                "6\r\n41,6,77\r\n",
                 [](const DesignData& r) {
                     EXPECT_EQ(r.TekkinJougen, 11);
                     EXPECT_EQ(r.TekkinKagen, 0);

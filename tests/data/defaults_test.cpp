@@ -79,39 +79,39 @@ TEST(Set_DataDefault, SetsTheOptionsOfANewDesign) {
     auto d = usedModel();
     Set_DataDefault(*d);
     expectValues(*d, {
-        {ITEM(SekkeiHouhou), 1},        // limit-state method
-        {ITEM(Kouzou), 1},              // quay wall
-        {ITEM(Teitou), 0},
-        {ITEM(Kijun2007Sw), 1},         // H19
-        {ITEM(SokuhekiSayouHaba), 1},
-        {ITEM(SokuhekiKanzan), 2},
-        {ITEM(NukedashiKajuuSw), 2},
-        {ITEM(TekkinPitchCode), 3},     // 10/20/40 cm
-        {ITEM(SendanModel), 1},
-        {ITEM(ShihenKeisan), 2},
-        {ITEM(MarumeHouhou), 2},        // half up
-        {ITEM(KetaKajuu), 2},
-        {ITEM(KajuuTani), 0.01},
-        {ITEM(MomentTani), 0.01},
-        {ITEM(FutsuriaiHoseiSw2), 1},
-        {ITEM(YouatsuHani), 0},
-        {ITEM(HirouGairyokuSw), 2},
-        {ITEM(TaishouHaikinSw), 2},
-        {ITEM(SeionKentouSw), 2},
-        {ITEM(YuukouKaburiSw), 0},
-        {ITEM(KaburiKasanTeibanUe(0)), 1.0},
-        {ITEM(KaburiKasanSokuhekiSoto(1)), 2.0},
-        {ITEM(SikiiTi), 1.0},
-        {ITEM(MomentBunkatsu), 8},
-        {ITEM(TekkinKikaku), 0},        // JIS
-        {ITEM(TekkinJougen), 6},        // D25
-        {ITEM(TekkinKagen), 2},         // D13
-        {ITEM(RuleHaikinPass), 0},
-        {ITEM(ZenmenHakou), 1},
-        {ITEM(ZenmenHakouHirou), 0},
-        {ITEM(K2Ti), 0.9},
-        {ITEM(DousuiatsuJougenSw), 0},
-    });
+                         {ITEM(SekkeiHouhou), 1},  // limit-state method
+                         {ITEM(Kouzou), 1},        // quay wall
+                         {ITEM(Teitou), 0},
+                         {ITEM(Kijun2007Sw), 1},  // H19
+                         {ITEM(SokuhekiSayouHaba), 1},
+                         {ITEM(SokuhekiKanzan), 2},
+                         {ITEM(NukedashiKajuuSw), 2},
+                         {ITEM(TekkinPitchCode), 3},  // 10/20/40 cm
+                         {ITEM(SendanModel), 1},
+                         {ITEM(ShihenKeisan), 2},
+                         {ITEM(MarumeHouhou), 2},  // half up
+                         {ITEM(KetaKajuu), 2},
+                         {ITEM(KajuuTani), 0.01},
+                         {ITEM(MomentTani), 0.01},
+                         {ITEM(FutsuriaiHoseiSw2), 1},
+                         {ITEM(YouatsuHani), 0},
+                         {ITEM(HirouGairyokuSw), 2},
+                         {ITEM(TaishouHaikinSw), 2},
+                         {ITEM(SeionKentouSw), 2},
+                         {ITEM(YuukouKaburiSw), 0},
+                         {ITEM(KaburiKasanTeibanUe(0)), 1.0},
+                         {ITEM(KaburiKasanSokuhekiSoto(1)), 2.0},
+                         {ITEM(SikiiTi), 1.0},
+                         {ITEM(MomentBunkatsu), 8},
+                         {ITEM(TekkinKikaku), 0},  // JIS
+                         {ITEM(TekkinJougen), 6},  // D25
+                         {ITEM(TekkinKagen), 2},   // D13
+                         {ITEM(RuleHaikinPass), 0},
+                         {ITEM(ZenmenHakou), 1},
+                         {ITEM(ZenmenHakouHirou), 0},
+                         {ITEM(K2Ti), 0.9},
+                         {ITEM(DousuiatsuJougenSw), 0},
+                     });
     EXPECT_EQ(d->JoujiName, "永続状態");
     EXPECT_EQ(d->JishinjiName, "L1地震動");
     EXPECT_EQ(d->GyoumuMei, "");
@@ -146,64 +146,64 @@ TEST(Set_DataDefault, SetsGeometryAndLeavesUnlistedIndexes) {
     auto d = usedModel();
     Set_DataDefault(*d);
     expectValues(*d, {
-        {ITEM(Hyoukou(1)), 0.0},
-        {ITEM(Hyoukou(15)), 0.0},
-        {ITEM(Hyoukou(4)), 5.5},        // derived height, not a default
-        {ITEM(Sunpou(1)), 0.0},
-        {ITEM(Sunpou(38)), 0.0},
-        {ITEM(Sunpou(5)), 0.2},         // haunch
-        {ITEM(Sunpou(12)), 0.2},        // partition wall
-        {ITEM(Sunpou(14)), 0.07},       // side wall outer cover
-        {ITEM(Sunpou(16)), 0.07},       // bottom slab lower cover
-        {ITEM(Sunpou(15)), 0.05},       // side wall inner cover
-        {ITEM(Sunpou(17)), 0.05},       // bottom slab upper cover
-        {ITEM(Sunpou(11)), 3.3},        // old single wall thickness keeps
-        {ITEM(Sunpou(21)), 3.3},        // derived span keeps
-        {ITEM(HekiAtsu.Zenpeki), 0.0},
-        {ITEM(HekiAtsu.Sokuheki), 0.0},
-        {ITEM(Shitsusuu(1)), 1},
-        {ITEM(Shitsusuu(2)), 1},
-        {ITEM(FootingData(0).Kbn), 0},
-        {ITEM(FootingData(0).Haba(2)), 0.0},
-        {ITEM(FootingData(1).KaburiUe), 0.1},
-        {ITEM(FootingData(0).KaburiShita), 0.1},
-    });
+                         {ITEM(Hyoukou(1)), 0.0},
+                         {ITEM(Hyoukou(15)), 0.0},
+                         {ITEM(Hyoukou(4)), 5.5},  // derived height, not a default
+                         {ITEM(Sunpou(1)), 0.0},
+                         {ITEM(Sunpou(38)), 0.0},
+                         {ITEM(Sunpou(5)), 0.2},    // haunch
+                         {ITEM(Sunpou(12)), 0.2},   // partition wall
+                         {ITEM(Sunpou(14)), 0.07},  // side wall outer cover
+                         {ITEM(Sunpou(16)), 0.07},  // bottom slab lower cover
+                         {ITEM(Sunpou(15)), 0.05},  // side wall inner cover
+                         {ITEM(Sunpou(17)), 0.05},  // bottom slab upper cover
+                         {ITEM(Sunpou(11)), 3.3},   // old single wall thickness keeps
+                         {ITEM(Sunpou(21)), 3.3},   // derived span keeps
+                         {ITEM(HekiAtsu.Zenpeki), 0.0},
+                         {ITEM(HekiAtsu.Sokuheki), 0.0},
+                         {ITEM(Shitsusuu(1)), 1},
+                         {ITEM(Shitsusuu(2)), 1},
+                         {ITEM(FootingData(0).Kbn), 0},
+                         {ITEM(FootingData(0).Haba(2)), 0.0},
+                         {ITEM(FootingData(1).KaburiUe), 0.1},
+                         {ITEM(FootingData(0).KaburiShita), 0.1},
+                     });
 }
 
 TEST(Set_DataDefault, SetsLoadsAndMaterials) {
     auto d = usedModel();
     Set_DataDefault(*d);
     expectValues(*d, {
-        {ITEM(ChuuzumeSeishiDoatsuKeisuu), 0.6},
-        {ITEM(KihonJouken.TaniJuuryou(1)), 24.0},   // reinforced concrete
-        {ITEM(KihonJouken.TaniJuuryou(2)), 22.6},   // lid
-        {ITEM(KihonJouken.TaniJuuryou(4)), 10.0},   // filling sand submerged
-        {ITEM(KihonJouken.TaniJuuryou(5)), 10.1},   // sea water
-        {ITEM(KihonJouken.TaniJuuryou(6)), 18.0},   // ballast 1 floating
-        {ITEM(KihonJouken.TaniJuuryou(10)), 22.6},  // ballast 2 after completion
-        {ITEM(KihonJouken.KyoyouOuryoku(1)), 196.0},
-        {ITEM(KihonJouken.KyoyouOuryoku(2)), 9.0},
-        {ITEM(KihonJouken.KyoyouOuryoku(3)), 0.9},
-        {ITEM(HaatsuBunpu(8, 1).Ichi(10)), -999.0},
-        {ITEM(HaatsuBunpu(8, 1).Atsu(10)), 0.0},
-        {ITEM(DoatsuBunpu(1).Ichi(1)), -999.0},
-        {ITEM(HanryokuData(20, 1).Dai), 0.0},
-        {ITEM(HanryokuData(20, 1).Haba), 0.0},
-        {ITEM(HanryokuData(20, 1).DaiGawa), 1},
-        {ITEM(Youatsu(16, 1)), 0.0},
-        {ITEM(SekkeiHakouNaibu(1, 3, 2)), 0.0},
-        {ITEM(DousuiatsuKentouSw(0)), 1},
-        {ITEM(DousuiatsuKentouSw(3)), 1},
-        {ITEM(Fyk), 345.0},
-        {ITEM(Fuk), 490.0},
-        {ITEM(Fck), 30.0},
-        {ITEM(WlimKeisuuSoto), 0.0035},
-        {ITEM(WlimKeisuuUchi), 0.004},
-        {ITEM(Es), 200.0},
-        {ITEM(Ec), 28.0},
-        {ITEM(SigmaSlGendo), 120.0},
-        {ITEM(K2Footing(1)), 1.0},
-    });
+                         {ITEM(ChuuzumeSeishiDoatsuKeisuu), 0.6},
+                         {ITEM(KihonJouken.TaniJuuryou(1)), 24.0},   // reinforced concrete
+                         {ITEM(KihonJouken.TaniJuuryou(2)), 22.6},   // lid
+                         {ITEM(KihonJouken.TaniJuuryou(4)), 10.0},   // filling sand submerged
+                         {ITEM(KihonJouken.TaniJuuryou(5)), 10.1},   // sea water
+                         {ITEM(KihonJouken.TaniJuuryou(6)), 18.0},   // ballast 1 floating
+                         {ITEM(KihonJouken.TaniJuuryou(10)), 22.6},  // ballast 2 after completion
+                         {ITEM(KihonJouken.KyoyouOuryoku(1)), 196.0},
+                         {ITEM(KihonJouken.KyoyouOuryoku(2)), 9.0},
+                         {ITEM(KihonJouken.KyoyouOuryoku(3)), 0.9},
+                         {ITEM(HaatsuBunpu(8, 1).Ichi(10)), -999.0},
+                         {ITEM(HaatsuBunpu(8, 1).Atsu(10)), 0.0},
+                         {ITEM(DoatsuBunpu(1).Ichi(1)), -999.0},
+                         {ITEM(HanryokuData(20, 1).Dai), 0.0},
+                         {ITEM(HanryokuData(20, 1).Haba), 0.0},
+                         {ITEM(HanryokuData(20, 1).DaiGawa), 1},
+                         {ITEM(Youatsu(16, 1)), 0.0},
+                         {ITEM(SekkeiHakouNaibu(1, 3, 2)), 0.0},
+                         {ITEM(DousuiatsuKentouSw(0)), 1},
+                         {ITEM(DousuiatsuKentouSw(3)), 1},
+                         {ITEM(Fyk), 345.0},
+                         {ITEM(Fuk), 490.0},
+                         {ITEM(Fck), 30.0},
+                         {ITEM(WlimKeisuuSoto), 0.0035},
+                         {ITEM(WlimKeisuuUchi), 0.004},
+                         {ITEM(Es), 200.0},
+                         {ITEM(Ec), 28.0},
+                         {ITEM(SigmaSlGendo), 120.0},
+                         {ITEM(K2Footing(1)), 1.0},
+                     });
 }
 
 TEST(Set_DataDefault, ClearsTheBarsOfLocations1To82AndKeepsTheFooting) {
@@ -232,27 +232,27 @@ TEST(Set_DataDefault, EmptiesTheFatigueWavesAndSetsTheChlorideData) {
     Set_DataDefault(*d);
     for (int dir = 0; dir <= 1; ++dir) {
         const NamiHirouRec& n = d->NamiHirou(dir);
-        EXPECT_DOUBLE_EQ(n.Ti(1, 0), 1.0);      // one thousand waves of rank 1
+        EXPECT_DOUBLE_EQ(n.Ti(1, 0), 1.0);  // one thousand waves of rank 1
         EXPECT_DOUBLE_EQ(n.Ti(2, 0), 0.0);
-        EXPECT_DOUBLE_EQ(n.Ti(1, 3), -999.0);   // no pressure points
+        EXPECT_DOUBLE_EQ(n.Ti(1, 3), -999.0);  // no pressure points
         EXPECT_DOUBLE_EQ(n.Ti(15, 12), -999.0);
         EXPECT_DOUBLE_EQ(n.Ti(15, 13), 0.0);
-        EXPECT_DOUBLE_EQ(n.Ti(0, 5), 0.0);      // rank 0 is no rank
+        EXPECT_DOUBLE_EQ(n.Ti(0, 5), 0.0);  // rank 0 is no rank
         EXPECT_DOUBLE_EQ(n.Choui, 0.0);
     }
     expectValues(*d, {
-        {ITEM(Enka.K1), 1.0},
-        {ITEM(Enka.Dansuu), 1.0},
-        {ITEM(Enka.Gcl), 1.3},
-        {ITEM(Enka.Clim), 1.2},
-        {ITEM(Enka.C0(0)), 13.0},   // side wall outer face
-        {ITEM(Enka.C0(1)), 0.0},
-        {ITEM(Enka.C0(4)), 13.0},   // footing
-        {ITEM(Enka.C0(5)), 0.0},    // partition wall not verified
-        {ITEM(Enka.Nensuu), 50.0},
-        {ITEM(Enka.Dk), 0.1},
-        {ITEM(Enka.D0), 200.0},
-    });
+                         {ITEM(Enka.K1), 1.0},
+                         {ITEM(Enka.Dansuu), 1.0},
+                         {ITEM(Enka.Gcl), 1.3},
+                         {ITEM(Enka.Clim), 1.2},
+                         {ITEM(Enka.C0(0)), 13.0},  // side wall outer face
+                         {ITEM(Enka.C0(1)), 0.0},
+                         {ITEM(Enka.C0(4)), 13.0},  // footing
+                         {ITEM(Enka.C0(5)), 0.0},   // partition wall not verified
+                         {ITEM(Enka.Nensuu), 50.0},
+                         {ITEM(Enka.Dk), 0.1},
+                         {ITEM(Enka.D0), 200.0},
+                     });
 }
 
 // New data after an opened file keeps the names and flags that the defaults
@@ -328,7 +328,7 @@ TEST(Set_AnzenKeisuDefault, SwitchingTheEditionLoadsItsFactorSet) {
         Set_AnzenKeisuDefault(*d, 1);
         expectEdition(*d, false);
         Set_AnzenKeisuDefault(*d, 0);
-        Set_AnzenKeisuDefault(*d, 2);   // any flag but 0 is the H19 edition
+        Set_AnzenKeisuDefault(*d, 2);  // any flag but 0 is the H19 edition
         expectEdition(*d, false);
     }
 }
@@ -368,10 +368,10 @@ TEST(Set_KentouDefault, SetsTheEightCheckPoints) {
         struct Expect {
             int i, j, k, line, point;
         };
-        for (const Expect e : {Expect{1, 1, 1, 1, c.last}, Expect{1, 2, 1, 1, 1},
-                               Expect{2, 1, 1, 1, c.last}, Expect{2, 2, 1, 3, c.last},
-                               Expect{1, 1, 2, 1, 3}, Expect{1, 2, 2, 1, 5},
-                               Expect{2, 1, 2, 1, 3}, Expect{2, 2, 2, 3, 3}}) {
+        for (const Expect e :
+             {Expect{1, 1, 1, 1, c.last}, Expect{1, 2, 1, 1, 1}, Expect{2, 1, 1, 1, c.last},
+              Expect{2, 2, 1, 3, c.last}, Expect{1, 1, 2, 1, 3}, Expect{1, 2, 2, 1, 5},
+              Expect{2, 1, 2, 1, 3}, Expect{2, 2, 2, 3, 3}}) {
             EXPECT_EQ(d->KentouTenK(e.i, e.j, e.k), e.line)
                 << c.divisions << " divisions (" << e.i << e.j << e.k << ")";
             EXPECT_EQ(d->KentouTenJ(e.i, e.j, e.k), e.point)
@@ -381,7 +381,7 @@ TEST(Set_KentouDefault, SetsTheEightCheckPoints) {
 }
 
 TEST(Set_DataDefault, CheckPointsFollowTheDefaultDivisions) {
-    auto d = usedModel();   // six divisions before the reset
+    auto d = usedModel();  // six divisions before the reset
     Set_DataDefault(*d);
     EXPECT_EQ(d->KentouTenJ(1, 1, 1), 9);
 }
@@ -394,9 +394,7 @@ TEST(Set_KentouDefault, LastGridPointBeyond16BitsIsAnOverflow) {
     try {
         Set_KentouDefault(*d);
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::Overflow);
-    }
+    } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::Overflow); }
 }
 
 }  // namespace

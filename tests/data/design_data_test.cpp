@@ -60,7 +60,7 @@ TEST(DesignData, EqualityComparesEveryGroup) {
     b->TeibanSoukatsu(33, 33, 4, 4).Txt3(4).clear();
     EXPECT_TRUE(*a == *b);
 
-    b->HaikinMoment(0, 0, 0, 0, 0) = 0.0;   // an explicit zero is not an empty cell
+    b->HaikinMoment(0, 0, 0, 0, 0) = 0.0;  // an explicit zero is not an empty cell
     EXPECT_FALSE(*a == *b);
 }
 

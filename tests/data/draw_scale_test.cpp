@@ -8,7 +8,7 @@ namespace zuv::data {
 namespace {
 
 class DrawScale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = makeDesignData();
         d->MarumeHouhou = 1;
@@ -151,13 +151,19 @@ TEST_F(DrawScale, BreakwaterSlab) {
     Set_ZuBairitsu(*d);
     EXPECT_EQ(d->ZuBairitsuTeiban, 500.0);
 
-    struct Case { int method; const char* name; int k, dir; double value; double r; };
+    struct Case {
+        int method;
+        const char* name;
+        int k, dir;
+        double value;
+        double r;
+    };
     const Case cases[] = {
-        {1, "", 5, 1, 300.0, 300.0},   // head direction counts
-        {1, "", 12, 0, 999.0, 1.0},    // spare case
-        {1, "", 11, 0, 999.0, 1.0},    // nameless arbitrary level
+        {1, "", 5, 1, 300.0, 300.0},  // head direction counts
+        {1, "", 12, 0, 999.0, 1.0},   // spare case
+        {1, "", 11, 0, 999.0, 1.0},   // nameless arbitrary level
         {1, "任意潮位", 11, 0, 250.0, 250.0},
-        {0, "", 10, 0, 999.0, 1.0},    // limit-state case under the allowable-stress method
+        {0, "", 10, 0, 999.0, 1.0},  // limit-state case under the allowable-stress method
         {1, "", 10, 0, 260.0, 260.0},
         {1, "", 17, 1, 270.0, 270.0},
     };

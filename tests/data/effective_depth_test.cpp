@@ -11,7 +11,7 @@ namespace zuv::data {
 namespace {
 
 class EffectiveDepth : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = makeDesignData();
         d->MarumeHouhou = 1;
@@ -42,7 +42,9 @@ protected:
     }
     int16_t run() { return Cal_YuukouAtsu(*d, prompt); }
     double depth(int p, int l, int m, int s = 0) const { return d->HaikinYuukouAtsu(p, l, m, s); }
-    double thickness(int p, int l, int m, int s = 0) const { return d->HaikinBuzaiAtsu(p, l, m, s); }
+    double thickness(int p, int l, int m, int s = 0) const {
+        return d->HaikinBuzaiAtsu(p, l, m, s);
+    }
 
     std::unique_ptr<DesignData> d;
     ScriptedPrompt prompt;
@@ -51,7 +53,10 @@ protected:
 TEST_F(EffectiveDepth, SideWallLayersOfEveryWallPart) {
     // Layer additions a0 = 1, a1 = 2. Inner face c = 5: outer layer T − 6, inner
     // layer T − 8; outer face c = 7: outer layer T − 8, inner layer T − 10.
-    struct Case { int part; double T; };
+    struct Case {
+        int part;
+        double T;
+    };
     const Case cases[] = {{0, 40}, {1, 40}, {2, 50}, {3, 50}, {4, 60}, {5, 60}, {6, 40}, {7, 40}};
     ASSERT_EQ(run(), 0);
     for (const Case& c : cases) {
@@ -113,7 +118,11 @@ TEST_F(EffectiveDepth, MinimumCoversChangeOnlyTheFaceToBarDistance) {
 TEST_F(EffectiveDepth, SlabLayersFollowTheBarOrderInBothSets) {
     // t = 80, upper c = 5, lower c = 7: outer layers 74 (upper) and 72 (lower),
     // inner layers 72 (upper) and 70 (lower).
-    struct Case { int order; int set; double d51, d52, d53, d54; };
+    struct Case {
+        int order;
+        int set;
+        double d51, d52, d53, d54;
+    };
     const Case cases[] = {
         {1, 0, 74, 72, 72, 70},  // 法線直角方向 bars outside, they are 51/52 in set 0
         {1, 1, 72, 70, 74, 72},  // ... and 53/54 in set 1
@@ -138,7 +147,10 @@ TEST_F(EffectiveDepth, SlabLayersFollowTheBarOrderInBothSets) {
 TEST_F(EffectiveDepth, HaunchAdditionIsAThirdRoundedDownToAMillimetre) {
     // 25 cm / 3 = 8.33 -> 8.3; 30 cm / 3 = 10.0.
     d->HanchiKouryoMask = 1;  // bit 0: side-wall horizontal outer bars at p = 1, lines Ⅰ, Ⅱ, Ⅰ’
-    struct Case { double haunch; double H; };
+    struct Case {
+        double haunch;
+        double H;
+    };
     for (const Case& c : {Case{0.25, 8.3}, Case{0.30, 10.0}}) {
         d->Sunpou(5) = c.haunch;
         ASSERT_EQ(run(), 0);
@@ -151,7 +163,12 @@ TEST_F(EffectiveDepth, HaunchMaskBitsNameTheirCells) {
     // whether the thickness of that cell take H. Base depths: side wall 40 cm as
     // above; partitions P/2 = 20; slab as in set 0 with order 1.
     d->Sunpou(5) = 0.25;
-    struct Case { int bit; int p, l, m, s; bool inDepth, inThickness; double baseDepth, baseThick; };
+    struct Case {
+        int bit;
+        int p, l, m, s;
+        bool inDepth, inThickness;
+        double baseDepth, baseThick;
+    };
     const Case cases[] = {
         {0, 1, 4, 2, 0, true, true, 32, 40},    // horizontal outer, Ⅰ’
         {0, 1, 4, 1, 0, false, true, 34, 40},   // horizontal inner: thickness only
@@ -165,17 +182,17 @@ TEST_F(EffectiveDepth, HaunchMaskBitsNameTheirCells) {
         {4, 1, 3, 24, 0, true, true, 50, 60},   // rear wall vertical outer, Ⅲ
         {4, 1, 5, 24, 0, false, true, 50, 60},  // Ⅲ’: thickness only
         {5, 9, 3, 8, 0, true, true, 30, 40},
-        {6, 1, 2, 45, 0, true, false, 20, 0},   // partition horizontal, Ⅱ
+        {6, 1, 2, 45, 0, true, false, 20, 0},  // partition horizontal, Ⅱ
         {7, 1, 3, 43, 0, true, false, 20, 0},
         {8, 4, 3, 45, 0, true, false, 20, 0},
         {8, 4, 3, 44, 0, false, false, 20, 0},  // vertical partition bars are bits 9 to 11
         {9, 1, 1, 46, 0, true, false, 20, 0},
         {10, 1, 3, 44, 0, true, false, 20, 0},
         {11, 3, 3, 46, 0, true, false, 20, 0},
-        {12, 5, 4, 54, 0, true, true, 70, 80},  // slab second direction lower, end, Ⅰ’
-        {12, 5, 4, 58, 1, true, true, 72, 80},  // both sets (58 = 54 + 4, set 1: outer layer)
-        {12, 5, 4, 53, 0, false, true, 72, 80}, // upper layer: thickness only
-        {13, 3, 3, 82, 0, true, true, 70, 80},  // middle rows, Ⅲ
+        {12, 5, 4, 54, 0, true, true, 70, 80},   // slab second direction lower, end, Ⅰ’
+        {12, 5, 4, 58, 1, true, true, 72, 80},   // both sets (58 = 54 + 4, set 1: outer layer)
+        {12, 5, 4, 53, 0, false, true, 72, 80},  // upper layer: thickness only
+        {13, 3, 3, 82, 0, true, true, 70, 80},   // middle rows, Ⅲ
         {13, 3, 1, 82, 0, false, false, 70, 80},
         {16, 1, 5, 54, 0, true, true, 70, 80},  // ends, Ⅲ’
         {17, 1, 1, 52, 0, true, true, 72, 80},  // slab first direction lower, end, Ⅰ

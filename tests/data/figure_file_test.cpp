@@ -116,7 +116,9 @@ TEST(FigureFile, WrittenFigureReadsBackAsDrawn) {
     EXPECT_EQ(rl[2], "$0                   K側Uti5.pzk");
     EXPECT_EQ(rl[2].find("K側"), 21u);
 
-    if (const char* keep = std::getenv("ZUV_KEEP_FIGURES")) fs::copy_file(dir / name, fs::path(keep) / "sample.pzk", fs::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("ZUV_KEEP_FIGURES"))
+        fs::copy_file(dir / name, fs::path(keep) / "sample.pzk",
+                      fs::copy_options::overwrite_existing);
 }
 
 TEST(FigureFile, ReferenceLineInsideATemplateBlock) {
@@ -169,9 +171,7 @@ TEST(FigureFile, OverflowLeavesNoFigureAndKeepsTheOldOne) {
         f.Write_ZuL(0, 0, 32767.5, 10);  // rounds to the even 32768: one past the range
         f.Write_ZuClose();
         FAIL() << "the coordinate does not fit 16 bits";
-    } catch (const zuv::RuntimeError& e) {
-        EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow);
-    }
+    } catch (const zuv::RuntimeError& e) { EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow); }
     EXPECT_EQ(zuv::test::fileBytes(dir / "K底版平面図.pzk"), before);
     int entries = 0;
     for (auto& e : fs::directory_iterator(dir.path())) {

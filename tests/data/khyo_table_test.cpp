@@ -21,7 +21,8 @@ const char* const kFailureText =
 // One group: type, lambda, kind and nine coefficients whose value tells where they came
 // from: case c, group g, point j gives c + g / 10 + j / 1000.
 std::string group(int type, double lambda, int kind, int c, int g) {
-    std::string s = std::to_string(type) + "," + std::to_string(lambda) + "," + std::to_string(kind);
+    std::string s =
+        std::to_string(type) + "," + std::to_string(lambda) + "," + std::to_string(kind);
     for (int j = 1; j <= 9; ++j) s += "," + std::to_string(c + g / 10.0 + j / 1000.0);
     return s + "\r\n";
 }
@@ -65,7 +66,8 @@ TEST_F(KhyoFixture, ShippedTableHasEveryCaseOfTheRatioGrids) {
                 int found = 0;
                 for (int n = 1; n <= 199 && !found; ++n) {
                     const KhyoRec& c = d->KhyoTable(n);
-                    if (c.No == type && std::abs(c.Lambda - lambda) < 1e-10 && c.Kind == kind) found = n;
+                    if (c.No == type && std::abs(c.Lambda - lambda) < 1e-10 && c.Kind == kind)
+                        found = n;
                 }
                 EXPECT_GT(found, 0) << type << " " << lambda << " " << kind;
             }
@@ -87,9 +89,9 @@ TEST_F(KhyoFixture, ShippedSquarePlateMatchesPublishedCoefficients) {
         if (c.No == 3 && std::abs(c.Lambda - 1.0) < 1e-10 && c.Kind == 1) square = &c;
     }
     ASSERT_NE(square, nullptr);
-    EXPECT_NEAR(square->K(1), -0.0513, 0.0001);       // MX, line I, point 1 (edge)
-    EXPECT_NEAR(square->K(3), 0.0211, 0.0001);        // MX, line I, point 3 (centre)
-    EXPECT_NEAR(square->K(27 + 3), 0.0211, 0.0001);   // MY at the centre
+    EXPECT_NEAR(square->K(1), -0.0513, 0.0001);            // MX, line I, point 1 (edge)
+    EXPECT_NEAR(square->K(3), 0.0211, 0.0001);             // MX, line I, point 3 (centre)
+    EXPECT_NEAR(square->K(27 + 3), 0.0211, 0.0001);        // MY at the centre
     EXPECT_NEAR(square->K(27 + 18 + 3), -0.0513, 0.0001);  // MY, line III, middle of the edge
 }
 
@@ -133,8 +135,8 @@ TEST_F(KhyoFixture, At199CasesLoadsAndThe200thCompletedCaseFails) {
 }
 
 TEST_F(KhyoFixture, FileEndingAfterAWholeGroupKeepsThePartCase) {
-    std::string text = cases(1) + group(4, 2.5, 1, 2, 1) + group(4, 2.5, 1, 2, 2) +
-                       group(4, 2.5, 1, 2, 3);
+    std::string text =
+        cases(1) + group(4, 2.5, 1, 2, 1) + group(4, 2.5, 1, 2, 2) + group(4, 2.5, 1, 2, 3);
     write(text);
     ASSERT_TRUE(Read_Khyo(*d, prompt));
     const KhyoRec& r = d->KhyoTable(2);
@@ -185,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"type beyond an Integer", "40000,0.3,1,0,0,0,0,0,0,0,0,0\r\n"},
                       // Case 1 lost its sixth line: the first line of case 2 would
                       // complete it and every later case would sit one line off.
-                      BrokenFile{"a line missing", [] {
+                      BrokenFile{"a line missing",
+                                 [] {
                                      std::string t;
                                      for (int g = 1; g <= 5; ++g) t += group(3, 1.0, 1, 1, g);
                                      for (int g = 1; g <= 6; ++g) t += group(3, 1.0, 2, 2, g);

@@ -26,8 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
         KetaCase{3, 2, 1234.5, "1234.50", "longer than the width: whole, not cut"},
         KetaCase{14, 12, 1, "  1.0000000000", "decimals above 9 give ten decimals"},
         KetaCase{6, -1, 1, "1.0000000000", "negative decimals give ten decimals too"},
-        KetaCase{6, 2, 0.125, "  0.13", "0.125 is exact in binary; half away -> 0.13 (printf: 0.12)"},
-        KetaCase{6, 2, 2.675, "  2.68", "binary 2.67499999999999982, 15 digits 2.67500000000000 -> 2.68"},
+        KetaCase{6, 2, 0.125, "  0.13",
+                 "0.125 is exact in binary; half away -> 0.13 (printf: 0.12)"},
+        KetaCase{6, 2, 2.675, "  2.68",
+                 "binary 2.67499999999999982, 15 digits 2.67500000000000 -> 2.68"},
         KetaCase{6, 2, -2.675, " -2.68", "half away from zero on the negative side"},
         KetaCase{6, 2, 0.285, "  0.29", "binary 0.28499999999999998 -> 15 digits 0.285 -> 0.29"},
         KetaCase{6, 0, 2.5, "     3", "no decimals, half away: 3 (not the even 2)"},
@@ -36,10 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         KetaCase{8, 2, 999.995, " 1000.00", "15 digits 999.995000000000 -> carry into a new digit"},
         KetaCase{4, 1, 1e-20, " 0.0", "far below the last decimal"},
         KetaCase{4, 1, 0.05, " 0.1", "exactly at the half of the first decimal"},
-        KetaCase{10, 3, 1234567.8915, "1234567.892",
-                 "binary 1234567.89149999991; 15 digits 1234567.89150000 -> .892; 11 chars, not cut"},
+        KetaCase{
+            10, 3, 1234567.8915, "1234567.892",
+            "binary 1234567.89149999991; 15 digits 1234567.89150000 -> .892; 11 chars, not cut"},
         KetaCase{10, 3, 0, "     0.000", "zero"},
-        KetaCase{7, 3, 1.0005, "  1.001", "binary 1.000499999999999945 -> 15 digits 1.00050000000000"},
+        KetaCase{7, 3, 1.0005, "  1.001",
+                 "binary 1.000499999999999945 -> 15 digits 1.00050000000000"},
         KetaCase{12, 9, 0.123456789012345, " 0.123456789", "nine decimals"}));
 
 struct KakkoCase {
@@ -55,13 +59,13 @@ TEST_P(FormatKetaKakkoTable, ParenthesesForNegatives) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatKetaKakkoTable,
-    ::testing::Values(
-        KakkoCase{8, 2, -1.5, "( -1.50)", "5 chars, 3 free: ( + 1 blank + -1.50 + )"},
-        KakkoCase{8, 3, -1.23, "(-1.230)", "6 chars, exactly 2 free"},
-        KakkoCase{8, 3, -12.5, " -12.500", "7 chars, 1 free: no parentheses"},
-        KakkoCase{8, 2, 1.5, "    1.50", "positive: as FormatKeta"},
-        KakkoCase{4, 2, -1.5, "-1.50", "wider than the field: whole"},
-        KakkoCase{8, 2, -0.001, "    0.00", "prints as an unsigned zero: not bracketed"}));
+    ::testing::Values(KakkoCase{8, 2, -1.5, "( -1.50)", "5 chars, 3 free: ( + 1 blank + -1.50 + )"},
+                      KakkoCase{8, 3, -1.23, "(-1.230)", "6 chars, exactly 2 free"},
+                      KakkoCase{8, 3, -12.5, " -12.500", "7 chars, 1 free: no parentheses"},
+                      KakkoCase{8, 2, 1.5, "    1.50", "positive: as FormatKeta"},
+                      KakkoCase{4, 2, -1.5, "-1.50", "wider than the field: whole"},
+                      KakkoCase{8, 2, -0.001, "    0.00",
+                                "prints as an unsigned zero: not bracketed"}));
 
 TEST(FormatKakko, TenCharactersEitherWay) {
     EXPECT_EQ(FormatKakko(3.2, 1, 2), "(    3.20)");
@@ -84,14 +88,13 @@ struct MaskCase {
 class FormatMaskTable : public ::testing::TestWithParam<MaskCase> {};
 TEST_P(FormatMaskTable, AsTheWritersUseThem) {
     const MaskCase& c = GetParam();
-    EXPECT_EQ(Format(c.value, c.mask), c.expected) << "Format(" << c.value << ", \"" << c.mask
-                                                   << "\"): " << c.why;
+    EXPECT_EQ(Format(c.value, c.mask), c.expected)
+        << "Format(" << c.value << ", \"" << c.mask << "\"): " << c.why;
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatMaskTable,
     ::testing::Values(
-        MaskCase{7, "0", "7", "whole number"},
-        MaskCase{7, "00", "07", "two forced digits"},
+        MaskCase{7, "0", "7", "whole number"}, MaskCase{7, "00", "07", "two forced digits"},
         MaskCase{7, "000", "007", "three forced digits"},
         MaskCase{1234, "0", "1234", "more digits than placeholders"},
         MaskCase{2.5, "0", "3", "half away from zero"},
@@ -149,14 +152,16 @@ TEST(FormatFugou, Texts) {
     EXPECT_EQ(Format_Fugou(std::string_view(""), "0.0"), "   ");
     EXPECT_EQ(Format_Fugou(std::string_view("  "), "0.0"), "   ");
     EXPECT_EQ(Format_Fugou(std::string_view("ab"), "0.00"), "  ab");
-    EXPECT_EQ(Format_Fugou(std::string_view("abcdef"), "0.00"), "cdef") << "a text keeps its last characters";
-    EXPECT_EQ(Format_Fugou(std::string_view(" 1.5"), "+0.00"), "+1.50") << "a numeric text is a number";
+    EXPECT_EQ(Format_Fugou(std::string_view("abcdef"), "0.00"), "cdef")
+        << "a text keeps its last characters";
+    EXPECT_EQ(Format_Fugou(std::string_view(" 1.5"), "+0.00"), "+1.50")
+        << "a numeric text is a number";
 }
 
 TEST(GetByteLen, Cp932Bytes) {
     EXPECT_EQ(Get_ByteLen("側壁A"), 5);  // two full-width + one half-width
     EXPECT_EQ(Get_ByteLen2("側壁A"), 5);
-    EXPECT_EQ(Get_ByteLen("ｱｲｳ"), 3);   // half-width katakana
+    EXPECT_EQ(Get_ByteLen("ｱｲｳ"), 3);  // half-width katakana
     EXPECT_EQ(Get_ByteLen("Ⅲ～－"), 6);
     EXPECT_EQ(Get_ByteLen(""), 0);
     EXPECT_EQ(Len("側壁A"), 3);

@@ -96,12 +96,12 @@ TEST_P(Max4Table, LargestPositiveWithPosition) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, Max4Table,
-    ::testing::Values(
-        Max4Case{3, 0.5, 2.0, 2.0, 9.0, 2.0, 2, "value4 not read; the tie keeps position 2"},
-        Max4Case{2, -3, 5e-8, 0, 0, 0, 0, "5e-8 is below 1e-7: nothing positive"},
-        Max4Case{4, 1, 5, 5, 7, 7, 4, "all four read"},
-        Max4Case{1, 7, 99, 99, 99, 7, 1, "only value1"},
-        Max4Case{4, -1, -2, -3, -4, 0, 0, "all negative: 0 at 0"}));
+    ::testing::Values(Max4Case{3, 0.5, 2.0, 2.0, 9.0, 2.0, 2,
+                               "value4 not read; the tie keeps position 2"},
+                      Max4Case{2, -3, 5e-8, 0, 0, 0, 0, "5e-8 is below 1e-7: nothing positive"},
+                      Max4Case{4, 1, 5, 5, 7, 7, 4, "all four read"},
+                      Max4Case{1, 7, 99, 99, 99, 7, 1, "only value1"},
+                      Max4Case{4, -1, -2, -3, -4, 0, 0, "all negative: 0 at 0"}));
 
 class Min4Table : public ::testing::TestWithParam<Max4Case> {};
 TEST_P(Min4Table, SmallestNegativeWithPosition) {

@@ -23,7 +23,11 @@ std::unique_ptr<DesignData> materials(double fck, double fyk, int chlorideSw) {
 }
 
 TEST(ReinforcementRatio, LimitOfConcreteAndSteelGrades) {
-    struct Case { double fck, fyk; int sw; double limit; };
+    struct Case {
+        double fck, fyk;
+        int sw;
+        double limit;
+    };
     const Case cases[] = {
         // f'ck 24, SD345: f'cd = 24/1.3 = 18.46 -> 18.5, fyd = 345.0; α = 0.88 − 0.096
         // = 0.784 capped at 0.68; ε'cu = 131/30000 = 0.00437 capped at 0.0035;
@@ -48,7 +52,10 @@ TEST(ReinforcementRatio, LimitOfConcreteAndSteelGrades) {
 TEST(ReinforcementRatio, ConstantsOfTheTableByConcreteStrength) {
     // γc chosen as f'ck/50 so that f'cd = 50.0 in every case; SD345, Es = 200:
     // fyd/Es = 0.001725 and f'cd/fyd = 50/345 = 0.144928.
-    struct Case { double fck; double limit; };
+    struct Case {
+        double fck;
+        double limit;
+    };
     const Case cases[] = {
         // α 0.68, ε'cu 0.0035: 0.68·(0.0035/0.005225 = 0.669856)·0.144928 = 0.066015,
         // 0.75·pb = 0.049511.

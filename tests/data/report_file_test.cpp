@@ -25,15 +25,18 @@ TEST_P(DateLineTable, SixFieldsOfFourThenTenBlanksAndName) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, DateLineTable,
-    ::testing::Values(
-        DateCase{{2026, 12, 10, 21, 48, 15}, "K2.pdt",
-                 "  26  12  10  21  48  15          K2.pdt", "26,12,10,21,48,15 each in 4 columns"},
-        DateCase{{2007, 1, 5, 7, 8, 9}, "ChkSheet.pdt",
-                 "   7   1   5   7   8   9          ChkSheet.pdt",
-                 "year 07 -> 7: leading zeros dropped"},
-        DateCase{{2000, 3, 4, 0, 0, 0}, "不等沈下の検討FT.pdt",
-                 "   0   3   4   0   0   0          不等沈下の検討FT.pdt",
-                 "midnight and year 00 print 0; a long name is appended whole"}));
+    ::testing::Values(DateCase{{2026, 12, 10, 21, 48, 15},
+                               "K2.pdt",
+                               "  26  12  10  21  48  15          K2.pdt",
+                               "26,12,10,21,48,15 each in 4 columns"},
+                      DateCase{{2007, 1, 5, 7, 8, 9},
+                               "ChkSheet.pdt",
+                               "   7   1   5   7   8   9          ChkSheet.pdt",
+                               "year 07 -> 7: leading zeros dropped"},
+                      DateCase{{2000, 3, 4, 0, 0, 0},
+                               "不等沈下の検討FT.pdt",
+                               "   0   3   4   0   0   0          不等沈下の検討FT.pdt",
+                               "midnight and year 00 print 0; a long name is appended whole"}));
 
 TEST(ReportFile, WritesTheLineGrammar) {
     TempDir dir;
@@ -88,8 +91,7 @@ TEST(ReportFile, AnExceptionLeavesNoReport) {
         ReportFile r(dir.path(), "K4.pdt", "部材の設計", clock);
         r.line("$M0 部材の設計");
         throw zuv::RuntimeError(zuv::ErrorKind::Overflow, "overflow");
-    } catch (const zuv::RuntimeError&) {
-    }
+    } catch (const zuv::RuntimeError&) {}
     EXPECT_FALSE(std::filesystem::exists(dir / "K4.pdt"));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no temporary file is left";
 }

@@ -8,7 +8,7 @@ namespace zuv::data {
 namespace {
 
 class RoomLayout : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = makeDesignData();
         d->SekkeiHouhou = 1;
@@ -45,11 +45,13 @@ TEST_F(RoomLayout, RoomCountOfADirection) {
 TEST_F(RoomLayout, CodeOfEveryRoomArrangement) {
     // Whether the head side carries loads of its own, with the rooms across and
     // along the face line, gives the code of the layout table.
-    struct Case { bool own; int across, along, code; };
+    struct Case {
+        bool own;
+        int across, along, code;
+    };
     const Case cases[] = {
-        {false, 1, 1, 0}, {false, 1, 4, 0}, {false, 3, 1, 1}, {false, 3, 4, 1},
-        {true, 1, 1, 2},  {true, 2, 1, 3},  {true, 1, 3, 4},  {true, 2, 3, 5},
-        {true, 0, 1, 0},  {false, 0, 1, 0},
+        {false, 1, 1, 0}, {false, 1, 4, 0}, {false, 3, 1, 1}, {false, 3, 4, 1}, {true, 1, 1, 2},
+        {true, 2, 1, 3},  {true, 1, 3, 4},  {true, 2, 3, 5},  {true, 0, 1, 0},  {false, 0, 1, 0},
     };
     d->Teitou = 1;
     for (const Case& c : cases) {
@@ -100,16 +102,19 @@ TEST_F(RoomLayout, HeadDirectionWavePressuresCountOnlyOutsideModeOne) {
 TEST_F(RoomLayout, WhichWavePressureCasesCount) {
     d->Teitou = 1;
     rooms(1, 1);
-    struct Case { int method; int k; const char* tideName; int code; };
+    struct Case {
+        int method;
+        int k;
+        const char* tideName;
+        int code;
+    };
     const Case cases[] = {
-        {1, 5, "", 2},       // serviceability at H.W.L counts under the limit-state method
-        {0, 5, "", 0},       // the allowable-stress method probes cases 1 to 4 only
-        {1, 4, "", 0},       // spare case
-        {1, 8, "", 0},       // spare case
-        {1, 3, "", 0},       // arbitrary tide without a name is not verified
-        {1, 7, "", 0},
-        {1, 3, "朔望平均満潮位", 2},
-        {0, 3, "朔望平均満潮位", 2},
+        {1, 5, "", 2},  // serviceability at H.W.L counts under the limit-state method
+        {0, 5, "", 0},  // the allowable-stress method probes cases 1 to 4 only
+        {1, 4, "", 0},  // spare case
+        {1, 8, "", 0},  // spare case
+        {1, 3, "", 0},  // arbitrary tide without a name is not verified
+        {1, 7, "", 0}, {1, 3, "朔望平均満潮位", 2}, {0, 3, "朔望平均満潮位", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);

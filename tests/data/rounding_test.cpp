@@ -29,7 +29,8 @@ constexpr int UP = MarumeHouhouUp;      // 2, half up
 INSTANTIATE_TEST_SUITE_P(
     HalfUpMode1, MarumeTable,
     ::testing::Values(
-        MarumeCase{2.4995, 1, 1, EVEN, 3, "Int(2.4995 + 0.501) = Int(3.0005) = 3: 0.501 rounds 0.4995 up"},
+        MarumeCase{2.4995, 1, 1, EVEN, 3,
+                   "Int(2.4995 + 0.501) = Int(3.0005) = 3: 0.501 rounds 0.4995 up"},
         MarumeCase{2.498, 1, 1, EVEN, 2, "Int(2.498 + 0.501) = Int(2.999) = 2"},
         MarumeCase{1.235, 0.01, 1, EVEN, 1.24, "y = 123.5, Int(124.001) = 124 -> 1.24"},
         MarumeCase{1.2349, 0.01, 1, EVEN, 1.23, "y = 123.49, Int(123.991) = 123 -> 1.23"},
@@ -46,21 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
         MarumeCase{2.5002, 1, 0, EVEN, 3, "f = 0.5002 outside the band: Fix(3.0002 + 1e-15) = 3"},
         MarumeCase{-2.5, 1, 0, EVEN, -2, "sign apart: tie, Fix 2 even -> -2"},
         MarumeCase{-3.5, 1, 0, EVEN, -4, "sign apart: tie, Fix 3 odd -> -4"},
-        MarumeCase{12.345, 0.01, 0, EVEN, 12.34, "y = 1234.5, f in the band, Fix 1234 even -> 12.34"},
+        MarumeCase{12.345, 0.01, 0, EVEN, 12.34,
+                   "y = 1234.5, f in the band, Fix 1234 even -> 12.34"},
         MarumeCase{12.355, 0.01, 0, EVEN, 12.36, "y = 1235.5, in the band, Fix 1235 odd -> 12.36"},
         MarumeCase{1.015, 0.01, 0, EVEN, 1.02,
                    "y = 101.49999999999999 in double: f lies a hair below 0.5 but inside the "
                    "band, Fix 101 odd -> 102 (the band absorbs the error of x / unit)"},
-        MarumeCase{1.005, 0.01, 0, EVEN, 1.00, "y = 100.49999999999999: band, Fix 100 even -> 1.00"},
-        MarumeCase{4.35, 0.01, 0, EVEN, 4.35, "y = 434.99999999999994: f ~ 1 is outside the band; "
-                                               "Fix(435.49999999999994 + 1e-13) = 435"},
+        MarumeCase{1.005, 0.01, 0, EVEN, 1.00,
+                   "y = 100.49999999999999: band, Fix 100 even -> 1.00"},
+        MarumeCase{4.35, 0.01, 0, EVEN, 4.35,
+                   "y = 434.99999999999994: f ~ 1 is outside the band; "
+                   "Fix(435.49999999999994 + 1e-13) = 435"},
         MarumeCase{0.285, 0.01, 0, EVEN, 0.28, "y = 28.499999999999996: band, Fix 28 even -> 0.28"},
         MarumeCase{2.4, 1, 0, EVEN, 2, "f = 0.4: Fix(2.9 + 1e-15) = 2"},
         MarumeCase{2.6, 1, 0, EVEN, 3, "f = 0.6: Fix(3.1 + 1e-15) = 3"},
         MarumeCase{0.0005, 0.001, 0, EVEN, 0, "y ~ 0.5, tie, Fix 0 even -> 0"},
         MarumeCase{0.0015, 0.001, 0, EVEN, 0.002, "y ~ 1.5, tie, Fix 1 odd -> 2 -> 0.002"},
         MarumeCase{0.0, 1, 0, EVEN, 0, "y = 0: Log10(0) counts 0, Fix(0.5 + 1e-15) = 0"},
-        MarumeCase{17.2449, 0.01, 0, EVEN, 17.24, "y = 1724.49, f = 0.49: Fix(1724.99...) = 1724"}));
+        MarumeCase{17.2449, 0.01, 0, EVEN, 17.24,
+                   "y = 1724.49, f = 0.49: Fix(1724.99...) = 1724"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ByMethodHalfUp, MarumeTable,
@@ -69,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarumeCase{-2.5, 1, 0, UP, -3, "Int(3.001) = 3 -> -3"},
         MarumeCase{3.5, 1, 0, UP, 4, "Int(4.001) = 4"},
         MarumeCase{12.345, 0.01, 0, UP, 12.35, "Int(1234.5 + 0.501) = 1235"},
-        MarumeCase{1.005, 0.01, 0, UP, 1.01, "Int(100.49999999999999 + 0.501) = Int(101.0009...) = 101"},
+        MarumeCase{1.005, 0.01, 0, UP, 1.01,
+                   "Int(100.49999999999999 + 0.501) = Int(101.0009...) = 101"},
         MarumeCase{2.499, 1, 0, UP, 3, "Int(2.999 + 0.501) = Int(3.0) = 3: 0.499 rounds up"},
         MarumeCase{2.4989, 1, 0, UP, 2, "Int(2.9999) = 2"},
         MarumeCase{2.5, 1, 0, 0, 3, "a method other than 1 (here unset 0) is half up too"}));
@@ -114,11 +120,11 @@ TEST(CalMarume, ModeNoneIsExact) {
 }
 
 TEST(CalMod, RemainderWithFloorQuotient) {
-    EXPECT_DOUBLE_EQ(Cal_Mod(-3, 2), 1);      // -3 - Int(-1.5)*2 = -3 - (-2)*2 = 1
-    EXPECT_DOUBLE_EQ(Cal_Mod(7.25, 1), 0.25); // 7.25 - 7
-    EXPECT_DOUBLE_EQ(Cal_Mod(123, 10), 3);    // last digit
-    EXPECT_DOUBLE_EQ(Cal_Mod(5, 2), 1);       // parity
-    EXPECT_DOUBLE_EQ(Cal_Mod(40000, 10), 0);  // beyond 16 bits the quotient stays exact
+    EXPECT_DOUBLE_EQ(Cal_Mod(-3, 2), 1);       // -3 - Int(-1.5)*2 = -3 - (-2)*2 = 1
+    EXPECT_DOUBLE_EQ(Cal_Mod(7.25, 1), 0.25);  // 7.25 - 7
+    EXPECT_DOUBLE_EQ(Cal_Mod(123, 10), 3);     // last digit
+    EXPECT_DOUBLE_EQ(Cal_Mod(5, 2), 1);        // parity
+    EXPECT_DOUBLE_EQ(Cal_Mod(40000, 10), 0);   // beyond 16 bits the quotient stays exact
 }
 
 TEST(CalLog10, ZeroIsZero) {

@@ -11,7 +11,7 @@ namespace zuv::data {
 namespace {
 
 class SlabPanels : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = makeDesignData();
         d->Shitsusuu(1) = 2;
@@ -89,8 +89,8 @@ TEST_F(SlabPanels, StandardStripSpreadsAlongTheFaceLine) {
     Get_HaikinText(*d, 1);
     // x = 1 .. 9 read the positions 1, 2, 3, 4, (1 or 5), 2, 3, 4, 5: the lines
     // Ⅲ, Ⅱ, Ⅰ, Ⅱ, Ⅲ, Ⅱ, Ⅰ, Ⅱ, Ⅲ.
-    const char* want[10] = {"", "D13   ", "D16   ", "D19   ", "D16   ", "D13   ",
-                            "D16   ", "D19   ", "D16   ", "D13   "};
+    const char* want[10] = {"",       "D13   ", "D16   ", "D19   ", "D16   ",
+                            "D13   ", "D16   ", "D19   ", "D16   ", "D13   "};
     for (int x = 1; x <= 9; ++x) {
         EXPECT_EQ(panel(x, 2, 1, 2).Txt2(3), want[x]) << x;
         EXPECT_EQ(panel(x, 2, 1, 4).Txt2(3), want[x]) << x;  // no head bars: slot 4 = slot 2

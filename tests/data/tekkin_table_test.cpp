@@ -89,12 +89,8 @@ TEST_F(TekkinFixture, ShippedTablesHoldEverySizeAndEveryPairOnceInAscendingArea)
             std::set<std::pair<int, int>> seen;
             for (int i = 1; i <= d->NewTekKensuu(g); ++i) {
                 EXPECT_TRUE(seen.insert({row(i, g).Kei1, row(i, g).Kei2}).second);
-                if (row(i, g).Kei2 != 0) {
-                    EXPECT_LE(row(i, g).Kei1, row(i, g).Kei2);
-                }
-                if (i > 1) {
-                    EXPECT_LE(row(i - 1, g).Menseki, row(i, g).Menseki);
-                }
+                if (row(i, g).Kei2 != 0) { EXPECT_LE(row(i, g).Kei1, row(i, g).Kei2); }
+                if (i > 1) { EXPECT_LE(row(i - 1, g).Menseki, row(i, g).Menseki); }
             }
         }
     }
@@ -155,13 +151,13 @@ TEST_P(NewTekOpt, ChoosesTheTableAndTheAlternativePitch) {
     EXPECT_EQ(row(1, group).Kei1, c.kei1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, NewTekOpt,
-    ::testing::Values(OptCase{nullptr, nullptr, 0, 13},
-                      OptCase{"0.1\r\n", "NewTek0.1.Dat", 0, 13},        // 0.1 is not above 0.1
-                      OptCase{"15\r\n", nullptr, 15, 13},                // no NewTek15.Dat
-                      OptCase{"15,7\r\n", "NewTek15.Dat", 15, 22},
-                      OptCase{"12.5\r\n", "NewTek12.5.Dat", 12.5, 22}));
+INSTANTIATE_TEST_SUITE_P(Files, NewTekOpt,
+                         ::testing::Values(OptCase{nullptr, nullptr, 0, 13},
+                                           OptCase{"0.1\r\n", "NewTek0.1.Dat", 0,
+                                                   13},  // 0.1 is not above 0.1
+                                           OptCase{"15\r\n", nullptr, 15, 13},  // no NewTek15.Dat
+                                           OptCase{"15,7\r\n", "NewTek15.Dat", 15, 22},
+                                           OptCase{"12.5\r\n", "NewTek12.5.Dat", 12.5, 22}));
 
 TEST_F(TekkinFixture, TcvnReadsItsOwnTableAndKeepsTheAlternativePitch) {
     write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
@@ -234,7 +230,7 @@ void writeSmallTable(TekkinFixture& f) {
 
 struct SelCase {
     double required;
-    int16_t rule;  // JidouHaikinRule
+    int16_t rule;                        // JidouHaikinRule
     int16_t expectedKei1, expectedKei2;  // 0, 0: nothing qualifies
 };
 
@@ -304,9 +300,9 @@ TEST_P(KeiIndex, GivesTheStepOfTheSize) {
 INSTANTIATE_TEST_SUITE_P(Cases, KeiIndex,
                          ::testing::Values(KeiCase{6, 0, 0}, KeiCase{10, 0, 1}, KeiCase{13, 0, 2},
                                            KeiCase{19, 0, 4}, KeiCase{22, 0, 5}, KeiCase{38, 0, 10},
-                                           KeiCase{41, 0, 11}, KeiCase{11, 0, 2},
-                                           KeiCase{10, 1, 0}, KeiCase{12, 1, 1}, KeiCase{25, 1, 7},
-                                           KeiCase{28, 1, 8}, KeiCase{32, 1, 9},
+                                           KeiCase{41, 0, 11}, KeiCase{11, 0, 2}, KeiCase{10, 1, 0},
+                                           KeiCase{12, 1, 1}, KeiCase{25, 1, 7}, KeiCase{28, 1, 8},
+                                           KeiCase{32, 1, 9},
                                            // beyond the last bound: the last step
                                            KeiCase{51, 0, 11}, KeiCase{40, 1, 9}));
 

@@ -1,8 +1,8 @@
 // The calculation command up to the input list: the questions before a run,
 // the outputs of the previous run, the preparation of the data and the
 // input list, and the stops.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -87,7 +87,8 @@ void touch(const std::filesystem::path& p, const std::string& text = "old") {
 
 std::vector<std::string> namesIn(const std::filesystem::path& dir) {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        out.push_back(e.path().filename().string());
     return out;
 }
 
@@ -112,8 +113,8 @@ TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNo);
     EXPECT_THAT(r.written, ElementsAre(dir / "ChkSheet.pdt"));
     // What the patterns name is gone whatever its letter case; the rest stays.
-    EXPECT_THAT(namesIn(dir.path()),
-                UnorderedElementsAre("ChkSheet.pdt", "Pattern.csv", "sample.zuv", "Khyo.new", "K1.txt"));
+    EXPECT_THAT(namesIn(dir.path()), UnorderedElementsAre("ChkSheet.pdt", "Pattern.csv",
+                                                          "sample.zuv", "Khyo.new", "K1.txt"));
     const auto lines = readTextLines(dir / "ChkSheet.pdt");
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "入力項目一覧");
@@ -186,10 +187,11 @@ TEST_P(CalcDriverQuestion, AsksTheQuestionOfItsState) {
 INSTANTIATE_TEST_SUITE_P(
     States, CalcDriverQuestion,
     ::testing::Values(
-        QuestionCase{"AutomaticWithEditedBars", CalcKind::Automatic, 1, 0, false, "計算確認",
-                     "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r"
-                     "計算を実行しますか？",
-                     PromptIcon::Question, PromptButtons::YesNo},
+        QuestionCase{
+            "AutomaticWithEditedBars", CalcKind::Automatic, 1, 0, false, "計算確認",
+            "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r"
+            "計算を実行しますか？",
+            PromptIcon::Question, PromptButtons::YesNo},
         QuestionCase{"CorrectedWithResults", CalcKind::Corrected, 1, 0, false, "計算確認",
                      "修正配筋による配筋計算を開始します。\r", PromptIcon::Information,
                      PromptButtons::YesNo},
@@ -244,11 +246,11 @@ TEST(CalcDriver, AutomaticClearsChosenBarsButTheFootingCorrectedKeepsThem) {
     for (const auto kind : {CalcKind::Automatic, CalcKind::Corrected}) {
         test::TempDir dir;
         auto d = quayWall(dir.path());
-        d->HaikinKei(3, 2, 5, 0) = 19;        // a side-wall layer
+        d->HaikinKei(3, 2, 5, 0) = 19;  // a side-wall layer
         d->TekkinAs(3, 2, 5, 0) = 11.46;
-        d->HaikinKei2(1, 1, 60, 1) = 16;      // bottom slab, head direction set
-        d->HaikinKei(4, 1, 0, 0) = 22;        // the footing
-        d->HaikinKei(0, 0, 5, 0) = 13;        // row 0, line 0
+        d->HaikinKei2(1, 1, 60, 1) = 16;  // bottom slab, head direction set
+        d->HaikinKei(4, 1, 0, 0) = 22;    // the footing
+        d->HaikinKei(0, 0, 5, 0) = 13;    // row 0, line 0
         SpyFrontEnd fe;
         ScriptedPrompt prompt;
         ASSERT_EQ(RunCalculation(*d, kind, fe, prompt, kClock).status, CalcStatus::InputListOnly);

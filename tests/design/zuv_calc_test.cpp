@@ -1,7 +1,7 @@
 // The headless program zuv-calc, run as a user runs it: on the bundled
 // sample, and on data files it must refuse without writing anything.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -78,7 +78,8 @@ TEST(ZuvCalc, WritesTheInputListOfTheSample) {
     EXPECT_EQ(lines[0], "入力項目一覧");
     EXPECT_EQ(lines[4], "99  サンプル 係船岸ケーソン(-14m岸壁)");
     // The data file is only read.
-    EXPECT_EQ(zuv::test::fileBytes(data), zuv::test::fileBytes(fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv"));
+    EXPECT_EQ(zuv::test::fileBytes(data),
+              zuv::test::fileBytes(fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv"));
 }
 
 TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {
@@ -144,8 +145,8 @@ TEST(ZuvCalc, RefusesToCalculateWithoutItsShippedTables) {
     fs::copy_file(fs::path(ZUV_PROGRAM_DIR) / "zuv-calc", bin / "zuv-calc");
     const fs::path data = copySample(dir.path());
     const fs::path out = outputsOfEarlierRun(dir.path());
-    const ProgramRun r =
-        runCommand(quoted(bin / "zuv-calc") + " --out " + quoted(out) + " " + quoted(data) + " 2>&1");
+    const ProgramRun r = runCommand(quoted(bin / "zuv-calc") + " --out " + quoted(out) + " " +
+                                    quoted(data) + " 2>&1");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_THAT(r.output, HasSubstr("Khyo.newファイルの読み込み失敗"));
     expectUntouched(out);

@@ -2,8 +2,8 @@
 // expected line below was worked out by hand from the values that
 // tools/make_samples sets (quoted beside each group), not taken from the
 // program's output.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -37,52 +37,51 @@ std::unique_ptr<data::DesignData> readSample(const char* name) {
 }
 
 class QuayWallSample : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { body = ChkSheetBody(*readSample("quay_wall.zuv")); }
     std::vector<std::string> body;
 };
 
 TEST_F(QuayWallSample, Pages) {
-    EXPECT_THAT(structureLines(body),
-                ElementsAre("$1  Chk1.pfm", "$1  Chk2.pfm", "$1  Chk3.pfm", "$0  1行.pfm",
-                            "$1  Chk4.pfm", "$0  Chk8.pfm", "$1  Chk9.pfm", "$0  1行.pfm",
-                            "$0  Chk12.pfm"));
+    EXPECT_THAT(structureLines(body), ElementsAre("$1  Chk1.pfm", "$1  Chk2.pfm", "$1  Chk3.pfm",
+                                                  "$0  1行.pfm", "$1  Chk4.pfm", "$0  Chk8.pfm",
+                                                  "$1  Chk9.pfm", "$0  1行.pfm", "$0  Chk12.pfm"));
 }
 
 TEST_F(QuayWallSample, DesignConditions) {
     EXPECT_THAT(fieldsOf(body, "$1  Chk1.pfm"),
                 ElementsAreArray<std::string>({
                     "99  サンプル 係船岸ケーソン(-14m岸壁)",
-                    "00  1:限界状態設計法",          // limit-state method
+                    "00  1:限界状態設計法",  // limit-state method
                     "50  1:H19基準を採用",
                     "35  0:K2=15/(f'c+20)+0.7を使用",
-                    "60  1:Hmax／３を考慮",          // ZenmenHakou 1 under H19
-                    "60  0:H1/3／２を考慮",          // ZenmenHakouHirou 0
+                    "60  1:Hmax／３を考慮",  // ZenmenHakou 1 under H19
+                    "60  0:H1/3／２を考慮",  // ZenmenHakouHirou 0
                     "30  1:ディープビーム(示方書2002)として検討",
                     "40  1:浮遊時、静穏時を補正",
                     "01  1:係船岸",
                     "90  0:標準函として検討",
                     "66  0:省略しない",
                     "91  0:パターンＡ",
-                    "05     0.600",   // R.W.L +0.6
-                    "06     0.000",   // L.W.L 0.0
-                    "07     0.600",   // internal water level +0.6
-                    "08    10.500",   // draught 10.5 m
-                    "09     24.50",   // reinforced concrete
-                    "10     22.60",   // lid concrete
-                    "11     18.00",   // sand in air
-                    "12     10.00",   // sand submerged
-                    "13     10.10",   // sea water
-                    "80      0.00",   // no friction mat
+                    "05     0.600",  // R.W.L +0.6
+                    "06     0.000",  // L.W.L 0.0
+                    "07     0.600",  // internal water level +0.6
+                    "08    10.500",  // draught 10.5 m
+                    "09     24.50",  // reinforced concrete
+                    "10     22.60",  // lid concrete
+                    "11     18.00",  // sand in air
+                    "12     10.00",  // sand submerged
+                    "13     10.10",  // sea water
+                    "80      0.00",  // no friction mat
                     "14      0.00",
                     "15      0.00",
                     "81      0.00",
                     "82      0.00",
-                    "16      0.60",   // K0 of the filling
+                    "16      0.60",  // K0 of the filling
                     "17  8",
-                    "18  3:20",       // pitch set 10/20/40
-                    "19  29",         // upper limit index 7: D29
-                    "20  13",         // lower limit index 2: D13
+                    "18  3:20",  // pitch set 10/20/40
+                    "19  29",    // upper limit index 7: D29
+                    "20  13",    // lower limit index 2: D13
                     "88  Jis",
                     "02  2:四捨五入",
                     "03  2:2桁",
@@ -117,43 +116,75 @@ TEST_F(QuayWallSample, DesignConditions) {
 }
 
 TEST_F(QuayWallSample, MemberOptionsAndMaterials) {
-    EXPECT_THAT(fieldsOf(body, "$1  Chk2.pfm"),
-                ElementsAreArray<std::string>({
-                    "00  2:平均荷重", "01  1:付着部のみ", "02  0:底版１／２",
-                    "03  0:最大のスパン(基準の方法)", "04  1:波圧(土圧)を考慮する",
-                    "05  0:L.W.Lとの水位差", "61  1:表示する",
-                    // 0xF303F: bits 0-5, 12, 13, 16-19
-                    "62  ○", "63  ○", "64  ○", "65  ○", "66  ○", "67  ○", "68  ×", "69  ×",
-                    "70  ×", "71  ×", "72  ×", "73  ×", "74  ○", "50  ○", "75  ○", "51  ○",
-                    "52  ○", "53  ○", "20  ×", "21  ×",
-                    "90  1:標準(100%)",
-                    "76     180.0", "77       9.0", "78      0.39",   // σsa, σca, τa
-                    "79  1:長期荷重に換算",
-                    "80     345.0", "81     490.0", "82      24.0",   // f'yk, fuk, f'ck
-                    "83    0.0035", "84    0.0040",                   // Wlim coefficients
-                    "94  0.00015", "95  0.00015", "96  0.00015", "97  0.00015",
-                    "98  0.00015", "99  0.00010",                     // ε'csd
-                    "85     200.0", "86      25.0",                   // Es, Ec
-                    "30  0:使用限界で決定した箇所に表示(従来)", "93  1:公称直径を採用",
-                    "87  2:疲労限界の入力値を使用", "88  1:入力値",
-                    "89  1:交番する場合０にする", "91  1:小さい方の径を採用",
-                }));
+    EXPECT_THAT(fieldsOf(body, "$1  Chk2.pfm"), ElementsAreArray<std::string>({
+                                                    "00  2:平均荷重",
+                                                    "01  1:付着部のみ",
+                                                    "02  0:底版１／２",
+                                                    "03  0:最大のスパン(基準の方法)",
+                                                    "04  1:波圧(土圧)を考慮する",
+                                                    "05  0:L.W.Lとの水位差",
+                                                    "61  1:表示する",
+                                                    // 0xF303F: bits 0-5, 12, 13, 16-19
+                                                    "62  ○",
+                                                    "63  ○",
+                                                    "64  ○",
+                                                    "65  ○",
+                                                    "66  ○",
+                                                    "67  ○",
+                                                    "68  ×",
+                                                    "69  ×",
+                                                    "70  ×",
+                                                    "71  ×",
+                                                    "72  ×",
+                                                    "73  ×",
+                                                    "74  ○",
+                                                    "50  ○",
+                                                    "75  ○",
+                                                    "51  ○",
+                                                    "52  ○",
+                                                    "53  ○",
+                                                    "20  ×",
+                                                    "21  ×",
+                                                    "90  1:標準(100%)",
+                                                    "76     180.0",
+                                                    "77       9.0",
+                                                    "78      0.39",  // σsa, σca, τa
+                                                    "79  1:長期荷重に換算",
+                                                    "80     345.0",
+                                                    "81     490.0",
+                                                    "82      24.0",  // f'yk, fuk, f'ck
+                                                    "83    0.0035",
+                                                    "84    0.0040",  // Wlim coefficients
+                                                    "94  0.00015",
+                                                    "95  0.00015",
+                                                    "96  0.00015",
+                                                    "97  0.00015",
+                                                    "98  0.00015",
+                                                    "99  0.00010",  // ε'csd
+                                                    "85     200.0",
+                                                    "86      25.0",  // Es, Ec
+                                                    "30  0:使用限界で決定した箇所に表示(従来)",
+                                                    "93  1:公称直径を採用",
+                                                    "87  2:疲労限界の入力値を使用",
+                                                    "88  1:入力値",
+                                                    "89  1:交番する場合０にする",
+                                                    "91  1:小さい方の径を採用",
+                                                }));
 }
 
 TEST_F(QuayWallSample, Dimensions) {
     EXPECT_THAT(fieldsOf(body, "$1  Chk3.pfm"),
                 ElementsAreArray<std::string>({
-                    "00  5", "01  4",                                      // rooms
-                    "02     3.000", "03     1.500", "04   -15.000",      // crown, top, bottom
-                    "50  1:両側",
-                    "05     1.500", "06     0.600", "07     1.000", "51     0.000",  // footing
+                    "00  5",        "01  4",                         // rooms
+                    "02     3.000", "03     1.500", "04   -15.000",  // crown, top, bottom
+                    "50  1:両側",   "05     1.500", "06     0.600", "07     1.000",
+                    "51     0.000",                                                  // footing
                     "10     0.500", "09    15.300", "08     0.000", "31     0.000",  // lid, sand
-                    "11     0.700", "30     0.000",                      // slab, mat
+                    "11     0.700", "30     0.000",                                  // slab, mat
                     "12     7.000", "13     5.000", "14     7.000", "15     5.000",  // covers cm
-                    "16    10.000", "17     7.000",
-                    "18     3.580", "19     3.625", "20     3.580", "21     3.625",  // rooms
-                    "22     0.200", "23     0.500", "24     0.400", "25     0.400",
-                    "26     0.200",
+                    "16    10.000", "17     7.000", "18     3.580", "19     3.625", "20     3.580",
+                    "21     3.625",  // rooms
+                    "22     0.200", "23     0.500", "24     0.400", "25     0.400", "26     0.200",
                 }));
 }
 
@@ -163,9 +194,9 @@ TEST_F(QuayWallSample, UpliftReactionsAndWaveHeights) {
         expected.push_back(std::string(c) + "     0.000");  // no uplift on a quay wall
     // Case 1: 285.4 / 176.2 over 19.0 m, case 2: 432.8 / 58.6 over 19.0 m,
     // case 3: 512.0 / 0 over 12.4 m; larger at the outer edge (DaiGawa 2).
-    for (const char* l : {"20   285.400", "21   176.200", "22    19.000", "23   432.800",
-                          "24    58.600", "25    19.000", "26   512.000", "27     0.000",
-                          "28    12.400"})
+    for (const char* l :
+         {"20   285.400", "21   176.200", "22    19.000", "23   432.800", "24    58.600",
+          "25    19.000", "26   512.000", "27     0.000", "28    12.400"})
         expected.push_back(l);
     for (int i = 5; i <= 19; ++i) {
         if (i % 4 == 0) continue;
@@ -181,31 +212,52 @@ TEST_F(QuayWallSample, UpliftReactionsAndWaveHeights) {
 TEST_F(QuayWallSample, EarthPressure) {
     EXPECT_THAT(fieldsOf(body, "$0  Chk8.pfm"),
                 ElementsAreArray<std::string>({
-                    "040    1.500", "041    0.000", "042    0.600", "043    4.050",
-                    "044  -15.000", "045   43.050",
-                    "060    1.500", "061    2.500", "062    0.600", "063    6.550",
-                    "064  -15.000", "065   45.550",
-                    "080    1.500", "081    0.000", "082    0.600", "083    5.670",
-                    "084  -15.000", "085   68.070",
-                    "100    1.500", "101    1.750", "102    0.600", "103    7.420",
-                    "104  -15.000", "105   70.070",
+                    "040    1.500", "041    0.000", "042    0.600", "043    4.050", "044  -15.000",
+                    "045   43.050", "060    1.500", "061    2.500", "062    0.600", "063    6.550",
+                    "064  -15.000", "065   45.550", "080    1.500", "081    0.000", "082    0.600",
+                    "083    5.670", "084  -15.000", "085   68.070", "100    1.500", "101    1.750",
+                    "102    0.600", "103    7.420", "104  -15.000", "105   70.070",
                 }));
 }
 
 TEST_F(QuayWallSample, Surcharges) {
     EXPECT_THAT(fieldsOf(body, "$1  Chk9.pfm"),
                 ElementsAreArray<std::string>({
-                    "21    10.000",                                   // rooms
+                    "21    10.000",  // rooms
                     // the footing surcharge lies on the landward footing only
-                    "26     0.000", "27     0.000", "28   156.000", "29   156.000",
-                    "30    10.000", "31    10.000", "32     5.000", "33     5.000",
+                    "26     0.000",
+                    "27     0.000",
+                    "28   156.000",
+                    "29   156.000",
+                    "30    10.000",
+                    "31    10.000",
+                    "32     5.000",
+                    "33     5.000",
                     // four rooms across: A to D listed, E to H not
-                    "34    10.000", "42     5.000", "35    10.000", "43     5.000",
-                    "36    10.000", "44     5.000", "37    10.000", "45     5.000",
-                    "38   ------ ", "46   ------ ", "39   ------ ", "47   ------ ",
-                    "40   ------ ", "48   ------ ", "41   ------ ", "49   ------ ",
-                    "50     0.000", "51     0.000", "52   166.000", "53   166.000",
-                    "54     0.000", "55     0.000", "56   161.000", "57   161.000",
+                    "34    10.000",
+                    "42     5.000",
+                    "35    10.000",
+                    "43     5.000",
+                    "36    10.000",
+                    "44     5.000",
+                    "37    10.000",
+                    "45     5.000",
+                    "38   ------ ",
+                    "46   ------ ",
+                    "39   ------ ",
+                    "47   ------ ",
+                    "40   ------ ",
+                    "48   ------ ",
+                    "41   ------ ",
+                    "49   ------ ",
+                    "50     0.000",
+                    "51     0.000",
+                    "52   166.000",
+                    "53   166.000",
+                    "54     0.000",
+                    "55     0.000",
+                    "56   161.000",
+                    "57   161.000",
                 }));
 }
 
@@ -217,10 +269,9 @@ TEST_F(QuayWallSample, DynamicWaterPressure) {
 
 TEST(BreakwaterSample, PagesAndTheLinesOnlyABreakwaterHas) {
     const auto body = ChkSheetBody(*readSample("breakwater.zuv"));
-    std::vector<std::string> pages = {"$1  Chk1.pfm", "$1  Chk2.pfm", "$0  Chk2-1.pfm",
-                                      "$1  Chk3.pfm", "$1  Chk5-1.pfm", "$1  Chk5-2.pfm",
-                                      "$1  Chk9.pfm", "$0  1行.pfm", "$0  Chk12.pfm",
-                                      "$1  Chk6.pfm"};
+    std::vector<std::string> pages = {
+        "$1  Chk1.pfm",   "$1  Chk2.pfm", "$0  Chk2-1.pfm", "$1  Chk3.pfm",  "$1  Chk5-1.pfm",
+        "$1  Chk5-2.pfm", "$1  Chk9.pfm", "$0  1行.pfm",    "$0  Chk12.pfm", "$1  Chk6.pfm"};
     for (int r = 0; r < 4; ++r) {  // four wave-height ranks
         pages.push_back("$R  21");
         pages.push_back("$0  Chk7.pfm");
@@ -261,12 +312,12 @@ TEST(BreakwaterSample, PagesAndTheLinesOnlyABreakwaterHas) {
     // reactions 280 + 30 × 8 = 520 (larger, inner edge: Kbn1 1) and
     // 250 − 25 × 8 = 50 over 16.0 m; trough 280 + 80 = 360 (larger, outer
     // edge: Kbn2 2) and 250 − 80 = 170 over 20.0 m.
-    EXPECT_THAT(fieldsOf(body, "$0  Chk7.pfm", 3),
-                ElementsAre("90  港外側", "91  港内側", "01     8.000", "00          5.500",
-                            "02    50.000", "03   520.000", "04    16.000", "05   360.000",
-                            "06   170.000", "07    20.000", "11    38.784", "12     0.000",
-                            "40     2.500", "41    58.176", "42     0.800", "43    64.640",
-                            "44   -17.000", "45    38.784"));
+    EXPECT_THAT(
+        fieldsOf(body, "$0  Chk7.pfm", 3),
+        ElementsAre("90  港外側", "91  港内側", "01     8.000", "00          5.500", "02    50.000",
+                    "03   520.000", "04    16.000", "05   360.000", "06   170.000", "07    20.000",
+                    "11    38.784", "12     0.000", "40     2.500", "41    58.176", "42     0.800",
+                    "43    64.640", "44   -17.000", "45    38.784"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The input list: page structure and conditional pages, the value forms of
 // the fields and the edge cases of every page, on models filled here.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -99,22 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
         PagesCase{"AllowableBreakwaterHead", 0, 2, 1, 1, 0, 0,
                   join({kHead,
                         {"$1  Chk3.pfm", "$1  Chk5-1.pfm", "$1  Chk5-2.pfm", "$1  Chk9.pfm",
-                         "$0  1行.pfm", "$0  Chk12.pfm", "$1  Chk10-1.pfm",
-                         "$1  Chk10-2.pfm"}})},
+                         "$0  1行.pfm", "$0  Chk12.pfm", "$1  Chk10-1.pfm", "$1  Chk10-2.pfm"}})},
         // Limit-state standard breakwater with two ranks.
         PagesCase{"LimitStateBreakwater", 1, 2, 0, 1, 2, 3,
                   join({kHead,
                         {"$1  Chk3.pfm", "$1  Chk5-1.pfm", "$1  Chk5-2.pfm", "$1  Chk9.pfm",
-                         "$0  1行.pfm", "$0  Chk12.pfm", "$1  Chk6.pfm", "$R  21",
-                         "$0  Chk7.pfm", "$R  21", "$0  Chk7.pfm"}})},
+                         "$0  1行.pfm", "$0  Chk12.pfm", "$1  Chk6.pfm", "$R  21", "$0  Chk7.pfm",
+                         "$R  21", "$0  Chk7.pfm"}})},
         // Limit-state head caisson with the chloride check: every page but 5a and 7.
         PagesCase{"LimitStateBreakwaterHead", 1, 2, 1, 2, 1, 2,
                   join({kHead,
                         {"$0  Chk2-1.pfm", "$1  Chk3.pfm", "$1  Chk5-1.pfm", "$1  Chk5-2.pfm",
                          "$1  Chk9.pfm", "$0  1行.pfm", "$0  Chk12.pfm", "$1  Chk10-1.pfm",
                          "$1  Chk10-2.pfm", "$1  Chk6.pfm", "$R  21", "$0  Chk7.pfm",
-                         "$1  Chk11.pfm", "$R  21", "$0  Chk7.pfm", "$R  21",
-                         "$0  Chk7.pfm"}})}),
+                         "$1  Chk11.pfm", "$R  21", "$0  Chk7.pfm", "$R  21", "$0  Chk7.pfm"}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------ Chk1.pfm
@@ -165,8 +163,8 @@ TEST(ChkSheetDesignConditions, HmaxIsAnH19OptionOnly) {
 
 TEST(ChkSheetDesignConditions, WaterLevelsByStructure) {
     auto quay = model(0, 1);
-    quay->Hyoukou(10) = 0.6;   // R.W.L
-    quay->Hyoukou(12) = 1.9;   // H.W.L, not shown for a quay wall
+    quay->Hyoukou(10) = 0.6;  // R.W.L
+    quay->Hyoukou(12) = 1.9;  // H.W.L, not shown for a quay wall
     quay->Hyoukou(11) = 1.2;
     quay->KihonJouken.NiniChouiName = "任意潮位";
     auto p = fieldsOf(ChkSheetBody(*quay), "$1  Chk1.pfm");
@@ -189,7 +187,9 @@ TEST(ChkSheetDesignConditions, WaterLevelsByStructure) {
     // -0.35 with three decimals is "-0.350", right-aligned in 8 columns.
     EXPECT_THAT(withCode(p, "111"), ElementsAre("111 [  -0.350]"));
     // 110 and 111 stand between 05 and 06.
-    const auto at = [&](const std::string& l) { return std::find(p.begin(), p.end(), l) - p.begin(); };
+    const auto at = [&](const std::string& l) {
+        return std::find(p.begin(), p.end(), l) - p.begin();
+    };
     EXPECT_EQ(at("110 M.W.L") - 1, at("05     1.900"));
     EXPECT_EQ(at("111 [  -0.350]") + 1, at("06     0.000"));
 }
@@ -276,10 +276,9 @@ TEST(ChkSheetMemberOptions, DefaultHaunchMaskMarksItsBits) {
     std::vector<std::string> marks;
     for (const auto& l : p)
         if (l.size() > 4 && (l.substr(4) == "○" || l.substr(4) == "×")) marks.push_back(l);
-    EXPECT_THAT(marks, ElementsAre("62  ○", "63  ○", "64  ○", "65  ○", "66  ○", "67  ○",
-                                   "68  ×", "69  ×", "70  ×", "71  ×", "72  ×", "73  ×",
-                                   "74  ○", "50  ○", "75  ○", "51  ○", "52  ○", "53  ○",
-                                   "20  ×", "21  ×"));
+    EXPECT_THAT(marks, ElementsAre("62  ○", "63  ○", "64  ○", "65  ○", "66  ○", "67  ○", "68  ×",
+                                   "69  ×", "70  ×", "71  ×", "72  ×", "73  ×", "74  ○", "50  ○",
+                                   "75  ○", "51  ○", "52  ○", "53  ○", "20  ×", "21  ×"));
 }
 
 TEST(ChkSheetMemberOptions, MaterialsInTheirWidths) {
@@ -309,7 +308,8 @@ TEST(ChkSheetMemberOptions, OptionsWithoutTextForZeroWriteNoLine) {
     d->HirouKoubanSw = 0;
     d->HirouKeiSaiyou = 0;
     auto p = fieldsOf(ChkSheetBody(*d), "$1  Chk2.pfm");
-    for (const char* code : {"93", "87", "89", "91"}) EXPECT_THAT(withCode(p, code), IsEmpty()) << code;
+    for (const char* code : {"93", "87", "89", "91"})
+        EXPECT_THAT(withCode(p, code), IsEmpty()) << code;
     d->TekkinKeiSaiyou = 2;
     d->HirouGairyokuSw = 1;
     d->HirouKoubanSw = 2;
@@ -329,14 +329,14 @@ TEST(ChkSheetMemberOptions, ChlorideBlockFollowsOnlyWhenTheCheckIsOn) {
     d->Enka.Clim = 1.2;
     d->Enka.Gcl = 1.3;
     d->Enka.Nensuu = 50;
-    d->Enka.Dk = 0.345;   // "0.00" rounds the third decimal away from zero: 0.35
+    d->Enka.Dk = 0.345;  // "0.00" rounds the third decimal away from zero: 0.35
     d->Enka.D0 = 200;
     const double c0[6] = {13.0, 4.5, 9.0, 0.0, 13.0, 2.25};
     for (int i = 0; i < 6; ++i) d->Enka.C0(i) = c0[i];
     const auto p = fieldsOf(ChkSheetBody(*d), "$0  Chk2-1.pfm");
-    EXPECT_THAT(p, ElementsAre("00  2:する", "01  1.00", "02  1", "03  1.20", "04  1.30", "06  50.0",
-                               "07  0.35", "08  200.0", "10  13.00", "11  4.50", "12  9.00",
-                               "13  0.00", "14  13.00", "15  2.25"));
+    EXPECT_THAT(p, ElementsAre("00  2:する", "01  1.00", "02  1", "03  1.20", "04  1.30",
+                               "06  50.0", "07  0.35", "08  200.0", "10  13.00", "11  4.50",
+                               "12  9.00", "13  0.00", "14  13.00", "15  2.25"));
 }
 
 // ------------------------------------------------------------ Chk3.pfm
@@ -373,7 +373,8 @@ TEST(ChkSheetExternalForces, ReactionSideDecidesWhichValueComesFirst) {
     EXPECT_THAT(withCode(p, "25"), ElementsAre("25    12.500"));
     // Cases 4, 8, 12 and 16 are spare: codes 29..31 etc. never appear; the
     // last case, 19, ends with code 76.
-    for (const char* code : {"29", "30", "31", "41", "42", "43", "53", "54", "55", "65", "66", "67"})
+    for (const char* code :
+         {"29", "30", "31", "41", "42", "43", "53", "54", "55", "65", "66", "67"})
         EXPECT_THAT(withCode(p, code), IsEmpty()) << code;
     EXPECT_THAT(withCode(p, "76"), ElementsAre("76     0.000"));
 }
@@ -442,10 +443,9 @@ TEST(ChkSheetSurcharges, BreakwaterMarksWhatDoesNotApply) {
     std::vector<std::string> expected = {
         "21    10.000", "75  H.W.L", "76  L.W.L", "70    20.000",
         // Position 1 (the seaward tip) under the first box of its row.
-        "26    11.000", "27    12.000", "28    13.000", "29    14.000",
-        "77  H.W.L", "78  L.W.L",
-        "71    21.000", "72    22.000", "73    23.000", "74    24.000",
-        "30   ------ ", "31   ------ ", "32     5.000", "33     6.000"};
+        "26    11.000", "27    12.000", "28    13.000", "29    14.000", "77  H.W.L", "78  L.W.L",
+        "71    21.000", "72    22.000", "73    23.000", "74    24.000", "30   ------ ",
+        "31   ------ ", "32     5.000", "33     6.000"};
     for (int f = 0; f <= 7; ++f) {
         expected.push_back(std::to_string(34 + f) + "   ------ ");
         expected.push_back(std::to_string(42 + f) + "   ------ ");
@@ -508,7 +508,7 @@ TEST(ChkSheetHeadDirection, HeadPagesTakeDirectionOne) {
     d->Youatsu(1, 0) = 1.0;
     d->Youatsu(1, 1) = 2.0;
     d->HanryokuData(1, 1) = {300.0, 100.0, 18.0, 2};
-    d->HaatsuBunpu(7, 1).Ichi(1) = 4.0;   // case 7: base 120
+    d->HaatsuBunpu(7, 1).Ichi(1) = 4.0;  // case 7: base 120
     d->HaatsuBunpu(7, 1).Atsu(1) = 12.0;
     d->YouatsuHani = 1;
     const auto body = ChkSheetBody(*d);
@@ -563,11 +563,10 @@ TEST(ChkSheetFatigue, CheckPointsHeadAndRanks) {
     }
     const auto body = ChkSheetBody(*d);
     EXPECT_THAT(fieldsOf(body, "$1  Chk6.pfm"),
-                ElementsAre("90  港外側", "91  港内側", "07  Ⅰ-1", "08  Ⅲ-9", "09  -4",
-                            "10  4-2", "11  Ⅱ-5", "12  -0", "13  -0", "14  -0",
-                            "00     1.900", "01   110.000", "02   320.000", "03    18.000",
-                            "30     0.000", "31     2.500", "32     5.000", "33     7.500",
-                            "34    10.000"));
+                ElementsAre("90  港外側", "91  港内側", "07  Ⅰ-1", "08  Ⅲ-9", "09  -4", "10  4-2",
+                            "11  Ⅱ-5", "12  -0", "13  -0", "14  -0", "00     1.900", "01   110.000",
+                            "02   320.000", "03    18.000", "30     0.000", "31     2.500",
+                            "32     5.000", "33     7.500", "34    10.000"));
     EXPECT_THAT(fieldsOf(body, "$0  Chk7.pfm"),
                 ElementsAre("90  港外側", "91  港内側", "01     3.250", "00       1234.500",
                             "02   300.000", "03    50.000", "04    17.500", "05    90.000",

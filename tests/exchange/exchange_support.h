@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include "data/design_data.h"
 #include "exchange/csv_lines.h"
-#include <gtest/gtest.h>
 
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
+#include "data/control_snapshot.h"
 #include "exchange_support.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
-#include "settlement/settlement.h"
-#include "data/control_snapshot.h"
 #include "platform/vb_number.h"
+#include "settlement/settlement.h"
 
 namespace zuv::test {
 namespace {
@@ -91,13 +91,14 @@ TEST(FutouChinka, HeadAsTheSettlementProgramReadsIt) {
     EXPECT_EQ(value("ふた厚(m)"), 0.0);  // an empty box reads as 0
     EXPECT_EQ(value("ハンチ(m)"), 0.2);
     EXPECT_EQ(value("フーチングタイプ"), 2);
-    EXPECT_EQ(value("フーチング幅(m)"), 1.5);  // the leading number of "1.500m"
+    EXPECT_EQ(value("フーチング幅(m)"), 1.5);      // the leading number of "1.500m"
     EXPECT_EQ(value("フーチング付根高(m)"), 1.2);  // T16
     EXPECT_EQ(value("フーチング先端高(m)"), 0.8);  // T15
     EXPECT_EQ(value("フーチングハンチ(m)"), 0.3);
     EXPECT_EQ(in.readLine(), "\"かぶり(m)\"");
     EXPECT_EQ(in.readLine(),
-              "\"側壁外側\",\"側壁内側\",\"底版下側\",\"底版上側\",\"フーチング下側\",\"フーチング上側\"");
+              "\"側壁外側\",\"側壁内側\",\"底版下側\",\"底版上側\",\"フーチング下側\","
+              "\"フーチング上側\"");
     // Covers typed in cm, handed over in m rounded to 0.001 by the design's
     // rounding method (here half up): 6.25 cm = 0.0625 m -> 0.063.
     const double covers[] = {0.07, 0.05, 0.1, 0.063, 0.12, 0.08};
@@ -160,7 +161,9 @@ TEST(FutouChinka, RebarBlockDocumentsTheBarsOfEveryLocation) {
         return r.size() - 1;
     };
     // Side walls: each heading followed by its four locations of 17 lines.
-    const auto sideLegend = find("側壁(算数字:分割数に関わらず常に1～9、ローマ数字:方向に関わらず常にⅠ、Ⅱ、Ⅲ、Ⅰ'、Ⅲ'とする)");
+    const auto sideLegend = find(
+        "側壁(算数字:分割数に関わらず常に1～9、ローマ数字:方向に関わらず常にⅠ、Ⅱ、Ⅲ、Ⅰ'、Ⅲ'"
+        "とする)");
     EXPECT_EQ(r[sideLegend + 1][0], "法線直角方向側壁港外側(海側)");
     const auto landward = sideLegend + 1 + 69;
     EXPECT_EQ(r[landward][0], "法線直角方向側壁港内側(陸側)");

@@ -355,10 +355,15 @@ TEST(JuuryokuImport, CrownHeightFromVersionOne) {
 // with `ranks` crest/trough pairs written and the fatigue row count f.
 std::vector<std::string> breakwaterFatigue(const std::string& version, int f, int ranks) {
     std::vector<std::string> l = {version.empty() ? "1,1" : "\"" + version + "\",1,1",
-                                  "題名", "-", "0,0,0", "5,0,0", "0,0.6,0.4", "0,0,0"};
+                                  "題名",
+                                  "-",
+                                  "0,0,0",
+                                  "5,0,0",
+                                  "0,0.6,0.4",
+                                  "0,0,0"};
     l.push_back(version.empty() ? "20,-15,1,0.25" : "5,20,-15,1,0.25");
-    l.insert(l.end(), {"0,0,0", "1,5", "1,6", "0", "0", "0,0", "1," + std::to_string(f),
-                       "case", "0,0,0,1.8,0,6.5,7", "200,150,18,1", "0", "60,45,0"});
+    l.insert(l.end(), {"0,0,0", "1,5", "1,6", "0", "0", "0,0", "1," + std::to_string(f), "case",
+                       "0,0,0,1.8,0,6.5,7", "200,150,18,1", "0", "60,45,0"});
     for (int i = 1; i <= ranks; ++i) {
         l.insert(l.end(), {"crest", "3,0,0,0,0,0," + std::to_string(i), "1,1,1,1", "0", "0,0,0",
                            "trough", "3,0,1,0,0,0,0", "1,1,1,1", "0", "0,0,0"});
@@ -380,9 +385,7 @@ TEST(JuuryokuImport, FatigueRanksFromTheRowCount) {
         ScriptedPrompt prompt;
         import(*d, t / "b.ksn", 0, prompt);
         const auto& nh = d->NamiHirou(0);
-        if (c.ranksRead == 0) {
-            EXPECT_DOUBLE_EQ(nh.Ti(1, 1), -1.0);
-        }
+        if (c.ranksRead == 0) { EXPECT_DOUBLE_EQ(nh.Ti(1, 1), -1.0); }
         for (int i = 1; i <= c.ranksRead; ++i) EXPECT_DOUBLE_EQ(nh.Ti(i, 1), i) << c.f;
         EXPECT_DOUBLE_EQ(nh.Ti(c.ranksRead + 1, 1), c.ranksRead == 0 ? -1.0 : 99.0) << c.f;
     }
@@ -447,7 +450,8 @@ TEST(JuuryokuImport, BadFilesChangeNothing) {
         {"sixteen fatigue ranks (f = 33)", withLine(bw, 14, "1,33"), "15 行目"},
         {"negative case count", withLine(bw, 14, "-1,1"), "15 行目"},
         {"text where a number stands", withLine(QuayFile().lines(), 7, "18.5,abc,0.8,0.3"), "8"},
-        {"file ends early", std::vector<std::string>(bw.begin(), bw.begin() + 17), "重力式データファイル"},
+        {"file ends early", std::vector<std::string>(bw.begin(), bw.begin() + 17),
+         "重力式データファイル"},
         {"fill-layer count not a number", withLine(QuayFile().lines(), 11, "two"), "12 行目"},
     };
     for (const auto& c : cases) {

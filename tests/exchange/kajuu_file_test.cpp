@@ -85,10 +85,9 @@ TEST(KajuuFile, FileIsCodePage932WithCrLfAndQuotedTexts) {
     Write_KajuuFile(*d, t / "Pattern.csv");
     const std::string bytes = fileBytes(t / "Pattern.csv");
     const std::string empties11 = ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
-    const std::string expected = toCp932("\"荷重ファイルの仕様\",\"Ver\",10" + empties11 +
-                                         ",\"//\"\r\n\"\",\"終局\",\"使用\"" + empties11 +
-                                         ",\"//\"\r\n\"浮遊時－側壁\",2.5,0" + empties11 +
-                                         ",\"//\"\r\n");
+    const std::string expected = toCp932(
+        "\"荷重ファイルの仕様\",\"Ver\",10" + empties11 + ",\"//\"\r\n\"\",\"終局\",\"使用\"" +
+        empties11 + ",\"//\"\r\n\"浮遊時－側壁\",2.5,0" + empties11 + ",\"//\"\r\n");
     EXPECT_EQ(bytes.substr(0, expected.size()), expected);
     // The notes close the file as plain lines.
     const std::string last = toCp932("※6 空白部分を編集しないこと\r\n");
@@ -131,14 +130,15 @@ TEST_P(KajuuFileLayout, SlabRowsFollowTheRoomsAndFootings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KajuuFileLayout,
-    ::testing::Values(
-        LayoutCase{2, 0, 0, {"Ａ室", "Ｂ室"}},
-        LayoutCase{1, 0.0001, 0.0001, {"海側フーチング", "Ａ室", "陸側フーチング"}},
-        LayoutCase{1, 0.00009, 0.00009, {"Ａ室"}},
-        LayoutCase{3, 0, 2.0, {"Ａ室", "Ｂ室", "Ｃ室", "陸側フーチング"}},
-        LayoutCase{8, 1.0, 1.0,
-                   {"海側フーチング", "Ａ室", "Ｂ室", "Ｃ室", "Ｄ室", "Ｅ室", "Ｆ室", "Ｇ室", "Ｈ室",
-                    "陸側フーチング"}}));
+    ::testing::Values(LayoutCase{2, 0, 0, {"Ａ室", "Ｂ室"}},
+                      LayoutCase{1, 0.0001, 0.0001, {"海側フーチング", "Ａ室", "陸側フーチング"}},
+                      LayoutCase{1, 0.00009, 0.00009, {"Ａ室"}},
+                      LayoutCase{3, 0, 2.0, {"Ａ室", "Ｂ室", "Ｃ室", "陸側フーチング"}},
+                      LayoutCase{8,
+                                 1.0,
+                                 1.0,
+                                 {"海側フーチング", "Ａ室", "Ｂ室", "Ｃ室", "Ｄ室", "Ｅ室", "Ｆ室",
+                                  "Ｇ室", "Ｈ室", "陸側フーチング"}}));
 
 TEST(KajuuFile, HeadDirectionBlockUsesItsOwnRoomsAndFooting) {
     // Three rooms along the face line, a seaward footing only in that direction.
@@ -273,8 +273,9 @@ TEST(KajuuFile, VersionCheckOfAChosenFile) {
         ASSERT_EQ(prompt.asked.size(), c.told ? 1u : 0u) << c.first;
         EXPECT_TRUE(*d == *before);
         if (c.result == 1 && c.first.find("Ver\",8") != std::string::npos) {
-            EXPECT_EQ(prompt.asked[0].text,
-                      "以前のシステムで作成した荷重ファイルは読み込めません！再計算をしてください！");
+            EXPECT_EQ(
+                prompt.asked[0].text,
+                "以前のシステムで作成した荷重ファイルは読み込めません！再計算をしてください！");
         }
     }
     // A missing file is refused too.
@@ -299,16 +300,37 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
         std::string lineText;  // "<n> 行目" expected in the message
     };
     const std::vector<Damage> damages = {
-        {"ends early", [](auto l) { l.resize(25); return l; }, "25 行目"},
+        {"ends early",
+         [](auto l) {
+             l.resize(25);
+             return l;
+         },
+         "25 行目"},
         {"text for a number",
-         [](auto l) { l[6] = "\"法直(堤頭)\",\"内\",abc,1,1,1,1,1,1,1,1,1,\"\",\"\",\"//\""; return l; },
+         [](auto l) {
+             l[6] = "\"法直(堤頭)\",\"内\",abc,1,1,1,1,1,1,1,1,1,\"\",\"\",\"//\"";
+             return l;
+         },
          "7 行目"},
         {"a field missing",
-         [](auto l) { l[2] = "\"浮遊時－側壁\",1,2,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"//\""; return l; },
+         [](auto l) {
+             l[2] = "\"浮遊時－側壁\",1,2,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"//\"";
+             return l;
+         },
          "3 行目"},
         {"a footing row where a room row stands (other rooms)",
-         [](auto l) { l[18] = l[22]; return l; }, "19 行目"},
-        {"an old version", [](auto l) { l[0] = "\"荷重ファイルの仕様\",\"Ver\",8,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"//\""; return l; },
+         [](auto l) {
+             l[18] = l[22];
+             return l;
+         },
+         "19 行目"},
+        {"an old version",
+         [](auto l) {
+             l[0] =
+                 "\"荷重ファイルの仕様\",\"Ver\",8,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                 "\"\",\"\",\"//\"";
+             return l;
+         },
          "1 行目"},
     };
     for (const auto& dmg : damages) {
@@ -317,7 +339,8 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
         d->SokuhekiKajuu(1).Group1(0).Ue = 99.0;
         const auto before = copyOf(*d);
         ScriptedPrompt prompt;
-        expectFileError([&] { Read_KajuuFile(*d, t / "bad.csv", 0, prompt); }, "bad.csv", dmg.lineText, dmg.what);
+        expectFileError([&] { Read_KajuuFile(*d, t / "bad.csv", 0, prompt); }, "bad.csv",
+                        dmg.lineText, dmg.what);
         EXPECT_TRUE(*d == *before) << dmg.what;
     }
 }

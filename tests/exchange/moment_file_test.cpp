@@ -40,7 +40,8 @@ void fillSideWalls(DesignData& d, int states) {
                 }
                 for (int line = 4; line <= 5; ++line) {
                     if (p == 1) {
-                        d.HaikinMoment(p, line, m, s, 0) = d.HaikinMoment(p, line == 4 ? 1 : 3, m, s, 0);
+                        d.HaikinMoment(p, line, m, s, 0) =
+                            d.HaikinMoment(p, line == 4 ? 1 : 3, m, s, 0);
                     } else if (kWallMY.count(m)) {
                         d.HaikinMoment(p, line, m, s, 0) = sample(7919 * n++ % 100003);
                         d.HaikinMomentJoutai(p, line, m, s, 0) = "状態" + std::to_string(n);
@@ -95,8 +96,8 @@ TEST_P(MomentFileSideRoundTrip, GivesTheMomentsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MomentFileSideRoundTrip,
-                         ::testing::Values(SideCase{1, 0, 8}, SideCase{1, 1, 6},
-                                           SideCase{2, 1, 8}, SideCase{2, 0, 6}));
+                         ::testing::Values(SideCase{1, 0, 8}, SideCase{1, 1, 6}, SideCase{2, 1, 8},
+                                           SideCase{2, 0, 6}));
 
 TEST(MomentFile, SlabRoundTrip) {
     for (int method : {0, 1}) {
@@ -325,8 +326,10 @@ TEST(MomentFile, RefusedFilesAreToldAndChangeNothing) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {withField(good, 0, 2, "1"), 0, "以前のシステムで作成したモーメントファイルは読み込めません"},
-        {withField(good, 0, 2, "3"), 0, "新しいシステムで作成したモーメントファイルは読み込めません"},
+        {withField(good, 0, 2, "1"), 0,
+         "以前のシステムで作成したモーメントファイルは読み込めません"},
+        {withField(good, 0, 2, "3"), 0,
+         "新しいシステムで作成したモーメントファイルは読み込めません"},
         {good, 1, "設計法が異なるため読み込めません"},
     };
     for (const auto& c : cases) {
@@ -360,7 +363,8 @@ TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
         {"location outside 0..82", withField(good, 5, 1, "99"), 8, "6 行目"},
         {"location of the slab in the side-wall file", withField(good, 5, 8, "51"), 8, "6 行目"},
         {"text where a moment stands", withField(good, 10, 5, "abc"), 8, "11 行目"},
-        {"file ends early", std::vector<std::string>(good.begin(), good.begin() + 30), 8, "30 行目"},
+        {"file ends early", std::vector<std::string>(good.begin(), good.begin() + 30), 8,
+         "30 行目"},
         {"eight-division file read with six divisions", good, 6, "10 行目"},
     };
     for (const auto& dmg : damages) {
@@ -371,7 +375,8 @@ TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
         fillSideWalls(*d, 1);
         const auto before = copyOf(*d);
         ScriptedPrompt prompt;
-        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv", dmg.expect, dmg.what);
+        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv",
+                        dmg.expect, dmg.what);
         EXPECT_TRUE(*d == *before) << dmg.what;
     }
 }

@@ -122,14 +122,14 @@ TEST(CombinedLoadFigure, DiagramOfTheCombinedLoad) {
     // Points: level y = (2 - z) * 100 + 300, tip 1930 + 5 v.
     EXPECT_TRUE(f.has('K', {1730, 500, 50, 50, 0, 3}, "±0.000"));
     EXPECT_TRUE(f.has('K', {1955, 500, 50, 50, 0, 3}, "0.00"));
-    EXPECT_TRUE(f.has('K', {1730, 600, 50, 50, 0, 3}, "－1.000"));   // C at L.W.L
+    EXPECT_TRUE(f.has('K', {1730, 600, 50, 50, 0, 3}, "－1.000"));  // C at L.W.L
     EXPECT_TRUE(f.has('Y', {1980, 600, 1930, 600, 25, 25, 1}));
     EXPECT_TRUE(f.has('K', {1730, 1000, 50, 50, 0, 3}, "－5.000"));  // B
     EXPECT_TRUE(f.has('Y', {2180, 1000, 1930, 1000, 25, 25, 1}));
     EXPECT_TRUE(f.has('K', {1955, 1000, 50, 50, 0, 3}, "50.00"));
     EXPECT_TRUE(f.has('K', {1730, 1550, 50, 50, 0, 3}, "－10.500"));  // E
     EXPECT_TRUE(f.has('Y', {2330, 1550, 1930, 1550, 25, 25, 1}));
-    EXPECT_TRUE(f.has('L', {1730, 1770, 1920, 1770, 0, 1}));           // F
+    EXPECT_TRUE(f.has('L', {1730, 1770, 1920, 1770, 0, 1}));  // F
     EXPECT_TRUE(f.has('K', {1730, 1820, 50, 50, 0, 3}, "－12.700"));
     EXPECT_TRUE(f.has('K', {1955, 1820, 50, 50, 0, 3}, "90.00"));
     // No arrow at the top (zero load), no point D under code 3.

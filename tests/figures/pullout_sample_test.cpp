@@ -9,8 +9,8 @@
 
 #include "data/calc_prep.h"
 #include "data/control_snapshot.h"
+#include "data/data_session.h"
 #include "data/draw_scale.h"
-#include "design/data_session.h"
 #include "figures/pullout_services.h"
 #include "loads/slab_combinations.h"
 #include "loads/slab_load_points.h"
@@ -21,7 +21,7 @@
 TEST(PullOutSample, ReferencedFiguresExistAndForcesFollowThePanel) {
     auto d = zuv::data::makeDesignData();
     zuv::ScriptedPrompt prompt;
-    ASSERT_TRUE(zuv::design::Open_DataFile(*d, ZUV_SAMPLE_DIR "/quay_wall.zuv", prompt));
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, ZUV_SAMPLE_DIR "/quay_wall.zuv", prompt));
     zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
     zuv::loads::Set_TeibanKajuu(*d, 0);
     // The downward parts of the persistent and earthquake loads stand for

@@ -64,10 +64,8 @@ TEST(PlanHelpers, PageTurns) {
     } cases[] = {
         {100, 200, 0, 6500, -90, 200, 6400},  // (y + c, d - x)
         {100, 200, 4250, 0, 90, 4050, 100},   // (c - y, x + d)
-        {100, 200, 0, 0, 0, 100, 200},
-        {300, 0, 0, 0, 0, 300, 0},
-        {-300, 0, 0, 0, 0, -300, 0},
-        {0, 0, 17, 23, -90, 17, 23},
+        {100, 200, 0, 0, 0, 100, 200},       {300, 0, 0, 0, 0, 300, 0},
+        {-300, 0, 0, 0, 0, -300, 0},         {0, 0, 17, 23, -90, 17, 23},
     };
     for (const auto& c : cases) {
         int16_t x = static_cast<int16_t>(c.x), y = static_cast<int16_t>(c.y);
@@ -88,7 +86,7 @@ TEST(PlanHelpers, PointsThatCarryValues) {
 }
 
 class SummaryPlan : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = data::makeDesignData();
         d->KetaMoment = 2;
@@ -111,7 +109,8 @@ protected:
         return parseFigureFile(dir / name);
     }
     static std::vector<long> at(const FigureCommand* c) {
-        return c ? std::vector<long>(c->tokens.begin(), c->tokens.begin() + 2) : std::vector<long>{};
+        return c ? std::vector<long>(c->tokens.begin(), c->tokens.begin() + 2)
+                 : std::vector<long>{};
     }
     // The texts `t` written at x (any y).
     static std::vector<long> ysOf(const ParsedFigure& f, const std::string& t, long x) {
@@ -239,8 +238,8 @@ TEST_F(SummaryPlan, MemberCheckLegendAndStateTwo) {
     c.Txt3(1) = "250";
     c.As(1) = 11.46;
     auto f = draw(3, 1, 2, 0, 1, 2);
-    EXPECT_TRUE(hasLine(f, {2342, 2680, 2872, 2680, 0, 1}));   // 2580 - 238.5, + 291.5
-    EXPECT_TRUE(hasLine(f, {2580, 2561, 2580, 2799, 0, 1}));   // 2680 -/+ 119.25
+    EXPECT_TRUE(hasLine(f, {2342, 2680, 2872, 2680, 0, 1}));  // 2580 - 238.5, + 291.5
+    EXPECT_TRUE(hasLine(f, {2580, 2561, 2580, 2799, 0, 1}));  // 2680 -/+ 119.25
     EXPECT_EQ(f.text("・凡例     ")->tokens, (std::vector<long>{2288, 2508, 53, 53, 0, 3}));
     EXPECT_NE(f.text(" ピッチ(cm)"), nullptr);
     // Grid point (2, 2): base (1140, 3700 - 800 = 2900). The seven texts run
@@ -251,15 +250,15 @@ TEST_F(SummaryPlan, MemberCheckLegendAndStateTwo) {
     // Every point of the column in state 2 (2 bytes: + 53).
     EXPECT_EQ(ysOf(f, "- ", 1140), (std::vector<long>{3753, 2953, 2153, 1353, 553}));
     EXPECT_EQ(ysOf(f, " 72.5", 1140), (std::vector<long>{2900}));
-    EXPECT_EQ(ysOf(f, "D19    ", 1193), (std::vector<long>{3086}));    // 7 bytes: 185.5 -> 186
+    EXPECT_EQ(ysOf(f, "D19    ", 1193), (std::vector<long>{3086}));  // 7 bytes: 185.5 -> 186
     EXPECT_EQ(ysOf(f, " @250", 1193), (std::vector<long>{2900}));
-    EXPECT_EQ(ysOf(f, "11.46 ", 1246), (std::vector<long>{3059}));     // 6 bytes: 159
+    EXPECT_EQ(ysOf(f, "11.46 ", 1246), (std::vector<long>{3059}));  // 6 bytes: 159
     EXPECT_EQ(f.text("9.5 "), nullptr);
 
     d->TeibanSoukatsu(3, 3, 1, 0) = c;
     f = draw(3, 1, 2, 0, 1, 1);
     EXPECT_EQ(ysOf(f, "- ", 1140), std::vector<long>{});
-    EXPECT_EQ(ysOf(f, "9.5 ", 1140), (std::vector<long>{3006}));        // 4 bytes: 106
+    EXPECT_EQ(ysOf(f, "9.5 ", 1140), (std::vector<long>{3006}));  // 4 bytes: 106
 }
 
 TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
@@ -275,7 +274,7 @@ TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
     // (0, 2, 4): 27 points, two texts each, all at 180 degrees.
     EXPECT_EQ(anglesOfSize(f, 53), std::vector<long>(54, 180));
     EXPECT_NE(f.text("堤頭側"), nullptr);
-    EXPECT_NE(f.text("A室"), nullptr);  // one room across: its own letter
+    EXPECT_NE(f.text("A室"), nullptr);        // one room across: its own letter
     EXPECT_NE(f.text("Ly = 4.75"), nullptr);  // the largest of 4.75, 4.5, 4.6
 
     f = draw(2, 3, 1, 1, 3, 1);

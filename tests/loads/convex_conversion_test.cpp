@@ -115,8 +115,11 @@ TEST(ConvexConversion, TrapezoidOfEqualAreaKeepsTheTotalLoad) {
     struct Case {
         double wL, wM, wR, L1;
     };
-    const Case cases[] = {{10, 20, 30, 2}, {50, 20, 5, 1.5}, {-40, -25, -12, 3.2},
-                          {12, 12.5, 60, 4.1}, {33.3, 20.1, 7.7, 0.7}};
+    const Case cases[] = {{10, 20, 30, 2},
+                          {50, 20, 5, 1.5},
+                          {-40, -25, -12, 3.2},
+                          {12, 12.5, 60, 4.1},
+                          {33.3, 20.1, 7.7, 0.7}};
     for (const auto& c : cases) {
         Span s(c.wL, c.wM, c.wR, c.L1, 4);
         const double L2 = 5 - c.L1;
@@ -272,12 +275,25 @@ TEST(ConvexConversionReport, TrapezoidBlockAndConvexText) {
         c.convert(&report);
         report.close();
     }
-    const std::vector<std::string> expected = {
-        "$0  完底変1.pfm", "00   -10.000", "01   - ", "02    20.000", "03     2.000",
-        "04    -30.00", "05   -20.000", "06   - ", "07    30.000", "08     3.000",
-        "09    -75.00", "10   -105.00", "11    -30.00", "12  ( -105.00)", "13     5.000",
-        "14  (  -30.00)", "15    -12.00",
-        "$0  1行.pfm", "00        凸部分の等分布荷重とする"};
+    const std::vector<std::string> expected = {"$0  完底変1.pfm",
+                                               "00   -10.000",
+                                               "01   - ",
+                                               "02    20.000",
+                                               "03     2.000",
+                                               "04    -30.00",
+                                               "05   -20.000",
+                                               "06   - ",
+                                               "07    30.000",
+                                               "08     3.000",
+                                               "09    -75.00",
+                                               "10   -105.00",
+                                               "11    -30.00",
+                                               "12  ( -105.00)",
+                                               "13     5.000",
+                                               "14  (  -30.00)",
+                                               "15    -12.00",
+                                               "$0  1行.pfm",
+                                               "00        凸部分の等分布荷重とする"};
     EXPECT_EQ(reportBody(dir / "K2.pdt"), expected);
 }
 

@@ -117,12 +117,12 @@ TEST(PartitionPullOut, ForcesOfBothDirectionsFromTheGoverningCases) {
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 135.0);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(3).Td, 109.0);
     const std::vector<std::string> expectedCalls = {
-        "inner 2 -2", "inner 1 -2", "inner 2 -2", "figure 1 1 3 at 30",
+        "inner 2 -2", "inner 1 -2", "inner 2 -2",         "figure 1 1 3 at 30",
         "inner 0 -2", "inner 0 -2", "figure 2 1 3 at 20", "plan"};
     EXPECT_EQ(f.calls, expectedCalls);
-    EXPECT_TRUE(contains(lines, {"$0  k2-3-6-a1.pfm", "00     4.500", "01     4.500",
-                                 "02     4.500", "$0  抜壁Td.pfm", "01    30.00", "02    4.500",
-                                 "03    135.00"}));
+    EXPECT_TRUE(
+        contains(lines, {"$0  k2-3-6-a1.pfm", "00     4.500", "01     4.500", "02     4.500",
+                         "$0  抜壁Td.pfm", "01    30.00", "02    4.500", "03    135.00"}));
 
     // Bottom slab: the largest downward value 80 (record 23). The spans
     // across (5.45) are longer than along (4.5): LY = 5.45, LX = 4.5;
@@ -137,8 +137,8 @@ TEST(PartitionPullOut, ForcesOfBothDirectionsFromTheGoverningCases) {
                                  "01   5.450", "$0  1行.pfm"}));
     EXPECT_TRUE(contains(lines, {"$0  k2-3-6-c3.pfm", "00  P1", "03     4.500", "04     80.00",
                                  "05    278.19", "06     5.450"}));
-    EXPECT_TRUE(contains(lines, {"$0  k2-3-6-c4.pfm", "00  P2", "02     80.00", "03     4.500",
-                                 "04    240.00"}));
+    EXPECT_TRUE(contains(
+        lines, {"$0  k2-3-6-c4.pfm", "00  P2", "02     80.00", "03     4.500", "04    240.00"}));
     EXPECT_EQ(lines.front(), "$1  1行.pfm");
     EXPECT_TRUE(contains(lines, {"$0  1行.pfm", "00     a) 隔壁と側壁の抜け出し"}));
 }
@@ -175,8 +175,8 @@ TEST(PartitionPullOut, EarthquakeRecordAndMeanOfTheSpanEnds) {
     EXPECT_EQ(d->NukedashiWork.DaiGawa, 3);
     EXPECT_EQ(d->NukedashiKajuu(2).Kbn, 3);
     EXPECT_EQ(d->NukedashiKajuu(4).Kbn, 3);
-    EXPECT_TRUE(contains(lines, {"$0  k2-3-6-c2.pfm", "00     40.00", "01     60.00",
-                                 "02     50.00"}));
+    EXPECT_TRUE(
+        contains(lines, {"$0  k2-3-6-c2.pfm", "00     40.00", "01     60.00", "02     50.00"}));
     EXPECT_NEAR(d->NukedashiKajuu(4).Td, shortSide(50, 4.5), 1e-9);  // 150
 }
 
@@ -210,8 +210,8 @@ TEST(PartitionPullOut, OneRoomAcrossAndThreeAlong) {
     f.inner = {{0, 20}, {1, 25}, {2, 30}, {3, 99}};
     const auto lines = run(*d, f);
     // Direction 1 uses the end and the central span along: L = 4.65.
-    EXPECT_TRUE(contains(lines, {"$0  k2-3-6-a1.pfm", "00     4.500", "01     4.800",
-                                 "02     4.650"}));
+    EXPECT_TRUE(
+        contains(lines, {"$0  k2-3-6-a1.pfm", "00     4.500", "01     4.800", "02     4.650"}));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "00            この方向の隔壁は無い"), 2);
     // The spans along (4.8) are the longer ones: LY = 4.8, LX = 4.0 (one room
     // across); direction 1 takes the short side.

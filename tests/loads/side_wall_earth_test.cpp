@@ -138,8 +138,7 @@ TEST_P(SideWallEarthQuake, AllowableStressEarthquakeLoadsAreDividedByOnePointFiv
 // = 22.0984 -> 22.10; divided: 32.3/1.5 = 21.533 -> 21.53, 22.1/1.5 = 14.733 -> 14.73.
 // Option 3 with an inside load: uniform 339.99/12.5 = 27.199 -> 27.20; /1.5 = 18.13.
 INSTANTIATE_TEST_SUITE_P(Conversions, SideWallEarthQuake,
-                         ::testing::Values(QuakeCase{2, 14.73, 21.53},
-                                           QuakeCase{3, 18.13, 18.13}));
+                         ::testing::Values(QuakeCase{2, 14.73, 21.53}, QuakeCase{3, 18.13, 18.13}));
 
 TEST(SideWallEarth, BackfillWithSurchargeGovernsWithTheOutsideFactors) {
     auto d = quayLimitState();
@@ -184,7 +183,8 @@ TEST(SideWallEarth, CaseOutsideTheFourTablesIsAnErrorNotTheLastPolyline) {
     auto d = quayLimitState();
     setPoints(d->DoatsuBunpu(1), {{1.0, 0.0}, {-12.0, 52.0}});
     ASSERT_EQ(Get_DoatsuTable(*d, 1, 1), 1);  // the arrays now carry load
-    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, 1}, std::pair{1, 0}, std::pair{1, 3}}) {
+    for (const auto& [a, b] :
+         {std::pair{0, 1}, std::pair{3, 1}, std::pair{1, 0}, std::pair{1, 3}}) {
         SCOPED_TRACE(std::to_string(a) + "," + std::to_string(b));
         EXPECT_THROW(Get_DoatsuTable(*d, a, b), RuntimeError);
         ReportCapture rep;

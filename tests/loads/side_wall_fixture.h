@@ -117,7 +117,7 @@ inline void setPoints(data::AtsuBunpuRec& t, std::initializer_list<std::pair<dou
 // A report in a temporary folder; lines() closes it and returns the lines
 // after the title and date lines.
 class ReportCapture {
-public:
+  public:
     ReportCapture()
         : clock_(DateTime{2026, 12, 12, 10, 0, 0}),
           report_(std::make_unique<data::ReportFile>(dir_.path(), "K2.pdt", "設計荷重", clock_)) {}
@@ -129,7 +129,7 @@ public:
         return std::vector<std::string>(all.begin() + 2, all.end());
     }
 
-private:
+  private:
     TempDir dir_;
     FixedClock clock_;
     std::unique_ptr<data::ReportFile> report_;

@@ -34,12 +34,12 @@ TEST_P(NaibuSuii, LowestVerifiedTideLevel) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, NaibuSuii,
-    ::testing::Values(SuiiCase{1, 1, {1, 0, 0}, "任意", 0.2},   // quay wall: L.W.L always
-                      SuiiCase{2, 1, {0, 0, 0}, "任意", 0.2},   // none verified: L.W.L
-                      SuiiCase{2, 1, {1, 0, 0}, "任意", 1.5},   // H.W.L only
-                      SuiiCase{2, 1, {1, 1, 0}, "任意", 0.2},   // the lower of H.W.L, L.W.L
-                      SuiiCase{2, 2, {1, 0, 1}, "任意", 0.8},   // arbitrary below H.W.L
-                      SuiiCase{2, 2, {1, 0, 1}, "", 1.5}));     // a nameless one does not count
+    ::testing::Values(SuiiCase{1, 1, {1, 0, 0}, "任意", 0.2},  // quay wall: L.W.L always
+                      SuiiCase{2, 1, {0, 0, 0}, "任意", 0.2},  // none verified: L.W.L
+                      SuiiCase{2, 1, {1, 0, 0}, "任意", 1.5},  // H.W.L only
+                      SuiiCase{2, 1, {1, 1, 0}, "任意", 0.2},  // the lower of H.W.L, L.W.L
+                      SuiiCase{2, 2, {1, 0, 1}, "任意", 0.8},  // arbitrary below H.W.L
+                      SuiiCase{2, 2, {1, 0, 1}, "", 1.5}));    // a nameless one does not count
 
 struct SelCase {
     int rule;
@@ -62,21 +62,20 @@ TEST_P(SelSokuheki, GoverningStateByTheAdoptionRule) {
     EXPECT_EQ(n1, c.name1);
     EXPECT_EQ(n2, c.name2);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Rules, SelSokuheki,
-    ::testing::Values(
-        // largest sum; B and C tie at 5, the earlier B wins
-        SelCase{1, {1, 1, 3, 2, 2, 3}, 3, 2, 0, 0, "", ""},
-        // largest value at each end, independently
-        SelCase{2, {1, 5, 4, 2, 3, 3}, 4, 5, 0, 0, "", ""},
-        // A governs the top, B the bottom: both, in the order A, B
-        SelCase{3, {5, 1, 2, 4, 1, 2}, 5, 1, 2, 4, "A", "B"},
-        // B governs the top, A the bottom: still A first
-        SelCase{3, {1, 4, 5, 1, 0, 0}, 1, 4, 5, 1, "A", "B"},
-        // tops within 0.00001: the larger bottom decides, and B governs alone
-        SelCase{3, {3, 1, 3.000005, 2, 0, 0}, 3.000005, 2, 0, 0, "B", ""},
-        // one state governing both ends
-        SelCase{3, {2, 2, 1, 1, 0, 0}, 2, 2, 0, 0, "A", ""}));
+INSTANTIATE_TEST_SUITE_P(Rules, SelSokuheki,
+                         ::testing::Values(
+                             // largest sum; B and C tie at 5, the earlier B wins
+                             SelCase{1, {1, 1, 3, 2, 2, 3}, 3, 2, 0, 0, "", ""},
+                             // largest value at each end, independently
+                             SelCase{2, {1, 5, 4, 2, 3, 3}, 4, 5, 0, 0, "", ""},
+                             // A governs the top, B the bottom: both, in the order A, B
+                             SelCase{3, {5, 1, 2, 4, 1, 2}, 5, 1, 2, 4, "A", "B"},
+                             // B governs the top, A the bottom: still A first
+                             SelCase{3, {1, 4, 5, 1, 0, 0}, 1, 4, 5, 1, "A", "B"},
+                             // tops within 0.00001: the larger bottom decides, and B governs alone
+                             SelCase{3, {3, 1, 3.000005, 2, 0, 0}, 3.000005, 2, 0, 0, "B", ""},
+                             // one state governing both ends
+                             SelCase{3, {2, 2, 1, 1, 0, 0}, 2, 2, 0, 0, "A", ""}));
 
 TEST(SelTeibanKajuu, RulesFoldCandidatesIntoTheKeptValues) {
     double l1 = 0, r1 = 0, l2 = 0, r2 = 0;

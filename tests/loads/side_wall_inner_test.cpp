@@ -149,8 +149,7 @@ TEST_P(SideWallLandwardSurcharge, OptionActsOnTheRearWall) {
 }
 INSTANTIATE_TEST_SUITE_P(Walls, SideWallLandwardSurcharge,
                          ::testing::Values(SurchargeCase{2, 0, 13.5}, SurchargeCase{2, 1, 6.0},
-                                           SurchargeCase{3, 1, 12.5},
-                                           SurchargeCase{3, 0, 12.5}));
+                                           SurchargeCase{3, 1, 12.5}, SurchargeCase{3, 0, 12.5}));
 
 TEST(SideWallInner, FrontLevelAboveTheFillingGetsNoFillPressure) {
     auto d = quayWall();
@@ -181,8 +180,7 @@ TEST(SideWallInner, PullOutLevelStopsAtTheInternalLevel) {
 TEST(SideWallInner, FatigueCalmRankHasNoWave) {
     auto d = breakwaterH19();
     d->NamiHirou(0).SekisaiShitsu = 6.0;
-    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 0, -3, 0.0, 0.0, 0, nullptr),
-              data::UtiKajuuKbn::DS);
+    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 0, -3, 0.0, 0.0, 0, nullptr), data::UtiKajuuKbn::DS);
     // Surcharge from the fatigue record: (6 + 12) x 0.5 = 9.00; factors 1.0.
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, 9.0);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Tani, 0.0);
@@ -201,20 +199,19 @@ TEST(SideWallInner, ReportSectionOfABreakwaterWithWave) {
         "05   10.00", "06     33.50", "11    7.500", "50    356.25",
         // internal water, per state (the front levels differ)
         "$0  S01.pfm", "00  内部水圧", "01  壁前面とケーソン内部水位との水位差を求める",
-        "$0  DS02.pfm", "00  終局限界状態", "$0  S1.pfm", "70  S", "40     10.10",
-        "50     10.10", "13     1.000", "60     1.000", "14    11.500", "41    121.20",
-        "08   10.10", "20     1.000", "$0  DS02.pfm", "00  使用限界状態", "$0  S1.pfm", "70  S",
-        "40      7.07", "50      7.07", "13     0.700", "60     0.700", "14    11.800",
-        "41     85.90", "08   10.10", "20     0.700",
+        "$0  DS02.pfm", "00  終局限界状態", "$0  S1.pfm", "70  S", "40     10.10", "50     10.10",
+        "13     1.000", "60     1.000", "14    11.500", "41    121.20", "08   10.10",
+        "20     1.000", "$0  DS02.pfm", "00  使用限界状態", "$0  S1.pfm", "70  S", "40      7.07",
+        "50      7.07", "13     0.700", "60     0.700", "14    11.800", "41     85.90",
+        "08   10.10", "20     0.700",
         // wave trough
         "$0  S01.pfm", "00  波の谷内部水圧",
         "01  壁前面(潮位－Hmax/3)とケーソン内水位との水位差を求める", "$0  DS02.pfm",
-        "00  終局限界状態", "$0  S2.pfm", "70  S'", "40     30.30", "50     30.30",
-        "13     3.000", "60     3.000", "14     9.500", "41    333.30", "08   10.10",
-        "20     1.000", "30   6.000", "80   3 ", "90   2.000", "$0  DS02.pfm",
-        "00  使用限界状態", "$0  S2.pfm", "70  S'", "40     17.17", "50     17.17",
-        "13     1.700", "60     1.700", "14    10.800", "41    200.03", "08   10.10",
-        "20     0.700", "30   3.000", "80   3 ", "90   1.000",
+        "00  終局限界状態", "$0  S2.pfm", "70  S'", "40     30.30", "50     30.30", "13     3.000",
+        "60     3.000", "14     9.500", "41    333.30", "08   10.10", "20     1.000", "30   6.000",
+        "80   3 ", "90   2.000", "$0  DS02.pfm", "00  使用限界状態", "$0  S2.pfm", "70  S'",
+        "40     17.17", "50     17.17", "13     1.700", "60     1.700", "14    10.800",
+        "41    200.03", "08   10.10", "20     0.700", "30   3.000", "80   3 ", "90   1.000",
         // variation
         "$0  1行.pfm", "$0  S01.pfm", "00  内部水圧変動分", "$0  DS02.pfm", "00  終局限界状態",
         "$0  ΔS.pfm", "10     10.10", "70     30.30", "63    333.30", "64     20.20",
@@ -275,10 +272,10 @@ TEST(SideWallInner, AllowableStressWithWaveCombinesTheTroughPressure) {
                           "01  壁前面(潮位－H1/3×0.5)とケーソン内水位との水位差を求める",
                           "$0  S2.pfm", "70  S'"}));
     EXPECT_TRUE(contains({"30   4.000", "80   2 ", "90   2.000"}));
-    EXPECT_TRUE(contains({"$0  1行.pfm", "$0  側設K1.pfm", "04  ΔS", "01  1.0", "02  1.0",
-                          "03  1.0", "00    689.55", "$0  側設台K1.pfm", "15    689.55",
-                          "16     46.53", "17   12.500", "00     33.50", "01  1.0",
-                          "02     30.30", "03  1.0", "20     63.80"}));
+    EXPECT_TRUE(
+        contains({"$0  1行.pfm", "$0  側設K1.pfm", "04  ΔS", "01  1.0", "02  1.0", "03  1.0",
+                  "00    689.55", "$0  側設台K1.pfm", "15    689.55", "16     46.53", "17   12.500",
+                  "00     33.50", "01  1.0", "02     30.30", "03  1.0", "20     63.80"}));
 }
 
 TEST(SideWallInner, ZeroActingHeightIsARuntimeError) {

@@ -47,7 +47,7 @@ TEST(SideWallSummary, H11SummaryLinesAndTheRearWallLoads) {
 
     const std::vector<std::string> emptyWall0 = {
         "$0  完側荷M1.pfm", "10  法線直角方向側壁", "00      0.00", "01      0.00", "20  ()",
-        "02      0.00", "03      0.00", "30  ()", "04      0.00", "05      0.00"};
+        "02      0.00",     "03      0.00",         "30  ()",       "04      0.00", "05      0.00"};
     std::vector<std::string> expected = {
         "$M2 側壁－設計荷重のまとめ", "$1  1行.pfm", "$0  1行.pfm", "00        終局時",
         // wall 0: no second outer state, still its label and values
@@ -82,8 +82,8 @@ TEST(SideWallSummary, H11SummaryLinesAndTheRearWallLoads) {
 
 struct AdoptCase {
     int16_t rule;
-    double a, b;        // candidate top, bottom
-    double ue, shita;   // adopted, from (3, 5)
+    double a, b;       // candidate top, bottom
+    double ue, shita;  // adopted, from (3, 5)
 };
 class RearWallAdoption : public ::testing::TestWithParam<AdoptCase> {};
 
@@ -104,10 +104,10 @@ TEST_P(RearWallAdoption, InnerLoadOfTheRearWall) {
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "00        L1地震動"), lines.end());
 }
 INSTANTIATE_TEST_SUITE_P(Rules, RearWallAdoption,
-                         ::testing::Values(AdoptCase{1, 6, 1, 3, 5},   // 7 is not above 8
-                                           AdoptCase{2, 6, 1, 6, 5},   // each end separately
-                                           AdoptCase{1, 6, 3, 6, 3},   // 9 above 8
-                                           AdoptCase{1, 4, 4, 3, 5})); // a tie keeps the load
+                         ::testing::Values(AdoptCase{1, 6, 1, 3, 5},    // 7 is not above 8
+                                           AdoptCase{2, 6, 1, 6, 5},    // each end separately
+                                           AdoptCase{1, 6, 3, 6, 3},    // 9 above 8
+                                           AdoptCase{1, 4, 4, 3, 5}));  // a tie keeps the load
 
 TEST(SideWallSummary, H19SummaryOfAHeadCaisson) {
     auto d = makeCaisson(2, 1, 1);
@@ -129,22 +129,22 @@ TEST(SideWallSummary, H19SummaryOfAHeadCaisson) {
     EXPECT_EQ(lines[3], "00    終局時");
     // The trunk-side wall follows the head-side wall.
     EXPECT_TRUE(contains({"$0  1行.pfm", "00     法線直角方向側壁(堤頭側)"}));
-    EXPECT_TRUE(contains({"$0  1行.pfm", "00     法線直角方向側壁(堤幹側)", "$0  完側荷2007.pfm",
-                          "10  内側", "00  上 =     1.00(KN/m$U$Z)",
-                          "01  下 =     2.00(KN/m$U$Z)", "20  外側",
-                          "04  上 =     3.00(KN/m$U$Z)", "05  下 =     4.00(KN/m$U$Z)"}));
+    EXPECT_TRUE(
+        contains({"$0  1行.pfm", "00     法線直角方向側壁(堤幹側)", "$0  完側荷2007.pfm",
+                  "10  内側", "00  上 =     1.00(KN/m$U$Z)", "01  下 =     2.00(KN/m$U$Z)",
+                  "20  外側", "04  上 =     3.00(KN/m$U$Z)", "05  下 =     4.00(KN/m$U$Z)"}));
     // The front wall's seismic inner load follows its ultimate block.
     EXPECT_TRUE(contains({"20  外側", "04  上 =     5.00(KN/m$U$Z)", "05  下 =     6.00(KN/m$U$Z)",
                           "$0  完側荷2007.pfm", "10  内側(レベル1,2地震動)",
                           "00  上 =     7.00(KN/m$U$Z)", "01  下 =     8.00(KN/m$U$Z)"}));
     // Serviceability: wall 0 without an inner load of its own shows the calm
     // state twice.
-    EXPECT_TRUE(contains({"$0  2行.pfm", "01    使用時", "$0  1行.pfm",
-                          "00     法線直角方向側壁(堤頭側)", "$0  完側荷2007.pfm", "10  内側",
-                          "00  上 =     9.00(KN/m$U$Z)", "01  下 =    10.00(KN/m$U$Z)",
-                          "20  外側", "04  上 =     0.00(KN/m$U$Z)", "05  下 =     0.00(KN/m$U$Z)",
-                          "$0  完側荷2007.pfm", "10  内側(永続状態－静穏時)",
-                          "00  上 =     9.00(KN/m$U$Z)", "01  下 =    10.00(KN/m$U$Z)"}));
+    EXPECT_TRUE(
+        contains({"$0  2行.pfm", "01    使用時", "$0  1行.pfm", "00     法線直角方向側壁(堤頭側)",
+                  "$0  完側荷2007.pfm", "10  内側", "00  上 =     9.00(KN/m$U$Z)",
+                  "01  下 =    10.00(KN/m$U$Z)", "20  外側", "04  上 =     0.00(KN/m$U$Z)",
+                  "05  下 =     0.00(KN/m$U$Z)", "$0  完側荷2007.pfm", "10  内側(永続状態－静穏時)",
+                  "00  上 =     9.00(KN/m$U$Z)", "01  下 =    10.00(KN/m$U$Z)"}));
 }
 
 }  // namespace

@@ -65,21 +65,21 @@ TEST(SideWallWave, ReportSectionOfTheThreePointPolyline) {
     // The values of the test above; the bottom as computed (-14.33) and its
     // correction to 0.
     const std::vector<std::string> expected = {
-        "$0  D01.pfm", "00   0.50", "$0  D1.pfm", "90    0.000", "91   10.000", "00   0.50",
-        "01  0.500", "02   13.90", "60  0.000", "61    0.00", "03      8.48", "04   5.000",
-        "05   10.00", "06     33.48", "11    7.500", "50    356.00", "$0  1行.pfm",
-        "00         波力", "$0  H_Da3.pfm", "00   H1", "01     55.00", "02     40.00",
-        "03     6.000", "04    285.00", "$0  H_Da3.pfm", "00   H2", "01     40.00",
-        "02     21.43", "03     6.500", "04    199.65", "$0  完波設台G.pfm", "00   - ",
-        "03      8.48", "04     55.00", "01  1.3", "02  0.9", "17   12.500", "23     7.500",
-        "24    484.65", "25    309.65", "26     63.87", "30    -14.33", "$0  完波補.pfm",
-        "31      0.00"};
+        "$0  D01.pfm",       "00   0.50",    "$0  D1.pfm",      "90    0.000",   "91   10.000",
+        "00   0.50",         "01  0.500",    "02   13.90",      "60  0.000",     "61    0.00",
+        "03      8.48",      "04   5.000",   "05   10.00",      "06     33.48",  "11    7.500",
+        "50    356.00",      "$0  1行.pfm",  "00         波力", "$0  H_Da3.pfm", "00   H1",
+        "01     55.00",      "02     40.00", "03     6.000",    "04    285.00",  "$0  H_Da3.pfm",
+        "00   H2",           "01     40.00", "02     21.43",    "03     6.500",  "04    199.65",
+        "$0  完波設台G.pfm", "00   - ",      "03      8.48",    "04     55.00",  "01  1.3",
+        "02  0.9",           "17   12.500",  "23     7.500",    "24    484.65",  "25    309.65",
+        "26     63.87",      "30    -14.33", "$0  完波補.pfm",  "31      0.00"};
     EXPECT_EQ(rep.lines(), expected);
 }
 
 struct UniformWaveCase {
-    int kijun;            // the edition whose default load factors apply
-    double gammaWave;     // its wave-pressure factor (ultimate)
+    int kijun;         // the edition whose default load factors apply
+    double gammaWave;  // its wave-pressure factor (ultimate)
     int kanzan;
     double top, bottom;
 };
@@ -207,7 +207,8 @@ TEST(SideWallWave, PolylineStartingBelowTheTopHasNoPressureThere) {
     setPoints(d->HaatsuBunpu(1, 0), {{0.0, 40.0}, {-12.0, 40.0}});
     Out_SokuhekiHaryoku(*d, 1, -2, 0, nullptr);
     // P = 40 x 11.5 = 460; net = 598 - 320.4 = 277.6 > 0.
-    // top = 0 x 1.3 - 0.9 x 8.48 = -7.632 -> -7.63 (kept), bottom = 2 x 277.6/12.5 + 7.63 = 52.046 -> 52.05.
+    // top = 0 x 1.3 - 0.9 x 8.48 = -7.632 -> -7.63 (kept), bottom = 2 x 277.6/12.5 + 7.63 = 52.046
+    // -> 52.05.
     EXPECT_DOUBLE_EQ(d->KajuuWork(70), -7.63);
     EXPECT_DOUBLE_EQ(d->KajuuWork(71), 52.05);
 }

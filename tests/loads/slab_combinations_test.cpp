@@ -149,9 +149,8 @@ std::unique_ptr<zuv::data::DesignData> breakwater() {
     auto& B = d->AnzenKeisuuB;
     for (double* f : {&B.NamiTeiban_Jijuu, &B.NamiTeiban_JijuuD, &B.NamiTeiban_JijuuS,
                       &B.NamiTeiban_HanryokuHendou, &B.NamiTeiban_HanryokuHendouD,
-                      &B.NamiTeiban_HanryokuHendouS, &B.NamiTeiban_Youatsu,
-                      &B.NamiTeiban_YouatsuD, &B.NamiTeiban_YouatsuS,
-                      &B.NamiTeiban_TeibanHanryoku})
+                      &B.NamiTeiban_HanryokuHendouS, &B.NamiTeiban_Youatsu, &B.NamiTeiban_YouatsuD,
+                      &B.NamiTeiban_YouatsuS, &B.NamiTeiban_TeibanHanryoku})
         *f = 1.0;
     return d;
 }
@@ -212,8 +211,8 @@ TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndO
     struct Case {
         int loadCase;
         double level, reaction, uplift, gammaR;
-        double W;           // by hand
-        const char* text;   // formula text of the value
+        double W;          // by hand
+        const char* text;  // formula text of the value
     };
     const Case cases[] = {
         // ΔR = 20, W' = 105.4 + 20 + 10 >= 0: crest 1.12*20 + 1.11*105.4 +

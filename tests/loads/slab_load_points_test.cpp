@@ -29,17 +29,16 @@ TEST(LoadPoints, IntervalOfAPosition) {
         std::optional<int16_t> expected;
     };
     const Case cases[] = {
-        {1.0, 0, 0},        // between the slab start and the first wall centre
-        {2.0, 0, -1},       // on a wall centre
-        {5.00004, 0, -1},   // within 0.0001 of one
-        {0.0, 0, -1},       // the slab start
-        {11.0, 0, -1},      // the slab end
-        {6.0, 0, 2},        // inside the second room
-        {4.0, 1, 2},        // from the slab end: 11 - 4 = 7, second room
+        {1.0, 0, 0},              // between the slab start and the first wall centre
+        {2.0, 0, -1},             // on a wall centre
+        {5.00004, 0, -1},         // within 0.0001 of one
+        {0.0, 0, -1},             // the slab start
+        {11.0, 0, -1},            // the slab end
+        {6.0, 0, 2},              // inside the second room
+        {4.0, 1, 2},              // from the slab end: 11 - 4 = 7, second room
         {12.0, 0, std::nullopt},  // beyond the slab
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Get_TeibanKukan(*d, c.x, c.mirror, 0), c.expected) << c.x;
+    for (const auto& c : cases) EXPECT_EQ(Get_TeibanKukan(*d, c.x, c.mirror, 0), c.expected) << c.x;
 }
 
 TEST(LoadPoints, ReactionFromTheSeawardEdgeEndsInsideASpan) {
@@ -50,9 +49,9 @@ TEST(LoadPoints, ReactionFromTheSeawardEdgeEndsInsideASpan) {
     EXPECT_DOUBLE_EQ(r.Ten(0).Chi(0), 100);  // x = 0
     EXPECT_DOUBLE_EQ(r.Ten(0).Chi(1), 80);   // x = 2
     EXPECT_DOUBLE_EQ(r.Ten(1).Chi(0), 80);
-    EXPECT_DOUBLE_EQ(r.Ten(1).Chi(1), 50);   // x = 5
+    EXPECT_DOUBLE_EQ(r.Ten(1).Chi(1), 50);  // x = 5
     EXPECT_DOUBLE_EQ(r.Ten(2).Chi(0), 50);
-    EXPECT_DOUBLE_EQ(r.Ten(2).Chi(1), 0);    // x = 9, outside the width
+    EXPECT_DOUBLE_EQ(r.Ten(2).Chi(1), 0);  // x = 9, outside the width
     EXPECT_DOUBLE_EQ(r.Ten(3).Chi(1), 0);
     EXPECT_EQ(r.TenSuu, 2);
     EXPECT_DOUBLE_EQ(r.Ten(2).X(2), 6.0);
@@ -184,9 +183,7 @@ TEST(LoadPoints, UniformLoadRule) {
                                                leftArea, area, gov, zero, result, c.mode);
         EXPECT_EQ(ret, c.ret) << c.mode;
         EXPECT_NEAR(result, c.result, 1e-9) << c.mode;
-        if (c.mode != 0) {
-            EXPECT_NEAR(area, c.area, 1e-9) << c.mode;
-        }
+        if (c.mode != 0) { EXPECT_NEAR(area, c.area, 1e-9) << c.mode; }
     }
 }
 

@@ -193,10 +193,10 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     EXPECT_EQ(l[8], "10  側壁");
     EXPECT_EQ(l[9], "11  後壁");
     // Row of point 7: ΔM 10, then the values; A(Ⅲ) < B(Ⅲ) gives +c1, +d1, -d2, -c2.
-    const char* const row[] = {"$0  M不N1.pfm", "08    10.00", "15  7  ", "16  7' ",
-                               "02      8.00", "03    -20.00", "04    -10.00", "05      5.00",
-                               "11      9.67", "06      1.67", "07      3.33", "12    -16.67",
-                               "13    -16.67", "09     -6.67", "10     -3.34", "14      1.66"};
+    const char* const row[] = {"$0  M不N1.pfm", "08    10.00",  "15  7  ",      "16  7' ",
+                               "02      8.00",  "03    -20.00", "04    -10.00", "05      5.00",
+                               "11      9.67",  "06      1.67", "07      3.33", "12    -16.67",
+                               "13    -16.67",  "09     -6.67", "10     -3.34", "14      1.66"};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(l[10 + i], row[i]) << i;
     const int second = findLine(l, "01    完成後－修正後のモーメント");
     ASSERT_GT(second, 0);
@@ -208,7 +208,6 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     EXPECT_EQ(l[r2 + 5], "03      5.00");  // restored span moment
     EXPECT_THROW(Out_FutsuriaiHyou(*d, probe.report(), a, b, "", "", "", 3), RuntimeError);
 }
-
 
 // The factors come from the explanation of the same report; without it they
 // are the cleared 0 and 0, and a "correction" by them would leave the corner
@@ -224,9 +223,7 @@ TEST(OutFutsuriaiHyou, FactorsNotYetDerivedAreAnError) {
     try {
         Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "x", 1);
         ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::InvalidArgument);
-    }
+    } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::InvalidArgument); }
     EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, 0);  // nothing written into the tables
     d->FutsuriaiBunpaiA(0) = 0.5;
     d->FutsuriaiBunpaiB(0) = 0.5;

@@ -20,7 +20,7 @@ using zuv::test::reportLines;
 using zuv::test::TempDir;
 
 class FootingMoments : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = data::makeDesignData();
         d->MarumeHouhou = data::MarumeHouhouUp;
@@ -77,10 +77,10 @@ TEST(FootingFormulas, CantileverUnderTrapezoidalLoad) {
 }
 
 TEST(FootingFormulas, ReducedLoadFactorNeverExceedsOne) {
-    EXPECT_DOUBLE_EQ(FootingShearReduction(0.9, 0.6), 0.5);    // 0.9 / 1.8
-    EXPECT_DOUBLE_EQ(FootingShearReduction(1.8, 0.6), 1.0);    // exactly 3d
-    EXPECT_DOUBLE_EQ(FootingShearReduction(3.0, 0.6), 1.0);    // beyond 3d: the whole load
-    EXPECT_DOUBLE_EQ(FootingShearReduction(0.0, 0.6), 0.0);    // at the support
+    EXPECT_DOUBLE_EQ(FootingShearReduction(0.9, 0.6), 0.5);  // 0.9 / 1.8
+    EXPECT_DOUBLE_EQ(FootingShearReduction(1.8, 0.6), 1.0);  // exactly 3d
+    EXPECT_DOUBLE_EQ(FootingShearReduction(3.0, 0.6), 1.0);  // beyond 3d: the whole load
+    EXPECT_DOUBLE_EQ(FootingShearReduction(0.0, 0.6), 0.0);  // at the support
     EXPECT_THROW(FootingShearReduction(1.0, 0.0), zuv::RuntimeError);
 }
 
@@ -217,7 +217,6 @@ TEST_F(FootingMoments, LimitStateQuayWallOpensWithTheStateLine) {
     EXPECT_EQ(lines[3], "$0  2行.pfm");
     EXPECT_EQ(lines[4], "01    海側フーチング");
 }
-
 
 TEST_F(FootingMoments, CheckSectionBeyondTheTipCarriesNoShear) {
     // A footing 0.5 m wide with a root height of 1.2 m: the section at h/2 =

@@ -82,7 +82,7 @@ TEST(OutCsvMomentAll, DesignMomentsOfEveryLocation) {
     ASSERT_EQ(rows.size(), 8u * (2 * 37 + 2 * 23));
     EXPECT_EQ(rows[0], (std::vector<std::string>{"許or終", "L1"}));
     EXPECT_EQ(rows[1], std::vector<std::string>{"MY"});
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"Ⅰ-7", ""}));     // no value: empty field
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"Ⅰ-7", ""}));  // no value: empty field
     EXPECT_EQ(rows[30], (std::vector<std::string>{"Ⅲ'-7", "12.5"}));
     EXPECT_EQ(rows[37 + 37], (std::vector<std::string>{"許or終", "L3"}));
     EXPECT_EQ(rows[37 + 37 + 1], std::vector<std::string>{"MX"});
@@ -106,8 +106,8 @@ TEST(SpanHelpers, GoverningSpansOfWallsAndRooms) {
     struct C {
         int ly, wall;
         double span;
-    } walls[] = {{0, 0, 3.975}, {0, 3, 3.975}, {0, 1, 3.88}, {0, 2, 3.88},
-                 {1, 0, 3.825}, {1, 1, 3.78}};
+    } walls[] = {{0, 0, 3.975}, {0, 3, 3.975}, {0, 1, 3.88},
+                 {0, 2, 3.88},  {1, 0, 3.825}, {1, 1, 3.78}};
     for (const auto& c : walls) {
         d->LySaiyou = static_cast<int16_t>(c.ly);
         double h = 0, l = 0;

@@ -59,7 +59,7 @@ inline std::unique_ptr<data::DesignData> makeMomentData(const fs::path& folder) 
 // An open report in `folder` named K3.pdt; lines() closes it and returns
 // the lines after the title and date lines.
 class ReportProbe {
-public:
+  public:
     explicit ReportProbe(const fs::path& folder)
         : clock_({2026, 12, 12, 10, 0, 0}),
           report_(std::make_unique<data::ReportFile>(folder, "K3.pdt", "部材力", clock_)) {}
@@ -70,7 +70,7 @@ public:
         return std::vector<std::string>(all.begin() + 2, all.end());
     }
 
-private:
+  private:
     FixedClock clock_;
     std::unique_ptr<data::ReportFile> report_;
 };

@@ -23,13 +23,13 @@ struct SplitCase {
 
 TEST(CalKajuuBunkai, SplitsATrapezoidIntoUniformAndTriangle) {
     const SplitCase cases[] = {
-        {0.0005, 0.0005, BunkaiNone, 0, 0},        // both below 0.001: no load
-        {10, 10.0009, BunkaiUniform, 0, 10},       // difference below 0.001: P1, not the mean
-        {0, 30, BunkaiTriangle, 30, 0},            // zero at P1: triangle only
-        {0.0009, 30, BunkaiTriangle, 30, 0},       // P1 below 0.001 counts as zero
-        {10, 30, BunkaiBoth, 20, 10},              // 10 uniform + 20 triangle
-        {10, 0, BunkaiBoth, -10, 10},              // falling load: negative triangle
-        {-5, 10, BunkaiBoth, 15, -5},              // loads of opposite sign
+        {0.0005, 0.0005, BunkaiNone, 0, 0},   // both below 0.001: no load
+        {10, 10.0009, BunkaiUniform, 0, 10},  // difference below 0.001: P1, not the mean
+        {0, 30, BunkaiTriangle, 30, 0},       // zero at P1: triangle only
+        {0.0009, 30, BunkaiTriangle, 30, 0},  // P1 below 0.001 counts as zero
+        {10, 30, BunkaiBoth, 20, 10},         // 10 uniform + 20 triangle
+        {10, 0, BunkaiBoth, -10, 10},         // falling load: negative triangle
+        {-5, 10, BunkaiBoth, 15, -5},         // loads of opposite sign
     };
     for (const auto& c : cases) {
         double tri = -99, uni = -99;
@@ -43,34 +43,34 @@ TEST(CalKajuuBunkai, SplitsATrapezoidIntoUniformAndTriangle) {
 // Edge ratio to table rows
 
 struct LambdaCase {
-    double lx, ly;      // λ arrives as Cal_Marume(lx / ly, 0.01)
-    int keisuu;         // 1 nearest case, 0 interpolation
-    int khyo, shihen;   // table type, ShihenKeisan
+    double lx, ly;     // λ arrives as Cal_Marume(lx / ly, 0.01)
+    int keisuu;        // 1 nearest case, 0 interpolation
+    int khyo, shihen;  // table type, ShihenKeisan
     double l1, l2;
-    int lookedUpAs;     // table type of the cases found
+    int lookedUpAs;  // table type of the cases found
 };
 
 TEST(GetLambdaKeisu, FindsTheRowsOfTheList) {
     const LambdaCase cases[] = {
-        {0.5, 2.0, 1, 1, 1, 0.3, 0.3, 1},     // 0.25 below the list
-        {12, 2, 1, 1, 1, 5.0, 5.0, 1},        // 6.0 above the 21-value list
-        {12, 2, 1, 3, 1, 3.0, 3.0, 3},        // 6.0 above the 13-value list
-        {12, 2, 1, 4, 2, 3.0, 3.0, 3},        // type 4 spread from quarters: 13 values, type 3
-        {12, 2, 1, 4, 3, 5.0, 5.0, 4},        // type 4 with its own divisions: 21 values
+        {0.5, 2.0, 1, 1, 1, 0.3, 0.3, 1},  // 0.25 below the list
+        {12, 2, 1, 1, 1, 5.0, 5.0, 1},     // 6.0 above the 21-value list
+        {12, 2, 1, 3, 1, 3.0, 3.0, 3},     // 6.0 above the 13-value list
+        {12, 2, 1, 4, 2, 3.0, 3.0, 3},     // type 4 spread from quarters: 13 values, type 3
+        {12, 2, 1, 4, 3, 5.0, 5.0, 4},     // type 4 with its own divisions: 21 values
         {12, 2, 1, 5, 4, 3.0, 3.0, 3},
         {12, 2, 1, 5, 5, 5.0, 5.0, 5},
-        {10, 2, 1, 2, 1, 5.0, 5.0, 2},        // 5.00, the last value, is found
-        {6, 2, 1, 3, 1, 3.0, 3.0, 3},         // 3.00, the last of 13
-        {0.9, 2, 1, 1, 1, 0.5, 0.5, 1},       // 0.45: equally near 0.4 and 0.5, the upper
-        {0.7, 2, 1, 1, 1, 0.4, 0.4, 1},       // 0.35: equally near 0.3 and 0.4, the upper
-        {0.68, 2, 1, 1, 1, 0.3, 0.3, 1},      // 0.34 nearer 0.3
-        {0.72, 2, 1, 1, 1, 0.4, 0.4, 1},      // 0.36 nearer 0.4
-        {1.24, 2, 1, 1, 1, 0.5, 0.5, 1},      // 0.62: 0.12 from 0.5, 0.13 from 0.75
-        {1.26, 2, 1, 1, 1, 0.75, 0.75, 1},    // 0.63: 0.13 from 0.5, 0.12 from 0.75
-        {16.15, 3.975, 1, 1, 1, 4.0, 4.0, 1}, // 4.06 (a side wall 16.15 m high)
-        {0.9, 2, 0, 1, 1, 0.4, 0.5, 1},       // 0.45 interpolated
+        {10, 2, 1, 2, 1, 5.0, 5.0, 2},         // 5.00, the last value, is found
+        {6, 2, 1, 3, 1, 3.0, 3.0, 3},          // 3.00, the last of 13
+        {0.9, 2, 1, 1, 1, 0.5, 0.5, 1},        // 0.45: equally near 0.4 and 0.5, the upper
+        {0.7, 2, 1, 1, 1, 0.4, 0.4, 1},        // 0.35: equally near 0.3 and 0.4, the upper
+        {0.68, 2, 1, 1, 1, 0.3, 0.3, 1},       // 0.34 nearer 0.3
+        {0.72, 2, 1, 1, 1, 0.4, 0.4, 1},       // 0.36 nearer 0.4
+        {1.24, 2, 1, 1, 1, 0.5, 0.5, 1},       // 0.62: 0.12 from 0.5, 0.13 from 0.75
+        {1.26, 2, 1, 1, 1, 0.75, 0.75, 1},     // 0.63: 0.13 from 0.5, 0.12 from 0.75
+        {16.15, 3.975, 1, 1, 1, 4.0, 4.0, 1},  // 4.06 (a side wall 16.15 m high)
+        {0.9, 2, 0, 1, 1, 0.4, 0.5, 1},        // 0.45 interpolated
         {16.15, 3.975, 0, 2, 1, 4.0, 4.25, 2},
-        {3.0, 2.0, 0, 3, 1, 1.5, 1.5, 3},     // on a list value: no interpolation
+        {3.0, 2.0, 0, 3, 1, 1.5, 1.5, 3},  // on a list value: no interpolation
     };
     TempDir dir;
     auto d = makeMomentData(dir.path());
@@ -128,8 +128,10 @@ const data::MomentHyouRec& calculate(data::DesignData& d, int banKbn, int khyo, 
 
 TEST(CalBanKeisu, MomentsAreTheCoefficientsTimesWL2) {
     // Khyo.new, three edges fixed, 6 divisions, λ = 0.30, uniform load:
-    ASSERT_TRUE(khyoHasRow("1,0.30,1,-0.3850,-0.2334,-0.1213,-0.0448,-0.0006,0.0139,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("1,0.30,1,0.0000,-0.0185,-0.0771,-0.1501,-0.2296,-0.3240,-0.4284,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("1,0.30,1,-0.3850,-0.2334,-0.1213,-0.0448,-0.0006,0.0139,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow(
+        "1,0.30,1,0.0000,-0.0185,-0.0771,-0.1501,-0.2296,-0.3240,-0.4284,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
     // w = 10 kN/m2 on L = 3 m: w·L² = 90 kN·m/m.
@@ -158,10 +160,14 @@ TEST(CalBanKeisu, MomentsAreTheCoefficientsTimesWL2) {
 
 TEST(CalBanKeisu, InterpolatesCoefficientsBetweenTwoEdgeRatios) {
     // Rows λ = 0.30 and 0.40 of the three-edge 6-division uniform cases.
-    ASSERT_TRUE(khyoHasRow("1,0.30,1,-0.3850,-0.2334,-0.1213,-0.0448,-0.0006,0.0139,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("1,0.40,1,-0.2858,-0.1511,-0.0605,-0.0055,0.0206,0.0220,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("1,0.30,1,0.0000,-0.0185,-0.0771,-0.1501,-0.2296,-0.3240,-0.4284,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("1,0.40,1,0.0000,-0.0197,-0.0761,-0.1420,-0.2096,-0.2864,-0.3688,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("1,0.30,1,-0.3850,-0.2334,-0.1213,-0.0448,-0.0006,0.0139,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("1,0.40,1,-0.2858,-0.1511,-0.0605,-0.0055,0.0206,0.0220,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow(
+        "1,0.30,1,0.0000,-0.0185,-0.0771,-0.1501,-0.2296,-0.3240,-0.4284,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow(
+        "1,0.40,1,0.0000,-0.0197,-0.0761,-0.1420,-0.2096,-0.2864,-0.3688,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->LambdaKeisuu = 0;
@@ -185,8 +191,10 @@ TEST(CalBanKeisu, InterpolatesCoefficientsBetweenTwoEdgeRatios) {
 TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
     // Four edges fixed, four divisions, λ = 1.00, uniform: MX of line Ⅰ and
     // MY of line Ⅲ at the quarter points.
-    ASSERT_TRUE(khyoHasRow("3,1.00,1,-0.0513,0.0099,0.0211,0.0099,-0.0513,0.0000,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("3,1.00,1,0.0000,-0.0324,-0.0513,-0.0324,0.0000,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.00,1,-0.0513,0.0099,0.0211,0.0099,-0.0513,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.00,1,0.0000,-0.0324,-0.0513,-0.0324,0.0000,0.0000,0.0000,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->ShihenKeisan = 2;  // four-edge plate from the four-division table
@@ -196,9 +204,11 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
         // 6 divisions: c1; c1 + (c2 - c1)·2/3; c2 + (c3 - c2)/3; c3; c3 + (c4 - c3)·2/3;
         // c4 + (c5 - c4)/3; c5.
         // MX Ⅰ: -0.0513; -0.0513 + 0.0612·2/3 = -0.0105; 0.0099 + 0.0112/3 = 0.013633 -> 0.0136;
-        //       0.0211; 0.0211 - 0.0112·2/3 = 0.013633 -> 0.0136; 0.0099 - 0.0612/3 = -0.0105; -0.0513
+        //       0.0211; 0.0211 - 0.0112·2/3 = 0.013633 -> 0.0136; 0.0099 - 0.0612/3 = -0.0105;
+        //       -0.0513
         const double mx[] = {-0.0513, -0.0105, 0.0136, 0.0211, 0.0136, -0.0105, -0.0513};
-        // MY Ⅲ: 0; -0.0324·2/3 = -0.0216; -0.0324 - 0.0189/3 = -0.0387; -0.0513; -0.0387; -0.0216; 0
+        // MY Ⅲ: 0; -0.0324·2/3 = -0.0216; -0.0324 - 0.0189/3 = -0.0387; -0.0513; -0.0387; -0.0216;
+        // 0
         const double my[] = {0, -0.0216, -0.0387, -0.0513, -0.0387, -0.0216, 0};
         for (int p = 1; p <= 7; ++p) {
             EXPECT_NEAR(t.Ten(p, 1).KeisuuX, mx[p - 1], 1e-12) << p;
@@ -214,7 +224,8 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
         // 8 divisions: quarter points copied, midpoints the means.
         // MX Ⅰ: -0.0513, (-0.0513 + 0.0099)/2 = -0.0207, 0.0099, (0.0099 + 0.0211)/2 = 0.0155,
         //       0.0211, 0.0155, 0.0099, -0.0207, -0.0513
-        const double mx[] = {-0.0513, -0.0207, 0.0099, 0.0155, 0.0211, 0.0155, 0.0099, -0.0207, -0.0513};
+        const double mx[] = {-0.0513, -0.0207, 0.0099,  0.0155, 0.0211,
+                             0.0155,  0.0099,  -0.0207, -0.0513};
         for (int p = 1; p <= 9; ++p) {
             EXPECT_NEAR(t.Ten(p, 1).KeisuuX, mx[p - 1], 1e-12) << p;
             EXPECT_NEAR(t.Ten(p, 1).MX, mx[p - 1] * 100, 1e-9) << p;
@@ -223,7 +234,8 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
     {
         // With the table of its own divisions (ShihenKeisan 3) nothing is
         // spread: 4,1.00,1 holds the six-division values.
-        ASSERT_TRUE(khyoHasRow("4,1.00,1,-0.0513,-0.0019,0.0167,0.0211,0.0167,-0.0019,-0.0513,0.0000,0.0000"));
+        ASSERT_TRUE(khyoHasRow(
+            "4,1.00,1,-0.0513,-0.0019,0.0167,0.0211,0.0167,-0.0019,-0.0513,0.0000,0.0000"));
         d->ShihenKeisan = 3;
         d->MomentBunkatsu = 6;
         const auto& t = calculate(*d, 4, 4, 1.0, 1, 100);
@@ -236,10 +248,10 @@ TEST(CalMomentGoukei, AddsThePartsAndPrintsTheSum) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     data::MomentHyouRec sum{}, part{};
-    sum.Ten(7, 1).MX = 1.234;   // the sum is rounded: 1.234 + 2.0 = 3.234 -> 3.23
+    sum.Ten(7, 1).MX = 1.234;  // the sum is rounded: 1.234 + 2.0 = 3.234 -> 3.23
     part.Ten(7, 1).MX = 2.0;
     sum.Ten(1, 3).MY = -4.5;
-    part.Ten(1, 3).MY = 1.25;   // -3.25
+    part.Ten(1, 3).MY = 1.25;  // -3.25
     sum.Ten(7, 1).KeisuuX = 0.5;
     test::ReportProbe probe(dir.path());
     Cal_MomentGoukei(*d, &probe.report(), 1, sum, part, 3);
@@ -277,10 +289,10 @@ struct TwoCase {
 
 TEST(CalMomentSaiyou, AdoptsBetweenTwoTables) {
     const TwoCase cases[] = {
-        {3.2, -1.5, 3.2, -1.5, "A", "B"},   // opposite signs: both govern a face
-        {-2.0, -2.0, -2.0, 0, "B", ""},     // equal: b taken with its label, b cleared
-        {0, 4.1, 4.1, 0, "B", ""},          // zero and a value: the value
-        {5.0, 3.0, 5.0, 0, "A", ""},        // same sign, a larger: a stays, b cleared
+        {3.2, -1.5, 3.2, -1.5, "A", "B"},  // opposite signs: both govern a face
+        {-2.0, -2.0, -2.0, 0, "B", ""},    // equal: b taken with its label, b cleared
+        {0, 4.1, 4.1, 0, "B", ""},         // zero and a value: the value
+        {5.0, 3.0, 5.0, 0, "A", ""},       // same sign, a larger: a stays, b cleared
         {-1.0, 0, -1.0, 0, "A", ""},
     };
     TempDir dir;
@@ -324,7 +336,7 @@ TEST(CalMomentSaiyou, PrintsTheAdoptedTableWithTheOtherSign) {
     EXPECT_EQ(l[8], "03     -1.50,");
     EXPECT_EQ(l[9], "02      0.00");  // no "04": B's MY is zero
     EXPECT_EQ(l[10], "$0  M仮集計B.pfm");
-    EXPECT_EQ(l[11], "10  ");          // empty name on the following rows
+    EXPECT_EQ(l[11], "10  ");  // empty name on the following rows
 }
 
 struct FourCase {

@@ -27,8 +27,10 @@ int countPrefix(const std::vector<std::string>& lines, const std::string& prefix
 TEST(OutBanMoment, UniformLoadOnAFourEdgeRoomPanel) {
     // A bottom-slab room 6 m × 4 m under 20 kN/m2: λ = 6/4 = 1.50, L = LY = 4,
     // w·L² = 20 × 16 = 320. Four edges fixed, four divisions, λ = 1.50, uniform:
-    ASSERT_TRUE(khyoHasRow("3,1.50,1,-0.0570,0.0140,0.0169,0.0140,-0.0570,0.0000,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("3,1.50,1,0.0000,-0.0537,-0.0757,-0.0537,0.0000,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.50,1,-0.0570,0.0140,0.0169,0.0140,-0.0570,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.50,1,0.0000,-0.0537,-0.0757,-0.0537,0.0000,0.0000,0.0000,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->ZuNo = 4;
@@ -100,10 +102,14 @@ TEST(OutBanMoment, UniformLoadOnAFourEdgeRoomPanel) {
 TEST(OutBanMoment, TrapezoidOnAThreeEdgePlateAddsBothParts) {
     // A wall 3 m high and 3 m wide, 10 kN/m2 at the top, 30 at the bottom:
     // λ = 1.00, L = LX = 3; uniform 10 (w·L² = 90), triangle 20 (w·L² = 180).
-    ASSERT_TRUE(khyoHasRow("1,1.00,1,-0.0565,-0.0061,0.0112,0.0142,0.0120,0.0076,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("1,1.00,1,0.0000,-0.0195,-0.0476,-0.0660,-0.0762,-0.0833,-0.0911,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("1,1.00,2,-0.0350,0.0001,0.0100,0.0093,0.0053,0.0015,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("1,1.00,2,0.0000,-0.0136,-0.0267,-0.0298,-0.0261,-0.0203,-0.0203,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("1,1.00,1,-0.0565,-0.0061,0.0112,0.0142,0.0120,0.0076,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow(
+        "1,1.00,1,0.0000,-0.0195,-0.0476,-0.0660,-0.0762,-0.0833,-0.0911,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("1,1.00,2,-0.0350,0.0001,0.0100,0.0093,0.0053,0.0015,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow(
+        "1,1.00,2,0.0000,-0.0136,-0.0267,-0.0298,-0.0261,-0.0203,-0.0203,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
     ReportProbe probe(dir.path());
@@ -133,8 +139,8 @@ TEST(OutBanMoment, TrapezoidOnAThreeEdgePlateAddsBothParts) {
     ASSERT_GT(i2, i1);
     ASSERT_GT(i3, i2);
     EXPECT_EQ(l[i2 - 1], "$1  4行.pfm");
-    EXPECT_EQ(l[i2 + 2], "01     20.00");   // triangle value
-    EXPECT_EQ(l[i2 + 5], "05    180.00");   // its factor
+    EXPECT_EQ(l[i2 + 2], "01     20.00");  // triangle value
+    EXPECT_EQ(l[i2 + 5], "05    180.00");  // its factor
     EXPECT_EQ(l[i3 - 2], "$1  3行.pfm");
 
     const auto f = figureLines(dir / "KM0.pzk");
@@ -209,7 +215,6 @@ TEST(OutBanMoment, AMissingCoefficientCaseIsAnError) {
         EXPECT_NE(std::string(e.what()).find("triangular"), std::string::npos);
     }
 }
-
 
 // A span of zero (or less) has no plate: the edge ratio and w·L² would be
 // infinite or zero, and a zero moment table would pass for a result.
@@ -290,7 +295,6 @@ TEST(OutBanMoment, TheHeavierEdgeCarriesTheLargerMoment) {
         EXPECT_NEAR(footW + footT, footU, 0.03);
     }
 }
-
 
 // The four-edge plate of 6 or 8 divisions is taken from the table of its own
 // divisions (ShihenKeisan 3, 5) or spread from the four-division table (2, 4).

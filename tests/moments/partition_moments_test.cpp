@@ -19,8 +19,10 @@ TEST(PartitionMoments, WallsNormalToTheFaceLineOnly) {
     // Two rooms along the face line, one across: only the walls normal to
     // the face line. Wall 3 m high, end-room span 3 m, 10 kN/m2 uniform:
     // λ = 1.00, L = 3, w·L² = 90.
-    ASSERT_TRUE(khyoHasRow("1,1.00,1,-0.0565,-0.0061,0.0112,0.0142,0.0120,0.0076,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("1,1.00,1,0.0000,-0.0195,-0.0476,-0.0660,-0.0762,-0.0833,-0.0911,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("1,1.00,1,-0.0565,-0.0061,0.0112,0.0142,0.0120,0.0076,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(khyoHasRow(
+        "1,1.00,1,0.0000,-0.0195,-0.0476,-0.0660,-0.0762,-0.0833,-0.0911,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->Shitsusuu(1) = 2;
@@ -65,9 +67,14 @@ TEST(PartitionMoments, NoPartitionWallsInEitherDirection) {
     Out_KakuhekiMoment(*d, probe.report(), 2);
     const auto l = probe.lines();
     const std::vector<std::string> expected = {
-        "$1  4行.pfm", "00  ", "01      (1)据付時の水位差による等分布荷重",
-        "02        (a) 法線直角方向隔壁", "03        この方向に隔壁はない",
-        "$0  2行.pfm", "00        (b) 法線平行方向隔壁", "01        この方向に隔壁はない",
+        "$1  4行.pfm",
+        "00  ",
+        "01      (1)据付時の水位差による等分布荷重",
+        "02        (a) 法線直角方向隔壁",
+        "03        この方向に隔壁はない",
+        "$0  2行.pfm",
+        "00        (b) 法線平行方向隔壁",
+        "01        この方向に隔壁はない",
     };
     EXPECT_EQ(l, expected);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 43, 2, 0), 0.0);

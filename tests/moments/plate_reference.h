@@ -23,7 +23,7 @@ namespace zuv::moments::test {
 using Coefs = std::array<std::array<std::array<double, 10>, 4>, 2>;
 
 class KhyoReference {
-public:
+  public:
     KhyoReference() {
         std::ifstream in(khyoFile());
         std::string line;
@@ -46,7 +46,7 @@ public:
         return cases_.at(Key{type, lambda100, kind});
     }
 
-private:
+  private:
     using Key = std::tuple<int, int, int>;
     std::map<Key, Coefs> cases_;
 };
@@ -154,7 +154,7 @@ inline PrintedTable lastPrintedTable(const std::vector<std::string>& l, int begi
 // Every block of the check file agrees with the last table its section of
 // the report printed: the sections are the "$M3 " headings in order.
 inline void expectCsvMatchesReport(const std::vector<std::string>& report,
-                            const std::vector<std::vector<std::string>>& csv, int n) {
+                                   const std::vector<std::vector<std::string>>& csv, int n) {
     std::vector<int> heads;
     for (int i = 0; i < static_cast<int>(report.size()); ++i)
         if (report[i].rfind("$M3 ", 0) == 0) heads.push_back(i);

@@ -21,7 +21,7 @@ using zuv::test::reportLines;
 using zuv::test::TempDir;
 
 class RebarResults : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = data::makeDesignData();
         d->MomentBunkatsu = 6;
@@ -69,12 +69,13 @@ TEST_F(RebarResults, SideWallSpanBarsFollowTheRoomsAlongTheWall) {
         {3, 6 * (4 + 2 + 4 + 6) + 12},
     };
     d->HaikinName(9) = "前壁－水平内側";
-    bars(7, 5, 9, 0, 19, 0, 12.5);   // inner corner bars Ⅲ’, top point
-    bars(7, 3, 9, 0, 13, 0, 25.0);   // inner span bars Ⅲ, top point
-    bars(1, 5, 10, 0, 22, 25, 12.5); // outer corner bars Ⅲ’, point 1
+    bars(7, 5, 9, 0, 19, 0, 12.5);    // inner corner bars Ⅲ’, top point
+    bars(7, 3, 9, 0, 13, 0, 25.0);    // inner span bars Ⅲ, top point
+    bars(1, 5, 10, 0, 22, 25, 12.5);  // outer corner bars Ⅲ’, point 1
     for (const auto& c : cases) {
         d->Shitsusuu(1) = static_cast<int16_t>(c.rooms);
-        auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) { Out_ZuSokuhekiHaikin(*d, rep, 1); });
+        auto lines = reportLines(dir.path(),
+                                 [&](data::ReportFile& rep) { Out_ZuSokuhekiHaikin(*d, rep, 1); });
         EXPECT_EQ(lines[0], "$0  5行.pfm          K総側1.pzk");
         EXPECT_EQ(lines[1], "01   配筋結果－前壁");
         EXPECT_EQ(lines[4], "04      (　)付き：隅角部の鉄筋");
@@ -97,7 +98,8 @@ TEST_F(RebarResults, RoomFigureCaptionsSwapInTheHeadDirection) {
     // Room 2 of the head direction: locations 55..58, set 1. Layer 3 (upper
     // bars of the second direction) at point 5, line Ⅲ: column 0, g = 1.
     bars(5, 3, 57, 1, 16, 0, 15.0);
-    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) { Out_ZuTeibanHaikin(*d, rep, 2, 1); });
+    auto lines =
+        reportLines(dir.path(), [&](data::ReportFile& rep) { Out_ZuTeibanHaikin(*d, rep, 2, 1); });
     EXPECT_EQ(lines[0], "$0  5行.pfm          K2総鉄.pzk");
     EXPECT_EQ(lines[1], "01   配筋結果－底版2室");
     auto fig = parseFigureFile(dir / "K2総鉄.pzk");
@@ -113,7 +115,8 @@ TEST_F(RebarResults, RoomFigureCaptionsSwapInTheHeadDirection) {
 TEST_F(RebarResults, PartitionFigureHasOneBarPerPointAndColumn) {
     d->MomentBunkatsu = 8;
     bars(9, 2, 44, 0, 13, 0, 20.0);  // vertical bars, line Ⅱ, top
-    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) { Out_ZuKakuhekiHaikin(*d, rep, 4); });
+    auto lines =
+        reportLines(dir.path(), [&](data::ReportFile& rep) { Out_ZuKakuhekiHaikin(*d, rep, 4); });
     EXPECT_EQ(lines[0], "$1  2行.pfm          K総鉄隔直.pzk");
     EXPECT_EQ(lines[1], "01   配筋結果－法線直角方向隔壁");
     auto fig = parseFigureFile(dir / "K総鉄隔直.pzk");
@@ -127,14 +130,30 @@ TEST_F(RebarResults, FootingTablesOfOneSide) {
     d->FootingData(0).Kbn = 3;  // landward only
     bars(1, 2, 0, 0, 16, 19, 12.5);
     bars(2, 2, 0, 0, 22, 0, 25.0);
-    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) { Out_FootingHaikin(*d, rep); });
+    auto lines =
+        reportLines(dir.path(), [&](data::ReportFile& rep) { Out_FootingHaikin(*d, rep); });
     const std::vector<std::string> expected = {
-        "$1  2行.pfm", "01  上側筋、下側筋", "$H  配筋結果FH.pfm", "$0  配筋結果FH.pfm",
-        "$0  配筋結果F.pfm", "00  陸側上側", "05  D16,D19", "06  12.5",
-        "$0  配筋結果F.pfm", "00      下側", "05    D22  ", "06  25.0",
+        "$1  2行.pfm",
+        "01  上側筋、下側筋",
+        "$H  配筋結果FH.pfm",
+        "$0  配筋結果FH.pfm",
+        "$0  配筋結果F.pfm",
+        "00  陸側上側",
+        "05  D16,D19",
+        "06  12.5",
+        "$0  配筋結果F.pfm",
+        "00      下側",
+        "05    D22  ",
+        "06  25.0",
         "$H",
-        "$0  2行.pfm", "01  せん断補強筋", "$H  配筋結果F2H.pfm", "$0  配筋結果F2H.pfm",
-        "$0  配筋結果F2.pfm", "00  陸側", "07  ---", "08  -----",
+        "$0  2行.pfm",
+        "01  せん断補強筋",
+        "$H  配筋結果F2H.pfm",
+        "$0  配筋結果F2H.pfm",
+        "$0  配筋結果F2.pfm",
+        "00  陸側",
+        "07  ---",
+        "08  -----",
         "$H",
     };
     EXPECT_EQ(lines, expected);
@@ -150,14 +169,11 @@ TEST_F(RebarResults, FootingTablesOfOneSide) {
     EXPECT_EQ(lines[i + 2], "08    300");
 }
 
-
 TEST_F(RebarResults, PartsAndRoomsOutsideTheirRangesAreSubscriptErrors) {
     const auto kindOf = [&](const std::function<void(data::ReportFile&)>& call) {
         try {
             reportLines(dir.path(), call);
-        } catch (const RuntimeError& e) {
-            return static_cast<int>(e.kind());
-        }
+        } catch (const RuntimeError& e) { return static_cast<int>(e.kind()); }
         return -1;
     };
     const int subscript = static_cast<int>(ErrorKind::SubscriptOutOfRange);

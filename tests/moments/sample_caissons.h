@@ -100,8 +100,8 @@ inline void breakwater(data::DesignData& d) {
 // list value (ties upward), in hundredths; `last` the end of the list.
 inline int lambdaRow(double h, double span, double last) {
     const double lam = std::floor(h / span * 100 + 0.501) / 100;
-    const double list[] = {0.3, 0.4, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5,
-                           2.75, 3.0, 3.25, 3.5, 3.75, 4.0, 4.25, 4.5, 4.75, 5.0};
+    const double list[] = {0.3,  0.4, 0.5,  0.75, 1.0,  1.25, 1.5,  1.75, 2.0,  2.25, 2.5,
+                           2.75, 3.0, 3.25, 3.5,  3.75, 4.0,  4.25, 4.5,  4.75, 5.0};
     double best = list[0];
     for (double v : list) {
         if (v > last + 1e-9) break;

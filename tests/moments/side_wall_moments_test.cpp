@@ -4,8 +4,8 @@
 
 #include "data/calc_prep.h"
 #include "data/control_snapshot.h"
+#include "data/data_session.h"
 #include "data/number_text.h"
-#include "design/data_session.h"
 #include "moments/moment_check_file.h"
 #include "platform/prompt.h"
 #include "sample_caissons.h"
@@ -13,18 +13,18 @@
 namespace zuv::moments {
 namespace {
 
+using test::adoptFour;
+using test::breakwater;
 using test::expectCsvMatchesReport;
 using test::expectTable;
 using test::findLine;
+using test::fourEdge;
 using test::KhyoReference;
 using test::makeMomentData;
-using test::RefTable;
-using test::adoptFour;
-using test::breakwater;
-using test::fourEdge;
 using test::quayWall;
-using test::threeEdge;
+using test::RefTable;
 using test::ReportProbe;
+using test::threeEdge;
 using zuv::test::TempDir;
 
 TEST(OutSokuhekiMoment, SampleQuayWallEveryState) {
@@ -72,8 +72,9 @@ TEST(OutSokuhekiMoment, SampleQuayWallEveryState) {
         expectTable(set(2, 0, CaseEarthA), a, 9, "earth A");
         expectTable(set(2, 1, CaseEarthB), b, 9, "earth B");
         EXPECT_DOUBLE_EQ(set(2, 0, CaseEarthA).Ten(3, 4).MY, set(2, 0, CaseEarthA).Ten(3, 1).MY);
-        const auto& kept = k == 1 ? d->BanMomentHyouA(11) : k == 2 ? d->BanMomentHyouB(11)
-                                                                   : d->BanMomentHyouC(2);
+        const auto& kept = k == 1   ? d->BanMomentHyouA(11)
+                           : k == 2 ? d->BanMomentHyouB(11)
+                                    : d->BanMomentHyouC(2);
         EXPECT_EQ(kept, set(2, 0, CaseEarthA));
 
         const auto l = probe.lines();
@@ -145,9 +146,7 @@ TEST(OutSokuhekiMoment, SampleBreakwaterWithTwoWaveStates) {
         expectTable(set(1, 1, CaseOutsideB), b, 9, "wave B");
         for (int p = 1; p <= 9; ++p) {  // a value carries the label of its case
             const auto& c = set(1, 0, CaseOutsideA).Ten(p, 3);
-            if (std::abs(c.MY) > 0) {
-                EXPECT_EQ(c.Mei(2), "外:完成後－外から") << p;
-            }
+            if (std::abs(c.MY) > 0) { EXPECT_EQ(c.Mei(2), "外:完成後－外から") << p; }
         }
         EXPECT_EQ(findLine(l, "$M3 後壁 主働土圧"), -1);  // no earth pressure on a breakwater
         expectCsvMatchesReport(l, test::readCsv(dir / kChkMoSo), 9);
@@ -231,8 +230,8 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
         ReportProbe probe(dir.path());
         Out_SokuhekiMoment(*d, probe.report(), 2);
         const auto& g2 = d->SokuhekiKajuu(2).Group2(1);
-        expectTable(d->SokuhekiBanMoment2(1, 0, CaseOutsideA), fourEdge(19.1, 3.985, g2.Ue, g2.Shita),
-                    9, "four-edge wave");
+        expectTable(d->SokuhekiBanMoment2(1, 0, CaseOutsideA),
+                    fourEdge(19.1, 3.985, g2.Ue, g2.Shita), 9, "four-edge wave");
         EXPECT_EQ(d->SokuhekiBanMoment2(1, 0, CaseOutsideB), data::MomentHyouRec{});
         const auto l = probe.lines();
         const int wave = findLine(l, "$M3 前壁 波圧");
@@ -273,9 +272,9 @@ TEST(OutSokuhekiMoment, BreakwaterHeadCaissonWithLoadsOfItsOwn) {
     const auto csv = test::readCsv(dir / kChkMoSo);
     std::vector<std::string> titles;
     for (std::size_t r = 0; r < csv.size(); r += 29) titles.push_back(csv[r][0]);
-    const std::vector<std::string> order = {"許or終-側-浮", "許or終-側(堤頭)内", "許or終-側堤幹内",
-                                            "許or終-側堤頭波", "許or終-前後浮",  "許or終-前内",
-                                            "許or終-後内",     "許or終-前波"};
+    const std::vector<std::string> order = {
+        "許or終-側-浮",  "許or終-側(堤頭)内", "許or終-側堤幹内", "許or終-側堤頭波",
+        "許or終-前後浮", "許or終-前内",       "許or終-後内",     "許or終-前波"};
     EXPECT_EQ(titles, order);
     expectCsvMatchesReport(l, csv, 9);
 }
@@ -330,14 +329,15 @@ TEST(SampleCaissons, GeometryIsThatOfTheShippedSamples) {
                                 dir / (std::string(c.name) + ext));
         auto sample = data::makeDesignData();
         ScriptedPrompt prompt;
-        ASSERT_TRUE(design::Open_DataFile(*sample, dir / (std::string(c.name) + ".zuv"), prompt));
+        ASSERT_TRUE(data::Open_DataFile(*sample, dir / (std::string(c.name) + ".zuv"), prompt));
         data::Set_HaikinShoki(*sample, data::controlSnapshotFromModel(*sample));
         auto fixture = makeMomentData(dir.path());
         c.fixture(*fixture);
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(sample->Hyoukou(4), fixture->Hyoukou(4), 1e-9);
         EXPECT_NEAR(sample->Hyoukou(15), fixture->Hyoukou(15), 1e-9);
-        for (int i : {21, 22, 23, 24, 26}) EXPECT_NEAR(sample->Sunpou(i), fixture->Sunpou(i), 1e-9) << i;
+        for (int i : {21, 22, 23, 24, 26})
+            EXPECT_NEAR(sample->Sunpou(i), fixture->Sunpou(i), 1e-9) << i;
         EXPECT_EQ(sample->Kouzou, fixture->Kouzou);
         EXPECT_EQ(sample->MomentBunkatsu, fixture->MomentBunkatsu);
         EXPECT_EQ(sample->ShihenKeisan, fixture->ShihenKeisan);

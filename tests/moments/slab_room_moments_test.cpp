@@ -20,7 +20,7 @@ using test::ReportProbe;
 using zuv::test::TempDir;
 
 class SlabRooms : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = makeMomentData(dir.path());
         d->Shitsusuu(1) = 2;
@@ -56,8 +56,10 @@ protected:
 TEST_F(SlabRooms, UniformUpwardLoadOnARoomPlate) {
     // 20 kN/m2 on 6 m × 4 m: λ = 6/4 = 1.50, L = 4, w·L² = 320. Coefficients of
     // the four-edge four-division plate at λ 1.50 (uniform), MX Ⅰ and MY Ⅲ:
-    ASSERT_TRUE(khyoHasRow("3,1.50,1,-0.0570,0.0140,0.0169,0.0140,-0.0570,0.0000,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("3,1.50,1,0.0000,-0.0537,-0.0757,-0.0537,0.0000,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.50,1,-0.0570,0.0140,0.0169,0.0140,-0.0570,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.50,1,0.0000,-0.0537,-0.0757,-0.0537,0.0000,0.0000,0.0000,0.0000,0.0000"));
     load(21, 1, 20, 20, "谷HWL:波の谷H.W.L時");
     auto l = run(1);
     const auto& up = table(1, 1, 1);
@@ -89,14 +91,15 @@ TEST_F(SlabRooms, UniformUpwardLoadOnARoomPlate) {
 }
 
 TEST_F(SlabRooms, RoomsInOrderWithTheFloatingBlockFirst) {
-    d->Hyoukou(15) = 5.0;          // the floating state is verified
-    d->SekkeiKajuuTi(3) = 10;      // its slab load, ultimate
+    d->Hyoukou(15) = 5.0;      // the floating state is verified
+    d->SekkeiKajuuTi(3) = 10;  // its slab load, ultimate
     load(21, 2, 20, 20, "a:上");
     load(23, 3, 15, 15, "b:下");
     auto l = run(1);
     std::vector<std::string> rooms;
     for (const auto& line : l)
-        if (line.rfind("01      ", 0) == 0 && line.find("室") != std::string::npos) rooms.push_back(line);
+        if (line.rfind("01      ", 0) == 0 && line.find("室") != std::string::npos)
+            rooms.push_back(line);
     // Floating block of each room, then upward (room B), downward (room C).
     EXPECT_EQ(rooms, (std::vector<std::string>{"01      Ａ室", "01      Ｂ室", "01      Ｂ室",
                                                "01      Ｃ室", "01      Ｃ室"}));
@@ -146,7 +149,8 @@ TEST_F(SlabRooms, TwoGoverningStatesAreAdopted) {
     ASSERT_GT(first, 0);
     ASSERT_GT(second, first);
     EXPECT_EQ(l[static_cast<std::size_t>(second - 2)], "$1  5行.pfm");
-    EXPECT_GT(findLine(l, "00  その１とその２を比較した採用値", static_cast<std::size_t>(second)), second);
+    EXPECT_GT(findLine(l, "00  その１とその２を比較した採用値", static_cast<std::size_t>(second)),
+              second);
 }
 
 TEST_F(SlabRooms, EarthquakeTitleWhenTheFirstRoomHasNoUpwardLoad) {
@@ -169,7 +173,8 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
     EXPECT_EQ(l[2], "01      ２室");
     // Head direction: Lx = Sunpou(21) = 6 (room 2 is the last of two, an end
     // room), Ly = largest across = 6: λ = 1.00, L = 6, w·L² = 20·36 = 720.
-    ASSERT_TRUE(khyoHasRow("3,1.00,1,-0.0513,0.0099,0.0211,0.0099,-0.0513,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.00,1,-0.0513,0.0099,0.0211,0.0099,-0.0513,0.0000,0.0000,0.0000,0.0000"));
     // MX Ⅰ-3 = 0.0211·720 = 15.192 -> 15.19; MX Ⅰ-1 = -0.0513·720 = -36.936 -> -36.94.
     EXPECT_DOUBLE_EQ(table(2, 1, 1, 1).Ten(3, 1).MX, 15.19);
     EXPECT_DOUBLE_EQ(table(2, 1, 1, 1).Ten(1, 1).MX, -36.94);
@@ -177,7 +182,6 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
     EXPECT_EQ(teibanRoomLabel(8, 1), "    ８室");
     EXPECT_EQ(teibanRoomLabel(8, 0), "    Ｈ室");
 }
-
 
 // A room count beyond the eight rooms of the input (a damaged data file) is
 // the system's runtime error, never an unrelated exception or a read outside
@@ -189,15 +193,12 @@ TEST_F(SlabRooms, RoomsBeyondEightAreASubscriptError) {
     try {
         Out_TeibanMoment(*d, probe.report(), 1, 0, first);
         ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::SubscriptOutOfRange);
-    }
+    } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::SubscriptOutOfRange); }
     EXPECT_EQ(teibanRoomLabel(8, 0), "    Ｈ室");
     EXPECT_EQ(teibanRoomLabel(1, 1), "    １室");
     EXPECT_THROW(teibanRoomLabel(0, 0), RuntimeError);
     EXPECT_THROW(teibanRoomLabel(9, 1), RuntimeError);
 }
-
 
 // A load growing across the room: 0 at the seaward end (Chi0, point 1) and
 // 30 kN/m2 at the landward end (Chi1, point 5). Room A, 6 m × 4 m: λ = 1.50,
@@ -210,8 +211,10 @@ TEST_F(SlabRooms, RoomsBeyondEightAreASubscriptError) {
 // across line j = 3 (line Ⅰ), its seaward end k = 1; negative moments go to
 // the lower bars (layer 2).
 TEST_F(SlabRooms, AGrowingLoadPeaksAtTheLandwardEdge) {
-    ASSERT_TRUE(khyoHasRow("3,1.50,2,-0.0149,0.0020,0.0084,0.0120,-0.0421,0.0000,0.0000,0.0000,0.0000"));
-    ASSERT_TRUE(khyoHasRow("3,1.50,2,0.0000,-0.0172,-0.0378,-0.0365,0.0000,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.50,2,-0.0149,0.0020,0.0084,0.0120,-0.0421,0.0000,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("3,1.50,2,0.0000,-0.0172,-0.0378,-0.0365,0.0000,0.0000,0.0000,0.0000,0.0000"));
     load(21, 1, 0, 30, "u:上向き");
     run(1);
     const auto& up = table(1, 1, 1);

@@ -23,7 +23,7 @@ struct PlanCall {
 };
 
 class SlabSummary : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = data::makeDesignData();
         d->KetaMoment = 2;
@@ -46,13 +46,13 @@ protected:
     }
     std::vector<std::string> run(int state, int houkou) {
         return reportLines(dir.path(), [&](data::ReportFile& rep) {
-            Out_TeibanMomentSoukatsu(*d, rep, state, houkou,
-                                     [&](data::DesignData&, data::ReportFile&, int kbn, int s1,
-                                         int s2, const std::string& title, int kentou, int& zuMuki,
-                                         int sou, int joutai) {
-                                         EXPECT_EQ(zuMuki, 2);
-                                         calls.push_back({kbn, s1, s2, kentou, sou, joutai, title});
-                                     });
+            Out_TeibanMomentSoukatsu(
+                *d, rep, state, houkou,
+                [&](data::DesignData&, data::ReportFile&, int kbn, int s1, int s2,
+                    const std::string& title, int kentou, int& zuMuki, int sou, int joutai) {
+                    EXPECT_EQ(zuMuki, 2);
+                    calls.push_back({kbn, s1, s2, kentou, sou, joutai, title});
+                });
         });
     }
     double md(int p, int l, int loc, int state, int set) {
@@ -130,8 +130,8 @@ TEST_F(SlabSummary, HeadDirectionSwapsLayersAndPatternBMirrorsRooms) {
     struct Case {
         int pattern, k;
     } cases[] = {
-        {0, 1},    // pattern A: room 1 point 1 at k = 1
-        {1, 13},   // pattern B: room 1 at the far end, point 1 at k = 4·(3 - 1) + 5
+        {0, 1},   // pattern A: room 1 point 1 at k = 1
+        {1, 13},  // pattern B: room 1 at the far end, point 1 at k = 4·(3 - 1) + 5
     };
     for (const auto& c : cases) {
         d->TeitouPattern = static_cast<int16_t>(c.pattern);

@@ -17,7 +17,7 @@ using zuv::test::reportLines;
 using zuv::test::TempDir;
 
 class WallSummary : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         d = data::makeDesignData();
         d->KetaMoment = 2;
@@ -88,13 +88,12 @@ TEST_F(WallSummary, NeighbourCornerTablesGovernOnlyTheNegativeCornerLine) {
 TEST_F(WallSummary, SideWallFigureOfAPart) {
     // Part 2 (front wall, locations 9..12), state 1, six divisions.
     d->JoutaiHyoujiSw = 1;
-    d->HaikinMoment(7, 5, 9, 1, 0) = 2.5;                    // inner, Ⅲ’, top point
+    d->HaikinMoment(7, 5, 9, 1, 0) = 2.5;  // inner, Ⅲ’, top point
     d->HaikinMomentJoutai(7, 5, 9, 1, 0) = "内:完成後内から";
-    d->HaikinMoment(7, 3, 10, 1, 0) = 1.25;                   // outer, Ⅲ
-    d->HaikinMoment(1, 1, 11, 1, 0) = 4.0;                    // vertical inner, Ⅰ, point 1
-    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
-        Out_ZuSokuhekiSoukatsu(*d, rep, 9, 1, 1);
-    });
+    d->HaikinMoment(7, 3, 10, 1, 0) = 1.25;  // outer, Ⅲ
+    d->HaikinMoment(1, 1, 11, 1, 0) = 4.0;   // vertical inner, Ⅰ, point 1
+    auto lines = reportLines(
+        dir.path(), [&](data::ReportFile& rep) { Out_ZuSokuhekiSoukatsu(*d, rep, 9, 1, 1); });
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[0], "$1  4行.pfm          K側総9_1.pzk");
     EXPECT_EQ(lines[1], "01      上(左)側：＋のモーメント");
@@ -124,19 +123,16 @@ TEST_F(WallSummary, SideWallFigureOfAPart) {
     EXPECT_EQ(fig.count('K'), 6u * 16 + 12 + 2 + 6 + 7);
     // The bottom row has no parenthesised values.
     for (const auto& k : fig.all('K')) {
-        if (k.tokens[1] >= 3830 && k.tokens[4] == 0) {
-            EXPECT_NE(k.text.front(), '(') << k.text;
-        }
+        if (k.tokens[1] >= 3830 && k.tokens[4] == 0) { EXPECT_NE(k.text.front(), '(') << k.text; }
     }
 }
 
 TEST_F(WallSummary, PartitionWallFigure) {
     d->MomentBunkatsu = 8;
-    d->HaikinMoment(9, 3, 45, 2, 0) = 12.3;   // horizontal bars, Ⅲ, top
-    d->HaikinMoment(1, 2, 46, 2, 0) = 0.5;    // vertical bars, Ⅱ, bottom
-    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
-        Out_ZuKakuhekiSoukatsu(*d, rep, 5, 2);
-    });
+    d->HaikinMoment(9, 3, 45, 2, 0) = 12.3;  // horizontal bars, Ⅲ, top
+    d->HaikinMoment(1, 2, 46, 2, 0) = 0.5;   // vertical bars, Ⅱ, bottom
+    auto lines = reportLines(dir.path(),
+                             [&](data::ReportFile& rep) { Out_ZuKakuhekiSoukatsu(*d, rep, 5, 2); });
     EXPECT_EQ(lines[0], "$1  1行.pfm          K総隔平使.pzk");
     EXPECT_EQ(lines[1], "00    法線平行方向隔壁の曲げモーメントの総括");
     auto fig = parseFigureFile(dir / "K総隔平使.pzk");
@@ -156,7 +152,7 @@ namespace zuv::moments {
 namespace {
 
 class SideWallSummary : public WallSummary {
-protected:
+  protected:
     void SetUp() override {
         WallSummary::SetUp();
         d->HekiName(0) = "側壁";
@@ -174,9 +170,8 @@ TEST_F(SideWallSummary, PartsWithoutMomentsAreStoredButNotWritten) {
     d->SokuhekiBanMoment1(0, 1, 1).Ten(3, 2).MY = 4.5;
     d->SokuhekiBanMoment1(0, 1, 1).Ten(3, 2).Mei(2) = "内:完成後内から";
     d->SokuhekiBanMoment1(1, 0, 1).Ten(2, 1).MX = -3.0;
-    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
-        Out_SokuhekiMomentSoukatsu(*d, rep, 1);
-    });
+    auto lines = reportLines(
+        dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 1); });
     const std::vector<std::string> head = {
         "$1  0行.pfm          ",
         "$M2 側壁(陸側)  曲げモーメントの総括",
@@ -200,13 +195,12 @@ TEST_F(SideWallSummary, PartsWithoutMomentsAreStoredButNotWritten) {
 
 TEST_F(SideWallSummary, EarthquakeKeepsOnlyItsOwnTables) {
     // State kind 3 reads set 3: of the seaward side-wall part only case 1.
-    d->SokuhekiBanMoment3(0, 0, 2).Ten(1, 1).MY = 9.0;   // wave pressure: ignored
-    d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).MY = 2.0;   // dynamic water pressure
+    d->SokuhekiBanMoment3(0, 0, 2).Ten(1, 1).MY = 9.0;  // wave pressure: ignored
+    d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).MY = 2.0;  // dynamic water pressure
     d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).Mei(2) = "地:動水圧";
     d->SekkeiHouhou = 1;
-    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
-        Out_SokuhekiMomentSoukatsu(*d, rep, 3);
-    });
+    auto lines = reportLines(
+        dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 3); });
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 1, 3, 0), 2.0);
     EXPECT_EQ(d->HaikinMomentJoutai(1, 1, 1, 3, 0), "地:動水圧");
     // A wave-pressure table of the front wall would reach the side wall's

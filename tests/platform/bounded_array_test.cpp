@@ -20,7 +20,10 @@ TEST(BoundedArray, IndexOutsideTheBoundsIsTheSubscriptError) {
     Array2<int, 0, 9, 0, 5> b;
     Array3<int, 0, 9, 0, 5, 0, 82> c;
     Array4<int, 0, 9, 0, 5, 0, 82, 0, 1> d;
-    struct Case { const char* what; std::function<void()> access; };
+    struct Case {
+        const char* what;
+        std::function<void()> access;
+    };
     const Case cases[] = {
         {"below a 1-based range", [&] { a(0); }},
         {"above a 1-based range", [&] { a(4); }},

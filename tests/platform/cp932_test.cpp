@@ -45,8 +45,8 @@ TEST(Cp932, JisVariantsFromOtherInputMethodsAreAccepted) {
     // the double vertical line and the minus sign; they go to the same bytes
     // as their code page 932 twins and read back as those twins.
     EXPECT_EQ(toCp932("〜"), "\x81\x60");  // U+301C
-    EXPECT_EQ(toCp932("‖"), "\x81\x61");  // U+2016
-    EXPECT_EQ(toCp932("−"), "\x81\x7C");  // U+2212
+    EXPECT_EQ(toCp932("‖"), "\x81\x61");   // U+2016
+    EXPECT_EQ(toCp932("−"), "\x81\x7C");   // U+2212
     EXPECT_EQ(fromCp932(toCp932("〜")), "～");
 }
 
@@ -70,8 +70,8 @@ TEST(Cp932, InvalidBytesAreBadData) {
 
 TEST(Cp932, LengthCountsBytes) {
     EXPECT_EQ(cp932Length("abc"), 3u);
-    EXPECT_EQ(cp932Length("側壁A"), 5u);   // two double-byte kanji + one ASCII
-    EXPECT_EQ(cp932Length("ｱｲ"), 2u);      // half-width katakana are single bytes
+    EXPECT_EQ(cp932Length("側壁A"), 5u);  // two double-byte kanji + one ASCII
+    EXPECT_EQ(cp932Length("ｱｲ"), 2u);     // half-width katakana are single bytes
 }
 
 }  // namespace

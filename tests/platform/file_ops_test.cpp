@@ -22,15 +22,17 @@ TEST_P(MatchTable, CaseInsensitiveWildcards) {
     EXPECT_EQ(matchPattern(GetParam().name, GetParam().pattern), GetParam().match)
         << GetParam().name << " ~ " << GetParam().pattern;
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, MatchTable,
-    ::testing::Values(MatchCase{"K1.pdt", "K*.PDT", true}, MatchCase{"k2.PDT", "K*.PDT", true},
-                      MatchCase{"ChkSheet.pdt", "K*.PDT", false},
-                      MatchCase{"K側Uti0.pzk", "K*.PZK", true},
-                      MatchCase{"K底版平面図.pzk", "*.PZK", true},
-                      MatchCase{"K1.pdt.bak", "K*.PDT", false}, MatchCase{"K.pdt", "K*.PDT", true},
-                      MatchCase{"KM12.pzk", "KM?.pzk", false}, MatchCase{"KM1.pzk", "KM?.pzk", true},
-                      MatchCase{"Chk_Mo_So.csv", "chk_mo_*.CSV", true}));
+INSTANTIATE_TEST_SUITE_P(Table, MatchTable,
+                         ::testing::Values(MatchCase{"K1.pdt", "K*.PDT", true},
+                                           MatchCase{"k2.PDT", "K*.PDT", true},
+                                           MatchCase{"ChkSheet.pdt", "K*.PDT", false},
+                                           MatchCase{"K側Uti0.pzk", "K*.PZK", true},
+                                           MatchCase{"K底版平面図.pzk", "*.PZK", true},
+                                           MatchCase{"K1.pdt.bak", "K*.PDT", false},
+                                           MatchCase{"K.pdt", "K*.PDT", true},
+                                           MatchCase{"KM12.pzk", "KM?.pzk", false},
+                                           MatchCase{"KM1.pzk", "KM?.pzk", true},
+                                           MatchCase{"Chk_Mo_So.csv", "chk_mo_*.CSV", true}));
 
 TEST(DeleteMatching, DeletesOnlyMatchingFiles) {
     TempDir dir;

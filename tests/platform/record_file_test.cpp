@@ -22,10 +22,10 @@ TEST(RecordWriter, WritesTheOriginalRecordForm) {
     w.close();
     // 前 0x914F, 壁 0x95C7.
     EXPECT_EQ(fileBytes(dir / "d.zuv"), std::string("42\r\n"
-                                                     "\"\x91\x4F\x95\xC7\",\"\",\"a, b\"\r\n"
-                                                     "1,-2,,\r\n"
-                                                     "0.5,-12.25,1E-05,3\r\n"
-                                                     "\r\n"));
+                                                    "\"\x91\x4F\x95\xC7\",\"\",\"a, b\"\r\n"
+                                                    "1,-2,,\r\n"
+                                                    "0.5,-12.25,1E-05,3\r\n"
+                                                    "\r\n"));
 }
 
 TEST(RecordWriter, RefusesAQuoteInsideAText) {
@@ -35,13 +35,14 @@ TEST(RecordWriter, RefusesAQuoteInsideAText) {
 }
 
 TEST(RecordReader, ReadsItemsEmptyItemsAndAcrossLines) {
-    RecordReader r("42\r\n"
-                   "\"前壁\",\"\",\"a, b\"\r\n"
-                   "1,-2,,\r\n"
-                   ".5, -12.25 ,1E-05,3\r\n"
-                   "7\r\n"
-                   "8,9\r\n",
-                   "mem.zuv");
+    RecordReader r(
+        "42\r\n"
+        "\"前壁\",\"\",\"a, b\"\r\n"
+        "1,-2,,\r\n"
+        ".5, -12.25 ,1E-05,3\r\n"
+        "7\r\n"
+        "8,9\r\n",
+        "mem.zuv");
     EXPECT_EQ(r.readInt16(), 42);
     EXPECT_EQ(r.readString(), "前壁");
     EXPECT_EQ(r.readString(), "");

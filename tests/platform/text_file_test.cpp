@@ -61,7 +61,8 @@ TEST(TextFileWriter, NothingIsWrittenWithoutClose) {
     EXPECT_EQ(fileBytes(dir / "K1.pdt"), "old report\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
-              1) << "no temporary file is left behind";
+              1)
+        << "no temporary file is left behind";
 }
 
 TEST(TextFileWriter, UnencodableTextNamesTheFile) {

@@ -30,20 +30,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValCase{"  -3.25kN", -3.25, "leading blanks, trailing text stops the number"},
         ValCase{"1 2 3", 123.0, "blanks inside are ignored"},
         ValCase{"- 5", -5.0, "blank between sign and digits ignored"},
-        ValCase{".5", 0.5, "no leading zero"},
-        ValCase{"-.25", -0.25, "sign and no leading zero"},
+        ValCase{".5", 0.5, "no leading zero"}, ValCase{"-.25", -0.25, "sign and no leading zero"},
         ValCase{"1.5E-3", 0.0015, "exponent form"},
         ValCase{"2e2x", 200.0, "lower-case exponent, text after"},
         ValCase{"1E", 1.0, "an exponent without digits is not part of the number"},
         ValCase{"1.2.3", 1.2, "a second point stops"},
-        ValCase{"1,000", 1.0, "a comma stops (no grouping)"},
-        ValCase{"", 0.0, "empty"},
-        ValCase{"abc", 0.0, "no number"},
-        ValCase{"nan", 0.0, "nan is not a number"},
-        ValCase{"inf", 0.0, "inf is not a number"},
-        ValCase{"-inf", 0.0, "neither is -inf"},
-        ValCase{"&H10", 0.0, "hex is not a number"},
-        ValCase{"0x10", 0.0, "0 then x stops: 0"},
+        ValCase{"1,000", 1.0, "a comma stops (no grouping)"}, ValCase{"", 0.0, "empty"},
+        ValCase{"abc", 0.0, "no number"}, ValCase{"nan", 0.0, "nan is not a number"},
+        ValCase{"inf", 0.0, "inf is not a number"}, ValCase{"-inf", 0.0, "neither is -inf"},
+        ValCase{"&H10", 0.0, "hex is not a number"}, ValCase{"0x10", 0.0, "0 then x stops: 0"},
         ValCase{"+7", 7.0, "explicit plus"}));
 
 TEST(Val, IgnoresTheLocale) {
@@ -78,7 +73,9 @@ struct RoundCase {
 };
 
 class CIntTable : public ::testing::TestWithParam<RoundCase> {};
-TEST_P(CIntTable, HalvesGoToEven) { EXPECT_EQ(CInt(GetParam().v), GetParam().expected) << GetParam().v; }
+TEST_P(CIntTable, HalvesGoToEven) {
+    EXPECT_EQ(CInt(GetParam().v), GetParam().expected) << GetParam().v;
+}
 // Halves: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, 3.5 -> 4 (the even neighbour); others to nearest.
 INSTANTIATE_TEST_SUITE_P(Table, CIntTable,
                          ::testing::Values(RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.5, 2},
@@ -93,9 +90,7 @@ TEST(CInt, OutOfRangeIsOverflow) {
         try {
             CInt(v);
             FAIL() << v;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
-        }
+        } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::Overflow); }
     }
 }
 
@@ -116,14 +111,15 @@ struct GeneralCase {
     const char* text;
 };
 class GeneralNumberTable : public ::testing::TestWithParam<GeneralCase> {};
-TEST_P(GeneralNumberTable, ShortestDecimalForm) { EXPECT_EQ(generalNumber(GetParam().v), GetParam().text); }
+TEST_P(GeneralNumberTable, ShortestDecimalForm) {
+    EXPECT_EQ(generalNumber(GetParam().v), GetParam().text);
+}
 INSTANTIATE_TEST_SUITE_P(
     Table, GeneralNumberTable,
     ::testing::Values(GeneralCase{200.0, "200"}, GeneralCase{253.4, "253.4"},
                       GeneralCase{0.5, "0.5"}, GeneralCase{-0.25, "-0.25"}, GeneralCase{0.0, "0"},
                       // 0.1 + 0.2 = 0.30000000000000004: fifteen digits give 0.3
-                      GeneralCase{0.1 + 0.2, "0.3"},
-                      GeneralCase{1.0 / 3.0, "0.333333333333333"},
+                      GeneralCase{0.1 + 0.2, "0.3"}, GeneralCase{1.0 / 3.0, "0.333333333333333"},
                       GeneralCase{0.0001, "0.0001"}, GeneralCase{0.00001, "1E-05"},
                       GeneralCase{-0.000025, "-2.5E-05"},
                       GeneralCase{123456789012345.0, "123456789012345"},

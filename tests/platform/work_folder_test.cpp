@@ -1,9 +1,9 @@
 #include "platform/work_folder.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/runtime_error.h"
 
@@ -13,7 +13,7 @@ namespace zuv {
 namespace {
 
 class WorkFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
                ("zuv-work-folder-" + std::to_string(::getpid()) + "-" +

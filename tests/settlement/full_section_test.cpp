@@ -58,7 +58,7 @@ TEST(FullSection, SlabAndSideWallsByHand) {
     EXPECT_NEAR(f.comp(kFirstWall).I0, 60.75, 1e-9);
     EXPECT_EQ(f.comp(kFirstWall).count, 2);
     EXPECT_FALSE(f.comp(kPartitions).present);  // one room across
-    EXPECT_EQ(f.comp(kHaunches).count, 2);       // a zero haunch still counts two
+    EXPECT_EQ(f.comp(kHaunches).count, 2);      // a zero haunch still counts two
     EXPECT_NEAR(f.comp(kHaunches).A, 0, 1e-12);
     // sums: A = 19.0, S = 5.00 + 49.50 = 54.50; y_c = 54.5/19 = 2.8684 -> 2.87; y_t = 7.13
     EXPECT_NEAR(f.sumA, 19.0, 1e-9);

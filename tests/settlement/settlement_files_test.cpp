@@ -219,8 +219,14 @@ TEST(SettlementFtw, LayerLinesAlwaysMatchTheCountLine) {
 TEST(SettlementFtw, OlderVersionsAndTheStoredMoment) {
     TempDir dir;
     writeHandOver(dir.path(), HandOverValues{});
-    std::vector<std::string> v1 = {"1,\"ファイルバージョン\"", "1,\"d\"", "50,\"W\"", "150,7,21,0.05",
-                                   "1,\"分割数\"", "20,\"D1(1)\"", "30,\"AC(1)\"", "2,\"As(1)\""};
+    std::vector<std::string> v1 = {"1,\"ファイルバージョン\"",
+                                   "1,\"d\"",
+                                   "50,\"W\"",
+                                   "150,7,21,0.05",
+                                   "1,\"分割数\"",
+                                   "20,\"D1(1)\"",
+                                   "30,\"AC(1)\"",
+                                   "2,\"As(1)\""};
     writeCp932Lines(dir / "A.FTW", v1);
     SettlementData d = readAll(dir);
     EXPECT_EQ(d.DanSuu, 1);
@@ -254,11 +260,9 @@ TEST(SettlementFtw, DamagedFileIsRefusedAndChangesNothing) {
     try {
         Read_Ftw(d, dir / "A.FTW");
         FAIL() << "a count above 100 was accepted";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::BadData);
-    }
-    writeCp932Lines(dir / "A.FTW", {"3,\"v\"", "2,\"d\"", "1,\"W\"", "1,2,3,4", "3,\"分割数\"",
-                                    "20,\"D1(1)\""});
+    } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::BadData); }
+    writeCp932Lines(dir / "A.FTW",
+                    {"3,\"v\"", "2,\"d\"", "1,\"W\"", "1,2,3,4", "3,\"分割数\"", "20,\"D1(1)\""});
     EXPECT_THROW(Read_Ftw(d, dir / "A.FTW"), RuntimeError);
     EXPECT_EQ(d.DanSuu, 7);
     EXPECT_DOUBLE_EQ(d.BunkatsuHaba(1), 99);

@@ -37,17 +37,16 @@ inline std::vector<std::string> handOverLines(const HandOverValues& v, int versi
         if (s.back() == '.') s.pop_back();
         return s;
     };
-    std::vector<std::string> l = {
-        std::to_string(version) + ",\"ファイルバージョン\"",
-        "1,\"1:係船岸、2:防波堤\"",
-        std::to_string(v.rooms1) + ",\"法線平行方向室数\"",
-        std::to_string(v.rooms2) + ",\"法線直角方向室数\"",
-        n(v.s1) + ",\"端室法線平行方向内のり(m)\"",
-        n(v.s2) + ",\"端室法線直角方向内のり(m)\"",
-        n(v.s3) + ",\"中央室法線平行方向内のり(m)\"",
-        n(v.s4) + ",\"中央室法線直角方向内のり(m)\"",
-        n(v.top) + ",\"ケーソン天端(m)\"",
-        n(v.bottom) + ",\"ケーソン下端(m)\""};
+    std::vector<std::string> l = {std::to_string(version) + ",\"ファイルバージョン\"",
+                                  "1,\"1:係船岸、2:防波堤\"",
+                                  std::to_string(v.rooms1) + ",\"法線平行方向室数\"",
+                                  std::to_string(v.rooms2) + ",\"法線直角方向室数\"",
+                                  n(v.s1) + ",\"端室法線平行方向内のり(m)\"",
+                                  n(v.s2) + ",\"端室法線直角方向内のり(m)\"",
+                                  n(v.s3) + ",\"中央室法線平行方向内のり(m)\"",
+                                  n(v.s4) + ",\"中央室法線直角方向内のり(m)\"",
+                                  n(v.top) + ",\"ケーソン天端(m)\"",
+                                  n(v.bottom) + ",\"ケーソン下端(m)\""};
     if (version >= 2) {
         l.push_back(n(v.zen) + ",\"前壁厚(m)\"");
         l.push_back(n(v.kou) + ",\"後壁厚(m)\"");

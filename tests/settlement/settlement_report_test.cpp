@@ -120,24 +120,24 @@ TEST(SettlementCalc, FullSectionPassesAndEndsTheReport) {
     // W = 100, span 4.00: M = 4.00^2 x 100/2 = 800.00
     auto title = page(rep, "$1  F-1説.pfm");
     expectHas(title, {
-                      "01  法線直角方向断面",
-                      "02   12.00",
-                      "03      100.00",
-                      "00    4.00",
-                      "04        800.00",
-    });
+                         "01  法線直角方向断面",
+                         "02   12.00",
+                         "03      100.00",
+                         "00    4.00",
+                         "04        800.00",
+                     });
     // sigma_c = 800/62.72 = 12.76 kN/m2 -> 0.01 N/mm2; sigma_t = 800/25.25 = 31.68 -> 0.03
     auto check = page(rep, "$1  F-3A.pfm");
     expectHas(check, {
-                      "72    62.72",
-                      "66    25.25",
-                      "74    12.76",
-                      "80     0.03",
-                      "82     1.20",
-                      "99  0.05",
-                      "76   < ",
-                      "83  (OK)",
-    });
+                         "72    62.72",
+                         "66    25.25",
+                         "74    12.76",
+                         "80     0.03",
+                         "82     1.20",
+                         "99  0.05",
+                         "76   < ",
+                         "83  (OK)",
+                     });
     EXPECT_EQ(rep.back(), "$0  F-3OK.pfm");
     EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
 }
@@ -157,11 +157,11 @@ TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
     // Full section: sigma_t = 4000/25.25 = 158.42 -> 0.16 >= 0 fails.
     auto check = page(rep, "$1  F-3A.pfm");
     expectHas(check, {
-                      "04       4000.00",
-                      "81   > ",
-                      "83  (OUT)",
-                      "$0  F-3OUT.pfm",
-    });
+                         "04       4000.00",
+                         "81   > ",
+                         "83  (OUT)",
+                         "$0  F-3OUT.pfm",
+                     });
     EXPECT_TRUE(has(page(rep, "$1  F-2説.pfm"), "00  法線直角方向"));
 
     // Hand calculation of the cracked section (cm, cm2):
@@ -170,13 +170,13 @@ TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
     // C(1) = 30000 x 300/1e4 = 900.00 > T(1): U = 1.
     auto fh1 = page(rep, "$1  FH1-H.pfm");
     expectHas(fh1, {
-                      "01  400.00",
-                      "04    750.00",
-                      "06   50750.00",
-                      "00  合計",
-                      "01  1000.00",
-                      "02  50000.00",
-    });
+                       "01  400.00",
+                       "04    750.00",
+                       "06   50750.00",
+                       "00  合計",
+                       "01  1000.00",
+                       "02  50000.00",
+                   });
     auto fh2 = page(rep, "$1  FH2-S.pfm");
     EXPECT_TRUE(has(fh2, "06     48.75"));
     EXPECT_TRUE(has(fh2, "06    900.00"));
@@ -184,37 +184,35 @@ TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
     // a_c = 300/900 = 0.33333, b_c = 0; Dy = 0.33333 x 649.99984/13.66666 = 15.85;
     // Dx = 284.15; Ao = 26.25 + 284.15 x 750/1e4 = 47.56
     auto fh3 = page(rep, "$1  FH3.pfm");
-    std::vector<std::string> want3 = {"$1  FH3.pfm",     "00  $S1$Z",        "01  $S2$Z",
-                                      "40  $S1'$Z",      "30     10000",     "02   300.00",
-                                      "03     26.25",    "04     48.75",     "05    -13.33333",
-                                      "06     0.00",     "08    649.99984",  "13    900.00",
-                                      "14      0.00",    "15      0.33333",  "18      0.00000",
-                                      "19    15.85",     "31   284.15",      "07    400.00",
-                                      "09    300.00",    "20    834.15",     "21   1000.00",
-                                      "22    165.85",    "24    750.00",     "27     47.56"};
+    std::vector<std::string> want3 = {
+        "$1  FH3.pfm",     "00  $S1$Z",    "01  $S2$Z",    "40  $S1'$Z",      "30     10000",
+        "02   300.00",     "03     26.25", "04     48.75", "05    -13.33333", "06     0.00",
+        "08    649.99984", "13    900.00", "14      0.00", "15      0.33333", "18      0.00000",
+        "19    15.85",     "31   284.15",  "07    400.00", "09    300.00",    "20    834.15",
+        "21   1000.00",    "22    165.85", "24    750.00", "27     47.56"};
     EXPECT_EQ(fh3, want3);
     // strips: 26.25 x 350/2 = 4593.75; (26.25 + 47.56) x 284.15/2 = 10486.56;
     // 47.56 x 15.85/2 = 376.91; sum 15457.22; I = 20000 x 15457.22 = 309144400
     auto fh4 = page(rep, "$1  FH4-H.pfm");
     expectHas(fh4, {
-                      "06     4593.75",
-                      "06    10486.56",
-                      "06      376.91",
-                      "06    15457.22",
-                      "02      309144400",
-    });
+                       "06     4593.75",
+                       "06    10486.56",
+                       "06      376.91",
+                       "06    15457.22",
+                       "02      309144400",
+                   });
     EXPECT_EQ(std::count(fh4.begin(), fh4.end(), "$0  FH4-B3.pfm"), 2);
     EXPECT_TRUE(has(fh4, "$0                   F連力図.pzk"));  // the figure before FH5
     // sigma_c = 4000e6/(1e4 x 309144400) x 165.85 x 10 = 2.146;
     // sigma_s = 15 x ... x 8341.5 = 161.90; both below 9 and 196.
     // (Directly: x = 5.1e6/30750 = 165.854, I = 309146341: the same to 0.001 %.)
     auto fh5 = page(rep, "$1  FH5.pfm");
-    std::vector<std::string> want5 = {"$1  FH5.pfm",   "00   4000.00", "01      309144400",
-                                      "02    165.85",  "03    834.15", "04       2.1",
-                                      "05       9.0",  "30  15",       "08   ＜",
-                                      "06     161.9",  "07     196.0", "10  OK",
-                                      "09   ＜",       "11  OK",
-                                      "12  以上の結果より不等沈下に対して安全である。"};
+    std::vector<std::string> want5 = {
+        "$1  FH5.pfm",  "00   4000.00", "01      309144400",
+        "02    165.85", "03    834.15", "04       2.1",
+        "05       9.0", "30  15",       "08   ＜",
+        "06     161.9", "07     196.0", "10  OK",
+        "09   ＜",      "11  OK",       "12  以上の結果より不等沈下に対して安全である。"};
     EXPECT_EQ(fh5, want5);
     EXPECT_EQ(rep.back(), want5.back());
 }
@@ -231,17 +229,18 @@ TEST(SettlementCalc, LimitStateFailureNotesThenCrackedPages) {
     // r_t = 34000/(25.25 x 1.47206/1.1 x 1000) = 1.0062 > 1; r_c = 34000/153272 = 0.2218
     auto check = page(rep, "$1  F-3B.pfm");
     expectHas(check, {
-                      "50   24.00",
-                      "53     1.47",
-                      "58   0.22",
-                      "59   1.01",
-                      "60  ≦",
-                      "61  ＞",
-                      "63  (OUT)",
-    });
+                         "50   24.00",
+                         "53     1.47",
+                         "58   0.22",
+                         "59   1.01",
+                         "60  ≦",
+                         "61  ＞",
+                         "63  (OUT)",
+                     });
     std::vector<std::string> tail(check.end() - 3, check.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"$0  1行.pfm", "00     引張側でγi・Md/Mud＞1.0となる。",
-                                              "$0  F-3OUTB.pfm"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"$0  1行.pfm", "00     引張側でγi・Md/Mud＞1.0となる。",
+                                        "$0  F-3OUTB.pfm"}));
     // The cracked section is judged against the allowable stresses whatever the method.
     EXPECT_TRUE(has(page(rep, "$1  FH5.pfm"), "07     196.0"));
 }

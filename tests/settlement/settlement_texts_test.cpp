@@ -11,7 +11,7 @@ TEST(SettlementTexts, LayerCountIsTheBoundedIntegerPartOfTheLeadingNumber) {
         const char* text;
         int count;
     } cases[] = {
-        {"15", 15}, {"12.6", 12}, {"12abc", 12}, {" 7 ", 7}, {"", 0},
+        {"15", 15}, {"12.6", 12}, {"12abc", 12}, {" 7 ", 7},   {"", 0},
         {"abc", 0}, {"-3", 0},    {"100", 100},  {"150", 100},
     };
     for (const auto& c : cases) EXPECT_EQ(layerCountOfText(c.text), c.count) << c.text;

@@ -42,8 +42,9 @@ struct ParsedFigure {
         return nullptr;
     }
     std::size_t count(char letter) const {
-        return static_cast<std::size_t>(std::count_if(
-            commands.begin(), commands.end(), [&](const FigureCommand& c) { return c.letter == letter; }));
+        return static_cast<std::size_t>(
+            std::count_if(commands.begin(), commands.end(),
+                          [&](const FigureCommand& c) { return c.letter == letter; }));
     }
 };
 
@@ -80,8 +81,8 @@ inline ParsedFigure parseFigureFile(const std::filesystem::path& p) {
 
 // Runs `body` with a report open in `folder` and returns the report's lines
 // after its title and date lines.
-inline std::vector<std::string> reportLines(const std::filesystem::path& folder,
-                                            const std::function<void(zuv::data::ReportFile&)>& body) {
+inline std::vector<std::string> reportLines(
+    const std::filesystem::path& folder, const std::function<void(zuv::data::ReportFile&)>& body) {
     zuv::FixedClock clock({2026, 12, 12, 9, 0, 0});
     zuv::data::ReportFile report(folder, "K3.pdt", "断面力", clock);
     body(report);

@@ -1,10 +1,10 @@
 #include "ui/platform/control_table.h"
 
+#include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include "platform/runtime_error.h"
 #include "ui/platform/flex_grid.h"
@@ -16,10 +16,22 @@ const ControlSpec kSample[] = {
     {"FFF", 2, ControlKind::Frame, "", kNoIndex, {2370, 1020, 3255, 585}, "検討方法"},
     {"OS", 0, ControlKind::Option, "FFF", 2, {90, 270, 705, 180}, "許容"},
     {"OS", 1, ControlKind::Option, "FFF", 2, {900, 270, 2205, 180}, "限界"},
-    {"txtDN", kNoIndex, ControlKind::TextBox, "", kNoIndex, {1320, 480, 915, 270}, "10", false,
+    {"txtDN",
+     kNoIndex,
+     ControlKind::TextBox,
+     "",
+     kNoIndex,
+     {1320, 480, 915, 270},
+     "10",
+     false,
      "最初に決定してください。"},
     {"LblF", 0, ControlKind::Label, "", kNoIndex, {150, 510, 300, 195}, "分割数の説明文", true},
-    {"Lbl", 9, ControlKind::Label, "", kNoIndex, {150, 900, 600, 405},
+    {"Lbl",
+     9,
+     ControlKind::Label,
+     "",
+     kNoIndex,
+     {150, 900, 600, 405},
      "二行に折り返す長い説明文の例です"},
     {"FLG_V", kNoIndex, ControlKind::Grid, "", kNoIndex, {60, 1650, 11835, 5955}, ""},
 };

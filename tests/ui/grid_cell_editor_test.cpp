@@ -1,9 +1,9 @@
 #include "ui/platform/grid_cell_editor.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/runtime_error.h"
 
@@ -14,7 +14,7 @@ namespace {
 // editor box. The formatter marks which path committed, so each test sees
 // whether the grid's focus or the change of cell wrote the text.
 class GridEditorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.resize(400, 300);
         grid = new FlexGrid(&form);
@@ -25,13 +25,14 @@ protected:
         grid->setRows(5);
         for (int c = 0; c < 4; ++c) grid->setColWidthTwips(c, 900);
         for (int r = 1; r < 5; ++r)
-            for (int c = 1; c < 4; ++c)
-                grid->setTextMatrix(r, c, QString("r%1c%2").arg(r).arg(c));
+            for (int c = 1; c < 4; ++c) grid->setTextMatrix(r, c, QString("r%1c%2").arg(r).arg(c));
         box = new QLineEdit(&form);
-        editor = new GridCellEditor(grid, box, [](int, int, const QString& text, CommitCause cause) {
-            return (cause == CommitCause::GridFocus ? QStringLiteral("F:") : QStringLiteral("L:")) +
-                   text;
-        });
+        editor =
+            new GridCellEditor(grid, box, [](int, int, const QString& text, CommitCause cause) {
+                return (cause == CommitCause::GridFocus ? QStringLiteral("F:")
+                                                        : QStringLiteral("L:")) +
+                       text;
+            });
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -71,20 +72,17 @@ TEST_F(GridEditorTest, TypedKeyChoosesTheEditorsText) {
         QString text;
         int caret;
     } cases[] = {
-        {"5", "5", 1},             // a character replaces the text
-        {" ", "r1c1", 4},          // the blank edits the cell's text
-        {"%", "-999.999", 8},      // codes 37..40 keep the editor's text (initial text)
-        {"(", "-999.999", 8},
-        {"x", "x", 1},
+        {"5", "5", 1},         // a character replaces the text
+        {" ", "r1c1", 4},      // the blank edits the cell's text
+        {"%", "-999.999", 8},  // codes 37..40 keep the editor's text (initial text)
+        {"(", "-999.999", 8}, {"x", "x", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key.toStdString());
         QTest::keyClicks(grid, c.key);
         ASSERT_TRUE(editor->isEditing());
         EXPECT_EQ(box->text(), c.text);
-        if (c.key != "%" && c.key != "(") {
-            EXPECT_EQ(box->cursorPosition(), c.caret);
-        }
+        if (c.key != "%" && c.key != "(") { EXPECT_EQ(box->cursorPosition(), c.caret); }
         QTest::keyClick(box, Qt::Key_Escape);
         // Esc hid the editor but kept its text for the next "%".
         box->setText("-999.999");
@@ -147,7 +145,7 @@ TEST_F(GridEditorTest, UpAndDownCommitAndMoveWithinTheRows) {
         int nextRow;
     } cases[] = {
         {2, Qt::Key_Up, 1},
-        {1, Qt::Key_Up, 1},    // first row below the fixed row: only commits
+        {1, Qt::Key_Up, 1},  // first row below the fixed row: only commits
         {3, Qt::Key_Down, 4},
         {4, Qt::Key_Down, 4},  // last row: only commits
     };

@@ -1,7 +1,7 @@
 // The window tests need one QApplication for the whole run. They run offscreen
 // (QT_QPA_PLATFORM=offscreen), which is set here when the caller did not.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

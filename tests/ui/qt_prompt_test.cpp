@@ -1,11 +1,11 @@
 #include "ui/platform/qt_prompt.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace zuv::ui {
 namespace {
@@ -29,19 +29,35 @@ TEST(QtPrompt, BoxHasTheOriginalsIconButtonsAndTitle) {
     } cases[] = {
         {{PromptIcon::Critical, PromptButtons::Ok, "ロードエラー",
           "このアプリケーションは既に起動しています。", 1},
-         B::Critical, {{B::Ok, "OK"}}, B::Ok, B::Ok},
+         B::Critical,
+         {{B::Ok, "OK"}},
+         B::Ok,
+         B::Ok},
         {{PromptIcon::Exclamation, PromptButtons::OkCancel, "係数", "データを保存しますか？", 1},
-         B::Warning, {{B::Ok, "OK"}, {B::Cancel, "キャンセル"}}, B::Ok, B::Cancel},
+         B::Warning,
+         {{B::Ok, "OK"}, {B::Cancel, "キャンセル"}},
+         B::Ok,
+         B::Cancel},
         {{PromptIcon::Question, PromptButtons::YesNoCancel, "", "保存しますか？", 2},
-         B::Question, {{B::Yes, "はい(&Y)"}, {B::No, "いいえ(&N)"}, {B::Cancel, "キャンセル"}},
-         B::No, B::Cancel},
+         B::Question,
+         {{B::Yes, "はい(&Y)"}, {B::No, "いいえ(&N)"}, {B::Cancel, "キャンセル"}},
+         B::No,
+         B::Cancel},
         {{PromptIcon::Information, PromptButtons::YesNo, "t", "x", 1},
-         B::Information, {{B::Yes, "はい(&Y)"}, {B::No, "いいえ(&N)"}}, B::Yes, B::No},
+         B::Information,
+         {{B::Yes, "はい(&Y)"}, {B::No, "いいえ(&N)"}},
+         B::Yes,
+         B::No},
         {{PromptIcon::None, PromptButtons::AbortRetryIgnore, "t", "x", 3},
-         B::NoIcon, {{B::Abort, "中止(&A)"}, {B::Retry, "再試行(&R)"}, {B::Ignore, "無視(&I)"}},
-         B::Ignore, B::Ignore},
+         B::NoIcon,
+         {{B::Abort, "中止(&A)"}, {B::Retry, "再試行(&R)"}, {B::Ignore, "無視(&I)"}},
+         B::Ignore,
+         B::Ignore},
         {{PromptIcon::None, PromptButtons::RetryCancel, "t", "x", 1},
-         B::NoIcon, {{B::Retry, "再試行(&R)"}, {B::Cancel, "キャンセル"}}, B::Retry, B::Cancel},
+         B::NoIcon,
+         {{B::Retry, "再試行(&R)"}, {B::Cancel, "キャンセル"}},
+         B::Retry,
+         B::Cancel},
     };
     QtPrompt prompt(QStringLiteral("不等沈下"));
     for (const auto& c : cases) {
@@ -57,7 +73,8 @@ TEST(QtPrompt, BoxHasTheOriginalsIconButtonsAndTitle) {
             ASSERT_NE(box->button(which), nullptr);
             EXPECT_EQ(box->button(which)->text(), caption);
         }
-        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(c.defaultButton));
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+                  box->button(c.defaultButton));
         EXPECT_EQ(box->escapeButton(), box->button(c.escapeButton));
     }
 }

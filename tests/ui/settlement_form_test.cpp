@@ -3,13 +3,13 @@
 // the cell editor, calculate, and leave with or without saving.
 #include "ui/settlement/settlement_form.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/cp932.h"
 #include "support/temp_dir.h"
@@ -42,43 +42,46 @@ std::vector<std::string> readCp932Lines(const fs::path& file) {
 void writeHandOver(const fs::path& folder) {
     const fs::path ftr = folder / "ケーソンA.FTR";
     writeCp932Lines(folder / "DataPath.Dat", {"\"" + ftr.string() + "\""});
-    writeCp932Lines(ftr, {
-        "2,\"ファイルバージョン\"",
-        "1,\"1:係船岸、2:防波堤\"",
-        "1,\"法線平行方向室数\"",
-        "1,\"法線直角方向室数\"",
-        "99,\"端室法線平行方向内のり(m)\"",
-        "99,\"端室法線直角方向内のり(m)\"",
-        "0,\"中央室法線平行方向内のり(m)\"",
-        "0,\"中央室法線直角方向内のり(m)\"",
-        "0.6,\"ケーソン天端(m)\"",
-        "0,\"ケーソン下端(m)\"",
-        "0.5,\"前壁厚(m)\"",
-        "0.5,\"後壁厚(m)\"",
-        "0.5,\"側壁厚(m)\"",
-        "0.4,\"隔壁厚(m)\"",
-        "0.2,\"底版厚(m)\"",
-        "0.1,\"ふた厚(m)\"",
-        "0,\"ハンチ(m)\"",
-        "0,\"フーチングタイプ\"",
-        "0,\"フーチング幅(m)\"",
-        "0,\"フーチング付根高(m)\"",
-        "0,\"フーチング先端高(m)\"",
-        "0,\"フーチングハンチ(m)\"",
-        "\"かぶり(m)\"",
-        "\"フーチング上側\",\"フーチング下側\",\"底版上側\",\"底版下側\",\"側壁内側\",\"側壁外側\"",
-        "0.1,0.1,0.07,0.1,0.07,0.07",
-        "1,\"鉄筋ピッチ(1:25cm,2:30cm,3:20cm)\"",
-        "8,\"モーメント分割数(6or8)\"",
-        "1,\"底版の鉄筋の配筋順(1:法線直角方向鉄筋が外側、2:法線平行方向鉄筋が外側)\"",
-        "2,\"丸め方法(1:五捨五入、2:四捨五入)\"",
-        "180,9,0.45,\"許容応力度－ケーソン本体用(不等沈下初回計算時の初期値に使用する)(kN/mm)\"",
-        "\"配筋データ開始\"",
-    });
+    writeCp932Lines(
+        ftr, {
+                 "2,\"ファイルバージョン\"",
+                 "1,\"1:係船岸、2:防波堤\"",
+                 "1,\"法線平行方向室数\"",
+                 "1,\"法線直角方向室数\"",
+                 "99,\"端室法線平行方向内のり(m)\"",
+                 "99,\"端室法線直角方向内のり(m)\"",
+                 "0,\"中央室法線平行方向内のり(m)\"",
+                 "0,\"中央室法線直角方向内のり(m)\"",
+                 "0.6,\"ケーソン天端(m)\"",
+                 "0,\"ケーソン下端(m)\"",
+                 "0.5,\"前壁厚(m)\"",
+                 "0.5,\"後壁厚(m)\"",
+                 "0.5,\"側壁厚(m)\"",
+                 "0.4,\"隔壁厚(m)\"",
+                 "0.2,\"底版厚(m)\"",
+                 "0.1,\"ふた厚(m)\"",
+                 "0,\"ハンチ(m)\"",
+                 "0,\"フーチングタイプ\"",
+                 "0,\"フーチング幅(m)\"",
+                 "0,\"フーチング付根高(m)\"",
+                 "0,\"フーチング先端高(m)\"",
+                 "0,\"フーチングハンチ(m)\"",
+                 "\"かぶり(m)\"",
+                 "\"フーチング上側\",\"フーチング下側\",\"底版上側\",\"底版下側\",\"側壁内側\","
+                 "\"側壁外側\"",
+                 "0.1,0.1,0.07,0.1,0.07,0.07",
+                 "1,\"鉄筋ピッチ(1:25cm,2:30cm,3:20cm)\"",
+                 "8,\"モーメント分割数(6or8)\"",
+                 "1,\"底版の鉄筋の配筋順(1:法線直角方向鉄筋が外側、2:法線平行方向鉄筋が外側)\"",
+                 "2,\"丸め方法(1:五捨五入、2:四捨五入)\"",
+                 "180,9,0.45,\"許容応力度－ケーソン本体用(不等沈下初回計算時の初期値に使用する)(kN/"
+                 "mm)\"",
+                 "\"配筋データ開始\"",
+             });
 }
 
 class SettlementFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         writeHandOver(work.path());
         data = std::make_unique<zuv::settlement::SettlementData>();
@@ -200,9 +203,11 @@ TEST_F(SettlementFormTest, ControlsCarryTheirCaptionsAndColours) {
 // option group is one stop (the arrow keys choose within it).
 TEST_F(SettlementFormTest, TabOrderFollowsTheInputs) {
     const auto& c = form->controls();
-    std::vector<std::vector<QWidget*>> expected = {
-        {c.get("txtZT")}, {c.get("txtDN")}, {c.get("txtW_")},
-        {c.get("O方向", 1), c.get("O方向", 2)}, {c.get("OS", 0), c.get("OS", 1)}};
+    std::vector<std::vector<QWidget*>> expected = {{c.get("txtZT")},
+                                                   {c.get("txtDN")},
+                                                   {c.get("txtW_")},
+                                                   {c.get("O方向", 1), c.get("O方向", 2)},
+                                                   {c.get("OS", 0), c.get("OS", 1)}};
     for (int i = 0; i < 4; ++i) expected.push_back({c.get("T限", i)});
     for (int i : {0, 1, 3, 4}) expected.push_back({c.get("T許", i)});
     for (const char* n : {"cmdCal", "cmdReturn", "FLG_V", "txtSecretM", "txtZT"})
@@ -248,12 +253,11 @@ TEST_F(SettlementFormTest, LayerCountResizesTheGrid) {
         QString typed, shown;
         int rows;
     } cases[] = {
-        {"5", "5", 6},
-        {"12.6", "13", 14},      // reformatted first: 13 layers
-        {"12abc", "12abc", 13},  // not a number: the text stays, 12 layers
-        {"150", "100", 101},     // above the 100 layers the data model holds
-        {"-3", "0", 1},          // no negative row count
-        {"1", "1", 2},           // no minimum once started
+        {"5", "5", 6},          {"12.6", "13", 14},  // reformatted first: 13 layers
+        {"12abc", "12abc", 13},                      // not a number: the text stays, 12 layers
+        {"150", "100", 101},                         // above the 100 layers the data model holds
+        {"-3", "0", 1},                              // no negative row count
+        {"1", "1", 2},                               // no minimum once started
         {"4", "4", 5},
     };
     for (const auto& c : cases) {

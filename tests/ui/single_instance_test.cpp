@@ -1,9 +1,9 @@
 #include "ui/platform/single_instance.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace zuv::ui {
 namespace {

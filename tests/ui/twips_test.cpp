@@ -10,13 +10,13 @@ TEST(Twips, ConvertsToNearestPixel) {
     struct Case {
         int twips, px;
     } cases[] = {
-        {0, 0},    {7, 0},      // 0.47 px
-        {8, 1},                 // 0.53 px
-        {15, 1},   {195, 13},   // the cell editor's height
-        {240, 16},              // one grid row
-        {500, 33},              // 33.3 px: the layer grid's header row
-        {11835, 789},           // the layer grid's width
-        {-8, -1},  {-7, 0},
+        {0, 0},       {7, 0},     // 0.47 px
+        {8, 1},                   // 0.53 px
+        {15, 1},      {195, 13},  // the cell editor's height
+        {240, 16},                // one grid row
+        {500, 33},                // 33.3 px: the layer grid's header row
+        {11835, 789},             // the layer grid's width
+        {-8, -1},     {-7, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(twipsToPx(c.twips), c.px) << c.twips;
 }
@@ -27,11 +27,11 @@ TEST(Twips, RectanglesKeepTouchingEdges) {
     // width alone would round on its own.
     const QRect a = twipsToPx(TwipsRect{1320, 210, 915, 270});
     const QRect b = twipsToPx(TwipsRect{2235, 210, 915, 270});
-    EXPECT_EQ(a.left(), 88);                 // 1320 / 15
-    EXPECT_EQ(a.left() + a.width(), 149);    // 2235 / 15 = 149
+    EXPECT_EQ(a.left(), 88);               // 1320 / 15
+    EXPECT_EQ(a.left() + a.width(), 149);  // 2235 / 15 = 149
     EXPECT_EQ(b.left(), a.left() + a.width());
-    EXPECT_EQ(a.top(), 14);                  // 210 / 15
-    EXPECT_EQ(a.height(), 18);               // 480 / 15 - 14
+    EXPECT_EQ(a.top(), 14);     // 210 / 15
+    EXPECT_EQ(a.height(), 18);  // 480 / 15 - 14
 }
 
 TEST(Twips, CentresWindowOnScreen) {

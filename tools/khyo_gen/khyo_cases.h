@@ -34,18 +34,19 @@ constexpr int kTriangular = 2;
 std::vector<double> lambdaGrid(int type);
 
 struct KhyoCase {
-  int type = 0;
-  double lambda = 0.0;
-  int loadKind = 0;
-  std::array<double, 55> k{};  // k[9 (g - 1) + j], g = 1..3 MX on lines I..III, 4..6 MY; k[0] unused
+    int type = 0;
+    double lambda = 0.0;
+    int loadKind = 0;
+    std::array<double, 55>
+        k{};  // k[9 (g - 1) + j], g = 1..3 MX on lines I..III, 4..6 MY; k[0] unused
 };
 
 // Mesh fineness: elements per shortest span L on the coarser of the two meshes that are
 // combined by Richardson extrapolation (the finer one bisects every element).
 constexpr int kDefaultElementsPerL = 24;
 struct Resolution {
-  int elementsPerL = kDefaultElementsPerL;
-  double cornerSize = 0.0025;  // smallest element at the free corner, as a fraction of L
+    int elementsPerL = kDefaultElementsPerL;
+    double cornerSize = 0.0025;  // smallest element at the free corner, as a fraction of L
 };
 
 // Unrounded coefficients of every table case of one support kind and edge ratio: for a

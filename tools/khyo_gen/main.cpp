@@ -21,34 +21,34 @@ namespace fs = std::filesystem;
 using namespace zuv::khyo_gen;
 
 int main(int argc, char** argv) {
-  Resolution res;
-  res.elementsPerL = kDefaultElementsPerL;
-  fs::path output;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--elements" && i + 1 < argc) {
-      res.elementsPerL = std::atoi(argv[++i]);
-    } else if (!a.empty() && a[0] != '-' && output.empty()) {
-      output = a;
-    } else {
-      std::cerr << "usage: khyo_gen [--elements N] OUTPUT\n";
-      return 2;
+    Resolution res;
+    res.elementsPerL = kDefaultElementsPerL;
+    fs::path output;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--elements" && i + 1 < argc) {
+            res.elementsPerL = std::atoi(argv[++i]);
+        } else if (!a.empty() && a[0] != '-' && output.empty()) {
+            output = a;
+        } else {
+            std::cerr << "usage: khyo_gen [--elements N] OUTPUT\n";
+            return 2;
+        }
     }
-  }
-  if (output.empty() || res.elementsPerL < 4) {
-    std::cerr << "usage: khyo_gen [--elements N] OUTPUT\n";
-    return 2;
-  }
-  const auto start = std::chrono::steady_clock::now();
-  const std::string text = formatTable(computeTable(res));
-  try {
-    zuv::saveAtomically(output, text);
-  } catch (const zuv::RuntimeError& e) {
-    std::cerr << "khyo_gen: " << e.what() << "\n";
-    return 1;
-  }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::fprintf(stderr, "khyo_gen: %s written in %.1f s\n", output.c_str(), seconds);
-  return 0;
+    if (output.empty() || res.elementsPerL < 4) {
+        std::cerr << "usage: khyo_gen [--elements N] OUTPUT\n";
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = formatTable(computeTable(res));
+    try {
+        zuv::saveAtomically(output, text);
+    } catch (const zuv::RuntimeError& e) {
+        std::cerr << "khyo_gen: " << e.what() << "\n";
+        return 1;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "khyo_gen: %s written in %.1f s\n", output.c_str(), seconds);
+    return 0;
 }

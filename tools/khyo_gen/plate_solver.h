@@ -19,29 +19,29 @@ enum class Support { FourEdges, ThreeEdgesFreeTop };
 
 // Load shapes along x. Triangular loads are zero at one edge and q0 at the other.
 enum class LoadShape {
-  Uniform,             // q = q0
-  TriangularFullAtX0,  // q = q0 (1 - x/lx)
-  TriangularFullAtLx,  // q = q0 x / lx
+    Uniform,             // q = q0
+    TriangularFullAtX0,  // q = q0 (1 - x/lx)
+    TriangularFullAtLx,  // q = q0 x / lx
 };
 
 struct PlateSpec {
-  double lx = 1.0;
-  double ly = 1.0;
-  Support support = Support::FourEdges;
-  double poisson = 0.2;
+    double lx = 1.0;
+    double ly = 1.0;
+    Support support = Support::FourEdges;
+    double poisson = 0.2;
 };
 
 // Mesh lines of the half plate: strictly increasing x from 0 to lx, y from 0 to ly/2.
 struct Mesh {
-  std::vector<double> x;
-  std::vector<double> y;
+    std::vector<double> x;
+    std::vector<double> y;
 };
 
 // Bending moments per unit width for flexural rigidity D = 1 and peak load q0 = 1;
 // positive when the face away from the load is in tension.
 struct Moments {
-  double mx = 0.0;  // stresses fibres running along x
-  double my = 0.0;  // stresses fibres running along y
+    double mx = 0.0;  // stresses fibres running along x
+    double my = 0.0;  // stresses fibres running along y
 };
 
 class PlateSolution;
@@ -49,53 +49,53 @@ class PlateSolution;
 // Assembles and factorises the stiffness of one plate and mesh once; each load is
 // then one pair of triangular solves.
 class PlateSolver {
- public:
-  PlateSolver(const PlateSpec& spec, const Mesh& mesh);
-  ~PlateSolver();
-  PlateSolver(const PlateSolver&) = delete;
-  PlateSolver& operator=(const PlateSolver&) = delete;
+  public:
+    PlateSolver(const PlateSpec& spec, const Mesh& mesh);
+    ~PlateSolver();
+    PlateSolver(const PlateSolver&) = delete;
+    PlateSolver& operator=(const PlateSolver&) = delete;
 
-  PlateSolution solve(LoadShape load) const;
-  const PlateSpec& spec() const { return spec_; }
-  const Mesh& mesh() const { return mesh_; }
-  int unknowns() const;
+    PlateSolution solve(LoadShape load) const;
+    const PlateSpec& spec() const { return spec_; }
+    const Mesh& mesh() const { return mesh_; }
+    int unknowns() const;
 
- private:
-  struct Impl;
-  PlateSpec spec_;
-  Mesh mesh_;
-  Impl* impl_;
+  private:
+    struct Impl;
+    PlateSpec spec_;
+    Mesh mesh_;
+    Impl* impl_;
 };
 
 class PlateSolution {
- public:
-  PlateSolution(PlateSpec spec, Mesh mesh, std::vector<double> nodal);
+  public:
+    PlateSolution(PlateSpec spec, Mesh mesh, std::vector<double> nodal);
 
-  // Moments at a point of the whole plate (y beyond ly/2 is mirrored). On a mesh line
-  // the one-sided values of the neighbouring elements are averaged. On a clamped edge
-  // the curvature along the edge is zero, so the moment across it carries the whole
-  // curvature and the other is poisson times it; on the free edge MX is zero by the
-  // boundary condition and MY = -D (1 - nu^2) w_yy.
-  Moments momentsAt(double x, double y) const;
+    // Moments at a point of the whole plate (y beyond ly/2 is mirrored). On a mesh line
+    // the one-sided values of the neighbouring elements are averaged. On a clamped edge
+    // the curvature along the edge is zero, so the moment across it carries the whole
+    // curvature and the other is poisson times it; on the free edge MX is zero by the
+    // boundary condition and MY = -D (1 - nu^2) w_yy.
+    Moments momentsAt(double x, double y) const;
 
-  // Moments from the element curvatures alone, without the edge conditions above: on
-  // the free edge its MX shows how well the natural boundary condition is met.
-  Moments elementMomentsAt(double x, double y) const;
+    // Moments from the element curvatures alone, without the edge conditions above: on
+    // the free edge its MX shows how well the natural boundary condition is met.
+    Moments elementMomentsAt(double x, double y) const;
 
-  // Deflection at a point, for checks.
-  double deflectionAt(double x, double y) const;
+    // Deflection at a point, for checks.
+    double deflectionAt(double x, double y) const;
 
- private:
-  struct Local;
-  struct Curvature {
-    double wxx, wyy;
-  };
-  Curvature averageCurvature(double x, double y) const;
-  Local locate(double x, double y, int ix, int iy) const;
-  void elementSpan(double coord, const std::vector<double>& lines, int& first, int& last) const;
-  PlateSpec spec_;
-  Mesh mesh_;
-  std::vector<double> nodal_;  // 4 values per node: w, w_x, w_y, w_xy
+  private:
+    struct Local;
+    struct Curvature {
+        double wxx, wyy;
+    };
+    Curvature averageCurvature(double x, double y) const;
+    Local locate(double x, double y, int ix, int iy) const;
+    void elementSpan(double coord, const std::vector<double>& lines, int& first, int& last) const;
+    PlateSpec spec_;
+    Mesh mesh_;
+    std::vector<double> nodal_;  // 4 values per node: w, w_x, w_y, w_xy
 };
 
 // A mesh with the given lines kept as mesh lines; each interval between them is cut

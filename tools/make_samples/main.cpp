@@ -15,9 +15,9 @@
 #include <iostream>
 
 #include "data/data_file.h"
+#include "data/data_session.h"
 #include "data/defaults.h"
 #include "data/design_data.h"
-#include "design/data_session.h"
 
 namespace fs = std::filesystem;
 using zuv::data::DesignData;
@@ -26,8 +26,8 @@ namespace {
 
 // Options shared by both samples (the values of a new caisson unless noted).
 void commonOptions(DesignData& d) {
-    d.SekkeiHouhou = 1;   // limit-state method
-    d.Kijun2007Sw = 1;    // H19
+    d.SekkeiHouhou = 1;  // limit-state method
+    d.Kijun2007Sw = 1;   // H19
     d.Teitou = 0;
     d.TeitouPattern = 0;
     d.TeitouTeibanShouryakuSw = 0;
@@ -38,10 +38,10 @@ void commonOptions(DesignData& d) {
     d.SendanModel = 1;
     d.FutsuriaiHosei2007 = 1;
     d.MomentBunkatsu = 8;
-    d.TekkinPitchCode = 3;    // 10/20/40 cm
-    d.TekkinKikaku = 0;       // JIS
-    d.TekkinJougen = 7;       // D29
-    d.TekkinKagen = 2;        // D13
+    d.TekkinPitchCode = 3;  // 10/20/40 cm
+    d.TekkinKikaku = 0;     // JIS
+    d.TekkinJougen = 7;     // D29
+    d.TekkinKagen = 2;      // D13
     d.MarumeHouhou = 2;
     d.KetaKajuu = 2;
     d.KetaMoment = 2;
@@ -108,7 +108,7 @@ void commonOptions(DesignData& d) {
     d.Sunpou(15) = 0.05;
     d.Sunpou(16) = 0.07;
     d.Sunpou(17) = 0.05;
-    d.Sunpou(19) = 0.5;   // lid
+    d.Sunpou(19) = 0.5;  // lid
     d.Sunpou(20) = 0.0;
     d.Sunpou(36) = 0.0;
     d.Sunpou(38) = 0.0;
@@ -374,9 +374,10 @@ int main(int argc, char** argv) {
         const char* file;
         void (*fill)(DesignData&);
     };
-    for (const Sample s : {Sample{"quay_wall.zuv", quayWall}, Sample{"breakwater.zuv", breakwater}}) {
+    for (const Sample s :
+         {Sample{"quay_wall.zuv", quayWall}, Sample{"breakwater.zuv", breakwater}}) {
         auto d = zuv::data::makeDesignData();
-        zuv::design::DataSyokika(*d);
+        zuv::data::DataSyokika(*d);
         zuv::data::Set_DataDefault(*d);
         s.fill(*d);
         write(*d, out / s.file);

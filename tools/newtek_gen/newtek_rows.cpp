@@ -10,7 +10,9 @@ std::vector<Row> arrangementRows(std::span<const data::BarSize> series) {
     std::vector<Row> all;
     for (double pitch : kPitches) {
         std::vector<Row> rows;
-        auto perMetre = [pitch](double area) { return std::round(area * 100.0 / pitch * 100.0) / 100.0; };
+        auto perMetre = [pitch](double area) {
+            return std::round(area * 100.0 / pitch * 100.0) / 100.0;
+        };
         for (const auto& b : series) rows.push_back({pitch, b.diameter, 0, perMetre(b.area)});
         for (size_t i = 0; i < series.size(); ++i)
             for (size_t k = i; k < series.size(); ++k)

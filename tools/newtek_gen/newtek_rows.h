@@ -14,10 +14,10 @@ namespace zuv::newtek_gen {
 inline constexpr double kPitches[] = {25.0, 30.0, 20.0};
 
 struct Row {
-    double pitch;   // cm
-    int kei1;       // mm, the smaller size of a pair
-    int kei2;       // mm, 0 for a single size
-    double area;    // mm2 per metre of width
+    double pitch;  // cm
+    int kei1;      // mm, the smaller size of a pair
+    int kei2;      // mm, 0 for a single size
+    double area;   // mm2 per metre of width
 };
 
 // One size at pitch p puts 100 / p bars on a metre: area = a * 100 / p. A pair is laid

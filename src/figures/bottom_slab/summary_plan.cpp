@@ -21,7 +21,7 @@ using zuv::CInt;
 
 std::string Get_BanName(int letter, int n, int m, int flag) {
     static constexpr std::array<const char*, 9> kLetters = {"A", "B", "C", "D", "E",
-                                                           "F", "G", "H", ""};
+                                                            "F", "G", "H", ""};
     if (letter < 0 || letter > 8)
         throw zuv::RuntimeError(zuv::ErrorKind::SubscriptOutOfRange,
                                 "room index plan: letter index " + std::to_string(letter));
@@ -85,7 +85,7 @@ double governingSpan(const DesignData& d, int direction) {
 // One plan being drawn: layout, page rotation and the drawing primitives
 // that turn every point before writing it.
 class Plan {
-public:
+  public:
     Plan(FigureFile& fig, double R, int X0, int Y0) : fig_(fig), R_(R), X0_(X0), Y0_(Y0) {}
 
     void line(int x1, int y1, int x2, int y2, int pen) {
@@ -112,7 +112,7 @@ public:
         return moved;
     }
 
-private:
+  private:
     void turn(int16_t& x, int16_t& y) const { Cal_Kaiten(x, y, 0, 0, X0_, Y0_, R_); }
     FigureFile& fig_;
     double R_;
@@ -198,8 +198,10 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
 
     // 4. Page layout.
     const int turned = NA > NB ? 1 : 0;
-    const int cand1 = turned == 0 ? CInt((3600.0 - (200.0 * shitsu1 + 600)) / NA) : CInt(5500.0 / NA);
-    const int cand2 = turned == 0 ? CInt(5500.0 / NB) : CInt((3600.0 - (200.0 * shitsu2 + 600)) / NB);
+    const int cand1 =
+        turned == 0 ? CInt((3600.0 - (200.0 * shitsu1 + 600)) / NA) : CInt(5500.0 / NA);
+    const int cand2 =
+        turned == 0 ? CInt(5500.0 / NB) : CInt((3600.0 - (200.0 * shitsu2 + 600)) / NB);
     const int cell = std::min(std::min(cand1, cand2), 1600);
     const int roomA = CInt(0.8 * cell);
     const int stepA = CInt(roomA / 4.0);
@@ -279,12 +281,13 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
         if (r == 0) plan.line(XR, YB + 4 * u + 75, XR, YB + 4 * u + 275, 1);
         plan.line(XR - roomA * (r + 1), YB + 4 * u + 75, XR - roomA * (r + 1), YB + 4 * u + 275, 1);
         plan.arrow(XR - roomA * r, ya, XR - roomA * (r + 1), ya, 2);
-        const double span = (kbn == 1 || kbn == 3) ? governingSpan(d, 0)
+        const double span = (kbn == 1 || kbn == 3)    ? governingSpan(d, 0)
                             : (r == 0 || r == NA - 1) ? d.Sunpou(21)
                                                       : d.Sunpou(23);
         const std::string spanText =
             std::string(kentouHoukou == 2 ? "L = " : "Lx = ") + data::Format(span, "0.00");
-        const auto at = plan.text(CInt(XR - (2.0 * r + 1) * roomA / 2.0), ya, 50, spanText, false, 2);
+        const auto at =
+            plan.text(CInt(XR - (2.0 * r + 1) * roomA / 2.0), ya, 50, spanText, false, 2);
         const std::string room = (kbn == 1 || kbn == 3) && shitsu1 >= 2
                                      ? "1～" + std::to_string(shitsu1) + "室"
                                      : numbers[static_cast<std::size_t>(r)] + "室";
@@ -302,15 +305,17 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
         plan.line(XR + 200, YB - cell * (r + 1), XR + 400, YB - cell * (r + 1), 1);
         plan.arrow(xb, YB - cell * r, xb, YB - cell * (r + 1), 2);
         const double span = (kbn == 2 || kbn == 4) ? governingSpan(d, 1)
-                            : r == 0                ? d.Sunpou(22)
-                            : r == NB - 1           ? d.Sunpou(26)
-                                                    : d.Sunpou(24);
+                            : r == 0               ? d.Sunpou(22)
+                            : r == NB - 1          ? d.Sunpou(26)
+                                                   : d.Sunpou(24);
         const std::string spanText =
             std::string(kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
-        const auto at = plan.text(XR + 325, CInt(YB - (2.0 * r + 1) * cell / 2.0), 50, spanText, true, 0);
-        const std::string room = (kbn == 2 || kbn == 4) && shitsu2 >= 2
-                                     ? moments::roomMark(1, 0) + "～" + moments::roomMark(shitsu2, 0) + "室"
-                                     : moments::roomMark(r + 1, 0) + "室";
+        const auto at =
+            plan.text(XR + 325, CInt(YB - (2.0 * r + 1) * cell / 2.0), 50, spanText, true, 0);
+        const std::string room =
+            (kbn == 2 || kbn == 4) && shitsu2 >= 2
+                ? moments::roomMark(1, 0) + "～" + moments::roomMark(shitsu2, 0) + "室"
+                : moments::roomMark(r + 1, 0) + "室";
         plan.text(at.first - 50, at.second, 50, room, true, kNoMode);
     }
 

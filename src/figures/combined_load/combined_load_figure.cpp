@@ -61,8 +61,7 @@ struct Section {
         solid(xm, yt, xm, y0);
         solid(xm, y0 - g, xm, I(y0 - g - 200.0));
         f.Write_ZuY(I(xp), yw, xm, yw, 25, 50, 1);
-        if (text)
-            f.Write_ZuK(I(xp - c * 2.5 * 0.5), yw, kTail, data::Format(actingWidth, "0.000"));
+        if (text) f.Write_ZuK(I(xp - c * 2.5 * 0.5), yw, kTail, data::Format(actingWidth, "0.000"));
     }
 };
 
@@ -74,15 +73,15 @@ std::string combinationLabel(const DesignData& d, int kind) {
     using data::Format;
     const loads::InnerLoadFactors g = loads::innerLoadFactors(d, 0);
     switch (kind) {
-    case 1:
-    case 2: return "  D+S";
-    case 3: return Format(g.D, "0.00D+") + Format(g.S, "0.00S");
-    case 4: return Format(g.D, "0.00D+") + Format(g.S, "0.00S+") + Format(g.dS, "0.00ΔS");
-    case 5:
-        return Format(K.JishinSokuheki_NaibuDoatsu, "0.00D+") +
-               Format(K.JishinSokuheki_NaibuSuiatsu, "0.00S+") +
-               Format(K.JishinSokuheki_Dousuiatsu, "0.00Pdw");
-    default: return "";
+        case 1:
+        case 2: return "  D+S";
+        case 3: return Format(g.D, "0.00D+") + Format(g.S, "0.00S");
+        case 4: return Format(g.D, "0.00D+") + Format(g.S, "0.00S+") + Format(g.dS, "0.00ΔS");
+        case 5:
+            return Format(K.JishinSokuheki_NaibuDoatsu, "0.00D+") +
+                   Format(K.JishinSokuheki_NaibuSuiatsu, "0.00S+") +
+                   Format(K.JishinSokuheki_Dousuiatsu, "0.00Pdw");
+        default: return "";
     }
 }
 
@@ -293,11 +292,11 @@ void Out_ZuSokuhekiGousei(DesignData& d, data::ReportFile& report, int direction
     enum P { B, C, D, E };
     std::vector<P> order;
     if (z3 >= z2 && z3 >= z6)
-        order = z6 >= z2 ? std::vector<P>{B, E, C, D}
+        order = z6 >= z2   ? std::vector<P>{B, E, C, D}
                 : z6 >= z4 ? std::vector<P>{B, C, E, D}
                            : std::vector<P>{B, C, D, E};
     else if (z6 >= z2 && z6 >= z3)
-        order = z3 >= z2 ? std::vector<P>{E, B, C, D}
+        order = z3 >= z2   ? std::vector<P>{E, B, C, D}
                 : z3 >= z4 ? std::vector<P>{E, C, B, D}
                            : std::vector<P>{E, C, D, B};
     else if (z3 >= z4 && z3 >= z6)

@@ -20,7 +20,7 @@ namespace zuv::figures {
 // (1..5); spare is not read. Draws from the six-level records and
 // `NukedashiWork` left by the pull-out section. Writes the reference line,
 // takes the running number `ZuNo` and writes the figure in the program folder.
-void Out_ZuSokuhekiGousei(data::DesignData& d, data::ReportFile& report, int direction,
-                          int state, int kind, int spare);
+void Out_ZuSokuhekiGousei(data::DesignData& d, data::ReportFile& report, int direction, int state,
+                          int kind, int spare);
 
 }  // namespace zuv::figures

@@ -71,19 +71,19 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
         const QString caption = QString::fromUtf8(s.caption);
         QWidget* w = nullptr;
         switch (s.kind) {
-        case ControlKind::Label: {
-            auto* l = new QLabel(caption, parent);
-            l->setWordWrap(true);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            w = l;
-            break;
-        }
-        case ControlKind::TextBox: w = new QLineEdit(caption, parent); break;
-        case ControlKind::Frame: w = new QGroupBox(caption, parent); break;
-        case ControlKind::Option: w = new QRadioButton(caption, parent); break;
-        case ControlKind::CheckBox: w = new QCheckBox(caption, parent); break;
-        case ControlKind::Button: w = new QPushButton(caption, parent); break;
-        case ControlKind::Grid: w = new FlexGrid(parent); break;
+            case ControlKind::Label: {
+                auto* l = new QLabel(caption, parent);
+                l->setWordWrap(true);
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                w = l;
+                break;
+            }
+            case ControlKind::TextBox: w = new QLineEdit(caption, parent); break;
+            case ControlKind::Frame: w = new QGroupBox(caption, parent); break;
+            case ControlKind::Option: w = new QRadioButton(caption, parent); break;
+            case ControlKind::CheckBox: w = new QCheckBox(caption, parent); break;
+            case ControlKind::Button: w = new QPushButton(caption, parent); break;
+            case ControlKind::Grid: w = new FlexGrid(parent); break;
         }
         w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
         w->setGeometry(twipsToPx(s.rect));

@@ -25,11 +25,11 @@ struct ControlSpec {
     const char* name;
     int index;  // kNoIndex for a single control
     ControlKind kind;
-    const char* parent;  // "" for the form itself, else a frame's name
-    int parentIndex;     // the frame's index (kNoIndex for a single frame)
-    TwipsRect rect;      // relative to the form's client area or the frame
-    const char* caption; // caption or initial text
-    bool blue = false;   // text the engineer is to enter: RGB(0, 0, 255)
+    const char* parent;   // "" for the form itself, else a frame's name
+    int parentIndex;      // the frame's index (kNoIndex for a single frame)
+    TwipsRect rect;       // relative to the form's client area or the frame
+    const char* caption;  // caption or initial text
+    bool blue = false;    // text the engineer is to enter: RGB(0, 0, 255)
     const char* toolTip = "";
 };
 
@@ -37,7 +37,7 @@ struct ControlSpec {
 inline const QColor kInputBlue{0, 0, 255};
 
 class ControlRegistry {
-public:
+  public:
     void add(const std::string& name, int index, QWidget* widget);
     // The control, or nullptr.
     QWidget* find(const std::string& name, int index = kNoIndex) const;
@@ -50,7 +50,7 @@ public:
     }
     std::size_t size() const { return controls_.size(); }
 
-private:
+  private:
     std::map<std::pair<std::string, int>, QWidget*> controls_;
 };
 

@@ -62,9 +62,9 @@ void FlexGrid::setFixedCols(int n) {
 
 void FlexGrid::setRows(int rows) {
     if (rows < fixedRows_)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "a grid cannot have fewer rows than fixed rows (" +
-                               std::to_string(rows) + ")");
+        throw RuntimeError(
+            ErrorKind::InvalidArgument,
+            "a grid cannot have fewer rows than fixed rows (" + std::to_string(rows) + ")");
     const int old = rowCount();
     setRowCount(rows - fixedRows_);
     for (int r = old; r < rowCount(); ++r) applyFixedLook(r);
@@ -157,20 +157,16 @@ void FlexGrid::setTextArray(int index, const QString& text) {
     setTextMatrix(index / cols(), index % cols(), text);
 }
 
-int FlexGrid::row() const {
-    return (currentRow() < 0 ? 0 : currentRow()) + fixedRows_;
-}
+int FlexGrid::row() const { return (currentRow() < 0 ? 0 : currentRow()) + fixedRows_; }
 
-int FlexGrid::col() const {
-    return currentColumn() < 0 ? fixedCols_ : currentColumn();
-}
+int FlexGrid::col() const { return currentColumn() < 0 ? fixedCols_ : currentColumn(); }
 
 void FlexGrid::setCurrent(int row, int col) {
     checkCell(row, col);
     if (row < fixedRows_ || col < fixedCols_)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "the current cell cannot be a fixed cell (" + std::to_string(row) +
-                               ", " + std::to_string(col) + ")");
+        throw RuntimeError(ErrorKind::InvalidArgument, "the current cell cannot be a fixed cell (" +
+                                                           std::to_string(row) + ", " +
+                                                           std::to_string(col) + ")");
     setCurrentCell(row - fixedRows_, col);
 }
 
@@ -245,7 +241,8 @@ void FlexGrid::mergeEqualCells(int col) {
     int start = 0;
     for (int r = 1; r <= rowCount(); ++r) {
         const QString first = textMatrix(start + fixedRows_, col);
-        if (r < rowCount() && !first.isEmpty() && textMatrix(r + fixedRows_, col) == first) continue;
+        if (r < rowCount() && !first.isEmpty() && textMatrix(r + fixedRows_, col) == first)
+            continue;
         if (r - start > 1) setSpan(start, col, r - start, 1);
         start = r;
     }
@@ -264,14 +261,15 @@ QRect FlexGrid::currentCellRectInParent() const {
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
     int code = -1;
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: code = 13; break;
-    case Qt::Key_Escape: code = 27; break;
-    case Qt::Key_Backspace: code = 8; break;
-    default:
-        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-            !event->text().isEmpty() && event->text().at(0).unicode() >= 32)
-            code = event->text().at(0).unicode();
+        case Qt::Key_Return:
+        case Qt::Key_Enter: code = 13; break;
+        case Qt::Key_Escape: code = 27; break;
+        case Qt::Key_Backspace: code = 8; break;
+        default:
+            if (!(event->modifiers() &
+                  (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                !event->text().isEmpty() && event->text().at(0).unicode() >= 32)
+                code = event->text().at(0).unicode();
     }
     if (code < 0) {
         QTableWidget::keyPressEvent(event);  // arrows, paging: move the current cell

@@ -18,7 +18,7 @@ namespace zuv::ui {
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
     // Shape, counted as the forms count it (fixed rows and columns included).
@@ -70,7 +70,7 @@ public:
     // The current cell's rectangle in the coordinates of the grid's parent.
     QRect currentCellRectInParent() const;
 
-signals:
+  signals:
     void dblClick();
     // A typed character as the forms received it: its character code (13 for
     // Enter, 27 for Esc, 8 for Backspace).
@@ -79,7 +79,7 @@ signals:
     // The current cell (row, col) is being left for another one.
     void leaveCell(int row, int col);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -87,7 +87,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
-private:
+  private:
     QTableWidgetItem* cellItem(int row, int col, bool create);
     const QTableWidgetItem* cellItem(int row, int col) const;
     void checkCell(int row, int col) const;

@@ -55,43 +55,43 @@ void GridCellEditor::giveGridFocus() {
 
 void GridCellEditor::keyCode(int code) {
     switch (code) {
-    case 13: {
-        giveGridFocus();
-        const int row = grid_->row(), col = grid_->col();
-        if (col < grid_->cols() - 1) {
-            grid_->setCurrent(row, col + 1);
-        } else {
-            // Next row, or back to the first row below the fixed rows after
-            // the last; the cell becomes the top-left one in view.
-            const int next = row < grid_->rows() - 1 ? row + 1 : grid_->fixedRows();
-            const int wrap = kWrapColumn < grid_->cols() ? kWrapColumn : grid_->cols() - 1;
-            grid_->setCurrent(next, wrap);
-            grid_->setTopRow(next);
-            grid_->setLeftCol(wrap);
+        case 13: {
+            giveGridFocus();
+            const int row = grid_->row(), col = grid_->col();
+            if (col < grid_->cols() - 1) {
+                grid_->setCurrent(row, col + 1);
+            } else {
+                // Next row, or back to the first row below the fixed rows after
+                // the last; the cell becomes the top-left one in view.
+                const int next = row < grid_->rows() - 1 ? row + 1 : grid_->fixedRows();
+                const int wrap = kWrapColumn < grid_->cols() ? kWrapColumn : grid_->cols() - 1;
+                grid_->setCurrent(next, wrap);
+                grid_->setTopRow(next);
+                grid_->setLeftCol(wrap);
+            }
+            break;
         }
-        break;
-    }
-    case 27:
-        editor_->hide();
-        grid_->setFocus(Qt::OtherFocusReason);
-        break;
-    case 38:
-        giveGridFocus();
-        if (grid_->row() > grid_->fixedRows()) grid_->setCurrent(grid_->row() - 1, grid_->col());
-        break;
-    case 40:
-        giveGridFocus();
-        if (grid_->row() < grid_->rows() - 1) grid_->setCurrent(grid_->row() + 1, grid_->col());
-        break;
-    default: break;
+        case 27:
+            editor_->hide();
+            grid_->setFocus(Qt::OtherFocusReason);
+            break;
+        case 38:
+            giveGridFocus();
+            if (grid_->row() > grid_->fixedRows())
+                grid_->setCurrent(grid_->row() - 1, grid_->col());
+            break;
+        case 40:
+            giveGridFocus();
+            if (grid_->row() < grid_->rows() - 1) grid_->setCurrent(grid_->row() + 1, grid_->col());
+            break;
+        default: break;
     }
 }
 
 void GridCellEditor::commit(int row, int col, CommitCause cause) {
     if (!isEditing()) return;
     const QString text = editor_->text();
-    if (!isBlankText(text) && row >= 0 && row < grid_->rows() && col >= 0 &&
-        col < grid_->cols()) {
+    if (!isBlankText(text) && row >= 0 && row < grid_->rows() && col >= 0 && col < grid_->cols()) {
         const QString cell = formatter_ ? formatter_(row, col, text, cause) : text;
         if (!cell.isNull()) grid_->setTextMatrix(row, col, cell);
     }
@@ -102,12 +102,12 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: keyCode(13); return true;  // Enter types nothing
-        case Qt::Key_Escape: keyCode(27); return true;
-        case Qt::Key_Up: keyCode(38); return true;
-        case Qt::Key_Down: keyCode(40); return true;
-        default: break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: keyCode(13); return true;  // Enter types nothing
+            case Qt::Key_Escape: keyCode(27); return true;
+            case Qt::Key_Up: keyCode(38); return true;
+            case Qt::Key_Down: keyCode(40); return true;
+            default: break;
         }
     }
     return QObject::eventFilter(watched, event);

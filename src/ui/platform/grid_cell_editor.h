@@ -25,7 +25,7 @@ enum class CommitCause {
 
 class GridCellEditor : public QObject {
     Q_OBJECT
-public:
+  public:
     // The text a cell receives from a non-blank editor text, or nothing (an
     // empty optional string, i.e. a null QString) to leave the cell alone.
     using Formatter =
@@ -60,10 +60,10 @@ public:
     // True for the texts that never reach a cell: "", " " and "　".
     static bool isBlankText(const QString& text);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void giveGridFocus();
 
     FlexGrid* grid_;

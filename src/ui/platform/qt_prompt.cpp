@@ -18,38 +18,38 @@ std::vector<ButtonDef> buttonsOf(PromptButtons buttons) {
     using B = QMessageBox;
     using A = PromptAnswer;
     switch (buttons) {
-    case PromptButtons::Ok: return {{B::Ok, A::Ok}};
-    case PromptButtons::OkCancel: return {{B::Ok, A::Ok}, {B::Cancel, A::Cancel}};
-    case PromptButtons::AbortRetryIgnore:
-        return {{B::Abort, A::Abort}, {B::Retry, A::Retry}, {B::Ignore, A::Ignore}};
-    case PromptButtons::YesNoCancel:
-        return {{B::Yes, A::Yes}, {B::No, A::No}, {B::Cancel, A::Cancel}};
-    case PromptButtons::YesNo: return {{B::Yes, A::Yes}, {B::No, A::No}};
-    case PromptButtons::RetryCancel: return {{B::Retry, A::Retry}, {B::Cancel, A::Cancel}};
+        case PromptButtons::Ok: return {{B::Ok, A::Ok}};
+        case PromptButtons::OkCancel: return {{B::Ok, A::Ok}, {B::Cancel, A::Cancel}};
+        case PromptButtons::AbortRetryIgnore:
+            return {{B::Abort, A::Abort}, {B::Retry, A::Retry}, {B::Ignore, A::Ignore}};
+        case PromptButtons::YesNoCancel:
+            return {{B::Yes, A::Yes}, {B::No, A::No}, {B::Cancel, A::Cancel}};
+        case PromptButtons::YesNo: return {{B::Yes, A::Yes}, {B::No, A::No}};
+        case PromptButtons::RetryCancel: return {{B::Retry, A::Retry}, {B::Cancel, A::Cancel}};
     }
     return {{B::Ok, A::Ok}};
 }
 
 QMessageBox::Icon iconOf(PromptIcon icon) {
     switch (icon) {
-    case PromptIcon::None: return QMessageBox::NoIcon;
-    case PromptIcon::Critical: return QMessageBox::Critical;
-    case PromptIcon::Question: return QMessageBox::Question;
-    case PromptIcon::Exclamation: return QMessageBox::Warning;
-    case PromptIcon::Information: return QMessageBox::Information;
+        case PromptIcon::None: return QMessageBox::NoIcon;
+        case PromptIcon::Critical: return QMessageBox::Critical;
+        case PromptIcon::Question: return QMessageBox::Question;
+        case PromptIcon::Exclamation: return QMessageBox::Warning;
+        case PromptIcon::Information: return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
 
 QString buttonCaption(PromptAnswer answer) {
     switch (answer) {
-    case PromptAnswer::Ok: return QStringLiteral("OK");
-    case PromptAnswer::Cancel: return QStringLiteral("キャンセル");
-    case PromptAnswer::Abort: return QStringLiteral("中止(&A)");
-    case PromptAnswer::Retry: return QStringLiteral("再試行(&R)");
-    case PromptAnswer::Ignore: return QStringLiteral("無視(&I)");
-    case PromptAnswer::Yes: return QStringLiteral("はい(&Y)");
-    case PromptAnswer::No: return QStringLiteral("いいえ(&N)");
+        case PromptAnswer::Ok: return QStringLiteral("OK");
+        case PromptAnswer::Cancel: return QStringLiteral("キャンセル");
+        case PromptAnswer::Abort: return QStringLiteral("中止(&A)");
+        case PromptAnswer::Retry: return QStringLiteral("再試行(&R)");
+        case PromptAnswer::Ignore: return QStringLiteral("無視(&I)");
+        case PromptAnswer::Yes: return QStringLiteral("はい(&Y)");
+        case PromptAnswer::No: return QStringLiteral("いいえ(&N)");
     }
     return {};
 }

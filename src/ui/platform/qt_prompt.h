@@ -19,7 +19,7 @@ namespace zuv::ui {
 QString promptText(const std::string& text);
 
 class QtPrompt : public Prompt {
-public:
+  public:
     // `defaultTitle` is the program's title, used for boxes without a title.
     explicit QtPrompt(QString defaultTitle, QWidget* parent = nullptr)
         : defaultTitle_(std::move(defaultTitle)), parent_(parent) {}
@@ -34,7 +34,7 @@ public:
     // The box for a request, not yet shown (for ask and for tests).
     std::unique_ptr<QMessageBox> makeBox(const PromptRequest& request) const;
 
-private:
+  private:
     QString defaultTitle_;
     QWidget* parent_ = nullptr;
 };

@@ -16,7 +16,7 @@ namespace zuv::ui {
 QString instanceLockPath(const QString& name);
 
 class SingleInstance {
-public:
+  public:
     // Tries to take the lock at `lockPath`; `isFirst` tells whether it got it.
     explicit SingleInstance(const QString& lockPath);
     ~SingleInstance();
@@ -25,7 +25,7 @@ public:
 
     bool isFirst() const { return first_; }
 
-private:
+  private:
     std::unique_ptr<QLockFile> lock_;
     bool first_ = false;
 };

@@ -78,8 +78,8 @@ SettlementForm::SettlementForm(core::SettlementData& data, Prompt& prompt, const
 }
 
 void SettlementForm::setTabOrder() {
-    std::vector<QWidget*> order = {controls_.get("txtZT"), controls_.get("txtDN"),
-                                   controls_.get("txtW_"), controls_.get("O方向", 1),
+    std::vector<QWidget*> order = {controls_.get("txtZT"),    controls_.get("txtDN"),
+                                   controls_.get("txtW_"),    controls_.get("O方向", 1),
                                    controls_.get("O方向", 2), controls_.get("OS", 0),
                                    controls_.get("OS", 1)};
     for (int i = 0; i < 4; ++i) order.push_back(controls_.get("T限", i));
@@ -133,7 +133,8 @@ void SettlementForm::placeUnitCaptions() {
         const int left = leftTwips + int(w / f);
         QLineEdit* t = box("txtT", k);
         // At least as wide as its text, so that "(cm)" is not cut to "cm)".
-        const int px = std::max(twipsToPx(width), t->fontMetrics().horizontalAdvance(t->text()) + 2);
+        const int px =
+            std::max(twipsToPx(width), t->fontMetrics().horizontalAdvance(t->text()) + 2);
         t->setGeometry(grid_->x() + grid_->frameWidth() + twipsToPx(left), top, px,
                        twipsToPx(kGridHeaderTwips / 2) - 1);
         t->setCursorPosition(0);
@@ -237,8 +238,8 @@ void SettlementForm::cmdCal_Click() {
 }
 
 void SettlementForm::cmdReturn_Click() {
-    const PromptAnswer a = prompt_.ask({PromptIcon::Exclamation, PromptButtons::OkCancel, "係数",
-                                        "データを保存しますか？", 1});
+    const PromptAnswer a = prompt_.ask(
+        {PromptIcon::Exclamation, PromptButtons::OkCancel, "係数", "データを保存しますか？", 1});
     if (a == PromptAnswer::Ok) {
         try {
             core::Write_Ftw(formState(), data_.FtwFileName);

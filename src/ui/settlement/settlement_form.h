@@ -26,7 +26,7 @@ namespace core = zuv::settlement;
 
 class SettlementForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     SettlementForm(core::SettlementData& data, Prompt& prompt, const Clock& clock,
                    QWidget* parent = nullptr);
 
@@ -53,14 +53,14 @@ public:
     // the program; Cancel ends it without writing.
     void cmdReturn_Click();
 
-signals:
+  signals:
     // The program is to end (戻る); the window has closed.
     void programEnded();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void setUpGrid();
     void placeUnitCaptions();
     void setTabOrder();

@@ -9,13 +9,13 @@ namespace zuv::khyo_gen {
 namespace {
 
 void WholeTable(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(formatTable(computeTable(Resolution{})));
+    for (auto _ : state) benchmark::DoNotOptimize(formatTable(computeTable(Resolution{})));
 }
 BENCHMARK(WholeTable)->Unit(benchmark::kSecond)->Iterations(1);
 
 void OnePlate(benchmark::State& state) {
-  const Support support = state.range(0) ? Support::ThreeEdgesFreeTop : Support::FourEdges;
-  for (auto _ : state) benchmark::DoNotOptimize(computeCases(support, 5.0, Resolution{}));
+    const Support support = state.range(0) ? Support::ThreeEdgesFreeTop : Support::FourEdges;
+    for (auto _ : state) benchmark::DoNotOptimize(computeCases(support, 5.0, Resolution{}));
 }
 BENCHMARK(OnePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // Opening a data file as the open command does: a file that cannot be read
 // must leave the caisson in use exactly as it was.
-#include "design/data_session.h"
+#include "data/data_session.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(OpenDataFile, ABrokenFileLeavesTheDataInUseAsTheyWere) {
     zuv::ScriptedPrompt prompt;
     auto d = zuv::data::makeDesignData();
     const fs::path quay = copySample(tmp.path(), "quay_wall");
-    ASSERT_TRUE(zuv::design::Open_DataFile(*d, quay, prompt));
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, quay, prompt));
     const auto before = std::make_unique<DesignData>(*d);
 
     // The breakwater sample cut off after its first 40 lines.
@@ -42,7 +42,7 @@ TEST(OpenDataFile, ABrokenFileLeavesTheDataInUseAsTheyWere) {
     }
     std::ofstream(breakwater, std::ios::binary | std::ios::trunc) << text;
 
-    EXPECT_THROW(zuv::design::Open_DataFile(*d, breakwater, prompt), zuv::RuntimeError);
+    EXPECT_THROW(zuv::data::Open_DataFile(*d, breakwater, prompt), zuv::RuntimeError);
     EXPECT_EQ(d->DataFileName, quay);
     EXPECT_TRUE(*d == *before);
 }
@@ -52,7 +52,7 @@ TEST(OpenDataFile, TheBarSeriesFollowsTheData) {
     zuv::test::TempDir tmp;
     zuv::ScriptedPrompt prompt;
     auto d = zuv::data::makeDesignData();
-    ASSERT_TRUE(zuv::design::Open_DataFile(*d, copySample(tmp.path(), "quay_wall"), prompt));
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, copySample(tmp.path(), "quay_wall"), prompt));
     ASSERT_EQ(d->TekkinKikaku, 0);
     EXPECT_EQ(d->TekkinKeiSuu, 12);
     EXPECT_EQ(d->TekkinKei(0), 6);
@@ -63,7 +63,7 @@ TEST(OpenDataFile, TheBarSeriesFollowsTheData) {
 
 // The bar series that an opened data file brings with it: diameters, the
 // nominal area of one bar by its diameter, and the bar-size limits.
-namespace zuv::design {
+namespace zuv::data {
 namespace {
 
 // Nominal area of one bar from its nominal diameter: pi d^2 / 4, to 0.1 mm2.
@@ -109,4 +109,4 @@ TEST(TekkinSeries, TcvnAfterJisKeepsTheAreasOfJisOnlyDiameters) {
 }
 
 }  // namespace
-}  // namespace zuv::design
+}  // namespace zuv::data

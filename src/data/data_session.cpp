@@ -1,4 +1,4 @@
-#include "design/data_session.h"
+#include "data/data_session.h"
 
 #include "data/bar_series.h"
 #include "data/data_file.h"
@@ -6,7 +6,7 @@
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 
-namespace zuv::design {
+namespace zuv::data {
 
 void DataSyokika(data::DesignData& d) {
     d.MiHozonFlag = 0;
@@ -70,4 +70,4 @@ void Set_TekkinSeries(data::DesignData& d) {
     }
 }
 
-}  // namespace zuv::design
+}  // namespace zuv::data

@@ -11,7 +11,7 @@ namespace zuv {
 class Prompt;
 }
 
-namespace zuv::design {
+namespace zuv::data {
 
 // DataSyokika: no results and nothing pending. The four state flags 0, no
 // imported load file, the bars of every location but the footing empty, the
@@ -37,4 +37,4 @@ bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Promp
 // bar-size limits TekkinJougen and TekkinKagen brought within its ten sizes.
 void Set_TekkinSeries(data::DesignData& d);
 
-}  // namespace zuv::design
+}  // namespace zuv::data
