@@ -29,15 +29,17 @@ constexpr int kExitOk = 0;
 constexpr int kExitError = 1;    // data file missing, malformed or newer; run failed
 constexpr int kExitUsage = 2;    // bad command line
 constexpr int kExitStopped = 3;  // a question was answered No, or the data was refused by a check
+constexpr int kExitNoBars = 4;   // the member design could not place the bars of a location
 
 const char* kHelp =
     "usage: zuv-calc [options] DATAFILE\n"
     "\n"
     "Opens the caisson data file DATAFILE (*.zuv) and runs the calculation command\n"
     "as the main window's menu does, writing the reports into the work folder.\n"
-    "This version runs the validation and preparation of the calculation and\n"
-    "writes the input list ChkSheet.pdt (入力項目一覧); the design reports follow\n"
-    "as their parts are built.\n"
+    "It writes the input list ChkSheet.pdt (入力項目一覧), then the reports of the\n"
+    "design method: K1.pdt design conditions, K2.pdt design loads with their\n"
+    "figures, Pattern.csv, K3.pdt member forces, MoSoku.csv and MoTei.csv,\n"
+    "K4.pdt member design and the check CSVs.\n"
     "\n"
     "options:\n"
     "  --out DIR     work folder for the reports; a missing one is created when the\n"
@@ -56,7 +58,9 @@ const char* kHelp =
     "\n"
     "exit status: 0 the files were written; 1 the data file is missing, malformed\n"
     "or from a newer version, or the run failed (nothing is presented as\n"
-    "complete); 2 bad command line; 3 the run stopped at a question or check.\n";
+    "complete); 2 bad command line; 3 the run stopped at a question or check;\n"
+    "4 the member design could not place the bars of a location (named on\n"
+    "standard error; the reports before the member design stay).\n";
 
 std::string lines(std::string text) {
     for (auto& c : text)
@@ -267,11 +271,17 @@ int main(int argc, char** argv) {
         std::cout << "wrote " << f.string() << " (" << n << " lines)\n";
     }
     switch (r.status) {
-        case zuv::design::CalcStatus::InputListOnly:
-            std::cout
-                << "The input list is written. The design reports (K1.pdt to K5.pdt) are not\n"
-                   "built into this version yet: no rebar results were produced.\n";
+        case zuv::design::CalcStatus::Calculated:
+            std::cout << "The calculation is complete: the bars of every location are chosen.\n";
             return kExitOk;
+        case zuv::design::CalcStatus::InputListOnly:
+            std::cout << "The input list is written. " << r.message
+                      << ":\nno rebar results were produced.\n";
+            return kExitOk;
+        case zuv::design::CalcStatus::DesignFailed:
+            std::cerr << "zuv-calc: the member design stopped: " << r.message
+                      << "\nNo rebar results; the reports written before it stay.\n";
+            return kExitNoBars;
         case zuv::design::CalcStatus::Stopped:
             std::cout << "zuv-calc: the calculation stopped: " << r.message << "\n";
             return kExitStopped;
