@@ -5,6 +5,7 @@
 #include "moments/moment_check_file.h"
 
 namespace zuv::design {
+using namespace data::codes;
 
 void ChainContext::wrote(const std::filesystem::path& file) {
     std::error_code ec;
@@ -19,7 +20,7 @@ void ExchangeDesignLoads(ChainContext& c) {
 }
 
 void ExchangeMoments(ChainContext& c) {
-    if (c.d.RuleHaikinPass != 2) {
+    if (c.d.RuleHaikinPass != RuleHaikinKbn::Nikaime) {
         const auto soku = c.d.AppPath / exchange::kMoSokuCsv;
         const auto tei = c.d.AppPath / exchange::kMoTeiCsv;
         exchange::Write_MomentFileSokuheki(c.d, soku, c.d.SekkeiHouhou);
