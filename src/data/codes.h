@@ -285,29 +285,6 @@ constexpr int Mat = 36;  // friction mat
 constexpr int Ballast2 = 38;
 }  // namespace SunpouIchi
 
-// Indexes of KihonJouken.TaniJuuryou (unit weights, kN/m3).
-namespace TaniJuuryouIchi {
-constexpr int TekkinConcrete = 1;   // reinforced concrete
-constexpr int Futa = 2;             // lid concrete
-constexpr int ChuuzumeKichuu = 3;   // filling sand in air
-constexpr int ChuuzumeSuichuu = 4;  // filling sand submerged
-constexpr int Kaisui = 5;           // sea water
-constexpr int Ballast1 = 7;         // ballast 1 after completion
-constexpr int Ballast2 = 10;        // ballast 2 after completion
-}  // namespace TaniJuuryouIchi
-
-// Slots of KajuuWork that the bottom-slab load derivations leave for the
-// load tables and figures (loads rounded to KajuuTani).
-namespace KajuuWorkIchi {
-constexpr int TeibanJijuu = 20;      // self-weight and surcharge on the slab (negative)
-constexpr int Seisuiatsu = 21;       // hydrostatic pressure under the slab
-constexpr int SuiiSa = 23;           // R.W.L - L.W.L (m)
-constexpr int FootingUmiSaki = 30;   // submerged footing, seaward tip (negative)
-constexpr int FootingUmiNe = 31;     // seaward root
-constexpr int FootingRikuNe = 32;    // landward root
-constexpr int FootingRikuSaki = 33;  // landward tip
-}  // namespace KajuuWorkIchi
-
 // Rebar locations 0..82: 0 footing, 1..32 side-wall layers, 43..46
 // partition walls, 51..82 bottom-slab layers.
 namespace HaikinIchi {

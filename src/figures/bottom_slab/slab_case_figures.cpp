@@ -107,7 +107,7 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, int loadCase, int
     fig.step({fig.below(U), 400 * s});
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
     // F reaches the hydrostatic pressure below its base line.
-    fig.step({fig.above(D), fig.load(d.KajuuWork(data::KajuuWorkIchi::Seisuiatsu)), 200 * s});
+    fig.step({fig.above(D), fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)), 200 * s});
     fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});
     fig.step({fig.above(Wc), 450 * s});
     fig.row(Wc, PointLabels::Hidden, {"", "合成荷重", "Ｗ'=Ｒ+Ｕ+Ｆ+Ｄ", ""});
@@ -149,7 +149,7 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, int loadCase, i
     fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});
     fig.stepInt(g);
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
-    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::Seisuiatsu)), 400 * s});
+    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)), 400 * s});
     fig.row(R, PointLabels::Hidden, {" 静穏時", "底版反力", "   Ｒ ", ""});
     fig.step({fig.below(R), static_cast<double>(g)});
     fig.row(D0, PointLabels::Hidden,

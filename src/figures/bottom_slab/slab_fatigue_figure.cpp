@@ -65,7 +65,7 @@ void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, int state, int directi
     fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});
     fig.stepInt(h);
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
-    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::Seisuiatsu)), static_cast<double>(h)});
+    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)), static_cast<double>(h)});
     fig.row(R, PointLabels::Hidden, {"", "底版反力", "   Ｒ ", ""});
     fig.step({fig.below(R), 400 * s});
     if (state != 0) {

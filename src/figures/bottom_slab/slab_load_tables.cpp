@@ -13,6 +13,7 @@ using data::FormatKeta;
 using data::ReportFile;
 namespace W = data::KajuuWorkIchi;
 namespace U = data::TaniJuuryouIchi;
+namespace P = data::FootingIchi;
 
 namespace {
 
@@ -90,7 +91,7 @@ void writeWater(ReportFile& r, const DesignData& d, const std::optional<WaterLev
     }
     r.field(3, lengthText(d.Hyoukou(data::HyoukouIchi::Katan)));
     r.field(4, weightText(d.KihonJouken.TaniJuuryou(U::Kaisui)));
-    r.field(5, loadText(d, d.KajuuWork(W::Seisuiatsu)));
+    r.field(5, loadText(d, d.KajuuWork(W::TeibanSeisui)));
 }
 
 void writeSelfWeight(ReportFile& r, const DesignData& d,
@@ -101,20 +102,21 @@ void writeSelfWeight(ReportFile& r, const DesignData& d,
     r.field(0, lengthText(d.Sunpou(Futa)));
     r.field(1, weightText(g(U::Futa)));
     r.field(3, lengthText(d.Sunpou(Chuuzume)));
-    r.field(4, weightText(g(U::ChuuzumeKichuu)));
+    r.field(4, weightText(g(U::ChuuzumeKuuchuu)));
     r.field(11, lengthText(d.Sunpou(Ballast1)));
     r.field(12, weightText(g(U::Ballast1)));
     r.field(20, lengthText(d.Sunpou(Ballast2)));
     r.field(21, weightText(g(U::Ballast2)));
     r.field(6, lengthText(d.Sunpou(Teiban)));
-    r.field(7, weightText(g(U::TekkinConcrete)));
+    r.field(7, weightText(g(U::Konkuriito)));
     if (roomSurcharge) r.field(9, surchargeText(*roomSurcharge));
     r.field(10, loadText(d, std::fabs(d.KajuuWork(W::TeibanJijuu))));
 }
 
 std::array<double, 5> footingSurcharge(const DesignData& d, int surchargeCase, int direction) {
     std::array<double, 5> q{};
-    for (int pos = 1; pos <= 4; ++pos) q[pos] = d.FootingSekisai(pos, surchargeCase, direction);
+    for (int pos = P::UmiSaki; pos <= P::RikuSaki; ++pos)
+        q[pos] = d.FootingSekisai(pos, surchargeCase, direction);
     return q;
 }
 
@@ -135,7 +137,7 @@ void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideN
         r.field(1, name + second);
         r.field(4, lengthText(h1));
         r.field(5, lengthText(h2));
-        r.field(6, weightText(g(U::TekkinConcrete)));
+        r.field(6, weightText(g(U::Konkuriito)));
         r.field(7, weightText(g(U::Kaisui)));
         if (!surcharge) return;
         const auto& q = *surcharge;
@@ -145,11 +147,11 @@ void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideN
         r.field(13, loadText(d, std::fabs(d.KajuuWork(w2)) + q[q2]));
     };
     if (F.Haba(0) > 0.0001)
-        side(sides.outer, "先端", "付根", F.SakiTaka(0), F.NekoneTaka(0), 1, 2, W::FootingUmiSaki,
-             W::FootingUmiNe);
+        side(sides.outer, "先端", "付根", F.SakiTaka(0), F.NekoneTaka(0), P::UmiSaki, P::UmiNekone,
+             W::FootingJijuuUmiSaki, W::FootingJijuuUmiNekone);
     if (F.Haba(1) > 0.0001)
-        side(sides.inner, "付根", "先端", F.NekoneTaka(1), F.SakiTaka(1), 3, 4, W::FootingRikuNe,
-             W::FootingRikuSaki);
+        side(sides.inner, "付根", "先端", F.NekoneTaka(1), F.SakiTaka(1), P::RikuNekone,
+             P::RikuSaki, W::FootingJijuuRikuNekone, W::FootingJijuuRikuSaki);
 }
 
 void writeConversion(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& rec,
@@ -185,8 +187,8 @@ void writeFootingSurcharge(ReportFile& r, const DesignData& d, int direction, in
         r.field(4, loadText(d, q[q1]));
         r.field(5, loadText(d, q[q2]));
     };
-    if (F.Haba(0) > 0.0001) side(d.UmiRikuName(0), "先端", "付根", 1, 2);
-    if (F.Haba(1) > 0.0001) side(d.UmiRikuName(1), "付根", "先端", 3, 4);
+    if (F.Haba(0) > 0.0001) side(d.UmiRikuName(0), "先端", "付根", P::UmiSaki, P::UmiNekone);
+    if (F.Haba(1) > 0.0001) side(d.UmiRikuName(1), "付根", "先端", P::RikuNekone, P::RikuSaki);
 }
 
 }  // namespace zuv::figures::slab

@@ -47,8 +47,9 @@ std::string factor(double v) { return data::Format(v, "0.0"); }
 void writeStateTable(const DesignData& d, ReportFile& report, int direction,
                      const std::string& reactionLabel, int reactionInput,
                      const Array1<double, 0, 7>& roomSurcharge, int footingSurchargeCase) {
-    writeSelfWeight(report, d, d.KihonJouken.SekisaiKajuu(1));
-    writeFooting(report, d, direction, umiRikuSides(d), footingSurcharge(d, 1, direction));
+    writeSelfWeight(report, d, d.KihonJouken.SekisaiKajuu(data::ChouiKbn::HWL));
+    writeFooting(report, d, direction, umiRikuSides(d),
+                 footingSurcharge(d, data::FootingSekisaiCase::HWL, direction));
     writeReaction(report, d, reactionLabel, umiRikuSides(d),
                   reactionOf(d.HanryokuData(reactionInput, kStandard)));
     writeWater(report, d, WaterLevel{"R.W.L", d.Hyoukou(data::HyoukouIchi::RWL)});
@@ -66,7 +67,8 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report, int direction) 
         writeHeading(report, "3行.pfm", 0, "永続状態", 1, "荷重の組み合わせ");
     else
         writeHeading(report, "3行.pfm", 0, "常  時", 1, "荷重の組み合わせ(設計荷重)");
-    writeStateTable(d, report, direction, d.JoujiName + " D0", 1, d.JousaiTeibanJoji, 4);
+    writeStateTable(d, report, direction, d.JoujiName + " D0", 1, d.JousaiTeibanJoji,
+                    data::FootingSekisaiCase::FootingJoji);
     writeConversion(report, d, d.TeibanEizokuKajuu,
                     (limit ? std::string("終局時") : d.JoujiName) + kIrregular, direction);
     if (limit)
@@ -111,7 +113,7 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report, int direction) 
     fig.row(R, PointLabels::Hidden, {d.JoujiName, "底版反力", "   Ｄ\\D0", ""});
     fig.step({fig.below(R), 400 * s});
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
-    fig.step({fig.above(Q), fig.load(d.KajuuWork(data::KajuuWorkIchi::Seisuiatsu)),
+    fig.step({fig.above(Q), fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)),
               static_cast<double>(G)});
     fig.row(Q, PointLabels::Hidden, {"", "上載荷重", "   Ｗ", ""});
     fig.step({200 * s});
@@ -159,7 +161,8 @@ void Out_ZuTeibanJishin(const DesignData& d, ReportFile& report, int direction, 
     const TeibanKajuuRec& Wd = level2 ? d.TeibanSekkeiJishin : d.TeibanGouseiKajuu;
 
     writeHeading(report, "4行.pfm", 1, N, 2, "荷重の組み合わせ(設計荷重)");
-    writeStateTable(d, report, direction, "地震時 R'", levelNo + 2, d.JousaiTeibanJishin, 5);
+    writeStateTable(d, report, direction, "地震時 R'", levelNo + 2, d.JousaiTeibanJishin,
+                    data::FootingSekisaiCase::FootingJishin);
     writeConversion(report, d, Wc, N + kIrregular, direction);
     if (!limit) {
         report.block("2行.pfm");
@@ -190,11 +193,11 @@ void Out_ZuTeibanJishin(const DesignData& d, ReportFile& report, int direction, 
     fig.row(R, PointLabels::Hidden, {" " + N, "底版反力", "   Ｒ’", ""});
     fig.step({fig.below(R), 2.0 * G});
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
-    fig.step({fig.above(Q), fig.load(d.KajuuWork(data::KajuuWorkIchi::Seisuiatsu)),
+    fig.step({fig.above(Q), fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)),
               static_cast<double>(G)});
     fig.row(Q, PointLabels::Hidden, {"", "上載荷重", "   Ｗ’", ""});
     // The level difference R.W.L − L.W.L spaces the combined rows.
-    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::SuiiSa)), static_cast<double>(G)});
+    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiSa)), static_cast<double>(G)});
     fig.step({1.5 * G});
     if (Wc.TenSuu >= 0) {
         gapOrExtent(fig, fig.above(Wc), G);
