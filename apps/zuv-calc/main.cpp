@@ -42,8 +42,9 @@ const char* kHelp =
     "K4.pdt member design and the check CSVs.\n"
     "\n"
     "options:\n"
-    "  --out DIR     work folder for the reports (created when missing). Default:\n"
-    "                the program folder when it is writable, else $XDG_DATA_HOME/zuv\n"
+    "  --out DIR     work folder for the reports; a missing one is created when the\n"
+    "                run starts (not when it stops at a question). Default: the\n"
+    "                program folder when it is writable, else $XDG_DATA_HOME/zuv\n"
     "                (~/.local/share/zuv).\n"
     "  --corrected   corrected arrangement (修正配筋): keep the bars of the\n"
     "                rebar-state companion file. Default: automatic arrangement\n"
@@ -108,6 +109,46 @@ class CommandLinePrompt : public zuv::Prompt {
     bool yes_;
 };
 
+// Why `out` cannot become the work folder ("" when it can): it must be a
+// folder, or be creatable below the nearest folder that exists.
+std::string outFolderProblem(const fs::path& out) {
+    std::error_code ec;
+    fs::path p = out;
+    while (!p.empty()) {
+        const auto st = fs::status(p, ec);
+        if (fs::exists(st)) {
+            if (!fs::is_directory(st)) return p.string() + ": is a file, not a folder";
+            if (!zuv::isWritableFolder(p))
+                return p.string() + ": the folder does not take new files";
+            return "";
+        }
+        if (p == p.parent_path()) break;
+        p = p.parent_path();
+    }
+    return out.string() + ": cannot be created";
+}
+
+// The front end of a run without a window. The work folder named by --out
+// is created only once the run starts, after every question, so that a run
+// stopped at a question leaves nothing behind.
+class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
+  public:
+    explicit HeadlessFrontEnd(fs::path folder) : folder_(std::move(folder)) {}
+    void setBusy(bool busy) override {
+        if (!busy || folder_.empty()) return;
+        std::error_code ec;
+        fs::create_directories(folder_, ec);
+        if (ec || !fs::is_directory(folder_))
+            throw zuv::RuntimeError(
+                zuv::ErrorKind::FileError,
+                folder_.string() + ": cannot be created (" + ec.message() + ")");
+        folder_.clear();
+    }
+
+  private:
+    fs::path folder_;  // still to be created
+};
+
 fs::path programFolder(const char* argv0) {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -161,9 +202,17 @@ int main(int argc, char** argv) {
     CommandLinePrompt prompt(yes);
     auto d = zuv::data::makeDesignData();
     dataFile = fs::absolute(dataFile);
-    if (!fs::is_regular_file(dataFile)) {
-        std::cerr << "zuv-calc: " << dataFile.string() << ": no such data file\n";
-        return kExitError;
+    {
+        std::error_code ec;
+        const auto st = fs::status(dataFile, ec);
+        const char* problem = !fs::exists(st)            ? "no such data file"
+                              : fs::is_directory(st)     ? "is a folder, not a data file"
+                              : !fs::is_regular_file(st) ? "is not a regular file, not a data file"
+                                                         : nullptr;
+        if (problem) {
+            std::cerr << "zuv-calc: " << dataFile.string() << ": " << problem << "\n";
+            return kExitError;
+        }
     }
     try {
         if (!zuv::data::Open_DataFile(*d, dataFile, prompt)) {
@@ -177,16 +226,21 @@ int main(int argc, char** argv) {
         return kExitError;
     }
 
-    try {
-        if (out.empty()) {
+    fs::path toCreate;  // the --out folder, made when the run starts
+    if (out.empty()) {
+        try {
             out = zuv::chooseWorkFolder(programFolder(argv[0]));
-        } else {
-            fs::create_directories(out);
-            out = fs::absolute(out);
+        } catch (const zuv::RuntimeError& e) {
+            std::cerr << "zuv-calc: " << e.what() << "\n";  // "no work folder: ..."
+            return kExitError;
         }
-    } catch (const std::exception& e) {
-        std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
-        return kExitError;
+    } else {
+        out = fs::absolute(out);
+        if (const std::string why = outFolderProblem(out); !why.empty()) {
+            std::cerr << "zuv-calc: no work folder: " << why << "\n";
+            return kExitError;
+        }
+        if (!fs::is_directory(out)) toCreate = out;
     }
     d->AppPath = out;
     d->ProgramPath = programFolder(argv[0]);
@@ -200,9 +254,15 @@ int main(int argc, char** argv) {
     std::cout << "data file:   " << dataFile.string() << "\n"
               << "work folder: " << out.string() << "\n";
 
-    zuv::design::CalcFrontEnd frontEnd;  // no window: the data file is the input
+    HeadlessFrontEnd frontEnd(toCreate);  // no window: the data file is the input
     zuv::SystemClock clock;
-    const auto r = zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock);
+    zuv::design::CalcResult r;
+    try {
+        r = zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock);
+    } catch (const zuv::RuntimeError& e) {
+        std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
+        return kExitError;
+    }
     for (const auto& f : r.written) {
         std::size_t n = 0;
         try {
