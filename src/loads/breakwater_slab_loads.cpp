@@ -293,9 +293,8 @@ void Cal_NamiGouseiKajuu(DesignData& d, int direction, double upliftStart, doubl
         auto& seg = U.Ten(Rw.TenSuu);
         seg.X(2) = Rw.Ten(Rw.TenSuu).X(2);
         // An uplift range without length has one value: its start.
-        seg.Chi(2) = end - start != 0.0
-                         ? rLoad(d, A - (seg.X(2) - start) / (end - start) * (A - B))
-                         : rLoad(d, A);
+        seg.Chi(2) = end - start != 0.0 ? rLoad(d, A - (seg.X(2) - start) / (end - start) * (A - B))
+                                        : rLoad(d, A);
         U.TenSuu = Rw.TenSuu;
     }
 

@@ -42,9 +42,9 @@ void Out_ZuFuyuu(const data::DesignData& d, data::ReportFile& report, int method
         z.Write_ZuK(500, 2400 - kMoji / 2, size90, load(d, d.SekkeiKajuuTi(3)));
     } else {
         z.Write_ZuK(1600 - kMoji, 2050 + kMoji / 2, size0, "Sf = " + load(d, d.KajuuWork(0)));
-        z.Write_ZuK(500, 2400 + kMoji * 1.5, size0,
-                    "終局時 " + load(d, d.SekkeiKajuuTi(3)) + " 使用時 " +
-                        load(d, d.SekkeiKajuuTi(4)));
+        z.Write_ZuK(
+            500, 2400 + kMoji * 1.5, size0,
+            "終局時 " + load(d, d.SekkeiKajuuTi(3)) + " 使用時 " + load(d, d.SekkeiKajuuTi(4)));
     }
     z.Write_ZuClose();
 }
