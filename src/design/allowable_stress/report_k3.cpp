@@ -92,7 +92,8 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     } else {
         // The far ends are the corrected near ends.
         auto& t = d.SokuhekiBanMoment1;
-        for (auto [wt, pt, wf, pf] : {std::array{3, 0, 0, 0}, {1, 1, 1, 0}, {3, 1, 0, 1}, {2, 1, 2, 0}})
+        for (auto [wt, pt, wf, pf] :
+             {std::array{3, 0, 0, 0}, {1, 1, 1, 0}, {3, 1, 0, 1}, {2, 1, 2, 0}})
             for (int c = 0; c <= 1; ++c) t(wt, pt, c) = t(wf, pf, c);
     }
 

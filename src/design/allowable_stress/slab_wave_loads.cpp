@@ -15,8 +15,8 @@ void Set_TeibanKajuuKyo(data::DesignData& d, int N, int direction) {
     // chooses the room surcharge, the footing surcharge and the water depth.
     const int c = N <= 4 ? N : N - 4;
     if (c < 1 || c > 3)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "底版荷重: 波のケース" + std::to_string(N) + " は潮位が無く組み合わせられません");
+        throw RuntimeError(ErrorKind::InvalidArgument, "底版荷重: 波のケース" + std::to_string(N) +
+                                                           " は潮位が無く組み合わせられません");
     loads::resetComponents(d, direction);
     const auto& h = d.HanryokuData(N, direction);
     if (h.Haba < 0.001) return;
@@ -31,9 +31,8 @@ void Set_TeibanKajuuKyo(data::DesignData& d, int N, int direction) {
     loads::fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(c),
                           d.FootingData(direction).Kbn != 0, footing);
     const double level = c == 1 ? d.Hyoukou(12) : (c == 2 ? d.Hyoukou(13) : d.Hyoukou(11));
-    d.KajuuWork(21) =
-        data::Cal_Marume(d, (level - d.Hyoukou(3)) * d.KihonJouken.TaniJuuryou(5), d.KajuuTani,
-                         data::MarumeByMethod);
+    d.KajuuWork(21) = data::Cal_Marume(d, (level - d.Hyoukou(3)) * d.KihonJouken.TaniJuuryou(5),
+                                       d.KajuuTani, data::MarumeByMethod);
     loads::fillHydrostatic(d, direction);
 
     loads::Cal_NamiGouseiKajuu(d, direction, U1, U2);
