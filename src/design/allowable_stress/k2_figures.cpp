@@ -1,5 +1,8 @@
 #include "design/allowable_stress/k2_figures.h"
 
+#include "data/codes.h"
+#include "figures/bottom_slab/slab_load_figures.h"
+
 namespace zuv::design::kyoyou {
 
 // TODO(side-wall figures): call figures::Out_ZuSokuhekiKajuu,
@@ -9,14 +12,23 @@ void zuSokuhekiNaibu(data::DesignData&, data::ReportFile&, int, int, double, dou
 void zuSokuhekiSotoHaatsu(data::DesignData&, data::ReportFile&, int, int) {}
 void zuSokuhekiSotoDoatsu(data::DesignData&, data::ReportFile&) {}
 
-// TODO(bottom-slab figures): call Out_ZuTeibanHaro, Out_ZuTeibanEikyuu,
-// Out_ZuTeibanEizoku, Out_ZuTeibanJishin (level 1), Out_ZuTeibanSekkeiKajuu
-// (state 1) and Out_ZuTeibanSono12 (set 1) once their writers have landed.
-void zuTeibanHaro(data::DesignData&, data::ReportFile&, int, int) {}
-void zuTeibanEikyuu(data::DesignData&, data::ReportFile&, int, int) {}
-void zuTeibanEizoku(data::DesignData&, data::ReportFile&, int) {}
-void zuTeibanJishin(data::DesignData&, data::ReportFile&, int) {}
-void zuTeibanSekkeiKajuu(data::DesignData&, data::ReportFile&, int) {}
-void zuTeibanSono12(data::DesignData&, data::ReportFile&, int) {}
+void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, int N, int dir) {
+    figures::Out_ZuTeibanHaro(d, r, N, dir);
+}
+void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, int N, int dir) {
+    figures::Out_ZuTeibanEikyuu(d, r, N, dir);
+}
+void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, int dir) {
+    figures::Out_ZuTeibanEizoku(d, r, dir);
+}
+void zuTeibanJishin(data::DesignData& d, data::ReportFile& r, int dir) {
+    figures::Out_ZuTeibanJishin(d, r, dir, figures::JishinLevel::Level1);
+}
+void zuTeibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r, int dir) {
+    figures::Out_ZuTeibanSekkeiKajuu(d, r, data::JoutaiKbn::Syuukyoku, dir);
+}
+void zuTeibanSono12(data::DesignData& d, data::ReportFile& r, int dir) {
+    figures::Out_ZuTeibanSono12(d, r, data::JoutaiKbn::Syuukyoku, dir);
+}
 
 }  // namespace zuv::design::kyoyou
