@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -130,6 +131,39 @@ TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
     EXPECT_FALSE(d->HaikinName(1).empty());
     EXPECT_EQ(d->JoujiName, "常時");
     EXPECT_EQ(d->JishinjiName, "地震時");
+}
+
+// The figures of a run are numbered from 0 whatever an earlier run (or an
+// earlier model) left in the running numbers, so two runs in one session
+// write the same figure names and every reference of the reports resolves
+// to a figure of this run.
+TEST(CalcDriver, EveryRunNumbersItsFiguresFromZero) {
+    test::TempDir dir;
+    const auto figures = [&] {
+        std::vector<std::string> out;
+        for (const auto& n : namesIn(dir.path()))
+            if (n.size() > 4 && n.substr(n.size() - 4) == ".pzk") out.push_back(n);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    auto fresh = quayWall(dir.path());
+    RunCalculation(*fresh, CalcKind::Automatic, fe, prompt, kClock);
+    const int16_t numbers = fresh->ZuNo;
+    const int16_t planNumbers = fresh->ZuNoTeibanAll;
+    const auto names = figures();
+
+    auto d = quayWall(dir.path());
+    d->ZuNo = 12;
+    d->ZuNoTeibanAll = 3;
+    for (int run = 1; run <= 2; ++run) {
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+        EXPECT_NE(r.status, CalcStatus::Stopped) << r.message;
+        EXPECT_EQ(d->ZuNo, numbers) << "run " << run;
+        EXPECT_EQ(d->ZuNoTeibanAll, planNumbers) << "run " << run;
+        EXPECT_EQ(figures(), names) << "run " << run;
+    }
 }
 
 TEST(CalcDriver, AnsweringNoStopsBeforeAnythingChanges) {
