@@ -499,3 +499,36 @@ TEST(SideWallLoadFigure, InternalWaterAtTheLowWaterLevelStillHasAScale) {
     EXPECT_EQ(w.report, std::vector<std::string>{kRef + "K側Uti7.pzk"});
     EXPECT_EQ(countOf(w.fig, 'Y'), 1u);  // no load arrow
 }
+
+// With the larger text (60) values stand 30 right of the base line, bottom
+// values 66 under the mid-plane, and a diagram is at least 3.5 x 60 = 210
+// wide: D (200 wide) at 1200, S at 1200 + 210 + 300 = 1710.
+TEST(SideWallLoadFigure, LargerTextWidensTheDiagrams) {
+    auto d = quayWall();
+    d->KajuuZuMoji = 60;
+    const Drawn w = draw(*d, Kind::GenkaiRyouhouHeikou, quayFront());
+    expectRun(w.fig, {Ya(1250, 500, 1200, 500), K(1230, 500, "10.00", 60), L(1250, 500, 1400, 900)},
+              "D top");
+    expectRun(w.fig, {Ya(1400, 1770, 1200, 1770), K(1230, 1836, "40.00", 60)}, "D bottom");
+    expectRun(w.fig, {K(1710, 2060, "内部水圧", 60), K(1710, 2120, "   S", 60)}, "S titles");
+    // Level labels under their lines by 1.1 x 60 = 66.
+    expectRun(w.fig, {L(910, 500, 1110, 500), K(910, 566, "±0.000", 60)}, "internal level");
+}
+
+// No fill pressure at the internal level: no top arrow or value, the sloping
+// side starts on the base line. No S in a wave kind: S keeps titles, base
+// line and marks, and ΔS grows from the internal level instead of the front
+// water.
+TEST(SideWallLoadFigure, MissingTopPressureAndMissingS) {
+    auto d = breakwater();
+    d->ZenmenHakou = zuv::data::HakouKbn::HmaxThird;
+    auto v = breakwaterFront();
+    v.DoatsuUe = 0.0;
+    v.Suiatsu = 0.0;
+    const Drawn w = draw(*d, Kind::GenkaiSyuukyokuHeikou, v);
+    expectRun(w.fig, {L(1825, 1500, 1825, 425), L(1825, 425, 1925, 1425)}, "D");
+    expectRun(w.fig, {K(2300, 1850, "   S"), L(2300, 425, 2300, 1500), L(2290, 425, 2090, 425)},
+              "S");
+    // S' at 2300 + 175 + 300 = 2775 and ΔS at 3250 as before.
+    expectRun(w.fig, {L(3250, 425, 3250, 1500), L(3250, 425, 3323, 1000)}, "ΔS");
+}
