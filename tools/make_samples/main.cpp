@@ -367,10 +367,10 @@ void breakwater(DesignData& d) {
 void breakwaterKyoyou(DesignData& d) {
     breakwater(d);
     d.GyoumuMei = "サンプル 防波堤堤幹ケーソン(許容応力度法 H11)";
-    d.SekkeiHouhou = 0;  // allowable-stress method
-    d.Kijun2007Sw = 0;   // H11
-    d.EnkabutsuKentouSw = 1;
-    d.SeionKentouSw = 1;
+    d.SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d.Kijun2007Sw = KijunKbn::H11;
+    d.EnkabutsuKentouSw = EnkabutsuKbn::Nashi;
+    d.SeionKentouSw = SeionKentouKbn::Suru;
     for (int c = 17; c <= 19; ++c) d.HanryokuData(c, 0) = d.HanryokuData(c - 8, 0);
     // Shear reinforcement of both footings: D13 at 200 mm, two legs, 45°.
     for (int side = 1; side <= 2; ++side) d.SendanHokyou(side) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
