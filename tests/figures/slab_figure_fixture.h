@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,72 @@ inline std::vector<std::string> rowCaptions(const ParsedFigure& f, long y) {
             if (c.tokens[1] == y + 70 * (k - 1)) t[static_cast<std::size_t>(k)] = c.text;
     }
     return t;
+}
+
+// The inputs the load tables print: wave case 2 (L.W.L), the calm case 18,
+// the ordinary and earthquake states of direction 0, with the working values
+// of their derivation; every component record a template copy.
+inline void slabTableInputs(data::DesignData& d) {
+    using namespace zuv::data::SunpouIchi;
+    auto& K = d.KihonJouken;
+    K.TaniJuuryou(1) = 24.5;
+    K.TaniJuuryou(2) = 22.6;
+    K.TaniJuuryou(3) = 18.0;
+    K.TaniJuuryou(5) = 10.1;
+    K.SekisaiKajuu(1) = 12.0;
+    K.SekisaiKajuu(2) = 10.0;
+    d.Sunpou(Futa) = 1.5;
+    d.Sunpou(Chuuzume) = 14.2;
+    d.Hyoukou(zuv::data::HyoukouIchi::HWL) = 1.6;
+    d.Hyoukou(zuv::data::HyoukouIchi::LWL) = 0.0;
+    // F = 10.1 x (0.0 + 15.0) = 151.5; D and the submerged footing weights.
+    d.KajuuWork(21) = 151.5;
+    d.KajuuWork(20) = -300.25;
+    d.KajuuWork(30) = -12.25;
+    d.KajuuWork(31) = -19.6;
+    d.KajuuWork(32) = -19.6;
+    d.KajuuWork(33) = -12.25;
+    // Footing surcharges at the seaward tip, seaward root, landward root and
+    // landward tip: L.W.L 5..8, H.W.L 1..4, ordinary state 10..40,
+    // earthquake 11..14; room surcharges of the completed caisson.
+    for (int pos = 1; pos <= 4; ++pos) {
+        d.FootingSekisai(pos, 1, 0) = pos;
+        d.FootingSekisai(pos, 2, 0) = 4.0 + pos;
+        d.FootingSekisai(pos, 4, 0) = 10.0 * pos;
+        d.FootingSekisai(pos, 5, 0) = 10.0 + pos;
+    }
+    for (int i = 0; i <= 2; ++i) {
+        d.JousaiTeibanJoji(i) = 10.0 + 5 * i;
+        d.JousaiTeibanJishin(i) = 5.0 + i;
+    }
+    d.Hyoukou(zuv::data::HyoukouIchi::RWL) = 0.6;
+    d.HanryokuData(2, 0) = {350.5, 120.25, 12.0, 2};
+    d.HanryokuData(18, 0) = {210.0, 90.0, 15.0, 1};
+    d.Youatsu(2, 0) = 45.678;
+    for (auto* r :
+         {&d.TeibanHanryokuHarou, &d.TeibanYouatsu, &d.TeibanSeisuiatsu, &d.TeibanJijuuSekisai,
+          &d.TeibanGouseiKajuu, &d.TeibanSekkeiKajuuW, &d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu,
+          &d.TeibanHanryokuHendou, &d.TeibanDeltaR, &d.TeibanEizokuKajuu, &d.TeibanJousaiJoji,
+          &d.TeibanJousaiJishin, &d.TeibanHanryokuJishin, &d.TeibanGouseiJishin,
+          &d.TeibanSekkeiJishin})
+        *r = d.TeibanKajuuHina;
+}
+
+// The blocks of self-weight, footing and water that both case tables print
+// for case 2 / 18 (L.W.L). Widths: lengths (7, 3), unit weights (6, 2),
+// surcharges (8, 3), loads (8, 2).
+inline const std::vector<std::string> kSelfWeight = {
+    "$0  完底1.pfm", "00    1.500",  "01   22.60",  "03   14.200", "04   18.00",
+    "11    0.000",   "12    0.00",   "20    0.000", "21    0.00",  "06    0.600",
+    "07   24.50",    "09    10.000", "10    300.25"};
+inline const std::vector<std::string> kWaterLwl = {"$0  完底3.pfm", "00  L.W.L時", "01  L.W.L",
+                                                   "02    0.000",   "03  -15.000", "04   10.10",
+                                                   "05    151.50"};
+
+inline std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
 }
 
 }  // namespace zuv::test
