@@ -9,13 +9,12 @@
 
 #include "data/calc_prep.h"
 #include "data/control_snapshot.h"
-#include "data/data_session.h"
 #include "data/draw_scale.h"
 #include "figures/bottom_slab/slab_load_figures.h"
 #include "loads/slab_combinations.h"
 #include "loads/slab_load_points.h"
-#include "platform/prompt.h"
 #include "slab_figure_fixture.h"
+#include "support/sample_data.h"
 
 namespace {
 
@@ -23,10 +22,9 @@ namespace fig = zuv::figures;
 namespace loads = zuv::loads;
 using zuv::data::DesignData;
 
-std::unique_ptr<DesignData> openSample(const char* file) {
-    auto d = zuv::data::makeDesignData();
-    zuv::ScriptedPrompt prompt;
-    EXPECT_TRUE(zuv::data::Open_DataFile(*d, std::string(ZUV_SAMPLE_DIR "/") + file, prompt));
+// A bundled sample prepared as the calculation prepares it.
+std::unique_ptr<DesignData> preparedSample(const char* file, const zuv::test::TempDir& dir) {
+    auto d = zuv::test::openSample(file, dir.path());
     zuv::data::DeriveFootingSides(*d);
     zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
     d->JoujiName = d->SekkeiHouhou == 1 && d->Kijun2007Sw == 1 ? "永続状態" : "常時";
@@ -54,10 +52,10 @@ std::vector<std::string> checkReferences(const zuv::test::WriterRun& run) {
 }
 
 TEST(SlabFiguresSample, QuayWallPersistentAndEarthquakeStates) {
-    auto d = openSample("quay_wall.zuv");
+    zuv::test::TempDir dir;
+    auto d = preparedSample("quay_wall.zuv", dir);
     loads::Set_TeibanKajuu(*d, 0);
     zuv::data::Set_ZuBairitsu(*d);
-    zuv::test::TempDir dir;
     const auto run = zuv::test::runWriter(dir, [&](zuv::data::ReportFile& r) {
         fig::Out_ZuTeibanEizoku(*d, r, 0);
         fig::Out_ZuTeibanFuyuuEizoku(*d, r, 0);
@@ -71,9 +69,9 @@ TEST(SlabFiguresSample, QuayWallPersistentAndEarthquakeStates) {
 }
 
 TEST(SlabFiguresSample, BreakwaterWaveCasesAndFatigueStates) {
-    auto d = openSample("breakwater.zuv");
-    zuv::data::Set_ZuBairitsu(*d);
     zuv::test::TempDir dir;
+    auto d = preparedSample("breakwater.zuv", dir);
+    zuv::data::Set_ZuBairitsu(*d);
     const auto run = zuv::test::runWriter(dir, [&](zuv::data::ReportFile& r) {
         for (int c : {1, 2, 5, 6, 9, 13}) {
             if (d->HanryokuData(c, 0).Haba < 0.001) continue;

@@ -37,8 +37,6 @@ bool has(const ParsedFigure& f, char letter, std::vector<long> tokens, const std
 // A load arrow from the outline (x, y) to the base line.
 std::vector<long> arrow(long x, long y) { return {x, y, x, kY, 25, 25, 1}; }
 std::vector<long> line(long x1, long y1, long x2, long y2) { return {x1, y1, x2, y2, 0, 1}; }
-// A vertical value or label text of size 50.
-std::vector<long> vtext(long x, long y) { return {x, y, 50, 50, 90, 3}; }
 
 // The value texts (vertical K records) of a row in drawing order.
 std::vector<std::pair<std::vector<long>, std::string>> verticalTexts(const ParsedFigure& f) {
