@@ -296,7 +296,8 @@ TEST(SlabHirouFigure, CrestOfARankWithItsInputs) {
 }
 
 // The trough of rank 2 in the head direction: named with the minus sign,
-// the trough reaction with its larger value on the inner side (code 1), the
+// the trough reaction with its larger value on the inner side (code 0, as
+// the load derivation lays every code but 2), the
 // sides still 港外側 / 港内側, no footing there. The calm state has no
 // uplift block and no U row (W' at 2600, W at 3000). Without a crest
 // reaction of rank 1 the load scale stays.
@@ -309,7 +310,7 @@ TEST(SlabHirouFigure, TroughAndCalmState) {
     H.Hanryoku(2, 1) = 150.0;
     H.Hanryoku(2, 2) = 60.0;
     H.Hanryoku(2, 3) = 10.0;
-    H.Kbn2(2) = 1;
+    H.Kbn2(2) = 0;  // unset: the derivation lays the larger value inside
     H.Dai = 90.0;
     H.Shou = 30.0;
     H.Haba = 10.0;

@@ -15,6 +15,7 @@ using zuv::data::TeibanKajuuRec;
 using zuv::figures::PointLabels;
 using zuv::test::FigureCommand;
 using zuv::test::ParsedFigure;
+using zuv::test::uniformLoad;
 
 constexpr int kY = 2000;
 
@@ -74,7 +75,7 @@ TEST(SlabLoadRow, LoadFreeRecordDrawsCaptionsBaseLineAndOutline) {
 // and the end of the landward footing at px + 50, the others at px.
 TEST(SlabLoadRow, UniformUpwardLoad) {
     auto d = zuv::test::slabFigureCaisson();
-    const auto f = drawRow(*d, zuv::test::uniformLoad(*d, 0, 100.0));
+    const auto f = drawRow(*d, uniformLoad(*d, 0, 100.0));
     const std::vector<long> ordinates = {500, 800, 850, 1580, 2420, 3150, 3200, 3500};
     for (long x : ordinates) EXPECT_TRUE(has(f, 'Y', arrow(x, 2200))) << x;
     EXPECT_EQ(f.count('Y'), ordinates.size());
@@ -291,7 +292,7 @@ TEST(SlabLoadRow, SegmentAfterTheConvertedOneContinuingItsShape) {
 // start at px (no landward footing) and its end at px + 50.
 TEST(SlabLoadRow, HeadDirectionWithoutFooting) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
-    const auto f = drawRow(*d, zuv::test::uniformLoad(*d, 1, 50.0), PointLabels::Hidden, 1);
+    const auto f = drawRow(*d, uniformLoad(*d, 1, 50.0), PointLabels::Hidden, 1);
     const auto texts = verticalTexts(f);
     const std::vector<long> x = {500, 610, 2000, 3440, 3550};
     ASSERT_EQ(texts.size(), x.size());
@@ -299,10 +300,32 @@ TEST(SlabLoadRow, HeadDirectionWithoutFooting) {
     EXPECT_TRUE(has(f, 'L', line(500, kY, 3500, kY)));
 }
 
+// Eight rooms: segments 0 to 9, the most a record holds. The rules that
+// look at the neighbouring segments read none before segment 0 or after
+// segment 9: 100 kN/m2 throughout gives the footing tips and roots and one
+// ordinate per wall, 2 + 9 + 2.
+TEST(SlabLoadRow, EightRoomsReadNoSegmentBeyondTheRecord) {
+    auto d = zuv::test::slabFigureCaisson();
+    d->Shitsusuu(2) = 8;
+    zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
+    // L = 2 x 1.5 + 2 x 0.5 + 2 x 3.3 + 6 x 4.0 + 7 x 0.2 = 36.0 m.
+    ASSERT_DOUBLE_EQ(d->TeibanZenchou(0), 36.0);
+    zuv::data::TeibanKajuuRec r = uniformLoad(*d, 0, 100.0);
+    r.Ten(9).Moto(0) = r.Ten(9).Moto(1) = 50.0;  // the landward footing converted
+    r.TotsuIdx = 9;
+    zuv::test::TempDir dir;
+    zuv::data::FigureFile fig(dir.path(), "row.pzk", "row.pzk  β版", 65);
+    ASSERT_NO_THROW(zuv::figures::Out_ZuKajuuBunpu(*d, fig, PointLabels::Shown, 500, kY, 1.0,
+                                                   3000.0 / 36.0, 2.0, r, {"", "", "", ""}, 0));
+    fig.Write_ZuClose();
+    // 13 ordinates of the load, two of the footing's shape before conversion.
+    EXPECT_EQ(zuv::test::parseFigureFile(dir / "row.pzk").count('Y'), 15u);
+}
+
 TEST(SlabLoadRow, OrdinateOutside16BitsIsOverflow) {
     auto d = zuv::test::slabFigureCaisson();
     try {
-        drawRow(*d, zuv::test::uniformLoad(*d, 0, 20000.0));
+        drawRow(*d, uniformLoad(*d, 0, 20000.0));
         FAIL() << "no overflow";
     } catch (const zuv::RuntimeError& e) { EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow); }
 }
