@@ -42,6 +42,8 @@ inline std::unique_ptr<data::DesignData> lsCaisson() {
     d->TekkinPitch = 25;
     data::loadNewTekTable(ZUV_RESOURCE_DIR "/NewTek.Dat", d->NewTekTable, d->NewTekKensuu);
     d->MomentBunkatsu = 6;
+    d->KetaKajuu = 2;
+    d->KetaMoment = 2;
     d->Shitsusuu(1) = 2;
     d->Shitsusuu(2) = 2;
     for (int i = 0; i <= 4; ++i) d->HekiName(i) = "側壁";

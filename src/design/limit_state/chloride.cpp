@@ -32,9 +32,11 @@ int surfaceFace(int loc) {
 
 }  // namespace
 
-double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
-                     double sigmaSe, double c, int set) {
-    data::EnkaKekkaRec& e = d.EnkaKekka(p, l, loc, set);
+namespace ls {
+
+data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
+                                  double w, double wlim, double sigmaSe, double c) {
+    data::EnkaKekkaRec e = d.EnkaKekka(p, l, loc, set);
     const double c0 = d.Enka.C0(surfaceFace(loc));
     e.WL = R(d, 3.0 * (sigmaSe / (d.Es * 1000.0) + epsCsd(d, loc)), 0.000001);
     const double ratioW = divide(d, w, wlim, p, l, loc, set, "限界ひび割れ幅");
@@ -44,7 +46,7 @@ double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, doubl
         // A face whose surface concentration is not given is not verified.
         e.Cd = 0.0;
         e.Hi = 0.0;
-        return e.Hi;
+        return e;
     }
     const double dt = e.Dd * d.Enka.Nensuu;
     if (dt <= 0.0)
@@ -57,6 +59,15 @@ double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, doubl
              divide(d, d.KouzouKeisuu.Siyou * e.Cd, d.Enka.Clim, p, l, loc, set,
                     "鋼材腐食発生限界濃度Clim"),
              0.01);
+    return e;
+}
+
+}  // namespace ls
+
+double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
+                     double sigmaSe, double c, int set) {
+    data::EnkaKekkaRec& e = d.EnkaKekka(p, l, loc, set);
+    e = ls::chlorideAtBars(d, p, l, loc, set, w, wlim, sigmaSe, c);
     return e.Hi;
 }
 

@@ -33,13 +33,13 @@ bool Get_SyousaChk(data::DesignData& d, int p, int l, int loc, int set) {
     if (footing) d.HaikinWlim(0, set) = footingWlim(d, p, set);
 
     double u = 0.0;
-    const double hi1 = d.HaikinMudHi(p, l, loc, kJoji, set);
+    const double hi1 = d.HaikinMudHi(p, l, loc, JoutaiKbn::Syuukyoku, set);
     if (hi1 > 0.0) raise(u, hi1);
-    raise(u, d.HaikinMudHi(p, l, loc, kJishin, set));
+    raise(u, d.HaikinMudHi(p, l, loc, JoutaiKbn::Jishin, set));
     if (isKakuheki(loc) && nukedashiActs(d, p, loc)) raise(u, d.NukedashiKajuu(loc - 42).Hi);
     if (footing) {
-        raise(u, d.FootingSendan(p, l, kJoji).Hi);
-        raise(u, d.FootingSendan(p, l, kJishin).Hi);
+        raise(u, d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).Hi);
+        raise(u, d.FootingSendan(p, l, JoutaiKbn::Jishin).Hi);
     }
 
     double s = 0.0;
@@ -51,7 +51,7 @@ bool Get_SyousaChk(data::DesignData& d, int p, int l, int loc, int set) {
     }
     if (d.Fck > 0.0) raise(s, d.HaikinSigmaGc(p, l, loc, set) / (0.4 * d.Fck));
     raise(s, d.EnkaKekka(p, l, loc, set).Hi);
-    if (footing) raise(s, 0.7 * d.FootingSendan(p, l, kSiyou).Hi);
+    if (footing) raise(s, 0.7 * d.FootingSendan(p, l, JoutaiKbn::Siyou).Hi);
 
     return (u >= 0.001 || s >= 0.001) && u < s;
 }

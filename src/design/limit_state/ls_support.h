@@ -17,14 +17,11 @@ inline double R(const data::DesignData& d, double x, double unit) {
     return data::Cal_Marume(d, x, unit, data::MarumeByMethod);
 }
 
-// Index of HaikinMoment: Md of the ultimate ordinary, serviceability,
-// ultimate earthquake and permanent (compression-stress) states; the same
-// numbers index the ultimate cases of TekkinAsn, HaikinMud, HaikinMudHi (1, 3)
-// and the states of FootingSendan (1..3, 4 the permanent shear).
-constexpr int kJoji = 1;
-constexpr int kSiyou = 2;
-constexpr int kJishin = 3;
-constexpr int kEikyuu = 4;
+// States of HaikinMoment (1 ultimate, 2 serviceability, 3 earthquake, 4 the
+// permanent state of the compression check); the same numbers index the
+// ultimate cases of TekkinAsn, HaikinMud, HaikinMudHi (1, 3) and the states of
+// FootingSendan (1..3, 4 the permanent shear).
+namespace JoutaiKbn = data::JoutaiKbn;
 
 // Bit of HaikinFlag that marks a double pitch (half the bars of the row).
 constexpr int16_t kBaiPitchBit = 2;
@@ -105,6 +102,10 @@ int16_t largestRow(const data::DesignData& d, int loc, int set);
 // location: the footing, the side walls and the bottom slab by layer (element
 // 0 even, 1 odd locations), the partition walls; 0 for any other code.
 double epsCsd(const data::DesignData& d, int loc);
+
+// The chloride result of a cell (Cal_Enkabutsu) without storing it.
+data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
+                                  double w, double wlim, double sigmaSe, double c);
 
 // The message of an arrangement without area: "鉄筋量を求められませんでした。"
 // and the routine's name, OK button only, no icon.

@@ -2,6 +2,7 @@
 
 #include "data/room_layout.h"
 #include "design/limit_state/section_checks.h"
+#include "platform/runtime_error.h"
 
 namespace zuv::design {
 
@@ -84,6 +85,11 @@ std::vector<HaikinGroup> Get_HaikinGroups(const data::DesignData& d) {
 }
 
 BarPassResult Cal_HaikinAll(data::DesignData& d, CalcKind mode, Prompt& prompt) {
+    // Every spacing and crack width is computed from the standard pitch of
+    // the bar table in use.
+    if (d.TekkinPitch <= 0.0)
+        throw RuntimeError(ErrorKind::BadData,
+                           "標準鉄筋ピッチが設定されていません（鉄筋組合せ表）");
     for (const HaikinGroup& g : Get_HaikinGroups(d)) {
         for (int loc = g.first; loc <= g.last; ++loc) {
             if (Cal_TekkinSyuukyoku(d, mode, loc, g.set, prompt) == BarCalc::Stopped ||

@@ -12,6 +12,8 @@
 // for the H19 edition and the chloride check, K = 1 in the H11 form; the limit
 // is Wlim = coefficient × c.
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "data/tekkin_table.h"
 #include "design/limit_state/ls_support.h"
@@ -98,8 +100,8 @@ Crack crackWidth(const data::DesignData& d, const Cell& c, const Coefficients& k
                  double cs, int kei1, int kei2, const data::FootingRec& footing, Prompt& prompt) {
     Crack r;
     const double dmm = effectiveDepth(d, c.p, c.l, c.loc, c.set);
-    r.sec = crackedSection(d, c, as, dmm, designMoment(d, c.p, c.l, c.loc, kSiyou, c.set), k.n,
-                           0.00001);
+    r.sec = crackedSection(d, c, as, dmm, designMoment(d, c.p, c.l, c.loc, JoutaiKbn::Siyou, c.set),
+                           k.n, 0.00001);
     r.c = cover(d, c, footing);
     const double phi = crackPhi(d, kei1, kei2, prompt);
     r.w = k.K * (4.0 * r.c + 0.7 * (cs - phi)) * (r.sec.sigmaSe / (d.Es * 1000.0) + k.eps);
@@ -125,6 +127,16 @@ void storeCell(data::DesignData& d, const Cell& c, int kei1, int kei2, double cs
 bool chlorideChecked(const data::DesignData& d) {
     return d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari;
 }
+// Whether no amount of bars can hold the chloride check of a cell whose
+// bars lie c mm behind the face: without any crack (w = 0, the least
+// diffusion, Dd = γc·Dk) the concentration at the bars already exceeds the
+// limit, and a crack only raises it. The automatic arrangement would raise
+// such a cell row by row to the largest bars and then ask; it asks at once.
+bool chlorideBeyondBars(const data::DesignData& d, const Cell& c, double cover) {
+    if (!chlorideChecked(d) || d.Enka.D0 < 0.0) return false;
+    return chlorideAtBars(d, c.p, c.l, c.loc, c.set, 0.0, 1.0, 0.0, cover).Hi > 1.0;
+}
+
 bool compressionChecked(const data::DesignData& d) {
     return d.Kijun2007Sw == data::KijunKbn::H19 && d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
 }
@@ -145,6 +157,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
     const Coefficients k = coefficients(d, {0, 0, loc, s});
     const bool automatic = mode == CalcKind::Automatic;
     const int group = d.TekkinPitchCode;
+    std::optional<std::pair<double, bool>> beyond;  // cover and its verdict
 
     for (int p = r.firstPoint; p <= r.lastPoint; ++p) {
         for (int l : r.lines) {
@@ -161,6 +174,12 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
             if (as <= 0.0)
                 throw RuntimeError(ErrorKind::DivisionByZero,
                                    cellName(d, p, l, loc, s) + ": 配筋されていません（鉄筋量0）");
+            // The verdict depends on the cover alone: once per location (per
+            // face of the footing).
+            const double cv = cover(d, c, footing);
+            if (automatic && (!beyond || beyond->first != cv))
+                beyond = std::pair{cv, chlorideBeyondBars(d, c, cv)};
+            const bool hopeless = automatic && beyond->second;
             bool changed = false;
             bool forced = false;
             Crack cr;
@@ -175,7 +194,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                     if (compressionChecked(d)) Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt);
                     break;
                 }
-                if (cr.w <= cr.wlim) {
+                if (!hopeless && cr.w <= cr.wlim) {
                     bool failed = false;
                     if (chlorideChecked(d) &&
                         Cal_Enkabutsu(d, p, l, loc, storedWidth(d, cr.w), storedWidth(d, cr.wlim),
@@ -187,7 +206,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                     if (!failed) break;
                 }
                 // The next larger tabulated arrangement.
-                int16_t row = data::Sel_Tekkin(d, as + 1.0, group);
+                int16_t row = hopeless ? int16_t{0} : data::Sel_Tekkin(d, as + 1.0, group);
                 if (row == 0) {
                     if (data::Msg_TekkinOver(prompt, "使用時" + locationName(d, loc, s)) !=
                         PromptAnswer::Yes)
@@ -237,7 +256,7 @@ CellCheck Get_W1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
 CellCheck Get_SigmaG1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2, int set,
                       Prompt& prompt) {
     const Cell c{p, l, loc, set};
-    const double md = designMoment(d, p, l, loc, kEikyuu, set);
+    const double md = designMoment(d, p, l, loc, JoutaiKbn::SiyouAsshuku, set);
     const double dmm = effectiveDepth(d, p, l, loc, set);
     const double as = tableArea(d, p, l, loc, set, kei1, kei2);
     if (as == 0.0) {

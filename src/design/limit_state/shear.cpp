@@ -41,8 +41,9 @@ StateFactors stateFactors(const data::DesignData& d, int state) {
     const auto& b = d.BuzaiKeisuu;
     const auto& k = d.KouzouKeisuu;
     switch (state) {
-        case kSiyou: return {z.GsSiyou, z.GcSiyou, k.Siyou, b.MageSiyou, b.MageSiyou};
-        case kJishin: return {z.Gs, z.Gc, k.Jishin, b.SendanConcJishin, b.SendanHokyouJishin};
+        case JoutaiKbn::Siyou: return {z.GsSiyou, z.GcSiyou, k.Siyou, b.MageSiyou, b.MageSiyou};
+        case JoutaiKbn::Jishin:
+            return {z.Gs, z.Gc, k.Jishin, b.SendanConcJishin, b.SendanHokyouJishin};
         default: return {z.Gs, z.Gc, k.Syuukyoku, b.SendanConc, b.SendanHokyou};
     }
 }
@@ -75,7 +76,7 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
 
     double vpd = 0.0;
     double sigmaWpd = 0.0;
-    for (int state = kJoji; state <= kJishin; ++state) {
+    for (int state = JoutaiKbn::Syuukyoku; state <= JoutaiKbn::Jishin; ++state) {
         const StateFactors f = stateFactors(d, state);
         data::FootingSendanRec& rec = d.FootingSendan(p, l, state);
         const double fwyd = R(d, div(d.Fyk, f.gs, "材料係数γs"), 0.1);
@@ -113,13 +114,13 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
         const double vcd07 = R(d, 0.7 * vcd, 0.001);
         const double vd = rec.Vd;
 
-        if (state == kSiyou) {
+        if (state == JoutaiKbn::Siyou) {
             if (std::fabs(vd) < 0.0001 || std::fabs(vcd07) > std::fabs(vd)) {
                 rec.HitsuyouKbn = 1;
                 rec.SendanHantei = 1;
             } else {
                 rec.HitsuyouKbn = 0;
-                vpd = d.FootingSendan(p, l, kEikyuu).Vd;
+                vpd = d.FootingSendan(p, l, JoutaiKbn::SiyouAsshuku).Vd;
                 const double k2 = d.K2Footing(l - 1);
                 double sig = kSigmaWpdNoReinforcement;
                 if (reinforced)

@@ -128,7 +128,8 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
 bool hasEarthquakeMoment(const data::DesignData& d, const CellRange& r, int loc, int set) {
     for (int p = r.firstPoint; p <= r.lastPoint; ++p)
         for (int l : r.lines)
-            if (std::fabs(d.HaikinMoment(p, l, loc, kJishin, set).value_or(0.0)) > 0.00001)
+            if (std::fabs(d.HaikinMoment(p, l, loc, JoutaiKbn::Jishin, set).value_or(0.0)) >
+                0.00001)
                 return true;
     return false;
 }
@@ -157,14 +158,15 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
             double areq = isKakuheki(loc) && nukedashiActs(d, p, loc) ? asP : 0.0;
             const double dmm = effectiveDepth(d, p, l, loc, s);
 
-            const auto as1 =
-                requiredArea(d, st, c, dmm, designMoment(d, p, l, loc, kJoji, s), jojiFactors(d));
+            const auto as1 = requiredArea(
+                d, st, c, dmm, designMoment(d, p, l, loc, JoutaiKbn::Syuukyoku, s), jojiFactors(d));
             if (!as1) return rootNegative(prompt);
             if (*as1 > areq) areq = *as1;
             double as3 = 0.0;
             if (jishin) {
-                const auto a = requiredArea(d, st, c, dmm, designMoment(d, p, l, loc, kJishin, s),
-                                            jishinFactors(d));
+                const auto a =
+                    requiredArea(d, st, c, dmm, designMoment(d, p, l, loc, JoutaiKbn::Jishin, s),
+                                 jishinFactors(d));
                 if (!a) return rootNegative(prompt);
                 as3 = *a;
                 if (as3 > areq) areq = as3;
@@ -193,13 +195,13 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
             }
 
             const double pr = steelRatio(d, c, as, dmm);
-            d.TekkinAsn(p, l, loc, kJoji, s) = R(d, *as1 * 0.01, 0.01);
+            d.TekkinAsn(p, l, loc, JoutaiKbn::Syuukyoku, s) = R(d, *as1 * 0.01, 0.01);
             d.HaikinPitch(p, l, loc, s) =
                 standardSpacing(d, d.HaikinKei2(p, l, loc, s), baiPitch(d, p, l, loc, s));
-            storeCase(d, st, c, as, dmm, pr, kJoji, jojiFactors(d));
+            storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Syuukyoku, jojiFactors(d));
             if (jishin) {
-                d.TekkinAsn(p, l, loc, kJishin, s) = R(d, as3 * 0.01, 0.01);
-                storeCase(d, st, c, as, dmm, pr, kJishin, jishinFactors(d));
+                d.TekkinAsn(p, l, loc, JoutaiKbn::Jishin, s) = R(d, as3 * 0.01, 0.01);
+                storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Jishin, jishinFactors(d));
             }
             if (loc == data::HaikinIchi::Footing)
                 Get_Vyd1(d, p, l, loc, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s),
@@ -225,10 +227,10 @@ CellCheck Get_Mud1(data::DesignData& d, int p, int l, int loc, int kei1, int kei
     d.HaikinKei2(p, l, loc, set) = static_cast<int16_t>(kei2);
     d.HaikinPitch(p, l, loc, set) = standardSpacing(d, kei2, baiPitch(d, p, l, loc, set));
     d.TekkinAs(p, l, loc, set) = R(d, as * 0.01, 0.01);
-    bool ok = storeCase(d, st, c, as, dmm, pr, kJoji, jojiFactors(d));
+    bool ok = storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Syuukyoku, jojiFactors(d));
     // The bar editor sees both cases whether or not the location has
     // earthquake moments.
-    ok = storeCase(d, st, c, as, dmm, pr, kJishin, jishinFactors(d)) && ok;
+    ok = storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Jishin, jishinFactors(d)) && ok;
 
     if (isKakuheki(loc)) {
         data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
