@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,12 +41,12 @@ ProgramRun zuvCalc(const std::string& args) {
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-// A copy of the quay-wall sample (data file and companion) in `dir`.
-fs::path copySample(const fs::path& dir) {
+// A copy of a bundled sample (data file and companion) in `dir`.
+fs::path copySample(const fs::path& dir, const std::string& name = "quay_wall") {
     const fs::path samples = ZUV_SAMPLE_DIR;
-    fs::copy_file(samples / "quay_wall.zuv", dir / "quay_wall.zuv");
-    fs::copy_file(samples / "quay_wall.zud", dir / "quay_wall.zud");
-    return dir / "quay_wall.zuv";
+    fs::copy_file(samples / (name + ".zuv"), dir / (name + ".zuv"));
+    fs::copy_file(samples / (name + ".zud"), dir / (name + ".zud"));
+    return dir / (name + ".zuv");
 }
 
 // An output folder holding the reports of an earlier run.
@@ -82,6 +83,32 @@ TEST(ZuvCalc, WritesTheInputListOfTheSample) {
               zuv::test::fileBytes(fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv"));
 }
 
+// Every figure a report of the run refers to ("$0" or "$1", then blanks or a
+// page template, then the figure name) was written by the same run.
+TEST(ZuvCalc, EveryFigureReferenceOfTheSamplesResolves) {
+    for (const std::string sample : {"quay_wall", "breakwater"}) {
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path(), sample);
+        const fs::path out = dir.path() / "out";
+        const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 0) << r.output;
+        for (const auto& e : fs::directory_iterator(out)) {
+            std::string ext = e.path().extension().string();
+            for (char& ch : ext)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (ext != ".pdt") continue;
+            for (const std::string& line : zuv::readTextLines(e.path())) {
+                if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
+                const std::size_t at = line.find_last_of(' ');
+                const std::string name = line.substr(at == std::string::npos ? 0 : at + 1);
+                if (name.size() < 4 || name.substr(name.size() - 4) != ".pzk") continue;
+                EXPECT_TRUE(fs::exists(out / name))
+                    << sample << ": " << e.path().filename() << " refers to " << name;
+            }
+        }
+    }
+}
+
 TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {
     zuv::test::TempDir dir;
     const fs::path data = copySample(dir.path());
@@ -90,6 +117,68 @@ TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {
     EXPECT_EQ(r.status, 3) << r.output;
     EXPECT_THAT(r.output, HasSubstr("いいえ"));
     expectUntouched(out);
+}
+
+TEST(ZuvCalc, AnsweringNoCreatesNoOutputFolder) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path out = dir.path() / "new" / "out";
+    const ProgramRun r = zuvCalc("--no --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_FALSE(fs::exists(dir.path() / "new")) << r.output;
+    // Answered Yes, the same run creates it and writes into it.
+    const ProgramRun yes = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(yes.status, 0) << yes.output;
+    EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << yes.output;
+}
+
+TEST(ZuvCalc, AFolderGivenAsTheDataFileIsNamedSo) {
+    zuv::test::TempDir dir;
+    const fs::path folder = dir.path() / "quay.zuv";
+    fs::create_directories(folder);
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(folder));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr(folder.string() + ": is a folder, not a data file"));
+    EXPECT_THAT(r.output, ::testing::Not(HasSubstr("no such")));
+    expectUntouched(out);
+}
+
+TEST(ZuvCalc, AnOutputFolderThatCannotBeOneIsRefusedPlainly) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path file = dir.path() / "notes.txt";
+    std::ofstream(file, std::ios::binary) << "notes";
+    struct Case {
+        fs::path out;
+        std::string says;
+    };
+    const Case cases[] = {
+        {file, file.string() + ": is a file, not a folder"},
+        {file / "out", file.string() + ": is a file, not a folder"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = zuvCalc("--out " + quoted(c.out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_THAT(r.output, HasSubstr("zuv-calc: no work folder: " + c.says)) << r.output;
+        // Not the library's text.
+        EXPECT_THAT(r.output, ::testing::Not(HasSubstr("filesystem error"))) << r.output;
+        EXPECT_THAT(r.output, ::testing::Not(HasSubstr("create_directories"))) << r.output;
+    }
+    EXPECT_EQ(zuv::test::fileBytes(file), "notes");
+}
+
+TEST(ZuvCalc, NoWritableWorkFolderIsSaidOnce) {
+    // A copy of the program whose folder takes no file (file size limit 0,
+    // so even root cannot write there) and no home to fall back on.
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const ProgramRun r =
+        runCommand("trap '' XFSZ; ulimit -f 0; env -u HOME -u XDG_DATA_HOME " +
+                   std::string(ZUV_PROGRAM_DIR) + "/zuv-calc " + quoted(data) + " 2>&1");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("zuv-calc: no work folder: the program folder"));
+    EXPECT_THAT(r.output, ::testing::Not(HasSubstr("no work folder: no work folder")));
 }
 
 struct BadFile {
