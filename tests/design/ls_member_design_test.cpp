@@ -323,9 +323,9 @@ class LimitStateSample : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(LimitStateSample, WholeCaissonGetsBarsAndFiniteResults) {
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
-    auto d = preparedSample(GetParam().file, prompt);
-    ASSERT_TRUE(d);
     zuv::test::TempDir dir;
+    auto d = preparedSample(GetParam().file, dir.path(), prompt);
+    ASSERT_TRUE(d);
     RecordingSections w;
     const MemberDesignResult r = runK4(*d, dir, prompt, w);
     ASSERT_TRUE(r.bars.done) << r.bars.location;
@@ -382,9 +382,9 @@ TEST_P(LimitStateSample, WholeCaissonGetsBarsAndFiniteResults) {
 // that needs them, before any file.
 TEST(LimitStateSampleBreakwater, DecliningTheLargestBarsEndsTheMemberDesign) {
     ScriptedPrompt prompt;
-    auto d = preparedSample("breakwater.zuv", prompt);
-    ASSERT_TRUE(d);
     zuv::test::TempDir dir;
+    auto d = preparedSample("breakwater.zuv", dir.path(), prompt);
+    ASSERT_TRUE(d);
     prompt.setFallback(PromptAnswer::No);
     RecordingSections w;
     const MemberDesignResult r = runK4(*d, dir, prompt, w);

@@ -4,17 +4,17 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "data/calc_prep.h"
 #include "data/control_snapshot.h"
-#include "data/data_session.h"
 #include "data/design_data.h"
 #include "data/effective_depth.h"
 #include "data/rebar_names.h"
-#include "data/tekkin_table.h"
 #include "platform/prompt.h"
+#include "support/sample_data.h"
 
 namespace zuv::design::test {
 
@@ -58,31 +58,15 @@ inline void sampleMoments(data::DesignData& d) {
     }
 }
 
-// The side values of the footing as the input page derives them from the
-// entered ones: both sides with Kbn 1, the seaward side with 2, the landward
-// side with 3.
-inline void footingSides(data::DesignData& d) {
-    auto& f = d.FootingData(0);
-    for (int side = 0; side <= 1; ++side) {
-        const bool exists =
-            f.Kbn == data::FootingKbn::Ryougawa ||
-            f.Kbn == (side == 0 ? data::FootingKbn::Umigawa : data::FootingKbn::Rikugawa);
-        f.Haba(side) = exists ? f.Haba(2) : 0.0;
-        f.NekoneTaka(side) = exists ? f.NekoneTaka(2) : 0.0;
-        f.SakiTaka(side) = exists ? f.SakiTaka(2) : 0.0;
-        f.Hanchi(side) = exists ? f.Hanchi(2) : 0.0;
-    }
-}
-
-// A sample opened and prepared as the calculation prepares it, with the
-// design moments above.
-inline std::unique_ptr<data::DesignData> preparedSample(const std::string& file, Prompt& prompt) {
-    auto d = data::makeDesignData();
-    if (!data::Open_DataFile(*d, std::string(ZUV_SAMPLE_DIR "/") + file, prompt)) return nullptr;
-    d->ProgramPath = ZUV_RESOURCE_DIR;
-    if (!data::Read_NewTek(*d, d->TekkinKikaku, prompt)) return nullptr;
-    d->TekkinPitch = 20.0;  // the pitch set of both samples: 10/20/40 cm
-    footingSides(*d);
+// A sample opened (with the shipped tables) and prepared as the calculation
+// prepares it, with the design moments above; outputs go to `work`. Nothing
+// when the effective depths stop the calculation.
+inline std::unique_ptr<data::DesignData> preparedSample(const std::string& file,
+                                                        const std::filesystem::path& work,
+                                                        Prompt& prompt) {
+    auto d = zuv::test::openSample(file, work);
+    data::DeriveTekkinPitch(*d);
+    data::DeriveFootingSides(*d);
     data::Set_HaikinName(*d);
     if (data::Cal_YuukouAtsu(*d, prompt) != 0) return nullptr;
     data::Set_HaikinShoki(*d, data::controlSnapshotFromModel(*d));

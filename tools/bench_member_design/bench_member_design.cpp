@@ -40,9 +40,16 @@ class NoSections : public K4Sections {
     void chkG4(data::DesignData&) override {}
 };
 
+std::filesystem::path workFolder() {
+    const auto p = std::filesystem::temp_directory_path() /
+                   ("zuv_bench_member_design_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
 void BM_BarPass(benchmark::State& state, const char* sample, CalcKind mode) {
     YesPrompt prompt;
-    auto d = test::preparedSample(sample, prompt);
+    auto d = zuv::design::test::preparedSample(sample, workFolder(), prompt);
     if (!d) {
         state.SkipWithError("the sample could not be prepared");
         return;
@@ -59,22 +66,24 @@ BENCHMARK_CAPTURE(BM_BarPass, quay_wall_automatic, "quay_wall.zuv", CalcKind::Au
 
 void BM_MemberDesign(benchmark::State& state, const char* sample) {
     YesPrompt prompt;
-    auto d = test::preparedSample(sample, prompt);
+    auto d = zuv::design::test::preparedSample(sample, workFolder(), prompt);
     if (!d) {
         state.SkipWithError("the sample could not be prepared");
         return;
     }
-    d->AppPath = std::filesystem::temp_directory_path() /
-                 ("zuv_bench_member_design_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d->AppPath);
     NoSections sections;
     FixedClock clock({2026, 1, 1, 0, 0, 0});
     for (auto _ : state)
         benchmark::DoNotOptimize(Out_K4G(*d, CalcKind::Automatic, prompt, clock, sections));
-    std::filesystem::remove_all(d->AppPath);
 }
 BENCHMARK_CAPTURE(BM_MemberDesign, breakwater, "breakwater.zuv")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(workFolder());
+    return 0;
+}
