@@ -113,6 +113,14 @@ void DeriveFootingSides(DesignData& d) {
     }
 }
 
+void DeriveTekkinPitch(DesignData& d) {
+    switch (d.TekkinPitchCode) {
+        case PitchKbn::P25: d.TekkinPitch = 25.0; break;
+        case PitchKbn::P30: d.TekkinPitch = d.NewTekOptValue > 0.1 ? d.NewTekOptValue : 30.0; break;
+        default: d.TekkinPitch = 20.0; break;
+    }
+}
+
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {
     const auto r3 = [&](double v) { return Cal_Marume(v, 0.001, 0, d.MarumeHouhou); };
     const int nAcross = roomCount(d.Shitsusuu(ShitsusuuIchi::Chokkaku), "across the face line");
