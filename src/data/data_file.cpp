@@ -680,8 +680,9 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     transferCompanion(rebar, d);
     const std::string dataBytes = data.bytes();
     const std::string rebarBytes = rebar.bytes();
-    saveAtomically(data.path(), dataBytes);
-    saveAtomically(rebar.path(), rebarBytes);
+    // The pair is replaced together: both written whole before either target
+    // changes.
+    saveTogether({{data.path(), dataBytes}, {rebar.path(), rebarBytes}});
 
     // Save under a new name: the settlement data and hand-over files go along.
     if (previousBase.empty()) return;
