@@ -192,6 +192,12 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
         t.GammaC = 1.3;
         t.Fck = 24.0;
     }
+    // Every line of a whole file ends with a line end: at the end of the file
+    // without one, the last value may be cut short (f'ck 30 read as 3).
+    if (in.eof() && !in.lastItemEndedLine())
+        throw RuntimeError(
+            ErrorKind::BadData,
+            "ファイルが最後の値の途中で終わっています（途中で切れたファイル）: " + ftw.string());
     d = t;
     return true;
 }

@@ -295,6 +295,24 @@ TEST(SettlementFtw, DamagedFileIsRefusedAndChangesNothing) {
     EXPECT_FALSE(Read_Ftw(d, dir / "none.FTW"));
 }
 
+// A file cut inside its last value (f'ck 30 read as 3) is refused: the last
+// value of a whole file ends its line.
+TEST(SettlementFtw, AFileCutInsideItsLastValueIsRefused) {
+    TempDir dir;
+    Write_Ftw(formWithLayers({{35.5, 100, 5}}), dir / "A.FTW");
+    const std::string whole = zuv::test::fileBytes(dir / "A.FTW");
+    ASSERT_EQ(whole.substr(whole.size() - 5), ",30\r\n");
+    SettlementData d;
+    ASSERT_TRUE(Read_Ftw(d, dir / "A.FTW"));
+    EXPECT_DOUBLE_EQ(d.Fck, 30.0);
+    zuv::test::writeBytes(dir / "A.FTW", whole.substr(0, whole.size() - 2));  // no line end
+    d.Fck = 24.0;
+    EXPECT_THROW(Read_Ftw(d, dir / "A.FTW"), RuntimeError);
+    zuv::test::writeBytes(dir / "A.FTW", whole.substr(0, whole.size() - 3));  // 30 -> 3
+    EXPECT_THROW(Read_Ftw(d, dir / "A.FTW"), RuntimeError);
+    EXPECT_DOUBLE_EQ(d.Fck, 24.0);
+}
+
 TEST(SettlementFtw, PathReplacesTheLastThreeCharacters) {
     EXPECT_EQ(ftwPathFor("/data/X.FTR"), std::filesystem::path("/data/X.FTW"));
 }
