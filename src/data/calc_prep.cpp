@@ -103,8 +103,7 @@ double Get_HaikinInput(const DesignData& d, const ControlSnapshot& c, int direct
     return L;
 }
 
-void DeriveFootingSides(DesignData& d) {
-    FootingRec& f = d.FootingData(0);
+void DeriveFootingSides(FootingRec& f) {
     const bool seaward = f.Kbn == FootingKbn::Ryougawa || f.Kbn == FootingKbn::Umigawa;
     const bool landward = f.Kbn == FootingKbn::Ryougawa || f.Kbn == FootingKbn::Rikugawa;
     for (auto* v : {&f.Haba, &f.NekoneTaka, &f.SakiTaka, &f.Hanchi}) {

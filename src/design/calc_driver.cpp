@@ -138,7 +138,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
     try {
         frontEnd.storeControls();
         // The footing of each side follows the entered footing, window or not.
-        data::DeriveFootingSides(d);
+        data::DeriveFootingSides(d.FootingData(0));
         data::Set_HaikinName(d);
         if (data::Cal_YuukouAtsu(d, prompt) < 0) {
             // The location that is too thin has been named to the engineer.
