@@ -169,6 +169,47 @@ TEST(SettlementHandOver, NonFilesAreRefusedNamingThem) {
     }
 }
 
+// DataPath.Dat may name only the hand-over file itself: an absolute path to
+// an existing regular file with the extension .FTR (any letter case). Any
+// other name would make the program read and write elsewhere (notes.txt
+// gives notes.FTW, "../" leaves the folder, a relative name depends on the
+// current folder); it is refused naming what was found.
+TEST(SettlementHandOver, DataPathNamesOnlyAnAbsoluteFtrFile) {
+    TempDir dir;
+    writeHandOver(dir.path(), HandOverValues{});
+    const std::string ftr = zuv::test::fileBytes(dir / "A.FTR");
+    std::filesystem::create_directories(dir / "sub");
+    zuv::test::writeBytes(dir / "notes.txt", ftr);
+    zuv::test::writeBytes(dir / "low.ftr", ftr);
+    std::filesystem::create_directories(dir / "folder.FTR");
+    const std::string abs = dir.path().string();
+    struct Case {
+        std::string named;
+        bool accepted;
+        std::string ftw;  // where the program's own file goes
+    };
+    const Case cases[] = {
+        {abs + "/A.FTR", true, abs + "/A.FTW"}, {abs + "/low.ftr", true, abs + "/low.FTW"},
+        {abs + "/notes.txt", false, ""},        {"A.FTR", false, ""},
+        {abs + "/sub/../A.FTR", false, ""},     {abs + "/missing.FTR", false, ""},
+        {abs + "/folder.FTR", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        writeCp932Lines(dir / "DataPath.Dat", {"\"" + c.named + "\""});
+        SettlementData d;
+        d.AppFolder = dir.path();
+        try {
+            Read_Data(d);
+            EXPECT_TRUE(c.accepted) << "accepted";
+            EXPECT_EQ(d.FtwFileName, std::filesystem::path(c.ftw));
+        } catch (const RuntimeError& e) {
+            EXPECT_FALSE(c.accepted) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
 FormState formWithLayers(const std::vector<test::Layer>& layers) {
     FormState f;
     f.txtW_ = "123.5";
