@@ -1,0 +1,164 @@
+// The limit-state report tests: the bundled samples opened and prepared for
+// a calculation as the calculation command prepares them, a recorder of the
+// figures the design-load report asks for, and a report in a temporary folder
+// read back line by line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/calc_prep.h"
+#include "data/control_snapshot.h"
+#include "data/data_session.h"
+#include "data/design_data.h"
+#include "data/effective_depth.h"
+#include "data/khyo_table.h"
+#include "data/rebar_names.h"
+#include "data/report_file.h"
+#include "data/tekkin_table.h"
+#include "design/limit_state/k2_figures.h"
+#include "figures/pullout_services.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace zuv::test {
+
+inline const FixedClock kClock({2026, 12, 12, 9, 30, 0});
+
+// A bundled sample (samples/NAME) opened with its tables and prepared as the
+// calculation command prepares a run: location names, effective depths,
+// slab layout and templates, the state headings of the limit-state method.
+inline std::unique_ptr<data::DesignData> preparedSample(const std::string& name,
+                                                        const std::filesystem::path& work) {
+    auto d = data::makeDesignData();
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(data::Open_DataFile(*d, std::filesystem::path(ZUV_SAMPLE_DIR) / name, prompt));
+    d->AppPath = work;
+    d->ProgramPath = ZUV_RESOURCE_DIR;
+    EXPECT_TRUE(data::Read_Khyo(*d, prompt));
+    EXPECT_TRUE(data::Read_NewTek(*d, d->TekkinKikaku, prompt));
+    data::Set_HaikinName(*d);
+    EXPECT_GE(data::Cal_YuukouAtsu(*d, prompt), 0);
+    data::Set_HaikinShoki(*d, data::controlSnapshotFromModel(*d));
+    const bool h19 = d->SekkeiHouhou == 1 && d->Kijun2007Sw == 1;
+    d->JoujiName = h19 ? "永続状態" : "常時";
+    d->JishinjiName = h19 ? "L1地震動" : "地震時";
+    return d;
+}
+
+// Records every figure the design-load report asks for ("name(args)"), in
+// order, and writes a marker line into the report where the figure's
+// reference line would stand. `failOn` makes the call of that name fail as a
+// figure writer fails.
+class RecordingFigures : public design::K2Figures {
+  public:
+    std::vector<std::string> calls;
+    std::vector<design::SokuhekiKajuuZu> sokuheki;  // the side-wall load figures in order
+    std::string failOn;
+
+    void fuyuu(data::DesignData&, data::ReportFile& r) override { note(r, "Fuyuu"); }
+    void suetsuke(data::DesignData&, data::ReportFile& r) override { note(r, "Suetsuke"); }
+    void sokuhekiKajuu(data::DesignData&, data::ReportFile& r,
+                       const design::SokuhekiKajuuZu& z) override {
+        sokuheki.push_back(z);
+        note(r, "SokuhekiKajuu(" + std::to_string(z.ZuKbn) + "," + std::to_string(z.HekiNo) + ")");
+    }
+    void sokuhekiUtiJishin(data::DesignData&, data::ReportFile& r, int wall, double, double, double,
+                           double, double) override {
+        note(r, "SokuhekiUtiJishin(" + std::to_string(wall) + ")");
+    }
+    void sokuhekiSotoHaatsu(data::DesignData&, data::ReportFile& r, double, double, double, double,
+                            int kind, int direction) override {
+        note(r,
+             "SokuhekiSotoHaatsu(" + std::to_string(kind) + "," + std::to_string(direction) + ")");
+    }
+    void sokuhekiSotoDoatsu(data::DesignData&, data::ReportFile& r, double, double,
+                            double) override {
+        note(r, "SokuhekiSotoDoatsu");
+    }
+    void teibanEikyuu(data::DesignData&, data::ReportFile& r, int c, int first, int dir) override {
+        note(r, "TeibanEikyuu(" + std::to_string(c) + "," + std::to_string(first) + "," +
+                    std::to_string(dir) + ")");
+    }
+    void teibanDeltaR(data::DesignData&, data::ReportFile& r, int c, int dir) override {
+        note(r, "TeibanDeltaR(" + std::to_string(c) + "," + std::to_string(dir) + ")");
+    }
+    void teibanW(data::DesignData&, data::ReportFile& r, int c, int dir) override {
+        note(r, "TeibanW(" + std::to_string(c) + "," + std::to_string(dir) + ")");
+    }
+    void teibanEizoku(data::DesignData&, data::ReportFile& r, int dir) override {
+        note(r, "TeibanEizoku(" + std::to_string(dir) + ")");
+    }
+    void teibanFuyuuEizoku(data::DesignData&, data::ReportFile& r, int dir) override {
+        note(r, "TeibanFuyuuEizoku(" + std::to_string(dir) + ")");
+    }
+    void teibanSiyou(data::DesignData&, data::ReportFile& r, int dir) override {
+        note(r, "TeibanSiyou(" + std::to_string(dir) + ")");
+    }
+    void teibanJishin(data::DesignData&, data::ReportFile& r, int dir, int level) override {
+        note(r, "TeibanJishin(" + std::to_string(dir) + "," + std::to_string(level) + ")");
+    }
+    void teibanSono12(data::DesignData&, data::ReportFile& r, int part, int dir) override {
+        note(r, "TeibanSono12(" + std::to_string(part) + "," + std::to_string(dir) + ")");
+    }
+    void teibanSekkeiKajuu(data::DesignData&, data::ReportFile& r, int state, int dir) override {
+        note(r, "TeibanSekkeiKajuu(" + std::to_string(state) + "," + std::to_string(dir) + ")");
+    }
+    loads::PullOutServices pullOut() override { return figures::pullOutServices(); }
+
+    // The marker line of a figure in the report.
+    static std::string marker(const std::string& call) { return "#図 " + call; }
+
+  private:
+    void note(data::ReportFile& r, const std::string& call) {
+        calls.push_back(call);
+        r.comment("図 " + call);
+        if (!failOn.empty() && call.rfind(failOn, 0) == 0)
+            throw RuntimeError(ErrorKind::Overflow, "図の座標が範囲外です: " + call);
+    }
+};
+
+// Runs `body` with a report open in `folder` (file `name`) and returns its
+// lines after the title and date lines.
+template <class Body>
+std::vector<std::string> reportBody(const std::filesystem::path& folder, const std::string& name,
+                                    Body body) {
+    data::ReportFile r(folder, name, "設計荷重", kClock);
+    body(r);
+    r.close();
+    auto lines = readTextLines(folder / name);
+    lines.erase(lines.begin(), lines.begin() + 2);
+    return lines;
+}
+
+// The lines of a report file after its title and date lines.
+inline std::vector<std::string> bodyOf(const std::filesystem::path& file) {
+    auto lines = readTextLines(file);
+    if (lines.size() >= 2) lines.erase(lines.begin(), lines.begin() + 2);
+    return lines;
+}
+
+// The lines starting with `prefix`, in order.
+inline std::vector<std::string> linesStarting(const std::vector<std::string>& lines,
+                                              const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+        if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+}
+
+// Index of the first line equal to `line` at or after `from`; npos when none.
+inline std::size_t indexOf(const std::vector<std::string>& lines, const std::string& line,
+                           std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i] == line) return i;
+    return std::string::npos;
+}
+
+}  // namespace zuv::test
