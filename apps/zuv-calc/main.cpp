@@ -29,19 +29,22 @@ constexpr int kExitOk = 0;
 constexpr int kExitError = 1;    // data file missing, malformed or newer; run failed
 constexpr int kExitUsage = 2;    // bad command line
 constexpr int kExitStopped = 3;  // a question was answered No, or the data was refused by a check
+constexpr int kExitNoBars = 4;   // the member design could not place the bars of a location
 
 const char* kHelp =
     "usage: zuv-calc [options] DATAFILE\n"
     "\n"
     "Opens the caisson data file DATAFILE (*.zuv) and runs the calculation command\n"
     "as the main window's menu does, writing the reports into the work folder.\n"
-    "This version runs the validation and preparation of the calculation and\n"
-    "writes the input list ChkSheet.pdt (入力項目一覧); the design reports follow\n"
-    "as their parts are built.\n"
+    "It writes the input list ChkSheet.pdt (入力項目一覧), then the reports of the\n"
+    "design method: K1.pdt design conditions, K2.pdt design loads with their\n"
+    "figures, Pattern.csv, K3.pdt member forces, MoSoku.csv and MoTei.csv,\n"
+    "K4.pdt member design and the check CSVs.\n"
     "\n"
     "options:\n"
-    "  --out DIR     work folder for the reports (created when missing). Default:\n"
-    "                the program folder when it is writable, else $XDG_DATA_HOME/zuv\n"
+    "  --out DIR     work folder for the reports; a missing one is created when the\n"
+    "                run starts (not when it stops at a question). Default: the\n"
+    "                program folder when it is writable, else $XDG_DATA_HOME/zuv\n"
     "                (~/.local/share/zuv).\n"
     "  --corrected   corrected arrangement (修正配筋): keep the bars of the\n"
     "                rebar-state companion file. Default: automatic arrangement\n"
@@ -55,7 +58,9 @@ const char* kHelp =
     "\n"
     "exit status: 0 the files were written; 1 the data file is missing, malformed\n"
     "or from a newer version, or the run failed (nothing is presented as\n"
-    "complete); 2 bad command line; 3 the run stopped at a question or check.\n";
+    "complete); 2 bad command line; 3 the run stopped at a question or check;\n"
+    "4 the member design could not place the bars of a location (named on\n"
+    "standard error; the reports before the member design stay).\n";
 
 std::string lines(std::string text) {
     for (auto& c : text)
@@ -102,6 +107,46 @@ class CommandLinePrompt : public zuv::Prompt {
 
   private:
     bool yes_;
+};
+
+// Why `out` cannot become the work folder ("" when it can): it must be a
+// folder, or be creatable below the nearest folder that exists.
+std::string outFolderProblem(const fs::path& out) {
+    std::error_code ec;
+    fs::path p = out;
+    while (!p.empty()) {
+        const auto st = fs::status(p, ec);
+        if (fs::exists(st)) {
+            if (!fs::is_directory(st)) return p.string() + ": is a file, not a folder";
+            if (!zuv::isWritableFolder(p))
+                return p.string() + ": the folder does not take new files";
+            return "";
+        }
+        if (p == p.parent_path()) break;
+        p = p.parent_path();
+    }
+    return out.string() + ": cannot be created";
+}
+
+// The front end of a run without a window. The work folder named by --out
+// is created only once the run starts, after every question, so that a run
+// stopped at a question leaves nothing behind.
+class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
+  public:
+    explicit HeadlessFrontEnd(fs::path folder) : folder_(std::move(folder)) {}
+    void setBusy(bool busy) override {
+        if (!busy || folder_.empty()) return;
+        std::error_code ec;
+        fs::create_directories(folder_, ec);
+        if (ec || !fs::is_directory(folder_))
+            throw zuv::RuntimeError(
+                zuv::ErrorKind::FileError,
+                folder_.string() + ": cannot be created (" + ec.message() + ")");
+        folder_.clear();
+    }
+
+  private:
+    fs::path folder_;  // still to be created
 };
 
 fs::path programFolder(const char* argv0) {
@@ -157,9 +202,17 @@ int main(int argc, char** argv) {
     CommandLinePrompt prompt(yes);
     auto d = zuv::data::makeDesignData();
     dataFile = fs::absolute(dataFile);
-    if (!fs::is_regular_file(dataFile)) {
-        std::cerr << "zuv-calc: " << dataFile.string() << ": no such data file\n";
-        return kExitError;
+    {
+        std::error_code ec;
+        const auto st = fs::status(dataFile, ec);
+        const char* problem = !fs::exists(st)            ? "no such data file"
+                              : fs::is_directory(st)     ? "is a folder, not a data file"
+                              : !fs::is_regular_file(st) ? "is not a regular file, not a data file"
+                                                         : nullptr;
+        if (problem) {
+            std::cerr << "zuv-calc: " << dataFile.string() << ": " << problem << "\n";
+            return kExitError;
+        }
     }
     try {
         if (!zuv::data::Open_DataFile(*d, dataFile, prompt)) {
@@ -173,16 +226,21 @@ int main(int argc, char** argv) {
         return kExitError;
     }
 
-    try {
-        if (out.empty()) {
+    fs::path toCreate;  // the --out folder, made when the run starts
+    if (out.empty()) {
+        try {
             out = zuv::chooseWorkFolder(programFolder(argv[0]));
-        } else {
-            fs::create_directories(out);
-            out = fs::absolute(out);
+        } catch (const zuv::RuntimeError& e) {
+            std::cerr << "zuv-calc: " << e.what() << "\n";  // "no work folder: ..."
+            return kExitError;
         }
-    } catch (const std::exception& e) {
-        std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
-        return kExitError;
+    } else {
+        out = fs::absolute(out);
+        if (const std::string why = outFolderProblem(out); !why.empty()) {
+            std::cerr << "zuv-calc: no work folder: " << why << "\n";
+            return kExitError;
+        }
+        if (!fs::is_directory(out)) toCreate = out;
     }
     d->AppPath = out;
     d->ProgramPath = programFolder(argv[0]);
@@ -196,9 +254,15 @@ int main(int argc, char** argv) {
     std::cout << "data file:   " << dataFile.string() << "\n"
               << "work folder: " << out.string() << "\n";
 
-    zuv::design::CalcFrontEnd frontEnd;  // no window: the data file is the input
+    HeadlessFrontEnd frontEnd(toCreate);  // no window: the data file is the input
     zuv::SystemClock clock;
-    const auto r = zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock);
+    zuv::design::CalcResult r;
+    try {
+        r = zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock);
+    } catch (const zuv::RuntimeError& e) {
+        std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
+        return kExitError;
+    }
     for (const auto& f : r.written) {
         std::size_t n = 0;
         try {
@@ -207,11 +271,17 @@ int main(int argc, char** argv) {
         std::cout << "wrote " << f.string() << " (" << n << " lines)\n";
     }
     switch (r.status) {
-        case zuv::design::CalcStatus::InputListOnly:
-            std::cout
-                << "The input list is written. The design reports (K1.pdt to K5.pdt) are not\n"
-                   "built into this version yet: no rebar results were produced.\n";
+        case zuv::design::CalcStatus::Calculated:
+            std::cout << "The calculation is complete: the bars of every location are chosen.\n";
             return kExitOk;
+        case zuv::design::CalcStatus::InputListOnly:
+            std::cout << "The input list is written. " << r.message
+                      << ":\nno rebar results were produced.\n";
+            return kExitOk;
+        case zuv::design::CalcStatus::DesignFailed:
+            std::cerr << "zuv-calc: the member design stopped: " << r.message
+                      << "\nNo rebar results; the reports written before it stay.\n";
+            return kExitNoBars;
         case zuv::design::CalcStatus::Stopped:
             std::cout << "zuv-calc: the calculation stopped: " << r.message << "\n";
             return kExitStopped;

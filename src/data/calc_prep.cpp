@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/codes.h"
 #include "data/rounding.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -100,6 +101,16 @@ double Get_HaikinInput(const DesignData& d, const ControlSnapshot& c, int direct
         if (F1 > 0) x(n + 4) = r3(L - F1);
     }
     return L;
+}
+
+void DeriveFootingSides(DesignData& d) {
+    FootingRec& f = d.FootingData(0);
+    const bool seaward = f.Kbn == FootingKbn::Ryougawa || f.Kbn == FootingKbn::Umigawa;
+    const bool landward = f.Kbn == FootingKbn::Ryougawa || f.Kbn == FootingKbn::Rikugawa;
+    for (auto* v : {&f.Haba, &f.NekoneTaka, &f.SakiTaka, &f.Hanchi}) {
+        (*v)(0) = seaward ? (*v)(2) : 0.0;
+        (*v)(1) = landward ? (*v)(2) : 0.0;
+    }
 }
 
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {

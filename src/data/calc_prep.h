@@ -25,6 +25,15 @@ using SlabPositions = Array1<double, 0, 40>;
 double Get_HaikinInput(const DesignData& d, const ControlSnapshot& controls, int direction,
                        SlabPositions& positions);
 
+// Derives the side values of the footing FootingData(0) (width, root and tip
+// heights, haunch of the seaward side 0 and the landward side 1) from the
+// entered ones (index 2) by the footing kind: seaward for kinds 1 and 2,
+// landward for kinds 1 and 3, 0 on a side without footing. Every step of a
+// calculation reads the side values, so this runs wherever a calculation
+// is prepared, before the effective depths, and wherever the window's
+// controls are copied into the data.
+void DeriveFootingSides(DesignData& d);
+
 // Runs the whole preparation once per calculation, after the location names
 // and the effective depths. Clears none of the rebar results.
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& controls);

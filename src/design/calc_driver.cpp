@@ -3,9 +3,13 @@
 #include <filesystem>
 
 #include "data/calc_prep.h"
+#include "data/codes.h"
 #include "data/data_session.h"
 #include "data/effective_depth.h"
 #include "data/rebar_names.h"
+#include "design/allowable_stress/kyoyou_chain.h"
+#include "design/calc_chain.h"
+#include "design/limit_state/genkai_chain.h"
 #include "exchange/chk_sheet.h"
 #include "platform/clock.h"
 #include "platform/file_ops.h"
@@ -133,6 +137,8 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
     frontEnd.setBusy(true);
     try {
         frontEnd.storeControls();
+        // The footing of each side follows the entered footing, window or not.
+        data::DeriveFootingSides(d);
         data::Set_HaikinName(d);
         if (data::Cal_YuukouAtsu(d, prompt) < 0) {
             // The location that is too thin has been named to the engineer.
@@ -159,10 +165,37 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
 
         result.written.push_back(exchange::Out_ChkSheet(d, clock));
 
-        // The design reports of the chosen method follow here as their
-        // subsystems are built; until then no rebar results exist.
-        markResultsAbsent(d, frontEnd);
-        result.status = CalcStatus::InputListOnly;
+        ChainContext chain{d, kind, prompt, clock, result.written};
+        const ChainResult r = d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou
+                                  ? runKyoyouChain(chain)
+                                  : runGenkaiChain(chain);
+        switch (r.outcome) {
+            case ChainOutcome::Completed:
+                frontEnd.setBusy(false);
+                if (d.RuleHaikinPass != 1) {
+                    prompt.message(PromptIcon::Information, kAppTitle, "計算終了");
+                    if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
+                        d.Kouzou == data::KouzouKbn::Bouhatei)
+                        frontEnd.showFatigueSummary(d);
+                }
+                d.KeisanZumiFlag = 1;
+                d.HaikinKekkaFlag = 1;
+                frontEnd.setEditingEnabled(true);
+                result.status = CalcStatus::Calculated;
+                return result;
+            case ChainOutcome::MemberDesignFailed:
+                // The member design has shown its own message or question.
+                markResultsAbsent(d, frontEnd);
+                if (d.RuleHaikinPass != 0) d.RuleHaikinPass = -1;
+                result.status = CalcStatus::DesignFailed;
+                result.message = r.message;
+                break;
+            case ChainOutcome::NotBuilt:
+                markResultsAbsent(d, frontEnd);
+                result.status = CalcStatus::InputListOnly;
+                result.message = r.message;
+                break;
+        }
     } catch (const RuntimeError& e) {
         markResultsAbsent(d, frontEnd);
         if (d.RuleHaikinPass != 0) d.RuleHaikinPass = -1;

@@ -4,10 +4,10 @@
 // them (input controls, the save command, the busy cursor, the editing
 // commands) comes through CalcFrontEnd, and every question through Prompt.
 //
-// The run goes as far as the subsystems built so far reach: today it
-// validates, prepares the calculation and writes the input list
-// "ChkSheet.pdt". It never presents a partial run as a calculated one: until
-// the member design has run, results stay marked absent.
+// After the input list "ChkSheet.pdt" the report chain of the design method
+// runs (calc_chain.h). A run is presented as calculated only when the member
+// design at the end of the chain has chosen every bar; otherwise results stay
+// marked absent.
 #pragma once
 
 #include <filesystem>
@@ -44,6 +44,9 @@ class CalcFrontEnd {
     virtual void setBusy(bool) {}
     // Enables or disables 修正配筋 and 配筋編集 (menus and toolbar buttons).
     virtual void setEditingEnabled(bool) {}
+    // The fatigue summary 疲労強度の照査 after a limit-state breakwater run
+    // (a window shows it modal; without a window there is nothing to show).
+    virtual void showFatigueSummary(data::DesignData&) {}
     // The dimension controls that the calculation preparation reads, after
     // storeControls(). Without a window they show the data model.
     virtual data::ControlSnapshot controls(const data::DesignData& d) {
@@ -58,14 +61,16 @@ class CalcFrontEnd {
 };
 
 enum class CalcStatus {
-    Stopped,       // input error, or the user declined a question: nothing written
-    Failed,        // the run started but could not finish; results absent
-    InputListOnly  // the input list was written; the later reports are not built yet
+    Stopped,        // input error, or the user declined a question: nothing written
+    Failed,         // the run started but could not finish (an error); results absent
+    DesignFailed,   // the member design could not place bars; results absent
+    InputListOnly,  // the input list was written; the method's reports are not built yet
+    Calculated      // every report written, bars chosen: results present
 };
 
 struct CalcResult {
     CalcStatus status = CalcStatus::Stopped;
-    std::string message;                         // why it stopped or failed ("" otherwise)
+    std::string message;  // why it stopped or failed, naming the location ("" otherwise)
     std::vector<std::filesystem::path> written;  // files written by the run, in order
 };
 
@@ -76,7 +81,11 @@ struct CalcResult {
 CalcResult RunCalculation(data::DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd,
                           Prompt& prompt, const Clock& clock);
 
-// The output files of earlier runs that every run deletes first.
+// The output files of earlier runs that every run deletes first, in the
+// work folder only, letter case ignored, once the questions are answered.
 extern const std::vector<std::string> kOldOutputPatterns;
+
+// Title of the closing message 計算終了.
+inline constexpr const char* kAppTitle = "Zuv_V2";
 
 }  // namespace zuv::design

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "data/codes.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::data {
@@ -266,6 +267,46 @@ TEST(ControlSnapshot, ShowsTheModelAsTheInputPagesDo) {
     d->MomentBunkatsu = 6;
     EXPECT_EQ(controlSnapshotFromModel(*d).ChkK2007, 1);
     EXPECT_EQ(controlSnapshotFromModel(*d).oM, 1);
+}
+
+// The side values of the footing follow the entered ones by the footing kind:
+// seaward (0) for kinds 1 and 2, landward (1) for kinds 1 and 3, none for 0;
+// whatever the sides held before is replaced.
+TEST_F(CalcPrep, FootingSideValuesFollowTheEnteredOnesByKind) {
+    struct Case {
+        int16_t kind;
+        bool seaward, landward;
+    };
+    const Case cases[] = {{FootingKbn::Nashi, false, false},
+                          {FootingKbn::Ryougawa, true, true},
+                          {FootingKbn::Umigawa, true, false},
+                          {FootingKbn::Rikugawa, false, true}};
+    for (const Case& c : cases) {
+        FootingRec& f = d->FootingData(0);
+        f.Kbn = c.kind;
+        f.Haba(2) = 1.5;
+        f.NekoneTaka(2) = 1.0;
+        f.SakiTaka(2) = 0.6;
+        f.Hanchi(2) = 0.3;
+        for (int side = 0; side <= 1; ++side) {  // stale values of an earlier kind
+            f.Haba(side) = 9.0;
+            f.NekoneTaka(side) = 9.0;
+            f.SakiTaka(side) = 9.0;
+            f.Hanchi(side) = 9.0;
+        }
+        DeriveFootingSides(*d);
+        const bool present[2] = {c.seaward, c.landward};
+        for (int side = 0; side <= 1; ++side) {
+            SCOPED_TRACE("kind " + std::to_string(c.kind) + ", side " + std::to_string(side));
+            EXPECT_EQ(f.Haba(side), present[side] ? 1.5 : 0.0);
+            EXPECT_EQ(f.NekoneTaka(side), present[side] ? 1.0 : 0.0);
+            EXPECT_EQ(f.SakiTaka(side), present[side] ? 0.6 : 0.0);
+            EXPECT_EQ(f.Hanchi(side), present[side] ? 0.3 : 0.0);
+        }
+        // The entered values stay.
+        EXPECT_EQ(f.Haba(2), 1.5);
+        EXPECT_EQ(f.Hanchi(2), 0.3);
+    }
 }
 
 }  // namespace

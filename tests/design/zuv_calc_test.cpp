@@ -92,6 +92,68 @@ TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {
     expectUntouched(out);
 }
 
+TEST(ZuvCalc, AnsweringNoCreatesNoOutputFolder) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path out = dir.path() / "new" / "out";
+    const ProgramRun r = zuvCalc("--no --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_FALSE(fs::exists(dir.path() / "new")) << r.output;
+    // Answered Yes, the same run creates it and writes into it.
+    const ProgramRun yes = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(yes.status, 0) << yes.output;
+    EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << yes.output;
+}
+
+TEST(ZuvCalc, AFolderGivenAsTheDataFileIsNamedSo) {
+    zuv::test::TempDir dir;
+    const fs::path folder = dir.path() / "quay.zuv";
+    fs::create_directories(folder);
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(folder));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr(folder.string() + ": is a folder, not a data file"));
+    EXPECT_THAT(r.output, ::testing::Not(HasSubstr("no such")));
+    expectUntouched(out);
+}
+
+TEST(ZuvCalc, AnOutputFolderThatCannotBeOneIsRefusedPlainly) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path file = dir.path() / "notes.txt";
+    std::ofstream(file, std::ios::binary) << "notes";
+    struct Case {
+        fs::path out;
+        std::string says;
+    };
+    const Case cases[] = {
+        {file, file.string() + ": is a file, not a folder"},
+        {file / "out", file.string() + ": is a file, not a folder"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = zuvCalc("--out " + quoted(c.out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_THAT(r.output, HasSubstr("zuv-calc: no work folder: " + c.says)) << r.output;
+        // Not the library's text.
+        EXPECT_THAT(r.output, ::testing::Not(HasSubstr("filesystem error"))) << r.output;
+        EXPECT_THAT(r.output, ::testing::Not(HasSubstr("create_directories"))) << r.output;
+    }
+    EXPECT_EQ(zuv::test::fileBytes(file), "notes");
+}
+
+TEST(ZuvCalc, NoWritableWorkFolderIsSaidOnce) {
+    // A copy of the program whose folder takes no file (file size limit 0,
+    // so even root cannot write there) and no home to fall back on.
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const ProgramRun r =
+        runCommand("trap '' XFSZ; ulimit -f 0; env -u HOME -u XDG_DATA_HOME " +
+                   std::string(ZUV_PROGRAM_DIR) + "/zuv-calc " + quoted(data) + " 2>&1");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("zuv-calc: no work folder: the program folder"));
+    EXPECT_THAT(r.output, ::testing::Not(HasSubstr("no work folder: no work folder")));
+}
+
 struct BadFile {
     const char* name;
     void (*spoil)(const fs::path& file);
