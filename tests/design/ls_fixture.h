@@ -59,15 +59,17 @@ inline std::unique_ptr<data::DesignData> preparedSample(const std::string& name,
 class RecordingFigures : public design::K2Figures {
   public:
     std::vector<std::string> calls;
-    std::vector<design::SokuhekiKajuuZu> sokuheki;  // the side-wall load figures in order
+    // The side-wall load figures in order: kind and values.
+    std::vector<std::pair<figures::SokuhekiZuKbn, figures::SokuhekiKajuuZuValues>> sokuheki;
     std::string failOn;
 
     void fuyuu(data::DesignData&, data::ReportFile& r) override { note(r, "Fuyuu"); }
     void suetsuke(data::DesignData&, data::ReportFile& r) override { note(r, "Suetsuke"); }
-    void sokuhekiKajuu(data::DesignData&, data::ReportFile& r,
-                       const design::SokuhekiKajuuZu& z) override {
-        sokuheki.push_back(z);
-        note(r, "SokuhekiKajuu(" + std::to_string(z.ZuKbn) + "," + std::to_string(z.HekiNo) + ")");
+    void sokuhekiKajuu(data::DesignData&, data::ReportFile& r, figures::SokuhekiZuKbn kind,
+                       const figures::SokuhekiKajuuZuValues& v) override {
+        sokuheki.emplace_back(kind, v);
+        note(r, "SokuhekiKajuu(" + std::to_string(static_cast<int>(kind)) + "," +
+                    std::to_string(v.HekiNo) + ")");
     }
     void sokuhekiUtiJishin(data::DesignData&, data::ReportFile& r, int wall, double, double, double,
                            double, double) override {
@@ -78,8 +80,7 @@ class RecordingFigures : public design::K2Figures {
         note(r,
              "SokuhekiSotoHaatsu(" + std::to_string(kind) + "," + std::to_string(direction) + ")");
     }
-    void sokuhekiSotoDoatsu(data::DesignData&, data::ReportFile& r, double, double,
-                            double) override {
+    void sokuhekiSotoDoatsu(data::DesignData&, data::ReportFile& r, double) override {
         note(r, "SokuhekiSotoDoatsu");
     }
     void teibanEikyuu(data::DesignData&, data::ReportFile& r, int c, int first, int dir) override {

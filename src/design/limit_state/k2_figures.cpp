@@ -23,7 +23,8 @@ class FigureWriters final : public K2Figures {
   public:
     void fuyuu(DesignData&, ReportFile&) override { missing("Out_ZuFuyuu"); }
     void suetsuke(DesignData&, ReportFile&) override { missing("Out_ZuSuetsuke"); }
-    void sokuhekiKajuu(DesignData&, ReportFile&, const SokuhekiKajuuZu&) override {
+    void sokuhekiKajuu(DesignData&, ReportFile&, figures::SokuhekiZuKbn,
+                       const figures::SokuhekiKajuuZuValues&) override {
         missing("Out_ZuSokuhekiKajuu");
     }
     void sokuhekiUtiJishin(DesignData&, ReportFile&, int, double, double, double, double,
@@ -34,7 +35,7 @@ class FigureWriters final : public K2Figures {
                             int) override {
         missing("Out_ZuSokuhekiSotoHaatsu");
     }
-    void sokuhekiSotoDoatsu(DesignData&, ReportFile&, double, double, double) override {
+    void sokuhekiSotoDoatsu(DesignData&, ReportFile&, double) override {
         missing("Out_ZuSokuhekiSotoDoatsu");
     }
     void teibanEikyuu(DesignData&, ReportFile&, int, int, int) override {

@@ -14,25 +14,10 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "loads/partition_pullout.h"
 
 namespace zuv::design {
-
-// The arguments of the side-wall load figure (Out_ZuSokuhekiKajuu): the inner
-// load components D (at the internal level and from the kink depth down), S,
-// S' and ΔS, the design loads W of the first and the second state at the top
-// of their range and at the slab mid-plane, the height of that range above the
-// mid-plane, the figure code, the water level in front of the wall, the design
-// wave height and the wall.
-struct SokuhekiKajuuZu {
-    double DoatsuUe = 0, DoatsuShita = 0, Suiatsu = 0, SuiatsuTani = 0, SuiatsuHendou = 0;
-    double KajuuUe = 0, KajuuShita = 0, KajuuUe2 = 0, KajuuShita2 = 0;
-    double KajuuTakasa = 0;
-    int ZuKbn = 0;
-    double GaibuSuii = 0;
-    double Hakou = 0;
-    int HekiNo = 0;
-};
 
 class K2Figures {
   public:
@@ -44,8 +29,10 @@ class K2Figures {
     virtual void suetsuke(data::DesignData& d, data::ReportFile& r) = 0;
 
     // Side walls.
+    // Out_ZuSokuhekiKajuu: the inner-face load figure of one derivation.
     virtual void sokuhekiKajuu(data::DesignData& d, data::ReportFile& r,
-                               const SokuhekiKajuuZu& z) = 0;
+                               figures::SokuhekiZuKbn kind,
+                               const figures::SokuhekiKajuuZuValues& v) = 0;
     // Out_ZuSokuhekiUtiJishin: the earthquake inner face with the dynamic
     // water pressure (design load at the top and bottom, loaded height, water
     // level of the case, ultimate design wave height of the wall).
@@ -56,9 +43,8 @@ class K2Figures {
     virtual void sokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, double p1, double p2,
                                     double top, double bottom, int kind, int direction) = 0;
     // Out_ZuSokuhekiSotoDoatsu: the rear wall's outer face under the active
-    // earth pressure (residual water pressure `pressure`).
-    virtual void sokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r, double pressure,
-                                    double top, double bottom) = 0;
+    // earth pressure with the residual water pressure `sr`.
+    virtual void sokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r, double sr) = 0;
 
     // Bottom slab and footing (direction 0 standard, 1 head direction).
     virtual void teibanEikyuu(data::DesignData& d, data::ReportFile& r, int loadCase, int first,

@@ -37,33 +37,34 @@ KajuuChiRec workLoad(const DesignData& d, int first, std::string label) {
     return {d.KajuuWork(first), d.KajuuWork(first + 1), std::move(label)};
 }
 
+using figures::SokuhekiZuKbn;
+
 // The inner-face figure of the components that the inner-load derivation
 // left for state `element` (0 ultimate, 1 serviceability); without the wave
 // trough S' and ΔS are not drawn. The design loads come from the work slots
 // `first`, `first` + 1 and, for a figure of both states, the serviceability
 // slots 72 and 73.
-SokuhekiKajuuZu innerFigure(const DesignData& d, int element, bool trough, int first, bool both,
-                            int code, double level, double hakou, int wall) {
-    SokuhekiKajuuZu z;
-    z.DoatsuUe = d.SokuhekiNaiatsu2(element).Naibu;
-    z.DoatsuShita = d.SokuhekiNaiatsu2(element).Teiban;
-    z.Suiatsu = d.SokuhekiNaiatsu3(element).Teiban;
+figures::SokuhekiKajuuZuValues innerFigure(const DesignData& d, int element, bool trough, int first,
+                                           bool both, double level, double hakou, int wall) {
+    figures::SokuhekiKajuuZuValues v;
+    v.DoatsuUe = d.SokuhekiNaiatsu2(element).Naibu;
+    v.DoatsuShita = d.SokuhekiNaiatsu2(element).Teiban;
+    v.Suiatsu = d.SokuhekiNaiatsu3(element).Teiban;
     if (trough) {
-        z.SuiatsuTani = d.SokuhekiNaiatsu4(element).Teiban;
-        z.SuiatsuHendou = d.SokuhekiNaiatsu5(element).Teiban;
+        v.SuiatsuTani = d.SokuhekiNaiatsu4(element).Teiban;
+        v.SuiatsuHendou = d.SokuhekiNaiatsu5(element).Teiban;
     }
-    z.KajuuUe = d.KajuuWork(first);
-    z.KajuuShita = d.KajuuWork(first + 1);
+    v.KajuuTakasa = d.KajuuWork(9);
+    v.KajuuUe = d.KajuuWork(first);
+    v.KajuuShita = d.KajuuWork(first + 1);
     if (both) {
-        z.KajuuUe2 = d.KajuuWork(72);
-        z.KajuuShita2 = d.KajuuWork(73);
+        v.KajuuUe2 = d.KajuuWork(72);
+        v.KajuuShita2 = d.KajuuWork(73);
     }
-    z.KajuuTakasa = d.KajuuWork(9);
-    z.ZuKbn = code;
-    z.GaibuSuii = level;
-    z.Hakou = hakou;
-    z.HekiNo = wall;
-    return z;
+    v.GaibuSuii = level;
+    v.Hakou = hakou;
+    v.HekiNo = wall;
+    return v;
 }
 
 // The page line of the calm-state and inner-load blocks: the first one of
@@ -86,15 +87,18 @@ class PageLine {
 // the walls normal to the face line and once for those parallel to it.
 void calmState(DesignData& d, ReportFile& r, K2Figures& figures, PageLine& page, double level2) {
     auto& ser = d.SokuhekiKajuu(2);
-    const struct { int wall, partner, code; } rows[] = {{0, 3, 11}, {1, 2, 12}};
+    const struct {
+        int wall, partner;
+        SokuhekiZuKbn kind;
+    } rows[] = {{0, 3, SokuhekiZuKbn::NaibuChokkaku}, {1, 2, SokuhekiZuKbn::NaibuHeikou}};
     for (const auto& row : rows) {
         r.heading(3, "永続状態(静穏時)－" + d.HekiName(row.wall == 0 ? 0 : 4));
         page.write(r);
         loads::Out_SokuhekiNaibuSuiatsu(d, row.wall, data::NaiatsuKeisanKbn::Seion, level2, level2,
                                         0, &r);
         // The figure shows the water level the calm state was derived with.
-        figures.sokuhekiKajuu(d, r,
-                              innerFigure(d, 0, false, 70, true, row.code, level2, 0.0, row.wall));
+        figures.sokuhekiKajuu(d, r, row.kind,
+                              innerFigure(d, 0, false, 70, true, level2, 0.0, row.wall));
         ser.Group6(row.wall) = workLoad(d, 70, "静穏時");
         ser.Group6(row.partner) = workLoad(d, 70, "静穏時");
     }
@@ -116,12 +120,18 @@ void innerLoad(DesignData& d, ReportFile& r, K2Figures& figures, PageLine& page,
     if (hd0 < 0.0001 && hd1 < 0.0001 && std::fabs(level1 - level2) < 0.0001) {
         // One figure for both states.
         figures.sokuhekiKajuu(
-            d, r, innerFigure(d, 0, false, 70, true, frontOrRear ? 2 : 1, level1, 0.0, wall));
+            d, r,
+            frontOrRear ? SokuhekiZuKbn::GenkaiRyouhouHeikou : SokuhekiZuKbn::GenkaiRyouhouChokkaku,
+            innerFigure(d, 0, false, 70, true, level1, 0.0, wall));
     } else {
+        figures.sokuhekiKajuu(d, r,
+                              frontOrRear ? SokuhekiZuKbn::GenkaiSyuukyokuHeikou
+                                          : SokuhekiZuKbn::GenkaiSyuukyokuChokkaku,
+                              innerFigure(d, 0, true, 70, false, level1, hd0, wall));
         figures.sokuhekiKajuu(
-            d, r, innerFigure(d, 0, true, 70, false, frontOrRear ? 5 : 3, level1, hd0, wall));
-        figures.sokuhekiKajuu(
-            d, r, innerFigure(d, 1, true, 72, false, frontOrRear ? 6 : 4, level2, hd1, wall));
+            d, r,
+            frontOrRear ? SokuhekiZuKbn::GenkaiSiyouHeikou : SokuhekiZuKbn::GenkaiSiyouChokkaku,
+            innerFigure(d, 1, true, 72, false, level2, hd1, wall));
     }
 
     const std::string label = trough ? "波の谷" : "完成後内から";
@@ -243,26 +253,26 @@ void earthPressure(DesignData& d, ReportFile& r, K2Figures& figures) {
                 const double used = loads::Out_SokuhekiDoatsu(d, j, s, level, r);
                 r.pageBlock("1行.pfm");
                 r.field(0, "  内側からの荷重");
-                SokuhekiKajuuZu z;
-                z.DoatsuUe = d.KajuuWork(1);
-                z.DoatsuShita = d.KajuuWork(2);
-                z.Suiatsu = d.KajuuWork(4);
-                z.KajuuUe = d.KajuuWork(70);
-                z.KajuuShita = d.KajuuWork(71);
-                z.KajuuTakasa = d.KajuuWork(9);
-                z.ZuKbn = 15;
-                z.GaibuSuii = used;
-                z.HekiNo = 2;
-                figures.sokuhekiKajuu(d, r, z);
+                // The loads from inside: fill pressure D and water pressure S.
+                figures::SokuhekiKajuuZuValues v;
+                v.DoatsuUe = d.KajuuWork(1);
+                v.DoatsuShita = d.KajuuWork(2);
+                v.Suiatsu = d.KajuuWork(4);
+                v.KajuuUe = d.KajuuWork(70);
+                v.KajuuShita = d.KajuuWork(71);
+                v.KajuuTakasa = d.KajuuWork(9);
+                v.GaibuSuii = used;
+                v.HekiNo = data::SokuhekiKbn::Kouheki;
+                figures.sokuhekiKajuu(d, r, SokuhekiZuKbn::DoatsuNaibu, v);
                 r.block("1行.pfm");
                 r.field(0, "  外側からの荷重");
-                figures.sokuhekiSotoDoatsu(d, r, d.KajuuWork(24), d.KajuuWork(70), d.KajuuWork(71));
+                figures.sokuhekiSotoDoatsu(d, r, d.KajuuWork(24));
                 r.pageBlock("1行.pfm");
                 r.field(0, "  設計荷重");
-                z.KajuuUe2 = d.KajuuWork(72);
-                z.KajuuShita2 = d.KajuuWork(73);
-                z.ZuKbn = s == 1 ? 16 : 17;
-                figures.sokuhekiKajuu(d, r, z);
+                v.KajuuUe2 = d.KajuuWork(72);
+                v.KajuuShita2 = d.KajuuWork(73);
+                figures.sokuhekiKajuu(
+                    d, r, s == 1 ? SokuhekiZuKbn::DoatsuSekkei : SokuhekiZuKbn::DoatsuJishin, v);
             }
             // A case without earth pressure counts with the zeros it left.
             p[2 * j - 1] = d.KajuuWork(70);
