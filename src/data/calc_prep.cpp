@@ -113,6 +113,13 @@ void DeriveFootingSides(DesignData& d) {
     }
 }
 
+void DeriveL2JishinAri(DesignData& d) {
+    d.L2JishinAri = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.Kouzou == KouzouKbn::Keisengan &&
+                            d.HanryokuData(3, 0).Haba > 1e-7
+                        ? 1
+                        : 0;
+}
+
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {
     const auto r3 = [&](double v) { return Cal_Marume(v, 0.001, 0, d.MarumeHouhou); };
     const int nAcross = roomCount(d.Shitsusuu(2), "across the face line");

@@ -139,6 +139,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         frontEnd.storeControls();
         // The footing of each side follows the entered footing, window or not.
         data::DeriveFootingSides(d);
+        data::DeriveL2JishinAri(d);
         data::Set_HaikinName(d);
         if (data::Cal_YuukouAtsu(d, prompt) < 0) {
             // The location that is too thin has been named to the engineer.
