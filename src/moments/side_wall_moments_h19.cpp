@@ -214,8 +214,9 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
 
     const auto& g3 = loads.Group3(heki);
     const bool hasPart2 = std::abs(g3.Ue) > 0.0001 || std::abs(g3.Shita) > 0.0001;
-    const std::string s1 =
-        hasPart2 ? "     その１(" + d.SokuhekiSaiyouName(2 * joutai - 1) + ")" : std::string();
+    // The adopted states are named by the wall's own loads: a breakwater-head
+    // caisson's head-side wall takes the waves of the other direction.
+    const std::string s1 = hasPart2 ? "     その１(" + loads.Group2(heki).Mei + ")" : std::string();
     banKbn = crestPlates(d, r, h, l, p1, p2, s1, false, *b, nullptr);
     copyPrimedLines(d, work);
     copyPrimedLines(d, *b);
@@ -223,7 +224,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     store(CaseOutsideB, *b);
     if (hasPart2) {
         const MomentHyouRec saved[2] = {work, *b};
-        const std::string s2 = "     その２(" + d.SokuhekiSaiyouName(2 * joutai) + ")";
+        const std::string s2 = "     その２(" + g3.Mei + ")";
         banKbn = crestPlates(d, r, h, l, g3.Ue, g3.Shita, s2, true, *b, saved);
         copyPrimedLines(d, work);
         copyPrimedLines(d, *b);

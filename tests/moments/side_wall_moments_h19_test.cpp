@@ -318,5 +318,33 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 3, 0), -e);
 }
 
+// A breakwater-head caisson: the head-side wall takes the waves of the head
+// direction, whose adopted states are not the front wall's. Each wall's
+// crest plates are named by the states of its own loads; the names kept for
+// the front wall (the standard direction) never appear under the head side.
+TEST(OutSokuhekiMoment2007, CrestPlatesAreNamedByTheWallsOwnAdoptedStates) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    d->Teitou = 1;
+    auto& s = d->SokuhekiKajuu(1);
+    s.Group2(0) = {60.0, 35.0, "L.W.L時"};
+    s.Group3(0) = {42.0, 50.0, "M.W.L時"};
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMoment2007(*d, probe.report(), 1, 0, "側壁堤頭部", CaseOutsideA, 0);
+    Out_SokuhekiMoment2007(*d, probe.report(), 1, 1, "前壁", CaseOutsideA, 1);
+    const auto l = probe.lines();
+    const int head = findLine(l, "$M3 波浪に関する変動状態(波の山)－側壁堤頭部");
+    const int front = findLine(l, "$M3 波浪に関する変動状態(波の山)－前壁");
+    ASSERT_GE(head, 0);
+    ASSERT_GT(front, head);
+    EXPECT_EQ(l[head + 3], "00       その１(L.W.L時)");
+    const int head2 = findLine(l, "01       その２(M.W.L時)", head);
+    EXPECT_GT(head2, head);
+    EXPECT_LT(head2, front);
+    EXPECT_EQ(l[front + 3], "00       その１(波の山H.W.L)");
+    EXPECT_GT(findLine(l, "01       その２(波の山L.W.L)", front), front);
+}
+
 }  // namespace
 }  // namespace zuv::moments
