@@ -43,6 +43,8 @@ inline std::unique_ptr<data::DesignData> preparedSample(const std::string& name,
     d->ProgramPath = ZUV_RESOURCE_DIR;
     EXPECT_TRUE(data::Read_Khyo(*d, prompt));
     EXPECT_TRUE(data::Read_NewTek(*d, d->TekkinKikaku, prompt));
+    data::DeriveFootingSides(*d);
+    data::DeriveL2JishinAri(*d);
     data::Set_HaikinName(*d);
     EXPECT_GE(data::Cal_YuukouAtsu(*d, prompt), 0);
     data::Set_HaikinShoki(*d, data::controlSnapshotFromModel(*d));

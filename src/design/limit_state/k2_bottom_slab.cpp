@@ -40,13 +40,6 @@ bool h19(const DesignData& d) {
 
 bool withFooting(const DesignData& d) { return d.FootingData(0).Kbn != data::FootingKbn::Nashi; }
 
-// One load component of a point selection with the short and the long name
-// of its case (both empty for a quay wall).
-struct Candidate {
-    const TeibanKajuuRec* record;
-    std::string shortName, longName;
-};
-
 // The running adopted pair of one sign at one point: values at the two ends
 // of the segment and the label of the first and of the second adopted case.
 struct Adopted {
@@ -73,32 +66,6 @@ void storeAdopted(const DesignData& d, const Adopted& p, TeibanKajuuRec& first,
         put(second, p.a2, p.b2, p.label2);
 }
 
-// The point selection: at every point 0..n+1 the governing upward and
-// downward loads among the candidates, by the rule `TeibanKajuuSaiyou`,
-// into the records up, up + 1 (upward) and down, down + 1 (downward).
-void selectPoints(DesignData& d, const std::vector<Candidate>& group, SlabRecords& rec, int up,
-                  int down, int direction) {
-    const int n = data::Get_Shitsusuu(d, direction);
-    std::vector<TeibanKajuuRec> upward(group.size()), downward(group.size());
-    for (std::size_t c = 0; c < group.size(); ++c) {
-        loads::Cal_KajuuBunri(d, upward[c], *group[c].record, 1, direction);
-        loads::Cal_KajuuBunri(d, downward[c], *group[c].record, 2, direction);
-    }
-    for (int k = 0; k <= n + 1; ++k) {
-        Adopted u, w;
-        for (std::size_t c = 0; c < group.size(); ++c) {
-            const auto& cu = upward[c].Ten(k);
-            loads::Sel_TeibanKajuu(u.a1, u.b1, u.a2, u.b2, u.label1, u.label2, cu.Chi(0), cu.Chi(1),
-                                   group[c].shortName, group[c].longName, d.TeibanKajuuSaiyou, 0);
-            const auto& cd = downward[c].Ten(k);
-            loads::Sel_TeibanKajuu(w.a1, w.b1, w.a2, w.b2, w.label1, w.label2, cd.Chi(0), cd.Chi(1),
-                                   group[c].shortName, group[c].longName, d.TeibanKajuuSaiyou, 1);
-        }
-        storeAdopted(d, u, rec(up), rec(up + 1), k);
-        storeAdopted(d, w, rec(down), rec(down + 1), k);
-    }
-}
-
 void extremes(DesignData& d, SlabRecords& rec, int from, int to, int direction) {
     for (int i = from; i <= to; ++i) loads::Cal_KajuuBunri(d, rec(i), rec(i), 4, direction);
 }
@@ -123,8 +90,8 @@ void setCaseNames(DesignData& d) {
 
 // The candidate of case i with its short and long name; no names when the
 // text has no ":" or when the loads are adopted per position.
-Candidate namedCase(const DesignData& d, const TeibanKajuuRec& record, int i) {
-    Candidate c{&record, "", ""};
+TeibanKouho namedCase(const DesignData& d, const TeibanKajuuRec& record, int i) {
+    TeibanKouho c{&record, "", ""};
     const std::string& text = d.TeibanJoutaiName(i);
     const auto colon = text.find(':');
     if (colon == std::string::npos || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::IchiMax)
@@ -143,8 +110,8 @@ void quayWall(DesignData& d, ReportFile& r, K2Figures& figures) {
     if (h19(d)) {
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(3), rec(8), dir);
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(4), rec(16), dir);
-        selectPoints(d, {{&d.TeibanDeltaR, "", ""}, {&rec(8), "", ""}}, rec, 21, 23, dir);
-        selectPoints(d, {{&d.TeibanYouatsu, "", ""}, {&rec(16), "", ""}}, rec, 25, 27, dir);
+        Sel_TeibanKajuuTen(d, {{&d.TeibanDeltaR, "", ""}, {&rec(8), "", ""}}, rec, 21, 23, dir);
+        Sel_TeibanKajuuTen(d, {{&d.TeibanYouatsu, "", ""}, {&rec(16), "", ""}}, rec, 25, 27, dir);
         loads::Cal_KajuuBunri(d, rec(33), d.TeibanYouatsu, 1, dir);
         loads::Cal_KajuuBunri(d, rec(35), d.TeibanYouatsu, 2, dir);
     } else {
@@ -157,8 +124,8 @@ void quayWall(DesignData& d, ReportFile& r, K2Figures& figures) {
         loads::Cal_KajuuBunri(d, rec(29), d.TeibanGouseiKajuu, 1, dir);
         loads::Cal_KajuuBunri(d, rec(31), d.TeibanGouseiKajuu, 2, dir);
     } else {
-        selectPoints(d, {{&d.TeibanGouseiKajuu, "", ""}, {&d.TeibanSekkeiJishin, "", ""}}, rec, 29,
-                     31, dir);
+        Sel_TeibanKajuuTen(d, {{&d.TeibanGouseiKajuu, "", ""}, {&d.TeibanSekkeiJishin, "", ""}},
+                           rec, 29, 31, dir);
     }
 
     extremes(d, rec, 21, 36, dir);
@@ -200,11 +167,11 @@ void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int d
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(4), rec(16), dir);
     }
 
-    std::vector<Candidate> ultimate, serviceability;
+    std::vector<TeibanKouho> ultimate, serviceability;
     for (int i = 1; i <= 8; ++i) ultimate.push_back(namedCase(d, rec(i), i));
     for (int i = 9; i <= 16; ++i) serviceability.push_back(namedCase(d, rec(i), i));
-    selectPoints(d, ultimate, rec, 21, 23, dir);
-    selectPoints(d, serviceability, rec, 25, 27, dir);
+    Sel_TeibanKajuuTen(d, ultimate, rec, 21, 23, dir);
+    Sel_TeibanKajuuTen(d, serviceability, rec, 25, 27, dir);
     extremes(d, rec, 21, 32, dir);
 
     for (int state = 1; state <= 2; ++state) {
@@ -214,15 +181,38 @@ void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int d
     }
 
     if (h19(d)) {
-        std::vector<Candidate> calm;
+        std::vector<TeibanKouho> calm;
         for (int i = 17; i <= 19; ++i) calm.push_back(namedCase(d, rec(i), i));
-        selectPoints(d, calm, rec, 33, 35, dir);
+        Sel_TeibanKajuuTen(d, calm, rec, 33, 35, dir);
         extremes(d, rec, 33, 36, dir);
         figures.teibanSiyou(d, r, dir);
     }
 }
 
 }  // namespace
+
+void Sel_TeibanKajuuTen(DesignData& d, const std::vector<TeibanKouho>& group, SlabRecords& rec,
+                        int up, int down, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    std::vector<TeibanKajuuRec> upward(group.size()), downward(group.size());
+    for (std::size_t c = 0; c < group.size(); ++c) {
+        loads::Cal_KajuuBunri(d, upward[c], *group[c].record, 1, direction);
+        loads::Cal_KajuuBunri(d, downward[c], *group[c].record, 2, direction);
+    }
+    for (int k = 0; k <= n + 1; ++k) {
+        Adopted u, w;
+        for (std::size_t c = 0; c < group.size(); ++c) {
+            const auto& cu = upward[c].Ten(k);
+            loads::Sel_TeibanKajuu(u.a1, u.b1, u.a2, u.b2, u.label1, u.label2, cu.Chi(0), cu.Chi(1),
+                                   group[c].shortName, group[c].longName, d.TeibanKajuuSaiyou, 0);
+            const auto& cd = downward[c].Ten(k);
+            loads::Sel_TeibanKajuu(w.a1, w.b1, w.a2, w.b2, w.label1, w.label2, cd.Chi(0), cd.Chi(1),
+                                   group[c].shortName, group[c].longName, d.TeibanKajuuSaiyou, 1);
+        }
+        storeAdopted(d, u, rec(up), rec(up + 1), k);
+        storeAdopted(d, w, rec(down), rec(down + 1), k);
+    }
+}
 
 void Out_K2GTeiban(DesignData& d, ReportFile& r, K2Figures& figures) {
     for (int i = 1; i <= 36; ++i) {

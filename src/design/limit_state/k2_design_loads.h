@@ -13,6 +13,8 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
@@ -64,6 +66,23 @@ void Out_K2GSokuheki(data::DesignData& d, data::ReportFile& r, K2Figures& figure
 
 // The bottom slab and footing of the completed state.
 void Out_K2GTeiban(data::DesignData& d, data::ReportFile& r, K2Figures& figures);
+
+// One candidate load of the bottom-slab point selection, with the short and
+// the long name of its case (both empty for a quay wall).
+struct TeibanKouho {
+    const data::TeibanKajuuRec* record;
+    std::string shortName, longName;
+};
+
+// The point selection of the bottom-slab design loads: at every point 0..n+1
+// of direction `direction` the governing upward and downward loads among the
+// candidates by the rule `TeibanKajuuSaiyou`, into records[up] and
+// records[down], and, for the second case of the per-side rule, into the
+// record after each. A first case that loads neither end gives its place to
+// the second.
+void Sel_TeibanKajuuTen(data::DesignData& d, const std::vector<TeibanKouho>& candidates,
+                        zuv::Array1<data::TeibanKajuuRec, 0, 36>& records, int up, int down,
+                        int direction);
 
 // The ultimate earth-pressure design load of the rear wall of a quay wall
 // from the pair without (p1 top, p2 bottom) and the pair with surcharge (p3,

@@ -66,4 +66,22 @@ class FigureWriters final : public K2Figures {
 
 std::unique_ptr<K2Figures> k2FigureWriters() { return std::make_unique<FigureWriters>(); }
 
+std::vector<std::string> k2FigureWritersMissing() {
+    return {"Out_ZuFuyuu",
+            "Out_ZuSuetsuke",
+            "Out_ZuSokuhekiKajuu",
+            "Out_ZuSokuhekiUtiJishin",
+            "Out_ZuSokuhekiSotoHaatsu",
+            "Out_ZuSokuhekiSotoDoatsu",
+            "Out_ZuTeibanEikyuu",
+            "Out_ZuTeibanDeltaR",
+            "Out_ZuTeibanW",
+            "Out_ZuTeibanEizoku",
+            "Out_ZuTeibanFuyuuEizoku",
+            "Out_ZuTeibanSiyou",
+            "Out_ZuTeibanJishin",
+            "Out_ZuTeibanSono12",
+            "Out_ZuTeibanSekkeiKajuu"};
+}
+
 }  // namespace zuv::design

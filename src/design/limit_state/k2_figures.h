@@ -11,6 +11,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
@@ -71,5 +73,9 @@ class K2Figures {
 
 // The figure writers of the figure subsystems.
 std::unique_ptr<K2Figures> k2FigureWriters();
+
+// The writers that the figure subsystems do not offer yet (empty when every
+// figure of the report can be drawn); k2FigureWriters() fails on them.
+std::vector<std::string> k2FigureWritersMissing();
 
 }  // namespace zuv::design
