@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
 #include "design/calc_driver.h"
 #include "design/limit_state/genkai_chain.h"
 #include "design/ls_fixture.h"
