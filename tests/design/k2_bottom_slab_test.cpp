@@ -66,8 +66,8 @@ data::TeibanKajuuRec withPoint(const data::DesignData& d, int k, double left, do
 }
 
 // The breakwater sample (H19, one adopted state, arbitrary tide "M.W.L"):
-// every wave case of both limit states with a reaction is derived and drawn,
-// the first with the table head; then the design loads of both states with
+// every wave case of both limit states with a reaction is derived and drawn;
+// then the design loads of both states with
 // their part figures (a named arbitrary tide) and the calm state.
 TEST(K2BottomSlab, BreakwaterWaveCasesAndTheirRecords) {
     K2Run run("breakwater.zuv");
@@ -75,7 +75,7 @@ TEST(K2BottomSlab, BreakwaterWaveCasesAndTheirRecords) {
     std::vector<std::string> expected;
     for (int a : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}) {
         const std::string c = std::to_string(a);
-        expected.push_back("TeibanEikyuu(" + c + (a == 1 ? ",1,0)" : ",0,0)"));
+        expected.push_back("TeibanEikyuu(" + c + ",0)");
         expected.push_back("TeibanDeltaR(" + c + ",0)");
         expected.push_back("TeibanW(" + c + ",0)");
     }
@@ -148,14 +148,13 @@ TEST(K2BottomSlab, PerPositionAdoptionNamesOnlyTheSide) {
 }
 
 // The breakwater-head caisson: the head direction follows in a section of
-// its own, its first case drawn without the table head, its records in
-// TeibanKajuuTei over the rooms along the face line.
+// its own, its records in TeibanKajuuTei over the rooms along the face line.
 TEST(K2BottomSlab, HeadCaissonChecksBothDirections) {
     K2Run run("breakwater_head.zuv");
     const auto& d = *run.d;
     EXPECT_THAT(run.body, Contains("$M2 底版・フーチング－法線直角方向断面"));
     EXPECT_THAT(run.body, Contains("$M2 底版・フーチング－法線平行方向断面"));
-    EXPECT_THAT(run.slabFigures(), Contains("TeibanEikyuu(1,0,1)"));
+    EXPECT_THAT(run.slabFigures(), Contains("TeibanEikyuu(1,1)"));
     EXPECT_THAT(run.slabFigures(), Contains("TeibanSiyou(1)"));
     const int n = data::Get_Shitsusuu(d, 1);
     auto c = run.copy();

@@ -387,5 +387,24 @@ TEST(K2DesignLoads, AFailingFigureLeavesNoReport) {
     EXPECT_EQ(figures.calls.back(), "TeibanW(2,0)");  // nothing drawn after it
 }
 
+// With the figure writers of the figure subsystems: every figure the report
+// refers to is written by the same run, and no figure is left unreferenced.
+TEST(K2DesignLoads, EveryFigureReferenceResolves) {
+    for (const std::string sample : {"quay_wall.zuv", "breakwater.zuv", "breakwater_head.zuv"}) {
+        SCOPED_TRACE(sample);
+        test::TempDir dir;
+        auto d = test::preparedSample(sample, dir.path());
+        auto figures = k2FigureWriters();
+        Out_K2G(*d, test::kClock, *figures);
+        const auto refs = test::figureReferences(test::bodyOf(dir / "K2.pdt"));
+        EXPECT_GT(refs.size(), 10u);
+        for (const auto& name : refs) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            if (e.path().extension() != ".pzk") continue;
+            EXPECT_THAT(refs, Contains(e.path().filename().string()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zuv::design

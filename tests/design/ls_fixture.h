@@ -13,18 +13,16 @@
 
 #include "data/calc_prep.h"
 #include "data/control_snapshot.h"
-#include "data/data_session.h"
 #include "data/design_data.h"
 #include "data/effective_depth.h"
-#include "data/khyo_table.h"
 #include "data/rebar_names.h"
 #include "data/report_file.h"
-#include "data/tekkin_table.h"
 #include "design/limit_state/k2_figures.h"
 #include "figures/pullout_services.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
+#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace zuv::test {
@@ -36,13 +34,8 @@ inline const FixedClock kClock({2026, 12, 12, 9, 30, 0});
 // slab layout and templates, the state headings of the limit-state method.
 inline std::unique_ptr<data::DesignData> preparedSample(const std::string& name,
                                                         const std::filesystem::path& work) {
-    auto d = data::makeDesignData();
+    auto d = openSample(name, work);
     ScriptedPrompt prompt;
-    EXPECT_TRUE(data::Open_DataFile(*d, std::filesystem::path(ZUV_SAMPLE_DIR) / name, prompt));
-    d->AppPath = work;
-    d->ProgramPath = ZUV_RESOURCE_DIR;
-    EXPECT_TRUE(data::Read_Khyo(*d, prompt));
-    EXPECT_TRUE(data::Read_NewTek(*d, d->TekkinKikaku, prompt));
     data::DeriveFootingSides(*d);
     data::DeriveL2JishinAri(*d);
     data::Set_HaikinName(*d);
@@ -85,9 +78,8 @@ class RecordingFigures : public design::K2Figures {
     void sokuhekiSotoDoatsu(data::DesignData&, data::ReportFile& r, double) override {
         note(r, "SokuhekiSotoDoatsu");
     }
-    void teibanEikyuu(data::DesignData&, data::ReportFile& r, int c, int first, int dir) override {
-        note(r, "TeibanEikyuu(" + std::to_string(c) + "," + std::to_string(first) + "," +
-                    std::to_string(dir) + ")");
+    void teibanEikyuu(data::DesignData&, data::ReportFile& r, int c, int dir) override {
+        note(r, "TeibanEikyuu(" + std::to_string(c) + "," + std::to_string(dir) + ")");
     }
     void teibanDeltaR(data::DesignData&, data::ReportFile& r, int c, int dir) override {
         note(r, "TeibanDeltaR(" + std::to_string(c) + "," + std::to_string(dir) + ")");
@@ -145,6 +137,19 @@ inline std::vector<std::string> bodyOf(const std::filesystem::path& file) {
     auto lines = readTextLines(file);
     if (lines.size() >= 2) lines.erase(lines.begin(), lines.begin() + 2);
     return lines;
+}
+
+// The figures a report refers to: the last word of every "$0" or "$1" line
+// that names a ".pzk" file.
+inline std::vector<std::string> figureReferences(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+        if (l.rfind("$0", 0) != 0 && l.rfind("$1", 0) != 0) continue;
+        const auto at = l.find_last_of(' ');
+        const std::string name = l.substr(at == std::string::npos ? 0 : at + 1);
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".pzk") out.push_back(name);
+    }
+    return out;
 }
 
 // The lines starting with `prefix`, in order.

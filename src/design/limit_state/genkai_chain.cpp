@@ -38,7 +38,7 @@ ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesi
 }
 
 std::vector<std::string> genkaiChainMissingParts() {
-    std::vector<std::string> missing = k2FigureWritersMissing();
+    std::vector<std::string> missing;
     if (!memberDesign()) missing.push_back("Out_K4G");
     return missing;
 }

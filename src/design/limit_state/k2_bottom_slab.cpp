@@ -143,9 +143,8 @@ void quayWall(DesignData& d, ReportFile& r, K2Figures& figures) {
     }
 }
 
-// One direction of a breakwater; `drawn` counts the wave cases drawn so far
-// in the report (the first one carries the table head).
-void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int dir, int& drawn) {
+// One direction of a breakwater.
+void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int dir) {
     SlabRecords& rec = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
     const bool nini = !d.KihonJouken.NiniChouiName.empty();
 
@@ -155,8 +154,7 @@ void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int d
         if (d.KentouChoui(tide, dir) != 1) continue;
         if ((a == 3 || a == 7 || a == 11 || a == 15) && !nini) continue;
         loads::Cal_TeibanKajuu(d, a, dir);
-        figures.teibanEikyuu(d, r, a, drawn == 0 ? 1 : 0, dir);
-        ++drawn;
+        figures.teibanEikyuu(d, r, a, dir);
         figures.teibanDeltaR(d, r, a, dir);
         figures.teibanW(d, r, a, dir);
         rec(a) = d.TeibanSekkeiKajuuW;
@@ -228,12 +226,11 @@ void Out_K2GTeiban(DesignData& d, ReportFile& r, K2Figures& figures) {
         return;
     }
     setCaseNames(d);
-    int drawn = 0;
-    breakwaterDirection(d, r, figures, 0, drawn);
+    breakwaterDirection(d, r, figures, 0);
     if (d.Teitou == data::TeitouKbn::Teitou &&
         d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku) {
         r.heading(2, slab + "－法線平行方向断面");
-        breakwaterDirection(d, r, figures, 1, drawn);
+        breakwaterDirection(d, r, figures, 1);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "design/limit_state/k2_figures.h"
 
-#include <string>
-
+#include "design/allowable_stress/state_figures.h"
+#include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/pullout_services.h"
-#include "platform/runtime_error.h"
+#include "figures/side_wall_outer/side_wall_outer_figures.h"
 
 namespace zuv::design {
 
@@ -12,52 +12,54 @@ using data::ReportFile;
 
 namespace {
 
-// A figure whose writer the figure subsystems do not offer yet stops the
-// report: a design-load report without its figures is not complete.
-[[noreturn]] void missing(const char* writer) {
-    throw RuntimeError(ErrorKind::InvalidArgument,
-                       std::string("設計荷重の図を出力できません（") + writer + " は未実装です）");
-}
-
+// The writers of the figure subsystems and of the construction states.
 class FigureWriters final : public K2Figures {
   public:
-    void fuyuu(DesignData&, ReportFile&) override { missing("Out_ZuFuyuu"); }
-    void suetsuke(DesignData&, ReportFile&) override { missing("Out_ZuSuetsuke"); }
-    void sokuhekiKajuu(DesignData&, ReportFile&, figures::SokuhekiZuKbn,
-                       const figures::SokuhekiKajuuZuValues&) override {
-        missing("Out_ZuSokuhekiKajuu");
+    void fuyuu(DesignData& d, ReportFile& r) override { Out_ZuFuyuu(d, r, d.SekkeiHouhou); }
+    void suetsuke(DesignData& d, ReportFile& r) override { Out_ZuSuetsuke(d, r, d.SekkeiHouhou); }
+    void sokuhekiKajuu(DesignData& d, ReportFile& r, figures::SokuhekiZuKbn kind,
+                       const figures::SokuhekiKajuuZuValues& v) override {
+        figures::Out_ZuSokuhekiKajuu(d, r, kind, v);
     }
-    void sokuhekiUtiJishin(DesignData&, ReportFile&, int, double, double, double, double,
-                           double) override {
-        missing("Out_ZuSokuhekiUtiJishin");
+    void sokuhekiUtiJishin(DesignData& d, ReportFile& r, int wall, double top, double bottom,
+                           double height, double level, double hakou) override {
+        figures::Out_ZuSokuhekiUtiJishin(d, r, wall, top, bottom, height, level, hakou);
     }
-    void sokuhekiSotoHaatsu(DesignData&, ReportFile&, double, double, double, double, int,
-                            int) override {
-        missing("Out_ZuSokuhekiSotoHaatsu");
+    void sokuhekiSotoHaatsu(DesignData& d, ReportFile& r, double p1, double p2, double top,
+                            double bottom, int kind, int direction) override {
+        figures::Out_ZuSokuhekiSotoHaatsu(d, r, p1, p2, top, bottom, kind, direction);
     }
-    void sokuhekiSotoDoatsu(DesignData&, ReportFile&, double) override {
-        missing("Out_ZuSokuhekiSotoDoatsu");
+    void sokuhekiSotoDoatsu(DesignData& d, ReportFile& r, double sr) override {
+        figures::Out_ZuSokuhekiSotoDoatsu(d, r, sr);
     }
-    void teibanEikyuu(DesignData&, ReportFile&, int, int, int) override {
-        missing("Out_ZuTeibanEikyuu");
+    void teibanEikyuu(DesignData& d, ReportFile& r, int loadCase, int direction) override {
+        figures::Out_ZuTeibanEikyuu(d, r, loadCase, direction);
     }
-    void teibanDeltaR(DesignData&, ReportFile&, int, int) override {
-        missing("Out_ZuTeibanDeltaR");
+    void teibanDeltaR(DesignData& d, ReportFile& r, int loadCase, int direction) override {
+        figures::Out_ZuTeibanDeltaR(d, r, loadCase, direction);
     }
-    void teibanW(DesignData&, ReportFile&, int, int) override { missing("Out_ZuTeibanW"); }
-    void teibanEizoku(DesignData&, ReportFile&, int) override { missing("Out_ZuTeibanEizoku"); }
-    void teibanFuyuuEizoku(DesignData&, ReportFile&, int) override {
-        missing("Out_ZuTeibanFuyuuEizoku");
+    void teibanW(DesignData& d, ReportFile& r, int loadCase, int direction) override {
+        figures::Out_ZuTeibanW(d, r, loadCase, direction);
     }
-    void teibanSiyou(DesignData&, ReportFile&, int) override { missing("Out_ZuTeibanSiyou"); }
-    void teibanJishin(DesignData&, ReportFile&, int, int) override {
-        missing("Out_ZuTeibanJishin");
+    void teibanEizoku(DesignData& d, ReportFile& r, int direction) override {
+        figures::Out_ZuTeibanEizoku(d, r, direction);
     }
-    void teibanSono12(DesignData&, ReportFile&, int, int) override {
-        missing("Out_ZuTeibanSono12");
+    void teibanFuyuuEizoku(DesignData& d, ReportFile& r, int direction) override {
+        figures::Out_ZuTeibanFuyuuEizoku(d, r, direction);
     }
-    void teibanSekkeiKajuu(DesignData&, ReportFile&, int, int) override {
-        missing("Out_ZuTeibanSekkeiKajuu");
+    void teibanSiyou(DesignData& d, ReportFile& r, int direction) override {
+        figures::Out_ZuTeibanSiyou(d, r, direction);
+    }
+    void teibanJishin(DesignData& d, ReportFile& r, int direction, int level) override {
+        figures::Out_ZuTeibanJishin(
+            d, r, direction,
+            level == 0 ? figures::JishinLevel::Level1 : figures::JishinLevel::Level2);
+    }
+    void teibanSono12(DesignData& d, ReportFile& r, int part, int direction) override {
+        figures::Out_ZuTeibanSono12(d, r, part, direction);
+    }
+    void teibanSekkeiKajuu(DesignData& d, ReportFile& r, int state, int direction) override {
+        figures::Out_ZuTeibanSekkeiKajuu(d, r, state, direction);
     }
     loads::PullOutServices pullOut() override { return figures::pullOutServices(); }
 };
@@ -65,23 +67,5 @@ class FigureWriters final : public K2Figures {
 }  // namespace
 
 std::unique_ptr<K2Figures> k2FigureWriters() { return std::make_unique<FigureWriters>(); }
-
-std::vector<std::string> k2FigureWritersMissing() {
-    return {"Out_ZuFuyuu",
-            "Out_ZuSuetsuke",
-            "Out_ZuSokuhekiKajuu",
-            "Out_ZuSokuhekiUtiJishin",
-            "Out_ZuSokuhekiSotoHaatsu",
-            "Out_ZuSokuhekiSotoDoatsu",
-            "Out_ZuTeibanEikyuu",
-            "Out_ZuTeibanDeltaR",
-            "Out_ZuTeibanW",
-            "Out_ZuTeibanEizoku",
-            "Out_ZuTeibanFuyuuEizoku",
-            "Out_ZuTeibanSiyou",
-            "Out_ZuTeibanJishin",
-            "Out_ZuTeibanSono12",
-            "Out_ZuTeibanSekkeiKajuu"};
-}
 
 }  // namespace zuv::design

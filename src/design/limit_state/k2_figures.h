@@ -11,8 +11,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
@@ -49,7 +47,7 @@ class K2Figures {
     virtual void sokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r, double sr) = 0;
 
     // Bottom slab and footing (direction 0 standard, 1 head direction).
-    virtual void teibanEikyuu(data::DesignData& d, data::ReportFile& r, int loadCase, int first,
+    virtual void teibanEikyuu(data::DesignData& d, data::ReportFile& r, int loadCase,
                               int direction) = 0;
     virtual void teibanDeltaR(data::DesignData& d, data::ReportFile& r, int loadCase,
                               int direction) = 0;
@@ -73,9 +71,5 @@ class K2Figures {
 
 // The figure writers of the figure subsystems.
 std::unique_ptr<K2Figures> k2FigureWriters();
-
-// The writers that the figure subsystems do not offer yet (empty when every
-// figure of the report can be drawn); k2FigureWriters() fails on them.
-std::vector<std::string> k2FigureWritersMissing();
 
 }  // namespace zuv::design

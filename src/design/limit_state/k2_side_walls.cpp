@@ -46,15 +46,8 @@ using figures::SokuhekiZuKbn;
 // slots 72 and 73.
 figures::SokuhekiKajuuZuValues innerFigure(const DesignData& d, int element, bool trough, int first,
                                            bool both, double level, double hakou, int wall) {
-    figures::SokuhekiKajuuZuValues v;
-    v.DoatsuUe = d.SokuhekiNaiatsu2(element).Naibu;
-    v.DoatsuShita = d.SokuhekiNaiatsu2(element).Teiban;
-    v.Suiatsu = d.SokuhekiNaiatsu3(element).Teiban;
-    if (trough) {
-        v.SuiatsuTani = d.SokuhekiNaiatsu4(element).Teiban;
-        v.SuiatsuHendou = d.SokuhekiNaiatsu5(element).Teiban;
-    }
-    v.KajuuTakasa = d.KajuuWork(9);
+    figures::SokuhekiKajuuZuValues v = figures::NaibuKajuuZuValues(d, element);
+    if (!trough) v.SuiatsuTani = v.SuiatsuHendou = 0.0;
     v.KajuuUe = d.KajuuWork(first);
     v.KajuuShita = d.KajuuWork(first + 1);
     if (both) {
