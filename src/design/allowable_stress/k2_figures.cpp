@@ -2,15 +2,48 @@
 
 #include "data/codes.h"
 #include "figures/bottom_slab/slab_load_figures.h"
+#include "figures/side_wall_inner/side_wall_load_figure.h"
+#include "figures/side_wall_outer/side_wall_outer_figures.h"
 
 namespace zuv::design::kyoyou {
 
-// TODO(side-wall figures): call figures::Out_ZuSokuhekiKajuu,
-// Out_ZuSokuhekiSotoHaatsu and Out_ZuSokuhekiSotoDoatsu once their writers
-// have landed; until then the report has no side-wall figures.
-void zuSokuhekiNaibu(data::DesignData&, data::ReportFile&, int, int, double, double) {}
-void zuSokuhekiSotoHaatsu(data::DesignData&, data::ReportFile&, int, int) {}
-void zuSokuhekiSotoDoatsu(data::DesignData&, data::ReportFile&) {}
+void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, int kind, int wall, double level,
+                     double hakou) {
+    namespace KW = data::KajuuWorkIchi;
+    figures::SokuhekiKajuuZuValues v;
+    if (kind <= 14) {
+        // The inner-load derivation's components at the slab mid-plane.
+        v = figures::NaibuKajuuZuValues(d, 0);
+    } else {
+        // The earth-pressure derivation of the rear wall: the fill pressure at
+        // the internal level and below its kink, the internal water pressure.
+        v.DoatsuUe = d.KajuuWork(KW::ChuuzumeD1);
+        v.DoatsuShita = d.KajuuWork(KW::ChuuzumeD2);
+        v.Suiatsu = d.KajuuWork(KW::NaisuiAtsu);
+        v.KajuuTakasa = d.KajuuWork(KW::SayouTaka);
+    }
+    v.KajuuUe = d.KajuuWork(KW::SekkeiUe);
+    v.KajuuShita = d.KajuuWork(KW::SekkeiShita);
+    if (kind == 16) {
+        v.KajuuUe2 = d.KajuuWork(KW::SekkeiUe2);
+        v.KajuuShita2 = d.KajuuWork(KW::SekkeiShita2);
+    }
+    v.GaibuSuii = level;
+    v.Hakou = hakou;
+    v.HekiNo = wall;
+    figures::Out_ZuSokuhekiKajuu(d, r, static_cast<figures::SokuhekiZuKbn>(kind), v);
+}
+
+void zuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, int haatsuCase, int dir) {
+    namespace KW = data::KajuuWorkIchi;
+    figures::Out_ZuSokuhekiSotoHaatsu(d, r, d.KajuuWork(KW::ChuuzumeD1),
+                                      d.KajuuWork(KW::ChuuzumeD2), d.KajuuWork(KW::SekkeiUe),
+                                      d.KajuuWork(KW::SekkeiShita), haatsuCase, dir);
+}
+
+void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r) {
+    figures::Out_ZuSokuhekiSotoDoatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiAtsu));
+}
 
 void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, int N, int dir) {
     figures::Out_ZuTeibanHaro(d, r, N, dir);
