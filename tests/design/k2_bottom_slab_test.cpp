@@ -92,7 +92,7 @@ TEST(K2BottomSlab, BreakwaterWaveCasesAndTheirRecords) {
         auto c = run.copy();
         loads::Cal_TeibanKajuu(*c, a, 0);
         EXPECT_EQ(ends(d.TeibanKajuu(a), n), ends(c->TeibanSekkeiKajuuW, n));
-        if (a <= 3) EXPECT_EQ(ends(d.TeibanKajuu(16 + a), n), ends(c->TeibanEizokuKajuu, n));
+        if (a <= 3) { EXPECT_EQ(ends(d.TeibanKajuu(16 + a), n), ends(c->TeibanEizokuKajuu, n)); }
     }
     // The floating state: the slab loads of the construction state on every
     // room, nothing on the footings.
@@ -114,7 +114,7 @@ TEST(K2BottomSlab, BreakwaterWaveCasesAndTheirRecords) {
             best = std::max(best, std::max(t.Chi(0), 0.0) + std::max(t.Chi(1), 0.0));
         }
         EXPECT_DOUBLE_EQ(got.Chi(0) + got.Chi(1), best) << "point " << k;
-        if (best > 0) EXPECT_THAT(got.Mei, testing::HasSubstr("上:")) << "point " << k;
+        if (best > 0) { EXPECT_THAT(got.Mei, testing::HasSubstr("上:")) << "point " << k; }
         largest = std::max({largest, got.Chi(0), got.Chi(1)});
     }
     EXPECT_GT(largest, 10.0);
