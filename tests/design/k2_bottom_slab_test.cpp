@@ -22,31 +22,6 @@ using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::Not;
 
-struct K2Run {
-    test::TempDir dir;
-    std::unique_ptr<data::DesignData> d;
-    test::RecordingFigures figures;
-    std::vector<std::string> body;
-
-    explicit K2Run(const std::string& sample,
-                   const std::function<void(data::DesignData&)>& change = {}) {
-        d = test::preparedSample(sample, dir.path());
-        if (change) change(*d);
-        Out_K2G(*d, test::kClock, figures);
-        body = test::bodyOf(dir / "K2.pdt");
-    }
-    std::unique_ptr<data::DesignData> copy() const {
-        return std::make_unique<data::DesignData>(*d);
-    }
-    // The figures of the bottom slab, in order.
-    std::vector<std::string> slabFigures() const {
-        std::vector<std::string> out;
-        for (const auto& c : figures.calls)
-            if (c.rfind("Teiban", 0) == 0) out.push_back(c);
-        return out;
-    }
-};
-
 // The values at the span ends of points 0..n+1.
 std::vector<double> ends(const data::TeibanKajuuRec& r, int n) {
     std::vector<double> v;
@@ -70,7 +45,7 @@ data::TeibanKajuuRec withPoint(const data::DesignData& d, int k, double left, do
 // then the design loads of both states with
 // their part figures (a named arbitrary tide) and the calm state.
 TEST(K2BottomSlab, BreakwaterWaveCasesAndTheirRecords) {
-    K2Run run("breakwater.zuv");
+    test::K2Run run("breakwater.zuv");
     const auto& d = *run.d;
     std::vector<std::string> expected;
     for (int a : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}) {
@@ -126,7 +101,8 @@ TEST(K2BottomSlab, BreakwaterWaveCasesAndTheirRecords) {
 // Without a name for the arbitrary tide its cases are not verified, and with
 // one adopted state no part figures are drawn.
 TEST(K2BottomSlab, BreakwaterWithoutArbitraryTide) {
-    K2Run run("breakwater.zuv", [](data::DesignData& d) { d.KihonJouken.NiniChouiName = ""; });
+    test::K2Run run("breakwater.zuv",
+                    [](data::DesignData& d) { d.KihonJouken.NiniChouiName = ""; });
     const auto figures = run.slabFigures();
     for (int a : {3, 7, 11, 15}) {
         EXPECT_THAT(figures, Not(Contains("TeibanW(" + std::to_string(a) + ",0)")));
@@ -139,7 +115,7 @@ TEST(K2BottomSlab, BreakwaterWithoutArbitraryTide) {
 
 // Loads adopted per position carry no case names, only the side.
 TEST(K2BottomSlab, PerPositionAdoptionNamesOnlyTheSide) {
-    K2Run run("breakwater.zuv", [](data::DesignData& d) { d.TeibanKajuuSaiyou = 2; });
+    test::K2Run run("breakwater.zuv", [](data::DesignData& d) { d.TeibanKajuuSaiyou = 2; });
     const int n = data::Get_Shitsusuu(*run.d, 0);
     for (int k = 0; k <= n + 1; ++k) {
         EXPECT_THAT(run.d->TeibanKajuu(21).Ten(k).Mei, testing::AnyOf("上:上側", ""));
@@ -150,7 +126,7 @@ TEST(K2BottomSlab, PerPositionAdoptionNamesOnlyTheSide) {
 // The breakwater-head caisson: the head direction follows in a section of
 // its own, its records in TeibanKajuuTei over the rooms along the face line.
 TEST(K2BottomSlab, HeadCaissonChecksBothDirections) {
-    K2Run run("breakwater_head.zuv");
+    test::K2Run run("breakwater_head.zuv");
     const auto& d = *run.d;
     EXPECT_THAT(run.body, Contains("$M2 底版・フーチング－法線直角方向断面"));
     EXPECT_THAT(run.body, Contains("$M2 底版・フーチング－法線平行方向断面"));
@@ -164,7 +140,8 @@ TEST(K2BottomSlab, HeadCaissonChecksBothDirections) {
 }
 
 TEST(K2BottomSlab, HeadCaissonWithTheHeadDirectionOmitted) {
-    K2Run run("breakwater_head.zuv", [](data::DesignData& d) { d.TeitouTeibanShouryakuSw = 1; });
+    test::K2Run run("breakwater_head.zuv",
+                    [](data::DesignData& d) { d.TeitouTeibanShouryakuSw = 1; });
     EXPECT_THAT(run.body, Contains("$M2 底版・フーチング－法線直角方向断面"));
     EXPECT_THAT(run.body, Not(Contains("$M2 底版・フーチング－法線平行方向断面")));
     for (int i = 1; i <= 36; ++i) EXPECT_EQ(run.d->TeibanKajuuTei(i), run.d->TeibanKajuuHinaTei);
@@ -174,7 +151,7 @@ TEST(K2BottomSlab, HeadCaissonWithTheHeadDirectionOmitted) {
 // the upward and downward parts go to the first records of each state, the
 // second records keep the template.
 TEST(K2BottomSlab, H11QuayWallSplitsTheCombinationsDirectly) {
-    K2Run run("quay_wall.zuv", [](data::DesignData& d) {
+    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
         d.Kijun2007Sw = 0;
         d.JoujiName = "常時";
         d.JishinjiName = "地震時";

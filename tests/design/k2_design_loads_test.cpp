@@ -24,27 +24,6 @@ using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::Not;
 
-struct K2Run {
-    test::TempDir dir;
-    std::unique_ptr<data::DesignData> d;
-    test::RecordingFigures figures;
-    std::vector<std::string> body;
-
-    explicit K2Run(const std::string& sample,
-                   const std::function<void(data::DesignData&)>& change = {}) {
-        d = test::preparedSample(sample, dir.path());
-        if (change) change(*d);
-        Out_K2G(*d, test::kClock, figures);
-        body = test::bodyOf(dir / "K2.pdt");
-    }
-    // A fresh copy of the data as the report left it, for running a
-    // derivation on its own.
-    std::unique_ptr<data::DesignData> copy() const {
-        return std::make_unique<data::DesignData>(*d);
-    }
-    std::vector<std::string> headings() const { return test::linesStarting(body, "$M"); }
-};
-
 double frontLevel(const data::DesignData& d, int state, int direction) {
     double level = 0;
     loads::Get_NaibuSuii(d, level, state, direction);
@@ -75,7 +54,7 @@ struct Adopted {
     double t1 = 0, b1 = 0, t2 = 0, b2 = 0;
     std::string n1, n2;
 };
-Adopted adoptedWave(const K2Run& run, int state, int direction) {
+Adopted adoptedWave(const test::K2Run& run, int state, int direction) {
     const char* names[] = {"H.W.L時", "L.W.L時", "M.W.L時"};
     double p[3][2] = {};
     for (int j = 1; j <= 3; ++j) {
@@ -106,7 +85,7 @@ void expectAdopted(const data::SokuhekiKajuuRec& set, int wall, const Adopted& a
 // 0.8 m), the caisson floats, the front wall takes the dynamic water pressure
 // (k = 0.15), and the third bottom reaction verifies the level-2 earthquake.
 TEST(K2DesignLoads, QuayWallSampleSectionsAndFigures) {
-    K2Run run("quay_wall.zuv");
+    test::K2Run run("quay_wall.zuv");
     const auto& N = run.d->HekiName;
     EXPECT_THAT(run.headings(), ElementsAreArray<std::string>({
                                     "$M0 設計荷重",
@@ -141,7 +120,7 @@ TEST(K2DesignLoads, QuayWallSampleSectionsAndFigures) {
 }
 
 TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
-    K2Run run("quay_wall.zuv");
+    test::K2Run run("quay_wall.zuv");
     const auto& d = *run.d;
     const double l1 = frontLevel(d, 1, 0), l2 = frontLevel(d, 2, 0);
     EXPECT_EQ(l1, 0.0);  // a quay wall: the L.W.L
@@ -182,7 +161,7 @@ TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
 // draught 10.5 m, so the freeboard is 6.0 m and e = 1.0; slab 0.7 m, no mat:
 // the side-wall pressure is (1.0 + 10.5 - 0.35) x 10.1 = 112.615 -> 112.62.
 TEST(K2DesignLoads, QuayWallFloatingSideWallLoad) {
-    K2Run run("quay_wall.zuv");
+    test::K2Run run("quay_wall.zuv");
     const auto& k = run.d->AnzenKeisuuK;
     const double u = std::floor(112.62 * k.FuyuuSokuheki_Seisuiji * 100 + 0.501) / 100;
     EXPECT_NEAR(run.d->SokuhekiKajuu(1).Goukei.Shita, u, 1e-9);
@@ -192,7 +171,7 @@ TEST(K2DesignLoads, QuayWallFloatingSideWallLoad) {
 // The breakwater sample: the front wall takes the Goda pressures of H.W.L,
 // L.W.L and M.W.L in both limit states; no earth pressure.
 TEST(K2DesignLoads, BreakwaterWavePressureOfTheFrontWall) {
-    K2Run run("breakwater.zuv");
+    test::K2Run run("breakwater.zuv");
     const auto& d = *run.d;
     const auto wave = test::linesStarting(run.body, "$N4 ");
     EXPECT_THAT(wave, ElementsAreArray<std::string>({
@@ -224,7 +203,7 @@ TEST(K2DesignLoads, BreakwaterWavePressureOfTheFrontWall) {
 // names of the standard direction, which the front wall's plates and the
 // summary still read.
 TEST(K2DesignLoads, HeadDirectionWaveLoadsStayApartFromTheStandardDirection) {
-    K2Run run("breakwater_head.zuv", [](data::DesignData& d) {
+    test::K2Run run("breakwater_head.zuv", [](data::DesignData& d) {
         d.SokuhekiKajuuSaiyou = 3;  // per end: the adopted states carry names
     });
     const auto& d = *run.d;
@@ -261,7 +240,7 @@ TEST(K2DesignLoads, HeadDirectionWaveLoadsStayApartFromTheStandardDirection) {
 // with the surcharge in the persistent and the earthquake state; no calm
 // block and no dynamic water pressure.
 TEST(K2DesignLoads, H11QuayWallInnerLoadsAndEarthPressure) {
-    K2Run run("quay_wall.zuv", [](data::DesignData& d) {
+    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
         d.Kijun2007Sw = 0;
         d.JoujiName = "常時";
         d.JishinjiName = "地震時";
@@ -313,7 +292,7 @@ TEST(K2DesignLoads, WallsWithoutWaveHeightOrWithBackfillOnTheRearWall) {
     // Under H19 a wall without a design wave height has no trough block; the
     // calm state still loads all four walls. The rear wall under backfill
     // earth pressure has no inner-load block at all.
-    K2Run run("quay_wall.zuv", [](data::DesignData& d) {
+    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
         d.SekkeiHakou(0, 1) = 0.0;
         d.SekkeiHakou(1, 1) = 0.0;
         d.HaimenDoatsuSw = 1;
@@ -329,7 +308,7 @@ TEST(K2DesignLoads, WallsWithoutWaveHeightOrWithBackfillOnTheRearWall) {
 }
 
 TEST(K2DesignLoads, NoSeismicCoefficientNoDynamicWaterPressure) {
-    K2Run run("quay_wall.zuv", [](data::DesignData& d) { d.SekkeiShindo = 0.0; });
+    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) { d.SekkeiShindo = 0.0; });
     EXPECT_THAT(run.figures.calls, Not(Contains("SokuhekiUtiJishin(1)")));
     EXPECT_EQ(run.d->SokuhekiKajuu(3).Group1(1), data::KajuuChiRec{});
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "data/effective_depth.h"
 #include "data/rebar_names.h"
 #include "data/report_file.h"
+#include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k2_figures.h"
 #include "figures/pullout_services.h"
 #include "platform/clock.h"
@@ -168,5 +170,35 @@ inline std::size_t indexOf(const std::vector<std::string>& lines, const std::str
         if (lines[i] == line) return i;
     return std::string::npos;
 }
+
+// The design-load report of a sample (with a change of its data before the
+// report) written with the figure recorder, and its lines.
+struct K2Run {
+    TempDir dir;
+    std::unique_ptr<data::DesignData> d;
+    RecordingFigures figures;
+    std::vector<std::string> body;
+
+    explicit K2Run(const std::string& sample,
+                   const std::function<void(data::DesignData&)>& change = {}) {
+        d = preparedSample(sample, dir.path());
+        if (change) change(*d);
+        design::Out_K2G(*d, kClock, figures);
+        body = bodyOf(dir / "K2.pdt");
+    }
+    // A fresh copy of the data as the report left it, for running a
+    // derivation on its own.
+    std::unique_ptr<data::DesignData> copy() const {
+        return std::make_unique<data::DesignData>(*d);
+    }
+    std::vector<std::string> headings() const { return linesStarting(body, "$M"); }
+    // The figures of the bottom slab, in order.
+    std::vector<std::string> slabFigures() const {
+        std::vector<std::string> out;
+        for (const auto& c : figures.calls)
+            if (c.rfind("Teiban", 0) == 0) out.push_back(c);
+        return out;
+    }
+};
 
 }  // namespace zuv::test
