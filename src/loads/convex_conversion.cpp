@@ -10,6 +10,7 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
+using namespace data::codes;
 
 using data::DesignData;
 using data::FormatKeta;
@@ -172,7 +173,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
     } else if (cls == SpanClass::SameSign) {
         // The ordinary conversion: the two part areas of the broken line.
         double A2 = r((wR + wM) * L2 / 2), A1 = r((wM + wL) * L1 / 2), A = A1 + A2;
-        if (d.GouseiKajuuKanzan == 0) {
+        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
             // Trapezoid of equal area keeping the larger end.
             const double wBig = std::fabs(wL) < std::fabs(wR) ? wR : wL;
             const double w2 = r(2 * A / L - wBig);
@@ -283,7 +284,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         // The left part counted as a triangle from wM to 0.
         double A2 = r((wR + wM) * L2 / 2), A1 = r(L1 * wM / 2), A = A1 + A2;
         s.split = true;
-        if (d.GouseiKajuuKanzan == 0) {
+        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
             const double w2 = r(2 * A / L - wR);
             if (wR > 0) {
                 s.chi0 = w2;
@@ -355,7 +356,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         // The right part counted as a triangle from wM to 0.
         double A2 = r(L2 * wM / 2), A1 = r((wM + wL) * L1 / 2), A = A1 + A2;
         s.split = true;
-        if (d.GouseiKajuuKanzan == 0) {
+        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
             const double w2 = r(2 * A / L - wL);
             if (wL > 0) {
                 s.chi0 = wL;

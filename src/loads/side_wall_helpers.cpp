@@ -15,22 +15,24 @@
 namespace zuv::loads {
 
 using data::DesignData;
+using namespace data::codes;
 
 void Get_NaibuSuii(const DesignData& d, double& level, int state, int direction) {
-    if (d.Kouzou == 1) {
-        level = d.Hyoukou(13);
+    if (d.Kouzou == KouzouKbn::Keisengan) {
+        level = d.Hyoukou(HyoukouIchi::LWL);
         return;
     }
     // The lowest tide level verified for the state and direction gives the
     // largest level difference to the internal water.
     const int k0 = 4 * state - 4;
     level = 1000.0;
-    if (d.KentouChoui(k0 + 1, direction) == 1) level = d.Hyoukou(12);
-    if (d.KentouChoui(k0 + 2, direction) == 1 && d.Hyoukou(13) < level) level = d.Hyoukou(13);
-    if (!d.KihonJouken.NiniChouiName.empty() && d.KentouChoui(k0 + 3, direction) == 1 &&
-        d.Hyoukou(11) < level)
-        level = d.Hyoukou(11);
-    if (level > 999.0) level = d.Hyoukou(13);
+    if (d.KentouChoui(k0 + 1, direction) == SwKbn::On) level = d.Hyoukou(HyoukouIchi::HWL);
+    if (d.KentouChoui(k0 + 2, direction) == SwKbn::On && d.Hyoukou(HyoukouIchi::LWL) < level)
+        level = d.Hyoukou(HyoukouIchi::LWL);
+    if (!d.KihonJouken.NiniChouiName.empty() && d.KentouChoui(k0 + 3, direction) == SwKbn::On &&
+        d.Hyoukou(HyoukouIchi::NiniChoui) < level)
+        level = d.Hyoukou(HyoukouIchi::NiniChoui);
+    if (level > 999.0) level = d.Hyoukou(HyoukouIchi::LWL);
 }
 
 void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bottom2,
@@ -157,8 +159,8 @@ void Set_FuyuuKajuu(const DesignData& d, double value, data::TeibanKajuuRec& rec
 }
 
 int16_t Get_KentouJoutai(const DesignData& d, int wall) {
-    if (d.SekkeiHouhou == 0) return 1;
-    if (d.Kijun2007Sw == 0) return 2;
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) return 1;
+    if (d.Kijun2007Sw == KijunKbn::H11) return 2;
     if (d.SekkeiHakou(0, wall) > 0.0001 || d.SekkeiHakou(1, wall) > 0.0001) return 3;
     return 0;
 }
@@ -169,7 +171,7 @@ bool earthquakeStateRuns2007(const DesignData& d, int wall) {
     if (!(d.SekkeiShindo > 0.000001)) return false;
     if (wall == data::SokuhekiKbn::ChokkakuTeikan && d.Teitou != data::TeitouKbn::Teitou)
         return false;
-    return d.DousuiatsuKentouSw(wall) == 1;
+    return d.DousuiatsuKentouSw(wall) == SwKbn::On;
 }
 
 std::string Get_SokuhekiName(const DesignData& d, int wall) {

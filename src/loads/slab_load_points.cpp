@@ -7,6 +7,7 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
+using namespace data::codes;
 
 using data::DesignData;
 using data::TeibanKajuuRec;
@@ -84,11 +85,11 @@ void Set_KajuuTen(const DesignData& d, double value1, double position1, double p
                   TeibanKajuuRec& record, int direction, double value2) {
     const int n = data::Get_Shitsusuu(d, direction);
     const auto& F = d.FootingData(direction);
-    if (F.Haba(0) > 0.0001 && d.YouatsuHani == 0) {
+    if (F.Haba(0) > 0.0001 && d.YouatsuHani == YouatsuHaniKbn::Shitsu) {
         record.Ten(0).X(0) = F.Haba(0);
         record.Ten(0).X(1) = record.Ten(1).X(0);
     }
-    if (F.Haba(1) > 0.0001 && d.YouatsuHani == 0) {
+    if (F.Haba(1) > 0.0001 && d.YouatsuHani == YouatsuHaniKbn::Shitsu) {
         record.Ten(n + 1).X(0) = record.Ten(n).X(1);
         record.Ten(n + 1).X(1) =
             data::Cal_Marume(d, d.TeibanZenchou(direction) - F.Haba(1), 0.001, 0);

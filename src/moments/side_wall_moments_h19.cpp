@@ -15,6 +15,7 @@
 #include "moments/wall_summary.h"
 
 namespace zuv::moments {
+using namespace data::codes;
 
 namespace {
 
@@ -110,7 +111,7 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
 }  // namespace
 
 bool troughRuns2007(const DesignData& d, int joutai, int wall) {
-    if (wall == 3 && d.Teitou != 1) return false;
+    if (wall == 3 && d.Teitou != TeitouKbn::Teitou) return false;
     return d.SekkeiHakou(joutai - 1, wall) > 0.0001;
 }
 
@@ -125,7 +126,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     bool toPartner = false;
     switch (sekkeiJoutai) {
         case CaseFloating:
-            p2 = d.Hyoukou(15) >= 0.0001 ? loads.Goukei.Shita : 0;
+            p2 = d.Hyoukou(HyoukouIchi::Kissui) >= 0.0001 ? loads.Goukei.Shita : 0;
             head = "浮遊時－";
             label = "浮:浮遊時";
             csv = heki == 0 ? "側-浮" : "前-浮";
@@ -179,11 +180,11 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
             head = "レベル1,2地震動－";
             label = "地:動水圧－内から";
             csv = "側動" + std::to_string(heki);
-            if (d.Teitou == 1) {
+            if (d.Teitou == TeitouKbn::Teitou) {
                 if (heki == 0) name += d.TeitouTeikanName(0);
                 if (heki == 3) name += d.TeitouTeikanName(1);
             }
-            toPartner = heki == 0 && d.Teitou == 0;
+            toPartner = heki == 0 && d.Teitou == TeitouKbn::Hyoujun;
             break;
         default: return pageFlag;
     }
@@ -242,7 +243,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
 
 void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& r, int joutai) {
     int flag = 0;
-    const bool head = d.Teitou == 1;
+    const bool head = d.Teitou == TeitouKbn::Teitou;
     flag = Out_SokuhekiMoment2007(d, r, joutai, 0, d.HekiName(0), CaseFloating, flag);
     flag = Out_SokuhekiMoment2007(d, r, joutai, 1, d.HekiName(4), CaseFloating, flag);
     flag = Out_SokuhekiMoment2007(d, r, joutai, 0, d.HekiName(0), CaseCalm, flag);

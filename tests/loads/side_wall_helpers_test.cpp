@@ -6,6 +6,9 @@
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
+
+using namespace data::codes;
+
 namespace {
 
 using test::makeCaisson;
@@ -24,8 +27,8 @@ TEST_P(NaibuSuii, LowestVerifiedTideLevel) {
     const auto c = GetParam();
     auto d = makeCaisson(c.kouzou, 1, 0);
     d->KihonJouken.NiniChouiName = c.niniName;
-    d->Hyoukou(13) = 0.2;  // L.W.L, below the arbitrary level 0.8
-    for (int k = 0; k <= 8; ++k) d->KentouChoui(k, 1) = 0;
+    d->Hyoukou(HyoukouIchi::LWL) = 0.2;  // L.W.L, below the arbitrary level 0.8
+    for (int k = 0; k <= 8; ++k) d->KentouChoui(k, 1) = SwKbn::Off;
     const int k0 = 4 * c.state - 4;
     for (int i = 0; i < 3; ++i) d->KentouChoui(k0 + 1 + i, 1) = c.verified[i];
     double level = -99.0;
@@ -132,7 +135,7 @@ TEST(SelKajuuRec, ChoosesTheTemplateOfTheDirection) {
 
 TEST(FuyuuKajuu, FloatingLoadOnTheRoomsNotOnTheFootings) {
     auto d = makeCaisson(2, 1, 1);
-    d->Shitsusuu(2) = 2;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
     d->FootingData(0).Haba(0) = 1.5;  // seaward footing present
     d->FootingData(0).Haba(1) = 0.0;  // none on the landward side
     data::TeibanKajuuRec rec;
@@ -151,10 +154,10 @@ TEST(FuyuuKajuu, FloatingLoadOnTheRoomsNotOnTheFootings) {
 TEST(KentouJoutai, FamilyByMethodEditionAndWaveHeight) {
     auto d = makeCaisson(2, 0, 1);
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 1);
-    d->SekkeiHouhou = 1;
-    d->Kijun2007Sw = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->Kijun2007Sw = KijunKbn::H11;
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 2);
-    d->Kijun2007Sw = 1;
+    d->Kijun2007Sw = KijunKbn::H19;
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 0);
     d->SekkeiHakou(1, 1) = 0.5;
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 3);
@@ -167,7 +170,7 @@ TEST(SokuhekiName, HeadCaissonNamesItsTwoPerpendicularWalls) {
     EXPECT_EQ(Get_SokuhekiName(*d, 2), "後壁");
     EXPECT_EQ(Get_SokuhekiName(*d, 4), "");
     // A head caisson whose head-side wall has a design wave height of its own.
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     d->SekkeiHakou(0, 0) = 5.0;
     d->SekkeiHakou(0, 3) = 3.0;
     EXPECT_EQ(Get_SokuhekiName(*d, 0), "法線直角方向側壁(堤頭側)");

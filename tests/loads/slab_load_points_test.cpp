@@ -4,6 +4,7 @@
 
 #include "platform/runtime_error.h"
 #include "slab_fixture.h"
+using namespace zuv::data::codes;
 
 using namespace zuv::loads;
 using zuv::data::TeibanKajuuRec;
@@ -98,7 +99,7 @@ TEST(LoadPoints, ReactionEndingUnderTheLandwardWallMarksNoSpan) {
 
 TEST(LoadPoints, LinearUpliftOverTheWholeSlab) {
     auto d = twoRooms();
-    d->YouatsuHani = 1;
+    d->YouatsuHani = YouatsuHaniKbn::Zentai;
     TeibanKajuuRec u = d->TeibanKajuuHina;
     // 30 at x = 0 falling to 10 at x = 11: 30 - 20 x / 11.
     Set_KajuuTen(*d, 30, 0, 11, u, 0, 10);
@@ -113,7 +114,7 @@ TEST(LoadPoints, UpliftOnTheRoomsMovesTheFootingSpansUnderTheWalls) {
     // One room, footings 1.5 (seaward) and 1.0 (landward): wall centres 1.8
     // and 8.7 on a slab 10 long; the uplift range runs from 1.5 to 9.0.
     auto d = zuv::test::slabModel();
-    d->YouatsuHani = 0;
+    d->YouatsuHani = YouatsuHaniKbn::Shitsu;
     zuv::test::layOutSlab(*d, {0, 1.8, 8.7, 10}, 1.5, 1.0);
     TeibanKajuuRec u = d->TeibanKajuuHina;
     // 40 at 1.5 to 16 at 9.0: 40 - 24 (x - 1.5) / 7.5 = 40 - 3.2 (x - 1.5).
