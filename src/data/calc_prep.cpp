@@ -114,10 +114,17 @@ void DeriveFootingSides(DesignData& d) {
 }
 
 void DeriveL2JishinAri(DesignData& d) {
-    d.L2JishinAri = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.Kouzou == KouzouKbn::Keisengan &&
-                            d.HanryokuData(3, 0).Haba > 1e-7
-                        ? 1
-                        : 0;
+    const bool limitQuay =
+        d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.Kouzou == KouzouKbn::Keisengan;
+    d.L2JishinAri = limitQuay && d.HanryokuData(3, 0).Haba > 1e-7 ? 1 : 0;
+}
+
+void DeriveTekkinPitch(DesignData& d) {
+    switch (d.TekkinPitchCode) {
+        case PitchKbn::P25: d.TekkinPitch = 25.0; break;
+        case PitchKbn::P30: d.TekkinPitch = d.NewTekOptValue > 0.1 ? d.NewTekOptValue : 30.0; break;
+        default: d.TekkinPitch = 20.0; break;
+    }
 }
 
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {

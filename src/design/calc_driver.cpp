@@ -144,6 +144,8 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         // The footing of each side follows the entered footing, window or not.
         data::DeriveFootingSides(d);
         data::DeriveL2JishinAri(d);
+        // So does the standard bar pitch of the chosen pitch set.
+        data::DeriveTekkinPitch(d);
         data::Set_HaikinName(d);
         if (data::Cal_YuukouAtsu(d, prompt) < 0) {
             // The location that is too thin has been named to the engineer.

@@ -337,5 +337,25 @@ TEST_F(CalcPrep, LevelTwoEarthquakeFollowsTheThirdReactionOfALimitStateQuayWall)
     }
 }
 
+// The standard pitch of each pitch set: 25 cm for 12.5/25/50, 30 cm for
+// 15/30/60 (or the pitch of the alternative table, 32.5 cm here), 20 cm for
+// 10/20/40.
+TEST_F(CalcPrep, StandardBarPitchFollowsThePitchSet) {
+    struct Case {
+        int16_t code;
+        double opt, pitch;
+    };
+    const Case cases[] = {{PitchKbn::P25, 32.5, 25.0},
+                          {PitchKbn::P30, 0.0, 30.0},
+                          {PitchKbn::P30, 32.5, 32.5},
+                          {PitchKbn::P20, 32.5, 20.0}};
+    for (const Case& c : cases) {
+        d->TekkinPitchCode = c.code;
+        d->NewTekOptValue = c.opt;
+        DeriveTekkinPitch(*d);
+        EXPECT_EQ(d->TekkinPitch, c.pitch) << c.code << " " << c.opt;
+    }
+}
+
 }  // namespace
 }  // namespace zuv::data

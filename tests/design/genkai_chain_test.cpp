@@ -8,7 +8,7 @@
 
 #include "design/calc_driver.h"
 #include "design/limit_state/genkai_chain.h"
-#include "design/ls_fixture.h"
+#include "design/k_report_fixture.h"
 #include "exchange/kajuu_file.h"
 #include "exchange/moment_file.h"
 #include "moments/moment_check_file.h"

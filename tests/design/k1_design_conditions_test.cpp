@@ -7,7 +7,7 @@
 
 #include "data/design_data.h"
 #include "design/limit_state/k1_design_conditions.h"
-#include "design/ls_fixture.h"
+#include "design/k_report_fixture.h"
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
 

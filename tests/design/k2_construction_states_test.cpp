@@ -7,7 +7,7 @@
 
 #include "data/design_data.h"
 #include "design/limit_state/k2_design_loads.h"
-#include "design/ls_fixture.h"
+#include "design/k_report_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {

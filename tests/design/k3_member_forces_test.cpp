@@ -8,7 +8,7 @@
 
 #include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k3_member_forces.h"
-#include "design/ls_fixture.h"
+#include "design/k_report_fixture.h"
 #include "moments/moment_check_file.h"
 #include "support/temp_dir.h"
 
