@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "design/calc_driver.h"
-#include "design/limit_state/genkai_chain.h"
 #include "design/k_report_fixture.h"
+#include "design/limit_state/genkai_chain.h"
 #include "exchange/kajuu_file.h"
 #include "exchange/moment_file.h"
 #include "moments/moment_check_file.h"

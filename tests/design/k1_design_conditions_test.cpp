@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "data/design_data.h"
-#include "design/limit_state/k1_design_conditions.h"
 #include "design/k_report_fixture.h"
+#include "design/limit_state/k1_design_conditions.h"
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "data/design_data.h"
-#include "design/limit_state/k2_design_loads.h"
 #include "design/k_report_fixture.h"
+#include "design/limit_state/k2_design_loads.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {

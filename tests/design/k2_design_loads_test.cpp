@@ -11,8 +11,8 @@
 
 #include "data/number_text.h"
 #include "data/room_layout.h"
-#include "design/limit_state/k2_design_loads.h"
 #include "design/k_report_fixture.h"
+#include "design/limit_state/k2_design_loads.h"
 #include "loads/side_wall_loads.h"
 #include "loads/slab_combinations.h"
 #include "loads/slab_load_points.h"

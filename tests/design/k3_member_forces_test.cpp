@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include "design/k_report_fixture.h"
 #include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k3_member_forces.h"
-#include "design/k_report_fixture.h"
 #include "moments/moment_check_file.h"
 #include "support/temp_dir.h"
 
