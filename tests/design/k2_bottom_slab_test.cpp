@@ -161,11 +161,11 @@ TEST(K2BottomSlab, H11QuayWallSplitsTheCombinationsDirectly) {
     auto c = run.copy();
     loads::Set_TeibanKajuu(*c, 0);
     data::TeibanKajuuRec up, down;
-    loads::Cal_KajuuBunri(*c, up, c->TeibanDeltaR, 1, 0);
-    loads::Cal_KajuuBunri(*c, down, c->TeibanDeltaR, 2, 0);
+    up = loads::Cal_KajuuBunri(*c, c->TeibanDeltaR, loads::KajuuMuki::Uwamuki, 0);
+    down = loads::Cal_KajuuBunri(*c, c->TeibanDeltaR, loads::KajuuMuki::Shitamuki, 0);
     EXPECT_EQ(ends(d.TeibanKajuu(21), n), ends(up, n));
     EXPECT_EQ(ends(d.TeibanKajuu(23), n), ends(down, n));
-    loads::Cal_KajuuBunri(*c, up, c->TeibanYouatsu, 1, 0);
+    up = loads::Cal_KajuuBunri(*c, c->TeibanYouatsu, loads::KajuuMuki::Uwamuki, 0);
     EXPECT_EQ(ends(d.TeibanKajuu(25), n), ends(up, n));
     for (int k = 0; k <= n + 1; ++k) {
         EXPECT_EQ(d.TeibanKajuu(21).Ten(k).Mei, "上:上側");

@@ -24,12 +24,6 @@ using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::Not;
 
-double frontLevel(const data::DesignData& d, int state, int direction) {
-    double level = 0;
-    loads::Get_NaibuSuii(d, level, state, direction);
-    return level;
-}
-
 // The design trapezoid (top, bottom) a derivation left in the work slots.
 void expectLoad(const data::KajuuChiRec& stored, const data::DesignData& work, int slot,
                 const std::string& label, const std::string& what) {
@@ -50,10 +44,7 @@ void expectPrinted(const std::vector<std::string>& body, const data::KajuuChiRec
 // The wave loads of one limit state (1 ultimate, 2 serviceability) and
 // direction as the wave-pressure derivation gives them case by case, adopted
 // by the side walls' rule.
-struct Adopted {
-    double t1 = 0, b1 = 0, t2 = 0, b2 = 0;
-    std::string n1, n2;
-};
+using Adopted = loads::SokuhekiSaiyou;
 Adopted adoptedWave(const test::K2Run& run, int state, int direction) {
     const char* names[] = {"H.W.L時", "L.W.L時", "M.W.L時"};
     double p[3][2] = {};
@@ -65,20 +56,13 @@ Adopted adoptedWave(const test::K2Run& run, int state, int direction) {
         p[j - 1][0] = c->KajuuWork(70);
         p[j - 1][1] = c->KajuuWork(71);
     }
-    Adopted a;
-    loads::Sel_SokuhekiKajuu(a.t1, a.b1, a.t2, a.b2, a.n1, a.n2, p[0][0], p[0][1], p[1][0], p[1][1],
-                             p[2][0], p[2][1], names[0], names[1], names[2],
-                             run.d->SokuhekiKajuuSaiyou);
-    return a;
+    return loads::Sel_SokuhekiKajuu({p[0][0], p[0][1], names[0]}, {p[1][0], p[1][1], names[1]},
+                                    {p[2][0], p[2][1], names[2]}, run.d->SokuhekiKajuuSaiyou);
 }
 
 void expectAdopted(const data::SokuhekiKajuuRec& set, int wall, const Adopted& a) {
-    EXPECT_DOUBLE_EQ(set.Group2(wall).Ue, a.t1);
-    EXPECT_DOUBLE_EQ(set.Group2(wall).Shita, a.b1);
-    EXPECT_EQ(set.Group2(wall).Mei, a.n1);
-    EXPECT_DOUBLE_EQ(set.Group3(wall).Ue, a.t2);
-    EXPECT_DOUBLE_EQ(set.Group3(wall).Shita, a.b2);
-    EXPECT_EQ(set.Group3(wall).Mei, a.n2);
+    EXPECT_EQ(set.Group2(wall), a.first);
+    EXPECT_EQ(set.Group3(wall), a.second);
 }
 
 // The quay-wall sample (H19): every wall has design wave heights (1.2 m and
@@ -122,7 +106,7 @@ TEST(K2DesignLoads, QuayWallSampleSectionsAndFigures) {
 TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
     test::K2Run run("quay_wall.zuv");
     const auto& d = *run.d;
-    const double l1 = frontLevel(d, 1, 0), l2 = frontLevel(d, 2, 0);
+    const double l1 = loads::Get_NaibuSuii(d, 1, 0), l2 = loads::Get_NaibuSuii(d, 2, 0);
     EXPECT_EQ(l1, 0.0);  // a quay wall: the L.W.L
     for (int wall : {0, 1, 2}) {
         SCOPED_TRACE("wall " + std::to_string(wall));
@@ -189,10 +173,10 @@ TEST(K2DesignLoads, BreakwaterWavePressureOfTheFrontWall) {
         SCOPED_TRACE("state " + std::to_string(state));
         const Adopted a = adoptedWave(run, state, 0);
         expectAdopted(d.SokuhekiKajuu(state), 1, a);
-        EXPECT_GT(a.t1 + a.b1, 10.0);
-        EXPECT_EQ(a.t2, 0.0);
-        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(state == 1 ? 22 : 24), a.t1);
-        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(state == 1 ? 23 : 25), a.b1);
+        EXPECT_GT(a.first.Ue + a.first.Shita, 10.0);
+        EXPECT_EQ(a.second.Ue, 0.0);
+        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(state == 1 ? 22 : 24), a.first.Ue);
+        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(state == 1 ? 23 : 25), a.first.Shita);
         expectPrinted(run.body, d.SokuhekiKajuu(state).Group2(1), true);
     }
 }
@@ -215,16 +199,17 @@ TEST(K2DesignLoads, HeadDirectionWaveLoadsStayApartFromTheStandardDirection) {
         const Adopted head = adoptedWave(run, state, 1);
         expectAdopted(d.SokuhekiKajuu(state), 1, standard);
         expectAdopted(d.SokuhekiKajuu(state), 0, head);
-        EXPECT_LT(head.t1 + head.b1, standard.t1 + standard.b1);  // the head's smaller pressures
-        EXPECT_FALSE(standard.n1.empty());
+        EXPECT_LT(head.first.Ue + head.first.Shita,
+                  standard.first.Ue + standard.first.Shita);  // the head's smaller pressures
+        EXPECT_FALSE(standard.first.Mei.empty());
         // The slots and names are the standard direction's.
         const int first = state == 1 ? 22 : 24, second = state == 1 ? 40 : 42;
-        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(first), standard.t1);
-        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(first + 1), standard.b1);
-        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(second), standard.t2);
-        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(second + 1), standard.b2);
-        EXPECT_EQ(d.SokuhekiSaiyouName(2 * state - 1), standard.n1);
-        EXPECT_EQ(d.SokuhekiSaiyouName(2 * state), standard.n2);
+        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(first), standard.first.Ue);
+        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(first + 1), standard.first.Shita);
+        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(second), standard.second.Ue);
+        EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(second + 1), standard.second.Shita);
+        EXPECT_EQ(d.SokuhekiSaiyouName(2 * state - 1), standard.first.Mei);
+        EXPECT_EQ(d.SokuhekiSaiyouName(2 * state), standard.second.Mei);
     }
     // Both walls are in the summary.
     expectPrinted(run.body, d.SokuhekiKajuu(1).Group2(0), true);

@@ -67,7 +67,7 @@ void storeAdopted(const DesignData& d, const Adopted& p, TeibanKajuuRec& first,
 }
 
 void extremes(DesignData& d, SlabRecords& rec, int from, int to, int direction) {
-    for (int i = from; i <= to; ++i) loads::Cal_KajuuBunri(d, rec(i), rec(i), 4, direction);
+    for (int i = from; i <= to; ++i) loads::Cal_KajuuBunriMaxMin(d, rec(i), direction);
 }
 
 // The names of the breakwater's slab cases ("short:long").
@@ -112,17 +112,17 @@ void quayWall(DesignData& d, ReportFile& r, K2Figures& figures) {
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(4), rec(16), dir);
         Sel_TeibanKajuuTen(d, {{&d.TeibanDeltaR, "", ""}, {&rec(8), "", ""}}, rec, 21, 23, dir);
         Sel_TeibanKajuuTen(d, {{&d.TeibanYouatsu, "", ""}, {&rec(16), "", ""}}, rec, 25, 27, dir);
-        loads::Cal_KajuuBunri(d, rec(33), d.TeibanYouatsu, 1, dir);
-        loads::Cal_KajuuBunri(d, rec(35), d.TeibanYouatsu, 2, dir);
+        rec(33) = loads::Cal_KajuuBunri(d, d.TeibanYouatsu, loads::KajuuMuki::Uwamuki, dir);
+        rec(35) = loads::Cal_KajuuBunri(d, d.TeibanYouatsu, loads::KajuuMuki::Shitamuki, dir);
     } else {
-        loads::Cal_KajuuBunri(d, rec(21), d.TeibanDeltaR, 1, dir);
-        loads::Cal_KajuuBunri(d, rec(23), d.TeibanDeltaR, 2, dir);
-        loads::Cal_KajuuBunri(d, rec(25), d.TeibanYouatsu, 1, dir);
-        loads::Cal_KajuuBunri(d, rec(27), d.TeibanYouatsu, 2, dir);
+        rec(21) = loads::Cal_KajuuBunri(d, d.TeibanDeltaR, loads::KajuuMuki::Uwamuki, dir);
+        rec(23) = loads::Cal_KajuuBunri(d, d.TeibanDeltaR, loads::KajuuMuki::Shitamuki, dir);
+        rec(25) = loads::Cal_KajuuBunri(d, d.TeibanYouatsu, loads::KajuuMuki::Uwamuki, dir);
+        rec(27) = loads::Cal_KajuuBunri(d, d.TeibanYouatsu, loads::KajuuMuki::Shitamuki, dir);
     }
     if (d.L2JishinAri < 1) {
-        loads::Cal_KajuuBunri(d, rec(29), d.TeibanGouseiKajuu, 1, dir);
-        loads::Cal_KajuuBunri(d, rec(31), d.TeibanGouseiKajuu, 2, dir);
+        rec(29) = loads::Cal_KajuuBunri(d, d.TeibanGouseiKajuu, loads::KajuuMuki::Uwamuki, dir);
+        rec(31) = loads::Cal_KajuuBunri(d, d.TeibanGouseiKajuu, loads::KajuuMuki::Shitamuki, dir);
     } else {
         Sel_TeibanKajuuTen(d, {{&d.TeibanGouseiKajuu, "", ""}, {&d.TeibanSekkeiJishin, "", ""}},
                            rec, 29, 31, dir);
@@ -194,8 +194,10 @@ void Sel_TeibanKajuuTen(DesignData& d, const std::vector<TeibanKouho>& group, Sl
     const int n = data::Get_Shitsusuu(d, direction);
     std::vector<TeibanKajuuRec> upward(group.size()), downward(group.size());
     for (std::size_t c = 0; c < group.size(); ++c) {
-        loads::Cal_KajuuBunri(d, upward[c], *group[c].record, 1, direction);
-        loads::Cal_KajuuBunri(d, downward[c], *group[c].record, 2, direction);
+        upward[c] =
+            loads::Cal_KajuuBunri(d, *group[c].record, loads::KajuuMuki::Uwamuki, direction);
+        downward[c] =
+            loads::Cal_KajuuBunri(d, *group[c].record, loads::KajuuMuki::Shitamuki, direction);
     }
     for (int k = 0; k <= n + 1; ++k) {
         Adopted u, w;

@@ -25,12 +25,6 @@ bool h19(const DesignData& d) {
     return d.Kijun2007Sw == data::KijunKbn::H19 && d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
 }
 
-double frontLevel(const DesignData& d, int state, int direction) {
-    double level = 0.0;
-    loads::Get_NaibuSuii(d, level, state, direction);
-    return level;
-}
-
 // The design loads a derivation left in the work slots: (70, 71) the first
 // (ultimate) state, (72, 73) the second (serviceability) state.
 KajuuChiRec workLoad(const DesignData& d, int first, std::string label) {
@@ -179,22 +173,21 @@ void wavePressure(DesignData& d, ReportFile& r, K2Figures& figures, int directio
 
     for (int state = 1; state <= 2; ++state) {
         const int o = state == 1 ? 0 : 8;  // pairs of the serviceability cases 5 to 7
-        double t1 = 0, b1 = 0, t2 = 0, b2 = 0;
-        std::string n1, n2;
-        loads::Sel_SokuhekiKajuu(t1, b1, t2, b2, n1, n2, p[o + 1], p[o + 2], p[o + 3], p[o + 4],
-                                 p[o + 5], p[o + 6], lbl[o / 2 + 1], lbl[o / 2 + 2], lbl[o / 2 + 3],
-                                 d.SokuhekiKajuuSaiyou);
+        const int i = o / 2;               // labels of the cases 1 to 3 or 5 to 7
+        const loads::SokuhekiSaiyou a = loads::Sel_SokuhekiKajuu(
+            {p[o + 1], p[o + 2], lbl[i + 1]}, {p[o + 3], p[o + 4], lbl[i + 2]},
+            {p[o + 5], p[o + 6], lbl[i + 3]}, d.SokuhekiKajuuSaiyou);
         auto& set = d.SokuhekiKajuu(state);
-        set.Group2(wall) = {t1, b1, n1};
-        set.Group3(wall) = {t2, b2, n2};
+        set.Group2(wall) = a.first;
+        set.Group3(wall) = a.second;
         if (direction != 0) continue;
         const int first = state == 1 ? 22 : 24, second = state == 1 ? 40 : 42;
-        d.SekkeiKajuuTi(first) = t1;
-        d.SekkeiKajuuTi(first + 1) = b1;
-        d.SekkeiKajuuTi(second) = t2;
-        d.SekkeiKajuuTi(second + 1) = b2;
-        d.SokuhekiSaiyouName(2 * state - 1) = n1;
-        d.SokuhekiSaiyouName(2 * state) = n2;
+        d.SekkeiKajuuTi(first) = a.first.Ue;
+        d.SekkeiKajuuTi(first + 1) = a.first.Shita;
+        d.SekkeiKajuuTi(second) = a.second.Ue;
+        d.SekkeiKajuuTi(second + 1) = a.second.Shita;
+        d.SokuhekiSaiyouName(2 * state - 1) = a.first.Mei;
+        d.SokuhekiSaiyouName(2 * state) = a.second.Mei;
     }
 }
 
@@ -336,8 +329,8 @@ DoatsuSaiyou Sel_DoatsuKajuu(double p1, double p2, double p3, double p4, int rul
 }
 
 void Out_K2GSokuheki(DesignData& d, ReportFile& r, K2Figures& figures) {
-    const double level1 = frontLevel(d, 1, 0);
-    const double level2 = frontLevel(d, 2, 0);
+    const double level1 = loads::Get_NaibuSuii(d, 1, 0);
+    const double level2 = loads::Get_NaibuSuii(d, 2, 0);
     PageLine page;
 
     if (h19(d)) calmState(d, r, figures, page, level2);
