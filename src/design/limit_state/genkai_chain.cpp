@@ -1,5 +1,7 @@
 #include "design/limit_state/genkai_chain.h"
 
+#include <algorithm>
+
 #include "design/limit_state/k1_design_conditions.h"
 #include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k3_member_forces.h"
@@ -28,7 +30,10 @@ ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesi
     ExchangeMoments(c);
 
     const MemberDesignResult m = k4(c);
-    for (const auto& f : m.written) c.wrote(f);
+    // The member design may name a check file twice (its list and the
+    // sections' own): each file once.
+    for (const auto& f : m.written)
+        if (std::find(c.written.begin(), c.written.end(), f) == c.written.end()) c.wrote(f);
     ChainResult r;
     if (!m.bars.done) {
         r.outcome = ChainOutcome::MemberDesignFailed;
