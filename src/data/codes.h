@@ -1,5 +1,10 @@
 // Codes of the design options and indexes of the data model. Option items
-// are plain 16-bit integers; code compares them with these constants.
+// are plain 16-bit integers; code compares them with these constants and
+// indexes the arrays of the model (Sunpou, Hyoukou, KajuuWork ...) with these
+// names, never with bare numbers.
+//
+// The names live in zuv::data (zuv::data::KouzouKbn::Bouhatei). Code of
+// another layer brings them all in with `using namespace data::codes;`.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +12,7 @@
 #include "data/rounding.h"  // MarumeKbn, MarumeHouhouKbn
 
 namespace zuv::data {
+inline namespace codes {
 
 // Design method.
 namespace SekkeiHouhouKbn {
@@ -295,4 +301,252 @@ constexpr int Count = 83;
 // The "not set" value of an input number.
 constexpr double MiSettei = -999.0;
 
+// Directions of the room counts Shitsusuu and of other (1, 2) pairs.
+namespace ShitsusuuIchi {
+constexpr int Heiko = 1;     // along the face line
+constexpr int Chokkaku = 2;  // across the face line
+}  // namespace ShitsusuuIchi
+
+// Indexes of KihonJouken.TaniJuuryou, the unit weights (kN/m3).
+namespace TaniJuuryouIchi {
+constexpr int Konkuriito = 1;       // reinforced concrete
+constexpr int Futa = 2;             // lid concrete
+constexpr int ChuuzumeKuuchuu = 3;  // filling sand in air
+constexpr int ChuuzumeSuichuu = 4;  // filling sand submerged
+constexpr int Kaisui = 5;           // sea water
+constexpr int Ballast1Fuyuu = 6;    // ballast 1 in the floating state
+constexpr int Ballast1 = 7;         // ballast 1 after completion
+constexpr int Mat = 8;              // friction mat
+constexpr int Ballast2Fuyuu = 9;    // ballast 2 in the floating state
+constexpr int Ballast2 = 10;        // ballast 2 after completion
+}  // namespace TaniJuuryouIchi
+
+// Tide levels of the room surcharges KihonJouken.SekisaiKajuu and of the
+// first three footing-surcharge cases.
+namespace ChouiKbn {
+constexpr int HWL = 1;
+constexpr int LWL = 2;
+constexpr int Nini = 3;  // the arbitrary tide level
+}  // namespace ChouiKbn
+
+// Indexes of KihonJouken.KyoyouOuryoku, the allowable stresses (N/mm2).
+namespace KyoyouOuryokuIchi {
+constexpr int SigmaSa = 1;  // σsa of the bars
+constexpr int SigmaCa = 2;  // σca of the concrete
+constexpr int TauA = 3;     // τa, shear
+}  // namespace KyoyouOuryokuIchi
+
+// Positions of the footing surcharges FootingSekisai (first index).
+namespace FootingIchi {
+constexpr int UmiSaki = 1;     // seaward tip
+constexpr int UmiNekone = 2;   // seaward root
+constexpr int RikuNekone = 3;  // landward root
+constexpr int RikuSaki = 4;    // landward tip
+}  // namespace FootingIchi
+
+// Cases of the footing surcharges FootingSekisai (second index).
+namespace FootingSekisaiCase {
+constexpr int HWL = 1;
+constexpr int LWL = 2;
+constexpr int Nini = 3;           // arbitrary tide level
+constexpr int FootingJoji = 4;    // footing check, ordinary state
+constexpr int FootingJishin = 5;  // footing check, earthquake state
+}  // namespace FootingSekisaiCase
+
+// Slots of KajuuWork, the work area through which the load derivations hand
+// their values to the report and figure writers. A slot holds its value only
+// until the next derivation; derivations of different members use the same
+// slot for quantities of their own, so each name says whose slot it is.
+namespace KajuuWorkIchi {
+// Side-wall derivations: the fill pressure D and the integration of the
+// outside polyline.
+constexpr int ChuuzumeD1 = 1;         // D at the top of the filling (kN/m2)
+constexpr int ChuuzumeD2 = 2;         // D at the depth L below the internal water level (kN/m2)
+constexpr int SayouTaka = 9;          // acting height H of the wall (m)
+constexpr int ChuuzumeTeiTaka = 11;   // height of the constant part of D below the depth L (m)
+constexpr int ChuuzumeGouryoku = 12;  // resultant of D over the acting height (kN/m)
+constexpr int BunkatsuWa = 14;        // sum of the end intensities of the last segment (kN/m2)
+constexpr int BunkatsuTaka = 15;      // height of the last segment integrated (m)
+constexpr int HaryokuGoukei = 16;     // net total of the wave-pressure derivation (kN/m)
+// Side-wall earth-pressure derivation.
+constexpr int NaisuiSa = 3;          // internal water above the front level ΔH (m)
+constexpr int NaisuiAtsu = 4;        // internal water pressure below the front level (kN/m2)
+constexpr int NaisuiTaka = 7;        // front level down to the slab mid-plane (m)
+constexpr int NaisuiSa2 = 10;        // ΔH once more, in its second slot (m)
+constexpr int NaisuiGouryoku = 13;   // resultant S of the internal water pressure (kN/m)
+constexpr int ZanryuuSuiSa = 23;     // residual water head ΔHr, R.W.L − L.W.L (m)
+constexpr int ZanryuuSuiAtsu = 24;   // residual water pressure below L.W.L (kN/m2)
+constexpr int ZanryuuTaka = 27;      // L.W.L down to the slab mid-plane (m)
+constexpr int ZanryuuGouryoku = 33;  // resultant Sr of the residual water pressure (kN/m)
+constexpr int Sagaku = 40;           // net total, inside − outside, of state 1; state 2 in 41
+constexpr int UchiGoukei = 50;       // inside total of state 1 (kN/m); state 2 in 51
+constexpr int SotoGoukei = 52;       // outside total of state 1 (kN/m); state 2 in 53
+// Every side-wall derivation: the design trapezoid (kN/m2). State j (0, 1)
+// stands in SekkeiUe + 2j and SekkeiShita + 2j.
+constexpr int SekkeiUe = 70;      // design load at the top, first (or only) state
+constexpr int SekkeiShita = 71;   // design load at the bottom, first (or only) state
+constexpr int SekkeiUe2 = 72;     // design load at the top, second state
+constexpr int SekkeiShita2 = 73;  // design load at the bottom, second state
+// Bottom-slab load components (kN/m2).
+constexpr int TeibanJijuu = 20;             // uniform self-weight load of a room
+constexpr int TeibanSeisui = 21;            // hydrostatic load
+constexpr int FootingJijuuUmiSaki = 30;     // submerged footing weight at the seaward tip
+constexpr int FootingJijuuUmiNekone = 31;   // the same at the seaward root
+constexpr int FootingJijuuRikuNekone = 32;  // the same at the landward root
+constexpr int FootingJijuuRikuSaki = 33;    // the same at the landward tip
+// Partition-wall pull-out.
+constexpr int NukedashiTd = 3;      // pull-out force T of a side wall (kN/m), until LX replaces it
+constexpr int NukedashiLX = 3;      // acting width LX of the partition-to-slab pull-out (m)
+constexpr int NukedashiLY = 4;      // span LY of the partition-to-slab pull-out (m)
+constexpr int NukedashiW = 5;       // pull-out load w of the partition walls and slab (kN/m2)
+constexpr int NukedashiSpan1 = 11;  // first span s1 beside the partition wall (m)
+constexpr int NukedashiSpan2 = 12;  // second span s2 beside the partition wall (m)
+}  // namespace KajuuWorkIchi
+
+// Slots of KajuuWorkI.
+namespace KajuuWorkIIchi {
+constexpr int TenSuu = 1;        // points of the outside polyline in use
+constexpr int BunkatsuBan = 50;  // running number of the segments integrated
+}  // namespace KajuuWorkIIchi
+
+// Converted acting width of side walls after completion (SokuhekiSayouHaba).
+namespace SayouHabaKbn {
+constexpr int16_t Naibu = 1;  // internal water level to half the slab
+constexpr int16_t Tenba = 2;  // caisson top to half the slab
+constexpr int16_t Betsu = 3;  // the first for loads from inside, the second for loads from outside
+}  // namespace SayouHabaKbn
+
+// Conversion of side-wall design loads after completion (SokuhekiKanzan).
+namespace SokuhekiKanzanKbn {
+constexpr int16_t Touhen = 1;  // uniform load
+constexpr int16_t Daikei = 2;  // trapezoidal load
+constexpr int16_t Betsu = 3;   // loads from inside uniform, loads from outside trapezoidal
+}  // namespace SokuhekiKanzanKbn
+
+// Combined slab or footing load with a change point (GouseiKajuuKanzan).
+namespace GouseiKanzanKbn {
+constexpr int16_t Daikei = 0;  // trapezoidal load
+constexpr int16_t Touhen = 1;  // uniform load
+}  // namespace GouseiKanzanKbn
+
+// Acting range of the partition-to-slab pull-out (NukedashiHani).
+namespace NukedashiHaniKbn {
+constexpr int16_t Teiban = 1;  // the bond part with the slab only
+constexpr int16_t Zentai = 2;  // the whole partition
+}  // namespace NukedashiHaniKbn
+
+// Check position of the partition-to-side-wall pull-out (NukedashiIchi).
+namespace NukedashiIchiKbn {
+constexpr int16_t Chuushin = 0;  // slab centre line
+constexpr int16_t Hanbun = 1;    // L/2 from the slab centre line
+}  // namespace NukedashiIchiKbn
+
+// Acting width LX of the pull-out (NukedashiHaba).
+namespace NukedashiHabaKbn {
+constexpr int16_t Saidai = 0;  // the largest span
+constexpr int16_t Heikin = 1;  // the mean of both spans
+}  // namespace NukedashiHabaKbn
+
+// Plate model of side walls under outside loads (ShihenKeisan).
+namespace ShihenKeisanKbn {
+constexpr int16_t Sanpen = 1;         // three edges fixed only
+constexpr int16_t HokanRyouhou = 2;   // three and four edges, four-edge table interpolated
+constexpr int16_t KeisanRyouhou = 3;  // three and four edges, four-edge table computed
+constexpr int16_t HokanShihen = 4;    // four edges only, interpolated
+constexpr int16_t KeisanShihen = 5;   // four edges only, computed
+}  // namespace ShihenKeisanKbn
+
+// Check section of the footing shear (FootingSendanDanmen).
+namespace SendanDanmenKbn {
+constexpr int16_t Hekimen = 1;    // the wall face
+constexpr int16_t HanTaka = 2;    // root height / 2 from the wall face
+constexpr int16_t Shihousho = 3;  // the same by the concrete standard specification's method
+}  // namespace SendanDanmenKbn
+
+// Negative total side-wall load under wave pressure (HaatsuMinusShori).
+namespace HaatsuMinusKbn {
+constexpr int16_t Mushi = 1;    // ignore the wave-pressure load
+constexpr int16_t Sankaku = 2;  // triangle, the wave-pressure value at the top and 0 at the bottom
+}  // namespace HaatsuMinusKbn
+
+// Governing state shown in the moment summaries (JoutaiHyoujiSw).
+namespace JoutaiHyoujiKbn {
+constexpr int16_t Suru = 1;    // show it
+constexpr int16_t Shinai = 2;  // do not
+}  // namespace JoutaiHyoujiKbn
+
+// Lid weight when the front level stands above the lid's underside (FutaJuuryouSw).
+namespace FutaJuuryouKbn {
+constexpr int16_t Suichuu = 1;  // submerged weight
+constexpr int16_t Kuuchuu = 2;  // weight in air
+}  // namespace FutaJuuryouKbn
+
+// Hydrostatic pressure on the slab with a friction mat (MatSeisuiatsuSw).
+namespace MatSeisuiatsuKbn {
+constexpr int16_t Kissui = 1;   // (draught + freeboard) × sea-water unit weight
+constexpr int16_t MatHiku = 2;  // the same less the mat thickness
+}  // namespace MatSeisuiatsuKbn
+
+// Range of the uplift (YouatsuHani).
+namespace YouatsuHaniKbn {
+constexpr int16_t Shitsu = 0;  // the rooms, footings excluded
+constexpr int16_t Zentai = 1;  // the whole slab, footings included
+}  // namespace YouatsuHaniKbn
+
+// Internal water pressure of the landward parallel wall of a quay wall (NaibuSuiatsuSw).
+namespace NaibuSuiatsuKbn {
+constexpr int16_t LWL = 0;  // level difference to L.W.L
+constexpr int16_t RWL = 1;  // level difference to R.W.L
+}  // namespace NaibuSuiatsuKbn
+
+// Surcharge on the landward parallel wall without earth pressure (RikugawaSaikaSw).
+namespace RikugawaSaikaKbn {
+constexpr int16_t Nyuuryoku = 0;  // the input value
+constexpr int16_t Mushi = 1;      // ignored as a construction state
+}  // namespace RikugawaSaikaKbn
+
+// Span Ly of the moments (LySaiyou).
+namespace LySaiyouKbn {
+constexpr int16_t Ookii = 0;    // the larger of end and central room
+constexpr int16_t Chiisai = 1;  // the smaller
+}  // namespace LySaiyouKbn
+
+// Cover of the serviceability check (SiyouKaburiSw).
+namespace SiyouKaburiKbn {
+constexpr int16_t Nyuuryoku = 1;  // the input covers
+constexpr int16_t Saishou = 2;    // minimum cover: outer 7 cm, inner 5 cm
+}  // namespace SiyouKaburiKbn
+
+// Bottom-slab rebar-result output (TeibanZenShutsuryoku).
+namespace TeibanShutsuryokuKbn {
+constexpr int16_t Mabiki = 0;  // thin out the grid points
+constexpr int16_t Zenten = 1;  // every grid point, pitch omitted
+}  // namespace TeibanShutsuryokuKbn
+
+// Unbalanced-moment correction at side-wall corners (FutsuriaiHoseiSw).
+namespace FutsuriaiHoseiKbn {
+constexpr int16_t Tsuujou = 1;  // normal correction
+constexpr int16_t Uchi = 2;     // inner bars corrected, outer bars not
+}  // namespace FutsuriaiHoseiKbn
+
+// The same with one room across (FutsuriaiHoseiSw2).
+namespace FutsuriaiHosei2Kbn {
+constexpr int16_t Tsuujou = 1;  // normal correction
+constexpr int16_t Okikae = 2;   // the landward span value takes the corrected seaward one
+}  // namespace FutsuriaiHosei2Kbn
+
+// Unbalanced-moment correction under H19 (FutsuriaiHosei2007).
+namespace FutsuriaiHosei2007Kbn {
+constexpr int16_t Nashi = 0;  // none
+constexpr int16_t Seion = 1;  // floating and calm states
+constexpr int16_t HaTei = 2;  // also the wave trough
+}  // namespace FutsuriaiHosei2007Kbn
+
+// An on/off switch of the options (…Sw, KentouChoui, DousuiatsuKentouSw).
+namespace SwKbn {
+constexpr int16_t Off = 0;
+constexpr int16_t On = 1;
+}  // namespace SwKbn
+
+}  // namespace codes
 }  // namespace zuv::data

@@ -32,6 +32,9 @@ struct ProgramState {
     int16_t FileNo = 0;                   // file number of the one open report or file
     int16_t ZuNo = 0;                     // running number of side-wall and moment figures
     int16_t ZuNoTeibanAll = 0;            // running number of the bottom-slab summary figures
+    // Drawings so far of the adopted slab loads of (set 1..4, direction) in
+    // this calculation: a repeat gets a file name of its own.
+    Array2<int16_t, 1, 4, 0, 1> ZuKaisuuSono12;
     bool operator==(const ProgramState&) const = default;
 };
 

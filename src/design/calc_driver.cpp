@@ -148,6 +148,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         d.HaikinHenshuuFlag = 0;
         d.ZuNo = 0;
         d.ZuNoTeibanAll = 0;
+        d.ZuKaisuuSono12.fill(0);
         deleteOldOutputs(d);
         limitCheckPointRanges(d);
         data::Set_HaikinShoki(d, frontEnd.controls(d));

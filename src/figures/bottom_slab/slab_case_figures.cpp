@@ -1,0 +1,212 @@
+// Tables and figures of one bottom-slab load case: the wave case of the
+// allowable-stress method (R' + U + F + D), and the three steps of a
+// limit-state wave case or an allowable-stress calm case (permanent load D0,
+// reaction change ΔR, combined and design load W).
+#include <optional>
+#include <string>
+
+#include "figures/bottom_slab/slab_figure_frame.h"
+#include "figures/bottom_slab/slab_load_figures.h"
+#include "figures/bottom_slab/slab_load_tables.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::figures {
+
+using data::DesignData;
+using data::ReportFile;
+using namespace slab;
+
+namespace {
+
+constexpr const char* kCombinedNote =
+    "合成荷重の不規則な形状を等分布荷重および三角形分布荷重に換算する";
+
+void checkCase(int loadCase, int last) {
+    if (loadCase < 0 || loadCase > last)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "底版荷重図: 荷重ケース " + std::to_string(loadCase) + " は 0～" +
+                               std::to_string(last) + " の範囲外です");
+}
+
+std::string levelName(const DesignData& d, int level) {
+    switch (level) {
+        case 1: return "H.W.L";
+        case 2: return "L.W.L";
+        case 3: return d.KihonJouken.NiniChouiName;
+        default: return "予備";
+    }
+}
+
+// "波の山 H.W.L" ... "波の谷 予備" of the wave cases 1..16 (9..16 repeat 1..8).
+std::string waveName(const DesignData& d, int loadCase) {
+    const int k = (loadCase - 1) % 8;
+    return std::string(k < 4 ? "波の山 " : "波の谷 ") + levelName(d, k % 4 + 1);
+}
+
+// The case names of the allowable-stress wave table (cases 1..8).
+std::string haroCaseName(const DesignData& d, int loadCase) {
+    checkCase(loadCase, 8);
+    return loadCase == 0 ? std::string() : waveName(d, loadCase);
+}
+
+// The limit-state case names: "終局時 " or "使用時 " and the wave name of the
+// cases 1..16; the other entries of the list (0, 17..20) are empty.
+std::string limitCaseName(const DesignData& d, int loadCase) {
+    checkCase(loadCase, 20);
+    if (loadCase < 1 || loadCase > 16) return {};
+    return std::string(loadCase <= 8 ? "終局時 " : "使用時 ") + waveName(d, loadCase);
+}
+
+std::string num(int v) { return std::to_string(v); }
+
+std::optional<double> roomSurcharge(const DesignData& d, int level) {
+    if (level == kSpareLevel) return std::nullopt;
+    return d.KihonJouken.SekisaiKajuu(level);
+}
+
+std::optional<std::array<double, 5>> caseFootingSurcharge(const DesignData& d, int level,
+                                                          int direction) {
+    if (level == kSpareLevel) return std::nullopt;
+    return footingSurcharge(d, level, direction);
+}
+
+bool designLoadOfCalmState(const DesignData& d) {
+    return d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou && d.SeionKentouSw == 1;
+}
+
+}  // namespace
+
+void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, int loadCase, int direction) {
+    const std::string name = haroCaseName(d, loadCase);
+    const int level = caseLevel(loadCase);
+
+    writeHeading(report, "4行.pfm", 1, name, 2, "荷重の組み合わせ(設計荷重)");
+    writeReaction(report, d, "R", reactionSides(d, direction),
+                  reactionOf(d.HanryokuData(loadCase, direction)));
+    writeUplift(report, d, d.Youatsu(loadCase, direction));
+    writeWater(report, d, caseWaterLevel(d, level));
+    writeSelfWeight(report, d, roomSurcharge(d, level));
+    writeFooting(report, d, direction, kouzouSides(d), caseFootingSurcharge(d, level, direction));
+    writeConversion(report, d, d.TeibanGouseiKajuu, kCombinedNote, direction);
+
+    const auto& R = d.TeibanHanryokuHarou;
+    const auto& U = d.TeibanYouatsu;
+    const auto& F = d.TeibanSeisuiatsu;
+    const auto& D = d.TeibanJijuuSekisai;
+    const auto& Wc = d.TeibanGouseiKajuu;
+    const auto& W = d.TeibanSekkeiKajuuW;
+    SlabLoadFigure fig(d, report, "KB底W" + num(loadCase) + num(direction) + ".pzk", 65, direction);
+    const double s = fig.s();
+    fig.title(300, "荷重図");
+    fig.keyPlan();
+    fig.step({400 * s});
+    fig.row(R, PointLabels::Hidden, {"", "底版反力", "   Ｒ", ""});
+    fig.step({fig.below(R), 400 * s});
+    fig.step({fig.above(U)});
+    fig.row(U, PointLabels::Hidden, {"", " 揚圧力", "   Ｕ", ""});
+    fig.step({fig.below(U), 400 * s});
+    fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
+    // F reaches the hydrostatic pressure below its base line.
+    fig.step({fig.above(D), fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)), 200 * s});
+    fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});
+    fig.step({fig.above(Wc), 450 * s});
+    fig.row(Wc, PointLabels::Hidden, {"", "合成荷重", "Ｗ'=Ｒ+Ｕ+Ｆ+Ｄ", ""});
+    fig.step({fig.above(W), fig.below(Wc), 400 * s});
+    fig.row(W, PointLabels::Shown, {"", "設計荷重", "   Ｗ", ""});
+    fig.finish();
+}
+
+void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, int loadCase, int direction) {
+    checkCase(loadCase, 20);
+    std::string name;
+    if (d.SekkeiHouhou != data::SekkeiHouhouKbn::Kyoyou)
+        name = limitCaseName(d, loadCase);
+    else if (loadCase >= 17 && loadCase <= 19)
+        name = "静穏時 " + levelName(d, loadCase - 16);
+    const int level = caseLevel(loadCase);
+    const bool designLoad = designLoadOfCalmState(d);
+
+    writeHeading(report, "3行.pfm", 0, name, 1,
+                 designLoad ? "荷重の組み合わせ(設計荷重)" : "荷重の組み合わせ(永久荷重時)");
+    writeSelfWeight(report, d, roomSurcharge(d, level));
+    writeFooting(report, d, direction, kouzouSides(d), caseFootingSurcharge(d, level, direction));
+    writeWater(report, d, caseWaterLevel(d, level));
+    // The calm-state reaction of the case's tide level (inputs 17..19).
+    std::optional<ReactionInput> calm;
+    if (level != kSpareLevel) calm = reactionOf(d.HanryokuData(16 + level, direction));
+    writeReaction(report, d, "静穏時 R", reactionSides(d, direction), calm);
+
+    const auto& D = d.TeibanJijuuSekisai;
+    const auto& F = d.TeibanSeisuiatsu;
+    const auto& R = d.TeibanHanryokuSeion;
+    const auto& D0 = d.TeibanEikyuuKajuu;
+    SlabLoadFigure fig(d, report, "KD0" + num(loadCase) + num(direction) + ".pzk", 46, direction);
+    const double s = fig.s();
+    const int16_t g = cint(500 * s);
+    fig.title(300, "荷重図");
+    fig.keyPlan();
+    fig.step({fig.above(D), 200 * s});
+    fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});
+    fig.stepInt(g);
+    fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
+    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)), 400 * s});
+    fig.row(R, PointLabels::Hidden, {" 静穏時", "底版反力", "   Ｒ ", ""});
+    fig.step({fig.below(R), static_cast<double>(g)});
+    fig.row(D0, PointLabels::Hidden,
+            {" 永久荷重", designLoad ? "（設計荷重）" : "（合成荷重）", "Ｄ\\D0=Ｄ+Ｆ+Ｒ", ""});
+    fig.finish();
+}
+
+void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, int loadCase, int direction) {
+    const std::string name = limitCaseName(d, loadCase);
+    writeHeading(report, "4行.pfm", 1, name, 2, "荷重の組み合わせ(底版反力)");
+    writeReaction(report, d, "波浪時 R '", reactionSides(d, direction),
+                  reactionOf(d.HanryokuData(loadCase, direction)));
+    writeConversion(report, d, d.TeibanHanryokuHendou,
+                    "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction);
+
+    const auto& R = d.TeibanHanryokuSeion;
+    const auto& Rw = d.TeibanHanryokuHarou;
+    const auto& dRw = d.TeibanHanryokuHendou;
+    const auto& dR = d.TeibanDeltaR;
+    SlabLoadFigure fig(d, report, "KDR" + num(loadCase) + num(direction) + ".pzk", 46, direction);
+    const double s = fig.s();
+    fig.title(300, "荷重図");
+    fig.keyPlan();
+    fig.step({400 * s});
+    fig.row(R, PointLabels::Hidden, {" 静穏時", "底版反力", "   Ｒ ", ""});
+    fig.step({fig.below(R), 400 * s});
+    fig.row(Rw, PointLabels::Hidden, {" 波浪時", "底版反力", "   Ｒ’", ""});
+    fig.step({fig.above(dRw), fig.below(Rw), 300 * s});
+    fig.row(dRw, PointLabels::Hidden, {"底版反力", " 変動分", "ΔＲ’=Ｒ’-Ｒ", ""});
+    fig.step({fig.above(dR), fig.below(dRw), 300 * s});
+    fig.row(dR, PointLabels::Hidden, {"", "底版反力", "  ΔＲ", ""});
+    fig.finish();
+}
+
+void Out_ZuTeibanW(const DesignData& d, ReportFile& report, int loadCase, int direction) {
+    const std::string name = limitCaseName(d, loadCase);
+    const auto& D0 = d.TeibanEikyuuKajuu;
+    const auto& dR = d.TeibanDeltaR;
+    const auto& U = d.TeibanYouatsu;
+    const auto& Wc = d.TeibanGouseiKajuu;
+    const auto& W = d.TeibanSekkeiKajuuW;
+    SlabLoadFigure fig(d, report, "KBW" + num(loadCase) + num(direction) + ".pzk", 65, direction);
+    const double s = fig.s();
+    fig.title(200, name);
+    fig.title(cint(100 * s + 200), "荷重の組み合わせ(設計荷重)");
+    fig.keyPlan();
+    fig.step({fig.above(D0), 400 * s});
+    fig.row(D0, PointLabels::Hidden, {"", "永久荷重", "  Ｄ\\D0", ""});
+    fig.step({fig.above(dR), fig.below(D0), 400 * s});
+    fig.row(dR, PointLabels::Hidden, {"", "底版反力", "  ΔＲ", ""});
+    fig.step({fig.above(U), fig.below(dR), 400 * s});
+    fig.row(U, PointLabels::Hidden, {"", " 揚圧力", "   Ｕ", ""});
+    fig.step({fig.above(Wc), fig.below(U), 400 * s});
+    fig.row(Wc, PointLabels::Hidden, {"", "合成荷重", "Ｗ=Ｄ\\D0+ΔＲ+Ｕ", ""});
+    fig.step({fig.above(W), fig.below(Wc), 850 * s});
+    fig.row(W, PointLabels::Shown, {"", "設計荷重", "   Ｗ", ""});
+    fig.finish();
+}
+
+}  // namespace zuv::figures

@@ -1,0 +1,210 @@
+// Figures of the adopted bottom-slab design loads (no table): the design load
+// of every verified case of a state with the adopted downward and upward
+// loads, the floating and persistent states of the H19 limit-state method,
+// part 1 and part 2 of a design-load set, and the serviceability state of the
+// compression-stress check.
+#include <cmath>
+#include <string>
+
+#include "figures/bottom_slab/slab_figure_frame.h"
+#include "figures/bottom_slab/slab_load_figures.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::figures {
+
+using data::DesignData;
+using data::ReportFile;
+using data::TeibanKajuuRec;
+using namespace slab;
+
+namespace {
+
+// Elements of the design-load arrays: set i = 1..4 has its adopted upward
+// part 1 at 4 (i - 1) + 21, part 2 at + 22, downward part 1 at + 23, part 2
+// at + 24.
+int upward1(int set) { return 4 * (set - 1) + 21; }
+int upward2(int set) { return 4 * (set - 1) + 22; }
+int downward1(int set) { return 4 * (set - 1) + 23; }
+int downward2(int set) { return 4 * (set - 1) + 24; }
+
+bool floatingRows(const DesignData& d) {
+    return d.SekkeiKajuuTi(3) > 0.0001 && d.Kijun2007Sw == data::KijunKbn::H19 &&
+           d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
+}
+
+// The part labels of a set: a part 1 is called " その１" only when the part 2
+// of the same direction exists.
+struct PartLabels {
+    std::string L0 = "設計荷重", L1, L2, L3 = " その２";
+};
+PartLabels partLabels(const DesignData& d, int direction, int set) {
+    PartLabels p;
+    if (std::fabs(designLoad(d, direction, downward2(set)).MinChi) > 0.0001) p.L1 = " その１";
+    if (designLoad(d, direction, upward2(set)).MaxChi > 0.0001) p.L2 = " その１";
+    return p;
+}
+
+bool hasDownward(const TeibanKajuuRec& r) { return std::fabs(r.MinChi) > 0.0001; }
+bool hasUpward(const TeibanKajuuRec& r) { return std::fabs(r.MaxChi) > 0.0001; }
+
+// A row of the floating, persistent and serviceability figures: 400 units
+// clear of the row above, its own extent below.
+void spacedRow(SlabLoadFigure& fig, const TeibanKajuuRec& r, const RowCaptions& c) {
+    fig.step({fig.above(r), 400 * fig.s()});
+    fig.row(r, PointLabels::Hidden, c);
+    fig.step({fig.below(r)});
+}
+
+}  // namespace
+
+void Out_ZuTeibanSekkeiKajuu(const DesignData& d, ReportFile& report, int joutai, int direction) {
+    const int p = joutai;
+    const std::string stateName = p == data::JoutaiKbn::Syuukyoku ? "終局時" : "使用時";
+    const std::string nini = d.KihonJouken.NiniChouiName;
+    const std::string levelName[4] = {"", "H.W.L", "L.W.L", nini};
+    const auto verified = [&](int k) {
+        if (k == 3 && nini.empty()) return false;
+        return d.KentouChoui(p == 1 ? k : k + 4, direction) == 1;
+    };
+
+    SlabLoadFigure fig(
+        d, report,
+        std::string(p == 1 ? "KB底Bo終" : "KB底Bo使") + std::to_string(direction) + ".pzk", 65,
+        direction);
+    const double s = fig.s();
+    const int16_t h = cint(d.KajuuZuMoji * s);
+    const int16_t G = cint(3 * h * s);
+    fig.title(200, "設計荷重");
+    if (d.SekkeiHouhou != data::SekkeiHouhouKbn::Kyoyou)
+        fig.title(cint(100 * s + 200), stateName + "(設計荷重)");
+    fig.keyPlan();
+    fig.stepInt(G);
+
+    // Around each case row: the row's extent above its base line or the gap
+    // before it, its extent below and the gap after it.
+    const auto caseRow = [&](const TeibanKajuuRec& r, std::string_view t2, std::string_view t3) {
+        const double e = fig.above(r);
+        if (e > G)
+            fig.step({e});
+        else
+            fig.stepInt(G);
+        fig.row(r, PointLabels::Hidden, {"", t2, t3, ""});
+        fig.step({fig.below(r), static_cast<double>(G)});
+    };
+    if (floatingRows(d)) caseRow(designLoad(d, direction, p == 1 ? 8 : 16), "浮遊時", "");
+    if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou && d.SeionKentouSw == 1)
+        for (int k = 1; k <= 3; ++k)
+            if ((k != 3 || !nini.empty()) && d.KentouChoui(k, direction) == 1)
+                caseRow(designLoad(d, direction, 16 + k), "静穏時", levelName[k]);
+    for (int k = 1; k <= 3; ++k)
+        if (verified(k)) caseRow(designLoad(d, direction, 8 * (p - 1) + k), "波の山", levelName[k]);
+    for (int k = 1; k <= 3; ++k)
+        if (verified(k))
+            caseRow(designLoad(d, direction, 8 * (p - 1) + 4 + k), "波の谷", levelName[k]);
+
+    // The adopted loads, unless part 1 and part 2 follow in a figure of their
+    // own (a breakwater with a named tide level, or the adoption by span
+    // side).
+    const bool partsApart = (!nini.empty() && d.Kouzou == data::KouzouKbn::Bouhatei) ||
+                            d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax;
+    if (!partsApart) {
+        const auto& dn = designLoad(d, direction, downward1(p));
+        const auto& up = designLoad(d, direction, upward1(p));
+        const double e = fig.above(dn);
+        if (e > G)
+            fig.step({e});
+        else
+            fig.stepInt(G);
+        fig.row(dn, PointLabels::Hidden, {"", " 下向き", "設計荷重", ""});
+        fig.step({500 * s});
+        fig.row(up, PointLabels::Hidden, {"", " 上向き", "設計荷重", ""});
+    }
+    fig.finish();
+}
+
+void Out_ZuTeibanFuyuuEizoku(const DesignData& d, ReportFile& report, int direction) {
+    const PartLabels a = partLabels(d, direction, 1);
+    const PartLabels b = partLabels(d, direction, 2);
+    const bool floating = floatingRows(d);
+    const auto& E = [&](int element) -> const TeibanKajuuRec& {
+        return designLoad(d, direction, element);
+    };
+
+    SlabLoadFigure fig(d, report, "KK底EZ" + std::to_string(direction) + ".pzk", 65, direction);
+    fig.title(200, "設計荷重");
+    fig.title(300, "浮遊時、永続状態");
+    fig.keyPlan();
+    if (floating) spacedRow(fig, E(8), {"", "終局時", "浮遊時", ""});
+    spacedRow(fig, d.TeibanDeltaR, {"", "終局時", "永続状態", ""});
+    if (hasDownward(E(23))) spacedRow(fig, E(23), {"設計荷重", "終局時", "下向き", a.L1});
+    if (hasDownward(E(24))) spacedRow(fig, E(24), {"設計荷重", "終局時", "下向き", a.L3});
+    if (hasUpward(E(21))) spacedRow(fig, E(21), {"設計荷重", "終局時", "上向き", a.L2});
+    if (hasUpward(E(22))) spacedRow(fig, E(22), {"設計荷重", "終局時", "上向き", a.L3});
+    if (floating) spacedRow(fig, E(16), {"", "使用時", "浮遊時", ""});
+    spacedRow(fig, d.TeibanYouatsu, {"", "設計荷重", "使用時(圧縮応力)", ""});
+    const char* crack = "使用時(ひび割れ)";
+    if (hasDownward(E(27))) spacedRow(fig, E(27), {"設計荷重", crack, "下向き", b.L1});
+    if (hasDownward(E(28))) spacedRow(fig, E(28), {"設計荷重", crack, "下向き", b.L3});
+    if (hasUpward(E(25))) spacedRow(fig, E(25), {"設計荷重", crack, "上向き", b.L2});
+    if (hasUpward(E(26))) spacedRow(fig, E(26), {"設計荷重", crack, "上向き", b.L3});
+    fig.finish();
+}
+
+void Out_ZuTeibanSono12(DesignData& d, ReportFile& report, int set, int direction) {
+    const PartLabels p = partLabels(d, direction, set);
+    const auto& d1 = designLoad(d, direction, downward1(set));
+    const auto& d2 = designLoad(d, direction, downward2(set));
+    const auto& u1 = designLoad(d, direction, upward1(set));
+    const auto& u2 = designLoad(d, direction, upward2(set));
+
+    // The documented name for the first drawing of a set and direction in a
+    // calculation; a repeat gets its own file so that the first reference
+    // line keeps showing the first drawing.
+    int16_t& drawn = d.ZuKaisuuSono12(set, direction);
+    std::string name = "KK底" + std::to_string(set) + std::to_string(direction);
+    if (drawn > 0) name += "_" + std::to_string(drawn + 1);
+    name += ".pzk";
+
+    SlabLoadFigure fig(d, report, name, 65, direction);
+    const double s = fig.s();
+    const int16_t h7 = cint(700 * s);
+    fig.title(200, p.L0);
+    fig.keyPlan();
+    fig.stepInt(h7);
+    // The downward rows stand a fixed step apart whatever their values.
+    fig.row(d1, PointLabels::Hidden, {"", " 下向き", "設計荷重", p.L1});
+    fig.stepInt(h7);
+    if (hasDownward(d2)) {
+        fig.row(d2, PointLabels::Hidden, {"", " 下向き", "設計荷重", p.L3});
+        fig.stepInt(h7);
+    }
+    fig.row(u1, PointLabels::Hidden, {"", " 上向き", "設計荷重", p.L2});
+    fig.step({fig.load(std::fabs(u1.MaxChi)), static_cast<double>(h7)});
+    if (u2.MaxChi > 0.0001) fig.row(u2, PointLabels::Hidden, {"", " 上向き", "設計荷重", p.L3});
+    fig.finish();
+    drawn = zuv::checkedInt16(static_cast<long long>(drawn) + 1);
+}
+
+void Out_ZuTeibanSiyou(const DesignData& d, ReportFile& report, int direction) {
+    const PartLabels p = partLabels(d, direction, data::JoutaiKbn::SiyouAsshuku);
+    const auto& E = [&](int element) -> const TeibanKajuuRec& {
+        return designLoad(d, direction, element);
+    };
+    const std::string& nini = d.KihonJouken.NiniChouiName;
+
+    SlabLoadFigure fig(d, report, "K3底" + std::to_string(direction) + ".pzk", 65, direction);
+    fig.title(200, p.L0);
+    fig.title(300, "使用時(圧縮応力)");
+    fig.keyPlan();
+    spacedRow(fig, E(17), {"", "静穏時", "H.W.L", ""});
+    spacedRow(fig, E(18), {"", "静穏時", "L.W.L", ""});
+    if (!nini.empty()) spacedRow(fig, E(19), {"", "静穏時", nini, ""});
+    if (hasDownward(E(35))) spacedRow(fig, E(35), {"", " 下向き", "設計荷重", p.L1});
+    if (hasDownward(E(36))) spacedRow(fig, E(36), {"", " 下向き", "設計荷重", p.L3});
+    if (hasUpward(E(33))) spacedRow(fig, E(33), {"", " 上向き", "設計荷重", p.L2});
+    if (hasUpward(E(34))) spacedRow(fig, E(34), {"", " 上向き", "設計荷重", p.L3});
+    fig.finish();
+}
+
+}  // namespace zuv::figures

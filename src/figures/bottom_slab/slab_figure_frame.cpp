@@ -1,0 +1,89 @@
+#include "figures/bottom_slab/slab_figure_frame.h"
+
+#include <cmath>
+
+#include "data/room_layout.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::figures::slab {
+
+using data::DesignData;
+
+int16_t cint(double v) { return zuv::CInt(v); }
+int16_t add(int a, int b) { return zuv::checkedInt16(static_cast<long long>(a) + b); }
+int16_t sub(int a, int b) { return zuv::checkedInt16(static_cast<long long>(a) - b); }
+
+int roomCount(const DesignData& d, int direction) {
+    if (direction != data::HoukouKbn::Hyoujun && direction != data::HoukouKbn::Teitou)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "底版荷重図: 検討方向 " + std::to_string(direction) +
+                               " は 0(法線直角方向) か 1(法線平行方向) でなければなりません");
+    const int n = data::Get_Shitsusuu(d, direction);
+    if (n < 1 || n > 8)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "底版荷重図: 室数 " + std::to_string(n) + " は 1～8 の範囲外です");
+    return n;
+}
+
+const data::TeibanKajuuRec& designLoad(const DesignData& d, int direction, int element) {
+    if (direction == data::HoukouKbn::Hyoujun) return d.TeibanKajuu(element);
+    if (direction == data::HoukouKbn::Teitou) return d.TeibanKajuuTei(element);
+    roomCount(d, direction);  // the direction error
+    return d.TeibanKajuu(element);
+}
+
+namespace {
+
+// Drawing units per metre: the whole slab about 3000 units long.
+double horizontalScale(const DesignData& d, int direction) {
+    roomCount(d, direction);
+    const double L = d.TeibanZenchou(direction);
+    if (!(L > 0.0001))
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           "底版荷重図: 底版の全長が 0 のため縮尺を決められません");
+    return data::Cal_Marume(d, 3000.0 / L, 0.001, 0);
+}
+
+}  // namespace
+
+SlabLoadFigure::SlabLoadFigure(const DesignData& d, data::ReportFile& report, std::string name,
+                               int size, int scaleDirection)
+    : d_(d),
+      report_(report),
+      fig_(report.folder(), name, name + "  β版", size),
+      direction_(scaleDirection),
+      H_(horizontalScale(d, scaleDirection)) {
+    y_ = cint(1000 * s_);
+}
+
+void SlabLoadFigure::step(std::initializer_list<double> terms) {
+    double v = y_;
+    for (double t : terms) v += t;
+    y_ = cint(v);
+}
+
+void SlabLoadFigure::title(int y, std::string_view text) {
+    fig_.Write_ZuK(100, y, data::ZuTextSize(100 * s_, 100 * s_, 0), text);
+}
+
+void SlabLoadFigure::keyPlan() { Out_ZuKasituDanmen(d_, fig_, x0_, y_, s_, H_, direction_); }
+
+void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
+                         const RowCaptions& captions) {
+    Out_ZuKajuuBunpu(d_, fig_, labels, x0_, y_, s_, H_, d_.ZuBairitsuTeiban, rec, captions,
+                     direction_);
+}
+
+double SlabLoadFigure::above(const data::TeibanKajuuRec& r) const {
+    return load(std::fabs(r.MinChi));
+}
+double SlabLoadFigure::below(const data::TeibanKajuuRec& r) const { return load(r.MaxChi); }
+double SlabLoadFigure::load(double v) const { return v * d_.ZuBairitsuTeiban * s_; }
+
+void SlabLoadFigure::finish() {
+    fig_.Write_ZuClose();
+    data::Out_ZuSanshou(report_, "$0", "", fig_.name());
+}
+
+}  // namespace zuv::figures::slab

@@ -1,0 +1,194 @@
+#include "figures/bottom_slab/slab_load_tables.h"
+
+#include <cmath>
+
+#include "data/number_text.h"
+#include "loads/convex_conversion.h"
+#include "moments/room_names.h"
+
+namespace zuv::figures::slab {
+
+using data::DesignData;
+using data::FormatKeta;
+using data::ReportFile;
+namespace W = data::KajuuWorkIchi;
+namespace U = data::TaniJuuryouIchi;
+namespace P = data::FootingIchi;
+
+namespace {
+
+// Number formats of the tables.
+std::string loadText(const DesignData& d, double v, int width = 8) {
+    return FormatKeta(width, d.KetaKajuu, v);
+}
+std::string lengthText(double v) { return FormatKeta(7, 3, v); }
+std::string weightText(double v) { return FormatKeta(6, 2, v); }
+std::string surchargeText(double v) { return FormatKeta(8, 3, v); }
+
+}  // namespace
+
+int caseLevel(int loadCase) { return ((loadCase - 1) % 4) + 1; }
+
+SideNames kouzouSides(const DesignData& d) {
+    if (d.Kouzou == data::KouzouKbn::Keisengan) return {"海側", "陸側"};
+    return {"港外側", "港内側"};
+}
+
+SideNames reactionSides(const DesignData& d, int direction) {
+    if (d.Kouzou != data::KouzouKbn::Keisengan && direction == data::HoukouKbn::Teitou)
+        return {"堤頭側", "堤幹側"};
+    return kouzouSides(d);
+}
+
+SideNames umiRikuSides(const DesignData& d) { return {d.UmiRikuName(0), d.UmiRikuName(1)}; }
+
+void writeHeading(ReportFile& r, std::string_view tpl, int fieldA, std::string_view a, int fieldB,
+                  std::string_view b) {
+    r.pageBlock(tpl);
+    r.field(fieldA, "  " + std::string(a));
+    r.field(fieldB, "  " + std::string(b));
+}
+
+ReactionInput reactionOf(const data::HanryokuRec& h) { return {h.Dai, h.Shou, h.Haba, h.DaiGawa}; }
+
+void writeReaction(ReportFile& r, const DesignData& d, std::string_view label,
+                   const SideNames& sides, const std::optional<ReactionInput>& values) {
+    r.block("完底4.pfm");
+    r.field(10, label);
+    r.field(0, sides.outer);
+    r.field(1, sides.inner);
+    if (!values) return;
+    // The load derivation lays the larger value at the outer edge for side
+    // code 2 and at the inner edge for every other code; the table shows the
+    // values where the calculation put them.
+    const bool largerOutside = values->side == 2;
+    r.field(2, loadText(d, largerOutside ? values->larger : values->smaller, 7));
+    r.field(3, loadText(d, largerOutside ? values->smaller : values->larger, 7));
+    r.field(4, lengthText(values->width));
+}
+
+void writeUplift(ReportFile& r, const DesignData& d, double uplift) {
+    r.block("完底7.pfm");
+    r.field(0, loadText(d, uplift));
+}
+
+std::optional<WaterLevel> caseWaterLevel(const DesignData& d, int level) {
+    using namespace data::HyoukouIchi;
+    switch (level) {
+        case 1: return WaterLevel{"H.W.L", d.Hyoukou(HWL)};
+        case 2: return WaterLevel{"L.W.L", d.Hyoukou(LWL)};
+        case 3: return WaterLevel{d.KihonJouken.NiniChouiName, d.Hyoukou(NiniChoui)};
+        default: return std::nullopt;
+    }
+}
+
+void writeWater(ReportFile& r, const DesignData& d, const std::optional<WaterLevel>& level) {
+    r.block("完底3.pfm");
+    if (level) {
+        r.field(0, level->name + "時");
+        r.field(1, level->name);
+        r.field(2, lengthText(level->elevation));
+    }
+    r.field(3, lengthText(d.Hyoukou(data::HyoukouIchi::Katan)));
+    r.field(4, weightText(d.KihonJouken.TaniJuuryou(U::Kaisui)));
+    r.field(5, loadText(d, d.KajuuWork(W::TeibanSeisui)));
+}
+
+void writeSelfWeight(ReportFile& r, const DesignData& d,
+                     const std::optional<double>& roomSurcharge) {
+    using namespace data::SunpouIchi;
+    const auto& g = d.KihonJouken.TaniJuuryou;
+    r.block("完底1.pfm");
+    r.field(0, lengthText(d.Sunpou(Futa)));
+    r.field(1, weightText(g(U::Futa)));
+    r.field(3, lengthText(d.Sunpou(Chuuzume)));
+    r.field(4, weightText(g(U::ChuuzumeKuuchuu)));
+    r.field(11, lengthText(d.Sunpou(Ballast1)));
+    r.field(12, weightText(g(U::Ballast1)));
+    r.field(20, lengthText(d.Sunpou(Ballast2)));
+    r.field(21, weightText(g(U::Ballast2)));
+    r.field(6, lengthText(d.Sunpou(Teiban)));
+    r.field(7, weightText(g(U::Konkuriito)));
+    if (roomSurcharge) r.field(9, surchargeText(*roomSurcharge));
+    r.field(10, loadText(d, std::fabs(d.KajuuWork(W::TeibanJijuu))));
+}
+
+std::array<double, 5> footingSurcharge(const DesignData& d, int surchargeCase, int direction) {
+    std::array<double, 5> q{};
+    for (int pos = P::UmiSaki; pos <= P::RikuSaki; ++pos)
+        q[pos] = d.FootingSekisai(pos, surchargeCase, direction);
+    return q;
+}
+
+void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideNames& sides,
+                  const std::optional<std::array<double, 5>>& surcharge) {
+    const auto& F = d.FootingData(direction);
+    if (F.Kbn == data::FootingKbn::Nashi) return;
+    r.block("3行.pfm");
+    r.field(1, "    自重－フーチング");
+    r.field(2, "      自重＋積載荷重");
+    const auto& g = d.KihonJouken.TaniJuuryou;
+    // One side: its two positions (tip and root in drawing order), their
+    // heights, surcharge positions and own-weight slots.
+    const auto side = [&](const std::string& name, const char* first, const char* second, double h1,
+                          double h2, int q1, int q2, int w1, int w2) {
+        r.block("完底2.pfm");
+        r.field(0, name + first);
+        r.field(1, name + second);
+        r.field(4, lengthText(h1));
+        r.field(5, lengthText(h2));
+        r.field(6, weightText(g(U::Konkuriito)));
+        r.field(7, weightText(g(U::Kaisui)));
+        if (!surcharge) return;
+        const auto& q = *surcharge;
+        r.field(8, surchargeText(q[q1]));
+        r.field(9, surchargeText(q[q2]));
+        r.field(12, loadText(d, std::fabs(d.KajuuWork(w1)) + q[q1]));
+        r.field(13, loadText(d, std::fabs(d.KajuuWork(w2)) + q[q2]));
+    };
+    if (F.Haba(0) > 0.0001)
+        side(sides.outer, "先端", "付根", F.SakiTaka(0), F.NekoneTaka(0), P::UmiSaki, P::UmiNekone,
+             W::FootingJijuuUmiSaki, W::FootingJijuuUmiNekone);
+    if (F.Haba(1) > 0.0001)
+        side(sides.inner, "付根", "先端", F.NekoneTaka(1), F.SakiTaka(1), P::RikuNekone,
+             P::RikuSaki, W::FootingJijuuRikuNekone, W::FootingJijuuRikuSaki);
+}
+
+void writeConversion(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& rec,
+                     std::string_view text, int direction) {
+    if (rec.TenSuu < 0) return;
+    r.block("1行.pfm");
+    r.field(0, "    " + std::string(text));
+    data::TeibanKajuuRec copy = rec;
+    loads::Cal_TotsuKajuu(d, copy, rec.TenSuu, &r, direction);
+}
+
+void writeRoomSurcharge(ReportFile& r, const DesignData& d, const Array1<double, 0, 7>& values) {
+    r.block("1行.pfm");
+    r.field(0, "    上載荷重－隔室");
+    for (int i = 1; i <= d.Shitsusuu(2); ++i) {
+        r.block("完底5.pfm");
+        r.field(1, moments::roomMark(i, data::HoukouKbn::Hyoujun, true) + "室");
+        r.field(0, loadText(d, values(i - 1)));
+    }
+}
+
+void writeFootingSurcharge(ReportFile& r, const DesignData& d, int direction, int surchargeCase) {
+    const auto& F = d.FootingData(direction);
+    if (F.Kbn == data::FootingKbn::Nashi) return;
+    r.block("1行.pfm");
+    r.field(0, "    上載荷重－フーチング");
+    const auto q = footingSurcharge(d, surchargeCase, direction);
+    const auto side = [&](const std::string& name, const char* first, const char* second, int q1,
+                          int q2) {
+        r.block("完底6.pfm");
+        r.field(0, name + first);
+        r.field(1, name + second);
+        r.field(4, loadText(d, q[q1]));
+        r.field(5, loadText(d, q[q2]));
+    };
+    if (F.Haba(0) > 0.0001) side(d.UmiRikuName(0), "先端", "付根", P::UmiSaki, P::UmiNekone);
+    if (F.Haba(1) > 0.0001) side(d.UmiRikuName(1), "付根", "先端", P::RikuNekone, P::RikuSaki);
+}
+
+}  // namespace zuv::figures::slab

@@ -1,0 +1,359 @@
+#include "figures/bottom_slab/slab_sub_drawings.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "data/number_text.h"
+#include "figures/bottom_slab/slab_figure_frame.h"
+#include "moments/room_names.h"
+#include "platform/vb_number.h"
+
+namespace zuv::figures {
+
+using data::DesignData;
+using data::FigureFile;
+using data::TeibanKajuuRec;
+using namespace data::SunpouIchi;
+using slab::add;
+using slab::cint;
+using slab::sub;
+
+namespace {
+
+// A length in metres as the figures print it.
+std::string metres(double v) { return data::Format(v, "0.000"); }
+
+// A horizontal text of `len` characters centred on x = c (every character
+// counted half the text size wide).
+int16_t centred(double c, int len, int size) { return cint(c - len * size / 4.0); }
+
+}  // namespace
+
+void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int gentenY, double a,
+                        double b, int houkou) {
+    const int n = slab::roomCount(d, houkou);
+    const int16_t X = zuv::checkedInt16(gentenX);
+    const int16_t Y = zuv::checkedInt16(gentenY);
+    const bool standard = houkou == data::HoukouKbn::Hyoujun;
+
+    // Section along the direction: rooms, end walls and (standard direction
+    // only) the footings.
+    const double E = standard ? d.Sunpou(HashiChokkaku) : d.Sunpou(HashiHeiko);
+    const double C = standard ? d.Sunpou(NakaChokkaku) : d.Sunpou(NakaHeiko);
+    const double T0 = standard ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki;
+    const double T1 = standard ? d.HekiAtsu.Kouheki : d.HekiAtsu.Sokuheki;
+    double haba[2] = {0, 0}, saki[2] = {0, 0}, nekone[2] = {0, 0}, hanchi[2] = {0, 0};
+    if (standard) {
+        const auto& F = d.FootingData(0);
+        for (int j = 0; j <= 1; ++j) {
+            haba[j] = F.Haba(j);
+            saki[j] = F.SakiTaka(j);
+            nekone[j] = F.NekoneTaka(j);
+            hanchi[j] = F.Hanchi(j);
+        }
+    }
+    const int kbn = d.FootingData(houkou).Kbn;
+    const double L = d.TeibanZenchou(houkou);
+    const auto& P = standard ? d.TeibanIchi : d.TeibanIchiTei;
+    const auto& names = standard ? d.UmiRikuName : d.TeitouTeikanName;
+    const double h = d.Sunpou(Hanchi), Tp = d.Sunpou(Kakuheki), ts = d.Sunpou(Teiban);
+
+    const double k = b * a;
+    int16_t W[2], Ht[2], Hr[2], Hh[2];
+    for (int j = 0; j <= 1; ++j) {
+        W[j] = cint(haba[j] * k);
+        Ht[j] = cint(saki[j] * k);
+        Hr[j] = cint(nekone[j] * k);
+        Hh[j] = cint(hanchi[j] * k);
+    }
+    const int16_t Lz = cint(L * k);
+    const int16_t t0 = cint(T0 * k), t1 = cint(T1 * k);
+    const auto Xc = [&](int i) { return P(i) * k; };
+    const int16_t Yt = cint(Y - 500 * a);
+    const int16_t Yd = cint(Y - 645 * a);
+    const int16_t Ye = cint(Y - 650 * a);
+    const int16_t g = cint(10 * a);
+    const int16_t s = cint(d.KajuuZuMoji * a);
+    const std::string textS = data::ZuTextSize(s, s, 0);
+    const double head = 25 * a;
+
+    // 1. Slab outline (zero-length records where a footing is absent); the
+    // tops of the walls stay open.
+    const int16_t XL = add(X, W[0]);           // outer face of the left end wall
+    const int16_t XR = sub(add(X, Lz), W[1]);  // outer face of the right end wall
+    const int16_t XE = add(X, Lz);             // right end of the slab
+    fig.Write_ZuL(XL, Yt, XL, sub(sub(Y, Hr[0]), Hh[0]));
+    fig.Write_ZuL(sub(XL, Hh[0]), sub(Y, Hr[0]), XL, sub(sub(Y, Hr[0]), Hh[0]));
+    fig.Write_ZuL(sub(XL, Hh[0]), sub(Y, Hr[0]), X, sub(Y, Ht[0]));
+    fig.Write_ZuL(X, Y, X, sub(Y, Ht[0]));
+    fig.Write_ZuL(X, Y, XE, Y);
+    fig.Write_ZuL(XE, sub(Y, Ht[1]), XE, Y);
+    fig.Write_ZuL(XE, sub(Y, Ht[1]), add(XR, Hh[1]), sub(Y, Hr[1]));
+    fig.Write_ZuL(XR, sub(sub(Y, Hr[1]), Hh[1]), add(XR, Hh[1]), sub(Y, Hr[1]));
+    fig.Write_ZuL(XR, sub(sub(Y, Hr[1]), Hh[1]), XR, Yt);
+
+    // 2. The rooms' inner faces, haunches and slab tops, left to right.
+    double o = 0;
+    for (int r = 1; r <= n; ++r) {
+        if (r == 2) o = E + Tp;
+        if (r >= 3) o += C + Tp;
+        const double w = (r == 1 || r == n) ? E : C;
+        const int16_t xL = cint((T0 + haba[0] + o) * k + X);
+        const int16_t yH = cint(Y - (ts + h) * k);
+        const int16_t xA = cint(xL + h * k);
+        const int16_t yA = cint(yH + h * k);
+        const int16_t xB = cint(xA + (w - 2 * h) * k);
+        const int16_t xC = cint(xB + h * k);
+        const int16_t yC = cint(yA - h * k);
+        fig.Write_ZuL(xL, Yt, xL, yH);
+        fig.Write_ZuL(xA, yA, xL, yH);
+        fig.Write_ZuL(xA, yA, xB, yA);
+        fig.Write_ZuL(xC, yC, xB, yA);
+        fig.Write_ZuL(xC, yC, xC, Yt);
+    }
+
+    // 3. Names of the two ends.
+    const int16_t yN = cint(Y - 350 * a * 0.5 + 50 * a);
+    const std::string textName = data::ZuTextSize(100 * a, 100 * a, 0);
+    fig.Write_ZuK(cint(X - 100 * a - 300 * a), yN, textName, names(0));
+    fig.Write_ZuK(cint(XE + 100 * a), yN, textName, names(1));
+
+    // 4. Width of the left footing.
+    if (kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Umigawa) {
+        fig.Write_ZuL(X, Ye, X, sub(sub(Y, Ht[0]), g));
+        fig.Write_ZuY(X, Yd, XL, Yd, head, head, 2);
+        const std::string t = metres(haba[0]);
+        fig.Write_ZuK(centred(X + W[0] * 0.5, data::Len(t), s), Yd, textS, t);
+    }
+    // 5. Half thickness of the left end wall.
+    {
+        fig.Write_ZuL(XL, Ye, XL, cint(Y - 500 * a - g));
+        fig.Write_ZuL(XL, Yd, cint(XL + t0 * 0.5), Yd);
+        const std::string t = metres(T0 * 0.5);
+        fig.Write_ZuK(centred(XL + t0 * 0.5, data::Len(t), s), Yd, textS, t);
+    }
+    // 6. Half thickness of the right end wall.
+    {
+        fig.Write_ZuL(XR, Ye, XR, cint(Y - 500 * a - g));
+        fig.Write_ZuL(XR, Yd, cint(XR - t1 * 0.5), Yd);
+        const std::string t = metres(T1 * 0.5);
+        fig.Write_ZuK(centred(XR - t1 * 0.5, data::Len(t), s), Yd, textS, t);
+    }
+    // 7. Width of the right footing.
+    if (kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Rikugawa) {
+        fig.Write_ZuL(XE, Ye, XE, sub(sub(Y, Ht[1]), g));
+        fig.Write_ZuY(XE, Yd, XR, Yd, head, head, 2);
+        const std::string t = metres(haba[1]);
+        fig.Write_ZuK(centred(XE - W[1] * 0.5, data::Len(t), s), Yd, textS, t);
+    }
+
+    // 8. Wall centre lines, the centre-to-centre spans and the room labels.
+    const int16_t yLabel = cint(Y - 645 * a * 0.5);
+    for (int i = 1; i <= n + 1; ++i) {
+        const int16_t xi = cint(X + Xc(i));
+        fig.Write_ZuL(xi, Ye, xi, cint(Y - 50 * a));
+        if (i > n) break;
+        const double m = X + Xc(i + 1) - (Xc(i + 1) - Xc(i)) * 0.5;
+        fig.Write_ZuY(xi, Yd, cint(X + Xc(i + 1)), Yd, head, head, 2);
+        const std::string span = metres(P(i + 1) - P(i));
+        fig.Write_ZuK(centred(m, data::Len(span), s), Yd, textS, span);
+        const std::string label = moments::roomMark(i, houkou) + "室";
+        fig.Write_ZuK(centred(m, data::Len(label), s), yLabel, textS, label);
+    }
+}
+
+void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, PointLabels labels, int gentenX,
+                      int kijunY, double f, double s, double z, const TeibanKajuuRec& kajuu,
+                      const RowCaptions& captions, int houkou) {
+    const int n = slab::roomCount(d, houkou);
+    const int16_t X = zuv::checkedInt16(gentenX);
+    const int16_t KY = zuv::checkedInt16(kijunY);
+    const int16_t L = cint(d.TeibanZenchou(houkou) * s * f);
+    const int16_t c = cint(70 * f);
+    const int16_t ts = cint(d.KajuuZuMoji * f);
+    const int16_t g = cint(10 * f);
+    const int16_t amin = cint(31.25 * f);
+    const double h = std::round(25 * f);
+    const bool seaFooting = d.FootingData(houkou).Haba(0) > 0.0001;
+    const bool landFooting = d.FootingData(houkou).Haba(1) > 0.0001;
+    const bool showLabels = labels == PointLabels::Shown;
+    const std::string& mask = d.KajuuFormat;
+    const std::string textV = data::ZuTextSize(ts, ts, 90);
+    const std::string textH = data::ZuTextSize(ts, ts, 0);
+
+    const auto px = [&](double x) { return cint(x * s * f + X); };
+    const auto pxr = [&](double x) { return cint(x * s * f + X + ts); };
+    const auto py = [&](double v) { return cint(v * z * f + KY); };
+    const auto lenOf = [](double v) { return data::Len(data::Format(v, "0.000")); };
+    const double extentMin = std::fabs(kajuu.MinChi) * z * f;
+    const int16_t yS = cint(KY - (10 * ts) / 2.0 - extentMin);
+
+    // The ordinate of load v at position x: an arrow from the outline to the
+    // base line, a plain line when it is too short for an arrow head.
+    const auto ordinate = [&](double x, double v) {
+        const int16_t xx = px(x), ye = py(v);
+        if (std::abs(sub(ye, KY)) > amin)
+            fig.Write_ZuY(xx, ye, xx, KY, h, h, 1);
+        else
+            fig.Write_ZuL(xx, ye, xx, KY);
+    };
+    enum class Place { Standard, Beyond, Above };
+    const auto valueText = [&](int16_t xt, double v, Place place) {
+        double yt = 0;
+        switch (place) {
+            case Place::Standard: yt = v >= 0 ? KY - g : KY + lenOf(v) * ts / 2.0 + g; break;
+            case Place::Beyond: yt = KY + std::fabs(v) * z * f + lenOf(v) * ts / 2.0 + g; break;
+            case Place::Above: yt = KY - std::fabs(v) * z * f - g; break;
+        }
+        fig.Write_ZuK(xt, cint(yt), textV, data::Format(v, mask));
+    };
+    const auto label = [&](int16_t xt, int16_t yt, const std::string& text) {
+        if (showLabels) fig.Write_ZuK(xt, yt, textV, text);
+    };
+    // Label height of a value at the converted segment: 13 text sizes below
+    // its outline.
+    const auto yConverted = [&](double v) {
+        return cint(KY + std::fabs(v) * z * f + (10 * ts) / 2.0 + (16 * ts) / 2.0);
+    };
+
+    // 1. Captions and 2. the base line.
+    const int16_t xCap = cint(add(X, L) + 100 * f);
+    const std::string textC = data::ZuTextSize(c, c, 0);
+    fig.Write_ZuK(xCap, sub(KY, c), textC, captions.t1);
+    fig.Write_ZuK(xCap, KY, textC, captions.t2);
+    fig.Write_ZuK(xCap, add(KY, c), textC, captions.t3);
+    fig.Write_ZuK(xCap, add(KY, add(c, c)), textC, captions.t4);
+    fig.Write_ZuL(X, KY, add(X, L), KY);
+
+    // 3. The segments. The neighbours P (i - 1) and N (i + 1) are read only
+    // where a rule needs them: segment 0 has no left neighbour and segment
+    // n + 1 no right one.
+    const int totsu = kajuu.TotsuIdx;
+    for (int i = 0; i <= n + 1; ++i) {
+        const auto& T = kajuu.Ten(i);
+        const auto prev = [&]() -> const data::KajuuTenRec& { return kajuu.Ten(i - 1); };
+        const auto next = [&]() -> const data::KajuuTenRec& { return kajuu.Ten(i + 1); };
+        const bool right = i == 1 || (i == n + 1 && landFooting);
+        const auto baseX = [&]() { return right ? pxr(T.X(0)) : px(T.X(0)); };
+
+        // 3.1 Start of the segment.
+        if (std::fabs(T.Chi(0)) > 0.0001) {
+            ordinate(T.X(0), T.Chi(0));
+            const double v = T.Chi(0);
+            bool written = true;
+            int16_t xt = 0;
+            if (i == 0) {
+                xt = baseX();
+            } else if (i == totsu) {
+                xt = (v > 0 && std::fabs(v - prev().Chi(1)) > 0.0001) ? pxr(T.X(0)) : baseX();
+            } else if (i == totsu + 1) {
+                if ((v > 0 && std::fabs(v - prev().Chi(1)) > 0.0001) ||
+                    (v < 0 && std::fabs(v - prev().Moto(1)) > 0.0001))
+                    xt = pxr(T.X(0));
+                else if ((i == 1 && seaFooting) || (i == n + 1 && landFooting))
+                    xt = baseX();
+                else
+                    written = false;
+            } else {
+                xt = std::fabs(v - prev().Chi(1)) > 0.0001 ? pxr(T.X(0)) : baseX();
+            }
+            if (written) {
+                valueText(xt, v, i == totsu ? Place::Beyond : Place::Standard);
+                label(xt, i == totsu ? yConverted(v) : yS, T.Mei1(0));
+            }
+        }
+
+        // 3.2 Outline, with the break point and 3.3 its dimension chain.
+        if (i != kajuu.TenSuu) {
+            fig.Write_ZuL(px(T.X(0)), py(T.Chi(0)), px(T.X(1)), py(T.Chi(1)));
+        } else {
+            if (std::fabs(T.Chi(2)) > 0.0001) {
+                ordinate(T.X(2), T.Chi(2));
+                valueText(px(T.X(2)), T.Chi(2), Place::Standard);
+            }
+            fig.Write_ZuL(px(T.X(0)), py(T.Chi(0)), px(T.X(2)), py(T.Chi(2)));
+            fig.Write_ZuL(px(T.X(2)), py(T.Chi(2)), px(T.X(1)), py(T.Chi(1)));
+
+            // The chain lies on the side of the base line away from the
+            // break-point ordinate.
+            const bool up = T.Chi(2) >= 0;
+            const double dd = (up ? -4.5 : 4.5) * ts * f;
+            const double e = up ? 0.0 : static_cast<double>(ts);
+            const int16_t yd = cint(KY + dd);
+            const auto mark = [&](double p) { fig.Write_ZuL(px(p), KY, px(p), yd); };
+            const auto dimension = [&](double A, double B, double length, int len) {
+                fig.Write_ZuY(px(A), yd, px(B), yd, h, h, 2);
+                const double m = (A + (B - A) / 2) * s * f + X;
+                fig.Write_ZuK(cint(m - len * ts / 4.0), cint(KY + dd + e), textH,
+                              data::Format(length, "0.000"));
+            };
+            const double x0 = T.X(0), x1 = T.X(1), x2 = T.X(2), ore = T.TotsuKyori;
+            if (std::fabs(ore) < 0.00001) {
+                mark(x0);
+                mark(x2);
+                mark(x1);
+                dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
+                dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
+            } else if (ore > 0) {
+                mark(x0);
+                mark(x2);
+                mark(x2 + ore);
+                dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
+                dimension(x2, x2 + ore, std::fabs(ore), lenOf(ore));
+            } else {
+                mark(x2 + ore);
+                mark(x2);
+                mark(x1);
+                dimension(x2 + ore, x2, std::fabs(ore), lenOf(ore));
+                dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
+            }
+        }
+
+        // 3.4 End of the segment.
+        if (i < n + 1) {
+            const auto& N = next();
+            const bool continued = std::fabs(T.Chi(1) - N.Chi(0)) <= 0.0001 &&
+                                   std::fabs(T.X(1) - N.X(0)) <= 0.0001 && i != totsu;
+            if (!continued && std::fabs(T.Chi(1)) > 0.0001) {
+                ordinate(T.X(1), T.Chi(1));
+                valueText(px(T.X(1)), T.Chi(1), i == totsu ? Place::Beyond : Place::Standard);
+                label(
+                    px(T.X(1)),
+                    i == totsu ? yConverted(T.Chi(1)) : cint(KY - (10 * ts) / 2.0 - extentMin + g),
+                    T.Mei1(1));
+            }
+        } else if (std::fabs(T.Chi(1)) > 0.0001) {
+            ordinate(T.X(1), T.Chi(1));
+            valueText(pxr(T.X(1)), T.Chi(1), Place::Standard);
+            label(pxr(T.X(1)), yS, T.Mei1(1));
+        }
+
+        // 3.5 Shape before conversion of the converted segment.
+        if (i == totsu) {
+            const double m1 = T.Moto(0), m2 = T.Moto(1);
+            if (std::fabs(m1) > 0.0001 &&
+                (i == 0 || !(std::fabs(prev().Chi(1) - m1) <= 0.0001 &&
+                             std::fabs(prev().X(1) - T.X(0)) <= 0.0001))) {
+                ordinate(T.X(0), m1);
+                const int16_t xt = i == 0 ? px(T.X(0)) : pxr(T.X(0));
+                valueText(xt, m1, Place::Above);
+                label(xt, yS, T.Mei2(0));
+            }
+            fig.Write_ZuL(px(T.X(0)), py(m1), px(T.X(1)), py(m2));
+            bool endWritten = std::fabs(m2) > 0.0001;
+            if (i < n + 1) {
+                const bool footingEnd = (i == 0 && seaFooting) || (i == n && landFooting);
+                if (std::fabs(m2 - next().Chi(0)) <= 0.0001 && !footingEnd) endWritten = false;
+            }
+            if (endWritten) {
+                ordinate(T.X(1), m2);
+                const int16_t xt = i < n + 1 ? px(T.X(1)) : pxr(T.X(1));
+                valueText(xt, m2, m2 <= 0 ? Place::Above : Place::Beyond);
+                label(xt, yS, T.Mei2(1));
+            }
+        }
+    }
+}
+
+}  // namespace zuv::figures
