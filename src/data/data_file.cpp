@@ -639,14 +639,12 @@ std::optional<fs::path> existing(const fs::path& path) {
                                path.filename().string());
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
-    return bytes.str();
-}
+// The largest files of each kind that are read: well above what a real
+// file can hold (a version-42 data file is under 10 KB, its companion under
+// 100 KB, the settlement files a few KB), far below what would strain memory.
+constexpr std::uintmax_t kDataFileMaxBytes = 1u << 20;
+constexpr std::uintmax_t kCompanionMaxBytes = 4u << 20;
+constexpr std::uintmax_t kSettlementFileMaxBytes = 8u << 20;
 
 // The groups of the model that reading can change (options, display names,
 // input, rebar cells and the flags), kept to be put back when a file turns
@@ -692,13 +690,13 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
         const std::string to = d.DataFileBase.string() + ext;
         if (from == to) continue;
         if (auto source = existing(fs::path(from)))
-            saveAtomically(fs::path(to), readBytes(*source));
+            saveAtomically(fs::path(to), readFileBytes(*source, kSettlementFileMaxBytes));
     }
 }
 
 bool Read_DataFile(DesignData& d, Prompt& prompt) {
     const fs::path dataPath(d.DataFileName);
-    RecordReader dataIn(dataPath);
+    RecordReader dataIn(dataPath, kDataFileMaxBytes);
     int16_t version = 0;
     {
         LayoutReader io(dataIn, 0);
@@ -720,7 +718,7 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
         transferDataFile(io, d);
         const fs::path rebarName = fs::path(d.DataFileBase) += ".zud";
         if (auto rebarPath = existing(rebarName)) {
-            RecordReader rebarIn(*rebarPath);
+            RecordReader rebarIn(*rebarPath, kCompanionMaxBytes);
             LayoutReader rebarIo(rebarIn, version);
             transferCompanion(rebarIo, d);
             return true;

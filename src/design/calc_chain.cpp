@@ -1,14 +1,22 @@
 #include "design/calc_chain.h"
 
+#include <algorithm>
+
 #include "exchange/kajuu_file.h"
 #include "exchange/moment_file.h"
 #include "moments/moment_check_file.h"
+#include "platform/file_ops.h"
 
 namespace zuv::design {
 
 void ChainContext::wrote(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) written.push_back(file);
+}
+
+void ChainContext::wroteFigures() {
+    for (const auto& f : listMatching(d.AppPath, "*.pzk"))
+        if (std::find(written.begin(), written.end(), f) == written.end()) written.push_back(f);
 }
 
 void ExchangeDesignLoads(ChainContext& c) {

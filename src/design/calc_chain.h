@@ -35,6 +35,9 @@ struct ChainContext {
     // Adds `file` to the written list when it exists (a writer that has
     // nothing to write leaves no file).
     void wrote(const std::filesystem::path& file);
+    // Adds the figures (*.pzk) of the work folder that are not listed yet, in
+    // name order: the figures the report just written references.
+    void wroteFigures();
 };
 
 enum class ChainOutcome {

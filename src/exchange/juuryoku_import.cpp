@@ -27,9 +27,12 @@ constexpr int kMaxRanks = 15;
 
 // The file read item by item regardless of line ends, with whole-line reads
 // where the layout has them. Every error names the file and the line.
+// The gravity-type program's files are a few KB; nothing real comes near this.
+constexpr std::uintmax_t kJuuryokuMaxBytes = 1u << 20;
+
 class Ksn {
   public:
-    explicit Ksn(const std::filesystem::path& path) : path_(path), in_(path) {}
+    explicit Ksn(const std::filesystem::path& path) : path_(path), in_(path, kJuuryokuMaxBytes) {}
 
     double number() { return in_.readDouble(); }
     // Where the layout compares a code, its integer part counts.
@@ -281,7 +284,7 @@ std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
     const auto found = findCaseInsensitive(folder, wanted.filename().string());
     if (!found) return std::nullopt;
     try {
-        RecordReader r(*found);
+        RecordReader r(*found, kJuuryokuMaxBytes);
         r.skipItem();
         Companion c{};
         c.draft = r.readDouble();

@@ -25,7 +25,8 @@ bool upliftSegment(const DesignData& d, int j, int n, int direction) {
     return !(footingPresent(d, j, n, direction) && d.YouatsuHani == 0);
 }
 
-// The records this derivation builds, reset to the template of the direction.
+}  // namespace
+
 void resetComponents(DesignData& d, int direction) {
     const TeibanKajuuRec& T = slabTemplate(d, direction);
     for (TeibanKajuuRec* rec :
@@ -35,6 +36,8 @@ void resetComponents(DesignData& d, int direction) {
           &d.TeibanJousaiJoji, &d.TeibanJousaiJishin})
         *rec = T;
 }
+
+namespace {
 
 void measureAll(DesignData& d, int direction, std::initializer_list<TeibanKajuuRec*> recs) {
     for (TeibanKajuuRec* rec : recs) Cal_KajuuBunri(d, *rec, *rec, 4, direction);
@@ -245,16 +248,9 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
 }
 
 void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {
-    const int n = data::Get_Shitsusuu(d, direction);
     resetComponents(d, direction);
     const auto& H = d.NamiHirou(direction);
-
-    TeibanKajuuRec& D = d.TeibanJijuuSekisai;
-    TeibanKajuuRec& F = d.TeibanSeisuiatsu;
     TeibanKajuuRec& Rw = d.TeibanHanryokuHarou;
-    TeibanKajuuRec& U = d.TeibanYouatsu;
-    TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
-    TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
 
     fillSelfWeight(d, direction, H.SekisaiShitsu, true,
                    {0.0, H.Sekisai(1), H.Sekisai(2), H.Sekisai(3), H.Sekisai(4)});
@@ -278,13 +274,27 @@ void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {
     }
     d.Youatsu(0, direction) = uplift;
     d.Youatsu2(0, direction) = 0.0;
+    Set_KajuuTen(d, d.Youatsu(0, direction), d.YouatsuHaniIchi(direction),
+                 d.YouatsuHaniHaba(direction), d.TeibanYouatsu, direction, 0.0);
+    Cal_NamiGouseiKajuu(d, direction, d.Youatsu(0, direction), d.Youatsu2(0, direction));
+}
+
+void Cal_NamiGouseiKajuu(DesignData& d, int direction, double upliftStart, double upliftEnd) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    TeibanKajuuRec& D = d.TeibanJijuuSekisai;
+    TeibanKajuuRec& F = d.TeibanSeisuiatsu;
+    TeibanKajuuRec& Rw = d.TeibanHanryokuHarou;
+    TeibanKajuuRec& U = d.TeibanYouatsu;
+    TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
+    TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
     const double start = d.YouatsuHaniIchi(direction), end = d.YouatsuHaniHaba(direction);
-    Set_KajuuTen(d, d.Youatsu(0, direction), start, end, U, direction, 0.0);
     if (Rw.TenSuu >= 0 && upliftSegment(d, Rw.TenSuu, n, direction)) {
-        const double A = d.Youatsu(0, direction), B = d.Youatsu2(0, direction);
+        const double A = upliftStart, B = upliftEnd;
         auto& seg = U.Ten(Rw.TenSuu);
         seg.X(2) = Rw.Ten(Rw.TenSuu).X(2);
-        seg.Chi(2) = rLoad(d, A - (seg.X(2) - start) / (end - start) * (A - B));
+        // An uplift range without length has one value: its start.
+        seg.Chi(2) = end - start != 0.0 ? rLoad(d, A - (seg.X(2) - start) / (end - start) * (A - B))
+                                        : rLoad(d, A);
         U.TenSuu = Rw.TenSuu;
     }
 

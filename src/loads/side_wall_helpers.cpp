@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/codes.h"
 #include "data/room_layout.h"
 #include "loads/side_wall_loads.h"
 #include "loads/slab_components.h"
@@ -160,6 +161,15 @@ int16_t Get_KentouJoutai(const DesignData& d, int wall) {
     if (d.Kijun2007Sw == 0) return 2;
     if (d.SekkeiHakou(0, wall) > 0.0001 || d.SekkeiHakou(1, wall) > 0.0001) return 3;
     return 0;
+}
+
+bool earthquakeStateRuns2007(const DesignData& d, int wall) {
+    if (d.SekkeiHouhou != data::SekkeiHouhouKbn::Genkai || d.Kijun2007Sw != data::KijunKbn::H19)
+        return false;
+    if (!(d.SekkeiShindo > 0.000001)) return false;
+    if (wall == data::SokuhekiKbn::ChokkakuTeikan && d.Teitou != data::TeitouKbn::Teitou)
+        return false;
+    return d.DousuiatsuKentouSw(wall) == 1;
 }
 
 std::string Get_SokuhekiName(const DesignData& d, int wall) {

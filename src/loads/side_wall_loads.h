@@ -155,6 +155,14 @@ void Set_FuyuuKajuu(const data::DesignData& d, double value, data::TeibanKajuuRe
 // the wall and 0 without.
 int16_t Get_KentouJoutai(const data::DesignData& d, int wall);
 
+// Whether the level-1 and level-2 earthquake state of side wall `wall` is
+// derived under H19 (limit-state method, Kijun2007Sw = 1), and so whether its
+// plates are computed: a design seismic coefficient above 0.000001 and the
+// wall's dynamic-water-pressure switch; wall 3 only for a breakwater-head
+// caisson. The ground level of the dynamic water pressure does not decide
+// it: a seabed below the datum level is the ordinary case.
+bool earthquakeStateRuns2007(const data::DesignData& d, int wall);
+
 // The display name of a side wall; head- and trunk-side parts of a
 // breakwater-head caisson carry their section name. Any other wall: "".
 std::string Get_SokuhekiName(const data::DesignData& d, int wall);

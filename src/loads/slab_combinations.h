@@ -35,4 +35,18 @@ void Cal_TeibanKajuu(data::DesignData& d, int loadCase, int direction);
 // conversion. Overwrites `Youatsu`(0, direction) and `Youatsu2`(0, direction).
 void Cal_TeibanKajuuH(data::DesignData& d, int state, int direction);
 
+// The thirteen component records of the bottom-slab loads (`TeibanHanryokuSeion`
+// ... `TeibanJousaiJishin`) reset to the template of the direction, so that
+// no values of another state remain.
+void resetComponents(data::DesignData& d, int direction);
+
+// The combination of a wave state without load factors, once D, F, the
+// reaction R' (`TeibanHanryokuHarou`) and the uplift U are set: U takes the
+// reaction's break point (on the uplift line from `upliftStart` at the start
+// to `upliftEnd` at the end of the uplift range, footings outside the range
+// excluded); W' = U + R' + D + F (`TeibanGouseiKajuu`, without U on an
+// excluded footing); W (`TeibanSekkeiKajuuW`) = W' after the convex-part
+// conversion; then the extremes of R', U, W', W, D and F.
+void Cal_NamiGouseiKajuu(data::DesignData& d, int direction, double upliftStart, double upliftEnd);
+
 }  // namespace zuv::loads

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/codes.h"
 #include "data/room_layout.h"
 #include "loads/side_wall_loads.h"
 #include "moments/moment_check_file.h"
@@ -130,15 +131,19 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
             csv = heki == 0 ? "側-浮" : "前-浮";
             toPartner = true;
             break;
-        case CaseCalm:
-            p1 = -loads.Group6(heki).Ue;
-            p2 = -loads.Group6(heki).Shita;
+        case CaseCalm: {
+            // The load derivation keeps the calm load with the serviceability
+            // loads (group 6); it is read there for either set.
+            const auto& calm = d.SokuhekiKajuu(data::JoutaiKbn::Siyou).Group6(heki);
+            p1 = -calm.Ue;
+            p2 = -calm.Shita;
             head = "永続状態(静穏時)－";
             label = "静:静穏時－内から";
             csv = heki == 0 ? "側静内" : "前静内";
             name = pairName(d, heki);
             toPartner = true;
             break;
+        }
         case CaseInside: {
             p1 = -loads.Group1(heki).Ue;
             p2 = -loads.Group1(heki).Shita;
@@ -249,14 +254,12 @@ void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& r, int joutai) {
     for (int wall : {0, 3, 1, 2})
         if (troughRuns2007(d, joutai, wall))
             flag = Out_SokuhekiMoment2007(d, r, joutai, wall, d.HekiName(wall), CaseInside, flag);
-    if (d.DousuiatsuJibanTaka > 1e-6) {
-        for (int wall = 0; wall <= 3; ++wall) {
-            if (d.DousuiatsuKentouSw(wall) != 1) continue;
-            if (wall == 3 && !head) continue;
+    // The earthquake plates of exactly the walls whose earthquake load the
+    // derivation gives.
+    for (int wall = 0; wall <= 3; ++wall)
+        if (loads::earthquakeStateRuns2007(d, wall))
             flag =
                 Out_SokuhekiMoment2007(d, r, joutai, wall, d.HekiName(wall), CaseEarthquake, flag);
-        }
-    }
 }
 
 void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, int locMYMinus,

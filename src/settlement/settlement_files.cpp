@@ -18,6 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The largest files of each kind that are read: the pointer file holds one
+// path; the hand-over is a few KB with its rebar section; the program's own
+// data file holds at most 100 layers.
+constexpr std::uintmax_t kDataPathMaxBytes = 64u << 10;
+constexpr std::uintmax_t kHandOverMaxBytes = 8u << 20;
+constexpr std::uintmax_t kFtwMaxBytes = 1u << 20;
+
 // A value record: the value, then its label (read and dropped).
 double readValue(RecordReader& in) {
     double v = in.readDouble();
@@ -37,7 +44,7 @@ fs::path Read_DataPath(const fs::path& folder) {
     if (!found)
         throw RuntimeError(ErrorKind::FileError,
                            "DataPath.Dat が見つかりません: " + (folder / "DataPath.Dat").string());
-    RecordReader in(*found);
+    RecordReader in(*found, kDataPathMaxBytes);
     if (in.eof())
         throw RuntimeError(ErrorKind::BadData, "DataPath.Dat が空です: " + found->string());
     std::string name = in.readString();
@@ -54,7 +61,7 @@ fs::path ftwPathFor(const fs::path& ftr) {
 }
 
 void Read_HandOver(SettlementData& d, const fs::path& ftr) {
-    RecordReader in(ftr);
+    RecordReader in(ftr, kHandOverMaxBytes);
     d.FtrVersion = readValue(in);
     d.Kouzou = readIntValue(in);
     d.Shitsusuu(1) = readIntValue(in);
@@ -147,7 +154,7 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
     if (!fs::exists(ftw, ec)) return false;
     // Read into a copy: a damaged file leaves the data model as it was.
     SettlementData t = d;
-    RecordReader in(ftw);
+    RecordReader in(ftw, kFtwMaxBytes);
     double version = readValue(in);
     t.KentouHoukou = readIntValue(in);
     t.JuuryouW = readValue(in);

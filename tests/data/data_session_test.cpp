@@ -3,6 +3,7 @@
 #include "data/data_session.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -45,6 +46,36 @@ TEST(OpenDataFile, ABrokenFileLeavesTheDataInUseAsTheyWere) {
     EXPECT_THROW(zuv::data::Open_DataFile(*d, breakwater, prompt), zuv::RuntimeError);
     EXPECT_EQ(d->DataFileName, quay);
     EXPECT_TRUE(*d == *before);
+}
+
+// A folder, a pipe or a device where the data file or its companion stands
+// is refused with the runtime error naming it (never a stream exception that
+// ends the program, never a read without end), and the data in use stay.
+TEST(OpenDataFile, ANonFileIsRefusedAndChangesNothing) {
+    zuv::test::TempDir tmp;
+    zuv::ScriptedPrompt prompt;
+    auto d = zuv::data::makeDesignData();
+    const fs::path quay = copySample(tmp.path(), "quay_wall");
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, quay, prompt));
+    const auto before = std::make_unique<DesignData>(*d);
+
+    fs::create_directories(tmp / "folder.zuv");
+    const fs::path breakwater = copySample(tmp.path(), "breakwater");
+    fs::remove(tmp / "breakwater.zud");
+    fs::create_directories(tmp / "breakwater.zud");  // the companion is a folder
+    ASSERT_EQ(::mkfifo((tmp / "pipe.zuv").c_str(), 0600), 0);
+    for (const fs::path& p : {tmp / "folder.zuv", breakwater, tmp / "pipe.zuv"}) {
+        SCOPED_TRACE(p.string());
+        try {
+            zuv::data::Open_DataFile(*d, p, prompt);
+            ADD_FAILURE() << "opened";
+        } catch (const zuv::RuntimeError& e) {
+            EXPECT_EQ(e.kind(), zuv::ErrorKind::FileError);
+            EXPECT_NE(std::string(e.what()).find(p.stem().string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(d->DataFileName, quay);
+        EXPECT_TRUE(*d == *before);
+    }
 }
 
 TEST(OpenDataFile, TheBarSeriesFollowsTheData) {

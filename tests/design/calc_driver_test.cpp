@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
+#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
@@ -96,34 +98,47 @@ const FixedClock kClock({2026, 12, 12, 9, 5, 0});
 
 TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
     test::TempDir dir;
-    for (const char* n : {"K1.pdt", "k2.PDT", "K側Uti0.pzk", "chksheet.pdt", "Chk_Mo_So.csv",
+    for (const char* n : {"K1.pdt", "k2.PDT", "k旧図99.PZK", "chksheet.pdt", "Chk_Mo_So.csv",
                           "CHK_SYOUSAGENN.CSV", "Pattern.csv", "sample.zuv", "Khyo.new", "K1.txt"})
         touch(dir / n);
-    auto d = quayWall(dir.path());
+    // The bundled allowable-stress breakwater: the whole chain runs.
+    auto d = test::openSample("breakwater_h11.zuv", dir.path());
     d->HaikinKekkaFlag = 0;
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
     const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
 
-    EXPECT_EQ(r.status, CalcStatus::InputListOnly) << r.message;
-    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    ASSERT_EQ(prompt.asked.size(), 2u);
     EXPECT_EQ(prompt.asked[0].title, "計算確認");
     EXPECT_EQ(prompt.asked[0].text, "自動配筋による配筋計算を開始します。\r");
     EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNo);
-    EXPECT_THAT(r.written, ElementsAre(dir / "ChkSheet.pdt"));
-    // What the patterns name is gone whatever its letter case; the rest stays.
-    EXPECT_THAT(namesIn(dir.path()), UnorderedElementsAre("ChkSheet.pdt", "Pattern.csv",
-                                                          "sample.zuv", "Khyo.new", "K1.txt"));
+    // The closing message of a run that chose every bar.
+    EXPECT_EQ(prompt.asked[1].text, "計算終了");
+    EXPECT_EQ(prompt.asked[1].title, kAppTitle);
+    EXPECT_EQ(prompt.asked[1].icon, PromptIcon::Information);
+    ASSERT_GE(r.written.size(), 5u);
+    EXPECT_EQ(r.written[0], dir / "ChkSheet.pdt");
+    EXPECT_EQ(r.written[1], dir / "K1.pdt");
+    EXPECT_EQ(r.written[2], dir / "K2.pdt");
+    // Every file the run lists exists, and what the patterns named before the
+    // run was deleted whatever its letter case; the rest stays.
+    for (const auto& f : r.written) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+    const auto names = namesIn(dir.path());
+    for (const char* gone : {"k2.PDT", "k旧図99.PZK", "chksheet.pdt", "CHK_SYOUSAGENN.CSV"})
+        EXPECT_THAT(names, ::testing::Not(::testing::Contains(gone)));
+    for (const char* kept : {"sample.zuv", "Khyo.new", "K1.txt"})
+        EXPECT_THAT(names, ::testing::Contains(kept));
     const auto lines = readTextLines(dir / "ChkSheet.pdt");
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "入力項目一覧");
     EXPECT_EQ(lines[1], "  26  12  12   9   5   0          ChkSheet.pdt");
     EXPECT_EQ(lines[2], "$N0 入力項目一覧");
-    // No member design ran: no results, editing commands off.
-    EXPECT_EQ(d->KeisanZumiFlag, 0);
-    EXPECT_EQ(d->HaikinKekkaFlag, 0);
-    EXPECT_THAT(fe.editing, ElementsAre(false));
+    // The member design chose the bars: results present, editing commands on.
+    EXPECT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_EQ(d->HaikinKekkaFlag, 1);
+    EXPECT_THAT(fe.editing, ElementsAre(true));
     EXPECT_THAT(fe.busy, ElementsAre(true, false));
     EXPECT_EQ(fe.stores, 1);
     // The preparation ran: location names and the allowable-stress headings.
@@ -144,6 +159,39 @@ TEST(CalcDriver, MemberCheckFilesOfAnEarlierRunAreDeletedToo) {
     EXPECT_FALSE(std::filesystem::exists(dir / "ChkG4.csv"));
     EXPECT_FALSE(std::filesystem::exists(dir / "chkk4.CSV"));
     EXPECT_TRUE(std::filesystem::exists(dir / "ChkG4.csv.bak"));
+}
+
+// The figures of a run are numbered from 0 whatever an earlier run (or an
+// earlier model) left in the running numbers, so two runs in one session
+// write the same figure names and every reference of the reports resolves
+// to a figure of this run.
+TEST(CalcDriver, EveryRunNumbersItsFiguresFromZero) {
+    test::TempDir dir;
+    const auto figures = [&] {
+        std::vector<std::string> out;
+        for (const auto& n : namesIn(dir.path()))
+            if (n.size() > 4 && n.substr(n.size() - 4) == ".pzk") out.push_back(n);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    auto fresh = quayWall(dir.path());
+    RunCalculation(*fresh, CalcKind::Automatic, fe, prompt, kClock);
+    const int16_t numbers = fresh->ZuNo;
+    const int16_t planNumbers = fresh->ZuNoTeibanAll;
+    const auto names = figures();
+
+    auto d = quayWall(dir.path());
+    d->ZuNo = 12;
+    d->ZuNoTeibanAll = 3;
+    for (int run = 1; run <= 2; ++run) {
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+        EXPECT_NE(r.status, CalcStatus::Stopped) << r.message;
+        EXPECT_EQ(d->ZuNo, numbers) << "run " << run;
+        EXPECT_EQ(d->ZuNoTeibanAll, planNumbers) << "run " << run;
+        EXPECT_EQ(figures(), names) << "run " << run;
+    }
 }
 
 TEST(CalcDriver, AnsweringNoStopsBeforeAnythingChanges) {
@@ -227,11 +275,11 @@ TEST(CalcDriver, SaveQuestionAnswers) {
         int saves;
         int mihozon;
     };
-    for (const Case c : {Case{PromptAnswer::Yes, CalcStatus::InputListOnly, 1, 0},
-                         Case{PromptAnswer::No, CalcStatus::InputListOnly, 0, 1},
+    for (const Case c : {Case{PromptAnswer::Yes, CalcStatus::Calculated, 1, 0},
+                         Case{PromptAnswer::No, CalcStatus::Calculated, 0, 1},
                          Case{PromptAnswer::Cancel, CalcStatus::Stopped, 0, 0}}) {
         test::TempDir dir;
-        auto d = quayWall(dir.path());
+        auto d = test::openSample("breakwater_h11.zuv", dir.path());
         SpyFrontEnd fe;
         fe.changed = true;
         ScriptedPrompt prompt;
@@ -259,18 +307,25 @@ TEST(CalcDriver, InputErrorAsksNothing) {
 TEST(CalcDriver, AutomaticClearsChosenBarsButTheFootingCorrectedKeepsThem) {
     for (const auto kind : {CalcKind::Automatic, CalcKind::Corrected}) {
         test::TempDir dir;
-        auto d = quayWall(dir.path());
-        d->HaikinKei(3, 2, 5, 0) = 19;  // a side-wall layer
-        d->TekkinAs(3, 2, 5, 0) = 11.46;
+        // The allowable-stress breakwater (no head direction). The cells
+        // below are not chosen by its member design: location 40 names no
+        // member, set 1 is the head direction, row 4 of the footing is its
+        // shear section.
+        auto d = test::openSample("breakwater_h11.zuv", dir.path());
+        d->HaikinKei(3, 2, 40, 0) = 19;
+        d->TekkinAs(3, 2, 40, 0) = 11.46;
         d->HaikinKei2(1, 1, 60, 1) = 16;  // bottom slab, head direction set
         d->HaikinKei(4, 1, 0, 0) = 22;    // the footing
         d->HaikinKei(0, 0, 5, 0) = 13;    // row 0, line 0
         SpyFrontEnd fe;
         ScriptedPrompt prompt;
-        ASSERT_EQ(RunCalculation(*d, kind, fe, prompt, kClock).status, CalcStatus::InputListOnly);
+        // The corrected arrangement of a caisson without bars cannot compute
+        // a stress: it fails with a message; the automatic one calculates.
         const bool automatic = kind == CalcKind::Automatic;
-        EXPECT_EQ(d->HaikinKei(3, 2, 5, 0), automatic ? 0 : 19);
-        EXPECT_EQ(d->TekkinAs(3, 2, 5, 0), automatic ? 0.0 : 11.46);
+        ASSERT_EQ(RunCalculation(*d, kind, fe, prompt, kClock).status,
+                  automatic ? CalcStatus::Calculated : CalcStatus::Failed);
+        EXPECT_EQ(d->HaikinKei(3, 2, 40, 0), automatic ? 0 : 19);
+        EXPECT_EQ(d->TekkinAs(3, 2, 40, 0), automatic ? 0.0 : 11.46);
         EXPECT_EQ(d->HaikinKei2(1, 1, 60, 1), automatic ? 0 : 16);
         EXPECT_EQ(d->HaikinKei(4, 1, 0, 0), 22);
         EXPECT_EQ(d->HaikinKei(0, 0, 5, 0), 13);

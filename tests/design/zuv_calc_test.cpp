@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,12 +41,12 @@ ProgramRun zuvCalc(const std::string& args) {
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-// A copy of the quay-wall sample (data file and companion) in `dir`.
-fs::path copySample(const fs::path& dir) {
+// A copy of a bundled sample (data file and companion) in `dir`.
+fs::path copySample(const fs::path& dir, const std::string& name = "quay_wall") {
     const fs::path samples = ZUV_SAMPLE_DIR;
-    fs::copy_file(samples / "quay_wall.zuv", dir / "quay_wall.zuv");
-    fs::copy_file(samples / "quay_wall.zud", dir / "quay_wall.zud");
-    return dir / "quay_wall.zuv";
+    fs::copy_file(samples / (name + ".zuv"), dir / (name + ".zuv"));
+    fs::copy_file(samples / (name + ".zud"), dir / (name + ".zud"));
+    return dir / (name + ".zuv");
 }
 
 // An output folder holding the reports of an earlier run.
@@ -80,6 +81,32 @@ TEST(ZuvCalc, WritesTheInputListOfTheSample) {
     // The data file is only read.
     EXPECT_EQ(zuv::test::fileBytes(data),
               zuv::test::fileBytes(fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv"));
+}
+
+// Every figure a report of the run refers to ("$0" or "$1", then blanks or a
+// page template, then the figure name) was written by the same run.
+TEST(ZuvCalc, EveryFigureReferenceOfTheSamplesResolves) {
+    for (const std::string sample : {"quay_wall", "breakwater"}) {
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path(), sample);
+        const fs::path out = dir.path() / "out";
+        const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 0) << r.output;
+        for (const auto& e : fs::directory_iterator(out)) {
+            std::string ext = e.path().extension().string();
+            for (char& ch : ext)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (ext != ".pdt") continue;
+            for (const std::string& line : zuv::readTextLines(e.path())) {
+                if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
+                const std::size_t at = line.find_last_of(' ');
+                const std::string name = line.substr(at == std::string::npos ? 0 : at + 1);
+                if (name.size() < 4 || name.substr(name.size() - 4) != ".pzk") continue;
+                EXPECT_TRUE(fs::exists(out / name))
+                    << sample << ": " << e.path().filename() << " refers to " << name;
+            }
+        }
+    }
 }
 
 TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {

@@ -423,6 +423,11 @@ TEST(JuuryokuImport, UnreadableCompanionIsIgnored) {
     import(*d, t / "c.ksn", 0, prompt);
     EXPECT_DOUBLE_EQ(d->Hyoukou(15), 7.5);
     EXPECT_DOUBLE_EQ(d->Sunpou(36), 0.6);
+    // A folder in the companion's place is no companion either.
+    std::filesystem::remove(t / "c.KFU");
+    std::filesystem::create_directories(t / "c.kfu");
+    import(*d, t / "c.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 9.5);
 }
 
 // Counts beyond the model's arrays and damaged files: a message naming the

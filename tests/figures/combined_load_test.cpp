@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "platform/runtime_error.h"
 #include "pzk_reader.h"
 
 using zuv::data::DesignData;
@@ -198,4 +199,27 @@ TEST(CombinedLoadFigure, CombinationLabelShowsTheFactorsOfTheDerivation) {
         EXPECT_TRUE(w.fig.has('K', {1930, 2000, 50, 50, 0, 3}, c.label))
             << "structure " << c.kouzou << ", code " << c.kind;
     }
+}
+
+TEST(CombinedLoadFigure, FigureThatCannotBeCompletedLeavesNoReferenceLine) {
+    // A load scale that puts the first ordinate (10 kN/m2) 100000 units
+    // right of the axis: the figure stops; neither the figure file nor a
+    // reference line to it remains, even when the report is completed.
+    auto d = caisson(2);
+    d->ZuBairitsuSokuheki = 10000;
+    zuv::test::TempDir dir;
+    d->AppPath = dir.path();
+    zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
+    ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
+    try {
+        zuv::figures::Out_ZuSokuhekiGousei(*d, report, 1, 1, 3, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow);
+        EXPECT_NE(std::string(e.what()).find("K側Uti7.pzk"), std::string::npos) << e.what();
+    }
+    report.close();
+    const auto lines = zuv::readTextLines(dir / "K2.pdt");
+    EXPECT_EQ(lines.size(), 2u);  // the title and the date line only
+    EXPECT_FALSE(std::filesystem::exists(dir / "K側Uti7.pzk"));
 }

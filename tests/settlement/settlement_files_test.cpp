@@ -1,5 +1,6 @@
 // DataPath.Dat, the hand-over file and the program's own data file (.FTW).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -141,6 +142,31 @@ TEST(SettlementHandOver, MissingOrBrokenFilesAreClearErrors) {
     writeCp932Lines(dir / "A.FTR", lines);
     writeCp932Lines(dir / "DataPath.Dat", {"\"" + (dir / "A.FTR").string() + "\""});
     EXPECT_THROW(Read_Data(d), RuntimeError);
+}
+
+// A pipe or a folder where the hand-over or the program's own data file
+// stands is refused with the runtime error naming it; nothing waits on the
+// pipe.
+TEST(SettlementHandOver, NonFilesAreRefusedNamingThem) {
+    TempDir dir;
+    SettlementData d;
+    d.AppFolder = dir.path();
+    ASSERT_EQ(::mkfifo((dir / "P.FTR").c_str(), 0600), 0);
+    writeCp932Lines(dir / "DataPath.Dat", {"\"" + (dir / "P.FTR").string() + "\""});
+    try {
+        Read_Data(d);
+        ADD_FAILURE() << "read a pipe";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("P.FTR"), std::string::npos) << e.what();
+    }
+    writeHandOver(dir.path(), HandOverValues{});
+    std::filesystem::create_directories(dir / "A.FTW");
+    try {
+        Read_Data(d);
+        ADD_FAILURE() << "read a folder";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("A.FTW"), std::string::npos) << e.what();
+    }
 }
 
 FormState formWithLayers(const std::vector<test::Layer>& layers) {

@@ -7,6 +7,8 @@
 //                   18.0 m wide, 20.0 m long, 19.5 m high, 4 rooms across and
 //                   5 along, Goda wave pressures at H.W.L, L.W.L and M.W.L,
 //                   the chloride-ion check and a fatigue wave spectrum.
+//   breakwater_h11.zuv  the same breakwater caisson as a trunk caisson
+//                   designed by the allowable-stress method, H11 edition.
 // The values are those a designer would enter; every one is set here so that
 // the sample's input list can be checked against this file line by line.
 //
@@ -354,6 +356,23 @@ void breakwater(DesignData& d) {
     }
 }
 
+// A breakwater trunk caisson designed by the allowable-stress method under
+// the H11 edition: the caisson of breakwater.zuv without the limit-state
+// inputs' second set, its wave cases taken as the design waves of the method
+// (cases 1 to 3 crest, 5 to 7 trough) and the calm state checked at the three
+// tide levels (cases 17 to 19).
+void breakwaterKyoyou(DesignData& d) {
+    breakwater(d);
+    d.GyoumuMei = "サンプル 防波堤堤幹ケーソン(許容応力度法 H11)";
+    d.SekkeiHouhou = 0;  // allowable-stress method
+    d.Kijun2007Sw = 0;   // H11
+    d.EnkabutsuKentouSw = 1;
+    d.SeionKentouSw = 1;
+    for (int c = 17; c <= 19; ++c) d.HanryokuData(c, 0) = d.HanryokuData(c - 8, 0);
+    // Shear reinforcement of both footings: D13 at 200 mm, two legs, 45°.
+    for (int side = 1; side <= 2; ++side) d.SendanHokyou(side) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
+}
+
 void write(DesignData& d, const fs::path& file) {
     d.DataFileName = file;
     d.DataFileBase = fs::path(file).replace_extension();
@@ -374,8 +393,8 @@ int main(int argc, char** argv) {
         const char* file;
         void (*fill)(DesignData&);
     };
-    for (const Sample s :
-         {Sample{"quay_wall.zuv", quayWall}, Sample{"breakwater.zuv", breakwater}}) {
+    for (const Sample s : {Sample{"quay_wall.zuv", quayWall}, Sample{"breakwater.zuv", breakwater},
+                           Sample{"breakwater_h11.zuv", breakwaterKyoyou}}) {
         auto d = zuv::data::makeDesignData();
         zuv::data::DataSyokika(*d);
         zuv::data::Set_DataDefault(*d);

@@ -1,14 +1,29 @@
 #include "design/allowable_stress/kyoyou_chain.h"
 
+#include "design/allowable_stress/kyoyou_reports.h"
+#include "design/calc_driver.h"
+
 namespace zuv::design {
 
 ChainResult runKyoyouChain(ChainContext& c) {
-    // TODO: Out_K1Kyo, Out_K2Kyo, ExchangeDesignLoads, Out_K3Kyo,
-    // ExchangeMoments, Out_K4Kyo join here in this order.
-    (void)c;
+    using namespace kyoyou;
+    c.wrote(Out_K1Kyo(c.d, c.clock));
+    for (const auto& f : Out_K2Kyo(c.d, c.clock)) c.wrote(f);
+    c.wroteFigures();
+    ExchangeDesignLoads(c);
+    c.wrote(Out_K3Kyo(c.d, c.clock));
+    c.wroteFigures();
+    ExchangeMoments(c);
+    const HaikinMode mode = c.kind == CalcKind::Automatic ? HaikinMode::Jidou : HaikinMode::Shuusei;
+    const K4Result k4 = Out_K4Kyo(c.d, c.prompt, mode, c.clock);
     ChainResult r;
-    r.outcome = ChainOutcome::NotBuilt;
-    r.message = "許容応力度法の帳票はまだ組み込まれていません";
+    if (!k4.ok) {
+        r.outcome = ChainOutcome::MemberDesignFailed;
+        r.message = k4.message;
+        return r;
+    }
+    for (const auto& f : k4.written) c.wrote(f);
+    c.wroteFigures();
     return r;
 }
 

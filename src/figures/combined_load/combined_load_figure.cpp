@@ -6,6 +6,7 @@
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "figures/side_wall_outer/side_wall_frame.h"
 #include "loads/side_wall_loads.h"
 #include "platform/runtime_error.h"
 
@@ -85,12 +86,8 @@ std::string combinationLabel(const DesignData& d, int kind) {
     }
 }
 
-}  // namespace
-
-void Out_ZuSokuhekiGousei(DesignData& d, data::ReportFile& report, int direction, int state,
-                          int kind, int /*spare*/) {
+void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, int state, int kind) {
     const std::string name = "K側Uti" + std::to_string(d.ZuNo) + ".pzk";
-    data::Out_ZuSanshou(report, "$0", "", name);
     FigureFile file(d.AppPath, name, name + "  β版", 21);
     data::Increment_ZuNo(d.ZuNo);
 
@@ -319,6 +316,16 @@ void Out_ZuSokuhekiGousei(DesignData& d, data::ReportFile& report, int direction
     // The pull-out point joined to the slab centre line on the axis.
     if (d.NukedashiIchi == 1 && tE > 0) file.Write_ZuL(tE, yE, xd, yF, " 1 1");
     file.Write_ZuClose();
+    // The report refers to the figure only once the figure is complete.
+    data::Out_ZuSanshou(report, "$0", "", name);
+}
+
+}  // namespace
+
+void Out_ZuSokuhekiGousei(DesignData& d, data::ReportFile& report, int direction, int state,
+                          int kind, int /*spare*/) {
+    withFigureName(SokuhekiZuName(d, "K側Uti"),
+                   [&] { drawCombinedLoad(d, report, direction, state, kind); });
 }
 
 }  // namespace zuv::figures

@@ -1,0 +1,67 @@
+#include "design/allowable_stress/k2_figures.h"
+
+#include "data/codes.h"
+#include "figures/bottom_slab/slab_load_figures.h"
+#include "figures/side_wall_inner/side_wall_load_figure.h"
+#include "figures/side_wall_outer/side_wall_outer_figures.h"
+
+namespace zuv::design::kyoyou {
+
+void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, int kind, int wall, double level,
+                     double hakou) {
+    namespace KW = data::KajuuWorkIchi;
+    figures::SokuhekiKajuuZuValues v;
+    if (kind <= 14) {
+        // The inner-load derivation's components at the slab mid-plane.
+        v = figures::NaibuKajuuZuValues(d, 0);
+    } else {
+        // The earth-pressure derivation of the rear wall: the fill pressure at
+        // the internal level and below its kink, the internal water pressure.
+        v.DoatsuUe = d.KajuuWork(KW::ChuuzumeD1);
+        v.DoatsuShita = d.KajuuWork(KW::ChuuzumeD2);
+        v.Suiatsu = d.KajuuWork(KW::NaisuiAtsu);
+        v.KajuuTakasa = d.KajuuWork(KW::SayouTaka);
+    }
+    v.KajuuUe = d.KajuuWork(KW::SekkeiUe);
+    v.KajuuShita = d.KajuuWork(KW::SekkeiShita);
+    if (kind == 16) {
+        v.KajuuUe2 = d.KajuuWork(KW::SekkeiUe2);
+        v.KajuuShita2 = d.KajuuWork(KW::SekkeiShita2);
+    }
+    v.GaibuSuii = level;
+    v.Hakou = hakou;
+    v.HekiNo = wall;
+    figures::Out_ZuSokuhekiKajuu(d, r, static_cast<figures::SokuhekiZuKbn>(kind), v);
+}
+
+void zuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, int haatsuCase, int dir) {
+    namespace KW = data::KajuuWorkIchi;
+    figures::Out_ZuSokuhekiSotoHaatsu(d, r, d.KajuuWork(KW::ChuuzumeD1),
+                                      d.KajuuWork(KW::ChuuzumeD2), d.KajuuWork(KW::SekkeiUe),
+                                      d.KajuuWork(KW::SekkeiShita), haatsuCase, dir);
+}
+
+void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r) {
+    figures::Out_ZuSokuhekiSotoDoatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiAtsu));
+}
+
+void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, int N, int dir) {
+    figures::Out_ZuTeibanHaro(d, r, N, dir);
+}
+void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, int N, int dir) {
+    figures::Out_ZuTeibanEikyuu(d, r, N, dir);
+}
+void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, int dir) {
+    figures::Out_ZuTeibanEizoku(d, r, dir);
+}
+void zuTeibanJishin(data::DesignData& d, data::ReportFile& r, int dir) {
+    figures::Out_ZuTeibanJishin(d, r, dir, figures::JishinLevel::Level1);
+}
+void zuTeibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r, int dir) {
+    figures::Out_ZuTeibanSekkeiKajuu(d, r, data::JoutaiKbn::Syuukyoku, dir);
+}
+void zuTeibanSono12(data::DesignData& d, data::ReportFile& r, int dir) {
+    figures::Out_ZuTeibanSono12(d, r, data::JoutaiKbn::Syuukyoku, dir);
+}
+
+}  // namespace zuv::design::kyoyou

@@ -1,0 +1,33 @@
+// The load figures the design-loads report of the allowable-stress method
+// references, in one place: the side-wall inner-face and outer-face diagrams
+// and the bottom-slab combination tables and figures. Each puts its
+// reference line into the open report and writes its own figure.
+#pragma once
+
+#include "data/design_data.h"
+#include "data/report_file.h"
+
+namespace zuv::design::kyoyou {
+
+// Inner-face diagram of wall `wall`: kinds 11 to 14 (inner loads after
+// completion; 13 and 14 with the wall's design wave height), 15 and 16 (rear
+// wall under earth pressure: the loads from inside, the design load). The
+// values are those the derivation has just left in the load work.
+void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, int kind, int wall, double level,
+                     double hakou);
+// Outer-face wave pressure of the sea-side wall (Part of the wave derivation).
+void zuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, int haatsuCase, int dir);
+// Outer-face active earth pressure and residual water of the rear wall.
+void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r);
+
+// Bottom slab: a wave combination (cases 1 to 3, 5 to 7), a calm permanent
+// load (17 to 19), the ordinary and earthquake states of a quay wall, the
+// governing design loads and their part 1 and 2 figures.
+void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, int N, int dir);
+void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, int N, int dir);
+void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, int dir);
+void zuTeibanJishin(data::DesignData& d, data::ReportFile& r, int dir);
+void zuTeibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r, int dir);
+void zuTeibanSono12(data::DesignData& d, data::ReportFile& r, int dir);
+
+}  // namespace zuv::design::kyoyou

@@ -1,0 +1,79 @@
+// K1.pdt: the design conditions of an allowable-stress calculation. It only
+// formats values of the data model.
+#include <cmath>
+
+#include "data/codes.h"
+#include "data/number_text.h"
+#include "data/report_file.h"
+#include "design/allowable_stress/kyoyou_reports.h"
+
+namespace zuv::design::kyoyou {
+
+namespace {
+
+// A level as the reports print it: the sign character and the magnitude.
+std::string level(double v) { return data::Get_Fugou(v) + data::FormatKeta(7, 3, std::fabs(v)); }
+
+}  // namespace
+
+std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
+    using data::FormatKeta;
+    data::ReportFile r(d.AppPath, "K1.pdt", "設計条件", clock);
+    r.heading(0, "設計条件");
+    const bool quay = d.Kouzou == data::KouzouKbn::Keisengan;
+    const bool head = d.Teitou == data::TeitouKbn::Teitou;
+    r.pageBlock(quay ? "k1k.pfm" : "k1b.pfm");
+    r.field("00", level(d.Hyoukou(1)));
+    r.field("01", level(d.Hyoukou(2)));
+    r.field("02", level(d.Hyoukou(3)));
+    r.field("72", level(quay ? d.Hyoukou(10) : d.Hyoukou(12)));
+    const std::string& nini = d.KihonJouken.NiniChouiName;
+    if (!nini.empty()) {
+        r.field("73", nini);
+        r.field("74", level(d.Hyoukou(11)));
+        r.field("75", "(m)");
+    }
+    r.field("04", level(d.Hyoukou(13)));
+    r.field("182", d.HekiName(0) + (head ? d.TeitouTeikanName(0) : std::string()));
+    r.field("180", d.HekiName(1));
+    r.field("181", d.HekiName(2));
+    r.field("171", FormatKeta(8, 3, d.SekkeiHakou(0, 0)));
+    r.field("173", FormatKeta(8, 3, d.SekkeiHakou(0, 1)));
+    r.field("175", FormatKeta(8, 3, d.SekkeiHakou(0, 2)));
+    if (head) {
+        r.field("183", d.HekiName(3) + d.TeitouTeikanName(1));
+        r.field("177", FormatKeta(8, 3, d.SekkeiHakou(0, 3)));
+        r.field("184", "(m)");
+    }
+    const char* const weightFields[] = {"06", "07", "08", "09", "10", "11", "40", "41", "70", "71"};
+    for (int i = 1; i <= 10; ++i)
+        r.field(weightFields[i - 1], FormatKeta(8, 2, d.KihonJouken.TaniJuuryou(i)));
+    r.field("12", FormatKeta(8, 1, d.KihonJouken.KyoyouOuryoku(1)));
+    r.field("13", FormatKeta(8, 1, d.KihonJouken.KyoyouOuryoku(2)));
+    r.field("14", FormatKeta(8, 2, d.KihonJouken.KyoyouOuryoku(3)));
+    r.field("15", FormatKeta(6, 1, d.Sunpou(14) * 100.0));
+    r.field("16", FormatKeta(6, 1, d.Sunpou(15) * 100.0));
+    r.field("17", FormatKeta(6, 1, d.Sunpou(16) * 100.0));
+    r.field("30", FormatKeta(6, 1, d.Sunpou(17) * 100.0));
+    const auto& f = d.FootingData(0);
+    if (f.Kbn != data::FootingKbn::Nashi) {
+        r.field("31", FormatKeta(6, 1, f.KaburiShita * 100.0));
+        r.field("32", FormatKeta(6, 1, f.KaburiUe * 100.0));
+    } else {
+        r.field("31", "------");
+        r.field("32", "------");
+    }
+    // The bar limits in the plain number form of report output (" 25 ").
+    for (auto [code, idx] : {std::pair{"18", d.TekkinJougen}, {"19", d.TekkinKagen}}) {
+        r.out().write(std::string(code) + "  ");
+        r.out().writeNumber(d.TekkinKei(idx));
+        r.out().newLine();
+    }
+    r.field("20", FormatKeta(6, 1, d.TekkinPitch));
+    r.field("21", FormatKeta(6, 1, d.TekkinPitch / 2.0));
+    r.field("22", FormatKeta(5, 2, d.ChuuzumeSeishiDoatsuKeisuu));
+    r.close();
+    return r.path();
+}
+
+}  // namespace zuv::design::kyoyou

@@ -1,0 +1,425 @@
+// K2.pdt: the design loads of an allowable-stress calculation. While it
+// writes the report it sets every design load the member forces read: the
+// single values SekkeiKajuuTi, the side-wall loads SokuhekiKajuu, the
+// bottom-slab and footing loads TeibanKajuu / TeibanKajuuTei.
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/codes.h"
+#include "data/draw_scale.h"
+#include "data/number_text.h"
+#include "data/report_file.h"
+#include "data/room_layout.h"
+#include "design/allowable_stress/k2_figures.h"
+#include "design/allowable_stress/kyoyou_reports.h"
+#include "design/allowable_stress/slab_wave_loads.h"
+#include "design/allowable_stress/state_figures.h"
+#include "figures/pullout_services.h"
+#include "loads/partition_pullout.h"
+#include "loads/side_wall_loads.h"
+#include "loads/slab_combinations.h"
+#include "loads/slab_load_points.h"
+
+namespace zuv::design::kyoyou {
+
+namespace {
+
+using data::DesignData;
+using data::ReportFile;
+using data::TeibanKajuuRec;
+namespace KW = data::KajuuWorkIchi;
+
+double rnd(const DesignData& d, double x) {
+    return data::Cal_Marume(d, x, d.KajuuTani, data::MarumeByMethod);
+}
+std::string F(int w, int k, double v) { return data::FormatKeta(w, k, v); }
+
+// --- B. Floating state ---------------------------------------------------------
+
+void fuyuuJi(DesignData& d, ReportFile& r) {
+    using namespace data::codes;
+    const auto& g = d.KihonJouken.TaniJuuryou;
+    const int K = d.KetaKajuu;
+    r.heading(0, "設計荷重");
+    r.pageBlock("1行.pfm");
+    r.heading(1, "浮遊時");
+    r.block(d.MatSeisuiatsuSw == 1 ? "浮K1.pfm" : "浮K2.pfm");
+    const double dr = d.Hyoukou(HyoukouIchi::Kissui);
+    const double t = d.Sunpou(SunpouIchi::Teiban);
+    const double tm = d.Sunpou(SunpouIchi::Mat);
+    const double gw = g(TaniJuuryouIchi::Kaisui);
+    // Freeboard, at most 1.0 m.
+    double e = d.Hyoukou(HyoukouIchi::Joutan) - d.Hyoukou(HyoukouIchi::Katan) - dr;
+    if (!(e < 1.0)) e = 1.0;
+    d.KajuuWork(0) = rnd(d, (e + dr - 0.5 * t - tm) * gw);
+    d.SokuhekiKajuu(1).Goukei = {0.0, d.KajuuWork(0), "浮遊時"};
+    d.SekkeiKajuuTi(1) = d.KajuuWork(0);
+    d.KajuuWork(1) = d.MatSeisuiatsuSw == 1 ? rnd(d, (e + dr) * gw) : rnd(d, (e + dr - tm) * gw);
+    d.KajuuWork(2) =
+        -rnd(d, g(TaniJuuryouIchi::Konkuriito) * t +
+                    g(TaniJuuryouIchi::Ballast1Fuyuu) * d.Sunpou(SunpouIchi::Ballast1) +
+                    g(TaniJuuryouIchi::Ballast2Fuyuu) * d.Sunpou(SunpouIchi::Ballast2) +
+                    g(TaniJuuryouIchi::Mat) * tm);
+    d.SekkeiKajuuTi(3) = rnd(d, d.KajuuWork(2) + d.KajuuWork(1));
+    r.field("10", F(8, K, d.KajuuWork(0)));
+    r.field("00", F(6, 3, dr));
+    r.field("20", F(5, 3, e));
+    r.field("02", F(6, 2, gw));
+    r.field("13", F(8, K, d.KajuuWork(1)));
+    r.field("01", F(6, 3, t));
+    r.field("03", F(6, 3, -t));
+    r.field("04", F(6, 2, g(TaniJuuryouIchi::Konkuriito)));
+    r.field("06", F(6, 3, -d.Sunpou(SunpouIchi::Ballast1)));
+    r.field("07", F(6, 2, g(TaniJuuryouIchi::Ballast1Fuyuu)));
+    r.field("60", F(6, 3, -d.Sunpou(SunpouIchi::Ballast2)));
+    r.field("61", F(6, 2, g(TaniJuuryouIchi::Ballast2Fuyuu)));
+    r.field("14", F(8, K, d.KajuuWork(2)));
+    r.field("50", F(6, 3, tm));
+    r.field("05", F(6, 3, -tm));
+    r.field("40", F(6, 2, g(TaniJuuryouIchi::Mat)));
+    r.field("34", F(8, K, d.SekkeiKajuuTi(3)));
+    Out_ZuFuyuu(d, r, d.SekkeiHouhou);
+}
+
+// --- C. Installation state -----------------------------------------------------
+
+void suetsukeJi(DesignData& d, ReportFile& r, bool afterFuyuu) {
+    const double gw = d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui);
+    const int K = d.KetaKajuu;
+    if (afterFuyuu) {
+        r.heading(1, d.SuetsukeKajuuSw == 1 ? "据付時" : "据付時(短期荷重)");
+        r.pageBlock("1行.pfm");
+    } else {
+        r.heading(0, "設計荷重");
+        r.pageBlock("1行.pfm");
+        r.heading(1, "据付時");
+    }
+    // The partition wall between rooms whose water levels differ by 1.000 m,
+    // as a long-term load (P/1.5) or a short-term one.
+    if (d.SuetsukeKajuuSw == 1) {
+        d.SekkeiKajuuTi(5) = rnd(d, gw / 1.5);
+        r.block("据付a.pfm");
+    } else {
+        d.SekkeiKajuuTi(5) = rnd(d, gw);
+        r.block("据付b.pfm");
+    }
+    r.field("02", F(8, K, d.SekkeiKajuuTi(5)));
+    r.field("00", F(6, 2, gw));
+    r.field("01", F(7, K, gw));
+    Out_ZuSuetsuke(d, r, d.SekkeiHouhou);
+}
+
+// --- D. Inner loads of the side walls after completion ----------------------------
+
+void naibuKajuu(DesignData& d, ReportFile& r, int w, int h) {
+    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
+    double L = 0.0;
+    loads::Get_NaibuSuii(d, L, 1, h);
+    if (w == data::SokuhekiKbn::Kouheki && d.Kouzou == data::KouzouKbn::Keisengan &&
+        d.NaibuSuiatsuSw == 1)
+        L = d.Hyoukou(data::HyoukouIchi::RWL);
+    if (w != 0) r.pageBlock("1行.pfm");
+    loads::Out_SokuhekiNaibuSuiatsu(d, w, data::NaiatsuKeisanKbn::Kyoyou, L, 0.0, 0, &r);
+    const double top = d.KajuuWork(KW::SekkeiUe), bottom = d.KajuuWork(KW::SekkeiShita);
+    const int slot[] = {10, 14, 18, -1};
+    if (slot[w] >= 0) {
+        d.SekkeiKajuuTi(slot[w]) = top;
+        d.SekkeiKajuuTi(slot[w] + 1) = bottom;
+    }
+    d.SokuhekiKajuu(1).Group1(w) = {top, bottom, "完成後内から"};
+    const double hd = d.SekkeiHakou(0, w);
+    const bool heikou = w == data::SokuhekiKbn::Zenpeki || w == data::SokuhekiKbn::Kouheki;
+    const bool nami = hd >= 0.0001;
+    const int kind = heikou ? (nami ? 14 : 12) : (nami ? 13 : 11);
+    zuSokuhekiNaibu(d, r, kind, w, L, nami ? hd : 0.0);
+}
+
+void naibuKajuuAll(DesignData& d, ReportFile& r) {
+    r.heading(1, "完成後");
+    r.pageBlock("1行.pfm");
+    r.field("00", "");
+    r.heading(2, "側壁－内部荷重");
+    r.block("0行.pfm");
+    naibuKajuu(d, r, data::SokuhekiKbn::Chokkaku, 0);
+    if (data::Get_ShitsuType(d, 1) < 2)
+        d.SokuhekiKajuu(1).Group1(3) = d.SokuhekiKajuu(1).Group1(0);
+    else
+        naibuKajuu(d, r, data::SokuhekiKbn::ChokkakuTeikan, 1);
+    naibuKajuu(d, r, data::SokuhekiKbn::Zenpeki, 0);
+    if (d.HaimenDoatsuSw != 1) naibuKajuu(d, r, data::SokuhekiKbn::Kouheki, 0);
+}
+
+// --- E. Wave pressure on the sea-side wall of a breakwater ----------------------
+
+void haatsu(DesignData& d, ReportFile& r, int dir, bool& headingDone) {
+    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
+    const std::string& nini = d.KihonJouken.NiniChouiName;
+    const std::string label[] = {"", "H.W.L時", "L.W.L時", nini + "時"};
+    const std::string wall = dir == 0 ? d.HekiName(1) : d.HekiName(0) + d.TeitouTeikanName(0);
+    std::array<std::pair<double, double>, 4> table{};
+    for (int k = 1; k <= 3; ++k) {
+        if (d.KentouChoui(k, dir) == 1 && loads::Get_HaatsuTable(d, k, 1, dir) > 0) {
+            if (!headingDone) r.heading(2, "側壁－波圧");
+            headingDone = true;
+            r.pageBlock("0行.pfm");
+            r.indexEntry(3, wall + " " + label[k]);
+            r.block("2行.pfm");
+            r.field("01", " " + wall + " " + label[k]);
+            loads::Out_SokuhekiHaryoku(d, k, 1, dir, &r);
+            zuSokuhekiSotoHaatsu(d, r, k, dir);
+        }
+        // A level not checked repeats the level before it; one without wave
+        // pressure enters 0 (Get_HaatsuTable cleared the design load).
+        table[k] = {d.KajuuWork(KW::SekkeiUe), d.KajuuWork(KW::SekkeiShita)};
+    }
+    auto& t = d.SekkeiKajuuTi;
+    std::string name1, name2;
+    loads::Sel_SokuhekiKajuu(t(22), t(23), t(40), t(41), name1, name2, table[1].first,
+                             table[1].second, table[2].first, table[2].second, table[3].first,
+                             table[3].second, label[1], label[2], label[3], d.SokuhekiKajuuSaiyou);
+    d.SokuhekiSaiyouName(1) = name1;
+    d.SokuhekiSaiyouName(2) = name2;
+    const int w = dir == 0 ? 1 : 0;
+    d.SokuhekiKajuu(1).Group2(w) = {t(22), t(23), name1};
+    d.SokuhekiKajuu(1).Group3(w) = {t(40), t(41), name2};
+}
+
+// --- F. Active earth pressure on the rear wall of a quay wall --------------------
+
+void doatsu(DesignData& d, ReportFile& r) {
+    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
+    const double L = d.NaibuSuiatsuSw == 1 ? d.Hyoukou(data::HyoukouIchi::RWL)
+                                           : d.Hyoukou(data::HyoukouIchi::LWL);
+    std::array<double, 5> top{}, bottom{};
+    bool headingDone = false;
+    const std::string caseText[] = {"", " " + d.JoujiName + "－主働土圧上載なし",
+                                    " " + d.JoujiName + "－主働土圧上載あり",
+                                    " 地震時－主働土圧上載なし", " 地震時－主働土圧上載あり"};
+    for (int s = 1; s <= 2; ++s)
+        for (int u = 1; u <= 2; ++u) {
+            const int c = 2 * (s - 1) + u;
+            if (loads::Get_DoatsuTable(d, u, s) > 0) {
+                if (!headingDone) r.heading(2, "側壁－主働土圧");
+                headingDone = true;
+                r.pageBlock("2行.pfm");
+                r.field("01", "  " + d.HekiName(2) + caseText[c]);
+                loads::Out_SokuhekiDoatsu(d, u, s, L, r);
+                r.pageBlock("1行.pfm");
+                r.field("00", "  内側からの荷重");
+                zuSokuhekiNaibu(d, r, 15, data::SokuhekiKbn::Kouheki, L, d.SekkeiHakou(0, 2));
+                r.block("1行.pfm");
+                r.field("00", "  外側からの荷重");
+                zuSokuhekiSotoDoatsu(d, r);
+                r.pageBlock("1行.pfm");
+                r.field("00", "  設計荷重");
+                zuSokuhekiNaibu(d, r, 16, data::SokuhekiKbn::Kouheki, L, 0.0);
+            }
+            top[c] = d.KajuuWork(KW::SekkeiUe);
+            bottom[c] = d.KajuuWork(KW::SekkeiShita);
+        }
+    // The governing positive (26, 27) and negative (30, 31, as magnitudes) loads.
+    auto& T = d.SekkeiKajuuTi;
+    const bool sum = d.SokuhekiKajuuSaiyou == data::KajuuSaiyouKbn::GoukeiMax;
+    for (int c = 1; c <= 4; ++c) {
+        const double t = top[c], b = bottom[c];
+        if (t > 0.00001 || b > 0.00001) {
+            if (sum) {
+                if (t + b > T(26) + T(27)) {
+                    T(26) = t;
+                    T(27) = b;
+                }
+            } else {
+                if (t > T(26)) T(26) = t;
+                if (b > T(27)) T(27) = b;
+            }
+        } else if (t < -0.00001 || b < -0.00001) {
+            if (sum) {
+                if (std::fabs(t + b) > std::fabs(T(30) + T(31))) {
+                    T(30) = std::fabs(t);
+                    T(31) = std::fabs(b);
+                }
+            } else {
+                if (std::fabs(t) > std::fabs(T(30))) T(30) = std::fabs(t);
+                if (std::fabs(b) > std::fabs(T(31))) T(31) = std::fabs(b);
+            }
+        }
+    }
+}
+
+// --- H. Bottom slab and footing ----------------------------------------------------
+
+struct StateNames {
+    std::array<std::string, 21> shortName, longName;
+};
+
+StateNames stateNames(const DesignData& d, int last) {
+    StateNames n;
+    for (int i = 1; i <= last; ++i) {
+        const std::string& s = d.TeibanJoutaiName(i);
+        const auto colon = s.find(':');
+        if (colon == std::string::npos || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::IchiMax)
+            continue;
+        n.shortName[i] = s.substr(0, colon);
+        n.longName[i] = s.substr(colon + 1);
+    }
+    return n;
+}
+
+// The governing upper-side (21, 22) and lower-side (23, 24) loads of every
+// segment among the given states.
+void governing(DesignData& d, int dir,
+               const std::vector<std::pair<const TeibanKajuuRec*, int>>& states,
+               const StateNames& names, data::Array1<TeibanKajuuRec, 0, 36>& T) {
+    const int rule = d.TeibanKajuuSaiyou;
+    const int n = data::Get_Shitsusuu(d, dir);
+    for (int p = 0; p <= n + 1; ++p) {
+        double u1L = 0, u1R = 0, u2L = 0, u2R = 0, l1L = 0, l1R = 0, l2L = 0, l2R = 0;
+        std::string uMei1, uMei2, lMei1, lMei2;
+        for (const auto& [rec, i] : states) {
+            TeibanKajuuRec up, down;
+            loads::Cal_KajuuBunri(d, up, *rec, 1, dir);
+            loads::Cal_KajuuBunri(d, down, *rec, 2, dir);
+            loads::Sel_TeibanKajuu(u1L, u1R, u2L, u2R, uMei1, uMei2, up.Ten(p).Chi(0),
+                                   up.Ten(p).Chi(1), names.shortName[i], names.longName[i], rule,
+                                   0);
+            loads::Sel_TeibanKajuu(l1L, l1R, l2L, l2R, lMei1, lMei2, down.Ten(p).Chi(0),
+                                   down.Ten(p).Chi(1), names.shortName[i], names.longName[i], rule,
+                                   1);
+        }
+        auto put = [&](int idx, double a, double b, const std::string& mei) {
+            auto& seg = T(idx).Ten(p);
+            seg.Chi(0) = a;
+            seg.Chi(1) = b;
+            seg.Mei = mei;
+        };
+        put(21, u1L, u1R, uMei1);
+        put(23, l1L, l1R, lMei1);
+        if (rule == data::KajuuSaiyouKbn::KataMax) {
+            auto second = [&](int first, double c0, double c1, double s0, double s1,
+                              const std::string& mei) {
+                if (std::fabs(s0 - c0) > 0.0001 || std::fabs(s1 - c1) > 0.0001) {
+                    const bool empty = std::fabs(c0) < 0.0001 && std::fabs(c1) < 0.0001;
+                    put(empty ? first : first + 1, s0, s1, mei);
+                }
+            };
+            second(21, u1L, u1R, u2L, u2R, uMei2);
+            second(23, l1L, l1R, l2L, l2R, lMei2);
+        }
+    }
+}
+
+void measureGoverning(DesignData& d, int dir, data::Array1<TeibanKajuuRec, 0, 36>& T) {
+    for (int i = 21; i <= 32; ++i) loads::Cal_KajuuBunri(d, T(i), T(i), 4, dir);
+}
+
+void keisenganTeiban(DesignData& d, ReportFile& r) {
+    d.TeibanJoutaiName(1) = d.JoujiName + ":" + d.JoujiName;
+    d.TeibanJoutaiName(2) = "地震時:地震時";
+    const StateNames names = stateNames(d, 2);
+    loads::Set_TeibanKajuu(d, 0);
+    zuTeibanEizoku(d, r, 0);
+    zuTeibanJishin(d, r, 0);
+    governing(d, 0, {{&d.TeibanDeltaR, 1}, {&d.TeibanGouseiKajuu, 2}}, names, d.TeibanKajuu);
+    measureGoverning(d, 0, d.TeibanKajuu);
+    zuTeibanSono12(d, r, 0);
+}
+
+void bouhateiHoukou(DesignData& d, ReportFile& r, int dir, const StateNames& names) {
+    auto& T = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
+    const bool named = !d.KihonJouken.NiniChouiName.empty();
+    if (d.SeionKentouSw == 1)
+        for (int N = 17; N <= 19; ++N)
+            if (d.KentouChoui(N - 16, dir) == 1 && (N != 19 || named)) {
+                loads::Cal_TeibanKajuu(d, N, dir);
+                zuTeibanEikyuu(d, r, N, dir);
+                T(N) = d.TeibanEizokuKajuu;
+            }
+    for (int N : {1, 2, 3, 5, 6, 7}) {
+        const int k = N <= 3 ? N : N - 4;
+        if (d.KentouChoui(k, dir) == 1 && (k != 3 || named)) {
+            Set_TeibanKajuuKyo(d, N, dir);
+            zuTeibanHaro(d, r, N, dir);
+            T(N) = d.TeibanSekkeiKajuuW;
+        }
+    }
+    std::vector<std::pair<const TeibanKajuuRec*, int>> states;
+    for (int N = 1; N <= 19; ++N) states.emplace_back(&T(N), N);
+    governing(d, dir, states, names, T);
+    measureGoverning(d, dir, T);
+    zuTeibanSekkeiKajuu(d, r, dir);
+    if (named || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax) zuTeibanSono12(d, r, dir);
+}
+
+void bouhateiTeiban(DesignData& d, ReportFile& r) {
+    const std::string& nini = d.KihonJouken.NiniChouiName;
+    const std::array<std::string, 9> names = {
+        "", "山HWL:波の山H.W.L時", "山LWL:波の山L.W.L時", "山任意:波の山" + nini + "時",
+        "", "谷HWL:波の谷H.W.L時", "谷LWL:波の谷L.W.L時", "谷任意:波の谷" + nini + "時",
+        ""};
+    for (int i = 1; i <= 8; ++i) d.TeibanJoutaiName(i) = names[i];
+    if (d.SeionKentouSw == 1) {
+        d.TeibanJoutaiName(17) = "静HWL:静穏時H.W.L時";
+        d.TeibanJoutaiName(18) = "静LWL:静穏時L.W.L時";
+        d.TeibanJoutaiName(19) = "静任意:静穏時" + nini + "時";
+    }
+    const StateNames n = stateNames(d, 19);
+    bouhateiHoukou(d, r, 0, n);
+    if (d.Teitou == data::TeitouKbn::Teitou &&
+        d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku) {
+        r.heading(2, d.FootingData(0).Kbn != data::FootingKbn::Nashi
+                         ? "底版・フーチング－法線平行方向断面"
+                         : "底版－法線平行方向断面");
+        bouhateiHoukou(d, r, 1, n);
+    }
+}
+
+void teiban(DesignData& d, ReportFile& r) {
+    const bool footing = d.FootingData(0).Kbn != data::FootingKbn::Nashi;
+    if (d.Teitou == data::TeitouKbn::Hyoujun)
+        r.heading(2, footing ? "底版・フーチング" : "底版");
+    else
+        r.heading(2, footing ? "底版・フーチング－法線直角方向断面" : "底版－法線直角方向断面");
+    for (int i = 1; i <= 36; ++i) {
+        d.TeibanKajuu(i) = d.TeibanKajuuHina;
+        d.TeibanKajuuTei(i) = d.TeibanKajuuHinaTei;
+    }
+    if (d.Kouzou == data::KouzouKbn::Keisengan)
+        keisenganTeiban(d, r);
+    else
+        bouhateiTeiban(d, r);
+}
+
+}  // namespace
+
+Written Out_K2Kyo(DesignData& d, const Clock& clock) {
+    for (int i = 0; i <= 50; ++i) d.SekkeiKajuuTi(i) = 0.0;
+    for (int i = 0; i <= 4; ++i) d.SokuhekiSaiyouName(i).clear();
+    for (int i = 0; i <= 3; ++i) d.SokuhekiKajuu(i) = data::SokuhekiKajuuRec{};
+    data::Set_ZuBairitsu(d);
+
+    ReportFile r(d.AppPath, "K2.pdt", "設計荷重", clock);
+    const bool fuyuu = data::Chk_FuyuuAri(d) == 1;
+    if (fuyuu) fuyuuJi(d, r);
+    suetsukeJi(d, r, fuyuu);
+    naibuKajuuAll(d, r);
+    if (d.Kouzou == data::KouzouKbn::Bouhatei) {
+        bool headingDone = false;
+        haatsu(d, r, 0, headingDone);
+        if (d.Teitou == data::TeitouKbn::Teitou) haatsu(d, r, 1, headingDone);
+    } else if (d.Kouzou == data::KouzouKbn::Keisengan) {
+        doatsu(d, r);
+    }
+    loads::Out_SokuhekiKajuuMatome(d, r, d.Teitou);
+    teiban(d, r);
+    if (d.Shitsusuu(1) != 1 || d.Shitsusuu(2) != 1) {
+        r.heading(2, "隔壁の抜け出し");
+        loads::Out_NukedashiKajuu(d, 1, r, figures::pullOutServices());
+    }
+    r.close();
+    return {r.path()};
+}
+
+}  // namespace zuv::design::kyoyou

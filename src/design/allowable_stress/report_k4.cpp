@@ -1,0 +1,518 @@
+// K4.pdt: the member design of an allowable-stress calculation. The bars of
+// every location are chosen (or kept) first; only when every selection went
+// through are the report and the check files written: the effective
+// thicknesses, the stress tables of every member (with the pull-out of the
+// partition walls and the footing tables), the rebar results and the
+// bottom-slab summary plans; then Chk_SyousaKyoN.csv and ChkK4.csv.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/codes.h"
+#include "data/number_text.h"
+#include "data/report_file.h"
+#include "data/room_layout.h"
+#include "data/rounding.h"
+#include "data/slab_panels.h"
+#include "design/allowable_stress/kyoyou_reports.h"
+#include "figures/bottom_slab/summary_plan.h"
+#include "moments/rebar_results.h"
+#include "platform/text_file.h"
+
+namespace zuv::design::kyoyou {
+
+namespace {
+
+using data::DesignData;
+using data::FormatKeta;
+using data::ReportFile;
+
+constexpr int kState = data::JoutaiKbn::Syuukyoku;
+constexpr const char* kChkSyousa = "Chk_SyousaKyoN.csv";
+constexpr const char* kChkK4 = "ChkK4.csv";
+
+bool hasPartitions(const DesignData& d) { return d.Shitsusuu(2) != 1 || d.Shitsusuu(1) != 1; }
+bool hasFooting(const DesignData& d) { return d.FootingData(0).Kbn != data::FootingKbn::Nashi; }
+bool headSlab(const DesignData& d) {
+    return d.Teitou == data::TeitouKbn::Teitou &&
+           d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku;
+}
+
+// The member groups in the order of the selection and of the stress tables:
+// (location, set).
+std::vector<std::pair<int, int>> wallLocations(const DesignData& d) {
+    const bool split = data::Get_ShitsuType(d, 0) >= 2;
+    std::vector<std::pair<int, int>> v;
+    auto add = [&](int first, bool when) {
+        if (when)
+            for (int i = first; i < first + 4; ++i) v.emplace_back(i, 0);
+    };
+    add(1, true);
+    add(5, true);
+    add(25, split);
+    add(29, split);
+    add(9, true);
+    add(13, split);
+    add(17, true);
+    add(21, split);
+    return v;
+}
+
+std::vector<std::pair<int, int>> slabLocations(const DesignData& d, int set) {
+    std::vector<std::pair<int, int>> v;
+    const int rooms = set == 0 ? d.Shitsusuu(2) : d.Shitsusuu(1);
+    for (int i = 51; i <= 50 + 4 * rooms; ++i) v.emplace_back(i, set);
+    return v;
+}
+
+std::string barText(const DesignData& d, int r, int c, int ichi, int set) {
+    std::string t = "D" + std::to_string(d.HaikinKei(r, c, ichi, set));
+    if (d.HaikinKei2(r, c, ichi, set) != 0)
+        t += ",D" + std::to_string(d.HaikinKei2(r, c, ichi, set));
+    return t;
+}
+
+double moment(const DesignData& d, int r, int c, int ichi, int set) {
+    return d.HaikinMoment(r, c, ichi, kState, set).value_or(0.0);
+}
+
+// --- Footing tables -----------------------------------------------------------------
+
+std::vector<int> footingSides(const DesignData& d) {
+    switch (d.FootingData(0).Kbn) {
+        case data::FootingKbn::Ryougawa: return {1, 2};
+        case data::FootingKbn::Umigawa: return {1};
+        case data::FootingKbn::Rikugawa: return {2};
+        default: return {};
+    }
+}
+
+void Out_FootingKyo(const DesignData& d, ReportFile& r) {
+    const int KM = d.KetaMoment;
+    const char* const face[] = {"", "上側", "下側"};
+    r.pageBlock("1行.pfm");
+    for (int i : footingSides(d)) {
+        r.block("3行.pfm");
+        r.field("01", " " + d.UmiRikuName(i - 1) + "フーチング");
+        r.tableHeader("kﾌH.pfm");
+        r.block("kﾌH.pfm");
+        r.field("00", "曲げ");
+        for (int j = 1; j <= 2; ++j) {
+            r.block("kﾌB.pfm");
+            r.field("00", face[j]);
+            r.field("02", FormatKeta(5, 1, d.HaikinYuukouAtsu(j, i, 0, 0)));
+            r.field("04", FormatKeta(8, KM, moment(d, j, i, 0, 0)));
+            r.field("03", FormatKeta(5, 2, d.TekkinAsn(j, i, 0, 1, 0)));
+            r.field("06", barText(d, j, i, 0, 0));
+            r.field("07", FormatKeta(5, 1, d.HaikinPitch(j, i, 0, 0)));
+            r.field("08", FormatKeta(6, 2, d.TekkinAs(j, i, 0, 0)));
+            r.field("09", FormatKeta(6, 3, d.HaikinSigma(j, i, 0, 0)));
+            r.field("10", FormatKeta(6, 1, d.HaikinSigmaSKyo(j, i, 0, 0)));
+            r.field("11", FormatKeta(6, 2, d.HaikinSigmaCKyo(j, i, 0, 0)));
+        }
+        r.endTableHeader();
+        r.block("1行.pfm");
+        r.tableHeader("kﾌ3H.pfm");
+        r.block("kﾌ3H.pfm");
+        r.field("00", "せん断");
+        for (int j = 1; j <= 2; ++j) {
+            const auto& e = d.FootingSendan(j, i, 1);
+            r.block("kﾌ3B.pfm");
+            r.field("00", face[j]);
+            r.field("01", FormatKeta(5, 1, d.HaikinYuukouAtsu(j + 2, i, 0, 0)));
+            r.field("02", FormatKeta(8, KM, e.Vd));
+            r.field("03", FormatKeta(6, 3, d.HaikinSigma(j + 2, i, 0, 0)));
+            r.field("04", FormatKeta(5, 2, e.Tau));
+        }
+        r.endTableHeader();
+        const auto& hk = d.SendanHokyou(i);
+        if (hk.Kei > 0) {
+            r.block("1行.pfm");
+            r.tableHeader("kﾌH2.pfm");
+            r.block("kﾌH2.pfm");
+            r.field("08", "D" + std::to_string(hk.Kei));
+            r.field("09", FormatKeta(4, 0, hk.Kankaku));
+            for (int j = 1; j <= 2; ++j) {
+                const auto& e = d.FootingSendan(j, i, 1);
+                r.block("kﾌB2.pfm");
+                r.field("00", face[j]);
+                r.field("06", FormatKeta(8, KM, e.Vd));
+                r.field("01", FormatKeta(8, KM, e.Sc));
+                r.field("02", FormatKeta(8, KM, e.Ss));
+                r.field("03", FormatKeta(3, 0, hk.Kakudo));
+                r.field("04", FormatKeta(6, 2, e.HitsuyouAb));
+                r.field("05", FormatKeta(6, 2, hk.Tekkinryou));
+            }
+            r.endTableHeader();
+        }
+    }
+}
+
+// --- Stress tables and the stress check file ----------------------------------------
+
+const char* lineLabel(int l) {
+    static const char* const labels[] = {"", "Ⅰ ", "Ⅱ ", "Ⅲ ", "Ⅰ'", "Ⅲ'"};
+    return labels[l];
+}
+
+bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
+
+bool partitionExists(const DesignData& d, int ichi) {
+    if (ichi == 43 || ichi == 44) return d.Shitsusuu(1) >= 2;
+    if (ichi == 45 || ichi == 46) return d.Shitsusuu(2) >= 2;
+    return true;
+}
+
+bool isHorizontalWall(int ichi) {
+    for (int i : {1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30})
+        if (i == ichi) return true;
+    return false;
+}
+
+// The moment lines of a location in their order: a horizontal wall layer
+// across one room has only the corrected corner lines and the middle line.
+std::vector<int> momentLines(const DesignData& d, int ichi) {
+    if (!isHorizontalWall(ichi)) return {1, 2, 3};
+    const bool across = ichi <= 6 || ichi >= 25;
+    const int rooms = across ? d.Shitsusuu(2) : d.Shitsusuu(1);
+    if (rooms >= 3) return {1, 2, 3, 4, 5};
+    if (rooms == 2) return {4, 2, 3, 5};
+    return {4, 2, 5};
+}
+
+int points(const DesignData& d, int ichi) { return ichi >= 51 ? 5 : d.MomentBunkatsu + 1; }
+
+const char* nukedashiTitle(int ichi) {
+    switch (ichi) {
+        case 43: return "法線平行方向側壁との抜け出しによる応力計算";
+        case 45: return "法線直角方向側壁との抜け出しによる応力計算";
+        default: return "底版との抜け出しによる応力計算";
+    }
+}
+
+struct NukedashiCell {
+    int row = 0, col = 0;
+    double As = 0;
+};
+
+// The cell of the largest provided area (the first of equal areas), and the
+// pull-out stress of the wall for it.
+NukedashiCell nukedashiCell(DesignData& d, int ichi) {
+    NukedashiCell best;
+    for (int row = 1; row <= d.MomentBunkatsu + 1; ++row)
+        for (int col = 1; col <= 3; ++col)
+            if (d.TekkinAs(row, col, ichi, 0) > best.As)
+                best = {row, col, d.TekkinAs(row, col, ichi, 0)};
+    Cal_NukedashiSigma(d, ichi, best.As);
+    return best;
+}
+
+double nukedashiPitch(const DesignData& d, const NukedashiCell& c, int ichi) {
+    return d.HaikinKei2(c.row, c.col, ichi, 0) != 0 ? d.TekkinPitch / 2.0 : d.TekkinPitch;
+}
+
+std::string locationName(const DesignData& d, int ichi, int set) {
+    return set != 0 ? d.HaikinNameTei(ichi) : d.HaikinName(ichi);
+}
+
+// Out_NukedashiKyo: the stress table of one location into the report.
+void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
+    if (!partitionExists(d, ichi)) return;
+    const int cs = ichi >= 51 ? set : 0;
+    const int P = points(d, ichi);
+    if (isPartition(ichi)) {
+        const NukedashiCell c = nukedashiCell(d, ichi);
+        r.pageBlock("1行.pfm");
+        r.field("00", "  " + d.HaikinName(ichi));
+        r.block("k4抜出.pfm");
+        r.field("10", nukedashiTitle(ichi));
+        r.field("00", FormatKeta(8, 3, d.NukedashiKajuu(ichi - 42).Td));
+        r.field("01", "D" + std::to_string(d.HaikinKei(c.row, c.col, ichi, 0)));
+        if (d.HaikinKei2(c.row, c.col, ichi, 0) != 0)
+            r.field("02", ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0)));
+        r.field("03", FormatKeta(5, 1, nukedashiPitch(d, c, ichi)));
+        r.field("04", FormatKeta(8, 3, c.As));
+        r.field("05", FormatKeta(8, 1, d.NukedashiSigma(ichi - 42)));
+    } else {
+        r.pageBlock("1行.pfm");
+        r.field("00", "  " + locationName(d, ichi, set));
+    }
+    r.tableHeader("配筋表H.pfm");
+    r.block("配筋表H.pfm");
+    const int KM = d.KetaMoment;
+    for (int l : momentLines(d, ichi))
+        for (int h = P; h >= 1; --h) {
+            if (h == 1)
+                r.closingBlock("配筋表.pfm");
+            else
+                r.block("配筋表.pfm");
+            r.field("00", std::string(h == P ? lineLabel(l) : "   ") + std::to_string(h));
+            r.field("04", FormatKeta(8, KM, moment(d, h, l, ichi, cs)));
+            r.field("02", FormatKeta(5, 1, d.HaikinYuukouAtsu(h, l, ichi, cs)));
+            r.field("03", FormatKeta(5, 2, d.TekkinAsn(h, l, ichi, 1, cs)));
+            r.field("05", barText(d, h, l, ichi, cs));
+            r.field("06", FormatKeta(5, 1, d.HaikinPitch(h, l, ichi, cs)));
+            r.field("07", FormatKeta(6, 2, d.TekkinAs(h, l, ichi, cs)));
+            r.field("08", FormatKeta(6, 3, d.HaikinSigma(h, l, ichi, cs)));
+            r.field("09", FormatKeta(6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
+            r.field("10", FormatKeta(6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
+        }
+    r.endTableHeader();
+    if (isHorizontalWall(ichi)) {
+        r.block("3行.pfm");
+        r.field("01", "    注）　Ⅰ　～Ⅲ　：修正前　中間部の版");
+        r.field("02", "    注）　Ⅰ’～Ⅲ’：修正後　側壁隅角部の版");
+    }
+}
+
+// Out_CsvNukedashiKyo: the same location's block of Chk_SyousaKyoN.csv: a
+// label, blanks to the next 14-column print zone, the value.
+void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, int ichi, int set) {
+    if (!partitionExists(d, ichi)) return;
+    const int cs = ichi >= 51 ? set : 0;
+    const int P = points(d, ichi);
+    auto labelled = [&](const std::string& label, const std::string& value) {
+        w.write(label);
+        w.nextZone();
+        w.write(value);
+        w.newLine();
+    };
+    if (isPartition(ichi)) {
+        const NukedashiCell c = nukedashiCell(d, ichi);
+        w.writeLine(d.HaikinName(ichi));
+        w.writeLine(nukedashiTitle(ichi));
+        labelled("Td", FormatKeta(8, 3, d.NukedashiKajuu(ichi - 42).Td));
+        std::string bar = "D" + std::to_string(d.HaikinKei(c.row, c.col, ichi, 0));
+        if (d.HaikinKei2(c.row, c.col, ichi, 0) != 0)
+            bar += ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0));
+        w.writeLine(bar + "@" + FormatKeta(5, 1, nukedashiPitch(d, c, ichi)));
+        labelled("TAs", FormatKeta(8, 3, c.As));
+        labelled("σst", FormatKeta(8, 1, d.NukedashiSigma(ichi - 42)));
+    } else {
+        w.writeLine(locationName(d, ichi, set));
+    }
+    for (int l : momentLines(d, ichi))
+        for (int h = P; h >= 1; --h) {
+            w.writeLine(std::string(h == P ? lineLabel(l) : "   ") + std::to_string(h));
+            labelled("M(kN･m)", FormatKeta(8, d.KetaMoment, moment(d, h, l, ichi, cs)));
+            labelled("σs", FormatKeta(6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
+            labelled("σc", FormatKeta(6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
+        }
+}
+
+// --- Effective thicknesses -----------------------------------------------------------
+
+void yuukouAtsu(const DesignData& d, ReportFile& r) {
+    using data::SunpouIchi::Hanchi;
+    const double H3 = data::Cal_Marume(d, d.Sunpou(Hanchi) * 100.0 / 3.0, 0.1, data::MarumeDown);
+    auto dd = [&](int row, int line, int ichi) { return d.HaikinYuukouAtsu(row, line, ichi, 0); };
+    auto f51 = [](double v) { return FormatKeta(5, 1, v); };
+    r.field("01", FormatKeta(4, 1, d.Sunpou(15) * 100.0));
+    r.field("02", FormatKeta(4, 1, d.Sunpou(14) * 100.0));
+    // Front wall 9..12, rear wall 17..20, side wall 1..4: horizontal inner,
+    // horizontal outer, vertical inner, vertical outer.
+    struct Wall {
+        const char *name, *thick, *outH, *outH3, *outV, *outV3, *inH, *inV;
+        int heki, first;
+        double t;
+    };
+    const Wall walls[] = {
+        {"30", "31", "32", "33", "34", "35", "36", "37", 1, 9, d.HekiAtsu.Zenpeki},
+        {"40", "41", "42", "43", "44", "45", "46", "47", 2, 17, d.HekiAtsu.Kouheki},
+        {"60", "00", "03", "20", "04", "21", "05", "06", 0, 1, d.HekiAtsu.Sokuheki},
+    };
+    for (const auto& w : walls) {
+        r.field(w.name, d.HekiName(w.heki));
+        r.field(w.thick, f51(w.t * 100.0));
+        r.field(w.outH, f51(dd(2, 1, w.first + 1)));
+        r.field(w.outH3, f51(H3 + dd(2, 1, w.first + 1)));
+        r.field(w.outV, f51(dd(2, 1, w.first + 3)));
+        r.field(w.outV3, f51(H3 + dd(2, 1, w.first + 3)));
+        r.field(w.inH, f51(dd(1, 1, w.first)));
+        r.field(w.inV, f51(dd(1, 1, w.first + 2)));
+    }
+    r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
+    r.field("07", f51(d.Sunpou(13) * 100.0));
+    r.field("08", FormatKeta(4, 1, d.Sunpou(17) * 100.0));
+    r.field("09", FormatKeta(4, 1, d.Sunpou(16) * 100.0));
+    r.field("10", f51(dd(3, 1, 52)));
+    r.field("22", f51(dd(3, 3, 52)));
+    r.field("11", f51(dd(3, 1, 54)));
+    r.field("23", f51(dd(3, 3, 54)));
+    r.field("12", f51(dd(3, 1, 51)));
+    r.field("13", f51(dd(3, 3, 53)));
+    if (hasPartitions(d)) {
+        r.field("14", f51(dd(2, 1, 43)));
+        r.field("15", f51(H3 + dd(2, 1, 43)));
+    }
+}
+
+// --- Summary plans ---------------------------------------------------------------------
+
+void summaryPlans(DesignData& d, ReportFile& r) {
+    data::Get_HaikinText(d, kState);
+    struct Group {
+        bool when;
+        const char* heading;
+        int kind, dir;
+        std::string prefix;
+        const char* suffix;
+    };
+    const bool head = headSlab(d);
+    const bool teitou = d.Teitou != data::TeitouKbn::Hyoujun;
+    const Group groups[] = {
+        {true, "照査－底版(法直方向の検討)", 3, 0, "照査－底版(法直方向の検討)", ""},
+        {d.Teitou == data::TeitouKbn::Teitou && head, "照査－底版(法平方向の検討)", 4, 1,
+         "照査－底版(法平方向の検討)", ""},
+        {teitou, "配筋結果－底版(法直方向の検討)", 5, 0, "配筋結果－底版(法直方向の検討)", "筋"},
+        {teitou && head, "配筋結果－底版(法平方向の検討)", 6, 1, "配筋結果－底版(法平方向の検討)",
+         "筋"},
+        {teitou && head, "配筋結果－底版(合成)", 7, 2, "配筋結果－底版(合成)", "筋"},
+        {!teitou, "配筋結果－底版", 5, 0, "配筋結果－底版", "筋"},
+    };
+    const char* const layers[] = {"", "－法直方向上側", "－法直方向下側", "－法平方向上側",
+                                  "－法平方向下側"};
+    for (const auto& g : groups) {
+        if (!g.when) continue;
+        r.indexEntry(1, g.heading);
+        for (int layer = 1; layer <= 4; ++layer) {
+            int muki = 2;
+            figures::Out_ZuTeibanAll(d, r, g.kind, d.Shitsusuu(1), d.Shitsusuu(2),
+                                     g.prefix + layers[layer] + g.suffix, g.dir, muki, layer,
+                                     kState);
+        }
+    }
+}
+
+// --- ChkK4.csv ----------------------------------------------------------------------------
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+void writeChkK4(const DesignData& d, const std::filesystem::path& file) {
+    TextFileWriter w(file);
+    w.writeLine("");
+    w.writeLine(",\"部材名\",\"M\",\"σs\",\"σc\"");
+    const char* const csvLine[] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
+    auto cell = [&](const char* label, int ichi, int l, int h) {
+        w.writeLine(quoted(label) + "," +
+                    quoted(std::string(csvLine[l]) + "-" + std::to_string(h)) + "," +
+                    quoted(FormatKeta(8, d.KetaMoment, moment(d, h, l, ichi, 0))) + "," +
+                    quoted(FormatKeta(8, 3, d.HaikinSigmaSKyo(h, l, ichi, 0))) + "," +
+                    quoted(FormatKeta(4, 2, d.HaikinSigmaCKyo(h, l, ichi, 0))));
+    };
+    const int P = d.MomentBunkatsu + 1;
+    // Lines ascending, rows ascending within each.
+    auto byLine = [&](const char* label, int ichi, std::initializer_list<int> lines, int rows) {
+        for (int l : lines)
+            for (int h = 1; h <= rows; ++h) cell(label, ichi, l, h);
+    };
+    // Rows ascending, lines 3, 2, 1 within each.
+    auto byRow = [&](const char* label, int ichi, int rows) {
+        for (int h = 1; h <= rows; ++h)
+            for (int l : {3, 2, 1}) cell(label, ichi, l, h);
+    };
+    byLine("側壁鉛直内側", 3, {1, 2, 3}, P);
+    byLine("側壁鉛直外側", 4, {1, 2, 3}, P);
+    byLine("側壁水平内側", 1, {5, 4, 3, 2, 1}, P);
+    byLine("側壁水平外側", 2, {5, 4, 3, 2, 1}, P);
+    byLine("前壁鉛直内側", 11, {1, 2, 3}, P);
+    byLine("前壁鉛直外側", 12, {1, 2, 3}, P);
+    byLine("前壁水平内側", 9, {5, 4, 3, 2, 1}, P);
+    byLine("前壁水平外側", 10, {5, 4, 3, 2, 1}, P);
+    for (auto [room, first] : {std::pair{"A", 51}, {"C", 59}, {"B", 55}}) {
+        const std::string r(room);
+        const std::string heikouUe = "底版" + r + "室法平上側",
+                          heikouShita = "底版" + r + "室法平下側";
+        const std::string chokuUe = "底版" + r + "室法直上側",
+                          chokuShita = "底版" + r + "室法直下側";
+        byLine(heikouUe.c_str(), first + 2, {1, 2, 3}, 5);
+        byLine(heikouShita.c_str(), first + 3, {1, 2, 3}, 5);
+        byRow(chokuUe.c_str(), first, 5);
+        byRow(chokuShita.c_str(), first + 1, 5);
+    }
+    byLine("法直隔壁(横隔壁)鉛直", 44, {1, 2, 3}, P);
+    byRow("法直隔壁(横隔壁)水平", 43, P);
+    byLine("法平隔壁(縦隔壁)鉛直", 46, {1, 2, 3}, P);
+    byRow("法平隔壁(縦隔壁)水平", 45, P);
+    w.close();
+}
+
+}  // namespace
+
+K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& clock) {
+    K4Result result;
+    // 1. Every selection before anything is written.
+    std::vector<std::pair<int, int>> order = wallLocations(d);
+    if (hasPartitions(d))
+        for (int i = 43; i <= 46; ++i) order.emplace_back(i, 0);
+    for (auto p : slabLocations(d, 0)) order.push_back(p);
+    if (d.Teitou == data::TeitouKbn::Teitou)
+        for (auto p : slabLocations(d, 1)) order.push_back(p);
+    if (hasFooting(d)) order.emplace_back(0, 0);
+    for (auto [ichi, set] : order) {
+        const TekkinKyoResult t = Cal_TekkinKyo(d, prompt, mode, ichi, set);
+        if (!t.ok) {
+            result.ok = false;
+            result.message = t.message;
+            return result;
+        }
+    }
+
+    ReportFile r(d.AppPath, "K4.pdt", "部材の設計", clock);
+    TextFileWriter syousa(d.AppPath / kChkSyousa);
+    r.heading(0, "部材の設計");
+    r.pageBlock("1行.pfm");
+    r.heading(1, "有効厚");
+    r.block(d.HanchiKouryoMask != 0 ? "有効厚a.pfm" : "有効厚b.pfm");
+    yuukouAtsu(d, r);
+    r.heading(1, "応力度計算");
+    r.line("$1  LB_231.PFM      LB_230.pzk");
+    r.heading(1, "側壁");
+    auto pair = [&](int ichi, int set) {
+        Out_NukedashiKyo(d, r, ichi, set);
+        Out_CsvNukedashiKyo(d, syousa, ichi, set);
+    };
+    for (auto [ichi, set] : wallLocations(d)) pair(ichi, set);
+    if (hasPartitions(d)) {
+        r.heading(1, "隔壁");
+        for (int i = 43; i <= 46; ++i) pair(i, 0);
+    }
+    r.heading(1, d.Teitou != data::TeitouKbn::Hyoujun ? "底版－標準方向" : "底版");
+    for (auto [ichi, set] : slabLocations(d, 0)) pair(ichi, set);
+    if (headSlab(d)) {
+        r.heading(1, "底版－堤幹方向");
+        for (auto [ichi, set] : slabLocations(d, 1)) pair(ichi, set);
+    }
+    if (hasFooting(d)) {
+        r.heading(1, "フーチング");
+        Out_FootingKyo(d, r);
+    }
+    r.heading(1, "配筋結果－側壁");
+    const int parts = d.Teitou == data::TeitouKbn::Teitou ? 7 : 3;
+    for (int k = 0; k <= parts; ++k) moments::Out_ZuSokuhekiHaikin(d, r, k);
+    r.heading(1, "配筋結果－底版");
+    for (int room = 1; room <= d.Shitsusuu(2); ++room) moments::Out_ZuTeibanHaikin(d, r, room, 0);
+    if (headSlab(d))
+        for (int room = 1; room <= d.Shitsusuu(1); ++room)
+            moments::Out_ZuTeibanHaikin(d, r, room, 1);
+    if (d.Shitsusuu(2) > 1 || d.Shitsusuu(1) > 1) {
+        r.heading(1, "配筋結果－隔壁");
+        if (d.Shitsusuu(1) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 4);
+        if (d.Shitsusuu(2) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 5);
+    }
+    if (hasFooting(d)) {
+        r.heading(1, "配筋結果－フーチング");
+        moments::Out_FootingHaikin(d, r);
+    }
+    summaryPlans(d, r);
+    r.close();
+    result.written.push_back(r.path());
+    syousa.close();
+    result.written.push_back(syousa.path());
+    writeChkK4(d, d.AppPath / kChkK4);
+    result.written.push_back(d.AppPath / kChkK4);
+    return result;
+}
+
+}  // namespace zuv::design::kyoyou

@@ -1,0 +1,41 @@
+#include "design/allowable_stress/slab_wave_loads.h"
+
+#include <array>
+#include <string>
+
+#include "loads/slab_combinations.h"
+#include "loads/slab_components.h"
+#include "loads/slab_load_points.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design::kyoyou {
+
+void Set_TeibanKajuuKyo(data::DesignData& d, int N, int direction) {
+    // Tide level of the case: 1 H.W.L, 2 L.W.L, 3 the arbitrary level; it
+    // chooses the room surcharge, the footing surcharge and the water depth.
+    const int c = N <= 4 ? N : N - 4;
+    if (c < 1 || c > 3)
+        throw RuntimeError(ErrorKind::InvalidArgument, "底版荷重: 波のケース" + std::to_string(N) +
+                                                           " は潮位が無く組み合わせられません");
+    loads::resetComponents(d, direction);
+    const auto& h = d.HanryokuData(N, direction);
+    if (h.Haba < 0.001) return;
+
+    loads::Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, d.TeibanHanryokuHarou, direction);
+    const double U1 = d.Youatsu(N, direction), U2 = d.Youatsu2(N, direction);
+    loads::Set_KajuuTen(d, U1, d.YouatsuHaniIchi(direction), d.YouatsuHaniHaba(direction),
+                        d.TeibanYouatsu, direction, U2);
+
+    std::array<double, 5> footing{};
+    for (int pos = 1; pos <= 4; ++pos) footing[pos] = d.FootingSekisai(pos, c, direction);
+    loads::fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(c),
+                          d.FootingData(direction).Kbn != 0, footing);
+    const double level = c == 1 ? d.Hyoukou(12) : (c == 2 ? d.Hyoukou(13) : d.Hyoukou(11));
+    d.KajuuWork(21) = data::Cal_Marume(d, (level - d.Hyoukou(3)) * d.KihonJouken.TaniJuuryou(5),
+                                       d.KajuuTani, data::MarumeByMethod);
+    loads::fillHydrostatic(d, direction);
+
+    loads::Cal_NamiGouseiKajuu(d, direction, U1, U2);
+}
+
+}  // namespace zuv::design::kyoyou

@@ -1,0 +1,306 @@
+#include "design/allowable_stress/stress_check.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "data/codes.h"
+#include "data/tekkin_table.h"
+#include "platform/prompt.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design::kyoyou {
+
+namespace {
+
+using data::DesignData;
+
+constexpr double kPi = 3.14159265358979;
+constexpr int kState = data::JoutaiKbn::Syuukyoku;  // the allowable-stress case of HaikinMoment
+constexpr int kAsnCase = 1;                         // TekkinAsn case of the ordinary state
+
+double R(const DesignData& d, double x, double unit) {
+    return data::Cal_Marume(d, x, unit, data::MarumeByMethod);
+}
+
+// num / den for a divisor that comes from the input; a zero (or, for a
+// length, area or stress, negative) divisor is the run-time error naming the
+// cell and the quantity.
+double divide(double num, double den, const std::string& where, const char* what) {
+    if (!(den > 0.0) || !std::isfinite(den))
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           where + ": " + what + "が0以下のため応力度を計算できません");
+    return num / den;
+}
+
+const char* lineLabel(int col) {
+    static const char* const labels[] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ’", "Ⅲ’"};
+    return col >= 0 && col <= 5 ? labels[col] : "";
+}
+
+bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
+
+// Whether the pull-out minimum governs row `row` of partition location `ichi`:
+// the horizontal bars (43, 45) everywhere, the vertical bars (44, 46) at the
+// foot (row 1) and, when the pull-out acts on the whole partition, everywhere.
+bool nukedashiRow(const DesignData& d, int ichi, int row) {
+    if (ichi == 43 || ichi == 45) return true;
+    if (ichi == 44 || ichi == 46) return row == 1 || d.NukedashiHani != 1;
+    return false;
+}
+
+double nukedashiT(const DesignData& d, int ichi) { return d.NukedashiKajuu(ichi - 42).Td; }
+
+// The cells of a location in the order the selection takes them.
+std::vector<std::pair<int, int>> cellsOf(const DesignData& d, int ichi) {
+    std::vector<std::pair<int, int>> cells;
+    auto grid = [&](int rows, int cols) {
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c) cells.emplace_back(r, c);
+    };
+    if (ichi == 0) {
+        std::vector<int> sides;
+        switch (d.FootingData(0).Kbn) {
+            case data::FootingKbn::Ryougawa: sides = {1, 2}; break;
+            case data::FootingKbn::Umigawa: sides = {1}; break;
+            case data::FootingKbn::Rikugawa: sides = {2}; break;
+            default: break;
+        }
+        for (int r = 1; r <= 2; ++r)
+            for (int s : sides) cells.emplace_back(r, s);
+    } else if (ichi >= 1 && ichi <= 32) {
+        grid(d.MomentBunkatsu + 1, 5);
+    } else if (isPartition(ichi)) {
+        grid(d.MomentBunkatsu + 1, 3);
+    } else if (ichi >= 51 && ichi <= 82) {
+        grid(5, 3);
+    }
+    return cells;
+}
+
+struct Cell {
+    int row, col, ichi, set;
+};
+
+double momentNmm(const DesignData& d, const Cell& c) {
+    const auto& m = d.HaikinMoment(c.row, c.col, c.ichi, kState, c.set);
+    return m.value_or(0.0) * 1000000.0;
+}
+
+double depthMm(const DesignData& d, const Cell& c) {
+    return d.HaikinYuukouAtsu(c.row, c.col, c.ichi, c.set) * 10.0;
+}
+
+// Step 8 of the selection: spacing, j, σs, σc and p of the cell.
+void storeCell(DesignData& d, const Cell& c, const DanmenSigma& s) {
+    double pitch = d.TekkinPitch;
+    if (d.HaikinKei2(c.row, c.col, c.ichi, c.set) >= 0.1) pitch = d.TekkinPitch / 2.0;
+    if (d.HaikinFlag(c.row, c.col, c.ichi, c.set) & 2) pitch *= 2.0;
+    d.HaikinPitch(c.row, c.col, c.ichi, c.set) = pitch;
+    d.HaikinSigma(c.row, c.col, c.ichi, c.set) = s.j;
+    d.HaikinSigmaSKyo(c.row, c.col, c.ichi, c.set) = s.sigmaS;
+    d.HaikinSigmaCKyo(c.row, c.col, c.ichi, c.set) = s.sigmaC;
+    d.HaikinTekkinHi(c.row, c.col, c.ichi, c.set) = s.p;
+}
+
+// Shear check of the footing section of row r (1 upper, 2 lower bars) on
+// side `side` with the provided area A (mm2/m). Returns j of the section.
+double footingSendan(DesignData& d, const Cell& c, double A) {
+    const int r = c.row, side = c.col;
+    const std::string where = CellName(d, r, side, 0) + " せん断照査断面";
+    const double d2 = d.HaikinYuukouAtsu(r + 2, side, 0, c.set) * 10.0;
+    const DanmenSigma s2 = Cal_DanmenSigma(d, A, d2, 0.0, where);
+    const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
+    const double tauA = d.KihonJouken.KyoyouOuryoku(3);
+    auto& fs = d.FootingSendan(r, side, 1);
+    const double S = fs.Vd * 1000.0;
+    const double tau = R(d, divide(S, s2.j * kBuzaiHaba * d2, where, "j·b·d"), 0.01);
+    const double Sc = R(d, tauA / 2.0 * 1000.0 * s2.j * d2, 0.001);
+    double Ss = R(d, S - Sc, 0.001);
+    if (tau < tauA) Ss = 0.0;
+    if (Ss < 0.0) Ss = 0.0;
+    auto& hk = d.SendanHokyou(side);
+    const double theta = hk.Kakudo * kPi / 180.0;
+    const double den = sigmaSa * s2.j * d2 * (std::cos(theta) + std::sin(theta));
+    double Aw = den > 0.0 ? hk.Kankaku * Ss / den : 0.0;
+    if (Aw < 0.0) Aw = 0.0;
+    fs.Tau = tau;
+    fs.Ss = Ss * 0.001;
+    fs.Sc = Sc * 0.001;
+    fs.HitsuyouAb = R(d, Aw, 1) * 0.01;
+    // A side without shear bars (diameter 0 or less) or without a spacing
+    // provides none.
+    hk.Tekkinryou = hk.Kankaku > 0.000001 && hk.Kei > 0
+                        ? R(d, d.TekkinMenseki(hk.Kei) * 0.01 * 1000.0 / hk.Kankaku, 0.01)
+                        : 0.0;
+    return s2.j;
+}
+
+// The arrangement of two bars of the largest admissible diameter, or the
+// first admissible one covering its area.
+int16_t largestBars(const DesignData& d, const std::string& name) {
+    const int16_t group = d.TekkinPitchCode;
+    const int16_t dmax = d.TekkinKei(d.TekkinJougen);
+    const int16_t i = data::Sel_Tekkin(d, data::Get_TekkinMenseki(d, dmax, dmax, group), group);
+    if (i <= 0)
+        throw RuntimeError(ErrorKind::BadData,
+                           name + ": 鉄筋組合せ表に最大鉄筋径の配筋がありません");
+    return i;
+}
+
+double menseki(const DesignData& d, int16_t i) {
+    return R(d, d.NewTekTable(i, d.TekkinPitchCode).Menseki, 1);
+}
+
+std::string overMessage(const std::string& name) {
+    return name + "で鉄筋量オーバー: 最大鉄筋径での続行が選ばれず計算を中止しました";
+}
+
+}  // namespace
+
+DanmenSigma Cal_DanmenSigma(const DesignData& d, double A, double dmm, double M,
+                            const std::string& where) {
+    DanmenSigma s;
+    const double n = kYoungHi;
+    s.p = R(d, divide(A, kBuzaiHaba * dmm, where, "有効高"), 0.00001);
+    if (!(s.p > 0.0))
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           where + ": 鉄筋量が0のため応力度を計算できません");
+    s.k = R(d, std::sqrt((n * s.p) * (n * s.p) + 2.0 * n * s.p) - n * s.p, 0.00001);
+    s.j = R(d, 1.0 - s.k / 3.0, 0.00001);
+    s.sigmaS = R(d, divide(M, A * s.j * dmm, where, "As·j·d"), 0.1);
+    s.sigmaC = R(d, divide(2.0 * M, dmm * dmm * s.k * s.j * kBuzaiHaba, where, "k·j·b·d²"), 0.01);
+    return s;
+}
+
+std::string CellName(const DesignData& d, int row, int col, int ichi) {
+    std::string name = d.HaikinName(ichi);
+    if (ichi == 0)
+        return name + " (" + (col == 1 ? "港外側" : "港内側") + (row == 1 ? " 上側" : " 下側") +
+               (row > 2 ? " せん断" : "") + ")";
+    return name + " (点 " + std::to_string(row) + ", " + lineLabel(col) + ")";
+}
+
+TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, int ichi, int set) {
+    const int16_t group = d.TekkinPitchCode;
+    const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
+    const double sigmaCa = d.KihonJouken.KyoyouOuryoku(2);
+    const std::string name = "許容" + d.HaikinName(ichi);
+    const int cellSet = ichi >= 51 ? set : 0;
+
+    // The area the pull-out force of a partition wall needs.
+    double AsN = 0;
+    if (isPartition(ichi)) {
+        const std::string nukeName = name + "抜け出し計算";
+        AsN = R(d, divide(nukedashiT(d, ichi) * 1000.0, sigmaSa, nukeName, "σsa"), 1);
+        int16_t i = data::Sel_Tekkin(d, AsN, group);
+        if (i == 0) {
+            if (data::Msg_TekkinOver(prompt, nukeName) != PromptAnswer::Yes)
+                return {false, overMessage(nukeName)};
+            i = largestBars(d, nukeName);
+        }
+        d.NukedashiSigma(ichi - 42) =
+            R(d, divide(nukedashiT(d, ichi) * 1000.0, menseki(d, i), nukeName, "鉄筋量"), 0.001);
+    }
+
+    for (const auto& [row, col] : cellsOf(d, ichi)) {
+        const Cell c{row, col, ichi, cellSet};
+        const std::string where = CellName(d, row, col, ichi);
+        const double M = momentNmm(d, c);
+        const double dmm = depthMm(d, c);
+        double As = R(d, divide(M, kUdeHi * dmm * sigmaSa, where, "有効高·σsa"), 1);
+        if (isPartition(ichi) && nukedashiRow(d, ichi, row) && AsN > As) As = AsN;
+
+        int16_t i = 0;
+        double A = 0;
+        if (mode == HaikinMode::Jidou) {
+            i = data::Sel_Tekkin(d, As, group);
+            if (i == 0) {
+                if (data::Msg_TekkinOver(prompt, name) != PromptAnswer::Yes)
+                    return {false, overMessage(name)};
+                i = largestBars(d, name);
+            }
+            A = menseki(d, i);
+        } else {
+            A = d.TekkinAs(row, col, ichi, cellSet) * 100.0;
+        }
+        DanmenSigma s = Cal_DanmenSigma(d, A, dmm, M, where);
+
+        if (mode == HaikinMode::Jidou) {
+            // At equality the arrangement is not accepted.
+            while (s.sigmaS >= sigmaSa || s.sigmaC >= sigmaCa) {
+                const int16_t next = data::Sel_Tekkin(d, A + 1.0, group);
+                if (next != 0) {
+                    i = next;
+                    A = menseki(d, i);
+                    s = Cal_DanmenSigma(d, A, dmm, M, where);
+                    continue;
+                }
+                if (data::Msg_TekkinOver(prompt, name) != PromptAnswer::Yes)
+                    return {false, overMessage(name)};
+                i = largestBars(d, name);
+                A = menseki(d, i);
+                s = Cal_DanmenSigma(d, A, dmm, M, where);
+                break;
+            }
+            d.TekkinAs(row, col, ichi, cellSet) = R(d, A * 0.01, 0.01);
+            d.HaikinKei(row, col, ichi, cellSet) = d.NewTekTable(i, group).Kei1;
+            d.HaikinKei2(row, col, ichi, cellSet) = d.NewTekTable(i, group).Kei2;
+        }
+
+        d.TekkinAsn(row, col, ichi, kAsnCase, cellSet) = R(d, As * 0.01, 0.01);
+        storeCell(d, c, s);
+        if (ichi == 0) d.HaikinSigma(row + 2, col, 0, cellSet) = footingSendan(d, c, A);
+    }
+    return {};
+}
+
+SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi, int kei1,
+                       int kei2, int set) {
+    const Cell c{row, col, ichi, set};
+    const std::string where = CellName(d, row, col, ichi);
+    const double M = momentNmm(d, c);
+    const double dmm = depthMm(d, c);
+    double A = data::Get_TekkinMenseki(d, static_cast<int16_t>(kei1), static_cast<int16_t>(kei2),
+                                       d.TekkinPitchCode);
+    if (d.HaikinFlag(row, col, ichi, set) & 2) A /= 2.0;
+    A = R(d, A, 1);
+    if (A == 0.0) {
+        // A pair the table does not hold cannot be judged: it is not a
+        // passed check, and the cell keeps what it had.
+        prompt.message(PromptIcon::None, "Zuv_V2", "鉄筋量を求められませんでした。Get_σ1()");
+        return SigmaHantei::NoArea;
+    }
+    const DanmenSigma s = Cal_DanmenSigma(d, A, dmm, M, where);
+    d.HaikinKei(row, col, ichi, set) = static_cast<int16_t>(kei1);
+    d.HaikinKei2(row, col, ichi, set) = static_cast<int16_t>(kei2);
+    d.TekkinAs(row, col, ichi, set) = R(d, A * 0.01, 0.01);
+    storeCell(d, c, s);
+
+    // At equality the check passes.
+    SigmaHantei result = SigmaHantei::Passed;
+    if (s.sigmaS > d.KihonJouken.KyoyouOuryoku(1) || s.sigmaC > d.KihonJouken.KyoyouOuryoku(2))
+        result = SigmaHantei::Failed;
+    if (ichi == 0) {
+        // The shear check follows the new bars; its j stays that of the
+        // selection, and it does not change the judgement.
+        const double keep = d.HaikinSigma(row + 2, col, 0, set);
+        footingSendan(d, c, A);
+        d.HaikinSigma(row + 2, col, 0, set) = keep;
+    }
+    if (isPartition(ichi)) {
+        const double sigmaSt = R(d, nukedashiT(d, ichi) * 1000.0 / A, 0.001);
+        d.NukedashiSigma(ichi - 42) = sigmaSt;
+        if (nukedashiRow(d, ichi, row) && sigmaSt > d.KihonJouken.KyoyouOuryoku(1))
+            result = SigmaHantei::Failed;
+    }
+    return result;
+}
+
+void Cal_NukedashiSigma(DesignData& d, int ichi, double As) {
+    const std::string where = "許容" + d.HaikinName(ichi) + "抜け出し計算";
+    d.NukedashiSigma(ichi - 42) =
+        R(d, divide(nukedashiT(d, ichi) * 1000.0, As * 100.0, where, "鉄筋量"), 0.001);
+}
+
+}  // namespace zuv::design::kyoyou

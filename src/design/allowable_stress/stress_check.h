@@ -1,0 +1,95 @@
+// Bar selection and stress checks of the allowable-stress method (許容応力度法).
+//
+// A rebar cell is checked as a cracked rectangular section of width
+// b = 1000 mm with tension bars only and the modular ratio n = 15:
+//   p  = As / (b·d)
+//   k  = √((n·p)² + 2·n·p) − n·p      (depth of the neutral axis / d)
+//   j  = 1 − k/3                        (lever arm / d)
+//   σs = M / (As·j·d)                   (steel stress)
+//   σc = 2·M / (k·j·b·d²)               (concrete stress)
+// each rounded with Cal_Marume (the user's method) before the next step uses
+// it: p, k, j to 0.00001, σs to 0.1, σc to 0.01. The required area takes the
+// lever arm 7/8·d: As = M / (7/8·d·σsa).
+//
+// The bars of a cell are the first tabulated arrangement (bar table of the
+// chosen pitch group, ascending area) that covers the required area, and
+// then the next larger one while σs ≥ σsa or σc ≥ σca. A partition wall's
+// bars are raised to the area the pull-out force needs (T / σsa). The footing
+// also gets its shear check (τ = S / (j·b·d), the concrete carrying τa/2).
+//
+// A division by a zero or negative divisor taken from the input (effective
+// depth, provided area, allowable stress, spacing) is RuntimeError
+// DivisionByZero naming the location and the cell; nothing reaches a report
+// as 0, inf or NaN.
+#pragma once
+
+#include <string>
+
+#include "data/design_data.h"
+
+namespace zuv {
+class Prompt;
+}
+
+namespace zuv::design::kyoyou {
+
+// The command's arrangement mode (the index of its menu item).
+enum class HaikinMode {
+    Jidou = 1,   // 自動配筋: choose the bars
+    Shuusei = 2  // 修正配筋: keep the bars of the cells, recompute the stresses
+};
+
+inline constexpr double kYoungHi = 15.0;      // modular ratio n
+inline constexpr double kBuzaiHaba = 1000.0;  // member width b (mm)
+inline constexpr double kUdeHi = 0.875;       // lever arm 7/8 of the required area
+
+// The stresses of one section, each rounded as the method rounds it.
+struct DanmenSigma {
+    double p = 0;       // steel ratio
+    double k = 0;       // neutral-axis ratio
+    double j = 0;       // lever-arm ratio
+    double sigmaS = 0;  // σs (N/mm2)
+    double sigmaC = 0;  // σc (N/mm2)
+};
+
+// Stresses of a section with provided area `A` (mm2/m), effective depth `dmm`
+// (mm) and moment `M` (N·mm/m). `where` names the cell in the error message.
+DanmenSigma Cal_DanmenSigma(const data::DesignData& d, double A, double dmm, double M,
+                            const std::string& where);
+
+// The name of rebar location `ichi` with the cell (row, line) for messages:
+// "法線平行方向側壁港外側 水平方向内側 (点 3, Ⅱ)".
+std::string CellName(const data::DesignData& d, int row, int col, int ichi);
+
+struct TekkinKyoResult {
+    bool ok = true;       // false: the engineer declined a bar warning; stop the member design
+    std::string message;  // for a stop: the location and the warning it answered
+};
+
+// Cal_TekkinKyo: chooses (Jidou) or keeps (Shuusei) the bars of every cell of
+// location `ichi` and stores As required, As provided, bars, spacing, j, σs,
+// σc and p per cell; for the footing also its shear check, for a partition
+// wall the pull-out stress. `set` is the direction set of the bottom slab
+// (locations 51 and up); other locations use set 0.
+TekkinKyoResult Cal_TekkinKyo(data::DesignData& d, Prompt& prompt, HaikinMode mode, int ichi,
+                              int set);
+
+// Result of Get_σ1.
+enum class SigmaHantei {
+    Passed,  // σs ≤ σsa and σc ≤ σca (and the pull-out stress within σsa)
+    Failed,  // a stress above its allowable value
+    NoArea   // the bar table holds no such pair: nothing written, not a passed check
+};
+
+// Get_σ1: the stresses of cell (row, col, ichi, set) with the bars kei1, kei2
+// (mm; kei2 0 for one size), written into the cell and judged; for the
+// footing the shear check is redone, for a partition wall the pull-out stress.
+SigmaHantei Get_Sigma1(data::DesignData& d, Prompt& prompt, int row, int col, int ichi, int kei1,
+                       int kei2, int set);
+
+// Cal_NukedashiSigma: the pull-out steel stress σst = T / As of partition
+// location `ichi` (43 to 46) for the provided area `As` (cm2) into
+// NukedashiSigma(ichi − 42).
+void Cal_NukedashiSigma(data::DesignData& d, int ichi, double As);
+
+}  // namespace zuv::design::kyoyou

@@ -1,0 +1,111 @@
+// The inner-face load figure of a side wall in the earthquake state of the
+// H19 limit-state method: beside the section, the fill pressure D, the
+// internal water pressure S, the dynamic water pressure Pdw of the internal
+// water (7/8·k·γw·√(H·y), drawn as a curve of 50 chords over the depth) and
+// the design trapezoid W that the derivation puts in their place.
+#include <algorithm>
+#include <cmath>
+
+#include "figures/side_wall_inner/inner_diagrams.h"
+#include "figures/side_wall_inner/side_wall_load_figure.h"
+#include "figures/side_wall_outer/side_wall_frame.h"
+#include "loads/side_wall_loads.h"
+
+namespace zuv::figures {
+
+using data::DesignData;
+using data::FigureFile;
+
+namespace {
+int R(double v) { return data::ZuCoord(v); }
+}  // namespace
+
+void Out_ZuSokuhekiUtiJishin(DesignData& d, data::ReportFile& report, int wall, double WTop,
+                             double WBottom, double hW, double zW, double HD) {
+    withFigureName(SokuhekiZuName(d, "K側Uti"), [&] {
+        const WallSection ws = wallSection(d, wall);
+        SokuhekiWaku w(d, innerFrame(ws, zW));
+        w.setLoadedHeight(hW);
+        const double H2 = d.Hyoukou(2);
+        // The water level, not below the slab mid-plane, as a depth.
+        const double depthMid = H2 - d.Hyoukou(3) - d.Sunpou(13) * 0.5;
+        const bool waterAbove = depthMid > H2 - zW;
+        const int yC = R(w.y0 + (waterAbove ? H2 - zW : depthMid) * w.s);
+
+        const auto& levels = d.SokuhekiNaiatsu1(0);
+        const auto& D = d.SokuhekiNaiatsu2(0);
+        const double S4 = d.SokuhekiNaiatsu3(0).Teiban;
+        const auto& P = d.DousuiatsuWork;
+        const double Z = d.ZuBairitsuSokuheki;
+        const int c = w.c;
+        const int a0 = R(Z * D.Naibu), a4 = R(Z * D.Teiban), b4 = R(Z * S4);
+        const int yT = w.yB + 200;
+
+        w.write(d, report, {}, [&](FigureFile& f) {
+            // The frame; the wave-height note has no length here, the water
+            // level of the earthquake case being the still-water level.
+            w.sketch(f);
+            w.levelMarks(f, 1, 2);
+            w.waterMark(f);
+            if (std::fabs(HD) > 0.001) w.troughMark(f, zW, w.yW, w.yW, " HD", "  2  ");
+            w.levelMarks(f, 3, 5);
+            w.roomWidth(f, 100);
+            w.midLine(f);
+
+            // D.
+            const int X1 = w.xo2 + 300;
+            w.title(f, X1, yT + c, "内部土圧");
+            w.title(f, X1, yT + 2 * c, "   D");
+            w.fillPressure(f, X1, D.Naibu, a0, D.Teiban, a4);
+
+            // S, zero at the internal level, S4 from the water level down.
+            const int X2 = w.widthAfter(X1, a4) + 300;
+            w.title(f, X2, yT + c, "内部水圧");
+            w.title(f, X2, yT + 2 * c, "   S");
+            w.waterBlock(f, X2, w.yI, w.yI, yC, S4, b4);
+            w.leftMark(f, X2, w.yI, d.Hyoukou(data::HyoukouIchi::NaibuSuii));
+            w.leftMark(f, X2, w.yW, zW, waterAbove);
+            w.leftMark(f, X2, w.yMid, w.zMid);
+
+            // Pdw: values at the water level, the kink depth and the bottom.
+            const int X3 = w.widthAfter(X2, b4) + 300;
+            w.title(f, X3, yT + c, "動水圧");
+            w.title(f, X3, yT + 2 * c, "  Pdw");
+            f.Write_ZuL(X3, std::min(w.yW, w.yI), X3, w.yMid);
+            // Every value is written, an arrow only for a pressure.
+            const auto pressure = [&](double pv, int yv, bool bottom) {
+                if (pv > 1e-8) SokuhekiWaku::arrow(f, R(Z * pv + X3), yv, X3);
+                if (bottom)
+                    w.valueBelow(f, X3, pv);
+                else
+                    w.value(f, X3, yv, pv);
+            };
+            pressure(P.Tani, yC, false);
+            pressure(P.Gendo, w.yD, false);
+            pressure(P.Teiban, w.yMid, true);
+            const double e = std::fabs(levels.Tani - levels.Teiban) / 50;
+            for (int i = 0; i < 50; ++i) {
+                const double p0 = loads::Cal_Dousuiatsu(d, zW, zW - i * e);
+                const double p1 = loads::Cal_Dousuiatsu(d, zW, zW - (i + 1) * e);
+                f.Write_ZuL(R(Z * p0 + X3), R(i * e * w.s + w.yW), R(Z * p1 + X3),
+                            R((i + 1) * e * w.s + w.yW));
+            }
+            w.leftMark(f, X3, w.y(levels.Zenmen), zW);
+            w.leftMark(f, X3, w.y(levels.Gendo), levels.Gendo);
+            w.leftMark(f, X3, w.y(levels.Teiban), levels.Teiban);
+
+            // W, placed by the unrounded bottom ordinate of Pdw.
+            const double q = 3.5 * c >= Z * P.Teiban ? 3.5 * c + X3 : X3 + Z * P.Teiban;
+            DesignLoadDiagram g;
+            g.titleX = R(R(q) + 300.0);
+            g.titles = {"", "設計荷重", "   W"};
+            g.top = WTop;
+            g.bottom = WBottom;
+            g.yTop = w.yTop;
+            g.zTop = w.zMid + hW;
+            drawDesignLoad(w, f, g);
+        });
+    });
+}
+
+}  // namespace zuv::figures

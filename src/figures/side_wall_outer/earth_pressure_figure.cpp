@@ -1,0 +1,60 @@
+// The outer-face figure of the rear wall of a quay wall with backfill: the
+// active earth pressure of the case through its points over the loaded
+// height, and the residual water pressure, zero at the R.W.L, growing to Sr
+// at the L.W.L and constant below (the backfill drains slower than the tide
+// falls).
+#include "figures/side_wall_outer/side_wall_frame.h"
+#include "figures/side_wall_outer/side_wall_outer_figures.h"
+
+namespace zuv::figures {
+
+using data::DesignData;
+using data::FigureFile;
+
+namespace {
+int R(double v) { return data::ZuCoord(v); }
+}  // namespace
+
+void Out_ZuSokuhekiSotoDoatsu(DesignData& d, data::ReportFile& report, double Sr) {
+    using data::HyoukouIchi::LWL;
+    using data::HyoukouIchi::RWL;
+    withFigureName(SokuhekiZuName(d, "K側Soto"), [&] {
+        SokuhekiWakuParams p;
+        p.prefix = "K側Soto";
+        p.size = 30;
+        p.x0 = 500;
+        p.y0 = 500;
+        p.B = d.Sunpou(data::SunpouIchi::HashiChokkaku);
+        p.t = d.HekiAtsu.Kouheki;
+        p.zW = d.Hyoukou(RWL);
+        const SokuhekiWaku w(d, p);
+        const int yL = R((d.Hyoukou(2) - d.Hyoukou(LWL)) * w.s + w.y0);
+
+        const double Z = d.ZuBairitsuSokuheki;
+        const SotoKajuuPoints pts = Sel_SotoKajuuPoints(d, w.zMid, w.zTop);
+        const int wSr = R(Z * Sr), wDa = R(Z * pts.pMax);
+        const int X1 = w.xo2 + 300;
+        const int X2 = X1 + wDa + 400;
+        const int yTitle = w.yB + 200;
+
+        w.write(d, report, {}, [&](FigureFile& f) {
+            w.outerFrame(f);
+
+            // Active earth pressure through the points of the case.
+            w.title(f, X1, yTitle, "主働土圧");
+            w.title(f, X1, yTitle + w.c, "   Da   ");
+            f.Write_ZuL(X1, w.yMid, X1, w.yTop);
+            w.outsidePolyline(f, pts.index, X1, false);
+
+            // Residual water pressure.
+            w.title(f, X2, yTitle, "残留水圧");
+            w.title(f, X2, yTitle + w.c, "   Sr");
+            w.waterBlock(f, X2, w.yW, w.yW, yL, Sr, wSr);
+            w.leftMark(f, X2, w.yW, d.Hyoukou(RWL));
+            w.leftMark(f, X2, yL, d.Hyoukou(LWL));
+            w.leftMark(f, X2, w.yMid, w.zMid);
+        });
+    });
+}
+
+}  // namespace zuv::figures

@@ -1,0 +1,268 @@
+#include "figures/side_wall_outer/side_wall_frame.h"
+
+#include <cmath>
+
+#include "data/number_text.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::figures {
+
+using data::FigureFile;
+
+namespace {
+int R(double v) { return data::ZuCoord(v); }
+}  // namespace
+
+SokuhekiWaku::SokuhekiWaku(const data::DesignData& d, const SokuhekiWakuParams& p)
+    : d_(d), prefix_(p.prefix), size_(p.size), B_(p.B), zW_(p.zW) {
+    const double H2 = d.Hyoukou(2), H3 = d.Hyoukou(3), H14 = d.Hyoukou(14);
+    const double S13 = d.Sunpou(13);
+    zMid = S13 * 0.5 + H3;
+    cut = !(H14 - zMid >= p.B);
+    dep = cut ? data::Cal_Marume(d, H14 - zMid, 0.001, 0) : p.B;
+    zTop = d.SokuhekiSayouHaba == 1 ? H14 : H2;
+    hA = zTop - zMid;
+    const double H = H2 - H3;
+    const double W = 1.5 * p.B >= H ? 1.5 * p.B : H;
+    if (!(W > 0))
+        throw RuntimeError(ErrorKind::DivisionByZero, "側壁荷重図の縮尺が決まりません（躯体高さ " +
+                                                          data::Format(H, "0.000") + " m、室幅 " +
+                                                          data::Format(p.B, "0.000") + " m）");
+    s = data::Cal_Marume(d, 1500.0 / W, 0.001, 0);
+    h = R(s * d.Sunpou(5));
+    c = d.KajuuZuMoji;
+    kTail_ = data::ZuTextSize(c, c, 0);
+
+    x0 = p.x0;
+    y0 = p.y0;
+    yLid = R((H2 - H14 - d.Sunpou(19)) * s + y0);
+    yI = R((H2 - H14) * s + y0);
+    ySlab = R((H2 - H3 - S13) * s + y0);
+    yMid = R((H2 - H3 - S13 * 0.5) * s + y0);
+    yB = R((H2 - H3) * s + y0);
+    yD = R((H2 - H14 + dep) * s + y0);
+    yW = R((H2 - p.zW) * s + y0);
+    yTop = R((H2 - (zMid + hA)) * s + y0);
+    xi1 = R(p.t * s + x0);
+    xi2 = R((p.t + p.B) * s + x0);
+    xo2 = R((p.t + p.B + p.t) * s + x0);
+}
+
+int SokuhekiWaku::y(double z) const { return R((d_.Hyoukou(2) - z) * s + y0); }
+
+void SokuhekiWaku::setLoadedHeight(double height) {
+    hA = height;
+    yTop = R((d_.Hyoukou(2) - (zMid + hA)) * s + y0);
+}
+
+std::string SokuhekiWaku::levelText(double z) {
+    return data::Get_Fugou(z) + data::Format(std::fabs(z), "0.000");
+}
+
+std::string SokuhekiWaku::loadText(double v) const { return data::Format(v, d_.KajuuFormat); }
+
+void SokuhekiWaku::sketch(FigureFile& f) const {
+    f.Write_ZuL(x0, y0, x0, yB);
+    f.Write_ZuL(xo2, yB, x0, yB);
+    f.Write_ZuL(xo2, yB, xo2, y0);
+    f.Write_ZuL(xi2, y0, xo2, y0);
+    f.Write_ZuL(xi2, y0, xi2, ySlab - h);
+    f.Write_ZuL(xi2 - h, ySlab, xi2, ySlab - h);
+    f.Write_ZuL(xi2 - h, ySlab, xi1 + h, ySlab);
+    f.Write_ZuL(xi1, ySlab - h, xi1 + h, ySlab);
+    f.Write_ZuL(xi1, ySlab - h, xi1, y0);
+    f.Write_ZuL(x0, y0, xi1, y0);
+    f.Write_ZuQ(xi1, yI, xi2, yLid);
+    f.Write_ZuL(xi1, yI, R(dep * s + xi1), yD);
+}
+
+void SokuhekiWaku::levelMarks(FigureFile& f, int first, int last) const {
+    const double H14 = d_.Hyoukou(14);
+    struct Row {
+        int y;
+        double z;
+        bool labelBelow;  // the internal level and the bottom: under the line
+    };
+    const Row rows[5] = {{y0, d_.Hyoukou(2), false},
+                         {yI, H14, true},
+                         {yD, H14 - dep, false},
+                         {yMid, zMid, false},
+                         {yB, d_.Hyoukou(3), true}};
+    for (int r = first; r <= last; ++r) {
+        const Row& row = rows[r - 1];
+        f.Write_ZuL(xo2 + g, row.y, xo2 + g + 200, row.y);
+        const int yl = row.labelBelow ? R(row.y + c + 0.1 * c) : row.y;
+        f.Write_ZuK(xo2 + g, yl, kTail_, levelText(row.z));
+    }
+}
+
+void SokuhekiWaku::roomWidth(FigureFile& f, int extension) const {
+    f.Write_ZuL(xi1, y0 + g, xi1, y0 + g - extension);
+    f.Write_ZuL(xi2, y0 + g, xi2, y0 + g - extension);
+    const int yDim = y0 + g - extension + 25;
+    f.Write_ZuY(xi1, yDim, xi2, yDim, 25, 50, 2);
+    f.Write_ZuK(R((xi1 + xi2) / 2.0 - 2.5 * c * 0.5), yDim, kTail_, data::Format(B_, "0.000"));
+}
+
+void SokuhekiWaku::waterMark(FigureFile& f) const {
+    f.Write_ZuL(x0 - g, yW, x0 - g - 200, yW);
+    f.Write_ZuK(x0 - g - 175, yW, kTail_, levelText(zW_));
+    f.Write_ZuL(x0 - g, yW, x0 - g - 300, yW);
+    // The water-level symbol: a downward triangle on the level and three
+    // shortening lines under it.
+    f.Write_ZuL(x0 - 250, yW, x0 - 275, yW - 25);
+    f.Write_ZuL(x0 - 225, yW - 25, x0 - 275, yW - 25);
+    f.Write_ZuL(x0 - 225, yW - 25, x0 - 250, yW);
+    f.Write_ZuL(x0 - 300, yW + 10, x0 - 200, yW + 10);
+    f.Write_ZuL(x0 - 285, yW + 20, x0 - 215, yW + 20);
+    f.Write_ZuL(x0 - 275, yW + 30, x0 - 225, yW + 30);
+}
+
+void SokuhekiWaku::troughMark(FigureFile& f, double zTr, int yTr, int yF,
+                              std::string_view numerator, std::string_view denominator) const {
+    f.Write_ZuL(x0 - g, yTr, x0 - g - 200, yTr);
+    f.Write_ZuK(x0 - g - 175, R(yTr + c + 0.1 * c), kTail_, levelText(zTr));
+    f.Write_ZuY(x0 - 150, yTr, x0 - 150, yF, 25, 50, 2);
+    f.Write_ZuL(x0, yTr, x0, yF);
+    // The fraction stands under the water-level symbol, or at the middle of
+    // a dimension long enough to hold it.
+    const double m = (yTr + yF) / 2.0;
+    const int b = yF + 30 + c >= m - c ? yF + 30 + c : R(m);
+    f.Write_ZuL(x0 - 2 * g - 200, b, x0 - 2 * g - 300, b);
+    f.Write_ZuK(x0 - 320, b, kTail_, numerator);
+    f.Write_ZuK(x0 - 320, b + c, kTail_, denominator);
+}
+
+void SokuhekiWaku::midLine(FigureFile& f) const { f.Write_ZuL(x0, yMid, xo2, yMid); }
+
+void SokuhekiWaku::outerFrame(FigureFile& f) const {
+    sketch(f);
+    levelMarks(f, 1, 5);
+    roomWidth(f, 200);
+    waterMark(f);
+    midLine(f);
+}
+
+void SokuhekiWaku::title(FigureFile& f, int x, int yt, std::string_view text) const {
+    f.Write_ZuK(x, yt, kTail_, text);
+}
+
+void SokuhekiWaku::arrow(FigureFile& f, int xp, int yp, int X) {
+    f.Write_ZuY(xp, yp, X, yp, 25, 25, 1);
+}
+
+void SokuhekiWaku::value(FigureFile& f, int x, int yv, double v) const {
+    f.Write_ZuK(R(0.5 * c + x), yv, kTail_, loadText(v));
+}
+
+void SokuhekiWaku::valueBelow(FigureFile& f, int x, double v) const {
+    f.Write_ZuK(R(0.5 * c + x), R(1.1 * c + yMid), kTail_, loadText(v));
+}
+
+void SokuhekiWaku::leftMark(FigureFile& f, int X, int ym, double z, bool labelled) const {
+    f.Write_ZuL(X - g, ym, X - g - 200, ym);
+    if (labelled) f.Write_ZuK(X - g - 200, ym, kTail_, levelText(z));
+}
+
+void SokuhekiWaku::rightMark(FigureFile& f, int X, int ym, double z) const {
+    f.Write_ZuL(X + g, ym, R(200.0 + g + X), ym);
+    f.Write_ZuK(X + g, ym, kTail_, levelText(z));
+}
+
+int SokuhekiWaku::widthAfter(int X, int Ln) const {
+    return 3.5 * c >= Ln ? R(3.5 * c + X) : X + Ln;
+}
+
+void SokuhekiWaku::fillPressure(FigureFile& f, int X, double pUe, int lUe, double pShita,
+                                int lShita) const {
+    f.Write_ZuL(X, yMid, X, yI);
+    if (pUe > 0) {
+        arrow(f, X + lUe, yI, X);
+        value(f, X, yI, pUe);
+    }
+    if (pShita > 0) {
+        // Linear from the internal level to the kink (the 45-degree depth),
+        // constant below; the sloping side starts at the top ordinate even
+        // when that is not drawn.
+        f.Write_ZuL(X + lUe, yI, X + lShita, yD);
+        arrow(f, X + lShita, yD, X);
+        // When the kink lies on the slab mid-plane its value is written once,
+        // under the bottom.
+        if (!cut) value(f, X, yD, pShita);
+        f.Write_ZuL(X + lShita, yD, X + lShita, yMid);
+        arrow(f, X + lShita, yMid, X);
+        valueBelow(f, X, pShita);
+    }
+}
+
+void SokuhekiWaku::waterBlock(FigureFile& f, int X, int yBase, int yFrom, int yBrk, double p,
+                              int Ln) const {
+    f.Write_ZuL(X, yBase, X, yMid);
+    if (p > 0) {
+        f.Write_ZuL(X, yFrom, X + Ln, yBrk);
+        f.Write_ZuL(X + Ln, yBrk, X + Ln, yMid);
+        arrow(f, X + Ln, yBrk, X);
+        value(f, X, yBrk, p);
+        arrow(f, X + Ln, yMid, X);
+        valueBelow(f, X, p);
+    }
+}
+
+void SokuhekiWaku::outsidePolyline(FigureFile& f, const std::vector<int>& index, int X,
+                                   bool leftOfBase) const {
+    const double Z = d_.ZuBairitsuSokuheki;
+    bool first = true;
+    int px = 0, py = 0;
+    for (int i : index) {
+        const double p = d_.SotoKajuuKyoudo(i);
+        const int xi = leftOfBase ? R(X - Z * p) : R(Z * p + X);
+        const int yi = R((zTop - d_.SotoKajuuIchi(i)) * s + yTop);
+        if (!first) f.Write_ZuL(px, py, xi, yi);
+        if (p > 0.0001) {
+            arrow(f, xi, yi, X);
+            value(f, leftOfBase ? xi : X, yi, p);
+        }
+        px = xi;
+        py = yi;
+        first = false;
+    }
+}
+
+void SokuhekiWaku::write(data::DesignData& d, data::ReportFile& report,
+                         const std::vector<std::string>& reportLines,
+                         const std::function<void(FigureFile&)>& draw) const {
+    const std::string name = SokuhekiZuName(d, prefix_);
+    data::Increment_ZuNo(d.ZuNo);
+    FigureFile f(d.AppPath, name, name + "  β版", size_);
+    draw(f);
+    f.Write_ZuClose();
+    // The report refers to the figure only once the figure is complete.
+    for (const auto& line : reportLines) report.line(line);
+    data::Out_ZuSanshou(report, "$0", "", name);
+}
+
+std::string SokuhekiZuName(const data::DesignData& d, std::string_view prefix) {
+    return std::string(prefix) + std::to_string(d.ZuNo) + ".pzk";
+}
+
+void withFigureName(const std::string& name, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const RuntimeError& e) {
+        throw RuntimeError(e.kind(), "側壁荷重図 " + name + " を作成できません：" + e.what());
+    }
+}
+
+SotoKajuuPoints Sel_SotoKajuuPoints(const data::DesignData& d, double zMid, double zTop) {
+    SotoKajuuPoints pts;
+    for (int i = 1; i <= 10; ++i) {
+        const double z = d.SotoKajuuIchi(i);
+        if (zMid <= z && z <= zTop) {
+            pts.index.push_back(i);
+            if (d.SotoKajuuKyoudo(i) > pts.pMax) pts.pMax = d.SotoKajuuKyoudo(i);
+        }
+    }
+    return pts;
+}
+
+}  // namespace zuv::figures
