@@ -22,7 +22,7 @@ namespace zuv::design {
 class K4Writers : public K4Sections {
   public:
     // The body of the fatigue report K5.pdt for one check direction. The
-    // fatigue check supplies it; without one K5.pdt gets no body.
+    // fatigue check supplies it; without one no K5.pdt is written.
     using HirouBody = std::function<void(data::DesignData&, data::ReportFile&, int direction)>;
 
     explicit K4Writers(HirouBody hirouBody = {});
@@ -42,11 +42,11 @@ class K4Writers : public K4Sections {
     void buzaiKentou(data::DesignData& d, data::ReportFile& report) override;
     void haikinKekka(data::DesignData& d, data::ReportFile& report) override;
     void hirou(data::DesignData& d, data::ReportFile& report, int direction) override;
+    // True when a fatigue body was supplied.
+    bool hirouBuilt() const override { return static_cast<bool>(hirouBody_); }
     // Writes Chk_SyousaGenN.csv (the rows collected) and ChkG4.csv.
     void chkG4(data::DesignData& d) override;
 
-    // Whether a fatigue body was supplied.
-    bool hasHirouBody() const { return static_cast<bool>(hirouBody_); }
     // The check files written by chkG4, in order.
     const std::vector<std::filesystem::path>& checkFiles() const { return checkFiles_; }
 
