@@ -41,7 +41,7 @@ void resetComponents(DesignData& d, int direction) {
 namespace {
 
 void measureAll(DesignData& d, int direction, std::initializer_list<TeibanKajuuRec*> recs) {
-    for (TeibanKajuuRec* rec : recs) Cal_KajuuBunri(d, *rec, *rec, 4, direction);
+    for (TeibanKajuuRec* rec : recs) Cal_KajuuBunriMaxMin(d, *rec, direction);
 }
 
 struct Factors {

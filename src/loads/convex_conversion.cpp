@@ -201,13 +201,12 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 w.fk(15, w2);
             }
         } else {
-            double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
-            double gov = 0, zero = 0, u = 0;
-            const int16_t rule = Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A,
-                                                    gov, zero, u, 0);
+            const ToubunpuKanzanResult k =
+                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Nashi);
+            const double gov = k.governingLength, u = k.value;
             s.chi0 = s.chi1 = u;
             if (w.on()) {
-                w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-B.pfm");
+                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-B.pfm");
                 w.f3(70, gov);
                 w.f3(71, L);
                 w.f3(0, wL);
@@ -318,10 +317,11 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 w.fk(16, wL);
             }
         } else {
-            double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
-            double gov = 0, z = 0, u = 0;
-            const int16_t rule =
-                Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A, gov, z, u, 1);
+            const ToubunpuKanzanResult k =
+                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Hidari);
+            A1 = k.leftArea;
+            A = k.area;
+            const double z = k.zeroDistance, u = k.value;
             if (wR > 0) {
                 s.chi0 = s.chi1 = u;
                 s.moto0 = wL;
@@ -333,7 +333,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             }
             s.result = -z;
             if (w.on()) {
-                w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-C.pfm");
+                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
                 w.f3(70, L2);
                 w.f3(71, L);
                 w.f3(0, wM);
@@ -390,10 +390,11 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 w.fk(16, wR);
             }
         } else {
-            double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
-            double gov = 0, z = 0, u = 0;
-            const int16_t rule =
-                Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A, gov, z, u, 2);
+            const ToubunpuKanzanResult k =
+                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Migi);
+            A2 = k.rightArea;
+            A = k.area;
+            const double z = k.zeroDistance, u = k.value;
             if (wL > 0) {
                 s.chi0 = s.chi1 = u;
                 s.moto0 = 0;
@@ -405,7 +406,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             }
             s.result = z;
             if (w.on()) {
-                w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-C.pfm");
+                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
                 w.f3(70, L1);
                 w.f3(71, L);
                 w.f3(0, wM);

@@ -165,7 +165,7 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
     for (TeibanKajuuRec* rec :
          {R[1], R[2], &W1, &W1s, &W2, &d.TeibanDeltaR, &d.TeibanYouatsu, &d.TeibanGouseiKajuu, &D,
           &Fw, &Q, &Qe, R[3], &W3, &d.TeibanSekkeiJishin})
-        Cal_KajuuBunri(d, *rec, *rec, 4, direction);
+        Cal_KajuuBunriMaxMin(d, *rec, direction);
 }
 
 }  // namespace zuv::loads

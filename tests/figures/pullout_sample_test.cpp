@@ -28,8 +28,10 @@ TEST(PullOutSample, ReferencedFiguresExistAndForcesFollowThePanel) {
     zuv::loads::Set_TeibanKajuu(*d, 0);
     // The downward parts of the persistent and earthquake loads stand for
     // the adopted downward design loads of the ultimate and earthquake sets.
-    zuv::loads::Cal_KajuuBunri(*d, d->TeibanKajuu(23), d->TeibanDeltaR, 2, 0);
-    zuv::loads::Cal_KajuuBunri(*d, d->TeibanKajuu(31), d->TeibanGouseiKajuu, 2, 0);
+    using zuv::loads::KajuuMuki;
+    d->TeibanKajuu(23) = zuv::loads::Cal_KajuuBunri(*d, d->TeibanDeltaR, KajuuMuki::Shitamuki, 0);
+    d->TeibanKajuu(31) =
+        zuv::loads::Cal_KajuuBunri(*d, d->TeibanGouseiKajuu, KajuuMuki::Shitamuki, 0);
     zuv::data::Set_ZuBairitsu(*d);
     ASSERT_GT(d->Shitsusuu(ShitsusuuIchi::Heiko) + d->Shitsusuu(ShitsusuuIchi::Chokkaku), 2)
         << "the sample needs partition walls";

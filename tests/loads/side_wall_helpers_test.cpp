@@ -31,9 +31,7 @@ TEST_P(NaibuSuii, LowestVerifiedTideLevel) {
     for (int k = 0; k <= 8; ++k) d->KentouChoui(k, 1) = SwKbn::Off;
     const int k0 = 4 * c.state - 4;
     for (int i = 0; i < 3; ++i) d->KentouChoui(k0 + 1 + i, 1) = c.verified[i];
-    double level = -99.0;
-    Get_NaibuSuii(*d, level, c.state, 1);
-    EXPECT_DOUBLE_EQ(level, c.level);
+    EXPECT_DOUBLE_EQ(Get_NaibuSuii(*d, c.state, 1), c.level);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, NaibuSuii,
@@ -54,31 +52,30 @@ class SelSokuheki : public ::testing::TestWithParam<SelCase> {};
 
 TEST_P(SelSokuheki, GoverningStateByTheAdoptionRule) {
     const auto c = GetParam();
-    double t1 = -1, b1 = -1, t2 = -1, b2 = -1;
-    std::string n1 = "x", n2 = "x";
-    Sel_SokuhekiKajuu(t1, b1, t2, b2, n1, n2, c.abc[0], c.abc[1], c.abc[2], c.abc[3], c.abc[4],
-                      c.abc[5], "A", "B", "C", c.rule);
-    EXPECT_DOUBLE_EQ(t1, c.top1);
-    EXPECT_DOUBLE_EQ(b1, c.bottom1);
-    EXPECT_DOUBLE_EQ(t2, c.top2);
-    EXPECT_DOUBLE_EQ(b2, c.bottom2);
-    EXPECT_EQ(n1, c.name1);
-    EXPECT_EQ(n2, c.name2);
+    const SokuhekiSaiyou s = Sel_SokuhekiKajuu({c.abc[0], c.abc[1], "A"}, {c.abc[2], c.abc[3], "B"},
+                                               {c.abc[4], c.abc[5], "C"}, c.rule);
+    EXPECT_DOUBLE_EQ(s.first.Ue, c.top1);
+    EXPECT_DOUBLE_EQ(s.first.Shita, c.bottom1);
+    EXPECT_DOUBLE_EQ(s.second.Ue, c.top2);
+    EXPECT_DOUBLE_EQ(s.second.Shita, c.bottom2);
+    EXPECT_EQ(s.first.Mei, c.name1);
+    EXPECT_EQ(s.second.Mei, c.name2);
 }
-INSTANTIATE_TEST_SUITE_P(Rules, SelSokuheki,
-                         ::testing::Values(
-                             // largest sum; B and C tie at 5, the earlier B wins
-                             SelCase{1, {1, 1, 3, 2, 2, 3}, 3, 2, 0, 0, "", ""},
-                             // largest value at each end, independently
-                             SelCase{2, {1, 5, 4, 2, 3, 3}, 4, 5, 0, 0, "", ""},
-                             // A governs the top, B the bottom: both, in the order A, B
-                             SelCase{3, {5, 1, 2, 4, 1, 2}, 5, 1, 2, 4, "A", "B"},
-                             // B governs the top, A the bottom: still A first
-                             SelCase{3, {1, 4, 5, 1, 0, 0}, 1, 4, 5, 1, "A", "B"},
-                             // tops within 0.00001: the larger bottom decides, and B governs alone
-                             SelCase{3, {3, 1, 3.000005, 2, 0, 0}, 3.000005, 2, 0, 0, "B", ""},
-                             // one state governing both ends
-                             SelCase{3, {2, 2, 1, 1, 0, 0}, 2, 2, 0, 0, "A", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SelSokuheki,
+    ::testing::Values(
+        // largest sum; B and C tie at 5, the earlier B wins
+        SelCase{KajuuSaiyouKbn::GoukeiMax, {1, 1, 3, 2, 2, 3}, 3, 2, 0, 0, "", ""},
+        // largest value at each end, independently
+        SelCase{KajuuSaiyouKbn::IchiMax, {1, 5, 4, 2, 3, 3}, 4, 5, 0, 0, "", ""},
+        // A governs the top, B the bottom: both, in the order A, B
+        SelCase{KajuuSaiyouKbn::KataMax, {5, 1, 2, 4, 1, 2}, 5, 1, 2, 4, "A", "B"},
+        // B governs the top, A the bottom: still A first
+        SelCase{KajuuSaiyouKbn::KataMax, {1, 4, 5, 1, 0, 0}, 1, 4, 5, 1, "A", "B"},
+        // tops within 0.00001: the larger bottom decides, and B governs alone
+        SelCase{KajuuSaiyouKbn::KataMax, {3, 1, 3.000005, 2, 0, 0}, 3.000005, 2, 0, 0, "B", ""},
+        // one state governing both ends
+        SelCase{KajuuSaiyouKbn::KataMax, {2, 2, 1, 1, 0, 0}, 2, 2, 0, 0, "A", ""}));
 
 TEST(SelTeibanKajuu, RulesFoldCandidatesIntoTheKeptValues) {
     double l1 = 0, r1 = 0, l2 = 0, r2 = 0;

@@ -119,8 +119,7 @@ std::unique_ptr<data::DesignData> quayWall() { return test::makeQuayWallFactorsA
 
 TEST(SideWallInner, QuayWallTakesTheQuayWallFactors) {
     auto d = quayWall();
-    double level = -1.0;
-    Get_NaibuSuii(*d, level, 1, 0);
+    const double level = Get_NaibuSuii(*d, 1, 0);
     ASSERT_DOUBLE_EQ(level, 0.0);
     EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 2, -2, level, level, 0, nullptr),
               data::UtiKajuuKbn::DS2);
