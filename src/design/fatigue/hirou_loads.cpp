@@ -134,9 +134,9 @@ void Out_HirouKajuuSokuheki(DesignData& d, ReportFile& report, int direction) {
 
 void Set_HirouBunri(DesignData& d, const data::TeibanKajuuRec& record, int joutai, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
-    data::TeibanKajuuRec work;
     for (int a = 1; a <= 2; ++a) {
-        loads::Cal_KajuuBunri(d, work, record, a, direction);
+        const data::TeibanKajuuRec work = loads::Cal_KajuuBunri(
+            d, record, a == 1 ? loads::KajuuMuki::Uwamuki : loads::KajuuMuki::Shitamuki, direction);
         for (int m = 0; m <= n + 1; ++m) {
             d.HirouOuryoku(a, 1, joutai, m) = work.Ten(m).Chi(0);
             d.HirouOuryoku(a, 2, joutai, m) = work.Ten(m).Chi(1);
