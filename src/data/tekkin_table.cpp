@@ -131,7 +131,7 @@ int16_t Sel_Tekkin(const DesignData& d, double required, int16_t group) {
         if (!permitted(r.Kei1)) continue;
         if (r.Kei2 > 0.1) {
             if (!permitted(r.Kei2)) continue;
-            if (d.JidouHaikinRule == 1) {
+            if (d.JidouHaikinRule == JidouHaikinRuleKbn::On) {
                 const int step1 = Get_KeiIndex(r.Kei1, d.TekkinKikaku);
                 const int step2 = Get_KeiIndex(r.Kei2, d.TekkinKikaku);
                 if (std::abs(step1 - step2) > 2) continue;

@@ -105,7 +105,7 @@ double nominalArea(double diameter) {
 
 TEST(TekkinSeries, JisDiametersAndAreas) {
     auto d = data::makeDesignData();
-    d->TekkinKikaku = 0;
+    d->TekkinKikaku = TekkinKikakuKbn::JIS;
     Set_TekkinSeries(*d);
     ASSERT_EQ(d->TekkinKeiSuu, 12);
     const int jis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
@@ -119,9 +119,9 @@ TEST(TekkinSeries, JisDiametersAndAreas) {
 
 TEST(TekkinSeries, TcvnAfterJisKeepsTheAreasOfJisOnlyDiameters) {
     auto d = data::makeDesignData();
-    d->TekkinKikaku = 0;
+    d->TekkinKikaku = TekkinKikakuKbn::JIS;
     Set_TekkinSeries(*d);
-    d->TekkinKikaku = 1;
+    d->TekkinKikaku = TekkinKikakuKbn::TCVN;
     d->TekkinJougen = 11;  // D41 of the JIS list: no such index in the ten TCVN sizes
     d->TekkinKagen = 2;
     Set_TekkinSeries(*d);

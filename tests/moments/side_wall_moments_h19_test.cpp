@@ -8,6 +8,7 @@
 #include "sample_caissons.h"
 
 namespace zuv::moments {
+using namespace data::codes;
 namespace {
 
 using test::adoptFour;
@@ -28,7 +29,7 @@ using zuv::test::TempDir;
 // seismic coefficient of 0.15.
 void breakwaterH19(data::DesignData& d) {
     test::breakwater(d);
-    d.Kijun2007Sw = 1;
+    d.Kijun2007Sw = KijunKbn::H19;
     auto& s = d.SokuhekiKajuu(1);
     d.SokuhekiKajuu(2).Group6(0) = {4.0, 130.0, ""};
     d.SokuhekiKajuu(2).Group6(1) = {4.0, 125.0, ""};
@@ -38,8 +39,8 @@ void breakwaterH19(data::DesignData& d) {
     for (int w = 0; w <= 2; ++w) d.SekkeiHakou(0, w) = 6.3;
     d.DousuiatsuJibanTaka = -17.0;
     d.SekkeiShindo = 0.15;
-    d.DousuiatsuKentouSw(0) = 1;
-    d.DousuiatsuKentouSw(1) = 1;
+    d.DousuiatsuKentouSw(0) = SwKbn::On;
+    d.DousuiatsuKentouSw(1) = SwKbn::On;
 }
 
 // The table with its primed lines: Ⅰ’ and Ⅲ’ copies of Ⅰ and Ⅲ (MY).
@@ -133,7 +134,7 @@ TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     test::quayWall(*d);
-    d->Kijun2007Sw = 1;
+    d->Kijun2007Sw = KijunKbn::H19;
     // A quay wall has no design wave: no crest, no trough. Calm inner loads
     // and the dynamic water pressure of the rear wall.
     auto& s = d->SokuhekiKajuu(2);
@@ -142,7 +143,7 @@ TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
     d->SokuhekiKajuu(3).Group1(2) = {3.0, 55.4, ""};
     d->DousuiatsuJibanTaka = -15.0;
     d->SekkeiShindo = 0.15;
-    d->DousuiatsuKentouSw(2) = 1;
+    d->DousuiatsuKentouSw(2) = SwKbn::On;
     const double h = 16.15, side = 3.975, fr = 3.88;
     ReportProbe probe(dir.path());
     Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
@@ -185,9 +186,9 @@ TEST(OutSokuhekiMoment2007, EarthquakePlatesFollowTheSeismicCoefficient) {
         TempDir dir;
         auto d = makeMomentData(dir.path());
         test::quayWall(*d);
-        d->Kijun2007Sw = 1;
+        d->Kijun2007Sw = KijunKbn::H19;
         d->SokuhekiKajuu(3).Group1(1) = {3.0, 55.4, ""};
-        d->DousuiatsuKentouSw(1) = 1;
+        d->DousuiatsuKentouSw(1) = SwKbn::On;
         d->DousuiatsuJibanTaka = c.ground;
         d->SekkeiShindo = c.k;
         EXPECT_EQ(loads::earthquakeStateRuns2007(*d, 1), c.plate);
@@ -210,8 +211,8 @@ TEST(OutSokuhekiMoment2007, CalmStateReachesTheEnvelope) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     test::quayWall(*d);
-    d->Kijun2007Sw = 1;
-    d->Hyoukou(15) = 0;  // no floating state: the calm state alone on the walls
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0;  // no floating state: the calm state alone on the walls
     d->SokuhekiKajuu(1).Goukei.Shita = 0;
     d->SokuhekiKajuu(2).Group6(0) = {6.2, 112.0, "静穏時"};
     d->SokuhekiKajuu(2).Group6(1) = {6.2, 101.5, "静穏時"};
@@ -275,7 +276,7 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     // The same for the trunk side of a breakwater-head caisson whose head
     // side has no wave height: the trunk side computes both side-wall parts.
     d->SokuhekiBanMoment1 = {};
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     d->SekkeiHakou(0, 0) = 0;
     d->SekkeiHakou(0, 3) = 5.0;
     s.Group1(3) = s.Group1(0);
@@ -294,7 +295,7 @@ TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
     // The rear wall's crest has no part 2: it still counts as written.
     EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 2, "後壁", CaseOutsideA, 0), 1);
     // No floating draught: the floating state writes nothing.
-    d->Hyoukou(15) = 0;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0;
     EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 0, "側壁", CaseFloating, 0), 0);
     // An earthquake load of 0.0001 stays below its threshold.
     d->SokuhekiKajuu(3).Group1(2) = {0.0001, 0.0001, ""};
@@ -307,7 +308,7 @@ TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
 TEST(CalMomentMatome2007, EnvelopeOverTheDesignStates) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->GuukakuHaatsuKouryo = 1;
+    d->GuukakuHaatsuKouryo = GuukakuHaatsuKbn::Kouryo;
     data::MomentHyouRec t[7]{};
     const double ii[7] = {3, -2, 5, -7, 1, 9, -12};  // MY of Ⅲ’-7 in T0..T6
     const char* lab[7] = {"浮", "谷", "山A", "山B", "静", "隣A", "隣B"};
@@ -330,7 +331,7 @@ TEST(CalMomentMatome2007, EnvelopeOverTheDesignStates) {
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 1, 4, 1, 0), 5);  // -5 of T4
     EXPECT_EQ(d->HaikinMomentJoutai(7, 1, 4, 1, 0), "静");
     // Without the adjacent crest the minus side of Ⅲ’ is the wall's own -7.
-    d->GuukakuHaatsuKouryo = 2;
+    d->GuukakuHaatsuKouryo = GuukakuHaatsuKbn::Shinai;
     Cal_MomentMatome2007(*d, t, 1, 2, 3, 4, 1);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 5, 2, 1, 0), 7);
     EXPECT_EQ(d->HaikinMomentJoutai(7, 5, 2, 1, 0), "山B");
@@ -388,6 +389,69 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
     double e = 0;
     for (int p = 9; p <= 9; ++p) e = std::min(e, s(1, 0, CaseEarthquake).Ten(p, 3).MY);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 3, 0), -e);
+}
+
+// The serviceability summaries read the serviceability set: the crack-width
+// state (2) the envelope of its design states, the compression check (4) the
+// calm state alone; the ultimate tables never reach them.
+TEST(OutSokuhekiMomentSoukatsu2007, ServiceabilityStatesReadTheServiceabilityTables) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    d->SokuhekiKajuu(2).Group6(1) = {3.0, 90.0, ""};
+    d->SokuhekiKajuu(2).Group1(1) = {3.0, 100.0, ""};
+    d->SekkeiHakou(1, 1) = 3.15;
+    ReportProbe calc(dir.path());
+    Out_SokuhekiMomentAll2007(*d, calc.report(), 1);
+    Out_SokuhekiMomentAll2007(*d, calc.report(), 2);
+    const auto& s2 = d->SokuhekiBanMoment2;
+    ASSERT_GT(std::abs(s2(1, 0, CaseCalm).Ten(9, 3).MY), 1.0);
+    ReportProbe probe(dir.path());
+    for (int state : {1, 2, 4}) Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), state);
+    // Front wall, Ⅲ-9 MY (locations 9 inner, 10 outer).
+    for (int loc : {9, 10})
+        for (int st : {1, 2, 4}) ASSERT_TRUE(d->HaikinMoment(9, 3, loc, st, 0)) << loc << " " << st;
+    double mx = 0, mn = 0;
+    for (int c : {0, 1, 2, 3, 6}) {
+        mx = std::max(mx, s2(1, 0, c).Ten(9, 3).MY);
+        mn = std::min(mn, s2(1, 0, c).Ten(9, 3).MY);
+    }
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 9, 2, 0), mx);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 2, 0), -mn);
+    const double calm = s2(1, 0, CaseCalm).Ten(9, 3).MY;
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, calm > 0 ? 9 : 10, 4, 0), std::abs(calm));
+    // The ultimate set holds larger loads: its values differ.
+    EXPECT_NE(*d->HaikinMoment(9, 3, 10, 2, 0), *d->HaikinMoment(9, 3, 10, 1, 0));
+    EXPECT_TRUE(test::fs::exists(dir / "K側総9_2.pzk"));
+    EXPECT_TRUE(test::fs::exists(dir / "K側総9_4.pzk"));
+}
+
+// A breakwater-head caisson: the head-side wall takes the waves of the head
+// direction, whose adopted states are not the front wall's. Each wall's
+// crest plates are named by the states of its own loads; the names kept for
+// the front wall (the standard direction) never appear under the head side.
+TEST(OutSokuhekiMoment2007, CrestPlatesAreNamedByTheWallsOwnAdoptedStates) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    d->Teitou = 1;
+    auto& s = d->SokuhekiKajuu(1);
+    s.Group2(0) = {60.0, 35.0, "L.W.L時"};
+    s.Group3(0) = {42.0, 50.0, "M.W.L時"};
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMoment2007(*d, probe.report(), 1, 0, "側壁堤頭部", CaseOutsideA, 0);
+    Out_SokuhekiMoment2007(*d, probe.report(), 1, 1, "前壁", CaseOutsideA, 1);
+    const auto l = probe.lines();
+    const int head = findLine(l, "$M3 波浪に関する変動状態(波の山)－側壁堤頭部");
+    const int front = findLine(l, "$M3 波浪に関する変動状態(波の山)－前壁");
+    ASSERT_GE(head, 0);
+    ASSERT_GT(front, head);
+    EXPECT_EQ(l[head + 3], "00       その１(L.W.L時)");
+    const int head2 = findLine(l, "01       その２(M.W.L時)", head);
+    EXPECT_GT(head2, head);
+    EXPECT_LT(head2, front);
+    EXPECT_EQ(l[front + 3], "00       その１(波の山H.W.L)");
+    EXPECT_GT(findLine(l, "01       その２(波の山L.W.L)", front), front);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "data/codes.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "settlement/settlement.h"
 #include "settlement_fixture.h"
 
 namespace zuv::settlement {
+
+using namespace data::codes;
+
 namespace {
 
 using test::HandOverValues;
@@ -32,8 +36,8 @@ TEST(SettlementHandOver, ReadsTheHeadAndDerivesLengthsAndDefaults) {
     EXPECT_EQ(d.FtrFileName, dir / "A.FTR");
     EXPECT_EQ(d.FtwFileName, dir / "A.FTW");
     EXPECT_EQ(d.Shitsusuu(1), 1);
-    EXPECT_DOUBLE_EQ(d.Sunpou(5), 0.3);
-    EXPECT_DOUBLE_EQ(d.Sunpou(13), 1.0);
+    EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Hanchi), 0.3);
+    EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Teiban), 1.0);
     EXPECT_EQ(d.MarumeHouhou, 1);
     EXPECT_EQ(d.ZenKouChigai, 0);
     // H = 10.0 - 0.0
@@ -129,7 +133,8 @@ TEST(SettlementHandOver, FootingSidesAndWallDifference) {
     EXPECT_DOUBLE_EQ(d.HekiAtsu.Kouheki, 0.45);
     EXPECT_DOUBLE_EQ(d.HekiAtsu.Sokuheki, 0.45);
     EXPECT_EQ(d.ZenKouChigai, 0);
-    EXPECT_DOUBLE_EQ(d.Sunpou(12), 0.4);  // the fields after the wall are still in step
+    EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Kakuheki),
+                     0.4);  // the fields after the wall are still in step
 }
 
 TEST(SettlementHandOver, MissingOrBrokenFilesAreClearErrors) {
