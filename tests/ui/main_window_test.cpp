@@ -251,6 +251,19 @@ TEST_F(MainWindowTest, OpenAsksToSaveChangedDataAndCancelStops) {
     EXPECT_EQ(binding->shown, "岸壁A");
 }
 
+TEST_F(MainWindowTest, OpenStopsWhenTheSaveBeforeItDoesNotComplete) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    binding->shown = "岸壁A";
+    prompt.push(PromptAnswer::Yes);
+    desktop.saveAnswers.push_back(std::nullopt);  // the save dialog is cancelled
+    desktop.openAnswers.push_back(QString::fromStdString(file.string()));
+    window->open_data_Click();
+    EXPECT_TRUE(desktop.openFolders.empty());  // no open dialog: the edits stay
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_EQ(binding->shown, "岸壁A");
+}
+
 TEST_F(MainWindowTest, OpenTakesTheExtensionInAnyCaseAndIgnoresOthers) {
     const fs::path upper = sample("quay_wall", "UPPER");
     fs::rename(upper, docs / "UPPER.ZUV");

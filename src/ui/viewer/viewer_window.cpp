@@ -47,12 +47,7 @@ void addOutline(QTreeWidgetItem* parent, const std::vector<OutlineNode>& nodes, 
 
 }  // namespace
 
-ReportCanvas::ReportCanvas(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-}
+ReportCanvas::ReportCanvas(QWidget* parent) : QWidget(parent) {}
 
 void ReportCanvas::setLayout(std::unique_ptr<ReportLayout> layout) {
     layout_ = std::move(layout);
@@ -65,6 +60,8 @@ void ReportCanvas::paintEvent(QPaintEvent* event) {
     if (!layout_) return;
     QPainter p(this);
     const QRect exposed = event->rect();
+    // The report reads on white, whatever the scroll area around it shows.
+    p.fillRect(exposed, Qt::white);
     for (const LayoutItem& item : layout_->items()) {
         const double top = item.y + 10;
         if (top > exposed.bottom()) break;
@@ -154,6 +151,13 @@ bool ViewerWindow::showReport(int index) {
     }
     current_ = index;
     scroll_->verticalScrollBar()->setValue(0);
+    // The tree marks the report shown, unless an entry of it is chosen.
+    const QTreeWidgetItem* chosen = tree_->currentItem();
+    if (QTreeWidgetItem* top = tree_->topLevelItem(index);
+        top && (!chosen || chosen->data(0, kReportRole).toInt() != index)) {
+        tree_->setCurrentItem(top);
+        top->setExpanded(true);
+    }
     setWindowTitle(QString::fromUtf8(kViewerTitle) + QStringLiteral(" - ") +
                    qs(reports_[index].filename().string()));
     return true;
