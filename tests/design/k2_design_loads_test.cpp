@@ -273,6 +273,36 @@ TEST(K2DesignLoads, H11QuayWallInnerLoadsAndEarthPressure) {
     EXPECT_THAT(run.figures.calls, Contains("SokuhekiSotoDoatsu"));
 }
 
+// An H11 breakwater: inner loads headed "内部荷重－" for every wall, the
+// wave pressure headed "外からの波圧－", no calm state, and the H11 summary
+// with its blocks per wall.
+TEST(K2DesignLoads, H11BreakwaterHeadingsAndSummary) {
+    test::K2Run run("breakwater.zuv", [](data::DesignData& d) {
+        d.Kijun2007Sw = 0;
+        d.JoujiName = "常時";
+        d.JishinjiName = "地震時";
+    });
+    const auto& d = *run.d;
+    const auto& N = d.HekiName;
+    const auto h = run.headings();
+    EXPECT_THAT(h, Contains("$M3 内部荷重－" + N(0)));
+    EXPECT_THAT(h, Contains("$M3 内部荷重－" + N(1)));
+    EXPECT_THAT(h, Contains("$M3 外からの波圧－" + N(1)));
+    EXPECT_THAT(h, Not(Contains(testing::HasSubstr("永続状態(静穏時)"))));
+    EXPECT_THAT(h, Not(Contains(testing::HasSubstr("主働土圧"))));
+    // Under H11 the first inner-load block continues the page.
+    const auto first = test::indexOf(run.body, "$M3 内部荷重－" + N(0));
+    EXPECT_EQ(run.body[first + 1], "$0  1行.pfm");
+    EXPECT_EQ(d.SokuhekiKajuu(1).Group1(0).Mei, "完成後内から");
+    // The summary: one block per wall and set, the front wall's outer load
+    // in the fields 02 and 03 of its block.
+    EXPECT_THAT(run.body, Contains("$0  完側荷M1.pfm"));
+    const auto front = d.SokuhekiKajuu(1).Group2(1);
+    EXPECT_THAT(run.body, Contains("02  " + data::FormatKeta(8, 2, front.Ue)));
+    EXPECT_THAT(run.body, Contains("03  " + data::FormatKeta(8, 2, front.Shita)));
+    EXPECT_EQ(d.JishinKajuuAri, 0);  // no seismic load on a breakwater
+}
+
 TEST(K2DesignLoads, WallsWithoutWaveHeightOrWithBackfillOnTheRearWall) {
     // Under H19 a wall without a design wave height has no trough block; the
     // calm state still loads all four walls. The rear wall under backfill

@@ -1,5 +1,7 @@
 #include "design/limit_state/genkai_chain.h"
 
+#include <algorithm>
+
 #include "design/limit_state/k1_design_conditions.h"
 #include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k3_member_forces.h"
@@ -23,12 +25,18 @@ MemberDesignStep memberDesign() { return {}; }
 ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesignStep& k4) {
     c.wrote(Out_K1G(c.d, c.clock));
     c.wrote(Out_K2G(c.d, c.clock, figures));
+    c.wroteFigures();
     ExchangeDesignLoads(c);
     c.wrote(Out_K3G(c.d, c.clock));
+    c.wroteFigures();
     ExchangeMoments(c);
 
     const MemberDesignResult m = k4(c);
-    for (const auto& f : m.written) c.wrote(f);
+    // The member design may name a check file twice (its list and the
+    // sections' own): each file once.
+    for (const auto& f : m.written)
+        if (std::find(c.written.begin(), c.written.end(), f) == c.written.end()) c.wrote(f);
+    c.wroteFigures();
     ChainResult r;
     if (!m.bars.done) {
         r.outcome = ChainOutcome::MemberDesignFailed;
