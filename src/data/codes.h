@@ -188,13 +188,16 @@ constexpr int16_t DSDeltaS = 4;  // D + S + ΔS
 constexpr int16_t DSDousui = 5;  // D + S + dynamic water pressure
 }  // namespace UtiKajuuKbn
 
-// Mode of a side-wall inner-load derivation (negative: no report lines).
-namespace NaiatsuKeisanKbn {
-constexpr int16_t Kyoyou = 1;  // allowable-stress method, one state
-constexpr int16_t Genkai = 2;  // limit-state method, inner loads or wave trough
-constexpr int16_t Hirou = 3;   // fatigue limit state, one wave-height rank
-constexpr int16_t Seion = 4;   // H19 persistent state (calm)
-}  // namespace NaiatsuKeisanKbn
+// The job of a side-wall load derivation: the inner-load derivation does all
+// four, the wave-pressure derivation and its table the first three, the
+// partition-wall pull-out the first two. Whether it writes report lines is
+// said by the report it is given (none: no lines).
+enum class NaiatsuKeisanKbn : int16_t {
+    Kyoyou = 1,  // allowable-stress method, one state
+    Genkai = 2,  // limit-state method, inner loads or wave trough
+    Hirou = 3,   // fatigue limit state, one wave-height rank
+    Seion = 4,   // H19 persistent state (calm)
+};
 
 // State index of the member drivers, summaries and result arrays.
 namespace JoutaiKbn {
@@ -244,6 +247,27 @@ constexpr int16_t OK = 0;
 constexpr int16_t OUT = 1;
 constexpr int16_t Nashi = 2;  // no equivalent-cycle check ("---")
 }  // namespace HirouHanteiKbn
+
+// Source of the fatigue design loads (HirouGairyokuSw).
+namespace HirouGairyokuKbn {
+constexpr int16_t Siyou = 1;     // the serviceability design loads of the completed state
+constexpr int16_t NamiHyou = 2;  // derived from the fatigue wave table of the direction
+}  // namespace HirouGairyokuKbn
+
+// Wave state of the fatigue check (third index of HirouOuryoku).
+namespace HirouJoutaiKbn {
+constexpr int Yama = 1;   // wave crest
+constexpr int Tani = 2;   // wave trough
+constexpr int Seion = 3;  // calm
+}  // namespace HirouJoutaiKbn
+
+// Load cases of TeibanKajuu / TeibanKajuuTei that the fatigue check reads
+// when it takes the serviceability design loads.
+namespace TeibanKajuuCaseKbn {
+constexpr int SiyouYamaHWL = 9;   // wave crest at H.W.L, serviceability
+constexpr int SiyouTaniHWL = 13;  // wave trough at H.W.L, serviceability
+constexpr int SeionHWL = 17;      // calm at H.W.L
+}  // namespace TeibanKajuuCaseKbn
 
 // Indexes of Hyoukou.
 namespace HyoukouIchi {
