@@ -56,22 +56,7 @@ ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesi
     return r;
 }
 
-std::vector<std::string> genkaiChainMissingParts() {
-    std::vector<std::string> missing;
-    if (!memberDesign()) missing.push_back("Out_K4G");
-    return missing;
-}
-
 ChainResult runGenkaiChain(ChainContext& c) {
-    const auto missing = genkaiChainMissingParts();
-    if (!missing.empty()) {
-        std::string names;
-        for (const auto& m : missing) names += (names.empty() ? "" : ", ") + m;
-        ChainResult r;
-        r.outcome = ChainOutcome::NotBuilt;
-        r.message = "限界状態設計法の帳票に必要な処理がまだ組み込まれていません（" + names + "）";
-        return r;
-    }
     auto figures = k2FigureWriters();
     return runGenkaiChain(c, *figures, memberDesign());
 }
