@@ -108,7 +108,7 @@ fs::path companionPath(const fs::path& file, std::string_view ext) {
     return wanted;
 }
 
-void saveAtomically(const fs::path& target, std::string_view bytes) {
+void saveAtomically(const fs::path& target, std::string_view bytes, Durability durability) {
     static std::atomic<unsigned> serial{0};
     fs::path temp = target;
     temp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
@@ -129,14 +129,15 @@ void saveAtomically(const fs::path& target, std::string_view bytes) {
     }
     // The bytes reach the disk before the name does: after a crash the target
     // holds either the old or the whole new contents, never an empty file.
-    if (!syncPath(temp, O_RDONLY)) fail("flushing to disk failed");
+    const bool durable = durability == Durability::Durable;
+    if (durable && !syncPath(temp, O_RDONLY)) fail("flushing to disk failed");
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) fail(ec.message());
     // The rename itself is made durable with the folder; a folder that cannot
     // be synced (some network file systems) does not undo a complete write.
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    syncPath(folder, O_RDONLY | O_DIRECTORY);
+    if (durable) syncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
 }  // namespace zuv

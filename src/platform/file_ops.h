@@ -37,11 +37,25 @@ std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::
 // (lower-level callers decide what a missing companion means).
 std::filesystem::path companionPath(const std::filesystem::path& file, std::string_view ext);
 
+// How far a completed write is carried before the call returns. Either way
+// the target is replaced only by a whole file (a temporary file renamed over
+// it), so no reader ever sees half of one.
+enum class Durability {
+    // The bytes and the rename are on the disk (fsync of the file and of its
+    // folder): a user's files, which exist nowhere else.
+    Durable,
+    // Left to the operating system's write-back: the outputs of a
+    // calculation (reports, figures, check files), which the next calculation
+    // writes anew. Saves two disk flushes per file.
+    Replaceable,
+};
+
 // Writes `bytes` to `target` through a temporary file in the same folder,
 // flushed to disk and renamed over the target only when the whole write
 // succeeded, so a crash leaves the old or the new file whole; on failure
 // the temporary file is removed, the target is left as it was and
 // RuntimeError(FileError) names the target.
-void saveAtomically(const std::filesystem::path& target, std::string_view bytes);
+void saveAtomically(const std::filesystem::path& target, std::string_view bytes,
+                    Durability durability = Durability::Durable);
 
 }  // namespace zuv

@@ -10,12 +10,17 @@
 
 namespace zuv {
 
-TextFileWriter::TextFileWriter(std::filesystem::path path) : path_(std::move(path)) {}
+TextFileWriter::TextFileWriter(std::filesystem::path path, Durability durability)
+    : path_(std::move(path)), durability_(durability) {}
 
 TextFileWriter::~TextFileWriter() = default;  // never closed: nothing written
 
 TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
-    : path_(std::move(o.path_)), bytes_(std::move(o.bytes_)), column_(o.column_), open_(o.open_) {
+    : path_(std::move(o.path_)),
+      durability_(o.durability_),
+      bytes_(std::move(o.bytes_)),
+      column_(o.column_),
+      open_(o.open_) {
     o.open_ = false;
 }
 
@@ -49,7 +54,18 @@ void TextFileWriter::close() {
     open_ = false;
     std::string bytes = std::move(bytes_);
     bytes_.clear();
-    saveAtomically(path_, bytes);
+    saveAtomically(path_, bytes, durability_);
+}
+
+void TextFileWriter::closeAppending() {
+    if (!open_) return;
+    open_ = false;
+    std::ofstream out(path_, std::ios::binary | std::ios::app);
+    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    out.close();
+    bytes_.clear();
+    if (!out)
+        throw RuntimeError(ErrorKind::FileError, "cannot append to the file " + path_.string());
 }
 
 void TextFileWriter::abandon() {
