@@ -68,9 +68,9 @@ std::unique_ptr<zuv::data::DesignData> open(const fs::path& file, const fs::path
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path root = argc > 1 ? fs::path(argv[1])
-                                   : fs::temp_directory_path() /
-                                         ("zuv_bench_calc_" + std::to_string(::getpid()));
+    const fs::path root =
+        argc > 1 ? fs::path(argv[1])
+                 : fs::temp_directory_path() / ("zuv_bench_calc_" + std::to_string(::getpid()));
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
     const zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
     std::printf("%-22s %9s %9s %9s %9s %7s\n", "sample", "open", "list", "calc", "bytes", "files");
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
             for (const auto& [f, bytes] : files)
                 zuv::saveAtomically(f, bytes, zuv::Durability::Replaceable);
         });
-        std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %7zu\n", entry.path().filename().c_str(),
-                    tOpen, tList, tCalc, tBytes, files.size());
+        std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %7zu\n", entry.path().filename().c_str(), tOpen,
+                    tList, tCalc, tBytes, files.size());
     }
     std::error_code ec;
     if (argc <= 1) fs::remove_all(root, ec);
