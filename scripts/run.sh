@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the calculation without a window
-# (zuv-calc) on the bundled quay-wall sample. The reports go to the work
-# folder: the program folder of the build (build/bin) unless ZUV_OUT names
-# another folder.
+# Installs what is missing, builds what the main job needs (the program
+# zuv-calc and the shipped tables beside it, not the tests), and runs the
+# calculation without a window (zuv-calc) on the bundled quay-wall sample.
+# The reports go to the work folder: the program folder of the build
+# (build/bin) unless ZUV_OUT names another folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
 build=${ZUV_BUILD_DIR:-build}
+echo "== configuring $build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${ZUV_BUILD_TYPE:-RelWithDebInfo} >/dev/null
+echo "== building zuv-calc and the shipped tables (a first build takes a few minutes)"
+cmake --build "$build" --target zuv-calc zuv_resources -j"$(nproc)"
 sample=samples/quay_wall.zuv
 args=()
 if [ -n "${ZUV_OUT:-}" ]; then args+=(--out "$ZUV_OUT"); fi

@@ -113,10 +113,18 @@ void DeriveFootingSides(DesignData& d) {
     }
 }
 
+void DeriveTekkinPitch(DesignData& d) {
+    switch (d.TekkinPitchCode) {
+        case PitchKbn::P25: d.TekkinPitch = 25.0; break;
+        case PitchKbn::P30: d.TekkinPitch = d.NewTekOptValue > 0.1 ? d.NewTekOptValue : 30.0; break;
+        default: d.TekkinPitch = 20.0; break;
+    }
+}
+
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {
     const auto r3 = [&](double v) { return Cal_Marume(v, 0.001, 0, d.MarumeHouhou); };
-    const int nAcross = roomCount(d.Shitsusuu(2), "across the face line");
-    const int nAlong = roomCount(d.Shitsusuu(1), "along the face line");
+    const int nAcross = roomCount(d.Shitsusuu(ShitsusuuIchi::Chokkaku), "across the face line");
+    const int nAlong = roomCount(d.Shitsusuu(ShitsusuuIchi::Heiko), "along the face line");
 
     // Standard direction (across the face line) and head direction (along it).
     d.TeibanIchi.fill(0.0);
@@ -135,39 +143,45 @@ void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {
         d.YouatsuHaniIchi(o) = 0.0;
         d.YouatsuHaniHaba(o) = d.TeibanZenchou(o);
     }
-    if (d.YouatsuHani == 0) {
+    if (d.YouatsuHani == YouatsuHaniKbn::Shitsu) {
         d.YouatsuHaniIchi(0) = d.FootingData(0).Haba(0);
         d.YouatsuHaniHaba(0) = r3(d.TeibanZenchou(0) - d.FootingData(0).Haba(1));
     }
 
     // Wall height from the slab mid-plane to the caisson top.
-    d.Hyoukou(4) = r3(d.Hyoukou(2) - d.Hyoukou(3) - 0.5 * d.Sunpou(13));
+    d.Hyoukou(HyoukouIchi::HekiTaka) =
+        r3(d.Hyoukou(HyoukouIchi::Joutan) - d.Hyoukou(HyoukouIchi::Katan) -
+           0.5 * d.Sunpou(SunpouIchi::Teiban));
 
     // Spans between wall centre lines.
     const double Sw = d.HekiAtsu.Sokuheki, Zw = d.HekiAtsu.Zenpeki, Kw = d.HekiAtsu.Kouheki;
-    const double P = d.Sunpou(12);
-    d.Sunpou(21) = r3((Sw + P) / 2 + d.Sunpou(1));
-    if (d.Shitsusuu(1) > 2) {
-        d.Sunpou(23) = r3(P + d.Sunpou(3));
-    } else if (d.Shitsusuu(1) == 2) {
-        d.Sunpou(23) = d.Sunpou(21);
+    const double P = d.Sunpou(SunpouIchi::Kakuheki);
+    d.Sunpou(SunpouIchi::SpanHashiHeiko) = r3((Sw + P) / 2 + d.Sunpou(SunpouIchi::HashiHeiko));
+    if (d.Shitsusuu(ShitsusuuIchi::Heiko) > 2) {
+        d.Sunpou(SunpouIchi::SpanNakaHeiko) = r3(P + d.Sunpou(SunpouIchi::NakaHeiko));
+    } else if (d.Shitsusuu(ShitsusuuIchi::Heiko) == 2) {
+        d.Sunpou(SunpouIchi::SpanNakaHeiko) = d.Sunpou(SunpouIchi::SpanHashiHeiko);
     } else {
-        d.Sunpou(21) = r3(Sw + d.Sunpou(1));
-        d.Sunpou(23) = d.Sunpou(21);
+        d.Sunpou(SunpouIchi::SpanHashiHeiko) = r3(Sw + d.Sunpou(SunpouIchi::HashiHeiko));
+        d.Sunpou(SunpouIchi::SpanNakaHeiko) = d.Sunpou(SunpouIchi::SpanHashiHeiko);
     }
-    d.Sunpou(22) = r3((Zw + P) / 2 + d.Sunpou(2));
-    d.Sunpou(26) = r3((Kw + P) / 2 + d.Sunpou(2));
-    if (d.Shitsusuu(2) > 2) {
-        d.Sunpou(24) = r3(P + d.Sunpou(4));
-    } else if (d.Shitsusuu(2) == 2) {
-        d.Sunpou(24) = d.Sunpou(22) < d.Sunpou(26) ? d.Sunpou(22) : d.Sunpou(26);
+    d.Sunpou(SunpouIchi::SpanZenChokkaku) = r3((Zw + P) / 2 + d.Sunpou(SunpouIchi::HashiChokkaku));
+    d.Sunpou(SunpouIchi::SpanKouChokkaku) = r3((Kw + P) / 2 + d.Sunpou(SunpouIchi::HashiChokkaku));
+    if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 2) {
+        d.Sunpou(SunpouIchi::SpanNakaChokkaku) = r3(P + d.Sunpou(SunpouIchi::NakaChokkaku));
+    } else if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) == 2) {
+        d.Sunpou(SunpouIchi::SpanNakaChokkaku) =
+            d.Sunpou(SunpouIchi::SpanZenChokkaku) < d.Sunpou(SunpouIchi::SpanKouChokkaku)
+                ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
+                : d.Sunpou(SunpouIchi::SpanKouChokkaku);
     } else {
-        d.Sunpou(22) = r3((Kw + Zw) / 2 + d.Sunpou(2));
-        d.Sunpou(26) = d.Sunpou(22);
-        d.Sunpou(24) = d.Sunpou(22);
+        d.Sunpou(SunpouIchi::SpanZenChokkaku) =
+            r3((Kw + Zw) / 2 + d.Sunpou(SunpouIchi::HashiChokkaku));
+        d.Sunpou(SunpouIchi::SpanKouChokkaku) = d.Sunpou(SunpouIchi::SpanZenChokkaku);
+        d.Sunpou(SunpouIchi::SpanNakaChokkaku) = d.Sunpou(SunpouIchi::SpanZenChokkaku);
     }
 
-    d.KajuuZuMoji = d.KajuuMojiSizeSw == 1 ? 50 : 60;
+    d.KajuuZuMoji = d.KajuuMojiSizeSw == KajuuMojiKbn::Hyoujun ? 50 : 60;
 
     d.SekkeiKajuuTi.fill(0.0);
     d.KajuuWork.fill(0.0);

@@ -34,6 +34,13 @@ double Get_HaikinInput(const DesignData& d, const ControlSnapshot& controls, int
 // controls are copied into the data.
 void DeriveFootingSides(DesignData& d);
 
+// Derives the standard bar pitch TekkinPitch (cm) from the pitch set
+// TekkinPitchCode as the input page does: 25.0 for code 1, 30.0 for code 2
+// (the pitch of the alternative bar table, NewTekOptValue, when it is above
+// 0.1), 20.0 for any other code. Every bar spacing of the member design
+// follows it, so it runs wherever a calculation is prepared.
+void DeriveTekkinPitch(DesignData& d);
+
 // Runs the whole preparation once per calculation, after the location names
 // and the effective depths. Clears none of the rebar results.
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& controls);

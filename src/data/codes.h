@@ -542,11 +542,86 @@ constexpr int16_t Seion = 1;  // floating and calm states
 constexpr int16_t HaTei = 2;  // also the wave trough
 }  // namespace FutsuriaiHosei2007Kbn
 
-// An on/off switch of the options (…Sw, KentouChoui, DousuiatsuKentouSw).
+// An on/off switch of the options (KentouChoui, DousuiatsuKentouSw) and of
+// the flags of the program state.
 namespace SwKbn {
 constexpr int16_t Off = 0;
 constexpr int16_t On = 1;
 }  // namespace SwKbn
+
+// Upper limit of the dynamic-water-pressure range (DousuiatsuJougenSw).
+namespace DousuiatsuJougenKbn {
+constexpr int16_t Jidou = 0;      // automatic: the caisson top
+constexpr int16_t Nyuuryoku = 1;  // the entered elevation DousuiatsuJougen
+}  // namespace DousuiatsuJougenKbn
+
+// K2 of the crack-width formula (K2NyuuryokuSw).
+namespace K2Kbn {
+constexpr int16_t Shiki = 0;      // K2 = 15/(f'c + 20) + 0.7
+constexpr int16_t Nyuuryoku = 1;  // the input value K2Ti
+}  // namespace K2Kbn
+
+// Effective-cover additions of the effective depths (YuukouKaburiSw).
+namespace YuukouKaburiKbn {
+constexpr int16_t Kotei = 0;      // 1 and 2 cm
+constexpr int16_t Nyuuryoku = 1;  // the four entered additions
+}  // namespace YuukouKaburiKbn
+
+// Calm-state check of slab and footing of breakwaters (SeionKentouSw).
+namespace SeionKentouKbn {
+constexpr int16_t Suru = 1;    // verify it
+constexpr int16_t Shinai = 2;  // do not
+}  // namespace SeionKentouKbn
+
+// Corner Ⅲ of the perpendicular wall takes the parallel wall's pressure (GuukakuHaatsuKouryo).
+namespace GuukakuHaatsuKbn {
+constexpr int16_t Kouryo = 1;  // include it
+constexpr int16_t Shinai = 2;  // do not
+}  // namespace GuukakuHaatsuKbn
+
+// Edge ratio and moment coefficient (LambdaKeisuu).
+namespace LambdaKeisuuKbn {
+constexpr int16_t Kinji = 1;  // the table nearest to the ratio
+constexpr int16_t Hokan = 2;  // interpolated between tables
+}  // namespace LambdaKeisuuKbn
+
+// Load of the partition-to-slab pull-out (NukedashiKajuuSw).
+namespace NukedashiKajuuKbn {
+constexpr int16_t Saidai = 1;  // largest downward load
+constexpr int16_t Heikin = 2;  // largest mean of the span ends
+}  // namespace NukedashiKajuuKbn
+
+// Order of the bottom-slab bars (TeibanHaikinJun).
+namespace TeibanHaikinJunKbn {
+constexpr int16_t ChokkakuSoto = 1;  // bars across the face line outside
+constexpr int16_t HeikoSoto = 2;     // bars along the face line outside
+}  // namespace TeibanHaikinJunKbn
+
+// Text size of load values in the load figures (KajuuMojiSizeSw).
+namespace KajuuMojiKbn {
+constexpr int16_t Hyoujun = 1;  // standard, 100 %
+constexpr int16_t Ookii = 2;    // larger, 120 %
+}  // namespace KajuuMojiKbn
+
+// Orientation of the sideways figures (YokoZuMuki).
+namespace YokoZuMukiKbn {
+constexpr int16_t Futsuu = 0;  // normal
+constexpr int16_t Hanten = 1;  // turned by 180 degrees
+}  // namespace YokoZuMukiKbn
+
+// Automatic arrangement rule (JidouHaikinRule).
+namespace JidouHaikinRuleKbn {
+constexpr int16_t On = 1;  // reject two sizes more than 2 steps apart
+constexpr int16_t Off = 2;
+}  // namespace JidouHaikinRuleKbn
+
+// State of the rule-based automatic arrangement (RuleHaikinPass).
+namespace RuleHaikinKbn {
+constexpr int16_t Chuushi = -1;  // aborted
+constexpr int16_t Nashi = 0;     // not running
+constexpr int16_t Ikkaime = 1;   // first pass
+constexpr int16_t Nikaime = 2;   // second pass: the moment files are not rewritten
+}  // namespace RuleHaikinKbn
 
 }  // namespace codes
 }  // namespace zuv::data

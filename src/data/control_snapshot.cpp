@@ -12,19 +12,19 @@ ControlSnapshot controlSnapshotFromModel(const DesignData& d) {
     const FootingRec& f = d.FootingData(0);
 
     ControlSnapshot c;
-    c.cbo_T1 = text(d.Shitsusuu(1));
-    c.cbo_T2 = text(d.Shitsusuu(2));
-    c.T4 = text(d.Hyoukou(2));
-    c.T5 = text(d.Hyoukou(3));
-    c.T6 = text(d.Sunpou(1));
-    c.T7 = text(d.Sunpou(2));
-    c.T8 = text(d.Sunpou(3));
-    c.T9 = text(d.Sunpou(4));
-    c.T10 = text(d.Sunpou(5));
+    c.cbo_T1 = text(d.Shitsusuu(ShitsusuuIchi::Heiko));
+    c.cbo_T2 = text(d.Shitsusuu(ShitsusuuIchi::Chokkaku));
+    c.T4 = text(d.Hyoukou(HyoukouIchi::Joutan));
+    c.T5 = text(d.Hyoukou(HyoukouIchi::Katan));
+    c.T6 = text(d.Sunpou(SunpouIchi::HashiHeiko));
+    c.T7 = text(d.Sunpou(SunpouIchi::HashiChokkaku));
+    c.T8 = text(d.Sunpou(SunpouIchi::NakaHeiko));
+    c.T9 = text(d.Sunpou(SunpouIchi::NakaChokkaku));
+    c.T10 = text(d.Sunpou(SunpouIchi::Hanchi));
     c.T11 = {text(d.HekiAtsu.Zenpeki), text(d.HekiAtsu.Kouheki), text(d.HekiAtsu.Sokuheki)};
-    c.T12 = text(d.Sunpou(12));
-    c.T13 = text(d.Sunpou(13));
-    c.T72 = text(d.Sunpou(19));
+    c.T12 = text(d.Sunpou(SunpouIchi::Kakuheki));
+    c.T13 = text(d.Sunpou(SunpouIchi::Teiban));
+    c.T72 = text(d.Sunpou(SunpouIchi::Futa));
     c.Cbo_F = f.Kbn;
     // The footing boxes show the entered values (index 2). T15 is the box
     // captioned tip height (先端高) and T16 the root height (付根高), as the
@@ -34,14 +34,18 @@ ControlSnapshot controlSnapshotFromModel(const DesignData& d) {
     c.T16 = text(f.NekoneTaka(2));
     c.T17 = text(f.Hanchi(2));
     // Covers are stored in m and shown in cm.
-    c.T_ka = {text(d.Sunpou(14) * 100.0), text(d.Sunpou(15) * 100.0),  text(d.Sunpou(16) * 100.0),
-              text(d.Sunpou(17) * 100.0), text(f.KaburiShita * 100.0), text(f.KaburiUe * 100.0)};
+    c.T_ka = {text(d.Sunpou(SunpouIchi::KaburiSotoSokuheki) * 100.0),
+              text(d.Sunpou(SunpouIchi::KaburiUchiSokuheki) * 100.0),
+              text(d.Sunpou(SunpouIchi::KaburiShitaTeiban) * 100.0),
+              text(d.Sunpou(SunpouIchi::KaburiUeTeiban) * 100.0),
+              text(f.KaburiShita * 100.0),
+              text(f.KaburiUe * 100.0)};
     c.opt_p1 = d.TekkinPitchCode;
     c.oM = d.MomentBunkatsu < 7 ? 1 : 2;
     c.OTH = d.TeibanHaikinJun;
     c.O_marume = d.MarumeHouhou;
     // The allowable-stress method shows the H19 box cleared.
-    c.ChkK2007 = d.SekkeiHouhou != 0 ? d.Kijun2007Sw : 0;
+    c.ChkK2007 = d.SekkeiHouhou != SekkeiHouhouKbn::Kyoyou ? d.Kijun2007Sw : 0;
     return c;
 }
 

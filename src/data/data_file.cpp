@@ -174,21 +174,22 @@ void transferDataFile(IO& io, D& d) {
     doubles(io, d.Sunpou, 1, 4, "Sunpou");
     io.end();
     if constexpr (rd) {
-        d.Sunpou(36) = 0.0;
-        d.Sunpou(38) = 0.0;
+        d.Sunpou(SunpouIchi::Mat) = 0.0;
+        d.Sunpou(SunpouIchi::Ballast2) = 0.0;
     }
-    io.dbl(d.Sunpou(5), I("Sunpou", 5));
-    if (v < 34) io.dbl(d.Sunpou(11), I("Sunpou", 11));
+    io.dbl(d.Sunpou(SunpouIchi::Hanchi), I("Sunpou", 5));
+    if (v < 34) io.dbl(d.Sunpou(SunpouIchi::HekiAtsuKyuu), I("Sunpou", 11));
     doubles(io, d.Sunpou, 12, 20, "Sunpou");
-    if (v >= 11) io.dbl(d.Sunpou(36), I("Sunpou", 36));
-    if (v >= 16) io.dbl(d.Sunpou(38), I("Sunpou", 38));
+    if (v >= 11) io.dbl(d.Sunpou(SunpouIchi::Mat), I("Sunpou", 36));
+    if (v >= 16) io.dbl(d.Sunpou(SunpouIchi::Ballast2), I("Sunpou", 38));
     io.end();
     if (v >= 34) {
         DBL(HekiAtsu.Zenpeki), DBL(HekiAtsu.Kouheki), DBL(HekiAtsu.Sokuheki);
         io.end();
     } else if constexpr (rd) {
         // One wall thickness for all walls in older files.
-        d.HekiAtsu.Zenpeki = d.HekiAtsu.Kouheki = d.HekiAtsu.Sokuheki = d.Sunpou(11);
+        d.HekiAtsu.Zenpeki = d.HekiAtsu.Kouheki = d.HekiAtsu.Sokuheki =
+            d.Sunpou(SunpouIchi::HekiAtsuKyuu);
     }
     for (int k = 1; k <= 2; ++k) {
         io.i16(d.Shitsusuu(k), I("Shitsusuu", k));
@@ -245,7 +246,9 @@ void transferDataFile(IO& io, D& d) {
     io.end();
 
     // Unit weights.
-    if constexpr (rd) d.KihonJouken.TaniJuuryou(9) = d.KihonJouken.TaniJuuryou(10) = 0.0;
+    if constexpr (rd)
+        d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2Fuyuu) =
+            d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2) = 0.0;
     const int weights = v >= 16 ? 10 : v >= 11 ? 8 : v >= 6 ? 7 : 6;
     doubles(io, d.KihonJouken.TaniJuuryou, 1, weights, "KihonJouken.TaniJuuryou");
     io.end();
@@ -267,8 +270,9 @@ void transferDataFile(IO& io, D& d) {
     if (v >= 14) {
         doubles(io, d.KihonJouken.SekisaiKajuu, 1, v >= 16 ? 3 : 2, "KihonJouken.SekisaiKajuu");
     } else {
-        io.dbl(d.KihonJouken.SekisaiKajuu(1), I("KihonJouken.SekisaiKajuu", 1));
-        if constexpr (rd) d.KihonJouken.SekisaiKajuu(2) = d.KihonJouken.SekisaiKajuu(1);
+        io.dbl(d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL), I("KihonJouken.SekisaiKajuu", 1));
+        if constexpr (rd)
+            d.KihonJouken.SekisaiKajuu(ChouiKbn::LWL) = d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL);
     }
     io.end();
     if constexpr (rd) {
@@ -298,7 +302,7 @@ void transferDataFile(IO& io, D& d) {
             d.TekkinJougen = Get_KeiIndex(d.TekkinJougen, d.TekkinKikaku);
             d.TekkinKagen = Get_KeiIndex(d.TekkinKagen, d.TekkinKikaku);
         }
-        const int last = d.TekkinKikaku == 0 ? 11 : 9;
+        const int last = d.TekkinKikaku == TekkinKikakuKbn::JIS ? 11 : 9;
         io.check(d.TekkinJougen, 0, last, I("TekkinJougen"));
         io.check(d.TekkinKagen, 0, last, I("TekkinKagen"));
     }
@@ -484,7 +488,7 @@ void transferDataFile(IO& io, D& d) {
         doubles(io, d.NamiHirou(0).Sekisai, 1, 4, "NamiHirou(0).Sekisai");
         io.end();
     } else if constexpr (rd) {
-        d.NamiHirou(0).SekisaiShitsu = d.KihonJouken.SekisaiKajuu(1);
+        d.NamiHirou(0).SekisaiShitsu = d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL);
         for (int a = 1; a <= 4; ++a) d.NamiHirou(0).Sekisai(a) = d.FootingSekisai(a, 1, 0);
     }
     fatigueRanks(io, d.NamiHirou(0), 0);
@@ -639,14 +643,12 @@ std::optional<fs::path> existing(const fs::path& path) {
                                path.filename().string());
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw RuntimeError(ErrorKind::FileError, "cannot read " + path.string());
-    return bytes.str();
-}
+// The largest files of each kind that are read: well above what a real
+// file can hold (a version-42 data file is under 10 KB, its companion under
+// 100 KB, the settlement files a few KB), far below what would strain memory.
+constexpr std::uintmax_t kDataFileMaxBytes = 1u << 20;
+constexpr std::uintmax_t kCompanionMaxBytes = 4u << 20;
+constexpr std::uintmax_t kSettlementFileMaxBytes = 8u << 20;
 
 // The groups of the model that reading can change (options, display names,
 // input, rebar cells and the flags), kept to be put back when a file turns
@@ -692,13 +694,13 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
         const std::string to = d.DataFileBase.string() + ext;
         if (from == to) continue;
         if (auto source = existing(fs::path(from)))
-            saveAtomically(fs::path(to), readBytes(*source));
+            saveAtomically(fs::path(to), readFileBytes(*source, kSettlementFileMaxBytes));
     }
 }
 
 bool Read_DataFile(DesignData& d, Prompt& prompt) {
     const fs::path dataPath(d.DataFileName);
-    RecordReader dataIn(dataPath);
+    RecordReader dataIn(dataPath, kDataFileMaxBytes);
     int16_t version = 0;
     {
         LayoutReader io(dataIn, 0);
@@ -720,7 +722,7 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
         transferDataFile(io, d);
         const fs::path rebarName = fs::path(d.DataFileBase) += ".zud";
         if (auto rebarPath = existing(rebarName)) {
-            RecordReader rebarIn(*rebarPath);
+            RecordReader rebarIn(*rebarPath, kCompanionMaxBytes);
             LayoutReader rebarIo(rebarIn, version);
             transferCompanion(rebarIo, d);
             return true;

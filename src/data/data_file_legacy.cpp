@@ -21,7 +21,7 @@ void setOldDisplayNames(DesignData& d) {
     d.HekiName(4) = "法線平行方向側壁";
     d.TeitouTeikanName(0) = "堤頭側";
     d.TeitouTeikanName(1) = "堤幹側";
-    if (d.Kouzou == 1) {
+    if (d.Kouzou == KouzouKbn::Keisengan) {
         d.HekiName(1) = "法線平行方向側壁海側";
         d.HekiName(2) = "法線平行方向側壁陸側";
         d.UmiRikuName(0) = "海側";
@@ -58,21 +58,21 @@ void keepOr(int16_t& option, std::initializer_list<int> kept, int16_t fallback) 
 void applyOptionVersionRules(DesignData& d, int v) {
     // Files up to version 16 have no line with the standard edition; they
     // were all made under the H11 standard (the H19 edition came later).
-    if (v <= 16) d.Kijun2007Sw = 0;
-    if (v <= 37 && d.Kijun2007Sw == 0) d.SendanModel = 0;
-    if (v <= 31) d.KomeMarkHyouji = 0;
-    if (v <= 29) d.FutsuriaiHosei2007 = 1;
+    if (v <= 16) d.Kijun2007Sw = KijunKbn::H11;
+    if (v <= 37 && d.Kijun2007Sw == KijunKbn::H11) d.SendanModel = SendanKbn::Bou;
+    if (v <= 31) d.KomeMarkHyouji = KomeMarkKbn::Siyou;
+    if (v <= 29) d.FutsuriaiHosei2007 = FutsuriaiHosei2007Kbn::Seion;
     if (v <= 28) {
-        if (d.K2NyuuryokuSw != 1) d.K2NyuuryokuSw = 0;
+        if (d.K2NyuuryokuSw != K2Kbn::Nyuuryoku) d.K2NyuuryokuSw = K2Kbn::Shiki;
         d.K2Ti = 0.9;
     }
     if (v <= 27) {
-        d.ZenmenHakou = 0;
-        if (d.SendanModel != 1) d.SendanModel = 0;
-        if (d.LySaiyou != 1) d.LySaiyou = 0;
+        d.ZenmenHakou = HakouKbn::H13Half;
+        if (d.SendanModel != SendanKbn::Deep2002) d.SendanModel = SendanKbn::Bou;
+        if (d.LySaiyou != LySaiyouKbn::Chiisai) d.LySaiyou = LySaiyouKbn::Ookii;
     }
     if (v <= 31) d.ZenmenHakouHirou = d.ZenmenHakou;
-    if (v <= 26 && d.Kijun2007Sw != 1) d.Kijun2007Sw = 0;
+    if (v <= 26 && d.Kijun2007Sw != KijunKbn::H19) d.Kijun2007Sw = KijunKbn::H11;
     if (v <= 24) setOldDisplayNames(d);
     d.HanchiKouryoMask = migrateHaunchMask(d.HanchiKouryoMask, v);
 }
@@ -80,7 +80,7 @@ void applyOptionVersionRules(DesignData& d, int v) {
 void normaliseOptions(DesignData& d) {
     keepOr(d.SokuhekiKanzan, {2, 3}, 1);
     keepOr(d.SuetsukeKajuuSw, {1}, 2);
-    if (d.ShihenKeisan < 1) d.ShihenKeisan = 1;
+    if (d.ShihenKeisan < 1) d.ShihenKeisan = ShihenKeisanKbn::Sanpen;
     keepOr(d.FootingSendanDanmen, {1, 2}, 3);
     for (int16_t* o : {&d.TaishouHaikinSw, &d.LwlKentouSw, &d.NukedashiKajuuSw, &d.HirouKoubanSw,
                        &d.SeionKentouSw, &d.JidouHaikinRule})
@@ -120,13 +120,14 @@ void completeOldDynamicPressure(DesignData& d, int v) {
     if (v < 28) {
         d.SekkeiShindo = 0.0;
         d.DousuiatsuJibanTaka = 0.0;
-        for (int w = 0; w <= 3; ++w) d.DousuiatsuKentouSw(w) = 1;
+        for (int w = 0; w <= 3; ++w) d.DousuiatsuKentouSw(w) = SwKbn::On;
     } else if (v == 28) {
-        for (int w = 0; w <= 3; ++w) d.DousuiatsuKentouSw(w) = d.Kouzou == 1 ? 1 : 0;
+        for (int w = 0; w <= 3; ++w)
+            d.DousuiatsuKentouSw(w) = d.Kouzou == KouzouKbn::Keisengan ? 1 : 0;
     }
     if (v < 42) {
         // An entered upper limit far above any caisson: no effective limit.
-        d.DousuiatsuJougenSw = 1;
+        d.DousuiatsuJougenSw = DousuiatsuJougenKbn::Nyuuryoku;
         d.DousuiatsuJougen = 999.999;
     }
 }

@@ -63,7 +63,7 @@ void Set_TekkinSeries(data::DesignData& d) {
     }
     d.TekkinKeiSuu = static_cast<int16_t>(series.size());
     // The bar-size limits are indices into the series: the ten TCVN sizes end at 9.
-    if (d.TekkinKikaku != 0) {
+    if (d.TekkinKikaku != TekkinKikakuKbn::JIS) {
         const int16_t last = static_cast<int16_t>(series.size() - 1);
         if (d.TekkinJougen > last) d.TekkinJougen = last;
         if (d.TekkinKagen > last) d.TekkinKagen = last;

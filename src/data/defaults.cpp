@@ -136,52 +136,52 @@ void setProgramStateAndOptions(DesignData& d) {
     d.KajuuFileName.clear();
     d.SekkeiHouhou = SekkeiHouhouKbn::Genkai;
     d.Kouzou = KouzouKbn::Keisengan;
-    d.Teitou = 0;
-    d.TeitouPattern = 0;
+    d.Teitou = TeitouKbn::Hyoujun;
+    d.TeitouPattern = TeitouPatternKbn::A;
     d.TeitouTeibanShouryakuSw = 0;
     d.Kijun2007Sw = KijunKbn::H19;
-    d.SokuhekiSayouHaba = 1;
-    d.SokuhekiKanzan = 2;
-    d.TotsuShoriTeiban = 1;
-    d.TotsuShoriFooting = 1;
+    d.SokuhekiSayouHaba = SayouHabaKbn::Naibu;
+    d.SokuhekiKanzan = SokuhekiKanzanKbn::Daikei;
+    d.TotsuShoriTeiban = TotsuShoriKbn::Touhen;
+    d.TotsuShoriFooting = TotsuShoriKbn::Touhen;
     d.HanchiKouryoMask = 0xF303F;  // bits 0 to 5, 12, 13 and 16 to 19
-    d.TeibanHaikinJun = 1;
-    d.NukedashiHani = 1;
-    d.NukedashiIchi = 0;
-    d.NukedashiHaba = 0;
-    d.NukedashiKajuuSw = 2;
-    d.GuukakuHaatsuKouryo = 1;
-    d.SokuhekiKajuuSaiyou = 1;
-    d.TeibanKajuuSaiyou = 1;
+    d.TeibanHaikinJun = TeibanHaikinJunKbn::ChokkakuSoto;
+    d.NukedashiHani = NukedashiHaniKbn::Teiban;
+    d.NukedashiIchi = NukedashiIchiKbn::Chuushin;
+    d.NukedashiHaba = NukedashiHabaKbn::Saidai;
+    d.NukedashiKajuuSw = NukedashiKajuuKbn::Heikin;
+    d.GuukakuHaatsuKouryo = GuukakuHaatsuKbn::Kouryo;
+    d.SokuhekiKajuuSaiyou = KajuuSaiyouKbn::GoukeiMax;
+    d.TeibanKajuuSaiyou = KajuuSaiyouKbn::GoukeiMax;
     d.TekkinPitchCode = PitchKbn::P20;
-    d.FootingSendanDanmen = 1;
-    d.SendanModel = 1;
-    d.FutsuriaiHosei2007 = 1;
-    d.LambdaKeisuu = 1;
-    d.LySaiyou = 0;
-    d.ShihenKeisan = 2;
+    d.FootingSendanDanmen = SendanDanmenKbn::Hekimen;
+    d.SendanModel = SendanKbn::Deep2002;
+    d.FutsuriaiHosei2007 = FutsuriaiHosei2007Kbn::Seion;
+    d.LambdaKeisuu = LambdaKeisuuKbn::Kinji;
+    d.LySaiyou = LySaiyouKbn::Ookii;
+    d.ShihenKeisan = ShihenKeisanKbn::HokanRyouhou;
     d.MarumeHouhou = MarumeHouhouUp;
-    d.KetaKajuu = 2;
-    d.KetaMoment = 2;
+    d.KetaKajuu = KetaKbn::Two;
+    d.KetaMoment = KetaKbn::Two;
     d.KajuuTani = 0.01;
     d.MomentTani = 0.01;
     // The masks follow the digits so that units and masks always agree.
     d.KajuuFormat = "0.00";
     d.MomentFormat = "0.00";
-    d.FutsuriaiHoseiSw = 1;
-    d.HaatsuMinusShori = 1;
-    d.JoutaiHyoujiSw = 1;
-    d.KajuuMojiSizeSw = 1;
-    d.YokoZuMuki = 0;
-    d.TeibanZenShutsuryoku = 0;
-    d.FutaJuuryouSw = 1;
-    d.FutsuriaiHoseiSw2 = 1;
-    d.MatSeisuiatsuSw = 1;
-    d.JidouHaikinRule = 1;
-    d.YouatsuHani = 0;
-    d.NaibuSuiatsuSw = 0;
-    d.RikugawaSaikaSw = 0;
-    d.GouseiKajuuKanzan = 0;
+    d.FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
+    d.HaatsuMinusShori = HaatsuMinusKbn::Mushi;
+    d.JoutaiHyoujiSw = JoutaiHyoujiKbn::Suru;
+    d.KajuuMojiSizeSw = KajuuMojiKbn::Hyoujun;
+    d.YokoZuMuki = YokoZuMukiKbn::Futsuu;
+    d.TeibanZenShutsuryoku = TeibanShutsuryokuKbn::Mabiki;
+    d.FutaJuuryouSw = FutaJuuryouKbn::Suichuu;
+    d.FutsuriaiHoseiSw2 = FutsuriaiHosei2Kbn::Tsuujou;
+    d.MatSeisuiatsuSw = MatSeisuiatsuKbn::Kissui;
+    d.JidouHaikinRule = JidouHaikinRuleKbn::On;
+    d.YouatsuHani = YouatsuHaniKbn::Shitsu;
+    d.NaibuSuiatsuSw = NaibuSuiatsuKbn::LWL;
+    d.RikugawaSaikaSw = RikugawaSaikaKbn::Nyuuryoku;
+    d.GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
     d.HaimenDoatsuSw = 0;
     // Every tide level is verified in both directions except the spares.
     for (int k = 1; k <= 8; ++k) {
@@ -194,13 +194,13 @@ void setProgramStateAndOptions(DesignData& d) {
     d.EnkabutsuKentouSw = EnkabutsuKbn::Nashi;
     d.HirouGairyokuSw = 2;
     d.KomeMarkHyouji = KomeMarkKbn::Siyou;
-    d.SiyouKaburiSw = 1;
+    d.SiyouKaburiSw = SiyouKaburiKbn::Nyuuryoku;
     d.HirouKoubanSw = 1;
     d.HirouKeiSaiyou = 1;
     d.SuetsukeKajuuSw = 1;
     d.TaishouHaikinSw = 2;
-    d.SeionKentouSw = 2;
-    d.YuukouKaburiSw = 0;
+    d.SeionKentouSw = SeionKentouKbn::Shinai;
+    d.YuukouKaburiSw = YuukouKaburiKbn::Kotei;
     for (auto* a : {&d.KaburiKasanSokuhekiSoto, &d.KaburiKasanSokuhekiUchi,
                     &d.KaburiKasanTeibanShita, &d.KaburiKasanTeibanUe}) {
         (*a)(0) = 1.0;
@@ -212,14 +212,14 @@ void setProgramStateAndOptions(DesignData& d) {
     d.TekkinKikaku = TekkinKikakuKbn::JIS;
     d.TekkinJougen = 6;  // D25 in the JIS list
     d.TekkinKagen = 2;   // D13
-    d.RuleHaikinPass = 0;
+    d.RuleHaikinPass = RuleHaikinKbn::Nashi;
     d.ZenmenHakou = HakouKbn::HmaxThird;
     d.ZenmenHakouHirou = HakouKbn::H13Half;
-    d.K2NyuuryokuSw = 0;
+    d.K2NyuuryokuSw = K2Kbn::Shiki;
     d.K2Ti = 0.9;
     d.JoujiName = "永続状態";
     d.JishinjiName = "L1地震動";
-    d.DousuiatsuJougenSw = 0;
+    d.DousuiatsuJougenSw = DousuiatsuJougenKbn::Jidou;
     d.DousuiatsuJougen = 0.0;
 }
 
@@ -233,8 +233,8 @@ void setGeometry(DesignData& d) {
     d.Sunpou(SunpouIchi::KaburiUchiSokuheki) = 0.05;
     d.Sunpou(SunpouIchi::KaburiUeTeiban) = 0.05;
     d.HekiAtsu = HekiAtsuRec{};
-    d.Shitsusuu(1) = 1;
-    d.Shitsusuu(2) = 1;
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = 1;
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     for (int e = 0; e <= 1; ++e) {
         FootingRec& f = d.FootingData(e);
         f.Kbn = FootingKbn::Nashi;
@@ -285,9 +285,9 @@ void setLoadsMaterialsAndFactors(DesignData& d) {
     d.SekkeiShindo = 0.0;
     d.DousuiatsuJibanTaka = 0.0;
     d.DousuiatsuKentouSw.fill(1);
-    d.KihonJouken.KyoyouOuryoku(1) = 196.0;  // σsa
-    d.KihonJouken.KyoyouOuryoku(2) = 9.0;    // σca
-    d.KihonJouken.KyoyouOuryoku(3) = 0.9;    // τa
+    d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa) = 196.0;  // σsa
+    d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa) = 9.0;    // σca
+    d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA) = 0.9;       // τa
     d.Fyk = 345.0;
     d.Fuk = 490.0;
     d.Fck = 30.0;

@@ -5,7 +5,7 @@
 //
 // The model is grouped by subject into the structs below and DesignData
 // derives from all of them, so an item is reached by its own name
-// (d.SekkeiHouhou, d.Sunpou(1)) wherever it is grouped. Item names are unique
+// (d.SekkeiHouhou, d.Sunpou(SunpouIchi::HashiHeiko)) wherever it is grouped. Item names are unique
 // across the groups (an ambiguous name does not compile).
 //
 // DesignData is large: hold it by std::unique_ptr (makeDesignData()).

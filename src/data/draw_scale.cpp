@@ -9,7 +9,7 @@ namespace zuv::data {
 
 namespace {
 
-bool isBreakwater(const DesignData& d) { return d.Kouzou != 1; }
+bool isBreakwater(const DesignData& d) { return d.Kouzou != KouzouKbn::Keisengan; }
 bool arbitraryTideNamed(const DesignData& d) { return !d.KihonJouken.NiniChouiName.empty(); }
 
 // Raises p to every intensity of a distribution's non-empty points above it.
@@ -34,16 +34,22 @@ double sideWallOrdinate(const DesignData& d, double s) {
     double p;
     if (!isBreakwater(d)) {
         // Filling pressure behind the parallel and the perpendicular walls.
-        const double p1 =
-            (s + d.JousaiSokuhekiJoji(1) + g(2) * d.Sunpou(19) + g(4) * d.Sunpou(1)) * K0;
-        const double p2 =
-            (s + d.JousaiSokuhekiJoji(0) + g(2) * d.Sunpou(19) + g(4) * d.Sunpou(2)) * K0;
+        const double p1 = (s + d.JousaiSokuhekiJoji(1) + g(2) * d.Sunpou(SunpouIchi::Futa) +
+                           g(4) * d.Sunpou(SunpouIchi::HashiHeiko)) *
+                          K0;
+        const double p2 = (s + d.JousaiSokuhekiJoji(0) + g(2) * d.Sunpou(SunpouIchi::Futa) +
+                           g(4) * d.Sunpou(SunpouIchi::HashiChokkaku)) *
+                          K0;
         p = 2.0 * std::max(p1, p2);
         for (int k = 1; k <= 4; ++k) raiseByDistribution(p, d.DoatsuBunpu(k));
     } else {
-        p = 2.0 * (g(2) * d.Sunpou(19) + s + g(4) * std::max(d.Sunpou(1), d.Sunpou(2))) * K0;
-        const int cases = d.SekkeiHouhou == 1 ? 8 : 4;
-        const int directions = d.Teitou == 1 ? 2 : 1;
+        p = 2.0 *
+            (g(2) * d.Sunpou(SunpouIchi::Futa) + s +
+             g(4) *
+                 std::max(d.Sunpou(SunpouIchi::HashiHeiko), d.Sunpou(SunpouIchi::HashiChokkaku))) *
+            K0;
+        const int cases = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? 8 : 4;
+        const int directions = d.Teitou == TeitouKbn::Teitou ? 2 : 1;
         for (int dir = 0; dir < directions; ++dir) {
             for (int k = 1; k <= cases; ++k) {
                 if (k == 4 || k == 8) continue;                              // spare cases
@@ -53,7 +59,8 @@ double sideWallOrdinate(const DesignData& d, double s) {
         }
     }
     // No pressures at all: twice the internal water head over L.W.L in sea water.
-    if (std::fabs(p) < 0.0001) p = 2.0 * std::fabs(d.Hyoukou(14) - d.Hyoukou(13)) * g(5);
+    if (std::fabs(p) < 0.0001)
+        p = 2.0 * std::fabs(d.Hyoukou(HyoukouIchi::NaibuSuii) - d.Hyoukou(HyoukouIchi::LWL)) * g(5);
     // Still nothing to draw (internal water at L.W.L): any finite scale will do;
     // take the ordinate as 1, as the bottom slab does.
     if (std::fabs(p) < 0.0001) p = 1.0;
@@ -67,9 +74,10 @@ double bottomSlabOrdinate(const DesignData& d, double s) {
     } else {
         r = 1.0;
         for (int i = 1; i <= 20; ++i) {
-            if (i % 4 == 0) continue;                                // spare cases
-            if (i % 4 == 3 && !arbitraryTideNamed(d)) continue;      // level not used
-            if (d.SekkeiHouhou == 0 && i >= 9 && i <= 16) continue;  // limit-state cases
+            if (i % 4 == 0) continue;                            // spare cases
+            if (i % 4 == 3 && !arbitraryTideNamed(d)) continue;  // level not used
+            if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou && i >= 9 && i <= 16)
+                continue;  // limit-state cases
             for (int dir = 0; dir <= 1; ++dir) {
                 if (d.HanryokuData(i, dir).Dai > r) r = d.HanryokuData(i, dir).Dai;
             }
@@ -77,9 +85,11 @@ double bottomSlabOrdinate(const DesignData& d, double s) {
     }
     // Weight of the room contents, the lid and the slab.
     const auto& g = d.KihonJouken.TaniJuuryou;
-    const double w = Cal_Marume(g(3) * d.Sunpou(18) + g(2) * d.Sunpou(19) + g(7) * d.Sunpou(20) +
-                                    g(10) * d.Sunpou(38) + g(1) * d.Sunpou(13) + s,
-                                d.KajuuTani, 0, d.MarumeHouhou);
+    const double w = Cal_Marume(
+        g(3) * d.Sunpou(SunpouIchi::Chuuzume) + g(2) * d.Sunpou(SunpouIchi::Futa) +
+            g(7) * d.Sunpou(SunpouIchi::Ballast1) + g(10) * d.Sunpou(SunpouIchi::Ballast2) +
+            g(1) * d.Sunpou(SunpouIchi::Teiban) + s,
+        d.KajuuTani, 0, d.MarumeHouhou);
     if (w > r) r = w;
     if (!isBreakwater(d) && std::fabs(r) < 0.0001) r = 1.0;
     return r;
@@ -93,10 +103,12 @@ void Set_ZuBairitsu(DesignData& d) {
 
     double numerator;
     if (!isBreakwater(d))
-        numerator = d.SekkeiHouhou == 1 ? 350.0 : 500.0;
+        numerator = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? 350.0 : 500.0;
     else
-        numerator =
-            (arbitraryTideNamed(d) && d.SekkeiHouhou == 0 && d.SeionKentouSw == 1) ? 400.0 : 500.0;
+        numerator = (arbitraryTideNamed(d) && d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou &&
+                     d.SeionKentouSw == SeionKentouKbn::Suru)
+                        ? 400.0
+                        : 500.0;
     d.ZuBairitsuTeiban = numerator / bottomSlabOrdinate(d, s);
 }
 

@@ -24,7 +24,7 @@ struct FaceLayers {
 
 template <class Pair>
 FaceLayers faceLayers(const DesignData& d, const Pair& entered) {
-    if (d.YuukouKaburiSw == 1) return {entered(0), entered(1)};
+    if (d.YuukouKaburiSw == YuukouKaburiKbn::Nyuuryoku) return {entered(0), entered(1)};
     return {1.0, 2.0};
 }
 
@@ -43,7 +43,7 @@ double sideWallThickness(const DesignData& d, int m) {
 // `TeibanHaikinJun` 1 puts the 法線直角方向 bars outside, 2 the 法線平行方向 bars.
 bool slabOuterLayer(const DesignData& d, int m, int set) {
     const bool firstDirection = (m - 51) % 4 < 2;
-    const bool perpendicularOutside = d.TeibanHaikinJun == 1;
+    const bool perpendicularOutside = d.TeibanHaikinJun == TeibanHaikinJunKbn::ChokkakuSoto;
     const bool firstIsPerpendicular = set == 0;
     return firstDirection == (firstIsPerpendicular == perpendicularOutside);
 }
@@ -196,15 +196,15 @@ double minimumCoverDistance(bool outerFace, bool outerLayer) {
 void sideWalls(DesignData& d) {
     const FaceLayers inner = faceLayers(d, d.KaburiKasanSokuhekiUchi);
     const FaceLayers outer = faceLayers(d, d.KaburiKasanSokuhekiSoto);
-    const double cInner = d.Sunpou(15) * 100.0;
-    const double cOuter = d.Sunpou(14) * 100.0;
+    const double cInner = d.Sunpou(SunpouIchi::KaburiUchiSokuheki) * 100.0;
+    const double cOuter = d.Sunpou(SunpouIchi::KaburiSotoSokuheki) * 100.0;
     for (int m = 1; m <= 32; ++m) {
         const int k = (m - 1) % 4 + 1;  // 1, 3 inner face; 2, 4 outer face; 1, 2 outer layer
         const bool outerFace = k % 2 == 0;
         const bool outerLayer = k <= 2;
         setLayer(d, m, 0, sideWallThickness(d, m), outerFace ? cOuter : cInner,
                  outerFace ? outer : inner, outerLayer);
-        if (d.SiyouKaburiSw == 2)
+        if (d.SiyouKaburiSw == SiyouKaburiKbn::Saishou)
             d.TekkinKaburi(m, 0) = minimumCoverDistance(outerFace, outerLayer);
     }
 }
@@ -212,16 +212,16 @@ void sideWalls(DesignData& d) {
 void bottomSlab(DesignData& d) {
     const FaceLayers upper = faceLayers(d, d.KaburiKasanTeibanUe);
     const FaceLayers lower = faceLayers(d, d.KaburiKasanTeibanShita);
-    const double cUpper = d.Sunpou(17) * 100.0;
-    const double cLower = d.Sunpou(16) * 100.0;
-    const double t = d.Sunpou(13) * 100.0;
+    const double cUpper = d.Sunpou(SunpouIchi::KaburiUeTeiban) * 100.0;
+    const double cLower = d.Sunpou(SunpouIchi::KaburiShitaTeiban) * 100.0;
+    const double t = d.Sunpou(SunpouIchi::Teiban) * 100.0;
     for (int s = 0; s <= 1; ++s) {
         for (int m = 51; m <= 82; ++m) {
             const bool lowerFace = (m - 51) % 2 == 1;  // 52+4r, 54+4r
             const bool outerLayer = slabOuterLayer(d, m, s);
             setLayer(d, m, s, t, lowerFace ? cLower : cUpper, lowerFace ? lower : upper,
                      outerLayer);
-            if (d.SiyouKaburiSw == 2)
+            if (d.SiyouKaburiSw == SiyouKaburiKbn::Saishou)
                 d.TekkinKaburi(m, s) = minimumCoverDistance(lowerFace, outerLayer);
         }
     }
@@ -229,7 +229,7 @@ void bottomSlab(DesignData& d) {
 
 // Partition walls carry one central bar layer: d = P/2.
 void partitionWalls(DesignData& d, bool partitions) {
-    const double half = d.Sunpou(12) * 100.0 / 2.0;
+    const double half = d.Sunpou(SunpouIchi::Kakuheki) * 100.0 / 2.0;
     for (int m = 43; m <= 46; ++m) {
         if (partitions) {
             for (int p = 1; p <= kRows; ++p)
@@ -262,7 +262,7 @@ void footing(DesignData& d, const std::array<double, 2>& FH) {
         if (maskBit(d, 14)) d.HaikinYuukouAtsu(2, l, 0, 0) += FH[side];
         // Shear section: at the wall face, or at root/2 from it on the tapering footing.
         double h = root;
-        if (d.FootingSendanDanmen != 1)
+        if (d.FootingSendanDanmen != SendanDanmenKbn::Hekimen)
             h = Cal_Marume(root - (root / 2.0) / width * (root - tip), 0.1, 0, d.MarumeHouhou);
         d.HaikinYuukouAtsu(3, l, 0, 0) = h - (coverUpper + 1.0);
         d.HaikinYuukouAtsu(4, l, 0, 0) = h - (coverLower + 1.0);
@@ -280,12 +280,13 @@ int16_t Cal_YuukouAtsu(DesignData& d, Prompt& prompt) {
                 for (int p = 1; p <= kRows; ++p) d.HaikinYuukouAtsu(p, l, m, s) = 1.0;
 
     // Haunch additions: a third of the haunch, rounded down to 0.1 cm.
-    const double H = Cal_Marume(d.Sunpou(5) * 100.0 / 3.0, 0.1, 4, d.MarumeHouhou);
+    const double H = Cal_Marume(d.Sunpou(SunpouIchi::Hanchi) * 100.0 / 3.0, 0.1, 4, d.MarumeHouhou);
     const std::array<double, 2> FH = {
         Cal_Marume(d.FootingData(0).Hanchi(0) * 100.0 / 3.0, 0.1, 4, d.MarumeHouhou),
         Cal_Marume(d.FootingData(0).Hanchi(1) * 100.0 / 3.0, 0.1, 4, d.MarumeHouhou)};
 
-    const bool partitions = d.Shitsusuu(1) >= 2 || d.Shitsusuu(2) >= 2;
+    const bool partitions =
+        d.Shitsusuu(ShitsusuuIchi::Heiko) >= 2 || d.Shitsusuu(ShitsusuuIchi::Chokkaku) >= 2;
     sideWalls(d);
     bottomSlab(d);
     partitionWalls(d, partitions);

@@ -13,10 +13,12 @@ namespace {
 constexpr int kGroupsPerCase = 6;
 constexpr int kValuesPerGroup = 9;
 constexpr int kLastCaseNumber = 200;  // completing case 200 overflows the case counter
+// The shipped table is under 100 KB; 200 cases of long numbers stay below this.
+constexpr std::uintmax_t kKhyoMaxBytes = 1u << 20;
 }  // namespace
 
 void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table) {
-    RecordReader in(file);  // a missing file is RuntimeError(FileError) naming it
+    RecordReader in(file, kKhyoMaxBytes);  // a missing file is RuntimeError(FileError) naming it
     auto work = std::make_unique<Array1<KhyoRec, 0, 200>>(table);
     int n = 1;  // case
     int g = 1;  // group within the case

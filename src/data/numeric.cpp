@@ -26,13 +26,16 @@ double Cal_Erf(double x) {
     const double h = x / 1000.0;
     double t = 0.0;
     double s = 0.0;
+    // Each pair of intervals starts where the last ended: its first ordinate
+    // is the last one's third (the same t, so the same value).
+    double f0 = 1.0;  // exp(-0)
     for (int i = 0; i < 500; ++i) {
-        double f0 = std::exp(-t * t);
         t = t + h;
-        double f1 = std::exp(-t * t);
+        const double f1 = std::exp(-t * t);
         t = t + h;
-        double f2 = std::exp(-t * t);
+        const double f2 = std::exp(-t * t);
         s = s + ((f0 + 4.0 * f1 + f2) * h) / 3.0;
+        f0 = f2;
     }
     double r = 2.0 * s / std::sqrt(3.14159265358979);
     return r > 1.0 ? 1.0 : r;

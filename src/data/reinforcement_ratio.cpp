@@ -21,7 +21,7 @@ double Cal_ZairyouTeisuu(const DesignData& d) {
 
     // Stress-block factor α and ultimate concrete strain ε'cu.
     double alpha, epsCu;
-    if (d.EnkabutsuKentouSw == 1) {
+    if (d.EnkabutsuKentouSw == EnkabutsuKbn::Nashi) {
         alpha = fck <= 50.0 ? 0.68 : 0.62;
         epsCu = fck <= 60.0 ? 0.0035 : 0.0025;
     } else {

@@ -5,7 +5,7 @@
 namespace zuv::data {
 
 int16_t Get_Shitsusuu(const DesignData& d, int flag) {
-    return flag != 0 ? d.Shitsusuu(1) : d.Shitsusuu(2);
+    return flag != 0 ? d.Shitsusuu(ShitsusuuIchi::Heiko) : d.Shitsusuu(ShitsusuuIchi::Chokkaku);
 }
 
 bool haatsuTableCarriesLoad(const DesignData& d, int k, int direction) {
@@ -24,7 +24,9 @@ namespace {
 // A breakwater-head caisson whose head-side perpendicular wall has a design
 // wave height of its own (differing from the trunk-side wall's).
 bool headHasOwnWaveHeights(const DesignData& d) {
-    const int states = d.SekkeiHouhou == 1 ? 2 : 1;  // limit state: ultimate and serviceability
+    const int states = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai
+                           ? 2
+                           : 1;  // limit state: ultimate and serviceability
     for (int i = 0; i < states; ++i) {
         if (std::fabs(d.SekkeiHakou(i, 0) - d.SekkeiHakou(i, 3)) > 1e-5) return true;
     }
@@ -33,7 +35,7 @@ bool headHasOwnWaveHeights(const DesignData& d) {
 
 // The head direction has wave pressures of its own in one of the verified cases.
 bool headHasOwnWavePressures(const DesignData& d) {
-    const int cases = d.SekkeiHouhou == 1 ? 8 : 4;
+    const int cases = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? 8 : 4;
     for (int k = 1; k <= cases; ++k) {
         if (haatsuTableCarriesLoad(d, k, 1)) return true;
     }
@@ -43,10 +45,10 @@ bool headHasOwnWavePressures(const DesignData& d) {
 }  // namespace
 
 int16_t Get_ShitsuType(const DesignData& d, int mode) {
-    const int across = d.Shitsusuu(2);
-    const int along = d.Shitsusuu(1);
+    const int across = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
+    const int along = d.Shitsusuu(ShitsusuuIchi::Heiko);
     bool own = false;
-    if (d.Teitou == 1) {
+    if (d.Teitou == TeitouKbn::Teitou) {
         own = headHasOwnWaveHeights(d) || (mode != 1 && headHasOwnWavePressures(d));
     }
     if (across == 1) {
@@ -60,6 +62,8 @@ int16_t Get_ShitsuType(const DesignData& d, int mode) {
     return 0;
 }
 
-int16_t Chk_FuyuuAri(const DesignData& d) { return d.Hyoukou(15) > 0.0001 ? 1 : 0; }
+int16_t Chk_FuyuuAri(const DesignData& d) {
+    return d.Hyoukou(HyoukouIchi::Kissui) > 0.0001 ? 1 : 0;
+}
 
 }  // namespace zuv::data

@@ -57,8 +57,8 @@ int sourcePosition(int i, int last, const TeibanSoukatsuRec& first, const Teiban
 
 void Get_HaikinText(DesignData& d, int state) {
     auto& S = d.TeibanSoukatsu;
-    const int along = d.Shitsusuu(1);   // rooms along the face line (x)
-    const int across = d.Shitsusuu(2);  // rooms across it (y)
+    const int along = d.Shitsusuu(ShitsusuuIchi::Heiko);      // rooms along the face line (x)
+    const int across = d.Shitsusuu(ShitsusuuIchi::Chokkaku);  // rooms across it (y)
     const int lastX = 4 * along + 1;
     const int lastY = 4 * across + 1;
 
@@ -73,7 +73,8 @@ void Get_HaikinText(DesignData& d, int state) {
     // B: head-direction strip, rooms along the face line; pattern B mirrors it.
     for (int r = 1; r <= along; ++r)
         for (int g = 1; g <= 5; ++g) {
-            const int x = d.TeitouPattern == 0 ? 4 * (r - 1) + g : 4 * (along - r) + 6 - g;
+            const int x =
+                d.TeitouPattern == TeitouPatternKbn::A ? 4 * (r - 1) + g : 4 * (along - r) + 6 - g;
             for (int p = 1; p <= 5; ++p)
                 for (int j = 1; j <= 4; ++j)
                     transfer(d, S(x, p, state, 1), kHeadSlot[j], g, kLineOfPosition[p],

@@ -16,6 +16,9 @@ namespace zuv::data {
 namespace {
 
 constexpr double kTerminator = 999;
+// The bar tables are a few KB (600 arrangements at most); the option file
+// holds one number.
+constexpr std::uintmax_t kNewTekMaxBytes = 256u << 10;
 
 std::filesystem::path inFolder(const std::filesystem::path& folder, const std::string& name) {
     const auto found = findCaseInsensitive(folder, name);
@@ -49,7 +52,7 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
     NewTekChoice c;
     if (existsInFolder(folder, kNewTekOptFileName)) {
         reading = kNewTekOptFileName;
-        RecordReader opt(inFolder(folder, kNewTekOptFileName));
+        RecordReader opt(inFolder(folder, kNewTekOptFileName), kNewTekMaxBytes);
         const double v = opt.readDouble();
         c.optValue = v > 0.1 ? v : 0;
     }
@@ -66,7 +69,7 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
 
 void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0, 200, 0, 3>& table,
                      Array1<int16_t, 0, 3>& counts) {
-    RecordReader in(file);
+    RecordReader in(file, kNewTekMaxBytes);
     auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
     std::array<int, 4> n{};
     for (;;) {
@@ -128,7 +131,7 @@ int16_t Sel_Tekkin(const DesignData& d, double required, int16_t group) {
         if (!permitted(r.Kei1)) continue;
         if (r.Kei2 > 0.1) {
             if (!permitted(r.Kei2)) continue;
-            if (d.JidouHaikinRule == 1) {
+            if (d.JidouHaikinRule == JidouHaikinRuleKbn::On) {
                 const int step1 = Get_KeiIndex(r.Kei1, d.TekkinKikaku);
                 const int step2 = Get_KeiIndex(r.Kei2, d.TekkinKikaku);
                 if (std::abs(step1 - step2) > 2) continue;

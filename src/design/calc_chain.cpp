@@ -8,6 +8,7 @@
 #include "platform/file_ops.h"
 
 namespace zuv::design {
+using namespace data::codes;
 
 void ChainContext::wrote(const std::filesystem::path& file) {
     std::error_code ec;
@@ -27,7 +28,7 @@ void ExchangeDesignLoads(ChainContext& c) {
 }
 
 void ExchangeMoments(ChainContext& c) {
-    if (c.d.RuleHaikinPass != 2) {
+    if (c.d.RuleHaikinPass != RuleHaikinKbn::Nikaime) {
         const auto soku = c.d.AppPath / exchange::kMoSokuCsv;
         const auto tei = c.d.AppPath / exchange::kMoTeiCsv;
         exchange::Write_MomentFileSokuheki(c.d, soku, c.d.SekkeiHouhou);

@@ -17,6 +17,7 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::design {
+using namespace data::codes;
 
 const std::vector<std::string> kOldOutputPatterns = {"C*.PDT",
                                                      "K*.PDT",
@@ -33,7 +34,7 @@ using data::DesignData;
 // A stop before anything was written: a running rule-based pass learns of it
 // through RuleHaikinPass = -1.
 CalcResult stopped(DesignData& d, std::string why) {
-    if (d.RuleHaikinPass != 0) d.RuleHaikinPass = -1;
+    if (d.RuleHaikinPass != RuleHaikinKbn::Nashi) d.RuleHaikinPass = RuleHaikinKbn::Chuushi;
     CalcResult r;
     r.status = CalcStatus::Stopped;
     r.message = std::move(why);
@@ -84,7 +85,9 @@ void deleteOldOutputs(const DesignData& d) {
 // With six plate divisions the grid has points 1 to 7 only: the fatigue
 // check-point ranges of a limit-state breakwater end there at most.
 void limitCheckPointRanges(DesignData& d) {
-    if (d.SekkeiHouhou != 1 || d.Kouzou != 2 || d.MomentBunkatsu != 6) return;
+    if (d.SekkeiHouhou != SekkeiHouhouKbn::Genkai || d.Kouzou != KouzouKbn::Bouhatei ||
+        d.MomentBunkatsu != BunkatsuSuu::Six)
+        return;
     for (auto [i, j] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}})
         if (d.KentouTenJ(i, j, 1) > 7) d.KentouTenJ(i, j, 1) = 7;
 }
@@ -108,7 +111,7 @@ void clearMomentTables(DesignData& d) {
 }
 
 void setStateHeadings(DesignData& d) {
-    if (d.SekkeiHouhou == 1 && d.Kijun2007Sw == 1) {
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.Kijun2007Sw == KijunKbn::H19) {
         d.JoujiName = "永続状態";
         d.JishinjiName = "L1地震動";
     } else {
@@ -130,7 +133,8 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
                           const Clock& clock) {
     if (frontEnd.inputError()) return stopped(d, "入力エラー");
     const bool changed = frontEnd.controlsChanged();
-    if (d.RuleHaikinPass != 2 && !confirmRun(d, kind, changed, frontEnd, prompt))
+    if (d.RuleHaikinPass != RuleHaikinKbn::Nikaime &&
+        !confirmRun(d, kind, changed, frontEnd, prompt))
         return stopped(d, "計算中止");
 
     CalcResult result;
@@ -139,6 +143,8 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         frontEnd.storeControls();
         // The footing of each side follows the entered footing, window or not.
         data::DeriveFootingSides(d);
+        // So does the standard bar pitch of the chosen pitch set.
+        data::DeriveTekkinPitch(d);
         data::Set_HaikinName(d);
         if (data::Cal_YuukouAtsu(d, prompt) < 0) {
             // The location that is too thin has been named to the engineer.
@@ -173,7 +179,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         switch (r.outcome) {
             case ChainOutcome::Completed:
                 frontEnd.setBusy(false);
-                if (d.RuleHaikinPass != 1) {
+                if (d.RuleHaikinPass != RuleHaikinKbn::Ikkaime) {
                     prompt.message(PromptIcon::Information, kAppTitle, "計算終了");
                     if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
                         d.Kouzou == data::KouzouKbn::Bouhatei)
@@ -187,7 +193,8 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
             case ChainOutcome::MemberDesignFailed:
                 // The member design has shown its own message or question.
                 markResultsAbsent(d, frontEnd);
-                if (d.RuleHaikinPass != 0) d.RuleHaikinPass = -1;
+                if (d.RuleHaikinPass != RuleHaikinKbn::Nashi)
+                    d.RuleHaikinPass = RuleHaikinKbn::Chuushi;
                 result.status = CalcStatus::DesignFailed;
                 result.message = r.message;
                 break;
@@ -199,7 +206,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         }
     } catch (const RuntimeError& e) {
         markResultsAbsent(d, frontEnd);
-        if (d.RuleHaikinPass != 0) d.RuleHaikinPass = -1;
+        if (d.RuleHaikinPass != RuleHaikinKbn::Nashi) d.RuleHaikinPass = RuleHaikinKbn::Chuushi;
         prompt.message(PromptIcon::Critical, "計算中止", e.what());
         result.status = CalcStatus::Failed;
         result.message = e.what();

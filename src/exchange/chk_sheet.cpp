@@ -15,6 +15,8 @@
 
 namespace zuv::exchange {
 
+using namespace data::codes;
+
 namespace {
 
 using data::DesignData;
@@ -114,7 +116,7 @@ std::string barDiameter(const DesignData& d, int index) {
 
 bool hasNiniChoui(const DesignData& d) { return !d.KihonJouken.NiniChouiName.empty(); }
 
-bool isQuayWall(const DesignData& d) { return d.Kouzou == 1; }
+bool isQuayWall(const DesignData& d) { return d.Kouzou == KouzouKbn::Keisengan; }
 
 // ---------------------------------------------------------------- Chk1.pfm
 void pageDesignConditions(const DesignData& d, Page& p) {
@@ -122,7 +124,7 @@ void pageDesignConditions(const DesignData& d, Page& p) {
     p.field(99, d.GyoumuMei);
     p.option(0, d.SekkeiHouhou, pick(d.SekkeiHouhou, 0, ":許容応力度法", ":限界状態設計法"));
     p.option(50, d.Kijun2007Sw, pick(d.Kijun2007Sw, 0, ":H11基準を採用", ":H19基準を採用"));
-    if (d.K2NyuuryokuSw == 0)
+    if (d.K2NyuuryokuSw == K2Kbn::Shiki)
         p.option(35, d.K2NyuuryokuSw, ":K2=15/(f'c+20)+0.7を使用");
     else
         p.option(35, d.K2NyuuryokuSw, ":" + generalNumber(d.K2Ti) + "を使用");
@@ -140,9 +142,10 @@ void pageDesignConditions(const DesignData& d, Page& p) {
         p.optionIf(30, d.SendanModel, t);
     }
     p.option(40, d.FutsuriaiHosei2007,
-             d.FutsuriaiHosei2007 == 0   ? ":補正をしない"
-             : d.FutsuriaiHosei2007 == 1 ? ":浮遊時、静穏時を補正"
-                                         : ":浮遊時、静穏時、波の谷を補正");
+             d.FutsuriaiHosei2007 == FutsuriaiHosei2007Kbn::Nashi ? ":補正をしない"
+             : d.FutsuriaiHosei2007 == FutsuriaiHosei2007Kbn::Seion
+                 ? ":浮遊時、静穏時を補正"
+                 : ":浮遊時、静穏時、波の谷を補正");
     p.option(1, d.Kouzou, pick(d.Kouzou, 1, ":係船岸", ":防波堤"));
     p.option(90, d.Teitou, pick(d.Teitou, 0, ":標準函として検討", ":堤頭函として検討"));
     p.option(66, d.TeitouTeibanShouryakuSw,
@@ -150,14 +153,14 @@ void pageDesignConditions(const DesignData& d, Page& p) {
     p.option(91, d.TeitouPattern, pick(d.TeitouPattern, 0, ":パターンＡ", ":パターンＢ"));
 
     // Water levels: R.W.L of a quay wall, H.W.L of a breakwater in the same place.
-    p.number3(5, isQuayWall(d) ? d.Hyoukou(10) : d.Hyoukou(12));
+    p.number3(5, isQuayWall(d) ? d.Hyoukou(HyoukouIchi::RWL) : d.Hyoukou(HyoukouIchi::HWL));
     if (!isQuayWall(d) && hasNiniChoui(d)) {
         p.field(110, d.KihonJouken.NiniChouiName);
-        p.field(111, "[" + FormatKeta(8, 3, d.Hyoukou(11)) + "]");
+        p.field(111, "[" + FormatKeta(8, 3, d.Hyoukou(HyoukouIchi::NiniChoui)) + "]");
     }
-    p.number3(6, d.Hyoukou(13));
-    p.number3(7, d.Hyoukou(14));
-    p.number3(8, d.Hyoukou(15));
+    p.number3(6, d.Hyoukou(HyoukouIchi::LWL));
+    p.number3(7, d.Hyoukou(HyoukouIchi::NaibuSuii));
+    p.number3(8, d.Hyoukou(HyoukouIchi::Kissui));
 
     // Unit weights (kN/m3).
     const auto& w = d.KihonJouken.TaniJuuryou;
@@ -168,12 +171,12 @@ void pageDesignConditions(const DesignData& d, Page& p) {
 
     p.field(17, FormatKeta(0, 0, d.MomentBunkatsu));
     p.option(18, d.TekkinPitchCode,
-             d.TekkinPitchCode == 1   ? ":25"
-             : d.TekkinPitchCode == 2 ? ":30"
-                                      : ":20");
+             d.TekkinPitchCode == PitchKbn::P25   ? ":25"
+             : d.TekkinPitchCode == PitchKbn::P30 ? ":30"
+                                                  : ":20");
     p.field(19, barDiameter(d, d.TekkinJougen));
     p.field(20, barDiameter(d, d.TekkinKagen));
-    p.field(88, d.TekkinKikaku == 0 ? "Jis" : "ベトナム");
+    p.field(88, d.TekkinKikaku == TekkinKikakuKbn::JIS ? "Jis" : "ベトナム");
     p.option(2, d.MarumeHouhou, pick(d.MarumeHouhou, 1, ":五捨五入", ":四捨五入"));
     p.option(3, d.KetaKajuu, pick(d.KetaKajuu, 2, ":2桁", ":3桁"));
     p.option(4, d.KetaMoment, pick(d.KetaMoment, 2, ":2桁", ":3桁"));
@@ -184,13 +187,13 @@ void pageDesignConditions(const DesignData& d, Page& p) {
     p.field(78, d.TeitouTeikanName(1));
 
     p.option(48, d.SokuhekiKanzan,
-             d.SokuhekiKanzan == 1   ? ":等分布荷重"
-             : d.SokuhekiKanzan == 2 ? ":台形分布荷重"
-                                     : ":内－等分布、波圧－台形");
+             d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen   ? ":等分布荷重"
+             : d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei ? ":台形分布荷重"
+                                                             : ":内－等分布、波圧－台形");
     p.option(49, d.SokuhekiSayouHaba,
-             d.SokuhekiSayouHaba == 1   ? ":内部水位～底版中心"
-             : d.SokuhekiSayouHaba == 2 ? ":天端～底版中心"
-                                        : ":波圧－天端～、その他－内部水位～");
+             d.SokuhekiSayouHaba == SayouHabaKbn::Naibu   ? ":内部水位～底版中心"
+             : d.SokuhekiSayouHaba == SayouHabaKbn::Tenba ? ":天端～底版中心"
+                                                          : ":波圧－天端～、その他－内部水位～");
     p.option(51, d.HaatsuMinusShori, pick(d.HaatsuMinusShori, 1, ":無視", ":三角形分布荷重"));
     p.option(59, d.SokuhekiKajuuSaiyou, kajuuSaiyouText(d.SokuhekiKajuuSaiyou));
     p.option(62, d.FutaJuuryouSw, pick(d.FutaJuuryouSw, 1, ":水中重量で計算", ":空中重量で計算"));
@@ -225,9 +228,10 @@ void pageDesignConditions(const DesignData& d, Page& p) {
                   ":静水圧Sf=(喫水高+余裕高-摩擦増大マット厚)×海水単重"));
     p.option(64, d.LySaiyou, pick(d.LySaiyou, 0, ":大きい方を採用(従来)", ":小さい方を採用"));
     p.option(57, d.FootingSendanDanmen,
-             d.FootingSendanDanmen == 1   ? ":ﾌｰﾁﾝｸﾞ幅"
-             : d.FootingSendanDanmen == 2 ? ":ﾌｰﾁﾝｸﾞ幅－付根高/2"
-                                          : ":ﾌｰﾁﾝｸﾞ幅－付根高/2(ｺﾝｸﾘｰﾄ標準示方書)");
+             d.FootingSendanDanmen == SendanDanmenKbn::Hekimen ? ":ﾌｰﾁﾝｸﾞ幅"
+             : d.FootingSendanDanmen == SendanDanmenKbn::HanTaka
+                 ? ":ﾌｰﾁﾝｸﾞ幅－付根高/2"
+                 : ":ﾌｰﾁﾝｸﾞ幅－付根高/2(ｺﾝｸﾘｰﾄ標準示方書)");
     p.option(58, d.TotsuShoriFooting, totsuShoriText(d.TotsuShoriFooting));
 }
 
@@ -255,9 +259,9 @@ void pageMemberOptions(const DesignData& d, Page& p) {
     const auto mask = static_cast<std::uint32_t>(d.HanchiKouryoMask);
     for (const auto& [bit, code] : kHanchiBits) p.mark(code, (mask >> bit) & 1u);
     p.option(90, d.KajuuMojiSizeSw, pick(d.KajuuMojiSizeSw, 1, ":標準(100%)", ":やや大きめ(120%)"));
-    p.number(76, 8, 1, d.KihonJouken.KyoyouOuryoku(1));
-    p.number(77, 8, 1, d.KihonJouken.KyoyouOuryoku(2));
-    p.number(78, 8, 2, d.KihonJouken.KyoyouOuryoku(3));
+    p.number(76, 8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa));
+    p.number(77, 8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa));
+    p.number(78, 8, 2, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA));
     p.option(79, d.SuetsukeKajuuSw, pick(d.SuetsukeKajuuSw, 1, ":長期荷重に換算", ":換算しない"));
     p.number(80, 8, 1, d.Fyk);
     p.number(81, 8, 1, d.Fuk);
@@ -273,9 +277,9 @@ void pageMemberOptions(const DesignData& d, Page& p) {
     p.number(85, 8, 1, d.Es);
     p.number(86, 8, 1, d.Ec);
     p.option(30, d.KomeMarkHyouji,
-             d.KomeMarkHyouji == 0   ? ":使用限界で決定した箇所に表示(従来)"
-             : d.KomeMarkHyouji == 1 ? ":終局安全率＜使用ひび割れ幅比の箇所"
-                                     : ":表示しない");
+             d.KomeMarkHyouji == KomeMarkKbn::Siyou ? ":使用限界で決定した箇所に表示(従来)"
+             : d.KomeMarkHyouji == KomeMarkKbn::HiShou ? ":終局安全率＜使用ひび割れ幅比の箇所"
+                                                       : ":表示しない");
     using OptText = std::optional<std::string_view>;
     auto oneOf = [](int v, std::initializer_list<std::string_view> texts) -> OptText {
         if (v >= 1 && v <= static_cast<int>(texts.size())) return *(texts.begin() + (v - 1));
@@ -311,11 +315,11 @@ void blockChloride(const DesignData& d, Page& p) {
 // ---------------------------------------------------------------- Chk3.pfm
 void pageDimensions(const DesignData& d, Page& p) {
     p.open("Chk3.pfm");
-    p.field(0, std::to_string(d.Shitsusuu(1)));
-    p.field(1, std::to_string(d.Shitsusuu(2)));
-    p.number3(2, d.Hyoukou(1));
-    p.number3(3, d.Hyoukou(2));
-    p.number3(4, d.Hyoukou(3));
+    p.field(0, std::to_string(d.Shitsusuu(ShitsusuuIchi::Heiko)));
+    p.field(1, std::to_string(d.Shitsusuu(ShitsusuuIchi::Chokkaku)));
+    p.number3(2, d.Hyoukou(HyoukouIchi::Tenba));
+    p.number3(3, d.Hyoukou(HyoukouIchi::Joutan));
+    p.number3(4, d.Hyoukou(HyoukouIchi::Katan));
     const auto& f = d.FootingData(0);
     switch (f.Kbn) {
         case 0: p.field(50, "0:なし"); break;
@@ -328,28 +332,28 @@ void pageDimensions(const DesignData& d, Page& p) {
     p.number3(6, f.SakiTaka(2));
     p.number3(7, f.NekoneTaka(2));
     p.number3(51, f.Hanchi(2));
-    p.number3(10, d.Sunpou(19));
-    p.number3(9, d.Sunpou(18));
-    p.number3(8, d.Sunpou(20));
-    p.number3(31, d.Sunpou(38));
-    p.number3(11, d.Sunpou(13));
-    p.number3(30, d.Sunpou(36));
+    p.number3(10, d.Sunpou(SunpouIchi::Futa));
+    p.number3(9, d.Sunpou(SunpouIchi::Chuuzume));
+    p.number3(8, d.Sunpou(SunpouIchi::Ballast1));
+    p.number3(31, d.Sunpou(SunpouIchi::Ballast2));
+    p.number3(11, d.Sunpou(SunpouIchi::Teiban));
+    p.number3(30, d.Sunpou(SunpouIchi::Mat));
     // Covers are stored in m and listed in cm.
-    p.number3(12, d.Sunpou(14) * 100.0);
-    p.number3(13, d.Sunpou(15) * 100.0);
-    p.number3(14, d.Sunpou(16) * 100.0);
-    p.number3(15, d.Sunpou(17) * 100.0);
+    p.number3(12, d.Sunpou(SunpouIchi::KaburiSotoSokuheki) * 100.0);
+    p.number3(13, d.Sunpou(SunpouIchi::KaburiUchiSokuheki) * 100.0);
+    p.number3(14, d.Sunpou(SunpouIchi::KaburiShitaTeiban) * 100.0);
+    p.number3(15, d.Sunpou(SunpouIchi::KaburiUeTeiban) * 100.0);
     p.number3(16, f.KaburiShita * 100.0);
     p.number3(17, f.KaburiUe * 100.0);
-    p.number3(18, d.Sunpou(1));
-    p.number3(19, d.Sunpou(2));
-    p.number3(20, d.Sunpou(3));
-    p.number3(21, d.Sunpou(4));
-    p.number3(22, d.Sunpou(5));
+    p.number3(18, d.Sunpou(SunpouIchi::HashiHeiko));
+    p.number3(19, d.Sunpou(SunpouIchi::HashiChokkaku));
+    p.number3(20, d.Sunpou(SunpouIchi::NakaHeiko));
+    p.number3(21, d.Sunpou(SunpouIchi::NakaChokkaku));
+    p.number3(22, d.Sunpou(SunpouIchi::Hanchi));
     p.number3(23, d.HekiAtsu.Zenpeki);
     p.number3(24, d.HekiAtsu.Kouheki);
     p.number3(25, d.HekiAtsu.Sokuheki);
-    p.number3(26, d.Sunpou(12));
+    p.number3(26, d.Sunpou(SunpouIchi::Kakuheki));
 }
 
 // ------------------------------------------------------ external forces
@@ -401,14 +405,14 @@ void pagesUpliftAndWaves(const DesignData& d, Page& p) {
     upliftBlock(d, 0, p);
     reactionBlock(d, 0, p);
 
-    if (d.Kouzou == 2) {
+    if (d.Kouzou == KouzouKbn::Bouhatei) {
         p.open("Chk5-2.pfm");
         if (hasNiniChoui(d)) p.field(170, d.KihonJouken.NiniChouiName);
     }
     // Design wave heights: ultimate state of the four walls, then serviceability.
     for (int s = 0; s <= 1; ++s)
         for (int w = 0; w <= 3; ++w) p.number3(171 + 2 * w + s, d.SekkeiHakou(s, w));
-    if (d.Kouzou == 2) wavePressureBlocks(d, 0, p);
+    if (d.Kouzou == KouzouKbn::Bouhatei) wavePressureBlocks(d, 0, p);
 }
 
 void pageEarthPressure(const DesignData& d, Page& p) {
@@ -454,7 +458,7 @@ void pageSurcharges(const DesignData& d, Page& p) {
     p.number3(32, d.JousaiSokuhekiJishin(0));
     p.number3(33, d.JousaiSokuhekiJishin(1));
     for (int f = 0; f <= 7; ++f) {
-        if (quay && f < d.Shitsusuu(2)) {
+        if (quay && f < d.Shitsusuu(ShitsusuuIchi::Chokkaku)) {
             p.number3(34 + f, d.JousaiTeibanJoji(f));
             p.number3(42 + f, d.JousaiTeibanJishin(f));
         } else {
@@ -476,8 +480,8 @@ void pageDynamicWaterPressure(const DesignData& d, Page& p) {
     p.block("Chk12.pfm");
     p.number3(1, d.DousuiatsuJibanTaka);
     p.number3(2, d.SekkeiShindo);
-    for (int w = 0; w <= 3; ++w) p.mark(3 + w, d.DousuiatsuKentouSw(w) == 1);
-    if (d.DousuiatsuJougenSw != 0)
+    for (int w = 0; w <= 3; ++w) p.mark(3 + w, d.DousuiatsuKentouSw(w) == SwKbn::On);
+    if (d.DousuiatsuJougenSw != DousuiatsuJougenKbn::Jidou)
         p.number3(7, d.DousuiatsuJougen);
     else
         p.field(7, "ケーソン天端");
@@ -559,7 +563,7 @@ void pagesFatigue(const DesignData& d, Page& p) {
     checkPointLines(d, p);
     fatigueHead(d.NamiHirou(0), p);
     fatigueRanks(d.NamiHirou(0), 0, p);
-    if (d.Teitou == 1) {
+    if (d.Teitou == TeitouKbn::Teitou) {
         p.open("Chk11.pfm");
         checkPointLines(d, p);
         fatigueHead(d.NamiHirou(1), p);
@@ -575,14 +579,14 @@ std::vector<std::string> ChkSheetBody(const DesignData& d) {
     p.line("$N0 入力項目一覧");
     pageDesignConditions(d, p);
     pageMemberOptions(d, p);
-    if (d.EnkabutsuKentouSw == 2) blockChloride(d, p);
+    if (d.EnkabutsuKentouSw == EnkabutsuKbn::Ari) blockChloride(d, p);
     pageDimensions(d, p);
     pagesUpliftAndWaves(d, p);
     if (isQuayWall(d)) pageEarthPressure(d, p);
     pageSurcharges(d, p);
     pageDynamicWaterPressure(d, p);
-    if (d.Kouzou == 2 && d.Teitou == 1) pagesHeadDirection(d, p);
-    if (d.SekkeiHouhou != 0 && !isQuayWall(d)) pagesFatigue(d, p);
+    if (d.Kouzou == KouzouKbn::Bouhatei && d.Teitou == TeitouKbn::Teitou) pagesHeadDirection(d, p);
+    if (d.SekkeiHouhou != SekkeiHouhouKbn::Kyoyou && !isQuayWall(d)) pagesFatigue(d, p);
     return lines;
 }
 

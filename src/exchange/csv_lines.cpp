@@ -65,7 +65,7 @@ std::vector<std::string> splitRecordLine(const std::string& line, const std::str
 }
 
 CsvLines::CsvLines(const std::filesystem::path& path, std::string what)
-    : path_(path), what_(std::move(what)), lines_(readTextLines(path)) {}
+    : path_(path), what_(std::move(what)), lines_(readTextLines(path, kCsvMaxBytes)) {}
 
 void CsvLines::fail(const std::string& detail) const {
     throw RuntimeError(ErrorKind::BadData, what_ + " " + path_.string() + " の " +

@@ -47,12 +47,18 @@ class MarkedRecord {
     int items_ = 0;
 };
 
+// The largest exchange file read: a design-load or moment CSV of every member
+// of a caisson is a few hundred KB.
+inline constexpr std::uintmax_t kCsvMaxBytes = 16u << 20;
+
 // The lines of an exchange file, read record by record.
 class CsvLines {
   public:
     // Reads and decodes the whole file; `what` names the kind of file in
     // messages ("荷重ファイル"). A missing or undecodable file is
     // RuntimeError(FileError / BadData) naming it.
+    // Only a regular file of at most kCsvMaxBytes bytes is read (see
+    // readTextFile).
     CsvLines(const std::filesystem::path& path, std::string what);
 
     // The next line as one record of `width` fields: the line must hold

@@ -10,6 +10,7 @@
 namespace zuv::exchange {
 
 using data::DesignData;
+using namespace data::codes;
 
 namespace {
 
@@ -145,7 +146,7 @@ void writeRebarBlock(RecordWriter& out, const DesignData& d) {
     constexpr std::array<const char*, 4> slabLayer = {
         "法線直角方向上側配筋用", "法線直角方向下側配筋用", "法線平行方向上側配筋用",
         "法線平行方向下側配筋用"};
-    const int rooms = d.Shitsusuu(2);
+    const int rooms = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
     for (int j = 1; j <= rooms; ++j) {
         line(out, std::string(1, static_cast<char>('A' + j - 1)) + "室");
         for (int k = 0; k < 4; ++k) location(out, d, 51 + 4 * (j - 1) + k, slabLayer[k], 3, 5);
@@ -193,10 +194,11 @@ void Write_FutouChinkaData(const DesignData& d, const data::ControlSnapshot& con
             ErrorKind::FileError,
             "データファイルが保存されていないため、不等沈下の引渡しファイルを作成できません。"
             "データを保存してから実行してください。");
-    if (d.Shitsusuu(2) < 1 || d.Shitsusuu(2) > 8)
-        throw RuntimeError(
-            ErrorKind::BadData,
-            "法線直角方向室数 " + std::to_string(d.Shitsusuu(2)) + " が 1～8 の範囲にありません");
+    if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) < 1 || d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 8)
+        throw RuntimeError(ErrorKind::BadData,
+                           "法線直角方向室数 " +
+                               std::to_string(d.Shitsusuu(ShitsusuuIchi::Chokkaku)) +
+                               " が 1～8 の範囲にありません");
     const auto ftr = futouChinkaPath(d);
     RecordWriter out(ftr);
     writeHead(out, d, controls);

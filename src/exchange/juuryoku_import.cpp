@@ -15,6 +15,7 @@
 namespace zuv::exchange {
 
 using data::DesignData;
+using namespace data::codes;
 
 namespace {
 
@@ -27,9 +28,12 @@ constexpr int kMaxRanks = 15;
 
 // The file read item by item regardless of line ends, with whole-line reads
 // where the layout has them. Every error names the file and the line.
+// The gravity-type program's files are a few KB; nothing real comes near this.
+constexpr std::uintmax_t kJuuryokuMaxBytes = 1u << 20;
+
 class Ksn {
   public:
-    explicit Ksn(const std::filesystem::path& path) : path_(path), in_(path) {}
+    explicit Ksn(const std::filesystem::path& path) : path_(path), in_(path, kJuuryokuMaxBytes) {}
 
     double number() { return in_.readDouble(); }
     // Where the layout compares a code, its integer part counts.
@@ -216,11 +220,11 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
             f.line();
         }
         if (k1 < 3) {
-            if (k2 == 0) in.Hyoukou(12) = k[4];
-            if (k2 == 2) in.Hyoukou(11) = k[4];
+            if (k2 == 0) in.Hyoukou(HyoukouIchi::HWL) = k[4];
+            if (k2 == 2) in.Hyoukou(HyoukouIchi::NiniChoui) = k[4];
             if (k2 == 1) w.lwl = k[4];
         }
-        if (d.ZenmenHakou == 0 || chkK2007 != 1) {
+        if (d.ZenmenHakou == HakouKbn::H13Half || chkK2007 != 1) {
             if (k1 == 0) w.hakouU = k[6];
             if (k1 == 1) w.hakouS = k[6];
         } else if (k3 == 0 && k2 == 1) {
@@ -281,7 +285,7 @@ std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
     const auto found = findCaseInsensitive(folder, wanted.filename().string());
     if (!found) return std::nullopt;
     try {
-        RecordReader r(*found);
+        RecordReader r(*found, kJuuryokuMaxBytes);
         r.skipItem();
         Companion c{};
         c.draft = r.readDouble();
@@ -371,12 +375,12 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
                 w.sandT = f.number();
                 w.sandW = f.number();
                 f.skip(1);
-                in.KihonJouken.TaniJuuryou(4) = f.number();
+                in.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu) = f.number();
             } else {
                 f.line();
             }
         }
-        if (layers == 0 && full) in.KihonJouken.TaniJuuryou(4) = 0;
+        if (layers == 0 && full) in.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu) = 0;
         w.draft = f.number();
         w.ballastT = f.number();
         w.ballastW = f.number();
@@ -401,37 +405,37 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
 
     if (full) {
         in.GyoumuMei = w.title;
-        in.Hyoukou(1) = w.crown;
-        in.Hyoukou(2) = w.height + w.bottom;
-        in.Hyoukou(3) = w.bottom;
-        in.Hyoukou(10) = w.rwl;
-        in.Hyoukou(13) = w.lwl;
+        in.Hyoukou(HyoukouIchi::Tenba) = w.crown;
+        in.Hyoukou(HyoukouIchi::Joutan) = w.height + w.bottom;
+        in.Hyoukou(HyoukouIchi::Katan) = w.bottom;
+        in.Hyoukou(HyoukouIchi::RWL) = w.rwl;
+        in.Hyoukou(HyoukouIchi::LWL) = w.lwl;
         // The internal water level stands on the filling sand; without fill it is 0.
-        in.Hyoukou(14) = w.layers == 0 ? 0.0 : w.bottom + w.slab + w.sandT;
-        in.Hyoukou(15) = w.draft;
-        in.Sunpou(1) = w.endPar;
-        in.Sunpou(2) = w.endPerp;
-        in.Sunpou(3) = w.midPar;
-        in.Sunpou(4) = w.midPerp;
-        in.Sunpou(5) = w.haunch;
-        in.Sunpou(11) = w.wall;
-        in.Sunpou(12) = w.partition;
-        in.Sunpou(13) = w.slab;
-        in.Sunpou(18) = w.sandT;
-        in.Sunpou(19) = w.lidT;
-        in.Sunpou(20) = w.ballastT;
+        in.Hyoukou(HyoukouIchi::NaibuSuii) = w.layers == 0 ? 0.0 : w.bottom + w.slab + w.sandT;
+        in.Hyoukou(HyoukouIchi::Kissui) = w.draft;
+        in.Sunpou(SunpouIchi::HashiHeiko) = w.endPar;
+        in.Sunpou(SunpouIchi::HashiChokkaku) = w.endPerp;
+        in.Sunpou(SunpouIchi::NakaHeiko) = w.midPar;
+        in.Sunpou(SunpouIchi::NakaChokkaku) = w.midPerp;
+        in.Sunpou(SunpouIchi::Hanchi) = w.haunch;
+        in.Sunpou(SunpouIchi::HekiAtsuKyuu) = w.wall;
+        in.Sunpou(SunpouIchi::Kakuheki) = w.partition;
+        in.Sunpou(SunpouIchi::Teiban) = w.slab;
+        in.Sunpou(SunpouIchi::Chuuzume) = w.sandT;
+        in.Sunpou(SunpouIchi::Futa) = w.lidT;
+        in.Sunpou(SunpouIchi::Ballast1) = w.ballastT;
         in.HekiAtsu.Zenpeki = in.HekiAtsu.Kouheki = in.HekiAtsu.Sokuheki = w.wall;
-        in.Shitsusuu(1) = static_cast<int16_t>(w.roomsPar);
-        in.Shitsusuu(2) = static_cast<int16_t>(w.roomsPerp);
-        in.KihonJouken.TaniJuuryou(2) = w.lidW;
-        in.KihonJouken.TaniJuuryou(3) = w.sandW;
-        in.KihonJouken.TaniJuuryou(6) = w.ballastW;
+        in.Shitsusuu(ShitsusuuIchi::Heiko) = static_cast<int16_t>(w.roomsPar);
+        in.Shitsusuu(ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(w.roomsPerp);
+        in.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Futa) = w.lidW;
+        in.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeKuuchuu) = w.sandW;
+        in.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast1Fuyuu) = w.ballastW;
         in.SekkeiHakou(0, 1) = w.hakouU;
         in.SekkeiHakou(1, 1) = w.hakouS;
         if (const auto comp = readCompanion(ksn)) {
-            in.Hyoukou(15) = comp->draft;
-            in.Sunpou(36) = comp->matT;
-            in.KihonJouken.TaniJuuryou(8) = comp->matW;
+            in.Hyoukou(HyoukouIchi::Kissui) = comp->draft;
+            in.Sunpou(SunpouIchi::Mat) = comp->matT;
+            in.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat) = comp->matW;
         }
     } else {
         in.SekkeiHakou(0, 0) = w.hakouU;

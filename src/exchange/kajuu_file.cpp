@@ -17,6 +17,7 @@ using data::FootingRec;
 using data::KajuuChiRec;
 using data::SokuhekiKajuuRec;
 using data::TeibanKajuuRec;
+using namespace data::codes;
 
 namespace {
 
@@ -98,9 +99,11 @@ struct SlabBlock {
 };
 
 SlabBlock standardBlock(const DesignData& d) {
-    return {d.Shitsusuu(2), &d.FootingData(0), &kRoomStandard};
+    return {d.Shitsusuu(ShitsusuuIchi::Chokkaku), &d.FootingData(0), &kRoomStandard};
 }
-SlabBlock headBlock(const DesignData& d) { return {d.Shitsusuu(1), &d.FootingData(1), &kRoomHead}; }
+SlabBlock headBlock(const DesignData& d) {
+    return {d.Shitsusuu(ShitsusuuIchi::Heiko), &d.FootingData(1), &kRoomHead};
+}
 
 // The positions written, seaward footing 0, rooms 1..n, landward footing n+1.
 // The room count comes from the data and indexes the load segments 0..9.
@@ -254,7 +257,7 @@ void applySigns(const DesignData& d, data::LoadResults& loads, int16_t& jishinKa
     auto& ti = loads.SekkeiKajuuTi;
     for (int slot : kEarthSlots) ti(slot) = std::fabs(ti(slot));
 
-    const bool h19 = d.Kijun2007Sw == 1 && d.SekkeiHouhou == 1;
+    const bool h19 = d.Kijun2007Sw == KijunKbn::H19 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai;
     if (h19) return;  // the H19 side walls carry no earth-pressure load case
     auto earth = [&](int set, int top) {
         auto& c = loads.SokuhekiKajuu(set).Group4(2);
@@ -262,7 +265,7 @@ void applySigns(const DesignData& d, data::LoadResults& loads, int16_t& jishinKa
         c.Shita = ti(top + 1);
     };
     earth(1, 30);
-    if (d.SekkeiHouhou == 1) earth(2, 32);
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Genkai) earth(2, 32);
     const auto& inner = loads.SokuhekiKajuu(3).Group1(2);
     const bool quake = inner.Ue > 1e-5 || inner.Shita > 1e-5 || std::fabs(ti(34)) > 1e-5 ||
                        std::fabs(ti(35)) > 1e-5 || ti(38) > 1e-5 || ti(39) > 1e-5;

@@ -15,6 +15,7 @@
 namespace zuv::exchange {
 
 using data::DesignData;
+using namespace data::codes;
 
 namespace {
 
@@ -50,14 +51,14 @@ constexpr std::array<const char*, 3> kBlockName = {"許容", "限界終局", "�
 // outer bars (MX). The wall names and the numbers are those of the current
 // numbering, so an edited moment lands on the wall the file names.
 Layout sideWallLayout(const DesignData& d) {
-    if (d.Kouzou != 1 && d.Kouzou != 2)
+    if (d.Kouzou != KouzouKbn::Keisengan && d.Kouzou != KouzouKbn::Bouhatei)
         throw RuntimeError(ErrorKind::BadData,
                            "構造形式 " + std::to_string(d.Kouzou) + " が不正です");
-    if (d.MomentBunkatsu != 6 && d.MomentBunkatsu != 8)
+    if (d.MomentBunkatsu != BunkatsuSuu::Six && d.MomentBunkatsu != BunkatsuSuu::Eight)
         throw RuntimeError(
             ErrorKind::BadData,
             "モーメント分割数 " + std::to_string(d.MomentBunkatsu) + " が 6 でも 8 でもありません");
-    const bool quay = d.Kouzou == 1;
+    const bool quay = d.Kouzou == KouzouKbn::Keisengan;
     const std::string sea = quay ? "海側" : "港外側";
     const std::string land = quay ? "陸側" : "港内側";
     Layout l;
@@ -79,7 +80,7 @@ Layout sideWallLayout(const DesignData& d) {
 // 52+4(j-1) the normal-perpendicular upper and lower bars (MX), 53+4(j-1)
 // and 54+4(j-1) the normal-parallel ones (MY).
 Layout slabLayout(const DesignData& d) {
-    const int n = d.Shitsusuu(2);
+    const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
     if (n < 1 || n > 8)
         throw RuntimeError(ErrorKind::BadData,
                            "法線直角方向室数 " + std::to_string(n) + " が 1～8 の範囲にありません");

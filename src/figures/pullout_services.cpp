@@ -15,9 +15,7 @@ loads::PullOutServices pullOutServices() {
         return loads::Out_SokuhekiDousuiatsu(d, wall, level, -999, nullptr);
     };
     s.frontLevel = [](const data::DesignData& d, int state, int direction) {
-        double level = 0.0;
-        loads::Get_NaibuSuii(d, level, state, direction);
-        return level;
+        return loads::Get_NaibuSuii(d, state, direction);
     };
     s.combinedLoadFigure = [](data::DesignData& d, data::ReportFile& report, int direction,
                               int state, int kind) {

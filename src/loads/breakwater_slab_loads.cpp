@@ -14,6 +14,7 @@ namespace zuv::loads {
 
 using data::DesignData;
 using data::TeibanKajuuRec;
+using namespace data::codes;
 
 namespace {
 
@@ -22,7 +23,7 @@ double rLoad(const DesignData& d, double v) { return data::Cal_Marume(d, v, d.Ka
 // Whether segment j carries the uplift: every segment with the uplift over
 // the whole slab, the rooms only (not the footings) otherwise.
 bool upliftSegment(const DesignData& d, int j, int n, int direction) {
-    return !(footingPresent(d, j, n, direction) && d.YouatsuHani == 0);
+    return !(footingPresent(d, j, n, direction) && d.YouatsuHani == YouatsuHaniKbn::Shitsu);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void resetComponents(DesignData& d, int direction) {
 namespace {
 
 void measureAll(DesignData& d, int direction, std::initializer_list<TeibanKajuuRec*> recs) {
-    for (TeibanKajuuRec* rec : recs) Cal_KajuuBunri(d, *rec, *rec, 4, direction);
+    for (TeibanKajuuRec* rec : recs) Cal_KajuuBunriMaxMin(d, *rec, direction);
 }
 
 struct Factors {
@@ -108,8 +109,12 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     std::array<double, 5> footing{};
     for (int pos = 1; pos <= 4; ++pos) footing[pos] = d.FootingSekisai(pos, g, direction);
     fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(g), true, footing);
-    const double level = g == 1 ? d.Hyoukou(12) : (g == 2 ? d.Hyoukou(13) : d.Hyoukou(11));
-    d.KajuuWork(21) = rLoad(d, d.KihonJouken.TaniJuuryou(5) * (level - d.Hyoukou(3)));
+    const double level =
+        g == 1 ? d.Hyoukou(HyoukouIchi::HWL)
+               : (g == 2 ? d.Hyoukou(HyoukouIchi::LWL) : d.Hyoukou(HyoukouIchi::NiniChoui));
+    d.KajuuWork(KajuuWorkIchi::TeibanSeisui) =
+        rLoad(d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) *
+                     (level - d.Hyoukou(HyoukouIchi::Katan)));
     fillHydrostatic(d, direction);
 
     // R, the calm reaction at the level.
@@ -254,7 +259,9 @@ void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {
 
     fillSelfWeight(d, direction, H.SekisaiShitsu, true,
                    {0.0, H.Sekisai(1), H.Sekisai(2), H.Sekisai(3), H.Sekisai(4)});
-    d.KajuuWork(21) = rLoad(d, d.KihonJouken.TaniJuuryou(5) * (H.Choui - d.Hyoukou(3)));
+    d.KajuuWork(KajuuWorkIchi::TeibanSeisui) =
+        rLoad(d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) *
+                     (H.Choui - d.Hyoukou(HyoukouIchi::Katan)));
     fillHydrostatic(d, direction);
 
     // R', the reaction of the state; the uplift of the state carried in

@@ -10,6 +10,7 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
+using namespace data::codes;
 
 using data::DesignData;
 using data::FormatKeta;
@@ -172,7 +173,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
     } else if (cls == SpanClass::SameSign) {
         // The ordinary conversion: the two part areas of the broken line.
         double A2 = r((wR + wM) * L2 / 2), A1 = r((wM + wL) * L1 / 2), A = A1 + A2;
-        if (d.GouseiKajuuKanzan == 0) {
+        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
             // Trapezoid of equal area keeping the larger end.
             const double wBig = std::fabs(wL) < std::fabs(wR) ? wR : wL;
             const double w2 = r(2 * A / L - wBig);
@@ -200,13 +201,12 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 w.fk(15, w2);
             }
         } else {
-            double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
-            double gov = 0, zero = 0, u = 0;
-            const int16_t rule = Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A,
-                                                    gov, zero, u, 0);
+            const ToubunpuKanzanResult k =
+                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Nashi);
+            const double gov = k.governingLength, u = k.value;
             s.chi0 = s.chi1 = u;
             if (w.on()) {
-                w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-B.pfm");
+                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-B.pfm");
                 w.f3(70, gov);
                 w.f3(71, L);
                 w.f3(0, wL);
@@ -283,7 +283,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         // The left part counted as a triangle from wM to 0.
         double A2 = r((wR + wM) * L2 / 2), A1 = r(L1 * wM / 2), A = A1 + A2;
         s.split = true;
-        if (d.GouseiKajuuKanzan == 0) {
+        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
             const double w2 = r(2 * A / L - wR);
             if (wR > 0) {
                 s.chi0 = w2;
@@ -317,10 +317,11 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 w.fk(16, wL);
             }
         } else {
-            double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
-            double gov = 0, z = 0, u = 0;
-            const int16_t rule =
-                Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A, gov, z, u, 1);
+            const ToubunpuKanzanResult k =
+                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Hidari);
+            A1 = k.leftArea;
+            A = k.area;
+            const double z = k.zeroDistance, u = k.value;
             if (wR > 0) {
                 s.chi0 = s.chi1 = u;
                 s.moto0 = wL;
@@ -332,7 +333,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             }
             s.result = -z;
             if (w.on()) {
-                w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-C.pfm");
+                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
                 w.f3(70, L2);
                 w.f3(71, L);
                 w.f3(0, wM);
@@ -355,7 +356,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         // The right part counted as a triangle from wM to 0.
         double A2 = r(L2 * wM / 2), A1 = r((wM + wL) * L1 / 2), A = A1 + A2;
         s.split = true;
-        if (d.GouseiKajuuKanzan == 0) {
+        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
             const double w2 = r(2 * A / L - wL);
             if (wL > 0) {
                 s.chi0 = wL;
@@ -389,10 +390,11 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 w.fk(16, wR);
             }
         } else {
-            double right = wR, left = wL, middle = wM, rl = L2, ll = L1, span = L;
-            double gov = 0, z = 0, u = 0;
-            const int16_t rule =
-                Cal_ToubunpuKanzan(d, right, left, middle, rl, ll, span, A2, A1, A, gov, z, u, 2);
+            const ToubunpuKanzanResult k =
+                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Migi);
+            A2 = k.rightArea;
+            A = k.area;
+            const double z = k.zeroDistance, u = k.value;
             if (wL > 0) {
                 s.chi0 = s.chi1 = u;
                 s.moto0 = 0;
@@ -404,7 +406,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             }
             s.result = z;
             if (w.on()) {
-                w.block(rule == 0 ? "完底変3-A.pfm" : "完底変3-C.pfm");
+                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
                 w.f3(70, L1);
                 w.f3(71, L);
                 w.f3(0, wM);

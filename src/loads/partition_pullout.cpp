@@ -11,6 +11,7 @@ using data::DesignData;
 using data::FormatKeta;
 using data::ReportFile;
 using data::TeibanKajuuRec;
+using namespace data::codes;
 
 namespace {
 
@@ -52,13 +53,14 @@ void slabPullOutLoad(DesignData& d) {
     auto& w = d.NukedashiWork;
     w.Shou = w.Haba = 0.0;
     w.DaiGawa = 1;
-    const int nStd = d.Shitsusuu(2), nHead = d.Shitsusuu(1);
-    const bool largestDown = d.NukedashiKajuuSw == 1;
+    const int nStd = d.Shitsusuu(ShitsusuuIchi::Chokkaku),
+              nHead = d.Shitsusuu(ShitsusuuIchi::Heiko);
+    const bool largestDown = d.NukedashiKajuuSw == NukedashiKajuuKbn::Saidai;
     const auto endsOf = [&](const TeibanKajuuRec& rec, int room) {
         w.Haba = std::fabs(rec.Ten(room).Chi(0));
         w.Shou = std::fabs(rec.Ten(room).Chi(1));
     };
-    if (d.Kouzou == 1) {
+    if (d.Kouzou == KouzouKbn::Keisengan) {
         const TeibanKajuuRec* recs[3] = {&d.TeibanKajuu(23), &d.TeibanKajuu(24),
                                          &d.TeibanKajuu(31)};
         int g;
@@ -81,7 +83,7 @@ void slabPullOutLoad(DesignData& d) {
     const TeibanKajuuRec& s24 = d.TeibanKajuu(24);
     const TeibanKajuuRec& h23 = d.TeibanKajuuTei(23);
     const TeibanKajuuRec& h24 = d.TeibanKajuuTei(24);
-    const bool head = d.Teitou == 1;
+    const bool head = d.Teitou == TeitouKbn::Teitou;
     if (largestDown) {
         const double a = largestEnd(s23, nStd), b = largestEnd(s24, nStd);
         double v = a > b ? a : b;
@@ -134,20 +136,21 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
 
     // 2. The section heading.
     report.pageBlock("1行.pfm");
-    if (d.Shitsusuu(2) > 1 || d.Shitsusuu(1) > 1) {
+    if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 1 || d.Shitsusuu(ShitsusuuIchi::Heiko) > 1) {
         report.block("1行.pfm");
         report.field(0, "   a) 隔壁と側壁の抜け出し");
     }
     report.block("2行.pfm");
     report.field(0, "    側壁の抜け出しに対しては、単位長さあたりの荷重として、側壁の");
     report.field(1,
-                 d.NukedashiIchi != 0
+                 d.NukedashiIchi != NukedashiIchiKbn::Chuushin
                      ? "    設計の際に求めた合成荷重の底版中心線からL/2の位置の荷重強度を用いる。"
                      : "    設計の際に求めた合成荷重の最大荷重強度を用いる。");
 
     // 3. Partition walls and side walls.
     const auto& S = d.Sunpou;
-    const bool dynamic = d.Kijun2007Sw == 1 && d.SekkeiHouhou == 1 && d.SekkeiShindo > 0.000001;
+    const bool dynamic = d.Kijun2007Sw == KijunKbn::H19 &&
+                         d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.SekkeiShindo > 0.000001;
     int16_t sideCode[3] = {0, 0, 0};
     for (int dir = 1; dir <= 2; ++dir) {
         report.block("2行.pfm");
@@ -163,22 +166,31 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
         // The two spans beside the partition that carries the most.
         double s1, s2;
         if (dir == 1) {
-            s1 = n == 2 ? S(21) : (n == 3 ? S(21) : (S(21) >= S(23) ? S(21) : S(23)));
-            s2 = n == 2 ? S(21) : S(23);
+            s1 = n == 2 ? S(SunpouIchi::SpanHashiHeiko)
+                        : (n == 3 ? S(SunpouIchi::SpanHashiHeiko)
+                                  : (S(SunpouIchi::SpanHashiHeiko) >= S(SunpouIchi::SpanNakaHeiko)
+                                         ? S(SunpouIchi::SpanHashiHeiko)
+                                         : S(SunpouIchi::SpanNakaHeiko)));
+            s2 = n == 2 ? S(SunpouIchi::SpanHashiHeiko) : S(SunpouIchi::SpanNakaHeiko);
         } else {
-            const double endSpan = S(22) >= S(26) ? S(22) : S(26);
+            const double endSpan = S(SunpouIchi::SpanZenChokkaku) >= S(SunpouIchi::SpanKouChokkaku)
+                                       ? S(SunpouIchi::SpanZenChokkaku)
+                                       : S(SunpouIchi::SpanKouChokkaku);
             if (n == 2) {
                 s1 = s2 = endSpan;
             } else if (n == 3) {
                 s1 = endSpan;
-                s2 = S(24);
+                s2 = S(SunpouIchi::SpanNakaChokkaku);
             } else {
-                s1 = (S(24) > S(22) && S(24) > S(26)) ? S(24) : endSpan;
-                s2 = S(24);
+                s1 = (S(SunpouIchi::SpanNakaChokkaku) > S(SunpouIchi::SpanZenChokkaku) &&
+                      S(SunpouIchi::SpanNakaChokkaku) > S(SunpouIchi::SpanKouChokkaku))
+                         ? S(SunpouIchi::SpanNakaChokkaku)
+                         : endSpan;
+                s2 = S(SunpouIchi::SpanNakaChokkaku);
             }
         }
-        d.KajuuWork(11) = s1;
-        d.KajuuWork(12) = s2;
+        d.KajuuWork(KajuuWorkIchi::NukedashiSpan1) = s1;
+        d.KajuuWork(KajuuWorkIchi::NukedashiSpan2) = s2;
         const double L = r3((s1 + s2) / 2);
         d.NukedashiWork.Dai = L;
         const double F = sv.frontLevel(d, 1, 0);
@@ -197,15 +209,15 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
             c[slot] = d.SokuhekiNaiatsu6(0).Nukedashi;
             derived[slot] = true;
         };
-        if (dir == 1 || d.Teitou == 1) inner(0);
+        if (dir == 1 || d.Teitou == TeitouKbn::Teitou) inner(0);
         inner(1);
         if (dynamic) {
             if (dir == 1) {
-                if (d.DousuiatsuKentouSw(2) == 1) dyn(2);
-                if (d.DousuiatsuKentouSw(1) == 1) dyn(3);
+                if (d.DousuiatsuKentouSw(2) == SwKbn::On) dyn(2);
+                if (d.DousuiatsuKentouSw(1) == SwKbn::On) dyn(3);
             } else {
-                if (d.Teitou == 1 && d.DousuiatsuKentouSw(3) == 1) dyn(3);
-                if (d.DousuiatsuKentouSw(0) == 1) dyn(2);
+                if (d.Teitou == TeitouKbn::Teitou && d.DousuiatsuKentouSw(3) == SwKbn::On) dyn(3);
+                if (d.DousuiatsuKentouSw(0) == SwKbn::On) dyn(2);
             }
         }
         int gov = -1;
@@ -224,7 +236,7 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
         report.field(2, f3(L));
         const double ws = d.SokuhekiNaiatsu6(0).Nukedashi;
         const double T = rk(L * ws);
-        d.KajuuWork(3) = T;
+        d.KajuuWork(KajuuWorkIchi::NukedashiTd) = T;
         report.block("抜壁Td.pfm");
         report.line("01 " + fk(ws));
         report.field(2, FormatKeta(7, 3, L));
@@ -248,7 +260,7 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
         report.block("k2-3-6-c1.pfm");
         report.field(0, fk(w));
     }
-    d.KajuuWork(5) = w;
+    d.KajuuWork(KajuuWorkIchi::NukedashiW) = w;
     for (int dir = 1; dir <= 2; ++dir) {
         d.NukedashiKajuu(2 * dir - 1).Kbn = sideCode[dir];
         d.NukedashiKajuu(2 * dir).Kbn = nw.DaiGawa;
@@ -257,15 +269,20 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
 
     // The slab panel: the largest span along the face line (A) and across it
     // (B, with the other span B2).
-    const double A = S(21) >= S(23) ? S(21) : S(23);
-    const double endAcross = S(22) >= S(26) ? S(22) : S(26);
+    const double A = S(SunpouIchi::SpanHashiHeiko) >= S(SunpouIchi::SpanNakaHeiko)
+                         ? S(SunpouIchi::SpanHashiHeiko)
+                         : S(SunpouIchi::SpanNakaHeiko);
+    const double endAcross = S(SunpouIchi::SpanZenChokkaku) >= S(SunpouIchi::SpanKouChokkaku)
+                                 ? S(SunpouIchi::SpanZenChokkaku)
+                                 : S(SunpouIchi::SpanKouChokkaku);
     double B, B2;
-    if (S(24) > S(22) && S(24) > S(26)) {
-        B = S(24);
+    if (S(SunpouIchi::SpanNakaChokkaku) > S(SunpouIchi::SpanZenChokkaku) &&
+        S(SunpouIchi::SpanNakaChokkaku) > S(SunpouIchi::SpanKouChokkaku)) {
+        B = S(SunpouIchi::SpanNakaChokkaku);
         B2 = endAcross;
     } else {
         B = endAcross;
-        B2 = S(24);
+        B2 = S(SunpouIchi::SpanNakaChokkaku);
     }
     const auto m1 = [&](const char* name, double v) {
         report.block("m1.pfm");
@@ -285,41 +302,44 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
         LY = B;
         longSide[1] = true;
         longSide[2] = false;
-        const int n = d.Shitsusuu(1);
-        if (d.NukedashiHaba == 0 || n == 1) {
+        const int n = d.Shitsusuu(ShitsusuuIchi::Heiko);
+        if (d.NukedashiHaba == NukedashiHabaKbn::Saidai || n == 1) {
             LX = A;
             m1("LX", LX);
         } else if (n == 2) {
             LX = A;
             m2(LX, LX, LX);
-        } else if (n == 3 || S(21) + 0.0001 >= S(23)) {
-            LX = r3((S(23) + S(21)) / 2);
-            m2(LX, S(21), S(23));
+        } else if (n == 3 ||
+                   S(SunpouIchi::SpanHashiHeiko) + 0.0001 >= S(SunpouIchi::SpanNakaHeiko)) {
+            LX = r3((S(SunpouIchi::SpanNakaHeiko) + S(SunpouIchi::SpanHashiHeiko)) / 2);
+            m2(LX, S(SunpouIchi::SpanHashiHeiko), S(SunpouIchi::SpanNakaHeiko));
         } else {
-            LX = S(23);
-            m2(LX, S(23), S(23));
+            LX = S(SunpouIchi::SpanNakaHeiko);
+            m2(LX, S(SunpouIchi::SpanNakaHeiko), S(SunpouIchi::SpanNakaHeiko));
         }
     } else {
         LY = A;
         longSide[1] = false;
         longSide[2] = true;
-        const int n = d.Shitsusuu(2);
-        if (d.NukedashiHaba == 0 || n == 1) {
+        const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
+        if (d.NukedashiHaba == NukedashiHabaKbn::Saidai || n == 1) {
             LX = B;
             m1("LX", LX);
         } else if (n == 2) {
             LX = r3((B + B2) / 2);
             m2(LX, LX, LX);
-        } else if (n == 3 || S(22) + 0.0001 >= S(24) || S(26) + 0.0001 > S(24)) {
+        } else if (n == 3 ||
+                   S(SunpouIchi::SpanZenChokkaku) + 0.0001 >= S(SunpouIchi::SpanNakaChokkaku) ||
+                   S(SunpouIchi::SpanKouChokkaku) + 0.0001 > S(SunpouIchi::SpanNakaChokkaku)) {
             LX = r3((B + B2) / 2);
             m2(LX, B, B2);
         } else {
             LX = B;
-            m2(LX, S(24), S(24));
+            m2(LX, S(SunpouIchi::SpanNakaChokkaku), S(SunpouIchi::SpanNakaChokkaku));
         }
     }
-    d.KajuuWork(3) = LX;
-    d.KajuuWork(4) = LY;
+    d.KajuuWork(KajuuWorkIchi::NukedashiLX) = LX;
+    d.KajuuWork(KajuuWorkIchi::NukedashiLY) = LY;
     m1("LY", LY);
     report.block("1行.pfm");
 

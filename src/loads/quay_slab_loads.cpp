@@ -8,6 +8,7 @@ namespace zuv::loads {
 
 using data::DesignData;
 using data::TeibanKajuuRec;
+using namespace data::codes;
 
 namespace {
 
@@ -38,7 +39,7 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
     const auto r = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
     const int n = data::Get_Shitsusuu(d, 0);
     const auto& g = d.KihonJouken.TaniJuuryou;
-    const bool limitState = d.SekkeiHouhou != 0;
+    const bool limitState = d.SekkeiHouhou != SekkeiHouhouKbn::Kyoyou;
     const TeibanKajuuRec& T0 = slabTemplate(d, direction);
 
     TeibanKajuuRec& D = d.TeibanJijuuSekisai;
@@ -61,10 +62,11 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
     // Steps 2 to 4: the slab's own weight with the lid, the fill, the ballast
     // and the room surcharge, the submerged footings with their surcharge
     // (D), and the water up to R.W.L under the slab (F).
-    fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(1), true,
+    fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL), true,
                    {0.0, d.FootingSekisai(1, 1, direction), d.FootingSekisai(2, 1, direction),
                     d.FootingSekisai(3, 1, direction), d.FootingSekisai(4, 1, direction)});
-    d.KajuuWork(21) = r((d.Hyoukou(10) - d.Hyoukou(3)) * g(5));
+    d.KajuuWork(KajuuWorkIchi::TeibanSeisui) =
+        r((d.Hyoukou(HyoukouIchi::RWL) - d.Hyoukou(HyoukouIchi::Katan)) * g(5));
     fillHydrostatic(d, direction);
 
     // Steps 5 and 6, Q and Qe.
@@ -163,7 +165,7 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
     for (TeibanKajuuRec* rec :
          {R[1], R[2], &W1, &W1s, &W2, &d.TeibanDeltaR, &d.TeibanYouatsu, &d.TeibanGouseiKajuu, &D,
           &Fw, &Q, &Qe, R[3], &W3, &d.TeibanSekkeiJishin})
-        Cal_KajuuBunri(d, *rec, *rec, 4, direction);
+        Cal_KajuuBunriMaxMin(d, *rec, direction);
 }
 
 }  // namespace zuv::loads

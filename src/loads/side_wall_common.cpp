@@ -7,6 +7,8 @@
 
 namespace zuv::loads::detail {
 
+using namespace data::codes;
+
 std::string fkLoad(const DesignData& d, int width, double value) {
     return data::FormatKeta(width, d.KetaKajuu, value);
 }
@@ -14,12 +16,12 @@ std::string fkLoad(const DesignData& d, int width, double value) {
 std::string factorText(double value) { return data::Format(value, "0.0"); }
 
 LidState lidState(const DesignData& d, double frontLevel) {
-    const double zi = d.Hyoukou(14);
-    const double t = d.Sunpou(19);
-    const double gLid = d.KihonJouken.TaniJuuryou(2);
-    const double gSea = d.KihonJouken.TaniJuuryou(5);
+    const double zi = d.Hyoukou(HyoukouIchi::NaibuSuii);
+    const double t = d.Sunpou(SunpouIchi::Futa);
+    const double gLid = d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Futa);
+    const double gSea = d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui);
     LidState s;
-    if (frontLevel > zi && d.FutaJuuryouSw != 2) {
+    if (frontLevel > zi && d.FutaJuuryouSw != FutaJuuryouKbn::Kuuchuu) {
         if (zi + t <= frontLevel) {
             // The whole lid lies under the front water.
             s.tSub = t;

@@ -31,7 +31,9 @@ std::string factorText(double value);
 
 // The elevation of the bottom-slab mid-plane, the lower edge of every
 // side-wall load: bottom-slab thickness / 2 + caisson bottom.
-inline double slabMidPlane(const DesignData& d) { return d.Sunpou(13) * 0.5 + d.Hyoukou(3); }
+inline double slabMidPlane(const DesignData& d) {
+    return d.Sunpou(data::SunpouIchi::Teiban) * 0.5 + d.Hyoukou(data::HyoukouIchi::Katan);
+}
 
 // The lid on the filling for a front water level F: the part below the water
 // counts with its submerged unit weight, the rest with its weight in air.

@@ -18,13 +18,14 @@ namespace zuv::loads {
 
 using namespace detail;
 using data::SokuhekiUtiKajuuRec;
+using namespace data::codes;
 
 double Cal_Dousuiatsu(const DesignData& d, double level, double elevation) {
     const double H = level - d.DousuiatsuJibanTaka;
     const double y = level - elevation;
     if (H < 0.0 || y < 0.0 || elevation < d.DousuiatsuJibanTaka) return 0.0;
-    return roundLoad(d,
-                     7.0 / 8.0 * d.SekkeiShindo * d.KihonJouken.TaniJuuryou(5) * std::sqrt(H * y));
+    return roundLoad(d, 7.0 / 8.0 * d.SekkeiShindo *
+                            d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) * std::sqrt(H * y));
 }
 
 namespace {
@@ -46,19 +47,21 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
     // 1. Surcharges of the earthquake state; the option that ignores the
     // surcharge on the landward wall after completion concerns wall 2.
     double qE = (wall == 1 || wall == 2) ? d.JousaiSokuhekiJishin(1) : d.JousaiSokuhekiJishin(0);
-    double qR = d.KihonJouken.SekisaiKajuu(1);
-    if (d.RikugawaSaikaSw == 1 && wall == 2) qE = qR = 0.0;
+    double qR = d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL);
+    if (d.RikugawaSaikaSw == RikugawaSaikaKbn::Mushi && wall == 2) qE = qR = 0.0;
 
     // 2. Acting height.
-    const double L0 = d.Hyoukou(14);
+    const double L0 = d.Hyoukou(HyoukouIchi::NaibuSuii);
     const double L4 = roundLength(d, slabMidPlane(d));
-    const double h = (d.SokuhekiSayouHaba == 1 || d.SokuhekiSayouHaba == 3)
-                         ? roundLength(d, L0 - L4)
-                         : roundLength(d, d.Hyoukou(2) - L4);
-    d.KajuuWork(9) = h;
+    const double h =
+        (d.SokuhekiSayouHaba == SayouHabaKbn::Naibu || d.SokuhekiSayouHaba == SayouHabaKbn::Betsu)
+            ? roundLength(d, L0 - L4)
+            : roundLength(d, d.Hyoukou(HyoukouIchi::Joutan) - L4);
+    d.KajuuWork(KajuuWorkIchi::SayouTaka) = h;
 
     // 3.-5. Lid, depth limit a and the fill pressure D.
-    const double roomLength = (wall == 0 || wall == 3) ? d.Sunpou(1) : d.Sunpou(2);
+    const double roomLength = (wall == 0 || wall == 3) ? d.Sunpou(SunpouIchi::HashiHeiko)
+                                                       : d.Sunpou(SunpouIchi::HashiChokkaku);
     const FillPressure fp = computeFillPressure(d, Lw, roomLength, qR, qE, L4);
     const double a = fp.L;
     const double b = fp.rest;
@@ -72,7 +75,8 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
     Lv[3] = roundLength(d, L0 - dd);
     Lv[4] = L4;
     Lv[5] = L4;
-    if (d.NukedashiIchi != 0) Lv[5] = std::min(roundLength(d, L4 + d.NukedashiWork.Dai / 2.0), L0);
+    if (d.NukedashiIchi != NukedashiIchiKbn::Chuushin)
+        Lv[5] = std::min(roundLength(d, L4 + d.NukedashiWork.Dai / 2.0), L0);
 
     std::array<double, 6> D{};
     D[0] = fp.D1;
@@ -88,7 +92,7 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
     }
 
     // 6. Internal water pressure from the level difference to the water level.
-    const double gw = d.KihonJouken.TaniJuuryou(5);
+    const double gw = d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui);
     std::array<double, 6> S{};
     const double s1 = roundLoad(d, gw * dd);
     S[1] = s1 > 0.0 ? s1 : 0.0;
@@ -125,7 +129,9 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
 
     // 9. Above the upper limit of the acting range (the caisson top unless
     // entered) the dynamic water pressure does not act on the wall.
-    const double U = d.DousuiatsuJougenSw != 0 ? d.DousuiatsuJougen : d.Hyoukou(2);
+    const double U = d.DousuiatsuJougenSw != DousuiatsuJougenKbn::Jidou
+                         ? d.DousuiatsuJougen
+                         : d.Hyoukou(HyoukouIchi::Joutan);
     double PU = 0.0, X = 0.0;
     if (U + 0.0000001 <= Lw) {
         PU = Cal_Dousuiatsu(d, Lw, U);
@@ -150,12 +156,14 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
     d.SokuhekiNaiatsu6(0) = fromArray(W);
 
     // 11. Conversion over the acting height.
-    if (d.SokuhekiKanzan == 1 || d.SokuhekiKanzan == 3) {
-        d.KajuuWork(70) = roundLoad(d, perHeight(Wtot, h, what));
-        d.KajuuWork(71) = d.KajuuWork(70);
-    } else if (d.SokuhekiKanzan == 2) {
-        d.KajuuWork(71) = roundLoad(d, gS * S[4] + gD * D[4] + gP * P[4]);
-        d.KajuuWork(70) = roundLoad(d, 2.0 * perHeight(Wtot, h, what) - d.KajuuWork(71));
+    if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
+        d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
+        d.KajuuWork(KajuuWorkIchi::SekkeiUe) = roundLoad(d, perHeight(Wtot, h, what));
+        d.KajuuWork(KajuuWorkIchi::SekkeiShita) = d.KajuuWork(KajuuWorkIchi::SekkeiUe);
+    } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
+        d.KajuuWork(KajuuWorkIchi::SekkeiShita) = roundLoad(d, gS * S[4] + gD * D[4] + gP * P[4]);
+        d.KajuuWork(KajuuWorkIchi::SekkeiUe) =
+            roundLoad(d, 2.0 * perHeight(Wtot, h, what) - d.KajuuWork(KajuuWorkIchi::SekkeiShita));
     }
 
     // 12. Report.
@@ -176,7 +184,7 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
         r->field(61, FormatKeta(6, 2, fp.lid.gammaDry));
         r->field(3, FormatKeta(8, KK, D[0]));
         r->field(4, FormatKeta(6, 3, a));
-        r->field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(4)));
+        r->field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu)));
         r->field(6, FormatKeta(8, KK, D[2]));
         r->field(11, FormatKeta(7, 3, b));
         r->field(50, FormatKeta(8, KK, sumD));
@@ -254,15 +262,16 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
         r->field(2, factorText(gS));
         r->field(3, factorText(gP));
         r->field(0, FormatKeta(8, KK, Wtot));
-        if (d.SokuhekiKanzan == 1 || d.SokuhekiKanzan == 3) {
+        if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
+            d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
             r->block("側設等.pfm");
             r->field(15, FormatKeta(8, KK, Wtot));
-            r->field(16, FormatKeta(8, KK, d.KajuuWork(70)));
+            r->field(16, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiUe)));
             r->field(17, FormatKeta(7, 3, h));
-        } else if (d.SokuhekiKanzan == 2) {
+        } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
             r->block("側設台G2.pfm");
             r->field(15, FormatKeta(8, KK, Wtot));
-            r->field(16, FormatKeta(8, KK, d.KajuuWork(70)));
+            r->field(16, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiUe)));
             r->field(17, FormatKeta(7, 3, h));
             r->field(0, FormatKeta(8, KK, D[4]));
             r->field(1, factorText(gD));
@@ -270,8 +279,8 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
             r->field(3, factorText(gS));
             r->field(4, FormatKeta(8, KK, P[4]));
             r->field(5, factorText(gP));
-            r->field(20, FormatKeta(8, KK, d.KajuuWork(71)));
-            if (d.KajuuWork(70) < 0.001) {
+            r->field(20, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiShita)));
+            if (d.KajuuWork(KajuuWorkIchi::SekkeiUe) < 0.001) {
                 r->block("側設台-.pfm");
                 r->field(0, FormatKeta(8, KK, 0.0));
             }
@@ -279,7 +288,7 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, Re
     }
 
     // 13.
-    if (d.KajuuWork(70) < 0.0001) d.KajuuWork(70) = 0.0;
+    if (d.KajuuWork(KajuuWorkIchi::SekkeiUe) < 0.0001) d.KajuuWork(KajuuWorkIchi::SekkeiUe) = 0.0;
     return 5;
 }
 

@@ -12,6 +12,7 @@
 namespace zuv::loads {
 
 using namespace detail;
+using namespace data::codes;
 
 namespace {
 
@@ -33,8 +34,8 @@ struct Factors {
 void factorSets(const DesignData& d, int a, int b, Factors& s1, Factors& s2) {
     s1 = Factors{};
     s2 = Factors{};
-    if (d.SekkeiHouhou != 1 || b != 1) return;
-    const bool quay = d.Kouzou == 1;
+    if (d.SekkeiHouhou != SekkeiHouhouKbn::Genkai || b != 1) return;
+    const bool quay = d.Kouzou == KouzouKbn::Keisengan;
     const auto& B = d.AnzenKeisuuB;
     const auto& K = d.AnzenKeisuuK;
     if (a == 1) {
@@ -63,7 +64,7 @@ WaterPressure waterPressure(const DesignData& d, double head, double constantHei
     WaterPressure w;
     w.head = head;
     w.constant = constantHeight;
-    w.p = roundLoad(d, d.KihonJouken.TaniJuuryou(5) * head);
+    w.p = roundLoad(d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) * head);
     w.total = roundLoad(d, std::fabs(head) * w.p * 0.5 + w.p * constantHeight);
     w.pUsed = w.p < 0.0 ? 0.0 : w.p;
     w.totalUsed = w.p < 0.0 ? 0.0 : w.total;
@@ -84,7 +85,7 @@ void writeWaterBlock(ReportFile& r, const DesignData& d, const WaterPressure& w,
     r.field(60, FormatKetaKakko(8, 3, std::fabs(w.head)));
     r.field(14, FormatKeta(8, 3, w.constant));
     r.field(41, fkLoad(d, 8, w.total));
-    r.field(8, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(5)));
+    r.field(8, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui)));
     r.field(20, FormatKetaKakko(8, 3, w.head));
     if (w.p < 0.0) {
         r.block("S3.pfm");
@@ -98,39 +99,41 @@ void writeWaterBlock(ReportFile& r, const DesignData& d, const WaterPressure& w,
 double Out_SokuhekiDoatsu(DesignData& d, int a, int b, double frontLevel, ReportFile& r) {
     using data::FormatKeta;
     using data::FormatKetaKakko;
-    const bool kyoyou = d.SekkeiHouhou == 0;
-    const double zi = d.Hyoukou(14);
+    const bool kyoyou = d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou;
+    const double zi = d.Hyoukou(HyoukouIchi::NaibuSuii);
     const double zMid = slabMidPlane(d);
 
     loadPolyline(d, doatsuTable(d, a, b));
 
     // Surcharges of the fill pressure; the wall surcharge only while the
     // backfill carries none.
-    const double qRoom = d.KihonJouken.SekisaiKajuu(1);
+    const double qRoom = d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL);
     double qWall = 0.0;
     if (a == 1) qWall = b == 1 ? d.JousaiSokuhekiJoji(1) : d.JousaiSokuhekiJishin(1);
 
     Factors f[3];
     factorSets(d, a, b, f[1], f[2]);
 
-    const FillPressure fp = computeFillPressure(d, frontLevel, d.Sunpou(2), qRoom, qWall, zMid);
+    const FillPressure fp =
+        computeFillPressure(d, frontLevel, d.Sunpou(SunpouIchi::HashiChokkaku), qRoom, qWall, zMid);
     storeFillPressure(d, fp);
     writeFillBlock(r, d, fp);
 
     // Internal water standing above the front water level.
     const double dH = roundLength(d, zi - frontLevel);
-    d.KajuuWork(10) = dH;
-    d.KajuuWork(3) = dH;
-    d.KajuuWork(7) = roundLength(d, zi - dH - zMid);
-    const WaterPressure S = waterPressure(d, dH, d.KajuuWork(7));
-    d.KajuuWork(4) = S.pUsed;
-    d.KajuuWork(13) = S.totalUsed;
+    d.KajuuWork(KajuuWorkIchi::NaisuiSa2) = dH;
+    d.KajuuWork(KajuuWorkIchi::NaisuiSa) = dH;
+    d.KajuuWork(KajuuWorkIchi::NaisuiTaka) = roundLength(d, zi - dH - zMid);
+    const WaterPressure S = waterPressure(d, dH, d.KajuuWork(KajuuWorkIchi::NaisuiTaka));
+    d.KajuuWork(KajuuWorkIchi::NaisuiAtsu) = S.pUsed;
+    d.KajuuWork(KajuuWorkIchi::NaisuiGouryoku) = S.totalUsed;
     writeWaterBlock(r, d, S, "内部水圧", "S");
 
     // Active earth pressure of the backfill over the acting height.
     r.block("1行.pfm");
     r.field(0, "       主働土圧");
-    const double zTop = d.SokuhekiSayouHaba == 1 ? zi : d.Hyoukou(2);
+    const double zTop =
+        d.SokuhekiSayouHaba == SayouHabaKbn::Naibu ? zi : d.Hyoukou(HyoukouIchi::Joutan);
     const Integration da = integrateOutside(d, zTop, zMid, "00   Da", Edge::Bottom, &r);
     const double PDa = da.total;
     // A polyline that stops above the slab mid-plane has no pressure there.
@@ -140,30 +143,32 @@ double Out_SokuhekiDoatsu(DesignData& d, int a, int b, double frontLevel, Report
     r.field(1, fkLoad(d, 8, PDa));
 
     // Residual water: R.W.L above L.W.L behind the wall.
-    d.KajuuWork(23) = roundLength(d, d.Hyoukou(10) - d.Hyoukou(13));
-    d.KajuuWork(27) = roundLength(d, d.Hyoukou(13) - zMid);
-    const WaterPressure Sr = waterPressure(d, d.KajuuWork(23), d.KajuuWork(27));
-    d.KajuuWork(24) = Sr.pUsed;
-    d.KajuuWork(33) = Sr.totalUsed;
+    d.KajuuWork(KajuuWorkIchi::ZanryuuSuiSa) =
+        roundLength(d, d.Hyoukou(HyoukouIchi::RWL) - d.Hyoukou(HyoukouIchi::LWL));
+    d.KajuuWork(KajuuWorkIchi::ZanryuuTaka) = roundLength(d, d.Hyoukou(HyoukouIchi::LWL) - zMid);
+    const WaterPressure Sr = waterPressure(d, d.KajuuWork(KajuuWorkIchi::ZanryuuSuiSa),
+                                           d.KajuuWork(KajuuWorkIchi::ZanryuuTaka));
+    d.KajuuWork(KajuuWorkIchi::ZanryuuSuiAtsu) = Sr.pUsed;
+    d.KajuuWork(KajuuWorkIchi::ZanryuuGouryoku) = Sr.totalUsed;
     writeWaterBlock(r, d, Sr, "残留水圧", "Sr");
 
-    const int states = (b == 1 && d.SekkeiHouhou == 1) ? 2 : 1;
+    const int states = (b == 1 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai) ? 2 : 1;
     double inside[3], outside[3], net[3];
     for (int s = 1; s <= states; ++s) {
         inside[s] = roundLoad(d, f[s].S * S.totalUsed + f[s].D * fp.area);
         outside[s] = roundLoad(d, f[s].Sr * Sr.totalUsed + f[s].Da * PDa);
         net[s] = inside[s] - outside[s];
-        d.KajuuWork(49 + s) = inside[s];
-        d.KajuuWork(51 + s) = outside[s];
-        d.KajuuWork(39 + s) = net[s];
+        d.KajuuWork(KajuuWorkIchi::UchiGoukei + s - 1) = inside[s];
+        d.KajuuWork(KajuuWorkIchi::SotoGoukei + s - 1) = outside[s];
+        d.KajuuWork(KajuuWorkIchi::Sagaku + s - 1) = net[s];
     }
 
     const double Hi = roundLength(d, zi - zMid);
-    const double Ht = roundLength(d, d.Hyoukou(2) - zMid);
+    const double Ht = roundLength(d, d.Hyoukou(HyoukouIchi::Joutan) - zMid);
     for (int s = 1; s <= states; ++s) {
         const Factors& g = f[s];
         if (b == 1) {
-            if (s == 1 && d.SekkeiHouhou == 1) {
+            if (s == 1 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai) {
                 r.block("1行.pfm");
                 r.field(0, "   終局限界状態");
             } else if (s == 2) {
@@ -185,12 +190,15 @@ double Out_SokuhekiDoatsu(DesignData& d, int a, int b, double frontLevel, Report
         // The inside load acts over the filled height, the backfill up to the
         // caisson top, as the option chooses.
         double H = Hi;
-        if (d.SokuhekiSayouHaba == 2 || (d.SokuhekiSayouHaba == 3 && !fromInside)) H = Ht;
-        d.KajuuWork(9) = H;
+        if (d.SokuhekiSayouHaba == SayouHabaKbn::Tenba ||
+            (d.SokuhekiSayouHaba == SayouHabaKbn::Betsu && !fromInside))
+            H = Ht;
+        d.KajuuWork(KajuuWorkIchi::SayouTaka) = H;
         writeConversionRule(r, "5行.pfm");
 
         const std::string what = std::string("後壁の土圧") + (b == 2 ? "(地震時)" : "(常時)");
-        const bool uniform = d.SokuhekiKanzan == 1 || (d.SokuhekiKanzan == 3 && fromInside);
+        const bool uniform = d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
+                             (d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu && fromInside);
         double top, bottom;
         if (uniform) {
             top = roundLoad(d, perHeight(net[s], H, what));
@@ -234,8 +242,8 @@ double Out_SokuhekiDoatsu(DesignData& d, int a, int b, double frontLevel, Report
             r.field(1, fkLoad(d, 8, bottom));
             r.field(3, fkLoad(d, 8, top));
         }
-        d.KajuuWork(68 + 2 * s) = top;
-        d.KajuuWork(69 + 2 * s) = bottom;
+        d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * (s - 1)) = top;
+        d.KajuuWork(KajuuWorkIchi::SekkeiShita + 2 * (s - 1)) = bottom;
     }
     return frontLevel;
 }

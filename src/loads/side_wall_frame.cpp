@@ -11,6 +11,7 @@
 namespace zuv::loads {
 
 using namespace detail;
+using namespace data::codes;
 
 namespace {
 // A point at -990 or below is an empty point of a table (stored as -999).
@@ -33,15 +34,16 @@ int16_t Get_HaatsuTable(DesignData& d, int k, int mode, int direction) {
         carries = data::haatsuTableCarriesLoad(d, k, direction);
     }
     if (carries) return 1;
-    d.KajuuWork(70) = 0.0;
-    d.KajuuWork(71) = 0.0;
+    d.KajuuWork(KajuuWorkIchi::SekkeiUe) = 0.0;
+    d.KajuuWork(KajuuWorkIchi::SekkeiShita) = 0.0;
     return -1;
 }
 
 int16_t Get_DoatsuTable(DesignData& d, int a, int b) {
     loadPolyline(d, doatsuTable(d, a, b));
     if (intensitySum(d) >= 0.00001) return 1;
-    for (int s = 70; s <= 73; ++s) d.KajuuWork(s) = 0.0;
+    for (int s = KajuuWorkIchi::SekkeiUe; s <= KajuuWorkIchi::SekkeiShita2; ++s)
+        d.KajuuWork(s) = 0.0;
     return -1;
 }
 
@@ -76,7 +78,7 @@ FillPressure computeFillPressure(const DesignData& d, double frontLevel, double 
     fp.lid = lidState(d, frontLevel);
     fp.qRoom = qRoom;
     fp.qWall = qWall;
-    const double zi = d.Hyoukou(14);
+    const double zi = d.Hyoukou(HyoukouIchi::NaibuSuii);
     const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
     // Below the depth of one room length the filling arches and its pressure
     // stays constant; a filling lower than that grows linearly all the way.
@@ -85,16 +87,17 @@ FillPressure computeFillPressure(const DesignData& d, double frontLevel, double 
     fp.rest = roundLength(d, zi - fp.L - zMid);
     fp.D1 = roundLoad(
         d, (qRoom + qWall + fp.lid.tSub * fp.lid.gammaSub + fp.lid.gammaDry * fp.lid.tDry) * K0);
-    fp.D2 = roundLoad(d, d.KihonJouken.TaniJuuryou(4) * fp.L * K0 + fp.D1);
+    fp.D2 = roundLoad(
+        d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu) * fp.L * K0 + fp.D1);
     fp.area = roundLoad(d, (fp.D1 + fp.D2) * 0.5 * fp.L + fp.rest * fp.D2);
     return fp;
 }
 
 void storeFillPressure(DesignData& d, const FillPressure& fp) {
-    d.KajuuWork(1) = fp.D1;
-    d.KajuuWork(2) = fp.D2;
-    d.KajuuWork(11) = fp.rest;
-    d.KajuuWork(12) = fp.area;
+    d.KajuuWork(KajuuWorkIchi::ChuuzumeD1) = fp.D1;
+    d.KajuuWork(KajuuWorkIchi::ChuuzumeD2) = fp.D2;
+    d.KajuuWork(KajuuWorkIchi::ChuuzumeTeiTaka) = fp.rest;
+    d.KajuuWork(KajuuWorkIchi::ChuuzumeGouryoku) = fp.area;
 }
 
 void writeFillBlock(ReportFile& r, const DesignData& d, const FillPressure& fp) {
@@ -112,7 +115,7 @@ void writeFillBlock(ReportFile& r, const DesignData& d, const FillPressure& fp) 
     r.field(61, FormatKeta(6, 2, fp.lid.gammaDry));
     r.field(3, fkLoad(d, 8, fp.D1));
     r.field(4, FormatKeta(6, 3, fp.L));
-    r.field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(4)));
+    r.field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu)));
     r.field(6, fkLoad(d, 8, fp.D2));
     r.field(11, FormatKeta(7, 3, fp.rest));
     r.field(50, fkLoad(d, 8, fp.area));
@@ -136,8 +139,8 @@ Integration integrateOutside(DesignData& d, double zTop, double zMid, std::strin
     for (int i = 1; i <= 10; ++i)
         if (y(i) > kNoPoint) ++n;
     if (y(1) <= kNoPoint) n = 1;
-    d.KajuuWorkI(1) = static_cast<int16_t>(n);
-    d.KajuuWorkI(50) = 0;
+    d.KajuuWorkI(KajuuWorkIIchi::TenSuu) = static_cast<int16_t>(n);
+    d.KajuuWorkI(KajuuWorkIIchi::BunkatsuBan) = 0;
 
     Integration result;
     for (int i = 1; i <= n - 1; ++i) {
@@ -164,34 +167,37 @@ Integration integrateOutside(DesignData& d, double zTop, double zMid, std::strin
         if (edge == Edge::Bottom && (lowerClipped || std::fabs(y2 - zMid) < 0.00001))
             result.edge = p2;
 
-        d.KajuuWork(14) = roundLoad(d, p1 + p2);
-        d.KajuuWork(15) = roundLength(d, y1 - y2);
-        const double force = roundLoad(d, d.KajuuWork(14) * 0.5 * d.KajuuWork(15));
+        d.KajuuWork(KajuuWorkIchi::BunkatsuWa) = roundLoad(d, p1 + p2);
+        d.KajuuWork(KajuuWorkIchi::BunkatsuTaka) = roundLength(d, y1 - y2);
+        const double force = roundLoad(d, d.KajuuWork(KajuuWorkIchi::BunkatsuWa) * 0.5 *
+                                              d.KajuuWork(KajuuWorkIchi::BunkatsuTaka));
         result.total = roundLoad(d, result.total + force);
-        d.KajuuWorkI(50) = static_cast<int16_t>(d.KajuuWorkI(50) + 1);
+        d.KajuuWorkI(KajuuWorkIIchi::BunkatsuBan) =
+            static_cast<int16_t>(d.KajuuWorkI(KajuuWorkIIchi::BunkatsuBan) + 1);
 
         if (report == nullptr) continue;
         ReportFile& r = *report;
         using data::FormatKeta;
-        const std::string label = std::string(labelPrefix) + std::to_string(d.KajuuWorkI(50));
+        const std::string label =
+            std::string(labelPrefix) + std::to_string(d.KajuuWorkI(KajuuWorkIIchi::BunkatsuBan));
         if (std::fabs(p1 - p2) < 0.00001) {
             r.block("H_Da1.pfm");
             r.line(label);
             r.field(1, fkLoad(d, 8, p1));
-            r.field(2, FormatKeta(8, 3, d.KajuuWork(15)));
+            r.field(2, FormatKeta(8, 3, d.KajuuWork(KajuuWorkIchi::BunkatsuTaka)));
             r.field(3, fkLoad(d, 8, force));
         } else if (p1 >= 0.00001 && p2 >= 0.00001) {
             r.block("H_Da3.pfm");
             r.line(label);
             r.field(1, fkLoad(d, 8, p1));
             r.field(2, fkLoad(d, 8, p2));
-            r.field(3, FormatKeta(8, 3, d.KajuuWork(15)));
+            r.field(3, FormatKeta(8, 3, d.KajuuWork(KajuuWorkIchi::BunkatsuTaka)));
             r.field(4, fkLoad(d, 8, force));
         } else {
             r.block("H_Da2.pfm");
             r.line(label);
-            r.field(1, fkLoad(d, 8, d.KajuuWork(14)));
-            r.field(2, FormatKeta(8, 3, d.KajuuWork(15)));
+            r.field(1, fkLoad(d, 8, d.KajuuWork(KajuuWorkIchi::BunkatsuWa)));
+            r.field(2, FormatKeta(8, 3, d.KajuuWork(KajuuWorkIchi::BunkatsuTaka)));
             r.field(3, fkLoad(d, 8, force));
         }
     }

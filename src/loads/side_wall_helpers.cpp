@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/codes.h"
 #include "data/room_layout.h"
 #include "loads/side_wall_loads.h"
 #include "loads/slab_components.h"
@@ -14,49 +15,50 @@
 namespace zuv::loads {
 
 using data::DesignData;
+using namespace data::codes;
 
-void Get_NaibuSuii(const DesignData& d, double& level, int state, int direction) {
-    if (d.Kouzou == 1) {
-        level = d.Hyoukou(13);
-        return;
-    }
+double Get_NaibuSuii(const DesignData& d, int state, int direction) {
+    if (d.Kouzou == KouzouKbn::Keisengan) return d.Hyoukou(HyoukouIchi::LWL);
     // The lowest tide level verified for the state and direction gives the
     // largest level difference to the internal water.
     const int k0 = 4 * state - 4;
-    level = 1000.0;
-    if (d.KentouChoui(k0 + 1, direction) == 1) level = d.Hyoukou(12);
-    if (d.KentouChoui(k0 + 2, direction) == 1 && d.Hyoukou(13) < level) level = d.Hyoukou(13);
-    if (!d.KihonJouken.NiniChouiName.empty() && d.KentouChoui(k0 + 3, direction) == 1 &&
-        d.Hyoukou(11) < level)
-        level = d.Hyoukou(11);
-    if (level > 999.0) level = d.Hyoukou(13);
+    double level = 1000.0;
+    if (d.KentouChoui(k0 + 1, direction) == SwKbn::On) level = d.Hyoukou(HyoukouIchi::HWL);
+    if (d.KentouChoui(k0 + 2, direction) == SwKbn::On && d.Hyoukou(HyoukouIchi::LWL) < level)
+        level = d.Hyoukou(HyoukouIchi::LWL);
+    if (!d.KihonJouken.NiniChouiName.empty() && d.KentouChoui(k0 + 3, direction) == SwKbn::On &&
+        d.Hyoukou(HyoukouIchi::NiniChoui) < level)
+        level = d.Hyoukou(HyoukouIchi::NiniChoui);
+    if (level > 999.0) level = d.Hyoukou(HyoukouIchi::LWL);
+    return level;
 }
 
-void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bottom2,
-                       std::string& name1, std::string& name2, double topA, double bottomA,
-                       double topB, double bottomB, double topC, double bottomC,
-                       const std::string& nameA, const std::string& nameB, const std::string& nameC,
-                       int rule) {
-    const double tops[3] = {topA, topB, topC};
-    const double bottoms[3] = {bottomA, bottomB, bottomC};
-    const std::string* names[3] = {&nameA, &nameB, &nameC};
-    top1 = topA;
-    bottom1 = bottomA;
-    top2 = bottom2 = 0.0;
-    name1.clear();
-    name2.clear();
-    if (rule == 1) {
+SokuhekiSaiyou Sel_SokuhekiKajuu(const data::KajuuChiRec& a, const data::KajuuChiRec& b,
+                                 const data::KajuuChiRec& c, int rule) {
+    const double tops[3] = {a.Ue, b.Ue, c.Ue};
+    const double bottoms[3] = {a.Shita, b.Shita, c.Shita};
+    const std::string* names[3] = {&a.Mei, &b.Mei, &c.Mei};
+    SokuhekiSaiyou s;
+    double& top1 = s.first.Ue;
+    double& bottom1 = s.first.Shita;
+    double& top2 = s.second.Ue;
+    double& bottom2 = s.second.Shita;
+    std::string& name1 = s.first.Mei;
+    std::string& name2 = s.second.Mei;
+    top1 = a.Ue;
+    bottom1 = a.Shita;
+    if (rule == KajuuSaiyouKbn::GoukeiMax) {
         int best = 0;
         for (int i = 1; i < 3; ++i)
             if (tops[i] + bottoms[i] > tops[best] + bottoms[best]) best = i;
         top1 = tops[best];
         bottom1 = bottoms[best];
-    } else if (rule == 2) {
+    } else if (rule == KajuuSaiyouKbn::IchiMax) {
         for (int i = 1; i < 3; ++i) {
             if (tops[i] > top1) top1 = tops[i];
             if (bottoms[i] > bottom1) bottom1 = bottoms[i];
         }
-    } else if (rule == 3) {
+    } else if (rule == KajuuSaiyouKbn::KataMax) {
         constexpr double eps = 0.00001;
         // The state governing the top: one that exceeds both others there;
         // when two or three tie within eps, the one of them with the largest
@@ -98,6 +100,7 @@ void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bott
             name2 = *names[second];
         }
     }
+    return s;
 }
 
 void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right2,
@@ -152,14 +155,23 @@ void Set_FuyuuKajuu(const DesignData& d, double value, data::TeibanKajuuRec& rec
         t.Chi(0) = t.Chi(1) = footingSpan ? 0.0 : value;
         t.Mei = footingSpan ? "" : "浮:浮遊時";
     }
-    Cal_KajuuBunri(d, record, record, 4, direction);
+    Cal_KajuuBunriMaxMin(d, record, direction);
 }
 
 int16_t Get_KentouJoutai(const DesignData& d, int wall) {
-    if (d.SekkeiHouhou == 0) return 1;
-    if (d.Kijun2007Sw == 0) return 2;
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) return 1;
+    if (d.Kijun2007Sw == KijunKbn::H11) return 2;
     if (d.SekkeiHakou(0, wall) > 0.0001 || d.SekkeiHakou(1, wall) > 0.0001) return 3;
     return 0;
+}
+
+bool earthquakeStateRuns2007(const DesignData& d, int wall) {
+    if (d.SekkeiHouhou != data::SekkeiHouhouKbn::Genkai || d.Kijun2007Sw != data::KijunKbn::H19)
+        return false;
+    if (!(d.SekkeiShindo > 0.000001)) return false;
+    if (wall == data::SokuhekiKbn::ChokkakuTeikan && d.Teitou != data::TeitouKbn::Teitou)
+        return false;
+    return d.DousuiatsuKentouSw(wall) == SwKbn::On;
 }
 
 std::string Get_SokuhekiName(const DesignData& d, int wall) {

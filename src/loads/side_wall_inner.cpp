@@ -16,6 +16,7 @@ namespace zuv::loads {
 
 using namespace detail;
 using data::SokuhekiUtiKajuuRec;
+using namespace data::codes;
 
 namespace {
 
@@ -47,7 +48,7 @@ struct InnerState {
 // the H19 calm state.
 void innerFactors(const DesignData& d, int mode, StateFactors g[2]) {
     g[0] = g[1] = StateFactors{};
-    if (mode == 3 || d.SekkeiHouhou == 0) return;
+    if (mode == 3 || d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) return;
     if (mode == 4) {
         g[0] = g[1] = innerLoadFactors(d, 1);
     } else {
@@ -67,7 +68,7 @@ std::string innerWallName(const DesignData& d, int wall, int mode) {
 InnerLoadFactors innerLoadFactors(const DesignData& d, int state) {
     const auto& B = d.AnzenKeisuuB;
     const auto& K = d.AnzenKeisuuK;
-    const bool quay = d.Kouzou == 1;
+    const bool quay = d.Kouzou == KouzouKbn::Keisengan;
     if (state == 0)
         return {quay ? K.JojiSokuheki_NaibuDoatsu : B.NamiTaniSokuheki_NaibuDoatsu,
                 quay ? K.JojiSokuheki_NaibuSuiatsu : B.NamiTaniSokuheki_NaibuSuiatsu,
@@ -103,10 +104,10 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
         st[0].HD = wall >= 1 ? d.NamiHirou(direction).Ti(wall, 1) : 0.0;
     } else if (m != 4) {
         st[0].HD = d.SekkeiHakou(0, wall);
-        st[1].HD = d.SekkeiHouhou == 1 ? d.SekkeiHakou(1, wall) : 0.0;
+        st[1].HD = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? d.SekkeiHakou(1, wall) : 0.0;
     }
     const int hakouOption = m == 3 ? d.ZenmenHakouHirou : d.ZenmenHakou;
-    const bool hmaxThird = hakouOption != 0 && d.Kijun2007Sw != 0;
+    const bool hmaxThird = hakouOption != 0 && d.Kijun2007Sw != KijunKbn::H11;
     for (auto& s : st) s.drop = roundLength(d, hmaxThird ? s.HD / 3.0 : s.HD / 2.0);
     const bool withWave = st[0].HD >= 0.0001 || st[1].HD >= 0.0001;
     int16_t k;
@@ -118,14 +119,14 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
     // 2. Surcharges. The option that ignores the surcharge on the landward
     // wall after completion concerns that wall, the rear wall (wall 2).
     double qWall = 0.0, qRoom;
-    if (d.Kouzou == 1) {
+    if (d.Kouzou == KouzouKbn::Keisengan) {
         qWall = (wall == 1 || wall == 2) ? d.JousaiSokuhekiJoji(1) : d.JousaiSokuhekiJoji(0);
-        qRoom = d.KihonJouken.SekisaiKajuu(1);
+        qRoom = d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL);
     } else {
-        qRoom = d.KihonJouken.SekisaiKajuu(2);
+        qRoom = d.KihonJouken.SekisaiKajuu(ChouiKbn::LWL);
     }
     if (m == 3) qRoom = d.NamiHirou(direction).SekisaiShitsu;
-    if (d.RikugawaSaikaSw == 1 && wall == 2 && m != 3) qWall = qRoom = 0.0;
+    if (d.RikugawaSaikaSw == RikugawaSaikaKbn::Mushi && wall == 2 && m != 3) qWall = qRoom = 0.0;
 
     // 3. Load factors.
     {
@@ -136,21 +137,24 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
     }
 
     // 4. Acting height.
-    const double zi = d.Hyoukou(14);
+    const double zi = d.Hyoukou(HyoukouIchi::NaibuSuii);
     const double zc = slabMidPlane(d);
-    const double zTop = d.SokuhekiSayouHaba == 2 ? d.Hyoukou(2) : zi;
+    const double zTop =
+        d.SokuhekiSayouHaba == SayouHabaKbn::Tenba ? d.Hyoukou(HyoukouIchi::Joutan) : zi;
     const double h = roundLength(d, zTop - zc);
-    d.KajuuWork(9) = h;
+    d.KajuuWork(KajuuWorkIchi::SayouTaka) = h;
 
     // 6. Depth limit of the linearly growing fill pressure.
     double roomLength;
     if (m == 3)
-        roomLength = direction != 0 ? d.Sunpou(1) : d.Sunpou(2);
+        roomLength =
+            direction != 0 ? d.Sunpou(SunpouIchi::HashiHeiko) : d.Sunpou(SunpouIchi::HashiChokkaku);
     else
-        roomLength = (wall == 0 || wall == 3) ? d.Sunpou(1) : d.Sunpou(2);
+        roomLength = (wall == 0 || wall == 3) ? d.Sunpou(SunpouIchi::HashiHeiko)
+                                              : d.Sunpou(SunpouIchi::HashiChokkaku);
     const double hi = zi - zc;
 
-    const double gw = d.KihonJouken.TaniJuuryou(5);
+    const double gw = d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui);
     const std::string what = "側壁の内部水圧 (" + innerWallName(d, wall, m) + ")";
     FillPressure fp[2];
     for (int j = 0; j < 2; ++j) {
@@ -180,7 +184,7 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
         lv.Tani = roundLength(d, zi - s.dhT);
         lv.Teiban = roundLength(d, zc);
         lv.Nukedashi = lv.Teiban;
-        if (d.NukedashiIchi != 0) {
+        if (d.NukedashiIchi != NukedashiIchiKbn::Chuushin) {
             lv.Nukedashi = roundLength(d, d.NukedashiWork.Dai / 2.0 + lv.Teiban);
             if (lv.Nukedashi > lv.Naibu) lv.Nukedashi = lv.Naibu;
         }
@@ -280,16 +284,17 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
         W.Nukedashi = w(D.Nukedashi, S.Nukedashi, ST.Nukedashi, dS.Nukedashi);
         d.SokuhekiNaiatsu6(j) = W;
 
-        if (d.SokuhekiKanzan == 1 || d.SokuhekiKanzan == 3) {
+        if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
+            d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
             s.top = s.bottom = roundLoad(d, perHeight(s.total, h, what));
-        } else if (d.SokuhekiKanzan == 2) {
+        } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
             s.bottom = W.Teiban;
             s.top = roundLoad(d, 2.0 * perHeight(s.total, h, what) - s.bottom);
         } else {
             continue;
         }
-        d.KajuuWork(70 + 2 * j) = s.top;
-        d.KajuuWork(71 + 2 * j) = s.bottom;
+        d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) = s.top;
+        d.KajuuWork(KajuuWorkIchi::SekkeiShita + 2 * j) = s.bottom;
     }
 
     if (!r) return k;
@@ -300,7 +305,7 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
     const bool lidFlag = m == 2 && std::fabs(st[0].lid.tSub - st[1].lid.tSub) > 0.00001;
     const bool frontFlag = m == 2 && std::fabs(st[0].front - st[1].front) > 0.00001;
 
-    if (m == 3 || d.SekkeiHouhou == 0) {
+    if (m == 3 || d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
         const std::string name = innerWallName(d, wall, m);
         r->indexEntry(3, name);
         r->block("1行.pfm");
@@ -328,7 +333,7 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
         r->field(61, FormatKeta(6, 2, s.lid.gammaDry));
         r->field(3, FormatKeta(8, KK, d.SokuhekiNaiatsu2(j).Naibu));
         r->field(4, FormatKeta(6, 3, fp[j].L));
-        r->field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(4)));
+        r->field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu)));
         r->field(6, FormatKeta(8, KK, d.SokuhekiNaiatsu2(j).Gendo));
         r->field(11, FormatKeta(7, 3, fp[j].rest));
         r->field(50, FormatKeta(8, KK, s.aD));
@@ -439,12 +444,13 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
         r->field(2, factorText(g.S));
         r->field(3, factorText(g.dS));
         r->field(0, FormatKeta(8, KK, s.total));
-        if (d.SokuhekiKanzan == 1 || d.SokuhekiKanzan == 3) {
+        if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
+            d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
             r->block("側設等.pfm");
             r->field(15, FormatKeta(8, KK, s.total));
             r->field(16, FormatKeta(8, KK, s.top));
             r->field(17, FormatKeta(7, 3, h));
-        } else if (d.SokuhekiKanzan == 2) {
+        } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
             if (k == data::UtiKajuuKbn::DSDeltaS)
                 r->block("側設台G2.pfm");
             else
@@ -470,7 +476,8 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
         } else {
             continue;
         }
-        if (d.KajuuWork(70 + 2 * j) < 0.0001) d.KajuuWork(70 + 2 * j) = 0.0;
+        if (d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) < 0.0001)
+            d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) = 0.0;
     }
     return k;
 }

@@ -110,21 +110,27 @@ int16_t Out_SokuhekiDousuiatsu(data::DesignData& d, int wall, double level, int 
 // ---------------------------------------------------------------------------
 // Helpers
 
-// The water level in front of a side wall for state 1 (ultimate) or 2
+// Returns the water level in front of a side wall for state 1 (ultimate) or 2
 // (serviceability) and direction 0 or 1: the L.W.L for quay walls; for
 // breakwaters the lowest tide level verified for that state and direction
 // (the arbitrary level only when it has a name), the L.W.L when none is.
-void Get_NaibuSuii(const data::DesignData& d, double& level, int state, int direction);
+double Get_NaibuSuii(const data::DesignData& d, int state, int direction);
 
-// The governing side-wall load among the states A, B and C (each a top and a
-// bottom value) by the adoption rule `SokuhekiKajuuSaiyou` (1 largest sum,
-// 2 largest value at each end, 3 governing state of each end, a second state
-// when the ends differ).
-void Sel_SokuhekiKajuu(double& top1, double& bottom1, double& top2, double& bottom2,
-                       std::string& name1, std::string& name2, double topA, double bottomA,
-                       double topB, double bottomB, double topC, double bottomC,
-                       const std::string& nameA, const std::string& nameB, const std::string& nameC,
-                       int rule);
+// The side-wall load adopted among three states: the first (or only) and,
+// under KajuuSaiyouKbn::KataMax, a second state. Ue and Shita of an unused
+// second are 0; the names are given only under KataMax.
+struct SokuhekiSaiyou {
+    data::KajuuChiRec first;
+    data::KajuuChiRec second;
+};
+
+// The governing side-wall load among the states a, b and c (each a top and a
+// bottom value with its name) by the adoption rule `SokuhekiKajuuSaiyou`
+// (KajuuSaiyouKbn: GoukeiMax the largest sum, IchiMax the largest value at
+// each end, KataMax the governing state of each end, a second state when the
+// ends differ; any other rule adopts a).
+SokuhekiSaiyou Sel_SokuhekiKajuu(const data::KajuuChiRec& a, const data::KajuuChiRec& b,
+                                 const data::KajuuChiRec& c, int rule);
 
 // Folds one candidate state of a bottom-slab segment (values at its two ends)
 // into the governing values kept so far by the rule `TeibanKajuuSaiyou`;
@@ -154,6 +160,14 @@ void Set_FuyuuKajuu(const data::DesignData& d, double value, data::TeibanKajuuRe
 // method, 2 limit state under H11, under H19 3 with a design wave height on
 // the wall and 0 without.
 int16_t Get_KentouJoutai(const data::DesignData& d, int wall);
+
+// Whether the level-1 and level-2 earthquake state of side wall `wall` is
+// derived under H19 (limit-state method, Kijun2007Sw = 1), and so whether its
+// plates are computed: a design seismic coefficient above 0.000001 and the
+// wall's dynamic-water-pressure switch; wall 3 only for a breakwater-head
+// caisson. The ground level of the dynamic water pressure does not decide
+// it: a seabed below the datum level is the ordinary case.
+bool earthquakeStateRuns2007(const data::DesignData& d, int wall);
 
 // The display name of a side wall; head- and trunk-side parts of a
 // breakwater-head caisson carry their section name. Any other wall: "".

@@ -8,6 +8,7 @@
 #include "loads/side_wall_loads.h"
 
 namespace zuv::loads {
+using namespace data::codes;
 
 using data::DesignData;
 using data::KajuuChiRec;
@@ -38,7 +39,7 @@ bool carries(const KajuuChiRec& g, double eps) { return g.Ue > eps || g.Shita > 
 // pressures or the candidate (a, b) left by the earth-pressure section,
 // by the adoption rule of the side walls.
 void adoptRearInner(const DesignData& d, KajuuChiRec& g, double a, double b) {
-    if (d.SokuhekiKajuuSaiyou == 1) {
+    if (d.SokuhekiKajuuSaiyou == KajuuSaiyouKbn::GoukeiMax) {
         if (a + b > g.Ue + g.Shita) {
             g.Ue = a;
             g.Shita = b;
@@ -89,7 +90,7 @@ void writeWallBlock(DesignData& d, ReportFile& r, data::SokuhekiKajuuRec& set, i
 }  // namespace
 
 void Out_SokuhekiKajuuMatome(DesignData& d, ReportFile& r, int head) {
-    const bool genkai = d.SekkeiHouhou == 1;
+    const bool genkai = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai;
     r.heading(2, "側壁－設計荷重のまとめ");
     r.pageBlock("1行.pfm");
 
@@ -181,7 +182,7 @@ void Out_SokuhekiKajuuMatome2007(const DesignData& d, ReportFile& r, int head) {
 
     r.heading(2, "側壁－設計荷重のまとめ");
     r.pageBlock("1行.pfm");
-    if (d.SekkeiHouhou == 1) {
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Genkai) {
         r.block("1行.pfm");
         r.field(0, "  終局時");
     }

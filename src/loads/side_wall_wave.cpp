@@ -10,6 +10,7 @@
 namespace zuv::loads {
 
 using namespace detail;
+using namespace data::codes;
 
 namespace {
 
@@ -57,8 +58,8 @@ WaveCase waveCase(const DesignData& d, int k, int mode, int direction) {
 void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFile* report) {
     const int m = std::abs(mode);
     ReportFile* r = mode > 0 ? &needReport(report, "Out_SokuhekiHaryoku") : nullptr;
-    d.KajuuWork(70) = 0.0;
-    d.KajuuWork(71) = 0.0;
+    d.KajuuWork(KajuuWorkIchi::SekkeiUe) = 0.0;
+    d.KajuuWork(KajuuWorkIchi::SekkeiShita) = 0.0;
 
     const WaveCase c = waveCase(d, k, m, direction);
     if (m == 3) {
@@ -68,7 +69,8 @@ void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFi
     }
 
     // Fill pressure of the room behind the wall (no wall surcharge here).
-    const double roomLength = direction == 0 ? d.Sunpou(2) : d.Sunpou(1);
+    const double roomLength =
+        direction == 0 ? d.Sunpou(SunpouIchi::HashiChokkaku) : d.Sunpou(SunpouIchi::HashiHeiko);
     const FillPressure fp =
         computeFillPressure(d, c.front, roomLength, c.qRoom, 0.0, slabMidPlane(d));
     storeFillPressure(d, fp);
@@ -78,11 +80,12 @@ void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFi
         r->block("1行.pfm");
         r->field(0, "       波力");
     }
-    const bool fillToTop = d.SokuhekiSayouHaba == 1;
-    const double zTop = fillToTop ? d.Hyoukou(14) : d.Hyoukou(2);
+    const bool fillToTop = d.SokuhekiSayouHaba == SayouHabaKbn::Naibu;
+    const double zTop =
+        fillToTop ? d.Hyoukou(HyoukouIchi::NaibuSuii) : d.Hyoukou(HyoukouIchi::Joutan);
     const double zMid = slabMidPlane(d);
     const double H = roundLength(d, zTop - zMid);
-    d.KajuuWork(9) = H;
+    d.KajuuWork(KajuuWorkIchi::SayouTaka) = H;
     const Integration wave = integrateOutside(d, zTop, zMid, "00   H", Edge::Top, r);
     const double P = wave.total;
     // No wave point at the top of the acting height: the polyline starts
@@ -90,17 +93,18 @@ void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFi
     const double pTop = wave.edge < 0.0 ? 0.0 : wave.edge;
 
     const double net = roundLoad(d, P * c.gammaWave - c.gammaFill * fp.area);
-    d.KajuuWork(16) = net;
+    d.KajuuWork(KajuuWorkIchi::HaryokuGoukei) = net;
 
     const std::string what = "側壁の波力 (ケース" + std::to_string(k) + ")";
     double top = 0.0, bottom = 0.0;
     bool trapezoid = false;
     double bottomAsComputed = 0.0;
     if (net > 0.0) {
-        if (d.SokuhekiKanzan == 1) {
+        if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen) {
             top = roundLoad(d, perHeight(net, H, what));
             bottom = top;
-        } else if (d.SokuhekiKanzan == 2 || d.SokuhekiKanzan == 3) {
+        } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei ||
+                   d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
             // The top keeps the net intensity the loads have there: the wave
             // pressure less the fill pressure when the filling reaches the top.
             trapezoid = true;
@@ -110,21 +114,21 @@ void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFi
             bottomAsComputed = bottom;
             if (bottom < 0.0) bottom = 0.0;
         }
-    } else if (d.HaatsuMinusShori == 2) {
+    } else if (d.HaatsuMinusShori == HaatsuMinusKbn::Sankaku) {
         // A net total that does not press inward: the wave pressure at the
         // top alone, as a triangle.
         top = roundLoad(d, pTop * c.gammaWave);
         bottom = 0.0;
     }
-    d.KajuuWork(70) = top;
-    d.KajuuWork(71) = bottom;
+    d.KajuuWork(KajuuWorkIchi::SekkeiUe) = top;
+    d.KajuuWork(KajuuWorkIchi::SekkeiShita) = bottom;
 
     if (!r) return;
     using data::FormatKeta;
-    const bool kyoyou = d.SekkeiHouhou == 0;
+    const bool kyoyou = d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou;
     const std::string gW = factorText(c.gammaWave);
     const std::string gD = factorText(c.gammaFill);
-    if (net > 0.0 && d.SokuhekiKanzan == 1) {
+    if (net > 0.0 && d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen) {
         r->block(kyoyou ? "完波設等K.pfm" : "完波設等G.pfm");
         r->field(1, gW);
         r->field(2, gD);
@@ -136,7 +140,8 @@ void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFi
     } else if (net > 0.0 && trapezoid) {
         r->block(kyoyou ? "完波設台K.pfm" : "完波設台G.pfm");
         r->field(0, fillToTop ? " - " : "-");
-        r->field(3, fillToTop ? fkLoad(d, 8, fp.D1) : (d.KetaKajuu == 2 ? "0.00" : "0.000"));
+        r->field(
+            3, fillToTop ? fkLoad(d, 8, fp.D1) : (d.KetaKajuu == KetaKbn::Two ? "0.00" : "0.000"));
         r->field(4, fkLoad(d, 8, pTop));
         r->field(1, gW);
         r->field(2, gD);
@@ -150,8 +155,9 @@ void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFi
             r->block("完波補.pfm");
             r->field(31, fkLoad(d, 8, bottom));
         }
-    } else if (net <= 0.0 && (d.HaatsuMinusShori == 1 || d.HaatsuMinusShori == 2)) {
-        if (d.HaatsuMinusShori == 1)
+    } else if (net <= 0.0 && (d.HaatsuMinusShori == HaatsuMinusKbn::Mushi ||
+                              d.HaatsuMinusShori == HaatsuMinusKbn::Sankaku)) {
+        if (d.HaatsuMinusShori == HaatsuMinusKbn::Mushi)
             r->block(kyoyou ? "完波設K－.pfm" : "完波設G－.pfm");
         else
             r->block(kyoyou ? "完波設K2.pfm" : "完波設G2.pfm");

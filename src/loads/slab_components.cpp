@@ -5,6 +5,7 @@
 namespace zuv::loads {
 
 using data::DesignData;
+using namespace data::codes;
 
 bool footingPresent(const DesignData& d, int j, int n, int direction) {
     const auto& F = d.FootingData(direction);
@@ -17,14 +18,16 @@ void fillSelfWeight(DesignData& d, int direction, double q, bool withFooting,
     const auto& g = d.KihonJouken.TaniJuuryou;
     const auto& F = d.FootingData(direction);
     const int n = data::Get_Shitsusuu(d, direction);
-    d.KajuuWork(20) = -r(g(2) * d.Sunpou(19) + g(3) * d.Sunpou(18) + g(7) * d.Sunpou(20) +
-                         g(10) * d.Sunpou(38) + g(1) * d.Sunpou(13) + q);
+    d.KajuuWork(KajuuWorkIchi::TeibanJijuu) =
+        -r(g(2) * d.Sunpou(SunpouIchi::Futa) + g(3) * d.Sunpou(SunpouIchi::Chuuzume) +
+           g(7) * d.Sunpou(SunpouIchi::Ballast1) + g(10) * d.Sunpou(SunpouIchi::Ballast2) +
+           g(1) * d.Sunpou(SunpouIchi::Teiban) + q);
     if (F.Kbn != 0) {
         const double gs = g(1) - g(5);  // concrete under water
-        d.KajuuWork(30) = -r(gs * F.SakiTaka(0));
-        d.KajuuWork(31) = -r(gs * F.NekoneTaka(0));
-        d.KajuuWork(32) = -r(gs * F.NekoneTaka(1));
-        d.KajuuWork(33) = -r(gs * F.SakiTaka(1));
+        d.KajuuWork(KajuuWorkIchi::FootingJijuuUmiSaki) = -r(gs * F.SakiTaka(0));
+        d.KajuuWork(KajuuWorkIchi::FootingJijuuUmiNekone) = -r(gs * F.NekoneTaka(0));
+        d.KajuuWork(KajuuWorkIchi::FootingJijuuRikuNekone) = -r(gs * F.NekoneTaka(1));
+        d.KajuuWork(KajuuWorkIchi::FootingJijuuRikuSaki) = -r(gs * F.SakiTaka(1));
     }
     auto& D = d.TeibanJijuuSekisai;
     for (int j = 0; j <= n + 1; ++j) {
@@ -34,15 +37,16 @@ void fillSelfWeight(DesignData& d, int direction, double q, bool withFooting,
             if (room >= 1 && room <= n && room == j) e = d.TsuikaJijuu(i);
         }
         auto& seg = D.Ten(j);
-        seg.Chi(0) = seg.Chi(1) = d.KajuuWork(20) - e;
+        seg.Chi(0) = seg.Chi(1) = d.KajuuWork(KajuuWorkIchi::TeibanJijuu) - e;
         if (!withFooting) continue;
         if (j == 0 && F.Haba(0) > 0.0001) {
-            seg.Chi(0) = d.KajuuWork(30) - r(footingSurcharge[1]);
-            seg.Chi(1) = d.KajuuWork(31) - r(footingSurcharge[2]);
+            seg.Chi(0) = d.KajuuWork(KajuuWorkIchi::FootingJijuuUmiSaki) - r(footingSurcharge[1]);
+            seg.Chi(1) = d.KajuuWork(KajuuWorkIchi::FootingJijuuUmiNekone) - r(footingSurcharge[2]);
         }
         if (j == n + 1 && F.Haba(1) > 0.0001) {
-            seg.Chi(0) = d.KajuuWork(32) - r(footingSurcharge[3]);
-            seg.Chi(1) = d.KajuuWork(33) - r(footingSurcharge[4]);
+            seg.Chi(0) =
+                d.KajuuWork(KajuuWorkIchi::FootingJijuuRikuNekone) - r(footingSurcharge[3]);
+            seg.Chi(1) = d.KajuuWork(KajuuWorkIchi::FootingJijuuRikuSaki) - r(footingSurcharge[4]);
         }
     }
 }
@@ -50,7 +54,8 @@ void fillSelfWeight(DesignData& d, int direction, double q, bool withFooting,
 void fillHydrostatic(DesignData& d, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
     for (int j = 0; j <= n + 1; ++j) {
-        const double v = footingPresent(d, j, n, direction) ? 0.0 : d.KajuuWork(21);
+        const double v =
+            footingPresent(d, j, n, direction) ? 0.0 : d.KajuuWork(KajuuWorkIchi::TeibanSeisui);
         d.TeibanSeisuiatsu.Ten(j).Chi(0) = d.TeibanSeisuiatsu.Ten(j).Chi(1) = v;
     }
 }

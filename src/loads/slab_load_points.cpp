@@ -7,6 +7,7 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
+using namespace data::codes;
 
 using data::DesignData;
 using data::TeibanKajuuRec;
@@ -84,11 +85,11 @@ void Set_KajuuTen(const DesignData& d, double value1, double position1, double p
                   TeibanKajuuRec& record, int direction, double value2) {
     const int n = data::Get_Shitsusuu(d, direction);
     const auto& F = d.FootingData(direction);
-    if (F.Haba(0) > 0.0001 && d.YouatsuHani == 0) {
+    if (F.Haba(0) > 0.0001 && d.YouatsuHani == YouatsuHaniKbn::Shitsu) {
         record.Ten(0).X(0) = F.Haba(0);
         record.Ten(0).X(1) = record.Ten(1).X(0);
     }
-    if (F.Haba(1) > 0.0001 && d.YouatsuHani == 0) {
+    if (F.Haba(1) > 0.0001 && d.YouatsuHani == YouatsuHaniKbn::Shitsu) {
         record.Ten(n + 1).X(0) = record.Ten(n).X(1);
         record.Ten(n + 1).X(1) =
             data::Cal_Marume(d, d.TeibanZenchou(direction) - F.Haba(1), 0.001, 0);
@@ -110,88 +111,89 @@ double Cal_ZeroKyori(const DesignData& d, double a, double b, double length) {
     return data::Cal_Marume(d, std::fabs(a) * length / (std::fabs(a) + std::fabs(b)), 0.001, 0);
 }
 
-int16_t Cal_ToubunpuKanzan(const DesignData& d, double& right, double& left, double& middle,
-                           double& rightLength, double& leftLength, double& span, double& rightArea,
-                           double& leftArea, double& area, double& governingLength,
-                           double& zeroDistance, double& result, int mode) {
+ToubunpuKanzanResult Cal_ToubunpuKanzan(const DesignData& d, const ToubunpuSpan& s,
+                                        FugouHenka change) {
+    ToubunpuKanzanResult r;
+    r.rightArea = s.rightArea;
+    r.leftArea = s.leftArea;
+    r.area = s.area;
     double v = 0.0;
-    switch (mode) {
-        case 0:
-            if (std::fabs(left) > std::fabs(right)) {
-                v = left;
-                governingLength = leftLength;
-                zeroDistance = rightLength;
+    switch (change) {
+        case FugouHenka::Nashi:
+            if (std::fabs(s.left) > std::fabs(s.right)) {
+                v = s.left;
+                r.governingLength = s.leftLength;
+                r.zeroDistance = s.rightLength;
             } else {
-                v = right;
-                governingLength = rightLength;
-                zeroDistance = leftLength;
+                v = s.right;
+                r.governingLength = s.rightLength;
+                r.zeroDistance = s.leftLength;
             }
             break;
-        case 1:
-            v = right;
-            governingLength = rightLength;
-            zeroDistance = Cal_ZeroKyori(d, middle, left, leftLength);
-            leftArea = rLoad(d, zeroDistance * middle / 2);
-            area = leftArea + rightArea;
+        case FugouHenka::Hidari:
+            v = s.right;
+            r.governingLength = s.rightLength;
+            r.zeroDistance = Cal_ZeroKyori(d, s.middle, s.left, s.leftLength);
+            r.leftArea = rLoad(d, r.zeroDistance * s.middle / 2);
+            r.area = r.leftArea + r.rightArea;
             break;
-        case 2:
-            v = left;
-            governingLength = leftLength;
-            zeroDistance = Cal_ZeroKyori(d, middle, right, rightLength);
-            rightArea = rLoad(d, zeroDistance * middle / 2);
-            area = rightArea + leftArea;
+        case FugouHenka::Migi:
+            v = s.left;
+            r.governingLength = s.leftLength;
+            r.zeroDistance = Cal_ZeroKyori(d, s.middle, s.right, s.rightLength);
+            r.rightArea = rLoad(d, r.zeroDistance * s.middle / 2);
+            r.area = r.rightArea + r.leftArea;
             break;
-        default:
-            throw RuntimeError(ErrorKind::InvalidArgument,
-                               "uniform-load conversion: mode " + std::to_string(mode));
     }
-    if (span / 2 > governingLength) {
-        result = rLoad(d, area / span);
-        return 1;
+    if (s.span / 2 > r.governingLength) {
+        r.heikin = true;
+        r.value = rLoad(d, r.area / s.span);
+        return r;
     }
-    result = std::fabs(middle) > std::fabs(v) ? middle : v;
-    return 0;
+    r.value = std::fabs(s.middle) > std::fabs(v) ? s.middle : v;
+    return r;
 }
 
-int16_t Cal_KajuuBunri(const DesignData& d, TeibanKajuuRec& dest, const TeibanKajuuRec& src,
-                       int mode, int direction) {
+TeibanKajuuRec Cal_KajuuBunri(const DesignData& d, const TeibanKajuuRec& src, KajuuMuki part,
+                              int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
-    if (mode == 1 || mode == 2) {
-        if (&dest != &src) dest = src;
-        const double s = mode == 1 ? 1.0 : -1.0;  // the sign kept
-        for (int i = 0; i <= n + 1; ++i) {
-            auto& seg = dest.Ten(i);
-            for (int j = 0; j <= 1; ++j) {
-                if (seg.Chi(j) * s < 0) seg.Chi(j) = 0.0;
-                if (i == dest.TotsuIdx && seg.Moto(j) * s > 0) seg.Chi(j) = seg.Moto(j);
-            }
+    TeibanKajuuRec dest = src;
+    const double s = part == KajuuMuki::Uwamuki ? 1.0 : -1.0;  // the sign kept
+    for (int i = 0; i <= n + 1; ++i) {
+        auto& seg = dest.Ten(i);
+        for (int j = 0; j <= 1; ++j) {
+            if (seg.Chi(j) * s < 0) seg.Chi(j) = 0.0;
+            if (i == dest.TotsuIdx && seg.Moto(j) * s > 0) seg.Chi(j) = seg.Moto(j);
         }
-        return 0;
     }
-    if (mode == 3) {
-        int16_t result = 1;
-        for (int i = 1; i <= n - 1; ++i) {
-            const auto& a = dest.Ten(i);
-            const auto& b = dest.Ten(i + 1);
-            if (a.Chi(0) + a.Chi(1) < b.Chi(0) + b.Chi(1)) result = static_cast<int16_t>(i + 1);
+    return dest;
+}
+
+int16_t Cal_KajuuBunriShitsu(const DesignData& d, const TeibanKajuuRec& record, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    int16_t result = 1;
+    for (int i = 1; i <= n - 1; ++i) {
+        const auto& a = record.Ten(i);
+        const auto& b = record.Ten(i + 1);
+        if (a.Chi(0) + a.Chi(1) < b.Chi(0) + b.Chi(1)) result = static_cast<int16_t>(i + 1);
+    }
+    return result;
+}
+
+void Cal_KajuuBunriMaxMin(const DesignData& d, TeibanKajuuRec& record, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    double mx = 0.0, mn = 0.0;
+    for (int i = 0; i <= n + 1; ++i) {
+        const auto& seg = record.Ten(i);
+        for (int j = 0; j <= 1; ++j) {
+            if (seg.Chi(j) > mx) mx = seg.Chi(j);
+            if (seg.Moto(j) > mx) mx = seg.Moto(j);
+            if (seg.Chi(j) < mn) mn = seg.Chi(j);
+            if (seg.Moto(j) < mn) mn = seg.Moto(j);
         }
-        return result;
     }
-    if (mode == 4) {
-        double mx = 0.0, mn = 0.0;
-        for (int i = 0; i <= n + 1; ++i) {
-            const auto& seg = dest.Ten(i);
-            for (int j = 0; j <= 1; ++j) {
-                if (seg.Chi(j) > mx) mx = seg.Chi(j);
-                if (seg.Moto(j) > mx) mx = seg.Moto(j);
-                if (seg.Chi(j) < mn) mn = seg.Chi(j);
-                if (seg.Moto(j) < mn) mn = seg.Moto(j);
-            }
-        }
-        dest.MaxChi = mx;
-        dest.MinChi = mn;
-    }
-    return 0;
+    record.MaxChi = mx;
+    record.MinChi = mn;
 }
 
 }  // namespace zuv::loads

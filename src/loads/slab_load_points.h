@@ -52,26 +52,61 @@ void Set_KajuuTen(const data::DesignData& d, double value1, double position1, do
 // a to b (opposite signs) over `length`, rounded to 0.001; 0 when both are 0.
 double Cal_ZeroKyori(const data::DesignData& d, double a, double b, double length);
 
+// A span load with a break point: the end values, the value at the break
+// point, the lengths of the parts right and left of it, the span, and the
+// areas of both parts and of the whole load diagram.
+struct ToubunpuSpan {
+    double right = 0, left = 0, middle = 0;
+    double rightLength = 0, leftLength = 0, span = 0;
+    double rightArea = 0, leftArea = 0, area = 0;
+};
+
+// Where the load of such a span changes sign.
+enum class FugouHenka {
+    Nashi,   // nowhere
+    Hidari,  // in the left part
+    Migi,    // in the right part
+};
+
+struct ToubunpuKanzanResult {
+    bool heikin = false;         // true: area / span; false: the largest value
+    double value = 0;            // the uniform load
+    double governingLength = 0;  // length of the governing part
+    double zeroDistance = 0;     // the other part, or the zero point's distance from the break
+    // The areas, that of the part with the sign change replaced by the
+    // triangle up to the zero point (unchanged without a sign change).
+    double rightArea = 0, leftArea = 0, area = 0;
+};
+
 // The uniform-load rule for a span load with a break point: when the
 // governing part is shorter than half the span the load becomes area / span
-// (returns 1), otherwise the largest of the governing end value and the break
-// value (returns 0). mode 0 no sign change, 1 sign change in the left part,
-// 2 in the right part (modes 1 and 2 replace that part's area by the triangle
-// up to the zero point, and area accordingly).
-int16_t Cal_ToubunpuKanzan(const data::DesignData& d, double& right, double& left, double& middle,
-                           double& rightLength, double& leftLength, double& span, double& rightArea,
-                           double& leftArea, double& area, double& governingLength,
-                           double& zeroDistance, double& result, int mode);
+// (heikin), otherwise the largest of the governing end value and the break
+// value. Without a sign change the part of the larger end value governs; with
+// one in the left (right) part, the right (left) part governs and the left
+// (right) part's area becomes the triangle from the break value to the zero.
+ToubunpuKanzanResult Cal_ToubunpuKanzan(const data::DesignData& d, const ToubunpuSpan& s,
+                                        FugouHenka change);
 
-// Splits and measures a record. mode 1: dest = src with only its upward part
-// (negative ends 0; in the converted segment a positive `Moto` replaces its
-// end); mode 2: the downward part likewise; mode 3: the governing room of
-// dest (the last room whose end sum exceeds the previous room's; result);
-// mode 4: `MaxChi`/`MinChi` of dest from every end value and `Moto` (never
-// below/above 0). Other modes change nothing. Returns the room for mode 3, 0
-// otherwise. dest may be src.
-int16_t Cal_KajuuBunri(const data::DesignData& d, data::TeibanKajuuRec& dest,
-                       const data::TeibanKajuuRec& src, int mode, int direction);
+// The part of a load record that Cal_KajuuBunri keeps.
+enum class KajuuMuki {
+    Uwamuki,    // upward (positive) loads
+    Shitamuki,  // downward (negative) loads
+};
+
+// The record with only its upward or downward part: ends of the other sign
+// become 0; in the converted segment (`TotsuIdx`) an end takes its `Moto`
+// value when that has the wanted sign.
+data::TeibanKajuuRec Cal_KajuuBunri(const data::DesignData& d, const data::TeibanKajuuRec& src,
+                                    KajuuMuki part, int direction);
+
+// The governing room of a record: the last room whose end sum exceeds the
+// previous room's (1 when none does).
+int16_t Cal_KajuuBunriShitsu(const data::DesignData& d, const data::TeibanKajuuRec& record,
+                             int direction);
+
+// Sets `MaxChi` and `MinChi` of a record from every end value and `Moto`
+// (never below and above 0).
+void Cal_KajuuBunriMaxMin(const data::DesignData& d, data::TeibanKajuuRec& record, int direction);
 
 // The template record of a direction (wall positions, no loads), chosen by
 // `Sel_KajuuRec`.

@@ -8,6 +8,8 @@
 
 namespace zuv::moments {
 
+using namespace data::codes;
+
 namespace {
 
 using data::FormatKeta;
@@ -19,7 +21,7 @@ constexpr const char* kAxisIII = "Ⅲ 軸";
 std::string f63(double v) { return FormatKeta(6, 3, v); }
 
 void formulaBlock(const DesignData& d, ReportFile& r, const CornerFactors& f) {
-    r.block(d.FutsuriaiHoseiSw == 1 ? "M補正式1.pfm" : "M補正式2.pfm");
+    r.block(d.FutsuriaiHoseiSw == FutsuriaiHoseiKbn::Tsuujou ? "M補正式1.pfm" : "M補正式2.pfm");
     r.field(51, kAxisI);
     r.field(53, kAxisIII);
     r.field(2, f63(f.e1));
@@ -94,14 +96,15 @@ void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
     r.field(51, kAxisI);
     r.field(53, kAxisIII);
 
-    const double lf = d.Sunpou(21);
+    const double lf = d.Sunpou(SunpouIchi::SpanHashiHeiko);
     const bool equal =
         std::abs(t.Zenpeki - t.Kouheki) < 0.0001 && std::abs(t.Zenpeki - t.Sokuheki) < 0.0001;
     if (equal) {
-        const CornerFactors f = cornerFactors(d, t.Sokuheki, d.Sunpou(22), t.Zenpeki, lf);
+        const CornerFactors f =
+            cornerFactors(d, t.Sokuheki, d.Sunpou(SunpouIchi::SpanZenChokkaku), t.Zenpeki, lf);
         r.block("M補正1.pfm");
         r.field(0, f63(lf));
-        r.field(1, f63(d.Sunpou(22)));
+        r.field(1, f63(d.Sunpou(SunpouIchi::SpanZenChokkaku)));
         r.field(2, f63(f.e1));
         r.field(3, f63(f.e2));
         formulaBlock(d, r, f);
@@ -111,7 +114,8 @@ void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
         }
     } else {
         // Front corner (index 0), then rear corner (index 1).
-        const double spans[] = {d.Sunpou(22), d.Sunpou(26)};
+        const double spans[] = {d.Sunpou(SunpouIchi::SpanZenChokkaku),
+                                d.Sunpou(SunpouIchi::SpanKouChokkaku)};
         const double thick[] = {t.Zenpeki, t.Kouheki};
         for (int i = 0; i <= 1; ++i) {
             const CornerFactors f = cornerFactors(d, t.Sokuheki, spans[i], thick[i], lf);
@@ -215,7 +219,7 @@ void Out_FutsuriaiHyou(const DesignData& d, ReportFile& r, MomentHyouRec& a, Mom
         // The span moment keeps at least its uncorrected magnitude.
         if (std::abs(aI) > std::abs(aI2)) aI2 = aI;
         if (std::abs(bI) > std::abs(bI2)) bI2 = bI;
-        if (d.FutsuriaiHoseiSw == 2) {
+        if (d.FutsuriaiHoseiSw == FutsuriaiHoseiKbn::Uchi) {
             if ((aIII > 0 && bIII < 0) || (aIII < 0 && bIII > 0)) {
                 aIII2 = aIII;
                 bIII2 = bIII;

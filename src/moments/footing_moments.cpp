@@ -14,6 +14,7 @@ using data::DesignData;
 using data::FormatKeta;
 using data::ReportFile;
 using data::TeibanKajuuRec;
+using namespace data::codes;
 
 double FootingShearReduction(double a, double d) {
     if (!(d > 0.0))
@@ -41,7 +42,7 @@ struct PartResult {
 // One governing state of one face of footing f: its block and its values.
 PartResult footingPart(const DesignData& d, ReportFile& report, const TeibanKajuuRec& load, int f,
                        int g, double w, double h, double v) {
-    const int n = d.Shitsusuu(2);
+    const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
     const auto& seg = load.Ten(f == 1 ? 0 : n + 1);
     // The tip is the seaward end of the seaward footing and the landward end
     // of the landward one; loads act by magnitude.
@@ -92,8 +93,9 @@ PartResult footingPart(const DesignData& d, ReportFile& report, const TeibanKaju
 
 // The template line that opens the block of footing f.
 void footingBlockStart(const DesignData& d, ReportFile& report, int f, bool both, int K) {
-    const bool reduced = d.FootingSendanDanmen == 3;
-    if (both && f == 1 && d.SekkeiHouhou == 1 && d.Kouzou == 1) {
+    const bool reduced = d.FootingSendanDanmen == SendanDanmenKbn::Shihousho;
+    if (both && f == 1 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai &&
+        d.Kouzou == KouzouKbn::Keisengan) {
         // Limit-state quay wall: the state line pair comes first.
         switch (K) {
             case 1:
@@ -117,7 +119,7 @@ void footingBlockStart(const DesignData& d, ReportFile& report, int f, bool both
         report.block("2行.pfm");
         return;
     }
-    const bool page = both ? reduced : (reduced && d.TeibanKajuuSaiyou == 3);
+    const bool page = both ? reduced : (reduced && d.TeibanKajuuSaiyou == KajuuSaiyouKbn::KataMax);
     if (page)
         report.pageBlock("2行.pfm");
     else
@@ -140,7 +142,7 @@ void Out_FootingMoment(DesignData& d, ReportFile& report, const TeibanKajuuRec& 
     const bool both = seaward && landward;
     const int first = seaward ? 1 : 2;
     const int last = landward ? 2 : 1;
-    const int n = d.Shitsusuu(2);
+    const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
 
     for (int f = first; f <= last; ++f) {
         footingBlockStart(d, report, f, both, K);

@@ -13,6 +13,8 @@
 
 namespace zuv::moments {
 
+using namespace data::codes;
+
 namespace {
 
 const char* const kLineName[] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
@@ -120,7 +122,7 @@ void Out_CsvMomentRow(const DesignData& d, int banShu, int lineSuu, int seibun, 
 }
 
 void Out_CsvMomentAll(const DesignData& d) {
-    const int lastState = d.SekkeiHouhou == 1 ? 2 : 1;
+    const int lastState = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? 2 : 1;
     for (int joutai = 1; joutai <= lastState; ++joutai) {
         for (int j = 1; j <= 8; ++j) {
             Out_CsvMomentRow(d, 1, 5, 2, 4 * j - 3, joutai, 0);
@@ -136,31 +138,38 @@ void Out_CsvMomentAll(const DesignData& d) {
                 Out_CsvMomentRow(d, 2, 3, 2, 50 + 4 * i, joutai, houkou);
             }
         };
-        slab(d.Shitsusuu(2), 0);
-        if (d.Teitou == 1) slab(d.Shitsusuu(1), 1);
+        slab(d.Shitsusuu(ShitsusuuIchi::Chokkaku), 0);
+        if (d.Teitou == TeitouKbn::Teitou) slab(d.Shitsusuu(ShitsusuuIchi::Heiko), 1);
     }
 }
 
 void Get_SokuhekiSpan(const DesignData& d, double& takasa, double& span, int heki) {
-    takasa = d.Hyoukou(4);
-    const bool smaller = d.LySaiyou == 1;
+    takasa = d.Hyoukou(HyoukouIchi::HekiTaka);
+    const bool smaller = d.LySaiyou == LySaiyouKbn::Chiisai;
     const auto pick = [&](double a, double b) { return smaller ? std::min(a, b) : std::max(a, b); };
     if (heki == 1 || heki == 2)
-        span = pick(d.Sunpou(21), d.Sunpou(23));
+        span = pick(d.Sunpou(SunpouIchi::SpanHashiHeiko), d.Sunpou(SunpouIchi::SpanNakaHeiko));
     else
-        span = pick(pick(d.Sunpou(22), d.Sunpou(24)), d.Sunpou(26));
+        span = pick(
+            pick(d.Sunpou(SunpouIchi::SpanZenChokkaku), d.Sunpou(SunpouIchi::SpanNakaChokkaku)),
+            d.Sunpou(SunpouIchi::SpanKouChokkaku));
 }
 
 void Get_HekiSpan(const DesignData& d, double& lx, double& ly, int heya, int houkou) {
     const int c = data::Get_Shitsusuu(d, houkou);
-    const bool smaller = d.LySaiyou == 1;
+    const bool smaller = d.LySaiyou == LySaiyouKbn::Chiisai;
     const auto pick = [&](double a, double b) { return smaller ? std::min(a, b) : std::max(a, b); };
     if (houkou != 0) {
-        lx = (heya == 1 || heya == c) ? d.Sunpou(21) : d.Sunpou(23);
-        ly = pick(pick(d.Sunpou(22), d.Sunpou(24)), d.Sunpou(26));
+        lx = (heya == 1 || heya == c) ? d.Sunpou(SunpouIchi::SpanHashiHeiko)
+                                      : d.Sunpou(SunpouIchi::SpanNakaHeiko);
+        ly = pick(
+            pick(d.Sunpou(SunpouIchi::SpanZenChokkaku), d.Sunpou(SunpouIchi::SpanNakaChokkaku)),
+            d.Sunpou(SunpouIchi::SpanKouChokkaku));
     } else {
-        lx = heya == 1 ? d.Sunpou(22) : (heya == c ? d.Sunpou(26) : d.Sunpou(24));
-        ly = pick(d.Sunpou(21), d.Sunpou(23));
+        lx = heya == 1 ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
+                       : (heya == c ? d.Sunpou(SunpouIchi::SpanKouChokkaku)
+                                    : d.Sunpou(SunpouIchi::SpanNakaChokkaku));
+        ly = pick(d.Sunpou(SunpouIchi::SpanHashiHeiko), d.Sunpou(SunpouIchi::SpanNakaHeiko));
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace zuv::moments {
 
+using namespace data::codes;
+
 namespace {
 
 // Edge ratios of the coefficient table: 0.3, 0.4, 0.5, 0.75, 1.0 .. 5.0.
@@ -154,7 +156,7 @@ void Get_LambdaKeisu(const DesignData& d, double lambda, double& lambda1, double
                 break;
             }
             if (i < n && t(i) < lambda && lambda < t(i + 1)) {
-                if (d.LambdaKeisuu == 1) {
+                if (d.LambdaKeisuu == LambdaKeisuuKbn::Kinji) {
                     const double below = lambda - t(i);
                     const double above = t(i + 1) - lambda;
                     // λ is a multiple of 0.01 and so is every list value: a
@@ -207,7 +209,9 @@ void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, doub
             }
         }
     }
-    if (std::abs(banKbn) != 4 || (d.ShihenKeisan != 2 && d.ShihenKeisan != 4)) return;
+    if (std::abs(banKbn) != 4 || (d.ShihenKeisan != ShihenKeisanKbn::HokanRyouhou &&
+                                  d.ShihenKeisan != ShihenKeisanKbn::HokanShihen))
+        return;
 
     // The four-edge plate was calculated from the quarter points of the
     // four-division table: spread the five values onto the plate's divisions.
@@ -350,7 +354,9 @@ void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, Mom
 }
 
 void Set_GuukakuMoment(const DesignData& d, const MomentHyouRec& src, MomentHyouRec& dst) {
-    if (d.Shitsusuu(2) > 1 || d.FutsuriaiHoseiSw2 != 2) return;
+    if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 1 ||
+        d.FutsuriaiHoseiSw2 != FutsuriaiHosei2Kbn::Okikae)
+        return;
     for (int p = 1; p <= d.MomentBunkatsu + 1; ++p) {
         dst.Ten(p, 1).MY = src.Ten(p, 4).MY;
         dst.Ten(p, 1).Mei(2) = src.Ten(p, 4).Mei(2);

@@ -10,6 +10,7 @@ namespace zuv::moments {
 
 using data::DesignData;
 using data::ReportFile;
+using namespace data::codes;
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 // the end-room span; kept in KakuhekiBanMoment(table).
 void partitionPlate(DesignData& d, ReportFile& report, int K, double p, double span, int table,
                     const char* csvLabel) {
-    Out_BanMoment(d, &report, 3, d.Hyoukou(4), span, p, p, "");
+    Out_BanMoment(d, &report, 3, d.Hyoukou(HyoukouIchi::HekiTaka), span, p, p, "");
     d.KakuhekiBanMoment(table) = d.BanMomentWork(0);
     Out_CsvMoment(d, 3, csvLabel, d.BanMomentWork(0), d.BanMomentWork(0), K, 0);
 }
@@ -26,8 +27,8 @@ void partitionPlate(DesignData& d, ReportFile& report, int K, double p, double s
 
 void Out_KakuhekiMoment(DesignData& d, ReportFile& report, int K) {
     const double p = d.SekkeiKajuuTi(K == 1 ? 5 : 6);
-    const bool normalWalls = d.Shitsusuu(1) >= 2;    // walls across the face line
-    const bool parallelWalls = d.Shitsusuu(2) >= 2;  // walls along it
+    const bool normalWalls = d.Shitsusuu(ShitsusuuIchi::Heiko) >= 2;  // walls across the face line
+    const bool parallelWalls = d.Shitsusuu(ShitsusuuIchi::Chokkaku) >= 2;  // walls along it
 
     const bool header = normalWalls || parallelWalls;
     if (header) report.pageBlock("K3-S.pfm");
@@ -41,7 +42,7 @@ void Out_KakuhekiMoment(DesignData& d, ReportFile& report, int K) {
     if (!normalWalls) {
         report.field(3, "      この方向に隔壁はない");
     } else {
-        partitionPlate(d, report, K, p, d.Sunpou(22), 1, "隔直");
+        partitionPlate(d, report, K, p, d.Sunpou(SunpouIchi::SpanZenChokkaku), 1, "隔直");
     }
 
     if (normalWalls)
@@ -52,7 +53,7 @@ void Out_KakuhekiMoment(DesignData& d, ReportFile& report, int K) {
     if (!parallelWalls) {
         report.field(1, "      この方向に隔壁はない");
     } else {
-        partitionPlate(d, report, K, p, d.Sunpou(21), 2, "隔平");
+        partitionPlate(d, report, K, p, d.Sunpou(SunpouIchi::SpanHashiHeiko), 2, "隔平");
     }
 
     // Design moments: MY on the horizontal bars, MX on the vertical bars.
@@ -66,8 +67,8 @@ void Out_KakuhekiMoment(DesignData& d, ReportFile& report, int K) {
             d.HaikinMoment(j, i, 46, K, 0) = std::abs(b.MX);
         }
 
-    if (d.Shitsusuu(1) > 1) Out_ZuKakuhekiSoukatsu(d, report, 4, K);
-    if (d.Shitsusuu(2) > 1) Out_ZuKakuhekiSoukatsu(d, report, 5, K);
+    if (d.Shitsusuu(ShitsusuuIchi::Heiko) > 1) Out_ZuKakuhekiSoukatsu(d, report, 4, K);
+    if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 1) Out_ZuKakuhekiSoukatsu(d, report, 5, K);
 }
 
 }  // namespace zuv::moments

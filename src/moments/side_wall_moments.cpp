@@ -13,6 +13,8 @@
 
 namespace zuv::moments {
 
+using namespace data::codes;
+
 SokuhekiMomentSet& sokuhekiMomentSet(DesignData& d, int k) {
     switch (k) {
         case 1: return d.SokuhekiBanMoment1;
@@ -49,7 +51,7 @@ class SideWallDriver {
         : d_(d), r_(r), k_(k), set_(sokuhekiMomentSet(d, k)), loads_(d.SokuhekiKajuu(k)) {}
 
     void run() {
-        const bool floating = d_.Hyoukou(15) > 0.0001;
+        const bool floating = d_.Hyoukou(HyoukouIchi::Kissui) > 0.0001;
         const bool headLoads = data::Get_ShitsuType(d_, 1) >= 2;
         if (k_ != 3 && floating)
             oneLoad(0, heading(d_.HekiName(0) + " 浮遊時"), kLabelFloating, 0, loads_.Goukei.Shita,
@@ -61,7 +63,7 @@ class SideWallDriver {
         }
         if (headLoads)
             inside(3, heading(d_.HekiName(3) + d_.TeitouTeikanName(1) + " 内部荷重"), "側堤幹内");
-        if (k_ != 3 && d_.Kouzou == 2 && d_.Teitou == 1)
+        if (k_ != 3 && d_.Kouzou == KouzouKbn::Bouhatei && d_.Teitou == TeitouKbn::Teitou)
             outside(0, heading(d_.HekiName(0) + d_.TeitouTeikanName(0) + " 波圧"), "側堤頭波",
                     true);
         if (k_ != 3 && floating)
@@ -69,14 +71,16 @@ class SideWallDriver {
                     "前後浮", true);
         inside(1, heading(d_.HekiName(1) + " 内部荷重"), "前内");
         inside(2, heading(d_.HekiName(2) + " 内部荷重"), "後内");
-        if (k_ != 3 && d_.Kouzou == 2) outside(1, heading(d_.HekiName(1) + " 波圧"), "前波", true);
-        if (d_.Kouzou == 1) outside(2, heading(d_.HekiName(2) + " 主働土圧"), "後土", false);
+        if (k_ != 3 && d_.Kouzou == KouzouKbn::Bouhatei)
+            outside(1, heading(d_.HekiName(1) + " 波圧"), "前波", true);
+        if (d_.Kouzou == KouzouKbn::Keisengan)
+            outside(2, heading(d_.HekiName(2) + " 主働土圧"), "後土", false);
     }
 
   private:
     // "$M3 " (limit-state method) or "$M2 " and the heading text.
     std::string heading(const std::string& text) const {
-        return std::string(d_.SekkeiHouhou == 1 ? "$M3 " : "$M2 ") + text;
+        return std::string(d_.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? "$M3 " : "$M2 ") + text;
     }
 
     MomentHyouRec& work() { return d_.BanMomentWork(0); }

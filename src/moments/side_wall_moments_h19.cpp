@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/codes.h"
 #include "data/room_layout.h"
 #include "loads/side_wall_loads.h"
 #include "moments/moment_check_file.h"
@@ -14,6 +15,7 @@
 #include "moments/wall_summary.h"
 
 namespace zuv::moments {
+using namespace data::codes;
 
 namespace {
 
@@ -109,7 +111,7 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
 }  // namespace
 
 bool troughRuns2007(const DesignData& d, int joutai, int wall) {
-    if (wall == 3 && d.Teitou != 1) return false;
+    if (wall == 3 && d.Teitou != TeitouKbn::Teitou) return false;
     return d.SekkeiHakou(joutai - 1, wall) > 0.0001;
 }
 
@@ -124,21 +126,25 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     bool toPartner = false;
     switch (sekkeiJoutai) {
         case CaseFloating:
-            p2 = d.Hyoukou(15) >= 0.0001 ? loads.Goukei.Shita : 0;
+            p2 = d.Hyoukou(HyoukouIchi::Kissui) >= 0.0001 ? loads.Goukei.Shita : 0;
             head = "浮遊時－";
             label = "浮:浮遊時";
             csv = heki == 0 ? "側-浮" : "前-浮";
             toPartner = true;
             break;
-        case CaseCalm:
-            p1 = -loads.Group6(heki).Ue;
-            p2 = -loads.Group6(heki).Shita;
+        case CaseCalm: {
+            // The load derivation keeps the calm load with the serviceability
+            // loads (group 6); it is read there for either set.
+            const auto& calm = d.SokuhekiKajuu(data::JoutaiKbn::Siyou).Group6(heki);
+            p1 = -calm.Ue;
+            p2 = -calm.Shita;
             head = "永続状態(静穏時)－";
             label = "静:静穏時－内から";
             csv = heki == 0 ? "側静内" : "前静内";
             name = pairName(d, heki);
             toPartner = true;
             break;
+        }
         case CaseInside: {
             p1 = -loads.Group1(heki).Ue;
             p2 = -loads.Group1(heki).Shita;
@@ -174,11 +180,11 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
             head = "レベル1,2地震動－";
             label = "地:動水圧－内から";
             csv = "側動" + std::to_string(heki);
-            if (d.Teitou == 1) {
+            if (d.Teitou == TeitouKbn::Teitou) {
                 if (heki == 0) name += d.TeitouTeikanName(0);
                 if (heki == 3) name += d.TeitouTeikanName(1);
             }
-            toPartner = heki == 0 && d.Teitou == 0;
+            toPartner = heki == 0 && d.Teitou == TeitouKbn::Hyoujun;
             break;
         default: return pageFlag;
     }
@@ -236,7 +242,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
 
 void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& r, int joutai) {
     int flag = 0;
-    const bool head = d.Teitou == 1;
+    const bool head = d.Teitou == TeitouKbn::Teitou;
     flag = Out_SokuhekiMoment2007(d, r, joutai, 0, d.HekiName(0), CaseFloating, flag);
     flag = Out_SokuhekiMoment2007(d, r, joutai, 1, d.HekiName(4), CaseFloating, flag);
     flag = Out_SokuhekiMoment2007(d, r, joutai, 0, d.HekiName(0), CaseCalm, flag);
@@ -249,14 +255,12 @@ void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& r, int joutai) {
     for (int wall : {0, 3, 1, 2})
         if (troughRuns2007(d, joutai, wall))
             flag = Out_SokuhekiMoment2007(d, r, joutai, wall, d.HekiName(wall), CaseInside, flag);
-    if (d.DousuiatsuJibanTaka > 1e-6) {
-        for (int wall = 0; wall <= 3; ++wall) {
-            if (d.DousuiatsuKentouSw(wall) != 1) continue;
-            if (wall == 3 && !head) continue;
+    // The earthquake plates of exactly the walls whose earthquake load the
+    // derivation gives.
+    for (int wall = 0; wall <= 3; ++wall)
+        if (loads::earthquakeStateRuns2007(d, wall))
             flag =
                 Out_SokuhekiMoment2007(d, r, joutai, wall, d.HekiName(wall), CaseEarthquake, flag);
-        }
-    }
 }
 
 void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, int locMYMinus,

@@ -24,7 +24,9 @@ bool troughRuns2007(const DesignData& d, int joutai, int wall);
 // Out_SokuhekiMoment2007: the plate of wall `heki` in design state
 // `sekkeiJoutai` (0 floating, 6 calm, 1 wave trough, 2 wave crest, 7
 // earthquake) of state set `joutai` (1 or 2). hekiMei names the wall in the
-// heading of the floating, crest and earthquake states; pageFlag is 0 before
+// heading of the floating, crest and earthquake states. The calm state reads
+// its load where the derivation keeps it, group 6 of the serviceability
+// loads SokuhekiKajuu(2), for either set; pageFlag is 0 before
 // the first plate of the section. Returns the page flag for the next call:
 // 1 once a plate has been written.
 //
@@ -38,9 +40,10 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& report, int joutai, int he
 
 // The H19 side-wall section in the report's order: floating (walls 0, 1),
 // calm (0, 1), wave crest (0 for a breakwater-head caisson, 1, 2), wave
-// trough (by troughRuns2007), earthquake (walls with DousuiatsuKentouSw = 1,
-// wall 3 only for a breakwater-head caisson, when DousuiatsuJibanTaka >
-// 1e-6). The caller has written "$M2 側壁" and "$0  K3-S.pfm".
+// trough (by troughRuns2007), earthquake (the walls whose earthquake load is
+// derived, loads::earthquakeStateRuns2007). The caller has written "$M2 側壁"
+// and "$0  K3-S.pfm". The earthquake summary (state 3) belongs to the report
+// when any wall's earthquake state runs.
 void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& report, int joutai);
 
 // Cal_MomentMatome2007: envelope of the tables t[0..6] into HaikinMoment

@@ -10,6 +10,7 @@
 #include "moments/room_names.h"
 
 namespace zuv::moments {
+using namespace data::codes;
 
 using data::DesignData;
 using data::KajuuTenRec;
@@ -97,7 +98,7 @@ int Out_TeibanMoment(DesignData& d, ReportFile& report, int K, int houkou, int& 
         // Floating state (not in the H19 limit-state method, whose floating
         // state has its own section).
         if (data::Chk_FuyuuAri(d) == 1 && (K == 1 || K == 2) &&
-            !(d.Kijun2007Sw == 1 && d.SekkeiHouhou == 1)) {
+            !(d.Kijun2007Sw == KijunKbn::H19 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai)) {
             const double p = d.SekkeiKajuuTi(K == 1 ? 3 : 4);
             openBlock(report, "3行.pfm", firstBlock);
             report.field(1, Z);

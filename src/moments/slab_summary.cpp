@@ -15,6 +15,7 @@ namespace zuv::moments {
 using data::DesignData;
 using data::FigureFile;
 using data::ReportFile;
+using namespace data::codes;
 
 namespace {
 
@@ -103,7 +104,8 @@ void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, int state, int 
                         raise(d, d.TeibanSoukatsu(j, k, state, 0), t, p, line, loc, state, houkou);
                     } else {
                         static constexpr std::array<int, 5> kField = {0, 3, 4, 1, 2};
-                        const int k = d.TeitouPattern == 0 ? 4 * i - 4 + p : 4 * (N - i) + 6 - p;
+                        const int k = d.TeitouPattern == TeitouPatternKbn::A ? 4 * i - 4 + p
+                                                                             : 4 * (N - i) + 6 - p;
                         raise(d, d.TeibanSoukatsu(k, j, state, 1),
                               kField[static_cast<std::size_t>(t)], p, line, loc, state, houkou);
                     }
@@ -112,8 +114,9 @@ void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, int state, int 
     // 4. The four plans.
     for (int layer = 1; layer <= 4; ++layer) {
         int zuMuki = 2;
-        plan(d, report, houkou == 0 ? 1 : 2, d.Shitsusuu(1), d.Shitsusuu(2),
-             teibanSummaryPlanTitle(layer, houkou), houkou, zuMuki, layer, state);
+        plan(d, report, houkou == 0 ? 1 : 2, d.Shitsusuu(ShitsusuuIchi::Heiko),
+             d.Shitsusuu(ShitsusuuIchi::Chokkaku), teibanSummaryPlanTitle(layer, houkou), houkou,
+             zuMuki, layer, state);
     }
 }
 
@@ -123,8 +126,8 @@ void Out_ZuTeibanSoukatsu(const DesignData& d, ReportFile& report, int room, int
     const std::string name = "K" + R + stateSuffix(state) + ".pzk";
     FigureFile fig(report, "$1", "5行.pfm", name, name + "  モーメントの総括", 33);
     std::string prefix;
-    if (d.Kouzou == 1 && state == 1) prefix = d.JoujiName + " ";
-    if (d.Kouzou == 1 && state == 3) prefix = d.JishinjiName + " ";
+    if (d.Kouzou == KouzouKbn::Keisengan && state == 1) prefix = d.JoujiName + " ";
+    if (d.Kouzou == KouzouKbn::Keisengan && state == 3) prefix = d.JishinjiName + " ";
     report.field(1, "  " + prefix + R + "室曲げモーメントの総括");
     report.field(2, "    上(左)側：＋のモーメント");
     report.field(3, "    下(右)側：－のモーメント");
@@ -141,7 +144,8 @@ void Out_ZuTeibanSoukatsu(const DesignData& d, ReportFile& report, int room, int
                 const double v = d.HaikinMoment(p, l, first + t, state, houkou).value_or(0.0);
                 const std::string& s = d.HaikinMomentJoutai(p, l, first + t, state, houkou);
                 const std::string text = data::FormatKakko(g == 1 ? v : -v, 0, d.KetaMoment);
-                const bool label = d.JoutaiHyoujiSw == 1 && std::abs(v) > 0.0001;
+                const bool label =
+                    d.JoutaiHyoujiSw == JoutaiHyoujiKbn::Suru && std::abs(v) > 0.0001;
                 const double shift = g == 1 ? -70 : 70;
                 if (c <= 2) {
                     const double x = 500.0 * c + 325;
@@ -159,14 +163,15 @@ void Out_ZuTeibanSoukatsu(const DesignData& d, ReportFile& report, int room, int
     }
     fig.Write_ZuClose();
 
-    if (d.JoutaiHyoujiSw == 1) {
+    if (d.JoutaiHyoujiSw == JoutaiHyoujiKbn::Suru) {
         std::array<std::string, 10> L;
         L[1] = "浮：浮遊時";
         L[2] = "上：上向きの荷重";
         L[3] = "下：下向きの荷重";
-        if (d.TeibanKajuuSaiyou != 2) {
+        if (d.TeibanKajuuSaiyou != KajuuSaiyouKbn::IchiMax) {
             for (int j = 4; j <= 7; ++j) L[static_cast<std::size_t>(j)] = d.TeibanJoutaiName(j - 3);
-            if (d.SekkeiHouhou == 0 && d.SeionKentouSw == 1) {
+            if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou &&
+                d.SeionKentouSw == SeionKentouKbn::Suru) {
                 L[8] = d.TeibanJoutaiName(5);
                 L[9] = d.TeibanJoutaiName(6);
             }

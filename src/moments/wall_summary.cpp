@@ -12,6 +12,7 @@
 #include "platform/utf8_text.h"
 
 namespace zuv::moments {
+using namespace data::codes;
 
 using data::DesignData;
 using data::FigureFile;
@@ -31,7 +32,8 @@ void storeSideWallEnvelope(DesignData& d, const MomentHyouRec* tables, int own, 
                            int locHP, int locHN, int locVP, int locVN, int state) {
     for (int p = 1; p <= d.MomentBunkatsu + 1; ++p)
         for (int l = 1; l <= 5; ++l) {
-            const int last = (l == 5 && d.GuukakuHaatsuKouryo != 2) ? count : own;
+            const int last =
+                (l == 5 && d.GuukakuHaatsuKouryo != GuukakuHaatsuKbn::Shinai) ? count : own;
             for (const bool my : {true, false}) {
                 MomentEnvelope e;
                 for (int i = 0; i < last; ++i) {
@@ -99,7 +101,7 @@ std::string sokuhekiSummaryHeading(const DesignData& d, int k, bool head) {
 void writeSokuhekiSummaryBlock(DesignData& d, ReportFile& report, int k, bool head, int kind,
                                int& pageFlag) {
     if (pageFlag == 0) report.line(k == 1 ? "$1  0行.pfm" + std::string(10, ' ') : "$1  0行.pfm");
-    report.line(std::string(d.SekkeiHouhou == 0 ? "$M2 " : "$M3 ") +
+    report.line(std::string(d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou ? "$M2 " : "$M3 ") +
                 sokuhekiSummaryHeading(d, k, head) + "  曲げモーメントの総括");
     Out_ZuSokuhekiSoukatsu(d, report, 4 * k + 1, kind, pageFlag);
     pageFlag = 1;
@@ -140,15 +142,15 @@ void Out_ZuSokuhekiSoukatsu(const DesignData& d, ReportFile& report, int loc, in
         const int at = loc + s.t - 1;
         const double v = cell(d, s.p, s.l, at, kind);
         std::string text = FormatKakko(s.j <= 1 ? v : -v, s.paren ? 1 : 0, d.KetaMoment);
-        if (d.JoutaiHyoujiSw == 1)
+        if (d.JoutaiHyoujiSw == JoutaiHyoujiKbn::Suru)
             text += zuv::utf8Left(d.HaikinMomentJoutai(s.p, s.l, at, kind, 0), 1);
         writeValueText(fig, s.x, s.y, s.angle, text);
     });
     fig.Write_ZuClose();
 
-    if (d.JoutaiHyoujiSw == 1) {
+    if (d.JoutaiHyoujiSw == JoutaiHyoujiKbn::Suru) {
         const std::string pad(12, ' ');
-        if (d.Kijun2007Sw == 1 && d.SekkeiHouhou == 1) {
+        if (d.Kijun2007Sw == KijunKbn::H19 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai) {
             report.block("5行.pfm");
             report.line("00" + pad + "浮：浮遊時");
             report.line("01" + pad + "静：静穏時内から");

@@ -70,8 +70,8 @@ void RecordWriter::closeAppending() {
 
 // ---- reader ---------------------------------------------------------------
 
-RecordReader::RecordReader(const std::filesystem::path& path)
-    : text_(readTextFile(path)), name_(path.string()) {}
+RecordReader::RecordReader(const std::filesystem::path& path, std::uintmax_t maxBytes)
+    : text_(readTextFile(path, maxBytes)), name_(path.string()) {}
 
 RecordReader::RecordReader(std::string text, std::string name)
     : text_(std::move(text)), name_(std::move(name)) {}

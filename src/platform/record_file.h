@@ -54,8 +54,10 @@ class RecordWriter {
 // items are dropped. Every error names the file and the line.
 class RecordReader {
   public:
-    // Reads and decodes the file (RuntimeError FileError / BadData).
-    explicit RecordReader(const std::filesystem::path& path);
+    // Reads and decodes the file, a regular file of at most `maxBytes` bytes
+    // (RuntimeError FileError / BadData; see readTextFile).
+    explicit RecordReader(const std::filesystem::path& path,
+                          std::uintmax_t maxBytes = kOwnFileMaxBytes);
     // Over a text already in memory (UTF-8); `name` is used in messages.
     RecordReader(std::string text, std::string name);
 

@@ -1,7 +1,11 @@
 #include "platform/text_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "platform/cp932.h"
 #include "platform/file_ops.h"
@@ -73,16 +77,50 @@ void TextFileWriter::abandon() {
     bytes_.clear();
 }
 
-std::string readTextFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RuntimeError(ErrorKind::FileError, "cannot open the file " + path.string());
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw RuntimeError(ErrorKind::FileError, "cannot read the file " + path.string());
-    return fromCp932(bytes, path.string());
+std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    const auto fail = [&](const std::string& why) {
+        throw RuntimeError(ErrorKind::FileError, why + ": " + path.string());
+    };
+    // Not blocking: opening a pipe that nobody writes returns at once, and
+    // the check below refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fail("ファイルを開けません");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) fail("ファイルを開けません");
+    if (!S_ISREG(st.st_mode)) fail("通常のファイルではありません（フォルダ、装置など）");
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        fail("ファイルが大きすぎます（" + std::to_string(maxBytes) + " バイトまで）");
+    // Read at most one byte more than allowed, so a file that grows meanwhile
+    // is still refused rather than read without end.
+    const auto limit = static_cast<std::size_t>(maxBytes);
+    std::string bytes(
+        std::min<std::uintmax_t>(static_cast<std::uintmax_t>(st.st_size), maxBytes) + 1, '\0');
+    std::size_t got = 0;
+    while (got <= limit) {
+        if (got == bytes.size()) bytes.resize(std::min(bytes.size() * 2, limit + 1));
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("ファイルを読めません");
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > limit) fail("ファイルが大きすぎます（" + std::to_string(maxBytes) + " バイトまで）");
+    bytes.resize(got);
+    return bytes;
 }
 
-std::vector<std::string> readTextLines(const std::filesystem::path& path) {
-    std::string text = readTextFile(path);
+std::string readTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    return fromCp932(readFileBytes(path, maxBytes), path.string());
+}
+
+std::vector<std::string> readTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::string text = readTextFile(path, maxBytes);
     std::vector<std::string> lines;
     std::size_t start = 0, i = 0;
     while (i < text.size()) {

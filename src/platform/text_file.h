@@ -8,6 +8,7 @@
 // report, figure or data file is never presented as complete.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -66,13 +67,26 @@ class TextFileWriter {
     bool open_ = true;
 };
 
-// Whole file decoded from CP932 into UTF-8 (line ends kept). A missing or
-// unreadable file is RuntimeError(FileError) naming it; bytes that are not
-// CP932 are RuntimeError(BadData).
-std::string readTextFile(const std::filesystem::path& path);
+// The largest file of the system's own outputs read back (reports, figures,
+// check files): the default limit of the readers below. A reader of a file
+// that comes from outside passes the limit of its kind of file.
+inline constexpr std::uintmax_t kOwnFileMaxBytes = 64u << 20;
+
+// Whole file decoded from CP932 into UTF-8 (line ends kept). Only a regular
+// file (or a link to one) of at most `maxBytes` bytes is read: a missing or
+// unreadable file, a folder, a device, a pipe or a larger file is
+// RuntimeError(FileError) naming it, before anything is read from it; bytes
+// that are not CP932 are RuntimeError(BadData).
+std::string readTextFile(const std::filesystem::path& path,
+                         std::uintmax_t maxBytes = kOwnFileMaxBytes);
 
 // The file's lines without their ends (CR LF, and also lone LF or CR).
-// A final line end does not make an extra empty line.
-std::vector<std::string> readTextLines(const std::filesystem::path& path);
+// A final line end does not make an extra empty line. Files as readTextFile.
+std::vector<std::string> readTextLines(const std::filesystem::path& path,
+                                       std::uintmax_t maxBytes = kOwnFileMaxBytes);
+
+// The raw bytes of a file, under the same rules as readTextFile (nothing is
+// decoded).
+std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 }  // namespace zuv

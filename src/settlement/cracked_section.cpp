@@ -8,12 +8,14 @@
 #include <cmath>
 #include <string>
 
+#include "data/codes.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
 namespace zuv::settlement::detail {
+using namespace data::codes;
 
 namespace {
 
@@ -179,7 +181,7 @@ void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
     const auto& A = d.RenryokuA;
 
     rep.section("F-2説.pfm");
-    rep.field(0, d.KentouHoukou == 1 ? "法線平行方向" : "法線直角方向");
+    rep.field(0, d.KentouHoukou == ShitsusuuIchi::Heiko ? "法線平行方向" : "法線直角方向");
 
     rep.section("FH1-H.pfm");
     for (int r = 1; r <= N; ++r) {
@@ -300,7 +302,7 @@ void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
 
     Out_RenryokuZu(rep, d);
 
-    const double M = d.KentouMoment(d.KentouHoukou == 1 ? 1 : 2);
+    const double M = d.KentouMoment(d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2);
     const bool cOk = d.SigmaC < d.SigmaCA, sOk = d.SigmaS < d.SigmaSA;
     rep.section("FH5.pfm");
     rep.field(0, 8, 2, M);

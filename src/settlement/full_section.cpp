@@ -4,6 +4,7 @@
 // check of both fibres by the allowable-stress or the limit-state method.
 #include <cmath>
 
+#include "data/codes.h"
 #include "platform/runtime_error.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
@@ -11,15 +12,17 @@
 namespace zuv::settlement {
 
 using detail::divide;
+using namespace data::codes;
 
 FullSectionResult computeFullSection(const SettlementData& d, double ZT, double M) {
     auto R = [&](double x) { return detail::R(d, x, 0.01); };
     FullSectionResult f;
-    const int16_t dir = d.KentouHoukou == 1 ? 1 : 2;
+    const int16_t dir = d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2;
     f.d = dir;
     f.M = M;
     f.H = ZT * 0.01;
-    const double ts = d.Sunpou(13), hh = d.Sunpou(5), tp = d.Sunpou(12);
+    const double ts = d.Sunpou(SunpouIchi::Teiban), hh = d.Sunpou(SunpouIchi::Hanchi),
+                 tp = d.Sunpou(SunpouIchi::Kakuheki);
     f.n_r = dir == 1 ? d.Shitsusuu(2) : d.Shitsusuu(1);
     f.b = dir == 1 ? R(d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1))
                    : d.KentouNagasa(1);
@@ -43,7 +46,7 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     const bool footing =
         dir == 1 && d.FootingHaba > 0.0001 && d.FootingKbn >= 1 && d.FootingKbn <= 3;
     if (footing) {
-        const int16_t nf = d.FootingKbn == 1 ? 2 : 1;
+        const int16_t nf = d.FootingKbn == FootingKbn::Ryougawa ? 2 : 1;
         const double B = d.FootingHaba;
         const bool haunch = d.FootingHanchi >= 0.0001;
         const double tf = haunch ? d.FootingNekoneTaka : d.FootingSakiTaka;
@@ -147,7 +150,7 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     f.Z_t = R(divide(f.sumI, f.y_t, "y_t"));
     f.Z_c = R(divide(f.sumI, f.y_c, "y_c"));
 
-    if (d.KentouHouhou == 0) {
+    if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou) {
         f.sigma_c = R(divide(M, f.Z_c, "Zc"));
         f.sigma_c_N = R(f.sigma_c / 1000);
         f.sigma_t = R(divide(M, f.Z_t, "Zt"));
@@ -338,7 +341,7 @@ void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const Full
         rep.field(66, 7, 2, f.Z_t);
         rep.field(4, 12, 2, f.M);
     };
-    if (d.KentouHouhou == 0) {
+    if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou) {
         rep.section("F-3A.pfm");
         head();
         rep.field(74, 7, 2, f.sigma_c);

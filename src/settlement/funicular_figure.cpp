@@ -6,12 +6,15 @@
 // vertical scale; layer 1 (the tension edge) is at the top.
 #include <string>
 
+#include "data/codes.h"
 #include "data/figure_file.h"
 #include "platform/runtime_error.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
 namespace zuv::settlement::detail {
+
+using namespace data::codes;
 
 namespace {
 
@@ -48,7 +51,7 @@ void Out_RenryokuZu(ReportLines& rep, const SettlementData& d) {
     Figure fig(file);
     fig.K(100, 300, 100, 0, "連力線図");
 
-    const bool dir1 = d.KentouHoukou == 1;
+    const bool dir1 = d.KentouHoukou == ShitsusuuIchi::Heiko;
     const int across = dir1 ? d.Shitsusuu(2) : d.Shitsusuu(1);
     const double Lk = dir1 ? d.KentouNagasa(2) : d.KentouNagasa(1);
     auto M3 = [&](double v) { return R(d, v, 0.001); };
@@ -60,8 +63,11 @@ void Out_RenryokuZu(ReportLines& rep, const SettlementData& d) {
     const long Hd = sc(d.ZenKou);
     const long wl = sc(dir1 ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki);
     const long wr = sc(dir1 ? d.HekiAtsu.Kouheki : d.HekiAtsu.Sokuheki);
-    const long re = sc(dir1 ? d.Sunpou(2) : d.Sunpou(1));
-    const long rc = across <= 2 ? re : sc(dir1 ? d.Sunpou(4) : d.Sunpou(3));
+    const long re =
+        sc(dir1 ? d.Sunpou(SunpouIchi::HashiChokkaku) : d.Sunpou(SunpouIchi::HashiHeiko));
+    const long rc = across <= 2 ? re
+                                : sc(dir1 ? d.Sunpou(SunpouIchi::NakaChokkaku)
+                                          : d.Sunpou(SunpouIchi::NakaHeiko));
     long fw[2] = {0, 0}, fr[2] = {0, 0}, ft[2] = {0, 0}, fh[2] = {0, 0};
     if (dir1)
         for (int s = 0; s <= 1; ++s) {
@@ -70,7 +76,8 @@ void Out_RenryokuZu(ReportLines& rep, const SettlementData& d) {
             ft[s] = sc(d.FootingSakiTakaSoku(s));
             fh[s] = sc(d.FootingHanchiSoku(s));
         }
-    const long tp = sc(d.Sunpou(12)), ts = sc(d.Sunpou(13)), hh = sc(d.Sunpou(5));
+    const long tp = sc(d.Sunpou(SunpouIchi::Kakuheki)), ts = sc(d.Sunpou(SunpouIchi::Teiban)),
+               hh = sc(d.Sunpou(SunpouIchi::Hanchi));
     const long y0 = 500, yb = y0 + Hd, xL = 500 + fw[0];
     const bool leftFooting = dir1 && d.FootingHabaSoku(0) > 0.0001;
     const bool rightFooting = dir1 && d.FootingHabaSoku(1) > 0.0001;

@@ -2,6 +2,7 @@
 // text cells, the reading and reformatting of the boxes, and the filling of
 // the controls from the data model at start.
 #include "settlement/settlement.h"
+#include "data/codes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "settlement/settlement_detail.h"
 
 namespace zuv::settlement {
+using namespace data::codes;
 
 const std::array<const char*, LayerGrid::kCols> kGridHeader = {
     "段",        "分割幅H",       "Ac",        "As",        "nAs",      "ΣnAs",
@@ -72,7 +74,7 @@ std::string plainNumber(double value) { return generalNumber(value); }
 void Set_FormData(const SettlementData& d, FormState& form) {
     form.txtDN = std::to_string(d.DanSuu);
     form.txtZT = plainNumber(d.ZenKou * 100);
-    form.O_houkou = d.KentouHoukou == 1 ? 1 : 2;
+    form.O_houkou = d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2;
     if (d.JuuryouW > 0.0001) form.txtW_ = plainNumber(d.JuuryouW);
     form.T_kyo[0] = detail::keta(0, 1, d.SigmaSA);
     form.T_kyo[1] = detail::keta(0, 1, d.SigmaCA);
@@ -82,7 +84,7 @@ void Set_FormData(const SettlementData& d, FormState& form) {
     form.T_gen[1] = detail::keta(0, 2, d.GammaB);
     form.T_gen[2] = detail::keta(0, 2, d.GammaC);
     form.T_gen[3] = detail::keta(0, 1, d.Fck);
-    form.OS = d.KentouHouhou == 1 ? 1 : 0;
+    form.OS = d.KentouHouhou == SekkeiHouhouKbn::Genkai ? 1 : 0;
     form.txtSecretM = d.SecretMText;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/codes.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
@@ -15,8 +16,16 @@
 namespace zuv::settlement {
 
 namespace fs = std::filesystem;
+using namespace data::codes;
 
 namespace {
+
+// The largest files of each kind that are read: the pointer file holds one
+// path; the hand-over is a few KB with its rebar section; the program's own
+// data file holds at most 100 layers.
+constexpr std::uintmax_t kDataPathMaxBytes = 64u << 10;
+constexpr std::uintmax_t kHandOverMaxBytes = 8u << 20;
+constexpr std::uintmax_t kFtwMaxBytes = 1u << 20;
 
 // A value record: the value, then its label (read and dropped).
 double readValue(RecordReader& in) {
@@ -37,7 +46,7 @@ fs::path Read_DataPath(const fs::path& folder) {
     if (!found)
         throw RuntimeError(ErrorKind::FileError,
                            "DataPath.Dat が見つかりません: " + (folder / "DataPath.Dat").string());
-    RecordReader in(*found);
+    RecordReader in(*found, kDataPathMaxBytes);
     if (in.eof())
         throw RuntimeError(ErrorKind::BadData, "DataPath.Dat が空です: " + found->string());
     std::string name = in.readString();
@@ -54,27 +63,28 @@ fs::path ftwPathFor(const fs::path& ftr) {
 }
 
 void Read_HandOver(SettlementData& d, const fs::path& ftr) {
-    RecordReader in(ftr);
+    RecordReader in(ftr, kHandOverMaxBytes);
     d.FtrVersion = readValue(in);
     d.Kouzou = readIntValue(in);
     d.Shitsusuu(1) = readIntValue(in);
     d.Shitsusuu(2) = readIntValue(in);
     for (int i = 1; i <= 4; ++i) d.Sunpou(i) = readValue(in);
-    d.Hyoukou(2) = readValue(in);
-    d.Hyoukou(3) = readValue(in);
+    d.Hyoukou(HyoukouIchi::Joutan) = readValue(in);
+    d.Hyoukou(HyoukouIchi::Katan) = readValue(in);
     if (d.FtrVersion >= 2) {
         d.HekiAtsu.Zenpeki = readValue(in);
         d.HekiAtsu.Kouheki = readValue(in);
         d.HekiAtsu.Sokuheki = readValue(in);
     } else {
-        d.Sunpou(11) = readValue(in);
-        d.HekiAtsu.Zenpeki = d.HekiAtsu.Kouheki = d.HekiAtsu.Sokuheki = d.Sunpou(11);
+        d.Sunpou(SunpouIchi::HekiAtsuKyuu) = readValue(in);
+        d.HekiAtsu.Zenpeki = d.HekiAtsu.Kouheki = d.HekiAtsu.Sokuheki =
+            d.Sunpou(SunpouIchi::HekiAtsuKyuu);
     }
     d.ZenKouChigai = std::fabs(d.HekiAtsu.Zenpeki - d.HekiAtsu.Kouheki) > 0.0001 ? 1 : 0;
-    d.Sunpou(12) = readValue(in);
-    d.Sunpou(13) = readValue(in);
-    d.Sunpou(19) = readValue(in);
-    d.Sunpou(5) = readValue(in);
+    d.Sunpou(SunpouIchi::Kakuheki) = readValue(in);
+    d.Sunpou(SunpouIchi::Teiban) = readValue(in);
+    d.Sunpou(SunpouIchi::Futa) = readValue(in);
+    d.Sunpou(SunpouIchi::Hanchi) = readValue(in);
     d.FootingKbn = readIntValue(in);
     d.FootingHaba = readValue(in);
     d.FootingNekoneTaka = readValue(in);
@@ -90,8 +100,8 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
         d.FootingSakiTakaSoku(s) = d.FootingSakiTaka;
         d.FootingHanchiSoku(s) = d.FootingHanchi;
     };
-    if (d.FootingKbn == 1 || d.FootingKbn == 2) copyToSide(0);
-    if (d.FootingKbn == 1 || d.FootingKbn == 3) copyToSide(1);
+    if (d.FootingKbn == FootingKbn::Ryougawa || d.FootingKbn == FootingKbn::Umigawa) copyToSide(0);
+    if (d.FootingKbn == FootingKbn::Ryougawa || d.FootingKbn == FootingKbn::Rikugawa) copyToSide(1);
     in.readLine();  // "かぶり(m)"
     in.readLine();  // the six cover labels
     for (double& k : d.Kaburi) k = in.readDouble();
@@ -111,7 +121,7 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
 }
 
 void Derive_Lengths(SettlementData& d) {
-    d.ZenKou = detail::R(d, d.Hyoukou(2) - d.Hyoukou(3), 0.01);
+    d.ZenKou = detail::R(d, d.Hyoukou(HyoukouIchi::Joutan) - d.Hyoukou(HyoukouIchi::Katan), 0.01);
     for (int j = 1; j <= 2; ++j) {
         int n = d.Shitsusuu(j);
         int E = n == 1 ? 1 : 2;      // end rooms
@@ -119,10 +129,12 @@ void Derive_Lengths(SettlementData& d) {
         int C = n - 1;               // partition walls
         double L;
         if (j == 1)
-            L = D * d.Sunpou(3) + E * d.Sunpou(1) + 2 * d.HekiAtsu.Sokuheki + C * d.Sunpou(12);
+            L = D * d.Sunpou(SunpouIchi::NakaHeiko) + E * d.Sunpou(SunpouIchi::HashiHeiko) +
+                2 * d.HekiAtsu.Sokuheki + C * d.Sunpou(SunpouIchi::Kakuheki);
         else
-            L = D * d.Sunpou(4) + E * d.Sunpou(2) + d.HekiAtsu.Zenpeki + d.HekiAtsu.Kouheki +
-                C * d.Sunpou(12) + d.FootingHabaSoku(0) + d.FootingHabaSoku(1);
+            L = D * d.Sunpou(SunpouIchi::NakaChokkaku) + E * d.Sunpou(SunpouIchi::HashiChokkaku) +
+                d.HekiAtsu.Zenpeki + d.HekiAtsu.Kouheki + C * d.Sunpou(SunpouIchi::Kakuheki) +
+                d.FootingHabaSoku(0) + d.FootingHabaSoku(1);
         d.KentouNagasa(j) = L;
         d.KatamochiSpan(j) = detail::R(d, L / 3, 0.01);
     }
@@ -130,12 +142,12 @@ void Derive_Lengths(SettlementData& d) {
 }
 
 void Set_FtwDefaults(SettlementData& d) {
-    d.SigmaSA = d.KyoyouOuryoku(1);
-    d.SigmaCA = d.KyoyouOuryoku(2);
+    d.SigmaSA = d.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
+    d.SigmaCA = d.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa);
     d.SigmaCK = 24.0;
     d.SigmaCKKeisuu = 0.05;
     d.DanSuu = 15;
-    d.KentouHouhou = 0;
+    d.KentouHouhou = SekkeiHouhouKbn::Kyoyou;
     d.GammaI = 1.0;
     d.GammaB = 1.1;
     d.GammaC = 1.3;
@@ -147,7 +159,7 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
     if (!fs::exists(ftw, ec)) return false;
     // Read into a copy: a damaged file leaves the data model as it was.
     SettlementData t = d;
-    RecordReader in(ftw);
+    RecordReader in(ftw, kFtwMaxBytes);
     double version = readValue(in);
     t.KentouHoukou = readIntValue(in);
     t.JuuryouW = readValue(in);
@@ -179,7 +191,7 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
         t.GammaC = in.readDouble();
         t.Fck = in.readDouble();
     } else {
-        t.KentouHouhou = 0;
+        t.KentouHouhou = SekkeiHouhouKbn::Kyoyou;
         t.GammaI = 1.0;
         t.GammaB = 1.1;
         t.GammaC = 1.3;

@@ -126,19 +126,19 @@ TEST_F(CalcPrep, RoomCountOutsideOneToEightIsRefused) {
 
 // The data model of the same caisson, for the whole preparation.
 void exampleModel(DesignData& d, int roomsAlong, int roomsAcross, int footingKind) {
-    d.Shitsusuu(1) = static_cast<int16_t>(roomsAlong);
-    d.Shitsusuu(2) = static_cast<int16_t>(roomsAcross);
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = static_cast<int16_t>(roomsAlong);
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(roomsAcross);
     d.HekiAtsu.Zenpeki = 0.5;
     d.HekiAtsu.Kouheki = 0.7;
     d.HekiAtsu.Sokuheki = 0.6;
-    d.Sunpou(12) = 0.4;
-    d.Sunpou(1) = 4.0;
-    d.Sunpou(2) = 5.0;
-    d.Sunpou(3) = 4.5;
-    d.Sunpou(4) = 6.0;
-    d.Sunpou(13) = 0.8;
-    d.Hyoukou(2) = 5.0;
-    d.Hyoukou(3) = -15.0;
+    d.Sunpou(SunpouIchi::Kakuheki) = 0.4;
+    d.Sunpou(SunpouIchi::HashiHeiko) = 4.0;
+    d.Sunpou(SunpouIchi::HashiChokkaku) = 5.0;
+    d.Sunpou(SunpouIchi::NakaHeiko) = 4.5;
+    d.Sunpou(SunpouIchi::NakaChokkaku) = 6.0;
+    d.Sunpou(SunpouIchi::Teiban) = 0.8;
+    d.Hyoukou(HyoukouIchi::Joutan) = 5.0;
+    d.Hyoukou(HyoukouIchi::Katan) = -15.0;
     FootingRec& f = d.FootingData(0);
     f.Kbn = static_cast<int16_t>(footingKind);
     f.Haba(2) = footingKind ? 1.5 : 0.0;
@@ -148,9 +148,9 @@ void exampleModel(DesignData& d, int roomsAlong, int roomsAcross, int footingKin
 
 TEST_F(CalcPrep, PreparationFromTheModelSnapshot) {
     exampleModel(*d, 3, 2, 1);
-    d->YouatsuHani = 0;
-    d->KajuuMojiSizeSw = 1;
-    d->KajuuWork(70) = 12.5;
+    d->YouatsuHani = YouatsuHaniKbn::Shitsu;
+    d->KajuuMojiSizeSw = KajuuMojiKbn::Hyoujun;
+    d->KajuuWork(KajuuWorkIchi::SekkeiUe) = 12.5;
     d->SekkeiKajuuTi(3) = 7.0;
     Set_HaikinShoki(*d, controlSnapshotFromModel(*d));
 
@@ -193,33 +193,33 @@ TEST_F(CalcPrep, PreparationFromTheModelSnapshot) {
     EXPECT_NEAR(d->YouatsuHaniHaba(1), 14.5, 1e-9);
 
     // Wall height 5.0 − (−15.0) − 0.4 = 19.6.
-    EXPECT_NEAR(d->Hyoukou(4), 19.6, 1e-9);
+    EXPECT_NEAR(d->Hyoukou(HyoukouIchi::HekiTaka), 19.6, 1e-9);
     // Spans: along, 3 rooms: (0.6 + 0.4)/2 + 4.0 = 4.5 and 0.4 + 4.5 = 4.9; across,
     // 2 rooms: (0.5 + 0.4)/2 + 5.0 = 5.45 at the front, (0.7 + 0.4)/2 + 5.0 = 5.55
     // at the rear, the central span the smaller, 5.45.
-    EXPECT_NEAR(d->Sunpou(21), 4.5, 1e-9);
-    EXPECT_NEAR(d->Sunpou(23), 4.9, 1e-9);
-    EXPECT_NEAR(d->Sunpou(22), 5.45, 1e-9);
-    EXPECT_NEAR(d->Sunpou(26), 5.55, 1e-9);
-    EXPECT_NEAR(d->Sunpou(24), 5.45, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanHashiHeiko), 4.5, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanNakaHeiko), 4.9, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanZenChokkaku), 5.45, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanKouChokkaku), 5.55, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanNakaChokkaku), 5.45, 1e-9);
 
     EXPECT_EQ(d->KajuuZuMoji, 50);
-    EXPECT_EQ(d->KajuuWork(70), 0.0);
+    EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 0.0);
     EXPECT_EQ(d->SekkeiKajuuTi(3), 0.0);
 }
 
 TEST_F(CalcPrep, SpansWithOneRoomEachWayAndOtherOptions) {
     exampleModel(*d, 1, 1, 0);
-    d->YouatsuHani = 1;
-    d->KajuuMojiSizeSw = 2;
+    d->YouatsuHani = YouatsuHaniKbn::Zentai;
+    d->KajuuMojiSizeSw = KajuuMojiKbn::Ookii;
     Set_HaikinShoki(*d, controlSnapshotFromModel(*d));
     // Between the two side walls' centre lines: 0.6 + 4.0; between the front and
     // rear walls: (0.5 + 0.7)/2 + 5.0 = 5.6.
-    EXPECT_NEAR(d->Sunpou(21), 4.6, 1e-9);
-    EXPECT_NEAR(d->Sunpou(23), 4.6, 1e-9);
-    EXPECT_NEAR(d->Sunpou(22), 5.6, 1e-9);
-    EXPECT_NEAR(d->Sunpou(26), 5.6, 1e-9);
-    EXPECT_NEAR(d->Sunpou(24), 5.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanHashiHeiko), 4.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanNakaHeiko), 4.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanZenChokkaku), 5.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanKouChokkaku), 5.6, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanNakaChokkaku), 5.6, 1e-9);
     // The overall lengths equal the spans plus the two half walls outside them.
     EXPECT_NEAR(d->TeibanZenchou(0), 5.6 + 0.25 + 0.35, 1e-9);
     EXPECT_NEAR(d->TeibanZenchou(1), 4.6 + 0.6, 1e-9);
@@ -233,23 +233,23 @@ TEST_F(CalcPrep, TwoRoomsAlongTakeTheEndSpanForTheCentralOne) {
     exampleModel(*d, 2, 3, 0);
     d->HekiAtsu.Kouheki = 0.5;
     Set_HaikinShoki(*d, controlSnapshotFromModel(*d));
-    EXPECT_NEAR(d->Sunpou(21), 4.5, 1e-9);
-    EXPECT_NEAR(d->Sunpou(23), 4.5, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanHashiHeiko), 4.5, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanNakaHeiko), 4.5, 1e-9);
     // Three rooms across: central span 0.4 + 6.0.
-    EXPECT_NEAR(d->Sunpou(24), 6.4, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanNakaChokkaku), 6.4, 1e-9);
 }
 
 TEST(ControlSnapshot, ShowsTheModelAsTheInputPagesDo) {
     auto d = makeDesignData();
     exampleModel(*d, 3, 2, 2);
-    d->Sunpou(14) = 0.07;
+    d->Sunpou(SunpouIchi::KaburiSotoSokuheki) = 0.07;
     d->FootingData(0).KaburiUe = 0.105;
-    d->MomentBunkatsu = 8;
-    d->TekkinPitchCode = 2;
-    d->TeibanHaikinJun = 2;
+    d->MomentBunkatsu = BunkatsuSuu::Eight;
+    d->TekkinPitchCode = PitchKbn::P30;
+    d->TeibanHaikinJun = TeibanHaikinJunKbn::HeikoSoto;
     d->MarumeHouhou = 1;
-    d->SekkeiHouhou = 0;
-    d->Kijun2007Sw = 1;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->Kijun2007Sw = KijunKbn::H19;
     const ControlSnapshot c = controlSnapshotFromModel(*d);
     EXPECT_EQ(c.cbo_T1, "3");
     EXPECT_EQ(c.cbo_T2, "2");
@@ -263,8 +263,8 @@ TEST(ControlSnapshot, ShowsTheModelAsTheInputPagesDo) {
     EXPECT_EQ(c.OTH, 2);
     EXPECT_EQ(c.O_marume, 1);
     EXPECT_EQ(c.ChkK2007, 0);  // cleared under the allowable-stress method
-    d->SekkeiHouhou = 1;
-    d->MomentBunkatsu = 6;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->MomentBunkatsu = BunkatsuSuu::Six;
     EXPECT_EQ(controlSnapshotFromModel(*d).ChkK2007, 1);
     EXPECT_EQ(controlSnapshotFromModel(*d).oM, 1);
 }
@@ -306,6 +306,26 @@ TEST_F(CalcPrep, FootingSideValuesFollowTheEnteredOnesByKind) {
         // The entered values stay.
         EXPECT_EQ(f.Haba(2), 1.5);
         EXPECT_EQ(f.Hanchi(2), 0.3);
+    }
+}
+
+// The standard pitch of each pitch set: 25 cm for 12.5/25/50, 30 cm for
+// 15/30/60 (or the pitch of the alternative table, 32.5 cm here), 20 cm for
+// 10/20/40.
+TEST_F(CalcPrep, StandardBarPitchFollowsThePitchSet) {
+    struct Case {
+        int16_t code;
+        double opt, pitch;
+    };
+    const Case cases[] = {{PitchKbn::P25, 32.5, 25.0},
+                          {PitchKbn::P30, 0.0, 30.0},
+                          {PitchKbn::P30, 32.5, 32.5},
+                          {PitchKbn::P20, 32.5, 20.0}};
+    for (const Case& c : cases) {
+        d->TekkinPitchCode = c.code;
+        d->NewTekOptValue = c.opt;
+        DeriveTekkinPitch(*d);
+        EXPECT_EQ(d->TekkinPitch, c.pitch) << c.code << " " << c.opt;
     }
 }
 

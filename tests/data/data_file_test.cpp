@@ -247,16 +247,16 @@ TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
     EXPECT_EQ(d->KentouChoui(8, 0), 0);
     EXPECT_EQ(d->KentouChoui(1, 1), 0);  // item 9: level 1 of direction 1
     EXPECT_EQ(d->KentouChoui(8, 1), 1);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(3), at(12, 3));
-    EXPECT_DOUBLE_EQ(d->Sunpou(2), at(13, 2));
-    EXPECT_DOUBLE_EQ(d->Sunpou(5), at(14, 1));
-    EXPECT_DOUBLE_EQ(d->Sunpou(12), at(14, 2));
-    EXPECT_DOUBLE_EQ(d->Sunpou(20), at(14, 10));
-    EXPECT_DOUBLE_EQ(d->Sunpou(36), at(14, 11));
-    EXPECT_DOUBLE_EQ(d->Sunpou(38), at(14, 12));
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Katan), at(12, 3));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::HashiChokkaku), at(13, 2));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Hanchi), at(14, 1));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Kakuheki), at(14, 2));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Ballast1), at(14, 10));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), at(14, 11));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Ballast2), at(14, 12));
     EXPECT_DOUBLE_EQ(d->HekiAtsu.Kouheki, at(15, 2));
-    EXPECT_EQ(d->Shitsusuu(2), 7);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(15), at(17, 6));
+    EXPECT_EQ(d->Shitsusuu(ShitsusuuIchi::Chokkaku), 7);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), at(17, 6));
     EXPECT_EQ(d->KihonJouken.NiniChouiName, "任意潮位");
     EXPECT_EQ(d->FootingData(0).Kbn, 3);
     EXPECT_DOUBLE_EQ(d->FootingData(0).KaburiUe, at(18, 6));
@@ -264,7 +264,7 @@ TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
     EXPECT_DOUBLE_EQ(d->FootingSekisai(3, 4, 0), at(22, 3));
 
     // The middle.
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(10), at(25, 10));
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2), at(25, 10));
     EXPECT_DOUBLE_EQ(d->JousaiTeibanJishin(7), at(35, 2));
     EXPECT_EQ(d->TsuikaJijuuShitsu(1), 8);
     EXPECT_DOUBLE_EQ(d->TsuikaJijuu(1), at(38, 2));
@@ -290,7 +290,7 @@ TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
     EXPECT_EQ(d->DousuiatsuKentouSw(2), 1);
     EXPECT_EQ(d->DousuiatsuJougenSw, 1);
     EXPECT_DOUBLE_EQ(d->DousuiatsuJougen, at(188, 8));
-    EXPECT_DOUBLE_EQ(d->KihonJouken.KyoyouOuryoku(3), at(189, 3));
+    EXPECT_DOUBLE_EQ(d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA), at(189, 3));
     EXPECT_DOUBLE_EQ(d->Es, at(190, 9));
     EXPECT_DOUBLE_EQ(d->EpsFooting, at(190, 13));
     EXPECT_DOUBLE_EQ(d->AnzenKeisuuK.JishinSokuheki_Dousuiatsu, at(203, 1));
@@ -382,16 +382,22 @@ TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(d.KentouChoui(k, dir), tide[8 * dir + k - 1]) << k << "," << dir;
 
-    L.expect(12, {d.Hyoukou(1), d.Hyoukou(2), d.Hyoukou(3)});
-    L.expect(13, {d.Sunpou(1), d.Sunpou(2), d.Sunpou(3), d.Sunpou(4)});
-    L.expect(14,
-             {d.Sunpou(5), d.Sunpou(12), d.Sunpou(13), d.Sunpou(14), d.Sunpou(15), d.Sunpou(16),
-              d.Sunpou(17), d.Sunpou(18), d.Sunpou(19), d.Sunpou(20), d.Sunpou(36), d.Sunpou(38)});
+    L.expect(12, {d.Hyoukou(HyoukouIchi::Tenba), d.Hyoukou(HyoukouIchi::Joutan),
+                  d.Hyoukou(HyoukouIchi::Katan)});
+    L.expect(13, {d.Sunpou(SunpouIchi::HashiHeiko), d.Sunpou(SunpouIchi::HashiChokkaku),
+                  d.Sunpou(SunpouIchi::NakaHeiko), d.Sunpou(SunpouIchi::NakaChokkaku)});
+    L.expect(14, {d.Sunpou(SunpouIchi::Hanchi), d.Sunpou(SunpouIchi::Kakuheki),
+                  d.Sunpou(SunpouIchi::Teiban), d.Sunpou(SunpouIchi::KaburiSotoSokuheki),
+                  d.Sunpou(SunpouIchi::KaburiUchiSokuheki), d.Sunpou(SunpouIchi::KaburiShitaTeiban),
+                  d.Sunpou(SunpouIchi::KaburiUeTeiban), d.Sunpou(SunpouIchi::Chuuzume),
+                  d.Sunpou(SunpouIchi::Futa), d.Sunpou(SunpouIchi::Ballast1),
+                  d.Sunpou(SunpouIchi::Mat), d.Sunpou(SunpouIchi::Ballast2)});
     L.expect(15, {d.HekiAtsu.Zenpeki, d.HekiAtsu.Kouheki, d.HekiAtsu.Sokuheki});
-    EXPECT_EQ(d.Shitsusuu(1), 4);
-    EXPECT_EQ(d.Shitsusuu(2), 7);
-    L.expect(17, {d.Hyoukou(10), d.Hyoukou(11), d.Hyoukou(12), d.Hyoukou(13), d.Hyoukou(14),
-                  d.Hyoukou(15)});
+    EXPECT_EQ(d.Shitsusuu(ShitsusuuIchi::Heiko), 4);
+    EXPECT_EQ(d.Shitsusuu(ShitsusuuIchi::Chokkaku), 7);
+    L.expect(17, {d.Hyoukou(HyoukouIchi::RWL), d.Hyoukou(HyoukouIchi::NiniChoui),
+                  d.Hyoukou(HyoukouIchi::HWL), d.Hyoukou(HyoukouIchi::LWL),
+                  d.Hyoukou(HyoukouIchi::NaibuSuii), d.Hyoukou(HyoukouIchi::Kissui)});
     EXPECT_EQ(d.KihonJouken.NiniChouiName, "任意潮位");
     const auto& f = d.FootingData(0);
     EXPECT_EQ(f.Kbn, 3);
@@ -1008,7 +1014,7 @@ TEST(DataFileWriter, AFailedSaveLeavesThePreviousFilesAsTheyWere) {
     EXPECT_THROW(Write_DataFile(*d, ""), RuntimeError);
     // A character outside code page 932 (U+00E9 has no form there).
     d->GyoumuMei = "caf\xC3\xA9";
-    d->Sunpou(1) = 99.0;
+    d->Sunpou(SunpouIchi::HashiHeiko) = 99.0;
     EXPECT_THROW(Write_DataFile(*d, ""), RuntimeError);
     EXPECT_EQ(testing::readFileBytes(dir.file("keep.zuv")), data);
     EXPECT_EQ(testing::readFileBytes(dir.file("keep.zud")), rebar);
@@ -1083,7 +1089,7 @@ TEST(OpenDataFileKeepingCurrent, Version1FileOpensAsTheH11EditionOverTheDefaults
     ScratchFolder dir("v1");
     auto m = makeDesignData();
     testing::fillStoredItems(*m, {"old", 1, 1, 0, 2});
-    m->TekkinKikaku = 0;
+    m->TekkinKikaku = TekkinKikakuKbn::JIS;
     m->TekkinJougen = 6;
     m->TekkinKagen = 2;
     testing::writeTextFile(dir.file("one.zuv"), testing::oldDataFileText(*m, 1));

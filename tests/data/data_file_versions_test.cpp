@@ -24,12 +24,12 @@ using testing::ScratchFolder;
 std::unique_ptr<DesignData> oldModel() {
     auto m = makeDesignData();
     testing::fillStoredItems(*m, {"old", 1, 1, 0, 2});
-    m->TekkinKikaku = 0;
+    m->TekkinKikaku = TekkinKikakuKbn::JIS;
     m->TekkinJougen = 10;  // D38
     m->TekkinKagen = 2;    // D13
-    m->Sunpou(11) = 0.35;
-    m->ZenmenHakou = 1;
-    m->ZenmenHakouHirou = 0;
+    m->Sunpou(SunpouIchi::HekiAtsuKyuu) = 0.35;
+    m->ZenmenHakou = HakouKbn::HmaxThird;
+    m->ZenmenHakouHirou = HakouKbn::H13Half;
     return m;
 }
 
@@ -39,11 +39,11 @@ std::unique_ptr<DesignData> startModel() {
     auto s = makeDesignData();
     testing::fillStoredItems(*s, {"start", 0, 2, 0, 1}, 100000);
     // Options whose filled value is the same in both models.
-    s->NukedashiIchi = 0;
+    s->NukedashiIchi = NukedashiIchiKbn::Chuushin;
     s->SikiiTi = 1.0;
     s->HaimenDoatsuSw = 0;
     s->YouatsuDaikeiSw = 0;
-    s->YuukouKaburiSw = 0;
+    s->YuukouKaburiSw = YuukouKaburiKbn::Kotei;
     for (auto& flag : s->HaikinFlag) flag = static_cast<int16_t>((flag + 1) % 4);
     return s;
 }
@@ -135,10 +135,12 @@ const Breakpoint kBreakpoints[] = {
      }},
     {6, "unit weight 7",
      [](auto& r, auto& m, auto&) {
-         EXPECT_EQ(r.KihonJouken.TaniJuuryou(7), m.KihonJouken.TaniJuuryou(7));
+         EXPECT_EQ(r.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast1),
+                   m.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast1));
      },
      [](auto& r, auto&, auto& s) {
-         EXPECT_EQ(r.KihonJouken.TaniJuuryou(7), s.KihonJouken.TaniJuuryou(7));
+         EXPECT_EQ(r.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast1),
+                   s.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast1));
      }},
     // Below version 8 the positions were stored from 4 down to 1.
     {8, "footing surcharge order",
@@ -170,12 +172,14 @@ const Breakpoint kBreakpoints[] = {
      }},
     {11, "unit weight 8, friction mat",
      [](auto& r, auto& m, auto&) {
-         EXPECT_EQ(r.KihonJouken.TaniJuuryou(8), m.KihonJouken.TaniJuuryou(8));
-         EXPECT_EQ(r.Sunpou(36), m.Sunpou(36));
+         EXPECT_EQ(r.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat),
+                   m.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat));
+         EXPECT_EQ(r.Sunpou(SunpouIchi::Mat), m.Sunpou(SunpouIchi::Mat));
      },
      [](auto& r, auto&, auto& s) {
-         EXPECT_EQ(r.KihonJouken.TaniJuuryou(8), s.KihonJouken.TaniJuuryou(8));
-         EXPECT_EQ(r.Sunpou(36), 0.0);
+         EXPECT_EQ(r.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat),
+                   s.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat));
+         EXPECT_EQ(r.Sunpou(SunpouIchi::Mat), 0.0);
      }},
     {12, "footing haunch",
      [](auto& r, auto& m, auto&) {
@@ -195,7 +199,8 @@ const Breakpoint kBreakpoints[] = {
      [](auto& r, auto& m, auto&) {
          for (int a = 1; a <= 4; ++a)
              EXPECT_EQ(r.FootingSekisai(a, 2, 0), m.FootingSekisai(a, 2, 0));
-         EXPECT_EQ(r.KihonJouken.SekisaiKajuu(2), m.KihonJouken.SekisaiKajuu(2));
+         EXPECT_EQ(r.KihonJouken.SekisaiKajuu(ChouiKbn::LWL),
+                   m.KihonJouken.SekisaiKajuu(ChouiKbn::LWL));
          EXPECT_EQ(r.NamiHirou(0).SekisaiShitsu, m.NamiHirou(0).SekisaiShitsu);
          EXPECT_TRUE(r.NamiHirou(0).Sekisai == m.NamiHirou(0).Sekisai);
          EXPECT_TRUE(r.KentouTenK == m.KentouTenK);
@@ -208,8 +213,9 @@ const Breakpoint kBreakpoints[] = {
          // Case 2 and the L.W.L room surcharge take the H.W.L values.
          for (int a = 1; a <= 4; ++a)
              EXPECT_EQ(r.FootingSekisai(a, 2, 0), m.FootingSekisai(a, 1, 0));
-         EXPECT_EQ(r.KihonJouken.SekisaiKajuu(2), m.KihonJouken.SekisaiKajuu(1));
-         EXPECT_EQ(r.NamiHirou(0).SekisaiShitsu, m.KihonJouken.SekisaiKajuu(1));
+         EXPECT_EQ(r.KihonJouken.SekisaiKajuu(ChouiKbn::LWL),
+                   m.KihonJouken.SekisaiKajuu(ChouiKbn::HWL));
+         EXPECT_EQ(r.NamiHirou(0).SekisaiShitsu, m.KihonJouken.SekisaiKajuu(ChouiKbn::HWL));
          for (int a = 1; a <= 4; ++a)
              EXPECT_EQ(r.NamiHirou(0).Sekisai(a), m.FootingSekisai(a, 1, 0));
          // Default check points with six divisions: the last grid point is 7.
@@ -226,14 +232,16 @@ const Breakpoint kBreakpoints[] = {
          EXPECT_EQ(r.FootingData(0).Kbn, m.FootingData(0).Kbn);
          for (int a = 1; a <= 4; ++a)
              EXPECT_EQ(r.FootingSekisai(a, 3, 0), m.FootingSekisai(a, 3, 0));
-         EXPECT_EQ(r.KihonJouken.TaniJuuryou(10), m.KihonJouken.TaniJuuryou(10));
-         EXPECT_EQ(r.KihonJouken.SekisaiKajuu(3), m.KihonJouken.SekisaiKajuu(3));
+         EXPECT_EQ(r.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2),
+                   m.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2));
+         EXPECT_EQ(r.KihonJouken.SekisaiKajuu(ChouiKbn::Nini),
+                   m.KihonJouken.SekisaiKajuu(ChouiKbn::Nini));
          EXPECT_TRUE(r.HaatsuBunpu(3, 0) == m.HaatsuBunpu(3, 0));
          EXPECT_TRUE(r.HanryokuData(3, 0) == m.HanryokuData(3, 0));
          EXPECT_TRUE(r.HanryokuData(20, 0) == m.HanryokuData(20, 0));
          EXPECT_EQ(r.Youatsu(16, 0), m.Youatsu(16, 0));
          EXPECT_EQ(r.KihonJouken.NiniChouiName, m.KihonJouken.NiniChouiName);
-         EXPECT_EQ(r.Sunpou(38), m.Sunpou(38));
+         EXPECT_EQ(r.Sunpou(SunpouIchi::Ballast2), m.Sunpou(SunpouIchi::Ballast2));
          EXPECT_EQ(r.Enka.Gcl, m.Enka.Gcl);
          EXPECT_EQ(r.Enka.D0, m.Enka.D0);
          EXPECT_TRUE(r.Enka.C0 == m.Enka.C0);
@@ -243,9 +251,11 @@ const Breakpoint kBreakpoints[] = {
          EXPECT_EQ(r.FootingData(1).Kbn, 0);
          for (int a = 1; a <= 4; ++a)
              EXPECT_EQ(r.FootingSekisai(a, 3, 0), s.FootingSekisai(a, 3, 0));
-         EXPECT_EQ(r.KihonJouken.TaniJuuryou(10), 0.0);
-         EXPECT_EQ(r.KihonJouken.TaniJuuryou(8), m.KihonJouken.TaniJuuryou(8));
-         EXPECT_EQ(r.KihonJouken.SekisaiKajuu(3), s.KihonJouken.SekisaiKajuu(3));
+         EXPECT_EQ(r.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2), 0.0);
+         EXPECT_EQ(r.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat),
+                   m.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat));
+         EXPECT_EQ(r.KihonJouken.SekisaiKajuu(ChouiKbn::Nini),
+                   s.KihonJouken.SekisaiKajuu(ChouiKbn::Nini));
          // Four wave cases in 1, 2, 5, 6; ten reaction and eight uplift cases
          // in every other pair.
          EXPECT_TRUE(r.HaatsuBunpu(3, 0) == s.HaatsuBunpu(3, 0));
@@ -255,9 +265,9 @@ const Breakpoint kBreakpoints[] = {
          EXPECT_TRUE(r.HanryokuData(20, 0) == s.HanryokuData(20, 0));
          EXPECT_EQ(r.Youatsu(14, 0), m.Youatsu(14, 0));
          EXPECT_EQ(r.Youatsu(16, 0), s.Youatsu(16, 0));
-         EXPECT_EQ(r.Hyoukou(15), m.Hyoukou(15));
+         EXPECT_EQ(r.Hyoukou(HyoukouIchi::Kissui), m.Hyoukou(HyoukouIchi::Kissui));
          EXPECT_EQ(r.KihonJouken.NiniChouiName, "");
-         EXPECT_EQ(r.Sunpou(38), 0.0);
+         EXPECT_EQ(r.Sunpou(SunpouIchi::Ballast2), 0.0);
          EXPECT_EQ(r.Enka.K1, 1.0);
          EXPECT_EQ(r.Enka.Dansuu, 1.0);
          EXPECT_EQ(r.Enka.Gcl, s.Enka.Gcl);
@@ -541,8 +551,8 @@ TEST(OldVersions, EveryVersionOpensAndSavesAsTheCurrentVersion) {
         // The single wall thickness of files before 34 lives on in the three
         // wall thicknesses; the current file does not hold it itself.
         if (v < 34) {
-            EXPECT_EQ(back->HekiAtsu.Kouheki, r->Sunpou(11));
-            back->Sunpou(11) = r->Sunpou(11);
+            EXPECT_EQ(back->HekiAtsu.Kouheki, r->Sunpou(SunpouIchi::HekiAtsuKyuu));
+            back->Sunpou(SunpouIchi::HekiAtsuKyuu) = r->Sunpou(SunpouIchi::HekiAtsuKyuu);
         }
         EXPECT_TRUE(*back == *r);
     }
@@ -591,7 +601,8 @@ INSTANTIATE_TEST_SUITE_P(
         Migration{"FootingKindOfVersion15WithoutWidth", 15,
                   [](DesignData& m) { m.FootingData(0).Haba(2) = 0.001; },
                   [](const DesignData& r) { EXPECT_EQ(r.FootingData(0).Kbn, 0); }},
-        Migration{"BreakwaterNamesOfVersion24", 24, [](DesignData& m) { m.Kouzou = 2; },
+        Migration{"BreakwaterNamesOfVersion24", 24,
+                  [](DesignData& m) { m.Kouzou = KouzouKbn::Bouhatei; },
                   [](const DesignData& r) {
                       EXPECT_EQ(r.HekiName(1), "法線平行方向側壁港外側");
                       EXPECT_EQ(r.HekiName(2), "法線平行方向側壁港内側");
@@ -621,7 +632,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 12 14 16 18 20 22 25 28 32.
         Migration{"TcvnBarLimitsOfVersion19", 19,
                   [](DesignData& m) {
-                      m.TekkinKikaku = 1;
+                      m.TekkinKikaku = TekkinKikakuKbn::TCVN;
                       m.TekkinJougen = 7;
                       m.TekkinKagen = 1;
                   },
@@ -631,14 +642,14 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         Migration{"H11FileOfVersion37LosesTheDeepBeam", 37,
                   [](DesignData& m) {
-                      m.Kijun2007Sw = 0;
-                      m.SendanModel = 2;
+                      m.Kijun2007Sw = KijunKbn::H11;
+                      m.SendanModel = SendanKbn::Deep2017;
                   },
                   [](const DesignData& r) { EXPECT_EQ(r.SendanModel, 0); }},
         Migration{"H11FileOfVersion38KeepsTheDeepBeam", 38,
                   [](DesignData& m) {
-                      m.Kijun2007Sw = 0;
-                      m.SendanModel = 2;
+                      m.Kijun2007Sw = KijunKbn::H11;
+                      m.SendanModel = SendanKbn::Deep2017;
                   },
                   [](const DesignData& r) { EXPECT_EQ(r.SendanModel, 2); }},
         Migration{"EditionOutsideItsCodesOfVersion26", 26, [](DesignData& m) { m.Kijun2007Sw = 5; },
@@ -676,7 +687,7 @@ TEST_P(OldLineByHand, ReadsAsTheOldLayoutMeans) {
     auto r = startModel();
     // Files before version 17 hold no bar series: the JIS series of new data
     // (the only one then) converts their bar limits.
-    r->TekkinKikaku = 0;
+    r->TekkinKikaku = TekkinKikakuKbn::JIS;
     testing::nameDataFile(*r, dir.file("h"));
     ScriptedPrompt prompt;
     ASSERT_TRUE(Read_DataFile(*r, prompt));

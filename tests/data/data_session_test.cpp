@@ -3,6 +3,7 @@
 #include "data/data_session.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -47,6 +48,36 @@ TEST(OpenDataFile, ABrokenFileLeavesTheDataInUseAsTheyWere) {
     EXPECT_TRUE(*d == *before);
 }
 
+// A folder, a pipe or a device where the data file or its companion stands
+// is refused with the runtime error naming it (never a stream exception that
+// ends the program, never a read without end), and the data in use stay.
+TEST(OpenDataFile, ANonFileIsRefusedAndChangesNothing) {
+    zuv::test::TempDir tmp;
+    zuv::ScriptedPrompt prompt;
+    auto d = zuv::data::makeDesignData();
+    const fs::path quay = copySample(tmp.path(), "quay_wall");
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, quay, prompt));
+    const auto before = std::make_unique<DesignData>(*d);
+
+    fs::create_directories(tmp / "folder.zuv");
+    const fs::path breakwater = copySample(tmp.path(), "breakwater");
+    fs::remove(tmp / "breakwater.zud");
+    fs::create_directories(tmp / "breakwater.zud");  // the companion is a folder
+    ASSERT_EQ(::mkfifo((tmp / "pipe.zuv").c_str(), 0600), 0);
+    for (const fs::path& p : {tmp / "folder.zuv", breakwater, tmp / "pipe.zuv"}) {
+        SCOPED_TRACE(p.string());
+        try {
+            zuv::data::Open_DataFile(*d, p, prompt);
+            ADD_FAILURE() << "opened";
+        } catch (const zuv::RuntimeError& e) {
+            EXPECT_EQ(e.kind(), zuv::ErrorKind::FileError);
+            EXPECT_NE(std::string(e.what()).find(p.stem().string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(d->DataFileName, quay);
+        EXPECT_TRUE(*d == *before);
+    }
+}
+
 TEST(OpenDataFile, TheBarSeriesFollowsTheData) {
     // The quay-wall sample uses the JIS series: D6 to D41, twelve sizes.
     zuv::test::TempDir tmp;
@@ -74,7 +105,7 @@ double nominalArea(double diameter) {
 
 TEST(TekkinSeries, JisDiametersAndAreas) {
     auto d = data::makeDesignData();
-    d->TekkinKikaku = 0;
+    d->TekkinKikaku = TekkinKikakuKbn::JIS;
     Set_TekkinSeries(*d);
     ASSERT_EQ(d->TekkinKeiSuu, 12);
     const int jis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
@@ -88,9 +119,9 @@ TEST(TekkinSeries, JisDiametersAndAreas) {
 
 TEST(TekkinSeries, TcvnAfterJisKeepsTheAreasOfJisOnlyDiameters) {
     auto d = data::makeDesignData();
-    d->TekkinKikaku = 0;
+    d->TekkinKikaku = TekkinKikakuKbn::JIS;
     Set_TekkinSeries(*d);
-    d->TekkinKikaku = 1;
+    d->TekkinKikaku = TekkinKikakuKbn::TCVN;
     d->TekkinJougen = 11;  // D41 of the JIS list: no such index in the ten TCVN sizes
     d->TekkinKagen = 2;
     Set_TekkinSeries(*d);

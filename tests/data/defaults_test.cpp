@@ -23,17 +23,17 @@ std::unique_ptr<DesignData> usedModel() {
     d->GyoumuMei = "前の業務";
     d->KajuuFileName = "/tmp/old.csv";
     d->DataFileName = "/data/old.zuv";
-    d->SekkeiHouhou = 0;
-    d->Kouzou = 2;
-    d->Teitou = 1;
-    d->Kijun2007Sw = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->Kouzou = KouzouKbn::Bouhatei;
+    d->Teitou = TeitouKbn::Teitou;
+    d->Kijun2007Sw = KijunKbn::H11;
     d->HanchiKouryoMask = 0;
-    d->MomentBunkatsu = 6;
+    d->MomentBunkatsu = BunkatsuSuu::Six;
     d->KajuuTani = 0.001;
-    d->KetaKajuu = 3;
+    d->KetaKajuu = KetaKbn::Three;
     d->KajuuFormat = "0.000";
     d->YobiOption1 = 3;
-    d->RuleHaikinPass = -1;
+    d->RuleHaikinPass = RuleHaikinKbn::Chuushi;
     d->Hyoukou.fill(5.5);
     d->Sunpou.fill(3.3);
     d->Shitsusuu.fill(4);
@@ -173,37 +173,42 @@ TEST(Set_DataDefault, SetsGeometryAndLeavesUnlistedIndexes) {
 TEST(Set_DataDefault, SetsLoadsAndMaterials) {
     auto d = usedModel();
     Set_DataDefault(*d);
-    expectValues(*d, {
-                         {ITEM(ChuuzumeSeishiDoatsuKeisuu), 0.6},
-                         {ITEM(KihonJouken.TaniJuuryou(1)), 24.0},   // reinforced concrete
-                         {ITEM(KihonJouken.TaniJuuryou(2)), 22.6},   // lid
-                         {ITEM(KihonJouken.TaniJuuryou(4)), 10.0},   // filling sand submerged
-                         {ITEM(KihonJouken.TaniJuuryou(5)), 10.1},   // sea water
-                         {ITEM(KihonJouken.TaniJuuryou(6)), 18.0},   // ballast 1 floating
-                         {ITEM(KihonJouken.TaniJuuryou(10)), 22.6},  // ballast 2 after completion
-                         {ITEM(KihonJouken.KyoyouOuryoku(1)), 196.0},
-                         {ITEM(KihonJouken.KyoyouOuryoku(2)), 9.0},
-                         {ITEM(KihonJouken.KyoyouOuryoku(3)), 0.9},
-                         {ITEM(HaatsuBunpu(8, 1).Ichi(10)), -999.0},
-                         {ITEM(HaatsuBunpu(8, 1).Atsu(10)), 0.0},
-                         {ITEM(DoatsuBunpu(1).Ichi(1)), -999.0},
-                         {ITEM(HanryokuData(20, 1).Dai), 0.0},
-                         {ITEM(HanryokuData(20, 1).Haba), 0.0},
-                         {ITEM(HanryokuData(20, 1).DaiGawa), 1},
-                         {ITEM(Youatsu(16, 1)), 0.0},
-                         {ITEM(SekkeiHakouNaibu(1, 3, 2)), 0.0},
-                         {ITEM(DousuiatsuKentouSw(0)), 1},
-                         {ITEM(DousuiatsuKentouSw(3)), 1},
-                         {ITEM(Fyk), 345.0},
-                         {ITEM(Fuk), 490.0},
-                         {ITEM(Fck), 30.0},
-                         {ITEM(WlimKeisuuSoto), 0.0035},
-                         {ITEM(WlimKeisuuUchi), 0.004},
-                         {ITEM(Es), 200.0},
-                         {ITEM(Ec), 28.0},
-                         {ITEM(SigmaSlGendo), 120.0},
-                         {ITEM(K2Footing(1)), 1.0},
-                     });
+    expectValues(*d,
+                 {
+                     {ITEM(ChuuzumeSeishiDoatsuKeisuu), 0.6},
+                     {ITEM(KihonJouken.TaniJuuryou(TaniJuuryouIchi::Konkuriito)),
+                      24.0},  // reinforced concrete
+                     {ITEM(KihonJouken.TaniJuuryou(TaniJuuryouIchi::Futa)), 22.6},  // lid
+                     {ITEM(KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu)),
+                      10.0},  // filling sand submerged
+                     {ITEM(KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui)), 10.1},  // sea water
+                     {ITEM(KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast1Fuyuu)),
+                      18.0},  // ballast 1 floating
+                     {ITEM(KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2)),
+                      22.6},  // ballast 2 after completion
+                     {ITEM(KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa)), 196.0},
+                     {ITEM(KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa)), 9.0},
+                     {ITEM(KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA)), 0.9},
+                     {ITEM(HaatsuBunpu(8, 1).Ichi(10)), -999.0},
+                     {ITEM(HaatsuBunpu(8, 1).Atsu(10)), 0.0},
+                     {ITEM(DoatsuBunpu(1).Ichi(1)), -999.0},
+                     {ITEM(HanryokuData(20, 1).Dai), 0.0},
+                     {ITEM(HanryokuData(20, 1).Haba), 0.0},
+                     {ITEM(HanryokuData(20, 1).DaiGawa), 1},
+                     {ITEM(Youatsu(16, 1)), 0.0},
+                     {ITEM(SekkeiHakouNaibu(1, 3, 2)), 0.0},
+                     {ITEM(DousuiatsuKentouSw(0)), 1},
+                     {ITEM(DousuiatsuKentouSw(3)), 1},
+                     {ITEM(Fyk), 345.0},
+                     {ITEM(Fuk), 490.0},
+                     {ITEM(Fck), 30.0},
+                     {ITEM(WlimKeisuuSoto), 0.0035},
+                     {ITEM(WlimKeisuuUchi), 0.004},
+                     {ITEM(Es), 200.0},
+                     {ITEM(Ec), 28.0},
+                     {ITEM(SigmaSlGendo), 120.0},
+                     {ITEM(K2Footing(1)), 1.0},
+                 });
 }
 
 TEST(Set_DataDefault, ClearsTheBarsOfLocations1To82AndKeepsTheFooting) {
@@ -350,7 +355,7 @@ TEST(Set_DataDefault, StartsWithTheH19FactorsWhateverTheEditionSwitchSaysLater) 
     auto d = usedModel();
     Set_DataDefault(*d);
     expectEdition(*d, false);
-    d->Kijun2007Sw = 0;
+    d->Kijun2007Sw = KijunKbn::H11;
     expectEdition(*d, false);
 }
 

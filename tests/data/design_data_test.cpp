@@ -10,12 +10,12 @@ namespace {
 TEST(DesignData, ItemsAreReachedByTheirOwnNames) {
     auto d = makeDesignData();
     d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
-    d->Sunpou(12) = 0.4;
+    d->Sunpou(SunpouIchi::Kakuheki) = 0.4;
     d->HaikinKei(9, 5, 82, 1) = 25;
     d->TekkinAsn(1, 1, 51, 3, 0) = 12.5;
     d->HaikinMoment(1, 2, 3, 4, 1) = 7.25;
     EXPECT_EQ(d->SekkeiHouhou, 1);
-    EXPECT_DOUBLE_EQ(d->Sunpou(12), 0.4);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Kakuheki), 0.4);
     EXPECT_EQ(d->HaikinKei(9, 5, 82, 1), 25);
     EXPECT_DOUBLE_EQ(d->TekkinAsn(1, 1, 51, 3, 0), 12.5);
     EXPECT_FALSE(d->HaikinMoment(1, 2, 3, 4, 0).has_value());

@@ -13,8 +13,8 @@ class DrawScale : public ::testing::Test {
         d = makeDesignData();
         d->MarumeHouhou = 1;
         d->KajuuTani = 0.01;
-        d->SekkeiHouhou = 1;
-        d->Teitou = 0;
+        d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+        d->Teitou = TeitouKbn::Hyoujun;
         auto& g = d->KihonJouken.TaniJuuryou;
         g.fill(0.0);
         g(1) = 24.5;  // reinforced concrete
@@ -25,8 +25,8 @@ class DrawScale : public ::testing::Test {
         d->KihonJouken.NiniChouiName = "";
         d->KihonJouken.SekisaiKajuu.fill(0.0);
         d->Sunpou.fill(0.0);
-        d->Sunpou(1) = 4.0;
-        d->Sunpou(2) = 5.0;
+        d->Sunpou(SunpouIchi::HashiHeiko) = 4.0;
+        d->Sunpou(SunpouIchi::HashiChokkaku) = 5.0;
         d->ChuuzumeSeishiDoatsuKeisuu = 0.5;
         for (int k = 0; k <= 8; ++k)
             for (int dir = 0; dir <= 1; ++dir)
@@ -43,22 +43,22 @@ class DrawScale : public ::testing::Test {
 };
 
 TEST_F(DrawScale, QuayWallFallsBackToTheInternalWaterHead) {
-    d->Kouzou = 1;
+    d->Kouzou = KouzouKbn::Keisengan;
     d->ChuuzumeSeishiDoatsuKeisuu = 0.0;
-    d->Hyoukou(14) = 2.0;
-    d->Hyoukou(13) = 0.5;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = 2.0;
+    d->Hyoukou(HyoukouIchi::LWL) = 0.5;
     // p = 2·|2.0 − 0.5|·10.1 = 30.3.
     Set_ZuBairitsu(*d);
     EXPECT_NEAR(d->ZuBairitsuSokuheki, 400.0 / 30.3, 1e-12);
 }
 
 TEST_F(DrawScale, QuayWallFillingPressureAndEarthPressure) {
-    d->Kouzou = 1;
-    d->KihonJouken.SekisaiKajuu(1) = 10.0;
-    d->KihonJouken.SekisaiKajuu(2) = 50.0;  // not a quay wall's surcharge
+    d->Kouzou = KouzouKbn::Keisengan;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::HWL) = 10.0;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::LWL) = 50.0;  // not a quay wall's surcharge
     d->JousaiSokuhekiJoji(0) = 5.0;
     d->JousaiSokuhekiJoji(1) = 10.0;
-    d->Sunpou(19) = 0.3;
+    d->Sunpou(SunpouIchi::Futa) = 0.3;
     // Parallel wall (10 + 10 + 22.6·0.3 + 10·4.0)·0.5 = 33.39; perpendicular wall
     // (10 + 5 + 6.78 + 10·5.0)·0.5 = 35.89; p = 2·35.89 = 71.78.
     Set_ZuBairitsu(*d);
@@ -72,25 +72,25 @@ TEST_F(DrawScale, QuayWallFillingPressureAndEarthPressure) {
 }
 
 TEST_F(DrawScale, BreakwaterWavePressureCases) {
-    d->Kouzou = 2;
-    d->KihonJouken.SekisaiKajuu(1) = 5.0;
-    d->KihonJouken.SekisaiKajuu(2) = 8.0;
-    d->KihonJouken.SekisaiKajuu(3) = 20.0;  // arbitrary level without a name: not used
-    d->Sunpou(19) = 0.3;
+    d->Kouzou = KouzouKbn::Bouhatei;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::HWL) = 5.0;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::LWL) = 8.0;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::Nini) = 20.0;  // arbitrary level without a name: not used
+    d->Sunpou(SunpouIchi::Futa) = 0.3;
     // p = 2·(22.6·0.3 + 8 + 10·max(4, 5))·0.5 = 64.78.
     wave(4, 0, 200.0);  // spare case
     wave(3, 0, 150.0);  // nameless arbitrary level
     wave(2, 1, 90.0);   // head direction of a standard caisson
     Set_ZuBairitsu(*d);
     EXPECT_NEAR(d->ZuBairitsuSokuheki, 400.0 / 64.78, 1e-12);
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     Set_ZuBairitsu(*d);
     EXPECT_NEAR(d->ZuBairitsuSokuheki, 400.0 / 90.0, 1e-12);
     // Serviceability cases count under the limit-state method only.
     wave(6, 0, 120.0);
     Set_ZuBairitsu(*d);
     EXPECT_NEAR(d->ZuBairitsuSokuheki, 400.0 / 120.0, 1e-12);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     Set_ZuBairitsu(*d);
     EXPECT_NEAR(d->ZuBairitsuSokuheki, 400.0 / 90.0, 1e-12);
     // Naming the arbitrary level brings case 3 and its surcharge in:
@@ -101,28 +101,28 @@ TEST_F(DrawScale, BreakwaterWavePressureCases) {
 }
 
 TEST_F(DrawScale, NoPressureAtAllStillGivesAFiniteScale) {
-    d->Kouzou = 1;
+    d->Kouzou = KouzouKbn::Keisengan;
     d->ChuuzumeSeishiDoatsuKeisuu = 0.0;
-    d->Hyoukou(14) = 1.0;
-    d->Hyoukou(13) = 1.0;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = 1.0;
+    d->Hyoukou(HyoukouIchi::LWL) = 1.0;
     Set_ZuBairitsu(*d);
     EXPECT_EQ(d->ZuBairitsuSokuheki, 400.0);
 }
 
 TEST_F(DrawScale, QuayWallSlab) {
-    d->Kouzou = 1;
+    d->Kouzou = KouzouKbn::Keisengan;
     // Nothing at all: r = 1; 350 under the limit-state method, 500 otherwise.
     Set_ZuBairitsu(*d);
     EXPECT_EQ(d->ZuBairitsuTeiban, 350.0);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     Set_ZuBairitsu(*d);
     EXPECT_EQ(d->ZuBairitsuTeiban, 500.0);
     // Reactions 150 and 180; contents 18·5.0 + 22.6·0.3 + 24.5·0.8 + 10 = 126.38.
-    d->SekkeiHouhou = 1;
-    d->KihonJouken.SekisaiKajuu(1) = 10.0;
-    d->Sunpou(18) = 5.0;
-    d->Sunpou(19) = 0.3;
-    d->Sunpou(13) = 0.8;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::HWL) = 10.0;
+    d->Sunpou(SunpouIchi::Chuuzume) = 5.0;
+    d->Sunpou(SunpouIchi::Futa) = 0.3;
+    d->Sunpou(SunpouIchi::Teiban) = 0.8;
     reaction(1, 0, 150.0);
     reaction(2, 0, 180.0);
     reaction(3, 0, 900.0);  // the earthquake case is not compared
@@ -131,23 +131,23 @@ TEST_F(DrawScale, QuayWallSlab) {
     reaction(2, 0, 100.0);
     Set_ZuBairitsu(*d);
     EXPECT_NEAR(d->ZuBairitsuTeiban, 350.0 / 150.0, 1e-12);
-    d->Sunpou(18) = 10.0;  // contents 216.38 exceed the reactions
+    d->Sunpou(SunpouIchi::Chuuzume) = 10.0;  // contents 216.38 exceed the reactions
     Set_ZuBairitsu(*d);
     EXPECT_NEAR(d->ZuBairitsuTeiban, 350.0 / 216.38, 1e-12);
 }
 
 TEST_F(DrawScale, BreakwaterSlab) {
-    d->Kouzou = 2;
+    d->Kouzou = KouzouKbn::Bouhatei;
     // Reactions and contents below 1: r stays 1.
     reaction(1, 0, 0.5);
     Set_ZuBairitsu(*d);
     EXPECT_EQ(d->ZuBairitsuTeiban, 500.0);
     d->KihonJouken.NiniChouiName = "任意潮位";
-    d->SekkeiHouhou = 0;
-    d->SeionKentouSw = 1;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->SeionKentouSw = SeionKentouKbn::Suru;
     Set_ZuBairitsu(*d);
     EXPECT_EQ(d->ZuBairitsuTeiban, 400.0);
-    d->SeionKentouSw = 2;
+    d->SeionKentouSw = SeionKentouKbn::Shinai;
     Set_ZuBairitsu(*d);
     EXPECT_EQ(d->ZuBairitsuTeiban, 500.0);
 
@@ -170,9 +170,9 @@ TEST_F(DrawScale, BreakwaterSlab) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
         SetUp();
-        d->Kouzou = 2;
+        d->Kouzou = KouzouKbn::Bouhatei;
         d->SekkeiHouhou = static_cast<int16_t>(c.method);
-        d->SeionKentouSw = 2;
+        d->SeionKentouSw = SeionKentouKbn::Shinai;
         d->KihonJouken.NiniChouiName = c.name;
         reaction(c.k, c.dir, c.value);
         Set_ZuBairitsu(*d);

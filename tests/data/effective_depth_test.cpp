@@ -16,25 +16,25 @@ class EffectiveDepth : public ::testing::Test {
         d = makeDesignData();
         d->MarumeHouhou = 1;
         d->HekiAtsu = {};
-        d->HekiAtsu.Sokuheki = 0.40;  // side walls 40 cm
-        d->HekiAtsu.Zenpeki = 0.50;   // front wall 50 cm
-        d->HekiAtsu.Kouheki = 0.60;   // rear wall 60 cm
-        d->Sunpou(14) = 0.07;         // side wall outer cover 7 cm
-        d->Sunpou(15) = 0.05;         // side wall inner cover 5 cm
-        d->Sunpou(13) = 0.80;         // slab 80 cm
-        d->Sunpou(16) = 0.07;         // slab lower cover 7 cm
-        d->Sunpou(17) = 0.05;         // slab upper cover 5 cm
-        d->Sunpou(12) = 0.40;         // partitions 40 cm
-        d->Sunpou(5) = 0.0;
-        d->Shitsusuu(1) = 2;
-        d->Shitsusuu(2) = 2;
-        d->YuukouKaburiSw = 0;
-        d->TeibanHaikinJun = 1;
-        d->SiyouKaburiSw = 1;
-        d->FootingSendanDanmen = 1;
+        d->HekiAtsu.Sokuheki = 0.40;                       // side walls 40 cm
+        d->HekiAtsu.Zenpeki = 0.50;                        // front wall 50 cm
+        d->HekiAtsu.Kouheki = 0.60;                        // rear wall 60 cm
+        d->Sunpou(SunpouIchi::KaburiSotoSokuheki) = 0.07;  // side wall outer cover 7 cm
+        d->Sunpou(SunpouIchi::KaburiUchiSokuheki) = 0.05;  // side wall inner cover 5 cm
+        d->Sunpou(SunpouIchi::Teiban) = 0.80;              // slab 80 cm
+        d->Sunpou(SunpouIchi::KaburiShitaTeiban) = 0.07;   // slab lower cover 7 cm
+        d->Sunpou(SunpouIchi::KaburiUeTeiban) = 0.05;      // slab upper cover 5 cm
+        d->Sunpou(SunpouIchi::Kakuheki) = 0.40;            // partitions 40 cm
+        d->Sunpou(SunpouIchi::Hanchi) = 0.0;
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+        d->YuukouKaburiSw = YuukouKaburiKbn::Kotei;
+        d->TeibanHaikinJun = TeibanHaikinJunKbn::ChokkakuSoto;
+        d->SiyouKaburiSw = SiyouKaburiKbn::Nyuuryoku;
+        d->FootingSendanDanmen = SendanDanmenKbn::Hekimen;
         d->HanchiKouryoMask = 0;
         d->FootingData(0).Kbn = 0;
-        d->Teitou = 0;
+        d->Teitou = TeitouKbn::Hyoujun;
         d->HekiName(0) = "法線直角方向側壁";
         d->UmiRikuName(0) = "港外側";
         d->UmiRikuName(1) = "港内側";
@@ -81,7 +81,7 @@ TEST_F(EffectiveDepth, SideWallLayersOfEveryWallPart) {
 
 TEST_F(EffectiveDepth, EnteredLayerAdditionsAndFaceToBarDistance) {
     // Entered additions: inner face a0 = 1.5, a1 = 2.5; outer face a0 = 1.2, a1 = 2.2.
-    d->YuukouKaburiSw = 1;
+    d->YuukouKaburiSw = YuukouKaburiKbn::Nyuuryoku;
     d->KaburiKasanSokuhekiUchi(0) = 1.5;
     d->KaburiKasanSokuhekiUchi(1) = 2.5;
     d->KaburiKasanSokuhekiSoto(0) = 1.2;
@@ -101,7 +101,7 @@ TEST_F(EffectiveDepth, EnteredLayerAdditionsAndFaceToBarDistance) {
 TEST_F(EffectiveDepth, MinimumCoversChangeOnlyTheFaceToBarDistance) {
     ASSERT_EQ(run(), 0);
     const double before = depth(1, 1, 4);
-    d->SiyouKaburiSw = 2;
+    d->SiyouKaburiSw = SiyouKaburiKbn::Saishou;
     ASSERT_EQ(run(), 0);
     EXPECT_EQ(depth(1, 1, 4), before);
     // Inner faces 5 / 7, outer faces 7 / 9 (outer / inner layer); partitions P/2.
@@ -152,7 +152,7 @@ TEST_F(EffectiveDepth, HaunchAdditionIsAThirdRoundedDownToAMillimetre) {
         double H;
     };
     for (const Case& c : {Case{0.25, 8.3}, Case{0.30, 10.0}}) {
-        d->Sunpou(5) = c.haunch;
+        d->Sunpou(SunpouIchi::Hanchi) = c.haunch;
         ASSERT_EQ(run(), 0);
         EXPECT_NEAR(depth(1, 1, 2), 32 + c.H, 1e-9);
     }
@@ -162,7 +162,7 @@ TEST_F(EffectiveDepth, HaunchMaskBitsNameTheirCells) {
     // H = 8.3 (haunch 25 cm). Each case: the bit, a cell, whether the depth and
     // whether the thickness of that cell take H. Base depths: side wall 40 cm as
     // above; partitions P/2 = 20; slab as in set 0 with order 1.
-    d->Sunpou(5) = 0.25;
+    d->Sunpou(SunpouIchi::Hanchi) = 0.25;
     struct Case {
         int bit;
         int p, l, m, s;
@@ -215,12 +215,12 @@ TEST_F(EffectiveDepth, HaunchMaskBitsNameTheirCells) {
 
 TEST_F(EffectiveDepth, PartitionCellsOnlyWithPartitionWalls) {
     d->HanchiKouryoMask = 0xFC0;  // bits 6 to 11, the partition bits
-    d->Sunpou(5) = 0.30;
-    d->Shitsusuu(1) = 1;
-    d->Shitsusuu(2) = 1;
+    d->Sunpou(SunpouIchi::Hanchi) = 0.30;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 1;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     ASSERT_EQ(run(), 0);
     for (int m = 43; m <= 46; ++m) EXPECT_EQ(depth(1, 1, m), 1.0);
-    d->Shitsusuu(2) = 2;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
     ASSERT_EQ(run(), 0);
     EXPECT_NEAR(depth(1, 1, 43), 20 + 10, 1e-9);  // P/2 + H
     EXPECT_NEAR(depth(5, 2, 44), 20, 1e-9);
@@ -237,7 +237,7 @@ TEST_F(EffectiveDepth, FootingOnTheSeawardSideOnly) {
     f.Haba(1) = 0.0;
     f.KaburiUe = 0.10;
     f.KaburiShita = 0.12;
-    d->FootingSendanDanmen = 2;
+    d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
     d->HanchiKouryoMask = (1 << 14) | (1 << 15);
     ASSERT_EQ(run(), 0);
     // Bending section: 100 − 11 = 89 (upper), 100 − 13 = 87 plus FH = 30/3 = 10.
@@ -250,14 +250,14 @@ TEST_F(EffectiveDepth, FootingOnTheSeawardSideOnly) {
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(depth(p, 2, 0), 1.0);
     EXPECT_NEAR(thickness(1, 1, 0), 100, 1e-9);
     // Shear section at the wall face.
-    d->FootingSendanDanmen = 1;
+    d->FootingSendanDanmen = SendanDanmenKbn::Hekimen;
     ASSERT_EQ(run(), 0);
     EXPECT_NEAR(depth(3, 1, 0), 89, 1e-9);
 }
 
 TEST_F(EffectiveDepth, DepthOfExactlyOneCentimetrePasses) {
     // Partition P = 2 cm: d = 1.0 exactly.
-    d->Sunpou(12) = 0.02;
+    d->Sunpou(SunpouIchi::Kakuheki) = 0.02;
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -279,7 +279,7 @@ TEST_F(EffectiveDepth, ThinMemberNamesTheFirstFailingLocation) {
 
 TEST_F(EffectiveDepth, PartitionOfOnePointNineEightCentimetresFails) {
     // P = 1.98 cm: d = 0.99 at every cell of locations 43 to 46.
-    d->Sunpou(12) = 0.0198;
+    d->Sunpou(SunpouIchi::Kakuheki) = 0.0198;
     EXPECT_EQ(run(), -1);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "法線直角方向隔壁－水平方向鉄筋\r有効厚が足りません！");
@@ -296,7 +296,7 @@ TEST_F(EffectiveDepth, ScanOrderPutsTheRowBeforeTheLocation) {
     f.SakiTaka(0) = f.SakiTaka(1) = 0.0;
     f.KaburiShita = 0.10;
     f.KaburiUe = 0.37;
-    d->FootingSendanDanmen = 2;
+    d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
     // Root 50 cm, width 100, tip 0: h = 50 − (25/100)·50 = 37.5; upper bars of
     // the shear section 37.5 − 38 = −0.5; of the bending section 50 − 38 = 12.
     EXPECT_EQ(run(), -1);
@@ -306,7 +306,7 @@ TEST_F(EffectiveDepth, ScanOrderPutsTheRowBeforeTheLocation) {
     EXPECT_EQ(prompt.asked[0].text, "フーチング上下鉄筋\r有効厚が足りません！");
 
     prompt.asked.clear();
-    d->Sunpou(12) = 0.0198;
+    d->Sunpou(SunpouIchi::Kakuheki) = 0.0198;
     EXPECT_EQ(run(), -1);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "法線直角方向隔壁－水平方向鉄筋\r有効厚が足りません！");

@@ -18,10 +18,10 @@ class RebarNames : public ::testing::Test {
         d->UmiRikuName(1) = "港内側";
         d->TeitouTeikanName(0) = "堤頭側";
         d->TeitouTeikanName(1) = "堤幹側";
-        d->Shitsusuu(1) = 2;
-        d->Shitsusuu(2) = 2;
-        d->SekkeiHouhou = 1;
-        d->Teitou = 0;
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+        d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+        d->Teitou = TeitouKbn::Hyoujun;
         for (int s = 0; s <= 1; ++s)
             for (int w = 0; w <= 3; ++w) d->SekkeiHakou(s, w) = 5.0;
     }
@@ -52,7 +52,7 @@ TEST_F(RebarNames, StandardLayout) {
 }
 
 TEST_F(RebarNames, HeadLayoutNamesTheEnds) {
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     d->SekkeiHakou(0, 0) = 6.0;  // the head wall has a wave height of its own
     Set_HaikinName(*d);
     const char* stems[8] = {

@@ -11,8 +11,8 @@ class RoomLayout : public ::testing::Test {
   protected:
     void SetUp() override {
         d = makeDesignData();
-        d->SekkeiHouhou = 1;
-        d->Teitou = 0;
+        d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+        d->Teitou = TeitouKbn::Hyoujun;
         d->KihonJouken.NiniChouiName = "";
         // Empty wave-pressure tables, equal wave heights on walls 0 and 3.
         for (int k = 0; k <= 8; ++k)
@@ -25,8 +25,8 @@ class RoomLayout : public ::testing::Test {
             for (int w = 0; w <= 3; ++w) d->SekkeiHakou(s, w) = 5.0;
     }
     void rooms(int along, int across) {
-        d->Shitsusuu(1) = static_cast<int16_t>(along);
-        d->Shitsusuu(2) = static_cast<int16_t>(across);
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = static_cast<int16_t>(along);
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(across);
     }
     void headPressure(int k, double p) {
         d->HaatsuBunpu(k, 1).Ichi(1) = 3.0;
@@ -53,7 +53,7 @@ TEST_F(RoomLayout, CodeOfEveryRoomArrangement) {
         {false, 1, 1, 0}, {false, 1, 4, 0}, {false, 3, 1, 1}, {false, 3, 4, 1}, {true, 1, 1, 2},
         {true, 2, 1, 3},  {true, 1, 3, 4},  {true, 2, 3, 5},  {true, 0, 1, 0},  {false, 0, 1, 0},
     };
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.own) + " " + std::to_string(c.across) + "x" +
                      std::to_string(c.along));
@@ -74,7 +74,7 @@ TEST_F(RoomLayout, StandardCaissonIgnoresTheWaveData) {
 }
 
 TEST_F(RoomLayout, WaveHeightDifferenceTolerance) {
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     rooms(1, 2);
     d->SekkeiHakou(0, 0) = 5.00002;
     EXPECT_EQ(Get_ShitsuType(*d, 0), 3);
@@ -84,12 +84,12 @@ TEST_F(RoomLayout, WaveHeightDifferenceTolerance) {
     d->SekkeiHakou(0, 0) = 5.0;
     d->SekkeiHakou(1, 3) = 6.0;
     EXPECT_EQ(Get_ShitsuType(*d, 0), 3);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     EXPECT_EQ(Get_ShitsuType(*d, 0), 1);
 }
 
 TEST_F(RoomLayout, HeadDirectionWavePressuresCountOnlyOutsideModeOne) {
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     rooms(1, 1);
     headPressure(2, 30.0);
     EXPECT_EQ(Get_ShitsuType(*d, 0), 2);
@@ -100,7 +100,7 @@ TEST_F(RoomLayout, HeadDirectionWavePressuresCountOnlyOutsideModeOne) {
 }
 
 TEST_F(RoomLayout, WhichWavePressureCasesCount) {
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     rooms(1, 1);
     struct Case {
         int method;
@@ -119,7 +119,7 @@ TEST_F(RoomLayout, WhichWavePressureCasesCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
         SetUp();
-        d->Teitou = 1;
+        d->Teitou = TeitouKbn::Teitou;
         rooms(1, 1);
         d->SekkeiHouhou = static_cast<int16_t>(c.method);
         d->KihonJouken.NiniChouiName = c.tideName;
@@ -130,7 +130,7 @@ TEST_F(RoomLayout, WhichWavePressureCasesCount) {
 
 TEST_F(RoomLayout, PressureSumDecidesNotTheLargestPoint) {
     // Intensities that cancel carry no load; a sum of 0.00001 does.
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     rooms(1, 1);
     d->HaatsuBunpu(1, 1).Atsu(1) = 40.0;
     d->HaatsuBunpu(1, 1).Atsu(2) = -40.0;
@@ -145,10 +145,10 @@ TEST_F(RoomLayout, AskingForTheLayoutChangesNoData) {
     // The probe of the head-direction wave pressures loads nothing into the work
     // slots: a derivation's design load in KajuuWork 70/71 and the outside
     // polyline survive a layout query, whatever the probe finds.
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     rooms(2, 2);
-    d->KajuuWork(70) = 12.5;
-    d->KajuuWork(71) = 8.25;
+    d->KajuuWork(KajuuWorkIchi::SekkeiUe) = 12.5;
+    d->KajuuWork(KajuuWorkIchi::SekkeiShita) = 8.25;
     d->SotoKajuuIchi(1) = 4.0;
     d->SotoKajuuKyoudo(1) = 33.0;
     const auto before = makeDesignData();
@@ -159,16 +159,16 @@ TEST_F(RoomLayout, AskingForTheLayoutChangesNoData) {
     *before = *d;
     EXPECT_EQ(Get_ShitsuType(*d, 0), 5);  // pressures found in case 6
     EXPECT_TRUE(*d == *before);
-    EXPECT_EQ(d->KajuuWork(70), 12.5);
-    EXPECT_EQ(d->KajuuWork(71), 8.25);
+    EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 12.5);
+    EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 8.25);
 }
 
 TEST_F(RoomLayout, FloatingStateIsVerifiedAboveAToleranceOfTheDraught) {
-    d->Hyoukou(15) = 0.0001;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0.0001;
     EXPECT_EQ(Chk_FuyuuAri(*d), 0);
-    d->Hyoukou(15) = 0.00011;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0.00011;
     EXPECT_EQ(Chk_FuyuuAri(*d), 1);
-    d->Hyoukou(15) = 0.0;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0.0;
     EXPECT_EQ(Chk_FuyuuAri(*d), 0);
 }
 

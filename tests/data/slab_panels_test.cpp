@@ -14,9 +14,9 @@ class SlabPanels : public ::testing::Test {
   protected:
     void SetUp() override {
         d = makeDesignData();
-        d->Shitsusuu(1) = 2;
-        d->Shitsusuu(2) = 2;
-        d->TeitouPattern = 0;
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+        d->TeitouPattern = TeitouPatternKbn::A;
     }
     // One rebar cell: provided area, bars, pitch (cm), effective depth, required area.
     void cell(int g, int u, int L, int s, double as, int kei, int kei2, double pitch,
@@ -135,8 +135,8 @@ TEST_F(SlabPanels, GoverningSetTakesTheLargerAreaPerLayer) {
 }
 
 TEST_F(SlabPanels, PatternBMirrorsTheHeadStrip) {
-    d->Shitsusuu(1) = 3;
-    d->TeitouPattern = 1;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 3;
+    d->TeitouPattern = TeitouPatternKbn::B;
     // Room 1 along: rows 1 .. 5 go to x = 13 down to 9.
     cell(1, 3, 51, 1, 4.0, 13, 0, 25.0);
     cell(5, 3, 51, 1, 5.0, 16, 0, 25.0);

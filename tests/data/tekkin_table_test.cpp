@@ -25,7 +25,7 @@ struct TekkinFixture : ::testing::Test {
         d->TekkinKagen = 2;   // D13
         d->TekkinJougen = 6;  // D25
         d->MarumeHouhou = 2;  // round half up
-        d->JidouHaikinRule = 2;
+        d->JidouHaikinRule = JidouHaikinRuleKbn::Off;
     }
     void useSeries(int16_t series) {
         d->TekkinKikaku = series;

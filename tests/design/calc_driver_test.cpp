@@ -17,6 +17,9 @@
 #include "support/temp_dir.h"
 
 namespace zuv::design {
+
+using namespace data::codes;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -27,23 +30,23 @@ using ::testing::UnorderedElementsAre;
 std::unique_ptr<data::DesignData> quayWall(const std::filesystem::path& work) {
     auto d = data::makeDesignData();
     d->AppPath = work;
-    d->SekkeiHouhou = 0;
-    d->Kouzou = 1;
-    d->Kijun2007Sw = 0;
-    d->MomentBunkatsu = 8;
-    d->EnkabutsuKentouSw = 1;
-    d->Shitsusuu(1) = 2;
-    d->Shitsusuu(2) = 2;
-    d->Hyoukou(2) = 1.5;
-    d->Hyoukou(3) = -12.0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->Kouzou = KouzouKbn::Keisengan;
+    d->Kijun2007Sw = KijunKbn::H11;
+    d->MomentBunkatsu = BunkatsuSuu::Eight;
+    d->EnkabutsuKentouSw = EnkabutsuKbn::Nashi;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+    d->Hyoukou(HyoukouIchi::Joutan) = 1.5;
+    d->Hyoukou(HyoukouIchi::Katan) = -12.0;
     for (int i = 1; i <= 4; ++i) d->Sunpou(i) = 4.0;
-    d->Sunpou(5) = 0.2;
-    d->Sunpou(12) = 0.2;
-    d->Sunpou(13) = 0.6;
-    d->Sunpou(14) = 0.07;
-    d->Sunpou(15) = 0.05;
-    d->Sunpou(16) = 0.07;
-    d->Sunpou(17) = 0.05;
+    d->Sunpou(SunpouIchi::Hanchi) = 0.2;
+    d->Sunpou(SunpouIchi::Kakuheki) = 0.2;
+    d->Sunpou(SunpouIchi::Teiban) = 0.6;
+    d->Sunpou(SunpouIchi::KaburiSotoSokuheki) = 0.07;
+    d->Sunpou(SunpouIchi::KaburiUchiSokuheki) = 0.05;
+    d->Sunpou(SunpouIchi::KaburiShitaTeiban) = 0.07;
+    d->Sunpou(SunpouIchi::KaburiUeTeiban) = 0.05;
     d->HekiAtsu = {0.5, 0.4, 0.4};
     auto& f = d->FootingData(0);
     f.Kbn = 1;
@@ -185,7 +188,7 @@ TEST(CalcDriver, AnsweringNoStopsBeforeAnythingChanges) {
     touch(dir / "K1.pdt");
     touch(dir / "ChkSheet.pdt", "previous list");
     auto d = quayWall(dir.path());
-    d->RuleHaikinPass = 1;
+    d->RuleHaikinPass = RuleHaikinKbn::Ikkaime;
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
     prompt.push(PromptAnswer::No);
@@ -323,10 +326,10 @@ TEST(CalcDriver, AutomaticClearsChosenBarsButTheFootingCorrectedKeepsThem) {
 TEST(CalcDriver, SixDivisionsLimitCheckPointRangesOfLimitStateBreakwaters) {
     test::TempDir dir;
     auto d = quayWall(dir.path());
-    d->SekkeiHouhou = 1;
-    d->Kijun2007Sw = 1;
-    d->Kouzou = 2;
-    d->MomentBunkatsu = 6;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->Kouzou = KouzouKbn::Bouhatei;
+    d->MomentBunkatsu = BunkatsuSuu::Six;
     d->KentouTenJ(1, 1, 1) = 9;
     d->KentouTenJ(2, 2, 1) = 8;
     d->KentouTenJ(1, 2, 1) = 7;

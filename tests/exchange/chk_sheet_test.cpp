@@ -14,6 +14,9 @@
 #include "support/temp_dir.h"
 
 namespace zuv::exchange {
+
+using namespace data::codes;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -26,9 +29,9 @@ std::unique_ptr<data::DesignData> model(int method, int kouzou, int teitou = 0) 
     d->SekkeiHouhou = static_cast<int16_t>(method);
     d->Kouzou = static_cast<int16_t>(kouzou);
     d->Teitou = static_cast<int16_t>(teitou);
-    d->EnkabutsuKentouSw = 1;
-    d->Shitsusuu(1) = 1;
-    d->Shitsusuu(2) = 1;
+    d->EnkabutsuKentouSw = EnkabutsuKbn::Nashi;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 1;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     // The JIS series as the input page fills it.
     const int jis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
     for (int i = 0; i < 12; ++i) d->TekkinKei(i) = static_cast<int16_t>(jis[i]);
@@ -119,14 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChkSheetDesignConditions, OptionsCarryTheNumberAndTheirText) {
     auto d = model(1, 1);
     d->GyoumuMei = "";
-    d->Kijun2007Sw = 1;
-    d->K2NyuuryokuSw = 1;
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->K2NyuuryokuSw = K2Kbn::Nyuuryoku;
     d->K2Ti = 0.9;
-    d->ZenmenHakou = 1;
-    d->ZenmenHakouHirou = 0;
+    d->ZenmenHakou = HakouKbn::HmaxThird;
+    d->ZenmenHakouHirou = HakouKbn::H13Half;
     d->SendanModel = 3;
-    d->MomentBunkatsu = 8;
-    d->TekkinPitchCode = 3;
+    d->MomentBunkatsu = BunkatsuSuu::Eight;
+    d->TekkinPitchCode = PitchKbn::P20;
     d->TekkinJougen = 6;
     d->TekkinKagen = 2;
     const auto p = fieldsOf(ChkSheetBody(*d), "$1  Chk1.pfm");
@@ -149,11 +152,11 @@ TEST(ChkSheetDesignConditions, OptionsCarryTheNumberAndTheirText) {
 
 TEST(ChkSheetDesignConditions, HmaxIsAnH19OptionOnly) {
     auto d = model(1, 2);
-    d->Kijun2007Sw = 0;
-    d->ZenmenHakou = 1;
-    d->ZenmenHakouHirou = 1;
-    d->K2NyuuryokuSw = 0;
-    d->SendanModel = 2;
+    d->Kijun2007Sw = KijunKbn::H11;
+    d->ZenmenHakou = HakouKbn::HmaxThird;
+    d->ZenmenHakouHirou = HakouKbn::HmaxThird;
+    d->K2NyuuryokuSw = K2Kbn::Shiki;
+    d->SendanModel = SendanKbn::Deep2017;
     const auto p = fieldsOf(ChkSheetBody(*d), "$1  Chk1.pfm");
     EXPECT_THAT(withCode(p, "60"), ElementsAre("60  1:H1/3／２を考慮", "60  1:H1/3／２を考慮"));
     EXPECT_THAT(withCode(p, "35"), ElementsAre("35  0:K2=15/(f'c+20)+0.7を使用"));
@@ -163,9 +166,9 @@ TEST(ChkSheetDesignConditions, HmaxIsAnH19OptionOnly) {
 
 TEST(ChkSheetDesignConditions, WaterLevelsByStructure) {
     auto quay = model(0, 1);
-    quay->Hyoukou(10) = 0.6;  // R.W.L
-    quay->Hyoukou(12) = 1.9;  // H.W.L, not shown for a quay wall
-    quay->Hyoukou(11) = 1.2;
+    quay->Hyoukou(HyoukouIchi::RWL) = 0.6;  // R.W.L
+    quay->Hyoukou(HyoukouIchi::HWL) = 1.9;  // H.W.L, not shown for a quay wall
+    quay->Hyoukou(HyoukouIchi::NiniChoui) = 1.2;
     quay->KihonJouken.NiniChouiName = "任意潮位";
     auto p = fieldsOf(ChkSheetBody(*quay), "$1  Chk1.pfm");
     EXPECT_THAT(withCode(p, "05"), ElementsAre("05     0.600"));
@@ -173,9 +176,9 @@ TEST(ChkSheetDesignConditions, WaterLevelsByStructure) {
     EXPECT_THAT(withCode(p, "111"), IsEmpty());
 
     auto bw = model(1, 2);
-    bw->Hyoukou(10) = 0.6;
-    bw->Hyoukou(12) = 1.9;
-    bw->Hyoukou(11) = -0.35;
+    bw->Hyoukou(HyoukouIchi::RWL) = 0.6;
+    bw->Hyoukou(HyoukouIchi::HWL) = 1.9;
+    bw->Hyoukou(HyoukouIchi::NiniChoui) = -0.35;
     bw->KihonJouken.NiniChouiName = "";
     p = fieldsOf(ChkSheetBody(*bw), "$1  Chk1.pfm");
     EXPECT_THAT(withCode(p, "05"), ElementsAre("05     1.900"));
@@ -200,7 +203,7 @@ TEST(ChkSheetDesignConditions, BarDiameterOutsideTheSeriesIsNotInvented) {
     const int tcvn[10] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
     for (int i = 0; i < 12; ++i) d->TekkinKei(i) = static_cast<int16_t>(i < 10 ? tcvn[i] : 0);
     d->TekkinKeiSuu = 10;
-    d->TekkinKikaku = 1;
+    d->TekkinKikaku = TekkinKikakuKbn::TCVN;
     d->TekkinJougen = 10;
     d->TekkinKagen = 6;
     const auto p = fieldsOf(ChkSheetBody(*d), "$1  Chk1.pfm");
@@ -283,9 +286,9 @@ TEST(ChkSheetMemberOptions, DefaultHaunchMaskMarksItsBits) {
 
 TEST(ChkSheetMemberOptions, MaterialsInTheirWidths) {
     auto d = model(1, 1);
-    d->KihonJouken.KyoyouOuryoku(1) = 180.0;
-    d->KihonJouken.KyoyouOuryoku(2) = 9.0;
-    d->KihonJouken.KyoyouOuryoku(3) = 0.39;
+    d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa) = 180.0;
+    d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa) = 9.0;
+    d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA) = 0.39;
     d->WlimKeisuuSoto = 0.0035;
     d->EpsSokuheki(0) = 0.00015;
     d->EpsKakuheki = 0.0001;
@@ -323,7 +326,7 @@ TEST(ChkSheetMemberOptions, OptionsWithoutTextForZeroWriteNoLine) {
 
 TEST(ChkSheetMemberOptions, ChlorideBlockFollowsOnlyWhenTheCheckIsOn) {
     auto d = model(1, 1);
-    d->EnkabutsuKentouSw = 2;
+    d->EnkabutsuKentouSw = EnkabutsuKbn::Ari;
     d->Enka.K1 = 1.0;
     d->Enka.Dansuu = 1;
     d->Enka.Clim = 1.2;
@@ -342,7 +345,7 @@ TEST(ChkSheetMemberOptions, ChlorideBlockFollowsOnlyWhenTheCheckIsOn) {
 // ------------------------------------------------------------ Chk3.pfm
 TEST(ChkSheetDimensions, CoversInCentimetresAndTheEnteredFooting) {
     auto d = model(0, 1);
-    d->Sunpou(14) = 0.07;
+    d->Sunpou(SunpouIchi::KaburiSotoSokuheki) = 0.07;
     d->FootingData(0).Kbn = 0;
     d->FootingData(0).Haba(0) = 9.9;  // a per-side copy: not listed
     d->FootingData(0).KaburiShita = 0.1;
@@ -381,7 +384,7 @@ TEST(ChkSheetExternalForces, ReactionSideDecidesWhichValueComesFirst) {
 
 TEST(ChkSheetExternalForces, QuayWallPageFour) {
     auto d = model(0, 1);
-    d->YouatsuHani = 1;
+    d->YouatsuHani = YouatsuHaniKbn::Zentai;
     for (int c = 1; c <= 16; ++c) d->Youatsu(c, 0) = c * 1.5;
     for (int s = 0; s <= 1; ++s)
         for (int w = 0; w <= 3; ++w) d->SekkeiHakou(s, w) = 1.0 + s + w * 0.1;
@@ -432,9 +435,9 @@ TEST(ChkSheetExternalForces, EarthPressureOfQuayWalls) {
 
 TEST(ChkSheetSurcharges, BreakwaterMarksWhatDoesNotApply) {
     auto d = model(1, 2);
-    d->KihonJouken.SekisaiKajuu(1) = 10.0;
-    d->KihonJouken.SekisaiKajuu(2) = 20.0;
-    d->KihonJouken.SekisaiKajuu(3) = 30.0;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::HWL) = 10.0;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::LWL) = 20.0;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::Nini) = 30.0;
     for (int pos = 1; pos <= 4; ++pos)
         for (int c = 1; c <= 5; ++c) d->FootingSekisai(pos, c, 0) = 10.0 * c + pos;
     d->JousaiSokuhekiJishin(0) = 5.0;
@@ -464,7 +467,7 @@ TEST(ChkSheetSurcharges, BreakwaterMarksWhatDoesNotApply) {
 
 TEST(ChkSheetSurcharges, QuayWallRoomsBeyondTheCountDoNotApply) {
     auto d = model(1, 1);
-    d->Shitsusuu(2) = 2;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
     for (int f = 0; f <= 7; ++f) {
         d->JousaiTeibanJoji(f) = 10.0 + f;
         d->JousaiTeibanJishin(f) = 5.0 + f;
@@ -491,14 +494,14 @@ TEST(ChkSheetDynamicWaterPressure, MarksAndUpperLimit) {
     auto d = model(1, 1);
     d->DousuiatsuJibanTaka = -15.0;
     d->SekkeiShindo = 0.15;
-    d->DousuiatsuKentouSw(1) = 1;
+    d->DousuiatsuKentouSw(1) = SwKbn::On;
     d->DousuiatsuKentouSw(2) = 2;  // only 1 means verified
-    d->DousuiatsuJougenSw = 0;
+    d->DousuiatsuJougenSw = DousuiatsuJougenKbn::Jidou;
     d->DousuiatsuJougen = 1.25;
     auto p = fieldsOf(ChkSheetBody(*d), "$0  Chk12.pfm");
     EXPECT_THAT(p, ElementsAre("01   -15.000", "02     0.150", "03  ×", "04  ○", "05  ×", "06  ×",
                                "07  ケーソン天端"));
-    d->DousuiatsuJougenSw = 1;
+    d->DousuiatsuJougenSw = DousuiatsuJougenKbn::Nyuuryoku;
     p = fieldsOf(ChkSheetBody(*d), "$0  Chk12.pfm");
     EXPECT_EQ(p.back(), "07     1.250");
 }
@@ -510,7 +513,7 @@ TEST(ChkSheetHeadDirection, HeadPagesTakeDirectionOne) {
     d->HanryokuData(1, 1) = {300.0, 100.0, 18.0, 2};
     d->HaatsuBunpu(7, 1).Ichi(1) = 4.0;  // case 7: base 120
     d->HaatsuBunpu(7, 1).Atsu(1) = 12.0;
-    d->YouatsuHani = 1;
+    d->YouatsuHani = YouatsuHaniKbn::Zentai;
     const auto body = ChkSheetBody(*d);
     const auto p1 = fieldsOf(body, "$1  Chk10-1.pfm");
     EXPECT_THAT(withCode(p1, "77"), IsEmpty());

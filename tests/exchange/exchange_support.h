@@ -25,13 +25,13 @@ namespace zuv::test {
 inline std::unique_ptr<data::DesignData> caisson(int across, int along, double seaFooting = 0,
                                                  double landFooting = 0) {
     auto d = data::makeDesignData();
-    d->Kouzou = 1;
-    d->SekkeiHouhou = 1;
-    d->Kijun2007Sw = 0;
+    d->Kouzou = data::KouzouKbn::Keisengan;
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Genkai;
+    d->Kijun2007Sw = data::KijunKbn::H11;
     d->MarumeHouhou = 2;
-    d->MomentBunkatsu = 8;
-    d->Shitsusuu(1) = static_cast<int16_t>(along);
-    d->Shitsusuu(2) = static_cast<int16_t>(across);
+    d->MomentBunkatsu = data::BunkatsuSuu::Eight;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = static_cast<int16_t>(along);
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(across);
     for (int k = 0; k <= 1; ++k) {
         d->FootingData(k).Haba(0) = seaFooting;
         d->FootingData(k).Haba(1) = landFooting;

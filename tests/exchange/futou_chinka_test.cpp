@@ -14,6 +14,9 @@
 #include "settlement/settlement.h"
 
 namespace zuv::test {
+
+using namespace data::codes;
+
 namespace {
 
 using data::ControlSnapshot;
@@ -54,9 +57,9 @@ std::unique_ptr<DesignData> handOverData(const TempDir& t) {
     d->AppPath = t.path();
     d->DataFileName = t / "岸壁A.zuv";
     d->DataFileBase = t / "岸壁A";
-    d->KihonJouken.KyoyouOuryoku(1) = 180;
-    d->KihonJouken.KyoyouOuryoku(2) = 9;
-    d->KihonJouken.KyoyouOuryoku(3) = 0.39;
+    d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa) = 180;
+    d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa) = 9;
+    d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA) = 0.39;
     return d;
 }
 
@@ -221,8 +224,8 @@ TEST(FutouChinka, SettlementProgramReadsTheHandOver) {
     settlement::Read_Data(*s);
     EXPECT_EQ(s->FtrFileName, t / "岸壁A.FTR");
     EXPECT_EQ(s->FtwFileName.filename(), "岸壁A.FTW");
-    EXPECT_EQ(s->Shitsusuu(1), 3);
-    EXPECT_EQ(s->Shitsusuu(2), 2);
+    EXPECT_EQ(s->Shitsusuu(ShitsusuuIchi::Heiko), 3);
+    EXPECT_EQ(s->Shitsusuu(ShitsusuuIchi::Chokkaku), 2);
     EXPECT_DOUBLE_EQ(s->HekiAtsu.Zenpeki, 0.45);
     EXPECT_DOUBLE_EQ(s->HekiAtsu.Kouheki, 0.4);
     EXPECT_DOUBLE_EQ(s->HekiAtsu.Sokuheki, 0.35);
@@ -246,7 +249,7 @@ TEST(FutouChinka, SettlementProgramReadsTheHandOver) {
     // Without its own data file the allowable stresses start from the hand-over.
     EXPECT_DOUBLE_EQ(s->SigmaSA, 180.0);
     EXPECT_DOUBLE_EQ(s->SigmaCA, 9.0);
-    EXPECT_DOUBLE_EQ(s->KyoyouOuryoku(3), 0.39);
+    EXPECT_DOUBLE_EQ(s->KyoyouOuryoku(KyoyouOuryokuIchi::TauA), 0.39);
 }
 
 TEST(FutouChinka, UnsavedDataWritesNothing) {

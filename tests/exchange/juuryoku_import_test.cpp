@@ -12,6 +12,7 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::test {
+using namespace data::codes;
 namespace {
 
 using data::DesignData;
@@ -30,9 +31,9 @@ void import(DesignData& d, const std::filesystem::path& p, int direction, Script
 
 TEST(JuuryokuImport, QuayWallFileWithoutVersion) {
     auto d = caisson(1, 1);
-    d->Kouzou = 2;
-    d->SekkeiHouhou = 0;
-    d->Hyoukou(1) = 7.0;
+    d->Kouzou = KouzouKbn::Bouhatei;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->Hyoukou(HyoukouIchi::Tenba) = 7.0;
     d->SekkeiHakou(0, 1) = 3.0;
     ScriptedPrompt prompt;
     import(*d, fixture("quay_v0.ksn"), 0, prompt);
@@ -40,18 +41,18 @@ TEST(JuuryokuImport, QuayWallFileWithoutVersion) {
     EXPECT_EQ(d->Kouzou, 1);
     EXPECT_EQ(d->SekkeiHouhou, 1);
     EXPECT_EQ(d->GyoumuMei, "テスト岸壁 第1工区");
-    EXPECT_DOUBLE_EQ(d->Hyoukou(13), -1.5);  // L.W.L
-    EXPECT_DOUBLE_EQ(d->Hyoukou(10), 0.8);   // R.W.L
-    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 0.0);    // no crown height before version 1
-    EXPECT_DOUBLE_EQ(d->Hyoukou(2), 2.5);    // height 18.5 on the bottom at -16.0
-    EXPECT_DOUBLE_EQ(d->Hyoukou(3), -16.0);
-    EXPECT_DOUBLE_EQ(d->Sunpou(13), 0.8);
-    EXPECT_DOUBLE_EQ(d->Sunpou(5), 0.3);
-    EXPECT_DOUBLE_EQ(d->Sunpou(11), 0.5);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::LWL), -1.5);    // L.W.L
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::RWL), 0.8);     // R.W.L
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Tenba), 0.0);   // no crown height before version 1
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Joutan), 2.5);  // height 18.5 on the bottom at -16.0
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Katan), -16.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Teiban), 0.8);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Hanchi), 0.3);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::HekiAtsuKyuu), 0.5);
     EXPECT_DOUBLE_EQ(d->HekiAtsu.Zenpeki, 0.5);
     EXPECT_DOUBLE_EQ(d->HekiAtsu.Kouheki, 0.5);
     EXPECT_DOUBLE_EQ(d->HekiAtsu.Sokuheki, 0.5);
-    EXPECT_DOUBLE_EQ(d->Sunpou(12), 0.3);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Kakuheki), 0.3);
     // Footing code 1: both sides, horizontal with a haunch t.
     const auto& f = d->FootingData(0);
     EXPECT_EQ(f.Kbn, 1);
@@ -62,21 +63,21 @@ TEST(JuuryokuImport, QuayWallFileWithoutVersion) {
     EXPECT_DOUBLE_EQ(f.Haba(0), 1.5);
     EXPECT_DOUBLE_EQ(f.Haba(1), 1.5);
     // Rooms: two across (central width 0), three along (central = second width).
-    EXPECT_EQ(d->Shitsusuu(2), 2);
-    EXPECT_DOUBLE_EQ(d->Sunpou(2), 4.5);
-    EXPECT_DOUBLE_EQ(d->Sunpou(4), 0.0);
-    EXPECT_EQ(d->Shitsusuu(1), 3);
-    EXPECT_DOUBLE_EQ(d->Sunpou(1), 4.0);
-    EXPECT_DOUBLE_EQ(d->Sunpou(3), 3.5);
+    EXPECT_EQ(d->Shitsusuu(ShitsusuuIchi::Chokkaku), 2);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::HashiChokkaku), 4.5);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::NakaChokkaku), 0.0);
+    EXPECT_EQ(d->Shitsusuu(ShitsusuuIchi::Heiko), 3);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::HashiHeiko), 4.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::NakaHeiko), 3.5);
     // Lid and filling sand; internal level = bottom + slab + sand = -16 + 0.8 + 15.
-    EXPECT_DOUBLE_EQ(d->Sunpou(19), 0.5);
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(2), 23.0);
-    EXPECT_DOUBLE_EQ(d->Sunpou(18), 15.0);
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(3), 18.0);
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(4), 10.0);
-    EXPECT_NEAR(d->Hyoukou(14), -0.2, 1e-12);
-    EXPECT_DOUBLE_EQ(d->Sunpou(20), 0.3);
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(6), 22.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Futa), 0.5);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Futa), 23.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Chuuzume), 15.0);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeKuuchuu), 18.0);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu), 10.0);
+    EXPECT_NEAR(d->Hyoukou(HyoukouIchi::NaibuSuii), -0.2, 1e-12);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Ballast1), 0.3);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast1Fuyuu), 22.0);
     // Reactions of cases 1 and 2: side code 1 puts the larger value outside (2).
     const auto& r1 = d->HanryokuData(1, 0);
     EXPECT_DOUBLE_EQ(r1.Dai, 120.5);
@@ -90,9 +91,9 @@ TEST(JuuryokuImport, QuayWallFileWithoutVersion) {
     // A quay wall has no design wave height.
     EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 1), 0.0);
     // The companion file replaces the draught and gives the friction mat.
-    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 8.75);
-    EXPECT_DOUBLE_EQ(d->Sunpou(36), 0.5);
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(8), 20.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 8.75);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.5);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat), 20.0);
 }
 
 TEST(JuuryokuImport, BreakwaterFileOfVersionTwo) {
@@ -102,9 +103,9 @@ TEST(JuuryokuImport, BreakwaterFileOfVersionTwo) {
     import(*d, fixture("breakwater_v2.ksn"), 0, prompt);
     EXPECT_EQ(d->Kouzou, 2);
     EXPECT_EQ(d->SekkeiHouhou, 1);  // method code 0: limit state
-    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 5.0);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(2), 5.0);  // 20 on -15
-    EXPECT_DOUBLE_EQ(d->Hyoukou(10), 0.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Tenba), 5.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Joutan), 5.0);  // 20 on -15
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::RWL), 0.0);
     // Footing code 4: seaward only, root = tip + t, no haunch.
     const auto& f = d->FootingData(0);
     EXPECT_EQ(f.Kbn, 2);
@@ -113,13 +114,13 @@ TEST(JuuryokuImport, BreakwaterFileOfVersionTwo) {
     EXPECT_DOUBLE_EQ(f.Haba(0), 2.0);
     EXPECT_DOUBLE_EQ(f.Haba(1), 0.0);
     // Five rooms across: central width is the third.
-    EXPECT_EQ(d->Shitsusuu(2), 5);
-    EXPECT_DOUBLE_EQ(d->Sunpou(4), 4.2);
-    EXPECT_DOUBLE_EQ(d->Sunpou(3), 0.0);
+    EXPECT_EQ(d->Shitsusuu(ShitsusuuIchi::Chokkaku), 5);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::NakaChokkaku), 4.2);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::NakaHeiko), 0.0);
     // One fill layer: sand only, no lid.
-    EXPECT_DOUBLE_EQ(d->Sunpou(19), 0.0);
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(2), 0.0);
-    EXPECT_DOUBLE_EQ(d->Sunpou(18), 16.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Futa), 0.0);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Futa), 0.0);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Chuuzume), 16.0);
     // Case row 1 (ultimate, H.W.L, crest): case 1, wave slot 1.
     const auto& h1 = d->HanryokuData(1, 0);
     EXPECT_DOUBLE_EQ(h1.Dai, 200.0);
@@ -142,8 +143,8 @@ TEST(JuuryokuImport, BreakwaterFileOfVersionTwo) {
     // Case row 3 (earthquake, H.W.L): case 17, no uplift read.
     EXPECT_DOUBLE_EQ(d->HanryokuData(17, 0).Haba, 18.0);
     // Levels: H.W.L from the last row that gives it, L.W.L from row 2.
-    EXPECT_DOUBLE_EQ(d->Hyoukou(12), 1.9);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(13), 0.2);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::HWL), 1.9);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::LWL), 0.2);
     // Wave heights of the front wall: k6 of the ultimate and serviceability rows.
     EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 1), 6.5);
     EXPECT_DOUBLE_EQ(d->SekkeiHakou(1, 1), 4.0);
@@ -169,14 +170,14 @@ TEST(JuuryokuImport, BreakwaterFileOfVersionTwo) {
     EXPECT_DOUBLE_EQ(nh.Shou, 140.0);
     EXPECT_EQ(nh.Kbn, 1);
     // No companion file: the draught of the main file stays.
-    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 0.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 0.0);
 }
 
 TEST(JuuryokuImport, H19FrontLevelTakesTheSecondWaveHeight) {
     // With the front water level option and the H19 box checked only crest
     // rows at L.W.L count, with their second wave height.
     auto d = caisson(1, 1);
-    d->ZenmenHakou = 1;
+    d->ZenmenHakou = HakouKbn::HmaxThird;
     ScriptedPrompt prompt;
     import(*d, fixture("breakwater_v2.ksn"), 0, prompt, 1);
     EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 1), 0.0);
@@ -186,16 +187,16 @@ TEST(JuuryokuImport, H19FrontLevelTakesTheSecondWaveHeight) {
 TEST(JuuryokuImport, HeadDirectionTakesOnlyTheExternalForces) {
     auto d = caisson(1, 1, 1.0, 1.0);
     d->FootingData(0).Kbn = 1;
-    d->Shitsusuu(2) = 2;
-    d->Sunpou(4) = 3.3;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+    d->Sunpou(SunpouIchi::NakaChokkaku) = 3.3;
     d->SekkeiHakou(0, 1) = 2.0;
-    d->Hyoukou(11) = -9.0;
+    d->Hyoukou(HyoukouIchi::NiniChoui) = -9.0;
     auto before = copyOf(*d);
     ScriptedPrompt prompt;
     import(*d, fixture("breakwater_v2.ksn"), 1, prompt);
     EXPECT_TRUE(d->FootingData(0) == before->FootingData(0));
-    EXPECT_EQ(d->Shitsusuu(2), 2);
-    EXPECT_DOUBLE_EQ(d->Sunpou(4), 3.3);
+    EXPECT_EQ(d->Shitsusuu(ShitsusuuIchi::Chokkaku), 2);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::NakaChokkaku), 3.3);
     EXPECT_EQ(d->Kouzou, before->Kouzou);
     EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 1), 2.0);
     // What changes: direction 1 of the forces, the head-side wave heights,
@@ -207,9 +208,9 @@ TEST(JuuryokuImport, HeadDirectionTakesOnlyTheExternalForces) {
     EXPECT_TRUE(d->NamiHirou(0) == before->NamiHirou(0));
     EXPECT_DOUBLE_EQ(d->SekkeiHakou(0, 0), 6.5);
     EXPECT_DOUBLE_EQ(d->SekkeiHakou(1, 0), 4.0);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(12), 1.9);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(11), -9.0);  // no row at the third level
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(4), 10.5);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::HWL), 1.9);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::NiniChoui), -9.0);  // no row at the third level
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu), 10.5);
 }
 
 // A quay-wall file built from parts, for the tables of cases below.
@@ -292,9 +293,9 @@ TEST(JuuryokuImport, CentralRoomWidthByRoomCount) {
         auto d = caisson(1, 1);
         ScriptedPrompt prompt;
         import(*d, t / "r.ksn", 0, prompt);
-        EXPECT_EQ(d->Shitsusuu(2), c.rooms);
-        EXPECT_DOUBLE_EQ(d->Sunpou(2), 4.1);
-        EXPECT_DOUBLE_EQ(d->Sunpou(4), c.central) << c.rooms;
+        EXPECT_EQ(d->Shitsusuu(ShitsusuuIchi::Chokkaku), c.rooms);
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::HashiChokkaku), 4.1);
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::NakaChokkaku), c.central) << c.rooms;
     }
 }
 
@@ -315,10 +316,10 @@ TEST(JuuryokuImport, FillLayers) {
         EXPECT_EQ(prompt.asked[0].text,
                   "中詰層が３層以上あります。正しく読み込みが行われていない可能性があります。\r"
                   "「寸法(1)－厚さ」及び、「設計条件(2)－単位体積重量」をご確認ください。");
-        EXPECT_DOUBLE_EQ(d->Sunpou(19), 0.6);
-        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(2), 24.0);
-        EXPECT_DOUBLE_EQ(d->Sunpou(18), 14.0);
-        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(4), 9.0);
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Futa), 0.6);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Futa), 24.0);
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Chuuzume), 14.0);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu), 9.0);
     }
     {
         // No layer: no lid, no sand, the internal level 0.
@@ -327,15 +328,15 @@ TEST(JuuryokuImport, FillLayers) {
         q.layers.clear();
         writeCp932Lines(t / "l.ksn", q.lines());
         auto d = caisson(1, 1);
-        d->Sunpou(18) = 5;
-        d->Hyoukou(14) = 2;
-        d->KihonJouken.TaniJuuryou(4) = 10;
+        d->Sunpou(SunpouIchi::Chuuzume) = 5;
+        d->Hyoukou(HyoukouIchi::NaibuSuii) = 2;
+        d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu) = 10;
         ScriptedPrompt prompt;
         import(*d, t / "l.ksn", 0, prompt);
         EXPECT_TRUE(prompt.asked.empty());
-        EXPECT_DOUBLE_EQ(d->Sunpou(18), 0.0);
-        EXPECT_DOUBLE_EQ(d->Hyoukou(14), 0.0);
-        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(4), 0.0);
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Chuuzume), 0.0);
+        EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::NaibuSuii), 0.0);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu), 0.0);
     }
 }
 
@@ -347,8 +348,8 @@ TEST(JuuryokuImport, CrownHeightFromVersionOne) {
     auto d = caisson(1, 1);
     ScriptedPrompt prompt;
     import(*d, t / "v.ksn", 0, prompt);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 4.5);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(2), 2.5);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Tenba), 4.5);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Joutan), 2.5);
 }
 
 // A breakwater file of the allowable-stress method (no fatigue tide row)
@@ -399,11 +400,11 @@ TEST(JuuryokuImport, SingleUpliftBeforeVersionTwo) {
     import(*d, t / "b.ksn", 0, prompt);
     EXPECT_DOUBLE_EQ(d->Youatsu(1, 0), 60.0);
     EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), 60.0);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 0.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Tenba), 0.0);
     writeCp932Lines(t / "b.ksn", breakwaterFatigue("#2", 1, 0));
     import(*d, t / "b.ksn", 0, prompt);
     EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), 45.0);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(1), 5.0);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Tenba), 5.0);
 }
 
 TEST(JuuryokuImport, UnreadableCompanionIsIgnored) {
@@ -412,17 +413,22 @@ TEST(JuuryokuImport, UnreadableCompanionIsIgnored) {
     writeCp932Lines(t / "c.ksn", q.lines());
     writeCp932Lines(t / "c.kfu", {"0,7.5,abc,20"});
     auto d = caisson(1, 1);
-    d->Sunpou(36) = 0.4;
+    d->Sunpou(SunpouIchi::Mat) = 0.4;
     ScriptedPrompt prompt;
     import(*d, t / "c.ksn", 0, prompt);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 9.5);  // the main file's draught
-    EXPECT_DOUBLE_EQ(d->Sunpou(36), 0.4);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5);  // the main file's draught
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.4);
     // A companion whose name differs in letter case is found.
     std::filesystem::remove(t / "c.kfu");
     writeCp932Lines(t / "c.KFU", {"0,7.5,0.6,20"});
     import(*d, t / "c.ksn", 0, prompt);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(15), 7.5);
-    EXPECT_DOUBLE_EQ(d->Sunpou(36), 0.6);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 7.5);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.6);
+    // A folder in the companion's place is no companion either.
+    std::filesystem::remove(t / "c.KFU");
+    std::filesystem::create_directories(t / "c.kfu");
+    import(*d, t / "c.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5);
 }
 
 // Counts beyond the model's arrays and damaged files: a message naming the

@@ -11,6 +11,9 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::test {
+
+using namespace data::codes;
+
 namespace {
 
 using data::DesignData;
@@ -56,7 +59,7 @@ void fillSideWalls(DesignData& d, int states) {
 void fillSlab(DesignData& d, int states) {
     int n = 1;
     for (int s = 1; s <= states; ++s)
-        for (int m = 51; m <= 50 + 4 * d.Shitsusuu(2); ++m)
+        for (int m = 51; m <= 50 + 4 * d.Shitsusuu(ShitsusuuIchi::Chokkaku); ++m)
             for (int p = 1; p <= 5; ++p)
                 for (int line = 1; line <= 3; ++line) {
                     d.HaikinMoment(p, line, m, s, 0) = sample(104729 * n++ % 100003);
@@ -121,9 +124,9 @@ TEST(MomentFile, SideWallLayout) {
     // head records.
     TempDir t;
     auto d = caisson(1, 1);
-    d->Kouzou = 2;
-    d->SekkeiHouhou = 0;
-    d->MomentBunkatsu = 6;
+    d->Kouzou = KouzouKbn::Bouhatei;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->MomentBunkatsu = BunkatsuSuu::Six;
     Write_MomentFileSokuheki(*d, t / "MoSoku.csv", 0);
     const auto r = fileRecords(t / "MoSoku.csv");
     ASSERT_EQ(r.size(), 3u + 4 * (6 + 26));
@@ -184,7 +187,7 @@ TEST(MomentFile, QuayWallLimitStateWritesTwoBlocks) {
 TEST(MomentFile, SlabLayoutNamesTheRoomsLocations) {
     TempDir t;
     auto d = caisson(2, 1);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     Write_MomentFileTeiban(*d, t / "MoTei.csv", 0);
     const auto r = fileRecords(t / "MoTei.csv");
     ASSERT_EQ(r.size(), 3u + 2 * (6 + 10));
@@ -218,7 +221,7 @@ TEST(MomentFile, EditedMomentLandsOnTheWallItNames) {
     // there must reach location 5, not the rear wall (17).
     TempDir t;
     auto d = caisson(1, 1);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     fillSideWalls(*d, 1);
     Write_MomentFileSokuheki(*d, t / "dataMoSoku.csv", 0);
     auto lines = readTextLines(t / "dataMoSoku.csv");
@@ -238,7 +241,7 @@ TEST(MomentFile, EditedMomentLandsOnTheWallItNames) {
 TEST(MomentFile, PointOneLineOneMakesItsPrimedLine) {
     TempDir t;
     auto d = caisson(1, 1);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     Write_MomentFileSokuheki(*d, t / "MoSoku.csv", 0);
     auto lines = readTextLines(t / "MoSoku.csv");
     // Wall 1, point 1 main upper record (last two records of the wall):
@@ -260,7 +263,7 @@ TEST(MomentFile, PointOneLineOneMakesItsPrimedLine) {
 TEST(MomentFile, InvalidHalfKeepsTheComputedMomentAsMagnitude) {
     TempDir t;
     auto d = caisson(2, 1);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     Write_MomentFileTeiban(*d, t / "MoTei.csv", 0);
     auto lines = readTextLines(t / "MoTei.csv");
     lines = withField(lines, 5, 3, "0");    // MY upper (53) marked invalid
@@ -278,7 +281,7 @@ TEST(MomentFile, HandMadeSlabFileReadsIntoItsFields) {
     // tests/fixtures/exchange/moment_slab_one_room.csv: one room, allowable
     // stress, typed as a spreadsheet saves it.
     auto d = caisson(1, 1);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     ScriptedPrompt prompt;
     const auto path =
         std::filesystem::path(ZUV_FIXTURE_DIR) / "exchange" / "moment_slab_one_room.csv";
@@ -317,7 +320,7 @@ TEST(MomentFile, MissingFileOrCancelChangesNothing) {
 TEST(MomentFile, RefusedFilesAreToldAndChangeNothing) {
     TempDir t;
     auto d = caisson(1, 1);
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     Write_MomentFileTeiban(*d, t / "MoTei.csv", 0);
     const auto good = readTextLines(t / "MoTei.csv");
     struct Case {
@@ -349,8 +352,8 @@ TEST(MomentFile, RefusedFilesAreToldAndChangeNothing) {
 TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
     TempDir t;
     auto src = caisson(1, 1);
-    src->SekkeiHouhou = 0;
-    src->MomentBunkatsu = 8;
+    src->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    src->MomentBunkatsu = BunkatsuSuu::Eight;
     Write_MomentFileSokuheki(*src, t / "good.csv", 0);
     const auto good = readTextLines(t / "good.csv");
     struct Damage {
@@ -370,7 +373,7 @@ TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
     for (const auto& dmg : damages) {
         writeCp932Lines(t / "bad.csv", dmg.lines);
         auto d = caisson(1, 1);
-        d->SekkeiHouhou = 0;
+        d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
         d->MomentBunkatsu = static_cast<int16_t>(dmg.divisions);
         fillSideWalls(*d, 1);
         const auto before = copyOf(*d);

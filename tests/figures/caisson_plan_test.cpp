@@ -6,6 +6,8 @@
 #include "platform/runtime_error.h"
 #include "pzk_reader.h"
 
+using namespace zuv::data::codes;
+
 using zuv::data::DesignData;
 using zuv::data::ReportFile;
 
@@ -18,22 +20,26 @@ std::unique_ptr<DesignData> caisson(int along, int across, double rear = 0.5) {
     auto d = zuv::data::makeDesignData();
     d->MarumeHouhou = 2;
     d->KajuuZuMoji = 50;
-    d->Shitsusuu(1) = static_cast<int16_t>(along);
-    d->Shitsusuu(2) = static_cast<int16_t>(across);
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = static_cast<int16_t>(along);
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(across);
     d->HekiAtsu = {0.6, rear, 0.5};
     auto& S = d->Sunpou;
-    S(1) = 4.0;
-    S(3) = 4.0;
-    S(2) = 5.0;
-    S(4) = 5.0;
-    S(5) = 0.3;
-    S(12) = 0.3;
-    S(21) = along == 1 ? 0.5 + 4.0 : (0.5 + 0.3) / 2 + 4.0;
-    S(23) = along >= 3 ? 0.3 + 4.0 : S(21);
-    S(22) = (0.6 + 0.3) / 2 + 5.0;
-    S(26) = (rear + 0.3) / 2 + 5.0;
-    S(24) = across >= 3 ? 0.3 + 5.0 : std::min(S(22), S(26));
-    if (across == 1) S(22) = S(24) = S(26) = (0.6 + rear) / 2 + 5.0;
+    S(SunpouIchi::HashiHeiko) = 4.0;
+    S(SunpouIchi::NakaHeiko) = 4.0;
+    S(SunpouIchi::HashiChokkaku) = 5.0;
+    S(SunpouIchi::NakaChokkaku) = 5.0;
+    S(SunpouIchi::Hanchi) = 0.3;
+    S(SunpouIchi::Kakuheki) = 0.3;
+    S(SunpouIchi::SpanHashiHeiko) = along == 1 ? 0.5 + 4.0 : (0.5 + 0.3) / 2 + 4.0;
+    S(SunpouIchi::SpanNakaHeiko) = along >= 3 ? 0.3 + 4.0 : S(SunpouIchi::SpanHashiHeiko);
+    S(SunpouIchi::SpanZenChokkaku) = (0.6 + 0.3) / 2 + 5.0;
+    S(SunpouIchi::SpanKouChokkaku) = (rear + 0.3) / 2 + 5.0;
+    S(SunpouIchi::SpanNakaChokkaku) =
+        across >= 3 ? 0.3 + 5.0
+                    : std::min(S(SunpouIchi::SpanZenChokkaku), S(SunpouIchi::SpanKouChokkaku));
+    if (across == 1)
+        S(SunpouIchi::SpanZenChokkaku) = S(SunpouIchi::SpanNakaChokkaku) =
+            S(SunpouIchi::SpanKouChokkaku) = (0.6 + rear) / 2 + 5.0;
     return d;
 }
 

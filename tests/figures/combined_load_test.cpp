@@ -6,6 +6,8 @@
 #include "platform/runtime_error.h"
 #include "pzk_reader.h"
 
+using namespace zuv::data::codes;
+
 using zuv::data::DesignData;
 using zuv::data::ReportFile;
 
@@ -22,27 +24,27 @@ std::unique_ptr<DesignData> caisson(int roomsAlong) {
     d->KajuuZuMoji = 50;
     d->KajuuFormat = "0.00";
     d->ZuNo = 7;
-    d->Shitsusuu(1) = static_cast<int16_t>(roomsAlong);
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = static_cast<int16_t>(roomsAlong);
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     d->HekiAtsu = {0.6, 0.5, 0.5};
     auto& S = d->Sunpou;
-    S(1) = S(3) = 4.0;
-    S(5) = 0.2;
-    S(12) = 0.3;
-    S(13) = 0.6;
-    S(21) = 4.4;
-    S(23) = roomsAlong >= 3 ? 4.3 : 4.4;
-    d->Hyoukou(2) = 2.0;
-    d->Hyoukou(3) = -13.0;
-    d->Hyoukou(13) = -1.0;
-    d->Hyoukou(14) = 0.0;
+    S(SunpouIchi::HashiHeiko) = S(SunpouIchi::NakaHeiko) = 4.0;
+    S(SunpouIchi::Hanchi) = 0.2;
+    S(SunpouIchi::Kakuheki) = 0.3;
+    S(SunpouIchi::Teiban) = 0.6;
+    S(SunpouIchi::SpanHashiHeiko) = 4.4;
+    S(SunpouIchi::SpanNakaHeiko) = roomsAlong >= 3 ? 4.3 : 4.4;
+    d->Hyoukou(HyoukouIchi::Joutan) = 2.0;
+    d->Hyoukou(HyoukouIchi::Katan) = -13.0;
+    d->Hyoukou(HyoukouIchi::LWL) = -1.0;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = 0.0;
     d->NukedashiWork.Dai = 4.4;
     // Levels: internal 0, front -1, B -5, D -13, slab centre -12.7, pull-out
     // point 2.2 above it at -10.5; the combined load 0, 10, 50, -, 90, 80.
     d->SokuhekiNaiatsu1(0) = {0.0, -1.0, -5.0, -13.0, -12.7, -10.5};
     d->SokuhekiNaiatsu6(0) = {0.0, 10.0, 50.0, 0.0, 90.0, 80.0};
     d->ZuBairitsuSokuheki = 5;
-    d->NukedashiIchi = 1;
+    d->NukedashiIchi = NukedashiIchiKbn::Hanbun;
     d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsu = 1.1;
     d->AnzenKeisuuB.NamiTaniSokuheki_NaibuSuiatsu = 1.0;
     return d;
@@ -149,7 +151,7 @@ TEST(CombinedLoadFigure, WaveTroughCaseDrawsDInsteadOfC) {
     auto d = caisson(2);
     d->SokuhekiNaiatsu1(0).Tani = -8.0;  // y 1300
     d->SokuhekiNaiatsu6(0).Tani = 60.0;
-    d->NukedashiIchi = 0;
+    d->NukedashiIchi = NukedashiIchiKbn::Chuushin;
     const Written w = draw(*d, 1, 2);
     const auto& f = w.fig;
     EXPECT_TRUE(f.has('K', {1930, 2000, 50, 50, 0, 3}, "  D+S"));
@@ -191,7 +193,7 @@ TEST(CombinedLoadFigure, CombinationLabelShowsTheFactorsOfTheDerivation) {
                          Case{2, 3, "1.10D+1.00S"}, Case{2, 4, "1.10D+1.00S+1.20ΔS"}}) {
         auto d = caisson(2);
         d->Kouzou = static_cast<int16_t>(c.kouzou);
-        d->SekkeiHouhou = 1;
+        d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
         d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsu = 1.3;
         d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsu = 1.2;
         d->AnzenKeisuuB.NamiTaniSokuheki_SuiatsuHendou = 1.2;

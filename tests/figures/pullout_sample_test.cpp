@@ -18,6 +18,8 @@
 #include "platform/prompt.h"
 #include "pzk_reader.h"
 
+using namespace zuv::data::codes;
+
 TEST(PullOutSample, ReferencedFiguresExistAndForcesFollowThePanel) {
     auto d = zuv::data::makeDesignData();
     zuv::ScriptedPrompt prompt;
@@ -26,10 +28,13 @@ TEST(PullOutSample, ReferencedFiguresExistAndForcesFollowThePanel) {
     zuv::loads::Set_TeibanKajuu(*d, 0);
     // The downward parts of the persistent and earthquake loads stand for
     // the adopted downward design loads of the ultimate and earthquake sets.
-    zuv::loads::Cal_KajuuBunri(*d, d->TeibanKajuu(23), d->TeibanDeltaR, 2, 0);
-    zuv::loads::Cal_KajuuBunri(*d, d->TeibanKajuu(31), d->TeibanGouseiKajuu, 2, 0);
+    using zuv::loads::KajuuMuki;
+    d->TeibanKajuu(23) = zuv::loads::Cal_KajuuBunri(*d, d->TeibanDeltaR, KajuuMuki::Shitamuki, 0);
+    d->TeibanKajuu(31) =
+        zuv::loads::Cal_KajuuBunri(*d, d->TeibanGouseiKajuu, KajuuMuki::Shitamuki, 0);
     zuv::data::Set_ZuBairitsu(*d);
-    ASSERT_GT(d->Shitsusuu(1) + d->Shitsusuu(2), 2) << "the sample needs partition walls";
+    ASSERT_GT(d->Shitsusuu(ShitsusuuIchi::Heiko) + d->Shitsusuu(ShitsusuuIchi::Chokkaku), 2)
+        << "the sample needs partition walls";
 
     zuv::test::TempDir dir;
     d->AppPath = dir.path();
@@ -38,8 +43,8 @@ TEST(PullOutSample, ReferencedFiguresExistAndForcesFollowThePanel) {
     {
         zuv::data::ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
         report.heading(2, "隔壁の抜け出し");
-        zuv::loads::Out_NukedashiKajuu(*d, d->SekkeiHouhou == 0 ? 1 : 2, report,
-                                       zuv::figures::pullOutServices());
+        zuv::loads::Out_NukedashiKajuu(*d, d->SekkeiHouhou == SekkeiHouhouKbn::Kyoyou ? 1 : 2,
+                                       report, zuv::figures::pullOutServices());
         report.close();
     }
     const auto lines = zuv::readTextLines(dir / "K2.pdt");
@@ -56,12 +61,15 @@ TEST(PullOutSample, ReferencedFiguresExistAndForcesFollowThePanel) {
         EXPECT_GT(fig.commands.size(), 20u) << name;
     }
     // One combined-load figure per direction with partitions, and the plan.
-    const int directions = (d->Shitsusuu(1) >= 2) + (d->Shitsusuu(2) >= 2);
+    const int directions =
+        (d->Shitsusuu(ShitsusuuIchi::Heiko) >= 2) + (d->Shitsusuu(ShitsusuuIchi::Chokkaku) >= 2);
     EXPECT_EQ(figures, directions + 1);
     EXPECT_EQ(d->ZuNo, directions);
 
     // The slab part: w, LX and LY as the section left them.
-    const double w = d->KajuuWork(5), LX = d->KajuuWork(3), LY = d->KajuuWork(4);
+    const double w = d->KajuuWork(KajuuWorkIchi::NukedashiW),
+                 LX = d->KajuuWork(KajuuWorkIchi::NukedashiLX),
+                 LY = d->KajuuWork(KajuuWorkIchi::NukedashiLY);
     EXPECT_GT(w, 0);
     for (int dir = 1; dir <= 2; ++dir) {
         if (d->Shitsusuu(dir) < 2) continue;

@@ -421,6 +421,23 @@ TEST(SideWallLoadFigure, InnerComponentsComeFromTheDerivationRecords) {
     EXPECT_EQ(v.KajuuTakasa, 11.5);
 }
 
+// The rear wall's loads from inside under active earth pressure come from
+// the working values of that derivation.
+TEST(SideWallLoadFigure, EarthPressureInnerLoadsComeFromTheWorkValues) {
+    auto d = quayWall();
+    d->KajuuWork(1) = 3.5;
+    d->KajuuWork(2) = 14.0;
+    d->KajuuWork(4) = 15.15;
+    d->KajuuWork(9) = 12.7;
+    const auto v = zuv::figures::DoatsuNaibuZuValues(*d);
+    EXPECT_EQ(v.DoatsuUe, 3.5);
+    EXPECT_EQ(v.DoatsuShita, 14.0);
+    EXPECT_EQ(v.Suiatsu, 15.15);
+    EXPECT_EQ(v.SuiatsuTani, 0.0);
+    EXPECT_EQ(v.SuiatsuHendou, 0.0);
+    EXPECT_EQ(v.KajuuTakasa, 12.7);
+}
+
 // ---------------------------------------------------------------------------
 // Failures: no half-written figure and no reference line to a missing one.
 

@@ -13,6 +13,9 @@
 #include "support/temp_dir.h"
 
 namespace zuv::figures {
+
+using namespace data::codes;
+
 namespace {
 
 using zuv::test::FigureCommand;
@@ -89,16 +92,16 @@ class SummaryPlan : public ::testing::Test {
   protected:
     void SetUp() override {
         d = data::makeDesignData();
-        d->KetaMoment = 2;
+        d->KetaMoment = KetaKbn::Two;
         d->UmiRikuName(0) = "海側";
         d->UmiRikuName(1) = "陸側";
         d->TeitouTeikanName(0) = "堤頭側";
         d->TeitouTeikanName(1) = "堤幹側";
-        d->Sunpou(21) = 5.25;
-        d->Sunpou(23) = 5.5;
-        d->Sunpou(22) = 4.75;
-        d->Sunpou(24) = 4.5;
-        d->Sunpou(26) = 4.6;
+        d->Sunpou(SunpouIchi::SpanHashiHeiko) = 5.25;
+        d->Sunpou(SunpouIchi::SpanNakaHeiko) = 5.5;
+        d->Sunpou(SunpouIchi::SpanZenChokkaku) = 4.75;
+        d->Sunpou(SunpouIchi::SpanNakaChokkaku) = 4.5;
+        d->Sunpou(SunpouIchi::SpanKouChokkaku) = 4.6;
     }
     ParsedFigure draw(int kbn, int s1, int s2, int kentou, int sou, int joutai,
                       const std::string& title = "題") {
@@ -222,7 +225,7 @@ TEST_F(SummaryPlan, MomentSummaryOfTwoRoomsAcross) {
     EXPECT_NE(f.text("1/5"), nullptr);
     EXPECT_EQ(f.text("1/5")->tokens[4], 90);
 
-    d->LySaiyou = 1;
+    d->LySaiyou = LySaiyouKbn::Chiisai;
     f = draw(1, 3, 2, 0, 1, 1);
     EXPECT_NE(f.text("Lx = 5.25"), nullptr);
 }
@@ -265,7 +268,7 @@ TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
     // Kbn 2, S1 = 3, S2 = 1: NA = 3 > NB = 1, turned; cand1 = int16(5500/3) = 1833,
     // cand2 = int16(3600 - 800) = 2800 -> cell 1600. Layer 1 texts at 90 - (-90) = 180,
     // layer 3 at 90; the title (100, 100) goes to (100, 6400).
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     auto f = draw(2, 3, 1, 1, 1, 1);
     EXPECT_EQ(zuMuki, 0);
     EXPECT_EQ(at(f.text("題")), (std::vector<long>{100, 6400}));
@@ -282,7 +285,7 @@ TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
     // and b = 1, 2, 3: 21 points, two texts each, at 90 degrees.
     EXPECT_EQ(anglesOfSize(f, 67), std::vector<long>(42, 90));
 
-    d->YokoZuMuki = 1;  // turned the other way: (4250 - y, x)
+    d->YokoZuMuki = YokoZuMukiKbn::Hanten;  // turned the other way: (4250 - y, x)
     f = draw(2, 3, 1, 1, 1, 1);
     EXPECT_EQ(at(f.text("題")), (std::vector<long>{4150, 100}));
     EXPECT_EQ(f.text("題")->tokens[4], -90);
@@ -293,7 +296,7 @@ TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
 TEST_F(SummaryPlan, BarResultOfEveryGridPoint) {
     // TeibanZenShutsuryoku = 1: a bar text at all (4·1 + 1)·(4·2 + 1) = 45
     // points of a one-by-two plan, each followed by an empty pitch text.
-    d->TeibanZenShutsuryoku = 1;
+    d->TeibanZenShutsuryoku = TeibanShutsuryokuKbn::Zenten;
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 9; ++j) d->TeibanSoukatsu(i, j, 1, 2).Txt2(2) = "D13   ";
     auto f = draw(5, 1, 2, 0, 2, 1);

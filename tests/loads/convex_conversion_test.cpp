@@ -158,9 +158,8 @@ TEST(ConvexConversion, CrossingConvexOptionOneSplitsBySign) {
     EXPECT_DOUBLE_EQ(s.moto(0), -10);
     EXPECT_DOUBLE_EQ(s.moto(1), 0);
     EXPECT_EQ(s.r.TotsuIdx, 1);
-    TeibanKajuuRec up, down;
-    Cal_KajuuBunri(*s.d, up, s.r, 1, 0);
-    Cal_KajuuBunri(*s.d, down, s.r, 2, 0);
+    const TeibanKajuuRec up = Cal_KajuuBunri(*s.d, s.r, KajuuMuki::Uwamuki, 0);
+    const TeibanKajuuRec down = Cal_KajuuBunri(*s.d, s.r, KajuuMuki::Shitamuki, 0);
     EXPECT_DOUBLE_EQ(up.Ten(1).Chi(0), 30);
     EXPECT_DOUBLE_EQ(up.Ten(1).Chi(1), 30);
     EXPECT_DOUBLE_EQ(down.Ten(1).Chi(0), -10);
@@ -204,7 +203,7 @@ TEST(ConvexConversion, MovedConvexPartKeepsTheOppositeTriangle) {
         EXPECT_DOUBLE_EQ(s.moto(1), c.moto1) << at;
         EXPECT_EQ(s.r.TotsuIdx, 1);
         // Both signs survive the split.
-        Cal_KajuuBunri(*s.d, s.r, s.r, 4, 0);
+        Cal_KajuuBunriMaxMin(*s.d, s.r, 0);
         EXPECT_GT(s.r.MaxChi, 0) << at;
         EXPECT_LT(s.r.MinChi, 0) << at;
     }

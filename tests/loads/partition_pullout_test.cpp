@@ -14,6 +14,8 @@
 #include "slab_fixture.h"
 #include "support/temp_dir.h"
 
+using namespace zuv::data::codes;
+
 using namespace zuv::loads;
 using zuv::data::DesignData;
 using zuv::data::ReportFile;
@@ -58,14 +60,14 @@ struct Fakes {
 // 5.45 (front end room) and 5.4 (rear end room) across it.
 std::unique_ptr<DesignData> caisson() {
     auto d = zuv::test::slabModel();
-    d->Kouzou = 1;
-    d->SekkeiHouhou = 1;
-    d->Shitsusuu(1) = 2;
-    d->Shitsusuu(2) = 2;
-    d->Sunpou(21) = d->Sunpou(23) = 4.5;
-    d->Sunpou(22) = 5.45;
-    d->Sunpou(24) = d->Sunpou(26) = 5.4;
-    d->NukedashiKajuuSw = 1;
+    d->Kouzou = KouzouKbn::Keisengan;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+    d->Sunpou(SunpouIchi::SpanHashiHeiko) = d->Sunpou(SunpouIchi::SpanNakaHeiko) = 4.5;
+    d->Sunpou(SunpouIchi::SpanZenChokkaku) = 5.45;
+    d->Sunpou(SunpouIchi::SpanNakaChokkaku) = d->Sunpou(SunpouIchi::SpanKouChokkaku) = 5.4;
+    d->NukedashiKajuuSw = NukedashiKajuuKbn::Saidai;
     return d;
 }
 
@@ -162,7 +164,7 @@ TEST(PartitionPullOut, TiedSlabRecordsStillSetEveryField) {
 
 TEST(PartitionPullOut, EarthquakeRecordAndMeanOfTheSpanEnds) {
     auto d = caisson();
-    d->NukedashiKajuuSw = 2;
+    d->NukedashiKajuuSw = NukedashiKajuuKbn::Heikin;
     setRooms(d->TeibanKajuu(23), {{-40, -30}, {-20, -20}});
     setRooms(d->TeibanKajuu(24), {{-30, -30}, {-20, -20}});
     setRooms(d->TeibanKajuu(31), {{-60, -40}, {-45, -50}});  // sum 100 in room 1
@@ -182,9 +184,9 @@ TEST(PartitionPullOut, EarthquakeRecordAndMeanOfTheSpanEnds) {
 
 TEST(PartitionPullOut, DynamicWaterPressureCaseGoverns) {
     auto d = caisson();
-    d->Kijun2007Sw = 1;
+    d->Kijun2007Sw = KijunKbn::H19;
     d->SekkeiShindo = 0.15;
-    d->DousuiatsuKentouSw(2) = 1;
+    d->DousuiatsuKentouSw(2) = SwKbn::On;
     Fakes f;
     f.inner = {{0, 20}, {1, 25}, {2, 30}, {3, 99}};
     f.dynamic = {{2, 40}};
@@ -198,11 +200,12 @@ TEST(PartitionPullOut, DynamicWaterPressureCaseGoverns) {
 
 TEST(PartitionPullOut, OneRoomAcrossAndThreeAlong) {
     auto d = caisson();
-    d->Shitsusuu(1) = 3;
-    d->Shitsusuu(2) = 1;
-    d->Sunpou(21) = 4.5;
-    d->Sunpou(23) = 4.8;
-    d->Sunpou(22) = d->Sunpou(24) = d->Sunpou(26) = 4.0;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 3;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
+    d->Sunpou(SunpouIchi::SpanHashiHeiko) = 4.5;
+    d->Sunpou(SunpouIchi::SpanNakaHeiko) = 4.8;
+    d->Sunpou(SunpouIchi::SpanZenChokkaku) = d->Sunpou(SunpouIchi::SpanNakaChokkaku) =
+        d->Sunpou(SunpouIchi::SpanKouChokkaku) = 4.0;
     setRooms(d->TeibanKajuu(23), {{-60, -60}});
     d->NukedashiKajuu(3).Td = 55;  // from an earlier run
     d->NukedashiKajuu(4).Td = 66;

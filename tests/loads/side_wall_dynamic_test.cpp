@@ -16,6 +16,9 @@
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
+
+using namespace data::codes;
+
 namespace {
 
 using test::makeCaisson;
@@ -25,7 +28,7 @@ std::unique_ptr<data::DesignData> quake(int kouzou) {
     auto d = makeCaisson(kouzou, 1, 1);
     d->SekkeiShindo = 0.2;
     d->DousuiatsuJibanTaka = -20.0;
-    d->DousuiatsuJougenSw = 0;
+    d->DousuiatsuJougenSw = DousuiatsuJougenKbn::Jidou;
     d->AnzenKeisuuK.JishinSokuheki_NaibuDoatsu = 1.0;
     d->AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu = 1.0;
     d->AnzenKeisuuK.JishinSokuheki_Dousuiatsu = 1.1;
@@ -73,9 +76,9 @@ TEST(SideWallDynamic, FrontWallTotalsAndReportSection) {
         // at the slab 10.1 + 37.25 + 1.1 x 26.81 = 76.841 -> 76.84;
         // top 2 x 734.93/12.5 - 76.84 = 40.7488 -> 40.75.
         EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu6(0).Teiban, 76.84);
-        EXPECT_DOUBLE_EQ(d->KajuuWork(9), 12.5);
-        EXPECT_DOUBLE_EQ(d->KajuuWork(70), 40.75);
-        EXPECT_DOUBLE_EQ(d->KajuuWork(71), 76.84);
+        EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SayouTaka), 12.5);
+        EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 40.75);
+        EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 76.84);
 
         const std::vector<std::string> expected = {
             "$0  D01.pfm",
@@ -155,13 +158,13 @@ TEST(SideWallDynamic, FrontWallTotalsAndReportSection) {
 
 TEST(SideWallDynamic, PressureAboveTheUpperLimitIsDeducted) {
     auto d = quake(1);
-    d->DousuiatsuJougenSw = 1;
+    d->DousuiatsuJougenSw = DousuiatsuJougenKbn::Nyuuryoku;
     d->DousuiatsuJougen = -1.0;  // 1 m below the water level
     ReportCapture rep;
     Out_SokuhekiDousuiatsu(*d, 1, 0.0, 1, &rep.report());
     // X = 1.0 x 7.90 / 2 = 3.95; total 191.45 - 3.95 = 187.50;
     // W = 524.33 + 1.1 x 187.5 = 730.58, top 2 x 730.58/12.5 - 76.84 = 40.0528 -> 40.05.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 40.05);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 40.05);
     const auto lines = rep.lines();
     const std::vector<std::string> deduction = {
         "$0  1行.pfm",     "00          Pdw控除前" + std::string(48, ' ') + "=   191.45(kN/m)",
@@ -210,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Walls, SideWallDynamicWall,
 
 TEST(SideWallDynamic, ZeroActingHeightIsARuntimeError) {
     auto d = quake(1);
-    d->Hyoukou(14) = -11.5;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.5;
     EXPECT_THROW(Out_SokuhekiDousuiatsu(*d, 1, -12.0, -999, nullptr), RuntimeError);
 }
 

@@ -22,6 +22,9 @@
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
+
+using namespace data::codes;
+
 namespace {
 
 using test::makeCaisson;
@@ -42,29 +45,29 @@ TEST(SideWallEarth, QuayWallLimitStateTakesTheQuayWallFactors) {
     ASSERT_EQ(Get_DoatsuTable(*d, 1, 1), 1);
     EXPECT_DOUBLE_EQ(Out_SokuhekiDoatsu(*d, 1, 1, 0.0, rep.report()), 0.0);
 
-    EXPECT_DOUBLE_EQ(d->KajuuWork(12), 418.75);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(13), 121.2);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(4), 10.1);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(23), 0.5);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(24), 5.05);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(33), 59.34);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeGouryoku), 418.75);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NaisuiGouryoku), 121.2);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NaisuiAtsu), 10.1);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ZanryuuSuiSa), 0.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ZanryuuSuiAtsu), 5.05);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ZanryuuGouryoku), 59.34);
     // Ultimate: inside 1.3 x 121.2 + 1.2 x 418.75 = 157.56 + 502.5 = 660.06,
     // outside 0.9 x 59.34 + 0.9 x 312.5 = 334.656 -> 334.66, net 325.40.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(50), 660.06);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(52), 334.66);
-    EXPECT_NEAR(d->KajuuWork(40), 325.40, 1e-9);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::UchiGoukei), 660.06);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SotoGoukei), 334.66);
+    EXPECT_NEAR(d->KajuuWork(KajuuWorkIchi::Sagaku), 325.40, 1e-9);
     // Bottom keeps the net intensity at the slab mid-plane:
     //   1.3 x 10.1 + 1.2 x 38.5 - (0.9 x 5.05 + 0.9 x 50) = 59.33 - 49.545 = 9.785 -> 9.79;
     // top = 2 x 325.40 / 12.5 - 9.79 = 42.274 -> 42.27.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 42.27);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 9.79);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 42.27);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 9.79);
     // Serviceability: inside 121.2 + 418.75 = 539.95, outside 59.34 + 312.5 = 371.84,
     // net 168.11; bottom 10.1 + 38.5 - 55.05 = -6.45 has the other sign -> 0,
     // top = 2 x 168.11 / 12.5 = 26.8976 -> 26.90.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(51), 539.95);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(53), 371.84);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(72), 26.9);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(73), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::UchiGoukei + 1), 539.95);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SotoGoukei + 1), 371.84);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe2), 26.9);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita2), 0.0);
 
     const std::vector<std::string> expected = {
         // fill pressure
@@ -120,16 +123,16 @@ TEST_P(SideWallEarthQuake, AllowableStressEarthquakeLoadsAreDividedByOnePointFiv
     setPoints(d->DoatsuBunpu(3), {{1.0, 10.0}, {-11.5, 10.0}});
     ReportCapture rep;
     ASSERT_EQ(Get_DoatsuTable(*d, 1, 2), 1);
-    d->KajuuWork(72) = 7.0;
-    d->KajuuWork(73) = 8.0;
+    d->KajuuWork(KajuuWorkIchi::SekkeiUe2) = 7.0;
+    d->KajuuWork(KajuuWorkIchi::SekkeiShita2) = 8.0;
     Out_SokuhekiDoatsu(*d, 1, 2, 0.0, rep.report());
-    EXPECT_DOUBLE_EQ(d->KajuuWork(12), 403.13);
-    EXPECT_NEAR(d->KajuuWork(40), 339.99, 1e-9);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), GetParam().top);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), GetParam().bottom);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeGouryoku), 403.13);
+    EXPECT_NEAR(d->KajuuWork(KajuuWorkIchi::Sagaku), 339.99, 1e-9);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), GetParam().top);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), GetParam().bottom);
     // One state only: the serviceability slots are left as they were.
-    EXPECT_EQ(d->KajuuWork(72), 7.0);
-    EXPECT_EQ(d->KajuuWork(73), 8.0);
+    EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe2), 7.0);
+    EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita2), 8.0);
     const auto lines = rep.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "$0  H_DaJi.pfm"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "$0  H_Da4.pfm"), lines.end());
@@ -149,13 +152,13 @@ TEST(SideWallEarth, BackfillWithSurchargeGovernsWithTheOutsideFactors) {
     Out_SokuhekiDoatsu(*d, 2, 1, 0.0, rep.report());
     // No wall surcharge with the backfill loaded: D1 = (10 + 12) x 0.5 = 11.00,
     // D2 = 36.00, resultant 47/2 x 5 + 36 x 7.5 = 117.5 + 270 = 387.50.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(12), 387.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeGouryoku), 387.5);
     // Ultimate: inside 0.9 x 121.2 + 0.9 x 387.5 = 109.08 + 348.75 = 457.83;
     // outside 1.1 x 59.34 + 1.1 x 312.5 = 65.274 + 343.75 = 409.024 -> 409.02.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(50), 457.83);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(52), 409.02);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::UchiGoukei), 457.83);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SotoGoukei), 409.02);
     // Serviceability with the quay-wall table's factors (1.0): 121.2 + 387.5.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(51), 508.7);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::UchiGoukei + 1), 508.7);
 }
 
 TEST(SideWallEarth, FrontLevelAboveTheInternalLevelDropsTheInternalWater) {
@@ -163,9 +166,9 @@ TEST(SideWallEarth, FrontLevelAboveTheInternalLevelDropsTheInternalWater) {
     ReportCapture rep;
     Out_SokuhekiDoatsu(*d, 1, 1, 1.3, rep.report());
     // dH = 1.0 - 1.3 = -0.3: p_s = -3.03 printed in parentheses, then 0.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(10), -0.3);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(4), 0.0);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(13), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NaisuiSa2), -0.3);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NaisuiAtsu), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NaisuiGouryoku), 0.0);
     const auto lines = rep.lines();
     auto it = std::find(lines.begin(), lines.end(), "40  ( -3.03)");
     ASSERT_NE(it, lines.end());

@@ -6,6 +6,9 @@
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
+
+using namespace data::codes;
+
 namespace {
 
 using test::makeCaisson;
@@ -24,13 +27,11 @@ TEST_P(NaibuSuii, LowestVerifiedTideLevel) {
     const auto c = GetParam();
     auto d = makeCaisson(c.kouzou, 1, 0);
     d->KihonJouken.NiniChouiName = c.niniName;
-    d->Hyoukou(13) = 0.2;  // L.W.L, below the arbitrary level 0.8
-    for (int k = 0; k <= 8; ++k) d->KentouChoui(k, 1) = 0;
+    d->Hyoukou(HyoukouIchi::LWL) = 0.2;  // L.W.L, below the arbitrary level 0.8
+    for (int k = 0; k <= 8; ++k) d->KentouChoui(k, 1) = SwKbn::Off;
     const int k0 = 4 * c.state - 4;
     for (int i = 0; i < 3; ++i) d->KentouChoui(k0 + 1 + i, 1) = c.verified[i];
-    double level = -99.0;
-    Get_NaibuSuii(*d, level, c.state, 1);
-    EXPECT_DOUBLE_EQ(level, c.level);
+    EXPECT_DOUBLE_EQ(Get_NaibuSuii(*d, c.state, 1), c.level);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, NaibuSuii,
@@ -51,31 +52,30 @@ class SelSokuheki : public ::testing::TestWithParam<SelCase> {};
 
 TEST_P(SelSokuheki, GoverningStateByTheAdoptionRule) {
     const auto c = GetParam();
-    double t1 = -1, b1 = -1, t2 = -1, b2 = -1;
-    std::string n1 = "x", n2 = "x";
-    Sel_SokuhekiKajuu(t1, b1, t2, b2, n1, n2, c.abc[0], c.abc[1], c.abc[2], c.abc[3], c.abc[4],
-                      c.abc[5], "A", "B", "C", c.rule);
-    EXPECT_DOUBLE_EQ(t1, c.top1);
-    EXPECT_DOUBLE_EQ(b1, c.bottom1);
-    EXPECT_DOUBLE_EQ(t2, c.top2);
-    EXPECT_DOUBLE_EQ(b2, c.bottom2);
-    EXPECT_EQ(n1, c.name1);
-    EXPECT_EQ(n2, c.name2);
+    const SokuhekiSaiyou s = Sel_SokuhekiKajuu({c.abc[0], c.abc[1], "A"}, {c.abc[2], c.abc[3], "B"},
+                                               {c.abc[4], c.abc[5], "C"}, c.rule);
+    EXPECT_DOUBLE_EQ(s.first.Ue, c.top1);
+    EXPECT_DOUBLE_EQ(s.first.Shita, c.bottom1);
+    EXPECT_DOUBLE_EQ(s.second.Ue, c.top2);
+    EXPECT_DOUBLE_EQ(s.second.Shita, c.bottom2);
+    EXPECT_EQ(s.first.Mei, c.name1);
+    EXPECT_EQ(s.second.Mei, c.name2);
 }
-INSTANTIATE_TEST_SUITE_P(Rules, SelSokuheki,
-                         ::testing::Values(
-                             // largest sum; B and C tie at 5, the earlier B wins
-                             SelCase{1, {1, 1, 3, 2, 2, 3}, 3, 2, 0, 0, "", ""},
-                             // largest value at each end, independently
-                             SelCase{2, {1, 5, 4, 2, 3, 3}, 4, 5, 0, 0, "", ""},
-                             // A governs the top, B the bottom: both, in the order A, B
-                             SelCase{3, {5, 1, 2, 4, 1, 2}, 5, 1, 2, 4, "A", "B"},
-                             // B governs the top, A the bottom: still A first
-                             SelCase{3, {1, 4, 5, 1, 0, 0}, 1, 4, 5, 1, "A", "B"},
-                             // tops within 0.00001: the larger bottom decides, and B governs alone
-                             SelCase{3, {3, 1, 3.000005, 2, 0, 0}, 3.000005, 2, 0, 0, "B", ""},
-                             // one state governing both ends
-                             SelCase{3, {2, 2, 1, 1, 0, 0}, 2, 2, 0, 0, "A", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SelSokuheki,
+    ::testing::Values(
+        // largest sum; B and C tie at 5, the earlier B wins
+        SelCase{KajuuSaiyouKbn::GoukeiMax, {1, 1, 3, 2, 2, 3}, 3, 2, 0, 0, "", ""},
+        // largest value at each end, independently
+        SelCase{KajuuSaiyouKbn::IchiMax, {1, 5, 4, 2, 3, 3}, 4, 5, 0, 0, "", ""},
+        // A governs the top, B the bottom: both, in the order A, B
+        SelCase{KajuuSaiyouKbn::KataMax, {5, 1, 2, 4, 1, 2}, 5, 1, 2, 4, "A", "B"},
+        // B governs the top, A the bottom: still A first
+        SelCase{KajuuSaiyouKbn::KataMax, {1, 4, 5, 1, 0, 0}, 1, 4, 5, 1, "A", "B"},
+        // tops within 0.00001: the larger bottom decides, and B governs alone
+        SelCase{KajuuSaiyouKbn::KataMax, {3, 1, 3.000005, 2, 0, 0}, 3.000005, 2, 0, 0, "B", ""},
+        // one state governing both ends
+        SelCase{KajuuSaiyouKbn::KataMax, {2, 2, 1, 1, 0, 0}, 2, 2, 0, 0, "A", ""}));
 
 TEST(SelTeibanKajuu, RulesFoldCandidatesIntoTheKeptValues) {
     double l1 = 0, r1 = 0, l2 = 0, r2 = 0;
@@ -132,7 +132,7 @@ TEST(SelKajuuRec, ChoosesTheTemplateOfTheDirection) {
 
 TEST(FuyuuKajuu, FloatingLoadOnTheRoomsNotOnTheFootings) {
     auto d = makeCaisson(2, 1, 1);
-    d->Shitsusuu(2) = 2;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
     d->FootingData(0).Haba(0) = 1.5;  // seaward footing present
     d->FootingData(0).Haba(1) = 0.0;  // none on the landward side
     data::TeibanKajuuRec rec;
@@ -151,10 +151,10 @@ TEST(FuyuuKajuu, FloatingLoadOnTheRoomsNotOnTheFootings) {
 TEST(KentouJoutai, FamilyByMethodEditionAndWaveHeight) {
     auto d = makeCaisson(2, 0, 1);
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 1);
-    d->SekkeiHouhou = 1;
-    d->Kijun2007Sw = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->Kijun2007Sw = KijunKbn::H11;
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 2);
-    d->Kijun2007Sw = 1;
+    d->Kijun2007Sw = KijunKbn::H19;
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 0);
     d->SekkeiHakou(1, 1) = 0.5;
     EXPECT_EQ(Get_KentouJoutai(*d, 1), 3);
@@ -167,7 +167,7 @@ TEST(SokuhekiName, HeadCaissonNamesItsTwoPerpendicularWalls) {
     EXPECT_EQ(Get_SokuhekiName(*d, 2), "後壁");
     EXPECT_EQ(Get_SokuhekiName(*d, 4), "");
     // A head caisson whose head-side wall has a design wave height of its own.
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     d->SekkeiHakou(0, 0) = 5.0;
     d->SekkeiHakou(0, 3) = 3.0;
     EXPECT_EQ(Get_SokuhekiName(*d, 0), "法線直角方向側壁(堤頭側)");

@@ -11,6 +11,9 @@
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
+
+using namespace data::codes;
+
 namespace {
 
 using test::makeCaisson;
@@ -73,11 +76,11 @@ TEST(SideWallInner, BreakwaterWithWaveDerivesBothLimitStates) {
     EXPECT_DOUBLE_EQ(W.Zenmen, 25.96);  // 1.1 x 10.1 + 1.1 x 13.5
     EXPECT_DOUBLE_EQ(W.Tani, 61.2);     // 11.11 + 1.1 x 23.5 + 1.2 x 20.2
     EXPECT_DOUBLE_EQ(W.Teiban, 72.2);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(9), 12.5);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 52.56);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 72.2);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(72), 38.33);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(73), 50.67);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SayouTaka), 12.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 52.56);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 72.2);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe2), 38.33);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita2), 50.67);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(1).Tani, -0.7);
 }
 
@@ -98,8 +101,8 @@ TEST_P(SideWallInnerEdition, TroughDropFollowsTheEdition) {
     d->Kijun2007Sw = GetParam().kijun;
     Out_SokuhekiNaibuSuiatsu(*d, 1, -2, 0.0, 0.3, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Tani, GetParam().tani);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), GetParam().top);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), GetParam().bottom);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), GetParam().top);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), GetParam().bottom);
 }
 INSTANTIATE_TEST_SUITE_P(Editions, SideWallInnerEdition,
                          ::testing::Values(EditionCase{1, -2.0, 52.56, 72.2},
@@ -116,17 +119,16 @@ std::unique_ptr<data::DesignData> quayWall() { return test::makeQuayWallFactorsA
 
 TEST(SideWallInner, QuayWallTakesTheQuayWallFactors) {
     auto d = quayWall();
-    double level = -1.0;
-    Get_NaibuSuii(*d, level, 1, 0);
+    const double level = Get_NaibuSuii(*d, 1, 0);
     ASSERT_DOUBLE_EQ(level, 0.0);
     EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 2, -2, level, level, 0, nullptr),
               data::UtiKajuuKbn::DS2);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, 13.5);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu6(0).Teiban, 59.33);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 46.28);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 59.33);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(72), 37.79);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(73), 48.6);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 46.28);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 59.33);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe2), 37.79);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita2), 48.6);
 }
 
 // The option that ignores the surcharge on the landward wall after
@@ -165,7 +167,7 @@ TEST(SideWallInner, FrontLevelAboveTheFillingGetsNoFillPressure) {
 
 TEST(SideWallInner, PullOutLevelStopsAtTheInternalLevel) {
     auto d = quayWall();
-    d->NukedashiIchi = 1;
+    d->NukedashiIchi = NukedashiIchiKbn::Hanbun;
     d->NukedashiWork.Dai = 30.0;  // L/2 = 15 m above the slab centre: above +1.0
     Out_SokuhekiNaibuSuiatsu(*d, 2, -2, 0.0, 0.0, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Nukedashi, 1.0);
@@ -232,7 +234,7 @@ TEST(SideWallInner, ReportSectionOfABreakwaterWithWave) {
 
 TEST(SideWallInner, AllowableStressAndFatigueWriteTheWallHeading) {
     auto d = quayWall();
-    d->SekkeiHouhou = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     ReportCapture rep;
     Out_SokuhekiNaibuSuiatsu(*d, 2, 1, 0.0, 0.0, 0, &rep.report());
     auto lines = rep.lines();
@@ -260,8 +262,8 @@ TEST(SideWallInner, AllowableStressWithWaveCombinesTheTroughPressure) {
     ReportCapture rep;
     EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 1, 1, 0.0, 0.0, 0, &rep.report()),
               data::UtiKajuuKbn::DSTani);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 46.53);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 63.8);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 46.53);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 63.8);
     const auto lines = rep.lines();
     auto contains = [&](const std::vector<std::string>& seq) {
         return std::search(lines.begin(), lines.end(), seq.begin(), seq.end()) != lines.end();
@@ -280,7 +282,7 @@ TEST(SideWallInner, AllowableStressWithWaveCombinesTheTroughPressure) {
 
 TEST(SideWallInner, ZeroActingHeightIsARuntimeError) {
     auto d = quayWall();
-    d->Hyoukou(14) = -11.5;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.5;
     EXPECT_THROW(Out_SokuhekiNaibuSuiatsu(*d, 2, -2, -12.0, -12.0, 0, nullptr), RuntimeError);
 }
 

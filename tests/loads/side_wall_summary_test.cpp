@@ -7,6 +7,7 @@
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
+using namespace data::codes;
 namespace {
 
 using data::KajuuChiRec;
@@ -21,7 +22,7 @@ void set(KajuuChiRec& g, double ue, double shita, std::string mei = "") {
 
 TEST(SideWallSummary, H11SummaryLinesAndTheRearWallLoads) {
     auto d = makeCaisson(1, 1, 0);
-    d->SokuhekiKajuuSaiyou = 2;
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::IchiMax;
     auto& u = d->SokuhekiKajuu(1);
     set(u.Group1(0), 10, 20);
     set(u.Group2(0), 30, 40, "山HWL");

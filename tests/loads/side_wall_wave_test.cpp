@@ -16,6 +16,9 @@
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
+
+using namespace data::codes;
+
 namespace {
 
 using test::makeCaisson;
@@ -30,19 +33,19 @@ TEST(SideWallWave, ThreePointPolylineIsSortedClippedAndIntegrated) {
     ASSERT_EQ(Get_HaatsuTable(*d, 1, 2, 0), 1);
     Out_SokuhekiHaryoku(*d, 1, -2, 0, nullptr);
 
-    EXPECT_DOUBLE_EQ(d->KajuuWork(1), 8.48);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(2), 33.48);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(11), 7.5);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(12), 356.0);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(9), 12.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD1), 8.48);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD2), 33.48);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeTeiTaka), 7.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeGouryoku), 356.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SayouTaka), 12.5);
     // Segment 1 from +3.0 (60) to -5.0 (40) cut at +1.0:
     //   p = 40 + 20 x 6/8 = 55.00; force (55 + 40)/2 x 6.0 = 285.00.
     // Segment 2 from -5.0 (40) to -12.0 (20) cut at -11.5:
     //   p = 20 + 20 x 0.5/7 = 21.43; force (40 + 21.43)/2 x 6.5 = 199.6475 -> 199.65.
     // P = 484.65; net = 484.65 x 1.3 - 0.9 x 356.00 = 630.045 - 320.4 = 309.645 -> 309.65.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(16), 309.65);
-    EXPECT_EQ(d->KajuuWorkI(1), 3);
-    EXPECT_EQ(d->KajuuWorkI(50), 2);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::HaryokuGoukei), 309.65);
+    EXPECT_EQ(d->KajuuWorkI(KajuuWorkIIchi::TenSuu), 3);
+    EXPECT_EQ(d->KajuuWorkI(KajuuWorkIIchi::BunkatsuBan), 2);
     EXPECT_DOUBLE_EQ(d->SotoKajuuIchi(1), 1.0);
     EXPECT_DOUBLE_EQ(d->SotoKajuuKyoudo(1), 55.0);
     EXPECT_DOUBLE_EQ(d->SotoKajuuIchi(2), -5.0);
@@ -50,8 +53,8 @@ TEST(SideWallWave, ThreePointPolylineIsSortedClippedAndIntegrated) {
     EXPECT_DOUBLE_EQ(d->SotoKajuuKyoudo(3), 21.43);
     // Trapezoid: top = 55 x 1.3 - 0.9 x 8.48 = 63.868 -> 63.87;
     // bottom = 2 x 309.65 / 12.5 - 63.87 = -14.326 -> corrected to 0.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 63.87);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 63.87);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 0.0);
 }
 
 // A uniform wave pressure of 40 kN/m2 over the whole wall: P = 40 x 12.5 = 500.
@@ -96,10 +99,10 @@ TEST_P(SideWallWaveUniform, DesignTrapezoidHasTheAreaOfTheNetTotal) {
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 40.0}, {-12.0, 40.0}});
     ASSERT_EQ(Get_HaatsuTable(*d, 1, 2, 0), 1);
     Out_SokuhekiHaryoku(*d, 1, -2, 0, nullptr);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), c.top);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), c.bottom);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), c.top);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), c.bottom);
     // The trapezoid carries the net total (to the rounding of its edges).
-    const double net = d->KajuuWork(16);
+    const double net = d->KajuuWork(KajuuWorkIchi::HaryokuGoukei);
     EXPECT_NEAR((c.top + c.bottom) / 2.0 * 12.5, net, 0.07);
 }
 
@@ -117,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(Editions, SideWallWaveUniform,
 TEST(SideWallWave, AllowableStressMethodTakesFactorsOfOne) {
     auto d = makeCaisson(2, 0, 0);
     d->AnzenKeisuuB.NamiYamaSokuheki_Haryoku = 1.3;  // not read by this method
-    d->SokuhekiKanzan = 1;
+    d->SokuhekiKanzan = SokuhekiKanzanKbn::Touhen;
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 40.0}, {-12.0, 40.0}});
     Out_SokuhekiHaryoku(*d, 1, -1, 0, nullptr);
     // net = 500 - 356 = 144; 144/12.5 = 11.52.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(16), 144.0);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 11.52);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 11.52);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::HaryokuGoukei), 144.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 11.52);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 11.52);
 }
 
 struct NegativeCase {
@@ -138,9 +141,9 @@ TEST_P(SideWallWaveNegative, NetTotalNotPressingInwardFollowsTheOption) {
     // P = 10 x 12.5 = 125 < 356: net = -231.
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 10.0}, {-12.0, 10.0}});
     Out_SokuhekiHaryoku(*d, 1, -1, 0, nullptr);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(16), -231.0);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), GetParam().top);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::HaryokuGoukei), -231.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), GetParam().top);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 0.0);
 }
 // Option 1 ignores the load, option 2 keeps the wave pressure at the top (10).
 INSTANTIATE_TEST_SUITE_P(Options, SideWallWaveNegative,
@@ -156,10 +159,10 @@ class SideWallLid : public ::testing::TestWithParam<LidCase> {};
 
 TEST_P(SideWallLid, FillPressureAtTheTopFollowsTheLidState) {
     auto d = makeCaisson(2, 0, 0);
-    d->Hyoukou(12) = GetParam().front;
+    d->Hyoukou(HyoukouIchi::HWL) = GetParam().front;
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 40.0}, {-12.0, 40.0}});
     Out_SokuhekiHaryoku(*d, 1, -1, 0, nullptr);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(1), GetParam().D1);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD1), GetParam().D1);
 }
 // 1.0 (at the internal level): lid in air, (10 + 24 x 0.5) x 0.5 = 11.00.
 // 1.2: 0.2 m submerged, 0.3 m in air: (10 + 0.2 x 13.9 + 0.3 x 24) x 0.5 = 9.99.
@@ -170,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, SideWallLid,
 
 TEST(SideWallWave, FatigueRankUsesItsTideAndSurchargeWithFactorsOfOne) {
     auto d = makeCaisson(2, 1, 1);
-    d->SokuhekiKanzan = 1;
+    d->SokuhekiKanzan = SokuhekiKanzanKbn::Touhen;
     auto& w = d->NamiHirou(0);
     w.Choui = 0.5;  // below the internal level: lid in air
     w.SekisaiShitsu = 6.0;
@@ -187,8 +190,8 @@ TEST(SideWallWave, FatigueRankUsesItsTideAndSurchargeWithFactorsOfOne) {
     // D1 = (6 + 0.5 x 24) x 0.5 = 9.00, D2 = 25 + 9 = 34.00,
     // resultant (9 + 34)/2 x 5 + 34 x 7.5 = 107.5 + 255 = 362.50;
     // net = 500 - 362.5 = 137.5; uniform 137.5/12.5 = 11.00.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(12), 362.5);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), 11.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeGouryoku), 362.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 11.0);
 }
 
 TEST(SideWallWave, HeadDirectionTakesTheRoomLengthAlongTheFaceLine) {
@@ -196,8 +199,8 @@ TEST(SideWallWave, HeadDirectionTakesTheRoomLengthAlongTheFaceLine) {
     setPoints(d->HaatsuBunpu(1, 1), {{3.0, 40.0}, {-12.0, 40.0}});
     Out_SokuhekiHaryoku(*d, 1, -1, 1, nullptr);
     // L = 4.0: D2 = 10 x 4 x 0.5 + 8.48 = 28.48 over the remaining 8.5 m.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(2), 28.48);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(11), 8.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD2), 28.48);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeTeiTaka), 8.5);
 }
 
 TEST(SideWallWave, PolylineStartingBelowTheTopHasNoPressureThere) {
@@ -209,8 +212,8 @@ TEST(SideWallWave, PolylineStartingBelowTheTopHasNoPressureThere) {
     // P = 40 x 11.5 = 460; net = 598 - 320.4 = 277.6 > 0.
     // top = 0 x 1.3 - 0.9 x 8.48 = -7.632 -> -7.63 (kept), bottom = 2 x 277.6/12.5 + 7.63 = 52.046
     // -> 52.05.
-    EXPECT_DOUBLE_EQ(d->KajuuWork(70), -7.63);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(71), 52.05);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), -7.63);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 52.05);
 }
 
 struct TableCase {
@@ -226,11 +229,11 @@ TEST_P(HaatsuTable, TellsWhetherACaseCarriesLoad) {
     auto d = makeCaisson(2, 1, 0);
     d->KihonJouken.NiniChouiName = c.niniName;
     setPoints(d->HaatsuBunpu(c.k, 0), {{1.0, c.pressure}, {-12.0, 0.0}});
-    d->KajuuWork(70) = d->KajuuWork(71) = 5.0;
+    d->KajuuWork(KajuuWorkIchi::SekkeiUe) = d->KajuuWork(KajuuWorkIchi::SekkeiShita) = 5.0;
     EXPECT_EQ(Get_HaatsuTable(*d, c.k, 2, 0), c.expected);
     if (c.expected < 0) {
-        EXPECT_EQ(d->KajuuWork(70), 0.0);
-        EXPECT_EQ(d->KajuuWork(71), 0.0);
+        EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 0.0);
+        EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 0.0);
     }
     EXPECT_DOUBLE_EQ(d->SotoKajuuKyoudo(1), c.pressure);
 }
@@ -243,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SideWallWave, ZeroActingHeightIsARuntimeError) {
     auto d = makeCaisson(2, 0, 0);
-    d->Hyoukou(14) = -11.5;  // the filling ends at the slab mid-plane
-    d->SokuhekiKanzan = 1;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.5;  // the filling ends at the slab mid-plane
+    d->SokuhekiKanzan = SokuhekiKanzanKbn::Touhen;
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 40.0}, {-12.0, 40.0}});
     try {
         Out_SokuhekiHaryoku(*d, 1, -1, 0, nullptr);

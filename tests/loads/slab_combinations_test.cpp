@@ -5,6 +5,8 @@
 #include "platform/runtime_error.h"
 #include "slab_fixture.h"
 
+using namespace zuv::data::codes;
+
 using namespace zuv::loads;
 using zuv::data::TeibanKajuuRec;
 
@@ -22,13 +24,13 @@ std::unique_ptr<zuv::data::DesignData> slab() {
     g(2) = 22;
     g(3) = 18;
     g(5) = 10;
-    d->Sunpou(13) = 0.5;
-    d->Sunpou(18) = 2.0;
-    d->Sunpou(19) = 0.3;
-    d->KihonJouken.SekisaiKajuu(1) = 10;
-    d->Hyoukou(3) = -10;
-    d->TotsuShoriTeiban = 1;
-    d->TotsuShoriFooting = 1;
+    d->Sunpou(SunpouIchi::Teiban) = 0.5;
+    d->Sunpou(SunpouIchi::Chuuzume) = 2.0;
+    d->Sunpou(SunpouIchi::Futa) = 0.3;
+    d->KihonJouken.SekisaiKajuu(ChouiKbn::HWL) = 10;
+    d->Hyoukou(HyoukouIchi::Katan) = -10;
+    d->TotsuShoriTeiban = TotsuShoriKbn::Touhen;
+    d->TotsuShoriFooting = TotsuShoriKbn::Touhen;
     return d;
 }
 
@@ -38,9 +40,9 @@ std::unique_ptr<zuv::data::DesignData> slab() {
 // 50 at 6.0 m; reaction 2: 200 at the landward end to 20 at 4.0 m from it.
 std::unique_ptr<zuv::data::DesignData> quayWall() {
     auto d = slab();
-    d->Kouzou = 1;
-    d->SekkeiHouhou = 0;
-    d->Hyoukou(10) = 1.0;
+    d->Kouzou = KouzouKbn::Keisengan;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->Hyoukou(HyoukouIchi::RWL) = 1.0;
     d->JousaiTeibanJoji(0) = 5;
     d->JousaiTeibanJoji(1) = 8;
     d->JousaiTeibanJishin(0) = 3;
@@ -55,8 +57,8 @@ std::unique_ptr<zuv::data::DesignData> quayWall() {
 TEST(QuayWallSlabLoads, WithUnitFactorsEachCombinationIsTheSumOfItsComponents) {
     auto d = quayWall();
     Set_TeibanKajuu(*d, 0);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(20), -64.6);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(21), 110);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::TeibanJijuu), -64.6);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::TeibanSeisui), 110);
     const auto& D = d->TeibanJijuuSekisai;
     const auto& F = d->TeibanSeisuiatsu;
     const auto& Q = d->TeibanJousaiJoji;
@@ -113,7 +115,7 @@ TEST(QuayWallSlabLoads, ConvertedCombinationsAndTheEarthquakeReduction) {
 
 TEST(QuayWallSlabLoads, LimitStateFactorsAndAdditionalWeight) {
     auto d = quayWall();
-    d->SekkeiHouhou = 1;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
     auto& K = d->AnzenKeisuuK;
     K.JojiTeiban_Jijuu = 1.1;
     K.JojiTeiban_Seisuiatsu = 1.0;
@@ -140,11 +142,11 @@ namespace {
 // slab, the uplift over the whole slab.
 std::unique_ptr<zuv::data::DesignData> breakwater() {
     auto d = slab();
-    d->Kouzou = 2;
-    d->SekkeiHouhou = 1;
-    d->YouatsuHani = 1;
+    d->Kouzou = KouzouKbn::Bouhatei;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->YouatsuHani = YouatsuHaniKbn::Zentai;
     zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11});
-    d->Hyoukou(12) = 1.0;
+    d->Hyoukou(HyoukouIchi::HWL) = 1.0;
     d->HanryokuData(17, 0) = {60, 60, 11, 2};
     auto& B = d->AnzenKeisuuB;
     for (double* f : {&B.NamiTeiban_Jijuu, &B.NamiTeiban_JijuuD, &B.NamiTeiban_JijuuS,
@@ -189,7 +191,7 @@ TEST(BreakwaterSlabLoads, ReactionChangeLimitedByTheCalmReaction) {
     // = -4.6. Wave trough at H.W.L with a reaction of 10: ΔR = -50, W' =
     // -54.6: both downward. γR |R| = 0.8 * 60 = 48 < 1.0 * 50, so the term
     // becomes -0.8 |R|: W = -48 + 1.1 * -4.6 = -53.06.
-    d->Hyoukou(12) = -10;
+    d->Hyoukou(HyoukouIchi::HWL) = -10;
     d->HanryokuData(5, 0) = {10, 10, 11, 2};
     d->AnzenKeisuuB.NamiTeiban_TeibanHanryoku = 0.8;
     d->AnzenKeisuuB.NamiTeiban_JijuuD = 1.1;
@@ -257,7 +259,7 @@ TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndO
         B.NamiTeiban_YouatsuD = 0.93;
         B.NamiTeiban_YouatsuS = 1.03;
         B.NamiTeiban_TeibanHanryoku = c.gammaR;
-        d->Hyoukou(12) = c.level;
+        d->Hyoukou(HyoukouIchi::HWL) = c.level;
         d->HanryokuData(c.loadCase, 0) = {c.reaction, c.reaction, 11, 2};
         if (c.loadCase <= 16) {
             d->Youatsu(c.loadCase, 0) = c.uplift;
@@ -275,11 +277,11 @@ TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndO
 
 TEST(BreakwaterSlabLoads, CaseWithoutReactionLeavesTemplates) {
     auto d = breakwater();
-    d->KajuuWork(20) = 7;
+    d->KajuuWork(KajuuWorkIchi::TeibanJijuu) = 7;
     Cal_TeibanKajuu(*d, 2, 0);  // no reaction input for case 2
     EXPECT_EQ(d->TeibanSekkeiKajuuW, d->TeibanKajuuHina);
     EXPECT_EQ(d->TeibanJijuuSekisai, d->TeibanKajuuHina);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(20), 7);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::TeibanJijuu), 7);
 }
 
 TEST(BreakwaterSlabLoads, FatigueStatesWithoutFactors) {
@@ -321,7 +323,7 @@ TEST(BreakwaterSlabLoads, SpareCaseWithAReactionIsAnErrorNotAnEarlierWaterLoad) 
     // or calm reaction. A reaction entered for it must not be combined with
     // the water load an earlier case left in the work slot.
     auto d = breakwater();
-    d->KajuuWork(21) = 999;
+    d->KajuuWork(KajuuWorkIchi::TeibanSeisui) = 999;
     d->HanryokuData(4, 0) = {80, 80, 11, 2};
     try {
         Cal_TeibanKajuu(*d, 4, 0);
@@ -357,10 +359,10 @@ TEST(QuayWallSlabLoads, FootingsCarryTheirOwnWeightSurchargeAndReactionButNoWate
         d->FootingSekisai(pos, 5, 0) = 8 + pos;
     }
     Set_TeibanKajuu(*d, 0);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(30), -11.2);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(31), -16.8);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(32), -14.0);
-    EXPECT_DOUBLE_EQ(d->KajuuWork(33), -8.4);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::FootingJijuuUmiSaki), -11.2);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::FootingJijuuUmiNekone), -16.8);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::FootingJijuuRikuNekone), -14.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::FootingJijuuRikuSaki), -8.4);
     const auto& D = d->TeibanJijuuSekisai;
     EXPECT_NEAR(D.Ten(0).Chi(0), -14.2, 1e-9);  // -11.2 - 3
     EXPECT_NEAR(D.Ten(0).Chi(1), -20.8, 1e-9);  // -16.8 - 4
@@ -398,7 +400,7 @@ TEST(QuayWallSlabLoads, EarthquakeCombinationsTakeTheEarthquakeFactors) {
     // 0.7, 0.8. Reaction 3 (level-2 earthquake): 300 at the seaward edge to
     // 100 at the landward end over the whole 11 m (no break point).
     auto d = quayWall();
-    d->SekkeiHouhou = 1;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
     auto& K = d->AnzenKeisuuK;
     K.JojiTeiban_Jijuu = K.JojiTeiban_Seisuiatsu = K.JojiTeiban_Jousai = 1.0;
     K.JojiTeiban_TeibanHanryoku = 1.0;
@@ -437,7 +439,7 @@ TEST(BreakwaterSlabLoads, SplitReactionChangeIsFactoredShapeByShape) {
     // -80, w' = 2 * -100 / 4 + 60 = 10: the upward shape (11.43, 0) stays in
     // Chi, the other (10, -60) goes to Moto. No uplift.
     auto d = breakwater();
-    d->GouseiKajuuKanzan = 0;
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
     auto& B = d->AnzenKeisuuB;
     B.NamiTeiban_Jijuu = 1.11;
     B.NamiTeiban_HanryokuHendou = 1.12;
@@ -502,8 +504,8 @@ TEST(BreakwaterSlabLoads, SplitValuesOfOppositeSignsChangePlacesWithTheirTexts) 
     // w' = 2 * 20 / 4 - 40 = -30: Chi (-30, 40), Moto (-10, 0).
     // W' = P + shape: Chi (-10, 60), Moto (10, 0 skipped).
     auto d = breakwater();
-    d->GouseiKajuuKanzan = 0;
-    d->Hyoukou(12) = -2.54;
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->Hyoukou(HyoukouIchi::HWL) = -2.54;
     d->HanryokuData(17, 0) = {10, 10, 11, 2};
     d->HanryokuData(1, 0) = {130, 10, 3.0, 1};
     auto& B = d->AnzenKeisuuB;

@@ -17,8 +17,8 @@ namespace zuv::test {
 inline void layOutSlab(data::DesignData& d, const std::vector<double>& points, double f0 = 0.0,
                        double f1 = 0.0) {
     const int n = static_cast<int>(points.size()) - 3;
-    d.Shitsusuu(2) = static_cast<int16_t>(n);
-    if (d.Shitsusuu(1) == 0) d.Shitsusuu(1) = 1;
+    d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(n);
+    if (d.Shitsusuu(data::ShitsusuuIchi::Heiko) == 0) d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
     for (int i = 0; i <= n + 2; ++i) d.TeibanIchi(i) = points[i];
     const double L = points.back();
     d.TeibanIchi(n + 3) = f0 > 0 ? f0 : points[1];
@@ -42,8 +42,8 @@ inline void layOutSlab(data::DesignData& d, const std::vector<double>& points, d
     T.Ten(n + 1).X(0) = d.TeibanIchi(n + 4);
     T.TenSuu = -10000;
     T.TotsuIdx = -10000;
-    d.YouatsuHaniIchi(0) = d.YouatsuHani == 0 ? f0 : 0.0;
-    d.YouatsuHaniHaba(0) = d.YouatsuHani == 0 ? L - f1 : L;
+    d.YouatsuHaniIchi(0) = d.YouatsuHani == data::YouatsuHaniKbn::Shitsu ? f0 : 0.0;
+    d.YouatsuHaniHaba(0) = d.YouatsuHani == data::YouatsuHaniKbn::Shitsu ? L - f1 : L;
 }
 
 // A model with the rounding and load units of an ordinary design: loads to
@@ -52,7 +52,7 @@ inline std::unique_ptr<data::DesignData> slabModel() {
     auto d = data::makeDesignData();
     d->MarumeHouhou = 2;
     d->KajuuTani = 0.01;
-    d->KetaKajuu = 2;
+    d->KetaKajuu = data::KetaKbn::Two;
     d->KajuuFormat = "0.00";
     return d;
 }

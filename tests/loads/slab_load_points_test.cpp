@@ -4,6 +4,7 @@
 
 #include "platform/runtime_error.h"
 #include "slab_fixture.h"
+using namespace zuv::data::codes;
 
 using namespace zuv::loads;
 using zuv::data::TeibanKajuuRec;
@@ -98,7 +99,7 @@ TEST(LoadPoints, ReactionEndingUnderTheLandwardWallMarksNoSpan) {
 
 TEST(LoadPoints, LinearUpliftOverTheWholeSlab) {
     auto d = twoRooms();
-    d->YouatsuHani = 1;
+    d->YouatsuHani = YouatsuHaniKbn::Zentai;
     TeibanKajuuRec u = d->TeibanKajuuHina;
     // 30 at x = 0 falling to 10 at x = 11: 30 - 20 x / 11.
     Set_KajuuTen(*d, 30, 0, 11, u, 0, 10);
@@ -113,7 +114,7 @@ TEST(LoadPoints, UpliftOnTheRoomsMovesTheFootingSpansUnderTheWalls) {
     // One room, footings 1.5 (seaward) and 1.0 (landward): wall centres 1.8
     // and 8.7 on a slab 10 long; the uplift range runs from 1.5 to 9.0.
     auto d = zuv::test::slabModel();
-    d->YouatsuHani = 0;
+    d->YouatsuHani = YouatsuHaniKbn::Shitsu;
     zuv::test::layOutSlab(*d, {0, 1.8, 8.7, 10}, 1.5, 1.0);
     TeibanKajuuRec u = d->TeibanKajuuHina;
     // 40 at 1.5 to 16 at 9.0: 40 - 24 (x - 1.5) / 7.5 = 40 - 3.2 (x - 1.5).
@@ -152,8 +153,8 @@ TEST(LoadPoints, UniformLoadRule) {
     auto d = twoRooms();
     struct Case {
         double left, right, middle, leftLength, rightLength;
-        int mode;
-        int16_t ret;
+        FugouHenka change;
+        bool heikin;
         double result, area;
     };
     // span 6 in every case; areas A1 (left), A2 (right) given as the
@@ -161,29 +162,29 @@ TEST(LoadPoints, UniformLoadRule) {
     const Case cases[] = {
         // |right| >= |left|: the right part (2) governs, 2 < 6/2: A / 6 with
         // A = (5+20)*4/2 + (20+12)*2/2 = 50 + 32 = 82 -> 13.666 -> 13.67.
-        {5, 12, 20, 4, 2, 0, 1, 13.67, 82},
+        {5, 12, 20, 4, 2, FugouHenka::Nashi, true, 13.67, 82},
         // right part 4 >= 3: the largest of 12 and the middle 20.
-        {5, 12, 20, 2, 4, 0, 0, 20, 0},
-        // Sign change in the left part (mode 1): the zero lies z = 20*2/30 =
+        {5, 12, 20, 2, 4, FugouHenka::Nashi, false, 20, 0},
+        // Sign change in the left part: the zero lies z = 20*2/30 =
         // 1.333 from the break point, the triangle from the middle 20 to 0:
         // A1 = 13.33; A2 = (20+30)*4/2 = 100; right part 4 >= 3 -> 30.
-        {-10, 30, 20, 2, 4, 1, 0, 30, 113.33},
-        // Mode 2 mirrored with the right part 4 longer: the left part 2 < 3
+        {-10, 30, 20, 2, 4, FugouHenka::Hidari, false, 30, 113.33},
+        // The sign change in the right part, mirrored with the right part 4 longer: the left part 2
+        // < 3
         // governs: z = 20*4/(20+10) = 2.667, A2 = 26.67, A1 = (30+20)*2/2 =
         // 50, A = 76.67 -> 12.778 -> 12.78.
-        {30, -10, 20, 2, 4, 2, 1, 12.78, 76.67},
+        {30, -10, 20, 2, 4, FugouHenka::Migi, true, 12.78, 76.67},
     };
     for (const auto& c : cases) {
-        double right = c.right, left = c.left, middle = c.middle;
-        double rl = c.rightLength, ll = c.leftLength, span = 6;
-        double rightArea = (c.right + c.middle) * rl / 2, leftArea = (c.left + c.middle) * ll / 2;
-        double area = rightArea + leftArea;
-        double gov = 0, zero = 0, result = 0;
-        const int16_t ret = Cal_ToubunpuKanzan(*d, right, left, middle, rl, ll, span, rightArea,
-                                               leftArea, area, gov, zero, result, c.mode);
-        EXPECT_EQ(ret, c.ret) << c.mode;
-        EXPECT_NEAR(result, c.result, 1e-9) << c.mode;
-        if (c.mode != 0) { EXPECT_NEAR(area, c.area, 1e-9) << c.mode; }
+        const double rightArea = (c.right + c.middle) * c.rightLength / 2;
+        const double leftArea = (c.left + c.middle) * c.leftLength / 2;
+        const ToubunpuSpan s{c.right, c.left,    c.middle, c.rightLength,       c.leftLength,
+                             6,       rightArea, leftArea, rightArea + leftArea};
+        const ToubunpuKanzanResult k = Cal_ToubunpuKanzan(*d, s, c.change);
+        const int at = static_cast<int>(c.change);
+        EXPECT_EQ(k.heikin, c.heikin) << at;
+        EXPECT_NEAR(k.value, c.result, 1e-9) << at;
+        if (c.change != FugouHenka::Nashi) { EXPECT_NEAR(k.area, c.area, 1e-9) << at; }
     }
 }
 
@@ -203,9 +204,8 @@ TEST(LoadPoints, SplittingAndExtremes) {
     r.Ten(1).Chi(0) = 8;
     r.Ten(1).Chi(1) = 8;
 
-    TeibanKajuuRec up, down;
-    Cal_KajuuBunri(*d, up, r, 1, 0);
-    Cal_KajuuBunri(*d, down, r, 2, 0);
+    const TeibanKajuuRec up = Cal_KajuuBunri(*d, r, KajuuMuki::Uwamuki, 0);
+    const TeibanKajuuRec down = Cal_KajuuBunri(*d, r, KajuuMuki::Shitamuki, 0);
     EXPECT_DOUBLE_EQ(up.Ten(0).Chi(0), 0);
     EXPECT_DOUBLE_EQ(up.Ten(0).Chi(1), 3);
     EXPECT_DOUBLE_EQ(up.Ten(1).Chi(0), 8);
@@ -217,18 +217,19 @@ TEST(LoadPoints, SplittingAndExtremes) {
     EXPECT_DOUBLE_EQ(down.Ten(2).Chi(2), 9);
 
     // In place, and the extremes count the Moto values.
-    Cal_KajuuBunri(*d, r, r, 4, 0);
+    Cal_KajuuBunriMaxMin(*d, r, 0);
     EXPECT_DOUBLE_EQ(r.MaxChi, 8);
     EXPECT_DOUBLE_EQ(r.MinChi, -7);
     TeibanKajuuRec pos = d->TeibanKajuuHina;
     for (int i = 0; i <= 3; ++i) pos.Ten(i).Chi(0) = pos.Ten(i).Chi(1) = 2 + i;
-    Cal_KajuuBunri(*d, pos, pos, 4, 0);
+    Cal_KajuuBunriMaxMin(*d, pos, 0);
     EXPECT_DOUBLE_EQ(pos.MaxChi, 5);
     EXPECT_DOUBLE_EQ(pos.MinChi, 0);  // the extremes start at 0
 
-    TeibanKajuuRec same = pos;
-    EXPECT_EQ(Cal_KajuuBunri(*d, same, pos, 5, 0), 0);
-    EXPECT_EQ(same, pos);
+    // A record without a downward load is its own upward part; its downward
+    // part holds 0 at every end.
+    EXPECT_EQ(Cal_KajuuBunri(*d, pos, KajuuMuki::Uwamuki, 0), pos);
+    EXPECT_EQ(Cal_KajuuBunri(*d, pos, KajuuMuki::Shitamuki, 0).Ten(3).Chi(0), 0.0);
 }
 
 TEST(LoadPoints, GoverningRoom) {
@@ -242,11 +243,11 @@ TEST(LoadPoints, GoverningRoom) {
     for (const auto& c : cases) {
         TeibanKajuuRec r = d->TeibanKajuuHina;
         for (int i = 1; i <= 4; ++i) r.Ten(i).Chi(0) = r.Ten(i).Chi(1) = c.sums[i - 1] / 2;
-        EXPECT_EQ(Cal_KajuuBunri(*d, r, r, 3, 0), c.room);
+        EXPECT_EQ(Cal_KajuuBunriShitsu(*d, r, 0), c.room);
     }
     zuv::test::layOutSlab(*d, {0, 1, 3, 4});  // one room: nothing to compare
     TeibanKajuuRec one = d->TeibanKajuuHina;
-    EXPECT_EQ(Cal_KajuuBunri(*d, one, one, 3, 0), 1);
+    EXPECT_EQ(Cal_KajuuBunriShitsu(*d, one, 0), 1);
 }
 
 TEST(SlabLoadPoints, InterpolationInASpanWithoutLengthIsAnError) {

@@ -6,6 +6,9 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using test::findLine;
@@ -19,9 +22,9 @@ using zuv::test::TempDir;
 // = 3.925 (rear side). Walls: front 0.5, rear 0.4, side 0.4 m.
 void quayWall(data::DesignData& d) {
     d.HekiAtsu = {0.5, 0.4, 0.4};
-    d.Sunpou(21) = 3.88;
-    d.Sunpou(22) = 3.975;
-    d.Sunpou(26) = 3.925;
+    d.Sunpou(SunpouIchi::SpanHashiHeiko) = 3.88;
+    d.Sunpou(SunpouIchi::SpanZenChokkaku) = 3.975;
+    d.Sunpou(SunpouIchi::SpanKouChokkaku) = 3.925;
     d.HekiName(0) = "側壁";
     d.HekiName(1) = "前壁";
     d.HekiName(2) = "後壁";
@@ -56,7 +59,7 @@ TEST(OutFutsuriaiSetsumei, DerivesBothCornersAndStoresTheFactors) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     quayWall(*d);
-    d->FutsuriaiHoseiSw = 1;
+    d->FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
     ReportProbe probe(dir.path());
     Out_FutsuriaiSetsumei(*d, probe.report());
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(0), 0.333);
@@ -96,9 +99,9 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
     // = 3.985, Sunpou(22) = (0.45 + 0.2)/2 + 4.125 = 4.45; e1 = 3.985/8.435 =
     // 0.47244 -> 0.472, e2 = 0.528, for both corners (Sunpou(26) unused).
     d->HekiAtsu = {0.45, 0.45, 0.45};
-    d->Sunpou(21) = 3.985;
-    d->Sunpou(22) = 4.45;
-    d->Sunpou(26) = 99;
+    d->Sunpou(SunpouIchi::SpanHashiHeiko) = 3.985;
+    d->Sunpou(SunpouIchi::SpanZenChokkaku) = 4.45;
+    d->Sunpou(SunpouIchi::SpanKouChokkaku) = 99;
     ReportProbe probe(dir.path());
     Out_FutsuriaiSetsumei(*d, probe.report());
     for (int i = 0; i <= 1; ++i) {
@@ -177,7 +180,7 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     auto d = makeMomentData(dir.path());
     d->FutsuriaiBunpaiA(1) = 0.333;
     d->FutsuriaiBunpaiB(1) = 0.667;
-    d->FutsuriaiHoseiSw = 1;
+    d->FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
     data::MomentHyouRec a{}, b{};
     a.Ten(7, 1).MY = 8;
     a.Ten(7, 3).MY = -20;

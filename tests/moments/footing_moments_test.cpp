@@ -12,6 +12,9 @@
 #include "support/temp_dir.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using data::TeibanKajuuRec;
@@ -26,9 +29,9 @@ class FootingMoments : public ::testing::Test {
         d->MarumeHouhou = data::MarumeHouhouUp;
         d->KajuuTani = 0.01;
         d->MomentTani = 0.01;
-        d->KetaKajuu = 2;
-        d->KetaMoment = 2;
-        d->Shitsusuu(2) = 2;
+        d->KetaKajuu = KetaKbn::Two;
+        d->KetaMoment = KetaKbn::Two;
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
         d->UmiRikuName(0) = "海側";
         d->UmiRikuName(1) = "陸側";
         d->JoujiName = "永続状態";
@@ -37,7 +40,7 @@ class FootingMoments : public ::testing::Test {
         d->FootingData(0).NekoneTaka(0) = 1.0;
         d->FootingData(0).Haba(1) = 1.5;
         d->FootingData(0).NekoneTaka(1) = 1.0;
-        d->FootingSendanDanmen = 1;
+        d->FootingSendanDanmen = SendanDanmenKbn::Hekimen;
     }
     // Seaward footing: tip at Chi(0); landward footing (segment 3): tip at Chi(1).
     static void seaward(TeibanKajuuRec& r, double tip, double root) {
@@ -124,7 +127,7 @@ TEST_F(FootingMoments, MomentAndShearOfBothFootingsAndFaces) {
 }
 
 TEST_F(FootingMoments, CheckSectionAtHalfTheRootHeight) {
-    d->FootingSendanDanmen = 2;
+    d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
     d->FootingData(0).Haba(1) = 0;  // seaward footing only
     seaward(downA, 12, 20);
     auto lines = run();
@@ -143,7 +146,7 @@ TEST_F(FootingMoments, CheckSectionAtHalfTheRootHeight) {
 }
 
 TEST_F(FootingMoments, ReducedLoadsAreCappedAtTheWholeLoad) {
-    d->FootingSendanDanmen = 3;
+    d->FootingSendanDanmen = SendanDanmenKbn::Shihousho;
     d->FootingData(0).Haba(1) = 0;
     seaward(downA, 12, 20);
     struct Case {
@@ -209,8 +212,8 @@ TEST_F(FootingMoments, NegligibleSecondStateIsNoSecondPart) {
 }
 
 TEST_F(FootingMoments, LimitStateQuayWallOpensWithTheStateLine) {
-    d->SekkeiHouhou = 1;
-    d->Kouzou = 1;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->Kouzou = KouzouKbn::Keisengan;
     auto lines = run(1);
     EXPECT_EQ(lines[1], "$0  2行.pfm");
     EXPECT_EQ(lines[2], "01    永続状態");
@@ -225,7 +228,7 @@ TEST_F(FootingMoments, CheckSectionBeyondTheTipCarriesNoShear) {
     // (not the negative (10 + 8)·(-0.1)/2 = -0.9 of a section 0.1 m outside
     // the footing). Moment and wall-face shear are unchanged:
     // M = (2·10 + 20)·0.25/6 = 1.6667 -> 1.67; S = (10 + 20)·0.5/2 = 7.5.
-    d->FootingSendanDanmen = 2;
+    d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
     d->FootingData(0).Haba(1) = 0;
     d->FootingData(0).Haba(0) = 0.5;
     d->FootingData(0).NekoneTaka(0) = 1.2;

@@ -5,6 +5,9 @@
 #include "moment_fixture.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using test::makeMomentData;
@@ -24,7 +27,7 @@ data::MomentHyouRec sampleTable(double base) {
 TEST(OutCsvMoment, OneTableOfASideWallWithEightDivisions) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->MomentBunkatsu = 8;
+    d->MomentBunkatsu = BunkatsuSuu::Eight;
     const auto a = sampleTable(0);
     Out_CsvMoment(*d, 1, "側-浮", a, a, 1, 0);
     const auto rows = readCsv(dir / kChkMoSo);
@@ -57,7 +60,7 @@ TEST(OutCsvMoment, TwoTablesOfARoomAndAppendedBlocks) {
 TEST(OutCsvFutsuriai, CorrectedLinesOfBothWalls) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->MomentBunkatsu = 8;
+    d->MomentBunkatsu = BunkatsuSuu::Eight;
     const auto a = sampleTable(0), b = sampleTable(20);
     Out_CsvFutsuriai(*d, "側壁堤頭－前壁－浮", a, b, 1);
     const auto rows = readCsv(dir / kChkMoSo);
@@ -72,8 +75,8 @@ TEST(OutCsvFutsuriai, CorrectedLinesOfBothWalls) {
 TEST(OutCsvMomentAll, DesignMomentsOfEveryLocation) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->SekkeiHouhou = 0;
-    d->Shitsusuu(2) = 2;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
     for (int i = 0; i <= 82; ++i) d->HaikinName(i) = "L" + std::to_string(i);
     d->HaikinMoment(7, 5, 1, 1, 0) = 12.5;
     Out_CsvMomentAll(*d);
@@ -95,14 +98,14 @@ TEST(OutCsvMomentAll, DesignMomentsOfEveryLocation) {
 TEST(SpanHelpers, GoverningSpansOfWallsAndRooms) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->Hyoukou(4) = 16.15;
-    d->Sunpou(21) = 3.88;   // end room along the face line
-    d->Sunpou(23) = 3.78;   // central room along
-    d->Sunpou(22) = 3.975;  // end room across, front side
-    d->Sunpou(24) = 3.825;  // central room across
-    d->Sunpou(26) = 3.925;  // end room across, rear side
-    d->Shitsusuu(1) = 5;
-    d->Shitsusuu(2) = 4;
+    d->Hyoukou(HyoukouIchi::HekiTaka) = 16.15;
+    d->Sunpou(SunpouIchi::SpanHashiHeiko) = 3.88;     // end room along the face line
+    d->Sunpou(SunpouIchi::SpanNakaHeiko) = 3.78;      // central room along
+    d->Sunpou(SunpouIchi::SpanZenChokkaku) = 3.975;   // end room across, front side
+    d->Sunpou(SunpouIchi::SpanNakaChokkaku) = 3.825;  // central room across
+    d->Sunpou(SunpouIchi::SpanKouChokkaku) = 3.925;   // end room across, rear side
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 5;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 4;
     struct C {
         int ly, wall;
         double span;
@@ -131,7 +134,7 @@ TEST(SpanHelpers, GoverningSpansOfWallsAndRooms) {
         EXPECT_DOUBLE_EQ(ly, c.lyv) << c.room << " " << c.dir;
     }
     // One room across: room 1 takes the end-room span.
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     double lx = 0, ly = 0;
     Get_HekiSpan(*d, lx, ly, 1, 0);
     EXPECT_DOUBLE_EQ(lx, 3.975);

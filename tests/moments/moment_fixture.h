@@ -47,11 +47,11 @@ inline std::unique_ptr<data::DesignData> makeMomentData(const fs::path& folder) 
     d->MarumeHouhou = 2;
     d->MomentTani = 0.01;
     d->KajuuTani = 0.01;
-    d->KetaMoment = 2;
-    d->KetaKajuu = 2;
-    d->MomentBunkatsu = 6;
-    d->LambdaKeisuu = 1;
-    d->ShihenKeisan = 1;
+    d->KetaMoment = data::KetaKbn::Two;
+    d->KetaKajuu = data::KetaKbn::Two;
+    d->MomentBunkatsu = data::BunkatsuSuu::Six;
+    d->LambdaKeisuu = data::LambdaKeisuuKbn::Kinji;
+    d->ShihenKeisan = data::ShihenKeisanKbn::Sanpen;
     data::loadKhyoTable(khyoFile(), d->KhyoTable);
     return d;
 }

@@ -6,6 +6,9 @@
 #include "moment_fixture.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using test::khyoHasRow;
@@ -197,9 +200,10 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
         khyoHasRow("3,1.00,1,0.0000,-0.0324,-0.0513,-0.0324,0.0000,0.0000,0.0000,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->ShihenKeisan = 2;  // four-edge plate from the four-division table
+    d->ShihenKeisan =
+        ShihenKeisanKbn::HokanRyouhou;  // four-edge plate from the four-division table
     {
-        d->MomentBunkatsu = 6;
+        d->MomentBunkatsu = BunkatsuSuu::Six;
         const auto& t = calculate(*d, 4, 4, 1.0, 1, 100);
         // 6 divisions: c1; c1 + (c2 - c1)·2/3; c2 + (c3 - c2)/3; c3; c3 + (c4 - c3)·2/3;
         // c4 + (c5 - c4)/3; c5.
@@ -219,7 +223,7 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
         }
     }
     {
-        d->MomentBunkatsu = 8;
+        d->MomentBunkatsu = BunkatsuSuu::Eight;
         const auto& t = calculate(*d, 4, 5, 1.0, 1, 100);
         // 8 divisions: quarter points copied, midpoints the means.
         // MX Ⅰ: -0.0513, (-0.0513 + 0.0099)/2 = -0.0207, 0.0099, (0.0099 + 0.0211)/2 = 0.0155,
@@ -236,8 +240,8 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
         // spread: 4,1.00,1 holds the six-division values.
         ASSERT_TRUE(khyoHasRow(
             "4,1.00,1,-0.0513,-0.0019,0.0167,0.0211,0.0167,-0.0019,-0.0513,0.0000,0.0000"));
-        d->ShihenKeisan = 3;
-        d->MomentBunkatsu = 6;
+        d->ShihenKeisan = ShihenKeisanKbn::KeisanRyouhou;
+        d->MomentBunkatsu = BunkatsuSuu::Six;
         const auto& t = calculate(*d, 4, 4, 1.0, 1, 100);
         EXPECT_DOUBLE_EQ(t.Ten(2, 1).KeisuuX, -0.0019);
         EXPECT_DOUBLE_EQ(t.Ten(2, 1).MX, -0.19);
@@ -398,15 +402,15 @@ TEST(SetGuukakuMoment, CopiesTheCorrectedSpanLineOnlyWithOneRoomAcross) {
         src.Ten(p, 4).Mei(2) = "浮:浮遊時";
         dst.Ten(p, 1).MY = -1;
     }
-    d->FutsuriaiHoseiSw2 = 2;
-    d->Shitsusuu(2) = 2;  // two rooms across: nothing
+    d->FutsuriaiHoseiSw2 = FutsuriaiHosei2Kbn::Okikae;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;  // two rooms across: nothing
     Set_GuukakuMoment(*d, src, dst);
     EXPECT_DOUBLE_EQ(dst.Ten(3, 1).MY, -1);
-    d->Shitsusuu(2) = 1;
-    d->FutsuriaiHoseiSw2 = 1;  // option off: nothing
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
+    d->FutsuriaiHoseiSw2 = FutsuriaiHosei2Kbn::Tsuujou;  // option off: nothing
     Set_GuukakuMoment(*d, src, dst);
     EXPECT_DOUBLE_EQ(dst.Ten(3, 1).MY, -1);
-    d->FutsuriaiHoseiSw2 = 2;
+    d->FutsuriaiHoseiSw2 = FutsuriaiHosei2Kbn::Okikae;
     Set_GuukakuMoment(*d, src, dst);
     for (int p = 1; p <= 7; ++p) {
         EXPECT_DOUBLE_EQ(dst.Ten(p, 1).MY, 10.0 + p);

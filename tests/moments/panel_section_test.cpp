@@ -6,6 +6,7 @@
 #include "platform/runtime_error.h"
 
 namespace zuv::moments {
+using namespace data::codes;
 namespace {
 
 using test::findLine;
@@ -248,7 +249,7 @@ TEST(OutBanMoment, AZeroSpanIsAnErrorNamingTheSpans) {
 TEST(OutBanMoment, TheHeavierEdgeCarriesTheLargerMoment) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->ShihenKeisan = 3;  // four-edge plates with their own divisions
+    d->ShihenKeisan = ShihenKeisanKbn::KeisanRyouhou;  // four-edge plates with their own divisions
     const double q = 30;
     {
         // Four edges fixed, 3 m × 3 m: the loaded edge of P1 is point N, that

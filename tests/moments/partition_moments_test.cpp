@@ -7,6 +7,9 @@
 #include "moments/moment_fixture.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using test::findLine;
@@ -25,10 +28,10 @@ TEST(PartitionMoments, WallsNormalToTheFaceLineOnly) {
         "1,1.00,1,0.0000,-0.0195,-0.0476,-0.0660,-0.0762,-0.0833,-0.0911,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->Shitsusuu(1) = 2;
-    d->Shitsusuu(2) = 1;
-    d->Hyoukou(4) = 3;
-    d->Sunpou(22) = 3;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
+    d->Hyoukou(HyoukouIchi::HekiTaka) = 3;
+    d->Sunpou(SunpouIchi::SpanZenChokkaku) = 3;
     d->SekkeiKajuuTi(5) = 10;
     ReportProbe probe(dir.path());
     Out_KakuhekiMoment(*d, probe.report(), 1);
@@ -61,8 +64,8 @@ TEST(PartitionMoments, WallsNormalToTheFaceLineOnly) {
 TEST(PartitionMoments, NoPartitionWallsInEitherDirection) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->Shitsusuu(1) = 1;
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 1;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     ReportProbe probe(dir.path());
     Out_KakuhekiMoment(*d, probe.report(), 2);
     const auto l = probe.lines();

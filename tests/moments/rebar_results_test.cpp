@@ -14,6 +14,9 @@
 #include "support/temp_dir.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using zuv::test::parseFigureFile;
@@ -24,9 +27,9 @@ class RebarResults : public ::testing::Test {
   protected:
     void SetUp() override {
         d = data::makeDesignData();
-        d->MomentBunkatsu = 6;
-        d->Shitsusuu(1) = 1;
-        d->Shitsusuu(2) = 1;
+        d->MomentBunkatsu = BunkatsuSuu::Six;
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = 1;
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
         d->UmiRikuName(0) = "海側";
         d->UmiRikuName(1) = "陸側";
     }
@@ -73,7 +76,7 @@ TEST_F(RebarResults, SideWallSpanBarsFollowTheRoomsAlongTheWall) {
     bars(7, 3, 9, 0, 13, 0, 25.0);    // inner span bars Ⅲ, top point
     bars(1, 5, 10, 0, 22, 25, 12.5);  // outer corner bars Ⅲ’, point 1
     for (const auto& c : cases) {
-        d->Shitsusuu(1) = static_cast<int16_t>(c.rooms);
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = static_cast<int16_t>(c.rooms);
         auto lines = reportLines(dir.path(),
                                  [&](data::ReportFile& rep) { Out_ZuSokuhekiHaikin(*d, rep, 1); });
         EXPECT_EQ(lines[0], "$0  5行.pfm          K総側1.pzk");
@@ -113,7 +116,7 @@ TEST_F(RebarResults, RoomFigureCaptionsSwapInTheHeadDirection) {
 }
 
 TEST_F(RebarResults, PartitionFigureHasOneBarPerPointAndColumn) {
-    d->MomentBunkatsu = 8;
+    d->MomentBunkatsu = BunkatsuSuu::Eight;
     bars(9, 2, 44, 0, 13, 0, 20.0);  // vertical bars, line Ⅱ, top
     auto lines =
         reportLines(dir.path(), [&](data::ReportFile& rep) { Out_ZuKakuhekiHaikin(*d, rep, 4); });

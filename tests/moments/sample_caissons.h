@@ -33,17 +33,17 @@ inline void names(data::DesignData& d) {
 inline void common(data::DesignData& d, int kouzou, double height, double draught,
                    const std::array<double, 5>& spans) {
     names(d);
-    d.SekkeiHouhou = 1;
+    d.SekkeiHouhou = data::SekkeiHouhouKbn::Genkai;
     d.Kouzou = static_cast<int16_t>(kouzou);
-    d.Teitou = 0;
-    d.MomentBunkatsu = 8;
-    d.ShihenKeisan = 2;
-    d.Hyoukou(4) = height;
-    d.Hyoukou(15) = draught;
+    d.Teitou = data::TeitouKbn::Hyoujun;
+    d.MomentBunkatsu = data::BunkatsuSuu::Eight;
+    d.ShihenKeisan = data::ShihenKeisanKbn::HokanRyouhou;
+    d.Hyoukou(data::HyoukouIchi::HekiTaka) = height;
+    d.Hyoukou(data::HyoukouIchi::Kissui) = draught;
     const int idx[] = {21, 23, 22, 24, 26};
     for (int i = 0; i < 5; ++i) d.Sunpou(idx[i]) = spans[static_cast<std::size_t>(i)];
-    d.Shitsusuu(1) = 5;
-    d.Shitsusuu(2) = 4;
+    d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 5;
+    d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 4;
 }
 
 // The sample quay wall: caisson top +1.5, bottom -15.0, bottom slab 0.7 m,

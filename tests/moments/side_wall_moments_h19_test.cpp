@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "loads/side_wall_loads.h"
 #include "moments/moment_check_file.h"
 #include "moments/side_wall_moments.h"
 #include "sample_caissons.h"
 
 namespace zuv::moments {
+using namespace data::codes;
 namespace {
 
 using test::adoptFour;
@@ -20,22 +22,25 @@ using test::ReportProbe;
 using test::threeEdge;
 using zuv::test::TempDir;
 
-// The sample breakwater with the loads of the H19 design states: calm
-// (group 6), wave trough (group 1), wave crest (groups 2 and 3), earthquake
-// (group 1 of state 3); design wave heights on walls 0 to 2.
+// The sample breakwater with the loads of the H19 design states where the
+// load derivation leaves them: calm (serviceability set, group 6), wave
+// trough (group 1), wave crest (groups 2 and 3), earthquake (group 1 of
+// state 3); design wave heights on walls 0 to 2; the seabed at −17.0 and a
+// seismic coefficient of 0.15.
 void breakwaterH19(data::DesignData& d) {
     test::breakwater(d);
-    d.Kijun2007Sw = 1;
+    d.Kijun2007Sw = KijunKbn::H19;
     auto& s = d.SokuhekiKajuu(1);
-    s.Group6(0) = {4.0, 130.0, ""};
-    s.Group6(1) = {4.0, 125.0, ""};
+    d.SokuhekiKajuu(2).Group6(0) = {4.0, 130.0, ""};
+    d.SokuhekiKajuu(2).Group6(1) = {4.0, 125.0, ""};
     s.Group2(2) = {40.0, 30.0, ""};
     d.SokuhekiKajuu(3).Group1(0) = {2.0, 40.0, ""};
     d.SokuhekiKajuu(3).Group1(1) = {1.5, 38.2, ""};
     for (int w = 0; w <= 2; ++w) d.SekkeiHakou(0, w) = 6.3;
-    d.DousuiatsuJibanTaka = 3.0;
-    d.DousuiatsuKentouSw(0) = 1;
-    d.DousuiatsuKentouSw(1) = 1;
+    d.DousuiatsuJibanTaka = -17.0;
+    d.SekkeiShindo = 0.15;
+    d.DousuiatsuKentouSw(0) = SwKbn::On;
+    d.DousuiatsuKentouSw(1) = SwKbn::On;
 }
 
 // The table with its primed lines: Ⅰ’ and Ⅲ’ copies of Ⅰ and Ⅲ (MY).
@@ -129,15 +134,16 @@ TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     test::quayWall(*d);
-    d->Kijun2007Sw = 1;
+    d->Kijun2007Sw = KijunKbn::H19;
     // A quay wall has no design wave: no crest, no trough. Calm inner loads
     // and the dynamic water pressure of the rear wall.
-    auto& s = d->SokuhekiKajuu(1);
+    auto& s = d->SokuhekiKajuu(2);
     s.Group6(0) = {6.2, 112.0, ""};
     s.Group6(1) = {6.2, 101.5, ""};
     d->SokuhekiKajuu(3).Group1(2) = {3.0, 55.4, ""};
-    d->DousuiatsuJibanTaka = 2.0;
-    d->DousuiatsuKentouSw(2) = 1;
+    d->DousuiatsuJibanTaka = -15.0;
+    d->SekkeiShindo = 0.15;
+    d->DousuiatsuKentouSw(2) = SwKbn::On;
     const double h = 16.15, side = 3.975, fr = 3.88;
     ReportProbe probe(dir.path());
     Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
@@ -161,6 +167,73 @@ TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
     ASSERT_EQ(csv.size(), 5u * 29u);  // floating ×2, calm ×2, earthquake
     EXPECT_EQ(csv[4 * 29][0], "許or終-側動2");
     expectCsvMatchesReport(l, csv, 9);
+}
+
+// The earthquake plates follow the earthquake state of the load derivation:
+// a seismic coefficient above 0.000001 and the wall's switch, wherever the
+// ground lies (a seabed below the datum level is the ordinary case).
+TEST(OutSokuhekiMoment2007, EarthquakePlatesFollowTheSeismicCoefficient) {
+    struct Case {
+        double ground, k;
+        bool plate;
+    };
+    const Case cases[] = {{-15.0, 0.15, true},       // the quay-wall sample
+                          {2.0, 0.15, true},         // ground above the datum
+                          {-15.0, 0.0, false},       // no earthquake
+                          {2.0, 0.0000005, false}};  // below the derivation's limit
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ground " + std::to_string(c.ground) + ", k " + std::to_string(c.k));
+        TempDir dir;
+        auto d = makeMomentData(dir.path());
+        test::quayWall(*d);
+        d->Kijun2007Sw = KijunKbn::H19;
+        d->SokuhekiKajuu(3).Group1(1) = {3.0, 55.4, ""};
+        d->DousuiatsuKentouSw(1) = SwKbn::On;
+        d->DousuiatsuJibanTaka = c.ground;
+        d->SekkeiShindo = c.k;
+        EXPECT_EQ(loads::earthquakeStateRuns2007(*d, 1), c.plate);
+        EXPECT_FALSE(loads::earthquakeStateRuns2007(*d, 2));  // switch not set
+        ReportProbe probe(dir.path());
+        Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
+        const auto& quake = d->SokuhekiBanMoment1(1, 0, CaseEarthquake);
+        if (c.plate)
+            expectTable(quake, threeEdge(16.15, 3.88, -3.0, -55.4), 9, "quake 1");
+        else
+            EXPECT_EQ(quake, data::MomentHyouRec{});
+        EXPECT_EQ(findLine(probe.lines(), "$M3 レベル1,2地震動－前壁") >= 0, c.plate);
+    }
+}
+
+// The calm load is derived into the serviceability set (group 6); the plates
+// of the calm state read it there whatever set they are computed for, and
+// the calm state reaches the envelope of the ultimate design moments.
+TEST(OutSokuhekiMoment2007, CalmStateReachesTheEnvelope) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    test::quayWall(*d);
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0;  // no floating state: the calm state alone on the walls
+    d->SokuhekiKajuu(1).Goukei.Shita = 0;
+    d->SokuhekiKajuu(2).Group6(0) = {6.2, 112.0, "静穏時"};
+    d->SokuhekiKajuu(2).Group6(1) = {6.2, 101.5, "静穏時"};
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
+    const RefTable calm = threeEdge(16.15, 3.88, -6.2, -101.5);
+    for (int w = 1; w <= 2; ++w)
+        expectTable(d->SokuhekiBanMoment1(w, 0, CaseCalm), calm, 9, "calm " + std::to_string(w));
+    EXPECT_GE(findLine(probe.lines(), "$M3 永続状態(静穏時)－前後壁"), 0);
+
+    ReportProbe summary(dir.path());
+    Out_SokuhekiMomentSoukatsu2007(*d, summary.report(), 1);
+    // Front wall, part 2, locations 9 (MY plus) and 10 (MY minus): the calm
+    // plate is the only state, so its MY of Ⅲ-9 is the design moment.
+    const double my = calm[1][3][9];
+    ASSERT_NE(my, 0.0);
+    const int loc = my > 0 ? 9 : 10;
+    ASSERT_TRUE(d->HaikinMoment(9, 3, loc, 1, 0).has_value());
+    EXPECT_NEAR(*d->HaikinMoment(9, 3, loc, 1, 0), std::abs(my), 1e-9);
+    EXPECT_EQ(d->HaikinMomentJoutai(9, 3, loc, 1, 0), "静:静穏時－内から");
+    EXPECT_GE(findLine(summary.lines(), "$M3 前壁  曲げモーメントの総括"), 0);
 }
 
 TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
@@ -203,7 +276,7 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     // The same for the trunk side of a breakwater-head caisson whose head
     // side has no wave height: the trunk side computes both side-wall parts.
     d->SokuhekiBanMoment1 = {};
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     d->SekkeiHakou(0, 0) = 0;
     d->SekkeiHakou(0, 3) = 5.0;
     s.Group1(3) = s.Group1(0);
@@ -222,7 +295,7 @@ TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
     // The rear wall's crest has no part 2: it still counts as written.
     EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 2, "後壁", CaseOutsideA, 0), 1);
     // No floating draught: the floating state writes nothing.
-    d->Hyoukou(15) = 0;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0;
     EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 0, "側壁", CaseFloating, 0), 0);
     // An earthquake load of 0.0001 stays below its threshold.
     d->SokuhekiKajuu(3).Group1(2) = {0.0001, 0.0001, ""};
@@ -235,7 +308,7 @@ TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
 TEST(CalMomentMatome2007, EnvelopeOverTheDesignStates) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->GuukakuHaatsuKouryo = 1;
+    d->GuukakuHaatsuKouryo = GuukakuHaatsuKbn::Kouryo;
     data::MomentHyouRec t[7]{};
     const double ii[7] = {3, -2, 5, -7, 1, 9, -12};  // MY of Ⅲ’-7 in T0..T6
     const char* lab[7] = {"浮", "谷", "山A", "山B", "静", "隣A", "隣B"};
@@ -258,7 +331,7 @@ TEST(CalMomentMatome2007, EnvelopeOverTheDesignStates) {
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 1, 4, 1, 0), 5);  // -5 of T4
     EXPECT_EQ(d->HaikinMomentJoutai(7, 1, 4, 1, 0), "静");
     // Without the adjacent crest the minus side of Ⅲ’ is the wall's own -7.
-    d->GuukakuHaatsuKouryo = 2;
+    d->GuukakuHaatsuKouryo = GuukakuHaatsuKbn::Shinai;
     Cal_MomentMatome2007(*d, t, 1, 2, 3, 4, 1);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 5, 2, 1, 0), 7);
     EXPECT_EQ(d->HaikinMomentJoutai(7, 5, 2, 1, 0), "山B");

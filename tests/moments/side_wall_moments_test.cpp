@@ -11,6 +11,9 @@
 #include "sample_caissons.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using test::adoptFour;
@@ -157,8 +160,8 @@ TEST(OutSokuhekiMoment, QuayWallWithoutFloatingAndATinyInnerLoad) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     quayWall(*d);
-    d->Hyoukou(15) = 0;
-    d->SekkeiHouhou = 0;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     d->SokuhekiKajuu(1).Group1(1) = {5e-8, 5e-8, ""};  // nothing from inside on wall 1
     ReportProbe probe(dir.path());
     Out_SokuhekiMoment(*d, probe.report(), 1);
@@ -184,7 +187,7 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     breakwater(*d);
-    d->Hyoukou(15) = 0;
+    d->Hyoukou(HyoukouIchi::Kissui) = 0;
     d->SokuhekiKajuu(2).Group2(1) = {0.00005, 0.00005, ""};
     {
         ReportProbe probe(dir.path());
@@ -200,7 +203,7 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
         EXPECT_EQ(d->SokuhekiBanMoment2(1, 0, CaseOutsideA), data::MomentHyouRec{});
     }
     // Three-edge plates only: the wave plate is table A, table B stays blank.
-    d->ShihenKeisan = 1;
+    d->ShihenKeisan = ShihenKeisanKbn::Sanpen;
     {
         ReportProbe probe(dir.path());
         Out_SokuhekiMoment(*d, probe.report(), 1);
@@ -220,7 +223,7 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
         EXPECT_EQ(findLine(l, "00  三辺固定一辺自由版と四辺固定版を比較した採用値"), -1);
     }
     // Four-edge plates only.
-    d->ShihenKeisan = 4;
+    d->ShihenKeisan = ShihenKeisanKbn::HokanShihen;
     {
         ReportProbe probe(dir.path());
         Out_SokuhekiMoment(*d, probe.report(), 2);
@@ -250,7 +253,7 @@ TEST(OutSokuhekiMoment, BreakwaterHeadCaissonWithLoadsOfItsOwn) {
     // A breakwater-head caisson whose head side has a design wave height of
     // its own: the side wall is computed for its head side (wall 0) and its
     // trunk side (wall 3), and the head side also under wave pressure.
-    d->Teitou = 1;
+    d->Teitou = TeitouKbn::Teitou;
     d->SekkeiHakou(0, 0) = 6.3;
     d->SekkeiHakou(0, 3) = 4.0;
     auto& s = d->SokuhekiKajuu(1);
@@ -334,8 +337,10 @@ TEST(SampleCaissons, GeometryIsThatOfTheShippedSamples) {
         auto fixture = makeMomentData(dir.path());
         c.fixture(*fixture);
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(sample->Hyoukou(4), fixture->Hyoukou(4), 1e-9);
-        EXPECT_NEAR(sample->Hyoukou(15), fixture->Hyoukou(15), 1e-9);
+        EXPECT_NEAR(sample->Hyoukou(HyoukouIchi::HekiTaka), fixture->Hyoukou(HyoukouIchi::HekiTaka),
+                    1e-9);
+        EXPECT_NEAR(sample->Hyoukou(HyoukouIchi::Kissui), fixture->Hyoukou(HyoukouIchi::Kissui),
+                    1e-9);
         for (int i : {21, 22, 23, 24, 26})
             EXPECT_NEAR(sample->Sunpou(i), fixture->Sunpou(i), 1e-9) << i;
         EXPECT_EQ(sample->Kouzou, fixture->Kouzou);

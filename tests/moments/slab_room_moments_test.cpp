@@ -10,6 +10,9 @@
 #include "moments/slab_summary.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using test::findLine;
@@ -23,14 +26,14 @@ class SlabRooms : public ::testing::Test {
   protected:
     void SetUp() override {
         d = makeMomentData(dir.path());
-        d->Shitsusuu(1) = 2;
-        d->Shitsusuu(2) = 3;
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 3;
         // Room A: 6 m across (its own span), 4 m along (the governing span).
-        d->Sunpou(22) = 6;
-        d->Sunpou(24) = 6;
-        d->Sunpou(26) = 6;
-        d->Sunpou(21) = 4;
-        d->Sunpou(23) = 4;
+        d->Sunpou(SunpouIchi::SpanZenChokkaku) = 6;
+        d->Sunpou(SunpouIchi::SpanNakaChokkaku) = 6;
+        d->Sunpou(SunpouIchi::SpanKouChokkaku) = 6;
+        d->Sunpou(SunpouIchi::SpanHashiHeiko) = 4;
+        d->Sunpou(SunpouIchi::SpanNakaHeiko) = 4;
         d->JishinjiName = "地震時";
     }
     // Segment of room `room` in load record r (standard direction).
@@ -91,8 +94,8 @@ TEST_F(SlabRooms, UniformUpwardLoadOnARoomPlate) {
 }
 
 TEST_F(SlabRooms, RoomsInOrderWithTheFloatingBlockFirst) {
-    d->Hyoukou(15) = 5.0;      // the floating state is verified
-    d->SekkeiKajuuTi(3) = 10;  // its slab load, ultimate
+    d->Hyoukou(HyoukouIchi::Kissui) = 5.0;  // the floating state is verified
+    d->SekkeiKajuuTi(3) = 10;               // its slab load, ultimate
     load(21, 2, 20, 20, "a:上");
     load(23, 3, 15, 15, "b:下");
     auto l = run(1);
@@ -168,7 +171,7 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
     d->TeibanKajuuTei(21).Ten(2).Chi(0) = 20;
     d->TeibanKajuuTei(21).Ten(2).Chi(1) = 20;
     d->TeibanKajuuTei(21).Ten(2).Mei = "h:頭";
-    d->Sunpou(21) = 6;  // room span along the face line
+    d->Sunpou(SunpouIchi::SpanHashiHeiko) = 6;  // room span along the face line
     auto l = run(1, 1);
     EXPECT_EQ(l[2], "01      ２室");
     // Head direction: Lx = Sunpou(21) = 6 (room 2 is the last of two, an end
@@ -187,7 +190,7 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
 // the system's runtime error, never an unrelated exception or a read outside
 // the tables.
 TEST_F(SlabRooms, RoomsBeyondEightAreASubscriptError) {
-    d->Shitsusuu(2) = 9;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 9;
     ReportProbe probe(dir.path());
     int first = 0;
     try {

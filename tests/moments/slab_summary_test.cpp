@@ -11,6 +11,9 @@
 #include "support/temp_dir.h"
 
 namespace zuv::moments {
+
+using namespace data::codes;
+
 namespace {
 
 using zuv::test::parseFigureFile;
@@ -26,11 +29,11 @@ class SlabSummary : public ::testing::Test {
   protected:
     void SetUp() override {
         d = data::makeDesignData();
-        d->KetaMoment = 2;
-        d->Shitsusuu(1) = 3;
-        d->Shitsusuu(2) = 2;
-        d->JoutaiHyoujiSw = 2;
-        d->Kouzou = 2;
+        d->KetaMoment = KetaKbn::Two;
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = 3;
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+        d->JoutaiHyoujiSw = JoutaiHyoujiKbn::Shinai;
+        d->Kouzou = KouzouKbn::Bouhatei;
     }
     // Table k (1 upward, 2 downward, 3 floating) of room r (1..) in state and set.
     data::MomentTenRec& at(int room, int k, int state, int set, int p, int l) {
@@ -164,10 +167,10 @@ TEST_F(SlabSummary, FourPlansPerStateAndDirection) {
 }
 
 TEST_F(SlabSummary, RoomFigureShowsUpperPositiveAndLowerNegativeWithLabels) {
-    d->JoutaiHyoujiSw = 1;
-    d->Kouzou = 1;
+    d->JoutaiHyoujiSw = JoutaiHyoujiKbn::Suru;
+    d->Kouzou = KouzouKbn::Keisengan;
     d->JoujiName = "永続";
-    d->TeibanKajuuSaiyou = 1;
+    d->TeibanKajuuSaiyou = KajuuSaiyouKbn::GoukeiMax;
     for (int j = 1; j <= 6; ++j) d->TeibanJoutaiName(j) = "S" + std::to_string(j);
     // Room A, point 5, line Ⅰ: MX upper 7.0 (floating), MY lower -2.25.
     mx(1, 3, 1, 0, 5, 1, 7.0, "浮:浮遊時");

@@ -10,6 +10,7 @@
 #include "support/temp_dir.h"
 
 namespace zuv::moments {
+using namespace data::codes;
 namespace {
 
 using zuv::test::parseFigureFile;
@@ -20,10 +21,10 @@ class WallSummary : public ::testing::Test {
   protected:
     void SetUp() override {
         d = data::makeDesignData();
-        d->KetaMoment = 2;
-        d->MomentBunkatsu = 6;
-        d->GuukakuHaatsuKouryo = 1;
-        d->JoutaiHyoujiSw = 2;
+        d->KetaMoment = KetaKbn::Two;
+        d->MomentBunkatsu = BunkatsuSuu::Six;
+        d->GuukakuHaatsuKouryo = GuukakuHaatsuKbn::Kouryo;
+        d->JoutaiHyoujiSw = JoutaiHyoujiKbn::Shinai;
     }
     void my(int slot, int p, int l, double v, const std::string& label) {
         slots[static_cast<std::size_t>(slot)].Ten(p, l).MY = v;
@@ -87,7 +88,7 @@ TEST_F(WallSummary, NeighbourCornerTablesGovernOnlyTheNegativeCornerLine) {
 
 TEST_F(WallSummary, SideWallFigureOfAPart) {
     // Part 2 (front wall, locations 9..12), state 1, six divisions.
-    d->JoutaiHyoujiSw = 1;
+    d->JoutaiHyoujiSw = JoutaiHyoujiKbn::Suru;
     d->HaikinMoment(7, 5, 9, 1, 0) = 2.5;  // inner, Ⅲ’, top point
     d->HaikinMomentJoutai(7, 5, 9, 1, 0) = "内:完成後内から";
     d->HaikinMoment(7, 3, 10, 1, 0) = 1.25;  // outer, Ⅲ
@@ -128,7 +129,7 @@ TEST_F(WallSummary, SideWallFigureOfAPart) {
 }
 
 TEST_F(WallSummary, PartitionWallFigure) {
-    d->MomentBunkatsu = 8;
+    d->MomentBunkatsu = BunkatsuSuu::Eight;
     d->HaikinMoment(9, 3, 45, 2, 0) = 12.3;  // horizontal bars, Ⅲ, top
     d->HaikinMoment(1, 2, 46, 2, 0) = 0.5;   // vertical bars, Ⅱ, bottom
     auto lines = reportLines(dir.path(),
@@ -198,7 +199,7 @@ TEST_F(SideWallSummary, EarthquakeKeepsOnlyItsOwnTables) {
     d->SokuhekiBanMoment3(0, 0, 2).Ten(1, 1).MY = 9.0;  // wave pressure: ignored
     d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).MY = 2.0;  // dynamic water pressure
     d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).Mei(2) = "地:動水圧";
-    d->SekkeiHouhou = 1;
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
     auto lines = reportLines(
         dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 3); });
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 1, 3, 0), 2.0);

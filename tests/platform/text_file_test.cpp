@@ -1,6 +1,9 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/runtime_error.h"
 #include "support/temp_dir.h"
@@ -22,7 +25,7 @@ TEST(TextFileWriter, WritesCp932WithCrLf) {
     // 設 0x90DD, 計 0x8C76, 荷 0x89D7, 重 0x8F64; Ⅰ 0x8754; ～ 0x8160.
     EXPECT_EQ(fileBytes(dir / "a.pdt"),
               std::string("\x90\xDD\x8C\x76\x89\xD7\x8F\x64\r\n\x87\x54\x81\x60\r\n"));
-    EXPECT_EQ(readTextLines(dir / "a.pdt"), (std::vector<std::string>{"設計荷重", "Ⅰ～"}));
+    EXPECT_EQ(readTextLines(dir / "a.pdt", 1024), (std::vector<std::string>{"設計荷重", "Ⅰ～"}));
 }
 
 TEST(TextFileWriter, PrintZonesCountCp932Bytes) {
@@ -44,7 +47,7 @@ TEST(TextFileWriter, PrintZonesCountCp932Bytes) {
     w.writeNumber(25);
     w.newLine();
     w.close();
-    auto lines = readTextLines(dir / "z.csv");
+    auto lines = readTextLines(dir / "z.csv", 1024);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "σs(N/mm2)    123.4");
     EXPECT_EQ(lines[1], "12345678901234" + std::string(14, ' ') + " 25 ");
@@ -93,14 +96,51 @@ TEST(TextFileWriter, UnwritableFolderIsFileError) {
 TEST(ReadTextLines, AcceptsEveryLineEndAndNoFinalEnd) {
     TempDir dir;
     test::writeBytes(dir / "l.txt", "a\r\nb\nc\rd");
-    EXPECT_EQ(readTextLines(dir / "l.txt"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(readTextLines(dir / "l.txt", 1024), (std::vector<std::string>{"a", "b", "c", "d"}));
     test::writeBytes(dir / "e.txt", "a\r\n\r\n");
-    EXPECT_EQ(readTextLines(dir / "e.txt"), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(readTextLines(dir / "e.txt", 1024), (std::vector<std::string>{"a", ""}));
 }
 
 TEST(ReadTextLines, MissingFileIsFileError) {
     TempDir dir;
-    EXPECT_THROW(readTextLines(dir / "none.txt"), RuntimeError);
+    EXPECT_THROW(readTextLines(dir / "none.txt", 1024), RuntimeError);
+}
+
+// Only a regular file of a size its kind can have is read; anything else is
+// the runtime error naming the file, never a stream exception or a read
+// without end.
+TEST(ReadTextFile, ReadsOnlyRegularFilesWithinTheLimit) {
+    TempDir dir;
+    test::writeBytes(dir / "ok.txt", "12345678");
+    EXPECT_EQ(readTextFile(dir / "ok.txt", 8), "12345678");  // at the limit
+    std::filesystem::create_symlink(dir / "ok.txt", dir / "link.txt");
+    EXPECT_EQ(readTextFile(dir / "link.txt", 8), "12345678");  // a link to a file is the file
+    std::filesystem::create_directories(dir / "folder.zud");
+    ASSERT_EQ(::mkfifo((dir / "pipe.FTR").c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        std::uintmax_t limit;
+        const char* says;
+    };
+    const Case cases[] = {
+        {dir / "ok.txt", 7, "大きすぎます"},
+        {dir / "folder.zud", 1024, "通常のファイルではありません"},
+        {dir / "pipe.FTR", 1024, "通常のファイルではありません"},
+        {"/dev/zero", 1024, "通常のファイルではありません"},
+        {dir / "none.txt", 1024, "開けません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            readTextFile(c.path, c.limit);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::FileError);
+            EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(readTextLines(dir / "folder.zud", 1024), RuntimeError);
 }
 
 TEST(TextFileWriter, ClosingAppendingAddsToTheEndOfTheFile) {

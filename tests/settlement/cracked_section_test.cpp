@@ -6,11 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "data/codes.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 #include "settlement_fixture.h"
 
 namespace zuv::settlement {
+using namespace data::codes;
 namespace {
 
 using test::Layer;
@@ -25,7 +27,7 @@ struct CrackRun {
 CrackRun runCracked(const std::vector<Layer>& layers, double ZT, double M) {
     CrackRun r;
     r.d.MarumeHouhou = 2;
-    r.d.KentouHoukou = 2;
+    r.d.KentouHoukou = ShitsusuuIchi::Chokkaku;
     r.d.KentouMoment(2) = M;
     test::setLayers(r.form, layers);
     r.stop = detail::crackedSection(r.d, r.form.FLG_V, static_cast<int>(layers.size()), ZT, M,

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "data/codes.h"
 #include "settlement/settlement.h"
 
 namespace zuv::settlement {
+
+using namespace data::codes;
+
 namespace {
 
 // Independent section properties: pieces of area A, centroid y and own
@@ -31,13 +35,13 @@ Props exactProps(const std::vector<Piece>& ps) {
 SettlementData simpleCaisson() {
     SettlementData d;
     d.MarumeHouhou = 2;
-    d.KentouHoukou = 2;
+    d.KentouHoukou = ShitsusuuIchi::Chokkaku;
     d.Shitsusuu(1) = 1;
     d.Shitsusuu(2) = 1;
     d.KentouNagasa(1) = 10.0;
     d.KentouNagasa(2) = 12.0;
-    d.Sunpou(13) = 1.0;
-    d.Sunpou(5) = 0;
+    d.Sunpou(SunpouIchi::Teiban) = 1.0;
+    d.Sunpou(SunpouIchi::Hanchi) = 0;
     d.HekiAtsu = {0.5, 0.5, 0.5};
     d.SigmaSA = 196;
     d.SigmaCA = 9;
@@ -82,11 +86,11 @@ TEST(FullSection, SlabAndSideWallsByHand) {
 TEST(FullSection, FootingsHaunchesTwoWallsAndPartitionsByHand) {
     SettlementData d;
     d.MarumeHouhou = 2;
-    d.KentouHoukou = 1;
+    d.KentouHoukou = ShitsusuuIchi::Heiko;
     d.Shitsusuu(1) = 2;
     d.Shitsusuu(2) = 3;
     d.KentouNagasa(2) = 18.9;  // 4.0 + 2 x 5.0 + 0.6 + 0.5 + 2 x 0.4 + 2 x 1.5
-    d.FootingKbn = 1;
+    d.FootingKbn = FootingKbn::Ryougawa;
     d.FootingHaba = 1.5;
     d.FootingHabaSoku(0) = d.FootingHabaSoku(1) = 1.5;
     d.FootingNekoneTaka = 1.2;
@@ -94,9 +98,9 @@ TEST(FullSection, FootingsHaunchesTwoWallsAndPartitionsByHand) {
     d.FootingHanchi = 0;
     d.HekiAtsu = {0.6, 0.5, 0.5};
     d.ZenKouChigai = 1;
-    d.Sunpou(13) = 0.8;
-    d.Sunpou(5) = 0.3;
-    d.Sunpou(12) = 0.4;
+    d.Sunpou(SunpouIchi::Teiban) = 0.8;
+    d.Sunpou(SunpouIchi::Hanchi) = 0.3;
+    d.Sunpou(SunpouIchi::Kakuheki) = 0.4;
     FullSectionResult f = computeFullSection(d, 1500, 0);
     const auto& c = f.comp;
     // b = 18.9 - 1.5 - 1.5 = 15.9; slab A = 12.72, y = 0.40, I0 = 0.512 x 15.9/12 = 0.678 -> 0.68
@@ -149,9 +153,9 @@ TEST(FullSection, FootingsHaunchesTwoWallsAndPartitionsByHand) {
 
 TEST(FullSection, FootingWidthWithoutFootingArrangementIsNoFooting) {
     SettlementData d = simpleCaisson();
-    d.KentouHoukou = 1;
+    d.KentouHoukou = ShitsusuuIchi::Heiko;
     d.Shitsusuu(2) = 1;
-    d.FootingKbn = 0;
+    d.FootingKbn = FootingKbn::Nashi;
     d.FootingHaba = 1.5;  // a leftover width of the main program's input page
     d.FootingSakiTaka = 0.8;
     FullSectionResult f = computeFullSection(d, 1000, 0);
@@ -202,7 +206,7 @@ TEST(FullSection, LimitStateVerdicts) {
     };
     for (const auto& c : cases) {
         SettlementData d = simpleCaisson();
-        d.KentouHouhou = 1;
+        d.KentouHouhou = SekkeiHouhouKbn::Genkai;
         FullSectionResult f = computeFullSection(d, 1000, c.M);
         EXPECT_NEAR(f.f_t, 1.47206, 1e-5);
         EXPECT_NEAR(f.f_c, 2.68811, 1e-5);

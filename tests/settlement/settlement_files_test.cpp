@@ -1,12 +1,17 @@
 // DataPath.Dat, the hand-over file and the program's own data file (.FTW).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "data/codes.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "settlement/settlement.h"
 #include "settlement_fixture.h"
 
 namespace zuv::settlement {
+
+using namespace data::codes;
+
 namespace {
 
 using test::HandOverValues;
@@ -31,8 +36,8 @@ TEST(SettlementHandOver, ReadsTheHeadAndDerivesLengthsAndDefaults) {
     EXPECT_EQ(d.FtrFileName, dir / "A.FTR");
     EXPECT_EQ(d.FtwFileName, dir / "A.FTW");
     EXPECT_EQ(d.Shitsusuu(1), 1);
-    EXPECT_DOUBLE_EQ(d.Sunpou(5), 0.3);
-    EXPECT_DOUBLE_EQ(d.Sunpou(13), 1.0);
+    EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Hanchi), 0.3);
+    EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Teiban), 1.0);
     EXPECT_EQ(d.MarumeHouhou, 1);
     EXPECT_EQ(d.ZenKouChigai, 0);
     // H = 10.0 - 0.0
@@ -128,7 +133,8 @@ TEST(SettlementHandOver, FootingSidesAndWallDifference) {
     EXPECT_DOUBLE_EQ(d.HekiAtsu.Kouheki, 0.45);
     EXPECT_DOUBLE_EQ(d.HekiAtsu.Sokuheki, 0.45);
     EXPECT_EQ(d.ZenKouChigai, 0);
-    EXPECT_DOUBLE_EQ(d.Sunpou(12), 0.4);  // the fields after the wall are still in step
+    EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Kakuheki),
+                     0.4);  // the fields after the wall are still in step
 }
 
 TEST(SettlementHandOver, MissingOrBrokenFilesAreClearErrors) {
@@ -141,6 +147,31 @@ TEST(SettlementHandOver, MissingOrBrokenFilesAreClearErrors) {
     writeCp932Lines(dir / "A.FTR", lines);
     writeCp932Lines(dir / "DataPath.Dat", {"\"" + (dir / "A.FTR").string() + "\""});
     EXPECT_THROW(Read_Data(d), RuntimeError);
+}
+
+// A pipe or a folder where the hand-over or the program's own data file
+// stands is refused with the runtime error naming it; nothing waits on the
+// pipe.
+TEST(SettlementHandOver, NonFilesAreRefusedNamingThem) {
+    TempDir dir;
+    SettlementData d;
+    d.AppFolder = dir.path();
+    ASSERT_EQ(::mkfifo((dir / "P.FTR").c_str(), 0600), 0);
+    writeCp932Lines(dir / "DataPath.Dat", {"\"" + (dir / "P.FTR").string() + "\""});
+    try {
+        Read_Data(d);
+        ADD_FAILURE() << "read a pipe";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("P.FTR"), std::string::npos) << e.what();
+    }
+    writeHandOver(dir.path(), HandOverValues{});
+    std::filesystem::create_directories(dir / "A.FTW");
+    try {
+        Read_Data(d);
+        ADD_FAILURE() << "read a folder";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("A.FTW"), std::string::npos) << e.what();
+    }
 }
 
 FormState formWithLayers(const std::vector<test::Layer>& layers) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/codes.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
@@ -14,6 +15,9 @@
 #include "settlement_fixture.h"
 
 namespace zuv::settlement {
+
+using namespace data::codes;
+
 namespace {
 
 using zuv::test::TempDir;
@@ -26,9 +30,9 @@ SettlementData caisson(const TempDir& dir) {
     d.AppFolder = dir.path();
     d.MarumeHouhou = 2;
     d.Shitsusuu(1) = d.Shitsusuu(2) = 1;
-    d.Sunpou(1) = 9.0;
-    d.Sunpou(2) = 11.0;
-    d.Sunpou(13) = 1.0;
+    d.Sunpou(SunpouIchi::HashiHeiko) = 9.0;
+    d.Sunpou(SunpouIchi::HashiChokkaku) = 11.0;
+    d.Sunpou(SunpouIchi::Teiban) = 1.0;
     d.HekiAtsu = {0.5, 0.5, 0.5};
     d.ZenKou = 10.0;
     d.KentouNagasa(1) = 10.0;

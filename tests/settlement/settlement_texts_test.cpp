@@ -1,9 +1,11 @@
 // Box texts, the layer grid and the filling of the window from the data model.
 #include <gtest/gtest.h>
 
+#include "data/codes.h"
 #include "settlement/settlement.h"
 
 namespace zuv::settlement {
+using namespace data::codes;
 namespace {
 
 TEST(SettlementTexts, LayerCountIsTheBoundedIntegerPartOfTheLeadingNumber) {
@@ -70,7 +72,7 @@ TEST(SettlementTexts, FormIsFilledFromTheDataModel) {
     SettlementData d;
     d.DanSuu = 1;  // fewer than two layers still gives a grid of two
     d.ZenKou = 18.5;
-    d.KentouHoukou = 1;
+    d.KentouHoukou = ShitsusuuIchi::Heiko;
     d.JuuryouW = 0;
     d.SigmaSA = 196;
     d.SigmaCA = 9;
@@ -80,7 +82,7 @@ TEST(SettlementTexts, FormIsFilledFromTheDataModel) {
     d.GammaB = 1.1;
     d.GammaC = 1.3;
     d.Fck = 24;
-    d.KentouHouhou = 1;
+    d.KentouHouhou = SekkeiHouhouKbn::Genkai;
     d.BunkatsuHaba(1) = 35.5;
     d.DanAc(1) = 12.25;
     FormState form;

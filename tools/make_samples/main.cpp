@@ -21,6 +21,8 @@
 #include "data/defaults.h"
 #include "data/design_data.h"
 
+using namespace zuv::data::codes;
+
 namespace fs = std::filesystem;
 using zuv::data::DesignData;
 
@@ -28,64 +30,64 @@ namespace {
 
 // Options shared by both samples (the values of a new caisson unless noted).
 void commonOptions(DesignData& d) {
-    d.SekkeiHouhou = 1;  // limit-state method
-    d.Kijun2007Sw = 1;   // H19
-    d.Teitou = 0;
-    d.TeitouPattern = 0;
+    d.SekkeiHouhou = SekkeiHouhouKbn::Genkai;  // limit-state method
+    d.Kijun2007Sw = KijunKbn::H19;             // H19
+    d.Teitou = TeitouKbn::Hyoujun;
+    d.TeitouPattern = TeitouPatternKbn::A;
     d.TeitouTeibanShouryakuSw = 0;
-    d.K2NyuuryokuSw = 0;
+    d.K2NyuuryokuSw = K2Kbn::Shiki;
     d.K2Ti = 0.9;
-    d.ZenmenHakou = 1;
-    d.ZenmenHakouHirou = 0;
-    d.SendanModel = 1;
-    d.FutsuriaiHosei2007 = 1;
-    d.MomentBunkatsu = 8;
-    d.TekkinPitchCode = 3;  // 10/20/40 cm
-    d.TekkinKikaku = 0;     // JIS
-    d.TekkinJougen = 7;     // D29
-    d.TekkinKagen = 2;      // D13
+    d.ZenmenHakou = HakouKbn::HmaxThird;
+    d.ZenmenHakouHirou = HakouKbn::H13Half;
+    d.SendanModel = SendanKbn::Deep2002;
+    d.FutsuriaiHosei2007 = FutsuriaiHosei2007Kbn::Seion;
+    d.MomentBunkatsu = BunkatsuSuu::Eight;
+    d.TekkinPitchCode = PitchKbn::P20;      // 10/20/40 cm
+    d.TekkinKikaku = TekkinKikakuKbn::JIS;  // JIS
+    d.TekkinJougen = 7;                     // D29
+    d.TekkinKagen = 2;                      // D13
     d.MarumeHouhou = 2;
-    d.KetaKajuu = 2;
-    d.KetaMoment = 2;
-    d.SokuhekiKanzan = 2;
-    d.SokuhekiSayouHaba = 1;
-    d.HaatsuMinusShori = 1;
-    d.SokuhekiKajuuSaiyou = 1;
-    d.FutaJuuryouSw = 1;
-    d.LambdaKeisuu = 1;
-    d.ShihenKeisan = 2;
-    d.FutsuriaiHoseiSw = 1;
-    d.FutsuriaiHoseiSw2 = 1;
-    d.TeibanKajuuSaiyou = 1;
-    d.TotsuShoriTeiban = 1;
-    d.TeibanHaikinJun = 1;
-    d.GouseiKajuuKanzan = 0;
-    d.MatSeisuiatsuSw = 1;
-    d.LySaiyou = 0;
-    d.FootingSendanDanmen = 1;
-    d.TotsuShoriFooting = 1;
+    d.KetaKajuu = KetaKbn::Two;
+    d.KetaMoment = KetaKbn::Two;
+    d.SokuhekiKanzan = SokuhekiKanzanKbn::Daikei;
+    d.SokuhekiSayouHaba = SayouHabaKbn::Naibu;
+    d.HaatsuMinusShori = HaatsuMinusKbn::Mushi;
+    d.SokuhekiKajuuSaiyou = KajuuSaiyouKbn::GoukeiMax;
+    d.FutaJuuryouSw = FutaJuuryouKbn::Suichuu;
+    d.LambdaKeisuu = LambdaKeisuuKbn::Kinji;
+    d.ShihenKeisan = ShihenKeisanKbn::HokanRyouhou;
+    d.FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
+    d.FutsuriaiHoseiSw2 = FutsuriaiHosei2Kbn::Tsuujou;
+    d.TeibanKajuuSaiyou = KajuuSaiyouKbn::GoukeiMax;
+    d.TotsuShoriTeiban = TotsuShoriKbn::Touhen;
+    d.TeibanHaikinJun = TeibanHaikinJunKbn::ChokkakuSoto;
+    d.GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d.MatSeisuiatsuSw = MatSeisuiatsuKbn::Kissui;
+    d.LySaiyou = LySaiyouKbn::Ookii;
+    d.FootingSendanDanmen = SendanDanmenKbn::Hekimen;
+    d.TotsuShoriFooting = TotsuShoriKbn::Touhen;
 
-    d.NukedashiKajuuSw = 2;
-    d.NukedashiHani = 1;
-    d.NukedashiIchi = 0;
-    d.NukedashiHaba = 0;
-    d.GuukakuHaatsuKouryo = 1;
-    d.NaibuSuiatsuSw = 0;
-    d.JoutaiHyoujiSw = 1;
+    d.NukedashiKajuuSw = NukedashiKajuuKbn::Heikin;
+    d.NukedashiHani = NukedashiHaniKbn::Teiban;
+    d.NukedashiIchi = NukedashiIchiKbn::Chuushin;
+    d.NukedashiHaba = NukedashiHabaKbn::Saidai;
+    d.GuukakuHaatsuKouryo = GuukakuHaatsuKbn::Kouryo;
+    d.NaibuSuiatsuSw = NaibuSuiatsuKbn::LWL;
+    d.JoutaiHyoujiSw = JoutaiHyoujiKbn::Suru;
     d.HanchiKouryoMask = 0xF303F;
-    d.KajuuMojiSizeSw = 1;
+    d.KajuuMojiSizeSw = KajuuMojiKbn::Hyoujun;
     d.SuetsukeKajuuSw = 1;
-    d.KomeMarkHyouji = 0;
+    d.KomeMarkHyouji = KomeMarkKbn::Siyou;
     d.TekkinKeiSaiyou = 1;
     d.HirouGairyokuSw = 2;
-    d.SiyouKaburiSw = 1;
+    d.SiyouKaburiSw = SiyouKaburiKbn::Nyuuryoku;
     d.HirouKoubanSw = 1;
     d.HirouKeiSaiyou = 1;
 
     // Allowable stresses (N/mm2) and materials.
-    d.KihonJouken.KyoyouOuryoku(1) = 180.0;
-    d.KihonJouken.KyoyouOuryoku(2) = 9.0;
-    d.KihonJouken.KyoyouOuryoku(3) = 0.39;
+    d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa) = 180.0;
+    d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa) = 9.0;
+    d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA) = 0.39;
     d.Fyk = 345.0;
     d.Fuk = 490.0;
     d.WlimKeisuuSoto = 0.0035;
@@ -104,16 +106,17 @@ void commonOptions(DesignData& d) {
     for (int i = 1; i <= 10; ++i) d.KihonJouken.TaniJuuryou(i) = w[i];
     d.ChuuzumeSeishiDoatsuKeisuu = 0.6;
 
-    d.Sunpou(5) = 0.2;    // haunch
-    d.Sunpou(12) = 0.2;   // partition walls
-    d.Sunpou(14) = 0.07;  // covers: side wall outer, inner, slab lower, upper
-    d.Sunpou(15) = 0.05;
-    d.Sunpou(16) = 0.07;
-    d.Sunpou(17) = 0.05;
-    d.Sunpou(19) = 0.5;  // lid
-    d.Sunpou(20) = 0.0;
-    d.Sunpou(36) = 0.0;
-    d.Sunpou(38) = 0.0;
+    d.Sunpou(SunpouIchi::Hanchi) = 0.2;    // haunch
+    d.Sunpou(SunpouIchi::Kakuheki) = 0.2;  // partition walls
+    d.Sunpou(SunpouIchi::KaburiSotoSokuheki) =
+        0.07;  // covers: side wall outer, inner, slab lower, upper
+    d.Sunpou(SunpouIchi::KaburiUchiSokuheki) = 0.05;
+    d.Sunpou(SunpouIchi::KaburiShitaTeiban) = 0.07;
+    d.Sunpou(SunpouIchi::KaburiUeTeiban) = 0.05;
+    d.Sunpou(SunpouIchi::Futa) = 0.5;  // lid
+    d.Sunpou(SunpouIchi::Ballast1) = 0.0;
+    d.Sunpou(SunpouIchi::Mat) = 0.0;
+    d.Sunpou(SunpouIchi::Ballast2) = 0.0;
     auto& f = d.FootingData(0);
     f.Kbn = 1;  // both sides
     f.KaburiShita = 0.1;
@@ -145,8 +148,8 @@ void commonOptions(DesignData& d) {
         d.JousaiTeibanJoji(r) = 0.0;
         d.JousaiTeibanJishin(r) = 0.0;
     }
-    for (int w4 = 0; w4 <= 3; ++w4) d.DousuiatsuKentouSw(w4) = 0;
-    d.DousuiatsuJougenSw = 0;
+    for (int w4 = 0; w4 <= 3; ++w4) d.DousuiatsuKentouSw(w4) = SwKbn::Off;
+    d.DousuiatsuJougenSw = DousuiatsuJougenKbn::Jidou;
     d.DousuiatsuJougen = 0.0;
 }
 
@@ -163,34 +166,34 @@ void setDistribution(zuv::data::AtsuBunpuRec& r,
 void quayWall(DesignData& d) {
     commonOptions(d);
     d.GyoumuMei = "サンプル 係船岸ケーソン(-14m岸壁)";
-    d.Kouzou = 1;
+    d.Kouzou = KouzouKbn::Keisengan;
     d.KihonJouken.NiniChouiName = "";
     d.Fck = 24.0;
     d.Ec = 25.0;
-    d.EnkabutsuKentouSw = 1;
+    d.EnkabutsuKentouSw = EnkabutsuKbn::Nashi;
 
     // Levels (m): crown of the superstructure, caisson top and bottom, R.W.L,
     // H.W.L, L.W.L, internal water level after completion, floating draught.
-    d.Hyoukou(1) = 3.0;
-    d.Hyoukou(2) = 1.5;
-    d.Hyoukou(3) = -15.0;
-    d.Hyoukou(10) = 0.6;
-    d.Hyoukou(11) = 0.0;
-    d.Hyoukou(12) = 1.9;
-    d.Hyoukou(13) = 0.0;
-    d.Hyoukou(14) = 0.6;
-    d.Hyoukou(15) = 10.5;
+    d.Hyoukou(HyoukouIchi::Tenba) = 3.0;
+    d.Hyoukou(HyoukouIchi::Joutan) = 1.5;
+    d.Hyoukou(HyoukouIchi::Katan) = -15.0;
+    d.Hyoukou(HyoukouIchi::RWL) = 0.6;
+    d.Hyoukou(HyoukouIchi::NiniChoui) = 0.0;
+    d.Hyoukou(HyoukouIchi::HWL) = 1.9;
+    d.Hyoukou(HyoukouIchi::LWL) = 0.0;
+    d.Hyoukou(HyoukouIchi::NaibuSuii) = 0.6;
+    d.Hyoukou(HyoukouIchi::Kissui) = 10.5;
 
     // 16.0 m across (0.5 + 0.4 + 3 × 0.2 + 4 × 3.625), 19.5 m along
     // (2 × 0.4 + 4 × 0.2 + 5 × 3.58).
-    d.Shitsusuu(1) = 5;
-    d.Shitsusuu(2) = 4;
-    d.Sunpou(1) = 3.58;
-    d.Sunpou(2) = 3.625;
-    d.Sunpou(3) = 3.58;
-    d.Sunpou(4) = 3.625;
-    d.Sunpou(13) = 0.7;
-    d.Sunpou(18) = 15.3;  // 16.5 - 0.7 - 0.5
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = 5;
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 4;
+    d.Sunpou(SunpouIchi::HashiHeiko) = 3.58;
+    d.Sunpou(SunpouIchi::HashiChokkaku) = 3.625;
+    d.Sunpou(SunpouIchi::NakaHeiko) = 3.58;
+    d.Sunpou(SunpouIchi::NakaChokkaku) = 3.625;
+    d.Sunpou(SunpouIchi::Teiban) = 0.7;
+    d.Sunpou(SunpouIchi::Chuuzume) = 15.3;  // 16.5 - 0.7 - 0.5
     d.HekiAtsu = {0.5, 0.4, 0.4};
     auto& f = d.FootingData(0);
     f.Haba(2) = 1.5;
@@ -203,7 +206,7 @@ void quayWall(DesignData& d) {
     d.HanryokuData(1, 0) = {285.4, 176.2, 19.0, 2};
     d.HanryokuData(2, 0) = {432.8, 58.6, 19.0, 2};
     d.HanryokuData(3, 0) = {512.0, 0.0, 12.4, 2};
-    d.YouatsuHani = 0;
+    d.YouatsuHani = YouatsuHaniKbn::Shitsu;
     for (int w4 = 0; w4 <= 3; ++w4) {
         d.SekkeiHakou(0, w4) = 1.2;
         d.SekkeiHakou(1, w4) = 0.8;
@@ -217,7 +220,7 @@ void quayWall(DesignData& d) {
 
     // Surcharges (kN/m2): rooms, the landward footing under the backfill,
     // side walls and bottom slab of the four rooms across.
-    d.KihonJouken.SekisaiKajuu(1) = 10.0;
+    d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL) = 10.0;
     for (int p = 3; p <= 4; ++p) {
         d.FootingSekisai(p, 1, 0) = 156.0;
         d.FootingSekisai(p, 4, 0) = 166.0;
@@ -234,17 +237,17 @@ void quayWall(DesignData& d) {
     // Dynamic water pressure on the front wall.
     d.DousuiatsuJibanTaka = -15.0;
     d.SekkeiShindo = 0.15;
-    d.DousuiatsuKentouSw(1) = 1;
+    d.DousuiatsuKentouSw(1) = SwKbn::On;
 }
 
 void breakwater(DesignData& d) {
     commonOptions(d);
     d.GyoumuMei = "サンプル 防波堤ケーソン(水深-17m)";
-    d.Kouzou = 2;
+    d.Kouzou = KouzouKbn::Bouhatei;
     d.KihonJouken.NiniChouiName = "M.W.L";
     d.Fck = 30.0;
     d.Ec = 28.0;
-    d.EnkabutsuKentouSw = 2;
+    d.EnkabutsuKentouSw = EnkabutsuKbn::Ari;
     d.Enka.K1 = 1.0;
     d.Enka.Dansuu = 1;
     d.Enka.Gcl = 1.3;
@@ -255,26 +258,26 @@ void breakwater(DesignData& d) {
     d.Enka.Dk = 0.82;
     d.Enka.D0 = 200.0;
 
-    d.Hyoukou(1) = 2.5;
-    d.Hyoukou(2) = 2.5;
-    d.Hyoukou(3) = -17.0;
-    d.Hyoukou(10) = 0.0;
-    d.Hyoukou(11) = 0.8;
-    d.Hyoukou(12) = 1.6;
-    d.Hyoukou(13) = 0.0;
-    d.Hyoukou(14) = 0.8;
-    d.Hyoukou(15) = 12.0;
+    d.Hyoukou(HyoukouIchi::Tenba) = 2.5;
+    d.Hyoukou(HyoukouIchi::Joutan) = 2.5;
+    d.Hyoukou(HyoukouIchi::Katan) = -17.0;
+    d.Hyoukou(HyoukouIchi::RWL) = 0.0;
+    d.Hyoukou(HyoukouIchi::NiniChoui) = 0.8;
+    d.Hyoukou(HyoukouIchi::HWL) = 1.6;
+    d.Hyoukou(HyoukouIchi::LWL) = 0.0;
+    d.Hyoukou(HyoukouIchi::NaibuSuii) = 0.8;
+    d.Hyoukou(HyoukouIchi::Kissui) = 12.0;
 
     // 18.0 m across (2 × 0.45 + 3 × 0.2 + 4 × 4.125), 20.0 m along
     // (2 × 0.45 + 4 × 0.2 + 5 × 3.66).
-    d.Shitsusuu(1) = 5;
-    d.Shitsusuu(2) = 4;
-    d.Sunpou(1) = 3.66;
-    d.Sunpou(2) = 4.125;
-    d.Sunpou(3) = 3.66;
-    d.Sunpou(4) = 4.125;
-    d.Sunpou(13) = 0.8;
-    d.Sunpou(18) = 18.2;  // 19.5 - 0.8 - 0.5
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = 5;
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 4;
+    d.Sunpou(SunpouIchi::HashiHeiko) = 3.66;
+    d.Sunpou(SunpouIchi::HashiChokkaku) = 4.125;
+    d.Sunpou(SunpouIchi::NakaHeiko) = 3.66;
+    d.Sunpou(SunpouIchi::NakaChokkaku) = 4.125;
+    d.Sunpou(SunpouIchi::Teiban) = 0.8;
+    d.Sunpou(SunpouIchi::Chuuzume) = 18.2;  // 19.5 - 0.8 - 0.5
     d.HekiAtsu = {0.45, 0.45, 0.45};
     auto& f = d.FootingData(0);
     f.Haba(2) = 1.0;
@@ -364,10 +367,10 @@ void breakwater(DesignData& d) {
 void breakwaterKyoyou(DesignData& d) {
     breakwater(d);
     d.GyoumuMei = "サンプル 防波堤堤幹ケーソン(許容応力度法 H11)";
-    d.SekkeiHouhou = 0;  // allowable-stress method
-    d.Kijun2007Sw = 0;   // H11
-    d.EnkabutsuKentouSw = 1;
-    d.SeionKentouSw = 1;
+    d.SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d.Kijun2007Sw = KijunKbn::H11;
+    d.EnkabutsuKentouSw = EnkabutsuKbn::Nashi;
+    d.SeionKentouSw = SeionKentouKbn::Suru;
     for (int c = 17; c <= 19; ++c) d.HanryokuData(c, 0) = d.HanryokuData(c - 8, 0);
     // Shear reinforcement of both footings: D13 at 200 mm, two legs, 45°.
     for (int side = 1; side <= 2; ++side) d.SendanHokyou(side) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};

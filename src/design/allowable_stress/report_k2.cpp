@@ -116,8 +116,7 @@ void suetsukeJi(DesignData& d, ReportFile& r, bool afterFuyuu) {
 
 void naibuKajuu(DesignData& d, ReportFile& r, int w, int h) {
     d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
-    double L = 0.0;
-    loads::Get_NaibuSuii(d, L, 1, h);
+    double L = loads::Get_NaibuSuii(d, 1, h);
     if (w == data::SokuhekiKbn::Kouheki && d.Kouzou == data::KouzouKbn::Keisengan &&
         d.NaibuSuiatsuSw == 1)
         L = d.Hyoukou(data::HyoukouIchi::RWL);
@@ -176,15 +175,18 @@ void haatsu(DesignData& d, ReportFile& r, int dir, bool& headingDone) {
         table[k] = {d.KajuuWork(KW::SekkeiUe), d.KajuuWork(KW::SekkeiShita)};
     }
     auto& t = d.SekkeiKajuuTi;
-    std::string name1, name2;
-    loads::Sel_SokuhekiKajuu(t(22), t(23), t(40), t(41), name1, name2, table[1].first,
-                             table[1].second, table[2].first, table[2].second, table[3].first,
-                             table[3].second, label[1], label[2], label[3], d.SokuhekiKajuuSaiyou);
-    d.SokuhekiSaiyouName(1) = name1;
-    d.SokuhekiSaiyouName(2) = name2;
+    const loads::SokuhekiSaiyou s = loads::Sel_SokuhekiKajuu(
+        {table[1].first, table[1].second, label[1]}, {table[2].first, table[2].second, label[2]},
+        {table[3].first, table[3].second, label[3]}, d.SokuhekiKajuuSaiyou);
+    t(22) = s.first.Ue;
+    t(23) = s.first.Shita;
+    t(40) = s.second.Ue;
+    t(41) = s.second.Shita;
+    d.SokuhekiSaiyouName(1) = s.first.Mei;
+    d.SokuhekiSaiyouName(2) = s.second.Mei;
     const int w = dir == 0 ? 1 : 0;
-    d.SokuhekiKajuu(1).Group2(w) = {t(22), t(23), name1};
-    d.SokuhekiKajuu(1).Group3(w) = {t(40), t(41), name2};
+    d.SokuhekiKajuu(1).Group2(w) = s.first;
+    d.SokuhekiKajuu(1).Group3(w) = s.second;
 }
 
 // --- F. Active earth pressure on the rear wall of a quay wall --------------------
@@ -279,9 +281,10 @@ void governing(DesignData& d, int dir,
         double u1L = 0, u1R = 0, u2L = 0, u2R = 0, l1L = 0, l1R = 0, l2L = 0, l2R = 0;
         std::string uMei1, uMei2, lMei1, lMei2;
         for (const auto& [rec, i] : states) {
-            TeibanKajuuRec up, down;
-            loads::Cal_KajuuBunri(d, up, *rec, 1, dir);
-            loads::Cal_KajuuBunri(d, down, *rec, 2, dir);
+            const TeibanKajuuRec up =
+                loads::Cal_KajuuBunri(d, *rec, loads::KajuuMuki::Uwamuki, dir);
+            const TeibanKajuuRec down =
+                loads::Cal_KajuuBunri(d, *rec, loads::KajuuMuki::Shitamuki, dir);
             loads::Sel_TeibanKajuu(u1L, u1R, u2L, u2R, uMei1, uMei2, up.Ten(p).Chi(0),
                                    up.Ten(p).Chi(1), names.shortName[i], names.longName[i], rule,
                                    0);
@@ -312,7 +315,7 @@ void governing(DesignData& d, int dir,
 }
 
 void measureGoverning(DesignData& d, int dir, data::Array1<TeibanKajuuRec, 0, 36>& T) {
-    for (int i = 21; i <= 32; ++i) loads::Cal_KajuuBunri(d, T(i), T(i), 4, dir);
+    for (int i = 21; i <= 32; ++i) loads::Cal_KajuuBunriMaxMin(d, T(i), dir);
 }
 
 void keisenganTeiban(DesignData& d, ReportFile& r) {

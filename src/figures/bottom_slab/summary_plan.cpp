@@ -18,6 +18,7 @@ using data::DesignData;
 using data::FigureFile;
 using data::ReportFile;
 using zuv::CInt;
+using namespace data::codes;
 
 std::string Get_BanName(int letter, int n, int m, int flag) {
     static constexpr std::array<const char*, 9> kLetters = {"A", "B", "C", "D", "E",
@@ -179,13 +180,14 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
     std::array<std::string, 8> numbers;
     for (int i = 0; i < 8; ++i)
         numbers[static_cast<std::size_t>(i)] =
-            std::to_string(d.TeitouPattern != 0 ? NA - i : i + 1);
+            std::to_string(d.TeitouPattern != TeitouPatternKbn::A ? NA - i : i + 1);
     AxisKind kindA = AxisKind::Empty, kindB = AxisKind::Empty;
     if (kentouHoukou == 0) {
         kindA = AxisKind::MomentLines;
         kindB = AxisKind::Points;
     } else if (kentouHoukou == 1) {
-        kindA = d.TeitouPattern != 0 ? AxisKind::PointsReversed : AxisKind::Points;
+        kindA =
+            d.TeitouPattern != TeitouPatternKbn::A ? AxisKind::PointsReversed : AxisKind::Points;
         kindB = AxisKind::MomentLines;
     }
     const auto labelsA = axisLabels(kindA, NA);
@@ -215,7 +217,7 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
     double R = 0;
     int X0 = 0, Y0 = 0;
     if (turned == 1) {
-        if (d.YokoZuMuki == 1) {
+        if (d.YokoZuMuki == YokoZuMukiKbn::Hanten) {
             R = 90;
             X0 = 4250;
         } else {
@@ -237,11 +239,11 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
         }
 
     // 6. Panel texts.
-    const std::string momentMask = d.KetaMoment == 2 ? "0.00" : "0.000";
+    const std::string momentMask = d.KetaMoment == KetaKbn::Two ? "0.00" : "0.000";
     const int s = sou;
     for (int a = 0; a <= 4 * NA; ++a)
         for (int b = 0; b <= 4 * NB; ++b) {
-            const bool all = kbn >= 5 && d.TeibanZenShutsuryoku == 1;
+            const bool all = kbn >= 5 && d.TeibanZenShutsuryoku == TeibanShutsuryokuKbn::Zenten;
             if (!all && Chk_Kisuu(a + 1, b + 1, sou) != 1) continue;
             const auto& rec = d.TeibanSoukatsu(a + 1, b + 1, joutai, k);
             const int x = px(a), y = py(b);
@@ -257,7 +259,9 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
             if (kbn <= 2) {
                 row(0, moment, &state);
             } else if (kbn >= 5) {
-                const std::string pitch = d.TeibanZenShutsuryoku == 1 ? "" : " @" + rec.Txt3(s);
+                const std::string pitch = d.TeibanZenShutsuryoku == TeibanShutsuryokuKbn::Zenten
+                                              ? ""
+                                              : " @" + rec.Txt3(s);
                 row(0, rec.Txt2(s) + " ", &pitch);
             } else {
                 row(-1, moment, &state);
@@ -282,8 +286,8 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
         plan.line(XR - roomA * (r + 1), YB + 4 * u + 75, XR - roomA * (r + 1), YB + 4 * u + 275, 1);
         plan.arrow(XR - roomA * r, ya, XR - roomA * (r + 1), ya, 2);
         const double span = (kbn == 1 || kbn == 3)    ? governingSpan(d, 0)
-                            : (r == 0 || r == NA - 1) ? d.Sunpou(21)
-                                                      : d.Sunpou(23);
+                            : (r == 0 || r == NA - 1) ? d.Sunpou(SunpouIchi::SpanHashiHeiko)
+                                                      : d.Sunpou(SunpouIchi::SpanNakaHeiko);
         const std::string spanText =
             std::string(kentouHoukou == 2 ? "L = " : "Lx = ") + data::Format(span, "0.00");
         const auto at =
@@ -305,9 +309,9 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
         plan.line(XR + 200, YB - cell * (r + 1), XR + 400, YB - cell * (r + 1), 1);
         plan.arrow(xb, YB - cell * r, xb, YB - cell * (r + 1), 2);
         const double span = (kbn == 2 || kbn == 4) ? governingSpan(d, 1)
-                            : r == 0               ? d.Sunpou(22)
-                            : r == NB - 1          ? d.Sunpou(26)
-                                                   : d.Sunpou(24);
+                            : r == 0               ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
+                            : r == NB - 1          ? d.Sunpou(SunpouIchi::SpanKouChokkaku)
+                                                   : d.Sunpou(SunpouIchi::SpanNakaChokkaku);
         const std::string spanText =
             std::string(kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
         const auto at =
@@ -320,10 +324,10 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
     }
 
     // Side names of the plan.
-    const bool patternA = d.TeitouPattern == 0;
+    const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
     plan.text(CInt((XR + 500) / 2.0), ya + 100, 50, d.UmiRikuName(0), false, 0);
     plan.text(CInt((XR + 500) / 2.0), YT - 5 * u, 50, d.UmiRikuName(1), false, 0);
-    if (d.Teitou == 1) {
+    if (d.Teitou == TeitouKbn::Teitou) {
         const int ym = CInt((YB + YT) / 2.0);
         plan.text(400 - 5 * u, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true, 0);
         plan.text(XR + 450, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true, 0);
@@ -349,7 +353,7 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
         }
     plan.text(CInt((KX0 + KX1) / 2.0), KYB + 75, 50, d.UmiRikuName(0), false, 0);
     plan.text(CInt((KX0 + KX1) / 2.0), KYT - 75, 50, d.UmiRikuName(1), false, 0);
-    if (d.Teitou == 1) {
+    if (d.Teitou == TeitouKbn::Teitou) {
         const int ym = CInt((KYT + KYB) / 2.0);
         plan.text(KX0 - 75, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true, 0);
         plan.text(KX1 + 75, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true, 0);

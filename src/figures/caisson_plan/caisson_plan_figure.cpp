@@ -11,6 +11,7 @@ namespace zuv::figures {
 using data::DesignData;
 using data::FigureFile;
 using data::ZuCoord;
+using namespace data::codes;
 
 namespace {
 
@@ -87,7 +88,8 @@ void distributionLines(FigureFile& f, double gx, double gy, int b, int a, bool r
 }  // namespace
 
 void Out_ZuTeibanHeimen(const DesignData& d, data::ReportFile& report) {
-    const int nPar = d.Shitsusuu(1), nPerp = d.Shitsusuu(2);
+    const int nPar = d.Shitsusuu(ShitsusuuIchi::Heiko),
+              nPerp = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
     if (nPar == 1 && nPerp == 1) return;
     const auto& S = d.Sunpou;
     const auto& t = d.HekiAtsu;
@@ -99,11 +101,13 @@ void Out_ZuTeibanHeimen(const DesignData& d, data::ReportFile& report) {
     // is drawn about 1500 units long.
     double W;
     if (nPar == 1)
-        W = t.Sokuheki + S(1) + t.Sokuheki;
+        W = t.Sokuheki + S(SunpouIchi::HashiHeiko) + t.Sokuheki;
     else if (nPar == 2)
-        W = t.Sokuheki + S(1) + S(12) + S(1) + t.Sokuheki;
+        W = t.Sokuheki + S(SunpouIchi::HashiHeiko) + S(SunpouIchi::Kakuheki) +
+            S(SunpouIchi::HashiHeiko) + t.Sokuheki;
     else
-        W = t.Sokuheki + S(1) + S(12) + S(3) + S(12) / 2;
+        W = t.Sokuheki + S(SunpouIchi::HashiHeiko) + S(SunpouIchi::Kakuheki) +
+            S(SunpouIchi::NakaHeiko) + S(SunpouIchi::Kakuheki) / 2;
     if (!(W > 0))
         throw RuntimeError(ErrorKind::DivisionByZero,
                            "caisson plan: the side walls and rooms have no extent");
@@ -115,12 +119,14 @@ void Out_ZuTeibanHeimen(const DesignData& d, data::ReportFile& report) {
     const int m = d.KajuuZuMoji;
 
     // The governing room and the mirror.
-    const bool A = S(21) + kEps < S(23);
-    const bool B = S(22) + kEps < S(24) && S(26) + kEps < S(24);
-    const bool mirror = !(A && B) && S(22) + kEps < S(26);
+    const bool A = S(SunpouIchi::SpanHashiHeiko) + kEps < S(SunpouIchi::SpanNakaHeiko);
+    const bool B = S(SunpouIchi::SpanZenChokkaku) + kEps < S(SunpouIchi::SpanNakaChokkaku) &&
+                   S(SunpouIchi::SpanKouChokkaku) + kEps < S(SunpouIchi::SpanNakaChokkaku);
+    const bool mirror =
+        !(A && B) && S(SunpouIchi::SpanZenChokkaku) + kEps < S(SunpouIchi::SpanKouChokkaku);
     const int tA = mirror ? tr : tf, tB = mirror ? tf : tr;
     const int uA = mirror ? u26 : u22;
-    const double vA = mirror ? S(26) : S(22);
+    const double vA = mirror ? S(SunpouIchi::SpanKouChokkaku) : S(SunpouIchi::SpanZenChokkaku);
 
     const int x0 = 400, y0 = 300;
     const int X = nPerp == 1   ? x0 + tf + u2 + tr
@@ -160,25 +166,32 @@ void Out_ZuTeibanHeimen(const DesignData& d, data::ReportFile& report) {
     // The corner room.
     roomOutline(f, xa, ya, u2, u1, u5, true);
     dimensionAcross(f, gx1, uA, vA, m, true);
-    dimensionAlong(f, gy1, u21, S(21), m);
-    if (!A && !B) distributionLines(f, gx1, gy1, uA, u21, S(21) < vA, true);
+    dimensionAlong(f, gy1, u21, S(SunpouIchi::SpanHashiHeiko), m);
+    if (!A && !B) distributionLines(f, gx1, gy1, uA, u21, S(SunpouIchi::SpanHashiHeiko) < vA, true);
 
     // The second room across.
     if (nPerp >= 2) {
         roomOutline(f, xc, ya, w2, u1, u5, false);
-        dimensionAcross(f, gx2, u24, S(24), m, false);
-        if (!A && B) distributionLines(f, gx2, gy1, u24, u21, S(21) < S(24), false);
+        dimensionAcross(f, gx2, u24, S(SunpouIchi::SpanNakaChokkaku), m, false);
+        if (!A && B)
+            distributionLines(f, gx2, gy1, u24, u21,
+                              S(SunpouIchi::SpanHashiHeiko) < S(SunpouIchi::SpanNakaChokkaku),
+                              false);
     }
     // The second room along.
     if (nPar >= 2) {
         roomOutline(f, xa, yc, u2, d2, u5, false);
-        dimensionAlong(f, gy2, u23, S(23), m);
-        if (A && !B) distributionLines(f, gx1, gy2, uA, u23, S(23) < vA, false);
+        dimensionAlong(f, gy2, u23, S(SunpouIchi::SpanNakaHeiko), m);
+        if (A && !B)
+            distributionLines(f, gx1, gy2, uA, u23, S(SunpouIchi::SpanNakaHeiko) < vA, false);
     }
     // The diagonal room.
     if (nPar >= 2 && nPerp >= 2) {
         roomOutline(f, xc, yc, w2, d2, u5, false);
-        if (A && B) distributionLines(f, gx2, gy2, u24, u23, S(23) < S(24), false);
+        if (A && B)
+            distributionLines(f, gx2, gy2, u24, u23,
+                              S(SunpouIchi::SpanNakaHeiko) < S(SunpouIchi::SpanNakaChokkaku),
+                              false);
     }
     f.Write_ZuClose();
 }

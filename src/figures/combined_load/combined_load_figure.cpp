@@ -14,6 +14,7 @@ namespace zuv::figures {
 
 using data::DesignData;
 using data::FigureFile;
+using namespace data::codes;
 
 namespace {
 
@@ -94,17 +95,22 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
     const auto& Sn = d.Sunpou;
     const auto& t = d.HekiAtsu;
     const bool dir1 = direction == 1;
-    const int n = dir1 ? d.Shitsusuu(1) : d.Shitsusuu(2);
-    const double endW = dir1 ? Sn(1) : Sn(2), midW = dir1 ? Sn(3) : Sn(4);
-    const double p = Sn(12);
-    const double H = data::Cal_Marume(d, d.Hyoukou(2) - d.Hyoukou(3), 0.001, 0);
+    const int n = dir1 ? d.Shitsusuu(ShitsusuuIchi::Heiko) : d.Shitsusuu(ShitsusuuIchi::Chokkaku);
+    const double endW = dir1 ? Sn(SunpouIchi::HashiHeiko) : Sn(SunpouIchi::HashiChokkaku),
+                 midW = dir1 ? Sn(SunpouIchi::NakaHeiko) : Sn(SunpouIchi::NakaChokkaku);
+    const double p = Sn(SunpouIchi::Kakuheki);
+    const double H = data::Cal_Marume(
+        d, d.Hyoukou(HyoukouIchi::Joutan) - d.Hyoukou(HyoukouIchi::Katan), 0.001, 0);
 
     // Mirror: in direction 2 the rear-wall end room is drawn at the left when
     // it is the longer one.
     bool mirror = false;
     if (!dir1) {
-        if (n == 3 && Sn(26) > Sn(22) + 0.0001) mirror = true;
-        if (n >= 4 && Sn(26) > Sn(22) + 0.0001 && Sn(26) > Sn(24) + 0.0001) mirror = true;
+        if (n == 3 && Sn(SunpouIchi::SpanKouChokkaku) > Sn(SunpouIchi::SpanZenChokkaku) + 0.0001)
+            mirror = true;
+        if (n >= 4 && Sn(SunpouIchi::SpanKouChokkaku) > Sn(SunpouIchi::SpanZenChokkaku) + 0.0001 &&
+            Sn(SunpouIchi::SpanKouChokkaku) > Sn(SunpouIchi::SpanNakaChokkaku) + 0.0001)
+            mirror = true;
     }
     const auto& FD = d.FootingData(0);
     const double F0 = dir1 ? 0.0 : FD.Haba(0), F1 = dir1 ? 0.0 : FD.Haba(1);
@@ -128,11 +134,11 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
         marked = 1;
     else if (n >= 4) {
         if (dir1)
-            marked = Sn(21) >= Sn(23) ? 1 : 2;
+            marked = Sn(SunpouIchi::SpanHashiHeiko) >= Sn(SunpouIchi::SpanNakaHeiko) ? 1 : 2;
         else if (!mirror)
-            marked = Sn(22) > Sn(24) ? 1 : 2;
+            marked = Sn(SunpouIchi::SpanZenChokkaku) > Sn(SunpouIchi::SpanNakaChokkaku) ? 1 : 2;
         else
-            marked = Sn(26) > Sn(24) ? 1 : 2;
+            marked = Sn(SunpouIchi::SpanKouChokkaku) > Sn(SunpouIchi::SpanNakaChokkaku) ? 1 : 2;
     }
     const double big = H > W ? H : W;
     if (!(big > 0))
@@ -142,16 +148,21 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
 
     Section sec(file);
     sec.s = s;
-    const auto level = [&](double z) { return I((d.Hyoukou(2) - z) * s + sec.y0); };
+    const auto level = [&](double z) {
+        return I((d.Hyoukou(HyoukouIchi::Joutan) - z) * s + sec.y0);
+    };
     const auto lam = [&](double v) { return I(s * v); };
     const int Wd = I(W * s);
     sec.c = I(d.KajuuZuMoji * 1.0);
     sec.kTail = data::ZuTextSize(sec.c, sec.c, 0);
     sec.actingWidth = d.NukedashiWork.Dai;
     const auto& N1 = d.SokuhekiNaiatsu1;
-    sec.yBottom = level(d.Hyoukou(3));
-    const int yA = level(d.Hyoukou(14));
-    const int yF = I((d.Hyoukou(2) - d.Hyoukou(3) - Sn(13) * 0.5) * s + sec.y0);
+    sec.yBottom = level(d.Hyoukou(HyoukouIchi::Katan));
+    const int yA = level(d.Hyoukou(HyoukouIchi::NaibuSuii));
+    const int yF = I((d.Hyoukou(HyoukouIchi::Joutan) - d.Hyoukou(HyoukouIchi::Katan) -
+                      Sn(SunpouIchi::Teiban) * 0.5) *
+                         s +
+                     sec.y0);
     const int yB = level(N1(0).Gendo), yC = level(N1(0).Zenmen), yE = level(N1(0).Nukedashi);
     const int yD = (state == 1 || state == 3) ? level(N1(0).Tani)
                    : state == 2               ? level(N1(1).Tani)
@@ -159,12 +170,13 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
 
     const int tN = lam(dir1 ? t.Sokuheki : t.Zenpeki), tF = lam(dir1 ? t.Sokuheki : t.Kouheki);
     const int Re = lam(endW), Rc = lam(midW);
-    const double vN = dir1 ? Sn(21) : Sn(22), vF = dir1 ? Sn(21) : Sn(26);
-    const double vC = dir1 ? Sn(23) : Sn(24);
+    const double vN = dir1 ? Sn(SunpouIchi::SpanHashiHeiko) : Sn(SunpouIchi::SpanZenChokkaku),
+                 vF = dir1 ? Sn(SunpouIchi::SpanHashiHeiko) : Sn(SunpouIchi::SpanKouChokkaku);
+    const double vC = dir1 ? Sn(SunpouIchi::SpanNakaHeiko) : Sn(SunpouIchi::SpanNakaChokkaku);
     const int SpN = lam(vN), SpF = lam(vF), Spc = lam(vC);
     const int tp = lam(p);
-    sec.S = lam(Sn(13));
-    sec.h = lam(Sn(5));
+    sec.S = lam(Sn(SunpouIchi::Teiban));
+    sec.h = lam(Sn(SunpouIchi::Hanchi));
     Footing ft[2];
     if (!dir1)
         for (int i = 0; i <= 1; ++i)
@@ -271,17 +283,19 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
         file.Write_ZuK(I(c * 0.5 + xd), textY, sec.kTail, data::Format(v, d.KajuuFormat));
         return tip;
     };
-    const int tA = drawPoint(d.Hyoukou(14), yA, N6.Naibu, yA, N6.Naibu > 0);
+    const int tA = drawPoint(d.Hyoukou(HyoukouIchi::NaibuSuii), yA, N6.Naibu, yA, N6.Naibu > 0);
     int tB = -1, tC = -1, tD = -1, tE = -1;
     if (N1(0).Gendo > slabLevel) tB = drawPoint(N1(0).Gendo, yB, N6.Gendo, yB, true);
     if (kind != 2 && N1(0).Zenmen > slabLevel) {
-        const double front = state == 3 ? d.NamiHirou(0).Choui : d.Hyoukou(13);
+        const double front = state == 3 ? d.NamiHirou(0).Choui : d.Hyoukou(HyoukouIchi::LWL);
         tC = drawPoint(front, yC, N6.Zenmen, yC, true);
     }
     if ((kind == 2 || kind == 4) && N1(0).Tani > slabLevel)
         tD = drawPoint(N1(0).Tani, yD, N6.Tani, yD, true);
-    if (d.NukedashiIchi == 1) tE = drawPoint(N1(0).Nukedashi, yE, N6.Nukedashi, yE, true);
-    const int tFp = drawPoint(d.Hyoukou(3) + Sn(13) * 0.5, yF, N6.Teiban, yF + c, true);
+    if (d.NukedashiIchi == NukedashiIchiKbn::Hanbun)
+        tE = drawPoint(N1(0).Nukedashi, yE, N6.Nukedashi, yE, true);
+    const int tFp = drawPoint(d.Hyoukou(HyoukouIchi::Katan) + Sn(SunpouIchi::Teiban) * 0.5, yF,
+                              N6.Teiban, yF + c, true);
 
     // The outline through the drawn points from the top down: descending
     // levels, equal levels in the order B, E, C, D, and D only after C.
@@ -314,7 +328,8 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
     sec.solid(cx, cy, tFp, yF);
 
     // The pull-out point joined to the slab centre line on the axis.
-    if (d.NukedashiIchi == 1 && tE > 0) file.Write_ZuL(tE, yE, xd, yF, " 1 1");
+    if (d.NukedashiIchi == NukedashiIchiKbn::Hanbun && tE > 0)
+        file.Write_ZuL(tE, yE, xd, yF, " 1 1");
     file.Write_ZuClose();
     // The report refers to the figure only once the figure is complete.
     data::Out_ZuSanshou(report, "$0", "", name);

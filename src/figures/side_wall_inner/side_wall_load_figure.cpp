@@ -48,6 +48,15 @@ SokuhekiKajuuZuValues NaibuKajuuZuValues(const DesignData& d, int state) {
     return v;
 }
 
+SokuhekiKajuuZuValues DoatsuNaibuZuValues(const DesignData& d) {
+    SokuhekiKajuuZuValues v;
+    v.DoatsuUe = d.KajuuWork(1);
+    v.DoatsuShita = d.KajuuWork(2);
+    v.Suiatsu = d.KajuuWork(4);
+    v.KajuuTakasa = d.KajuuWork(9);
+    return v;
+}
+
 void Out_ZuSokuhekiKajuu(DesignData& d, data::ReportFile& report, SokuhekiZuKbn ZuKbn,
                          const SokuhekiKajuuZuValues& v) {
     withFigureName(SokuhekiZuName(d, "K側Uti"), [&] {

@@ -85,6 +85,12 @@ struct SokuhekiKajuuZuValues {
 // caller adds the design loads, the levels, the wave height and the wall.
 SokuhekiKajuuZuValues NaibuKajuuZuValues(const data::DesignData& d, int state);
 
+// The loads from inside the rear wall as the active-earth-pressure derivation
+// left them (kinds 15 to 17): D at the internal level and below its kink
+// (`KajuuWork` 1 and 2), S (`KajuuWork` 4) and the design-load height
+// (`KajuuWork` 9).
+SokuhekiKajuuZuValues DoatsuNaibuZuValues(const data::DesignData& d);
+
 // The ordinary inner-face figure of one wall, state and case.
 void Out_ZuSokuhekiKajuu(data::DesignData& d, data::ReportFile& report, SokuhekiZuKbn ZuKbn,
                          const SokuhekiKajuuZuValues& v);

@@ -21,18 +21,16 @@ int R(double v) { return data::ZuCoord(v); }
 // fatigue design tide of the direction for the fatigue wave, 0 for the
 // spare cases.
 double caseLevel(const DesignData& d, int haatsuCase, int dir) {
-    using namespace data::HaatsuCaseKbn;
-    using data::HyoukouIchi::HWL;
-    using data::HyoukouIchi::LWL;
-    using data::HyoukouIchi::NiniChoui;
+    namespace Case = data::HaatsuCaseKbn;
+    namespace Level = data::HyoukouIchi;
     if (haatsuCase >= 10) return d.NamiHirou(dir).Choui;
     switch (haatsuCase) {
-        case data::HaatsuCaseKbn::HWL:
-        case SiyouHWL: return d.Hyoukou(HWL);
-        case data::HaatsuCaseKbn::LWL:
-        case SiyouLWL: return d.Hyoukou(LWL);
-        case Nini:
-        case SiyouNini: return d.Hyoukou(NiniChoui);
+        case Case::HWL:
+        case Case::SiyouHWL: return d.Hyoukou(Level::HWL);
+        case Case::LWL:
+        case Case::SiyouLWL: return d.Hyoukou(Level::LWL);
+        case Case::Nini:
+        case Case::SiyouNini: return d.Hyoukou(Level::NiniChoui);
         default: return 0.0;
     }
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "khyo_cases.h"
 
@@ -48,7 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Published{"b/a 2, centre, short direction", 2.0, 0.5, 0.5, false, 0.0412},
                       Published{"b/a 2, centre, long direction", 2.0, 0.5, 0.5, true, 0.0158},
                       Published{"b/a 2, middle of a long edge", 2.0, 0.0, 0.5, false, -0.0829},
-                      Published{"b/a 2, middle of a short edge", 2.0, 0.5, 0.0, true, -0.0571}));
+                      Published{"b/a 2, middle of a short edge", 2.0, 0.5, 0.0, true, -0.0571}),
+    // The test name from the case's description: "b/a 2, centre, short
+    // direction" -> BA2CentreShortDirection.
+    [](const ::testing::TestParamInfo<Published>& info) {
+        std::string name;
+        bool upper = true;
+        for (const char* c = info.param.what; *c; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) {
+                name +=
+                    upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+                upper = false;
+            } else {
+                upper = true;
+            }
+        }
+        return name;
+    });
 
 // Coefficient k of line I (the centre line), point j, MX or MY, of a computed case.
 double lineOne(const KhyoCase& c, int j, bool my = false) { return c.k[(my ? 27 : 0) + j]; }

@@ -1,0 +1,74 @@
+// Chloride-ion concentration at the bars at the end of the design life.
+//
+// Fick's second law for a semi-infinite concrete body with the constant
+// surface concentration C0 gives at depth c after t years
+//     C(c, t) = C0·(1 − erf(c / (2·√(D·t)))),
+// c in cm and D in cm2/year. The concrete standard takes the design value
+//     Cd = γcl·C0·(1 − erf(0.1·c / (2·√(Dd·t))))   (c in mm)
+// with the design diffusion coefficient raised by the cracks,
+//     Dd = γc·Dk + (w/Wlim)²·(w/l)·D0,   w/l = 3·(σse/Es + ε'csd),
+// and requires γi·Cd/Clim ≤ 1.
+#include <cmath>
+
+#include "data/numeric.h"
+#include "design/limit_state/ls_support.h"
+#include "design/limit_state/section_checks.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design {
+
+using namespace ls;
+
+namespace {
+
+// Index of Enka.C0 of the concrete face the bars of a location lie behind.
+int surfaceFace(int loc) {
+    if (loc == data::HaikinIchi::Footing) return 4;
+    if (isSokuheki(loc)) return loc % 2 == 0 ? 0 : 1;  // outer, inner face
+    if (isKakuheki(loc)) return 5;
+    if (isTeiban(loc)) return loc % 2 == 0 ? 2 : 3;  // lower, upper face
+    return 0;
+}
+
+}  // namespace
+
+namespace ls {
+
+data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
+                                  double w, double wlim, double sigmaSe, double c) {
+    data::EnkaKekkaRec e = d.EnkaKekka(p, l, loc, set);
+    const double c0 = d.Enka.C0(surfaceFace(loc));
+    e.WL = R(d, 3.0 * (sigmaSe / (d.Es * 1000.0) + epsCsd(d, loc)), 0.000001);
+    const double ratioW = divide(d, w, wlim, p, l, loc, set, "限界ひび割れ幅");
+    e.Dd = R(d, ratioW * ratioW * e.WL * d.Enka.D0 + d.ZairyouKeisuu.GcSiyou * d.Enka.Dk, 0.000001);
+    e.Kaburi = c;
+    if (c0 == 0.0) {
+        // A face whose surface concentration is not given is not verified.
+        e.Cd = 0.0;
+        e.Hi = 0.0;
+        return e;
+    }
+    const double dt = e.Dd * d.Enka.Nensuu;
+    if (dt <= 0.0)
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           cellName(d, p, l, loc, set) +
+                               ": 拡散係数Ddと設計耐用年数tの積が0以下です（塩化物イオンの照査）");
+    const double x = 0.1 * c / (2.0 * std::sqrt(dt));
+    e.Cd = R(d, d.Enka.Gcl * c0 * (1.0 - data::Cal_Erf(x)), 0.000001);
+    e.Hi = R(d,
+             divide(d, d.KouzouKeisuu.Siyou * e.Cd, d.Enka.Clim, p, l, loc, set,
+                    "鋼材腐食発生限界濃度Clim"),
+             0.01);
+    return e;
+}
+
+}  // namespace ls
+
+double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
+                     double sigmaSe, double c, int set) {
+    data::EnkaKekkaRec& e = d.EnkaKekka(p, l, loc, set);
+    e = ls::chlorideAtBars(d, p, l, loc, set, w, wlim, sigmaSe, c);
+    return e.Hi;
+}
+
+}  // namespace zuv::design

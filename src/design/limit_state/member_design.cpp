@@ -1,0 +1,164 @@
+#include "design/limit_state/member_design.h"
+
+#include "data/room_layout.h"
+#include "design/limit_state/section_checks.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design {
+
+namespace {
+
+bool hasPartitions(const data::DesignData& d) { return d.Shitsusuu(1) != 1 || d.Shitsusuu(2) != 1; }
+
+bool headSlabChecked(const data::DesignData& d) {
+    return d.Teitou == data::TeitouKbn::Teitou &&
+           d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku;
+}
+
+// The side-wall tables of one location, all on set 0 and a new page each.
+void writeSokuheki(data::DesignData& d, data::ReportFile& report, K4Sections& w, int loc) {
+    w.haikinSyuu(d, report, loc, false, 0, true);
+    w.haikinSyuu(d, report, loc, true, 0, true);
+    w.haikinSiyouW(d, report, loc, 0, true);
+    w.haikinSiyouCl(d, report, loc, 0, true);
+    w.haikinSiyouSc(d, report, loc, 0, true);
+    w.csvMud(d, loc, false, 0);
+    w.csvMud(d, loc, true, 0);
+    w.csvW(d, loc, 0);
+    w.csvCl(d, loc, 0);
+}
+
+void writeKakuheki(data::DesignData& d, data::ReportFile& report, K4Sections& w, int loc) {
+    // Partition walls have no earthquake table, no compression-stress table
+    // and no earthquake rows.
+    w.haikinSyuu(d, report, loc, false, 0, true);
+    w.haikinSiyouW(d, report, loc, 0, true);
+    w.haikinSiyouCl(d, report, loc, 0, true);
+    w.csvMud(d, loc, false, 0);
+    w.csvW(d, loc, 0);
+    w.csvCl(d, loc, 0);
+}
+
+// The tables of one bottom-slab location: the first starts a page, each
+// further one follows the directive "$R  20".
+void writeTeiban(data::DesignData& d, data::ReportFile& report, K4Sections& w, int loc, int set) {
+    w.haikinSyuu(d, report, loc, false, set, true);
+    if (d.Kouzou == data::KouzouKbn::Keisengan) {
+        report.rLine(20);
+        w.haikinSyuu(d, report, loc, true, set, false);
+    }
+    report.rLine(20);
+    w.haikinSiyouW(d, report, loc, set, false);
+    report.rLine(20);
+    w.haikinSiyouCl(d, report, loc, set, false);
+    report.rLine(20);
+    w.haikinSiyouSc(d, report, loc, set, false);
+    // The earthquake rows are asked for breakwaters too; the writer decides.
+    w.csvMud(d, loc, false, set);
+    w.csvMud(d, loc, true, set);
+    w.csvW(d, loc, set);
+    w.csvCl(d, loc, set);
+}
+
+}  // namespace
+
+std::vector<HaikinGroup> Get_HaikinGroups(const data::DesignData& d) {
+    using K = HaikinGroupKind;
+    const bool head = data::Get_ShitsuType(d, 0) > 1;
+    std::vector<HaikinGroup> g;
+    auto wall = [&](int first, bool exists) {
+        if (exists) g.push_back({K::Sokuheki, first, first + 3, 0});
+    };
+    wall(1, true);
+    wall(5, true);
+    wall(25, head);
+    wall(29, head);
+    wall(9, true);
+    wall(13, head);
+    wall(17, true);
+    wall(21, head);
+    if (hasPartitions(d)) g.push_back({K::Kakuheki, 43, 46, 0});
+    g.push_back({K::TeibanHyoujun, 51, 4 * d.Shitsusuu(2) + 50, 0});
+    if (headSlabChecked(d)) g.push_back({K::TeibanTeitou, 51, 4 * d.Shitsusuu(1) + 50, 1});
+    if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) g.push_back({K::Footing, 0, 0, 0});
+    return g;
+}
+
+BarPassResult Cal_HaikinAll(data::DesignData& d, CalcKind mode, Prompt& prompt) {
+    // Every spacing and crack width is computed from the standard pitch of
+    // the bar table in use.
+    if (d.TekkinPitch <= 0.0)
+        throw RuntimeError(ErrorKind::BadData,
+                           "標準鉄筋ピッチが設定されていません（鉄筋組合せ表）");
+    for (const HaikinGroup& g : Get_HaikinGroups(d)) {
+        for (int loc = g.first; loc <= g.last; ++loc) {
+            if (Cal_TekkinSyuukyoku(d, mode, loc, g.set, prompt) == BarCalc::Stopped ||
+                Cal_TekkinSiyou(d, mode, loc, g.set, prompt) == BarCalc::Stopped)
+                return {false, loc, g.set};
+        }
+    }
+    return {};
+}
+
+MemberDesignResult Out_K4G(data::DesignData& d, CalcKind mode, Prompt& prompt, const Clock& clock,
+                           K4Sections& sections) {
+    MemberDesignResult result;
+    result.bars = Cal_HaikinAll(d, mode, prompt);
+    if (!result.bars.done) return result;
+
+    const auto groups = Get_HaikinGroups(d);
+    {
+        data::ReportFile report(d.AppPath, "K4.pdt", "部材の設計", clock);
+        report.heading(0, "部材の設計");
+        report.pageBlock("1行.pfm");
+        sections.basis(d, report);
+
+        report.heading(1, "側壁");
+        for (const HaikinGroup& g : groups)
+            if (g.kind == HaikinGroupKind::Sokuheki)
+                for (int loc = g.first; loc <= g.last; ++loc)
+                    writeSokuheki(d, report, sections, loc);
+
+        if (hasPartitions(d)) {
+            report.heading(1, "隔壁");
+            Out_Nukedashi(d, report);
+            for (int loc = 43; loc <= 46; ++loc) writeKakuheki(d, report, sections, loc);
+        }
+
+        report.heading(1, d.Teitou != data::TeitouKbn::Hyoujun ? "底版－標準方向" : "底版");
+        for (int loc = 51; loc <= 4 * d.Shitsusuu(2) + 50; ++loc)
+            writeTeiban(d, report, sections, loc, 0);
+        if (headSlabChecked(d)) {
+            report.heading(1, "底版－堤頭方向");
+            for (int loc = 51; loc <= 4 * d.Shitsusuu(1) + 50; ++loc)
+                writeTeiban(d, report, sections, loc, 1);
+        }
+
+        if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) {
+            report.heading(1, "フーチング");
+            sections.buzaiKentou(d, report);
+        }
+        sections.haikinKekka(d, report);
+        report.close();
+        result.written.push_back(report.path());
+    }
+
+    if (d.Kouzou == data::KouzouKbn::Bouhatei) {
+        data::ReportFile report(d.AppPath, "K5.pdt", "疲労限界状態の検討", clock);
+        report.heading(0, d.Teitou != data::TeitouKbn::Hyoujun ? "疲労限界状態の検討－標準方向"
+                                                               : "疲労限界状態の検討");
+        sections.hirou(d, report, data::HoukouKbn::Hyoujun);
+        if (d.Teitou == data::TeitouKbn::Teitou) {
+            report.heading(0, "疲労限界状態の検討－堤頭方向");
+            sections.hirou(d, report, data::HoukouKbn::Teitou);
+        }
+        report.close();
+        result.written.push_back(report.path());
+    }
+
+    sections.chkG4(d);
+    result.written.push_back(d.AppPath / "ChkG4.csv");
+    return result;
+}
+
+}  // namespace zuv::design

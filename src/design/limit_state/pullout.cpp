@@ -1,0 +1,118 @@
+// Pull-out of the partition walls: the load on the rooms beside a partition
+// wall pulls it out of the bottom slab and the side walls; its horizontal and
+// vertical bars carry the pull-out force T in the ultimate limit state:
+//     Tud = As·fyd / γb,   γi·T / Tud ≤ 1.
+#include <string>
+
+#include "data/number_text.h"
+#include "design/limit_state/ls_support.h"
+#include "design/limit_state/section_checks.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design {
+
+using namespace ls;
+
+namespace {
+
+// The capacity (N per metre) of the provided area (cm2 per metre) of a
+// partition location with the member factor of its pull-out check.
+double capacity(const data::DesignData& d, int loc, double area) {
+    const data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
+    if (area <= 0.0)
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           locationName(d, loc, 0) + ": 配筋されていません（抜け出しの照査）");
+    const double fyd = R(d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, 0, 0, loc, 0, "材料係数γs"), 0.1);
+    return divide(d, 100.0 * area * fyd, rec.Gb, 0, 0, loc, 0,
+                  "抜け出しの部材係数γb（終局計算前）");
+}
+
+// The first cell of a partition location with the largest provided area,
+// over points 1..MomentBunkatsu+1 (point 1 only for the vertical bars where
+// the pull-out acts on the bond part alone) and the lines Ⅰ to Ⅲ of set 0.
+struct LargestCell {
+    int p = 1, l = 1;
+    double area = 0;
+};
+LargestCell largestCell(const data::DesignData& d, int loc) {
+    LargestCell c;
+    const int last = isKakuhekiEnchoku(loc) && d.NukedashiHani == 1 ? 1 : d.MomentBunkatsu + 1;
+    for (int p = 1; p <= last; ++p)
+        for (int l = 1; l <= 3; ++l)
+            if (d.TekkinAs(p, l, loc, 0) > c.area) c = {p, l, d.TekkinAs(p, l, loc, 0)};
+    return c;
+}
+
+std::string barText(const data::DesignData& d, int p, int l, int loc) {
+    std::string t = "D" + std::to_string(d.HaikinKei(p, l, loc, 0));
+    if (d.HaikinKei2(p, l, loc, 0) > 0) t += ",D" + std::to_string(d.HaikinKei2(p, l, loc, 0));
+    return t;
+}
+
+// The spacing of the bars of a cell as the pull-out table prints it (cm).
+double printedSpacing(const data::DesignData& d, int p, int l, int loc) {
+    const bool oneSize = d.HaikinKei2(p, l, loc, 0) == 0;
+    const bool bai = baiPitch(d, p, l, loc, 0);
+    if (oneSize && bai) return d.TekkinPitch * 2.0;
+    if (!oneSize && !bai) return d.TekkinPitch / 2.0;
+    return d.TekkinPitch;
+}
+
+void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char* label) {
+    using data::FormatKeta;
+    data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
+    const LargestCell c = largestCell(d, loc);
+    const double cap = capacity(d, loc, c.area);
+    rec.Hi = R(d, 1000.0 * rec.Td * rec.Gi / cap, 0.001);
+    rec.Tud = R(d, cap / 1000.0, 0.001);
+    rec.HitsuyouAs = R(d, rec.HitsuyouAs, 0.01);
+
+    report.block("G抜出.pfm");
+    report.field(0, label);
+    report.field(1, FormatKeta(8, d.KetaKajuu, rec.Td));
+    report.field(2, FormatKeta(4, 2, rec.Gb));
+    report.field(3, FormatKeta(4, 2, rec.Gi));
+    report.field(4, FormatKeta(5, 2, rec.HitsuyouAs));
+    report.field(5, barText(d, c.p, c.l, loc));
+    report.field(6, FormatKeta(4, 1, printedSpacing(d, c.p, c.l, loc)));
+    report.field(7, FormatKeta(5, 2, c.area));
+    report.field(8, FormatKeta(8, 3, rec.Tud));
+    report.field(9, FormatKeta(4, 2, rec.Hi));
+}
+
+}  // namespace
+
+void Set_NukedashiAs(data::DesignData& d, int loc, double area) {
+    data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
+    const double cap = capacity(d, loc, area);
+    rec.Hi = R(d, 1000.0 * rec.Td * rec.Gi / cap, 0.001);
+    rec.Tud = R(d, cap / 1000.0, 0.01);
+}
+
+void Out_Nukedashi(data::DesignData& d, data::ReportFile& report) {
+    struct Group {
+        bool exists;
+        const char* name;
+        int first;
+    };
+    const Group groups[] = {{d.Shitsusuu(1) >= 2, " 法線直角方向隔壁", 43},
+                            {d.Shitsusuu(2) >= 2, " 法線平行方向隔壁", 45}};
+    if (!groups[0].exists && !groups[1].exists) return;
+
+    report.pageBlock("4行.pfm");
+    report.field(0, " 隔壁の抜け出し荷重に対する検討");
+    report.field(1, "  抜け出し荷重に対しては終局限界状態について検討する");
+    for (const Group& g : groups) {
+        if (!g.exists) continue;
+        report.block("1行.pfm");
+        report.field(0, g.name);
+        report.tableHeader("G抜出H.pfm");
+        report.block("G抜出H.pfm");
+        writeRow(d, report, g.first, "水平鉄筋");
+        writeRow(d, report, g.first + 1, "鉛直鉄筋");
+        report.endTableHeader();
+        report.block("1行.pfm");
+    }
+}
+
+}  // namespace zuv::design

@@ -1,0 +1,216 @@
+// The cross-section key drawing of the bottom-slab load figures, drawn on the
+// caisson of slab_figure_fixture.h and read back record by record.
+#include <gtest/gtest.h>
+
+#include "data/figure_file.h"
+#include "figures/bottom_slab/slab_sub_drawings.h"
+#include "slab_figure_fixture.h"
+
+namespace {
+
+using zuv::test::FigureCommand;
+using zuv::test::ParsedFigure;
+
+ParsedFigure drawKey(const zuv::data::DesignData& d, const zuv::test::TempDir& dir, double scale,
+                     int houkou) {
+    zuv::data::FigureFile fig(dir.path(), "key.pzk", "key.pzk  β版", 65);
+    zuv::figures::Out_ZuKasituDanmen(d, fig, 500, 1000, 1.0, scale, houkou);
+    fig.Write_ZuClose();
+    return zuv::test::parseFigureFile(dir / "key.pzk");
+}
+
+FigureCommand L(long x1, long y1, long x2, long y2) { return {'L', {x1, y1, x2, y2, 0, 1}, ""}; }
+FigureCommand Y(long x1, long y1, long x2, long y2) {
+    return {'Y', {x1, y1, x2, y2, 25, 25, 2}, ""};
+}
+FigureCommand K(long x, long y, long size, const std::string& t) {
+    return {'K', {x, y, size, size, 0, 3}, t};
+}
+
+void expectCommands(const ParsedFigure& f, const std::vector<FigureCommand>& want) {
+    ASSERT_EQ(f.commands.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(f.commands[i].letter, want[i].letter) << "record " << i;
+        EXPECT_EQ(f.commands[i].tokens, want[i].tokens) << "record " << i;
+        EXPECT_EQ(f.commands[i].text, want[i].text) << "record " << i;
+    }
+}
+
+// Standard direction, footings on both sides, scale 200 units per m:
+// footing width 1.5 -> 300, tip 0.5 -> 100, root 0.8 -> 160, haunch 0.2 -> 40;
+// walls 0.5 -> 100; slab 3000 long from x = 500; walls up to y = 500,
+// dimension line y = 355, extension lines from y = 350, gap 10.
+TEST(SlabKeyDrawing, StandardDirectionWithBothFootings) {
+    auto d = zuv::test::slabFigureCaisson();
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, 200.0, 0);
+    expectCommands(f, {
+                          // Outline: left wall face x = 500 + 300 down to 1000 - 160 - 40;
+                          // haunch foot x = 800 - 40 at y = 840; tip at y = 900.
+                          L(800, 500, 800, 800),
+                          L(760, 840, 800, 800),
+                          L(760, 840, 500, 900),
+                          L(500, 1000, 500, 900),
+                          L(500, 1000, 3500, 1000),
+                          L(3500, 900, 3500, 1000),
+                          L(3500, 900, 3240, 840),
+                          L(3200, 800, 3240, 840),
+                          L(3200, 800, 3200, 500),
+                          // Rooms: inner faces from x = 500 + 200 (0.5 + 1.5 + o), haunch 0.3
+                          // -> 60, slab top 1000 - 200 (0.6 + 0.3) = 820; room widths 3.3,
+                          // 4.0, 3.3 -> slab tops 540, 680, 540 long between the haunches.
+                          L(900, 500, 900, 820),
+                          L(960, 880, 900, 820),
+                          L(960, 880, 1500, 880),
+                          L(1560, 820, 1500, 880),
+                          L(1560, 820, 1560, 500),  //
+                          L(1600, 500, 1600, 820),
+                          L(1660, 880, 1600, 820),
+                          L(1660, 880, 2340, 880),
+                          L(2400, 820, 2340, 880),
+                          L(2400, 820, 2400, 500),  //
+                          L(2440, 500, 2440, 820),
+                          L(2500, 880, 2440, 820),
+                          L(2500, 880, 3040, 880),
+                          L(3100, 820, 3040, 880),
+                          L(3100, 820, 3100, 500),
+                          // End names at 500 - 400 and 3500 + 100, y = 1000 - 175 + 50.
+                          K(100, 875, 100, "海側"),
+                          K(3600, 875, 100, "陸側"),
+                          // Left footing: 1.500 centred on 650: 650 - 5 x 50 / 4 = 587.5 -> 588.
+                          L(500, 350, 500, 890),
+                          Y(500, 355, 800, 355),
+                          K(588, 355, 50, "1.500"),
+                          // Half walls 0.250 centred on 850 and 3150.
+                          L(800, 350, 800, 490),
+                          L(800, 355, 850, 355),
+                          K(788, 355, 50, "0.250"),
+                          L(3200, 350, 3200, 490),
+                          L(3200, 355, 3150, 355),
+                          K(3088, 355, 50, "0.250"),
+                          // Right footing centred on 3350: 3287.5 -> 3288.
+                          L(3500, 350, 3500, 890),
+                          Y(3500, 355, 3200, 355),
+                          K(3288, 355, 50, "1.500"),
+                          // Wall centre lines 1.75, 5.40, 9.60, 13.25 m -> 850, 1580, 2420,
+                          // 3150, down to 1000 - 50; spans centred on 1215, 2000, 2785:
+                          // texts at 1152.5 -> 1152, 1937.5 -> 1938, 2722.5 -> 2722; labels
+                          // of two characters at centre - 25, y = 1000 - 322.5 -> 678.
+                          L(850, 350, 850, 950),
+                          Y(850, 355, 1580, 355),
+                          K(1152, 355, 50, "3.650"),
+                          K(1190, 678, 50, "A室"),  //
+                          L(1580, 350, 1580, 950),
+                          Y(1580, 355, 2420, 355),
+                          K(1938, 355, 50, "4.200"),
+                          K(1975, 678, 50, "B室"),  //
+                          L(2420, 350, 2420, 950),
+                          Y(2420, 355, 3150, 355),
+                          K(2722, 355, 50, "3.650"),
+                          K(2760, 678, 50, "C室"),  //
+                          L(3150, 350, 3150, 950),
+                      });
+}
+
+// Head direction: no footing whatever the input, side walls 0.4 at both ends,
+// rooms numbered, end names of the breakwater head; scale 300 units per m.
+TEST(SlabKeyDrawing, HeadDirectionShowsNoFooting) {
+    auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, 300.0, 1);
+    expectCommands(f, {
+                          L(500, 500, 500, 1000),
+                          L(500, 1000, 500, 1000),
+                          L(500, 1000, 500, 1000),
+                          L(500, 1000, 500, 1000),
+                          L(500, 1000, 3500, 1000),
+                          L(3500, 1000, 3500, 1000),
+                          L(3500, 1000, 3500, 1000),
+                          L(3500, 1000, 3500, 1000),
+                          L(3500, 1000, 3500, 500),
+                          // Inner faces from 500 + 300 (0.4 + o), slab top 1000 - 270 = 730,
+                          // haunch 90, rooms 4.5 wide: tops 1170 long.
+                          L(620, 500, 620, 730),
+                          L(710, 820, 620, 730),
+                          L(710, 820, 1880, 820),
+                          L(1970, 730, 1880, 820),
+                          L(1970, 730, 1970, 500),  //
+                          L(2030, 500, 2030, 730),
+                          L(2120, 820, 2030, 730),
+                          L(2120, 820, 3290, 820),
+                          L(3380, 730, 3290, 820),
+                          L(3380, 730, 3380, 500),  //
+                          K(100, 875, 100, "堤頭側"),
+                          K(3600, 875, 100, "堤幹側"),
+                          // Half side walls 0.200 centred on 560 and 3440 (497.5 -> 498,
+                          // 3377.5 -> 3378).
+                          L(500, 350, 500, 490),
+                          L(500, 355, 560, 355),
+                          K(498, 355, 50, "0.200"),
+                          L(3500, 350, 3500, 490),
+                          L(3500, 355, 3440, 355),
+                          K(3378, 355, 50, "0.200"),
+                          // Centre lines 0.2, 5.0, 9.8 m; spans 4.800 centred on 1280 and 2720.
+                          L(560, 350, 560, 950),
+                          Y(560, 355, 2000, 355),
+                          K(1218, 355, 50, "4.800"),
+                          K(1255, 678, 50, "1室"),  //
+                          L(2000, 350, 2000, 950),
+                          Y(2000, 355, 3440, 355),
+                          K(2658, 355, 50, "4.800"),
+                          K(2695, 678, 50, "2室"),  //
+                          L(3440, 350, 3440, 950),
+                      });
+}
+
+// A footing on the seaward side only: L = 13.5 m, H = 3000 / 13.5 = 222.222;
+// footing 1.5 m -> 333 units; only the left footing is dimensioned and the
+// right end wall stands on the slab end (zero-length footing records).
+TEST(SlabKeyDrawing, SeawardFootingOnly) {
+    auto d = zuv::test::slabFigureCaisson(1, zuv::data::FootingKbn::Umigawa);
+    ASSERT_DOUBLE_EQ(d->TeibanZenchou(0), 13.5);
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, 222.222, 0);
+    const auto arrows = f.all('Y');
+    ASSERT_EQ(arrows.size(), 4u);  // the footing and three spans
+    EXPECT_EQ(arrows[0].tokens, (std::vector<long>{500, 355, 833, 355, 25, 25, 2}));
+    // 1.500 centred on 500 + 333 / 2 = 666.5: 666.5 - 62.5 = 604.
+    ASSERT_NE(f.text("1.500"), nullptr);
+    EXPECT_EQ(f.text("1.500")->tokens[0], 604);
+    // Right end: records 6 to 8 of zero length at (3500, 1000), the wall face
+    // from the slab's underside up to y = 500.
+    EXPECT_EQ(f.commands[5].tokens, (std::vector<long>{3500, 1000, 3500, 1000, 0, 1}));
+    EXPECT_EQ(f.commands[8].tokens, (std::vector<long>{3500, 1000, 3500, 500, 0, 1}));
+}
+
+TEST(SlabKeyDrawing, DirectionAndRoomCountOutsideTheirRangesAreErrors) {
+    auto d = zuv::test::slabFigureCaisson();
+    zuv::test::TempDir dir;
+    zuv::data::FigureFile fig(dir.path(), "key.pzk", "key.pzk  β版", 65);
+    try {
+        zuv::figures::Out_ZuKasituDanmen(*d, fig, 500, 1000, 1.0, 200.0, 2);
+        FAIL() << "direction 2 accepted";
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), zuv::ErrorKind::SubscriptOutOfRange);
+    }
+    d->Shitsusuu(2) = 9;
+    try {
+        zuv::figures::Out_ZuKasituDanmen(*d, fig, 500, 1000, 1.0, 200.0, 0);
+        FAIL() << "nine rooms accepted";
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), zuv::ErrorKind::SubscriptOutOfRange);
+    }
+}
+
+// A scale that draws the 15 m slab 45 000 units long leaves the 16-bit range.
+TEST(SlabKeyDrawing, CoordinateOutside16BitsIsOverflow) {
+    auto d = zuv::test::slabFigureCaisson();
+    zuv::test::TempDir dir;
+    zuv::data::FigureFile fig(dir.path(), "key.pzk", "key.pzk  β版", 65);
+    try {
+        zuv::figures::Out_ZuKasituDanmen(*d, fig, 500, 1000, 1.0, 3000.0, 0);
+        FAIL() << "no overflow";
+    } catch (const zuv::RuntimeError& e) { EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow); }
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+// One load row of a bottom-slab load figure, drawn on the caisson of
+// slab_figure_fixture.h (x = 500 + 200 X in the standard direction, load scale
+// 2 units per kN/m2) on the base line y = 2000, and read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/figure_file.h"
+#include "figures/bottom_slab/slab_sub_drawings.h"
+#include "slab_figure_fixture.h"
+
+namespace {
+
+using zuv::data::TeibanKajuuRec;
+using zuv::figures::PointLabels;
+using zuv::test::FigureCommand;
+using zuv::test::ParsedFigure;
+using zuv::test::uniformLoad;
+
+constexpr int kY = 2000;
+
+ParsedFigure drawRow(const zuv::data::DesignData& d, const TeibanKajuuRec& r,
+                     PointLabels labels = PointLabels::Hidden, int houkou = 0) {
+    zuv::test::TempDir dir;
+    zuv::data::FigureFile fig(dir.path(), "row.pzk", "row.pzk  β版", 65);
+    const double H = houkou == 0 ? 200.0 : 300.0;
+    zuv::figures::Out_ZuKajuuBunpu(d, fig, labels, 500, kY, 1.0, H, d.ZuBairitsuTeiban, r,
+                                   {"t1", "t2", "t3", "t4"}, houkou);
+    fig.Write_ZuClose();
+    return zuv::test::parseFigureFile(dir / "row.pzk");
+}
+
+bool has(const ParsedFigure& f, char letter, std::vector<long> tokens, const std::string& t = "") {
+    return std::any_of(f.commands.begin(), f.commands.end(), [&](const FigureCommand& c) {
+        return c.letter == letter && c.tokens == tokens && c.text == t;
+    });
+}
+// A load arrow from the outline (x, y) to the base line.
+std::vector<long> arrow(long x, long y) { return {x, y, x, kY, 25, 25, 1}; }
+std::vector<long> line(long x1, long y1, long x2, long y2) { return {x1, y1, x2, y2, 0, 1}; }
+
+// The value texts (vertical K records) of a row in drawing order.
+std::vector<std::pair<std::vector<long>, std::string>> verticalTexts(const ParsedFigure& f) {
+    std::vector<std::pair<std::vector<long>, std::string>> out;
+    for (const auto& c : f.commands)
+        if (c.letter == 'K' && c.tokens.size() == 6 && c.tokens[4] == 90)
+            out.push_back({{c.tokens[0], c.tokens[1]}, c.text});
+    return out;
+}
+
+TEST(SlabLoadRow, LoadFreeRecordDrawsCaptionsBaseLineAndOutline) {
+    auto d = zuv::test::slabFigureCaisson();
+    const auto f = drawRow(*d, d->TeibanKajuuHina);
+    // Captions at 500 + 3000 + 100, 70 apart around the base line; base
+    // line; one outline line per segment on the base line (segments 0..4:
+    // 0-1.5, 1.75-5.4, 5.4-9.6, 9.6-13.25, 13.5-15.0 m).
+    const std::vector<FigureCommand> want = {
+        {'K', {3600, 1930, 70, 70, 0, 3}, "t1"}, {'K', {3600, 2000, 70, 70, 0, 3}, "t2"},
+        {'K', {3600, 2070, 70, 70, 0, 3}, "t3"}, {'K', {3600, 2140, 70, 70, 0, 3}, "t4"},
+        {'L', line(500, kY, 3500, kY), ""},      {'L', line(500, kY, 800, kY), ""},
+        {'L', line(850, kY, 1580, kY), ""},      {'L', line(1580, kY, 2420, kY), ""},
+        {'L', line(2420, kY, 3150, kY), ""},     {'L', line(3200, kY, 3500, kY), ""},
+    };
+    ASSERT_EQ(f.commands.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(f.commands[i].tokens, want[i].tokens) << i;
+        EXPECT_EQ(f.commands[i].text, want[i].text) << i;
+    }
+}
+
+// 100 kN/m2 everywhere: ordinates 200 units below the base line (y = 2200),
+// one per wall where the load runs on, two where a footing meets its wall
+// (the footing ends at the wall's outer face, the room at its centre line).
+// Positive values stand 10 above the base line; the start of the first room
+// and the end of the landward footing at px + 50, the others at px.
+TEST(SlabLoadRow, UniformUpwardLoad) {
+    auto d = zuv::test::slabFigureCaisson();
+    const auto f = drawRow(*d, uniformLoad(*d, 0, 100.0));
+    const std::vector<long> ordinates = {500, 800, 850, 1580, 2420, 3150, 3200, 3500};
+    for (long x : ordinates) EXPECT_TRUE(has(f, 'Y', arrow(x, 2200))) << x;
+    EXPECT_EQ(f.count('Y'), ordinates.size());
+    const std::vector<long> textX = {500, 800, 900, 1580, 2420, 3150, 3250, 3550};
+    const auto texts = verticalTexts(f);
+    ASSERT_EQ(texts.size(), textX.size());
+    for (std::size_t i = 0; i < textX.size(); ++i) {
+        EXPECT_EQ(texts[i].first, (std::vector<long>{textX[i], 1990})) << i;
+        EXPECT_EQ(texts[i].second, "100.00");
+    }
+    EXPECT_TRUE(has(f, 'L', line(850, 2200, 1580, 2200)));
+}
+
+// Downward loads: outline and ordinates above the base line, values below it
+// at y = 2000 + 7 x 50 / 2 + 10 = 2185 (placed by the three-decimal text
+// "-10.000" although "-10.00" is written). A 20-unit ordinate is a plain
+// line (at most 31.25), a jump at a wall gives two ordinates with the left
+// end's value at px and the right start's at px + 50, and ±0.0001 draws
+// nothing.
+TEST(SlabLoadRow, DownwardLoadWithJumpsShortOrdinatesAndNegligibleValues) {
+    auto d = zuv::test::slabFigureCaisson();
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    r.Ten(0).Chi(0) = r.Ten(0).Chi(1) = -10;
+    r.Ten(1).Chi(0) = r.Ten(1).Chi(1) = -50;
+    r.Ten(2).Chi(0) = -50;
+    r.Ten(2).Chi(1) = -80;
+    r.Ten(3).Chi(0) = r.Ten(3).Chi(1) = -30;
+    r.Ten(4).Chi(0) = -0.0001;
+    r.MinChi = -80;
+    const auto f = drawRow(*d, r);
+    EXPECT_TRUE(has(f, 'L', line(500, 1980, 500, kY)));  // -10 x 2 = 20 <= 31
+    EXPECT_TRUE(has(f, 'L', line(800, 1980, 800, kY)));
+    EXPECT_TRUE(has(f, 'Y', arrow(850, 1900)));
+    EXPECT_TRUE(has(f, 'Y', arrow(1580, 1900)));
+    EXPECT_TRUE(has(f, 'Y', arrow(2420, 1840)));  // end of room B, -80
+    EXPECT_TRUE(has(f, 'Y', arrow(2420, 1940)));  // start of room C, -30
+    EXPECT_TRUE(has(f, 'Y', arrow(3150, 1940)));
+    EXPECT_EQ(f.count('Y'), 5u);
+    EXPECT_TRUE(has(f, 'L', line(1580, 1900, 2420, 1840)));  // room B's outline
+    EXPECT_TRUE(has(f, 'L', line(3200, kY, 3500, kY)));      // -0.0001 is no load
+    const std::vector<std::pair<long, std::string>> want = {
+        {500, "-10.00"},  {800, "-10.00"},  {900, "-50.00"}, {1580, "-50.00"},
+        {2420, "-80.00"}, {2470, "-30.00"}, {3150, "-30.00"}};
+    const auto texts = verticalTexts(f);
+    ASSERT_EQ(texts.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(texts[i].first, (std::vector<long>{want[i].first, 2185})) << i;
+        EXPECT_EQ(texts[i].second, want[i].second) << i;
+    }
+}
+
+// Room B (5.4 to 9.6 m, x 1580 to 2420) with a break point at 7.0 m (x
+// 1900): 100, 40, 0. The chain of marks and dimensions stands 4.5 x 50 =
+// 225 units on the side away from the break ordinate; its texts of five
+// characters are centred (m - 62.5, half to even).
+struct ChainCase {
+    double chi0, chi2, ore;
+    std::vector<long> marks;               // x of the three marks
+    std::vector<std::vector<long>> dims;   // dimension arrows x1, x2
+    std::vector<std::vector<long>> texts;  // x, y of the two lengths
+    std::vector<std::string> lengths;
+    long yd;
+};
+
+TEST(SlabLoadRow, BreakSegmentDimensionChains) {
+    const std::vector<ChainCase> cases = {
+        // OreHaba 0: 5.4 | 7.0 | 9.6; 1.600 centred on 1740 -> 1677.5 -> 1678,
+        // 2.600 on 2160 -> 2098; chain above (break value >= 0).
+        {100,
+         40,
+         0.0,
+         {1580, 1900, 2420},
+         {{1580, 1900}, {1900, 2420}},
+         {{1678, 1775}, {2098, 1775}},
+         {"1.600", "2.600"},
+         1775},
+        // OreHaba 0.5: 5.4 | 7.0 | 7.5; 0.500 centred on 1950 -> 1887.5 -> 1888.
+        {100,
+         40,
+         0.5,
+         {1580, 1900, 2000},
+         {{1580, 1900}, {1900, 2000}},
+         {{1678, 1775}, {1888, 1775}},
+         {"1.600", "0.500"},
+         1775},
+        // OreHaba -0.5: 6.5 | 7.0 | 9.6; 0.500 placed by "-0.500" (6
+        // characters) on 1850: 1850 - 75 = 1775.
+        {100,
+         40,
+         -0.5,
+         {1800, 1900, 2420},
+         {{1800, 1900}, {1900, 2420}},
+         {{1775, 1775}, {2098, 1775}},
+         {"0.500", "2.600"},
+         1775},
+        // A downward break value: the chain 225 below, its texts one text
+        // size lower still (2000 + 225 + 50).
+        {-100,
+         -40,
+         0.0,
+         {1580, 1900, 2420},
+         {{1580, 1900}, {1900, 2420}},
+         {{1678, 2275}, {2098, 2275}},
+         {"1.600", "2.600"},
+         2225},
+    };
+    auto d = zuv::test::slabFigureCaisson();
+    for (const auto& c : cases) {
+        TeibanKajuuRec r = d->TeibanKajuuHina;
+        auto& s = r.Ten(2);
+        s.Chi(0) = c.chi0;
+        s.X(2) = 7.0;
+        s.Chi(2) = c.chi2;
+        s.TotsuKyori = c.ore;
+        r.TenSuu = 2;
+        r.MaxChi = std::max(c.chi0, 0.0);
+        r.MinChi = std::min(c.chi0, 0.0);
+        const auto f = drawRow(*d, r);
+        SCOPED_TRACE("OreHaba " + std::to_string(c.ore) + " Chi2 " + std::to_string(c.chi2));
+        const long yBreak = kY + static_cast<long>(2 * c.chi2);
+        const long yStart = kY + static_cast<long>(2 * c.chi0);
+        EXPECT_TRUE(has(f, 'Y', arrow(1900, yBreak)));
+        EXPECT_TRUE(has(f, 'L', line(1580, yStart, 1900, yBreak)));
+        EXPECT_TRUE(has(f, 'L', line(1900, yBreak, 2420, kY)));
+        for (long x : c.marks) EXPECT_TRUE(has(f, 'L', line(x, kY, x, c.yd))) << x;
+        for (const auto& dm : c.dims)
+            EXPECT_TRUE(has(f, 'Y', {dm[0], c.yd, dm[1], c.yd, 25, 25, 2})) << dm[0];
+        for (std::size_t k = 0; k < 2; ++k)
+            EXPECT_TRUE(has(f, 'K', {c.texts[k][0], c.texts[k][1], 50, 50, 0, 3}, c.lengths[k]))
+                << c.lengths[k];
+    }
+}
+
+// Room B converted (TotsuIdx 2): 60 -> 0 after the conversion, the downward
+// shape 0 -> -40 kept as the second shape; room A 60 throughout, room C -25.
+// MinChi -40: the label line yS = 2000 - 5 x 50 - 80 = 1670.
+TEST(SlabLoadRow, ConvertedSegmentWithItsShapeBeforeConversionAndLabels) {
+    auto d = zuv::test::slabFigureCaisson();
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    for (int j = 0; j <= 4; ++j) {
+        r.Ten(j).Mei1(0) = "a" + std::to_string(j);
+        r.Ten(j).Mei1(1) = "b" + std::to_string(j);
+        r.Ten(j).Mei2(0) = "m" + std::to_string(j);
+        r.Ten(j).Mei2(1) = "n" + std::to_string(j);
+    }
+    r.Ten(1).Chi(0) = r.Ten(1).Chi(1) = 60;
+    r.Ten(2).Chi(0) = 60;
+    r.Ten(2).Moto(1) = -40;
+    r.Ten(3).Chi(0) = r.Ten(3).Chi(1) = -25;
+    r.TotsuIdx = 2;
+    r.MaxChi = 60;
+    r.MinChi = -40;
+    const auto f = drawRow(*d, r, PointLabels::Shown);
+    const auto texts = verticalTexts(f);
+    const std::vector<std::pair<std::vector<long>, std::string>> want = {
+        // Room A starts with a jump from the footing: value right (900),
+        // label on the label line.
+        {{900, 1990}, "60.00"},
+        {{900, 1670}, "a1"},
+        // Room B, converted: its start value beyond its ordinate, 2000 + 120
+        // + 6 x 25 + 10 = 2280, at px (the load runs on from room A); its
+        // label 13 text sizes below the outline, 2000 + 120 + 650 = 2770.
+        {{1580, 2280}, "60.00"},
+        {{1580, 2770}, "a2"},
+        // The shape before conversion: its end -40 at px, above its
+        // ordinate (2000 - 80 - 10), label on the label line.
+        {{2420, 1910}, "-40.00"},
+        {{2420, 1670}, "n2"},
+        // Room C starts at -25 beside the -40 of the shape before it: value
+        // right, standard place 2000 + 175 + 10.
+        {{2470, 2185}, "-25.00"},
+        {{2470, 1670}, "a3"},
+        // Room C's end: value left, label g lower than the label line.
+        {{3150, 2185}, "-25.00"},
+        {{3150, 1680}, "b3"},
+    };
+    ASSERT_EQ(texts.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(texts[i].first, want[i].first) << i;
+        EXPECT_EQ(texts[i].second, want[i].second) << i;
+    }
+    EXPECT_TRUE(has(f, 'L', line(1580, 2120, 2420, kY)));  // converted outline
+    EXPECT_TRUE(has(f, 'L', line(1580, kY, 2420, 1920)));  // the shape before
+    EXPECT_TRUE(has(f, 'Y', arrow(2420, 1920)));
+}
+
+// When room C starts with the value the shape before conversion ends with,
+// the shape's end is not written and room C's start ordinate is drawn
+// without a value (the rule of the segment after the converted one).
+TEST(SlabLoadRow, SegmentAfterTheConvertedOneContinuingItsShape) {
+    auto d = zuv::test::slabFigureCaisson();
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    r.Ten(1).Chi(0) = r.Ten(1).Chi(1) = 60;
+    r.Ten(2).Chi(0) = 60;
+    r.Ten(2).Moto(1) = -40;
+    r.Ten(3).Chi(0) = r.Ten(3).Chi(1) = -40;
+    r.TotsuIdx = 2;
+    r.MaxChi = 60;
+    r.MinChi = -40;
+    const auto f = drawRow(*d, r);
+    EXPECT_TRUE(has(f, 'Y', arrow(2420, 1920)));  // room C's start ordinate, once
+    long at2420 = 0;
+    for (const auto& c : f.all('Y'))
+        if (c.tokens[0] == 2420) ++at2420;
+    EXPECT_EQ(at2420, 1);
+    for (const auto& t : verticalTexts(f)) {
+        EXPECT_NE(t.first[0], 2420) << t.second;
+        EXPECT_NE(t.first[0], 2470) << t.second;
+    }
+}
+
+// Head direction: two rooms, no footing; 50 kN/m2 throughout: the start of
+// the first room stands right of its wall (x 560 + 50), the last segment's
+// start at px (no landward footing) and its end at px + 50.
+TEST(SlabLoadRow, HeadDirectionWithoutFooting) {
+    auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
+    const auto f = drawRow(*d, uniformLoad(*d, 1, 50.0), PointLabels::Hidden, 1);
+    const auto texts = verticalTexts(f);
+    const std::vector<long> x = {500, 610, 2000, 3440, 3550};
+    ASSERT_EQ(texts.size(), x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) EXPECT_EQ(texts[i].first[0], x[i]) << i;
+    EXPECT_TRUE(has(f, 'L', line(500, kY, 3500, kY)));
+}
+
+// Eight rooms: segments 0 to 9, the most a record holds. The rules that
+// look at the neighbouring segments read none before segment 0 or after
+// segment 9: 100 kN/m2 throughout gives the footing tips and roots and one
+// ordinate per wall, 2 + 9 + 2.
+TEST(SlabLoadRow, EightRoomsReadNoSegmentBeyondTheRecord) {
+    auto d = zuv::test::slabFigureCaisson();
+    d->Shitsusuu(2) = 8;
+    zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
+    // L = 2 x 1.5 + 2 x 0.5 + 2 x 3.3 + 6 x 4.0 + 7 x 0.2 = 36.0 m.
+    ASSERT_DOUBLE_EQ(d->TeibanZenchou(0), 36.0);
+    zuv::data::TeibanKajuuRec r = uniformLoad(*d, 0, 100.0);
+    r.Ten(9).Moto(0) = r.Ten(9).Moto(1) = 50.0;  // the landward footing converted
+    r.TotsuIdx = 9;
+    zuv::test::TempDir dir;
+    zuv::data::FigureFile fig(dir.path(), "row.pzk", "row.pzk  β版", 65);
+    ASSERT_NO_THROW(zuv::figures::Out_ZuKajuuBunpu(*d, fig, PointLabels::Shown, 500, kY, 1.0,
+                                                   3000.0 / 36.0, 2.0, r, {"", "", "", ""}, 0));
+    fig.Write_ZuClose();
+    // 13 ordinates of the load, two of the footing's shape before conversion.
+    EXPECT_EQ(zuv::test::parseFigureFile(dir / "row.pzk").count('Y'), 15u);
+}
+
+TEST(SlabLoadRow, OrdinateOutside16BitsIsOverflow) {
+    auto d = zuv::test::slabFigureCaisson();
+    try {
+        drawRow(*d, uniformLoad(*d, 0, 20000.0));
+        FAIL() << "no overflow";
+    } catch (const zuv::RuntimeError& e) { EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow); }
+}
+
+}  // namespace
