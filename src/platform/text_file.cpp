@@ -64,12 +64,24 @@ void TextFileWriter::close() {
 void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
-    std::ofstream out(path_, std::ios::binary | std::ios::app);
-    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    out.close();
+    const std::string bytes = std::move(bytes_);
     bytes_.clear();
-    if (!out)
+    const auto fail = [&] {
         throw RuntimeError(ErrorKind::FileError, "cannot append to the file " + path_.string());
+    };
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fail();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            fail();
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) fail();
 }
 
 void TextFileWriter::abandon() {
