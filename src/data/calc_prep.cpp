@@ -113,6 +113,12 @@ void DeriveFootingSides(DesignData& d) {
     }
 }
 
+void DeriveL2JishinAri(DesignData& d) {
+    const bool limitQuay =
+        d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.Kouzou == KouzouKbn::Keisengan;
+    d.L2JishinAri = limitQuay && d.HanryokuData(3, 0).Haba > 1e-7 ? 1 : 0;
+}
+
 void DeriveTekkinPitch(DesignData& d) {
     switch (d.TekkinPitchCode) {
         case PitchKbn::P25: d.TekkinPitch = 25.0; break;

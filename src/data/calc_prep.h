@@ -34,6 +34,13 @@ double Get_HaikinInput(const DesignData& d, const ControlSnapshot& controls, int
 // controls are copied into the data.
 void DeriveFootingSides(DesignData& d);
 
+// L2JishinAri: 1 when the level-2 earthquake state is verified (the
+// limit-state method, a quay wall and a third bottom-reaction case of the
+// standard direction wider than 1e-7 m), else 0. Like the footing sides it
+// is derived wherever a calculation is prepared and wherever the window's
+// controls are copied into the data.
+void DeriveL2JishinAri(DesignData& d);
+
 // Derives the standard bar pitch TekkinPitch (cm) from the pitch set
 // TekkinPitchCode as the input page does: 25.0 for code 1, 30.0 for code 2
 // (the pitch of the alternative bar table, NewTekOptValue, when it is above

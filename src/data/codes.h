@@ -409,6 +409,30 @@ constexpr int TenSuu = 1;        // points of the outside polyline in use
 constexpr int BunkatsuBan = 50;  // running number of the segments integrated
 }  // namespace KajuuWorkIIchi
 
+// Slots of SekkeiKajuuTi, single design-load values (kN/m2).
+namespace SekkeiKajuuTiIchi {
+constexpr int FuyuuTeiban = 3;       // floating state, bottom slab, ultimate
+constexpr int FuyuuTeibanSiyou = 4;  // floating state, bottom slab, serviceability
+}  // namespace SekkeiKajuuTiIchi
+
+// Bottom-slab load cases of HanryokuData and TeibanKajuu (first index).
+namespace TeibanCaseIchi {
+constexpr int Joji = 1;         // HanryokuData: the ordinary (persistent) state
+constexpr int Jishin1 = 2;      // HanryokuData: level-1 (or the only) earthquake
+constexpr int Jishin2 = 3;      // HanryokuData: level-2 earthquake
+constexpr int Fuyuu = 8;        // TeibanKajuu: floating state, ultimate
+constexpr int FuyuuSiyou = 16;  // TeibanKajuu: floating state, serviceability
+constexpr int Seion = 16;       // calm state at tide level k (ChouiKbn): Seion + k
+}  // namespace TeibanCaseIchi
+
+// Columns of NamiHirouRec.Ti of one wave-height rank (the wave crest).
+namespace NamiHirouTiIchi {
+constexpr int Youatsu = 24;       // uplift (kN/m2)
+constexpr int HanryokuDai = 25;   // larger edge value of the bottom reaction (kN/m2)
+constexpr int HanryokuShou = 26;  // smaller edge value
+constexpr int HanryokuHaba = 27;  // width of the bottom reaction (m)
+}  // namespace NamiHirouTiIchi
+
 // Converted acting width of side walls after completion (SokuhekiSayouHaba).
 namespace SayouHabaKbn {
 constexpr int16_t Naibu = 1;  // internal water level to half the slab

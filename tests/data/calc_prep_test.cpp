@@ -309,6 +309,34 @@ TEST_F(CalcPrep, FootingSideValuesFollowTheEnteredOnesByKind) {
     }
 }
 
+// The level-2 earthquake is verified only for a limit-state quay wall with a
+// third bottom-reaction case of some width; a stale flag never survives.
+TEST_F(CalcPrep, LevelTwoEarthquakeFollowsTheThirdReactionOfALimitStateQuayWall) {
+    struct Case {
+        int16_t method, kouzou;
+        double width;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Keisengan, 0.001, 1},
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Keisengan, 0.0000001, 0},  // not above 1e-7
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Keisengan, 0.0, 0},
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Bouhatei, 12.4, 0},
+        {SekkeiHouhouKbn::Kyoyou, KouzouKbn::Keisengan, 12.4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("method " + std::to_string(c.method) + ", structure " +
+                     std::to_string(c.kouzou) + ", width " + std::to_string(c.width));
+        d->SekkeiHouhou = c.method;
+        d->Kouzou = c.kouzou;
+        d->HanryokuData(3, 0).Haba = c.width;
+        d->HanryokuData(3, 1).Haba = 5.0;  // the head direction does not count
+        d->L2JishinAri = 1 - c.expected;   // stale
+        DeriveL2JishinAri(*d);
+        EXPECT_EQ(d->L2JishinAri, c.expected);
+    }
+}
+
 // The standard pitch of each pitch set: 25 cm for 12.5/25/50, 30 cm for
 // 15/30/60 (or the pitch of the alternative table, 32.5 cm here), 20 cm for
 // 10/20/40.

@@ -133,7 +133,8 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, int loadCase, i
     writeWater(report, d, caseWaterLevel(d, level));
     // The calm-state reaction of the case's tide level (inputs 17..19).
     std::optional<ReactionInput> calm;
-    if (level != kSpareLevel) calm = reactionOf(d.HanryokuData(16 + level, direction));
+    if (level != kSpareLevel)
+        calm = reactionOf(d.HanryokuData(data::TeibanCaseIchi::Seion + level, direction));
     writeReaction(report, d, "静穏時 R", reactionSides(d, direction), calm);
 
     const auto& D = d.TeibanJijuuSekisai;

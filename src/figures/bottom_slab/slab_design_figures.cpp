@@ -17,6 +17,7 @@ using data::DesignData;
 using data::ReportFile;
 using data::TeibanKajuuRec;
 using namespace slab;
+namespace C = data::TeibanCaseIchi;
 
 namespace {
 
@@ -29,8 +30,8 @@ int downward1(int set) { return 4 * (set - 1) + 23; }
 int downward2(int set) { return 4 * (set - 1) + 24; }
 
 bool floatingRows(const DesignData& d) {
-    return d.SekkeiKajuuTi(3) > 0.0001 && d.Kijun2007Sw == data::KijunKbn::H19 &&
-           d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
+    return d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban) > 0.0001 &&
+           d.Kijun2007Sw == data::KijunKbn::H19 && d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
 }
 
 // The part labels of a set: a part 1 is called " その１" only when the part 2
@@ -92,11 +93,12 @@ void Out_ZuTeibanSekkeiKajuu(const DesignData& d, ReportFile& report, int joutai
         fig.row(r, PointLabels::Hidden, {"", t2, t3, ""});
         fig.step({fig.below(r), static_cast<double>(G)});
     };
-    if (floatingRows(d)) caseRow(designLoad(d, direction, p == 1 ? 8 : 16), "浮遊時", "");
+    if (floatingRows(d))
+        caseRow(designLoad(d, direction, p == 1 ? C::Fuyuu : C::FuyuuSiyou), "浮遊時", "");
     if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou && d.SeionKentouSw == 1)
         for (int k = 1; k <= 3; ++k)
             if ((k != 3 || !nini.empty()) && d.KentouChoui(k, direction) == 1)
-                caseRow(designLoad(d, direction, 16 + k), "静穏時", levelName[k]);
+                caseRow(designLoad(d, direction, C::Seion + k), "静穏時", levelName[k]);
     for (int k = 1; k <= 3; ++k)
         if (verified(k)) caseRow(designLoad(d, direction, 8 * (p - 1) + k), "波の山", levelName[k]);
     for (int k = 1; k <= 3; ++k)
@@ -135,13 +137,13 @@ void Out_ZuTeibanFuyuuEizoku(const DesignData& d, ReportFile& report, int direct
     fig.title(200, "設計荷重");
     fig.title(300, "浮遊時、永続状態");
     fig.keyPlan();
-    if (floating) spacedRow(fig, E(8), {"", "終局時", "浮遊時", ""});
+    if (floating) spacedRow(fig, E(C::Fuyuu), {"", "終局時", "浮遊時", ""});
     spacedRow(fig, d.TeibanDeltaR, {"", "終局時", "永続状態", ""});
     if (hasDownward(E(23))) spacedRow(fig, E(23), {"設計荷重", "終局時", "下向き", a.L1});
     if (hasDownward(E(24))) spacedRow(fig, E(24), {"設計荷重", "終局時", "下向き", a.L3});
     if (hasUpward(E(21))) spacedRow(fig, E(21), {"設計荷重", "終局時", "上向き", a.L2});
     if (hasUpward(E(22))) spacedRow(fig, E(22), {"設計荷重", "終局時", "上向き", a.L3});
-    if (floating) spacedRow(fig, E(16), {"", "使用時", "浮遊時", ""});
+    if (floating) spacedRow(fig, E(C::FuyuuSiyou), {"", "使用時", "浮遊時", ""});
     spacedRow(fig, d.TeibanYouatsu, {"", "設計荷重", "使用時(圧縮応力)", ""});
     const char* crack = "使用時(ひび割れ)";
     if (hasDownward(E(27))) spacedRow(fig, E(27), {"設計荷重", crack, "下向き", b.L1});

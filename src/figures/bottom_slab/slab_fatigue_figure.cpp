@@ -13,6 +13,7 @@ namespace zuv::figures {
 using data::DesignData;
 using data::ReportFile;
 using namespace slab;
+namespace T = data::NamiHirouTiIchi;
 
 void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, int state, int direction) {
     const auto& H = d.NamiHirou(direction);
@@ -24,8 +25,9 @@ void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, int state, int directi
     double uplift = 0;
     if (state > 0) {
         label = "波の山";
-        reaction = {H.Ti(r, 25), H.Ti(r, 26), H.Ti(r, 27), H.Kbn1(r)};
-        uplift = H.Ti(r, 24);
+        reaction = {H.Ti(r, T::HanryokuDai), H.Ti(r, T::HanryokuShou), H.Ti(r, T::HanryokuHaba),
+                    H.Kbn1(r)};
+        uplift = H.Ti(r, T::Youatsu);
     } else if (state < 0) {
         label = "波の谷";
         reaction = {H.Hanryoku(r, 1), H.Hanryoku(r, 2), H.Hanryoku(r, 3), H.Kbn2(r)};
@@ -59,7 +61,7 @@ void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, int state, int directi
     fig.keyPlan();
     // One load scale for every state of the direction: the largest crest
     // reaction of rank 1 drawn 500 units long.
-    if (H.Ti(1, 25) > 0.0001) d.ZuBairitsuTeiban = 500.0 / H.Ti(1, 25);
+    if (H.Ti(1, T::HanryokuDai) > 0.0001) d.ZuBairitsuTeiban = 500.0 / H.Ti(1, T::HanryokuDai);
     const int16_t h = cint(500 * s);
     fig.step({fig.above(D), 200 * s});
     fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});

@@ -166,7 +166,7 @@ void writeConversion(ReportFile& r, const DesignData& d, const data::TeibanKajuu
 void writeRoomSurcharge(ReportFile& r, const DesignData& d, const Array1<double, 0, 7>& values) {
     r.block("1行.pfm");
     r.field(0, "    上載荷重－隔室");
-    for (int i = 1; i <= d.Shitsusuu(2); ++i) {
+    for (int i = 1; i <= d.Shitsusuu(data::ShitsusuuIchi::Chokkaku); ++i) {
         r.block("完底5.pfm");
         r.field(1, moments::roomMark(i, data::HoukouKbn::Hyoujun, true) + "室");
         r.field(0, loadText(d, values(i - 1)));

@@ -67,8 +67,8 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report, int direction) 
         writeHeading(report, "3行.pfm", 0, "永続状態", 1, "荷重の組み合わせ");
     else
         writeHeading(report, "3行.pfm", 0, "常  時", 1, "荷重の組み合わせ(設計荷重)");
-    writeStateTable(d, report, direction, d.JoujiName + " D0", 1, d.JousaiTeibanJoji,
-                    data::FootingSekisaiCase::FootingJoji);
+    writeStateTable(d, report, direction, d.JoujiName + " D0", data::TeibanCaseIchi::Joji,
+                    d.JousaiTeibanJoji, data::FootingSekisaiCase::FootingJoji);
     writeConversion(report, d, d.TeibanEizokuKajuu,
                     (limit ? std::string("終局時") : d.JoujiName) + kIrregular, direction);
     if (limit)
@@ -161,8 +161,9 @@ void Out_ZuTeibanJishin(const DesignData& d, ReportFile& report, int direction, 
     const TeibanKajuuRec& Wd = level2 ? d.TeibanSekkeiJishin : d.TeibanGouseiKajuu;
 
     writeHeading(report, "4行.pfm", 1, N, 2, "荷重の組み合わせ(設計荷重)");
-    writeStateTable(d, report, direction, "地震時 R'", levelNo + 2, d.JousaiTeibanJishin,
-                    data::FootingSekisaiCase::FootingJishin);
+    writeStateTable(d, report, direction, "地震時 R'",
+                    level2 ? data::TeibanCaseIchi::Jishin2 : data::TeibanCaseIchi::Jishin1,
+                    d.JousaiTeibanJishin, data::FootingSekisaiCase::FootingJishin);
     writeConversion(report, d, Wc, N + kIrregular, direction);
     if (!limit) {
         report.block("2行.pfm");
