@@ -103,8 +103,7 @@ double Get_HaikinInput(const DesignData& d, const ControlSnapshot& c, int direct
     return L;
 }
 
-void DeriveFootingSides(DesignData& d) {
-    FootingRec& f = d.FootingData(0);
+void DeriveFootingSides(FootingRec& f) {
     const bool seaward = f.Kbn == FootingKbn::Ryougawa || f.Kbn == FootingKbn::Umigawa;
     const bool landward = f.Kbn == FootingKbn::Ryougawa || f.Kbn == FootingKbn::Rikugawa;
     for (auto* v : {&f.Haba, &f.NekoneTaka, &f.SakiTaka, &f.Hanchi}) {
@@ -112,6 +111,8 @@ void DeriveFootingSides(DesignData& d) {
         (*v)(1) = landward ? (*v)(2) : 0.0;
     }
 }
+
+void DeriveFootingSides(DesignData& d) { DeriveFootingSides(d.FootingData(0)); }
 
 void DeriveL2JishinAri(DesignData& d) {
     const bool limitQuay =

@@ -294,7 +294,7 @@ TEST_F(CalcPrep, FootingSideValuesFollowTheEnteredOnesByKind) {
             f.SakiTaka(side) = 9.0;
             f.Hanchi(side) = 9.0;
         }
-        DeriveFootingSides(*d);
+        DeriveFootingSides(f);
         const bool present[2] = {c.seaward, c.landward};
         for (int side = 0; side <= 1; ++side) {
             SCOPED_TRACE("kind " + std::to_string(c.kind) + ", side " + std::to_string(side));

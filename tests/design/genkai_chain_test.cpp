@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "design/calc_driver.h"
@@ -42,10 +43,18 @@ TEST(GenkaiChain, StepsAToHInTheirOrder) {
     });
     EXPECT_TRUE(k4Ran);
     EXPECT_EQ(r.outcome, ChainOutcome::Completed) << r.message;
-    EXPECT_THAT(written,
+    // The reports and files in their order; the figures of a report follow it
+    // (those of the design loads here are the pull-out section's).
+    std::vector<std::filesystem::path> files, figuresWritten;
+    for (const auto& f : written) (f.extension() == ".pzk" ? figuresWritten : files).push_back(f);
+    EXPECT_THAT(files,
                 ElementsAre(dir / "K1.pdt", dir / "K2.pdt", dir / exchange::kPatternCsv,
                             dir / "K3.pdt", dir / exchange::kMoSokuCsv, dir / exchange::kMoTeiCsv,
                             dir / moments::kChkMoSo, dir / moments::kChkMoTe, dir / "K4.pdt"));
+    const auto k3 = std::find(written.begin(), written.end(), dir / "K3.pdt");
+    const auto km = std::find(written.begin(), written.end(), dir / "KM2.pzk");
+    EXPECT_GT(km, k3);
+    EXPECT_LT(km, written.end());
     EXPECT_FALSE(figures.calls.empty());
     EXPECT_TRUE(prompt.asked.empty());
 }

@@ -25,8 +25,10 @@ MemberDesignStep memberDesign() { return {}; }
 ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesignStep& k4) {
     c.wrote(Out_K1G(c.d, c.clock));
     c.wrote(Out_K2G(c.d, c.clock, figures));
+    c.wroteFigures();
     ExchangeDesignLoads(c);
     c.wrote(Out_K3G(c.d, c.clock));
+    c.wroteFigures();
     ExchangeMoments(c);
 
     const MemberDesignResult m = k4(c);
@@ -34,6 +36,7 @@ ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesi
     // sections' own): each file once.
     for (const auto& f : m.written)
         if (std::find(c.written.begin(), c.written.end(), f) == c.written.end()) c.wrote(f);
+    c.wroteFigures();
     ChainResult r;
     if (!m.bars.done) {
         r.outcome = ChainOutcome::MemberDesignFailed;
