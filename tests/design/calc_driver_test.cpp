@@ -150,6 +150,20 @@ TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
     EXPECT_EQ(d->JishinjiName, "地震時");
 }
 
+TEST(CalcDriver, MemberCheckFilesOfAnEarlierRunAreDeletedToo) {
+    // A run whose member design is abandoned writes no ChkG4.csv or ChkK4.csv:
+    // the files of an earlier run must not stay beside its reports.
+    test::TempDir dir;
+    for (const char* n : {"ChkG4.csv", "chkk4.CSV", "ChkG4.csv.bak"}) touch(dir / n);
+    auto d = quayWall(dir.path());
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    EXPECT_FALSE(std::filesystem::exists(dir / "ChkG4.csv"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "chkk4.CSV"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "ChkG4.csv.bak"));
+}
+
 // The figures of a run are numbered from 0 whatever an earlier run (or an
 // earlier model) left in the running numbers, so two runs in one session
 // write the same figure names and every reference of the reports resolves

@@ -51,8 +51,8 @@ Adopted adoptedWave(const test::K2Run& run, int state, int direction) {
     for (int j = 1; j <= 3; ++j) {
         auto c = run.copy();
         const int k = state == 1 ? j : j + 4;
-        EXPECT_GT(loads::Get_HaatsuTable(*c, k, 2, direction), 0);
-        loads::Out_SokuhekiHaryoku(*c, k, -2, direction, nullptr);
+        EXPECT_GT(loads::Get_HaatsuTable(*c, k, data::NaiatsuKeisanKbn::Genkai, direction), 0);
+        loads::Out_SokuhekiHaryoku(*c, k, data::NaiatsuKeisanKbn::Genkai, direction, nullptr);
         p[j - 1][0] = c->KajuuWork(70);
         p[j - 1][1] = c->KajuuWork(71);
     }
@@ -111,7 +111,8 @@ TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
     for (int wall : {0, 1, 2}) {
         SCOPED_TRACE("wall " + std::to_string(wall));
         auto c = run.copy();
-        loads::Out_SokuhekiNaibuSuiatsu(*c, wall, -2, l1, l2, 0, nullptr);
+        loads::Out_SokuhekiNaibuSuiatsu(*c, wall, data::NaiatsuKeisanKbn::Genkai, l1, l2, 0,
+                                        nullptr);
         expectLoad(d.SokuhekiKajuu(1).Group1(wall), *c, 70, "波の谷", "ultimate");
         expectLoad(d.SokuhekiKajuu(2).Group1(wall), *c, 72, "波の谷", "serviceability");
         for (int i = 0; i < 4; ++i)
@@ -127,14 +128,15 @@ TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
     // The calm state goes to the serviceability set, for both walls of a pair.
     for (int wall : {0, 1}) {
         auto c = run.copy();
-        loads::Out_SokuhekiNaibuSuiatsu(*c, wall, -4, l2, l2, 0, nullptr);
+        loads::Out_SokuhekiNaibuSuiatsu(*c, wall, data::NaiatsuKeisanKbn::Seion, l2, l2, 0,
+                                        nullptr);
         expectLoad(d.SokuhekiKajuu(2).Group6(wall), *c, 70, "静穏時", "calm");
         EXPECT_EQ(d.SokuhekiKajuu(2).Group6(3 - wall), d.SokuhekiKajuu(2).Group6(wall));
         EXPECT_EQ(d.SokuhekiKajuu(1).Group6(wall), data::KajuuChiRec{});
     }
     // The earthquake of the front wall with the dynamic water pressure.
     auto c = run.copy();
-    loads::Out_SokuhekiDousuiatsu(*c, 1, l1, -1, nullptr);
+    loads::Out_SokuhekiDousuiatsu(*c, 1, l1, nullptr);
     expectLoad(d.SokuhekiKajuu(3).Group1(1), *c, 70, "地震時動水圧", "earthquake");
     EXPECT_EQ(d.SokuhekiKajuu(3).Group1(0), data::KajuuChiRec{});  // not ticked
     // A quay wall has no wave pressure on its outer face.

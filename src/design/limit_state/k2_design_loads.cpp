@@ -185,7 +185,7 @@ std::filesystem::path Out_K2G(DesignData& d, const Clock& clock, K2Figures& figu
     // A single room has no partition walls to pull out.
     if (!(d.Shitsusuu(2) == 1 && d.Shitsusuu(1) == 1)) {
         r.heading(2, "隔壁の抜け出し");
-        loads::Out_NukedashiKajuu(d, 2, r, figures.pullOut());
+        loads::Out_NukedashiKajuu(d, data::NaiatsuKeisanKbn::Genkai, r, figures.pullOut());
     }
     r.close();
     return r.path();

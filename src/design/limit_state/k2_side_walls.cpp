@@ -150,7 +150,7 @@ void wavePressure(DesignData& d, ReportFile& r, K2Figures& figures, int directio
     bool headed = false;
     for (int j : {1, 2, 3, 5, 6, 7}) {
         if (d.KentouChoui(j, direction) != 1) continue;
-        if (loads::Get_HaatsuTable(d, j, 2, direction) > 0) {
+        if (loads::Get_HaatsuTable(d, j, data::NaiatsuKeisanKbn::Genkai, direction) > 0) {
             if (!headed) {
                 r.heading(
                     3, (d.Kijun2007Sw != 0 ? "波浪に関する変動状態(波の山)－" : "外からの波圧－") +
@@ -162,7 +162,7 @@ void wavePressure(DesignData& d, ReportFile& r, K2Figures& figures, int directio
             r.indexEntry(4, state + " " + lbl[j]);
             r.block("2行.pfm");
             r.field(1, "  " + state + " " + lbl[j]);
-            loads::Out_SokuhekiHaryoku(d, j, 2, direction, &r);
+            loads::Out_SokuhekiHaryoku(d, j, data::NaiatsuKeisanKbn::Genkai, direction, &r);
             figures.sokuhekiSotoHaatsu(d, r, d.KajuuWork(1), d.KajuuWork(2), d.KajuuWork(70),
                                        d.KajuuWork(71), j, direction);
         }
@@ -208,7 +208,7 @@ void dynamicPressure(DesignData& d, ReportFile& r, K2Figures& figures, double le
         double level = level1;
         if (wall == 2 && d.Kouzou == data::KouzouKbn::Keisengan && d.NaibuSuiatsuSw == 1)
             level = d.Hyoukou(H::RWL);
-        loads::Out_SokuhekiDousuiatsu(d, wall, level, 1, &r);
+        loads::Out_SokuhekiDousuiatsu(d, wall, level, &r);
         figures.sokuhekiUtiJishin(d, r, wall, d.KajuuWork(70), d.KajuuWork(71), d.KajuuWork(9),
                                   level, d.SekkeiHakou(0, wall));
         d.SokuhekiKajuu(3).Group1(wall) =
