@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/defaults.h"
 #include "data/design_data.h"
 #include "design/calc_driver.h"
 #include "platform/clock.h"
@@ -62,13 +63,7 @@ std::unique_ptr<data::DesignData> quayWall(const std::filesystem::path& work) {
     d->TekkinKagen = 2;
     d->KaburiKasanSokuhekiSoto(0) = 1.0;
     d->KaburiKasanSokuhekiSoto(1) = 2.0;
-    d->HekiName(0) = "法線直角方向側壁";
-    d->HekiName(1) = "法線平行方向側壁港外側";
-    d->HekiName(2) = "法線平行方向側壁港内側";
-    d->HekiName(3) = "法線直角方向側壁";
-    d->HekiName(4) = "法線平行方向側壁";
-    d->UmiRikuName(0) = "港外側";
-    d->UmiRikuName(1) = "港内側";
+    data::Set_HekiNameDefault(*d);
     return d;
 }
 
