@@ -110,6 +110,40 @@ TEST(ZuvCalc, EveryFigureReferenceOfTheSamplesResolves) {
     }
 }
 
+// The breakwater-head sample runs the limit-state chain end to end: the
+// reports of both check directions, every figure they refer to, and the
+// files of the chain in its order.
+TEST(ZuvCalc, TheBreakwaterHeadSampleRunsEndToEnd) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_head");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv",
+                          "MoTei.csv", "K4.pdt", "ChkG4.csv"}) {
+        const std::size_t next = r.output.find("wrote " + (out / f).string(), at);
+        ASSERT_NE(next, std::string::npos) << f << " missing or out of order\n" << r.output;
+        at = next;
+    }
+    const auto has = [&](const char* report, const std::string& line) {
+        const auto lines = zuv::readTextLines(out / report);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("K1.pdt", "$1  Gk1b.pfm"));
+    EXPECT_TRUE(has("K2.pdt", "$M2 底版・フーチング－法線平行方向断面"));
+    EXPECT_TRUE(has("K3.pdt", "$M3 法線平行方向断面"));
+    EXPECT_TRUE(has("K4.pdt", "$M1 底版－堤頭方向"));
+    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt"})
+        for (const std::string& line : zuv::readTextLines(out / report)) {
+            if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
+            const std::string name = line.substr(line.find_last_of(' ') + 1);
+            // The viewer's own fixed figures (upper-case .PZK) are not written.
+            if (name.size() < 4 || name.substr(name.size() - 4) != ".pzk") continue;
+            EXPECT_TRUE(fs::exists(out / name)) << report << " refers to " << name;
+        }
+}
+
 // Both samples run the limit-state chain to its end: the member design
 // report and the two check files of the member design. The fatigue body is
 // not part of this build, so the breakwater gets no K5.pdt.

@@ -48,4 +48,13 @@ void Out_Hirou(data::DesignData& d, data::ReportFile& report, int direction,
 using HirouBody = std::function<void(data::DesignData&, data::ReportFile&, int direction)>;
 HirouBody hirouBody(std::shared_ptr<HirouSections> sections);
 
+// The stresses, lives and report sections of this build (hirou_sections.h);
+// empty while they are not part of it.
+std::shared_ptr<HirouSections> hirouSections();
+
+// The body of K5.pdt of this build, bound to hirouSections(); empty while
+// those are (the member design then writes no K5.pdt rather than a fatigue
+// report without its sections).
+HirouBody hirouBody();
+
 }  // namespace zuv::design::fatigue
