@@ -367,6 +367,49 @@ TEST(ZuvCalc, CommandLine) {
     r = zuvCalc("--frobnicate x.zuv");
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.output, HasSubstr("unknown option --frobnicate"));
+    r = zuvCalc("--help");
+    EXPECT_THAT(r.output, HasSubstr("--rules"));
+    EXPECT_THAT(r.output, HasSubstr("自動配筋ルール付加"));
+    r = zuvCalc("--rules --corrected x.zuv");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.output, HasSubstr("--rules"));
+}
+
+// The rule-based arrangement: the automatic calculation, the rules, the
+// corrected calculation writing the reports; 計算終了 after the second pass
+// only. The allowable-stress breakwater follows every rule.
+TEST(ZuvCalc, TheRuleBasedArrangementRunsBothPasses) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_h11");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto first = r.output.find("first pass (自動配筋):");
+    const auto second = r.output.find("second pass (修正配筋):");
+    ASSERT_NE(first, std::string::npos) << r.output;
+    ASSERT_NE(second, std::string::npos) << r.output;
+    EXPECT_LT(first, second);
+    EXPECT_THAT(r.output.substr(second), HasSubstr("wrote " + (out / "K4.pdt").string()));
+    EXPECT_THAT(r.output, HasSubstr("The rules were applied"));
+    const auto ends = r.output.find("計算終了");
+    ASSERT_NE(ends, std::string::npos);
+    EXPECT_EQ(r.output.find("計算終了", ends + 1), std::string::npos);
+    EXPECT_EQ(r.output.find("ルール付加の配筋不能"), std::string::npos);
+    EXPECT_TRUE(fs::exists(out / "K4.pdt"));
+}
+
+// The limit-state breakwater sample fails its chloride check in every cell
+// whatever the bars: the rules cannot make those cells pass, say so per
+// location, keep the automatic bars and end with status 5.
+TEST(ZuvCalc, CellsTheRulesCannotMakePassEndWithStatusFive) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 5) << r.output.substr(0, 2000);
+    EXPECT_THAT(r.output, HasSubstr("ルール付加の配筋不能です。BNo = 1\n"));
+    EXPECT_THAT(r.output, HasSubstr("they keep the\nbars of the automatic arrangement:"));
+    EXPECT_TRUE(fs::exists(out / "K4.pdt"));
 }
 
 }  // namespace
