@@ -12,9 +12,9 @@
 
 #include "data/calc_prep.h"
 #include "data/codes.h"
+#include "data/control_snapshot.h"
 #include "data/effective_depth.h"
 #include "data/rebar_names.h"
-#include "data/control_snapshot.h"
 #include "data/report_file.h"
 #include "design/allowable_stress/kyoyou_reports.h"
 #include "design/allowable_stress/slab_wave_loads.h"
@@ -82,11 +82,11 @@ TEST_F(KyoyouSample, DesignConditionsReport) {
     EXPECT_THAT(v, Contains("182 法線直角方向側壁"));
     EXPECT_EQ(find(v, "184 (m)"), -1);
     EXPECT_THAT(v, Contains("173   10.800"));  // front wall wave height (8, 3)
-    EXPECT_THAT(v, Contains("06     24.50"));   // reinforced concrete (8, 2)
-    EXPECT_THAT(v, Contains("12     180.0"));   // σsa (8, 1)
-    EXPECT_THAT(v, Contains("14      0.39"));   // τa (8, 2)
-    EXPECT_THAT(v, Contains("15     7.0"));     // outer cover 0.07 m in cm (6, 1)
-    EXPECT_THAT(v, Contains("31    10.0"));     // footing lower cover
+    EXPECT_THAT(v, Contains("06     24.50"));  // reinforced concrete (8, 2)
+    EXPECT_THAT(v, Contains("12     180.0"));  // σsa (8, 1)
+    EXPECT_THAT(v, Contains("14      0.39"));  // τa (8, 2)
+    EXPECT_THAT(v, Contains("15     7.0"));    // outer cover 0.07 m in cm (6, 1)
+    EXPECT_THAT(v, Contains("31    10.0"));    // footing lower cover
     // Bar limits in the plain number form: D29 and D13.
     EXPECT_THAT(v, Contains("18   29 "));
     EXPECT_THAT(v, Contains("19   13 "));
@@ -224,8 +224,7 @@ TEST_P(StateFigures, InstallationFigureEndsItsPanelByMethodAndOption) {
         EXPECT_EQ(fig.count('Y'), c.arrows + 1);  // and the dimension arrow
         EXPECT_EQ(fig.count('Q'), c.rectangles);
         // The long-term panel of the allowable-stress method is 135 wide.
-        const long edge =
-            c.method == data::SekkeiHouhouKbn::Kyoyou && sw == 1 ? 2135 : 2200;
+        const long edge = c.method == data::SekkeiHouhouKbn::Kyoyou && sw == 1 ? 2135 : 2200;
         EXPECT_THAT(fig.all('Q')[0].tokens, ElementsAre(2000, 500, edge, 2000, 0, 1));
         // Base line to 2200, or 2800 with the limit-state second panel.
         const long base = c.method == data::SekkeiHouhouKbn::Genkai ? 2800 : 2200;
@@ -280,9 +279,9 @@ TEST_F(KyoyouSample, TheChainWritesEveryReportAndCheckFileWithResolvedFigures) {
     ScriptedPrompt prompt;
     const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
     ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
-    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt",
-                          "MoSoku.csv", "MoTei.csv", "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "K4.pdt",
-                          "Chk_SyousaKyoN.csv", "ChkK4.csv"})
+    for (const char* f :
+         {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv", "MoTei.csv",
+          "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "K4.pdt", "Chk_SyousaKyoN.csv", "ChkK4.csv"})
         EXPECT_THAT(r.written, Contains(dir / f)) << f;
     // The reports in the order of the chain.
     auto at = [&](const char* f) {
