@@ -24,7 +24,7 @@ out=${ZUV_OUT:-$build/bin}
 echo
 echo "== reports, figures and CSV files in $out"
 ls -l "$out"/*.pdt "$out"/*.PDT 2>/dev/null || true
-n=$(ls "$out"/*.pzk 2>/dev/null | wc -l)
+n=$(find "$out" -maxdepth 1 -name '*.pzk' | wc -l)
 echo "$n figures (*.pzk):"
 (cd "$out" && ls -C -w 100 -- *.pzk 2>/dev/null) || true
 ls -l "$out"/*.csv 2>/dev/null || true
