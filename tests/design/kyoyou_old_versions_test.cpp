@@ -29,7 +29,8 @@ TEST(KyoyouOldVersions, EveryVersionCalculatesToTheMemberDesign) {
         SCOPED_TRACE("version " + std::to_string(v));
         const auto base = dir / ("v" + std::to_string(v));
         data::testing::writeTextFile(base.string() + ".zuv", data::testing::oldDataFileText(*m, v));
-        data::testing::writeTextFile(base.string() + ".zud", data::testing::oldCompanionText(*m, v));
+        data::testing::writeTextFile(base.string() + ".zud",
+                                     data::testing::oldCompanionText(*m, v));
         auto d = data::makeDesignData();
         ScriptedPrompt prompt;
         ASSERT_TRUE(data::Open_DataFile(*d, base.string() + ".zuv", prompt));
