@@ -444,6 +444,32 @@ TEST(KyoyouQuayWall, RunsTheEarthPressureAndSlabStatesToTheMemberDesign) {
     EXPECT_TRUE(fs::exists(dir / "K4.pdt"));
 }
 
+// The breakwater-head caisson of the samples by the allowable-stress method:
+// both check directions of the slab, four corner blocks, the head-direction
+// sections of the member design.
+TEST(KyoyouBreakwaterHead, ChecksBothDirections) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater_head.zuv", dir.path());
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    d->Kijun2007Sw = 0;
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    EXPECT_THAT(lines(dir / "K2.pdt"), Contains("$M2 底版・フーチング－法線平行方向断面"));
+    const auto k3 = lines(dir / "K3.pdt");
+    EXPECT_EQ(std::count_if(k3.begin(), k3.end(),
+                            [](const std::string& l) {
+                                return l.rfind("$M2 ", 0) == 0 &&
+                                       l.find("と法線平行方向") != l.npos;
+                            }),
+              4);
+    const auto k4 = lines(dir / "K4.pdt");
+    EXPECT_THAT(k4, Contains("$M1 底版－標準方向"));
+    EXPECT_THAT(k4, Contains("$M1 底版－堤幹方向"));
+    EXPECT_THAT(k4, Contains("$N1 配筋結果－底版(合成)"));
+}
+
 TEST_F(KyoyouSample, DecliningTheBarWarningWritesNoMemberDesign) {
     // σca so small that no arrangement passes: the warning comes, No stops.
     d->KihonJouken.KyoyouOuryoku(2) = 0.01;
