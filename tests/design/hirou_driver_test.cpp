@@ -173,6 +173,13 @@ TEST_F(HirouDriverTest, EveryLifeAboveTheLimitEndsWithTheOneMessage) {
         EXPECT_EQ(hantei(m), HirouHanteiKbn::OK) << m;
         EXPECT_EQ(hantei2(m), HirouHanteiKbn::Nashi) << m;
     }
+    // The wall's load section from the wave table: the design tide and the
+    // wave height of rank 1, then the crest derivation.
+    const std::vector<std::string> head = {
+        "$0  Hirou02.pfm", "10      0.80",          "11      8.00", "$M1 " + d->HekiName(1),
+        "$0  2行.pfm",     "01     設計荷重の計算", "$0  1行.pfm",  "00     i) 波の山作用時"};
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 10), head);
     // The sections in the order of the report: the wall, the rooms, then
     // both footings with their forces, bending and the four shear faces.
     std::vector<std::string> expected = {"matome 11", "jumyou 11", "hekiTeiban 11"};
@@ -236,6 +243,29 @@ TEST_F(HirouDriverTest, ARecordedWallBarIsFollowedUntilItsLifeExceedsTheLimit) {
     EXPECT_EQ(findLine(lines, "01    波高ランク    2.000m"), -1);  // the loop ended at rank 3
     EXPECT_EQ(findLine(lines, "$M2 底版荷重"), -1);                // no room or footing recorded
     EXPECT_EQ(countLines(lines, "#tekkin 11"), 1);
+}
+
+// A rank without cycles between two collected ones is passed over; the
+// rank that first exceeds the limit is the extra rank with its own values,
+// whatever ranks were passed over before it.
+TEST_F(HirouDriverTest, ARankWithoutCyclesIsPassedOver) {
+    d->NamiHirou(0).Ti(2, 0) = 0;
+    s.life = [](int m, int call, int a, int j, int k) {
+        if (m == 11 && a == 1 && j == 1 && k == 4) return call == 1 ? 1.0e6 : 2.5e6;
+        return kLong;
+    };
+    const auto lines = run();
+    const auto& B = d->HirouMember(11).Tek;
+    EXPECT_EQ(B.Rank, 1);
+    EXPECT_EQ(B.RankNext, 3);
+    EXPECT_EQ(B.N(3), 2.5e6);
+    EXPECT_EQ(B.SigmaR(3), 102.0);  // the second call of the stress routine: rank 3
+    EXPECT_EQ(B.N(2), 0.0);
+    EXPECT_EQ(findLine(lines, "01    波高ランク    6.000m"), -1);
+    // The first rank examined names the wall.
+    const int first = findLine(lines, "01    波高ランク    4.000m");
+    ASSERT_GE(first, 1);
+    EXPECT_EQ(lines[first - 1], "00   " + d->HekiName(1));
 }
 
 TEST_F(HirouDriverTest, ADamageAboveOneIsOut) {
