@@ -380,6 +380,70 @@ TEST_F(KyoyouSample, MemberDesignReportAndItsCheckFiles) {
     EXPECT_THAT(chk, Contains(::testing::StartsWith("\"側壁水平内側\",\"Ⅲ'-7\",")));
 }
 
+TEST_F(KyoyouSample, MemberForcesReportCorrectsTheTwoCornersOfAStandardCaisson) {
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const auto v = lines(dir / "K3.pdt");
+    EXPECT_EQ(v[0], "各部材に作用する部材力計算");
+    EXPECT_EQ(v[3], "$1  k3-ALL.pfm");
+    long at = 0;
+    for (const char* h : {"$M1 側壁", "$M1 側壁隅角部における不つり合い曲げモーメントの修正",
+                          "$M2 法線直角方向側壁と法線平行方向側壁港外側",
+                          "$M2 法線直角方向側壁と法線平行方向側壁港内側", "$M1 側壁総括",
+                          "$M1 底版", "$M1 底版総括", "$M1 フーチング", "$M1 隔壁"}) {
+        const long next = find(v, h, static_cast<std::size_t>(at));
+        EXPECT_GT(next, at) << h;
+        if (next > at) at = next;
+    }
+    // Room-layout code below 2: no corner blocks of the fourth wall, whose
+    // tables are copies of the corrected near ends.
+    EXPECT_EQ(std::count_if(v.begin(), v.end(),
+                            [](const std::string& l) {
+                                return l.rfind("$M2 ", 0) == 0 &&
+                                       l.find("と法線平行方向") != l.npos;
+                            }),
+              2);
+    EXPECT_TRUE(d->SokuhekiBanMoment1(3, 0, 1) == d->SokuhekiBanMoment1(0, 0, 1));
+    EXPECT_TRUE(d->SokuhekiBanMoment1(2, 1, 1) == d->SokuhekiBanMoment1(2, 0, 1));
+}
+
+// The quay wall of the samples, calculated by the allowable-stress method
+// (H11): the rear wall under active earth pressure and the ordinary and
+// earthquake states of the slab.
+TEST(KyoyouQuayWall, RunsTheEarthPressureAndSlabStatesToTheMemberDesign) {
+    test::TempDir dir;
+    auto d = test::openSample("quay_wall.zuv", dir.path());
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    d->Kijun2007Sw = 0;
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    const auto k2 = lines(dir / "K2.pdt");
+    EXPECT_THAT(k2, Contains("$M2 側壁－主働土圧"));
+    for (const char* c : {"常時－主働土圧上載なし", "常時－主働土圧上載あり",
+                          "地震時－主働土圧上載なし", "地震時－主働土圧上載あり"})
+        EXPECT_THAT(k2, Contains("01    法線平行方向側壁港内側 " + std::string(c)));
+    EXPECT_THAT(k2, Contains("$M2 底版・フーチング"));
+    EXPECT_EQ(find(k2, "$M2 側壁－波圧"), -1);
+    // The governing earth-pressure load by the largest sum (option 1) is one
+    // of the four cases and at least as large as the ordinary one without
+    // surcharge.
+    EXPECT_GT(d->SekkeiKajuuTi(26) + d->SekkeiKajuuTi(27), 0.0);
+    EXPECT_EQ(d->TeibanJoutaiName(1), "常時:常時");
+    EXPECT_EQ(d->TeibanJoutaiName(2), "地震時:地震時");
+    for (const auto& line : k2) {
+        const auto at = line.rfind(' ');
+        if (line.rfind("$0", 0) != 0 || at == std::string::npos) continue;
+        const std::string name = line.substr(at + 1);
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".pzk")
+            EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(dir / "K4.pdt"));
+}
+
 TEST_F(KyoyouSample, DecliningTheBarWarningWritesNoMemberDesign) {
     // σca so small that no arrangement passes: the warning comes, No stops.
     d->KihonJouken.KyoyouOuryoku(2) = 0.01;
