@@ -63,6 +63,10 @@ const char* kHelp =
     "  --yes         answer Yes (はい) to every question of the calculation (default).\n"
     "  --no          answer No (いいえ) to every question; the confirmation to start\n"
     "                is a question too, so the run stops there.\n"
+    "  --no-largest-bars\n"
+    "                answer No to the member design's warning 鉄筋量オーバー\n"
+    "                (go on with the largest bars?): the run stops there with\n"
+    "                exit status 4 instead of placing the largest bars.\n"
     "  -h, --help    this text.\n"
     "\n"
     "Every question and message of the calculation is printed with its answer.\n"
@@ -85,7 +89,7 @@ std::string lines(std::string text) {
 // Answers every box from the command line and prints it with its answer.
 class CommandLinePrompt : public zuv::Prompt {
   public:
-    explicit CommandLinePrompt(bool yes) : yes_(yes) {}
+    CommandLinePrompt(bool yes, bool noLargestBars) : yes_(yes), noLargestBars_(noLargestBars) {}
     zuv::PromptAnswer ask(const zuv::PromptRequest& q) override {
         using zuv::PromptAnswer;
         using zuv::PromptButtons;
@@ -96,6 +100,11 @@ class CommandLinePrompt : public zuv::Prompt {
             case PromptButtons::YesNoCancel:
                 a = yes_ ? PromptAnswer::Yes : PromptAnswer::No;
                 shown = yes_ ? "はい (--yes)" : "いいえ (--no)";
+                // The bar warning of the member design.
+                if (noLargestBars_ && q.title == "警告！") {
+                    a = PromptAnswer::No;
+                    shown = "いいえ (--no-largest-bars)";
+                }
                 break;
             case PromptButtons::OkCancel:
                 a = yes_ ? PromptAnswer::Ok : PromptAnswer::Cancel;
@@ -120,6 +129,7 @@ class CommandLinePrompt : public zuv::Prompt {
 
   private:
     bool yes_;
+    bool noLargestBars_;
 };
 
 // Why `out` cannot become the work folder ("" when it can): it must be a
@@ -211,6 +221,7 @@ int main(int argc, char** argv) {
     fs::path out;
     fs::path dataFile;
     bool yes = true;
+    bool noLargestBars = false;
     auto kind = zuv::design::CalcKind::Automatic;
     bool rules = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -230,6 +241,8 @@ int main(int argc, char** argv) {
             yes = true;
         } else if (a == "--no") {
             yes = false;
+        } else if (a == "--no-largest-bars") {
+            noLargestBars = true;
         } else if (a == "--corrected") {
             kind = zuv::design::CalcKind::Corrected;
         } else if (a == "--rules") {
@@ -254,7 +267,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
-    CommandLinePrompt prompt(yes);
+    CommandLinePrompt prompt(yes, noLargestBars);
     auto d = zuv::data::makeDesignData();
     dataFile = fs::absolute(dataFile);
     {

@@ -9,7 +9,11 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+
 #include <fstream>
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "platform/prompt.h"
 
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
@@ -169,6 +173,55 @@ TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
         EXPECT_FALSE(zuv::readTextLines(out / "Chk_SyousaGenN.csv").empty()) << sample;
         EXPECT_FALSE(fs::exists(out / "K5.pdt")) << sample;
     }
+}
+
+// The allowable-stress breakwater runs its chain end to end, in the
+// chain's order, with every figure its reports name.
+TEST(ZuvCalc, TheAllowableStressSampleRunsEndToEnd) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_h11");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv",
+                          "MoTei.csv", "K4.pdt", "Chk_SyousaKyoN.csv", "ChkK4.csv"}) {
+        const std::size_t next = r.output.find("wrote " + (out / f).string(), at);
+        ASSERT_NE(next, std::string::npos) << f << " missing or out of order\n" << r.output;
+        at = next;
+    }
+    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt"})
+        for (const std::string& line : zuv::readTextLines(out / report)) {
+            if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
+            const std::string name = line.substr(line.find_last_of(' ') + 1);
+            // LB_230.pzk is the fixed drawing of the stress-table template.
+            if (name.size() < 4 || name.substr(name.size() - 4) != ".pzk" || name == "LB_230.pzk")
+                continue;
+            EXPECT_TRUE(fs::exists(out / name)) << report << " refers to " << name;
+        }
+}
+
+// Bars that cannot be placed: the engineer declines to go on with the
+// largest bars; zuv-calc says which location and exits 4, and the member
+// design writes nothing.
+TEST(ZuvCalc, BarsThatCannotBePlacedEndWithExitFourNamingTheLocation) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_h11");
+    {
+        auto d = zuv::data::makeDesignData();
+        zuv::ScriptedPrompt prompt;
+        ASSERT_TRUE(zuv::data::Open_DataFile(*d, data, prompt));
+        d->KihonJouken.KyoyouOuryoku(2) = 0.01;  // σca no arrangement can meet
+        zuv::data::Write_DataFile(*d, {});
+    }
+    const fs::path out = dir.path() / "out";
+    // Yes to the start, No to the warning: the run stops at the first one.
+    const ProgramRun y = zuvCalc("--no-largest-bars --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(y.status, 4) << y.output;
+    EXPECT_THAT(y.output, HasSubstr("で鉄筋量オーバー"));
+    EXPECT_THAT(y.output, HasSubstr("許容法線直角方向側壁"));
+    EXPECT_TRUE(fs::exists(out / "K3.pdt"));
+    EXPECT_FALSE(fs::exists(out / "K4.pdt"));
 }
 
 TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {
