@@ -103,14 +103,21 @@ double Get_HaikinInput(const DesignData& d, const ControlSnapshot& c, int direct
     return L;
 }
 
-void DeriveFootingSides(DesignData& d) {
-    FootingRec& f = d.FootingData(0);
+void DeriveFootingSides(FootingRec& f) {
     const bool seaward = f.Kbn == FootingKbn::Ryougawa || f.Kbn == FootingKbn::Umigawa;
     const bool landward = f.Kbn == FootingKbn::Ryougawa || f.Kbn == FootingKbn::Rikugawa;
     for (auto* v : {&f.Haba, &f.NekoneTaka, &f.SakiTaka, &f.Hanchi}) {
         (*v)(0) = seaward ? (*v)(2) : 0.0;
         (*v)(1) = landward ? (*v)(2) : 0.0;
     }
+}
+
+void DeriveFootingSides(DesignData& d) { DeriveFootingSides(d.FootingData(0)); }
+
+void DeriveL2JishinAri(DesignData& d) {
+    const bool limitQuay =
+        d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.Kouzou == KouzouKbn::Keisengan;
+    d.L2JishinAri = limitQuay && d.HanryokuData(3, 0).Haba > 1e-7 ? 1 : 0;
 }
 
 void DeriveTekkinPitch(DesignData& d) {

@@ -25,14 +25,23 @@ using SlabPositions = Array1<double, 0, 40>;
 double Get_HaikinInput(const DesignData& d, const ControlSnapshot& controls, int direction,
                        SlabPositions& positions);
 
-// Derives the side values of the footing FootingData(0) (width, root and tip
-// heights, haunch of the seaward side 0 and the landward side 1) from the
-// entered ones (index 2) by the footing kind: seaward for kinds 1 and 2,
-// landward for kinds 1 and 3, 0 on a side without footing. Every step of a
-// calculation reads the side values, so this runs wherever a calculation
-// is prepared, before the effective depths, and wherever the window's
-// controls are copied into the data.
+// Derives the side values of a footing (width, root and tip heights, haunch
+// of the seaward side 0 and the landward side 1) from the entered ones
+// (index 2) by the footing kind: seaward for kinds 1 and 2, landward for
+// kinds 1 and 3, 0 on a side without footing. Every step of a calculation
+// reads the side values of FootingData(0), so this runs wherever a
+// calculation is prepared, before the effective depths, wherever the
+// window's controls are copied into the data, and on an import.
+void DeriveFootingSides(FootingRec& f);
+// The same for the footing of the data, FootingData(0).
 void DeriveFootingSides(DesignData& d);
+
+// L2JishinAri: 1 when the level-2 earthquake state is verified (the
+// limit-state method, a quay wall and a third bottom-reaction case of the
+// standard direction wider than 1e-7 m), else 0. Like the footing sides it
+// is derived wherever a calculation is prepared and wherever the window's
+// controls are copied into the data.
+void DeriveL2JishinAri(DesignData& d);
 
 // Derives the standard bar pitch TekkinPitch (cm) from the pitch set
 // TekkinPitchCode as the input page does: 25.0 for code 1, 30.0 for code 2

@@ -206,13 +206,16 @@ constexpr int16_t DSDeltaS = 4;  // D + S + ΔS
 constexpr int16_t DSDousui = 5;  // D + S + dynamic water pressure
 }  // namespace UtiKajuuKbn
 
-// Mode of a side-wall inner-load derivation (negative: no report lines).
-namespace NaiatsuKeisanKbn {
-constexpr int16_t Kyoyou = 1;  // allowable-stress method, one state
-constexpr int16_t Genkai = 2;  // limit-state method, inner loads or wave trough
-constexpr int16_t Hirou = 3;   // fatigue limit state, one wave-height rank
-constexpr int16_t Seion = 4;   // H19 persistent state (calm)
-}  // namespace NaiatsuKeisanKbn
+// The job of a side-wall load derivation: the inner-load derivation does all
+// four, the wave-pressure derivation and its table the first three, the
+// partition-wall pull-out the first two. Whether it writes report lines is
+// said by the report it is given (none: no lines).
+enum class NaiatsuKeisanKbn : int16_t {
+    Kyoyou = 1,  // allowable-stress method, one state
+    Genkai = 2,  // limit-state method, inner loads or wave trough
+    Hirou = 3,   // fatigue limit state, one wave-height rank
+    Seion = 4,   // H19 persistent state (calm)
+};
 
 // State index of the member drivers, summaries and result arrays.
 namespace JoutaiKbn {

@@ -21,6 +21,9 @@ using namespace file_detail;
 
 namespace {
 
+// The end record that closes every data file written.
+constexpr int16_t kDataFileEndRecord = 2007;
+
 // Scalar items by their own name: INT(SekkeiHouhou) reads or writes
 // d.SekkeiHouhou and names it "SekkeiHouhou" in a message.
 #define INT(x) io.i16(d.x, I(#x))
@@ -553,8 +556,9 @@ void transferDataFile(IO& io, D& d) {
         io.end();
     }
     if constexpr (!rd) {
-        // The trailer; no reader takes it.
-        int16_t trailer = 2007;
+        // The end record: the reader checks it to tell a whole file from one
+        // cut inside its last value.
+        int16_t trailer = kDataFileEndRecord;
         io.i16(trailer, I("trailer"));
         io.end();
     }
@@ -670,6 +674,25 @@ struct StoredGroups {
     RebarCells cells;
 };
 
+// The end of the data file, after its last item. The writer ends a file
+// with the end record 2007, which a version-42 file must hold: one cut inside
+// its last value (120 read as 12) lacks it. Older files may lack it; there
+// the last value must at least end its line, which a value cut short does
+// not.
+void checkDataFileEnd(RecordReader& in, int version) {
+    const auto cut = [&](const std::string& what) {
+        throw RuntimeError(ErrorKind::BadData, in.name() + ", line " +
+                                                   std::to_string(in.lineNumber()) + ": " + what +
+                                                   " (the file is cut short or damaged)");
+    };
+    if (version >= kCurrentDataFileVersion) {
+        if (in.eof()) cut("the file ends without its end record 2007");
+        if (in.readDouble() != kDataFileEndRecord) cut("the end record is not 2007");
+        return;
+    }
+    if (in.eof() && !in.lastItemEndedLine()) cut("the file ends inside its last value");
+}
+
 }  // namespace
 
 void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
@@ -684,8 +707,9 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     transferCompanion(rebar, d);
     const std::string dataBytes = data.bytes();
     const std::string rebarBytes = rebar.bytes();
-    saveAtomically(data.path(), dataBytes);
-    saveAtomically(rebar.path(), rebarBytes);
+    // The pair is replaced together: both written whole before either target
+    // changes.
+    saveTogether({{data.path(), dataBytes}, {rebar.path(), rebarBytes}});
 
     // Save under a new name: the settlement data and hand-over files go along.
     if (previousBase.empty()) return;
@@ -720,6 +744,7 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
     try {
         LayoutReader io(dataIn, version);
         transferDataFile(io, d);
+        checkDataFileEnd(dataIn, version);
         const fs::path rebarName = fs::path(d.DataFileBase) += ".zud";
         if (auto rebarPath = existing(rebarName)) {
             RecordReader rebarIn(*rebarPath, kCompanionMaxBytes);

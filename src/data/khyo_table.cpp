@@ -1,11 +1,14 @@
 #include "data/khyo_table.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "data/codes.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "platform/vb_number.h"
 
 namespace zuv::data {
 
@@ -16,6 +19,8 @@ constexpr int kLastCaseNumber = 200;  // completing case 200 overflows the case 
 // The shipped table is under 100 KB; 200 cases of long numbers stay below this.
 constexpr std::uintmax_t kKhyoMaxBytes = 1u << 20;
 }  // namespace
+
+int khyoLambdaCount(int type) { return type == KhyoKbn::Shihen4 ? 13 : 21; }
 
 void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table) {
     RecordReader in(file, kKhyoMaxBytes);  // a missing file is RuntimeError(FileError) naming it
@@ -50,6 +55,29 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
             ++g;
         }
     }
+    // A table cut short would leave the cases it lacks at zero, and the
+    // moments read from them silently zero.
+    if (g != 1)
+        throw RuntimeError(ErrorKind::BadData, "plate case " + std::to_string(n) +
+                                                   " ends after group " + std::to_string(g - 1) +
+                                                   " of 6 (file " + in.name() + ")");
+    for (int type = KhyoKbn::Sanpen6; type <= KhyoKbn::Shihen8; ++type)
+        for (int i = 1; i <= khyoLambdaCount(type); ++i)
+            for (int kind = BunpuKbn::Touhen; kind <= BunpuKbn::Sankaku; ++kind) {
+                bool found = false;
+                for (int j = 1; j < n && !found; ++j) {
+                    const KhyoRec& c = (*work)(j);
+                    found = c.No == type && c.Kind == kind &&
+                            std::abs(c.Lambda - kKhyoLambda[static_cast<std::size_t>(i)]) < 1e-10;
+                }
+                if (!found)
+                    throw RuntimeError(ErrorKind::BadData,
+                                       "the table has no plate case of type " +
+                                           std::to_string(type) + ", edge ratio " +
+                                           generalNumber(kKhyoLambda[static_cast<std::size_t>(i)]) +
+                                           ", load " + std::to_string(kind) + " (file " +
+                                           in.name() + ")");
+            }
     table = *work;
 }
 

@@ -3,6 +3,7 @@
 // ratios and the two load shapes, loaded once at start-up into KhyoTable.
 #pragma once
 
+#include <array>
 #include <filesystem>
 
 #include "data/design_data.h"
@@ -12,10 +13,22 @@ namespace zuv::data {
 
 inline constexpr const char* kKhyoFileName = "Khyo.new";
 
+// The edge ratios λ the moment calculation looks up, elements 1 to 21: 0.3,
+// 0.4, 0.5, 0.75, then 1.0 to 5.0 by 0.25 (element 0 is not used).
+inline constexpr std::array<double, 22> kKhyoLambda = {0.0,  0.3, 0.4,  0.5, 0.75, 1.0, 1.25, 1.5,
+                                                       1.75, 2.0, 2.25, 2.5, 2.75, 3.0, 3.25, 3.5,
+                                                       3.75, 4.0, 4.25, 4.5, 4.75, 5.0};
+
+// How many of those ratios plate type `type` (KhyoKbn) has in the table: 13
+// (up to 3.0) for the four-division four-edge plates, 21 for the others.
+int khyoLambdaCount(int type);
+
 // Reads the table file into `table`, case after case from slot 1: groups of twelve
 // values (plate type, edge ratio, load kind, nine coefficients), six groups a case.
 // Slots that no case reaches keep what they held. A missing file, a value that is not
-// a number or does not fit, a file ending inside a group, or a 200th completed case is
+// a number or does not fit, a file ending inside a group or a case, a 200th completed
+// case, or a table without one of the cases the calculation can ask for (every plate
+// type 1 to 5 at each of its khyoLambdaCount ratios, under both load kinds) is
 // RuntimeError naming the file; `table` is then left as it was.
 void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table);
 

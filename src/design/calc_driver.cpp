@@ -143,6 +143,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         frontEnd.storeControls();
         // The footing of each side follows the entered footing, window or not.
         data::DeriveFootingSides(d);
+        data::DeriveL2JishinAri(d);
         // So does the standard bar pitch of the chosen pitch set.
         data::DeriveTekkinPitch(d);
         data::Set_HaikinName(d);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/calc_prep.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
@@ -36,8 +37,19 @@ class Ksn {
     explicit Ksn(const std::filesystem::path& path) : path_(path), in_(path, kJuuryokuMaxBytes) {}
 
     double number() { return in_.readDouble(); }
-    // Where the layout compares a code, its integer part counts.
-    long code() { return static_cast<long>(std::trunc(number())); }
+    // Where the layout compares a code, its integer part counts. The program
+    // that writes the file holds its codes in Integers: a number whose
+    // integer part does not fit one (-32768 to 32767) is bad data.
+    long code() {
+        const int at = in_.lineNumber();
+        return codeOf(number(), at);
+    }
+    long codeOf(double v, int at) const {
+        const double whole = std::trunc(v);
+        if (!(whole >= -32768.0 && whole <= 32767.0))
+            fail(at, "コード " + generalNumber(v) + " が -32768～32767 の範囲にありません");
+        return static_cast<long>(whole);
+    }
     void skip(int n) {
         for (int i = 0; i < n; ++i) in_.skipItem();
     }
@@ -102,12 +114,17 @@ void store(const Reaction& r, double& large, double& small, double& width, int16
 }
 
 // A row of the case and fatigue tables: its name line, then seven fields
-// k1 to k7 (at 1 to 7).
-std::array<double, 8> rowHead(Ksn& f) {
-    f.line();
+// k1 to k7 (at 1 to 7), and the line they start on.
+struct RowHead {
     std::array<double, 8> k{};
-    for (int i = 1; i <= 7; ++i) k[i] = f.number();
-    return k;
+    int line = 0;
+};
+RowHead rowHead(Ksn& f) {
+    f.line();
+    RowHead h;
+    h.line = f.lineNumber();
+    for (int i = 1; i <= 7; ++i) h.k[i] = f.number();
+    return h;
 }
 
 // An uplift record of three fields; the first is the uplift.
@@ -171,10 +188,7 @@ void setFooting(data::FootingRec& ft, long code, double width, double tip, doubl
     }
     // The side values follow the entered ones by the footing kind, as the
     // input page derives them.
-    for (auto* a : {&ft.Haba, &ft.SakiTaka, &ft.NekoneTaka, &ft.Hanchi}) {
-        (*a)(0) = (ft.Kbn == 1 || ft.Kbn == 2) ? (*a)(2) : 0.0;
-        (*a)(1) = (ft.Kbn == 1 || ft.Kbn == 3) ? (*a)(2) : 0.0;
-    }
+    data::DeriveFootingSides(ft);
 }
 
 void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2007,
@@ -190,10 +204,11 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
 
     int c = 0, slot = 0;  // load case and wave-pressure slot of the last row
     for (int r = 0; r < rows; ++r) {
-        const auto k = rowHead(f);
-        const long k1 = static_cast<long>(std::trunc(k[1]));
-        const long k2 = static_cast<long>(std::trunc(k[2]));
-        const long k3 = static_cast<long>(std::trunc(k[3]));
+        const RowHead head = rowHead(f);
+        const auto& k = head.k;
+        const long k1 = f.codeOf(k[1], head.line);
+        const long k2 = f.codeOf(k[2], head.line);
+        const long k3 = f.codeOf(k[3], head.line);
         const bool level = k2 >= 0 && k2 <= 2;
         if ((k1 == 0 || k1 == 1) && level && (k3 == 0 || k3 == 1)) {
             c = static_cast<int>(8 * k1 + 4 * k3 + 1 + k2);
@@ -201,6 +216,11 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
         } else if (k1 == 2 && level) {
             c = static_cast<int>(17 + k2);
             slot = 0;
+        } else if (c == 0) {
+            // A row of no load case keeps the case of the row before; before
+            // the first case there is none to keep.
+            f.fail(head.line, "ケースのコード " + std::to_string(k1) + "," + std::to_string(k2) +
+                                  "," + std::to_string(k3) + " がどの荷重ケースにも当たりません");
         }
         auto& h = in.HanryokuData(c, dir);
         store(readReaction(f), h.Dai, h.Shou, h.Haba, h.DaiGawa);
@@ -237,7 +257,7 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
     nh.Ti(1, 1) = -1;
     for (int i = 1; i <= pairs; ++i) {
         // Wave crest of rank i: its wave height, reaction, pressure points and uplift.
-        auto g = rowHead(f);
+        auto g = rowHead(f).k;
         nh.Ti(i, 1) = g[7];
         if (std::trunc(g[1]) == 3 && std::trunc(g[3]) == 0) {
             store(readReaction(f), nh.Ti(i, 25), nh.Ti(i, 26), nh.Ti(i, 27), nh.Kbn1(i));
@@ -251,7 +271,7 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
             f.line();
         }
         // Wave trough of rank i: its reaction and uplift; the points are skipped.
-        g = rowHead(f);
+        g = rowHead(f).k;
         if (std::trunc(g[1]) == 3 && std::trunc(g[3]) == 1) {
             store(readReaction(f), nh.Hanryoku(i, 1), nh.Hanryoku(i, 2), nh.Hanryoku(i, 3),
                   nh.Kbn2(i));
@@ -263,7 +283,7 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
     }
 
     if (w.houhou == 1) {  // the fatigue design tide of the limit-state method
-        const auto g = rowHead(f);
+        const auto g = rowHead(f).k;
         if (std::trunc(g[1]) == 4) {
             nh.Choui = g[4];
             store(readReaction(f), nh.Dai, nh.Shou, nh.Haba, nh.Kbn);

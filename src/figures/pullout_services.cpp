@@ -8,11 +8,11 @@ namespace zuv::figures {
 
 loads::PullOutServices pullOutServices() {
     loads::PullOutServices s;
-    s.innerLoads = [](data::DesignData& d, int wall, int mode, double level) {
+    s.innerLoads = [](data::DesignData& d, int wall, data::NaiatsuKeisanKbn mode, double level) {
         return loads::Out_SokuhekiNaibuSuiatsu(d, wall, mode, level, 0.0, 0, nullptr);
     };
     s.dynamicLoads = [](data::DesignData& d, int wall, double level) {
-        return loads::Out_SokuhekiDousuiatsu(d, wall, level, -999, nullptr);
+        return loads::Out_SokuhekiDousuiatsu(d, wall, level, nullptr);
     };
     s.frontLevel = [](const data::DesignData& d, int state, int direction) {
         return loads::Get_NaibuSuii(d, state, direction);

@@ -6,8 +6,8 @@
 
 namespace zuv::figures {
 
-// Inner loads without report lines (Out_SokuhekiNaibuSuiatsu with mode
-// -method, Out_SokuhekiDousuiatsu with -999), the front water level of the
+// Inner loads without report lines (Out_SokuhekiNaibuSuiatsu and
+// Out_SokuhekiDousuiatsu given no report), the front water level of the
 // ultimate state (Get_NaibuSuii), the combined-load figure and the caisson
 // plan.
 loads::PullOutServices pullOutServices();

@@ -124,7 +124,8 @@ int slotWall(int direction, int slot) {
 
 }  // namespace
 
-void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const PullOutServices& sv) {
+void Out_NukedashiKajuu(DesignData& d, NaiatsuKeisanKbn method, ReportFile& report,
+                        const PullOutServices& sv) {
     const auto r3 = [&](double v) { return data::Cal_Marume(d, v, 0.001, 0); };
     const auto rk = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
     const int KK = d.KetaKajuu;
@@ -200,7 +201,7 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
         double c[4] = {0, 0, 0, 0};
         bool derived[4] = {false, false, false, false};
         const auto inner = [&](int slot) {
-            sv.innerLoads(d, slotWall(dir, slot), -method, F);
+            sv.innerLoads(d, slotWall(dir, slot), method, F);
             c[slot] = d.SokuhekiNaiatsu6(0).Nukedashi;
             derived[slot] = true;
         };
@@ -226,7 +227,7 @@ void Out_NukedashiKajuu(DesignData& d, int method, ReportFile& report, const Pul
 
         // The governing case once more, so that the records hold it for the
         // figure.
-        const int16_t kind = gov <= 1 ? sv.innerLoads(d, slotWall(dir, gov), -method, F)
+        const int16_t kind = gov <= 1 ? sv.innerLoads(d, slotWall(dir, gov), method, F)
                                       : sv.dynamicLoads(d, slotWall(dir, gov), F);
         sideCode[dir] = gov >= 2 ? 3 : 1;
 

@@ -21,9 +21,11 @@ namespace zuv::loads {
 // (`SokuhekiNaiatsu1`, `SokuhekiNaiatsu6`, ...) and return the combination
 // code (`UtiKajuuKbn`); they write no report lines here.
 struct PullOutServices {
-    // Internal-pressure loads of a side wall (mode -1 allowable stress, -2
-    // limit state) with the front water level `level`.
-    std::function<int16_t(data::DesignData&, int wall, int mode, double level)> innerLoads;
+    // Internal-pressure loads of a side wall (allowable stress or limit
+    // state) with the front water level `level`, derived without report
+    // lines.
+    std::function<int16_t(data::DesignData&, int wall, data::NaiatsuKeisanKbn mode, double level)>
+        innerLoads;
     // Inner-face loads with the dynamic water pressure (H19 earthquake).
     std::function<int16_t(data::DesignData&, int wall, double level)> dynamicLoads;
     // Water level in front of a side wall for a state and a direction.
@@ -36,8 +38,8 @@ struct PullOutServices {
 };
 
 // The section, after the heading "$M2 隔壁の抜け出し" that the design-load
-// report writes; method 1 allowable-stress method, 2 limit-state method.
-void Out_NukedashiKajuu(data::DesignData& d, int method, data::ReportFile& report,
-                        const PullOutServices& services);
+// report writes; method Kyoyou (allowable-stress) or Genkai (limit-state).
+void Out_NukedashiKajuu(data::DesignData& d, data::NaiatsuKeisanKbn method,
+                        data::ReportFile& report, const PullOutServices& services);
 
 }  // namespace zuv::loads

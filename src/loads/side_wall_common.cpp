@@ -61,13 +61,6 @@ double perHeight(double total, double h, std::string_view what) {
     return total / h;
 }
 
-ReportFile& needReport(ReportFile* report, std::string_view routine) {
-    if (report == nullptr)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           std::string(routine) + ": no report is open for its lines");
-    return *report;
-}
-
 void writeConversionRule(ReportFile& r, std::string_view block) {
     r.block(block);
     r.field(1, "       設計荷重");

@@ -58,9 +58,6 @@ double interpolate(double y1, double y2, double x1, double x2, double x, std::st
 // carry the load: a runtime error naming `what`.
 double perHeight(double total, double h, std::string_view what);
 
-// The report is needed whenever a derivation prints.
-ReportFile& needReport(ReportFile* report, std::string_view routine);
-
 // The four lines that state the conversion rule of the design load, under
 // the template `block` ("4行.pfm" or "5行.pfm").
 void writeConversionRule(ReportFile& r, std::string_view block);

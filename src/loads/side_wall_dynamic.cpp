@@ -34,14 +34,14 @@ SokuhekiUtiKajuuRec fromArray(const std::array<double, 6>& a) {
 }
 }  // namespace
 
-int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, int print, ReportFile* report) {
+int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* report) {
     using data::FormatKeta;
     using data::FormatKetaKakko;
     if (wall < 0 || wall > 3)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange, "Out_SokuhekiDousuiatsu: wall " +
                                                                std::to_string(wall) +
                                                                " is not a side wall (0 to 3)");
-    ReportFile* r = print >= 0 ? &needReport(report, "Out_SokuhekiDousuiatsu") : nullptr;
+    ReportFile* r = report;
     const std::string what = "側壁の動水圧 (" + Get_SokuhekiName(d, wall) + ")";
 
     // 1. Surcharges of the earthquake state; the option that ignores the

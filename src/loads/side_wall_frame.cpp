@@ -24,9 +24,9 @@ double intensitySum(const DesignData& d) {
 }
 }  // namespace
 
-int16_t Get_HaatsuTable(DesignData& d, int k, int mode, int direction) {
+int16_t Get_HaatsuTable(DesignData& d, int k, NaiatsuKeisanKbn mode, int direction) {
     bool carries;
-    if (std::abs(mode) > 2) {
+    if (mode == NaiatsuKeisanKbn::Hirou || mode == NaiatsuKeisanKbn::Seion) {
         loadFatiguePolyline(d, k, direction);
         carries = intensitySum(d) >= 0.00001;
     } else {

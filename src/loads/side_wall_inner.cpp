@@ -46,10 +46,10 @@ struct InnerState {
 // The load factors of the states a mode derives: 1.0 in the fatigue mode
 // and the allowable-stress method, the serviceability set in both states of
 // the H19 calm state.
-void innerFactors(const DesignData& d, int mode, StateFactors g[2]) {
+void innerFactors(const DesignData& d, NaiatsuKeisanKbn mode, StateFactors g[2]) {
     g[0] = g[1] = StateFactors{};
-    if (mode == 3 || d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) return;
-    if (mode == 4) {
+    if (mode == NaiatsuKeisanKbn::Hirou || d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) return;
+    if (mode == NaiatsuKeisanKbn::Seion) {
         g[0] = g[1] = innerLoadFactors(d, 1);
     } else {
         g[0] = innerLoadFactors(d, 0);
@@ -57,9 +57,9 @@ void innerFactors(const DesignData& d, int mode, StateFactors g[2]) {
     }
 }
 
-std::string innerWallName(const DesignData& d, int wall, int mode) {
-    if (mode == 3) return "";
-    if (mode == 4 && wall == 1) return d.HekiName(4);
+std::string innerWallName(const DesignData& d, int wall, NaiatsuKeisanKbn mode) {
+    if (mode == NaiatsuKeisanKbn::Hirou) return "";
+    if (mode == NaiatsuKeisanKbn::Seion && wall == SokuhekiKbn::Zenpeki) return d.HekiName(4);
     return Get_SokuhekiName(d, wall);
 }
 
@@ -78,21 +78,18 @@ InnerLoadFactors innerLoadFactors(const DesignData& d, int state) {
             B.NamiTaniSokuheki_SuiatsuHendouS};
 }
 
-int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double frontLevel0,
+int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode, double frontLevel0,
                                  double frontLevel1, int direction, ReportFile* report) {
     using data::FormatKeta;
     using data::FormatKetaKakko;
-    const int m = std::abs(mode);
-    if (m < 1 || m > 4)
-        throw RuntimeError(ErrorKind::InvalidArgument, "Out_SokuhekiNaibuSuiatsu: mode " +
-                                                           std::to_string(mode) +
-                                                           " is not a derivation mode (1 to 4)");
-    if (m != 3 && (wall < 0 || wall > 3))
+    using K = NaiatsuKeisanKbn;
+    const K m = mode;
+    if (m != K::Hirou && (wall < 0 || wall > 3))
         throw RuntimeError(ErrorKind::SubscriptOutOfRange, "Out_SokuhekiNaibuSuiatsu: wall " +
                                                                std::to_string(wall) +
                                                                " is not a side wall (0 to 3)");
-    ReportFile* r = mode >= 0 ? &needReport(report, "Out_SokuhekiNaibuSuiatsu") : nullptr;
-    const int nStates = m == 2 ? 2 : 1;
+    ReportFile* r = report;
+    const int nStates = m == K::Genkai ? 2 : 1;
 
     InnerState st[2];
     st[0].front = frontLevel0;
@@ -100,18 +97,18 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
 
     // 1. Wave height and the drop of the front level at the trough: Hmax/3
     // under H19 with the wave-height option, else H1/3 x 0.5.
-    if (m == 3) {
+    if (m == K::Hirou) {
         st[0].HD = wall >= 1 ? d.NamiHirou(direction).Ti(wall, 1) : 0.0;
-    } else if (m != 4) {
+    } else if (m != K::Seion) {
         st[0].HD = d.SekkeiHakou(0, wall);
         st[1].HD = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? d.SekkeiHakou(1, wall) : 0.0;
     }
-    const int hakouOption = m == 3 ? d.ZenmenHakouHirou : d.ZenmenHakou;
+    const int hakouOption = m == K::Hirou ? d.ZenmenHakouHirou : d.ZenmenHakou;
     const bool hmaxThird = hakouOption != 0 && d.Kijun2007Sw != KijunKbn::H11;
     for (auto& s : st) s.drop = roundLength(d, hmaxThird ? s.HD / 3.0 : s.HD / 2.0);
     const bool withWave = st[0].HD >= 0.0001 || st[1].HD >= 0.0001;
     int16_t k;
-    if (m == 2)
+    if (m == K::Genkai)
         k = withWave ? data::UtiKajuuKbn::DSDeltaS : data::UtiKajuuKbn::DS2;
     else
         k = withWave ? data::UtiKajuuKbn::DSTani : data::UtiKajuuKbn::DS;
@@ -125,8 +122,9 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
     } else {
         qRoom = d.KihonJouken.SekisaiKajuu(ChouiKbn::LWL);
     }
-    if (m == 3) qRoom = d.NamiHirou(direction).SekisaiShitsu;
-    if (d.RikugawaSaikaSw == RikugawaSaikaKbn::Mushi && wall == 2 && m != 3) qWall = qRoom = 0.0;
+    if (m == K::Hirou) qRoom = d.NamiHirou(direction).SekisaiShitsu;
+    if (d.RikugawaSaikaSw == RikugawaSaikaKbn::Mushi && wall == 2 && m != K::Hirou)
+        qWall = qRoom = 0.0;
 
     // 3. Load factors.
     {
@@ -146,7 +144,7 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
 
     // 6. Depth limit of the linearly growing fill pressure.
     double roomLength;
-    if (m == 3)
+    if (m == K::Hirou)
         roomLength =
             direction != 0 ? d.Sunpou(SunpouIchi::HashiHeiko) : d.Sunpou(SunpouIchi::HashiChokkaku);
     else
@@ -302,10 +300,10 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
     // ----- report section -----
     const int KK = d.KetaKajuu;
     const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
-    const bool lidFlag = m == 2 && std::fabs(st[0].lid.tSub - st[1].lid.tSub) > 0.00001;
-    const bool frontFlag = m == 2 && std::fabs(st[0].front - st[1].front) > 0.00001;
+    const bool lidFlag = m == K::Genkai && std::fabs(st[0].lid.tSub - st[1].lid.tSub) > 0.00001;
+    const bool frontFlag = m == K::Genkai && std::fabs(st[0].front - st[1].front) > 0.00001;
 
-    if (m == 3 || d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
+    if (m == K::Hirou || d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
         const std::string name = innerWallName(d, wall, m);
         r->indexEntry(3, name);
         r->block("1行.pfm");
@@ -377,7 +375,7 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
             const InnerState& s = st[j];
             if (j == 0) {
                 r->block("S01.pfm");
-                r->field(0, m == 1 ? "内部水圧" : "波の谷内部水圧");
+                r->field(0, m == K::Kyoyou ? "内部水圧" : "波の谷内部水圧");
                 r->field(1, hmaxThird ? "壁前面(潮位－Hmax/3)とケーソン内水位との水位差を求める"
                                       : "壁前面(潮位－H1/3×0.5)とケーソン内水位との水位差を求める");
             }
@@ -431,11 +429,11 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
         const InnerState& s = st[j];
         const StateFactors& g = s.g;
         r->block("1行.pfm");
-        if (m == 2) {
+        if (m == K::Genkai) {
             r->block("DS02.pfm");
             r->field(0, kStateName[j]);
         }
-        if (m == 1)
+        if (m == K::Kyoyou)
             r->block("側設K1.pfm");
         else
             r->block(k == data::UtiKajuuKbn::DSDeltaS ? "側設G2.pfm" : "側設G1.pfm");
@@ -454,7 +452,7 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, int mode, double front
             if (k == data::UtiKajuuKbn::DSDeltaS)
                 r->block("側設台G2.pfm");
             else
-                r->block(m == 1 ? "側設台K1.pfm" : "側設台G1.pfm");
+                r->block(m == K::Kyoyou ? "側設台K1.pfm" : "側設台G1.pfm");
             r->field(15, FormatKeta(8, KK, s.total));
             r->field(16, FormatKeta(8, KK, s.top));
             r->field(17, FormatKeta(7, 3, h));

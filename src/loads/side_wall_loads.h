@@ -36,10 +36,11 @@ namespace zuv::loads {
 
 // Loads the wave-pressure distribution into the outside polyline and tells
 // whether it carries load (1) or not (-1; then `KajuuWork` 70 and 71 are 0).
-// |mode| > 2: the fatigue wave of rank k (0..15) of direction `direction`;
-// otherwise wave case k (0..8) of the direction, where the spare cases 4 and
-// 8 and the arbitrary-level cases 3 and 7 without a level name carry nothing.
-int16_t Get_HaatsuTable(data::DesignData& d, int k, int mode, int direction);
+// Hirou (and Seion): the fatigue wave of rank k (0..15) of direction
+// `direction`; otherwise wave case k (0..8) of the direction, where the spare
+// cases 4 and 8 and the arbitrary-level cases 3 and 7 without a level name
+// carry nothing.
+int16_t Get_HaatsuTable(data::DesignData& d, int k, data::NaiatsuKeisanKbn mode, int direction);
 
 // Loads earth-pressure case a + 2(b - 1) (a 1 without, 2 with surcharge on
 // the backfill; b 1 ordinary, 2 earthquake) into the outside polyline; 1 when
@@ -51,11 +52,12 @@ int16_t Get_DoatsuTable(data::DesignData& d, int a, int b);
 // Outside loads
 
 // Wave-pressure design load of one wave case k (or fatigue rank) and
-// direction. mode 1 allowable-stress method, 2 limit-state method, 3 fatigue
-// check; a negative mode derives without report lines. Design trapezoid in
-// `KajuuWork` 70 (top) and 71 (bottom); the fill pressure in 1, 2, 11, 12;
-// the acting height in 9; the net total in 16.
-void Out_SokuhekiHaryoku(data::DesignData& d, int k, int mode, int direction,
+// direction for the allowable-stress method (Kyoyou), the limit-state method
+// (Genkai) or the fatigue check (Hirou); without a report it derives without
+// report lines. Design trapezoid in `KajuuWork` 70 (top) and 71 (bottom);
+// the fill pressure in 1, 2, 11, 12; the acting height in 9; the net total in
+// 16.
+void Out_SokuhekiHaryoku(data::DesignData& d, int k, data::NaiatsuKeisanKbn mode, int direction,
                          data::ReportFile* report);
 
 // Active earth pressure, residual water, fill and internal water pressure of
@@ -82,17 +84,18 @@ struct InnerLoadFactors {
 };
 InnerLoadFactors innerLoadFactors(const data::DesignData& d, int state);
 
-// Inner-face loads of side wall `wall` (0..3; in the fatigue mode 3 the wave-
+// Inner-face loads of side wall `wall` (0..3; in the fatigue check the wave-
 // height rank 0..15) at the six key levels for each limit state: fill
 // pressure D, internal water pressure S, its value S' at the wave trough,
 // the variation ΔS and the design load W (`SokuhekiNaiatsu1` to 6); design
 // trapezoids in `KajuuWork` 70/71 (state 0) and 72/73 (state 1), the acting
-// height in 9. mode is NaiatsuKeisanKbn (1 allowable stress, 2 limit state,
-// 3 fatigue, 4 H19 calm); a negative mode writes nothing. frontLevel0/1 are
-// the water levels in front of the wall in the two states, direction the
-// plan direction of the fatigue wave. Returns UtiKajuuKbn (1 to 4).
-int16_t Out_SokuhekiNaibuSuiatsu(data::DesignData& d, int wall, int mode, double frontLevel0,
-                                 double frontLevel1, int direction, data::ReportFile* report);
+// height in 9. mode: allowable stress, limit state, fatigue or H19 calm;
+// without a report it writes nothing. frontLevel0/1 are the water levels in
+// front of the wall in the two states, direction the plan direction of the
+// fatigue wave. Returns UtiKajuuKbn (1 to 4).
+int16_t Out_SokuhekiNaibuSuiatsu(data::DesignData& d, int wall, data::NaiatsuKeisanKbn mode,
+                                 double frontLevel0, double frontLevel1, int direction,
+                                 data::ReportFile* report);
 
 // Dynamic water pressure (kN/m2) at `elevation` for the water level `level`:
 // 7/8·k·γw·√(H·y), H the water depth above the ground `DousuiatsuJibanTaka`
@@ -102,9 +105,9 @@ double Cal_Dousuiatsu(const data::DesignData& d, double level, double elevation)
 
 // Inner-face loads of side wall `wall` in the H19 level-1 earthquake state:
 // D, S and the dynamic water pressure at the six key levels and the design
-// trapezoid in `KajuuWork` 9, 70, 71. print >= 0 writes the report section.
-// Returns 5 (UtiKajuuKbn of the dynamic-water-pressure case).
-int16_t Out_SokuhekiDousuiatsu(data::DesignData& d, int wall, double level, int print,
+// trapezoid in `KajuuWork` 9, 70, 71. With a report it writes its section
+// there. Returns 5 (UtiKajuuKbn of the dynamic-water-pressure case).
+int16_t Out_SokuhekiDousuiatsu(data::DesignData& d, int wall, double level,
                                data::ReportFile* report);
 
 // ---------------------------------------------------------------------------

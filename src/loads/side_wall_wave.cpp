@@ -23,9 +23,9 @@ struct WaveCase {
     double qRoom = 0;
 };
 
-WaveCase waveCase(const DesignData& d, int k, int mode, int direction) {
+WaveCase waveCase(const DesignData& d, int k, NaiatsuKeisanKbn mode, int direction) {
     WaveCase c;
-    if (mode == 3) {
+    if (mode == NaiatsuKeisanKbn::Hirou) {
         c.front = d.NamiHirou(direction).Choui;
         c.qRoom = d.NamiHirou(direction).SekisaiShitsu;
         return c;
@@ -36,8 +36,9 @@ WaveCase waveCase(const DesignData& d, int k, int mode, int direction) {
     static constexpr int kTideLevel[4] = {0, 12, 13, 11};
     if (tide != 0) c.qRoom = d.KihonJouken.SekisaiKajuu(tide);
     // The allowable-stress method verifies the ultimate cases only.
-    if (tide != 0 && (mode == 2 || k <= 3)) c.front = d.Hyoukou(kTideLevel[tide]);
-    if (mode == 2) {
+    if (tide != 0 && (mode == NaiatsuKeisanKbn::Genkai || k <= 3))
+        c.front = d.Hyoukou(kTideLevel[tide]);
+    if (mode == NaiatsuKeisanKbn::Genkai) {
         const auto& f = d.AnzenKeisuuB;
         if (k >= 1 && k <= 3) {
             c.gammaWave = f.NamiYamaSokuheki_Haryoku;
@@ -55,14 +56,14 @@ WaveCase waveCase(const DesignData& d, int k, int mode, int direction) {
 
 }  // namespace
 
-void Out_SokuhekiHaryoku(DesignData& d, int k, int mode, int direction, ReportFile* report) {
-    const int m = std::abs(mode);
-    ReportFile* r = mode > 0 ? &needReport(report, "Out_SokuhekiHaryoku") : nullptr;
+void Out_SokuhekiHaryoku(DesignData& d, int k, NaiatsuKeisanKbn mode, int direction,
+                         ReportFile* report) {
+    ReportFile* r = report;
     d.KajuuWork(KajuuWorkIchi::SekkeiUe) = 0.0;
     d.KajuuWork(KajuuWorkIchi::SekkeiShita) = 0.0;
 
-    const WaveCase c = waveCase(d, k, m, direction);
-    if (m == 3) {
+    const WaveCase c = waveCase(d, k, mode, direction);
+    if (mode == NaiatsuKeisanKbn::Hirou) {
         loadFatiguePolyline(d, k, direction);
     } else {
         loadPolyline(d, d.HaatsuBunpu(k, direction));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/khyo_table.h"
 #include "data/number_text.h"
 #include "data/numeric.h"
 #include "platform/runtime_error.h"
@@ -16,9 +17,7 @@ using namespace data::codes;
 namespace {
 
 // Edge ratios of the coefficient table: 0.3, 0.4, 0.5, 0.75, 1.0 .. 5.0.
-constexpr std::array<double, 22> kLambdaHyou = {0.0,  0.3, 0.4,  0.5, 0.75, 1.0, 1.25, 1.5,
-                                                1.75, 2.0, 2.25, 2.5, 2.75, 3.0, 3.25, 3.5,
-                                                3.75, 4.0, 4.25, 4.5, 4.75, 5.0};
+constexpr const auto& kLambdaHyou = data::kKhyoLambda;
 constexpr int kLastCase = 200;
 // Two distances of λ (on the 0.01 grid) to its neighbouring table values
 // that differ by less than this are the same distance.

@@ -225,8 +225,7 @@ class SideWallDriver {
                 r_.field(1, "        波高が小さいため考慮しない");
             } else {
                 const bool hasPart2 = !(std::abs(g3.Ue) <= 0.0001 && std::abs(g3.Shita) <= 0.0001);
-                const std::string sub =
-                    hasPart2 ? "     その１(" + d_.SokuhekiSaiyouName(2 * k_ - 1) + ")" : "";
+                const std::string sub = hasPart2 ? "     その１(" + g2.Mei + ")" : "";
                 plates(h, l, g2.Ue, g2.Shita, &sub, false);
                 storeBoth(wall, CaseOutsideA, work());
                 storeBoth(wall, CaseOutsideB, second_);
@@ -235,7 +234,7 @@ class SideWallDriver {
             saved1_ = work();
             saved2_ = second_;
             if (std::abs(g3.Ue) > 0.0001 || std::abs(g3.Shita) > 0.0001) {
-                const std::string sub = "     その２(" + d_.SokuhekiSaiyouName(2 * k_) + ")";
+                const std::string sub = "     その２(" + g3.Mei + ")";
                 plates(h, l, g3.Ue, g3.Shita, &sub, true);
                 storeBoth(wall, CaseOutsideA, work());
                 storeBoth(wall, CaseOutsideB, second_);

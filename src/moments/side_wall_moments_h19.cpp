@@ -220,8 +220,9 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
 
     const auto& g3 = loads.Group3(heki);
     const bool hasPart2 = std::abs(g3.Ue) > 0.0001 || std::abs(g3.Shita) > 0.0001;
-    const std::string s1 =
-        hasPart2 ? "     その１(" + d.SokuhekiSaiyouName(2 * joutai - 1) + ")" : std::string();
+    // The adopted states are named by the wall's own loads: a breakwater-head
+    // caisson's head-side wall takes the waves of the other direction.
+    const std::string s1 = hasPart2 ? "     その１(" + loads.Group2(heki).Mei + ")" : std::string();
     banKbn = crestPlates(d, r, h, l, p1, p2, s1, false, *b, nullptr);
     copyPrimedLines(d, work);
     copyPrimedLines(d, *b);
@@ -229,7 +230,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     store(CaseOutsideB, *b);
     if (hasPart2) {
         const MomentHyouRec saved[2] = {work, *b};
-        const std::string s2 = "     その２(" + d.SokuhekiSaiyouName(2 * joutai) + ")";
+        const std::string s2 = "     その２(" + g3.Mei + ")";
         banKbn = crestPlates(d, r, h, l, g3.Ue, g3.Shita, s2, true, *b, saved);
         copyPrimedLines(d, work);
         copyPrimedLines(d, *b);
@@ -285,17 +286,23 @@ void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
     for (const PartRow& row : kRows) {
         if (row.always && !split) continue;
         for (auto& x : *t) clearTable(x);
-        const auto& s1 = d.SokuhekiBanMoment1;
+        // The ultimate and the earthquake summaries read the tables of the
+        // ultimate set, the serviceability summaries those of the
+        // serviceability set: the crack-width state every design state, the
+        // compression check (4) the calm state alone.
+        const auto& s = joutai == 2 || joutai == 4 ? d.SokuhekiBanMoment2 : d.SokuhekiBanMoment1;
         if (joutai == 3) {
-            (*t)[0] = s1(row.wall, row.part, CaseEarthquake);
+            (*t)[0] = s(row.wall, row.part, CaseEarthquake);
+        } else if (joutai == 4) {
+            (*t)[0] = s(row.wall, row.part, CaseCalm);
         } else {
-            (*t)[0] = s1(row.wall, row.part, CaseFloating);
-            (*t)[1] = s1(row.wall, row.part, CaseInside);
-            (*t)[2] = s1(row.wall, row.part, CaseOutsideA);
-            (*t)[3] = s1(row.wall, row.part, CaseOutsideB);
-            (*t)[4] = s1(row.wall, row.part, CaseCalm);
-            (*t)[5] = s1(row.adjWall, row.adjPart, CaseOutsideA);
-            (*t)[6] = s1(row.adjWall, row.adjPart, CaseOutsideB);
+            (*t)[0] = s(row.wall, row.part, CaseFloating);
+            (*t)[1] = s(row.wall, row.part, CaseInside);
+            (*t)[2] = s(row.wall, row.part, CaseOutsideA);
+            (*t)[3] = s(row.wall, row.part, CaseOutsideB);
+            (*t)[4] = s(row.wall, row.part, CaseCalm);
+            (*t)[5] = s(row.adjWall, row.adjPart, CaseOutsideA);
+            (*t)[6] = s(row.adjWall, row.adjPart, CaseOutsideB);
         }
         const int loc = 4 * row.k + 1;
         Cal_MomentMatome2007(d, t->data(), loc, loc + 1, loc + 2, loc + 3, joutai);

@@ -54,8 +54,10 @@ void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, 
                           int locMXPlus, int locMXMinus, int joutai);
 
 // Out_SokuhekiMomentSoukatsu2007: the envelope and the summary section of
-// every wall part for state 1 (ultimate) or 3 (earthquake), each written
-// part with its summary figure.
+// every wall part for state 1 (ultimate), 2 (serviceability, crack width),
+// 3 (earthquake) or 4 (serviceability, compression: the calm state), each
+// written part with its summary figure. States 1 and 3 read the ultimate
+// set of tables (SokuhekiBanMoment1), 2 and 4 the serviceability set.
 void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& report, int joutai);
 
 }  // namespace zuv::moments

@@ -1,12 +1,16 @@
 #include "platform/file_ops.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -108,35 +112,147 @@ fs::path companionPath(const fs::path& file, std::string_view ext) {
     return wanted;
 }
 
-void saveAtomically(const fs::path& target, std::string_view bytes) {
-    static std::atomic<unsigned> serial{0};
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
-    auto fail = [&](const std::string& why) {
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp";
+
+fs::path folderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// Removes the temporary files "<name>.tmp<pid>_<n>" of `target` whose
+// process has ended: what a killed save left behind.
+void removeStaleTemporaries(const fs::path& target) {
+    const std::string prefix = target.filename().string() + std::string(kTempMark);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folderOf(target), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto underscore = rest.find('_');
+        if (underscore == std::string::npos || underscore == 0) continue;
+        if (!std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(underscore),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+            std::error_code rm;
+            if (e.is_regular_file(rm)) fs::remove(e.path(), rm);
+        }
+    }
+}
+
+// One temporary file of a save, removed unless it was renamed.
+struct Temporary {
+    fs::path target, path;
+    bool renamed = false;
+    ~Temporary() {
+        if (renamed || path.empty()) return;
         std::error_code ec;
-        fs::remove(temp, ec);
-        throw RuntimeError(ErrorKind::FileError,
-                           "cannot write the file " + target.string() + ": " + why);
-    };
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) fail("the folder cannot be written");
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) fail("writing failed");
-        out.close();
-        if (!out) fail("closing failed");
+        fs::remove(path, ec);
+    }
+};
+
+[[noreturn]] void saveFailed(const fs::path& target, const std::string& why) {
+    throw RuntimeError(ErrorKind::FileError,
+                       "cannot write the file " + target.string() + ": " + why);
+}
+
+// Writes the whole of `bytes` into a new temporary file beside `target`,
+// with the mode and owner of the existing target, and flushes it to disk.
+void writeTemporary(Temporary& t, std::string_view bytes) {
+    static std::atomic<unsigned> serial{0};
+    struct stat old {};
+    const bool replacing = ::stat(t.target.c_str(), &old) == 0;
+    if (replacing && S_ISREG(old.st_mode)) {
+        // A file that may not be written is not replaced by a save either.
+        const bool writable = ::access(t.target.c_str(), W_OK) == 0 &&
+                              (::geteuid() != 0 || (old.st_mode & 0222) != 0);
+        if (!writable) saveFailed(t.target, "読み取り専用のファイルです");
+    }
+    t.path = t.target;
+    t.path += std::string(kTempMark) + std::to_string(::getpid()) + "_" + std::to_string(serial++);
+    const int fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        t.path.clear();  // nothing was created
+        saveFailed(t.target,
+                   std::string("the folder cannot be written (") + std::strerror(errno) + ")");
+    }
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0) ::close(fd);
+        }
+    } closer{fd};
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            saveFailed(t.target, std::string("writing failed (") + std::strerror(errno) + ")");
+        done += static_cast<std::size_t>(n);
+    }
+    if (replacing && S_ISREG(old.st_mode)) {
+        // The owner first (it may clear set-id bits), then the mode; an owner
+        // the process may not give (another user's file) stays the process's.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, -1, old.st_gid);
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            saveFailed(t.target,
+                       std::string("setting the mode failed (") + std::strerror(errno) + ")");
     }
     // The bytes reach the disk before the name does: after a crash the target
     // holds either the old or the whole new contents, never an empty file.
-    if (!syncPath(temp, O_RDONLY)) fail("flushing to disk failed");
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) fail(ec.message());
-    // The rename itself is made durable with the folder; a folder that cannot
-    // be synced (some network file systems) does not undo a complete write.
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    syncPath(folder, O_RDONLY | O_DIRECTORY);
+    if (::fsync(fd) != 0) saveFailed(t.target, "flushing to disk failed");
+    const int rc = ::close(fd);
+    closer.fd = -1;
+    if (rc != 0) saveFailed(t.target, "closing failed");
+}
+
+}  // namespace
+
+void saveTogether(std::initializer_list<SaveItem> items) {
+    std::vector<Temporary> temps(items.size());
+    std::size_t i = 0;
+    for (const SaveItem& item : items) {
+        temps[i].target = item.target;
+        removeStaleTemporaries(item.target);
+        ++i;
+    }
+    // Every file whole on the disk before any target changes.
+    i = 0;
+    for (const SaveItem& item : items) writeTemporary(temps[i++], item.bytes);
+    // Each target to be replaced gets a second name until every rename is
+    // done: replacing a name then frees no blocks, which on some file systems
+    // (ext4 mounted with discard) takes milliseconds, so the renames follow
+    // one another within microseconds. The second names are removed at the
+    // end, or by the next save after a kill.
+    static std::atomic<unsigned> keepSerial{0};
+    std::vector<Temporary> keep(temps.size());
+    for (std::size_t k = 0; k < temps.size(); ++k) {
+        fs::path name = temps[k].target;
+        name += std::string(kTempMark) + std::to_string(::getpid()) + "_keep" +
+                std::to_string(keepSerial++);
+        if (::link(temps[k].target.c_str(), name.c_str()) == 0) keep[k].path = name;
+    }
+    // Then the renames, back to back.
+    for (Temporary& t : temps) {
+        std::error_code ec;
+        fs::rename(t.path, t.target, ec);
+        if (ec) saveFailed(t.target, ec.message());
+        t.renamed = true;
+    }
+    // The renames themselves are made durable with their folders; a folder
+    // that cannot be synced (some network file systems) does not undo a
+    // complete write.
+    std::vector<fs::path> folders;
+    for (const Temporary& t : temps)
+        if (std::find(folders.begin(), folders.end(), folderOf(t.target)) == folders.end())
+            folders.push_back(folderOf(t.target));
+    for (const fs::path& f : folders) syncPath(f, O_RDONLY | O_DIRECTORY);
+}
+
+void saveAtomically(const fs::path& target, std::string_view bytes) {
+    saveTogether({SaveItem{target, bytes}});
 }
 
 }  // namespace zuv

@@ -37,11 +37,30 @@ std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::
 // (lower-level callers decide what a missing companion means).
 std::filesystem::path companionPath(const std::filesystem::path& file, std::string_view ext);
 
-// Writes `bytes` to `target` through a temporary file in the same folder,
-// flushed to disk and renamed over the target only when the whole write
-// succeeded, so a crash leaves the old or the new file whole; on failure
-// the temporary file is removed, the target is left as it was and
-// RuntimeError(FileError) names the target.
+// One file of a save: its target and its whole new contents.
+struct SaveItem {
+    std::filesystem::path target;
+    std::string_view bytes;
+};
+
+// Saves the files as one: each is written whole into a temporary file beside
+// its target ("<name>.tmp<pid>_<n>") and flushed to disk before the first
+// target is replaced; then the temporaries are renamed over their targets one
+// right after the other. A failure before the first rename (a disk that
+// fills, a folder that cannot be written) removes every temporary file and
+// leaves every target as it was; RuntimeError(FileError) names the file.
+// Only a kill or a failure between the renames themselves can leave some
+// targets new and some old.
+// - An existing target that may not be written (no write permission; for
+//   the superuser, no write bit at all, as a read-only file) is refused
+//   before anything is written.
+// - A replaced target keeps its permission bits and, where the process may
+//   set them, its owner and group.
+// - Temporary files of an earlier save of the same target whose process no
+//   longer runs (a save that was killed) are removed first.
+void saveTogether(std::initializer_list<SaveItem> items);
+
+// saveTogether of one file.
 void saveAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace zuv

@@ -105,6 +105,7 @@ std::string RecordReader::rawItem(bool& quoted) {
         while (!item.empty() && isBlank(item.back())) item.pop_back();
     }
     // The separator: a comma, or the line end.
+    endedLine_ = pos_ < text_.size() && isLineEnd(text_[pos_]);
     if (pos_ < text_.size()) {
         if (text_[pos_] == ',') {
             ++pos_;

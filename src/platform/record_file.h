@@ -84,6 +84,9 @@ class RecordReader {
     // "Input past end of file".
 
     int lineNumber() const { return line_; }  // 1-based line of the next read
+    // True when the last item read ended at a line end; false after a comma
+    // or at the end of the file (a file cut inside its last item ends so).
+    bool lastItemEndedLine() const { return endedLine_; }
     const std::string& name() const { return name_; }
 
   private:
@@ -106,6 +109,7 @@ class RecordReader {
     std::string name_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    bool endedLine_ = false;
 };
 
 }  // namespace zuv

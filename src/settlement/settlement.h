@@ -210,7 +210,10 @@ std::string plainNumber(double value);
 
 // ---- Start-up and files ----------------------------------------------------
 
-// Reads DataPath.Dat in `folder` and returns the hand-over file it names.
+// Reads DataPath.Dat in `folder` and returns the hand-over file it names: an
+// absolute path, without "..", to an existing regular file whose extension
+// is .FTR in any letter case. Any other name is RuntimeError(BadData) naming
+// it, so the program reads and writes nowhere but beside the hand-over.
 std::filesystem::path Read_DataPath(const std::filesystem::path& folder);
 // `ftr` with its last three characters replaced by "FTW".
 std::filesystem::path ftwPathFor(const std::filesystem::path& ftr);

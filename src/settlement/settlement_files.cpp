@@ -2,6 +2,7 @@
 // hand-over file written by the main program, and the program's own data
 // file (.FTW, format version 3; versions 1 and 2 are read too).
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -53,7 +54,24 @@ fs::path Read_DataPath(const fs::path& folder) {
     if (name.empty())
         throw RuntimeError(ErrorKind::BadData,
                            "DataPath.Dat に引渡しファイル名がありません: " + found->string());
-    return fs::path(name);
+    // Only the hand-over file itself: the program's own file is derived from
+    // its name and written beside it, so a name of another kind, one that
+    // leaves its folder or one relative to the current folder would make the
+    // program read and write elsewhere.
+    const fs::path ftr(name);
+    const auto refuse = [&](const char* why) {
+        throw RuntimeError(ErrorKind::BadData,
+                           std::string("DataPath.Dat の引渡しファイル名は") + why + ": " + name);
+    };
+    std::string ext = ftr.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!ftr.is_absolute()) refuse("絶対パスでなければなりません");
+    for (const auto& part : ftr)
+        if (part == "..") refuse("\"..\" を含んではなりません");
+    if (ext != ".FTR") refuse("拡張子 .FTR のファイルでなければなりません");
+    std::error_code ec;
+    if (!fs::is_regular_file(ftr, ec)) refuse("既存のファイルでなければなりません");
+    return ftr;
 }
 
 fs::path ftwPathFor(const fs::path& ftr) {
@@ -197,6 +215,12 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
         t.GammaC = 1.3;
         t.Fck = 24.0;
     }
+    // Every line of a whole file ends with a line end: at the end of the file
+    // without one, the last value may be cut short (f'ck 30 read as 3).
+    if (in.eof() && !in.lastItemEndedLine())
+        throw RuntimeError(
+            ErrorKind::BadData,
+            "ファイルが最後の値の途中で終わっています（途中で切れたファイル）: " + ftw.string());
     d = t;
     return true;
 }

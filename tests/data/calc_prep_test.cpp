@@ -294,7 +294,7 @@ TEST_F(CalcPrep, FootingSideValuesFollowTheEnteredOnesByKind) {
             f.SakiTaka(side) = 9.0;
             f.Hanchi(side) = 9.0;
         }
-        DeriveFootingSides(*d);
+        DeriveFootingSides(f);
         const bool present[2] = {c.seaward, c.landward};
         for (int side = 0; side <= 1; ++side) {
             SCOPED_TRACE("kind " + std::to_string(c.kind) + ", side " + std::to_string(side));
@@ -306,6 +306,34 @@ TEST_F(CalcPrep, FootingSideValuesFollowTheEnteredOnesByKind) {
         // The entered values stay.
         EXPECT_EQ(f.Haba(2), 1.5);
         EXPECT_EQ(f.Hanchi(2), 0.3);
+    }
+}
+
+// The level-2 earthquake is verified only for a limit-state quay wall with a
+// third bottom-reaction case of some width; a stale flag never survives.
+TEST_F(CalcPrep, LevelTwoEarthquakeFollowsTheThirdReactionOfALimitStateQuayWall) {
+    struct Case {
+        int16_t method, kouzou;
+        double width;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Keisengan, 0.001, 1},
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Keisengan, 0.0000001, 0},  // not above 1e-7
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Keisengan, 0.0, 0},
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Bouhatei, 12.4, 0},
+        {SekkeiHouhouKbn::Kyoyou, KouzouKbn::Keisengan, 12.4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("method " + std::to_string(c.method) + ", structure " +
+                     std::to_string(c.kouzou) + ", width " + std::to_string(c.width));
+        d->SekkeiHouhou = c.method;
+        d->Kouzou = c.kouzou;
+        d->HanryokuData(3, 0).Haba = c.width;
+        d->HanryokuData(3, 1).Haba = 5.0;  // the head direction does not count
+        d->L2JishinAri = 1 - c.expected;   // stale
+        DeriveL2JishinAri(*d);
+        EXPECT_EQ(d->L2JishinAri, c.expected);
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -27,10 +29,45 @@ std::string group(int type, double lambda, int kind, int c, int g) {
     return s + "\r\n";
 }
 
-std::string cases(int count) {
+// The grid of edge ratios the moment calculation looks up: 0.3, 0.4, 0.5,
+// 0.75, then 1.0 to 5.0 by 0.25; the four-division plates (type 3) only up
+// to 3.0.
+std::vector<double> ratioGrid(int type) {
+    std::vector<double> grid = {0.3, 0.4, 0.5, 0.75};
+    for (int i = 4; i <= (type == 3 ? 12 : 20); ++i) grid.push_back(0.25 * i);
+    return grid;
+}
+
+// One case: its six groups.
+std::string oneCase(int type, double lambda, int kind, int c) {
     std::string s;
-    for (int c = 1; c <= count; ++c)
-        for (int g = 1; g <= 6; ++g) s += group(1 + c % 5, 0.25 * c, 1 + c % 2, c, g);
+    for (int g = 1; g <= 6; ++g) s += group(type, lambda, kind, c, g);
+    return s;
+}
+
+// Every case the calculation can ask for, type by type, ratio by ratio,
+// uniform load before triangular: 21 × 4 + 13 = 97 plates, 194 cases.
+// `skip` leaves out the case of that number; only the first `count` cases
+// are written, and of case `count` + 1 the first `groups` groups.
+std::string completeTable(int skip = 0, int count = 194, int groups = 0) {
+    std::string s;
+    int c = 0;
+    for (int type = 1; type <= 5; ++type)
+        for (double lambda : ratioGrid(type))
+            for (int kind = 1; kind <= 2; ++kind) {
+                if (++c == skip) continue;
+                if (c <= count) s += oneCase(type, lambda, kind, c);
+                if (c == count + 1)
+                    for (int g = 1; g <= groups; ++g) s += group(type, lambda, kind, c, g);
+            }
+    return s;
+}
+
+// `count` further cases after the complete table (a table may hold more
+// plates than the calculation asks for).
+std::string extraCases(int count) {
+    std::string s;
+    for (int c = 195; c < 195 + count; ++c) s += oneCase(1 + c % 5, 7.0 + c, 1 + c % 2, c);
     return s;
 }
 
@@ -95,83 +132,70 @@ TEST_F(KhyoFixture, ShippedSquarePlateMatchesPublishedCoefficients) {
     EXPECT_NEAR(square->K(27 + 18 + 3), -0.0513, 0.0001);  // MY, line III, middle of the edge
 }
 
-TEST_F(KhyoFixture, EmptyFileLoadsNothingAndSucceeds) {
-    write("");
-    d->KhyoTable(1).No = 4;  // the table is not cleared before loading
-    EXPECT_TRUE(Read_Khyo(*d, prompt));
-    EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(d->KhyoTable(1).No, 4);
-}
-
 TEST_F(KhyoFixture, CasesFillSlotsInFileOrderAndLaterSlotsKeepTheirValues) {
-    write(cases(2));
-    d->KhyoTable(3).Lambda = 7.5;
+    write(completeTable());
+    d->KhyoTable(196).Lambda = 7.5;
     ASSERT_TRUE(Read_Khyo(*d, prompt));
-    for (int c = 1; c <= 2; ++c) {
-        const KhyoRec& r = d->KhyoTable(c);
-        EXPECT_EQ(r.No, 1 + c % 5);
-        EXPECT_DOUBLE_EQ(r.Lambda, 0.25 * c);
-        EXPECT_EQ(r.Kind, 1 + c % 2);
+    // Cases 1 and 2: type 1, λ 0.3, uniform then triangular; case 194: type 5,
+    // λ 5.0, triangular.
+    const struct {
+        int slot, type;
+        double lambda;
+        int kind;
+    } want[] = {{1, 1, 0.3, 1}, {2, 1, 0.3, 2}, {194, 5, 5.0, 2}};
+    for (const auto& w : want) {
+        const KhyoRec& r = d->KhyoTable(w.slot);
+        EXPECT_EQ(r.No, w.type) << w.slot;
+        EXPECT_DOUBLE_EQ(r.Lambda, w.lambda) << w.slot;
+        EXPECT_EQ(r.Kind, w.kind) << w.slot;
         for (int g = 1; g <= 6; ++g)
             for (int j = 1; j <= 9; ++j)
-                EXPECT_NEAR(r.K(9 * (g - 1) + j), c + g / 10.0 + j / 1000.0, 1e-9);
+                EXPECT_NEAR(r.K(9 * (g - 1) + j), w.slot + g / 10.0 + j / 1000.0, 1e-9);
     }
-    EXPECT_DOUBLE_EQ(d->KhyoTable(3).Lambda, 7.5);
+    EXPECT_DOUBLE_EQ(d->KhyoTable(196).Lambda, 7.5);
     EXPECT_EQ(d->KhyoTable(0).No, 0);
 }
 
 TEST_F(KhyoFixture, At199CasesLoadsAndThe200thCompletedCaseFails) {
-    write(cases(199));
+    write(completeTable() + extraCases(5));
     EXPECT_TRUE(Read_Khyo(*d, prompt));
     EXPECT_EQ(d->KhyoTable(199).No, 1 + 199 % 5);
     EXPECT_TRUE(prompt.asked.empty());
 
     auto fresh = makeDesignData();
     fresh->AppPath = dir.path();
-    write(cases(200));
+    write(completeTable() + extraCases(6));
     EXPECT_FALSE(Read_Khyo(*fresh, prompt));
     expectFailureBox();
     EXPECT_EQ(fresh->KhyoTable(1).No, 0);  // nothing of a failed load is kept
 }
 
-TEST_F(KhyoFixture, FileEndingAfterAWholeGroupKeepsThePartCase) {
-    std::string text =
-        cases(1) + group(4, 2.5, 1, 2, 1) + group(4, 2.5, 1, 2, 2) + group(4, 2.5, 1, 2, 3);
-    write(text);
-    ASSERT_TRUE(Read_Khyo(*d, prompt));
-    const KhyoRec& r = d->KhyoTable(2);
-    EXPECT_EQ(r.No, 4);
-    EXPECT_DOUBLE_EQ(r.Lambda, 2.5);
-    EXPECT_EQ(r.Kind, 1);
-    EXPECT_NEAR(r.K(27), 2 + 0.3 + 0.009, 1e-9);
-    EXPECT_EQ(r.K(28), 0.0);
-}
-
 TEST_F(KhyoFixture, GroupSpreadOverTwoLinesIsOneGroup) {
     std::string text;
     for (int g = 1; g <= 6; ++g) {
-        std::string line = group(5, 1.25, 2, 1, g);
+        std::string line = group(1, 0.3, 1, 1, g);
         const size_t cut = line.find(',', line.find(',', line.find(',') + 1) + 1);
         line[cut] = '\n';
         line.insert(cut, "\r");
         text += line;
     }
-    write(text);
+    const std::string rest = completeTable();
+    write(text + rest.substr(rest.find(group(1, 0.3, 2, 2, 1))));
     ASSERT_TRUE(Read_Khyo(*d, prompt));
-    EXPECT_EQ(d->KhyoTable(1).No, 5);
+    EXPECT_EQ(d->KhyoTable(1).No, 1);
     EXPECT_NEAR(d->KhyoTable(1).K(54), 1.609, 1e-9);
-    EXPECT_EQ(d->KhyoTable(2).No, 0);
+    EXPECT_EQ(d->KhyoTable(2).Kind, 2);
 }
 
 struct BrokenFile {
     const char* what;
-    std::string text;  // empty: no file at all
+    std::optional<std::string> text;  // nothing: no file at all
 };
 
 class KhyoBroken : public KhyoFixture, public ::testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(KhyoBroken, EndsWithTheFailureBoxAndKeepsTheTable) {
-    if (!GetParam().text.empty()) write(GetParam().text);
+    if (GetParam().text) write(*GetParam().text);
     d->KhyoTable(1).No = 3;
     EXPECT_FALSE(Read_Khyo(*d, prompt));
     expectFailureBox();
@@ -181,7 +205,13 @@ TEST_P(KhyoBroken, EndsWithTheFailureBoxAndKeepsTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, KhyoBroken,
-    ::testing::Values(BrokenFile{"missing", ""},
+    ::testing::Values(BrokenFile{"missing", std::nullopt},
+                      // An empty or shortened table would leave the cases the
+                      // calculation asks for at zero: silently wrong moments.
+                      BrokenFile{"empty", ""},
+                      BrokenFile{"100 of the 194 cases", completeTable(0, 100)},
+                      BrokenFile{"the last case ends after three groups", completeTable(0, 193, 3)},
+                      BrokenFile{"one case of the grid missing", completeTable(100)},
                       BrokenFile{"not a number", "1,0.3,1,0.1,abc,0,0,0,0,0,0,0\r\n"},
                       BrokenFile{"ends inside a group", "1,0.3,1,0.1,0.2\r\n"},
                       BrokenFile{"type beyond an Integer", "40000,0.3,1,0,0,0,0,0,0,0,0,0\r\n"},

@@ -336,14 +336,48 @@ TEST(CalcDriver, SixDivisionsLimitCheckPointRangesOfLimitStateBreakwaters) {
     d->KentouTenJ(1, 1, 2) = 9;  // a span range is not an end range: kept
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
-              CalcStatus::InputListOnly);
+    prompt.setFallback(PromptAnswer::Yes);
+    // The limit holds before the reports, however far the run gets.
+    ASSERT_NE(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+              CalcStatus::Stopped);
     EXPECT_EQ(d->KentouTenJ(1, 1, 1), 7);
     EXPECT_EQ(d->KentouTenJ(2, 2, 1), 7);
     EXPECT_EQ(d->KentouTenJ(1, 2, 1), 7);
     EXPECT_EQ(d->KentouTenJ(1, 1, 2), 9);
     EXPECT_EQ(d->JoujiName, "永続状態");
     EXPECT_EQ(d->JishinjiName, "L1地震動");
+}
+
+// The limit concerns six divisions of a limit-state breakwater only: with
+// eight divisions, for a quay wall and under the allowable-stress method the
+// ranges keep their ends.
+TEST(CalcDriver, CheckPointRangesKeptOutsideSixDivisionLimitStateBreakwaters) {
+    struct Case {
+        int16_t method, kouzou, divisions;
+    };
+    const Case cases[] = {
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Bouhatei, BunkatsuSuu::Eight},
+        {SekkeiHouhouKbn::Genkai, KouzouKbn::Keisengan, BunkatsuSuu::Six},
+        {SekkeiHouhouKbn::Kyoyou, KouzouKbn::Bouhatei, BunkatsuSuu::Six},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("method " + std::to_string(c.method) + ", structure " +
+                     std::to_string(c.kouzou) + ", divisions " + std::to_string(c.divisions));
+        test::TempDir dir;
+        auto d = quayWall(dir.path());
+        d->SekkeiHouhou = c.method;
+        d->Kouzou = c.kouzou;
+        d->MomentBunkatsu = c.divisions;
+        d->KentouTenJ(1, 1, 1) = 9;
+        d->KentouTenJ(2, 2, 1) = 8;
+        SpyFrontEnd fe;
+        ScriptedPrompt prompt;
+        prompt.setFallback(PromptAnswer::Yes);
+        ASSERT_NE(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+                  CalcStatus::Stopped);
+        EXPECT_EQ(d->KentouTenJ(1, 1, 1), 9);
+        EXPECT_EQ(d->KentouTenJ(2, 2, 1), 8);
+    }
 }
 
 TEST(CalcDriver, TooThinMemberStopsBeforeOutputsAreDeleted) {

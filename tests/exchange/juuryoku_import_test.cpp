@@ -459,6 +459,16 @@ TEST(JuuryokuImport, BadFilesChangeNothing) {
         {"file ends early", std::vector<std::string>(bw.begin(), bw.begin() + 17),
          "重力式データファイル"},
         {"fill-layer count not a number", withLine(QuayFile().lines(), 11, "two"), "12 行目"},
+        // Codes beyond an Integer, which no conversion can hold, and a first
+        // case row whose codes name no load case (it would land in case 0,
+        // which nothing reads).
+        {"design-method code 1E300", withLine(bw, 0, "1,1E300"), "1 行目"},
+        {"footing code 1E300", withLine(bw, 4, "1E300,0,0"), "5 行目"},
+        {"state code k1 1E300", withLine(bw, 16, "1E300,0,0,1.8,0,6.5,7"), "17 行目"},
+        {"level code k2 -1E300", withLine(bw, 16, "0,-1E300,0,1.8,0,6.5,7"), "17 行目"},
+        {"crest code k3 40000", withLine(bw, 16, "0,0,40000,1.8,0,6.5,7"), "17 行目"},
+        {"reaction side code 1E300", withLine(bw, 17, "200,150,18,1E300"), "18 行目"},
+        {"first case row of no load case", withLine(bw, 16, "5,0,0,1.8,0,6.5,7"), "17 行目"},
     };
     for (const auto& c : cases) {
         writeCp932Lines(t / "bad.ksn", c.lines);

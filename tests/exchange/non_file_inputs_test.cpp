@@ -28,7 +28,7 @@ std::vector<fs::path> nonFiles(const TempDir& t, const std::string& name) {
 
 TEST(NonFileInputs, LoadAndMomentFilesAreRefused) {
     TempDir t;
-    for (const std::string name : {"Pattern.csv", "MoSoku.csv", "MoTei.csv"})
+    for (const char* name : {"Pattern.csv", "MoSoku.csv", "MoTei.csv"})
         for (const fs::path& p : nonFiles(t, name)) {
             auto d = caisson(2, 1, 1.0, 0);
             const auto before = copyOf(*d);
@@ -36,9 +36,9 @@ TEST(NonFileInputs, LoadAndMomentFilesAreRefused) {
             prompt.setFallback(PromptAnswer::Ok);
             expectFileError(
                 [&] {
-                    if (name == "Pattern.csv")
+                    if (std::string(name) == "Pattern.csv")
                         exchange::Read_KajuuFile(*d, p, 0, prompt);
-                    else if (name == "MoSoku.csv")
+                    else if (std::string(name) == "MoSoku.csv")
                         exchange::Read_MomentFileSokuheki(*d, p, prompt);
                     else
                         exchange::Read_MomentFileTeiban(*d, p, prompt);

@@ -43,7 +43,10 @@ TEST(PullOutSample, ReferencedFiguresExistAndForcesFollowThePanel) {
     {
         zuv::data::ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
         report.heading(2, "隔壁の抜け出し");
-        zuv::loads::Out_NukedashiKajuu(*d, d->SekkeiHouhou == SekkeiHouhouKbn::Kyoyou ? 1 : 2,
+        zuv::loads::Out_NukedashiKajuu(*d,
+                                       d->SekkeiHouhou == SekkeiHouhouKbn::Kyoyou
+                                           ? NaiatsuKeisanKbn::Kyoyou
+                                           : NaiatsuKeisanKbn::Genkai,
                                        report, zuv::figures::pullOutServices());
         report.close();
     }

@@ -29,8 +29,9 @@ struct Fakes {
     std::vector<std::string> calls;
     PullOutServices services() {
         PullOutServices s;
-        s.innerLoads = [this](DesignData& d, int wall, int mode, double level) {
-            calls.push_back("inner " + std::to_string(wall) + " " + std::to_string(mode));
+        s.innerLoads = [this](DesignData& d, int wall, NaiatsuKeisanKbn mode, double level) {
+            calls.push_back("inner " + std::to_string(wall) + " " +
+                            std::to_string(static_cast<int>(mode)));
             EXPECT_DOUBLE_EQ(level, -1.0);
             d.SokuhekiNaiatsu6(0).Nukedashi = inner.at(wall);
             return int16_t{3};
@@ -78,7 +79,8 @@ void setRooms(zuv::data::TeibanKajuuRec& r, std::vector<std::pair<double, double
     }
 }
 
-std::vector<std::string> run(DesignData& d, Fakes& f, int method = 2) {
+std::vector<std::string> run(DesignData& d, Fakes& f,
+                             NaiatsuKeisanKbn method = NaiatsuKeisanKbn::Genkai) {
     zuv::test::TempDir dir;
     zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
     ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
@@ -118,9 +120,9 @@ TEST(PartitionPullOut, ForcesOfBothDirectionsFromTheGoverningCases) {
     // L = 5.45, wall 0 with 20: T = 109.
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 135.0);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(3).Td, 109.0);
-    const std::vector<std::string> expectedCalls = {
-        "inner 2 -2", "inner 1 -2", "inner 2 -2",         "figure 1 1 3 at 30",
-        "inner 0 -2", "inner 0 -2", "figure 2 1 3 at 20", "plan"};
+    const std::vector<std::string> expectedCalls = {"inner 2 2",          "inner 1 2", "inner 2 2",
+                                                    "figure 1 1 3 at 30", "inner 0 2", "inner 0 2",
+                                                    "figure 2 1 3 at 20", "plan"};
     EXPECT_EQ(f.calls, expectedCalls);
     EXPECT_TRUE(
         contains(lines, {"$0  k2-3-6-a1.pfm", "00     4.500", "01     4.500", "02     4.500",
@@ -236,7 +238,8 @@ TEST(PartitionPullOut, AFailedFigureStopsTheSection) {
     zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
     {
         ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
-        EXPECT_THROW(Out_NukedashiKajuu(*d, 2, report, s), zuv::RuntimeError);
+        EXPECT_THROW(Out_NukedashiKajuu(*d, NaiatsuKeisanKbn::Genkai, report, s),
+                     zuv::RuntimeError);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "K2.pdt"));
 }

@@ -59,7 +59,7 @@ TEST(SideWallDynamic, FrontWallTotalsAndReportSection) {
         SCOPED_TRACE(kouzou);
         auto d = quake(kouzou);
         ReportCapture rep;
-        EXPECT_EQ(Out_SokuhekiDousuiatsu(*d, 1, 0.0, 1, &rep.report()), 5);
+        EXPECT_EQ(Out_SokuhekiDousuiatsu(*d, 1, 0.0, &rep.report()), 5);
         // Levels: internal 1.0, water 0.0, depth limit -4.0, water again 0.0,
         // slab -11.5, pull-out check at the slab.
         const auto& L = d->SokuhekiNaiatsu1(0);
@@ -161,7 +161,7 @@ TEST(SideWallDynamic, PressureAboveTheUpperLimitIsDeducted) {
     d->DousuiatsuJougenSw = DousuiatsuJougenKbn::Nyuuryoku;
     d->DousuiatsuJougen = -1.0;  // 1 m below the water level
     ReportCapture rep;
-    Out_SokuhekiDousuiatsu(*d, 1, 0.0, 1, &rep.report());
+    Out_SokuhekiDousuiatsu(*d, 1, 0.0, &rep.report());
     // X = 1.0 x 7.90 / 2 = 3.95; total 191.45 - 3.95 = 187.50;
     // W = 524.33 + 1.1 x 187.5 = 730.58, top 2 x 730.58/12.5 - 76.84 = 40.0528 -> 40.05.
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 40.05);
@@ -181,7 +181,7 @@ TEST(SideWallDynamic, WaterAboveTheFillingGetsNoFillPressureThere) {
     auto d = quake(1);
     d->SokuhekiNaiatsu2(0).Zenmen = 999.0;  // left by an earlier derivation
     d->SokuhekiNaiatsu2(0).Tani = 999.0;
-    Out_SokuhekiDousuiatsu(*d, 1, 1.3, -999, nullptr);
+    Out_SokuhekiDousuiatsu(*d, 1, 1.3, nullptr);
     // The water stands within the lid: 0.3 m submerged, 0.2 m in air:
     // D = (10 + 2.5 + 0.3 x 13.9 + 0.2 x 24) x 0.5 = 10.735 -> 10.74.
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, 10.74);
@@ -201,7 +201,7 @@ class SideWallDynamicWall : public ::testing::TestWithParam<WallCase> {};
 TEST_P(SideWallDynamicWall, SurchargesByWall) {
     auto d = quake(1);
     d->RikugawaSaikaSw = GetParam().rikugawa;
-    Out_SokuhekiDousuiatsu(*d, GetParam().wall, 0.0, -999, nullptr);
+    Out_SokuhekiDousuiatsu(*d, GetParam().wall, 0.0, nullptr);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, GetParam().dTop);
 }
 // Walls 0 and 3: wall surcharge 1.5: (10 + 1.5 + 12) x 0.5 = 11.75; walls 1
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Walls, SideWallDynamicWall,
 TEST(SideWallDynamic, ZeroActingHeightIsARuntimeError) {
     auto d = quake(1);
     d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.5;
-    EXPECT_THROW(Out_SokuhekiDousuiatsu(*d, 1, -12.0, -999, nullptr), RuntimeError);
+    EXPECT_THROW(Out_SokuhekiDousuiatsu(*d, 1, -12.0, nullptr), RuntimeError);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::unique_ptr<data::DesignData> breakwaterH19() {
 
 TEST(SideWallInner, BreakwaterWithWaveDerivesBothLimitStates) {
     auto d = breakwaterH19();
-    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 1, -2, 0.0, 0.3, 0, nullptr),
+    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 1, NaiatsuKeisanKbn::Genkai, 0.0, 0.3, 0, nullptr),
               data::UtiKajuuKbn::DSDeltaS);
     const auto& lv = d->SokuhekiNaiatsu1(0);
     EXPECT_DOUBLE_EQ(lv.Naibu, 1.0);
@@ -99,7 +99,7 @@ class SideWallInnerEdition : public ::testing::TestWithParam<EditionCase> {};
 TEST_P(SideWallInnerEdition, TroughDropFollowsTheEdition) {
     auto d = breakwaterH19();
     d->Kijun2007Sw = GetParam().kijun;
-    Out_SokuhekiNaibuSuiatsu(*d, 1, -2, 0.0, 0.3, 0, nullptr);
+    Out_SokuhekiNaibuSuiatsu(*d, 1, NaiatsuKeisanKbn::Genkai, 0.0, 0.3, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Tani, GetParam().tani);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), GetParam().top);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), GetParam().bottom);
@@ -121,7 +121,7 @@ TEST(SideWallInner, QuayWallTakesTheQuayWallFactors) {
     auto d = quayWall();
     const double level = Get_NaibuSuii(*d, 1, 0);
     ASSERT_DOUBLE_EQ(level, 0.0);
-    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 2, -2, level, level, 0, nullptr),
+    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 2, NaiatsuKeisanKbn::Genkai, level, level, 0, nullptr),
               data::UtiKajuuKbn::DS2);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, 13.5);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu6(0).Teiban, 59.33);
@@ -146,7 +146,7 @@ class SideWallLandwardSurcharge : public ::testing::TestWithParam<SurchargeCase>
 TEST_P(SideWallLandwardSurcharge, OptionActsOnTheRearWall) {
     auto d = quayWall();
     d->RikugawaSaikaSw = GetParam().option;
-    Out_SokuhekiNaibuSuiatsu(*d, GetParam().wall, -2, 0.0, 0.0, 0, nullptr);
+    Out_SokuhekiNaibuSuiatsu(*d, GetParam().wall, NaiatsuKeisanKbn::Genkai, 0.0, 0.0, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, GetParam().dTop);
 }
 INSTANTIATE_TEST_SUITE_P(Walls, SideWallLandwardSurcharge,
@@ -157,7 +157,7 @@ TEST(SideWallInner, FrontLevelAboveTheFillingGetsNoFillPressure) {
     auto d = quayWall();
     // A stale value from an earlier derivation must not survive.
     d->SokuhekiNaiatsu2(0).Zenmen = 999.0;
-    Out_SokuhekiNaibuSuiatsu(*d, 2, -1, 1.3, 0.0, 0, nullptr);
+    Out_SokuhekiNaibuSuiatsu(*d, 2, NaiatsuKeisanKbn::Kyoyou, 1.3, 0.0, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Zenmen, 1.3);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Zenmen, 0.0);
     // No internal water above the front: S is 0 at every level.
@@ -169,12 +169,12 @@ TEST(SideWallInner, PullOutLevelStopsAtTheInternalLevel) {
     auto d = quayWall();
     d->NukedashiIchi = NukedashiIchiKbn::Hanbun;
     d->NukedashiWork.Dai = 30.0;  // L/2 = 15 m above the slab centre: above +1.0
-    Out_SokuhekiNaibuSuiatsu(*d, 2, -2, 0.0, 0.0, 0, nullptr);
+    Out_SokuhekiNaibuSuiatsu(*d, 2, NaiatsuKeisanKbn::Genkai, 0.0, 0.0, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Nukedashi, 1.0);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Nukedashi, 13.5);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu3(0).Nukedashi, 0.0);
     d->NukedashiWork.Dai = 6.0;  // 3 m above -11.5: -8.5, below the depth limit
-    Out_SokuhekiNaibuSuiatsu(*d, 2, -2, 0.0, 0.0, 0, nullptr);
+    Out_SokuhekiNaibuSuiatsu(*d, 2, NaiatsuKeisanKbn::Genkai, 0.0, 0.0, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Nukedashi, -8.5);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Nukedashi, 38.5);
 }
@@ -182,7 +182,8 @@ TEST(SideWallInner, PullOutLevelStopsAtTheInternalLevel) {
 TEST(SideWallInner, FatigueCalmRankHasNoWave) {
     auto d = breakwaterH19();
     d->NamiHirou(0).SekisaiShitsu = 6.0;
-    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 0, -3, 0.0, 0.0, 0, nullptr), data::UtiKajuuKbn::DS);
+    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 0, NaiatsuKeisanKbn::Hirou, 0.0, 0.0, 0, nullptr),
+              data::UtiKajuuKbn::DS);
     // Surcharge from the fatigue record: (6 + 12) x 0.5 = 9.00; factors 1.0.
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Naibu, 9.0);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Tani, 0.0);
@@ -191,7 +192,7 @@ TEST(SideWallInner, FatigueCalmRankHasNoWave) {
 TEST(SideWallInner, ReportSectionOfABreakwaterWithWave) {
     auto d = breakwaterH19();
     ReportCapture rep;
-    Out_SokuhekiNaibuSuiatsu(*d, 1, 2, 0.0, 0.3, 0, &rep.report());
+    Out_SokuhekiNaibuSuiatsu(*d, 1, NaiatsuKeisanKbn::Genkai, 0.0, 0.3, 0, &rep.report());
     const std::string rule2 =
         "02          合計荷重と荷重面積が等しくなるような等分布荷重及び三角形分布荷重に";
     const std::vector<std::string> expected = {
@@ -236,7 +237,7 @@ TEST(SideWallInner, AllowableStressAndFatigueWriteTheWallHeading) {
     auto d = quayWall();
     d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     ReportCapture rep;
-    Out_SokuhekiNaibuSuiatsu(*d, 2, 1, 0.0, 0.0, 0, &rep.report());
+    Out_SokuhekiNaibuSuiatsu(*d, 2, NaiatsuKeisanKbn::Kyoyou, 0.0, 0.0, 0, &rep.report());
     auto lines = rep.lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "$N3 後壁");
@@ -245,7 +246,7 @@ TEST(SideWallInner, AllowableStressAndFatigueWriteTheWallHeading) {
 
     auto b = breakwaterH19();
     ReportCapture rep2;
-    Out_SokuhekiNaibuSuiatsu(*b, 0, 3, 0.0, 0.0, 0, &rep2.report());
+    Out_SokuhekiNaibuSuiatsu(*b, 0, NaiatsuKeisanKbn::Hirou, 0.0, 0.0, 0, &rep2.report());
     lines = rep2.lines();
     EXPECT_EQ(lines[0], "$N3 ");
     EXPECT_EQ(lines[2], "00     ");
@@ -260,7 +261,7 @@ TEST(SideWallInner, AllowableStressWithWaveCombinesTheTroughPressure) {
     auto d = makeCaisson(2, 0, 0);
     d->SekkeiHakou(0, 1) = 4.0;
     ReportCapture rep;
-    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 1, 1, 0.0, 0.0, 0, &rep.report()),
+    EXPECT_EQ(Out_SokuhekiNaibuSuiatsu(*d, 1, NaiatsuKeisanKbn::Kyoyou, 0.0, 0.0, 0, &rep.report()),
               data::UtiKajuuKbn::DSTani);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 46.53);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 63.8);
@@ -283,7 +284,9 @@ TEST(SideWallInner, AllowableStressWithWaveCombinesTheTroughPressure) {
 TEST(SideWallInner, ZeroActingHeightIsARuntimeError) {
     auto d = quayWall();
     d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.5;
-    EXPECT_THROW(Out_SokuhekiNaibuSuiatsu(*d, 2, -2, -12.0, -12.0, 0, nullptr), RuntimeError);
+    EXPECT_THROW(
+        Out_SokuhekiNaibuSuiatsu(*d, 2, NaiatsuKeisanKbn::Genkai, -12.0, -12.0, 0, nullptr),
+        RuntimeError);
 }
 
 }  // namespace

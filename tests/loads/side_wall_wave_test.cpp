@@ -30,8 +30,8 @@ TEST(SideWallWave, ThreePointPolylineIsSortedClippedAndIntegrated) {
     d->AnzenKeisuuB.NamiYamaSokuheki_NaibuDoatsu = 0.9;
     // Entered out of order; the top point lies above the acting height.
     setPoints(d->HaatsuBunpu(1, 0), {{-5.0, 40.0}, {3.0, 60.0}, {-12.0, 20.0}});
-    ASSERT_EQ(Get_HaatsuTable(*d, 1, 2, 0), 1);
-    Out_SokuhekiHaryoku(*d, 1, -2, 0, nullptr);
+    ASSERT_EQ(Get_HaatsuTable(*d, 1, NaiatsuKeisanKbn::Genkai, 0), 1);
+    Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Genkai, 0, nullptr);
 
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD1), 8.48);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD2), 33.48);
@@ -64,7 +64,7 @@ TEST(SideWallWave, ReportSectionOfTheThreePointPolyline) {
     d->AnzenKeisuuB.NamiYamaSokuheki_NaibuDoatsu = 0.9;
     setPoints(d->HaatsuBunpu(1, 0), {{-5.0, 40.0}, {3.0, 60.0}, {-12.0, 20.0}});
     test::ReportCapture rep;
-    Out_SokuhekiHaryoku(*d, 1, 2, 0, &rep.report());
+    Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Genkai, 0, &rep.report());
     // The values of the test above; the bottom as computed (-14.33) and its
     // correction to 0.
     const std::vector<std::string> expected = {
@@ -97,8 +97,8 @@ TEST_P(SideWallWaveUniform, DesignTrapezoidHasTheAreaOfTheNetTotal) {
     ASSERT_DOUBLE_EQ(d->AnzenKeisuuB.NamiYamaSokuheki_NaibuDoatsu, 0.9);
     d->SokuhekiKanzan = static_cast<int16_t>(c.kanzan);
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 40.0}, {-12.0, 40.0}});
-    ASSERT_EQ(Get_HaatsuTable(*d, 1, 2, 0), 1);
-    Out_SokuhekiHaryoku(*d, 1, -2, 0, nullptr);
+    ASSERT_EQ(Get_HaatsuTable(*d, 1, NaiatsuKeisanKbn::Genkai, 0), 1);
+    Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Genkai, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), c.top);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), c.bottom);
     // The trapezoid carries the net total (to the rounding of its edges).
@@ -122,7 +122,7 @@ TEST(SideWallWave, AllowableStressMethodTakesFactorsOfOne) {
     d->AnzenKeisuuB.NamiYamaSokuheki_Haryoku = 1.3;  // not read by this method
     d->SokuhekiKanzan = SokuhekiKanzanKbn::Touhen;
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 40.0}, {-12.0, 40.0}});
-    Out_SokuhekiHaryoku(*d, 1, -1, 0, nullptr);
+    Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Kyoyou, 0, nullptr);
     // net = 500 - 356 = 144; 144/12.5 = 11.52.
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::HaryokuGoukei), 144.0);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 11.52);
@@ -140,7 +140,7 @@ TEST_P(SideWallWaveNegative, NetTotalNotPressingInwardFollowsTheOption) {
     d->HaatsuMinusShori = GetParam().minusShori;
     // P = 10 x 12.5 = 125 < 356: net = -231.
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 10.0}, {-12.0, 10.0}});
-    Out_SokuhekiHaryoku(*d, 1, -1, 0, nullptr);
+    Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Kyoyou, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::HaryokuGoukei), -231.0);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), GetParam().top);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 0.0);
@@ -161,7 +161,7 @@ TEST_P(SideWallLid, FillPressureAtTheTopFollowsTheLidState) {
     auto d = makeCaisson(2, 0, 0);
     d->Hyoukou(HyoukouIchi::HWL) = GetParam().front;
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 40.0}, {-12.0, 40.0}});
-    Out_SokuhekiHaryoku(*d, 1, -1, 0, nullptr);
+    Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Kyoyou, 0, nullptr);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD1), GetParam().D1);
 }
 // 1.0 (at the internal level): lid in air, (10 + 24 x 0.5) x 0.5 = 11.00.
@@ -185,8 +185,8 @@ TEST(SideWallWave, FatigueRankUsesItsTideAndSurchargeWithFactorsOfOne) {
     w.Ti(2, 14) = 40.0;
     w.Ti(2, 4) = -12.0;
     w.Ti(2, 15) = 40.0;
-    ASSERT_EQ(Get_HaatsuTable(*d, 2, 3, 0), 1);
-    Out_SokuhekiHaryoku(*d, 2, -3, 0, nullptr);
+    ASSERT_EQ(Get_HaatsuTable(*d, 2, NaiatsuKeisanKbn::Hirou, 0), 1);
+    Out_SokuhekiHaryoku(*d, 2, NaiatsuKeisanKbn::Hirou, 0, nullptr);
     // D1 = (6 + 0.5 x 24) x 0.5 = 9.00, D2 = 25 + 9 = 34.00,
     // resultant (9 + 34)/2 x 5 + 34 x 7.5 = 107.5 + 255 = 362.50;
     // net = 500 - 362.5 = 137.5; uniform 137.5/12.5 = 11.00.
@@ -197,7 +197,7 @@ TEST(SideWallWave, FatigueRankUsesItsTideAndSurchargeWithFactorsOfOne) {
 TEST(SideWallWave, HeadDirectionTakesTheRoomLengthAlongTheFaceLine) {
     auto d = makeCaisson(2, 0, 0);
     setPoints(d->HaatsuBunpu(1, 1), {{3.0, 40.0}, {-12.0, 40.0}});
-    Out_SokuhekiHaryoku(*d, 1, -1, 1, nullptr);
+    Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Kyoyou, 1, nullptr);
     // L = 4.0: D2 = 10 x 4 x 0.5 + 8.48 = 28.48 over the remaining 8.5 m.
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD2), 28.48);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeTeiTaka), 8.5);
@@ -208,7 +208,7 @@ TEST(SideWallWave, PolylineStartingBelowTheTopHasNoPressureThere) {
     d->AnzenKeisuuB.NamiYamaSokuheki_Haryoku = 1.3;
     d->AnzenKeisuuB.NamiYamaSokuheki_NaibuDoatsu = 0.9;
     setPoints(d->HaatsuBunpu(1, 0), {{0.0, 40.0}, {-12.0, 40.0}});
-    Out_SokuhekiHaryoku(*d, 1, -2, 0, nullptr);
+    Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Genkai, 0, nullptr);
     // P = 40 x 11.5 = 460; net = 598 - 320.4 = 277.6 > 0.
     // top = 0 x 1.3 - 0.9 x 8.48 = -7.632 -> -7.63 (kept), bottom = 2 x 277.6/12.5 + 7.63 = 52.046
     // -> 52.05.
@@ -230,7 +230,7 @@ TEST_P(HaatsuTable, TellsWhetherACaseCarriesLoad) {
     d->KihonJouken.NiniChouiName = c.niniName;
     setPoints(d->HaatsuBunpu(c.k, 0), {{1.0, c.pressure}, {-12.0, 0.0}});
     d->KajuuWork(KajuuWorkIchi::SekkeiUe) = d->KajuuWork(KajuuWorkIchi::SekkeiShita) = 5.0;
-    EXPECT_EQ(Get_HaatsuTable(*d, c.k, 2, 0), c.expected);
+    EXPECT_EQ(Get_HaatsuTable(*d, c.k, NaiatsuKeisanKbn::Genkai, 0), c.expected);
     if (c.expected < 0) {
         EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 0.0);
         EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 0.0);
@@ -250,7 +250,7 @@ TEST(SideWallWave, ZeroActingHeightIsARuntimeError) {
     d->SokuhekiKanzan = SokuhekiKanzanKbn::Touhen;
     setPoints(d->HaatsuBunpu(1, 0), {{3.0, 40.0}, {-12.0, 40.0}});
     try {
-        Out_SokuhekiHaryoku(*d, 1, -1, 0, nullptr);
+        Out_SokuhekiHaryoku(*d, 1, NaiatsuKeisanKbn::Kyoyou, 0, nullptr);
         FAIL() << "expected a runtime error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::DivisionByZero);

@@ -90,10 +90,11 @@ inline void breakwater(data::DesignData& d) {
         for (int w = 0; w <= 2; ++w) s.Group1(w) = {inner[k][w][0], inner[k][w][1], ""};
     }
     // Wave pressure on the front wall: two governing states in the ultimate
-    // state (part 1 and part 2), one in the serviceability state.
-    d.SokuhekiKajuu(1).Group2(1) = {85.4, 52.3, ""};
-    d.SokuhekiKajuu(1).Group3(1) = {60.2, 71.8, ""};
-    d.SokuhekiKajuu(2).Group2(1) = {55.0, 34.0, ""};
+    // state (part 1 and part 2), one in the serviceability state, each named
+    // by its state as the design-load report stores them.
+    d.SokuhekiKajuu(1).Group2(1) = {85.4, 52.3, d.SokuhekiSaiyouName(1)};
+    d.SokuhekiKajuu(1).Group3(1) = {60.2, 71.8, d.SokuhekiSaiyouName(2)};
+    d.SokuhekiKajuu(2).Group2(1) = {55.0, 34.0, d.SokuhekiSaiyouName(3)};
 }
 
 // Edge ratio row of a wall: λ = height/span rounded to 0.01, the nearest

@@ -391,5 +391,68 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 3, 0), -e);
 }
 
+// The serviceability summaries read the serviceability set: the crack-width
+// state (2) the envelope of its design states, the compression check (4) the
+// calm state alone; the ultimate tables never reach them.
+TEST(OutSokuhekiMomentSoukatsu2007, ServiceabilityStatesReadTheServiceabilityTables) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    d->SokuhekiKajuu(2).Group6(1) = {3.0, 90.0, ""};
+    d->SokuhekiKajuu(2).Group1(1) = {3.0, 100.0, ""};
+    d->SekkeiHakou(1, 1) = 3.15;
+    ReportProbe calc(dir.path());
+    Out_SokuhekiMomentAll2007(*d, calc.report(), 1);
+    Out_SokuhekiMomentAll2007(*d, calc.report(), 2);
+    const auto& s2 = d->SokuhekiBanMoment2;
+    ASSERT_GT(std::abs(s2(1, 0, CaseCalm).Ten(9, 3).MY), 1.0);
+    ReportProbe probe(dir.path());
+    for (int state : {1, 2, 4}) Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), state);
+    // Front wall, Ⅲ-9 MY (locations 9 inner, 10 outer).
+    for (int loc : {9, 10})
+        for (int st : {1, 2, 4}) ASSERT_TRUE(d->HaikinMoment(9, 3, loc, st, 0)) << loc << " " << st;
+    double mx = 0, mn = 0;
+    for (int c : {0, 1, 2, 3, 6}) {
+        mx = std::max(mx, s2(1, 0, c).Ten(9, 3).MY);
+        mn = std::min(mn, s2(1, 0, c).Ten(9, 3).MY);
+    }
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 9, 2, 0), mx);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, 10, 2, 0), -mn);
+    const double calm = s2(1, 0, CaseCalm).Ten(9, 3).MY;
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(9, 3, calm > 0 ? 9 : 10, 4, 0), std::abs(calm));
+    // The ultimate set holds larger loads: its values differ.
+    EXPECT_NE(*d->HaikinMoment(9, 3, 10, 2, 0), *d->HaikinMoment(9, 3, 10, 1, 0));
+    EXPECT_TRUE(test::fs::exists(dir / "K側総9_2.pzk"));
+    EXPECT_TRUE(test::fs::exists(dir / "K側総9_4.pzk"));
+}
+
+// A breakwater-head caisson: the head-side wall takes the waves of the head
+// direction, whose adopted states are not the front wall's. Each wall's
+// crest plates are named by the states of its own loads; the names kept for
+// the front wall (the standard direction) never appear under the head side.
+TEST(OutSokuhekiMoment2007, CrestPlatesAreNamedByTheWallsOwnAdoptedStates) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    breakwaterH19(*d);
+    d->Teitou = 1;
+    auto& s = d->SokuhekiKajuu(1);
+    s.Group2(0) = {60.0, 35.0, "L.W.L時"};
+    s.Group3(0) = {42.0, 50.0, "M.W.L時"};
+    ReportProbe probe(dir.path());
+    Out_SokuhekiMoment2007(*d, probe.report(), 1, 0, "側壁堤頭部", CaseOutsideA, 0);
+    Out_SokuhekiMoment2007(*d, probe.report(), 1, 1, "前壁", CaseOutsideA, 1);
+    const auto l = probe.lines();
+    const int head = findLine(l, "$M3 波浪に関する変動状態(波の山)－側壁堤頭部");
+    const int front = findLine(l, "$M3 波浪に関する変動状態(波の山)－前壁");
+    ASSERT_GE(head, 0);
+    ASSERT_GT(front, head);
+    EXPECT_EQ(l[head + 3], "00       その１(L.W.L時)");
+    const int head2 = findLine(l, "01       その２(M.W.L時)", head);
+    EXPECT_GT(head2, head);
+    EXPECT_LT(head2, front);
+    EXPECT_EQ(l[front + 3], "00       その１(波の山H.W.L)");
+    EXPECT_GT(findLine(l, "01       その２(波の山L.W.L)", front), front);
+}
+
 }  // namespace
 }  // namespace zuv::moments

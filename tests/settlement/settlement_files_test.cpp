@@ -174,6 +174,47 @@ TEST(SettlementHandOver, NonFilesAreRefusedNamingThem) {
     }
 }
 
+// DataPath.Dat may name only the hand-over file itself: an absolute path to
+// an existing regular file with the extension .FTR (any letter case). Any
+// other name would make the program read and write elsewhere (notes.txt
+// gives notes.FTW, "../" leaves the folder, a relative name depends on the
+// current folder); it is refused naming what was found.
+TEST(SettlementHandOver, DataPathNamesOnlyAnAbsoluteFtrFile) {
+    TempDir dir;
+    writeHandOver(dir.path(), HandOverValues{});
+    const std::string ftr = zuv::test::fileBytes(dir / "A.FTR");
+    std::filesystem::create_directories(dir / "sub");
+    zuv::test::writeBytes(dir / "notes.txt", ftr);
+    zuv::test::writeBytes(dir / "low.ftr", ftr);
+    std::filesystem::create_directories(dir / "folder.FTR");
+    const std::string abs = dir.path().string();
+    struct Case {
+        std::string named;
+        bool accepted;
+        std::string ftw;  // where the program's own file goes
+    };
+    const Case cases[] = {
+        {abs + "/A.FTR", true, abs + "/A.FTW"}, {abs + "/low.ftr", true, abs + "/low.FTW"},
+        {abs + "/notes.txt", false, ""},        {"A.FTR", false, ""},
+        {abs + "/sub/../A.FTR", false, ""},     {abs + "/missing.FTR", false, ""},
+        {abs + "/folder.FTR", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        writeCp932Lines(dir / "DataPath.Dat", {"\"" + c.named + "\""});
+        SettlementData d;
+        d.AppFolder = dir.path();
+        try {
+            Read_Data(d);
+            EXPECT_TRUE(c.accepted) << "accepted";
+            EXPECT_EQ(d.FtwFileName, std::filesystem::path(c.ftw));
+        } catch (const RuntimeError& e) {
+            EXPECT_FALSE(c.accepted) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
 FormState formWithLayers(const std::vector<test::Layer>& layers) {
     FormState f;
     f.txtW_ = "123.5";
@@ -298,6 +339,24 @@ TEST(SettlementFtw, DamagedFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(d.DanSuu, 7);
     EXPECT_DOUBLE_EQ(d.BunkatsuHaba(1), 99);
     EXPECT_FALSE(Read_Ftw(d, dir / "none.FTW"));
+}
+
+// A file cut inside its last value (f'ck 30 read as 3) is refused: the last
+// value of a whole file ends its line.
+TEST(SettlementFtw, AFileCutInsideItsLastValueIsRefused) {
+    TempDir dir;
+    Write_Ftw(formWithLayers({{35.5, 100, 5}}), dir / "A.FTW");
+    const std::string whole = zuv::test::fileBytes(dir / "A.FTW");
+    ASSERT_EQ(whole.substr(whole.size() - 5), ",30\r\n");
+    SettlementData d;
+    ASSERT_TRUE(Read_Ftw(d, dir / "A.FTW"));
+    EXPECT_DOUBLE_EQ(d.Fck, 30.0);
+    zuv::test::writeBytes(dir / "A.FTW", whole.substr(0, whole.size() - 2));  // no line end
+    d.Fck = 24.0;
+    EXPECT_THROW(Read_Ftw(d, dir / "A.FTW"), RuntimeError);
+    zuv::test::writeBytes(dir / "A.FTW", whole.substr(0, whole.size() - 3));  // 30 -> 3
+    EXPECT_THROW(Read_Ftw(d, dir / "A.FTW"), RuntimeError);
+    EXPECT_DOUBLE_EQ(d.Fck, 24.0);
 }
 
 TEST(SettlementFtw, PathReplacesTheLastThreeCharacters) {

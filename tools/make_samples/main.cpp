@@ -1,4 +1,4 @@
-// Writes the two sample caissons of samples/ with the data-file writer:
+// Writes the sample caissons of samples/ with the data-file writer:
 //   quay_wall.zuv   a quay wall (係船岸) of a -14 m berth, limit-state method,
 //                   H19 edition: 16.0 m wide, 19.5 m long, 16.5 m high,
 //                   4 rooms across and 5 along the face line, footing on both
@@ -7,6 +7,12 @@
 //                   18.0 m wide, 20.0 m long, 19.5 m high, 4 rooms across and
 //                   5 along, Goda wave pressures at H.W.L, L.W.L and M.W.L,
 //                   the chloride-ion check and a fatigue wave spectrum.
+//   breakwater_head.zuv  the same breakwater caisson as the head of the
+//                   breakwater (堤頭函): waves also on the head-side wall
+//                   (design wave heights of its own, wave pressures, uplift
+//                   and bottom reactions of the head direction), so that its
+//                   walls split into head and trunk sides and the bottom slab
+//                   is checked in both directions.
 //   breakwater_h11.zuv  the same breakwater caisson as a trunk caisson
 //                   designed by the allowable-stress method, H11 edition.
 // The values are those a designer would enter; every one is set here so that
@@ -359,6 +365,42 @@ void breakwater(DesignData& d) {
     }
 }
 
+// The breakwater caisson at the head of the breakwater: the waves that run
+// along the breakwater strike the head-side wall (wall 0) too, with three
+// quarters of the pressures on the front wall and a design wave height of
+// its own.
+void breakwaterHead(DesignData& d) {
+    breakwater(d);
+    d.GyoumuMei = "サンプル 防波堤堤頭函(水深-17m)";
+    d.Teitou = 1;
+    d.TeitouPattern = 0;
+    d.TeitouTeibanShouryakuSw = 0;
+    d.SekkeiHakou(0, 0) = 8.1;
+    d.SekkeiHakou(1, 0) = 4.05;
+    for (int k : {1, 2, 3, 5, 6, 7}) {
+        const auto& front = d.HaatsuBunpu(k, 0);
+        auto& head = d.HaatsuBunpu(k, 1);
+        for (int i = 1; i <= 10; ++i) {
+            head.Ichi(i) = front.Ichi(i);
+            head.Atsu(i) = front.Ichi(i) < -990.0 ? 0.0 : 0.75 * front.Atsu(i);
+        }
+        d.Youatsu(k, 1) = 0.75 * d.Youatsu(k, 0);
+    }
+    // Bottom reactions along the face line (20.0 m): under the wave crest
+    // the larger value at the trunk-side edge; calm state uniform.
+    d.HanryokuData(1, 1) = {585.0, 0.0, 16.0, 1};
+    d.HanryokuData(2, 1) = {566.0, 0.0, 16.8, 1};
+    d.HanryokuData(3, 1) = {575.5, 0.0, 16.4, 1};
+    d.HanryokuData(5, 1) = {398.0, 120.5, 20.0, 1};
+    d.HanryokuData(6, 1) = {386.4, 131.2, 20.0, 1};
+    d.HanryokuData(7, 1) = {392.0, 125.8, 20.0, 1};
+    d.HanryokuData(9, 1) = {265.0, 265.0, 20.0, 2};
+    d.HanryokuData(10, 1) = {280.0, 280.0, 20.0, 2};
+    d.HanryokuData(11, 1) = {272.5, 272.5, 20.0, 2};
+    // The fatigue waves of the head direction: those of the trunk.
+    d.NamiHirou(1) = d.NamiHirou(0);
+}
+
 // A breakwater trunk caisson designed by the allowable-stress method under
 // the H11 edition: the caisson of breakwater.zuv without the limit-state
 // inputs' second set, its wave cases taken as the design waves of the method
@@ -397,6 +439,7 @@ int main(int argc, char** argv) {
         void (*fill)(DesignData&);
     };
     for (const Sample s : {Sample{"quay_wall.zuv", quayWall}, Sample{"breakwater.zuv", breakwater},
+                           Sample{"breakwater_head.zuv", breakwaterHead},
                            Sample{"breakwater_h11.zuv", breakwaterKyoyou}}) {
         auto d = zuv::data::makeDesignData();
         zuv::data::DataSyokika(*d);

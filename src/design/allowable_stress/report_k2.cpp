@@ -160,14 +160,15 @@ void haatsu(DesignData& d, ReportFile& r, int dir, bool& headingDone) {
     const std::string wall = dir == 0 ? d.HekiName(1) : d.HekiName(0) + d.TeitouTeikanName(0);
     std::array<std::pair<double, double>, 4> table{};
     for (int k = 1; k <= 3; ++k) {
-        if (d.KentouChoui(k, dir) == 1 && loads::Get_HaatsuTable(d, k, 1, dir) > 0) {
+        if (d.KentouChoui(k, dir) == 1 &&
+            loads::Get_HaatsuTable(d, k, data::NaiatsuKeisanKbn::Kyoyou, dir) > 0) {
             if (!headingDone) r.heading(2, "側壁－波圧");
             headingDone = true;
             r.pageBlock("0行.pfm");
             r.indexEntry(3, wall + " " + label[k]);
             r.block("2行.pfm");
             r.field("01", " " + wall + " " + label[k]);
-            loads::Out_SokuhekiHaryoku(d, k, 1, dir, &r);
+            loads::Out_SokuhekiHaryoku(d, k, data::NaiatsuKeisanKbn::Kyoyou, dir, &r);
             zuSokuhekiSotoHaatsu(d, r, k, dir);
         }
         // A level not checked repeats the level before it; one without wave
@@ -419,7 +420,7 @@ Written Out_K2Kyo(DesignData& d, const Clock& clock) {
     teiban(d, r);
     if (d.Shitsusuu(1) != 1 || d.Shitsusuu(2) != 1) {
         r.heading(2, "隔壁の抜け出し");
-        loads::Out_NukedashiKajuu(d, 1, r, figures::pullOutServices());
+        loads::Out_NukedashiKajuu(d, data::NaiatsuKeisanKbn::Kyoyou, r, figures::pullOutServices());
     }
     r.close();
     return {r.path()};

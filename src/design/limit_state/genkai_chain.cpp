@@ -1,19 +1,68 @@
 #include "design/limit_state/genkai_chain.h"
 
+#include <algorithm>
+
+#include "design/limit_state/k1_design_conditions.h"
+#include "design/limit_state/k2_design_loads.h"
+#include "design/limit_state/k3_member_forces.h"
+
 namespace zuv::design {
 
-ChainResult runGenkaiChain(ChainContext& c) {
-    // TODO(limit-state reports): the column runs, in this order,
-    //   Out_K1G (K1.pdt), Out_K2G (K2.pdt), ExchangeDesignLoads(c),
-    //   Out_K3G (K3.pdt), ExchangeMoments(c), Out_K4G(c.kind) (K4.pdt, K5.pdt,
-    //   ChkG4.csv) and returns MemberDesignFailed when Out_K4G gives -1.
-    // Until its reports exist no loads or moments are computed, so nothing
-    // of the exchange steps is written either.
-    (void)c;
+namespace {
+
+// The name of an abandoned location, as the bar editor names it.
+std::string locationName(const data::DesignData& d, const BarPassResult& bars) {
+    if (bars.location < 0 || bars.location > 82) return "";
+    return bars.set == 1 ? d.HaikinNameTei(bars.location) : d.HaikinName(bars.location);
+}
+
+// The member design of this build: Out_K4G with the sections of the
+// member-design report. Empty while they are not part of the build.
+MemberDesignStep memberDesign() { return {}; }
+
+}  // namespace
+
+ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesignStep& k4) {
+    c.wrote(Out_K1G(c.d, c.clock));
+    c.wrote(Out_K2G(c.d, c.clock, figures));
+    c.wroteFigures();
+    ExchangeDesignLoads(c);
+    c.wrote(Out_K3G(c.d, c.clock));
+    c.wroteFigures();
+    ExchangeMoments(c);
+
+    const MemberDesignResult m = k4(c);
+    // The member design may name a check file twice (its list and the
+    // sections' own): each file once.
+    for (const auto& f : m.written)
+        if (std::find(c.written.begin(), c.written.end(), f) == c.written.end()) c.wrote(f);
+    c.wroteFigures();
     ChainResult r;
-    r.outcome = ChainOutcome::NotBuilt;
-    r.message = "限界状態設計法の帳票はまだ組み込まれていません";
+    if (!m.bars.done) {
+        r.outcome = ChainOutcome::MemberDesignFailed;
+        r.message = locationName(c.d, m.bars) + "の配筋ができませんでした";
+    }
     return r;
+}
+
+std::vector<std::string> genkaiChainMissingParts() {
+    std::vector<std::string> missing;
+    if (!memberDesign()) missing.push_back("Out_K4G");
+    return missing;
+}
+
+ChainResult runGenkaiChain(ChainContext& c) {
+    const auto missing = genkaiChainMissingParts();
+    if (!missing.empty()) {
+        std::string names;
+        for (const auto& m : missing) names += (names.empty() ? "" : ", ") + m;
+        ChainResult r;
+        r.outcome = ChainOutcome::NotBuilt;
+        r.message = "限界状態設計法の帳票に必要な処理がまだ組み込まれていません（" + names + "）";
+        return r;
+    }
+    auto figures = k2FigureWriters();
+    return runGenkaiChain(c, *figures, memberDesign());
 }
 
 }  // namespace zuv::design

@@ -1,11 +1,34 @@
-// The limit-state column of the report chain (K1 to K4 of the limit-state
-// method, with the fatigue report of breakwaters).
+// The limit-state column of the report chain: the design conditions K1.pdt,
+// the design loads K2.pdt with every load figure, the load exchange, the
+// member forces K3.pdt, the moment exchange and check rows, and the member
+// design (K4.pdt, for a breakwater K5.pdt, and ChkG4.csv).
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "design/calc_chain.h"
+#include "design/limit_state/k2_figures.h"
+#include "design/limit_state/member_design.h"
 
 namespace zuv::design {
 
+// Step h: the member design of the run.
+using MemberDesignStep = std::function<MemberDesignResult(ChainContext& c)>;
+
+// The column with the given figure writers and member design: steps a to h
+// in their order. A member design that places no bars gives
+// MemberDesignFailed naming the location; the files written before it stay.
+ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesignStep& k4);
+
+// The column with the system's own figure writers and member design. While
+// one of them is not part of the build the column writes nothing and says
+// which (NotBuilt): a design-load report without its figures, or reports
+// without a member design, are never presented as a calculation.
 ChainResult runGenkaiChain(ChainContext& c);
+
+// The parts of the column that this build lacks (empty when complete).
+std::vector<std::string> genkaiChainMissingParts();
 
 }  // namespace zuv::design

@@ -1,0 +1,143 @@
+// Saving the data file with its companion: the pair is replaced together or
+// not at all (a disk that fills while the companion is written leaves both
+// old files), temporary files of a killed save go with the next save, a file
+// without write permission is refused, and a replaced file keeps its mode
+// and owner.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "data/data_file.h"
+#include "data/defaults.h"
+#include "data_file_support.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::data {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchFolder;
+
+std::set<std::string> namesIn(const fs::path& dir) {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+    return out;
+}
+
+// A model named dir/name, saved once.
+std::unique_ptr<DesignData> savedModel(const ScratchFolder& dir, const std::string& name) {
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir.file(name));
+    Write_DataFile(*d, "");
+    return d;
+}
+
+// The pid of a process that has ended.
+pid_t deadPid() {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    return p;
+}
+
+TEST(DataFileSave, ADiskFullWhileTheCompanionIsWrittenLeavesBothOldFiles) {
+    ScratchFolder dir("diskfull");
+    auto d = savedModel(dir, "pair");
+    const std::string data = testing::readFileBytes(dir.file("pair.zuv"));
+    const std::string rebar = testing::readFileBytes(dir.file("pair.zud"));
+    ASSERT_LT(data.size(), 32u << 10);
+    ASSERT_GT(rebar.size(), 32u << 10);
+
+    // The same save with a changed project title, in a child process whose
+    // files cannot grow beyond 32 KiB: the data file fits, the companion does
+    // not (a disk that fills up).
+    d->GyoumuMei = "変更後の業務名";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{32u << 10, 32u << 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            Write_DataFile(*d, "");
+        } catch (const RuntimeError&) { ::_exit(1); }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the save must fail";
+    EXPECT_EQ(testing::readFileBytes(dir.file("pair.zuv")), data);
+    EXPECT_EQ(testing::readFileBytes(dir.file("pair.zud")), rebar);
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"pair.zuv", "pair.zud"}));
+}
+
+TEST(DataFileSave, TemporariesOfAKilledSaveGoWithTheNextSave) {
+    ScratchFolder dir("stale");
+    auto d = savedModel(dir, "k");
+    const std::string dead = std::to_string(deadPid());
+    for (const std::string& n : {"k.zuv.tmp" + dead + "_0", "k.zud.tmp" + dead + "_1"})
+        testing::writeFileBytes(dir.file(n), "half a file");
+    // Not ours to remove: another file's temporary, and one of a process
+    // that still runs (this one).
+    const std::string live = "k.zuv.tmp" + std::to_string(::getpid()) + "_999";
+    testing::writeFileBytes(dir.file("other.zuv.tmp" + dead + "_0"), "x");
+    testing::writeFileBytes(dir.file(live), "x");
+    Write_DataFile(*d, "");
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::set<std::string>{"k.zuv", "k.zud", live, "other.zuv.tmp" + dead + "_0"}));
+}
+
+TEST(DataFileSave, AFileWithoutWritePermissionIsRefused) {
+    ScratchFolder dir("readonly");
+    auto d = savedModel(dir, "ro");
+    const std::string data = testing::readFileBytes(dir.file("ro.zuv"));
+    const std::string rebar = testing::readFileBytes(dir.file("ro.zud"));
+    for (const char* locked : {"ro.zuv", "ro.zud"}) {
+        SCOPED_TRACE(locked);
+        fs::permissions(dir.file(locked), fs::perms::owner_read | fs::perms::group_read);
+        d->GyoumuMei = "変更";
+        try {
+            Write_DataFile(*d, "");
+            ADD_FAILURE() << "saved over a read-only file";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::FileError);
+            EXPECT_NE(std::string(e.what()).find(locked), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(testing::readFileBytes(dir.file("ro.zuv")), data);
+        EXPECT_EQ(testing::readFileBytes(dir.file("ro.zud")), rebar);
+        EXPECT_EQ(fs::status(dir.file(locked)).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read);
+        fs::permissions(dir.file(locked), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"ro.zuv", "ro.zud"}));
+}
+
+TEST(DataFileSave, AReplacedFileKeepsItsModeAndOwner) {
+    ScratchFolder dir("mode");
+    auto d = savedModel(dir, "m");
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write;
+    fs::permissions(dir.file("m.zuv"), mode);
+    const bool root = ::geteuid() == 0;
+    if (root) { ASSERT_EQ(::chown(dir.file("m.zud").c_str(), 4321, 4322), 0); }
+    d->GyoumuMei = "変更";
+    Write_DataFile(*d, "");
+    EXPECT_EQ(fs::status(dir.file("m.zuv")).permissions(), mode);
+    if (root) {
+        struct stat st {};
+        ASSERT_EQ(::stat(dir.file("m.zud").c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4322u);
+    }
+}
+
+}  // namespace
+}  // namespace zuv::data

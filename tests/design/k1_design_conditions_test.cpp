@@ -1,0 +1,137 @@
+// The design-conditions report K1.pdt of the limit-state method: every field
+// of the page, worked out by hand from the values set below (FormatKeta
+// right-aligns the rounded number in its width; a level is its full-width
+// sign and its magnitude in 7 columns with 3 decimals).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/design_data.h"
+#include "design/k_report_fixture.h"
+#include "design/limit_state/k1_design_conditions.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace zuv::design {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+std::unique_ptr<data::DesignData> conditions(const std::filesystem::path& work) {
+    auto d = data::makeDesignData();
+    d->AppPath = work;
+    d->SekkeiHouhou = 1;
+    d->Kouzou = 1;
+    d->Teitou = 0;
+    d->Hyoukou(1) = 3.0;   // crown
+    d->Hyoukou(2) = 0.0;   // caisson top at the datum
+    d->Hyoukou(3) = -3.5;  // caisson bottom
+    d->Hyoukou(10) = 0.6;  // R.W.L
+    d->Hyoukou(11) = 0.8;  // arbitrary tide
+    d->Hyoukou(12) = 1.6;  // H.W.L
+    d->Hyoukou(13) = 0.0;  // L.W.L
+    const char* names[] = {"側壁", "前壁", "後壁", "側壁"};
+    for (int i = 0; i < 4; ++i) d->HekiName(i) = names[i];
+    d->TeitouTeikanName(0) = "(堤頭側)";
+    d->TeitouTeikanName(1) = "(堤幹側)";
+    d->SekkeiHakou(0, 1) = 10.8;
+    d->SekkeiHakou(1, 1) = 5.4;
+    d->SekkeiHakou(0, 3) = 7.25;
+    d->SekkeiHakou(1, 3) = 3.125;
+    const double g[] = {24.5, 22.6, 18.0, 10.0, 10.1, 20.0, 21.0, 19.5, 20.5, 22.0};
+    for (int i = 1; i <= 10; ++i) d->KihonJouken.TaniJuuryou(i) = g[i - 1];
+    d->Fyk = 345;
+    d->Fuk = 490;
+    d->Es = 200;
+    d->Fck = 24;
+    d->Ec = 25;
+    d->Sunpou(14) = 0.075;
+    d->Sunpou(15) = 0.07;
+    d->Sunpou(16) = 0.1;
+    d->Sunpou(17) = 0.05;
+    const int jis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    for (int i = 0; i < 12; ++i) d->TekkinKei(i) = static_cast<int16_t>(jis[i]);
+    d->TekkinJougen = 8;  // D32
+    d->TekkinKagen = 2;   // D13
+    d->TekkinPitch = 25.0;
+    d->ChuuzumeSeishiDoatsuKeisuu = 0.6;
+    return d;
+}
+
+TEST(K1DesignConditions, QuayWallWithoutArbitraryTideHeadOrFooting) {
+    test::TempDir dir;
+    auto d = conditions(dir.path());
+    const auto path = Out_K1G(*d, test::kClock);
+    EXPECT_EQ(path, dir / "K1.pdt");
+    const auto all = readTextLines(path);
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[0], "設計条件");
+    EXPECT_EQ(all[1], "  26  12  12   9  30   0          K1.pdt");
+    EXPECT_THAT(test::bodyOf(path),
+                ElementsAreArray<std::string>({
+                    "$M0 設計条件",
+                    "$1  Gk1k.pfm",   // quay-wall page
+                    "00  ＋  3.000",  // crown +3.0
+                    "01  ±  0.000",   // a level of exactly 0
+                    "02  －  3.500",  // -3.5: sign, then the magnitude
+                    "72  ＋  0.600",  // R.W.L for a quay wall
+                    "04  ±  0.000",   // L.W.L; no arbitrary tide (no 73 to 75)
+                    "182 側壁",       // no head caisson: the name alone
+                    "180 前壁",      "181 後壁",
+                    "171    0.000",  // ultimate wave heights of walls 0, 1, 2
+                    "173   10.800",  "175    0.000",
+                    "172    0.000",  // serviceability
+                    "174    5.400",
+                    "176    0.000",  // no 177, 178, 183 to 185 without a head
+                    "06     24.50",  // unit weights 1 to 8
+                    "07     22.60",  "08     18.00", "09     10.00", "10     10.10", "11     20.00",
+                    "12     21.00",  "13     19.50",
+                    "70     20.50",  // ballast 2 floating
+                    "71     22.00",  // ballast 2 completed
+                    "51     345.0",  "80     490.0", "52     200.0", "53      24.0", "54      25.0",
+                    "15     7.5",  // 0.075 m = 7.5 cm in 6 columns
+                    "16     7.0",    "17    10.0",   "30     5.0",
+                    "31  ------",  // no footing
+                    "32  ------",
+                    "18   32 ",  // the bar limits as plain numbers
+                    "19   13 ",
+                    "20    25.0",  // standard pitch and its half
+                    "21    12.5",
+                    "22   0.60",  // K0 of the filling
+                }));
+}
+
+TEST(K1DesignConditions, BreakwaterHeadWithArbitraryTideAndFooting) {
+    test::TempDir dir;
+    auto d = conditions(dir.path());
+    d->Kouzou = 2;
+    d->Teitou = 1;
+    d->KihonJouken.NiniChouiName = "朔望平均";
+    d->FootingData(0).Kbn = 1;
+    d->FootingData(0).KaburiShita = 0.1;
+    d->FootingData(0).KaburiUe = 0.075;
+    const auto body = test::bodyOf(Out_K1G(*d, test::kClock));
+    EXPECT_EQ(body[1], "$1  Gk1b.pfm");  // breakwater page
+    EXPECT_THAT(std::vector<std::string>(body.begin() + 5, body.begin() + 9),
+                ElementsAre("72  ＋  1.600",  // H.W.L for a breakwater
+                            "04  ±  0.000", "73  朔望平均",
+                            "74  ＋  0.800"));  // the arbitrary tide level
+    EXPECT_EQ(body[9], "75  (m)");
+    EXPECT_EQ(body[10], "182 側壁(堤頭側)");
+    // The trunk-side wall after the three walls' wave heights.
+    EXPECT_THAT(
+        std::vector<std::string>(body.begin() + 19, body.begin() + 24),
+        ElementsAre("177    7.250", "178    3.125", "183 側壁(堤幹側)", "184  (m)", "185  (m)"));
+    EXPECT_NE(test::indexOf(body, "31    10.0"), std::string::npos);
+    EXPECT_NE(test::indexOf(body, "32     7.5"), std::string::npos);
+}
+
+TEST(K1DesignConditions, UnwritableFolderWritesNothingAndSaysSo) {
+    test::TempDir dir;
+    auto d = conditions(dir / "missing");
+    EXPECT_THROW(Out_K1G(*d, test::kClock), RuntimeError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing" / "K1.pdt"));
+}
+
+}  // namespace
+}  // namespace zuv::design

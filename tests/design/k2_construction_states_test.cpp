@@ -1,0 +1,181 @@
+// The construction states of the design-load report K2.pdt of the limit-state
+// method: the floating state and the installation state. Every number is
+// worked out by hand beside the test; loads are rounded half up to 0.01
+// (Int(x / 0.01 + 0.501) · 0.01).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/design_data.h"
+#include "design/k_report_fixture.h"
+#include "design/limit_state/k2_design_loads.h"
+#include "support/temp_dir.h"
+
+namespace zuv::design {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+// Caisson top +1.5, bottom -15.0, draught 10.5 m: freeboard 6.0 m, so the
+// allowance e is 1.0. Slab 0.7 m, ballast 1 0.5 m, ballast 2 0.2 m, friction
+// mat 0.3 m. Unit weights: concrete 24.5, sea water 10.1, ballast 1 18.0
+// (floating), mat 19.0, ballast 2 20.0 (floating).
+std::unique_ptr<data::DesignData> floatingCaisson(int kouzou) {
+    auto d = data::makeDesignData();
+    d->SekkeiHouhou = 1;
+    d->Kouzou = static_cast<int16_t>(kouzou);
+    d->MarumeHouhou = data::MarumeHouhouUp;
+    d->KajuuTani = 0.01;
+    d->KetaKajuu = 2;
+    d->Hyoukou(2) = 1.5;
+    d->Hyoukou(3) = -15.0;
+    d->Hyoukou(15) = 10.5;
+    d->Sunpou(13) = 0.7;
+    d->Sunpou(20) = 0.5;
+    d->Sunpou(36) = 0.3;
+    d->Sunpou(38) = 0.2;
+    auto& g = d->KihonJouken.TaniJuuryou;
+    g(1) = 24.5;
+    g(5) = 10.1;
+    g(6) = 18.0;
+    g(8) = 19.0;
+    g(9) = 20.0;
+    d->MatSeisuiatsuSw = 2;  // the mat is deducted from the head under the slab
+    // Quay-wall factors: side wall 1.1 / 1.0, slab water 1.0, self-weight
+    // 0.9, serviceability 1.0 both; installation 1.2 / 1.0.
+    auto& k = d->AnzenKeisuuK;
+    k.FuyuuSokuheki_Seisuiji = 1.1;
+    k.FuyuuSokuheki_SeisuijiS = 1.0;
+    k.FuyuuTeiban_Seisuiji = 1.0;
+    k.FuyuuTeiban_Jijuu = 0.9;
+    k.FuyuuTeiban_SeisuijiS = 1.0;
+    k.FuyuuTeiban_JijuuS = 1.0;
+    k.SuetsukeKakuheki_Suetsuke = 1.2;
+    k.SuetsukeKakuheki_SuetsukeS = 1.0;
+    // Breakwater factors, every one apart from the quay wall's.
+    auto& b = d->AnzenKeisuuB;
+    b.FuyuuSokuheki_Seisuiatsu = 1.3;
+    b.FuyuuSokuheki_SeisuiatsuS = 0.8;
+    b.FuyuuTeiban_Seisuiatsu = 1.2;
+    b.FuyuuTeiban_Jijuu = 1.1;
+    b.FuyuuTeiban_SeisuiatsuS = 0.7;
+    b.FuyuuTeiban_JijuuS = 0.6;
+    b.SuetsukeKakuheki_SeisuiatsuSa = 1.4;
+    b.SuetsukeKakuheki_SeisuiatsuSaS = 0.5;
+    return d;
+}
+
+TEST(K2ConstructionStates, FloatingLoadsOfAQuayWall) {
+    auto d = floatingCaisson(1);
+    const FuyuuKajuuG f = Cal_FuyuuKajuuG(*d);
+    EXPECT_DOUBLE_EQ(f.e, 1.0);  // freeboard 16.5 - 10.5 = 6.0 >= 1
+    // Side walls: (1.0 + 10.5 - 0.35 - 0.3) x 10.1 = 10.85 x 10.1 = 109.585
+    // -> 109.59; x 1.1 = 120.549 -> 120.55; x 1.0 = 109.59.
+    EXPECT_NEAR(f.sokuheki, 109.59, 1e-9);
+    EXPECT_NEAR(f.sokuhekiU, 120.55, 1e-9);
+    EXPECT_NEAR(f.sokuhekiS, 109.59, 1e-9);
+    // Slab: head 1.0 + 10.5 - 0.3 = 11.2 m, 11.2 x 10.1 = 113.12; weight
+    // 24.5 x 0.7 + 18 x 0.5 + 20 x 0.2 + 19 x 0.3 = 17.15 + 9 + 4 + 5.7 =
+    // 35.85, downward. Ultimate 0.9 x -35.85 + 1.0 x 113.12 = 80.855 ->
+    // 80.86; serviceability -35.85 + 113.12 = 77.27.
+    EXPECT_NEAR(f.head, 11.2, 1e-12);
+    EXPECT_NEAR(f.suiatsu, 113.12, 1e-9);
+    EXPECT_NEAR(f.jijuu, -35.85, 1e-9);
+    EXPECT_NEAR(f.teibanU, 80.86, 1e-9);
+    EXPECT_NEAR(f.teibanS, 77.27, 1e-9);
+}
+
+TEST(K2ConstructionStates, BreakwaterTakesItsOwnFactorsAndTheMatOptionTheHead) {
+    auto d = floatingCaisson(2);
+    d->MatSeisuiatsuSw = 1;  // the mat stays in the head under the slab
+    const FuyuuKajuuG f = Cal_FuyuuKajuuG(*d);
+    // Side walls: 109.59 x 1.3 = 142.467 -> 142.47; x 0.8 = 87.672 -> 87.67.
+    EXPECT_NEAR(f.sokuhekiU, 142.47, 1e-9);
+    EXPECT_NEAR(f.sokuhekiS, 87.67, 1e-9);
+    // The side-wall pressure still stands above the mat.
+    EXPECT_NEAR(f.sokuheki, 109.59, 1e-9);
+    // Head 1.0 + 10.5 = 11.5 m: 11.5 x 10.1 = 116.15. Ultimate 1.1 x -35.85
+    // + 1.2 x 116.15 = -39.435 + 139.38 = 99.945 -> 99.95; serviceability
+    // 0.6 x -35.85 + 0.7 x 116.15 = -21.51 + 81.305 = 59.795 -> 59.80.
+    EXPECT_NEAR(f.suiatsu, 116.15, 1e-9);
+    EXPECT_NEAR(f.teibanU, 99.95, 1e-9);
+    EXPECT_NEAR(f.teibanS, 59.80, 1e-9);
+    // Installation: 10.1 x 1.4 = 14.14, x 0.5 = 5.05.
+    const SuetsukeKajuuG s = Cal_SuetsukeKajuuG(*d);
+    EXPECT_NEAR(s.u, 14.14, 1e-9);
+    EXPECT_NEAR(s.s, 5.05, 1e-9);
+}
+
+TEST(K2ConstructionStates, AShortFreeboardIsTheAllowance) {
+    auto d = floatingCaisson(1);
+    d->Hyoukou(15) = 15.7;  // freeboard 16.5 - 15.7 = 0.8 m
+    const FuyuuKajuuG f = Cal_FuyuuKajuuG(*d);
+    EXPECT_NEAR(f.e, 0.8, 1e-12);
+    // (0.8 + 15.7 - 0.35 - 0.3) x 10.1 = 15.85 x 10.1 = 160.085 -> 160.09.
+    EXPECT_NEAR(f.sokuheki, 160.09, 1e-9);
+}
+
+TEST(K2ConstructionStates, FloatingAndInstallationSectionsOfTheReport) {
+    test::TempDir dir;
+    auto d = floatingCaisson(1);
+    test::RecordingFigures figures;
+    const auto body = test::reportBody(
+        dir.path(), "K2.pdt", [&](data::ReportFile& r) { Out_K2GKasetsu(*d, r, figures); });
+    EXPECT_THAT(body,
+                ElementsAreArray<std::string>({
+                    "$M0 設計荷重", "$1  1行.pfm",  "$M1 浮遊時",
+                    "$0  浮G2.pfm",  // the mat counts off the head
+                    "10    109.59",  // side-wall water pressure
+                    "15  1.1",       // and its two factors and loads
+                    "11    120.55", "16  1.0",      "12    109.59",
+                    "00  10.500",  // draught
+                    "20  1.000",   // e
+                    "02   10.10",
+                    "13    113.12",  // water under the slab
+                    "01   0.700",   "03  -0.700",   "04   24.50",   "06  -0.500",    "07   18.00",
+                    "60  -0.200",   "61   20.00",
+                    "14    -35.85",  // self-weight
+                    "50   0.300",   "05  -0.300",   "40   19.00",
+                    "30  1.0",  // slab factors γ0 to γ3
+                    "31  0.9",      "32  1.0",      "33  1.0",      "34     80.86",  "35     77.27",
+                    "#図 Fuyuu",    "$M1 据付時",   "$1  1行.pfm",  "$0  据付G.pfm",
+                    "11  (2)",  // the second section of the report
+                    "00   10.10",
+                    "01     10.10",  // 1.0 m of water between rooms
+                    "02  1.2",      "03  1.0",
+                    "04     12.12",  // 1.2 x 10.10
+                    "05     10.10", "#図 Suetsuke",
+                }));
+    // What the report leaves for the later steps.
+    EXPECT_NEAR(d->SokuhekiKajuu(1).Goukei.Shita, 120.55, 1e-9);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Goukei.Ue, 0.0);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Goukei.Mei, "浮遊時");
+    EXPECT_NEAR(d->SokuhekiKajuu(2).Goukei.Shita, 109.59, 1e-9);
+    EXPECT_NEAR(d->SekkeiKajuuTi(3), 80.86, 1e-9);
+    EXPECT_NEAR(d->SekkeiKajuuTi(4), 77.27, 1e-9);
+    EXPECT_NEAR(d->SekkeiKajuuTi(5), 12.12, 1e-9);
+    EXPECT_NEAR(d->SekkeiKajuuTi(6), 10.10, 1e-9);
+    // The floating figure reads the side-wall and slab loads, the
+    // installation figure its own load, in the work slots.
+    EXPECT_NEAR(d->KajuuWork(0), 10.10, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(1), 113.12, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(2), -35.85, 1e-9);
+}
+
+TEST(K2ConstructionStates, WithoutADraughtTheReportBeginsWithTheInstallation) {
+    test::TempDir dir;
+    auto d = floatingCaisson(1);
+    d->Hyoukou(15) = 0.0;
+    test::RecordingFigures figures;
+    const auto body = test::reportBody(
+        dir.path(), "K2.pdt", [&](data::ReportFile& r) { Out_K2GKasetsu(*d, r, figures); });
+    ASSERT_GE(body.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(body.begin(), body.begin() + 6),
+                ElementsAreArray<std::string>({"$M0 設計荷重", "$1  1行.pfm", "$M1 据付時",
+                                               "$0  1行.pfm", "$0  据付G.pfm", "11  (1)"}));
+    EXPECT_THAT(figures.calls, ElementsAreArray<std::string>({"Suetsuke"}));
+    EXPECT_EQ(d->SekkeiKajuuTi(3), 0.0);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Goukei.Shita, 0.0);
+}
+
+}  // namespace
+}  // namespace zuv::design
