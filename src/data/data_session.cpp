@@ -16,15 +16,7 @@ void DataSyokika(data::DesignData& d) {
     d.KajuuFileName.clear();
     d.DataFileVersion = 42;
     ClearChosenBars(d, 0);
-    d.HekiName(0) = "法線直角方向側壁";
-    d.HekiName(1) = "法線平行方向側壁港外側";
-    d.HekiName(2) = "法線平行方向側壁港内側";
-    d.HekiName(3) = "法線直角方向側壁";
-    d.HekiName(4) = "法線平行方向側壁";
-    d.UmiRikuName(0) = "港外側";
-    d.UmiRikuName(1) = "港内側";
-    d.TeitouTeikanName(0) = "堤頭側";
-    d.TeitouTeikanName(1) = "堤幹側";
+    Set_HekiNameDefault(d);
 }
 
 void ClearChosenBars(data::DesignData& d, int first) {

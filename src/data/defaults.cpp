@@ -344,6 +344,18 @@ void setRebarFatigueAndChloride(DesignData& d) {
 
 }  // namespace
 
+void Set_HekiNameDefault(DesignData& d) {
+    d.HekiName(SokuhekiKbn::Chokkaku) = "法線直角方向側壁";
+    d.HekiName(SokuhekiKbn::Zenpeki) = "法線平行方向側壁港外側";
+    d.HekiName(SokuhekiKbn::Kouheki) = "法線平行方向側壁港内側";
+    d.HekiName(SokuhekiKbn::ChokkakuTeikan) = "法線直角方向側壁";
+    d.HekiName(4) = "法線平行方向側壁";
+    d.UmiRikuName(0) = "港外側";
+    d.UmiRikuName(1) = "港内側";
+    d.TeitouTeikanName(0) = "堤頭側";
+    d.TeitouTeikanName(1) = "堤幹側";
+}
+
 void Set_DataDefault(DesignData& d) {
     setProgramStateAndOptions(d);
     setGeometry(d);

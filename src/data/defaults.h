@@ -18,6 +18,12 @@ namespace zuv::data {
 // default fatigue check points.
 void Set_DataDefault(DesignData& d);
 
+// The display names of the walls, sides and ends of a new caisson:
+// HekiName 0 to 4 (the perpendicular walls, the seaward and landward parallel
+// walls, and the parallel walls together), UmiRikuName (seaward, landward)
+// and TeitouTeikanName (head side, trunk side).
+void Set_HekiNameDefault(DesignData& d);
+
 // Loads the load, member, structure and material factors of one edition:
 // kijun 0 the H11 edition, any other value the H19 edition. Also sets the
 // chloride factor γcl, which is 1.3 in both editions.

@@ -19,13 +19,18 @@
 namespace zuv::design {
 using namespace data::codes;
 
+// With the reports, figures and appended check files go the member check files
+// ChkG4.csv and ChkK4.csv: a run whose member design is abandoned writes none,
+// and must not leave an earlier run's beside its reports.
 const std::vector<std::string> kOldOutputPatterns = {"C*.PDT",
                                                      "K*.PDT",
                                                      "K*.PZK",
                                                      "Chk_Mo_So.csv",
                                                      "Chk_Mo_Te.csv",
                                                      "Chk_SyousaKyoN.csv",
-                                                     "Chk_SyousaGenN.csv"};
+                                                     "Chk_SyousaGenN.csv",
+                                                     "ChkG4.csv",
+                                                     "ChkK4.csv"};
 
 namespace {
 

@@ -85,7 +85,8 @@ CalcResult RunCalculation(data::DesignData& d, CalcKind kind, CalcFrontEnd& fron
 // work folder only, letter case ignored, once the questions are answered.
 extern const std::vector<std::string> kOldOutputPatterns;
 
-// Title of the closing message 計算終了.
-inline constexpr const char* kAppTitle = "Zuv_V2";
+// Title of the closing message 計算終了: the application title, which every
+// box without a title of its own carries.
+inline constexpr const char* kAppTitle = "ゼフトラ2";
 
 }  // namespace zuv::design

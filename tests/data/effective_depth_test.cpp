@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/defaults.h"
 #include "data/rebar_names.h"
 
 namespace zuv::data {
@@ -35,9 +36,7 @@ class EffectiveDepth : public ::testing::Test {
         d->HanchiKouryoMask = 0;
         d->FootingData(0).Kbn = 0;
         d->Teitou = TeitouKbn::Hyoujun;
-        d->HekiName(0) = "法線直角方向側壁";
-        d->UmiRikuName(0) = "港外側";
-        d->UmiRikuName(1) = "港内側";
+        Set_HekiNameDefault(*d);
         Set_HaikinName(*d);
     }
     int16_t run() { return Cal_YuukouAtsu(*d, prompt); }

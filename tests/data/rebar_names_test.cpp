@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/defaults.h"
+
 namespace zuv::data {
 namespace {
 
@@ -10,14 +12,7 @@ class RebarNames : public ::testing::Test {
   protected:
     void SetUp() override {
         d = makeDesignData();
-        d->HekiName(0) = "法線直角方向側壁";
-        d->HekiName(1) = "法線平行方向側壁港外側";
-        d->HekiName(2) = "法線平行方向側壁港内側";
-        d->HekiName(3) = "法線直角方向側壁";
-        d->UmiRikuName(0) = "港外側";
-        d->UmiRikuName(1) = "港内側";
-        d->TeitouTeikanName(0) = "堤頭側";
-        d->TeitouTeikanName(1) = "堤幹側";
+        Set_HekiNameDefault(*d);
         d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
         d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
         d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/defaults.h"
 #include "data/design_data.h"
 #include "design/calc_driver.h"
 #include "platform/clock.h"
@@ -62,13 +63,7 @@ std::unique_ptr<data::DesignData> quayWall(const std::filesystem::path& work) {
     d->TekkinKagen = 2;
     d->KaburiKasanSokuhekiSoto(0) = 1.0;
     d->KaburiKasanSokuhekiSoto(1) = 2.0;
-    d->HekiName(0) = "法線直角方向側壁";
-    d->HekiName(1) = "法線平行方向側壁港外側";
-    d->HekiName(2) = "法線平行方向側壁港内側";
-    d->HekiName(3) = "法線直角方向側壁";
-    d->HekiName(4) = "法線平行方向側壁";
-    d->UmiRikuName(0) = "港外側";
-    d->UmiRikuName(1) = "港内側";
+    data::Set_HekiNameDefault(*d);
     return d;
 }
 
@@ -148,6 +143,20 @@ TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
     EXPECT_FALSE(d->HaikinName(1).empty());
     EXPECT_EQ(d->JoujiName, "常時");
     EXPECT_EQ(d->JishinjiName, "地震時");
+}
+
+TEST(CalcDriver, MemberCheckFilesOfAnEarlierRunAreDeletedToo) {
+    // A run whose member design is abandoned writes no ChkG4.csv or ChkK4.csv:
+    // the files of an earlier run must not stay beside its reports.
+    test::TempDir dir;
+    for (const char* n : {"ChkG4.csv", "chkk4.CSV", "ChkG4.csv.bak"}) touch(dir / n);
+    auto d = quayWall(dir.path());
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    EXPECT_FALSE(std::filesystem::exists(dir / "ChkG4.csv"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "chkk4.CSV"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "ChkG4.csv.bak"));
 }
 
 // The figures of a run are numbered from 0 whatever an earlier run (or an

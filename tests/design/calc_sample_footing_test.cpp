@@ -16,6 +16,7 @@
 #include "moments/footing_moments.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
@@ -27,10 +28,8 @@ using data::FootingKbn::Ryougawa;
 class QuayWallSample : public ::testing::Test {
   protected:
     void SetUp() override {
-        d = data::makeDesignData();
-        ScriptedPrompt open;
-        ASSERT_TRUE(data::Open_DataFile(*d, fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv", open));
-        d->AppPath = dir.path();
+        // The data file with the shipped tables, as the program opens it.
+        d = zuv::test::openSample("quay_wall.zuv", dir.path());
         ASSERT_EQ(d->FootingData(0).Kbn, Ryougawa);
         // What the file holds: the entered footing only.
         ASSERT_EQ(d->FootingData(0).Haba(2), 1.5);

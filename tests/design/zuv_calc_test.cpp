@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -72,8 +73,8 @@ TEST(ZuvCalc, WritesTheInputListOfTheSample) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "ChkSheet.pdt").string()));
     EXPECT_THAT(r.output, HasSubstr("計算確認"));
-    // The run deletes the reports of the earlier run and writes the new list.
-    EXPECT_FALSE(fs::exists(out / "K1.pdt"));
+    // The run deletes the reports of the earlier run and writes its own.
+    EXPECT_NE(zuv::test::fileBytes(out / "K1.pdt"), "earlier conditions");
     const auto lines = zuv::readTextLines(out / "ChkSheet.pdt");
     ASSERT_GT(lines.size(), 200u);
     EXPECT_EQ(lines[0], "入力項目一覧");
@@ -106,6 +107,33 @@ TEST(ZuvCalc, EveryFigureReferenceOfTheSamplesResolves) {
                     << sample << ": " << e.path().filename() << " refers to " << name;
             }
         }
+    }
+}
+
+// Both samples run the limit-state chain to its end: the member design
+// report and the two check files of the member design. The fatigue body is
+// not part of this build, so the breakwater gets no K5.pdt.
+TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
+    for (const std::string sample : {"quay_wall", "breakwater"}) {
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path(), sample);
+        const fs::path out = dir.path() / "out";
+        fs::create_directories(out);
+        std::ofstream(out / "ChkG4.csv", std::ios::binary) << "earlier check file";
+        const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 0) << r.output;
+        for (const char* f : {"K4.pdt", "ChkG4.csv"})
+            EXPECT_THAT(r.output, HasSubstr("wrote " + (out / f).string())) << sample;
+        const auto k4 = zuv::readTextLines(out / "K4.pdt");
+        ASSERT_GT(k4.size(), 3u) << sample;
+        EXPECT_EQ(k4[0], "部材の設計");
+        EXPECT_EQ(k4[2], "$M0 部材の設計");
+        EXPECT_NE(std::find(k4.begin(), k4.end(), "$M1 配筋結果－底版"), k4.end());
+        const auto chk = zuv::readTextLines(out / "ChkG4.csv");
+        ASSERT_FALSE(chk.empty());
+        EXPECT_EQ(chk[0], "前壁水平外側") << sample;
+        EXPECT_FALSE(zuv::readTextLines(out / "Chk_SyousaGenN.csv").empty()) << sample;
+        EXPECT_FALSE(fs::exists(out / "K5.pdt")) << sample;
     }
 }
 

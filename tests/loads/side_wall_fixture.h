@@ -65,11 +65,9 @@ inline std::unique_ptr<data::DesignData> makeCaisson(int kouzou, int sekkeiHouho
     d->RikugawaSaikaSw = data::RikugawaSaikaKbn::Nyuuryoku;
     d->NukedashiIchi = data::NukedashiIchiKbn::Chuushin;
     d->ZenmenHakou = data::HakouKbn::HmaxThird;
-    d->HekiName(0) = "法線直角方向側壁";
-    d->HekiName(1) = "前壁";
-    d->HekiName(2) = "後壁";
-    d->HekiName(3) = "法線直角方向側壁";
-    d->HekiName(4) = "法線平行方向側壁";
+    data::Set_HekiNameDefault(*d);
+    d->HekiName(data::SokuhekiKbn::Zenpeki) = "前壁";  // short names for the parallel walls
+    d->HekiName(data::SokuhekiKbn::Kouheki) = "後壁";
     d->TeitouTeikanName(0) = "(堤頭側)";
     d->TeitouTeikanName(1) = "(堤幹側)";
     d->JishinjiName = "L1地震動";

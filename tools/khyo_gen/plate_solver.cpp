@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace zuv::khyo_gen {
@@ -94,7 +95,7 @@ struct PlateSolver::Impl {
 };
 
 PlateSolver::PlateSolver(const PlateSpec& spec, const Mesh& mesh)
-    : spec_(spec), mesh_(mesh), impl_(new Impl) {
+    : spec_(spec), mesh_(mesh), impl_(std::make_unique<Impl>()) {
     checkLines(mesh_.x, spec_.lx, "x");
     checkLines(mesh_.y, spec_.ly / 2, "y");
     Impl& im = *impl_;
@@ -157,7 +158,7 @@ PlateSolver::PlateSolver(const PlateSpec& spec, const Mesh& mesh)
         throw std::runtime_error("plate stiffness is not positive definite");
 }
 
-PlateSolver::~PlateSolver() { delete impl_; }
+PlateSolver::~PlateSolver() = default;  // where Impl is complete
 
 int PlateSolver::unknowns() const { return impl_->unknowns; }
 

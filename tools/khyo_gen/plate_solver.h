@@ -11,6 +11,7 @@
 // the stiff side and the moments converge as the mesh is refined.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace zuv::khyo_gen {
@@ -64,7 +65,7 @@ class PlateSolver {
     struct Impl;
     PlateSpec spec_;
     Mesh mesh_;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 class PlateSolution {

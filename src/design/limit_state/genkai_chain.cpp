@@ -5,6 +5,7 @@
 #include "design/limit_state/k1_design_conditions.h"
 #include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k3_member_forces.h"
+#include "design/limit_state/k4_sections.h"
 
 namespace zuv::design {
 
@@ -17,8 +18,17 @@ std::string locationName(const data::DesignData& d, const BarPassResult& bars) {
 }
 
 // The member design of this build: Out_K4G with the sections of the
-// member-design report. Empty while they are not part of the build.
-MemberDesignStep memberDesign() { return {}; }
+// member-design report. The fatigue body of K5.pdt is not part of the build
+// yet, so a breakwater gets K4.pdt and the check files without K5.pdt.
+MemberDesignStep memberDesign() {
+    return [](ChainContext& c) {
+        K4Writers sections;
+        MemberDesignResult m = Out_K4G(c.d, c.kind, c.prompt, c.clock, sections);
+        // Chk_SyousaGenN.csv besides ChkG4.csv.
+        for (const auto& f : sections.checkFiles()) m.written.push_back(f);
+        return m;
+    };
+}
 
 }  // namespace
 

@@ -143,7 +143,7 @@ MemberDesignResult Out_K4G(data::DesignData& d, CalcKind mode, Prompt& prompt, c
         result.written.push_back(report.path());
     }
 
-    if (d.Kouzou == data::KouzouKbn::Bouhatei) {
+    if (d.Kouzou == data::KouzouKbn::Bouhatei && sections.hirouBuilt()) {
         data::ReportFile report(d.AppPath, "K5.pdt", "疲労限界状態の検討", clock);
         report.heading(0, d.Teitou != data::TeitouKbn::Hyoujun ? "疲労限界状態の検討－標準方向"
                                                                : "疲労限界状態の検討");

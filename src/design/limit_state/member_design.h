@@ -94,6 +94,9 @@ class K4Sections {
     virtual void haikinKekka(data::DesignData& d, data::ReportFile& report) = 0;
     // Out_Hirou: the fatigue body of one check direction (0 standard, 1 head).
     virtual void hirou(data::DesignData& d, data::ReportFile& report, int direction) = 0;
+    // Whether the fatigue body is part of the build: without it a breakwater
+    // gets no K5.pdt rather than a fatigue report with headings only.
+    virtual bool hirouBuilt() const { return true; }
     // The limit-state check file ChkG4.csv.
     virtual void chkG4(data::DesignData& d) = 0;
 };

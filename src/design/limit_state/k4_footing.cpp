@@ -1,0 +1,298 @@
+#include "design/limit_state/k4_footing.h"
+
+#include <string>
+#include <vector>
+
+#include "data/number_text.h"
+#include "design/limit_state/k4_layout.h"
+#include "design/limit_state/k4_rows.h"
+#include "design/limit_state/section_checks.h"
+
+namespace zuv::design {
+
+using data::DesignData;
+using data::FormatKeta;
+using data::ReportFile;
+using namespace k4;
+
+namespace {
+
+constexpr int kFooting = data::HaikinIchi::Footing;
+
+// Section numbers in the order the sub-sections are written.
+constexpr const char* kNumbers[] = {" i)",  " ii)",  " iii)",  " iv)", " v)",
+                                    " vi)", " vii)", " viii)", " ix)", " x)"};
+
+// The footing sides present (moment-line columns 1 seaward, 2 landward).
+std::vector<int> sidesOf(const DesignData& d) {
+    switch (d.FootingData(0).Kbn) {
+        case data::FootingKbn::Ryougawa: return {1, 2};
+        case data::FootingKbn::Umigawa: return {1};
+        case data::FootingKbn::Rikugawa: return {2};
+        default: return {};
+    }
+}
+
+const std::string& sideName(const DesignData& d, int side) { return d.UmiRikuName(side - 1); }
+
+// Row 1 (upper bars): the side name and "上"; row 2: as many blanks as the
+// side name is wide and "下", so that the two marks align.
+std::string footingRowLabel(const DesignData& d, int side, int row) {
+    const std::string& name = sideName(d, side);
+    if (row == 1) return name + "上";
+    return std::string(static_cast<std::size_t>(data::Get_ByteLen2(name)), ' ') + "下";
+}
+
+// "D22,D19", or "  D22  " for one size; "---" without bars.
+std::string footingBarText(const DesignData& d, int row, int side) {
+    if (!hasBars(d, row, side, kFooting, 0)) return "---";
+    const int k1 = d.HaikinKei(row, side, kFooting, 0);
+    const int k2 = d.HaikinKei2(row, side, kFooting, 0);
+    if (k2 != 0) return "D" + std::to_string(k1) + ",D" + std::to_string(k2);
+    return "  D" + std::to_string(k1) + "  ";
+}
+
+class FootingSection {
+  public:
+    FootingSection(DesignData& d, ReportFile& r) : d_(d), r_(r), sides_(sidesOf(d)) {}
+
+    void write() {
+        r_.pageBlock("1行.pfm");
+        r_.block("1行.pfm");
+        r_.block("1行.pfm");
+        bending();
+        crackWidth();
+        if (d_.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari) chloride();
+        if (d_.Kijun2007Sw == data::KijunKbn::H19) compression();
+        r_.block("1行.pfm");
+        shear();
+    }
+
+  private:
+    const char* nextNumber() {
+        if (number_ >= 10)
+            throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                               "フーチングの検討の項番が足りません");
+        return kNumbers[number_++];
+    }
+    bool quay() const { return d_.Kouzou == data::KouzouKbn::Keisengan; }
+    // The bar text of a footing row: "  D22  " for one size.
+    std::string bars(int row, int side) const { return footingBarText(d_, row, side); }
+
+    // i) ultimate bending, the ordinary state and (quay walls) the earthquake.
+    void bending() {
+        r_.field(0, std::string(nextNumber()) + "終局時―曲げに対する検討");
+        bool mark = false;
+        for (int side : sides_)
+            for (int row = 1; row <= 2; ++row)
+                if (komeMark(d_, row, side, kFooting, 0)) mark = true;
+        std::vector<int> states = {data::JoutaiKbn::Syuukyoku};
+        if (quay()) states.push_back(data::JoutaiKbn::Jishin);
+        for (int k : states) {
+            r_.block("1行.pfm");
+            if (quay()) {
+                r_.block("1行.pfm");
+                r_.field(0, "  " + (k == data::JoutaiKbn::Syuukyoku ? d_.JoujiName
+                                                                    : std::string("地震時")));
+            }
+            r_.tableHeader("G配筋終H.pfm");
+            r_.block("G配筋終H.pfm");
+            if (mark) r_.field(77, "※  使用限界状態より決定");
+            for (int side : sides_)
+                for (int row = 1; row <= 2; ++row) {
+                    r_.block("G配筋終.pfm");
+                    r_.field(0, footingRowLabel(d_, side, row));
+                    ultimateFields(r_, d_, row, side, kFooting, 0, k, bars(row, side));
+                    r_.field(10, komeMark(d_, row, side, kFooting, 0) ? "※" : "  ");
+                }
+        }
+        r_.endTableHeader();
+    }
+
+    // ii) crack width under the serviceability state, with the limit
+    // Wlim = k × c of each face (the minimum cover 7 cm unless the entered
+    // covers are chosen).
+    void crackWidth() {
+        r_.block("1行.pfm");
+        r_.block("1行.pfm");
+        r_.field(0, std::string(nextNumber()) + "使用時―ひび割れに対する検討");
+        r_.block("G配筋使H.pfm");
+        const double k = Get_WaKeisu(d_, kFooting);
+        const auto& f = d_.FootingData(0);
+        for (int side : sides_)
+            for (int row = 1; row <= 2; ++row) {
+                r_.block("G配筋使.pfm");
+                r_.field(0, footingRowLabel(d_, side, row));
+                crackFields(r_, d_, row, side, kFooting, 0, bars(row, side));
+                const double c =
+                    d_.SiyouKaburiSw != 1 ? 7.0 : 100.0 * (row == 1 ? f.KaburiUe : f.KaburiShita);
+                const double wlim = k * c;
+                r_.field(10, data::Format(k, "0.0000") + "x" + data::Format(c, "0") + "=" +
+                                 data::Format(wlim, "0.0000"));
+                d_.HaikinWlim(kFooting, 0) = wlim;
+            }
+        r_.endTableHeader();
+    }
+
+    void chloride() {
+        r_.block("1行.pfm");
+        r_.block("2行.pfm");
+        r_.field(0, std::string(nextNumber()) + "使用時―鋼材位置における塩化物イオン濃度の検討");
+        r_.tableHeader("G配筋使2H.pfm");
+        r_.block("G配筋使2H.pfm");
+        for (int side : sides_)
+            for (int row = 1; row <= 2; ++row) {
+                r_.block("G配筋使2.pfm");
+                r_.field(0, footingRowLabel(d_, side, row));
+                chlorideFields(r_, d_, row, side, kFooting, 0, d_.Enka.C0(4));
+            }
+        r_.endTableHeader();
+    }
+
+    void compression() {
+        r_.block("1行.pfm");
+        r_.block("1行.pfm");
+        r_.field(0, std::string(nextNumber()) + "使用時－圧縮応力度の検討");
+        r_.tableHeader("G配筋表GcH.pfm");
+        r_.block("G配筋表GcH.pfm");
+        compressionHead(r_, d_);
+        for (int side : sides_)
+            for (int row = 1; row <= 2; ++row) {
+                r_.block("G配筋表Gc.pfm");
+                r_.field(0, footingRowLabel(d_, side, row));
+                compressionFields(r_, d_, row, side, kFooting, 0, bars(row, side));
+            }
+        r_.endTableHeader();
+    }
+
+    std::string stateLabel(int k) const {
+        switch (k) {
+            case data::JoutaiKbn::Syuukyoku:
+                return quay() ? "終局時 " + d_.JoujiName : std::string("終局時");
+            case data::JoutaiKbn::Siyou: return "使用時";
+            default: return "終局時 地震時";
+        }
+    }
+
+    void rowBlock(const char* tpl, int row) {
+        if (row == 2)
+            r_.closingBlock(tpl);
+        else
+            r_.block(tpl);
+    }
+
+    // The shear checks of every side.
+    void shear() {
+        r_.pageBlock("3行.pfm");
+        r_.field(2, std::string(nextNumber()) + "せん断に対する検討");
+        const bool deep = d_.SendanModel != data::SendanKbn::Bou;
+        for (int side : sides_) {
+            const data::SendanHokyouRec& h = d_.SendanHokyou(side);
+            if (side == 2 && d_.SendanHokyou(1).Kei > 0 && d_.SendanHokyou(2).Kei > 0 &&
+                d_.SendanModel <= data::SendanKbn::Deep2002) {
+                r_.pageBlock("5行.pfm");
+                r_.field(4, " " + sideName(d_, side) + "フーチング");
+            } else {
+                r_.block("2行.pfm");
+                r_.field(1, " " + sideName(d_, side) + "フーチング");
+            }
+
+            // Shear capacity of the concrete.
+            std::vector<int> states = {data::JoutaiKbn::Syuukyoku};
+            if (quay()) states.push_back(data::JoutaiKbn::Jishin);
+            states.push_back(data::JoutaiKbn::Siyou);
+            for (int k : states) {
+                if (k == data::JoutaiKbn::Syuukyoku) {
+                    r_.tableHeader("GSenH.pfm");
+                    r_.block("GSenH.pfm");
+                }
+                r_.field(70, deep ? "βa" : "βn");
+                r_.field(71, deep ? "fdd" : "fvcd");
+                r_.block("GSenBT.pfm");
+                r_.field(0, stateLabel(k));
+                for (int row = 1; row <= 2; ++row) {
+                    const data::FootingSendanRec& s = d_.FootingSendan(row, side, k);
+                    rowBlock("GSenB.pfm", row);
+                    r_.field(0, footingRowLabel(d_, side, row));
+                    r_.field(9, k == data::JoutaiKbn::Siyou ? " -- " : FormatKeta(4, 2, s.Gi));
+                    r_.field(10, FormatKeta(4, 2, s.GbC));
+                    r_.field(1, FormatKeta(8, d_.KetaMoment, s.Vd));
+                    r_.field(2, FormatKeta(5, 1, d_.HaikinYuukouAtsu(row + 2, side, kFooting, 0)));
+                    r_.field(3, FormatKeta(7, 5, s.BetaD));
+                    r_.field(4, FormatKeta(7, 5, s.BetaP));
+                    r_.field(5, deep ? FormatKeta(7, 5, s.BetaA) : FormatKeta(4, 2, s.BetaN));
+                    r_.field(6, FormatKeta(6, 3, deep ? s.Fdd : s.Fvcd));
+                    r_.field(7, FormatKeta(8, d_.KetaMoment, s.Vcd));
+                    r_.field(8, FormatKeta(5, 2, s.HiC));
+                }
+            }
+            r_.endTableHeader();
+
+            // Capacity with the shear reinforcement of the side.
+            if (h.Kei > 0) {
+                std::vector<int> ult = {data::JoutaiKbn::Syuukyoku};
+                if (quay()) ult.push_back(data::JoutaiKbn::Jishin);
+                r_.block("GSen2.pfm");
+                r_.field(0, "D" + std::to_string(h.Kei));
+                r_.field(1, data::Format(h.Honsuu, "0") + "本");
+                r_.field(2, FormatKeta(4, 0, h.Kankaku));
+                r_.field(3, FormatKeta(5, 1, h.Aw));
+                r_.field(4, data::Format(h.Kakudo, "0"));
+                r_.tableHeader("GSenH2.pfm");
+                r_.block("GSenH2.pfm");
+                r_.field(80, deep ? "φ･Vsd" : "Vsd");
+                for (int k : ult) {
+                    r_.block("GSenBT2.pfm");
+                    r_.field(0, stateLabel(k));
+                    for (int row = 1; row <= 2; ++row) {
+                        const data::FootingSendanRec& s = d_.FootingSendan(row, side, k);
+                        rowBlock("GSenB2.pfm", row);
+                        r_.field(0, footingRowLabel(d_, side, row));
+                        r_.field(12, FormatKeta(4, 2, s.Fwyd));
+                        r_.field(14, FormatKeta(5, 1, s.Z));
+                        r_.field(20, FormatKeta(4, 2, s.GbS));
+                        r_.field(7, FormatKeta(8, d_.KetaMoment, s.Vcd));
+                        r_.field(15, FormatKeta(8, d_.KetaMoment, s.Vsd));
+                        r_.field(16, FormatKeta(8, d_.KetaMoment, s.Vyd));
+                        r_.field(17, FormatKeta(5, 2, s.Hi));
+                    }
+                }
+                r_.endTableHeader();
+            }
+
+            // Serviceability: whether the stirrups must be checked, and their
+            // stress increase against its limit.
+            r_.block("1行.pfm");
+            r_.field(0, "  使用時");
+            r_.tableHeader("GSenH34.pfm");
+            r_.block("GSenH34.pfm");
+            for (int row = 1; row <= 2; ++row) {
+                const data::FootingSendanRec& s =
+                    d_.FootingSendan(row, side, data::JoutaiKbn::Siyou);
+                rowBlock("GSenB34.pfm", row);
+                r_.field(0, footingRowLabel(d_, side, row));
+                r_.field(11, FormatKeta(8, d_.KetaMoment, s.Vd));
+                r_.field(12, FormatKeta(8, d_.KetaMoment, s.Vcd07));
+                r_.field(13, s.HitsuyouKbn == 1 ? "不要" : s.HitsuyouKbn == 0 ? "必要" : "----");
+                const bool stirrups = s.HitsuyouKbn == 0 && h.Kei > 0;
+                r_.field(14, stirrups ? FormatKeta(8, d_.KetaMoment, s.Vpd) : "---");
+                r_.field(16, stirrups ? FormatKeta(8, d_.KetaMoment, s.SigmaWpd) : "---");
+                r_.field(15, FormatKeta(4, 1, d_.K2Footing(side - 1)));
+                r_.field(17, FormatKeta(8, d_.KetaMoment, d_.SigmaSlGendo));
+                r_.field(18, s.SendanHantei == 1 ? "OK" : s.SendanHantei == 0 ? "OUT" : "---");
+            }
+            r_.endTableHeader();
+        }
+    }
+
+    DesignData& d_;
+    ReportFile& r_;
+    std::vector<int> sides_;
+    int number_ = 0;
+};
+
+}  // namespace
+
+void Out_BuzaiKentou(DesignData& d, ReportFile& r) { FootingSection(d, r).write(); }
+
+}  // namespace zuv::design

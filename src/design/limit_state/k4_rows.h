@@ -1,0 +1,47 @@
+// The fields of one row of the check tables that the member tables and the
+// footing section share (templates "G配筋終", "G配筋使", "G配筋使2",
+// "G配筋表Gc"): everything after the row label, for the cell (point, column,
+// location, set). The caller writes the row template, the label (field 00)
+// and what is particular to its table. `bars` is the bar text of the row,
+// already in the table's form.
+//
+// A value that needs bars or a moment of the state the member design did not
+// have prints "---" (notApplicable), never what the cell held before.
+#pragma once
+
+#include <string>
+
+#include "data/design_data.h"
+#include "data/report_file.h"
+
+namespace zuv::design::k4 {
+
+// The bar text of a row: "D19" or "D19,D16", "---" without bars.
+std::string rowBars(const data::DesignData& d, int p, int c, int loc, int set);
+
+// Ultimate bending (state `jcase` 1 or 3): fields 02 Md, 03 d, 04 required
+// area, 05 bars, 06 spacing, 07 provided area, 08 Mud, 09 γi·Md/Mud.
+void ultimateFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc, int set,
+                    int jcase, const std::string& bars);
+
+// Crack width: 02 Ms, 03 d, 05 bars, 06 spacing, 07 As, 08 σse, 09 W.
+void crackFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc, int set,
+                 const std::string& bars);
+
+// Chloride ions: 02 w/l, 03 Dd, 05 cover c (mm), 06 design life t, 07 C0 of
+// the face, 08 Cd, 09 Clim, 10 γi·Cd/Clim.
+void chlorideFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc, int set,
+                    double c0);
+
+// Compression stress: 02 Md of the permanent state, 03 d, 05 bars, 06
+// spacing, 07 As, 08 j, 09 σ'c, 10 γi·σ'c, 11 "≦" or "＞", 12 0.4·f'ck.
+void compressionFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc,
+                       int set, const std::string& bars);
+
+// The head fields of the compression table: 50 γi, 60 n = Es/Ec (0.1).
+void compressionHead(data::ReportFile& r, const data::DesignData& d);
+
+// n = Es/Ec rounded to 0.1 (a zero Ec is the runtime error DivisionByZero).
+double youngRatio(const data::DesignData& d);
+
+}  // namespace zuv::design::k4

@@ -1,0 +1,149 @@
+#include "design/limit_state/k4_service.h"
+
+#include <string>
+
+#include "data/number_text.h"
+#include "design/limit_state/k4_rows.h"
+#include "design/limit_state/section_checks.h"
+
+namespace zuv::design {
+
+using data::DesignData;
+using data::FormatKeta;
+using data::ReportFile;
+using namespace k4;
+
+namespace {
+
+// The head of the three tables: page, title, location name, table head.
+void tableHead(ReportFile& r, const K4Layout& k, bool newPage, const char* title,
+               const char* headTpl, bool chloride) {
+    if (newPage) {
+        r.pageBlock("1行.pfm");
+    } else {
+        r.block("1行.pfm");
+        r.block("1行.pfm");
+    }
+    r.field(0, title);
+    r.block("1行.pfm");
+    r.field(0, "  " + k.name);
+    if (chloride) r.block("1行.pfm");
+    r.tableHeader(headTpl);
+    r.block(headTpl);
+}
+
+// The row template; the row of point 1 closes its column.
+void rowBlock(ReportFile& r, const char* tpl, int point) {
+    if (point == 1)
+        r.closingBlock(tpl);
+    else
+        r.block(tpl);
+}
+
+// The table's end: "$H", and the corner notes after horizontal side-wall bars.
+void tableEnd(ReportFile& r, const K4Layout& k) {
+    r.endTableHeader();
+    if (k.cornerNotes) writeCornerNotes(r);
+}
+
+// The chloride table and lines exist for the location: the check is on and
+// the location's face carries a surface concentration.
+bool chlorideChecked(const DesignData& d, const K4Layout& k, int loc) {
+    return k.exists && d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari &&
+           d.Enka.C0(chlorideFace(loc)) >= 0.0001;
+}
+
+}  // namespace
+
+void Out_HaikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
+    const K4Layout k = k4Layout(d, loc, set);
+    if (!k.exists) return;
+    const int s = k.dataSet;
+    tableHead(r, k, newPage, " 使用時(ひび割れ)", "G配筋使H.pfm", false);
+    if ((d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari || d.Kijun2007Sw == data::KijunKbn::H19) &&
+        d.K2NyuuryokuSw == 1)
+        r.field(70, "K2 = " + FormatKeta(5, 2, data::Cal_Marume(d, d.K2Ti, 0.01, 0)) + "、");
+    r.field(60, FormatKeta(5, 1, youngRatio(d)));
+    for (int c : k.columns) {
+        for (int p = k.points; p >= 1; --p) {
+            rowBlock(r, "G配筋使.pfm", p);
+            r.field(0, rowLabel(c, p, p == k.points));
+            crackFields(r, d, p, c, loc, s, rowBars(d, p, c, loc, s));
+            // The limit Wlim = k × c, spread over the second and third rows.
+            if (p == k.points - 1)
+                r.field(10, "  " + data::Format(Get_WaKeisu(d, loc), "0.0000") + "×" +
+                                data::Format(d.TekkinKaburi(loc, s), "0.0"));
+            if (p == k.points - 2)
+                r.field(10, "   =" + data::Format(d.HaikinWlim(loc, s), "0.0000"));
+        }
+    }
+    tableEnd(r, k);
+}
+
+bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
+    const K4Layout k = k4Layout(d, loc, set);
+    if (!chlorideChecked(d, k, loc)) return false;
+    const int s = k.dataSet;
+    const double c0 = d.Enka.C0(chlorideFace(loc));
+    tableHead(r, k, newPage, " 使用時(塩化物イオン)", "G配筋使2H.pfm", true);
+    for (int c : k.columns) {
+        for (int p = k.points; p >= 1; --p) {
+            rowBlock(r, "G配筋使2.pfm", p);
+            r.field(0, rowLabel(c, p, p == k.points));
+            chlorideFields(r, d, p, c, loc, s, c0);
+        }
+    }
+    tableEnd(r, k);
+    return true;
+}
+
+bool Out_HaikinSiyouSc(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
+    const K4Layout k = k4Layout(d, loc, set);
+    if (!k.exists || d.Kijun2007Sw != data::KijunKbn::H19) return false;
+    const int s = k.dataSet;
+    tableHead(r, k, newPage, " 使用時(圧縮応力)", "G配筋表GcH.pfm", false);
+    compressionHead(r, d);
+    for (int c : k.columns) {
+        for (int p = k.points; p >= 1; --p) {
+            rowBlock(r, "G配筋表Gc.pfm", p);
+            r.field(0, rowLabel(c, p, p == k.points));
+            compressionFields(r, d, p, c, loc, s, rowBars(d, p, c, loc, s));
+        }
+    }
+    tableEnd(r, k);
+    return true;
+}
+
+void Out_CsvW(const DesignData& d, SyousaCheckFile& f, int loc, int set) {
+    const K4Layout k = k4Layout(d, loc, set);
+    if (!k.exists) return;
+    const int s = k.dataSet;
+    f.line(k.name);
+    for (int c : k.columns) {
+        for (int p = k.points; p >= 1; --p) {
+            f.line(rowLabel(c, p, p == k.points));
+            f.value("Ms(kN･m)", ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, c, loc, 2, s)));
+            f.value("W ひび割れ幅(cm)", checked(d, p, c, loc, s, data::JoutaiKbn::Siyou)
+                                            ? FormatKeta(6, 4, d.HaikinW(p, c, loc, s))
+                                            : notApplicable(6));
+        }
+    }
+}
+
+void Out_CsvCl(const DesignData& d, SyousaCheckFile& f, int loc, int set) {
+    const K4Layout k = k4Layout(d, loc, set);
+    if (!chlorideChecked(d, k, loc)) return;
+    const int s = k.dataSet;
+    f.line("使用時－鋼材位置における塩化物イオン濃度の検討");
+    f.line(k.name);
+    for (int c : k.columns) {
+        for (int p = k.points; p >= 1; --p) {
+            f.line(rowLabel(c, p, p == k.points));
+            f.value("γi・Cd/Clim", checked(d, p, c, loc, s, data::JoutaiKbn::Siyou)
+                                       ? FormatKeta(9, 2, d.EnkaKekka(p, c, loc, s).Hi)
+                                       : notApplicable(9));
+        }
+    }
+}
+
+}  // namespace zuv::design

@@ -1,0 +1,189 @@
+// The file commands of the main window: new data, open, overwrite save, save
+// under a new name and the recent files. The data in use are replaced or let
+// go only after the engineer has settled them: a save that was cancelled or
+// failed stops the command.
+#include <QAction>
+
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "data/defaults.h"
+#include "platform/runtime_error.h"
+#include "ui/main/app_identity.h"
+#include "ui/main/desktop.h"
+#include "ui/main/main_window.h"
+#include "ui/main/settings_store.h"
+
+namespace zuv::ui::main {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const FileFilter kDataFilter{QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.zuv)"), QStringLiteral("*.zuv")};
+
+bool hasDataExtension(const QString& path) {
+    return path.right(4).compare(QStringLiteral(".zuv"), Qt::CaseInsensitive) == 0;
+}
+
+QString qpath(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+}  // namespace
+
+bool MainWindow::settleUnsavedData() {
+    const bool changed = binding_->GetValue(GetMode::Compare);
+    if (!changed && d_.MiHozonFlag != 1 && d_.HaikinHenshuuFlag != 1) return true;
+    switch (services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNoCancel, kAppTitle,
+                                  "データが変更されています、保存しますか？", 1})) {
+        case PromptAnswer::Yes: return save_data_Click();
+        case PromptAnswer::No: return true;
+        default: return false;
+    }
+}
+
+void MainWindow::new_data_Click() {
+    // New data asks as open does: its save may be cancelled, and the edits
+    // are let go only on No or after a save that wrote the file.
+    if (!settleUnsavedData()) return;
+    setCaptionUntitled();
+    parts_.pages->SSTab_Set(*context_);
+    DataSyokika();
+    data::Set_DataDefault(d_);
+    // New data have no file: nothing derived from the previous file's name
+    // (the moment-file import, the settlement hand-over) may reach it. The
+    // dialogs still start in its folder.
+    d_.DataFileName.clear();
+    d_.DataFileBase.clear();
+    binding_->SetValue();
+    afterSetValue();
+    dlg1FileName_ = QString::fromUtf8(kUntitled);
+    Toolbar1_ButtonClick(1);
+    setResultCommands(false, false);
+    deleteReports();
+}
+
+void MainWindow::open_data_Click() {
+    if (!settleUnsavedData()) return;
+    const fs::path start = dialogFolder_.empty() ? d_.AppPath / "data" : dialogFolder_;
+    const auto chosen = services_.desktop.openFileName(this, kDataFilter, qpath(start));
+    if (!chosen) return;
+    if (!hasDataExtension(*chosen)) return;
+    openDataFile(fs::path(chosen->toStdString()), false);
+}
+
+void MainWindow::mnuRecentFile_Click(int index) {
+    QAction* item = menuItem("mnuRecentFile", index);
+    if (!settleUnsavedData()) return;
+    openDataFile(fs::path(item->data().toString().toStdString()), true);
+}
+
+bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
+    // The open command lists the file first, so it stays listed even when it
+    // cannot be read; a file opened from the list keeps the list's order.
+    if (!fromRecentList) {
+        UpdateFileMenu(qpath(file));
+        parts_.pages->SSTab_Set(*context_);
+    }
+    // The page layout clears these; a file that is not read leaves the data
+    // in use with their state.
+    const int16_t keptKeisan = d_.KeisanZumiFlag, keptHenshuu = d_.HaikinHenshuuFlag;
+    bool opened = false;
+    try {
+        opened = data::Open_DataFile(d_, file, services_.prompt);
+    } catch (const RuntimeError& e) {
+        inform(PromptIcon::Exclamation,
+               file.string() + "読み込み中にエラー発生\r" + std::string(e.what()));
+    }
+    if (!opened) {
+        // A refused or broken file never becomes the current data: the data
+        // in use, their name and the controls stay as they were.
+        d_.KeisanZumiFlag = keptKeisan;
+        d_.HaikinHenshuuFlag = keptHenshuu;
+        return false;
+    }
+    dlg1FileName_ = qpath(file);
+    dialogFolder_ = file.parent_path();
+    setCaptionFile(file, " -");
+    binding_->SetValue();
+    afterSetValue();
+    Toolbar1_ButtonClick(1);
+    // Bars saved with the file may be verified at once (修正配筋); the editor
+    // needs a calculation in this run.
+    setResultCommands(d_.HaikinKekkaFlag == 1, false);
+    deleteReports();
+    return true;
+}
+
+MainWindow::SaveWarning MainWindow::saveWarning() {
+    const bool changed = binding_->GetValue(GetMode::Compare);
+    if (!(changed && d_.MiHozonFlag == 1)) return {true, false};
+    const bool ok =
+        services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::OkCancel, kAppTitle,
+                              "計算後にデータが変更されています。\r"
+                              "計算結果は無効となり計算未実行として保存されます",
+                              1}) == PromptAnswer::Ok;
+    return {ok, true};
+}
+
+bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid) {
+    binding_->GetValue(GetMode::Store);
+    binding_->SetValue();
+    afterSetValue();
+    const int16_t keptKeisan = d_.KeisanZumiFlag, keptKekka = d_.HaikinKekkaFlag;
+    // What the warning says: the results are invalid and the data are saved
+    // as not calculated.
+    if (resultsInvalid) d_.KeisanZumiFlag = d_.HaikinKekkaFlag = 0;
+    try {
+        data::Write_DataFile(d_, previousBase);
+    } catch (const RuntimeError& e) {
+        inform(PromptIcon::Exclamation,
+               d_.AppPath.string() + "書き込み中にエラー発生\r" + std::string(e.what()));
+        d_.KeisanZumiFlag = keptKeisan;
+        d_.HaikinKekkaFlag = keptKekka;
+        return false;
+    }
+    if (resultsInvalid) setResultCommands(false, false);
+    d_.MiHozonFlag = 0;
+    d_.HaikinHenshuuFlag = 0;
+    return true;
+}
+
+bool MainWindow::save_data_Click() {
+    if (dlg1FileName_ == QString::fromUtf8(kUntitled)) return addsave_data_Click();
+    const SaveWarning w = saveWarning();
+    return w.go && storeAndWrite({}, w.resultsInvalid);
+}
+
+bool MainWindow::addsave_data_Click() {
+    const SaveWarning w = saveWarning();
+    if (!w.go) return false;
+    const fs::path start = dialogFolder_.empty() ? d_.AppPath / "data" : dialogFolder_;
+    const QString suggested = d_.DataFileName.empty()
+                                  ? QString()
+                                  : QString::fromStdString(d_.DataFileName.filename().string());
+    auto chosen = services_.desktop.saveFileName(this, kDataFilter, qpath(start), suggested);
+    if (!chosen) return false;
+    // The companion files are named from the path less ".zuv".
+    if (!hasDataExtension(*chosen)) *chosen += QStringLiteral(".zuv");
+    const fs::path file(chosen->toStdString());
+
+    const fs::path previousBase = d_.DataFileBase;
+    const fs::path previousName = d_.DataFileName;
+    const QString previousCaption = windowTitle();
+    d_.DataFileName = file;
+    d_.DataFileBase = fs::path(file).replace_extension();
+    setCaptionFile(file, " - ");
+    if (!storeAndWrite(previousBase, w.resultsInvalid)) {
+        // Nothing was written: the data keep the name of the file they came
+        // from (none for untitled data).
+        d_.DataFileName = previousName;
+        d_.DataFileBase = previousBase;
+        setWindowTitle(previousCaption);
+        return false;
+    }
+    dlg1FileName_ = qpath(file);
+    dialogFolder_ = file.parent_path();
+    UpdateFileMenu(qpath(file));
+    return true;
+}
+
+}  // namespace zuv::ui::main

@@ -1,0 +1,198 @@
+// The main window frmMain ("ゼフトラ2 -無題"): the menus, the page toolbar
+// Toolbar1, the command toolbar Toolbar2, the input page sets ST1 to ST6 and
+// the status bar SB1, with every command of the window:
+//  - start-up and closing (Form_Load, Form_QueryUnload, Form_Unload) and
+//    DataSyokika;
+//  - the file commands new, open, overwrite save, save under a new name and
+//    the recent-file list;
+//  - the calculation commands 自動配筋, 修正配筋 and 自動配筋ルール付加, which
+//    run the headless calculation chain with this window as its front end;
+//  - printing through the report viewer, the hand-over to 不等沈下, the
+//    load-file and gravity-type imports, and the Help menu;
+//  - the command states of menus and toolbars.
+//
+// The window keeps no numbers of its own: the one design data model is
+// passed in, the input pages and their binding are parts (main_parts.h), and
+// every box, dialog and outside program goes through Prompt and Desktop.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "data/design_data.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "ui/main/main_parts.h"
+#include "ui/platform/control_table.h"
+
+class QAction;
+class QMenu;
+class QActionGroup;
+class QTabWidget;
+class QToolBar;
+
+namespace zuv::ui::main {
+
+class Desktop;
+class SettingsStore;
+
+// What the window works with besides the data model.
+struct MainServices {
+    Prompt& prompt;
+    Desktop& desktop;
+    SettingsStore& settings;
+    const Clock& clock;
+};
+
+class MainWindow : public QMainWindow, public CommandSurface {
+    Q_OBJECT
+  public:
+    // `d` holds the work folder (AppPath) and the program folder
+    // (ProgramPath, empty when they are the same) and VerCheckSw as start-up
+    // read it.
+    MainWindow(data::DesignData& d, MainServices services, MainParts parts,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // frmMain.Form_Load. False when the program is to end (the
+    // plate-coefficient or bar table cannot be read; already reported).
+    bool Form_Load();
+
+    // DataSyokika: no results and nothing pending.
+    void DataSyokika();
+
+    // File commands. The save commands return whether the file was written.
+    void new_data_Click();
+    void open_data_Click();
+    bool save_data_Click();
+    bool addsave_data_Click();
+    void mnuRecentFile_Click(int index);
+
+    // Calculation commands: index 1 automatic, 2 corrected; the rule-based
+    // variant.
+    void mnuKeiChou_Click(int index);
+    void mnuKeiChou2_Click();
+
+    // Printing, hand-over, imports and help.
+    void pdt_print_Click();
+    void mnuFutou_Click();  // mnu不等
+    void Kaju_import_Click();
+    void data_import_Click(int index);
+    void Help_Click(int index);
+    void zuv_end_Click();
+
+    // Toolbars: button indexes 1 to 6 and 1 to 11.
+    void Toolbar1_ButtonClick(int button);
+    void Toolbar2_ButtonClick(int button);
+
+    // CommandSurface.
+    void setPageCommandEnabled(int index, bool enabled) override;
+    void setCorrectedEnabled(bool enabled) override;
+    QTabWidget* pageSet(const std::string& name) const override;
+    void setStatusBarVisible(bool visible) override;
+    void setPageButtonNo(int button) override;
+    bool SetCombo12(int16_t series) override;
+
+    // The menu item of the original's name and index (kNoIndex for a single
+    // item), the toolbar buttons, for tests and the parts.
+    QAction* menuItem(const std::string& name, int index = kNoIndex) const;
+    QAction* toolbar1Button(int button) const;
+    QAction* toolbar2Button(int button) const;
+    int PageButtonNo() const { return pageButtonNo_; }
+    // The file name of the data-file dialog ("無題" for untitled data).
+    const QString& dlg1FileName() const { return dlg1FileName_; }
+    const ControlRegistry& controls() const { return controls_; }
+    InputBinding& binding() { return *binding_; }
+    data::DesignData& data() { return d_; }
+    MainContext& context() { return *context_; }
+
+    // The program folder: the shipped tables, the outside programs and the
+    // manuals lie there.
+    std::filesystem::path programFolder() const;
+
+  protected:
+    // Form_QueryUnload, then Form_Unload.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    class CalcFrontEnd;
+
+    void buildMenus();
+    void buildToolbars();
+    void buildPageSets();
+    QAction* addItem(QMenu* menu, const std::string& name, int index, const char* caption);
+
+    // Window caption for the data: " -無題" or " -" + name (or " - " + name
+    // after a save under a new name).
+    void setCaptionUntitled();
+    void setCaptionFile(const std::filesystem::path& file, const char* separator);
+    // The result-dependent commands: 修正配筋 (menu and Toolbar2 button 7)
+    // and 配筋編集 (menu and Toolbar1 button 4).
+    void setResultCommands(bool corrected, bool rebarEdit);
+    void deleteReports();
+    // The save question of open and recent open (and of new data): Yes saves
+    // and goes on only when the file was written; No goes on; Cancel stops.
+    bool settleUnsavedData();
+    // The warning before a save when the data changed after a calculation
+    // run without saving: go on or not, and whether the results are to be
+    // saved as absent.
+    struct SaveWarning {
+        bool go = true;
+        bool resultsInvalid = false;
+    };
+    SaveWarning saveWarning();
+    // GetValue, SetValue and Write_DataFile; false when nothing was written.
+    bool storeAndWrite(const std::filesystem::path& previousBase, bool resultsInvalid);
+    // Opens `file` as the current data (open and recent open after the
+    // question); false when it was not read.
+    bool openDataFile(const std::filesystem::path& file, bool fromRecentList);
+    void UpdateFileMenu(const QString& fileName);
+    void GetRecentFiles();
+    std::vector<QString> recentCaptions() const;
+    // After SetValue: the bar table of the data's series is loaded; false
+    // when its file cannot be read (already reported).
+    bool afterSetValue();
+    // Starts a program of the program folder and waits for it; false with a
+    // message when it is missing or cannot be started.
+    bool runOutsideProgram(const char* program, const QStringList& arguments, bool disable,
+                           int* exitCode = nullptr);
+    void openManual(const char* fileName);
+    void openUpdateHistory();
+    void runUpdater();
+    // The message of a box without a title of its own.
+    void inform(PromptIcon icon, const std::string& text);
+    // One run of the calculation command (1 automatic, 2 corrected); true
+    // when it ended with rebar results.
+    bool runCalculation(int index);
+
+    data::DesignData& d_;
+    MainServices services_;
+    MainParts parts_;
+    ControlRegistry controls_;
+    std::unique_ptr<MainContext> context_;
+    std::unique_ptr<InputBinding> binding_;
+    std::map<std::pair<std::string, int>, QAction*> items_;
+    std::map<int, QAction*> toolbar1_;
+    std::map<int, QAction*> toolbar2_;
+    QToolBar* toolbar1Bar_ = nullptr;
+    QToolBar* toolbar2Bar_ = nullptr;
+    QActionGroup* pageButtons_ = nullptr;
+    std::map<std::string, QTabWidget*> pageSets_;
+    int pageButtonNo_ = 1;
+    QString dlg1FileName_;
+    // Where the data-file dialogs start: the folder of the last data file.
+    std::filesystem::path dialogFolder_;
+    int16_t barTableSeries_ = -1;  // the series whose bar table is loaded
+    bool loaded_ = false;          // Form_Load completed: closing asks and stores
+    bool closing_ = false;
+};
+
+// The order of the rule pass of 自動配筋ルール付加 over the rebar locations,
+// for `rooms` rooms across the face line (Shitsusuu(2)).
+std::vector<int> RuleHaikinOrder(int rooms);
+
+}  // namespace zuv::ui::main

@@ -1,0 +1,90 @@
+#include "ui/viewer/marked_text.h"
+
+#include <QFontMetricsF>
+
+namespace zuv::ui::viewer {
+
+namespace {
+
+bool isAsciiAlnum(QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }
+
+QFont runFont(const QFont& font, RunShift shift) {
+    if (shift == RunShift::Normal) return font;
+    QFont f = font;
+    if (font.pixelSize() > 0)
+        f.setPixelSize(std::max(1, int(font.pixelSize() * 0.7)));
+    else
+        f.setPointSizeF(font.pointSizeF() * 0.7);
+    return f;
+}
+
+}  // namespace
+
+std::vector<TextRun> markedRuns(const QString& text) {
+    std::vector<TextRun> runs;
+    TextRun cur;
+    auto flush = [&] {
+        if (!cur.text.isEmpty()) runs.push_back(cur);
+        cur.text.clear();
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '$' && i + 1 < text.size()) {
+            const QChar m = text[i + 1];
+            if (m == 'U' || m == 'S' || m == 'Z') {
+                flush();
+                cur.shift = m == 'U'   ? RunShift::Raised
+                            : m == 'S' ? RunShift::Lowered
+                                       : RunShift::Normal;
+                ++i;
+                continue;
+            }
+        }
+        if (c == '\\' && i + 1 < text.size() && isAsciiAlnum(text[i + 1]) &&
+            text[i + 1].isLetter()) {
+            // "\D0": the letters and digits after the marker letter are lowered.
+            flush();
+            const RunShift before = cur.shift;
+            int k = i + 2;
+            TextRun low{QString(), RunShift::Lowered};
+            while (k < text.size() && isAsciiAlnum(text[k])) low.text += text[k++];
+            if (!low.text.isEmpty()) runs.push_back(low);
+            cur.shift = before;
+            i = k - 1;
+            continue;
+        }
+        cur.text += c;
+    }
+    flush();
+    return runs;
+}
+
+QString plainText(const QString& text) {
+    QString s;
+    for (const TextRun& r : markedRuns(text)) s += r.text;
+    return s;
+}
+
+double markedWidth(const QString& text, const QFont& font) {
+    double w = 0;
+    for (const TextRun& r : markedRuns(text))
+        w += QFontMetricsF(runFont(font, r.shift)).horizontalAdvance(r.text);
+    return w;
+}
+
+void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font) {
+    const QFontMetricsF base(font);
+    double x = baseline.x();
+    for (const TextRun& r : markedRuns(text)) {
+        const QFont f = runFont(font, r.shift);
+        const double dy = r.shift == RunShift::Raised    ? -base.ascent() * 0.45
+                          : r.shift == RunShift::Lowered ? base.descent() * 0.9
+                                                         : 0.0;
+        p.setFont(f);
+        p.drawText(QPointF(x, baseline.y() + dy), r.text);
+        x += QFontMetricsF(f).horizontalAdvance(r.text);
+    }
+    p.setFont(font);
+}
+
+}  // namespace zuv::ui::viewer

@@ -1,0 +1,31 @@
+// The markup inside report field values and figure texts: "$U" raises the
+// text up to "$Z" (an exponent), "$S" lowers it up to "$Z" (an index), and a
+// backslash followed by a letter lowers the letters and digits that follow
+// it ("Ｄ\D0" is D with the index 0). The viewer draws the runs at their
+// heights; the markers themselves are not shown.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <vector>
+
+namespace zuv::ui::viewer {
+
+enum class RunShift { Normal, Raised, Lowered };
+
+struct TextRun {
+    QString text;
+    RunShift shift = RunShift::Normal;
+};
+
+std::vector<TextRun> markedRuns(const QString& text);
+// The text without its markers.
+QString plainText(const QString& text);
+
+// Width of the marked text in `font`.
+double markedWidth(const QString& text, const QFont& font);
+// Draws the marked text with its baseline starting at `baseline`.
+void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font);
+
+}  // namespace zuv::ui::viewer

@@ -1,0 +1,187 @@
+#include "ui/viewer/pzk_figure.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+#include <sstream>
+
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+#include "ui/viewer/marked_text.h"
+
+namespace zuv::ui::viewer {
+
+namespace {
+
+// Numbers each command needs: L and Q x1 y1 x2 y2 (style and pen may be
+// left out), Y x1 y1 x2 y2 a b kind, K x y w h angle (code may be left out).
+std::size_t requiredNumbers(char kind) {
+    switch (kind) {
+        case 'L':
+        case 'Q': return 4;
+        case 'Y': return 4;
+        case 'K': return 4;
+        default: return 0;
+    }
+}
+
+[[noreturn]] void bad(const std::string& name, int line, const std::string& what) {
+    throw RuntimeError(ErrorKind::BadData,
+                       "図 " + name + " の " + std::to_string(line) + " 行目: " + what);
+}
+
+double number(const std::string& token, const std::string& name, int line) {
+    char* end = nullptr;
+    const double v = std::strtod(token.c_str(), &end);
+    if (end == token.c_str() || *end != '\0' || !std::isfinite(v))
+        bad(name, line, "数値ではありません (" + token + ")");
+    return v;
+}
+
+double arg(const FigureCommand& c, std::size_t i, double fallback) {
+    return i < c.v.size() ? c.v[i] : fallback;
+}
+
+QFont textFont(double height) {
+    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    f.setPixelSize(std::max(1, int(std::lround(height))));
+    return f;
+}
+
+// The box a text takes in figure units, before rotation: from its lower
+// left corner to the right and upwards.
+QRectF textBox(const FigureCommand& c) {
+    const double h = std::max(1.0, arg(c, 3, 50));
+    const QString t = plainText(QString::fromStdString(c.text));
+    const double width = QFontMetricsF(textFont(h)).horizontalAdvance(t);
+    return QRectF(0, -h, width, h);
+}
+
+QPen linePen(int style, double width) {
+    QPen pen(Qt::black, width);
+    pen.setCosmetic(true);
+    if (style == 2) pen.setStyle(Qt::DashLine);
+    if (style == 3) pen.setStyle(Qt::DashDotLine);
+    return pen;
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from, double length, double width) {
+    const double dx = tip.x() - from.x(), dy = tip.y() - from.y();
+    const double len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    const double ux = dx / len, uy = dy / len;
+    const QPointF base(tip.x() - ux * length, tip.y() - uy * length);
+    const QPointF n(-uy * width / 2, ux * width / 2);
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(base + n);
+    head.lineTo(base - n);
+    head.closeSubpath();
+    p.fillPath(head, p.pen().color());
+}
+
+}  // namespace
+
+PzkFigure parsePzk(const std::vector<std::string>& lines, const std::string& name) {
+    PzkFigure fig;
+    fig.name = name;
+    if (lines.size() < 2) bad(name, int(lines.size()) + 1, "見出し行がありません");
+    fig.title = lines[0];
+    {
+        std::istringstream head(lines[1]);
+        std::string t46, n;
+        head >> t46 >> n;
+        if (t46 != "46") bad(name, 2, "2 行目が \"46\" で始まっていません");
+        fig.sizeNumber = n.empty() ? 0 : int(number(n, name, 2));
+    }
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        std::istringstream in(lines[i]);
+        std::string letter;
+        if (!(in >> letter)) continue;  // an empty line
+        FigureCommand c;
+        c.line = int(i) + 1;
+        if (letter.size() != 1 || requiredNumbers(letter[0]) == 0)
+            bad(name, c.line, "不明な作図命令です (" + letter + ")");
+        c.kind = letter[0];
+        for (std::string t; in >> t;) c.v.push_back(number(t, name, c.line));
+        if (c.v.size() < requiredNumbers(c.kind)) bad(name, c.line, "数値が足りません");
+        if (c.kind == 'K') {
+            if (i + 1 >= lines.size()) bad(name, c.line, "文字命令の文字列がありません");
+            c.text = lines[++i];
+        }
+        fig.commands.push_back(std::move(c));
+    }
+    return fig;
+}
+
+PzkFigure readPzk(const std::filesystem::path& file) {
+    return parsePzk(readTextLines(file), file.filename().string());
+}
+
+QRectF figureBounds(const PzkFigure& figure) {
+    QRectF r;
+    auto add = [&r](const QRectF& box) { r = r.isNull() ? box : r.united(box); };
+    for (const FigureCommand& c : figure.commands) {
+        if (c.kind == 'K') {
+            QTransform t;
+            t.translate(c.v[0], c.v[1]);
+            t.rotate(-arg(c, 4, 0));
+            add(t.mapRect(textBox(c)));
+        } else {
+            add(QRectF(QPointF(c.v[0], c.v[1]), QPointF(c.v[2], c.v[3]))
+                    .normalized()
+                    .adjusted(-1, -1, 1, 1));
+        }
+    }
+    return r.isNull() ? QRectF(0, 0, 100, 100) : r;
+}
+
+void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target) {
+    const QRectF b = figureBounds(figure);
+    const double scale = std::min(target.width() / b.width(), target.height() / b.height());
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(target.center());
+    p.scale(scale, scale);
+    p.translate(-b.center());
+    const double penWidth = 1.0;
+    for (const FigureCommand& c : figure.commands) {
+        const QPointF a(c.v[0], c.v[1]);
+        switch (c.kind) {
+            case 'L':
+                p.setPen(linePen(int(arg(c, 4, 0)), penWidth));
+                p.drawLine(a, QPointF(c.v[2], c.v[3]));
+                break;
+            case 'Q':
+                p.setPen(linePen(int(arg(c, 4, 0)), penWidth));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRectF(a, QPointF(c.v[2], c.v[3])).normalized());
+                break;
+            case 'Y': {
+                const QPointF tip(c.v[2], c.v[3]);
+                QPen pen = linePen(0, penWidth);
+                pen.setColor(QColor(0, 0, 160));
+                p.setPen(pen);
+                p.drawLine(a, tip);
+                const double len = arg(c, 4, 25), wid = arg(c, 5, 25);
+                arrowHead(p, tip, a, len, wid);
+                if (int(arg(c, 6, 1)) == 2) arrowHead(p, a, tip, len, wid);
+                break;
+            }
+            case 'K': {
+                p.save();
+                p.translate(a);
+                p.rotate(-arg(c, 4, 0));
+                p.setPen(QColor(100, 0, 0));
+                drawMarked(p, QPointF(0, 0), QString::fromStdString(c.text),
+                           textFont(arg(c, 3, 50)));
+                p.restore();
+                break;
+            }
+            default: break;
+        }
+    }
+    p.restore();
+}
+
+}  // namespace zuv::ui::viewer

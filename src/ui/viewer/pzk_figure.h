@@ -1,0 +1,47 @@
+// A figure file (.pzk) read back and drawn: line 1 the title, line 2 "46 "
+// and the figure's size number, then the drawing commands in figure units
+// (origin top left, y downward): L line and Q rectangle (x1 y1 x2 y2 style
+// pen), Y arrow (x1 y1 x2 y2 a b kind: head at the second point, sizes a and
+// b, kind 2 a dimension arrow with heads at both ends) and K text (x y w h
+// angle code, the text on the next line; (x, y) is the lower left corner of
+// the first character, the angle in degrees counter-clockwise).
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zuv::ui::viewer {
+
+struct FigureCommand {
+    char kind = 'L';        // 'L', 'Q', 'Y' or 'K'
+    std::vector<double> v;  // the numbers after the letter
+    std::string text;       // the text of a K command
+    int line = 0;           // line of the file (1-based)
+};
+
+struct PzkFigure {
+    std::string name;
+    std::string title;
+    int sizeNumber = 0;
+    std::vector<FigureCommand> commands;
+};
+
+// Parses the lines of a figure. A command letter other than L, Q, Y and K, a
+// missing or non-numeric number, or a text command without its text line is
+// RuntimeError(BadData) naming the figure and the line.
+PzkFigure parsePzk(const std::vector<std::string>& lines, const std::string& name);
+// Reads and parses a figure file (code page 932).
+PzkFigure readPzk(const std::filesystem::path& file);
+
+// The extent of the drawing in figure units: every point of the lines,
+// rectangles and arrows and the box each text takes.
+QRectF figureBounds(const PzkFigure& figure);
+
+// Draws the figure scaled into `target`, keeping its proportions and
+// centred there.
+void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target);
+
+}  // namespace zuv::ui::viewer

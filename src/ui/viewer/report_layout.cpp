@@ -1,0 +1,332 @@
+#include "ui/viewer/report_layout.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "platform/file_ops.h"
+#include "platform/runtime_error.h"
+#include "ui/viewer/marked_text.h"
+
+namespace zuv::ui::viewer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kIndent = 16;     // per level of entries and headings
+constexpr double kCellUnit = 48;   // field cells are multiples of this width
+constexpr double kCodeWidth = 30;  // the field number's part of a cell
+constexpr double kCellPadding = 10;
+constexpr double kFigureMaxHeight = 520;
+constexpr double kFigureCaption = 18;
+constexpr double kPlaceholderHeight = 46;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+double lineHeight(const QFont& f) { return std::ceil(QFontMetricsF(f).height()); }
+
+const QColor kIndexColour(20, 60, 140);
+const QColor kHeaderBack(232, 236, 242);
+const QColor kCodeColour(120, 120, 120);
+const QColor kPlaceholderBack(248, 244, 228);
+
+}  // namespace
+
+QFont ReportLayout::font(ItemKind kind, int level) {
+    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    switch (kind) {
+        case ItemKind::ReportTitle:
+            f.setPixelSize(18);
+            f.setBold(true);
+            break;
+        case ItemKind::IndexEntry:
+            f.setPixelSize(13);
+            f.setBold(true);
+            break;
+        case ItemKind::Heading:
+            f.setPixelSize(level == 0 ? 16 : level == 1 ? 14 : level == 2 ? 13 : 12);
+            f.setBold(true);
+            break;
+        case ItemKind::Comment:
+            f.setPixelSize(10);
+            f.setItalic(true);
+            break;
+        case ItemKind::FieldRow: f.setPixelSize(9); break;
+        default: f.setPixelSize(11); break;
+    }
+    return f;
+}
+
+QFont ReportLayout::valueFont() {
+    QFont f(QStringLiteral("Noto Sans Mono CJK JP"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPixelSize(11);
+    return f;
+}
+
+ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder, double width)
+    : doc_(doc), folder_(figureFolder), width_(width) {
+    LayoutItem title;
+    title.kind = ItemKind::ReportTitle;
+    title.text = qs(doc_.title);
+    title.note = qs(doc_.path.filename().string() + "    " + doc_.dateLine);
+    title.height =
+        lineHeight(font(ItemKind::ReportTitle)) + lineHeight(font(ItemKind::Comment)) + 8;
+    add(title);
+
+    bool inTable = false;
+    std::string lastRowTemplate;
+    for (int i = 0; i < int(doc_.elements.size()); ++i) {
+        const Element& e = doc_.elements[i];
+        LayoutItem item;
+        item.element = i;
+        item.level = e.level;
+        item.text = qs(e.text);
+        switch (e.kind) {
+            case ElementKind::IndexEntry:
+            case ElementKind::Heading:
+                item.kind =
+                    e.kind == ElementKind::IndexEntry ? ItemKind::IndexEntry : ItemKind::Heading;
+                item.height = lineHeight(font(item.kind, e.level)) + 6;
+                add(item);
+                break;
+            case ElementKind::TableStart:
+                inTable = true;
+                lastRowTemplate.clear();
+                item.kind = ItemKind::TableStart;
+                item.height = lineHeight(font(ItemKind::BlockHeader)) + 4;
+                add(item);
+                break;
+            case ElementKind::TableEnd:
+                inTable = false;
+                item.kind = ItemKind::TableEnd;
+                item.height = 6;
+                add(item);
+                break;
+            case ElementKind::Block: {
+                // Rows of a table show their template only where it changes.
+                if (!inTable || e.text != lastRowTemplate || e.closing) {
+                    item.kind = ItemKind::BlockHeader;
+                    if (e.text.empty()) item.text = QStringLiteral("(テンプレートなし)");
+                    QStringList marks;
+                    if (e.pageOpening) marks << QStringLiteral("ページ先頭");
+                    if (e.closing) marks << QStringLiteral("表の最終行");
+                    item.note = marks.join(QStringLiteral("・"));
+                    item.height = lineHeight(font(ItemKind::BlockHeader)) + 4;
+                    add(item);
+                }
+                lastRowTemplate = e.text;
+                addFields(e, i);
+                if (!e.figure.empty()) addFigure(e.figure, i, true);
+                break;
+            }
+            case ElementKind::Figure: addFigure(e.text, i, false); break;
+            case ElementKind::Comment:
+                item.kind = ItemKind::Comment;
+                item.height = lineHeight(font(ItemKind::Comment)) + 2;
+                add(item);
+                break;
+            case ElementKind::RLine: break;  // print control of the original viewer
+            case ElementKind::Text:
+                item.kind = ItemKind::Text;
+                item.height = lineHeight(valueFont()) + 2;
+                add(item);
+                break;
+        }
+    }
+}
+
+void ReportLayout::add(LayoutItem item) {
+    item.y = height_;
+    height_ += item.height;
+    items_.push_back(std::move(item));
+}
+
+void ReportLayout::addFields(const Element& e, int element) {
+    if (e.fields.empty()) return;
+    const QFont vf = valueFont();
+    const double rowHeight = lineHeight(vf) + 4;
+    const double left = 8;
+    LayoutItem row;
+    row.kind = ItemKind::FieldRow;
+    row.element = element;
+    row.height = rowHeight;
+    double x = left;
+    for (const Field& f : e.fields) {
+        FieldCell cell{qs(f.code), qs(f.value), 0, 0};
+        const double need = kCodeWidth + markedWidth(cell.value, vf) + kCellPadding;
+        cell.width = std::min(width_ - left, std::ceil(need / kCellUnit) * kCellUnit);
+        if (x + cell.width > width_ && !row.cells.empty()) {
+            add(row);
+            row.cells.clear();
+            x = left;
+        }
+        cell.x = x;
+        x += cell.width;
+        row.cells.push_back(cell);
+    }
+    add(row);
+}
+
+void ReportLayout::addFigure(const std::string& name, int element, bool ofTemplate) {
+    LayoutItem item;
+    item.kind = ItemKind::Figure;
+    item.element = element;
+    item.text = qs(name);
+    const auto file = findCaseInsensitive(folder_, name);
+    if (!file) {
+        item.figureState = ofTemplate ? FigureState::TemplateFixed : FigureState::Missing;
+        item.note =
+            ofTemplate
+                ? QStringLiteral("帳票テンプレートの定型図（このビューアには含まれていません）")
+                : QStringLiteral("図ファイルが作業フォルダにありません");
+        item.height = kPlaceholderHeight;
+        add(item);
+        return;
+    }
+    try {
+        auto fig = std::make_shared<PzkFigure>(readPzk(*file));
+        const QRectF b = figureBounds(*fig);
+        const double w = width_ - 20;
+        item.height = std::min(kFigureMaxHeight, w * b.height() / b.width()) + kFigureCaption + 8;
+        item.note = qs(fig->title);
+        item.figure = std::move(fig);
+        item.figureState = FigureState::Drawn;
+    } catch (const RuntimeError& e) {
+        item.figureState = FigureState::Unreadable;
+        item.note = QStringLiteral("図を読めません: ") + QString::fromUtf8(e.what());
+        item.height = kPlaceholderHeight;
+    }
+    add(item);
+}
+
+int ReportLayout::itemOfElement(int element) const {
+    for (int i = 0; i < int(items_.size()); ++i)
+        if (items_[i].element == element) return i;
+    return -1;
+}
+
+void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin,
+                             double heightOverride) const {
+    const double h = heightOverride > 0 ? heightOverride : item.height;
+    const QRectF box(origin, QSizeF(width_, h));
+    p.save();
+    switch (item.kind) {
+        case ItemKind::ReportTitle: {
+            const QFont tf = font(ItemKind::ReportTitle);
+            p.setFont(tf);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(origin.x() + 4, origin.y() + QFontMetricsF(tf).ascent() + 2),
+                       item.text);
+            const QFont nf = font(ItemKind::Comment);
+            p.setFont(nf);
+            p.setPen(kCodeColour);
+            p.drawText(QPointF(origin.x() + 4,
+                               origin.y() + lineHeight(tf) + QFontMetricsF(nf).ascent() + 2),
+                       item.note);
+            p.setPen(QPen(QColor(160, 160, 160), 0));
+            p.drawLine(QPointF(box.left(), box.bottom() - 2),
+                       QPointF(box.right(), box.bottom() - 2));
+            break;
+        }
+        case ItemKind::IndexEntry:
+        case ItemKind::Heading: {
+            const QFont f = font(item.kind, item.level);
+            p.setFont(f);
+            p.setPen(item.kind == ItemKind::IndexEntry ? kIndexColour : Qt::black);
+            const QString text =
+                item.kind == ItemKind::IndexEntry ? QStringLiteral("▶ ") + item.text : item.text;
+            drawMarked(p,
+                       QPointF(origin.x() + 4 + kIndent * item.level,
+                               origin.y() + QFontMetricsF(f).ascent() + 3),
+                       text, f);
+            break;
+        }
+        case ItemKind::BlockHeader:
+        case ItemKind::TableStart: {
+            const QFont f = font(ItemKind::BlockHeader);
+            p.fillRect(QRectF(origin.x(), origin.y() + 1, width_, h - 2), kHeaderBack);
+            QFont bold = f;
+            bold.setBold(true);
+            p.setFont(bold);
+            p.setPen(QColor(40, 40, 40));
+            const QString label =
+                item.kind == ItemKind::TableStart ? QStringLiteral("表  ") + item.text : item.text;
+            const double base = origin.y() + QFontMetricsF(f).ascent() + 2;
+            p.drawText(QPointF(origin.x() + 6, base), label);
+            if (!item.note.isEmpty()) {
+                p.setFont(font(ItemKind::Comment));
+                p.setPen(kCodeColour);
+                p.drawText(
+                    QPointF(origin.x() + 16 + QFontMetricsF(bold).horizontalAdvance(label), base),
+                    item.note);
+            }
+            break;
+        }
+        case ItemKind::TableEnd:
+            p.setPen(QPen(QColor(150, 150, 150), 0));
+            p.drawLine(QPointF(box.left(), box.center().y()),
+                       QPointF(box.right(), box.center().y()));
+            break;
+        case ItemKind::FieldRow: {
+            const QFont cf = font(ItemKind::FieldRow);
+            const QFont vf = valueFont();
+            const double base = origin.y() + QFontMetricsF(vf).ascent() + 2;
+            for (const FieldCell& c : item.cells) {
+                const QRectF cell(origin.x() + c.x, origin.y(), c.width, h);
+                p.setPen(QPen(QColor(215, 215, 215), 0));
+                p.drawRect(cell.adjusted(0, 0, -1, -1));
+                p.setFont(cf);
+                p.setPen(kCodeColour);
+                p.drawText(QPointF(cell.left() + 3, base), c.code);
+                p.setPen(Qt::black);
+                p.save();
+                p.setClipRect(cell.adjusted(kCodeWidth, 0, -2, 0));
+                drawMarked(p, QPointF(cell.left() + kCodeWidth, base), c.value, vf);
+                p.restore();
+            }
+            break;
+        }
+        case ItemKind::Figure: {
+            const QFont nf = font(ItemKind::Comment);
+            p.setFont(nf);
+            if (item.figureState == FigureState::Drawn && item.figure) {
+                p.setPen(kCodeColour);
+                p.drawText(QPointF(origin.x() + 6, origin.y() + QFontMetricsF(nf).ascent() + 2),
+                           QStringLiteral("図 ") + item.text + QStringLiteral("   ") + item.note);
+                const QRectF area(origin.x() + 10, origin.y() + kFigureCaption, width_ - 20,
+                                  h - kFigureCaption - 8);
+                p.setPen(QPen(QColor(225, 225, 225), 0));
+                p.drawRect(area);
+                drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6));
+            } else {
+                const QRectF area(origin.x() + 10, origin.y() + 4, width_ - 20, h - 8);
+                p.fillRect(area, kPlaceholderBack);
+                p.setPen(QPen(QColor(190, 170, 110), 0, Qt::DashLine));
+                p.drawRect(area);
+                p.setPen(QColor(90, 80, 50));
+                p.drawText(area.adjusted(8, 2, -8, -2), Qt::AlignVCenter | Qt::AlignLeft,
+                           QStringLiteral("図 ") + item.text + QStringLiteral("\n") + item.note);
+            }
+            break;
+        }
+        case ItemKind::Comment: {
+            const QFont f = font(ItemKind::Comment);
+            p.setFont(f);
+            p.setPen(kCodeColour);
+            p.drawText(QPointF(origin.x() + 8, origin.y() + QFontMetricsF(f).ascent() + 1),
+                       QStringLiteral("# ") + item.text);
+            break;
+        }
+        case ItemKind::Text: {
+            const QFont f = valueFont();
+            p.setPen(Qt::black);
+            drawMarked(p, QPointF(origin.x() + 4, origin.y() + QFontMetricsF(f).ascent() + 1),
+                       item.text, f);
+            break;
+        }
+    }
+    p.restore();
+}
+
+}  // namespace zuv::ui::viewer

@@ -1,0 +1,221 @@
+#include "ui/viewer/viewer_window.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "platform/runtime_error.h"
+#include "ui/viewer/report_pages.h"
+
+namespace zuv::ui::viewer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kScreenLayoutWidth = 760;
+constexpr int kReportRole = Qt::UserRole;
+constexpr int kElementRole = Qt::UserRole + 1;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+void addOutline(QTreeWidgetItem* parent, const std::vector<OutlineNode>& nodes, int report) {
+    for (const OutlineNode& n : nodes) {
+        auto* item = new QTreeWidgetItem(parent);
+        item->setText(0, qs(n.text));
+        item->setData(0, kReportRole, report);
+        item->setData(0, kElementRole, n.element);
+        if (n.kind == ElementKind::IndexEntry) {
+            QFont f = item->font(0);
+            f.setBold(true);
+            item->setFont(0, f);
+            item->setForeground(0, QColor(20, 60, 140));
+        }
+        addOutline(item, n.children, report);
+    }
+}
+
+}  // namespace
+
+ReportCanvas::ReportCanvas(QWidget* parent) : QWidget(parent) {}
+
+void ReportCanvas::setLayout(std::unique_ptr<ReportLayout> layout) {
+    layout_ = std::move(layout);
+    const int h = layout_ ? int(std::ceil(layout_->height())) + 20 : 100;
+    setFixedSize(int(kScreenLayoutWidth) + 20, h);
+    update();
+}
+
+void ReportCanvas::paintEvent(QPaintEvent* event) {
+    if (!layout_) return;
+    QPainter p(this);
+    const QRect exposed = event->rect();
+    // The report reads on white, whatever the scroll area around it shows.
+    p.fillRect(exposed, Qt::white);
+    for (const LayoutItem& item : layout_->items()) {
+        const double top = item.y + 10;
+        if (top > exposed.bottom()) break;
+        if (top + item.height < exposed.top()) continue;
+        layout_->paintItem(p, item, QPointF(10, top));
+    }
+}
+
+ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
+    : QMainWindow(parent), folder_(std::move(folder)), prompt_(prompt) {
+    setObjectName(QStringLiteral("ViewerWindow"));
+    setWindowTitle(QString::fromUtf8(kViewerTitle));
+    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    f.setPixelSize(12);
+    setFont(f);
+
+    tree_ = new QTreeWidget;
+    tree_->setHeaderLabel(QStringLiteral("帳票と目次"));
+    tree_->setMinimumWidth(240);
+    connect(tree_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { treeClicked(item); });
+    canvas_ = new ReportCanvas;
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(canvas_);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    auto* split = new QSplitter;
+    split->addWidget(tree_);
+    split->addWidget(scroll_);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QAction* pdf = file->addAction(QStringLiteral("PDFに出力(&E)..."));
+    connect(pdf, &QAction::triggered, this, [this] { exportPdfCommand(); });
+    QAction* print = file->addAction(QStringLiteral("印刷(&P)..."));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, [this] { printCommand(); });
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("閉じる(&X)"));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    QToolBar* bar = addToolBar(QStringLiteral("コマンド"));
+    bar->setMovable(false);
+    bar->addAction(pdf);
+    bar->addAction(print);
+    statusBar()->showMessage(QStringLiteral("作業フォルダ: ") + qs(folder_.string()));
+    resize(1100, 780);
+}
+
+void ViewerWindow::openAll() {
+    reports_ = listReports(folder_);
+    fillTree();
+    if (reports_.empty()) {
+        statusBar()->showMessage(QStringLiteral("作業フォルダに帳票がありません: ") +
+                                 qs(folder_.string()));
+        return;
+    }
+    showReport(0);
+}
+
+void ViewerWindow::fillTree() {
+    tree_->clear();
+    for (int r = 0; r < int(reports_.size()); ++r) {
+        auto* top = new QTreeWidgetItem(tree_);
+        top->setData(0, kReportRole, r);
+        top->setData(0, kElementRole, -1);
+        try {
+            const PdtDocument doc = readPdt(reports_[r]);
+            top->setText(0, qs(reports_[r].filename().string() + "  " + doc.title));
+            addOutline(top, outlineOf(doc), r);
+        } catch (const RuntimeError& e) {
+            top->setText(0, qs(reports_[r].filename().string()) + QStringLiteral("  (読めません)"));
+            top->setToolTip(0, QString::fromUtf8(e.what()));
+        }
+    }
+    if (tree_->topLevelItemCount() > 0) tree_->topLevelItem(0)->setExpanded(true);
+}
+
+bool ViewerWindow::showReport(int index) {
+    if (index < 0 || index >= int(reports_.size())) return false;
+    if (index == current_) return true;
+    try {
+        canvas_->setLayout(
+            std::make_unique<ReportLayout>(readPdt(reports_[index]), folder_, kScreenLayoutWidth));
+    } catch (const RuntimeError& e) {
+        prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
+        return false;
+    }
+    current_ = index;
+    scroll_->verticalScrollBar()->setValue(0);
+    // The tree marks the report shown, unless an entry of it is chosen.
+    const QTreeWidgetItem* chosen = tree_->currentItem();
+    if (QTreeWidgetItem* top = tree_->topLevelItem(index);
+        top && (!chosen || chosen->data(0, kReportRole).toInt() != index)) {
+        tree_->setCurrentItem(top);
+        top->setExpanded(true);
+    }
+    setWindowTitle(QString::fromUtf8(kViewerTitle) + QStringLiteral(" - ") +
+                   qs(reports_[index].filename().string()));
+    return true;
+}
+
+void ViewerWindow::showElement(int report, int element) {
+    if (!showReport(report)) return;
+    const ReportLayout* layout = currentLayout();
+    const int item = element < 0 ? 0 : layout->itemOfElement(element);
+    if (item < 0) return;
+    scroll_->verticalScrollBar()->setValue(int(layout->items()[item].y));
+}
+
+void ViewerWindow::treeClicked(QTreeWidgetItem* item) {
+    showElement(item->data(0, kReportRole).toInt(), item->data(0, kElementRole).toInt());
+}
+
+bool ViewerWindow::exportPdfTo(const fs::path& pdfFile) {
+    if (reports_.empty()) {
+        prompt_.message(PromptIcon::Information, kViewerTitle, "出力する帳票がありません。");
+        return false;
+    }
+    try {
+        const PagesSummary s = exportPdf(reports_, folder_, pdfFile);
+        statusBar()->showMessage(QStringLiteral("%1 に %2 ページを出力しました。")
+                                     .arg(qs(pdfFile.string()))
+                                     .arg(s.pages()));
+        return true;
+    } catch (const RuntimeError& e) {
+        prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
+        return false;
+    }
+}
+
+void ViewerWindow::exportPdfCommand() {
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("PDFに出力"),
+                                                      qs((folder_ / "帳票.pdf").string()),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty()) return;
+    QString path = file;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    exportPdfTo(fs::path(path.toStdString()));
+}
+
+void ViewerWindow::printCommand() {
+    if (reports_.empty()) {
+        prompt_.message(PromptIcon::Information, kViewerTitle, "印刷する帳票がありません。");
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    try {
+        paintReports(reports_, folder_, printer);
+    } catch (const RuntimeError& e) {
+        prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
+    }
+}
+
+}  // namespace zuv::ui::viewer

@@ -1,0 +1,79 @@
+// The report viewer zuv-view: the reports (.PDT) of the work folder with
+// their index entries and headings as a tree, the chosen report laid out
+// with its blocks, fields and figures, export of the whole report set to PDF
+// and printing. The main window starts it to print and waits until it is
+// closed.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/prompt.h"
+#include "ui/viewer/report_layout.h"
+
+class QScrollArea;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zuv::ui::viewer {
+
+// Paints a report layout, one item under the other.
+class ReportCanvas : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ReportCanvas(QWidget* parent = nullptr);
+    void setLayout(std::unique_ptr<ReportLayout> layout);
+    const ReportLayout* reportLayout() const { return layout_.get(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::unique_ptr<ReportLayout> layout_;
+};
+
+class ViewerWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The viewer of the reports in `folder` (figures are read from there too).
+    ViewerWindow(std::filesystem::path folder, Prompt& prompt, QWidget* parent = nullptr);
+
+    // /PDTOPEN: lists every report of the folder and shows the first.
+    void openAll();
+
+    const std::vector<std::filesystem::path>& reports() const { return reports_; }
+    QTreeWidget* tree() const { return tree_; }
+    // Shows report `index` (of reports()); false when it cannot be read (the
+    // engineer was told).
+    bool showReport(int index);
+    // Shows report `report` scrolled to document element `element`.
+    void showElement(int report, int element);
+    int currentReport() const { return current_; }
+    const ReportLayout* currentLayout() const { return canvas_->reportLayout(); }
+    QScrollArea* scrollArea() const { return scroll_; }
+
+    // The commands: PDF export into `pdfFile` (false with a message when it
+    // failed) and printing through the print dialog.
+    bool exportPdfTo(const std::filesystem::path& pdfFile);
+    void exportPdfCommand();
+    void printCommand();
+
+  private:
+    void fillTree();
+    void treeClicked(QTreeWidgetItem* item);
+
+    std::filesystem::path folder_;
+    Prompt& prompt_;
+    std::vector<std::filesystem::path> reports_;
+    QTreeWidget* tree_;
+    QScrollArea* scroll_;
+    ReportCanvas* canvas_;
+    int current_ = -1;
+};
+
+// The window's caption and the title of its boxes.
+inline constexpr const char* kViewerTitle = "帳票ビューア";
+
+}  // namespace zuv::ui::viewer

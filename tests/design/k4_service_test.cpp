@@ -1,0 +1,291 @@
+// The serviceability tables of a location (crack width, chloride ions,
+// compression stress) and their rows of the check file.
+#include "design/limit_state/k4_service.h"
+
+#include <gtest/gtest.h>
+
+#include "k4_fixture.h"
+#include "support/figure_reader.h"
+#include "support/temp_dir.h"
+
+namespace zuv::design {
+namespace {
+
+using test::CellValues;
+using test::fillCell;
+using test::k4Caisson;
+using test::k4Lines;
+using zuv::test::findLine;
+using zuv::test::TempDir;
+
+// Room A's lower perpendicular bars (52): 5 points x lines Ⅰ..Ⅲ.
+class K4Service : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        d = k4Caisson(dir.path());  // quay wall, H19, 2 x 2 rooms
+        d->Enka.C0(2) = 2.5;        // slab lower face verified for chloride
+        d->Enka.C0(3) = 0.0;        // slab upper face not
+        for (int set = 0; set <= 1; ++set) {
+            CellValues v;
+            v.md2 = 1.0;
+            v.md4 = 1.0;
+            v.depth = 57.5;
+            v.sigmaSe = 50.0;
+            v.w = 0.005;
+            v.j = 0.9;
+            v.giSigmaC = 1.0;
+            for (int p = 1; p <= 5; ++p)
+                for (int l = 1; l <= 3; ++l) fillCell(*d, p, l, 52, set, v);
+            CellValues top = v;  // line Ⅰ, point 5
+            top.md2 = 23.456;
+            top.md4 = 18.0;
+            top.sigmaSe = 123.4567;
+            top.w = 0.01234;
+            top.j = 0.891;
+            top.giSigmaC = 9.6;  // = 0.4 x 24 exactly
+            top.enka = {0.29, 0.345678, 95.0, 0.523456, 0.000789, 0, 0, 0};
+            top.kei = set == 0 ? 19 : 22;
+            fillCell(*d, 5, 1, 52, set, top);
+            d->TekkinKaburi(52, set) = 10.0;
+            d->HaikinWlim(52, set) = 0.035;  // 0.0035 x 10 cm
+        }
+    }
+    TempDir dir;
+    std::unique_ptr<data::DesignData> d;
+};
+
+TEST_F(K4Service, CrackWidthTableWithTheLimitOnTheSecondAndThirdRows) {
+    d->K2NyuuryokuSw = 1;
+    d->K2Ti = 0.9;
+    auto lines =
+        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, false); });
+    const std::vector<std::string> expected = {"$0  1行.pfm",
+                                               "$0  1行.pfm",
+                                               "00   使用時(ひび割れ)",
+                                               "$0  1行.pfm",
+                                               "00    底版Ａ室－法線直角方向下側鉄筋",
+                                               "$H  G配筋使H.pfm",
+                                               "$0  G配筋使H.pfm",
+                                               "70  K2 =  0.90、",
+                                               "60    8.0",  // n = 200/25
+                                               "$0  G配筋使.pfm",
+                                               "00  Ⅰ 5",
+                                               "02     23.46",
+                                               "03   57.5",
+                                               "05  D19",
+                                               "06  25.0",
+                                               "07  11.46",
+                                               "08   123.457",
+                                               "09  0.0123",
+                                               "$0  G配筋使.pfm",
+                                               "00     4",
+                                               "02      1.00",
+                                               "03   57.5",
+                                               "05  D19",
+                                               "06  25.0",
+                                               "07  11.46",
+                                               "08    50.000",
+                                               "09  0.0050",
+                                               "10    0.0035×10.0",
+                                               "$0  G配筋使.pfm",
+                                               "00     3",
+                                               "02      1.00",
+                                               "03   57.5",
+                                               "05  D19",
+                                               "06  25.0",
+                                               "07  11.46",
+                                               "08    50.000",
+                                               "09  0.0050",
+                                               "10     =0.0350"};
+    EXPECT_EQ(test::slice(lines, 0, expected.size()), expected);
+    // 3 columns of 5 rows, each closed by point 1; no notes on slab bars.
+    int rows = 0, closing = 0;
+    for (const auto& l : lines) {
+        rows += l == "$0  G配筋使.pfm" || l == "$0  G配筋使.pfm /F";
+        closing += l == "$0  G配筋使.pfm /F";
+    }
+    EXPECT_EQ(rows, 15);
+    EXPECT_EQ(closing, 3);
+    EXPECT_EQ(lines.back(), "$H");
+}
+
+TEST_F(K4Service, K2IsShownOnlyWhenEnteredUnderTheCrackWidthFormulaWithK2) {
+    struct Case {
+        int kijun, chloride, entered;
+        bool shown;
+    } cases[] = {{1, 1, 1, true}, {0, 2, 1, true}, {0, 1, 1, false}, {1, 2, 0, false}};
+    for (const auto& c : cases) {
+        d->Kijun2007Sw = static_cast<int16_t>(c.kijun);
+        d->EnkabutsuKentouSw = static_cast<int16_t>(c.chloride);
+        d->K2NyuuryokuSw = static_cast<int16_t>(c.entered);
+        d->K2Ti = 0.855;  // rounded to 0.01: 0.86
+        auto lines =
+            k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, true); });
+        EXPECT_EQ(findLine(lines, "70  K2 =  0.86、") != std::string::npos, c.shown)
+            << c.kijun << c.chloride << c.entered;
+        EXPECT_EQ(lines[0], "$1  1行.pfm");
+    }
+}
+
+TEST_F(K4Service, HeadDirectionSlabReadsItsOwnSetAndName) {
+    auto lines =
+        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 1, true); });
+    EXPECT_EQ(lines[3], "00    底版１室－法線平行方向下側鉄筋");
+    EXPECT_NE(findLine(lines, "05  D22"), std::string::npos);  // the bars of set 1
+    EXPECT_EQ(findLine(lines, "05  D19,"), std::string::npos);
+}
+
+TEST_F(K4Service, ChlorideTableOnlyForAVerifiedFace) {
+    d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+    bool lower = false, upper = true;
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        lower = Out_HaikinSiyouCl(*d, r, 52, 0, false);
+        upper = Out_HaikinSiyouCl(*d, r, 51, 0, false);  // C0 of the upper face is 0
+    });
+    EXPECT_TRUE(lower);
+    EXPECT_FALSE(upper);
+    const std::vector<std::string> expected = {"$0  1行.pfm",
+                                               "$0  1行.pfm",
+                                               "00   使用時(塩化物イオン)",
+                                               "$0  1行.pfm",
+                                               "00    底版Ａ室－法線直角方向下側鉄筋",
+                                               "$0  1行.pfm",
+                                               "$H  G配筋使2H.pfm",
+                                               "$0  G配筋使2H.pfm",
+                                               "$0  G配筋使2.pfm",
+                                               "00  Ⅰ 5",
+                                               "02  0.000789",
+                                               "03  0.523456",
+                                               "05    95.0",
+                                               "06   50",
+                                               "07    2.50",
+                                               "08  0.345678",
+                                               "09    1.20",
+                                               "10       0.29"};
+    EXPECT_EQ(test::slice(lines, 0, expected.size()), expected);
+    // With the check off nothing is written.
+    d->EnkabutsuKentouSw = data::EnkabutsuKbn::Nashi;
+    auto none = k4Lines(
+        dir.path(), [&](data::ReportFile& r) { EXPECT_FALSE(Out_HaikinSiyouCl(*d, r, 52, 0, 1)); });
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(K4Service, CompressionTableJudgesEqualityAsSatisfied) {
+    d->KouzouKeisuu.Siyou = 1.0;
+    CellValues over;
+    over.md4 = 20.0;
+    over.depth = 57.5;
+    over.j = 0.885;
+    over.giSigmaC = 9.61;
+    fillCell(*d, 4, 1, 52, 0, over);
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        EXPECT_TRUE(Out_HaikinSiyouSc(*d, r, 52, 0, false));
+    });
+    const std::vector<std::string> expected = {"$0  1行.pfm",
+                                               "$0  1行.pfm",
+                                               "00   使用時(圧縮応力)",
+                                               "$0  1行.pfm",
+                                               "00    底版Ａ室－法線直角方向下側鉄筋",
+                                               "$H  G配筋表GcH.pfm",
+                                               "$0  G配筋表GcH.pfm",
+                                               "50  1.00",
+                                               "60    8.0",
+                                               "$0  G配筋表Gc.pfm",
+                                               "00  Ⅰ 5",
+                                               "02     18.00",
+                                               "03   57.5",
+                                               "05  D19",
+                                               "06  25.0",
+                                               "07  11.46",
+                                               "08  0.891",
+                                               "09    9.60",
+                                               "10    9.60",
+                                               "11  ≦",
+                                               "12    9.60",
+                                               "$0  G配筋表Gc.pfm",
+                                               "00     4",
+                                               "02     20.00",
+                                               "03   57.5",
+                                               "05  D19",
+                                               "06  25.0",
+                                               "07  11.46",
+                                               "08  0.885",
+                                               "09    9.61",
+                                               "10    9.61",
+                                               "11  ＞",
+                                               "12    9.60"};
+    EXPECT_EQ(test::slice(lines, 0, expected.size()), expected);
+}
+
+TEST_F(K4Service, CompressionStressDividedByTheStructureFactor) {
+    // γi = 1.1: σ'c = 9.6 / 1.1 = 8.727 -> 8.73; γi = 0 prints γi·σ'c itself.
+    for (auto [gi, sigma] : {std::pair{1.1, "09    8.73"}, std::pair{0.0, "09    9.60"}}) {
+        d->KouzouKeisuu.Siyou = gi;
+        auto lines = k4Lines(dir.path(),
+                             [&](data::ReportFile& r) { Out_HaikinSiyouSc(*d, r, 52, 0, true); });
+        const std::size_t row = findLine(lines, "00  Ⅰ 5");
+        ASSERT_NE(row, std::string::npos);
+        EXPECT_EQ(lines[row + 7], sigma) << gi;
+    }
+}
+
+TEST_F(K4Service, NoCompressionTableUnderH11) {
+    d->Kijun2007Sw = data::KijunKbn::H11;
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        EXPECT_FALSE(Out_HaikinSiyouSc(*d, r, 52, 0, true));
+    });
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(K4Service, CellWithoutBarsPrintsNoJudgement) {
+    d->HaikinKei(5, 1, 52, 0) = 0;
+    auto lines =
+        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouSc(*d, r, 52, 0, true); });
+    const std::size_t row = findLine(lines, "00  Ⅰ 5");
+    ASSERT_NE(row, std::string::npos);
+    const std::vector<std::string> expected = {
+        "00  Ⅰ 5",   "02     18.00", "03   57.5",  "05  ---", "06   ---",  "07    ---",
+        "08    ---", "09     ---",   "10     ---", "11  ---", "12    9.60"};
+    EXPECT_EQ(test::slice(lines, row, expected.size()), expected);
+}
+
+TEST_F(K4Service, CheckFileRowsOfCrackWidthAndChloride) {
+    d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+    k4::SyousaCheckFile f(dir.path());
+    Out_CsvW(*d, f, 52, 0);
+    Out_CsvCl(*d, f, 52, 0);
+    Out_CsvCl(*d, f, 51, 0);  // upper face not verified: nothing
+    f.close();
+    auto lines = zuv::readTextLines(dir.path() / k4::kChkSyousaGenN);
+    ASSERT_EQ(lines.size(), (1u + 15 * 3) + (2u + 15 * 2));
+    const std::vector<std::string> w = {"底版Ａ室－法線直角方向下側鉄筋", "Ⅰ 5",
+                                        "Ms(kN･m)         23.46",
+                                        // 16 bytes: the value starts at column 29
+                                        "W ひび割れ幅(cm)            0.0123", "   4"};
+    EXPECT_EQ(test::slice(lines, 0, w.size()), w);
+    const std::vector<std::string> cl = {"使用時－鋼材位置における塩化物イオン濃度の検討",
+                                         "底版Ａ室－法線直角方向下側鉄筋", "Ⅰ 5",
+                                         "γi・Cd/Clim       0.29"};  // 12 bytes, 2 blanks
+    EXPECT_EQ(test::slice(lines, 46, cl.size()), cl);
+}
+
+TEST_F(K4Service, HorizontalSideWallBarsWithOneRoomListTheCorrectedLines) {
+    // Side wall (1) has Shitsusuu(2) rooms along it: one room lists Ⅰ’, Ⅱ, Ⅲ’.
+    d->Shitsusuu(2) = 1;
+    CellValues v;
+    v.depth = 39.4;
+    for (int p = 1; p <= 7; ++p)
+        for (int l = 1; l <= 5; ++l) fillCell(*d, p, l, 1, 0, v);
+    auto lines =
+        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 1, 0, true); });
+    std::vector<std::string> firsts;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].rfind("$0  G配筋使.pfm", 0) == 0 &&
+            lines[i + 1].find("7") != std::string::npos)
+            firsts.push_back(lines[i + 1]);
+    EXPECT_EQ(firsts, (std::vector<std::string>{"00  Ⅰ'7", "00  Ⅱ 7", "00  Ⅲ'7"}));
+    EXPECT_EQ(lines[lines.size() - 3], "$0  3行.pfm");
+}
+
+}  // namespace
+}  // namespace zuv::design

@@ -1,0 +1,401 @@
+// The main window's commands that calculate or reach outside: the
+// calculation through the headless chain, printing through the viewer, the
+// hand-over to 不等沈下, the imports and the Help menu.
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+
+#include "data/data_session.h"
+#include "main_window_fixture.h"
+#include "ui/main/splash_about.h"
+
+namespace zuv::ui::main::test {
+namespace {
+
+bool anyTextHas(const std::vector<PromptRequest>& asked, const std::string& part) {
+    return std::any_of(asked.begin(), asked.end(), [&](const PromptRequest& q) {
+        return q.text.find(part) != std::string::npos;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Calculation.
+
+TEST_F(MainWindowTest, CalculationWritesTheReportsAndEnablesEditing) {
+    const fs::path file = sample("breakwater_h11");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    window->mnuKeiChou_Click(1);
+    ASSERT_GE(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked.front().title, "計算確認");
+    EXPECT_EQ(prompt.asked.front().text, "自動配筋による配筋計算を開始します。\r");
+    EXPECT_EQ(prompt.asked.back().text, "計算終了");
+    EXPECT_EQ(prompt.asked.back().title, "ゼフトラ2");
+    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "K3.pdt", "K4.pdt", "Pattern.csv"})
+        EXPECT_TRUE(fs::exists(work / f)) << f;
+    EXPECT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_EQ(d->HaikinKekkaFlag, 1);
+    EXPECT_TRUE(enabled("mnuKeiChou", 2));
+    EXPECT_TRUE(window->toolbar2Button(7)->isEnabled());
+    EXPECT_TRUE(enabled("mnuHEdit"));
+    EXPECT_TRUE(window->toolbar1Button(4)->isEnabled());
+    EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
+    // An allowable-stress run shows no fatigue summary.
+    EXPECT_EQ(rebar->fatigueSummaries, 0);
+}
+
+TEST_F(MainWindowTest, AnInputErrorStopsTheCalculationBeforeAnything) {
+    const fs::path file = sample("breakwater_h11");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    binding->inputError = true;
+    window->mnuKeiChou_Click(1);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+    EXPECT_FALSE(fs::exists(work / "ChkSheet.pdt"));
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+}
+
+TEST_F(MainWindowTest, ASaveCancelledBeforeTheCalculationLeavesTheDataUnsaved) {
+    ASSERT_TRUE(start());
+    binding->shown = "未保存の岸壁";
+    prompt.push(PromptAnswer::Yes);               // 保存して計算実行
+    desktop.saveAnswers.push_back(std::nullopt);  // ... but the save dialog is cancelled
+    window->mnuKeiChou_Click(1);
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked[0].title, "保存確認、計算確認");
+    // The calculation took the edit; the data still count as unsaved.
+    EXPECT_EQ(d->GyoumuMei, "未保存の岸壁");
+    EXPECT_EQ(d->MiHozonFlag, 1);
+    const std::size_t before = prompt.asked.size();
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(prompt.asked.size(), before + 1);
+    EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
+}
+
+TEST_F(MainWindowTest, TheRuleBasedArrangementRunsTwiceAroundTheRulePass) {
+    const fs::path file = sample("breakwater_h11");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    window->mnuKeiChou2_Click();
+    EXPECT_EQ(rebar->ruleCalls, RuleHaikinOrder(d->Shitsusuu(2)));
+    EXPECT_EQ(d->RuleHaikinPass, 0);
+    // The first run shows no 計算終了; the second does.
+    const auto ends = std::count_if(prompt.asked.begin(), prompt.asked.end(),
+                                    [](const PromptRequest& q) { return q.text == "計算終了"; });
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_TRUE(enabled("mnuHEdit"));
+}
+
+TEST_F(MainWindowTest, TheRuleBasedArrangementStopsWhenTheFirstRunStops) {
+    const fs::path file = sample("breakwater_h11");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    prompt.push(PromptAnswer::No);  // the confirmation of the first run
+    window->mnuKeiChou2_Click();
+    EXPECT_TRUE(rebar->ruleCalls.empty());
+    EXPECT_EQ(d->RuleHaikinPass, 0);
+    EXPECT_FALSE(fs::exists(work / "ChkSheet.pdt"));
+}
+
+TEST_F(MainWindowTest, WithoutARulePassTheRuleBasedCommandSaysSo) {
+    ASSERT_TRUE(start());
+    rebar->rulePass = false;
+    window->mnuKeiChou2_Click();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_NE(prompt.asked[0].text.find("自動配筋ルール付加"), std::string::npos);
+    EXPECT_EQ(d->RuleHaikinPass, 0);
+}
+
+// The rule pass visits the locations in the order of the command: for three
+// rooms across the face line the slab calls are 53, 57, 61, 51, 55, 59 and
+// later 54, 58, 62, 52, 56, 60.
+TEST(RuleHaikinOrderTest, FollowsTheLocationGroupsInOrder) {
+    const std::vector<int> expected = {1,  5,  9,  13, 17, 21, 25, 29, 3,  7,  11, 15,
+                                       19, 23, 27, 31, 43, 45, 44, 46, 53, 57, 61, 51,
+                                       55, 59, 2,  6,  10, 14, 18, 22, 26, 30, 4,  8,
+                                       12, 16, 20, 24, 28, 32, 54, 58, 62, 52, 56, 60};
+    EXPECT_EQ(RuleHaikinOrder(3), expected);
+    // 16 + 4 + 2n + 16 + 2n locations.
+    EXPECT_EQ(RuleHaikinOrder(1).size(), 40u);
+    EXPECT_EQ(RuleHaikinOrder(5).size(), 56u);
+}
+
+// ---------------------------------------------------------------------------
+// Printing.
+
+TEST_F(MainWindowTest, PrintingBeforeACalculationHasNothingToPrint) {
+    placeProgram("zuv-view");
+    ASSERT_TRUE(start());
+    window->pdt_print_Click();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "帳票印刷");
+    EXPECT_EQ(prompt.asked[0].text, "未計算の為、印刷する帳票はありません。");
+    EXPECT_TRUE(desktop.started.empty());
+}
+
+TEST_F(MainWindowTest, PrintingStartsTheViewerOnTheWorkFolderWithTheWindowDisabled) {
+    placeProgram("zuv-view");
+    ASSERT_TRUE(start());
+    d->KeisanZumiFlag = 1;
+    window->pdt_print_Click();
+    EXPECT_TRUE(prompt.asked.empty());
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].program, QString::fromStdString((program / "zuv-view").string()));
+    EXPECT_EQ(desktop.started[0].arguments,
+              (QStringList{"/PDTOPEN", "--folder", QString::fromStdString(work.string())}));
+    EXPECT_TRUE(desktop.started[0].windowDisabled);
+    EXPECT_TRUE(window->isEnabled());
+    // After an edit the reports of the last calculation are printed, with a notice.
+    binding->shown = "変更";
+    window->pdt_print_Click();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "前回の計算よりデータが更新されています。\r前回の計算結果の印刷を行います。");
+    EXPECT_EQ(desktop.started.size(), 2u);
+}
+
+TEST_F(MainWindowTest, AMissingViewerIsToldAndNothingStarts) {
+    ASSERT_TRUE(start());
+    d->KeisanZumiFlag = 1;
+    window->pdt_print_Click();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text.rfind("「zuv-view」が見つかりません。", 0), 0u);
+    EXPECT_TRUE(desktop.started.empty());
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(MainWindowTest, AProgramThatCannotStartIsTold) {
+    placeProgram("zuv-view");
+    desktop.programStarts = false;
+    ASSERT_TRUE(start());
+    d->KeisanZumiFlag = 1;
+    window->pdt_print_Click();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text.rfind("「zuv-view」を起動できません。", 0), 0u);
+}
+
+// ---------------------------------------------------------------------------
+// Settlement hand-over.
+
+TEST_F(MainWindowTest, HandOverOfUntitledDataAsksToSaveFirst) {
+    placeProgram("不等沈下");
+    ASSERT_TRUE(start());
+    prompt.push(PromptAnswer::Cancel);
+    window->mnuFutou_Click();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_NE(prompt.asked[0].text.find("データファイルの保存が必要です"), std::string::npos);
+    EXPECT_FALSE(fs::exists(work / "DataPath.Dat"));
+    EXPECT_TRUE(desktop.started.empty());
+
+    prompt.push(PromptAnswer::Ok);
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "新規.zuv").string()));
+    window->mnuFutou_Click();
+    EXPECT_TRUE(fs::exists(docs / "新規.zuv"));
+    EXPECT_TRUE(fs::exists(docs / "新規.FTR"));
+    EXPECT_TRUE(fs::exists(work / "DataPath.Dat"));
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].program, QString::fromStdString((program / "不等沈下").string()));
+    EXPECT_TRUE(desktop.started[0].arguments.isEmpty());
+    EXPECT_TRUE(desktop.started[0].windowDisabled);
+}
+
+TEST_F(MainWindowTest, HandOverWritesBesideTheDataFileAndStartsTheProgram) {
+    placeProgram("不等沈下");
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    window->mnuFutou_Click();
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(fs::exists(docs / "quay_wall.FTR"));
+    ASSERT_EQ(desktop.started.size(), 1u);
+    // The data are the same afterwards.
+    EXPECT_EQ(d->DataFileName, file);
+}
+
+TEST_F(MainWindowTest, AnInputErrorStopsTheHandOver) {
+    placeProgram("不等沈下");
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    binding->inputError = true;
+    window->mnuFutou_Click();
+    EXPECT_FALSE(fs::exists(docs / "quay_wall.FTR"));
+    EXPECT_TRUE(desktop.started.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Imports.
+
+TEST_F(MainWindowTest, AGravityTypeImportMarksResultsAbsentAndDisablesEditing) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    d->KeisanZumiFlag = 1;
+    d->HaikinKekkaFlag = 1;
+    window->setCorrectedEnabled(true);
+    binding->shown = "インポート前に入力";
+    desktop.openAnswers.push_back(
+        QString::fromStdString((fs::path(ZUV_FIXTURE_DIR) / "exchange" / "quay_v0.ksn").string()));
+    window->data_import_Click(0);
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked[0].text,
+              "重力式からデータを読み込みます\r"
+              "この操作を行うと現在のデータは上書されます、よろしいですか？\r");
+    EXPECT_EQ(desktop.openFilters.back().text, QStringLiteral("ｲﾝﾎﾟｰﾄﾃﾞｰﾀﾌｧｲﾙ (*.ksn)"));
+    EXPECT_EQ(d->MiHozonFlag, 1);
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_EQ(d->HaikinHenshuuFlag, 0);
+    EXPECT_FALSE(enabled("mnuKeiChou", 2));
+    EXPECT_FALSE(window->toolbar2Button(7)->isEnabled());
+    EXPECT_FALSE(enabled("mnuHEdit"));
+    // Printing now has nothing calculated to print.
+    placeProgram("zuv-view");
+    window->pdt_print_Click();
+    EXPECT_EQ(prompt.asked.back().text, "未計算の為、印刷する帳票はありません。");
+}
+
+TEST_F(MainWindowTest, ABrokenGravityTypeFileChangesNothing) {
+    const fs::path file = sample("quay_wall");
+    writeCp932(docs / "broken.ksn", "0\r\n");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    const std::string title = d->GyoumuMei;
+    desktop.openAnswers.push_back(QString::fromStdString((docs / "broken.ksn").string()));
+    window->data_import_Click(0);
+    EXPECT_TRUE(anyTextHas(prompt.asked, "読み込み中にエラー発生"));
+    EXPECT_EQ(d->MiHozonFlag, 0);
+    EXPECT_EQ(d->GyoumuMei, title);
+}
+
+TEST_F(MainWindowTest, ALoadFileIsRememberedOnlyWhenUsable) {
+    ASSERT_TRUE(start());
+    const fs::path good = fs::path(ZUV_FIXTURE_DIR) / "exchange" / "kajuu_one_room.csv";
+    desktop.openAnswers.push_back(QString::fromStdString(good.string()));
+    window->Kaju_import_Click();
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(desktop.openFilters.back().text, QStringLiteral("荷重ﾌｧｲﾙ (*.csv)"));
+    EXPECT_EQ(d->KajuuFileName, good);
+    // A file of version 8 is refused and the remembered one dropped.
+    writeCp932(docs / "old.csv", "荷重ファイルの仕様,Ver,8,,,,,,,,,,,,//\r\n");
+    desktop.openAnswers.push_back(QString::fromStdString((docs / "old.csv").string()));
+    window->Kaju_import_Click();
+    EXPECT_TRUE(anyTextHas(prompt.asked, "以前のシステムで作成した荷重ファイルは読み込めません"));
+    EXPECT_TRUE(d->KajuuFileName.empty());
+    // Cancel at the question: no dialog.
+    const std::size_t dialogs = desktop.openFilters.size();
+    prompt.push(PromptAnswer::Cancel);
+    window->Kaju_import_Click();
+    EXPECT_EQ(desktop.openFilters.size(), dialogs);
+}
+
+// ---------------------------------------------------------------------------
+// Help.
+
+TEST_F(MainWindowTest, ManualsOpenWhenTheyExistAndAreToldWhenNot) {
+    ASSERT_TRUE(start());
+    window->Help_Click(0);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text.rfind("「ｹｰｿﾝ操作説明.pdf」が見つかりません。", 0), 0u);
+    EXPECT_TRUE(desktop.documents.empty());
+
+    zuv::test::writeBytes(program / "ｹｰｿﾝ商品概説.pdf", "%PDF-1.4\n");
+    window->Help_Click(1);
+    ASSERT_EQ(desktop.documents.size(), 1u);
+    EXPECT_EQ(desktop.documents[0],
+              QString::fromStdString((program / "ｹｰｿﾝ商品概説.pdf").string()));
+    desktop.documentOpens = false;
+    window->Help_Click(1);
+    EXPECT_EQ(prompt.asked.back().text,
+              "pdfファイルに関連づけられたアプリケーションが見つかりません");
+}
+
+struct HistoryCase {
+    const char* name;
+    const char* seventhLine;  // nullptr: a file of three lines
+    bool opened;
+};
+
+class UpdateHistoryTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(UpdateHistoryTest, OnlyWebAddressesAreOpened) {
+    const HistoryCase& c = GetParam();
+    std::string text = "a\r\nb\r\nc\r\n";
+    if (c.seventhLine) text += std::string("d\r\ne\r\nf\r\n") + c.seventhLine + "\r\n";
+    writeCp932(program / "Pomvar.inf", text);
+    ASSERT_TRUE(start());
+    window->Help_Click(6);
+    EXPECT_EQ(desktop.urls.size(), c.opened ? 1u : 0u);
+    EXPECT_EQ(prompt.asked.size(), c.opened ? 0u : 1u);
+    if (c.opened) EXPECT_EQ(desktop.urls[0], QString::fromUtf8(c.seventhLine).trimmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pomvar, UpdateHistoryTest,
+    ::testing::Values(HistoryCase{"https", "https://example.org/history.html", true},
+                      HistoryCase{"http_with_blanks", "  HTTP://example.org/h  ", true},
+                      HistoryCase{"local_file", "file:///etc/passwd", false},
+                      HistoryCase{"command", "xterm -e rm", false},
+                      HistoryCase{"short_file", nullptr, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, AMissingUpdateInformationFileIsTold) {
+    ASSERT_TRUE(start());
+    window->Help_Click(6);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text.rfind("「Pomvar.inf」が見つかりません。", 0), 0u);
+}
+
+TEST_F(MainWindowTest, TheUpdateCheckWithoutAnUpdaterIsTold) {
+    ASSERT_TRUE(start());
+    window->Help_Click(7);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text.rfind("「Pomvar.exe」が見つかりません。", 0), 0u);
+}
+
+TEST_F(MainWindowTest, AnUpdaterEndingWithThreeClosesTheWindowAskingFirst) {
+    placeProgram("Pomvar.exe");
+    ASSERT_TRUE(start());
+    window->show();
+    desktop.exitCode = 0;
+    window->Help_Click(7);
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].arguments, QStringList{"/update"});
+    EXPECT_FALSE(desktop.started[0].windowDisabled);
+    EXPECT_TRUE(window->isVisible());
+
+    binding->shown = "変更";
+    desktop.exitCode = 3;
+    prompt.push(PromptAnswer::No);
+    window->Help_Click(7);
+    EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
+}
+
+TEST_F(MainWindowTest, TheAboutBoxOpensFromTheMenuAndTheToolbar) {
+    ASSERT_TRUE(start());
+    for (int route : {0, 1}) {
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* about = qobject_cast<AboutBox*>(w); about && about->isVisible()) {
+                    seen = about->windowTitle();
+                    about->reject();
+                }
+        });
+        if (route == 0)
+            window->Help_Click(3);
+        else
+            window->Toolbar2_ButtonClick(11);
+        EXPECT_EQ(seen, QStringLiteral("ゼフトラ2のﾊﾞｰｼﾞｮﾝ情報")) << route;
+    }
+}
+
+}  // namespace
+}  // namespace zuv::ui::main::test

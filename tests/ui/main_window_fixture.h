@@ -1,0 +1,222 @@
+// The main window as the tests drive it: a program folder with the shipped
+// tables, a work folder, a settings file, scripted message boxes, a desktop
+// whose dialogs and programs the test answers, and a binding with one edit
+// box (the project title) standing in for the input pages.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/design_data.h"
+#include "platform/clock.h"
+#include "platform/cp932.h"
+#include "platform/prompt.h"
+#include "support/temp_dir.h"
+#include "ui/main/app_identity.h"
+#include "ui/main/desktop.h"
+#include "ui/main/main_parts.h"
+#include "ui/main/main_window.h"
+#include "ui/main/settings_store.h"
+
+namespace zuv::ui::main::test {
+
+namespace fs = std::filesystem;
+
+// The desktop of a test: dialogs answered from queues, programs and
+// documents recorded.
+class FakeDesktop : public Desktop {
+  public:
+    struct Started {
+        QString program;
+        QStringList arguments;
+        bool windowDisabled = false;
+    };
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::vector<FileFilter> openFilters;
+    std::vector<QString> openFolders;
+    std::vector<Started> started;
+    std::vector<QString> documents;
+    std::vector<QString> urls;
+    int exitCode = 0;
+    bool documentOpens = true;
+    bool programStarts = true;
+
+    std::optional<QString> openFileName(QWidget*, const FileFilter& filter,
+                                        const QString& folder) override {
+        openFilters.push_back(filter);
+        openFolders.push_back(folder);
+        if (openAnswers.empty()) return std::nullopt;
+        auto a = openAnswers.front();
+        openAnswers.pop_front();
+        return a;
+    }
+    std::optional<QString> saveFileName(QWidget*, const FileFilter&, const QString&,
+                                        const QString&) override {
+        if (saveAnswers.empty()) return std::nullopt;
+        auto a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
+    }
+    ProgramRun startAndWait(const QString& program, const QStringList& arguments,
+                            QWidget* disable) override {
+        // `disable` is the window that takes no input while the program runs.
+        started.push_back({program, arguments, disable != nullptr});
+        if (!programStarts) return {false, 0, QStringLiteral("起動できません")};
+        return {true, exitCode, {}};
+    }
+    bool openDocument(const QString& path) override {
+        documents.push_back(path);
+        return documentOpens;
+    }
+    bool openUrl(const QString& url) override {
+        urls.push_back(url);
+        return true;
+    }
+};
+
+// One input box bound to the project title (GyoumuMei): what the engineer
+// types is `shown`; GetValue and SetValue follow the binding's contract.
+class TitleBinding : public InputBinding {
+  public:
+    explicit TitleBinding(MainContext& c) : c_(c), model_(makeModelBinding(c)) {}
+    std::string shown;
+    bool inputError = false;
+    int chkCalls = 0;
+
+    bool GetValue(GetMode mode) override {
+        const bool differs = shown != c_.d.GyoumuMei;
+        if (mode == GetMode::Store) c_.d.GyoumuMei = shown;
+        return mode == GetMode::Compare && differs;
+    }
+    void SetValue() override {
+        shown = c_.d.GyoumuMei;
+        model_->SetValue();
+    }
+    bool ChkValue() override {
+        ++chkCalls;
+        if (inputError) c_.prompt.message(PromptIcon::Exclamation, "入力エラー", "入力エラーです");
+        return inputError;
+    }
+    data::ControlSnapshot controlSnapshot() override { return model_->controlSnapshot(); }
+    int lowerBarLimitShown() override { return model_->lowerBarLimitShown(); }
+
+  private:
+    MainContext& c_;
+    std::unique_ptr<InputBinding> model_;
+};
+
+// Rebar services that record the rule pass.
+class RecordingRebar : public RebarServices {
+  public:
+    bool rulePass = true;
+    std::vector<int> ruleCalls;
+    int fatigueSummaries = 0;
+    void mnuHEdit_Click(MainContext& c) override { frame_->mnuHEdit_Click(c); }
+    bool hasRulePass() const override { return rulePass; }
+    void Cal_RuleHaikin(MainContext&, int bno, int set) override {
+        EXPECT_EQ(set, 0);
+        ruleCalls.push_back(bno);
+    }
+    void showFatigueSummary(MainContext&) override { ++fatigueSummaries; }
+
+  private:
+    std::unique_ptr<RebarServices> frame_ = makeFrameRebarServices();
+};
+
+inline void writeCp932(const fs::path& file, const std::string& text) {
+    zuv::test::writeBytes(file, toCp932(text));
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    zuv::test::TempDir tmp;
+    fs::path program = tmp / "program";
+    fs::path work = tmp / "work";
+    fs::path docs = tmp / "docs";
+    ScriptedPrompt prompt;
+    FakeDesktop desktop;
+    std::unique_ptr<SettingsStore> settings;
+    FixedClock clock{DateTime{2026, 12, 12, 10, 30, 0}};
+    std::unique_ptr<data::DesignData> d = data::makeDesignData();
+    std::unique_ptr<MainWindow> window;
+    TitleBinding* binding = nullptr;
+    RecordingRebar* rebar = nullptr;
+
+    void SetUp() override {
+        fs::create_directories(program);
+        fs::create_directories(work);
+        fs::create_directories(docs);
+        for (const char* f : {"Khyo.new", "NewTek.Dat", "NewTekTCVN.Dat", "SYSVER.DAT"})
+            fs::copy_file(fs::path(ZUV_RESOURCE_DIR) / f, program / f);
+        settings = std::make_unique<SettingsStore>(
+            QString::fromStdString((tmp / "config" / "Zuv_win.conf").string()));
+    }
+
+    void TearDown() override {
+        if (window) {
+            // Leaving the test is no question of the engineer's.
+            window->data().MiHozonFlag = 0;
+            window->data().HaikinHenshuuFlag = 0;
+            if (binding) binding->shown = window->data().GyoumuMei;
+            window->close();
+        }
+        window.reset();
+    }
+
+    // Builds the window and runs Form_Load; false when the load ended the program.
+    bool start() {
+        d->AppPath = work;
+        d->ProgramPath = program;
+        MainParts parts;
+        parts.pages = makeFramePages();
+        parts.binding = [this](MainContext& c) {
+            auto b = std::make_unique<TitleBinding>(c);
+            binding = b.get();
+            return b;
+        };
+        auto r = std::make_unique<RecordingRebar>();
+        rebar = r.get();
+        parts.rebar = std::move(r);
+        window = std::make_unique<MainWindow>(*d, MainServices{prompt, desktop, *settings, clock},
+                                              std::move(parts));
+        return window->Form_Load();
+    }
+
+    // A bundled sample copied into the documents folder (with its companion).
+    fs::path sample(const std::string& base, const std::string& as = "") {
+        const std::string name = as.empty() ? base : as;
+        fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / (base + ".zuv"), docs / (name + ".zuv"),
+                      fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / (base + ".zud"), docs / (name + ".zud"),
+                      fs::copy_options::overwrite_existing);
+        return docs / (name + ".zuv");
+    }
+
+    void openByMenu(const fs::path& file) {
+        desktop.openAnswers.push_back(QString::fromStdString(file.string()));
+        window->open_data_Click();
+    }
+
+    QString caption() const { return window->windowTitle(); }
+    bool enabled(const std::string& item, int index = kNoIndex) const {
+        return window->menuItem(item, index)->isEnabled();
+    }
+    // The texts of the boxes shown since `from`.
+    std::vector<std::string> textsFrom(std::size_t from) const {
+        std::vector<std::string> t;
+        for (std::size_t i = from; i < prompt.asked.size(); ++i) t.push_back(prompt.asked[i].text);
+        return t;
+    }
+    // A program beside the main program (its file only: the desktop of the
+    // test starts nothing).
+    void placeProgram(const char* name) { zuv::test::writeBytes(program / name, "#!/bin/sh\n"); }
+};
+
+}  // namespace zuv::ui::main::test

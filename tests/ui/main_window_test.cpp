@@ -1,0 +1,524 @@
+// The main window driven as the engineer drives it, every box answered by the
+// test: start-up and closing, the file commands and the recent list.
+#include <QAction>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "data/data_session.h"
+#include "main_window_fixture.h"
+#include "platform/text_file.h"
+
+namespace zuv::ui::main::test {
+namespace {
+
+bool contains(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+std::vector<std::string> fileNames(const fs::path& folder) {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(folder)) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+QStringList recentList(const SettingsStore& s) {
+    QStringList l;
+    for (const QString& f : GetRecentFiles(s)) l << f;
+    return l;
+}
+
+// ---------------------------------------------------------------------------
+// Start-up.
+
+TEST_F(MainWindowTest, LoadShowsUntitledDefaultsWithTheResultCommandsOff) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_EQ(window->dlg1FileName(), QStringLiteral("無題"));
+    EXPECT_TRUE(d->DataFileName.empty());
+    EXPECT_EQ(d->MiHozonFlag, 0);
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_EQ(d->HaikinHenshuuFlag, 0);
+    EXPECT_EQ(d->DataFileVersion, 42);
+    EXPECT_EQ(d->HaatsuHyoujiCase, 1);
+    EXPECT_EQ(d->DoatsuHyoujiCase, 1);
+    // 修正配筋 and 配筋編集 need rebar results, in the menu and on the toolbars.
+    EXPECT_FALSE(enabled("mnuKeiChou", 2));
+    EXPECT_FALSE(window->toolbar2Button(7)->isEnabled());
+    EXPECT_FALSE(enabled("mnuHEdit"));
+    EXPECT_FALSE(window->toolbar1Button(4)->isEnabled());
+    EXPECT_TRUE(enabled("mnuKeiChou", 1));
+    // The design conditions are shown, page button 1 pressed.
+    EXPECT_EQ(window->PageButtonNo(), 1);
+    EXPECT_TRUE(window->toolbar1Button(1)->isChecked());
+    EXPECT_FALSE(window->pageSet("ST1")->isHidden());
+    for (const char* st : {"ST2", "ST3", "ST4", "ST5", "ST6"})
+        EXPECT_TRUE(window->pageSet(st)->isHidden()) << st;
+    // The default data are a limit-state quay wall: the safety factors are
+    // entered, fatigue is not verified.
+    ASSERT_EQ(d->SekkeiHouhou, 1);
+    ASSERT_EQ(d->Kouzou, 1);
+    EXPECT_TRUE(enabled("mnuInput", 5));
+    EXPECT_TRUE(window->toolbar1Button(5)->isEnabled());
+    EXPECT_FALSE(enabled("mnuInput", 6));
+    EXPECT_FALSE(window->toolbar1Button(6)->isEnabled());
+    EXPECT_EQ(window->size(), QSize(800, 600));
+    // No Help item carries a mark with the switch off.
+    for (int k : {0, 1, 3, 6, 7, 8}) EXPECT_FALSE(window->menuItem("Help", k)->isChecked()) << k;
+    // The recent files are hidden: nothing is listed yet.
+    EXPECT_FALSE(window->menuItem("mnuRecentFile", 0)->isVisible());
+}
+
+TEST_F(MainWindowTest, LoadReadsTheVersionTextAndTheBarTable) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(d->SysVerText, "1.0.0");  // SYSVER.DAT: "1.0.0"
+    // JIS series: 12 sizes D6 to D41; the table has rows in every pitch group.
+    EXPECT_EQ(d->TekkinKeiSuu, 12);
+    EXPECT_EQ(d->TekkinKei(0), 6);
+    EXPECT_EQ(d->TekkinKei(11), 41);
+    EXPECT_GT(d->NewTekKensuu(1), 0);
+}
+
+TEST_F(MainWindowTest, LoadDeletesTheReportsAndFiguresOfAnEarlierRunOnly) {
+    for (const char* f : {"K1.pdt", "ChkSheet.pdt", "KM1.pzk", "km2.PZK", "Pattern.csv", "a.zuv"})
+        zuv::test::writeBytes(work / f, "x\r\n");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(fileNames(work), (std::vector<std::string>{"Pattern.csv", "a.zuv"}));
+}
+
+TEST_F(MainWindowTest, LoadWithoutThePlateTableEndsTheProgram) {
+    fs::remove(program / "Khyo.new");
+    EXPECT_FALSE(start());
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_NE(prompt.asked.back().text.find("Khyo.newファイルの読み込み失敗"), std::string::npos);
+    // Closing after a failed load asks nothing and stores nothing.
+    const std::size_t asked = prompt.asked.size();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompt.asked.size(), asked);
+    EXPECT_TRUE(settings->GetSetting("Settings", "VerCheckFlag").isEmpty());
+    window.reset();
+}
+
+TEST_F(MainWindowTest, LoadListsTheRecentFilesAndStartsTheDialogBesideTheNewest) {
+    settings->SaveSetting("Recent Files", "RecentFile1",
+                          QString::fromStdString((docs / "b.zuv").string()));
+    settings->SaveSetting("Recent Files", "RecentFile2",
+                          QString::fromStdString((tmp / "a.zuv").string()));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window->menuItem("mnuRecentFile", 0)->isVisible());
+    EXPECT_TRUE(window->menuItem("mnuRecentFile", 1)->isVisible());
+    EXPECT_TRUE(window->menuItem("mnuRecentFile", 2)->isVisible());
+    EXPECT_FALSE(window->menuItem("mnuRecentFile", 3)->isVisible());
+    EXPECT_EQ(window->menuItem("mnuRecentFile", 1)->text(),
+              QString::fromStdString((docs / "b.zuv").string()));
+    window->open_data_Click();  // cancelled
+    ASSERT_EQ(desktop.openFolders.size(), 1u);
+    EXPECT_EQ(desktop.openFolders[0], QString::fromStdString(docs.string()));
+    EXPECT_EQ(desktop.openFilters[0].text, QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.zuv)"));
+}
+
+// ---------------------------------------------------------------------------
+// Closing.
+
+TEST_F(MainWindowTest, ClosingUnchangedDataAsksNothingAndStoresTheSwitch) {
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(settings->GetSetting("Settings", "VerCheckFlag"), QStringLiteral("False"));
+    window.reset();
+}
+
+TEST_F(MainWindowTest, ClosingEditedDataCancelKeepsWindowEditAndData) {
+    ASSERT_TRUE(start());
+    binding->shown = "岸壁A";
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "データが変更されています、保存しますか？");
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompt.asked[0].title, "ゼフトラ2");
+    EXPECT_EQ(binding->shown, "岸壁A");
+    EXPECT_EQ(d->GyoumuMei, "");
+}
+
+TEST_F(MainWindowTest, ClosingEditedDataNoClosesWithoutSaving) {
+    ASSERT_TRUE(start());
+    binding->shown = "岸壁A";
+    prompt.push(PromptAnswer::No);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(desktop.saveAnswers.empty());
+    EXPECT_TRUE(fs::is_empty(docs));
+    window.reset();
+}
+
+TEST_F(MainWindowTest, ClosingUntitledDataWhoseSaveIsCancelledKeepsTheWindowOpen) {
+    ASSERT_TRUE(start());
+    binding->shown = "岸壁A";
+    prompt.push(PromptAnswer::Yes);
+    desktop.saveAnswers.push_back(std::nullopt);  // the save dialog is cancelled
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(binding->shown, "岸壁A");
+    // Asked again on the next close: nothing was let go.
+    prompt.push(PromptAnswer::Yes);
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "岸壁A.zuv").string()));
+    EXPECT_TRUE(window->close());
+    ASSERT_TRUE(fs::exists(docs / "岸壁A.zuv"));
+    EXPECT_TRUE(fs::exists(docs / "岸壁A.zud"));
+    auto back = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*back, docs / "岸壁A.zuv", quiet));
+    EXPECT_EQ(back->GyoumuMei, "岸壁A");
+    window.reset();
+}
+
+TEST_F(MainWindowTest, ClosingWithBarEditsNotYetSavedAsks) {
+    ASSERT_TRUE(start());
+    d->HaikinHenshuuFlag = 1;
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompt.asked.size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheStartUpCheckSwitchTogglesAndIsStoredOnClosing) {
+    d->VerCheckSw = -1;
+    ASSERT_TRUE(start());
+    QAction* item8 = window->menuItem("Help", 8);
+    EXPECT_TRUE(item8->isChecked());
+    window->Help_Click(8);
+    EXPECT_FALSE(item8->isChecked());
+    EXPECT_EQ(d->VerCheckSw, 0);
+    window->Help_Click(8);
+    EXPECT_TRUE(item8->isChecked());
+    EXPECT_EQ(d->VerCheckSw, -1);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settings->GetSetting("Settings", "VerCheckFlag"), QStringLiteral("True"));
+    window.reset();
+}
+
+// ---------------------------------------------------------------------------
+// Open, recent files.
+
+TEST_F(MainWindowTest, OpenReadsTheFileAndSetsCaptionListAndCommands) {
+    const fs::path file = sample("breakwater_h11");
+    zuv::test::writeBytes(work / "K1.pdt", "x\r\n");
+    ASSERT_TRUE(start());
+    zuv::test::writeBytes(work / "K2.pdt", "x\r\n");
+    openByMenu(file);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -breakwater_h11"));
+    EXPECT_EQ(window->dlg1FileName(), QString::fromStdString(file.string()));
+    EXPECT_EQ(d->DataFileName, file);
+    EXPECT_EQ(d->DataFileBase, docs / "breakwater_h11");
+    EXPECT_EQ(d->GyoumuMei, "サンプル 防波堤堤幹ケーソン(許容応力度法 H11)");
+    EXPECT_EQ(binding->shown, d->GyoumuMei);  // SetValue showed the file
+    EXPECT_EQ(recentList(*settings), QStringList{QString::fromStdString(file.string())});
+    EXPECT_TRUE(window->menuItem("mnuRecentFile", 1)->isVisible());
+    // The companion holds no results: both result commands stay off.
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_FALSE(enabled("mnuKeiChou", 2));
+    EXPECT_FALSE(enabled("mnuHEdit"));
+    EXPECT_FALSE(fs::exists(work / "K2.pdt"));
+    EXPECT_EQ(window->PageButtonNo(), 1);
+}
+
+TEST_F(MainWindowTest, OpeningAFileWithResultsEnablesOnlyTheCorrectedArrangement) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    // Saved with results: the companion then says so.
+    d->HaikinKekkaFlag = 1;
+    ASSERT_TRUE(window->save_data_Click());
+    openByMenu(file);
+    EXPECT_EQ(d->HaikinKekkaFlag, 1);
+    EXPECT_TRUE(enabled("mnuKeiChou", 2));
+    EXPECT_TRUE(window->toolbar2Button(7)->isEnabled());
+    EXPECT_FALSE(enabled("mnuHEdit"));
+    EXPECT_FALSE(window->toolbar1Button(4)->isEnabled());
+}
+
+TEST_F(MainWindowTest, OpenAsksToSaveChangedDataAndCancelStops) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    binding->shown = "岸壁A";
+    prompt.push(PromptAnswer::Cancel);
+    desktop.openAnswers.push_back(QString::fromStdString(file.string()));
+    window->open_data_Click();
+    EXPECT_EQ(prompt.asked.size(), 1u);
+    EXPECT_TRUE(desktop.openFolders.empty());  // no dialog
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_EQ(binding->shown, "岸壁A");
+}
+
+TEST_F(MainWindowTest, OpenStopsWhenTheSaveBeforeItDoesNotComplete) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    binding->shown = "岸壁A";
+    prompt.push(PromptAnswer::Yes);
+    desktop.saveAnswers.push_back(std::nullopt);  // the save dialog is cancelled
+    desktop.openAnswers.push_back(QString::fromStdString(file.string()));
+    window->open_data_Click();
+    EXPECT_TRUE(desktop.openFolders.empty());  // no open dialog: the edits stay
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_EQ(binding->shown, "岸壁A");
+}
+
+TEST_F(MainWindowTest, OpenTakesTheExtensionInAnyCaseAndIgnoresOthers) {
+    const fs::path upper = sample("quay_wall", "UPPER");
+    fs::rename(upper, docs / "UPPER.ZUV");
+    zuv::test::writeBytes(docs / "notes.txt", "x");
+    ASSERT_TRUE(start());
+    openByMenu(docs / "notes.txt");
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_TRUE(prompt.asked.empty());
+    openByMenu(docs / "UPPER.ZUV");
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -UPPER"));
+}
+
+TEST_F(MainWindowTest, ABrokenFileLeavesTheDataInUse) {
+    const fs::path good = sample("quay_wall");
+    writeCp932(docs / "broken.zuv", "42\r\n\"途中で\"\r\n");
+    ASSERT_TRUE(start());
+    openByMenu(good);
+    const std::string title = d->GyoumuMei;
+    openByMenu(docs / "broken.zuv");
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_NE(
+        prompt.asked.back().text.find((docs / "broken.zuv").string() + "読み込み中にエラー発生"),
+        std::string::npos);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -quay_wall"));
+    EXPECT_EQ(d->DataFileName, good);
+    EXPECT_EQ(d->GyoumuMei, title);
+    // The open command listed it before reading, as it does every file.
+    EXPECT_EQ(recentList(*settings).front(),
+              QString::fromStdString((docs / "broken.zuv").string()));
+}
+
+TEST_F(MainWindowTest, AFileOfANewerVersionIsRefusedAndLeftUntouched) {
+    writeCp932(docs / "newer.zuv", "43\r\n");
+    const std::string before = zuv::test::fileBytes(docs / "newer.zuv");
+    ASSERT_TRUE(start());
+    openByMenu(docs / "newer.zuv");
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_NE(prompt.asked.back().text.find("現在のシステムより新しいバージョン"),
+              std::string::npos);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_EQ(window->dlg1FileName(), QStringLiteral("無題"));
+    EXPECT_TRUE(d->DataFileName.empty());
+    // A later save asks for a name: the newer file is never overwritten.
+    window->save_data_Click();
+    EXPECT_EQ(zuv::test::fileBytes(docs / "newer.zuv"), before);
+}
+
+TEST_F(MainWindowTest, TheRecentListMovesOpenedFilesUpAndHoldsFour) {
+    std::vector<fs::path> f;
+    for (const char* n : {"a", "b", "c", "d", "e"}) f.push_back(sample("quay_wall", n));
+    ASSERT_TRUE(start());
+    for (const auto& p : f) openByMenu(p);
+    auto q = [&](int i) { return QString::fromStdString(f[i].string()); };
+    EXPECT_EQ(recentList(*settings), (QStringList{q(4), q(3), q(2), q(1)}));
+    // The second entry opened by the open command moves to the top.
+    openByMenu(f[3]);
+    EXPECT_EQ(recentList(*settings), (QStringList{q(3), q(4), q(2), q(1)}));
+    // Opening from the list leaves its order.
+    window->mnuRecentFile_Click(3);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -c"));
+    EXPECT_EQ(recentList(*settings), (QStringList{q(3), q(4), q(2), q(1)}));
+    EXPECT_EQ(window->menuItem("mnuRecentFile", 4)->text(), q(1));
+    EXPECT_FALSE(window->menuItem("mnuRecentFile", 5)->isVisible());
+}
+
+TEST_F(MainWindowTest, APathDifferingOnlyInCaseIsANewEntry) {
+    const fs::path a = sample("quay_wall", "a");
+    const fs::path upperA = sample("quay_wall", "A");
+    ASSERT_TRUE(start());
+    openByMenu(a);
+    openByMenu(upperA);
+    EXPECT_EQ(recentList(*settings).size(), 2);
+}
+
+// ---------------------------------------------------------------------------
+// Save.
+
+TEST_F(MainWindowTest, SavingUntitledDataAsksForANameAndWritesTheFile) {
+    ASSERT_TRUE(start());
+    binding->shown = "岸壁B";
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "岸壁B").string()));
+    EXPECT_TRUE(window->save_data_Click());
+    // The name typed without the extension gets it.
+    EXPECT_TRUE(fs::exists(docs / "岸壁B.zuv"));
+    EXPECT_TRUE(fs::exists(docs / "岸壁B.zud"));
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 - 岸壁B"));
+    EXPECT_EQ(d->DataFileBase, docs / "岸壁B");
+    EXPECT_EQ(d->GyoumuMei, "岸壁B");
+    EXPECT_EQ(d->MiHozonFlag, 0);
+    EXPECT_EQ(recentList(*settings),
+              QStringList{QString::fromStdString((docs / "岸壁B.zuv").string())});
+    // An overwrite save now writes the same file without a dialog.
+    binding->shown = "岸壁B2";
+    EXPECT_TRUE(window->save_data_Click());
+    auto back = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*back, docs / "岸壁B.zuv", quiet));
+    EXPECT_EQ(back->GyoumuMei, "岸壁B2");
+}
+
+TEST_F(MainWindowTest, CancellingTheSaveDialogSavesNothing) {
+    ASSERT_TRUE(start());
+    desktop.saveAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(window->save_data_Click());
+    EXPECT_TRUE(fs::is_empty(docs));
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+}
+
+TEST_F(MainWindowTest, AFailedSaveKeepsTheNameAndFlags) {
+    ASSERT_TRUE(start());
+    binding->shown = "岸壁C";
+    d->MiHozonFlag = 1;
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "無い" / "c.zuv").string()));
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().text.rfind(work.string() + "書き込み中にエラー発生", 0), 0u);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_TRUE(d->DataFileName.empty());
+    EXPECT_EQ(d->MiHozonFlag, 1);
+    EXPECT_EQ(window->dlg1FileName(), QStringLiteral("無題"));
+}
+
+TEST_F(MainWindowTest, TheWarningBeforeASaveStoresTheResultsAsAbsent) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    // A calculation ran without saving, then an input changed.
+    d->KeisanZumiFlag = 1;
+    d->HaikinKekkaFlag = 1;
+    d->MiHozonFlag = 1;
+    window->setCorrectedEnabled(true);
+    binding->shown = "変更後";
+    const std::string before = zuv::test::fileBytes(file);
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(
+        prompt.asked[0].text,
+        "計算後にデータが変更されています。\r計算結果は無効となり計算未実行として保存されます");
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(zuv::test::fileBytes(file), before);
+
+    prompt.push(PromptAnswer::Ok);
+    EXPECT_TRUE(window->save_data_Click());
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_FALSE(enabled("mnuKeiChou", 2));
+    auto back = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*back, file, quiet));
+    EXPECT_EQ(back->HaikinKekkaFlag, 0);
+    EXPECT_EQ(back->GyoumuMei, "変更後");
+}
+
+TEST_F(MainWindowTest, SavingUnderANewNameCopiesTheSettlementFiles) {
+    const fs::path file = sample("quay_wall");
+    writeCp932(docs / "quay_wall.FTR", "2\r\n");
+    writeCp932(docs / "quay_wall.FTW", "1\r\n");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "copy.zuv").string()));
+    EXPECT_TRUE(window->addsave_data_Click());
+    EXPECT_TRUE(fs::exists(docs / "copy.FTR"));
+    EXPECT_TRUE(fs::exists(docs / "copy.FTW"));
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 - copy"));
+    EXPECT_EQ(recentList(*settings).front(), QString::fromStdString((docs / "copy.zuv").string()));
+}
+
+// ---------------------------------------------------------------------------
+// New data.
+
+TEST_F(MainWindowTest, NewDataAsksForChangedDataAndCancelKeepsThem) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    binding->shown = "編集中";
+    prompt.push(PromptAnswer::Cancel);
+    window->new_data_Click();
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -quay_wall"));
+    EXPECT_EQ(binding->shown, "編集中");
+    EXPECT_EQ(d->DataFileName, file);
+}
+
+TEST_F(MainWindowTest, NewDataAfterNoIsUntitledDefaultsWithoutTheOldFileName) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    zuv::test::writeBytes(work / "K1.pdt", "x\r\n");
+    binding->shown = "編集中";
+    d->KajuuFileName = docs / "loads.csv";
+    prompt.push(PromptAnswer::No);
+    window->new_data_Click();
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_EQ(window->dlg1FileName(), QStringLiteral("無題"));
+    EXPECT_EQ(d->GyoumuMei, "");
+    EXPECT_EQ(binding->shown, "");
+    EXPECT_TRUE(d->DataFileName.empty());
+    EXPECT_TRUE(d->DataFileBase.empty());
+    EXPECT_TRUE(d->KajuuFileName.empty());
+    EXPECT_FALSE(fs::exists(work / "K1.pdt"));
+    EXPECT_FALSE(enabled("mnuKeiChou", 2));
+    // The overwrite save asks for a name; the old file is left alone.
+    const std::string before = zuv::test::fileBytes(file);
+    desktop.saveAnswers.push_back(std::nullopt);
+    window->save_data_Click();
+    EXPECT_EQ(zuv::test::fileBytes(file), before);
+}
+
+TEST_F(MainWindowTest, NewDataWithSavedDataAsksNothing) {
+    ASSERT_TRUE(start());
+    window->new_data_Click();
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Toolbars.
+
+TEST_F(MainWindowTest, PageButtonsKeepOnePressedAndSeparatorsDoNothing) {
+    ASSERT_TRUE(start());
+    window->Toolbar1_ButtonClick(2);
+    EXPECT_EQ(window->PageButtonNo(), 2);
+    EXPECT_TRUE(window->toolbar1Button(2)->isChecked());
+    EXPECT_FALSE(window->toolbar1Button(1)->isChecked());
+    EXPECT_FALSE(window->pageSet("ST2")->isHidden());
+    EXPECT_TRUE(window->pageSet("ST1")->isHidden());
+    // The pressed button again: it stays pressed and its pages are shown.
+    window->Toolbar1_ButtonClick(2);
+    EXPECT_TRUE(window->toolbar1Button(2)->isChecked());
+    EXPECT_FALSE(window->pageSet("ST2")->isHidden());
+    // Separators of Toolbar2 and indexes outside 1 to 11.
+    for (int k : {4, 8, 10, 0, 12}) window->Toolbar2_ButtonClick(k);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    // Button 4 shows the rebar-edit pages.
+    window->Toolbar1_ButtonClick(4);
+    EXPECT_FALSE(window->pageSet("ST5")->isHidden());
+    EXPECT_TRUE(window->pageSet("ST2")->isHidden());
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->menuItem("new_data")->text(), QStringLiteral("新規作成(&N)"));
+    EXPECT_EQ(window->menuItem("data_import", 1)->text(),
+              QStringLiteral("重力式から堤頭方向の外力データをインポート(&J)"));
+    EXPECT_EQ(window->menuItem("zuv_end")->text(), QStringLiteral("システムの終了(&X)"));
+    EXPECT_EQ(window->menuItem("mnuInput", 6)->text(), QStringLiteral("疲労限界(&H)"));
+    EXPECT_EQ(window->menuItem("mnuKeiChou2")->text(), QStringLiteral("自動配筋ルール付加(&B)"));
+    EXPECT_EQ(window->menuItem("mnu不等")->text(), QStringLiteral("不等沈下(&F)"));
+    EXPECT_EQ(window->menuItem("Help", 8)->text(),
+              QStringLiteral("起動時に最新バージョンをチェック"));
+    EXPECT_TRUE(window->menuItem("Help", 2)->isSeparator());
+    EXPECT_THROW(window->menuItem("mnuInput", 4), RuntimeError);
+    EXPECT_EQ(window->toolbar2Button(5)->text(), QStringLiteral("自動配筋ルール付加"));
+    EXPECT_TRUE(window->toolbar2Button(8)->isSeparator());
+}
+
+}  // namespace
+}  // namespace zuv::ui::main::test
