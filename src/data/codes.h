@@ -279,6 +279,14 @@ constexpr int Tani = 2;   // wave trough
 constexpr int Seion = 3;  // calm
 }  // namespace HirouJoutaiKbn
 
+// Load cases of TeibanKajuu / TeibanKajuuTei that the fatigue check reads
+// when it takes the serviceability design loads.
+namespace TeibanKajuuCaseKbn {
+constexpr int SiyouYamaHWL = 9;   // wave crest at H.W.L, serviceability
+constexpr int SiyouTaniHWL = 13;  // wave trough at H.W.L, serviceability
+constexpr int SeionHWL = 17;      // calm at H.W.L
+}  // namespace TeibanKajuuCaseKbn
+
 // Indexes of Hyoukou.
 namespace HyoukouIchi {
 constexpr int Tenba = 1;     // crown height

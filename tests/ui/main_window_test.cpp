@@ -1,6 +1,7 @@
 // The main window driven as the engineer drives it, every box answered by the
 // test: start-up and closing, the file commands and the recent list.
 #include <QAction>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -501,6 +502,25 @@ TEST_F(MainWindowTest, PageButtonsKeepOnePressedAndSeparatorsDoNothing) {
     window->Toolbar1_ButtonClick(4);
     EXPECT_FALSE(window->pageSet("ST5")->isHidden());
     EXPECT_TRUE(window->pageSet("ST2")->isHidden());
+}
+
+TEST_F(MainWindowTest, TheInputMenuShowsOnePageSetAtATime) {
+    ASSERT_TRUE(start());
+    const std::pair<int, const char*> menus[] = {
+        {1, "ST1"}, {2, "ST2"}, {3, "ST3"}, {5, "ST4"}, {6, "ST6"}};
+    for (const auto& [k, shown] : menus) {
+        window->menuItem("mnuInput", k)->setEnabled(true);
+        window->menuItem("mnuInput", k)->trigger();
+        for (const char* st : {"ST1", "ST2", "ST3", "ST4", "ST5", "ST6"})
+            EXPECT_EQ(window->pageSet(st)->isHidden(), std::string(st) != shown) << k << st;
+        // The fatigue pages reach down to the window's edge: no status bar.
+        EXPECT_EQ(window->statusBar()->isHidden(), k == 6) << k;
+        // The menu leaves the pressed page button as it was.
+        EXPECT_EQ(window->PageButtonNo(), 1);
+    }
+    EXPECT_EQ(window->pageSet("ST3")->tabText(1), QStringLiteral("底版反力"));
+    EXPECT_EQ(window->pageSet("ST6")->count(), 4);
+    EXPECT_EQ(window->controls().get("ST2", 1), window->pageSet("ST2")->widget(1));
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptions) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QTreeWidget>
+#include <cctype>
+#include <set>
 
 #include "design/calc_driver.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"
+#include "platform/text_file.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
 #include "ui/viewer/marked_text.h"
@@ -323,6 +326,26 @@ TEST_F(SampleReportsTest, ATreeEntryShowsItsReportAtItsPlace) {
     ASSERT_GE(item, 0);
     EXPECT_EQ(layout->items()[item].text, QStringLiteral("据付時"));
     EXPECT_GT(layout->items()[item].y, 0);
+}
+
+TEST_F(SampleReportsTest, EveryFieldLineOfAReportIsShownInItsOrder) {
+    // The field lines of the file, as the writer put them: two or three
+    // digits, blanks to column 5, the value.
+    const auto lines = readTextLines(folder() / "K2.pdt");
+    std::vector<std::pair<QString, QString>> inFile;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (l.size() >= 2 && std::isdigit(static_cast<unsigned char>(l[0])) &&
+            std::isdigit(static_cast<unsigned char>(l[1])))
+            inFile.emplace_back(QString::fromStdString(l.substr(0, l.find(' '))),
+                                QString::fromStdString(l.size() > 4 ? l.substr(4) : ""));
+    }
+    ASSERT_GT(inFile.size(), 100u);
+    std::vector<std::pair<QString, QString>> shown;
+    const ReportLayout layout(readPdt(folder() / "K2.pdt"), folder(), 760);
+    for (const LayoutItem& item : layout.items())
+        for (const FieldCell& c : item.cells) shown.emplace_back(c.code, c.value);
+    EXPECT_EQ(shown, inFile);
 }
 
 TEST_F(SampleReportsTest, EveryFigureOfEveryReportIsReadAndDrawn) {

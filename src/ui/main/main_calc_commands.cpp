@@ -30,7 +30,8 @@ class MainWindow::CalcFrontEnd : public design::CalcFrontEnd {
     void setBusy(bool busy) override {
         if (busy) {
             w_.setCursor(Qt::WaitCursor);
-            QApplication::processEvents();
+            // The hourglass is painted; no click reaches a command meanwhile.
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         } else {
             w_.unsetCursor();
         }
