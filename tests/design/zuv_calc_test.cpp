@@ -111,8 +111,8 @@ TEST(ZuvCalc, EveryFigureReferenceOfTheSamplesResolves) {
 }
 
 // Both samples run the limit-state chain to its end: the member design
-// report and the two check files of the member design. The fatigue body is
-// not part of this build, so the breakwater gets no K5.pdt.
+// report and the two check files of the member design, and for the
+// breakwater the fatigue report K5.pdt.
 TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
     for (const std::string sample : {"quay_wall", "breakwater"}) {
         zuv::test::TempDir dir;
@@ -133,7 +133,50 @@ TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
         ASSERT_FALSE(chk.empty());
         EXPECT_EQ(chk[0], "前壁水平外側") << sample;
         EXPECT_FALSE(zuv::readTextLines(out / "Chk_SyousaGenN.csv").empty()) << sample;
-        EXPECT_FALSE(fs::exists(out / "K5.pdt")) << sample;
+        EXPECT_EQ(fs::exists(out / "K5.pdt"), sample == "breakwater") << sample;
+    }
+}
+
+// A breakwater-head caisson gets its fatigue report in both directions, each
+// under its heading and each ending with its judgement, and every figure the
+// report refers to exists.
+TEST(ZuvCalc, TheBreakwaterHeadGetsTheFatigueReportOfBothDirections) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_head");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "K5.pdt").string()));
+    const auto k5 = zuv::readTextLines(out / "K5.pdt");
+    ASSERT_GT(k5.size(), 3u);
+    EXPECT_EQ(k5[0], "疲労限界状態の検討");
+    const auto at = [&](const std::string& line) {
+        return std::find(k5.begin(), k5.end(), line) - k5.begin();
+    };
+    const auto standard = at("$M0 疲労限界状態の検討－標準方向");
+    const auto head = at("$M0 疲労限界状態の検討－堤頭方向");
+    ASSERT_LT(standard, head);
+    ASSERT_LT(head, static_cast<long>(k5.size()));
+    // Each direction has its wall's load summary, stresses and lives.
+    const auto between = [&](long from, long to, const std::string& line) {
+        return std::find(k5.begin() + from, k5.begin() + to, line) != k5.begin() + to;
+    };
+    const long end = static_cast<long>(k5.size());
+    for (const std::string& line :
+         {std::string("00   設計荷重のまとめ"), std::string("01  モーメントのまとめ"),
+          std::string("01   疲労強度の算定"), std::string("$0  Hirou07-1.pfm")}) {
+        EXPECT_TRUE(between(standard, head, line)) << line;
+        EXPECT_TRUE(between(head, end, line)) << line;
+    }
+    EXPECT_TRUE(between(head, end, "01    法線直角方向側壁堤頭側の合成荷重を下表に示す"));
+    // The footings of the standard direction with their shear sections.
+    EXPECT_TRUE(between(standard, head, "$H  Hirou08F.pfm"));
+    for (const std::string& line : k5) {
+        const std::size_t pzk = line.find(".pzk");
+        if ((line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) || pzk == std::string::npos)
+            continue;
+        const std::string name = line.substr(line.find_last_of(' ') + 1);
+        EXPECT_TRUE(fs::exists(out / name)) << name;
     }
 }
 

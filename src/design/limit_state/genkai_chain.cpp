@@ -1,7 +1,10 @@
 #include "design/limit_state/genkai_chain.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "design/fatigue/hirou_driver.h"
+#include "design/fatigue/k5_sections.h"
 #include "design/limit_state/k1_design_conditions.h"
 #include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k3_member_forces.h"
@@ -18,11 +21,10 @@ std::string locationName(const data::DesignData& d, const BarPassResult& bars) {
 }
 
 // The member design of this build: Out_K4G with the sections of the
-// member-design report. The fatigue body of K5.pdt is not part of the build
-// yet, so a breakwater gets K4.pdt and the check files without K5.pdt.
+// member-design report and, for a breakwater, the fatigue report K5.pdt.
 MemberDesignStep memberDesign() {
     return [](ChainContext& c) {
-        K4Writers sections;
+        K4Writers sections(fatigue::hirouBody(std::make_shared<fatigue::K5Sections>(c.prompt)));
         MemberDesignResult m = Out_K4G(c.d, c.kind, c.prompt, c.clock, sections);
         // Chk_SyousaGenN.csv besides ChkG4.csv.
         for (const auto& f : sections.checkFiles()) m.written.push_back(f);
