@@ -3,12 +3,14 @@
 // small spectrum, each against a hand calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/defaults.h"
 #include "design/fatigue/hirou.h"
 #include "moments/moment_fixture.h"
+#include "moments/panel_section.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::design::fatigue {
@@ -158,6 +160,36 @@ TEST_F(HirouMomentTest, ACheckPointOutsideThePlateIsRefused) {
     for (int b = 1; b <= 2; ++b) d->HirouOuryoku(1, b, kYama, 1) = 10.0;
     EXPECT_THROW(Cal_HirouMoment(*d, nullptr, 1, HirouReport::Silent, HoukouKbn::Hyoujun),
                  RuntimeError);
+}
+
+// ShihenKeisan 2: at the crest the wall is a plate fixed on three edges and
+// one fixed on four edges; of two moments of one sign at a check point the
+// larger in magnitude is adopted, of opposite signs both. Each check point
+// holds what the two plates give there, computed on their own.
+TEST_F(HirouMomentTest, SideWallCrestAdoptsTheLargerOfBothPlates) {
+    d->ShihenKeisan = ShihenKeisanKbn::HokanRyouhou;
+    d->Hyoukou(HyoukouIchi::HekiTaka) = 6.0;
+    d->HirouOuryoku(1, 1, kYama, 11) = 40.0;  // bottom
+    d->HirouOuryoku(1, 2, kYama, 11) = 10.0;  // top
+    Cal_HirouMoment(*d, nullptr, 11, HirouReport::Silent, HoukouKbn::Hyoujun);
+    const auto crest = d->HirouOuryoku2;
+
+    moments::Out_BanMoment(*d, nullptr, -1, 6.0, 4.0, 10.0, 40.0, "");
+    const data::MomentHyouRec three = d->BanMomentWork(0);
+    moments::Out_BanMoment(*d, nullptr, -4, 6.0, 4.0, 10.0, 40.0, "");
+    const data::MomentHyouRec four = d->BanMomentWork(0);
+    int nonzero = 0;
+    for (int dir = 1; dir <= 2; ++dir)
+        for (int p = 1; p <= 2; ++p) {
+            const auto& a = three.Ten(d->KentouTenJ(dir, p, 1), d->KentouTenK(dir, p, 1));
+            const auto& b = four.Ten(d->KentouTenJ(dir, p, 1), d->KentouTenK(dir, p, 1));
+            const double m3 = dir == 1 ? a.MX : a.MY;
+            const double m4 = dir == 1 ? b.MX : b.MY;
+            EXPECT_EQ(crest(dir, p, kYama), std::max({m3, m4, 0.0})) << dir << p;
+            EXPECT_EQ(crest(dir + 2, p, kYama), std::min({m3, m4, 0.0})) << dir << p;
+            nonzero += m3 != 0 || m4 != 0;
+        }
+    EXPECT_GT(nonzero, 0);
 }
 
 // The side wall with crest loads of 0.0001 kN/m² or less: the waves are

@@ -9,7 +9,11 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+
 #include <fstream>
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "platform/prompt.h"
 
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
@@ -110,6 +114,62 @@ TEST(ZuvCalc, EveryFigureReferenceOfTheSamplesResolves) {
     }
 }
 
+// The breakwater-head sample runs the limit-state chain end to end: the
+// reports of both check directions, every figure they refer to, and the
+// files of the chain in its order.
+TEST(ZuvCalc, TheBreakwaterHeadSampleRunsEndToEnd) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_head");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv",
+                          "MoTei.csv", "K4.pdt", "K5.pdt", "ChkG4.csv"}) {
+        const std::size_t next = r.output.find("wrote " + (out / f).string(), at);
+        ASSERT_NE(next, std::string::npos) << f << " missing or out of order\n" << r.output;
+        at = next;
+    }
+    const auto has = [&](const char* report, const std::string& line) {
+        const auto lines = zuv::readTextLines(out / report);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("K1.pdt", "$1  Gk1b.pfm"));
+    EXPECT_TRUE(has("K2.pdt", "$M2 底版・フーチング－法線平行方向断面"));
+    EXPECT_TRUE(has("K3.pdt", "$M3 法線平行方向断面"));
+    EXPECT_TRUE(has("K4.pdt", "$M1 底版－堤頭方向"));
+    // The fatigue report: each direction under its heading with its wall's
+    // load summary, moments, stresses and lives; the standard direction's
+    // footings with their shear sections.
+    const auto k5 = zuv::readTextLines(out / "K5.pdt");
+    const auto at5 = [&](const std::string& line) {
+        return std::find(k5.begin(), k5.end(), line) - k5.begin();
+    };
+    const auto standard = at5("$M0 疲労限界状態の検討－標準方向");
+    const auto head = at5("$M0 疲労限界状態の検討－堤頭方向");
+    const auto end = static_cast<std::ptrdiff_t>(k5.size());
+    ASSERT_LT(standard, head);
+    ASSERT_LT(head, end);
+    const auto between = [&](std::ptrdiff_t from, std::ptrdiff_t to, const std::string& line) {
+        return std::find(k5.begin() + from, k5.begin() + to, line) != k5.begin() + to;
+    };
+    for (const std::string line : {"00   設計荷重のまとめ", "01  モーメントのまとめ",
+                                   "01   疲労強度の算定", "$0  Hirou07-1.pfm"}) {
+        EXPECT_TRUE(between(standard, head, line)) << line;
+        EXPECT_TRUE(between(head, end, line)) << line;
+    }
+    EXPECT_TRUE(between(head, end, "01    法線直角方向側壁堤頭側の合成荷重を下表に示す"));
+    EXPECT_TRUE(between(standard, head, "$H  Hirou08F.pfm"));
+    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt", "K5.pdt"})
+        for (const std::string& line : zuv::readTextLines(out / report)) {
+            if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
+            const std::string name = line.substr(line.find_last_of(' ') + 1);
+            // The viewer's own fixed figures (upper-case .PZK) are not written.
+            if (name.size() < 4 || name.substr(name.size() - 4) != ".pzk") continue;
+            EXPECT_TRUE(fs::exists(out / name)) << report << " refers to " << name;
+        }
+}
+
 // Both samples run the limit-state chain to its end: the member design
 // report and the two check files of the member design, and for the
 // breakwater the fatigue report K5.pdt.
@@ -134,49 +194,6 @@ TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
         EXPECT_EQ(chk[0], "前壁水平外側") << sample;
         EXPECT_FALSE(zuv::readTextLines(out / "Chk_SyousaGenN.csv").empty()) << sample;
         EXPECT_EQ(fs::exists(out / "K5.pdt"), sample == "breakwater") << sample;
-    }
-}
-
-// A breakwater-head caisson gets its fatigue report in both directions, each
-// under its heading and each ending with its judgement, and every figure the
-// report refers to exists.
-TEST(ZuvCalc, TheBreakwaterHeadGetsTheFatigueReportOfBothDirections) {
-    zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path(), "breakwater_head");
-    const fs::path out = dir.path() / "out";
-    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "K5.pdt").string()));
-    const auto k5 = zuv::readTextLines(out / "K5.pdt");
-    ASSERT_GT(k5.size(), 3u);
-    EXPECT_EQ(k5[0], "疲労限界状態の検討");
-    const auto at = [&](const std::string& line) {
-        return std::find(k5.begin(), k5.end(), line) - k5.begin();
-    };
-    const auto standard = at("$M0 疲労限界状態の検討－標準方向");
-    const auto head = at("$M0 疲労限界状態の検討－堤頭方向");
-    ASSERT_LT(standard, head);
-    ASSERT_LT(head, static_cast<long>(k5.size()));
-    // Each direction has its wall's load summary, stresses and lives.
-    const auto between = [&](long from, long to, const std::string& line) {
-        return std::find(k5.begin() + from, k5.begin() + to, line) != k5.begin() + to;
-    };
-    const long end = static_cast<long>(k5.size());
-    for (const std::string& line :
-         {std::string("00   設計荷重のまとめ"), std::string("01  モーメントのまとめ"),
-          std::string("01   疲労強度の算定"), std::string("$0  Hirou07-1.pfm")}) {
-        EXPECT_TRUE(between(standard, head, line)) << line;
-        EXPECT_TRUE(between(head, end, line)) << line;
-    }
-    EXPECT_TRUE(between(head, end, "01    法線直角方向側壁堤頭側の合成荷重を下表に示す"));
-    // The footings of the standard direction with their shear sections.
-    EXPECT_TRUE(between(standard, head, "$H  Hirou08F.pfm"));
-    for (const std::string& line : k5) {
-        const std::size_t pzk = line.find(".pzk");
-        if ((line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) || pzk == std::string::npos)
-            continue;
-        const std::string name = line.substr(line.find_last_of(' ') + 1);
-        EXPECT_TRUE(fs::exists(out / name)) << name;
     }
 }
 
@@ -323,6 +340,49 @@ TEST(ZuvCalc, CommandLine) {
     r = zuvCalc("--frobnicate x.zuv");
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.output, HasSubstr("unknown option --frobnicate"));
+    r = zuvCalc("--help");
+    EXPECT_THAT(r.output, HasSubstr("--rules"));
+    EXPECT_THAT(r.output, HasSubstr("自動配筋ルール付加"));
+    r = zuvCalc("--rules --corrected x.zuv");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.output, HasSubstr("--rules"));
+}
+
+// The rule-based arrangement: the automatic calculation, the rules, the
+// corrected calculation writing the reports; 計算終了 after the second pass
+// only. The allowable-stress breakwater follows every rule.
+TEST(ZuvCalc, TheRuleBasedArrangementRunsBothPasses) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_h11");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto first = r.output.find("first pass (自動配筋):");
+    const auto second = r.output.find("second pass (修正配筋):");
+    ASSERT_NE(first, std::string::npos) << r.output;
+    ASSERT_NE(second, std::string::npos) << r.output;
+    EXPECT_LT(first, second);
+    EXPECT_THAT(r.output.substr(second), HasSubstr("wrote " + (out / "K4.pdt").string()));
+    EXPECT_THAT(r.output, HasSubstr("The rules were applied"));
+    const auto ends = r.output.find("計算終了");
+    ASSERT_NE(ends, std::string::npos);
+    EXPECT_EQ(r.output.find("計算終了", ends + 1), std::string::npos);
+    EXPECT_EQ(r.output.find("ルール付加の配筋不能"), std::string::npos);
+    EXPECT_TRUE(fs::exists(out / "K4.pdt"));
+}
+
+// The limit-state breakwater sample fails its chloride check in every cell
+// whatever the bars: the rules cannot make those cells pass, say so per
+// location, keep the automatic bars and end with status 5.
+TEST(ZuvCalc, CellsTheRulesCannotMakePassEndWithStatusFive) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 5) << r.output.substr(0, 2000);
+    EXPECT_THAT(r.output, HasSubstr("ルール付加の配筋不能です。BNo = 1\n"));
+    EXPECT_THAT(r.output, HasSubstr("they keep the\nbars of the automatic arrangement:"));
+    EXPECT_TRUE(fs::exists(out / "K4.pdt"));
 }
 
 }  // namespace

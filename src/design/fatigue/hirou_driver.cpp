@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/number_text.h"
@@ -604,6 +605,11 @@ void Out_Hirou(DesignData& d, ReportFile& report, int direction, HirouSections& 
         throw RuntimeError(ErrorKind::InvalidArgument,
                            "Out_Hirou: direction " + std::to_string(direction));
     Hirou(d, report, direction, sections).run();
+}
+
+HirouBody hirouBody(Prompt& prompt) {
+    auto sections = hirouSections(prompt);
+    return sections ? hirouBody(std::move(sections)) : HirouBody{};
 }
 
 HirouBody hirouBody(std::shared_ptr<HirouSections> sections) {

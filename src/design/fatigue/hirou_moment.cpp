@@ -28,16 +28,6 @@ constexpr int kWall = HirouBuzaiKbn::Sokuheki;
 constexpr int kKentouHeki = 1;
 constexpr int kKentouTeiban = 2;
 
-void textLines(ReportFile& r, bool page, const std::string& tpl, int firstField,
-               std::initializer_list<std::string> texts) {
-    if (page)
-        r.pageBlock(tpl);
-    else
-        r.block(tpl);
-    int f = firstField;
-    for (const auto& t : texts) r.field(f++, t);
-}
-
 // Fills HirouOuryoku2(·, p, s) from the moments of the two candidate tables
 // at the check points of member kind c: per moment direction the positive
 // moment (or 0) and the negative moment (or 0). With two moments of one
@@ -71,35 +61,37 @@ void yamaHeading(ReportFile& r, int sk) {
     r.field(2, "  モーメントの計算");
     switch (sk) {
         case ShihenKeisanKbn::Sanpen:
-            textLines(r, false, "2行.pfm", 0,
-                      {"    i) 波の山作用時", "      三辺固定一辺自由版として計算する"});
-            textLines(r, false, "1行.pfm", 0, {""});
+            moments::textBlock(r, false, "2行.pfm", 0,
+                               {"    i) 波の山作用時", "      三辺固定一辺自由版として計算する"});
+            moments::textBlock(r, false, "1行.pfm", 0, {""});
             break;
         case ShihenKeisanKbn::HokanRyouhou:
         case ShihenKeisanKbn::KeisanRyouhou:
             if (sk == ShihenKeisanKbn::HokanRyouhou)
-                textLines(r, false, "5行.pfm", 0,
-                          {"    i) 波の山作用時",
-                           "      三辺固定一辺自由版及び四辺固定版の両方で計算し､各格子点の",
-                           "      曲げモーメントのうち､大きい方を採用する｡",
-                           "      四辺固定版の数表は､四等分のものを比例配分して使用する｡"});
+                moments::textBlock(
+                    r, false, "5行.pfm", 0,
+                    {"    i) 波の山作用時",
+                     "      三辺固定一辺自由版及び四辺固定版の両方で計算し､各格子点の",
+                     "      曲げモーメントのうち､大きい方を採用する｡",
+                     "      四辺固定版の数表は､四等分のものを比例配分して使用する｡"});
             else
-                textLines(r, false, "4行.pfm", 0,
-                          {"    i) 波の山作用時",
-                           "      三辺固定一辺自由版及び四辺固定版の両方で計算し､各格子点の",
-                           "      曲げモーメントのうち､大きい方を採用する｡"});
-            textLines(r, false, "1行.pfm", 0, {"      (イ) 三辺固定"});
+                moments::textBlock(
+                    r, false, "4行.pfm", 0,
+                    {"    i) 波の山作用時",
+                     "      三辺固定一辺自由版及び四辺固定版の両方で計算し､各格子点の",
+                     "      曲げモーメントのうち､大きい方を採用する｡"});
+            moments::textBlock(r, false, "1行.pfm", 0, {"      (イ) 三辺固定"});
             break;
         case ShihenKeisanKbn::HokanShihen:
-            textLines(r, false, "4行.pfm", 0,
-                      {"    i) 波の山作用時", "      四辺固定版として計算する。",
-                       "      係数表は四等分のものを比例配分して使用する｡"});
-            textLines(r, false, "1行.pfm", 0, {""});
+            moments::textBlock(r, false, "4行.pfm", 0,
+                               {"    i) 波の山作用時", "      四辺固定版として計算する。",
+                                "      係数表は四等分のものを比例配分して使用する｡"});
+            moments::textBlock(r, false, "1行.pfm", 0, {""});
             break;
         default:
-            textLines(r, false, "3行.pfm", 0,
-                      {"    i) 波の山作用時", "      四辺固定版として計算する。"});
-            textLines(r, false, "1行.pfm", 0, {""});
+            moments::textBlock(r, false, "3行.pfm", 0,
+                               {"    i) 波の山作用時", "      四辺固定版として計算する。"});
+            moments::textBlock(r, false, "1行.pfm", 0, {""});
             break;
     }
 }
@@ -135,7 +127,7 @@ void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
         if (sk >= ShihenKeisanKbn::HokanRyouhou) {
             if (write && sk <= ShihenKeisanKbn::KeisanRyouhou) {
                 r->pageBlock("3行.pfm");
-                textLines(*r, false, "1行.pfm", 0, {"      (ロ) 四辺固定"});
+                moments::textBlock(*r, false, "1行.pfm", 0, {"      (ロ) 四辺固定"});
             }
             moments::Out_BanMoment(d, r, 4 * sw, lx, ly, top, bottom, "山:波の山");
             *second = work;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "design/fatigue/hirou_driver.h"
-#include "design/fatigue/k5_sections.h"
 #include "design/limit_state/k1_design_conditions.h"
 #include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k3_member_forces.h"
@@ -24,7 +23,7 @@ std::string locationName(const data::DesignData& d, const BarPassResult& bars) {
 // member-design report and, for a breakwater, the fatigue report K5.pdt.
 MemberDesignStep memberDesign() {
     return [](ChainContext& c) {
-        K4Writers sections(fatigue::hirouBody(std::make_shared<fatigue::K5Sections>(c.prompt)));
+        K4Writers sections(fatigue::hirouBody(c.prompt));
         MemberDesignResult m = Out_K4G(c.d, c.kind, c.prompt, c.clock, sections);
         // Chk_SyousaGenN.csv besides ChkG4.csv.
         for (const auto& f : sections.checkFiles()) m.written.push_back(f);
@@ -57,22 +56,7 @@ ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesi
     return r;
 }
 
-std::vector<std::string> genkaiChainMissingParts() {
-    std::vector<std::string> missing;
-    if (!memberDesign()) missing.push_back("Out_K4G");
-    return missing;
-}
-
 ChainResult runGenkaiChain(ChainContext& c) {
-    const auto missing = genkaiChainMissingParts();
-    if (!missing.empty()) {
-        std::string names;
-        for (const auto& m : missing) names += (names.empty() ? "" : ", ") + m;
-        ChainResult r;
-        r.outcome = ChainOutcome::NotBuilt;
-        r.message = "限界状態設計法の帳票に必要な処理がまだ組み込まれていません（" + names + "）";
-        return r;
-    }
     auto figures = k2FigureWriters();
     return runGenkaiChain(c, *figures, memberDesign());
 }

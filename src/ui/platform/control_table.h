@@ -56,7 +56,7 @@ class ControlRegistry {
 
 // Builds the controls of `specs` on `form` in table order (frames before
 // their contents) and records each in `registry`. Widget kinds: QLabel,
-// QLineEdit, QGroupBox, QRadioButton, QCheckBox, QPushButton and FlexGrid.
+// QLineEdit, FrameBox (a QGroupBox), QRadioButton, QCheckBox, QPushButton and FlexGrid.
 void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry);
 
 // The text colour of a widget's caption or text.
