@@ -12,9 +12,10 @@
 
 #include "data/calc_prep.h"
 #include "data/codes.h"
-#include "data/effective_depth.h"
-#include "data/rebar_names.h"
 #include "data/control_snapshot.h"
+#include "data/effective_depth.h"
+#include "data/number_text.h"
+#include "data/rebar_names.h"
 #include "data/report_file.h"
 #include "design/allowable_stress/kyoyou_reports.h"
 #include "design/allowable_stress/slab_wave_loads.h"
@@ -82,11 +83,11 @@ TEST_F(KyoyouSample, DesignConditionsReport) {
     EXPECT_THAT(v, Contains("182 法線直角方向側壁"));
     EXPECT_EQ(find(v, "184 (m)"), -1);
     EXPECT_THAT(v, Contains("173   10.800"));  // front wall wave height (8, 3)
-    EXPECT_THAT(v, Contains("06     24.50"));   // reinforced concrete (8, 2)
-    EXPECT_THAT(v, Contains("12     180.0"));   // σsa (8, 1)
-    EXPECT_THAT(v, Contains("14      0.39"));   // τa (8, 2)
-    EXPECT_THAT(v, Contains("15     7.0"));     // outer cover 0.07 m in cm (6, 1)
-    EXPECT_THAT(v, Contains("31    10.0"));     // footing lower cover
+    EXPECT_THAT(v, Contains("06     24.50"));  // reinforced concrete (8, 2)
+    EXPECT_THAT(v, Contains("12     180.0"));  // σsa (8, 1)
+    EXPECT_THAT(v, Contains("14      0.39"));  // τa (8, 2)
+    EXPECT_THAT(v, Contains("15     7.0"));    // outer cover 0.07 m in cm (6, 1)
+    EXPECT_THAT(v, Contains("31    10.0"));    // footing lower cover
     // Bar limits in the plain number form: D29 and D13.
     EXPECT_THAT(v, Contains("18   29 "));
     EXPECT_THAT(v, Contains("19   13 "));
@@ -224,8 +225,7 @@ TEST_P(StateFigures, InstallationFigureEndsItsPanelByMethodAndOption) {
         EXPECT_EQ(fig.count('Y'), c.arrows + 1);  // and the dimension arrow
         EXPECT_EQ(fig.count('Q'), c.rectangles);
         // The long-term panel of the allowable-stress method is 135 wide.
-        const long edge =
-            c.method == data::SekkeiHouhouKbn::Kyoyou && sw == 1 ? 2135 : 2200;
+        const long edge = c.method == data::SekkeiHouhouKbn::Kyoyou && sw == 1 ? 2135 : 2200;
         EXPECT_THAT(fig.all('Q')[0].tokens, ElementsAre(2000, 500, edge, 2000, 0, 1));
         // Base line to 2200, or 2800 with the limit-state second panel.
         const long base = c.method == data::SekkeiHouhouKbn::Genkai ? 2800 : 2200;
@@ -280,9 +280,9 @@ TEST_F(KyoyouSample, TheChainWritesEveryReportAndCheckFileWithResolvedFigures) {
     ScriptedPrompt prompt;
     const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
     ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
-    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt",
-                          "MoSoku.csv", "MoTei.csv", "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "K4.pdt",
-                          "Chk_SyousaKyoN.csv", "ChkK4.csv"})
+    for (const char* f :
+         {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv", "MoTei.csv",
+          "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "K4.pdt", "Chk_SyousaKyoN.csv", "ChkK4.csv"})
         EXPECT_THAT(r.written, Contains(dir / f)) << f;
     // The reports in the order of the chain.
     auto at = [&](const char* f) {
@@ -324,6 +324,150 @@ TEST_F(KyoyouSample, TheChainWritesEveryReportAndCheckFileWithResolvedFigures) {
         EXPECT_LT(d->HaikinSigmaSKyo(1, 1, ichi, 0), d->KihonJouken.KyoyouOuryoku(1));
         EXPECT_LT(d->HaikinSigmaCKyo(1, 1, ichi, 0), d->KihonJouken.KyoyouOuryoku(2));
     }
+}
+
+TEST_F(KyoyouSample, MemberDesignReportAndItsCheckFiles) {
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const auto v = lines(dir / "K4.pdt");
+    ASSERT_GT(v.size(), 100u);
+    EXPECT_EQ(v[0], "部材の設計");
+    EXPECT_THAT(std::vector<std::string>(v.begin() + 2, v.begin() + 6),
+                ElementsAre("$M0 部材の設計", "$1  1行.pfm", "$M1 有効厚", "$0  有効厚a.pfm"));
+    // Covers in cm (4, 1): inner 0.05 m, outer 0.07 m.
+    EXPECT_EQ(v[6], "01   5.0");
+    EXPECT_EQ(v[7], "02   7.0");
+    // The sections in the order of the report.
+    long at = 0;
+    for (const char* h :
+         {"$M1 応力度計算", "$M1 側壁", "$M1 隔壁", "$M1 底版", "$M1 フーチング",
+          "$M1 配筋結果－側壁", "$M1 配筋結果－底版", "$M1 配筋結果－隔壁",
+          "$M1 配筋結果－フーチング", "$N1 照査－底版(法直方向の検討)", "$N1 配筋結果－底版"}) {
+        const long next = find(v, h, static_cast<std::size_t>(at));
+        EXPECT_GT(next, at) << h;
+        if (next > at) at = next;
+    }
+    // A trunk caisson has no head-direction sections.
+    EXPECT_EQ(find(v, "$M1 底版－堤幹方向"), -1);
+    // The first row of the first table: location 1, line Ⅰ', point 9 (the
+    // horizontal wall bars across four rooms take all five lines, Ⅰ first).
+    const long t = find(v, "$0  配筋表.pfm");
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(v[t + 1], "00  Ⅰ 9");
+    EXPECT_EQ(v[t + 2], "04  " + data::FormatKeta(8, 2, *d->HaikinMoment(9, 1, 1, 1, 0)));
+    EXPECT_EQ(v[t + 9], "09  " + data::FormatKeta(6, 1, d->HaikinSigmaSKyo(9, 1, 1, 0)));
+
+    // The pull-out block of a partition wall in Chk_SyousaKyoN.csv: label,
+    // blanks to column 15 (σ counts two bytes), value; σst = T / As_max.
+    const auto syousa = lines(dir / "Chk_SyousaKyoN.csv");
+    const long p = find(syousa, "法線平行方向側壁との抜け出しによる応力計算");
+    ASSERT_GT(p, 0);
+    const double T = d->NukedashiKajuu(1).Td;
+    EXPECT_EQ(syousa[p + 1], "Td            " + data::FormatKeta(8, 3, T));
+    ASSERT_EQ(syousa[p + 3].substr(0, 3), "TAs");
+    const double As = std::stod(syousa[p + 3].substr(14));
+    // 369.350 kN/m over 20.66 cm2: 369350 / 2066 = 178.78 -> 178.8.
+    EXPECT_NEAR(T * 1000.0 / (As * 100.0), std::stod(syousa[p + 4].substr(13)), 0.05);
+    EXPECT_EQ(syousa[p + 4].substr(0, 5 + 9), "σst          ");
+
+    // ChkK4.csv: every group whatever the caisson: 8 wall groups, 12 slab
+    // groups and 4 partition groups of 9 points (15 cells per slab group).
+    const auto chk = lines(dir / "ChkK4.csv");
+    EXPECT_EQ(chk.size(), 2u + 4 * 27 + 4 * 45 + 12 * 15 + 4 * 27);
+    EXPECT_THAT(chk, Contains(::testing::StartsWith("\"法平隔壁(縦隔壁)水平\",\"Ⅲ-1\",")));
+    EXPECT_THAT(chk, Contains(::testing::StartsWith("\"側壁水平内側\",\"Ⅲ'-7\",")));
+}
+
+TEST_F(KyoyouSample, MemberForcesReportCorrectsTheTwoCornersOfAStandardCaisson) {
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const auto v = lines(dir / "K3.pdt");
+    EXPECT_EQ(v[0], "各部材に作用する部材力計算");
+    EXPECT_EQ(v[3], "$1  k3-ALL.pfm");
+    long at = 0;
+    for (const char* h : {"$M1 側壁", "$M1 側壁隅角部における不つり合い曲げモーメントの修正",
+                          "$M2 法線直角方向側壁と法線平行方向側壁港外側",
+                          "$M2 法線直角方向側壁と法線平行方向側壁港内側", "$M1 側壁総括",
+                          "$M1 底版", "$M1 底版総括", "$M1 フーチング", "$M1 隔壁"}) {
+        const long next = find(v, h, static_cast<std::size_t>(at));
+        EXPECT_GT(next, at) << h;
+        if (next > at) at = next;
+    }
+    // Room-layout code below 2: no corner blocks of the fourth wall, whose
+    // tables are copies of the corrected near ends.
+    EXPECT_EQ(std::count_if(v.begin(), v.end(),
+                            [](const std::string& l) {
+                                return l.rfind("$M2 ", 0) == 0 &&
+                                       l.find("と法線平行方向") != l.npos;
+                            }),
+              2);
+    EXPECT_TRUE(d->SokuhekiBanMoment1(3, 0, 1) == d->SokuhekiBanMoment1(0, 0, 1));
+    EXPECT_TRUE(d->SokuhekiBanMoment1(2, 1, 1) == d->SokuhekiBanMoment1(2, 0, 1));
+}
+
+// The quay wall of the samples, calculated by the allowable-stress method
+// (H11): the rear wall under active earth pressure and the ordinary and
+// earthquake states of the slab.
+TEST(KyoyouQuayWall, RunsTheEarthPressureAndSlabStatesToTheMemberDesign) {
+    test::TempDir dir;
+    auto d = test::openSample("quay_wall.zuv", dir.path());
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    d->Kijun2007Sw = 0;
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    const auto k2 = lines(dir / "K2.pdt");
+    EXPECT_THAT(k2, Contains("$M2 側壁－主働土圧"));
+    for (const char* c : {"常時－主働土圧上載なし", "常時－主働土圧上載あり",
+                          "地震時－主働土圧上載なし", "地震時－主働土圧上載あり"})
+        EXPECT_THAT(k2, Contains("01    法線平行方向側壁港内側 " + std::string(c)));
+    EXPECT_THAT(k2, Contains("$M2 底版・フーチング"));
+    EXPECT_EQ(find(k2, "$M2 側壁－波圧"), -1);
+    // The governing earth-pressure load by the largest sum (option 1) is one
+    // of the four cases and at least as large as the ordinary one without
+    // surcharge.
+    EXPECT_GT(d->SekkeiKajuuTi(26) + d->SekkeiKajuuTi(27), 0.0);
+    EXPECT_EQ(d->TeibanJoutaiName(1), "常時:常時");
+    EXPECT_EQ(d->TeibanJoutaiName(2), "地震時:地震時");
+    for (const auto& line : k2) {
+        const auto at = line.rfind(' ');
+        if (line.rfind("$0", 0) != 0 || at == std::string::npos) continue;
+        const std::string name = line.substr(at + 1);
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".pzk")
+            EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(dir / "K4.pdt"));
+}
+
+// The breakwater-head caisson of the samples by the allowable-stress method:
+// both check directions of the slab, four corner blocks, the head-direction
+// sections of the member design.
+TEST(KyoyouBreakwaterHead, ChecksBothDirections) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater_head.zuv", dir.path());
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    d->Kijun2007Sw = 0;
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    EXPECT_THAT(lines(dir / "K2.pdt"), Contains("$M2 底版・フーチング－法線平行方向断面"));
+    const auto k3 = lines(dir / "K3.pdt");
+    EXPECT_EQ(std::count_if(k3.begin(), k3.end(),
+                            [](const std::string& l) {
+                                return l.rfind("$M2 ", 0) == 0 &&
+                                       l.find("と法線平行方向") != l.npos;
+                            }),
+              4);
+    const auto k4 = lines(dir / "K4.pdt");
+    EXPECT_THAT(k4, Contains("$M1 底版－標準方向"));
+    EXPECT_THAT(k4, Contains("$M1 底版－堤幹方向"));
+    EXPECT_THAT(k4, Contains("$N1 配筋結果－底版(合成)"));
 }
 
 TEST_F(KyoyouSample, DecliningTheBarWarningWritesNoMemberDesign) {
