@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds what the main job needs (the program
 # zuv-calc and the shipped tables beside it, not the tests), and runs the
-# calculation without a window (zuv-calc) on the bundled quay-wall sample.
+# whole calculation without a window (zuv-calc) on the bundled quay-wall
+# sample: input list, design conditions, design loads, member forces and
+# member design, with their figures and CSV files.
 # The reports go to the work folder: the program folder of the build
 # (build/bin) unless ZUV_OUT names another folder.
 set -euo pipefail
@@ -20,8 +22,12 @@ echo "== zuv-calc ${args[*]} $sample"
 "$build/bin/zuv-calc" "${args[@]}" "$sample"
 out=${ZUV_OUT:-$build/bin}
 echo
-echo "== reports in $out"
+echo "== reports, figures and CSV files in $out"
 ls -l "$out"/*.pdt "$out"/*.PDT 2>/dev/null || true
+n=$(find "$out" -maxdepth 1 -name '*.pzk' | wc -l)
+echo "$n figures (*.pzk):"
+(cd "$out" && ls -C -w 100 -- *.pzk 2>/dev/null) || true
+ls -l "$out"/*.csv 2>/dev/null || true
 echo
 echo "The input list is code page 932 with CR LF; to read it here:"
 echo "  iconv -f CP932 -t UTF-8 $out/ChkSheet.pdt | less"

@@ -15,6 +15,8 @@
 #include "data/khyo_table.h"
 #include "data/tekkin_table.h"
 #include "design/calc_driver.h"
+#include "design/limit_state/section_checks.h"  // cellName
+#include "design/rebar_rules/rule_haikin.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
@@ -26,10 +28,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kExitOk = 0;
-constexpr int kExitError = 1;    // data file missing, malformed or newer; run failed
-constexpr int kExitUsage = 2;    // bad command line
-constexpr int kExitStopped = 3;  // a question was answered No, or the data was refused by a check
-constexpr int kExitNoBars = 4;   // the member design could not place the bars of a location
+constexpr int kExitError = 1;      // data file missing, malformed or newer; run failed
+constexpr int kExitUsage = 2;      // bad command line
+constexpr int kExitStopped = 3;    // a question was answered No, or the data was refused by a check
+constexpr int kExitNoBars = 4;     // the member design could not place the bars of a location
+constexpr int kExitRuleCells = 5;  // the rule pass could not make some cells pass
 
 const char* kHelp =
     "usage: zuv-calc [options] DATAFILE\n"
@@ -49,9 +52,21 @@ const char* kHelp =
     "  --corrected   corrected arrangement (修正配筋): keep the bars of the\n"
     "                rebar-state companion file. Default: automatic arrangement\n"
     "                (自動配筋), which chooses every bar anew.\n"
+    "  --rules       rule-based arrangement (自動配筋ルール付加): the automatic\n"
+    "                arrangement, then the office's arrangement rules on the bars\n"
+    "                of each rebar location of the standard direction (one main\n"
+    "                size per grid point of the horizontal wall and cross slab\n"
+    "                bars, one per vertical wall location, the partition and\n"
+    "                the middle-point rules), enlarging bars until the checks\n"
+    "                pass, then the corrected arrangement writes every report\n"
+    "                with those bars. Not with --corrected.\n"
     "  --yes         answer Yes (はい) to every question of the calculation (default).\n"
     "  --no          answer No (いいえ) to every question; the confirmation to start\n"
     "                is a question too, so the run stops there.\n"
+    "  --no-largest-bars\n"
+    "                answer No to the member design's warning 鉄筋量オーバー\n"
+    "                (go on with the largest bars?): the run stops there with\n"
+    "                exit status 4 instead of placing the largest bars.\n"
     "  -h, --help    this text.\n"
     "\n"
     "Every question and message of the calculation is printed with its answer.\n"
@@ -60,7 +75,9 @@ const char* kHelp =
     "or from a newer version, or the run failed (nothing is presented as\n"
     "complete); 2 bad command line; 3 the run stopped at a question or check;\n"
     "4 the member design could not place the bars of a location (named on\n"
-    "standard error; the reports before the member design stay).\n";
+    "standard error; the reports before the member design stay); 5 (--rules)\n"
+    "the reports are written, but the rules could not make some cells pass:\n"
+    "they keep the bars of the automatic arrangement (named on standard error).\n";
 
 std::string lines(std::string text) {
     for (auto& c : text)
@@ -72,7 +89,7 @@ std::string lines(std::string text) {
 // Answers every box from the command line and prints it with its answer.
 class CommandLinePrompt : public zuv::Prompt {
   public:
-    explicit CommandLinePrompt(bool yes) : yes_(yes) {}
+    CommandLinePrompt(bool yes, bool noLargestBars) : yes_(yes), noLargestBars_(noLargestBars) {}
     zuv::PromptAnswer ask(const zuv::PromptRequest& q) override {
         using zuv::PromptAnswer;
         using zuv::PromptButtons;
@@ -83,6 +100,11 @@ class CommandLinePrompt : public zuv::Prompt {
             case PromptButtons::YesNoCancel:
                 a = yes_ ? PromptAnswer::Yes : PromptAnswer::No;
                 shown = yes_ ? "はい (--yes)" : "いいえ (--no)";
+                // The bar warning of the member design.
+                if (noLargestBars_ && q.title == "警告！") {
+                    a = PromptAnswer::No;
+                    shown = "いいえ (--no-largest-bars)";
+                }
                 break;
             case PromptButtons::OkCancel:
                 a = yes_ ? PromptAnswer::Ok : PromptAnswer::Cancel;
@@ -107,6 +129,7 @@ class CommandLinePrompt : public zuv::Prompt {
 
   private:
     bool yes_;
+    bool noLargestBars_;
 };
 
 // Why `out` cannot become the work folder ("" when it can): it must be a
@@ -149,6 +172,41 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
     fs::path folder_;  // still to be created
 };
 
+// The files a run wrote, with their line counts.
+void listWritten(const zuv::design::CalcResult& r) {
+    for (const auto& f : r.written) {
+        std::size_t n = 0;
+        try {
+            n = zuv::readTextLines(f).size();
+        } catch (const zuv::RuntimeError&) {}
+        std::cout << "wrote " << f.string() << " (" << n << " lines)\n";
+    }
+}
+
+// The end of a run, told and turned into the exit status.
+int exitStatus(const zuv::design::CalcResult& r) {
+    switch (r.status) {
+        case zuv::design::CalcStatus::Calculated:
+            std::cout << "The calculation is complete: the bars of every location are chosen.\n";
+            return kExitOk;
+        case zuv::design::CalcStatus::InputListOnly:
+            std::cout << "The input list is written. " << r.message
+                      << ":\nno rebar results were produced.\n";
+            return kExitOk;
+        case zuv::design::CalcStatus::DesignFailed:
+            std::cerr << "zuv-calc: the member design stopped: " << r.message
+                      << "\nNo rebar results; the reports written before it stay.\n";
+            return kExitNoBars;
+        case zuv::design::CalcStatus::Stopped:
+            std::cout << "zuv-calc: the calculation stopped: " << r.message << "\n";
+            return kExitStopped;
+        case zuv::design::CalcStatus::Failed:
+            std::cerr << "zuv-calc: the calculation failed: " << r.message << "\n";
+            return kExitError;
+    }
+    return kExitError;
+}
+
 fs::path programFolder(const char* argv0) {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -163,7 +221,9 @@ int main(int argc, char** argv) {
     fs::path out;
     fs::path dataFile;
     bool yes = true;
+    bool noLargestBars = false;
     auto kind = zuv::design::CalcKind::Automatic;
+    bool rules = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "-h" || a == "--help") {
@@ -181,8 +241,12 @@ int main(int argc, char** argv) {
             yes = true;
         } else if (a == "--no") {
             yes = false;
+        } else if (a == "--no-largest-bars") {
+            noLargestBars = true;
         } else if (a == "--corrected") {
             kind = zuv::design::CalcKind::Corrected;
+        } else if (a == "--rules") {
+            rules = true;
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "zuv-calc: unknown option " << a << "\n" << kHelp;
             return kExitUsage;
@@ -198,8 +262,12 @@ int main(int argc, char** argv) {
         std::cerr << "zuv-calc: no data file given\n" << kHelp;
         return kExitUsage;
     }
+    if (rules && kind == zuv::design::CalcKind::Corrected) {
+        std::cerr << "zuv-calc: --rules chooses the bars anew; it does not go with --corrected\n";
+        return kExitUsage;
+    }
 
-    CommandLinePrompt prompt(yes);
+    CommandLinePrompt prompt(yes, noLargestBars);
     auto d = zuv::data::makeDesignData();
     dataFile = fs::absolute(dataFile);
     {
@@ -256,38 +324,33 @@ int main(int argc, char** argv) {
 
     HeadlessFrontEnd frontEnd(toCreate);  // no window: the data file is the input
     zuv::SystemClock clock;
-    zuv::design::CalcResult r;
+    std::vector<zuv::design::CalcResult> runs;
+    zuv::design::rules::RuleHaikinCommandResult ruled;
     try {
-        r = zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock);
+        if (rules)
+            ruled = zuv::design::rules::RunRuleHaikinCalculation(*d, frontEnd, prompt, clock, runs);
+        else
+            runs.push_back(zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock));
     } catch (const zuv::RuntimeError& e) {
         std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
         return kExitError;
     }
-    for (const auto& f : r.written) {
-        std::size_t n = 0;
-        try {
-            n = zuv::readTextLines(f).size();
-        } catch (const zuv::RuntimeError&) {}
-        std::cout << "wrote " << f.string() << " (" << n << " lines)\n";
+    if (runs.empty()) return kExitError;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (rules) std::cout << (i == 0 ? "first pass (自動配筋):\n" : "second pass (修正配筋):\n");
+        listWritten(runs[i]);
     }
-    switch (r.status) {
-        case zuv::design::CalcStatus::Calculated:
-            std::cout << "The calculation is complete: the bars of every location are chosen.\n";
-            return kExitOk;
-        case zuv::design::CalcStatus::InputListOnly:
-            std::cout << "The input list is written. " << r.message
-                      << ":\nno rebar results were produced.\n";
-            return kExitOk;
-        case zuv::design::CalcStatus::DesignFailed:
-            std::cerr << "zuv-calc: the member design stopped: " << r.message
-                      << "\nNo rebar results; the reports written before it stay.\n";
-            return kExitNoBars;
-        case zuv::design::CalcStatus::Stopped:
-            std::cout << "zuv-calc: the calculation stopped: " << r.message << "\n";
-            return kExitStopped;
-        case zuv::design::CalcStatus::Failed:
-            std::cerr << "zuv-calc: the calculation failed: " << r.message << "\n";
-            return kExitError;
+    if (rules && ruled.firstRun) {
+        if (ruled.failures.empty()) {
+            std::cout << "The rules were applied: every ruled cell passes its checks.\n";
+        } else {
+            std::cerr << "zuv-calc: the rules could not make these cells pass; they keep the\n"
+                      << "bars of the automatic arrangement:\n";
+            for (const auto& f : ruled.failures)
+                std::cerr << "  " << zuv::design::cellName(*d, f.p, f.l, f.loc, 0) << "\n";
+        }
     }
-    return kExitError;
+    const int status = exitStatus(runs.back());
+    if (status == kExitOk && rules && !ruled.failures.empty()) return kExitRuleCells;
+    return status;
 }

@@ -248,6 +248,27 @@ constexpr int16_t OUT = 1;
 constexpr int16_t Nashi = 2;  // no equivalent-cycle check ("---")
 }  // namespace HirouHanteiKbn
 
+// Source of the fatigue design loads (HirouGairyokuSw).
+namespace HirouGairyokuKbn {
+constexpr int16_t Siyou = 1;     // the serviceability design loads of the completed state
+constexpr int16_t NamiHyou = 2;  // derived from the fatigue wave table of the direction
+}  // namespace HirouGairyokuKbn
+
+// Wave state of the fatigue check (third index of HirouOuryoku).
+namespace HirouJoutaiKbn {
+constexpr int Yama = 1;   // wave crest
+constexpr int Tani = 2;   // wave trough
+constexpr int Seion = 3;  // calm
+}  // namespace HirouJoutaiKbn
+
+// Load cases of TeibanKajuu / TeibanKajuuTei that the fatigue check reads
+// when it takes the serviceability design loads.
+namespace TeibanKajuuCaseKbn {
+constexpr int SiyouYamaHWL = 9;   // wave crest at H.W.L, serviceability
+constexpr int SiyouTaniHWL = 13;  // wave trough at H.W.L, serviceability
+constexpr int SeionHWL = 17;      // calm at H.W.L
+}  // namespace TeibanKajuuCaseKbn
+
 // Indexes of Hyoukou.
 namespace HyoukouIchi {
 constexpr int Tenba = 1;     // crown height

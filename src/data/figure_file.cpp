@@ -41,14 +41,14 @@ void Increment_ZuNo(int16_t& counter) {
 
 FigureFile::FigureFile(const std::filesystem::path& folder, std::string name,
                        std::string_view title, int n)
-    : name_(std::move(name)), out_(folder / name_) {
+    : name_(std::move(name)), out_(folder / name_, zuv::Durability::Replaceable) {
     out_.writeLine(title);
     out_.writeLine("46 " + std::to_string(n));
 }
 
 FigureFile::FigureFile(ReportFile& report, std::string_view marker, std::string_view tpl,
                        std::string name, std::string_view title, int n)
-    : name_(std::move(name)), out_(report.folder() / name_) {
+    : name_(std::move(name)), out_(report.folder() / name_, zuv::Durability::Replaceable) {
     Out_ZuSanshou(report, marker, tpl, name_);
     out_.writeLine(title);
     out_.writeLine("46 " + std::to_string(n));

@@ -19,6 +19,7 @@
 namespace zuv::data {
 
 using zuv::Array5;
+using zuv::SparseArray4;
 
 template <class T>
 using CellArray = Array4<T, 0, 9, 0, 5, 0, 82, 0, 1>;
@@ -75,7 +76,7 @@ struct MomentResults {
     Array1<double, 0, 1> FutsuriaiBunpaiA;
     Array1<double, 0, 1> FutsuriaiBunpaiB;
     // (plan column, plan row, state, slot)
-    Array4<TeibanSoukatsuRec, 0, 33, 0, 33, 0, 4, 0, 4> TeibanSoukatsu;
+    SparseArray4<TeibanSoukatsuRec, 0, 33, 0, 33, 0, 4, 0, 4> TeibanSoukatsu;
     bool operator==(const MomentResults&) const = default;
 };
 

@@ -501,6 +501,10 @@ struct HirouSendanBlock {
     Array1<double, 0, 15> Cycles;
     double Neq = 0;
     double Damage = 0;
+    // The shear reinforcement of the recorded face: its life per rank and
+    // the damage Σ n/N of the collected ranks (0 without shear reinforcement).
+    Array1<double, 0, 15> Nw;
+    double DamageW = 0;
     bool operator==(const HirouSendanBlock&) const = default;
 };
 

@@ -28,7 +28,9 @@ std::string Make_DateLine(std::string_view fileName, const zuv::Clock& clock) {
 
 ReportFile::ReportFile(const std::filesystem::path& folder, std::string fileName,
                        std::string_view title, const zuv::Clock& clock)
-    : folder_(folder), fileName_(std::move(fileName)), out_(folder / fileName_) {
+    : folder_(folder),
+      fileName_(std::move(fileName)),
+      out_(folder / fileName_, zuv::Durability::Replaceable) {
     out_.writeLine(title);
     out_.writeLine(Make_DateLine(fileName_, clock));
 }

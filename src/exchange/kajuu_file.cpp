@@ -278,7 +278,7 @@ void applySigns(const DesignData& d, data::LoadResults& loads, int16_t& jishinKa
 }  // namespace
 
 void Write_KajuuFile(const DesignData& d, const std::filesystem::path& path) {
-    RecordWriter out(path);
+    RecordWriter out(path, Durability::Replaceable);
     MarkedRecord(out, kWidth)
         .text("荷重ファイルの仕様")
         .text("Ver")

@@ -209,7 +209,7 @@ void writeFile(const DesignData& d, const std::filesystem::path& path, int metho
                const Layout& l) {
     if (method != 0 && method != 1)
         throw RuntimeError(ErrorKind::BadData, "設計法 " + std::to_string(method) + " が不正です");
-    RecordWriter out(path);
+    RecordWriter out(path, Durability::Replaceable);
     MarkedRecord(out, kWidth).text(l.title).text("Ver").integer(kMomentFileVersion).end();
     out.writeInt(method);
     out.endRecord();

@@ -31,14 +31,13 @@ int pointsOf(const DesignData& d, int banShu) {
     return std::abs(banShu) == 2 ? 5 : d.MomentBunkatsu + 1;
 }
 
-// Appends records to a check file: the blocks already there are copied into
-// a new file that replaces the old one only when it was written whole.
+// Appends a block of records to a check file (Print # For Append): the block
+// is composed whole before it is written, in one write at the end of the
+// file. The calculation deletes the file before its first block.
 void appendTo(const std::filesystem::path& file, const std::function<void(RecordWriter&)>& block) {
     RecordWriter w(file);
-    if (std::filesystem::exists(file))
-        for (const auto& line : readTextLines(file)) w.writeRawLine(line);
     block(w);
-    w.close();
+    w.closeAppending();
 }
 
 }  // namespace

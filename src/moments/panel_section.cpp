@@ -278,4 +278,14 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
         }
 }
 
+void textBlock(ReportFile& r, bool page, std::string_view tpl, int firstField,
+               std::initializer_list<std::string> texts) {
+    if (page)
+        r.pageBlock(tpl);
+    else
+        r.block(tpl);
+    int f = firstField;
+    for (const auto& t : texts) r.field(f++, t);
+}
+
 }  // namespace zuv::moments

@@ -4,6 +4,8 @@
 // its uniform and triangular parts beside the grid of the plate).
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "moments/panel_moment.h"
@@ -21,6 +23,11 @@ namespace zuv::moments {
 // calculated with coefficients of zero.
 void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, double ly, double p1,
                    double p2, std::string_view label);
+
+// The heading lines of a plate section: the block `tpl` (a new page when
+// `page`) and the texts in consecutive fields from `firstField` on.
+void textBlock(ReportFile& r, bool page, std::string_view tpl, int firstField,
+               std::initializer_list<std::string> texts);
 
 // Out_MomentHyou: prints BanMomentWork(0) as a moment table.
 void Out_MomentHyou(const DesignData& d, ReportFile& report, int banKbn);

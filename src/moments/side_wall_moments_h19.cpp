@@ -37,16 +37,6 @@ const std::string& pairName(const DesignData& d, int wall) {
     return (wall == 0 || wall == 3) ? d.HekiName(0) : d.HekiName(4);
 }
 
-void textBlock(ReportFile& r, bool page, const std::string& tpl, int firstField,
-               std::initializer_list<std::string> texts) {
-    if (page)
-        r.pageBlock(tpl);
-    else
-        r.block(tpl);
-    int f = firstField;
-    for (const auto& t : texts) r.field(f++, t);
-}
-
 // The plates of one part of the wave crest. Leaves the adopted tables in
 // BanMomentWork(0) and `b`; returns the plate kind computed last.
 int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, double p2,

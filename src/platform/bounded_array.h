@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "platform/runtime_error.h"
 
@@ -116,6 +117,55 @@ class Array4 : public detail::FlatStore<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1) * (
     T& operator()(int i, int j, int k, int l) { return this->d_[index(i, j, k, l)]; }
     const T& operator()(int i, int j, int k, int l) const { return this->d_[index(i, j, k, l)]; }
     bool operator==(const Array4&) const = default;
+};
+
+// A four-dimensional bounded array of which a calculation fills only a few
+// elements: the same index ranges and checks as Array4, but an element takes
+// memory only once it has been written. Reading an element never written
+// gives T{}; fill(T{}) empties the array. A large table of records with
+// texts (tens of megabytes as a dense block) costs nothing to create or to
+// clear this way.
+template <class T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3, int Lo4, int Hi4>
+class SparseArray4 {
+    static constexpr std::size_t n1 = Hi1 - Lo1 + 1;
+    static constexpr std::size_t n2 = Hi2 - Lo2 + 1;
+    static constexpr std::size_t n3 = Hi3 - Lo3 + 1;
+    static std::size_t index(int i, int j, int k, int l) {
+        return detail::offset<Lo1, Hi1>(i) +
+               n1 * (detail::offset<Lo2, Hi2>(j) +
+                     n2 * (detail::offset<Lo3, Hi3>(k) + n3 * detail::offset<Lo4, Hi4>(l)));
+    }
+    static const T& blank() {
+        static const T value{};
+        return value;
+    }
+
+  public:
+    T& operator()(int i, int j, int k, int l) { return cells_[index(i, j, k, l)]; }
+    const T& operator()(int i, int j, int k, int l) const {
+        const auto it = cells_.find(index(i, j, k, l));
+        return it == cells_.end() ? blank() : it->second;
+    }
+    // Only the empty value can fill the array (every element T{} again).
+    void fill(const T& v) {
+        if (!(v == blank()))
+            throw RuntimeError(ErrorKind::InvalidArgument,
+                               "a sparse array can only be emptied, not filled with a value");
+        cells_.clear();
+    }
+    // Element by element, an element never written being T{}.
+    bool operator==(const SparseArray4& o) const {
+        for (const auto& [k, v] : cells_) {
+            const auto it = o.cells_.find(k);
+            if (!(v == (it == o.cells_.end() ? blank() : it->second))) return false;
+        }
+        for (const auto& [k, v] : o.cells_)
+            if (!cells_.contains(k) && !(v == blank())) return false;
+        return true;
+    }
+
+  private:
+    std::unordered_map<std::size_t, T> cells_;
 };
 
 }  // namespace zuv

@@ -159,8 +159,9 @@ struct Temporary {
 }
 
 // Writes the whole of `bytes` into a new temporary file beside `target`,
-// with the mode and owner of the existing target, and flushes it to disk.
-void writeTemporary(Temporary& t, std::string_view bytes) {
+// with the mode and owner of the existing target, and flushes it to disk
+// unless `flush` is false.
+void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     static std::atomic<unsigned> serial{0};
     struct stat old {};
     const bool replacing = ::stat(t.target.c_str(), &old) == 0;
@@ -202,7 +203,7 @@ void writeTemporary(Temporary& t, std::string_view bytes) {
     }
     // The bytes reach the disk before the name does: after a crash the target
     // holds either the old or the whole new contents, never an empty file.
-    if (::fsync(fd) != 0) saveFailed(t.target, "flushing to disk failed");
+    if (flush && ::fsync(fd) != 0) saveFailed(t.target, "flushing to disk failed");
     const int rc = ::close(fd);
     closer.fd = -1;
     if (rc != 0) saveFailed(t.target, "closing failed");
@@ -251,8 +252,18 @@ void saveTogether(std::initializer_list<SaveItem> items) {
     for (const fs::path& f : folders) syncPath(f, O_RDONLY | O_DIRECTORY);
 }
 
-void saveAtomically(const fs::path& target, std::string_view bytes) {
-    saveTogether({SaveItem{target, bytes}});
+void saveAtomically(const fs::path& target, std::string_view bytes, Durability durability) {
+    if (durability == Durability::Durable) {
+        saveTogether({SaveItem{target, bytes}});
+        return;
+    }
+    Temporary t;
+    t.target = target;
+    writeTemporary(t, bytes, false);
+    std::error_code ec;
+    fs::rename(t.path, t.target, ec);
+    if (ec) saveFailed(t.target, ec.message());
+    t.renamed = true;
 }
 
 }  // namespace zuv

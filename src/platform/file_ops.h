@@ -37,6 +37,19 @@ std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::
 // (lower-level callers decide what a missing companion means).
 std::filesystem::path companionPath(const std::filesystem::path& file, std::string_view ext);
 
+// How far a completed write is carried before the call returns. Either way
+// the target is replaced only by a whole file (a temporary file renamed over
+// it), so no reader ever sees half of one.
+enum class Durability {
+    // The bytes and the rename are on the disk (fsync of the file and of its
+    // folder): a user's files, which exist nowhere else.
+    Durable,
+    // Left to the operating system's write-back: the outputs of a
+    // calculation (reports, figures, check files), which the next calculation
+    // writes anew. Saves two disk flushes per file.
+    Replaceable,
+};
+
 // One file of a save: its target and its whole new contents.
 struct SaveItem {
     std::filesystem::path target;
@@ -60,7 +73,11 @@ struct SaveItem {
 //   longer runs (a save that was killed) are removed first.
 void saveTogether(std::initializer_list<SaveItem> items);
 
-// saveTogether of one file.
-void saveAtomically(const std::filesystem::path& target, std::string_view bytes);
+// saveTogether of one file (Durable). A Replaceable file is written into its
+// temporary file and renamed over the target without the disk flushes and
+// without the search for temporaries of killed saves: still never half a file
+// under the target's name.
+void saveAtomically(const std::filesystem::path& target, std::string_view bytes,
+                    Durability durability = Durability::Durable);
 
 }  // namespace zuv

@@ -7,7 +7,8 @@ namespace zuv {
 
 // ---- writer ---------------------------------------------------------------
 
-RecordWriter::RecordWriter(std::filesystem::path path) : out_(std::move(path)) {}
+RecordWriter::RecordWriter(std::filesystem::path path, Durability durability)
+    : out_(std::move(path), durability) {}
 
 void RecordWriter::separator() {
     if (itemsOnLine_) out_.write(",");
@@ -60,6 +61,11 @@ void RecordWriter::writeRawLine(std::string_view utf8) {
 void RecordWriter::close() {
     if (itemsOnLine_) endRecord();
     out_.close();
+}
+
+void RecordWriter::closeAppending() {
+    if (itemsOnLine_) endRecord();
+    out_.closeAppending();
 }
 
 // ---- reader ---------------------------------------------------------------

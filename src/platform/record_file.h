@@ -18,7 +18,7 @@ namespace zuv {
 // Write #: items of one record are joined by commas; endRecord() ends the line.
 class RecordWriter {
   public:
-    explicit RecordWriter(std::filesystem::path path);
+    explicit RecordWriter(std::filesystem::path path, Durability durability = Durability::Durable);
 
     // "text". The text must not contain a double quote (it cannot be read
     // back): such a text is RuntimeError(BadData) naming it and the file.
@@ -37,6 +37,8 @@ class RecordWriter {
     // Writes the file atomically (TextFileWriter::close). Without close()
     // nothing is written.
     void close();
+    // Adds the records to the end of the file instead (TextFileWriter::closeAppending).
+    void closeAppending();
     const std::filesystem::path& path() const { return out_.path(); }
 
   private:

@@ -14,12 +14,17 @@
 
 namespace zuv {
 
-TextFileWriter::TextFileWriter(std::filesystem::path path) : path_(std::move(path)) {}
+TextFileWriter::TextFileWriter(std::filesystem::path path, Durability durability)
+    : path_(std::move(path)), durability_(durability) {}
 
 TextFileWriter::~TextFileWriter() = default;  // never closed: nothing written
 
 TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
-    : path_(std::move(o.path_)), bytes_(std::move(o.bytes_)), column_(o.column_), open_(o.open_) {
+    : path_(std::move(o.path_)),
+      durability_(o.durability_),
+      bytes_(std::move(o.bytes_)),
+      column_(o.column_),
+      open_(o.open_) {
     o.open_ = false;
 }
 
@@ -53,7 +58,30 @@ void TextFileWriter::close() {
     open_ = false;
     std::string bytes = std::move(bytes_);
     bytes_.clear();
-    saveAtomically(path_, bytes);
+    saveAtomically(path_, bytes, durability_);
+}
+
+void TextFileWriter::closeAppending() {
+    if (!open_) return;
+    open_ = false;
+    const std::string bytes = std::move(bytes_);
+    bytes_.clear();
+    const auto fail = [&] {
+        throw RuntimeError(ErrorKind::FileError, "cannot append to the file " + path_.string());
+    };
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fail();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            fail();
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) fail();
 }
 
 void TextFileWriter::abandon() {

@@ -14,13 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_ops.h"
+
 namespace zuv {
 
 class TextFileWriter {
   public:
     // Prepares to write `path` (replaced at close()). Nothing touches the
     // disk before close().
-    explicit TextFileWriter(std::filesystem::path path);
+    explicit TextFileWriter(std::filesystem::path path,
+                            Durability durability = Durability::Durable);
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -46,6 +49,11 @@ class TextFileWriter {
     // RuntimeError(FileError) naming the file when it cannot be written; the
     // target is then left as it was. Further calls do nothing.
     void close();
+    // Print # of a file opened For Append: adds what was collected to the end
+    // of the file in one write (creating it when missing), for the check
+    // files a calculation grows block by block. Throws RuntimeError(FileError)
+    // naming the file when it cannot.
+    void closeAppending();
     // Drops what was collected; nothing is written.
     void abandon();
     bool isOpen() const { return open_; }
@@ -53,6 +61,7 @@ class TextFileWriter {
 
   private:
     std::filesystem::path path_;
+    Durability durability_ = Durability::Durable;
     std::string bytes_;
     std::size_t column_ = 0;
     bool open_ = true;

@@ -31,6 +31,7 @@ struct HekiAtsuRec {
     double Zenpeki = 0;   // front wall
     double Kouheki = 0;   // back wall
     double Sokuheki = 0;  // side wall
+    bool operator==(const HekiAtsuRec&) const = default;
 };
 
 // One component of the full section (bottom slab, footing slab, footing
@@ -42,6 +43,7 @@ struct SectionComponent {
     double height = 0;  // t_s, t_f, g, h_h, h_w
     double A = 0, y = 0, S = 0, I0 = 0;
     double e = 0, D = 0, I = 0;
+    bool operator==(const SectionComponent&) const = default;
 };
 
 // The seven components in the order of the report.
@@ -71,6 +73,7 @@ struct FullSectionResult {
     double f_t = 0, f_c = 0, Mud_t = 0, Mud_c = 0, r_t = 0, r_c = 0;
     bool compressionOk = false, tensionOk = false;
     bool ok() const { return compressionOk && tensionOk; }
+    bool operator==(const FullSectionResult&) const = default;
 };
 
 // The program's own data model, alive for the whole run. Names follow the
@@ -145,6 +148,7 @@ struct SettlementData {
     double LineAt = 0, LineBt = 0, LineAc = 0, LineBc = 0;  // slopes and intercepts
     double SumHU = 0;                                       // H(1) + ... + H(U)
     double ZT = 0;                                          // total height of the run (cm)
+    bool operator==(const SettlementData&) const = default;
 };
 
 // The layer grid FLG_V as text cells: row 0 headers, rows 1..n layers,
@@ -230,7 +234,7 @@ void Set_FtwDefaults(SettlementData& d);
 bool Read_Ftw(SettlementData& d, const std::filesystem::path& ftw);
 // The whole start-up read: DataPath.Dat in d.AppFolder, hand-over, .FTW
 // (defaults when there is none). Throws zuv::RuntimeError (FileError /
-// BadData) with a message naming the file.
+// BadData) with a message naming the file, leaving `d` as it was.
 void Read_Data(SettlementData& d);
 // Writes the .FTW (version 3) from the controls, atomically.
 void Write_Ftw(const FormState& form, const std::filesystem::path& ftw);

@@ -226,16 +226,20 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
 }
 
 void Read_Data(SettlementData& d) {
-    d.FtrFileName = Read_DataPath(d.AppFolder);
-    d.FtwFileName = ftwPathFor(d.FtrFileName);
-    Read_HandOver(d, d.FtrFileName);
-    Derive_Lengths(d);
+    // Read into a copy: files that cannot be read whole leave the data as
+    // they were.
+    SettlementData t = d;
+    t.FtrFileName = Read_DataPath(t.AppFolder);
+    t.FtwFileName = ftwPathFor(t.FtrFileName);
+    Read_HandOver(t, t.FtrFileName);
+    Derive_Lengths(t);
     // An own data file whose name differs only in letter case is the same file.
-    fs::path folder = d.FtwFileName.parent_path();
+    fs::path folder = t.FtwFileName.parent_path();
     if (auto found = findCaseInsensitive(folder.empty() ? fs::path(".") : folder,
-                                         d.FtwFileName.filename().string()))
-        d.FtwFileName = folder.empty() ? found->filename() : *found;
-    if (!Read_Ftw(d, d.FtwFileName)) Set_FtwDefaults(d);
+                                         t.FtwFileName.filename().string()))
+        t.FtwFileName = folder.empty() ? found->filename() : *found;
+    if (!Read_Ftw(t, t.FtwFileName)) Set_FtwDefaults(t);
+    d = t;
 }
 
 void Write_Ftw(const FormState& form, const fs::path& ftw) {

@@ -81,22 +81,5 @@ TEST(GenkaiChain, AMemberDesignThatPlacesNoBarsNamesTheLocation) {
     EXPECT_TRUE(std::filesystem::exists(dir / "K3.pdt"));
 }
 
-// While a part of the column is not in the build, the column writes nothing
-// and says what is missing.
-TEST(GenkaiChain, ABuildWithoutAllItsPartsWritesNothing) {
-    const auto missing = genkaiChainMissingParts();
-    if (missing.empty()) GTEST_SKIP() << "every part of the column is in this build";
-    test::TempDir dir;
-    auto d = test::preparedSample("quay_wall.zuv", dir.path());
-    ScriptedPrompt prompt;
-    std::vector<std::filesystem::path> written;
-    ChainContext c{*d, CalcKind::Automatic, prompt, test::kClock, written};
-    const auto r = runGenkaiChain(c);
-    EXPECT_EQ(r.outcome, ChainOutcome::NotBuilt);
-    EXPECT_THAT(r.message, HasSubstr(missing.front()));
-    EXPECT_TRUE(written.empty());
-    EXPECT_FALSE(std::filesystem::exists(dir / "K1.pdt"));
-}
-
 }  // namespace
 }  // namespace zuv::design

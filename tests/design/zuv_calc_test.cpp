@@ -9,7 +9,11 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+
 #include <fstream>
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "platform/prompt.h"
 
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
@@ -110,6 +114,40 @@ TEST(ZuvCalc, EveryFigureReferenceOfTheSamplesResolves) {
     }
 }
 
+// The breakwater-head sample runs the limit-state chain end to end: the
+// reports of both check directions, every figure they refer to, and the
+// files of the chain in its order.
+TEST(ZuvCalc, TheBreakwaterHeadSampleRunsEndToEnd) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_head");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv",
+                          "MoTei.csv", "K4.pdt", "ChkG4.csv"}) {
+        const std::size_t next = r.output.find("wrote " + (out / f).string(), at);
+        ASSERT_NE(next, std::string::npos) << f << " missing or out of order\n" << r.output;
+        at = next;
+    }
+    const auto has = [&](const char* report, const std::string& line) {
+        const auto lines = zuv::readTextLines(out / report);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("K1.pdt", "$1  Gk1b.pfm"));
+    EXPECT_TRUE(has("K2.pdt", "$M2 底版・フーチング－法線平行方向断面"));
+    EXPECT_TRUE(has("K3.pdt", "$M3 法線平行方向断面"));
+    EXPECT_TRUE(has("K4.pdt", "$M1 底版－堤頭方向"));
+    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt"})
+        for (const std::string& line : zuv::readTextLines(out / report)) {
+            if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
+            const std::string name = line.substr(line.find_last_of(' ') + 1);
+            // The viewer's own fixed figures (upper-case .PZK) are not written.
+            if (name.size() < 4 || name.substr(name.size() - 4) != ".pzk") continue;
+            EXPECT_TRUE(fs::exists(out / name)) << report << " refers to " << name;
+        }
+}
+
 // Both samples run the limit-state chain to its end: the member design
 // report and the two check files of the member design. The fatigue body is
 // not part of this build, so the breakwater gets no K5.pdt.
@@ -135,6 +173,55 @@ TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
         EXPECT_FALSE(zuv::readTextLines(out / "Chk_SyousaGenN.csv").empty()) << sample;
         EXPECT_FALSE(fs::exists(out / "K5.pdt")) << sample;
     }
+}
+
+// The allowable-stress breakwater runs its chain end to end, in the
+// chain's order, with every figure its reports name.
+TEST(ZuvCalc, TheAllowableStressSampleRunsEndToEnd) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_h11");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv",
+                          "MoTei.csv", "K4.pdt", "Chk_SyousaKyoN.csv", "ChkK4.csv"}) {
+        const std::size_t next = r.output.find("wrote " + (out / f).string(), at);
+        ASSERT_NE(next, std::string::npos) << f << " missing or out of order\n" << r.output;
+        at = next;
+    }
+    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt"})
+        for (const std::string& line : zuv::readTextLines(out / report)) {
+            if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
+            const std::string name = line.substr(line.find_last_of(' ') + 1);
+            // LB_230.pzk is the fixed drawing of the stress-table template.
+            if (name.size() < 4 || name.substr(name.size() - 4) != ".pzk" || name == "LB_230.pzk")
+                continue;
+            EXPECT_TRUE(fs::exists(out / name)) << report << " refers to " << name;
+        }
+}
+
+// Bars that cannot be placed: the engineer declines to go on with the
+// largest bars; zuv-calc says which location and exits 4, and the member
+// design writes nothing.
+TEST(ZuvCalc, BarsThatCannotBePlacedEndWithExitFourNamingTheLocation) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_h11");
+    {
+        auto d = zuv::data::makeDesignData();
+        zuv::ScriptedPrompt prompt;
+        ASSERT_TRUE(zuv::data::Open_DataFile(*d, data, prompt));
+        d->KihonJouken.KyoyouOuryoku(2) = 0.01;  // σca no arrangement can meet
+        zuv::data::Write_DataFile(*d, {});
+    }
+    const fs::path out = dir.path() / "out";
+    // Yes to the start, No to the warning: the run stops at the first one.
+    const ProgramRun y = zuvCalc("--no-largest-bars --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(y.status, 4) << y.output;
+    EXPECT_THAT(y.output, HasSubstr("で鉄筋量オーバー"));
+    EXPECT_THAT(y.output, HasSubstr("許容法線直角方向側壁"));
+    EXPECT_TRUE(fs::exists(out / "K3.pdt"));
+    EXPECT_FALSE(fs::exists(out / "K4.pdt"));
 }
 
 TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {
@@ -280,6 +367,49 @@ TEST(ZuvCalc, CommandLine) {
     r = zuvCalc("--frobnicate x.zuv");
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.output, HasSubstr("unknown option --frobnicate"));
+    r = zuvCalc("--help");
+    EXPECT_THAT(r.output, HasSubstr("--rules"));
+    EXPECT_THAT(r.output, HasSubstr("自動配筋ルール付加"));
+    r = zuvCalc("--rules --corrected x.zuv");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.output, HasSubstr("--rules"));
+}
+
+// The rule-based arrangement: the automatic calculation, the rules, the
+// corrected calculation writing the reports; 計算終了 after the second pass
+// only. The allowable-stress breakwater follows every rule.
+TEST(ZuvCalc, TheRuleBasedArrangementRunsBothPasses) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater_h11");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto first = r.output.find("first pass (自動配筋):");
+    const auto second = r.output.find("second pass (修正配筋):");
+    ASSERT_NE(first, std::string::npos) << r.output;
+    ASSERT_NE(second, std::string::npos) << r.output;
+    EXPECT_LT(first, second);
+    EXPECT_THAT(r.output.substr(second), HasSubstr("wrote " + (out / "K4.pdt").string()));
+    EXPECT_THAT(r.output, HasSubstr("The rules were applied"));
+    const auto ends = r.output.find("計算終了");
+    ASSERT_NE(ends, std::string::npos);
+    EXPECT_EQ(r.output.find("計算終了", ends + 1), std::string::npos);
+    EXPECT_EQ(r.output.find("ルール付加の配筋不能"), std::string::npos);
+    EXPECT_TRUE(fs::exists(out / "K4.pdt"));
+}
+
+// The limit-state breakwater sample fails its chloride check in every cell
+// whatever the bars: the rules cannot make those cells pass, say so per
+// location, keep the automatic bars and end with status 5.
+TEST(ZuvCalc, CellsTheRulesCannotMakePassEndWithStatusFive) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater");
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 5) << r.output.substr(0, 2000);
+    EXPECT_THAT(r.output, HasSubstr("ルール付加の配筋不能です。BNo = 1\n"));
+    EXPECT_THAT(r.output, HasSubstr("they keep the\nbars of the automatic arrangement:"));
+    EXPECT_TRUE(fs::exists(out / "K4.pdt"));
 }
 
 }  // namespace

@@ -68,3 +68,27 @@ TEST(BoundedArray, FirstIndexVariesFastestAsInTheOriginal) {
     EXPECT_EQ(b.flat((2 - 1) + 4 * 1), 5);
     EXPECT_THROW(b.flat(8), RuntimeError);
 }
+
+TEST(SparseArray4, ReadsBlankUntilWrittenAndKeepsTheBounds) {
+    struct Rec {
+        double v = 0;
+        std::string t;
+        bool operator==(const Rec&) const = default;
+    };
+    SparseArray4<Rec, 0, 33, 0, 33, 0, 4, 0, 4> a, b;
+    const auto& ca = a;
+    EXPECT_EQ(ca(33, 0, 4, 4), Rec{});
+    a(2, 3, 1, 0) = {1.5, "D19"};
+    EXPECT_EQ(ca(2, 3, 1, 0).t, "D19");
+    EXPECT_EQ(ca(3, 2, 1, 0), Rec{});  // another element
+    EXPECT_THROW(a(34, 0, 0, 0), RuntimeError);
+    EXPECT_THROW(ca(0, 0, 5, 0), RuntimeError);
+    // Equal element by element: a written blank equals one never written.
+    EXPECT_FALSE(a == b);
+    b(2, 3, 1, 0) = {1.5, "D19"};
+    b(0, 0, 0, 0) = Rec{};
+    EXPECT_TRUE(a == b);
+    a.fill(Rec{});
+    EXPECT_EQ(ca(2, 3, 1, 0), Rec{});
+    EXPECT_THROW(a.fill(Rec{2.0, ""}), RuntimeError);
+}

@@ -143,5 +143,24 @@ TEST(ReadTextFile, ReadsOnlyRegularFilesWithinTheLimit) {
     EXPECT_THROW(readTextLines(dir / "folder.zud", 1024), RuntimeError);
 }
 
+TEST(TextFileWriter, ClosingAppendingAddsToTheEndOfTheFile) {
+    TempDir dir;
+    const auto file = dir / "Chk.csv";
+    for (const char* line : {"一行目", "二行目"}) {
+        TextFileWriter w(file, Durability::Replaceable);
+        w.writeLine(line);
+        w.closeAppending();
+    }
+    const auto lines = readTextLines(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "一行目");
+    EXPECT_EQ(lines[1], "二行目");
+    // A file written whole without a disk flush replaces the old one whole.
+    TextFileWriter w(file, Durability::Replaceable);
+    w.writeLine("三行目");
+    w.close();
+    EXPECT_EQ(readTextLines(file), std::vector<std::string>{"三行目"});
+}
+
 }  // namespace
 }  // namespace zuv

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "platform/cp932.h"
 #include "support/temp_dir.h"
+#include "ui/platform/frame_box.h"
 
 namespace zuv::ui::settlement {
 namespace {
@@ -116,6 +118,16 @@ class SettlementFormTest : public ::testing::Test {
         ASSERT_TRUE(form->cellEditor()->isEditing());
         typeText(editorBox, text.mid(1));
         QTest::keyClick(editorBox, key);
+    }
+    // Layers 1 to n, each with the same height, concrete area and bar area,
+    // typed row by row (Enter moves one column to the right).
+    void typeLayers(int n, const QString& height, const QString& ac, const QString& as) {
+        for (int r = 1; r <= n; ++r) {
+            grid->setCurrent(r, 1);
+            typeIntoCell(height, Qt::Key_Return);
+            typeIntoCell(ac, Qt::Key_Return);
+            typeIntoCell(as, Qt::Key_Return);
+        }
     }
     // Typed characters, full-width ones included (QTest types ASCII only).
     static void typeText(QWidget* w, const QString& text) {
@@ -253,11 +265,11 @@ TEST_F(SettlementFormTest, LayerCountResizesTheGrid) {
         QString typed, shown;
         int rows;
     } cases[] = {
-        {"5", "5", 6},          {"12.6", "13", 14},  // reformatted first: 13 layers
-        {"12abc", "12abc", 13},                      // not a number: the text stays, 12 layers
-        {"150", "100", 101},                         // above the 100 layers the data model holds
-        {"-3", "0", 1},                              // no negative row count
-        {"1", "1", 2},                               // no minimum once started
+        {"5", "5", 6},       {"12.6", "13", 14},  // reformatted first: 13 layers
+        {"12abc", "13", 14},                      // not a number: refused, the rows stay
+        {"150", "100", 101},                      // above the 100 layers the data model holds
+        {"-3", "100", 101},                       // no negative row count: refused
+        {"1", "1", 2},                            // no minimum once started
         {"4", "4", 5},
     };
     for (const auto& c : cases) {
@@ -466,6 +478,166 @@ TEST(SettlementStart, MissingHandOverEndsWithAMessage) {
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
     EXPECT_NE(prompt.asked[0].text.find("DataPath.Dat"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zuv::ui::settlement
+
+namespace zuv::ui::settlement {
+namespace {
+
+// Text of every cell within its column: nothing is shown cut. A cell
+// leaves the style's margin on either side of its text.
+void expectEveryCellFits(const FlexGrid* grid) {
+    const QFontMetrics fm(grid->font());
+    for (int c = 0; c < grid->cols(); ++c)
+        for (int r = 0; r < grid->rows(); ++r) {
+            const QString t = grid->textMatrix(r, c);
+            if (t.isEmpty()) continue;
+            EXPECT_LE(fm.horizontalAdvance(t) + 6, grid->columnWidth(c))
+                << "row " << r << ", column " << c << ": " << t.toStdString();
+        }
+}
+
+// Large areas are shown whole: the columns grow to the values they hold,
+// the entered ones and the computed ones, and the unit captions stay over
+// their columns.
+TEST_F(SettlementFormTest, NoNumberIsShownCut) {
+    typeIntoBox(form->box("txtDN"), "3");
+    grid->setCurrent(1, 2);
+    typeIntoCell("112000", Qt::Key_Return);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("112000.00"));
+    expectEveryCellFits(grid);
+    // A whole section of large areas, calculated.
+    typeLayers(3, "20", "112000", "1234.5");
+    form->box("txtSecretM")->setText("100000000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    ASSERT_FALSE(cell(1, 6).isEmpty());
+    expectEveryCellFits(grid);
+    for (int k = 1; k < zuv::settlement::LayerGrid::kCols; ++k) {
+        const QLineEdit* t = form->box("txtT", k);
+        const int left = grid->x() + grid->frameWidth() + grid->columnViewportPosition(k);
+        EXPECT_GE(t->x(), left) << k;
+        EXPECT_LE(t->x() + t->width(), left + grid->columnWidth(k)) << k;
+    }
+}
+
+// Captions are drawn whole and apart: the second line of the f'ck caption
+// inside its frame; no control on a frame's caption or border; the unit
+// captions inside their header cells, off the cells' borders.
+TEST_F(SettlementFormTest, CaptionsAreWholeAndApart) {
+    auto* fck = form->controls().as<QLabel>("Lbl", 8);
+    EXPECT_LE(fck->heightForWidth(fck->width()), fck->height());
+    auto* limitFrame = form->controls().as<FrameBox>("FFF", 1);
+    EXPECT_TRUE(limitFrame->innerRect().contains(fck->geometry()));
+    for (int f : {0, 1, 2, 21}) {
+        const auto* frame = form->controls().as<FrameBox>("FFF", f);
+        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(child->objectName().toStdString());
+            EXPECT_FALSE(child->geometry().intersects(frame->titleRect()));
+            EXPECT_TRUE(frame->innerRect().contains(child->geometry()));
+        }
+    }
+    const int headerTop = grid->y() + grid->frameWidth();
+    const int headerHeight = grid->horizontalHeader()->height();
+    for (int k = 0; k < zuv::settlement::LayerGrid::kCols; ++k) {
+        SCOPED_TRACE("unit caption " + std::to_string(k));
+        const QLineEdit* t = form->box("txtT", k);
+        const int left = grid->x() + grid->frameWidth() + grid->columnViewportPosition(k);
+        // Between the column's borders and above the header's bottom line.
+        EXPECT_GT(t->x(), left);
+        EXPECT_LT(t->x() + t->width(), left + grid->columnWidth(k));
+        EXPECT_GE(t->y(), headerTop + headerHeight / 2 - 1);
+        EXPECT_LT(t->y() + t->height(), headerTop + headerHeight - 1);
+        EXPECT_LE(t->fontMetrics().horizontalAdvance(t->text()), t->width());
+    }
+}
+
+// A layer count that is no number is refused with the input-error box: the
+// layer rows and what they hold stay, and the box shows the count again.
+TEST_F(SettlementFormTest, ALayerCountThatIsNoNumberIsRefused) {
+    typeIntoBox(form->box("txtDN"), "3");
+    grid->setTextMatrix(2, 2, "150.00");
+    prompt.asked.clear();
+    typeIntoBox(form->box("txtDN"), "abc");
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "データエラー");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompt.asked[0].text, "分割数には数値を入力してください。");
+    EXPECT_EQ(grid->rows(), 4);
+    EXPECT_EQ(cell(2, 2), QStringLiteral("150.00"));
+    EXPECT_EQ(form->box("txtDN")->text(), QStringLiteral("3"));
+}
+
+// A count above the 100 layers the program holds is limited, and said so.
+TEST_F(SettlementFormTest, ALayerCountAbove100IsLimitedAndSaidSo) {
+    prompt.asked.clear();
+    typeIntoBox(form->box("txtDN"), "150");
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "データエラー");
+    EXPECT_EQ(prompt.asked[0].text, "分割数は100までです。\r分割数を100にしました。");
+    EXPECT_EQ(form->box("txtDN")->text(), QStringLiteral("100"));
+    EXPECT_EQ(grid->rows(), 101);
+}
+
+// Once an input changes, the computed columns and the crossing row of the
+// earlier calculation are cleared: they no longer belong to the inputs.
+TEST_F(SettlementFormTest, ResultsOfAnEarlierCalculationGoWhenAnInputChanges) {
+    const auto calculate = [&] {
+        typeIntoBox(form->box("txtDN"), "3");
+        typeLayers(3, "20", "100", "5");
+        form->box("txtSecretM")->setText("1000");
+        QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+        ASSERT_EQ(cell(1, 4), QStringLiteral("75"));
+        ASSERT_FALSE(form->controls().as<QLabel>("lbli")->text().isEmpty());
+    };
+    const auto expectCleared = [&](const char* what) {
+        for (int r = 1; r < grid->rows(); ++r)
+            for (int c = 4; c < zuv::settlement::LayerGrid::kCols; ++c)
+                EXPECT_EQ(cell(r, c), QString()) << what << ": row " << r << ", column " << c;
+        EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QString()) << what;
+        // The inputs stay.
+        EXPECT_EQ(cell(1, 2), QStringLiteral("100.00")) << what;
+    };
+    calculate();
+    typeIntoBox(form->box("txtW_"), "35");
+    expectCleared("weight");
+    calculate();
+    grid->setCurrent(2, 3);
+    typeIntoCell("6", Qt::Key_Return);
+    expectCleared("bar area of layer 2");
+    calculate();
+    QTest::mouseClick(option("OS", 1), Qt::LeftButton);
+    expectCleared("method");
+    calculate();
+    typeIntoBox(form->box("txtSecretM"), "2000");
+    expectCleared("moment");
+}
+
+// The window as the engineer sees it at 96 dpi, with large numbers in the
+// grid, saved as a picture when ZUV_SCREENSHOT_DIR names a folder.
+TEST_F(SettlementFormTest, PictureOfTheWindow) {
+    typeIntoBox(form->box("txtDN"), "3");
+    grid->setCurrent(1, 2);
+    typeIntoCell("112000", Qt::Key_Return);
+    const QPixmap picture = form->grab();
+    EXPECT_EQ(picture.width(), 800);
+    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        const QString d = QString::fromUtf8(dir);
+        picture.save(d + "/settlement_window.png");
+        // The top of the window and the grid's header, three times enlarged.
+        picture.copy(0, 0, 400, 110).scaled(1200, 330).save(d + "/settlement_top_left.png");
+        picture.copy(380, 0, 420, 110).scaled(1260, 330).save(d + "/settlement_top_right.png");
+        picture.copy(0, 105, 400, 90).scaled(1200, 270).save(d + "/settlement_grid_left.png");
+        picture.copy(400, 105, 400, 90).scaled(1200, 270).save(d + "/settlement_grid_right.png");
+        picture.copy(385, 60, 200, 50).scaled(1200, 300).save(d + "/settlement_fck.png");
+    }
+    // Calculated with large areas: the columns grown to their numbers.
+    typeLayers(3, "20", "112000", "1234.5");
+    form->box("txtSecretM")->setText("100000000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    if (!dir.isEmpty()) form->grab().save(QString::fromUtf8(dir) + "/settlement_calculated.png");
 }
 
 }  // namespace

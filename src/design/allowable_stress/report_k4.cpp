@@ -390,7 +390,7 @@ void summaryPlans(DesignData& d, ReportFile& r) {
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 void writeChkK4(const DesignData& d, const std::filesystem::path& file) {
-    TextFileWriter w(file);
+    TextFileWriter w(file, Durability::Replaceable);
     w.writeLine("");
     w.writeLine(",\"部材名\",\"M\",\"σs\",\"σc\"");
     const char* const csvLine[] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
@@ -460,7 +460,7 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
     }
 
     ReportFile r(d.AppPath, "K4.pdt", "部材の設計", clock);
-    TextFileWriter syousa(d.AppPath / kChkSyousa);
+    TextFileWriter syousa(d.AppPath / kChkSyousa, Durability::Replaceable);
     r.heading(0, "部材の設計");
     r.pageBlock("1行.pfm");
     r.heading(1, "有効厚");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/fatigue/hirou_driver.h"
 #include "design/limit_state/k1_design_conditions.h"
 #include "design/limit_state/k2_design_loads.h"
 #include "design/limit_state/k3_member_forces.h"
@@ -18,11 +19,11 @@ std::string locationName(const data::DesignData& d, const BarPassResult& bars) {
 }
 
 // The member design of this build: Out_K4G with the sections of the
-// member-design report. The fatigue body of K5.pdt is not part of the build
-// yet, so a breakwater gets K4.pdt and the check files without K5.pdt.
+// member-design report and the fatigue body of K5.pdt (a breakwater gets no
+// K5.pdt while the fatigue sections are not part of the build).
 MemberDesignStep memberDesign() {
     return [](ChainContext& c) {
-        K4Writers sections;
+        K4Writers sections(fatigue::hirouBody());
         MemberDesignResult m = Out_K4G(c.d, c.kind, c.prompt, c.clock, sections);
         // Chk_SyousaGenN.csv besides ChkG4.csv.
         for (const auto& f : sections.checkFiles()) m.written.push_back(f);
@@ -55,22 +56,7 @@ ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesi
     return r;
 }
 
-std::vector<std::string> genkaiChainMissingParts() {
-    std::vector<std::string> missing;
-    if (!memberDesign()) missing.push_back("Out_K4G");
-    return missing;
-}
-
 ChainResult runGenkaiChain(ChainContext& c) {
-    const auto missing = genkaiChainMissingParts();
-    if (!missing.empty()) {
-        std::string names;
-        for (const auto& m : missing) names += (names.empty() ? "" : ", ") + m;
-        ChainResult r;
-        r.outcome = ChainOutcome::NotBuilt;
-        r.message = "限界状態設計法の帳票に必要な処理がまだ組み込まれていません（" + names + "）";
-        return r;
-    }
     auto figures = k2FigureWriters();
     return runGenkaiChain(c, *figures, memberDesign());
 }

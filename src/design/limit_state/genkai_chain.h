@@ -5,8 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "design/calc_chain.h"
 #include "design/limit_state/k2_figures.h"
@@ -22,13 +20,7 @@ using MemberDesignStep = std::function<MemberDesignResult(ChainContext& c)>;
 // MemberDesignFailed naming the location; the files written before it stay.
 ChainResult runGenkaiChain(ChainContext& c, K2Figures& figures, const MemberDesignStep& k4);
 
-// The column with the system's own figure writers and member design. While
-// one of them is not part of the build the column writes nothing and says
-// which (NotBuilt): a design-load report without its figures, or reports
-// without a member design, are never presented as a calculation.
+// The column with the system's own figure writers and member design.
 ChainResult runGenkaiChain(ChainContext& c);
-
-// The parts of the column that this build lacks (empty when complete).
-std::vector<std::string> genkaiChainMissingParts();
 
 }  // namespace zuv::design

@@ -12,6 +12,7 @@
 
 #include "platform/runtime_error.h"
 #include "ui/platform/flex_grid.h"
+#include "ui/platform/frame_box.h"
 #include "ui/platform/picture_box.h"
 
 namespace zuv::ui {
@@ -106,7 +107,7 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
                 break;
             }
             case ControlKind::TextBox: w = new QLineEdit(caption, parent); break;
-            case ControlKind::Frame: w = new QGroupBox(caption, parent); break;
+            case ControlKind::Frame: w = new FrameBox(caption, parent); break;
             case ControlKind::Option: w = new QRadioButton(caption, parent); break;
             case ControlKind::CheckBox: w = new QCheckBox(caption, parent); break;
             case ControlKind::Button: w = new QPushButton(caption, parent); break;

@@ -141,6 +141,17 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     it->setText(text);
     if (row >= fixedRows_ && !it->data(kExplicitAlignmentRole).toBool())
         it->setTextAlignment(generalAlignment(text));
+    if (growToText_) {
+        const int need = widthForText(col, text);
+        if (need > columnWidth(col)) setColumnWidth(col, need);
+    }
+}
+
+int FlexGrid::widthForText(int col, const QString& text) const {
+    checkCell(0, col);
+    // The style's margin on either side of a cell's text, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
 }
 
 QString FlexGrid::textArray(int index) const {

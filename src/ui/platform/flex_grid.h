@@ -53,6 +53,12 @@ class FlexGrid : public QTableWidget {
 
     void setColWidthTwips(int col, int twips);
     int colWidthTwips(int col) const;
+    // With `on`, a column grows as soon as a cell (header included) is given
+    // a text wider than the column, so that no text is ever shown cut; it
+    // never becomes narrower than set.
+    void setColumnsGrowToText(bool on) { growToText_ = on; }
+    // The width (px) column `col` needs for `text` in one of its cells.
+    int widthForText(int col, const QString& text) const;
     void setRowHeightTwips(int row, int twips);  // row 0 of a header sets the header height
 
     void setCellAlignment(int row, int col, Qt::Alignment alignment);
@@ -95,6 +101,7 @@ class FlexGrid : public QTableWidget {
 
     int fixedRows_ = 0;
     int fixedCols_ = 0;
+    bool growToText_ = false;
 };
 
 }  // namespace zuv::ui

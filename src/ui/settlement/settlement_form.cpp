@@ -3,14 +3,17 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <cmath>
 
 #include "platform/runtime_error.h"
+#include "ui/platform/frame_box.h"
 #include "ui/platform/twips.h"
 #include "ui/settlement/settlement_controls.h"
 
@@ -23,6 +26,8 @@ QString qtext(const std::string& s) { return QString::fromStdString(s); }
 
 // Indexes of the allowable-stress boxes T許 (index 2 does not exist).
 constexpr int kKyoIndexes[] = {0, 1, 3, 4};
+// The grid's columns from nAs on are computed by the calculation.
+constexpr int kFirstComputedColumn = 4;
 
 }  // namespace
 
@@ -36,10 +41,20 @@ SettlementForm::SettlementForm(core::SettlementData& data, Prompt& prompt, const
     buildControls(this, settlementControls(), controls_);
     grid_ = controls_.as<FlexGrid>("FLG_V");
     // The longest caption of the limit-state frame takes two lines in a
-    // smaller type, inside its frame.
+    // smaller type, set closer than the type's own line spacing, so that both
+    // lines fit inside its frame.
     QFont small = font();
     small.setPixelSize(10);
-    controls_.get("Lbl", 8)->setFont(small);
+    auto* fck = controls_.as<QLabel>("Lbl", 8);
+    fck->setFont(small);
+    fck->setTextFormat(Qt::RichText);
+    fck->setText("<div style=\"line-height:80%\">" + fck->text().toHtmlEscaped() + "</div>");
+    // Closer lines leave the last line's lower strokes below the text's
+    // height: room for them, and the label raised as far as the frame needs.
+    const int fckHeight = fck->heightForWidth(fck->width()) + small.pixelSize() / 3;
+    const QRect inner = controls_.as<FrameBox>("FFF", 1)->innerRect();
+    fck->setGeometry(fck->x(), std::min(fck->y(), inner.bottom() + 1 - fckHeight), fck->width(),
+                     fckHeight);
 
     // The unit captions are text boxes used as labels on the button face.
     for (int k = 0; k < core::LayerGrid::kCols; ++k) {
@@ -69,6 +84,25 @@ SettlementForm::SettlementForm(core::SettlementData& data, Prompt& prompt, const
     for (int i : kKyoIndexes) boxDecimals_[box("T許", i)] = i == 4 ? 2 : 1;
     for (int i = 0; i < 4; ++i) boxDecimals_[box("T限", i)] = i == 3 ? 1 : 2;
     for (auto& [b, decimals] : boxDecimals_) b->installEventFilter(this);
+
+    // Any change of an input makes the results on screen those of other
+    // inputs: they are cleared.
+    for (const char* name : {"txtZT", "txtDN", "txtW_", "txtSecretM"})
+        connect(box(name), &QLineEdit::textEdited, this, &SettlementForm::clearResults);
+    for (int i : kKyoIndexes)
+        connect(box("T許", i), &QLineEdit::textEdited, this, &SettlementForm::clearResults);
+    for (int i = 0; i < 4; ++i)
+        connect(box("T限", i), &QLineEdit::textEdited, this, &SettlementForm::clearResults);
+    for (auto [name, index] : {std::pair{"O方向", 1}, {"O方向", 2}, {"OS", 0}, {"OS", 1}})
+        connect(controls_.as<QRadioButton>(name, index), &QRadioButton::toggled, this,
+                [this](bool on) {
+                    if (on && !filling_) clearResults();
+                });
+    // The unit captions follow their columns as these grow or scroll.
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &SettlementForm::placeUnitCaptions);
+    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &SettlementForm::placeUnitCaptions);
 
     connect(controls_.as<QPushButton>("cmdCal"), &QPushButton::clicked, this,
             &SettlementForm::cmdCal_Click);
@@ -104,6 +138,8 @@ void SettlementForm::load() {
 }
 
 void SettlementForm::setUpGrid() {
+    // A column grows to the widest number it holds: none is shown cut.
+    grid_->setColumnsGrowToText(true);
     grid_->setCols(core::LayerGrid::kCols);
     grid_->setFixedRows(1);
     grid_->setFixedCols(1);
@@ -116,30 +152,48 @@ void SettlementForm::setUpGrid() {
             grid_->setCellForeColor(0, c, kInputBlue);
         else
             grid_->setCellBackColor(0, c, palette().color(QPalette::Button));
+        // Wide enough for the unit caption between the column's borders.
+        QLineEdit* unit = box("txtT", c);
+        const int need = unit->fontMetrics().horizontalAdvance(unit->text()) + 6;
+        if (grid_->columnWidth(c) < need) grid_->setColumnWidth(c, need);
     }
 }
 
 void SettlementForm::placeUnitCaptions() {
-    // Each unit caption sits in the lower half of its header cell: its left
-    // is the cell's left plus the column width divided by f (2 for the
-    // number column and the wide columns, 2.5 for H and Ac, 3 for As to
-    // Σ(Ac+nAs)).
-    const int top = grid_->y() + grid_->frameWidth() + twipsToPx(kGridHeaderTwips / 2);
-    int leftTwips = 0;
+    // Each unit caption sits in the lower half of its header cell, above the
+    // header's bottom line and between the column's borders: its left is the
+    // cell's left plus the column width divided by f (2 for the number
+    // column and the wide columns, 2.5 for H and Ac, 3 for As to
+    // Σ(Ac+nAs)), moved left where the caption would reach the right border.
+    const QHeaderView* header = grid_->horizontalHeader();
+    const int top = grid_->y() + grid_->frameWidth() + header->height() / 2;
+    const int height = header->height() - header->height() / 2 - 2;
+    const int viewLeft = grid_->x() + grid_->frameWidth();
+    const int viewWidth = grid_->viewport()->width();
     for (int k = 0; k < core::LayerGrid::kCols; ++k) {
-        const int w = kGridColWidths[k];
-        const double f = (k == 0 || k >= 7) ? 2.0 : (k <= 2 ? 2.5 : 3.0);
-        const int width = k == 0 ? int(0.8 * w) : (k == 1 ? 350 : 450);
-        const int left = leftTwips + int(w / f);
         QLineEdit* t = box("txtT", k);
-        // At least as wide as its text, so that "(cm)" is not cut to "cm)".
-        const int px =
-            std::max(twipsToPx(width), t->fontMetrics().horizontalAdvance(t->text()) + 2);
-        t->setGeometry(grid_->x() + grid_->frameWidth() + twipsToPx(left), top, px,
-                       twipsToPx(kGridHeaderTwips / 2) - 1);
+        const int colLeft = grid_->columnViewportPosition(k);
+        const int colWidth = grid_->columnWidth(k);
+        // A column scrolled out of view, even in part, shows no caption.
+        t->setVisible(colLeft >= 0 && colLeft + colWidth <= viewWidth);
+        const double f = (k == 0 || k >= 7) ? 2.0 : (k <= 2 ? 2.5 : 3.0);
+        const int designed =
+            twipsToPx(k == 0 ? int(0.8 * kGridColWidths[0]) : (k == 1 ? 350 : 450));
+        const int textWidth = t->fontMetrics().horizontalAdvance(t->text()) + 2;
+        const int width = std::min(std::max(designed, textWidth), colWidth - 3);
+        int left = colLeft + int(colWidth / f);
+        left = std::max(std::min(left, colLeft + colWidth - 1 - width), colLeft + 1);
+        t->setGeometry(viewLeft + left, top, width, height);
         t->setCursorPosition(0);
-        leftTwips += w;
     }
+}
+
+void SettlementForm::clearResults() {
+    // The computed columns and the crossing row of the last calculation.
+    for (int r = 1; r < grid_->rows(); ++r)
+        for (int c = kFirstComputedColumn; c < core::LayerGrid::kCols; ++c)
+            grid_->setTextMatrix(r, c, QString());
+    controls_.as<QLabel>("lbli")->clear();
 }
 
 core::FormState SettlementForm::formState() const {
@@ -161,6 +215,7 @@ core::FormState SettlementForm::formState() const {
 }
 
 void SettlementForm::showFormState(const core::FormState& form) {
+    filling_ = true;
     box("txtZT")->setText(qtext(form.txtZT));
     box("txtDN")->setText(qtext(form.txtDN));
     box("txtW_")->setText(qtext(form.txtW_));
@@ -171,6 +226,7 @@ void SettlementForm::showFormState(const core::FormState& form) {
     controls_.as<QRadioButton>("OS", form.OS == 1 ? 1 : 0)->setChecked(true);
     controls_.as<QLabel>("lbli")->setText(qtext(form.lbli));
     showGrid(form.FLG_V);
+    filling_ = false;
 }
 
 void SettlementForm::showGrid(const core::LayerGrid& layers) {
@@ -197,29 +253,52 @@ bool SettlementForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SettlementForm::boxLostFocus(QLineEdit* b) {
+    if (b == box("txtDN")) {
+        layerCountLeft();
+        return;
+    }
     b->setText(qtext(core::reformatBoxText(text(b), boxDecimals_.at(b))));
-    if (b == box("txtDN")) layerCountChanged();
+}
+
+void SettlementForm::layerCountLeft() {
+    QLineEdit* dn = box("txtDN");
+    const std::string typed = text(dn);
+    const auto refuse = [&](const char* why) {
+        // The layer rows and what they hold stay; the box shows their count.
+        dn->setText(QString::number(grid_->rows() - 1));
+        prompt_.ask({PromptIcon::Exclamation, PromptButtons::Ok, "データエラー", why, 1});
+    };
+    if (!core::isNumberText(typed)) return refuse("分割数には数値を入力してください。");
+    if (core::valueOfText(typed) < 0) return refuse("分割数には0以上の数値を入力してください。");
+    dn->setText(qtext(core::reformatBoxText(typed, 0)));
+    layerCountChanged();
 }
 
 void SettlementForm::layerCountChanged() {
     core::FormState form = formState();
-    // The count is read once; a count the grid cannot hold (below 0 or above
-    // the 100 layers of the data model) is limited, and the box then shows
-    // the count the grid holds, so that box, grid, calculation and .FTW agree.
+    // The count is read once; a count above the 100 layers of the data model
+    // is limited, said so, and the box then shows the count the grid holds,
+    // so that box, grid, calculation and .FTW agree.
     const int n = core::layerCountOfText(form.txtDN);
     if (std::floor(core::valueOfText(form.txtDN)) != n) {
         form.txtDN = std::to_string(n);
         box("txtDN")->setText(qtext(form.txtDN));
+        prompt_.ask({PromptIcon::Exclamation, PromptButtons::Ok, "データエラー",
+                     "分割数は" + std::to_string(core::kMaxLayers) + "までです。\r分割数を" +
+                         std::to_string(n) + "にしました。",
+                     1});
     }
     core::ResizeGridToCount(form);
     showGrid(form.FLG_V);
 }
 
-QString SettlementForm::cellCommitText(int row, int col, const QString& typed,
-                                       CommitCause cause) const {
-    return qtext(core::committedCellText(data_, col, typed.toStdString(),
-                                         grid_->textMatrix(row, col).toStdString(),
-                                         cause == CommitCause::LeaveCell));
+QString SettlementForm::cellCommitText(int row, int col, const QString& typed, CommitCause cause) {
+    const QString old = grid_->textMatrix(row, col);
+    const QString committed = qtext(core::committedCellText(
+        data_, col, typed.toStdString(), old.toStdString(), cause == CommitCause::LeaveCell));
+    // A changed layer (height, concrete or bar area) is another section.
+    if (col < kFirstComputedColumn && committed != old) clearResults();
+    return committed;
 }
 
 void SettlementForm::cmdCal_Click() {

@@ -67,8 +67,13 @@ class SettlementForm : public QWidget {
     void showFormState(const core::FormState& form);
     void showGrid(const core::LayerGrid& layers);
     void boxLostFocus(QLineEdit* box);
+    // The layer count box left: a count that is no number (or is negative)
+    // is refused with the input-error box, the rows staying as they are.
+    void layerCountLeft();
     void layerCountChanged();
-    QString cellCommitText(int row, int col, const QString& typed, CommitCause cause) const;
+    QString cellCommitText(int row, int col, const QString& typed, CommitCause cause);
+    // Empties the computed columns and the crossing row: an input changed.
+    void clearResults();
 
     core::SettlementData& data_;
     Prompt& prompt_;
@@ -78,6 +83,7 @@ class SettlementForm : public QWidget {
     std::unique_ptr<GridCellEditor> cellEditor_;
     // Decimals of each box's fixed format on losing the focus.
     std::map<QLineEdit*, int> boxDecimals_;
+    bool filling_ = false;  // the controls are being filled from the data
 };
 
 // The program's start: refuses a second instance, reads DataPath.Dat, the

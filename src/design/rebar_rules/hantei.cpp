@@ -1,0 +1,228 @@
+#include "design/rebar_rules/hantei.h"
+
+#include "data/codes.h"
+#include "data/room_layout.h"
+#include "data/tekkin_table.h"
+#include "design/allowable_stress/stress_check.h"
+#include "design/limit_state/section_checks.h"
+#include "platform/prompt.h"
+
+namespace zuv::design::rules {
+
+using data::DesignData;
+using namespace data::codes;
+
+namespace {
+
+constexpr int kFooting = HaikinIchi::Footing;
+
+bool isPartition(int loc) {
+    return loc >= HaikinIchi::KakuhekiFirst && loc <= HaikinIchi::KakuhekiLast;
+}
+
+// The horizontal side-wall bars (inner and outer layer of each wall part).
+bool isHorizontalWall(int loc) {
+    return loc >= HaikinIchi::SokuhekiFirst && loc <= HaikinIchi::SokuhekiLast &&
+           (loc - 1) % 4 <= 1;
+}
+
+// Whether the pull-out of a partition acts on the cell's point: everywhere
+// but above point 1 of the vertical bars when it acts on the bond part at the
+// slab only.
+bool pullOutJudged(const DesignData& d, int p, int loc) {
+    return !((loc == 44 || loc == 46) && p != 1 && d.NukedashiHani == NukedashiHaniKbn::Teiban);
+}
+
+// A pair of sizes the bar table holds: only then do the check values of the
+// cell describe its bars.
+bool tabulated(const DesignData& d, int p, int l, int loc, int set) {
+    return data::Get_TekkinMenseki(d, d.HaikinKei(p, l, loc, set), d.HaikinKei2(p, l, loc, set),
+                                   d.TekkinPitchCode) > 0.0;
+}
+
+int16_t kyoyouCell(DesignData& d, int p, int l, int loc, int set, Saikeisan recalc,
+                   Prompt& prompt) {
+    const double ratio = d.SikiiTi;
+    const double sigmaSa = d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
+    const double sigmaCa = d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa);
+    if (loc != kFooting && recalc == Saikeisan::Ari)
+        kyoyou::Get_Sigma1(d, prompt, p, l, loc, d.HaikinKei(p, l, loc, set),
+                           d.HaikinKei2(p, l, loc, set), set);
+    if (!tabulated(d, p, l, loc, set)) return HanteiKbn::NG;
+    int16_t r = HanteiKbn::OK;
+    r = Chk_Hantei(d, r, sigmaSa, d.HaikinSigmaSKyo(p, l, loc, set), ratio);
+    r = Chk_Hantei(d, r, sigmaCa, d.HaikinSigmaCKyo(p, l, loc, set), ratio);
+    if (loc == kFooting) {
+        // The required shear reinforcement must stay below the provided one.
+        const double ab = d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).HitsuyouAb;
+        if (ab > 0.0001) r = Chk_Hantei(d, r, d.SendanHokyou(l).Tekkinryou, ab, ratio);
+    } else if (isPartition(loc) && pullOutJudged(d, p, loc)) {
+        const double as = d.TekkinAs(p, l, loc, set);
+        if (as <= 0.0) return HanteiKbn::NG;
+        kyoyou::Cal_NukedashiSigma(d, loc, as);
+        r = Chk_Hantei(d, r, sigmaSa, d.NukedashiSigma(loc - 42), ratio);
+    }
+    return r;
+}
+
+int16_t genkaiCell(DesignData& d, int p, int l, int loc, int set, Saikeisan recalc,
+                   Prompt& prompt) {
+    const double ratio = d.SikiiTi;
+    const bool quay = d.Kouzou == KouzouKbn::Keisengan;
+    if (loc != kFooting && recalc == Saikeisan::Ari) {
+        const int k1 = d.HaikinKei(p, l, loc, set);
+        const int k2 = d.HaikinKei2(p, l, loc, set);
+        Get_Mud1(d, p, l, loc, k1, k2, set, prompt);
+        Get_W1(d, p, l, loc, k1, k2, set, prompt);
+    }
+    if (!tabulated(d, p, l, loc, set)) return HanteiKbn::NG;
+    int16_t r = HanteiKbn::OK;
+    r = Chk_Hantei(d, r, 1.0, d.HaikinMudHi(p, l, loc, JoutaiKbn::Syuukyoku, set), ratio);
+    // The earthquake checks belong to quay walls only.
+    if (quay) r = Chk_Hantei(d, r, 1.0, d.HaikinMudHi(p, l, loc, JoutaiKbn::Jishin, set), ratio);
+    r = Chk_Hantei(d, r, d.HaikinWlim(loc, set), d.HaikinW(p, l, loc, set), ratio);
+    r = Chk_Hantei(d, r, 1.0, d.EnkaKekka(p, l, loc, set).Hi, ratio);
+    r = Chk_Hantei(d, r, 0.4 * d.Fck, d.HaikinSigmaGc(p, l, loc, set), ratio);
+    if (loc == kFooting) {
+        r = Chk_Hantei(d, r, 1.0, d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).Hi, ratio);
+        r = Chk_HanteiFugou(d.SigmaSlGendo, HanteiFugou::Lt,
+                            d.FootingSendan(p, l, JoutaiKbn::Siyou).SigmaWpd, ratio, r);
+        if (quay) r = Chk_Hantei(d, r, 1.0, d.FootingSendan(p, l, JoutaiKbn::Jishin).Hi, ratio);
+    } else if (isPartition(loc)) {
+        const double as = d.TekkinAs(p, l, loc, set);
+        if (as <= 0.0) return HanteiKbn::NG;
+        Set_NukedashiAs(d, loc, as);
+        if (pullOutJudged(d, p, loc))
+            r = Chk_Hantei(d, r, 1.0, d.NukedashiKajuu(loc - 42).Hi, ratio);
+    }
+    return r;
+}
+
+// Folds the code of one cell into the code of the check point.
+int16_t fold(int16_t point, int16_t cell) {
+    if (point == HanteiKbn::NG || cell == HanteiKbn::NG) return HanteiKbn::NG;
+    if (point == HanteiKbn::Sikii || cell == HanteiKbn::Sikii) return HanteiKbn::Sikii;
+    return HanteiKbn::OK;
+}
+
+}  // namespace
+
+int16_t Chk_Hantei(const DesignData& d, int16_t prior, double limit, double value, double ratio) {
+    if (prior == HanteiKbn::NG) return HanteiKbn::NG;
+    const int16_t kept = prior == HanteiKbn::Sikii ? HanteiKbn::Sikii : HanteiKbn::OK;
+    if (d.SekkeiHouhou != SekkeiHouhouKbn::Kyoyou) {
+        if (value > limit) return HanteiKbn::NG;
+        if (value > limit * ratio) return HanteiKbn::Sikii;
+        return kept;
+    }
+    // An allowable stress is not reached: equality fails.
+    if (value >= limit) return HanteiKbn::NG;
+    return kept;
+}
+
+int16_t Chk_HanteiFugou(double limit, HanteiFugou sign, double value, double ratio, int16_t prior) {
+    if (prior == HanteiKbn::NG) return HanteiKbn::NG;
+    auto holds = [sign, value](double against) {
+        switch (sign) {
+            case HanteiFugou::Lt: return value < against;
+            case HanteiFugou::Le: return value <= against;
+            case HanteiFugou::Gt: return value > against;
+            case HanteiFugou::Ge: return value >= against;
+        }
+        return false;
+    };
+    int16_t r = HanteiKbn::OK;
+    if (!holds(limit * ratio)) r = holds(limit) ? HanteiKbn::Sikii : HanteiKbn::NG;
+    if (r == HanteiKbn::OK && prior == HanteiKbn::Sikii) r = HanteiKbn::Sikii;
+    return r;
+}
+
+int Get_HanteiCode(int column, int columnCount, int loc) {
+    if (!isHorizontalWall(loc)) return column;
+    if (columnCount == 3) {
+        static constexpr int kMap[] = {0, 4, 2, 5};
+        if (column >= 1 && column <= 3) return kMap[column];
+    } else if (columnCount == 4) {
+        static constexpr int kMap[] = {0, 4, 2, 3, 5};
+        if (column >= 1 && column <= 4) return kMap[column];
+    }
+    return column;
+}
+
+HanteiCells hanteiCells(const DesignData& d, int loc) {
+    HanteiCells c;
+    if (loc == kFooting) {
+        c.lastPoint = 2;
+        switch (d.FootingData(0).Kbn) {
+            case FootingKbn::Ryougawa: c.lines = {1, 2}; break;
+            case FootingKbn::Umigawa: c.lines = {1}; break;
+            case FootingKbn::Rikugawa: c.lines = {2}; break;
+            default: break;
+        }
+        return c;
+    }
+    c.lastPoint = loc < HaikinIchi::TeibanFirst ? d.MomentBunkatsu + 1 : 5;
+    int count = 3;
+    if (isHorizontalWall(loc)) {
+        // Wall parts 1, 2, 7 and 8 span the rooms across the face line, parts
+        // 3 to 6 those along it; a span of several rooms has its middle lines.
+        const int part = (loc - 1) / 4 + 1;
+        const bool across = part <= 2 || part >= 7;
+        const int rooms = d.Shitsusuu(across ? ShitsusuuIchi::Chokkaku : ShitsusuuIchi::Heiko);
+        count = rooms == 2 ? 4 : rooms > 2 ? 5 : 3;
+    }
+    for (int k = 1; k <= count; ++k) c.lines.push_back(Get_HanteiCode(k, count, loc));
+    return c;
+}
+
+int16_t Chk_HaikinHantei(DesignData& d, int loc, int set, Saikeisan recalc, Prompt& prompt) {
+    const HanteiCells cells = hanteiCells(d, loc);
+    const bool kyoyou = d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou;
+    int16_t code = HanteiKbn::OK;
+    for (int p = 1; p <= cells.lastPoint; ++p)
+        for (int l : cells.lines)
+            code = fold(code, kyoyou ? kyoyouCell(d, p, l, loc, set, recalc, prompt)
+                                     : genkaiCell(d, p, l, loc, set, recalc, prompt));
+    return code;
+}
+
+HanteiColor hanteiColor(int16_t code) {
+    switch (code) {
+        case HanteiKbn::NG: return HanteiColor::Red;
+        case HanteiKbn::Sikii: return HanteiColor::Green;
+        default: return HanteiColor::ButtonFace;
+    }
+}
+
+std::vector<std::pair<int, int>> hanteiCheckPoints(const DesignData& d) {
+    std::vector<std::pair<int, int>> points;
+    auto add = [&points](int first, int last, int set) {
+        for (int loc = first; loc <= last; ++loc) points.emplace_back(loc, set);
+    };
+    const int16_t type = data::Get_ShitsuType(d, 0);
+    if (d.FootingData(0).Kbn != FootingKbn::Nashi) add(kFooting, kFooting, 0);
+    add(1, 4, 0);
+    if (type >= ShitsuTypeKbn::Fukusuu) add(5, 8, 0);
+    add(9, 12, 0);
+    if (type >= ShitsuTypeKbn::Teitou11) add(13, 16, 0);
+    add(17, 20, 0);
+    if (type >= ShitsuTypeKbn::Teitou11) add(21, 32, 0);
+    if (d.Shitsusuu(ShitsusuuIchi::Heiko) >= 2) add(43, 44, 0);
+    if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) >= 2) add(45, 46, 0);
+    add(51, 50 + 4 * d.Shitsusuu(ShitsusuuIchi::Chokkaku), 0);
+    // The head-direction slab is arranged only when its check is made.
+    if (d.Teitou == TeitouKbn::Teitou &&
+        d.TeitouTeibanShouryakuSw != TeitouTeibanShouryaku::Shouryaku)
+        add(51, 50 + 4 * d.Shitsusuu(ShitsusuuIchi::Heiko), 1);
+    return points;
+}
+
+std::vector<ButtonHantei> Set_HanteiAll(DesignData& d, Prompt& prompt) {
+    std::vector<ButtonHantei> out;
+    for (auto [loc, set] : hanteiCheckPoints(d))
+        out.push_back({buttonOf(loc, set), loc, set,
+                       Chk_HaikinHantei(d, loc, set, Saikeisan::Nashi, prompt)});
+    return out;
+}
+
+}  // namespace zuv::design::rules

@@ -1,0 +1,38 @@
+// The texts of the fatigue result summary 疲労強度の照査 (the dialog Form4
+// that a limit-state calculation of a breakwater shows after 計算終了): per
+// member line and direction the judgement of the maximum wave ("最大波",
+// HirouHantei) and of the other wave heights ("各波高", HirouHantei2).
+//
+// Cells, by label index: 0 the seaward footing, 1..8 the bottom slab under
+// the rooms, 9 the landward footing (member line n + 1 of n rooms), 11 the
+// side wall; 10 is not used. A cell the summary does not reach keeps "---":
+// rooms beyond the room count, absent footings, the whole head direction of
+// a standard caisson, and its slab rooms when that check is omitted.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/design_data.h"
+
+namespace zuv::design::rules {
+
+inline constexpr const char* kHirouNashi = "---";
+
+// The text of a fatigue judgement code HirouHanteiKbn: "OK", "OUT" or "---".
+// An element the fatigue check never wrote reads "---" too: a member line
+// without a result is not shown as satisfied. Any other value is
+// RuntimeError SubscriptOutOfRange.
+std::string hirouText(const data::Variant& code);
+
+struct HirouSummaryTexts {
+    std::array<std::string, 12> LblH;   // standard direction, 最大波
+    std::array<std::string, 12> LblH2;  // standard direction, 各波高
+    std::array<std::string, 12> LblH3;  // head direction, 最大波
+    std::array<std::string, 12> LblH4;  // head direction, 各波高
+};
+
+// Form4.Form_Load without its widgets.
+HirouSummaryTexts Get_HirouSummary(const data::DesignData& d);
+
+}  // namespace zuv::design::rules

@@ -1,0 +1,493 @@
+// The reports of the allowable-stress method on the bundled breakwater trunk
+// caisson (samples/breakwater_h11.zuv, H11): the design conditions, the
+// floating and installation sections of the design loads with their figures,
+// the member design and its check files, and the whole chain through the
+// calculation command.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "data/calc_prep.h"
+#include "data/codes.h"
+#include "data/control_snapshot.h"
+#include "data/effective_depth.h"
+#include "data/number_text.h"
+#include "data/rebar_names.h"
+#include "data/report_file.h"
+#include "design/allowable_stress/kyoyou_reports.h"
+#include "design/allowable_stress/slab_wave_loads.h"
+#include "design/allowable_stress/state_figures.h"
+#include "design/calc_driver.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "support/figure_reader.h"
+#include "support/sample_data.h"
+#include "support/temp_dir.h"
+
+namespace zuv::design::kyoyou {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+const FixedClock kClock({2026, 12, 12, 9, 5, 0});
+
+std::vector<std::string> lines(const fs::path& f) { return readTextLines(f); }
+
+// The index of `line` in `v`, or -1.
+long find(const std::vector<std::string>& v, const std::string& line, std::size_t from = 0) {
+    for (std::size_t i = from; i < v.size(); ++i)
+        if (v[i] == line) return static_cast<long>(i);
+    return -1;
+}
+
+class KyoyouSample : public ::testing::Test {
+  protected:
+    test::TempDir dir;
+    std::unique_ptr<data::DesignData> d = test::openSample("breakwater_h11.zuv", dir.path());
+    // What the calculation command prepares before the reports.
+    void prepare() {
+        ScriptedPrompt prompt;
+        data::DeriveFootingSides(*d);
+        data::DeriveTekkinPitch(*d);
+        data::Set_HaikinName(*d);
+        ASSERT_GE(data::Cal_YuukouAtsu(*d, prompt), 0);
+        data::Set_HaikinShoki(*d, data::controlSnapshotFromModel(*d));
+        d->JoujiName = "常時";
+    }
+};
+
+// --- K1.pdt -----------------------------------------------------------------------
+
+TEST_F(KyoyouSample, DesignConditionsReport) {
+    prepare();
+    const auto v = lines(Out_K1Kyo(*d, kClock));
+    ASSERT_GE(v.size(), 10u);
+    EXPECT_EQ(v[0], "設計条件");
+    EXPECT_EQ(v[1], "  26  12  12   9   5   0          K1.pdt");
+    EXPECT_EQ(v[2], "$M0 設計条件");
+    EXPECT_EQ(v[3], "$1  k1b.pfm");  // a breakwater
+    // Levels: the sign character, then the magnitude (7, 3).
+    EXPECT_EQ(v[4], "00  ＋  2.500");
+    EXPECT_EQ(v[6], "02  － 17.000");
+    EXPECT_EQ(v[7], "72  ＋  1.600");  // H.W.L of a breakwater
+    EXPECT_THAT(v, Contains("73  M.W.L"));
+    EXPECT_THAT(v, Contains("74  ＋  0.800"));
+    EXPECT_THAT(v, Contains("04  ±  0.000"));
+    // A standard caisson: the wall name alone, no head-side lines.
+    EXPECT_THAT(v, Contains("182 法線直角方向側壁"));
+    EXPECT_EQ(find(v, "184 (m)"), -1);
+    EXPECT_THAT(v, Contains("173   10.800"));  // front wall wave height (8, 3)
+    EXPECT_THAT(v, Contains("06     24.50"));  // reinforced concrete (8, 2)
+    EXPECT_THAT(v, Contains("12     180.0"));  // σsa (8, 1)
+    EXPECT_THAT(v, Contains("14      0.39"));  // τa (8, 2)
+    EXPECT_THAT(v, Contains("15     7.0"));    // outer cover 0.07 m in cm (6, 1)
+    EXPECT_THAT(v, Contains("31    10.0"));    // footing lower cover
+    // Bar limits in the plain number form: D29 and D13.
+    EXPECT_THAT(v, Contains("18   29 "));
+    EXPECT_THAT(v, Contains("19   13 "));
+    EXPECT_THAT(v, Contains("20    20.0"));  // pitch group 3: 20 cm, half 10
+    EXPECT_THAT(v, Contains("21    10.0"));
+    EXPECT_EQ(v.back(), "22   0.60");
+}
+
+TEST_F(KyoyouSample, DesignConditionsOfAQuayWallWithoutFootingOrArbitraryLevel) {
+    d->Kouzou = data::KouzouKbn::Keisengan;
+    d->Hyoukou(10) = 0.6;
+    d->KihonJouken.NiniChouiName.clear();
+    d->FootingData(0).Kbn = data::FootingKbn::Nashi;
+    d->Teitou = data::TeitouKbn::Teitou;
+    const auto v = lines(Out_K1Kyo(*d, kClock));
+    EXPECT_EQ(v[3], "$1  k1k.pfm");
+    EXPECT_EQ(v[7], "72  ＋  0.600");  // R.W.L of a quay wall
+    EXPECT_EQ(find(v, "75  (m)"), -1);
+    EXPECT_THAT(v, Contains("31  ------"));
+    EXPECT_THAT(v, Contains("32  ------"));
+    // A head caisson appends the end names and adds wall 3.
+    EXPECT_THAT(v, Contains("182 法線直角方向側壁堤頭側"));
+    EXPECT_THAT(v, Contains("183 法線直角方向側壁堤幹側"));
+    EXPECT_THAT(v, Contains("184 (m)"));
+}
+
+// --- K2.pdt: floating and installation states --------------------------------------
+
+TEST_F(KyoyouSample, FloatingAndInstallationSectionsOfTheDesignLoads) {
+    // Draught 12.0 m in a caisson 19.5 m high: freeboard 7.5 m, taken as 1.0.
+    //   side wall at the slab mid-depth: (1.0 + 12.0 − 0.8/2) × 10.1 = 127.26
+    //   Sf = (1.0 + 12.0) × 10.1 = 131.30 (no friction mat)
+    //   slab weight −24.5 × 0.8 = −19.60; design load 131.30 − 19.60 = 111.70
+    //   installation: 10.1 / 1.5 = 6.733 -> 6.73 (long-term load)
+    prepare();
+    const auto v = lines(Out_K2Kyo(*d, kClock).at(0));
+    const long f = find(v, "$M1 浮遊時");
+    ASSERT_GE(f, 0);
+    EXPECT_EQ(v[f + 1], "$0  浮K1.pfm");
+    EXPECT_EQ(v[f + 2], "10    127.26");
+    EXPECT_EQ(v[f + 3], "00  12.000");
+    EXPECT_EQ(v[f + 4], "20  1.000");
+    EXPECT_EQ(v[f + 6], "13    131.30");
+    EXPECT_EQ(v[f + 14], "14    -19.60");
+    EXPECT_EQ(v[f + 18], "34    111.70");
+    EXPECT_EQ(v[f + 19], "$0                   K浮遊時図.pzk");
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(1), 127.26);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(3), 111.70);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Goukei.Mei, "浮遊時");
+    const long s = find(v, "$M1 据付時");
+    ASSERT_GT(s, f);
+    EXPECT_EQ(v[s + 2], "$0  据付a.pfm");
+    EXPECT_EQ(v[s + 3], "02      6.73");
+    EXPECT_EQ(v[s + 6], "$0                   K据付時図.pzk");
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(5), 6.73);
+    // Every figure the report names was written.
+    std::set<std::string> missing;
+    const std::regex ref(R"(\S+\.pzk)");
+    for (const auto& line : v)
+        for (std::sregex_iterator it(line.begin(), line.end(), ref), end; it != end; ++it)
+            if (!fs::exists(dir / it->str())) missing.insert(it->str());
+    EXPECT_TRUE(missing.empty()) << *missing.begin();
+}
+
+TEST_F(KyoyouSample, WithoutDraughtTheReportStartsAtTheInstallationState) {
+    d->Hyoukou(15) = 0.0;
+    prepare();
+    const auto v = lines(Out_K2Kyo(*d, kClock).at(0));
+    EXPECT_THAT(std::vector<std::string>(v.begin() + 2, v.begin() + 5),
+                ElementsAre("$M0 設計荷重", "$1  1行.pfm", "$M1 据付時"));
+    EXPECT_EQ(d->SekkeiKajuuTi(1), 0.0);
+    EXPECT_EQ(d->SekkeiKajuuTi(3), 0.0);
+}
+
+// --- The floating-state and installation-state figures ----------------------------
+
+struct StateFigureCase {
+    int method;
+    std::size_t lines, texts, arrows, rectangles;
+};
+
+class StateFigures : public KyoyouSample, public ::testing::WithParamInterface<StateFigureCase> {};
+
+TEST_P(StateFigures, FloatingFigureIsTheFixedSchematicWithTheValues) {
+    const auto c = GetParam();
+    d->KajuuWork(0) = 127.26;
+    d->SekkeiKajuuTi(3) = 111.7;
+    d->SekkeiKajuuTi(4) = -5.5;
+    d->KajuuFormat = "0.000";
+    {
+        data::ReportFile r(dir.path(), "K2.pdt", "設計荷重", kClock);
+        Out_ZuFuyuu(*d, r, c.method);
+        r.close();
+    }
+    EXPECT_THAT(lines(dir / "K2.pdt"), Contains("$0                   K浮遊時図.pzk"));
+    const auto fig = test::parseFigureFile(dir / kFuyuuZu);
+    EXPECT_EQ(fig.title, "K浮遊時図.pzk");
+    EXPECT_EQ(fig.size, "46 30");
+    EXPECT_EQ(fig.count('L'), 10u);
+    EXPECT_EQ(fig.count('Q'), 1u);
+    EXPECT_EQ(fig.count('Y'), 8u);
+    EXPECT_EQ(fig.count('K'), c.texts);
+    // The outer face of the wall and the load block.
+    EXPECT_THAT(fig.all('L')[4].tokens, ElementsAre(1500, 500, 1500, 2050, 0, 1));
+    EXPECT_THAT(fig.all('Q')[0].tokens, ElementsAre(1500, 2050, 500, 2400, 0, 1));
+    EXPECT_THAT(fig.all('Y')[7].tokens, ElementsAre(1900, 1700, 1500, 1700, 25, 50, 1));
+    if (c.method == data::SekkeiHouhouKbn::Kyoyou) {
+        // 1600 + 37.5 = 1637.5 -> 1638, 2050 + 37.5 -> 2088, 2400 − 37.5 -> 2362.
+        ASSERT_NE(fig.text("127.260"), nullptr);
+        EXPECT_THAT(fig.text("127.260")->tokens, ElementsAre(1638, 2088, 75, 75, 0, 3));
+        EXPECT_THAT(fig.all('K')[1].tokens, ElementsAre(1500, 2362, 75, 75, 90, 3));
+        EXPECT_EQ(fig.all('K')[2].text, "111.700");
+    } else {
+        ASSERT_NE(fig.text("Sf = 127.260"), nullptr);
+        EXPECT_THAT(fig.text("Sf = 127.260")->tokens, ElementsAre(1525, 2088, 75, 75, 0, 3));
+        ASSERT_NE(fig.text("終局時 111.700 使用時 -5.500"), nullptr);
+    }
+}
+
+TEST_P(StateFigures, InstallationFigureEndsItsPanelByMethodAndOption) {
+    const auto c = GetParam();
+    d->SekkeiKajuuTi(5) = 6.73;
+    d->SekkeiKajuuTi(6) = 4.5;
+    d->KajuuFormat = "0.00";
+    for (int sw : {1, 2}) {
+        d->SuetsukeKajuuSw = static_cast<int16_t>(sw);
+        {
+            data::ReportFile r(dir.path(), "K2.pdt", "設計荷重", kClock);
+            Out_ZuSuetsuke(*d, r, c.method);
+            r.close();
+        }
+        const auto fig = test::parseFigureFile(dir / kSuetsukeZu);
+        EXPECT_EQ(fig.size, "46 30");
+        EXPECT_EQ(readTextLines(dir / kSuetsukeZu).size(), c.lines);
+        EXPECT_EQ(fig.count('Y'), c.arrows + 1);  // and the dimension arrow
+        EXPECT_EQ(fig.count('Q'), c.rectangles);
+        // The long-term panel of the allowable-stress method is 135 wide.
+        const long edge = c.method == data::SekkeiHouhouKbn::Kyoyou && sw == 1 ? 2135 : 2200;
+        EXPECT_THAT(fig.all('Q')[0].tokens, ElementsAre(2000, 500, edge, 2000, 0, 1));
+        // Base line to 2200, or 2800 with the limit-state second panel.
+        const long base = c.method == data::SekkeiHouhouKbn::Genkai ? 2800 : 2200;
+        EXPECT_THAT(fig.all('L')[24].tokens, ElementsAre(500, 2000, base, 2000, 0, 1));
+        // The dimension text: 625 + 5 × 37.5 / 2 = 718.75 -> 719.
+        ASSERT_NE(fig.text("1.000"), nullptr);
+        EXPECT_THAT(fig.text("1.000")->tokens, ElementsAre(550, 719, 75, 75, 90, 3));
+        ASSERT_NE(fig.text("6.73"), nullptr);
+        EXPECT_THAT(fig.text("6.73")->tokens, ElementsAre(2000, 2088, 75, 75, 0, 3));
+        EXPECT_NE(fig.text(c.method == 0 ? "設計荷重" : "終局時"), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMethods, StateFigures,
+                         ::testing::Values(StateFigureCase{0, 50, 3, 10, 1},
+                                           StateFigureCase{1, 60, 2, 15, 2}));
+
+// --- Bottom-slab loads of a wave combination -----------------------------------------
+
+TEST_F(KyoyouSample, WaveCombinationWithoutReactionWidthIsTheTemplate) {
+    prepare();
+    d->HanryokuData(1, 0).Haba = 0.0;
+    Set_TeibanKajuuKyo(*d, 1, 0);
+    EXPECT_EQ(d->TeibanSekkeiKajuuW, d->TeibanKajuuHina);
+    EXPECT_EQ(d->TeibanYouatsu, d->TeibanKajuuHina);
+}
+
+TEST_F(KyoyouSample, WaveCombinationSumsItsComponents) {
+    // Wave crest at H.W.L on the sample. In a room (segment 2) away from the
+    // reaction's end, W' = U + R' + D + F at each end, rounded to 0.01.
+    prepare();
+    Set_TeibanKajuuKyo(*d, 1, 0);
+    const auto& seg = [&](const data::TeibanKajuuRec& r) -> const data::KajuuTenRec& {
+        return r.Ten(2);
+    };
+    for (int k = 0; k <= 1; ++k) {
+        const double sum = seg(d->TeibanYouatsu).Chi(k) + seg(d->TeibanHanryokuHarou).Chi(k) +
+                           seg(d->TeibanJijuuSekisai).Chi(k) + seg(d->TeibanSeisuiatsu).Chi(k);
+        EXPECT_NEAR(seg(d->TeibanGouseiKajuu).Chi(k), sum, 0.0051);
+    }
+    // Room load: lid 22.6 × 0.5 + sand 18.0 × 18.2 + concrete 24.5 × 0.8
+    //   = 11.3 + 327.6 + 19.6 = 358.5, downward.
+    EXPECT_DOUBLE_EQ(seg(d->TeibanJijuuSekisai).Chi(0), -358.5);
+    // Water under the slab at H.W.L: (1.6 + 17.0) × 10.1 = 187.86.
+    EXPECT_DOUBLE_EQ(seg(d->TeibanSeisuiatsu).Chi(0), 187.86);
+}
+
+// --- The whole chain ----------------------------------------------------------------
+
+TEST_F(KyoyouSample, TheChainWritesEveryReportAndCheckFileWithResolvedFigures) {
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    for (const char* f :
+         {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv", "MoTei.csv",
+          "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "K4.pdt", "Chk_SyousaKyoN.csv", "ChkK4.csv"})
+        EXPECT_THAT(r.written, Contains(dir / f)) << f;
+    // The reports in the order of the chain.
+    auto at = [&](const char* f) {
+        return std::find(r.written.begin(), r.written.end(), dir / f) - r.written.begin();
+    };
+    EXPECT_LT(at("K1.pdt"), at("K2.pdt"));
+    EXPECT_LT(at("K2.pdt"), at("Pattern.csv"));
+    EXPECT_LT(at("Pattern.csv"), at("K3.pdt"));
+    EXPECT_LT(at("K3.pdt"), at("MoSoku.csv"));
+    EXPECT_LT(at("MoSoku.csv"), at("K4.pdt"));
+    // Every figure reference of every report resolves to a written figure;
+    // LB_230.pzk is the fixed drawing of the stress template, shipped with
+    // the templates.
+    const std::regex ref(R"(\S+\.pzk)");
+    for (const char* rep : {"K2.pdt", "K3.pdt", "K4.pdt"}) {
+        std::size_t refs = 0;
+        for (const auto& line : lines(dir / rep))
+            for (std::sregex_iterator it(line.begin(), line.end(), ref), end; it != end; ++it) {
+                if (it->str() == "LB_230.pzk") continue;
+                ++refs;
+                EXPECT_TRUE(fs::exists(dir / it->str())) << rep << ": " << it->str();
+            }
+        EXPECT_GT(refs, 0u) << rep;
+    }
+    // The side-wall, slab and state figures of the design loads are there.
+    const auto k2 = lines(dir / "K2.pdt");
+    for (const char* fig : {"K浮遊時図.pzk", "K据付時図.pzk", "K側Uti0.pzk", "KB底W10.pzk",
+                            "KD0170.pzk", "KB底Bo終0.pzk"})
+        EXPECT_TRUE(fs::exists(dir / fig)) << fig;
+    // ChkK4.csv: an empty line, the header, then quoted records.
+    const auto chk = lines(dir / "ChkK4.csv");
+    ASSERT_GE(chk.size(), 3u);
+    EXPECT_EQ(chk[0], "");
+    EXPECT_EQ(chk[1], ",\"部材名\",\"M\",\"σs\",\"σc\"");
+    EXPECT_THAT(chk[2], ::testing::StartsWith("\"側壁鉛直内側\",\"Ⅰ-1\","));
+    // Every bar chosen passes its stresses (the method's own acceptance).
+    for (int ichi : {1, 9, 51, 43}) {
+        EXPECT_GT(d->HaikinKei(1, 1, ichi, 0), 0) << ichi;
+        EXPECT_LT(d->HaikinSigmaSKyo(1, 1, ichi, 0), d->KihonJouken.KyoyouOuryoku(1));
+        EXPECT_LT(d->HaikinSigmaCKyo(1, 1, ichi, 0), d->KihonJouken.KyoyouOuryoku(2));
+    }
+}
+
+TEST_F(KyoyouSample, MemberDesignReportAndItsCheckFiles) {
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const auto v = lines(dir / "K4.pdt");
+    ASSERT_GT(v.size(), 100u);
+    EXPECT_EQ(v[0], "部材の設計");
+    EXPECT_THAT(std::vector<std::string>(v.begin() + 2, v.begin() + 6),
+                ElementsAre("$M0 部材の設計", "$1  1行.pfm", "$M1 有効厚", "$0  有効厚a.pfm"));
+    // Covers in cm (4, 1): inner 0.05 m, outer 0.07 m.
+    EXPECT_EQ(v[6], "01   5.0");
+    EXPECT_EQ(v[7], "02   7.0");
+    // The sections in the order of the report.
+    long at = 0;
+    for (const char* h :
+         {"$M1 応力度計算", "$M1 側壁", "$M1 隔壁", "$M1 底版", "$M1 フーチング",
+          "$M1 配筋結果－側壁", "$M1 配筋結果－底版", "$M1 配筋結果－隔壁",
+          "$M1 配筋結果－フーチング", "$N1 照査－底版(法直方向の検討)", "$N1 配筋結果－底版"}) {
+        const long next = find(v, h, static_cast<std::size_t>(at));
+        EXPECT_GT(next, at) << h;
+        if (next > at) at = next;
+    }
+    // A trunk caisson has no head-direction sections.
+    EXPECT_EQ(find(v, "$M1 底版－堤幹方向"), -1);
+    // The first row of the first table: location 1, line Ⅰ', point 9 (the
+    // horizontal wall bars across four rooms take all five lines, Ⅰ first).
+    const long t = find(v, "$0  配筋表.pfm");
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(v[t + 1], "00  Ⅰ 9");
+    EXPECT_EQ(v[t + 2], "04  " + data::FormatKeta(8, 2, *d->HaikinMoment(9, 1, 1, 1, 0)));
+    EXPECT_EQ(v[t + 9], "09  " + data::FormatKeta(6, 1, d->HaikinSigmaSKyo(9, 1, 1, 0)));
+
+    // The pull-out block of a partition wall in Chk_SyousaKyoN.csv: label,
+    // blanks to column 15 (σ counts two bytes), value; σst = T / As_max.
+    const auto syousa = lines(dir / "Chk_SyousaKyoN.csv");
+    const long p = find(syousa, "法線平行方向側壁との抜け出しによる応力計算");
+    ASSERT_GT(p, 0);
+    const double T = d->NukedashiKajuu(1).Td;
+    EXPECT_EQ(syousa[p + 1], "Td            " + data::FormatKeta(8, 3, T));
+    ASSERT_EQ(syousa[p + 3].substr(0, 3), "TAs");
+    const double As = std::stod(syousa[p + 3].substr(14));
+    // 369.350 kN/m over 20.66 cm2: 369350 / 2066 = 178.78 -> 178.8.
+    EXPECT_NEAR(T * 1000.0 / (As * 100.0), std::stod(syousa[p + 4].substr(13)), 0.05);
+    EXPECT_EQ(syousa[p + 4].substr(0, 5 + 9), "σst          ");
+
+    // ChkK4.csv: every group whatever the caisson: 8 wall groups, 12 slab
+    // groups and 4 partition groups of 9 points (15 cells per slab group).
+    const auto chk = lines(dir / "ChkK4.csv");
+    EXPECT_EQ(chk.size(), 2u + 4 * 27 + 4 * 45 + 12 * 15 + 4 * 27);
+    EXPECT_THAT(chk, Contains(::testing::StartsWith("\"法平隔壁(縦隔壁)水平\",\"Ⅲ-1\",")));
+    EXPECT_THAT(chk, Contains(::testing::StartsWith("\"側壁水平内側\",\"Ⅲ'-7\",")));
+}
+
+TEST_F(KyoyouSample, MemberForcesReportCorrectsTheTwoCornersOfAStandardCaisson) {
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const auto v = lines(dir / "K3.pdt");
+    EXPECT_EQ(v[0], "各部材に作用する部材力計算");
+    EXPECT_EQ(v[3], "$1  k3-ALL.pfm");
+    long at = 0;
+    for (const char* h : {"$M1 側壁", "$M1 側壁隅角部における不つり合い曲げモーメントの修正",
+                          "$M2 法線直角方向側壁と法線平行方向側壁港外側",
+                          "$M2 法線直角方向側壁と法線平行方向側壁港内側", "$M1 側壁総括",
+                          "$M1 底版", "$M1 底版総括", "$M1 フーチング", "$M1 隔壁"}) {
+        const long next = find(v, h, static_cast<std::size_t>(at));
+        EXPECT_GT(next, at) << h;
+        if (next > at) at = next;
+    }
+    // Room-layout code below 2: no corner blocks of the fourth wall, whose
+    // tables are copies of the corrected near ends.
+    EXPECT_EQ(std::count_if(v.begin(), v.end(),
+                            [](const std::string& l) {
+                                return l.rfind("$M2 ", 0) == 0 &&
+                                       l.find("と法線平行方向") != l.npos;
+                            }),
+              2);
+    EXPECT_TRUE(d->SokuhekiBanMoment1(3, 0, 1) == d->SokuhekiBanMoment1(0, 0, 1));
+    EXPECT_TRUE(d->SokuhekiBanMoment1(2, 1, 1) == d->SokuhekiBanMoment1(2, 0, 1));
+}
+
+// The quay wall of the samples, calculated by the allowable-stress method
+// (H11): the rear wall under active earth pressure and the ordinary and
+// earthquake states of the slab.
+TEST(KyoyouQuayWall, RunsTheEarthPressureAndSlabStatesToTheMemberDesign) {
+    test::TempDir dir;
+    auto d = test::openSample("quay_wall.zuv", dir.path());
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    d->Kijun2007Sw = 0;
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    const auto k2 = lines(dir / "K2.pdt");
+    EXPECT_THAT(k2, Contains("$M2 側壁－主働土圧"));
+    for (const char* c : {"常時－主働土圧上載なし", "常時－主働土圧上載あり",
+                          "地震時－主働土圧上載なし", "地震時－主働土圧上載あり"})
+        EXPECT_THAT(k2, Contains("01    法線平行方向側壁港内側 " + std::string(c)));
+    EXPECT_THAT(k2, Contains("$M2 底版・フーチング"));
+    EXPECT_EQ(find(k2, "$M2 側壁－波圧"), -1);
+    // The governing earth-pressure load by the largest sum (option 1) is one
+    // of the four cases and at least as large as the ordinary one without
+    // surcharge.
+    EXPECT_GT(d->SekkeiKajuuTi(26) + d->SekkeiKajuuTi(27), 0.0);
+    EXPECT_EQ(d->TeibanJoutaiName(1), "常時:常時");
+    EXPECT_EQ(d->TeibanJoutaiName(2), "地震時:地震時");
+    for (const auto& line : k2) {
+        const auto at = line.rfind(' ');
+        if (line.rfind("$0", 0) != 0 || at == std::string::npos) continue;
+        const std::string name = line.substr(at + 1);
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".pzk")
+            EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(dir / "K4.pdt"));
+}
+
+// The breakwater-head caisson of the samples by the allowable-stress method:
+// both check directions of the slab, four corner blocks, the head-direction
+// sections of the member design.
+TEST(KyoyouBreakwaterHead, ChecksBothDirections) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater_head.zuv", dir.path());
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    d->Kijun2007Sw = 0;
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    EXPECT_THAT(lines(dir / "K2.pdt"), Contains("$M2 底版・フーチング－法線平行方向断面"));
+    const auto k3 = lines(dir / "K3.pdt");
+    EXPECT_EQ(std::count_if(k3.begin(), k3.end(),
+                            [](const std::string& l) {
+                                return l.rfind("$M2 ", 0) == 0 &&
+                                       l.find("と法線平行方向") != l.npos;
+                            }),
+              4);
+    const auto k4 = lines(dir / "K4.pdt");
+    EXPECT_THAT(k4, Contains("$M1 底版－標準方向"));
+    EXPECT_THAT(k4, Contains("$M1 底版－堤幹方向"));
+    EXPECT_THAT(k4, Contains("$N1 配筋結果－底版(合成)"));
+}
+
+TEST_F(KyoyouSample, DecliningTheBarWarningWritesNoMemberDesign) {
+    // σca so small that no arrangement passes: the warning comes, No stops.
+    d->KihonJouken.KyoyouOuryoku(2) = 0.01;
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    prompt.push(PromptAnswer::Yes);  // start the calculation
+    prompt.push(PromptAnswer::No);   // the first bar warning
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    EXPECT_EQ(r.status, CalcStatus::DesignFailed);
+    EXPECT_THAT(r.message, ::testing::HasSubstr("で鉄筋量オーバー"));
+    EXPECT_THAT(r.message, ::testing::HasSubstr(d->HaikinName(1)));
+    EXPECT_EQ(prompt.asked.back().title, "警告！");
+    EXPECT_FALSE(fs::exists(dir / "K4.pdt"));
+    EXPECT_FALSE(fs::exists(dir / "ChkK4.csv"));
+    EXPECT_TRUE(fs::exists(dir / "K3.pdt"));
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+}
+
+}  // namespace
+}  // namespace zuv::design::kyoyou
