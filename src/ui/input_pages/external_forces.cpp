@@ -158,11 +158,11 @@ struct ReactionFrame {
 
 constexpr ReactionFrame kReactions[] = {
     {4, 60, 60, "終局時の底版反力（kN/m2）", false, false, 0, {91, 92}, 4, {50, 214}},
-    {5, 4200, 60, "使用時の底版反力（kN/m2）", false, false, 8, {96, 73}, 5, {220, 219}},
-    {6, 8340, 60, "静穏時の底版反力（kN/m2）", false, true, 16, {99, 100}, 6, {-1, -1}},
+    {5, 4170, 60, "使用時の底版反力（kN/m2）", false, false, 8, {96, 73}, 5, {220, 219}},
+    {6, 8280, 60, "静穏時の底版反力（kN/m2）", false, true, 16, {99, 100}, 6, {-1, -1}},
     {10, 60, 3150, "終局時の底版反力（kN/m2）", true, false, 0, {-1, -1}, 10, {230, 229}},
-    {11, 4200, 3150, "使用時の底版反力（kN/m2）", true, false, 8, {-1, -1}, 11, {243, 244}},
-    {12, 8340, 3150, "静穏時の底版反力(kN/m2)－堤頭方向", true, true, 16, {-1, -1}, 12, {-1, -1}},
+    {11, 4170, 3150, "使用時の底版反力（kN/m2）", true, false, 8, {-1, -1}, 11, {243, 244}},
+    {12, 8280, 3150, "静穏時の底版反力(kN/m2)－堤頭方向", true, true, 16, {-1, -1}, 12, {-1, -1}},
 };
 
 void addReactions(ControlTable& t, int& cap) {
@@ -206,7 +206,7 @@ void addReactions(ControlTable& t, int& cap) {
     const int pitch = 300, box = 780, columnPitch = 810, widthBox = 1050;
     for (const ReactionFrame& f : kReactions) {
         const int rows = f.calm ? 4 : 8;
-        const int boxLeft = f.calm ? 720 : 1335;
+        const int boxLeft = f.calm ? 780 : 1335;
         const int width = boxLeft + 2 * columnPitch + widthBox + 90;
         t.add({"FG",
                f.frame,
