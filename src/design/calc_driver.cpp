@@ -132,6 +132,25 @@ void markResultsAbsent(DesignData& d, CalcFrontEnd& frontEnd) {
     frontEnd.setEditingEnabled(false);
 }
 
+// Holds the front end busy (the hourglass) from its construction until
+// release() or its end, whichever comes first, on every way out of the
+// calculation, an unexpected exception included.
+class BusyGuard {
+  public:
+    explicit BusyGuard(CalcFrontEnd& frontEnd) : frontEnd_(frontEnd) { frontEnd_.setBusy(true); }
+    ~BusyGuard() { release(); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+    void release() {
+        if (held_) frontEnd_.setBusy(false);
+        held_ = false;
+    }
+
+  private:
+    CalcFrontEnd& frontEnd_;
+    bool held_ = true;
+};
+
 }  // namespace
 
 CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prompt,
@@ -143,7 +162,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         return stopped(d, "計算中止");
 
     CalcResult result;
-    frontEnd.setBusy(true);
+    BusyGuard busy(frontEnd);
     try {
         frontEnd.storeControls();
         // The footing of each side follows the entered footing, window or not.
@@ -154,7 +173,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         data::Set_HaikinName(d);
         if (data::Cal_YuukouAtsu(d, prompt) < 0) {
             // The location that is too thin has been named to the engineer.
-            frontEnd.setBusy(false);
+            busy.release();
             return stopped(d, "有効厚が足りません");
         }
         d.HaikinHenshuuFlag = 0;
@@ -184,7 +203,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
                                   : runGenkaiChain(chain);
         switch (r.outcome) {
             case ChainOutcome::Completed:
-                frontEnd.setBusy(false);
+                busy.release();
                 if (d.RuleHaikinPass != RuleHaikinKbn::Ikkaime) {
                     prompt.message(PromptIcon::Information, kAppTitle, "計算終了");
                     if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
@@ -217,7 +236,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         result.status = CalcStatus::Failed;
         result.message = e.what();
     }
-    frontEnd.setBusy(false);
+    busy.release();
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "data/khyo_table.h"
 #include "data/number_text.h"
 #include "data/numeric.h"
+#include "platform/bounded_array.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::moments {
@@ -84,7 +85,7 @@ int lambdaListLength(int khyoKbn, int shihenKeisan) {
     }
 }
 
-double lambdaListValue(int i) { return kLambdaHyou.at(static_cast<std::size_t>(i)); }
+double lambdaListValue(int i) { return checkedAt(kLambdaHyou, i); }
 
 int khyoKbnOfPlate(int banKbn, int momentBunkatsu) {
     switch (std::abs(banKbn)) {

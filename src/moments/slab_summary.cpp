@@ -9,6 +9,7 @@
 #include "moments/moment_envelope.h"
 #include "moments/room_names.h"
 #include "moments/summary_figure.h"
+#include "platform/bounded_array.h"
 
 namespace zuv::moments {
 
@@ -63,7 +64,7 @@ std::string teibanSummaryPlanTitle(int layer, int houkou) {
     static constexpr std::array<const char*, 4> kHead = {
         "法平方向の検討－法直方向上側(MY)", "法平方向の検討－法直方向下側(MY)",
         "法平方向の検討－法平方向上側(MX)", "法平方向の検討－法平方向下側(MX)"};
-    return (houkou == 0 ? kStandard : kHead).at(static_cast<std::size_t>(layer - 1));
+    return checkedAt(houkou == 0 ? kStandard : kHead, layer - 1);
 }
 
 void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, int state, int houkou,

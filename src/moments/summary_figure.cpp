@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "platform/bounded_array.h"
+
 namespace zuv::moments {
 
 int summaryColumnLine(int c) {
     static constexpr std::array<int, 6> kLine = {3, 2, 1, 1, 2, 3};
-    return kLine.at(static_cast<std::size_t>(c));
+    return checkedAt(kLine, c);
 }
 
 void writeSummaryFrame(data::FigureFile& fig, const SummaryFrame& f) {

@@ -61,6 +61,14 @@ class FlatStore {
 };
 }  // namespace detail
 
+// Element i of a fixed table of constants, checked as the arrays below are:
+// an index outside 0..N-1 is the subscript-out-of-range error.
+template <class T, std::size_t N>
+const T& checkedAt(const std::array<T, N>& table, long i) {
+    if (i < 0 || i >= static_cast<long>(N)) detail::throwSubscript(i, 0, static_cast<long>(N) - 1);
+    return table[static_cast<std::size_t>(i)];
+}
+
 template <class T, int Lo, int Hi>
 class Array1 : public detail::FlatStore<T, Hi - Lo + 1> {
   public:

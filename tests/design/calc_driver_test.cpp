@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "data/defaults.h"
 #include "data/design_data.h"
@@ -420,6 +421,20 @@ TEST(CalcDriver, UnwritableWorkFolderFailsWithAMessage) {
     EXPECT_EQ(d->KeisanZumiFlag, 0);
     EXPECT_EQ(d->HaikinKekkaFlag, 0);
     EXPECT_THAT(fe.editing, ElementsAre(false));
+    EXPECT_THAT(fe.busy, ElementsAre(true, false));
+}
+
+// A failure that is not one of the system's runtime errors still passes up
+// (nothing can report it sensibly), but the hourglass goes with it.
+TEST(CalcDriver, AnyExceptionLeavesTheFrontEndNotBusy) {
+    struct ThrowingFrontEnd : SpyFrontEnd {
+        void storeControls() override { throw std::logic_error("a front-end fault"); }
+    };
+    test::TempDir dir;
+    auto d = quayWall(dir.path());
+    ThrowingFrontEnd fe;
+    ScriptedPrompt prompt;
+    EXPECT_THROW(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock), std::logic_error);
     EXPECT_THAT(fe.busy, ElementsAre(true, false));
 }
 

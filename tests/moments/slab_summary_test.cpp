@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "moments/panel_moment.h"
+#include "moments/summary_figure.h"
+#include "platform/runtime_error.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
 
@@ -218,6 +222,34 @@ TEST_F(SlabSummary, RoomFigureNamesOfHeadDirectionAndStates) {
     for (int room = 1; room <= 3; ++room)
         EXPECT_TRUE(std::filesystem::exists(dir / ("K底版" + std::to_string(room) + "使AO.pzk")));
     EXPECT_FALSE(std::filesystem::exists(dir / "K底版4使AO.pzk"));
+}
+
+}  // namespace
+}  // namespace zuv::moments
+
+namespace zuv::moments {
+namespace {
+
+// The fixed tables of the summaries are read checked: a layer, column or
+// edge-ratio index outside its table is the system's subscript error, which
+// the calculation command reports, not a library exception it cannot catch.
+TEST(SummaryTables, AnIndexOutsideAFixedTableIsTheSubscriptError) {
+    EXPECT_EQ(teibanSummaryPlanTitle(1, 0), "法直方向の検討－法直方向上側(MX)");
+    EXPECT_EQ(teibanSummaryPlanTitle(4, 1), "法平方向の検討－法平方向下側(MX)");
+    EXPECT_EQ(summaryColumnLine(0), 3);  // Ⅲ Ⅱ Ⅰ Ⅰ Ⅱ Ⅲ
+    EXPECT_EQ(summaryColumnLine(5), 3);
+    EXPECT_DOUBLE_EQ(lambdaListValue(5), 1.0);
+    const std::function<void()> outside[] = {
+        [] { teibanSummaryPlanTitle(0, 0); }, [] { teibanSummaryPlanTitle(5, 1); },
+        [] { summaryColumnLine(6); },         [] { summaryColumnLine(-1); },
+        [] { lambdaListValue(22); },
+    };
+    for (const auto& f : outside) {
+        try {
+            f();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::SubscriptOutOfRange); }
+    }
 }
 
 }  // namespace

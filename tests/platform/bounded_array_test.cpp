@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using namespace zuv;
@@ -38,6 +39,20 @@ TEST(BoundedArray, IndexOutsideTheBoundsIsTheSubscriptError) {
             ADD_FAILURE() << c_.what << ": no error";
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.kind(), ErrorKind::SubscriptOutOfRange) << c_.what;
+        }
+    }
+}
+
+TEST(BoundedArray, AFixedTableIsReadCheckedToo) {
+    static constexpr std::array<int, 3> kTable = {7, 8, 9};
+    EXPECT_EQ(checkedAt(kTable, 0), 7);
+    EXPECT_EQ(checkedAt(kTable, 2), 9);
+    for (long i : {-1L, 3L}) {
+        try {
+            checkedAt(kTable, i);
+            ADD_FAILURE() << i << ": no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::SubscriptOutOfRange) << i;
         }
     }
 }

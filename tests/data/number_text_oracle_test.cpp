@@ -1,0 +1,103 @@
+// FormatKeta against an independent rounder, over many random values, widths
+// and decimal counts. The oracle takes the value's 15-significant-digit
+// decimal form from the C library (printf "%.14e"), lays it out as a plain
+// digit string, rounds that string half away from zero at the wanted
+// decimal by a carry through the digits, and right-aligns it; it shares no
+// code with the writer. Besides random values it is fed the decimal ties
+// (a last kept digit followed by exactly 5) on which binary rounding and
+// printf go wrong: 0.125 -> "0.13", 2.675 -> "2.68".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "data/number_text.h"
+
+namespace zuv::data {
+namespace {
+
+std::string oracle(int width, int decimals, double value) {
+    const int dec = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const std::string s(buf);  // d.dddddddddddddde±xx
+    const std::size_t e = s.find('e');
+    const std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    const int exp10 = std::atoi(s.c_str() + e + 1);
+    // The plain layout: integer digits, then at least dec + 1 fraction digits.
+    std::string intPart, frac;
+    if (exp10 >= 0) {
+        std::string all = digits + std::string(static_cast<std::size_t>(exp10) + 1, '0');
+        intPart = all.substr(0, static_cast<std::size_t>(exp10) + 1);
+        frac = digits.size() > static_cast<std::size_t>(exp10) + 1
+                   ? digits.substr(static_cast<std::size_t>(exp10) + 1)
+                   : "";
+    } else {
+        intPart = "0";
+        frac = std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    }
+    frac += std::string(static_cast<std::size_t>(dec) + 1, '0');
+    // Keep dec fraction digits; the first dropped one decides.
+    std::string kept = intPart + frac.substr(0, static_cast<std::size_t>(dec));
+    if (frac[static_cast<std::size_t>(dec)] >= '5') {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0; --i) {
+            if (kept[static_cast<std::size_t>(i)] == '9') {
+                kept[static_cast<std::size_t>(i)] = '0';
+            } else {
+                ++kept[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) kept.insert(kept.begin(), '1');
+    }
+    std::string ip = kept.substr(0, kept.size() - static_cast<std::size_t>(dec));
+    const std::string fp = kept.substr(kept.size() - static_cast<std::size_t>(dec));
+    ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size() - 1));
+    std::string text = ip + (dec > 0 ? "." + fp : "");
+    if (value < 0 && kept.find_first_not_of('0') != std::string::npos) text = "-" + text;
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+TEST(FormatKetaOracle, TheOracleAgreesWithTheWorkedExamples) {
+    EXPECT_EQ(oracle(8, 3, 12.3456), "  12.346");
+    EXPECT_EQ(oracle(3, 2, 1234.5), "1234.50");
+    EXPECT_EQ(oracle(0, 2, 0.125), "0.13");
+    EXPECT_EQ(oracle(0, 2, 2.675), "2.68");
+    EXPECT_EQ(oracle(0, 2, -0.001), "0.00");
+    EXPECT_EQ(oracle(0, 0, 99.5), "100");
+}
+
+TEST(FormatKetaOracle, RandomValuesWidthsAndDecimals) {
+    std::mt19937_64 rng(12122026);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-12, 12), width(0, 16), decimals(-1, 11);
+    for (int n = 0; n < 200000; ++n) {
+        const double v = unit(rng) * std::pow(10.0, scale(rng));
+        const int w = width(rng), k = decimals(rng);
+        ASSERT_EQ(FormatKeta(w, k, v), oracle(w, k, v)) << w << ", " << k << ", " << v;
+    }
+}
+
+TEST(FormatKetaOracle, DecimalTiesRoundAwayFromZero) {
+    std::mt19937_64 rng(5);
+    std::uniform_int_distribution<long long> kept(0, 99999999LL);
+    std::uniform_int_distribution<int> decimals(0, 6);
+    for (int n = 0; n < 100000; ++n) {
+        // A value whose decimal text ends one place after the last kept
+        // decimal with a 5: the tie, read to the nearest double.
+        const int k = decimals(rng);
+        std::string text = std::string(8, '0') + std::to_string(kept(rng)) + "5";
+        text.insert(text.size() - static_cast<std::size_t>(k) - 1, ".");
+        const double v = std::strtod(text.c_str(), nullptr) * (n % 2 ? -1 : 1);
+        ASSERT_EQ(FormatKeta(10, k, v), oracle(10, k, v)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace zuv::data
