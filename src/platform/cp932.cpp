@@ -68,7 +68,20 @@ Converter& decoder() {
 
 }  // namespace
 
+namespace {
+
+// Code page 932 holds the ASCII range byte for byte (0x00 to 0x7F), as
+// UTF-8 does: such a text needs no conversion.
+bool isAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string toCp932(std::string_view utf8, std::string_view where) {
+    if (isAscii(utf8)) return std::string(utf8);
     std::string out;
     std::size_t bad = 0;
     if (!encoder().convert(utf8, out, bad)) {
@@ -81,6 +94,7 @@ std::string toCp932(std::string_view utf8, std::string_view where) {
 }
 
 std::string fromCp932(std::string_view cp932, std::string_view where) {
+    if (isAscii(cp932)) return std::string(cp932);
     std::string out;
     std::size_t bad = 0;
     if (!decoder().convert(cp932, out, bad)) {

@@ -76,3 +76,17 @@ TEST(Cp932, LengthCountsBytes) {
 
 }  // namespace
 }  // namespace zuv
+
+namespace zuv {
+namespace {
+
+// ASCII text is the same bytes in both encodings, the backslash and the
+// tilde included (code page 932 keeps 0x5C and 0x7E).
+TEST(Cp932, AsciiIsKeptByteForByte) {
+    const std::string ascii = "$0  K\\~ 12.50\t,\"x\"";
+    EXPECT_EQ(toCp932(ascii, "t"), ascii);
+    EXPECT_EQ(fromCp932(ascii, "t"), ascii);
+}
+
+}  // namespace
+}  // namespace zuv

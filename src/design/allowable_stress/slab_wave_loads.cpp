@@ -26,6 +26,9 @@ void Set_TeibanKajuuKyo(data::DesignData& d, int N, int direction) {
     loads::Set_KajuuTen(d, U1, d.YouatsuHaniIchi(direction), d.YouatsuHaniHaba(direction),
                         d.TeibanYouatsu, direction, U2);
 
+    // The footing segments carry the submerged footing by its height where
+    // it stands: the tip height at the outer edge, the root height at the
+    // wall, less the footing surcharge of the tide level.
     std::array<double, 5> footing{};
     for (int pos = 1; pos <= 4; ++pos) footing[pos] = d.FootingSekisai(pos, c, direction);
     loads::fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(c),

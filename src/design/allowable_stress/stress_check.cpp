@@ -6,6 +6,7 @@
 
 #include "data/codes.h"
 #include "data/tekkin_table.h"
+#include "design/calc_driver.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 
@@ -268,7 +269,7 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi
     if (A == 0.0) {
         // A pair the table does not hold cannot be judged: it is not a
         // passed check, and the cell keeps what it had.
-        prompt.message(PromptIcon::None, "Zuv_V2", "鉄筋量を求められませんでした。Get_σ1()");
+        prompt.message(PromptIcon::None, kAppTitle, "鉄筋量を求められませんでした。Get_σ1()");
         return SigmaHantei::NoArea;
     }
     const DanmenSigma s = Cal_DanmenSigma(d, A, dmm, M, where);

@@ -8,6 +8,7 @@
 #include "data/tekkin_table.h"
 #include "ui/input_pages/input_pages.h"
 #include "ui/main/main_parts.h"
+#include "ui/rebar/rebar_services.h"
 
 namespace zuv::ui::main {
 
@@ -132,7 +133,7 @@ MainParts defaultMainParts() {
     MainParts parts;
     parts.pages = input_pages::makeInputPages();
     parts.binding = makeModelBinding;
-    parts.rebar = makeFrameRebarServices();
+    parts.rebar = rebar::makeRebarPageServices();
     return parts;
 }
 

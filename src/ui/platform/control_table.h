@@ -95,7 +95,8 @@ class ControlRegistry {
 // Builds the controls of `specs` on `form` in table order (frames before
 // their contents) and records each in `registry`. Widget kinds: QLabel,
 // QLineEdit, FrameBox (a QGroupBox), QRadioButton, QCheckBox, QPushButton,
-// FlexGrid, QComboBox, a plain QWidget (Container) and PictureBox.
+// FlexGrid, QComboBox (a drop-down list of the caption's lines, none chosen),
+// a plain QWidget (Container) and PictureBox.
 void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry);
 
 // Places the line objects of `lines` in their picture boxes (registered
