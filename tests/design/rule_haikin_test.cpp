@@ -403,6 +403,9 @@ TEST(RuleHaikinOrderTest, FollowsTheLocationGroupsInOrder) {
                                        55, 59, 2,  6,  10, 14, 18, 22, 26, 30, 4,  8,
                                        12, 16, 20, 24, 28, 32, 54, 58, 62, 52, 56, 60};
     EXPECT_EQ(RuleHaikinOrder(3), expected);
+    // 16 + 4 + 2n + 16 + 2n locations.
+    EXPECT_EQ(RuleHaikinOrder(1).size(), 40u);
+    EXPECT_EQ(RuleHaikinOrder(5).size(), 56u);
 }
 
 // ---------------------------------------------------------------------------

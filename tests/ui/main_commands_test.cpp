@@ -110,20 +110,6 @@ TEST_F(MainWindowTest, WithoutARulePassTheRuleBasedCommandSaysSo) {
     EXPECT_EQ(d->RuleHaikinPass, 0);
 }
 
-// The rule pass visits the locations in the order of the command: for three
-// rooms across the face line the slab calls are 53, 57, 61, 51, 55, 59 and
-// later 54, 58, 62, 52, 56, 60.
-TEST(RuleHaikinOrderTest, FollowsTheLocationGroupsInOrder) {
-    const std::vector<int> expected = {1,  5,  9,  13, 17, 21, 25, 29, 3,  7,  11, 15,
-                                       19, 23, 27, 31, 43, 45, 44, 46, 53, 57, 61, 51,
-                                       55, 59, 2,  6,  10, 14, 18, 22, 26, 30, 4,  8,
-                                       12, 16, 20, 24, 28, 32, 54, 58, 62, 52, 56, 60};
-    EXPECT_EQ(RuleHaikinOrder(3), expected);
-    // 16 + 4 + 2n + 16 + 2n locations.
-    EXPECT_EQ(RuleHaikinOrder(1).size(), 40u);
-    EXPECT_EQ(RuleHaikinOrder(5).size(), 56u);
-}
-
 // ---------------------------------------------------------------------------
 // Printing.
 

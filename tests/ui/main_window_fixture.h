@@ -148,6 +148,9 @@ class MainWindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> window;
     TitleBinding* binding = nullptr;
     RecordingRebar* rebar = nullptr;
+    // The rebar services start() builds the window with: the recording ones
+    // (`rebar`) unless a test sets its own here.
+    std::unique_ptr<RebarServices> rebarServices;
 
     void SetUp() override {
         fs::create_directories(program);
@@ -181,9 +184,13 @@ class MainWindowTest : public ::testing::Test {
             binding = b.get();
             return b;
         };
-        auto r = std::make_unique<RecordingRebar>();
-        rebar = r.get();
-        parts.rebar = std::move(r);
+        if (rebarServices) {
+            parts.rebar = std::move(rebarServices);
+        } else {
+            auto r = std::make_unique<RecordingRebar>();
+            rebar = r.get();
+            parts.rebar = std::move(r);
+        }
         window = std::make_unique<MainWindow>(*d, MainServices{prompt, desktop, *settings, clock},
                                               std::move(parts));
         return window->Form_Load();

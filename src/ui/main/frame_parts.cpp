@@ -7,6 +7,7 @@
 #include "data/data_session.h"
 #include "data/tekkin_table.h"
 #include "ui/main/main_parts.h"
+#include "ui/rebar/rebar_services.h"
 
 namespace zuv::ui::main {
 
@@ -131,7 +132,7 @@ MainParts defaultMainParts() {
     MainParts parts;
     parts.pages = makeFramePages();
     parts.binding = makeModelBinding;
-    parts.rebar = makeFrameRebarServices();
+    parts.rebar = rebar::makeRebarPageServices();
     return parts;
 }
 

@@ -85,36 +85,15 @@ void MainWindow::mnuKeiChou2_Click() {
                "自動配筋または修正配筋をご使用ください。");
         return;
     }
-    d_.RuleHaikinPass = 1;
-    const bool first = runCalculation(1);
-    if (!first || d_.RuleHaikinPass == -1) {
-        d_.RuleHaikinPass = 0;
-        return;
-    }
-    for (int bno : RuleHaikinOrder(d_.Shitsusuu(2)))
-        parts_.rebar->Cal_RuleHaikin(*context_, bno, 0);
-    d_.RuleHaikinPass = 2;
-    runCalculation(2);
-    d_.RuleHaikinPass = 0;
-}
-
-std::vector<int> RuleHaikinOrder(int rooms) {
-    std::vector<int> order;
-    auto run = [&order](int first, int last, int step) {
-        for (int b = first; b <= last; b += step) order.push_back(b);
-    };
-    // Side walls, odd layers; partition walls; bottom slab; side walls, even
-    // layers; bottom slab.
-    run(1, 29, 4);
-    run(3, 31, 4);
-    for (int b : {43, 45, 44, 46}) order.push_back(b);
-    for (int k = 0; k < rooms; ++k) order.push_back(53 + 4 * k);
-    for (int k = 0; k < rooms; ++k) order.push_back(51 + 4 * k);
-    run(2, 30, 4);
-    run(4, 32, 4);
-    for (int k = 0; k < rooms; ++k) order.push_back(54 + 4 * k);
-    for (int k = 0; k < rooms; ++k) order.push_back(52 + 4 * k);
-    return order;
+    design::rules::RunRuleHaikinCommand(
+        d_,
+        [this](design::CalcKind kind) {
+            return runCalculation(kind == design::CalcKind::Automatic ? 1 : 2);
+        },
+        [this](int bno) {
+            parts_.rebar->Cal_RuleHaikin(*context_, bno, 0);
+            return design::rules::RuleHaikinResult{};
+        });
 }
 
 }  // namespace zuv::ui::main

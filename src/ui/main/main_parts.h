@@ -61,6 +61,9 @@ class CommandSurface {
     // SetCombo12 through the window, which keeps the bar table of the series
     // loaded; false when the table file cannot be read (already reported).
     virtual bool SetCombo12(int16_t series) = 0;
+    // GetValue in compare mode: whether an input control differs from the
+    // data model.
+    virtual bool controlsDifferFromData() = 0;
 };
 
 struct MainContext {
@@ -115,6 +118,8 @@ class InputBinding {
 class RebarServices {
   public:
     virtual ~RebarServices() = default;
+    // After the page sets were built: builds the rebar-edit page into ST5.
+    virtual void afterBuild(MainContext&) {}
     // mnuHEdit_Click: shows the rebar-edit page set ST5.
     virtual void mnuHEdit_Click(MainContext& c) = 0;
     // Whether the rule pass of the rule-based arrangement is part of this

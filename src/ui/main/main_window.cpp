@@ -75,6 +75,7 @@ MainWindow::MainWindow(data::DesignData& d, MainServices services, MainParts par
     setStatusBar(sb);
     parts_.pages->afterBuild(*context_);
     binding_ = parts_.binding(*context_);
+    parts_.rebar->afterBuild(*context_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -294,6 +295,8 @@ bool MainWindow::SetCombo12(int16_t series) {
     barTableSeries_ = series;
     return true;
 }
+
+bool MainWindow::controlsDifferFromData() { return binding_->GetValue(GetMode::Compare); }
 
 fs::path MainWindow::programFolder() const { return data::tablesFolder(d_); }
 

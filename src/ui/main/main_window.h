@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "data/design_data.h"
+#include "design/rebar_rules/rule_haikin.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "ui/main/main_parts.h"
@@ -96,6 +97,7 @@ class MainWindow : public QMainWindow, public CommandSurface {
     void setStatusBarVisible(bool visible) override;
     void setPageButtonNo(int button) override;
     bool SetCombo12(int16_t series) override;
+    bool controlsDifferFromData() override;
 
     // The menu item of the original's name and index (kNoIndex for a single
     // item), the toolbar buttons, for tests and the parts.
@@ -191,8 +193,7 @@ class MainWindow : public QMainWindow, public CommandSurface {
     bool closing_ = false;
 };
 
-// The order of the rule pass of 自動配筋ルール付加 over the rebar locations,
-// for `rooms` rooms across the face line (Shitsusuu(2)).
-std::vector<int> RuleHaikinOrder(int rooms);
+// The order of the rule pass of 自動配筋ルール付加 over the rebar locations.
+using design::rules::RuleHaikinOrder;
 
 }  // namespace zuv::ui::main

@@ -1,6 +1,7 @@
 #include "ui/platform/control_table.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,7 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
             case ControlKind::CheckBox: w = new QCheckBox(caption, parent); break;
             case ControlKind::Button: w = new QPushButton(caption, parent); break;
             case ControlKind::Grid: w = new FlexGrid(parent); break;
+            case ControlKind::ComboBox: w = new QComboBox(parent); break;
         }
         w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
         w->setGeometry(twipsToPx(s.rect));

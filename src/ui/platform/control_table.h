@@ -16,7 +16,7 @@
 
 namespace zuv::ui {
 
-enum class ControlKind { Label, TextBox, Frame, Option, CheckBox, Button, Grid };
+enum class ControlKind { Label, TextBox, Frame, Option, CheckBox, Button, Grid, ComboBox };
 
 // Index of a control that is not part of a control array.
 inline constexpr int kNoIndex = -1;
@@ -56,7 +56,8 @@ class ControlRegistry {
 
 // Builds the controls of `specs` on `form` in table order (frames before
 // their contents) and records each in `registry`. Widget kinds: QLabel,
-// QLineEdit, FrameBox (a QGroupBox), QRadioButton, QCheckBox, QPushButton and FlexGrid.
+// QLineEdit, FrameBox (a QGroupBox), QRadioButton, QCheckBox, QPushButton, FlexGrid
+// and QComboBox (a drop-down list; the caption is not used).
 void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry);
 
 // The text colour of a widget's caption or text.

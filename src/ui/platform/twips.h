@@ -26,6 +26,11 @@ struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+// A rectangle laid out in pixels, as a twips rectangle of a control table.
+constexpr TwipsRect pxRect(int left, int top, int width, int height) {
+    return {pxToTwips(left), pxToTwips(top), pxToTwips(width), pxToTwips(height)};
+}
+
 // The pixel rectangle of a twips rectangle. Right and bottom edges are
 // converted on their own, so that controls that touch in twips touch on the
 // screen too.

@@ -1,0 +1,38 @@
+// The rebar side of the main window: the rebar-edit page built into the page
+// set ST5, the rule pass of 自動配筋ルール付加 and the fatigue summary Form4
+// after a limit-state calculation of a breakwater.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "ui/main/main_parts.h"
+#include "ui/rebar/rebar_page.h"
+
+class QDialog;
+
+namespace zuv::ui::rebar {
+
+class RebarPageServices : public main::RebarServices {
+  public:
+    void afterBuild(main::MainContext& c) override;
+    void mnuHEdit_Click(main::MainContext& c) override;
+    bool hasRulePass() const override { return true; }
+    void Cal_RuleHaikin(main::MainContext& c, int bno, int set) override;
+    void showFatigueSummary(main::MainContext& c) override;
+
+    // The page, once built.
+    RebarEditPage* page() const { return page_; }
+
+    // How a modal dialog is run: exec() unless a test looks at it instead.
+    std::function<void(QDialog&)> runModal;
+    // The bar editor Form1 for the check point handed over by the page.
+    std::function<void(main::MainContext&)> openBarEditor;
+
+  private:
+    RebarEditPage* page_ = nullptr;  // owned by the page set ST5
+};
+
+std::unique_ptr<main::RebarServices> makeRebarPageServices();
+
+}  // namespace zuv::ui::rebar

@@ -1,0 +1,491 @@
+// The rebar side of the main window after a real calculation of a sample:
+// the rebar-edit page ST5 with its check-point buttons coloured by their
+// judgement, the threshold, the apply-to-all panel and the read-only mode;
+// the fatigue summary Form4 after a limit-state breakwater; the check-point
+// dialog frm検討点. With ZUV_SCREENSHOT_DIR set the windows are saved there
+// to be looked at.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "design/rebar_rules/hantei.h"
+#include "design/rebar_rules/rebar_page_model.h"
+#include "main_window_fixture.h"
+#include "support/sample_data.h"
+#include "ui/rebar/fatigue_summary.h"
+#include "ui/rebar/kentouten_dialog.h"
+#include "ui/rebar/rebar_services.h"
+
+namespace zuv::ui::main::test {
+namespace {
+
+namespace rules = design::rules;
+using rebar::FatigueSummaryDialog;
+using rebar::KentouTenDialog;
+using rebar::RebarPageServices;
+
+void save(const QPixmap& picture, const char* name) {
+    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) picture.save(QString::fromUtf8(dir) + '/' + name);
+}
+
+// The program's own font, as Zuv_V2 sets it for every window.
+void programFont() {
+    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    f.setPixelSize(12);
+    QApplication::setFont(f);
+}
+
+// Every visible label and button of a window shows its caption whole.
+void expectCaptionsWhole(QWidget* w) {
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty()) continue;
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()))
+            << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(w)) continue;
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8)
+            << b->objectName().toStdString() << " " << b->text().toStdString();
+    }
+}
+
+// Whether a control of the page is shown on its own tab page (the other tab
+// page is hidden while it is not the current one).
+bool shown(QTabWidget* st5, QWidget* w) {
+    for (int k = 0; k < st5->count(); ++k)
+        if (st5->widget(k)->isAncestorOf(w)) return w->isVisibleTo(st5->widget(k));
+    return false;
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+
+class RebarPageTest : public MainWindowTest {
+  protected:
+    RebarPageServices* services = nullptr;
+    std::vector<std::map<int, QString>> summaries;  // LblH texts of each Form4 shown
+    int barEditorOpened = 0;
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        programFont();
+    }
+
+    bool startWithPage() {
+        auto r = std::make_unique<RebarPageServices>();
+        services = r.get();
+        services->runModal = [this](QDialog& dlg) {
+            auto& f = static_cast<FatigueSummaryDialog&>(dlg);
+            f.show();
+            QApplication::processEvents();
+            save(f.grab(), "fatigue_summary.png");
+            expectCaptionsWhole(&f);
+            std::map<int, QString> texts;
+            for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+                texts[i] = f.cell("LblH", i)->text();
+                texts[100 + i] = f.cell("LblH3", i)->text();
+            }
+            summaries.push_back(texts);
+            f.cmdOK()->click();
+        };
+        services->openBarEditor = [this](MainContext&) { ++barEditorOpened; };
+        rebarServices = std::move(r);
+        return start();
+    }
+
+    // Opens a sample and calculates it (自動配筋).
+    void calculate(const std::string& base) {
+        ASSERT_TRUE(startWithPage());
+        openByMenu(sample(base));
+        binding->shown = d->GyoumuMei;
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(d->KeisanZumiFlag, 1);
+        ASSERT_TRUE(enabled("mnuHEdit"));
+    }
+
+    rebar::RebarEditPage& page() { return *services->page(); }
+    QPushButton* button(int i) { return page().cmd_TS(i); }
+    QColor colour(int i) { return button(i)->palette().color(QPalette::Button); }
+    QColor face(int i) { return QApplication::palette(button(i)).color(QPalette::Button); }
+    QColor expected(int16_t code, int i) {
+        return code == data::HanteiKbn::NG      ? kRed
+               : code == data::HanteiKbn::Sikii ? kGreen
+                                                : face(i);
+    }
+    // Every check point of the caisson: its button shown, enabled and coloured
+    // by its judgement.
+    void expectColoursOfEveryCheckPoint() {
+        QTabWidget* st5 = window->pageSet("ST5");
+        for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
+            const int b = rules::buttonOf(loc, set);
+            EXPECT_TRUE(shown(st5, button(b))) << b;
+            EXPECT_TRUE(button(b)->isEnabled()) << b;
+            const int16_t code =
+                rules::Chk_HaikinHantei(*d, loc, set, rules::Saikeisan::Nashi, prompt);
+            EXPECT_EQ(colour(b), expected(code, b)) << "button " << b << " code " << code;
+        }
+    }
+};
+
+TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    QTabWidget* st5 = window->pageSet("ST5");
+    ASSERT_TRUE(st5->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->pageSet("ST1")->isVisibleTo(window.get()));
+    EXPECT_EQ(st5->currentIndex(), 0);
+
+    // A standard caisson: wall parts 1, 2, 3 and 5 with their captions; the
+    // head parts and the head-direction slab hidden.
+    const auto& c = page().controls();
+    EXPECT_EQ(c.as<QLabel>("Lbl_sk", 0)->text(), QString("側壁"));
+    EXPECT_EQ(c.as<QLabel>("Lbl_sk", 2)->text(), QString("(港外側)"));
+    EXPECT_EQ(c.as<QLabel>("Lbl_sk", 5)->text(), QString("(港内側)"));
+    EXPECT_EQ(c.as<QLabel>("Lbl_sk", 6)->text(), QString("前壁"));
+    EXPECT_EQ(c.as<QLabel>("Lbl_sk", 12)->text(), QString("後壁"));
+    EXPECT_TRUE(c.as<QLabel>("Lbl_sk", 9)->text().isEmpty());
+    for (int i : {13, 14, 21, 25, 32}) EXPECT_FALSE(shown(st5, button(i))) << i;
+    EXPECT_FALSE(shown(st5, c.get("FFF", 79)));
+    const int rooms = d->Shitsusuu(2);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(shown(st5, button(51 + 4 * k)), k < rooms) << k;
+    expectColoursOfEveryCheckPoint();
+    EXPECT_TRUE(prompt.asked.back().text == "計算終了");
+
+    // The panel: the diameters within the bar limits, the lower limit
+    // selected, no second bar, no double pitch, undo disabled.
+    for (int row = 0; row <= 11; ++row) {
+        EXPECT_EQ(page().CmbShu(row)->currentText().toInt(), d->TekkinKei(d->TekkinKagen));
+        EXPECT_EQ(page().CmbFuku(row)->currentText(), QString("なし"));
+        EXPECT_EQ(page().CmbShu(row)->count(), d->TekkinJougen - d->TekkinKagen + 1);
+        EXPECT_FALSE(c.as<QCheckBox>("chkBai", row)->isChecked());
+        EXPECT_FALSE(c.get("Cmd戻す", row)->isEnabled());
+    }
+
+    window->show();
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_1.png");
+    expectCaptionsWhole(st5->widget(0));
+    st5->setCurrentIndex(1);
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_2.png");
+    expectCaptionsWhole(st5->widget(1));
+    st5->setCurrentIndex(0);
+
+    // A threshold of 50 % marks every check point whose values pass half of
+    // their limits green.
+    c.as<QLineEdit>("txtしきい値")->setText("50");
+    c.as<QPushButton>("cmdSikiiTi")->click();
+    EXPECT_DOUBLE_EQ(d->SikiiTi, 0.5);
+    expectColoursOfEveryCheckPoint();
+    int green = 0;
+    for (auto [loc, set] : rules::hanteiCheckPoints(*d)) green += colour(loc) == kGreen;
+    EXPECT_GT(green, 0);
+    window->show();
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_threshold.png");
+
+    // A click hands the check point over to the bar editor.
+    button(10)->click();
+    EXPECT_EQ(barEditorOpened, 1);
+    EXPECT_EQ(d->KentouTenNo, 10);
+    EXPECT_EQ(d->KentouSpan, d->Shitsusuu(1) >= 3 ? 3 : d->Shitsusuu(1));
+    EXPECT_EQ(d->KentouBunkatsu, d->MomentBunkatsu);
+}
+
+// The apply-to-all panel: row 0 sets one bar on the horizontal inner bars of
+// every wall part; D13 alone cannot carry the quay wall's moments, so their
+// buttons turn red; undo brings back the bars of the calculation and their
+// colours, as often as asked.
+TEST_F(RebarPageTest, TheApplyToAllPanelAppliesABarToItsRowsAndUndoesIt) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    const auto& c = page().controls();
+    const std::vector<int> row0 = {1, 5, 9, 17};
+    std::map<int, std::pair<int, int>> before;
+    std::map<int, QColor> colourBefore;
+    for (int loc : row0) {
+        before[loc] = {d->HaikinKei(2, 2, loc, 0), d->HaikinKei2(2, 2, loc, 0)};
+        colourBefore[loc] = colour(loc);
+    }
+    const int layer2Before = d->HaikinKei(2, 2, 2, 0);
+
+    page().CmbShu(0)->setCurrentIndex(page().CmbShu(0)->findText("13"));
+    page().CmbFuku(0)->setCurrentIndex(page().CmbFuku(0)->count() - 1);  // なし
+    c.as<QCheckBox>("chkBai", 0)->setChecked(true);
+    c.as<QPushButton>("Cmd反映", 0)->click();
+    for (int loc : row0) {
+        for (int p = 1; p <= 9; ++p)
+            for (int l = 1; l <= 5; ++l) {
+                EXPECT_EQ(d->HaikinKei(p, l, loc, 0), 13);
+                EXPECT_EQ(d->HaikinKei2(p, l, loc, 0), 0);
+                EXPECT_TRUE(d->HaikinFlag(p, l, loc, 0) & 2);
+            }
+        EXPECT_EQ(colour(loc), kRed) << loc;
+    }
+    EXPECT_EQ(d->HaikinKei(2, 2, 2, 0), layer2Before);  // another row's layer
+    EXPECT_EQ(d->IkkatsuHaikin(0).ShuKei, 13);
+    EXPECT_EQ(d->IkkatsuHaikin(0).BaiPitch, 1);
+    EXPECT_EQ(d->IkkatsuHaikinZumi(0), 1);
+    EXPECT_TRUE(c.get("Cmd戻す", 0)->isEnabled());
+    window->show();
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_applied.png");
+
+    for (int k = 0; k < 2; ++k) {
+        c.as<QPushButton>("Cmd戻す", 0)->click();
+        for (int loc : row0) {
+            EXPECT_EQ(d->HaikinKei(2, 2, loc, 0), before[loc].first) << loc;
+            EXPECT_EQ(d->HaikinKei2(2, 2, loc, 0), before[loc].second) << loc;
+            EXPECT_EQ(colour(loc), colourBefore[loc]) << loc;
+        }
+    }
+
+    // Opened again, the page shows the row's last setting and its undo.
+    window->menuItem("mnuHEdit")->trigger();
+    EXPECT_EQ(page().CmbShu(0)->currentText(), QString("13"));
+    EXPECT_TRUE(c.as<QCheckBox>("chkBai", 0)->isChecked());
+    EXPECT_TRUE(c.get("Cmd戻す", 0)->isEnabled());
+    EXPECT_FALSE(c.get("Cmd戻す", 1)->isEnabled());
+}
+
+// An input changed after the calculation opens the page read-only: the
+// notice, every button disabled, no colours; undoing the change gives edit
+// mode again.
+TEST_F(RebarPageTest, AChangedInputOpensThePageReadOnly) {
+    calculate("breakwater_h11");
+    binding->shown = "変更後の業務名";
+    const std::size_t asked = prompt.asked.size();
+    window->menuItem("mnuHEdit")->trigger();
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text,
+              "計算後にデータが変更されています。\r修正無効モードになります。");
+    EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Exclamation);
+    for (int i : rules::checkPointButtons()) {
+        EXPECT_FALSE(button(i)->isEnabled()) << i;
+        EXPECT_EQ(colour(i), face(i)) << i;
+    }
+    for (int row = 0; row <= 11; ++row) {
+        EXPECT_FALSE(page().controls().get("Cmd反映", row)->isEnabled());
+        EXPECT_FALSE(page().controls().get("Cmd戻す", row)->isEnabled());
+    }
+    EXPECT_FALSE(page().controls().get("cmdSikiiTi")->isEnabled());
+    // The allowable-stress method has no threshold.
+    EXPECT_FALSE(shown(window->pageSet("ST5"), page().controls().get("txtしきい値")));
+
+    binding->shown = d->GyoumuMei;
+    window->menuItem("mnuHEdit")->trigger();
+    EXPECT_EQ(prompt.asked.size(), asked + 1);
+    expectColoursOfEveryCheckPoint();
+}
+
+// After the calculation of a limit-state breakwater-head caisson: the fatigue
+// summary is shown once, after 計算終了, with a cell for every member line of
+// both directions; the page shows the eight wall parts and the head-direction
+// slab.
+TEST_F(RebarPageTest, TheFatigueSummaryAndTheHeadCaissonPage) {
+    calculate("breakwater_head");
+    ASSERT_EQ(summaries.size(), 1u);
+    const auto& s = summaries[0];
+    const int n = d->Shitsusuu(2);
+    auto judged = [](const QString& t) { return t == "OK" || t == "OUT" || t == "---"; };
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_TRUE(judged(s.at(i))) << i;
+        if (i > n) EXPECT_EQ(s.at(i), QString("---")) << i;
+    }
+    // What the fatigue check wrote is shown; what it did not write reads "---".
+    const data::Variant& wall = d->HirouHantei(11, 0);
+    const QString wallText = std::holds_alternative<double>(wall)
+                                 ? (std::get<double>(wall) == 0   ? "OK"
+                                    : std::get<double>(wall) == 1 ? "OUT"
+                                                                  : "---")
+                                 : "---";
+    EXPECT_EQ(s.at(11), wallText);
+
+    window->menuItem("mnuHEdit")->trigger();
+    QTabWidget* st5 = window->pageSet("ST5");
+    const auto& c = page().controls();
+    EXPECT_EQ(c.as<QLabel>("Lbl_sk", 1)->text(), QString("堤頭側"));
+    EXPECT_EQ(c.as<QLabel>("Lbl_sk", 23)->text(), QString("(港内側)"));
+    for (int i : {13, 21, 25, 32}) EXPECT_TRUE(shown(st5, button(i))) << i;
+    EXPECT_TRUE(shown(st5, c.get("FFF", 79)));
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(shown(st5, button(91 + 4 * k)), k < d->Shitsusuu(1)) << k;
+    expectColoursOfEveryCheckPoint();
+    window->show();
+    st5->setCurrentIndex(1);
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_head_2.png");
+    expectCaptionsWhole(st5->widget(1));
+    st5->setCurrentIndex(0);
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_head_1.png");
+    expectCaptionsWhole(st5->widget(0));
+
+    // A head-direction button hands over the location and set 1.
+    button(95)->click();
+    EXPECT_EQ(d->KentouTenNo, 55);
+    EXPECT_EQ(d->KentouMen, 1);
+}
+
+// 自動配筋ルール付加 from the menu: the rules of the core applied between
+// the two calculations; the horizontal wall bars of the allowable-stress
+// breakwater end with one main size at each point, and the page opens in
+// edit mode on the corrected calculation.
+TEST_F(RebarPageTest, TheRuleBasedCommandRulesTheBars) {
+    ASSERT_TRUE(startWithPage());
+    openByMenu(sample("breakwater_h11"));
+    binding->shown = d->GyoumuMei;
+    window->mnuKeiChou2_Click();
+    EXPECT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_EQ(d->RuleHaikinPass, 0);
+    for (int loc : {1, 2, 9, 10})
+        for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
+            for (int l = 2; l <= 5; ++l)
+                EXPECT_EQ(d->HaikinKei(p, l, loc, 0), d->HaikinKei(p, 1, loc, 0)) << loc << p << l;
+    EXPECT_EQ(std::count_if(prompt.asked.begin(), prompt.asked.end(),
+                            [](const PromptRequest& q) { return q.text == "計算終了"; }),
+              1);
+    window->menuItem("mnuHEdit")->trigger();
+    expectColoursOfEveryCheckPoint();
+}
+
+// Form4 filled from hand-set codes: three rooms, both footings; the landward
+// footing shows member line n + 1; the head direction of a standard caisson
+// stays "---".
+TEST(FatigueSummaryDialogTest, ShowsTheCodesOfTheMemberLines) {
+    programFont();
+    auto d = data::makeDesignData();
+    d->Kouzou = data::KouzouKbn::Bouhatei;
+    d->Shitsusuu(2) = 3;
+    d->FootingData(0).Haba(0) = 1.5;
+    d->FootingData(0).Haba(1) = 1.5;
+    for (int i = 0; i <= 11; ++i) {
+        d->HirouHantei(i, 0) = 0.0;
+        d->HirouHantei2(i, 0) = 2.0;
+    }
+    d->HirouHantei(2, 0) = 1.0;
+    d->HirouHantei(4, 0) = 1.0;
+    FatigueSummaryDialog dlg(*d);
+    dlg.Form_Load();
+    EXPECT_EQ(dlg.windowTitle(), QString("疲労強度の照査"));
+    EXPECT_EQ(dlg.size(), QSize(557, 274));
+    EXPECT_EQ(dlg.cell("LblH", 11)->text(), QString("OK"));
+    EXPECT_EQ(dlg.cell("LblH", 2)->text(), QString("OUT"));
+    EXPECT_EQ(dlg.cell("LblH", 4)->text(), QString("---"));
+    EXPECT_EQ(dlg.cell("LblH", 9)->text(), QString("OUT"));
+    EXPECT_EQ(dlg.cell("LblH2", 1)->text(), QString("---"));
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        EXPECT_EQ(dlg.cell("LblH3", i)->text(), QString("---"));
+        EXPECT_EQ(dlg.cell("LblH4", i)->text(), QString("---"));
+    }
+    EXPECT_EQ(dlg.controls().as<QLabel>("LblC")->text(), QString("※詳細は帳票で確認してください"));
+    EXPECT_EQ(dlg.controls().as<QLabel>("LblC")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
+    dlg.show();
+    QApplication::processEvents();
+    save(dlg.grab(), "fatigue_summary_hand.png");
+    expectCaptionsWhole(&dlg);
+    EXPECT_TRUE(dlg.cmdOK()->isDefault());
+    dlg.cmdOK()->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------------------
+// frm検討点
+
+struct KentouTenTest : ::testing::Test {
+    std::unique_ptr<data::DesignData> d = data::makeDesignData();
+    void SetUp() override {
+        programFont();
+        // The defaults of new data with eight divisions.
+        const int k[8] = {1, 1, 1, 3, 1, 1, 1, 3};
+        const int j[8] = {9, 1, 9, 9, 3, 5, 3, 3};
+        for (int i = 0; i <= 7; ++i) {
+            const int a = i % 4 < 2 ? 1 : 2, b = i % 2 == 0 ? 1 : 2, c = i < 4 ? 1 : 2;
+            d->KentouTenK(a, b, c) = static_cast<int16_t>(k[i]);
+            d->KentouTenJ(a, b, c) = static_cast<int16_t>(j[i]);
+        }
+    }
+};
+
+TEST_F(KentouTenTest, TheListsFollowTheDivisionsAndOkStoresThePoints) {
+    KentouTenDialog dlg(*d, true);
+    dlg.Form_Load();
+    EXPECT_EQ(dlg.windowTitle(), QString("検討点の詳細"));
+    EXPECT_EQ(dlg.size(), QSize(411, 257));
+    EXPECT_EQ(dlg.cmbJ(0)->count(), 9);
+    EXPECT_EQ(dlg.cmbJ(3)->count(), 9);
+    EXPECT_EQ(dlg.cmbJ(4)->count(), 5);
+    EXPECT_EQ(dlg.cmbK(7)->count(), 3);
+    EXPECT_EQ(dlg.cmbK(3)->currentText(), QString("Ⅲ"));
+    EXPECT_EQ(dlg.cmbJ(0)->currentText(), QString("9"));
+    EXPECT_EQ(dlg.cmbJ(5)->currentText(), QString("5"));
+    dlg.show();
+    QApplication::processEvents();
+    save(dlg.grab(), "kentouten.png");
+    expectCaptionsWhole(&dlg);
+
+    // Side wall MY support part: line Ⅱ at point 4; slab MX span part: point 2.
+    dlg.cmbK(3)->setCurrentIndex(1);
+    dlg.cmbJ(3)->setCurrentIndex(3);
+    dlg.cmbJ(4)->setCurrentIndex(1);
+    dlg.controls().as<QPushButton>("cmdOK")->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(d->KentouTenK(2, 2, 1), 2);
+    EXPECT_EQ(d->KentouTenJ(2, 2, 1), 4);
+    EXPECT_EQ(d->KentouTenJ(1, 1, 2), 2);
+    EXPECT_EQ(d->KentouTenJ(1, 1, 1), 9);  // untouched points stay
+}
+
+TEST_F(KentouTenTest, SixDivisionsShowPointSevenForAStoredNine) {
+    KentouTenDialog dlg(*d, false);
+    dlg.Form_Load();
+    EXPECT_EQ(dlg.cmbJ(0)->count(), 7);
+    EXPECT_EQ(dlg.cmbJ(0)->currentText(), QString("7"));
+    dlg.cmdOK_Click();
+    EXPECT_EQ(d->KentouTenJ(1, 1, 1), 7);
+}
+
+TEST_F(KentouTenTest, ResetSelectsTheDefaultsAndCancelStoresNothing) {
+    d->KentouTenK(1, 2, 1) = 2;
+    d->KentouTenJ(1, 2, 1) = 4;
+    d->KentouTenJ(2, 2, 2) = 5;
+    KentouTenDialog dlg(*d, false);
+    dlg.Form_Load();
+    dlg.controls().as<QPushButton>("cmdSyoki")->click();
+    const char* k[8] = {"Ⅰ", "Ⅰ", "Ⅰ", "Ⅲ", "Ⅰ", "Ⅰ", "Ⅰ", "Ⅲ"};
+    const char* j[8] = {"7", "1", "7", "7", "3", "5", "3", "3"};
+    for (int i = 0; i <= 7; ++i) {
+        EXPECT_EQ(dlg.cmbK(i)->currentText(), QString(k[i])) << i;
+        EXPECT_EQ(dlg.cmbJ(i)->currentText(), QString(j[i])) << i;
+    }
+    dlg.controls().as<QPushButton>("cmdCancel")->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(d->KentouTenK(1, 2, 1), 2);
+    EXPECT_EQ(d->KentouTenJ(1, 2, 1), 4);
+    EXPECT_EQ(d->KentouTenJ(2, 2, 2), 5);
+}
+
+// A stored 0 shows an empty box and stays 0; a point or line beyond the
+// lists (only from a file edited by hand) opens on the last item.
+TEST_F(KentouTenTest, NoChoiceStaysAndValuesBeyondTheListsOpen) {
+    d->KentouTenK(1, 1, 2) = 0;
+    d->KentouTenJ(1, 1, 2) = 0;
+    d->KentouTenK(2, 1, 2) = 7;
+    d->KentouTenJ(2, 1, 2) = 12;
+    KentouTenDialog dlg(*d, true);
+    dlg.Form_Load();
+    EXPECT_EQ(dlg.cmbK(4)->currentIndex(), -1);
+    EXPECT_EQ(dlg.cmbJ(4)->currentIndex(), -1);
+    EXPECT_EQ(dlg.cmbK(6)->currentText(), QString("Ⅲ"));
+    EXPECT_EQ(dlg.cmbJ(6)->currentText(), QString("5"));
+    dlg.cmdOK_Click();
+    EXPECT_EQ(d->KentouTenK(1, 1, 2), 0);
+    EXPECT_EQ(d->KentouTenJ(1, 1, 2), 0);
+}
+
+}  // namespace
+}  // namespace zuv::ui::main::test
