@@ -17,6 +17,7 @@
 #include "data/design_data.h"
 #include "platform/prompt.h"
 #include "ui/dialogs/surcharge_dialog.h"
+#include "ui/main/main_parts.h"
 
 class QWidget;
 
@@ -31,5 +32,18 @@ bool showSurchargeDialog(QWidget* parent, data::DesignData& d, Prompt& prompt,
                          const SurchargeWindowState& window);
 // `T4`: the text of the main window's caisson-top box as it stands now.
 bool showOutOfFrameDialog(QWidget* parent, data::DesignData& d, Prompt& prompt, const QString& T4);
+
+// The same from the main window's buttons: the window as owner, its data
+// model and prompt, and what Form2 and frm枠外オプション read of its controls
+// (cbo_T2, O係防(1), T4) taken from its registry as they stand; a control the
+// window has not built yet is read from the data model instead.
+bool show2002DetailDialog(main::MainContext& c);
+bool showH19DetailDialog(main::MainContext& c);
+bool showSurchargeDialog(main::MainContext& c);
+bool showOutOfFrameDialog(main::MainContext& c);
+
+// What Form2 and frm枠外オプション read of the main window.
+SurchargeWindowState surchargeWindowState(const main::MainContext& c);
+QString caissonTopText(const main::MainContext& c);
 
 }  // namespace zuv::ui::dialogs
