@@ -133,6 +133,13 @@ class InputPagesTest : public MainWindowTest {
         set("T16", kNoIndex, s.T16);
         set("T17", kNoIndex, s.T17);
         for (int k = 0; k < 6; ++k) set("Tか", k, s.T_ka[k]);
+        // The earth pressure of the first case, as its grid shows it.
+        for (int j = 1; j <= 10; ++j) {
+            const double y = d.DoatsuBunpu(1).Ichi(j);
+            box("TDI", j)->setText(y < -990 ? QString() : PatternText(y, "0.000"));
+            box("TDP", j)->setText(y < -990 ? QString()
+                                            : PatternText(d.DoatsuBunpu(1).Atsu(j), "0.000"));
+        }
     }
 };
 

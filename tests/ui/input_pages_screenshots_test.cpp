@@ -65,6 +65,14 @@ TEST_F(PageScreenshots, QuayWall) {
     grabAll("quay");
 }
 
+TEST_F(PageScreenshots, QuayWallByTheAllowableStressMethod) {
+    ASSERT_TRUE(open());
+    quayWall(false);
+    auto d = zuv::test::openSample("quay_wall.zuv", work);
+    showDimensions(*d);
+    grabAll("quay_kyoyou");
+}
+
 TEST_F(PageScreenshots, BreakwaterHead) {
     ASSERT_TRUE(open());
     breakwaterHead();

@@ -116,6 +116,24 @@ TEST(PlanSketch, ThicknessMarksOfWallsAndPartitions) {
     EXPECT_NEAR(back[0].line.x1(), 7976.4 - 0.0667 * 2601, 1e-9);
 }
 
+TEST(PressureSketch, PointsToScaleAgainstTheWall) {
+    // Picture 3000 x 2000: the wall at x = 300 from y = 200 to 1800. Points
+    // (elevation, pressure): (1.0, 0), (-3.0, 20), (-1.0, 10) drawn top down:
+    // elevation 1.0 at y 200, -1.0 at 200 + 2/4 x 1600 = 1000, -3.0 at 1800;
+    // pressure 10 at 300 + 10/20 x 2400 = 1500, 20 at 2700.
+    const auto s = PressureSketch({{1.0, 0}, {-3.0, 20}, {-1.0, 10}}, 3000, 2000);
+    ASSERT_EQ(s.size(), 1u + 3 + 2);
+    EXPECT_EQ(s[0].line, QLineF(300, 200, 300, 1800));
+    EXPECT_EQ(s[3].line, QLineF(300, 1000, 1500, 1000));   // level line of -1.0
+    EXPECT_EQ(s[4].line, QLineF(1500, 1000, 2700, 1800));  // distribution -1.0 to -3.0
+    EXPECT_EQ(s[4].color, QBColor(14));
+    // A negative pressure puts the wall in the middle.
+    const auto n = PressureSketch({{0, -5}, {-2, 5}}, 3000, 2000);
+    EXPECT_EQ(n[0].line.x1(), 1500);
+    EXPECT_EQ(n[1].line, QLineF(1500, 200, 300, 200));
+    EXPECT_TRUE(PressureSketch({}, 3000, 2000).empty());
+}
+
 TEST(PageKit, NumbersInTheirPatterns) {
     struct Case {
         const char* text;

@@ -7,11 +7,14 @@
 // design method, structure, caisson kind, calm-state option, uplift shape,
 // the name of the named tide level and the side names, derived afresh from
 // those controls every time a tab is shown.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include "ui/input_pages/pages.h"
+#include "ui/input_pages/plan_sketch.h"
+#include "ui/platform/picture_box.h"
 
 namespace zuv::ui::input_pages {
 
@@ -311,7 +314,7 @@ void addEarthPressure(ControlTable& t, int& cap) {
                {2820, y + kCaptionDy, 420, 240},
                t.keep(std::to_string(j))});
         t.add({"TDI", j, ControlKind::TextBox, "FG", 9, {3300, y, 1200, kBoxHeight}, ""});
-        t.add({"TDP", j, ControlKind::TextBox, "FG", 9, {4560, y, 1200, kBoxHeight}, ""});
+        t.add({"TDP", j, ControlKind::TextBox, "FG", 9, {4560, y, 1200, kBoxHeight}, "0.000"});
     }
     t.add({"CapST3",
            cap++,
@@ -554,6 +557,29 @@ class ExternalForcesUnit : public PageUnit {
         addOtherTabs(t);
         addEarthPressure(t, cap);
         addSurcharges(t, cap);
+    }
+
+    void connect(MainContext& c) override {
+        // The form's design state: the first earth-pressure case shown.
+        c.controls.as<QAbstractButton>("O_tD", 0)->setChecked(true);
+        // The earth-pressure sketch follows the grid as it is typed.
+        auto* pic6 = c.controls.as<PictureBox>("Pic6");
+        MainContext* ctx = &c;
+        pic6->setPaintHandler([ctx, pic6](std::vector<Stroke>& out) {
+            std::vector<PressurePoint> points;
+            for (int j = 1; j <= 10; ++j) {
+                const QString position = text(*ctx, "TDI", j);
+                const double y = BoxNumber(position);
+                if (IsBlankText(position) || y < -990) continue;
+                points.push_back({y, BoxNumber(text(*ctx, "TDP", j))});
+            }
+            out = PressureSketch(points, pic6->widthTwips(), pic6->heightTwips());
+        });
+        for (const char* array : {"TDI", "TDP"})
+            for (int j = 1; j <= 10; ++j) {
+                auto* b = c.controls.as<QLineEdit>(array, j);
+                QObject::connect(b, &QLineEdit::textChanged, pic6, [pic6] { pic6->update(); });
+            }
     }
 };
 

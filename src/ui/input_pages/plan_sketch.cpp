@@ -225,4 +225,37 @@ std::vector<Stroke> thicknessMarks(const PlanLayout& p, ThicknessBox box) {
     return out;
 }
 
+std::vector<Stroke> PressureSketch(std::vector<PressurePoint> points, double w, double h) {
+    std::vector<Stroke> out;
+    if (points.empty()) return out;
+    std::sort(points.begin(), points.end(), [](const PressurePoint& a, const PressurePoint& b) {
+        return a.elevation > b.elevation;
+    });
+    double top = points.front().elevation, bottom = points.back().elevation;
+    double largest = 0;
+    for (const PressurePoint& p : points) largest = std::max(largest, std::abs(p.pressure));
+    // One scale per axis within a margin of a tenth of the picture; a single
+    // elevation or no pressure draws at the middle.
+    const double left = 0.1 * w, right = 0.9 * w, upper = 0.1 * h, lower = 0.9 * h;
+    const bool negative = std::any_of(points.begin(), points.end(),
+                                      [](const PressurePoint& p) { return p.pressure < 0; });
+    const double wall = negative ? (left + right) / 2 : left;
+    const double span = negative ? (right - left) / 2 : right - left;
+    auto x = [&](double p) { return largest > 0 ? wall + p / largest * span : wall; };
+    auto y = [&](double e) {
+        return top > bottom ? upper + (top - e) / (top - bottom) * (lower - upper)
+                            : (upper + lower) / 2;
+    };
+    const QColor white = QBColor(15), yellow = QBColor(14);
+    out.push_back(stroke(wall, upper, wall, lower, white));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const double px = x(points[k].pressure), py = y(points[k].elevation);
+        out.push_back(stroke(wall, py, px, py, white, Qt::DotLine));
+        if (k + 1 < points.size())
+            out.push_back(
+                stroke(px, py, x(points[k + 1].pressure), y(points[k + 1].elevation), yellow));
+    }
+    return out;
+}
+
 }  // namespace zuv::ui::input_pages

@@ -52,4 +52,15 @@ std::vector<Stroke> roomWidthMarks(const PlanLayout& p, RoomWidthBox box);
 enum class ThicknessBox { Haunch, FrontWall, BackWall, SideWalls, Partitions };
 std::vector<Stroke> thicknessMarks(const PlanLayout& p, ThicknessBox box);
 
+// The earth-pressure sketch of the external-force pages (picture Pic6): the
+// wall face as a vertical line and the pressure distribution of the grid
+// drawn to scale against it, elevations upward, pressures to the right (to
+// the left for a negative pressure), with a horizontal line from the wall to
+// every point. Points are (elevation m, pressure kN/m2); they are drawn in
+// order of elevation.
+struct PressurePoint {
+    double elevation, pressure;
+};
+std::vector<Stroke> PressureSketch(std::vector<PressurePoint> points, double w, double h);
+
 }  // namespace zuv::ui::input_pages
