@@ -152,5 +152,15 @@ TEST(PageKit, NumbersInTheirPatterns) {
     EXPECT_FALSE(IsBlankText(QStringLiteral("  ")));
 }
 
+TEST(PageKit, TheInputErrorBoxOfThePages) {
+    ScriptedPrompt prompt;
+    InputError(prompt, "０以下の値は無効です！");
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
+    EXPECT_EQ(prompt.asked[0].text, "０以下の値は無効です！");
+}
+
 }  // namespace
 }  // namespace zuv::ui::input_pages

@@ -81,6 +81,11 @@ class FocusFilter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        // Another window (a message box, a menu) taking the focus for a while
+        // and giving it back is neither leaving nor entering the box.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         if (event->type() == QEvent::FocusIn && got_) {
             got_();
             // A click places the caret after the focus arrived: select again
@@ -92,10 +97,7 @@ class FocusFilter : public QObject {
                         if (box->hasFocus()) SelectWhole(box);
                     });
         } else if (event->type() == QEvent::FocusOut && lost_) {
-            // A menu or a message box that takes the focus away for a while
-            // is no leaving of the box.
-            auto* fe = static_cast<QFocusEvent*>(event);
-            if (fe->reason() != Qt::PopupFocusReason) lost_();
+            lost_();
         }
         return false;
     }

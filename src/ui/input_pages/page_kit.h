@@ -98,7 +98,8 @@ void SelectWhole(QLineEdit* box);
 
 // Calls `got` when `widget` receives the focus and `lost` when it loses it;
 // the leaving handler of the widget left runs before the entry handler of
-// the widget entered.
+// the widget entered. Another window taking the focus for a while (a message
+// box, a menu, the desktop) and giving it back calls neither.
 void OnFocus(QWidget* widget, std::function<void()> got, std::function<void()> lost);
 
 // The focus pattern of a number box: entering selects the whole text, then
