@@ -91,6 +91,24 @@ constexpr int16_t Deep2002 = 1;  // deep beam, 2002 specification
 constexpr int16_t Deep2017 = 2;  // deep beam, 2017 specification
 }  // namespace SendanKbn
 
+// The permanent concrete stress of the fatigue check where the concrete
+// stress alternates between wave crest and trough (HirouKoubanSw).
+namespace HirouKoubanKbn {
+constexpr int16_t SigmaPZero = 1;  // taken as 0
+constexpr int16_t SigmaPKeep = 2;  // kept (the calm-state stress)
+}  // namespace HirouKoubanKbn
+
+// Faces and sides of a footing in the footing checks (rows and columns of
+// the footing's rebar cells, indexes of the footing work tables).
+namespace FootingMenKbn {
+constexpr int Ue = 1;     // upper face
+constexpr int Shita = 2;  // lower face
+}  // namespace FootingMenKbn
+namespace FootingGawaKbn {
+constexpr int Umi = 1;   // seaward
+constexpr int Riku = 2;  // landward
+}  // namespace FootingGawaKbn
+
 // Chloride-ion check.
 namespace EnkabutsuKbn {
 constexpr int16_t Nashi = 1;  // no check

@@ -480,6 +480,7 @@ struct HirouMageBlock {
     double SigmaP = 0;             // stress under permanent load
     Array1<double, 0, 15> N;       // life per rank
     double Strength = 0;           // fatigue strength frd / fsrd
+    bool KyoudoNashi = false;      // no strength left: not satisfied, no ratio
     Array1<double, 0, 15> Cycles;  // equivalent cycles per rank
     double Neq = 0;                // equivalent number of cycles
     double Damage = 0;             // check ratio, ≤ 1.0 satisfied
@@ -498,6 +499,7 @@ struct HirouSendanBlock {
     double Vcd = 0;
     Array1<double, 0, 15> N;  // life per rank
     double Strength = 0;
+    bool KyoudoNashi = false;  // no capacity left: not satisfied, no ratio
     Array1<double, 0, 15> Cycles;
     double Neq = 0;
     double Damage = 0;

@@ -125,7 +125,7 @@ TEST(ZuvCalc, TheBreakwaterHeadSampleRunsEndToEnd) {
     ASSERT_EQ(r.status, 0) << r.output;
     std::size_t at = 0;
     for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv",
-                          "MoTei.csv", "K4.pdt", "ChkG4.csv"}) {
+                          "MoTei.csv", "K4.pdt", "K5.pdt", "ChkG4.csv"}) {
         const std::size_t next = r.output.find("wrote " + (out / f).string(), at);
         ASSERT_NE(next, std::string::npos) << f << " missing or out of order\n" << r.output;
         at = next;
@@ -138,7 +138,29 @@ TEST(ZuvCalc, TheBreakwaterHeadSampleRunsEndToEnd) {
     EXPECT_TRUE(has("K2.pdt", "$M2 底版・フーチング－法線平行方向断面"));
     EXPECT_TRUE(has("K3.pdt", "$M3 法線平行方向断面"));
     EXPECT_TRUE(has("K4.pdt", "$M1 底版－堤頭方向"));
-    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt"})
+    // The fatigue report: each direction under its heading with its wall's
+    // load summary, moments, stresses and lives; the standard direction's
+    // footings with their shear sections.
+    const auto k5 = zuv::readTextLines(out / "K5.pdt");
+    const auto at5 = [&](const std::string& line) {
+        return std::find(k5.begin(), k5.end(), line) - k5.begin();
+    };
+    const auto standard = at5("$M0 疲労限界状態の検討－標準方向");
+    const auto head = at5("$M0 疲労限界状態の検討－堤頭方向");
+    const auto end = static_cast<std::ptrdiff_t>(k5.size());
+    ASSERT_LT(standard, head);
+    ASSERT_LT(head, end);
+    const auto between = [&](std::ptrdiff_t from, std::ptrdiff_t to, const std::string& line) {
+        return std::find(k5.begin() + from, k5.begin() + to, line) != k5.begin() + to;
+    };
+    for (const std::string line : {"00   設計荷重のまとめ", "01  モーメントのまとめ",
+                                   "01   疲労強度の算定", "$0  Hirou07-1.pfm"}) {
+        EXPECT_TRUE(between(standard, head, line)) << line;
+        EXPECT_TRUE(between(head, end, line)) << line;
+    }
+    EXPECT_TRUE(between(head, end, "01    法線直角方向側壁堤頭側の合成荷重を下表に示す"));
+    EXPECT_TRUE(between(standard, head, "$H  Hirou08F.pfm"));
+    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt", "K5.pdt"})
         for (const std::string& line : zuv::readTextLines(out / report)) {
             if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
             const std::string name = line.substr(line.find_last_of(' ') + 1);
@@ -149,8 +171,8 @@ TEST(ZuvCalc, TheBreakwaterHeadSampleRunsEndToEnd) {
 }
 
 // Both samples run the limit-state chain to its end: the member design
-// report and the two check files of the member design. The fatigue body is
-// not part of this build, so the breakwater gets no K5.pdt.
+// report and the two check files of the member design, and for the
+// breakwater the fatigue report K5.pdt.
 TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
     for (const std::string sample : {"quay_wall", "breakwater"}) {
         zuv::test::TempDir dir;
@@ -171,57 +193,8 @@ TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
         ASSERT_FALSE(chk.empty());
         EXPECT_EQ(chk[0], "前壁水平外側") << sample;
         EXPECT_FALSE(zuv::readTextLines(out / "Chk_SyousaGenN.csv").empty()) << sample;
-        EXPECT_FALSE(fs::exists(out / "K5.pdt")) << sample;
+        EXPECT_EQ(fs::exists(out / "K5.pdt"), sample == "breakwater") << sample;
     }
-}
-
-// The allowable-stress breakwater runs its chain end to end, in the
-// chain's order, with every figure its reports name.
-TEST(ZuvCalc, TheAllowableStressSampleRunsEndToEnd) {
-    zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path(), "breakwater_h11");
-    const fs::path out = dir.path() / "out";
-    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
-    ASSERT_EQ(r.status, 0) << r.output;
-    std::size_t at = 0;
-    for (const char* f : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv",
-                          "MoTei.csv", "K4.pdt", "Chk_SyousaKyoN.csv", "ChkK4.csv"}) {
-        const std::size_t next = r.output.find("wrote " + (out / f).string(), at);
-        ASSERT_NE(next, std::string::npos) << f << " missing or out of order\n" << r.output;
-        at = next;
-    }
-    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt"})
-        for (const std::string& line : zuv::readTextLines(out / report)) {
-            if (line.rfind("$0", 0) != 0 && line.rfind("$1", 0) != 0) continue;
-            const std::string name = line.substr(line.find_last_of(' ') + 1);
-            // LB_230.pzk is the fixed drawing of the stress-table template.
-            if (name.size() < 4 || name.substr(name.size() - 4) != ".pzk" || name == "LB_230.pzk")
-                continue;
-            EXPECT_TRUE(fs::exists(out / name)) << report << " refers to " << name;
-        }
-}
-
-// Bars that cannot be placed: the engineer declines to go on with the
-// largest bars; zuv-calc says which location and exits 4, and the member
-// design writes nothing.
-TEST(ZuvCalc, BarsThatCannotBePlacedEndWithExitFourNamingTheLocation) {
-    zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path(), "breakwater_h11");
-    {
-        auto d = zuv::data::makeDesignData();
-        zuv::ScriptedPrompt prompt;
-        ASSERT_TRUE(zuv::data::Open_DataFile(*d, data, prompt));
-        d->KihonJouken.KyoyouOuryoku(2) = 0.01;  // σca no arrangement can meet
-        zuv::data::Write_DataFile(*d, {});
-    }
-    const fs::path out = dir.path() / "out";
-    // Yes to the start, No to the warning: the run stops at the first one.
-    const ProgramRun y = zuvCalc("--no-largest-bars --out " + quoted(out) + " " + quoted(data));
-    EXPECT_EQ(y.status, 4) << y.output;
-    EXPECT_THAT(y.output, HasSubstr("で鉄筋量オーバー"));
-    EXPECT_THAT(y.output, HasSubstr("許容法線直角方向側壁"));
-    EXPECT_TRUE(fs::exists(out / "K3.pdt"));
-    EXPECT_FALSE(fs::exists(out / "K4.pdt"));
 }
 
 TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {

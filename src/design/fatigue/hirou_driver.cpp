@@ -10,6 +10,7 @@
 
 #include "data/number_text.h"
 #include "data/room_layout.h"
+#include "design/fatigue/fatigue_life.h"
 #include "design/fatigue/hirou.h"
 #include "platform/runtime_error.h"
 
@@ -561,11 +562,10 @@ class Hirou {
             s_.sendan(d_, r_, m, dir_);
             ok = ok && !failedAtOnce(M.Sen.N, M.Sen.Rank) && shearReinforcement(M.Sen);
         }
-        // An unrounded damage above 1.0, or one that is not a number, is
-        // not satisfied.
-        const auto within = [](double damage) { return damage <= 1.0; };
-        ok = ok && within(M.Con.Damage) && within(M.Tek.Damage) &&
-             (!footing || within(M.Sen.Damage));
+        // An unrounded damage above 1.0, one that is not a number, or a
+        // block left without strength is not satisfied.
+        ok = ok && hirouRuisekiOK(M.Con) && hirouRuisekiOK(M.Tek) &&
+             (!footing || hirouRuisekiOK(M.Sen));
         d_.HirouHantei2(m, dir_) =
             static_cast<double>(ok ? HirouHanteiKbn::OK : HirouHanteiKbn::OUT);
     }
@@ -607,8 +607,8 @@ void Out_Hirou(DesignData& d, ReportFile& report, int direction, HirouSections& 
     Hirou(d, report, direction, sections).run();
 }
 
-HirouBody hirouBody() {
-    auto sections = hirouSections();
+HirouBody hirouBody(Prompt& prompt) {
+    auto sections = hirouSections(prompt);
     return sections ? hirouBody(std::move(sections)) : HirouBody{};
 }
 

@@ -28,6 +28,7 @@
 #include "data/design_data.h"
 #include "data/report_file.h"
 #include "design/fatigue/hirou_sections.h"
+#include "platform/prompt.h"
 
 namespace zuv::design::fatigue {
 
@@ -48,13 +49,14 @@ void Out_Hirou(data::DesignData& d, data::ReportFile& report, int direction,
 using HirouBody = std::function<void(data::DesignData&, data::ReportFile&, int direction)>;
 HirouBody hirouBody(std::shared_ptr<HirouSections> sections);
 
-// The stresses, lives and report sections of this build (hirou_sections.h);
+// The stresses, lives and report sections of this build (hirou_sections.h),
+// telling the engineer through `prompt` what their calculations cannot do;
 // empty while they are not part of it.
-std::shared_ptr<HirouSections> hirouSections();
+std::shared_ptr<HirouSections> hirouSections(Prompt& prompt);
 
-// The body of K5.pdt of this build, bound to hirouSections(); empty while
-// those are (the member design then writes no K5.pdt rather than a fatigue
-// report without its sections).
-HirouBody hirouBody();
+// The body of K5.pdt of this build, bound to hirouSections(prompt); empty
+// while those are (the member design then writes no K5.pdt rather than a
+// fatigue report without its sections).
+HirouBody hirouBody(Prompt& prompt);
 
 }  // namespace zuv::design::fatigue

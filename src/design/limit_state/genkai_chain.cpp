@@ -1,6 +1,7 @@
 #include "design/limit_state/genkai_chain.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "design/fatigue/hirou_driver.h"
 #include "design/limit_state/k1_design_conditions.h"
@@ -19,11 +20,10 @@ std::string locationName(const data::DesignData& d, const BarPassResult& bars) {
 }
 
 // The member design of this build: Out_K4G with the sections of the
-// member-design report and the fatigue body of K5.pdt (a breakwater gets no
-// K5.pdt while the fatigue sections are not part of the build).
+// member-design report and, for a breakwater, the fatigue report K5.pdt.
 MemberDesignStep memberDesign() {
     return [](ChainContext& c) {
-        K4Writers sections(fatigue::hirouBody());
+        K4Writers sections(fatigue::hirouBody(c.prompt));
         MemberDesignResult m = Out_K4G(c.d, c.kind, c.prompt, c.clock, sections);
         // Chk_SyousaGenN.csv besides ChkG4.csv.
         for (const auto& f : sections.checkFiles()) m.written.push_back(f);

@@ -1,0 +1,141 @@
+// Cumulative damage of a member over the wave-height ranks: the cycles of
+// every counted rank are converted into cycles of the largest wave's stress
+// range (equivalent cycles) by the fatigue law of the material, and the
+// fatigue strength at their sum Neq is compared with the largest range:
+//   ratio = γi·σr(1) / (f(Neq)/γb) ≤ 1.0.
+#include <cmath>
+#include <string>
+
+#include "data/rounding.h"
+#include "design/fatigue/fatigue_life.h"
+#include "design/limit_state/ls_support.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::design::fatigue {
+
+using ls::R;
+
+namespace {
+
+double nonZero(double v, const char* what) {
+    if (v == 0.0)
+        throw RuntimeError(
+            ErrorKind::DivisionByZero,
+            std::string("疲労限界状態の検討（等価繰り返し回数）: ") + what + "が0です（0で除算）");
+    return v;
+}
+
+// n_k: the cycles of rank k (the wave table holds thousands).
+double cyclesOf(const data::NamiHirouRec& nami, int k) { return nami.Ti(k, 0) * 1000.0; }
+
+// One rank's equivalent cycles; a value beyond 64-bit range is an overflow.
+double checked(double cycles, int k) {
+    if (!std::isfinite(cycles))
+        throw RuntimeError(ErrorKind::Overflow, "疲労限界状態の検討: 波高ランク" +
+                                                    std::to_string(k) +
+                                                    "の等価繰り返し回数が桁あふれしました");
+    return cycles;
+}
+
+// The equivalent cycles of ranks 1..rank, n_k·weight(k), and their sum Neq.
+template <class Weight>
+void sumCycles(RuisekiKekka& r, const data::NamiHirouRec& nami, int rank, Weight weight) {
+    for (int k = 1; k <= rank; ++k) {
+        r.cycles(k) = checked(cyclesOf(nami, k) * weight(k), k);
+        r.neq += r.cycles(k);
+    }
+}
+
+// Neq and the ratio from the strength f; a strength that is not positive
+// leaves no ratio.
+void finish(RuisekiKekka& r, double demand, double gb) {
+    if (!(r.strength > 0.0)) {
+        r.kyoudoNashi = true;
+        r.ratio = 0.0;
+        return;
+    }
+    r.ratio = demand / (r.strength / nonZero(gb, "疲労限界の部材係数γb"));
+}
+
+int rankCount(int rank) {
+    if (rank < 1 || rank > 15)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "疲労限界状態の検討: 集計する波高ランクの数 " + std::to_string(rank) +
+                               " が1から15の範囲にありません");
+    return rank;
+}
+
+}  // namespace
+
+RuisekiKekka Cal_RuisekiCon(const data::DesignData& d, const data::HirouMageBlock& b,
+                            const data::NamiHirouRec& nami) {
+    RuisekiKekka r;
+    const int ranks = rankCount(b.Rank);
+    const double fcd = R(d, d.Fck / nonZero(d.ZairyouKeisuu.GcHirou, "γc"), 0.1);
+    const double c = fcd > 0.0 ? kConcK1f * fcd * (1.0 - std::fabs(b.SigmaP) / fcd) : 0.0;
+    sumCycles(r, nami, ranks, [&](int k) {
+        if (c > 0.0) return std::pow(10.0, kConcK * (b.SigmaR(k) - b.SigmaR(1)) / c);
+        // No strength left: every rank counts at most as often as it acts
+        // (the limit of the law as c falls to 0).
+        return b.SigmaR(k) >= b.SigmaR(1) ? 1.0 : 0.0;
+    });
+    r.strength = c > 0.0 ? c * (1.0 - data::Cal_Log10(r.neq) / kConcK) : 0.0;
+    finish(r, d.KouzouKeisuu.Hirou * b.SigmaR(1), d.BuzaiKeisuu.MageHirou);
+    return r;
+}
+
+RuisekiKekka Cal_RuisekiTekkin(const data::DesignData& d, const data::HirouMageBlock& b,
+                               const data::NamiHirouRec& nami) {
+    RuisekiKekka r;
+    const int ranks = rankCount(b.Rank);
+    const double fud = R(d, d.Fuk / nonZero(d.ZairyouKeisuu.GsHirou, "γs"), 1);
+    const double sr1 = nonZero(b.SigmaR(1), "最大波の応力振幅σr");
+    sumCycles(r, nami, ranks, [&](int k) { return std::pow(b.SigmaR(k) / sr1, 1.0 / kBarK); });
+    const double remaining = 1.0 - std::fabs(b.SigmaP) / nonZero(fud, "設計引張強度fud");
+    // Without cycles the strength is taken at one cycle.
+    const double neqK = r.neq > 0.0 ? std::pow(r.neq, kBarK) : 1.0;
+    r.strength = remaining > 0.0 ? std::pow(10.0, b.Alpha) / neqK * kBarBase * remaining /
+                                       nonZero(d.ZairyouKeisuu.GsHirou, "γs")
+                                 : 0.0;
+    finish(r, d.KouzouKeisuu.Hirou * b.SigmaR(1), d.BuzaiKeisuu.MageHirou);
+    return r;
+}
+
+RuisekiKekka Cal_RuisekiSendan(const data::DesignData& d, const data::HirouSendanBlock& b,
+                               const data::NamiHirouRec& nami) {
+    RuisekiKekka r;
+    const int ranks = rankCount(b.Rank);
+    const double vcd = nonZero(b.Vcd, "せん断耐力Vcd");
+    // The exponent divides by Vcd alone (not Vcd − Vpd).
+    sumCycles(r, nami, ranks,
+              [&](int k) { return std::pow(10.0, kShearK * (b.Vrd(k) - b.Vrd(1)) / vcd); });
+    // Both factors must be positive: the permanent shear below the capacity
+    // and Neq below 10^11 (two negative factors are no strength either).
+    const double permanent = 1.0 - b.Vpd / vcd;
+    const double cycles = 1.0 - data::Cal_Log10(r.neq) / kShearK;
+    r.strength = permanent > 0.0 && cycles > 0.0 ? vcd * permanent * cycles : 0.0;
+    finish(r, b.Vrd(1) * d.KouzouKeisuu.Hirou, d.BuzaiKeisuu.MageHirou);
+    return r;
+}
+
+namespace {
+template <class Block>
+void storeInto(const RuisekiKekka& r, Block& b) {
+    b.Strength = r.strength;
+    b.Cycles = r.cycles;
+    b.Neq = r.neq;
+    b.Damage = r.ratio;
+    b.KyoudoNashi = r.kyoudoNashi;
+}
+template <class Block>
+bool blockOK(const Block& b) {
+    return b.Rank == 0 || (!b.KyoudoNashi && b.Damage <= 1.0);
+}
+}  // namespace
+
+void storeRuiseki(const RuisekiKekka& r, data::HirouMageBlock& b) { storeInto(r, b); }
+void storeRuiseki(const RuisekiKekka& r, data::HirouSendanBlock& b) { storeInto(r, b); }
+bool hirouRuisekiOK(const data::HirouMageBlock& b) { return blockOK(b); }
+bool hirouRuisekiOK(const data::HirouSendanBlock& b) { return blockOK(b); }
+
+}  // namespace zuv::design::fatigue

@@ -1,0 +1,453 @@
+// Sections of K5.pdt: the design-load summary of a member line, the wall and
+// bottom-slab fatigue sections, the footing bending and shear fatigue
+// sections.
+#include "design/fatigue/k5_sections.h"
+
+#include <array>
+#include <string>
+#include <variant>
+
+#include "data/number_text.h"
+#include "data/numeric.h"
+#include "data/room_layout.h"
+#include "data/rounding.h"
+#include "design/fatigue/fatigue_life.h"
+#include "design/fatigue/hirou.h"
+
+namespace zuv::design::fatigue {
+
+using data::FormatKeta;
+
+namespace {
+
+constexpr int kFirstState = data::HirouJoutaiKbn::Yama;
+constexpr int kLastState = data::HirouJoutaiKbn::Seion;
+constexpr double kGendo = 2.0e6;  // a life not above this governs
+constexpr const char* kNoLife = "  ----×10$U--$Z ";
+
+const char* const kFootingName[3] = {"", "港外側フーチング", "港内側フーチング"};
+
+// The footing side of a footing member line: 0 the seaward one, any other
+// value the landward one.
+int footingSide(int m) {
+    return m == data::HirouBuzaiKbn::UmiFooting ? data::FootingGawaKbn::Umi
+                                                : data::FootingGawaKbn::Riku;
+}
+
+// The moment numeral of a check point (nothing outside Ⅰ to Ⅲ).
+std::string momentNumeral(int line) {
+    static const std::array<const char*, 4> kNumeral = {"", "Ⅰ", "Ⅱ", "Ⅲ"};
+    return line >= 0 && line <= 3 ? kNumeral[static_cast<std::size_t>(line)] : "";
+}
+
+// The labels of the wall or of a bottom-slab room.
+struct HekiTeibanLabels {
+    std::string dir[3];
+    std::string side[3];
+    int kind;  // member of KentouTenJ, KentouTenK: 1 side wall, 2 bottom slab
+};
+
+HekiTeibanLabels labels(int m, int direction) {
+    if (m == data::HirouBuzaiKbn::Sokuheki)
+        return {{"", "鉛直方向", "平行方向"}, {"", "内側", "外側"}, 1};
+    if (direction == data::HoukouKbn::Hyoujun)
+        return {{"", "法線直角方向", "法線平行方向"}, {"", "上側", "下側"}, 2};
+    return {{"", "法線平行方向", "法線直角方向"}, {"", "上側", "下側"}, 2};
+}
+
+const char* const kPartName[3] = {"", "スパン部", "支点部"};
+
+// The head of a fatigue-strength table of the wall or a room (template
+// `tpl`-1 and -2): the face, the design strength and the material factor,
+// then the direction names over the columns.
+void strengthHead(data::ReportFile& r, const std::string& tpl, const std::string& side,
+                  const std::string& strength, const std::string& gamma,
+                  const HekiTeibanLabels& L) {
+    r.block(tpl + "-1.pfm");
+    r.field(52, side);
+    r.field(50, strength);
+    r.field(51, gamma);
+    r.tableHeader(tpl + "-2.pfm");
+    r.block(tpl + "-2.pfm");
+    r.field(55, L.dir[1]);
+    r.field(56, L.dir[2]);
+}
+
+// The eight lines of one state of a stress table (Hirou05-2).
+void writeStressRows(const data::DesignData& d, data::ReportFile& r, const data::HirouKekkaRec& R) {
+    for (int s = kFirstState; s <= kLastState; ++s) {
+        r.field(s - 1, FormatKeta(8, d.KetaMoment, R.Md(s)));
+        r.field(s + 2, FormatKeta(8, 6, R.P(s)));
+        r.field(s + 5, FormatKeta(8, 6, R.P2(s)));
+        r.field(s + 8, FormatKeta(5, 3, R.K(s)));
+        r.field(s + 11, FormatKeta(7, 3, R.SigmaC(s)));
+        r.field(s + 14, FormatKeta(7, 3, R.SigmaCf(s)));
+        r.field(s + 17, FormatKeta(8, 3, R.SigmaSA(s)));
+        r.field(s + 20, FormatKeta(8, 3, R.SigmaSB(s)));
+    }
+}
+
+// The section block of Hirou05-1 (bars and depths of state 1).
+void writeSectionBars(data::ReportFile& r, const data::HirouKekkaRec& R) {
+    r.field(51, FormatKeta(6, 2, R.As(1)));
+    r.field(52, FormatKeta(6, 2, R.As2(1)));
+    r.field(53, FormatKeta(5, 1, R.D(1)));
+    r.field(54, FormatKeta(5, 1, R.D2(1)));
+}
+
+// A display value of the shear reinforcement: a number by FormatKeta, a
+// text right-aligned in the width.
+std::string formatShown(int width, int decimals, const data::Variant& v) {
+    if (const auto* text = std::get_if<std::string>(&v)) {
+        const int len = data::Get_ByteLen(*text);
+        return len >= width ? *text
+                            : std::string(static_cast<std::size_t>(width - len), ' ') + *text;
+    }
+    const auto* x = std::get_if<double>(&v);
+    return FormatKeta(width, decimals, x ? *x : 0.0);
+}
+
+// Fields 09 and 10 of a footing shear life.
+void writeShearLife(const data::DesignData& d, data::ReportFile& r, double life) {
+    r.field(9, Get_JumyouText(d, life));
+    r.field(10, Get_JumyouHantei(life));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Texts
+
+std::string Get_JumyouText(const data::DesignData& d, double life) {
+    if (!(life > 0.0)) return kNoLife;
+    double mantissa = 0;
+    int exponent = 0;
+    data::Split_Exponent(life, mantissa, exponent);
+    // An exact power of ten may split as 10 and one power less: print it as
+    // 1 and its own power (a mantissa that only rounds up to 10 stays so).
+    if (mantissa >= 10.0) {
+        mantissa /= 10.0;
+        ++exponent;
+    }
+    return FormatKeta(6, 3, data::Cal_Marume(d, mantissa, 0.001, data::MarumeByMethod)) + "×10" +
+           "$U" + std::to_string(exponent) + "$Z";
+}
+
+std::string Get_JumyouHantei(double life) { return life > 0.0 && life <= kGendo ? "≦" : "＞"; }
+
+std::string Get_HirouLineName(const data::DesignData& d, int m, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    if (m == data::HirouBuzaiKbn::Sokuheki) return WallName(d, direction);
+    if (m == data::HirouBuzaiKbn::UmiFooting) return kFootingName[data::FootingGawaKbn::Umi];
+    // The landward footing's entry comes after the rooms' and wins over them.
+    if (m == n + 1) return kFootingName[data::FootingGawaKbn::Riku];
+    if (m >= 1 && m <= n) return "底版" + HeyaName(m, direction);
+    return "";
+}
+
+// ---------------------------------------------------------------------------
+// Design-load summary
+
+void Out_HirouKajuuMatome(const data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    const std::string name = Get_HirouLineName(d, m, direction);
+    r.block("3行.pfm");
+    r.field(0, " 設計荷重のまとめ");
+    if (d.HirouGairyokuSw == data::HirouGairyokuKbn::Siyou)
+        r.field(1, "  完成後､H.W.L時の" + name + "の合成荷重を下表に示す");
+    else
+        r.field(1, "  " + name + "の合成荷重を下表に示す");
+    r.tableHeader("Hirou03.pfm");
+    r.block("Hirou03.pfm");
+    const bool wall = m == data::HirouBuzaiKbn::Sokuheki;
+    r.field(30, wall ? "内向き" : "上向き");
+    r.field(31, wall ? "外向き" : "下向き");
+    for (int s = kFirstState; s <= kLastState; ++s) {
+        r.field(s, FormatKeta(8, d.KetaKajuu, d.HirouOuryoku(1, 1, s, m)));
+        r.field(s + 3, FormatKeta(8, d.KetaKajuu, d.HirouOuryoku(1, 2, s, m)));
+        r.field(s + 6, FormatKeta(8, d.KetaKajuu, d.HirouOuryoku(2, 1, s, m)));
+        r.field(s + 9, FormatKeta(8, d.KetaKajuu, d.HirouOuryoku(2, 2, s, m)));
+    }
+    r.endTableHeader();
+}
+
+// ---------------------------------------------------------------------------
+// Side wall and bottom-slab room
+
+void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    const HekiTeibanLabels L = labels(m, direction);
+    const HirouZairyou z = Get_HirouZairyou(d);
+    // Check points q = 1..4 as (a, b) = (1, 1), (1, 2), (2, 1), (2, 2).
+    const int qa[5] = {0, 1, 1, 2, 2};
+    const int qb[5] = {0, 1, 2, 1, 2};
+
+    // 1. Moments at the check points.
+    r.pageBlock("2行.pfm");
+    r.field(1, "モーメントのまとめ");
+    const auto directionLines = [&] {
+        r.field(30, L.dir[1]);
+        r.field(31, L.dir[2]);
+    };
+    for (int v = 1; v <= 2; ++v) {
+        const std::string sideLine = (v == 1 ? "i)" : "ii)") + L.side[v];
+        r.block("Hirou04-1.pfm");
+        directionLines();
+        r.field(90, sideLine);
+        for (int q = 1; q <= 4; ++q)
+            r.field(19 + q, momentNumeral(d.KentouTenK(qa[q], qb[q], L.kind)) + " " +
+                                std::to_string(d.KentouTenJ(qa[q], qb[q], L.kind)));
+        r.tableHeader("Hirou04-2.pfm");
+        r.block("Hirou04-2.pfm");
+        directionLines();
+        r.field(90, sideLine);
+        for (int q = 1; q <= 4; ++q)
+            for (int s = kFirstState; s <= kLastState; ++s)
+                r.field(
+                    55 + 3 * (q - 1) + s,
+                    FormatKeta(8, d.KetaMoment, d.HirouOuryoku2(qa[q] + 2 * (v - 1), qb[q], s)));
+        r.endTableHeader();
+    }
+
+    // 2. Stresses of the doubly reinforced sections.
+    for (int a = 1; a <= 2; ++a) {
+        r.pageBlock("2行.pfm");
+        if (a == 1) r.field(1, "応力度の計算－部材の応力度は複鉄筋として行う");
+        for (int b = 1; b <= 2; ++b)
+            for (int v = 1; v <= 2; ++v) {
+                const data::HirouKekkaRec& R = d.HirouKekka(a + 2 * (v - 1), b);
+                r.block("Hirou05-1.pfm");
+                r.field(55, L.dir[a] + "－" + kPartName[b] + "(" + L.side[v] + ")");
+                r.field(50, data::Format(z.n, "0.0"));
+                r.field(60, L.side[1]);
+                r.field(61, L.side[2]);
+                writeSectionBars(r, R);
+                r.tableHeader("Hirou05-2.pfm");
+                r.block("Hirou05-2.pfm");
+                r.field(60, L.side[1]);
+                r.field(61, L.side[2]);
+                writeStressRows(d, r, R);
+                r.endTableHeader();
+            }
+    }
+
+    // 3. Fatigue strength and life of the concrete of each face.
+    r.pageBlock("2行.pfm");
+    r.field(1, " 疲労強度の算定");
+    for (int k = 1; k <= 2; ++k) {
+        strengthHead(r, "Hirou06", L.side[k], FormatKeta(5, 1, z.fd),
+                     FormatKeta(4, 1, d.ZairyouKeisuu.GcHirou), L);
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b) {
+                const int f = 2 * a + b;
+                const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
+                r.field(f, FormatKeta(8, 3, R2.SigmaR(k)));
+                r.field(f + 4, FormatKeta(8, 3, R2.SigmaP(k)));
+                r.field(f + 8, Get_JumyouText(d, R2.N(k)));
+                r.field(f + 20, Get_JumyouHantei(R2.N(k)));
+            }
+        r.endTableHeader();
+    }
+
+    // 4. Fatigue strength and life of the bars of each face.
+    for (int k = 3; k <= 4; ++k) {
+        strengthHead(r, "Hirou07", L.side[k - 2], data::Format(z.fud, "0"),
+                     FormatKeta(5, 2, d.ZairyouKeisuu.GsHirou), L);
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b) {
+                const int f = 2 * a + b;
+                const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
+                r.field(f, FormatKeta(8, 3, R2.SigmaR(k)));
+                r.field(f + 4, FormatKeta(7, 3, R2.SigmaP(k)));
+                r.field(f + 12, FormatKeta(4, 1, R2.Phi(k)));
+                r.field(f + 16, FormatKeta(5, 3, R2.Alpha(k)));
+                r.field(f + 8, Get_JumyouText(d, R2.N(k)));
+                r.field(f + 20, Get_JumyouHantei(R2.N(k)));
+            }
+        r.endTableHeader();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Footings under bending
+
+void Out_HirouFootingMatome(const data::DesignData& d, data::ReportFile& r, int m) {
+    const int s = footingSide(m);
+    r.block("2行.pfm");
+    r.field(1, std::string("  ") + kFootingName[s]);
+    r.tableHeader("Hirou04F.pfm");
+    r.block("Hirou04F.pfm");
+    for (int t = kFirstState; t <= kLastState; ++t)
+        for (int j = 1; j <= 2; ++j) {
+            r.field(3 * j + t, FormatKeta(8, d.KetaMoment, d.HirouWork1(j, s, t)));
+            r.field(3 * j + 10 + t, FormatKeta(8, d.KetaMoment, d.HirouWork3(j, s, t)));
+        }
+    r.endTableHeader();
+}
+
+void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m) {
+    const int s = footingSide(m);
+    const HirouZairyou z = Get_HirouZairyou(d);
+    const char* const faceName[3] = {"", "(上側)", "(下側)"};
+
+    r.pageBlock("4行.pfm");
+    r.field(1, " 応力度の計算");
+    r.field(2, "     部材の応力度は複鉄筋として行う");
+    for (int f = data::FootingMenKbn::Ue; f <= data::FootingMenKbn::Shita; ++f) {
+        const data::HirouKekkaRec& R = d.HirouKekka(f, s);
+        r.block("Hirou05-1.pfm");
+        r.field(50, data::Format(z.n, "0.0"));
+        writeSectionBars(r, R);
+        r.field(55, std::string(kFootingName[s]) + faceName[f]);
+        r.field(60, "上側");
+        r.field(61, "下側");
+        r.tableHeader("Hirou05-2.pfm");
+        r.block("Hirou05-2.pfm");
+        r.field(60, "上側");
+        r.field(61, "下側");
+        writeStressRows(d, r, R);
+        r.endTableHeader();
+    }
+
+    const data::HirouKekka2Rec& R2 = d.HirouKekka2(1, s);
+    r.block("3行.pfm");
+    r.field(1, " モーメントに対する疲労寿命");
+    r.block("Hirou06F-1.pfm");
+    r.field(0, kFootingName[s]);
+    r.field(50, FormatKeta(5, 1, z.fd));
+    r.field(51, FormatKeta(4, 1, d.ZairyouKeisuu.GcHirou));
+    r.tableHeader("Hirou06F-2.pfm");
+    r.block("Hirou06F-2.pfm");
+    for (int k = 1; k <= 2; ++k) {
+        r.field(k, FormatKeta(8, 3, R2.SigmaR(k)));
+        r.field(k + 2, FormatKeta(8, 3, R2.SigmaP(k)));
+        r.field(k + 4, Get_JumyouText(d, R2.N(k)));
+        r.field(k + 6, Get_JumyouHantei(R2.N(k)));
+    }
+    r.endTableHeader();
+
+    r.block("Hirou07F-1.pfm");
+    r.field(0, kFootingName[s]);
+    r.field(50, data::Format(z.fud, "0"));
+    r.field(51, FormatKeta(5, 2, d.ZairyouKeisuu.GsHirou));
+    r.tableHeader("Hirou07F-2.pfm");
+    r.block("Hirou07F-2.pfm");
+    for (int k = 3; k <= 4; ++k) {
+        r.field(k - 2, FormatKeta(8, 3, R2.SigmaR(k)));
+        r.field(k + 4, FormatKeta(7, 3, R2.SigmaP(k)));
+        r.field(k, FormatKeta(4, 1, R2.Phi(k)));
+        r.field(k + 2, FormatKeta(5, 3, R2.Alpha(k)));
+        r.field(k + 6, Get_JumyouText(d, R2.N(k)));
+        r.field(k + 8, Get_JumyouHantei(R2.N(k)));
+    }
+    r.endTableHeader();
+}
+
+// ---------------------------------------------------------------------------
+// Footing shear
+
+void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r, int face, int side) {
+    const data::HirouFootingRec& R = d.HirouFooting(face, side);
+    if (std::holds_alternative<std::monostate>(R.Hyouji(0))) {
+        // Get_NiSFu found no bar area for the face and has told the engineer:
+        // there are no values to show, and none may pass as satisfied.
+        r.block("1行.pfm");
+        r.field(0, "   鉄筋量を求められないため、せん断に対する疲労寿命を算定できない");
+        return;
+    }
+    const bool bou = d.SendanModel == data::SendanKbn::Bou;
+
+    // 1. Shear capacity of the concrete section.
+    r.block("4行.pfm");
+    r.field(1, "   コンクリート断面のみとした場合");
+    r.field(3, bou ? "     Vcd = βd･βp･βn･fvcd･bw･d/γb" : "     Vcd = βd･βp･βa･fdd･bw･d/γb");
+    r.tableHeader("Hirou08F.pfm");
+    r.block("Hirou08F.pfm");
+    r.field(70, bou ? "βn" : "βa");
+    r.field(71, bou ? "fvcd" : "fdd");
+    r.field(1, FormatKeta(9, 7, R.Pw));
+    r.field(2, FormatKeta(7, 5, R.BetaD));
+    r.field(3, FormatKeta(7, 5, R.BetaP));
+    r.field(4, bou ? FormatKeta(4, 2, R.BetaN) : FormatKeta(7, 5, R.BetaA));
+    r.field(5, FormatKeta(6, 3, bou ? R.Fvcd : R.Fdd));
+    r.field(6, FormatKeta(4, 0, 1000));
+    r.field(7, FormatKeta(5, 1, d.HaikinYuukouAtsu(face + 2, side, data::HaikinIchi::Footing, 0)));
+    r.field(8, FormatKeta(4, 2, R.Gb));
+    r.field(9, FormatKeta(8, d.KetaMoment, R.Vcd));
+    r.endTableHeader();
+
+    // 2. Life of the concrete section under the governing wave state.
+    r.block("1行.pfm");
+    r.block("Hirou09F-1.pfm");
+    r.field(1, R.Joutai == data::HirouJoutaiKbn::Yama ? "波の山" : "波の谷");
+    r.field(5, FormatKeta(8, d.KetaMoment, R.Vrmax));
+    r.tableHeader("Hirou09F-2.pfm");
+    r.block("Hirou09F-2.pfm");
+    r.field(2, FormatKeta(8, d.KetaMoment, R.Vcd));
+    r.field(3, FormatKeta(8, d.KetaMoment, R.Vpd));
+    r.field(4, FormatKeta(8, d.KetaMoment, R.Vrd));
+    writeShearLife(d, r, R.N);
+    r.endTableHeader();
+
+    // 3. Stresses of the shear reinforcement.
+    r.block("3行.pfm");
+    r.field(1, "   せん断補強筋を考慮した場合");
+    r.block("Hirou10F-1.pfm");
+    r.tableHeader("Hirou10F-2.pfm");
+    r.block("Hirou10F-2.pfm");
+    static const int kStressForm[7][2] = {{3, 1}, {4, 0}, {6, 1}, {6, 1}, {3, 0}, {8, 3}, {8, 3}};
+    for (int i = 0; i < 7; ++i)
+        r.field(i, formatShown(kStressForm[i][0], kStressForm[i][1], R.Hyouji(i)));
+    r.endTableHeader();
+
+    // 4. Fatigue strength and life of the shear reinforcement.
+    r.block("1行.pfm");
+    r.block("Hirou11F-1.pfm");
+    r.tableHeader("Hirou11F-2.pfm");
+    r.block("Hirou11F-2.pfm");
+    static const int kStrengthForm[7][2] = {{3, 1}, {4, 1}, {8, 4}, {6, 1}, {4, 2}, {6, 1}, {4, 2}};
+    for (int i = 0; i < 7; ++i)
+        r.field(i, formatShown(kStrengthForm[i][0], kStrengthForm[i][1], R.Hyouji(i + 7)));
+    writeShearLife(d, r, R.Nw);
+    r.endTableHeader();
+}
+
+}  // namespace zuv::design::fatigue
+
+namespace zuv::design::fatigue {
+
+// ---------------------------------------------------------------------------
+// The sections as the fatigue driver calls them
+
+void K5Sections::kajuuMatome(data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    Out_HirouKajuuMatome(d, r, m, direction);
+}
+void K5Sections::jumyou(data::DesignData& d, int m, int direction) {
+    Cal_HirouJumyou(d, m, direction, prompt_);
+}
+void K5Sections::hekiTeiban(data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    Out_HirouHekiTeiban(d, r, m, direction);
+}
+void K5Sections::footingMatome(data::DesignData& d, data::ReportFile& r, int m, int) {
+    Out_HirouFootingMatome(d, r, m);
+}
+void K5Sections::jumyouF(data::DesignData& d, int m, int) { Cal_HirouJumyouF(d, m, prompt_); }
+void K5Sections::footingMage(data::DesignData& d, data::ReportFile& r, int m, int) {
+    Out_HirouFootingMage(d, r, m);
+}
+void K5Sections::niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+                       const data::SendanHokyouRec& hokyou, int) {
+    Get_NiSFu(d, face, side, kei, kei2, hokyou, prompt_);
+}
+void K5Sections::footingSendan(data::DesignData& d, data::ReportFile& r, int face, int side, int) {
+    Out_HirouFootingSendan(d, r, face, side);
+}
+void K5Sections::concrete(data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    Out_HirouConcrete(d, r, m, direction);
+}
+void K5Sections::tekkin(data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    Out_HirouTekkin(d, r, m, direction);
+}
+void K5Sections::sendan(data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    Out_HirouSendan(d, r, m, direction);
+}
+
+}  // namespace zuv::design::fatigue

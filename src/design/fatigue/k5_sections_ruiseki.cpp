@@ -1,0 +1,128 @@
+// The cumulative-damage judgement tables of K5.pdt: concrete and bars of a
+// member line (Hirou20H, Hirou20, Hirou21) and the shear of a footing
+// (Hirou22H, Hirou22, Hirou23).
+#include <string>
+
+#include "data/number_text.h"
+#include "data/room_layout.h"
+#include "design/fatigue/fatigue_life.h"
+#include "design/fatigue/hirou.h"
+#include "design/fatigue/k5_sections.h"
+
+namespace zuv::design::fatigue {
+
+using data::FormatKeta;
+
+namespace {
+
+// The name of the critical point of a bending block: the member line, then
+// for the wall and the rooms the bar direction and the section.
+std::string ruisekiName(const data::DesignData& d, int m, int direction, int dirCode, int posCode) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    const std::string part = posCode == 1 ? "スパン部" : "支点部";
+    if (m == data::HirouBuzaiKbn::Sokuheki)
+        return WallName(d, direction) + (dirCode == 1 ? "鉛直方向" : "平行方向") + part;
+    if (m >= 1 && m <= n) {
+        const bool first = dirCode == 1;
+        const bool hyoujun = direction == data::HoukouKbn::Hyoujun;
+        return "底版" + HeyaName(m, direction) +
+               (first == hyoujun ? "法線直角方向" : "法線平行方向") + part;
+    }
+    return Get_HirouLineName(d, m, direction);
+}
+
+// What one table shows: the ranges, lives and cycles per rank, and the
+// summary with the terms of the ratio.
+struct RuisekiTable {
+    const data::Array1<double, 0, 15>* range;  // σr(k) or Vr(k)
+    const data::Array1<double, 0, 15>* life;   // N(k)
+    int rank;                                  // R
+    int extra;                                 // E
+    const RuisekiKekka* kekka;
+};
+
+void writeRows(const data::DesignData& d, data::ReportFile& r, const RuisekiTable& t,
+               const data::NamiHirouRec& nami, const char* rowTemplate) {
+    const int rows = t.extra > 0 ? t.extra : t.rank;
+    for (int row = 1; row <= rows; ++row) {
+        r.block(rowTemplate);
+        r.field(0, FormatKeta(7, 3, nami.Ti(row, 1)));
+        r.field(1, FormatKeta(8, 3, (*t.range)(row)));
+        r.field(2, Get_JumyouText(d, (*t.life)(row)));
+        if (row == t.extra) {
+            r.field(3, "     --------");
+            r.field(4, " ----------- ");
+        } else {
+            r.field(3, FormatKeta(13, 3, nami.Ti(row, 0)));
+            r.field(4, Get_JumyouText(d, t.kekka->cycles(row)));
+        }
+    }
+}
+
+void writeSummary(const data::DesignData& d, data::ReportFile& r, const RuisekiTable& t,
+                  const char* summaryTemplate) {
+    const RuisekiKekka& k = *t.kekka;
+    // Without a strength there is no ratio: dashes, and not satisfied.
+    const std::string strength = k.kyoudoNashi ? "     ---" : FormatKeta(8, 3, k.strength);
+    r.block(summaryTemplate);
+    r.field(0, Get_JumyouText(d, k.neq));
+    r.field(1, strength);
+    r.field(2, k.kyoudoNashi ? "  ---" : FormatKeta(5, 2, k.ratio));
+    r.field(10, FormatKeta(4, 2, d.KouzouKeisuu.Hirou));
+    r.field(11, FormatKeta(8, 3, (*t.range)(1)));
+    r.field(12, strength);
+    r.field(13, FormatKeta(4, 2, d.BuzaiKeisuu.MageHirou));
+    r.field(3, k.satisfied() ? "≦ 1.0" : "＞ 1.0");
+    r.field(77, k.satisfied() ? "OK" : "OUT");
+}
+
+// The concrete or bar table of a bending block.
+void writeMage(const data::DesignData& d, data::ReportFile& r, int m, int direction,
+               const data::HirouMageBlock& b, const RuisekiKekka& k) {
+    const RuisekiTable t{&b.SigmaR, &b.N, b.Rank, b.RankNext, &k};
+    r.pageBlock("1行.pfm");
+    r.field(0, "  " + ruisekiName(d, m, direction, b.Dir, b.Ten));
+    r.block("Hirou20H-1.pfm");
+    r.field(1, FormatKeta(8, 3, b.SigmaR(1)));
+    r.field(2, FormatKeta(8, 3, b.SigmaP));
+    r.tableHeader("Hirou20H-2.pfm");
+    r.block("Hirou20H-2.pfm");
+    writeRows(d, r, t, d.NamiHirou(direction), "Hirou20.pfm");
+    r.endTableHeader();
+    writeSummary(d, r, t, "Hirou21.pfm");
+}
+
+}  // namespace
+
+void Out_HirouConcrete(data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    data::HirouMageBlock& b = d.HirouMember(m).Con;
+    const RuisekiKekka k = Cal_RuisekiCon(d, b, d.NamiHirou(direction));
+    storeRuiseki(k, b);
+    writeMage(d, r, m, direction, b, k);
+}
+
+void Out_HirouTekkin(data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    data::HirouMageBlock& b = d.HirouMember(m).Tek;
+    const RuisekiKekka k = Cal_RuisekiTekkin(d, b, d.NamiHirou(direction));
+    storeRuiseki(k, b);
+    writeMage(d, r, m, direction, b, k);
+}
+
+void Out_HirouSendan(data::DesignData& d, data::ReportFile& r, int m, int direction) {
+    data::HirouSendanBlock& b = d.HirouMember(m).Sen;
+    // The ranks and cycles of the direction being verified.
+    const data::NamiHirouRec& nami = d.NamiHirou(direction);
+    const RuisekiKekka k = Cal_RuisekiSendan(d, b, nami);
+    storeRuiseki(k, b);
+    const RuisekiTable t{&b.Vrd, &b.N, b.Rank, b.RankNext, &k};
+    r.pageBlock("Hirou22H-1.pfm");
+    r.field(10, "せん断による疲労破壊の判定");
+    r.field(0, m == data::HirouBuzaiKbn::UmiFooting ? "港外側フーチング" : "港内側フーチング");
+    r.field(1, FormatKeta(8, 3, b.Vrd(1)));
+    r.field(2, FormatKeta(8, 3, b.Vpd));
+    r.block("Hirou22H-2.pfm");
+    writeRows(d, r, t, nami, "Hirou22.pfm");
+    writeSummary(d, r, t, "Hirou23.pfm");
+}
+
+}  // namespace zuv::design::fatigue

@@ -1,0 +1,182 @@
+#include "ui/dialogs/detail_dialog.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "data/number_text.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+#include "ui/platform/qt_prompt.h"
+#include "ui/platform/twips.h"
+
+namespace zuv::ui::dialogs {
+
+std::optional<double> readNumber(const QString& text) {
+    try {
+        return Val(text.toStdString());
+    } catch (const RuntimeError&) {
+        return std::nullopt;  // more digits than a Double holds
+    }
+}
+
+QString fixedText(double value, int decimals) {
+    return QString::fromStdString(data::formatFixed(value, decimals));
+}
+
+QString plainText(double value) { return QString::fromStdString(generalNumber(value)); }
+
+std::optional<int> selectedOption(const ControlRegistry& controls, const std::string& name,
+                                  std::initializer_list<int> indexes) {
+    for (int i : indexes)
+        if (controls.as<QRadioButton>(name, i)->isChecked()) return i;
+    return std::nullopt;
+}
+
+void selectOption(const ControlRegistry& controls, const std::string& name,
+                  std::initializer_list<int> indexes, int code) {
+    // Buttons of one array are exclusive only while one of them is checked:
+    // switched off together they show a code that has no button.
+    for (int i : indexes) {
+        auto* b = controls.as<QRadioButton>(name, i);
+        b->setAutoExclusive(false);
+        b->setChecked(i == code);
+        b->setAutoExclusive(true);
+    }
+}
+
+QString captionText(const char* caption) { return promptText(caption); }
+
+void setGothicFont(QWidget* w) {
+    QFont f(QStringLiteral("Noto Sans Mono CJK JP"));
+    f.setPixelSize(12);
+    w->setFont(f);
+}
+
+void breakCaptionAfter(QAbstractButton* b, const char* after) {
+    QString t = b->text();
+    const QString a = QString::fromUtf8(after);
+    const int at = t.indexOf(a);
+    if (at >= 0) t.insert(at + a.size(), '\n');
+    b->setText(t);
+}
+
+bool runModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+DetailDialog::DetailDialog(data::DesignData& d, const char* caption, int widthTwips,
+                           int heightTwips, std::span<const ControlSpec> specs, Prompt& prompt,
+                           QWidget* parent, bool marksChangedData)
+    : QDialog(parent), d_(d), prompt_(prompt), marksChangedData_(marksChangedData) {
+    setWindowTitle(QString::fromUtf8(caption));
+    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    f.setPixelSize(12);
+    setFont(f);
+    setFixedSize(twipsToPx(widthTwips), twipsToPx(heightTwips));
+    buildControls(this, specs, controls_);
+}
+
+QLineEdit* DetailDialog::box(const std::string& name, int index) const {
+    return controls_.as<QLineEdit>(name, index);
+}
+
+QRadioButton* DetailDialog::option(const std::string& name, int index) const {
+    return controls_.as<QRadioButton>(name, index);
+}
+
+void DetailDialog::numberBox(QLineEdit* b, int decimals) {
+    boxes_.push_back({b, decimals, true});
+    b->installEventFilter(this);
+}
+
+void DetailDialog::selectingBox(QLineEdit* b) { numberBox(b, -1); }
+
+void DetailDialog::plainBox(QLineEdit* b) { boxes_.push_back({b, -1, false}); }
+
+const DetailDialog::BoxRule* DetailDialog::ruleOf(const QObject* b) const {
+    for (const BoxRule& r : boxes_)
+        if (r.box == b) return &r;
+    return nullptr;
+}
+
+void DetailDialog::connectButtons(const std::string& ok, const std::string& cancel) {
+    auto* okButton = controls_.as<QPushButton>(ok);
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &DetailDialog::okClicked);
+    connect(controls_.as<QPushButton>(cancel), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DetailDialog::showNumber(const std::string& name, int index, double v, int decimals) const {
+    box(name, index)->setText(fixedText(v, decimals));
+}
+
+double DetailDialog::number(const QLineEdit* b) const { return readNumber(b->text()).value_or(0); }
+
+std::optional<Refusal> DetailDialog::checkRange(QLineEdit* b, const std::string& item,
+                                                Range range) const {
+    const double v = number(b);
+    switch (range) {
+        case Range::Positive:
+            if (v <= 0) return Refusal{b, item + "\r０以下の値は無効です！"};
+            break;
+        case Range::NonNegative:
+            if (v < 0) return Refusal{b, item + "\r負の値は無効です！"};
+            break;
+    }
+    return std::nullopt;
+}
+
+void DetailDialog::rewrite(QLineEdit* b) const {
+    const BoxRule* r = ruleOf(b);
+    if (!r || r->decimals < 0) return;
+    if (const auto v = readNumber(b->text())) b->setText(fixedText(*v, r->decimals));
+}
+
+std::optional<Refusal> DetailDialog::checkReadable() const {
+    for (const BoxRule& r : boxes_)
+        if (!readNumber(r.box->text())) return Refusal{r.box, "数値が大きすぎます！"};
+    return std::nullopt;
+}
+
+void DetailDialog::okClicked() {
+    // Enter presses OK without leaving the box: what it shows is what is stored.
+    if (auto* b = qobject_cast<QLineEdit*>(focusWidget())) rewrite(b);
+    std::optional<Refusal> refused = checkReadable();
+    if (!refused) refused = check();
+    if (refused) {
+        prompt_.message(PromptIcon::Exclamation, kRefusalTitle, refused->message);
+        refused->control->setFocus(Qt::OtherFocusReason);
+        if (auto* b = qobject_cast<QLineEdit*>(refused->control)) b->selectAll();
+        return;
+    }
+    changed_ = false;
+    store();
+    if (changed_ && marksChangedData_) d_.MiHozonFlag = 1;
+    accept();
+}
+
+void DetailDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QScreen* s = screen()) move(centredOn(s->geometry(), size()).topLeft());
+}
+
+bool DetailDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* b = qobject_cast<QLineEdit*>(watched);
+    if (const BoxRule* r = b ? ruleOf(b) : nullptr; r && r->selects) {
+        if (event->type() == QEvent::FocusIn) {
+            // After the mouse press that gave the focus, which would place the caret.
+            QTimer::singleShot(0, b, &QLineEdit::selectAll);
+        } else if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Switching to another window (a message box) is not leaving the box.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) rewrite(b);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace zuv::ui::dialogs

@@ -1,0 +1,156 @@
+// What the modal detail dialogs have in common: a QDialog built from a
+// control table, centred on the screen when it opens, whose number boxes
+// select their text on entry and are rewritten in their fixed pattern on
+// leaving, and whose OK first checks the values and then stores them.
+//
+// A dialog holds its edits in its controls only: OK (okClicked) rewrites the
+// box with the focus, checks every value, and either tells the first value it
+// refuses (the dialog stays open with that box selected) or copies the
+// controls into the data model and closes. Cancel, Esc and the close button
+// close without storing anything.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/design_data.h"
+#include "platform/prompt.h"
+#include "ui/platform/control_table.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QRadioButton;
+
+namespace zuv::ui::dialogs {
+
+// A value a dialog will not store: the control that holds it and what the
+// engineer is told.
+struct Refusal {
+    QWidget* control = nullptr;
+    std::string message;
+};
+
+// Title of the box that tells a refused value.
+inline constexpr const char* kRefusalTitle = "入力エラー";
+
+// The ranges the dialogs check, each with its message.
+enum class Range {
+    Positive,     // above 0: "０以下の値は無効です！"
+    NonNegative,  // 0 or above: "負の値は無効です！"
+};
+
+class DetailDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // The client area is `widthTwips` × `heightTwips`; `specs` are its
+    // controls, frames before their contents.
+    // OK of a dialog that `marksChangedData` marks the data as changed and
+    // not saved (MiHozonFlag) when it stored a value that differs from the
+    // one the data held, so that closing or a calculation asks to save.
+    DetailDialog(data::DesignData& d, const char* caption, int widthTwips, int heightTwips,
+                 std::span<const ControlSpec> specs, Prompt& prompt, QWidget* parent,
+                 bool marksChangedData = true);
+
+    const ControlRegistry& controls() const { return controls_; }
+    QLineEdit* box(const std::string& name, int index = kNoIndex) const;
+    QRadioButton* option(const std::string& name, int index) const;
+
+    // The OK button: stores and closes, or tells a refused value and stays.
+    void okClicked();
+
+  protected:
+    // The first value the dialog refuses, in the order of its boxes.
+    virtual std::optional<Refusal> check() const = 0;
+    // Copies the controls into the data model (only after check passed),
+    // each item through put().
+    virtual void store() = 0;
+    // Stores one item, noting whether its value changed.
+    template <class T, class U>
+    void put(T& item, U value) {
+        const T v = static_cast<T>(value);
+        if (!(item == v)) {
+            item = v;
+            changed_ = true;
+        }
+    }
+
+    // The focus pattern of a number box: entering selects the whole text;
+    // leaving rewrites the text as its number with `decimals` decimals.
+    void numberBox(QLineEdit* b, int decimals);
+    // A box that only selects its text on entry (its text stays as typed).
+    void selectingBox(QLineEdit* b);
+    // A box without focus handlers; OK still refuses a number too large.
+    void plainBox(QLineEdit* b);
+    // Connects the OK and Cancel buttons; OK becomes the default button.
+    void connectButtons(const std::string& ok, const std::string& cancel);
+
+    // Shows `v` in box (name, index) with `decimals` decimals.
+    void showNumber(const std::string& name, int index, double v, int decimals) const;
+    // The number of a box's text (its leading number; 0 when it does not
+    // begin with one). Only for boxes that check() has found readable.
+    double number(const QLineEdit* b) const;
+    double number(const std::string& name, int index = kNoIndex) const {
+        return number(box(name, index));
+    }
+
+    // Refuses the box's number when it lies outside `range`; `item` names
+    // the value in the message.
+    std::optional<Refusal> checkRange(QLineEdit* b, const std::string& item, Range range) const;
+
+    // Runs on show: centres the dialog on its screen.
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    data::DesignData& d_;
+    Prompt& prompt_;
+    ControlRegistry controls_;
+
+  private:
+    // Rewrites a number box in its pattern (a text too large to read stays).
+    void rewrite(QLineEdit* b) const;
+    // The first number box whose text is too large to be read.
+    std::optional<Refusal> checkReadable() const;
+
+    struct BoxRule {
+        QLineEdit* box;
+        int decimals;  // -1: the text stays as typed
+        bool selects;  // entering selects the whole text
+    };
+    const BoxRule* ruleOf(const QObject* b) const;
+    std::vector<BoxRule> boxes_;
+    bool marksChangedData_;
+    bool changed_ = false;
+};
+
+// The number of a text as the boxes read it (Val: its leading number, 0 when
+// it does not begin with one); nothing when it is too large for a Double.
+std::optional<double> readNumber(const QString& text);
+// A number with a fixed count of decimals ("0", "0.0", "0.00", "0.000").
+QString fixedText(double value, int decimals);
+// A number without fixed decimals: its shortest decimal form (200, 253.4).
+QString plainText(double value);
+
+// The index of the selected button of an option array among `indexes`, or
+// nothing when none is selected.
+std::optional<int> selectedOption(const ControlRegistry& controls, const std::string& name,
+                                  std::initializer_list<int> indexes);
+// Selects option (name, index); a code without a button selects none.
+void selectOption(const ControlRegistry& controls, const std::string& name,
+                  std::initializer_list<int> indexes, int code);
+
+// A caption whose lines are joined by "\r" as a label shows it.
+QString captionText(const char* caption);
+// The notes of the forms in their fixed-pitch type (a 9-point Gothic).
+void setGothicFont(QWidget* w);
+// A button caption too long for one line is broken after `after`; the
+// caption stays the same text otherwise.
+void breakCaptionAfter(QAbstractButton* b, const char* after);
+
+// Shows `dialog` modally; true when it was closed by OK.
+bool runModal(QDialog& dialog);
+
+}  // namespace zuv::ui::dialogs

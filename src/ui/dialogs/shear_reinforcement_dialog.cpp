@@ -1,0 +1,174 @@
+#include "ui/dialogs/shear_reinforcement_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "data/tekkin_table.h"
+#include "platform/runtime_error.h"
+
+namespace zuv::ui::dialogs {
+
+namespace {
+
+using K = ControlKind;
+constexpr int N = kNoIndex;
+
+constexpr int kLabelLeft = 120, kLabelWidth = 1800;
+constexpr int kInputLeft = 1980, kInputWidth = 1020;
+constexpr int kButtonLeft = 3120, kButtonWidth = 1020;
+
+const ControlSpec kControls[] = {
+    {"Lbl", 0, K::Label, "", N, {kLabelLeft, 165, kLabelWidth, 240}, "せん断補強筋"},
+    {"Lbl",
+     144,
+     K::Label,
+     "",
+     N,
+     {kLabelLeft, 555, kLabelWidth, 240},
+     "間隔S(mm)",
+     false,
+     "補強筋を配置する間隔"},
+    {"Tせ", 0, K::TextBox, "", N, {kInputLeft, 510, kInputWidth, 315}, ""},
+    {"Lbl",
+     145,
+     K::Label,
+     "",
+     N,
+     {kLabelLeft, 945, kLabelWidth, 240},
+     "角度α",
+     false,
+     "せん断補強鉄筋と部材軸とのなす角度"},
+    {"Tせ", 1, K::TextBox, "", N, {kInputLeft, 900, kInputWidth, 315}, ""},
+    {"Lbl", 146, K::Label, "", N, {kLabelLeft, 1335, kLabelWidth, 240}, ""},
+    {"Tせ", 2, K::TextBox, "", N, {kInputLeft, 1290, kInputWidth, 315}, ""},
+    {"Lbl", 1, K::Label, "", N, {kLabelLeft, 1725, kLabelWidth, 240}, ""},
+    {"Lせ", N, K::Label, "", N, {kInputLeft, 1680, kInputWidth, 315}, ""},
+    {"cmd_ok", N, K::Button, "", N, {kButtonLeft, 870, kButtonWidth, 375}, "ＯＫ"},
+    {"Command2", N, K::Button, "", N, {kButtonLeft, 1650, kButtonWidth, 375}, "キャンセル"},
+};
+
+}  // namespace
+
+void ShearReinforcementDialog::SetComboSub(QComboBox* combo, const data::DesignData& d) {
+    combo->clear();
+    for (int k = 0; k <= d.TekkinKeiSuu - 1; ++k) combo->addItem(QString::number(d.TekkinKei(k)));
+    combo->addItem(QStringLiteral("なし"));
+}
+
+ShearReinforcementDialog::ShearReinforcementDialog(data::DesignData& d, Prompt& prompt,
+                                                   QWidget* parent)
+    : DetailDialog(d, "せん断補強筋", 4245, 2145, kControls, prompt, parent, false),
+      record_(d.HokyouKinIndex + 1) {
+    if (d.HokyouKinIndex < 0 || d.HokyouKinIndex > 1)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange, "せん断補強筋: HokyouKinIndex " +
+                                                               std::to_string(d.HokyouKinIndex) +
+                                                               " is no footing record (0 or 1)");
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("Combo1"));
+    combo_->setGeometry(twipsToPx(TwipsRect{kInputLeft, 105, kInputWidth, 330}));
+    controls_.add("Combo1", N, combo_);
+    area_ = controls_.as<QLabel>("Lせ");
+    area_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    area_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    boxPalette_ = box("Tせ", 2)->palette();
+    setTabOrder(combo_, box("Tせ", 0));
+    setTabOrder(box("Tせ", 0), box("Tせ", 1));
+    setTabOrder(box("Tせ", 1), box("Tせ", 2));
+
+    numberBox(box("Tせ", 0), 0);
+    numberBox(box("Tせ", 1), 0);
+    numberBox(box("Tせ", 2), 2);
+    for (int k = 0; k <= 2; ++k)
+        connect(box("Tせ", k), &QLineEdit::textChanged, this, [this] { Cal_Tekkinryou(); });
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this] { Cal_Tekkinryou(); });
+    connectButtons("cmd_ok", "Command2");
+    load();
+}
+
+bool ShearReinforcementDialog::limitState() const {
+    return d_.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
+}
+
+bool ShearReinforcementDialog::noBar() const {
+    const int k = combo_->currentIndex();
+    return k < 0 || k >= d_.TekkinKeiSuu;
+}
+
+double ShearReinforcementDialog::barArea() const {
+    return noBar() ? 0.0 : d_.TekkinMenseki(d_.TekkinKei(combo_->currentIndex()));
+}
+
+void ShearReinforcementDialog::load() {
+    const data::SendanHokyouRec& h = d_.SendanHokyou(record_);
+    SetComboSub(combo_, d_);
+    // A diameter that the series lacks selects the next larger one, or the largest.
+    combo_->setCurrentIndex(h.Kei < 1 ? d_.TekkinKeiSuu
+                                      : data::Get_KeiIndex(h.Kei, d_.TekkinKikaku));
+    box("Tせ", 0)->setText(plainText(h.Kankaku));
+    box("Tせ", 1)->setText(plainText(h.Kakudo));
+    auto* caption146 = controls_.as<QLabel>("Lbl", 146);
+    auto* caption1 = controls_.as<QLabel>("Lbl", 1);
+    if (limitState()) {
+        caption146->setText(QStringLiteral("補強筋の本数"));
+        caption1->setText(QStringLiteral("Aw(mm2)"));
+        box("Tせ", 2)->setText(plainText(h.Honsuu));
+    } else {
+        caption146->setText(QStringLiteral("鉄筋量As(mm2)"));
+        caption1->setText(QStringLiteral("必要鉄筋量Ab(mm2)"));
+        // The larger required area of the two check points of this footing
+        // in the last calculation, cm2 to mm2.
+        const double ab1 = d_.FootingSendan(1, record_, 1).HitsuyouAb;
+        const double ab2 = d_.FootingSendan(2, record_, 1).HitsuyouAb;
+        area_->setText(plainText(100.0 * (ab2 > ab1 ? ab2 : ab1)));
+    }
+    Cal_Tekkinryou();
+}
+
+void ShearReinforcementDialog::Cal_Tekkinryou() {
+    if (calculating_ || !area_) return;
+    calculating_ = true;
+    const double a = barArea();
+    if (limitState()) {
+        const double n = number("Tせ", 2);
+        const double aw = n >= 0.001 && !noBar() ? n * a : 0.0;
+        area_->setText(plainText(aw));
+    } else {
+        const double s = number("Tせ", 0);
+        const double as = s >= 0.001 && !noBar() ? 1000.0 / s * a : 0.0;
+        const double ab = readNumber(area_->text()).value_or(0.0);
+        QLineEdit* t2 = box("Tせ", 2);
+        if (ab >= as && ab > 0.0001)
+            setTextColor(t2, QColor(255, 0, 0));
+        else
+            t2->setPalette(boxPalette_);
+        t2->setText(plainText(data::Cal_Marume(d_, as, 1.0, 0)));
+    }
+    calculating_ = false;
+}
+
+std::optional<Refusal> ShearReinforcementDialog::check() const {
+    // Without a bar the record provides no reinforcement and its numbers are
+    // not used. With one, they must make it reinforcement that crosses the
+    // shear cracks.
+    if (noBar()) return std::nullopt;
+    if (auto r = checkRange(box("Tせ", 0), "間隔S(mm)", Range::Positive)) return r;
+    const double alpha = number("Tせ", 1);
+    if (alpha <= 0.0 || alpha > 90.0)
+        return Refusal{box("Tせ", 1), "角度α\r0を超え90以下の値を入力してください！"};
+    if (limitState()) return checkRange(box("Tせ", 2), "補強筋の本数", Range::Positive);
+    return std::nullopt;
+}
+
+void ShearReinforcementDialog::store() {
+    data::SendanHokyouRec& h = d_.SendanHokyou(record_);
+    put(h.Kei, noBar() ? 0 : d_.TekkinKei(combo_->currentIndex()));
+    put(h.Kankaku, number("Tせ", 0));
+    put(h.Kakudo, number("Tせ", 1));
+    if (limitState())
+        put(h.Honsuu, number("Tせ", 2));
+    else  // As in mm2 per metre, stored in cm2
+        put(h.Tekkinryou, data::Cal_Marume(d_, number("Tせ", 2) * 0.01, 0.01, 0));
+}
+
+}  // namespace zuv::ui::dialogs

@@ -1,0 +1,141 @@
+// The fatigue report K5.pdt of a whole member design: the bundled breakwater,
+// prepared as a calculation prepares it (ls_sample.h), with the stresses,
+// lives and sections of K5Sections in the fatigue driver. Under the sample's
+// own fatigue waves every life exceeds 2×10^6; under waves of several times
+// their pressure the recorded checks go through the wave-height ranks and
+// their cumulative-damage tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "design/fatigue/fatigue_life.h"
+#include "design/fatigue/hirou_driver.h"
+#include "design/fatigue/k5_sections.h"
+#include "design/limit_state/k4_sections.h"
+#include "design/limit_state/member_design.h"
+#include "ls_sample.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace zuv::design {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The fatigue waves of direction 0 with the largest wave first (the sample
+// lists them from the smallest) and every pressure and reaction of the
+// waves times `factor`.
+void heavierWaves(data::DesignData& d, double factor) {
+    data::NamiHirouRec& n = d.NamiHirou(0);
+    const data::NamiHirouRec given = n;
+    int ranks = 0;
+    while (ranks < 15 && given.Ti(ranks + 1, 0) > 0) ++ranks;
+    for (int r = 1; r <= ranks; ++r) {
+        const int from = ranks + 1 - r;
+        for (int k = 0; k <= 27; ++k) n.Ti(r, k) = given.Ti(from, k);
+        for (int k = 0; k <= 3; ++k) n.Hanryoku(r, k) = given.Hanryoku(from, k);
+        n.Kbn1(r) = given.Kbn1(from);
+        n.Kbn2(r) = given.Kbn2(from);
+        for (int k = 14; k <= 24; ++k)
+            if (n.Ti(r, k) > -990.0) n.Ti(r, k) *= factor;
+    }
+}
+
+struct K5Run {
+    zuv::test::TempDir dir;
+    ScriptedPrompt prompt;
+    std::unique_ptr<data::DesignData> d;
+    Lines lines;
+
+    explicit K5Run(double factor) {
+        prompt.setFallback(PromptAnswer::Yes);
+        d = test::preparedSample("breakwater.zuv", dir.path(), prompt);
+        if (!d) return;
+        if (factor > 0) heavierWaves(*d, factor);
+        K4Writers writers(fatigue::hirouBody(std::make_shared<fatigue::K5Sections>(prompt)));
+        const FixedClock clock({2026, 12, 12, 9, 0, 0});
+        const MemberDesignResult m = Out_K4G(*d, CalcKind::Automatic, prompt, clock, writers);
+        EXPECT_TRUE(m.bars.done);
+        lines = readTextLines(dir / "K5.pdt");
+    }
+    std::size_t count(const std::string& line) const {
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+    }
+};
+
+// The sections every member line gets, in every direction and stage.
+void expectSections(const K5Run& run) {
+    EXPECT_EQ(run.lines[0], "疲労限界状態の検討");
+    // The side wall and two rooms: three load summaries, moment summaries,
+    // stress and strength sections; two footings.
+    EXPECT_GE(run.count("00   設計荷重のまとめ"), 5u);
+    EXPECT_GE(run.count("01  モーメントのまとめ"), 3u);
+    EXPECT_GE(run.count("01   疲労強度の算定"), 3u);
+    EXPECT_GE(run.count("$0  Hirou07-1.pfm"), 6u);
+    EXPECT_GE(run.count("$H  Hirou04F.pfm"), 2u);
+    EXPECT_GE(run.count("$0  Hirou06F-1.pfm"), 2u);
+    EXPECT_GE(run.count("$0  Hirou07F-1.pfm"), 2u);
+    EXPECT_GE(run.count("$H  Hirou08F.pfm"), 4u);  // two faces of two footings
+    EXPECT_GE(run.count("$H  Hirou11F-2.pfm"), 4u);
+    // Every life is a power form or the no-range mark.
+    static const std::regex life(R"(\d\d   ?\d?\d\.\d{3}×10\$U-?\d+\$Z|\d\d    ----×10\$U--\$Z )");
+    for (const auto& l : run.lines)
+        if (l.find("×10$U") != std::string::npos && l.find("2×10$U6$Z") == std::string::npos)
+            EXPECT_TRUE(std::regex_match(l, life)) << l;
+}
+
+TEST(K5Report, TheSampleWithItsOwnWavesNeedsNoFurtherCheck) {
+    K5Run run(0);
+    ASSERT_TRUE(run.d);
+    ASSERT_FALSE(run.lines.empty());
+    expectSections(run);
+    EXPECT_EQ(run.lines.back(),
+              "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。");
+    EXPECT_EQ(run.count("$0  Hirou21.pfm"), 0u);
+}
+
+TEST(K5Report, HeavierWavesGoThroughTheRanksToTheirDamageTables) {
+    K5Run run(8.0);
+    ASSERT_TRUE(run.d);
+    ASSERT_FALSE(run.lines.empty());
+    expectSections(run);
+    EXPECT_EQ(run.count("$M1 各波高ランクの検討"), 1u);
+    const std::size_t tables = run.count("$0  Hirou21.pfm") + run.count("$0  Hirou23.pfm");
+    ASSERT_GT(tables, 0u);
+    EXPECT_EQ(run.count("77  OK") + run.count("77  OUT"), tables);
+    // Each member line's summary code follows its blocks' judgements.
+    const data::DesignData& d = *run.d;
+    for (int m = 0; m <= 11; ++m) {
+        const auto& M = d.HirouMember(m);
+        const auto code = std::get<double>(d.HirouHantei2(m, 0));
+        if (code == data::HirouHanteiKbn::Nashi) continue;
+        const bool ok = fatigue::hirouRuisekiOK(M.Con) && fatigue::hirouRuisekiOK(M.Tek) &&
+                        fatigue::hirouRuisekiOK(M.Sen);
+        SCOPED_TRACE(m);
+        // A block whose collected ranks fail at once is out whatever its table.
+        if (ok) {
+            bool failed = false;
+            for (const auto* b : {&M.Con, &M.Tek})
+                for (int k = 1; k <= b->Rank; ++k) failed = failed || (b->N(k) > 0 && b->N(k) <= 1);
+            EXPECT_EQ(code, failed ? data::HirouHanteiKbn::OUT : data::HirouHanteiKbn::OK);
+        } else {
+            EXPECT_EQ(code, data::HirouHanteiKbn::OUT);
+        }
+        // The stored equivalent cycles are those of the table's ranks.
+        for (const auto* b : {&M.Con, &M.Tek}) {
+            if (b->Rank == 0) continue;
+            double neq = 0;
+            for (int k = 1; k <= b->Rank; ++k) neq += b->Cycles(k);
+            EXPECT_NEAR(b->Neq, neq, 1e-9 * std::max(1.0, neq));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zuv::design

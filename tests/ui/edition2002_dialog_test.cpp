@@ -1,0 +1,207 @@
+// frm2002 "2002年制定詳細設定" on the breakwater sample (chloride-ion check
+// on): the boxes and their patterns, OK storing exactly the dialog's values,
+// Cancel storing nothing, the refused values with their messages, and a
+// surface concentration that reaches the chloride check of the calculation.
+#include <QRadioButton>
+#include <cmath>
+
+#include "data/data_session.h"
+#include "data/defaults.h"
+#include "dialog_fixture.h"
+#include "ui/dialogs/edition2002_dialog.h"
+
+namespace zuv::ui::dialogs::test {
+namespace {
+
+using namespace data::codes;
+
+class Edition2002DialogTest : public DialogTest {
+  protected:
+    void SetUp() override {
+        open("breakwater.zuv");
+        ASSERT_EQ(d->EnkabutsuKentouSw, EnkabutsuKbn::Ari);
+    }
+    static QRadioButton* k2Option(Edition2002Dialog& f, int k) {
+        return f.controls().as<QRadioButton>("OK2", k);
+    }
+};
+
+TEST_F(Edition2002DialogTest, NewDataOpensOnTheDefaults) {
+    data::Set_DataDefault(*d);
+    Edition2002Dialog f(*d, prompt);
+    EXPECT_EQ(f.windowTitle(), "2002年制定詳細設定");
+    EXPECT_EQ(f.box("txt_I", 0)->text(), "1.20");
+    EXPECT_EQ(f.box("txt_I", 1)->text(), "1.30");
+    const char* const c0[] = {"13.000", "0.000", "13.000", "0.000", "13.000", "0.000"};
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(f.box("txtC0", k)->text(), c0[k]) << k;
+    EXPECT_EQ(f.box("txt_I", 3)->text(), "50.0");
+    EXPECT_EQ(f.box("txt_I", 4)->text(), "0.10");
+    EXPECT_EQ(f.box("txt_I", 5)->text(), "200.0");
+    EXPECT_TRUE(k2Option(f, 0)->isChecked());
+    EXPECT_EQ(f.box("txtK2")->text(), "0.90");
+    // k1 and n sit in a frame that is never shown.
+    show(f);
+    EXPECT_FALSE(f.box("txt_W", 0)->isVisible());
+    EXPECT_EQ(f.box("txt_W", 0)->text(), "1.00");
+    EXPECT_EQ(f.box("txt_W", 1)->text(), "1");
+}
+
+TEST_F(Edition2002DialogTest, LeavingABoxRewritesItInItsPatternButK2StaysAsTyped) {
+    Edition2002Dialog f(*d, prompt);
+    show(f);
+    struct Case {
+        const char* name;
+        int index;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"txt_I", 0, "1.234", "1.23"}, {"txt_I", 1, "1", "1.00"},   {"txtC0", 2, "2", "2.000"},
+        {"txt_I", 3, "75", "75.0"},    {"txt_I", 4, ".5x", "0.50"}, {"txt_I", 5, "abc", "0.0"},
+        {"txtC0", 5, "", "0.000"},
+    };
+    for (const Case& c : cases) {
+        type(f.box(c.name, c.index), c.typed);
+        EXPECT_EQ(f.box(c.name, c.index)->text(), c.shown) << c.name << c.index;
+    }
+    type(f.box("txtK2"), " 1.2x");
+    EXPECT_EQ(f.box("txtK2")->text(), " 1.2x");
+}
+
+TEST_F(Edition2002DialogTest, OkStoresExactlyTheDialogsValues) {
+    // k1 and n come back in the patterns of their hidden boxes.
+    d->Enka.K1 = 1.234;
+    d->Enka.Dansuu = 1.6;
+    d->K2NyuuryokuSw = K2Kbn::Shiki;
+    keep();
+    Edition2002Dialog f(*d, prompt);
+    show(f);
+    type(f.box("txt_I", 0), "1.5");
+    type(f.box("txt_I", 1), "1.1");
+    const char* const c0[] = {"10", "0", "6.5", "1.25", "0", "2"};
+    for (int k = 0; k <= 5; ++k) type(f.box("txtC0", k), c0[k]);
+    type(f.box("txt_I", 3), "100");
+    type(f.box("txt_I", 4), "0.2");
+    type(f.box("txt_I", 5), "150");
+    click(k2Option(f, 1));
+    type(f.box("txtK2"), "1.05");
+    EXPECT_TRUE(unchanged());
+    click(f.controls().get("cmdOK"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompt.asked.empty());
+
+    data::EnkabutsuRec& e = before->Enka;
+    e.K1 = 1.23;
+    e.Dansuu = 2;
+    e.Clim = 1.5;
+    e.Gcl = 1.1;
+    const double v[] = {10, 0, 6.5, 1.25, 0, 2};
+    for (int k = 0; k <= 5; ++k) e.C0(k) = v[k];
+    e.Nensuu = 100;
+    e.Dk = 0.2;
+    e.D0 = 150;
+    before->K2NyuuryokuSw = K2Kbn::Nyuuryoku;
+    before->K2Ti = 1.05;
+    before->MiHozonFlag = 1;
+    EXPECT_TRUE(unchanged());
+}
+
+TEST_F(Edition2002DialogTest, CancelEscAndTheCloseButtonStoreNothing) {
+    keep();
+    for (Closing way : kClosings) {
+        Edition2002Dialog f(*d, prompt);
+        show(f);
+        type(f.box("txt_I", 0), "2.5");
+        type(f.box("txtC0", 3), "9");
+        click(k2Option(f, 1));
+        type(f.box("txtK2"), "1.1");
+        closeWithout(f, f.controls().get("cmdCancel"), way);
+        EXPECT_TRUE(unchanged()) << int(way);  // the K2 choice included
+    }
+}
+
+TEST_F(Edition2002DialogTest, ValuesTheCalculationCannotTakeAreRefusedAndTheDialogStaysOpen) {
+    struct Case {
+        const char* name;
+        int index;
+        const char* typed;
+        const char* message;
+    };
+    // Clim, t, Dk and D0 below 0.00001 are refused with the messages of the
+    // input check before a calculation.
+    const Case cases[] = {
+        {"txt_I", 0, "0", "鋼材腐食発生限界濃度Climが不正です！"},
+        {"txt_I", 0, "0.000001", "鋼材腐食発生限界濃度Climが不正です！"},
+        {"txt_I", 1, "0", "安全係数γcl\r０以下の値は無効です！"},
+        {"txtC0", 3, "-1", "C0：底版上面\r負の値は無効です！"},
+        {"txt_I", 3, "", "設計耐用年数Tが不正です！"},
+        {"txt_I", 4, "-0.1", "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"},
+        {"txt_I", 5, "0",
+         "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正です！"},
+        {"txtC0", 0, "1e999", "数値が大きすぎます！"},
+    };
+    keep();
+    for (const Case& c : cases) {
+        Edition2002Dialog f(*d, prompt);
+        show(f);
+        prompt.asked.clear();
+        type(f.box(c.name, c.index), c.typed);
+        click(f.controls().get("cmdOK"));
+        expectRefused(f, f.box(c.name, c.index), c.message);
+    }
+    // An entered K2 is refused at 0 or below only when it is to be used.
+    Edition2002Dialog f(*d, prompt);
+    show(f);
+    prompt.asked.clear();
+    type(f.box("txtK2"), "0");
+    click(k2Option(f, 1));
+    click(f.controls().get("cmdOK"));
+    expectRefused(f, f.box("txtK2"), "K2\r０以下の値は無効です！");
+    click(k2Option(f, 0));
+    click(f.controls().get("cmdOK"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(d->K2Ti, 0.0);
+}
+
+TEST_F(Edition2002DialogTest, SurfaceConcentrationsReachTheChlorideCheck) {
+    // The sample gives the side wall 13.0 outside and 4.5 inside. With C0 0
+    // outside, the outer face is no longer verified; with γcl 1.5 the inner
+    // face's design concentration is
+    //   Cd = γcl·C0·(1 − erf(0.1·c / (2·√(Dd·t)))),  c in mm, Dd in cm2/year,
+    // with C0 4.5 kg/m3 and t 50 years.
+    ASSERT_EQ(d->Enka.C0(0), 13.0);
+    ASSERT_EQ(d->Enka.C0(1), 4.5);
+    Edition2002Dialog f(*d, prompt);
+    show(f);
+    type(f.box("txtC0", 0), "0");
+    type(f.box("txt_I", 1), "1.5");
+    click(f.controls().get("cmdOK"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    calculate();
+
+    int inner = 0;
+    for (int loc = 1; loc <= 32; ++loc)
+        for (int p = 1; p <= 9; ++p)
+            for (int l = 1; l <= 5; ++l) {
+                const data::EnkaKekkaRec& e = d->EnkaKekka(p, l, loc, 0);
+                if (loc % 2 == 0) {  // outer face
+                    EXPECT_EQ(e.Cd, 0.0) << loc << " " << p << " " << l;
+                    EXPECT_EQ(e.Hi, 0.0);
+                } else if (e.Dd > 0.0) {
+                    ++inner;
+                    const double x = 0.1 * e.Kaburi / (2.0 * std::sqrt(e.Dd * 50.0));
+                    EXPECT_NEAR(e.Cd, 1.5 * 4.5 * (1.0 - std::erf(x)), 2e-6) << loc;
+                    EXPECT_GT(e.Cd, 0.0);
+                }
+            }
+    EXPECT_GT(inner, 0);  // the inner face was checked
+}
+
+TEST_F(Edition2002DialogTest, ThePictureShowsEveryCaptionWhole) {
+    Edition2002Dialog f(*d, prompt);
+    show(f);
+    grabAndCheck(f, "dialog_2002.png");
+}
+
+}  // namespace
+}  // namespace zuv::ui::dialogs::test

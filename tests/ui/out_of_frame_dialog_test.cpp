@@ -1,0 +1,201 @@
+// frm枠外オプション "枠外オプション" on the quay-wall sample: the stored
+// values and the caisson top typed on the main window, OK storing exactly
+// the dialog's values, Cancel storing nothing, negative cover additions
+// refused, the tab order, and the entered additions reaching the effective
+// depths of the next calculation.
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "data/defaults.h"
+#include "dialog_fixture.h"
+#include "ui/dialogs/out_of_frame_dialog.h"
+
+namespace zuv::ui::dialogs::test {
+namespace {
+
+using namespace data::codes;
+
+const char* const kCoverBoxes[] = {"TxtPlusY側壁外側", "TxtPlusY側壁内側", "TxtPlusY底板下側",
+                                   "TxtPlusY底板上側"};
+
+class OutOfFrameDialogTest : public DialogTest {
+  protected:
+    void SetUp() override { open("quay_wall.zuv"); }
+    static QCheckBox* check(OutOfFrameDialog& f) {
+        return f.controls().as<QCheckBox>("Chk有効かぶり入力値Sw");
+    }
+    static QRadioButton* button(OutOfFrameDialog& f, const char* name, int k) {
+        return f.controls().as<QRadioButton>(name, k);
+    }
+};
+
+TEST(OutOfFrameTop, TheCaisonTopIsShownWithThreeDecimals) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    // A text that is no number is shown as it is.
+    const Case cases[] = {{"1.5", "1.500"}, {"12.3456", "12.346"}, {"-0.5", "-0.500"},
+                          {" 2 ", "2.000"}, {"abc", "abc"},        {"", ""},
+                          {"1.5m", "1.5m"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(OutOfFrameDialog::topCaption(QString::fromUtf8(c.typed)), c.shown) << c.typed;
+}
+
+TEST_F(OutOfFrameDialogTest, NewDataOpensOnTheDefaults) {
+    data::Set_DataDefault(*d);
+    OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+    EXPECT_EQ(f.windowTitle(), "枠外オプション");
+    EXPECT_FALSE(check(f)->isChecked());
+    for (const char* b : kCoverBoxes) {
+        EXPECT_EQ(f.box(b, 0)->text(), "1.0") << b;
+        EXPECT_EQ(f.box(b, 1)->text(), "2.0") << b;
+    }
+    EXPECT_TRUE(button(f, "O自動", 1)->isChecked());
+    EXPECT_TRUE(button(f, "ODojogenSw", 0)->isChecked());
+    EXPECT_EQ(f.box("TxtgDoJogenHM")->text(), "0.000");
+    EXPECT_EQ(f.controls().as<QLabel>("Lblケーソン天端")->text(), "1.500");
+}
+
+TEST_F(OutOfFrameDialogTest, OkStoresExactlyTheDialogsValues) {
+    keep();
+    OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+    show(f);
+    click(check(f));
+    type(f.box("TxtPlusY側壁外側", 0), "1.27");
+    EXPECT_EQ(f.box("TxtPlusY側壁外側", 0)->text(), "1.3");
+    type(f.box("TxtPlusY側壁外側", 1), "3");
+    type(f.box("TxtPlusY側壁内側", 0), "0.5");
+    type(f.box("TxtPlusY底板下側", 1), "2.6");
+    type(f.box("TxtPlusY底板上側", 0), "");
+    click(button(f, "O自動", 2));
+    click(button(f, "ODojogenSw", 1));
+    type(f.box("TxtgDoJogenHM"), "12.3456");
+    EXPECT_EQ(f.box("TxtgDoJogenHM")->text(), "12.346");
+    EXPECT_TRUE(unchanged());
+    click(f.controls().get("cmd_ok"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompt.asked.empty());
+
+    before->YuukouKaburiSw = YuukouKaburiKbn::Nyuuryoku;
+    before->KaburiKasanSokuhekiSoto(0) = 1.3;
+    before->KaburiKasanSokuhekiSoto(1) = 3.0;
+    before->KaburiKasanSokuhekiUchi(0) = 0.5;
+    before->KaburiKasanTeibanShita(1) = 2.6;
+    before->KaburiKasanTeibanUe(0) = 0.0;
+    before->JidouHaikinRule = JidouHaikinRuleKbn::Off;  // 2, not 0
+    before->DousuiatsuJougenSw = DousuiatsuJougenKbn::Nyuuryoku;
+    before->DousuiatsuJougen = 12.346;
+    before->MiHozonFlag = 1;
+    EXPECT_TRUE(unchanged());
+}
+
+TEST_F(OutOfFrameDialogTest, CoversAndTheElevationAreStoredAlsoWhileTheirSwitchIsOff) {
+    // The shown one decimal and three decimals are what OK stores.
+    d->KaburiKasanTeibanUe(1) = 2.04;
+    d->DousuiatsuJougen = 3.0004;
+    ASSERT_EQ(d->YuukouKaburiSw, YuukouKaburiKbn::Kotei);
+    ASSERT_EQ(d->DousuiatsuJougenSw, DousuiatsuJougenKbn::Jidou);
+    keep();
+    OutOfFrameDialog f(*d, prompt, QString());
+    show(f);
+    type(f.box("TxtPlusY底板上側", 0), "1.5");
+    click(f.controls().get("cmd_ok"));
+    before->KaburiKasanTeibanUe(0) = 1.5;
+    before->KaburiKasanTeibanUe(1) = 2.0;
+    before->DousuiatsuJougen = 3.0;
+    before->MiHozonFlag = 1;
+    EXPECT_TRUE(unchanged());
+}
+
+TEST_F(OutOfFrameDialogTest, TheDialogOpensOnCancelAndTabsThroughTheCoversRowByRow) {
+    OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+    show(f);
+    ASSERT_EQ(QApplication::focusWidget(), f.controls().get("Command2"));
+    std::vector<QWidget*> expected = {f.controls().get("Command2"), f.controls().get("cmd_ok"),
+                                      check(f)};
+    for (const char* b : kCoverBoxes) {
+        expected.push_back(f.box(b, 0));
+        expected.push_back(f.box(b, 1));
+    }
+    for (std::size_t k = 0; k + 1 < expected.size(); ++k) {
+        ASSERT_EQ(QApplication::focusWidget(), expected[k]) << k;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), expected.back());
+}
+
+TEST_F(OutOfFrameDialogTest, CancelEscAndTheCloseButtonStoreNothing) {
+    keep();
+    for (Closing way : kClosings) {
+        OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+        show(f);
+        click(check(f));
+        type(f.box("TxtPlusY側壁内側", 1), "4");
+        click(button(f, "O自動", 2));
+        type(f.box("TxtgDoJogenHM"), "5");
+        closeWithout(f, f.controls().get("Command2"), way);
+        EXPECT_TRUE(unchanged()) << int(way);
+    }
+}
+
+TEST_F(OutOfFrameDialogTest, ANegativeCoverAdditionIsRefusedAndTheDialogStaysOpen) {
+    keep();
+    OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+    show(f);
+    type(f.box("TxtPlusY底板下側", 1), "-0.5");
+    click(f.controls().get("cmd_ok"));
+    expectRefused(f, f.box("TxtPlusY底板下側", 1),
+                  "有効かぶり 底板下側 外側有効かぶりに加算(cm)\r負の値は無効です！");
+    // Any elevation is an elevation: a negative one is stored.
+    type(f.box("TxtPlusY底板下側", 1), "0");
+    type(f.box("TxtgDoJogenHM"), "-3.5");
+    click(f.controls().get("cmd_ok"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(d->DousuiatsuJougen, -3.5);
+}
+
+TEST_F(OutOfFrameDialogTest, ACodeWithoutAButtonSelectsNoneAndIsKept) {
+    d->JidouHaikinRule = 0;  // only a damaged file holds such codes
+    d->DousuiatsuJougenSw = 4;
+    keep();
+    OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+    EXPECT_FALSE(button(f, "O自動", 1)->isChecked());
+    EXPECT_FALSE(button(f, "O自動", 2)->isChecked());
+    EXPECT_FALSE(button(f, "ODojogenSw", 0)->isChecked());
+    EXPECT_FALSE(button(f, "ODojogenSw", 1)->isChecked());
+    show(f);
+    click(f.controls().get("cmd_ok"));
+    EXPECT_TRUE(unchanged());
+}
+
+TEST_F(OutOfFrameDialogTest, EnteredAdditionsReachTheEffectiveDepths) {
+    // The front wall is 50 cm thick with a 7 cm outer cover. With the
+    // entered additions 3.0 and 5.0 cm on the outer face:
+    //   outer layer (location 10)    d = 50 − (7 + 3.0)       = 40.0 cm
+    //   crossing layer (location 12) d = 50 − (7 + 3.0) − 5.0 = 35.0 cm
+    // (row 5, line Ⅱ: a cell the haunch does not reach), where the fixed
+    // additions 1.0 and 2.0 would give 42.0 and 40.0 cm.
+    ASSERT_EQ(d->HekiAtsu.Zenpeki, 0.5);
+    ASSERT_EQ(d->Sunpou(SunpouIchi::KaburiSotoSokuheki), 0.07);
+    OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+    show(f);
+    click(check(f));
+    type(f.box("TxtPlusY側壁外側", 0), "3");
+    type(f.box("TxtPlusY側壁外側", 1), "5");
+    click(f.controls().get("cmd_ok"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    calculate();
+    EXPECT_NEAR(d->HaikinYuukouAtsu(5, 2, 10, 0), 40.0, 1e-9);
+    EXPECT_NEAR(d->HaikinYuukouAtsu(5, 2, 12, 0), 35.0, 1e-9);
+}
+
+TEST_F(OutOfFrameDialogTest, ThePictureShowsEveryCaptionWhole) {
+    OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+    show(f);
+    grabAndCheck(f, "dialog_out_of_frame.png");
+}
+
+}  // namespace
+}  // namespace zuv::ui::dialogs::test

@@ -1,0 +1,284 @@
+// Form3 "せん断補強筋": the footing record chosen by HokyouKinIndex, the
+// diameter list of the bar series, the area shown at once (Aw of the limit-
+// state method, As against the required Ab of the allowable-stress method),
+// OK storing exactly the record, Cancel storing nothing, values that would
+// not make reinforcement refused, and the record reaching the footing shear
+// check of the next calculation.
+#include <QComboBox>
+#include <cmath>
+
+#include "dialog_fixture.h"
+#include "platform/runtime_error.h"
+#include "ui/dialogs/shear_reinforcement_dialog.h"
+
+namespace zuv::ui::dialogs::test {
+namespace {
+
+using namespace data::codes;
+
+class ShearDialogTest : public DialogTest {
+  protected:
+    // The limit-state quay wall, or the allowable-stress breakwater.
+    void openLimitState() {
+        open("quay_wall.zuv");
+        ASSERT_EQ(d->SekkeiHouhou, SekkeiHouhouKbn::Genkai);
+    }
+    void openAllowableStress() {
+        open("breakwater_h11.zuv");
+        ASSERT_EQ(d->SekkeiHouhou, SekkeiHouhouKbn::Kyoyou);
+    }
+    static void choose(ShearReinforcementDialog& f, const char* item) {
+        const int k = f.combo()->findText(QString::fromUtf8(item));
+        ASSERT_GE(k, 0) << item;
+        f.combo()->setCurrentIndex(k);
+    }
+    static QString caption(ShearReinforcementDialog& f, int index) {
+        return f.controls().as<QLabel>("Lbl", index)->text();
+    }
+};
+
+TEST_F(ShearDialogTest, TheListHoldsTheDiametersOfTheSeriesAndNone) {
+    openLimitState();
+    ShearReinforcementDialog f(*d, prompt);
+    ASSERT_EQ(f.combo()->count(), 13);  // JIS: 12 diameters and なし
+    EXPECT_EQ(f.combo()->itemText(0), "6");
+    EXPECT_EQ(f.combo()->itemText(2), "13");
+    EXPECT_EQ(f.combo()->itemText(11), "41");
+    EXPECT_EQ(f.combo()->itemText(d->TekkinKeiSuu), "なし");
+    EXPECT_EQ(f.windowTitle(), "せん断補強筋");
+    EXPECT_EQ(f.controls().get("Lbl", 144)->toolTip(), "補強筋を配置する間隔");
+    EXPECT_EQ(f.controls().get("Lbl", 145)->toolTip(), "せん断補強鉄筋と部材軸とのなす角度");
+}
+
+TEST_F(ShearDialogTest, LimitStateShowsAwOfTheBarsAtOnce) {
+    // D13: 126.7 mm2 a bar, two bars: Aw = 253.4 mm2; D16 (198.6): 397.2.
+    openLimitState();
+    d->HokyouKinIndex = 1;
+    d->SendanHokyou(2) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    EXPECT_EQ(caption(f, 146), "補強筋の本数");
+    EXPECT_EQ(caption(f, 1), "Aw(mm2)");
+    EXPECT_EQ(f.combo()->currentText(), "13");
+    EXPECT_EQ(f.box("Tせ", 0)->text(), "200");
+    EXPECT_EQ(f.box("Tせ", 1)->text(), "45");
+    EXPECT_EQ(f.box("Tせ", 2)->text(), "2");
+    EXPECT_EQ(f.areaLabel()->text(), "253.4");
+    choose(f, "16");
+    EXPECT_EQ(f.areaLabel()->text(), "397.2");
+    type(f.box("Tせ", 2), "3");
+    EXPECT_EQ(f.box("Tせ", 2)->text(), "3.00");
+    EXPECT_EQ(f.areaLabel()->text(), "595.8");  // 3 × 198.6
+    type(f.box("Tせ", 2), "0.0005");            // below 0.001 bars: no area
+    EXPECT_EQ(f.areaLabel()->text(), "0");
+    type(f.box("Tせ", 2), "2");
+    choose(f, "なし");
+    EXPECT_EQ(f.areaLabel()->text(), "0");
+}
+
+TEST_F(ShearDialogTest, AStoredDiameterTheSeriesLacksSelectsTheNextLargerOne) {
+    openLimitState();
+    struct Case {
+        int16_t stored;
+        const char* selected;
+        int16_t kept;  // what OK stores
+    };
+    const Case cases[] = {
+        {0, "なし", 0}, {-1, "なし", 0}, {14, "16", 16}, {16, "16", 16}, {45, "41", 41}};
+    for (const Case& c : cases) {
+        d->SendanHokyou(1).Kei = c.stored;
+        ShearReinforcementDialog f(*d, prompt);
+        EXPECT_EQ(f.combo()->currentText(), QString::fromUtf8(c.selected)) << c.stored;
+        show(f);
+        click(f.controls().get("cmd_ok"));
+        ASSERT_EQ(f.result(), QDialog::Accepted) << c.stored;
+        EXPECT_EQ(d->SendanHokyou(1).Kei, c.kept) << c.stored;
+    }
+}
+
+TEST_F(ShearDialogTest, LimitStateOkStoresExactlyTheRecord) {
+    openLimitState();
+    d->HokyouKinIndex = 0;
+    keep();
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    choose(f, "19");
+    type(f.box("Tせ", 0), "150.4");
+    EXPECT_EQ(f.box("Tせ", 0)->text(), "150");
+    type(f.box("Tせ", 1), "60");
+    type(f.box("Tせ", 2), "4");
+    EXPECT_TRUE(unchanged());
+    click(f.controls().get("cmd_ok"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompt.asked.empty());
+    data::SendanHokyouRec& h = before->SendanHokyou(1);
+    h.Kei = 19;
+    h.Kankaku = 150;
+    h.Kakudo = 60;
+    h.Honsuu = 4;
+    // Nothing else: the bar editor that opened the dialog marks its edits.
+    EXPECT_TRUE(unchanged());
+}
+
+TEST_F(ShearDialogTest, AllowableStressComputesAsAndComparesItWithTheRequiredArea) {
+    // D16 (198.6 mm2) at 200 mm: As = 1000 / 200 × 198.6 = 993 mm2 per metre.
+    openAllowableStress();
+    d->HokyouKinIndex = 1;
+    d->SendanHokyou(2) = {16, 200.0, 2.0, 45.0, 0.0, 0.0};
+    struct Case {
+        double ab1, ab2;  // required areas of the two check points (cm2)
+        const char* shown;
+        bool red;
+    };
+    const Case cases[] = {
+        {9.93, 2.0, "993", true},   // Ab = As
+        {1.0, 9.94, "994", true},   // the larger check point counts
+        {9.92, 0.0, "992", false},  // Ab < As
+        {0.0, 0.0, "0", false},     // no required area: never red
+    };
+    for (const Case& c : cases) {
+        d->FootingSendan(1, 2, 1).HitsuyouAb = c.ab1;
+        d->FootingSendan(2, 2, 1).HitsuyouAb = c.ab2;
+        ShearReinforcementDialog f(*d, prompt);
+        show(f);
+        EXPECT_EQ(caption(f, 146), "鉄筋量As(mm2)");
+        EXPECT_EQ(caption(f, 1), "必要鉄筋量Ab(mm2)");
+        EXPECT_EQ(f.areaLabel()->text(), c.shown);
+        EXPECT_EQ(f.box("Tせ", 2)->text(), "993");
+        const QColor text = f.box("Tせ", 2)->palette().color(QPalette::Text);
+        EXPECT_EQ(text == QColor(255, 0, 0), c.red) << c.shown;
+    }
+}
+
+TEST_F(ShearDialogTest, AllowableStressReplacesATypedAreaAndStoresItInSquareCentimetres) {
+    openAllowableStress();
+    d->HokyouKinIndex = 1;
+    d->SendanHokyou(2) = {16, 200.0, 2.0, 45.0, 0.0, 0.0};
+    keep();
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    f.box("Tせ", 2)->setFocus();
+    QTest::keyClicks(f.box("Tせ", 2), "5");
+    EXPECT_EQ(f.box("Tせ", 2)->text(), "993");
+    type(f.box("Tせ", 0), "250");  // 1000 / 250 × 198.6 = 794.4 → 794
+    EXPECT_EQ(f.box("Tせ", 2)->text(), "794");
+    click(f.controls().get("cmd_ok"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    before->SendanHokyou(2).Kankaku = 250;
+    before->SendanHokyou(2).Tekkinryou = 7.94;  // Honsuu keeps its value
+    EXPECT_TRUE(unchanged());
+}
+
+TEST_F(ShearDialogTest, CancelEscAndTheCloseButtonStoreNothing) {
+    openLimitState();
+    keep();
+    for (Closing way : kClosings) {
+        ShearReinforcementDialog f(*d, prompt);
+        show(f);
+        choose(f, "22");
+        type(f.box("Tせ", 0), "100");
+        type(f.box("Tせ", 2), "6");
+        closeWithout(f, f.controls().get("Command2"), way);
+        EXPECT_TRUE(unchanged()) << int(way);
+    }
+}
+
+TEST_F(ShearDialogTest, ABarNeedsASpacingAnAngleAndBarsThatMakeItReinforcement) {
+    openLimitState();
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "0", "間隔S(mm)\r０以下の値は無効です！"},
+        {0, "-100", "間隔S(mm)\r０以下の値は無効です！"},
+        {1, "0", "角度α\r0を超え90以下の値を入力してください！"},
+        {1, "95", "角度α\r0を超え90以下の値を入力してください！"},
+        {2, "0", "補強筋の本数\r０以下の値は無効です！"},
+    };
+    keep();
+    for (const Case& c : cases) {
+        ShearReinforcementDialog f(*d, prompt);
+        show(f);
+        choose(f, "13");
+        prompt.asked.clear();
+        type(f.box("Tせ", c.box), c.typed);
+        click(f.controls().get("cmd_ok"));
+        expectRefused(f, f.box("Tせ", c.box), c.message);
+        // Without a bar the numbers are not used and are stored as read.
+        choose(f, "なし");
+        click(f.controls().get("cmd_ok"));
+        EXPECT_EQ(f.result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(d->SendanHokyou(1).Kei, 0);
+        *d = *before;
+    }
+    // An angle of 90 degrees (stirrups) is reinforcement.
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    type(f.box("Tせ", 1), "90");
+    click(f.controls().get("cmd_ok"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+TEST_F(ShearDialogTest, ARecordOtherThanTheTwoFootingsIsAnError) {
+    openLimitState();
+    for (int16_t k : {-1, 2}) {
+        d->HokyouKinIndex = k;
+        EXPECT_THROW(ShearReinforcementDialog(*d, prompt), RuntimeError) << k;
+    }
+}
+
+TEST_F(ShearDialogTest, TheRecordReachesTheAllowableStressShearCheck) {
+    // The landward footing of the allowable-stress breakwater needs shear
+    // reinforcement at its lower face. With D16 at 250 mm and α = 90°:
+    //   provided As = 198.6 × 0.01 × 1000 / 250 = 7.944 → 7.94 cm2/m,
+    //   required Aw = s·Ss / (σsa·j·d·(cos α + sin α)) (mm2 per set), with
+    //   the shear Ss left to the bars, the lever-arm ratio j and the
+    //   effective depth d of the check section.
+    openAllowableStress();
+    d->HokyouKinIndex = 1;
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    choose(f, "16");
+    type(f.box("Tせ", 0), "250");
+    type(f.box("Tせ", 1), "90");
+    click(f.controls().get("cmd_ok"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    calculate();
+
+    const data::SendanHokyouRec& h = d->SendanHokyou(2);
+    EXPECT_NEAR(h.Tekkinryou, 7.94, 1e-9);
+    const data::FootingSendanRec& e = d->FootingSendan(2, 2, 1);  // lower face
+    ASSERT_GT(e.Ss, 0.0);
+    const double j = d->HaikinSigma(4, 2, 0, 0);
+    const double depth = d->HaikinYuukouAtsu(4, 2, 0, 0) * 10.0;  // mm
+    const double sigmaSa = d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
+    const double aw = 250.0 * e.Ss * 1000.0 / (sigmaSa * j * depth * 1.0);
+    EXPECT_NEAR(e.HitsuyouAb, std::round(aw) * 0.01, 0.011);
+
+    // The report's table of the shear reinforcement shows the bar, the
+    // spacing, the angle and both areas.
+    const std::string k4 = report("K4.pdt");
+    const std::size_t at = k4.find("08  D16");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(k4.find("09   250", at), std::string::npos);
+    EXPECT_NE(k4.find("03   90", at), std::string::npos);
+    EXPECT_NE(k4.find("05    7.94", at), std::string::npos);
+}
+
+TEST_F(ShearDialogTest, ThePicturesShowEveryCaptionWhole) {
+    openLimitState();
+    d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
+    ShearReinforcementDialog ls(*d, prompt);
+    show(ls);
+    grabAndCheck(ls, "dialog_shear_limit_state.png");
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->FootingSendan(1, 1, 1).HitsuyouAb = 9.0;  // 900 mm2 required, 634 provided: red
+    ShearReinforcementDialog as(*d, prompt);
+    show(as);
+    grabAndCheck(as, "dialog_shear_allowable_stress.png");
+}
+
+}  // namespace
+}  // namespace zuv::ui::dialogs::test
