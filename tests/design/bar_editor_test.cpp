@@ -724,5 +724,40 @@ TEST_F(BarEditorTest, TheCorrectedCalculationTakesTheEditedBars) {
     EXPECT_EQ(readCp932(out / "K4.pdt").find("D29,D13") != std::string::npos, true);
 }
 
+// The pull-out of a partition enters the colour of the cells it acts on
+// only: on the vertical bars with NukedashiHani 1 that is point 1 (the bond
+// part at the slab), whatever the other checks of a cell above gave.
+TEST_F(BarEditorTest, ThePullOutColoursOnlyTheCellsItActsOn) {
+    calculate("quay_wall");
+    ASSERT_EQ(d->NukedashiHani, NukedashiHaniKbn::Teiban);
+    d->NukedashiKajuu(2).Td = 1.0e5;  // far beyond any bars' capacity
+    d->SikiiTi = 0.0;                 // every other check marked green
+    BarEditor& e = open(44);
+    choose(19, 0, false);
+    e.lbl_1_DblClick(2);  // Ⅰ, point 3
+    ASSERT_GT(d->NukedashiKajuu(2).Hi, 1.0);
+    ASSERT_LE(d->HaikinMudHi(3, 1, 44, 1, 0), 1.0);
+    ASSERT_LE(d->HaikinW(3, 1, 44, 0), d->HaikinWlim(44, 0));
+    EXPECT_EQ(e.cell(0, 2).colour, TextColour::LightGreen);
+    e.lbl_1_DblClick(0);  // Ⅰ, point 1
+    EXPECT_EQ(e.cell(0, 0).colour, TextColour::LightRed);
+}
+
+// A limit-state breakwater wall without earthquake moments: the crack width
+// takes the second result block, and the earthquake bending no part in the
+// colours.
+TEST_F(BarEditorTest, AWallWithoutEarthquakeMoments) {
+    calculate("breakwater");
+    BarEditor& e = open(2);
+    EXPECT_FALSE(e.jflg());
+    const ResultTexts t = e.lbl_1_Click(12);
+    const double w = d->HaikinW(3, 2, 2, 0);
+    EXPECT_EQ(text(t, "lbl_a2", 4), generalNumber(w));
+    EXPECT_EQ(text(t, "lbl_a2", 5), generalNumber(d->HaikinWlim(2, 0)));
+    for (const ResultText& r : t) EXPECT_FALSE(r.name == "lbl_a3" && r.index <= 5) << r.index;
+    // The chloride check of the breakwater.
+    EXPECT_EQ(text(t, "lbl_a3", 8), generalNumber(d->EnkaKekka(3, 2, 2, 0).Hi));
+}
+
 }  // namespace
 }  // namespace zuv::design::rules

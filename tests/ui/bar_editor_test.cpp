@@ -212,6 +212,25 @@ TEST_F(BarEditorDialogTest, AllowableStressFootingWithTheShearDialog) {
     EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Kankaku, 200.0);
 }
 
+// A limit-state breakwater wall: no earthquake moments, so the crack width
+// takes the second block, the third is hidden and the chloride ions stand
+// in its place.
+TEST_F(BarEditorDialogTest, LimitStateWallWithoutEarthquake) {
+    open("breakwater.zuv");
+    calculate();
+    BarEditorDialog& e = openEditor(2);
+    EXPECT_FALSE(e.editor().jflg());
+    EXPECT_EQ(e.label("lbl_kt1", 0)->text(), QString("使用－ひび割れ"));
+    EXPECT_FALSE(e.label("lbl_kt1", 6)->font().underline());
+    EXPECT_FALSE(shown("lbl_kt2", 0));
+    EXPECT_FALSE(shown("lbl_a3", 4));
+    EXPECT_TRUE(shown("FFF", 1));
+    EXPECT_EQ(e.controls().get("FFF", 1)->x(), 0);
+    click(cell(12));
+    EXPECT_EQ(e.label("lbl_a2", 4)->text().toStdString(), generalNumber(d->HaikinW(3, 2, 2, 0)));
+    grabAndCheck(e, "bar_editor_ls_wall_breakwater.png");
+}
+
 // Cancel, Esc and the window's close button each restore the check point
 // exactly, whatever was applied to it.
 TEST_F(BarEditorDialogTest, EveryWayOfClosingWithoutOkRestoresTheCheckPoint) {
