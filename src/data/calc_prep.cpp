@@ -15,8 +15,8 @@ constexpr double kUnset = -10000.0;  // marker of an unset position or index
 
 int roomCount(double value, const char* what) {
     if (!(value >= 1.0 && value <= 8.0) || value != static_cast<int>(value))
-        throw RuntimeError(ErrorKind::BadData, std::string("room count ") + what +
-                                                   " must be 1 to 8, not " + generalNumber(value));
+        throw RuntimeError(ErrorKind::BadData, std::string(what) + "の室数は 1 から 8 です（" +
+                                                   generalNumber(value) + " は使えません）");
     return static_cast<int>(value);
 }
 
@@ -66,12 +66,12 @@ double Get_HaikinInput(const DesignData& d, const ControlSnapshot& c, int direct
         W2 = number(c.T11[1]);  // rear wall
         A = number(c.T7);
         B = number(c.T9);
-        n = roomCount(number(c.cbo_T2), "across the face line");
+        n = roomCount(number(c.cbo_T2), "法線直角方向");
     } else {
         W1 = W2 = number(c.T11[2]);  // side walls
         A = number(c.T6);
         B = number(c.T8);
-        n = roomCount(number(c.cbo_T1), "along the face line");
+        n = roomCount(number(c.cbo_T1), "法線平行方向");
     }
     const double P = number(c.T12);
     const double F0 = (footingKind == 1 || footingKind == 2) ? footingWidth : 0.0;  // seaward
@@ -130,8 +130,8 @@ void DeriveTekkinPitch(DesignData& d) {
 
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {
     const auto r3 = [&](double v) { return Cal_Marume(v, 0.001, 0, d.MarumeHouhou); };
-    const int nAcross = roomCount(d.Shitsusuu(ShitsusuuIchi::Chokkaku), "across the face line");
-    const int nAlong = roomCount(d.Shitsusuu(ShitsusuuIchi::Heiko), "along the face line");
+    const int nAcross = roomCount(d.Shitsusuu(ShitsusuuIchi::Chokkaku), "法線直角方向");
+    const int nAlong = roomCount(d.Shitsusuu(ShitsusuuIchi::Heiko), "法線平行方向");
 
     // Standard direction (across the face line) and head direction (along it).
     d.TeibanIchi.fill(0.0);

@@ -377,8 +377,8 @@ void Set_KentouDefault(DesignData& d) {
     // The last grid point, worked as a 16-bit integer like every Integer item.
     const int last = static_cast<int>(d.MomentBunkatsu) + 1;
     if (last > INT16_MAX) {
-        throw RuntimeError(ErrorKind::Overflow,
-                           "overflow: MomentBunkatsu + 1 = " + std::to_string(last));
+        throw RuntimeError(ErrorKind::Overflow, "オーバーフローしました: モーメント分割数 + 1 = " +
+                                                    std::to_string(last));
     }
     const auto n = static_cast<int16_t>(last);
     struct Point {

@@ -20,7 +20,7 @@ namespace {
 std::string roundedDigits(double value, int decimals) {
     if (!std::isfinite(value))
         throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
-                                "overflow: a value that is not a finite number cannot be printed");
+                                "オーバーフローしました: 有限でない数値は書けません");
     char buf[64];
     auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
@@ -309,7 +309,7 @@ int16_t Get_ByteLen2(std::string_view text) {
     std::size_t n = zuv::cp932Length(text);
     if (n > 32767)
         throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
-                                "overflow: a text of " + std::to_string(n) + " bytes");
+                                "オーバーフローしました: " + std::to_string(n) + " バイトの文字列");
     return static_cast<int16_t>(n);
 }
 

@@ -87,8 +87,8 @@ int16_t Get_Min4(int count, double& smallest, double v1, double v2, double v3, d
 void Sort_Desc(std::span<double> values, std::span<double> companion) {
     if (companion.size() < values.size())
         throw zuv::RuntimeError(zuv::ErrorKind::SubscriptOutOfRange,
-                                "subscript out of range: the companion array of Sort_Desc is "
-                                "shorter than the values");
+                                "インデックスが有効範囲にありません: Sort_Desc の添え字配列が"
+                                "値の配列より短い");
     const std::size_t n = values.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
         for (std::size_t j = i + 1; j < n; ++j) {

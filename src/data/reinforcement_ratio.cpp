@@ -10,14 +10,14 @@ double Cal_ZairyouTeisuu(const DesignData& d) {
     // among them is the division-by-zero error, not an infinite limit.
     if (d.ZairyouKeisuu.Gc == 0.0 || d.ZairyouKeisuu.Gs == 0.0 || d.Es == 0.0)
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           "division by zero: material factor or Young's modulus of the bars is 0");
+                           "0 で除算しました: 鉄筋の材料係数またはヤング係数が 0 です");
     const double fck = d.Fck;
     const double fcd = Cal_Marume(fck / d.ZairyouKeisuu.Gc, 0.1, 0, d.MarumeHouhou);
     const double fyd = Cal_Marume(d.Fyk / d.ZairyouKeisuu.Gs, 0.1, 0, d.MarumeHouhou);
 
     if (fyd == 0.0)
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           "division by zero: design yield strength of the bars is 0");
+                           "0 で除算しました: 鉄筋の設計降伏強度が 0 です");
 
     // Stress-block factor α and ultimate concrete strain ε'cu.
     double alpha, epsCu;

@@ -80,10 +80,10 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
         if (pitch == kTerminator) break;
         const int group = newTekGroup(pitch);
         if (n[group] == kNewTekRowsPerGroup)
-            throw RuntimeError(ErrorKind::BadData, "more than 200 arrangements of pitch " +
-                                                       generalNumber(pitch) + " cm (file " +
-                                                       in.name() + ", line " +
-                                                       std::to_string(in.lineNumber() - 1) + ")");
+            throw RuntimeError(ErrorKind::BadData,
+                               "ピッチ " + generalNumber(pitch) +
+                                   " cm の配筋が 200 を超えています（ファイル " + in.name() + "、" +
+                                   std::to_string(in.lineNumber() - 1) + " 行目）");
         TekkinKumiRec& r = (*rows)(++n[group], group);
         r.Kei1 = kei1;
         r.Kei2 = kei2;

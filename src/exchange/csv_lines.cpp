@@ -11,7 +11,7 @@ namespace zuv::exchange {
 void MarkedRecord::count() {
     if (++items_ > width_ - 1)
         throw RuntimeError(ErrorKind::InvalidArgument,
-                           "a record of " + std::to_string(width_) + " fields got more items");
+                           "項目数 " + std::to_string(width_) + " のレコードに項目が多すぎます");
 }
 
 MarkedRecord& MarkedRecord::text(std::string_view s) {

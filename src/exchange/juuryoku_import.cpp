@@ -320,8 +320,9 @@ std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
 void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int direction,
                        const data::ControlSnapshot& controls, Prompt& prompt) {
     if (direction != 0 && direction != 1)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "import direction " + std::to_string(direction));
+        throw RuntimeError(
+            ErrorKind::InvalidArgument,
+            "取り込みの方向 " + std::to_string(direction) + " はありません（0 か 1）");
     const bool full = direction == 0;
     data::InputData in = d;  // staging copy, applied only when the file was read whole
     Working w;

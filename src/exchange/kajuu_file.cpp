@@ -38,7 +38,8 @@ Array1<KajuuChiRec, 0, 3>& group(SokuhekiKajuuRec& r, int g) {
         case 5: return r.Group5;
         case 6: return r.Group6;
     }
-    throw RuntimeError(ErrorKind::SubscriptOutOfRange, "side-wall load group " + std::to_string(g));
+    throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                       "側壁荷重のグループ " + std::to_string(g) + " はありません");
 }
 const Array1<KajuuChiRec, 0, 3>& group(const SokuhekiKajuuRec& r, int g) {
     return group(const_cast<SokuhekiKajuuRec&>(r), g);

@@ -38,9 +38,9 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* r
     using data::FormatKeta;
     using data::FormatKetaKakko;
     if (wall < 0 || wall > 3)
-        throw RuntimeError(ErrorKind::SubscriptOutOfRange, "Out_SokuhekiDousuiatsu: wall " +
-                                                               std::to_string(wall) +
-                                                               " is not a side wall (0 to 3)");
+        throw RuntimeError(
+            ErrorKind::SubscriptOutOfRange,
+            "Out_SokuhekiDousuiatsu: 側壁 " + std::to_string(wall) + " はありません（0 から 3）");
     ReportFile* r = report;
     const std::string what = "側壁の動水圧 (" + Get_SokuhekiName(d, wall) + ")";
 

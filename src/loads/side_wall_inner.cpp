@@ -85,9 +85,9 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
     using K = NaiatsuKeisanKbn;
     const K m = mode;
     if (m != K::Hirou && (wall < 0 || wall > 3))
-        throw RuntimeError(ErrorKind::SubscriptOutOfRange, "Out_SokuhekiNaibuSuiatsu: wall " +
-                                                               std::to_string(wall) +
-                                                               " is not a side wall (0 to 3)");
+        throw RuntimeError(
+            ErrorKind::SubscriptOutOfRange,
+            "Out_SokuhekiNaibuSuiatsu: 側壁 " + std::to_string(wall) + " はありません（0 から 3）");
     ReportFile* r = report;
     const int nStates = m == K::Genkai ? 2 : 1;
 

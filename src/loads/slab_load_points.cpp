@@ -96,7 +96,7 @@ void Set_KajuuTen(const DesignData& d, double value1, double position1, double p
     }
     if (std::fabs(position2 - position1) < 1e-7)
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           "the uplift range has no length (its start equals its end)");
+                           "揚圧力の範囲に長さがありません（始点と終点が同じです）");
     const double diff = value1 - value2;
     for (int i = 0; i <= n + 1; ++i) {
         auto& seg = record.Ten(i);

@@ -69,16 +69,16 @@ CornerFactors cornerFactors(const DesignData& d, double ts, double ls, double tf
     CornerFactors f;
     if (!(ls > 0) || !(lf > 0))
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           "corner correction: a wall span is not positive (side wall " +
-                               data::formatFixed(ls, 3) + " m, front or rear wall " +
-                               data::formatFixed(lf, 3) + " m)");
+                           "隅角部の補正: 壁のスパンが正ではありません（側壁 " +
+                               data::formatFixed(ls, 3) + " m、前壁または後壁 " +
+                               data::formatFixed(lf, 3) + " m）");
     if (std::abs(tf - ts) >= 0.0001) {
         f.stiffnessForm = true;
         f.ks = r(ts * ts * ts / ls, 0.0001);
         f.kf = r(tf * tf * tf / lf, 0.0001);
         if (!(f.ks + f.kf > 0))
             throw RuntimeError(ErrorKind::DivisionByZero,
-                               "corner correction: the wall stiffnesses t³/L add up to zero");
+                               "隅角部の補正: 壁の剛比 t³/L の和が 0 です");
         f.e1 = r(f.ks / (f.ks + f.kf), 0.001);
     } else {
         f.e1 = r(lf / (lf + ls), 0.001);
@@ -153,7 +153,7 @@ void Out_FutsuriaiHyou(const DesignData& d, ReportFile& r, MomentHyouRec& a, Mom
                        int kado) {
     if (kado != 1 && kado != 2)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "corner correction of corner " + std::to_string(kado));
+                           "隅角部の補正: 隅角部 " + std::to_string(kado) + " はありません");
     const double e1 = d.FutsuriaiBunpaiA(kado - 1);
     const double e2 = d.FutsuriaiBunpaiB(kado - 1);
     // Derived factors add up to 1 (e2 = 1 - e1); the cleared 0 and 0 mean the
@@ -161,9 +161,8 @@ void Out_FutsuriaiHyou(const DesignData& d, ReportFile& r, MomentHyouRec& a, Mom
     if (std::abs(e1 + e2 - 1.0) > 0.0015)
         throw RuntimeError(
             ErrorKind::InvalidArgument,
-            "corner correction of corner " + std::to_string(kado) +
-                " before its distribution factors were derived (e1 = " + data::formatFixed(e1, 3) +
-                ", e2 = " + data::formatFixed(e2, 3) + ")");
+            "隅角部 " + std::to_string(kado) + " の補正: 分配率が求められていません（e1 = " +
+                data::formatFixed(e1, 3) + "、e2 = " + data::formatFixed(e2, 3) + "）");
     const double h1 = e1 * 0.5, h2 = e2 * 0.5;
     const auto rnd = [&](double v) { return data::Cal_Marume(d, v, d.MomentTani, 0); };
     const auto fm = [&](double v) { return FormatKeta(8, d.KetaMoment, v); };

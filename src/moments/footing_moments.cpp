@@ -19,7 +19,7 @@ using namespace data::codes;
 double FootingShearReduction(double a, double d) {
     if (!(d > 0.0))
         throw zuv::RuntimeError(zuv::ErrorKind::DivisionByZero,
-                                "footing shear: the effective depth is not above 0");
+                                "フーチングのせん断: 有効高さが 0 以下です");
     return std::min(1.0, a / (3.0 * d));
 }
 

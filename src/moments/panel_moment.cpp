@@ -68,7 +68,7 @@ void printRows(const DesignData& d, ReportFile& report, int n, const MomentHyouR
 
 ReportFile& need(ReportFile* report) {
     if (!report)
-        throw RuntimeError(ErrorKind::BadData, "moment table to print without an open report");
+        throw RuntimeError(ErrorKind::BadData, "モーメント表を書く報告書が開かれていません");
     return *report;
 }
 

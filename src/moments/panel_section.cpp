@@ -130,10 +130,9 @@ void lookUp(const DesignData& d, double lambda, double& l1, double& l2, int khyo
     Get_LambdaKeisu(d, lambda, l1, l2, khyoKbn, bunpuKbn, idx1, idx2);
     if (idx1 == 0 || idx2 == 0) {
         throw RuntimeError(ErrorKind::BadData,
-                           "Khyo.new: no plate-coefficient case for " +
-                               std::string(plateName(khyoKbn)) +
-                               ", λ = " + data::formatFixed(idx1 == 0 ? l1 : l2, 2) +
-                               (bunpuKbn == 1 ? ", uniform load" : ", triangular load"));
+                           "Khyo.new: 版の係数がありません（" + std::string(plateName(khyoKbn)) +
+                               "、λ = " + data::formatFixed(idx1 == 0 ? l1 : l2, 2) +
+                               (bunpuKbn == 1 ? "、等分布荷重）" : "、三角形分布荷重）"));
     }
 }
 
@@ -183,15 +182,15 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
                    double p2, std::string_view label) {
     const bool print = banKbn > 0;
     if (print && !report)
-        throw RuntimeError(ErrorKind::BadData, "panel section to print without an open report");
+        throw RuntimeError(ErrorKind::BadData, "版の計算を書く報告書が開かれていません");
     const int khyoKbn = khyoKbnOfPlate(banKbn, d.MomentBunkatsu);
     // A four-edge plate of 6 or 8 divisions comes from its own table
     // (ShihenKeisan 3, 5) or from the four-division one spread (2, 4); under
     // any other code the quarter-point values would land on the wrong points.
     if (std::abs(banKbn) == 4 && (d.ShihenKeisan < 2 || d.ShihenKeisan > 5))
         throw RuntimeError(ErrorKind::BadData,
-                           "four-edge plate with ShihenKeisan = " + std::to_string(d.ShihenKeisan) +
-                               " (four-edge plates need 2 to 5)");
+                           "四辺固定版の計算方法 ShihenKeisan = " + std::to_string(d.ShihenKeisan) +
+                               " は使えません（2 から 5）");
 
     // The triangle of a three-edge plate vanishes at the edge of P1 (its free
     // edge) and that of a four-edge plate at the edge of P2, as in the table.
@@ -207,8 +206,8 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
     if (!(lx > 0) || !(ly > 0))
         throw RuntimeError(ErrorKind::DivisionByZero,
                            std::string(plateName(khyoKbn)) +
-                               ": a span is not positive (LX = " + data::formatFixed(lx, 3) +
-                               " m, LY = " + data::formatFixed(ly, 3) + " m)");
+                               ": スパンが正ではありません（LX = " + data::formatFixed(lx, 3) +
+                               " m、LY = " + data::formatFixed(ly, 3) + " m）");
     const double lambda = data::Cal_Marume(d, lx / ly, 0.01, 0);
     double l1 = 0, l2 = 0;
     int idx1 = 0, idx2 = 0;

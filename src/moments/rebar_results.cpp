@@ -48,7 +48,7 @@ void Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
     if (part < 0 || part > 7)
         throw RuntimeError(
             ErrorKind::SubscriptOutOfRange,
-            "side-wall rebar result of part " + std::to_string(part) + " (parts 0 to 7)");
+            "側壁の配筋結果: 部位 " + std::to_string(part) + " はありません（0 から 7）");
     const SidePart sp = kSideParts[static_cast<std::size_t>(part)];
     const int R = d.Shitsusuu(sp.roomsOf);
     const std::string name = "K総側" + std::to_string(part) + ".pzk";

@@ -14,7 +14,7 @@ std::string roomMark(int room, int houkou, bool fullWidth) {
                                                                "５", "６", "７", "８"};
     if (room < 1 || room > 8)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "bottom-slab room " + std::to_string(room) + " (rooms 1 to 8)");
+                           "底版の室 " + std::to_string(room) + " はありません（1 から 8）");
     const auto i = static_cast<std::size_t>(room - 1);
     if (houkou == 0) return fullWidth ? kWideLetters[i] : kLetters[i];
     return fullWidth ? std::string(kWideDigits[i]) : std::to_string(room);

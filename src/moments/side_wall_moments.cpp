@@ -22,7 +22,7 @@ SokuhekiMomentSet& sokuhekiMomentSet(DesignData& d, int k) {
         case 3: return d.SokuhekiBanMoment3;
         default:
             throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                               "side-wall moment tables of state " + std::to_string(k));
+                               "側壁のモーメント表: 状態 " + std::to_string(k) + " はありません");
     }
 }
 

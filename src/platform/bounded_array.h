@@ -26,8 +26,8 @@ namespace zuv {
 namespace detail {
 [[noreturn]] inline void throwSubscript(long index, long lo, long hi) {
     throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                       "subscript out of range: " + std::to_string(index) + " not in " +
-                           std::to_string(lo) + " To " + std::to_string(hi));
+                       "インデックスが有効範囲にありません: " + std::to_string(index) + "（" +
+                           std::to_string(lo) + " から " + std::to_string(hi) + "）");
 }
 template <int Lo, int Hi>
 inline std::size_t offset(int i) {

@@ -4,15 +4,15 @@ namespace zuv {
 
 const char* errorKindName(ErrorKind kind) {
     switch (kind) {
-        case ErrorKind::Overflow: return "overflow";
-        case ErrorKind::DivisionByZero: return "division by zero";
-        case ErrorKind::SubscriptOutOfRange: return "subscript out of range";
-        case ErrorKind::FileError: return "file error";
-        case ErrorKind::BadData: return "bad data";
-        case ErrorKind::TypeMismatch: return "type mismatch";
-        case ErrorKind::InvalidArgument: return "invalid argument";
+        case ErrorKind::Overflow: return "オーバーフローしました";
+        case ErrorKind::DivisionByZero: return "0 で除算しました";
+        case ErrorKind::SubscriptOutOfRange: return "インデックスが有効範囲にありません";
+        case ErrorKind::FileError: return "ファイルエラー";
+        case ErrorKind::BadData: return "データが正しくありません";
+        case ErrorKind::TypeMismatch: return "型が一致しません";
+        case ErrorKind::InvalidArgument: return "引数が正しくありません";
     }
-    return "runtime error";
+    return "実行時エラー";
 }
 
 }  // namespace zuv

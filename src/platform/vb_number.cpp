@@ -50,8 +50,8 @@ double parseClean(const std::string& s, std::string_view original) {
     if (ec == std::errc::result_out_of_range) {
         // Underflow toward zero reads as 0; too large is an overflow.
         if (decimalMagnitude(s) < 0) return 0.0;
-        throw RuntimeError(ErrorKind::Overflow,
-                           "overflow: the number \"" + std::string(original) + "\" is too large");
+        throw RuntimeError(ErrorKind::Overflow, "オーバーフローしました: 数値 \"" +
+                                                    std::string(original) + "\" が大きすぎます");
     }
     if (ec != std::errc()) return 0.0;
     return v;
@@ -141,26 +141,26 @@ Int roundedInteger(double v, const char* width) {
     const double r = roundHalfEven(v);
     if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           r <= static_cast<double>(std::numeric_limits<Int>::max())))
-        throw RuntimeError(ErrorKind::Overflow, "overflow: " + generalNumber(v) +
-                                                    " does not fit a " + width + " integer");
+        throw RuntimeError(ErrorKind::Overflow, "オーバーフローしました: " + generalNumber(v) +
+                                                    " は " + width + " 整数に収まりません");
     return static_cast<Int>(r);
 }
 }  // namespace
 
-int16_t CInt(double v) { return roundedInteger<int16_t>(v, "16-bit"); }
+int16_t CInt(double v) { return roundedInteger<int16_t>(v, "16 ビット"); }
 
-int32_t CLng(double v) { return roundedInteger<int32_t>(v, "32-bit"); }
+int32_t CLng(double v) { return roundedInteger<int32_t>(v, "32 ビット"); }
 
 int16_t checkedInt16(long long v) {
     if (v < -32768 || v > 32767)
-        throw RuntimeError(ErrorKind::Overflow,
-                           "overflow: " + std::to_string(v) + " does not fit a 16-bit integer");
+        throw RuntimeError(ErrorKind::Overflow, "オーバーフローしました: " + std::to_string(v) +
+                                                    " は 16 ビット整数に収まりません");
     return static_cast<int16_t>(v);
 }
 
 std::string generalNumber(double v) {
     if (std::isnan(v) || std::isinf(v))
-        throw RuntimeError(ErrorKind::Overflow, "overflow: a value that is not a finite number");
+        throw RuntimeError(ErrorKind::Overflow, "オーバーフローしました: 有限でない数値です");
     if (v == 0.0) return "0";
     // Like %.15G but independent of the locale: 15 significant digits, exponent form below 1E-04
     // and from 1E+15, trailing zeros removed, exponent with at least two digits: the forms the

@@ -45,8 +45,8 @@ double LayerGrid::value(int row, int col) const { return Val(text(row, col)); }
 int32_t LayerGrid::faIndex(int row, int col) const {
     if (row < 0 || row >= rows_ || col < 0 || col >= kCols)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "grid cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                               ") outside " + std::to_string(rows_) + " rows");
+                           "表のセル (" + std::to_string(row) + ", " + std::to_string(col) +
+                               ") は " + std::to_string(rows_) + " 行の範囲外です");
     return kCols * row + col;
 }
 

@@ -110,26 +110,19 @@ class ScriptedSections : public HirouSections {
     }
 };
 
-// The bundled breakwater, prepared for the member design, with its fatigue
-// wave table in the order the check reads it: rank 1 the largest wave. The
-// sample lists its four ranks from the smallest up (2 to 8 m); here they run
-// 8, 6, 4, 2 m with 5.5, 120, 1500 and 8000 thousand cycles.
+// The bundled breakwater, prepared for the member design. Its fatigue wave
+// table lists the ranks in the order the check reads them, the largest wave
+// first: 8, 6, 4 and 2 m with 5.5, 120, 1500 and 8000 thousand cycles.
 class HirouDriverTest : public ::testing::Test {
   protected:
     void SetUp() override {
         d = test::preparedSample("breakwater.zuv", dir.path(), prompt);
         ASSERT_TRUE(d);
-        auto& nami = d->NamiHirou(0);
-        const data::NamiHirouRec given = nami;
-        for (int r = 1; r <= 4; ++r) {
-            const int from = 5 - r;
-            for (int c = 0; c <= 27; ++c) nami.Ti(r, c) = given.Ti(from, c);
-            for (int c = 0; c <= 3; ++c) nami.Hanryoku(r, c) = given.Hanryoku(from, c);
-            nami.Kbn1(r) = given.Kbn1(from);
-            nami.Kbn2(r) = given.Kbn2(from);
-        }
+        const auto& nami = d->NamiHirou(0);
         ASSERT_EQ(nami.Ti(1, 1), 8.0);
+        ASSERT_EQ(nami.Ti(1, 0), 5.5);
         ASSERT_EQ(nami.Ti(2, 0), 120.0);
+        ASSERT_EQ(nami.Ti(4, 1), 2.0);
         n = data::Get_Shitsusuu(*d, 0);
     }
 

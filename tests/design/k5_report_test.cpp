@@ -28,23 +28,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The fatigue waves of direction 0 with the largest wave first (the sample
-// lists them from the smallest) and every pressure and reaction of the
-// waves times `factor`.
+// The fatigue waves of direction 0 (the sample lists them largest first, as
+// the check reads them) with every pressure and uplift of the waves times
+// `factor`.
 void heavierWaves(data::DesignData& d, double factor) {
     data::NamiHirouRec& n = d.NamiHirou(0);
-    const data::NamiHirouRec given = n;
-    int ranks = 0;
-    while (ranks < 15 && given.Ti(ranks + 1, 0) > 0) ++ranks;
-    for (int r = 1; r <= ranks; ++r) {
-        const int from = ranks + 1 - r;
-        for (int k = 0; k <= 27; ++k) n.Ti(r, k) = given.Ti(from, k);
-        for (int k = 0; k <= 3; ++k) n.Hanryoku(r, k) = given.Hanryoku(from, k);
-        n.Kbn1(r) = given.Kbn1(from);
-        n.Kbn2(r) = given.Kbn2(from);
+    for (int r = 1; r <= 15 && n.Ti(r, 0) > 0; ++r)
         for (int k = 14; k <= 24; ++k)
             if (n.Ti(r, k) > -990.0) n.Ti(r, k) *= factor;
-    }
 }
 
 struct K5Run {

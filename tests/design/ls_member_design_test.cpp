@@ -306,7 +306,9 @@ bool largestBars(const data::DesignData& d, int p, int l, int loc, int set) {
 
 struct SampleCase {
     const char* file;
-    bool chlorideBeyondBars;  // the chloride data cannot be met by bars alone
+    // The test gives the sample chloride data that no bars can meet: the
+    // diffusion coefficient of an ordinary concrete, Dk = 0.82 cm2/year.
+    bool chlorideBeyondBars;
 };
 
 void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.file; }
@@ -314,18 +316,19 @@ void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.file; }
 class LimitStateSample : public ::testing::TestWithParam<SampleCase> {};
 
 // Every cell of every location gets bars and finite results. The quay wall
-// meets every check with the bars chosen; the breakwater checks the chloride
-// ions on faces (C0 4.5 kg/m3 on the inner face, Dk = 0.82 cm2/year, 50 years)
-// whose 5 cm cover lets more than Clim reach the bars whatever their amount
-// (x = 5/(2·√(0.82·50)) = 0.39, Cd = 1.3·4.5·(1 − erf 0.39) = 3.4 > 1.2): the
-// engineer is asked, the answer Yes keeps the largest bars, and such a cell
-// fails its chloride check alone.
+// meets every check with the bars chosen. The breakwater, given Dk = 0.82
+// cm2/year, checks the chloride ions on faces (C0 4.5 kg/m3 on the inner
+// face, 50 years) whose 5 cm cover lets more than Clim reach the bars
+// whatever their amount (x = 5/(2·√(0.82·50)) = 0.39, Cd = 1.3·4.5·(1 − erf
+// 0.39) = 3.4 > 1.2): the engineer is asked, the answer Yes keeps the
+// largest bars, and such a cell fails its chloride check alone.
 TEST_P(LimitStateSample, WholeCaissonGetsBarsAndFiniteResults) {
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
     zuv::test::TempDir dir;
     auto d = preparedSample(GetParam().file, dir.path(), prompt);
     ASSERT_TRUE(d);
+    if (GetParam().chlorideBeyondBars) d->Enka.Dk = 0.82;
     RecordingSections w;
     const MemberDesignResult r = runK4(*d, dir, prompt, w);
     ASSERT_TRUE(r.bars.done) << r.bars.location;
@@ -379,12 +382,14 @@ TEST_P(LimitStateSample, WholeCaissonGetsBarsAndFiniteResults) {
 }
 
 // Declining the largest bars ends the member design at the first location
-// that needs them, before any file.
+// that needs them, before any file. (The breakwater gets the chloride data
+// of the test above that no bars can meet.)
 TEST(LimitStateSampleBreakwater, DecliningTheLargestBarsEndsTheMemberDesign) {
     ScriptedPrompt prompt;
     zuv::test::TempDir dir;
     auto d = preparedSample("breakwater.zuv", dir.path(), prompt);
     ASSERT_TRUE(d);
+    d->Enka.Dk = 0.82;
     prompt.setFallback(PromptAnswer::No);
     RecordingSections w;
     const MemberDesignResult r = runK4(*d, dir, prompt, w);

@@ -114,6 +114,23 @@ TEST(ZuvCalc, EveryFigureReferenceOfTheSamplesResolves) {
     }
 }
 
+// The bundled caissons are designs their bars can meet: the automatic
+// arrangement of each finds bars for every cell without the question
+// 鉄筋量オーバー (no arrangement holds the checks), so every check of the
+// limit-state samples, the breakwaters' chloride ions among them, passes.
+TEST(ZuvCalc, EverySampleGetsItsBarsWithoutTheLargestBarsQuestion) {
+    for (const std::string sample :
+         {"quay_wall", "breakwater", "breakwater_head", "breakwater_h11"}) {
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path(), sample);
+        const fs::path out = dir.path() / "out";
+        const ProgramRun r = zuvCalc("--no-largest-bars --out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 0) << sample << "\n" << r.output.substr(0, 2000);
+        EXPECT_EQ(r.output.find("鉄筋量オーバー"), std::string::npos) << sample;
+        EXPECT_TRUE(fs::exists(out / "K4.pdt")) << sample;
+    }
+}
+
 // The breakwater-head sample runs the limit-state chain end to end: the
 // reports of both check directions, every figure they refer to, and the
 // files of the chain in its order.
@@ -371,12 +388,22 @@ TEST(ZuvCalc, TheRuleBasedArrangementRunsBothPasses) {
     EXPECT_TRUE(fs::exists(out / "K4.pdt"));
 }
 
-// The limit-state breakwater sample fails its chloride check in every cell
-// whatever the bars: the rules cannot make those cells pass, say so per
-// location, keep the automatic bars and end with status 5.
+// The limit-state breakwater given chloride data that no bars can meet (Dk
+// 0.82 cm2/year: C0 4.5 kg/m3 behind 5 cm of cover gives x = 5/(2·√(0.82·50))
+// = 0.39 and Cd = 1.3·4.5·(1 − erf 0.39) = 3.4 > Clim 1.2 even without a
+// crack) fails its chloride check whatever the bars: the rules cannot make
+// those cells pass, say so per location, keep the automatic bars and end with
+// status 5.
 TEST(ZuvCalc, CellsTheRulesCannotMakePassEndWithStatusFive) {
     zuv::test::TempDir dir;
     const fs::path data = copySample(dir.path(), "breakwater");
+    {
+        auto d = zuv::data::makeDesignData();
+        zuv::ScriptedPrompt prompt;
+        ASSERT_TRUE(zuv::data::Open_DataFile(*d, data, prompt));
+        d->Enka.Dk = 0.82;
+        zuv::data::Write_DataFile(*d, {});
+    }
     const fs::path out = dir.path() / "out";
     const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
     EXPECT_EQ(r.status, 5) << r.output.substr(0, 2000);

@@ -284,7 +284,7 @@ TEST(BreakwaterSample, PagesAndTheLinesOnlyABreakwaterHas) {
     EXPECT_THAT(withCode(chk1, "111"), ElementsAre("111 [   0.800]"));
     EXPECT_THAT(fieldsOf(body, "$0  Chk2-1.pfm"),
                 ElementsAre("00  2:する", "01  1.00", "02  1", "03  1.20", "04  1.30", "06  50.0",
-                            "07  0.82", "08  200.0", "10  13.00", "11  4.50", "12  9.00",
+                            "07  0.10", "08  200.0", "10  13.00", "11  4.50", "12  9.00",
                             "13  4.50", "14  9.00", "15  4.50"));
     // Goda pressures of case 1 (H.W.L, ultimate) and case 7 (M.W.L, serviceability).
     const auto waves = fieldsOf(body, "$1  Chk5-2.pfm");
@@ -307,17 +307,33 @@ TEST(BreakwaterSample, PagesAndTheLinesOnlyABreakwaterHas) {
     EXPECT_THAT(withCode(chk9, "102"), ElementsAre("102 M.W.L"));
     EXPECT_THAT(withCode(chk9, "106"), ElementsAre("106   20.000"));
     EXPECT_THAT(withCode(chk9, "30"), ElementsAre("30   ------ "));
-    // Rank 4: H = 8.0 m, 5.5 thousand waves; p1 = 0.8 × 10.1 × 8.0 = 64.64,
-    // 0.9 p1 = 58.176 at +2.5, 0.6 p1 = 38.784 at -17.0 and as uplift; crest
-    // reactions 280 + 30 × 8 = 520 (larger, inner edge: Kbn1 1) and
-    // 250 − 25 × 8 = 50 over 16.0 m; trough 280 + 80 = 360 (larger, outer
-    // edge: Kbn2 2) and 250 − 80 = 170 over 20.0 m.
+    // Rank 1, the largest wave: H = 8.0 m, 5.5 thousand waves; p1 = 0.8 ×
+    // 10.1 × 8.0 = 64.64, 0.9 p1 = 58.176 at +2.5, 0.6 p1 = 38.784 at -17.0
+    // and as uplift at the seaward toe. The reactions are those of the caisson
+    // on its 20.0 m base at M.W.L, whose calm weight is 272.5 × 20 = 5450 kN/m:
+    //   crest: wall pressures about the base: +2.5..+0.8 (58.176 + 64.64)/2 ×
+    //     1.7 = 104.394 kN/m at 17.8 + 1.7 × (2 × 58.176 + 64.64)/(3 × 122.816)
+    //     = 18.635 m, 1945.4; +0.8..-17.0 (64.64 + 38.784)/2 × 17.8 = 920.474
+    //     at 17.8 × 13/24 = 9.642 m, 8874.9; uplift 0.5 × 38.784 × 20 = 387.84
+    //     at 20/6 m seaward of the centre, 1292.8; V = 5450 - 387.84 = 5062.16,
+    //     M = 12113.1, e = 2.3929 < 20/6, 6e/B = 0.71786: 253.108 × 1.71786 =
+    //     434.8 at the inner edge (Kbn1 1) and 253.108 × 0.28214 = 71.4 at the
+    //     outer, over the whole 20.0 m;
+    //   trough: pn = 0.5 × 10.1 × 8 = 40.4 kN/m2, 0 at M.W.L growing to pn
+    //     4.0 m below it: 80.8 at 17.8 - 8/3 = 15.133 m, 1222.8, then uniform
+    //     over 13.8 m: 557.52 at 6.9 m, 3846.9; e = 5069.7/5450 = 0.93021,
+    //     6e/B = 0.27906: 272.5 × 1.27906 = 348.5 at the outer edge (Kbn2 2)
+    //     and 272.5 × 0.72094 = 196.5, no uplift.
     EXPECT_THAT(
-        fieldsOf(body, "$0  Chk7.pfm", 3),
-        ElementsAre("90  港外側", "91  港内側", "01     8.000", "00          5.500", "02    50.000",
-                    "03   520.000", "04    16.000", "05   360.000", "06   170.000", "07    20.000",
+        fieldsOf(body, "$0  Chk7.pfm", 0),
+        ElementsAre("90  港外側", "91  港内側", "01     8.000", "00          5.500", "02    71.400",
+                    "03   434.800", "04    20.000", "05   348.500", "06   196.500", "07    20.000",
                     "11    38.784", "12     0.000", "40     2.500", "41    58.176", "42     0.800",
                     "43    64.640", "44   -17.000", "45    38.784"));
+    // Rank 4, the smallest: H = 2.0 m with 8000 thousand waves.
+    const auto rank4 = fieldsOf(body, "$0  Chk7.pfm", 3);
+    EXPECT_THAT(withCode(rank4, "01"), ElementsAre("01     2.000"));
+    EXPECT_THAT(withCode(rank4, "00"), ElementsAre("00       8000.000"));
 }
 
 }  // namespace

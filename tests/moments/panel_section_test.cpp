@@ -213,7 +213,7 @@ TEST(OutBanMoment, AMissingCoefficientCaseIsAnError) {
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::BadData);
-        EXPECT_NE(std::string(e.what()).find("triangular"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("三角形分布荷重"), std::string::npos);
     }
 }
 
@@ -232,7 +232,7 @@ TEST(OutBanMoment, AZeroSpanIsAnErrorNamingTheSpans) {
             ADD_FAILURE() << "no error for LX " << c.lx << ", LY " << c.ly;
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.kind(), ErrorKind::DivisionByZero);
-            EXPECT_NE(std::string(e.what()).find("span"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("スパン"), std::string::npos) << e.what();
         }
         EXPECT_EQ(d->ZuNo, 0);  // no figure was begun
     }

@@ -124,7 +124,7 @@ TEST(RecordReader, LongOverflowNamesTheFileAndTheLineOfTheItem) {
         const std::string m = e.what();
         EXPECT_NE(m.find("long.zuv"), std::string::npos) << m;
         EXPECT_NE(m.find("line 2"), std::string::npos) << m;
-        EXPECT_NE(m.find("32-bit"), std::string::npos) << m;
+        EXPECT_NE(m.find("32 ビット"), std::string::npos) << m;
     }
 }
 

@@ -72,21 +72,37 @@ TEST_F(GridEditorTest, TypedKeyChoosesTheEditorsText) {
         QString text;
         int caret;
     } cases[] = {
-        {"5", "5", 1},         // a character replaces the text
-        {" ", "r1c1", 4},      // the blank edits the cell's text
-        {"%", "-999.999", 8},  // codes 37..40 keep the editor's text (initial text)
-        {"(", "-999.999", 8}, {"x", "x", 1},
+        {"5", "5", 1},     // a character replaces the text
+        {" ", "r1c1", 4},  // the blank edits the cell's text
+        // Codes 37..40 take the cell's own text too: the editor's leftover
+        // text of another cell must never reach this one.
+        {"%", "r1c1", 4},
+        {"&", "r1c1", 4},
+        {"'", "r1c1", 4},
+        {"(", "r1c1", 4},
+        {"x", "x", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key.toStdString());
+        box->setText("stale text of another cell");
         QTest::keyClicks(grid, c.key);
         ASSERT_TRUE(editor->isEditing());
         EXPECT_EQ(box->text(), c.text);
-        if (c.key != "%" && c.key != "(") { EXPECT_EQ(box->cursorPosition(), c.caret); }
+        EXPECT_EQ(box->cursorPosition(), c.caret);
         QTest::keyClick(box, Qt::Key_Escape);
-        // Esc hid the editor but kept its text for the next "%".
-        box->setText("-999.999");
     }
+}
+
+TEST_F(GridEditorTest, ArrowKeyCodesNeverWriteAnotherCellsText) {
+    // Edit cell (1,1), then open cell (2,2) with "(" and commit it at once:
+    // the cell keeps its own text, not the text edited in (1,1).
+    QTest::keyClicks(grid, "9");
+    QTest::keyClick(box, Qt::Key_Escape);
+    ASSERT_EQ(box->text(), QStringLiteral("9"));
+    grid->setCurrent(2, 2);
+    QTest::keyClicks(grid, "(");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(2, 2), QStringLiteral("F:r2c2"));
 }
 
 TEST_F(GridEditorTest, EnterCommitsThroughTheGridsFocusAndMovesRight) {

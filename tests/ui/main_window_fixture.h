@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +149,8 @@ class MainWindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> window;
     TitleBinding* binding = nullptr;
     RecordingRebar* rebar = nullptr;
+    // The input pages the window is built with (the frame's own by default).
+    std::function<std::unique_ptr<InputPages>()> makePages = makeFramePages;
     // The rebar services start() builds the window with: the recording ones
     // (`rebar`) unless a test sets its own here.
     std::unique_ptr<RebarServices> rebarServices;
@@ -178,7 +181,7 @@ class MainWindowTest : public ::testing::Test {
         d->AppPath = work;
         d->ProgramPath = program;
         MainParts parts;
-        parts.pages = makeFramePages();
+        parts.pages = makePages();
         parts.binding = [this](MainContext& c) {
             auto b = std::make_unique<TitleBinding>(c);
             binding = b.get();

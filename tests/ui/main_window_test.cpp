@@ -1,6 +1,7 @@
 // The main window driven as the engineer drives it, every box answered by the
 // test: start-up and closing, the file commands and the recent list.
 #include <QAction>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -520,7 +521,11 @@ TEST_F(MainWindowTest, TheInputMenuShowsOnePageSetAtATime) {
     }
     EXPECT_EQ(window->pageSet("ST3")->tabText(1), QStringLiteral("底版反力"));
     EXPECT_EQ(window->pageSet("ST6")->count(), 4);
-    EXPECT_EQ(window->controls().get("ST2", 1), window->pageSet("ST2")->widget(1));
+    // Tab page ("ST2", 1) is the page inside tab 1, which scrolls when the
+    // window is smaller than the page.
+    auto* scroll = qobject_cast<QScrollArea*>(window->pageSet("ST2")->widget(1));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(window->controls().get("ST2", 1), scroll->widget());
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptions) {

@@ -6,7 +6,9 @@
 //   breakwater.zuv  a breakwater (防波堤) caisson, limit-state method, H19:
 //                   18.0 m wide, 20.0 m long, 19.5 m high, 4 rooms across and
 //                   5 along, Goda wave pressures at H.W.L, L.W.L and M.W.L,
-//                   the chloride-ion check and a fatigue wave spectrum.
+//                   bottom reactions under the wave crest and trough of both
+//                   limit states and in the calm state, the chloride-ion
+//                   check and a fatigue wave spectrum, largest wave first.
 //   breakwater_head.zuv  the same breakwater caisson as the head of the
 //                   breakwater (堤頭函): waves also on the head-side wall
 //                   (design wave heights of its own, wave pressures, uplift
@@ -17,10 +19,15 @@
 //                   designed by the allowable-stress method, H11 edition.
 // The values are those a designer would enter; every one is set here so that
 // the sample's input list can be checked against this file line by line.
+// The trough reactions and those of the fatigue waves are worked out here
+// from the caisson's statics on its base, each step named where it is done.
 //
 // usage: zuv-make-samples OUTDIR
+#include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
+#include <stdexcept>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
@@ -169,6 +176,74 @@ void setDistribution(zuv::data::AtsuBunpuRec& r,
     }
 }
 
+// The breakwater caisson on its base, per metre run. Calm-state bottom
+// reactions (kN/m2, uniform) at H.W.L, L.W.L and M.W.L: the caisson's weight
+// less its buoyancy at each level over the base, 20.0 m across the face line
+// (18.0 m and two 1.0 m footings) and 20.0 m along it; the 1.6 m lower level
+// adds 1.6 × 18.0 × 10.1 = 291 kN/m, 15 kN/m2 over 20 m.
+constexpr double kCalm[3] = {265.0, 280.0, 272.5};
+constexpr double kBase = 20.0;
+constexpr double kSeaWater = 10.1;
+
+double round1(double v) { return std::round(v * 10.0) / 10.0; }
+
+// The bottom reaction of a vertical load V (kN/m) and an overturning moment
+// M (kN·m/m) about the centre of a base B wide, its larger edge on `side`:
+// V/B·(1 ± 6e/B) with e = M/V while e ≤ B/6, else the triangle 2V/(3a)
+// over 3a, a = B/2 − e.
+zuv::data::HanryokuRec baseReaction(double V, double M, double B, int16_t side) {
+    const double e = M / V;
+    if (e <= B / 6.0) {
+        const double k = 6.0 * e / B;
+        return {round1(V / B * (1.0 + k)), round1(V / B * (1.0 - k)), B, side};
+    }
+    const double a = B / 2.0 - e;
+    return {round1(2.0 * V / (3.0 * a)), 0.0, round1(3.0 * a), side};
+}
+
+// Overturning moment about the base (kN·m/m) of the negative pressure of a
+// wave trough of height H on a wall standing in water h deep (still water
+// level to the base): 0 at the still water level, growing linearly to
+// pn = 0.5·w0·H at H/2 below it and uniform from there down to the base.
+double troughMoment(double H, double h) {
+    if (H / 2.0 > h) throw std::invalid_argument("trough deeper than the water");
+    const double pn = 0.5 * kSeaWater * H;
+    const double triangle = 0.5 * pn * (H / 2.0) * (h - H / 3.0);
+    const double uniform = pn * (h - H / 2.0) * (h - H / 2.0) / 2.0;
+    return triangle + uniform;
+}
+
+// The still water level of tide level g (0 H.W.L, 1 L.W.L, 2 the third).
+double tideLevel(const DesignData& d, int g) {
+    return g == 0 ? d.Hyoukou(HyoukouIchi::HWL)
+                  : (g == 1 ? d.Hyoukou(HyoukouIchi::LWL) : d.Hyoukou(HyoukouIchi::NiniChoui));
+}
+
+// The bottom reaction under the trough of a wave H high at tide level g, on
+// a base B wide: the calm weight with the trough's moment, no uplift, the
+// larger value at the edge the waves come from (outer edge).
+zuv::data::HanryokuRec troughReaction(const DesignData& d, double H, int g, double B) {
+    const double h = tideLevel(d, g) - d.Hyoukou(HyoukouIchi::Katan);
+    return baseReaction(kCalm[g] * B, troughMoment(H, h), B, 2);
+}
+
+// Overturning moment about the base (kN·m/m) of the pressures on a wall,
+// linear between the points (elevation, kN/m2) listed from the top down,
+// the lowest at the base.
+double wallMoment(std::initializer_list<std::pair<double, double>> points) {
+    const double base = std::prev(points.end())->first;
+    double m = 0.0;
+    for (auto it = points.begin(); std::next(it) != points.end(); ++it) {
+        const auto [z1, p1] = *it;
+        const auto [z2, p2] = *std::next(it);
+        const double force = 0.5 * (p1 + p2) * (z1 - z2);
+        if (force == 0.0) continue;
+        const double centroid = (z1 - z2) * (2.0 * p1 + p2) / (3.0 * (p1 + p2));
+        m += force * (z2 - base + centroid);
+    }
+    return m;
+}
+
 void quayWall(DesignData& d) {
     commonOptions(d);
     d.GyoumuMei = "サンプル 係船岸ケーソン(-14m岸壁)";
@@ -253,6 +328,13 @@ void breakwater(DesignData& d) {
     d.KihonJouken.NiniChouiName = "M.W.L";
     d.Fck = 30.0;
     d.Ec = 28.0;
+    // Chloride ions over a 50-year life: surface concentrations (kg/m3) of
+    // the splash zone on the outer wall faces, of the shoreline on the slab's
+    // lower face and the footings, 4.5 on the faces inside the filled rooms;
+    // a dense slag-cement concrete at a low water-cement ratio (Dk 0.1
+    // cm2/year). With the covers of 7 cm outside and 5 cm inside, the outer
+    // wall face allows Dd = Dk + the cracks' share up to 0.15 and the inner
+    // faces 0.156 (1.3·C0·(1 − erf(0.1·c/(2·√(50·Dd)))) ≤ 1.2).
     d.EnkabutsuKentouSw = EnkabutsuKbn::Ari;
     d.Enka.K1 = 1.0;
     d.Enka.Dansuu = 1;
@@ -261,7 +343,7 @@ void breakwater(DesignData& d) {
     const double c0[6] = {13.0, 4.5, 9.0, 4.5, 9.0, 4.5};
     for (int i = 0; i < 6; ++i) d.Enka.C0(i) = c0[i];
     d.Enka.Nensuu = 50.0;
-    d.Enka.Dk = 0.82;
+    d.Enka.Dk = 0.1;
     d.Enka.D0 = 200.0;
 
     d.Hyoukou(HyoukouIchi::Tenba) = 2.5;
@@ -299,24 +381,33 @@ void breakwater(DesignData& d) {
     setDistribution(d.HaatsuBunpu(5, 0), {{2.5, 40.2}, {1.6, 43.63}, {-17.0, 26.18}});
     setDistribution(d.HaatsuBunpu(6, 0), {{2.5, 38.9}, {0.0, 43.63}, {-17.0, 27.55}});
     setDistribution(d.HaatsuBunpu(7, 0), {{2.5, 39.6}, {0.8, 43.63}, {-17.0, 26.85}});
-    // Uplift at the seaward toe (kN/m2) of the same cases.
+    // The bottom reactions and uplifts go by slab load case: 1 to 3 the wave
+    // crest and 5 to 7 the wave trough of the ultimate state, 9 to 11 and 13
+    // to 15 the same of the serviceability state, 17 to 19 the calm state,
+    // each at H.W.L, L.W.L and M.W.L in turn.
+    // Uplift at the seaward toe (kN/m2) under the wave crests; none under
+    // the troughs.
     d.Youatsu(1, 0) = 52.36;
     d.Youatsu(2, 0) = 55.1;
     d.Youatsu(3, 0) = 53.7;
-    d.Youatsu(5, 0) = 26.18;
-    d.Youatsu(6, 0) = 27.55;
-    d.Youatsu(7, 0) = 26.85;
-    // Bottom reactions: under the wave crest the larger value at the
-    // harbour-side (inner) edge; calm state uniform.
+    d.Youatsu(9, 0) = 26.18;
+    d.Youatsu(10, 0) = 27.55;
+    d.Youatsu(11, 0) = 26.85;
+    // Under the wave crest the larger reaction at the harbour-side (inner)
+    // edge.
     d.HanryokuData(1, 0) = {620.5, 0.0, 14.2, 1};
     d.HanryokuData(2, 0) = {598.0, 0.0, 15.1, 1};
     d.HanryokuData(3, 0) = {610.2, 0.0, 14.6, 1};
-    d.HanryokuData(5, 0) = {420.3, 95.4, 20.0, 1};
-    d.HanryokuData(6, 0) = {405.8, 110.2, 20.0, 1};
-    d.HanryokuData(7, 0) = {412.6, 102.5, 20.0, 1};
-    d.HanryokuData(9, 0) = {265.0, 265.0, 20.0, 2};
-    d.HanryokuData(10, 0) = {280.0, 280.0, 20.0, 2};
-    d.HanryokuData(11, 0) = {272.5, 272.5, 20.0, 2};
+    d.HanryokuData(9, 0) = {420.3, 95.4, 20.0, 1};
+    d.HanryokuData(10, 0) = {405.8, 110.2, 20.0, 1};
+    d.HanryokuData(11, 0) = {412.6, 102.5, 20.0, 1};
+    // Calm state: uniform over the 20.0 m base.
+    for (int g = 0; g < 3; ++g) d.HanryokuData(17 + g, 0) = {kCalm[g], kCalm[g], kBase, 2};
+    // Under the wave trough the larger reaction at the seaward (outer) edge.
+    for (int g = 0; g < 3; ++g) {
+        d.HanryokuData(5 + g, 0) = troughReaction(d, 10.8, g, kBase);
+        d.HanryokuData(13 + g, 0) = troughReaction(d, 5.4, g, kBase);
+    }
     const double hd[2][4] = {{5.4, 10.8, 3.0, 5.4}, {2.7, 5.4, 1.5, 2.7}};
     for (int s = 0; s <= 1; ++s)
         for (int w4 = 0; w4 <= 3; ++w4) d.SekkeiHakou(s, w4) = hd[s][w4];
@@ -326,24 +417,25 @@ void breakwater(DesignData& d) {
     d.DousuiatsuJibanTaka = -17.0;
     d.SekkeiShindo = 0.0;
 
-    // Fatigue: calm reaction, footing surcharge and four wave-height ranks
-    // (cycles in thousands over the service life).
+    // Fatigue at M.W.L: the calm reaction of that level, the armour blocks
+    // on the footings and four wave-height ranks, the largest wave first,
+    // with the number of its waves over the 50-year life (thousands).
     auto& n = d.NamiHirou(0);
     n.Choui = 0.8;
-    n.Dai = 280.0;
-    n.Shou = 250.0;
-    n.Haba = 20.0;
+    n.Dai = kCalm[2];
+    n.Shou = kCalm[2];
+    n.Haba = kBase;
     n.Kbn = 2;
     n.SekisaiShitsu = 0.0;
     for (int p = 1; p <= 4; ++p) n.Sekisai(p) = 20.0;
     for (int r = 1; r <= 15; ++r)
         for (int k = 3; k <= 12; ++k) n.Ti(r, k) = -999.0;
-    const double heights[4] = {2.0, 4.0, 6.0, 8.0};
-    const double cycles[4] = {8000.0, 1500.0, 120.0, 5.5};
-    const double widths[4] = {20.0, 20.0, 18.5, 16.0};
+    const double heights[4] = {8.0, 6.0, 4.0, 2.0};
+    const double cycles[4] = {5.5, 120.0, 1500.0, 8000.0};
     for (int r = 1; r <= 4; ++r) {
         const double h = heights[r - 1];
-        const double p1 = 8.08 * h;  // 0.8 × 10.1 × H
+        const double p1 = 0.8 * kSeaWater * h;
+        const double pu = 0.6 * p1;  // uplift at the seaward toe
         n.Ti(r, 0) = cycles[r - 1];
         n.Ti(r, 1) = h;
         n.Ti(r, 3) = 2.5;
@@ -352,16 +444,25 @@ void breakwater(DesignData& d) {
         n.Ti(r, 14) = p1 * 0.9;
         n.Ti(r, 15) = p1;
         n.Ti(r, 16) = p1 * 0.6;
-        n.Ti(r, 24) = p1 * 0.6;
-        n.Ti(r, 25) = 280.0 + 30.0 * h;
-        n.Ti(r, 26) = 250.0 - 25.0 * h;
-        n.Ti(r, 27) = widths[r - 1];
-        n.Kbn1(r) = 1;
+        n.Ti(r, 24) = pu;
+        // Under the crest: the calm weight less the uplift triangle over
+        // the base, the moment of the wall pressures and of the uplift (whose
+        // resultant lies B/6 seaward of the centre); the larger reaction at
+        // the harbour-side edge.
+        const double U = 0.5 * pu * kBase;
+        const double M =
+            wallMoment({{2.5, 0.9 * p1}, {0.8, p1}, {-17.0, 0.6 * p1}}) + U * kBase / 6.0;
+        const auto crest = baseReaction(kCalm[2] * kBase - U, M, kBase, 1);
+        n.Ti(r, 25) = crest.Dai;
+        n.Ti(r, 26) = crest.Shou;
+        n.Ti(r, 27) = crest.Haba;
+        n.Kbn1(r) = crest.DaiGawa;
+        const auto trough = troughReaction(d, h, 2, kBase);
         n.Hanryoku(r, 0) = 0.0;
-        n.Hanryoku(r, 1) = 280.0 + 10.0 * h;
-        n.Hanryoku(r, 2) = 250.0 - 10.0 * h;
-        n.Hanryoku(r, 3) = 20.0;
-        n.Kbn2(r) = 2;
+        n.Hanryoku(r, 1) = trough.Dai;
+        n.Hanryoku(r, 2) = trough.Shou;
+        n.Hanryoku(r, 3) = trough.Haba;
+        n.Kbn2(r) = trough.DaiGawa;
     }
 }
 
@@ -377,35 +478,38 @@ void breakwaterHead(DesignData& d) {
     d.TeitouTeibanShouryakuSw = 0;
     d.SekkeiHakou(0, 0) = 8.1;
     d.SekkeiHakou(1, 0) = 4.05;
-    for (int k : {1, 2, 3, 5, 6, 7}) {
-        const auto& front = d.HaatsuBunpu(k, 0);
-        auto& head = d.HaatsuBunpu(k, 1);
+    for (int j : {1, 2, 3, 5, 6, 7}) {
+        const auto& front = d.HaatsuBunpu(j, 0);
+        auto& head = d.HaatsuBunpu(j, 1);
         for (int i = 1; i <= 10; ++i) {
             head.Ichi(i) = front.Ichi(i);
             head.Atsu(i) = front.Ichi(i) < -990.0 ? 0.0 : 0.75 * front.Atsu(i);
         }
-        d.Youatsu(k, 1) = 0.75 * d.Youatsu(k, 0);
     }
+    for (int c : {1, 2, 3, 9, 10, 11}) d.Youatsu(c, 1) = 0.75 * d.Youatsu(c, 0);
     // Bottom reactions along the face line (20.0 m): under the wave crest
-    // the larger value at the trunk-side edge; calm state uniform.
+    // the larger value at the trunk-side (inner) edge, under the trough at
+    // the head-side (outer) edge; calm state uniform.
     d.HanryokuData(1, 1) = {585.0, 0.0, 16.0, 1};
     d.HanryokuData(2, 1) = {566.0, 0.0, 16.8, 1};
     d.HanryokuData(3, 1) = {575.5, 0.0, 16.4, 1};
-    d.HanryokuData(5, 1) = {398.0, 120.5, 20.0, 1};
-    d.HanryokuData(6, 1) = {386.4, 131.2, 20.0, 1};
-    d.HanryokuData(7, 1) = {392.0, 125.8, 20.0, 1};
-    d.HanryokuData(9, 1) = {265.0, 265.0, 20.0, 2};
-    d.HanryokuData(10, 1) = {280.0, 280.0, 20.0, 2};
-    d.HanryokuData(11, 1) = {272.5, 272.5, 20.0, 2};
+    d.HanryokuData(9, 1) = {398.0, 120.5, 20.0, 1};
+    d.HanryokuData(10, 1) = {386.4, 131.2, 20.0, 1};
+    d.HanryokuData(11, 1) = {392.0, 125.8, 20.0, 1};
+    for (int g = 0; g < 3; ++g) {
+        d.HanryokuData(5 + g, 1) = troughReaction(d, 8.1, g, kBase);
+        d.HanryokuData(13 + g, 1) = troughReaction(d, 4.05, g, kBase);
+        d.HanryokuData(17 + g, 1) = {kCalm[g], kCalm[g], kBase, 2};
+    }
     // The fatigue waves of the head direction: those of the trunk.
     d.NamiHirou(1) = d.NamiHirou(0);
 }
 
 // A breakwater trunk caisson designed by the allowable-stress method under
-// the H11 edition: the caisson of breakwater.zuv without the limit-state
-// inputs' second set, its wave cases taken as the design waves of the method
-// (cases 1 to 3 crest, 5 to 7 trough) and the calm state checked at the three
-// tide levels (cases 17 to 19).
+// the H11 edition: the caisson of breakwater.zuv, whose ultimate wave cases
+// the method takes as its design waves (cases 1 to 3 crest, 5 to 7 trough;
+// the serviceability cases stay in the file unused), with the calm state
+// checked at the three tide levels (cases 17 to 19).
 void breakwaterKyoyou(DesignData& d) {
     breakwater(d);
     d.GyoumuMei = "サンプル 防波堤堤幹ケーソン(許容応力度法 H11)";
@@ -413,7 +517,6 @@ void breakwaterKyoyou(DesignData& d) {
     d.Kijun2007Sw = KijunKbn::H11;
     d.EnkabutsuKentouSw = EnkabutsuKbn::Nashi;
     d.SeionKentouSw = SeionKentouKbn::Suru;
-    for (int c = 17; c <= 19; ++c) d.HanryokuData(c, 0) = d.HanryokuData(c - 8, 0);
     // Shear reinforcement of both footings: D13 at 200 mm, two legs, 45°.
     for (int side = 1; side <= 2; ++side) d.SendanHokyou(side) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
 }

@@ -25,7 +25,7 @@ std::string Get_BanName(int letter, int n, int m, int flag) {
                                                             "F", "G", "H", ""};
     if (letter < 0 || letter > 8)
         throw zuv::RuntimeError(zuv::ErrorKind::SubscriptOutOfRange,
-                                "room index plan: letter index " + std::to_string(letter));
+                                "室番号図: 文字の番号 " + std::to_string(letter) + " は範囲外です");
     const int number = flag != 0 ? n + 1 : m - n;
     return std::string(kLetters[static_cast<std::size_t>(letter)]) + "-" + std::to_string(number);
 }
@@ -169,7 +169,7 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
     if (shitsu1 < 1 || shitsu1 > 8 || shitsu2 < 1 || shitsu2 > 8 || kbn < 1 || kbn > 7 || sou < 1 ||
         sou > 4)
         throw zuv::RuntimeError(zuv::ErrorKind::InvalidArgument,
-                                "bottom-slab summary plan: rooms, kind or layer out of range");
+                                "底版総括図: 室数、種別または鉄筋の段が範囲外です");
     // 1. Rooms along the two axes and the panel set.
     static constexpr std::array<int, 8> kSet = {0, 0, 1, 0, 1, 2, 3, 4};
     const int NA = (kbn == 1 || kbn == 3) ? 1 : shitsu1;

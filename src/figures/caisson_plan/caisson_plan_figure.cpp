@@ -110,7 +110,7 @@ void Out_ZuTeibanHeimen(const DesignData& d, data::ReportFile& report) {
             S(SunpouIchi::NakaHeiko) + S(SunpouIchi::Kakuheki) / 2;
     if (!(W > 0))
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           "caisson plan: the side walls and rooms have no extent");
+                           "ケーソン平面図: 側壁と室に大きさがありません");
     const double s = data::Cal_Marume(d, 1500 / W, 0.001, 0);
     const auto u = [&](int k) { return r(s * S(k)); };
     const int u1 = u(1), u2 = u(2), u3 = u(3), u4 = u(4), u5 = u(5), u12 = u(12);

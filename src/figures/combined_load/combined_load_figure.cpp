@@ -142,8 +142,7 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
     }
     const double big = H > W ? H : W;
     if (!(big > 0))
-        throw RuntimeError(ErrorKind::DivisionByZero,
-                           "combined-load figure: the caisson has neither height nor width");
+        throw RuntimeError(ErrorKind::DivisionByZero, "合成荷重図: ケーソンに高さも幅もありません");
     const double s = data::Cal_Marume(d, 1500 / big, 0.001, 0);
 
     Section sec(file);

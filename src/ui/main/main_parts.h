@@ -36,6 +36,9 @@ namespace zuv::ui::main {
 // A page set: a tabbed page control of the main window. Its tab pages are
 // registered as (name, tab index) and its QTabWidget as (name); the controls
 // of the table name a tab page or one of their own frames as parent.
+// The property that marks a tab page (true) among its container widgets.
+inline constexpr const char* kTabPageProperty = "zuvTabPage";
+
 struct PageSetSpec {
     std::string name;               // "ST1" ... "ST6"
     std::vector<std::string> tabs;  // tab captions in index order

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -232,13 +233,25 @@ void MainWindow::buildPageSets() {
         auto* tabs = new QTabWidget(area);
         tabs->setObjectName(QString::fromStdString(spec.name));
         controls_.add(spec.name, kNoIndex, tabs);
+        std::vector<QWidget*> pages;
         for (int k = 0; k < int(spec.tabs.size()); ++k) {
-            auto* page = new QWidget(tabs);
+            // A page larger than the window scrolls rather than being cut.
+            auto* scroll = new QScrollArea(tabs);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            auto* page = new QWidget;
             page->setObjectName(QString::fromStdString(spec.name + "(" + std::to_string(k) + ")"));
-            tabs->addTab(page, QString::fromStdString(spec.tabs[k]));
+            page->setProperty(kTabPageProperty, true);
+            scroll->setWidget(page);
+            tabs->addTab(scroll, QString::fromStdString(spec.tabs[k]));
             controls_.add(spec.name, k, page);
+            pages.push_back(page);
         }
         buildControls(tabs, spec.controls, controls_);
+        for (QWidget* page : pages) {
+            const QRect used = page->childrenRect();
+            if (!used.isEmpty()) page->setMinimumSize(used.right() + 1, used.bottom() + 1);
+        }
         stack->addWidget(tabs, 0, 0);
         tabs->setVisible(spec.name == "ST1");
         pageSets_[spec.name] = tabs;

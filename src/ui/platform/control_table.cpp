@@ -13,6 +13,7 @@
 #include "platform/runtime_error.h"
 #include "ui/platform/flex_grid.h"
 #include "ui/platform/frame_box.h"
+#include "ui/platform/picture_box.h"
 
 namespace zuv::ui {
 
@@ -58,6 +59,31 @@ QWidget* ControlRegistry::get(const std::string& name, int index) const {
                        "the form has no control " + controlName(name, index));
 }
 
+void ControlRegistry::addLine(const std::string& name, int index, PictureBox* picture) {
+    if (!lines_.emplace(std::make_pair(name, index), picture).second)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "line " + controlName(name, index) + " defined twice");
+}
+
+PictureBox* ControlRegistry::findLineBox(const std::string& name, int index) const {
+    auto it = lines_.find({name, index});
+    return it == lines_.end() ? nullptr : it->second;
+}
+
+PictureBox* ControlRegistry::lineBox(const std::string& name, int index) const {
+    if (PictureBox* p = findLineBox(name, index)) return p;
+    throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                       "the form has no line " + controlName(name, index));
+}
+
+void ControlRegistry::setLineColor(const std::string& name, int index, const QColor& color) const {
+    lineBox(name, index)->setLineColor(name, index, color);
+}
+
+QColor ControlRegistry::lineColor(const std::string& name, int index) const {
+    return lineBox(name, index)->lineColor(name, index);
+}
+
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, color);
@@ -86,7 +112,20 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
             case ControlKind::CheckBox: w = new QCheckBox(caption, parent); break;
             case ControlKind::Button: w = new QPushButton(caption, parent); break;
             case ControlKind::Grid: w = new FlexGrid(parent); break;
-            case ControlKind::ComboBox: w = new QComboBox(parent); break;
+            case ControlKind::ComboBox: {
+                auto* c = new QComboBox(parent);
+                if (!caption.isEmpty()) c->addItems(caption.split('\n'));
+                c->setCurrentIndex(-1);
+                w = c;
+                break;
+            }
+            case ControlKind::Container:
+                // A frame hides what lies under it (another container in the
+                // same place).
+                w = new QWidget(parent);
+                w->setAutoFillBackground(true);
+                break;
+            case ControlKind::Picture: w = new PictureBox(parent); break;
         }
         w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
         w->setGeometry(twipsToPx(s.rect));
@@ -94,6 +133,18 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
         if (s.blue) setTextColor(w, kInputBlue);
         if (s.toolTip && *s.toolTip) w->setToolTip(QString::fromUtf8(s.toolTip));
         registry.add(s.name, s.index, w);
+    }
+}
+
+void buildLines(std::span<const LineSpec> lines, ControlRegistry& registry) {
+    for (const LineSpec& l : lines) {
+        auto* picture = registry.as<PictureBox>(l.picture, l.pictureIndex);
+        if (!picture)
+            throw RuntimeError(ErrorKind::InvalidArgument, std::string("line ") + l.name +
+                                                               " lies in " + l.picture +
+                                                               ", which is not a picture box");
+        picture->addLine(l.name, l.index, QLineF(l.x1, l.y1, l.x2, l.y2), l.color);
+        registry.addLine(l.name, l.index, picture);
     }
 }
 

@@ -16,7 +16,21 @@
 
 namespace zuv::ui {
 
-enum class ControlKind { Label, TextBox, Frame, Option, CheckBox, Button, Grid, ComboBox };
+// Frame is a captioned frame (QGroupBox); Container a frame drawn without
+// border or caption (the frame that fills a tab page); ComboBox a drop-down
+// list whose items are the lines of the caption; Picture a PictureBox.
+enum class ControlKind {
+    Label,
+    TextBox,
+    Frame,
+    Option,
+    CheckBox,
+    Button,
+    Grid,
+    ComboBox,
+    Container,
+    Picture
+};
 
 // Index of a control that is not part of a control array.
 inline constexpr int kNoIndex = -1;
@@ -36,6 +50,19 @@ struct ControlSpec {
 // Blue of the captions and texts the engineer is to enter.
 inline const QColor kInputBlue{0, 0, 255};
 
+class PictureBox;
+
+// A line object of a picture box: array name, index, the picture that holds
+// it, its end points in the picture's twips and its colour at design time.
+struct LineSpec {
+    const char* name;
+    int index;
+    const char* picture;
+    int pictureIndex;
+    int x1, y1, x2, y2;
+    QColor color;
+};
+
 class ControlRegistry {
   public:
     void add(const std::string& name, int index, QWidget* widget);
@@ -50,15 +77,31 @@ class ControlRegistry {
     }
     std::size_t size() const { return controls_.size(); }
 
+    // Line objects: the picture box that holds line (name, index), or
+    // nullptr; lineBox of a line the forms do not have is
+    // RuntimeError(SubscriptOutOfRange).
+    void addLine(const std::string& name, int index, PictureBox* picture);
+    PictureBox* findLineBox(const std::string& name, int index = kNoIndex) const;
+    PictureBox* lineBox(const std::string& name, int index = kNoIndex) const;
+    // The colour of line (name, index), through its picture box.
+    void setLineColor(const std::string& name, int index, const QColor& color) const;
+    QColor lineColor(const std::string& name, int index = kNoIndex) const;
+
   private:
     std::map<std::pair<std::string, int>, QWidget*> controls_;
+    std::map<std::pair<std::string, int>, PictureBox*> lines_;
 };
 
 // Builds the controls of `specs` on `form` in table order (frames before
 // their contents) and records each in `registry`. Widget kinds: QLabel,
-// QLineEdit, FrameBox (a QGroupBox), QRadioButton, QCheckBox, QPushButton, FlexGrid
-// and QComboBox (a drop-down list; the caption is not used).
+// QLineEdit, FrameBox (a QGroupBox), QRadioButton, QCheckBox, QPushButton,
+// FlexGrid, QComboBox (a drop-down list of the caption's lines, none chosen),
+// a plain QWidget (Container) and PictureBox.
 void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry);
+
+// Places the line objects of `lines` in their picture boxes (registered
+// already) and records each in `registry`.
+void buildLines(std::span<const LineSpec> lines, ControlRegistry& registry);
 
 // The text colour of a widget's caption or text.
 void setTextColor(QWidget* widget, const QColor& color);

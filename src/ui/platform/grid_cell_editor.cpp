@@ -26,12 +26,13 @@ bool GridCellEditor::isBlankText(const QString& text) {
 }
 
 void GridCellEditor::open(int keyAscii) {
-    if (keyAscii >= 0 && keyAscii <= 32) {
+    if ((keyAscii >= 0 && keyAscii <= 32) || (keyAscii >= 37 && keyAscii <= 40)) {
         // Control characters, the blank, a double click: edit the cell's text.
+        // "%", "&", "'" and "(" (the codes of the arrow keys) do the same:
+        // they once kept whatever the editor held from an earlier cell, and
+        // a commit then wrote that stale text into this cell.
         editor_->setText(grid_->textMatrix(grid_->row(), grid_->col()));
         editor_->setCursorPosition(editor_->text().size());
-    } else if (keyAscii >= 37 && keyAscii <= 40) {
-        // "%", "&", "'" and "(" keep whatever the editor held.
     } else {
         editor_->setText(QString(QChar(char16_t(keyAscii))));
         editor_->setCursorPosition(1);

@@ -1,0 +1,168 @@
+#include "ui/input_pages/page_kit.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstring>
+
+#include "data/number_text.h"
+#include "platform/vb_number.h"
+#include "ui/main/main_parts.h"
+
+namespace zuv::ui::input_pages {
+
+const char* ControlTable::keep(std::string text) {
+    texts_.push_back(std::move(text));
+    return texts_.back().c_str();
+}
+
+void ControlTable::append(ControlTable&& other) {
+    controls_.insert(controls_.end(), other.controls_.begin(), other.controls_.end());
+    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+    // Moving the deque keeps its elements where they are, so the pointers in
+    // the appended rows stay valid.
+    for (auto& t : other.texts_) texts_.push_back(std::move(t));
+    other.texts_.clear();
+}
+
+void AddRow(ControlTable& t, const RowSpec& r, int y, const char* labelName, int labelIndex,
+            const char* caption, const char* boxName, int boxIndex, const char* text,
+            ControlKind kind) {
+    t.add({labelName,
+           labelIndex,
+           ControlKind::Label,
+           r.parent,
+           r.parentIndex,
+           {r.left, y + kCaptionDy, r.labelWidth, kCaptionHeight},
+           caption});
+    t.add({boxName,
+           boxIndex,
+           kind,
+           r.parent,
+           r.parentIndex,
+           {r.boxLeft, y, r.boxWidth, kBoxHeight},
+           text});
+}
+
+QColor QBColor(int index) {
+    static const QColor kPalette[16] = {
+        {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+        {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+        {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+        {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    };
+    return kPalette[index & 15];
+}
+
+double BoxNumber(const QString& text) { return Val(text.toStdString()); }
+
+QString PatternText(double value, const char* pattern) {
+    return QString::fromStdString(data::Format(value, pattern));
+}
+
+bool IsBlankText(const QString& text) {
+    return text.isEmpty() || text == QStringLiteral(" ") || text == QStringLiteral("　");
+}
+
+void SelectWhole(QLineEdit* box) { box->setSelection(0, int(box->text().size())); }
+
+namespace {
+
+// Forwards the focus events of one widget to its two handlers.
+class FocusFilter : public QObject {
+  public:
+    FocusFilter(QWidget* w, std::function<void()> got, std::function<void()> lost)
+        : QObject(w), got_(std::move(got)), lost_(std::move(lost)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        // Another window (a message box, a menu) taking the focus for a while
+        // and giving it back is neither leaving nor entering the box.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (event->type() == QEvent::FocusIn && got_) {
+            got_();
+            // A click places the caret after the focus arrived: select again
+            // once the click is done, as the original's entry did.
+            auto* fe = static_cast<QFocusEvent*>(event);
+            if (fe->reason() == Qt::MouseFocusReason)
+                if (auto* box = qobject_cast<QLineEdit*>(watched))
+                    QTimer::singleShot(0, box, [box] {
+                        if (box->hasFocus()) SelectWhole(box);
+                    });
+        } else if (event->type() == QEvent::FocusOut && lost_) {
+            lost_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> got_;
+    std::function<void()> lost_;
+};
+
+}  // namespace
+
+void OnFocus(QWidget* widget, std::function<void()> got, std::function<void()> lost) {
+    widget->installEventFilter(new FocusFilter(widget, std::move(got), std::move(lost)));
+}
+
+void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,
+               std::function<void()> unlit) {
+    OnFocus(
+        box,
+        [box, lit = std::move(lit)] {
+            SelectWhole(box);
+            if (lit) lit();
+        },
+        [box, pattern, unlit = std::move(unlit)] {
+            box->setText(PatternText(BoxNumber(box->text()), pattern));
+            if (unlit) unlit();
+        });
+}
+
+void InputError(Prompt& prompt, const std::string& text) {
+    prompt.message(PromptIcon::Exclamation, "入力エラー", text);
+}
+
+bool IsShownOnPage(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        // The tab page itself is hidden whenever another tab is current.
+        if (w->property(main::kTabPageProperty).toBool()) return true;
+        if (qobject_cast<const QTabWidget*>(w)) return true;
+        if (w->isHidden()) return false;
+    }
+    return true;
+}
+
+QString CaptionOf(const QWidget* widget) {
+    if (auto* l = qobject_cast<const QLabel*>(widget)) return l->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(widget)) return g->title();
+    if (auto* b = qobject_cast<const QAbstractButton*>(widget)) return b->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(widget)) return e->text();
+    return {};
+}
+
+void SetCaption(QWidget* widget, const QString& caption) {
+    if (auto* l = qobject_cast<QLabel*>(widget))
+        l->setText(caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(widget))
+        g->setTitle(caption);
+    else if (auto* b = qobject_cast<QAbstractButton*>(widget))
+        b->setText(caption);
+    else if (auto* e = qobject_cast<QLineEdit*>(widget))
+        e->setText(caption);
+}
+
+bool IsSelected(const ControlRegistry& controls, const std::string& name, int index) {
+    auto* b = qobject_cast<QAbstractButton*>(controls.get(name, index));
+    return b && b->isChecked();
+}
+
+}  // namespace zuv::ui::input_pages

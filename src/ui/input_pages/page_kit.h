@@ -1,0 +1,128 @@
+// What every input page is built from:
+//  - ControlTable: a page's controls and sketch lines as a table, with the
+//    texts of generated rows (captions "1" to "10", indexes in loops) kept
+//    alive for as long as the table;
+//  - the number rules of the boxes: reading a box's number and writing a
+//    number in a fixed pattern ("0.0" to "0.00000");
+//  - the focus pattern: entering a box selects its whole text and may light
+//    a sketch; leaving it rewrites the text in the box's pattern and puts
+//    the sketch back;
+//  - the colours of the 16-colour console palette that the sketches use;
+//  - the input-error box of the pages;
+//  - small helpers to show, enable and find the controls by name.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/prompt.h"
+#include "ui/platform/control_table.h"
+
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+
+namespace zuv::ui::input_pages {
+
+// A page's controls (frames before their contents) and line objects.
+class ControlTable {
+  public:
+    ControlTable& add(const ControlSpec& spec) {
+        controls_.push_back(spec);
+        return *this;
+    }
+    ControlTable& line(const LineSpec& spec) {
+        lines_.push_back(spec);
+        return *this;
+    }
+    // A text that lives as long as the table (for generated names and
+    // captions).
+    const char* keep(std::string text);
+    // Appends the rows of `other`; its kept texts move along.
+    void append(ControlTable&& other);
+
+    const std::vector<ControlSpec>& controls() const { return controls_; }
+    const std::vector<LineSpec>& lines() const { return lines_; }
+
+  private:
+    std::vector<ControlSpec> controls_;
+    std::vector<LineSpec> lines_;
+    std::deque<std::string> texts_;
+};
+
+// The container of a tab page: as large as the tab of the main window at
+// its start-up size of 800 x 600 pixels (twips).
+inline constexpr int kPageWidth = 11850;
+inline constexpr int kPageHeight = 6360;
+
+// Layout of the pages in twips: rows of boxes 300 high at a pitch of 330,
+// their captions 240 high set 45 lower, the first row of a frame below its
+// caption.
+inline constexpr int kRowPitch = 330;
+inline constexpr int kBoxHeight = 300;
+inline constexpr int kCaptionDy = 45;
+inline constexpr int kCaptionHeight = 240;
+inline constexpr int kFrameFirstRow = 300;
+
+// A caption label and a control on one row: the label at (left, y + 45),
+// `labelWidth` wide, the control from `boxLeft`, `boxWidth` wide.
+struct RowSpec {
+    const char* parent;
+    int parentIndex;
+    int left, labelWidth, boxLeft, boxWidth;
+};
+void AddRow(ControlTable& t, const RowSpec& r, int y, const char* labelName, int labelIndex,
+            const char* caption, const char* boxName, int boxIndex, const char* text,
+            ControlKind kind = ControlKind::TextBox);
+
+// The 16-colour console palette by index (0 black, 7 light grey, 10 light
+// green, 12 light red, 13 light magenta, 14 yellow, 15 white, ...).
+QColor QBColor(int index);
+
+// The number of a box's text: its leading number (blanks skipped, the point
+// as decimal separator); 0 when the text does not begin with a number.
+double BoxNumber(const QString& text);
+// The number in a pattern of fixed decimals: "0.0", "0.00", "0.000",
+// "0.0000" or "0.00000" (at least one digit before the point, a minus sign
+// for a negative number, no grouping).
+QString PatternText(double value, const char* pattern);
+// True for the texts that mean "nothing entered": "", " " and "　".
+bool IsBlankText(const QString& text);
+
+// Selects the whole text of a box (selection start 0, length the text's).
+void SelectWhole(QLineEdit* box);
+
+// Calls `got` when `widget` receives the focus and `lost` when it loses it;
+// the leaving handler of the widget left runs before the entry handler of
+// the widget entered. Another window taking the focus for a while (a message
+// box, a menu, the desktop) and giving it back calls neither.
+void OnFocus(QWidget* widget, std::function<void()> got, std::function<void()> lost);
+
+// The focus pattern of a number box: entering selects the whole text, then
+// runs `lit`; leaving rewrites the text as its number in `pattern`, then
+// runs `unlit`.
+void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit = {},
+               std::function<void()> unlit = {});
+
+// The input-error box of the pages: title "入力エラー", exclamation icon,
+// OK button.
+void InputError(Prompt& prompt, const std::string& text);
+
+// Shown as far as its own page goes: neither the control nor one of its
+// containers up to the tab page is hidden (whichever page set or tab is on
+// the screen).
+bool IsShownOnPage(const QWidget* widget);
+
+// Caption of a label, frame, option, check box or button; text of a box.
+QString CaptionOf(const QWidget* widget);
+void SetCaption(QWidget* widget, const QString& caption);
+
+// Whether option (name, index) is selected, or check box (name, index)
+// ticked.
+bool IsSelected(const ControlRegistry& controls, const std::string& name, int index);
+
+}  // namespace zuv::ui::input_pages
