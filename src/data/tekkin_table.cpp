@@ -96,7 +96,7 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
     for (int g = 1; g <= 3; ++g) counts(g) = static_cast<int16_t>(n[g]);
 }
 
-bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt) {
+bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt, NewTekFailure failure) {
     std::string fileName = series != 0 ? kNewTekTcvnFileName : kNewTekFileName;
     try {
         const NewTekChoice choice =
@@ -111,8 +111,9 @@ bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt) {
     } catch (const RuntimeError& e) {
         prompt.message(PromptIcon::Critical, "エラー",
                        fileName + "ファイルの読み込み失敗\r" + e.what() +
-                           "\rインストールが正常に行われていない可能性があります"
-                           "\rプログラムを終了します");
+                           "\rインストールが正常に行われていない可能性があります" +
+                           (failure == NewTekFailure::EndsProgram ? "\rプログラムを終了します"
+                                                                  : "\r鉄筋の規格は変更しません"));
         return false;
     }
 }

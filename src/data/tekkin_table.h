@@ -43,11 +43,16 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
 void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0, 200, 0, 3>& table,
                      Array1<int16_t, 0, 3>& counts);
 
+// What follows a table that cannot be read: at start-up the program ends, as for the
+// plate-coefficient table; a switch of the bar series keeps the series in use.
+enum class NewTekFailure { EndsProgram, KeepsSeries };
+
 // Read_NewTek: loads the table of the series (non-zero: TCVN) from the program folder
 // (tablesFolder(d)) into d.NewTekTable and d.NewTekKensuu and sets d.NewTekOptValue. On failure
-// it shows a critical box naming the file and returns false with the previous table
-// kept; the caller then ends the program, as for the plate-coefficient table.
-bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt);
+// it shows a critical box naming the file and what follows, and returns false with the
+// previous table kept.
+bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt,
+                 NewTekFailure failure = NewTekFailure::EndsProgram);
 
 // Sel_Tekkin: the first row of the group, in ascending area, whose area rounded to 1
 // covers the required area (mm2/m) rounded the same way, within the diameter limits

@@ -39,7 +39,8 @@ void expectWholeCaptions(QWidget* page, const QString& where) {
 class PageScreenshots : public InputPagesTest {
   protected:
     void grabAll(const char* situation) {
-        const std::pair<int, const char*> sets[] = {{1, "ST1"}, {2, "ST2"}, {3, "ST3"}, {6, "ST6"}};
+        const std::pair<int, const char*> sets[] = {
+            {1, "ST1"}, {2, "ST2"}, {3, "ST3"}, {5, "ST4"}, {6, "ST6"}};
         for (const auto& [menuIndex, name] : sets) {
             if (!window->menuItem("mnuInput", menuIndex)->isEnabled()) continue;
             menu(menuIndex);

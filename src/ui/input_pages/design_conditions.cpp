@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "ui/input_pages/names_and_options.h"
 #include "ui/input_pages/pages.h"
 #include "ui/platform/picture_box.h"
 
@@ -249,15 +250,9 @@ void addOptionsTab1(ControlTable& t) {
     // Names of the walls, the sides and the ends.
     Column c(t, "F1", 1, 6780, 5010);
     c.frame("FFF", 87, "壁の名称等", 5100);
-    const char* names[] = {"法線直角方向側壁",
-                           "法線平行方向側壁港外側",
-                           "法線平行方向側壁港内側",
-                           "法線直角方向側壁",
-                           "港外側",
-                           "港内側",
-                           "堤頭側",
-                           "堤幹側",
-                           "法線平行方向側壁"};
+    // The boxes hold the set of the button "防波堤で初期化" when the window
+    // opens.
+    const char* const* names = DefaultWallNames(1);
     t.add({"CapST1", cap++, ControlKind::Label, "FFF", 87, {120, 270, 3000, 240}, "壁の名称"});
     const char* circled[] = {"①", "②", "③", "④"};
     for (int k = 0; k < 4; ++k) {

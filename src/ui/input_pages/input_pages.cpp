@@ -4,7 +4,12 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "ui/input_pages/bar_lists.h"
+#include "ui/input_pages/input_boxes.h"
+#include "ui/input_pages/names_and_options.h"
 #include "ui/input_pages/pages.h"
+#include "ui/input_pages/pressure_tabs.h"
+#include "ui/input_pages/safety_factors.h"
 
 namespace zuv::ui::input_pages {
 
@@ -116,7 +121,7 @@ class Pages : public main::InputPages {
     }
 
     bool SetCombo12(MainContext& c, int16_t series) override {
-        return frame_->SetCombo12(c, series);
+        return input_pages::SetCombo12(c, series);
     }
 
     void Set_HaryokuGrid(MainContext& c, int index) override {
@@ -188,11 +193,20 @@ class Pages : public main::InputPages {
 }  // namespace
 
 std::vector<std::unique_ptr<PageUnit>> inputPageUnits() {
+    return inputPageUnits(makeNoOptionDialogs());
+}
+
+std::vector<std::unique_ptr<PageUnit>> inputPageUnits(std::shared_ptr<OptionDialogs> dialogs) {
     std::vector<std::unique_ptr<PageUnit>> units;
     units.push_back(makeDesignConditionsUnit());
     units.push_back(makeBodyDimensionsUnit());
     units.push_back(makeExternalForcesUnit());
     units.push_back(makeFatigueUnit());
+    units.push_back(makeSafetyFactorUnit());
+    units.push_back(makePressureTabsUnit());
+    units.push_back(makeNamesAndOptionsUnit(std::move(dialogs)));
+    units.push_back(makeBarListsUnit());
+    units.push_back(makeInputBoxesUnit());
     return units;
 }
 

@@ -23,12 +23,15 @@
 #include <memory>
 #include <vector>
 
+#include "ui/input_pages/option_dialogs.h"
 #include "ui/input_pages/page_unit.h"
 
 namespace zuv::ui::input_pages {
 
 // The units of the input pages in the order their controls are built.
 std::vector<std::unique_ptr<PageUnit>> inputPageUnits();
+// ... with the detail dialogs that the option buttons open.
+std::vector<std::unique_ptr<PageUnit>> inputPageUnits(std::shared_ptr<OptionDialogs> dialogs);
 
 // The input pages of the main window over `units` (inputPageUnits() by
 // default).

@@ -64,6 +64,10 @@ class CommandSurface {
     // SetCombo12 through the window, which keeps the bar table of the series
     // loaded; false when the table file cannot be read (already reported).
     virtual bool SetCombo12(int16_t series) = 0;
+    // The results were computed with inputs the engineer has just changed
+    // (the bar series): they are marked absent and the commands that edit
+    // or verify them are disabled.
+    virtual void markResultsInvalid() {}
     // GetValue in compare mode: whether an input control differs from the
     // data model.
     virtual bool controlsDifferFromData() = 0;

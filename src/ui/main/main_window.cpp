@@ -311,6 +311,12 @@ bool MainWindow::SetCombo12(int16_t series) {
 
 bool MainWindow::controlsDifferFromData() { return binding_->GetValue(GetMode::Compare); }
 
+void MainWindow::markResultsInvalid() {
+    d_.KeisanZumiFlag = 0;
+    d_.HaikinKekkaFlag = 0;
+    setResultCommands(false, false);
+}
+
 fs::path MainWindow::programFolder() const { return data::tablesFolder(d_); }
 
 void MainWindow::Toolbar1_ButtonClick(int button) {

@@ -97,6 +97,7 @@ class MainWindow : public QMainWindow, public CommandSurface {
     void setStatusBarVisible(bool visible) override;
     void setPageButtonNo(int button) override;
     bool SetCombo12(int16_t series) override;
+    void markResultsInvalid() override;
     bool controlsDifferFromData() override;
 
     // The menu item of the original's name and index (kNoIndex for a single

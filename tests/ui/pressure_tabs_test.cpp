@@ -1,0 +1,204 @@
+// The wave-pressure and dynamic-water-pressure tabs fitted to the design
+// situation, and the two pressure grids with their case options: a switch
+// stores the grid into the case it showed and shows the chosen case.
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "input_pages_fixture.h"
+#include "ui/input_pages/pressure_tabs.h"
+
+namespace zuv::ui::input_pages::test {
+namespace {
+
+class PressureTabs : public InputPagesTest {
+  protected:
+    void SetUp() override {
+        InputPagesTest::SetUp();
+        ASSERT_TRUE(open());
+    }
+    data::DesignData& model() { return window->data(); }
+    void showTab(int tab) {
+        menu(3);
+        pageSet("ST3")->setCurrentIndex(tab);
+        QApplication::processEvents();
+    }
+    // The captions of the shown case options, in index order.
+    std::vector<std::string> shownCases() const {
+        std::vector<std::string> c;
+        for (int k = 1; k <= 16; ++k)
+            if (shown("O_th", k))
+                c.push_back(std::to_string(k) + ":" + caption("O_th", k).toStdString());
+        return c;
+    }
+    void typeRow(const char* pos, const char* val, int row, const char* p, const char* v) {
+        type(box(pos, row), p);
+        type(box(val, row), v);
+    }
+};
+
+TEST_F(PressureTabs, AllowableStressBreakwaterWithANamedLevel) {
+    select("OS", 0);
+    select("O係防", 2);
+    select("O函", 0);
+    box("txtNName")->setText("H.H.W.L");
+    showTab(2);
+    // FG(19): three walls with the default side names, one column.
+    EXPECT_EQ(caption("L波高", 0), "法線直角方向");
+    EXPECT_EQ(caption("L波高", 1), "法線平行方向港外側");
+    EXPECT_EQ(caption("L波高", 2), "法線平行方向港内側");
+    EXPECT_FALSE(shown("L波高", 3));
+    EXPECT_TRUE(shown("T波高", 0));
+    EXPECT_FALSE(shown("T波高", 4));
+    EXPECT_FALSE(shown("Lbl", 342));
+    // FG(20): the groups H.W.L, L.W.L and the named level, first column.
+    EXPECT_EQ(caption("Lbl", 344), "H.W.L");
+    EXPECT_EQ(caption("Lbl", 346), "L.W.L");
+    EXPECT_EQ(caption("Lbl", 348), "H.H.W.L");
+    for (int k : {8, 16, 24}) EXPECT_TRUE(shown("T波高", k)) << k;
+    for (int k : {12, 20, 28, 27}) EXPECT_FALSE(shown("T波高", k)) << k;
+    EXPECT_EQ(shownCases(), (std::vector<std::string>{"1:H.W.L", "2:L.W.L", "3:H.H.W.L"}));
+    EXPECT_EQ(caption("LblHKD", 0), "");
+    EXPECT_EQ(caption("LblHKD", 1), "");
+}
+
+TEST_F(PressureTabs, LimitStateHeadCaissonWithoutANamedLevel) {
+    breakwaterHead();
+    box("txtNName")->setText("");
+    showTab(2);
+    EXPECT_EQ(caption("L波高", 0), "法線直角方向堤頭側");
+    EXPECT_EQ(caption("L波高", 3), "法線直角方向堤幹側");
+    EXPECT_TRUE(shown("T波高", 7));
+    EXPECT_EQ(caption("Lbl", 342), "終局");
+    EXPECT_EQ(caption("Lbl", 343), "使用");
+    EXPECT_FALSE(shown("Lbl", 348));
+    EXPECT_FALSE(shown("T波高", 24));
+    EXPECT_FALSE(shown("T波高", 31));
+    EXPECT_EQ(shownCases(), (std::vector<std::string>{"1:終局H.W.L", "2:終局L.W.L", "5:使用H.W.L",
+                                                      "6:使用L.W.L", "9:終局H.W.L", "10:終局L.W.L",
+                                                      "13:使用H.W.L", "14:使用L.W.L"}));
+    EXPECT_EQ(caption("LblHKD", 0), "標準方向");
+    EXPECT_EQ(caption("LblHKD", 1), "堤頭方向");
+}
+
+TEST_F(PressureTabs, AQuayWallHasNoHighWaterOrNamedGroup) {
+    quayWall();
+    box("txtNName")->setText("H.H.W.L");
+    showTab(2);
+    for (int k : {8, 12, 24, 28}) EXPECT_FALSE(shown("T波高", k)) << k;
+    EXPECT_TRUE(shown("T波高", 16));
+    EXPECT_TRUE(shown("T波高", 20));
+    EXPECT_FALSE(shown("Lbl", 344));
+    EXPECT_FALSE(shown("Lbl", 348));
+}
+
+TEST_F(PressureTabs, TheDynamicPressureTabNamesTheWalls) {
+    breakwaterHead();
+    box("T5")->setText("-12.5");
+    showTab(5);
+    EXPECT_EQ(caption("ChkDoSw", 0), "法線直角方向堤頭側側壁");
+    EXPECT_EQ(caption("ChkDoSw", 1), "法線平行方向港外側側壁");
+    EXPECT_EQ(caption("ChkDoSw", 2), "法線平行方向港内側側壁");
+    EXPECT_EQ(caption("ChkDoSw", 3), "法線直角方向堤幹側側壁");
+    EXPECT_EQ(caption("Lbl", 340), "ｹｰｿﾝ下端標高 -12.500(m)");
+    box("T5")->setText("");
+    select("O函", 0);
+    showTab(5);
+    EXPECT_EQ(caption("Lbl", 340), "ｹｰｿﾝ下端標高 (m)");
+    EXPECT_EQ(caption("ChkDoSw", 0), "法線直角方向側壁");
+    EXPECT_FALSE(shown("ChkDoSw", 3));
+}
+
+TEST_F(PressureTabs, TheEarthPressureGridStoresTheShownCaseBeforeSwitching) {
+    quayWall(false);  // the earth-pressure tab is offered
+    showTab(3);
+    // Case 1 shown at start-up. Row 1 a pressure, row 2 an intensity without
+    // position (an empty row), row 3 a position of -999 (emptied on leaving).
+    typeRow("TDI", "TDP", 1, "2.5", "12.3456");
+    typeRow("TDI", "TDP", 2, "", "5");
+    type(box("TDI", 3), "-999");
+    leave();
+    EXPECT_EQ(box("TDI", 1)->text(), "2.500");
+    EXPECT_EQ(box("TDI", 3)->text(), "");
+    select("O_tD", 2);
+    EXPECT_EQ(model().DoatsuHyoujiCase, 3);
+    // Stored as read, without rounding.
+    EXPECT_DOUBLE_EQ(model().DoatsuBunpu(1).Ichi(1), 2.5);
+    EXPECT_DOUBLE_EQ(model().DoatsuBunpu(1).Atsu(1), 12.346);  // the box showed 12.346
+    EXPECT_DOUBLE_EQ(model().DoatsuBunpu(1).Ichi(2), data::MiSettei);
+    EXPECT_DOUBLE_EQ(model().DoatsuBunpu(1).Atsu(2), 0.0);
+    EXPECT_DOUBLE_EQ(model().DoatsuBunpu(1).Ichi(3), data::MiSettei);
+    // Case 3 of new data is empty.
+    EXPECT_EQ(box("TDI", 1)->text(), "");
+    EXPECT_EQ(box("TDP", 1)->text(), "");
+    select("O_tD", 0);
+    EXPECT_EQ(box("TDI", 1)->text(), "2.500");
+    EXPECT_EQ(box("TDP", 1)->text(), "12.346");
+    EXPECT_EQ(box("TDI", 2)->text(), "");
+    EXPECT_EQ(box("TDP", 2)->text(), "");
+}
+
+TEST_F(PressureTabs, TheWavePressureGridRoundsAndKeepsTheDirections) {
+    breakwaterHead();
+    showTab(2);
+    // 10.0004 rounds to 10.000 by either rounding method (not a tie).
+    typeRow("TH2", "TP2", 1, "1.0004", "12.3456");
+    leave();
+    EXPECT_EQ(box("TP2", 1)->text(), "12.346");
+    select("O_th", 9);
+    EXPECT_EQ(model().HaatsuHyoujiCase, 9);
+    EXPECT_DOUBLE_EQ(model().HaatsuBunpu(1, 0).Ichi(1), 1.0);
+    EXPECT_DOUBLE_EQ(model().HaatsuBunpu(1, 0).Atsu(1), 12.346);
+    typeRow("TH2", "TP2", 4, "-3", "7");
+    leave();
+    select("O_th", 1);
+    EXPECT_DOUBLE_EQ(model().HaatsuBunpu(1, 1).Ichi(4), -3.0);
+    EXPECT_DOUBLE_EQ(model().HaatsuBunpu(1, 1).Atsu(4), 7.0);
+    EXPECT_EQ(box("TH2", 1)->text(), "1.000");
+    EXPECT_EQ(box("TH2", 4)->text(), "");
+    select("O_th", 9);
+    EXPECT_EQ(box("TH2", 4)->text(), "-3.000");
+    EXPECT_EQ(box("TP2", 4)->text(), "7.000");
+}
+
+TEST_F(PressureTabs, AHiddenWaveCaseFallsBackToAShownOne) {
+    breakwaterHead();
+    box("txtNName")->setText("H.H.W.L");
+    showTab(2);
+    select("O_th", 15);  // 使用 H.H.W.L of the head direction
+    typeRow("TH2", "TP2", 1, "2", "30");
+    leave();
+    // The allowable-stress method has no serviceability cases: the grid is
+    // stored into case 7 of the head direction and the ultimate case of the
+    // same level is shown.
+    select("OS", 0);
+    showTab(2);
+    EXPECT_EQ(model().HaatsuHyoujiCase, 11);
+    EXPECT_TRUE(as<QRadioButton>("O_th", 11)->isChecked());
+    EXPECT_DOUBLE_EQ(model().HaatsuBunpu(7, 1).Atsu(1), 30.0);
+    // Without the named level, the first case of the direction.
+    box("txtNName")->setText("");
+    showTab(2);
+    EXPECT_EQ(model().HaatsuHyoujiCase, 9);
+    // A standard caisson has no head direction: the first case.
+    select("O函", 0);
+    showTab(2);
+    EXPECT_EQ(model().HaatsuHyoujiCase, 1);
+    EXPECT_TRUE(shown("O_th", 1));
+}
+
+TEST_F(PressureTabs, APositionBoxEmptiesForBlanksAndUnsetValues) {
+    for (const auto& [typed, shownText] :
+         std::vector<std::pair<QString, QString>>{{"", ""},
+                                                  {" ", ""},
+                                                  {"　", ""},
+                                                  {"-999", ""},
+                                                  {"-990.5", ""},
+                                                  {"-990", "-990.000"},
+                                                  {"abc", "0.000"},
+                                                  {"4.25", "4.250"}}) {
+        EXPECT_EQ(PositionText(typed), shownText) << typed.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace zuv::ui::input_pages::test
