@@ -273,6 +273,34 @@ TEST_F(KyoyouSample, WaveCombinationSumsItsComponents) {
     EXPECT_DOUBLE_EQ(seg(d->TeibanSeisuiatsu).Chi(0), 187.86);
 }
 
+TEST_F(KyoyouSample, WaveCombinationFootingWeightsStandWhereTheirHeightsAre) {
+    // Each footing carries its submerged weight by the height where it stands
+    // and the surcharge of that position: segment 0 runs from the seaward tip
+    // (X0) to the seaward root, segment n + 1 from the landward root to the
+    // landward tip. Heights and surcharges differ at all four positions so that
+    // a tip/root swap shows. Submerged concrete: 24.5 − 10.1 = 14.4 kN/m3.
+    prepare();
+    auto& F = d->FootingData(0);
+    F.SakiTaka(0) = 0.6;    // seaward tip
+    F.NekoneTaka(0) = 1.2;  // seaward root
+    F.NekoneTaka(1) = 1.1;  // landward root
+    F.SakiTaka(1) = 0.5;    // landward tip
+    // Surcharge positions of the H.W.L case: 1 seaward tip, 2 seaward root,
+    // 3 landward root, 4 landward tip.
+    for (int p = 1; p <= 4; ++p) d->FootingSekisai(p, 1, 0) = 10.0 + p;
+    Set_TeibanKajuuKyo(*d, 1, 0);
+    const int n = d->Shitsusuu(2);
+    const auto& D = d->TeibanJijuuSekisai;
+    EXPECT_DOUBLE_EQ(D.Ten(0).Chi(0), -19.64);      // −(14.4 × 0.6 + 11) = −(8.64 + 11)
+    EXPECT_DOUBLE_EQ(D.Ten(0).Chi(1), -29.28);      // −(14.4 × 1.2 + 12) = −(17.28 + 12)
+    EXPECT_DOUBLE_EQ(D.Ten(n + 1).Chi(0), -28.84);  // −(14.4 × 1.1 + 13) = −(15.84 + 13)
+    EXPECT_DOUBLE_EQ(D.Ten(n + 1).Chi(1), -21.2);   // −(14.4 × 0.5 + 14) = −(7.2 + 14)
+    // The wave crest at H.W.L bears on the landward 14.2 m only and the
+    // footings take neither water pressure nor uplift: at the seaward tip the
+    // combined load is the weight alone.
+    EXPECT_DOUBLE_EQ(d->TeibanGouseiKajuu.Ten(0).Chi(0), -19.64);
+}
+
 // --- The whole chain ----------------------------------------------------------------
 
 TEST_F(KyoyouSample, TheChainWritesEveryReportAndCheckFileWithResolvedFigures) {

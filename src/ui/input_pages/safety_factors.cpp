@@ -386,7 +386,7 @@ void addTab2(Captions& caps) {
            2,
            {2700, 60, col0 + 3 * colW + 120, frameH},
            "部材係数(γb)"});
-    caps.cell("FFF", 46, {col0, 300, colW, kLine}, "曲げ");
+    caps.cell("FFF", 46, {col0, 300, colW, 2 * kLine}, "曲げ");
     caps.cell("FFF", 46, {col0 + colW, 300, 2 * colW, kLine}, "せん断");
     caps.cell("FFF", 46, {col0 + colW, 300 + kLine, colW, kLine}, "コンクリート");
     caps.cell("FFF", 46, {col0 + 2 * colW, 300 + kLine, colW, kLine}, "補強筋");
