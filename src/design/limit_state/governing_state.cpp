@@ -16,21 +16,18 @@ void raise(double& largest, double candidate) {
     if (largest < candidate) largest = candidate;
 }
 
-// The footing's limit crack width (cm) of the face of point p: the cover of
-// that face (entered, or the minimum 0.07 m) times the coefficient of the
-// outer bars, unrounded.
-double footingWlim(const data::DesignData& d, int p, int set) {
+}  // namespace
+
+double Get_FootingWlim(const data::DesignData& d, int p, int set) {
     double c = 0.07;
     if (d.SiyouKaburiSw == 1)
         c = p == 1 ? d.FootingData(set).KaburiUe : d.FootingData(set).KaburiShita;
     return c * Get_WaKeisu(d, data::HaikinIchi::Footing) * 100.0;
 }
 
-}  // namespace
-
 bool Get_SyousaChk(data::DesignData& d, int p, int l, int loc, int set) {
     const bool footing = loc == data::HaikinIchi::Footing;
-    if (footing) d.HaikinWlim(0, set) = footingWlim(d, p, set);
+    if (footing) d.HaikinWlim(0, set) = Get_FootingWlim(d, p, set);
 
     double u = 0.0;
     const double hi1 = d.HaikinMudHi(p, l, loc, JoutaiKbn::Syuukyoku, set);

@@ -157,6 +157,12 @@ void Out_Nukedashi(data::DesignData& d, data::ReportFile& report);
 // ---------------------------------------------------------------------------
 // Which limit state governs a cell
 
+// The footing's limit crack width (cm) for the face of point p (1 upper, 2
+// lower): the cover of that face in FootingData(set) with the entered covers
+// (SiyouKaburiSw 1), else the minimum 0.07 m, times Get_WaKeisu(0) × 100;
+// not rounded.
+double Get_FootingWlim(const data::DesignData& d, int p, int set);
+
 // Get_SyousaChk: true when the serviceability limit state governs the cell:
 // its largest serviceability ratio (W/Wlim, γi·σ'c/(0.4·f'ck), the chloride
 // ratio, 0.7 × the footing's serviceability shear ratio) is above its largest

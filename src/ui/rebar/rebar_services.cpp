@@ -4,18 +4,11 @@
 #include <QTabWidget>
 
 #include "design/rebar_rules/rule_haikin.h"
+#include "ui/dialogs/option_dialogs.h"
+#include "ui/rebar/bar_editor_dialog.h"
 #include "ui/rebar/fatigue_summary.h"
 
 namespace zuv::ui::rebar {
-
-namespace {
-
-// Until the bar editor is part of the build, its button says so.
-void noBarEditor(main::MainContext& c) {
-    c.prompt.message(PromptIcon::Information, "", "配筋編集画面は、この版ではまだ使用できません。");
-}
-
-}  // namespace
 
 void RebarPageServices::afterBuild(main::MainContext& c) {
     QTabWidget* st5 = c.commands.pageSet("ST5");
@@ -26,21 +19,40 @@ void RebarPageServices::afterBuild(main::MainContext& c) {
         for (const char* name : {"ST1", "ST2", "ST3", "ST4", "ST6"})
             if (QTabWidget* t = c.commands.pageSet(name)) t->setVisible(false);
     };
-    host.barLimits = [&c] {
-        // The bar limits of the input page when it has them, else the data's.
-        const auto* lower = qobject_cast<QComboBox*>(c.controls.find("Combo2"));
-        const auto* upper = qobject_cast<QComboBox*>(c.controls.find("Combo1"));
-        if (lower && upper)
-            return std::pair<int, int>{lower->currentIndex(), upper->currentIndex()};
-        return std::pair<int, int>{c.d.TekkinKagen, c.d.TekkinJougen};
-    };
+    host.barLimits = [this, &c] { return barLimits(c); };
     host.openBarEditor = [this, &c] {
         if (openBarEditor)
             openBarEditor(c);
         else
-            noBarEditor(c);
+            barEditor(c);
     };
     page_ = new RebarEditPage(c.d, c.prompt, st5, c.controls, std::move(host));
+}
+
+std::pair<int, int> RebarPageServices::barLimits(const main::MainContext& c) const {
+    const auto* lower = qobject_cast<QComboBox*>(c.controls.find("Combo2"));
+    const auto* upper = qobject_cast<QComboBox*>(c.controls.find("Combo1"));
+    if (lower && upper) return {lower->currentIndex(), upper->currentIndex()};
+    return {c.d.TekkinKagen, c.d.TekkinJougen};
+}
+
+void RebarPageServices::barEditor(main::MainContext& c) {
+    BarEditorDialog::Host host;
+    // Form3 is modal without an owner, on top of the editor.
+    host.shearDialog = [](data::DesignData& d, Prompt& prompt) {
+        dialogs::showShearReinforcementDialog(nullptr, d, prompt);
+    };
+    host.afterOk = [this, &c] {
+        c.commands.setCorrectedEnabled(true);
+        if (page_) page_->afterBarEditor();
+    };
+    BarEditorDialog dlg(c.d, c.prompt, barEditorForm_, std::move(host), c.window);
+    const auto [lower, upper] = barLimits(c);
+    dlg.Form_Load(lower, upper);
+    if (runModal)
+        runModal(dlg);
+    else
+        dlg.exec();
 }
 
 void RebarPageServices::mnuHEdit_Click(main::MainContext& c) {

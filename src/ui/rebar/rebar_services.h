@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "design/rebar_rules/bar_editor.h"
 #include "ui/main/main_parts.h"
 #include "ui/rebar/rebar_page.h"
 
@@ -26,11 +27,22 @@ class RebarPageServices : public main::RebarServices {
 
     // How a modal dialog is run: exec() unless a test looks at it instead.
     std::function<void(QDialog&)> runModal;
-    // The bar editor Form1 for the check point handed over by the page.
+    // The bar editor Form1 for the check point handed over by the page; by
+    // default barEditor().
     std::function<void(main::MainContext&)> openBarEditor;
 
+    // Form1 "配筋編集" for the check point handed over (KentouTenNo,
+    // KentouMen, KentouSpan, KentouBunkatsu): modal with the main window as
+    // owner; its OK enables 修正配筋 and colours the check point's button.
+    void barEditor(main::MainContext& c);
+
   private:
-    RebarEditPage* page_ = nullptr;  // owned by the page set ST5
+    // The list positions of the bar limits Combo2 (lower) and Combo1 (upper)
+    // of the input page, or the data's while the page does not have them.
+    std::pair<int, int> barLimits(const main::MainContext& c) const;
+
+    RebarEditPage* page_ = nullptr;               // owned by the page set ST5
+    design::rules::BarEditorForm barEditorForm_;  // Form1's variables for the whole run
 };
 
 std::unique_ptr<main::RebarServices> makeRebarPageServices();

@@ -1,0 +1,334 @@
+// The bar editor Form1 "配筋編集" after a real calculation of the samples:
+// its layout for a wall and a footing check point in both design methods
+// (grabbed to be looked at, with ZUV_SCREENSHOT_DIR set), the mouse on its
+// cells and buttons, the shear-reinforcement dialog from its footing,
+// Cancel by every way of closing, and the whole round from the rebar-edit
+// page through OK to 修正配筋 with the edited bars in K4.pdt.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "design/rebar_rules/hantei.h"
+#include "design/rebar_rules/rebar_page_model.h"
+#include "dialog_fixture.h"
+#include "main_window_fixture.h"
+#include "platform/cp932.h"
+#include "platform/vb_number.h"
+#include "ui/dialogs/shear_reinforcement_dialog.h"
+#include "ui/rebar/bar_editor_dialog.h"
+#include "ui/rebar/rebar_services.h"
+
+namespace zuv::ui::rebar::test {
+namespace {
+
+namespace rules = design::rules;
+using data::DesignData;
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kSelected(192, 255, 192);
+
+QColor textColour(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+QColor background(QLabel* l) { return l->palette().color(QPalette::Window); }
+
+// Blanks what opening the editor leaves behind by design (the double-pitch
+// choice, the backups of the flags and the shear reinforcement).
+void blankEditorState(DesignData& d) {
+    d.BaiPitchMode = 0;
+    d.HaikinFlagBak = {};
+    d.SendanHokyouBackup = {};
+}
+
+class BarEditorDialogTest : public dialogs::test::DialogTest {
+  protected:
+    // The editor on check point `button` of the rebar-edit page, shown.
+    BarEditorDialog& openEditor(int button, BarEditorDialog::Host host = {}) {
+        rules::Set_KentouTen(*d, button);
+        keep();
+        dialog = std::make_unique<BarEditorDialog>(*d, prompt, form, std::move(host));
+        dialog->Form_Load(d->TekkinKagen, d->TekkinJougen);
+        show(*dialog);
+        return *dialog;
+    }
+    QLabel* cell(int index) { return dialog->label("lbl_1", index); }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void doubleClick(QWidget* w) {
+        click(w);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QPushButton* button(const char* name, int index = kNoIndex) {
+        return dialog->controls().as<QPushButton>(name, index);
+    }
+    bool shown(const char* name, int index = kNoIndex) {
+        return dialog->controls().get(name, index)->isVisibleTo(dialog.get());
+    }
+
+    rules::BarEditorForm form;
+    std::unique_ptr<BarEditorDialog> dialog;
+};
+
+// A wall of the limit-state quay wall: the title, the bar buttons D13..D29,
+// the five moment lines over nine points with point 1 at the bottom, the
+// results of the clicked cell, and a double click that applies a pair.
+TEST_F(BarEditorDialogTest, LimitStateWall) {
+    open("quay_wall.zuv");
+    calculate();
+    d->SikiiTi = 0.9;
+    BarEditorDialog& e = openEditor(10);
+    EXPECT_EQ(e.windowTitle(), QString("配筋編集"));
+    EXPECT_EQ(e.label("lbl_tt")->text(), QString::fromStdString(d->HaikinName(10)));
+    for (int i = 0; i <= 11; ++i) {
+        EXPECT_EQ(shown("opt_1", i), i >= 2 && i <= 7) << i;
+        EXPECT_EQ(button("opt_1", i)->text().toInt(), d->TekkinKei(i));
+    }
+    EXPECT_TRUE(button("opt_1", 2)->isChecked());
+    EXPECT_TRUE(shown("fra_gj"));
+    EXPECT_FALSE(shown("fra_ko"));
+    EXPECT_FALSE(shown("fra_fug"));
+    EXPECT_TRUE(shown("L1"));
+    EXPECT_EQ(e.label("lbl_1", 39)->text(), QString("Ⅰ’"));
+    EXPECT_EQ(e.label("lbl_kt1", 0)->text(), QString("終局-曲げ地震時"));
+    // Point 1 is the lowest row, point 9 the highest.
+    EXPECT_GT(cell(0)->y(), cell(8)->y());
+    EXPECT_EQ(cell(8)->y(), e.label("lbl_1", 9)->y() + 18);
+    for (int c = 0; c <= 4; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            const std::string shownText = cell(10 * c + r)->text().toStdString();
+            EXPECT_NE(shownText.find("D" + std::to_string(d->HaikinKei(r + 1, c + 1, 10, 0))),
+                      std::string::npos);
+        }
+    grabAndCheck(e, "bar_editor_ls_wall.png");
+
+    click(cell(13));
+    EXPECT_EQ(background(cell(13)), kSelected);
+    EXPECT_EQ(e.label("lbl_a1", 3)->text().toStdString(), generalNumber(d->TekkinAs(4, 2, 10, 0)));
+    EXPECT_EQ(e.label("LblPw")->text().toStdString(),
+              generalNumber(d->HaikinTekkinHi(4, 2, 10, 0)));
+
+    click(button("opt_1", 5));                     // D22
+    click(button("chk_1", 4));                     // second bar D19
+    e.controls().as<QCheckBox>("Chk倍")->click();  // double pitch
+    doubleClick(cell(13));
+    EXPECT_EQ(d->HaikinKei(4, 2, 10, 0), 22);
+    EXPECT_EQ(d->HaikinKei2(4, 2, 10, 0), 19);
+    // (387.1 + 286.5) × 5 / 2 = 1684 mm2 per metre at 20 cm.
+    EXPECT_DOUBLE_EQ(d->TekkinAs(4, 2, 10, 0), 16.84);
+    EXPECT_EQ(cell(13)->text().endsWith("D22-D19"), true);
+    EXPECT_TRUE(cell(13)->font().bold());
+    EXPECT_TRUE(cell(13)->font().italic());
+    EXPECT_EQ(e.label("lbl_a1", 3)->text(), QString("16.84"));
+    // The colour of the cell's judgement.
+    const rules::TextColour judged = e.editor().cell(1, 3).colour;
+    EXPECT_EQ(textColour(cell(13)), judged == rules::TextColour::LightRed     ? kRed
+                                    : judged == rules::TextColour::LightGreen ? kGreen
+                                                                              : kBlack);
+    grabAndCheck(e, "bar_editor_ls_wall_applied.png");
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+// The footing of the limit-state quay wall: the cell table with both sides,
+// the shear results of a clicked cell, the earthquake shear shown.
+TEST_F(BarEditorDialogTest, LimitStateFooting) {
+    open("quay_wall.zuv");
+    calculate();
+    BarEditorDialog& e = openEditor(0);
+    EXPECT_TRUE(shown("fra_fug"));
+    EXPECT_FALSE(shown("fra_fu"));
+    EXPECT_FALSE(shown("FFF", 0));
+    EXPECT_TRUE(shown("fra_gj"));
+    EXPECT_FALSE(shown("L1"));
+    EXPECT_TRUE(shown("LblPb75"));
+    EXPECT_EQ(e.label("lbl_ft", 22)->text(), QString::fromStdString(d->UmiRikuName(0)));
+    EXPECT_TRUE(shown("lbl_a5", 4));  // the quay wall's earthquake shear
+    click(e.label("lbl_5", 1));       // seaward, lower bars
+    const auto& s = d->FootingSendan(2, 1, 1);
+    EXPECT_EQ(e.label("lbl_a5", 1)->text().toStdString(),
+              generalNumber(s.Vyd) + " = " + generalNumber(s.Vcd) + " + " + generalNumber(s.Vsd));
+    EXPECT_EQ(background(e.label("lbl_5", 1)), kSelected);
+    EXPECT_EQ(e.label("lbl_a1", 0)->text().toStdString(),
+              generalNumber(d->HaikinMoment(2, 1, 0, 1, 0).value_or(0.0)));
+    grabAndCheck(e, "bar_editor_ls_footing.png");
+}
+
+// A wall of the allowable-stress breakwater: the frame of the stresses and
+// the allowable stresses; a row apply through its "≪" button.
+TEST_F(BarEditorDialogTest, AllowableStressWall) {
+    open("breakwater_h11.zuv");
+    calculate();
+    BarEditorDialog& e = openEditor(2);
+    EXPECT_TRUE(shown("fra_ko"));
+    EXPECT_FALSE(shown("fra_gj"));
+    EXPECT_EQ(e.label("lbl_a", 11)->text().toStdString(),
+              generalNumber(d->KihonJouken.KyoyouOuryoku(1)));
+    click(cell(12));
+    EXPECT_EQ(e.label("lbl_a", 5)->text().toStdString(),
+              generalNumber(d->HaikinSigmaSKyo(3, 2, 2, 0)));
+    grabAndCheck(e, "bar_editor_as_wall.png");
+
+    click(button("opt_1", 7));  // D29
+    doubleClick(e.label("lbl_3", 4));
+    for (int c = 0; c <= 4; ++c) {
+        EXPECT_EQ(background(cell(10 * c + 4)), kSelected);
+        if (e.editor().columnShown(c)) { EXPECT_EQ(d->HaikinKei(5, c + 1, 2, 0), 29) << c; }
+    }
+    // D29 at 20 cm: 642.4 × 5 = 3212 mm2.
+    EXPECT_DOUBLE_EQ(d->TekkinAs(5, 2, 2, 0), 32.12);
+}
+
+// The footing of the allowable-stress breakwater, and its shear
+// reinforcement set in Form3: the refreshed cell shows the new area; Cancel
+// brings the reinforcement back.
+TEST_F(BarEditorDialogTest, AllowableStressFootingWithTheShearDialog) {
+    open("breakwater_h11.zuv");
+    calculate();
+    BarEditorDialog::Host host;
+    host.shearDialog = [](DesignData& dd, Prompt& p) {
+        dialogs::ShearReinforcementDialog form3(dd, p);
+        // The engineer halves the spacing to 100 mm and presses OK.
+        QTimer::singleShot(0, &form3, [&form3] {
+            form3.box("Tせ", 0)->setText("100");
+            form3.okClicked();
+        });
+        form3.exec();
+    };
+    BarEditorDialog& e = openEditor(0, std::move(host));
+    EXPECT_TRUE(shown("fra_fu"));
+    EXPECT_FALSE(shown("fra_ko"));
+    EXPECT_FALSE(shown("fra_gj"));
+    click(e.label("lbl_4", 3));  // landward, lower bars
+    grabAndCheck(e, "bar_editor_as_footing.png");
+    EXPECT_EQ(e.label("lbl_a4", 11)->text(), QString("6.34"));
+    click(button("Cmd補", 3));
+    EXPECT_EQ(d->HokyouKinIndex, 1);
+    // D13 at 100 mm: 126.7 × 0.01 × 1000 / 100 = 12.67 cm2 per metre.
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Kankaku, 100.0);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Tekkinryou, 12.67);
+    EXPECT_EQ(e.label("lbl_a4", 11)->text(), QString("12.67"));
+    EXPECT_TRUE(prompt.asked.empty());
+    closeWithout(e, button("Command2"), Closing::Esc);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Tekkinryou, 6.34);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Kankaku, 200.0);
+}
+
+// A limit-state breakwater wall: no earthquake moments, so the crack width
+// takes the second block, the third is hidden and the chloride ions stand
+// in its place.
+TEST_F(BarEditorDialogTest, LimitStateWallWithoutEarthquake) {
+    open("breakwater.zuv");
+    calculate();
+    BarEditorDialog& e = openEditor(2);
+    EXPECT_FALSE(e.editor().jflg());
+    EXPECT_EQ(e.label("lbl_kt1", 0)->text(), QString("使用－ひび割れ"));
+    EXPECT_FALSE(e.label("lbl_kt1", 6)->font().underline());
+    EXPECT_FALSE(shown("lbl_kt2", 0));
+    EXPECT_FALSE(shown("lbl_a3", 4));
+    EXPECT_TRUE(shown("FFF", 1));
+    EXPECT_EQ(e.controls().get("FFF", 1)->x(), 0);
+    click(cell(12));
+    EXPECT_EQ(e.label("lbl_a2", 4)->text().toStdString(), generalNumber(d->HaikinW(3, 2, 2, 0)));
+    grabAndCheck(e, "bar_editor_ls_wall_breakwater.png");
+}
+
+// Cancel, Esc and the window's close button each restore the check point
+// exactly, whatever was applied to it.
+TEST_F(BarEditorDialogTest, EveryWayOfClosingWithoutOkRestoresTheCheckPoint) {
+    open("quay_wall.zuv");
+    calculate();
+    for (Closing how : kClosings) {
+        BarEditorDialog& e = openEditor(55);
+        click(button("opt_1", 7));
+        e.controls().as<QCheckBox>("Chk倍")->click();
+        doubleClick(e.label("lbl_2", 60));
+        EXPECT_EQ(d->HaikinKei(1, 1, 55, 0), 29);
+        closeWithout(e, button("Command2"), how);
+        blankEditorState(*d);
+        blankEditorState(*before);
+        EXPECT_TRUE(unchanged()) << int(how);
+        EXPECT_EQ(d->HaikinHenshuuFlag, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// From the rebar-edit page through OK to 修正配筋.
+
+class BarEditorRoundTest : public main::test::MainWindowTest {
+  protected:
+    RebarPageServices* services = nullptr;
+    std::function<void(BarEditorDialog&)> script;
+
+    void calculate(const std::string& base) {
+        auto r = std::make_unique<RebarPageServices>();
+        services = r.get();
+        services->runModal = [this](QDialog& dlg) {
+            if (auto* e = dynamic_cast<BarEditorDialog*>(&dlg)) {
+                e->show();
+                QApplication::processEvents();
+                if (script) script(*e);
+            }
+        };
+        rebarServices = std::move(r);
+        ASSERT_TRUE(start());
+        openByMenu(sample(base));
+        binding->shown = d->GyoumuMei;
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(d->KeisanZumiFlag, 1);
+        window->menuItem("mnuHEdit")->trigger();
+    }
+};
+
+TEST_F(BarEditorRoundTest, OkMarksTheEditAndTheCorrectedCalculationTakesIt) {
+    calculate("quay_wall");
+    window->menuItem("mnuKeiChou", 2)->setEnabled(false);
+    script = [](BarEditorDialog& e) {
+        // D29 with D13, a pair the automatic arrangement never forms, on Ⅱ, point 5.
+        e.opt_1_Click(7);
+        e.chk_1_Click(2);
+        e.lbl_1_Click(14);
+        e.lbl_1_DblClick(14);
+        e.cmd_ok_Click();
+        EXPECT_EQ(e.result(), QDialog::Accepted);
+    };
+    services->page()->cmd_TS(10)->click();
+    EXPECT_EQ(d->HaikinHenshuuFlag, 1);
+    EXPECT_TRUE(enabled("mnuKeiChou", 2));
+    EXPECT_EQ(d->HaikinKei(5, 2, 10, 0), 29);
+    EXPECT_EQ(d->HaikinKei2(5, 2, 10, 0), 13);
+    // The button shows the judgement of the edited check point.
+    const int16_t code = rules::Chk_HaikinHantei(*d, 10, 0, rules::Saikeisan::Nashi, prompt);
+    QPushButton* b = services->page()->cmd_TS(10);
+    EXPECT_EQ(b->palette().color(QPalette::Button),
+              code == data::HanteiKbn::NG      ? kRed
+              : code == data::HanteiKbn::Sikii ? kGreen
+                                               : QApplication::palette(b).color(QPalette::Button));
+
+    // (642.4 + 126.7) × 5 = 3845.5 → 3846 mm2 per metre, the pair at 10 cm.
+    EXPECT_DOUBLE_EQ(d->TekkinAs(5, 2, 10, 0), 38.46);
+    window->mnuKeiChou_Click(2);
+    EXPECT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_EQ(d->HaikinKei(5, 2, 10, 0), 29);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(5, 2, 10, 0), 38.46);
+    const std::string k4 = fromCp932(zuv::test::fileBytes(work / "K4.pdt"));
+    EXPECT_NE(k4.find("D29,D13"), std::string::npos);
+}
+
+// Cancel from the page leaves the edited flag, the menus and the button.
+TEST_F(BarEditorRoundTest, CancelLeavesTheFlagAndTheButton) {
+    calculate("breakwater_h11");
+    const QColor before = services->page()->cmd_TS(2)->palette().color(QPalette::Button);
+    const int16_t kei = d->HaikinKei(1, 1, 2, 0);
+    script = [](BarEditorDialog& e) {
+        e.opt_1_Click(2);
+        e.lbl_2_DblClick(60);
+        e.Command2_Click();
+        EXPECT_EQ(e.result(), QDialog::Rejected);
+    };
+    services->page()->cmd_TS(2)->click();
+    EXPECT_EQ(d->HaikinHenshuuFlag, 0);
+    EXPECT_EQ(d->HaikinKei(1, 1, 2, 0), kei);
+    EXPECT_EQ(services->page()->cmd_TS(2)->palette().color(QPalette::Button), before);
+}
+
+}  // namespace
+}  // namespace zuv::ui::rebar::test
