@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "data/number_text.h"
+
 namespace zuv::data {
 
 namespace {
@@ -72,6 +74,16 @@ void ReportFile::field(std::string_view code, std::string_view value) {
     if (s.size() < 4) s.append(4 - s.size(), ' ');
     s += value;
     out_.writeLine(s);
+}
+
+void ReportFile::field(int number, int width, int decimals, double value) {
+    field(number, FormatKeta(width, decimals, value));
+}
+
+void ReportFile::field3(int number, std::string_view value) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%03d", number);
+    field(std::string_view(code), value);
 }
 
 void ReportFile::close() { out_.close(); }

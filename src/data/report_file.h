@@ -61,6 +61,13 @@ class ReportFile {
     void field(int number, std::string_view value);
     // The same with the field code given as text ("00", "000", "182").
     void field(std::string_view code, std::string_view value);
+    // A number field: the value with `decimals` decimals right-aligned in
+    // `width` columns, never cut (FormatKeta): field(3, 8, 2, 1.5) ->
+    // "03      1.50".
+    void field(int number, int width, int decimals, double value);
+    // A field whose number is always written with three digits:
+    // field3(7, "x") -> "007 x" (the point tables of the input list).
+    void field3(int number, std::string_view value);
 
     // The underlying writer for Print #-style output (print zones, numbers).
     zuv::TextFileWriter& out() { return out_; }

@@ -21,60 +21,20 @@ namespace {
 
 using data::DesignData;
 using data::FormatKeta;
+using data::ReportFile;
 
 // The marker written where a field does not apply to the structure type.
 constexpr const char* kNotApplicable = " ------ ";
 
-std::string twoDigits(int code) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", code);
-    return buf;
+// An option: the stored code as a plain number followed by its text.
+void option(ReportFile& p, int code, int value, std::string_view text) {
+    p.field(code, std::to_string(value) + std::string(text));
 }
-
-std::string threeDigits(int code) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%03d", code);
-    return buf;
+// An option whose value has no text writes no line at all.
+void optionIf(ReportFile& p, int code, int value, std::optional<std::string_view> text) {
+    if (text) option(p, code, value, *text);
 }
-
-// Collects the lines of the report in writing order.
-class Page {
-  public:
-    explicit Page(std::vector<std::string>& out) : out_(out) {}
-
-    void line(std::string text) { out_.push_back(std::move(text)); }
-    void open(std::string_view tpl) { line("$1  " + std::string(tpl)); }
-    void block(std::string_view tpl) { line("$0  " + std::string(tpl)); }
-
-    // A field line: codes below 100 as two digits and two blanks, others as
-    // three digits and one blank.
-    void field(int code, std::string_view value) {
-        if (code < 100)
-            line(twoDigits(code) + "  " + std::string(value));
-        else
-            line(threeDigits(code) + " " + std::string(value));
-    }
-    // The pressure-distribution codes are always three digits (000 to 139).
-    void field3(int code, std::string_view value) {
-        line(threeDigits(code) + " " + std::string(value));
-    }
-    void number(int code, int width, int decimals, double v) {
-        field(code, FormatKeta(width, decimals, v));
-    }
-    void number3(int code, double v) { field(code, FormatKeta(8, 3, v)); }
-    // An option: the stored code as a plain number followed by its text.
-    void option(int code, int value, std::string_view text) {
-        field(code, std::to_string(value) + std::string(text));
-    }
-    // An option whose value has no text writes no line at all.
-    void optionIf(int code, int value, std::optional<std::string_view> text) {
-        if (text) option(code, value, *text);
-    }
-    void mark(int code, bool on) { field(code, on ? "○" : "×"); }
-
-  private:
-    std::vector<std::string>& out_;
-};
+void mark(ReportFile& p, int code, bool on) { p.field(code, on ? "○" : "×"); }
 
 // Texts of an option that shows one text for a listed value and another for
 // every other value.
@@ -119,19 +79,19 @@ bool hasNiniChoui(const DesignData& d) { return !d.KihonJouken.NiniChouiName.emp
 bool isQuayWall(const DesignData& d) { return d.Kouzou == KouzouKbn::Keisengan; }
 
 // ---------------------------------------------------------------- Chk1.pfm
-void pageDesignConditions(const DesignData& d, Page& p) {
-    p.open("Chk1.pfm");
+void pageDesignConditions(const DesignData& d, ReportFile& p) {
+    p.pageBlock("Chk1.pfm");
     p.field(99, d.GyoumuMei);
-    p.option(0, d.SekkeiHouhou, pick(d.SekkeiHouhou, 0, ":許容応力度法", ":限界状態設計法"));
-    p.option(50, d.Kijun2007Sw, pick(d.Kijun2007Sw, 0, ":H11基準を採用", ":H19基準を採用"));
+    option(p, 0, d.SekkeiHouhou, pick(d.SekkeiHouhou, 0, ":許容応力度法", ":限界状態設計法"));
+    option(p, 50, d.Kijun2007Sw, pick(d.Kijun2007Sw, 0, ":H11基準を採用", ":H19基準を採用"));
     if (d.K2NyuuryokuSw == K2Kbn::Shiki)
-        p.option(35, d.K2NyuuryokuSw, ":K2=15/(f'c+20)+0.7を使用");
+        option(p, 35, d.K2NyuuryokuSw, ":K2=15/(f'c+20)+0.7を使用");
     else
-        p.option(35, d.K2NyuuryokuSw, ":" + generalNumber(d.K2Ti) + "を使用");
-    p.option(60, d.ZenmenHakou, hakouText(d.ZenmenHakou, d.Kijun2007Sw));
+        option(p, 35, d.K2NyuuryokuSw, ":" + generalNumber(d.K2Ti) + "を使用");
+    option(p, 60, d.ZenmenHakou, hakouText(d.ZenmenHakou, d.Kijun2007Sw));
     // The same option for the fatigue check; its template has no field of
     // its own, so it follows under the same code.
-    p.option(60, d.ZenmenHakouHirou, hakouText(d.ZenmenHakouHirou, d.Kijun2007Sw));
+    option(p, 60, d.ZenmenHakouHirou, hakouText(d.ZenmenHakouHirou, d.Kijun2007Sw));
     {
         std::optional<std::string_view> t;
         switch (d.SendanModel) {
@@ -139,67 +99,67 @@ void pageDesignConditions(const DesignData& d, Page& p) {
             case 1: t = ":ディープビーム(示方書2002)として検討"; break;
             case 2: t = ":ディープビーム(示方書2017)として検討"; break;
         }
-        p.optionIf(30, d.SendanModel, t);
+        optionIf(p, 30, d.SendanModel, t);
     }
-    p.option(40, d.FutsuriaiHosei2007,
-             d.FutsuriaiHosei2007 == FutsuriaiHosei2007Kbn::Nashi ? ":補正をしない"
-             : d.FutsuriaiHosei2007 == FutsuriaiHosei2007Kbn::Seion
-                 ? ":浮遊時、静穏時を補正"
-                 : ":浮遊時、静穏時、波の谷を補正");
-    p.option(1, d.Kouzou, pick(d.Kouzou, 1, ":係船岸", ":防波堤"));
-    p.option(90, d.Teitou, pick(d.Teitou, 0, ":標準函として検討", ":堤頭函として検討"));
-    p.option(66, d.TeitouTeibanShouryakuSw,
-             pick(d.TeitouTeibanShouryakuSw, 0, ":省略しない", ":省略する"));
-    p.option(91, d.TeitouPattern, pick(d.TeitouPattern, 0, ":パターンＡ", ":パターンＢ"));
+    option(p, 40, d.FutsuriaiHosei2007,
+           d.FutsuriaiHosei2007 == FutsuriaiHosei2007Kbn::Nashi ? ":補正をしない"
+           : d.FutsuriaiHosei2007 == FutsuriaiHosei2007Kbn::Seion
+               ? ":浮遊時、静穏時を補正"
+               : ":浮遊時、静穏時、波の谷を補正");
+    option(p, 1, d.Kouzou, pick(d.Kouzou, 1, ":係船岸", ":防波堤"));
+    option(p, 90, d.Teitou, pick(d.Teitou, 0, ":標準函として検討", ":堤頭函として検討"));
+    option(p, 66, d.TeitouTeibanShouryakuSw,
+           pick(d.TeitouTeibanShouryakuSw, 0, ":省略しない", ":省略する"));
+    option(p, 91, d.TeitouPattern, pick(d.TeitouPattern, 0, ":パターンＡ", ":パターンＢ"));
 
     // Water levels: R.W.L of a quay wall, H.W.L of a breakwater in the same place.
-    p.number3(5, isQuayWall(d) ? d.Hyoukou(HyoukouIchi::RWL) : d.Hyoukou(HyoukouIchi::HWL));
+    p.field(5, 8, 3, isQuayWall(d) ? d.Hyoukou(HyoukouIchi::RWL) : d.Hyoukou(HyoukouIchi::HWL));
     if (!isQuayWall(d) && hasNiniChoui(d)) {
         p.field(110, d.KihonJouken.NiniChouiName);
         p.field(111, "[" + FormatKeta(8, 3, d.Hyoukou(HyoukouIchi::NiniChoui)) + "]");
     }
-    p.number3(6, d.Hyoukou(HyoukouIchi::LWL));
-    p.number3(7, d.Hyoukou(HyoukouIchi::NaibuSuii));
-    p.number3(8, d.Hyoukou(HyoukouIchi::Kissui));
+    p.field(6, 8, 3, d.Hyoukou(HyoukouIchi::LWL));
+    p.field(7, 8, 3, d.Hyoukou(HyoukouIchi::NaibuSuii));
+    p.field(8, 8, 3, d.Hyoukou(HyoukouIchi::Kissui));
 
     // Unit weights (kN/m3).
     const auto& w = d.KihonJouken.TaniJuuryou;
     static constexpr int kWeightCodes[][2] = {{9, 1},  {10, 2}, {11, 3}, {12, 4}, {13, 5},
                                               {80, 8}, {14, 6}, {15, 7}, {81, 9}, {82, 10}};
-    for (const auto& [code, index] : kWeightCodes) p.number(code, 8, 2, w(index));
-    p.number(16, 8, 2, d.ChuuzumeSeishiDoatsuKeisuu);
+    for (const auto& [code, index] : kWeightCodes) p.field(code, 8, 2, w(index));
+    p.field(16, 8, 2, d.ChuuzumeSeishiDoatsuKeisuu);
 
     p.field(17, FormatKeta(0, 0, d.MomentBunkatsu));
-    p.option(18, d.TekkinPitchCode,
-             d.TekkinPitchCode == PitchKbn::P25   ? ":25"
-             : d.TekkinPitchCode == PitchKbn::P30 ? ":30"
-                                                  : ":20");
+    option(p, 18, d.TekkinPitchCode,
+           d.TekkinPitchCode == PitchKbn::P25   ? ":25"
+           : d.TekkinPitchCode == PitchKbn::P30 ? ":30"
+                                                : ":20");
     p.field(19, barDiameter(d, d.TekkinJougen));
     p.field(20, barDiameter(d, d.TekkinKagen));
     p.field(88, d.TekkinKikaku == TekkinKikakuKbn::JIS ? "Jis" : "ベトナム");
-    p.option(2, d.MarumeHouhou, pick(d.MarumeHouhou, 1, ":五捨五入", ":四捨五入"));
-    p.option(3, d.KetaKajuu, pick(d.KetaKajuu, 2, ":2桁", ":3桁"));
-    p.option(4, d.KetaMoment, pick(d.KetaMoment, 2, ":2桁", ":3桁"));
+    option(p, 2, d.MarumeHouhou, pick(d.MarumeHouhou, 1, ":五捨五入", ":四捨五入"));
+    option(p, 3, d.KetaKajuu, pick(d.KetaKajuu, 2, ":2桁", ":3桁"));
+    option(p, 4, d.KetaMoment, pick(d.KetaMoment, 2, ":2桁", ":3桁"));
     for (int i = 0; i <= 4; ++i) p.field(70 + i, d.HekiName(i));
     p.field(75, d.UmiRikuName(0));
     p.field(76, d.UmiRikuName(1));
     p.field(77, d.TeitouTeikanName(0));
     p.field(78, d.TeitouTeikanName(1));
 
-    p.option(48, d.SokuhekiKanzan,
-             d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen   ? ":等分布荷重"
-             : d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei ? ":台形分布荷重"
-                                                             : ":内－等分布、波圧－台形");
-    p.option(49, d.SokuhekiSayouHaba,
-             d.SokuhekiSayouHaba == SayouHabaKbn::Naibu   ? ":内部水位～底版中心"
-             : d.SokuhekiSayouHaba == SayouHabaKbn::Tenba ? ":天端～底版中心"
-                                                          : ":波圧－天端～、その他－内部水位～");
-    p.option(51, d.HaatsuMinusShori, pick(d.HaatsuMinusShori, 1, ":無視", ":三角形分布荷重"));
-    p.option(59, d.SokuhekiKajuuSaiyou, kajuuSaiyouText(d.SokuhekiKajuuSaiyou));
-    p.option(62, d.FutaJuuryouSw, pick(d.FutaJuuryouSw, 1, ":水中重量で計算", ":空中重量で計算"));
-    p.option(92, d.LambdaKeisuu,
-             pick(d.LambdaKeisuu, 1, ":λに最も近い係数表を採用",
-                  ":λの近似値(係数表から比例配分)を採用"));
+    option(p, 48, d.SokuhekiKanzan,
+           d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen   ? ":等分布荷重"
+           : d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei ? ":台形分布荷重"
+                                                           : ":内－等分布、波圧－台形");
+    option(p, 49, d.SokuhekiSayouHaba,
+           d.SokuhekiSayouHaba == SayouHabaKbn::Naibu   ? ":内部水位～底版中心"
+           : d.SokuhekiSayouHaba == SayouHabaKbn::Tenba ? ":天端～底版中心"
+                                                        : ":波圧－天端～、その他－内部水位～");
+    option(p, 51, d.HaatsuMinusShori, pick(d.HaatsuMinusShori, 1, ":無視", ":三角形分布荷重"));
+    option(p, 59, d.SokuhekiKajuuSaiyou, kajuuSaiyouText(d.SokuhekiKajuuSaiyou));
+    option(p, 62, d.FutaJuuryouSw, pick(d.FutaJuuryouSw, 1, ":水中重量で計算", ":空中重量で計算"));
+    option(p, 92, d.LambdaKeisuu,
+           pick(d.LambdaKeisuu, 1, ":λに最も近い係数表を採用",
+                ":λの近似値(係数表から比例配分)を採用"));
     {
         std::string_view t;
         switch (d.ShihenKeisan) {
@@ -209,30 +169,29 @@ void pageDesignConditions(const DesignData& d, Page& p) {
             case 4: t = ":四辺のみ(比例配分)"; break;
             default: t = ":四辺のみ(計算値)"; break;
         }
-        p.option(52, d.ShihenKeisan, t);
+        option(p, 52, d.ShihenKeisan, t);
     }
-    p.option(
-        53, d.FutsuriaiHoseiSw,
+    option(
+        p, 53, d.FutsuriaiHoseiSw,
         pick(d.FutsuriaiHoseiSw, 1, ":通常の補正を行う", ":内側筋－補正する、外側筋－補正しない"));
-    p.option(
-        61, d.FutsuriaiHoseiSw2,
-        pick(d.FutsuriaiHoseiSw2, 1, ":通常の補正を行う", ":法直方向室数が1の場合の処理を行う"));
-    p.option(54, d.TeibanKajuuSaiyou, kajuuSaiyouText(d.TeibanKajuuSaiyou));
-    p.option(55, d.TotsuShoriTeiban, totsuShoriText(d.TotsuShoriTeiban));
-    p.option(56, d.TeibanHaikinJun,
-             pick(d.TeibanHaikinJun, 1, ":法線直角方向鉄筋が外側", ":法線平行方向鉄筋が外側"));
-    p.option(69, d.GouseiKajuuKanzan,
-             pick(d.GouseiKajuuKanzan, 0, ":通常(事例集)", ":楢奈の内規の方法"));
-    p.option(63, d.MatSeisuiatsuSw,
-             pick(d.MatSeisuiatsuSw, 1, ":静水圧Sf=(喫水高+余裕高)×海水単重",
-                  ":静水圧Sf=(喫水高+余裕高-摩擦増大マット厚)×海水単重"));
-    p.option(64, d.LySaiyou, pick(d.LySaiyou, 0, ":大きい方を採用(従来)", ":小さい方を採用"));
-    p.option(57, d.FootingSendanDanmen,
-             d.FootingSendanDanmen == SendanDanmenKbn::Hekimen ? ":ﾌｰﾁﾝｸﾞ幅"
-             : d.FootingSendanDanmen == SendanDanmenKbn::HanTaka
-                 ? ":ﾌｰﾁﾝｸﾞ幅－付根高/2"
-                 : ":ﾌｰﾁﾝｸﾞ幅－付根高/2(ｺﾝｸﾘｰﾄ標準示方書)");
-    p.option(58, d.TotsuShoriFooting, totsuShoriText(d.TotsuShoriFooting));
+    option(p, 61, d.FutsuriaiHoseiSw2,
+           pick(d.FutsuriaiHoseiSw2, 1, ":通常の補正を行う", ":法直方向室数が1の場合の処理を行う"));
+    option(p, 54, d.TeibanKajuuSaiyou, kajuuSaiyouText(d.TeibanKajuuSaiyou));
+    option(p, 55, d.TotsuShoriTeiban, totsuShoriText(d.TotsuShoriTeiban));
+    option(p, 56, d.TeibanHaikinJun,
+           pick(d.TeibanHaikinJun, 1, ":法線直角方向鉄筋が外側", ":法線平行方向鉄筋が外側"));
+    option(p, 69, d.GouseiKajuuKanzan,
+           pick(d.GouseiKajuuKanzan, 0, ":通常(事例集)", ":楢奈の内規の方法"));
+    option(p, 63, d.MatSeisuiatsuSw,
+           pick(d.MatSeisuiatsuSw, 1, ":静水圧Sf=(喫水高+余裕高)×海水単重",
+                ":静水圧Sf=(喫水高+余裕高-摩擦増大マット厚)×海水単重"));
+    option(p, 64, d.LySaiyou, pick(d.LySaiyou, 0, ":大きい方を採用(従来)", ":小さい方を採用"));
+    option(p, 57, d.FootingSendanDanmen,
+           d.FootingSendanDanmen == SendanDanmenKbn::Hekimen ? ":ﾌｰﾁﾝｸﾞ幅"
+           : d.FootingSendanDanmen == SendanDanmenKbn::HanTaka
+               ? ":ﾌｰﾁﾝｸﾞ幅－付根高/2"
+               : ":ﾌｰﾁﾝｸﾞ幅－付根高/2(ｺﾝｸﾘｰﾄ標準示方書)");
+    option(p, 58, d.TotsuShoriFooting, totsuShoriText(d.TotsuShoriFooting));
 }
 
 // ---------------------------------------------------------------- Chk2.pfm
@@ -243,64 +202,65 @@ constexpr int kHanchiBits[][2] = {
     {13, 75}, {17, 51}, {18, 52}, {19, 53}, {14, 20}, {15, 21},
 };
 
-void pageMemberOptions(const DesignData& d, Page& p) {
-    p.open("Chk2.pfm");
-    p.option(0, d.NukedashiKajuuSw, pick(d.NukedashiKajuuSw, 1, ":最大荷重", ":平均荷重"));
-    p.option(1, d.NukedashiHani, pick(d.NukedashiHani, 1, ":付着部のみ", ":鉛直筋全体"));
-    p.option(2, d.NukedashiIchi,
-             pick(d.NukedashiIchi, 0, ":底版１／２", ":底版１／２からＬ／２上"));
-    p.option(3, d.NukedashiHaba,
-             pick(d.NukedashiHaba, 0, ":最大のスパン(基準の方法)", ":両側のスパンの平均値"));
-    p.option(4, d.GuukakuHaatsuKouryo,
-             pick(d.GuukakuHaatsuKouryo, 1, ":波圧(土圧)を考慮する", ":波圧(土圧)を考慮しない"));
-    p.option(5, d.NaibuSuiatsuSw,
-             pick(d.NaibuSuiatsuSw, 0, ":L.W.Lとの水位差", ":R.W.Lとの水位差"));
-    p.option(61, d.JoutaiHyoujiSw, pick(d.JoutaiHyoujiSw, 1, ":表示する", ":表示しない"));
+void pageMemberOptions(const DesignData& d, ReportFile& p) {
+    p.pageBlock("Chk2.pfm");
+    option(p, 0, d.NukedashiKajuuSw, pick(d.NukedashiKajuuSw, 1, ":最大荷重", ":平均荷重"));
+    option(p, 1, d.NukedashiHani, pick(d.NukedashiHani, 1, ":付着部のみ", ":鉛直筋全体"));
+    option(p, 2, d.NukedashiIchi,
+           pick(d.NukedashiIchi, 0, ":底版１／２", ":底版１／２からＬ／２上"));
+    option(p, 3, d.NukedashiHaba,
+           pick(d.NukedashiHaba, 0, ":最大のスパン(基準の方法)", ":両側のスパンの平均値"));
+    option(p, 4, d.GuukakuHaatsuKouryo,
+           pick(d.GuukakuHaatsuKouryo, 1, ":波圧(土圧)を考慮する", ":波圧(土圧)を考慮しない"));
+    option(p, 5, d.NaibuSuiatsuSw,
+           pick(d.NaibuSuiatsuSw, 0, ":L.W.Lとの水位差", ":R.W.Lとの水位差"));
+    option(p, 61, d.JoutaiHyoujiSw, pick(d.JoutaiHyoujiSw, 1, ":表示する", ":表示しない"));
     const auto mask = static_cast<std::uint32_t>(d.HanchiKouryoMask);
-    for (const auto& [bit, code] : kHanchiBits) p.mark(code, (mask >> bit) & 1u);
-    p.option(90, d.KajuuMojiSizeSw, pick(d.KajuuMojiSizeSw, 1, ":標準(100%)", ":やや大きめ(120%)"));
-    p.number(76, 8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa));
-    p.number(77, 8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa));
-    p.number(78, 8, 2, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA));
-    p.option(79, d.SuetsukeKajuuSw, pick(d.SuetsukeKajuuSw, 1, ":長期荷重に換算", ":換算しない"));
-    p.number(80, 8, 1, d.Fyk);
-    p.number(81, 8, 1, d.Fuk);
-    p.number(82, 8, 1, d.Fck);
-    p.number(83, 8, 4, d.WlimKeisuuSoto);
-    p.number(84, 8, 4, d.WlimKeisuuUchi);
-    p.number(94, 7, 5, d.EpsSokuheki(0));
-    p.number(95, 7, 5, d.EpsSokuheki(1));
-    p.number(96, 7, 5, d.EpsTeiban(0));
-    p.number(97, 7, 5, d.EpsTeiban(1));
-    p.number(98, 7, 5, d.EpsFooting);
-    p.number(99, 7, 5, d.EpsKakuheki);
-    p.number(85, 8, 1, d.Es);
-    p.number(86, 8, 1, d.Ec);
-    p.option(30, d.KomeMarkHyouji,
-             d.KomeMarkHyouji == KomeMarkKbn::Siyou ? ":使用限界で決定した箇所に表示(従来)"
-             : d.KomeMarkHyouji == KomeMarkKbn::HiShou ? ":終局安全率＜使用ひび割れ幅比の箇所"
-                                                       : ":表示しない");
+    for (const auto& [bit, code] : kHanchiBits) mark(p, code, (mask >> bit) & 1u);
+    option(p, 90, d.KajuuMojiSizeSw,
+           pick(d.KajuuMojiSizeSw, 1, ":標準(100%)", ":やや大きめ(120%)"));
+    p.field(76, 8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa));
+    p.field(77, 8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa));
+    p.field(78, 8, 2, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA));
+    option(p, 79, d.SuetsukeKajuuSw, pick(d.SuetsukeKajuuSw, 1, ":長期荷重に換算", ":換算しない"));
+    p.field(80, 8, 1, d.Fyk);
+    p.field(81, 8, 1, d.Fuk);
+    p.field(82, 8, 1, d.Fck);
+    p.field(83, 8, 4, d.WlimKeisuuSoto);
+    p.field(84, 8, 4, d.WlimKeisuuUchi);
+    p.field(94, 7, 5, d.EpsSokuheki(0));
+    p.field(95, 7, 5, d.EpsSokuheki(1));
+    p.field(96, 7, 5, d.EpsTeiban(0));
+    p.field(97, 7, 5, d.EpsTeiban(1));
+    p.field(98, 7, 5, d.EpsFooting);
+    p.field(99, 7, 5, d.EpsKakuheki);
+    p.field(85, 8, 1, d.Es);
+    p.field(86, 8, 1, d.Ec);
+    option(p, 30, d.KomeMarkHyouji,
+           d.KomeMarkHyouji == KomeMarkKbn::Siyou ? ":使用限界で決定した箇所に表示(従来)"
+           : d.KomeMarkHyouji == KomeMarkKbn::HiShou ? ":終局安全率＜使用ひび割れ幅比の箇所"
+                                                     : ":表示しない");
     using OptText = std::optional<std::string_view>;
     auto oneOf = [](int v, std::initializer_list<std::string_view> texts) -> OptText {
         if (v >= 1 && v <= static_cast<int>(texts.size())) return *(texts.begin() + (v - 1));
         return std::nullopt;
     };
-    p.optionIf(93, d.TekkinKeiSaiyou,
-               oneOf(d.TekkinKeiSaiyou, {":公称直径を採用", ":呼び径を採用"}));
-    p.optionIf(87, d.HirouGairyokuSw,
-               oneOf(d.HirouGairyokuSw, {":使用時の設計荷重を使用", ":疲労限界の入力値を使用"}));
-    p.option(88, d.SiyouKaburiSw, pick(d.SiyouKaburiSw, 1, ":入力値", ":最小かぶり"));
-    p.optionIf(89, d.HirouKoubanSw,
-               oneOf(d.HirouKoubanSw, {":交番する場合０にする", ":交番する場合０にしない"}));
-    p.optionIf(
-        91, d.HirouKeiSaiyou,
+    optionIf(p, 93, d.TekkinKeiSaiyou,
+             oneOf(d.TekkinKeiSaiyou, {":公称直径を採用", ":呼び径を採用"}));
+    optionIf(p, 87, d.HirouGairyokuSw,
+             oneOf(d.HirouGairyokuSw, {":使用時の設計荷重を使用", ":疲労限界の入力値を使用"}));
+    option(p, 88, d.SiyouKaburiSw, pick(d.SiyouKaburiSw, 1, ":入力値", ":最小かぶり"));
+    optionIf(p, 89, d.HirouKoubanSw,
+             oneOf(d.HirouKoubanSw, {":交番する場合０にする", ":交番する場合０にしない"}));
+    optionIf(
+        p, 91, d.HirouKeiSaiyou,
         oneOf(d.HirouKeiSaiyou, {":小さい方の径を採用", ":大きい方の径を採用", ":主筋の径を採用"}));
 }
 
 // --------------------------------------------------------------- Chk2-1.pfm
-void blockChloride(const DesignData& d, Page& p) {
+void blockChloride(const DesignData& d, ReportFile& p) {
     p.block("Chk2-1.pfm");
-    p.option(0, d.EnkabutsuKentouSw, ":する");
+    option(p, 0, d.EnkabutsuKentouSw, ":する");
     const auto& e = d.Enka;
     p.field(1, FormatKeta(0, 2, e.K1));
     p.field(2, FormatKeta(0, 0, e.Dansuu));
@@ -313,13 +273,13 @@ void blockChloride(const DesignData& d, Page& p) {
 }
 
 // ---------------------------------------------------------------- Chk3.pfm
-void pageDimensions(const DesignData& d, Page& p) {
-    p.open("Chk3.pfm");
+void pageDimensions(const DesignData& d, ReportFile& p) {
+    p.pageBlock("Chk3.pfm");
     p.field(0, std::to_string(d.Shitsusuu(ShitsusuuIchi::Heiko)));
     p.field(1, std::to_string(d.Shitsusuu(ShitsusuuIchi::Chokkaku)));
-    p.number3(2, d.Hyoukou(HyoukouIchi::Tenba));
-    p.number3(3, d.Hyoukou(HyoukouIchi::Joutan));
-    p.number3(4, d.Hyoukou(HyoukouIchi::Katan));
+    p.field(2, 8, 3, d.Hyoukou(HyoukouIchi::Tenba));
+    p.field(3, 8, 3, d.Hyoukou(HyoukouIchi::Joutan));
+    p.field(4, 8, 3, d.Hyoukou(HyoukouIchi::Katan));
     const auto& f = d.FootingData(0);
     switch (f.Kbn) {
         case 0: p.field(50, "0:なし"); break;
@@ -328,58 +288,58 @@ void pageDimensions(const DesignData& d, Page& p) {
         case 3: p.field(50, "3:港内側(陸側)のみ"); break;
         default: break;
     }
-    p.number3(5, f.Haba(2));
-    p.number3(6, f.SakiTaka(2));
-    p.number3(7, f.NekoneTaka(2));
-    p.number3(51, f.Hanchi(2));
-    p.number3(10, d.Sunpou(SunpouIchi::Futa));
-    p.number3(9, d.Sunpou(SunpouIchi::Chuuzume));
-    p.number3(8, d.Sunpou(SunpouIchi::Ballast1));
-    p.number3(31, d.Sunpou(SunpouIchi::Ballast2));
-    p.number3(11, d.Sunpou(SunpouIchi::Teiban));
-    p.number3(30, d.Sunpou(SunpouIchi::Mat));
+    p.field(5, 8, 3, f.Haba(2));
+    p.field(6, 8, 3, f.SakiTaka(2));
+    p.field(7, 8, 3, f.NekoneTaka(2));
+    p.field(51, 8, 3, f.Hanchi(2));
+    p.field(10, 8, 3, d.Sunpou(SunpouIchi::Futa));
+    p.field(9, 8, 3, d.Sunpou(SunpouIchi::Chuuzume));
+    p.field(8, 8, 3, d.Sunpou(SunpouIchi::Ballast1));
+    p.field(31, 8, 3, d.Sunpou(SunpouIchi::Ballast2));
+    p.field(11, 8, 3, d.Sunpou(SunpouIchi::Teiban));
+    p.field(30, 8, 3, d.Sunpou(SunpouIchi::Mat));
     // Covers are stored in m and listed in cm.
-    p.number3(12, d.Sunpou(SunpouIchi::KaburiSotoSokuheki) * 100.0);
-    p.number3(13, d.Sunpou(SunpouIchi::KaburiUchiSokuheki) * 100.0);
-    p.number3(14, d.Sunpou(SunpouIchi::KaburiShitaTeiban) * 100.0);
-    p.number3(15, d.Sunpou(SunpouIchi::KaburiUeTeiban) * 100.0);
-    p.number3(16, f.KaburiShita * 100.0);
-    p.number3(17, f.KaburiUe * 100.0);
-    p.number3(18, d.Sunpou(SunpouIchi::HashiHeiko));
-    p.number3(19, d.Sunpou(SunpouIchi::HashiChokkaku));
-    p.number3(20, d.Sunpou(SunpouIchi::NakaHeiko));
-    p.number3(21, d.Sunpou(SunpouIchi::NakaChokkaku));
-    p.number3(22, d.Sunpou(SunpouIchi::Hanchi));
-    p.number3(23, d.HekiAtsu.Zenpeki);
-    p.number3(24, d.HekiAtsu.Kouheki);
-    p.number3(25, d.HekiAtsu.Sokuheki);
-    p.number3(26, d.Sunpou(SunpouIchi::Kakuheki));
+    p.field(12, 8, 3, d.Sunpou(SunpouIchi::KaburiSotoSokuheki) * 100.0);
+    p.field(13, 8, 3, d.Sunpou(SunpouIchi::KaburiUchiSokuheki) * 100.0);
+    p.field(14, 8, 3, d.Sunpou(SunpouIchi::KaburiShitaTeiban) * 100.0);
+    p.field(15, 8, 3, d.Sunpou(SunpouIchi::KaburiUeTeiban) * 100.0);
+    p.field(16, 8, 3, f.KaburiShita * 100.0);
+    p.field(17, 8, 3, f.KaburiUe * 100.0);
+    p.field(18, 8, 3, d.Sunpou(SunpouIchi::HashiHeiko));
+    p.field(19, 8, 3, d.Sunpou(SunpouIchi::HashiChokkaku));
+    p.field(20, 8, 3, d.Sunpou(SunpouIchi::NakaHeiko));
+    p.field(21, 8, 3, d.Sunpou(SunpouIchi::NakaChokkaku));
+    p.field(22, 8, 3, d.Sunpou(SunpouIchi::Hanchi));
+    p.field(23, 8, 3, d.HekiAtsu.Zenpeki);
+    p.field(24, 8, 3, d.HekiAtsu.Kouheki);
+    p.field(25, 8, 3, d.HekiAtsu.Sokuheki);
+    p.field(26, 8, 3, d.Sunpou(SunpouIchi::Kakuheki));
 }
 
 // ------------------------------------------------------ external forces
 // Uplift of the bottom-slab load cases of one direction (cases 4, 8, 12 and
 // 16 are spare and not listed).
-void upliftBlock(const DesignData& d, int dir, Page& p) {
-    for (int c : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}) p.number3(c, d.Youatsu(c, dir));
+void upliftBlock(const DesignData& d, int dir, ReportFile& p) {
+    for (int c : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}) p.field(c, 8, 3, d.Youatsu(c, dir));
 }
 
 // Bottom reactions of one direction: outer edge, inner edge, width per case.
-void reactionBlock(const DesignData& d, int dir, Page& p) {
+void reactionBlock(const DesignData& d, int dir, ReportFile& p) {
     for (int i = 1; i <= 19; ++i) {
         if (i % 4 == 0) continue;
         const auto& h = d.HanryokuData(i, dir);
         const int b = 20 + 3 * (i - 1);
         const bool largerInside = h.DaiGawa == 1;
-        p.number3(b, largerInside ? h.Shou : h.Dai);
-        p.number3(b + 1, largerInside ? h.Dai : h.Shou);
-        p.number3(b + 2, h.Haba);
+        p.field(b, 8, 3, largerInside ? h.Shou : h.Dai);
+        p.field(b + 1, 8, 3, largerInside ? h.Dai : h.Shou);
+        p.field(b + 2, 8, 3, h.Haba);
     }
 }
 
 // The set points of a pressure distribution, position and intensity, from
 // the given code on; empty points (-999) are skipped.
 template <class Rec>
-void distributionBlock(const Rec& r, int base, Page& p) {
+void distributionBlock(const Rec& r, int base, ReportFile& p) {
     for (int k = 1; k <= 10; ++k) {
         if (!(r.Ichi(k) > -990.0)) continue;
         const int n = base + 2 * (k - 1);
@@ -388,79 +348,79 @@ void distributionBlock(const Rec& r, int base, Page& p) {
     }
 }
 
-void wavePressureBlocks(const DesignData& d, int dir, Page& p) {
+void wavePressureBlocks(const DesignData& d, int dir, ReportFile& p) {
     for (int j : {1, 2, 3, 5, 6, 7}) distributionBlock(d.HaatsuBunpu(j, dir), 20 * (j - 1), p);
 }
 
-void pagesUpliftAndWaves(const DesignData& d, Page& p) {
+void pagesUpliftAndWaves(const DesignData& d, ReportFile& p) {
     if (isQuayWall(d)) {
         p.block("1行.pfm");
-        p.open("Chk4.pfm");
+        p.pageBlock("Chk4.pfm");
     } else {
-        p.open("Chk5-1.pfm");
+        p.pageBlock("Chk5-1.pfm");
     }
     if (hasNiniChoui(d)) p.field(80, d.KihonJouken.NiniChouiName);
-    p.option(77, d.YouatsuHani,
-             pick(d.YouatsuHani, 0, ":隔室全体(フーチング除く)", ":底版全体(フーチング含む)"));
+    option(p, 77, d.YouatsuHani,
+           pick(d.YouatsuHani, 0, ":隔室全体(フーチング除く)", ":底版全体(フーチング含む)"));
     upliftBlock(d, 0, p);
     reactionBlock(d, 0, p);
 
     if (d.Kouzou == KouzouKbn::Bouhatei) {
-        p.open("Chk5-2.pfm");
+        p.pageBlock("Chk5-2.pfm");
         if (hasNiniChoui(d)) p.field(170, d.KihonJouken.NiniChouiName);
     }
     // Design wave heights: ultimate state of the four walls, then serviceability.
     for (int s = 0; s <= 1; ++s)
-        for (int w = 0; w <= 3; ++w) p.number3(171 + 2 * w + s, d.SekkeiHakou(s, w));
+        for (int w = 0; w <= 3; ++w) p.field(171 + 2 * w + s, 8, 3, d.SekkeiHakou(s, w));
     if (d.Kouzou == KouzouKbn::Bouhatei) wavePressureBlocks(d, 0, p);
 }
 
-void pageEarthPressure(const DesignData& d, Page& p) {
+void pageEarthPressure(const DesignData& d, ReportFile& p) {
     p.block("Chk8.pfm");
     for (int a = 1; a <= 4; ++a) distributionBlock(d.DoatsuBunpu(a), 40 + 20 * (a - 1), p);
 }
 
-void pageSurcharges(const DesignData& d, Page& p) {
+void pageSurcharges(const DesignData& d, ReportFile& p) {
     const bool quay = isQuayWall(d);
     const auto& sek = d.KihonJouken.SekisaiKajuu;
     auto fs = [&](int pos, int c) { return d.FootingSekisai(pos, c, 0); };
 
-    p.open("Chk9.pfm");
-    p.number3(21, sek(1));
+    p.pageBlock("Chk9.pfm");
+    p.field(21, 8, 3, sek(1));
     if (!quay) {
         p.field(75, "H.W.L");
         p.field(76, "L.W.L");
-        p.number3(70, sek(2));
+        p.field(70, 8, 3, sek(2));
         if (hasNiniChoui(d)) {
             p.field(100, d.KihonJouken.NiniChouiName);
-            p.number3(101, sek(3));
+            p.field(101, 8, 3, sek(3));
         }
     }
     // Footing surcharges, one row per tide case, the four boxes from left to
     // right: seaward tip, seaward root, landward root, landward tip
     // (positions 1 to 4), under ascending codes as in every row.
-    for (int pos = 1; pos <= 4; ++pos) p.number3(25 + pos, fs(pos, 1));
+    for (int pos = 1; pos <= 4; ++pos) p.field(25 + pos, 8, 3, fs(pos, 1));
     if (!quay) {
         p.field(77, "H.W.L");
         p.field(78, "L.W.L");
-        for (int pos = 1; pos <= 4; ++pos) p.number3(70 + pos, fs(pos, 2));
+        for (int pos = 1; pos <= 4; ++pos) p.field(70 + pos, 8, 3, fs(pos, 2));
         if (hasNiniChoui(d)) {
             p.field(102, d.KihonJouken.NiniChouiName);
-            for (int pos = 1; pos <= 4; ++pos) p.number3(102 + pos, fs(pos, 3));
+            for (int pos = 1; pos <= 4; ++pos) p.field(102 + pos, 8, 3, fs(pos, 3));
         }
     }
     for (int i = 0; i <= 1; ++i) {
         if (quay)
-            p.number3(30 + i, d.JousaiSokuhekiJoji(i));
+            p.field(30 + i, 8, 3, d.JousaiSokuhekiJoji(i));
         else
             p.field(30 + i, kNotApplicable);
     }
-    p.number3(32, d.JousaiSokuhekiJishin(0));
-    p.number3(33, d.JousaiSokuhekiJishin(1));
+    p.field(32, 8, 3, d.JousaiSokuhekiJishin(0));
+    p.field(33, 8, 3, d.JousaiSokuhekiJishin(1));
     for (int f = 0; f <= 7; ++f) {
         if (quay && f < d.Shitsusuu(ShitsusuuIchi::Chokkaku)) {
-            p.number3(34 + f, d.JousaiTeibanJoji(f));
-            p.number3(42 + f, d.JousaiTeibanJishin(f));
+            p.field(34 + f, 8, 3, d.JousaiTeibanJoji(f));
+            p.field(42 + f, 8, 3, d.JousaiTeibanJishin(f));
         } else {
             p.field(34 + f, kNotApplicable);
             p.field(42 + f, kNotApplicable);
@@ -469,30 +429,30 @@ void pageSurcharges(const DesignData& d, Page& p) {
     for (int k = 0; k < 8; ++k) {
         const int c = k < 4 ? 4 : 5;
         if (quay)
-            p.number3(50 + k, fs(k % 4 + 1, c));
+            p.field(50 + k, 8, 3, fs(k % 4 + 1, c));
         else
             p.field(50 + k, kNotApplicable);
     }
 }
 
-void pageDynamicWaterPressure(const DesignData& d, Page& p) {
+void pageDynamicWaterPressure(const DesignData& d, ReportFile& p) {
     p.block("1行.pfm");
     p.block("Chk12.pfm");
-    p.number3(1, d.DousuiatsuJibanTaka);
-    p.number3(2, d.SekkeiShindo);
-    for (int w = 0; w <= 3; ++w) p.mark(3 + w, d.DousuiatsuKentouSw(w) == SwKbn::On);
+    p.field(1, 8, 3, d.DousuiatsuJibanTaka);
+    p.field(2, 8, 3, d.SekkeiShindo);
+    for (int w = 0; w <= 3; ++w) mark(p, 3 + w, d.DousuiatsuKentouSw(w) == SwKbn::On);
     if (d.DousuiatsuJougenSw != DousuiatsuJougenKbn::Jidou)
-        p.number3(7, d.DousuiatsuJougen);
+        p.field(7, 8, 3, d.DousuiatsuJougen);
     else
         p.field(7, "ケーソン天端");
 }
 
-void pagesHeadDirection(const DesignData& d, Page& p) {
-    p.open("Chk10-1.pfm");
+void pagesHeadDirection(const DesignData& d, ReportFile& p) {
+    p.pageBlock("Chk10-1.pfm");
     if (hasNiniChoui(d)) p.field(80, d.KihonJouken.NiniChouiName);
     upliftBlock(d, 1, p);
     reactionBlock(d, 1, p);
-    p.open("Chk10-2.pfm");
+    p.pageBlock("Chk10-2.pfm");
     if (hasNiniChoui(d)) p.field(170, d.KihonJouken.NiniChouiName);
     wavePressureBlocks(d, 1, p);
 }
@@ -511,7 +471,7 @@ std::string momentLine(int k) {
     }
 }
 
-void checkPointLines(const DesignData& d, Page& p) {
+void checkPointLines(const DesignData& d, ReportFile& p) {
     for (int m = 1; m <= 2; ++m)
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j)
@@ -519,52 +479,52 @@ void checkPointLines(const DesignData& d, Page& p) {
                                                std::to_string(d.KentouTenJ(i, j, m)));
 }
 
-void fatigueHead(const data::NamiHirouRec& n, Page& p) {
+void fatigueHead(const data::NamiHirouRec& n, ReportFile& p) {
     const bool largerInside = n.Kbn == 1;
-    p.number3(0, n.Choui);
-    p.number3(1, largerInside ? n.Shou : n.Dai);
-    p.number3(2, largerInside ? n.Dai : n.Shou);
-    p.number3(3, n.Haba);
-    p.number3(30, n.SekisaiShitsu);
-    for (int pos = 1; pos <= 4; ++pos) p.number3(30 + pos, n.Sekisai(pos));
+    p.field(0, 8, 3, n.Choui);
+    p.field(1, 8, 3, largerInside ? n.Shou : n.Dai);
+    p.field(2, 8, 3, largerInside ? n.Dai : n.Shou);
+    p.field(3, 8, 3, n.Haba);
+    p.field(30, 8, 3, n.SekisaiShitsu);
+    for (int pos = 1; pos <= 4; ++pos) p.field(30 + pos, 8, 3, n.Sekisai(pos));
 }
 
-void fatigueRanks(const data::NamiHirouRec& n, int dir, Page& p) {
+void fatigueRanks(const data::NamiHirouRec& n, int dir, ReportFile& p) {
     for (int r = 1; r <= 15; ++r) {
         if (!(n.Ti(r, 27) > 0.0)) continue;
-        p.line("$R  21");
+        p.rLine(21);
         p.block("Chk7.pfm");
         p.field(90, dir == 0 ? "港外側" : "堤頭側");
         p.field(91, dir == 0 ? "港内側" : "堤幹側");
         const bool crestInside = n.Kbn1(r) == 1;
         const bool troughInside = n.Kbn2(r) == 1;
-        p.number3(1, n.Ti(r, 1));
-        p.number(0, 13, 3, n.Ti(r, 0));
-        p.number3(2, crestInside ? n.Ti(r, 26) : n.Ti(r, 25));
-        p.number3(3, crestInside ? n.Ti(r, 25) : n.Ti(r, 26));
-        p.number3(4, n.Ti(r, 27));
-        p.number3(5, troughInside ? n.Hanryoku(r, 2) : n.Hanryoku(r, 1));
-        p.number3(6, troughInside ? n.Hanryoku(r, 1) : n.Hanryoku(r, 2));
-        p.number3(7, n.Hanryoku(r, 3));
-        p.number3(11, n.Ti(r, 24));
-        p.number3(12, n.Hanryoku(r, 0));
+        p.field(1, 8, 3, n.Ti(r, 1));
+        p.field(0, 13, 3, n.Ti(r, 0));
+        p.field(2, 8, 3, crestInside ? n.Ti(r, 26) : n.Ti(r, 25));
+        p.field(3, 8, 3, crestInside ? n.Ti(r, 25) : n.Ti(r, 26));
+        p.field(4, 8, 3, n.Ti(r, 27));
+        p.field(5, 8, 3, troughInside ? n.Hanryoku(r, 2) : n.Hanryoku(r, 1));
+        p.field(6, 8, 3, troughInside ? n.Hanryoku(r, 1) : n.Hanryoku(r, 2));
+        p.field(7, 8, 3, n.Hanryoku(r, 3));
+        p.field(11, 8, 3, n.Ti(r, 24));
+        p.field(12, 8, 3, n.Hanryoku(r, 0));
         for (int pt = 1; pt <= 10; ++pt) {
             if (!(n.Ti(r, pt + 2) > -990.0)) continue;
-            p.number3(40 + 2 * (pt - 1), n.Ti(r, pt + 2));
-            p.number3(41 + 2 * (pt - 1), n.Ti(r, pt + 13));
+            p.field(40 + 2 * (pt - 1), 8, 3, n.Ti(r, pt + 2));
+            p.field(41 + 2 * (pt - 1), 8, 3, n.Ti(r, pt + 13));
         }
     }
 }
 
-void pagesFatigue(const DesignData& d, Page& p) {
-    p.open("Chk6.pfm");
+void pagesFatigue(const DesignData& d, ReportFile& p) {
+    p.pageBlock("Chk6.pfm");
     p.field(90, "港外側");
     p.field(91, "港内側");
     checkPointLines(d, p);
     fatigueHead(d.NamiHirou(0), p);
     fatigueRanks(d.NamiHirou(0), 0, p);
     if (d.Teitou == TeitouKbn::Teitou) {
-        p.open("Chk11.pfm");
+        p.pageBlock("Chk11.pfm");
         checkPointLines(d, p);
         fatigueHead(d.NamiHirou(1), p);
         fatigueRanks(d.NamiHirou(1), 1, p);
@@ -573,10 +533,8 @@ void pagesFatigue(const DesignData& d, Page& p) {
 
 }  // namespace
 
-std::vector<std::string> ChkSheetBody(const DesignData& d) {
-    std::vector<std::string> lines;
-    Page p(lines);
-    p.line("$N0 入力項目一覧");
+void Out_ChkSheetBody(const DesignData& d, ReportFile& p) {
+    p.indexEntry(0, "入力項目一覧");
     pageDesignConditions(d, p);
     pageMemberOptions(d, p);
     if (d.EnkabutsuKentouSw == EnkabutsuKbn::Ari) blockChloride(d, p);
@@ -587,12 +545,11 @@ std::vector<std::string> ChkSheetBody(const DesignData& d) {
     pageDynamicWaterPressure(d, p);
     if (d.Kouzou == KouzouKbn::Bouhatei && d.Teitou == TeitouKbn::Teitou) pagesHeadDirection(d, p);
     if (d.SekkeiHouhou != SekkeiHouhouKbn::Kyoyou && !isQuayWall(d)) pagesFatigue(d, p);
-    return lines;
 }
 
 std::filesystem::path Out_ChkSheet(const DesignData& d, const Clock& clock) {
     data::ReportFile report(d.AppPath, kChkSheetFileName, "入力項目一覧", clock);
-    for (const auto& l : ChkSheetBody(d)) report.line(l);
+    Out_ChkSheetBody(d, report);
     report.close();
     return report.path();
 }

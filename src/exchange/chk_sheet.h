@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/report_file.h"
 
 namespace zuv {
 class Clock;
@@ -19,10 +20,10 @@ namespace zuv::exchange {
 // File name of the input list in the work folder.
 inline constexpr const char* kChkSheetFileName = "ChkSheet.pdt";
 
-// The markup lines of the input list after the title and date lines: the
-// index entry "$N0 入力項目一覧", then every page with its field lines, in
-// writing order. Texts are UTF-8 here; the writer converts them.
-std::vector<std::string> ChkSheetBody(const data::DesignData& d);
+// The lines of the input list after the title and date lines, into an open
+// report: the index entry "$N0 入力項目一覧", then every page with its field
+// lines, in writing order.
+void Out_ChkSheetBody(const data::DesignData& d, data::ReportFile& report);
 
 // Writes the whole input list into the work folder (d.AppPath) as
 // "ChkSheet.pdt", code page 932 with CR LF line ends, replacing an older one

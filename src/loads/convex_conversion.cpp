@@ -44,37 +44,52 @@ struct Shape {
     double result = 0;
 };
 
-class Writer {
-  public:
-    Writer(const DesignData& d, ReportFile* report) : d_(d), r_(report) {}
-    bool on() const { return r_ != nullptr; }
-    void text(const std::string& t) {
-        if (!r_) return;
-        r_->block("1行.pfm");
-        r_->field(0, "      " + t);
-    }
-    void block(const char* tpl) {
-        if (r_) r_->block(tpl);
-    }
-    void f3(int field, double v) {
-        if (r_) r_->field(field, FormatKeta(8, 3, v));
-    }
-    void fk(int field, double v) {
-        if (r_) r_->field(field, FormatKeta(8, d_.KetaKajuu, v));
-    }
-    void sign(int field, double v) {
-        if (r_) r_->field(field, v >= 0 ? " + " : " - ");
-    }
-    void bracket(int field, double v) {
-        if (!r_) return;
-        const std::string t = FormatKeta(8, d_.KetaKajuu, v);
-        r_->field(field, v < 0 ? "(" + t + ")" : t);
-    }
+// The sign of a value as the conversion blocks print it between two terms.
+std::string signText(double v) { return v >= 0 ? " + " : " - "; }
 
-  private:
-    const DesignData& d_;
-    ReportFile* r_;
-};
+// A load in parentheses when it is negative.
+std::string bracketText(int decimals, double v) {
+    const std::string t = FormatKeta(8, decimals, v);
+    return v < 0 ? "(" + t + ")" : t;
+}
+
+// The one-line statement of the conversion applied.
+void writeRuleText(ReportFile& r, const std::string& text) {
+    r.block("1行.pfm");
+    r.field(0, "      " + text);
+}
+
+// The first part of a span load with a break point: its end value, the sign
+// and size of the break value, its length and area (fields 0 to 4).
+void writeFirstPart(ReportFile& r, int KK, double wEnd, double wM, double length, double area) {
+    r.field(0, 8, 3, wEnd);
+    r.field(1, signText(wM));
+    r.field(2, 8, 3, std::fabs(wM));
+    r.field(3, 8, 3, length);
+    r.field(4, 8, KK, area);
+}
+
+// The second part: the break value, the sign and size of its end value, its
+// length and area, and the area of both parts (fields 5 to 10).
+void writeSecondPart(ReportFile& r, int KK, double wM, double wEnd, double length, double area,
+                     double total) {
+    r.field(5, 8, 3, wM);
+    r.field(6, signText(wEnd));
+    r.field(7, 8, 3, std::fabs(wEnd));
+    r.field(8, 8, 3, length);
+    r.field(9, 8, KK, area);
+    r.field(10, 8, KK, total);
+}
+
+// The trapezoid of equal area that keeps the end value `kept`: the other end
+// w2 = 2A / L - kept (fields 11 to 15).
+void writeEqualTrapezoid(ReportFile& r, int KK, double area, double span, double kept, double w2) {
+    r.field(11, 8, KK, kept);
+    r.field(12, bracketText(KK, area));
+    r.field(13, 8, 3, span);
+    r.field(14, bracketText(KK, kept));
+    r.field(15, 8, KK, w2);
+}
 
 SpanClass classify(double wL, double wM, double wR) {
     if ((wL >= 0 && wM >= 0 && wR >= 0) || (wL <= 0 && wM <= 0 && wR <= 0))
@@ -152,13 +167,14 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
     }
     if (convex && opt == T::Tsuujou) convex = false;
 
-    Writer w(d, report);
+    ReportFile* const rep = report;
+    const int KK = d.KetaKajuu;
     Shape s{wL, wR, false, 0, 0, 0};
 
     if (cls == SpanClass::SameSign && convex) {
         if (opt == T::Touhen) {
             s.chi0 = s.chi1 = wM;
-            w.text(kTouhen);
+            if (rep) writeRuleText(*rep, kTouhen);
         } else if (opt == T::Idou) {
             if (nearer == Nearer::Right)
                 s.chi1 = wM;
@@ -166,9 +182,9 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 s.chi0 = wM;
             else
                 s.chi0 = s.chi1 = wM;
-            w.text(nearer == Nearer::Middle ? kTouhen : kIdou);
+            if (rep) writeRuleText(*rep, nearer == Nearer::Middle ? kTouhen : kIdou);
         } else if (opt == T::Mushi) {
-            w.text(kMushi);
+            if (rep) writeRuleText(*rep, kMushi);
         }
     } else if (cls == SpanClass::SameSign) {
         // The ordinary conversion: the two part areas of the broken line.
@@ -181,48 +197,26 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 s.chi0 = w2;
             else
                 s.chi1 = w2;
-            if (w.on()) {
-                w.block("完底変1.pfm");
-                w.f3(0, wL);
-                w.sign(1, wM);
-                w.f3(2, std::fabs(wM));
-                w.f3(3, L1);
-                w.fk(4, A1);
-                w.f3(5, wM);
-                w.sign(6, wR);
-                w.f3(7, std::fabs(wR));
-                w.f3(8, L2);
-                w.fk(9, A2);
-                w.fk(10, A);
-                w.fk(11, wBig);
-                w.bracket(12, A);
-                w.f3(13, L);
-                w.bracket(14, wBig);
-                w.fk(15, w2);
+            if (rep) {
+                rep->block("完底変1.pfm");
+                writeFirstPart(*rep, KK, wL, wM, L1, A1);
+                writeSecondPart(*rep, KK, wM, wR, L2, A2, A);
+                writeEqualTrapezoid(*rep, KK, A, L, wBig, w2);
             }
         } else {
             const ToubunpuKanzanResult k =
                 Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Nashi);
             const double gov = k.governingLength, u = k.value;
             s.chi0 = s.chi1 = u;
-            if (w.on()) {
-                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-B.pfm");
-                w.f3(70, gov);
-                w.f3(71, L);
-                w.f3(0, wL);
-                w.sign(1, wM);
-                w.f3(2, std::fabs(wM));
-                w.f3(3, L1);
-                w.fk(4, A1);
-                w.f3(5, wM);
-                w.sign(6, wR);
-                w.f3(7, std::fabs(wR));
-                w.f3(8, L2);
-                w.fk(9, A2);
-                w.fk(10, A);
-                w.fk(12, A);
-                w.f3(13, L);
-                w.fk(15, u);
+            if (rep) {
+                rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-B.pfm");
+                rep->field(70, 8, 3, gov);
+                rep->field(71, 8, 3, L);
+                writeFirstPart(*rep, KK, wL, wM, L1, A1);
+                writeSecondPart(*rep, KK, wM, wR, L2, A2, A);
+                rep->field(12, 8, KK, A);
+                rep->field(13, 8, 3, L);
+                rep->field(15, 8, KK, u);
             }
         }
     } else if ((cls == SpanClass::LeftCrossing || cls == SpanClass::RightCrossing) && convex) {
@@ -278,7 +272,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             }
         }
         s.split = true;
-        if (text) w.text(text);
+        if (text && rep) writeRuleText(*rep, text);
     } else if (cls == SpanClass::LeftCrossing) {
         // The left part counted as a triangle from wM to 0.
         double A2 = r((wR + wM) * L2 / 2), A1 = r(L1 * wM / 2), A = A1 + A2;
@@ -296,25 +290,12 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 s.moto0 = w2;
                 s.moto1 = wR;
             }
-            if (w.on()) {
-                w.block("完底変2.pfm");
-                w.f3(0, 0);
-                w.sign(1, wM);
-                w.f3(2, std::fabs(wM));
-                w.f3(3, L1);
-                w.fk(4, A1);
-                w.f3(5, wM);
-                w.sign(6, wR);
-                w.f3(7, std::fabs(wR));
-                w.f3(8, L2);
-                w.fk(9, A2);
-                w.fk(10, A);
-                w.fk(11, wR);
-                w.bracket(12, A);
-                w.f3(13, L);
-                w.bracket(14, wR);
-                w.fk(15, w2);
-                w.fk(16, wL);
+            if (rep) {
+                rep->block("完底変2.pfm");
+                writeFirstPart(*rep, KK, 0, wM, L1, A1);
+                writeSecondPart(*rep, KK, wM, wR, L2, A2, A);
+                writeEqualTrapezoid(*rep, KK, A, L, wR, w2);
+                rep->field(16, 8, KK, wL);
             }
         } else {
             const ToubunpuKanzanResult k =
@@ -332,24 +313,19 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 s.moto0 = s.moto1 = u;
             }
             s.result = -z;
-            if (w.on()) {
-                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
-                w.f3(70, L2);
-                w.f3(71, L);
-                w.f3(0, wM);
-                w.f3(3, z);
-                w.fk(4, A1);
-                w.f3(5, wM);
-                w.sign(6, wR);
-                w.f3(7, std::fabs(wR));
-                w.f3(8, L2);
-                w.fk(9, A2);
-                w.fk(10, A);
-                w.fk(12, A);
-                w.f3(13, L);
-                w.fk(15, u);
-                w.block("完底変3-D.pfm");
-                w.fk(16, wL);
+            if (rep) {
+                rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
+                rep->field(70, 8, 3, L2);
+                rep->field(71, 8, 3, L);
+                rep->field(0, 8, 3, wM);
+                rep->field(3, 8, 3, z);
+                rep->field(4, 8, KK, A1);
+                writeSecondPart(*rep, KK, wM, wR, L2, A2, A);
+                rep->field(12, 8, KK, A);
+                rep->field(13, 8, 3, L);
+                rep->field(15, 8, KK, u);
+                rep->block("完底変3-D.pfm");
+                rep->field(16, 8, KK, wL);
             }
         }
     } else if (cls == SpanClass::RightCrossing) {
@@ -369,25 +345,12 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 s.moto0 = wL;
                 s.moto1 = w2;
             }
-            if (w.on()) {
-                w.block("完底変2.pfm");
-                w.f3(0, wL);
-                w.sign(1, wM);
-                w.f3(2, std::fabs(wM));
-                w.f3(3, L1);
-                w.fk(4, A1);
-                w.f3(5, wM);
-                w.sign(6, 0.0);
-                w.f3(7, 0);
-                w.f3(8, L2);
-                w.fk(9, A2);
-                w.fk(10, A);
-                w.fk(11, wL);
-                w.bracket(12, A);
-                w.f3(13, L);
-                w.bracket(14, wL);
-                w.fk(15, w2);
-                w.fk(16, wR);
+            if (rep) {
+                rep->block("完底変2.pfm");
+                writeFirstPart(*rep, KK, wL, wM, L1, A1);
+                writeSecondPart(*rep, KK, wM, 0.0, L2, A2, A);
+                writeEqualTrapezoid(*rep, KK, A, L, wL, w2);
+                rep->field(16, 8, KK, wR);
             }
         } else {
             const ToubunpuKanzanResult k =
@@ -405,24 +368,19 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 s.moto0 = s.moto1 = u;
             }
             s.result = z;
-            if (w.on()) {
-                w.block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
-                w.f3(70, L1);
-                w.f3(71, L);
-                w.f3(0, wM);
-                w.f3(3, z);
-                w.fk(4, A2);
-                w.f3(5, wM);
-                w.sign(6, wL);
-                w.f3(7, std::fabs(wL));
-                w.f3(8, L1);
-                w.fk(9, A1);
-                w.fk(10, A);
-                w.fk(12, A);
-                w.f3(13, L);
-                w.fk(15, u);
-                w.block("完底変3-D.pfm");
-                w.fk(16, wR);
+            if (rep) {
+                rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
+                rep->field(70, 8, 3, L1);
+                rep->field(71, 8, 3, L);
+                rep->field(0, 8, 3, wM);
+                rep->field(3, 8, 3, z);
+                rep->field(4, 8, KK, A2);
+                writeSecondPart(*rep, KK, wM, wL, L1, A1, A);
+                rep->field(12, 8, KK, A);
+                rep->field(13, 8, 3, L);
+                rep->field(15, 8, KK, u);
+                rep->block("完底変3-D.pfm");
+                rep->field(16, 8, KK, wR);
             }
         }
     } else {
@@ -443,9 +401,11 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                 s.moto1 = cv1;
             }
             s.split = true;
-            w.text(opt == T::Idou && nearer != Nearer::Middle ? kBothIdou : kBothTouhen);
+            if (rep)
+                writeRuleText(*rep,
+                              opt == T::Idou && nearer != Nearer::Middle ? kBothIdou : kBothTouhen);
         } else if (opt == T::Mushi) {
-            w.text(kMushi);
+            if (rep) writeRuleText(*rep, kMushi);
         }
     }
 

@@ -68,4 +68,52 @@ void writeConversionRule(ReportFile& r, std::string_view block) {
     r.field(3, "        換算して設計荷重とする");
 }
 
+void writeFillHeading(ReportFile& r, const DesignData& d) {
+    r.block("D01.pfm");
+    r.field(0, 5, 2, d.ChuuzumeSeishiDoatsuKeisuu);
+}
+
+void writeFillSketch(ReportFile& r, const DesignData& d, const FillSketch& s) {
+    const int KK = d.KetaKajuu;
+    r.block(s.lid.sketch);
+    r.field(90, 7, s.surchargeDecimals, s.qWall);
+    r.field(91, 7, s.surchargeDecimals, s.qRoom);
+    r.field(0, 5, 2, d.ChuuzumeSeishiDoatsuKeisuu);
+    r.field(1, 5, 3, s.lid.tSub);
+    r.field(2, 6, 2, s.lid.gammaSub);
+    r.field(60, 5, 3, s.lid.tDry);
+    r.field(61, 6, 2, s.lid.gammaDry);
+    r.field(3, 8, KK, s.D1);
+    r.field(4, 6, 3, s.L);
+    r.field(5, 6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu));
+    r.field(6, 8, KK, s.D2);
+    r.field(11, 7, 3, s.rest);
+    r.field(50, 8, KK, s.area);
+}
+
+void writeWaterPressure(ReportFile& r, const DesignData& d, const WaterBlock& w) {
+    using data::FormatKetaKakko;
+    const int KK = d.KetaKajuu;
+    r.block(w.tpl);
+    r.field(70, w.symbol);
+    r.field(40, FormatKetaKakko(8, KK, w.p));
+    r.field(50, 8, KK, w.p);
+    r.field(13, FormatKetaKakko(8, 3, w.head));
+    r.field(60, FormatKetaKakko(8, 3, std::fabs(w.head)));
+    r.field(14, 8, 3, w.constant);
+    r.field(41, 8, KK, w.total);
+    r.field(8, 6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui));
+    r.field(20, FormatKetaKakko(8, 3, w.headInside));
+    if (w.trough) {
+        r.field(30, 6, 3, w.trough->HD);
+        r.field(80, w.trough->divisor);
+        r.field(90, 6, 3, w.trough->drop);
+    }
+    if (w.clipped) {
+        r.block("S3.pfm");
+        r.field(10, 8, KK, w.pClipped);
+        r.field(51, 8, KK, w.totalClipped);
+    }
+}
+
 }  // namespace zuv::loads::detail

@@ -62,4 +62,50 @@ double perHeight(double total, double h, std::string_view what);
 // the template `block` ("4行.pfm" or "5行.pfm").
 void writeConversionRule(ReportFile& r, std::string_view block);
 
+// The head of the fill-pressure section: the coefficient of earth pressure
+// at rest K0 of the filling ("D01.pfm").
+void writeFillHeading(ReportFile& r, const DesignData& d);
+
+// The values of one lid-sketch block of the fill pressure D.
+struct FillSketch {
+    const LidState& lid;
+    double qWall = 0;           // surcharge of the wall
+    double qRoom = 0;           // surcharge on the filling of the room
+    int surchargeDecimals = 3;  // the decimals they print with
+    double D1 = 0;              // D at the top of the filling
+    double L = 0;               // depth of the linear part
+    double D2 = 0;              // D at depth L and below
+    double rest = 0;            // height of the constant part
+    double area = 0;            // resultant over the wall
+};
+// The lid-sketch block of the fill pressure: the sketch of lid and filling
+// (D1, D2 or D3.pfm) with the surcharges, the lid under and above the
+// water, D1, L, D2, the constant part and the resultant.
+void writeFillSketch(ReportFile& r, const DesignData& d, const FillSketch& s);
+
+// The fields of the wave-trough variant of the internal-water block.
+struct TroughFields {
+    double HD = 0;             // design wave height
+    std::string_view divisor;  // " 3 " (Hmax/3) or " 2 " (H1/3 × 0.5)
+    double drop = 0;           // the drop of the front water level
+};
+// The values of one internal-water block.
+struct WaterBlock {
+    std::string_view tpl = "S1.pfm";  // S2.pfm: the trough level stands higher
+    std::string_view symbol;          // S, S', Sr
+    double p = 0;                     // pressure at the slab mid-plane
+    double head = 0;                  // level difference
+    double constant = 0;              // height of the constant part
+    double total = 0;                 // resultant
+    double headInside = 0;            // level difference of the still water (field 20)
+    const TroughFields* trough = nullptr;
+    bool clipped = false;     // a negative pressure counted as 0 (the S3 block)
+    double pClipped = 0;      // the pressure then
+    double totalClipped = 0;  // and its resultant
+};
+// The internal-water block: pressure, level difference, the constant part,
+// the resultant, the sea-water unit weight, the trough fields when given,
+// and the S3 block of a pressure counted as 0.
+void writeWaterPressure(ReportFile& r, const DesignData& d, const WaterBlock& w);
+
 }  // namespace zuv::loads::detail

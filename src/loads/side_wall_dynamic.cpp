@@ -169,43 +169,23 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* r
     // 12. Report.
     if (r) {
         const int KK = d.KetaKajuu;
-        const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
-        r->block("D01.pfm");
-        r->field(0, FormatKeta(5, 2, K0));
+        writeFillHeading(*r, d);
         r->block("DS02.pfm");
         r->field(0, "終局限界状態");
-        r->block(fp.lid.sketch);
-        r->field(90, FormatKeta(7, KK, qE));
-        r->field(91, FormatKeta(7, KK, qR));
-        r->field(0, FormatKeta(5, 2, K0));
-        r->field(1, FormatKeta(5, 3, fp.lid.tSub));
-        r->field(2, FormatKeta(6, 2, fp.lid.gammaSub));
-        r->field(60, FormatKeta(5, 3, fp.lid.tDry));
-        r->field(61, FormatKeta(6, 2, fp.lid.gammaDry));
-        r->field(3, FormatKeta(8, KK, D[0]));
-        r->field(4, FormatKeta(6, 3, a));
-        r->field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu)));
-        r->field(6, FormatKeta(8, KK, D[2]));
-        r->field(11, FormatKeta(7, 3, b));
-        r->field(50, FormatKeta(8, KK, sumD));
+        writeFillSketch(*r, d, {fp.lid, qE, qR, KK, D[0], a, D[2], b, sumD});
 
         r->block("1行.pfm");
         r->line("00         内部水圧 S");
-        r->block("S1.pfm");
-        r->field(70, "S'");
-        r->field(40, FormatKetaKakko(8, KK, s1));
-        r->field(50, FormatKeta(8, KK, s1));
-        r->field(13, FormatKetaKakko(8, 3, dd));
-        r->field(60, FormatKetaKakko(8, 3, std::fabs(dd)));
-        r->field(14, FormatKeta(8, 3, e));
-        r->field(41, FormatKeta(8, KK, sumS));
-        r->field(8, FormatKeta(6, 2, gw));
-        r->field(20, FormatKetaKakko(8, 3, dd));
-        if (sumS < 0.001) {
-            r->block("S3.pfm");
-            r->field(10, FormatKeta(8, KK, S[4]));
-            r->field(51, FormatKeta(8, KK, sumSpos));
-        }
+        writeWaterPressure(*r, d,
+                           {.symbol = "S'",
+                            .p = s1,
+                            .head = dd,
+                            .constant = e,
+                            .total = sumS,
+                            .headInside = dd,
+                            .clipped = sumS < 0.001,
+                            .pClipped = S[4],
+                            .totalClipped = sumSpos});
 
         r->block("4行.pfm");
         r->field(1, "       動水圧");

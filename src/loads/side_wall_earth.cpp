@@ -73,25 +73,18 @@ WaterPressure waterPressure(const DesignData& d, double head, double constantHei
 
 void writeWaterBlock(ReportFile& r, const DesignData& d, const WaterPressure& w,
                      std::string_view name, std::string_view symbol) {
-    using data::FormatKeta;
-    using data::FormatKetaKakko;
     r.block("S01.pfm");
     r.field(0, name);
-    r.block("S1.pfm");
-    r.field(70, symbol);
-    r.field(40, FormatKetaKakko(8, d.KetaKajuu, w.p));
-    r.field(50, fkLoad(d, 8, w.p));
-    r.field(13, FormatKetaKakko(8, 3, w.head));
-    r.field(60, FormatKetaKakko(8, 3, std::fabs(w.head)));
-    r.field(14, FormatKeta(8, 3, w.constant));
-    r.field(41, fkLoad(d, 8, w.total));
-    r.field(8, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui)));
-    r.field(20, FormatKetaKakko(8, 3, w.head));
-    if (w.p < 0.0) {
-        r.block("S3.pfm");
-        r.field(10, fkLoad(d, 8, w.pUsed));
-        r.field(51, fkLoad(d, 8, w.totalUsed));
-    }
+    writeWaterPressure(r, d,
+                       {.symbol = symbol,
+                        .p = w.p,
+                        .head = w.head,
+                        .constant = w.constant,
+                        .total = w.total,
+                        .headInside = w.head,
+                        .clipped = w.p < 0.0,
+                        .pClipped = w.pUsed,
+                        .totalClipped = w.totalUsed});
 }
 
 }  // namespace

@@ -101,24 +101,8 @@ void storeFillPressure(DesignData& d, const FillPressure& fp) {
 }
 
 void writeFillBlock(ReportFile& r, const DesignData& d, const FillPressure& fp) {
-    using data::FormatKeta;
-    const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
-    r.block("D01.pfm");
-    r.field(0, FormatKeta(5, 2, K0));
-    r.block(fp.lid.sketch);
-    r.field(90, FormatKeta(7, 3, fp.qWall));
-    r.field(91, FormatKeta(7, 3, fp.qRoom));
-    r.field(0, FormatKeta(5, 2, K0));
-    r.field(1, FormatKeta(5, 3, fp.lid.tSub));
-    r.field(2, FormatKeta(6, 2, fp.lid.gammaSub));
-    r.field(60, FormatKeta(5, 3, fp.lid.tDry));
-    r.field(61, FormatKeta(6, 2, fp.lid.gammaDry));
-    r.field(3, fkLoad(d, 8, fp.D1));
-    r.field(4, FormatKeta(6, 3, fp.L));
-    r.field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu)));
-    r.field(6, fkLoad(d, 8, fp.D2));
-    r.field(11, FormatKeta(7, 3, fp.rest));
-    r.field(50, fkLoad(d, 8, fp.area));
+    writeFillHeading(r, d);
+    writeFillSketch(r, d, {fp.lid, fp.qWall, fp.qRoom, 3, fp.D1, fp.L, fp.D2, fp.rest, fp.area});
 }
 
 Integration integrateOutside(DesignData& d, double zTop, double zMid, std::string_view labelPrefix,

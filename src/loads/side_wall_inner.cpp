@@ -299,7 +299,6 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
 
     // ----- report section -----
     const int KK = d.KetaKajuu;
-    const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
     const bool lidFlag = m == K::Genkai && std::fabs(st[0].lid.tSub - st[1].lid.tSub) > 0.00001;
     const bool frontFlag = m == K::Genkai && std::fabs(st[0].front - st[1].front) > 0.00001;
 
@@ -313,28 +312,14 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
     // Fill pressure.
     for (int j = 0; j < (lidFlag ? 2 : 1); ++j) {
         const InnerState& s = st[j];
-        if (j == 0) {
-            r->block("D01.pfm");
-            r->field(0, FormatKeta(5, 2, K0));
-        }
+        if (j == 0) writeFillHeading(*r, d);
         if (lidFlag) {
             r->block("DS02.pfm");
             r->field(0, kStateName[j]);
         }
-        r->block(s.lid.sketch);
-        r->field(90, FormatKeta(7, KK, qWall));
-        r->field(91, FormatKeta(7, KK, qRoom));
-        r->field(0, FormatKeta(5, 2, K0));
-        r->field(1, FormatKeta(5, 3, s.lid.tSub));
-        r->field(2, FormatKeta(6, 2, s.lid.gammaSub));
-        r->field(60, FormatKeta(5, 3, s.lid.tDry));
-        r->field(61, FormatKeta(6, 2, s.lid.gammaDry));
-        r->field(3, FormatKeta(8, KK, d.SokuhekiNaiatsu2(j).Naibu));
-        r->field(4, FormatKeta(6, 3, fp[j].L));
-        r->field(5, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu)));
-        r->field(6, FormatKeta(8, KK, d.SokuhekiNaiatsu2(j).Gendo));
-        r->field(11, FormatKeta(7, 3, fp[j].rest));
-        r->field(50, FormatKeta(8, KK, s.aD));
+        writeFillSketch(*r, d,
+                        {s.lid, qWall, qRoom, KK, d.SokuhekiNaiatsu2(j).Naibu, fp[j].L,
+                         d.SokuhekiNaiatsu2(j).Gendo, fp[j].rest, s.aD});
     }
 
     // Internal water pressure.
@@ -350,21 +335,16 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
                 r->block("DS02.pfm");
                 r->field(0, kStateName[j]);
             }
-            r->block("S1.pfm");
-            r->field(70, "S");
-            r->field(40, FormatKetaKakko(8, KK, s.p));
-            r->field(50, FormatKeta(8, KK, s.p));
-            r->field(13, FormatKetaKakko(8, 3, s.dh));
-            r->field(60, FormatKetaKakko(8, 3, std::fabs(s.dh)));
-            r->field(14, FormatKeta(8, 3, s.e));
-            r->field(41, FormatKeta(8, KK, s.aS));
-            r->field(8, FormatKeta(6, 2, gw));
-            r->field(20, FormatKetaKakko(8, 3, s.dh));
-            if (s.p < 0.001) {
-                r->block("S3.pfm");
-                r->field(10, FormatKeta(8, KK, d.SokuhekiNaiatsu3(j).Teiban));
-                r->field(51, FormatKeta(8, KK, s.aSpos));
-            }
+            writeWaterPressure(*r, d,
+                               {.symbol = "S",
+                                .p = s.p,
+                                .head = s.dh,
+                                .constant = s.e,
+                                .total = s.aS,
+                                .headInside = s.dh,
+                                .clipped = s.p < 0.001,
+                                .pClipped = d.SokuhekiNaiatsu3(j).Teiban,
+                                .totalClipped = s.aSpos});
         }
     }
 
@@ -383,24 +363,19 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
                 r->block("DS02.pfm");
                 r->field(0, kStateName[j]);
             }
-            r->block(hi >= zi - s.front + s.drop ? "S2.pfm" : "S1.pfm");
-            r->field(70, "S'");
-            r->field(40, FormatKetaKakko(8, KK, s.pT));
-            r->field(50, FormatKeta(8, KK, s.pT));
-            r->field(13, FormatKetaKakko(8, 3, s.dhT));
-            r->field(60, FormatKetaKakko(8, 3, std::fabs(s.dhT)));
-            r->field(14, FormatKeta(8, 3, s.eT));
-            r->field(41, FormatKeta(8, KK, s.aST));
-            r->field(8, FormatKeta(6, 2, gw));
-            r->field(20, FormatKetaKakko(8, 3, s.dh));
-            r->field(30, FormatKeta(6, 3, s.HD));
-            r->field(80, hmaxThird ? " 3 " : " 2 ");
-            r->field(90, FormatKeta(6, 3, s.drop));
-            if (s.pT < 0.001) {
-                r->block("S3.pfm");
-                r->field(10, FormatKeta(8, KK, d.SokuhekiNaiatsu4(j).Teiban));
-                r->field(51, FormatKeta(8, KK, s.aSTpos));
-            }
+            const TroughFields trough{s.HD, hmaxThird ? " 3 " : " 2 ", s.drop};
+            writeWaterPressure(*r, d,
+                               {.tpl = hi >= zi - s.front + s.drop ? "S2.pfm" : "S1.pfm",
+                                .symbol = "S'",
+                                .p = s.pT,
+                                .head = s.dhT,
+                                .constant = s.eT,
+                                .total = s.aST,
+                                .headInside = s.dh,
+                                .trough = &trough,
+                                .clipped = s.pT < 0.001,
+                                .pClipped = d.SokuhekiNaiatsu4(j).Teiban,
+                                .totalClipped = s.aSTpos});
         }
     }
 

@@ -173,17 +173,17 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     return CrackedStop::Done;
 }
 
-void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
+void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     const int N = d.DanSuu, U = d.KoutenDan;
     auto H = [&](int r) { return r >= 1 && r <= N ? d.BunkatsuHaba(r) : 0.0; };
     const auto& T = d.HippariAo;
     const auto& C = d.AsshukuAo;
     const auto& A = d.RenryokuA;
 
-    rep.section("F-2説.pfm");
+    rep.pageBlock("F-2説.pfm");
     rep.field(0, d.KentouHoukou == ShitsusuuIchi::Heiko ? "法線平行方向" : "法線直角方向");
 
-    rep.section("FH1-H.pfm");
+    rep.pageBlock("FH1-H.pfm");
     for (int r = 1; r <= N; ++r) {
         rep.block("FH1-B.pfm");
         rep.field(0, 4, 0, r);
@@ -199,13 +199,13 @@ void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
     rep.field(1, 6, 2, d.ZT);
     rep.field(2, 8, 2, d.GoukeiAc);
     rep.field(4, 8, 2, d.GoukeiNAs);
-    rep.endHeader();
+    rep.endTableHeader();
 
-    rep.section("FH2-S.pfm");
+    rep.pageBlock("FH2-S.pfm");
     rep.field(0, 6, 0, kPole);
     rep.block("3行.pfm");
     rep.field(1, "・引張側連力線");
-    rep.header("FH2-H.pfm");
+    rep.tableHeader("FH2-H.pfm");
     rep.block("FH2-H.pfm");
     for (int r = 1; r <= N; ++r) {
         rep.block("FH2-B.pfm");
@@ -220,10 +220,10 @@ void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
         rep.field(5, 7, 2, r < N ? H(r + 1) : 0.0);
         rep.field(6, 8, 2, T(r));
     }
-    rep.endHeader();
+    rep.endTableHeader();
     rep.block("4行.pfm");
     rep.field(2, "・圧縮側連力線");
-    rep.header("FH2-H.pfm");
+    rep.tableHeader("FH2-H.pfm");
     rep.block("FH2-H.pfm");
     for (int r = U; r <= N - 2; ++r) {
         rep.block("FH2-B.pfm");
@@ -238,9 +238,9 @@ void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
         rep.field(5, 7, 2, H(r + 1));
         rep.field(6, 8, 2, C(r));
     }
-    rep.endHeader();
+    rep.endTableHeader();
 
-    rep.section("FH3.pfm");
+    rep.pageBlock("FH3.pfm");
     rep.field(0, "$S" + std::to_string(U) + "$Z");
     rep.field(1, "$S" + std::to_string(U + 1) + "$Z");
     rep.field(40, "$S" + std::to_string(U) + "'$Z");
@@ -265,7 +265,7 @@ void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
     rep.field(24, 8, 2, d.RuikeiNAs(U + 1));
     rep.field(27, 8, 2, d.KoutenAo);
 
-    rep.section("FH4-H.pfm");
+    rep.pageBlock("FH4-H.pfm");
     auto strip = [&](const char* tpl, int r, bool has02, double v02, double v03, double v04,
                      bool has05, double v05) {
         rep.block(tpl);
@@ -293,7 +293,7 @@ void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
     rep.block("FH4-B4.pfm");
     rep.field(2, "合計");
     rep.field(6, 10, 2, d.GoukeiA);
-    rep.endHeader();
+    rep.endTableHeader();
     rep.block("2行.pfm");
     rep.block("FH4-S.pfm");
     rep.field(0, 8, 0, kPole);
@@ -304,7 +304,7 @@ void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d) {
 
     const double M = d.KentouMoment(d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2);
     const bool cOk = d.SigmaC < d.SigmaCA, sOk = d.SigmaS < d.SigmaSA;
-    rep.section("FH5.pfm");
+    rep.pageBlock("FH5.pfm");
     rep.field(0, 8, 2, M);
     rep.field(1, 13, 0, d.DanmenI);
     rep.field(2, 8, 2, d.ChuuritsuX);

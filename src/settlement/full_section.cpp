@@ -174,18 +174,19 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
 
 namespace detail {
 
-void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f) {
+void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
+                           const FullSectionResult& f) {
     const int dir = f.d;
-    rep.file().heading(0, "不等沈下の検討");
+    rep.heading(0, "不等沈下の検討");
 
-    rep.section("F-1説.pfm");
+    rep.pageBlock("F-1説.pfm");
     rep.field(1, dir == 1 ? "法線平行方向断面" : "法線直角方向断面");
     rep.field(2, 6, 2, d.KentouNagasa(dir));
     rep.field(3, 10, 2, d.JuuryouW);
     rep.field(0, 6, 2, d.KatamochiSpan(dir));
     rep.field(4, 12, 2, f.M);
 
-    rep.section("3行.pfm");
+    rep.pageBlock("3行.pfm");
     rep.field(0, " ・断面の中立軸");
     rep.field(1, "   y:ケーソン下端から図心までの距離 (m)");
 
@@ -199,7 +200,7 @@ void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const Full
     const double ts = c1.height;
     auto count = [](const char* sign, int n) { return std::string(sign) + std::to_string(n); };
 
-    rep.header("F-1A.pfm");
+    rep.tableHeader("F-1A.pfm");
     rep.block("F-1A.pfm");
     rep.field(1, 6, 2, f.b);
     rep.field(2, 5, 2, ts);
@@ -265,13 +266,13 @@ void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const Full
     };
     rep.block("F-1E.pfm");
     totals();
-    rep.endHeader();
+    rep.endTableHeader();
     rep.block("F-1F.pfm");
     totals();
 
     rep.block("2行.pfm");
     rep.field(0, " ・中立軸に関する断面係数");
-    rep.header("F-2A.pfm");
+    rep.tableHeader("F-2A.pfm");
     rep.block("F-2A.pfm");
     rep.field(1, 6, 2, f.b);
     rep.field(2, 5, 2, ts);
@@ -331,7 +332,7 @@ void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const Full
     rep.block("F-2E.pfm");
     rep.field(20, 6, 2, f.sumA);
     rep.field(65, 7, 2, f.sumI);
-    rep.endHeader();
+    rep.endTableHeader();
 
     auto head = [&] {
         rep.field(34, 6, 2, f.y_c);
@@ -342,7 +343,7 @@ void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const Full
         rep.field(4, 12, 2, f.M);
     };
     if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou) {
-        rep.section("F-3A.pfm");
+        rep.pageBlock("F-3A.pfm");
         head();
         rep.field(74, 7, 2, f.sigma_c);
         rep.field(75, 7, 2, f.sigma_c_N);
@@ -357,7 +358,7 @@ void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const Full
         rep.field(83, f.tensionOk ? "(OK)" : "(OUT)");
         rep.block(f.ok() ? "F-3OK.pfm" : "F-3OUT.pfm");
     } else {
-        rep.section("F-3B.pfm");
+        rep.pageBlock("F-3B.pfm");
         head();
         rep.field(50, 6, 2, d.Fck);
         rep.field(51, 4, 2, d.GammaC);

@@ -44,10 +44,10 @@ double half(const std::string& text) { return 12.5 * static_cast<double>(text.si
 
 }  // namespace
 
-void Out_RenryokuZu(ReportLines& rep, const SettlementData& d) {
+void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
     const std::string name = "F連力図.pzk";
     // The reference line goes into the report, the figure beside the report.
-    data::FigureFile file(rep.file(), "$0", "", name, name, 30);
+    data::FigureFile file(rep, "$0", "", name, name, 30);
     Figure fig(file);
     fig.K(100, 300, 100, 0, "連力線図");
 

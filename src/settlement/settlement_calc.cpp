@@ -62,8 +62,7 @@ CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, con
     try {
         d.Full = computeFullSection(d, ZT, M);
         data::ReportFile file(d.AppFolder, "FT.pdt", "不等沈下の検討", clock);
-        detail::ReportLines rep(file);
-        detail::writeFullSectionPages(rep, d, d.Full);
+        detail::writeFullSectionPages(file, d, d.Full);
         if (d.Full.ok()) {
             file.close();
             prompt.message(PromptIcon::Information, "", "計算終了");
@@ -83,7 +82,7 @@ CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, con
                 return CalcOutcome::NoCrossing;
             case detail::CrackedStop::Done: break;
         }
-        detail::writeCrackedSectionPages(rep, d);
+        detail::writeCrackedSectionPages(file, d);
         file.close();
     } catch (const RuntimeError& e) {
         // The report and figure of this run are incomplete: neither is left behind.

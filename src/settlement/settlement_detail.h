@@ -29,35 +29,16 @@ inline std::string keta(int width, int decimals, double value) {
 
 namespace zuv::settlement::detail {
 
-// The lines of FT.pdt, with the field form of the settlement pages.
-class ReportLines {
-  public:
-    explicit ReportLines(data::ReportFile& out) : out_(out) {}
-    void line(const std::string& text) { out_.line(text); }
-    void section(const std::string& tpl) { out_.pageBlock(tpl); }   // "$1  " + template
-    void block(const std::string& tpl) { out_.block(tpl); }         // "$0  " + template
-    void header(const std::string& tpl) { out_.tableHeader(tpl); }  // "$H  " + template
-    void endHeader() { out_.endTableHeader(); }
-    void field(int no, const std::string& text) { out_.field(no, text); }
-    // Field with a number right-aligned to `width` with `decimals` decimals.
-    void field(int no, int width, int decimals, double value) {
-        field(no, keta(width, decimals, value));
-    }
-    data::ReportFile& file() { return out_; }
-
-  private:
-    data::ReportFile& out_;
-};
-
 // Full-section pages (title page to the closing line of the check).
-void writeFullSectionPages(ReportLines& rep, const SettlementData& d, const FullSectionResult& f);
+void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
+                           const FullSectionResult& f);
 
 // Cracked-section pages, with the figure between FH4 and FH5.
-void writeCrackedSectionPages(ReportLines& rep, const SettlementData& d);
+void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d);
 
 // The funicular-line figure F連力図.pzk in d.AppFolder, with its reference
 // line in the report.
-void Out_RenryokuZu(ReportLines& rep, const SettlementData& d);
+void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d);
 
 }  // namespace zuv::settlement::detail
 

@@ -4,7 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "data/design_data.h"
+#include "exchange/chk_sheet.h"
+#include "support/report_capture.h"
+
 namespace zuv::exchange::testing {
+
+// The lines of the input list after its title and date lines.
+inline std::vector<std::string> ChkSheetBody(const data::DesignData& d) {
+    zuv::test::ReportCapture capture;
+    Out_ChkSheetBody(d, capture.report());
+    return capture.lines();
+}
 
 inline bool isMarkup(const std::string& l) { return !l.empty() && l[0] == '$'; }
 
