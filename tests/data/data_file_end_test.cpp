@@ -12,11 +12,10 @@
 #include "data_file_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace zuv::data {
 namespace {
-
-using testing::ScratchFolder;
 
 // A model whose last stored value of every version has three digits: the
 // stress limit of line 370 (version 41 on) and the fatigue input of the
@@ -34,11 +33,11 @@ struct Outcome {
 };
 
 // Reads the pair `data` / `companion` (UTF-8 texts) over a fresh model.
-Outcome open(const ScratchFolder& dir, const std::string& data, const std::string& companion) {
-    testing::writeTextFile(dir.file("c.zuv"), data);
-    testing::writeTextFile(dir.file("c.zud"), companion);
+Outcome open(const test::TempDir& dir, const std::string& data, const std::string& companion) {
+    testing::writeTextFile(dir / "c.zuv", data);
+    testing::writeTextFile(dir / "c.zud", companion);
     auto d = makeDesignData();
-    testing::nameDataFile(*d, dir.file("c"));
+    testing::nameDataFile(*d, dir / "c");
     d->GyoumuMei = "使用中";
     ScriptedPrompt prompt;
     try {
@@ -53,17 +52,17 @@ Outcome open(const ScratchFolder& dir, const std::string& data, const std::strin
 std::string withoutEnd(std::string s, std::size_t n) { return s.substr(0, s.size() - n); }
 
 TEST(DataFileEnd, AVersion42FileEndsWithItsEndRecord) {
-    ScratchFolder dir("end42");
+    test::TempDir dir;
     auto m = model();
-    testing::nameDataFile(*m, dir.file("w"));
+    testing::nameDataFile(*m, dir / "w");
     Write_DataFile(*m, "");
     ScriptedPrompt p;
     const auto text = [&](const char* f) {
         // The written bytes as UTF-8 text (all ASCII but the names).
         auto d = makeDesignData();
-        testing::nameDataFile(*d, dir.file("w"));
+        testing::nameDataFile(*d, dir / "w");
         EXPECT_TRUE(Read_DataFile(*d, p));
-        return testing::readFileBytes(dir.file(f));
+        return test::fileBytes(dir / f);
     };
     const std::string data = text("w.zuv"), companion = text("w.zud");
     ASSERT_EQ(data.substr(data.size() - 13), "\r\n120\r\n2007\r\n");
@@ -84,10 +83,10 @@ TEST(DataFileEnd, AVersion42FileEndsWithItsEndRecord) {
     for (const Case& c : cases) {
         // The files as written are CP932; these texts are ASCII at the end and
         // are written back unchanged.
-        testing::writeFileBytes(dir.file("c.zuv"), c.data);
-        testing::writeFileBytes(dir.file("c.zud"), companion);
+        test::writeBytes(dir / "c.zuv", c.data);
+        test::writeBytes(dir / "c.zud", companion);
         auto d = makeDesignData();
-        testing::nameDataFile(*d, dir.file("c"));
+        testing::nameDataFile(*d, dir / "c");
         d->GyoumuMei = "使用中";
         bool opened = false;
         std::string message;
@@ -105,7 +104,7 @@ TEST(DataFileEnd, AVersion42FileEndsWithItsEndRecord) {
 }
 
 TEST(DataFileEnd, AnOlderFileEndsWithTheLineEndOfItsLastValue) {
-    ScratchFolder dir("endold");
+    test::TempDir dir;
     auto m = model();
     // Versions 16 to 22 end with the chloride settings (last 434.25 here),
     // 41 with the stress limit 120.

@@ -18,12 +18,12 @@
 #include "data/defaults.h"
 #include "data_file_support.h"
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace zuv::data {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchFolder;
 
 std::set<std::string> namesIn(const fs::path& dir) {
     std::set<std::string> out;
@@ -32,10 +32,10 @@ std::set<std::string> namesIn(const fs::path& dir) {
 }
 
 // A model named dir/name, saved once.
-std::unique_ptr<DesignData> savedModel(const ScratchFolder& dir, const std::string& name) {
+std::unique_ptr<DesignData> savedModel(const test::TempDir& dir, const std::string& name) {
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir.file(name));
+    testing::nameDataFile(*d, dir / name);
     Write_DataFile(*d, "");
     return d;
 }
@@ -49,10 +49,10 @@ pid_t deadPid() {
 }
 
 TEST(DataFileSave, ADiskFullWhileTheCompanionIsWrittenLeavesBothOldFiles) {
-    ScratchFolder dir("diskfull");
+    test::TempDir dir;
     auto d = savedModel(dir, "pair");
-    const std::string data = testing::readFileBytes(dir.file("pair.zuv"));
-    const std::string rebar = testing::readFileBytes(dir.file("pair.zud"));
+    const std::string data = test::fileBytes(dir / "pair.zuv");
+    const std::string rebar = test::fileBytes(dir / "pair.zud");
     ASSERT_LT(data.size(), 32u << 10);
     ASSERT_GT(rebar.size(), 32u << 10);
 
@@ -74,35 +74,35 @@ TEST(DataFileSave, ADiskFullWhileTheCompanionIsWrittenLeavesBothOldFiles) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << "the save must fail";
-    EXPECT_EQ(testing::readFileBytes(dir.file("pair.zuv")), data);
-    EXPECT_EQ(testing::readFileBytes(dir.file("pair.zud")), rebar);
+    EXPECT_EQ(test::fileBytes(dir / "pair.zuv"), data);
+    EXPECT_EQ(test::fileBytes(dir / "pair.zud"), rebar);
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"pair.zuv", "pair.zud"}));
 }
 
 TEST(DataFileSave, TemporariesOfAKilledSaveGoWithTheNextSave) {
-    ScratchFolder dir("stale");
+    test::TempDir dir;
     auto d = savedModel(dir, "k");
     const std::string dead = std::to_string(deadPid());
     for (const std::string& n : {"k.zuv.tmp" + dead + "_0", "k.zud.tmp" + dead + "_1"})
-        testing::writeFileBytes(dir.file(n), "half a file");
+        test::writeBytes(dir / n, "half a file");
     // Not ours to remove: another file's temporary, and one of a process
     // that still runs (this one).
     const std::string live = "k.zuv.tmp" + std::to_string(::getpid()) + "_999";
-    testing::writeFileBytes(dir.file("other.zuv.tmp" + dead + "_0"), "x");
-    testing::writeFileBytes(dir.file(live), "x");
+    test::writeBytes(dir / ("other.zuv.tmp" + dead + "_0"), "x");
+    test::writeBytes(dir / live, "x");
     Write_DataFile(*d, "");
     EXPECT_EQ(namesIn(dir.path()),
               (std::set<std::string>{"k.zuv", "k.zud", live, "other.zuv.tmp" + dead + "_0"}));
 }
 
 TEST(DataFileSave, AFileWithoutWritePermissionIsRefused) {
-    ScratchFolder dir("readonly");
+    test::TempDir dir;
     auto d = savedModel(dir, "ro");
-    const std::string data = testing::readFileBytes(dir.file("ro.zuv"));
-    const std::string rebar = testing::readFileBytes(dir.file("ro.zud"));
+    const std::string data = test::fileBytes(dir / "ro.zuv");
+    const std::string rebar = test::fileBytes(dir / "ro.zud");
     for (const char* locked : {"ro.zuv", "ro.zud"}) {
         SCOPED_TRACE(locked);
-        fs::permissions(dir.file(locked), fs::perms::owner_read | fs::perms::group_read);
+        fs::permissions(dir / locked, fs::perms::owner_read | fs::perms::group_read);
         d->GyoumuMei = "変更";
         try {
             Write_DataFile(*d, "");
@@ -111,29 +111,29 @@ TEST(DataFileSave, AFileWithoutWritePermissionIsRefused) {
             EXPECT_EQ(e.kind(), ErrorKind::FileError);
             EXPECT_NE(std::string(e.what()).find(locked), std::string::npos) << e.what();
         }
-        EXPECT_EQ(testing::readFileBytes(dir.file("ro.zuv")), data);
-        EXPECT_EQ(testing::readFileBytes(dir.file("ro.zud")), rebar);
-        EXPECT_EQ(fs::status(dir.file(locked)).permissions(),
+        EXPECT_EQ(test::fileBytes(dir / "ro.zuv"), data);
+        EXPECT_EQ(test::fileBytes(dir / "ro.zud"), rebar);
+        EXPECT_EQ(fs::status(dir / locked).permissions(),
                   fs::perms::owner_read | fs::perms::group_read);
-        fs::permissions(dir.file(locked), fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(dir / locked, fs::perms::owner_read | fs::perms::owner_write);
     }
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"ro.zuv", "ro.zud"}));
 }
 
 TEST(DataFileSave, AReplacedFileKeepsItsModeAndOwner) {
-    ScratchFolder dir("mode");
+    test::TempDir dir;
     auto d = savedModel(dir, "m");
     const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                       fs::perms::group_write;
-    fs::permissions(dir.file("m.zuv"), mode);
+    fs::permissions(dir / "m.zuv", mode);
     const bool root = ::geteuid() == 0;
-    if (root) { ASSERT_EQ(::chown(dir.file("m.zud").c_str(), 4321, 4322), 0); }
+    if (root) { ASSERT_EQ(::chown((dir / "m.zud").c_str(), 4321, 4322), 0); }
     d->GyoumuMei = "変更";
     Write_DataFile(*d, "");
-    EXPECT_EQ(fs::status(dir.file("m.zuv")).permissions(), mode);
+    EXPECT_EQ(fs::status(dir / "m.zuv").permissions(), mode);
     if (root) {
         struct stat st {};
-        ASSERT_EQ(::stat(dir.file("m.zud").c_str(), &st), 0);
+        ASSERT_EQ(::stat((dir / "m.zud").c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, 4321u);
         EXPECT_EQ(st.st_gid, 4322u);
     }

@@ -9,6 +9,7 @@
 
 #include "platform/cp932.h"
 #include "platform/vb_number.h"
+#include "support/temp_dir.h"
 
 namespace zuv::data::testing {
 
@@ -282,33 +283,8 @@ void fillStoredItems(DesignData& d, const ModelKind& kind, int start) {
         d.SendanHokyou(i) = {static_cast<int16_t>(10 + 3 * i), c.next(), c.next(), c.next(), 0, 0};
 }
 
-ScratchFolder::ScratchFolder(const std::string& tag) {
-    static std::atomic<int> serial{0};
-    path_ = fs::temp_directory_path() /
-            ("zuv_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
-std::string readFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFileBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
 void writeTextFile(const fs::path& path, const std::string& utf8) {
-    writeFileBytes(path, toCp932(utf8, path.string()));
+    test::writeBytes(path, toCp932(utf8, path.string()));
 }
 
 void nameDataFile(DesignData& d, const fs::path& base) {

@@ -28,21 +28,6 @@ struct ModelKind {
 // differ in every numeric item.
 void fillStoredItems(DesignData& d, const ModelKind& kind, int start = 0);
 
-// A fresh folder under the temporary directory, removed at destruction.
-class ScratchFolder {
-  public:
-    explicit ScratchFolder(const std::string& tag);
-    ~ScratchFolder();
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string readFileBytes(const std::filesystem::path& path);
-void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
-
 // Points d at base + ".zuv" (DataFileName) and base (DataFileBase).
 void nameDataFile(DesignData& d, const std::filesystem::path& base);
 

@@ -14,38 +14,38 @@
 #include "data_file_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace zuv::data {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ModelKind;
-using testing::ScratchFolder;
 
 // ---- write, read, write ---------------------------------------------------
 
 class RoundTrip : public ::testing::TestWithParam<ModelKind> {};
 
 TEST_P(RoundTrip, ReadingGivesBackTheModelAndWritingAgainTheSameBytes) {
-    ScratchFolder dir("roundtrip");
+    test::TempDir dir;
     auto original = makeDesignData();
     testing::fillStoredItems(*original, GetParam());
-    testing::nameDataFile(*original, dir.file("caisson"));
+    testing::nameDataFile(*original, dir / "caisson");
     Write_DataFile(*original, "");
 
     auto reread = makeDesignData();
-    testing::nameDataFile(*reread, dir.file("caisson"));
+    testing::nameDataFile(*reread, dir / "caisson");
     ScriptedPrompt prompt;
     ASSERT_TRUE(Read_DataFile(*reread, prompt));
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_TRUE(*reread == *original);
 
-    const std::string dataBytes = testing::readFileBytes(dir.file("caisson.zuv"));
-    const std::string rebarBytes = testing::readFileBytes(dir.file("caisson.zud"));
-    testing::nameDataFile(*reread, dir.file("again"));
+    const std::string dataBytes = test::fileBytes(dir / "caisson.zuv");
+    const std::string rebarBytes = test::fileBytes(dir / "caisson.zud");
+    testing::nameDataFile(*reread, dir / "again");
     Write_DataFile(*reread, "");
-    EXPECT_EQ(testing::readFileBytes(dir.file("again.zuv")), dataBytes);
-    EXPECT_EQ(testing::readFileBytes(dir.file("again.zud")), rebarBytes);
+    EXPECT_EQ(test::fileBytes(dir / "again.zuv"), dataBytes);
+    EXPECT_EQ(test::fileBytes(dir / "again.zud"), rebarBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip,
@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip,
 
 // The file form itself: CP932 bytes, CR LF, quoted texts, the trailer.
 TEST(DataFileWriter, WritesCodePage932LinesWithTheVersionFirstAndTheTrailerLast) {
-    ScratchFolder dir("form");
+    test::TempDir dir;
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir.file("form"));
+    testing::nameDataFile(*d, dir / "form");
     Write_DataFile(*d, "");
-    const std::string bytes = testing::readFileBytes(dir.file("form.zuv"));
+    const std::string bytes = test::fileBytes(dir / "form.zuv");
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
@@ -208,11 +208,11 @@ std::string handWrittenCompanion() {
 
 // The hand-written data file and companion, read into a fresh model.
 std::unique_ptr<DesignData> readHandWritten(const std::string& tag) {
-    ScratchFolder dir(tag);
-    testing::writeTextFile(dir.file("hand.zuv"), handWrittenDataFile());
-    testing::writeTextFile(dir.file("hand.zud"), handWrittenCompanion());
+    test::TempDir dir;
+    testing::writeTextFile(dir / "hand.zuv", handWrittenDataFile());
+    testing::writeTextFile(dir / "hand.zud", handWrittenCompanion());
     auto d = makeDesignData();
-    testing::nameDataFile(*d, dir.file("hand"));
+    testing::nameDataFile(*d, dir / "hand");
     ScriptedPrompt prompt;
     EXPECT_TRUE(Read_DataFile(*d, prompt));
     EXPECT_TRUE(prompt.asked.empty());
@@ -726,11 +726,11 @@ const LineItem kLineItems[] = {
 #undef FIELD
 
 TEST(DataFileReader, EachIntegerItemOfTheCodeLinesLandsInItsOwnField) {
-    ScratchFolder dir("codeitems");
+    test::TempDir dir;
     auto read = [&](const std::string& text) {
-        testing::writeTextFile(dir.file("c.zuv"), text);
+        testing::writeTextFile(dir / "c.zuv", text);
         auto d = makeDesignData();
-        testing::nameDataFile(*d, dir.file("c"));
+        testing::nameDataFile(*d, dir / "c");
         ScriptedPrompt prompt;  // no companion: told, and of no concern here
         EXPECT_TRUE(Read_DataFile(*d, prompt));
         return d;
@@ -764,16 +764,16 @@ TEST(DataFileReader, EachIntegerItemOfTheCodeLinesLandsInItsOwnField) {
 class MalformedFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(MalformedFile, IsAClearErrorAndLeavesTheModelAsItWas) {
-    ScratchFolder dir("bad");
+    test::TempDir dir;
     std::string data = handWrittenDataFile();
     std::string rebar = handWrittenCompanion();
     GetParam().spoil(data, rebar);
-    testing::writeTextFile(dir.file("bad.zuv"), data);
-    testing::writeTextFile(dir.file("bad.zud"), rebar);
+    testing::writeTextFile(dir / "bad.zuv", data);
+    testing::writeTextFile(dir / "bad.zud", rebar);
 
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"in use", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir.file("bad"));
+    testing::nameDataFile(*d, dir / "bad");
     auto before = std::make_unique<DesignData>(*d);
     ScriptedPrompt prompt;
     try {
@@ -837,13 +837,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFileReader, RefusesANewerVersionWithItsMessageAndReadsNothing) {
-    ScratchFolder dir("newer");
+    test::TempDir dir;
     std::string data = handWrittenDataFile();
     replaceLine(data, 1, "43");
-    testing::writeTextFile(dir.file("new.zuv"), data);
-    testing::writeTextFile(dir.file("new.zud"), handWrittenCompanion());
+    testing::writeTextFile(dir / "new.zuv", data);
+    testing::writeTextFile(dir / "new.zud", handWrittenCompanion());
     auto d = makeDesignData();
-    testing::nameDataFile(*d, dir.file("new"));
+    testing::nameDataFile(*d, dir / "new");
     auto before = std::make_unique<DesignData>(*d);
     ScriptedPrompt prompt;
     EXPECT_FALSE(Read_DataFile(*d, prompt));
@@ -857,10 +857,10 @@ TEST(DataFileReader, RefusesANewerVersionWithItsMessageAndReadsNothing) {
 }
 
 TEST(DataFileReader, MissingCompanionIsToldAndLeavesNoRebarResults) {
-    ScratchFolder dir("nozud");
-    testing::writeTextFile(dir.file("solo.zuv"), handWrittenDataFile());
+    test::TempDir dir;
+    testing::writeTextFile(dir / "solo.zuv", handWrittenDataFile());
     auto d = makeDesignData();
-    testing::nameDataFile(*d, dir.file("solo"));
+    testing::nameDataFile(*d, dir / "solo");
     d->HaikinKekkaFlag = 1;
     d->HaikinHenshuuFlag = 1;
     d->HaikinKei(1, 1, 51, 0) = 22;
@@ -869,7 +869,7 @@ TEST(DataFileReader, MissingCompanionIsToldAndLeavesNoRebarResults) {
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].title, "ファイルを開く");
     EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
-    EXPECT_EQ(prompt.asked[0].text, "配筋データファイル「" + dir.file("solo").string() +
+    EXPECT_EQ(prompt.asked[0].text, "配筋データファイル「" + (dir / "solo").string() +
                                         ".zud」が読み込めません。\r"
                                         "配筋データを破棄して読み込みを続行します。");
     EXPECT_EQ(d->HaikinKekkaFlag, 0);
@@ -879,11 +879,11 @@ TEST(DataFileReader, MissingCompanionIsToldAndLeavesNoRebarResults) {
 }
 
 TEST(DataFileReader, FindsTheCompanionWhateverTheCaseOfItsExtension) {
-    ScratchFolder dir("case");
-    testing::writeTextFile(dir.file("up.zuv"), handWrittenDataFile());
-    testing::writeTextFile(dir.file("up.ZUD"), handWrittenCompanion());
+    test::TempDir dir;
+    testing::writeTextFile(dir / "up.zuv", handWrittenDataFile());
+    testing::writeTextFile(dir / "up.ZUD", handWrittenCompanion());
     auto d = makeDesignData();
-    testing::nameDataFile(*d, dir.file("up"));
+    testing::nameDataFile(*d, dir / "up");
     ScriptedPrompt prompt;
     ASSERT_TRUE(Read_DataFile(*d, prompt));
     EXPECT_TRUE(prompt.asked.empty());
@@ -902,13 +902,13 @@ struct OptionCase {
 class OptionOnReading : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(OptionOnReading, IsReadAsTheListAndTheThresholdRuleSay) {
-    ScratchFolder dir("option");
+    test::TempDir dir;
     std::string data = handWrittenDataFile();
     replaceLine(data, GetParam().line, GetParam().text);
-    testing::writeTextFile(dir.file("o.zuv"), data);
-    testing::writeTextFile(dir.file("o.zud"), handWrittenCompanion());
+    testing::writeTextFile(dir / "o.zuv", data);
+    testing::writeTextFile(dir / "o.zud", handWrittenCompanion());
     auto d = makeDesignData();
-    testing::nameDataFile(*d, dir.file("o"));
+    testing::nameDataFile(*d, dir / "o");
     ScriptedPrompt prompt;
     ASSERT_TRUE(Read_DataFile(*d, prompt));
     GetParam().expect(*d);
@@ -943,14 +943,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFile, ThresholdZeroSurvivesSaveAndReopen) {
-    ScratchFolder dir("zero");
+    test::TempDir dir;
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
     d->SikiiTi = 0.0;
-    testing::nameDataFile(*d, dir.file("z"));
+    testing::nameDataFile(*d, dir / "z");
     Write_DataFile(*d, "");
     auto back = makeDesignData();
-    testing::nameDataFile(*back, dir.file("z"));
+    testing::nameDataFile(*back, dir / "z");
     ScriptedPrompt prompt;
     ASSERT_TRUE(Read_DataFile(*back, prompt));
     EXPECT_EQ(back->SikiiTi, 0.0);
@@ -959,55 +959,55 @@ TEST(DataFile, ThresholdZeroSurvivesSaveAndReopen) {
 // ---- saving ------------------------------------------------------------------
 
 TEST(DataFileWriter, SaveUnderANewNameCopiesTheSettlementFilesOfTheOldName) {
-    ScratchFolder dir("saveas");
-    testing::writeFileBytes(dir.file("old.FTW"), "settlement data\r\n");
-    testing::writeFileBytes(dir.file("old.ftr"), "hand-over\r\n");  // any letter case
+    test::TempDir dir;
+    test::writeBytes(dir / "old.FTW", "settlement data\r\n");
+    test::writeBytes(dir / "old.ftr", "hand-over\r\n");  // any letter case
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir.file("new"));
-    Write_DataFile(*d, dir.file("old"));
-    EXPECT_EQ(testing::readFileBytes(dir.file("new.FTW")), "settlement data\r\n");
-    EXPECT_EQ(testing::readFileBytes(dir.file("new.FTR")), "hand-over\r\n");
+    testing::nameDataFile(*d, dir / "new");
+    Write_DataFile(*d, dir / "old");
+    EXPECT_EQ(test::fileBytes(dir / "new.FTW"), "settlement data\r\n");
+    EXPECT_EQ(test::fileBytes(dir / "new.FTR"), "hand-over\r\n");
 }
 
 // Each of the two files is copied only when the old name has it, and a copy
 // replaces what the new name held.
 TEST(DataFileWriter, SaveUnderANewNameCopiesEachSettlementFileThatExistsOverTheNewNames) {
-    ScratchFolder dir("saveas2");
-    testing::writeFileBytes(dir.file("old.FTR"), "hand-over of old\r\n");
-    testing::writeFileBytes(dir.file("new.FTW"), "settlement of new\r\n");
-    testing::writeFileBytes(dir.file("new.FTR"), "hand-over of new\r\n");
+    test::TempDir dir;
+    test::writeBytes(dir / "old.FTR", "hand-over of old\r\n");
+    test::writeBytes(dir / "new.FTW", "settlement of new\r\n");
+    test::writeBytes(dir / "new.FTR", "hand-over of new\r\n");
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir.file("new"));
-    Write_DataFile(*d, dir.file("old"));
-    EXPECT_EQ(testing::readFileBytes(dir.file("new.FTR")), "hand-over of old\r\n");
-    EXPECT_EQ(testing::readFileBytes(dir.file("new.FTW")), "settlement of new\r\n");
-    EXPECT_FALSE(fs::exists(dir.file("old.FTW")));
-    EXPECT_EQ(testing::readFileBytes(dir.file("old.FTR")), "hand-over of old\r\n");
+    testing::nameDataFile(*d, dir / "new");
+    Write_DataFile(*d, dir / "old");
+    EXPECT_EQ(test::fileBytes(dir / "new.FTR"), "hand-over of old\r\n");
+    EXPECT_EQ(test::fileBytes(dir / "new.FTW"), "settlement of new\r\n");
+    EXPECT_FALSE(fs::exists(dir / "old.FTW"));
+    EXPECT_EQ(test::fileBytes(dir / "old.FTR"), "hand-over of old\r\n");
 }
 
 TEST(DataFileWriter, OverwriteSaveAndSaveUnderTheSameNameCopyNothing) {
-    ScratchFolder dir("same");
-    testing::writeFileBytes(dir.file("other.FTW"), "x");
-    testing::writeFileBytes(dir.file("same.FTW"), "own");
+    test::TempDir dir;
+    test::writeBytes(dir / "other.FTW", "x");
+    test::writeBytes(dir / "same.FTW", "own");
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir.file("same"));
+    testing::nameDataFile(*d, dir / "same");
     Write_DataFile(*d, "");
-    Write_DataFile(*d, dir.file("same"));
-    EXPECT_EQ(testing::readFileBytes(dir.file("same.FTW")), "own");
-    EXPECT_FALSE(fs::exists(dir.file("same.FTR")));
+    Write_DataFile(*d, dir / "same");
+    EXPECT_EQ(test::fileBytes(dir / "same.FTW"), "own");
+    EXPECT_FALSE(fs::exists(dir / "same.FTR"));
 }
 
 TEST(DataFileWriter, AFailedSaveLeavesThePreviousFilesAsTheyWere) {
-    ScratchFolder dir("atomic");
+    test::TempDir dir;
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir.file("keep"));
+    testing::nameDataFile(*d, dir / "keep");
     Write_DataFile(*d, "");
-    const std::string data = testing::readFileBytes(dir.file("keep.zuv"));
-    const std::string rebar = testing::readFileBytes(dir.file("keep.zud"));
+    const std::string data = test::fileBytes(dir / "keep.zuv");
+    const std::string rebar = test::fileBytes(dir / "keep.zud");
 
     // A double quote inside a text has no form in the file.
     d->GyoumuMei = "a \"quoted\" title";
@@ -1016,18 +1016,18 @@ TEST(DataFileWriter, AFailedSaveLeavesThePreviousFilesAsTheyWere) {
     d->GyoumuMei = "caf\xC3\xA9";
     d->Sunpou(SunpouIchi::HashiHeiko) = 99.0;
     EXPECT_THROW(Write_DataFile(*d, ""), RuntimeError);
-    EXPECT_EQ(testing::readFileBytes(dir.file("keep.zuv")), data);
-    EXPECT_EQ(testing::readFileBytes(dir.file("keep.zud")), rebar);
+    EXPECT_EQ(test::fileBytes(dir / "keep.zuv"), data);
+    EXPECT_EQ(test::fileBytes(dir / "keep.zud"), rebar);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 2u);  // no temporary file left behind
 }
 
 TEST(DataFileWriter, AFolderThatCannotBeWrittenIsAFileError) {
-    ScratchFolder dir("nofolder");
+    test::TempDir dir;
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir.file("missing") / "x");
+    testing::nameDataFile(*d, dir / "missing" / "x");
     try {
         Write_DataFile(*d, "");
         FAIL() << "written";
@@ -1043,24 +1043,23 @@ namespace {
 // The open command keeps the data in use, file name included, when the file
 // it tries is broken or refused.
 TEST(OpenDataFileKeepingCurrent, ABrokenOrRefusedFileLeavesTheDataInUse) {
-    ScratchFolder dir("open");
+    test::TempDir dir;
     std::string broken = handWrittenDataFile();
     replaceLine(broken, 39, "5");
-    testing::writeTextFile(dir.file("broken.zuv"), broken);
+    testing::writeTextFile(dir / "broken.zuv", broken);
     std::string newer = handWrittenDataFile();
     replaceLine(newer, 1, "50");
-    testing::writeTextFile(dir.file("newer.zuv"), newer);
+    testing::writeTextFile(dir / "newer.zuv", newer);
 
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"in use", 0, 2, 1, 1});
-    testing::nameDataFile(*d, dir.file("current"));
+    testing::nameDataFile(*d, dir / "current");
     auto before = std::make_unique<DesignData>(*d);
     ScriptedPrompt prompt;
     auto reset = [](DesignData& x) { Set_DataDefault(x); };
-    EXPECT_THROW(Open_DataFileKeepingCurrent(*d, dir.file("broken.zuv"), prompt, reset),
-                 RuntimeError);
+    EXPECT_THROW(Open_DataFileKeepingCurrent(*d, dir / "broken.zuv", prompt, reset), RuntimeError);
     EXPECT_TRUE(*d == *before);
-    EXPECT_FALSE(Open_DataFileKeepingCurrent(*d, dir.file("newer.zuv"), prompt, reset));
+    EXPECT_FALSE(Open_DataFileKeepingCurrent(*d, dir / "newer.zuv", prompt, reset));
     EXPECT_TRUE(*d == *before);
     EXPECT_EQ(prompt.asked.size(), 1u);
 }
@@ -1068,17 +1067,17 @@ TEST(OpenDataFileKeepingCurrent, ABrokenOrRefusedFileLeavesTheDataInUse) {
 // Opening a good file: the defaults first, then the file; the companion is
 // found by the base name.
 TEST(OpenDataFileKeepingCurrent, OpensOverTheDefaultsAndNamesTheFile) {
-    ScratchFolder dir("opengood");
-    testing::writeTextFile(dir.file("good.zuv"), handWrittenDataFile());
-    testing::writeTextFile(dir.file("good.zud"), handWrittenCompanion());
+    test::TempDir dir;
+    testing::writeTextFile(dir / "good.zuv", handWrittenDataFile());
+    testing::writeTextFile(dir / "good.zud", handWrittenCompanion());
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"in use", 0, 2, 1, 1});
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Open_DataFileKeepingCurrent(*d, dir.file("good.zuv"), prompt,
+    ASSERT_TRUE(Open_DataFileKeepingCurrent(*d, dir / "good.zuv", prompt,
                                             [](DesignData& x) { Set_DataDefault(x); }));
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(d->DataFileName, dir.file("good.zuv"));
-    EXPECT_EQ(d->DataFileBase, dir.file("good"));
+    EXPECT_EQ(d->DataFileName, dir / "good.zuv");
+    EXPECT_EQ(d->DataFileBase, dir / "good");
     EXPECT_EQ(d->GyoumuMei, "港湾ケーソン,試験");
     EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, 5, 0), 5.32);
 }
@@ -1086,17 +1085,17 @@ TEST(OpenDataFileKeepingCurrent, OpensOverTheDefaultsAndNamesTheFile) {
 // A version-1 file over the real defaults: the H11 edition and the items of
 // later versions at their defaults.
 TEST(OpenDataFileKeepingCurrent, Version1FileOpensAsTheH11EditionOverTheDefaults) {
-    ScratchFolder dir("v1");
+    test::TempDir dir;
     auto m = makeDesignData();
     testing::fillStoredItems(*m, {"old", 1, 1, 0, 2});
     m->TekkinKikaku = TekkinKikakuKbn::JIS;
     m->TekkinJougen = 6;
     m->TekkinKagen = 2;
-    testing::writeTextFile(dir.file("one.zuv"), testing::oldDataFileText(*m, 1));
-    testing::writeTextFile(dir.file("one.zud"), testing::oldCompanionText(*m, 1));
+    testing::writeTextFile(dir / "one.zuv", testing::oldDataFileText(*m, 1));
+    testing::writeTextFile(dir / "one.zud", testing::oldCompanionText(*m, 1));
     auto d = makeDesignData();
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Open_DataFileKeepingCurrent(*d, dir.file("one.zuv"), prompt,
+    ASSERT_TRUE(Open_DataFileKeepingCurrent(*d, dir / "one.zuv", prompt,
                                             [](DesignData& x) { Set_DataDefault(x); }));
     auto defaults = makeDesignData();
     Set_DataDefault(*defaults);

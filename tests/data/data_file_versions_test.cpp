@@ -11,12 +11,12 @@
 #include "data_file_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace zuv::data {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchFolder;
 
 // The engineer's data as an old program held it: JIS bars (the only series
 // before version 17), the H19 edition, one wall thickness in Sunpou(11), and
@@ -49,11 +49,11 @@ std::unique_ptr<DesignData> startModel() {
 }
 
 std::unique_ptr<DesignData> readVersion(const DesignData& m, const DesignData& s, int v) {
-    ScratchFolder dir("v" + std::to_string(v));
-    testing::writeTextFile(dir.file("old.zuv"), testing::oldDataFileText(m, v));
-    testing::writeTextFile(dir.file("old.zud"), testing::oldCompanionText(m, v));
+    test::TempDir dir;
+    testing::writeTextFile(dir / "old.zuv", testing::oldDataFileText(m, v));
+    testing::writeTextFile(dir / "old.zud", testing::oldCompanionText(m, v));
     auto r = std::make_unique<DesignData>(s);
-    testing::nameDataFile(*r, dir.file("old"));
+    testing::nameDataFile(*r, dir / "old");
     ScriptedPrompt prompt;
     EXPECT_TRUE(Read_DataFile(*r, prompt)) << "version " << v;
     EXPECT_TRUE(prompt.asked.empty()) << "version " << v;
@@ -540,12 +540,12 @@ TEST(OldVersions, EveryVersionOpensAndSavesAsTheCurrentVersion) {
         if (v >= 3) { EXPECT_TRUE(sameFlags(*r, *m, 0)); }
         if (v >= 9) { EXPECT_TRUE(r->SendanHokyou(2) == m->SendanHokyou(2)); }
 
-        ScratchFolder dir("resave" + std::to_string(v));
-        testing::nameDataFile(*r, dir.file("saved"));
+        test::TempDir dir;
+        testing::nameDataFile(*r, dir / "saved");
         Write_DataFile(*r, "");
-        EXPECT_EQ(testing::readFileBytes(dir.file("saved.zuv")).substr(0, 4), "42\r\n");
+        EXPECT_EQ(test::fileBytes(dir / "saved.zuv").substr(0, 4), "42\r\n");
         auto back = std::make_unique<DesignData>(*s);
-        testing::nameDataFile(*back, dir.file("saved"));
+        testing::nameDataFile(*back, dir / "saved");
         ScriptedPrompt prompt;
         ASSERT_TRUE(Read_DataFile(*back, prompt));
         // The single wall thickness of files before 34 lives on in the three
@@ -681,14 +681,14 @@ TEST_P(OldLineByHand, ReadsAsTheOldLayoutMeans) {
     const auto at = text.find("\r\n" + c.lines);
     ASSERT_NE(at, std::string::npos) << "the fixture lacks the lines worked out by hand";
     if (!c.edited.empty()) text.replace(at + 2, c.lines.size(), c.edited);
-    ScratchFolder dir("byhand");
-    testing::writeTextFile(dir.file("h.zuv"), text);
-    testing::writeTextFile(dir.file("h.zud"), testing::oldCompanionText(*m, c.version));
+    test::TempDir dir;
+    testing::writeTextFile(dir / "h.zuv", text);
+    testing::writeTextFile(dir / "h.zud", testing::oldCompanionText(*m, c.version));
     auto r = startModel();
     // Files before version 17 hold no bar series: the JIS series of new data
     // (the only one then) converts their bar limits.
     r->TekkinKikaku = TekkinKikakuKbn::JIS;
-    testing::nameDataFile(*r, dir.file("h"));
+    testing::nameDataFile(*r, dir / "h");
     ScriptedPrompt prompt;
     ASSERT_TRUE(Read_DataFile(*r, prompt));
     c.expect(*r);
@@ -834,13 +834,13 @@ TEST(OldVersions, Version9CompanionHolds41LocationsAndNoSecondSet) {
 
 TEST(OldVersions, TruncatedOldFileIsTheSameClearErrorAndChangesNothing) {
     const auto m = oldModel();
-    ScratchFolder dir("oldcut");
+    test::TempDir dir;
     std::string text = testing::oldDataFileText(*m, 15);
     text.resize(text.find("\r\n", text.size() / 2) + 2);  // cut after a line in the middle
-    testing::writeTextFile(dir.file("cut.zuv"), text);
-    testing::writeTextFile(dir.file("cut.zud"), testing::oldCompanionText(*m, 15));
+    testing::writeTextFile(dir / "cut.zuv", text);
+    testing::writeTextFile(dir / "cut.zud", testing::oldCompanionText(*m, 15));
     auto d = startModel();
-    testing::nameDataFile(*d, dir.file("cut"));
+    testing::nameDataFile(*d, dir / "cut");
     auto before = std::make_unique<DesignData>(*d);
     ScriptedPrompt prompt;
     try {

@@ -19,7 +19,7 @@ namespace {
 using moments::test::findLine;
 using moments::test::khyoHasRow;
 using moments::test::makeMomentData;
-using moments::test::ReportProbe;
+using moments::test::ReportCapture;
 using namespace data::codes;
 
 constexpr int kYama = HirouJoutaiKbn::Yama;
@@ -109,7 +109,7 @@ TEST_F(HirouMomentTest, SquareRoomTakesTheTableCoefficientsAtTheCheckPoints) {
     // The calm state also carries a downward load.
     for (int b = 1; b <= 2; ++b) d->HirouOuryoku(2, b, kSeion, 1) = -6.0;
 
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Cal_HirouMoment(*d, &probe.report(), 1, HirouReport::Write, HoukouKbn::Hyoujun);
 
     for (int s : {kYama, kTani}) {
@@ -137,7 +137,7 @@ TEST_F(HirouMomentTest, SquareRoomTakesTheTableCoefficientsAtTheCheckPoints) {
 TEST_F(HirouMomentTest, SilentModeWritesNothingAndGivesTheSameMoments) {
     for (int s = 1; s <= 3; ++s)
         for (int b = 1; b <= 2; ++b) d->HirouOuryoku(1, b, s, 2) = 7.5 + b;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Cal_HirouMoment(*d, &probe.report(), 2, HirouReport::Write, HoukouKbn::Hyoujun);
     const auto written = d->HirouOuryoku2;
     probe.lines();
@@ -203,7 +203,7 @@ TEST_F(HirouMomentTest, SideWallWithSmallWavesSkipsOnlyTheCrest) {
     for (int s : {kTani, kSeion})
         for (int b = 1; b <= 2; ++b) d->HirouOuryoku(2, b, s, 11) = -20.0;
 
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Cal_HirouMoment(*d, &probe.report(), 11, HirouReport::Write, HoukouKbn::Hyoujun);
     for (int k = 1; k <= 4; ++k)
         for (int p = 1; p <= 2; ++p) EXPECT_EQ(d->HirouOuryoku2(k, p, kYama), 0.0);
@@ -255,7 +255,7 @@ class HirouFootingTest : public ::testing::Test {
 TEST_F(HirouFootingTest, WorkedExampleAtTheCheckSection) {
     d->HirouOuryoku(2, 1, kYama, 0) = -20.0;  // seaward tip = left end
     d->HirouOuryoku(2, 2, kYama, 0) = -32.0;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Cal_HirouFootingDanmen(*d, probe.report(), kYama, 0, HoukouKbn::Hyoujun);
     EXPECT_DOUBLE_EQ(d->HirouWork1(1, 1, kYama), -27.0);
     EXPECT_DOUBLE_EQ(d->HirouWork2(1, 1, kYama), -39.0);
@@ -280,7 +280,7 @@ TEST_F(HirouFootingTest, WallFaceSectionOfTheLandwardFooting) {
     d->FootingSendanDanmen = SendanDanmenKbn::Hekimen;
     d->HirouOuryoku(1, 2, kTani, 3) = 30.0;  // landward tip = right end
     d->HirouOuryoku(1, 1, kTani, 3) = 10.0;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Cal_HirouFootingDanmen(*d, probe.report(), kTani, 3, HoukouKbn::Hyoujun);
     EXPECT_DOUBLE_EQ(d->HirouWork1(2, 2, kTani), 46.67);
     EXPECT_DOUBLE_EQ(d->HirouWork2(2, 2, kTani), 40.0);
@@ -302,7 +302,7 @@ TEST_F(HirouFootingTest, ReducedLoadsNeverExceedTheLoads) {
     d->HaikinYuukouAtsu(4, 1, 0, 0) = 30.0;
     d->HirouOuryoku(2, 1, kYama, 0) = -20.0;
     d->HirouOuryoku(2, 2, kYama, 0) = -32.0;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Cal_HirouFootingDanmen(*d, probe.report(), kYama, 0, HoukouKbn::Hyoujun);
     EXPECT_DOUBLE_EQ(d->HirouWork3(1, 1, kYama), -17.78);
     EXPECT_DOUBLE_EQ(d->HirouWork1(1, 1, kYama), -27.0);  // the moment is not reduced
@@ -321,7 +321,7 @@ TEST_F(HirouFootingTest, ReducedLoadsNeverExceedTheLoads) {
 TEST_F(HirouFootingTest, TheOtherSignSlotDoesNotKeepAnEarlierValue) {
     d->HirouOuryoku(1, 1, kYama, 0) = 15.0;
     d->HirouOuryoku(1, 2, kYama, 0) = 15.0;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Cal_HirouFootingDanmen(*d, probe.report(), kYama, 0, HoukouKbn::Hyoujun);
     ASSERT_GT(d->HirouWork1(2, 1, kYama), 0.0);
     // Another state or rank: the upward load is gone, a downward one acts.
@@ -350,7 +350,7 @@ TEST_F(HirouFootingTest, HeadDirectionUsesItsOwnFootingAndRooms) {
     d->FootingSendanDanmen = SendanDanmenKbn::Hekimen;
     d->HirouOuryoku(2, 2, kYama, 4) = -10.0;
     d->HirouOuryoku(2, 1, kYama, 4) = -10.0;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Cal_HirouFootingDanmen(*d, probe.report(), kYama, 4, HoukouKbn::Teitou);
     EXPECT_DOUBLE_EQ(d->HirouWork1(1, 2, kYama), -5.0);
     EXPECT_DOUBLE_EQ(d->HirouWork2(1, 2, kYama), -10.0);

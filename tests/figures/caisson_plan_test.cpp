@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
-#include "pzk_reader.h"
+#include "support/figure_reader.h"
 
 using namespace zuv::data::codes;
 
@@ -44,7 +44,7 @@ std::unique_ptr<DesignData> caisson(int along, int across, double rear = 0.5) {
 }
 
 struct Written {
-    zuv::test::Pzk fig;
+    zuv::test::ParsedFigure fig;
     std::vector<std::string> report;
     bool exists = false;
 };
@@ -60,7 +60,7 @@ Written draw(DesignData& d) {
     auto lines = zuv::readTextLines(dir / "K2.pdt");
     w.report.assign(lines.begin() + 2, lines.end());
     w.exists = std::filesystem::exists(dir / "K底版平面図.pzk");
-    if (w.exists) w.fig = zuv::test::readPzk(dir / "K底版平面図.pzk");
+    if (w.exists) w.fig = zuv::test::parseFigureFile(dir / "K底版平面図.pzk");
     return w;
 }
 
@@ -156,7 +156,7 @@ TEST(CaissonPlan, LongerRearEndRoomIsDrawnAtTheLeft) {
     const auto* second = w.fig.text("5.450");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_LT(first->n[0], second->n[0]);
+    EXPECT_LT(first->tokens[0], second->tokens[0]);
     // The rear wall (0.7 * 300 = 210) stands at the left: the corner room
     // starts at 400 + 210 = 610.
     EXPECT_TRUE(w.fig.has('L', {700, 450, 610, 540, 0, 1}));

@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
-#include "pzk_reader.h"
+#include "support/figure_reader.h"
 
 using namespace zuv::data::codes;
 
@@ -51,7 +51,7 @@ std::unique_ptr<DesignData> caisson(int roomsAlong) {
 }
 
 struct Written {
-    zuv::test::Pzk fig;
+    zuv::test::ParsedFigure fig;
     std::vector<std::string> report;
 };
 
@@ -66,7 +66,7 @@ Written draw(DesignData& d, int direction, int kind) {
     Written w;
     auto lines = zuv::readTextLines(dir / "K2.pdt");
     w.report.assign(lines.begin() + 2, lines.end());
-    w.fig = zuv::test::readPzk(dir / name);
+    w.fig = zuv::test::parseFigureFile(dir / name);
     return w;
 }
 
@@ -88,8 +88,8 @@ TEST(CombinedLoadFigure, SectionOfTwoRoomsWithTheActingWidth) {
     // Base line over W_d = 930 from x 400; slab centre line at 1800 - 30
     // from the left wall centre 425 to the right wall centre 1330 - 25.
     ASSERT_GE(f.commands.size(), 2u);
-    EXPECT_EQ(f.commands[0], (zuv::test::PzkCommand{'L', {400, 1800, 1330, 1800, 0, 1}, ""}));
-    EXPECT_EQ(f.commands[1], (zuv::test::PzkCommand{'L', {425, 1770, 1305, 1770, 3, 1}, ""}));
+    EXPECT_EQ(f.commands[0], (zuv::test::FigureCommand{'L', {400, 1800, 1330, 1800, 0, 1}, ""}));
+    EXPECT_EQ(f.commands[1], (zuv::test::FigureCommand{'L', {425, 1770, 1305, 1770, 3, 1}, ""}));
     // Spans 4.4 (440 units) from the wall centre 425 and from the partition
     // centre 865, dimension line at 1800 + 10 + 150; texts centred by
     // 2.5 * 50 / 2 = 62.5: 425 + 220 - 62.5 = 582.5 -> 582, 1022.5 -> 1022.
@@ -144,7 +144,8 @@ TEST(CombinedLoadFigure, DiagramOfTheCombinedLoad) {
     EXPECT_TRUE(f.has('L', {2180, 1000, 2330, 1550, 0, 1}));
     EXPECT_TRUE(f.has('L', {2330, 1550, 2380, 1770, 0, 1}));
     // The pull-out line closes the figure.
-    EXPECT_EQ(f.commands.back(), (zuv::test::PzkCommand{'L', {2330, 1550, 1930, 1770, 1, 1}, ""}));
+    EXPECT_EQ(f.commands.back(),
+              (zuv::test::FigureCommand{'L', {2330, 1550, 1930, 1770, 1, 1}, ""}));
 }
 
 TEST(CombinedLoadFigure, WaveTroughCaseDrawsDInsteadOfC) {

@@ -16,7 +16,7 @@
 #include "loads/slab_load_points.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
-#include "pzk_reader.h"
+#include "support/figure_reader.h"
 
 using namespace zuv::data::codes;
 
@@ -58,7 +58,7 @@ TEST(PullOutSample, ReferencedFiguresExistAndForcesFollowThePanel) {
         const std::string name = l.substr(refPrefix.size());
         ++figures;
         ASSERT_TRUE(std::filesystem::exists(dir / name)) << name;
-        const auto fig = zuv::test::readPzk(dir / name);
+        const auto fig = zuv::test::parseFigureFile(dir / name);
         EXPECT_EQ(fig.title, name + "  β版");
         EXPECT_EQ(fig.size, "46 21");
         EXPECT_GT(fig.commands.size(), 20u) << name;

@@ -101,11 +101,11 @@ TEST(SideWallEarthquakeFigure, FrameAndLoadDiagrams) {
     ASSERT_LT(first + 49, w.fig.commands.size());
     const auto& last = w.fig.commands[first + 49];
     EXPECT_EQ(last.letter, 'L');
-    EXPECT_EQ(last.n[2], 2213);
-    EXPECT_EQ(last.n[3], 1770);
+    EXPECT_EQ(last.tokens[2], 2213);
+    EXPECT_EQ(last.tokens[3], 1770);
     for (std::size_t i = first + 1; i < first + 50; ++i) {
-        EXPECT_EQ(w.fig.commands[i].n[0], w.fig.commands[i - 1].n[2]) << "chords join";
-        EXPECT_EQ(w.fig.commands[i].n[1], w.fig.commands[i - 1].n[3]) << "chords join";
+        EXPECT_EQ(w.fig.commands[i].tokens[0], w.fig.commands[i - 1].tokens[2]) << "chords join";
+        EXPECT_EQ(w.fig.commands[i].tokens[1], w.fig.commands[i - 1].tokens[3]) << "chords join";
     }
     // Its marks, then W: 3.5 x 50 = 175 is wider than 62.84: 2150 + 175 + 300
     // = 2625; 15 -> 60, 80 -> 320, from the internal level (12.7 above the

@@ -194,7 +194,7 @@ TEST(SideWallOuterFigures, WaveCaseChoosesTheWaterLevel) {
     struct Case {
         int haatsuCase;
         int dir;
-        PzkCommand mark;
+        FigureCommand mark;
     };
     const std::vector<Case> cases = {
         {zuv::data::HaatsuCaseKbn::HWL, 0, K(315, 550, "＋1.600")},
@@ -209,7 +209,7 @@ TEST(SideWallOuterFigures, WaveCaseChoosesTheWaterLevel) {
         auto d = waveCase();
         d->NamiHirou(1).Choui = -0.5;
         const Drawn w = drawWave(*d, 80.0, 30.0, c.haatsuCase, c.dir);
-        EXPECT_TRUE(w.fig.has(c.mark.letter, c.mark.n, c.mark.text)) << c.haatsuCase;
+        EXPECT_TRUE(w.fig.has(c.mark.letter, c.mark.tokens, c.mark.text)) << c.haatsuCase;
         if (c.dir == 1) {
             expectRun(w.fig, {L(1460, 500, 1520, 500)}, "head direction");
             EXPECT_NE(w.fig.text("6.000"), nullptr);

@@ -14,28 +14,28 @@
 #include "data/design_data.h"
 #include "data/report_file.h"
 #include "platform/clock.h"
-#include "pzk_reader.h"
+#include "support/figure_reader.h"
 #include "support/temp_dir.h"
 
 namespace zuv::test {
 
-using PzkCmds = std::vector<PzkCommand>;
+using PzkCmds = std::vector<FigureCommand>;
 
-inline PzkCommand L(long x1, long y1, long x2, long y2) {
+inline FigureCommand L(long x1, long y1, long x2, long y2) {
     return {'L', {x1, y1, x2, y2, 0, 1}, ""};
 }
-inline PzkCommand Q(long x1, long y1, long x2, long y2) {
+inline FigureCommand Q(long x1, long y1, long x2, long y2) {
     return {'Q', {x1, y1, x2, y2, 0, 1}, ""};
 }
 // Load arrow (heads 25 25, kind 1) and dimension arrow (25 50, kind 2).
-inline PzkCommand Ya(long x1, long y1, long x2, long y2) {
+inline FigureCommand Ya(long x1, long y1, long x2, long y2) {
     return {'Y', {x1, y1, x2, y2, 25, 25, 1}, ""};
 }
-inline PzkCommand Yd(long x1, long y1, long x2, long y2) {
+inline FigureCommand Yd(long x1, long y1, long x2, long y2) {
     return {'Y', {x1, y1, x2, y2, 25, 50, 2}, ""};
 }
 // Text of size c (50 unless told).
-inline PzkCommand K(long x, long y, const std::string& text, long c = 50) {
+inline FigureCommand K(long x, long y, const std::string& text, long c = 50) {
     return {'K', {x, y, c, c, 0, 3}, text};
 }
 
@@ -103,7 +103,7 @@ inline std::unique_ptr<data::DesignData> breakwater() {
 
 struct Drawn {
     std::string name;
-    Pzk fig;
+    ParsedFigure fig;
     std::vector<std::string> report;  // the report's lines after its two head lines
     bool written = false;
 };
@@ -123,26 +123,26 @@ inline Drawn drawFigure(data::DesignData& d, const std::string& prefix,
     auto lines = readTextLines(dir / "K2.pdt");
     w.report.assign(lines.begin() + 2, lines.end());
     w.written = std::filesystem::exists(dir / w.name);
-    if (w.written) w.fig = readPzk(dir / w.name);
+    if (w.written) w.fig = parseFigureFile(dir / w.name);
     return w;
 }
 
 // Number of commands of one letter.
-inline std::size_t countOf(const Pzk& f, char letter) {
+inline std::size_t countOf(const ParsedFigure& f, char letter) {
     std::size_t n = 0;
     for (const auto& c : f.commands) n += c.letter == letter;
     return n;
 }
 
 // Index of the first command equal to `c` (or commands.size()).
-inline std::size_t indexOf(const Pzk& f, const PzkCommand& c, std::size_t from = 0) {
+inline std::size_t indexOf(const ParsedFigure& f, const FigureCommand& c, std::size_t from = 0) {
     for (std::size_t i = from; i < f.commands.size(); ++i)
         if (f.commands[i] == c) return i;
     return f.commands.size();
 }
 
 // The commands from `first` on are `expected`, in this order.
-inline void expectRun(const Pzk& f, const PzkCmds& expected, const std::string& what) {
+inline void expectRun(const ParsedFigure& f, const PzkCmds& expected, const std::string& what) {
     ASSERT_FALSE(expected.empty());
     const std::size_t at = indexOf(f, expected.front());
     ASSERT_LT(at, f.commands.size()) << what << ": first record not found";
@@ -151,9 +151,10 @@ inline void expectRun(const Pzk& f, const PzkCmds& expected, const std::string& 
         const auto& got = f.commands[at + i];
         const auto& want = expected[i];
         EXPECT_TRUE(got == want) << what << ", record " << i << ": got " << got.letter << " ["
-                                 << ::testing::PrintToString(got.n) << "] '" << got.text
+                                 << ::testing::PrintToString(got.tokens) << "] '" << got.text
                                  << "', expected " << want.letter << " ["
-                                 << ::testing::PrintToString(want.n) << "] '" << want.text << "'";
+                                 << ::testing::PrintToString(want.tokens) << "] '" << want.text
+                                 << "'";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "data/report_file.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
+#include "support/report_capture.h"
 #include "support/temp_dir.h"
 
 namespace zuv::test {
@@ -111,26 +112,5 @@ inline void setPoints(data::AtsuBunpuRec& t, std::initializer_list<std::pair<dou
         ++i;
     }
 }
-
-// A report in a temporary folder; lines() closes it and returns the lines
-// after the title and date lines.
-class ReportCapture {
-  public:
-    ReportCapture()
-        : clock_(DateTime{2026, 12, 12, 10, 0, 0}),
-          report_(std::make_unique<data::ReportFile>(dir_.path(), "K2.pdt", "設計荷重", clock_)) {}
-    data::ReportFile& report() { return *report_; }
-    data::ReportFile* operator->() { return report_.get(); }
-    std::vector<std::string> lines() {
-        report_->close();
-        std::vector<std::string> all = readTextLines(dir_ / "K2.pdt");
-        return std::vector<std::string>(all.begin() + 2, all.end());
-    }
-
-  private:
-    TempDir dir_;
-    FixedClock clock_;
-    std::unique_ptr<data::ReportFile> report_;
-};
 
 }  // namespace zuv::test

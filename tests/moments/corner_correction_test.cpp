@@ -13,7 +13,7 @@ namespace {
 
 using test::findLine;
 using test::makeMomentData;
-using test::ReportProbe;
+using test::ReportCapture;
 using zuv::test::TempDir;
 
 // Spans of the sample quay wall: front/rear wall end room Sunpou(21) =
@@ -60,7 +60,7 @@ TEST(OutFutsuriaiSetsumei, DerivesBothCornersAndStoresTheFactors) {
     auto d = makeMomentData(dir.path());
     quayWall(*d);
     d->FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_FutsuriaiSetsumei(*d, probe.report());
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(0), 0.333);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(0), 0.667);
@@ -102,7 +102,7 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
     d->Sunpou(SunpouIchi::SpanHashiHeiko) = 3.985;
     d->Sunpou(SunpouIchi::SpanZenChokkaku) = 4.45;
     d->Sunpou(SunpouIchi::SpanKouChokkaku) = 99;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_FutsuriaiSetsumei(*d, probe.report());
     for (int i = 0; i <= 1; ++i) {
         EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(i), 0.472);
@@ -159,7 +159,7 @@ TEST(OutFutsuriaiHyou, BalancesTheCornerMoment) {
         b.Ten(7, 3).MY = c.bIII;
         a.Ten(7, 1).MX = 1.5;  // MX and labels are not touched
         b.Ten(7, 3).Mei(2) = "label";
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "　浮遊時", 1);
         SCOPED_TRACE(std::to_string(c.aIII) + " / " + std::to_string(c.bIII));
         EXPECT_DOUBLE_EQ(a.Ten(7, 4).MY, c.aI2);
@@ -186,7 +186,7 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     a.Ten(7, 3).MY = -20;
     b.Ten(7, 1).MY = 5;
     b.Ten(7, 3).MY = -10;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "後壁", "  完成後", 2);
     const auto l = probe.lines();
     EXPECT_EQ(l[0], "$1  3行.pfm");
@@ -222,7 +222,7 @@ TEST(OutFutsuriaiHyou, FactorsNotYetDerivedAreAnError) {
     data::MomentHyouRec a{}, b{};
     a.Ten(7, 3).MY = -20;
     b.Ten(7, 3).MY = -10;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     try {
         Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "x", 1);
         ADD_FAILURE() << "no error";

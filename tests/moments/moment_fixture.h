@@ -19,6 +19,7 @@
 #include "data/report_file.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
+#include "support/report_capture.h"
 #include "support/temp_dir.h"
 
 namespace zuv::moments::test {
@@ -56,24 +57,8 @@ inline std::unique_ptr<data::DesignData> makeMomentData(const fs::path& folder) 
     return d;
 }
 
-// An open report in `folder` named K3.pdt; lines() closes it and returns
-// the lines after the title and date lines.
-class ReportProbe {
-  public:
-    explicit ReportProbe(const fs::path& folder)
-        : clock_({2026, 12, 12, 10, 0, 0}),
-          report_(std::make_unique<data::ReportFile>(folder, "K3.pdt", "部材力", clock_)) {}
-    data::ReportFile& report() { return *report_; }
-    std::vector<std::string> lines() {
-        if (report_->isOpen()) report_->close();
-        auto all = readTextLines(report_->path());
-        return std::vector<std::string>(all.begin() + 2, all.end());
-    }
-
-  private:
-    FixedClock clock_;
-    std::unique_ptr<data::ReportFile> report_;
-};
+// The report capture of every test program (support/report_capture.h).
+using zuv::test::ReportCapture;
 
 // Index of the first line equal to `text` at or after `from`, or -1.
 inline int findLine(const std::vector<std::string>& lines, const std::string& text,

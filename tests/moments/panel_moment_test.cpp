@@ -257,7 +257,7 @@ TEST(CalMomentGoukei, AddsThePartsAndPrintsTheSum) {
     sum.Ten(1, 3).MY = -4.5;
     part.Ten(1, 3).MY = 1.25;  // -3.25
     sum.Ten(7, 1).KeisuuX = 0.5;
-    test::ReportProbe probe(dir.path());
+    test::ReportCapture probe(dir.path());
     Cal_MomentGoukei(*d, &probe.report(), 1, sum, part, 3);
     EXPECT_DOUBLE_EQ(sum.Ten(7, 1).MX, 3.23);
     EXPECT_DOUBLE_EQ(sum.Ten(1, 3).MY, -3.25);
@@ -325,7 +325,7 @@ TEST(CalMomentSaiyou, PrintsTheAdoptedTableWithTheOtherSign) {
     data::MomentHyouRec a{}, b{};
     a.Ten(7, 1).MX = 3.2;
     b.Ten(7, 1).MX = -1.5;
-    test::ReportProbe probe(dir.path());
+    test::ReportCapture probe(dir.path());
     Cal_MomentSaiyou(*d, &probe.report(), 1, a, b, 2);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 10u);
@@ -385,7 +385,7 @@ TEST(CalMomentSaiyou12, PrintsItsTitleOnFieldOne) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     data::MomentHyouRec a{}, b{}, c{}, e{};
-    test::ReportProbe probe(dir.path());
+    test::ReportCapture probe(dir.path());
     Cal_MomentSaiyou12(*d, &probe.report(), 1, a, b, c, e, 2);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 2u);

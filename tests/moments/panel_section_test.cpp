@@ -12,7 +12,7 @@ namespace {
 using test::findLine;
 using test::khyoHasRow;
 using test::makeMomentData;
-using test::ReportProbe;
+using test::ReportCapture;
 using zuv::test::TempDir;
 
 // Lines of a figure file.
@@ -35,7 +35,7 @@ TEST(OutBanMoment, UniformLoadOnAFourEdgeRoomPanel) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->ZuNo = 4;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_BanMoment(*d, &probe.report(), 2, 6, 4, 20, 20, "上:上向き");
     const auto& w = d->BanMomentWork(0);
     // MX Ⅰ: -0.0570·320 = -18.24; 0.0140·320 = 4.48; 0.0169·320 = 5.408 -> 5.41.
@@ -113,7 +113,7 @@ TEST(OutBanMoment, TrapezoidOnAThreeEdgePlateAddsBothParts) {
         "1,1.00,2,0.0000,-0.0136,-0.0267,-0.0298,-0.0261,-0.0203,-0.0203,0.0000,0.0000"));
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_BanMoment(*d, &probe.report(), 1, 3, 3, 10, 30, "内:完成後－内から");
     const auto& uni = d->BanMomentWork(1);
     const auto& sum = d->BanMomentWork(0);
@@ -163,7 +163,7 @@ TEST(OutBanMoment, NoLoadWritesNothing) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->BanMomentWork(0).Ten(1, 1).MX = 9;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_BanMoment(*d, &probe.report(), 1, 3, 3, 0.0005, -0.0009, "x");
     EXPECT_EQ(d->BanMomentWork(0), data::MomentHyouRec{});
     EXPECT_EQ(d->ZuNo, 0);
@@ -174,7 +174,7 @@ TEST(OutBanMoment, NoLoadWritesNothing) {
 TEST(OutBanMoment, AShortTotalLoadArrowIsALine) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_BanMoment(*d, &probe.report(), 1, 3, 3, 0.02, 30, "x");
     const auto f = figureLines(dir / "KM0.pzk");
     // s = 10: a = 0.2 (below 10) -> L from (2299.8, 100) to (2300, 100).
@@ -186,7 +186,7 @@ TEST(OutBanMoment, OppositeSignsAndInterpolation) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->LambdaKeisuu = 0;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     // λ = 0.9/2 = 0.45: interpolated between 0.40 and 0.50.
     Out_BanMoment(*d, &probe.report(), 1, 0.9, 2, -5, 10, "x");
     const auto l = probe.lines();
@@ -207,7 +207,7 @@ TEST(OutBanMoment, AMissingCoefficientCaseIsAnError) {
     auto d = makeMomentData(dir.path());
     for (int i = 1; i <= 200; ++i)
         if (d->KhyoTable(i).No == 1 && d->KhyoTable(i).Kind == 2) d->KhyoTable(i) = data::KhyoRec{};
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     try {
         Out_BanMoment(*d, nullptr, -1, 3, 3, 10, 30, "x");
         FAIL() << "no error";
@@ -226,7 +226,7 @@ TEST(OutBanMoment, AZeroSpanIsAnErrorNamingTheSpans) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     for (const auto& c : cases) {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         try {
             Out_BanMoment(*d, &probe.report(), 1, c.lx, c.ly, 10, 30, "x");
             ADD_FAILURE() << "no error for LX " << c.lx << ", LY " << c.ly;

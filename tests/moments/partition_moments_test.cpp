@@ -15,7 +15,7 @@ namespace {
 using test::findLine;
 using test::khyoHasRow;
 using test::makeMomentData;
-using test::ReportProbe;
+using test::ReportCapture;
 using zuv::test::TempDir;
 
 TEST(PartitionMoments, WallsNormalToTheFaceLineOnly) {
@@ -33,7 +33,7 @@ TEST(PartitionMoments, WallsNormalToTheFaceLineOnly) {
     d->Hyoukou(HyoukouIchi::HekiTaka) = 3;
     d->Sunpou(SunpouIchi::SpanZenChokkaku) = 3;
     d->SekkeiKajuuTi(5) = 10;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_KakuhekiMoment(*d, probe.report(), 1);
     // MX Ⅰ-1 = -0.0565·90 = -5.085 -> -5.09: the vertical bars (44) take 5.09.
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 44, 1, 0), 5.09);
@@ -66,7 +66,7 @@ TEST(PartitionMoments, NoPartitionWallsInEitherDirection) {
     auto d = makeMomentData(dir.path());
     d->Shitsusuu(ShitsusuuIchi::Heiko) = 1;
     d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_KakuhekiMoment(*d, probe.report(), 2);
     const auto l = probe.lines();
     const std::vector<std::string> expected = {

@@ -18,7 +18,7 @@ using test::findLine;
 using test::fourEdge;
 using test::makeMomentData;
 using test::RefTable;
-using test::ReportProbe;
+using test::ReportCapture;
 using test::threeEdge;
 using zuv::test::TempDir;
 
@@ -56,7 +56,7 @@ TEST(OutSokuhekiMoment2007, SampleBreakwaterEveryDesignState) {
     auto d = makeMomentData(dir.path());
     breakwaterH19(*d);
     const double h = 19.1, side = 4.45, fr = 3.985;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
     const auto& set = d->SokuhekiBanMoment1;
     const auto& s = d->SokuhekiKajuu(1);
@@ -145,7 +145,7 @@ TEST(OutSokuhekiMoment2007, SampleQuayWallEveryDesignState) {
     d->SekkeiShindo = 0.15;
     d->DousuiatsuKentouSw(2) = SwKbn::On;
     const double h = 16.15, side = 3.975, fr = 3.88;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
     const auto& set = d->SokuhekiBanMoment1;
     for (int part = 0; part <= 1; ++part) {
@@ -193,7 +193,7 @@ TEST(OutSokuhekiMoment2007, EarthquakePlatesFollowTheSeismicCoefficient) {
         d->SekkeiShindo = c.k;
         EXPECT_EQ(loads::earthquakeStateRuns2007(*d, 1), c.plate);
         EXPECT_FALSE(loads::earthquakeStateRuns2007(*d, 2));  // switch not set
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
         const auto& quake = d->SokuhekiBanMoment1(1, 0, CaseEarthquake);
         if (c.plate)
@@ -216,14 +216,14 @@ TEST(OutSokuhekiMoment2007, CalmStateReachesTheEnvelope) {
     d->SokuhekiKajuu(1).Goukei.Shita = 0;
     d->SokuhekiKajuu(2).Group6(0) = {6.2, 112.0, "静穏時"};
     d->SokuhekiKajuu(2).Group6(1) = {6.2, 101.5, "静穏時"};
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
     const RefTable calm = threeEdge(16.15, 3.88, -6.2, -101.5);
     for (int w = 1; w <= 2; ++w)
         expectTable(d->SokuhekiBanMoment1(w, 0, CaseCalm), calm, 9, "calm " + std::to_string(w));
     EXPECT_GE(findLine(probe.lines(), "$M3 永続状態(静穏時)－前後壁"), 0);
 
-    ReportProbe summary(dir.path());
+    ReportCapture summary(dir.path());
     Out_SokuhekiMomentSoukatsu2007(*d, summary.report(), 1);
     // Front wall, part 2, locations 9 (MY plus) and 10 (MY minus): the calm
     // plate is the only state, so its MY of Ⅲ-9 is the design moment.
@@ -248,12 +248,12 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     {
         // Both walls verified: the front wall's call writes nothing, the rear
         // wall's computes the pair under the name of both.
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 1, "前壁", CaseInside, 0), 0);
         EXPECT_TRUE(probe.lines().empty());
     }
     {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 2, "後壁", CaseInside, 1), 1);
         const auto l = probe.lines();
         EXPECT_EQ(l[0], "$M3 波浪に関する変動状態(波の谷)－前後壁");
@@ -265,7 +265,7 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     // front wall's call computes the pair itself.
     d->SokuhekiBanMoment1 = {};
     d->SekkeiHakou(0, 2) = 0;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMomentAll2007(*d, probe.report(), 1);
     for (int w = 1; w <= 2; ++w)
         for (int part = 0; part <= 1; ++part)
@@ -280,7 +280,7 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     d->SekkeiHakou(0, 0) = 0;
     d->SekkeiHakou(0, 3) = 5.0;
     s.Group1(3) = s.Group1(0);
-    ReportProbe probe2(dir.path());
+    ReportCapture probe2(dir.path());
     Out_SokuhekiMoment2007(*d, probe2.report(), 1, 3, "側壁", CaseInside, 0);
     const RefTable side = threeEdge(h, 4.45, -s.Group1(0).Ue, -s.Group1(0).Shita);
     expectTable(d->SokuhekiBanMoment1(0, 0, CaseInside), side, 9, "head side");
@@ -291,7 +291,7 @@ TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     breakwaterH19(*d);
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     // The rear wall's crest has no part 2: it still counts as written.
     EXPECT_EQ(Out_SokuhekiMoment2007(*d, probe.report(), 1, 2, "後壁", CaseOutsideA, 0), 1);
     // No floating draught: the floating state writes nothing.
@@ -343,12 +343,12 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
     breakwaterH19(*d);
     d->UmiRikuName(0) = "海側";
     d->UmiRikuName(1) = "陸側";
-    ReportProbe calc(dir.path());
+    ReportCapture calc(dir.path());
     Out_SokuhekiMomentAll2007(*d, calc.report(), 1);
     // Remove every table of the rear wall: its part is not summarised.
     for (int part = 0; part <= 1; ++part)
         for (int c = 0; c <= 7; ++c) d->SokuhekiBanMoment1(2, part, c) = {};
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), 1);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 4u);
@@ -381,7 +381,7 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
 
     // The earthquake summary reads the earthquake tables alone: the side
     // wall (both parts) and the front wall carry dynamic water pressure.
-    ReportProbe quake(dir.path());
+    ReportCapture quake(dir.path());
     Out_SokuhekiMomentSoukatsu2007(*d, quake.report(), 3);
     for (const char* f : {"K側総1_3.pzk", "K側総5_3.pzk", "K側総9_3.pzk"})
         EXPECT_TRUE(test::fs::exists(dir / f)) << f;
@@ -401,12 +401,12 @@ TEST(OutSokuhekiMomentSoukatsu2007, ServiceabilityStatesReadTheServiceabilityTab
     d->SokuhekiKajuu(2).Group6(1) = {3.0, 90.0, ""};
     d->SokuhekiKajuu(2).Group1(1) = {3.0, 100.0, ""};
     d->SekkeiHakou(1, 1) = 3.15;
-    ReportProbe calc(dir.path());
+    ReportCapture calc(dir.path());
     Out_SokuhekiMomentAll2007(*d, calc.report(), 1);
     Out_SokuhekiMomentAll2007(*d, calc.report(), 2);
     const auto& s2 = d->SokuhekiBanMoment2;
     ASSERT_GT(std::abs(s2(1, 0, CaseCalm).Ten(9, 3).MY), 1.0);
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     for (int state : {1, 2, 4}) Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), state);
     // Front wall, Ⅲ-9 MY (locations 9 inner, 10 outer).
     for (int loc : {9, 10})
@@ -438,7 +438,7 @@ TEST(OutSokuhekiMoment2007, CrestPlatesAreNamedByTheWallsOwnAdoptedStates) {
     auto& s = d->SokuhekiKajuu(1);
     s.Group2(0) = {60.0, 35.0, "L.W.L時"};
     s.Group3(0) = {42.0, 50.0, "M.W.L時"};
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMoment2007(*d, probe.report(), 1, 0, "側壁堤頭部", CaseOutsideA, 0);
     Out_SokuhekiMoment2007(*d, probe.report(), 1, 1, "前壁", CaseOutsideA, 1);
     const auto l = probe.lines();

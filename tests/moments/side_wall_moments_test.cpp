@@ -26,7 +26,7 @@ using test::KhyoReference;
 using test::makeMomentData;
 using test::quayWall;
 using test::RefTable;
-using test::ReportProbe;
+using test::ReportCapture;
 using test::threeEdge;
 using zuv::test::TempDir;
 
@@ -36,7 +36,7 @@ TEST(OutSokuhekiMoment, SampleQuayWallEveryState) {
     quayWall(*d);
     const double h = 16.15, side = 3.975, frontRear = 3.88;  // spans by LySaiyou 0
     for (int k = 1; k <= 3; ++k) {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         test::fs::remove(dir / kChkMoSo);
         Out_SokuhekiMoment(*d, probe.report(), k);
         const auto& set = sokuhekiMomentSet(*d, k);
@@ -105,7 +105,7 @@ TEST(OutSokuhekiMoment, SampleBreakwaterWithTwoWaveStates) {
     breakwater(*d);
     const double h = 19.1, side = 4.45, frontRear = 3.985;
     for (int k = 1; k <= 3; ++k) {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         test::fs::remove(dir / kChkMoSo);
         Out_SokuhekiMoment(*d, probe.report(), k);
         const auto& set = sokuhekiMomentSet(*d, k);
@@ -163,7 +163,7 @@ TEST(OutSokuhekiMoment, QuayWallWithoutFloatingAndATinyInnerLoad) {
     d->Hyoukou(HyoukouIchi::Kissui) = 0;
     d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
     d->SokuhekiKajuu(1).Group1(1) = {5e-8, 5e-8, ""};  // nothing from inside on wall 1
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMoment(*d, probe.report(), 1);
     const auto l = probe.lines();
     const int side = findLine(l, "$M2 側壁 内部荷重");
@@ -190,7 +190,7 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
     d->Hyoukou(HyoukouIchi::Kissui) = 0;
     d->SokuhekiKajuu(2).Group2(1) = {0.00005, 0.00005, ""};
     {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         Out_SokuhekiMoment(*d, probe.report(), 2);
         const auto l = probe.lines();
         const int wave = findLine(l, "$M3 前壁 波圧");
@@ -205,7 +205,7 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
     // Three-edge plates only: the wave plate is table A, table B stays blank.
     d->ShihenKeisan = ShihenKeisanKbn::Sanpen;
     {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         Out_SokuhekiMoment(*d, probe.report(), 1);
         const auto& g3 = d->SokuhekiKajuu(1).Group3(1);
         const auto& g2 = d->SokuhekiKajuu(1).Group2(1);
@@ -225,12 +225,12 @@ TEST(OutSokuhekiMoment, SmallWaveAndPlateOptions) {
     // Four-edge plates only.
     d->ShihenKeisan = ShihenKeisanKbn::HokanShihen;
     {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         Out_SokuhekiMoment(*d, probe.report(), 2);
         d->SokuhekiKajuu(2).Group2(1) = {55.0, 34.0, ""};
     }
     {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         Out_SokuhekiMoment(*d, probe.report(), 2);
         const auto& g2 = d->SokuhekiKajuu(2).Group2(1);
         expectTable(d->SokuhekiBanMoment2(1, 0, CaseOutsideA),
@@ -259,7 +259,7 @@ TEST(OutSokuhekiMoment, BreakwaterHeadCaissonWithLoadsOfItsOwn) {
     auto& s = d->SokuhekiKajuu(1);
     s.Group1(3) = {3.0, 120.0, ""};
     s.Group2(0) = {70.0, 45.0, ""};
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMoment(*d, probe.report(), 1);
     const double h = 19.1, side = 4.45;
     expectTable(d->SokuhekiBanMoment1(3, 0, CaseInside), threeEdge(h, side, -3.0, -120.0), 9,
@@ -298,7 +298,7 @@ TEST(OutSokuhekiMoment, InsideLoadsStretchTheOuterFaceAtMidSpan) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     quayWall(*d);
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_SokuhekiMoment(*d, probe.report(), 1);
     const int mid = 5;  // point 5 of 9: mid-height
     const auto& in = d->SokuhekiBanMoment1(1, 0, CaseInside);

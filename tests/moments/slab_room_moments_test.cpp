@@ -19,7 +19,7 @@ using test::findLine;
 using test::khyoHasRow;
 using test::makeMomentData;
 using test::readCsv;
-using test::ReportProbe;
+using test::ReportCapture;
 using zuv::test::TempDir;
 
 class SlabRooms : public ::testing::Test {
@@ -44,7 +44,7 @@ class SlabRooms : public ::testing::Test {
         t.Mei = mei;
     }
     std::vector<std::string> run(int K, int houkou = 0) {
-        ReportProbe probe(dir.path());
+        ReportCapture probe(dir.path());
         int first = 0;
         EXPECT_EQ(Out_TeibanMoment(*d, probe.report(), K, houkou, first), 0);
         return probe.lines();
@@ -83,7 +83,7 @@ TEST_F(SlabRooms, UniformUpwardLoadOnARoomPlate) {
 
     // The summary takes the room table: MX positive 5.41 at the upper bars
     // of room A (51), the negative -18.24 at the lower bars (52).
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_TeibanMomentSoukatsu(*d, probe.report(), 1, 0,
                              [](data::DesignData&, data::ReportFile&, int, int, int,
                                 const std::string&, int, int&, int, int) {});
@@ -191,7 +191,7 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
 // the tables.
 TEST_F(SlabRooms, RoomsBeyondEightAreASubscriptError) {
     d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 9;
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     int first = 0;
     try {
         Out_TeibanMoment(*d, probe.report(), 1, 0, first);
@@ -224,7 +224,7 @@ TEST_F(SlabRooms, AGrowingLoadPeaksAtTheLandwardEdge) {
     EXPECT_DOUBLE_EQ(up.Ten(5, 1).MX, -20.21);
     EXPECT_DOUBLE_EQ(up.Ten(1, 1).MX, -7.15);
     EXPECT_DOUBLE_EQ(up.Ten(3, 3).MY, -18.14);
-    ReportProbe probe(dir.path());
+    ReportCapture probe(dir.path());
     Out_TeibanMomentSoukatsu(*d, probe.report(), 1, 0,
                              [](data::DesignData&, data::ReportFile&, int, int, int,
                                 const std::string&, int, int&, int, int) {});

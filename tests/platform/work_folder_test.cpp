@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -15,16 +16,13 @@ namespace {
 class WorkFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("zuv-work-folder-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = tmp.path();
         fs::create_directories(root / "prog");
     }
+    // The folder goes with `tmp`, once it can be entered again.
     void TearDown() override {
         std::error_code ec;
         fs::permissions(root / "prog", fs::perms::owner_all, ec);
-        fs::remove_all(root, ec);
     }
     // Root ignores permissions, so a read-only program folder is made by a
     // path that is a file, not a folder, when running as root.
@@ -37,6 +35,7 @@ class WorkFolderTest : public ::testing::Test {
         fs::permissions(root / "prog", fs::perms::owner_read | fs::perms::owner_exec);
         return root / "prog";
     }
+    test::TempDir tmp;
     fs::path root;
 };
 

@@ -1,6 +1,6 @@
-// Reading back what a report section or a figure writer wrote: the decoded
-// lines of a report after its two head lines, and a figure file parsed into
-// its commands with integer tokens, independent of the writers.
+// Reading back what a figure writer wrote: a figure file parsed into its
+// commands with integer tokens, independent of the writer (the report lines
+// of a section: support/report_capture.h).
 #pragma once
 
 #include <algorithm>
@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/report_file.h"
-#include "platform/clock.h"
 #include "platform/text_file.h"
+#include "support/report_capture.h"
+#include "support/temp_dir.h"
 
 namespace zuv::test {
 
@@ -22,9 +22,11 @@ struct FigureCommand {
     char letter = 0;
     std::vector<long> tokens;
     std::string text;  // K only: the line after the command
+    bool operator==(const FigureCommand&) const = default;
 };
 
 struct ParsedFigure {
+    std::vector<std::string> lines;  // every line, decoded
     std::string title;
     std::string size;
     std::vector<FigureCommand> commands;
@@ -34,6 +36,11 @@ struct ParsedFigure {
         for (const auto& c : commands)
             if (c.letter == letter) out.push_back(c);
         return out;
+    }
+    // True when the figure holds exactly this command.
+    bool has(char letter, std::vector<long> tokens, const std::string& text = "") const {
+        return std::find(commands.begin(), commands.end(),
+                         FigureCommand{letter, std::move(tokens), text}) != commands.end();
     }
     // The first text command whose text is `text` (nullptr when none).
     const FigureCommand* text(const std::string& t) const {
@@ -48,11 +55,19 @@ struct ParsedFigure {
     }
 };
 
-// Parses a figure file: every token after the command letter must be an
-// integer in the 16-bit range.
+// Parses a figure file: CR LF lines in code page 932, the title, the size
+// line, then one command per line (a K command takes the next line as its
+// text). Every line must end in CR LF and every token after the command
+// letter must be an integer in the 16-bit range.
 inline ParsedFigure parseFigureFile(const std::filesystem::path& p) {
     ParsedFigure f;
+    const std::string bytes = fileBytes(p);
+    std::size_t crlf = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == '\r' && bytes[i + 1] == '\n') ++crlf;
     auto lines = zuv::readTextLines(p);
+    f.lines = lines;
+    EXPECT_EQ(crlf, lines.size()) << "every line ends in CR LF: " << p;
     if (lines.size() < 2) {
         ADD_FAILURE() << "figure without its two head lines: " << p;
         return f;
@@ -77,19 +92,6 @@ inline ParsedFigure parseFigureFile(const std::filesystem::path& p) {
         f.commands.push_back(c);
     }
     return f;
-}
-
-// Runs `body` with a report open in `folder` and returns the report's lines
-// after its title and date lines.
-inline std::vector<std::string> reportLines(
-    const std::filesystem::path& folder, const std::function<void(zuv::data::ReportFile&)>& body) {
-    zuv::FixedClock clock({2026, 12, 12, 9, 0, 0});
-    zuv::data::ReportFile report(folder, "K3.pdt", "断面力", clock);
-    body(report);
-    report.close();
-    auto lines = zuv::readTextLines(folder / "K3.pdt");
-    if (lines.size() >= 2) lines.erase(lines.begin(), lines.begin() + 2);
-    return lines;
 }
 
 // Index of the first line equal to `line` at or after `from` (npos when none).

@@ -4,28 +4,29 @@
 
 #include "data/data_file.h"
 #include "data_file_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using namespace zuv::data;
 
 void BM_WriteDataFile(benchmark::State& state) {
-    testing::ScratchFolder dir("bench_write");
+    zuv::test::TempDir dir;
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"bench", 1, 2, 1, 2});
-    testing::nameDataFile(*d, dir.file("bench"));
+    testing::nameDataFile(*d, dir / "bench");
     for (auto _ : state) Write_DataFile(*d, "");
 }
 BENCHMARK(BM_WriteDataFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDataFile(benchmark::State& state) {
-    testing::ScratchFolder dir("bench_read");
+    zuv::test::TempDir dir;
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"bench", 1, 2, 1, 2});
-    testing::nameDataFile(*d, dir.file("bench"));
+    testing::nameDataFile(*d, dir / "bench");
     Write_DataFile(*d, "");
     auto target = makeDesignData();
-    testing::nameDataFile(*target, dir.file("bench"));
+    testing::nameDataFile(*target, dir / "bench");
     zuv::ScriptedPrompt prompt;
     for (auto _ : state) benchmark::DoNotOptimize(Read_DataFile(*target, prompt));
 }
