@@ -442,6 +442,8 @@ void BarEditorDialog::buildForm() {
         o->setAutoExclusive(true);
         controls_.as<QPushButton>("chk_1", i)->setCheckable(true);
     }
+    // Enter presses no button behind the engineer's back.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     // The footing frames and the results' value rows stand in front.
     for (const char* name : {"fra_fu", "fra_fug"}) controls_.get(name)->raise();
     controls_.get("fraPw")->raise();
