@@ -34,14 +34,36 @@ SokuhekiUtiKajuuRec fromArray(const std::array<double, 6>& a) {
 }
 }  // namespace
 
-int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* report) {
-    using data::FormatKeta;
-    using data::FormatKetaKakko;
+namespace {
+
+// One interval between two of the six key levels sorted from the top down:
+// the dynamic water pressure at its ends, its height and its area.
+struct Interval {
+    double upper, lower, height, area;
+};
+
+// Everything the derivation computes for one wall, kept for the report.
+struct DynamicLoads {
+    FillPressure fp;
+    double qE = 0, qR = 0;                   // surcharges of the wall and of the room
+    double h = 0;                            // acting height
+    double dd = 0, e = 0;                    // level difference, front level above the slab
+    double s1 = 0;                           // internal water pressure below the front level
+    double gw = 0;                           // sea-water unit weight
+    double sumD = 0, sumS = 0, sumSpos = 0;  // resultants of D and S (S counted from 0)
+    std::array<Interval, 5> iv{};            // the dynamic water pressure between the levels
+    double sumP = 0, sumPBefore = 0;         // its resultant, before the part above U is taken off
+    double U = 0, PU = 0, X = 0;             // upper limit, pressure there and the part above it
+    double gD = 0, gS = 0, gP = 0;           // load factors
+    double Wtot = 0;                         // factored total
+    std::array<double, 6> D{}, S{}, P{};  // D, S and the dynamic water pressure at the six levels
+};
+
+DynamicLoads computeDynamicLoads(DesignData& d, int wall, double Lw) {
     if (wall < 0 || wall > 3)
         throw RuntimeError(
             ErrorKind::SubscriptOutOfRange,
             "Out_SokuhekiDousuiatsu: 側壁 " + std::to_string(wall) + " はありません（0 から 3）");
-    ReportFile* r = report;
     const std::string what = "側壁の動水圧 (" + Get_SokuhekiName(d, wall) + ")";
 
     // 1. Surcharges of the earthquake state; the option that ignores the
@@ -64,7 +86,6 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* r
                                                        : d.Sunpou(SunpouIchi::HashiChokkaku);
     const FillPressure fp = computeFillPressure(d, Lw, roomLength, qR, qE, L4);
     const double a = fp.L;
-    const double b = fp.rest;
     const double dd = roundLength(d, L0 - Lw);
     const double e = roundLength(d, L0 - dd - L4);
 
@@ -116,9 +137,6 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* r
     std::array<double, 6> z = Lv;
     std::array<double, 6> Ps = P;
     data::Sort_Desc(z, Ps);
-    struct Interval {
-        double upper, lower, height, area;
-    };
     std::array<Interval, 5> iv{};
     double sumP = 0.0;
     for (int i = 0; i < 5; ++i) {
@@ -166,108 +184,128 @@ int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* r
             roundLoad(d, 2.0 * perHeight(Wtot, h, what) - d.KajuuWork(KajuuWorkIchi::SekkeiShita));
     }
 
-    // 12. Report.
-    if (r) {
-        const int KK = d.KetaKajuu;
-        writeFillHeading(*r, d);
-        r->block("DS02.pfm");
-        r->field(0, "終局限界状態");
-        writeFillSketch(*r, d, {fp.lid, qE, qR, KK, D[0], a, D[2], b, sumD});
+    return {fp,   qE,         qR, h,  dd, e,  s1, gw, sumD, sumS, sumSpos, iv,
+            sumP, sumPBefore, U,  PU, X,  gD, gS, gP, Wtot, D,    S,       P};
+}
 
-        r->block("1行.pfm");
-        r->line("00         内部水圧 S");
-        writeWaterPressure(*r, d,
-                           {.symbol = "S'",
-                            .p = s1,
-                            .head = dd,
-                            .constant = e,
-                            .total = sumS,
-                            .headInside = dd,
-                            .clipped = sumS < 0.001,
-                            .pClipped = S[4],
-                            .totalClipped = sumSpos});
+// The report section of the derivation.
+void writeDynamicLoads(ReportFile& rep, const DesignData& d, double Lw, const DynamicLoads& L) {
+    using data::FormatKeta;
+    ReportFile* r = &rep;
+    const FillPressure& fp = L.fp;
+    const double qE = L.qE, qR = L.qR, a = fp.L, b = fp.rest, h = L.h, dd = L.dd, e = L.e;
+    const double s1 = L.s1, gw = L.gw, sumD = L.sumD, sumS = L.sumS, sumSpos = L.sumSpos;
+    const double sumP = L.sumP, sumPBefore = L.sumPBefore, U = L.U, PU = L.PU, X = L.X;
+    const double gD = L.gD, gS = L.gS, gP = L.gP, Wtot = L.Wtot;
+    const auto& iv = L.iv;
+    const auto& D = L.D;
+    const auto& S = L.S;
+    const auto& P = L.P;
+    const int KK = d.KetaKajuu;
+    writeFillHeading(*r, d);
+    r->block("DS02.pfm");
+    r->field(0, "終局限界状態");
+    writeFillSketch(*r, d, {fp.lid, qE, qR, KK, D[0], a, D[2], b, sumD});
 
-        r->block("4行.pfm");
-        r->field(1, "       動水圧");
-        r->field(2, "        pdw = 7/8･k･γw･√(H･y)");
-        r->field(3, "        k = " + zuv::generalNumber(d.SekkeiShindo) +
-                        ", γw = " + zuv::generalNumber(gw) + "(kN/m$U3$Z), H = " +
-                        zuv::generalNumber(Lw - d.DousuiatsuJibanTaka) + "(m)" + ", y:各検討箇所");
-        int c = 0;
-        for (int i = 0; i < 5; ++i) {
-            const Interval& v = iv[i];
-            if (v.upper < 1e-7 && v.lower > 1e-7) {
-                r->block("H_Da2.pfm");
-                r->line("00   Pdw" + std::to_string(++c));
-                r->field(1, FormatKeta(8, KK, v.lower));
-                r->field(2, FormatKeta(8, 3, v.height));
-                r->field(3, FormatKeta(8, KK, v.area));
-            } else if (v.upper > 1e-7 && v.lower > 1e-7 && v.lower - v.upper > 1e-7) {
-                r->block("H_Da3.pfm");
-                r->line("00   Pdw" + std::to_string(++c));
-                r->field(1, FormatKeta(8, KK, v.upper));
-                r->field(2, FormatKeta(8, KK, v.lower));
-                r->field(3, FormatKeta(8, 3, v.height));
-                r->field(4, FormatKeta(8, KK, v.area));
-            }
-        }
-        if (X > 0.0001) {
-            r->block("1行.pfm");
-            r->line("00  " + std::string(8, ' ') + "Pdw控除前" + std::string(48, ' ') + "= " +
-                    FormatKeta(8, KK, sumPBefore) + "(kN/m)");
-            r->block("1行.pfm");
-            r->line("00  " + std::string(8, ' ') + data::Format(U, "+0.000;-0.000") +
-                    "までは作用範囲外のため控除する");
-            r->block("H_DaDo0.pfm");
-            r->field(1, FormatKeta(8, KK, PU));
-            r->field(2, FormatKeta(8, 3, Lw - U));
-            r->field(3, FormatKeta(8, KK, X));
-            r->block("H_DaDo1.pfm");
-            r->field(1, FormatKeta(8, KK, sumPBefore));
-            r->field(2, FormatKeta(8, KK, X));
-            r->field(3, FormatKeta(8, KK, sumP));
-        } else {
-            r->block("1行.pfm");
-            r->line("00  " + std::string(8, ' ') + "Pdw" + std::string(54, ' ') + "= " +
-                    FormatKeta(8, KK, sumP) + "(kN/m)");
-        }
+    r->block("1行.pfm");
+    r->line("00         内部水圧 S");
+    writeWaterPressure(*r, d,
+                       {.symbol = "S'",
+                        .p = s1,
+                        .head = dd,
+                        .constant = e,
+                        .total = sumS,
+                        .headInside = dd,
+                        .clipped = sumS < 0.001,
+                        .pClipped = S[4],
+                        .totalClipped = sumSpos});
 
-        writeConversionRule(*r, "4行.pfm");
-        r->block("1行.pfm");
-        r->block("DS02.pfm");
-        r->field(0, "終局限界状態－" + d.JishinjiName);
-        r->block("側設G2.pfm");
-        r->field(4, "Pdw");
-        r->field(1, factorText(gD));
-        r->field(2, factorText(gS));
-        r->field(3, factorText(gP));
-        r->field(0, FormatKeta(8, KK, Wtot));
-        if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
-            d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
-            r->block("側設等.pfm");
-            r->field(15, FormatKeta(8, KK, Wtot));
-            r->field(16, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiUe)));
-            r->field(17, FormatKeta(7, 3, h));
-        } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
-            r->block("側設台G2.pfm");
-            r->field(15, FormatKeta(8, KK, Wtot));
-            r->field(16, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiUe)));
-            r->field(17, FormatKeta(7, 3, h));
-            r->field(0, FormatKeta(8, KK, D[4]));
-            r->field(1, factorText(gD));
-            r->field(2, FormatKeta(8, KK, S[4]));
-            r->field(3, factorText(gS));
-            r->field(4, FormatKeta(8, KK, P[4]));
-            r->field(5, factorText(gP));
-            r->field(20, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiShita)));
-            if (d.KajuuWork(KajuuWorkIchi::SekkeiUe) < 0.001) {
-                r->block("側設台-.pfm");
-                r->field(0, FormatKeta(8, KK, 0.0));
-            }
+    r->block("4行.pfm");
+    r->field(1, "       動水圧");
+    r->field(2, "        pdw = 7/8･k･γw･√(H･y)");
+    r->field(3, "        k = " + zuv::generalNumber(d.SekkeiShindo) +
+                    ", γw = " + zuv::generalNumber(gw) + "(kN/m$U3$Z), H = " +
+                    zuv::generalNumber(Lw - d.DousuiatsuJibanTaka) + "(m)" + ", y:各検討箇所");
+    int c = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Interval& v = iv[i];
+        if (v.upper < 1e-7 && v.lower > 1e-7) {
+            r->block("H_Da2.pfm");
+            r->line("00   Pdw" + std::to_string(++c));
+            r->field(1, FormatKeta(8, KK, v.lower));
+            r->field(2, FormatKeta(8, 3, v.height));
+            r->field(3, FormatKeta(8, KK, v.area));
+        } else if (v.upper > 1e-7 && v.lower > 1e-7 && v.lower - v.upper > 1e-7) {
+            r->block("H_Da3.pfm");
+            r->line("00   Pdw" + std::to_string(++c));
+            r->field(1, FormatKeta(8, KK, v.upper));
+            r->field(2, FormatKeta(8, KK, v.lower));
+            r->field(3, FormatKeta(8, 3, v.height));
+            r->field(4, FormatKeta(8, KK, v.area));
         }
     }
+    if (X > 0.0001) {
+        r->block("1行.pfm");
+        r->line("00  " + std::string(8, ' ') + "Pdw控除前" + std::string(48, ' ') + "= " +
+                FormatKeta(8, KK, sumPBefore) + "(kN/m)");
+        r->block("1行.pfm");
+        r->line("00  " + std::string(8, ' ') + data::Format(U, "+0.000;-0.000") +
+                "までは作用範囲外のため控除する");
+        r->block("H_DaDo0.pfm");
+        r->field(1, FormatKeta(8, KK, PU));
+        r->field(2, FormatKeta(8, 3, Lw - U));
+        r->field(3, FormatKeta(8, KK, X));
+        r->block("H_DaDo1.pfm");
+        r->field(1, FormatKeta(8, KK, sumPBefore));
+        r->field(2, FormatKeta(8, KK, X));
+        r->field(3, FormatKeta(8, KK, sumP));
+    } else {
+        r->block("1行.pfm");
+        r->line("00  " + std::string(8, ' ') + "Pdw" + std::string(54, ' ') + "= " +
+                FormatKeta(8, KK, sumP) + "(kN/m)");
+    }
 
-    // 13.
+    writeConversionRule(*r, "4行.pfm");
+    r->block("1行.pfm");
+    r->block("DS02.pfm");
+    r->field(0, "終局限界状態－" + d.JishinjiName);
+    r->block("側設G2.pfm");
+    r->field(4, "Pdw");
+    r->field(1, factorText(gD));
+    r->field(2, factorText(gS));
+    r->field(3, factorText(gP));
+    r->field(0, FormatKeta(8, KK, Wtot));
+    if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
+        d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
+        r->block("側設等.pfm");
+        r->field(15, FormatKeta(8, KK, Wtot));
+        r->field(16, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiUe)));
+        r->field(17, FormatKeta(7, 3, h));
+    } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
+        r->block("側設台G2.pfm");
+        r->field(15, FormatKeta(8, KK, Wtot));
+        r->field(16, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiUe)));
+        r->field(17, FormatKeta(7, 3, h));
+        r->field(0, FormatKeta(8, KK, D[4]));
+        r->field(1, factorText(gD));
+        r->field(2, FormatKeta(8, KK, S[4]));
+        r->field(3, factorText(gS));
+        r->field(4, FormatKeta(8, KK, P[4]));
+        r->field(5, factorText(gP));
+        r->field(20, FormatKeta(8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiShita)));
+        if (d.KajuuWork(KajuuWorkIchi::SekkeiUe) < 0.001) {
+            r->block("側設台-.pfm");
+            r->field(0, FormatKeta(8, KK, 0.0));
+        }
+    }
+}
+
+}  // namespace
+
+int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* report) {
+    const DynamicLoads L = computeDynamicLoads(d, wall, Lw);
+    if (report) writeDynamicLoads(*report, d, Lw, L);
+    // 13. A design load at the top below 0.0001 is handed over as 0.
     if (d.KajuuWork(KajuuWorkIchi::SekkeiUe) < 0.0001) d.KajuuWork(KajuuWorkIchi::SekkeiUe) = 0.0;
     return 5;
 }

@@ -78,20 +78,91 @@ InnerLoadFactors innerLoadFactors(const DesignData& d, int state) {
             B.NamiTaniSokuheki_SuiatsuHendouS};
 }
 
-int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode, double frontLevel0,
-                                 double frontLevel1, int direction, ReportFile* report) {
-    using data::FormatKeta;
-    using data::FormatKetaKakko;
+namespace {
+
+// Everything the derivation computes for one wall, kept for the report.
+struct InnerLoads {
+    NaiatsuKeisanKbn mode = NaiatsuKeisanKbn::Kyoyou;
+    int wall = 0;
+    int16_t kind = 0;  // UtiKajuuKbn of the combination
+    int nStates = 1;
+    InnerState st[2];
+    FillPressure fp[2];
+    double qWall = 0, qRoom = 0;  // surcharges of the wall and of the room
+    double zi = 0;                // internal water level
+    double hi = 0;                // its height above the slab mid-plane
+    double h = 0;                 // acting height
+    bool hmaxThird = false;       // the trough lies Hmax/3 below the front level
+};
+
+// 13. Combination of the loads of each state derived and 14. its design
+// load, with the hand-over of the trapezoid in `KajuuWork`.
+void combineStates(DesignData& d, InnerLoads& L, const std::string& what) {
+    const int16_t k = L.kind;
+    const double h = L.h;
+    InnerState(&st)[2] = L.st;
+    for (int j = 0; j < L.nStates; ++j) {
+        InnerState& s = st[j];
+        const StateFactors& g = s.g;
+        const SokuhekiUtiKajuuRec& D = d.SokuhekiNaiatsu2(j);
+        const SokuhekiUtiKajuuRec& S = d.SokuhekiNaiatsu3(j);
+        const SokuhekiUtiKajuuRec& ST = d.SokuhekiNaiatsu4(j);
+        const SokuhekiUtiKajuuRec& dS = d.SokuhekiNaiatsu5(j);
+        auto w = [&](double vD, double vS, double vST, double vdS) {
+            switch (k) {
+                case data::UtiKajuuKbn::DSTani: return roundLoad(d, g.D * vD + g.S * vST);
+                case data::UtiKajuuKbn::DSDeltaS:
+                    return roundLoad(d, g.S * vS + g.D * vD + g.dS * vdS);
+                default: return roundLoad(d, g.S * vS + g.D * vD);
+            }
+        };
+        switch (k) {
+            case data::UtiKajuuKbn::DSTani:
+                s.total = roundLoad(d, g.S * s.aSTpos + g.D * s.aD);
+                break;
+            case data::UtiKajuuKbn::DSDeltaS:
+                s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD + g.dS * s.aDS);
+                break;
+            default: s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD); break;
+        }
+        SokuhekiUtiKajuuRec W;
+        W.Naibu = w(D.Naibu, S.Naibu, ST.Naibu, dS.Naibu);
+        W.Zenmen = w(D.Zenmen, S.Zenmen, ST.Zenmen, dS.Zenmen);
+        W.Gendo = w(D.Gendo, S.Gendo, ST.Gendo, dS.Gendo);
+        W.Tani = w(D.Tani, S.Tani, ST.Tani, dS.Tani);
+        W.Teiban = w(D.Teiban, S.Teiban, ST.Teiban, dS.Teiban);
+        W.Nukedashi = w(D.Nukedashi, S.Nukedashi, ST.Nukedashi, dS.Nukedashi);
+        d.SokuhekiNaiatsu6(j) = W;
+
+        if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
+            d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
+            s.top = s.bottom = roundLoad(d, perHeight(s.total, h, what));
+        } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
+            s.bottom = W.Teiban;
+            s.top = roundLoad(d, 2.0 * perHeight(s.total, h, what) - s.bottom);
+        } else {
+            continue;
+        }
+        d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) = s.top;
+        d.KajuuWork(KajuuWorkIchi::SekkeiShita + 2 * j) = s.bottom;
+    }
+}
+
+InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, double frontLevel0,
+                             double frontLevel1, int direction) {
     using K = NaiatsuKeisanKbn;
     const K m = mode;
     if (m != K::Hirou && (wall < 0 || wall > 3))
         throw RuntimeError(
             ErrorKind::SubscriptOutOfRange,
             "Out_SokuhekiNaibuSuiatsu: 側壁 " + std::to_string(wall) + " はありません（0 から 3）");
-    ReportFile* r = report;
     const int nStates = m == K::Genkai ? 2 : 1;
 
-    InnerState st[2];
+    InnerLoads L;
+    L.mode = m;
+    L.wall = wall;
+    L.nStates = nStates;
+    InnerState(&st)[2] = L.st;
     st[0].front = frontLevel0;
     st[1].front = frontLevel1;
 
@@ -104,10 +175,10 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
         st[1].HD = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? d.SekkeiHakou(1, wall) : 0.0;
     }
     const int hakouOption = m == K::Hirou ? d.ZenmenHakouHirou : d.ZenmenHakou;
-    const bool hmaxThird = hakouOption != 0 && d.Kijun2007Sw != KijunKbn::H11;
+    const bool hmaxThird = L.hmaxThird = hakouOption != 0 && d.Kijun2007Sw != KijunKbn::H11;
     for (auto& s : st) s.drop = roundLength(d, hmaxThird ? s.HD / 3.0 : s.HD / 2.0);
     const bool withWave = st[0].HD >= 0.0001 || st[1].HD >= 0.0001;
-    int16_t k;
+    int16_t& k = L.kind;
     if (m == K::Genkai)
         k = withWave ? data::UtiKajuuKbn::DSDeltaS : data::UtiKajuuKbn::DS2;
     else
@@ -115,7 +186,8 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
 
     // 2. Surcharges. The option that ignores the surcharge on the landward
     // wall after completion concerns that wall, the rear wall (wall 2).
-    double qWall = 0.0, qRoom;
+    double& qWall = L.qWall;
+    double& qRoom = L.qRoom;
     if (d.Kouzou == KouzouKbn::Keisengan) {
         qWall = (wall == 1 || wall == 2) ? d.JousaiSokuhekiJoji(1) : d.JousaiSokuhekiJoji(0);
         qRoom = d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL);
@@ -135,11 +207,11 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
     }
 
     // 4. Acting height.
-    const double zi = d.Hyoukou(HyoukouIchi::NaibuSuii);
+    const double zi = L.zi = d.Hyoukou(HyoukouIchi::NaibuSuii);
     const double zc = slabMidPlane(d);
     const double zTop =
         d.SokuhekiSayouHaba == SayouHabaKbn::Tenba ? d.Hyoukou(HyoukouIchi::Joutan) : zi;
-    const double h = roundLength(d, zTop - zc);
+    const double h = L.h = roundLength(d, zTop - zc);
     d.KajuuWork(KajuuWorkIchi::SayouTaka) = h;
 
     // 6. Depth limit of the linearly growing fill pressure.
@@ -150,11 +222,11 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
     else
         roomLength = (wall == 0 || wall == 3) ? d.Sunpou(SunpouIchi::HashiHeiko)
                                               : d.Sunpou(SunpouIchi::HashiChokkaku);
-    const double hi = zi - zc;
+    const double hi = L.hi = zi - zc;
 
     const double gw = d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui);
     const std::string what = "側壁の内部水圧 (" + innerWallName(d, wall, m) + ")";
-    FillPressure fp[2];
+    FillPressure(&fp)[2] = L.fp;
     for (int j = 0; j < 2; ++j) {
         InnerState& s = st[j];
         // 5. Lid and the fill pressure it puts on the filling.
@@ -248,56 +320,24 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
         d.SokuhekiNaiatsu5(j) = dS;
     }
 
-    // 13. Combination and 14. design load, per state combined.
-    for (int j = 0; j < nStates; ++j) {
-        InnerState& s = st[j];
-        const StateFactors& g = s.g;
-        const SokuhekiUtiKajuuRec& D = d.SokuhekiNaiatsu2(j);
-        const SokuhekiUtiKajuuRec& S = d.SokuhekiNaiatsu3(j);
-        const SokuhekiUtiKajuuRec& ST = d.SokuhekiNaiatsu4(j);
-        const SokuhekiUtiKajuuRec& dS = d.SokuhekiNaiatsu5(j);
-        auto w = [&](double vD, double vS, double vST, double vdS) {
-            switch (k) {
-                case data::UtiKajuuKbn::DSTani: return roundLoad(d, g.D * vD + g.S * vST);
-                case data::UtiKajuuKbn::DSDeltaS:
-                    return roundLoad(d, g.S * vS + g.D * vD + g.dS * vdS);
-                default: return roundLoad(d, g.S * vS + g.D * vD);
-            }
-        };
-        switch (k) {
-            case data::UtiKajuuKbn::DSTani:
-                s.total = roundLoad(d, g.S * s.aSTpos + g.D * s.aD);
-                break;
-            case data::UtiKajuuKbn::DSDeltaS:
-                s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD + g.dS * s.aDS);
-                break;
-            default: s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD); break;
-        }
-        SokuhekiUtiKajuuRec W;
-        W.Naibu = w(D.Naibu, S.Naibu, ST.Naibu, dS.Naibu);
-        W.Zenmen = w(D.Zenmen, S.Zenmen, ST.Zenmen, dS.Zenmen);
-        W.Gendo = w(D.Gendo, S.Gendo, ST.Gendo, dS.Gendo);
-        W.Tani = w(D.Tani, S.Tani, ST.Tani, dS.Tani);
-        W.Teiban = w(D.Teiban, S.Teiban, ST.Teiban, dS.Teiban);
-        W.Nukedashi = w(D.Nukedashi, S.Nukedashi, ST.Nukedashi, dS.Nukedashi);
-        d.SokuhekiNaiatsu6(j) = W;
+    combineStates(d, L, what);
+    return L;
+}
 
-        if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
-            d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
-            s.top = s.bottom = roundLoad(d, perHeight(s.total, h, what));
-        } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
-            s.bottom = W.Teiban;
-            s.top = roundLoad(d, 2.0 * perHeight(s.total, h, what) - s.bottom);
-        } else {
-            continue;
-        }
-        d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) = s.top;
-        d.KajuuWork(KajuuWorkIchi::SekkeiShita + 2 * j) = s.bottom;
-    }
+// The report section of the derivation.
+void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) {
+    using data::FormatKeta;
+    using K = NaiatsuKeisanKbn;
+    ReportFile* r = &rep;
+    const K m = L.mode;
+    const int wall = L.wall;
+    const int16_t k = L.kind;
+    const int nStates = L.nStates;
+    const InnerState(&st)[2] = L.st;
+    const FillPressure(&fp)[2] = L.fp;
+    const double qWall = L.qWall, qRoom = L.qRoom, zi = L.zi, hi = L.hi, h = L.h;
+    const bool hmaxThird = L.hmaxThird;
 
-    if (!r) return k;
-
-    // ----- report section -----
     const int KK = d.KetaKajuu;
     const bool lidFlag = m == K::Genkai && std::fabs(st[0].lid.tSub - st[1].lid.tSub) > 0.00001;
     const bool frontFlag = m == K::Genkai && std::fabs(st[0].front - st[1].front) > 0.00001;
@@ -449,10 +489,27 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
         } else {
             continue;
         }
+    }
+}
+
+}  // namespace
+
+int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode, double frontLevel0,
+                                 double frontLevel1, int direction, ReportFile* report) {
+    const InnerLoads L = computeInnerLoads(d, wall, mode, frontLevel0, frontLevel1, direction);
+    if (!report) return L.kind;
+    writeInnerLoads(*report, d, L);
+    // With the report written, a design load at the top below 0.0001 is
+    // handed over as 0.
+    for (int j = 0; j < L.nStates; ++j) {
+        if (d.SokuhekiKanzan != SokuhekiKanzanKbn::Touhen &&
+            d.SokuhekiKanzan != SokuhekiKanzanKbn::Betsu &&
+            d.SokuhekiKanzan != SokuhekiKanzanKbn::Daikei)
+            continue;
         if (d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) < 0.0001)
             d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) = 0.0;
     }
-    return k;
+    return L.kind;
 }
 
 }  // namespace zuv::loads
