@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -13,6 +14,52 @@ namespace zuv::data {
 
 namespace {
 
+// The first 15 significant digits of a finite magnitude, correctly rounded
+// (as printf "%.14e" gives them), and the power of ten of the first.
+struct Significant15 {
+    char digits[15];
+    int exp10 = 0;
+};
+
+// Reads "d[.ddd]e±xx" as written by to_chars in scientific form; false when
+// it carries more than 15 digits.
+bool readScientific(const char* p, const char* end, Significant15& r) {
+    int n = 0;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        if (n == 15) return false;
+        r.digits[n++] = *p;
+    }
+    for (; n < 15; ++n) r.digits[n] = '0';
+    ++p;  // 'e'
+    const bool negative = *p == '-';
+    int e = 0;
+    for (++p; p != end; ++p) e = e * 10 + (*p - '0');
+    r.exp10 = negative ? -e : e;
+    return true;
+}
+
+Significant15 significant15(double magnitude) {
+    char buf[64];
+    Significant15 r;
+    // The shortest text that reads back as the value, when it has at most 15
+    // digits, is already the value rounded to 15 digits: the value lies
+    // within half a unit in the last place of the double (under 1.2e-15 of
+    // its leading power of ten) of that text, well inside half a unit of
+    // the 15th digit (5e-15). Most printed values are rounded ones and take
+    // this short way; the others are printed to 15 digits, and so are the
+    // subnormal magnitudes, whose unit in the last place is not that small.
+    if (magnitude == 0.0 || magnitude >= std::numeric_limits<double>::min()) {
+        const auto res =
+            std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+        if (readScientific(buf, res.ptr, r)) return r;
+    }
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    readScientific(buf, res.ptr, r);
+    return r;
+}
+
 // The magnitude of a value rounded half away from zero at `decimals`
 // decimals, taken from its 15-significant-digit decimal form, as the digit
 // string of the whole number magnitude * 10^decimals (no leading zeros,
@@ -21,22 +68,19 @@ std::string roundedDigits(double value, int decimals) {
     if (!std::isfinite(value))
         throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
                                 "オーバーフローしました: 有限でない数値は書けません");
-    char buf[64];
-    auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    std::string s(buf, res.ptr);  // d.ddddddddddddddE+xx
-    std::size_t e = s.find('e');
-    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
-    int exp10 = std::stoi(s.substr(e + 1));
+    const Significant15 s = significant15(std::fabs(value));
+    const std::string_view digits(s.digits, 15);
     // Keep the digits down to 10^-decimals: k of them.
-    long k = static_cast<long>(exp10) + 1 + decimals;
+    const long k = static_cast<long>(s.exp10) + 1 + decimals;
     std::string kept;
     if (k <= 0) {
         // Every digit lies below the last printed decimal; only k = 0 can
         // round up (to one unit of the last decimal).
         kept = (k == 0 && digits[0] >= '5') ? "1" : "0";
     } else if (k >= static_cast<long>(digits.size())) {
-        kept = digits + std::string(static_cast<std::size_t>(k) - digits.size(), '0');
+        kept.reserve(static_cast<std::size_t>(k));
+        kept = digits;
+        kept.append(static_cast<std::size_t>(k) - digits.size(), '0');
     } else {
         kept = digits.substr(0, static_cast<std::size_t>(k));
         if (digits[static_cast<std::size_t>(k)] >= '5') {
@@ -48,8 +92,10 @@ std::string roundedDigits(double value, int decimals) {
                 ++kept[i];
         }
     }
-    std::size_t nz = kept.find_first_not_of('0');
-    return nz == std::string::npos ? "0" : kept.substr(nz);
+    const std::size_t nz = kept.find_first_not_of('0');
+    if (nz == std::string::npos) return "0";
+    kept.erase(0, nz);
+    return kept;
 }
 
 // Splits rounded digits into integer and fraction texts (fraction of
@@ -219,12 +265,27 @@ std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero
 
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
-    std::string intPart, frac;
-    splitDigits(roundedDigits(value, decimals), decimals, intPart, frac);
-    bool zero = intPart == "0" && frac.find_first_not_of('0') == std::string::npos;
-    std::string s = (value < 0 && !zero) ? "-" : "";
-    s += intPart;
-    if (decimals > 0) s += "." + frac;
+    const std::string digits = roundedDigits(value, decimals);
+    const auto n = digits.size();
+    const auto dec = static_cast<std::size_t>(decimals);
+    std::string s;
+    s.reserve(n + dec + 3);
+    if (value < 0 && digits != "0") s += '-';  // a value printed as zero has no sign
+    if (n <= dec) {
+        // Below one: "0." and the digits behind leading zeros.
+        s += '0';
+        if (dec > 0) {
+            s += '.';
+            s.append(dec - n, '0');
+            s += digits;
+        }
+    } else {
+        s.append(digits, 0, n - dec);
+        if (dec > 0) {
+            s += '.';
+            s.append(digits, n - dec, dec);
+        }
+    }
     return s;
 }
 
@@ -249,7 +310,8 @@ std::string FormatKeta(int width, int decimals, double value) {
     std::string s = formatFixed(value, d);
     int len = static_cast<int>(s.size());
     if (width < len) return s;
-    return std::string(static_cast<std::size_t>(width - len), ' ') + s;
+    s.insert(0, static_cast<std::size_t>(width - len), ' ');
+    return s;
 }
 
 std::string FormatKetaKakko(int width, int decimals, double value) {

@@ -30,9 +30,9 @@ TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
 
 void TextFileWriter::write(std::string_view utf8) {
     if (!open_) throw RuntimeError(ErrorKind::FileError, "file already closed: " + path_.string());
-    std::string b = toCp932(utf8, path_.string());
-    bytes_ += b;
-    column_ += b.size();
+    const std::size_t before = bytes_.size();
+    appendCp932(bytes_, utf8, path_.native());
+    column_ += bytes_.size() - before;
 }
 
 void TextFileWriter::newLine() {
@@ -147,6 +147,21 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path, std::u
     }
     if (start < text.size()) lines.emplace_back(text, start, text.size() - start);
     return lines;
+}
+
+std::size_t countTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    const std::string bytes = readFileBytes(path, maxBytes);
+    std::size_t lines = 0, start = 0, i = 0;
+    while (i < bytes.size()) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            ++lines;
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    return start < bytes.size() ? lines + 1 : lines;
 }
 
 }  // namespace zuv
