@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8_text.h"
 #include "platform/vb_number.h"
@@ -13,52 +13,6 @@
 namespace zuv::data {
 
 namespace {
-
-// The first 15 significant digits of a finite magnitude, correctly rounded
-// (as printf "%.14e" gives them), and the power of ten of the first.
-struct Significant15 {
-    char digits[15];
-    int exp10 = 0;
-};
-
-// Reads "d[.ddd]e±xx" as written by to_chars in scientific form; false when
-// it carries more than 15 digits.
-bool readScientific(const char* p, const char* end, Significant15& r) {
-    int n = 0;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p == '.') continue;
-        if (n == 15) return false;
-        r.digits[n++] = *p;
-    }
-    for (; n < 15; ++n) r.digits[n] = '0';
-    ++p;  // 'e'
-    const bool negative = *p == '-';
-    int e = 0;
-    for (++p; p != end; ++p) e = e * 10 + (*p - '0');
-    r.exp10 = negative ? -e : e;
-    return true;
-}
-
-Significant15 significant15(double magnitude) {
-    char buf[64];
-    Significant15 r;
-    // The shortest text that reads back as the value, when it has at most 15
-    // digits, is already the value rounded to 15 digits: the value lies
-    // within half a unit in the last place of the double (under 1.2e-15 of
-    // its leading power of ten) of that text, well inside half a unit of
-    // the 15th digit (5e-15). Most printed values are rounded ones and take
-    // this short way; the others are printed to 15 digits, and so are the
-    // subnormal magnitudes, whose unit in the last place is not that small.
-    if (magnitude == 0.0 || magnitude >= std::numeric_limits<double>::min()) {
-        const auto res =
-            std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-        if (readScientific(buf, res.ptr, r)) return r;
-    }
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    readScientific(buf, res.ptr, r);
-    return r;
-}
 
 // The magnitude of a value rounded half away from zero at `decimals`
 // decimals, taken from its 15-significant-digit decimal form, as the digit
@@ -68,7 +22,7 @@ std::string roundedDigits(double value, int decimals) {
     if (!std::isfinite(value))
         throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
                                 "オーバーフローしました: 有限でない数値は書けません");
-    const Significant15 s = significant15(std::fabs(value));
+    const zuv::Significant15 s = zuv::significant15(std::fabs(value));
     const std::string_view digits(s.digits, 15);
     // Keep the digits down to 10^-decimals: k of them.
     const long k = static_cast<long>(s.exp10) + 1 + decimals;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/cp932.h"
 #include "platform/file_ops.h"
@@ -151,17 +152,16 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path, std::u
 
 std::size_t countTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     const std::string bytes = readFileBytes(path, maxBytes);
-    std::size_t lines = 0, start = 0, i = 0;
-    while (i < bytes.size()) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            ++lines;
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    return start < bytes.size() ? lines + 1 : lines;
+    if (bytes.empty()) return 0;
+    // Every LF and every CR ends a line, a CR LF pair only once.
+    std::size_t ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* p = bytes.data();
+         (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p))));
+         ++p)
+        if (p + 1 == end || p[1] != '\n') ++ends;
+    const char last = bytes.back();
+    return last == '\r' || last == '\n' ? ends : ends + 1;
 }
 
 }  // namespace zuv
