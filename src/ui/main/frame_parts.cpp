@@ -6,6 +6,7 @@
 #include "data/codes.h"
 #include "data/data_session.h"
 #include "data/tekkin_table.h"
+#include "ui/binding/input_binding.h"
 #include "ui/input_pages/input_pages.h"
 #include "ui/main/main_parts.h"
 #include "ui/rebar/rebar_services.h"
@@ -132,7 +133,7 @@ std::unique_ptr<RebarServices> makeFrameRebarServices() {
 MainParts defaultMainParts() {
     MainParts parts;
     parts.pages = input_pages::makeInputPages();
-    parts.binding = makeModelBinding;
+    parts.binding = binding::makeInputBinding;
     parts.rebar = rebar::makeRebarPageServices();
     return parts;
 }
