@@ -1,6 +1,5 @@
 #include "ui/binding/input_binding.h"
 
-#include "data/codes.h"
 #include "ui/binding/binding_context.h"
 #include "ui/binding/input_checks.h"
 #include "ui/binding/wave_fatigue_binding.h"
@@ -13,7 +12,7 @@ using main::GetMode;
 
 class PageBinding : public main::InputBinding {
   public:
-    explicit PageBinding(main::MainContext& c) : c_(c), b_(c) {}
+    explicit PageBinding(main::MainContext& c) : b_(c), model_(main::makeModelBinding(c)) {}
 
     bool GetValue(GetMode mode) override {
         if (mode == GetMode::Store) {
@@ -25,28 +24,21 @@ class PageBinding : public main::InputBinding {
 
     void SetValue() override {
         loadWaveFatigue(b_);
-        // What the design-method and structure switches do when SetValue
-        // selects them: 安全係数 for the limit-state method, 疲労限界 for a
-        // limit-state breakwater.
-        const bool genkai = c_.d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
-        c_.commands.setPageCommandEnabled(5, genkai);
-        c_.commands.setPageCommandEnabled(6, genkai && c_.d.Kouzou == data::KouzouKbn::Bouhatei);
+        // The page commands follow the design method and structure of the
+        // data, as the frame's binding switches them.
+        model_->SetValue();
     }
 
     bool ChkValue() override { return chkInputValues(b_); }
 
-    data::ControlSnapshot controlSnapshot() override {
-        return data::controlSnapshotFromModel(c_.d);
-    }
-
-    int lowerBarLimitShown() override {
-        const int k = c_.d.TekkinKagen;
-        return k >= 0 && k <= 11 ? c_.d.TekkinKei(k) : 0;
-    }
+    // The calculation reads the data model, which the store has just
+    // brought into line with the controls.
+    data::ControlSnapshot controlSnapshot() override { return model_->controlSnapshot(); }
+    int lowerBarLimitShown() override { return model_->lowerBarLimitShown(); }
 
   private:
-    main::MainContext& c_;
     BindingContext b_;
+    std::unique_ptr<main::InputBinding> model_;
 };
 
 }  // namespace
