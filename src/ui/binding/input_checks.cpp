@@ -1,0 +1,7 @@
+#include "ui/binding/input_checks.h"
+
+namespace zuv::ui::binding {
+
+bool chkInputValues(BindingContext&) { return false; }
+
+}  // namespace zuv::ui::binding
