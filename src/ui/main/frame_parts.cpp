@@ -8,6 +8,7 @@
 #include "data/tekkin_table.h"
 #include "ui/input_pages/input_pages.h"
 #include "ui/main/main_parts.h"
+#include "ui/main/page_dialogs.h"
 #include "ui/rebar/rebar_services.h"
 
 namespace zuv::ui::main {
@@ -131,7 +132,7 @@ std::unique_ptr<RebarServices> makeFrameRebarServices() {
 
 MainParts defaultMainParts() {
     MainParts parts;
-    parts.pages = input_pages::makeInputPages();
+    parts.pages = input_pages::makeInputPages(input_pages::inputPageUnits(makePageDialogs()));
     parts.binding = makeModelBinding;
     parts.rebar = rebar::makeRebarPageServices();
     return parts;
