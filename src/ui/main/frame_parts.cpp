@@ -6,6 +6,7 @@
 #include "data/codes.h"
 #include "data/data_session.h"
 #include "data/tekkin_table.h"
+#include "ui/binding/input_binding.h"
 #include "ui/input_pages/input_pages.h"
 #include "ui/main/main_parts.h"
 #include "ui/main/page_dialogs.h"
@@ -133,7 +134,7 @@ std::unique_ptr<RebarServices> makeFrameRebarServices() {
 MainParts defaultMainParts() {
     MainParts parts;
     parts.pages = input_pages::makeInputPages(input_pages::inputPageUnits(makePageDialogs()));
-    parts.binding = makeModelBinding;
+    parts.binding = binding::makeInputBinding;
     parts.rebar = rebar::makeRebarPageServices();
     return parts;
 }
