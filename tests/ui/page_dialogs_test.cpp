@@ -93,6 +93,8 @@ struct ButtonCase {
     const char* cancel;
     std::function<void(QDialog&)> edit;
     std::function<bool(const data::DesignData&)> stored;
+    // Whether the dialog, opened again, shows what was stored.
+    std::function<bool(QDialog&)> showsStored;
     bool marksChanged;
     const char* picture;
 };
@@ -107,19 +109,26 @@ TEST_F(PageDialogs, EachButtonOpensItsDialogOwnedByTheWindowAndOkStoresIntoTheMo
              child<QRadioButton>(f, "OK2(1)")->click();
              enter(f, "txtK2", "0.75");
          },
-         [](const data::DesignData& d) { return d.K2NyuuryokuSw == 1 && d.K2Ti == 0.75; }, true,
-         "page_dialog_cmd2007.png"},
+         [](const data::DesignData& d) { return d.K2NyuuryokuSw == 1 && d.K2Ti == 0.75; },
+         [](QDialog& f) {
+             return child<QRadioButton>(f, "OK2(1)")->isChecked() &&
+                    child<QLineEdit>(f, "txtK2")->text() == "0.75";
+         },
+         true, "page_dialog_cmd2007.png"},
         {"cmd2002", "ST1", 6, "2002年制定詳細設定", "cmdOK", "cmdCancel",
          [](QDialog& f) { enter(f, "txt_I(3)", "75"); },
-         [](const data::DesignData& d) { return d.Enka.Nensuu == 75; }, true,
+         [](const data::DesignData& d) { return d.Enka.Nensuu == 75; },
+         [](QDialog& f) { return child<QLineEdit>(f, "txt_I(3)")->text() == "75.0"; }, true,
          "page_dialog_cmd2002.png"},
         {"CmdJyousai", "ST3", 4, "上載荷重詳細", "cmd_ok", "Command2",
          [](QDialog& f) { enter(f, "TxtSJ(2)", "12.5"); },
-         [](const data::DesignData& d) { return d.JousaiSokuhekiJishin(0) == 12.5; }, true,
+         [](const data::DesignData& d) { return d.JousaiSokuhekiJishin(0) == 12.5; },
+         [](QDialog& f) { return child<QLineEdit>(f, "TxtSJ(2)")->text() == "12.500"; }, true,
          "page_dialog_CmdJyousai.png"},
         {"cmp枠外オプション", "ST1", 1, "枠外オプション", "cmd_ok", "Command2",
          [](QDialog& f) { enter(f, "TxtgDoJogenHM", "-3.5"); },
-         [](const data::DesignData& d) { return d.DousuiatsuJougen == -3.5; }, true,
+         [](const data::DesignData& d) { return d.DousuiatsuJougen == -3.5; },
+         [](QDialog& f) { return child<QLineEdit>(f, "TxtgDoJogenHM")->text() == "-3.500"; }, true,
          "page_dialog_cmp_wakugai.png"},
         // The check points are no input of the data file's pages: OK leaves
         // the data unmarked. Combo 0 is the side wall, MX, span part.
@@ -130,6 +139,10 @@ TEST_F(PageDialogs, EachButtonOpensItsDialogOwnedByTheWindowAndOkStoresIntoTheMo
          },
          [](const data::DesignData& d) {
              return d.KentouTenK(1, 1, 1) == 3 && d.KentouTenJ(1, 1, 1) == 5;
+         },
+         [](QDialog& f) {
+             return child<QComboBox>(f, "cmbK(0)")->currentIndex() == 2 &&
+                    child<QComboBox>(f, "cmbJ(0)")->currentIndex() == 4;
          },
          false, "page_dialog_cmd_kentouten.png"},
     };
@@ -163,6 +176,9 @@ TEST_F(PageDialogs, EachButtonOpensItsDialogOwnedByTheWindowAndOkStoresIntoTheMo
         EXPECT_TRUE(c.stored(model()));
         EXPECT_EQ(model().MiHozonFlag, c.marksChanged ? 1 : 0);
         EXPECT_TRUE(prompt.asked.empty());
+
+        // Opened again it starts from the model: what was stored.
+        clickAndHandle(c.button, [&](QDialog& f) { EXPECT_TRUE(c.showsStored(f)); });
     }
 }
 
