@@ -219,3 +219,55 @@ TEST_F(PageDialogs, TheDialogsReadThePagesAsTheyStandNow) {
 
 }  // namespace
 }  // namespace zuv::ui::input_pages::test
+
+namespace zuv::ui::main::test {
+namespace {
+
+// The window as the program builds it: every part of this build.
+class WholeWindowDialogs : public MainWindowTest {
+  protected:
+    bool startWhole() {
+        d->AppPath = work;
+        d->ProgramPath = program;
+        window = std::make_unique<MainWindow>(*d, MainServices{prompt, desktop, *settings, clock},
+                                              defaultMainParts());
+        return window->Form_Load();
+    }
+};
+
+TEST_F(WholeWindowDialogs, WhatTheH19DialogStoresIsSavedWithTheData) {
+    ASSERT_TRUE(startWhole());
+    const fs::path file = sample("quay_wall");
+    openByMenu(file);
+    ASSERT_EQ(window->data().MiHozonFlag, 0);
+    ASSERT_NE(window->data().K2Ti, 0.75);
+    window->pageSet("ST1")->setCurrentIndex(0);
+    bool handled = false;
+    std::function<void()> poll = [&] {
+        auto* f = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!f) {
+            QTimer::singleShot(10, poll);
+            return;
+        }
+        handled = true;
+        EXPECT_EQ(f->windowTitle(), QString("H19基準詳細"));
+        f->findChild<QRadioButton*>("OK2(1)")->click();
+        f->findChild<QLineEdit*>("txtK2")->setText("0.75");
+        f->findChild<QPushButton*>("cmdOK")->click();
+    };
+    QTimer::singleShot(0, poll);
+    window->controls().as<QPushButton>("cmd2007")->click();
+    ASSERT_TRUE(handled);
+    EXPECT_EQ(window->data().MiHozonFlag, 1);
+
+    // Saving copies the pages into the model first: the dialog's values,
+    // which no page shows, stay and reach the file.
+    ASSERT_TRUE(window->save_data_Click());
+    EXPECT_EQ(window->data().MiHozonFlag, 0);
+    const auto reread = zuv::test::openSample(file.string(), work);
+    EXPECT_EQ(reread->K2NyuuryokuSw, 1);
+    EXPECT_EQ(reread->K2Ti, 0.75);
+}
+
+}  // namespace
+}  // namespace zuv::ui::main::test
