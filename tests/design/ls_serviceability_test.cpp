@@ -147,6 +147,15 @@ TEST(LimitStateServiceability, ModifiedArrangementNeverChangesTheBars) {
     EXPECT_GT(d->HaikinW(3, 2, kOuter, 0), d->HaikinWlim(kOuter, 0));
 }
 
+// The ultimate then the serviceability bar calculation of the outer bars,
+// the over-limit question answered No: the calculation stops at it, asked once.
+void stopAtTheQuestion(data::DesignData& d, ScriptedPrompt& prompt) {
+    ASSERT_EQ(Cal_TekkinSyuukyoku(d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    prompt.push(PromptAnswer::No);
+    EXPECT_EQ(Cal_TekkinSiyou(d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Stopped);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+}
+
 // No arrangement holds the crack width under Md = 600 kN·m (D41 + D41:
 // σse ≈ 160, w ≈ 0.33 mm): the question "使用時" + location; No stops,
 // Yes keeps the largest bars without judgement.
@@ -155,10 +164,7 @@ TEST(LimitStateServiceability, OverLimitQuestionOfTheServiceabilityState) {
     setMoment(*d, 3, 2, kOuter, 2, 600.0);
     {
         ScriptedPrompt prompt;
-        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
-        prompt.push(PromptAnswer::No);
-        EXPECT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Stopped);
-        ASSERT_EQ(prompt.asked.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(stopAtTheQuestion(*d, prompt));
         EXPECT_EQ(prompt.asked[0].text, "使用時" + d->HaikinName(kOuter) +
                                             "で鉄筋量オーバー\r最大鉄筋径を配筋し計算を続行し"
                                             "ますか？\r");
@@ -407,10 +413,7 @@ TEST(LimitStateServiceability, StoppedCellKeepsTheChlorideResultOfItsLastArrange
     chlorideData(*d, 0.05);
     setMoment(*d, 3, 2, kOuter, 2, 200.0);
     ScriptedPrompt prompt;
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
-    prompt.push(PromptAnswer::No);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Stopped);
-    ASSERT_EQ(prompt.asked.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(stopAtTheQuestion(*d, prompt));
     const auto& e = d->EnkaKekka(3, 2, kOuter, 0);
     EXPECT_DOUBLE_EQ(e.Kaburi, 60.0);
     EXPECT_GT(e.Dd, 0.05);
