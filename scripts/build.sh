@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ZUV_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${ZUV_BUILD_TYPE:-RelWithDebInfo} >/dev/null
+scripts/configure.sh "$build"
 cmake --build "$build" -j"$(nproc)"

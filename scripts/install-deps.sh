@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and tests with, if any is missing.
 set -euo pipefail
-pkgs=(g++ cmake make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+pkgs=(g++ cmake make ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
       libeigen3-dev qt6-base-dev fonts-noto-cjk clang-format)
 missing=()
 for p in "${pkgs[@]}"; do

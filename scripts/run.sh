@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=${ZUV_BUILD_DIR:-build}
 echo "== configuring $build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${ZUV_BUILD_TYPE:-RelWithDebInfo} >/dev/null
+scripts/configure.sh "$build"
 echo "== building zuv-calc and the shipped tables (a first build takes a few minutes)"
 cmake --build "$build" --target zuv-calc zuv_resources -j"$(nproc)"
 sample=samples/quay_wall.zuv
