@@ -384,3 +384,25 @@ TEST_F(InputBindingTest, ACalculationWithARefusedInputWritesNothing) {
 }
 
 }  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+
+// Saving stores every control: one that holds a text is refused first and
+// the file on disk stays as it was.
+TEST_F(InputBindingTest, ASaveWithATextInANumberBoxWritesNothing) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater");
+    const std::string before = zuv::test::fileBytes(file);
+    openByMenu(file);
+    box("T74")->setText(QStringLiteral("abc"));
+    prompt.asked.clear();
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+    EXPECT_EQ(prompt.asked[0].text,
+              "入力データエラー\r堤体寸法（1）－厚さ(m)－ﾊﾞﾗｽﾄ材２の「abc」は数値ではありません！");
+    EXPECT_EQ(zuv::test::fileBytes(file), before);
+    box("T74")->setText(QStringLiteral("0.000"));
+}
+
+}  // namespace zuv::ui::binding::test
