@@ -9,12 +9,40 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "input_pages_fixture.h"
 #include "ui/main/page_dialogs.h"
 
 namespace zuv::ui::input_pages::test {
 namespace {
+
+// What a test saw of a dialog: its title, owner and modality.
+struct Seen {
+    QString title;
+    QWidget* owner = nullptr;
+    bool modal = false;
+};
+
+// Clicks `button` and, once the modal dialog it opens is up, runs `act` on
+// it; whatever `act` leaves open is closed, so that the click returns.
+// Nothing is seen when the click opened no dialog.
+std::optional<Seen> clickModal(QAbstractButton* button, const std::function<void(QDialog&)>& act) {
+    std::optional<Seen> seen;
+    QTimer watch;  // looks for the dialog while the click runs, and no longer
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        watch.stop();
+        seen = Seen{dialog->windowTitle(), dialog->parentWidget(), dialog->isModal()};
+        act(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    watch.start();
+    button->click();
+    return seen;
+}
 
 class PageDialogs : public InputPagesTest {
   protected:
@@ -25,35 +53,16 @@ class PageDialogs : public InputPagesTest {
     }
     data::DesignData& model() { return window->data(); }
 
-    // What was seen of the dialog a button opened.
-    struct Seen {
-        QString title;
-        QWidget* owner = nullptr;
-        bool modal = false;
-    };
     // Clicks button `name` of the window's pages and, once its dialog is up,
-    // runs `act` on it (which must close it); returns what was seen of it.
+    // saves its picture (when named) and runs `act` on it.
     Seen clickAndHandle(const char* name, const std::function<void(QDialog&)>& act,
                         const char* picture = nullptr) {
-        Seen seen;
-        bool handled = false;
-        std::function<void()> poll = [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(10, poll);
-                return;
-            }
-            handled = true;
-            seen = {dialog->windowTitle(), dialog->parentWidget(), dialog->isModal()};
-            if (picture) save(*dialog, picture);
-            act(*dialog);
-            // Whatever the act left open is closed, so the test goes on.
-            if (dialog->isVisible()) dialog->reject();
-        };
-        QTimer::singleShot(0, poll);
-        as<QPushButton>(name)->click();
-        EXPECT_TRUE(handled) << name;
-        return seen;
+        const auto seen = clickModal(as<QPushButton>(name), [&](QDialog& dialog) {
+            if (picture) save(dialog, picture);
+            act(dialog);
+        });
+        EXPECT_TRUE(seen.has_value()) << name;
+        return seen.value_or(Seen{});
     }
     static void save(QDialog& dialog, const char* picture) {
         QApplication::processEvents();
@@ -223,6 +232,8 @@ TEST_F(PageDialogs, TheDialogsReadThePagesAsTheyStandNow) {
 namespace zuv::ui::main::test {
 namespace {
 
+using input_pages::test::clickModal;
+
 // The window as the program builds it: every part of this build.
 class WholeWindowDialogs : public MainWindowTest {
   protected:
@@ -242,22 +253,13 @@ TEST_F(WholeWindowDialogs, WhatTheH19DialogStoresIsSavedWithTheData) {
     ASSERT_EQ(window->data().MiHozonFlag, 0);
     ASSERT_NE(window->data().K2Ti, 0.75);
     window->pageSet("ST1")->setCurrentIndex(0);
-    bool handled = false;
-    std::function<void()> poll = [&] {
-        auto* f = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!f) {
-            QTimer::singleShot(10, poll);
-            return;
-        }
-        handled = true;
-        EXPECT_EQ(f->windowTitle(), QString("H19基準詳細"));
-        f->findChild<QRadioButton*>("OK2(1)")->click();
-        f->findChild<QLineEdit*>("txtK2")->setText("0.75");
-        f->findChild<QPushButton*>("cmdOK")->click();
-    };
-    QTimer::singleShot(0, poll);
-    window->controls().as<QPushButton>("cmd2007")->click();
-    ASSERT_TRUE(handled);
+    const auto seen = clickModal(window->controls().as<QPushButton>("cmd2007"), [](QDialog& f) {
+        f.findChild<QRadioButton*>("OK2(1)")->click();
+        f.findChild<QLineEdit*>("txtK2")->setText("0.75");
+        f.findChild<QPushButton*>("cmdOK")->click();
+    });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->title, QString("H19基準詳細"));
     EXPECT_EQ(window->data().MiHozonFlag, 1);
 
     // Saving copies the pages into the model first: the dialog's values,
