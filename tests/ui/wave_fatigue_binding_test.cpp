@@ -359,3 +359,28 @@ TEST_F(InputBindingTest, ABreakwaterHeadSampleOpensOntoTheFatiguePages) {
 }
 
 }  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+namespace {
+
+TEST_F(WaveFatigueBindingTest, ATextInABoxOrCellStoresNothing) {
+    loadSample("breakwater.zuv");
+    load();
+    const data::NamiHirouRec before0 = rec(0), before1 = rec(1);
+    set("HiT", 30, "2.5");     // an edit that would be stored ...
+    setCell(1, 24, 3, "abc");  // ... beside a cell that is no number
+    auto c = ctx();
+    EXPECT_FALSE(storeWaveFatigue(c));
+    EXPECT_TRUE(rec(0) == before0);
+    EXPECT_TRUE(rec(1) == before1);
+    setCell(1, 24, 3, "");
+    set("T反幅", 28, "1e999");
+    EXPECT_FALSE(storeWaveFatigue(c));
+    EXPECT_TRUE(rec(0) == before0);
+    set("T反幅", 28, "3.000");
+    EXPECT_TRUE(storeWaveFatigue(c));
+    EXPECT_DOUBLE_EQ(rec(0).Choui, 2.5);
+}
+
+}  // namespace
+}  // namespace zuv::ui::binding::test
