@@ -8,7 +8,7 @@
 #include <functional>
 #include <span>
 
-#include "input_pages_fixture.h"
+#include "input_binding_fixture.h"
 
 namespace zuv::ui::binding::test {
 
@@ -343,6 +343,66 @@ TEST_F(InputChecksPageTest, BlankAndUnsetBoxesAreNoText) {
     set("TP2", 1, "-999.000");
     EXPECT_FALSE(check());
     EXPECT_TRUE(prompt.asked.empty());
+}
+
+}  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+
+// The calculation command of the window as the program builds it: a refused
+// input stops the run before anything is copied or written.
+namespace fs = std::filesystem;
+
+TEST_F(InputBindingTest, ACalculationWithARefusedInputWritesNothing) {
+    struct CalcCase {
+        const char* name;
+        int index;
+        const char* text;
+        const char* message;  // after the line "入力データエラー"
+    };
+    const CalcCase cases[] = {
+        {"T5", kNoIndex, "99.000", "ケーソン天端≦下端です。天端＞下端にしてください！"},
+        {"HiT", 31, "8m", "最大波高－HD最大(m)の「8m」は数値ではありません！"},
+    };
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater"));
+    const double height = window->data().NamiHirou(0).Ti(1, 1);
+    for (const CalcCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        box(c.name, c.index)->setText(QString::fromUtf8(c.text));
+        prompt.asked.clear();
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+        EXPECT_EQ(prompt.asked[0].text, std::string("入力データエラー\r") + c.message);
+        EXPECT_TRUE(fs::is_empty(work)) << fs::directory_iterator(work)->path();
+        EXPECT_EQ(window->data().KeisanZumiFlag, 0);
+        // Nothing was copied: the wave height is not stored as 0.
+        EXPECT_EQ(window->data().NamiHirou(0).Ti(1, 1), height);
+        box(c.name, c.index)->setText(QStringLiteral("0.000"));
+    }
+}
+
+}  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+
+// Saving stores every control: one that holds a text is refused first and
+// the file on disk stays as it was.
+TEST_F(InputBindingTest, ASaveWithATextInANumberBoxWritesNothing) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater");
+    const std::string before = zuv::test::fileBytes(file);
+    openByMenu(file);
+    box("T74")->setText(QStringLiteral("abc"));
+    prompt.asked.clear();
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+    EXPECT_EQ(prompt.asked[0].text,
+              "入力データエラー\r堤体寸法（1）－厚さ(m)－ﾊﾞﾗｽﾄ材２の「abc」は数値ではありません！");
+    EXPECT_EQ(zuv::test::fileBytes(file), before);
+    box("T74")->setText(QStringLiteral("0.000"));
 }
 
 }  // namespace zuv::ui::binding::test
