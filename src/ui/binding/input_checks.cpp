@@ -1,13 +1,11 @@
 #include "ui/binding/input_checks.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <cmath>
+#include <string_view>
 
-#include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
@@ -17,100 +15,6 @@ namespace zuv::ui::binding {
 namespace {
 
 using input_pages::BoxNumber;
-
-// One plausibility check: when it fails and what the engineer is told.
-struct Check {
-    bool (*fails)(const InputCheckValues&);
-    const char* message;
-};
-
-double height(const InputCheckValues& v) { return v.top - v.bottom; }
-double cover(const InputCheckValues& v, int k) { return v.coverCm[k] * 0.01; }
-bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
-// The side-wall covers are judged against the thinnest of the three walls.
-double thinnestWall(const InputCheckValues& v) {
-    double t = v.wall[0];
-    for (int k = 1; k < 3; ++k)
-        if (v.wall[k] < t) t = v.wall[k];
-    return t;
-}
-bool wallCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return c < 0 || c > thinnestWall(v);
-}
-bool slabCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return c < 0 || v.slab < c;
-}
-// The footing covers are judged against the root height, the thicker end.
-bool footingCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return footing(v) && (c < 0 || v.footingRoot < c);
-}
-
-// Chloride settings may be as small as 0.00001; material values must exceed it.
-constexpr double kSmallest = 0.00001;
-
-// In the order they run; the first that fails is reported.
-const Check kChecks[] = {
-    {[](const InputCheckValues& v) { return height(v) < 0.01; },
-     "ケーソン天端≦下端です。天端＞下端にしてください！"},
-    {[](const InputCheckValues& v) { return v.endRoom[0] < 0.01 || v.endRoom[1] < 0.01; },
-     "端室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.rooms[0] > 2 && v.midRoom[0] < 0.01; },
-     "法線平行方向中央室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.rooms[1] > 2 && v.midRoom[1] < 0.01; },
-     "法線直角方向中央室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.haunch < 0; }, "ハンチ厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.endRoom[0] <= v.haunch || v.endRoom[1] <= v.haunch; },
-     "ハンチ厚が大きすぎます！"},
-    {[](const InputCheckValues& v) { return v.wall[0] <= 0; }, "前壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.wall[1] <= 0; }, "後壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.wall[2] <= 0; }, "側壁厚を入力してください！"},
-    {[](const InputCheckValues& v) {
-         return v.partition <= 0 && (v.rooms[0] > 1 || v.rooms[1] > 1);
-     },
-     "隔壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.slab <= 0 || height(v) < v.slab; },
-     "底版厚を入力してください！"},
-    {[](const InputCheckValues& v) { return wallCoverFails(v, 0); }, "かぶり側壁外側が不正です！"},
-    {[](const InputCheckValues& v) { return wallCoverFails(v, 1); }, "かぶり側壁内側が不正です！"},
-    {[](const InputCheckValues& v) { return slabCoverFails(v, 2); }, "かぶり底版下側が不正です！"},
-    {[](const InputCheckValues& v) { return slabCoverFails(v, 3); }, "かぶり底版上側が不正です！"},
-    {[](const InputCheckValues& v) { return footingCoverFails(v, 4); },
-     "がぶりフーチング下側が不正です！"},
-    {[](const InputCheckValues& v) { return footingCoverFails(v, 5); },
-     "がぶりフーチング上側が不正です！"},
-    {[](const InputCheckValues& v) { return v.sand < 0; }, "中詰砂厚が不正です！"},
-    {[](const InputCheckValues& v) { return v.lid < 0; }, "ふた厚が不正です！"},
-    {[](const InputCheckValues& v) { return v.ballast < 0; }, "バラスト厚が不正です！"},
-    {[](const InputCheckValues& v) {
-         return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01);
-     },
-     "フーチング寸法が不正です！"},
-    {[](const InputCheckValues& v) { return v.upperBar < v.lowerBar; },
-     "鉄筋下限が鉄筋上限を超えています！"},
-    {[](const InputCheckValues& v) { return v.clim < kSmallest; },
-     "鋼材腐食発生限界濃度Climが不正です！"},
-    {[](const InputCheckValues& v) { return v.nensuu < kSmallest; }, "設計耐用年数Tが不正です！"},
-    {[](const InputCheckValues& v) { return v.dk < kSmallest; },
-     "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"},
-    {[](const InputCheckValues& v) { return v.d0 < kSmallest; },
-     "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正です！"},
-    {[](const InputCheckValues& v) { return v.yield <= kSmallest; },
-     "鉄筋の引張降伏強度f'ykが不正です！"},
-    {[](const InputCheckValues& v) { return v.tensile <= kSmallest; },
-     "鉄筋の引張強度 fukが不正です！"},
-    {[](const InputCheckValues& v) { return v.concrete <= kSmallest; },
-     "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ckが不正です！"},
-    {[](const InputCheckValues& v) { return v.crackLower <= kSmallest; },
-     "下(外)筋の許容ひび割れ幅Wlimの係数が不正です！"},
-    {[](const InputCheckValues& v) { return v.crackUpper <= kSmallest; },
-     "上(内)筋の許容ひび割れ幅Wlimの係数が不正です！"},
-    {[](const InputCheckValues& v) { return v.es <= kSmallest; }, "鉄筋のヤング係数Esが不正です！"},
-    {[](const InputCheckValues& v) { return v.ec <= kSmallest; },
-     "コンクリートのヤング係数Ecが不正です！"},
-};
 
 void refuse(BindingContext& c, const std::string& message) {
     c.prompt.message(PromptIcon::Exclamation, kInputCheckTitle,
@@ -135,64 +39,34 @@ bool isBlank(const QString& text) {
     return text.trimmed().isEmpty() || text == QStringLiteral("　");
 }
 
-// The caption of the label left of `box` on its row, or "".
-QString rowCaption(const QWidget* box) {
-    const QWidget* parent = box->parentWidget();
-    if (!parent) return {};
-    const QRect r = box->geometry();
-    const QLabel* best = nullptr;
-    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QRect g = l->geometry();
-        const int mid = g.center().y();
-        if (mid < r.top() || mid > r.bottom() || g.right() > r.left() + 2) continue;
-        if (!best || g.right() > best->geometry().right()) best = l;
+// The caption of the tab that holds a control.
+QString tabCaptionOf(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto* tabs = qobject_cast<const QTabWidget*>(p);
+        if (!tabs) continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(w)) return tabs->tabText(i);
+        return {};
     }
-    return best ? best->text() : QString();
+    return {};
 }
 
-// Where a control is: the tab of its page set, the frame that holds it and
-// the caption of its row ("堤体寸法（1）－かぶり(cm)－側壁外側").
-QString placeOf(const QWidget* control) {
-    QStringList parts;
-    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
-        if (w->property(main::kTabPageProperty).toBool()) {
-            // The tab holds the page inside a scroll area.
-            for (const QWidget* t = w->parentWidget(); t; t = t->parentWidget())
-                if (auto* tabs = qobject_cast<const QTabWidget*>(t)) {
-                    for (const QWidget* a = w; a && a != t; a = a->parentWidget()) {
-                        const int i = tabs->indexOf(const_cast<QWidget*>(a));
-                        if (i >= 0) {
-                            parts.prepend(tabs->tabText(i));
-                            break;
-                        }
-                    }
-                    break;
-                }
-            break;
-        }
-        if (auto* frame = qobject_cast<const QGroupBox*>(w))
-            if (!frame->title().isEmpty()) parts.prepend(frame->title());
-    }
-    const QString row = rowCaption(control);
-    if (!row.isEmpty()) parts.append(row);
-    return parts.join(QStringLiteral("－"));
-}
-
-// Why a box's text cannot be stored, or "" when it can.
-std::string unreadable(const QLineEdit* box) {
-    const QString text = box->text();
-    if (isBlank(text)) return {};
-    const std::string place = placeOf(box).toStdString();
-    const std::string quoted = "「" + text.toStdString() + "」";
-    if (!IsNumeric(text.toStdString())) return place + "の" + quoted + "は数値ではありません！";
-    double v = 0;
-    try {
-        v = Val(text.toStdString());
-    } catch (const RuntimeError&) { v = HUGE_VAL; }
+// Whether a box's text is a number its item can take, or nothing.
+bool readable(const QString& text) {
+    if (isBlank(text)) return true;
+    const std::string s = text.toStdString();
+    if (!IsNumeric(s) || !input_pages::FitsNumber(text)) return false;
     // Stored values are rounded to units down to 0.00001: the quotient must
     // stay a finite double.
-    if (!(std::fabs(v) <= 1e300)) return place + "の" + quoted + "は数値が大きすぎます！";
-    return {};
+    return std::fabs(Val(s)) <= 1e300;
+}
+
+// The refusal of a box whose text cannot be stored, as the store itself
+// words it: its tab and its text.
+void refuseText(BindingContext& c, const QLineEdit* box) {
+    input_pages::InputError(c.prompt, "数値として読み取れない入力があります。\r" +
+                                          tabCaptionOf(box).toStdString() + "：「" +
+                                          box->text().toStdString() + "」");
 }
 
 double boxValue(BindingContext& c, const char* name, int index = kNoIndex) {
@@ -204,15 +78,6 @@ int listIndex(BindingContext& c, const char* name) {
 }
 
 }  // namespace
-
-std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v) {
-    int number = 0;
-    for (const Check& check : kChecks) {
-        ++number;
-        if (check.fails(v)) return FailedCheck{number, check.message};
-    }
-    return std::nullopt;
-}
 
 InputCheckValues readInputCheckValues(BindingContext& c) {
     InputCheckValues v;
@@ -261,9 +126,8 @@ bool chkReadableInputs(BindingContext& c) {
             // A box the engineer cannot reach (its frame disabled for the
             // chosen footing, method or structure) is not stored either.
             if (!box || !box->isEnabled()) continue;
-            const std::string why = unreadable(box);
-            if (why.empty()) continue;
-            refuse(c, why);
+            if (readable(box->text())) continue;
+            refuseText(c, box);
             return true;
         }
     }
@@ -273,7 +137,9 @@ bool chkReadableInputs(BindingContext& c) {
         const std::string text = list->currentText().toStdString();
         const double n = IsNumeric(text) ? Val(text) : 0;
         if (n >= 1 && n <= 8 && n == std::floor(n)) continue;
-        refuse(c, placeOf(list).toStdString() + "の室数「" + text + "」が不正です！");
+        refuse(c,
+               std::string(name == std::string_view("cbo_T1") ? "法線平行方向" : "法線直角方向") +
+                   "の室数「" + text + "」が不正です！");
         return true;
     }
     return false;

@@ -25,6 +25,7 @@
 
 #include "data/control_snapshot.h"
 #include "data/design_data.h"
+#include "data/tekkin_table.h"
 #include "platform/prompt.h"
 #include "ui/platform/control_table.h"
 
@@ -101,7 +102,7 @@ class InputPages {
     virtual void mnuInput_Click(MainContext& c, int index) = 0;
     // Fills the bar diameters, areas and bar-limit lists of the series and
     // loads its bar-arrangement table; false when the table cannot be read.
-    virtual bool SetCombo12(MainContext& c, int16_t series) = 0;
+    virtual bool SetCombo12(MainContext& c, int16_t series, data::NewTekFailure failure) = 0;
     // Lays out the fatigue grid FLG_V(index).
     virtual void Set_HaryokuGrid(MainContext&, int /*index*/) {}
 };
@@ -116,6 +117,10 @@ class InputBinding {
     virtual void SetValue() = 0;
     // ChkValue: true when an input error was found (its message shown).
     virtual bool ChkValue() = 0;
+    // Before a save: true when a control holds a value the data model cannot
+    // take (a text in a number box, a number beyond its range); its message
+    // has been shown and nothing may be stored.
+    virtual bool ChkStorable() { return false; }
     // The controls that the calculation core reads directly.
     virtual data::ControlSnapshot controlSnapshot() = 0;
     // The diameter shown by the lower bar limit Combo2.
