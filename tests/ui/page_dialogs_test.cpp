@@ -9,12 +9,40 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "input_pages_fixture.h"
 #include "ui/main/page_dialogs.h"
 
 namespace zuv::ui::input_pages::test {
 namespace {
+
+// What a test saw of a dialog: its title, owner and modality.
+struct Seen {
+    QString title;
+    QWidget* owner = nullptr;
+    bool modal = false;
+};
+
+// Clicks `button` and, once the modal dialog it opens is up, runs `act` on
+// it; whatever `act` leaves open is closed, so that the click returns.
+// Nothing is seen when the click opened no dialog.
+std::optional<Seen> clickModal(QAbstractButton* button, const std::function<void(QDialog&)>& act) {
+    std::optional<Seen> seen;
+    QTimer watch;  // looks for the dialog while the click runs, and no longer
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        watch.stop();
+        seen = Seen{dialog->windowTitle(), dialog->parentWidget(), dialog->isModal()};
+        act(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    watch.start();
+    button->click();
+    return seen;
+}
 
 class PageDialogs : public InputPagesTest {
   protected:
@@ -25,35 +53,16 @@ class PageDialogs : public InputPagesTest {
     }
     data::DesignData& model() { return window->data(); }
 
-    // What was seen of the dialog a button opened.
-    struct Seen {
-        QString title;
-        QWidget* owner = nullptr;
-        bool modal = false;
-    };
     // Clicks button `name` of the window's pages and, once its dialog is up,
-    // runs `act` on it (which must close it); returns what was seen of it.
+    // saves its picture (when named) and runs `act` on it.
     Seen clickAndHandle(const char* name, const std::function<void(QDialog&)>& act,
                         const char* picture = nullptr) {
-        Seen seen;
-        bool handled = false;
-        std::function<void()> poll = [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(10, poll);
-                return;
-            }
-            handled = true;
-            seen = {dialog->windowTitle(), dialog->parentWidget(), dialog->isModal()};
-            if (picture) save(*dialog, picture);
-            act(*dialog);
-            // Whatever the act left open is closed, so the test goes on.
-            if (dialog->isVisible()) dialog->reject();
-        };
-        QTimer::singleShot(0, poll);
-        as<QPushButton>(name)->click();
-        EXPECT_TRUE(handled) << name;
-        return seen;
+        const auto seen = clickModal(as<QPushButton>(name), [&](QDialog& dialog) {
+            if (picture) save(dialog, picture);
+            act(dialog);
+        });
+        EXPECT_TRUE(seen.has_value()) << name;
+        return seen.value_or(Seen{});
     }
     static void save(QDialog& dialog, const char* picture) {
         QApplication::processEvents();
@@ -93,6 +102,8 @@ struct ButtonCase {
     const char* cancel;
     std::function<void(QDialog&)> edit;
     std::function<bool(const data::DesignData&)> stored;
+    // Whether the dialog, opened again, shows what was stored.
+    std::function<bool(QDialog&)> showsStored;
     bool marksChanged;
     const char* picture;
 };
@@ -107,19 +118,26 @@ TEST_F(PageDialogs, EachButtonOpensItsDialogOwnedByTheWindowAndOkStoresIntoTheMo
              child<QRadioButton>(f, "OK2(1)")->click();
              enter(f, "txtK2", "0.75");
          },
-         [](const data::DesignData& d) { return d.K2NyuuryokuSw == 1 && d.K2Ti == 0.75; }, true,
-         "page_dialog_cmd2007.png"},
+         [](const data::DesignData& d) { return d.K2NyuuryokuSw == 1 && d.K2Ti == 0.75; },
+         [](QDialog& f) {
+             return child<QRadioButton>(f, "OK2(1)")->isChecked() &&
+                    child<QLineEdit>(f, "txtK2")->text() == "0.75";
+         },
+         true, "page_dialog_cmd2007.png"},
         {"cmd2002", "ST1", 6, "2002年制定詳細設定", "cmdOK", "cmdCancel",
          [](QDialog& f) { enter(f, "txt_I(3)", "75"); },
-         [](const data::DesignData& d) { return d.Enka.Nensuu == 75; }, true,
+         [](const data::DesignData& d) { return d.Enka.Nensuu == 75; },
+         [](QDialog& f) { return child<QLineEdit>(f, "txt_I(3)")->text() == "75.0"; }, true,
          "page_dialog_cmd2002.png"},
         {"CmdJyousai", "ST3", 4, "上載荷重詳細", "cmd_ok", "Command2",
          [](QDialog& f) { enter(f, "TxtSJ(2)", "12.5"); },
-         [](const data::DesignData& d) { return d.JousaiSokuhekiJishin(0) == 12.5; }, true,
+         [](const data::DesignData& d) { return d.JousaiSokuhekiJishin(0) == 12.5; },
+         [](QDialog& f) { return child<QLineEdit>(f, "TxtSJ(2)")->text() == "12.500"; }, true,
          "page_dialog_CmdJyousai.png"},
         {"cmp枠外オプション", "ST1", 1, "枠外オプション", "cmd_ok", "Command2",
          [](QDialog& f) { enter(f, "TxtgDoJogenHM", "-3.5"); },
-         [](const data::DesignData& d) { return d.DousuiatsuJougen == -3.5; }, true,
+         [](const data::DesignData& d) { return d.DousuiatsuJougen == -3.5; },
+         [](QDialog& f) { return child<QLineEdit>(f, "TxtgDoJogenHM")->text() == "-3.500"; }, true,
          "page_dialog_cmp_wakugai.png"},
         // The check points are no input of the data file's pages: OK leaves
         // the data unmarked. Combo 0 is the side wall, MX, span part.
@@ -130,6 +148,10 @@ TEST_F(PageDialogs, EachButtonOpensItsDialogOwnedByTheWindowAndOkStoresIntoTheMo
          },
          [](const data::DesignData& d) {
              return d.KentouTenK(1, 1, 1) == 3 && d.KentouTenJ(1, 1, 1) == 5;
+         },
+         [](QDialog& f) {
+             return child<QComboBox>(f, "cmbK(0)")->currentIndex() == 2 &&
+                    child<QComboBox>(f, "cmbJ(0)")->currentIndex() == 4;
          },
          false, "page_dialog_cmd_kentouten.png"},
     };
@@ -163,6 +185,9 @@ TEST_F(PageDialogs, EachButtonOpensItsDialogOwnedByTheWindowAndOkStoresIntoTheMo
         EXPECT_TRUE(c.stored(model()));
         EXPECT_EQ(model().MiHozonFlag, c.marksChanged ? 1 : 0);
         EXPECT_TRUE(prompt.asked.empty());
+
+        // Opened again it starts from the model: what was stored.
+        clickAndHandle(c.button, [&](QDialog& f) { EXPECT_TRUE(c.showsStored(f)); });
     }
 }
 
@@ -203,3 +228,48 @@ TEST_F(PageDialogs, TheDialogsReadThePagesAsTheyStandNow) {
 
 }  // namespace
 }  // namespace zuv::ui::input_pages::test
+
+namespace zuv::ui::main::test {
+namespace {
+
+using input_pages::test::clickModal;
+
+// The window as the program builds it: every part of this build.
+class WholeWindowDialogs : public MainWindowTest {
+  protected:
+    bool startWhole() {
+        d->AppPath = work;
+        d->ProgramPath = program;
+        window = std::make_unique<MainWindow>(*d, MainServices{prompt, desktop, *settings, clock},
+                                              defaultMainParts());
+        return window->Form_Load();
+    }
+};
+
+TEST_F(WholeWindowDialogs, WhatTheH19DialogStoresIsSavedWithTheData) {
+    ASSERT_TRUE(startWhole());
+    const fs::path file = sample("quay_wall");
+    openByMenu(file);
+    ASSERT_EQ(window->data().MiHozonFlag, 0);
+    ASSERT_NE(window->data().K2Ti, 0.75);
+    window->pageSet("ST1")->setCurrentIndex(0);
+    const auto seen = clickModal(window->controls().as<QPushButton>("cmd2007"), [](QDialog& f) {
+        f.findChild<QRadioButton*>("OK2(1)")->click();
+        f.findChild<QLineEdit*>("txtK2")->setText("0.75");
+        f.findChild<QPushButton*>("cmdOK")->click();
+    });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->title, QString("H19基準詳細"));
+    EXPECT_EQ(window->data().MiHozonFlag, 1);
+
+    // Saving copies the pages into the model first: the dialog's values,
+    // which no page shows, stay and reach the file.
+    ASSERT_TRUE(window->save_data_Click());
+    EXPECT_EQ(window->data().MiHozonFlag, 0);
+    const auto reread = zuv::test::openSample(file.string(), work);
+    EXPECT_EQ(reread->K2NyuuryokuSw, 1);
+    EXPECT_EQ(reread->K2Ti, 0.75);
+}
+
+}  // namespace
+}  // namespace zuv::ui::main::test

@@ -2,6 +2,7 @@
 // design-method, structure and caisson-kind options of the input pages switch
 // the page's own threshold row, room note and slab frames, each of which is
 // one control of the window.
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,9 +14,12 @@ namespace {
 
 class RebarPageSwitches : public InputPagesTest {
   protected:
+    rebar::RebarPageServices* services = nullptr;
     void SetUp() override {
         InputPagesTest::SetUp();
-        rebarServices = rebar::makeRebarPageServices();
+        auto r = std::make_unique<rebar::RebarPageServices>();
+        services = r.get();
+        rebarServices = std::move(r);
         ASSERT_TRUE(open());
     }
     // Whether the control itself is set to show (ST5 stays hidden here).
@@ -78,6 +82,27 @@ TEST_F(RebarPageSwitches, TheInputOptionsSwitchTheRebarPage) {
     select("O係防", 1);
     EXPECT_EQ(caption("FFF", 78), "底版");
     EXPECT_FALSE(setToShow("FFF", 79));
+}
+
+TEST_F(RebarPageSwitches, ThePanelListsTakeTheBarLimitsChosenOnTheInputPage) {
+    // JIS bars 6 10 13 16 19 22 25 29 ...: lower limit D16 (index 3), upper
+    // D22 (index 5), as chosen on the page and not yet stored (the data keep
+    // D13 to D25).
+    pageSet("ST1")->setCurrentIndex(1);
+    choose("Combo2", 3);
+    choose("Combo1", 5);
+    ASSERT_EQ(window->data().TekkinKagen, 2);
+    ASSERT_EQ(window->data().TekkinJougen, 6);
+    services->mnuHEdit_Click(window->context());
+    for (int row : {0, 11}) {
+        auto* shu = as<QComboBox>("Cmb主", row);
+        auto* fuku = as<QComboBox>("Cmb副", row);
+        QStringList a, b;
+        for (int i = 0; i < shu->count(); ++i) a << shu->itemText(i);
+        for (int i = 0; i < fuku->count(); ++i) b << fuku->itemText(i);
+        EXPECT_EQ(a.join(' '), "16 19 22") << row;
+        EXPECT_EQ(b.join(' '), "16 19 22 なし") << row;
+    }
 }
 
 }  // namespace
