@@ -249,18 +249,18 @@ TEST_F(InputBindingTest, ATextInANumberBoxIsRefusedAndStoresNothing) {
     ASSERT_TRUE(open());
     openByMenu(sample("quay_wall"));
     box("T5")->setText("-12.5");  // an edit the store would take
-    box("T4")->setText("abc");
+    box("T揚", 1)->setText("abc");
     EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
     const auto before = std::make_unique<data::DesignData>(window->data());
 
+    // The input checks name it before a calculation ...
     EXPECT_TRUE(window->binding().ChkValue());
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-    EXPECT_EQ(prompt.asked[0].text,
-              "数値として読み取れない入力があります。\r堤体寸法（1）：「abc」");
-
+    // ... and a store refuses it by itself, storing nothing at all.
     EXPECT_TRUE(window->binding().GetValue(GetMode::Store));
-    EXPECT_EQ(prompt.asked.size(), 2u);
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked[1].title, "入力エラー");
+    EXPECT_EQ(prompt.asked[1].text, "数値として読み取れない入力があります。\r揚圧力：「abc」");
     EXPECT_TRUE(window->data() == *before) << "nothing of the store reached the data";
 }
 
