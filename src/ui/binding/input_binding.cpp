@@ -1,7 +1,5 @@
 #include "ui/binding/input_binding.h"
 
-#include <QAbstractButton>
-
 #include "ui/binding/binding_context.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
@@ -18,9 +16,9 @@ using main::GetMode;
 
 // The first box whose text its item cannot hold, named by its page.
 void reportRefusal(Prompt& prompt, const Refusal& r) {
-    input_pages::InputError(prompt, "数値として読み取れない入力があります。\r" +
-                                        r.where.toStdString() + "：「" + r.text.toStdString() +
-                                        "」");
+    std::string text = "数値として読み取れない入力があります。\r" + r.where.toStdString();
+    if (!r.text.isEmpty()) text += "：「" + r.text.toStdString() + "」";
+    input_pages::InputError(prompt, text);
 }
 
 // What the pages write into the data model themselves, behind the binding:
@@ -71,6 +69,7 @@ class PageBinding : public main::InputBinding {
         reportRefusal(c_.prompt, w.refused().front());
         return true;
     }
+    bool ChkStorable() override { return chkReadableInputs(b_); }
 
     // The calculation reads the data model, which the store has just
     // brought into line with the controls.
@@ -83,14 +82,15 @@ class PageBinding : public main::InputBinding {
     // whole data as it was. False when a box was refused.
     bool Store() {
         auto stored = std::make_unique<data::DesignData>(c_.d);
+        main::MainContext onStored{*stored, c_.controls, c_.prompt, c_.window, c_.commands};
+        BindingContext fatigue(onStored);
         Walk w(c_.controls, *stored, Pass::Store);
-        WalkPages(w, nullptr);
+        WalkPages(w, &fatigue);
         if (!w.refused().empty()) {
             reportRefusal(c_.prompt, w.refused().front());
             return false;
         }
         c_.d = *stored;
-        if (c_.controls.as<QAbstractButton>("OS", 1)->isChecked()) storeWaveFatigue(b_);
         shown_ = PageWrittenItems(c_.d);
         return true;
     }

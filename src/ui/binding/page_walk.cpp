@@ -611,9 +611,12 @@ void WalkPages(Walk& w, BindingContext* fatigue) {
         if (fatigue) {
             if (w.loading())
                 loadWaveFatigue(*fatigue);
-            else if (w.comparing() ? compareWaveFatigue(*fatigue)
-                                   : (storeWaveFatigue(*fatigue), false))
+            else if (w.comparing() && compareWaveFatigue(*fatigue))
                 w.differ();
+            // The fatigue pages refuse together, the grids taking no text
+            // that is no number.
+            else if (w.pass() == Pass::Store && !storeWaveFatigue(*fatigue))
+                w.refuse("FLG_V", 0);
         }
         w.rows(all(kServiceability));
     }
