@@ -177,7 +177,7 @@ void listWritten(const zuv::design::CalcResult& r) {
     for (const auto& f : r.written) {
         std::size_t n = 0;
         try {
-            n = zuv::readTextLines(f).size();
+            n = zuv::countTextLines(f);
         } catch (const zuv::RuntimeError&) {}
         std::cout << "wrote " << f.string() << " (" << n << " lines)\n";
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8_text.h"
 #include "platform/vb_number.h"
@@ -21,22 +22,19 @@ std::string roundedDigits(double value, int decimals) {
     if (!std::isfinite(value))
         throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
                                 "オーバーフローしました: 有限でない数値は書けません");
-    char buf[64];
-    auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    std::string s(buf, res.ptr);  // d.ddddddddddddddE+xx
-    std::size_t e = s.find('e');
-    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
-    int exp10 = std::stoi(s.substr(e + 1));
+    const zuv::Significant15 s = zuv::significant15(std::fabs(value));
+    const std::string_view digits(s.digits, 15);
     // Keep the digits down to 10^-decimals: k of them.
-    long k = static_cast<long>(exp10) + 1 + decimals;
+    const long k = static_cast<long>(s.exp10) + 1 + decimals;
     std::string kept;
     if (k <= 0) {
         // Every digit lies below the last printed decimal; only k = 0 can
         // round up (to one unit of the last decimal).
         kept = (k == 0 && digits[0] >= '5') ? "1" : "0";
     } else if (k >= static_cast<long>(digits.size())) {
-        kept = digits + std::string(static_cast<std::size_t>(k) - digits.size(), '0');
+        kept.reserve(static_cast<std::size_t>(k));
+        kept = digits;
+        kept.append(static_cast<std::size_t>(k) - digits.size(), '0');
     } else {
         kept = digits.substr(0, static_cast<std::size_t>(k));
         if (digits[static_cast<std::size_t>(k)] >= '5') {
@@ -48,8 +46,10 @@ std::string roundedDigits(double value, int decimals) {
                 ++kept[i];
         }
     }
-    std::size_t nz = kept.find_first_not_of('0');
-    return nz == std::string::npos ? "0" : kept.substr(nz);
+    const std::size_t nz = kept.find_first_not_of('0');
+    if (nz == std::string::npos) return "0";
+    kept.erase(0, nz);
+    return kept;
 }
 
 // Splits rounded digits into integer and fraction texts (fraction of
@@ -219,12 +219,27 @@ std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero
 
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
-    std::string intPart, frac;
-    splitDigits(roundedDigits(value, decimals), decimals, intPart, frac);
-    bool zero = intPart == "0" && frac.find_first_not_of('0') == std::string::npos;
-    std::string s = (value < 0 && !zero) ? "-" : "";
-    s += intPart;
-    if (decimals > 0) s += "." + frac;
+    const std::string digits = roundedDigits(value, decimals);
+    const auto n = digits.size();
+    const auto dec = static_cast<std::size_t>(decimals);
+    std::string s;
+    s.reserve(n + dec + 3);
+    if (value < 0 && digits != "0") s += '-';  // a value printed as zero has no sign
+    if (n <= dec) {
+        // Below one: "0." and the digits behind leading zeros.
+        s += '0';
+        if (dec > 0) {
+            s += '.';
+            s.append(dec - n, '0');
+            s += digits;
+        }
+    } else {
+        s.append(digits, 0, n - dec);
+        if (dec > 0) {
+            s += '.';
+            s.append(digits, n - dec, dec);
+        }
+    }
     return s;
 }
 
@@ -249,7 +264,8 @@ std::string FormatKeta(int width, int decimals, double value) {
     std::string s = formatFixed(value, d);
     int len = static_cast<int>(s.size());
     if (width < len) return s;
-    return std::string(static_cast<std::size_t>(width - len), ' ') + s;
+    s.insert(0, static_cast<std::size_t>(width - len), ' ');
+    return s;
 }
 
 std::string FormatKetaKakko(int width, int decimals, double value) {

@@ -1,5 +1,6 @@
 #include "data/numeric.h"
 
+#include <bit>
 #include <cmath>
 
 #include "data/rounding.h"
@@ -39,6 +40,12 @@ double Cal_Erf(double x) {
     }
     double r = 2.0 * s / std::sqrt(3.14159265358979);
     return r > 1.0 ? 1.0 : r;
+}
+
+double ErfMemo::operator()(double x) {
+    const auto key = std::bit_cast<std::uint64_t>(x);
+    if (const auto it = values_.find(key); it != values_.end()) return it->second;
+    return values_.emplace(key, Cal_Erf(x)).first->second;
 }
 
 void Split_Exponent(double x, double& mantissa, int& exponent) {

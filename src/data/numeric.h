@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/prompt.h"
@@ -24,6 +25,18 @@ bool HireiHaibun(double y1, double y2, double& result, double x1, double x2, dou
 // erf(x) by the composite Simpson rule with 1000 subintervals and pi as
 // 3.14159265358979, capped at 1 (x >= 0). Cal_Erf(1) = 0.842700793.
 double Cal_Erf(double x);
+
+// Cal_Erf remembered for the arguments met before. One member design meets
+// the same argument many times (cells with the same bars, cover and bar
+// stress), and each evaluation takes a thousand exponentials. Gives exactly
+// Cal_Erf(x); hold one for one pass of the calculation and drop it after.
+class ErfMemo {
+  public:
+    double operator()(double x);
+
+  private:
+    std::unordered_map<std::uint64_t, double> values_;  // by the bits of x
+};
 
 // x = mantissa * 10^exponent with 1 <= mantissa < 10 (x > 0); 0 gives 0
 // and -15. 123456 -> 1.23456, 5.

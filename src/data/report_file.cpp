@@ -1,5 +1,6 @@
 #include "data/report_file.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "data/number_text.h"
@@ -11,6 +12,21 @@ std::string rightAligned4(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%4d", v);
     return buf;
+}
+
+// The field code of a number as printf "%0*d" writes it: at least `width`
+// characters, zeros between the sign and the digits. Written by hand: a
+// report writes a hundred thousand of them.
+std::string_view zeroPadded(int v, int width, char (&buf)[16]) {
+    char digits[12];
+    const unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    const int n = static_cast<int>(end - digits);
+    int at = 0;
+    if (v < 0) buf[at++] = '-';
+    for (int i = at + n; i < width; ++i) buf[at++] = '0';
+    for (const char* p = digits; p != end; ++p) buf[at++] = *p;
+    return std::string_view(buf, static_cast<std::size_t>(at));
 }
 }  // namespace
 
@@ -65,12 +81,13 @@ void ReportFile::comment(std::string_view text) { out_.writeLine("#" + std::stri
 
 void ReportFile::field(int number, std::string_view value) {
     char code[16];
-    std::snprintf(code, sizeof code, "%02d", number);
-    field(std::string_view(code), value);
+    field(zeroPadded(number, 2, code), value);
 }
 
 void ReportFile::field(std::string_view code, std::string_view value) {
-    std::string s(code);
+    std::string s;
+    s.reserve(code.size() + 4 + value.size());
+    s += code;
     if (s.size() < 4) s.append(4 - s.size(), ' ');
     s += value;
     out_.writeLine(s);
@@ -82,8 +99,7 @@ void ReportFile::field(int number, int width, int decimals, double value) {
 
 void ReportFile::field3(int number, std::string_view value) {
     char code[16];
-    std::snprintf(code, sizeof code, "%03d", number);
-    field(std::string_view(code), value);
+    field(zeroPadded(number, 3, code), value);
 }
 
 void ReportFile::close() { out_.close(); }

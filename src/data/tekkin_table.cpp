@@ -90,6 +90,11 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
         r.Menseki = area;
         if (r.Kei2 != 0 && r.Kei1 > r.Kei2) std::swap(r.Kei1, r.Kei2);
     }
+    // A table without a single arrangement would leave every member without
+    // bars: it is as unusable as a missing one.
+    if (n[1] + n[2] + n[3] == 0)
+        throw RuntimeError(ErrorKind::BadData,
+                           "配筋が一つもありません（ファイル " + in.name() + "）");
     for (int g = 1; g <= 3; ++g) sortGroup(*rows, g, n[g]);
     table = *rows;
     counts(0) = 0;

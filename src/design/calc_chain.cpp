@@ -1,6 +1,6 @@
 #include "design/calc_chain.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "exchange/kajuu_file.h"
 #include "exchange/moment_file.h"
@@ -16,8 +16,17 @@ void ChainContext::wrote(const std::filesystem::path& file) {
 }
 
 void ChainContext::wroteFigures() {
-    for (const auto& f : listMatching(d.AppPath, "*.pzk"))
-        if (std::find(written.begin(), written.end(), f) == written.end()) written.push_back(f);
+    // A run writes hundreds of figures: look the listed ones up in a set of
+    // what is already recorded rather than searching the list for each.
+    // (hash_value agrees with the paths' equality.)
+    struct Hash {
+        std::size_t operator()(const std::filesystem::path& p) const {
+            return std::filesystem::hash_value(p);
+        }
+    };
+    std::unordered_set<std::filesystem::path, Hash> known(written.begin(), written.end());
+    for (auto& f : listMatching(d.AppPath, "*.pzk"))
+        if (known.insert(f).second) written.push_back(std::move(f));
 }
 
 void ExchangeDesignLoads(ChainContext& c) {

@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 #include "platform/runtime_error.h"
@@ -78,18 +80,98 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
+// The code page 932 form of each character of the Basic Multilingual Plane
+// met so far on this thread, so that a report of many lines converts each
+// distinct character through iconv once rather than every line: an entry is
+// 0 (not met yet) or kKnown | length << 16 | bytes. The encoding keeps no
+// state from one character to the next, so a character converts alike alone
+// and within a text. Allocated (zeroed) on first use only.
+constexpr std::uint32_t kKnown = 1u << 24;
+using CharTable = std::array<std::uint32_t, 0x10000>;
+
+CharTable& charTable() {
+    thread_local std::unique_ptr<CharTable> table(new CharTable{});
+    return *table;
+}
+
+// The code point of the two- or three-byte UTF-8 sequence at s[i] (length n
+// set), or -1 when it is not one in its shortest form (no surrogates): such
+// a text goes through iconv whole.
+long bmpCodePoint(std::string_view s, std::size_t i, std::size_t& n) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const auto cont = [&](std::size_t k) { return i + k < s.size() && (b(k) & 0xC0) == 0x80; };
+    const unsigned char c = b(0);
+    if (c >= 0xC2 && c <= 0xDF && cont(1)) {
+        n = 2;
+        return static_cast<long>(((c & 0x1Fu) << 6) | (b(1) & 0x3Fu));
+    }
+    if (c >= 0xE0 && c <= 0xEF && cont(1) && cont(2)) {
+        n = 3;
+        const long cp =
+            static_cast<long>(((c & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu));
+        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+        return cp;
+    }
+    return -1;
+}
+
+// Appends the code page 932 form of `utf8` to `out`; false (out as it was
+// up to the text) when a character has none or the text is not valid UTF-8
+// in the forms above.
+bool appendKnownForms(std::string& out, std::string_view utf8) {
+    CharTable& table = charTable();
+    std::string one;
+    std::size_t bad = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        std::size_t n = 0;
+        const long cp = bmpCodePoint(utf8, i, n);
+        if (cp < 0) return false;
+        std::uint32_t& e = table[static_cast<std::size_t>(cp)];
+        if (e == 0) {
+            if (!encoder().convert(utf8.substr(i, n), one, bad) || one.empty() || one.size() > 2)
+                return false;
+            e = kKnown | static_cast<std::uint32_t>(one.size()) << 16 |
+                static_cast<unsigned char>(one[0]) << 8 |
+                (one.size() == 2 ? static_cast<unsigned char>(one[1]) : 0u);
+        }
+        out.push_back(static_cast<char>((e >> 8) & 0xFF));
+        if (((e >> 16) & 0xFF) == 2) out.push_back(static_cast<char>(e & 0xFF));
+        i += n;
+    }
+    return true;
+}
+
 }  // namespace
 
-std::string toCp932(std::string_view utf8, std::string_view where) {
-    if (isAscii(utf8)) return std::string(utf8);
-    std::string out;
+void appendCp932(std::string& out, std::string_view utf8, std::string_view where) {
+    if (isAscii(utf8)) {
+        out += utf8;
+        return;
+    }
+    const std::size_t start = out.size();
+    if (appendKnownForms(out, utf8)) return;
+    out.resize(start);
+    std::string converted;
     std::size_t bad = 0;
-    if (!encoder().convert(utf8, out, bad)) {
+    if (!encoder().convert(utf8, converted, bad)) {
         std::string msg = "文字列 \"" + std::string(utf8) + "\" の文字 \"" +
                           utf8Left(utf8.substr(bad), 1) + "\" はシフト JIS（CP932）で書けません";
         if (!where.empty()) msg += "（ファイル " + std::string(where) + "）";
         throw RuntimeError(ErrorKind::BadData, msg);
     }
+    out += converted;
+}
+
+std::string toCp932(std::string_view utf8, std::string_view where) {
+    std::string out;
+    out.reserve(utf8.size());
+    appendCp932(out, utf8, where);
     return out;
 }
 
@@ -108,9 +190,10 @@ std::string fromCp932(std::string_view cp932, std::string_view where) {
 
 std::size_t cp932Length(std::string_view utf8) {
     // ASCII is one byte in both; only convert when something else is present.
-    for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x80) return toCp932(utf8).size();
-    return utf8.size();
+    if (isAscii(utf8)) return utf8.size();
+    std::string bytes;
+    appendCp932(bytes, utf8);
+    return bytes.size();
 }
 
 }  // namespace zuv

@@ -14,6 +14,8 @@ namespace zuv {
 // UTF-8 text -> CP932 bytes. A character that code page 932 cannot hold is a
 // RuntimeError(BadData) whose message names the text and `where` (the file).
 std::string toCp932(std::string_view utf8, std::string_view where = {});
+// The same, appended to `out` (nothing appended when it throws).
+void appendCp932(std::string& out, std::string_view utf8, std::string_view where = {});
 
 // CP932 bytes -> UTF-8 text. Bytes that are not valid CP932 are a
 // RuntimeError(BadData) naming `where` and the byte offset.

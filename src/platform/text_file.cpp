@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/cp932.h"
 #include "platform/file_ops.h"
@@ -31,9 +32,9 @@ TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
 void TextFileWriter::write(std::string_view utf8) {
     if (!open_)
         throw RuntimeError(ErrorKind::FileError, "ファイルは閉じられています: " + path_.string());
-    std::string b = toCp932(utf8, path_.string());
-    bytes_ += b;
-    column_ += b.size();
+    const std::size_t before = bytes_.size();
+    appendCp932(bytes_, utf8, path_.native());
+    column_ += bytes_.size() - before;
 }
 
 void TextFileWriter::newLine() {
@@ -150,6 +151,20 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path, std::u
     }
     if (start < text.size()) lines.emplace_back(text, start, text.size() - start);
     return lines;
+}
+
+std::size_t countTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    const std::string bytes = readFileBytes(path, maxBytes);
+    if (bytes.empty()) return 0;
+    // Every LF and every CR ends a line, a CR LF pair only once.
+    std::size_t ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* p = bytes.data();
+         (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p))));
+         ++p)
+        if (p + 1 == end || p[1] != '\n') ++ends;
+    const char last = bytes.back();
+    return last == '\r' || last == '\n' ? ends : ends + 1;
 }
 
 }  // namespace zuv

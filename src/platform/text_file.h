@@ -85,6 +85,13 @@ std::string readTextFile(const std::filesystem::path& path,
 std::vector<std::string> readTextLines(const std::filesystem::path& path,
                                        std::uintmax_t maxBytes = kOwnFileMaxBytes);
 
+// How many lines readTextLines would return, counted on the raw bytes: in code
+// page 932 the bytes CR and LF stand only for themselves (no second byte of
+// a double-byte character takes them), so nothing needs decoding. Files as
+// readFileBytes; the bytes are not checked to be CP932.
+std::size_t countTextLines(const std::filesystem::path& path,
+                           std::uintmax_t maxBytes = kOwnFileMaxBytes);
+
 // The raw bytes of a file, under the same rules as readTextFile (nothing is
 // decoded).
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes);

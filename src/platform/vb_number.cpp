@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
 
 namespace zuv {
@@ -165,11 +166,34 @@ std::string generalNumber(double v) {
     // Like %.15G but independent of the locale: 15 significant digits, exponent form below 1E-04
     // and from 1E+15, trailing zeros removed, exponent with at least two digits: the forms the
     // original wrote ("1E-05", "1.5E+16").
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    std::string s(buf, res.ptr);
-    for (char& c : s)
-        if (c == 'e') c = 'E';
+    const Significant15 d = significant15(std::fabs(v));
+    int n = 15;  // digits without the trailing zeros
+    while (n > 1 && d.digits[n - 1] == '0') --n;
+    const int x = d.exp10;
+    std::string s;
+    s.reserve(24);
+    if (v < 0) s += '-';
+    if (x < -4 || x >= 15) {
+        s += d.digits[0];
+        if (n > 1) {
+            s += '.';
+            s.append(d.digits + 1, static_cast<std::size_t>(n - 1));
+        }
+        s += x < 0 ? "E-" : "E+";
+        const int e = x < 0 ? -x : x;
+        if (e < 10) s += '0';
+        s += std::to_string(e);
+    } else if (x >= 0) {
+        s.append(d.digits, static_cast<std::size_t>(x + 1));
+        if (n > x + 1) {
+            s += '.';
+            s.append(d.digits + x + 1, static_cast<std::size_t>(n - x - 1));
+        }
+    } else {
+        s += "0.";
+        s.append(static_cast<std::size_t>(-x - 1), '0');
+        s.append(d.digits, static_cast<std::size_t>(n));
+    }
     return s;
 }
 

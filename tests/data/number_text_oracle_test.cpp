@@ -99,5 +99,33 @@ TEST(FormatKetaOracle, DecimalTiesRoundAwayFromZero) {
     }
 }
 
+// Values whose shortest decimal text has 1 to 17 digits (a whole number of
+// that many digits over a power of ten), the doubles next to the powers of
+// ten, and subnormal magnitudes: where a writer that takes its digits from
+// the shortest text and one that prints 15 digits could part.
+TEST(FormatKetaOracle, ShortAndLongDecimalTextsAndPowersOfTen) {
+    std::mt19937_64 rng(20261212);
+    std::uniform_int_distribution<int> digitCount(1, 17), shift(0, 20), width(0, 12),
+        decimals(0, 10);
+    for (int n = 0; n < 200000; ++n) {
+        std::string text;
+        const int count = digitCount(rng);
+        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + rng() % 10);
+        text += "e-" + std::to_string(shift(rng));
+        const double v = std::strtod(text.c_str(), nullptr) * (n % 2 ? -1 : 1);
+        const int w = width(rng), k = decimals(rng);
+        ASSERT_EQ(FormatKeta(w, k, v), oracle(w, k, v)) << text << ", " << w << ", " << k;
+    }
+    for (int e = -12; e <= 15; ++e) {
+        double v = std::pow(10.0, e);
+        for (int i = 0; i < 3; ++i) v = std::nextafter(v, 0.0);
+        for (int step = 0; step < 7; ++step, v = std::nextafter(v, 1e300))
+            for (int k = 0; k <= 10; ++k)
+                ASSERT_EQ(FormatKeta(0, k, v), oracle(0, k, v)) << e << ", " << step << ", " << k;
+    }
+    for (double v : {4.9406564584124654e-324, 1.1125369292536007e-308, 2.2250738585072009e-308})
+        ASSERT_EQ(FormatKeta(0, 10, v), oracle(0, 10, v)) << v;
+}
+
 }  // namespace
 }  // namespace zuv::data

@@ -56,6 +56,25 @@ TEST(CalErf, MatchesPublishedTable) {
     }
 }
 
+// The memo gives the very value of Cal_Erf, on the first call of an argument
+// and on every repeat, in any order (erf from the published table: erf(0.5)
+// = 0.5204998778, erf(1) = 0.8427007929, erf(2) = 0.9953222650).
+TEST(ErfMemo, GivesCalErfExactlyOnFirstAndRepeatedCalls) {
+    const struct {
+        double x, erf;
+    } rows[] = {{0.5, 0.5204998778}, {1.0, 0.8427007929}, {2.0, 0.9953222650}, {0.0, 0.0}};
+    ErfMemo memo;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& r : rows) {
+            EXPECT_NEAR(memo(r.x), r.erf, 5e-10) << r.x;
+            EXPECT_EQ(memo(r.x), Cal_Erf(r.x)) << r.x;  // bit for bit, not near
+        }
+    }
+    // Arguments a hair apart are different arguments.
+    const double above = std::nextafter(1.0, 2.0);
+    EXPECT_EQ(memo(above), Cal_Erf(above));
+}
+
 TEST(SplitExponent, MantissaAndPowerOfTen) {
     double m = 0;
     int e = 0;

@@ -50,6 +50,9 @@ TEST(ReportFile, WritesTheLineGrammar) {
         r.field(1, "      上(左)側：＋のモーメント");
         r.field(182, "名称");
         r.field("000", "x");
+        r.field(-3, "負");     // printf "%02d": "-3"
+        r.field3(7, "三桁");   // "%03d": "007"
+        r.field3(1234, "超");  // wider than three: whole
         r.indexEntry(1, "底版－法直方向の検討(終局)");
         r.tableHeader("配筋表.pfm");
         r.block("配筋表.pfm");
@@ -70,6 +73,9 @@ TEST(ReportFile, WritesTheLineGrammar) {
         "01        上(左)側：＋のモーメント",
         "182 名称",
         "000 x",
+        "-3  負",
+        "007 三桁",
+        "1234超",
         "$N1 底版－法直方向の検討(終局)",
         "$H  配筋表.pfm",
         "$0  配筋表.pfm",

@@ -63,6 +63,29 @@ TEST(Cp932, UnencodableCharacterNamesTextAndFile) {
     }
 }
 
+// Each character converts the same however often and wherever it comes (the
+// bytes from the table: 設 0x90DD, 計 0x8C76, 壁 0x95C7, ｱ 0xB1), a character
+// without a form is refused after others were converted, and text that is
+// not UTF-8 in its shortest form is refused as such (an overlong '/', a
+// surrogate, a cut sequence).
+TEST(Cp932, RepeatedCharactersAndRefusalsAfterConvertedOnes) {
+    const std::string expected = "\x90\xDD\x8C\x76\x95\xC7\xB1\x90\xDD";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(toCp932("設計壁ｱ設"), expected) << i;
+    std::string appended = "K";
+    appendCp932(appended, "設計");
+    EXPECT_EQ(appended, "K\x90\xDD\x8C\x76");
+    try {
+        appendCp932(appended, "設計한", "K4.pdt");
+        FAIL() << "a Hangul syllable has no code page 932 form";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        EXPECT_NE(std::string(e.what()).find("한"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(appended, "K\x90\xDD\x8C\x76");  // nothing of the refused text
+    for (const char* bad : {"\xC0\xAF", "\xED\xA0\x80", "設\xE8\xA8", "\x80"})
+        EXPECT_THROW(toCp932(bad), RuntimeError) << bad;
+}
+
 TEST(Cp932, InvalidBytesAreBadData) {
     // 0x81 is a lead byte; 0x20 cannot follow it.
     EXPECT_THROW(fromCp932(std::string("\x81\x20", 2), "x.csv"), RuntimeError);

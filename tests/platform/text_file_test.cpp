@@ -101,6 +101,28 @@ TEST(ReadTextLines, AcceptsEveryLineEndAndNoFinalEnd) {
     EXPECT_EQ(readTextLines(dir / "e.txt", 1024), (std::vector<std::string>{"a", ""}));
 }
 
+// The count on raw bytes agrees with the lines read: every kind of line end,
+// an empty line, no final end, and double-byte characters whose second byte
+// is 0x5C or 0x7C (ソ = 83 5C, ポ = 83 7C) beside the line ends.
+TEST(CountTextLines, CountsWhatReadTextLinesReturns) {
+    TempDir dir;
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        {"", 0},                      // no line at all
+        {"a", 1},                     // one line without an end
+        {"a\r\nb\nc\rd", 4},          // CR LF, LF, CR and a last line without end
+        {"a\r\n\r\n", 2},             // "a" and one empty line
+        {"\x83\x5C\r\n\x83\x7C", 2},  // ソ, ポ
+        {"\r\r\n\n", 3},              // CR, CR LF, LF: three empty lines
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto file = dir / ("c" + std::to_string(i) + ".txt");
+        test::writeBytes(file, cases[i].first);
+        EXPECT_EQ(countTextLines(file, 1024), cases[i].second) << "case " << i;
+        EXPECT_EQ(countTextLines(file, 1024), readTextLines(file, 1024).size()) << "case " << i;
+    }
+    EXPECT_THROW(countTextLines(dir / "none.txt", 1024), RuntimeError);
+}
+
 TEST(ReadTextLines, MissingFileIsFileError) {
     TempDir dir;
     EXPECT_THROW(readTextLines(dir / "none.txt", 1024), RuntimeError);

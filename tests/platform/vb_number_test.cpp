@@ -2,6 +2,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +128,33 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{-0.000025, "-2.5E-05"},
                       GeneralCase{123456789012345.0, "123456789012345"},
                       GeneralCase{1.5e16, "1.5E+16"}));
+
+// Against the C library's printf("%.15G") (the C locale: "." as the point),
+// which shares no code with it, over random values of every magnitude the
+// reports meet and the edges of the exponent form (1E-04 and 1E+15).
+TEST(GeneralNumberOracle, AgreesWithPrintfGeneralFifteenDigits) {
+    std::mt19937_64 rng(15);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-20, 20), digits(1, 17);
+    const auto oracle = [](double v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15G", v);
+        return std::string(buf);
+    };
+    for (int n = 0; n < 200000; ++n) {
+        double v = unit(rng) * std::pow(10.0, scale(rng));
+        if (n % 2) {  // a value read from a short or long decimal text
+            std::string text = n % 4 == 1 ? "-" : "";
+            for (int i = digits(rng); i > 0; --i) text += static_cast<char>('0' + rng() % 10);
+            v = std::strtod((text + "e" + std::to_string(scale(rng))).c_str(), nullptr);
+        }
+        if (v == 0.0) continue;
+        ASSERT_EQ(generalNumber(v), oracle(v)) << v;
+    }
+    for (double v : {0.0001, 0.000099999999999999991, 1e15, 999999999999999.0, 999999999999999.9,
+                     -1e-100, 1.7976931348623157e308, 4.9406564584124654e-324})
+        EXPECT_EQ(generalNumber(v), oracle(v)) << v;
+}
 
 TEST(PrintNumber, SignBlankAndTrailingBlank) {
     EXPECT_EQ(printNumber(25), " 25 ");

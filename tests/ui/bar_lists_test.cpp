@@ -3,6 +3,7 @@
 // missing, and makes the results of the other bars invalid.
 #include <QComboBox>
 #include <QRadioButton>
+#include <optional>
 
 #include "input_pages_fixture.h"
 #include "ui/input_pages/bar_lists.h"
@@ -84,31 +85,60 @@ TEST_F(BarLists, TheRebarEditListsTakeARangeOfTheSeries) {
     EXPECT_EQ(list.itemText(0), "なし");
 }
 
-TEST_F(BarLists, AMissingTableKeepsTheSeriesInUse) {
+// The TCVN table file as it may be found: gone, or there but without a
+// usable table.
+struct BrokenTcvn {
+    const char* what;
+    std::optional<std::string> text;  // nothing: no file
+};
+
+TEST_F(BarLists, AMissingOrBrokenTableKeepsTheSeriesInUse) {
+    const BrokenTcvn cases[] = {
+        {"no file", std::nullopt},
+        {"empty file", ""},
+        {"cut inside a row", "25,10,0,314\r\n25,12"},
+        {"no 999 record", "25,10,0,314\r\n25,12,0,452\r\n"},
+        {"no rows", "999,0,0,0\r\n"},
+        {"a size that is no number", "25,D10,0,314\r\n999,0,0,0\r\n"},
+    };
     ASSERT_TRUE(SetCombo12(window->context(), 0));
-    std::filesystem::remove(program / "NewTekTCVN.Dat");
     const auto table = model().NewTekTable;
     const auto counts = model().NewTekKensuu;
-    model().KeisanZumiFlag = 1;
-    model().HaikinKekkaFlag = 1;
+    for (const BrokenTcvn& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = program / "NewTekTCVN.Dat";
+        std::filesystem::remove(file);
+        if (c.text) zuv::test::writeBytes(file, *c.text);
+        model().KeisanZumiFlag = 1;
+        model().HaikinKekkaFlag = 1;
+        prompt.asked.clear();
+        clickSeries(1);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+        const std::string& text = prompt.asked[0].text;
+        EXPECT_EQ(text.rfind("NewTekTCVN.Datファイルの読み込み失敗\r", 0), 0u) << text;
+        EXPECT_NE(text.find("\r鉄筋の規格は変更しません"), std::string::npos) << text;
+        EXPECT_EQ(text.find("プログラムを終了します"), std::string::npos) << text;
+        // The JIS series, its lists and its table stay; nothing became invalid.
+        EXPECT_TRUE(as<QRadioButton>("OKikaku", 0)->isChecked());
+        EXPECT_FALSE(as<QRadioButton>("OKikaku", 1)->isChecked());
+        EXPECT_EQ(items("Combo1").size(), 12);
+        EXPECT_EQ(model().TekkinKei(0), 6);
+        EXPECT_EQ(model().TekkinKeiSuu, 12);
+        EXPECT_TRUE(model().NewTekTable == table);
+        EXPECT_TRUE(model().NewTekKensuu == counts);
+        EXPECT_EQ(model().KeisanZumiFlag, 1);
+        EXPECT_EQ(model().HaikinKekkaFlag, 1);
+    }
+    // With the table back the switch goes through: TCVN's first bar is 10.
+    std::filesystem::copy_file(std::filesystem::path(ZUV_RESOURCE_DIR) / "NewTekTCVN.Dat",
+                               program / "NewTekTCVN.Dat",
+                               std::filesystem::copy_options::overwrite_existing);
     prompt.asked.clear();
     clickSeries(1);
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
-    const std::string& text = prompt.asked[0].text;
-    EXPECT_EQ(text.rfind("NewTekTCVN.Datファイルの読み込み失敗\r", 0), 0u) << text;
-    EXPECT_NE(text.find("\r鉄筋の規格は変更しません"), std::string::npos) << text;
-    EXPECT_EQ(text.find("プログラムを終了します"), std::string::npos) << text;
-    // The JIS series, its lists and its table stay; nothing became invalid.
-    EXPECT_TRUE(as<QRadioButton>("OKikaku", 0)->isChecked());
-    EXPECT_FALSE(as<QRadioButton>("OKikaku", 1)->isChecked());
-    EXPECT_EQ(items("Combo1").size(), 12);
-    EXPECT_EQ(model().TekkinKei(0), 6);
-    EXPECT_EQ(model().TekkinKeiSuu, 12);
-    EXPECT_TRUE(model().NewTekTable == table);
-    EXPECT_TRUE(model().NewTekKensuu == counts);
-    EXPECT_EQ(model().KeisanZumiFlag, 1);
-    EXPECT_EQ(model().HaikinKekkaFlag, 1);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(as<QRadioButton>("OKikaku", 1)->isChecked());
+    EXPECT_EQ(model().TekkinKei(0), 10);
 }
 
 TEST_F(BarLists, TheEngineersSwitchMakesTheResultsInvalid) {

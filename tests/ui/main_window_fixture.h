@@ -154,6 +154,9 @@ class MainWindowTest : public ::testing::Test {
     // The rebar services start() builds the window with: the recording ones
     // (`rebar`) unless a test sets its own here.
     std::unique_ptr<RebarServices> rebarServices;
+    // The binding start() builds the window with: the title binding
+    // (`binding`) unless a test sets its own here.
+    std::function<std::unique_ptr<InputBinding>(MainContext&)> makeBinding;
 
     void SetUp() override {
         fs::create_directories(program);
@@ -182,11 +185,15 @@ class MainWindowTest : public ::testing::Test {
         d->ProgramPath = program;
         MainParts parts;
         parts.pages = makePages();
-        parts.binding = [this](MainContext& c) {
-            auto b = std::make_unique<TitleBinding>(c);
-            binding = b.get();
-            return b;
-        };
+        if (makeBinding) {
+            parts.binding = makeBinding;
+        } else {
+            parts.binding = [this](MainContext& c) -> std::unique_ptr<InputBinding> {
+                auto b = std::make_unique<TitleBinding>(c);
+                binding = b.get();
+                return b;
+            };
+        }
         if (rebarServices) {
             parts.rebar = std::move(rebarServices);
         } else {

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
 
 #include "design/rebar_rules/hantei.h"
 #include "design/rebar_rules/rebar_page_model.h"
@@ -282,6 +284,52 @@ TEST_F(RebarPageTest, AChangedInputOpensThePageReadOnly) {
     window->menuItem("mnuHEdit")->trigger();
     EXPECT_EQ(prompt.asked.size(), asked + 1);
     expectColoursOfEveryCheckPoint();
+}
+
+// The footing button opens the bar editor, and its button 補強筋の設定 the
+// shear-reinforcement dialog: modal, without an owner, on the record of its
+// side. OK stores the record at once; the editor's Cancel undoes it with the
+// rest of its edits.
+TEST_F(RebarPageTest, TheFootingEditorOpensTheShearDialogWhoseOkTheEditorsCancelUndoes) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    ASSERT_TRUE(button(0)->isEnabled());
+    const bool genkai = d->SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
+    // The first button of the frame of the design method: the seaward side.
+    const int first = genkai ? 0 : 2;
+    const data::SendanHokyouRec kept = d->SendanHokyou(1);
+    ASSERT_NE(kept.Kankaku, 150.0);
+    services->openBarEditor = nullptr;
+    int editors = 0;
+    QString title;
+    QWidget* owner = window.get();
+    services->runModal = [&](QDialog& editor) {
+        ++editors;
+        editor.show();
+        QApplication::processEvents();
+        std::function<void()> poll = [&] {
+            auto* shear = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!shear || shear == &editor) {
+                QTimer::singleShot(10, poll);
+                return;
+            }
+            title = shear->windowTitle();
+            owner = shear->parentWidget();
+            save(shear->grab(), "shear_from_editor.png");
+            shear->findChild<QLineEdit*>("Tせ(0)")->setText("150");
+            shear->findChild<QPushButton*>("cmd_ok")->click();
+        };
+        QTimer::singleShot(0, poll);
+        editor.findChild<QPushButton*>(QString("Cmd補(%1)").arg(first))->click();
+        EXPECT_EQ(d->HokyouKinIndex, 0);
+        EXPECT_EQ(d->SendanHokyou(1).Kankaku, 150.0);
+        editor.findChild<QPushButton*>("Command2")->click();
+    };
+    button(0)->click();
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(title, QString("せん断補強筋"));
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(d->SendanHokyou(1).Kankaku, kept.Kankaku);
 }
 
 // After the calculation of a limit-state breakwater-head caisson: the fatigue

@@ -35,7 +35,8 @@ int surfaceFace(int loc) {
 namespace ls {
 
 data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
-                                  double w, double wlim, double sigmaSe, double c) {
+                                  double w, double wlim, double sigmaSe, double c,
+                                  data::ErfMemo& erf) {
     data::EnkaKekkaRec e = d.EnkaKekka(p, l, loc, set);
     const double c0 = d.Enka.C0(surfaceFace(loc));
     e.WL = R(d, 3.0 * (sigmaSe / (d.Es * 1000.0) + epsCsd(d, loc)), 0.000001);
@@ -54,7 +55,7 @@ data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int l
                            cellName(d, p, l, loc, set) +
                                ": 拡散係数Ddと設計耐用年数tの積が0以下です（塩化物イオンの照査）");
     const double x = 0.1 * c / (2.0 * std::sqrt(dt));
-    e.Cd = R(d, d.Enka.Gcl * c0 * (1.0 - data::Cal_Erf(x)), 0.000001);
+    e.Cd = R(d, d.Enka.Gcl * c0 * (1.0 - erf(x)), 0.000001);
     e.Hi = R(d,
              divide(d, d.KouzouKeisuu.Siyou * e.Cd, d.Enka.Clim, p, l, loc, set,
                     "鋼材腐食発生限界濃度Clim"),
@@ -65,10 +66,16 @@ data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int l
 }  // namespace ls
 
 double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
-                     double sigmaSe, double c, int set) {
+                     double sigmaSe, double c, int set, data::ErfMemo& erf) {
     data::EnkaKekkaRec& e = d.EnkaKekka(p, l, loc, set);
-    e = ls::chlorideAtBars(d, p, l, loc, set, w, wlim, sigmaSe, c);
+    e = ls::chlorideAtBars(d, p, l, loc, set, w, wlim, sigmaSe, c, erf);
     return e.Hi;
+}
+
+double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
+                     double sigmaSe, double c, int set) {
+    data::ErfMemo erf;
+    return Cal_Enkabutsu(d, p, l, loc, w, wlim, sigmaSe, c, set, erf);
 }
 
 }  // namespace zuv::design

@@ -103,9 +103,11 @@ int16_t largestRow(const data::DesignData& d, int loc, int set);
 // 0 even, 1 odd locations), the partition walls; 0 for any other code.
 double epsCsd(const data::DesignData& d, int loc);
 
-// The chloride result of a cell (Cal_Enkabutsu) without storing it.
+// The chloride result of a cell (Cal_Enkabutsu) without storing it; the
+// error function through `erf`.
 data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
-                                  double w, double wlim, double sigmaSe, double c);
+                                  double w, double wlim, double sigmaSe, double c,
+                                  data::ErfMemo& erf);
 
 // The message of an arrangement without area: "鉄筋量を求められませんでした。"
 // and the routine's name, OK button only, no icon.

@@ -95,10 +95,13 @@ BarPassResult Cal_HaikinAll(data::DesignData& d, CalcKind mode, Prompt& prompt) 
     if (d.TekkinPitch <= 0.0)
         throw RuntimeError(ErrorKind::BadData,
                            "標準鉄筋ピッチが設定されていません（鉄筋組合せ表）");
+    // Cells of many locations share cover, bars and bar stress: the chloride
+    // checks of the pass share their error-function values.
+    data::ErfMemo erf;
     for (const HaikinGroup& g : Get_HaikinGroups(d)) {
         for (int loc = g.first; loc <= g.last; ++loc) {
             if (Cal_TekkinSyuukyoku(d, mode, loc, g.set, prompt) == BarCalc::Stopped ||
-                Cal_TekkinSiyou(d, mode, loc, g.set, prompt) == BarCalc::Stopped)
+                Cal_TekkinSiyou(d, mode, loc, g.set, prompt, erf) == BarCalc::Stopped)
                 return {false, loc, g.set};
         }
     }

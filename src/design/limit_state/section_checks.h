@@ -29,6 +29,7 @@
 #include <string>
 
 #include "data/design_data.h"
+#include "data/numeric.h"
 #include "data/report_file.h"
 #include "design/calc_driver.h"  // CalcKind: 1 automatic, 2 modified arrangement
 #include "platform/prompt.h"
@@ -87,6 +88,10 @@ CellCheck Get_Mud1(data::DesignData& d, int p, int l, int loc, int kei1, int kei
 // until every check holds (and then re-runs Get_Mud1 for the new bars). The
 // footing takes its sides and covers from FootingData(0).
 BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt);
+// The same, the chloride checks taking the error function through `erf`, which
+// the bar pass shares over its locations.
+BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt,
+                        data::ErfMemo& erf);
 
 // Get_W1: the serviceability checks of one cell for the bars (kei1, kei2).
 // Stores the bars, σse, the crack width W, the limit Wlim of the location and
@@ -114,6 +119,9 @@ CellCheck Get_SigmaG1(data::DesignData& d, int p, int l, int loc, int kei1, int 
 // concentration C0 is 0 is not verified: Cd = 0 and the ratio 0.
 double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
                      double sigmaSe, double c, int set);
+// The same, the error function through `erf` (a pass over many cells).
+double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
+                     double sigmaSe, double c, int set, data::ErfMemo& erf);
 
 // ---------------------------------------------------------------------------
 // Shear capacity of the footing

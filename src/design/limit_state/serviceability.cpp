@@ -132,9 +132,10 @@ bool chlorideChecked(const data::DesignData& d) {
 // diffusion, Dd = γc·Dk) the concentration at the bars already exceeds the
 // limit, and a crack only raises it. The automatic arrangement would raise
 // such a cell row by row to the largest bars and then ask; it asks at once.
-bool chlorideBeyondBars(const data::DesignData& d, const Cell& c, double cover) {
+bool chlorideBeyondBars(const data::DesignData& d, const Cell& c, double cover,
+                        data::ErfMemo& erf) {
     if (!chlorideChecked(d) || d.Enka.D0 < 0.0) return false;
-    return chlorideAtBars(d, c.p, c.l, c.loc, c.set, 0.0, 1.0, 0.0, cover).Hi > 1.0;
+    return chlorideAtBars(d, c.p, c.l, c.loc, c.set, 0.0, 1.0, 0.0, cover, erf).Hi > 1.0;
 }
 
 bool compressionChecked(const data::DesignData& d) {
@@ -150,6 +151,12 @@ double Get_WaKeisu(const data::DesignData& d, int loc) {
 }
 
 BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt) {
+    data::ErfMemo erf;
+    return Cal_TekkinSiyou(d, mode, loc, set, prompt, erf);
+}
+
+BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt,
+                        data::ErfMemo& erf) {
     const int s = cellSet(loc, set);
     const data::FootingRec& footing = d.FootingData(0);
     const CellRange r = cellRange(d, loc, loc == data::HaikinIchi::Footing ? footing.Kbn : 0);
@@ -178,7 +185,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
             // face of the footing).
             const double cv = cover(d, c, footing);
             if (automatic && (!beyond || beyond->first != cv))
-                beyond = std::pair{cv, chlorideBeyondBars(d, c, cv)};
+                beyond = std::pair{cv, chlorideBeyondBars(d, c, cv, erf)};
             const bool hopeless = automatic && beyond->second;
             bool changed = false;
             bool forced = false;
@@ -190,7 +197,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                     // without judgement.
                     if (chlorideChecked(d))
                         Cal_Enkabutsu(d, p, l, loc, storedWidth(d, cr.w), storedWidth(d, cr.wlim),
-                                      cr.sec.sigmaSe, cr.c, s);
+                                      cr.sec.sigmaSe, cr.c, s, erf);
                     if (compressionChecked(d)) Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt);
                     break;
                 }
@@ -198,7 +205,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                     bool failed = false;
                     if (chlorideChecked(d) &&
                         Cal_Enkabutsu(d, p, l, loc, storedWidth(d, cr.w), storedWidth(d, cr.wlim),
-                                      cr.sec.sigmaSe, cr.c, s) > 1.0)
+                                      cr.sec.sigmaSe, cr.c, s, erf) > 1.0)
                         failed = true;
                     if (compressionChecked(d) &&
                         !satisfied(Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt)))

@@ -228,6 +228,7 @@ double rowUnit(MainContext& c, int row) {
 // Leaving a box of the largest wave, by index group.
 void HiT_LostFocus(QLineEdit* box, int index) {
     const QString text = box->text();
+    if (!FitsNumber(text)) return;
     const double v = BoxNumber(text);
     const bool position = (index >= 1 && index <= 10) || (index >= 41 && index <= 50);
     if (position) {
@@ -265,6 +266,8 @@ class FatigueUnit : public PageUnit {
             new GridCellEditor(
                 grid, editor,
                 [ctx](int row, int, const QString& text, CommitCause) {
+                    // A number beyond the range of a double leaves the cell.
+                    if (!FitsNumber(text)) return QString();
                     const double v = data::Cal_Marume(BoxNumber(text), rowUnit(*ctx, row), 0,
                                                       ctx->d.MarumeHouhou);
                     return PatternText(v, "0.000");

@@ -1,8 +1,8 @@
-// The detail dialogs that buttons of the input pages open. Each dialog is one
-// object for the whole run, shown modally with the main window as owner; it
-// starts from the data model on every opening and writes its settings into
-// the model itself when the engineer confirms it. The pages know them only
-// through this seam.
+// The detail dialogs that buttons of the input pages open. Each dialog is
+// shown modally with the main window as owner; it starts from the data model
+// on every opening and writes its settings into the model itself when the
+// engineer confirms it. The pages know them only through this seam (the
+// window's are main::makePageDialogs()).
 #pragma once
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "data/number_text.h"
+#include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "ui/main/main_parts.h"
 
@@ -59,7 +60,18 @@ QColor QBColor(int index) {
     return kPalette[index & 15];
 }
 
-double BoxNumber(const QString& text) { return Val(text.toStdString()); }
+double BoxNumber(const QString& text) {
+    try {
+        return Val(text.toStdString());
+    } catch (const RuntimeError&) { return 0; }
+}
+
+bool FitsNumber(const QString& text) {
+    try {
+        Val(text.toStdString());
+        return true;
+    } catch (const RuntimeError&) { return false; }
+}
 
 QString PatternText(double value, const char* pattern) {
     return QString::fromStdString(data::Format(value, pattern));
@@ -122,7 +134,7 @@ void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,
             if (lit) lit();
         },
         [box, pattern, unlit = std::move(unlit)] {
-            box->setText(PatternText(BoxNumber(box->text()), pattern));
+            if (FitsNumber(box->text())) box->setText(PatternText(BoxNumber(box->text()), pattern));
             if (unlit) unlit();
         });
 }

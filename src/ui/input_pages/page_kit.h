@@ -84,8 +84,13 @@ void AddRow(ControlTable& t, const RowSpec& r, int y, const char* labelName, int
 QColor QBColor(int index);
 
 // The number of a box's text: its leading number (blanks skipped, the point
-// as decimal separator); 0 when the text does not begin with a number.
+// as decimal separator); 0 when the text does not begin with a number, and 0
+// for a number beyond the range of a double (the input checks refuse such a
+// text before anything is stored).
 double BoxNumber(const QString& text);
+// False for a text whose number lies beyond the range of a double ("1e999"):
+// leaving such a box keeps the text as typed, for the input checks to name.
+bool FitsNumber(const QString& text);
 // The number in a pattern of fixed decimals: "0.0", "0.00", "0.000",
 // "0.0000" or "0.00000" (at least one digit before the point, a minus sign
 // for a negative number, no grouping).

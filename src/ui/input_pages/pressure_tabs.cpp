@@ -253,7 +253,8 @@ void connectGrid(MainContext* c, const Grid& g) {
         OnFocus(
             a, [a] { SelectWhole(a); },
             [a] {
-                if (!a->text().isEmpty()) a->setText(PatternText(BoxNumber(a->text()), "0.000"));
+                if (!a->text().isEmpty() && FitsNumber(a->text()))
+                    a->setText(PatternText(BoxNumber(a->text()), "0.000"));
             });
     }
 }
@@ -310,6 +311,7 @@ class PressureTabsUnit : public PageUnit {
 }  // namespace
 
 QString PositionText(const QString& text) {
+    if (!FitsNumber(text)) return text;
     if (IsBlankText(text) || BoxNumber(text) < kEmptyBelow) return {};
     return PatternText(BoxNumber(text), "0.000");
 }

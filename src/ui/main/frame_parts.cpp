@@ -6,8 +6,10 @@
 #include "data/codes.h"
 #include "data/data_session.h"
 #include "data/tekkin_table.h"
+#include "ui/binding/input_binding.h"
 #include "ui/input_pages/input_pages.h"
 #include "ui/main/main_parts.h"
+#include "ui/main/page_dialogs.h"
 #include "ui/rebar/rebar_services.h"
 
 namespace zuv::ui::main {
@@ -131,8 +133,8 @@ std::unique_ptr<RebarServices> makeFrameRebarServices() {
 
 MainParts defaultMainParts() {
     MainParts parts;
-    parts.pages = input_pages::makeInputPages();
-    parts.binding = makeModelBinding;
+    parts.pages = input_pages::makeInputPages(input_pages::inputPageUnits(makePageDialogs()));
+    parts.binding = binding::makeInputBinding;
     parts.rebar = rebar::makeRebarPageServices();
     return parts;
 }

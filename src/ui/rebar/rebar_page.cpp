@@ -94,18 +94,20 @@ std::vector<ControlSpec> makeControls() {
     add("cmd_TS", 46, K::Button, "fra_ts", 0, pxRect(204, 208, 70, kButtonH), "鉛直鉄筋");
     add("lblGrp", 10, K::Label, "fra_ts", 0, pxRect(300, 184, 72, 16), "フーチング");
     add("cmd_TS", 0, K::Button, "fra_ts", 0, pxRect(376, 178, 70, kButtonH), "上下鉄筋");
-    add("lblSikiiTi", kNoIndex, K::Label, "fra_ts", 0, pxRect(300, 214, 72, 16), "しきい値");
+    // The threshold of the limit-state judgement, in percent, and what it does.
+    add("Lbl", 271, K::Label, "fra_ts", 0, pxRect(300, 214, 72, 16), "しきい値(%)");
     add("txtしきい値", kNoIndex, K::TextBox, "fra_ts", 0, pxRect(376, 210, 40, 22), "");
-    add("lblPercent", kNoIndex, K::Label, "fra_ts", 0, pxRect(420, 214, 14, 16), "%");
-    add("cmdSikiiTi", kNoIndex, K::Button, "fra_ts", 0, pxRect(440, 208, 110, kButtonH),
+    add("cmdSikiiTi", kNoIndex, K::Button, "fra_ts", 0, pxRect(422, 208, 110, kButtonH),
         "しきい値を反映");
+    add("Lbl", 36, K::Label, "fra_ts", 0, pxRect(540, 214, 246, 16),
+        "※緑色：限界値×しきい値を超えた照査点");
 
     // 配筋編集(2): the bottom slab, standard direction and head direction.
-    add("fra_ts", 1, K::Frame, "ST5", 1, pxRect(2, 2, 790, 186), "底版");
+    add("FFF", 78, K::Frame, "ST5", 1, pxRect(2, 2, 790, 186), "底版");
     add("FFF", 79, K::Frame, "ST5", 1, pxRect(2, 194, 790, 186), "底版－堤頭方向");
     for (int set = 0; set <= 1; ++set) {
-        const char* frame = set == 0 ? "fra_ts" : "FFF";
-        const int fi = set == 0 ? 1 : 79;
+        const char* frame = "FFF";
+        const int fi = set == 0 ? 78 : 79;
         const int g = 11 + 7 * set;  // group labels of the frame
         for (int k = 0; k < 8; ++k) {
             const int x = columnX(k);
@@ -121,8 +123,12 @@ std::vector<ControlSpec> makeControls() {
         add("lblGrp", g + 2, K::Label, frame, fi, pxRect(6, 20, 54, 14), "底版");
         panelHeadings(frame, fi, g + 3, 20);
         for (int r = 0; r < 4; ++r) panelRow(frame, fi, 4 + 4 * set + r, rowY(36, r));
-        add("lblNote", set, K::Label, frame, fi, pxRect(64, 152, 300, 16),
-            set == 0 ? "※港外側（海側）がＡ室" : "※堤頭側が１室");
+        // Which room is room A (its caption follows the structure type) and
+        // which is room 1.
+        if (set == 0)
+            add("Lbl", 10, K::Label, frame, fi, pxRect(64, 152, 300, 16), "※港外側（海側）がＡ室");
+        else
+            add("lblNote", 1, K::Label, frame, fi, pxRect(64, 152, 300, 16), "※堤頭側が１室");
     }
     return c;
 }
@@ -218,8 +224,11 @@ void RebarEditPage::layoutForCaisson() {
     }
     // The threshold belongs to the limit-state method.
     const bool genkai = d_.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
-    for (const char* name : {"lblSikiiTi", "txtしきい値", "lblPercent", "cmdSikiiTi"})
-        controls_.get(name)->setVisible(genkai);
+    for (const auto& [name, index] : {std::pair<const char*, int>{"Lbl", 271},
+                                      {"txtしきい値", kNoIndex},
+                                      {"cmdSikiiTi", kNoIndex},
+                                      {"Lbl", 36}})
+        controls_.get(name, index)->setVisible(genkai);
 }
 
 // The panel rows: the diameters within the bar limits and the last setting.

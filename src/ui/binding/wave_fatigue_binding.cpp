@@ -1,0 +1,414 @@
+// The fatigue wave input of one direction lives in three places of a page
+// set: the largest wave (rank 1) in boxes, the further ranks 2 to 15 in the
+// columns of a grid, and the calm-state reaction and the surcharges in boxes.
+// Storing reads all of them into a NamiHirouRec; comparing stores into a
+// copy and tells whether the copy says anything else than the data model;
+// loading writes the record back as texts.
+#include "ui/binding/wave_fatigue_binding.h"
+
+#include <QLineEdit>
+#include <array>
+#include <cmath>
+
+#include "data/codes.h"
+#include "ui/input_pages/page_kit.h"
+#include "ui/platform/flex_grid.h"
+#include "ui/platform/grid_cell_editor.h"
+
+namespace zuv::ui::binding {
+
+namespace {
+
+using data::NamiHirouRec;
+using input_pages::BoxNumber;
+using input_pages::IsBlankText;
+using input_pages::PatternText;
+namespace Col = data::NamiHirouTiIchi;
+
+// The boxes of one direction (indexes of HiT, and of T反外, T反内, T反幅
+// for the reactions of the calm state, the crest and the trough).
+struct Direction {
+    int cycles, height, tide;
+    int position;  // first of ten point elevations; their pressures follow ten later
+    int crestUplift, troughUplift;
+    int reaction;  // calm state; crest and trough follow
+    bool surcharges;
+};
+constexpr Direction kDirections[2] = {
+    {0, 31, 30, 1, 25, 26, 24, true},
+    {32, 34, 33, 41, 28, 29, 27, false},
+};
+constexpr int kCalm = 0, kCrest = 1, kTrough = 2;
+constexpr int kFirstRank = 2, kLastRank = 15;
+// Point elevations below this mean "no point"; stored as kUnset.
+constexpr double kUnsetBelow = -990;
+constexpr double kUnset = -999;
+constexpr double kTolerance = 1e-6;
+
+// Grid rows of a rank column.
+namespace Row {
+constexpr int position(int k) { return 2 * k - 2; }  // k = 1..10
+constexpr int pressure(int k) { return 2 * k - 1; }
+constexpr int CrestUplift = 20, CrestOuter = 21, CrestInner = 22, CrestWidth = 23;
+constexpr int Cycles = 24, Height = 25;
+constexpr int TroughUplift = 26, TroughOuter = 27, TroughInner = 28, TroughWidth = 29;
+constexpr int Count = 30;
+}  // namespace Row
+
+// The rounding of stored values: lengths, cycles and heights to 0.001,
+// pressures and reactions to the load unit.
+struct Rounding {
+    double load;
+    int method;
+    double length(double v) const { return data::Cal_Marume(v, 0.001, 0, method); }
+    double force(double v) const { return data::Cal_Marume(v, load, 0, method); }
+};
+
+Rounding roundingOf(const data::DesignData& d) {
+    return {d.KajuuTani > 0 ? d.KajuuTani : 0.001, d.MarumeHouhou};
+}
+
+// A reaction pair: the larger value, the smaller one and the edge of the
+// larger (1 inner edge, 2 outer edge).
+struct Pair {
+    double larger, smaller;
+    int16_t side;
+};
+
+// The larger inner value is kept on the inner edge; equal values count as
+// the outer edge's.
+Pair pairOf(double outer, double inner) {
+    if (inner > outer) return {inner, outer, 1};
+    return {outer, inner, 2};
+}
+
+// The outer and inner value a pair shows.
+std::pair<double, double> shown(const Pair& p) {
+    if (p.side == 1) return {p.smaller, p.larger};
+    return {p.larger, p.smaller};
+}
+
+// The texts of one direction's controls.
+class Page {
+  public:
+    Page(BindingContext& c, int direction)
+        : c_(c), dir_(kDirections[direction]), grid_(c.controls.as<FlexGrid>("FLG_V", direction)) {}
+
+    const Direction& dir() const { return dir_; }
+    FlexGrid* grid() const { return grid_; }
+    QLineEdit* hit(int index) const { return c_.controls.as<QLineEdit>("HiT", index); }
+    QLineEdit* reaction(const char* array, int state) const {
+        return c_.controls.as<QLineEdit>(array, dir_.reaction + state);
+    }
+    QString cell(int row, int rank) const { return grid_->textMatrix(row, rank); }
+    void setCell(int row, int rank, const QString& text) const {
+        grid_->setTextMatrix(row, rank, text);
+    }
+
+    // An edit still open in the grid's floating editor goes into its cell
+    // first, as moving the current cell would put it there.
+    void commitPendingEdit() const {
+        auto* editor = grid_->findChild<GridCellEditor*>();
+        if (editor && editor->isEditing())
+            editor->commit(grid_->row(), grid_->col(), CommitCause::LeaveCell);
+    }
+    // After new data were shown an open editor would write into them.
+    void discardPendingEdit() const {
+        auto* editor = grid_->findChild<GridCellEditor*>();
+        if (editor && editor->isEditing()) editor->editor()->hide();
+    }
+
+  private:
+    BindingContext& c_;
+    const Direction& dir_;
+    FlexGrid* grid_;
+};
+
+QString text(double v) { return PatternText(v, "0.000"); }
+double number(const QString& t) { return BoxNumber(t); }
+
+// Reading the page back. What a control still shows as it was loaded keeps
+// the item as the data file brought it (unrounded, its side code as it
+// was), so storing a page nobody edited changes nothing; what the engineer
+// entered is read by the rules of the page: rounded to its unit, point
+// elevations below -990 or blank as no point, reaction pairs by the larger
+// value.
+class Reader {
+  public:
+    Reader(const NamiHirouRec& loaded, const Rounding& r) : loaded_(loaded), r_(r) {}
+    const NamiHirouRec& loaded() const { return loaded_; }
+
+    double length(const QString& t, double item) const {
+        return t == text(item) ? item : r_.length(number(t));
+    }
+    double force(const QString& t, double item) const {
+        return t == text(item) ? item : r_.force(number(t));
+    }
+    // A point elevation: empty, a blank or below -990 is no point.
+    double elevation(const QString& t, double item) const {
+        if (IsBlankText(t)) return kUnset;
+        if (item > kUnsetBelow && t == text(item)) return item;
+        const double v = number(t);
+        return v < kUnsetBelow ? kUnset : r_.length(v);
+    }
+    // The pressure of a point, shown empty while the point is not set.
+    double pressure(const QString& t, double item, double loadedElevation) const {
+        const QString shown = loadedElevation <= kUnsetBelow ? QString() : text(item);
+        return t == shown ? item : r_.force(number(t));
+    }
+    Pair pair(const QString& outer, const QString& inner, const Pair& item) const {
+        const auto [o, i] = shown(item);
+        if (outer == text(o) && inner == text(i)) return item;
+        return pairOf(r_.force(number(outer)), r_.force(number(inner)));
+    }
+
+  private:
+    const NamiHirouRec& loaded_;
+    Rounding r_;
+};
+
+Pair crestPair(const NamiHirouRec& r, int i) {
+    return {r.Ti(i, Col::HanryokuDai), r.Ti(i, Col::HanryokuShou), r.Kbn1(i)};
+}
+Pair troughPair(const NamiHirouRec& r, int i) {
+    return {r.Hanryoku(i, 1), r.Hanryoku(i, 2), r.Kbn2(i)};
+}
+void setCrest(NamiHirouRec& r, int i, const Pair& p) {
+    r.Ti(i, Col::HanryokuDai) = p.larger;
+    r.Ti(i, Col::HanryokuShou) = p.smaller;
+    r.Kbn1(i) = p.side;
+}
+void setTrough(NamiHirouRec& r, int i, const Pair& p) {
+    r.Hanryoku(i, 1) = p.larger;
+    r.Hanryoku(i, 2) = p.smaller;
+    r.Kbn2(i) = p.side;
+}
+
+// Rank c (2 to 15) from its grid column.
+void storeRank(const Page& p, const Reader& in, NamiHirouRec& rec, int c) {
+    const NamiHirouRec& was = in.loaded();
+    const QString widthText = p.cell(Row::CrestWidth, c);
+    // A rank shown deleted whose width is still empty stays as it was.
+    if (was.Ti(c, Col::HanryokuHaba) == 0 && IsBlankText(widthText)) return;
+    const double width = in.length(widthText, was.Ti(c, Col::HanryokuHaba));
+    rec.Ti(c, Col::HanryokuHaba) = width;
+    if (!(width > 1e-7)) {
+        // A width of 0 deletes the rank; the trough reactions stay as they
+        // were, unseen.
+        rec.Ti(c, 0) = 0;
+        rec.Ti(c, 1) = 0;
+        for (int k = 3; k <= 12; ++k) rec.Ti(c, k) = kUnset;
+        for (int k = 14; k <= 27; ++k) rec.Ti(c, k) = 0;
+        rec.Hanryoku(c, 0) = 0;
+        rec.Hanryoku(c, 3) = 0;
+        rec.Kbn1(c) = 1;
+        rec.Kbn2(c) = 1;
+        return;
+    }
+    rec.Ti(c, 0) = in.length(p.cell(Row::Cycles, c), was.Ti(c, 0));
+    rec.Ti(c, 1) = in.length(p.cell(Row::Height, c), was.Ti(c, 1));
+    for (int k = 1; k <= 10; ++k) {
+        rec.Ti(c, 2 + k) = in.elevation(p.cell(Row::position(k), c), was.Ti(c, 2 + k));
+        rec.Ti(c, 13 + k) =
+            in.pressure(p.cell(Row::pressure(k), c), was.Ti(c, 13 + k), was.Ti(c, 2 + k));
+    }
+    rec.Ti(c, Col::Youatsu) = in.force(p.cell(Row::CrestUplift, c), was.Ti(c, Col::Youatsu));
+    setCrest(rec, c,
+             in.pair(p.cell(Row::CrestOuter, c), p.cell(Row::CrestInner, c), crestPair(was, c)));
+    rec.Hanryoku(c, 0) = in.force(p.cell(Row::TroughUplift, c), was.Hanryoku(c, 0));
+    setTrough(
+        rec, c,
+        in.pair(p.cell(Row::TroughOuter, c), p.cell(Row::TroughInner, c), troughPair(was, c)));
+    rec.Hanryoku(c, 3) = in.length(p.cell(Row::TroughWidth, c), was.Hanryoku(c, 3));
+}
+
+// Reads one direction of the page into `rec`; the room surcharge of the
+// head direction is the standard direction's (`roomSurcharge`).
+void storeDirection(const Page& p, NamiHirouRec& rec, const Rounding& r, double roomSurcharge) {
+    const NamiHirouRec was = rec;
+    const Reader in(was, r);
+    const Direction& w = p.dir();
+    auto hit = [&](int index) { return p.hit(index)->text(); };
+    rec.Choui = in.length(hit(w.tide), was.Choui);
+    rec.Ti(1, 1) = in.length(hit(w.height), was.Ti(1, 1));
+    rec.Ti(1, 0) = in.length(hit(w.cycles), was.Ti(1, 0));
+    if (w.surcharges) {
+        rec.SekisaiShitsu = in.force(hit(27), was.SekisaiShitsu);
+        for (int k = 1; k <= 4; ++k) rec.Sekisai(k) = in.force(hit(20 + k), was.Sekisai(k));
+    } else {
+        rec.SekisaiShitsu = roomSurcharge;
+    }
+    auto pairAt = [&](int state, const Pair& item) {
+        return in.pair(p.reaction("T反外", state)->text(), p.reaction("T反内", state)->text(),
+                       item);
+    };
+    auto widthAt = [&](int state, double item) {
+        return in.length(p.reaction("T反幅", state)->text(), item);
+    };
+
+    const Pair calm = pairAt(kCalm, {was.Dai, was.Shou, was.Kbn});
+    rec.Dai = calm.larger;
+    rec.Shou = calm.smaller;
+    rec.Kbn = calm.side;
+    rec.Haba = widthAt(kCalm, was.Haba);
+
+    setCrest(rec, 1, pairAt(kCrest, crestPair(was, 1)));
+    rec.Ti(1, Col::HanryokuHaba) = widthAt(kCrest, was.Ti(1, Col::HanryokuHaba));
+    rec.Ti(1, Col::Youatsu) = in.force(hit(w.crestUplift), was.Ti(1, Col::Youatsu));
+
+    for (int k = 1; k <= 10; ++k) {
+        rec.Ti(1, 2 + k) = in.elevation(hit(w.position + k - 1), was.Ti(1, 2 + k));
+        rec.Ti(1, 13 + k) =
+            in.pressure(hit(w.position + 9 + k), was.Ti(1, 13 + k), was.Ti(1, 2 + k));
+    }
+
+    setTrough(rec, 1, pairAt(kTrough, troughPair(was, 1)));
+    rec.Hanryoku(1, 3) = widthAt(kTrough, was.Hanryoku(1, 3));
+    rec.Hanryoku(1, 0) = in.force(hit(w.troughUplift), was.Hanryoku(1, 0));
+
+    for (int c = kFirstRank; c <= kLastRank; ++c) storeRank(p, in, rec, c);
+}
+
+// Both directions stored into copies of the records.
+std::array<NamiHirouRec, 2> storedCopies(BindingContext& c) {
+    const Rounding r = roundingOf(c.d);
+    std::array<NamiHirouRec, 2> recs{c.d.NamiHirou(0), c.d.NamiHirou(1)};
+    for (int dir = 0; dir < 2; ++dir) {
+        Page p(c, dir);
+        p.commitPendingEdit();
+        p.grid()->setRedraw(false);
+        storeDirection(p, recs[dir], r, recs[0].SekisaiShitsu);
+        p.grid()->setRedraw(true);
+    }
+    return recs;
+}
+
+bool same(double a, double b) { return std::fabs(a - b) < kTolerance; }
+
+bool samePair(const Pair& a, const Pair& b) {
+    const auto [ao, ai] = shown(a);
+    const auto [bo, bi] = shown(b);
+    return same(ao, bo) && same(ai, bi);
+}
+
+// A point as the page shows it: no point (elevation -990 or below) shows
+// neither elevation nor pressure, and a pressure left at 0 beside no point
+// is no entry.
+bool samePoint(double elevA, double pressA, double elevB, double pressB) {
+    const bool unsetA = elevA <= kUnsetBelow, unsetB = elevB <= kUnsetBelow;
+    if (unsetA != unsetB) return false;
+    if (unsetA) return same(pressA, pressB) || same(pressA, 0);
+    return same(elevA, elevB) && same(pressA, pressB);
+}
+
+// Whether rank `i` of `a` (what the page would store) says the same as that
+// of `b` (the data model).
+bool sameRank(const NamiHirouRec& a, const NamiHirouRec& b, int i) {
+    // A deleted rank of the page over a rank the data model holds deleted.
+    if (i >= kFirstRank && a.Ti(i, Col::HanryokuHaba) <= 1e-7 && b.Ti(i, Col::HanryokuHaba) == 0)
+        return true;
+    for (int col : {0, 1, Col::Youatsu, Col::HanryokuHaba})
+        if (!same(a.Ti(i, col), b.Ti(i, col))) return false;
+    for (int k = 1; k <= 10; ++k)
+        if (!samePoint(a.Ti(i, 2 + k), a.Ti(i, 13 + k), b.Ti(i, 2 + k), b.Ti(i, 13 + k)))
+            return false;
+    return samePair(crestPair(a, i), crestPair(b, i)) &&
+           samePair(troughPair(a, i), troughPair(b, i)) &&
+           same(a.Hanryoku(i, 0), b.Hanryoku(i, 0)) && same(a.Hanryoku(i, 3), b.Hanryoku(i, 3));
+}
+
+bool sameDirection(const NamiHirouRec& a, const NamiHirouRec& b) {
+    if (!same(a.Choui, b.Choui) || !same(a.Haba, b.Haba) || !same(a.SekisaiShitsu, b.SekisaiShitsu))
+        return false;
+    if (!samePair({a.Dai, a.Shou, a.Kbn}, {b.Dai, b.Shou, b.Kbn})) return false;
+    for (int k = 1; k <= 4; ++k)
+        if (!same(a.Sekisai(k), b.Sekisai(k))) return false;
+    for (int i = 1; i <= kLastRank; ++i)
+        if (!sameRank(a, b, i)) return false;
+    return true;
+}
+
+void showPair(QLineEdit* outer, QLineEdit* inner, const Pair& p) {
+    const auto [o, i] = shown(p);
+    outer->setText(text(o));
+    inner->setText(text(i));
+}
+
+void showPoint(QLineEdit* position, QLineEdit* pressure, double elev, double press) {
+    const bool unset = elev <= kUnsetBelow;
+    position->setText(unset ? QString() : text(elev));
+    pressure->setText(unset ? QString() : text(press));
+}
+
+void loadDirection(const Page& p, const NamiHirouRec& rec) {
+    const Direction& w = p.dir();
+    p.hit(w.tide)->setText(text(rec.Choui));
+    p.hit(w.height)->setText(text(rec.Ti(1, 1)));
+    p.hit(w.cycles)->setText(text(rec.Ti(1, 0)));
+    if (w.surcharges) {
+        p.hit(27)->setText(text(rec.SekisaiShitsu));
+        for (int k = 1; k <= 4; ++k) p.hit(20 + k)->setText(text(rec.Sekisai(k)));
+    }
+    auto pairAt = [&](int state, const Pair& pair) {
+        showPair(p.reaction("T反外", state), p.reaction("T反内", state), pair);
+    };
+    pairAt(kCalm, {rec.Dai, rec.Shou, rec.Kbn});
+    p.reaction("T反幅", kCalm)->setText(text(rec.Haba));
+    pairAt(kCrest, {rec.Ti(1, Col::HanryokuDai), rec.Ti(1, Col::HanryokuShou), rec.Kbn1(1)});
+    p.reaction("T反幅", kCrest)->setText(text(rec.Ti(1, Col::HanryokuHaba)));
+    p.hit(w.crestUplift)->setText(text(rec.Ti(1, Col::Youatsu)));
+    for (int k = 1; k <= 10; ++k)
+        showPoint(p.hit(w.position + k - 1), p.hit(w.position + 9 + k), rec.Ti(1, 2 + k),
+                  rec.Ti(1, 13 + k));
+    pairAt(kTrough, {rec.Hanryoku(1, 1), rec.Hanryoku(1, 2), rec.Kbn2(1)});
+    p.reaction("T反幅", kTrough)->setText(text(rec.Hanryoku(1, 3)));
+    p.hit(w.troughUplift)->setText(text(rec.Hanryoku(1, 0)));
+
+    for (int c = kFirstRank; c <= kLastRank; ++c) {
+        if (rec.Ti(c, Col::HanryokuHaba) == 0) {
+            for (int row = 0; row < Row::Count; ++row) p.setCell(row, c, QString());
+            continue;
+        }
+        for (int k = 1; k <= 10; ++k) {
+            const bool unset = rec.Ti(c, 2 + k) <= kUnsetBelow;
+            p.setCell(Row::position(k), c, unset ? QString() : text(rec.Ti(c, 2 + k)));
+            p.setCell(Row::pressure(k), c, unset ? QString() : text(rec.Ti(c, 13 + k)));
+        }
+        p.setCell(Row::CrestUplift, c, text(rec.Ti(c, Col::Youatsu)));
+        const auto [co, ci] =
+            shown({rec.Ti(c, Col::HanryokuDai), rec.Ti(c, Col::HanryokuShou), rec.Kbn1(c)});
+        p.setCell(Row::CrestOuter, c, text(co));
+        p.setCell(Row::CrestInner, c, text(ci));
+        p.setCell(Row::CrestWidth, c, text(rec.Ti(c, Col::HanryokuHaba)));
+        p.setCell(Row::Cycles, c, text(rec.Ti(c, 0)));
+        p.setCell(Row::Height, c, text(rec.Ti(c, 1)));
+        p.setCell(Row::TroughUplift, c, text(rec.Hanryoku(c, 0)));
+        const auto [to, ti] = shown({rec.Hanryoku(c, 1), rec.Hanryoku(c, 2), rec.Kbn2(c)});
+        p.setCell(Row::TroughOuter, c, text(to));
+        p.setCell(Row::TroughInner, c, text(ti));
+        p.setCell(Row::TroughWidth, c, text(rec.Hanryoku(c, 3)));
+    }
+}
+
+}  // namespace
+
+void storeWaveFatigue(BindingContext& c) {
+    const auto recs = storedCopies(c);
+    c.d.NamiHirou(0) = recs[0];
+    c.d.NamiHirou(1) = recs[1];
+}
+
+void loadWaveFatigue(BindingContext& c) {
+    for (int dir = 0; dir < 2; ++dir) {
+        Page p(c, dir);
+        p.discardPendingEdit();
+        loadDirection(p, c.d.NamiHirou(dir));
+    }
+}
+
+bool compareWaveFatigue(BindingContext& c) {
+    const auto recs = storedCopies(c);
+    return !sameDirection(recs[0], c.d.NamiHirou(0)) || !sameDirection(recs[1], c.d.NamiHirou(1));
+}
+
+}  // namespace zuv::ui::binding

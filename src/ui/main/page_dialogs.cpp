@@ -1,0 +1,30 @@
+#include "ui/main/page_dialogs.h"
+
+#include "ui/dialogs/option_dialogs.h"
+#include "ui/rebar/kentouten_dialog.h"
+
+namespace zuv::ui::main {
+
+namespace {
+
+class PageDialogs : public input_pages::OptionDialogs {
+  public:
+    void show(MainContext& c, input_pages::OptionDialog which) override {
+        using input_pages::OptionDialog;
+        switch (which) {
+            case OptionDialog::Chloride2002: dialogs::show2002DetailDialog(c); break;
+            case OptionDialog::OutOfFrame: dialogs::showOutOfFrameDialog(c); break;
+            case OptionDialog::H19Details: dialogs::showH19DetailDialog(c); break;
+            case OptionDialog::Surcharge: dialogs::showSurchargeDialog(c); break;
+            case OptionDialog::CheckPoints: rebar::cmdKentouten_Click(c); break;
+        }
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<input_pages::OptionDialogs> makePageDialogs() {
+    return std::make_shared<PageDialogs>();
+}
+
+}  // namespace zuv::ui::main

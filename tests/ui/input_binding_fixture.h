@@ -1,0 +1,27 @@
+// The main window with the input pages and their binding to the data model,
+// as the program builds it.
+#pragma once
+
+#include "input_pages_fixture.h"
+#include "ui/binding/input_binding.h"
+
+namespace zuv::ui::binding::test {
+
+class InputBindingTest : public input_pages::test::InputPagesTest {
+  protected:
+    void SetUp() override {
+        InputPagesTest::SetUp();
+        makeBinding = [](main::MainContext& c) { return makeInputBinding(c); };
+    }
+    void TearDown() override {
+        // Leaving the test is no question of the engineer's: the controls
+        // are taken into the data first.
+        if (window) window->binding().GetValue(main::GetMode::Store);
+        InputPagesTest::TearDown();
+    }
+    bool enabled(const std::string& item, int index = kNoIndex) const {
+        return window->menuItem(item, index)->isEnabled();
+    }
+};
+
+}  // namespace zuv::ui::binding::test

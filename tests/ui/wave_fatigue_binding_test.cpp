@@ -1,0 +1,322 @@
+// The fatigue pages and NamiHirou: a sample shown and stored again is the
+// sample; an edit in a box or a grid cell is seen by the compare and stored;
+// the unset, deletion and reaction-side rules of the page.
+#include "ui/binding/wave_fatigue_binding.h"
+
+#include <gtest/gtest.h>
+
+#include "input_pages_fixture.h"
+#include "ui/platform/flex_grid.h"
+
+namespace zuv::ui::binding::test {
+
+namespace {
+
+namespace Col = data::NamiHirouTiIchi;
+
+// The items in which two records differ, named ("Ti(2,5) 1.5 / -999").
+std::vector<std::string> differences(const data::NamiHirouRec& a, const data::NamiHirouRec& b) {
+    std::vector<std::string> out;
+    auto item = [&](const std::string& name, double x, double y) {
+        if (x != y) out.push_back(name + " " + std::to_string(x) + " / " + std::to_string(y));
+    };
+    for (int i = 0; i <= 15; ++i) {
+        const std::string rank = "(" + std::to_string(i) + ",";
+        for (int k = 0; k <= 27; ++k)
+            item("Ti" + rank + std::to_string(k) + ")", a.Ti(i, k), b.Ti(i, k));
+        for (int k = 0; k <= 3; ++k)
+            item("Hanryoku" + rank + std::to_string(k) + ")", a.Hanryoku(i, k), b.Hanryoku(i, k));
+        item("Kbn1(" + std::to_string(i) + ")", a.Kbn1(i), b.Kbn1(i));
+        item("Kbn2(" + std::to_string(i) + ")", a.Kbn2(i), b.Kbn2(i));
+    }
+    item("Choui", a.Choui, b.Choui);
+    item("Dai", a.Dai, b.Dai);
+    item("Shou", a.Shou, b.Shou);
+    item("Haba", a.Haba, b.Haba);
+    item("Kbn", a.Kbn, b.Kbn);
+    item("SekisaiShitsu", a.SekisaiShitsu, b.SekisaiShitsu);
+    for (int k = 0; k <= 4; ++k)
+        item("Sekisai(" + std::to_string(k) + ")", a.Sekisai(k), b.Sekisai(k));
+    return out;
+}
+
+class WaveFatigueBindingTest : public input_pages::test::InputPagesTest {
+  protected:
+    void SetUp() override {
+        InputPagesTest::SetUp();
+        ASSERT_TRUE(open());
+        d->KajuuTani = 0.01;
+        d->MarumeHouhou = data::MarumeHouhouUp;
+    }
+
+    // The data of a bundled sample in the window's data model.
+    void loadSample(const std::string& name) {
+        auto s = zuv::test::openSample(name, work);
+        *d = *s;
+    }
+
+    BindingContext ctx() { return BindingContext(window->context()); }
+    void load() {
+        auto c = ctx();
+        loadWaveFatigue(c);
+    }
+    void store() {
+        auto c = ctx();
+        storeWaveFatigue(c);
+    }
+    bool compare() {
+        auto c = ctx();
+        return compareWaveFatigue(c);
+    }
+
+    FlexGrid* grid(int dir) { return as<FlexGrid>("FLG_V", dir); }
+    // The grid tab of a direction on the screen, cell (row, col) current.
+    void showCell(int dir, int row, int col) {
+        pageSet("ST6")->setVisible(true);
+        pageSet("ST6")->setCurrentIndex(dir == 0 ? 1 : 3);
+        grid(dir)->setCurrent(row, col);
+    }
+    std::string cell(int dir, int row, int col) {
+        return grid(dir)->textMatrix(row, col).toStdString();
+    }
+    void setCell(int dir, int row, int col, const char* text) {
+        grid(dir)->setTextMatrix(row, col, QString::fromUtf8(text));
+    }
+    std::string text(const char* name, int index) { return box(name, index)->text().toStdString(); }
+    void set(const char* name, int index, const char* t) {
+        box(name, index)->setText(QString::fromUtf8(t));
+    }
+    data::NamiHirouRec& rec(int dir) { return d->NamiHirou(dir); }
+
+    // Rank 2 of direction 0 with a width, so that the column is kept.
+    void rankTwo() {
+        rec(0).Ti(2, Col::HanryokuHaba) = 12.0;
+        rec(0).Ti(2, 0) = 300;
+        rec(0).Ti(2, 1) = 4.5;
+        for (int k = 3; k <= 12; ++k) rec(0).Ti(2, k) = -999;
+    }
+};
+
+TEST_F(WaveFatigueBindingTest, ABreakwaterSampleShownAndStoredIsTheSample) {
+    for (const char* name : {"breakwater.zuv", "breakwater_h11.zuv", "breakwater_head.zuv"}) {
+        SCOPED_TRACE(name);
+        loadSample(name);
+        const data::NamiHirouRec read0 = rec(0), read1 = rec(1);
+        load();
+        EXPECT_FALSE(compare());
+        store();
+        EXPECT_EQ(differences(rec(0), read0), std::vector<std::string>{});
+        EXPECT_EQ(differences(rec(1), read1), std::vector<std::string>{});
+        EXPECT_TRUE(rec(0) == read0);
+        EXPECT_TRUE(rec(1) == read1);
+        EXPECT_FALSE(compare());
+    }
+}
+
+TEST_F(WaveFatigueBindingTest, AnEditedGridCellIsSeenByTheCompareAndStored) {
+    loadSample("breakwater_head.zuv");
+    load();
+    // The cycles of rank 3 of the head direction through the cell editor:
+    // double click, type, Enter (the editor writes "0.000" into the cell).
+    FlexGrid* g = grid(1);
+    showCell(1, 24, 3);
+    const double before = rec(1).Ti(3, 0);
+    const double typed = before + 125.5;
+    emit g->dblClick();
+    auto* editor = as<QLineEdit>("txtEdit", 1);
+    ASSERT_TRUE(editor->isVisible());
+    editor->setText(QString::number(typed, 'f', 1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_FALSE(editor->isVisible());
+    EXPECT_TRUE(compare());
+    EXPECT_EQ(rec(1).Ti(3, 0), before);  // compare stores nothing
+    store();
+    EXPECT_NEAR(rec(1).Ti(3, 0), typed, 1e-9);
+    EXPECT_FALSE(compare());
+}
+
+TEST_F(WaveFatigueBindingTest, AnEditStillOpenInTheCellEditorIsNotLost) {
+    loadSample("breakwater.zuv");
+    rankTwo();
+    load();
+    FlexGrid* g = grid(0);
+    showCell(0, 25, 2);
+    emit g->dblClick();
+    as<QLineEdit>("txtEdit", 0)->setText("5.25");
+    // The engineer starts a command without leaving the editor.
+    EXPECT_TRUE(compare());
+    store();
+    EXPECT_DOUBLE_EQ(rec(0).Ti(2, 1), 5.25);
+    EXPECT_EQ(cell(0, 25, 2), "5.250");
+}
+
+TEST_F(WaveFatigueBindingTest, AnEditedBoxIsSeenByTheCompare) {
+    struct BoxCase {
+        const char* name;
+        int index;
+        const char* text;
+    };
+    const BoxCase cases[] = {
+        {"HiT", 30, "2.345"},   // tide, standard direction
+        {"HiT", 34, "9.870"},   // HD of the head direction
+        {"HiT", 5, "-3.000"},   // point 5 elevation
+        {"HiT", 57, "12.340"},  // point 7 pressure, head direction
+        {"T反外", 25, "77.000"}, {"T反幅", 29, "3.500"},
+        {"HiT", 23, "1.500"},  // footing surcharge 3
+    };
+    loadSample("breakwater_head.zuv");
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + std::to_string(c.index));
+        load();
+        ASSERT_FALSE(compare());
+        if (text(c.name, c.index) == c.text)
+            set(c.name, c.index, "0.125");
+        else
+            set(c.name, c.index, c.text);
+        EXPECT_TRUE(compare());
+    }
+}
+
+TEST_F(WaveFatigueBindingTest, RanksWithoutWidthAreDeletedAndShowEmpty) {
+    // Widths as typed and what they leave: 0.0004 rounds to 0.000 (half up
+    // at 0.001) and deletes the rank like 0, an empty cell and -1.
+    struct WidthCase {
+        const char* width;
+        bool kept;
+    };
+    const WidthCase cases[] = {{"", false},       {"0.000", false}, {"-1.000", false},
+                               {"0.0004", false}, {"0.0005", true}, {"2.000", true}};
+    for (const WidthCase& c : cases) {
+        SCOPED_TRACE(c.width);
+        rankTwo();
+        rec(0).Hanryoku(2, 1) = 8.0;
+        rec(0).Hanryoku(2, 2) = 6.0;
+        load();
+        setCell(0, 23, 2, c.width);
+        setCell(0, 2, 2, "-2.000");  // point 2 elevation
+        setCell(0, 3, 2, "15.000");  // its pressure
+        store();
+        if (c.kept) {
+            EXPECT_DOUBLE_EQ(rec(0).Ti(2, 0), 300);
+            EXPECT_DOUBLE_EQ(rec(0).Ti(2, 4), -2.0);
+            EXPECT_DOUBLE_EQ(rec(0).Ti(2, 15), 15.0);
+            continue;
+        }
+        EXPECT_EQ(rec(0).Ti(2, 0), 0);
+        EXPECT_EQ(rec(0).Ti(2, 1), 0);
+        for (int k = 3; k <= 12; ++k) EXPECT_EQ(rec(0).Ti(2, k), -999);
+        for (int k = 14; k <= 27; ++k) EXPECT_EQ(rec(0).Ti(2, k), 0);
+        EXPECT_EQ(rec(0).Kbn1(2), 1);
+        EXPECT_EQ(rec(0).Kbn2(2), 1);
+        // The trough reactions of a deleted rank stay.
+        EXPECT_EQ(rec(0).Hanryoku(2, 1), 8.0);
+        EXPECT_EQ(rec(0).Hanryoku(2, 2), 6.0);
+        load();
+        for (int row = 0; row < 30; ++row) EXPECT_EQ(cell(0, row, 2), "") << row;
+    }
+}
+
+TEST_F(WaveFatigueBindingTest, UnsetElevationsStoreMinus999AndShowEmpty) {
+    struct UnsetCase {
+        const char* typed;
+        double stored;
+        bool shownEmpty;
+    };
+    // Below -990 is no point; exactly -990 is a value, but shows empty
+    // (-990 or below) and is stored as -999 the next time.
+    const UnsetCase cases[] = {{"-999", -999, true},      {"", -999, true},
+                               {" ", -999, true},         {"　", -999, true},
+                               {"-990.5", -999, true},    {"-990", -990, true},
+                               {"-989.9996", -990, true}, {"1.2344", 1.234, false}};
+    for (const UnsetCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        load();
+        set("HiT", 3, c.typed);  // point 3 elevation of the largest wave
+        set("HiT", 13, "20.5");  // its pressure
+        store();
+        EXPECT_DOUBLE_EQ(rec(0).Ti(1, 5), c.stored);
+        EXPECT_DOUBLE_EQ(rec(0).Ti(1, 16), 20.5);  // stored regardless
+        load();
+        EXPECT_EQ(text("HiT", 3).empty(), c.shownEmpty);
+        EXPECT_EQ(text("HiT", 13).empty(), c.shownEmpty);
+    }
+    // The -990 shown empty is stored as no point on the next store.
+    set("HiT", 3, "-990");
+    store();
+    load();
+    store();
+    EXPECT_EQ(rec(0).Ti(1, 5), -999);
+}
+
+TEST_F(WaveFatigueBindingTest, ReactionPairsKeepTheSideTheyWereEnteredOn) {
+    struct PairCase {
+        const char* outer;
+        const char* inner;
+        double larger, smaller;
+        int side;
+    };
+    // Rounded to the load unit 0.01 half up before they are compared.
+    const PairCase cases[] = {
+        {"50.000", "30.000", 50, 30, 2},     {"30.000", "50.000", 50, 30, 1},
+        {"40.000", "40.000", 40, 40, 2},  // equal: the outer edge
+        {"40.004", "40.001", 40, 40, 2},  // equal once rounded
+        {"-10.000", "-20.000", -10, -20, 2},
+    };
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(std::string(c.outer) + " / " + c.inner);
+        load();
+        set("T反外", 25, c.outer);
+        set("T反内", 25, c.inner);
+        set("T反外", 24, c.inner);  // the calm state the other way round
+        set("T反内", 24, c.outer);
+        store();
+        EXPECT_DOUBLE_EQ(rec(0).Ti(1, Col::HanryokuDai), c.larger);
+        EXPECT_DOUBLE_EQ(rec(0).Ti(1, Col::HanryokuShou), c.smaller);
+        EXPECT_EQ(rec(0).Kbn1(1), c.side);
+        load();
+        // Shown back in the boxes it came from (rounded).
+        EXPECT_DOUBLE_EQ(input_pages::BoxNumber(box("T反外", 25)->text()),
+                         c.side == 1 ? c.smaller : c.larger);
+        EXPECT_DOUBLE_EQ(input_pages::BoxNumber(box("T反内", 24)->text()),
+                         c.side == 1 ? c.smaller : c.larger);
+        EXPECT_FALSE(compare());
+    }
+    // A side of 0 (never stored by the page) shows the larger value outside.
+    rec(0).Dai = 9;
+    rec(0).Shou = 4;
+    rec(0).Kbn = 0;
+    load();
+    EXPECT_EQ(text("T反外", 24), "9.000");
+    EXPECT_EQ(text("T反内", 24), "4.000");
+    EXPECT_FALSE(compare());
+}
+
+TEST_F(WaveFatigueBindingTest, TheHeadDirectionTakesTheRoomSurchargeOfTheStandardDirection) {
+    rec(1).Sekisai(2) = 7.5;
+    rec(1).SekisaiShitsu = 1.0;
+    load();
+    set("HiT", 27, "12.345");  // room surcharge, rounded half up to 0.01: 12.35
+    set("HiT", 22, "3.000");   // footing surcharge 2, standard direction
+    store();
+    EXPECT_DOUBLE_EQ(rec(0).SekisaiShitsu, 12.35);
+    EXPECT_DOUBLE_EQ(rec(1).SekisaiShitsu, 12.35);
+    EXPECT_DOUBLE_EQ(rec(0).Sekisai(2), 3.0);
+    EXPECT_DOUBLE_EQ(rec(1).Sekisai(2), 7.5);
+}
+
+TEST_F(WaveFatigueBindingTest, LoadingNewDataClosesAnOpenCellEditor) {
+    loadSample("breakwater.zuv");
+    rankTwo();
+    load();
+    showCell(0, 24, 2);
+    emit grid(0)->dblClick();
+    as<QLineEdit>("txtEdit", 0)->setText("777");
+    load();
+    EXPECT_FALSE(as<QLineEdit>("txtEdit", 0)->isVisible());
+    store();
+    EXPECT_DOUBLE_EQ(rec(0).Ti(2, 0), 300);
+}
+
+}  // namespace
+
+}  // namespace zuv::ui::binding::test
