@@ -12,6 +12,7 @@
 
 #include "data/data_session.h"
 #include "data/design_data.h"
+#include "data/input_checks.h"
 #include "data/khyo_table.h"
 #include "data/tekkin_table.h"
 #include "design/calc_driver.h"
@@ -156,7 +157,17 @@ std::string outFolderProblem(const fs::path& out) {
 // stopped at a question leaves nothing behind.
 class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
   public:
-    explicit HeadlessFrontEnd(fs::path folder) : folder_(std::move(folder)) {}
+    HeadlessFrontEnd(fs::path folder, const zuv::data::DesignData& d, zuv::Prompt& prompt)
+        : folder_(std::move(folder)), d_(d), prompt_(prompt) {}
+    // The input checks of the window, on the data file's values: the first
+    // that fails is told and nothing is written.
+    bool inputError() override {
+        const auto failed = zuv::data::firstFailedCheck(zuv::data::inputCheckValuesOf(d_));
+        if (!failed) return false;
+        prompt_.message(zuv::PromptIcon::Exclamation, zuv::data::kInputCheckTitle,
+                        std::string(zuv::data::kInputCheckHead) + "\r" + failed->message);
+        return true;
+    }
     void setBusy(bool busy) override {
         if (!busy || folder_.empty()) return;
         std::error_code ec;
@@ -170,6 +181,8 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
 
   private:
     fs::path folder_;  // still to be created
+    const zuv::data::DesignData& d_;
+    zuv::Prompt& prompt_;
 };
 
 // The files a run wrote, with their line counts.
@@ -322,7 +335,7 @@ int main(int argc, char** argv) {
     std::cout << "data file:   " << dataFile.string() << "\n"
               << "work folder: " << out.string() << "\n";
 
-    HeadlessFrontEnd frontEnd(toCreate);  // no window: the data file is the input
+    HeadlessFrontEnd frontEnd(toCreate, *d, prompt);  // no window: the data file is the input
     zuv::SystemClock clock;
     std::vector<zuv::design::CalcResult> runs;
     zuv::design::rules::RuleHaikinCommandResult ruled;

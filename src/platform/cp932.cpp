@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/runtime_error.h"
@@ -74,11 +75,20 @@ namespace {
 
 // Code page 932 holds the ASCII range byte for byte (0x00 to 0x7F), as
 // UTF-8 does: such a text needs no conversion.
-bool isAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+// The end of the run of ASCII bytes of s that starts at `from`, eight bytes
+// at a time where it can.
+std::size_t asciiRunEnd(std::string_view s, std::size_t from) {
+    std::size_t i = from;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (w & 0x8080808080808080ull) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
 }
+
+bool isAscii(std::string_view s) { return asciiRunEnd(s, 0) == s.size(); }
 
 // The code page 932 form of each character of the Basic Multilingual Plane
 // met so far on this thread, so that a report of many lines converts each
@@ -119,20 +129,20 @@ long bmpCodePoint(std::string_view s, std::size_t i, std::size_t& n) {
 // up to the text) when a character has none or the text is not valid UTF-8
 // in the forms above.
 bool appendKnownForms(std::string& out, std::string_view utf8) {
-    CharTable& table = charTable();
+    CharTable* table = nullptr;  // taken at the first character beyond ASCII
     std::string one;
     std::size_t bad = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++i;
+        if (const std::size_t end = asciiRunEnd(utf8, i); end != i) {
+            out.append(utf8.data() + i, end - i);
+            i = end;
             continue;
         }
         std::size_t n = 0;
         const long cp = bmpCodePoint(utf8, i, n);
         if (cp < 0) return false;
-        std::uint32_t& e = table[static_cast<std::size_t>(cp)];
+        if (!table) table = &charTable();
+        std::uint32_t& e = (*table)[static_cast<std::size_t>(cp)];
         if (e == 0) {
             if (!encoder().convert(utf8.substr(i, n), one, bad) || one.empty() || one.size() > 2)
                 return false;
@@ -150,10 +160,6 @@ bool appendKnownForms(std::string& out, std::string_view utf8) {
 }  // namespace
 
 void appendCp932(std::string& out, std::string_view utf8, std::string_view where) {
-    if (isAscii(utf8)) {
-        out += utf8;
-        return;
-    }
     const std::size_t start = out.size();
     if (appendKnownForms(out, utf8)) return;
     out.resize(start);

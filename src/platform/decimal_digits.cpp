@@ -1,6 +1,7 @@
 #include "platform/decimal_digits.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 namespace zuv {
@@ -45,10 +46,35 @@ Significant15 keep15(const Scientific& s, bool up) {
     return r;
 }
 
+// The digits of a value that a decimal of few places reads back as: m units
+// of 10^-k for k up to 7 and m below 10^15. The quotient m / 10^k of two exact
+// doubles is the decimal m·10^-k correctly rounded, so when it is the value
+// that decimal reads back as it, and having at most 15 digits it is the value
+// rounded to 15 digits (see below). False for any other value.
+bool fewPlaces(double magnitude, Significant15& r) {
+    if (!(magnitude >= 1e-7 && magnitude < 1e15)) return false;
+    double scale = 1.0;
+    for (int k = 0; k <= 7; ++k, scale *= 10.0) {
+        const double m = magnitude * scale;
+        if (m >= 1e15) return false;
+        const auto units = static_cast<std::uint64_t>(m + 0.5);
+        if (static_cast<double>(units) / scale != magnitude) continue;
+        char buf[24];
+        const auto end = std::to_chars(buf, buf + sizeof buf, units).ptr;
+        const int n = static_cast<int>(end - buf);
+        for (int i = 0; i < 15; ++i) r.digits[i] = i < n ? buf[i] : '0';
+        r.exp10 = n - 1 - k;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Significant15 significant15(double magnitude) {
     char buf[64];
+    Significant15 few;
+    if (fewPlaces(magnitude, few)) return few;
     // The shortest text that reads back as the value lies within half a unit
     // in the last place of the double, under 0.112 units of the 15th digit
     // (a normal double carries more than 15.9 digits). With at most 15 digits

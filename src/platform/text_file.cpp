@@ -157,11 +157,13 @@ std::size_t countTextLines(const std::filesystem::path& path, std::uintmax_t max
     const std::string bytes = readFileBytes(path, maxBytes);
     if (bytes.empty()) return 0;
     // Every LF and every CR ends a line, a CR LF pair only once.
-    std::size_t ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    std::size_t ends = 0;
     const char* const end = bytes.data() + bytes.size();
-    for (const char* p = bytes.data();
-         (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p))));
-         ++p)
+    const auto next = [&](const char* p, char c) {
+        return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+    };
+    for (const char* p = bytes.data(); (p = next(p, '\n')); ++p) ++ends;
+    for (const char* p = bytes.data(); (p = next(p, '\r')); ++p)
         if (p + 1 == end || p[1] != '\n') ++ends;
     const char last = bytes.back();
     return last == '\r' || last == '\n' ? ends : ends + 1;

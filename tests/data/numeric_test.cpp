@@ -56,6 +56,16 @@ TEST(CalErf, MatchesPublishedTable) {
     }
 }
 
+// Simpson's rule with 1000 steps keeps within 1e-9 of the error function (the
+// C library's erf as the reference) over 0 <= x <= 6; the early verdict of
+// the chloride check relies on that bound.
+TEST(CalErf, WithinOneBillionthOfTheErrorFunctionUpToSix) {
+    for (int i = 0; i <= 6000; ++i) {
+        const double x = i * 0.001;
+        ASSERT_NEAR(Cal_Erf(x), std::erf(x), 1e-9) << x;
+    }
+}
+
 // The memo gives the very value of Cal_Erf, on the first call of an argument
 // and on every repeat, in any order (erf from the published table: erf(0.5)
 // = 0.5204998778, erf(1) = 0.8427007929, erf(2) = 0.9953222650).

@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "ls_fixture.h"
 #include "platform/runtime_error.h"
@@ -146,6 +147,15 @@ TEST(LimitStateServiceability, ModifiedArrangementNeverChangesTheBars) {
     EXPECT_GT(d->HaikinW(3, 2, kOuter, 0), d->HaikinWlim(kOuter, 0));
 }
 
+// The ultimate then the serviceability bar calculation of the outer bars,
+// the over-limit question answered No: the calculation stops at it, asked once.
+void stopAtTheQuestion(data::DesignData& d, ScriptedPrompt& prompt) {
+    ASSERT_EQ(Cal_TekkinSyuukyoku(d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    prompt.push(PromptAnswer::No);
+    EXPECT_EQ(Cal_TekkinSiyou(d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Stopped);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+}
+
 // No arrangement holds the crack width under Md = 600 kN·m (D41 + D41:
 // σse ≈ 160, w ≈ 0.33 mm): the question "使用時" + location; No stops,
 // Yes keeps the largest bars without judgement.
@@ -154,10 +164,7 @@ TEST(LimitStateServiceability, OverLimitQuestionOfTheServiceabilityState) {
     setMoment(*d, 3, 2, kOuter, 2, 600.0);
     {
         ScriptedPrompt prompt;
-        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
-        prompt.push(PromptAnswer::No);
-        EXPECT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Stopped);
-        ASSERT_EQ(prompt.asked.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(stopAtTheQuestion(*d, prompt));
         EXPECT_EQ(prompt.asked[0].text, "使用時" + d->HaikinName(kOuter) +
                                             "で鉄筋量オーバー\r最大鉄筋径を配筋し計算を続行し"
                                             "ますか？\r");
@@ -363,6 +370,55 @@ TEST(LimitStateServiceability, BarDiameters) {
     EXPECT_DOUBLE_EQ(Get_PhiSel(*d, 19, 0, 2, prompt), 19.1);
     EXPECT_DOUBLE_EQ(Get_PhiSel(*d, 19, 16, 4, prompt), 0.0);
     EXPECT_EQ(prompt.asked.back().text, "対応するΦが見つかりませんでした。Get_Φ()0");
+}
+
+// The early verdict on the chloride check (chlorideSurelyFails) says "fails"
+// only far above the limit. With the passing data of the concentration test
+// above (Cd = 1.178947): Clim 1.2 gives the ratio 0.98 (passes), Clim 1.17
+// gives 1.00765 (fails, but too near 1 to say without the rule's own erf),
+// Clim 1.15 gives 1.02517 (fails beyond doubt); the failing data give 5.43.
+// A cover so deep that x = 0.1·c/(2√(Dd·t)) exceeds 6 is left to the rule.
+TEST(LimitStateServiceability, ChlorideFailsBeyondDoubtOnlyFarAboveTheLimit) {
+    auto d = lsCaisson();
+    chlorideData(*d, 0.05);
+    const auto surely = [&](double w, double sigmaSe, double c) {
+        return ls::chlorideSurelyFails(*d, 3, 2, kOuter, 0, w, 0.21, sigmaSe, c);
+    };
+    EXPECT_FALSE(surely(0.10, 50.0, 75.0));
+    d->Enka.Clim = 1.17;
+    EXPECT_FALSE(surely(0.10, 50.0, 75.0));
+    d->Enka.Clim = 1.15;
+    EXPECT_TRUE(surely(0.10, 50.0, 75.0));
+    d->Enka.Clim = 1.2;
+    d->Enka.Dk = 0.2;
+    EXPECT_TRUE(surely(0.2051, 82.445, 60.0));
+    // c = 3000 mm: x = 300/(2√52.1838) = 20.8: not judged early.
+    EXPECT_FALSE(surely(0.2051, 82.445, 3000.0));
+    // The same errors as the check itself: no design life, no diffusion.
+    d->Enka.Nensuu = 0;
+    EXPECT_THROW(surely(0.2051, 82.445, 60.0), RuntimeError);
+}
+
+// Md = 200 kN·m with the chloride data of Dk = 0.05: without a crack the
+// ratio is 0.56 (Dd = 0.05, x = 6/(2√5) = 1.34164, erf = 0.94237, Cd =
+// 11.7·0.05763 = 0.674), so the cell is not beyond any bars; with the crack
+// of every arrangement whose width holds (even D41 + D41: σse ≈ 53, w ≈ 0.11
+// mm, Dd ≈ 0.12, x ≈ 0.87, ratio ≈ 2.1) the check fails, and the question
+// comes. Answered No, the cell keeps the chloride result of the last
+// arrangement checked, as when every arrangement stored its own: a crack
+// raised the diffusion above the concrete's own and the ratio is above 1.
+TEST(LimitStateServiceability, StoppedCellKeepsTheChlorideResultOfItsLastArrangement) {
+    auto d = lsCaisson();
+    d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+    chlorideData(*d, 0.05);
+    setMoment(*d, 3, 2, kOuter, 2, 200.0);
+    ScriptedPrompt prompt;
+    ASSERT_NO_FATAL_FAILURE(stopAtTheQuestion(*d, prompt));
+    const auto& e = d->EnkaKekka(3, 2, kOuter, 0);
+    EXPECT_DOUBLE_EQ(e.Kaburi, 60.0);
+    EXPECT_GT(e.Dd, 0.05);
+    EXPECT_GT(e.Hi, 1.0);
+    EXPECT_LT(e.Hi, 3.34);  // below the uncracked ratio of the deeper data
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include <fstream>
 #include "data/data_file.h"
@@ -52,6 +53,15 @@ fs::path copySample(const fs::path& dir, const std::string& name = "quay_wall") 
     fs::copy_file(samples / (name + ".zuv"), dir / (name + ".zuv"));
     fs::copy_file(samples / (name + ".zud"), dir / (name + ".zud"));
     return dir / (name + ".zuv");
+}
+
+// Opens a data file, changes it and writes it back.
+void editDataFile(const fs::path& data, const std::function<void(zuv::data::DesignData&)>& edit) {
+    auto d = zuv::data::makeDesignData();
+    zuv::ScriptedPrompt prompt;
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, data, prompt));
+    edit(*d);
+    zuv::data::Write_DataFile(*d, {});
 }
 
 // An output folder holding the reports of an earlier run.
@@ -398,19 +408,29 @@ TEST(ZuvCalc, TheRuleBasedArrangementRunsBothPasses) {
 TEST(ZuvCalc, CellsTheRulesCannotMakePassEndWithStatusFive) {
     zuv::test::TempDir dir;
     const fs::path data = copySample(dir.path(), "breakwater");
-    {
-        auto d = zuv::data::makeDesignData();
-        zuv::ScriptedPrompt prompt;
-        ASSERT_TRUE(zuv::data::Open_DataFile(*d, data, prompt));
-        d->Enka.Dk = 0.82;
-        zuv::data::Write_DataFile(*d, {});
-    }
+    editDataFile(data, [](zuv::data::DesignData& d) { d.Enka.Dk = 0.82; });
     const fs::path out = dir.path() / "out";
     const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
     EXPECT_EQ(r.status, 5) << r.output.substr(0, 2000);
     EXPECT_THAT(r.output, HasSubstr("ルール付加の配筋不能です。BNo = 1\n"));
     EXPECT_THAT(r.output, HasSubstr("they keep the\nbars of the automatic arrangement:"));
     EXPECT_TRUE(fs::exists(out / "K4.pdt"));
+}
+
+// A data file whose caisson bottom lies above its top is refused by the
+// input checks of the window, before anything is written or created.
+TEST(ZuvCalc, ADataFileFailingAnInputCheckWritesNothing) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "quay_wall");
+    editDataFile(data, [](zuv::data::DesignData& d) {
+        d.Hyoukou(zuv::data::HyoukouIchi::Katan) = d.Hyoukou(zuv::data::HyoukouIchi::Joutan) + 1;
+    });
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("[入力項目チェック] 入力データエラー"));
+    EXPECT_THAT(r.output, HasSubstr("ケーソン天端≦下端です。天端＞下端にしてください！"));
+    EXPECT_FALSE(fs::exists(out)) << r.output;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input_pages_fixture.h"
+#include "input_binding_fixture.h"
 #include "ui/platform/flex_grid.h"
 
 namespace zuv::ui::binding::test {
@@ -319,4 +319,68 @@ TEST_F(WaveFatigueBindingTest, LoadingNewDataClosesAnOpenCellEditor) {
 
 }  // namespace
 
+}  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+
+using input_pages::PatternText;
+
+// The window as the program builds it: opening a breakwater-head sample
+// shows its fatigue input on the four tabs of the fatigue page set. With
+// ZUV_SCREENSHOT_DIR set the tabs are saved there to be looked at.
+TEST_F(InputBindingTest, ABreakwaterHeadSampleOpensOntoTheFatiguePages) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater_head"));
+    const data::DesignData& dd = window->data();
+    ASSERT_TRUE(enabled("mnuInput", 6));
+    // The head-direction tabs follow the caisson-kind option.
+    select("O函", dd.Teitou);
+    menu(6);
+    QTabWidget* st6 = pageSet("ST6");
+    ASSERT_TRUE(st6->isTabEnabled(3));
+    // HD of the largest wave in both directions, cycles of rank 2 in the
+    // grids, all in the "0.000" form.
+    EXPECT_EQ(box("HiT", 31)->text(), PatternText(dd.NamiHirou(0).Ti(1, 1), "0.000"));
+    EXPECT_EQ(box("HiT", 34)->text(), PatternText(dd.NamiHirou(1).Ti(1, 1), "0.000"));
+    for (int dir : {0, 1}) {
+        ASSERT_NE(dd.NamiHirou(dir).Ti(2, data::NamiHirouTiIchi::HanryokuHaba), 0);
+        EXPECT_EQ(as<FlexGrid>("FLG_V", dir)->textMatrix(24, 2),
+                  PatternText(dd.NamiHirou(dir).Ti(2, 0), "0.000"));
+    }
+    EXPECT_FALSE(window->binding().GetValue(main::GetMode::Compare));
+    const QByteArray folder = qgetenv("ZUV_SCREENSHOT_DIR");
+    for (int k = 0; k < st6->count(); ++k) {
+        st6->setCurrentIndex(k);
+        QApplication::processEvents();
+        if (!folder.isEmpty())
+            window->grab().save(QString::fromUtf8(folder) +
+                                QStringLiteral("/fatigue_binding_ST6_%1.png").arg(k));
+    }
+}
+
+}  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+namespace {
+
+TEST_F(WaveFatigueBindingTest, ATextInABoxOrCellStoresNothing) {
+    loadSample("breakwater.zuv");
+    load();
+    const data::NamiHirouRec before0 = rec(0), before1 = rec(1);
+    set("HiT", 30, "2.5");     // an edit that would be stored ...
+    setCell(1, 24, 3, "abc");  // ... beside a cell that is no number
+    auto c = ctx();
+    EXPECT_FALSE(storeWaveFatigue(c));
+    EXPECT_TRUE(rec(0) == before0);
+    EXPECT_TRUE(rec(1) == before1);
+    setCell(1, 24, 3, "");
+    set("T反幅", 28, "1e999");
+    EXPECT_FALSE(storeWaveFatigue(c));
+    EXPECT_TRUE(rec(0) == before0);
+    set("T反幅", 28, "3.000");
+    EXPECT_TRUE(storeWaveFatigue(c));
+    EXPECT_DOUBLE_EQ(rec(0).Choui, 2.5);
+}
+
+}  // namespace
 }  // namespace zuv::ui::binding::test

@@ -4,11 +4,13 @@
 //             run costs before the reports of the design method
 //   calc      RunCalculation as zuv-calc runs it (the input list and the
 //             reports of the method; every output written)
+//   calc cpu  the processor time of calc (less hit by a busy machine)
 //   bytes     writing the same files, the same bytes, into the same folder
 // Each figure is the median of the runs, in milliseconds. Targets: calc under
 // 50 ms for every sample, list under 20 ms.
 //
 // usage: bench_calc [WORKDIR] [RUNS]   (default: a folder under /tmp, 15 runs)
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,16 +38,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double medianMs(int runs, const std::function<void()>& job) {
-    std::vector<double> t;
+// Processor time of this process in milliseconds.
+double cpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double median(std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+// The median wall time of the runs of `job`, and in `cpu` their median
+// processor time: on a busy machine the wall time grows with the load, the
+// processor time much less.
+double medianMs(int runs, const std::function<void()>& job, double* cpu = nullptr) {
+    std::vector<double> wall, proc;
     for (int i = 0; i < runs; ++i) {
+        const double c0 = cpuMs();
         const auto a = std::chrono::steady_clock::now();
         job();
         const auto b = std::chrono::steady_clock::now();
-        t.push_back(std::chrono::duration<double, std::milli>(b - a).count());
+        proc.push_back(cpuMs() - c0);
+        wall.push_back(std::chrono::duration<double, std::milli>(b - a).count());
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    if (cpu) *cpu = median(proc);
+    return median(wall);
 }
 
 fs::path programFolder() {
@@ -73,7 +92,8 @@ int main(int argc, char** argv) {
                  : fs::temp_directory_path() / ("zuv_bench_calc_" + std::to_string(::getpid()));
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
     const zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
-    std::printf("%-22s %9s %9s %9s %9s %7s\n", "sample", "open", "list", "calc", "bytes", "files");
+    std::printf("%-22s %9s %9s %9s %9s %9s %7s\n", "sample", "open", "list", "calc", "calc cpu",
+                "bytes", "files");
     for (const auto& entry : fs::directory_iterator(ZUV_SAMPLE_DIR)) {
         if (entry.path().extension() != ".zuv") continue;
         const fs::path work = root / entry.path().stem();
@@ -88,10 +108,14 @@ int main(int argc, char** argv) {
         zuv::ScriptedPrompt yes;
         yes.setFallback(zuv::PromptAnswer::Yes);
         zuv::design::CalcResult last;
-        const double tCalc = medianMs(runs, [&] {
-            last = zuv::design::RunCalculation(*d, zuv::design::CalcKind::Automatic, headless, yes,
-                                               clock);
-        });
+        double cCalc = 0.0;
+        const double tCalc = medianMs(
+            runs,
+            [&] {
+                last = zuv::design::RunCalculation(*d, zuv::design::CalcKind::Automatic, headless,
+                                                   yes, clock);
+            },
+            &cCalc);
         std::vector<std::pair<fs::path, std::string>> files;
         for (const auto& f : last.written) {
             std::ifstream in(f, std::ios::binary);
@@ -101,8 +125,8 @@ int main(int argc, char** argv) {
             for (const auto& [f, bytes] : files)
                 zuv::saveAtomically(f, bytes, zuv::Durability::Replaceable);
         });
-        std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %7zu\n", entry.path().filename().c_str(), tOpen,
-                    tList, tCalc, tBytes, files.size());
+        std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %9.1f %7zu\n", entry.path().filename().c_str(),
+                    tOpen, tList, tCalc, cCalc, tBytes, files.size());
     }
     std::error_code ec;
     if (argc <= 1) fs::remove_all(root, ec);

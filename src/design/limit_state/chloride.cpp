@@ -34,9 +34,11 @@ int surfaceFace(int loc) {
 
 namespace ls {
 
-data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
-                                  double w, double wlim, double sigmaSe, double c,
-                                  data::ErfMemo& erf) {
+namespace {
+
+template <class Erf>
+data::EnkaKekkaRec chloride(const data::DesignData& d, int p, int l, int loc, int set, double w,
+                            double wlim, double sigmaSe, double c, Erf&& erf) {
     data::EnkaKekkaRec e = d.EnkaKekka(p, l, loc, set);
     const double c0 = d.Enka.C0(surfaceFace(loc));
     e.WL = R(d, 3.0 * (sigmaSe / (d.Es * 1000.0) + epsCsd(d, loc)), 0.000001);
@@ -61,6 +63,33 @@ data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int l
                     "鋼材腐食発生限界濃度Clim"),
              0.01);
     return e;
+}
+
+}  // namespace
+
+data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
+                                  double w, double wlim, double sigmaSe, double c,
+                                  data::ErfMemo& erf) {
+    return chloride(d, p, l, loc, set, w, wlim, sigmaSe, c, erf);
+}
+
+bool chlorideSurelyFails(const data::DesignData& d, int p, int l, int loc, int set, double w,
+                         double wlim, double sigmaSe, double c) {
+    // Cal_Erf and the library's erf part by less than 1e-9 for 0 <= x <= 6
+    // (Simpson's rule with h <= 0.006); beyond 6 both are 1 to 1e-17 and Cd
+    // about 0. That moves Cd by at most one unit of its rounding (1e-6) and
+    // γcl·C0·1e-9, and the ratio γi·Cd/Clim by far less than the margin
+    // 0.02 taken here; a ratio above 1.02 stays above 1.01 after any
+    // rounding to 0.01, so the check fails whichever error function.
+    double arg = -1.0;
+    const data::EnkaKekkaRec e = chloride(d, p, l, loc, set, w, wlim, sigmaSe, c, [&](double x) {
+        arg = x;
+        return std::erf(x);
+    });
+    if (!(arg >= 0.0 && arg <= 6.0) || d.Enka.Clim <= 0.0) return false;
+    const double cdSlack = 2e-6 + std::fabs(d.Enka.Gcl * d.Enka.C0(surfaceFace(loc))) * 1e-8;
+    const double gi = d.KouzouKeisuu.Siyou;
+    return gi * e.Cd / d.Enka.Clim > 1.02 + std::fabs(gi) * cdSlack / d.Enka.Clim;
 }
 
 }  // namespace ls

@@ -109,6 +109,13 @@ data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int l
                                   double w, double wlim, double sigmaSe, double c,
                                   data::ErfMemo& erf);
 
+// Whether the chloride check of the cell fails beyond doubt, judged with the
+// library's erf: a ratio γi·Cd/Clim so far above 1 that the rule's own error
+// function (Cal_Erf) cannot bring it back. False when in doubt. Stores
+// nothing; throws where chlorideAtBars throws.
+bool chlorideSurelyFails(const data::DesignData& d, int p, int l, int loc, int set, double w,
+                         double wlim, double sigmaSe, double c);
+
 // The message of an arrangement without area: "鉄筋量を求められませんでした。"
 // and the routine's name, OK button only, no icon.
 void noBarAreaMessage(Prompt& prompt, const char* routine);

@@ -190,43 +190,65 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
             bool changed = false;
             bool forced = false;
             Crack cr;
-            for (;;) {
-                cr = crackWidth(d, c, k, as, cs, kei1, kei2, footing, prompt);
-                if (!automatic || forced) {
-                    // The bars stay: the results of the enabled checks are stored
-                    // without judgement.
-                    if (chlorideChecked(d))
-                        Cal_Enkabutsu(d, p, l, loc, storedWidth(d, cr.w), storedWidth(d, cr.wlim),
-                                      cr.sec.sigmaSe, cr.c, s, erf);
-                    if (compressionChecked(d)) Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt);
-                    break;
+            // An arrangement whose chloride check fails beyond doubt is passed
+            // over without the rule's error function; its result, which the
+            // check would have stored, is stored only if no later arrangement
+            // stores its own: before the question, on leaving by an error.
+            Crack unstored;
+            bool pending = false;  // unstored holds a result not stored
+            const auto storeChloride = [&](const Crack& r) {
+                pending = false;
+                return Cal_Enkabutsu(d, p, l, loc, storedWidth(d, r.w), storedWidth(d, r.wlim),
+                                     r.sec.sigmaSe, r.c, s, erf);
+            };
+            try {
+                for (;;) {
+                    cr = crackWidth(d, c, k, as, cs, kei1, kei2, footing, prompt);
+                    if (!automatic || forced) {
+                        // The bars stay: the results of the enabled checks are stored
+                        // without judgement.
+                        if (chlorideChecked(d)) storeChloride(cr);
+                        if (compressionChecked(d)) Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt);
+                        break;
+                    }
+                    if (!hopeless && cr.w <= cr.wlim) {
+                        bool failed = false;
+                        if (chlorideChecked(d)) {
+                            if (chlorideSurelyFails(d, p, l, loc, s, storedWidth(d, cr.w),
+                                                    storedWidth(d, cr.wlim), cr.sec.sigmaSe,
+                                                    cr.c)) {
+                                unstored = cr;
+                                pending = true;
+                                failed = true;
+                            } else if (storeChloride(cr) > 1.0) {
+                                failed = true;
+                            }
+                        }
+                        if (compressionChecked(d) &&
+                            !satisfied(Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt)))
+                            failed = true;
+                        if (!failed) break;
+                    }
+                    // The next larger tabulated arrangement.
+                    int16_t row = hopeless ? int16_t{0} : data::Sel_Tekkin(d, as + 1.0, group);
+                    if (row == 0) {
+                        if (pending) storeChloride(unstored);
+                        if (data::Msg_TekkinOver(prompt, "使用時" + locationName(d, loc, s)) !=
+                            PromptAnswer::Yes)
+                            return BarCalc::Stopped;
+                        row = largestRow(d, loc, s);
+                        forced = true;
+                    }
+                    const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);
+                    as = R(d, kumi.Menseki, 1);
+                    kei1 = kumi.Kei1;
+                    kei2 = kumi.Kei2;
+                    cs = standardSpacing(d, kei2, false) * 10.0;
+                    changed = true;
                 }
-                if (!hopeless && cr.w <= cr.wlim) {
-                    bool failed = false;
-                    if (chlorideChecked(d) &&
-                        Cal_Enkabutsu(d, p, l, loc, storedWidth(d, cr.w), storedWidth(d, cr.wlim),
-                                      cr.sec.sigmaSe, cr.c, s, erf) > 1.0)
-                        failed = true;
-                    if (compressionChecked(d) &&
-                        !satisfied(Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt)))
-                        failed = true;
-                    if (!failed) break;
-                }
-                // The next larger tabulated arrangement.
-                int16_t row = hopeless ? int16_t{0} : data::Sel_Tekkin(d, as + 1.0, group);
-                if (row == 0) {
-                    if (data::Msg_TekkinOver(prompt, "使用時" + locationName(d, loc, s)) !=
-                        PromptAnswer::Yes)
-                        return BarCalc::Stopped;
-                    row = largestRow(d, loc, s);
-                    forced = true;
-                }
-                const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);
-                as = R(d, kumi.Menseki, 1);
-                kei1 = kumi.Kei1;
-                kei2 = kumi.Kei2;
-                cs = standardSpacing(d, kei2, false) * 10.0;
-                changed = true;
+            } catch (...) {
+                if (pending) storeChloride(unstored);
+                throw;
             }
             storeCell(d, c, kei1, kei2, cs, as, cr);
             if (automatic) d.HaikinFlag(p, l, loc, s) = changed ? kSiyouZoukaBit : int16_t{0};

@@ -30,6 +30,7 @@ class PageBinding : public main::InputBinding {
     }
 
     bool ChkValue() override { return chkInputValues(b_); }
+    bool ChkStorable() override { return chkReadableInputs(b_); }
 
     // The calculation reads the data model, which the store has just
     // brought into line with the controls.

@@ -18,100 +18,6 @@ namespace {
 
 using input_pages::BoxNumber;
 
-// One plausibility check: when it fails and what the engineer is told.
-struct Check {
-    bool (*fails)(const InputCheckValues&);
-    const char* message;
-};
-
-double height(const InputCheckValues& v) { return v.top - v.bottom; }
-double cover(const InputCheckValues& v, int k) { return v.coverCm[k] * 0.01; }
-bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
-// The side-wall covers are judged against the thinnest of the three walls.
-double thinnestWall(const InputCheckValues& v) {
-    double t = v.wall[0];
-    for (int k = 1; k < 3; ++k)
-        if (v.wall[k] < t) t = v.wall[k];
-    return t;
-}
-bool wallCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return c < 0 || c > thinnestWall(v);
-}
-bool slabCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return c < 0 || v.slab < c;
-}
-// The footing covers are judged against the root height, the thicker end.
-bool footingCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return footing(v) && (c < 0 || v.footingRoot < c);
-}
-
-// Chloride settings may be as small as 0.00001; material values must exceed it.
-constexpr double kSmallest = 0.00001;
-
-// In the order they run; the first that fails is reported.
-const Check kChecks[] = {
-    {[](const InputCheckValues& v) { return height(v) < 0.01; },
-     "ケーソン天端≦下端です。天端＞下端にしてください！"},
-    {[](const InputCheckValues& v) { return v.endRoom[0] < 0.01 || v.endRoom[1] < 0.01; },
-     "端室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.rooms[0] > 2 && v.midRoom[0] < 0.01; },
-     "法線平行方向中央室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.rooms[1] > 2 && v.midRoom[1] < 0.01; },
-     "法線直角方向中央室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.haunch < 0; }, "ハンチ厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.endRoom[0] <= v.haunch || v.endRoom[1] <= v.haunch; },
-     "ハンチ厚が大きすぎます！"},
-    {[](const InputCheckValues& v) { return v.wall[0] <= 0; }, "前壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.wall[1] <= 0; }, "後壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.wall[2] <= 0; }, "側壁厚を入力してください！"},
-    {[](const InputCheckValues& v) {
-         return v.partition <= 0 && (v.rooms[0] > 1 || v.rooms[1] > 1);
-     },
-     "隔壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.slab <= 0 || height(v) < v.slab; },
-     "底版厚を入力してください！"},
-    {[](const InputCheckValues& v) { return wallCoverFails(v, 0); }, "かぶり側壁外側が不正です！"},
-    {[](const InputCheckValues& v) { return wallCoverFails(v, 1); }, "かぶり側壁内側が不正です！"},
-    {[](const InputCheckValues& v) { return slabCoverFails(v, 2); }, "かぶり底版下側が不正です！"},
-    {[](const InputCheckValues& v) { return slabCoverFails(v, 3); }, "かぶり底版上側が不正です！"},
-    {[](const InputCheckValues& v) { return footingCoverFails(v, 4); },
-     "がぶりフーチング下側が不正です！"},
-    {[](const InputCheckValues& v) { return footingCoverFails(v, 5); },
-     "がぶりフーチング上側が不正です！"},
-    {[](const InputCheckValues& v) { return v.sand < 0; }, "中詰砂厚が不正です！"},
-    {[](const InputCheckValues& v) { return v.lid < 0; }, "ふた厚が不正です！"},
-    {[](const InputCheckValues& v) { return v.ballast < 0; }, "バラスト厚が不正です！"},
-    {[](const InputCheckValues& v) {
-         return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01);
-     },
-     "フーチング寸法が不正です！"},
-    {[](const InputCheckValues& v) { return v.upperBar < v.lowerBar; },
-     "鉄筋下限が鉄筋上限を超えています！"},
-    {[](const InputCheckValues& v) { return v.clim < kSmallest; },
-     "鋼材腐食発生限界濃度Climが不正です！"},
-    {[](const InputCheckValues& v) { return v.nensuu < kSmallest; }, "設計耐用年数Tが不正です！"},
-    {[](const InputCheckValues& v) { return v.dk < kSmallest; },
-     "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"},
-    {[](const InputCheckValues& v) { return v.d0 < kSmallest; },
-     "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正です！"},
-    {[](const InputCheckValues& v) { return v.yield <= kSmallest; },
-     "鉄筋の引張降伏強度f'ykが不正です！"},
-    {[](const InputCheckValues& v) { return v.tensile <= kSmallest; },
-     "鉄筋の引張強度 fukが不正です！"},
-    {[](const InputCheckValues& v) { return v.concrete <= kSmallest; },
-     "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ckが不正です！"},
-    {[](const InputCheckValues& v) { return v.crackLower <= kSmallest; },
-     "下(外)筋の許容ひび割れ幅Wlimの係数が不正です！"},
-    {[](const InputCheckValues& v) { return v.crackUpper <= kSmallest; },
-     "上(内)筋の許容ひび割れ幅Wlimの係数が不正です！"},
-    {[](const InputCheckValues& v) { return v.es <= kSmallest; }, "鉄筋のヤング係数Esが不正です！"},
-    {[](const InputCheckValues& v) { return v.ec <= kSmallest; },
-     "コンクリートのヤング係数Ecが不正です！"},
-};
-
 void refuse(BindingContext& c, const std::string& message) {
     c.prompt.message(PromptIcon::Exclamation, kInputCheckTitle,
                      std::string(kInputCheckHead) + "\r" + message);
@@ -204,15 +110,6 @@ int listIndex(BindingContext& c, const char* name) {
 }
 
 }  // namespace
-
-std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v) {
-    int number = 0;
-    for (const Check& check : kChecks) {
-        ++number;
-        if (check.fails(v)) return FailedCheck{number, check.message};
-    }
-    return std::nullopt;
-}
 
 InputCheckValues readInputCheckValues(BindingContext& c) {
     InputCheckValues v;

@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "data/codes.h"
+#include "platform/vb_number.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/platform/flex_grid.h"
 #include "ui/platform/grid_cell_editor.h"
@@ -269,6 +271,30 @@ void storeDirection(const Page& p, NamiHirouRec& rec, const Rounding& r, double 
     for (int c = kFirstRank; c <= kLastRank; ++c) storeRank(p, in, rec, c);
 }
 
+// Whether every box and grid cell of a direction holds a number the record
+// can take (or nothing).
+bool readable(const Page& p) {
+    auto fits = [](const QString& t) {
+        return t.trimmed().isEmpty() || t == QStringLiteral("　") ||
+               (IsNumeric(t.toStdString()) && input_pages::FitsNumber(t) &&
+                std::fabs(number(t)) <= 1e300);
+    };
+    const Direction& w = p.dir();
+    std::vector<int> boxes = {w.cycles, w.height, w.tide, w.crestUplift, w.troughUplift};
+    for (int k = 0; k < 20; ++k) boxes.push_back(w.position + k);
+    if (w.surcharges)
+        for (int k : {21, 22, 23, 24, 27}) boxes.push_back(k);
+    for (int index : boxes)
+        if (!fits(p.hit(index)->text())) return false;
+    for (int state : {kCalm, kCrest, kTrough})
+        for (const char* array : {"T反外", "T反内", "T反幅"})
+            if (!fits(p.reaction(array, state)->text())) return false;
+    for (int c = kFirstRank; c <= kLastRank; ++c)
+        for (int row = 0; row < Row::Count; ++row)
+            if (!fits(p.cell(row, c))) return false;
+    return true;
+}
+
 // Both directions stored into copies of the records.
 std::array<NamiHirouRec, 2> storedCopies(BindingContext& c) {
     const Rounding r = roundingOf(c.d);
@@ -392,10 +418,13 @@ void loadDirection(const Page& p, const NamiHirouRec& rec) {
 
 }  // namespace
 
-void storeWaveFatigue(BindingContext& c) {
+bool storeWaveFatigue(BindingContext& c) {
+    for (int dir = 0; dir < 2; ++dir)
+        if (!readable(Page(c, dir))) return false;
     const auto recs = storedCopies(c);
     c.d.NamiHirou(0) = recs[0];
     c.d.NamiHirou(1) = recs[1];
+    return true;
 }
 
 void loadWaveFatigue(BindingContext& c) {

@@ -9,8 +9,11 @@
 
 namespace zuv::ui::binding {
 
-// Copies the fatigue pages of both directions into the data model.
-void storeWaveFatigue(BindingContext& c);
+// Copies the fatigue pages of both directions into the data model. A box or
+// grid cell holding a text that is no number (or a number beyond the range
+// of a double) stores nothing and returns false; the input checks name it
+// (chkReadableInputs).
+bool storeWaveFatigue(BindingContext& c);
 // Writes NamiHirou of both directions into the fatigue pages.
 void loadWaveFatigue(BindingContext& c);
 // True when a box or grid cell of the fatigue pages differs from its item.

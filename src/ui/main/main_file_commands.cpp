@@ -149,11 +149,14 @@ bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid
 
 bool MainWindow::save_data_Click() {
     if (dlg1FileName_ == QString::fromUtf8(kUntitled)) return addsave_data_Click();
+    // A text in a number box is not saved as 0.
+    if (binding_->ChkStorable()) return false;
     const SaveWarning w = saveWarning();
     return w.go && storeAndWrite({}, w.resultsInvalid);
 }
 
 bool MainWindow::addsave_data_Click() {
+    if (binding_->ChkStorable()) return false;
     const SaveWarning w = saveWarning();
     if (!w.go) return false;
     const fs::path start = dialogFolder_.empty() ? d_.AppPath / "data" : dialogFolder_;

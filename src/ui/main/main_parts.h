@@ -116,6 +116,10 @@ class InputBinding {
     virtual void SetValue() = 0;
     // ChkValue: true when an input error was found (its message shown).
     virtual bool ChkValue() = 0;
+    // Before a save: true when a control holds a value the data model cannot
+    // take (a text in a number box, a number beyond its range); its message
+    // has been shown and nothing may be stored.
+    virtual bool ChkStorable() { return false; }
     // The controls that the calculation core reads directly.
     virtual data::ControlSnapshot controlSnapshot() = 0;
     // The diameter shown by the lower bar limit Combo2.

@@ -1,0 +1,155 @@
+#include "data/input_checks.h"
+
+namespace zuv::data {
+
+namespace {
+
+// One plausibility check: when it fails and what the engineer is told.
+struct Check {
+    bool (*fails)(const InputCheckValues&);
+    const char* message;
+};
+
+double height(const InputCheckValues& v) { return v.top - v.bottom; }
+double cover(const InputCheckValues& v, int k) { return v.coverCm[k] * 0.01; }
+bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
+// The side-wall covers are judged against the thinnest of the three walls.
+double thinnestWall(const InputCheckValues& v) {
+    double t = v.wall[0];
+    for (int k = 1; k < 3; ++k)
+        if (v.wall[k] < t) t = v.wall[k];
+    return t;
+}
+bool wallCoverFails(const InputCheckValues& v, int k) {
+    const double c = cover(v, k);
+    return c < 0 || c > thinnestWall(v);
+}
+bool slabCoverFails(const InputCheckValues& v, int k) {
+    const double c = cover(v, k);
+    return c < 0 || v.slab < c;
+}
+// The footing covers are judged against the root height, the thicker end.
+bool footingCoverFails(const InputCheckValues& v, int k) {
+    const double c = cover(v, k);
+    return footing(v) && (c < 0 || v.footingRoot < c);
+}
+
+// Chloride settings may be as small as 0.00001; material values must exceed it.
+constexpr double kSmallest = 0.00001;
+
+// In the order they run; the first that fails is reported.
+const Check kChecks[] = {
+    {[](const InputCheckValues& v) { return height(v) < 0.01; },
+     "ケーソン天端≦下端です。天端＞下端にしてください！"},
+    {[](const InputCheckValues& v) { return v.endRoom[0] < 0.01 || v.endRoom[1] < 0.01; },
+     "端室の寸法を入力してください！"},
+    {[](const InputCheckValues& v) { return v.rooms[0] > 2 && v.midRoom[0] < 0.01; },
+     "法線平行方向中央室の寸法を入力してください！"},
+    {[](const InputCheckValues& v) { return v.rooms[1] > 2 && v.midRoom[1] < 0.01; },
+     "法線直角方向中央室の寸法を入力してください！"},
+    {[](const InputCheckValues& v) { return v.haunch < 0; }, "ハンチ厚を入力してください！"},
+    {[](const InputCheckValues& v) { return v.endRoom[0] <= v.haunch || v.endRoom[1] <= v.haunch; },
+     "ハンチ厚が大きすぎます！"},
+    {[](const InputCheckValues& v) { return v.wall[0] <= 0; }, "前壁厚を入力してください！"},
+    {[](const InputCheckValues& v) { return v.wall[1] <= 0; }, "後壁厚を入力してください！"},
+    {[](const InputCheckValues& v) { return v.wall[2] <= 0; }, "側壁厚を入力してください！"},
+    {[](const InputCheckValues& v) {
+         return v.partition <= 0 && (v.rooms[0] > 1 || v.rooms[1] > 1);
+     },
+     "隔壁厚を入力してください！"},
+    {[](const InputCheckValues& v) { return v.slab <= 0 || height(v) < v.slab; },
+     "底版厚を入力してください！"},
+    {[](const InputCheckValues& v) { return wallCoverFails(v, 0); }, "かぶり側壁外側が不正です！"},
+    {[](const InputCheckValues& v) { return wallCoverFails(v, 1); }, "かぶり側壁内側が不正です！"},
+    {[](const InputCheckValues& v) { return slabCoverFails(v, 2); }, "かぶり底版下側が不正です！"},
+    {[](const InputCheckValues& v) { return slabCoverFails(v, 3); }, "かぶり底版上側が不正です！"},
+    {[](const InputCheckValues& v) { return footingCoverFails(v, 4); },
+     "がぶりフーチング下側が不正です！"},
+    {[](const InputCheckValues& v) { return footingCoverFails(v, 5); },
+     "がぶりフーチング上側が不正です！"},
+    {[](const InputCheckValues& v) { return v.sand < 0; }, "中詰砂厚が不正です！"},
+    {[](const InputCheckValues& v) { return v.lid < 0; }, "ふた厚が不正です！"},
+    {[](const InputCheckValues& v) { return v.ballast < 0; }, "バラスト厚が不正です！"},
+    {[](const InputCheckValues& v) {
+         return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01);
+     },
+     "フーチング寸法が不正です！"},
+    {[](const InputCheckValues& v) { return v.upperBar < v.lowerBar; },
+     "鉄筋下限が鉄筋上限を超えています！"},
+    {[](const InputCheckValues& v) { return v.clim < kSmallest; },
+     "鋼材腐食発生限界濃度Climが不正です！"},
+    {[](const InputCheckValues& v) { return v.nensuu < kSmallest; }, "設計耐用年数Tが不正です！"},
+    {[](const InputCheckValues& v) { return v.dk < kSmallest; },
+     "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"},
+    {[](const InputCheckValues& v) { return v.d0 < kSmallest; },
+     "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正です！"},
+    {[](const InputCheckValues& v) { return v.yield <= kSmallest; },
+     "鉄筋の引張降伏強度f'ykが不正です！"},
+    {[](const InputCheckValues& v) { return v.tensile <= kSmallest; },
+     "鉄筋の引張強度 fukが不正です！"},
+    {[](const InputCheckValues& v) { return v.concrete <= kSmallest; },
+     "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ckが不正です！"},
+    {[](const InputCheckValues& v) { return v.crackLower <= kSmallest; },
+     "下(外)筋の許容ひび割れ幅Wlimの係数が不正です！"},
+    {[](const InputCheckValues& v) { return v.crackUpper <= kSmallest; },
+     "上(内)筋の許容ひび割れ幅Wlimの係数が不正です！"},
+    {[](const InputCheckValues& v) { return v.es <= kSmallest; }, "鉄筋のヤング係数Esが不正です！"},
+    {[](const InputCheckValues& v) { return v.ec <= kSmallest; },
+     "コンクリートのヤング係数Ecが不正です！"},
+};
+
+}  // namespace
+
+std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v) {
+    int number = 0;
+    for (const Check& check : kChecks) {
+        ++number;
+        if (check.fails(v)) return FailedCheck{number, check.message};
+    }
+    return std::nullopt;
+}
+
+InputCheckValues inputCheckValuesOf(const DesignData& d) {
+    InputCheckValues v;
+    v.top = d.Hyoukou(HyoukouIchi::Joutan);
+    v.bottom = d.Hyoukou(HyoukouIchi::Katan);
+    v.endRoom[0] = d.Sunpou(SunpouIchi::HashiHeiko);
+    v.endRoom[1] = d.Sunpou(SunpouIchi::HashiChokkaku);
+    v.midRoom[0] = d.Sunpou(SunpouIchi::NakaHeiko);
+    v.midRoom[1] = d.Sunpou(SunpouIchi::NakaChokkaku);
+    v.rooms[0] = d.Shitsusuu(1);
+    v.rooms[1] = d.Shitsusuu(2);
+    v.haunch = d.Sunpou(SunpouIchi::Hanchi);
+    v.wall[0] = d.HekiAtsu.Zenpeki;
+    v.wall[1] = d.HekiAtsu.Kouheki;
+    v.wall[2] = d.HekiAtsu.Sokuheki;
+    v.partition = d.Sunpou(SunpouIchi::Kakuheki);
+    v.slab = d.Sunpou(SunpouIchi::Teiban);
+    const FootingRec& f = d.FootingData(0);
+    v.footingTip = f.SakiTaka(2);
+    v.footingRoot = f.NekoneTaka(2);
+    v.footingKind = f.Kbn;
+    v.ballast = d.Sunpou(SunpouIchi::Ballast1);
+    v.sand = d.Sunpou(SunpouIchi::Chuuzume);
+    v.lid = d.Sunpou(SunpouIchi::Futa);
+    // Covers are held in m and entered in cm.
+    for (int k = 0; k < 4; ++k) v.coverCm[k] = d.Sunpou(SunpouIchi::KaburiSotoSokuheki + k) * 100;
+    v.coverCm[4] = f.KaburiShita * 100;
+    v.coverCm[5] = f.KaburiUe * 100;
+    v.upperBar = d.TekkinJougen;
+    v.lowerBar = d.TekkinKagen;
+    v.clim = d.Enka.Clim;
+    v.nensuu = d.Enka.Nensuu;
+    v.dk = d.Enka.Dk;
+    v.d0 = d.Enka.D0;
+    v.yield = d.Fyk;
+    v.tensile = d.Fuk;
+    v.concrete = d.Fck;
+    v.crackLower = d.WlimKeisuuSoto;
+    v.crackUpper = d.WlimKeisuuUchi;
+    v.es = d.Es;
+    v.ec = d.Ec;
+    return v;
+}
+
+}  // namespace zuv::data

@@ -1,0 +1,54 @@
+// The plausibility checks of the inputs before a calculation (ChkValue):
+// dimensions, covers, footing, bar limits, chloride settings and material
+// values, in a fixed order; the first that fails is reported. The main
+// window judges what its pages show (ui/binding/input_checks.h); a run
+// without a window judges the data model (inputCheckValuesOf).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/design_data.h"
+
+namespace zuv::data {
+
+// Title of the message box of a refused input.
+inline constexpr const char* kInputCheckTitle = "入力項目チェック";
+// First line of its text.
+inline constexpr const char* kInputCheckHead = "入力データエラー";
+
+// The values the plausibility checks judge, read from the controls (and the
+// four chloride settings from the data model).
+struct InputCheckValues {
+    double top = 0, bottom = 0;                   // T4, T5: caisson top and bottom (m)
+    double endRoom[2] = {0, 0};                   // T6, T7: end rooms along / across the face line
+    double midRoom[2] = {0, 0};                   // T8, T9: central rooms
+    double rooms[2] = {0, 0};                     // cbo_T1, cbo_T2: room counts
+    double haunch = 0;                            // T10
+    double wall[3] = {0, 0, 0};                   // T11(0..2): front, back, side wall
+    double partition = 0;                         // T12
+    double slab = 0;                              // T13: bottom slab
+    double footingTip = 0, footingRoot = 0;       // T15 先端高, T16 付根高
+    int footingKind = 0;                          // Cbo_F list index; 0 = no footing
+    double ballast = 0, sand = 0, lid = 0;        // T70, T71, T72
+    double coverCm[6] = {0, 0, 0, 0, 0, 0};       // Tか(0..5), cm
+    int upperBar = 0, lowerBar = 0;               // Combo1, Combo2 list indexes
+    double clim = 0, nensuu = 0, dk = 0, d0 = 0;  // Enka.Clim, Nensuu, Dk, D0
+    double yield = 0, tensile = 0, concrete = 0;  // TG(0), TG(6), TG(1)
+    double crackLower = 0, crackUpper = 0;        // TG(2), TG(3)
+    double es = 0, ec = 0;                        // TG(4), TG(5)
+};
+
+// The number (1 to 33) and message of the first plausibility check that
+// fails, or nothing when every check passes.
+struct FailedCheck {
+    int number;
+    std::string message;
+};
+std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v);
+
+// The values as the data model holds them: the entered footing
+// (FootingData(0), index 2), the bar limits as list indexes.
+InputCheckValues inputCheckValuesOf(const DesignData& d);
+
+}  // namespace zuv::data

@@ -1,0 +1,203 @@
+// The plausibility checks before a calculation: each check with a failing
+// input and its message, in their order; and the values a run without a
+// window judges, taken from the data model.
+#include "data/input_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/sample_data.h"
+#include "support/temp_dir.h"
+
+namespace zuv::data {
+
+namespace {
+
+// A caisson that passes every check: 10 m high, three rooms of 4 m each way,
+// walls 0.4/0.4/0.5 m, slab 0.6 m, a footing on both sides 0.5 m at the tip
+// and 1.0 m at the root, covers 10 cm, sensible material values.
+InputCheckValues passing() {
+    InputCheckValues v;
+    v.top = 10.0;
+    v.bottom = 0.0;
+    v.endRoom[0] = v.endRoom[1] = 4.0;
+    v.midRoom[0] = v.midRoom[1] = 4.0;
+    v.rooms[0] = v.rooms[1] = 3;
+    v.haunch = 0.3;
+    v.wall[0] = 0.4;
+    v.wall[1] = 0.4;
+    v.wall[2] = 0.5;
+    v.partition = 0.25;
+    v.slab = 0.6;
+    v.footingTip = 0.5;
+    v.footingRoot = 1.0;
+    v.footingKind = 1;
+    v.ballast = 0.5;
+    v.sand = 8.0;
+    v.lid = 0.3;
+    for (double& c : v.coverCm) c = 10.0;
+    v.upperBar = 5;
+    v.lowerBar = 2;
+    v.clim = 1.2;
+    v.nensuu = 50;
+    v.dk = 0.5;
+    v.d0 = 200;
+    v.yield = 345;
+    v.tensile = 490;
+    v.concrete = 24;
+    v.crackLower = 0.005;
+    v.crackUpper = 0.005;
+    v.es = 200;
+    v.ec = 25;
+    return v;
+}
+
+struct Case {
+    const char* what;  // the input and why it fails (or passes)
+    std::function<void(InputCheckValues&)> change;
+    int number;  // 0 = passes
+    const char* message;
+};
+
+const Case kCases[] = {
+    {"top 0.01 over bottom 0: 0.01 - 0 < 0.01 is false (slab 0.01, no slab covers)",
+     [](auto& v) { v.top = 0.01, v.bottom = 0, v.slab = 0.01, v.coverCm[2] = v.coverCm[3] = 0; }, 0,
+     ""},
+    {"top 0.009 over bottom 0", [](auto& v) { v.top = 0.009, v.bottom = 0; }, 1,
+     "ケーソン天端≦下端です。天端＞下端にしてください！"},
+    {"bottom above the top", [](auto& v) { v.bottom = 12; }, 1,
+     "ケーソン天端≦下端です。天端＞下端にしてください！"},
+    {"end room across empty", [](auto& v) { v.endRoom[1] = 0; }, 2,
+     "端室の寸法を入力してください！"},
+    {"three rooms along, central width 0", [](auto& v) { v.midRoom[0] = 0; }, 3,
+     "法線平行方向中央室の寸法を入力してください！"},
+    {"two rooms along: no central room, its width may be 0",
+     [](auto& v) { v.rooms[0] = 2, v.midRoom[0] = 0; }, 0, ""},
+    {"three rooms across, central width 0.005", [](auto& v) { v.midRoom[1] = 0.005; }, 4,
+     "法線直角方向中央室の寸法を入力してください！"},
+    {"haunch -0.1", [](auto& v) { v.haunch = -0.1; }, 5, "ハンチ厚を入力してください！"},
+    {"haunch 0 passes", [](auto& v) { v.haunch = 0; }, 0, ""},
+    {"haunch equal to the end room along", [](auto& v) { v.haunch = 4.0; }, 6,
+     "ハンチ厚が大きすぎます！"},
+    {"front wall 0", [](auto& v) { v.wall[0] = 0; }, 7, "前壁厚を入力してください！"},
+    {"back wall -0.4", [](auto& v) { v.wall[1] = -0.4; }, 8, "後壁厚を入力してください！"},
+    {"side wall 0", [](auto& v) { v.wall[2] = 0; }, 9, "側壁厚を入力してください！"},
+    {"one room each way: partition 0 passes",
+     [](auto& v) { v.rooms[0] = v.rooms[1] = 1, v.partition = 0; }, 0, ""},
+    {"two rooms across: partition 0",
+     [](auto& v) { v.rooms[0] = 1, v.rooms[1] = 2, v.partition = 0; }, 10,
+     "隔壁厚を入力してください！"},
+    {"slab 0", [](auto& v) { v.slab = 0; }, 11, "底版厚を入力してください！"},
+    {"slab 20 in a caisson 20 high passes",
+     [](auto& v) { v.top = 20, v.bottom = 0, v.slab = 20, v.coverCm[2] = v.coverCm[3] = 10; }, 0,
+     ""},
+    {"slab 20.5 in a caisson 20 high", [](auto& v) { v.top = 20, v.bottom = 0, v.slab = 20.5; }, 11,
+     "底版厚を入力してください！"},
+    // 45 cm = 0.45 m exceeds the front wall's 0.40 m, the thinnest wall,
+    // though the side wall itself is 0.50 m.
+    {"outer cover 45 cm, side wall 0.5, front wall 0.4",
+     [](auto& v) { v.wall[0] = 0.4, v.wall[2] = 0.5, v.coverCm[0] = 45; }, 12,
+     "かぶり側壁外側が不正です！"},
+    // 40 cm x 0.01 = 0.4 exactly in double (0.01 x 40 rounds to 0.4).
+    {"outer cover 40 cm equal to the thinnest wall 0.4 passes", [](auto& v) { v.coverCm[0] = 40; },
+     0, ""},
+    {"inner cover -1 cm", [](auto& v) { v.coverCm[1] = -1; }, 13, "かぶり側壁内側が不正です！"},
+    {"slab lower cover 61 cm in a 0.6 m slab", [](auto& v) { v.coverCm[2] = 61; }, 14,
+     "かぶり底版下側が不正です！"},
+    {"slab upper cover -0.5 cm", [](auto& v) { v.coverCm[3] = -0.5; }, 15,
+     "かぶり底版上側が不正です！"},
+    {"footing lower cover 101 cm, root 1.0 m", [](auto& v) { v.coverCm[4] = 101; }, 16,
+     "がぶりフーチング下側が不正です！"},
+    {"footing upper cover -1 cm", [](auto& v) { v.coverCm[5] = -1; }, 17,
+     "がぶりフーチング上側が不正です！"},
+    {"no footing: its covers and dimensions are not judged",
+     [](auto& v) {
+         v.footingKind = 0, v.coverCm[4] = -5, v.coverCm[5] = 500, v.footingTip = -1,
+         v.footingRoot = 0;
+     },
+     0, ""},
+    {"filling sand -0.1", [](auto& v) { v.sand = -0.1; }, 18, "中詰砂厚が不正です！"},
+    {"lid -0.1", [](auto& v) { v.lid = -0.1; }, 19, "ふた厚が不正です！"},
+    {"ballast -0.1", [](auto& v) { v.ballast = -0.1; }, 20, "バラスト厚が不正です！"},
+    {"footing tip -0.1 (seaward only)", [](auto& v) { v.footingKind = 2, v.footingTip = -0.1; }, 21,
+     "フーチング寸法が不正です！"},
+    {"footing root 0.005 (landward only), covers 0",
+     [](auto& v) { v.footingKind = 3, v.footingRoot = 0.005, v.coverCm[4] = v.coverCm[5] = 0; }, 21,
+     "フーチング寸法が不正です！"},
+    {"footing tip 0 passes", [](auto& v) { v.footingTip = 0; }, 0, ""},
+    {"upper bar limit below the lower", [](auto& v) { v.upperBar = 1, v.lowerBar = 2; }, 22,
+     "鉄筋下限が鉄筋上限を超えています！"},
+    {"both bar limits on one entry pass", [](auto& v) { v.upperBar = v.lowerBar = 3; }, 0, ""},
+    {"Clim 0.000009", [](auto& v) { v.clim = 0.000009; }, 23,
+     "鋼材腐食発生限界濃度Climが不正です！"},
+    {"chloride settings of exactly 0.00001 pass",
+     [](auto& v) { v.clim = v.nensuu = v.dk = v.d0 = 0.00001; }, 0, ""},
+    {"service life 0", [](auto& v) { v.nensuu = 0; }, 24, "設計耐用年数Tが不正です！"},
+    {"Dk 0", [](auto& v) { v.dk = 0; }, 25,
+     "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"},
+    {"D0 -1", [](auto& v) { v.d0 = -1; }, 26,
+     "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正です！"},
+    {"f'yk exactly 0.00001", [](auto& v) { v.yield = 0.00001; }, 27,
+     "鉄筋の引張降伏強度f'ykが不正です！"},
+    {"fuk 0", [](auto& v) { v.tensile = 0; }, 28, "鉄筋の引張強度 fukが不正です！"},
+    {"f'ck 0", [](auto& v) { v.concrete = 0; }, 29, "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ckが不正です！"},
+    {"Wlim coefficient of the lower bars 0", [](auto& v) { v.crackLower = 0; }, 30,
+     "下(外)筋の許容ひび割れ幅Wlimの係数が不正です！"},
+    {"Wlim coefficient of the upper bars 0", [](auto& v) { v.crackUpper = 0; }, 31,
+     "上(内)筋の許容ひび割れ幅Wlimの係数が不正です！"},
+    {"Es 0", [](auto& v) { v.es = 0; }, 32, "鉄筋のヤング係数Esが不正です！"},
+    {"Ec 0.00001", [](auto& v) { v.ec = 0.00001; }, 33, "コンクリートのヤング係数Ecが不正です！"},
+    {"several wrong: only the first in order (front wall before Ec)",
+     [](auto& v) { v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7, "前壁厚を入力してください！"},
+};
+
+}  // namespace
+
+TEST(InputChecks, EachCheckFailsWithItsMessageAndOnlyTheFirstIsReported) {
+    EXPECT_FALSE(firstFailedCheck(passing()).has_value());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        InputCheckValues v = passing();
+        c.change(v);
+        const auto failed = firstFailedCheck(v);
+        if (c.number == 0) {
+            EXPECT_FALSE(failed.has_value()) << failed->number;
+            continue;
+        }
+        ASSERT_TRUE(failed.has_value());
+        EXPECT_EQ(failed->number, c.number);
+        EXPECT_EQ(failed->message, c.message);
+    }
+}
+
+TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
+    zuv::test::TempDir tmp;
+    auto d = zuv::test::openSample("breakwater.zuv", tmp.path());
+    d->Hyoukou(HyoukouIchi::Joutan) = 12.5;
+    d->Hyoukou(HyoukouIchi::Katan) = -3;
+    d->Sunpou(SunpouIchi::KaburiUeTeiban) = 0.07;  // 7 cm
+    d->FootingData(0).SakiTaka(2) = 0.6;           // the entered tip height
+    d->FootingData(0).NekoneTaka(2) = 1.4;         // the entered root height
+    d->FootingData(0).KaburiUe = 0.12;
+    d->TekkinJougen = 7;
+    d->Fuk = 490;
+    const InputCheckValues v = inputCheckValuesOf(*d);
+    EXPECT_EQ(v.top, 12.5);
+    EXPECT_EQ(v.bottom, -3);
+    EXPECT_DOUBLE_EQ(v.coverCm[3], 7);
+    EXPECT_EQ(v.footingTip, 0.6);
+    EXPECT_EQ(v.footingRoot, 1.4);
+    EXPECT_DOUBLE_EQ(v.coverCm[5], 12);
+    EXPECT_EQ(v.upperBar, 7);
+    EXPECT_EQ(v.tensile, 490);
+    // Every bundled sample passes.
+    for (const char* name :
+         {"quay_wall.zuv", "breakwater.zuv", "breakwater_h11.zuv", "breakwater_head.zuv"}) {
+        auto s = zuv::test::openSample(name, tmp.path());
+        const auto failed = firstFailedCheck(inputCheckValuesOf(*s));
+        EXPECT_FALSE(failed.has_value()) << name << ": " << failed->message;
+    }
+}
+
+}  // namespace zuv::data
