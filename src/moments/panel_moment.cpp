@@ -305,13 +305,14 @@ void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, Mom
                 // themselves candidates.
                 const std::array<const data::MomentTenRec*, 4> cand = {
                     &a.Ten(p, line), &b.Ten(p, line), &c.Ten(p, line), &e.Ten(p, line)};
-                double mx = 0, mn = 0;
-                const int imx =
-                    data::Get_Max4(4, mx, moment(*cand[0], comp), moment(*cand[1], comp),
+                const data::Kyokuchi largest =
+                    data::Get_Max4(4, moment(*cand[0], comp), moment(*cand[1], comp),
                                    moment(*cand[2], comp), moment(*cand[3], comp));
-                const int imn =
-                    data::Get_Min4(4, mn, moment(*cand[0], comp), moment(*cand[1], comp),
+                const data::Kyokuchi smallest =
+                    data::Get_Min4(4, moment(*cand[0], comp), moment(*cand[1], comp),
                                    moment(*cand[2], comp), moment(*cand[3], comp));
+                const int imx = largest.index, imn = smallest.index;
+                const double mx = largest.value, mn = smallest.value;
                 const std::string labMax = imx > 0 ? cand[imx - 1]->Mei(lab) : std::string();
                 const std::string labMin = imn > 0 ? cand[imn - 1]->Mei(lab) : std::string();
                 auto& ca = a.Ten(p, line);

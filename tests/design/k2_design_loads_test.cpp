@@ -116,7 +116,8 @@ TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
         expectLoad(d.SokuhekiKajuu(1).Group1(wall), *c, 70, "波の谷", "ultimate");
         expectLoad(d.SokuhekiKajuu(2).Group1(wall), *c, 72, "波の谷", "serviceability");
         for (int i = 0; i < 4; ++i)
-            EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(10 + 4 * wall + i), c->KajuuWork(70 + i));
+            EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(10 + 4 * wall + i),
+                             c->KajuuWork(data::KajuuWorkIchi::SekkeiUe + i));
         // The loads are of some size: the derivation ran on real data.
         EXPECT_GT(d.SokuhekiKajuu(1).Group1(wall).Shita, 10.0);
         expectPrinted(run.body, d.SokuhekiKajuu(1).Group1(wall));

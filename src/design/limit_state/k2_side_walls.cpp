@@ -127,7 +127,8 @@ void innerLoad(DesignData& d, ReportFile& r, K2Figures& figures, PageLine& page,
     if (wall <= 2) {
         // Walls 0, 1, 2 keep their values in the slots 10-13, 14-17, 18-21.
         const int base = 10 + 4 * wall;
-        for (int i = 0; i < 4; ++i) d.SekkeiKajuuTi(base + i) = d.KajuuWork(70 + i);
+        for (int i = 0; i < 4; ++i)
+            d.SekkeiKajuuTi(base + i) = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe + i);
     }
 }
 
