@@ -101,6 +101,19 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
     for (int g = 1; g <= 3; ++g) counts(g) = static_cast<int16_t>(n[g]);
 }
 
+namespace {
+
+const char* failureConsequence(NewTekFailure failure) {
+    switch (failure) {
+        case NewTekFailure::EndsProgram: return "\rプログラムを終了します";
+        case NewTekFailure::KeepsSeries: return "\r鉄筋の規格は変更しません";
+        case NewTekFailure::StopsCalculation: return "\r配筋計算はできません";
+    }
+    return "";
+}
+
+}  // namespace
+
 bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt, NewTekFailure failure) {
     std::string fileName = series != 0 ? kNewTekTcvnFileName : kNewTekFileName;
     try {
@@ -117,8 +130,7 @@ bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt, NewTekFailure fa
         prompt.message(PromptIcon::Critical, "エラー",
                        fileName + "ファイルの読み込み失敗\r" + e.what() +
                            "\rインストールが正常に行われていない可能性があります" +
-                           (failure == NewTekFailure::EndsProgram ? "\rプログラムを終了します"
-                                                                  : "\r鉄筋の規格は変更しません"));
+                           failureConsequence(failure));
         return false;
     }
 }

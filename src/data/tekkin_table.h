@@ -45,7 +45,11 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
 
 // What follows a table that cannot be read: at start-up the program ends, as for the
 // plate-coefficient table; a switch of the bar series keeps the series in use.
-enum class NewTekFailure { EndsProgram, KeepsSeries };
+// What follows a table that cannot be read: the program ends (start-up), the
+// series in use stays (a click on the other series), or the data keep their
+// series but cannot be calculated until the table can be read (opening or
+// storing data of that series).
+enum class NewTekFailure { EndsProgram, KeepsSeries, StopsCalculation };
 
 // Read_NewTek: loads the table of the series (non-zero: TCVN) from the program folder
 // (tablesFolder(d)) into d.NewTekTable and d.NewTekKensuu and sets d.NewTekOptValue. On failure

@@ -81,9 +81,12 @@ class InputChecksPageTest : public input_pages::test::InputPagesTest {
         const char* name;
         int index;
         const char* text;
-        const char* message;  // after the line "入力データエラー"
+        const char* message;
     };
-    void expectEachRefused(std::span<const BoxCase> cases) {
+    // The box of the checks: title "入力項目チェック", the line
+    // "入力データエラー" before the message; or the input-error box of the
+    // pages (title "入力エラー") for a text that is no number.
+    void expectEachRefused(std::span<const BoxCase> cases, bool byTheChecks = true) {
         for (const BoxCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.text);
             showPassing();
@@ -92,8 +95,8 @@ class InputChecksPageTest : public input_pages::test::InputPagesTest {
             prompt.asked.clear();
             EXPECT_TRUE(check());
             const auto [title, text] = shownBox();
-            EXPECT_EQ(title, "入力項目チェック");
-            EXPECT_EQ(text, std::string("入力データエラー\r") + c.message);
+            EXPECT_EQ(title, byTheChecks ? "入力項目チェック" : "入力エラー");
+            EXPECT_EQ(text, std::string(byTheChecks ? "入力データエラー\r" : "") + c.message);
             EXPECT_EQ(box(c.name, c.index)->text().toStdString(), c.text);
             box(c.name, c.index)->setText(kept);
         }
@@ -142,14 +145,14 @@ TEST_F(InputChecksPageTest, ATextOrANumberBeyondRangeIsRefusedNamingWhereItIs) {
     // Boxes the plausibility checks do not look at are refused too: their
     // text would otherwise be stored as 0.
     const BoxCase cases[] = {
-        {"T4", kNoIndex, "abc", "堤体寸法（1）－標高(m)－ｹｰｿﾝ上端の「abc」は数値ではありません！"},
+        {"T4", kNoIndex, "abc", "数値として読み取れない入力があります。\r堤体寸法（1）：「abc」"},
         {"T74", kNoIndex, "0.5m",
-         "堤体寸法（1）－厚さ(m)－ﾊﾞﾗｽﾄ材２の「0.5m」は数値ではありません！"},
-        {"Tか", 2, "1,5",
-         "堤体寸法（1）－かぶり(純かぶり)(cm)－底版下側の「1,5」は数値ではありません！"},
-        {"T11", 0, "1e999", "堤体寸法（2）－前壁厚(m)の「1e999」は数値が大きすぎます！"},
+         "数値として読み取れない入力があります。\r堤体寸法（1）：「0.5m」"},
+        {"Tか", 2, "1,5", "数値として読み取れない入力があります。\r堤体寸法（1）：「1,5」"},
+        {"T11", 0, "1e999", "数値として読み取れない入力があります。\r堤体寸法（2）：「1e999」"},
+        {"HiT", 57, "1e400", "数値として読み取れない入力があります。\r最大波高－堤頭側：「1e400」"},
     };
-    expectEachRefused(cases);
+    expectEachRefused(cases, false);
 }
 
 TEST_F(InputChecksPageTest, ANumberBeyondRangeTypedIntoABoxSurvivesLeavingItAndIsRefused) {
@@ -170,7 +173,8 @@ TEST_F(InputChecksPageTest, ANumberBeyondRangeTypedIntoABoxSurvivesLeavingItAndI
         prompt.asked.clear();
         EXPECT_TRUE(check());
         ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_NE(prompt.asked[0].text.find("「1e999」は数値が大きすぎます！"), std::string::npos);
+        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+        EXPECT_NE(prompt.asked[0].text.find("：「1e999」"), std::string::npos);
         b->setText(before);
     }
 }
@@ -199,11 +203,13 @@ TEST_F(InputBindingTest, ACalculationWithARefusedInputWritesNothing) {
         const char* name;
         int index;
         const char* text;
-        const char* message;  // after the line "入力データエラー"
+        const char* title;
+        const char* message;
     };
     const CalcCase cases[] = {
-        {"T5", kNoIndex, "99.000", "ケーソン天端≦下端です。天端＞下端にしてください！"},
-        {"HiT", 31, "8m", "最大波高－HD最大(m)の「8m」は数値ではありません！"},
+        {"T5", kNoIndex, "99.000", "入力項目チェック",
+         "入力データエラー\rケーソン天端≦下端です。天端＞下端にしてください！"},
+        {"HiT", 31, "8m", "入力エラー", "数値として読み取れない入力があります。\r最大波高：「8m」"},
     };
     ASSERT_TRUE(open());
     openByMenu(sample("breakwater"));
@@ -214,8 +220,8 @@ TEST_F(InputBindingTest, ACalculationWithARefusedInputWritesNothing) {
         prompt.asked.clear();
         window->mnuKeiChou_Click(1);
         ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
-        EXPECT_EQ(prompt.asked[0].text, std::string("入力データエラー\r") + c.message);
+        EXPECT_EQ(prompt.asked[0].title, c.title);
+        EXPECT_EQ(prompt.asked[0].text, c.message);
         EXPECT_TRUE(fs::is_empty(work)) << fs::directory_iterator(work)->path();
         EXPECT_EQ(window->data().KeisanZumiFlag, 0);
         // Nothing was copied: the wave height is not stored as 0.
@@ -239,9 +245,9 @@ TEST_F(InputBindingTest, ASaveWithATextInANumberBoxWritesNothing) {
     prompt.asked.clear();
     EXPECT_FALSE(window->save_data_Click());
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+    EXPECT_EQ(prompt.asked[0].title, "入力エラー");
     EXPECT_EQ(prompt.asked[0].text,
-              "入力データエラー\r堤体寸法（1）－厚さ(m)－ﾊﾞﾗｽﾄ材２の「abc」は数値ではありません！");
+              "数値として読み取れない入力があります。\r堤体寸法（1）：「abc」");
     EXPECT_EQ(zuv::test::fileBytes(file), before);
     box("T74")->setText(QStringLiteral("0.000"));
 }

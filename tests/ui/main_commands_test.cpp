@@ -57,6 +57,51 @@ TEST_F(MainWindowTest, AnInputErrorStopsTheCalculationBeforeAnything) {
     EXPECT_EQ(d->KeisanZumiFlag, 0);
 }
 
+TEST_F(MainWindowTest, DataOfASeriesWhoseTableCannotBeReadAreKeptButNotCalculated) {
+    // A TCVN data file, saved while its table could be read.
+    const fs::path jis = sample("breakwater_h11", "jis");
+    const fs::path tcvn = sample("breakwater_h11", "tcvn");
+    ASSERT_TRUE(start());
+    openByMenu(tcvn);
+    d->TekkinKikaku = 1;
+    ASSERT_TRUE(window->save_data_Click());
+    openByMenu(jis);
+    ASSERT_EQ(d->TekkinKikaku, 0);
+    // The TCVN table is broken from now on (only its end record is left).
+    zuv::test::writeBytes(program / "NewTekTCVN.Dat", "999\r\n");
+    std::size_t from = prompt.asked.size();
+    openByMenu(tcvn);
+    // The file is opened with its series; the box says what follows.
+    EXPECT_EQ(d->TekkinKikaku, 1);
+    EXPECT_EQ(window->windowTitle().contains(QStringLiteral("tcvn")), true);
+    auto texts = textsFrom(from);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("NewTekTCVN.Dat"), std::string::npos);
+    EXPECT_NE(texts[0].find("配筋計算はできません"), std::string::npos);
+    EXPECT_EQ(texts[0].find("プログラムを終了します"), std::string::npos);
+
+    // A calculation would choose JIS bars for TCVN data: it stops before it
+    // writes or deletes anything.
+    zuv::test::writeBytes(work / "K4.pdt", "earlier run");
+    from = prompt.asked.size();
+    window->mnuKeiChou_Click(1);
+    EXPECT_TRUE(
+        anyTextHas(prompt.asked, "鉄筋の規格の配筋テーブルが読み込めないため、計算できません"));
+    EXPECT_FALSE(fs::exists(work / "ChkSheet.pdt"));
+    EXPECT_TRUE(fs::exists(work / "K4.pdt"));
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->TekkinKikaku, 1);
+    EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
+
+    // Once the table is back, the same data calculate.
+    fs::copy_file(fs::path(ZUV_RESOURCE_DIR) / "NewTekTCVN.Dat", program / "NewTekTCVN.Dat",
+                  fs::copy_options::overwrite_existing);
+    window->mnuKeiChou_Click(1);
+    EXPECT_TRUE(fs::exists(work / "ChkSheet.pdt"));
+    EXPECT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_EQ(d->TekkinKei(0), 10);  // the first TCVN diameter
+}
+
 TEST_F(MainWindowTest, ASaveCancelledBeforeTheCalculationLeavesTheDataUnsaved) {
     ASSERT_TRUE(start());
     binding->shown = "未保存の岸壁";

@@ -1,13 +1,11 @@
 #include "ui/binding/input_checks.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <cmath>
+#include <string_view>
 
-#include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
@@ -41,64 +39,34 @@ bool isBlank(const QString& text) {
     return text.trimmed().isEmpty() || text == QStringLiteral("　");
 }
 
-// The caption of the label left of `box` on its row, or "".
-QString rowCaption(const QWidget* box) {
-    const QWidget* parent = box->parentWidget();
-    if (!parent) return {};
-    const QRect r = box->geometry();
-    const QLabel* best = nullptr;
-    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QRect g = l->geometry();
-        const int mid = g.center().y();
-        if (mid < r.top() || mid > r.bottom() || g.right() > r.left() + 2) continue;
-        if (!best || g.right() > best->geometry().right()) best = l;
+// The caption of the tab that holds a control.
+QString tabCaptionOf(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto* tabs = qobject_cast<const QTabWidget*>(p);
+        if (!tabs) continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(w)) return tabs->tabText(i);
+        return {};
     }
-    return best ? best->text() : QString();
+    return {};
 }
 
-// Where a control is: the tab of its page set, the frame that holds it and
-// the caption of its row ("堤体寸法（1）－かぶり(cm)－側壁外側").
-QString placeOf(const QWidget* control) {
-    QStringList parts;
-    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
-        if (w->property(main::kTabPageProperty).toBool()) {
-            // The tab holds the page inside a scroll area.
-            for (const QWidget* t = w->parentWidget(); t; t = t->parentWidget())
-                if (auto* tabs = qobject_cast<const QTabWidget*>(t)) {
-                    for (const QWidget* a = w; a && a != t; a = a->parentWidget()) {
-                        const int i = tabs->indexOf(const_cast<QWidget*>(a));
-                        if (i >= 0) {
-                            parts.prepend(tabs->tabText(i));
-                            break;
-                        }
-                    }
-                    break;
-                }
-            break;
-        }
-        if (auto* frame = qobject_cast<const QGroupBox*>(w))
-            if (!frame->title().isEmpty()) parts.prepend(frame->title());
-    }
-    const QString row = rowCaption(control);
-    if (!row.isEmpty()) parts.append(row);
-    return parts.join(QStringLiteral("－"));
-}
-
-// Why a box's text cannot be stored, or "" when it can.
-std::string unreadable(const QLineEdit* box) {
-    const QString text = box->text();
-    if (isBlank(text)) return {};
-    const std::string place = placeOf(box).toStdString();
-    const std::string quoted = "「" + text.toStdString() + "」";
-    if (!IsNumeric(text.toStdString())) return place + "の" + quoted + "は数値ではありません！";
-    double v = 0;
-    try {
-        v = Val(text.toStdString());
-    } catch (const RuntimeError&) { v = HUGE_VAL; }
+// Whether a box's text is a number its item can take, or nothing.
+bool readable(const QString& text) {
+    if (isBlank(text)) return true;
+    const std::string s = text.toStdString();
+    if (!IsNumeric(s) || !input_pages::FitsNumber(text)) return false;
     // Stored values are rounded to units down to 0.00001: the quotient must
     // stay a finite double.
-    if (!(std::fabs(v) <= 1e300)) return place + "の" + quoted + "は数値が大きすぎます！";
-    return {};
+    return std::fabs(Val(s)) <= 1e300;
+}
+
+// The refusal of a box whose text cannot be stored, as the store itself
+// words it: its tab and its text.
+void refuseText(BindingContext& c, const QLineEdit* box) {
+    input_pages::InputError(c.prompt, "数値として読み取れない入力があります。\r" +
+                                          tabCaptionOf(box).toStdString() + "：「" +
+                                          box->text().toStdString() + "」");
 }
 
 double boxValue(BindingContext& c, const char* name, int index = kNoIndex) {
@@ -158,9 +126,8 @@ bool chkReadableInputs(BindingContext& c) {
             // A box the engineer cannot reach (its frame disabled for the
             // chosen footing, method or structure) is not stored either.
             if (!box || !box->isEnabled()) continue;
-            const std::string why = unreadable(box);
-            if (why.empty()) continue;
-            refuse(c, why);
+            if (readable(box->text())) continue;
+            refuseText(c, box);
             return true;
         }
     }
@@ -170,7 +137,9 @@ bool chkReadableInputs(BindingContext& c) {
         const std::string text = list->currentText().toStdString();
         const double n = IsNumeric(text) ? Val(text) : 0;
         if (n >= 1 && n <= 8 && n == std::floor(n)) continue;
-        refuse(c, placeOf(list).toStdString() + "の室数「" + text + "」が不正です！");
+        refuse(c,
+               std::string(name == std::string_view("cbo_T1") ? "法線平行方向" : "法線直角方向") +
+                   "の室数「" + text + "」が不正です！");
         return true;
     }
     return false;

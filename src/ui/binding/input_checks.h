@@ -5,7 +5,9 @@
 //  - readable inputs: every number box of the pages must hold a number the
 //    data model can take (blank, or a decimal number within the range of a
 //    double); the room-count lists must show a count of 1 to 8. A box that
-//    holds a text is refused here, never stored as 0.
+//    holds a text is refused here, never stored as 0, in the words of the
+//    store's own refusal (the page's input-error box: "数値として読み取れない
+//    入力があります。", the tab and the text).
 //  - plausibility: the dimensions, covers, footing, bar limits, chloride
 //    settings and material values are checked in a fixed order (data/input_checks.h); the first
 //    failure is reported and the command stops, nothing is corrected or focused.

@@ -120,8 +120,8 @@ class Pages : public main::InputPages {
         }
     }
 
-    bool SetCombo12(MainContext& c, int16_t series) override {
-        return input_pages::SetCombo12(c, series);
+    bool SetCombo12(MainContext& c, int16_t series, data::NewTekFailure failure) override {
+        return input_pages::SetCombo12(c, series, failure);
     }
 
     void Set_HaryokuGrid(MainContext& c, int index) override {

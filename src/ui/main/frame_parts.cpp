@@ -72,12 +72,14 @@ class FramePages : public InputPages {
         if (name == "ST6") c.commands.setStatusBarVisible(false);
     }
 
-    bool SetCombo12(MainContext& c, int16_t series) override {
+    bool SetCombo12(MainContext& c, int16_t series, data::NewTekFailure failure) override {
+        // A series whose table cannot be read is not taken.
+        if (!data::Read_NewTek(c.d, series, c.prompt, failure)) return false;
         const int16_t kept = c.d.TekkinKikaku;
         c.d.TekkinKikaku = series;
         data::Set_TekkinSeries(c.d);
         c.d.TekkinKikaku = kept;
-        return data::Read_NewTek(c.d, series, c.prompt);
+        return true;
     }
 };
 

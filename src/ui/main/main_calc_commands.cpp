@@ -20,7 +20,11 @@ class MainWindow::CalcFrontEnd : public design::CalcFrontEnd {
     bool controlsChanged() override { return w_.binding_->GetValue(GetMode::Compare); }
     void storeControls() override {
         w_.binding_->GetValue(GetMode::Store);
-        w_.afterSetValue();
+        // The bars are chosen from the table of the data's series; without it
+        // the run stops before it writes or deletes anything.
+        if (!w_.afterSetValue())
+            throw RuntimeError(ErrorKind::FileError,
+                               "鉄筋の規格の配筋テーブルが読み込めないため、計算できません");
     }
     void saveData() override {
         // Saving first may be cancelled or fail; the data then count as not

@@ -25,6 +25,7 @@
 
 #include "data/control_snapshot.h"
 #include "data/design_data.h"
+#include "data/tekkin_table.h"
 #include "platform/prompt.h"
 #include "ui/platform/control_table.h"
 
@@ -101,7 +102,7 @@ class InputPages {
     virtual void mnuInput_Click(MainContext& c, int index) = 0;
     // Fills the bar diameters, areas and bar-limit lists of the series and
     // loads its bar-arrangement table; false when the table cannot be read.
-    virtual bool SetCombo12(MainContext& c, int16_t series) = 0;
+    virtual bool SetCombo12(MainContext& c, int16_t series, data::NewTekFailure failure) = 0;
     // Lays out the fatigue grid FLG_V(index).
     virtual void Set_HaryokuGrid(MainContext&, int /*index*/) {}
 };

@@ -304,7 +304,11 @@ void MainWindow::setPageButtonNo(int button) {
 }
 
 bool MainWindow::SetCombo12(int16_t series) {
-    if (!parts_.pages->SetCombo12(*context_, series)) return false;
+    return loadBarTable(series, data::NewTekFailure::EndsProgram);
+}
+
+bool MainWindow::loadBarTable(int16_t series, data::NewTekFailure failure) {
+    if (!parts_.pages->SetCombo12(*context_, series, failure)) return false;
     barTableSeries_ = series;
     return true;
 }
@@ -409,8 +413,11 @@ bool MainWindow::Form_Load() {
 
 bool MainWindow::afterSetValue() {
     // The bar table follows the bar series of the data (the series option's
-    // handler does this when SetValue selects it).
-    if (barTableSeries_ != d_.TekkinKikaku) return SetCombo12(d_.TekkinKikaku);
+    // handler does this when SetValue selects it). Data whose table cannot
+    // be read stay as they are, and no calculation runs on another series's
+    // bars: storing the controls for a run calls this again.
+    if (barTableSeries_ != d_.TekkinKikaku)
+        return loadBarTable(d_.TekkinKikaku, data::NewTekFailure::StopsCalculation);
     return true;
 }
 

@@ -159,6 +159,7 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // After SetValue: the bar table of the data's series is loaded; false
     // when its file cannot be read (already reported).
     bool afterSetValue();
+    bool loadBarTable(int16_t series, data::NewTekFailure failure);
     // Starts a program of the program folder and waits for it; false with a
     // message when it is missing or cannot be started.
     bool runOutsideProgram(const char* program, const QStringList& arguments, bool disable,
