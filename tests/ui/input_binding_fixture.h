@@ -4,6 +4,7 @@
 
 #include "input_pages_fixture.h"
 #include "ui/binding/input_binding.h"
+#include "ui/rebar/rebar_services.h"
 
 namespace zuv::ui::binding::test {
 
@@ -11,6 +12,14 @@ class InputBindingTest : public input_pages::test::InputPagesTest {
   protected:
     void SetUp() override {
         InputPagesTest::SetUp();
+        // The parts of the program: the pages with their option dialogs, the
+        // rebar-edit page (which holds the threshold box) and the binding.
+        makePages = [this] {
+            auto p = main::defaultMainParts().pages;
+            pages = p.get();
+            return p;
+        };
+        rebarServices = rebar::makeRebarPageServices();
         makeBinding = [](main::MainContext& c) { return makeInputBinding(c); };
     }
     void TearDown() override {

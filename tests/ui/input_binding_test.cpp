@@ -1,8 +1,54 @@
 // The binding of the input pages to the design data model, in the main
-// window built with the input pages as the program builds it.
+// window built with the input pages as the program builds it: a data file
+// shown by SetValue and taken back by GetValue is the data file read, item
+// for item; the compare sees a single edited box, grid cell, option or list
+// of every page set; a box whose text its item cannot hold is refused.
+#include <QPushButton>
+#include <fstream>
+
+#include "platform/vb_number.h"
+#include "ui/binding/binding_rules.h"
+
+#include "data/calc_prep.h"
+#include "data/data_file.h"
+#include "data/number_text.h"
 #include "input_binding_fixture.h"
+#include "support/temp_dir.h"
 
 namespace zuv::ui::binding::test {
+namespace {
+
+namespace fs = std::filesystem;
+using main::GetMode;
+
+// The bytes of a file.
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The first line where the data files of two models differ ("" when none):
+// the data file names the item of every line, so a failure says which.
+std::string firstDifference(const data::DesignData& a, const data::DesignData& b) {
+    zuv::test::TempDir tmp;
+    auto write = [&tmp](const data::DesignData& d, const char* name) {
+        auto copy = std::make_unique<data::DesignData>(d);
+        copy->DataFileName = tmp / (std::string(name) + ".zuv");
+        copy->DataFileBase = tmp / name;
+        data::Write_DataFile(*copy, {});
+        return bytesOf(copy->DataFileName);
+    };
+    const std::string x = write(a, "a"), y = write(b, "b");
+    std::size_t line = 1, start = 0;
+    for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+        if (x[i] != y[i])
+            return "line " + std::to_string(line) + ": " +
+                   x.substr(start, x.find('\n', i) - start) + " / " +
+                   y.substr(start, y.find('\n', i) - start);
+        if (x[i] == '\n') ++line, start = i + 1;
+    }
+    return x.size() == y.size() ? "" : "lengths differ";
+}
 
 TEST_F(InputBindingTest, ASampleOpensWithNothingChangedAndItsPageCommands) {
     ASSERT_TRUE(open());
@@ -15,4 +61,242 @@ TEST_F(InputBindingTest, ASampleOpensWithNothingChangedAndItsPageCommands) {
     EXPECT_FALSE(window->binding().GetValue(main::GetMode::Compare));
 }
 
+// ---------------------------------------------------------------------------
+// Round trip: data file -> SetValue -> GetValue (store) -> the model read.
+
+class SampleRoundTrip : public InputBindingTest,
+                        public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SampleRoundTrip, StoringWhatSetValueShowsGivesBackTheModelRead) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample(GetParam());
+    openByMenu(file);
+    ASSERT_EQ(window->dlg1FileName().toStdString(), file.string());
+
+    // The same file read by itself, without a window.
+    auto read = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*read, file, quiet));
+    // A store derives the footing sides from the entered footing, as every
+    // calculation does; the data file holds only the entered values.
+    data::DeriveFootingSides(*read);
+
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+    window->binding().GetValue(GetMode::Store);
+    const data::DesignData& got = window->data();
+    EXPECT_TRUE(static_cast<const data::InputData&>(got) ==
+                static_cast<const data::InputData&>(*read))
+        << firstDifference(got, *read);
+    EXPECT_TRUE(static_cast<const data::DesignOptions&>(got) ==
+                static_cast<const data::DesignOptions&>(*read))
+        << firstDifference(got, *read);
+    // The names and the units of the output, which the store derives from
+    // the decimals options.
+    EXPECT_EQ(got.HekiName, read->HekiName);
+    EXPECT_EQ(got.UmiRikuName, read->UmiRikuName);
+    EXPECT_EQ(got.TeitouTeikanName, read->TeitouTeikanName);
+    EXPECT_EQ(got.KajuuTani, read->KetaKajuu == 2 ? 0.01 : 0.001);
+    EXPECT_EQ(got.MomentTani, read->KetaMoment == 2 ? 0.01 : 0.001);
+    data::DeriveL2JishinAri(*read);
+    EXPECT_EQ(got.L2JishinAri, read->L2JishinAri);
+    EXPECT_TRUE(prompt.asked.empty()) << prompt.asked.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleRoundTrip,
+                         ::testing::Values("quay_wall", "breakwater", "breakwater_head",
+                                           "breakwater_h11"),
+                         [](const auto& info) { return info.param; });
+
+// ---------------------------------------------------------------------------
+// Compare: a single edit in any page set is a change; storing it makes the
+// controls and the data agree again.
+
+// One edit of the engineer's on the controls of the window.
+struct EditCase {
+    const char* name;  // page set and control, the test's name
+    std::function<void(const ControlRegistry&)> edit;
+};
+
+QLineEdit* boxOf(const ControlRegistry& c, const char* name, int index) {
+    return c.as<QLineEdit>(name, index);
+}
+// The number in the box raised by 0.5 (an empty box gets 1).
+std::function<void(const ControlRegistry&)> raise(const char* name, int index = kNoIndex) {
+    return [name, index](const ControlRegistry& c) {
+        QLineEdit* b = boxOf(c, name, index);
+        const double v = b->text().isEmpty() ? 0.5 : Val(b->text().toStdString());
+        b->setText(QString::fromStdString(data::Format(v + 0.5, "0.000")));
+    };
+}
+// The other option of a pair (first, second) selected.
+std::function<void(const ControlRegistry&)> flip(const char* name, int first, int second) {
+    return [=](const ControlRegistry& c) {
+        const bool firstOn = c.as<QAbstractButton>(name, first)->isChecked();
+        c.as<QAbstractButton>(name, firstOn ? second : first)->setChecked(true);
+    };
+}
+std::function<void(const ControlRegistry&)> toggle(const char* name, int index = kNoIndex) {
+    return [=](const ControlRegistry& c) {
+        auto* b = c.as<QAbstractButton>(name, index);
+        b->setChecked(!b->isChecked());
+    };
+}
+// The next entry of a list (the first after the last).
+std::function<void(const ControlRegistry&)> nextEntry(const char* name, int index = kNoIndex) {
+    return [=](const ControlRegistry& c) {
+        auto* l = c.as<QComboBox>(name, index);
+        l->setCurrentIndex((l->currentIndex() + 1) % l->count());
+    };
+}
+std::function<void(const ControlRegistry&)> setText(const char* name, int index, const char* text) {
+    return [=](const ControlRegistry& c) {
+        QWidget* w = c.get(name, index);
+        if (auto* b = qobject_cast<QLineEdit*>(w)) b->setText(QString::fromUtf8(text));
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(QString::fromUtf8(text));
+    };
+}
+
+const EditCase kEdits[] = {
+    {"ST1_ProjectTitle", setText("Txt", 0, "別の業務")},
+    {"ST1_HighWaterLevel", raise("TH1", 12)},
+    {"ST1_UnitWeightOfSeaWater", raise("T単重", 5)},
+    {"ST1_RoundingMethod", flip("O丸め", 1, 2)},
+    {"ST1_LoadDecimals", flip("OKetaK", 2, 3)},
+    {"ST1_StructureType", flip("O係防", 1, 2)},
+    {"ST1_HaunchMaskBox", toggle("ChkH", 3)},
+    {"ST1_TideLevelChecked", toggle("Chk検討潮位", 2)},
+    {"ST1_WallName", setText("txtSName", 1, "前壁")},
+    {"ST1_AddedRoomWeightList", nextEntry("cbo_Extra自重", 0)},
+    {"ST1_BarPitchSet", flip("opt_p1", 1, 2)},
+    {"ST1_ConcreteStrength", raise("TG", 1)},
+    {"ST1_ShrinkageStrain", setText("TG", 7, "0.00099")},
+    {"ST2_CaissonTop", raise("T4")},
+    {"ST2_CoverInCm", raise("Tか", 0)},
+    {"ST2_RoomCountList", nextEntry("cbo_T1")},
+    {"ST2_FootingTipHeight", raise("T15")},
+    {"ST2_FootingSurcharge", raise("T積載", 31)},
+    {"ST3_UpliftBox", raise("T揚", 1)},
+    {"ST3_UpliftHeadDirection", raise("B揚", 2)},
+    {"ST3_TrapezoidalUplift", toggle("ChkYoDai")},
+    {"ST3_ReactionWidth", raise("T反幅", 1)},
+    {"ST3_ReactionOuterEdge", raise("T反外", 2)},
+    {"ST3_WavePressureCell", raise("TP2", 1)},
+    {"ST3_WavePressurePosition", raise("TH2", 2)},
+    {"ST3_EarthPressureCell", raise("TDP", 1)},
+    {"ST3_DesignWaveHeight", raise("T波高", 0)},
+    {"ST3_DynamicPressureWall", toggle("ChkDoSw", 1)},
+    {"ST3_RoomSurcharge", raise("T積載", 1)},
+    {"ST4_BreakwaterLoadFactor", setText("l_bk", 0, "1.3")},
+    {"ST4_BracketedLoadFactor", setText("l_bk", 11, "[0.7]")},
+    {"ST4_QuayWallLoadFactor", setText("l_kk", 1, "(1.2)")},
+    {"ST4_MemberFactorBox", setText("txt_ks1", 0, "1.35")},
+    {"ST5_Threshold", setText("txtしきい値", kNoIndex, "50")},
+};
+
+class EditedControl : public InputBindingTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditedControl, IsAChangeUntilItIsStored) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater_head"));
+    ASSERT_FALSE(window->binding().GetValue(GetMode::Compare));
+    const auto before = std::make_unique<data::DesignData>(window->data());
+
+    GetParam().edit(window->controls());
+    EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
+    // A compare leaves the item of the edited control as it was.
+    EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
+
+    // Stored and shown again (as a save does), the controls and the data
+    // agree; the data hold the edit.
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Store));
+    window->binding().SetValue();
+    EXPECT_FALSE(window->data() == *before);
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageSet, EditedControl, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the pages write into the data themselves is a change too: the grid
+// that a switch of the wave-pressure case stores, the factors of a reset.
+TEST_F(InputBindingTest, AWavePressureEditCarriedByACaseSwitchIsAChange) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater"));
+    menu(3);
+    pageSet("ST3")->setCurrentIndex(2);
+    const int shown = window->data().HaatsuHyoujiCase;
+    box("TP2", 1)->setText("99.000");
+    select("O_th", shown == 1 ? 2 : 1);
+    ASSERT_NE(window->data().HaatsuHyoujiCase, shown);
+    EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
+}
+
+TEST_F(InputBindingTest, ResettingTheSafetyFactorsIsAChange) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater"));
+    const data::SafetyFactors before = window->data();
+    prompt.push(PromptAnswer::Ok);
+    as<QPushButton>("cmdKS1", 0)->click();  // the H11 edition's factors
+    ASSERT_FALSE(static_cast<const data::SafetyFactors&>(window->data()) == before);
+    EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
+}
+
+// ---------------------------------------------------------------------------
+// A box whose text its item cannot hold is refused, never stored as 0.
+
+TEST_F(InputBindingTest, ATextInANumberBoxIsRefusedAndStoresNothing) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("quay_wall"));
+    box("T5")->setText("-12.5");  // an edit the store would take
+    box("T揚", 1)->setText("abc");
+    EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
+    const auto before = std::make_unique<data::DesignData>(window->data());
+
+    // The input checks name it before a calculation ...
+    EXPECT_TRUE(window->binding().ChkValue());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    // ... and a store refuses it by itself, storing nothing at all.
+    EXPECT_TRUE(window->binding().GetValue(GetMode::Store));
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked[1].title, "入力エラー");
+    EXPECT_EQ(prompt.asked[1].text, "数値として読み取れない入力があります。\r揚圧力：「abc」");
+    EXPECT_TRUE(window->data() == *before) << "nothing of the store reached the data";
+}
+
+// (text, whether its item can hold it)
+struct NumberText {
+    const char* text;
+    bool held;
+};
+class NumberTexts : public ::testing::TestWithParam<NumberText> {};
+
+TEST_P(NumberTexts, AreReadWhenTheyAreWhollyOneFiniteNumber) {
+    EXPECT_EQ(ReadNumber(QString::fromUtf8(GetParam().text)).has_value(), GetParam().held)
+        << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumberTexts,
+                         ::testing::Values(NumberText{"1.5", true}, NumberText{" -0.25 ", true},
+                                           NumberText{"1.5E-3", true},
+                                           NumberText{"", true},  // an empty box is 0
+                                           NumberText{"　", true}, NumberText{"abc", false},
+                                           NumberText{"12abc", false}, NumberText{"1 000", false},
+                                           NumberText{"１２", false},  // full-width digits
+                                           NumberText{"1E400", false}, NumberText{"nan", false}));
+
+TEST_F(InputBindingTest, ASaveWithARefusedBoxWritesNothing) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample("quay_wall");
+    openByMenu(file);
+    const std::string original = bytesOf(file);
+    box("T6")->setText("１２");
+    EXPECT_FALSE(window->save_data_Click());
+    EXPECT_EQ(bytesOf(file), original);
+    // The engineer has been told why.
+    EXPECT_FALSE(prompt.asked.empty());
+    box("T6")->setText("5.000");
+}
+
+}  // namespace
 }  // namespace zuv::ui::binding::test

@@ -1,8 +1,12 @@
 #include "ui/binding/input_binding.h"
 
 #include "ui/binding/binding_context.h"
+#include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
+#include "ui/binding/page_walk.h"
 #include "ui/binding/wave_fatigue_binding.h"
+#include "ui/input_pages/page_kit.h"
+#include "ui/input_pages/pressure_tabs.h"
 
 namespace zuv::ui::binding {
 
@@ -10,26 +14,61 @@ namespace {
 
 using main::GetMode;
 
+// The first box whose text its item cannot hold, named by its page.
+void reportRefusal(Prompt& prompt, const Refusal& r) {
+    std::string text = "数値として読み取れない入力があります。\r" + r.where.toStdString();
+    if (!r.text.isEmpty()) text += "：「" + r.text.toStdString() + "」";
+    input_pages::InputError(prompt, text);
+}
+
+// What the pages write into the data model themselves, behind the binding:
+// a switch of the pressure case stores the grid it leaves, and the reset
+// buttons of the safety factors write the factors of an edition. The
+// compare holds them against what was last shown or stored.
+struct PageWrittenItems {
+    Array2<data::AtsuBunpuRec, 0, 8, 0, 1> HaatsuBunpu;
+    Array1<data::AtsuBunpuRec, 0, 4> DoatsuBunpu;
+    data::SafetyFactors factors;
+
+    explicit PageWrittenItems(const data::DesignData& d)
+        : HaatsuBunpu(d.HaatsuBunpu), DoatsuBunpu(d.DoatsuBunpu), factors(d) {}
+    bool operator==(const PageWrittenItems&) const = default;
+};
+
 class PageBinding : public main::InputBinding {
   public:
-    explicit PageBinding(main::MainContext& c) : b_(c), model_(main::makeModelBinding(c)) {}
+    explicit PageBinding(main::MainContext& c)
+        : c_(c), b_(c), model_(main::makeModelBinding(c)), shown_(c.d) {}
 
     bool GetValue(GetMode mode) override {
-        if (mode == GetMode::Store) {
-            storeWaveFatigue(b_);
-            return false;
-        }
-        return compareWaveFatigue(b_);
+        if (mode == GetMode::Store) return !Store();
+        return Compare();
     }
 
     void SetValue() override {
-        loadWaveFatigue(b_);
+        // The pressure grids show the cases of the data before any switch is
+        // selected, so a case switch that a selection raises stores the
+        // data's own values and never what the grids showed before.
+        input_pages::ShowHaatsuGrid(c_);
+        input_pages::ShowDoatsuGrid(c_);
+        Walk w(c_.controls, c_.d, Pass::Load);
+        WalkPages(w, &b_);
         // The page commands follow the design method and structure of the
         // data, as the frame's binding switches them.
         model_->SetValue();
+        shown_ = PageWrittenItems(c_.d);
     }
 
-    bool ChkValue() override { return chkInputValues(b_); }
+    bool ChkValue() override {
+        if (chkInputValues(b_)) return true;
+        // Every box must hold a number its item can take.
+        auto trial = std::make_unique<data::DesignData>(c_.d);
+        Walk w(c_.controls, *trial, Pass::Store);
+        WalkPages(w, nullptr);
+        if (w.refused().empty()) return false;
+        reportRefusal(c_.prompt, w.refused().front());
+        return true;
+    }
     bool ChkStorable() override { return chkReadableInputs(b_); }
 
     // The calculation reads the data model, which the store has just
@@ -38,8 +77,38 @@ class PageBinding : public main::InputBinding {
     int lowerBarLimitShown() override { return model_->lowerBarLimitShown(); }
 
   private:
+    // The controls are walked into a copy of the data, which replaces the
+    // data only when every box could be held: a refused box leaves the
+    // whole data as it was. False when a box was refused.
+    bool Store() {
+        auto stored = std::make_unique<data::DesignData>(c_.d);
+        main::MainContext onStored{*stored, c_.controls, c_.prompt, c_.window, c_.commands};
+        BindingContext fatigue(onStored);
+        Walk w(c_.controls, *stored, Pass::Store);
+        WalkPages(w, &fatigue);
+        if (!w.refused().empty()) {
+            reportRefusal(c_.prompt, w.refused().front());
+            return false;
+        }
+        c_.d = *stored;
+        shown_ = PageWrittenItems(c_.d);
+        return true;
+    }
+
+    bool Compare() {
+        const bool pagesWrote = !(PageWrittenItems(c_.d) == shown_);
+        Walk w(c_.controls, c_.d, Pass::Compare);
+        WalkPages(w, &b_);
+        const bool differs = pagesWrote || w.differs();
+        // Nothing differed: what the compare stored again is what is shown.
+        if (!differs) shown_ = PageWrittenItems(c_.d);
+        return differs;
+    }
+
+    main::MainContext& c_;
     BindingContext b_;
     std::unique_ptr<main::InputBinding> model_;
+    PageWrittenItems shown_;
 };
 
 }  // namespace

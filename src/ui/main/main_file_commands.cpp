@@ -125,7 +125,9 @@ MainWindow::SaveWarning MainWindow::saveWarning() {
 }
 
 bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid) {
-    binding_->GetValue(GetMode::Store);
+    // A box the data cannot hold keeps the file as it was (the binding has
+    // said which).
+    if (binding_->GetValue(GetMode::Store)) return false;
     binding_->SetValue();
     afterSetValue();
     const int16_t keptKeisan = d_.KeisanZumiFlag, keptKekka = d_.HaikinKekkaFlag;

@@ -107,8 +107,9 @@ void MainWindow::data_import_Click(int index) {
         qpath(dialogFolder_.empty() ? d_.AppPath : dialogFolder_));
     if (!chosen) return;
     const fs::path file(chosen->toStdString());
-    // What the import does not overwrite keeps what the controls show.
-    binding_->GetValue(GetMode::Store);
+    // What the import does not overwrite keeps what the controls show; a box
+    // the data cannot hold stops the import before anything is read.
+    if (binding_->GetValue(GetMode::Store)) return;
     try {
         exchange::Read_JuuryokuData(d_, file, index, binding_->controlSnapshot(), services_.prompt);
     } catch (const RuntimeError& e) {

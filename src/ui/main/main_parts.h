@@ -111,7 +111,9 @@ class InputBinding {
   public:
     virtual ~InputBinding() = default;
     // GetValue: Store copies every control into its item; Compare tells
-    // whether any control differs from its item (true = 1).
+    // whether any control differs from its item (true = 1). A store that
+    // meets a box its item cannot hold (a text, a number beyond the item's
+    // range) stores nothing, shows why and returns true.
     virtual bool GetValue(GetMode mode) = 0;
     // SetValue: writes every item into its control.
     virtual void SetValue() = 0;

@@ -1,0 +1,272 @@
+#include "ui/binding/binding_rules.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "data/number_text.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
+namespace zuv::ui::binding {
+
+namespace {
+
+// The caption of the tab page that holds `w` ("堤体寸法（1）"), or "".
+QString tabCaptionOf(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto* tabs = qobject_cast<const QTabWidget*>(p);
+        if (!tabs) continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(w)) return tabs->tabText(i);
+        return {};
+    }
+    return {};
+}
+
+// Clears every option of a group (an option cannot be cleared while the
+// group is exclusive).
+void clearGroup(QAbstractButton* b) {
+    const bool exclusive = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(exclusive);
+}
+
+// A load factor in the form of its label: "1.1", "(1.0)" or "[0.9]".
+QString labelText(double value, LabelRow::Form form) {
+    const QString plain = MaskText(value, "0.0");
+    switch (form) {
+        case LabelRow::Form::Paren: return "(" + plain + ")";
+        case LabelRow::Form::Bracket: return "[" + plain + "]";
+        case LabelRow::Form::Plain: break;
+    }
+    return plain;
+}
+
+bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
+
+}  // namespace
+
+bool IsBlank(const QString& text) {
+    return text.isEmpty() || text == QStringLiteral(" ") || text == QStringLiteral("　");
+}
+
+std::optional<double> ReadNumber(const QString& text) {
+    if (IsBlank(text)) return 0.0;
+    const std::string s = text.toStdString();
+    if (!IsNumeric(s)) return std::nullopt;
+    try {
+        const double v = Val(s);
+        if (std::isfinite(v)) return v;
+    } catch (const RuntimeError&) {
+        // Beyond the range of a number: overflow.
+    }
+    return std::nullopt;
+}
+
+QString MaskText(double value, const char* mask) {
+    const std::string shown = data::Format(value, mask);
+    if (std::fabs(Val(shown) - value) <= 1e-9 * std::max(1.0, std::fabs(value)))
+        return QString::fromStdString(shown);
+    return QString::fromStdString(generalNumber(value));
+}
+
+double Walk::round(double x, Unit unit) const {
+    double unitValue = 0;
+    switch (unit) {
+        case Unit::Thousandth: unitValue = 0.001; break;
+        case Unit::Hundredth: unitValue = 0.01; break;
+        case Unit::Tenth: unitValue = 0.1; break;
+        case Unit::TenThousandth: unitValue = 0.0001; break;
+        case Unit::HundredThousandth: unitValue = 0.00001; break;
+        case Unit::Load: unitValue = d_.KajuuTani; break;
+        case Unit::AsRead: return x;
+    }
+    // The multiple of the unit is held as the decimal number it is, the
+    // double a data file gives for it (28540 x 0.01 is 285.4, not
+    // 285.40000000000003).
+    return Val(generalNumber(data::Cal_Marume(d_, x, unitValue, 0)));
+}
+
+QString Walk::text(const char* name, int index) const {
+    QWidget* w = controls_.get(name, index);
+    if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* list = qobject_cast<QComboBox*>(w)) return list->currentText();
+    return {};
+}
+
+void Walk::setText(const char* name, int index, const QString& text) {
+    QWidget* w = controls_.get(name, index);
+    if (auto* box = qobject_cast<QLineEdit*>(w)) box->setText(text);
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+}
+
+bool Walk::selected(const char* name, int index) const {
+    return controls_.as<QAbstractButton>(name, index)->isChecked();
+}
+
+void Walk::refuse(const char* name, int index) {
+    refused_.push_back({name, index, tabCaptionOf(controls_.get(name, index)), text(name, index)});
+}
+
+std::optional<double> Walk::number(const char* name, int index) {
+    const auto v = ReadNumber(text(name, index));
+    if (!v) {
+        if (comparing())
+            differ();
+        else
+            refuse(name, index);
+    }
+    return v;
+}
+
+bool Walk::row(const NumberRow& r) {
+    double& item = r.item(d_);
+    if (loading()) {
+        setText(r.name, r.index, MaskText(item / r.scale, r.mask));
+        return false;
+    }
+    if (text(r.name, r.index) == MaskText(item / r.scale, r.mask)) return false;
+    const auto v = number(r.name, r.index);
+    if (!v) return comparing();
+    // A scaled box compares the value it would store; a plain one its
+    // number as entered.
+    const double compared = r.scale == 1.0 ? *v : round(*v * r.scale, r.unit);
+    return settle(item, round(*v * r.scale, r.unit), !near(item, compared, r.tolerance));
+}
+
+bool Walk::row(const OptionRow& r) {
+    int16_t& item = r.item(d_);
+    auto codeOf = [&](int i) { return r.codes.empty() ? int16_t(i) : r.codes[i - r.first]; };
+    if (loading()) {
+        bool shown = false;
+        for (int i = r.first; i <= r.last; ++i)
+            if (codeOf(i) == item) {
+                controls_.as<QAbstractButton>(r.name, i)->setChecked(true);
+                shown = true;
+                break;
+            }
+        if (!shown)
+            for (int i = r.first; i <= r.last; ++i)
+                clearGroup(controls_.as<QAbstractButton>(r.name, i));
+        return false;
+    }
+    for (int i = r.first; i <= r.last; ++i) {
+        if (!selected(r.name, i)) continue;
+        return settle(item, codeOf(i), item != codeOf(i));
+    }
+    return false;
+}
+
+bool Walk::row(const TwoWayRow& r) {
+    int16_t& item = r.item(d_);
+    // The pair is (first, second) = indexes (1, 2) of the array.
+    if (loading()) {
+        if (item == r.a || item == r.b)
+            controls_.as<QAbstractButton>(r.name, item == r.a ? 1 : 2)->setChecked(true);
+        else
+            for (int i : {1, 2}) clearGroup(controls_.as<QAbstractButton>(r.name, i));
+        return false;
+    }
+    const int16_t code = selected(r.name, 1) ? r.a : r.b;
+    const int16_t other = code == r.a ? r.b : r.a;
+    return settle(item, code, item == other);
+}
+
+bool Walk::row(const CheckRow& r) {
+    int16_t& item = r.item(d_);
+    auto* box = controls_.as<QAbstractButton>(r.name, r.index);
+    if (loading()) {
+        box->setChecked(item == 1);
+        return false;
+    }
+    const int16_t v = box->isChecked() ? 1 : 0;
+    return settle(item, v, item != v);
+}
+
+bool Walk::row(const TextRow& r) {
+    std::string& item = r.item(d_);
+    if (loading()) {
+        setText(r.name, r.index, QString::fromStdString(item));
+        return false;
+    }
+    const std::string v = text(r.name, r.index).toStdString();
+    return settle(item, v, item != v);
+}
+
+bool Walk::row(const ListRow& r) {
+    int16_t& item = r.item(d_);
+    auto* list = controls_.as<QComboBox>(r.name, r.index);
+    if (loading()) {
+        if (r.by == ListRow::By::Index)
+            list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
+        else
+            list->setCurrentIndex(list->findText(QString::number(item)));
+        return false;
+    }
+    if (list->currentIndex() < 0) return false;
+    int16_t v = 0;
+    if (r.by == ListRow::By::Index) {
+        v = int16_t(list->currentIndex());
+    } else {
+        // The entries are plain numbers; one beyond the item's range is
+        // refused rather than wrapped.
+        const auto n = ReadNumber(list->currentText());
+        if (!n || std::fabs(*n) > std::numeric_limits<int16_t>::max()) {
+            if (comparing()) {
+                differ();
+                return true;
+            }
+            refuse(r.name, r.index);
+            return false;
+        }
+        v = CInt(*n);
+    }
+    return settle(item, v, item != v);
+}
+
+bool Walk::row(const LabelRow& r) {
+    double& item = r.item(d_);
+    if (loading()) {
+        setText(r.name, r.index, labelText(item, r.form));
+        return false;
+    }
+    // The number inside the marks: "(1.0)" and "[0.9]" read from their
+    // second character, the closing mark ending the number.
+    if (text(r.name, r.index) == labelText(item, r.form)) return false;
+    QString t = text(r.name, r.index);
+    if (r.form != LabelRow::Form::Plain) t = t.mid(1, 10);
+    if (t.endsWith(')') || t.endsWith(']')) t.chop(1);
+    const auto v = ReadNumber(t);
+    if (!v) {
+        if (comparing()) {
+            differ();
+            return true;
+        }
+        refuse(r.name, r.index);
+        return false;
+    }
+    return settle(item, *v, !near(item, *v, 1e-6));
+}
+
+void Walk::mask(const char* name, int first, int last, ItemOf<int32_t> item) {
+    int32_t& m = item(d_);
+    if (loading()) {
+        for (int i = first; i <= last; ++i)
+            controls_.as<QAbstractButton>(name, i)->setChecked((m >> (i - first)) & 1);
+        return;
+    }
+    int32_t v = 0;
+    for (int i = first; i <= last; ++i)
+        if (selected(name, i)) v |= int32_t(1) << (i - first);
+    settle(m, v, m != v);
+}
+
+}  // namespace zuv::ui::binding

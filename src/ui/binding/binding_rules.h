@@ -1,0 +1,204 @@
+// The rules by which an input-page control and its item of the design data
+// model meet, and the one routine per kind of control that applies them in
+// each of the three passes:
+//  - Store copies the control into its item (GetValue in store mode);
+//  - Compare tells whether the control differs from its item; a control that
+//    does not differ is stored as in Store, one that differs leaves its item
+//    unchanged (GetValue in compare mode);
+//  - Load shows the item in its control (SetValue).
+// A page is then a table of rows (control, item, pattern) walked by one
+// routine in all three passes.
+//
+// A box that still shows what SetValue showed for its item has not been
+// edited: it differs from nothing and keeps its item as it is (a number of
+// a data file is not rounded again unless the engineer enters it).
+//
+// A box whose text cannot be held by its item (a text that is not a number,
+// a number beyond the item's range) is never stored: Store leaves the item
+// unchanged and records the box as refused, and Compare counts it as a
+// difference. Only an empty box reads as 0, as the engineer left it.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/design_data.h"
+#include "ui/platform/control_table.h"
+
+namespace zuv::ui::binding {
+
+enum class Pass { Store, Compare, Load };
+
+// The rounding unit of a stored number (Cal_Marume mode 0 by the rounding
+// method of the data). Load is the load unit KajuuTani as the load-decimals
+// option set it; AsRead stores the number as read.
+enum class Unit { Thousandth, Hundredth, Tenth, TenThousandth, HundredThousandth, Load, AsRead };
+
+using Data = data::DesignData;
+template <class T>
+using ItemOf = std::function<T&(Data&)>;
+
+// A number box: v read from the text; it differs when |item - v| reaches
+// the tolerance; stored as v rounded to the unit; shown with the mask.
+// A scaled box (the covers, entered in cm and held in m) compares and stores
+// v * scale rounded, and shows item / scale.
+struct NumberRow {
+    const char* name;
+    int index;
+    ItemOf<double> item;
+    Unit unit;
+    const char* mask;
+    double tolerance = 1e-6;
+    double scale = 1.0;
+};
+
+// An option array: option i of first..last selected gives the code i (or
+// codes[i - first] when codes are given). No option selected leaves the item
+// untouched and differs from nothing. Load selects the option of the code;
+// a code without an option clears the group.
+struct OptionRow {
+    const char* name;
+    int first, last;
+    ItemOf<int16_t> item;
+    std::span<const int16_t> codes = {};
+};
+
+// A pair of options where (first) selected gives code `a` and anything else
+// `b`: it differs only when the item holds the other code of the pair.
+struct TwoWayRow {
+    const char* name;
+    ItemOf<int16_t> item;
+    int16_t a, b;
+};
+
+// A check box: 1 ticked, 0 cleared.
+struct CheckRow {
+    const char* name;
+    int index;
+    ItemOf<int16_t> item;
+};
+
+// A text box holding a text item unchanged.
+struct TextRow {
+    const char* name;
+    int index;
+    ItemOf<std::string> item;
+};
+
+// A drop-down list read by its text as a number (the room counts), or by its
+// list index. A list without a chosen entry leaves the item untouched.
+struct ListRow {
+    enum class By { Text, Index };
+    const char* name;
+    int index;
+    ItemOf<int16_t> item;
+    By by;
+};
+
+// A load-factor label: plain "1.1", parenthesised "(1.0)" or bracketed
+// "[0.9]"; read as the number inside the marks, stored as read.
+struct LabelRow {
+    enum class Form { Plain, Paren, Bracket };
+    const char* name;
+    int index;
+    ItemOf<double> item;
+    Form form;
+};
+
+// A control the store refused: its page set's tab and its text.
+struct Refusal {
+    std::string name;
+    int index;
+    QString where;
+    QString text;
+};
+
+// The number a box's text holds: an empty text (also " " or "　") is 0;
+// a text that is not wholly one finite number has none.
+std::optional<double> ReadNumber(const QString& text);
+// True for the texts that mean "nothing entered": "", " " and "　".
+bool IsBlank(const QString& text);
+// The number display: the value in a fixed mask ("0.0" ... "0.00000"); a
+// value with more decimals than the mask shows (a data file may hold one)
+// is shown with all of them, so the box shows the number the calculation
+// uses.
+QString MaskText(double value, const char* mask);
+
+class Walk {
+  public:
+    Walk(ControlRegistry& controls, Data& d, Pass pass) : controls_(controls), d_(d), pass_(pass) {}
+
+    Pass pass() const { return pass_; }
+    bool loading() const { return pass_ == Pass::Load; }
+    bool comparing() const { return pass_ == Pass::Compare; }
+    Data& d() { return d_; }
+    ControlRegistry& controls() { return controls_; }
+
+    // One control: true when it differs (Compare only).
+    bool row(const NumberRow& r);
+    bool row(const OptionRow& r);
+    bool row(const TwoWayRow& r);
+    bool row(const CheckRow& r);
+    bool row(const TextRow& r);
+    bool row(const ListRow& r);
+    bool row(const LabelRow& r);
+
+    // Every row of a table.
+    template <class Row>
+    void rows(std::span<const Row> table) {
+        for (const Row& r : table) row(r);
+    }
+    // A block: Compare ends it at the first difference (the rows after it are
+    // neither compared nor stored).
+    template <class Row>
+    void block(std::span<const Row> table) {
+        for (const Row& r : table)
+            if (row(r) && comparing()) return;
+    }
+
+    // A check-box array as a bit mask: bit i for box first + i ticked.
+    void mask(const char* name, int first, int last, ItemOf<int32_t> item);
+
+    // A number that is not compared and not rounded by a row: `store` gets
+    // the number of the box, or the box is refused. For rows with a rule of
+    // their own.
+    std::optional<double> number(const char* name, int index);
+    QString text(const char* name, int index) const;
+    void setText(const char* name, int index, const QString& text);
+    bool selected(const char* name, int index) const;
+
+    // The rule of every control: in Compare a control that `differs` marks
+    // the difference and leaves its item (true); otherwise the item takes v.
+    template <class T>
+    bool settle(T& item, const T& v, bool differs) {
+        if (comparing() && differs) {
+            differ();
+            return true;
+        }
+        item = v;
+        return false;
+    }
+    // Marks a difference (Compare).
+    void differ() { differs_ = true; }
+    bool differs() const { return differs_; }
+    // Records a box whose text its item cannot hold.
+    void refuse(const char* name, int index);
+    const std::vector<Refusal>& refused() const { return refused_; }
+
+    // x rounded to the unit by the data's rounding method.
+    double round(double x, Unit unit) const;
+
+  private:
+    ControlRegistry& controls_;
+    Data& d_;
+    Pass pass_;
+    bool differs_ = false;
+    std::vector<Refusal> refused_;
+};
+
+}  // namespace zuv::ui::binding

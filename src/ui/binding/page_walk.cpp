@@ -1,0 +1,629 @@
+#include "ui/binding/page_walk.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/calc_prep.h"
+#include "data/codes.h"
+#include "platform/vb_number.h"
+#include "ui/binding/wave_fatigue_binding.h"
+#include "ui/input_pages/safety_factors.h"
+
+namespace zuv::ui::binding {
+
+namespace {
+
+using namespace data::codes;
+
+// The item a row binds, as an accessor of the data model.
+#define ITEM(expr) \
+    [](Data & d) -> auto& { return d.expr; }
+
+constexpr double kCoarse = 0.01;      // tolerance of the serviceability limits and k2
+constexpr double kFine = 0.0001;      // tolerance of the additional room self-weight
+constexpr double kStrain = 1e-9;      // tolerance of the shrinkage strains εφ
+constexpr double kCmToM = 0.01;       // covers: cm in the box, m in the model
+constexpr double kUnsetBelow = -990;  // a pressure point below this is not set
+constexpr double kUnset = -999;
+
+// ---------------------------------------------------------------------------
+// Design conditions (ST1).
+
+const TextRow kTitle[] = {{"Txt", 0, ITEM(GyoumuMei)}};
+
+const OptionRow kMethod[] = {{"OS", 0, 1, ITEM(SekkeiHouhou)}};
+
+const TwoWayRow kStructure[] = {{"O係防", ITEM(Kouzou), KouzouKbn::Keisengan, KouzouKbn::Bouhatei}};
+
+const OptionRow kCaissonKind[] = {{"O函", 0, 1, ITEM(Teitou)}};
+const CheckRow kOmitHeadSlab[] = {{"Chk堤頭側底版省略", kNoIndex, ITEM(TeitouTeibanShouryakuSw)}};
+
+// The options of tabs 0 to 2 up to the haunch mask.
+const OptionRow kOptionsBeforeMask[] = {
+    {"O堤方", 0, 1, ITEM(TeitouPattern)},   {"OKikaku", 0, 1, ITEM(TekkinKikaku)},
+    {"O幅", 1, 3, ITEM(SokuhekiSayouHaba)}, {"O壁換算", 1, 3, ITEM(SokuhekiKanzan)},
+    {"O凸T", 1, 4, ITEM(TotsuShoriTeiban)}, {"O凸F", 1, 4, ITEM(TotsuShoriFooting)},
+};
+
+const OptionRow kOptionsBeforeRounding[] = {
+    {"O底換算", 0, 1, ITEM(GouseiKajuuKanzan)},
+    {"O背面土圧Sw", 0, 1, ITEM(HaimenDoatsuSw)},
+    {"OTH", 1, 2, ITEM(TeibanHaikinJun)},
+    {"O摩", 1, 2, ITEM(MatSeisuiatsuSw)},
+    {"ONukeR", 1, 2, ITEM(NukedashiHani)},
+    {"ONukeL2", 0, 1, ITEM(NukedashiIchi)},
+    {"ONukeP", 1, 2, ITEM(NukedashiKajuuSw)},
+    {"ONukeW", 0, 1, ITEM(NukedashiHaba)},
+    {"O側M", 1, 2, ITEM(GuukakuHaatsuKouryo)},
+    {"Oλ", 1, 2, ITEM(LambdaKeisuu)},
+    {"O四辺", 1, 5, ITEM(ShihenKeisan)},
+    {"OFSSw", 1, 3, ITEM(FootingSendanDanmen)},
+    {"O荷重比較S", 1, 3, ITEM(SokuhekiKajuuSaiyou)},
+    {"O荷重比較T", 1, 3, ITEM(TeibanKajuuSaiyou)},
+    // Every number read after the rounding method is rounded by it.
+    {"O丸め", 1, 2, ITEM(MarumeHouhou)},
+};
+
+const OptionRow kLoadDecimals[] = {{"OKetaK", 2, 3, ITEM(KetaKajuu)}};
+const OptionRow kMomentDecimals[] = {{"OKetaM", 2, 3, ITEM(KetaMoment)}};
+
+const OptionRow kOptionsAfterDecimals[] = {
+    {"O補正", 1, 2, ITEM(FutsuriaiHoseiSw)},
+    {"O補正2", 1, 2, ITEM(FutsuriaiHoseiSw2)},
+    {"OLWL", 1, 2, ITEM(LwlKentouSw)},
+    {"O※", 0, 2, ITEM(KomeMarkHyouji)},
+    {"OC", 1, 2, ITEM(SiyouKaburiSw)},
+    {"O交", 1, 2, ITEM(HirouKoubanSw)},
+    {"Oφ", 1, 3, ITEM(HirouKeiSaiyou)},
+    {"O波荷重", 1, 2, ITEM(HaatsuMinusShori)},
+    {"Oふた", 1, 2, ITEM(FutaJuuryouSw)},
+    {"OZo", 1, 2, ITEM(JoutaiHyoujiSw)},
+    {"OMoji", 1, 2, ITEM(KajuuMojiSizeSw)},
+    {"OYoko", 0, 1, ITEM(YokoZuMuki)},
+    {"OYo", 0, 1, ITEM(YouatsuHani)},
+    {"O内部水圧", 0, 1, ITEM(NaibuSuiatsuSw)},
+    {"O陸側載荷重", 0, 1, ITEM(RikugawaSaikaSw)},
+};
+
+// The tide levels checked, standard and head direction: boxes 4 and 8 are
+// spare levels, neither read nor shown.
+const CheckRow kTideLevels[] = {
+    {"Chk検討潮位", 1, ITEM(KentouChoui(1, 0))}, {"Chk検討潮位", 2, ITEM(KentouChoui(2, 0))},
+    {"Chk検討潮位", 3, ITEM(KentouChoui(3, 0))}, {"Chk検討潮位", 5, ITEM(KentouChoui(5, 0))},
+    {"Chk検討潮位", 6, ITEM(KentouChoui(6, 0))}, {"Chk検討潮位", 7, ITEM(KentouChoui(7, 0))},
+};
+const CheckRow kTideLevelsHead[] = {
+    {"Chk検討潮位Tei", 1, ITEM(KentouChoui(1, 1))}, {"Chk検討潮位Tei", 2, ITEM(KentouChoui(2, 1))},
+    {"Chk検討潮位Tei", 3, ITEM(KentouChoui(3, 1))}, {"Chk検討潮位Tei", 5, ITEM(KentouChoui(5, 1))},
+    {"Chk検討潮位Tei", 6, ITEM(KentouChoui(6, 1))}, {"Chk検討潮位Tei", 7, ITEM(KentouChoui(7, 1))},
+};
+
+const OptionRow kOutputOptions[] = {
+    {"OLySel", 0, 1, ITEM(LySaiyou)},
+    {"O底版全出力", 0, 1, ITEM(TeibanZenShutsuryoku)},
+    {"Oせん断", 0, 2, ITEM(SendanModel)},
+};
+
+// ---------------------------------------------------------------------------
+// Caisson dimensions and footing (ST2). Lengths in m to 0.001.
+
+#define LENGTH(name, index, expr) \
+    { name, index, ITEM(expr), Unit::Thousandth, "0.000" }
+#define COVER(index, expr) \
+    { "Tか", index, ITEM(expr), Unit::Thousandth, "0.0", 1e-6, kCmToM }
+
+const NumberRow kDimensions[] = {
+    LENGTH("Txt", 2, Hyoukou(1)),        // crown
+    LENGTH("T4", kNoIndex, Hyoukou(2)),  // caisson top
+    LENGTH("T5", kNoIndex, Hyoukou(3)),  // caisson bottom
+    LENGTH("T6", kNoIndex, Sunpou(1)),   // end room along the face line
+    LENGTH("T7", kNoIndex, Sunpou(2)),   // end room across
+    LENGTH("T8", kNoIndex, Sunpou(3)),   // central room along
+    LENGTH("T9", kNoIndex, Sunpou(4)),   // central room across
+    LENGTH("T10", kNoIndex, Sunpou(5)),  // haunch
+    LENGTH("T11", 0, HekiAtsu.Zenpeki),
+    LENGTH("T11", 1, HekiAtsu.Kouheki),
+    LENGTH("T11", 2, HekiAtsu.Sokuheki),
+    LENGTH("T12", kNoIndex, Sunpou(12)),  // partition wall
+    LENGTH("T13", kNoIndex, Sunpou(13)),  // bottom slab
+    COVER(0, Sunpou(14)),                 // side wall, outer face
+    COVER(1, Sunpou(15)),                 // side wall, inner face
+    COVER(2, Sunpou(16)),                 // bottom slab, lower face
+    COVER(3, Sunpou(17)),                 // bottom slab, upper face
+    COVER(4, FootingData(0).KaburiShita),
+    COVER(5, FootingData(0).KaburiUe),
+    LENGTH("T71", kNoIndex, Sunpou(18)),  // filling sand
+    LENGTH("T72", kNoIndex, Sunpou(19)),  // lid
+    LENGTH("T70", kNoIndex, Sunpou(20)),  // ballast 1
+    LENGTH("T74", kNoIndex, Sunpou(38)),  // ballast 2
+    LENGTH("T73", kNoIndex, Sunpou(36)),  // friction mat
+};
+
+const ListRow kRooms[] = {
+    {"cbo_T1", kNoIndex, ITEM(Shitsusuu(1)), ListRow::By::Text},
+    {"cbo_T2", kNoIndex, ITEM(Shitsusuu(2)), ListRow::By::Text},
+    {"Cbo_F", kNoIndex, ITEM(FootingData(0).Kbn), ListRow::By::Index},
+};
+
+// The entered footing. The boxes follow their captions: T15 is the tip
+// height (先端高) and T16 the root height at the wall face (付根高), as the
+// control snapshot, the input checks and the settlement hand-over read them.
+const NumberRow kFooting[] = {
+    LENGTH("T14", kNoIndex, FootingData(0).Haba(2)),
+    LENGTH("T15", kNoIndex, FootingData(0).SakiTaka(2)),
+    LENGTH("T16", kNoIndex, FootingData(0).NekoneTaka(2)),
+    LENGTH("T17", kNoIndex, FootingData(0).Hanchi(2)),
+};
+
+// The footing surcharges, one block: box 30 + j, 34 + j, 38 + j hold
+// position j (1..4) at tide cases 1, 2, 3 (kN/m2).
+#define FOOT_LOAD(box, j, k) \
+    { "T積載", box, ITEM(FootingSekisai(j, k, 0)), Unit::Load, "0.000" }
+const NumberRow kFootingLoads[] = {
+    FOOT_LOAD(31, 1, 1), FOOT_LOAD(35, 1, 2), FOOT_LOAD(39, 1, 3),  //
+    FOOT_LOAD(32, 2, 1), FOOT_LOAD(36, 2, 2), FOOT_LOAD(40, 2, 3),  //
+    FOOT_LOAD(33, 3, 1), FOOT_LOAD(37, 3, 2), FOOT_LOAD(41, 3, 3),  //
+    FOOT_LOAD(34, 4, 1), FOOT_LOAD(38, 4, 2), FOOT_LOAD(42, 4, 3),
+};
+
+// ---------------------------------------------------------------------------
+// Materials, water levels and bar settings (ST1).
+
+const NumberRow kFillingPressure[] = {
+    {"Txt", 1, ITEM(ChuuzumeSeishiDoatsuKeisuu), Unit::Hundredth, "0.00"}};
+
+#define UNIT_WEIGHT(i) \
+    { "T単重", i, ITEM(KihonJouken.TaniJuuryou(i)), Unit::Hundredth, "0.00" }
+const NumberRow kUnitWeights[] = {
+    UNIT_WEIGHT(1), UNIT_WEIGHT(2), UNIT_WEIGHT(3), UNIT_WEIGHT(4), UNIT_WEIGHT(5),
+    UNIT_WEIGHT(6), UNIT_WEIGHT(7), UNIT_WEIGHT(8), UNIT_WEIGHT(9), UNIT_WEIGHT(10),
+};
+
+// R.W.L, arbitrary tide, H.W.L, L.W.L, internal water level, draught.
+const NumberRow kLevels[] = {
+    LENGTH("TH1", 10, Hyoukou(10)), LENGTH("TH1", 11, Hyoukou(11)), LENGTH("TH1", 12, Hyoukou(12)),
+    LENGTH("TH1", 13, Hyoukou(13)), LENGTH("TH1", 14, Hyoukou(14)), LENGTH("TH1", 15, Hyoukou(15)),
+};
+const TextRow kTideName[] = {{"txtNName", kNoIndex, ITEM(KihonJouken.NiniChouiName)}};
+
+const ListRow kBarLimits[] = {
+    {"Combo1", kNoIndex, ITEM(TekkinJougen), ListRow::By::Index},
+    {"Combo2", kNoIndex, ITEM(TekkinKagen), ListRow::By::Index},
+};
+const OptionRow kPitchSet[] = {{"opt_p1", 1, 3, ITEM(TekkinPitchCode)}};
+
+// ---------------------------------------------------------------------------
+// External forces (ST3).
+
+#define LOAD(name, index, expr) \
+    { name, index, ITEM(expr), Unit::Load, "0.000" }
+const NumberRow kRoomLoads[] = {
+    LOAD("T積載", 1, KihonJouken.SekisaiKajuu(1)),   // H.W.L
+    LOAD("T積載", 11, KihonJouken.SekisaiKajuu(2)),  // L.W.L
+    LOAD("T積載", 21, KihonJouken.SekisaiKajuu(3)),  // arbitrary level
+};
+
+const CheckRow kUpliftShape[] = {{"ChkYoDai", kNoIndex, ITEM(YouatsuDaikeiSw)}};
+
+const NumberRow kWaveHeights[] = {
+    LENGTH("T波高", 0, SekkeiHakou(0, 0)), LENGTH("T波高", 1, SekkeiHakou(0, 1)),
+    LENGTH("T波高", 2, SekkeiHakou(0, 2)), LENGTH("T波高", 3, SekkeiHakou(0, 3)),
+    LENGTH("T波高", 4, SekkeiHakou(1, 0)), LENGTH("T波高", 5, SekkeiHakou(1, 1)),
+    LENGTH("T波高", 6, SekkeiHakou(1, 2)), LENGTH("T波高", 7, SekkeiHakou(1, 3)),
+};
+
+const NumberRow kDynamicPressure[] = {
+    LENGTH("txtDo", 0, SekkeiShindo),
+    LENGTH("txtDo", 1, DousuiatsuJibanTaka),
+};
+const CheckRow kDynamicWalls[] = {
+    {"ChkDoSw", 0, ITEM(DousuiatsuKentouSw(0))},
+    {"ChkDoSw", 1, ITEM(DousuiatsuKentouSw(1))},
+    {"ChkDoSw", 2, ITEM(DousuiatsuKentouSw(2))},
+    {"ChkDoSw", 3, ITEM(DousuiatsuKentouSw(3))},
+};
+
+// Wall names ①..④, seaward and landward, head and trunk side, and the name
+// of the front and rear wall together.
+const TextRow kWallNames[] = {
+    {"txtSName", 0, ITEM(HekiName(0))},         {"txtSName", 1, ITEM(HekiName(1))},
+    {"txtSName", 2, ITEM(HekiName(2))},         {"txtSName", 3, ITEM(HekiName(3))},
+    {"txtSName", 4, ITEM(UmiRikuName(0))},      {"txtSName", 5, ITEM(UmiRikuName(1))},
+    {"txtSName", 6, ITEM(TeitouTeikanName(0))}, {"txtSName", 7, ITEM(TeitouTeikanName(1))},
+    {"txtSName", 8, ITEM(HekiName(4))},
+};
+
+// ---------------------------------------------------------------------------
+// Inputs of the design method (ST1 tab 6).
+
+const OptionRow kAllowableOptions[] = {
+    {"O据付", 1, 2, ITEM(SuetsukeKajuuSw)},
+    {"O対称", 1, 2, ITEM(TaishouHaikinSw)},
+    {"O静", 1, 2, ITEM(SeionKentouSw)},
+};
+const NumberRow kAllowableStresses[] = {
+    {"T許", 0, ITEM(KihonJouken.KyoyouOuryoku(1)), Unit::Tenth, "0.0"},       // σsa
+    {"T許", 1, ITEM(KihonJouken.KyoyouOuryoku(2)), Unit::Tenth, "0.0"},       // σca
+    {"T許", 2, ITEM(KihonJouken.KyoyouOuryoku(3)), Unit::Hundredth, "0.00"},  // τa
+};
+const NumberRow kMaterials[] = {
+    {"TG", 0, ITEM(Fyk), Unit::Tenth, "0.0"},
+    {"TG", 6, ITEM(Fuk), Unit::Tenth, "0.0"},
+    {"TG", 1, ITEM(Fck), Unit::Tenth, "0.0"},
+    {"TG", 2, ITEM(WlimKeisuuSoto), Unit::TenThousandth, "0.0000"},
+    {"TG", 3, ITEM(WlimKeisuuUchi), Unit::TenThousandth, "0.0000"},
+    {"TG", 4, ITEM(Es), Unit::Tenth, "0.0"},
+    {"TG", 5, ITEM(Ec), Unit::Tenth, "0.0"},
+};
+
+const TwoWayRow kLimitStateOptions[] = {
+    {"O鉄", ITEM(TekkinKeiSaiyou), 1, 2},
+    {"O示方", ITEM(EnkabutsuKentouSw), 1, 2},
+    {"OHirou", ITEM(HirouGairyokuSw), 1, 2},
+};
+const NumberRow kServiceability[] = {
+    {"TG", 10, ITEM(SigmaSlGendo), Unit::Tenth, "0.0", kCoarse},
+    {"TG", 11, ITEM(K2Footing(0)), Unit::Tenth, "0.0", kCoarse},
+    {"TG", 12, ITEM(K2Footing(1)), Unit::Tenth, "0.0", kCoarse},
+};
+
+const ListRow kExtraRooms[] = {
+    {"cbo_Extra自重", 0, ITEM(TsuikaJijuuShitsu(0)), ListRow::By::Text},
+    {"cbo_Extra自重", 1, ITEM(TsuikaJijuuShitsu(1)), ListRow::By::Text},
+};
+const NumberRow kExtraLoads[] = {
+    {"Txt", 100, ITEM(TsuikaJijuu(0)), Unit::Load, "0.000", kFine},
+    {"Txt", 101, ITEM(TsuikaJijuu(1)), Unit::Load, "0.000", kFine},
+};
+#define STRAIN(index, expr) \
+    { "TG", index, ITEM(expr), Unit::HundredThousandth, "0.00000", kStrain }
+const NumberRow kStrains[] = {
+    STRAIN(7, EpsSokuheki(0)), STRAIN(14, EpsSokuheki(1)), STRAIN(8, EpsTeiban(0)),
+    STRAIN(15, EpsTeiban(1)),  STRAIN(9, EpsFooting),      STRAIN(16, EpsKakuheki),
+};
+
+// ---------------------------------------------------------------------------
+// Rows with rules of their own.
+
+template <class Row, std::size_t N>
+std::span<const Row> all(const Row (&table)[N]) {
+    return {table, N};
+}
+
+// The threshold of the check: a percentage in the box, a ratio 0.01..1 in
+// the model (0 below 0.01); shown as the whole percentage.
+void threshold(Walk& w) {
+    double& item = w.d().SikiiTi;
+    if (w.loading()) {
+        w.setText("txtしきい値", kNoIndex, QString::number(CInt(item * 100)));
+        return;
+    }
+    if (w.text("txtしきい値", kNoIndex) == QString::number(CInt(item * 100))) return;
+    const auto v = w.number("txtしきい値", kNoIndex);
+    if (!v) return;
+    double ratio = Val(generalNumber(*v / 100));
+    if (ratio < 0.01) ratio = 0;
+    if (ratio >= 1) ratio = 1;
+    if (w.comparing() && std::fabs(item - ratio) >= 1e-6) return w.differ();
+    item = ratio;
+}
+
+// The standard edition chooses the checks of the limit-state method: the
+// allowable-stress method shows the box cleared and leaves the item as the
+// data hold it.
+void edition(Walk& w) {
+    static const CheckRow row{"ChkK2007", kNoIndex, ITEM(Kijun2007Sw)};
+    if (w.loading() && w.d().SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
+        w.controls().as<QAbstractButton>("ChkK2007")->setChecked(false);
+        return;
+    }
+    if (!w.loading() && !w.selected("OS", 1)) return;
+    w.row(row);
+}
+
+// The unit and mask of loads follow the load decimals whenever they are
+// stored; so do those of moments.
+void decimals(Walk& w) {
+    if (!w.row(kLoadDecimals[0]) && !w.loading()) {
+        const bool two = w.d().KetaKajuu == KetaKbn::Two;
+        w.d().KajuuTani = two ? 0.01 : 0.001;
+        w.d().KajuuFormat = two ? "0.00" : "0.000";
+    }
+    if (!w.row(kMomentDecimals[0]) && !w.loading()) {
+        const bool two = w.d().KetaMoment == KetaKbn::Two;
+        w.d().MomentTani = two ? 0.01 : 0.001;
+        w.d().MomentFormat = two ? "0.00" : "0.000";
+    }
+}
+
+// The moment division count: 6 with oM(1) selected, else 8.
+void divisions(Walk& w) {
+    int16_t& item = w.d().MomentBunkatsu;
+    if (w.loading()) {
+        w.controls().as<QAbstractButton>("oM", item < 7 ? 1 : 2)->setChecked(true);
+        return;
+    }
+    const int16_t code = w.selected("oM", 1) ? BunkatsuSuu::Six : BunkatsuSuu::Eight;
+    if (w.comparing() && item != code) return w.differ();
+    item = code;
+}
+
+// The footing: with a footing the entered values and surcharges are read;
+// without one they must be zero (a compare counts a value left over, a store
+// clears it). Then the side values follow the entered ones by the kind.
+void footing(Walk& w) {
+    const auto* kind = w.controls().as<QComboBox>("Cbo_F");
+    if (w.loading() || kind->currentIndex() != 0) {
+        w.rows(all(kFooting));
+        w.block(all(kFootingLoads));
+    } else {
+        auto& f = w.d().FootingData(0);
+        std::vector<double*> entered = {&f.Haba(2), &f.NekoneTaka(2), &f.SakiTaka(2), &f.Hanchi(2)};
+        for (int j = 1; j <= 4; ++j)
+            for (int k = 1; k <= 5; ++k) entered.push_back(&w.d().FootingSekisai(j, k, 0));
+        for (double* v : entered) {
+            if (w.comparing() && std::fabs(*v) >= 1e-6)
+                w.differ();
+            else
+                *v = 0;
+        }
+    }
+    if (!w.loading()) data::DeriveFootingSides(w.d());
+}
+
+// One set of reaction boxes (inner edge, outer edge, width) of case `c`:
+// the larger of the two edge boxes is the larger edge value, the outer one
+// when they are equal.
+void reaction(Walk& w, const char* inner, const char* outer, const char* width, int box,
+              data::HanryokuRec& r) {
+    if (w.loading()) {
+        if (r.DaiGawa == 1 || r.DaiGawa == 2) {
+            const bool innerLarger = r.DaiGawa == 1;
+            w.setText(innerLarger ? inner : outer, box, MaskText(r.Dai, "0.000"));
+            w.setText(innerLarger ? outer : inner, box, MaskText(r.Shou, "0.000"));
+        }
+        w.setText(width, box, MaskText(r.Haba, "0.000"));
+        return;
+    }
+    // Boxes that still show the reaction keep it, with its side.
+    const bool innerShowsDai = r.DaiGawa == 1;
+    const bool edgesShown =
+        (r.DaiGawa == 1 || r.DaiGawa == 2) &&
+        w.text(innerShowsDai ? inner : outer, box) == MaskText(r.Dai, "0.000") &&
+        w.text(innerShowsDai ? outer : inner, box) == MaskText(r.Shou, "0.000");
+    if (!edgesShown) {
+        const auto i = w.number(inner, box);
+        const auto o = w.number(outer, box);
+        if (i && o) {
+            const bool innerLarger = *i > *o;
+            const double dai = innerLarger ? *i : *o, shou = innerLarger ? *o : *i;
+            auto field = [&w](double& item, double v) {
+                if (w.comparing() && std::fabs(item - v) >= 1e-6) return w.differ();
+                item = w.round(v, Unit::Load);
+            };
+            field(r.Dai, dai);
+            field(r.Shou, shou);
+            // The side is taken from the boxes on a store only.
+            if (w.pass() == Pass::Store) r.DaiGawa = innerLarger ? 1 : 2;
+        }
+    }
+    if (w.text(width, box) == MaskText(r.Haba, "0.000")) return;
+    const auto h = w.number(width, box);
+    if (!h) return;
+    if (w.comparing() && std::fabs(r.Haba - *h) >= 1e-6) return w.differ();
+    r.Haba = w.round(*h, Unit::Thousandth);
+}
+
+// The bottom reactions: a quay wall reads its three cases from boxes 21 to
+// 23, a breakwater its twenty cases of both directions; both are shown.
+void reactions(Walk& w) {
+    auto& d = w.d();
+    if (w.loading()) {
+        for (int c = 1; c <= 20; ++c) {
+            reaction(w, "T反内", "T反外", "T反幅", c, d.HanryokuData(c, 0));
+            reaction(w, "B反内", "B反外", "B反幅", c, d.HanryokuData(c, 1));
+        }
+        for (int c = 1; c <= 3; ++c)
+            reaction(w, "T反内", "T反外", "T反幅", c + 20, d.HanryokuData(c, 0));
+        return;
+    }
+    if (d.Kouzou == KouzouKbn::Keisengan) {
+        for (int c = 1; c <= 3; ++c)
+            reaction(w, "T反内", "T反外", "T反幅", c + 20, d.HanryokuData(c, 0));
+        return;
+    }
+    for (int c = 1; c <= 20; ++c) {
+        reaction(w, "T反内", "T反外", "T反幅", c, d.HanryokuData(c, 0));
+        reaction(w, "B反内", "B反外", "B反幅", c, d.HanryokuData(c, 1));
+    }
+}
+
+// The uplift of the load cases, one pass reading the standard then the head
+// direction of each case.
+void uplift(Walk& w, const char* standard, const char* head,
+            Array2<double, 0, 16, 0, 1> data::ExternalForces::*table) {
+    for (int i = 1; i <= 16; ++i)
+        for (int dir = 0; dir <= 1; ++dir)
+            w.row(NumberRow{dir == 0 ? standard : head, i,
+                            [table, i, dir](Data& d) -> double& { return (d.*table)(i, dir); },
+                            Unit::Load, "0.000"});
+}
+
+// One point of a pressure grid: the intensity box and the position box.
+// A position box that is empty, a blank or below -990 leaves the point
+// unset (-999); the intensity of an unset point whose box is empty is kept.
+void pressurePoint(Walk& w, const char* intensity, const char* position, int j,
+                   data::AtsuBunpuRec& r) {
+    if (w.loading()) {
+        w.setText(intensity, j, MaskText(r.Atsu(j), "0.000"));
+        if (r.Ichi(j) < kUnsetBelow) {
+            w.setText(position, j, {});
+            w.setText(intensity, j, {});
+        } else {
+            w.setText(position, j, MaskText(r.Ichi(j), "0.000"));
+        }
+        return;
+    }
+    const QString atsuText = w.text(intensity, j);
+    const QString ichiText = w.text(position, j);
+    // A point that still shows what SetValue showed keeps its values.
+    const bool shownUnset = r.Ichi(j) < kUnsetBelow && ichiText.isEmpty() && atsuText.isEmpty();
+    const bool shownSet = r.Ichi(j) >= kUnsetBelow && ichiText == MaskText(r.Ichi(j), "0.000") &&
+                          atsuText == MaskText(r.Atsu(j), "0.000");
+    if (shownUnset || shownSet) return;
+    const auto a = w.number(intensity, j);
+    const auto p = w.number(position, j);
+    if (!a || !p) return;
+    const bool unset = IsBlank(ichiText) || *p < kUnsetBelow;
+    const double ichi = unset ? kUnset : w.round(*p, Unit::Thousandth);
+    // An unset point whose intensity box is empty keeps its intensity.
+    const double atsu = unset && IsBlank(atsuText) ? r.Atsu(j) : w.round(*a, Unit::Load);
+    if (w.comparing() &&
+        (std::fabs(r.Ichi(j) - ichi) >= 1e-6 || std::fabs(r.Atsu(j) - atsu) >= 1e-6))
+        return w.differ();
+    r.Ichi(j) = ichi;
+    r.Atsu(j) = atsu;
+}
+
+// The wave-pressure grid of the case shown, then, when the walk changed the
+// load unit, every stored wave-pressure intensity rounded to it.
+void pressureGrids(Walk& w, double loadUnitBefore) {
+    auto& d = w.d();
+    const int h = d.HaatsuHyoujiCase;
+    const int kase = h <= 8 ? h : h - 8, dir = h <= 8 ? 0 : 1;
+    for (int j = 1; j <= 10; ++j) pressurePoint(w, "TP2", "TH2", j, d.HaatsuBunpu(kase, dir));
+    // A change of the load decimals rounds every case to the new unit; the
+    // intensities of a data file are otherwise kept as they are.
+    if (!w.loading() && d.KajuuTani != loadUnitBefore)
+        for (int k = 1; k <= 8; ++k)
+            for (int di = 0; di <= 1; ++di)
+                for (int j = 1; j <= 10; ++j)
+                    d.HaatsuBunpu(k, di).Atsu(j) =
+                        w.round(d.HaatsuBunpu(k, di).Atsu(j), Unit::Load);
+}
+
+void earthGrid(Walk& w) {
+    auto& d = w.d();
+    for (int j = 1; j <= 10; ++j)
+        pressurePoint(w, "TDP", "TDI", j, d.DoatsuBunpu(d.DoatsuHyoujiCase));
+}
+
+// The internal-water wave heights: box 8(t + 1) + 4s + w for tide level t,
+// limit state s and wall w.
+void innerWaveHeights(Walk& w) {
+    for (int t = 0; t <= 2; ++t)
+        for (int s = 0; s <= 1; ++s)
+            for (int wall = 0; wall <= 3; ++wall)
+                w.row(NumberRow{
+                    "T波高", 8 * (t + 1) + 4 * s + wall,
+                    [t, s, wall](Data& d) -> double& { return d.SekkeiHakouNaibu(s, wall, t); },
+                    Unit::Thousandth, "0.000"});
+}
+
+// The load factors of both tables and the member, structure and material
+// factors, by the tables of the safety-factor page.
+void safetyFactors(Walk& w) {
+    using input_pages::FactorForm;
+    auto form = [](FactorForm f) {
+        return f == FactorForm::Paren     ? LabelRow::Form::Paren
+               : f == FactorForm::Bracket ? LabelRow::Form::Bracket
+                                          : LabelRow::Form::Plain;
+    };
+    for (const auto& l : input_pages::bouhateiFactorLabels())
+        w.row(LabelRow{"l_bk", l.index,
+                       [f = l.field](Data& d) -> double& { return d.AnzenKeisuuB.*f; },
+                       form(l.form)});
+    for (const auto& l : input_pages::keisenganFactorLabels())
+        if (l.field && l.form != FactorForm::Dash)
+            w.row(LabelRow{"l_kk", l.index,
+                           [f = l.field](Data& d) -> double& { return d.AnzenKeisuuK.*f; },
+                           form(l.form)});
+    for (int k = 0; k < input_pages::kTxtKs1Count; ++k)
+        w.row(NumberRow{"txt_ks1", k,
+                        [k](Data& d) -> double& { return input_pages::txt_ks1Field(d, k); },
+                        Unit::AsRead, "0.00"});
+}
+
+}  // namespace
+
+void WalkPages(Walk& w, BindingContext* fatigue) {
+    const bool all_ = w.loading();
+    const double loadUnitBefore = w.d().KajuuTani;
+    // Design conditions.
+    threshold(w);
+    w.rows(all(kTitle));
+    w.rows(all(kMethod));
+    edition(w);
+    w.rows(all(kStructure));
+    w.rows(all(kCaissonKind));
+    w.rows(all(kOmitHeadSlab));
+    w.rows(all(kOptionsBeforeMask));
+    w.mask("ChkH", 0, 19, ITEM(HanchiKouryoMask));
+    w.rows(all(kOptionsBeforeRounding));
+    decimals(w);
+    w.rows(all(kOptionsAfterDecimals));
+    w.block(all(kTideLevels));
+    w.block(all(kTideLevelsHead));
+    w.rows(all(kOutputOptions));
+
+    // Caisson dimensions and footing.
+    w.rows(all(kDimensions));
+    w.rows(all(kRooms));
+    footing(w);
+
+    // Materials, levels and bars.
+    w.rows(all(kFillingPressure));
+    w.block(all(kUnitWeights));
+    w.block(all(kLevels));
+    w.rows(all(kTideName));
+    divisions(w);
+    w.rows(all(kBarLimits));
+    w.rows(all(kPitchSet));
+    if (!w.loading()) data::DeriveTekkinPitch(w.d());
+
+    // External forces.
+    w.rows(all(kRoomLoads));
+    reactions(w);
+    uplift(w, "T揚", "B揚", &data::ExternalForces::Youatsu);
+    w.rows(all(kUpliftShape));
+    uplift(w, "T揚2", "B揚2", &data::ExternalForces::Youatsu2);
+    pressureGrids(w, loadUnitBefore);
+    w.rows(all(kWaveHeights));
+    innerWaveHeights(w);
+    earthGrid(w);
+    w.rows(all(kDynamicPressure));
+    w.block(all(kDynamicWalls));
+    w.rows(all(kWallNames));
+
+    // The inputs of the method selected on the page; every one is shown.
+    if (all_ || w.selected("OS", 0)) {
+        w.rows(all(kAllowableOptions));
+        w.block(all(kAllowableStresses));
+    }
+    if (all_ || w.selected("OS", 1)) {
+        w.rows(all(kMaterials));
+        safetyFactors(w);
+        w.rows(all(kLimitStateOptions));
+        if (fatigue) {
+            if (w.loading())
+                loadWaveFatigue(*fatigue);
+            else if (w.comparing() && compareWaveFatigue(*fatigue))
+                w.differ();
+            // The fatigue pages refuse together, the grids taking no text
+            // that is no number.
+            else if (w.pass() == Pass::Store && !storeWaveFatigue(*fatigue))
+                w.refuse("FLG_V", 0);
+        }
+        w.rows(all(kServiceability));
+    }
+    if (!w.loading()) data::DeriveL2JishinAri(w.d());
+    w.rows(all(kExtraRooms));
+    w.rows(all(kExtraLoads));
+    w.rows(all(kStrains));
+}
+
+}  // namespace zuv::ui::binding
