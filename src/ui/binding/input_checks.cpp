@@ -34,11 +34,6 @@ constexpr int kLastIndex = 200;
 
 bool isTextBox(const std::string& name, int index) { return name == "Txt" && index == 0; }
 
-// Blank: nothing entered (an empty or unset value).
-bool isBlank(const QString& text) {
-    return text.trimmed().isEmpty() || text == QStringLiteral("　");
-}
-
 // The caption of the tab that holds a control.
 QString tabCaptionOf(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
@@ -49,16 +44,6 @@ QString tabCaptionOf(const QWidget* w) {
         return {};
     }
     return {};
-}
-
-// Whether a box's text is a number its item can take, or nothing.
-bool readable(const QString& text) {
-    if (isBlank(text)) return true;
-    const std::string s = text.toStdString();
-    if (!IsNumeric(s) || !input_pages::FitsNumber(text)) return false;
-    // Stored values are rounded to units down to 0.00001: the quotient must
-    // stay a finite double.
-    return std::fabs(Val(s)) <= 1e300;
 }
 
 // The refusal of a box whose text cannot be stored, as the store itself
@@ -78,6 +63,16 @@ int listIndex(BindingContext& c, const char* name) {
 }
 
 }  // namespace
+
+bool IsStorableNumberText(const QString& text) {
+    // Blank: nothing entered (an empty or unset value).
+    if (text.trimmed().isEmpty() || text == QStringLiteral("　")) return true;
+    const std::string s = text.toStdString();
+    if (!IsNumeric(s) || !input_pages::FitsNumber(text)) return false;
+    // Stored values are rounded to units down to 0.00001: the quotient must
+    // stay a finite double.
+    return std::fabs(Val(s)) <= 1e300;
+}
 
 InputCheckValues readInputCheckValues(BindingContext& c) {
     InputCheckValues v;
@@ -126,7 +121,7 @@ bool chkReadableInputs(BindingContext& c) {
             // A box the engineer cannot reach (its frame disabled for the
             // chosen footing, method or structure) is not stored either.
             if (!box || !box->isEnabled()) continue;
-            if (readable(box->text())) continue;
+            if (IsStorableNumberText(box->text())) continue;
             refuseText(c, box);
             return true;
         }

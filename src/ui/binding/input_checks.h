@@ -26,6 +26,11 @@ using data::InputCheckValues;
 using data::kInputCheckHead;
 using data::kInputCheckTitle;
 
+// Whether a box's or cell's text is a number the data model can take: a
+// whole decimal number within the range of a double, or nothing entered
+// ("", blanks, a full-width blank).
+bool IsStorableNumberText(const QString& text);
+
 // The values the plausibility checks read, from the controls of the pages.
 // The boxes must be readable (chkReadableInputs passed).
 InputCheckValues readInputCheckValues(BindingContext& c);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/codes.h"
-#include "platform/vb_number.h"
+#include "ui/binding/input_checks.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/platform/flex_grid.h"
 #include "ui/platform/grid_cell_editor.h"
@@ -274,11 +274,7 @@ void storeDirection(const Page& p, NamiHirouRec& rec, const Rounding& r, double 
 // Whether every box and grid cell of a direction holds a number the record
 // can take (or nothing).
 bool readable(const Page& p) {
-    auto fits = [](const QString& t) {
-        return t.trimmed().isEmpty() || t == QStringLiteral("　") ||
-               (IsNumeric(t.toStdString()) && input_pages::FitsNumber(t) &&
-                std::fabs(number(t)) <= 1e300);
-    };
+    const auto fits = IsStorableNumberText;
     const Direction& w = p.dir();
     std::vector<int> boxes = {w.cycles, w.height, w.tide, w.crestUplift, w.troughUplift};
     for (int k = 0; k < 20; ++k) boxes.push_back(w.position + k);
