@@ -253,3 +253,21 @@ TEST_F(InputBindingTest, ASaveWithATextInANumberBoxWritesNothing) {
 }
 
 }  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+
+// Every bundled sample, opened in the window, passes the checks: the pages
+// show what the data file holds, and nothing in it is refused.
+TEST_F(InputBindingTest, EverySampleOpensWithoutAnInputError) {
+    ASSERT_TRUE(open());
+    for (const char* name : {"quay_wall", "breakwater", "breakwater_h11", "breakwater_head"}) {
+        SCOPED_TRACE(name);
+        openByMenu(sample(name));
+        prompt.asked.clear();
+        EXPECT_FALSE(window->binding().ChkValue());
+        EXPECT_FALSE(window->binding().ChkStorable());
+        EXPECT_TRUE(prompt.asked.empty()) << prompt.asked.front().text;
+    }
+}
+
+}  // namespace zuv::ui::binding::test
