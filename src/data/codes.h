@@ -342,6 +342,9 @@ constexpr int Count = 83;
 
 // The "not set" value of an input number.
 constexpr double MiSettei = -999.0;
+// The bound of the empty points of a table: a position below it (or, where
+// the original compared so, at or below it) is an empty point.
+constexpr double MiSetteiSakai = -990.0;
 
 // Directions of the room counts Shitsusuu and of other (1, 2) pairs.
 namespace ShitsusuuIchi {
@@ -400,6 +403,11 @@ constexpr int FootingJishin = 5;  // footing check, earthquake state
 // until the next derivation; derivations of different members use the same
 // slot for quantities of their own, so each name says whose slot it is.
 namespace KajuuWorkIchi {
+// Construction states (floating, placing) of the design loads.
+constexpr int FuyuuSokuheki = 0;  // floating: side-wall load at the slab (kN/m2)
+constexpr int FuyuuSuiatsu = 1;   // floating: water pressure under the slab (kN/m2)
+constexpr int FuyuuJijuu = 2;     // floating: weight of slab and ballast, negative (kN/m2)
+constexpr int SuetsukeKajuu = 0;  // placing: side-wall load at the slab (kN/m2)
 // Side-wall derivations: the fill pressure D and the integration of the
 // outside polyline.
 constexpr int ChuuzumeD1 = 1;         // D at the top of the filling (kN/m2)

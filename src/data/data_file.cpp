@@ -91,15 +91,11 @@ void fatigueRanks(IO& io, N& n, int dir) {
     }
 }
 
-// The data file from line 2 on, in the order of the current version. The
-// writer passes version 42 and takes every branch of the current layout; the
-// reader passes the file's version and takes the older layouts where they
-// differ, filling what a version lacks as that version's program did.
+// The project title, the display names, the options and the tide levels to verify.
 template <class IO, class D>
-void transferDataFile(IO& io, D& d) {
+void transferNamesAndOptions(IO& io, D& d) {
     constexpr bool rd = IO::reading;
     const int v = io.version();
-
     // Project title and display names.
     if (v >= 32) {
         STR(GyoumuMei);
@@ -170,7 +166,13 @@ void transferDataFile(IO& io, D& d) {
             for (int k = 1; k <= 8; ++k) io.i16(d.KentouChoui(k, dir), I("KentouChoui", k, dir));
         io.end();
     }
+}
 
+// The geometry, the footing, its surcharges per case and the unit weights.
+template <class IO, class D>
+void transferGeometry(IO& io, D& d) {
+    constexpr bool rd = IO::reading;
+    const int v = io.version();
     // Geometry.
     doubles(io, d.Hyoukou, 1, 3, "Hyoukou");
     io.end();
@@ -255,7 +257,15 @@ void transferDataFile(IO& io, D& d) {
     const int weights = v >= 16 ? 10 : v >= 11 ? 8 : v >= 6 ? 7 : 6;
     doubles(io, d.KihonJouken.TaniJuuryou, 1, weights, "KihonJouken.TaniJuuryou");
     io.end();
+}
 
+// The surcharges of the checks, the plate divisions and bar limits, the design
+// wave heights, the pressure distributions, the bottom reactions and uplift, and
+// the dynamic water pressure.
+template <class IO, class D>
+void transferLoads(IO& io, D& d) {
+    constexpr bool rd = IO::reading;
+    const int v = io.version();
     // Surcharges of the side-wall and bottom-slab checks.
     if (v >= 33) {
         doubles(io, d.JousaiSokuhekiJoji, 0, 1, "JousaiSokuhekiJoji");
@@ -383,7 +393,14 @@ void transferDataFile(IO& io, D& d) {
         io.end();
     }
     if constexpr (rd) completeOldDynamicPressure(d, v);
+}
 
+// The allowable stresses and materials and the load, material, member and
+// structure factors.
+template <class IO, class D>
+void transferFactors(IO& io, D& d) {
+    constexpr bool rd = IO::reading;
+    const int v = io.version();
     // Allowable stresses and materials.
     doubles(io, d.KihonJouken.KyoyouOuryoku, 1, 3, "KihonJouken.KyoyouOuryoku");
     io.end();
@@ -483,7 +500,14 @@ void transferDataFile(IO& io, D& d) {
     DBL(KouzouKeisuu.Hirou);
     io.empty(4);
     io.end();
+}
 
+// The fatigue wave input and check points, the crack-width and chloride
+// settings and the effective-cover additions.
+template <class IO, class D>
+void transferFatigue(IO& io, D& d) {
+    constexpr bool rd = IO::reading;
+    const int v = io.version();
     // Fatigue wave input of the standard direction.
     fatigueHead(io, d.NamiHirou(0), 0);
     if (v >= 14) {
@@ -562,6 +586,19 @@ void transferDataFile(IO& io, D& d) {
         io.i16(trailer, I("trailer"));
         io.end();
     }
+}
+
+// The data file from line 2 on, in the order of the current version. The
+// writer passes version 42 and takes every branch of the current layout; the
+// reader passes the file's version and takes the older layouts where they
+// differ, filling what a version lacks as that version's program did.
+template <class IO, class D>
+void transferDataFile(IO& io, D& d) {
+    transferNamesAndOptions(io, d);
+    transferGeometry(io, d);
+    transferLoads(io, d);
+    transferFactors(io, d);
+    transferFatigue(io, d);
 }
 
 // The bars of one bar set: per location a header line, then per moment line
@@ -681,16 +718,16 @@ struct StoredGroups {
 // not.
 void checkDataFileEnd(RecordReader& in, int version) {
     const auto cut = [&](const std::string& what) {
-        throw RuntimeError(ErrorKind::BadData, in.name() + ", line " +
-                                                   std::to_string(in.lineNumber()) + ": " + what +
-                                                   " (the file is cut short or damaged)");
+        throw RuntimeError(ErrorKind::BadData,
+                           in.name() + " の " + std::to_string(in.lineNumber()) + " 行目: " + what +
+                               "（ファイルが途中で切れているか壊れています）");
     };
     if (version >= kCurrentDataFileVersion) {
-        if (in.eof()) cut("the file ends without its end record 2007");
-        if (in.readDouble() != kDataFileEndRecord) cut("the end record is not 2007");
+        if (in.eof()) cut("終わりのレコード 2007 がありません");
+        if (in.readDouble() != kDataFileEndRecord) cut("終わりのレコードが 2007 ではありません");
         return;
     }
-    if (in.eof() && !in.lastItemEndedLine()) cut("the file ends inside its last value");
+    if (in.eof() && !in.lastItemEndedLine()) cut("最後の値の途中でファイルが終わっています");
 }
 
 }  // namespace

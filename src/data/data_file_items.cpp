@@ -45,10 +45,9 @@ void LayoutWriter::dbl(double v, const Item&) {
 
 void LayoutWriter::str(const std::string& v, const Item& item) {
     if (v.find('"') != std::string::npos)
-        throw RuntimeError(ErrorKind::BadData, "the text \"" + v + "\" of " + describe(item) +
-                                                   " contains a double quote and cannot be "
-                                                   "stored in the file " +
-                                                   path_.string());
+        throw RuntimeError(ErrorKind::BadData, describe(item) + " の文字列 \"" + v +
+                                                   "\" は二重引用符を含むため、ファイル " +
+                                                   path_.string() + " に書き込めません");
     separator();
     text_ += '"';
     text_ += v;
@@ -87,25 +86,26 @@ void LayoutReader::checkOneOf(long value, std::initializer_list<long> allowed,
     for (long a : allowed)
         if (value == a) return;
     std::string list;
-    for (long a : allowed) list += (list.empty() ? "" : " or ") + std::to_string(a);
-    throw RuntimeError(ErrorKind::BadData, in_.name() + ", line " + std::to_string(itemLine_) +
-                                               ", item " + describe(item) + ": the value " +
-                                               std::to_string(value) + " is not " + list);
+    for (long a : allowed) list += (list.empty() ? "" : "、") + std::to_string(a);
+    throw RuntimeError(ErrorKind::BadData, in_.name() + " の " + std::to_string(itemLine_) +
+                                               " 行目、項目 " + describe(item) + ": 値 " +
+                                               std::to_string(value) + " は " + list +
+                                               " のいずれでもありません");
 }
 
 void LayoutReader::outOfRange(long value, long lo, long hi, const Item& item) const {
-    throw RuntimeError(ErrorKind::BadData, in_.name() + ", line " + std::to_string(itemLine_) +
-                                               ", item " + describe(item) + ": the value " +
-                                               std::to_string(value) + " is outside " +
-                                               std::to_string(lo) + " to " + std::to_string(hi));
+    throw RuntimeError(ErrorKind::BadData, in_.name() + " の " + std::to_string(itemLine_) +
+                                               " 行目、項目 " + describe(item) + ": 値 " +
+                                               std::to_string(value) + " は " + std::to_string(lo) +
+                                               " ～ " + std::to_string(hi) + " の範囲外です");
 }
 
-// The record reader's own message ends with "(file ..., line ...)"; the
-// message here names both in front, so that part is dropped.
+// The record reader's own message ends with "（ファイル ...）"; the message
+// here names the file and the line in front, so that part is dropped.
 void LayoutReader::fail(ErrorKind kind, const Item& item, const std::string& cause) const {
     std::string text = cause;
-    if (auto at = text.find(" (file "); at != std::string::npos) text.erase(at);
-    throw RuntimeError(kind, in_.name() + ", line " + std::to_string(itemLine_) + ", item " +
+    if (auto at = text.find("（ファイル "); at != std::string::npos) text.erase(at);
+    throw RuntimeError(kind, in_.name() + " の " + std::to_string(itemLine_) + " 行目、項目 " +
                                  describe(item) + ": " + text);
 }
 

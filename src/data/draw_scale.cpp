@@ -15,7 +15,7 @@ bool arbitraryTideNamed(const DesignData& d) { return !d.KihonJouken.NiniChouiNa
 // Raises p to every intensity of a distribution's non-empty points above it.
 void raiseByDistribution(double& p, const AtsuBunpuRec& table) {
     for (int i = 1; i <= 10; ++i) {
-        if (table.Ichi(i) > -990.0 && table.Atsu(i) > p) p = table.Atsu(i);
+        if (table.Ichi(i) > MiSetteiSakai && table.Atsu(i) > p) p = table.Atsu(i);
     }
 }
 

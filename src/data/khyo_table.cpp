@@ -38,8 +38,9 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
         // so the table is refused rather than read out of step.
         if (g > 1 && (no != c.No || lambda != c.Lambda || kind != c.Kind))
             throw RuntimeError(ErrorKind::BadData,
-                               "plate case " + std::to_string(n) + " changes its header in group " +
-                                   std::to_string(g) + " (file " + in.name() + ")");
+                               "版 " + std::to_string(n) + " のグループ " + std::to_string(g) +
+                                   " の見出しが前のグループと違います（ファイル " + in.name() +
+                                   "）");
         c.No = no;
         c.Lambda = lambda;
         c.Kind = kind;
@@ -50,7 +51,7 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
             g = 1;
             if (n > kLastCaseNumber)
                 throw RuntimeError(ErrorKind::BadData,
-                                   "more than 199 plate cases (file " + in.name() + ")");
+                                   "版が 199 を超えています（ファイル " + in.name() + "）");
         } else {
             ++g;
         }
@@ -58,9 +59,9 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
     // A table cut short would leave the cases it lacks at zero, and the
     // moments read from them silently zero.
     if (g != 1)
-        throw RuntimeError(ErrorKind::BadData, "plate case " + std::to_string(n) +
-                                                   " ends after group " + std::to_string(g - 1) +
-                                                   " of 6 (file " + in.name() + ")");
+        throw RuntimeError(ErrorKind::BadData,
+                           "版 " + std::to_string(n) + " が 6 グループ中 " + std::to_string(g - 1) +
+                               " グループで終わっています（ファイル " + in.name() + "）");
     for (int type = KhyoKbn::Sanpen6; type <= KhyoKbn::Shihen8; ++type)
         for (int i = 1; i <= khyoLambdaCount(type); ++i)
             for (int kind = BunpuKbn::Touhen; kind <= BunpuKbn::Sankaku; ++kind) {
@@ -72,11 +73,10 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
                 }
                 if (!found)
                     throw RuntimeError(ErrorKind::BadData,
-                                       "the table has no plate case of type " +
-                                           std::to_string(type) + ", edge ratio " +
+                                       "表に版の種類 " + std::to_string(type) + "、辺長比 " +
                                            generalNumber(kKhyoLambda[static_cast<std::size_t>(i)]) +
-                                           ", load " + std::to_string(kind) + " (file " +
-                                           in.name() + ")");
+                                           "、荷重 " + std::to_string(kind) +
+                                           " の版がありません（ファイル " + in.name() + "）");
             }
     table = *work;
 }

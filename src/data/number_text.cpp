@@ -280,9 +280,9 @@ std::string FormatKetaKakko(int width, int decimals, double value) {
     return std::string(static_cast<std::size_t>(width - len), ' ') + s;
 }
 
-std::string FormatKakko(double value, int flag, int ketaMoment) {
-    const char* mark1 = flag != 0 ? "(" : " ";
-    const char* mark2 = flag != 0 ? ")" : " ";
+std::string FormatKakko(double value, bool paren, int ketaMoment) {
+    const char* mark1 = paren ? "(" : " ";
+    const char* mark2 = paren ? ")" : " ";
     return mark1 + FormatKeta(8, ketaMoment, value) + mark2;
 }
 

@@ -41,10 +41,10 @@ std::string FormatKeta(int width, int decimals, double value);
 // A value that prints as zero is not bracketed.
 std::string FormatKetaKakko(int width, int decimals, double value);
 
-// A moment between parentheses (flag != 0) or between blanks (flag 0):
+// A moment between parentheses (paren) or between blanks:
 // mark + FormatKeta(8, ketaMoment, value) + mark. ketaMoment is the design's
 // number of moment decimals (KetaMoment).
-std::string FormatKakko(double value, int flag, int ketaMoment);
+std::string FormatKakko(double value, bool paren, int ketaMoment);
 
 // The full-width sign of a value: "＋" (> 0), "－" (< 0), "±" (= 0).
 std::string Get_Fugou(double value);

@@ -8,19 +8,15 @@
 
 namespace zuv::data {
 
-bool HireiHaibun(double y1, double y2, double& result, double x1, double x2, double x,
-                 zuv::Prompt& prompt) {
+std::optional<double> HireiHaibun(double y1, double y2, double x1, double x2, double x,
+                                  zuv::Prompt& prompt) {
     if (std::fabs(x2 - x1) < 1e-7) {
-        if (std::fabs(y2 - y1) < 1e-7) {
-            result = y1;
-            return true;
-        }
+        if (std::fabs(y2 - y1) < 1e-7) return y1;
         prompt.message(zuv::PromptIcon::Critical, "",
                        "Function HireiHaibunでオーバーフローが発生しました");
-        return false;
+        return std::nullopt;
     }
-    result = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
-    return true;
+    return y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
 }
 
 double Cal_Erf(double x) {
@@ -48,15 +44,18 @@ double ErfMemo::operator()(double x) {
     return values_.emplace(key, Cal_Erf(x)).first->second;
 }
 
-void Split_Exponent(double x, double& mantissa, int& exponent) {
+Exponent Split_Exponent(double x) {
     double l = Cal_Log10(x);
     double v = x + 1.0 / std::pow(10.0, 15.0 - std::floor(l));
-    exponent = static_cast<int>(std::floor(Cal_Log10(v)));
-    mantissa = x / std::pow(10.0, exponent);
+    Exponent e;
+    e.exponent = static_cast<int>(std::floor(Cal_Log10(v)));
+    e.mantissa = x / std::pow(10.0, e.exponent);
+    return e;
 }
 
-int16_t Get_Max4(int count, double& largest, double v1, double v2, double v3, double v4) {
+Kyokuchi Get_Max4(int count, double v1, double v2, double v3, double v4) {
     const double v[5] = {0.0, v1, v2, v3, v4};
+    double largest;
     if (count > 4) count = 4;
     largest = -1.0;
     int16_t index = 0;
@@ -70,11 +69,12 @@ int16_t Get_Max4(int count, double& largest, double v1, double v2, double v3, do
         largest = 0.0;
         index = 0;
     }
-    return index;
+    return {index, largest};
 }
 
-int16_t Get_Min4(int count, double& smallest, double v1, double v2, double v3, double v4) {
+Kyokuchi Get_Min4(int count, double v1, double v2, double v3, double v4) {
     const double v[5] = {0.0, v1, v2, v3, v4};
+    double smallest;
     if (count > 4) count = 4;
     smallest = 1.0;
     int16_t index = 0;
@@ -88,7 +88,7 @@ int16_t Get_Min4(int count, double& smallest, double v1, double v2, double v3, d
         smallest = 0.0;
         index = 0;
     }
-    return index;
+    return {index, smallest};
 }
 
 void Sort_Desc(std::span<double> values, std::span<double> companion) {

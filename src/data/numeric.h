@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -17,10 +18,10 @@ namespace zuv::data {
 // [x1, x2]. A zero-width interval (|x2 - x1| < 1e-7) gives y1 when
 // |y2 - y1| < 1e-7; otherwise it shows the critical OK box
 // "Function HireiHaibunでオーバーフローが発生しました" (no title of its own:
-// the front end shows the application title), leaves result unchanged and
-// returns false; the caller goes on. Returns true when result was set.
-bool HireiHaibun(double y1, double y2, double& result, double x1, double x2, double x,
-                 zuv::Prompt& prompt);
+// the front end shows the application title), and
+// gives no result; the caller goes on with the value it had.
+std::optional<double> HireiHaibun(double y1, double y2, double x1, double x2, double x,
+                                  zuv::Prompt& prompt);
 
 // erf(x) by the composite Simpson rule with 1000 subintervals and pi as
 // 3.14159265358979, capped at 1 (x >= 0). Cal_Erf(1) = 0.842700793.
@@ -40,15 +41,23 @@ class ErfMemo {
 
 // x = mantissa * 10^exponent with 1 <= mantissa < 10 (x > 0); 0 gives 0
 // and -15. 123456 -> 1.23456, 5.
-void Split_Exponent(double x, double& mantissa, int& exponent);
+struct Exponent {
+    double mantissa = 0;
+    int exponent = 0;
+};
+Exponent Split_Exponent(double x);
+
+// An extreme value of a few and its position among them (0: none).
+struct Kyokuchi {
+    int16_t index = 0;
+    double value = 0;
+};
 
 // The largest of the first `count` (1..4) values and its position 1..4;
 // ties keep the first. A largest value below 1e-7 reports 0 at position 0.
-int16_t Get_Max4(int count, double& largest, double v1, double v2 = 0.0, double v3 = 0.0,
-                 double v4 = 0.0);
+Kyokuchi Get_Max4(int count, double v1, double v2 = 0.0, double v3 = 0.0, double v4 = 0.0);
 // The mirror image: the smallest value, reported only when <= -1e-7.
-int16_t Get_Min4(int count, double& smallest, double v1, double v2 = 0.0, double v3 = 0.0,
-                 double v4 = 0.0);
+Kyokuchi Get_Min4(int count, double v1, double v2 = 0.0, double v3 = 0.0, double v4 = 0.0);
 
 // Exchange sort into descending order of `values` (indices 0..n), moving
 // `companion` along. Equal values keep their order. The companion must be

@@ -32,7 +32,7 @@ void Set_HaikinName(DesignData& d) {
     d.HaikinName(0) = "フーチング上下鉄筋";
 
     // A head layout whose head side carries loads of its own names the ends.
-    const bool head = Get_ShitsuType(d, 0) > 1;
+    const bool head = Get_ShitsuType(d, TeitouHaatsu::Kouryo) > ShitsuTypeKbn::Fukusuu;
     const auto& H = d.HekiName;
     const auto& U = d.UmiRikuName;
     const auto& T = d.TeitouTeikanName;

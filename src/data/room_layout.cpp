@@ -44,22 +44,24 @@ bool headHasOwnWavePressures(const DesignData& d) {
 
 }  // namespace
 
-int16_t Get_ShitsuType(const DesignData& d, int mode) {
+int16_t Get_ShitsuType(const DesignData& d, TeitouHaatsu mode) {
     const int across = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
     const int along = d.Shitsusuu(ShitsusuuIchi::Heiko);
     bool own = false;
     if (d.Teitou == TeitouKbn::Teitou) {
-        own = headHasOwnWaveHeights(d) || (mode != 1 && headHasOwnWavePressures(d));
+        own = headHasOwnWaveHeights(d) ||
+              (mode == TeitouHaatsu::Kouryo && headHasOwnWavePressures(d));
     }
+    namespace T = ShitsuTypeKbn;
     if (across == 1) {
-        if (!own) return 0;
-        return along == 1 ? 2 : (along > 1 ? 4 : 0);
+        if (!own) return T::Hitoheya;
+        return along == 1 ? T::Teitou11 : (along > 1 ? T::Teitou1N : T::Hitoheya);
     }
     if (across > 1) {
-        if (!own) return 1;
-        return along == 1 ? 3 : (along > 1 ? 5 : 0);
+        if (!own) return T::Fukusuu;
+        return along == 1 ? T::TeitouN1 : (along > 1 ? T::TeitouNN : T::Hitoheya);
     }
-    return 0;
+    return T::Hitoheya;
 }
 
 int16_t Chk_FuyuuAri(const DesignData& d) {

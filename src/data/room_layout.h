@@ -21,9 +21,15 @@ int16_t Get_Shitsusuu(const DesignData& d, int flag);
 // the judgement of the wave-pressure table loader, without loading anything.
 bool haatsuTableCarriesLoad(const DesignData& d, int k, int direction);
 
-// Room-layout code `ShitsuTypeKbn` (0 to 5). With mode 1 the head direction's
-// own wave pressures do not count, only its own design wave heights.
-int16_t Get_ShitsuType(const DesignData& d, int mode);
+// Whether the head direction's own wave pressures make a head caisson's
+// layout a head layout (its own design wave heights always do).
+enum class TeitouHaatsu {
+    Kouryo,  // they count
+    Mushi,   // only the design wave heights count
+};
+
+// Room-layout code `ShitsuTypeKbn` (0 to 5).
+int16_t Get_ShitsuType(const DesignData& d, TeitouHaatsu mode);
 
 // 1 when a floating-state draught is entered (`Hyoukou`(15) > 0.0001), else 0.
 int16_t Chk_FuyuuAri(const DesignData& d);

@@ -33,7 +33,9 @@ void ExchangeDesignLoads(ChainContext& c) {
     const auto pattern = c.d.AppPath / exchange::kPatternCsv;
     exchange::Write_KajuuFile(c.d, pattern);
     c.wrote(pattern);
-    if (!c.d.KajuuFileName.empty()) exchange::Read_KajuuFile(c.d, c.d.KajuuFileName, 0, c.prompt);
+    if (!c.d.KajuuFileName.empty())
+        exchange::Read_KajuuFile(c.d, c.d.KajuuFileName, exchange::KajuuFileYomi::Yomikomi,
+                                 c.prompt);
 }
 
 void ExchangeMoments(ChainContext& c) {

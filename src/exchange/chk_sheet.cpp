@@ -341,7 +341,7 @@ void reactionBlock(const DesignData& d, int dir, ReportFile& p) {
 template <class Rec>
 void distributionBlock(const Rec& r, int base, ReportFile& p) {
     for (int k = 1; k <= 10; ++k) {
-        if (!(r.Ichi(k) > -990.0)) continue;
+        if (!(r.Ichi(k) > data::MiSetteiSakai)) continue;
         const int n = base + 2 * (k - 1);
         p.field3(n, FormatKeta(8, 3, r.Ichi(k)));
         p.field3(n + 1, FormatKeta(8, 3, r.Atsu(k)));
@@ -509,7 +509,7 @@ void fatigueRanks(const data::NamiHirouRec& n, int dir, ReportFile& p) {
         p.field(11, 8, 3, n.Ti(r, 24));
         p.field(12, 8, 3, n.Hanryoku(r, 0));
         for (int pt = 1; pt <= 10; ++pt) {
-            if (!(n.Ti(r, pt + 2) > -990.0)) continue;
+            if (!(n.Ti(r, pt + 2) > data::MiSetteiSakai)) continue;
             p.field(40 + 2 * (pt - 1), 8, 3, n.Ti(r, pt + 2));
             p.field(41 + 2 * (pt - 1), 8, 3, n.Ti(r, pt + 13));
         }

@@ -372,8 +372,9 @@ void Write_KajuuFile(const DesignData& d, const std::filesystem::path& path) {
     out.close();
 }
 
-int Read_KajuuFile(DesignData& d, const std::filesystem::path& path, int mode, Prompt& prompt) {
-    if (mode == 1) {
+int Read_KajuuFile(DesignData& d, const std::filesystem::path& path, KajuuFileYomi mode,
+                   Prompt& prompt) {
+    if (mode == KajuuFileYomi::Kakunin) {
         try {
             CsvLines in(path, kWhat);
             if (versionOf(in) >= kKajuuFileOldestVersion) return 0;

@@ -24,12 +24,18 @@ inline constexpr int kKajuuFileOldestVersion = 9;
 // negated, so that an outward load is negative in the file as its notes say.
 void Write_KajuuFile(const data::DesignData& d, const std::filesystem::path& path);
 
-// Read_KajuuFile with mode 1 (the import command, when a file is chosen):
+// What Read_KajuuFile does with the file.
+enum class KajuuFileYomi {
+    Kakunin,   // check only (the import command, when a file is chosen)
+    Yomikomi,  // read the design loads (the calculation)
+};
+
+// Read_KajuuFile with Kakunin (the import command, when a file is chosen):
 // checks that the file is a design-load file of version 9 or later; tells the
 // engineer why it is refused and returns 1, else returns 0. `d` is not read
 // or changed.
 //
-// With any other mode (the calculation, after writing Pattern.csv): replaces
+// With Yomikomi (the calculation, after writing Pattern.csv): replaces
 // the design loads of `d` by the file's values and returns 0. Wave pressures
 // and earth pressures are taken as magnitudes whatever sign the file holds,
 // and the rear wall's earth pressure also replaces the load the moment
@@ -37,7 +43,7 @@ void Write_KajuuFile(const data::DesignData& d, const std::filesystem::path& pat
 // text where a number stands, rows that do not fit the rooms and footings of
 // `d`) is RuntimeError(BadData) naming the file and the line; `d` is then
 // unchanged.
-int Read_KajuuFile(data::DesignData& d, const std::filesystem::path& path, int mode,
+int Read_KajuuFile(data::DesignData& d, const std::filesystem::path& path, KajuuFileYomi mode,
                    Prompt& prompt);
 
 }  // namespace zuv::exchange

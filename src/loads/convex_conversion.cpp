@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "data/codes.h"
 #include "data/number_text.h"
@@ -42,6 +44,13 @@ struct Shape {
     bool split = false;
     double moto0 = 0, moto1 = 0;
     double result = 0;
+    // The end values of the upward shape (Chi) and of the downward one (Moto).
+    void set(double c0, double c1, double m0, double m1) {
+        chi0 = c0;
+        chi1 = c1;
+        moto0 = m0;
+        moto1 = m1;
+    }
 };
 
 // The sign of a value as the conversion blocks print it between two terms.
@@ -101,23 +110,272 @@ SpanClass classify(double wL, double wM, double wR) {
     return SpanClass::BothEnds;
 }
 
-// The convex value moved by option 2: to the nearer end, or over the whole
-// span when the break point lies in the middle.
-void movedConvex(Nearer nearer, double wM, double& a, double& b) {
+// The convex value moved by option 2 as the shape's two end values: to the
+// nearer end, or over the whole span when the break point lies in the middle.
+std::pair<double, double> movedConvex(Nearer nearer, double wM) {
     switch (nearer) {
-        case Nearer::Right:
-            a = 0;
-            b = wM;
-            break;
-        case Nearer::Left:
-            a = wM;
-            b = 0;
-            break;
-        case Nearer::Middle:
-            a = wM;
-            b = wM;
-            break;
+        case Nearer::Right: return {0.0, wM};
+        case Nearer::Left: return {wM, 0.0};
+        case Nearer::Middle: break;
     }
+    return {wM, wM};
+}
+
+// One span with its break point strictly inside, as each case of the
+// conversion reads it: the end and break values, the two part lengths and
+// the whole, where the break point lies, the option and the report (none
+// when only the numbers are wanted).
+struct ConvexSpan {
+    const DesignData& d;
+    ReportFile* rep;
+    int opt;  // TotsuShoriKbn
+    double wL, wR, wM;
+    double L1, L2, L;
+    Nearer nearer;
+    int KK;  // decimals of the loads
+    double round(double v) const { return data::Cal_Marume(d, v, d.KajuuTani, 0); }
+};
+
+// Both ends and the break point on one side of zero, the break value the
+// largest: the option decides.
+Shape sameSignConvex(const ConvexSpan& c) {
+    namespace T = data::TotsuShoriKbn;
+    Shape s{c.wL, c.wR, false, 0, 0, 0};
+    if (c.opt == T::Touhen) {
+        s.chi0 = s.chi1 = c.wM;
+        if (c.rep) writeRuleText(*c.rep, kTouhen);
+    } else if (c.opt == T::Idou) {
+        if (c.nearer == Nearer::Right)
+            s.chi1 = c.wM;
+        else if (c.nearer == Nearer::Left)
+            s.chi0 = c.wM;
+        else
+            s.chi0 = s.chi1 = c.wM;
+        if (c.rep) writeRuleText(*c.rep, c.nearer == Nearer::Middle ? kTouhen : kIdou);
+    } else if (c.opt == T::Mushi) {
+        if (c.rep) writeRuleText(*c.rep, kMushi);
+    }
+    return s;
+}
+
+// Both ends and the break point on one side of zero: the ordinary
+// conversion of the two part areas of the broken line.
+Shape sameSignOrdinary(const ConvexSpan& c) {
+    const double wL = c.wL, wR = c.wR, wM = c.wM, L1 = c.L1, L2 = c.L2, L = c.L;
+    const int KK = c.KK;
+    Shape s{wL, wR, false, 0, 0, 0};
+    double A2 = c.round((wR + wM) * L2 / 2), A1 = c.round((wM + wL) * L1 / 2), A = A1 + A2;
+    if (c.d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
+        // Trapezoid of equal area keeping the larger end.
+        const double wBig = std::fabs(wL) < std::fabs(wR) ? wR : wL;
+        const double w2 = c.round(2 * A / L - wBig);
+        if (std::fabs(wL) < std::fabs(wR))
+            s.chi0 = w2;
+        else
+            s.chi1 = w2;
+        if (c.rep) {
+            c.rep->block("完底変1.pfm");
+            writeFirstPart(*c.rep, KK, wL, wM, L1, A1);
+            writeSecondPart(*c.rep, KK, wM, wR, L2, A2, A);
+            writeEqualTrapezoid(*c.rep, KK, A, L, wBig, w2);
+        }
+    } else {
+        const ToubunpuKanzanResult k =
+            Cal_ToubunpuKanzan(c.d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Nashi);
+        const double gov = k.governingLength, u = k.value;
+        s.chi0 = s.chi1 = u;
+        if (c.rep) {
+            c.rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-B.pfm");
+            c.rep->field(70, 8, 3, gov);
+            c.rep->field(71, 8, 3, L);
+            writeFirstPart(*c.rep, KK, wL, wM, L1, A1);
+            writeSecondPart(*c.rep, KK, wM, wR, L2, A2, A);
+            c.rep->field(12, 8, KK, A);
+            c.rep->field(13, 8, 3, L);
+            c.rep->field(15, 8, KK, u);
+        }
+    }
+    return s;
+}
+
+// The load changes sign between one end (the opposite side) and the break
+// point, the break value the largest. The opposite side keeps its triangle,
+// from its end value down to 0 at the other end, in every option; the convex
+// part is shaped by the option. The upward shape goes to Chi, the downward
+// to Moto.
+Shape crossingConvex(const ConvexSpan& c, bool left) {
+    namespace T = data::TotsuShoriKbn;
+    const double wL = c.wL, wR = c.wR, wM = c.wM;
+    Shape s{wL, wR, false, 0, 0, 0};
+    const double tri0 = left ? wL : 0.0, tri1 = left ? 0.0 : wR;
+    double cv0 = 0, cv1 = 0;  // the convex part's shape
+    const char* text = nullptr;
+    bool handled = true;
+    if (c.opt == T::Touhen) {
+        cv0 = cv1 = wM;
+        text = kCrossTouhen;
+    } else if (c.opt == T::Idou) {
+        std::tie(cv0, cv1) = movedConvex(c.nearer, wM);
+        text = c.nearer == Nearer::Middle ? kCrossIdouEq : kCrossIdou;
+    } else if (c.opt == T::Mushi) {
+        // Both ends keep their triangles, in opposite directions.
+        if (wL >= 0) {
+            s.set(wL, 0, 0, wR);
+        } else {
+            s.set(0, wR, wL, 0);
+        }
+        text = kCrossMushi;
+        handled = false;
+    } else {
+        s.set(wL, wR, 0, 0);
+        handled = false;
+    }
+    if (handled) {
+        if (wM >= 0) {
+            s.set(cv0, cv1, tri0, tri1);
+        } else {
+            s.set(tri0, tri1, cv0, cv1);
+        }
+    }
+    s.split = true;
+    if (text && c.rep) writeRuleText(*c.rep, text);
+    return s;
+}
+
+// The sign changes between the left end and the break point: the left part
+// counted as a triangle from wM to 0.
+Shape leftCrossing(const ConvexSpan& c) {
+    const double wL = c.wL, wR = c.wR, wM = c.wM, L1 = c.L1, L2 = c.L2, L = c.L;
+    const int KK = c.KK;
+    Shape s{wL, wR, false, 0, 0, 0};
+    double A2 = c.round((wR + wM) * L2 / 2), A1 = c.round(L1 * wM / 2), A = A1 + A2;
+    s.split = true;
+    if (c.d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
+        const double w2 = c.round(2 * A / L - wR);
+        if (wR > 0) {
+            s.set(w2, wR, wL, 0);
+        } else {
+            s.set(wL, 0, w2, wR);
+        }
+        if (c.rep) {
+            c.rep->block("完底変2.pfm");
+            writeFirstPart(*c.rep, KK, 0, wM, L1, A1);
+            writeSecondPart(*c.rep, KK, wM, wR, L2, A2, A);
+            writeEqualTrapezoid(*c.rep, KK, A, L, wR, w2);
+            c.rep->field(16, 8, KK, wL);
+        }
+    } else {
+        const ToubunpuKanzanResult k =
+            Cal_ToubunpuKanzan(c.d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Hidari);
+        A1 = k.leftArea;
+        A = k.area;
+        const double z = k.zeroDistance, u = k.value;
+        if (wR > 0) {
+            s.chi0 = s.chi1 = u;
+            s.moto0 = wL;
+            s.moto1 = 0;
+        } else {
+            s.chi0 = wL;
+            s.chi1 = 0;
+            s.moto0 = s.moto1 = u;
+        }
+        s.result = -z;
+        if (c.rep) {
+            c.rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
+            c.rep->field(70, 8, 3, L2);
+            c.rep->field(71, 8, 3, L);
+            c.rep->field(0, 8, 3, wM);
+            c.rep->field(3, 8, 3, z);
+            c.rep->field(4, 8, KK, A1);
+            writeSecondPart(*c.rep, KK, wM, wR, L2, A2, A);
+            c.rep->field(12, 8, KK, A);
+            c.rep->field(13, 8, 3, L);
+            c.rep->field(15, 8, KK, u);
+            c.rep->block("完底変3-D.pfm");
+            c.rep->field(16, 8, KK, wL);
+        }
+    }
+    return s;
+}
+
+// The sign changes between the break point and the right end: the right
+// part counted as a triangle from wM to 0.
+Shape rightCrossing(const ConvexSpan& c) {
+    const double wL = c.wL, wR = c.wR, wM = c.wM, L1 = c.L1, L2 = c.L2, L = c.L;
+    const int KK = c.KK;
+    Shape s{wL, wR, false, 0, 0, 0};
+    double A2 = c.round(L2 * wM / 2), A1 = c.round((wM + wL) * L1 / 2), A = A1 + A2;
+    s.split = true;
+    if (c.d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
+        const double w2 = c.round(2 * A / L - wL);
+        if (wL > 0) {
+            s.set(wL, w2, 0, wR);
+        } else {
+            s.set(0, wR, wL, w2);
+        }
+        if (c.rep) {
+            c.rep->block("完底変2.pfm");
+            writeFirstPart(*c.rep, KK, wL, wM, L1, A1);
+            writeSecondPart(*c.rep, KK, wM, 0.0, L2, A2, A);
+            writeEqualTrapezoid(*c.rep, KK, A, L, wL, w2);
+            c.rep->field(16, 8, KK, wR);
+        }
+    } else {
+        const ToubunpuKanzanResult k =
+            Cal_ToubunpuKanzan(c.d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Migi);
+        A2 = k.rightArea;
+        A = k.area;
+        const double z = k.zeroDistance, u = k.value;
+        if (wL > 0) {
+            s.chi0 = s.chi1 = u;
+            s.moto0 = 0;
+            s.moto1 = wR;
+        } else {
+            s.chi0 = 0;
+            s.chi1 = wR;
+            s.moto0 = s.moto1 = u;
+        }
+        s.result = z;
+        if (c.rep) {
+            c.rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
+            c.rep->field(70, 8, 3, L1);
+            c.rep->field(71, 8, 3, L);
+            c.rep->field(0, 8, 3, wM);
+            c.rep->field(3, 8, 3, z);
+            c.rep->field(4, 8, KK, A2);
+            writeSecondPart(*c.rep, KK, wM, wL, L1, A1, A);
+            c.rep->field(12, 8, KK, A);
+            c.rep->field(13, 8, 3, L);
+            c.rep->field(15, 8, KK, u);
+            c.rep->block("完底変3-D.pfm");
+            c.rep->field(16, 8, KK, wR);
+        }
+    }
+    return s;
+}
+
+// Both ends on one side of zero, the break point on the other: the convex
+// part and the trapezoid joining the two ends.
+Shape bothEnds(const ConvexSpan& c) {
+    namespace T = data::TotsuShoriKbn;
+    const double wL = c.wL, wR = c.wR, wM = c.wM;
+    Shape s{wL, wR, false, 0, 0, 0};
+    if (c.opt == T::Touhen || c.opt == T::Tsuujou || c.opt == T::Idou) {
+        double cv0 = wM, cv1 = wM;
+        if (c.opt == T::Idou) std::tie(cv0, cv1) = movedConvex(c.nearer, wM);
+        if (wM > 0) {
+            s.set(cv0, cv1, wL, wR);
+        } else {
+            s.set(wL, wR, cv0, cv1);
+        }
+        s.split = true;
+        if (c.rep)
+            writeRuleText(*c.rep,
+                          c.opt == T::Idou && c.nearer != Nearer::Middle ? kBothIdou : kBothTouhen);
+    } else if (c.opt == T::Mushi) {
+        if (c.rep) writeRuleText(*c.rep, kMushi);
+    }
+    return s;
 }
 
 }  // namespace
@@ -148,12 +406,11 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
     const double wL = seg.Chi(0), wR = seg.Chi(1), wM = seg.Chi(2);
     const double L1 = seg.X(2) - seg.X(0);
     const double L2 = seg.X(1) - seg.X(2);
-    const double L = seg.X(1) - seg.X(0);
     const Nearer nearer = std::fabs(L2 - L1) < 1e-9 ? Nearer::Middle
                           : L2 < L1                 ? Nearer::Right
                                                     : Nearer::Left;
-    const auto r = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
-    namespace T = data::TotsuShoriKbn;
+    const ConvexSpan span{d,      report,     opt, wL, wR, wM, L1, L2, seg.X(1) - seg.X(0),
+                          nearer, d.KetaKajuu};
 
     const SpanClass cls = classify(wL, wM, wR);
     bool convex = false;
@@ -165,248 +422,18 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         case SpanClass::RightCrossing: convex = std::fabs(wM) > std::fabs(wL); break;
         case SpanClass::BothEnds: break;
     }
-    if (convex && opt == T::Tsuujou) convex = false;
+    if (convex && opt == data::TotsuShoriKbn::Tsuujou) convex = false;
 
-    ReportFile* const rep = report;
-    const int KK = d.KetaKajuu;
-    Shape s{wL, wR, false, 0, 0, 0};
-
-    if (cls == SpanClass::SameSign && convex) {
-        if (opt == T::Touhen) {
-            s.chi0 = s.chi1 = wM;
-            if (rep) writeRuleText(*rep, kTouhen);
-        } else if (opt == T::Idou) {
-            if (nearer == Nearer::Right)
-                s.chi1 = wM;
-            else if (nearer == Nearer::Left)
-                s.chi0 = wM;
-            else
-                s.chi0 = s.chi1 = wM;
-            if (rep) writeRuleText(*rep, nearer == Nearer::Middle ? kTouhen : kIdou);
-        } else if (opt == T::Mushi) {
-            if (rep) writeRuleText(*rep, kMushi);
-        }
-    } else if (cls == SpanClass::SameSign) {
-        // The ordinary conversion: the two part areas of the broken line.
-        double A2 = r((wR + wM) * L2 / 2), A1 = r((wM + wL) * L1 / 2), A = A1 + A2;
-        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
-            // Trapezoid of equal area keeping the larger end.
-            const double wBig = std::fabs(wL) < std::fabs(wR) ? wR : wL;
-            const double w2 = r(2 * A / L - wBig);
-            if (std::fabs(wL) < std::fabs(wR))
-                s.chi0 = w2;
-            else
-                s.chi1 = w2;
-            if (rep) {
-                rep->block("完底変1.pfm");
-                writeFirstPart(*rep, KK, wL, wM, L1, A1);
-                writeSecondPart(*rep, KK, wM, wR, L2, A2, A);
-                writeEqualTrapezoid(*rep, KK, A, L, wBig, w2);
-            }
-        } else {
-            const ToubunpuKanzanResult k =
-                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Nashi);
-            const double gov = k.governingLength, u = k.value;
-            s.chi0 = s.chi1 = u;
-            if (rep) {
-                rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-B.pfm");
-                rep->field(70, 8, 3, gov);
-                rep->field(71, 8, 3, L);
-                writeFirstPart(*rep, KK, wL, wM, L1, A1);
-                writeSecondPart(*rep, KK, wM, wR, L2, A2, A);
-                rep->field(12, 8, KK, A);
-                rep->field(13, 8, 3, L);
-                rep->field(15, 8, KK, u);
-            }
-        }
-    } else if ((cls == SpanClass::LeftCrossing || cls == SpanClass::RightCrossing) && convex) {
-        // The load changes sign between one end (the opposite side) and the
-        // break point. The opposite side keeps its triangle, from its end
-        // value down to 0 at the other end, in every option; the convex part
-        // is shaped by the option. The upward shape goes to Chi, the downward
-        // to Moto.
-        const bool left = cls == SpanClass::LeftCrossing;
-        const double tri0 = left ? wL : 0.0, tri1 = left ? 0.0 : wR;
-        double cv0 = 0, cv1 = 0;  // the convex part's shape
-        const char* text = nullptr;
-        bool handled = true;
-        if (opt == T::Touhen) {
-            cv0 = cv1 = wM;
-            text = kCrossTouhen;
-        } else if (opt == T::Idou) {
-            movedConvex(nearer, wM, cv0, cv1);
-            text = nearer == Nearer::Middle ? kCrossIdouEq : kCrossIdou;
-        } else if (opt == T::Mushi) {
-            // Both ends keep their triangles, in opposite directions.
-            if (wL >= 0) {
-                s.chi0 = wL;
-                s.chi1 = 0;
-                s.moto0 = 0;
-                s.moto1 = wR;
-            } else {
-                s.chi0 = 0;
-                s.chi1 = wR;
-                s.moto0 = wL;
-                s.moto1 = 0;
-            }
-            text = kCrossMushi;
-            handled = false;
-        } else {
-            s.chi0 = wL;
-            s.chi1 = wR;
-            s.moto0 = 0;
-            s.moto1 = 0;
-            handled = false;
-        }
-        if (handled) {
-            if (wM >= 0) {
-                s.chi0 = cv0;
-                s.chi1 = cv1;
-                s.moto0 = tri0;
-                s.moto1 = tri1;
-            } else {
-                s.chi0 = tri0;
-                s.chi1 = tri1;
-                s.moto0 = cv0;
-                s.moto1 = cv1;
-            }
-        }
-        s.split = true;
-        if (text && rep) writeRuleText(*rep, text);
-    } else if (cls == SpanClass::LeftCrossing) {
-        // The left part counted as a triangle from wM to 0.
-        double A2 = r((wR + wM) * L2 / 2), A1 = r(L1 * wM / 2), A = A1 + A2;
-        s.split = true;
-        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
-            const double w2 = r(2 * A / L - wR);
-            if (wR > 0) {
-                s.chi0 = w2;
-                s.chi1 = wR;
-                s.moto0 = wL;
-                s.moto1 = 0;
-            } else {
-                s.chi0 = wL;
-                s.chi1 = 0;
-                s.moto0 = w2;
-                s.moto1 = wR;
-            }
-            if (rep) {
-                rep->block("完底変2.pfm");
-                writeFirstPart(*rep, KK, 0, wM, L1, A1);
-                writeSecondPart(*rep, KK, wM, wR, L2, A2, A);
-                writeEqualTrapezoid(*rep, KK, A, L, wR, w2);
-                rep->field(16, 8, KK, wL);
-            }
-        } else {
-            const ToubunpuKanzanResult k =
-                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Hidari);
-            A1 = k.leftArea;
-            A = k.area;
-            const double z = k.zeroDistance, u = k.value;
-            if (wR > 0) {
-                s.chi0 = s.chi1 = u;
-                s.moto0 = wL;
-                s.moto1 = 0;
-            } else {
-                s.chi0 = wL;
-                s.chi1 = 0;
-                s.moto0 = s.moto1 = u;
-            }
-            s.result = -z;
-            if (rep) {
-                rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
-                rep->field(70, 8, 3, L2);
-                rep->field(71, 8, 3, L);
-                rep->field(0, 8, 3, wM);
-                rep->field(3, 8, 3, z);
-                rep->field(4, 8, KK, A1);
-                writeSecondPart(*rep, KK, wM, wR, L2, A2, A);
-                rep->field(12, 8, KK, A);
-                rep->field(13, 8, 3, L);
-                rep->field(15, 8, KK, u);
-                rep->block("完底変3-D.pfm");
-                rep->field(16, 8, KK, wL);
-            }
-        }
-    } else if (cls == SpanClass::RightCrossing) {
-        // The right part counted as a triangle from wM to 0.
-        double A2 = r(L2 * wM / 2), A1 = r((wM + wL) * L1 / 2), A = A1 + A2;
-        s.split = true;
-        if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
-            const double w2 = r(2 * A / L - wL);
-            if (wL > 0) {
-                s.chi0 = wL;
-                s.chi1 = w2;
-                s.moto0 = 0;
-                s.moto1 = wR;
-            } else {
-                s.chi0 = 0;
-                s.chi1 = wR;
-                s.moto0 = wL;
-                s.moto1 = w2;
-            }
-            if (rep) {
-                rep->block("完底変2.pfm");
-                writeFirstPart(*rep, KK, wL, wM, L1, A1);
-                writeSecondPart(*rep, KK, wM, 0.0, L2, A2, A);
-                writeEqualTrapezoid(*rep, KK, A, L, wL, w2);
-                rep->field(16, 8, KK, wR);
-            }
-        } else {
-            const ToubunpuKanzanResult k =
-                Cal_ToubunpuKanzan(d, {wR, wL, wM, L2, L1, L, A2, A1, A}, FugouHenka::Migi);
-            A2 = k.rightArea;
-            A = k.area;
-            const double z = k.zeroDistance, u = k.value;
-            if (wL > 0) {
-                s.chi0 = s.chi1 = u;
-                s.moto0 = 0;
-                s.moto1 = wR;
-            } else {
-                s.chi0 = 0;
-                s.chi1 = wR;
-                s.moto0 = s.moto1 = u;
-            }
-            s.result = z;
-            if (rep) {
-                rep->block(!k.heikin ? "完底変3-A.pfm" : "完底変3-C.pfm");
-                rep->field(70, 8, 3, L1);
-                rep->field(71, 8, 3, L);
-                rep->field(0, 8, 3, wM);
-                rep->field(3, 8, 3, z);
-                rep->field(4, 8, KK, A2);
-                writeSecondPart(*rep, KK, wM, wL, L1, A1, A);
-                rep->field(12, 8, KK, A);
-                rep->field(13, 8, 3, L);
-                rep->field(15, 8, KK, u);
-                rep->block("完底変3-D.pfm");
-                rep->field(16, 8, KK, wR);
-            }
-        }
-    } else {
-        // Both ends on one side of zero, the break point on the other: the
-        // convex part and the trapezoid joining the two ends.
-        if (opt == T::Touhen || opt == T::Tsuujou || opt == T::Idou) {
-            double cv0 = wM, cv1 = wM;
-            if (opt == T::Idou) movedConvex(nearer, wM, cv0, cv1);
-            if (wM > 0) {
-                s.chi0 = cv0;
-                s.chi1 = cv1;
-                s.moto0 = wL;
-                s.moto1 = wR;
-            } else {
-                s.chi0 = wL;
-                s.chi1 = wR;
-                s.moto0 = cv0;
-                s.moto1 = cv1;
-            }
-            s.split = true;
-            if (rep)
-                writeRuleText(*rep,
-                              opt == T::Idou && nearer != Nearer::Middle ? kBothIdou : kBothTouhen);
-        } else if (opt == T::Mushi) {
-            if (rep) writeRuleText(*rep, kMushi);
-        }
+    Shape s;
+    switch (cls) {
+        case SpanClass::SameSign: s = convex ? sameSignConvex(span) : sameSignOrdinary(span); break;
+        case SpanClass::LeftCrossing:
+            s = convex ? crossingConvex(span, true) : leftCrossing(span);
+            break;
+        case SpanClass::RightCrossing:
+            s = convex ? crossingConvex(span, false) : rightCrossing(span);
+            break;
+        case SpanClass::BothEnds: s = bothEnds(span); break;
     }
 
     seg.Chi(0) = s.chi0;

@@ -14,8 +14,9 @@ using namespace detail;
 using namespace data::codes;
 
 namespace {
-// A point at -990 or below is an empty point of a table (stored as -999).
-constexpr double kNoPoint = -990.0;
+// A point at MiSetteiSakai or below is an empty point of a table (stored as
+// MiSettei).
+constexpr double kNoPoint = MiSetteiSakai;
 
 double intensitySum(const DesignData& d) {
     double sum = 0.0;

@@ -103,42 +103,44 @@ SokuhekiSaiyou Sel_SokuhekiKajuu(const data::KajuuChiRec& a, const data::KajuuCh
     return s;
 }
 
-void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right2,
-                     std::string& label1, std::string& label2, double candLeft, double candRight,
-                     const std::string& shortName, const std::string& longName, int rule,
-                     int side) {
-    const bool upper = side == 0;
+TeibanSaiyou Sel_TeibanKajuu(TeibanSaiyou kept, double candLeft, double candRight,
+                             const std::string& shortName, const std::string& longName, int rule,
+                             KajuuMuki side) {
+    const bool upper = side == KajuuMuki::Uwamuki;
     const std::string label = shortName + (upper ? "上" : "下") + ":" + longName;
     // "Beyond" is larger for the upward loads and smaller for the downward ones.
     auto beyond = [upper](double a, double b) { return upper ? a > b : a < b; };
-    if (rule == 1) {
-        if (beyond(candLeft + candRight, left1 + right1)) {
-            left1 = candLeft;
-            right1 = candRight;
-            label1 = label;
+    if (rule == KajuuSaiyouKbn::GoukeiMax) {
+        if (beyond(candLeft + candRight, kept.left1 + kept.right1)) {
+            kept.left1 = candLeft;
+            kept.right1 = candRight;
+            kept.label1 = label;
         }
-    } else if (rule == 2) {
+    } else if (rule == KajuuSaiyouKbn::IchiMax) {
         const std::string sideLabel = upper ? "上:上側" : "下:下側";
-        if (beyond(candLeft, left1)) {
-            left1 = candLeft;
-            label1 = sideLabel;
+        if (beyond(candLeft, kept.left1)) {
+            kept.left1 = candLeft;
+            kept.label1 = sideLabel;
         }
-        if (beyond(candRight, right1)) {
-            right1 = candRight;
-            label1 = sideLabel;
+        if (beyond(candRight, kept.right1)) {
+            kept.right1 = candRight;
+            kept.label1 = sideLabel;
         }
-    } else if (rule == 3) {
-        if (beyond(candLeft, left1) || (candLeft == left1 && beyond(candRight, right1))) {
-            left1 = candLeft;
-            right1 = candRight;
-            label1 = label;
+    } else if (rule == KajuuSaiyouKbn::KataMax) {
+        if (beyond(candLeft, kept.left1) ||
+            (candLeft == kept.left1 && beyond(candRight, kept.right1))) {
+            kept.left1 = candLeft;
+            kept.right1 = candRight;
+            kept.label1 = label;
         }
-        if (beyond(candRight, right2) || (candRight == right2 && beyond(candLeft, left2))) {
-            left2 = candLeft;
-            right2 = candRight;
-            label2 = label;
+        if (beyond(candRight, kept.right2) ||
+            (candRight == kept.right2 && beyond(candLeft, kept.left2))) {
+            kept.left2 = candLeft;
+            kept.right2 = candRight;
+            kept.label2 = label;
         }
     }
+    return kept;
 }
 
 const data::TeibanKajuuRec& Sel_KajuuRec(const data::TeibanKajuuRec& record0,
@@ -177,13 +179,15 @@ bool earthquakeStateRuns2007(const DesignData& d, int wall) {
 std::string Get_SokuhekiName(const DesignData& d, int wall) {
     switch (wall) {
         case 0:
-            return data::Get_ShitsuType(d, 1) > 1 ? d.HekiName(0) + d.TeitouTeikanName(0)
-                                                  : d.HekiName(0);
+            return data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu
+                       ? d.HekiName(0) + d.TeitouTeikanName(0)
+                       : d.HekiName(0);
         case 1: return d.HekiName(1);
         case 2: return d.HekiName(2);
         case 3:
-            return data::Get_ShitsuType(d, 1) > 1 ? d.HekiName(3) + d.TeitouTeikanName(1)
-                                                  : d.HekiName(3);
+            return data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu
+                       ? d.HekiName(3) + d.TeitouTeikanName(1)
+                       : d.HekiName(3);
         default: return "";
     }
 }

@@ -135,12 +135,23 @@ struct SokuhekiSaiyou {
 SokuhekiSaiyou Sel_SokuhekiKajuu(const data::KajuuChiRec& a, const data::KajuuChiRec& b,
                                  const data::KajuuChiRec& c, int rule);
 
+// The governing values of a bottom-slab segment kept so far: the end values
+// of the first (or only) adopted state with its label and, under the per-side
+// rule, those of the second.
+enum class KajuuMuki;  // upward or downward loads (slab_load_points.h)
+
+struct TeibanSaiyou {
+    double left1 = 0, right1 = 0, left2 = 0, right2 = 0;
+    std::string label1, label2;
+};
+
 // Folds one candidate state of a bottom-slab segment (values at its two ends)
-// into the governing values kept so far by the rule `TeibanKajuuSaiyou`;
-// side 0 the upward loads (mark "上"), side 1 the downward loads ("下").
-void Sel_TeibanKajuu(double& left1, double& right1, double& left2, double& right2,
-                     std::string& label1, std::string& label2, double candLeft, double candRight,
-                     const std::string& shortName, const std::string& longName, int rule, int side);
+// into the governing values kept so far by the rule `TeibanKajuuSaiyou`
+// (KajuuSaiyouKbn) and returns them; Uwamuki the upward loads (mark "上"),
+// Shitamuki the downward loads ("下").
+TeibanSaiyou Sel_TeibanKajuu(TeibanSaiyou kept, double candLeft, double candRight,
+                             const std::string& shortName, const std::string& longName, int rule,
+                             KajuuMuki side);
 
 // record0 for direction 0, else record1 (e.g. the template record of a
 // direction: `TeibanKajuuHina` or `TeibanKajuuHinaTei`). The result refers to

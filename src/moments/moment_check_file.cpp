@@ -143,34 +143,38 @@ void Out_CsvMomentAll(const DesignData& d) {
     }
 }
 
-void Get_SokuhekiSpan(const DesignData& d, double& takasa, double& span, int heki) {
-    takasa = d.Hyoukou(HyoukouIchi::HekiTaka);
+SokuhekiSpan Get_SokuhekiSpan(const DesignData& d, int heki) {
+    SokuhekiSpan s;
+    s.takasa = d.Hyoukou(HyoukouIchi::HekiTaka);
     const bool smaller = d.LySaiyou == LySaiyouKbn::Chiisai;
     const auto pick = [&](double a, double b) { return smaller ? std::min(a, b) : std::max(a, b); };
     if (heki == 1 || heki == 2)
-        span = pick(d.Sunpou(SunpouIchi::SpanHashiHeiko), d.Sunpou(SunpouIchi::SpanNakaHeiko));
+        s.span = pick(d.Sunpou(SunpouIchi::SpanHashiHeiko), d.Sunpou(SunpouIchi::SpanNakaHeiko));
     else
-        span = pick(
+        s.span = pick(
             pick(d.Sunpou(SunpouIchi::SpanZenChokkaku), d.Sunpou(SunpouIchi::SpanNakaChokkaku)),
             d.Sunpou(SunpouIchi::SpanKouChokkaku));
+    return s;
 }
 
-void Get_HekiSpan(const DesignData& d, double& lx, double& ly, int heya, int houkou) {
+HekiSpan Get_HekiSpan(const DesignData& d, int heya, int houkou) {
+    HekiSpan s;
     const int c = data::Get_Shitsusuu(d, houkou);
     const bool smaller = d.LySaiyou == LySaiyouKbn::Chiisai;
     const auto pick = [&](double a, double b) { return smaller ? std::min(a, b) : std::max(a, b); };
     if (houkou != 0) {
-        lx = (heya == 1 || heya == c) ? d.Sunpou(SunpouIchi::SpanHashiHeiko)
-                                      : d.Sunpou(SunpouIchi::SpanNakaHeiko);
-        ly = pick(
+        s.lx = (heya == 1 || heya == c) ? d.Sunpou(SunpouIchi::SpanHashiHeiko)
+                                        : d.Sunpou(SunpouIchi::SpanNakaHeiko);
+        s.ly = pick(
             pick(d.Sunpou(SunpouIchi::SpanZenChokkaku), d.Sunpou(SunpouIchi::SpanNakaChokkaku)),
             d.Sunpou(SunpouIchi::SpanKouChokkaku));
     } else {
-        lx = heya == 1 ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
-                       : (heya == c ? d.Sunpou(SunpouIchi::SpanKouChokkaku)
-                                    : d.Sunpou(SunpouIchi::SpanNakaChokkaku));
-        ly = pick(d.Sunpou(SunpouIchi::SpanHashiHeiko), d.Sunpou(SunpouIchi::SpanNakaHeiko));
+        s.lx = heya == 1 ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
+                         : (heya == c ? d.Sunpou(SunpouIchi::SpanKouChokkaku)
+                                      : d.Sunpou(SunpouIchi::SpanNakaChokkaku));
+        s.ly = pick(d.Sunpou(SunpouIchi::SpanHashiHeiko), d.Sunpou(SunpouIchi::SpanNakaHeiko));
     }
+    return s;
 }
 
 int Chk_MomentAri(const MomentHyouRec* tables, int count) {

@@ -49,11 +49,19 @@ void Out_CsvMomentAll(const DesignData& d);
 // governing horizontal span of wall `heki` (0..3): for the front and rear
 // walls (1, 2) of Sunpou(21), (23); for the side walls (0, 3) of Sunpou(22),
 // (24), (26); the largest with LySaiyou 0, the smallest with 1.
-void Get_SokuhekiSpan(const DesignData& d, double& takasa, double& span, int heki);
+struct SokuhekiSpan {
+    double takasa = 0;  // wall height (m)
+    double span = 0;    // governing horizontal span (m)
+};
+SokuhekiSpan Get_SokuhekiSpan(const DesignData& d, int heki);
 
 // Get_HekiSpan: the span of room `heya` in direction `houkou` (non-zero:
 // along the face line) and the governing span across it.
-void Get_HekiSpan(const DesignData& d, double& lx, double& ly, int heya, int houkou);
+struct HekiSpan {
+    double lx = 0;  // span of the room in the direction (m)
+    double ly = 0;  // governing span across it (m)
+};
+HekiSpan Get_HekiSpan(const DesignData& d, int heya, int houkou);
 
 // Chk_MomentAri: 1 when one of the first `count` tables holds a moment of
 // magnitude 1e-6 or more (all points 1..9, lines 1..5), else 0.

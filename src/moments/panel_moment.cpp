@@ -114,31 +114,19 @@ int gridPoints(const DesignData& d, int banKbn) {
 
 void clearTable(MomentHyouRec& t) { t = MomentHyouRec{}; }
 
-int Cal_KajuuBunkai(double p1, double p2, double& tri, double& uni) {
-    if (std::abs(p1) < 0.001 && std::abs(p2) < 0.001) {
-        tri = 0;
-        uni = 0;
-        return BunkaiNone;
-    }
-    if (std::abs(p2 - p1) < 0.001) {
-        tri = 0;
-        uni = p1;
-        return BunkaiUniform;
-    }
-    if (std::abs(p1) < 0.001) {
-        tri = p2;
-        uni = 0;
-        return BunkaiTriangle;
-    }
-    tri = p2 - p1;
-    uni = p1;
-    return BunkaiBoth;
+KajuuBunkai Cal_KajuuBunkai(double p1, double p2) {
+    if (std::abs(p1) < 0.001 && std::abs(p2) < 0.001) return {BunkaiNone, 0, 0};
+    if (std::abs(p2 - p1) < 0.001) return {BunkaiUniform, 0, p1};
+    if (std::abs(p1) < 0.001) return {BunkaiTriangle, p2, 0};
+    return {BunkaiBoth, p2 - p1, p1};
 }
 
-void Get_LambdaKeisu(const DesignData& d, double lambda, double& lambda1, double& lambda2,
-                     int khyoKbn, int bunpuKbn, int& idx1, int& idx2) {
+LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int bunpuKbn,
+                            LambdaKeisu kept) {
+    double& lambda1 = kept.lambda1;
+    double& lambda2 = kept.lambda2;
     const int n = lambdaListLength(khyoKbn, d.ShihenKeisan);
-    if (n == 0) return;
+    if (n == 0) return kept;
     if (khyoKbn == 4 || khyoKbn == 5) {
         if (n == 13) khyoKbn = 3;  // four-division cases, spread by Cal_BanKeisu
     }
@@ -179,8 +167,9 @@ void Get_LambdaKeisu(const DesignData& d, double lambda, double& lambda1, double
             }
         }
     };
-    find(lambda1, idx1);
-    find(lambda2, idx2);
+    find(lambda1, kept.idx1);
+    find(lambda2, kept.idx2);
+    return kept;
 }
 
 void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, double lambda2,
@@ -316,13 +305,14 @@ void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, Mom
                 // themselves candidates.
                 const std::array<const data::MomentTenRec*, 4> cand = {
                     &a.Ten(p, line), &b.Ten(p, line), &c.Ten(p, line), &e.Ten(p, line)};
-                double mx = 0, mn = 0;
-                const int imx =
-                    data::Get_Max4(4, mx, moment(*cand[0], comp), moment(*cand[1], comp),
+                const data::Kyokuchi largest =
+                    data::Get_Max4(4, moment(*cand[0], comp), moment(*cand[1], comp),
                                    moment(*cand[2], comp), moment(*cand[3], comp));
-                const int imn =
-                    data::Get_Min4(4, mn, moment(*cand[0], comp), moment(*cand[1], comp),
+                const data::Kyokuchi smallest =
+                    data::Get_Min4(4, moment(*cand[0], comp), moment(*cand[1], comp),
                                    moment(*cand[2], comp), moment(*cand[3], comp));
+                const int imx = largest.index, imn = smallest.index;
+                const double mx = largest.value, mn = smallest.value;
                 const std::string labMax = imx > 0 ? cand[imx - 1]->Mei(lab) : std::string();
                 const std::string labMin = imn > 0 ? cand[imn - 1]->Mei(lab) : std::string();
                 auto& ca = a.Ten(p, line);

@@ -51,19 +51,28 @@ int gridPoints(const DesignData& d, int banKbn);
 
 // Cal_KajuuBunkai: splits the load P1 (edge where the triangle is zero) to
 // P2 into the uniform part `uni` (= P1) and the triangular part `tri`
-// (= P2 - P1, its value at the P2 edge; negative for a falling load). Loads
-// below 0.001 in magnitude count as none.
-int Cal_KajuuBunkai(double p1, double p2, double& tri, double& uni);
+// (= P2 - P1, its value at the P2 edge; negative for a falling load), with
+// the kind of split (Bunkai*). Loads below 0.001 in magnitude count as none.
+struct KajuuBunkai {
+    int kind = 0;  // BunkaiNone, BunkaiUniform, BunkaiTriangle or BunkaiBoth
+    double tri = 0;
+    double uni = 0;
+};
+KajuuBunkai Cal_KajuuBunkai(double p1, double p2);
 
 // Get_LambdaKeisu: the table rows of λ (already rounded to 0.01). Below the
 // list: its first value; above: its last; on a value: that value; between
 // two values t(i) < λ < t(i+1): with LambdaKeisuu = 1 the nearer one (t(i+1)
 // on a tie; λ is on the 0.01 grid, so 0.35 and 0.45 are ties), otherwise both
 // for interpolation. idx1/idx2 become the first case of the table with the
-// type (after the change to 3), λ1/λ2 and the load kind; outputs for which
-// nothing is found keep their values.
-void Get_LambdaKeisu(const DesignData& d, double lambda, double& lambda1, double& lambda2,
-                     int khyoKbn, int bunpuKbn, int& idx1, int& idx2);
+// type (after the change to 3), λ1/λ2 and the load kind; values for which
+// nothing is found keep those of `kept` (0 by default).
+struct LambdaKeisu {
+    double lambda1 = 0, lambda2 = 0;
+    int idx1 = 0, idx2 = 0;
+};
+LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int bunpuKbn,
+                            LambdaKeisu kept = {});
 
 // Cal_BanKeisu: fills BanMomentWork(0) (cleared first) with the
 // coefficients and moments of one load part. factor is w·L² already rounded

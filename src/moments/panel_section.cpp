@@ -123,17 +123,19 @@ void drawPanel(const DesignData& d, FigureFile& f, int banKbn, int div, double l
 }
 
 // Case numbers of one load part; a case the table lacks is an error.
-void lookUp(const DesignData& d, double lambda, double& l1, double& l2, int khyoKbn, int bunpuKbn,
-            int& idx1, int& idx2) {
-    idx1 = 0;
-    idx2 = 0;
-    Get_LambdaKeisu(d, lambda, l1, l2, khyoKbn, bunpuKbn, idx1, idx2);
-    if (idx1 == 0 || idx2 == 0) {
-        throw RuntimeError(ErrorKind::BadData,
-                           "Khyo.new: 版の係数がありません（" + std::string(plateName(khyoKbn)) +
-                               "、λ = " + data::formatFixed(idx1 == 0 ? l1 : l2, 2) +
-                               (bunpuKbn == 1 ? "、等分布荷重）" : "、三角形分布荷重）"));
+LambdaKeisu lookUp(const DesignData& d, double lambda, int khyoKbn, int bunpuKbn,
+                   LambdaKeisu kept) {
+    kept.idx1 = 0;
+    kept.idx2 = 0;
+    const LambdaKeisu k = Get_LambdaKeisu(d, lambda, khyoKbn, bunpuKbn, kept);
+    if (k.idx1 == 0 || k.idx2 == 0) {
+        throw RuntimeError(
+            ErrorKind::BadData,
+            "Khyo.new: 版の係数がありません（" + std::string(plateName(khyoKbn)) +
+                "、λ = " + data::formatFixed(k.idx1 == 0 ? k.lambda1 : k.lambda2, 2) +
+                (bunpuKbn == 1 ? "、等分布荷重）" : "、三角形分布荷重）"));
     }
+    return k;
 }
 
 void partSection(const DesignData& d, ReportFile& r, int banKbn, double w, double span,
@@ -194,10 +196,10 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
 
     // The triangle of a three-edge plate vanishes at the edge of P1 (its free
     // edge) and that of a four-edge plate at the edge of P2, as in the table.
-    double tri = 0, uni = 0;
     const bool three = std::abs(banKbn) == 1 || std::abs(banKbn) == 3;
-    const int bunkai =
-        three ? Cal_KajuuBunkai(p1, p2, tri, uni) : Cal_KajuuBunkai(p2, p1, tri, uni);
+    const KajuuBunkai split = three ? Cal_KajuuBunkai(p1, p2) : Cal_KajuuBunkai(p2, p1);
+    const int bunkai = split.kind;
+    const double tri = split.tri, uni = split.uni;
     clearTable(d.BanMomentWork(0));
     if (bunkai == BunkaiNone) return;
 
@@ -209,9 +211,8 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
                                ": スパンが正ではありません（LX = " + data::formatFixed(lx, 3) +
                                " m、LY = " + data::formatFixed(ly, 3) + " m）");
     const double lambda = data::Cal_Marume(d, lx / ly, 0.01, 0);
-    double l1 = 0, l2 = 0;
-    int idx1 = 0, idx2 = 0;
-    Get_LambdaKeisu(d, lambda, l1, l2, khyoKbn, 1, idx1, idx2);
+    LambdaKeisu lk = Get_LambdaKeisu(d, lambda, khyoKbn, 1);
+    const double l1 = lk.lambda1, l2 = lk.lambda2;
 
     const int div = std::abs(banKbn) == 2 ? 4 : d.MomentBunkatsu;
     if (print) {
@@ -239,9 +240,9 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
     };
 
     if (bunkai == BunkaiUniform || bunkai == BunkaiBoth) {
-        lookUp(d, lambda, l1, l2, khyoKbn, 1, idx1, idx2);
+        lk = lookUp(d, lambda, khyoKbn, 1, lk);
         const double factor = factorOf(uni);
-        Cal_BanKeisu(d, banKbn, lambda, l1, l2, idx1, idx2, factor, khyoKbn);
+        Cal_BanKeisu(d, banKbn, lambda, lk.lambda1, lk.lambda2, lk.idx1, lk.idx2, factor, khyoKbn);
         if (print) {
             report->block("2行.pfm");
             report->field(1, bunkai == BunkaiUniform ? "         等分布荷重による断面力"
@@ -252,9 +253,9 @@ void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, dou
     d.BanMomentWork(1) = d.BanMomentWork(0);
 
     if (bunkai == BunkaiTriangle || bunkai == BunkaiBoth) {
-        lookUp(d, lambda, l1, l2, khyoKbn, 2, idx1, idx2);
+        lk = lookUp(d, lambda, khyoKbn, 2, lk);
         const double factor = factorOf(tri);
-        Cal_BanKeisu(d, banKbn, lambda, l1, l2, idx1, idx2, factor, khyoKbn);
+        Cal_BanKeisu(d, banKbn, lambda, lk.lambda1, lk.lambda2, lk.idx1, lk.idx2, factor, khyoKbn);
         if (print) {
             if (bunkai == BunkaiTriangle) {
                 report->block("2行.pfm");

@@ -52,7 +52,8 @@ class SideWallDriver {
 
     void run() {
         const bool floating = d_.Hyoukou(HyoukouIchi::Kissui) > 0.0001;
-        const bool headLoads = data::Get_ShitsuType(d_, 1) >= 2;
+        const bool headLoads =
+            data::Get_ShitsuType(d_, data::TeitouHaatsu::Mushi) >= data::ShitsuTypeKbn::Teitou11;
         if (k_ != 3 && floating)
             oneLoad(0, heading(d_.HekiName(0) + " 浮遊時"), kLabelFloating, 0, loads_.Goukei.Shita,
                     "側-浮", true);
@@ -102,8 +103,7 @@ class SideWallDriver {
     // inside).
     void oneLoad(int wall, const std::string& head, const char* label, double p1, double p2,
                  const char* caption, bool isFloating) {
-        double h = 0, l = 0;
-        Get_SokuhekiSpan(d_, h, l, wall);
+        const auto [h, l] = Get_SokuhekiSpan(d_, wall);
         r_.line(head);
         if (firstWritten_) {
             r_.pageBlock("1行.pfm");
@@ -209,8 +209,7 @@ class SideWallDriver {
     // A case of an outside load: the wave pressure in two parts (wave) or the
     // active earth pressure of the rear wall in one.
     void outside(int wall, const std::string& head, const char* caption, bool wave) {
-        double h = 0, l = 0;
-        Get_SokuhekiSpan(d_, h, l, wall);
+        const auto [h, l] = Get_SokuhekiSpan(d_, wall);
         clearTable(work());
         clearTable(second_);
         clearTable(saved1_);

@@ -180,8 +180,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     }
     if (!(std::abs(p1) > threshold || std::abs(p2) > threshold)) return pageFlag;
 
-    double h = 0, l = 0;
-    Get_SokuhekiSpan(d, h, l, heki);
+    const auto [h, l] = Get_SokuhekiSpan(d, heki);
     r.line("$M3 " + head + name);
     if (pageFlag != 0)
         r.pageBlock("1行.pfm");
@@ -265,7 +264,8 @@ void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
         int k, wall, part, adjWall, adjPart;
         bool always;
     };
-    const bool split = data::Get_ShitsuType(d, 0) > 1;
+    const bool split =
+        data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) > data::ShitsuTypeKbn::Fukusuu;
     static constexpr PartRow kRows[] = {
         {0, 0, 0, 1, 0, false}, {1, 0, 1, 2, 0, false}, {6, 3, 0, 1, 1, true},
         {7, 3, 1, 2, 1, true},  {2, 1, 0, 0, 0, false}, {3, 1, 1, 3, 0, true},

@@ -92,8 +92,7 @@ int Out_TeibanMoment(DesignData& d, ReportFile& report, int K, int houkou, int& 
     for (int i = 1; i <= n; ++i) {
         const std::string Z = teibanRoomLabel(i, houkou);
         work = {};
-        double Ls = 0, Lc = 0;
-        Get_HekiSpan(d, Ls, Lc, i, houkou);
+        const auto [Ls, Lc] = Get_HekiSpan(d, i, houkou);
 
         // Floating state (not in the H19 limit-state method, whose floating
         // state has its own section).

@@ -144,7 +144,7 @@ void Out_ZuTeibanSoukatsu(const DesignData& d, ReportFile& report, int room, int
                 const int t = c <= 2 ? g + 2 : g;
                 const double v = d.HaikinMoment(p, l, first + t, state, houkou).value_or(0.0);
                 const std::string& s = d.HaikinMomentJoutai(p, l, first + t, state, houkou);
-                const std::string text = data::FormatKakko(g == 1 ? v : -v, 0, d.KetaMoment);
+                const std::string text = data::FormatKakko(g == 1 ? v : -v, false, d.KetaMoment);
                 const bool label =
                     d.JoutaiHyoujiSw == JoutaiHyoujiKbn::Suru && std::abs(v) > 0.0001;
                 const double shift = g == 1 ? -70 : 70;

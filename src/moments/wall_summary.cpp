@@ -108,7 +108,8 @@ void writeSokuhekiSummaryBlock(DesignData& d, ReportFile& report, int k, bool he
 }
 
 void Out_SokuhekiMomentSoukatsu(DesignData& d, ReportFile& report, int kind) {
-    const bool head = data::Get_ShitsuType(d, 0) >= 2;
+    const bool head =
+        data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) >= data::ShitsuTypeKbn::Teitou11;
     const auto& set = sokuhekiMomentSet(d, kind);
     int page = 0;
     for (const auto& part : kSummaryParts) {
@@ -141,7 +142,7 @@ void Out_ZuSokuhekiSoukatsu(const DesignData& d, ReportFile& report, int loc, in
     forEachSideWallCell(n, 325, [&](const SideWallCell& s) {
         const int at = loc + s.t - 1;
         const double v = cell(d, s.p, s.l, at, kind);
-        std::string text = FormatKakko(s.j <= 1 ? v : -v, s.paren ? 1 : 0, d.KetaMoment);
+        std::string text = FormatKakko(s.j <= 1 ? v : -v, s.paren, d.KetaMoment);
         if (d.JoutaiHyoujiSw == JoutaiHyoujiKbn::Suru)
             text += zuv::utf8Left(d.HaikinMomentJoutai(s.p, s.l, at, kind, 0), 1);
         writeValueText(fig, s.x, s.y, s.angle, text);
@@ -182,7 +183,7 @@ void Out_ZuKakuhekiSoukatsu(const DesignData& d, ReportFile& report, int kind, i
         for (int c = 0; c <= 5; ++c) {
             const int l = summaryColumnLine(c);
             const std::string text =
-                FormatKakko(cell(d, p, l, c <= 2 ? h : v, state), 0, d.KetaMoment);
+                FormatKakko(cell(d, p, l, c <= 2 ? h : v, state), false, d.KetaMoment);
             if (c <= 2)
                 writeValueText(fig, 500.0 * c + 325, 500.0 * r + 500, 0, text);
             else

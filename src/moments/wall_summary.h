@@ -43,7 +43,7 @@ void Out_SokuhekiMomentSoukatsu(data::DesignData& d, data::ReportFile& report, i
 
 // The heading of side-wall part k (0..7) in the summaries; `head` for the
 // layouts whose walls are split into head-side and trunk-side parts
-// (Get_ShitsuType(0) of 2 or more).
+// (Get_ShitsuType of Teitou11 or more).
 std::string sokuhekiSummaryHeading(const data::DesignData& d, int k, bool head);
 
 // One written block of a side-wall summary, after the design moments of part

@@ -21,9 +21,9 @@ class Converter {
   public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw RuntimeError(ErrorKind::FileError, std::string("text conversion ") + from +
-                                                         " -> " + to +
-                                                         " is not available on this system");
+            throw RuntimeError(ErrorKind::FileError, std::string("文字コードの変換 ") + from +
+                                                         " → " + to +
+                                                         " がこのシステムでは使えません");
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
@@ -166,9 +166,9 @@ void appendCp932(std::string& out, std::string_view utf8, std::string_view where
     std::string converted;
     std::size_t bad = 0;
     if (!encoder().convert(utf8, converted, bad)) {
-        std::string msg = "the character \"" + utf8Left(utf8.substr(bad), 1) + "\" of the text \"" +
-                          std::string(utf8) + "\" cannot be written in code page 932";
-        if (!where.empty()) msg += " (file " + std::string(where) + ")";
+        std::string msg = "文字列 \"" + std::string(utf8) + "\" の文字 \"" +
+                          utf8Left(utf8.substr(bad), 1) + "\" はシフト JIS（CP932）で書けません";
+        if (!where.empty()) msg += "（ファイル " + std::string(where) + "）";
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     out += converted;
@@ -186,8 +186,9 @@ std::string fromCp932(std::string_view cp932, std::string_view where) {
     std::string out;
     std::size_t bad = 0;
     if (!decoder().convert(cp932, out, bad)) {
-        std::string msg = "bytes at offset " + std::to_string(bad) + " are not code page 932 text";
-        if (!where.empty()) msg += " (file " + std::string(where) + ")";
+        std::string msg =
+            std::to_string(bad) + " バイト目からがシフト JIS（CP932）の文字列ではありません";
+        if (!where.empty()) msg += "（ファイル " + std::string(where) + "）";
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     return out;

@@ -81,7 +81,8 @@ int deleteMatching(const fs::path& folder, std::string_view pattern) {
     int count = 0;
     for (const auto& p : doomed) {
         if (!fs::remove(p, ec) || ec)
-            throw RuntimeError(ErrorKind::FileError, "cannot delete the file " + p.string());
+            throw RuntimeError(ErrorKind::FileError,
+                               "ファイル " + p.string() + " を削除できません");
         ++count;
     }
     return count;
@@ -155,7 +156,7 @@ struct Temporary {
 
 [[noreturn]] void saveFailed(const fs::path& target, const std::string& why) {
     throw RuntimeError(ErrorKind::FileError,
-                       "cannot write the file " + target.string() + ": " + why);
+                       "ファイル " + target.string() + " に書き込めません: " + why);
 }
 
 // Writes the whole of `bytes` into a new temporary file beside `target`,
@@ -177,7 +178,7 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     if (fd < 0) {
         t.path.clear();  // nothing was created
         saveFailed(t.target,
-                   std::string("the folder cannot be written (") + std::strerror(errno) + ")");
+                   std::string("フォルダに書き込めません（") + std::strerror(errno) + "）");
     }
     struct Closer {
         int fd;
@@ -190,7 +191,8 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
-            saveFailed(t.target, std::string("writing failed (") + std::strerror(errno) + ")");
+            saveFailed(t.target,
+                       std::string("書き込みに失敗しました（") + std::strerror(errno) + "）");
         done += static_cast<std::size_t>(n);
     }
     if (replacing && S_ISREG(old.st_mode)) {
@@ -199,14 +201,14 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, -1, old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0)
             saveFailed(t.target,
-                       std::string("setting the mode failed (") + std::strerror(errno) + ")");
+                       std::string("属性を設定できません（") + std::strerror(errno) + "）");
     }
     // The bytes reach the disk before the name does: after a crash the target
     // holds either the old or the whole new contents, never an empty file.
-    if (flush && ::fsync(fd) != 0) saveFailed(t.target, "flushing to disk failed");
+    if (flush && ::fsync(fd) != 0) saveFailed(t.target, "ディスクへの書き出しに失敗しました");
     const int rc = ::close(fd);
     closer.fd = -1;
-    if (rc != 0) saveFailed(t.target, "closing failed");
+    if (rc != 0) saveFailed(t.target, "ファイルを閉じられません");
 }
 
 }  // namespace

@@ -17,10 +17,9 @@ void RecordWriter::separator() {
 
 RecordWriter& RecordWriter::writeString(std::string_view utf8) {
     if (utf8.find('"') != std::string_view::npos)
-        throw RuntimeError(ErrorKind::BadData,
-                           "the text \"" + std::string(utf8) +
-                               "\" contains a double quote and cannot be stored in the file " +
-                               out_.path().string());
+        throw RuntimeError(ErrorKind::BadData, "文字列 \"" + std::string(utf8) +
+                                                   "\" は二重引用符を含むため、ファイル " +
+                                                   out_.path().string() + " に書き込めません");
     separator();
     std::string s;
     s.reserve(utf8.size() + 2);
@@ -78,12 +77,18 @@ RecordReader::RecordReader(std::string text, std::string name)
 
 bool RecordReader::eof() const { return pos_ >= text_.size(); }
 
+std::string RecordReader::where(int line) const {
+    return "（ファイル " + name_ + "、" + std::to_string(line) + " 行目）";
+}
+
 void RecordReader::fail(const std::string& what) const {
-    throw RuntimeError(ErrorKind::BadData,
-                       what + " (file " + name_ + ", line " + std::to_string(line_) + ")");
+    throw RuntimeError(ErrorKind::BadData, what + where(line_));
 }
 
 namespace {
+// What reading beyond the last item says, as the runtime error of the
+// original reader.
+constexpr const char* kPastEnd = "ファイルの終わりを越えて読み込もうとしました";
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
@@ -91,13 +96,14 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // One item as text, its separator consumed.
 std::string RecordReader::rawItem(bool& quoted) {
     if (eof())
-        throw RuntimeError(ErrorKind::FileError, "Input past end of file (file " + name_ + ")");
+        throw RuntimeError(ErrorKind::FileError,
+                           std::string(kPastEnd) + "（ファイル " + name_ + "）");
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
     std::string item;
     quoted = pos_ < text_.size() && text_[pos_] == '"';
     if (quoted) {
         std::size_t close = text_.find('"', pos_ + 1);
-        if (close == std::string::npos) fail("a quoted text has no closing quote");
+        if (close == std::string::npos) fail("引用符で始まる文字列に閉じる引用符がありません");
         item.assign(text_, pos_ + 1, close - pos_ - 1);
         for (char c : item)
             if (c == '\n') ++line_;
@@ -139,7 +145,7 @@ double RecordReader::readDouble() {
     if (item.empty()) return 0.0;
     if (!IsNumeric(item)) {
         line_ = line;
-        fail("\"" + item + "\" is not a number");
+        fail("\"" + item + "\" は数値ではありません");
     }
     return Val(item);
 }
@@ -155,7 +161,8 @@ void RecordReader::skipItem() {
 
 std::string RecordReader::readLine() {
     if (eof())
-        throw RuntimeError(ErrorKind::FileError, "Input past end of file (file " + name_ + ")");
+        throw RuntimeError(ErrorKind::FileError,
+                           std::string(kPastEnd) + "（ファイル " + name_ + "）");
     std::size_t start = pos_;
     while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
     std::string line(text_, start, pos_ - start);

@@ -83,7 +83,8 @@ class RecordReader {
     std::string readLine();
 
     // Reading past the end of the file is RuntimeError(FileError)
-    // "Input past end of file".
+    // "ファイルの終わりを越えて読み込もうとしました（ファイル NAME）"; a malformed
+    // item is RuntimeError(BadData) ending in "（ファイル NAME、N 行目）".
 
     int lineNumber() const { return line_; }  // 1-based line of the next read
     // True when the last item read ended at a line end; false after a comma
@@ -102,10 +103,11 @@ class RecordReader {
         try {
             return convert(v);
         } catch (const RuntimeError& e) {
-            throw RuntimeError(ErrorKind::Overflow, std::string(e.what()) + " (file " + name_ +
-                                                        ", line " + std::to_string(line) + ")");
+            throw RuntimeError(ErrorKind::Overflow, std::string(e.what()) + where(line));
         }
     }
+    // "（ファイル NAME、N 行目）", the end of every message that names a line.
+    std::string where(int line) const;
     [[noreturn]] void fail(const std::string& what) const;
     std::string text_;
     std::string name_;

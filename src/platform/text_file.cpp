@@ -30,14 +30,16 @@ TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
 }
 
 void TextFileWriter::write(std::string_view utf8) {
-    if (!open_) throw RuntimeError(ErrorKind::FileError, "file already closed: " + path_.string());
+    if (!open_)
+        throw RuntimeError(ErrorKind::FileError, "ファイルは閉じられています: " + path_.string());
     const std::size_t before = bytes_.size();
     appendCp932(bytes_, utf8, path_.native());
     column_ += bytes_.size() - before;
 }
 
 void TextFileWriter::newLine() {
-    if (!open_) throw RuntimeError(ErrorKind::FileError, "file already closed: " + path_.string());
+    if (!open_)
+        throw RuntimeError(ErrorKind::FileError, "ファイルは閉じられています: " + path_.string());
     bytes_ += "\r\n";
     column_ = 0;
 }
@@ -68,7 +70,8 @@ void TextFileWriter::closeAppending() {
     const std::string bytes = std::move(bytes_);
     bytes_.clear();
     const auto fail = [&] {
-        throw RuntimeError(ErrorKind::FileError, "cannot append to the file " + path_.string());
+        throw RuntimeError(ErrorKind::FileError,
+                           "ファイル " + path_.string() + " に追記できません");
     };
     const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) fail();

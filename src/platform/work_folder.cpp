@@ -45,14 +45,15 @@ fs::path chooseWorkFolder(const fs::path& programFolder, const std::string& xdgD
     const fs::path user = userDataFolder(xdgDataHome, home);
     if (user.empty())
         throw RuntimeError(ErrorKind::FileError,
-                           "no work folder: the program folder " + programFolder.string() +
-                               " is not writable and neither XDG_DATA_HOME nor HOME is set");
+                           "作業フォルダがありません: プログラムのフォルダ " +
+                               programFolder.string() +
+                               " に書き込めず、XDG_DATA_HOME も HOME も設定されていません");
     std::error_code ec;
     fs::create_directories(user, ec);
     if (!isWritableFolder(user))
-        throw RuntimeError(ErrorKind::FileError, "no work folder: neither the program folder " +
-                                                     programFolder.string() + " nor " +
-                                                     user.string() + " is writable");
+        throw RuntimeError(ErrorKind::FileError, "作業フォルダがありません: プログラムのフォルダ " +
+                                                     programFolder.string() + " にも " +
+                                                     user.string() + " にも書き込めません");
     return user;
 }
 

@@ -23,7 +23,7 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     f.H = ZT * 0.01;
     const double ts = d.Sunpou(SunpouIchi::Teiban), hh = d.Sunpou(SunpouIchi::Hanchi),
                  tp = d.Sunpou(SunpouIchi::Kakuheki);
-    f.n_r = dir == 1 ? d.Shitsusuu(2) : d.Shitsusuu(1);
+    f.n_r = dir == 1 ? d.Shitsusuu(ShitsusuuIchi::Chokkaku) : d.Shitsusuu(ShitsusuuIchi::Heiko);
     f.b = dir == 1 ? R(d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1))
                    : d.KentouNagasa(1);
     f.h_w = f.H - ts;
@@ -172,33 +172,26 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     return f;
 }
 
-namespace detail {
+namespace {
 
-void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
-                           const FullSectionResult& f) {
-    const int dir = f.d;
-    rep.heading(0, "不等沈下の検討");
+// The components of the section in the order of the tables: bottom slab,
+// footing slab and triangle, haunches, first and back wall, partitions.
+struct Components {
+    const SectionComponent &c1, &c2, &c3, &c4, &c5, &c6, &c7;
+};
 
-    rep.pageBlock("F-1説.pfm");
-    rep.field(1, dir == 1 ? "法線平行方向断面" : "法線直角方向断面");
-    rep.field(2, 6, 2, d.KentouNagasa(dir));
-    rep.field(3, 10, 2, d.JuuryouW);
-    rep.field(0, 6, 2, d.KatamochiSpan(dir));
-    rep.field(4, 12, 2, f.M);
+Components components(const FullSectionResult& f) {
+    return {f.comp(kBottomSlab), f.comp(kFootingSlab), f.comp(kFootingTriangle), f.comp(kHaunches),
+            f.comp(kFirstWall),  f.comp(kBackWall),    f.comp(kPartitions)};
+}
 
-    rep.pageBlock("3行.pfm");
-    rep.field(0, " ・断面の中立軸");
-    rep.field(1, "   y:ケーソン下端から図心までの距離 (m)");
+// A count after its sign: "× 2".
+std::string count(const char* sign, int n) { return std::string(sign) + std::to_string(n); }
 
-    const auto& c1 = f.comp(kBottomSlab);
-    const auto& c2 = f.comp(kFootingSlab);
-    const auto& c3 = f.comp(kFootingTriangle);
-    const auto& c4 = f.comp(kHaunches);
-    const auto& c5 = f.comp(kFirstWall);
-    const auto& c6 = f.comp(kBackWall);
-    const auto& c7 = f.comp(kPartitions);
+// The components' areas and first moments and the neutral axis (table F-1).
+void writeCentroidTable(data::ReportFile& rep, const FullSectionResult& f) {
+    const auto& [c1, c2, c3, c4, c5, c6, c7] = components(f);
     const double ts = c1.height;
-    auto count = [](const char* sign, int n) { return std::string(sign) + std::to_string(n); };
 
     rep.tableHeader("F-1A.pfm");
     rep.block("F-1A.pfm");
@@ -269,6 +262,13 @@ void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
     rep.endTableHeader();
     rep.block("F-1F.pfm");
     totals();
+}
+
+// The components' moments of inertia about the neutral axis and the section
+// moduli (table F-2).
+void writeInertiaTable(data::ReportFile& rep, const FullSectionResult& f) {
+    const auto& [c1, c2, c3, c4, c5, c6, c7] = components(f);
+    const double ts = c1.height;
 
     rep.block("2行.pfm");
     rep.field(0, " ・中立軸に関する断面係数");
@@ -333,7 +333,11 @@ void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
     rep.field(20, 6, 2, f.sumA);
     rep.field(65, 7, 2, f.sumI);
     rep.endTableHeader();
+}
 
+// The stresses or the ultimate bending capacities at both faces and the
+// verdict, by the method of the check (F-3).
+void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const FullSectionResult& f) {
     auto head = [&] {
         rep.field(34, 6, 2, f.y_c);
         rep.field(65, 7, 2, f.sumI);
@@ -389,6 +393,31 @@ void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
             rep.block("F-3OUTB.pfm");
         }
     }
+}
+
+}  // namespace
+
+namespace detail {
+
+void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
+                           const FullSectionResult& f) {
+    const int dir = f.d;
+    rep.heading(0, "不等沈下の検討");
+
+    rep.pageBlock("F-1説.pfm");
+    rep.field(1, dir == 1 ? "法線平行方向断面" : "法線直角方向断面");
+    rep.field(2, 6, 2, d.KentouNagasa(dir));
+    rep.field(3, 10, 2, d.JuuryouW);
+    rep.field(0, 6, 2, d.KatamochiSpan(dir));
+    rep.field(4, 12, 2, f.M);
+
+    rep.pageBlock("3行.pfm");
+    rep.field(0, " ・断面の中立軸");
+    rep.field(1, "   y:ケーソン下端から図心までの距離 (m)");
+
+    writeCentroidTable(rep, f);
+    writeInertiaTable(rep, f);
+    writeStressCheck(rep, d, f);
 }
 
 }  // namespace detail

@@ -52,7 +52,8 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
     fig.K(100, 300, 100, 0, "連力線図");
 
     const bool dir1 = d.KentouHoukou == ShitsusuuIchi::Heiko;
-    const int across = dir1 ? d.Shitsusuu(2) : d.Shitsusuu(1);
+    const int across =
+        dir1 ? d.Shitsusuu(ShitsusuuIchi::Chokkaku) : d.Shitsusuu(ShitsusuuIchi::Heiko);
     const double Lk = dir1 ? d.KentouNagasa(2) : d.KentouNagasa(1);
     auto M3 = [&](double v) { return R(d, v, 0.001); };
     if (d.ZenKou == 0 || Lk == 0 || d.KoutenAo == 0)

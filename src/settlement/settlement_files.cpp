@@ -84,8 +84,8 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
     RecordReader in(ftr, kHandOverMaxBytes);
     d.FtrVersion = readValue(in);
     d.Kouzou = readIntValue(in);
-    d.Shitsusuu(1) = readIntValue(in);
-    d.Shitsusuu(2) = readIntValue(in);
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = readIntValue(in);
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = readIntValue(in);
     for (int i = 1; i <= 4; ++i) d.Sunpou(i) = readValue(in);
     d.Hyoukou(HyoukouIchi::Joutan) = readValue(in);
     d.Hyoukou(HyoukouIchi::Katan) = readValue(in);

@@ -849,9 +849,9 @@ TEST(OldVersions, TruncatedOldFileIsTheSameClearErrorAndChangesNothing) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::FileError);
         const std::string what = e.what();
-        EXPECT_NE(what.find("cut.zuv, line "), std::string::npos) << what;
-        EXPECT_NE(what.find(", item "), std::string::npos) << what;
-        EXPECT_NE(what.find("past end of file"), std::string::npos) << what;
+        EXPECT_NE(what.find("cut.zuv の "), std::string::npos) << what;
+        EXPECT_NE(what.find(" 行目、項目 "), std::string::npos) << what;
+        EXPECT_NE(what.find("ファイルの終わりを越えて"), std::string::npos) << what;
     }
     EXPECT_TRUE(*d == *before);
 }

@@ -145,29 +145,30 @@ TEST(Set_DataDefault, VerifiesEveryTideLevelButTheSpares) {
 TEST(Set_DataDefault, SetsGeometryAndLeavesUnlistedIndexes) {
     auto d = usedModel();
     Set_DataDefault(*d);
-    expectValues(*d, {
-                         {ITEM(Hyoukou(1)), 0.0},
-                         {ITEM(Hyoukou(15)), 0.0},
-                         {ITEM(Hyoukou(4)), 5.5},  // derived height, not a default
-                         {ITEM(Sunpou(1)), 0.0},
-                         {ITEM(Sunpou(38)), 0.0},
-                         {ITEM(Sunpou(5)), 0.2},    // haunch
-                         {ITEM(Sunpou(12)), 0.2},   // partition wall
-                         {ITEM(Sunpou(14)), 0.07},  // side wall outer cover
-                         {ITEM(Sunpou(16)), 0.07},  // bottom slab lower cover
-                         {ITEM(Sunpou(15)), 0.05},  // side wall inner cover
-                         {ITEM(Sunpou(17)), 0.05},  // bottom slab upper cover
-                         {ITEM(Sunpou(11)), 3.3},   // old single wall thickness keeps
-                         {ITEM(Sunpou(21)), 3.3},   // derived span keeps
-                         {ITEM(HekiAtsu.Zenpeki), 0.0},
-                         {ITEM(HekiAtsu.Sokuheki), 0.0},
-                         {ITEM(Shitsusuu(1)), 1},
-                         {ITEM(Shitsusuu(2)), 1},
-                         {ITEM(FootingData(0).Kbn), 0},
-                         {ITEM(FootingData(0).Haba(2)), 0.0},
-                         {ITEM(FootingData(1).KaburiUe), 0.1},
-                         {ITEM(FootingData(0).KaburiShita), 0.1},
-                     });
+    expectValues(
+        *d, {
+                {ITEM(Hyoukou(HyoukouIchi::Tenba)), 0.0},
+                {ITEM(Hyoukou(HyoukouIchi::Kissui)), 0.0},
+                {ITEM(Hyoukou(HyoukouIchi::HekiTaka)), 5.5},  // derived height, not a default
+                {ITEM(Sunpou(SunpouIchi::HashiHeiko)), 0.0},
+                {ITEM(Sunpou(SunpouIchi::Ballast2)), 0.0},
+                {ITEM(Sunpou(SunpouIchi::Hanchi)), 0.2},               // haunch
+                {ITEM(Sunpou(SunpouIchi::Kakuheki)), 0.2},             // partition wall
+                {ITEM(Sunpou(SunpouIchi::KaburiSotoSokuheki)), 0.07},  // side wall outer cover
+                {ITEM(Sunpou(SunpouIchi::KaburiShitaTeiban)), 0.07},   // bottom slab lower cover
+                {ITEM(Sunpou(SunpouIchi::KaburiUchiSokuheki)), 0.05},  // side wall inner cover
+                {ITEM(Sunpou(SunpouIchi::KaburiUeTeiban)), 0.05},      // bottom slab upper cover
+                {ITEM(Sunpou(SunpouIchi::HekiAtsuKyuu)), 3.3},    // old single wall thickness keeps
+                {ITEM(Sunpou(SunpouIchi::SpanHashiHeiko)), 3.3},  // derived span keeps
+                {ITEM(HekiAtsu.Zenpeki), 0.0},
+                {ITEM(HekiAtsu.Sokuheki), 0.0},
+                {ITEM(Shitsusuu(ShitsusuuIchi::Heiko)), 1},
+                {ITEM(Shitsusuu(ShitsusuuIchi::Chokkaku)), 1},
+                {ITEM(FootingData(0).Kbn), 0},
+                {ITEM(FootingData(0).Haba(2)), 0.0},
+                {ITEM(FootingData(1).KaburiUe), 0.1},
+                {ITEM(FootingData(0).KaburiShita), 0.1},
+            });
 }
 
 TEST(Set_DataDefault, SetsLoadsAndMaterials) {

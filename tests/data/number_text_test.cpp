@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "prints as an unsigned zero: not bracketed"}));
 
 TEST(FormatKakko, TenCharactersEitherWay) {
-    EXPECT_EQ(FormatKakko(3.2, 1, 2), "(    3.20)");
-    EXPECT_EQ(FormatKakko(3.2, 0, 2), "     3.20 ");
-    EXPECT_EQ(FormatKakko(-12.345, 1, 3), "( -12.345)");
+    EXPECT_EQ(FormatKakko(3.2, true, 2), "(    3.20)");
+    EXPECT_EQ(FormatKakko(3.2, false, 2), "     3.20 ");
+    EXPECT_EQ(FormatKakko(-12.345, true, 3), "( -12.345)");
 }
 
 TEST(GetFugou, FullWidthSigns) {

@@ -18,9 +18,9 @@ class HireiTable : public ::testing::TestWithParam<HireiCase> {};
 TEST_P(HireiTable, Interpolates) {
     const HireiCase& c = GetParam();
     zuv::ScriptedPrompt prompt;
-    double r = -999;
-    EXPECT_TRUE(HireiHaibun(c.y1, c.y2, r, c.x1, c.x2, c.x, prompt));
-    EXPECT_DOUBLE_EQ(r, c.expected) << c.why;
+    const std::optional<double> r = HireiHaibun(c.y1, c.y2, c.x1, c.x2, c.x, prompt);
+    ASSERT_TRUE(r.has_value()) << c.why;
+    EXPECT_DOUBLE_EQ(*r, c.expected) << c.why;
     EXPECT_TRUE(prompt.asked.empty());
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -33,9 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HireiHaibun, ZeroWidthBetweenDifferentValuesIsReported) {
     zuv::ScriptedPrompt prompt;
-    double r = 99;
-    EXPECT_FALSE(HireiHaibun(2, 3, r, 1, 1, 1, prompt));
-    EXPECT_EQ(r, 99) << "the result keeps its previous value";
+    EXPECT_FALSE(HireiHaibun(2, 3, 1, 1, 1, prompt).has_value())
+        << "no result: the caller keeps its value";
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].icon, zuv::PromptIcon::Critical);
     EXPECT_EQ(prompt.asked[0].buttons, zuv::PromptButtons::Ok);
@@ -86,27 +85,26 @@ TEST(ErfMemo, GivesCalErfExactlyOnFirstAndRepeatedCalls) {
 }
 
 TEST(SplitExponent, MantissaAndPowerOfTen) {
-    double m = 0;
-    int e = 0;
-    Split_Exponent(123456, m, e);
-    EXPECT_EQ(e, 5);
-    EXPECT_DOUBLE_EQ(m, 1.23456);
-    Split_Exponent(0.00025, m, e);
-    EXPECT_EQ(e, -4);
-    EXPECT_NEAR(m, 2.5, 1e-14);
-    Split_Exponent(0, m, e);
-    EXPECT_EQ(e, -15);
-    EXPECT_EQ(m, 0);
-    Split_Exponent(9.99, m, e);
-    EXPECT_EQ(e, 0);
-    EXPECT_DOUBLE_EQ(m, 9.99);
-    Split_Exponent(2.5e7, m, e);
-    EXPECT_EQ(e, 7);
-    EXPECT_DOUBLE_EQ(m, 2.5);
+    Exponent x;
+    x = Split_Exponent(123456);
+    EXPECT_EQ(x.exponent, 5);
+    EXPECT_DOUBLE_EQ(x.mantissa, 1.23456);
+    x = Split_Exponent(0.00025);
+    EXPECT_EQ(x.exponent, -4);
+    EXPECT_NEAR(x.mantissa, 2.5, 1e-14);
+    x = Split_Exponent(0);
+    EXPECT_EQ(x.exponent, -15);
+    EXPECT_EQ(x.mantissa, 0);
+    x = Split_Exponent(9.99);
+    EXPECT_EQ(x.exponent, 0);
+    EXPECT_DOUBLE_EQ(x.mantissa, 9.99);
+    x = Split_Exponent(2.5e7);
+    EXPECT_EQ(x.exponent, 7);
+    EXPECT_DOUBLE_EQ(x.mantissa, 2.5);
     // An exact power of ten may split either way; the product is the number.
-    Split_Exponent(1000, m, e);
-    EXPECT_TRUE(e == 3 || e == 2);
-    EXPECT_NEAR(m * std::pow(10.0, e), 1000, 1e-9);
+    x = Split_Exponent(1000);
+    EXPECT_TRUE(x.exponent == 3 || x.exponent == 2);
+    EXPECT_NEAR(x.mantissa * std::pow(10.0, x.exponent), 1000, 1e-9);
 }
 
 struct Max4Case {
@@ -119,9 +117,9 @@ struct Max4Case {
 class Max4Table : public ::testing::TestWithParam<Max4Case> {};
 TEST_P(Max4Table, LargestPositiveWithPosition) {
     const Max4Case& c = GetParam();
-    double m = 123;
-    EXPECT_EQ(Get_Max4(c.count, m, c.v1, c.v2, c.v3, c.v4), c.index) << c.why;
-    EXPECT_EQ(m, c.value) << c.why;
+    const Kyokuchi k = Get_Max4(c.count, c.v1, c.v2, c.v3, c.v4);
+    EXPECT_EQ(k.index, c.index) << c.why;
+    EXPECT_EQ(k.value, c.value) << c.why;
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, Max4Table,
@@ -135,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
 class Min4Table : public ::testing::TestWithParam<Max4Case> {};
 TEST_P(Min4Table, SmallestNegativeWithPosition) {
     const Max4Case& c = GetParam();
-    double m = 123;
-    EXPECT_EQ(Get_Min4(c.count, m, c.v1, c.v2, c.v3, c.v4), c.index) << c.why;
-    EXPECT_EQ(m, c.value) << c.why;
+    const Kyokuchi k = Get_Min4(c.count, c.v1, c.v2, c.v3, c.v4);
+    EXPECT_EQ(k.index, c.index) << c.why;
+    EXPECT_EQ(k.value, c.value) << c.why;
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, Min4Table,

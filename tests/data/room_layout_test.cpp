@@ -59,8 +59,9 @@ TEST_F(RoomLayout, CodeOfEveryRoomArrangement) {
                      std::to_string(c.along));
         d->SekkeiHakou(1, 0) = c.own ? 5.5 : 5.0;  // serviceability height of the head wall
         rooms(c.along, c.across);
-        EXPECT_EQ(Get_ShitsuType(*d, 0), c.code);
-        EXPECT_EQ(Get_ShitsuType(*d, 1), c.code);  // a wave height counts in both modes
+        EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), c.code);
+        EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Mushi),
+                  c.code);  // a wave height counts in both modes
     }
 }
 
@@ -68,35 +69,35 @@ TEST_F(RoomLayout, StandardCaissonIgnoresTheWaveData) {
     d->SekkeiHakou(0, 0) = 9.0;
     headPressure(1, 50.0);
     rooms(2, 3);
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 1);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::Fukusuu);
     rooms(2, 1);
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 0);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::Hitoheya);
 }
 
 TEST_F(RoomLayout, WaveHeightDifferenceTolerance) {
     d->Teitou = TeitouKbn::Teitou;
     rooms(1, 2);
     d->SekkeiHakou(0, 0) = 5.00002;
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 3);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::TeitouN1);
     d->SekkeiHakou(0, 0) = 5.000005;
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 1);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::Fukusuu);
     // The allowable-stress method compares the first limit state only.
     d->SekkeiHakou(0, 0) = 5.0;
     d->SekkeiHakou(1, 3) = 6.0;
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 3);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::TeitouN1);
     d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 1);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::Fukusuu);
 }
 
 TEST_F(RoomLayout, HeadDirectionWavePressuresCountOnlyOutsideModeOne) {
     d->Teitou = TeitouKbn::Teitou;
     rooms(1, 1);
     headPressure(2, 30.0);
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 2);
-    EXPECT_EQ(Get_ShitsuType(*d, 1), 0);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::Teitou11);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Mushi), ShitsuTypeKbn::Hitoheya);
     rooms(4, 3);
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 5);
-    EXPECT_EQ(Get_ShitsuType(*d, 1), 1);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::TeitouNN);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Mushi), ShitsuTypeKbn::Fukusuu);
 }
 
 TEST_F(RoomLayout, WhichWavePressureCasesCount) {
@@ -124,7 +125,7 @@ TEST_F(RoomLayout, WhichWavePressureCasesCount) {
         d->SekkeiHouhou = static_cast<int16_t>(c.method);
         d->KihonJouken.NiniChouiName = c.tideName;
         headPressure(c.k, 30.0);
-        EXPECT_EQ(Get_ShitsuType(*d, 0), c.code);
+        EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), c.code);
     }
 }
 
@@ -135,7 +136,7 @@ TEST_F(RoomLayout, PressureSumDecidesNotTheLargestPoint) {
     d->HaatsuBunpu(1, 1).Atsu(1) = 40.0;
     d->HaatsuBunpu(1, 1).Atsu(2) = -40.0;
     EXPECT_FALSE(haatsuTableCarriesLoad(*d, 1, 1));
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 0);
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo), ShitsuTypeKbn::Hitoheya);
     d->HaatsuBunpu(1, 1).Atsu(3) = 0.00001;
     EXPECT_TRUE(haatsuTableCarriesLoad(*d, 1, 1));
     EXPECT_FALSE(haatsuTableCarriesLoad(*d, 1, 0));
@@ -153,11 +154,13 @@ TEST_F(RoomLayout, AskingForTheLayoutChangesNoData) {
     d->SotoKajuuKyoudo(1) = 33.0;
     const auto before = makeDesignData();
     *before = *d;
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 1);  // no pressures found
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo),
+              ShitsuTypeKbn::Fukusuu);  // no pressures found
     EXPECT_TRUE(*d == *before);
     headPressure(6, 20.0);
     *before = *d;
-    EXPECT_EQ(Get_ShitsuType(*d, 0), 5);  // pressures found in case 6
+    EXPECT_EQ(Get_ShitsuType(*d, TeitouHaatsu::Kouryo),
+              ShitsuTypeKbn::TeitouNN);  // pressures found in case 6
     EXPECT_TRUE(*d == *before);
     EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 12.5);
     EXPECT_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 8.25);

@@ -112,11 +112,11 @@ TEST(GetHanteiCode, TheHorizontalWallBarsAreJudgedAtTheCornerLines) {
 
 TEST(HanteiCells, TheLinesFollowTheRoomsSpannedAndTheFootingSides) {
     auto d = caisson(data::SekkeiHouhouKbn::Genkai);
-    d->Shitsusuu(1) = 3;  // along the face line: front and rear walls
-    d->Shitsusuu(2) = 1;  // across it: side walls
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 3;     // along the face line: front and rear walls
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;  // across it: side walls
     EXPECT_EQ(hanteiCells(*d, 1).lines, (std::vector<int>{4, 2, 5}));
     EXPECT_EQ(hanteiCells(*d, 9).lines, (std::vector<int>{1, 2, 3, 4, 5}));
-    d->Shitsusuu(2) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 2;
     EXPECT_EQ(hanteiCells(*d, 30).lines, (std::vector<int>{4, 2, 3, 5}));
     EXPECT_EQ(hanteiCells(*d, 3).lines, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(hanteiCells(*d, 3).lastPoint, 7);  // six divisions
@@ -366,7 +366,7 @@ TEST(SetHanteiAll, JudgesTheCheckPointsTheCaissonHas) {
 
     // No button of the head direction for a standard caisson; with one room
     // across the face line no part 2 and no partition 45, 46.
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     d->FootingData(0).Kbn = data::FootingKbn::Ryougawa;
     buttons.clear();
     for (auto [loc, set] : hanteiCheckPoints(*d)) buttons.insert(buttonOf(loc, set));

@@ -20,16 +20,16 @@ using ::testing::ElementsAreArray;
 std::unique_ptr<data::DesignData> conditions(const std::filesystem::path& work) {
     auto d = data::makeDesignData();
     d->AppPath = work;
-    d->SekkeiHouhou = 1;
-    d->Kouzou = 1;
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Genkai;
+    d->Kouzou = data::KouzouKbn::Keisengan;
     d->Teitou = 0;
-    d->Hyoukou(1) = 3.0;   // crown
-    d->Hyoukou(2) = 0.0;   // caisson top at the datum
-    d->Hyoukou(3) = -3.5;  // caisson bottom
-    d->Hyoukou(10) = 0.6;  // R.W.L
-    d->Hyoukou(11) = 0.8;  // arbitrary tide
-    d->Hyoukou(12) = 1.6;  // H.W.L
-    d->Hyoukou(13) = 0.0;  // L.W.L
+    d->Hyoukou(data::HyoukouIchi::Tenba) = 3.0;      // crown
+    d->Hyoukou(data::HyoukouIchi::Joutan) = 0.0;     // caisson top at the datum
+    d->Hyoukou(data::HyoukouIchi::Katan) = -3.5;     // caisson bottom
+    d->Hyoukou(data::HyoukouIchi::RWL) = 0.6;        // R.W.L
+    d->Hyoukou(data::HyoukouIchi::NiniChoui) = 0.8;  // arbitrary tide
+    d->Hyoukou(data::HyoukouIchi::HWL) = 1.6;        // H.W.L
+    d->Hyoukou(data::HyoukouIchi::LWL) = 0.0;        // L.W.L
     const char* names[] = {"側壁", "前壁", "後壁", "側壁"};
     for (int i = 0; i < 4; ++i) d->HekiName(i) = names[i];
     d->TeitouTeikanName(0) = "(堤頭側)";
@@ -45,10 +45,10 @@ std::unique_ptr<data::DesignData> conditions(const std::filesystem::path& work) 
     d->Es = 200;
     d->Fck = 24;
     d->Ec = 25;
-    d->Sunpou(14) = 0.075;
-    d->Sunpou(15) = 0.07;
-    d->Sunpou(16) = 0.1;
-    d->Sunpou(17) = 0.05;
+    d->Sunpou(data::SunpouIchi::KaburiSotoSokuheki) = 0.075;
+    d->Sunpou(data::SunpouIchi::KaburiUchiSokuheki) = 0.07;
+    d->Sunpou(data::SunpouIchi::KaburiShitaTeiban) = 0.1;
+    d->Sunpou(data::SunpouIchi::KaburiUeTeiban) = 0.05;
     const int jis[12] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
     for (int i = 0; i < 12; ++i) d->TekkinKei(i) = static_cast<int16_t>(jis[i]);
     d->TekkinJougen = 8;  // D32
@@ -104,7 +104,7 @@ TEST(K1DesignConditions, QuayWallWithoutArbitraryTideHeadOrFooting) {
 TEST(K1DesignConditions, BreakwaterHeadWithArbitraryTideAndFooting) {
     test::TempDir dir;
     auto d = conditions(dir.path());
-    d->Kouzou = 2;
+    d->Kouzou = data::KouzouKbn::Bouhatei;
     d->Teitou = 1;
     d->KihonJouken.NiniChouiName = "朔望平均";
     d->FootingData(0).Kbn = 1;

@@ -21,18 +21,18 @@ using ::testing::ElementsAreArray;
 // (floating), mat 19.0, ballast 2 20.0 (floating).
 std::unique_ptr<data::DesignData> floatingCaisson(int kouzou) {
     auto d = data::makeDesignData();
-    d->SekkeiHouhou = 1;
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Genkai;
     d->Kouzou = static_cast<int16_t>(kouzou);
     d->MarumeHouhou = data::MarumeHouhouUp;
     d->KajuuTani = 0.01;
     d->KetaKajuu = 2;
-    d->Hyoukou(2) = 1.5;
-    d->Hyoukou(3) = -15.0;
-    d->Hyoukou(15) = 10.5;
-    d->Sunpou(13) = 0.7;
-    d->Sunpou(20) = 0.5;
-    d->Sunpou(36) = 0.3;
-    d->Sunpou(38) = 0.2;
+    d->Hyoukou(data::HyoukouIchi::Joutan) = 1.5;
+    d->Hyoukou(data::HyoukouIchi::Katan) = -15.0;
+    d->Hyoukou(data::HyoukouIchi::Kissui) = 10.5;
+    d->Sunpou(data::SunpouIchi::Teiban) = 0.7;
+    d->Sunpou(data::SunpouIchi::Ballast1) = 0.5;
+    d->Sunpou(data::SunpouIchi::Mat) = 0.3;
+    d->Sunpou(data::SunpouIchi::Ballast2) = 0.2;
     auto& g = d->KihonJouken.TaniJuuryou;
     g(1) = 24.5;
     g(5) = 10.1;
@@ -107,7 +107,7 @@ TEST(K2ConstructionStates, BreakwaterTakesItsOwnFactorsAndTheMatOptionTheHead) {
 
 TEST(K2ConstructionStates, AShortFreeboardIsTheAllowance) {
     auto d = floatingCaisson(1);
-    d->Hyoukou(15) = 15.7;  // freeboard 16.5 - 15.7 = 0.8 m
+    d->Hyoukou(data::HyoukouIchi::Kissui) = 15.7;  // freeboard 16.5 - 15.7 = 0.8 m
     const FuyuuKajuuG f = Cal_FuyuuKajuuG(*d);
     EXPECT_NEAR(f.e, 0.8, 1e-12);
     // (0.8 + 15.7 - 0.35 - 0.3) x 10.1 = 15.85 x 10.1 = 160.085 -> 160.09.
@@ -156,15 +156,15 @@ TEST(K2ConstructionStates, FloatingAndInstallationSectionsOfTheReport) {
     EXPECT_NEAR(d->SekkeiKajuuTi(6), 10.10, 1e-9);
     // The floating figure reads the side-wall and slab loads, the
     // installation figure its own load, in the work slots.
-    EXPECT_NEAR(d->KajuuWork(0), 10.10, 1e-9);
-    EXPECT_NEAR(d->KajuuWork(1), 113.12, 1e-9);
-    EXPECT_NEAR(d->KajuuWork(2), -35.85, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(data::KajuuWorkIchi::SuetsukeKajuu), 10.10, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(data::KajuuWorkIchi::FuyuuSuiatsu), 113.12, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(data::KajuuWorkIchi::FuyuuJijuu), -35.85, 1e-9);
 }
 
 TEST(K2ConstructionStates, WithoutADraughtTheReportBeginsWithTheInstallation) {
     test::TempDir dir;
     auto d = floatingCaisson(1);
-    d->Hyoukou(15) = 0.0;
+    d->Hyoukou(data::HyoukouIchi::Kissui) = 0.0;
     test::RecordingFigures figures;
     const auto body = test::reportBody(
         dir.path(), "K2.pdt", [&](data::ReportFile& r) { Out_K2GKasetsu(*d, r, figures); });

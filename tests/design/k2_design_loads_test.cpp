@@ -53,8 +53,8 @@ Adopted adoptedWave(const test::K2Run& run, int state, int direction) {
         const int k = state == 1 ? j : j + 4;
         EXPECT_GT(loads::Get_HaatsuTable(*c, k, data::NaiatsuKeisanKbn::Genkai, direction), 0);
         loads::Out_SokuhekiHaryoku(*c, k, data::NaiatsuKeisanKbn::Genkai, direction, nullptr);
-        p[j - 1][0] = c->KajuuWork(70);
-        p[j - 1][1] = c->KajuuWork(71);
+        p[j - 1][0] = c->KajuuWork(data::KajuuWorkIchi::SekkeiUe);
+        p[j - 1][1] = c->KajuuWork(data::KajuuWorkIchi::SekkeiShita);
     }
     return loads::Sel_SokuhekiKajuu({p[0][0], p[0][1], names[0]}, {p[1][0], p[1][1], names[1]},
                                     {p[2][0], p[2][1], names[2]}, run.d->SokuhekiKajuuSaiyou);
@@ -116,7 +116,8 @@ TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
         expectLoad(d.SokuhekiKajuu(1).Group1(wall), *c, 70, "波の谷", "ultimate");
         expectLoad(d.SokuhekiKajuu(2).Group1(wall), *c, 72, "波の谷", "serviceability");
         for (int i = 0; i < 4; ++i)
-            EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(10 + 4 * wall + i), c->KajuuWork(70 + i));
+            EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(10 + 4 * wall + i),
+                             c->KajuuWork(data::KajuuWorkIchi::SekkeiUe + i));
         // The loads are of some size: the derivation ran on real data.
         EXPECT_GT(d.SokuhekiKajuu(1).Group1(wall).Shita, 10.0);
         expectPrinted(run.body, d.SokuhekiKajuu(1).Group1(wall));
@@ -251,11 +252,11 @@ TEST(K2DesignLoads, H11QuayWallInnerLoadsAndEarthPressure) {
             auto c = run.copy();
             ASSERT_GT(loads::Get_DoatsuTable(*c, j, s), 0);
             data::ReportFile scratch(run.dir.path(), "scratch.pdt", "", test::kClock);
-            loads::Out_SokuhekiDoatsu(*c, j, s, d.Hyoukou(13), scratch);
-            p[s][2 * j - 1] = c->KajuuWork(70);
-            p[s][2 * j] = c->KajuuWork(71);
-            p[s][2 * j + 3] = c->KajuuWork(72);
-            p[s][2 * j + 4] = c->KajuuWork(73);
+            loads::Out_SokuhekiDoatsu(*c, j, s, d.Hyoukou(data::HyoukouIchi::LWL), scratch);
+            p[s][2 * j - 1] = c->KajuuWork(data::KajuuWorkIchi::SekkeiUe);
+            p[s][2 * j] = c->KajuuWork(data::KajuuWorkIchi::SekkeiShita);
+            p[s][2 * j + 3] = c->KajuuWork(data::KajuuWorkIchi::SekkeiUe2);
+            p[s][2 * j + 4] = c->KajuuWork(data::KajuuWorkIchi::SekkeiShita2);
         }
     const auto check = [&](const DoatsuSaiyou& a, int pos, int neg) {
         EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(pos), a.posTop);

@@ -240,8 +240,8 @@ TEST(K3MemberForces, NoSeismicCoefficientNoFooting) {
 // design loads nor their moments.
 TEST(K3MemberForces, OneRoomEachWayHasNoPartitionWalls) {
     K3Run run("quay_wall.zuv", [](data::DesignData& d) {
-        d.Shitsusuu(1) = 1;
-        d.Shitsusuu(2) = 1;
+        d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
+        d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     });
     EXPECT_THAT(run.sections(), Not(Contains("$M2 隔壁")));
     EXPECT_THAT(test::bodyOf(run.dir / "K2.pdt"), Not(Contains("$M2 隔壁の抜け出し")));

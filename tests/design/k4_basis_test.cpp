@@ -19,12 +19,12 @@ class K4Basis : public ::testing::Test {
   protected:
     void SetUp() override {
         d = k4Caisson(dir.path());
-        d->Sunpou(5) = 0.25;    // haunch
-        d->Sunpou(13) = 0.70;   // slab
-        d->Sunpou(14) = 0.07;   // side-wall outer cover
-        d->Sunpou(15) = 0.05;   // side-wall inner cover
-        d->Sunpou(16) = 0.10;   // slab lower cover
-        d->Sunpou(17) = 0.075;  // slab upper cover
+        d->Sunpou(data::SunpouIchi::Hanchi) = 0.25;              // haunch
+        d->Sunpou(data::SunpouIchi::Teiban) = 0.70;              // slab
+        d->Sunpou(data::SunpouIchi::KaburiSotoSokuheki) = 0.07;  // side-wall outer cover
+        d->Sunpou(data::SunpouIchi::KaburiUchiSokuheki) = 0.05;  // side-wall inner cover
+        d->Sunpou(data::SunpouIchi::KaburiShitaTeiban) = 0.10;   // slab lower cover
+        d->Sunpou(data::SunpouIchi::KaburiUeTeiban) = 0.075;     // slab upper cover
         d->HekiAtsu = {0.50, 0.40, 0.45};
         d->HanchiKouryoMask = 0x3;
         // Effective depths of the first room at the points the chapter shows.
@@ -59,8 +59,8 @@ TEST_F(K4Basis, EffectiveDepthsInTheOrderOfTheTemplate) {
 TEST_F(K4Basis, TemplateWithoutHaunchParallelBarsOutsideAndNoPartition) {
     d->HanchiKouryoMask = 0;
     d->TeibanHaikinJun = 2;
-    d->Shitsusuu(1) = 1;
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_K4YuukouAtsu(*d, r); });
     EXPECT_EQ(lines[1], "$0  有効厚b.pfm");
     // The haunch sums are written all the same.

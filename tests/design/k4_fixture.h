@@ -40,8 +40,8 @@ inline std::unique_ptr<data::DesignData> k4Caisson(const std::filesystem::path& 
     d->Kijun2007Sw = static_cast<int16_t>(o.kijun);
     d->Teitou = static_cast<int16_t>(o.teitou);
     d->MarumeHouhou = data::MarumeHouhouUp;
-    d->Shitsusuu(1) = static_cast<int16_t>(o.along);
-    d->Shitsusuu(2) = static_cast<int16_t>(o.across);
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = static_cast<int16_t>(o.along);
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(o.across);
     d->MomentBunkatsu = static_cast<int16_t>(o.bunkatsu);
     d->KetaMoment = 2;
     d->KetaKajuu = 2;

@@ -42,11 +42,11 @@ class K4RebarResults : public ::testing::Test {
   protected:
     std::unique_ptr<data::DesignData> caisson(const test::K4Options& o) {
         auto d = k4Caisson(dir.path(), o);
-        d->Sunpou(21) = 4.0;
-        d->Sunpou(22) = 4.2;
-        d->Sunpou(23) = 3.9;
-        d->Sunpou(24) = 4.1;
-        d->Sunpou(26) = 4.2;
+        d->Sunpou(data::SunpouIchi::SpanHashiHeiko) = 4.0;
+        d->Sunpou(data::SunpouIchi::SpanZenChokkaku) = 4.2;
+        d->Sunpou(data::SunpouIchi::SpanNakaHeiko) = 3.9;
+        d->Sunpou(data::SunpouIchi::SpanNakaChokkaku) = 4.1;
+        d->Sunpou(data::SunpouIchi::SpanKouChokkaku) = 4.2;
         return d;
     }
     Outline run(data::DesignData& d) {

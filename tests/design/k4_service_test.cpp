@@ -271,7 +271,7 @@ TEST_F(K4Service, CheckFileRowsOfCrackWidthAndChloride) {
 
 TEST_F(K4Service, HorizontalSideWallBarsWithOneRoomListTheCorrectedLines) {
     // Side wall (1) has Shitsusuu(2) rooms along it: one room lists Ⅰ’, Ⅱ, Ⅲ’.
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     CellValues v;
     v.depth = 39.4;
     for (int p = 1; p <= 7; ++p)

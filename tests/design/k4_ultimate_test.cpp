@@ -167,7 +167,7 @@ TEST_F(K4Ultimate, NoTableWithoutAMomentOfTheCase) {
 
 TEST_F(K4Ultimate, ATableWhoseOnlyMomentsLieOnTheCorrectedLinesIsWritten) {
     // One room along the wall lists Ⅰ’, Ⅱ, Ⅲ’; a moment on Ⅲ’ alone counts.
-    d->Shitsusuu(1) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
     for (int p = 1; p <= 7; ++p)
         for (int l = 1; l <= 5; ++l) d->HaikinMoment(p, l, 9, 3, 0) = 0.0;
     d->HaikinMoment(1, 5, 9, 3, 0) = 2.5;
@@ -236,7 +236,7 @@ TEST_F(K4Ultimate, CellsWithoutBarsOrMomentPrintNotApplicable) {
 }
 
 TEST_F(K4Ultimate, MissingPartitionWallsWriteNothing) {
-    d->Shitsusuu(1) = 1;  // no partitions normal to the face line: 43, 44
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;  // no partitions normal to the face line: 43, 44
     fillWall(*d, 43);
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
         EXPECT_FALSE(Out_HaikinSyuu(*d, r, 43, false, 0, true));

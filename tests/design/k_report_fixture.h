@@ -43,7 +43,8 @@ inline std::unique_ptr<data::DesignData> preparedSample(const std::string& name,
     data::Set_HaikinName(*d);
     EXPECT_GE(data::Cal_YuukouAtsu(*d, prompt), 0);
     data::Set_HaikinShoki(*d, data::controlSnapshotFromModel(*d));
-    const bool h19 = d->SekkeiHouhou == 1 && d->Kijun2007Sw == 1;
+    const bool h19 =
+        d->SekkeiHouhou == data::SekkeiHouhouKbn::Genkai && d->Kijun2007Sw == data::KijunKbn::H19;
     d->JoujiName = h19 ? "永続状態" : "常時";
     d->JishinjiName = h19 ? "L1地震動" : "地震時";
     return d;

@@ -98,7 +98,7 @@ TEST_F(KyoyouSample, DesignConditionsReport) {
 
 TEST_F(KyoyouSample, DesignConditionsOfAQuayWallWithoutFootingOrArbitraryLevel) {
     d->Kouzou = data::KouzouKbn::Keisengan;
-    d->Hyoukou(10) = 0.6;
+    d->Hyoukou(data::HyoukouIchi::RWL) = 0.6;
     d->KihonJouken.NiniChouiName.clear();
     d->FootingData(0).Kbn = data::FootingKbn::Nashi;
     d->Teitou = data::TeitouKbn::Teitou;
@@ -153,7 +153,7 @@ TEST_F(KyoyouSample, FloatingAndInstallationSectionsOfTheDesignLoads) {
 }
 
 TEST_F(KyoyouSample, WithoutDraughtTheReportStartsAtTheInstallationState) {
-    d->Hyoukou(15) = 0.0;
+    d->Hyoukou(data::HyoukouIchi::Kissui) = 0.0;
     prepare();
     const auto v = lines(Out_K2Kyo(*d, kClock).at(0));
     EXPECT_THAT(std::vector<std::string>(v.begin() + 2, v.begin() + 5),
@@ -173,7 +173,7 @@ class StateFigures : public KyoyouSample, public ::testing::WithParamInterface<S
 
 TEST_P(StateFigures, FloatingFigureIsTheFixedSchematicWithTheValues) {
     const auto c = GetParam();
-    d->KajuuWork(0) = 127.26;
+    d->KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki) = 127.26;
     d->SekkeiKajuuTi(3) = 111.7;
     d->SekkeiKajuuTi(4) = -5.5;
     d->KajuuFormat = "0.000";
@@ -289,7 +289,7 @@ TEST_F(KyoyouSample, WaveCombinationFootingWeightsStandWhereTheirHeightsAre) {
     // 3 landward root, 4 landward tip.
     for (int p = 1; p <= 4; ++p) d->FootingSekisai(p, 1, 0) = 10.0 + p;
     Set_TeibanKajuuKyo(*d, 1, 0);
-    const int n = d->Shitsusuu(2);
+    const int n = d->Shitsusuu(data::ShitsusuuIchi::Chokkaku);
     const auto& D = d->TeibanJijuuSekisai;
     EXPECT_DOUBLE_EQ(D.Ten(0).Chi(0), -19.64);      // −(14.4 × 0.6 + 11) = −(8.64 + 11)
     EXPECT_DOUBLE_EQ(D.Ten(0).Chi(1), -29.28);      // −(14.4 × 1.2 + 12) = −(17.28 + 12)

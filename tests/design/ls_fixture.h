@@ -44,8 +44,8 @@ inline std::unique_ptr<data::DesignData> lsCaisson() {
     d->MomentBunkatsu = 6;
     d->KetaKajuu = 2;
     d->KetaMoment = 2;
-    d->Shitsusuu(1) = 2;
-    d->Shitsusuu(2) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 2;
     for (int i = 0; i <= 4; ++i) d->HekiName(i) = "側壁";
     d->HekiName(1) = "前壁";
     d->HekiName(2) = "後壁";

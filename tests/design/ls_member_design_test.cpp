@@ -95,19 +95,19 @@ std::vector<std::tuple<int, int, int>> spans(const std::vector<HaikinGroup>& g) 
 TEST(LimitStateMemberDesign, GroupsOfTheCaissonInTheirOrder) {
     using T = std::vector<std::tuple<int, int, int>>;
     auto d = lsCaisson();
-    d->Shitsusuu(1) = 3;
-    d->Shitsusuu(2) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 3;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 2;
     d->FootingData(0).Kbn = data::FootingKbn::Umigawa;
     EXPECT_EQ(
         spans(Get_HaikinGroups(*d)),
         (T{{1, 4, 0}, {5, 8, 0}, {9, 12, 0}, {17, 20, 0}, {43, 46, 0}, {51, 58, 0}, {0, 0, 0}}));
     // One room each way, no footing: no partition walls, one slab room.
-    d->Shitsusuu(1) = d->Shitsusuu(2) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     d->FootingData(0).Kbn = data::FootingKbn::Nashi;
     EXPECT_EQ(spans(Get_HaikinGroups(*d)),
               (T{{1, 4, 0}, {5, 8, 0}, {9, 12, 0}, {17, 20, 0}, {51, 54, 0}}));
     // Eight rooms across the face line reach the last location, 82.
-    d->Shitsusuu(2) = 8;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 8;
     EXPECT_EQ(std::get<1>(spans(Get_HaikinGroups(*d))[5]), 82);
 
     // A breakwater-head caisson whose head side has a wave height of its
@@ -115,8 +115,8 @@ TEST(LimitStateMemberDesign, GroupsOfTheCaissonInTheirOrder) {
     // in the head direction over the rooms along the face line.
     d->Kouzou = data::KouzouKbn::Bouhatei;
     d->Teitou = data::TeitouKbn::Teitou;
-    d->Shitsusuu(1) = 3;
-    d->Shitsusuu(2) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 3;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 2;
     d->SekkeiHakou(0, 0) = 8.0;
     d->SekkeiHakou(0, 3) = 6.0;
     EXPECT_EQ(spans(Get_HaikinGroups(*d)), (T{{1, 4, 0},
@@ -148,8 +148,8 @@ void sokuheki(std::vector<std::string>& e, int loc) {
 
 TEST(LimitStateMemberDesign, ReportSectionsOfAQuayWallInOrder) {
     auto d = lsCaisson();
-    d->Shitsusuu(1) = 2;
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     d->FootingData(0).Kbn = data::FootingKbn::Ryougawa;
     zuv::test::TempDir dir;
     ScriptedPrompt prompt;
@@ -216,8 +216,8 @@ TEST(LimitStateMemberDesign, BreakwaterHeadCaissonWritesTheFatigueReportOfBothDi
     auto d = lsCaisson();
     d->Kouzou = data::KouzouKbn::Bouhatei;
     d->Teitou = data::TeitouKbn::Teitou;
-    d->Shitsusuu(1) = 1;
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     zuv::test::TempDir dir;
     ScriptedPrompt prompt;
     RecordingSections w;

@@ -22,8 +22,8 @@ using test::lsCaisson;
 // line (43 horizontal, 44 vertical bars).
 std::unique_ptr<data::DesignData> partitions(int kbn) {
     auto d = lsCaisson();
-    d->Shitsusuu(1) = 2;
-    d->Shitsusuu(2) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     for (int k = 1; k <= 2; ++k) {
         d->NukedashiKajuu(k).Td = 80.0;
         d->NukedashiKajuu(k).Kbn = static_cast<int16_t>(kbn);
@@ -156,11 +156,11 @@ TEST(LimitStatePullOut, ReportSectionOfTheWallsThatExist) {
 
 TEST(LimitStatePullOut, NothingWithoutPartitionWalls) {
     auto d = partitions(1);
-    d->Shitsusuu(1) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
     zuv::test::TempDir dir;
     EXPECT_TRUE(writeSection(*d, dir.path()).empty());
     // The walls parallel to the face line alone.
-    d->Shitsusuu(2) = 3;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 3;
     d->NukedashiKajuu(3).Gb = d->NukedashiKajuu(4).Gb = 1.1;
     for (int loc : {45, 46})
         for (int p = 1; p <= 7; ++p)

@@ -25,8 +25,11 @@ namespace zuv::design::test {
 // moment line; the footing a cantilever of its width under a 300 kN/m2
 // reaction, with its shear forces.
 inline void sampleMoments(data::DesignData& d) {
-    const double span = std::max({d.Sunpou(21), d.Sunpou(22), d.Sunpou(23), d.Sunpou(24)});
-    const double wallP = 10.1 * (d.Hyoukou(2) - d.Hyoukou(3));
+    const double span = std::max(
+        {d.Sunpou(data::SunpouIchi::SpanHashiHeiko), d.Sunpou(data::SunpouIchi::SpanZenChokkaku),
+         d.Sunpou(data::SunpouIchi::SpanNakaHeiko), d.Sunpou(data::SunpouIchi::SpanNakaChokkaku)});
+    const double wallP =
+        10.1 * (d.Hyoukou(data::HyoukouIchi::Joutan) - d.Hyoukou(data::HyoukouIchi::Katan));
     const int wallPoints = d.MomentBunkatsu + 1;
     const bool quay = d.Kouzou == data::KouzouKbn::Keisengan;
     auto put = [&](int loc, int points, int lines, double base, int set) {

@@ -60,7 +60,7 @@ TEST(RebarPage, AHeadCaissonWithHeadLoadsShowsAllEightParts) {
     // The head-side wall has a design wave height of its own: head loads.
     d->SekkeiHakou(0, 0) = 8.1;
     d->SekkeiHakou(0, 3) = 10.8;
-    ASSERT_EQ(data::Get_ShitsuType(*d, 0), data::ShitsuTypeKbn::TeitouNN);
+    ASSERT_EQ(data::Get_ShitsuType(*d, data::TeitouHaatsu::Kouryo), data::ShitsuTypeKbn::TeitouNN);
     EXPECT_EQ(wallPartView(*d, 1).captions[1], "堤頭側");
     EXPECT_EQ(wallPartView(*d, 4).captions[2], "(堤幹側)");
     EXPECT_EQ(wallPartView(*d, 8).captions[0], "側壁");
@@ -74,8 +74,8 @@ TEST(RebarPage, AHeadCaissonWithHeadLoadsShowsAllEightParts) {
 
 TEST(RebarPage, SlabRowsAndDisabledButtonsFollowTheRooms) {
     auto d = lsCaisson();
-    d->Shitsusuu(2) = 3;
-    d->Shitsusuu(1) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 3;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
     for (int i = 51; i <= 62; ++i) EXPECT_TRUE(checkPointShown(*d, i)) << i;
     for (int i = 63; i <= 82; ++i) EXPECT_FALSE(checkPointShown(*d, i)) << i;
     EXPECT_FALSE(checkPointEnabled(*d, 43));
@@ -98,8 +98,8 @@ TEST(RebarPage, SlabRowsAndDisabledButtonsFollowTheRooms) {
 
 TEST(SetKentouTen, HandsTheCheckPointToTheBarEditor) {
     auto d = lsCaisson();
-    d->Shitsusuu(1) = 4;  // along the face line
-    d->Shitsusuu(2) = 2;  // across it
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 4;     // along the face line
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 2;  // across it
     d->MomentBunkatsu = 8;
     struct Case {
         int index;
@@ -187,8 +187,8 @@ data::Variant code(double v) { return data::Variant{v}; }
 std::unique_ptr<data::DesignData> breakwater() {
     auto d = lsCaisson();
     d->Kouzou = data::KouzouKbn::Bouhatei;
-    d->Shitsusuu(2) = 3;
-    d->Shitsusuu(1) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 3;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 2;
     d->FootingData(0).Haba(0) = 1.0;
     d->FootingData(0).Haba(1) = 1.0;
     for (int i = 0; i <= 11; ++i)

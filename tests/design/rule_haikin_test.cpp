@@ -268,7 +268,7 @@ TEST(CalRuleHaikin, MovesTheBarsTheRulesAskForAndNoOthers) {
     Snapshot expected = snapshot(*d);
     const std::size_t before = prompt.asked.size();
     std::vector<RuleFailure> failures;
-    for (int loc : RuleHaikinOrder(d->Shitsusuu(2))) {
+    for (int loc : RuleHaikinOrder(d->Shitsusuu(data::ShitsusuuIchi::Chokkaku))) {
         const RuleHaikinResult r = Cal_RuleHaikin(*d, loc, 0, prompt);
         failures.insert(failures.end(), r.failures.begin(), r.failures.end());
     }
@@ -384,11 +384,12 @@ TEST(CalRuleHaikin, LeavesAloneWhatTheCaissonLacksAndWhatHasNoRule) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Cal_RuleHaikin(*d, c.loc, c.set, prompt).ruled, c.ruled) << c.loc << "/" << c.set;
-    d->Shitsusuu(1) = 1;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
     EXPECT_FALSE(Cal_RuleHaikin(*d, 43, 0, prompt).ruled);
     EXPECT_FALSE(Cal_RuleHaikin(*d, 44, 0, prompt).ruled);
     EXPECT_TRUE(Cal_RuleHaikin(*d, 45, 0, prompt).ruled);
-    d->Shitsusuu(2) = 1;  // one room across: part 2 and partitions 45, 46 are left
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) =
+        1;  // one room across: part 2 and partitions 45, 46 are left
     EXPECT_FALSE(Cal_RuleHaikin(*d, 5, 0, prompt).ruled);
     EXPECT_FALSE(Cal_RuleHaikin(*d, 46, 0, prompt).ruled);
     EXPECT_TRUE(Cal_RuleHaikin(*d, 9, 0, prompt).ruled);
@@ -465,7 +466,7 @@ TEST(RunRuleHaikinCalculation, RulesTheQuayWallSample) {
     EXPECT_EQ(ends, 1);
 
     const int points = d->MomentBunkatsu + 1;
-    const int rooms = d->Shitsusuu(2);
+    const int rooms = d->Shitsusuu(data::ShitsusuuIchi::Chokkaku);
     // Span rule: one main size at each point of a horizontal wall location.
     for (int loc : {1, 2, 5, 6, 9, 10, 17, 18})
         for (int p = 1; p <= points; ++p)

@@ -292,8 +292,9 @@ TEST(ZuvCalc, NoWritableWorkFolderIsSaidOnce) {
         runCommand("trap '' XFSZ; ulimit -f 0; env -u HOME -u XDG_DATA_HOME " +
                    std::string(ZUV_PROGRAM_DIR) + "/zuv-calc " + quoted(data) + " 2>&1");
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_THAT(r.output, HasSubstr("zuv-calc: no work folder: the program folder"));
-    EXPECT_THAT(r.output, ::testing::Not(HasSubstr("no work folder: no work folder")));
+    EXPECT_THAT(r.output, HasSubstr("zuv-calc: 作業フォルダがありません: プログラムのフォルダ"));
+    EXPECT_THAT(r.output,
+                ::testing::Not(HasSubstr("作業フォルダがありません: 作業フォルダがありません")));
 }
 
 struct BadFile {

@@ -14,6 +14,7 @@ namespace zuv::test {
 namespace {
 
 using data::DesignData;
+using exchange::KajuuFileYomi;
 using exchange::Read_KajuuFile;
 using exchange::Write_KajuuFile;
 
@@ -72,7 +73,7 @@ TEST(KajuuFile, RoundTripGivesTheLoadsBack) {
 
     auto d2 = caisson(2, 2, 1.5, 1.5);
     ScriptedPrompt prompt;
-    EXPECT_EQ(Read_KajuuFile(*d2, t / "Pattern.csv", 0, prompt), 0);
+    EXPECT_EQ(Read_KajuuFile(*d2, t / "Pattern.csv", KajuuFileYomi::Yomikomi, prompt), 0);
     EXPECT_TRUE(loads(*d2) == loads(*d1));
     EXPECT_EQ(d2->JishinKajuuAri, 1);
     EXPECT_TRUE(prompt.asked.empty());
@@ -189,7 +190,7 @@ TEST(KajuuFile, OutwardLoadsAreWrittenNegatedAndReadAsMagnitudes) {
         writeCp932Lines(t / "edited.csv", lines);
         auto r = caisson(1, 1);
         ScriptedPrompt prompt;
-        Read_KajuuFile(*r, t / "edited.csv", 0, prompt);
+        Read_KajuuFile(*r, t / "edited.csv", KajuuFileYomi::Yomikomi, prompt);
         EXPECT_DOUBLE_EQ(r->SokuhekiKajuu(1).Group2(1).Ue, 12.5) << typed;
         EXPECT_DOUBLE_EQ(r->SokuhekiKajuu(2).Group3(2).Shita, 3.0) << typed;
         EXPECT_DOUBLE_EQ(r->SekkeiKajuuTi(31), 8.0) << typed;
@@ -210,7 +211,7 @@ TEST(KajuuFile, EarthquakeEarthPressureMakesTheEarthquakeStateCount) {
     lines[16] = "\"法平(陸側)\",\"外(土圧)\",0,0,0,0,-2,-6,\"\",\"\",\"\",\"\",\"\",\"\",\"//\"";
     writeCp932Lines(t / "p.csv", lines);
     ScriptedPrompt prompt;
-    Read_KajuuFile(*d, t / "p.csv", 0, prompt);
+    Read_KajuuFile(*d, t / "p.csv", KajuuFileYomi::Yomikomi, prompt);
     EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group4(2).Ue, 2.0);
     EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group4(2).Shita, 6.0);
     EXPECT_EQ(d->JishinKajuuAri, 1);
@@ -222,8 +223,8 @@ TEST(KajuuFile, HandMadeFileReadsIntoItsFields) {
     auto d = caisson(1, 1);
     ScriptedPrompt prompt;
     const auto path = std::filesystem::path(ZUV_FIXTURE_DIR) / "exchange" / "kajuu_one_room.csv";
-    ASSERT_EQ(Read_KajuuFile(*d, path, 1, prompt), 0);
-    ASSERT_EQ(Read_KajuuFile(*d, path, 0, prompt), 0);
+    ASSERT_EQ(Read_KajuuFile(*d, path, KajuuFileYomi::Kakunin, prompt), 0);
+    ASSERT_EQ(Read_KajuuFile(*d, path, KajuuFileYomi::Yomikomi, prompt), 0);
     EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Goukei.Shita, 41.2);
     EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(2).Goukei.Shita, 30.5);
     EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(3), 11.0);
@@ -269,7 +270,8 @@ TEST(KajuuFile, VersionCheckOfAChosenFile) {
         auto d = caisson(1, 1);
         const auto before = copyOf(*d);
         ScriptedPrompt prompt;
-        EXPECT_EQ(Read_KajuuFile(*d, t / "k.csv", 1, prompt), c.result) << c.first;
+        EXPECT_EQ(Read_KajuuFile(*d, t / "k.csv", KajuuFileYomi::Kakunin, prompt), c.result)
+            << c.first;
         ASSERT_EQ(prompt.asked.size(), c.told ? 1u : 0u) << c.first;
         EXPECT_TRUE(*d == *before);
         if (c.result == 1 && c.first.find("Ver\",8") != std::string::npos) {
@@ -281,7 +283,7 @@ TEST(KajuuFile, VersionCheckOfAChosenFile) {
     // A missing file is refused too.
     auto d = caisson(1, 1);
     ScriptedPrompt prompt;
-    EXPECT_EQ(Read_KajuuFile(*d, t / "none.csv", 1, prompt), 1);
+    EXPECT_EQ(Read_KajuuFile(*d, t / "none.csv", KajuuFileYomi::Kakunin, prompt), 1);
     EXPECT_EQ(prompt.asked.size(), 1u);
 }
 
@@ -339,8 +341,8 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
         d->SokuhekiKajuu(1).Group1(0).Ue = 99.0;
         const auto before = copyOf(*d);
         ScriptedPrompt prompt;
-        expectFileError([&] { Read_KajuuFile(*d, t / "bad.csv", 0, prompt); }, "bad.csv",
-                        dmg.lineText, dmg.what);
+        expectFileError([&] { Read_KajuuFile(*d, t / "bad.csv", KajuuFileYomi::Yomikomi, prompt); },
+                        "bad.csv", dmg.lineText, dmg.what);
         EXPECT_TRUE(*d == *before) << dmg.what;
     }
 }
@@ -353,7 +355,8 @@ TEST(KajuuFile, FileOfOtherRoomsIsRefused) {
     auto three = caisson(3, 1);
     const auto before = copyOf(*three);
     ScriptedPrompt prompt;
-    EXPECT_THROW(Read_KajuuFile(*three, t / "p.csv", 0, prompt), RuntimeError);
+    EXPECT_THROW(Read_KajuuFile(*three, t / "p.csv", KajuuFileYomi::Yomikomi, prompt),
+                 RuntimeError);
     EXPECT_TRUE(*three == *before);
 }
 

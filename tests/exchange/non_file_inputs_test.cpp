@@ -37,7 +37,7 @@ TEST(NonFileInputs, LoadAndMomentFilesAreRefused) {
             expectFileError(
                 [&] {
                     if (std::string(name) == "Pattern.csv")
-                        exchange::Read_KajuuFile(*d, p, 0, prompt);
+                        exchange::Read_KajuuFile(*d, p, exchange::KajuuFileYomi::Yomikomi, prompt);
                     else if (std::string(name) == "MoSoku.csv")
                         exchange::Read_MomentFileSokuheki(*d, p, prompt);
                     else

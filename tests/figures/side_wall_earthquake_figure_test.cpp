@@ -30,7 +30,7 @@ std::unique_ptr<DesignData> quayEarthquake() {
     auto d = quayWall();
     d->ZuBairitsuSokuheki = 4.0;
     d->SekkeiShindo = 0.15;
-    d->KihonJouken.TaniJuuryou(5) = 10.1;
+    d->KihonJouken.TaniJuuryou(zuv::data::TaniJuuryouIchi::Kaisui) = 10.1;
     d->DousuiatsuJibanTaka = -13.0;
     d->SokuhekiNaiatsu1(0) = {0.0, -1.0, -4.0, -1.0, -12.7, -12.7};
     d->SokuhekiNaiatsu2(0) = {10.0, 0, 40.0, 0, 40.0, 40.0};
@@ -152,7 +152,7 @@ TEST(SideWallEarthquakeFigure, NoNoteForAWaveHeightOfAMillimetre) {
 // the kink falls on the mid-plane, its D value written once.
 TEST(SideWallEarthquakeFigure, LowWaterAndShallowFill) {
     auto d = quayEarthquake();
-    d->Hyoukou(14) = -10.0;
+    d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = -10.0;
     d->SokuhekiNaiatsu1(0) = {-10.0, -12.9, -12.7, -10.0, -12.7, -12.7};
     d->DousuiatsuWork = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     const Drawn w = draw(*d, 1, 15.0, 80.0, 2.7, -12.9, 0.0);

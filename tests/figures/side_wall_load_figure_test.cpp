@@ -372,7 +372,7 @@ TEST(SideWallLoadFigure, ZeroLoadsLeaveTitlesBaseLinesAndMarks) {
 // 300 = 1770, and its lower value is written once, under the bottom.
 TEST(SideWallLoadFigure, ShallowFillKinksAtTheMidPlane) {
     auto d = quayWall();
-    d->Hyoukou(14) = -10.0;
+    d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = -10.0;
     auto v = quayFront();
     const Drawn w = draw(*d, Kind::GenkaiRyouhouHeikou, v);
     // Internal level at 1500; 45-degree line 270 across and down.
@@ -411,7 +411,7 @@ TEST(SideWallLoadFigure, InnerComponentsComeFromTheDerivationRecords) {
     d->SokuhekiNaiatsu3(1) = {0, 0, 0, 0, 7, 0};
     d->SokuhekiNaiatsu4(1) = {0, 0, 0, 0, 8, 0};
     d->SokuhekiNaiatsu5(1) = {0, 0, 0, 0, 9, 0};
-    d->KajuuWork(9) = 11.5;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 11.5;
     const auto v = zuv::figures::NaibuKajuuZuValues(*d, 1);
     EXPECT_EQ(v.DoatsuUe, 1);
     EXPECT_EQ(v.DoatsuShita, 5);
@@ -425,10 +425,10 @@ TEST(SideWallLoadFigure, InnerComponentsComeFromTheDerivationRecords) {
 // the working values of that derivation.
 TEST(SideWallLoadFigure, EarthPressureInnerLoadsComeFromTheWorkValues) {
     auto d = quayWall();
-    d->KajuuWork(1) = 3.5;
-    d->KajuuWork(2) = 14.0;
-    d->KajuuWork(4) = 15.15;
-    d->KajuuWork(9) = 12.7;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::ChuuzumeD1) = 3.5;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::ChuuzumeD2) = 14.0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::NaisuiAtsu) = 15.15;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 12.7;
     const auto v = zuv::figures::DoatsuNaibuZuValues(*d);
     EXPECT_EQ(v.DoatsuUe, 3.5);
     EXPECT_EQ(v.DoatsuShita, 14.0);
@@ -462,8 +462,8 @@ TEST(SideWallLoadFigure, OverflowLeavesNoFigureAndNoReportLine) {
 
 TEST(SideWallLoadFigure, CaissonWithoutHeightOrRoomHasNoScale) {
     auto d = quayWall();
-    d->Hyoukou(3) = d->Hyoukou(2);
-    d->Sunpou(2) = 0.0;
+    d->Hyoukou(zuv::data::HyoukouIchi::Katan) = d->Hyoukou(zuv::data::HyoukouIchi::Joutan);
+    d->Sunpou(zuv::data::SunpouIchi::HashiChokkaku) = 0.0;
     const Drawn w = drawFigure(*d, "K側Uti", [&](zuv::data::ReportFile& r) {
         try {
             Out_ZuSokuhekiKajuu(*d, r, Kind::GenkaiRyouhouHeikou, quayFront());
@@ -504,7 +504,7 @@ TEST(SideWallLoadFigure, WallOutsideZeroToThreeIsRefused) {
 // head; the figure is drawn with every ordinate 0.
 TEST(SideWallLoadFigure, InternalWaterAtTheLowWaterLevelStillHasAScale) {
     auto d = quayWall();
-    d->Hyoukou(14) = d->Hyoukou(13);
+    d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = d->Hyoukou(zuv::data::HyoukouIchi::LWL);
     d->ChuuzumeSeishiDoatsuKeisuu = 0.0;
     zuv::data::Set_ZuBairitsu(*d);
     EXPECT_DOUBLE_EQ(d->ZuBairitsuSokuheki, 400.0);

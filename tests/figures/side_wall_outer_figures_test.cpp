@@ -34,7 +34,7 @@ void setPolyline(DesignData& d, const std::vector<std::pair<double, double>>& po
 std::unique_ptr<DesignData> waveCase() {
     auto d = breakwater();
     setPolyline(*d, {{8.0, 0.0}, {2.0, 40.0}, {1.6, 100.0}, {-7.6, 60.0}, {-8.0, 55.0}});
-    d->KajuuWork(9) = 9.6;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 9.6;
     return d;
 }
 

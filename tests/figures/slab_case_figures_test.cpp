@@ -132,7 +132,7 @@ TEST(SlabHaroFigure, RowsSpacedByTheirExtents) {
 TEST(SlabHaroFigure, LoadFreeRowsSpacedByTheGapsAlone) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
     zuv::test::slabTableInputs(*d);
-    d->KajuuWork(21) = 0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     zuv::test::TempDir dir;
     const auto run =
         zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanHaro(*d, r, 5, 1); });
@@ -267,7 +267,7 @@ TEST(SlabEikyuuFigure, AllowableStressCalmCaseIsTheDesignLoad) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
     zuv::test::slabTableInputs(*d);
     d->SeionKentouSw = 1;
-    d->KajuuWork(21) = 0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     for (int pos = 1; pos <= 4; ++pos) d->FootingSekisai(pos, 1, 0) = 1.0;
     d->HanryokuData(17, 0) = {200.0, 100.0, 15.0, 2};
     zuv::test::TempDir dir;

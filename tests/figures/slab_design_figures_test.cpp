@@ -233,7 +233,7 @@ TEST(SlabSiyouFigure, CalmRowsAndAdoptedLoadsOfSetFour) {
 TEST(SlabHirouFigure, CrestOfARankWithItsInputs) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
     zuv::test::slabTableInputs(*d);
-    d->KajuuWork(21) = 0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     d->ZuBairitsuTeiban = 9.0;
     auto& H = d->NamiHirou(0);
     H.Ti(1, 25) = 250.0;
@@ -304,7 +304,7 @@ TEST(SlabHirouFigure, CrestOfARankWithItsInputs) {
 TEST(SlabHirouFigure, TroughAndCalmState) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
     zuv::test::slabTableInputs(*d);
-    d->KajuuWork(21) = 0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     auto& H = d->NamiHirou(1);
     H.Hanryoku(2, 0) = 12.0;
     H.Hanryoku(2, 1) = 150.0;

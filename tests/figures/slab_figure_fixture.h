@@ -45,8 +45,8 @@ inline std::unique_ptr<data::DesignData> slabFigureCaisson(int16_t kouzou = 1,
     d->KetaKajuu = 2;
     d->KajuuFormat = "0.00";
     d->KajuuMojiSizeSw = 1;  // text size 50
-    d->Shitsusuu(1) = 2;
-    d->Shitsusuu(2) = 3;
+    d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 2;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 3;
     d->Sunpou(HashiHeiko) = 4.5;
     d->Sunpou(HashiChokkaku) = 3.3;
     d->Sunpou(NakaHeiko) = 4.5;
@@ -79,7 +79,8 @@ inline std::unique_ptr<data::DesignData> slabFigureCaisson(int16_t kouzou = 1,
 // (the footings included), with its extreme values.
 inline data::TeibanKajuuRec uniformLoad(const data::DesignData& d, int direction, double v) {
     data::TeibanKajuuRec r = direction == 0 ? d.TeibanKajuuHina : d.TeibanKajuuHinaTei;
-    const int n = direction == 0 ? d.Shitsusuu(2) : d.Shitsusuu(1);
+    const int n = direction == 0 ? d.Shitsusuu(data::ShitsusuuIchi::Chokkaku)
+                                 : d.Shitsusuu(data::ShitsusuuIchi::Heiko);
     for (int j = 0; j <= n + 1; ++j) r.Ten(j).Chi(0) = r.Ten(j).Chi(1) = v;
     r.MaxChi = v > 0 ? v : 0.0;
     r.MinChi = v < 0 ? v : 0.0;
@@ -137,10 +138,10 @@ inline std::vector<std::string> rowCaptions(const ParsedFigure& f, long y) {
 inline void slabTableInputs(data::DesignData& d) {
     using namespace zuv::data::SunpouIchi;
     auto& K = d.KihonJouken;
-    K.TaniJuuryou(1) = 24.5;
-    K.TaniJuuryou(2) = 22.6;
-    K.TaniJuuryou(3) = 18.0;
-    K.TaniJuuryou(5) = 10.1;
+    K.TaniJuuryou(data::TaniJuuryouIchi::Konkuriito) = 24.5;
+    K.TaniJuuryou(data::TaniJuuryouIchi::Futa) = 22.6;
+    K.TaniJuuryou(data::TaniJuuryouIchi::ChuuzumeKuuchuu) = 18.0;
+    K.TaniJuuryou(data::TaniJuuryouIchi::Kaisui) = 10.1;
     K.SekisaiKajuu(1) = 12.0;
     K.SekisaiKajuu(2) = 10.0;
     d.Sunpou(Futa) = 1.5;
@@ -148,12 +149,12 @@ inline void slabTableInputs(data::DesignData& d) {
     d.Hyoukou(zuv::data::HyoukouIchi::HWL) = 1.6;
     d.Hyoukou(zuv::data::HyoukouIchi::LWL) = 0.0;
     // F = 10.1 x (0.0 + 15.0) = 151.5; D and the submerged footing weights.
-    d.KajuuWork(21) = 151.5;
-    d.KajuuWork(20) = -300.25;
-    d.KajuuWork(30) = -12.25;
-    d.KajuuWork(31) = -19.6;
-    d.KajuuWork(32) = -19.6;
-    d.KajuuWork(33) = -12.25;
+    d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui) = 151.5;
+    d.KajuuWork(data::KajuuWorkIchi::TeibanJijuu) = -300.25;
+    d.KajuuWork(data::KajuuWorkIchi::FootingJijuuUmiSaki) = -12.25;
+    d.KajuuWork(data::KajuuWorkIchi::FootingJijuuUmiNekone) = -19.6;
+    d.KajuuWork(data::KajuuWorkIchi::FootingJijuuRikuNekone) = -19.6;
+    d.KajuuWork(data::KajuuWorkIchi::FootingJijuuRikuSaki) = -12.25;
     // Footing surcharges at the seaward tip, seaward root, landward root and
     // landward tip: L.W.L 5..8, H.W.L 1..4, ordinary state 10..40,
     // earthquake 11..14; room surcharges of the completed caisson.

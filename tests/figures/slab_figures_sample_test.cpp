@@ -27,7 +27,10 @@ std::unique_ptr<DesignData> preparedSample(const char* file, const zuv::test::Te
     auto d = zuv::test::openSample(file, dir.path());
     zuv::data::DeriveFootingSides(*d);
     zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
-    d->JoujiName = d->SekkeiHouhou == 1 && d->Kijun2007Sw == 1 ? "永続状態" : "常時";
+    d->JoujiName = d->SekkeiHouhou == zuv::data::SekkeiHouhouKbn::Genkai &&
+                           d->Kijun2007Sw == zuv::data::KijunKbn::H19
+                       ? "永続状態"
+                       : "常時";
     return d;
 }
 

@@ -193,7 +193,7 @@ TEST(SlabKeyDrawing, DirectionAndRoomCountOutsideTheirRangesAreErrors) {
     } catch (const zuv::RuntimeError& e) {
         EXPECT_EQ(e.kind(), zuv::ErrorKind::SubscriptOutOfRange);
     }
-    d->Shitsusuu(2) = 9;
+    d->Shitsusuu(zuv::data::ShitsusuuIchi::Chokkaku) = 9;
     try {
         zuv::figures::Out_ZuKasituDanmen(*d, fig, 500, 1000, 1.0, 200.0, 0);
         FAIL() << "nine rooms accepted";

@@ -306,7 +306,7 @@ TEST(SlabLoadRow, HeadDirectionWithoutFooting) {
 // ordinate per wall, 2 + 9 + 2.
 TEST(SlabLoadRow, EightRoomsReadNoSegmentBeyondTheRecord) {
     auto d = zuv::test::slabFigureCaisson();
-    d->Shitsusuu(2) = 8;
+    d->Shitsusuu(zuv::data::ShitsusuuIchi::Chokkaku) = 8;
     zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
     // L = 2 x 1.5 + 2 x 0.5 + 2 x 3.3 + 6 x 4.0 + 7 x 0.2 = 36.0 m.
     ASSERT_DOUBLE_EQ(d->TeibanZenchou(0), 36.0);

@@ -133,7 +133,7 @@ TEST(SlabEizokuFigure, TableOfTheH19PersistentState) {
 // formula texts on its combined row.
 TEST(SlabEizokuFigure, H19RowsWithBothCombinedLoads) {
     auto d = quayWall(1, 1);
-    d->KajuuWork(21) = 0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     d->TotsuShoriTeiban = zuv::data::TotsuShoriKbn::Tsuujou;
     d->TeibanEizokuKajuu = irregular(*d);
     d->TeibanHanryokuHarou = irregular(*d);
@@ -193,7 +193,7 @@ TEST(SlabEizokuFigure, H11LimitStateRowsWithLoads) {
 // design row (rows at 1200 .. 2300, combined 2800, design 3300).
 TEST(SlabEizokuFigure, AllowableStressMethod) {
     auto d = quayWall(0, 0);
-    d->KajuuWork(21) = 0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     d->TotsuShoriTeiban = zuv::data::TotsuShoriKbn::Tsuujou;
     d->TeibanEizokuKajuu = irregular(*d);
     d->TeibanHanryokuHarou = irregular(*d);
@@ -221,7 +221,7 @@ TEST(SlabEizokuFigure, AllowableStressMethod) {
 TEST(SlabJishinFigure, LevelTwoOfTheLimitStateMethod) {
     auto d = quayWall(1, 1);
     d->L2JishinAri = 1;
-    d->KajuuWork(21) = 0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     d->TotsuShoriTeiban = zuv::data::TotsuShoriKbn::Tsuujou;
     d->TeibanHanryokuJishin = uniformLoad(*d, 0, 10);
     d->TeibanEikyuuKajuu = uniformLoad(*d, 0, 99);  // the level-1 reaction, not drawn
@@ -264,7 +264,7 @@ TEST(SlabJishinFigure, LevelTwoOfTheLimitStateMethod) {
 // the design row lies at 3300 with "(長期荷重に換算)".
 TEST(SlabJishinFigure, AllowableStressMethodConvertsToLongTermLoad) {
     auto d = quayWall(0, 0);
-    d->KajuuWork(21) = 0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     zuv::test::TempDir dir;
     const auto run = zuv::test::runWriter(
         dir, [&](ReportFile& r) { fig::Out_ZuTeibanJishin(*d, r, 0, fig::JishinLevel::Level1); });

@@ -38,24 +38,26 @@ TEST(PlanHelpers, TextAnchors) {
     struct Case {
         int x, y, s;
         const char* text;
-        int vertical, mode, ex, ey;
+        bool vertical;
+        MojiIchiKbn mode;
+        int ex, ey;
     } cases[] = {
         // 9 bytes, s 50, centred along: 25·4.5 = 112.5 -> 1000 - 112.5 = 887.5 -> 888 (even)
-        {1000, 500, 50, "Lx = 5.25", 0, 2, 888, 500},
+        {1000, 500, 50, "Lx = 5.25", false, MojiIchiKbn::SenChuushin, 888, 500},
         // "室" 2 bytes, centred both ways, turned: x + 25, y + 25·1
-        {1000, 500, 50, "室", 1, 0, 1025, 525},
+        {1000, 500, 50, "室", true, MojiIchiKbn::Chuushin, 1025, 525},
         // 11 bytes, ends at the point: x - 15·11
-        {1000, 500, 30, "・凡例     ", 0, 1, 835, 500},
+        {1000, 500, 30, "・凡例     ", false, MojiIchiKbn::Owari, 835, 500},
         // ends at the point, turned: y + 15·11
-        {1000, 500, 30, "・凡例     ", 1, 1, 1000, 665},
+        {1000, 500, 30, "・凡例     ", true, MojiIchiKbn::Owari, 1000, 665},
         // 3 bytes centred both ways, horizontal: x - 25·1.5 = 962.5 -> 962, y + 25
-        {1000, 500, 50, "A室", 0, 0, 962, 525},
+        {1000, 500, 50, "A室", false, MojiIchiKbn::Chuushin, 962, 525},
     };
     for (const auto& c : cases) {
-        int16_t x = static_cast<int16_t>(c.x), y = static_cast<int16_t>(c.y);
-        Cal_MojiIchi(x, y, c.s, c.text, c.vertical, c.mode);
-        EXPECT_EQ(x, c.ex) << c.text << " mode " << c.mode;
-        EXPECT_EQ(y, c.ey) << c.text << " mode " << c.mode;
+        const ZuTen p = Cal_MojiIchi({static_cast<int16_t>(c.x), static_cast<int16_t>(c.y)}, c.s,
+                                     c.text, c.vertical, c.mode);
+        EXPECT_EQ(p.x, c.ex) << c.text << " mode " << static_cast<int>(c.mode);
+        EXPECT_EQ(p.y, c.ey) << c.text << " mode " << static_cast<int>(c.mode);
     }
 }
 
@@ -71,13 +73,12 @@ TEST(PlanHelpers, PageTurns) {
         {-300, 0, 0, 0, 0, -300, 0},         {0, 0, 17, 23, -90, 17, 23},
     };
     for (const auto& c : cases) {
-        int16_t x = static_cast<int16_t>(c.x), y = static_cast<int16_t>(c.y);
-        Cal_Kaiten(x, y, 0, 0, c.c, c.d, c.phi);
-        EXPECT_EQ(x, c.ex);
-        EXPECT_EQ(y, c.ey);
+        const ZuTen p = Cal_Kaiten({static_cast<int16_t>(c.x), static_cast<int16_t>(c.y)}, 0, 0,
+                                   c.c, c.d, c.phi);
+        EXPECT_EQ(p.x, c.ex);
+        EXPECT_EQ(p.y, c.ey);
     }
-    int16_t x = 30000, y = 0;
-    EXPECT_THROW(Cal_Kaiten(x, y, 0, 0, 5000, 0, 0), zuv::RuntimeError);
+    EXPECT_THROW(Cal_Kaiten({30000, 0}, 0, 0, 5000, 0, 0), zuv::RuntimeError);
 }
 
 TEST(PlanHelpers, PointsThatCarryValues) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "loads/side_wall_loads.h"
+#include "loads/slab_load_points.h"
 #include "side_wall_fixture.h"
 
 namespace zuv::loads {
@@ -78,48 +79,51 @@ INSTANTIATE_TEST_SUITE_P(
         SelCase{KajuuSaiyouKbn::KataMax, {2, 2, 1, 1, 0, 0}, 2, 2, 0, 0, "A", ""}));
 
 TEST(SelTeibanKajuu, RulesFoldCandidatesIntoTheKeptValues) {
-    double l1 = 0, r1 = 0, l2 = 0, r2 = 0;
-    std::string a, b;
+    TeibanSaiyou k;
     // Rule 1, upward: the larger sum replaces; an equal sum does not.
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 1, 2, "谷LWL", "波の谷L.W.L時", 1, 0);
-    EXPECT_EQ(a, "谷LWL上:波の谷L.W.L時");
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 2, 1, "谷HWL", "波の谷H.W.L時", 1, 0);
-    EXPECT_DOUBLE_EQ(l1, 1);
-    EXPECT_DOUBLE_EQ(r1, 2);
-    EXPECT_EQ(a, "谷LWL上:波の谷L.W.L時");
+    k = Sel_TeibanKajuu(k, 1, 2, "谷LWL", "波の谷L.W.L時", KajuuSaiyouKbn::GoukeiMax,
+                        KajuuMuki::Uwamuki);
+    EXPECT_EQ(k.label1, "谷LWL上:波の谷L.W.L時");
+    k = Sel_TeibanKajuu(k, 2, 1, "谷HWL", "波の谷H.W.L時", KajuuSaiyouKbn::GoukeiMax,
+                        KajuuMuki::Uwamuki);
+    EXPECT_DOUBLE_EQ(k.left1, 1);
+    EXPECT_DOUBLE_EQ(k.right1, 2);
+    EXPECT_EQ(k.label1, "谷LWL上:波の谷L.W.L時");
 
     // Rule 1, downward: the smaller sum; zeros never replace.
-    l1 = r1 = 0;
-    a.clear();
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 0, 0, "静HWL", "静穏時H.W.L時", 1, 1);
-    EXPECT_EQ(a, "");
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, -1, -2, "谷LWL", "波の谷L.W.L時", 1, 1);
-    EXPECT_EQ(a, "谷LWL下:波の谷L.W.L時");
-    EXPECT_DOUBLE_EQ(r1, -2);
+    k.left1 = k.right1 = 0;
+    k.label1.clear();
+    k = Sel_TeibanKajuu(k, 0, 0, "静HWL", "静穏時H.W.L時", KajuuSaiyouKbn::GoukeiMax,
+                        KajuuMuki::Shitamuki);
+    EXPECT_EQ(k.label1, "");
+    k = Sel_TeibanKajuu(k, -1, -2, "谷LWL", "波の谷L.W.L時", KajuuSaiyouKbn::GoukeiMax,
+                        KajuuMuki::Shitamuki);
+    EXPECT_EQ(k.label1, "谷LWL下:波の谷L.W.L時");
+    EXPECT_DOUBLE_EQ(k.right1, -2);
 
     // Rule 2: each end separately, labelled with the side.
-    l1 = r1 = 0;
-    a.clear();
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 1, 3, "x", "y", 2, 0);
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 2, 1, "x", "y", 2, 0);
-    EXPECT_DOUBLE_EQ(l1, 2);
-    EXPECT_DOUBLE_EQ(r1, 3);
-    EXPECT_EQ(a, "上:上側");
+    k.left1 = k.right1 = 0;
+    k.label1.clear();
+    k = Sel_TeibanKajuu(k, 1, 3, "x", "y", KajuuSaiyouKbn::IchiMax, KajuuMuki::Uwamuki);
+    k = Sel_TeibanKajuu(k, 2, 1, "x", "y", KajuuSaiyouKbn::IchiMax, KajuuMuki::Uwamuki);
+    EXPECT_DOUBLE_EQ(k.left1, 2);
+    EXPECT_DOUBLE_EQ(k.right1, 3);
+    EXPECT_EQ(k.label1, "上:上側");
 
     // Rule 3: the first pair follows the left end, the second the right end,
     // each breaking ties by the other end.
-    l1 = r1 = l2 = r2 = 0;
-    a.clear();
-    b.clear();
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 3, 1, "A", "a", 3, 0);
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 1, 4, "B", "b", 3, 0);
-    EXPECT_EQ(a, "A上:a");
-    EXPECT_EQ(b, "B上:b");
-    Sel_TeibanKajuu(l1, r1, l2, r2, a, b, 3, 5, "C", "c", 3, 0);
-    EXPECT_EQ(a, "C上:c");
-    EXPECT_EQ(b, "C上:c");
-    EXPECT_DOUBLE_EQ(r1, 5);
-    EXPECT_DOUBLE_EQ(l2, 3);
+    k.left1 = k.right1 = k.left2 = k.right2 = 0;
+    k.label1.clear();
+    k.label2.clear();
+    k = Sel_TeibanKajuu(k, 3, 1, "A", "a", KajuuSaiyouKbn::KataMax, KajuuMuki::Uwamuki);
+    k = Sel_TeibanKajuu(k, 1, 4, "B", "b", KajuuSaiyouKbn::KataMax, KajuuMuki::Uwamuki);
+    EXPECT_EQ(k.label1, "A上:a");
+    EXPECT_EQ(k.label2, "B上:b");
+    k = Sel_TeibanKajuu(k, 3, 5, "C", "c", KajuuSaiyouKbn::KataMax, KajuuMuki::Uwamuki);
+    EXPECT_EQ(k.label1, "C上:c");
+    EXPECT_EQ(k.label2, "C上:c");
+    EXPECT_DOUBLE_EQ(k.right1, 5);
+    EXPECT_DOUBLE_EQ(k.left2, 3);
 }
 
 TEST(SelKajuuRec, ChoosesTheTemplateOfTheDirection) {

@@ -113,8 +113,7 @@ TEST(SpanHelpers, GoverningSpansOfWallsAndRooms) {
                  {0, 2, 3.88},  {1, 0, 3.825}, {1, 1, 3.78}};
     for (const auto& c : walls) {
         d->LySaiyou = static_cast<int16_t>(c.ly);
-        double h = 0, l = 0;
-        Get_SokuhekiSpan(*d, h, l, c.wall);
+        const auto [h, l] = Get_SokuhekiSpan(*d, c.wall);
         EXPECT_DOUBLE_EQ(h, 16.15);
         EXPECT_DOUBLE_EQ(l, c.span) << c.ly << " " << c.wall;
     }
@@ -128,16 +127,13 @@ TEST(SpanHelpers, GoverningSpansOfWallsAndRooms) {
     };
     for (const auto& c : rooms) {
         d->LySaiyou = static_cast<int16_t>(c.ly);
-        double lx = 0, ly = 0;
-        Get_HekiSpan(*d, lx, ly, c.room, c.dir);
+        const auto [lx, ly] = Get_HekiSpan(*d, c.room, c.dir);
         EXPECT_DOUBLE_EQ(lx, c.lx) << c.room << " " << c.dir;
         EXPECT_DOUBLE_EQ(ly, c.lyv) << c.room << " " << c.dir;
     }
     // One room across: room 1 takes the end-room span.
     d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
-    double lx = 0, ly = 0;
-    Get_HekiSpan(*d, lx, ly, 1, 0);
-    EXPECT_DOUBLE_EQ(lx, 3.975);
+    EXPECT_DOUBLE_EQ(Get_HekiSpan(*d, 1, 0).lx, 3.975);
 }
 
 TEST(ChkMomentAri, FindsAMomentOfAtLeastOneMillionth) {

@@ -35,10 +35,10 @@ TEST(CalKajuuBunkai, SplitsATrapezoidIntoUniformAndTriangle) {
         {-5, 10, BunkaiBoth, 15, -5},         // loads of opposite sign
     };
     for (const auto& c : cases) {
-        double tri = -99, uni = -99;
-        EXPECT_EQ(Cal_KajuuBunkai(c.p1, c.p2, tri, uni), c.result) << c.p1 << " " << c.p2;
-        EXPECT_DOUBLE_EQ(tri, c.tri) << c.p1 << " " << c.p2;
-        EXPECT_DOUBLE_EQ(uni, c.uni) << c.p1 << " " << c.p2;
+        const KajuuBunkai k = Cal_KajuuBunkai(c.p1, c.p2);
+        EXPECT_EQ(k.kind, c.result) << c.p1 << " " << c.p2;
+        EXPECT_DOUBLE_EQ(k.tri, c.tri) << c.p1 << " " << c.p2;
+        EXPECT_DOUBLE_EQ(k.uni, c.uni) << c.p1 << " " << c.p2;
     }
 }
 
@@ -82,9 +82,7 @@ TEST(GetLambdaKeisu, FindsTheRowsOfTheList) {
         d->ShihenKeisan = static_cast<int16_t>(c.shihen);
         const double lambda = data::Cal_Marume(*d, c.lx / c.ly, 0.01, 0);
         for (int kind = 1; kind <= 2; ++kind) {
-            double l1 = 0, l2 = 0;
-            int i1 = 0, i2 = 0;
-            Get_LambdaKeisu(*d, lambda, l1, l2, c.khyo, kind, i1, i2);
+            const auto [l1, l2, i1, i2] = Get_LambdaKeisu(*d, lambda, c.khyo, kind);
             SCOPED_TRACE("lambda " + std::to_string(lambda) + " type " + std::to_string(c.khyo));
             EXPECT_DOUBLE_EQ(l1, c.l1);
             EXPECT_DOUBLE_EQ(l2, c.l2);
@@ -104,16 +102,14 @@ TEST(GetLambdaKeisu, AMissingCaseKeepsTheIndexAndAnUnknownTypeAssignsNothing) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->KhyoTable = {};  // nothing loaded
-    double l1 = 7, l2 = 7;
-    int i1 = 9, i2 = 9;
-    Get_LambdaKeisu(*d, 1.0, l1, l2, 1, 1, i1, i2);
-    EXPECT_DOUBLE_EQ(l1, 1.0);
-    EXPECT_EQ(i1, 9);
-    EXPECT_EQ(i2, 9);
-    l1 = l2 = 7;
-    Get_LambdaKeisu(*d, 1.0, l1, l2, 6, 1, i1, i2);
-    EXPECT_DOUBLE_EQ(l1, 7);
-    EXPECT_DOUBLE_EQ(l2, 7);
+    const LambdaKeisu kept{7, 7, 9, 9};
+    LambdaKeisu k = Get_LambdaKeisu(*d, 1.0, 1, 1, kept);
+    EXPECT_DOUBLE_EQ(k.lambda1, 1.0);
+    EXPECT_EQ(k.idx1, 9);
+    EXPECT_EQ(k.idx2, 9);
+    k = Get_LambdaKeisu(*d, 1.0, 6, 1, kept);
+    EXPECT_DOUBLE_EQ(k.lambda1, 7);
+    EXPECT_DOUBLE_EQ(k.lambda2, 7);
 }
 
 // ---------------------------------------------------------------------------
@@ -122,9 +118,7 @@ TEST(GetLambdaKeisu, AMissingCaseKeepsTheIndexAndAnUnknownTypeAssignsNothing) {
 // Runs Cal_BanKeisu for type `khyo`, λ, load kind and factor.
 const data::MomentHyouRec& calculate(data::DesignData& d, int banKbn, int khyo, double lambda,
                                      int kind, double factor) {
-    double l1 = 0, l2 = 0;
-    int i1 = 0, i2 = 0;
-    Get_LambdaKeisu(d, lambda, l1, l2, khyo, kind, i1, i2);
+    const auto [l1, l2, i1, i2] = Get_LambdaKeisu(d, lambda, khyo, kind);
     Cal_BanKeisu(d, banKbn, lambda, l1, l2, i1, i2, factor, khyo);
     return d.BanMomentWork(0);
 }

@@ -66,7 +66,7 @@ TEST(RecordReader, ReadsItemsEmptyItemsAndAcrossLines) {
         r.readDouble();
         FAIL();
     } catch (const RuntimeError& e) {
-        EXPECT_NE(std::string(e.what()).find("past end"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("ファイルの終わりを越えて"), std::string::npos);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(RecordReader, LongOverflowNamesTheFileAndTheLineOfTheItem) {
         EXPECT_EQ(e.kind(), ErrorKind::Overflow);
         const std::string m = e.what();
         EXPECT_NE(m.find("long.zuv"), std::string::npos) << m;
-        EXPECT_NE(m.find("line 2"), std::string::npos) << m;
+        EXPECT_NE(m.find("2 行目"), std::string::npos) << m;
         EXPECT_NE(m.find("32 ビット"), std::string::npos) << m;
     }
 }
@@ -138,7 +138,7 @@ TEST(RecordReader, NonNumericItemIsBadDataWithFileAndLine) {
         EXPECT_EQ(e.kind(), ErrorKind::BadData);
         std::string m = e.what();
         EXPECT_NE(m.find("bad.zuv"), std::string::npos) << m;
-        EXPECT_NE(m.find("line 2"), std::string::npos) << m;
+        EXPECT_NE(m.find("2 行目"), std::string::npos) << m;
     }
 }
 

@@ -36,8 +36,8 @@ SettlementData simpleCaisson() {
     SettlementData d;
     d.MarumeHouhou = 2;
     d.KentouHoukou = ShitsusuuIchi::Chokkaku;
-    d.Shitsusuu(1) = 1;
-    d.Shitsusuu(2) = 1;
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = 1;
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     d.KentouNagasa(1) = 10.0;
     d.KentouNagasa(2) = 12.0;
     d.Sunpou(SunpouIchi::Teiban) = 1.0;
@@ -87,8 +87,8 @@ TEST(FullSection, FootingsHaunchesTwoWallsAndPartitionsByHand) {
     SettlementData d;
     d.MarumeHouhou = 2;
     d.KentouHoukou = ShitsusuuIchi::Heiko;
-    d.Shitsusuu(1) = 2;
-    d.Shitsusuu(2) = 3;
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 3;
     d.KentouNagasa(2) = 18.9;  // 4.0 + 2 x 5.0 + 0.6 + 0.5 + 2 x 0.4 + 2 x 1.5
     d.FootingKbn = FootingKbn::Ryougawa;
     d.FootingHaba = 1.5;
@@ -154,7 +154,7 @@ TEST(FullSection, FootingsHaunchesTwoWallsAndPartitionsByHand) {
 TEST(FullSection, FootingWidthWithoutFootingArrangementIsNoFooting) {
     SettlementData d = simpleCaisson();
     d.KentouHoukou = ShitsusuuIchi::Heiko;
-    d.Shitsusuu(2) = 1;
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     d.FootingKbn = FootingKbn::Nashi;
     d.FootingHaba = 1.5;  // a leftover width of the main program's input page
     d.FootingSakiTaka = 0.8;

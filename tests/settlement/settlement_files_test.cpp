@@ -35,7 +35,7 @@ TEST(SettlementHandOver, ReadsTheHeadAndDerivesLengthsAndDefaults) {
     SettlementData d = readAll(dir);
     EXPECT_EQ(d.FtrFileName, dir / "A.FTR");
     EXPECT_EQ(d.FtwFileName, dir / "A.FTW");
-    EXPECT_EQ(d.Shitsusuu(1), 1);
+    EXPECT_EQ(d.Shitsusuu(ShitsusuuIchi::Heiko), 1);
     EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Hanchi), 0.3);
     EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Teiban), 1.0);
     EXPECT_EQ(d.MarumeHouhou, 1);

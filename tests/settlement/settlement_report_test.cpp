@@ -29,7 +29,7 @@ SettlementData caisson(const TempDir& dir) {
     SettlementData d;
     d.AppFolder = dir.path();
     d.MarumeHouhou = 2;
-    d.Shitsusuu(1) = d.Shitsusuu(2) = 1;
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     d.Sunpou(SunpouIchi::HashiHeiko) = 9.0;
     d.Sunpou(SunpouIchi::HashiChokkaku) = 11.0;
     d.Sunpou(SunpouIchi::Teiban) = 1.0;

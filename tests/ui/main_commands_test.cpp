@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, TheRuleBasedArrangementRunsTwiceAroundTheRulePass) {
     ASSERT_TRUE(start());
     openByMenu(file);
     window->mnuKeiChou2_Click();
-    EXPECT_EQ(rebar->ruleCalls, RuleHaikinOrder(d->Shitsusuu(2)));
+    EXPECT_EQ(rebar->ruleCalls, RuleHaikinOrder(d->Shitsusuu(data::ShitsusuuIchi::Chokkaku)));
     EXPECT_EQ(d->RuleHaikinPass, 0);
     // The first run shows no 計算終了; the second does.
     const auto ends = std::count_if(prompt.asked.begin(), prompt.asked.end(),

@@ -152,7 +152,7 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
     EXPECT_TRUE(c.as<QLabel>("Lbl_sk", 9)->text().isEmpty());
     for (int i : {13, 14, 21, 25, 32}) EXPECT_FALSE(shown(st5, button(i))) << i;
     EXPECT_FALSE(shown(st5, c.get("FFF", 79)));
-    const int rooms = d->Shitsusuu(2);
+    const int rooms = d->Shitsusuu(data::ShitsusuuIchi::Chokkaku);
     for (int k = 0; k < 8; ++k) EXPECT_EQ(shown(st5, button(51 + 4 * k)), k < rooms) << k;
     expectColoursOfEveryCheckPoint();
     EXPECT_TRUE(prompt.asked.back().text == "計算終了");
@@ -194,7 +194,9 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
     button(10)->click();
     EXPECT_EQ(barEditorOpened, 1);
     EXPECT_EQ(d->KentouTenNo, 10);
-    EXPECT_EQ(d->KentouSpan, d->Shitsusuu(1) >= 3 ? 3 : d->Shitsusuu(1));
+    EXPECT_EQ(d->KentouSpan, d->Shitsusuu(data::ShitsusuuIchi::Heiko) >= 3
+                                 ? 3
+                                 : d->Shitsusuu(data::ShitsusuuIchi::Heiko));
     EXPECT_EQ(d->KentouBunkatsu, d->MomentBunkatsu);
 }
 
@@ -338,7 +340,7 @@ TEST_F(RebarPageTest, TheFatigueSummaryAndTheHeadCaissonPage) {
     calculate("breakwater_head");
     ASSERT_EQ(summaries.size(), 1u);
     const auto& s = summaries[0];
-    const int n = d->Shitsusuu(2);
+    const int n = d->Shitsusuu(data::ShitsusuuIchi::Chokkaku);
     auto judged = [](const QString& t) { return t == "OK" || t == "OUT" || t == "---"; };
     for (int i = 1; i <= 8; ++i) {
         EXPECT_TRUE(judged(s.at(i))) << i;
@@ -360,7 +362,9 @@ TEST_F(RebarPageTest, TheFatigueSummaryAndTheHeadCaissonPage) {
     EXPECT_EQ(c.as<QLabel>("Lbl_sk", 23)->text(), QString("(港内側)"));
     for (int i : {13, 21, 25, 32}) EXPECT_TRUE(shown(st5, button(i))) << i;
     EXPECT_TRUE(shown(st5, c.get("FFF", 79)));
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(shown(st5, button(91 + 4 * k)), k < d->Shitsusuu(1)) << k;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(shown(st5, button(91 + 4 * k)), k < d->Shitsusuu(data::ShitsusuuIchi::Heiko))
+            << k;
     expectColoursOfEveryCheckPoint();
     window->show();
     st5->setCurrentIndex(1);
@@ -407,7 +411,7 @@ TEST(FatigueSummaryDialogTest, ShowsTheCodesOfTheMemberLines) {
     programFont();
     auto d = data::makeDesignData();
     d->Kouzou = data::KouzouKbn::Bouhatei;
-    d->Shitsusuu(2) = 3;
+    d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 3;
     d->FootingData(0).Haba(0) = 1.5;
     d->FootingData(0).Haba(1) = 1.5;
     for (int i = 0; i <= 11; ++i) {

@@ -23,17 +23,18 @@ std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
     const bool quay = d.Kouzou == data::KouzouKbn::Keisengan;
     const bool head = d.Teitou == data::TeitouKbn::Teitou;
     r.pageBlock(quay ? "k1k.pfm" : "k1b.pfm");
-    r.field("00", level(d.Hyoukou(1)));
-    r.field("01", level(d.Hyoukou(2)));
-    r.field("02", level(d.Hyoukou(3)));
-    r.field("72", level(quay ? d.Hyoukou(10) : d.Hyoukou(12)));
+    r.field("00", level(d.Hyoukou(data::HyoukouIchi::Tenba)));
+    r.field("01", level(d.Hyoukou(data::HyoukouIchi::Joutan)));
+    r.field("02", level(d.Hyoukou(data::HyoukouIchi::Katan)));
+    r.field("72",
+            level(quay ? d.Hyoukou(data::HyoukouIchi::RWL) : d.Hyoukou(data::HyoukouIchi::HWL)));
     const std::string& nini = d.KihonJouken.NiniChouiName;
     if (!nini.empty()) {
         r.field("73", nini);
-        r.field("74", level(d.Hyoukou(11)));
+        r.field("74", level(d.Hyoukou(data::HyoukouIchi::NiniChoui)));
         r.field("75", "(m)");
     }
-    r.field("04", level(d.Hyoukou(13)));
+    r.field("04", level(d.Hyoukou(data::HyoukouIchi::LWL)));
     r.field("182", d.HekiName(0) + (head ? d.TeitouTeikanName(0) : std::string()));
     r.field("180", d.HekiName(1));
     r.field("181", d.HekiName(2));
@@ -51,10 +52,10 @@ std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
     r.field("12", FormatKeta(8, 1, d.KihonJouken.KyoyouOuryoku(1)));
     r.field("13", FormatKeta(8, 1, d.KihonJouken.KyoyouOuryoku(2)));
     r.field("14", FormatKeta(8, 2, d.KihonJouken.KyoyouOuryoku(3)));
-    r.field("15", FormatKeta(6, 1, d.Sunpou(14) * 100.0));
-    r.field("16", FormatKeta(6, 1, d.Sunpou(15) * 100.0));
-    r.field("17", FormatKeta(6, 1, d.Sunpou(16) * 100.0));
-    r.field("30", FormatKeta(6, 1, d.Sunpou(17) * 100.0));
+    r.field("15", FormatKeta(6, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0));
+    r.field("16", FormatKeta(6, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0));
+    r.field("17", FormatKeta(6, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0));
+    r.field("30", FormatKeta(6, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0));
     const auto& f = d.FootingData(0);
     if (f.Kbn != data::FootingKbn::Nashi) {
         r.field("31", FormatKeta(6, 1, f.KaburiShita * 100.0));

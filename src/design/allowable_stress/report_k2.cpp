@@ -54,21 +54,23 @@ void fuyuuJi(DesignData& d, ReportFile& r) {
     // Freeboard, at most 1.0 m.
     double e = d.Hyoukou(HyoukouIchi::Joutan) - d.Hyoukou(HyoukouIchi::Katan) - dr;
     if (!(e < 1.0)) e = 1.0;
-    d.KajuuWork(0) = rnd(d, (e + dr - 0.5 * t - tm) * gw);
-    d.SokuhekiKajuu(1).Goukei = {0.0, d.KajuuWork(0), "浮遊時"};
-    d.SekkeiKajuuTi(1) = d.KajuuWork(0);
-    d.KajuuWork(1) = d.MatSeisuiatsuSw == 1 ? rnd(d, (e + dr) * gw) : rnd(d, (e + dr - tm) * gw);
-    d.KajuuWork(2) =
+    d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki) = rnd(d, (e + dr - 0.5 * t - tm) * gw);
+    d.SokuhekiKajuu(1).Goukei = {0.0, d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki), "浮遊時"};
+    d.SekkeiKajuuTi(1) = d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki);
+    d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu) =
+        d.MatSeisuiatsuSw == 1 ? rnd(d, (e + dr) * gw) : rnd(d, (e + dr - tm) * gw);
+    d.KajuuWork(KajuuWorkIchi::FuyuuJijuu) =
         -rnd(d, g(TaniJuuryouIchi::Konkuriito) * t +
                     g(TaniJuuryouIchi::Ballast1Fuyuu) * d.Sunpou(SunpouIchi::Ballast1) +
                     g(TaniJuuryouIchi::Ballast2Fuyuu) * d.Sunpou(SunpouIchi::Ballast2) +
                     g(TaniJuuryouIchi::Mat) * tm);
-    d.SekkeiKajuuTi(3) = rnd(d, d.KajuuWork(2) + d.KajuuWork(1));
-    r.field("10", F(8, K, d.KajuuWork(0)));
+    d.SekkeiKajuuTi(3) =
+        rnd(d, d.KajuuWork(KajuuWorkIchi::FuyuuJijuu) + d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu));
+    r.field("10", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki)));
     r.field("00", F(6, 3, dr));
     r.field("20", F(5, 3, e));
     r.field("02", F(6, 2, gw));
-    r.field("13", F(8, K, d.KajuuWork(1)));
+    r.field("13", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu)));
     r.field("01", F(6, 3, t));
     r.field("03", F(6, 3, -t));
     r.field("04", F(6, 2, g(TaniJuuryouIchi::Konkuriito)));
@@ -76,7 +78,7 @@ void fuyuuJi(DesignData& d, ReportFile& r) {
     r.field("07", F(6, 2, g(TaniJuuryouIchi::Ballast1Fuyuu)));
     r.field("60", F(6, 3, -d.Sunpou(SunpouIchi::Ballast2)));
     r.field("61", F(6, 2, g(TaniJuuryouIchi::Ballast2Fuyuu)));
-    r.field("14", F(8, K, d.KajuuWork(2)));
+    r.field("14", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuJijuu)));
     r.field("50", F(6, 3, tm));
     r.field("05", F(6, 3, -tm));
     r.field("40", F(6, 2, g(TaniJuuryouIchi::Mat)));
@@ -143,7 +145,7 @@ void naibuKajuuAll(DesignData& d, ReportFile& r) {
     r.heading(2, "側壁－内部荷重");
     r.block("0行.pfm");
     naibuKajuu(d, r, data::SokuhekiKbn::Chokkaku, 0);
-    if (data::Get_ShitsuType(d, 1) < 2)
+    if (data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) < data::ShitsuTypeKbn::Teitou11)
         d.SokuhekiKajuu(1).Group1(3) = d.SokuhekiKajuu(1).Group1(0);
     else
         naibuKajuu(d, r, data::SokuhekiKbn::ChokkakuTeikan, 1);
@@ -279,20 +281,22 @@ void governing(DesignData& d, int dir,
     const int rule = d.TeibanKajuuSaiyou;
     const int n = data::Get_Shitsusuu(d, dir);
     for (int p = 0; p <= n + 1; ++p) {
-        double u1L = 0, u1R = 0, u2L = 0, u2R = 0, l1L = 0, l1R = 0, l2L = 0, l2R = 0;
-        std::string uMei1, uMei2, lMei1, lMei2;
+        loads::TeibanSaiyou u, l;
         for (const auto& [rec, i] : states) {
             const TeibanKajuuRec up =
                 loads::Cal_KajuuBunri(d, *rec, loads::KajuuMuki::Uwamuki, dir);
             const TeibanKajuuRec down =
                 loads::Cal_KajuuBunri(d, *rec, loads::KajuuMuki::Shitamuki, dir);
-            loads::Sel_TeibanKajuu(u1L, u1R, u2L, u2R, uMei1, uMei2, up.Ten(p).Chi(0),
-                                   up.Ten(p).Chi(1), names.shortName[i], names.longName[i], rule,
-                                   0);
-            loads::Sel_TeibanKajuu(l1L, l1R, l2L, l2R, lMei1, lMei2, down.Ten(p).Chi(0),
-                                   down.Ten(p).Chi(1), names.shortName[i], names.longName[i], rule,
-                                   1);
+            u = loads::Sel_TeibanKajuu(u, up.Ten(p).Chi(0), up.Ten(p).Chi(1), names.shortName[i],
+                                       names.longName[i], rule, loads::KajuuMuki::Uwamuki);
+            l = loads::Sel_TeibanKajuu(l, down.Ten(p).Chi(0), down.Ten(p).Chi(1),
+                                       names.shortName[i], names.longName[i], rule,
+                                       loads::KajuuMuki::Shitamuki);
         }
+        const double u1L = u.left1, u1R = u.right1, u2L = u.left2, u2R = u.right2;
+        const double l1L = l.left1, l1R = l.right1, l2L = l.left2, l2R = l.right2;
+        const std::string &uMei1 = u.label1, &uMei2 = u.label2, &lMei1 = l.label1,
+                          &lMei2 = l.label2;
         auto put = [&](int idx, double a, double b, const std::string& mei) {
             auto& seg = T(idx).Ten(p);
             seg.Chi(0) = a;
@@ -418,7 +422,8 @@ Written Out_K2Kyo(DesignData& d, const Clock& clock) {
     }
     loads::Out_SokuhekiKajuuMatome(d, r, d.Teitou);
     teiban(d, r);
-    if (d.Shitsusuu(1) != 1 || d.Shitsusuu(2) != 1) {
+    if (d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1 ||
+        d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1) {
         r.heading(2, "隔壁の抜け出し");
         loads::Out_NukedashiKajuu(d, data::NaiatsuKeisanKbn::Kyoyou, r, figures::pullOutServices());
     }

@@ -80,12 +80,13 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     // Walls 0 and 3 carry loads of their own in a breakwater-head caisson
     // with head-direction loads (room-layout code above 1).
     auto headName = [&](int wall, int end) {
-        return data::Get_ShitsuType(d, 1) > 1 ? d.HekiName(wall) + d.TeitouTeikanName(end)
-                                              : d.HekiName(wall);
+        return data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu
+                   ? d.HekiName(wall) + d.TeitouTeikanName(end)
+                   : d.HekiName(wall);
     };
     correctCorner(d, r, {0, 0, 1, 0, 1, 0, 1}, headName(0, 0), d.HekiName(1));
     correctCorner(d, r, {0, 1, 2, 0, 2, 1, 0}, headName(0, 0), d.HekiName(2));
-    if (data::Get_ShitsuType(d, 1) > 1) {
+    if (data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu) {
         const std::string wall3 = d.HekiName(3) + d.TeitouTeikanName(1);
         correctCorner(d, r, {3, 0, 1, 1, 1, 0, 1}, wall3, d.HekiName(1));
         correctCorner(d, r, {3, 1, 2, 1, 2, 1, 0}, wall3, d.HekiName(2));
@@ -126,7 +127,8 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
         moments::Out_FootingMoment(d, r, d.TeibanKajuu(23), d.TeibanKajuu(24), d.TeibanKajuu(21),
                                    d.TeibanKajuu(22), kState);
     }
-    if (d.Shitsusuu(2) != 1 || d.Shitsusuu(1) != 1) {
+    if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||
+        d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1) {
         r.heading(1, "隔壁");
         moments::Out_KakuhekiMoment(d, r, kState);
     }

@@ -32,7 +32,10 @@ constexpr int kState = data::JoutaiKbn::Syuukyoku;
 constexpr const char* kChkSyousa = "Chk_SyousaKyoN.csv";
 constexpr const char* kChkK4 = "ChkK4.csv";
 
-bool hasPartitions(const DesignData& d) { return d.Shitsusuu(2) != 1 || d.Shitsusuu(1) != 1; }
+bool hasPartitions(const DesignData& d) {
+    return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||
+           d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1;
+}
 bool hasFooting(const DesignData& d) { return d.FootingData(0).Kbn != data::FootingKbn::Nashi; }
 bool headSlab(const DesignData& d) {
     return d.Teitou == data::TeitouKbn::Teitou &&
@@ -42,7 +45,8 @@ bool headSlab(const DesignData& d) {
 // The member groups in the order of the selection and of the stress tables:
 // (location, set).
 std::vector<std::pair<int, int>> wallLocations(const DesignData& d) {
-    const bool split = data::Get_ShitsuType(d, 0) >= 2;
+    const bool split =
+        data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) >= data::ShitsuTypeKbn::Teitou11;
     std::vector<std::pair<int, int>> v;
     auto add = [&](int first, bool when) {
         if (when)
@@ -61,7 +65,8 @@ std::vector<std::pair<int, int>> wallLocations(const DesignData& d) {
 
 std::vector<std::pair<int, int>> slabLocations(const DesignData& d, int set) {
     std::vector<std::pair<int, int>> v;
-    const int rooms = set == 0 ? d.Shitsusuu(2) : d.Shitsusuu(1);
+    const int rooms = set == 0 ? d.Shitsusuu(data::ShitsusuuIchi::Chokkaku)
+                               : d.Shitsusuu(data::ShitsusuuIchi::Heiko);
     for (int i = 51; i <= 50 + 4 * rooms; ++i) v.emplace_back(i, set);
     return v;
 }
@@ -159,8 +164,8 @@ const char* lineLabel(int l) {
 bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
 
 bool partitionExists(const DesignData& d, int ichi) {
-    if (ichi == 43 || ichi == 44) return d.Shitsusuu(1) >= 2;
-    if (ichi == 45 || ichi == 46) return d.Shitsusuu(2) >= 2;
+    if (ichi == 43 || ichi == 44) return d.Shitsusuu(data::ShitsusuuIchi::Heiko) >= 2;
+    if (ichi == 45 || ichi == 46) return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) >= 2;
     return true;
 }
 
@@ -175,7 +180,8 @@ bool isHorizontalWall(int ichi) {
 std::vector<int> momentLines(const DesignData& d, int ichi) {
     if (!isHorizontalWall(ichi)) return {1, 2, 3};
     const bool across = ichi <= 6 || ichi >= 25;
-    const int rooms = across ? d.Shitsusuu(2) : d.Shitsusuu(1);
+    const int rooms = across ? d.Shitsusuu(data::ShitsusuuIchi::Chokkaku)
+                             : d.Shitsusuu(data::ShitsusuuIchi::Heiko);
     if (rooms >= 3) return {1, 2, 3, 4, 5};
     if (rooms == 2) return {4, 2, 3, 5};
     return {4, 2, 5};
@@ -308,8 +314,8 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
     const double H3 = data::Cal_Marume(d, d.Sunpou(Hanchi) * 100.0 / 3.0, 0.1, data::MarumeDown);
     auto dd = [&](int row, int line, int ichi) { return d.HaikinYuukouAtsu(row, line, ichi, 0); };
     auto f51 = [](double v) { return FormatKeta(5, 1, v); };
-    r.field("01", FormatKeta(4, 1, d.Sunpou(15) * 100.0));
-    r.field("02", FormatKeta(4, 1, d.Sunpou(14) * 100.0));
+    r.field("01", FormatKeta(4, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0));
+    r.field("02", FormatKeta(4, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0));
     // Front wall 9..12, rear wall 17..20, side wall 1..4: horizontal inner,
     // horizontal outer, vertical inner, vertical outer.
     struct Wall {
@@ -333,9 +339,9 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
         r.field(w.inV, f51(dd(1, 1, w.first + 2)));
     }
     r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
-    r.field("07", f51(d.Sunpou(13) * 100.0));
-    r.field("08", FormatKeta(4, 1, d.Sunpou(17) * 100.0));
-    r.field("09", FormatKeta(4, 1, d.Sunpou(16) * 100.0));
+    r.field("07", f51(d.Sunpou(data::SunpouIchi::Teiban) * 100.0));
+    r.field("08", FormatKeta(4, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0));
+    r.field("09", FormatKeta(4, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0));
     r.field("10", f51(dd(3, 1, 52)));
     r.field("22", f51(dd(3, 3, 52)));
     r.field("11", f51(dd(3, 1, 54)));
@@ -378,7 +384,8 @@ void summaryPlans(DesignData& d, ReportFile& r) {
         r.indexEntry(1, g.heading);
         for (int layer = 1; layer <= 4; ++layer) {
             int muki = 2;
-            figures::Out_ZuTeibanAll(d, r, g.kind, d.Shitsusuu(1), d.Shitsusuu(2),
+            figures::Out_ZuTeibanAll(d, r, g.kind, d.Shitsusuu(data::ShitsusuuIchi::Heiko),
+                                     d.Shitsusuu(data::ShitsusuuIchi::Chokkaku),
                                      g.prefix + layers[layer] + g.suffix, g.dir, muki, layer,
                                      kState);
         }
@@ -492,14 +499,16 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
     const int parts = d.Teitou == data::TeitouKbn::Teitou ? 7 : 3;
     for (int k = 0; k <= parts; ++k) moments::Out_ZuSokuhekiHaikin(d, r, k);
     r.heading(1, "配筋結果－底版");
-    for (int room = 1; room <= d.Shitsusuu(2); ++room) moments::Out_ZuTeibanHaikin(d, r, room, 0);
+    for (int room = 1; room <= d.Shitsusuu(data::ShitsusuuIchi::Chokkaku); ++room)
+        moments::Out_ZuTeibanHaikin(d, r, room, 0);
     if (headSlab(d))
-        for (int room = 1; room <= d.Shitsusuu(1); ++room)
+        for (int room = 1; room <= d.Shitsusuu(data::ShitsusuuIchi::Heiko); ++room)
             moments::Out_ZuTeibanHaikin(d, r, room, 1);
-    if (d.Shitsusuu(2) > 1 || d.Shitsusuu(1) > 1) {
+    if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1 ||
+        d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) {
         r.heading(1, "配筋結果－隔壁");
-        if (d.Shitsusuu(1) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 4);
-        if (d.Shitsusuu(2) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 5);
+        if (d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 4);
+        if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 5);
     }
     if (hasFooting(d)) {
         r.heading(1, "配筋結果－フーチング");

@@ -33,9 +33,14 @@ void Set_TeibanKajuuKyo(data::DesignData& d, int N, int direction) {
     for (int pos = 1; pos <= 4; ++pos) footing[pos] = d.FootingSekisai(pos, c, direction);
     loads::fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(c),
                           d.FootingData(direction).Kbn != 0, footing);
-    const double level = c == 1 ? d.Hyoukou(12) : (c == 2 ? d.Hyoukou(13) : d.Hyoukou(11));
-    d.KajuuWork(21) = data::Cal_Marume(d, (level - d.Hyoukou(3)) * d.KihonJouken.TaniJuuryou(5),
-                                       d.KajuuTani, data::MarumeByMethod);
+    const double level = c == 1 ? d.Hyoukou(data::HyoukouIchi::HWL)
+                                : (c == 2 ? d.Hyoukou(data::HyoukouIchi::LWL)
+                                          : d.Hyoukou(data::HyoukouIchi::NiniChoui));
+    d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui) =
+        data::Cal_Marume(d,
+                         (level - d.Hyoukou(data::HyoukouIchi::Katan)) *
+                             d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui),
+                         d.KajuuTani, data::MarumeByMethod);
     loads::fillHydrostatic(d, direction);
 
     loads::Cal_NamiGouseiKajuu(d, direction, U1, U2);

@@ -37,11 +37,13 @@ void Out_ZuFuyuu(const data::DesignData& d, data::ReportFile& report, int method
     const std::string size0 = data::ZuTextSize(kMoji, kMoji, 0);
     if (method == data::SekkeiHouhouKbn::Kyoyou) {
         const std::string size90 = data::ZuTextSize(kMoji, kMoji, 90);
-        z.Write_ZuK(1600 + kMoji / 2, 2050 + kMoji / 2, size0, load(d, d.KajuuWork(0)));
+        z.Write_ZuK(1600 + kMoji / 2, 2050 + kMoji / 2, size0,
+                    load(d, d.KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki)));
         z.Write_ZuK(1500, 2400 - kMoji / 2, size90, load(d, d.SekkeiKajuuTi(3)));
         z.Write_ZuK(500, 2400 - kMoji / 2, size90, load(d, d.SekkeiKajuuTi(3)));
     } else {
-        z.Write_ZuK(1600 - kMoji, 2050 + kMoji / 2, size0, "Sf = " + load(d, d.KajuuWork(0)));
+        z.Write_ZuK(1600 - kMoji, 2050 + kMoji / 2, size0,
+                    "Sf = " + load(d, d.KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki)));
         z.Write_ZuK(
             500, 2400 + kMoji * 1.5, size0,
             "終局時 " + load(d, d.SekkeiKajuuTi(3)) + " 使用時 " + load(d, d.SekkeiKajuuTi(4)));
@@ -97,7 +99,8 @@ void Out_ZuSuetsuke(const data::DesignData& d, data::ReportFile& report, int met
     // Values half a text below the slab, captions one and a half below.
     const std::string size0 = data::ZuTextSize(kMoji, kMoji, 0);
     const double yValue = 2050 + kMoji / 2, yCaption = 2050 + kMoji * 1.5;
-    z.Write_ZuK(1400, yValue, size0, load(d, d.KihonJouken.TaniJuuryou(5)));
+    z.Write_ZuK(1400, yValue, size0,
+                load(d, d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui)));
     z.Write_ZuK(2000, yValue, size0, load(d, d.SekkeiKajuuTi(5)));
     z.Write_ZuK(2000, yCaption, size0, kyoyou ? "設計荷重" : "終局時");
     if (!kyoyou) {

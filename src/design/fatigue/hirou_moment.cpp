@@ -212,19 +212,23 @@ void Cal_HirouMoment(DesignData& d, ReportFile* report, int member, HirouReport 
     const int n = data::Get_Shitsusuu(d, direction);
     const bool write = mode == HirouReport::Write;
     if (write && !report)
-        throw RuntimeError(ErrorKind::BadData, "Cal_HirouMoment: no open report to write into");
+        throw RuntimeError(ErrorKind::BadData,
+                           "Cal_HirouMoment: 断面力を書く報告書が開かれていません");
 
     double lx = 0, ly = 0;
     if (member == kWall) {
         // The wall height (LX) and the governing horizontal span (LY) of the
         // wave-struck wall: the front wall, or the end wall in the head
         // direction.
-        moments::Get_SokuhekiSpan(
-            d, lx, ly,
-            direction == HoukouKbn::Hyoujun ? SokuhekiKbn::Zenpeki : SokuhekiKbn::Chokkaku);
+        const moments::SokuhekiSpan s = moments::Get_SokuhekiSpan(
+            d, direction == HoukouKbn::Hyoujun ? SokuhekiKbn::Zenpeki : SokuhekiKbn::Chokkaku);
+        lx = s.takasa;
+        ly = s.span;
         sokuheki(d, report, write, lx, ly);
     } else if (member >= 1 && member <= n) {
-        moments::Get_HekiSpan(d, lx, ly, member, direction);
+        const moments::HekiSpan s = moments::Get_HekiSpan(d, member, direction);
+        lx = s.lx;
+        ly = s.ly;
         teiban(d, report, write, member, direction, lx, ly);
     }
 }

@@ -120,9 +120,7 @@ void writeShearLife(const data::DesignData& d, data::ReportFile& r, double life)
 
 std::string Get_JumyouText(const data::DesignData& d, double life) {
     if (!(life > 0.0)) return kNoLife;
-    double mantissa = 0;
-    int exponent = 0;
-    data::Split_Exponent(life, mantissa, exponent);
+    auto [mantissa, exponent] = data::Split_Exponent(life);
     // An exact power of ten may split as 10 and one power less: print it as
     // 1 and its own power (a mantissa that only rounds up to 10 stays so).
     if (mantissa >= 10.0) {

@@ -42,28 +42,23 @@ bool withFooting(const DesignData& d) { return d.FootingData(0).Kbn != data::Foo
 
 // The running adopted pair of one sign at one point: values at the two ends
 // of the segment and the label of the first and of the second adopted case.
-struct Adopted {
-    double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
-    std::string label1, label2;
-};
-
 // Stores the adopted pair of one point into the first record or, for the
 // second case of the per-side rule, into the record after it.
-void storeAdopted(const DesignData& d, const Adopted& p, TeibanKajuuRec& first,
+void storeAdopted(const DesignData& d, const loads::TeibanSaiyou& p, TeibanKajuuRec& first,
                   TeibanKajuuRec& second, int k) {
     auto put = [k](TeibanKajuuRec& rec, double a, double b, const std::string& label) {
         rec.Ten(k).Chi(0) = a;
         rec.Ten(k).Chi(1) = b;
         rec.Ten(k).Mei = label;
     };
-    put(first, p.a1, p.b1, p.label1);
+    put(first, p.left1, p.right1, p.label1);
     if (d.TeibanKajuuSaiyou != data::KajuuSaiyouKbn::KataMax) return;
-    if (std::fabs(p.a2 - p.a1) <= 0.0001 && std::fabs(p.b2 - p.b1) <= 0.0001) return;
+    if (std::fabs(p.left2 - p.left1) <= 0.0001 && std::fabs(p.right2 - p.right1) <= 0.0001) return;
     // A first case that loads neither end gives its place to the second.
-    if (std::fabs(p.a1) < 0.0001 && std::fabs(p.b1) < 0.0001)
-        put(first, p.a2, p.b2, p.label2);
+    if (std::fabs(p.left1) < 0.0001 && std::fabs(p.right1) < 0.0001)
+        put(first, p.left2, p.right2, p.label2);
     else
-        put(second, p.a2, p.b2, p.label2);
+        put(second, p.left2, p.right2, p.label2);
 }
 
 void extremes(DesignData& d, SlabRecords& rec, int from, int to, int direction) {
@@ -200,14 +195,16 @@ void Sel_TeibanKajuuTen(DesignData& d, const std::vector<TeibanKouho>& group, Sl
             loads::Cal_KajuuBunri(d, *group[c].record, loads::KajuuMuki::Shitamuki, direction);
     }
     for (int k = 0; k <= n + 1; ++k) {
-        Adopted u, w;
+        loads::TeibanSaiyou u, w;
         for (std::size_t c = 0; c < group.size(); ++c) {
             const auto& cu = upward[c].Ten(k);
-            loads::Sel_TeibanKajuu(u.a1, u.b1, u.a2, u.b2, u.label1, u.label2, cu.Chi(0), cu.Chi(1),
-                                   group[c].shortName, group[c].longName, d.TeibanKajuuSaiyou, 0);
+            u = loads::Sel_TeibanKajuu(u, cu.Chi(0), cu.Chi(1), group[c].shortName,
+                                       group[c].longName, d.TeibanKajuuSaiyou,
+                                       loads::KajuuMuki::Uwamuki);
             const auto& cd = downward[c].Ten(k);
-            loads::Sel_TeibanKajuu(w.a1, w.b1, w.a2, w.b2, w.label1, w.label2, cd.Chi(0), cd.Chi(1),
-                                   group[c].shortName, group[c].longName, d.TeibanKajuuSaiyou, 1);
+            w = loads::Sel_TeibanKajuu(w, cd.Chi(0), cd.Chi(1), group[c].shortName,
+                                       group[c].longName, d.TeibanKajuuSaiyou,
+                                       loads::KajuuMuki::Shitamuki);
         }
         storeAdopted(d, u, rec(up), rec(up + 1), k);
         storeAdopted(d, w, rec(down), rec(down + 1), k);

@@ -37,9 +37,9 @@ void resetDesignLoads(DesignData& d) {
 void writeFuyuu(DesignData& d, ReportFile& r, K2Figures& figures) {
     const FuyuuKajuuG f = Cal_FuyuuKajuuG(d);
     const auto& g = d.KihonJouken.TaniJuuryou;
-    d.KajuuWork(0) = f.sokuheki;
-    d.KajuuWork(1) = f.suiatsu;
-    d.KajuuWork(2) = f.jijuu;
+    d.KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki) = f.sokuheki;
+    d.KajuuWork(data::KajuuWorkIchi::FuyuuSuiatsu) = f.suiatsu;
+    d.KajuuWork(data::KajuuWorkIchi::FuyuuJijuu) = f.jijuu;
     d.SokuhekiKajuu(1).Goukei = {0.0, f.sokuhekiU, "浮遊時"};
     d.SokuhekiKajuu(2).Goukei = {0.0, f.sokuhekiS, "浮遊時"};
     d.SekkeiKajuuTi(3) = f.teibanU;
@@ -80,7 +80,7 @@ void writeFuyuu(DesignData& d, ReportFile& r, K2Figures& figures) {
 
 void writeSuetsuke(DesignData& d, ReportFile& r, bool afterFuyuu, K2Figures& figures) {
     const SuetsukeKajuuG s = Cal_SuetsukeKajuuG(d);
-    d.KajuuWork(0) = s.kajuu;
+    d.KajuuWork(data::KajuuWorkIchi::SuetsukeKajuu) = s.kajuu;
     d.SekkeiKajuuTi(5) = s.u;
     d.SekkeiKajuuTi(6) = s.s;
 
@@ -95,7 +95,7 @@ void writeSuetsuke(DesignData& d, ReportFile& r, bool afterFuyuu, K2Figures& fig
     }
     r.block("据付G.pfm");
     r.field(11, afterFuyuu ? "(2)" : "(1)");  // the section number
-    r.field(0, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(5)));
+    r.field(0, FormatKeta(6, 2, d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui)));
     r.field(1, load(d, s.kajuu));
     r.field(2, factor(s.g[0]));
     r.field(3, factor(s.g[1]));
@@ -151,7 +151,7 @@ FuyuuKajuuG Cal_FuyuuKajuuG(const DesignData& d) {
 
 SuetsukeKajuuG Cal_SuetsukeKajuuG(const DesignData& d) {
     SuetsukeKajuuG s;
-    s.kajuu = roundLoad(d, d.KihonJouken.TaniJuuryou(5));
+    s.kajuu = roundLoad(d, d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui));
     if (quayWall(d)) {
         s.g = {d.AnzenKeisuuK.SuetsukeKakuheki_Suetsuke, d.AnzenKeisuuK.SuetsukeKakuheki_SuetsukeS};
     } else {
@@ -183,7 +183,8 @@ std::filesystem::path Out_K2G(DesignData& d, const Clock& clock, K2Figures& figu
     Out_K2GTeiban(d, r, figures);
 
     // A single room has no partition walls to pull out.
-    if (!(d.Shitsusuu(2) == 1 && d.Shitsusuu(1) == 1)) {
+    if (!(d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) == 1 &&
+          d.Shitsusuu(data::ShitsusuuIchi::Heiko) == 1)) {
         r.heading(2, "隔壁の抜け出し");
         loads::Out_NukedashiKajuu(d, data::NaiatsuKeisanKbn::Genkai, r, figures.pullOut());
     }

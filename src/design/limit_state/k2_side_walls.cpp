@@ -45,8 +45,8 @@ figures::SokuhekiKajuuZuValues innerFigure(const DesignData& d, int element, boo
     v.KajuuUe = d.KajuuWork(first);
     v.KajuuShita = d.KajuuWork(first + 1);
     if (both) {
-        v.KajuuUe2 = d.KajuuWork(72);
-        v.KajuuShita2 = d.KajuuWork(73);
+        v.KajuuUe2 = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe2);
+        v.KajuuShita2 = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita2);
     }
     v.GaibuSuii = level;
     v.Hakou = hakou;
@@ -127,7 +127,8 @@ void innerLoad(DesignData& d, ReportFile& r, K2Figures& figures, PageLine& page,
     if (wall <= 2) {
         // Walls 0, 1, 2 keep their values in the slots 10-13, 14-17, 18-21.
         const int base = 10 + 4 * wall;
-        for (int i = 0; i < 4; ++i) d.SekkeiKajuuTi(base + i) = d.KajuuWork(70 + i);
+        for (int i = 0; i < 4; ++i)
+            d.SekkeiKajuuTi(base + i) = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe + i);
     }
 }
 
@@ -163,12 +164,14 @@ void wavePressure(DesignData& d, ReportFile& r, K2Figures& figures, int directio
             r.block("2行.pfm");
             r.field(1, "  " + state + " " + lbl[j]);
             loads::Out_SokuhekiHaryoku(d, j, data::NaiatsuKeisanKbn::Genkai, direction, &r);
-            figures.sokuhekiSotoHaatsu(d, r, d.KajuuWork(1), d.KajuuWork(2), d.KajuuWork(70),
-                                       d.KajuuWork(71), j, direction);
+            figures.sokuhekiSotoHaatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD1),
+                                       d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD2),
+                                       d.KajuuWork(data::KajuuWorkIchi::SekkeiUe),
+                                       d.KajuuWork(data::KajuuWorkIchi::SekkeiShita), j, direction);
         }
         // A case without pressure counts with 0.
-        p[2 * j - 1] = d.KajuuWork(70);
-        p[2 * j] = d.KajuuWork(71);
+        p[2 * j - 1] = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe);
+        p[2 * j] = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita);
     }
 
     for (int state = 1; state <= 2; ++state) {
@@ -209,8 +212,10 @@ void dynamicPressure(DesignData& d, ReportFile& r, K2Figures& figures, double le
         if (wall == 2 && d.Kouzou == data::KouzouKbn::Keisengan && d.NaibuSuiatsuSw == 1)
             level = d.Hyoukou(H::RWL);
         loads::Out_SokuhekiDousuiatsu(d, wall, level, &r);
-        figures.sokuhekiUtiJishin(d, r, wall, d.KajuuWork(70), d.KajuuWork(71), d.KajuuWork(9),
-                                  level, d.SekkeiHakou(0, wall));
+        figures.sokuhekiUtiJishin(d, r, wall, d.KajuuWork(data::KajuuWorkIchi::SekkeiUe),
+                                  d.KajuuWork(data::KajuuWorkIchi::SekkeiShita),
+                                  d.KajuuWork(data::KajuuWorkIchi::SayouTaka), level,
+                                  d.SekkeiHakou(0, wall));
         d.SokuhekiKajuu(3).Group1(wall) =
             workLoad(d, 70, wall == 0 || wall == 3 ? "地震動" : "地震時動水圧");
     }
@@ -241,31 +246,31 @@ void earthPressure(DesignData& d, ReportFile& r, K2Figures& figures) {
                 r.field(0, "  内側からの荷重");
                 // The loads from inside: fill pressure D and water pressure S.
                 figures::SokuhekiKajuuZuValues v;
-                v.DoatsuUe = d.KajuuWork(1);
-                v.DoatsuShita = d.KajuuWork(2);
-                v.Suiatsu = d.KajuuWork(4);
-                v.KajuuUe = d.KajuuWork(70);
-                v.KajuuShita = d.KajuuWork(71);
-                v.KajuuTakasa = d.KajuuWork(9);
+                v.DoatsuUe = d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD1);
+                v.DoatsuShita = d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD2);
+                v.Suiatsu = d.KajuuWork(data::KajuuWorkIchi::NaisuiAtsu);
+                v.KajuuUe = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe);
+                v.KajuuShita = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita);
+                v.KajuuTakasa = d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
                 v.GaibuSuii = used;
                 v.HekiNo = data::SokuhekiKbn::Kouheki;
                 figures.sokuhekiKajuu(d, r, SokuhekiZuKbn::DoatsuNaibu, v);
                 r.block("1行.pfm");
                 r.field(0, "  外側からの荷重");
-                figures.sokuhekiSotoDoatsu(d, r, d.KajuuWork(24));
+                figures.sokuhekiSotoDoatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiAtsu));
                 r.pageBlock("1行.pfm");
                 r.field(0, "  設計荷重");
-                v.KajuuUe2 = d.KajuuWork(72);
-                v.KajuuShita2 = d.KajuuWork(73);
+                v.KajuuUe2 = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe2);
+                v.KajuuShita2 = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita2);
                 figures.sokuhekiKajuu(
                     d, r, s == 1 ? SokuhekiZuKbn::DoatsuSekkei : SokuhekiZuKbn::DoatsuJishin, v);
             }
             // A case without earth pressure counts with the zeros it left.
-            p[2 * j - 1] = d.KajuuWork(70);
-            p[2 * j] = d.KajuuWork(71);
+            p[2 * j - 1] = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe);
+            p[2 * j] = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita);
             if (s == 1) {
-                p[2 * j + 3] = d.KajuuWork(72);
-                p[2 * j + 4] = d.KajuuWork(73);
+                p[2 * j + 3] = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe2);
+                p[2 * j + 4] = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita2);
             }
         }
         const auto store = [&](const DoatsuSaiyou& a, int pos, int neg) {
@@ -336,7 +341,8 @@ void Out_K2GSokuheki(DesignData& d, ReportFile& r, K2Figures& figures) {
     if (h19(d)) calmState(d, r, figures, page, level2);
 
     for (int wall : {0, 3, 1, 2}) {
-        if (wall == 3 && data::Get_ShitsuType(d, 1) < 2) {
+        if (wall == 3 &&
+            data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) < data::ShitsuTypeKbn::Teitou11) {
             // One wall section across: the trunk-side wall carries wall 0's loads.
             d.SokuhekiKajuu(1).Group1(3) = d.SokuhekiKajuu(1).Group1(0);
             d.SokuhekiKajuu(2).Group1(3) = d.SokuhekiKajuu(2).Group1(0);

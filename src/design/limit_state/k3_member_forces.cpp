@@ -31,7 +31,10 @@ bool h19(const DesignData& d) { return d.Kijun2007Sw == data::KijunKbn::H19; }
 bool quayWall(const DesignData& d) { return d.Kouzou == data::KouzouKbn::Keisengan; }
 bool headCaisson(const DesignData& d) { return d.Teitou == data::TeitouKbn::Teitou; }
 bool withFooting(const DesignData& d) { return d.FootingData(0).Kbn != data::FootingKbn::Nashi; }
-bool withPartitions(const DesignData& d) { return !(d.Shitsusuu(1) == 1 && d.Shitsusuu(2) == 1); }
+bool withPartitions(const DesignData& d) {
+    return !(d.Shitsusuu(data::ShitsusuuIchi::Heiko) == 1 &&
+             d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) == 1);
+}
 // The head-direction bottom slab of a breakwater-head caisson is checked.
 bool headDirectionSlab(const DesignData& d) {
     return headCaisson(d) && d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku;
@@ -174,7 +177,8 @@ void correctCorner(DesignData& d, ReportFile& r, int set, const Corner& c,
 void Out_K3GFutsuriai(DesignData& d, ReportFile& r, int set) {
     r.heading(2, "側壁隅角部における不つり合い曲げモーメントの修正");
     M::Out_FutsuriaiSetsumei(d, r);
-    const bool split = data::Get_ShitsuType(d, 1) > 1;
+    const bool split =
+        data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu;
     const std::string headName = split ? d.HekiName(0) + d.TeitouTeikanName(0) : d.HekiName(0);
     correctCorner(d, r, set, kCorners[0], headName);
     correctCorner(d, r, set, kCorners[1], headName);

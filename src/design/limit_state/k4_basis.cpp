@@ -75,7 +75,8 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     r.field(12, fk5(depth(d, 3, 1, 51)));
     r.field(13, fk5(depth(d, 3, 3, 53)));
     // The perpendicular partition wall, when the caisson has partitions.
-    if (d.Shitsusuu(2) > 1 || d.Shitsusuu(1) > 1) {
+    if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1 ||
+        d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) {
         r.field(14, fk5(depth(d, 2, 1, 43)));
         r.field(15, fk5(ht + depth(d, 2, 1, 43)));
     }

@@ -124,7 +124,7 @@ std::string cellLabel(const Cell& c) {
 // Room B of the slab (locations 55 to 58) exists only with two or more rooms
 // across the face line; the other blocks' locations always exist.
 bool locationExists(const DesignData& d, int location) {
-    return !(location >= 55 && location <= 58 && d.Shitsusuu(2) < 2);
+    return !(location >= 55 && location <= 58 && d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) < 2);
 }
 
 void writeUltimate(RecordWriter& w, const DesignData& d, const Block& b, bool exists) {

@@ -45,14 +45,14 @@ int roomsAlong(const DesignData& d, int location) {
         case 25:
         case 26:
         case 29:
-        case 30: return d.Shitsusuu(2);
-        default: return d.Shitsusuu(1);
+        case 30: return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku);
+        default: return d.Shitsusuu(data::ShitsusuuIchi::Heiko);
     }
 }
 
 bool partitionExists(const DesignData& d, int location) {
-    if (location == 43 || location == 44) return d.Shitsusuu(1) > 1;
-    if (location == 45 || location == 46) return d.Shitsusuu(2) > 1;
+    if (location == 43 || location == 44) return d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1;
+    if (location == 45 || location == 46) return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1;
     return true;
 }
 

@@ -37,7 +37,8 @@ void plans(DesignData& d, ReportFile& r, const std::string& heading, int kind, i
         std::string title = heading + kLayerSuffix[static_cast<std::size_t>(layer - 1)];
         if (bars) title += "筋";
         int mode = 2;
-        figures::Out_ZuTeibanAll(d, r, kind, d.Shitsusuu(1), d.Shitsusuu(2), title, set, mode,
+        figures::Out_ZuTeibanAll(d, r, kind, d.Shitsusuu(data::ShitsusuuIchi::Heiko),
+                                 d.Shitsusuu(data::ShitsusuuIchi::Chokkaku), title, set, mode,
                                  layer, joutai);
     }
 }
@@ -56,19 +57,21 @@ void Out_K4HaikinKekka(DesignData& d, ReportFile& r) {
     // head caisson was designed in two sections.
     r.heading(1, "配筋結果－側壁");
     for (int part = 0; part <= 3; ++part) moments::Out_ZuSokuhekiHaikin(d, r, part);
-    if (head && data::Get_ShitsuType(d, 0) > data::ShitsuTypeKbn::Fukusuu)
+    if (head && data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) > data::ShitsuTypeKbn::Fukusuu)
         for (int part = 4; part <= 7; ++part) moments::Out_ZuSokuhekiHaikin(d, r, part);
 
     r.heading(1, "配筋結果－底版");
-    for (int room = 1; room <= d.Shitsusuu(2); ++room) moments::Out_ZuTeibanHaikin(d, r, room, 0);
+    for (int room = 1; room <= d.Shitsusuu(data::ShitsusuuIchi::Chokkaku); ++room)
+        moments::Out_ZuTeibanHaikin(d, r, room, 0);
     if (headSlab)
-        for (int room = 1; room <= d.Shitsusuu(1); ++room)
+        for (int room = 1; room <= d.Shitsusuu(data::ShitsusuuIchi::Heiko); ++room)
             moments::Out_ZuTeibanHaikin(d, r, room, 1);
 
-    if (d.Shitsusuu(2) > 1 || d.Shitsusuu(1) > 1) {
+    if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1 ||
+        d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) {
         r.heading(1, "配筋結果－隔壁");
-        if (d.Shitsusuu(1) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 4);
-        if (d.Shitsusuu(2) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 5);
+        if (d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 4);
+        if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 5);
     }
 
     if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) {

@@ -8,7 +8,10 @@ namespace zuv::design {
 
 namespace {
 
-bool hasPartitions(const data::DesignData& d) { return d.Shitsusuu(1) != 1 || d.Shitsusuu(2) != 1; }
+bool hasPartitions(const data::DesignData& d) {
+    return d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1 ||
+           d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1;
+}
 
 bool headSlabChecked(const data::DesignData& d) {
     return d.Teitou == data::TeitouKbn::Teitou &&
@@ -64,7 +67,8 @@ void writeTeiban(data::DesignData& d, data::ReportFile& report, K4Sections& w, i
 
 std::vector<HaikinGroup> Get_HaikinGroups(const data::DesignData& d) {
     using K = HaikinGroupKind;
-    const bool head = data::Get_ShitsuType(d, 0) > 1;
+    const bool head =
+        data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) > data::ShitsuTypeKbn::Fukusuu;
     std::vector<HaikinGroup> g;
     auto wall = [&](int first, bool exists) {
         if (exists) g.push_back({K::Sokuheki, first, first + 3, 0});
@@ -78,8 +82,9 @@ std::vector<HaikinGroup> Get_HaikinGroups(const data::DesignData& d) {
     wall(17, true);
     wall(21, head);
     if (hasPartitions(d)) g.push_back({K::Kakuheki, 43, 46, 0});
-    g.push_back({K::TeibanHyoujun, 51, 4 * d.Shitsusuu(2) + 50, 0});
-    if (headSlabChecked(d)) g.push_back({K::TeibanTeitou, 51, 4 * d.Shitsusuu(1) + 50, 1});
+    g.push_back({K::TeibanHyoujun, 51, 4 * d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) + 50, 0});
+    if (headSlabChecked(d))
+        g.push_back({K::TeibanTeitou, 51, 4 * d.Shitsusuu(data::ShitsusuuIchi::Heiko) + 50, 1});
     if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) g.push_back({K::Footing, 0, 0, 0});
     return g;
 }
@@ -129,11 +134,11 @@ MemberDesignResult Out_K4G(data::DesignData& d, CalcKind mode, Prompt& prompt, c
         }
 
         report.heading(1, d.Teitou != data::TeitouKbn::Hyoujun ? "底版－標準方向" : "底版");
-        for (int loc = 51; loc <= 4 * d.Shitsusuu(2) + 50; ++loc)
+        for (int loc = 51; loc <= 4 * d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) + 50; ++loc)
             writeTeiban(d, report, sections, loc, 0);
         if (headSlabChecked(d)) {
             report.heading(1, "底版－堤頭方向");
-            for (int loc = 51; loc <= 4 * d.Shitsusuu(1) + 50; ++loc)
+            for (int loc = 51; loc <= 4 * d.Shitsusuu(data::ShitsusuuIchi::Heiko) + 50; ++loc)
                 writeTeiban(d, report, sections, loc, 1);
         }
 

@@ -95,8 +95,9 @@ void Out_Nukedashi(data::DesignData& d, data::ReportFile& report) {
         const char* name;
         int first;
     };
-    const Group groups[] = {{d.Shitsusuu(1) >= 2, " 法線直角方向隔壁", 43},
-                            {d.Shitsusuu(2) >= 2, " 法線平行方向隔壁", 45}};
+    const Group groups[] = {
+        {d.Shitsusuu(data::ShitsusuuIchi::Heiko) >= 2, " 法線直角方向隔壁", 43},
+        {d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) >= 2, " 法線平行方向隔壁", 45}};
     if (!groups[0].exists && !groups[1].exists) return;
 
     report.pageBlock("4行.pfm");

@@ -199,7 +199,7 @@ std::vector<std::pair<int, int>> hanteiCheckPoints(const DesignData& d) {
     auto add = [&points](int first, int last, int set) {
         for (int loc = first; loc <= last; ++loc) points.emplace_back(loc, set);
     };
-    const int16_t type = data::Get_ShitsuType(d, 0);
+    const int16_t type = data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo);
     if (d.FootingData(0).Kbn != FootingKbn::Nashi) add(kFooting, kFooting, 0);
     add(1, 4, 0);
     if (type >= ShitsuTypeKbn::Fukusuu) add(5, 8, 0);

@@ -48,7 +48,8 @@ WallPartView wallPartView(const DesignData& d, int part) {
     // The head side's own wall parts exist only with head loads; in any other
     // layout they are hidden as for a standard caisson.
     v.shown =
-        alwaysShownPart(part) || (head && data::Get_ShitsuType(d, 0) >= ShitsuTypeKbn::Teitou11);
+        alwaysShownPart(part) ||
+        (head && data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) >= ShitsuTypeKbn::Teitou11);
     if (!v.shown) return v;
     for (int i = 0; i < 3; ++i) v.captions[i] = head ? c.teitou[i] : c.hyoujun[i];
     return v;

@@ -225,7 +225,7 @@ void Ruling::midPointRule() {
 
 // Whether the caisson lacks the location, or the rule pass leaves it alone.
 bool leftAlone(const DesignData& d, int loc, int set) {
-    const int16_t type = data::Get_ShitsuType(d, 0);
+    const int16_t type = data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo);
     const bool headWalls = inRange(loc, 13, 16) || inRange(loc, 21, 32);
     if (inRange(loc, 5, 8) && type == ShitsuTypeKbn::Hitoheya) return true;
     if (headWalls && type <= ShitsuTypeKbn::Fukusuu) return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "data/figure_file.h"
@@ -30,37 +31,28 @@ std::string Get_BanName(int letter, int n, int m, int flag) {
     return std::string(kLetters[static_cast<std::size_t>(letter)]) + "-" + std::to_string(number);
 }
 
-void Cal_MojiIchi(int16_t& x, int16_t& y, int s, std::string_view text, int vertical, int mode) {
+ZuTen Cal_MojiIchi(ZuTen p, int s, std::string_view text, bool vertical, MojiIchiKbn mode) {
     const double L = data::Get_ByteLen(text);
     const double h = s / 2.0;
-    if (mode == 0) {
-        if (vertical == 0) {
-            x = CInt(x - h * (L / 2.0));
-            y = CInt(y + h);
-        } else {
-            x = CInt(x + h);
-            y = CInt(y + h * (L / 2.0));
-        }
-    } else if (mode == 1) {
-        if (vertical == 0)
-            x = CInt(x - h * L);
-        else
-            y = CInt(y + h * L);
-    } else {
-        if (vertical == 0)
-            x = CInt(x - h * (L / 2.0));
-        else
-            y = CInt(y + h * (L / 2.0));
+    switch (mode) {
+        case MojiIchiKbn::Chuushin:
+            if (!vertical) return {CInt(p.x - h * (L / 2.0)), CInt(p.y + h)};
+            return {CInt(p.x + h), CInt(p.y + h * (L / 2.0))};
+        case MojiIchiKbn::Owari:
+            if (!vertical) return {CInt(p.x - h * L), p.y};
+            return {p.x, CInt(p.y + h * L)};
+        case MojiIchiKbn::SenChuushin: break;
     }
+    if (!vertical) return {CInt(p.x - h * (L / 2.0)), p.y};
+    return {p.x, CInt(p.y + h * (L / 2.0))};
 }
 
-void Cal_Kaiten(int16_t& x, int16_t& y, int a, int b, int c, int d, double phi) {
-    const double dx = static_cast<double>(x) - a;
-    const double dy = static_cast<double>(y) - b;
+ZuTen Cal_Kaiten(ZuTen p, int a, int b, int c, int d, double phi) {
+    const double dx = static_cast<double>(p.x) - a;
+    const double dy = static_cast<double>(p.y) - b;
     const double r = std::sqrt(dx * dx + dy * dy);
     const double psi = std::atan2(dy, dx) + phi * 3.14159265358979 / 180.0;
-    x = CInt(r * std::cos(psi) + c);
-    y = CInt(r * std::sin(psi) + d);
+    return {CInt(r * std::cos(psi) + c), CInt(r * std::sin(psi) + d)};
 }
 
 int Chk_Kisuu(int i, int j, int layer) {
@@ -72,15 +64,13 @@ int Chk_Kisuu(int i, int j, int layer) {
 
 namespace {
 
-constexpr int kNoMode = -1;
+constexpr std::optional<MojiIchiKbn> kNoMode = std::nullopt;  // the text starts at the point
 
 // The governing span of the rooms of a check (the second span of room 1):
 // along the face line (direction 0) of the end and central room, across it
 // (direction 1) of the three room spans.
 double governingSpan(const DesignData& d, int direction) {
-    double span1 = 0, span2 = 0;
-    moments::Get_HekiSpan(d, span1, span2, 1, direction);
-    return span2;
+    return moments::Get_HekiSpan(d, 1, direction).ly;
 }
 
 // One plan being drawn: layout, page rotation and the drawing primitives
@@ -90,31 +80,26 @@ class Plan {
     Plan(FigureFile& fig, double R, int X0, int Y0) : fig_(fig), R_(R), X0_(X0), Y0_(Y0) {}
 
     void line(int x1, int y1, int x2, int y2, int pen) {
-        int16_t a = CInt(x1), b = CInt(y1), c = CInt(x2), e = CInt(y2);
-        turn(a, b);
-        turn(c, e);
-        fig_.Write_ZuL(a, b, c, e, pen == 3 ? " 0 3" : " 0 1");
+        const ZuTen a = turn({CInt(x1), CInt(y1)}), b = turn({CInt(x2), CInt(y2)});
+        fig_.Write_ZuL(a.x, a.y, b.x, b.y, pen == 3 ? " 0 3" : " 0 1");
     }
     void arrow(int x1, int y1, int x2, int y2, int kind) {
-        int16_t a = CInt(x1), b = CInt(y1), c = CInt(x2), e = CInt(y2);
-        turn(a, b);
-        turn(c, e);
-        fig_.Write_ZuY(a, b, c, e, 25, 25, kind);
+        const ZuTen a = turn({CInt(x1), CInt(y1)}), b = turn({CInt(x2), CInt(y2)});
+        fig_.Write_ZuY(a.x, a.y, b.x, b.y, 25, 25, kind);
     }
     // A text of size s anchored at (x, y), moved by `mode` (kNoMode: starts
     // there) and turned; returns the moved anchor before the turn.
     std::pair<int16_t, int16_t> text(int x, int y, int s, const std::string& t, bool vertical,
-                                     int mode) {
-        int16_t a = CInt(x), b = CInt(y);
-        if (mode != kNoMode) Cal_MojiIchi(a, b, s, t, vertical ? 1 : 0, mode);
-        const std::pair<int16_t, int16_t> moved{a, b};
-        turn(a, b);
-        fig_.Write_ZuK(a, b, data::ZuTextSizePlan(s, s, vertical ? 90 - R_ : -R_), t);
-        return moved;
+                                     std::optional<MojiIchiKbn> mode) {
+        ZuTen p{CInt(x), CInt(y)};
+        if (mode) p = Cal_MojiIchi(p, s, t, vertical, *mode);
+        const ZuTen q = turn(p);
+        fig_.Write_ZuK(q.x, q.y, data::ZuTextSizePlan(s, s, vertical ? 90 - R_ : -R_), t);
+        return {p.x, p.y};
     }
 
   private:
-    void turn(int16_t& x, int16_t& y) const { Cal_Kaiten(x, y, 0, 0, X0_, Y0_, R_); }
+    ZuTen turn(ZuTen p) const { return Cal_Kaiten(p, 0, 0, X0_, Y0_, R_); }
     FigureFile& fig_;
     double R_;
     int X0_, Y0_;
@@ -160,6 +145,62 @@ std::string stateLabel(const std::string& s) {
     if (s.empty()) return {};
     const auto colon = s.find(':');
     return " " + (colon == std::string::npos ? s : s.substr(0, colon));
+}
+
+// The index plan of all rooms beside the plan (to its right when the page
+// is upright, else below it) with the side names and direction arrows, and
+// the legend of the member-check plans (kbn 3, 4).
+void drawIndexPlan(const DesignData& d, Plan& plan, int kbn, int shitsu1, int shitsu2, int zuMuki,
+                   int XR, int YB, int ya, int u) {
+    const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
+    const int KX0 = zuMuki == 1 ? XR + 700 : 500;
+    const int KYT = zuMuki == 1 ? YB - 160 * shitsu2 : ya + 200;
+    const int KYB = zuMuki == 1 ? YB : KYT + 160 * shitsu2;
+    const int KX1 = KX0 + 200 * shitsu1;
+    for (int j = 0; j < shitsu2; ++j)
+        for (int i = 0; i < shitsu1; ++i) {
+            const int x0 = KX0 + 200 * i, x1 = x0 + 200;
+            const int y0 = KYB - 160 * j, y1 = y0 - 160;
+            if (j == 0) plan.line(x0, y0, x1, y0, 1);
+            plan.line(x0, y1, x1, y1, 1);
+            if (i == 0) plan.line(x0, y0, x0, y1, 1);
+            plan.line(x1, y0, x1, y1, 1);
+            plan.text(x0 + 100, y0 - 80, 40, Get_BanName(j, i, shitsu1, d.TeitouPattern), false,
+                      MojiIchiKbn::Chuushin);
+        }
+    plan.text(CInt((KX0 + KX1) / 2.0), KYB + 75, 50, d.UmiRikuName(0), false,
+              MojiIchiKbn::Chuushin);
+    plan.text(CInt((KX0 + KX1) / 2.0), KYT - 75, 50, d.UmiRikuName(1), false,
+              MojiIchiKbn::Chuushin);
+    if (d.Teitou == TeitouKbn::Teitou) {
+        const int ym = CInt((KYT + KYB) / 2.0);
+        plan.text(KX0 - 75, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true,
+                  MojiIchiKbn::Chuushin);
+        plan.text(KX1 + 75, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true,
+                  MojiIchiKbn::Chuushin);
+    }
+
+    // Direction arrows.
+    plan.arrow(KX1 + 200, KYB + 160, KX1 - 100, KYB + 160, 1);
+    plan.text(KX1 + 50, KYB + 120, 40, "法平方向", false, MojiIchiKbn::Chuushin);
+    plan.arrow(KX1 + 200, KYB + 160, KX1 + 200, KYB - 80, 1);
+    plan.text(KX1 + 160, KYB + 40, 40, "法直方向", true, MojiIchiKbn::Chuushin);
+
+    // Legend of the member-check plans: one check point as a cross.
+    if (kbn == 3 || kbn == 4) {
+        const int LX = zuMuki == 1 ? CInt((KX0 + KX1) / 2.0) : KX1 + 700;
+        const int LY = zuMuki == 1 ? KYT - 700 : CInt((KYT + KYB) / 2.0);
+        plan.text(LX, CInt(LY - 3.25 * u), u, "・凡例     ", false, MojiIchiKbn::Owari);
+        plan.text(LX, LY, u, "Asn(cm2)", false, MojiIchiKbn::Owari);
+        plan.text(LX, CInt(LY - 1.25 * u), u, "M(KN・m)", false, MojiIchiKbn::Owari);
+        plan.text(LX, LY + u, u, "径(mm)", false, MojiIchiKbn::Owari);
+        plan.text(LX, CInt(LY + 2.25 * u), u, "As(cm2)", false, MojiIchiKbn::Owari);
+        plan.text(LX, LY, u, " d(cm)", false, kNoMode);
+        plan.text(LX, CInt(LY - 1.25 * u), u, " 検討ケース", false, kNoMode);
+        plan.text(LX, LY + u, u, " ピッチ(cm)", false, kNoMode);
+        plan.line(CInt(LX - 4.5 * u), LY, CInt(LX + 5.5 * u), LY, 1);
+        plan.line(LX, CInt(LY - 2.25 * u), LX, CInt(LY + 2.25 * u), 1);
+    }
 }
 
 }  // namespace
@@ -251,7 +292,7 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
             auto row = [&](int o, const std::string& left, const std::string* right) {
                 const int rx = vert ? x + o * u : x;
                 const int ry = vert ? y : y + o * u;
-                plan.text(rx, ry, u, left, vert, 1);
+                plan.text(rx, ry, u, left, vert, MojiIchiKbn::Owari);
                 if (right) plan.text(rx, ry, u, *right, vert, kNoMode);
             };
             const std::string moment = data::Format(rec.SoukatsuMoment(s), momentMask) + " ";
@@ -277,7 +318,8 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
 
     // 7. Labels along axis A under the plan.
     for (int i = 0; i <= 4 * NA; ++i)
-        plan.text(px(i), YB + 4 * u + 50, 50, labelsA[static_cast<std::size_t>(i)], false, 2);
+        plan.text(px(i), YB + 4 * u + 50, 50, labelsA[static_cast<std::size_t>(i)], false,
+                  MojiIchiKbn::SenChuushin);
 
     // Dimension chain along axis A.
     const int ya = YB + 4 * u + 225;
@@ -290,8 +332,8 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
                                                       : d.Sunpou(SunpouIchi::SpanNakaHeiko);
         const std::string spanText =
             std::string(kentouHoukou == 2 ? "L = " : "Lx = ") + data::Format(span, "0.00");
-        const auto at =
-            plan.text(CInt(XR - (2.0 * r + 1) * roomA / 2.0), ya, 50, spanText, false, 2);
+        const auto at = plan.text(CInt(XR - (2.0 * r + 1) * roomA / 2.0), ya, 50, spanText, false,
+                                  MojiIchiKbn::SenChuushin);
         const std::string room = (kbn == 1 || kbn == 3) && shitsu1 >= 2
                                      ? "1～" + std::to_string(shitsu1) + "室"
                                      : numbers[static_cast<std::size_t>(r)] + "室";
@@ -300,7 +342,8 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
 
     // Labels beside the plan along axis B.
     for (int i = 0; i <= 4 * NB; ++i)
-        plan.text(500 - 5 * u, YB - stepB * i, 50, labelsB[static_cast<std::size_t>(i)], true, 0);
+        plan.text(500 - 5 * u, YB - stepB * i, 50, labelsB[static_cast<std::size_t>(i)], true,
+                  MojiIchiKbn::Chuushin);
 
     // Dimension chain along axis B.
     const int xb = XR + 350;
@@ -314,8 +357,8 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
                                                    : d.Sunpou(SunpouIchi::SpanNakaChokkaku);
         const std::string spanText =
             std::string(kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
-        const auto at =
-            plan.text(XR + 325, CInt(YB - (2.0 * r + 1) * cell / 2.0), 50, spanText, true, 0);
+        const auto at = plan.text(XR + 325, CInt(YB - (2.0 * r + 1) * cell / 2.0), 50, spanText,
+                                  true, MojiIchiKbn::Chuushin);
         const std::string room =
             (kbn == 2 || kbn == 4) && shitsu2 >= 2
                 ? moments::roomMark(1, 0) + "～" + moments::roomMark(shitsu2, 0) + "室"
@@ -325,61 +368,21 @@ void Out_ZuTeibanAll(DesignData& d, ReportFile& report, int kbn, int shitsu1, in
 
     // Side names of the plan.
     const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
-    plan.text(CInt((XR + 500) / 2.0), ya + 100, 50, d.UmiRikuName(0), false, 0);
-    plan.text(CInt((XR + 500) / 2.0), YT - 5 * u, 50, d.UmiRikuName(1), false, 0);
+    plan.text(CInt((XR + 500) / 2.0), ya + 100, 50, d.UmiRikuName(0), false, MojiIchiKbn::Chuushin);
+    plan.text(CInt((XR + 500) / 2.0), YT - 5 * u, 50, d.UmiRikuName(1), false,
+              MojiIchiKbn::Chuushin);
     if (d.Teitou == TeitouKbn::Teitou) {
         const int ym = CInt((YB + YT) / 2.0);
-        plan.text(400 - 5 * u, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true, 0);
-        plan.text(XR + 450, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true, 0);
+        plan.text(400 - 5 * u, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true,
+                  MojiIchiKbn::Chuushin);
+        plan.text(XR + 450, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true,
+                  MojiIchiKbn::Chuushin);
     }
 
     // Title.
     plan.text(100, 100, 100, title, false, kNoMode);
 
-    // Index plan of all rooms.
-    const int KX0 = zuMuki == 1 ? XR + 700 : 500;
-    const int KYT = zuMuki == 1 ? YB - 160 * shitsu2 : ya + 200;
-    const int KYB = zuMuki == 1 ? YB : KYT + 160 * shitsu2;
-    const int KX1 = KX0 + 200 * shitsu1;
-    for (int j = 0; j < shitsu2; ++j)
-        for (int i = 0; i < shitsu1; ++i) {
-            const int x0 = KX0 + 200 * i, x1 = x0 + 200;
-            const int y0 = KYB - 160 * j, y1 = y0 - 160;
-            if (j == 0) plan.line(x0, y0, x1, y0, 1);
-            plan.line(x0, y1, x1, y1, 1);
-            if (i == 0) plan.line(x0, y0, x0, y1, 1);
-            plan.line(x1, y0, x1, y1, 1);
-            plan.text(x0 + 100, y0 - 80, 40, Get_BanName(j, i, shitsu1, d.TeitouPattern), false, 0);
-        }
-    plan.text(CInt((KX0 + KX1) / 2.0), KYB + 75, 50, d.UmiRikuName(0), false, 0);
-    plan.text(CInt((KX0 + KX1) / 2.0), KYT - 75, 50, d.UmiRikuName(1), false, 0);
-    if (d.Teitou == TeitouKbn::Teitou) {
-        const int ym = CInt((KYT + KYB) / 2.0);
-        plan.text(KX0 - 75, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true, 0);
-        plan.text(KX1 + 75, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true, 0);
-    }
-
-    // Direction arrows.
-    plan.arrow(KX1 + 200, KYB + 160, KX1 - 100, KYB + 160, 1);
-    plan.text(KX1 + 50, KYB + 120, 40, "法平方向", false, 0);
-    plan.arrow(KX1 + 200, KYB + 160, KX1 + 200, KYB - 80, 1);
-    plan.text(KX1 + 160, KYB + 40, 40, "法直方向", true, 0);
-
-    // Legend of the member-check plans: one check point as a cross.
-    if (kbn == 3 || kbn == 4) {
-        const int LX = zuMuki == 1 ? CInt((KX0 + KX1) / 2.0) : KX1 + 700;
-        const int LY = zuMuki == 1 ? KYT - 700 : CInt((KYT + KYB) / 2.0);
-        plan.text(LX, CInt(LY - 3.25 * u), u, "・凡例     ", false, 1);
-        plan.text(LX, LY, u, "Asn(cm2)", false, 1);
-        plan.text(LX, CInt(LY - 1.25 * u), u, "M(KN・m)", false, 1);
-        plan.text(LX, LY + u, u, "径(mm)", false, 1);
-        plan.text(LX, CInt(LY + 2.25 * u), u, "As(cm2)", false, 1);
-        plan.text(LX, LY, u, " d(cm)", false, kNoMode);
-        plan.text(LX, CInt(LY - 1.25 * u), u, " 検討ケース", false, kNoMode);
-        plan.text(LX, LY + u, u, " ピッチ(cm)", false, kNoMode);
-        plan.line(CInt(LX - 4.5 * u), LY, CInt(LX + 5.5 * u), LY, 1);
-        plan.line(LX, CInt(LY - 2.25 * u), LX, CInt(LY + 2.25 * u), 1);
-    }
+    drawIndexPlan(d, plan, kbn, shitsu1, shitsu2, zuMuki, XR, YB, ya, u);
 
     fig.Write_ZuClose();
 }

@@ -35,15 +35,26 @@ void Out_ZuTeibanAll(data::DesignData& d, data::ReportFile& report, int kbn, int
 // (8 gives none), "-" and the number, n + 1 when flag != 0, m - n when 0.
 std::string Get_BanName(int letter, int n, int m, int flag);
 
-// Cal_MojiIchi: moves the anchor of a text of size s so that it is centred on
-// the point both ways (mode 0), ends at the point (mode 1) or is centred
-// along its line (any other mode); vertical != 0 for a text turned by 90
-// degrees, which runs toward smaller y. The text is L·s/2 wide for L bytes.
-void Cal_MojiIchi(int16_t& x, int16_t& y, int s, std::string_view text, int vertical, int mode);
+// A point of a plan figure in figure units.
+struct ZuTen {
+    int16_t x = 0, y = 0;
+};
 
-// Cal_Kaiten: turns (x, y) about (a, b) by phi degrees (y downward) and
-// moves the centre to (c, d). Results outside 16 bits: RuntimeError Overflow.
-void Cal_Kaiten(int16_t& x, int16_t& y, int a, int b, int c, int d, double phi);
+// Where a text stands against its anchor point.
+enum class MojiIchiKbn {
+    Chuushin,     // centred on the point both ways
+    Owari,        // ends at the point
+    SenChuushin,  // centred along its line, the line starting at the point
+};
+
+// Cal_MojiIchi: the anchor of a text of size s moved so that the text stands
+// at the point as `mode` says; `vertical` for a text turned by 90 degrees,
+// which runs toward smaller y. The text is L·s/2 wide for L bytes.
+ZuTen Cal_MojiIchi(ZuTen p, int s, std::string_view text, bool vertical, MojiIchiKbn mode);
+
+// Cal_Kaiten: p turned about (a, b) by phi degrees (y downward), the centre
+// moved to (c, d). Results outside 16 bits: RuntimeError Overflow.
+ZuTen Cal_Kaiten(ZuTen p, int a, int b, int c, int d, double phi);
 
 // Chk_Kisuu: 1 when grid point (i, j) (1-based) carries the values of bar
 // layer `layer`, else 0.

@@ -87,11 +87,20 @@ std::string combinationLabel(const DesignData& d, int kind) {
     }
 }
 
-void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, int state, int kind) {
-    const std::string name = "K側Uti" + std::to_string(d.ZuNo) + ".pzk";
-    FigureFile file(d.AppPath, name, name + "  β版", 21);
-    data::Increment_ZuNo(d.ZuNo);
+// The plan of the section: rooms, widths, height and where the end room
+// with the acting width of the partition lies.
+struct CombinedLayout {
+    int n = 0;                  // rooms in the direction
+    double endW = 0, midW = 0;  // clear widths of the end and central rooms (m)
+    double p = 0;               // partition thickness (m)
+    double H = 0;               // caisson height (m)
+    bool mirror = false;        // direction 2: the rear-wall end room drawn at the left
+    double W = 0;               // width drawn (m)
+    int marked = 0;  // the room whose partition carries the acting width (1 end, 2 central)
+};
 
+CombinedLayout combinedLayout(const DesignData& d, int direction) {
+    CombinedLayout L;
     const auto& Sn = d.Sunpou;
     const auto& t = d.HekiAtsu;
     const bool dir1 = direction == 1;
@@ -140,6 +149,111 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
         else
             marked = Sn(SunpouIchi::SpanKouChokkaku) > Sn(SunpouIchi::SpanNakaChokkaku) ? 1 : 2;
     }
+    L.n = n;
+    L.endW = endW;
+    L.midW = midW;
+    L.p = p;
+    L.H = H;
+    L.mirror = mirror;
+    L.W = W;
+    L.marked = marked;
+    return L;
+}
+
+// The levels of the points of the combined-load diagram in figure units: the
+// internal water level (A), the limit level (B), the front level (C), the
+// trough (D), the pull-out check level (E) and the slab's mid-plane (F).
+struct DiagramLevels {
+    int yA = 0, yB = 0, yC = 0, yD = 0, yE = 0, yF = 0;
+};
+
+// The combined-load diagram on the vertical axis at xd: its title, the value
+// at each level and the outline through them.
+void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels& L, int state,
+                 int kind) {
+    FigureFile& file = sec.f;
+    const auto& Sn = d.Sunpou;
+    const auto& N1 = d.SokuhekiNaiatsu1;
+    const int c = sec.c, g = sec.g, yb = sec.yBottom;
+    const int yA = L.yA, yB = L.yB, yC = L.yC, yD = L.yD, yE = L.yE, yF = L.yF;
+    const int yT = I(100.0 + yb) + c;
+    file.Write_ZuK(xd, yT, sec.kTail, "合成荷重");
+    file.Write_ZuK(xd, yT + c, sec.kTail, combinationLabel(d, kind));
+    sec.solid(xd, yA, xd, yF);
+
+    const auto& N6 = d.SokuhekiNaiatsu6(0);
+    const double slabLevel = N1(0).Teiban;
+    const auto drawPoint = [&](double z, int y, double v, int textY, bool arrow) {
+        sec.solid(I(xd - 200.0), y, xd - g, y);
+        file.Write_ZuK(I(xd - 200.0), textY, sec.kTail,
+                       data::Get_Fugou(z) + data::Format(std::fabs(z), "0.000"));
+        const int tip = I(d.ZuBairitsuSokuheki * v + xd);
+        if (arrow) file.Write_ZuY(tip, y, xd, y, 25, 25, 1);
+        file.Write_ZuK(I(c * 0.5 + xd), textY, sec.kTail, data::Format(v, d.KajuuFormat));
+        return tip;
+    };
+    const int tA = drawPoint(d.Hyoukou(HyoukouIchi::NaibuSuii), yA, N6.Naibu, yA, N6.Naibu > 0);
+    int tB = -1, tC = -1, tD = -1, tE = -1;
+    if (N1(0).Gendo > slabLevel) tB = drawPoint(N1(0).Gendo, yB, N6.Gendo, yB, true);
+    if (kind != 2 && N1(0).Zenmen > slabLevel) {
+        const double front = state == 3 ? d.NamiHirou(0).Choui : d.Hyoukou(HyoukouIchi::LWL);
+        tC = drawPoint(front, yC, N6.Zenmen, yC, true);
+    }
+    if ((kind == 2 || kind == 4) && N1(0).Tani > slabLevel)
+        tD = drawPoint(N1(0).Tani, yD, N6.Tani, yD, true);
+    if (d.NukedashiIchi == NukedashiIchiKbn::Hanbun)
+        tE = drawPoint(N1(0).Nukedashi, yE, N6.Nukedashi, yE, true);
+    const int tFp = drawPoint(d.Hyoukou(HyoukouIchi::Katan) + Sn(SunpouIchi::Teiban) * 0.5, yF,
+                              N6.Teiban, yF + c, true);
+
+    // The outline through the drawn points from the top down: descending
+    // levels, equal levels in the order B, E, C, D, and D only after C.
+    const double z3 = N1(0).Gendo, z2 = N1(0).Zenmen, z4 = N1(0).Tani, z6 = N1(0).Nukedashi;
+    enum P { B, C, D, E };
+    std::vector<P> order;
+    if (z3 >= z2 && z3 >= z6)
+        order = z6 >= z2   ? std::vector<P>{B, E, C, D}
+                : z6 >= z4 ? std::vector<P>{B, C, E, D}
+                           : std::vector<P>{B, C, D, E};
+    else if (z6 >= z2 && z6 >= z3)
+        order = z3 >= z2   ? std::vector<P>{E, B, C, D}
+                : z3 >= z4 ? std::vector<P>{E, C, B, D}
+                           : std::vector<P>{E, C, D, B};
+    else if (z3 >= z4 && z3 >= z6)
+        order = z6 >= z4 ? std::vector<P>{C, B, E, D} : std::vector<P>{C, B, D, E};
+    else if (z6 >= z3 && z6 >= z4)
+        order = z3 >= z4 ? std::vector<P>{C, E, B, D} : std::vector<P>{C, E, D, B};
+    else
+        order = z3 >= z6 ? std::vector<P>{C, D, B, E} : std::vector<P>{C, D, E, B};
+    int cx = tA, cy = yA;
+    for (P pt : order) {
+        const int tip = pt == B ? tB : pt == C ? tC : pt == D ? tD : tE;
+        const int y = pt == B ? yB : pt == C ? yC : pt == D ? yD : yE;
+        if (tip <= 0) continue;
+        sec.solid(cx, cy, tip, y);
+        cx = tip;
+        cy = y;
+    }
+    sec.solid(cx, cy, tFp, yF);
+
+    // The pull-out point joined to the slab centre line on the axis.
+    if (d.NukedashiIchi == NukedashiIchiKbn::Hanbun && tE > 0)
+        file.Write_ZuL(tE, yE, xd, yF, " 1 1");
+}
+
+void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, int state, int kind) {
+    const std::string name = "K側Uti" + std::to_string(d.ZuNo) + ".pzk";
+    FigureFile file(d.AppPath, name, name + "  β版", 21);
+    data::Increment_ZuNo(d.ZuNo);
+
+    const auto& Sn = d.Sunpou;
+    const auto& t = d.HekiAtsu;
+    const bool dir1 = direction == 1;
+    const CombinedLayout lay = combinedLayout(d, direction);
+    const int n = lay.n, marked = lay.marked;
+    const double endW = lay.endW, midW = lay.midW, p = lay.p, H = lay.H, W = lay.W;
+    const bool mirror = lay.mirror;
+    const auto& FD = d.FootingData(0);
     const double big = H > W ? H : W;
     if (!(big > 0))
         throw RuntimeError(ErrorKind::DivisionByZero, "合成荷重図: ケーソンに高さも幅もありません");
@@ -264,71 +378,7 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
     }
 
     // The combined-load diagram, 600 to the right of the section.
-    const int c = sec.c;
-    const int xd = I(400.0 + Wd + 600);
-    const int yT = I(100.0 + yb) + c;
-    file.Write_ZuK(xd, yT, sec.kTail, "合成荷重");
-    file.Write_ZuK(xd, yT + c, sec.kTail, combinationLabel(d, kind));
-    sec.solid(xd, yA, xd, yF);
-
-    const auto& N6 = d.SokuhekiNaiatsu6(0);
-    const double slabLevel = N1(0).Teiban;
-    const auto drawPoint = [&](double z, int y, double v, int textY, bool arrow) {
-        sec.solid(I(xd - 200.0), y, xd - g, y);
-        file.Write_ZuK(I(xd - 200.0), textY, sec.kTail,
-                       data::Get_Fugou(z) + data::Format(std::fabs(z), "0.000"));
-        const int tip = I(d.ZuBairitsuSokuheki * v + xd);
-        if (arrow) file.Write_ZuY(tip, y, xd, y, 25, 25, 1);
-        file.Write_ZuK(I(c * 0.5 + xd), textY, sec.kTail, data::Format(v, d.KajuuFormat));
-        return tip;
-    };
-    const int tA = drawPoint(d.Hyoukou(HyoukouIchi::NaibuSuii), yA, N6.Naibu, yA, N6.Naibu > 0);
-    int tB = -1, tC = -1, tD = -1, tE = -1;
-    if (N1(0).Gendo > slabLevel) tB = drawPoint(N1(0).Gendo, yB, N6.Gendo, yB, true);
-    if (kind != 2 && N1(0).Zenmen > slabLevel) {
-        const double front = state == 3 ? d.NamiHirou(0).Choui : d.Hyoukou(HyoukouIchi::LWL);
-        tC = drawPoint(front, yC, N6.Zenmen, yC, true);
-    }
-    if ((kind == 2 || kind == 4) && N1(0).Tani > slabLevel)
-        tD = drawPoint(N1(0).Tani, yD, N6.Tani, yD, true);
-    if (d.NukedashiIchi == NukedashiIchiKbn::Hanbun)
-        tE = drawPoint(N1(0).Nukedashi, yE, N6.Nukedashi, yE, true);
-    const int tFp = drawPoint(d.Hyoukou(HyoukouIchi::Katan) + Sn(SunpouIchi::Teiban) * 0.5, yF,
-                              N6.Teiban, yF + c, true);
-
-    // The outline through the drawn points from the top down: descending
-    // levels, equal levels in the order B, E, C, D, and D only after C.
-    const double z3 = N1(0).Gendo, z2 = N1(0).Zenmen, z4 = N1(0).Tani, z6 = N1(0).Nukedashi;
-    enum P { B, C, D, E };
-    std::vector<P> order;
-    if (z3 >= z2 && z3 >= z6)
-        order = z6 >= z2   ? std::vector<P>{B, E, C, D}
-                : z6 >= z4 ? std::vector<P>{B, C, E, D}
-                           : std::vector<P>{B, C, D, E};
-    else if (z6 >= z2 && z6 >= z3)
-        order = z3 >= z2   ? std::vector<P>{E, B, C, D}
-                : z3 >= z4 ? std::vector<P>{E, C, B, D}
-                           : std::vector<P>{E, C, D, B};
-    else if (z3 >= z4 && z3 >= z6)
-        order = z6 >= z4 ? std::vector<P>{C, B, E, D} : std::vector<P>{C, B, D, E};
-    else if (z6 >= z3 && z6 >= z4)
-        order = z3 >= z4 ? std::vector<P>{C, E, B, D} : std::vector<P>{C, E, D, B};
-    else
-        order = z3 >= z6 ? std::vector<P>{C, D, B, E} : std::vector<P>{C, D, E, B};
-    int cx = tA, cy = yA;
-    for (P pt : order) {
-        const int tip = pt == B ? tB : pt == C ? tC : pt == D ? tD : tE;
-        const int y = pt == B ? yB : pt == C ? yC : pt == D ? yD : yE;
-        if (tip <= 0) continue;
-        sec.solid(cx, cy, tip, y);
-        cx = tip;
-        cy = y;
-    }
-    sec.solid(cx, cy, tFp, yF);
-
-    // The pull-out point joined to the slab centre line on the axis.
-    if (d.NukedashiIchi == NukedashiIchiKbn::Hanbun && tE > 0)
-        file.Write_ZuL(tE, yE, xd, yF, " 1 1");
+    drawDiagram(d, sec, I(400.0 + Wd + 600), {yA, yB, yC, yD, yE, yF}, state, kind);
     file.Write_ZuClose();
     // The report refers to the figure only once the figure is complete.
     data::Out_ZuSanshou(report, "$0", "", name);

@@ -26,9 +26,10 @@ void Out_ZuSokuhekiUtiJishin(DesignData& d, data::ReportFile& report, int wall, 
         const WallSection ws = wallSection(d, wall);
         SokuhekiWaku w(d, innerFrame(ws, zW));
         w.setLoadedHeight(hW);
-        const double H2 = d.Hyoukou(2);
+        const double H2 = d.Hyoukou(data::HyoukouIchi::Joutan);
         // The water level, not below the slab mid-plane, as a depth.
-        const double depthMid = H2 - d.Hyoukou(3) - d.Sunpou(13) * 0.5;
+        const double depthMid =
+            H2 - d.Hyoukou(data::HyoukouIchi::Katan) - d.Sunpou(data::SunpouIchi::Teiban) * 0.5;
         const bool waterAbove = depthMid > H2 - zW;
         const int yC = R(w.y0 + (waterAbove ? H2 - zW : depthMid) * w.s);
 

@@ -44,16 +44,16 @@ SokuhekiKajuuZuValues NaibuKajuuZuValues(const DesignData& d, int state) {
     v.Suiatsu = d.SokuhekiNaiatsu3(state).Teiban;
     v.SuiatsuTani = d.SokuhekiNaiatsu4(state).Teiban;
     v.SuiatsuHendou = d.SokuhekiNaiatsu5(state).Teiban;
-    v.KajuuTakasa = d.KajuuWork(9);
+    v.KajuuTakasa = d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
     return v;
 }
 
 SokuhekiKajuuZuValues DoatsuNaibuZuValues(const DesignData& d) {
     SokuhekiKajuuZuValues v;
-    v.DoatsuUe = d.KajuuWork(1);
-    v.DoatsuShita = d.KajuuWork(2);
-    v.Suiatsu = d.KajuuWork(4);
-    v.KajuuTakasa = d.KajuuWork(9);
+    v.DoatsuUe = d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD1);
+    v.DoatsuShita = d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD2);
+    v.Suiatsu = d.KajuuWork(data::KajuuWorkIchi::NaisuiAtsu);
+    v.KajuuTakasa = d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
     return v;
 }
 
@@ -82,8 +82,10 @@ void Out_ZuSokuhekiKajuu(DesignData& d, data::ReportFile& report, SokuhekiZuKbn 
         const int yTr = w.y(f - dH);
         // The trough level, as a depth below the top, not below the slab
         // mid-plane.
-        const double depthTrough = d.Hyoukou(2) - f + dH;
-        const double depthMid = d.Hyoukou(2) - d.Hyoukou(3) - d.Sunpou(13) / 2;
+        const double depthTrough = d.Hyoukou(data::HyoukouIchi::Joutan) - f + dH;
+        const double depthMid = d.Hyoukou(data::HyoukouIchi::Joutan) -
+                                d.Hyoukou(data::HyoukouIchi::Katan) -
+                                d.Sunpou(data::SunpouIchi::Teiban) / 2;
         const bool troughAbove = depthMid > depthTrough;
         const int yTc = R(w.y0 + (troughAbove ? depthTrough : depthMid) * w.s);
         const double H14 = d.Hyoukou(data::HyoukouIchi::NaibuSuii);

@@ -28,7 +28,7 @@ void Out_ZuSokuhekiSotoDoatsu(DesignData& d, data::ReportFile& report, double Sr
         p.t = d.HekiAtsu.Kouheki;
         p.zW = d.Hyoukou(RWL);
         const SokuhekiWaku w(d, p);
-        const int yL = R((d.Hyoukou(2) - d.Hyoukou(LWL)) * w.s + w.y0);
+        const int yL = R((d.Hyoukou(data::HyoukouIchi::Joutan) - d.Hyoukou(LWL)) * w.s + w.y0);
 
         const double Z = d.ZuBairitsuSokuheki;
         const SotoKajuuPoints pts = Sel_SotoKajuuPoints(d, w.zMid, w.zTop);

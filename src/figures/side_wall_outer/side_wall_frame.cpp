@@ -15,8 +15,10 @@ int R(double v) { return data::ZuCoord(v); }
 
 SokuhekiWaku::SokuhekiWaku(const data::DesignData& d, const SokuhekiWakuParams& p)
     : d_(d), prefix_(p.prefix), size_(p.size), B_(p.B), zW_(p.zW) {
-    const double H2 = d.Hyoukou(2), H3 = d.Hyoukou(3), H14 = d.Hyoukou(14);
-    const double S13 = d.Sunpou(13);
+    const double H2 = d.Hyoukou(data::HyoukouIchi::Joutan),
+                 H3 = d.Hyoukou(data::HyoukouIchi::Katan),
+                 H14 = d.Hyoukou(data::HyoukouIchi::NaibuSuii);
+    const double S13 = d.Sunpou(data::SunpouIchi::Teiban);
     zMid = S13 * 0.5 + H3;
     cut = !(H14 - zMid >= p.B);
     dep = cut ? data::Cal_Marume(d, H14 - zMid, 0.001, 0) : p.B;
@@ -29,13 +31,13 @@ SokuhekiWaku::SokuhekiWaku(const data::DesignData& d, const SokuhekiWakuParams& 
                                                           data::Format(H, "0.000") + " m、室幅 " +
                                                           data::Format(p.B, "0.000") + " m）");
     s = data::Cal_Marume(d, 1500.0 / W, 0.001, 0);
-    h = R(s * d.Sunpou(5));
+    h = R(s * d.Sunpou(data::SunpouIchi::Hanchi));
     c = d.KajuuZuMoji;
     kTail_ = data::ZuTextSize(c, c, 0);
 
     x0 = p.x0;
     y0 = p.y0;
-    yLid = R((H2 - H14 - d.Sunpou(19)) * s + y0);
+    yLid = R((H2 - H14 - d.Sunpou(data::SunpouIchi::Futa)) * s + y0);
     yI = R((H2 - H14) * s + y0);
     ySlab = R((H2 - H3 - S13) * s + y0);
     yMid = R((H2 - H3 - S13 * 0.5) * s + y0);
@@ -48,11 +50,13 @@ SokuhekiWaku::SokuhekiWaku(const data::DesignData& d, const SokuhekiWakuParams& 
     xo2 = R((p.t + p.B + p.t) * s + x0);
 }
 
-int SokuhekiWaku::y(double z) const { return R((d_.Hyoukou(2) - z) * s + y0); }
+int SokuhekiWaku::y(double z) const {
+    return R((d_.Hyoukou(data::HyoukouIchi::Joutan) - z) * s + y0);
+}
 
 void SokuhekiWaku::setLoadedHeight(double height) {
     hA = height;
-    yTop = R((d_.Hyoukou(2) - (zMid + hA)) * s + y0);
+    yTop = R((d_.Hyoukou(data::HyoukouIchi::Joutan) - (zMid + hA)) * s + y0);
 }
 
 std::string SokuhekiWaku::levelText(double z) {
@@ -77,17 +81,17 @@ void SokuhekiWaku::sketch(FigureFile& f) const {
 }
 
 void SokuhekiWaku::levelMarks(FigureFile& f, int first, int last) const {
-    const double H14 = d_.Hyoukou(14);
+    const double H14 = d_.Hyoukou(data::HyoukouIchi::NaibuSuii);
     struct Row {
         int y;
         double z;
         bool labelBelow;  // the internal level and the bottom: under the line
     };
-    const Row rows[5] = {{y0, d_.Hyoukou(2), false},
+    const Row rows[5] = {{y0, d_.Hyoukou(data::HyoukouIchi::Joutan), false},
                          {yI, H14, true},
                          {yD, H14 - dep, false},
                          {yMid, zMid, false},
-                         {yB, d_.Hyoukou(3), true}};
+                         {yB, d_.Hyoukou(data::HyoukouIchi::Katan), true}};
     for (int r = first; r <= last; ++r) {
         const Row& row = rows[r - 1];
         f.Write_ZuL(xo2 + g, row.y, xo2 + g + 200, row.y);

@@ -98,7 +98,7 @@ void Out_ZuSokuhekiSotoHaatsu(DesignData& d, data::ReportFile& report, double pT
                 f.Write_ZuK(R(Xd - c * 4.0), R(c * 1.1 + w.yMid), w.textSize(), w.loadText(qB2));
             }
             f.Write_ZuL(Xd - mT, w.yTop, Xd - mB, w.yMid);
-            w.rightMark(f, Xd, w.yTop, w.zMid + d.KajuuWork(9));
+            w.rightMark(f, Xd, w.yTop, w.zMid + d.KajuuWork(data::KajuuWorkIchi::SayouTaka));
             w.rightMark(f, Xd, w.yMid, w.zMid);
         });
     });

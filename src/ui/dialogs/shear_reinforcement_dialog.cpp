@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "data/tekkin_table.h"
 #include "platform/runtime_error.h"
@@ -127,7 +128,9 @@ void ShearReinforcementDialog::load() {
 
 void ShearReinforcementDialog::Cal_Tekkinryou() {
     if (calculating_ || !area_) return;
-    calculating_ = true;
+    // Setting the texts below fires this again; the guard holds the flag until
+    // the function is left, however it is left.
+    const QScopedValueRollback<bool> busy(calculating_, true);
     const double a = barArea();
     if (limitState()) {
         const double n = number("Tせ", 2);
@@ -144,7 +147,6 @@ void ShearReinforcementDialog::Cal_Tekkinryou() {
             t2->setPalette(boxPalette_);
         t2->setText(plainText(data::Cal_Marume(d_, as, 1.0, 0)));
     }
-    calculating_ = false;
 }
 
 std::optional<Refusal> ShearReinforcementDialog::check() const {

@@ -570,7 +570,7 @@ class ExternalForcesUnit : public PageUnit {
             for (int j = 1; j <= 10; ++j) {
                 const QString position = text(*ctx, "TDI", j);
                 const double y = BoxNumber(position);
-                if (IsBlankText(position) || y < -990) continue;
+                if (IsBlankText(position) || y < data::MiSetteiSakai) continue;
                 points.push_back({y, BoxNumber(text(*ctx, "TDP", j))});
             }
             out = PressureSketch(points, pic6->widthTwips(), pic6->heightTwips());

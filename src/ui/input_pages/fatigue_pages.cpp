@@ -232,7 +232,8 @@ void HiT_LostFocus(QLineEdit* box, int index) {
     const double v = BoxNumber(text);
     const bool position = (index >= 1 && index <= 10) || (index >= 41 && index <= 50);
     if (position) {
-        box->setText(v >= -990 && !IsBlankText(text) ? PatternText(v, "0.000") : QString());
+        box->setText(v >= data::MiSetteiSakai && !IsBlankText(text) ? PatternText(v, "0.000")
+                                                                    : QString());
     } else if (index >= 21 && index <= 39) {
         box->setText(PatternText(v, "0.000"));
     } else if (!text.isEmpty()) {

@@ -17,8 +17,8 @@ namespace {
 
 using data::MiSettei;
 
-// An empty row of a distribution: any position below -990.
-constexpr double kEmptyBelow = -990;
+// An empty row of a distribution: any position below MiSetteiSakai.
+constexpr double kEmptyBelow = data::MiSetteiSakai;
 
 // ---------------------------------------------------------------------------
 // Layout, in twips.

@@ -83,7 +83,8 @@ void MainWindow::Kaju_import_Click() {
     if (!chosen) return;
     const fs::path file(chosen->toStdString());
     try {
-        const int unusable = exchange::Read_KajuuFile(d_, file, 1, services_.prompt);
+        const int unusable =
+            exchange::Read_KajuuFile(d_, file, exchange::KajuuFileYomi::Kakunin, services_.prompt);
         d_.KajuuFileName = unusable == 1 ? fs::path() : file;
     } catch (const RuntimeError& e) {
         d_.KajuuFileName.clear();

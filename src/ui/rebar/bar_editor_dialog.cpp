@@ -136,20 +136,21 @@ struct Col {
     int width = kColW;
 };
 
-Tables makeTables() {
+// Builds the control tables of the form: `add` one control, `block` a result
+// block, `footingTable` the footing cells.
+struct TableBuilder {
     using K = ControlKind;
     Tables t;
-    auto add = [&t](const char* name, int index, K kind, const char* parent, int parentIndex,
-                    TwipsRect r, const char* caption, Look look = Look::Plain,
-                    bool underline = false) {
+
+    void add(const char* name, int index, K kind, const char* parent, int parentIndex, TwipsRect r,
+             const char* caption, Look look = Look::Plain, bool underline = false) {
         t.specs.push_back({name, index, kind, parent, parentIndex, r, caption});
         if (kind == K::Label) t.looks.push_back({name, index, look, underline});
-    };
+    }
     // A result block: title, a caption row, a unit row and a value row; the
     // labels `names`(first) title, (first + 1 ..) captions, then units.
-    auto block = [&](const char* parent, int parentIndex, const char* names, int first, int x,
-                     int y, const char* title, std::initializer_list<Col> cols,
-                     Look captions = Look::Caption) {
+    void block(const char* parent, int parentIndex, const char* names, int first, int x, int y,
+               const char* title, std::initializer_list<Col> cols, Look captions = Look::Caption) {
         int w = 0;
         for (const Col& c : cols) w += c.width;
         add(names, first, K::Label, parent, parentIndex, pxRect(x, y, w + 1, kCellH), title,
@@ -166,11 +167,11 @@ Tables makeTables() {
             cx += c.width;
             ++k;
         }
-    };
+    }
     // The four footing cells, their side captions and shear buttons.
     // `heads`: the indexes of the captions "フーチング", "上側", "下側", "せん断補強筋".
-    auto footingTable = [&](const char* frame, const char* cells, std::array<int, 4> heads,
-                            int sides, int firstButton) {
+    void footingTable(const char* frame, const char* cells, std::array<int, 4> heads, int sides,
+                      int firstButton) {
         add("lbl_ft", heads[0], K::Label, frame, kNoIndex, pxRect(0, 0, 81, 23), "フーチング",
             Look::Caption);
         add("lbl_ft", heads[1], K::Label, frame, kNoIndex, pxRect(80, 0, 61, 23), "上側",
@@ -189,153 +190,171 @@ Tables makeTables() {
             add("Cmd補", firstButton + k, K::Button, frame, kNoIndex, pxRect(201, y + 1, 99, 21),
                 "補強筋の設定");
         }
-    };
+    }
+};
 
-    add("lbl_tt", kNoIndex, K::Label, "", kNoIndex, pxRect(10, 4, 521, 30), "", Look::Title);
-    add("Frame2", kNoIndex, K::Frame, "", kNoIndex, pxRect(16, 34, 446, 74), "鉄筋径");
-    add("Chk倍", kNoIndex, K::CheckBox, "Frame2", kNoIndex, pxRect(10, 30, 64, 20), "倍ﾋﾟｯﾁ");
-    add("Lbl", 1, K::Label, "Frame2", kNoIndex, pxRect(76, 19, 44, 18), "主鉄筋");
-    add("Lbl", 2, K::Label, "Frame2", kNoIndex, pxRect(76, 45, 44, 18), "副鉄筋");
+// The title, the bar diameters, the cell grid and the results of the
+// selected cell (limit-state and allowable-stress methods).
+void addCellTables(TableBuilder& b) {
+    using K = ControlKind;
+    b.add("lbl_tt", kNoIndex, K::Label, "", kNoIndex, pxRect(10, 4, 521, 30), "", Look::Title);
+    b.add("Frame2", kNoIndex, K::Frame, "", kNoIndex, pxRect(16, 34, 446, 74), "鉄筋径");
+    b.add("Chk倍", kNoIndex, K::CheckBox, "Frame2", kNoIndex, pxRect(10, 30, 64, 20), "倍ﾋﾟｯﾁ");
+    b.add("Lbl", 1, K::Label, "Frame2", kNoIndex, pxRect(76, 19, 44, 18), "主鉄筋");
+    b.add("Lbl", 2, K::Label, "Frame2", kNoIndex, pxRect(76, 45, 44, 18), "副鉄筋");
     for (int i = 0; i <= 11; ++i) {
-        add("opt_1", i, K::Button, "Frame2", kNoIndex, pxRect(124 + 26 * i, 16, 25, 22), "");
-        add("chk_1", i, K::Button, "Frame2", kNoIndex, pxRect(124 + 26 * i, 42, 25, 22), "");
+        b.add("opt_1", i, K::Button, "Frame2", kNoIndex, pxRect(124 + 26 * i, 16, 25, 22), "");
+        b.add("chk_1", i, K::Button, "Frame2", kNoIndex, pxRect(124 + 26 * i, 42, 25, 22), "");
     }
 
     // The cell grid; its rows and columns are placed when it opens.
-    add("Label11", kNoIndex, K::Label, "FFF", 0, pxRect(0, 0, 61, kCellH), "Ｎｏ", Look::Caption);
+    b.add("Label11", kNoIndex, K::Label, "FFF", 0, pxRect(0, 0, 61, kCellH), "Ｎｏ", Look::Caption);
     static const char* const kHeaders[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ’", "Ⅲ’"};
     static const char* const kRows[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (int c = 0; c <= 4; ++c) {
-        add("lbl_1", 10 * c + 9, K::Label, "FFF", 0, pxRect(60 + 60 * c, 0, 61, kCellH),
-            kHeaders[c], Look::Caption);
+        b.add("lbl_1", 10 * c + 9, K::Label, "FFF", 0, pxRect(60 + 60 * c, 0, 61, kCellH),
+              kHeaders[c], Look::Caption);
         for (int r = 0; r <= 8; ++r)
-            add("lbl_1", 10 * c + r, K::Label, "FFF", 0, pxRect(60 + 60 * c, 0, 61, kCellH), "",
-                Look::Value);
-        add("lbl_2", 10 * c, K::Label, "FFF", 0, pxRect(60 + 60 * c, 0, 61, kCellH), "≫",
-            Look::Button);
+            b.add("lbl_1", 10 * c + r, K::Label, "FFF", 0, pxRect(60 + 60 * c, 0, 61, kCellH), "",
+                  Look::Value);
+        b.add("lbl_2", 10 * c, K::Label, "FFF", 0, pxRect(60 + 60 * c, 0, 61, kCellH), "≫",
+              Look::Button);
     }
     for (int r = 0; r <= 8; ++r) {
-        add("lbl_1", 50 + r, K::Label, "FFF", 0, pxRect(0, 0, 61, kCellH), kRows[r], Look::Caption);
-        add("lbl_3", r, K::Label, "FFF", 0, pxRect(360, 0, 61, kCellH), "≪", Look::Button);
+        b.add("lbl_1", 50 + r, K::Label, "FFF", 0, pxRect(0, 0, 61, kCellH), kRows[r],
+              Look::Caption);
+        b.add("lbl_3", r, K::Label, "FFF", 0, pxRect(360, 0, 61, kCellH), "≪", Look::Button);
     }
-    add("lbl_3", 9, K::Label, "FFF", 0, pxRect(360, 0, 61, kCellH), "", Look::Button);
-    add("lbl_2", 50, K::Label, "FFF", 0, pxRect(0, 0, 61, kCellH), "", Look::Button);
-    add("lbl_2", 60, K::Label, "FFF", 0, pxRect(360, 0, 61, kCellH), "全指定", Look::Button);
+    b.add("lbl_3", 9, K::Label, "FFF", 0, pxRect(360, 0, 61, kCellH), "", Look::Button);
+    b.add("lbl_2", 50, K::Label, "FFF", 0, pxRect(0, 0, 61, kCellH), "", Look::Button);
+    b.add("lbl_2", 60, K::Label, "FFF", 0, pxRect(360, 0, 61, kCellH), "全指定", Look::Button);
 
     // Limit-state results of the selected cell.
     // Bending of the ordinary and of the earthquake state.
     auto bendingBlock = [&](const char* names, int y, const char* title, const char* values) {
-        block("fra_gj", kNoIndex, names, 0, 0, y, title,
-              {{"Md", "(kN･m)", values, 0},
-               {"d", "(cm)", values, 1},
-               {"Asn", "(cm2)", values, 2},
-               {"As", "(cm2)", values, 3},
-               {"Mud", "(kN・m)", values, 4},
-               {"γiMd ", "Mud", values, 5, true}});
+        b.block("fra_gj", kNoIndex, names, 0, 0, y, title,
+                {{"Md", "(kN･m)", values, 0},
+                 {"d", "(cm)", values, 1},
+                 {"Asn", "(cm2)", values, 2},
+                 {"As", "(cm2)", values, 3},
+                 {"Mud", "(kN・m)", values, 4},
+                 {"γiMd ", "Mud", values, 5, true}});
     };
     bendingBlock("lbl_kt0", 0, "終局－曲げ(常時)", "lbl_a1");
     bendingBlock("lbl_kt1", 72, "終局－曲げ(地震時)", "lbl_a2");
-    block("fra_gj", kNoIndex, "lbl_kt2", 0, 0, 144, "使用－ひび割れ",
-          {{"Ms", "(kN･m)", "lbl_a3", 0},
-           {"d", "(cm)", "lbl_a3", 1},
-           {"As", "(cm2)", "lbl_a3", 2},
-           {"σse", "(N/mm2)", "lbl_a3", 3},
-           {"W", "(cm)", "lbl_a3", 4},
-           {"Wlim", "(cm)", "lbl_a3", 5}});
-    block("FFF", 1, "lbl_kt3", 0, 0, 0, "使用－塩化物イオン",
-          {{"Cd", "(kg/m3)", "lbl_a3", 6},
-           {"Clim", "(kg/m3)", "lbl_a3", 7},
-           {"γiCd", "Clim", "lbl_a3", 8, true}});
-    block("FFF", 2, "lbl_kt4", 0, 0, 0, "使用－圧縮応力",
-          {{"Ms", "(kN・m)", "lbl_a3", 11},
-           {"0.4f'ck", "(N/mm2)", "lbl_a3", 10},
-           {"γiσc", "(N/mm2)", "lbl_a3", 9}});
+    b.block("fra_gj", kNoIndex, "lbl_kt2", 0, 0, 144, "使用－ひび割れ",
+            {{"Ms", "(kN･m)", "lbl_a3", 0},
+             {"d", "(cm)", "lbl_a3", 1},
+             {"As", "(cm2)", "lbl_a3", 2},
+             {"σse", "(N/mm2)", "lbl_a3", 3},
+             {"W", "(cm)", "lbl_a3", 4},
+             {"Wlim", "(cm)", "lbl_a3", 5}});
+    b.block("FFF", 1, "lbl_kt3", 0, 0, 0, "使用－塩化物イオン",
+            {{"Cd", "(kg/m3)", "lbl_a3", 6},
+             {"Clim", "(kg/m3)", "lbl_a3", 7},
+             {"γiCd", "Clim", "lbl_a3", 8, true}});
+    b.block("FFF", 2, "lbl_kt4", 0, 0, 0, "使用－圧縮応力",
+            {{"Ms", "(kN・m)", "lbl_a3", 11},
+             {"0.4f'ck", "(N/mm2)", "lbl_a3", 10},
+             {"γiσc", "(N/mm2)", "lbl_a3", 9}});
 
     // Allowable-stress results of the selected cell.
-    block("fra_ko", kNoIndex, "lbl_ko", 0, 0, 0, "曲げ",
-          {{"M", "(kN・m)", "lbl_a", 0},
-           {"d", "(cm)", "lbl_a", 1},
-           {"Asn", "(cm2)", "lbl_a", 7},
-           {"ピッチ", "(cm)", "lbl_a", 4},
-           {"As", "(cm2)", "lbl_a", 2},
-           {"J", "", "lbl_a", 3},
-           {"σs", "(N/mm2)", "lbl_a", 5},
-           {"σc", "(N/mm2)", "lbl_a", 6}});
-    block("fra_ko", kNoIndex, "lbl_ko", 17, 0, 72, "抜け出し",
-          {{"Ｔ", "(kN/m)", "lbl_a", 9}, {"σst", "(N/mm2)", "lbl_a", 8}});
-    block("fra_ko", kNoIndex, "lbl_ko", 22, 132, 72, "許容応力度",
-          {{"τa", "(N/mm2)", "lbl_a", 10},
-           {"σsa", "(N/mm2)", "lbl_a", 11},
-           {"σca", "(N/mm2)", "lbl_a", 12}},
-          Look::CaptionLight);
+    b.block("fra_ko", kNoIndex, "lbl_ko", 0, 0, 0, "曲げ",
+            {{"M", "(kN・m)", "lbl_a", 0},
+             {"d", "(cm)", "lbl_a", 1},
+             {"Asn", "(cm2)", "lbl_a", 7},
+             {"ピッチ", "(cm)", "lbl_a", 4},
+             {"As", "(cm2)", "lbl_a", 2},
+             {"J", "", "lbl_a", 3},
+             {"σs", "(N/mm2)", "lbl_a", 5},
+             {"σc", "(N/mm2)", "lbl_a", 6}});
+    b.block("fra_ko", kNoIndex, "lbl_ko", 17, 0, 72, "抜け出し",
+            {{"Ｔ", "(kN/m)", "lbl_a", 9}, {"σst", "(N/mm2)", "lbl_a", 8}});
+    b.block("fra_ko", kNoIndex, "lbl_ko", 22, 132, 72, "許容応力度",
+            {{"τa", "(N/mm2)", "lbl_a", 10},
+             {"σsa", "(N/mm2)", "lbl_a", 11},
+             {"σca", "(N/mm2)", "lbl_a", 12}},
+            Look::CaptionLight);
+}
 
+// The footing tables of both methods, the reinforcement ratio and the
+// buttons and notes of the form.
+void addFootingTables(TableBuilder& b) {
+    using K = ControlKind;
     // The footing, allowable-stress method.
-    footingTable("fra_fu", "lbl_4", {60, 61, 62, 65}, 63, 2);
-    block("fra_fu", kNoIndex, "lbl_ft", 66, 0, 70, "曲げ、せん断",
-          {{"M", "(kN・m)", "lbl_a4", 0, false, 56},
-           {"d", "(cm)", "lbl_a4", 1, false, 56},
-           {"S", "(kN/m)", "lbl_a4", 2, false, 56},
-           {"Asn", "(cm2)", "lbl_a4", 3, false, 56},
-           {"ピッチ", "(cm)", "lbl_a4", 4, false, 56},
-           {"As", "(cm2)", "lbl_a4", 5, false, 56},
-           {"J", "", "lbl_a4", 6, false, 56},
-           {"σs", "(N/mm2)", "lbl_a4", 7, false, 56},
-           {"σc", "(N/mm2)", "lbl_a4", 8, false, 56},
-           {"τ", "(N/mm2)", "lbl_a4", 9, false, 56}});
-    block("fra_fu", kNoIndex, "lbl_ft", 87, 0, 142, "せん断補強筋",
-          {{"Ab", "(cm2)", "lbl_a4", 10}, {"As", "(cm2)", "lbl_a4", 11}});
-    block("fra_fu", kNoIndex, "lbl_ft", 92, 132, 142, "許容応力度",
-          {{"σsa", "(N/mm2)", "lbl_a", 14},
-           {"σca", "(N/mm2)", "lbl_a", 13},
-           {"τa", "(N/mm2)", "lbl_a", 15}},
-          Look::CaptionLight);
+    b.footingTable("fra_fu", "lbl_4", {60, 61, 62, 65}, 63, 2);
+    b.block("fra_fu", kNoIndex, "lbl_ft", 66, 0, 70, "曲げ、せん断",
+            {{"M", "(kN・m)", "lbl_a4", 0, false, 56},
+             {"d", "(cm)", "lbl_a4", 1, false, 56},
+             {"S", "(kN/m)", "lbl_a4", 2, false, 56},
+             {"Asn", "(cm2)", "lbl_a4", 3, false, 56},
+             {"ピッチ", "(cm)", "lbl_a4", 4, false, 56},
+             {"As", "(cm2)", "lbl_a4", 5, false, 56},
+             {"J", "", "lbl_a4", 6, false, 56},
+             {"σs", "(N/mm2)", "lbl_a4", 7, false, 56},
+             {"σc", "(N/mm2)", "lbl_a4", 8, false, 56},
+             {"τ", "(N/mm2)", "lbl_a4", 9, false, 56}});
+    b.block("fra_fu", kNoIndex, "lbl_ft", 87, 0, 142, "せん断補強筋",
+            {{"Ab", "(cm2)", "lbl_a4", 10}, {"As", "(cm2)", "lbl_a4", 11}});
+    b.block("fra_fu", kNoIndex, "lbl_ft", 92, 132, 142, "許容応力度",
+            {{"σsa", "(N/mm2)", "lbl_a", 14},
+             {"σca", "(N/mm2)", "lbl_a", 13},
+             {"τa", "(N/mm2)", "lbl_a", 15}},
+            Look::CaptionLight);
 
     // The footing, limit-state method.
-    footingTable("fra_fug", "lbl_5", {18, 19, 20, 21}, 22, 0);
-    add("LblFH", 0, K::Label, "fra_fug", kNoIndex, pxRect(320, 4, 40, 18), "γiVd ", Look::Plain,
-        true);
-    add("LblFH", 1, K::Label, "fra_fug", kNoIndex, pxRect(320, 22, 40, 18), "Vcd");
-    add("LblFH", 2, K::Label, "fra_fug", kNoIndex, pxRect(362, 13, 96, 18), "：補強筋なし");
-    add("LblFH", 3, K::Label, "fra_fug", kNoIndex, pxRect(470, 4, 40, 18), "γiVd ", Look::Plain,
-        true);
-    add("LblFH", 4, K::Label, "fra_fug", kNoIndex, pxRect(470, 22, 40, 18), "Vyd");
-    add("LblFH", 5, K::Label, "fra_fug", kNoIndex, pxRect(512, 13, 96, 18), "：補強筋あり");
+    b.footingTable("fra_fug", "lbl_5", {18, 19, 20, 21}, 22, 0);
+    b.add("LblFH", 0, K::Label, "fra_fug", kNoIndex, pxRect(320, 4, 40, 18), "γiVd ", Look::Plain,
+          true);
+    b.add("LblFH", 1, K::Label, "fra_fug", kNoIndex, pxRect(320, 22, 40, 18), "Vcd");
+    b.add("LblFH", 2, K::Label, "fra_fug", kNoIndex, pxRect(362, 13, 96, 18), "：補強筋なし");
+    b.add("LblFH", 3, K::Label, "fra_fug", kNoIndex, pxRect(470, 4, 40, 18), "γiVd ", Look::Plain,
+          true);
+    b.add("LblFH", 4, K::Label, "fra_fug", kNoIndex, pxRect(470, 22, 40, 18), "Vyd");
+    b.add("LblFH", 5, K::Label, "fra_fug", kNoIndex, pxRect(512, 13, 96, 18), "：補強筋あり");
     // The ultimate shear of the ordinary and of the earthquake state: the
     // values Vyd = Vcd + Vsd, Vd, γi·Vd/Vcd and γi·Vd/Vyd.
     auto shearBlock = [&](int first, int x, const char* title, std::array<int, 4> v) {
-        block("fra_fug", kNoIndex, "lbl_ft", first, x, 70, title,
-              {{"Vyd = Vcd + Vsd", "(kN/m)", "lbl_a5", v[0], false, 180},
-               {"Vd", "(kN/m)", "lbl_a5", v[1]},
-               {"γiVd ", "Vcd", "lbl_a5", v[2], true},
-               {"γiVd ", "Vyd", "lbl_a5", v[3], true}});
+        b.block("fra_fug", kNoIndex, "lbl_ft", first, x, 70, title,
+                {{"Vyd = Vcd + Vsd", "(kN/m)", "lbl_a5", v[0], false, 180},
+                 {"Vd", "(kN/m)", "lbl_a5", v[1]},
+                 {"γiVd ", "Vcd", "lbl_a5", v[2], true},
+                 {"γiVd ", "Vyd", "lbl_a5", v[3], true}});
     };
     shearBlock(0, 0, "せん断－終局常時", {1, 0, 2, 3});
     shearBlock(27, 372, "せん断－終局地震時", {5, 4, 6, 7});
-    block("fra_fug", kNoIndex, "lbl_ft", 9, 0, 142, "せん断－使用時",
-          {{"Vd", "(kN/m)", "lbl_a5", 12},
-           {"0.7Vcd", "(kN/m)", "lbl_a5", 13},
-           {"σwd", "(N/mm2)", "lbl_a5", 14},
-           {"制限値", "(N/mm2)", "lbl_a5", 15}});
+    b.block("fra_fug", kNoIndex, "lbl_ft", 9, 0, 142, "せん断－使用時",
+            {{"Vd", "(kN/m)", "lbl_a5", 12},
+             {"0.7Vcd", "(kN/m)", "lbl_a5", 13},
+             {"σwd", "(N/mm2)", "lbl_a5", 14},
+             {"制限値", "(N/mm2)", "lbl_a5", 15}});
     // A second serviceability layout the form keeps hidden.
     for (int k = 8; k <= 11; ++k)
-        add("lbl_a5", k, K::Label, "fra_fug", kNoIndex,
-            pxRect(372 + 60 * (k - 8), 142 + 3 * kRowH, 61, kCellH), "", Look::Value);
+        b.add("lbl_a5", k, K::Label, "fra_fug", kNoIndex,
+              pxRect(372 + 60 * (k - 8), 142 + 3 * kRowH, 61, kCellH), "", Look::Value);
 
     // The reinforcement ratio and its upper limit.
-    add("Lbl", 3, K::Label, "fraPw", kNoIndex, pxRect(0, 0, 61, kCellH), "Pw", Look::Caption);
-    add("LblPw", kNoIndex, K::Label, "fraPw", kNoIndex, pxRect(0, kRowH, 61, kCellH), "",
-        Look::Value);
-    add("Lbl", 4, K::Label, "fraPw", kNoIndex, pxRect(60, 0, 61, kCellH), "Pb*0.75", Look::Caption);
-    add("LblPb75", kNoIndex, K::Label, "fraPw", kNoIndex, pxRect(60, kRowH, 61, kCellH), "",
-        Look::Value);
+    b.add("Lbl", 3, K::Label, "fraPw", kNoIndex, pxRect(0, 0, 61, kCellH), "Pw", Look::Caption);
+    b.add("LblPw", kNoIndex, K::Label, "fraPw", kNoIndex, pxRect(0, kRowH, 61, kCellH), "",
+          Look::Value);
+    b.add("Lbl", 4, K::Label, "fraPw", kNoIndex, pxRect(60, 0, 61, kCellH), "Pb*0.75",
+          Look::Caption);
+    b.add("LblPb75", kNoIndex, K::Label, "fraPw", kNoIndex, pxRect(60, kRowH, 61, kCellH), "",
+          Look::Value);
 
-    add("cmd_ok", kNoIndex, K::Button, "", kNoIndex, pxRect(582, 444, 85, 25), "ＯＫ");
-    add("Command2", kNoIndex, K::Button, "", kNoIndex, pxRect(582, 476, 85, 25), "キャンセル");
-    add("L2", kNoIndex, K::Label, "", kNoIndex, pxRect(14, 545, 380, 16),
-        "斜線太字－倍ピッチ配筋、｢*｣－使用限界状態より決定");
-    add("L1", kNoIndex, K::Label, "", kNoIndex, pxRect(400, 545, 240, 16),
-        "Ⅰ'、Ⅲ'　隅角部モーメント修正後");
-    return t;
+    b.add("cmd_ok", kNoIndex, K::Button, "", kNoIndex, pxRect(582, 444, 85, 25), "ＯＫ");
+    b.add("Command2", kNoIndex, K::Button, "", kNoIndex, pxRect(582, 476, 85, 25), "キャンセル");
+    b.add("L2", kNoIndex, K::Label, "", kNoIndex, pxRect(14, 545, 380, 16),
+          "斜線太字－倍ピッチ配筋、｢*｣－使用限界状態より決定");
+    b.add("L1", kNoIndex, K::Label, "", kNoIndex, pxRect(400, 545, 240, 16),
+          "Ⅰ'、Ⅲ'　隅角部モーメント修正後");
+}
+
+Tables makeTables() {
+    TableBuilder b;
+    addCellTables(b);
+    addFootingTables(b);
+    return std::move(b.t);
 }
 
 const Tables& tables() {
