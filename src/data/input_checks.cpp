@@ -117,8 +117,8 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.endRoom[1] = d.Sunpou(SunpouIchi::HashiChokkaku);
     v.midRoom[0] = d.Sunpou(SunpouIchi::NakaHeiko);
     v.midRoom[1] = d.Sunpou(SunpouIchi::NakaChokkaku);
-    v.rooms[0] = d.Shitsusuu(1);
-    v.rooms[1] = d.Shitsusuu(2);
+    v.rooms[0] = d.Shitsusuu(ShitsusuuIchi::Heiko);
+    v.rooms[1] = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
     v.haunch = d.Sunpou(SunpouIchi::Hanchi);
     v.wall[0] = d.HekiAtsu.Zenpeki;
     v.wall[1] = d.HekiAtsu.Kouheki;

@@ -117,35 +117,35 @@ const OptionRow kOutputOptions[] = {
     { "Tか", index, ITEM(expr), Unit::Thousandth, "0.0", 1e-6, kCmToM }
 
 const NumberRow kDimensions[] = {
-    LENGTH("Txt", 2, Hyoukou(1)),        // crown
-    LENGTH("T4", kNoIndex, Hyoukou(2)),  // caisson top
-    LENGTH("T5", kNoIndex, Hyoukou(3)),  // caisson bottom
-    LENGTH("T6", kNoIndex, Sunpou(1)),   // end room along the face line
-    LENGTH("T7", kNoIndex, Sunpou(2)),   // end room across
-    LENGTH("T8", kNoIndex, Sunpou(3)),   // central room along
-    LENGTH("T9", kNoIndex, Sunpou(4)),   // central room across
-    LENGTH("T10", kNoIndex, Sunpou(5)),  // haunch
+    LENGTH("Txt", 2, Hyoukou(HyoukouIchi::Tenba)),              // crown
+    LENGTH("T4", kNoIndex, Hyoukou(HyoukouIchi::Joutan)),       // caisson top
+    LENGTH("T5", kNoIndex, Hyoukou(HyoukouIchi::Katan)),        // caisson bottom
+    LENGTH("T6", kNoIndex, Sunpou(SunpouIchi::HashiHeiko)),     // end room along the face line
+    LENGTH("T7", kNoIndex, Sunpou(SunpouIchi::HashiChokkaku)),  // end room across
+    LENGTH("T8", kNoIndex, Sunpou(SunpouIchi::NakaHeiko)),      // central room along
+    LENGTH("T9", kNoIndex, Sunpou(SunpouIchi::NakaChokkaku)),   // central room across
+    LENGTH("T10", kNoIndex, Sunpou(SunpouIchi::Hanchi)),        // haunch
     LENGTH("T11", 0, HekiAtsu.Zenpeki),
     LENGTH("T11", 1, HekiAtsu.Kouheki),
     LENGTH("T11", 2, HekiAtsu.Sokuheki),
-    LENGTH("T12", kNoIndex, Sunpou(12)),  // partition wall
-    LENGTH("T13", kNoIndex, Sunpou(13)),  // bottom slab
-    COVER(0, Sunpou(14)),                 // side wall, outer face
-    COVER(1, Sunpou(15)),                 // side wall, inner face
-    COVER(2, Sunpou(16)),                 // bottom slab, lower face
-    COVER(3, Sunpou(17)),                 // bottom slab, upper face
+    LENGTH("T12", kNoIndex, Sunpou(SunpouIchi::Kakuheki)),  // partition wall
+    LENGTH("T13", kNoIndex, Sunpou(SunpouIchi::Teiban)),    // bottom slab
+    COVER(0, Sunpou(SunpouIchi::KaburiSotoSokuheki)),       // side wall, outer face
+    COVER(1, Sunpou(SunpouIchi::KaburiUchiSokuheki)),       // side wall, inner face
+    COVER(2, Sunpou(SunpouIchi::KaburiShitaTeiban)),        // bottom slab, lower face
+    COVER(3, Sunpou(SunpouIchi::KaburiUeTeiban)),           // bottom slab, upper face
     COVER(4, FootingData(0).KaburiShita),
     COVER(5, FootingData(0).KaburiUe),
-    LENGTH("T71", kNoIndex, Sunpou(18)),  // filling sand
-    LENGTH("T72", kNoIndex, Sunpou(19)),  // lid
-    LENGTH("T70", kNoIndex, Sunpou(20)),  // ballast 1
-    LENGTH("T74", kNoIndex, Sunpou(38)),  // ballast 2
-    LENGTH("T73", kNoIndex, Sunpou(36)),  // friction mat
+    LENGTH("T71", kNoIndex, Sunpou(SunpouIchi::Chuuzume)),  // filling sand
+    LENGTH("T72", kNoIndex, Sunpou(SunpouIchi::Futa)),      // lid
+    LENGTH("T70", kNoIndex, Sunpou(SunpouIchi::Ballast1)),  // ballast 1
+    LENGTH("T74", kNoIndex, Sunpou(SunpouIchi::Ballast2)),  // ballast 2
+    LENGTH("T73", kNoIndex, Sunpou(SunpouIchi::Mat)),       // friction mat
 };
 
 const ListRow kRooms[] = {
-    {"cbo_T1", kNoIndex, ITEM(Shitsusuu(1)), ListRow::By::Text},
-    {"cbo_T2", kNoIndex, ITEM(Shitsusuu(2)), ListRow::By::Text},
+    {"cbo_T1", kNoIndex, ITEM(Shitsusuu(ShitsusuuIchi::Heiko)), ListRow::By::Text},
+    {"cbo_T2", kNoIndex, ITEM(Shitsusuu(ShitsusuuIchi::Chokkaku)), ListRow::By::Text},
     {"Cbo_F", kNoIndex, ITEM(FootingData(0).Kbn), ListRow::By::Index},
 };
 
@@ -185,8 +185,12 @@ const NumberRow kUnitWeights[] = {
 
 // R.W.L, arbitrary tide, H.W.L, L.W.L, internal water level, draught.
 const NumberRow kLevels[] = {
-    LENGTH("TH1", 10, Hyoukou(10)), LENGTH("TH1", 11, Hyoukou(11)), LENGTH("TH1", 12, Hyoukou(12)),
-    LENGTH("TH1", 13, Hyoukou(13)), LENGTH("TH1", 14, Hyoukou(14)), LENGTH("TH1", 15, Hyoukou(15)),
+    LENGTH("TH1", 10, Hyoukou(HyoukouIchi::RWL)),
+    LENGTH("TH1", 11, Hyoukou(HyoukouIchi::NiniChoui)),
+    LENGTH("TH1", 12, Hyoukou(HyoukouIchi::HWL)),
+    LENGTH("TH1", 13, Hyoukou(HyoukouIchi::LWL)),
+    LENGTH("TH1", 14, Hyoukou(HyoukouIchi::NaibuSuii)),
+    LENGTH("TH1", 15, Hyoukou(HyoukouIchi::Kissui)),
 };
 const TextRow kTideName[] = {{"txtNName", kNoIndex, ITEM(KihonJouken.NiniChouiName)}};
 
