@@ -333,8 +333,6 @@ TEST_F(InputBindingTest, ABreakwaterHeadSampleOpensOntoTheFatiguePages) {
     openByMenu(sample("breakwater_head"));
     const data::DesignData& dd = window->data();
     ASSERT_TRUE(enabled("mnuInput", 6));
-    // The head-direction tabs follow the caisson-kind option.
-    select("O函", dd.Teitou);
     menu(6);
     QTabWidget* st6 = pageSet("ST6");
     ASSERT_TRUE(st6->isTabEnabled(3));
