@@ -1,0 +1,135 @@
+// The main window as the engineer uses it with a bundled sample: it opens
+// the file, shows its values on every page set, calculates, and saves a
+// file byte for byte the same as the one opened (a file of version 42).
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "data/number_text.h"
+#include "input_binding_fixture.h"
+#include "ui/binding/binding_rules.h"
+
+namespace zuv::ui::binding::test {
+namespace {
+
+namespace fs = std::filesystem;
+using main::GetMode;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The first line where two files differ, with its number; "" when none.
+std::string firstDifferentLine(const std::string& a, const std::string& b) {
+    std::size_t line = 1, start = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] != b[i])
+            return std::to_string(line) + ": " + a.substr(start, a.find('\r', i) - start) + " / " +
+                   b.substr(start, b.find('\r', i) - start);
+        if (a[i] == '\n') ++line, start = i + 1;
+    }
+    return a.size() == b.size() ? "" : "the lengths differ";
+}
+
+std::string masked(double v, const char* mask) { return data::Format(v, mask); }
+
+class SampleInTheWindow : public InputBindingTest,
+                          public ::testing::WithParamInterface<std::string> {
+  protected:
+    std::string text(const char* name, int index = kNoIndex) {
+        return input_pages::CaptionOf(get(name, index)).toStdString();
+    }
+    // Grabs every tab of every page set offered; with ZUV_SCREENSHOT_DIR
+    // set the pictures are kept there to be looked at.
+    void grabPages() {
+        const std::pair<int, const char*> sets[] = {
+            {1, "ST1"}, {2, "ST2"}, {3, "ST3"}, {5, "ST4"}, {6, "ST6"}};
+        const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+        for (const auto& [menuIndex, name] : sets) {
+            if (!window->menuItem("mnuInput", menuIndex)->isEnabled()) continue;
+            menu(menuIndex);
+            QTabWidget* tabs = pageSet(name);
+            for (int k = 0; k < tabs->count(); ++k) {
+                if (!tabs->isTabEnabled(k)) continue;
+                tabs->setCurrentIndex(k);
+                QApplication::processEvents();
+                const QPixmap picture = window->grab();
+                EXPECT_FALSE(picture.isNull());
+                if (!dir.isEmpty())
+                    picture.save(
+                        QStringLiteral("%1/bound_%2_%3_%4.png")
+                            .arg(QString::fromUtf8(dir), QString::fromStdString(GetParam()), name)
+                            .arg(k));
+            }
+        }
+        menu(1);
+    }
+};
+
+TEST_P(SampleInTheWindow, OpensShowsCalculatesAndSavesTheSameFile) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample(GetParam());
+    ASSERT_EQ(bytesOf(file).substr(0, 4), "42\r\n");
+    // The file as this program writes it: the reader settles a few codes of
+    // the bundled file (a spare option 0 becomes its default 2), so the
+    // sample is first read and written once without a window.
+    auto read = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*read, file, quiet));
+    data::Write_DataFile(*read, {});
+    const std::string original = bytesOf(file);
+    openByMenu(file);
+
+    // Every page set shows the file's values in its masks.
+    EXPECT_EQ(text("Txt", 0), read->GyoumuMei);                                     // ST1
+    EXPECT_EQ(text("TH1", 13), masked(read->Hyoukou(13), "0.000"));                 // ST1 L.W.L
+    EXPECT_EQ(text("T単重", 1), masked(read->KihonJouken.TaniJuuryou(1), "0.00"));  // ST1
+    EXPECT_EQ(text("T4"), masked(read->Hyoukou(2), "0.000"));                       // ST2
+    EXPECT_EQ(text("T13"), masked(read->Sunpou(13), "0.000"));                      // ST2
+    EXPECT_EQ(text("Tか", 0), masked(read->Sunpou(14) * 100, "0.0"));               // ST2, cm
+    EXPECT_EQ(text("T揚", 1), masked(read->Youatsu(1, 0), "0.000"));                // ST3
+    EXPECT_EQ(text("txt_ks1", 7), masked(read->KouzouKeisuu.Syuukyoku, "0.00"));    // ST4
+    EXPECT_EQ(text("l_bk", 0), masked(read->AnzenKeisuuB.JojiTeiban_Jijuu, "0.0"));
+    EXPECT_EQ(text("l_bk", 1), "(" + masked(read->AnzenKeisuuB.JojiTeiban_JijuuS, "0.0") + ")");
+    if (read->SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
+        read->Kouzou == data::KouzouKbn::Bouhatei)
+        EXPECT_EQ(ReadNumber(QString::fromStdString(text("HiT", 0))),
+                  read->NamiHirou(0).Ti(1, 0));  // ST6, cycles of the largest wave
+    grabPages();
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+
+    // A limit-state breakwater ends with the fatigue summary, a modal
+    // dialog: it is closed as the engineer closes it.
+    bool calculating = true;
+    QString summary;
+    std::function<void()> closeSummary = [&] {
+        if (!calculating) return;
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            summary = w->windowTitle();
+            w->close();
+        }
+        QTimer::singleShot(10, closeSummary);
+    };
+    QTimer::singleShot(0, closeSummary);
+    window->mnuKeiChou_Click(1);
+    calculating = false;
+    const bool fatigue = read->SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
+                         read->Kouzou == data::KouzouKbn::Bouhatei;
+    EXPECT_EQ(summary.toStdString(), fatigue ? "疲労強度の照査" : "");
+    EXPECT_EQ(window->data().KeisanZumiFlag, 1) << prompt.asked.back().text;
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+
+    ASSERT_TRUE(window->save_data_Click());
+    EXPECT_EQ(firstDifferentLine(bytesOf(file), original), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleInTheWindow,
+                         ::testing::Values("quay_wall", "breakwater", "breakwater_head",
+                                           "breakwater_h11"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace zuv::ui::binding::test
