@@ -49,6 +49,13 @@ TEST_F(RebarPageSwitches, TheThresholdRowAndTheSlabFramesAreTheRebarPagesOwn) {
         EXPECT_EQ(controls().find(name), nullptr) << name;
 }
 
+TEST_F(RebarPageSwitches, TheRoomNoteFollowsTheStructureFromTheStart) {
+    // The page is built after the structure switch has run: the note names
+    // room A for the structure shown, before any option is clicked.
+    const bool quay = controls().as<QAbstractButton>("O係防", 1)->isChecked();
+    EXPECT_EQ(caption("Lbl", 10), quay ? "※海側の室をＡ室とする" : "※港外側の室をＡ室とする");
+}
+
 TEST_F(RebarPageSwitches, TheInputOptionsSwitchTheRebarPage) {
     const std::pair<const char*, int> threshold[] = {
         {"Lbl", 271}, {"txtしきい値", kNoIndex}, {"cmdSikiiTi", kNoIndex}, {"Lbl", 36}};

@@ -809,6 +809,14 @@ void OS_Click(MainContext& c, int index) {
         ifPresent(c, name, index2, [genkai](QWidget* w) { w->setVisible(genkai); });
 }
 
+void ShowRoomANote(MainContext& c) {
+    const bool quay = selected(c, "O係防", 1);
+    ifPresent(c, "Lbl", 10, [quay](QWidget* w) {
+        SetCaption(w, quay ? QStringLiteral("※海側の室をＡ室とする")
+                           : QStringLiteral("※港外側の室をＡ室とする"));
+    });
+}
+
 void OKeibou_Click(MainContext& c, int index) {
     const bool quay = index == 1;
     show(c, "Lbl", 11, quay);
@@ -817,10 +825,7 @@ void OKeibou_Click(MainContext& c, int index) {
     show(c, "TH1", 12, !quay);
     SetCaption(c.controls.get("Label200"),
                quay ? QStringLiteral("R.W.L") : QStringLiteral("H.W.L"));
-    ifPresent(c, "Lbl", 10, [quay](QWidget* w) {
-        SetCaption(w, quay ? QStringLiteral("※海側の室をＡ室とする")
-                           : QStringLiteral("※港外側の室をＡ室とする"));
-    });
+    ShowRoomANote(c);
     c.commands.setPageCommandEnabled(6, !quay && selected(c, "OS", 1));
     show(c, "Lbl", 12, !quay);
     show(c, "Lbl", 210, !quay);

@@ -23,6 +23,10 @@ void OS_Click(MainContext& c, int index);
 void OKeibou_Click(MainContext& c, int index);  // O係防
 void OKan_Click(MainContext& c, int index);     // O函
 void OShihou_Click(MainContext& c, int index);  // O示方
+// The rebar-edit page's note Lbl(10) on which room is room A, for a quay wall
+// or a breakwater; refreshed by OKeibou_Click and set once when that page is
+// built after the switches have run.
+void ShowRoomANote(MainContext& c);
 
 // Body dimensions: the tab change of ST2 from tab `previousTab`; the overall
 // width of the bottom slab along (0) or across (1) the face line from the

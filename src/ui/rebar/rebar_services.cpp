@@ -5,6 +5,7 @@
 
 #include "design/rebar_rules/rule_haikin.h"
 #include "ui/dialogs/option_dialogs.h"
+#include "ui/input_pages/pages.h"
 #include "ui/rebar/bar_editor_dialog.h"
 #include "ui/rebar/fatigue_summary.h"
 
@@ -27,6 +28,9 @@ void RebarPageServices::afterBuild(main::MainContext& c) {
             barEditor(c);
     };
     page_ = new RebarEditPage(c.d, c.prompt, st5, c.controls, std::move(host));
+    // The structure switch ran before this page existed: its note follows
+    // the structure shown now.
+    if (c.controls.find("O係防", 1)) input_pages::ShowRoomANote(c);
 }
 
 std::pair<int, int> RebarPageServices::barLimits(const main::MainContext& c) const {
