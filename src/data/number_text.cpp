@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -53,6 +54,75 @@ std::string roundedDigits(double value, int decimals) {
     if (nz == std::string::npos) return "0";
     kept.erase(0, nz);
     return kept;
+}
+
+// The most digits the rounded magnitude of shortFixed may have.
+constexpr long kShortDigits = 40;
+
+// The text of formatFixed(value, decimals) written into `out` (room for
+// kShortDigits + 4 characters) without building strings, when the rounded
+// magnitude has at most kShortDigits digits and decimals is at most that;
+// otherwise 0 and nothing written. The same rule as roundedDigits: the 15
+// significant digits rounded half away from zero at the last decimal.
+std::size_t shortFixed(double value, int decimals, char* out) {
+    if (!std::isfinite(value))
+        throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
+                                "オーバーフローしました: 有限でない数値は書けません");
+    const zuv::Significant15 s = zuv::significant15(std::fabs(value));
+    const long k = static_cast<long>(s.exp10) + 1 + decimals;  // digits kept
+    if (k > kShortDigits || decimals > kShortDigits) return 0;
+    char kept[kShortDigits + 1];
+    char* d = kept + 1;  // kept[0] takes a carry out of the first digit
+    std::size_t n = 1;
+    if (k <= 0) {
+        // Every digit lies below the last printed decimal; only k = 0 can
+        // round up (to one unit of the last decimal).
+        d[0] = (k == 0 && s.digits[0] >= '5') ? '1' : '0';
+    } else if (k >= 15) {
+        n = static_cast<std::size_t>(k);
+        std::memcpy(d, s.digits, 15);
+        std::memset(d + 15, '0', n - 15);
+    } else {
+        n = static_cast<std::size_t>(k);
+        std::memcpy(d, s.digits, n);
+        if (s.digits[n] >= '5') {
+            long i = k - 1;
+            while (i >= 0 && d[i] == '9') d[i--] = '0';
+            if (i < 0) {
+                *--d = '1';
+                ++n;
+            } else {
+                ++d[i];
+            }
+        }
+    }
+    while (n > 1 && d[0] == '0') {
+        ++d;
+        --n;
+    }
+    const auto dec = static_cast<std::size_t>(decimals);
+    char* p = out;
+    if (value < 0 && !(n == 1 && d[0] == '0')) *p++ = '-';  // zero has no sign
+    if (n <= dec) {
+        // Below one: "0." and the digits behind leading zeros.
+        *p++ = '0';
+        if (dec > 0) {
+            *p++ = '.';
+            std::memset(p, '0', dec - n);
+            p += dec - n;
+            std::memcpy(p, d, n);
+            p += n;
+        }
+    } else {
+        std::memcpy(p, d, n - dec);
+        p += n - dec;
+        if (dec > 0) {
+            *p++ = '.';
+            std::memcpy(p, d + n - dec, dec);
+            p += dec;
+        }
+    }
+    return static_cast<std::size_t>(p - out);
 }
 
 // Splits rounded digits into integer and fraction texts (fraction of
@@ -222,6 +292,8 @@ std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero
 
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
+    char text[kShortDigits + 8];
+    if (const std::size_t n = shortFixed(value, decimals, text); n > 0) return std::string(text, n);
     const std::string digits = roundedDigits(value, decimals);
     const auto n = digits.size();
     const auto dec = static_cast<std::size_t>(decimals);
@@ -284,6 +356,16 @@ std::string Format(double value, std::string_view mask) {
 
 std::string FormatKeta(int width, int decimals, double value) {
     int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+    char text[kShortDigits + 8];
+    if (const std::size_t n = shortFixed(value, d, text); n > 0) {
+        const std::size_t pad =
+            width > static_cast<int>(n) ? static_cast<std::size_t>(width) - n : 0;
+        std::string s;
+        s.reserve(pad + n);
+        s.append(pad, ' ');
+        s.append(text, n);
+        return s;
+    }
     std::string s = formatFixed(value, d);
     int len = static_cast<int>(s.size());
     if (width < len) return s;

@@ -41,6 +41,8 @@ int16_t checkedInt16(long long v);
 // did: mantissa, "E", sign, at least two exponent digits ("1E-05",
 // "1.5E+16"). 0 is "0".
 std::string generalNumber(double v);
+// The same text appended to `out`.
+void appendGeneralNumber(std::string& out, double v);
 
 // The number form of unformatted report output (Print #): a blank in place
 // of the sign of a non-negative value (or "-"), the general number text and

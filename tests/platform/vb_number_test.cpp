@@ -98,6 +98,35 @@ TEST(CInt, OutOfRangeIsOverflow) {
     }
 }
 
+TEST(CInt, EveryHalfAndItsNeighboursOverTheWholeRange) {
+    // n + 0.5 goes to whichever of n and n + 1 is even; the doubles just
+    // below and above it go to n and n + 1; the whole numbers stay.
+    for (int n = -32768; n < 32767; ++n) {
+        const double half = n + 0.5;
+        const int even = (n % 2 == 0) ? n : n + 1;
+        ASSERT_EQ(CInt(half), even) << half;
+        ASSERT_EQ(CInt(std::nextafter(half, -1e9)), n) << half;
+        ASSERT_EQ(CInt(std::nextafter(half, 1e9)), n + 1) << half;
+        ASSERT_EQ(CInt(static_cast<double>(n)), n);
+    }
+    EXPECT_EQ(CInt(-0.0), 0);
+    EXPECT_EQ(CInt(-0.5), 0);
+    EXPECT_EQ(CInt(std::nextafter(-0.5, -1.0)), -1);
+}
+
+TEST(CLng, HalvesNearTheEndsOfItsRangeAndBeyond) {
+    EXPECT_EQ(CLng(2147483646.5), 2147483646);
+    EXPECT_EQ(CLng(2147483645.5), 2147483646);
+    EXPECT_EQ(CLng(-2147483647.5), -2147483648);
+    EXPECT_EQ(CLng(-2147483646.5), -2147483646);
+    EXPECT_EQ(CLng(std::nextafter(2147483647.5, 0.0)), 2147483647);
+    // 2147483647.5 rounds to the even 2147483648, one past the largest Long;
+    // far beyond the range (2^51 and more) is an overflow too, whatever sign.
+    for (double v : {2147483647.5, -2147483648.5000005, 0x1p51 + 1.0, -0x1p51, 0x1p52 + 0.5 * 2,
+                     1e300, -1e300, static_cast<double>(INFINITY)})
+        EXPECT_THROW(CLng(v), RuntimeError) << v;
+}
+
 TEST(CLng, RangeAndHalves) {
     EXPECT_EQ(CLng(100000.5), 100000);
     EXPECT_EQ(CLng(100001.5), 100002);

@@ -50,6 +50,12 @@ ZuTen Cal_MojiIchi(ZuTen p, int s, std::string_view text, bool vertical, MojiIch
 ZuTen Cal_Kaiten(ZuTen p, int a, int b, int c, int d, double phi) {
     const double dx = static_cast<double>(p.x) - a;
     const double dy = static_cast<double>(p.y) - b;
+    // A quarter turn of whole numbers gives whole numbers: the formula below
+    // lands within far less than 1e-6 of them (r < 1e5, the angle off by
+    // about 1e-15), so its rounding is the exact turn, taken here directly.
+    if (phi == 0.0) return {CInt(dx + c), CInt(dy + d)};
+    if (phi == 90.0) return {CInt(-dy + c), CInt(dx + d)};
+    if (phi == -90.0) return {CInt(dy + c), CInt(-dx + d)};
     const double r = std::sqrt(dx * dx + dy * dy);
     const double psi = std::atan2(dy, dx) + phi * 3.14159265358979 / 180.0;
     return {CInt(r * std::cos(psi) + c), CInt(r * std::sin(psi) + d)};
