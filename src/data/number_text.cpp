@@ -355,22 +355,25 @@ std::string Format(double value, std::string_view mask) {
 }
 
 std::string FormatKeta(int width, int decimals, double value) {
-    int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
-    char text[kShortDigits + 8];
-    if (const std::size_t n = shortFixed(value, d, text); n > 0) {
-        const std::size_t pad =
-            width > static_cast<int>(n) ? static_cast<std::size_t>(width) - n : 0;
-        std::string s;
-        s.reserve(pad + n);
-        s.append(pad, ' ');
-        s.append(text, n);
-        return s;
-    }
-    std::string s = formatFixed(value, d);
-    int len = static_cast<int>(s.size());
-    if (width < len) return s;
-    s.insert(0, static_cast<std::size_t>(width - len), ' ');
+    std::string s;
+    appendFormatKeta(s, width, decimals, value);
     return s;
+}
+
+void appendFormatKeta(std::string& out, int width, int decimals, double value) {
+    const int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+    char text[kShortDigits + 8];
+    std::string longer;
+    std::string_view t;
+    if (const std::size_t n = shortFixed(value, d, text); n > 0) {
+        t = std::string_view(text, n);
+    } else {
+        longer = formatFixed(value, d);
+        t = longer;
+    }
+    if (width > static_cast<int>(t.size()))
+        out.append(static_cast<std::size_t>(width) - t.size(), ' ');
+    out += t;
 }
 
 std::string FormatKetaKakko(int width, int decimals, double value) {

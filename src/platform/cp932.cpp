@@ -88,7 +88,22 @@ std::size_t asciiRunEnd(std::string_view s, std::size_t from) {
     return i;
 }
 
-bool isAscii(std::string_view s) { return asciiRunEnd(s, 0) == s.size(); }
+bool isAscii(std::string_view s) {
+    const auto highBits = [&](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + at, 8);
+        return w & 0x8080808080808080ull;
+    };
+    if (s.size() < 8) {
+        for (const char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    }
+    // Eight bytes at a time, the last eight (overlapping) for the rest.
+    for (std::size_t i = 0; i + 8 <= s.size(); i += 8)
+        if (highBits(i)) return false;
+    return highBits(s.size() - 8) == 0;
+}
 
 // The code page 932 form of each character of the Basic Multilingual Plane
 // met so far on this thread, so that a report of many lines converts each
@@ -169,7 +184,12 @@ bool appendKnownForms(std::string& out, std::string_view utf8) {
 
 }  // namespace
 
-void appendCp932(std::string& out, std::string_view utf8, std::string_view where) {
+namespace {
+
+// appendCp932 for a text with a byte beyond ASCII, kept apart so that the
+// plain ASCII texts that most calls write take a short way.
+[[gnu::noinline]] void appendConverted(std::string& out, std::string_view utf8,
+                                       std::string_view where) {
     const std::size_t start = out.size();
     if (appendKnownForms(out, utf8)) return;
     out.resize(start);
@@ -182,6 +202,16 @@ void appendCp932(std::string& out, std::string_view utf8, std::string_view where
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     out += converted;
+}
+
+}  // namespace
+
+void appendCp932(std::string& out, std::string_view utf8, std::string_view where) {
+    if (isAscii(utf8)) {
+        out.append(utf8);
+        return;
+    }
+    appendConverted(out, utf8, where);
 }
 
 std::string toCp932(std::string_view utf8, std::string_view where) {
@@ -207,7 +237,8 @@ std::string fromCp932(std::string_view cp932, std::string_view where) {
 std::size_t cp932Length(std::string_view utf8) {
     // ASCII is one byte in both; only convert when something else is present.
     if (isAscii(utf8)) return utf8.size();
-    std::string bytes;
+    thread_local std::string bytes;  // its room kept from call to call
+    bytes.clear();
     appendCp932(bytes, utf8);
     return bytes.size();
 }

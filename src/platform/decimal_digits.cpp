@@ -92,6 +92,21 @@ constexpr std::uint64_t kPow10[20] = {1ull,
                                       1000000000000000000ull,
                                       10000000000000000000ull};
 
+// The 15 decimal digits of n (10^14 <= n < 10^15), two at a time.
+void writeFifteen(char* out, std::uint64_t n) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int i = 13; i >= 1; i -= 2) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        out[i] = kPairs[pair];
+        out[i + 1] = kPairs[pair + 1];
+    }
+    out[0] = static_cast<char>('0' + n);
+}
+
 // The 15 digits of a magnitude from 1e-4 up to 1e15 by whole-number
 // arithmetic, exact: the double is m·2^-s (m of 53 bits, 3 <= s <= 69), so
 // m·10^k for k = 14 - exp10 <= 19 fits 117 bits, and its whole part above s
@@ -124,7 +139,7 @@ bool wholeNumberDigits(double magnitude, Significant15& r) {
         n = kPow10[14];
         ++exp10;
     }
-    std::to_chars(r.digits, r.digits + 15, n);
+    writeFifteen(r.digits, n);
     r.exp10 = exp10;
     return true;
 }

@@ -61,21 +61,30 @@ double parseClean(const std::string& s, std::string_view original) {
 // Scans the leading number of `text` with blanks removed. Returns the clean
 // text and, through `complete`, whether the whole text was consumed.
 std::string scanNumber(std::string_view text, bool& complete, bool& anyDigit) {
-    std::string compact;
-    for (char c : text)
-        if (!isBlank(c)) compact.push_back(c);
-    std::string out;
     std::size_t i = 0;
+    // The next character that is not a blank ('\0' at the end), i moved to it.
+    const auto next = [&]() -> char {
+        while (i < text.size() && isBlank(text[i])) ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+    std::string out;
     anyDigit = false;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) out.push_back(compact[i++]);
-    while (i < compact.size() && isDigit(compact[i])) {
-        out.push_back(compact[i++]);
+    char c = next();
+    if (c == '+' || c == '-') {
+        out.push_back(c);
+        ++i;
+    }
+    for (c = next(); isDigit(c); c = next()) {
+        out.push_back(c);
+        ++i;
         anyDigit = true;
     }
-    if (i < compact.size() && compact[i] == '.') {
-        out.push_back(compact[i++]);
-        while (i < compact.size() && isDigit(compact[i])) {
-            out.push_back(compact[i++]);
+    if (c == '.') {
+        out.push_back(c);
+        ++i;
+        for (c = next(); isDigit(c); c = next()) {
+            out.push_back(c);
+            ++i;
             anyDigit = true;
         }
     }
@@ -83,24 +92,29 @@ std::string scanNumber(std::string_view text, bool& complete, bool& anyDigit) {
         complete = false;
         return {};
     }
-    if (i < compact.size() &&
-        (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string exp = "e";
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
-            exp.push_back(compact[j++]);
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        const std::size_t at = i;
+        const std::size_t mantissa = out.size();
+        ++i;
+        out.push_back('e');
+        if (const char sign = next(); sign == '+' || sign == '-') {
+            out.push_back(sign);
+            ++i;
+        }
         bool expDigit = false;
-        while (j < compact.size() && isDigit(compact[j])) {
-            exp.push_back(compact[j++]);
+        for (c = next(); isDigit(c); c = next()) {
+            out.push_back(c);
+            ++i;
             expDigit = true;
         }
-        if (expDigit) {
-            out += exp;
-            i = j;
+        if (!expDigit) {
+            out.resize(mantissa);
+            i = at;
         }
     }
     // "1." and "-.5" are fine for from_chars only with a digit on both sides.
-    complete = i == compact.size();
+    next();
+    complete = i == text.size();
     return out;
 }
 

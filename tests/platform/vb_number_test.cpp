@@ -61,6 +61,36 @@ TEST(Val, MagnitudeBeyondDoubleIsOverflowAndTinyIsZero) {
     EXPECT_EQ(Val("1E-400"), 0.0);
 }
 
+// Blanks anywhere are dropped before the number is read; an exponent mark
+// without digits is not part of the number (Val stops before it, and the
+// text is then not wholly numeric).
+TEST(Val, BlanksAnywhereAndExponentsWithoutDigits) {
+    const struct {
+        const char* text;
+        double val;
+        bool numeric;
+    } rows[] = {
+        {"1 2", 12.0, false},
+        {" - 1 . 5 e 2 ", -150.0, false},
+        {"1E", 1.0, false},
+        {"1e+", 1.0, false},
+        {"1.5E+x", 1.5, false},
+        {"   ", 0.0, false},
+        {".e5", 0.0, false},
+        {"1D2", 100.0, true},
+        {"+.5", 0.5, true},
+        {"1e 0 1", 10.0, false},
+        {"\t-2.5E-1\r\n", -0.25, true},
+        {"12345678901234567890", 12345678901234567890.0, true},
+        {"7kN", 7.0, false},
+        {"-", 0.0, false},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Val(r.text), r.val) << r.text;
+        EXPECT_EQ(IsNumeric(r.text), r.numeric) << r.text;
+    }
+}
+
 TEST(IsNumeric, WholeTextMustBeOneNumber) {
     EXPECT_TRUE(IsNumeric(" 1.5 "));
     EXPECT_TRUE(IsNumeric("-.5"));
