@@ -100,15 +100,30 @@ class Plan {
         ZuTen p{CInt(x), CInt(y)};
         if (mode) p = Cal_MojiIchi(p, s, t, vertical, *mode);
         const ZuTen q = turn(p);
-        fig_.Write_ZuK(q.x, q.y, data::ZuTextSizePlan(s, s, vertical ? 90 - R_ : -R_), t);
+        fig_.Write_ZuK(q.x, q.y, sizeText(s, vertical), t);
         return {p.x, p.y};
     }
 
   private:
     ZuTen turn(ZuTen p) const { return Cal_Kaiten(p, 0, 0, X0_, Y0_, R_); }
+    // The size and angle of a text; a plan writes thousands of texts in a
+    // few sizes, so the last one of each direction is kept.
+    const std::string& sizeText(int s, bool vertical) {
+        SizeText& kept = sizeTexts_[vertical ? 1 : 0];
+        if (kept.size != s || kept.text.empty()) {
+            kept.size = s;
+            kept.text = data::ZuTextSizePlan(s, s, vertical ? 90 - R_ : -R_);
+        }
+        return kept.text;
+    }
+    struct SizeText {
+        int size = 0;
+        std::string text;
+    };
     FigureFile& fig_;
     double R_;
     int X0_, Y0_;
+    std::array<SizeText, 2> sizeTexts_;
 };
 
 std::string momentLineLabel(int i) {
