@@ -418,7 +418,7 @@ std::string Format_Fugou(double value, std::string_view mask) {
 
 std::string Format_Fugou(std::string_view text, std::string_view mask) {
     // A text that holds a number is formatted as that number.
-    if (zuv::IsNumeric(text)) return Format_Fugou(zuv::Val(text), mask);
+    if (const auto number = zuv::numericValue(text)) return Format_Fugou(*number, mask);
     std::size_t n = zuv::utf8Length(mask);
     std::size_t a = text.find_first_not_of(' ');
     if (a == std::string_view::npos) return std::string(n, ' ');

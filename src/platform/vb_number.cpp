@@ -127,7 +127,10 @@ double Val(std::string_view text) {
     return parseClean(s, text);
 }
 
-bool IsNumeric(std::string_view text) {
+namespace {
+// True when the whole text (blanks around it allowed) is one number; its
+// clean form in `clean`.
+bool wholeNumber(std::string_view text, std::string& clean) {
     // Blanks may stand around the number, not inside it.
     std::size_t a = 0, b = text.size();
     while (a < b && isBlank(text[a])) ++a;
@@ -136,8 +139,20 @@ bool IsNumeric(std::string_view text) {
     for (char c : core)
         if (isBlank(c)) return false;
     bool complete = false, anyDigit = false;
-    scanNumber(core, complete, anyDigit);
+    clean = scanNumber(core, complete, anyDigit);
     return anyDigit && complete;
+}
+}  // namespace
+
+bool IsNumeric(std::string_view text) {
+    std::string clean;
+    return wholeNumber(text, clean);
+}
+
+std::optional<double> numericValue(std::string_view text) {
+    std::string clean;
+    if (!wholeNumber(text, clean)) return std::nullopt;
+    return parseClean(clean, text);
 }
 
 namespace {

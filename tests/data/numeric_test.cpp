@@ -1,6 +1,7 @@
 #include "data/numeric.h"
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,21 @@ TEST(CalErf, WithinOneBillionthOfTheErrorFunctionUpToSix) {
     for (int i = 0; i <= 6000; ++i) {
         const double x = i * 0.001;
         ASSERT_NEAR(Cal_Erf(x), std::erf(x), 1e-9) << x;
+    }
+}
+
+// Closer still: within a tenth of the band the memo trusts around the
+// library's erf, on a grid four times finer than above and at random points.
+TEST(CalErf, WithinATenthOfTheMemosBandUpToSix) {
+    for (int i = 0; i <= 24000; ++i) {
+        const double x = i * 0.00025;
+        ASSERT_NEAR(Cal_Erf(x), std::erf(x), ErfMemo::kLibraryBand / 10) << x;
+    }
+    std::mt19937_64 rng(6);
+    std::uniform_real_distribution<double> anywhere(0.0, 6.0);
+    for (int i = 0; i < 3000; ++i) {
+        const double x = anywhere(rng);
+        ASSERT_NEAR(Cal_Erf(x), std::erf(x), ErfMemo::kLibraryBand / 10) << x;
     }
 }
 

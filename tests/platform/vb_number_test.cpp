@@ -91,6 +91,20 @@ TEST(Val, BlanksAnywhereAndExponentsWithoutDigits) {
     }
 }
 
+// One reading gives what IsNumeric and then Val give.
+TEST(NumericValue, IsValOfAWhollyNumericTextAndNothingOtherwise) {
+    EXPECT_EQ(numericValue(" 1.5 "), 1.5);
+    EXPECT_EQ(numericValue("-.5"), -0.5);
+    EXPECT_EQ(numericValue("1E-05"), 1e-5);
+    EXPECT_EQ(numericValue("1E-400"), 0.0);
+    EXPECT_EQ(numericValue("1 2"), std::nullopt);
+    EXPECT_EQ(numericValue("1.5kN"), std::nullopt);
+    EXPECT_EQ(numericValue(""), std::nullopt);
+    EXPECT_EQ(numericValue("1E"), std::nullopt);
+    EXPECT_THROW(numericValue("1E400"), RuntimeError);  // as Val: too large
+    EXPECT_TRUE(IsNumeric("1E400"));                    // but a number all the same
+}
+
 TEST(IsNumeric, WholeTextMustBeOneNumber) {
     EXPECT_TRUE(IsNumeric(" 1.5 "));
     EXPECT_TRUE(IsNumeric("-.5"));
