@@ -75,19 +75,6 @@ namespace {
 
 // Code page 932 holds the ASCII range byte for byte (0x00 to 0x7F), as
 // UTF-8 does: such a text needs no conversion.
-// The end of the run of ASCII bytes of s that starts at `from`, eight bytes
-// at a time where it can.
-std::size_t asciiRunEnd(std::string_view s, std::size_t from) {
-    std::size_t i = from;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        if (w & 0x8080808080808080ull) break;
-    }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-    return i;
-}
-
 bool isAscii(std::string_view s) {
     const auto highBits = [&](std::size_t at) {
         std::uint64_t w;
@@ -140,45 +127,46 @@ long bmpCodePoint(std::string_view s, std::size_t i, std::size_t& n) {
     return -1;
 }
 
-// Appends the code page 932 form of `utf8` to `out`; false (out as it was
-// up to the text) when a character has none or the text is not valid UTF-8
-// in the forms above. No character takes more bytes in code page 932 than in
-// UTF-8, so room for the whole text is made once and filled in place.
-bool appendKnownForms(std::string& out, std::string_view utf8) {
-    const std::size_t start = out.size();
-    if (const std::size_t end = asciiRunEnd(utf8, 0); end == utf8.size()) {
-        out.append(utf8);
-        return true;
-    }
-    out.resize(start + utf8.size());
-    char* p = out.data() + start;
-    CharTable* table = nullptr;  // taken at the first character beyond ASCII
+// The table entry of code point cp, converted through iconv when first met;
+// 0 when code page 932 has no form of one or two bytes for it.
+[[gnu::noinline]] std::uint32_t firstMeeting(CharTable& table, long cp, std::string_view utf8) {
     std::string one;
     std::size_t bad = 0;
+    if (!encoder().convert(utf8, one, bad) || one.empty() || one.size() > 2) return 0;
+    return table[static_cast<std::size_t>(cp)] =
+               kKnown | static_cast<std::uint32_t>(one.size()) << 16 |
+               static_cast<unsigned char>(one[0]) << 8 |
+               (one.size() == 2 ? static_cast<unsigned char>(one[1]) : 0u);
+}
+
+// Appends the code page 932 form of `utf8` to `out`; false (out as it was)
+// when a character has none or the text is not valid UTF-8 in the forms
+// above. No character takes more bytes in code page 932 than in UTF-8, so a
+// short text is composed on the stack and appended whole.
+bool appendKnownForms(std::string& out, std::string_view utf8) {
+    char local[256];
+    std::string longer;
+    if (utf8.size() > sizeof local) longer.resize(utf8.size());
+    char* const begin = utf8.size() > sizeof local ? longer.data() : local;
+    char* p = begin;
+    CharTable& table = charTable();
     for (std::size_t i = 0; i < utf8.size();) {
-        if (const std::size_t end = asciiRunEnd(utf8, i); end != i) {
-            std::memcpy(p, utf8.data() + i, end - i);
-            p += end - i;
-            i = end;
+        const char c = utf8[i];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            *p++ = c;
+            ++i;
             continue;
         }
         std::size_t n = 0;
         const long cp = bmpCodePoint(utf8, i, n);
         if (cp < 0) return false;
-        if (!table) table = &charTable();
-        std::uint32_t& e = (*table)[static_cast<std::size_t>(cp)];
-        if (e == 0) {
-            if (!encoder().convert(utf8.substr(i, n), one, bad) || one.empty() || one.size() > 2)
-                return false;
-            e = kKnown | static_cast<std::uint32_t>(one.size()) << 16 |
-                static_cast<unsigned char>(one[0]) << 8 |
-                (one.size() == 2 ? static_cast<unsigned char>(one[1]) : 0u);
-        }
+        std::uint32_t e = table[static_cast<std::size_t>(cp)];
+        if (e == 0 && (e = firstMeeting(table, cp, utf8.substr(i, n))) == 0) return false;
         *p++ = static_cast<char>((e >> 8) & 0xFF);
         if (((e >> 16) & 0xFF) == 2) *p++ = static_cast<char>(e & 0xFF);
         i += n;
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    out.append(begin, static_cast<std::size_t>(p - begin));
     return true;
 }
 
