@@ -14,6 +14,7 @@
 #include "data/report_file.h"
 #include "data/room_layout.h"
 #include "design/allowable_stress/k2_figures.h"
+#include "design/allowable_stress/k2_loads.h"
 #include "design/allowable_stress/kyoyou_reports.h"
 #include "design/allowable_stress/slab_wave_loads.h"
 #include "design/allowable_stress/state_figures.h"
@@ -33,14 +34,11 @@ using data::TeibanKajuuRec;
 namespace KW = data::KajuuWorkIchi;
 namespace KTi = data::SekkeiKajuuTiIchi;
 
-double rnd(const DesignData& d, double x) {
-    return data::Cal_Marume(d, x, d.KajuuTani, data::MarumeByMethod);
-}
 std::string F(int w, int k, double v) { return data::FormatKeta(w, k, v); }
 
 // --- B. Floating state ---------------------------------------------------------
 
-void fuyuuJi(DesignData& d, ReportFile& r) {
+void fuyuuJi(ReportFile& r, const DesignData& d, const FuyuuJiKajuu& f) {
     using namespace data::codes;
     const auto& g = d.KihonJouken.TaniJuuryou;
     const int K = d.KetaKajuu;
@@ -48,30 +46,13 @@ void fuyuuJi(DesignData& d, ReportFile& r) {
     r.pageBlock("1行.pfm");
     r.heading(1, "浮遊時");
     r.block(d.MatSeisuiatsuSw == 1 ? "浮K1.pfm" : "浮K2.pfm");
-    const double dr = d.Hyoukou(HyoukouIchi::Kissui);
     const double t = d.Sunpou(SunpouIchi::Teiban);
     const double tm = d.Sunpou(SunpouIchi::Mat);
-    const double gw = g(TaniJuuryouIchi::Kaisui);
-    // Freeboard, at most 1.0 m.
-    double e = d.Hyoukou(HyoukouIchi::Joutan) - d.Hyoukou(HyoukouIchi::Katan) - dr;
-    if (!(e < 1.0)) e = 1.0;
-    d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki) = rnd(d, (e + dr - 0.5 * t - tm) * gw);
-    d.SokuhekiKajuu(1).Goukei = {0.0, d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki), "浮遊時"};
-    d.SekkeiKajuuTi(KTi::FuyuuSokuheki) = d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki);
-    d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu) =
-        d.MatSeisuiatsuSw == 1 ? rnd(d, (e + dr) * gw) : rnd(d, (e + dr - tm) * gw);
-    d.KajuuWork(KajuuWorkIchi::FuyuuJijuu) =
-        -rnd(d, g(TaniJuuryouIchi::Konkuriito) * t +
-                    g(TaniJuuryouIchi::Ballast1Fuyuu) * d.Sunpou(SunpouIchi::Ballast1) +
-                    g(TaniJuuryouIchi::Ballast2Fuyuu) * d.Sunpou(SunpouIchi::Ballast2) +
-                    g(TaniJuuryouIchi::Mat) * tm);
-    d.SekkeiKajuuTi(KTi::FuyuuTeiban) =
-        rnd(d, d.KajuuWork(KajuuWorkIchi::FuyuuJijuu) + d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu));
-    r.field("10", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki)));
-    r.field("00", F(6, 3, dr));
-    r.field("20", F(5, 3, e));
-    r.field("02", F(6, 2, gw));
-    r.field("13", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu)));
+    r.field("10", F(8, K, f.sokuheki));
+    r.field("00", F(6, 3, f.kissui));
+    r.field("20", F(5, 3, f.kangen));
+    r.field("02", F(6, 2, g(TaniJuuryouIchi::Kaisui)));
+    r.field("13", F(8, K, f.suiatsu));
     r.field("01", F(6, 3, t));
     r.field("03", F(6, 3, -t));
     r.field("04", F(6, 2, g(TaniJuuryouIchi::Konkuriito)));
@@ -79,21 +60,21 @@ void fuyuuJi(DesignData& d, ReportFile& r) {
     r.field("07", F(6, 2, g(TaniJuuryouIchi::Ballast1Fuyuu)));
     r.field("60", F(6, 3, -d.Sunpou(SunpouIchi::Ballast2)));
     r.field("61", F(6, 2, g(TaniJuuryouIchi::Ballast2Fuyuu)));
-    r.field("14", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuJijuu)));
+    r.field("14", F(8, K, f.jijuu));
     r.field("50", F(6, 3, tm));
     r.field("05", F(6, 3, -tm));
     r.field("40", F(6, 2, g(TaniJuuryouIchi::Mat)));
-    r.field("34", F(8, K, d.SekkeiKajuuTi(KTi::FuyuuTeiban)));
+    r.field("34", F(8, K, f.teiban));
     Out_ZuFuyuu(d, r, d.SekkeiHouhou);
 }
 
 // --- C. Installation state -----------------------------------------------------
 
-void suetsukeJi(DesignData& d, ReportFile& r, bool afterFuyuu) {
+void suetsukeJi(ReportFile& r, const DesignData& d, const SuetsukeJiKajuu& s, bool afterFuyuu) {
     const double gw = d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui);
     const int K = d.KetaKajuu;
     if (afterFuyuu) {
-        r.heading(1, d.SuetsukeKajuuSw == 1 ? "据付時" : "据付時(短期荷重)");
+        r.heading(1, s.chouki ? "据付時" : "据付時(短期荷重)");
         r.pageBlock("1行.pfm");
     } else {
         r.heading(0, "設計荷重");
@@ -102,14 +83,8 @@ void suetsukeJi(DesignData& d, ReportFile& r, bool afterFuyuu) {
     }
     // The partition wall between rooms whose water levels differ by 1.000 m,
     // as a long-term load (P/1.5) or a short-term one.
-    if (d.SuetsukeKajuuSw == 1) {
-        d.SekkeiKajuuTi(KTi::SuetsukeKakuheki) = rnd(d, gw / 1.5);
-        r.block("据付a.pfm");
-    } else {
-        d.SekkeiKajuuTi(KTi::SuetsukeKakuheki) = rnd(d, gw);
-        r.block("据付b.pfm");
-    }
-    r.field("02", F(8, K, d.SekkeiKajuuTi(KTi::SuetsukeKakuheki)));
+    r.block(s.chouki ? "据付a.pfm" : "据付b.pfm");
+    r.field("02", F(8, K, s.kakuheki));
     r.field("00", F(6, 2, gw));
     r.field("01", F(7, K, gw));
     Out_ZuSuetsuke(d, r, d.SekkeiHouhou);
@@ -416,8 +391,14 @@ Written Out_K2Kyo(DesignData& d, const Clock& clock) {
 
     ReportFile r(d.AppPath, "K2.pdt", "設計荷重", clock);
     const bool fuyuu = data::Chk_FuyuuAri(d) == 1;
-    if (fuyuu) fuyuuJi(d, r);
-    suetsukeJi(d, r, fuyuu);
+    if (fuyuu) {
+        const FuyuuJiKajuu f = Cal_FuyuuJi(d);
+        Set_FuyuuJi(d, f);
+        fuyuuJi(r, d, f);
+    }
+    const SuetsukeJiKajuu s = Cal_SuetsukeJi(d);
+    Set_SuetsukeJi(d, s);
+    suetsukeJi(r, d, s, fuyuu);
     naibuKajuuAll(d, r);
     if (d.Kouzou == data::KouzouKbn::Bouhatei) {
         bool headingDone = false;
