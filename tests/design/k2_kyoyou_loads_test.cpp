@@ -119,5 +119,100 @@ TEST(SuetsukeJi, PartitionWallUnderOneMetreOfWaterLongOrShortTerm) {
     }
 }
 
+// --- Inner loads of the side walls after completion -------------------------------
+
+// Standard breakwater caisson, allowable-stress method (H11), tides H.W.L and
+// L.W.L checked: the front water stands at the lower, 0.0. Internal level 1.0,
+// slab mid-plane -11.5, acting height 12.5; lid 0.5 m in air (0.5 x 24 = 12),
+// room surcharge 5 (L.W.L), no wall surcharge, K0 0.5, fill 10 kN/m3:
+//   D1 = (5 + 12) x 0.5 = 8.50, D2 = 8.5 + 10 x L x 0.5 with L the room length.
+//   S = 10.1 x 1.0 = 10.10 below the front, area 1.0 x 10.1/2 + 10.1 x 11.5 = 121.20.
+// Wall 0 (room 4.0 along it, no wave): D2 = 28.50,
+//   area (8.5 + 28.5)/2 x 4 + 28.5 x 8.5 = 74 + 242.25 = 316.25,
+//   T = 121.20 + 316.25 = 437.45, bottom 10.1 + 28.5 = 38.60,
+//   top 2 x 437.45/12.5 - 38.60 = 31.392 -> 31.39.
+// Wall 1 (room 5.0, design wave height 4.0, trough 4.0 x 0.5 = 2.0 below the
+//   front): D2 = 33.50, area (8.5 + 33.5)/2 x 5 + 33.5 x 7.5 = 356.25;
+//   S' = 10.1 x 3.0 = 30.30, area 3 x 30.3/2 + 30.3 x 9.5 = 333.30,
+//   T = 333.30 + 356.25 = 689.55, bottom 30.3 + 33.5 = 63.80,
+//   top 2 x 689.55/12.5 - 63.80 = 46.528 -> 46.53.
+// Wall 2 (room 5.0, no wave): T = 121.20 + 356.25 = 477.45, bottom 10.1 + 33.5
+//   = 43.60, top 2 x 477.45/12.5 - 43.60 = 32.792 -> 32.79.
+std::unique_ptr<data::DesignData> breakwaterAfterCompletion() {
+    auto d = breakwater();
+    for (int k = 0; k <= 8; ++k)
+        for (int dir = 0; dir <= 1; ++dir) d->KentouChoui(k, dir) = 0;
+    d->KentouChoui(ChouiKbn::HWL, 0) = 1;
+    d->KentouChoui(ChouiKbn::LWL, 0) = 1;
+    d->SekkeiHakou(0, SokuhekiKbn::Zenpeki) = 4.0;
+    return d;
+}
+
+struct WallLoad {
+    int wall;
+    double ue, shita, hakou;
+    figures::SokuhekiZuKbn zu;
+};
+const WallLoad kWalls[] = {
+    {SokuhekiKbn::Chokkaku, 31.39, 38.60, 0.0, figures::SokuhekiZuKbn::NaibuChokkaku},
+    {SokuhekiKbn::Zenpeki, 46.53, 63.80, 4.0, figures::SokuhekiZuKbn::NaibuHakouHeikou},
+    {SokuhekiKbn::Kouheki, 32.79, 43.60, 0.0, figures::SokuhekiZuKbn::NaibuHeikou},
+};
+
+TEST(NaibuKajuu, EveryWallOfAStandardCaissonAndTheirHandOver) {
+    auto d = breakwaterAfterCompletion();
+    const NaibuKajuuAll a = Cal_NaibuKajuuAll(*d);
+    EXPECT_TRUE(a.teikanAsChokkaku);  // a standard caisson has no trunk-side wall of its own
+    ASSERT_EQ(a.walls.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const WallLoad& e = kWalls[i];
+        const NaibuKajuu& n = a.walls[i];
+        SCOPED_TRACE(e.wall);
+        EXPECT_EQ(n.wall, e.wall);
+        EXPECT_DOUBLE_EQ(n.suii, 0.0);
+        EXPECT_DOUBLE_EQ(n.ue, e.ue);
+        EXPECT_DOUBLE_EQ(n.shita, e.shita);
+        EXPECT_EQ(n.zuKbn, e.zu);
+        // The figure draws the wall's own values, not those the next wall's
+        // derivation leaves in the work slots.
+        EXPECT_EQ(n.zu.HekiNo, e.wall);
+        EXPECT_DOUBLE_EQ(n.zu.KajuuUe, e.ue);
+        EXPECT_DOUBLE_EQ(n.zu.KajuuShita, e.shita);
+        EXPECT_DOUBLE_EQ(n.zu.DoatsuUe, 8.5);
+        EXPECT_DOUBLE_EQ(n.zu.DoatsuShita, e.wall == SokuhekiKbn::Chokkaku ? 28.5 : 33.5);
+        EXPECT_DOUBLE_EQ(n.zu.KajuuTakasa, 12.5);
+        EXPECT_DOUBLE_EQ(n.zu.Hakou, e.hakou);
+        // The report section prints from the derivation kept in the result.
+        EXPECT_DOUBLE_EQ(n.naibu.st[0].top, e.ue);
+        EXPECT_DOUBLE_EQ(n.naibu.st[0].D.Teiban, n.zu.DoatsuShita);
+    }
+
+    markUnset(*d);
+    for (int w = 0; w <= 3; ++w) d->SokuhekiKajuu(1).Group1(w) = {kUnset, kUnset, ""};
+    Set_NaibuKajuuAll(*d, a);
+    for (const WallLoad& e : kWalls) {
+        SCOPED_TRACE(e.wall);
+        EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::Naibu + 4 * e.wall), e.ue);
+        EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::Naibu + 4 * e.wall + 1), e.shita);
+        EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group1(e.wall).Ue, e.ue);
+        EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group1(e.wall).Shita, e.shita);
+        EXPECT_EQ(d->SokuhekiKajuu(1).Group1(e.wall).Mei, "完成後内から");
+    }
+    // Wall 3 takes wall 0's load; the work slots keep the last wall's.
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group1(SokuhekiKbn::ChokkakuTeikan).Ue, 31.39);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group1(SokuhekiKbn::ChokkakuTeikan).Shita, 38.60);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KW::SekkeiUe), 32.79);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KW::SekkeiShita), 43.60);
+}
+
+TEST(NaibuKajuu, RearWallUnderBackfillIsNotDerivedFromInside) {
+    auto d = breakwaterAfterCompletion();
+    d->HaimenDoatsuSw = 1;
+    const NaibuKajuuAll a = Cal_NaibuKajuuAll(*d);
+    ASSERT_EQ(a.walls.size(), 2u);
+    EXPECT_EQ(a.walls[0].wall, SokuhekiKbn::Chokkaku);
+    EXPECT_EQ(a.walls[1].wall, SokuhekiKbn::Zenpeki);
+}
+
 }  // namespace
 }  // namespace zuv::design::kyoyou

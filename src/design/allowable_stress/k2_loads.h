@@ -10,7 +10,11 @@
 // method of the calculation; levels and thicknesses in m.
 #pragma once
 
+#include <vector>
+
 #include "data/design_data.h"
+#include "figures/side_wall_inner/side_wall_load_figure.h"
+#include "loads/side_wall_inner.h"
 
 namespace zuv::design::kyoyou {
 
@@ -45,5 +49,37 @@ struct SuetsukeJiKajuu {
 SuetsukeJiKajuu Cal_SuetsukeJi(const data::DesignData& d);
 // SekkeiKajuuTi SuetsukeKakuheki.
 void Set_SuetsukeJi(data::DesignData& d, const SuetsukeJiKajuu& s);
+
+// ---------------------------------------------------------------------------
+// Inner loads of the side walls after completion: fill pressure and internal
+// water pressure (at the wave trough for a wall with a design wave height).
+
+struct NaibuKajuu {
+    int wall = 0;     // SokuhekiKbn
+    double suii = 0;  // water level in front of the wall: the lowest tide level checked
+                      // (the R.W.L for the rear wall of a quay wall with internal water)
+    loads::SokuhekiNaibuKajuu naibu;  // the derivation, for its report section
+    double ue = 0;     // design load at the top of the acting height (below 0.0001: 0)
+    double shita = 0;  // design load at the slab mid-plane
+    figures::SokuhekiZuKbn zuKbn = figures::SokuhekiZuKbn::NaibuChokkaku;
+    figures::SokuhekiKajuuZuValues zu;  // what the wall's inner-face figure draws
+};
+
+// `direction` chooses the tide levels checked (HoukouKbn; 1 for the trunk-side
+// wall of a head caisson).
+NaibuKajuu Cal_NaibuKajuu(data::DesignData& d, int wall, int direction);
+// KajuuWork SekkeiUe / SekkeiShita; SekkeiKajuuTi Naibu + 4 x wall (walls 0 to
+// 2); SokuhekiKajuu(1).Group1(wall) ("完成後内から").
+void Set_NaibuKajuu(data::DesignData& d, const NaibuKajuu& n);
+
+struct NaibuKajuuAll {
+    std::vector<NaibuKajuu> walls;  // in report order: 0, 3 (own trunk side), 1, 2
+    bool teikanAsChokkaku = false;  // wall 3 without its own room type takes wall 0's load
+};
+
+// Wall 0; wall 3 where the head caisson's trunk side has a room type of its
+// own; wall 1; wall 2 unless the rear wall takes earth pressure from behind.
+NaibuKajuuAll Cal_NaibuKajuuAll(data::DesignData& d);
+void Set_NaibuKajuuAll(data::DesignData& d, const NaibuKajuuAll& a);
 
 }  // namespace zuv::design::kyoyou

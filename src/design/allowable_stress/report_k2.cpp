@@ -92,43 +92,19 @@ void suetsukeJi(ReportFile& r, const DesignData& d, const SuetsukeJiKajuu& s, bo
 
 // --- D. Inner loads of the side walls after completion ----------------------------
 
-void naibuKajuu(DesignData& d, ReportFile& r, int w, int h) {
-    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
-    double L = loads::Get_NaibuSuii(d, 1, h);
-    if (w == data::SokuhekiKbn::Kouheki && d.Kouzou == data::KouzouKbn::Keisengan &&
-        d.NaibuSuiatsuSw == 1)
-        L = d.Hyoukou(data::HyoukouIchi::RWL);
-    if (w != 0) r.pageBlock("1行.pfm");
-    loads::Out_SokuhekiNaibuSuiatsu(d, w, data::NaiatsuKeisanKbn::Kyoyou, L, 0.0, 0, &r);
-    const double top = d.KajuuWork(KW::SekkeiUe), bottom = d.KajuuWork(KW::SekkeiShita);
-    if (w <= 2) {
-        d.SekkeiKajuuTi(KTi::Naibu + 4 * w) = top;
-        d.SekkeiKajuuTi(KTi::Naibu + 4 * w + 1) = bottom;
-    }
-    d.SokuhekiKajuu(1).Group1(w) = {top, bottom, "完成後内から"};
-    const double hd = d.SekkeiHakou(0, w);
-    const bool heikou = w == data::SokuhekiKbn::Zenpeki || w == data::SokuhekiKbn::Kouheki;
-    const bool nami = hd >= 0.0001;
-    using figures::SokuhekiZuKbn;
-    const SokuhekiZuKbn kind =
-        heikou ? (nami ? SokuhekiZuKbn::NaibuHakouHeikou : SokuhekiZuKbn::NaibuHeikou)
-               : (nami ? SokuhekiZuKbn::NaibuHakouChokkaku : SokuhekiZuKbn::NaibuChokkaku);
-    zuSokuhekiNaibu(d, r, kind, w, L, nami ? hd : 0.0);
+void naibuKajuu(ReportFile& r, DesignData& d, const NaibuKajuu& n) {
+    if (n.wall != 0) r.pageBlock("1行.pfm");
+    loads::Write_SokuhekiNaibuSuiatsu(r, d, n.naibu);
+    figures::Out_ZuSokuhekiKajuu(d, r, n.zuKbn, n.zu);
 }
 
-void naibuKajuuAll(DesignData& d, ReportFile& r) {
+void naibuKajuuAll(ReportFile& r, DesignData& d, const NaibuKajuuAll& a) {
     r.heading(1, "完成後");
     r.pageBlock("1行.pfm");
     r.field("00", "");
     r.heading(2, "側壁－内部荷重");
     r.block("0行.pfm");
-    naibuKajuu(d, r, data::SokuhekiKbn::Chokkaku, 0);
-    if (data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) < data::ShitsuTypeKbn::Teitou11)
-        d.SokuhekiKajuu(1).Group1(3) = d.SokuhekiKajuu(1).Group1(0);
-    else
-        naibuKajuu(d, r, data::SokuhekiKbn::ChokkakuTeikan, 1);
-    naibuKajuu(d, r, data::SokuhekiKbn::Zenpeki, 0);
-    if (d.HaimenDoatsuSw != 1) naibuKajuu(d, r, data::SokuhekiKbn::Kouheki, 0);
+    for (const NaibuKajuu& n : a.walls) naibuKajuu(r, d, n);
 }
 
 // --- E. Wave pressure on the sea-side wall of a breakwater ----------------------
@@ -399,7 +375,9 @@ Written Out_K2Kyo(DesignData& d, const Clock& clock) {
     const SuetsukeJiKajuu s = Cal_SuetsukeJi(d);
     Set_SuetsukeJi(d, s);
     suetsukeJi(r, d, s, fuyuu);
-    naibuKajuuAll(d, r);
+    const NaibuKajuuAll naibu = Cal_NaibuKajuuAll(d);
+    Set_NaibuKajuuAll(d, naibu);
+    naibuKajuuAll(r, d, naibu);
     if (d.Kouzou == data::KouzouKbn::Bouhatei) {
         bool headingDone = false;
         haatsu(d, r, 0, headingDone);
