@@ -214,5 +214,98 @@ TEST(NaibuKajuu, RearWallUnderBackfillIsNotDerivedFromInside) {
     EXPECT_EQ(a.walls[1].wall, SokuhekiKbn::Zenpeki);
 }
 
+// --- Wave pressure on the sea-side wall of a breakwater ---------------------------
+
+// Front wall, allowable-stress method (factors 1.0), trapezoid over the
+// acting height 12.5 from the internal level; the top keeps the net intensity
+// there (wave pressure less D1).
+//  H.W.L (front 1.5, lid submerged, room surcharge 10): D1 8.48, fill 356.00;
+//    wave 60 uniform from +1.0 down: P = 750, net 394.00,
+//    top 60 - 8.48 = 51.52, bottom 2 x 394/12.5 - 51.52 = 63.04 - 51.52 = 11.52.
+//  L.W.L (front 0.0, lid in air, surcharge 5): D1 8.50, fill 356.25;
+//    wave 20 at +1.0 to 80 at -11.5: P = (20 + 80)/2 x 12.5 = 625, net 268.75,
+//    top 20 - 8.5 = 11.50, bottom 43.00 - 11.50 = 31.50.
+std::unique_ptr<data::DesignData> breakwaterWave() {
+    auto d = breakwaterAfterCompletion();
+    test::setPoints(d->HaatsuBunpu(ChouiKbn::HWL, 0), {{1.0, 60.0}, {-11.5, 60.0}});
+    test::setPoints(d->HaatsuBunpu(ChouiKbn::LWL, 0), {{1.0, 20.0}, {-11.5, 80.0}});
+    return d;
+}
+
+std::array<HaatsuChoui, 4> haatsuLevels(data::DesignData& d, int dir) {
+    std::array<HaatsuChoui, 4> levels{};
+    for (int k = 1; k <= 3; ++k) levels[k] = Cal_HaatsuChoui(d, k, dir);
+    return levels;
+}
+
+TEST(Haatsu, EachLevelCheckedIsDerivedAndALevelNotCheckedRepeatsTheOneBefore) {
+    auto d = breakwaterWave();
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::KataMax;
+    const auto levels = haatsuLevels(*d, 0);
+    EXPECT_TRUE(levels[1].derived);
+    EXPECT_TRUE(levels[2].derived);
+    EXPECT_FALSE(levels[3].kentou);
+    EXPECT_FALSE(levels[3].derived);
+    EXPECT_DOUBLE_EQ(levels[1].haryoku.top, 51.52);
+    EXPECT_DOUBLE_EQ(levels[1].haryoku.fill.D1, 8.48);
+
+    const HaatsuKajuu h = Cal_HaatsuSaiyou(*d, 0, levels);
+    const data::KajuuChiRec hwl{51.52, 11.52, "H.W.L時"}, lwl{11.50, 31.50, "L.W.L時"};
+    EXPECT_EQ(h.chi[1], hwl);
+    EXPECT_EQ(h.chi[2], lwl);
+    EXPECT_EQ(h.chi[3], (data::KajuuChiRec{11.50, 31.50, "任意時"}));
+    // Per end: H.W.L governs the top, L.W.L the bottom; both are kept.
+    EXPECT_EQ(h.saiyou.first, hwl);
+    EXPECT_EQ(h.saiyou.second, lwl);
+
+    markUnset(*d);
+    Set_Haatsu(*d, h);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::Haatsu), 51.52);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::Haatsu + 1), 11.52);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::Haatsu2), 11.50);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::Haatsu2 + 1), 31.50);
+    EXPECT_EQ(d->SokuhekiSaiyouName(1), "H.W.L時");
+    EXPECT_EQ(d->SokuhekiSaiyouName(2), "L.W.L時");
+    EXPECT_EQ(d->SokuhekiKajuu(1).Group2(SokuhekiKbn::Zenpeki), hwl);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Group3(SokuhekiKbn::Zenpeki), lwl);
+}
+
+TEST(Haatsu, AdoptionRulesAndLevelsWithoutLoad) {
+    auto d = breakwaterWave();
+    // H.W.L not checked: it repeats "level 0", nothing. The arbitrary level is
+    // checked but its table carries nothing: 0.
+    d->KentouChoui(ChouiKbn::HWL, 0) = 0;
+    d->KentouChoui(ChouiKbn::Nini, 0) = 1;
+    d->KajuuWork(KW::SekkeiUe) = 99.0;
+    const auto levels = haatsuLevels(*d, 0);
+    EXPECT_FALSE(levels[3].derived);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KW::SekkeiUe), 0.0);  // cleared by the empty table
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::IchiMax;
+    HaatsuKajuu h = Cal_HaatsuSaiyou(*d, 0, levels);
+    EXPECT_EQ(h.chi[1], (data::KajuuChiRec{0.0, 0.0, "H.W.L時"}));
+    EXPECT_EQ(h.chi[3], (data::KajuuChiRec{0.0, 0.0, "任意時"}));
+    EXPECT_DOUBLE_EQ(h.saiyou.first.Ue, 11.50);
+    EXPECT_DOUBLE_EQ(h.saiyou.first.Shita, 31.50);
+
+    // All three levels, per position and by the largest sum:
+    //   per position top max(51.52, 11.50, 0) = 51.52, bottom max(11.52, 31.50, 0) = 31.50;
+    //   sums 63.04, 43.00, 0: H.W.L.
+    d = breakwaterWave();
+    d->KentouChoui(ChouiKbn::Nini, 0) = 1;
+    const auto all = haatsuLevels(*d, 0);
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::IchiMax;
+    h = Cal_HaatsuSaiyou(*d, 0, all);
+    EXPECT_DOUBLE_EQ(h.saiyou.first.Ue, 51.52);
+    EXPECT_DOUBLE_EQ(h.saiyou.first.Shita, 31.50);
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::GoukeiMax;
+    h = Cal_HaatsuSaiyou(*d, 0, all);
+    EXPECT_DOUBLE_EQ(h.saiyou.first.Ue, 51.52);
+    EXPECT_DOUBLE_EQ(h.saiyou.first.Shita, 11.52);
+    // The head-side wall of a head caisson takes the load of direction 1.
+    h.direction = 1;
+    Set_Haatsu(*d, h);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group2(SokuhekiKbn::Chokkaku).Ue, 51.52);
+}
+
 }  // namespace
 }  // namespace zuv::design::kyoyou

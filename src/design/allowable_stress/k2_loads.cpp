@@ -1,5 +1,7 @@
 #include "design/allowable_stress/k2_loads.h"
 
+#include <string>
+
 #include "data/codes.h"
 #include "data/number_text.h"
 #include "data/room_layout.h"
@@ -123,6 +125,50 @@ void Set_NaibuKajuuAll(DesignData& d, const NaibuKajuuAll& a) {
     if (a.teikanAsChokkaku)
         d.SokuhekiKajuu(1).Group1(data::SokuhekiKbn::ChokkakuTeikan) =
             d.SokuhekiKajuu(1).Group1(data::SokuhekiKbn::Chokkaku);
+}
+
+// --- Wave pressure on the sea-side wall of a breakwater ---------------------------
+
+HaatsuChoui Cal_HaatsuChoui(DesignData& d, int choui, int direction) {
+    HaatsuChoui h;
+    h.choui = choui;
+    h.kentou = d.KentouChoui(choui, direction) == 1;
+    h.derived =
+        h.kentou && loads::Get_HaatsuTable(d, choui, data::NaiatsuKeisanKbn::Kyoyou, direction) > 0;
+    if (h.derived)
+        h.haryoku = loads::Cal_SokuhekiHaryoku(d, choui, data::NaiatsuKeisanKbn::Kyoyou, direction);
+    return h;
+}
+
+HaatsuKajuu Cal_HaatsuSaiyou(const DesignData& d, int direction,
+                             const std::array<HaatsuChoui, 4>& levels) {
+    const std::string label[] = {"", "H.W.L時", "L.W.L時", d.KihonJouken.NiniChouiName + "時"};
+    HaatsuKajuu h;
+    h.direction = direction;
+    for (int k = 1; k <= 3; ++k) {
+        const HaatsuChoui& c = levels[k];
+        if (c.derived)
+            h.chi[k] = {c.haryoku.top, c.haryoku.bottom, label[k]};
+        else if (c.kentou)
+            h.chi[k] = {0.0, 0.0, label[k]};
+        else
+            h.chi[k] = {h.chi[k - 1].Ue, h.chi[k - 1].Shita, label[k]};
+    }
+    h.saiyou = loads::Sel_SokuhekiKajuu(h.chi[1], h.chi[2], h.chi[3], d.SokuhekiKajuuSaiyou);
+    return h;
+}
+
+void Set_Haatsu(DesignData& d, const HaatsuKajuu& h) {
+    auto& t = d.SekkeiKajuuTi;
+    t(KTi::Haatsu) = h.saiyou.first.Ue;
+    t(KTi::Haatsu + 1) = h.saiyou.first.Shita;
+    t(KTi::Haatsu2) = h.saiyou.second.Ue;
+    t(KTi::Haatsu2 + 1) = h.saiyou.second.Shita;
+    d.SokuhekiSaiyouName(1) = h.saiyou.first.Mei;
+    d.SokuhekiSaiyouName(2) = h.saiyou.second.Mei;
+    const int wall = h.direction == 0 ? data::SokuhekiKbn::Zenpeki : data::SokuhekiKbn::Chokkaku;
+    d.SokuhekiKajuu(1).Group2(wall) = h.saiyou.first;
+    d.SokuhekiKajuu(1).Group3(wall) = h.saiyou.second;
 }
 
 }  // namespace zuv::design::kyoyou

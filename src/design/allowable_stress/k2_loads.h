@@ -10,11 +10,13 @@
 // method of the calculation; levels and thicknesses in m.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "data/design_data.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "loads/side_wall_inner.h"
+#include "loads/side_wall_outside.h"
 
 namespace zuv::design::kyoyou {
 
@@ -81,5 +83,39 @@ struct NaibuKajuuAll {
 // own; wall 1; wall 2 unless the rear wall takes earth pressure from behind.
 NaibuKajuuAll Cal_NaibuKajuuAll(data::DesignData& d);
 void Set_NaibuKajuuAll(data::DesignData& d, const NaibuKajuuAll& a);
+
+// ---------------------------------------------------------------------------
+// Wave pressure on the sea-side wall of a breakwater, per direction (HoukouKbn;
+// 1 the head-side wall of a head caisson): each tide level checked is derived
+// in turn, then the governing load is adopted among the three levels.
+
+struct HaatsuChoui {
+    int choui = 0;                        // ChouiKbn: H.W.L, L.W.L, the arbitrary level
+    bool kentou = false;                  // the level is checked in this direction
+    bool derived = false;                 // checked, and its pressure table carries load
+    loads::SokuhekiHaryokuKajuu haryoku;  // the derivation, when derived
+};
+
+// Loads the level's pressure table into the outside polyline and derives the
+// level when it is checked and carries load (a level that carries none clears
+// the design load in `KajuuWork` 70/71). The polyline and the work slots stay
+// for the level's figure.
+HaatsuChoui Cal_HaatsuChoui(data::DesignData& d, int choui, int direction);
+
+struct HaatsuKajuu {
+    int direction = 0;
+    // 1 to 3: the design load of each level with its name ("H.W.L時", ...). A
+    // level not checked repeats the one before it (level 0: none), a checked
+    // level without wave pressure is 0.
+    std::array<data::KajuuChiRec, 4> chi;
+    loads::SokuhekiSaiyou saiyou;  // adopted by SokuhekiKajuuSaiyou
+};
+
+HaatsuKajuu Cal_HaatsuSaiyou(const data::DesignData& d, int direction,
+                             const std::array<HaatsuChoui, 4>& levels);
+// SekkeiKajuuTi Haatsu and Haatsu2 (pairs), SokuhekiSaiyouName 1 and 2, and
+// SokuhekiKajuu(1).Group2 / Group3 of the sea-side wall (wall 1 in direction
+// 0, wall 0 in direction 1).
+void Set_Haatsu(data::DesignData& d, const HaatsuKajuu& h);
 
 }  // namespace zuv::design::kyoyou

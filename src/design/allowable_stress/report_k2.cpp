@@ -19,6 +19,7 @@
 #include "design/allowable_stress/slab_wave_loads.h"
 #include "design/allowable_stress/state_figures.h"
 #include "figures/pullout_services.h"
+#include "figures/side_wall_outer/side_wall_outer_figures.h"
 #include "loads/partition_pullout.h"
 #include "loads/side_wall_loads.h"
 #include "loads/slab_combinations.h"
@@ -109,41 +110,31 @@ void naibuKajuuAll(ReportFile& r, DesignData& d, const NaibuKajuuAll& a) {
 
 // --- E. Wave pressure on the sea-side wall of a breakwater ----------------------
 
-void haatsu(DesignData& d, ReportFile& r, int dir, bool& headingDone) {
-    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
-    const std::string& nini = d.KihonJouken.NiniChouiName;
-    const std::string label[] = {"", "H.W.L時", "L.W.L時", nini + "時"};
+void haatsu(ReportFile& r, DesignData& d, const HaatsuChoui& h, int dir, bool& headingDone) {
+    const std::string label[] = {"", "H.W.L時", "L.W.L時", d.KihonJouken.NiniChouiName + "時"};
     const std::string wall = dir == 0 ? d.HekiName(1) : d.HekiName(0) + d.TeitouTeikanName(0);
-    std::array<std::pair<double, double>, 4> table{};
+    if (!headingDone) r.heading(2, "側壁－波圧");
+    headingDone = true;
+    r.pageBlock("0行.pfm");
+    r.indexEntry(3, wall + " " + label[h.choui]);
+    r.block("2行.pfm");
+    r.field("01", " " + wall + " " + label[h.choui]);
+    loads::Write_SokuhekiHaryoku(r, d, h.haryoku);
+    figures::Out_ZuSokuhekiSotoHaatsu(d, r, h.haryoku.fill.D1, h.haryoku.fill.D2, h.haryoku.top,
+                                      h.haryoku.bottom, h.choui, dir);
+}
+
+// One direction: each tide level derived and printed in turn (its figure
+// draws the polyline its derivation has just loaded), then the governing
+// load handed over.
+void haatsuHoukou(DesignData& d, ReportFile& r, int dir, bool& headingDone) {
+    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
+    std::array<HaatsuChoui, 4> levels{};
     for (int k = 1; k <= 3; ++k) {
-        if (d.KentouChoui(k, dir) == 1 &&
-            loads::Get_HaatsuTable(d, k, data::NaiatsuKeisanKbn::Kyoyou, dir) > 0) {
-            if (!headingDone) r.heading(2, "側壁－波圧");
-            headingDone = true;
-            r.pageBlock("0行.pfm");
-            r.indexEntry(3, wall + " " + label[k]);
-            r.block("2行.pfm");
-            r.field("01", " " + wall + " " + label[k]);
-            loads::Out_SokuhekiHaryoku(d, k, data::NaiatsuKeisanKbn::Kyoyou, dir, &r);
-            zuSokuhekiSotoHaatsu(d, r, k, dir);
-        }
-        // A level not checked repeats the level before it; one without wave
-        // pressure enters 0 (Get_HaatsuTable cleared the design load).
-        table[k] = {d.KajuuWork(KW::SekkeiUe), d.KajuuWork(KW::SekkeiShita)};
+        levels[k] = Cal_HaatsuChoui(d, k, dir);
+        if (levels[k].derived) haatsu(r, d, levels[k], dir, headingDone);
     }
-    auto& t = d.SekkeiKajuuTi;
-    const loads::SokuhekiSaiyou s = loads::Sel_SokuhekiKajuu(
-        {table[1].first, table[1].second, label[1]}, {table[2].first, table[2].second, label[2]},
-        {table[3].first, table[3].second, label[3]}, d.SokuhekiKajuuSaiyou);
-    t(KTi::Haatsu) = s.first.Ue;
-    t(KTi::Haatsu + 1) = s.first.Shita;
-    t(KTi::Haatsu2) = s.second.Ue;
-    t(KTi::Haatsu2 + 1) = s.second.Shita;
-    d.SokuhekiSaiyouName(1) = s.first.Mei;
-    d.SokuhekiSaiyouName(2) = s.second.Mei;
-    const int w = dir == 0 ? 1 : 0;
-    d.SokuhekiKajuu(1).Group2(w) = s.first;
-    d.SokuhekiKajuu(1).Group3(w) = s.second;
+    Set_Haatsu(d, Cal_HaatsuSaiyou(d, dir, levels));
 }
 
 // --- F. Active earth pressure on the rear wall of a quay wall --------------------
@@ -380,8 +371,8 @@ Written Out_K2Kyo(DesignData& d, const Clock& clock) {
     naibuKajuuAll(r, d, naibu);
     if (d.Kouzou == data::KouzouKbn::Bouhatei) {
         bool headingDone = false;
-        haatsu(d, r, 0, headingDone);
-        if (d.Teitou == data::TeitouKbn::Teitou) haatsu(d, r, 1, headingDone);
+        haatsuHoukou(d, r, 0, headingDone);
+        if (d.Teitou == data::TeitouKbn::Teitou) haatsuHoukou(d, r, 1, headingDone);
     } else if (d.Kouzou == data::KouzouKbn::Keisengan) {
         doatsu(d, r);
     }
