@@ -307,5 +307,81 @@ TEST(Haatsu, AdoptionRulesAndLevelsWithoutLoad) {
     EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group2(SokuhekiKbn::Chokkaku).Ue, 51.52);
 }
 
+// --- Active earth pressure on the rear wall of a quay wall ---------------------------
+
+// Quay wall, allowable-stress method, front water L.W.L 0.0, rear wall
+// (room 5.0 across), factors 1.0, trapezoid over the acting height 12.5.
+// Ordinary state without surcharge on the backfill (room 10, wall 5):
+//   D1 (10 + 5 + 12) x 0.5 = 13.50, D2 38.50, fill 418.75; S 10.10, 121.20;
+//   inside 539.95. Earth pressure 0 at +1.0 to 52 at -12.0, at -11.5 50.00,
+//   P 50 x 12.5/2 = 312.50; residual water 0.5 m: 5.05, 59.34; outside 371.84;
+//   net 168.11; bottom 10.1 + 38.5 - 55.05 = -6.45 of the other sign: 0;
+//   top 2 x 168.11/12.5 = 26.8976 -> 26.90.
+// With surcharge (no wall surcharge): D1 (10 + 12) x 0.5 = 11.00, D2 36.00,
+//   fill (11 + 36)/2 x 5 + 36 x 7.5 = 387.50; inside 508.70. Earth pressure 0
+//   at +1.0 to 104 at -12.0: 100.00 at -11.5, P 625.00; outside 684.34;
+//   net -175.64 (from outside); bottom 10.1 + 36 - (5.05 + 100) = -58.95;
+//   top -28.1024 + 58.95 = 30.85 of the other sign: 0.
+// The earthquake tables are empty: those cases carry nothing.
+TEST(Doatsu, FourCasesAndTheGoverningLoadsFromInsideAndOutside) {
+    auto d = test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
+    d->NaibuSuiatsuSw = 0;
+    test::setPoints(d->DoatsuBunpu(1), {{1.0, 0.0}, {-12.0, 52.0}});
+    test::setPoints(d->DoatsuBunpu(2), {{1.0, 0.0}, {-12.0, 104.0}});
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::IchiMax;
+    std::array<DoatsuCase, 4> cases{};
+    for (int s = 1; s <= 2; ++s)
+        for (int u = 1; u <= 2; ++u) cases[2 * (s - 1) + u - 1] = Cal_DoatsuCase(*d, u, s);
+    EXPECT_DOUBLE_EQ(cases[0].suii, 0.0);
+    EXPECT_TRUE(cases[0].derived);
+    EXPECT_DOUBLE_EQ(cases[0].ue, 26.90);
+    EXPECT_DOUBLE_EQ(cases[0].shita, 0.0);
+    EXPECT_DOUBLE_EQ(cases[0].doatsu.st[0].net, 168.11);
+    EXPECT_TRUE(cases[1].derived);
+    EXPECT_DOUBLE_EQ(cases[1].ue, 0.0);
+    EXPECT_DOUBLE_EQ(cases[1].shita, -58.95);
+    EXPECT_FALSE(cases[2].derived);
+    EXPECT_FALSE(cases[3].derived);
+    EXPECT_EQ(cases[3].ue, 0.0);
+
+    const DoatsuKajuu k = Cal_DoatsuSaiyou(*d, cases);
+    EXPECT_DOUBLE_EQ(k.uchiUe, 26.90);
+    EXPECT_DOUBLE_EQ(k.uchiShita, 0.0);
+    EXPECT_DOUBLE_EQ(k.sotoUe, 0.0);
+    EXPECT_DOUBLE_EQ(k.sotoShita, 58.95);
+    markUnset(*d);
+    Set_Doatsu(*d, k);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::DoatsuUchi), 26.90);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::DoatsuUchi + 1), 0.0);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::DoatsuSoto), 0.0);
+    EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::DoatsuSoto + 1), 58.95);
+
+    // With internal water the front level is the R.W.L.
+    d->NaibuSuiatsuSw = 1;
+    EXPECT_DOUBLE_EQ(Cal_DoatsuCase(*d, 1, 1).suii, 0.5);
+}
+
+// The rules on four cases (top, bottom): A (10, 2), B (4, 9) press from
+// inside, C (-3, -1), D (-1, -5) from outside.
+//   per end:   inside (max 10, max 9) = (10, 9); outside (3, 5).
+//   by sum:    inside A 12 < B 13: (4, 9); outside |C| 4 > 0, |D| 6 > 4: (1, 5).
+TEST(Doatsu, AdoptionByEndOrBySum) {
+    auto d = test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
+    std::array<DoatsuCase, 4> cases{};
+    const double values[4][2] = {{10, 2}, {4, 9}, {-3, -1}, {-1, -5}};
+    for (int i = 0; i < 4; ++i) {
+        cases[i].ue = values[i][0];
+        cases[i].shita = values[i][1];
+    }
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::IchiMax;
+    DoatsuKajuu k = Cal_DoatsuSaiyou(*d, cases);
+    EXPECT_EQ((std::array{k.uchiUe, k.uchiShita, k.sotoUe, k.sotoShita}),
+              (std::array{10.0, 9.0, 3.0, 5.0}));
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::GoukeiMax;
+    k = Cal_DoatsuSaiyou(*d, cases);
+    EXPECT_EQ((std::array{k.uchiUe, k.uchiShita, k.sotoUe, k.sotoShita}),
+              (std::array{4.0, 9.0, 1.0, 5.0}));
+}
+
 }  // namespace
 }  // namespace zuv::design::kyoyou

@@ -1,5 +1,6 @@
 #include "design/allowable_stress/k2_loads.h"
 
+#include <cmath>
 #include <string>
 
 #include "data/codes.h"
@@ -169,6 +170,61 @@ void Set_Haatsu(DesignData& d, const HaatsuKajuu& h) {
     const int wall = h.direction == 0 ? data::SokuhekiKbn::Zenpeki : data::SokuhekiKbn::Chokkaku;
     d.SokuhekiKajuu(1).Group2(wall) = h.saiyou.first;
     d.SokuhekiKajuu(1).Group3(wall) = h.saiyou.second;
+}
+
+// --- Active earth pressure on the rear wall of a quay wall ---------------------------
+
+DoatsuCase Cal_DoatsuCase(DesignData& d, int jousai, int joutai) {
+    DoatsuCase c;
+    c.jousai = jousai;
+    c.joutai = joutai;
+    c.suii = d.NaibuSuiatsuSw == 1 ? d.Hyoukou(data::HyoukouIchi::RWL)
+                                   : d.Hyoukou(data::HyoukouIchi::LWL);
+    c.derived = loads::Get_DoatsuTable(d, jousai, joutai) > 0;
+    if (c.derived) {
+        c.doatsu = loads::Cal_SokuhekiDoatsu(d, jousai, joutai, c.suii);
+        c.ue = c.doatsu.st[0].top;
+        c.shita = c.doatsu.st[0].bottom;
+    }
+    return c;
+}
+
+DoatsuKajuu Cal_DoatsuSaiyou(const DesignData& d, const std::array<DoatsuCase, 4>& cases) {
+    const bool sum = d.SokuhekiKajuuSaiyou == data::KajuuSaiyouKbn::GoukeiMax;
+    DoatsuKajuu k;
+    for (const DoatsuCase& c : cases) {
+        const double t = c.ue, b = c.shita;
+        if (t > 0.00001 || b > 0.00001) {
+            if (sum) {
+                if (t + b > k.uchiUe + k.uchiShita) {
+                    k.uchiUe = t;
+                    k.uchiShita = b;
+                }
+            } else {
+                if (t > k.uchiUe) k.uchiUe = t;
+                if (b > k.uchiShita) k.uchiShita = b;
+            }
+        } else if (t < -0.00001 || b < -0.00001) {
+            if (sum) {
+                if (std::fabs(t + b) > std::fabs(k.sotoUe + k.sotoShita)) {
+                    k.sotoUe = std::fabs(t);
+                    k.sotoShita = std::fabs(b);
+                }
+            } else {
+                if (std::fabs(t) > std::fabs(k.sotoUe)) k.sotoUe = std::fabs(t);
+                if (std::fabs(b) > std::fabs(k.sotoShita)) k.sotoShita = std::fabs(b);
+            }
+        }
+    }
+    return k;
+}
+
+void Set_Doatsu(DesignData& d, const DoatsuKajuu& k) {
+    auto& t = d.SekkeiKajuuTi;
+    t(KTi::DoatsuUchi) = k.uchiUe;
+    t(KTi::DoatsuUchi + 1) = k.uchiShita;
+    t(KTi::DoatsuSoto) = k.sotoUe;
+    t(KTi::DoatsuSoto + 1) = k.sotoShita;
 }
 
 }  // namespace zuv::design::kyoyou

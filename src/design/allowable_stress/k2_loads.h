@@ -118,4 +118,36 @@ HaatsuKajuu Cal_HaatsuSaiyou(const data::DesignData& d, int direction,
 // 0, wall 0 in direction 1).
 void Set_Haatsu(data::DesignData& d, const HaatsuKajuu& h);
 
+// ---------------------------------------------------------------------------
+// Active earth pressure on the rear wall of a quay wall: four cases (without
+// and with surcharge on the backfill, ordinary state and earthquake), each
+// derived in turn, then the governing net loads from inside and from outside.
+
+struct DoatsuCase {
+    int jousai = 1;   // 1 without, 2 with surcharge on the backfill
+    int joutai = 1;   // 1 ordinary state, 2 earthquake
+    double suii = 0;  // water level in front of the wall: R.W.L with internal water, else L.W.L
+    bool derived = false;               // its pressure table carries load
+    loads::SokuhekiDoatsuKajuu doatsu;  // the derivation, when derived
+    double ue = 0, shita = 0;           // its design load (0 when not derived)
+};
+
+// Loads the case's pressure table into the outside polyline and derives the
+// case when it carries load (else the design loads in `KajuuWork` 70 to 73 are
+// cleared). The polyline and the work slots stay for the case's figures.
+DoatsuCase Cal_DoatsuCase(data::DesignData& d, int jousai, int joutai);
+
+struct DoatsuKajuu {
+    // The governing load pressing from inside (net > 0) and, as magnitudes,
+    // from outside, at the top and at the slab mid-plane: by the largest sum
+    // under KajuuSaiyouKbn::GoukeiMax, else by the largest value at each end.
+    double uchiUe = 0, uchiShita = 0;
+    double sotoUe = 0, sotoShita = 0;
+};
+
+// `cases` in the order without / with surcharge, ordinary then earthquake.
+DoatsuKajuu Cal_DoatsuSaiyou(const data::DesignData& d, const std::array<DoatsuCase, 4>& cases);
+// SekkeiKajuuTi DoatsuUchi and DoatsuSoto (pairs).
+void Set_Doatsu(data::DesignData& d, const DoatsuKajuu& k);
+
 }  // namespace zuv::design::kyoyou

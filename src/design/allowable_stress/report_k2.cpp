@@ -33,7 +33,6 @@ using data::DesignData;
 using data::ReportFile;
 using data::TeibanKajuuRec;
 namespace KW = data::KajuuWorkIchi;
-namespace KTi = data::SekkeiKajuuTiIchi;
 
 std::string F(int w, int k, double v) { return data::FormatKeta(w, k, v); }
 
@@ -139,67 +138,42 @@ void haatsuHoukou(DesignData& d, ReportFile& r, int dir, bool& headingDone) {
 
 // --- F. Active earth pressure on the rear wall of a quay wall --------------------
 
-void doatsu(DesignData& d, ReportFile& r) {
-    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
-    const double L = d.NaibuSuiatsuSw == 1 ? d.Hyoukou(data::HyoukouIchi::RWL)
-                                           : d.Hyoukou(data::HyoukouIchi::LWL);
-    std::array<double, 5> top{}, bottom{};
-    bool headingDone = false;
+void doatsu(ReportFile& r, DesignData& d, const DoatsuCase& c, bool& headingDone) {
     const std::string caseText[] = {"", " " + d.JoujiName + "－主働土圧上載なし",
                                     " " + d.JoujiName + "－主働土圧上載あり",
                                     " 地震時－主働土圧上載なし", " 地震時－主働土圧上載あり"};
+    if (!headingDone) r.heading(2, "側壁－主働土圧");
+    headingDone = true;
+    r.pageBlock("2行.pfm");
+    r.field("01", "  " + d.HekiName(2) + caseText[2 * (c.joutai - 1) + c.jousai]);
+    loads::Write_SokuhekiDoatsu(r, d, c.doatsu);
+    r.pageBlock("1行.pfm");
+    r.field("00", "  内側からの荷重");
+    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuNaibu, data::SokuhekiKbn::Kouheki, c.suii,
+                    d.SekkeiHakou(0, 2));
+    r.block("1行.pfm");
+    r.field("00", "  外側からの荷重");
+    zuSokuhekiSotoDoatsu(d, r);
+    r.pageBlock("1行.pfm");
+    r.field("00", "  設計荷重");
+    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei, data::SokuhekiKbn::Kouheki, c.suii,
+                    0.0);
+}
+
+// The four cases derived and printed in turn (their figures draw the polyline
+// and the work slots the derivation has just left), then the governing loads
+// handed over.
+void doatsuAll(DesignData& d, ReportFile& r) {
+    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
+    std::array<DoatsuCase, 4> cases{};
+    bool headingDone = false;
     for (int s = 1; s <= 2; ++s)
         for (int u = 1; u <= 2; ++u) {
-            const int c = 2 * (s - 1) + u;
-            if (loads::Get_DoatsuTable(d, u, s) > 0) {
-                if (!headingDone) r.heading(2, "側壁－主働土圧");
-                headingDone = true;
-                r.pageBlock("2行.pfm");
-                r.field("01", "  " + d.HekiName(2) + caseText[c]);
-                loads::Out_SokuhekiDoatsu(d, u, s, L, r);
-                r.pageBlock("1行.pfm");
-                r.field("00", "  内側からの荷重");
-                zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuNaibu,
-                                data::SokuhekiKbn::Kouheki, L, d.SekkeiHakou(0, 2));
-                r.block("1行.pfm");
-                r.field("00", "  外側からの荷重");
-                zuSokuhekiSotoDoatsu(d, r);
-                r.pageBlock("1行.pfm");
-                r.field("00", "  設計荷重");
-                zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei,
-                                data::SokuhekiKbn::Kouheki, L, 0.0);
-            }
-            top[c] = d.KajuuWork(KW::SekkeiUe);
-            bottom[c] = d.KajuuWork(KW::SekkeiShita);
+            DoatsuCase& c = cases[2 * (s - 1) + u - 1];
+            c = Cal_DoatsuCase(d, u, s);
+            if (c.derived) doatsu(r, d, c, headingDone);
         }
-    // The governing positive (26, 27) and negative (30, 31, as magnitudes) loads.
-    auto& T = d.SekkeiKajuuTi;
-    const bool sum = d.SokuhekiKajuuSaiyou == data::KajuuSaiyouKbn::GoukeiMax;
-    for (int c = 1; c <= 4; ++c) {
-        const double t = top[c], b = bottom[c];
-        if (t > 0.00001 || b > 0.00001) {
-            if (sum) {
-                if (t + b > T(KTi::DoatsuUchi) + T(KTi::DoatsuUchi + 1)) {
-                    T(KTi::DoatsuUchi) = t;
-                    T(KTi::DoatsuUchi + 1) = b;
-                }
-            } else {
-                if (t > T(KTi::DoatsuUchi)) T(KTi::DoatsuUchi) = t;
-                if (b > T(KTi::DoatsuUchi + 1)) T(KTi::DoatsuUchi + 1) = b;
-            }
-        } else if (t < -0.00001 || b < -0.00001) {
-            if (sum) {
-                if (std::fabs(t + b) > std::fabs(T(KTi::DoatsuSoto) + T(KTi::DoatsuSoto + 1))) {
-                    T(KTi::DoatsuSoto) = std::fabs(t);
-                    T(KTi::DoatsuSoto + 1) = std::fabs(b);
-                }
-            } else {
-                if (std::fabs(t) > std::fabs(T(KTi::DoatsuSoto))) T(KTi::DoatsuSoto) = std::fabs(t);
-                if (std::fabs(b) > std::fabs(T(KTi::DoatsuSoto + 1)))
-                    T(KTi::DoatsuSoto + 1) = std::fabs(b);
-            }
-        }
-    }
+    Set_Doatsu(d, Cal_DoatsuSaiyou(d, cases));
 }
 
 // --- H. Bottom slab and footing ----------------------------------------------------
@@ -374,7 +348,7 @@ Written Out_K2Kyo(DesignData& d, const Clock& clock) {
         haatsuHoukou(d, r, 0, headingDone);
         if (d.Teitou == data::TeitouKbn::Teitou) haatsuHoukou(d, r, 1, headingDone);
     } else if (d.Kouzou == data::KouzouKbn::Keisengan) {
-        doatsu(d, r);
+        doatsuAll(d, r);
     }
     loads::Out_SokuhekiKajuuMatome(d, r, d.Teitou);
     teiban(d, r);
