@@ -383,5 +383,149 @@ TEST(Doatsu, AdoptionByEndOrBySum) {
               (std::array{4.0, 9.0, 1.0, 5.0}));
 }
 
+// --- Bottom slab and footing ----------------------------------------------------------
+
+TEST(Teiban, EveryRecordOfBothDirectionsStartsAsItsTemplate) {
+    auto d = breakwater();
+    d->TeibanKajuuHina.MaxChi = 1.0;
+    d->TeibanKajuuHinaTei.MaxChi = 2.0;
+    for (int i = 1; i <= 36; ++i) d->TeibanKajuu(i).MaxChi = d->TeibanKajuuTei(i).MaxChi = kUnset;
+    Set_TeibanKajuuHina(*d);
+    for (int i = 1; i <= 36; ++i) {
+        EXPECT_EQ(d->TeibanKajuu(i).MaxChi, 1.0) << i;
+        EXPECT_EQ(d->TeibanKajuuTei(i).MaxChi, 2.0) << i;
+    }
+}
+
+TEST(Teiban, StateNamesOfEachStructure) {
+    auto d = breakwater();
+    d->SeionKentouSw = 1;
+    auto names = Cal_TeibanJoutaiName(*d);
+    ASSERT_EQ(names.size(), 11u);
+    for (int i = 1; i <= 20; ++i) d->TeibanJoutaiName(i) = "old";
+    Set_TeibanJoutaiName(*d, names);
+    EXPECT_EQ(d->TeibanJoutaiName(1), "山HWL:波の山H.W.L時");
+    EXPECT_EQ(d->TeibanJoutaiName(3), "山任意:波の山任意時");
+    EXPECT_EQ(d->TeibanJoutaiName(4), "");
+    EXPECT_EQ(d->TeibanJoutaiName(7), "谷任意:波の谷任意時");
+    EXPECT_EQ(d->TeibanJoutaiName(8), "");
+    EXPECT_EQ(d->TeibanJoutaiName(18), "静LWL:静穏時L.W.L時");
+    EXPECT_EQ(d->TeibanJoutaiName(19), "静任意:静穏時任意時");
+    EXPECT_EQ(d->TeibanJoutaiName(9), "old");  // a state the breakwater does not name
+    d->SeionKentouSw = 0;
+    EXPECT_EQ(Cal_TeibanJoutaiName(*d).size(), 8u);
+
+    auto q = test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
+    q->JoujiName = "常時";
+    names = Cal_TeibanJoutaiName(*q);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].joutai, 1);
+    EXPECT_EQ(names[0].mei, "常時:常時");
+    EXPECT_EQ(names[1].joutai, 2);
+    EXPECT_EQ(names[1].mei, "地震時:地震時");
+}
+
+struct JoutaiCase {
+    const char* name;
+    int16_t seion;
+    bool nini;        // the arbitrary level checked
+    const char* mei;  // its name
+    int direction;
+    std::vector<int> expected;
+};
+const JoutaiCase kJoutaiCases[] = {
+    {"CalmFirstThenCrestAndTrough", 1, false, "任意", 0, {17, 18, 1, 2, 5, 6}},
+    {"NamedArbitraryLevel", 1, true, "任意", 0, {17, 18, 19, 1, 2, 3, 5, 6, 7}},
+    {"UnnamedArbitraryLevelIsSkipped", 1, true, "", 0, {17, 18, 1, 2, 5, 6}},
+    {"WithoutCalmCheck", 0, false, "任意", 0, {1, 2, 5, 6}},
+    {"HeadDirectionHasItsOwnLevels", 1, false, "任意", 1, {18, 2, 6}},
+};
+class TeibanJoutai : public ::testing::TestWithParam<JoutaiCase> {};
+
+TEST_P(TeibanJoutai, StatesOfABreakwaterSlabInReportOrder) {
+    const JoutaiCase& c = GetParam();
+    auto d = breakwaterAfterCompletion();  // H.W.L and L.W.L checked in direction 0
+    d->KentouChoui(ChouiKbn::LWL, 1) = 1;  // L.W.L only in direction 1
+    d->SeionKentouSw = c.seion;
+    d->KentouChoui(ChouiKbn::Nini, 0) = c.nini ? 1 : 0;
+    d->KihonJouken.NiniChouiName = c.mei;
+    EXPECT_EQ(Get_TeibanJoutai(*d, c.direction), c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, TeibanJoutai, ::testing::ValuesIn(kJoutaiCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Teiban, AStateGoesToTheRecordOfItsDirection) {
+    auto d = breakwater();
+    TeibanJoutaiKajuu k;
+    k.joutai = 6;
+    k.kajuu.MaxChi = 12.0;
+    k.direction = 1;
+    Set_TeibanJoutai(*d, k);
+    EXPECT_EQ(d->TeibanKajuuTei(6).MaxChi, 12.0);
+    EXPECT_NE(d->TeibanKajuu(6).MaxChi, 12.0);
+    k.direction = 0;
+    Set_TeibanJoutai(*d, k);
+    EXPECT_EQ(d->TeibanKajuu(6).MaxChi, 12.0);
+}
+
+// Two rooms (segments 0 and 3 the footings). Per side (KataMax), state 1 the
+// crest, state 5 the trough, (left, right) per segment:
+//   state 1: room 1 (20, 10), room 2 (-5, 15);  state 5: room 1 (10, 30), room 2 (-8, -2).
+// Upward parts: 1: (20, 10), (0, 15); 5: (10, 30), (0, 0).
+//   room 1: the left end governs with state 1 (20 > 10), the right with
+//     state 5 (30 > 10): record 21 (20, 10) of state 1, record 22 (10, 30) of 5;
+//   room 2: state 1 (0, 15) at both ends (equal left, larger right): record 21
+//     only; record 22 keeps what stands there.
+// Downward parts: 1: (0, 0), (-5, 0); 5: (0, 0), (-8, -2).
+//   room 2: state 5 at both ends (-8 < -5, -2 < 0): record 23 (-8, -2).
+// Extremes: 21 max 20, min 0; 22 max 40 (the standing right end of room 2), min 0;
+//   23 max 0, min -8; 24 nothing.
+TEST(Teiban, GoverningLoadsPerSideWithTheirStateNames) {
+    auto d = breakwater();
+    d->TeibanKajuuSaiyou = KajuuSaiyouKbn::KataMax;
+    data::TeibanKajuuRec empty;
+    empty.TenSuu = empty.TotsuIdx = -10000;
+    for (int i = 1; i <= 36; ++i) d->TeibanKajuu(i) = empty;
+    d->TeibanKajuu(22).Ten(2).Chi(0) = 7.0;
+    d->TeibanKajuu(22).Ten(2).Chi(1) = 40.0;
+    auto set = [&](int N, std::array<double, 4> v) {
+        d->TeibanKajuu(N).Ten(1).Chi(0) = v[0];
+        d->TeibanKajuu(N).Ten(1).Chi(1) = v[1];
+        d->TeibanKajuu(N).Ten(2).Chi(0) = v[2];
+        d->TeibanKajuu(N).Ten(2).Chi(1) = v[3];
+    };
+    set(1, {20, 10, -5, 15});
+    set(5, {10, 30, -8, -2});
+    d->TeibanJoutaiName(1) = "山HWL:波の山H.W.L時";
+    d->TeibanJoutaiName(5) = "谷HWL:波の谷H.W.L時";
+
+    const TeibanSaiyou s =
+        Cal_TeibanSaiyou(*d, 0, {{&d->TeibanKajuu(1), 1}, {&d->TeibanKajuu(5), 5}});
+    auto seg = [&](int i, int p) {
+        const auto& t = s(i).Ten(p);
+        return std::tuple{t.Chi(0), t.Chi(1), t.Mei};
+    };
+    const std::string crestUp = "山HWL上:波の山H.W.L時", troughUp = "谷HWL上:波の谷H.W.L時",
+                      troughDown = "谷HWL下:波の谷H.W.L時";
+    EXPECT_EQ(seg(21, 1), std::tuple(20.0, 10.0, crestUp));
+    EXPECT_EQ(seg(22, 1), std::tuple(10.0, 30.0, troughUp));
+    EXPECT_EQ(seg(21, 2), std::tuple(0.0, 15.0, crestUp));
+    EXPECT_EQ(seg(22, 2), std::tuple(7.0, 40.0, std::string()));
+    EXPECT_EQ(seg(23, 2), std::tuple(-8.0, -2.0, troughDown));
+    EXPECT_EQ(seg(23, 1), std::tuple(0.0, 0.0, std::string()));
+    EXPECT_EQ(seg(21, 0), std::tuple(0.0, 0.0, std::string()));
+    EXPECT_EQ((std::pair{s(21).MaxChi, s(21).MinChi}), (std::pair{20.0, 0.0}));
+    EXPECT_EQ((std::pair{s(22).MaxChi, s(22).MinChi}), (std::pair{40.0, 0.0}));
+    EXPECT_EQ((std::pair{s(23).MaxChi, s(23).MinChi}), (std::pair{0.0, -8.0}));
+    EXPECT_EQ((std::pair{s(24).MaxChi, s(24).MinChi}), (std::pair{0.0, 0.0}));
+    // The candidates themselves are untouched until the hand-over.
+    EXPECT_EQ(d->TeibanKajuu(21).Ten(1).Chi(0), 0.0);
+
+    Set_TeibanSaiyou(*d, s);
+    for (int i = 21; i <= 32; ++i) EXPECT_EQ(d->TeibanKajuu(i), s(i)) << i;
+    EXPECT_EQ(d->TeibanKajuu(21).Ten(1).Mei, crestUp);
+    EXPECT_EQ(d->TeibanKajuu(22).MaxChi, 40.0);
+}
+
 }  // namespace
 }  // namespace zuv::design::kyoyou

@@ -6,6 +6,9 @@
 #include "data/codes.h"
 #include "data/number_text.h"
 #include "data/room_layout.h"
+#include "design/allowable_stress/slab_wave_loads.h"
+#include "loads/slab_combinations.h"
+#include "loads/slab_load_points.h"
 
 namespace zuv::design::kyoyou {
 
@@ -14,6 +17,8 @@ namespace {
 using data::DesignData;
 namespace KW = data::KajuuWorkIchi;
 namespace KTi = data::SekkeiKajuuTiIchi;
+
+using data::TeibanKajuuRec;
 
 double rnd(const DesignData& d, double x) {
     return data::Cal_Marume(d, x, d.KajuuTani, data::MarumeByMethod);
@@ -225,6 +230,127 @@ void Set_Doatsu(DesignData& d, const DoatsuKajuu& k) {
     t(KTi::DoatsuUchi + 1) = k.uchiShita;
     t(KTi::DoatsuSoto) = k.sotoUe;
     t(KTi::DoatsuSoto + 1) = k.sotoShita;
+}
+
+// --- Bottom slab and footing ----------------------------------------------------------
+
+void Set_TeibanKajuuHina(DesignData& d) {
+    for (int i = 1; i <= 36; ++i) {
+        d.TeibanKajuu(i) = d.TeibanKajuuHina;
+        d.TeibanKajuuTei(i) = d.TeibanKajuuHinaTei;
+    }
+}
+
+std::vector<TeibanJoutaiMei> Cal_TeibanJoutaiName(const DesignData& d) {
+    if (d.Kouzou == data::KouzouKbn::Keisengan)
+        return {{1, d.JoujiName + ":" + d.JoujiName}, {2, "地震時:地震時"}};
+    const std::string& nini = d.KihonJouken.NiniChouiName;
+    std::vector<TeibanJoutaiMei> n = {
+        {1, "山HWL:波の山H.W.L時"},         {2, "山LWL:波の山L.W.L時"},
+        {3, "山任意:波の山" + nini + "時"}, {4, ""},
+        {5, "谷HWL:波の谷H.W.L時"},         {6, "谷LWL:波の谷L.W.L時"},
+        {7, "谷任意:波の谷" + nini + "時"}, {8, ""}};
+    if (d.SeionKentouSw == 1) {
+        n.push_back({17, "静HWL:静穏時H.W.L時"});
+        n.push_back({18, "静LWL:静穏時L.W.L時"});
+        n.push_back({19, "静任意:静穏時" + nini + "時"});
+    }
+    return n;
+}
+
+void Set_TeibanJoutaiName(DesignData& d, const std::vector<TeibanJoutaiMei>& names) {
+    for (const TeibanJoutaiMei& n : names) d.TeibanJoutaiName(n.joutai) = n.mei;
+}
+
+std::vector<int> Get_TeibanJoutai(const DesignData& d, int direction) {
+    const bool named = !d.KihonJouken.NiniChouiName.empty();
+    std::vector<int> states;
+    if (d.SeionKentouSw == 1)
+        for (int N = 17; N <= 19; ++N)
+            if (d.KentouChoui(N - 16, direction) == 1 && (N != 19 || named)) states.push_back(N);
+    for (int N : {1, 2, 3, 5, 6, 7}) {
+        const int k = N <= 3 ? N : N - 4;
+        if (d.KentouChoui(k, direction) == 1 && (k != 3 || named)) states.push_back(N);
+    }
+    return states;
+}
+
+TeibanJoutaiKajuu Cal_TeibanJoutai(DesignData& d, int joutai, int direction) {
+    TeibanJoutaiKajuu k;
+    k.joutai = joutai;
+    k.direction = direction;
+    if (joutai >= 17) {
+        loads::Cal_TeibanKajuu(d, joutai, direction);
+        k.kajuu = d.TeibanEizokuKajuu;
+    } else {
+        Set_TeibanKajuuKyo(d, joutai, direction);
+        k.kajuu = d.TeibanSekkeiKajuuW;
+    }
+    return k;
+}
+
+void Set_TeibanJoutai(DesignData& d, const TeibanJoutaiKajuu& k) {
+    (k.direction == 0 ? d.TeibanKajuu : d.TeibanKajuuTei)(k.joutai) = k.kajuu;
+}
+
+TeibanSaiyou Cal_TeibanSaiyou(const DesignData& d, int direction,
+                              const std::vector<TeibanKouho>& kouho) {
+    const int rule = d.TeibanKajuuSaiyou;
+    const auto& T = direction == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
+    TeibanSaiyou s;
+    s.direction = direction;
+    for (int i = 21; i <= 32; ++i) s.kajuu[i - 21] = T(i);
+    // A name is "short:long"; the rule that adopts per position keeps none.
+    auto names = [&](int i) {
+        const std::string& n = d.TeibanJoutaiName(i);
+        const auto colon = n.find(':');
+        if (colon == std::string::npos || rule == data::KajuuSaiyouKbn::IchiMax)
+            return std::pair<std::string, std::string>{};
+        return std::pair{n.substr(0, colon), n.substr(colon + 1)};
+    };
+    const int n = data::Get_Shitsusuu(d, direction);
+    for (int p = 0; p <= n + 1; ++p) {
+        loads::TeibanSaiyou u, l;
+        for (const TeibanKouho& c : kouho) {
+            const auto [shortName, longName] = names(c.joutai);
+            const TeibanKajuuRec up =
+                loads::Cal_KajuuBunri(d, *c.kajuu, loads::KajuuMuki::Uwamuki, direction);
+            const TeibanKajuuRec down =
+                loads::Cal_KajuuBunri(d, *c.kajuu, loads::KajuuMuki::Shitamuki, direction);
+            u = loads::Sel_TeibanKajuu(u, up.Ten(p).Chi(0), up.Ten(p).Chi(1), shortName, longName,
+                                       rule, loads::KajuuMuki::Uwamuki);
+            l = loads::Sel_TeibanKajuu(l, down.Ten(p).Chi(0), down.Ten(p).Chi(1), shortName,
+                                       longName, rule, loads::KajuuMuki::Shitamuki);
+        }
+        auto put = [&](int idx, double a, double b, const std::string& mei) {
+            auto& seg = s.kajuu[idx - 21].Ten(p);
+            seg.Chi(0) = a;
+            seg.Chi(1) = b;
+            seg.Mei = mei;
+        };
+        put(21, u.left1, u.right1, u.label1);
+        put(23, l.left1, l.right1, l.label1);
+        if (rule == data::KajuuSaiyouKbn::KataMax) {
+            // A second state differing from the first goes to the next
+            // record, or takes the first's place when that carries nothing.
+            auto second = [&](int first, const loads::TeibanSaiyou& g) {
+                if (std::fabs(g.left2 - g.left1) > 0.0001 ||
+                    std::fabs(g.right2 - g.right1) > 0.0001) {
+                    const bool empty = std::fabs(g.left1) < 0.0001 && std::fabs(g.right1) < 0.0001;
+                    put(empty ? first : first + 1, g.left2, g.right2, g.label2);
+                }
+            };
+            second(21, u);
+            second(23, l);
+        }
+    }
+    for (TeibanKajuuRec& r : s.kajuu) loads::Cal_KajuuBunriMaxMin(d, r, direction);
+    return s;
+}
+
+void Set_TeibanSaiyou(DesignData& d, const TeibanSaiyou& s) {
+    auto& T = s.direction == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
+    for (int i = 21; i <= 32; ++i) T(i) = s(i);
 }
 
 }  // namespace zuv::design::kyoyou

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "data/design_data.h"
@@ -149,5 +150,69 @@ struct DoatsuKajuu {
 DoatsuKajuu Cal_DoatsuSaiyou(const data::DesignData& d, const std::array<DoatsuCase, 4>& cases);
 // SekkeiKajuuTi DoatsuUchi and DoatsuSoto (pairs).
 void Set_Doatsu(data::DesignData& d, const DoatsuKajuu& k);
+
+// ---------------------------------------------------------------------------
+// Bottom slab and footing: the load record of every state, then the
+// governing design loads among them. Records of direction 0 are
+// `TeibanKajuu`, of direction 1 (the head side of a head caisson)
+// `TeibanKajuuTei`.
+
+// Every record of both directions starts as the direction's template
+// (`TeibanKajuuHina`, `TeibanKajuuHinaTei`: wall positions, no loads).
+void Set_TeibanKajuuHina(data::DesignData& d);
+
+// A state's name "short:long" (`TeibanJoutaiName`).
+struct TeibanJoutaiMei {
+    int joutai = 0;
+    std::string mei;
+};
+
+// Quay wall: 1 the ordinary state, 2 the earthquake. Breakwater: 1 to 3 the
+// wave crest and 5 to 7 the trough at H.W.L, L.W.L and the arbitrary level
+// (4 and 8 none), with the calm-state check 17 to 19 the calm state.
+std::vector<TeibanJoutaiMei> Cal_TeibanJoutaiName(const data::DesignData& d);
+void Set_TeibanJoutaiName(data::DesignData& d, const std::vector<TeibanJoutaiMei>& names);
+
+// The states of a breakwater's slab in direction `direction`, in report
+// order: with the calm-state check the calm permanent loads 17 to 19, then
+// the wave crest 1 to 3 and the trough 5 to 7, each at a tide level checked in
+// that direction (the arbitrary level only when it has a name).
+std::vector<int> Get_TeibanJoutai(const data::DesignData& d, int direction);
+
+struct TeibanJoutaiKajuu {
+    int joutai = 0;
+    int direction = 0;
+    data::TeibanKajuuRec kajuu;  // the design load of the state
+};
+
+// Derives state `joutai` of a breakwater's slab: a calm permanent load (17 to
+// 19) or a wave combination (1 to 3, 5 to 7). Its component records stay in
+// the model for the state's figure.
+TeibanJoutaiKajuu Cal_TeibanJoutai(data::DesignData& d, int joutai, int direction);
+// The state's record of its direction.
+void Set_TeibanJoutai(data::DesignData& d, const TeibanJoutaiKajuu& k);
+
+// A candidate of the governing loads: a load record and its state (the index
+// of its name).
+struct TeibanKouho {
+    const data::TeibanKajuuRec* kajuu = nullptr;
+    int joutai = 0;
+};
+
+struct TeibanSaiyou {
+    int direction = 0;
+    // Records 21 to 32 of the direction: the governing upward loads of every
+    // segment in 21 (and under the per-side rule a second state in 22), the
+    // downward in 23 (24), each with its state's long name where the rule
+    // keeps names; every record with its extremes.
+    std::array<data::TeibanKajuuRec, 12> kajuu;
+    const data::TeibanKajuuRec& operator()(int i) const { return kajuu.at(i - 21); }
+};
+
+// The governing loads among the candidates by TeibanKajuuSaiyou
+// (KajuuSaiyouKbn), built on the direction's records 21 to 32 as they stand.
+TeibanSaiyou Cal_TeibanSaiyou(const data::DesignData& d, int direction,
+                              const std::vector<TeibanKouho>& kouho);
+void Set_TeibanSaiyou(data::DesignData& d, const TeibanSaiyou& s);
 
 }  // namespace zuv::design::kyoyou

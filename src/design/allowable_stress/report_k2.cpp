@@ -1,11 +1,12 @@
-// K2.pdt: the design loads of an allowable-stress calculation. While it
-// writes the report it sets every design load the member forces read: the
-// single values SekkeiKajuuTi, the side-wall loads SokuhekiKajuu, the
-// bottom-slab and footing loads TeibanKajuu / TeibanKajuuTei.
+// K2.pdt: the design loads of an allowable-stress calculation. Each section
+// is computed first (k2_loads.h), its loads are handed over to the model
+// (the single values SekkeiKajuuTi, the side-wall loads SokuhekiKajuu, the
+// bottom-slab and footing loads TeibanKajuu / TeibanKajuuTei, which the
+// member forces read), and then the writer below prints it. Where a figure
+// draws the polyline or the component records a derivation leaves in the
+// model, the cases are derived and printed in turn.
 #include <array>
-#include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/codes.h"
@@ -16,14 +17,12 @@
 #include "design/allowable_stress/k2_figures.h"
 #include "design/allowable_stress/k2_loads.h"
 #include "design/allowable_stress/kyoyou_reports.h"
-#include "design/allowable_stress/slab_wave_loads.h"
 #include "design/allowable_stress/state_figures.h"
 #include "figures/pullout_services.h"
 #include "figures/side_wall_outer/side_wall_outer_figures.h"
 #include "loads/partition_pullout.h"
 #include "loads/side_wall_loads.h"
 #include "loads/slab_combinations.h"
-#include "loads/slab_load_points.h"
 
 namespace zuv::design::kyoyou {
 
@@ -31,7 +30,6 @@ namespace {
 
 using data::DesignData;
 using data::ReportFile;
-using data::TeibanKajuuRec;
 namespace KW = data::KajuuWorkIchi;
 
 std::string F(int w, int k, double v) { return data::FormatKeta(w, k, v); }
@@ -178,131 +176,46 @@ void doatsuAll(DesignData& d, ReportFile& r) {
 
 // --- H. Bottom slab and footing ----------------------------------------------------
 
-struct StateNames {
-    std::array<std::string, 21> shortName, longName;
-};
-
-StateNames stateNames(const DesignData& d, int last) {
-    StateNames n;
-    for (int i = 1; i <= last; ++i) {
-        const std::string& s = d.TeibanJoutaiName(i);
-        const auto colon = s.find(':');
-        if (colon == std::string::npos || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::IchiMax)
-            continue;
-        n.shortName[i] = s.substr(0, colon);
-        n.longName[i] = s.substr(colon + 1);
-    }
-    return n;
-}
-
-// The governing upper-side (21, 22) and lower-side (23, 24) loads of every
-// segment among the given states.
-void governing(DesignData& d, int dir,
-               const std::vector<std::pair<const TeibanKajuuRec*, int>>& states,
-               const StateNames& names, data::Array1<TeibanKajuuRec, 0, 36>& T) {
-    const int rule = d.TeibanKajuuSaiyou;
-    const int n = data::Get_Shitsusuu(d, dir);
-    for (int p = 0; p <= n + 1; ++p) {
-        loads::TeibanSaiyou u, l;
-        for (const auto& [rec, i] : states) {
-            const TeibanKajuuRec up =
-                loads::Cal_KajuuBunri(d, *rec, loads::KajuuMuki::Uwamuki, dir);
-            const TeibanKajuuRec down =
-                loads::Cal_KajuuBunri(d, *rec, loads::KajuuMuki::Shitamuki, dir);
-            u = loads::Sel_TeibanKajuu(u, up.Ten(p).Chi(0), up.Ten(p).Chi(1), names.shortName[i],
-                                       names.longName[i], rule, loads::KajuuMuki::Uwamuki);
-            l = loads::Sel_TeibanKajuu(l, down.Ten(p).Chi(0), down.Ten(p).Chi(1),
-                                       names.shortName[i], names.longName[i], rule,
-                                       loads::KajuuMuki::Shitamuki);
-        }
-        const double u1L = u.left1, u1R = u.right1, u2L = u.left2, u2R = u.right2;
-        const double l1L = l.left1, l1R = l.right1, l2L = l.left2, l2R = l.right2;
-        const std::string &uMei1 = u.label1, &uMei2 = u.label2, &lMei1 = l.label1,
-                          &lMei2 = l.label2;
-        auto put = [&](int idx, double a, double b, const std::string& mei) {
-            auto& seg = T(idx).Ten(p);
-            seg.Chi(0) = a;
-            seg.Chi(1) = b;
-            seg.Mei = mei;
-        };
-        put(21, u1L, u1R, uMei1);
-        put(23, l1L, l1R, lMei1);
-        if (rule == data::KajuuSaiyouKbn::KataMax) {
-            auto second = [&](int first, double c0, double c1, double s0, double s1,
-                              const std::string& mei) {
-                if (std::fabs(s0 - c0) > 0.0001 || std::fabs(s1 - c1) > 0.0001) {
-                    const bool empty = std::fabs(c0) < 0.0001 && std::fabs(c1) < 0.0001;
-                    put(empty ? first : first + 1, s0, s1, mei);
-                }
-            };
-            second(21, u1L, u1R, u2L, u2R, uMei2);
-            second(23, l1L, l1R, l2L, l2R, lMei2);
-        }
-    }
-}
-
-void measureGoverning(DesignData& d, int dir, data::Array1<TeibanKajuuRec, 0, 36>& T) {
-    for (int i = 21; i <= 32; ++i) loads::Cal_KajuuBunriMaxMin(d, T(i), dir);
-}
-
+// A quay wall: the ordinary and the earthquake state derived at once, the
+// governing loads among them, then their figures.
 void keisenganTeiban(DesignData& d, ReportFile& r) {
-    d.TeibanJoutaiName(1) = d.JoujiName + ":" + d.JoujiName;
-    d.TeibanJoutaiName(2) = "地震時:地震時";
-    const StateNames names = stateNames(d, 2);
     loads::Set_TeibanKajuu(d, 0);
+    Set_TeibanSaiyou(d, Cal_TeibanSaiyou(d, 0, {{&d.TeibanDeltaR, 1}, {&d.TeibanGouseiKajuu, 2}}));
     zuTeibanEizoku(d, r, 0);
     zuTeibanJishin(d, r, 0);
-    governing(d, 0, {{&d.TeibanDeltaR, 1}, {&d.TeibanGouseiKajuu, 2}}, names, d.TeibanKajuu);
-    measureGoverning(d, 0, d.TeibanKajuu);
     zuTeibanSono12(d, r, 0);
 }
 
-void bouhateiHoukou(DesignData& d, ReportFile& r, int dir, const StateNames& names) {
-    auto& T = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
-    const bool named = !d.KihonJouken.NiniChouiName.empty();
-    if (d.SeionKentouSw == 1)
-        for (int N = 17; N <= 19; ++N)
-            if (d.KentouChoui(N - 16, dir) == 1 && (N != 19 || named)) {
-                loads::Cal_TeibanKajuu(d, N, dir);
-                zuTeibanEikyuu(d, r, N, dir);
-                T(N) = d.TeibanEizokuKajuu;
-            }
-    for (int N : {1, 2, 3, 5, 6, 7}) {
-        const int k = N <= 3 ? N : N - 4;
-        if (d.KentouChoui(k, dir) == 1 && (k != 3 || named)) {
-            Set_TeibanKajuuKyo(d, N, dir);
+// A breakwater, one direction: each state derived and drawn in turn (its
+// figure draws the component records its derivation has just left), then the
+// governing loads among states 1 to 19 and their figures.
+void bouhateiHoukou(DesignData& d, ReportFile& r, int dir) {
+    for (int N : Get_TeibanJoutai(d, dir)) {
+        const TeibanJoutaiKajuu k = Cal_TeibanJoutai(d, N, dir);
+        Set_TeibanJoutai(d, k);
+        if (N >= 17)
+            zuTeibanEikyuu(d, r, N, dir);
+        else
             zuTeibanHaro(d, r, N, dir);
-            T(N) = d.TeibanSekkeiKajuuW;
-        }
     }
-    std::vector<std::pair<const TeibanKajuuRec*, int>> states;
-    for (int N = 1; N <= 19; ++N) states.emplace_back(&T(N), N);
-    governing(d, dir, states, names, T);
-    measureGoverning(d, dir, T);
+    const auto& T = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
+    std::vector<TeibanKouho> kouho;
+    for (int N = 1; N <= 19; ++N) kouho.push_back({&T(N), N});
+    Set_TeibanSaiyou(d, Cal_TeibanSaiyou(d, dir, kouho));
     zuTeibanSekkeiKajuu(d, r, dir);
-    if (named || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax) zuTeibanSono12(d, r, dir);
+    if (!d.KihonJouken.NiniChouiName.empty() ||
+        d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax)
+        zuTeibanSono12(d, r, dir);
 }
 
 void bouhateiTeiban(DesignData& d, ReportFile& r) {
-    const std::string& nini = d.KihonJouken.NiniChouiName;
-    const std::array<std::string, 9> names = {
-        "", "山HWL:波の山H.W.L時", "山LWL:波の山L.W.L時", "山任意:波の山" + nini + "時",
-        "", "谷HWL:波の谷H.W.L時", "谷LWL:波の谷L.W.L時", "谷任意:波の谷" + nini + "時",
-        ""};
-    for (int i = 1; i <= 8; ++i) d.TeibanJoutaiName(i) = names[i];
-    if (d.SeionKentouSw == 1) {
-        d.TeibanJoutaiName(17) = "静HWL:静穏時H.W.L時";
-        d.TeibanJoutaiName(18) = "静LWL:静穏時L.W.L時";
-        d.TeibanJoutaiName(19) = "静任意:静穏時" + nini + "時";
-    }
-    const StateNames n = stateNames(d, 19);
-    bouhateiHoukou(d, r, 0, n);
+    bouhateiHoukou(d, r, 0);
     if (d.Teitou == data::TeitouKbn::Teitou &&
         d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku) {
         r.heading(2, d.FootingData(0).Kbn != data::FootingKbn::Nashi
                          ? "底版・フーチング－法線平行方向断面"
                          : "底版－法線平行方向断面");
-        bouhateiHoukou(d, r, 1, n);
+        bouhateiHoukou(d, r, 1);
     }
 }
 
@@ -312,10 +225,6 @@ void teiban(DesignData& d, ReportFile& r) {
         r.heading(2, footing ? "底版・フーチング" : "底版");
     else
         r.heading(2, footing ? "底版・フーチング－法線直角方向断面" : "底版－法線直角方向断面");
-    for (int i = 1; i <= 36; ++i) {
-        d.TeibanKajuu(i) = d.TeibanKajuuHina;
-        d.TeibanKajuuTei(i) = d.TeibanKajuuHinaTei;
-    }
     if (d.Kouzou == data::KouzouKbn::Keisengan)
         keisenganTeiban(d, r);
     else
@@ -351,6 +260,8 @@ Written Out_K2Kyo(DesignData& d, const Clock& clock) {
         doatsuAll(d, r);
     }
     loads::Out_SokuhekiKajuuMatome(d, r, d.Teitou);
+    Set_TeibanKajuuHina(d);
+    Set_TeibanJoutaiName(d, Cal_TeibanJoutaiName(d));
     teiban(d, r);
     if (d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1 ||
         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1) {
