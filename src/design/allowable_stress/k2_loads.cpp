@@ -136,8 +136,10 @@ void Set_NaibuKajuuAll(DesignData& d, const NaibuKajuuAll& a) {
 // --- Wave pressure on the sea-side wall of a breakwater ---------------------------
 
 HaatsuChoui Cal_HaatsuChoui(DesignData& d, int choui, int direction) {
+    static const char* const kMei[] = {"", "H.W.L時", "L.W.L時"};
     HaatsuChoui h;
     h.choui = choui;
+    h.mei = choui == data::ChouiKbn::Nini ? d.KihonJouken.NiniChouiName + "時" : kMei[choui];
     h.kentou = d.KentouChoui(choui, direction) == 1;
     h.derived =
         h.kentou && loads::Get_HaatsuTable(d, choui, data::NaiatsuKeisanKbn::Kyoyou, direction) > 0;
@@ -148,17 +150,16 @@ HaatsuChoui Cal_HaatsuChoui(DesignData& d, int choui, int direction) {
 
 HaatsuKajuu Cal_HaatsuSaiyou(const DesignData& d, int direction,
                              const std::array<HaatsuChoui, 4>& levels) {
-    const std::string label[] = {"", "H.W.L時", "L.W.L時", d.KihonJouken.NiniChouiName + "時"};
     HaatsuKajuu h;
     h.direction = direction;
     for (int k = 1; k <= 3; ++k) {
         const HaatsuChoui& c = levels[k];
         if (c.derived)
-            h.chi[k] = {c.haryoku.top, c.haryoku.bottom, label[k]};
+            h.chi[k] = {c.haryoku.top, c.haryoku.bottom, c.mei};
         else if (c.kentou)
-            h.chi[k] = {0.0, 0.0, label[k]};
+            h.chi[k] = {0.0, 0.0, c.mei};
         else
-            h.chi[k] = {h.chi[k - 1].Ue, h.chi[k - 1].Shita, label[k]};
+            h.chi[k] = {h.chi[k - 1].Ue, h.chi[k - 1].Shita, c.mei};
     }
     h.saiyou = loads::Sel_SokuhekiKajuu(h.chi[1], h.chi[2], h.chi[3], d.SokuhekiKajuuSaiyou);
     return h;

@@ -91,9 +91,10 @@ void Set_NaibuKajuuAll(data::DesignData& d, const NaibuKajuuAll& a);
 // in turn, then the governing load is adopted among the three levels.
 
 struct HaatsuChoui {
-    int choui = 0;                        // ChouiKbn: H.W.L, L.W.L, the arbitrary level
-    bool kentou = false;                  // the level is checked in this direction
-    bool derived = false;                 // checked, and its pressure table carries load
+    int choui = 0;         // ChouiKbn: H.W.L, L.W.L, the arbitrary level
+    std::string mei;       // "H.W.L時", "L.W.L時", the arbitrary level's name and "時"
+    bool kentou = false;   // the level is checked in this direction
+    bool derived = false;  // checked, and its pressure table carries load
     loads::SokuhekiHaryokuKajuu haryoku;  // the derivation, when derived
 };
 
@@ -105,9 +106,9 @@ HaatsuChoui Cal_HaatsuChoui(data::DesignData& d, int choui, int direction);
 
 struct HaatsuKajuu {
     int direction = 0;
-    // 1 to 3: the design load of each level with its name ("H.W.L時", ...). A
-    // level not checked repeats the one before it (level 0: none), a checked
-    // level without wave pressure is 0.
+    // 1 to 3: the design load of each level with its name. A level not
+    // checked repeats the one before it (level 0: none), a checked level
+    // without wave pressure is 0.
     std::array<data::KajuuChiRec, 4> chi;
     loads::SokuhekiSaiyou saiyou;  // adopted by SokuhekiKajuuSaiyou
 };

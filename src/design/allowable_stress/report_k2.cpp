@@ -108,14 +108,13 @@ void naibuKajuuAll(ReportFile& r, DesignData& d, const NaibuKajuuAll& a) {
 // --- E. Wave pressure on the sea-side wall of a breakwater ----------------------
 
 void haatsu(ReportFile& r, DesignData& d, const HaatsuChoui& h, int dir, bool& headingDone) {
-    const std::string label[] = {"", "H.W.L時", "L.W.L時", d.KihonJouken.NiniChouiName + "時"};
     const std::string wall = dir == 0 ? d.HekiName(1) : d.HekiName(0) + d.TeitouTeikanName(0);
     if (!headingDone) r.heading(2, "側壁－波圧");
     headingDone = true;
     r.pageBlock("0行.pfm");
-    r.indexEntry(3, wall + " " + label[h.choui]);
+    r.indexEntry(3, wall + " " + h.mei);
     r.block("2行.pfm");
-    r.field("01", " " + wall + " " + label[h.choui]);
+    r.field("01", " " + wall + " " + h.mei);
     loads::Write_SokuhekiHaryoku(r, d, h.haryoku);
     figures::Out_ZuSokuhekiSotoHaatsu(d, r, h.haryoku.fill.D1, h.haryoku.fill.D2, h.haryoku.top,
                                       h.haryoku.bottom, h.choui, dir);
