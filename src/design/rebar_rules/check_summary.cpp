@@ -59,14 +59,12 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
         MemberCheck m;
         m.loc = loc;
         m.set = set;
-        bool any = false;
         const HanteiCells cells = hanteiCells(d, loc);
         for (int p = 1; p <= cells.lastPoint; ++p)
             for (int l : cells.lines) {
                 const CellHantei c = Chk_CellHantei(d, p, l, loc, set, Saikeisan::Nashi, prompt);
                 for (const HanteiValue& k : c.checks) {
-                    if (!any || k.ratio() > m.governing.ratio()) m.governing = k;
-                    any = true;
+                    if (!m.governing || k.ratio() > m.governing->ratio()) m.governing = k;
                     if (k.code != HanteiKbn::NG) continue;
                     m.satisfied = false;
                     s.failures.push_back({p, l, loc, set, k});
@@ -91,11 +89,12 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
     };
     if (s.satisfied()) {
         const MemberCheck* top = nullptr;
+        // Only a check point with a judged cell has a ratio to name.
         for (const MemberCheck& m : s.members)
-            if (!top || m.governing.ratio() > top->governing.ratio()) top = &m;
+            if (m.governing && (!top || m.governing->ratio() > top->governing->ratio())) top = &m;
         std::string line = "Every check is satisfied";
         if (top)
-            line += ": the largest ratio is " + checkText(top->governing) + " at " +
+            line += ": the largest ratio is " + checkText(*top->governing) + " at " +
                     locationName(d, top->loc, top->set);
         out.push_back(line + ".");
         return out;
@@ -109,7 +108,7 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         for (const MemberCheck& m : s.members) {
             if (m.satisfied) continue;
             out.push_back("  " + locationName(d, m.loc, m.set) + ": largest " +
-                          checkText(m.governing));
+                          checkText(*m.governing));
         }
         out.push_back("Cells whose checks are not satisfied:");
         for (const CellFailure& f : s.failures) {
