@@ -32,16 +32,17 @@ std::string ratioText(const HanteiValue& c) {
 }
 
 // The member captions of the fatigue summary by label index: 0 the seaward
-// footing, 1..8 the slab rooms, 9 the landward footing, 11 the side wall.
+// footing, 1..8 the slab rooms, 9 the landward footing, 11 the side wall. The
+// footings of the head direction are named by their sides as in the
+// standard direction, after "堤頭方向".
 std::string fatigueMember(int label, bool head) {
-    static constexpr std::array<const char*, 8> kRooms = {"A", "B", "C", "D", "E", "F", "G", "H"};
-    static constexpr std::array<const char*, 8> kHeadRooms = {"１", "２", "３", "４",
-                                                              "５", "６", "７", "８"};
-    if (label == HirouBuzaiKbn::Sokuheki) return head ? "側壁堤頭側" : "法線平行方向側壁";
+    const HirouRowCaptions& row = kHirouRowCaptions[head ? 1 : 0];
+    if (label == HirouBuzaiKbn::Sokuheki) return row.sokuheki;
     if (label >= 1 && label <= 8)
-        return std::string("底版 ") + (head ? kHeadRooms : kRooms)[static_cast<size_t>(label - 1)];
-    return std::string(head ? "堤頭方向 " : "") + "フーチング " +
-           (label == HirouBuzaiKbn::UmiFooting ? "港外側" : "港内側");
+        return std::string(kHirouTeibanCaption) + " " + row.rooms[static_cast<size_t>(label - 1)];
+    const auto& sides = kHirouRowCaptions[0].footingSides;
+    return std::string(head ? "堤頭方向 " : "") + kHirouFootingCaption + " " +
+           (label == HirouBuzaiKbn::UmiFooting ? sides[0] : sides[1]);
 }
 
 void addFatigue(std::vector<std::string>& out, const std::array<std::string, 12>& texts, bool head,
