@@ -87,8 +87,34 @@ CornerFactors cornerFactors(const DesignData& d, double ts, double ls, double tf
     return f;
 }
 
-void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
+FutsuriaiBunpai computeFutsuriaiBunpai(const DesignData& d) {
     const auto& t = d.HekiAtsu;
+    FutsuriaiBunpai b;
+    b.lf = d.Sunpou(SunpouIchi::SpanHashiHeiko);
+    b.ts = t.Sokuheki;
+    b.oneThickness =
+        std::abs(t.Zenpeki - t.Kouheki) < 0.0001 && std::abs(t.Zenpeki - t.Sokuheki) < 0.0001;
+    if (b.oneThickness) {
+        b.ls = {d.Sunpou(SunpouIchi::SpanZenChokkaku), d.Sunpou(SunpouIchi::SpanZenChokkaku)};
+        b.tf = {t.Zenpeki, t.Zenpeki};
+    } else {
+        b.ls = {d.Sunpou(SunpouIchi::SpanZenChokkaku), d.Sunpou(SunpouIchi::SpanKouChokkaku)};
+        b.tf = {t.Zenpeki, t.Kouheki};
+    }
+    b.corner[0] = cornerFactors(d, b.ts, b.ls[0], b.tf[0], b.lf);
+    b.corner[1] = b.oneThickness ? b.corner[0] : cornerFactors(d, b.ts, b.ls[1], b.tf[1], b.lf);
+    return b;
+}
+
+void storeFutsuriaiBunpai(DesignData& d, const FutsuriaiBunpai& b) {
+    for (int i = 0; i <= 1; ++i) {
+        const CornerFactors& f = b.corner[static_cast<std::size_t>(i)];
+        d.FutsuriaiBunpaiA(i) = f.e1;
+        d.FutsuriaiBunpaiB(i) = f.e2;
+    }
+}
+
+void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& r, const FutsuriaiBunpai& b) {
     r.pageBlock("3行.pfm");
     r.field(1, "    " + d.HekiName(0) + "と" + d.HekiName(4) + "との交点で横方向曲げモーメントに");
     r.field(2, "    不つり合いが生じる");
@@ -96,30 +122,19 @@ void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
     r.field(51, kAxisI);
     r.field(53, kAxisIII);
 
-    const double lf = d.Sunpou(SunpouIchi::SpanHashiHeiko);
-    const bool equal =
-        std::abs(t.Zenpeki - t.Kouheki) < 0.0001 && std::abs(t.Zenpeki - t.Sokuheki) < 0.0001;
-    if (equal) {
-        const CornerFactors f =
-            cornerFactors(d, t.Sokuheki, d.Sunpou(SunpouIchi::SpanZenChokkaku), t.Zenpeki, lf);
+    if (b.oneThickness) {
+        const CornerFactors& f = b.corner[0];
         r.block("M補正1.pfm");
-        r.field(0, f63(lf));
-        r.field(1, f63(d.Sunpou(SunpouIchi::SpanZenChokkaku)));
+        r.field(0, f63(b.lf));
+        r.field(1, f63(b.ls[0]));
         r.field(2, f63(f.e1));
         r.field(3, f63(f.e2));
         formulaBlock(d, r, f);
-        for (int i = 0; i <= 1; ++i) {
-            d.FutsuriaiBunpaiA(i) = f.e1;
-            d.FutsuriaiBunpaiB(i) = f.e2;
-        }
     } else {
         // Front corner (index 0), then rear corner (index 1).
-        const double spans[] = {d.Sunpou(SunpouIchi::SpanZenChokkaku),
-                                d.Sunpou(SunpouIchi::SpanKouChokkaku)};
-        const double thick[] = {t.Zenpeki, t.Kouheki};
-        for (int i = 0; i <= 1; ++i) {
-            const CornerFactors f = cornerFactors(d, t.Sokuheki, spans[i], thick[i], lf);
-            const std::string title = "  " + d.HekiName(0) + "と" + d.HekiName(1 + i);
+        for (std::size_t i = 0; i <= 1; ++i) {
+            const std::string title =
+                "  " + d.HekiName(0) + "と" + d.HekiName(1 + static_cast<int>(i));
             if (i == 0) {
                 r.block("2行.pfm");
                 r.field(1, title);
@@ -127,10 +142,8 @@ void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
                 r.pageBlock("1行.pfm");
                 r.field(0, title);
             }
-            derivationBlock(r, f, t.Sokuheki, spans[i], thick[i], lf);
-            formulaBlock(d, r, f);
-            d.FutsuriaiBunpaiA(i) = f.e1;
-            d.FutsuriaiBunpaiB(i) = f.e2;
+            derivationBlock(r, b.corner[i], b.ts, b.ls[i], b.tf[i], b.lf);
+            formulaBlock(d, r, b.corner[i]);
         }
     }
 

@@ -8,6 +8,7 @@
 // half of it into Ⅰ’ (MY, the moment of the horizontal bars).
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "data/design_data.h"
@@ -31,9 +32,29 @@ struct CornerFactors {
 };
 CornerFactors cornerFactors(const DesignData& d, double ts, double ls, double tf, double lf);
 
-// Out_FutsuriaiSetsumei: the explanation of the correction and the derivation
-// of the factors of both corners; sets FutsuriaiBunpaiA/B (0 front, 1 rear).
-void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& report);
+// The distribution factors of both corners as the explanation derives them:
+// with front, rear and side wall of one thickness one derivation (the front
+// corner's, by the spans) serves both corners; otherwise each corner has its
+// own, from the side wall's span ending at it (SpanZenChokkaku at the front,
+// SpanKouChokkaku at the rear) and the front or rear wall's end-room span
+// SpanHashiHeiko.
+struct FutsuriaiBunpai {
+    bool oneThickness = false;
+    double lf = 0;                          // span of the front and rear walls
+    std::array<double, 2> ls{};             // span of the side wall at corner 0 front, 1 rear
+    std::array<double, 2> tf{};             // thickness of the front, the rear wall
+    double ts = 0;                          // thickness of the side wall
+    std::array<CornerFactors, 2> corner{};  // 0 front, 1 rear
+};
+FutsuriaiBunpai computeFutsuriaiBunpai(const DesignData& d);
+
+// The factors the corner tables read: FutsuriaiBunpaiA(i) = e1 and
+// FutsuriaiBunpaiB(i) = e2 of corner i (0 front, 1 rear).
+void storeFutsuriaiBunpai(DesignData& d, const FutsuriaiBunpai& b);
+
+// Out_FutsuriaiSetsumei: the explanation of the correction, the derivation of
+// the factors of both corners and the head of the correction table.
+void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& report, const FutsuriaiBunpai& b);
 
 // Out_FutsuriaiHyou: corrects the corner `kado` (1 front, 2 rear) of one
 // state: tableA the side wall's span part ending at the corner, tableB the

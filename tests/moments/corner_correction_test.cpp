@@ -55,13 +55,52 @@ TEST(CornerFactors, StiffnessFormAndSpanForm) {
     EXPECT_THROW(cornerFactors(*d, 0.4, 0, 0.5, 3.88), RuntimeError);
 }
 
+// The explanation's derivation, corner by corner, on the sample quay wall
+// (front 0.5, rear 0.4, side 0.4 m): the front corner by the stiffnesses,
+// e1 = 0.0161/(0.0161 + 0.0322) -> 0.333 (worked in the test above); the rear
+// corner, side and rear wall of one thickness, by the spans with the side
+// wall's rear span 3.925: e1 = 3.88/(3.88 + 3.925) = 0.49712 -> 0.497. With
+// the front span 3.975 it would be 3.88/7.855 = 0.49395 -> 0.494.
+TEST(ComputeFutsuriaiBunpai, EachCornerFromItsOwnWallAndSpan) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    quayWall(*d);
+    const FutsuriaiBunpai b = computeFutsuriaiBunpai(*d);
+    EXPECT_FALSE(b.oneThickness);
+    EXPECT_DOUBLE_EQ(b.lf, 3.88);
+    EXPECT_DOUBLE_EQ(b.ls[0], 3.975);
+    EXPECT_DOUBLE_EQ(b.ls[1], 3.925);
+    EXPECT_DOUBLE_EQ(b.tf[0], 0.5);
+    EXPECT_DOUBLE_EQ(b.tf[1], 0.4);
+    EXPECT_TRUE(b.corner[0].stiffnessForm);
+    EXPECT_DOUBLE_EQ(b.corner[0].ks, 0.0161);
+    EXPECT_DOUBLE_EQ(b.corner[0].kf, 0.0322);
+    EXPECT_DOUBLE_EQ(b.corner[0].e1, 0.333);
+    EXPECT_DOUBLE_EQ(b.corner[0].e2, 0.667);
+    EXPECT_FALSE(b.corner[1].stiffnessForm);
+    EXPECT_DOUBLE_EQ(b.corner[1].e1, 0.497);
+    EXPECT_DOUBLE_EQ(b.corner[1].e2, 0.503);
+    // Nothing is stored by the derivation itself; the store step does it.
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(1), 0.0);
+    storeFutsuriaiBunpai(*d, b);
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(0), 0.333);
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(0), 0.667);
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(1), 0.497);
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(1), 0.503);
+    // A side wall without span is no derivation.
+    d->Sunpou(SunpouIchi::SpanKouChokkaku) = 0;
+    EXPECT_THROW(computeFutsuriaiBunpai(*d), RuntimeError);
+}
+
 TEST(OutFutsuriaiSetsumei, DerivesBothCornersAndStoresTheFactors) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     quayWall(*d);
     d->FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
     ReportCapture probe(dir.path());
-    Out_FutsuriaiSetsumei(*d, probe.report());
+    const FutsuriaiBunpai b = computeFutsuriaiBunpai(*d);
+    storeFutsuriaiBunpai(*d, b);
+    Out_FutsuriaiSetsumei(*d, probe.report(), b);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(0), 0.333);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(0), 0.667);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(1), 0.497);
@@ -102,8 +141,12 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
     d->Sunpou(SunpouIchi::SpanHashiHeiko) = 3.985;
     d->Sunpou(SunpouIchi::SpanZenChokkaku) = 4.45;
     d->Sunpou(SunpouIchi::SpanKouChokkaku) = 99;
+    const FutsuriaiBunpai b = computeFutsuriaiBunpai(*d);
+    EXPECT_TRUE(b.oneThickness);
+    EXPECT_DOUBLE_EQ(b.corner[1].e1, 0.472);
     ReportCapture probe(dir.path());
-    Out_FutsuriaiSetsumei(*d, probe.report());
+    storeFutsuriaiBunpai(*d, b);
+    Out_FutsuriaiSetsumei(*d, probe.report(), b);
     for (int i = 0; i <= 1; ++i) {
         EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(i), 0.472);
         EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(i), 0.528);

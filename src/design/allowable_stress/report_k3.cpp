@@ -76,7 +76,9 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     moments::Out_SokuhekiMoment(d, r, kState);
 
     r.heading(1, "側壁隅角部における不つり合い曲げモーメントの修正");
-    moments::Out_FutsuriaiSetsumei(d, r);
+    const moments::FutsuriaiBunpai bunpai = moments::computeFutsuriaiBunpai(d);
+    moments::storeFutsuriaiBunpai(d, bunpai);
+    moments::Out_FutsuriaiSetsumei(d, r, bunpai);
     // Walls 0 and 3 carry loads of their own in a breakwater-head caisson
     // with head-direction loads (room-layout code above 1).
     auto headName = [&](int wall, int end) {

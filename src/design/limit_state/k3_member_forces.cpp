@@ -176,7 +176,9 @@ void correctCorner(DesignData& d, ReportFile& r, int set, const Corner& c,
 
 void Out_K3GFutsuriai(DesignData& d, ReportFile& r, int set) {
     r.heading(2, "側壁隅角部における不つり合い曲げモーメントの修正");
-    M::Out_FutsuriaiSetsumei(d, r);
+    const M::FutsuriaiBunpai bunpai = M::computeFutsuriaiBunpai(d);
+    M::storeFutsuriaiBunpai(d, bunpai);
+    M::Out_FutsuriaiSetsumei(d, r, bunpai);
     const bool split =
         data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu;
     const std::string headName = split ? d.HekiName(0) + d.TeitouTeikanName(0) : d.HekiName(0);
