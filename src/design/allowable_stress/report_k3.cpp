@@ -126,8 +126,15 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) {
         r.heading(1, "フーチング");
         r.pageBlock("K3-F.pfm");
-        moments::Out_FootingMoment(d, r, d.TeibanKajuu(23), d.TeibanKajuu(24), d.TeibanKajuu(21),
-                                   d.TeibanKajuu(22), kState);
+        const moments::FootingMomentResult footing =
+            moments::computeFootingMoment(d,
+                                          {.downA = d.TeibanKajuu(23),
+                                           .downB = d.TeibanKajuu(24),
+                                           .upA = d.TeibanKajuu(21),
+                                           .upB = d.TeibanKajuu(22)},
+                                          kState);
+        moments::storeFootingMoment(d, footing);
+        moments::Out_FootingMoment(d, r, footing);
     }
     if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||
         d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1) {

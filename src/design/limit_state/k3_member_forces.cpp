@@ -47,6 +47,14 @@ bool dynamicWalls(const DesignData& d) {
     return headCaisson(d) && d.DousuiatsuKentouSw(3) == 1;
 }
 
+// The footing moments of state K: computed, stored for the rebar checks,
+// written.
+void footingMoments(DesignData& d, ReportFile& r, const M::FootingLoads& loads, int K) {
+    const M::FootingMomentResult m = M::computeFootingMoment(d, loads, K);
+    M::storeFootingMoment(d, m);
+    M::Out_FootingMoment(d, r, m);
+}
+
 void clearMomentTables(DesignData& d) {
     MomentHyouRec empty{};
     M::clearTable(empty);
@@ -266,8 +274,11 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (withFooting(d)) {
         r.heading(2, "フーチング");
         r.pageBlock("K3-F.pfm");
-        M::Out_FootingMoment(d, r, T(23), T(24), T(21), T(22), 1);
-        if (quay) M::Out_FootingMoment(d, r, T(31), T(32), T(29), T(30), 3);
+        footingMoments(d, r, {.downA = T(23), .downB = T(24), .upA = T(21), .upB = T(22)},
+                       data::JoutaiKbn::Syuukyoku);
+        if (quay)
+            footingMoments(d, r, {.downA = T(31), .downB = T(32), .upA = T(29), .upB = T(30)},
+                           data::JoutaiKbn::Jishin);
     }
     if (withPartitions(d)) {
         r.heading(2, "隔壁");
@@ -316,8 +327,11 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (withFooting(d)) {
         r.heading(2, "フーチング");
         r.pageBlock("K3-F.pfm");
-        M::Out_FootingMoment(d, r, T(27), T(28), T(25), T(26), 2);
-        if (h19(d)) M::Out_FootingMoment(d, r, T(35), T(36), T(33), T(34), 4);
+        footingMoments(d, r, {.downA = T(27), .downB = T(28), .upA = T(25), .upB = T(26)},
+                       data::JoutaiKbn::Siyou);
+        if (h19(d))
+            footingMoments(d, r, {.downA = T(35), .downB = T(36), .upA = T(33), .upB = T(34)},
+                           data::JoutaiKbn::SiyouAsshuku);
     }
     if (withPartitions(d)) {
         r.heading(2, "隔壁");
