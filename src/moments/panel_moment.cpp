@@ -172,10 +172,9 @@ LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int
     return kept;
 }
 
-void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, double lambda2,
-                  int idx1, int idx2, double factor, int khyoKbn) {
-    MomentHyouRec& w = d.BanMomentWork(0);
-    clearTable(w);
+MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, double lambda1,
+                           double lambda2, int idx1, int idx2, double factor, int khyoKbn) {
+    MomentHyouRec w{};
     const auto& k1 = d.KhyoTable(idx1).K;
     const auto& k2 = d.KhyoTable(idx2).K;
     const auto toMoment = [&](double c) {
@@ -200,7 +199,7 @@ void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, doub
     }
     if (std::abs(banKbn) != 4 || (d.ShihenKeisan != ShihenKeisanKbn::HokanRyouhou &&
                                   d.ShihenKeisan != ShihenKeisanKbn::HokanShihen))
-        return;
+        return w;
 
     // The four-edge plate was calculated from the quarter points of the
     // four-division table: spread the five values onto the plate's divisions.
@@ -235,10 +234,11 @@ void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, doub
             }
         }
     }
+    return w;
 }
 
-void Cal_MomentGoukei(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& sum,
-                      const MomentHyouRec& part, int lines) {
+void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
+                      const MomentHyouRec& part) {
     const int n = gridPoints(d, banKbn);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
@@ -248,8 +248,11 @@ void Cal_MomentGoukei(const DesignData& d, ReportFile* report, int banKbn, Momen
             s.MY = data::Cal_Marume(d, q.MY + s.MY, d.MomentTani, 0);
         }
     }
-    if (banKbn <= 0) return;
-    ReportFile& r = need(report);
+}
+
+void Out_MomentGoukei(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& sum,
+                      int lines) {
+    const int n = gridPoints(d, banKbn);
     const std::string tpl = std::to_string(lines) + "行.pfm";
     if (std::abs(banKbn) == 2)
         r.block(tpl);

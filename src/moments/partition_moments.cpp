@@ -18,7 +18,7 @@ namespace {
 // the end-room span; kept in KakuhekiBanMoment(table).
 void partitionPlate(DesignData& d, ReportFile& report, int K, double p, double span, int table,
                     const char* csvLabel) {
-    Out_BanMoment(d, &report, 3, d.Hyoukou(HyoukouIchi::HekiTaka), span, p, p, "");
+    Cal_BanMoment(d, &report, BanKbn::Kakuheki, d.Hyoukou(HyoukouIchi::HekiTaka), span, p, p, "");
     d.KakuhekiBanMoment(table) = d.BanMomentWork(0);
     Out_CsvMoment(d, 3, csvLabel, d.BanMomentWork(0), d.BanMomentWork(0), K, 0);
 }

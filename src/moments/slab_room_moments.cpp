@@ -69,14 +69,14 @@ void roomLoad(DesignData& d, ReportFile& report, int& firstBlock, const LoadBloc
         report.field(1, t.room);
         if (t.state) report.field(2, *t.state);
         report.field(3, t.part1 + (two ? "－その１" : "") + "(" + longName(A.Mei) + ")");
-        Out_BanMoment(d, &report, 2, Ls, Lc, A.Chi(1), A.Chi(0), A.Mei);
+        Cal_BanMoment(d, &report, BanKbn::Shihen4, Ls, Lc, A.Chi(1), A.Chi(0), A.Mei);
     }
     if (two) {
         data::MomentHyouRec saved = work;
         report.pageBlock(t.part2Template);
         report.field(1, t.room);
         report.field(3, t.part2 + "(" + longName(B.Mei) + ")");
-        Out_BanMoment(d, &report, 2, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
+        Cal_BanMoment(d, &report, BanKbn::Shihen4, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
         Cal_MomentSaiyou(d, &report, 2, work, saved, 1);
     }
 }
@@ -103,7 +103,7 @@ int Out_TeibanMoment(DesignData& d, ReportFile& report, int K, int houkou, int& 
             openBlock(report, "3行.pfm", firstBlock);
             report.field(1, Z);
             report.field(2, "      浮遊時");
-            Out_BanMoment(d, &report, 2, Ls, Lc, p, p, "浮:浮遊時");
+            Cal_BanMoment(d, &report, BanKbn::Shihen4, Ls, Lc, p, p, "浮:浮遊時");
             d.TeibanBanMoment(4 * (i - 1) + 3, K, houkou) = work;
             Out_CsvMoment(d, 2, Z + "-浮", work, work, K, 0);
         }
