@@ -139,7 +139,9 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||
         d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1) {
         r.heading(1, "隔壁");
-        moments::Out_KakuhekiMoment(d, r, kState);
+        const moments::KakuhekiMomentResult partitions = moments::computeKakuhekiMoment(d, kState);
+        moments::storeKakuhekiMoment(d, partitions);
+        moments::Out_KakuhekiMoment(d, r, partitions);
     }
     r.close();
     return r.path();

@@ -55,6 +55,13 @@ void footingMoments(DesignData& d, ReportFile& r, const M::FootingLoads& loads, 
     M::Out_FootingMoment(d, r, m);
 }
 
+// The partition-wall moments of state K: computed, stored, written.
+void partitionMoments(DesignData& d, ReportFile& r, int K) {
+    const M::KakuhekiMomentResult m = M::computeKakuhekiMoment(d, K);
+    M::storeKakuhekiMoment(d, m);
+    M::Out_KakuhekiMoment(d, r, m);
+}
+
 void clearMomentTables(DesignData& d) {
     MomentHyouRec empty{};
     M::clearTable(empty);
@@ -282,7 +289,7 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     }
     if (withPartitions(d)) {
         r.heading(2, "隔壁");
-        M::Out_KakuhekiMoment(d, r, 1);
+        partitionMoments(d, r, data::JoutaiKbn::Syuukyoku);
     }
 
     // Serviceability limit state: side walls.
@@ -335,7 +342,7 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     }
     if (withPartitions(d)) {
         r.heading(2, "隔壁");
-        M::Out_KakuhekiMoment(d, r, 2);
+        partitionMoments(d, r, data::JoutaiKbn::Siyou);
     }
 
     r.close();
