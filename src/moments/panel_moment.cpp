@@ -265,8 +265,7 @@ void Out_MomentGoukei(const DesignData& d, ReportFile& r, int banKbn, const Mome
     printRows(d, r, n, sum, nullptr, false);
 }
 
-void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                      MomentHyouRec& b, int lines) {
+void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b) {
     const int n = gridPoints(d, banKbn);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
@@ -286,14 +285,22 @@ void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, Momen
             }
         }
     }
-    if (banKbn <= 0) return;
-    ReportFile& r = need(report);
+}
+
+void Out_MomentSaiyou(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& a,
+                      const MomentHyouRec& b, int lines) {
     r.pageBlock(std::to_string(lines) + "行.pfm");
     r.field(0, std::abs(banKbn) == 2 ? "その１とその２を比較した採用値"
                                      : "三辺固定一辺自由版と四辺固定版を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, n, a, &b, true);
+    printRows(d, r, gridPoints(d, banKbn), a, &b, true);
+}
+
+void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
+                      MomentHyouRec& b, int lines) {
+    Cal_MomentSaiyouTables(d, banKbn, a, b);
+    if (banKbn > 0) Out_MomentSaiyou(d, need(report), banKbn, a, b, lines);
 }
 
 void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,

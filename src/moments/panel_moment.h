@@ -96,6 +96,10 @@ void Out_MomentGoukei(const DesignData& d, ReportFile& report, int banKbn, const
 // (with b's label) and b is cleared. Prints the adopted table when banKbn > 0.
 void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
                       MomentHyouRec& b, int lines);
+// The adoption alone, and the printing of its result (b beside a).
+void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b);
+void Out_MomentSaiyou(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& a,
+                      const MomentHyouRec& b, int lines);
 
 // Cal_MomentSaiyou12: adoption over four candidates (parts 1 and 2, each as
 // two tables). Per value the largest positive (>= 1e-7) and most negative

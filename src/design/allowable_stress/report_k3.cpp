@@ -63,6 +63,14 @@ void correctCorner(DesignData& d, data::ReportFile& r, const Corner& k, const st
     }
 }
 
+// The room plates of one direction: computed, stored, written (the first
+// block on the page of the heading).
+void slabRooms(DesignData& d, data::ReportFile& r, int houkou) {
+    const moments::TeibanMomentResult rooms = moments::computeTeibanMoment(d, kState, houkou);
+    moments::storeTeibanMoment(d, rooms);
+    moments::Out_TeibanMoment(d, r, rooms, false);
+}
+
 }  // namespace
 
 std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
@@ -108,8 +116,7 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     r.heading(1, "底版");
     r.pageBlock("K3-T.pfm");
     if (head) r.heading(2, "法線直角方向断面");
-    int first = 0;
-    moments::Out_TeibanMoment(d, r, kState, data::HoukouKbn::Hyoujun, first);
+    slabRooms(d, r, data::HoukouKbn::Hyoujun);
     if (head)
         r.heading(2, "底版(法線直角方向断面)総括");
     else
@@ -117,8 +124,7 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     moments::Out_TeibanMomentSoukatsu(d, r, kState, data::HoukouKbn::Hyoujun, plan);
     if (head && d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku) {
         r.heading(2, "法線平行方向断面");
-        first = 0;
-        moments::Out_TeibanMoment(d, r, kState, data::HoukouKbn::Teitou, first);
+        slabRooms(d, r, data::HoukouKbn::Teitou);
         r.heading(2, "底版(法線平行方向断面)総括");
         moments::Out_TeibanMomentSoukatsu(d, r, kState, data::HoukouKbn::Teitou, plan);
     }

@@ -119,12 +119,16 @@ struct Heading {
 };
 
 // One bottom-slab section of state `state` and direction `dir`: the heading
-// of the room plates, the plates (the page flag takes their result), the
+// of the room plates, the plates (a page flag left set by the side walls
+// opens their first block on a new page; after them it is clear), the
 // summary heading and the summary with its four plans.
 void slabMoments(DesignData& d, ReportFile& r, int state, int dir, int& flag, const Heading& plates,
                  const Heading& summary) {
     if (!plates.text.empty()) r.heading(plates.level, plates.text);
-    flag = M::Out_TeibanMoment(d, r, state, dir, flag);
+    const M::TeibanMomentResult rooms = M::computeTeibanMoment(d, state, dir);
+    M::storeTeibanMoment(d, rooms);
+    M::Out_TeibanMoment(d, r, rooms, flag != 0);
+    flag = 0;
     r.heading(summary.level, summary.text);
     M::Out_TeibanMomentSoukatsu(d, r, state, dir, figures::Out_ZuTeibanAll);
 }
