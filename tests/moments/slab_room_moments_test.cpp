@@ -51,6 +51,14 @@ class SlabRooms : public ::testing::Test {
         Out_TeibanMoment(*d, probe.report(), m, false);
         return probe.lines();
     }
+    // The summary of state 1 in the standard direction, without its plans.
+    void summarize(data::ReportFile& report) {
+        const TeibanSoukatsuResult m = computeTeibanMomentSoukatsu(*d, 1, 0);
+        storeTeibanMomentSoukatsu(*d, m);
+        Out_TeibanMomentSoukatsu(
+            *d, report, m,
+            [](data::DesignData&, data::ReportFile&, const TeibanAllZu&) { return 1; });
+    }
     const data::MomentHyouRec& table(int room, int k, int K, int houkou = 0) {
         return d->TeibanBanMoment(4 * (room - 1) + k, K, houkou);
     }
@@ -86,9 +94,7 @@ TEST_F(SlabRooms, UniformUpwardLoadOnARoomPlate) {
     // The summary takes the room table: MX positive 5.41 at the upper bars
     // of room A (51), the negative -18.24 at the lower bars (52).
     ReportCapture probe(dir.path());
-    Out_TeibanMomentSoukatsu(
-        *d, probe.report(), 1, 0,
-        [](data::DesignData&, data::ReportFile&, const TeibanAllZu&) { return 1; });
+    summarize(probe.report());
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(3, 1, 51, 1, 0), 5.41);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 52, 1, 0), 18.24);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(3, 3, 54, 1, 0), 24.22);
@@ -269,9 +275,7 @@ TEST_F(SlabRooms, AGrowingLoadPeaksAtTheLandwardEdge) {
     EXPECT_DOUBLE_EQ(up.Ten(1, 1).MX, -7.15);
     EXPECT_DOUBLE_EQ(up.Ten(3, 3).MY, -18.14);
     ReportCapture probe(dir.path());
-    Out_TeibanMomentSoukatsu(
-        *d, probe.report(), 1, 0,
-        [](data::DesignData&, data::ReportFile&, const TeibanAllZu&) { return 1; });
+    summarize(probe.report());
     EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 5, 1, 0).SoukatsuMoment(2), 20.21);
     EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 1, 1, 0).SoukatsuMoment(2), 7.15);
     EXPECT_EQ(d->TeibanSoukatsu(3, 5, 1, 0).Txt1(2), "u:上向き");

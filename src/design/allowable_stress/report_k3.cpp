@@ -71,6 +71,15 @@ void slabRooms(DesignData& d, data::ReportFile& r, int houkou) {
     moments::Out_TeibanMoment(d, r, rooms, false);
 }
 
+// The summary of the room plates of one direction: computed, stored, then
+// the room figures and the four plans.
+void slabSummary(DesignData& d, data::ReportFile& r, int houkou) {
+    const moments::TeibanSoukatsuResult summary =
+        moments::computeTeibanMomentSoukatsu(d, kState, houkou);
+    moments::storeTeibanMomentSoukatsu(d, summary);
+    moments::Out_TeibanMomentSoukatsu(d, r, summary, figures::Out_ZuTeibanAll);
+}
+
 }  // namespace
 
 std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
@@ -112,7 +121,6 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     moments::Out_SokuhekiMomentSoukatsu(d, r, kState);
 
     const bool head = d.Teitou == data::TeitouKbn::Teitou;
-    const moments::SummaryPlanWriter plan = figures::Out_ZuTeibanAll;
     r.heading(1, "底版");
     r.pageBlock("K3-T.pfm");
     if (head) r.heading(2, "法線直角方向断面");
@@ -121,12 +129,12 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
         r.heading(2, "底版(法線直角方向断面)総括");
     else
         r.heading(1, "底版総括");
-    moments::Out_TeibanMomentSoukatsu(d, r, kState, data::HoukouKbn::Hyoujun, plan);
+    slabSummary(d, r, data::HoukouKbn::Hyoujun);
     if (head && d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku) {
         r.heading(2, "法線平行方向断面");
         slabRooms(d, r, data::HoukouKbn::Teitou);
         r.heading(2, "底版(法線平行方向断面)総括");
-        moments::Out_TeibanMomentSoukatsu(d, r, kState, data::HoukouKbn::Teitou, plan);
+        slabSummary(d, r, data::HoukouKbn::Teitou);
     }
 
     if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) {

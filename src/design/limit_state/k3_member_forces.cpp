@@ -130,7 +130,9 @@ void slabMoments(DesignData& d, ReportFile& r, int state, int dir, int& flag, co
     M::Out_TeibanMoment(d, r, rooms, flag != 0);
     flag = 0;
     r.heading(summary.level, summary.text);
-    M::Out_TeibanMomentSoukatsu(d, r, state, dir, figures::Out_ZuTeibanAll);
+    const M::TeibanSoukatsuResult soukatsu = M::computeTeibanMomentSoukatsu(d, state, dir);
+    M::storeTeibanMomentSoukatsu(d, soukatsu);
+    M::Out_TeibanMomentSoukatsu(d, r, soukatsu, figures::Out_ZuTeibanAll);
 }
 
 // One corner of the correction: the side wall's span part at the corner and
