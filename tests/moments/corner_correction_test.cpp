@@ -156,6 +156,27 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
     EXPECT_EQ(test::countLines(l, "$0  M補正2.pfm"), 0);
 }
 
+// Corrects corner `kado` of tables a and b as the member-force report does.
+void correct(const data::DesignData& d, data::ReportFile& report, data::MomentHyouRec& a,
+             data::MomentHyouRec& b, std::string_view nameB, std::string_view title, int kado) {
+    const FutsuriaiHyou h = computeFutsuriaiHyou(d, a, b, kado);
+    storeFutsuriaiHyou(h, a, b);
+    Out_FutsuriaiHyou(d, report, h, "側壁", nameB, title);
+}
+
+// Corner `kado` with e1 = 0.333, e2 = 0.667, and at point 7 A(Ⅰ) = 8,
+// A(Ⅲ) = -20, B(Ⅲ) = -10, B(Ⅰ) = 5 under the normal correction.
+void unbalancedCorner(data::DesignData& d, int kado, data::MomentHyouRec& a,
+                      data::MomentHyouRec& b) {
+    d.FutsuriaiBunpaiA(kado - 1) = 0.333;
+    d.FutsuriaiBunpaiB(kado - 1) = 0.667;
+    d.FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
+    a.Ten(7, 1).MY = 8;
+    a.Ten(7, 3).MY = -20;
+    b.Ten(7, 1).MY = 5;
+    b.Ten(7, 3).MY = -10;
+}
+
 struct CornerCase {
     int sw;
     double aI, aIII, bIII, bI;
@@ -203,7 +224,7 @@ TEST(OutFutsuriaiHyou, BalancesTheCornerMoment) {
         a.Ten(7, 1).MX = 1.5;  // MX and labels are not touched
         b.Ten(7, 3).Mei(2) = "label";
         ReportCapture probe(dir.path());
-        Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "　浮遊時", 1);
+        correct(*d, probe.report(), a, b, "前壁", "　浮遊時", 1);
         SCOPED_TRACE(std::to_string(c.aIII) + " / " + std::to_string(c.bIII));
         EXPECT_DOUBLE_EQ(a.Ten(7, 4).MY, c.aI2);
         EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, c.aIII2);
@@ -218,19 +239,51 @@ TEST(OutFutsuriaiHyou, BalancesTheCornerMoment) {
     }
 }
 
+// The rows themselves, from the result: e1 = 0.333, e2 = 0.667 (h1 = 0.1665,
+// h2 = 0.3335), at point 7 A(Ⅰ) = 8, A(Ⅲ) = -20, B(Ⅲ) = -10, B(Ⅰ) = 5 (the
+// first case above): ΔM = 10, d1 = 3.33, d2 = 6.67, c1 = 1.665 -> 1.67, c2 =
+// 3.335 -> 3.34; A(Ⅲ) < B(Ⅲ): s = -1. Corrected: A(Ⅰ’) = 8 + 1.67 = 9.67,
+// A(Ⅲ’) = -20 + 3.33 = -16.67, B(Ⅲ’) = -10 - 6.67 = -16.67, B(Ⅰ’) = 5 - 3.34
+// = 1.66, adopted 5 (a span moment keeps its magnitude). Point 6 carries
+// nothing: every value 0.
+TEST(ComputeFutsuriaiHyou, CorrectionAndAdoptionOfEachPoint) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    data::MomentHyouRec a{}, b{};
+    unbalancedCorner(*d, 1, a, b);
+    const FutsuriaiHyou h = computeFutsuriaiHyou(*d, a, b, 1);
+    EXPECT_DOUBLE_EQ(h.e1, 0.333);
+    ASSERT_EQ(h.rows.size(), 7u);  // points 7 down to 1
+    const FutsuriaiTen& t = h.rows[0];
+    EXPECT_EQ(t.p, 7);
+    EXPECT_DOUBLE_EQ(t.dM, 10);
+    EXPECT_DOUBLE_EQ(t.d1, 3.33);
+    EXPECT_DOUBLE_EQ(t.d2, 6.67);
+    EXPECT_DOUBLE_EQ(t.c1, 1.67);
+    EXPECT_DOUBLE_EQ(t.c2, 3.34);
+    EXPECT_DOUBLE_EQ(t.s, -1);
+    EXPECT_DOUBLE_EQ(t.corrected.aI, 9.67);
+    EXPECT_DOUBLE_EQ(t.corrected.aIII, -16.67);
+    EXPECT_DOUBLE_EQ(t.corrected.bIII, -16.67);
+    EXPECT_DOUBLE_EQ(t.corrected.bI, 1.66);
+    EXPECT_DOUBLE_EQ(t.adopted.bI, 5);
+    EXPECT_DOUBLE_EQ(t.adopted.aI, 9.67);
+    EXPECT_EQ(h.rows[1].p, 6);
+    EXPECT_DOUBLE_EQ(h.rows[1].adopted.aIII, 0);
+    EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, 0);  // the tables are set by the store step
+    storeFutsuriaiHyou(h, a, b);
+    EXPECT_DOUBLE_EQ(a.Ten(7, 4).MY, 9.67);
+    EXPECT_DOUBLE_EQ(b.Ten(7, 4).MY, 5);
+    EXPECT_DOUBLE_EQ(b.Ten(7, 5).MY, -16.67);
+}
+
 TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->FutsuriaiBunpaiA(1) = 0.333;
-    d->FutsuriaiBunpaiB(1) = 0.667;
-    d->FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
     data::MomentHyouRec a{}, b{};
-    a.Ten(7, 1).MY = 8;
-    a.Ten(7, 3).MY = -20;
-    b.Ten(7, 1).MY = 5;
-    b.Ten(7, 3).MY = -10;
+    unbalancedCorner(*d, 2, a, b);
     ReportCapture probe(dir.path());
-    Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "後壁", "  完成後", 2);
+    correct(*d, probe.report(), a, b, "後壁", "  完成後", 2);
     const auto l = probe.lines();
     EXPECT_EQ(l[0], "$1  3行.pfm");
     EXPECT_EQ(l[1], "01    完成後");
@@ -252,7 +305,7 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     EXPECT_EQ(l[r2 + 3], "02    -16.67");
     EXPECT_EQ(l[r2 + 4], "04    -16.67");
     EXPECT_EQ(l[r2 + 5], "03      5.00");  // restored span moment
-    EXPECT_THROW(Out_FutsuriaiHyou(*d, probe.report(), a, b, "", "", "", 3), RuntimeError);
+    EXPECT_THROW(computeFutsuriaiHyou(*d, a, b, 3), RuntimeError);
 }
 
 // The factors come from the explanation of the same report; without it they
@@ -267,13 +320,13 @@ TEST(OutFutsuriaiHyou, FactorsNotYetDerivedAreAnError) {
     b.Ten(7, 3).MY = -10;
     ReportCapture probe(dir.path());
     try {
-        Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "x", 1);
+        correct(*d, probe.report(), a, b, "前壁", "x", 1);
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::InvalidArgument); }
     EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, 0);  // nothing written into the tables
     d->FutsuriaiBunpaiA(0) = 0.5;
     d->FutsuriaiBunpaiB(0) = 0.5;
-    EXPECT_NO_THROW(Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "x", 1));
+    EXPECT_NO_THROW(correct(*d, probe.report(), a, b, "前壁", "x", 1));
     EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, -15);  // balanced at (−20 − 10)/2
 }
 

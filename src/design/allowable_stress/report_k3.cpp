@@ -55,9 +55,11 @@ void correctCorner(DesignData& d, data::ReportFile& r, const Corner& k, const st
     r.heading(2, nameA + "と" + nameB);
     const bool fuyuu = data::Chk_FuyuuAri(d) == 1;
     for (int c = fuyuu ? 0 : 1; c <= 1; ++c) {
-        moments::Out_FutsuriaiHyou(d, r, d.SokuhekiBanMoment1(k.wallA, k.partA, c),
-                                   d.SokuhekiBanMoment1(k.wallB, k.partB, c), nameA, nameB,
-                                   c == 0 ? "  浮遊時" : "  完成後", k.kado);
+        MomentHyouRec& a = d.SokuhekiBanMoment1(k.wallA, k.partA, c);
+        MomentHyouRec& b = d.SokuhekiBanMoment1(k.wallB, k.partB, c);
+        const moments::FutsuriaiHyou hyou = moments::computeFutsuriaiHyou(d, a, b, k.kado);
+        moments::storeFutsuriaiHyou(hyou, a, b);
+        moments::Out_FutsuriaiHyou(d, r, hyou, nameA, nameB, c == 0 ? "  浮遊時" : "  完成後");
         moments::Set_GuukakuMoment(d, d.SokuhekiBanMoment1(k.wallA, k.copyFromPart, c),
                                    d.SokuhekiBanMoment1(k.wallA, k.copyToPart, c));
     }

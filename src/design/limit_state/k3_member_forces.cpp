@@ -187,7 +187,9 @@ void correctCorner(DesignData& d, ReportFile& r, int set, const Corner& c,
         const int k = passes[i].kase;
         MomentHyouRec& a = T(c.wallA, c.partA, k);
         MomentHyouRec& b = T(c.wallB, c.partB, k);
-        M::Out_FutsuriaiHyou(d, r, a, b, nameA, nameB, passes[i].title, c.kind);
+        const M::FutsuriaiHyou hyou = M::computeFutsuriaiHyou(d, a, b, c.kind);
+        M::storeFutsuriaiHyou(hyou, a, b);
+        M::Out_FutsuriaiHyou(d, r, hyou, nameA, nameB, passes[i].title);
         M::Set_GuukakuMoment(d, a, T(c.wallA, c.otherPartA, k));
         M::Out_CsvFutsuriai(d, csvLabel(c, set, k), a, b, set);
     }
