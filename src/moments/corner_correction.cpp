@@ -86,7 +86,7 @@ CornerFactors cornerFactors(const DesignData& d, double ts, double ls, double tf
     return f;
 }
 
-FutsuriaiBunpai computeFutsuriaiBunpai(const DesignData& d) {
+FutsuriaiBunpai Cal_FutsuriaiBunpai(const DesignData& d) {
     const auto& t = d.HekiAtsu;
     FutsuriaiBunpai b;
     b.lf = d.Sunpou(SunpouIchi::SpanHashiHeiko);
@@ -105,7 +105,7 @@ FutsuriaiBunpai computeFutsuriaiBunpai(const DesignData& d) {
     return b;
 }
 
-void storeFutsuriaiBunpai(DesignData& d, const FutsuriaiBunpai& b) {
+void Set_FutsuriaiBunpai(DesignData& d, const FutsuriaiBunpai& b) {
     for (int i = 0; i <= 1; ++i) {
         const CornerFactors& f = b.corner[static_cast<std::size_t>(i)];
         d.FutsuriaiBunpaiA(i) = f.e1;
@@ -160,8 +160,8 @@ void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& r, const FutsuriaiBu
     r.endTableHeader();
 }
 
-FutsuriaiHyou computeFutsuriaiHyou(const DesignData& d, const MomentHyouRec& a,
-                                   const MomentHyouRec& b, int kado) {
+FutsuriaiHyou Cal_FutsuriaiHyou(const DesignData& d, const MomentHyouRec& a, const MomentHyouRec& b,
+                                int kado) {
     if (kado != 1 && kado != 2)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "隅角部の補正: 隅角部 " + std::to_string(kado) + " はありません");
@@ -221,7 +221,7 @@ FutsuriaiHyou computeFutsuriaiHyou(const DesignData& d, const MomentHyouRec& a,
     return h;
 }
 
-void storeFutsuriaiHyou(const FutsuriaiHyou& h, MomentHyouRec& a, MomentHyouRec& b) {
+void Set_FutsuriaiHyou(const FutsuriaiHyou& h, MomentHyouRec& a, MomentHyouRec& b) {
     for (const FutsuriaiTen& t : h.rows) {
         a.Ten(t.p, 4).MY = t.adopted.aI;
         a.Ten(t.p, 5).MY = t.adopted.aIII;

@@ -47,11 +47,11 @@ struct FutsuriaiBunpai {
     double ts = 0;                          // thickness of the side wall
     std::array<CornerFactors, 2> corner{};  // 0 front, 1 rear
 };
-FutsuriaiBunpai computeFutsuriaiBunpai(const DesignData& d);
+FutsuriaiBunpai Cal_FutsuriaiBunpai(const DesignData& d);
 
 // The factors the corner tables read: FutsuriaiBunpaiA(i) = e1 and
 // FutsuriaiBunpaiB(i) = e2 of corner i (0 front, 1 rear).
-void storeFutsuriaiBunpai(DesignData& d, const FutsuriaiBunpai& b);
+void Set_FutsuriaiBunpai(DesignData& d, const FutsuriaiBunpai& b);
 
 // Out_FutsuriaiSetsumei: the explanation of the correction, the derivation of
 // the factors of both corners and the head of the correction table.
@@ -77,7 +77,7 @@ struct FutsuriaiTen {
 
 // The correction table of corner `kado` (1 front, 2 rear) of one state:
 // the factors e1, e2 of the corner (FutsuriaiBunpaiA/B(kado − 1), set by
-// storeFutsuriaiBunpai) and the rows of points N + 1 down to 1. A corner
+// Set_FutsuriaiBunpai) and the rows of points N + 1 down to 1. A corner
 // other than 1 or 2 is RuntimeError(SubscriptOutOfRange); factors that do not
 // add up to 1 (the explanation has not derived them) RuntimeError(InvalidArgument).
 struct FutsuriaiHyou {
@@ -85,11 +85,11 @@ struct FutsuriaiHyou {
     double e1 = 0, e2 = 0;
     std::vector<FutsuriaiTen> rows;
 };
-FutsuriaiHyou computeFutsuriaiHyou(const DesignData& d, const MomentHyouRec& tableA,
-                                   const MomentHyouRec& tableB, int kado);
+FutsuriaiHyou Cal_FutsuriaiHyou(const DesignData& d, const MomentHyouRec& tableA,
+                                const MomentHyouRec& tableB, int kado);
 
 // Sets the adopted lines Ⅰ’ and Ⅲ’ (MY of lines 4 and 5) of both tables.
-void storeFutsuriaiHyou(const FutsuriaiHyou& h, MomentHyouRec& tableA, MomentHyouRec& tableB);
+void Set_FutsuriaiHyou(const FutsuriaiHyou& h, MomentHyouRec& tableA, MomentHyouRec& tableB);
 
 // Out_FutsuriaiHyou: the correction table and the table of the corrected
 // moments of one corner and state, under `title`.

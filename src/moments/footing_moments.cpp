@@ -129,7 +129,7 @@ void footingBlockStart(const DesignData& d, ReportFile& report, int f, bool both
 
 }  // namespace
 
-FootingMomentResult computeFootingMoment(const DesignData& d, const FootingLoads& loads, int K) {
+FootingMomentResult Cal_FootingMoment(const DesignData& d, const FootingLoads& loads, int K) {
     const int danmen = d.FootingSendanDanmen;
     const auto& fd = d.FootingData(0);
     const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
@@ -167,7 +167,7 @@ FootingMomentResult computeFootingMoment(const DesignData& d, const FootingLoads
     return m;
 }
 
-void storeFootingMoment(DesignData& d, const FootingMomentResult& m) {
+void Set_FootingMoment(DesignData& d, const FootingMomentResult& m) {
     for (int f = FootingGawaKbn::Umi; f <= FootingGawaKbn::Riku; ++f) {
         const FootingSide& s = m.side[static_cast<std::size_t>(f - 1)];
         if (!s.present) continue;

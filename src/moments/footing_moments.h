@@ -70,12 +70,11 @@ struct FootingMomentResult {
 };
 
 // The root moment of each face and footing, and the shear forces, for state K.
-FootingMomentResult computeFootingMoment(const data::DesignData& d, const FootingLoads& loads,
-                                         int K);
+FootingMomentResult Cal_FootingMoment(const data::DesignData& d, const FootingLoads& loads, int K);
 
 // Stores the adopted values: HaikinMoment(face, side, 0, K, 0) = M and
 // FootingSendan(face, side, K) = S, Vd.
-void storeFootingMoment(data::DesignData& d, const FootingMomentResult& m);
+void Set_FootingMoment(data::DesignData& d, const FootingMomentResult& m);
 
 // Out_FootingMoment: the footing block of the member-force report for state
 // K (1 ultimate, 2 serviceability with crack width, 3 earthquake, 4

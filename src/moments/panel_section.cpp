@@ -192,8 +192,8 @@ void Out_MomentHyou(const DesignData& d, ReportFile& r, int banKbn, const Moment
     r.endTableHeader();
 }
 
-BanMoment computeBanMoment(const DesignData& d, BanKbn kind, double lx, double ly, double p1,
-                           double p2, std::string_view label) {
+BanMoment Cal_BanMoment(const DesignData& d, BanKbn kind, double lx, double ly, double p1,
+                        double p2, std::string_view label) {
     const int banKbn = banNo(kind);
     BanMoment m;
     m.kind = kind;
@@ -261,9 +261,9 @@ BanMoment computeBanMoment(const DesignData& d, BanKbn kind, double lx, double l
     return m;
 }
 
-void storeBanMoment(DesignData& d, const BanMoment& m) { d.BanMomentWork(0) = m.total; }
+void Set_BanMoment(DesignData& d, const BanMoment& m) { d.BanMomentWork(0) = m.total; }
 
-void Out_BanMoment(DesignData& d, ReportFile& r, const BanMoment& m) {
+void Write_BanMoment(DesignData& d, ReportFile& r, const BanMoment& m) {
     if (m.bunkai == BunkaiNone) return;
     const int banKbn = banNo(m.kind);
     {
@@ -311,11 +311,11 @@ void Out_BanMoment(DesignData& d, ReportFile& r, const BanMoment& m) {
     }
 }
 
-BanMoment Cal_BanMoment(DesignData& d, ReportFile* report, BanKbn kind, double lx, double ly,
+BanMoment Out_BanMoment(DesignData& d, ReportFile* report, BanKbn kind, double lx, double ly,
                         double p1, double p2, std::string_view label) {
-    BanMoment m = computeBanMoment(d, kind, lx, ly, p1, p2, label);
-    storeBanMoment(d, m);
-    if (report) Out_BanMoment(d, *report, m);
+    BanMoment m = Cal_BanMoment(d, kind, lx, ly, p1, p2, label);
+    Set_BanMoment(d, m);
+    if (report) Write_BanMoment(d, *report, m);
     return m;
 }
 

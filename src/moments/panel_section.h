@@ -57,20 +57,20 @@ struct BanMoment {
 // case missing from the table is RuntimeError(BadData) and a loaded plate
 // without extent RuntimeError(DivisionByZero): a plate is never calculated
 // with coefficients of zero.
-BanMoment computeBanMoment(const DesignData& d, BanKbn kind, double lx, double ly, double p1,
-                           double p2, std::string_view label);
+BanMoment Cal_BanMoment(const DesignData& d, BanKbn kind, double lx, double ly, double p1,
+                        double p2, std::string_view label);
 
 // The table the moment stages read after a panel: BanMomentWork(0) = total.
-void storeBanMoment(DesignData& d, const BanMoment& m);
+void Set_BanMoment(DesignData& d, const BanMoment& m);
 
-// Out_BanMoment: the section of one plate: heading with the panel figure
+// Write_BanMoment: the section of one plate: heading with the panel figure
 // KM<ZuNo>.pzk (ZuNo counts on), each part's table, the sum of two parts.
 // A plate without load writes nothing.
-void Out_BanMoment(DesignData& d, ReportFile& report, const BanMoment& m);
+void Write_BanMoment(DesignData& d, ReportFile& report, const BanMoment& m);
 
-// A panel as the moment stages run it: computed, stored, and written when
-// a report is given.
-BanMoment Cal_BanMoment(DesignData& d, ReportFile* report, BanKbn kind, double lx, double ly,
+// Out_BanMoment: a panel as the moment stages run it: Cal_BanMoment,
+// Set_BanMoment and, when a report is given, Write_BanMoment.
+BanMoment Out_BanMoment(DesignData& d, ReportFile* report, BanKbn kind, double lx, double ly,
                         double p1, double p2, std::string_view label);
 
 // The heading lines of a plate section: the block `tpl` (a new page when

@@ -17,19 +17,19 @@ namespace {
 // The plate of one direction's partition walls: height Hyoukou(4), width
 // the end-room span.
 BanMoment partitionPlate(const DesignData& d, double p, double span) {
-    return computeBanMoment(d, BanKbn::Kakuheki, d.Hyoukou(HyoukouIchi::HekiTaka), span, p, p, "");
+    return Cal_BanMoment(d, BanKbn::Kakuheki, d.Hyoukou(HyoukouIchi::HekiTaka), span, p, p, "");
 }
 
 // The plate section of one direction, with its rows in the check file.
 void writePlate(DesignData& d, ReportFile& report, const BanMoment& plate, int K,
                 const char* csvLabel) {
-    Out_BanMoment(d, report, plate);
+    Write_BanMoment(d, report, plate);
     Out_CsvMoment(d, banNo(BanKbn::Kakuheki), csvLabel, plate.total, plate.total, K, 0);
 }
 
 }  // namespace
 
-KakuhekiMomentResult computeKakuhekiMoment(const DesignData& d, int K) {
+KakuhekiMomentResult Cal_KakuhekiMoment(const DesignData& d, int K) {
     KakuhekiMomentResult m;
     m.K = K;
     m.p = d.SekkeiKajuuTi(K == JoutaiKbn::Syuukyoku ? SekkeiKajuuTiIchi::SuetsukeKakuheki
@@ -56,14 +56,14 @@ KakuhekiMomentResult computeKakuhekiMoment(const DesignData& d, int K) {
     return m;
 }
 
-void storeKakuhekiMoment(DesignData& d, const KakuhekiMomentResult& m) {
+void Set_KakuhekiMoment(DesignData& d, const KakuhekiMomentResult& m) {
     if (m.normalWalls) d.KakuhekiBanMoment(1) = m.tables[0];
     if (m.parallelWalls) d.KakuhekiBanMoment(2) = m.tables[1];
     // The last plate computed stays the work table, as after any panel.
     if (m.parallelWalls)
-        storeBanMoment(d, m.parallel);
+        Set_BanMoment(d, m.parallel);
     else if (m.normalWalls)
-        storeBanMoment(d, m.normal);
+        Set_BanMoment(d, m.normal);
     for (int j = 1; j <= d.MomentBunkatsu + 1; ++j)
         for (int i = 1; i <= 3; ++i) {
             const auto& md = m.Md.at(static_cast<std::size_t>(j)).at(static_cast<std::size_t>(i));

@@ -39,11 +39,11 @@ struct KakuhekiMomentResult {
 // fixed on three edges (the top free) of the wall height and the end-room
 // span, under the uniform load SuetsukeKakuheki (SuetsukeKakuhekiSiyou in
 // state 2); MY on the horizontal bars, MX on the vertical bars.
-KakuhekiMomentResult computeKakuhekiMoment(const data::DesignData& d, int K);
+KakuhekiMomentResult Cal_KakuhekiMoment(const data::DesignData& d, int K);
 
 // Stores the plates in KakuhekiBanMoment(1) (normal) and (2) (parallel) and
 // the design moments of locations 43..46 in HaikinMoment(j, i, loc, K, 0).
-void storeKakuhekiMoment(data::DesignData& d, const KakuhekiMomentResult& m);
+void Set_KakuhekiMoment(data::DesignData& d, const KakuhekiMomentResult& m);
 
 // Out_KakuhekiMoment: the partition-wall block of the member-force report:
 // the plate sections of both directions (with their rows in Chk_Mo_So.csv)

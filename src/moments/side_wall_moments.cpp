@@ -111,7 +111,7 @@ class SideWallDriver {
             r_.block("1行.pfm");
             firstWritten_ = true;
         }
-        Cal_BanMoment(d_, &r_, BanKbn::Sanpen, h, l, p1, p2, label);
+        Out_BanMoment(d_, &r_, BanKbn::Sanpen, h, l, p1, p2, label);
         if (!isFloating && k_ == 3) copyPrimedLines(d_, work());
         if (isFloating) {
             // One floating case serves both walls of its direction.
@@ -173,7 +173,7 @@ class SideWallDriver {
             explanation(true, sub);
             r_.block("1行.pfm");
             r_.field(0, both ? "      (イ) 三辺固定" : "");
-            Cal_BanMoment(d_, &r_, BanKbn::Sanpen, h, l, p1, p2, kLabelOutside);
+            Out_BanMoment(d_, &r_, BanKbn::Sanpen, h, l, p1, p2, kLabelOutside);
             lastBanKbn_ = 1;
         }
         if (sk >= 2) {
@@ -184,7 +184,7 @@ class SideWallDriver {
             explanation(false, sub);
             r_.block("1行.pfm");
             r_.field(0, both ? "      (ロ) 四辺固定" : "");
-            Cal_BanMoment(d_, &r_, BanKbn::Shihen, h, l, p1, p2, kLabelOutside);
+            Out_BanMoment(d_, &r_, BanKbn::Shihen, h, l, p1, p2, kLabelOutside);
             lastBanKbn_ = 4;
         }
         if (both) Cal_MomentSaiyou(d_, &r_, 1, work(), second_, 2);

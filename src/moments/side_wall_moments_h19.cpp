@@ -63,7 +63,7 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
     if (sk >= 1 && sk <= 3) {
         r.block("1行.pfm");
         r.field(0, caption);
-        Cal_BanMoment(d, &r, BanKbn::Sanpen, h, l, p1, p2, kLabelCrest);
+        Out_BanMoment(d, &r, BanKbn::Sanpen, h, l, p1, p2, kLabelCrest);
         last = 1;
     }
     if (sk >= 2 && sk <= 5) {
@@ -90,7 +90,7 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
         }
         r.block("1行.pfm");
         r.field(0, caption);
-        Cal_BanMoment(d, &r, BanKbn::Shihen, h, l, p1, p2, kLabelCrest);
+        Out_BanMoment(d, &r, BanKbn::Shihen, h, l, p1, p2, kLabelCrest);
         last = 4;
     }
     if (sk == 2 || sk == 3) Cal_MomentSaiyou(d, &r, 1, d.BanMomentWork(0), b, 2);
@@ -200,7 +200,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     };
 
     if (sekkeiJoutai != CaseOutsideA) {
-        Cal_BanMoment(d, &r, BanKbn::Sanpen, h, l, p1, p2, label);
+        Out_BanMoment(d, &r, BanKbn::Sanpen, h, l, p1, p2, label);
         copyPrimedLines(d, work);
         store(sekkeiJoutai, work);
         Out_CsvMoment(d, banKbn, csv, work, work, joutai, 0);

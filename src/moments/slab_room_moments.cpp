@@ -59,11 +59,11 @@ TeibanLoadMoment roomLoad(const DesignData& d, const KajuuTenRec& A, const Kajuu
     t.first = part1Present(A);
     t.second = part2Present(B);
     if (t.first) {
-        t.plateA = computeBanMoment(d, BanKbn::Shihen4, Ls, Lc, A.Chi(1), A.Chi(0), A.Mei);
+        t.plateA = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, A.Chi(1), A.Chi(0), A.Mei);
         t.adopted = t.plateA.total;
     }
     if (t.second) {
-        t.plateB = computeBanMoment(d, BanKbn::Shihen4, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
+        t.plateB = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
         t.other = t.adopted;
         t.adopted = t.plateB.total;
         Cal_MomentSaiyouTables(d, banNo(BanKbn::Shihen4), t.adopted, t.other);
@@ -89,20 +89,20 @@ void writeRoomLoad(DesignData& d, ReportFile& report, bool& newPage, const LoadB
         report.field(1, t.room);
         if (t.state) report.field(2, *t.state);
         report.field(3, t.part1 + (m.second ? "－その１" : "") + "(" + longName(m.labelA) + ")");
-        Out_BanMoment(d, report, m.plateA);
+        Write_BanMoment(d, report, m.plateA);
     }
     if (m.second) {
         report.pageBlock(t.part2Template);
         report.field(1, t.room);
         report.field(3, t.part2 + "(" + longName(m.labelB) + ")");
-        Out_BanMoment(d, report, m.plateB);
+        Write_BanMoment(d, report, m.plateB);
         Out_MomentSaiyou(d, report, banNo(BanKbn::Shihen4), m.adopted, m.other, 1);
     }
 }
 
 }  // namespace
 
-TeibanMomentResult computeTeibanMoment(const DesignData& d, int K, int houkou) {
+TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
     const int n = data::Get_Shitsusuu(d, houkou);
     const int r0 = 21 + 4 * (K - 1);
     const auto& loads = houkou == HoukouKbn::Hyoujun ? d.TeibanKajuu : d.TeibanKajuuTei;
@@ -124,7 +124,7 @@ TeibanMomentResult computeTeibanMoment(const DesignData& d, int K, int houkou) {
             const double p =
                 d.SekkeiKajuuTi(K == JoutaiKbn::Syuukyoku ? SekkeiKajuuTiIchi::FuyuuTeiban
                                                           : SekkeiKajuuTiIchi::FuyuuTeibanSiyou);
-            room.floatPlate = computeBanMoment(d, BanKbn::Shihen4, Ls, Lc, p, p, "浮:浮遊時");
+            room.floatPlate = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, p, p, "浮:浮遊時");
         }
         room.up = roomLoad(d, loads(r0).Ten(i), loads(r0 + 1).Ten(i), Ls, Lc);
         room.down = roomLoad(d, loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc);
@@ -132,7 +132,7 @@ TeibanMomentResult computeTeibanMoment(const DesignData& d, int K, int houkou) {
     return m;
 }
 
-void storeTeibanMoment(DesignData& d, const TeibanMomentResult& m) {
+void Set_TeibanMoment(DesignData& d, const TeibanMomentResult& m) {
     for (std::size_t r = 0; r < m.rooms.size(); ++r) {
         const TeibanRoomMoment& room = m.rooms[r];
         const int base = 4 * static_cast<int>(r);
@@ -155,7 +155,7 @@ void Out_TeibanMoment(DesignData& d, ReportFile& report, const TeibanMomentResul
             openBlock(report, "3行.pfm", newPage);
             report.field(1, Z);
             report.field(2, "      浮遊時");
-            Out_BanMoment(d, report, room.floatPlate);
+            Write_BanMoment(d, report, room.floatPlate);
             Out_CsvMoment(d, 2, Z + "-浮", room.floatPlate.total, room.floatPlate.total, K, 0);
         }
 

@@ -55,11 +55,11 @@ struct TeibanMomentResult {
 // direction), the downward load (r0 + 2, r0 + 3), and in states 1 and 2 the
 // floating-state load (not in the H19 limit-state method, whose floating
 // state has its own section).
-TeibanMomentResult computeTeibanMoment(const data::DesignData& d, int K, int houkou);
+TeibanMomentResult Cal_TeibanMoment(const data::DesignData& d, int K, int houkou);
 
 // Stores the tables TeibanBanMoment(4(room-1) + k, K, houkou) (k 1 upward, 2
 // downward, 3 floating).
-void storeTeibanMoment(data::DesignData& d, const TeibanMomentResult& m);
+void Set_TeibanMoment(data::DesignData& d, const TeibanMomentResult& m);
 
 // Out_TeibanMoment: the report blocks of the rooms, one panel section per
 // load with the adoption of two states, and the blocks of Chk_Mo_Te.csv. The

@@ -58,7 +58,7 @@ std::string teibanSummaryPlanTitle(int layer, int houkou) {
     return checkedAt(houkou == 0 ? kStandard : kHead, layer - 1);
 }
 
-TeibanSoukatsuResult computeTeibanMomentSoukatsu(const DesignData& d, int state, int houkou) {
+TeibanSoukatsuResult Cal_TeibanMomentSoukatsu(const DesignData& d, int state, int houkou) {
     const int N = data::Get_Shitsusuu(d, houkou);
     TeibanSoukatsuResult m;
     m.state = state;
@@ -124,7 +124,7 @@ TeibanSoukatsuResult computeTeibanMomentSoukatsu(const DesignData& d, int state,
     return m;
 }
 
-void storeTeibanMomentSoukatsu(DesignData& d, const TeibanSoukatsuResult& m) {
+void Set_TeibanMomentSoukatsu(DesignData& d, const TeibanSoukatsuResult& m) {
     for (std::size_t r = 0; r < m.rooms.size(); ++r)
         for (int p = 1; p <= 5; ++p)
             for (int l = 1; l <= 3; ++l)

@@ -64,11 +64,11 @@ struct TeibanSoukatsuResult {
 // largest positive and the most negative with their labels; and the plan
 // cells raised to them (a cell keeps a larger moment it holds, two rooms
 // share the cells of their common wall).
-TeibanSoukatsuResult computeTeibanMomentSoukatsu(const data::DesignData& d, int state, int houkou);
+TeibanSoukatsuResult Cal_TeibanMomentSoukatsu(const data::DesignData& d, int state, int houkou);
 
 // Stores HaikinMoment / HaikinMomentJoutai of locations 51.. of every room
 // and the plan cells TeibanSoukatsu(·, ·, state, houkou).
-void storeTeibanMomentSoukatsu(data::DesignData& d, const TeibanSoukatsuResult& m);
+void Set_TeibanMomentSoukatsu(data::DesignData& d, const TeibanSoukatsuResult& m);
 
 // Out_TeibanMomentSoukatsu: the room figures of the stored design moments,
 // then `plan` draws the four layers of the summary plan.

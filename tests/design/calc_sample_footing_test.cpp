@@ -100,10 +100,10 @@ TEST_F(QuayWallSample, SeawardFootingCarriesItsOwnLoadAndItsMoment) {
     // M = (2 × 306.16 + 291.50) × 1.5² / 6 = 338.9325 → 338.93 kN·m/m.
     const data::TeibanKajuuRec none = d->TeibanKajuuHina;
     data::ReportFile report(dir.path(), "K3.pdt", "断面力", clock);
-    const moments::FootingMomentResult footing = moments::computeFootingMoment(
+    const moments::FootingMomentResult footing = moments::Cal_FootingMoment(
         *d, {.downA = none, .downB = none, .upA = d->TeibanEizokuKajuu, .upB = none},
         data::JoutaiKbn::Syuukyoku);
-    moments::storeFootingMoment(*d, footing);
+    moments::Set_FootingMoment(*d, footing);
     moments::Out_FootingMoment(*d, report, footing);
     const auto& m = d->HaikinMoment(2, 1, 0, data::JoutaiKbn::Syuukyoku, 0);
     ASSERT_TRUE(m.has_value());

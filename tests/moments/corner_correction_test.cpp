@@ -65,7 +65,7 @@ TEST(ComputeFutsuriaiBunpai, EachCornerFromItsOwnWallAndSpan) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     quayWall(*d);
-    const FutsuriaiBunpai b = computeFutsuriaiBunpai(*d);
+    const FutsuriaiBunpai b = Cal_FutsuriaiBunpai(*d);
     EXPECT_FALSE(b.oneThickness);
     EXPECT_DOUBLE_EQ(b.lf, 3.88);
     EXPECT_DOUBLE_EQ(b.ls[0], 3.975);
@@ -82,14 +82,14 @@ TEST(ComputeFutsuriaiBunpai, EachCornerFromItsOwnWallAndSpan) {
     EXPECT_DOUBLE_EQ(b.corner[1].e2, 0.503);
     // Nothing is stored by the derivation itself; the store step does it.
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(1), 0.0);
-    storeFutsuriaiBunpai(*d, b);
+    Set_FutsuriaiBunpai(*d, b);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(0), 0.333);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(0), 0.667);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(1), 0.497);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(1), 0.503);
     // A side wall without span is no derivation.
     d->Sunpou(SunpouIchi::SpanKouChokkaku) = 0;
-    EXPECT_THROW(computeFutsuriaiBunpai(*d), RuntimeError);
+    EXPECT_THROW(Cal_FutsuriaiBunpai(*d), RuntimeError);
 }
 
 TEST(OutFutsuriaiSetsumei, DerivesBothCornersAndStoresTheFactors) {
@@ -98,8 +98,8 @@ TEST(OutFutsuriaiSetsumei, DerivesBothCornersAndStoresTheFactors) {
     quayWall(*d);
     d->FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
     ReportCapture probe(dir.path());
-    const FutsuriaiBunpai b = computeFutsuriaiBunpai(*d);
-    storeFutsuriaiBunpai(*d, b);
+    const FutsuriaiBunpai b = Cal_FutsuriaiBunpai(*d);
+    Set_FutsuriaiBunpai(*d, b);
     Out_FutsuriaiSetsumei(*d, probe.report(), b);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(0), 0.333);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(0), 0.667);
@@ -141,11 +141,11 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
     d->Sunpou(SunpouIchi::SpanHashiHeiko) = 3.985;
     d->Sunpou(SunpouIchi::SpanZenChokkaku) = 4.45;
     d->Sunpou(SunpouIchi::SpanKouChokkaku) = 99;
-    const FutsuriaiBunpai b = computeFutsuriaiBunpai(*d);
+    const FutsuriaiBunpai b = Cal_FutsuriaiBunpai(*d);
     EXPECT_TRUE(b.oneThickness);
     EXPECT_DOUBLE_EQ(b.corner[1].e1, 0.472);
     ReportCapture probe(dir.path());
-    storeFutsuriaiBunpai(*d, b);
+    Set_FutsuriaiBunpai(*d, b);
     Out_FutsuriaiSetsumei(*d, probe.report(), b);
     for (int i = 0; i <= 1; ++i) {
         EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(i), 0.472);
@@ -159,8 +159,8 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
 // Corrects corner `kado` of tables a and b as the member-force report does.
 void correct(const data::DesignData& d, data::ReportFile& report, data::MomentHyouRec& a,
              data::MomentHyouRec& b, std::string_view nameB, std::string_view title, int kado) {
-    const FutsuriaiHyou h = computeFutsuriaiHyou(d, a, b, kado);
-    storeFutsuriaiHyou(h, a, b);
+    const FutsuriaiHyou h = Cal_FutsuriaiHyou(d, a, b, kado);
+    Set_FutsuriaiHyou(h, a, b);
     Out_FutsuriaiHyou(d, report, h, "側壁", nameB, title);
 }
 
@@ -251,7 +251,7 @@ TEST(ComputeFutsuriaiHyou, CorrectionAndAdoptionOfEachPoint) {
     auto d = makeMomentData(dir.path());
     data::MomentHyouRec a{}, b{};
     unbalancedCorner(*d, 1, a, b);
-    const FutsuriaiHyou h = computeFutsuriaiHyou(*d, a, b, 1);
+    const FutsuriaiHyou h = Cal_FutsuriaiHyou(*d, a, b, 1);
     EXPECT_DOUBLE_EQ(h.e1, 0.333);
     ASSERT_EQ(h.rows.size(), 7u);  // points 7 down to 1
     const FutsuriaiTen& t = h.rows[0];
@@ -271,7 +271,7 @@ TEST(ComputeFutsuriaiHyou, CorrectionAndAdoptionOfEachPoint) {
     EXPECT_EQ(h.rows[1].p, 6);
     EXPECT_DOUBLE_EQ(h.rows[1].adopted.aIII, 0);
     EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, 0);  // the tables are set by the store step
-    storeFutsuriaiHyou(h, a, b);
+    Set_FutsuriaiHyou(h, a, b);
     EXPECT_DOUBLE_EQ(a.Ten(7, 4).MY, 9.67);
     EXPECT_DOUBLE_EQ(b.Ten(7, 4).MY, 5);
     EXPECT_DOUBLE_EQ(b.Ten(7, 5).MY, -16.67);
@@ -305,7 +305,7 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     EXPECT_EQ(l[r2 + 3], "02    -16.67");
     EXPECT_EQ(l[r2 + 4], "04    -16.67");
     EXPECT_EQ(l[r2 + 5], "03      5.00");  // restored span moment
-    EXPECT_THROW(computeFutsuriaiHyou(*d, a, b, 3), RuntimeError);
+    EXPECT_THROW(Cal_FutsuriaiHyou(*d, a, b, 3), RuntimeError);
 }
 
 // The factors come from the explanation of the same report; without it they

@@ -52,13 +52,12 @@ class FootingMoments : public ::testing::Test {
         r.Ten(3).Chi(0) = root;
     }
     FootingMomentResult compute(int K = JoutaiKbn::Syuukyoku) const {
-        return computeFootingMoment(*d, {.downA = downA, .downB = downB, .upA = upA, .upB = upB},
-                                    K);
+        return Cal_FootingMoment(*d, {.downA = downA, .downB = downB, .upA = upA, .upB = upB}, K);
     }
     // Computes, stores and writes state K, as the member-force report does.
     std::vector<std::string> run(int K = JoutaiKbn::Syuukyoku) {
         const FootingMomentResult m = compute(K);
-        storeFootingMoment(*d, m);
+        Set_FootingMoment(*d, m);
         return reportLines(dir.path(),
                            [&](data::ReportFile& rep) { Out_FootingMoment(*d, rep, m); });
     }
@@ -136,7 +135,7 @@ TEST_F(FootingMoments, ComputeGivesEachPartAndTheAdoptedValues) {
     EXPECT_DOUBLE_EQ(low.Vd, 6.0);
     // The computation leaves the model alone; the store step fills state 2.
     EXPECT_FALSE(d->HaikinMoment(1, 1, 0, JoutaiKbn::Siyou, 0).has_value());
-    storeFootingMoment(*d, m);
+    Set_FootingMoment(*d, m);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, JoutaiKbn::Siyou, 0), 15.75);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, JoutaiKbn::Siyou).Vd, 14.0);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(2, 2, 0, JoutaiKbn::Siyou, 0), 6.75);

@@ -41,8 +41,8 @@ TEST(PartitionMoments, WallsNormalToTheFaceLineOnly) {
     auto d = partitionData(dir.path(), 1);
     d->SekkeiKajuuTi(SekkeiKajuuTiIchi::SuetsukeKakuheki) = 10;
     ReportCapture probe(dir.path());
-    const KakuhekiMomentResult m = computeKakuhekiMoment(*d, JoutaiKbn::Syuukyoku);
-    storeKakuhekiMoment(*d, m);
+    const KakuhekiMomentResult m = Cal_KakuhekiMoment(*d, JoutaiKbn::Syuukyoku);
+    Set_KakuhekiMoment(*d, m);
     Out_KakuhekiMoment(*d, probe.report(), m);
     // MX Ⅰ-1 = -0.0565·90 = -5.085 -> -5.09: the vertical bars (44) take 5.09.
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 44, 1, 0), 5.09);
@@ -90,7 +90,7 @@ TEST(PartitionMoments, ComputeGivesBothDirectionsAndTheirDesignMoments) {
         "0.0000,-0.0208,-0.0732,-0.1291,-0.1819,-0.2382,-0.2964,0.0000,0.0000";
     ASSERT_TRUE(khyoHasRow("1,0.50,1," + mxI));
     ASSERT_TRUE(khyoHasRow("1,0.50,1," + myIII));
-    const KakuhekiMomentResult m = computeKakuhekiMoment(*d, JoutaiKbn::Siyou);
+    const KakuhekiMomentResult m = Cal_KakuhekiMoment(*d, JoutaiKbn::Siyou);
     EXPECT_DOUBLE_EQ(m.p, 10);
     ASSERT_TRUE(m.normalWalls);
     ASSERT_TRUE(m.parallelWalls);
@@ -106,7 +106,7 @@ TEST(PartitionMoments, ComputeGivesBothDirectionsAndTheirDesignMoments) {
     EXPECT_DOUBLE_EQ(m.Md[1][1][3], 18.54);
     EXPECT_DOUBLE_EQ(m.Md[7][3][2], 26.68);
     EXPECT_FALSE(d->HaikinMoment(7, 3, KakuhekiIchi::HeikoYoko, JoutaiKbn::Siyou, 0).has_value());
-    storeKakuhekiMoment(*d, m);
+    Set_KakuhekiMoment(*d, m);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 3, KakuhekiIchi::HeikoYoko, JoutaiKbn::Siyou, 0), 26.68);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, KakuhekiIchi::ChokkakuTate, JoutaiKbn::Siyou, 0), 5.09);
     EXPECT_DOUBLE_EQ(d->KakuhekiBanMoment(2).Ten(1, 1).MX, -18.54);
@@ -118,10 +118,10 @@ TEST(PartitionMoments, NoPartitionWallsInEitherDirection) {
     d->Shitsusuu(ShitsusuuIchi::Heiko) = 1;
     d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
     ReportCapture probe(dir.path());
-    const KakuhekiMomentResult m = computeKakuhekiMoment(*d, JoutaiKbn::Siyou);
+    const KakuhekiMomentResult m = Cal_KakuhekiMoment(*d, JoutaiKbn::Siyou);
     EXPECT_FALSE(m.normalWalls);
     EXPECT_FALSE(m.parallelWalls);
-    storeKakuhekiMoment(*d, m);
+    Set_KakuhekiMoment(*d, m);
     Out_KakuhekiMoment(*d, probe.report(), m);
     const auto l = probe.lines();
     const std::vector<std::string> expected = {

@@ -46,15 +46,15 @@ class SlabRooms : public ::testing::Test {
     // Computes, stores and writes the rooms, the first block on the page.
     std::vector<std::string> run(int K, int houkou = 0) {
         ReportCapture probe(dir.path());
-        const TeibanMomentResult m = computeTeibanMoment(*d, K, houkou);
-        storeTeibanMoment(*d, m);
+        const TeibanMomentResult m = Cal_TeibanMoment(*d, K, houkou);
+        Set_TeibanMoment(*d, m);
         Out_TeibanMoment(*d, probe.report(), m, false);
         return probe.lines();
     }
     // The summary of state 1 in the standard direction, without its plans.
     void summarize(data::ReportFile& report) {
-        const TeibanSoukatsuResult m = computeTeibanMomentSoukatsu(*d, 1, 0);
-        storeTeibanMomentSoukatsu(*d, m);
+        const TeibanSoukatsuResult m = Cal_TeibanMomentSoukatsu(*d, 1, 0);
+        Set_TeibanMomentSoukatsu(*d, m);
         Out_TeibanMomentSoukatsu(
             *d, report, m,
             [](data::DesignData&, data::ReportFile&, const TeibanAllZu&) { return 1; });
@@ -177,7 +177,7 @@ TEST_F(SlabRooms, ComputeAdoptsBetweenTheStatesOfARoom) {
     load(22, 1, -10, -10, "s2:第二");
     load(21, 2, 20, 20, "s1:第一");
     load(22, 2, 30, 30, "s3:第三");
-    const TeibanMomentResult m = computeTeibanMoment(*d, 1, 0);
+    const TeibanMomentResult m = Cal_TeibanMoment(*d, 1, 0);
     ASSERT_EQ(m.rooms.size(), 3u);
     const TeibanRoomMoment& a = m.rooms[0];
     EXPECT_EQ(a.name, "    Ａ室");
@@ -204,7 +204,7 @@ TEST_F(SlabRooms, ComputeAdoptsBetweenTheStatesOfARoom) {
     EXPECT_DOUBLE_EQ(b.up.other.Ten(3, 1).MX, 0.0);
     // Nothing is stored until the store step.
     EXPECT_EQ(table(1, 1, 1), data::MomentHyouRec{});
-    storeTeibanMoment(*d, m);
+    Set_TeibanMoment(*d, m);
     EXPECT_EQ(table(1, 1, 1), a.up.adopted);
 }
 
@@ -244,7 +244,7 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
 TEST_F(SlabRooms, RoomsBeyondEightAreASubscriptError) {
     d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 9;
     try {
-        computeTeibanMoment(*d, 1, 0);
+        Cal_TeibanMoment(*d, 1, 0);
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::SubscriptOutOfRange); }
     EXPECT_EQ(teibanRoomLabel(8, 0), "    Ｈ室");

@@ -52,8 +52,8 @@ class SlabSummary : public ::testing::Test {
         at(room, k, state, set, p, l).Mei(2) = label;
     }
     std::vector<std::string> run(int state, int houkou) {
-        const TeibanSoukatsuResult m = computeTeibanMomentSoukatsu(*d, state, houkou);
-        storeTeibanMomentSoukatsu(*d, m);
+        const TeibanSoukatsuResult m = Cal_TeibanMomentSoukatsu(*d, state, houkou);
+        Set_TeibanMomentSoukatsu(*d, m);
         return reportLines(dir.path(), [&](data::ReportFile& rep) {
             Out_TeibanMomentSoukatsu(
                 *d, rep, m, [&](data::DesignData&, data::ReportFile&, const TeibanAllZu& zu) {
@@ -143,7 +143,7 @@ TEST_F(SlabSummary, ComputeGivesRoomMomentsAndRaisedCellsBeforeStoring) {
     mx(2, 1, 1, 0, 5, 1, 2.5, "B:上");
     d->TeibanSoukatsu(3, 1, 1, 0).SoukatsuMoment(1) = 9.0;
     d->TeibanSoukatsu(3, 1, 1, 0).Txt1(1) = "old";
-    const TeibanSoukatsuResult m = computeTeibanMomentSoukatsu(*d, 1, 0);
+    const TeibanSoukatsuResult m = Cal_TeibanMomentSoukatsu(*d, 1, 0);
     ASSERT_EQ(m.rooms.size(), 2u);
     EXPECT_DOUBLE_EQ(m.rooms[0][4][0][0].value, 6.0);
     EXPECT_EQ(m.rooms[0][4][0][0].label, "A:上");
@@ -163,7 +163,7 @@ TEST_F(SlabSummary, ComputeGivesRoomMomentsAndRaisedCellsBeforeStoring) {
     EXPECT_EQ(cell(3, 1).Txt1(1), "old");
     EXPECT_FALSE(d->HaikinMoment(5, 1, 51, 1, 0).has_value());
     EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 5, 1, 0).SoukatsuMoment(1), 0.0);
-    storeTeibanMomentSoukatsu(*d, m);
+    Set_TeibanMomentSoukatsu(*d, m);
     EXPECT_DOUBLE_EQ(md(5, 1, 51, 1, 0), 6.0);
     EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 5, 1, 0).SoukatsuMoment(1), 8.0);
 }

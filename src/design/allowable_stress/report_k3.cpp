@@ -57,8 +57,8 @@ void correctCorner(DesignData& d, data::ReportFile& r, const Corner& k, const st
     for (int c = fuyuu ? 0 : 1; c <= 1; ++c) {
         MomentHyouRec& a = d.SokuhekiBanMoment1(k.wallA, k.partA, c);
         MomentHyouRec& b = d.SokuhekiBanMoment1(k.wallB, k.partB, c);
-        const moments::FutsuriaiHyou hyou = moments::computeFutsuriaiHyou(d, a, b, k.kado);
-        moments::storeFutsuriaiHyou(hyou, a, b);
+        const moments::FutsuriaiHyou hyou = moments::Cal_FutsuriaiHyou(d, a, b, k.kado);
+        moments::Set_FutsuriaiHyou(hyou, a, b);
         moments::Out_FutsuriaiHyou(d, r, hyou, nameA, nameB, c == 0 ? "  浮遊時" : "  完成後");
         moments::Set_GuukakuMoment(d, d.SokuhekiBanMoment1(k.wallA, k.copyFromPart, c),
                                    d.SokuhekiBanMoment1(k.wallA, k.copyToPart, c));
@@ -68,8 +68,8 @@ void correctCorner(DesignData& d, data::ReportFile& r, const Corner& k, const st
 // The room plates of one direction: computed, stored, written (the first
 // block on the page of the heading).
 void slabRooms(DesignData& d, data::ReportFile& r, int houkou) {
-    const moments::TeibanMomentResult rooms = moments::computeTeibanMoment(d, kState, houkou);
-    moments::storeTeibanMoment(d, rooms);
+    const moments::TeibanMomentResult rooms = moments::Cal_TeibanMoment(d, kState, houkou);
+    moments::Set_TeibanMoment(d, rooms);
     moments::Out_TeibanMoment(d, r, rooms, false);
 }
 
@@ -77,8 +77,8 @@ void slabRooms(DesignData& d, data::ReportFile& r, int houkou) {
 // the room figures and the four plans.
 void slabSummary(DesignData& d, data::ReportFile& r, int houkou) {
     const moments::TeibanSoukatsuResult summary =
-        moments::computeTeibanMomentSoukatsu(d, kState, houkou);
-    moments::storeTeibanMomentSoukatsu(d, summary);
+        moments::Cal_TeibanMomentSoukatsu(d, kState, houkou);
+    moments::Set_TeibanMomentSoukatsu(d, summary);
     moments::Out_TeibanMomentSoukatsu(d, r, summary, figures::Out_ZuTeibanAll);
 }
 
@@ -95,8 +95,8 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     moments::Out_SokuhekiMoment(d, r, kState);
 
     r.heading(1, "側壁隅角部における不つり合い曲げモーメントの修正");
-    const moments::FutsuriaiBunpai bunpai = moments::computeFutsuriaiBunpai(d);
-    moments::storeFutsuriaiBunpai(d, bunpai);
+    const moments::FutsuriaiBunpai bunpai = moments::Cal_FutsuriaiBunpai(d);
+    moments::Set_FutsuriaiBunpai(d, bunpai);
     moments::Out_FutsuriaiSetsumei(d, r, bunpai);
     // Walls 0 and 3 carry loads of their own in a breakwater-head caisson
     // with head-direction loads (room-layout code above 1).
@@ -143,20 +143,20 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
         r.heading(1, "フーチング");
         r.pageBlock("K3-F.pfm");
         const moments::FootingMomentResult footing =
-            moments::computeFootingMoment(d,
-                                          {.downA = d.TeibanKajuu(23),
-                                           .downB = d.TeibanKajuu(24),
-                                           .upA = d.TeibanKajuu(21),
-                                           .upB = d.TeibanKajuu(22)},
-                                          kState);
-        moments::storeFootingMoment(d, footing);
+            moments::Cal_FootingMoment(d,
+                                       {.downA = d.TeibanKajuu(23),
+                                        .downB = d.TeibanKajuu(24),
+                                        .upA = d.TeibanKajuu(21),
+                                        .upB = d.TeibanKajuu(22)},
+                                       kState);
+        moments::Set_FootingMoment(d, footing);
         moments::Out_FootingMoment(d, r, footing);
     }
     if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||
         d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1) {
         r.heading(1, "隔壁");
-        const moments::KakuhekiMomentResult partitions = moments::computeKakuhekiMoment(d, kState);
-        moments::storeKakuhekiMoment(d, partitions);
+        const moments::KakuhekiMomentResult partitions = moments::Cal_KakuhekiMoment(d, kState);
+        moments::Set_KakuhekiMoment(d, partitions);
         moments::Out_KakuhekiMoment(d, r, partitions);
     }
     r.close();

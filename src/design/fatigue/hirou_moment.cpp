@@ -122,7 +122,7 @@ void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
     } else {
         if (write) yamaHeading(*r, sk);
         if (sk <= ShihenKeisanKbn::KeisanRyouhou) {
-            moments::Cal_BanMoment(d, out, moments::BanKbn::Sanpen, lx, ly, top, bottom,
+            moments::Out_BanMoment(d, out, moments::BanKbn::Sanpen, lx, ly, top, bottom,
                                    "山:波の山");
             *first = work;
         }
@@ -131,7 +131,7 @@ void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
                 r->pageBlock("3行.pfm");
                 moments::textBlock(*r, false, "1行.pfm", 0, {"      (ロ) 四辺固定"});
             }
-            moments::Cal_BanMoment(d, out, moments::BanKbn::Shihen, lx, ly, top, bottom,
+            moments::Out_BanMoment(d, out, moments::BanKbn::Shihen, lx, ly, top, bottom,
                                    "山:波の山");
             *second = work;
         }
@@ -155,7 +155,7 @@ void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
             r->pageBlock("3行.pfm");
             r->field(2, st.head);
         }
-        moments::Cal_BanMoment(d, out, moments::BanKbn::Sanpen, lx, ly,
+        moments::Out_BanMoment(d, out, moments::BanKbn::Sanpen, lx, ly,
                                d.HirouOuryoku(2, 2, st.s, kWall), d.HirouOuryoku(2, 1, st.s, kWall),
                                st.label);
         kentouTen(d, work, *second, kKentouHeki, st.s, points);
@@ -196,7 +196,7 @@ void teiban(DesignData& d, ReportFile* r, bool write, int m, int direction, doub
                     r->field(1, room);
                     r->field(st.field, a == 1 ? st.up : st.down);
                 }
-                moments::Cal_BanMoment(d, out, moments::BanKbn::Shihen4, lx, ly, p1, p2,
+                moments::Out_BanMoment(d, out, moments::BanKbn::Shihen4, lx, ly, p1, p2,
                                        a == 1 ? st.upLabel : st.downLabel);
             }
             *(a == 1 ? first : second) = work;

@@ -50,15 +50,15 @@ bool dynamicWalls(const DesignData& d) {
 // The footing moments of state K: computed, stored for the rebar checks,
 // written.
 void footingMoments(DesignData& d, ReportFile& r, const M::FootingLoads& loads, int K) {
-    const M::FootingMomentResult m = M::computeFootingMoment(d, loads, K);
-    M::storeFootingMoment(d, m);
+    const M::FootingMomentResult m = M::Cal_FootingMoment(d, loads, K);
+    M::Set_FootingMoment(d, m);
     M::Out_FootingMoment(d, r, m);
 }
 
 // The partition-wall moments of state K: computed, stored, written.
 void partitionMoments(DesignData& d, ReportFile& r, int K) {
-    const M::KakuhekiMomentResult m = M::computeKakuhekiMoment(d, K);
-    M::storeKakuhekiMoment(d, m);
+    const M::KakuhekiMomentResult m = M::Cal_KakuhekiMoment(d, K);
+    M::Set_KakuhekiMoment(d, m);
     M::Out_KakuhekiMoment(d, r, m);
 }
 
@@ -125,13 +125,13 @@ struct Heading {
 void slabMoments(DesignData& d, ReportFile& r, int state, int dir, int& flag, const Heading& plates,
                  const Heading& summary) {
     if (!plates.text.empty()) r.heading(plates.level, plates.text);
-    const M::TeibanMomentResult rooms = M::computeTeibanMoment(d, state, dir);
-    M::storeTeibanMoment(d, rooms);
+    const M::TeibanMomentResult rooms = M::Cal_TeibanMoment(d, state, dir);
+    M::Set_TeibanMoment(d, rooms);
     M::Out_TeibanMoment(d, r, rooms, flag != 0);
     flag = 0;
     r.heading(summary.level, summary.text);
-    const M::TeibanSoukatsuResult soukatsu = M::computeTeibanMomentSoukatsu(d, state, dir);
-    M::storeTeibanMomentSoukatsu(d, soukatsu);
+    const M::TeibanSoukatsuResult soukatsu = M::Cal_TeibanMomentSoukatsu(d, state, dir);
+    M::Set_TeibanMomentSoukatsu(d, soukatsu);
     M::Out_TeibanMomentSoukatsu(d, r, soukatsu, figures::Out_ZuTeibanAll);
 }
 
@@ -187,8 +187,8 @@ void correctCorner(DesignData& d, ReportFile& r, int set, const Corner& c,
         const int k = passes[i].kase;
         MomentHyouRec& a = T(c.wallA, c.partA, k);
         MomentHyouRec& b = T(c.wallB, c.partB, k);
-        const M::FutsuriaiHyou hyou = M::computeFutsuriaiHyou(d, a, b, c.kind);
-        M::storeFutsuriaiHyou(hyou, a, b);
+        const M::FutsuriaiHyou hyou = M::Cal_FutsuriaiHyou(d, a, b, c.kind);
+        M::Set_FutsuriaiHyou(hyou, a, b);
         M::Out_FutsuriaiHyou(d, r, hyou, nameA, nameB, passes[i].title);
         M::Set_GuukakuMoment(d, a, T(c.wallA, c.otherPartA, k));
         M::Out_CsvFutsuriai(d, csvLabel(c, set, k), a, b, set);
@@ -199,8 +199,8 @@ void correctCorner(DesignData& d, ReportFile& r, int set, const Corner& c,
 
 void Out_K3GFutsuriai(DesignData& d, ReportFile& r, int set) {
     r.heading(2, "側壁隅角部における不つり合い曲げモーメントの修正");
-    const M::FutsuriaiBunpai bunpai = M::computeFutsuriaiBunpai(d);
-    M::storeFutsuriaiBunpai(d, bunpai);
+    const M::FutsuriaiBunpai bunpai = M::Cal_FutsuriaiBunpai(d);
+    M::Set_FutsuriaiBunpai(d, bunpai);
     M::Out_FutsuriaiSetsumei(d, r, bunpai);
     const bool split =
         data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu;
