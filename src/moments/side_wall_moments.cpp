@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/room_layout.h"
 #include "moments/moment_check_file.h"
@@ -16,6 +17,10 @@ namespace zuv::moments {
 using namespace data::codes;
 
 SokuhekiMomentSet& sokuhekiMomentSet(DesignData& d, int k) {
+    return const_cast<SokuhekiMomentSet&>(sokuhekiMomentSet(std::as_const(d), k));
+}
+
+const SokuhekiMomentSet& sokuhekiMomentSet(const DesignData& d, int k) {
     switch (k) {
         case 1: return d.SokuhekiBanMoment1;
         case 2: return d.SokuhekiBanMoment2;

@@ -120,7 +120,9 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     }
 
     r.heading(1, "側壁総括");
-    moments::Out_SokuhekiMomentSoukatsu(d, r, kState);
+    const moments::SokuhekiSoukatsu sideWalls = moments::Cal_SokuhekiMomentSoukatsu(d, kState);
+    moments::Set_SokuhekiMomentSoukatsu(d, sideWalls);
+    moments::Out_SokuhekiMomentSoukatsu(d, r, sideWalls);
 
     const bool head = d.Teitou == data::TeitouKbn::Teitou;
     r.heading(1, "底版");

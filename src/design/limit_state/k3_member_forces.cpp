@@ -62,6 +62,13 @@ void partitionMoments(DesignData& d, ReportFile& r, int K) {
     M::Out_KakuhekiMoment(d, r, m);
 }
 
+// The side-wall summary of state kind 1..3: computed, stored, written.
+void sideWallSummary(DesignData& d, ReportFile& r, int kind) {
+    const M::SokuhekiSoukatsu s = M::Cal_SokuhekiMomentSoukatsu(d, kind);
+    M::Set_SokuhekiMomentSoukatsu(d, s);
+    M::Out_SokuhekiMomentSoukatsu(d, r, s);
+}
+
 void clearMomentTables(DesignData& d) {
     MomentHyouRec empty{};
     M::clearTable(empty);
@@ -260,13 +267,13 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
         }
     } else {
         r.heading(2, "側壁総括" + S);
-        M::Out_SokuhekiMomentSoukatsu(d, r, 1);
+        sideWallSummary(d, r, data::JoutaiKbn::Syuukyoku);
         if (d.JishinKajuuAri > 0) {
             r.heading(2, "側壁－" + d.JishinjiName);
             r.pageBlock("K3-S.pfm");
             M::Out_SokuhekiMoment(d, r, 3);
             r.heading(2, "側壁総括－" + d.JishinjiName);
-            M::Out_SokuhekiMomentSoukatsu(d, r, 3);
+            sideWallSummary(d, r, data::JoutaiKbn::Jishin);
         }
     }
 
@@ -318,7 +325,7 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
         M::Out_SokuhekiMomentSoukatsu2007(d, r, 4);
     } else {
         r.heading(2, "側壁総括");
-        M::Out_SokuhekiMomentSoukatsu(d, r, 2);
+        sideWallSummary(d, r, data::JoutaiKbn::Siyou);
     }
 
     // Serviceability limit state: bottom slab, footing and partition walls.
