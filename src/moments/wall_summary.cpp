@@ -140,7 +140,7 @@ SokuhekiSoukatsu Cal_SokuhekiMomentSoukatsu(const DesignData& d, int kind) {
         }
         SokuhekiSoukatsuPart& out = s.parts.emplace_back();
         out.k = part.k;
-        out.always = part.always;
+        out.needsMoment = part.always;  // the parts of every layout
         out.hasMoment = Chk_MomentAri(slots->data(), 6) != 0;
         out.envelope = Cal_SideWallEnvelope(d, slots->data(), 4, 6);
     }
@@ -157,7 +157,7 @@ void Set_SokuhekiMomentSoukatsu(DesignData& d, const SokuhekiSoukatsu& s) {
 void Out_SokuhekiMomentSoukatsu(DesignData& d, ReportFile& report, const SokuhekiSoukatsu& s) {
     int page = 0;
     for (const auto& part : s.parts) {
-        if (part.always && !part.hasMoment) continue;
+        if (part.needsMoment && !part.hasMoment) continue;
         writeSokuhekiSummaryBlock(d, report, part.k, s.head, s.kind, page);
     }
 }

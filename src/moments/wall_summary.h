@@ -50,8 +50,8 @@ void Cal_HaikinMomentSokuheki(data::DesignData& d, const SokuhekiSlots& slots, i
 // whether one of its candidate tables holds a moment, and its envelopes.
 struct SokuhekiSoukatsuPart {
     int k = 0;
-    bool always = false;     // a part of every layout (written only with moments)
-    bool hasMoment = false;  // Chk_MomentAri of its six candidate tables
+    bool needsMoment = false;  // written only when it carries moments
+    bool hasMoment = false;    // Chk_MomentAri of its six candidate tables
     SideWallEnvelope envelope{};
 };
 
@@ -69,9 +69,10 @@ SokuhekiSoukatsu Cal_SokuhekiMomentSoukatsu(const data::DesignData& d, int kind)
 // locations 4k + 1 .. 4k + 4, state `kind`, set 0.
 void Set_SokuhekiMomentSoukatsu(data::DesignData& d, const SokuhekiSoukatsu& s);
 
-// Out_SokuhekiMomentSoukatsu: for each part that is written (a part of
-// every layout only when it carries moments) its heading and summary figure
-// of the stored design moments.
+// Out_SokuhekiMomentSoukatsu: for each part that is written (one that needs
+// a moment only when it carries one) its heading and summary figure of the
+// stored design moments. The H19 summary (Cal_SokuhekiMomentSoukatsu2007) is
+// written by it too.
 void Out_SokuhekiMomentSoukatsu(data::DesignData& d, data::ReportFile& report,
                                 const SokuhekiSoukatsu& s);
 

@@ -62,9 +62,8 @@ void partitionMoments(DesignData& d, ReportFile& r, int K) {
     M::Out_KakuhekiMoment(d, r, m);
 }
 
-// The side-wall summary of state kind 1..3: computed, stored, written.
-void sideWallSummary(DesignData& d, ReportFile& r, int kind) {
-    const M::SokuhekiSoukatsu s = M::Cal_SokuhekiMomentSoukatsu(d, kind);
+// A side-wall summary as computed: stored, then written.
+void sideWallSummary(DesignData& d, ReportFile& r, const M::SokuhekiSoukatsu& s) {
     M::Set_SokuhekiMomentSoukatsu(d, s);
     M::Out_SokuhekiMomentSoukatsu(d, r, s);
 }
@@ -260,20 +259,20 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (correct) Out_K3GFutsuriai(d, r, 1);
     if (h19(d)) {
         r.heading(2, "側壁総括");
-        M::Out_SokuhekiMomentSoukatsu2007(d, r, 1);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu2007(d, data::JoutaiKbn::Syuukyoku));
         if (dynamicWalls(d)) {
             r.heading(2, "側壁総括－レベル1,2地震動");
-            M::Out_SokuhekiMomentSoukatsu2007(d, r, 3);
+            sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu2007(d, data::JoutaiKbn::Jishin));
         }
     } else {
         r.heading(2, "側壁総括" + S);
-        sideWallSummary(d, r, data::JoutaiKbn::Syuukyoku);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu(d, data::JoutaiKbn::Syuukyoku));
         if (d.JishinKajuuAri > 0) {
             r.heading(2, "側壁－" + d.JishinjiName);
             r.pageBlock("K3-S.pfm");
             M::Out_SokuhekiMoment(d, r, 3);
             r.heading(2, "側壁総括－" + d.JishinjiName);
-            sideWallSummary(d, r, data::JoutaiKbn::Jishin);
+            sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu(d, data::JoutaiKbn::Jishin));
         }
     }
 
@@ -320,12 +319,12 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (correct) Out_K3GFutsuriai(d, r, 2);
     if (h19(d)) {
         r.heading(2, "側壁総括");
-        M::Out_SokuhekiMomentSoukatsu2007(d, r, 2);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu2007(d, data::JoutaiKbn::Siyou));
         r.heading(2, "側壁総括－永続状態(静穏時)");
-        M::Out_SokuhekiMomentSoukatsu2007(d, r, 4);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu2007(d, data::JoutaiKbn::SiyouAsshuku));
     } else {
         r.heading(2, "側壁総括");
-        sideWallSummary(d, r, data::JoutaiKbn::Siyou);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu(d, data::JoutaiKbn::Siyou));
     }
 
     // Serviceability limit state: bottom slab, footing and partition walls.
