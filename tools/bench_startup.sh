@@ -9,20 +9,32 @@
 # ($XDG_RUNTIME_DIR) lies in memory (/dev/shm) as a desktop's does, since
 # taking the lock flushes it to its disk.
 #
-# usage: tools/bench_startup.sh [PROGRAM_FOLDER...] [RUNS]
+# usage: tools/bench_startup.sh [--instructions] [PROGRAM_FOLDER...] [RUNS]
 #   Each PROGRAM_FOLDER holds a Zuv_V2 and its tables (default build/bin);
 #   RUNS runs each (default 7). With several folders (a build before and
 #   after a change) the runs take turns, so a change of the machine's load
 #   meets them alike. Prints each run, the median per folder in ms and the
 #   machine's load before and after. Beside the time on the clock each run
 #   shows the processor time the program had used by then (all its threads,
-#   in steps of the kernel's clock tick), which a busy machine disturbs less. Needs Xvfb, xev and xprop (Debian
+#   in steps of the kernel's clock tick), which a busy machine disturbs less.
+#   --instructions: instead of timing, counts the instructions each program
+#   runs from its start to its event loop (the window built, loaded and
+#   shown), on its main thread and on all threads, under valgrind's
+#   callgrind on the same virtual display; a busy machine does not change
+#   these counts. Needs Xvfb, xev and xprop (Debian
 #   xvfb, x11-utils).
 set -euo pipefail
 folders=()
 runs=7
+count=
 for arg in "$@"; do
-  if [[ $arg =~ ^[0-9]+$ ]]; then runs=$arg; else folders+=("$(realpath "$arg")"); fi
+  if [[ $arg == --instructions ]]; then
+    count=1
+  elif [[ $arg =~ ^[0-9]+$ ]]; then
+    runs=$arg
+  else
+    folders+=("$(realpath "$arg")")
+  fi
 done
 [[ ${#folders[@]} -gt 0 ]] || folders=("$(realpath "$(dirname "$0")/../build/bin")")
 for f in "${folders[@]}"; do
@@ -102,7 +114,52 @@ median() {
   echo "$sorted" | sed -n "$((($# + 1) / 2))p"
 }
 
+# The instructions of program folder $1 from its start to its event loop:
+# "MAIN ALL" in millions.
+count_once() {
+  local bin=$1 dir=$2 out app main all f
+  local lockDir=$runtime/${dir##*/}
+  mkdir -p "$dir/config" "$lockDir" "$dir/data"
+  chmod 700 "$lockDir"
+  DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$dir/config" \
+    XDG_RUNTIME_DIR="$lockDir" XDG_DATA_HOME="$dir/data" \
+    valgrind --tool=callgrind --callgrind-out-file="$dir/callgrind.%p" --separate-threads=yes \
+    --dump-before='QCoreApplication::exec*' --dump-instr=no "$bin/Zuv_V2" >/dev/null 2>&1 &
+  app=$!
+  # Files of this process only (a child it forks has files of its own). The
+  # dump at the event loop is written as OUT.1-01 for the main thread.
+  out=$dir/callgrind.$app
+  for _ in $(seq 1200); do
+    compgen -G "$out.1-*" >/dev/null && break
+    kill -0 $app 2>/dev/null || break
+    sleep 0.1
+  done
+  sleep 1
+  kill $app 2>/dev/null || true
+  wait $app 2>/dev/null || true
+  # Thread 1 is the main thread; the counts before the dump of every other
+  # thread lie in its last file, which ends where the thread ended or where
+  # the program was stopped: the threads started before the event loop did
+  # their work by then.
+  main=$(sed -n 's/^summary: //p' "$out.1-01")
+  all=$main
+  for f in "$out"-*; do
+    [[ $f == "$out-01" ]] && continue
+    all=$((all + $(sed -n 's/^summary: //p' "$f")))
+  done
+  echo "$((main / 1000000)) $((all / 1000000))"
+}
+
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+if [[ -n $count ]]; then
+  command -v valgrind >/dev/null || { echo "--instructions needs valgrind" >&2; exit 2; }
+  for k in "${!folders[@]}"; do
+    read -r main all < <(count_once "${folders[$k]}" "$work/count.$k")
+    echo "instructions to the event loop: $main million on the main thread, $all million on" \
+      "all threads: ${folders[$k]}"
+  done
+  exit 0
+fi
 declare -A times cpus
 for run in $(seq 0 "$runs"); do  # run 0 warms the caches up
   for k in "${!folders[@]}"; do
