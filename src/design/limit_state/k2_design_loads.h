@@ -41,6 +41,13 @@ struct FuyuuKajuuG {
     double teibanU = 0, teibanS = 0;
 };
 FuyuuKajuuG Cal_FuyuuKajuuG(const data::DesignData& d);
+// Stores what the later steps read: the side-wall loads as the floating set
+// `Goukei` ("浮遊時", ultimate and serviceability), the slab loads in
+// `SekkeiKajuuTi` and the pressure, weight and side-wall load the floating
+// figure draws in `KajuuWork`.
+void Set_FuyuuKajuuG(data::DesignData& d, const FuyuuKajuuG& f);
+// The section "浮遊時" (with the report's first heading), from `f` alone.
+void Write_FuyuuKajuuG(data::ReportFile& r, const data::DesignData& d, const FuyuuKajuuG& f);
 
 // Installation state: the water-level difference of 1.0 m between
 // neighbouring rooms on the partition walls, and its design loads.
@@ -50,6 +57,13 @@ struct SuetsukeKajuuG {
     double u = 0, s = 0;
 };
 SuetsukeKajuuG Cal_SuetsukeKajuuG(const data::DesignData& d);
+// Stores the partition-wall loads in `SekkeiKajuuTi` and the load the
+// installation figure draws in `KajuuWork`.
+void Set_SuetsukeKajuuG(data::DesignData& d, const SuetsukeKajuuG& s);
+// The section "据付時": the second section of the report after the floating
+// state, else the first one under the report's first heading.
+void Write_SuetsukeKajuuG(data::ReportFile& r, const data::DesignData& d, const SuetsukeKajuuG& s,
+                          bool afterFuyuu);
 
 // Out_K2G: writes "K2.pdt" into the work folder d.AppPath, leaves the design
 // loads in `d` and returns the report's path. Any failure of a derivation or
