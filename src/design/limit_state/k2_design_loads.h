@@ -97,7 +97,7 @@ struct TeibanKouho {
 // records[down], and, for the second case of the per-side rule, into the
 // record after each. A first case that loads neither end gives its place to
 // the second.
-void Sel_TeibanKajuuTen(data::DesignData& d, const std::vector<TeibanKouho>& candidates,
+void Sel_TeibanKajuuTen(const data::DesignData& d, const std::vector<TeibanKouho>& candidates,
                         zuv::Array1<data::TeibanKajuuRec, 0, 36>& records, int up, int down,
                         int direction);
 
@@ -199,5 +199,29 @@ K2Doatsu Sel_K2Doatsu(const data::DesignData& d, const std::array<K2DoatsuCase, 
                       bool jishin);
 // The pairs of `SekkeiKajuuTi` from inside and from outside of the state.
 void Set_K2Doatsu(data::DesignData& d, const K2Doatsu& a);
+
+// The bottom-slab design loads of one direction (0 normal to the face line:
+// `TeibanKajuu`, 1 parallel to it: `TeibanKajuuTei`), every record from its
+// template and then as the section fixes it (the layout above).
+struct K2TeibanKajuu {
+    int direction = 0;
+    zuv::Array1<data::TeibanKajuuRec, 0, 36> records;
+};
+// Quay wall: derives the slab loads of the completed state (into the
+// component records of `d`) and adopts the upward and downward loads of each
+// state, with the floating state under H19.
+K2TeibanKajuu Cal_K2TeibanKeisengan(data::DesignData& d);
+// Whether breakwater case a (1 to 3 wave crest, 5 to 7 wave trough,
+// ultimate; 9 to 11 and 13 to 15 serviceability) is verified in a direction:
+// its tide level is, and the arbitrary level has a name.
+bool breakwaterCaseVerified(const data::DesignData& d, int a, int direction);
+// Breakwater: from the records of the verified wave cases (1 to 16) and of
+// their persistent parts (17 to 19), the floating state under H19 and the
+// adopted loads of each state.
+K2TeibanKajuu Sel_K2TeibanBouhatei(const data::DesignData& d,
+                                   const zuv::Array1<data::TeibanKajuuRec, 0, 36>& cases,
+                                   int direction);
+// The records of the direction.
+void Set_K2TeibanKajuu(data::DesignData& d, const K2TeibanKajuu& t);
 
 }  // namespace zuv::design
