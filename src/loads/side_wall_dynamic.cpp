@@ -9,7 +9,7 @@
 
 #include "data/number_text.h"
 #include "data/numeric.h"
-#include "loads/side_wall_inside.h"
+#include "loads/side_wall_dynamic.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 

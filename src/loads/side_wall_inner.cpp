@@ -8,7 +8,7 @@
 
 #include "data/codes.h"
 #include "data/number_text.h"
-#include "loads/side_wall_inside.h"
+#include "loads/side_wall_inner.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
@@ -242,7 +242,7 @@ SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeis
         D.Tani = fillAt(lv.Tani);
         D.Nukedashi = fillAt(lv.Nukedashi);
         s.aD = fp[j].area;
-        d.SokuhekiNaiatsu2(j) = D;
+        d.SokuhekiNaiatsu2(j) = s.D = D;
 
         // 10. Internal water pressure S: 0 at the internal level, growing to
         // the front level, constant below.
@@ -260,7 +260,7 @@ SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeis
         S.Nukedashi = waterAt(lv.Nukedashi, lv.Zenmen, S.Zenmen);
         s.aS = roundLoad(d, std::fabs(s.dh) * s.p / 2.0 + s.p * s.e);
         s.aSpos = s.aS > 0.0 ? s.aS : 0.0;
-        d.SokuhekiNaiatsu3(j) = S;
+        d.SokuhekiNaiatsu3(j) = s.S = S;
 
         // 11. The same with the front level at the trough.
         SokuhekiUtiKajuuRec ST;
@@ -275,7 +275,7 @@ SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeis
         ST.Nukedashi = waterAt(lv.Nukedashi, lv.Tani, ST.Tani);
         s.aST = roundLoad(d, std::fabs(s.dhT) * s.pT / 2.0 + s.pT * s.eT);
         s.aSTpos = s.aST > 0.0 ? s.aST : 0.0;
-        d.SokuhekiNaiatsu4(j) = ST;
+        d.SokuhekiNaiatsu4(j) = s.ST = ST;
 
         // 12. Variation ΔS = S' - S.
         SokuhekiUtiKajuuRec dS;
@@ -284,7 +284,7 @@ SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeis
         dS.Teiban = dS.Tani;
         dS.Nukedashi = roundLoad(d, ST.Nukedashi - S.Nukedashi);
         s.aDS = roundLoad(d, s.aSTpos - s.aSpos);
-        d.SokuhekiNaiatsu5(j) = dS;
+        d.SokuhekiNaiatsu5(j) = s.dS = dS;
     }
 
     combineStates(d, L, what);
@@ -324,9 +324,9 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
             r->block("DS02.pfm");
             r->field(0, kStateName[j]);
         }
-        writeFillSketch(*r, d,
-                        {s.lid, qWall, qRoom, KK, d.SokuhekiNaiatsu2(j).Naibu, fp[j].L,
-                         d.SokuhekiNaiatsu2(j).Gendo, fp[j].rest, s.aD});
+        writeFillSketch(
+            *r, d,
+            {s.lid, qWall, qRoom, KK, st[j].D.Naibu, fp[j].L, st[j].D.Gendo, fp[j].rest, s.aD});
     }
 
     // Internal water pressure.
@@ -350,7 +350,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
                                 .total = s.aS,
                                 .headInside = s.dh,
                                 .clipped = s.p < 0.001,
-                                .pClipped = d.SokuhekiNaiatsu3(j).Teiban,
+                                .pClipped = st[j].S.Teiban,
                                 .totalClipped = s.aSpos});
         }
     }
@@ -381,7 +381,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
                                 .headInside = s.dh,
                                 .trough = &trough,
                                 .clipped = s.pT < 0.001,
-                                .pClipped = d.SokuhekiNaiatsu4(j).Teiban,
+                                .pClipped = st[j].ST.Teiban,
                                 .totalClipped = s.aSTpos});
         }
     }
@@ -396,10 +396,10 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
             r->block("DS02.pfm");
             r->field(0, kStateName[j]);
             r->block("ΔS.pfm");
-            r->field(10, 8, KK, d.SokuhekiNaiatsu3(j).Teiban);
-            r->field(70, 8, KK, d.SokuhekiNaiatsu4(j).Teiban);
+            r->field(10, 8, KK, st[j].S.Teiban);
+            r->field(70, 8, KK, st[j].ST.Teiban);
             r->field(63, 8, KK, s.aSTpos);
-            r->field(64, 8, KK, d.SokuhekiNaiatsu5(j).Teiban);
+            r->field(64, 8, KK, st[j].dS.Teiban);
             r->field(65, 8, KK, s.aDS);
             r->field(51, 8, KK, s.aSpos);
         }
@@ -438,14 +438,12 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
             r->field(15, 8, KK, s.total);
             r->field(16, 8, KK, s.top);
             r->field(17, 7, 3, h);
-            r->field(0, 8, KK, d.SokuhekiNaiatsu2(j).Teiban);
+            r->field(0, 8, KK, st[j].D.Teiban);
             r->field(1, factorText(g.D));
-            r->field(2, 8, KK,
-                     k == data::UtiKajuuKbn::DSTani ? d.SokuhekiNaiatsu4(j).Teiban
-                                                    : d.SokuhekiNaiatsu3(j).Teiban);
+            r->field(2, 8, KK, k == data::UtiKajuuKbn::DSTani ? st[j].ST.Teiban : st[j].S.Teiban);
             r->field(3, factorText(g.S));
             if (k == data::UtiKajuuKbn::DSDeltaS) {
-                r->field(4, 8, KK, d.SokuhekiNaiatsu5(j).Teiban);
+                r->field(4, 8, KK, st[j].dS.Teiban);
                 r->field(5, factorText(g.dS));
             }
             r->field(20, 8, KK, s.bottom);

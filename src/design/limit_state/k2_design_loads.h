@@ -20,7 +20,8 @@
 #include "data/design_data.h"
 #include "data/report_file.h"
 #include "design/limit_state/k2_figures.h"
-#include "loads/side_wall_inside.h"
+#include "loads/side_wall_dynamic.h"
+#include "loads/side_wall_inner.h"
 #include "loads/side_wall_outside.h"
 
 namespace zuv {

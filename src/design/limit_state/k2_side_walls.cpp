@@ -12,7 +12,8 @@
 
 #include "data/room_layout.h"
 #include "design/limit_state/k2_design_loads.h"
-#include "loads/side_wall_inside.h"
+#include "loads/side_wall_dynamic.h"
+#include "loads/side_wall_inner.h"
 #include "loads/side_wall_outside.h"
 
 namespace zuv::design {
