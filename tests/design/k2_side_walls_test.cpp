@@ -94,6 +94,27 @@ TEST(K2SideWalls, InnerLoadWithoutWavesDrawsBothStatesInOneFigure) {
     EXPECT_DOUBLE_EQ(d->SekkeiKajuuTi(KTi::Naibu + 8 + KTi::NaibuSiyouOffset), 37.79);
 }
 
+// The calm state takes the serviceability factors (1.0 and 1.0 here) at the
+// serviceability water level: the front wall of the quay wall above, with the
+// same surcharges and room length as its rear wall, has T = 539.95, W at the
+// slab 48.60 and top 37.79. The rear wall carries the same calm load.
+TEST(K2SideWalls, CalmStateOfAWallAndItsPartner) {
+    auto d = zuv::test::makeQuayWallFactorsApart();
+    const K2SeionKajuu k = Cal_K2SeionKajuu(*d, data::SokuhekiKbn::Zenpeki, 0.0);
+    EXPECT_EQ(k.partner, data::SokuhekiKbn::Kouheki);
+    EXPECT_EQ(k.load, (KajuuChiRec{37.79, 48.6, "静穏時"}));
+    EXPECT_EQ(k.zu.kind, SokuhekiZuKbn::NaibuHeikou);
+    EXPECT_DOUBLE_EQ(k.zu.values.GaibuSuii, 0.0);
+    Set_K2SeionKajuu(*d, k);
+    EXPECT_EQ(d->SokuhekiKajuu(2).Group6(1), k.load);
+    EXPECT_EQ(d->SokuhekiKajuu(2).Group6(2), k.load);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Group6(1), KajuuChiRec{});
+    // The wall normal to the face line goes with the trunk-side wall.
+    const K2SeionKajuu w = Cal_K2SeionKajuu(*d, data::SokuhekiKbn::Chokkaku, 0.0);
+    EXPECT_EQ(w.partner, data::SokuhekiKbn::ChokkakuTeikan);
+    EXPECT_EQ(w.zu.kind, SokuhekiZuKbn::NaibuChokkaku);
+}
+
 // H19 earthquake, water level L.W.L 0.0, ground -20.0, k = 0.2, factors 1.0,
 // 1.0 and 1.1 for the dynamic water pressure (tests/loads/
 // side_wall_dynamic_test.cpp): the front wall's W = 121.2 + 403.13 + 1.1 x

@@ -135,6 +135,20 @@ std::optional<K2NaibuKajuu> Cal_K2NaibuKajuu(data::DesignData& d, int wall, doub
 // also their two pairs of `SekkeiKajuuTi` from `Naibu`.
 void Set_K2NaibuKajuu(data::DesignData& d, const K2NaibuKajuu& n);
 
+// H19: the calm sea, the persistent state of the compression check, of the
+// wall normal to the face line (0, with the trunk-side wall 3) or of the
+// front wall (1, with the rear wall 2) at the serviceability water level:
+// the derivation, its load ("静穏時") and its figure.
+struct K2SeionKajuu {
+    int wall = 0, partner = 0;
+    loads::SokuhekiNaibuKajuu derivation;
+    data::KajuuChiRec load;
+    K2SokuhekiZu zu;
+};
+K2SeionKajuu Cal_K2SeionKajuu(data::DesignData& d, int wall, double level2);
+// Group 6 of the serviceability set, for the wall and its partner.
+void Set_K2SeionKajuu(data::DesignData& d, const K2SeionKajuu& k);
+
 // One wave case j (1 to 3 ultimate, 5 to 7 serviceability) of the wave
 // pressure on the outer face of a breakwater wall: whether its table carries
 // pressure, the derivation then, and its design load (0 without pressure).

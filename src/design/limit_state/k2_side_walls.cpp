@@ -89,21 +89,13 @@ std::string haatsuLabel(const DesignData& d, int j) {
 // H19: the calm sea, the persistent state of the compression check, once for
 // the walls normal to the face line and once for those parallel to it.
 void calmState(DesignData& d, ReportFile& r, K2Figures& figures, PageLine& page, double level2) {
-    auto& ser = d.SokuhekiKajuu(2);
-    const struct {
-        int wall, partner;
-        SokuhekiZuKbn kind;
-    } rows[] = {{0, 3, SokuhekiZuKbn::NaibuChokkaku}, {1, 2, SokuhekiZuKbn::NaibuHeikou}};
-    for (const auto& row : rows) {
-        r.heading(3, "永続状態(静穏時)－" + d.HekiName(row.wall == 0 ? 0 : 4));
+    for (int wall : {data::SokuhekiKbn::Chokkaku, data::SokuhekiKbn::Zenpeki}) {
+        const K2SeionKajuu k = Cal_K2SeionKajuu(d, wall, level2);
+        Set_K2SeionKajuu(d, k);
+        r.heading(3, "永続状態(静穏時)－" + d.HekiName(wall == 0 ? 0 : 4));
         page.write(r);
-        loads::Out_SokuhekiNaibuSuiatsu(d, row.wall, data::NaiatsuKeisanKbn::Seion, level2, level2,
-                                        0, &r);
-        // The figure shows the water level the calm state was derived with.
-        figures.sokuhekiKajuu(d, r, row.kind,
-                              innerFigure(d, 0, false, 70, true, level2, 0.0, row.wall));
-        ser.Group6(row.wall) = workLoad(d, 70, "静穏時");
-        ser.Group6(row.partner) = workLoad(d, 70, "静穏時");
+        loads::Write_SokuhekiNaibuSuiatsu(r, d, k.derivation);
+        figures.sokuhekiKajuu(d, r, k.zu.kind, k.zu.values);
     }
 }
 
@@ -307,6 +299,28 @@ void Set_K2NaibuKajuu(DesignData& d, const K2NaibuKajuu& n) {
     d.SekkeiKajuuTi(base + 1) = n.ultimate.Shita;
     d.SekkeiKajuuTi(base + KTi::NaibuSiyouOffset) = n.serviceability.Ue;
     d.SekkeiKajuuTi(base + KTi::NaibuSiyouOffset + 1) = n.serviceability.Shita;
+}
+
+K2SeionKajuu Cal_K2SeionKajuu(DesignData& d, int wall, double level2) {
+    K2SeionKajuu k;
+    k.wall = wall;
+    k.partner = wall == data::SokuhekiKbn::Chokkaku ? data::SokuhekiKbn::ChokkakuTeikan
+                                                    : data::SokuhekiKbn::Kouheki;
+    k.derivation =
+        loads::Cal_SokuhekiNaibuSuiatsu(d, wall, data::NaiatsuKeisanKbn::Seion, level2, level2, 0);
+    // The report is written: a top below 0.0001 goes over as 0.
+    loads::Set_SokuhekiNaibuHoukokuUe(d, k.derivation);
+    k.load = workLoad(d, data::KajuuWorkIchi::SekkeiUe, "静穏時");
+    // The figure shows the water level the calm state was derived with.
+    k.zu = {wall == data::SokuhekiKbn::Chokkaku ? SokuhekiZuKbn::NaibuChokkaku
+                                                : SokuhekiZuKbn::NaibuHeikou,
+            innerFigure(d, 0, false, 70, true, level2, 0.0, wall)};
+    return k;
+}
+
+void Set_K2SeionKajuu(DesignData& d, const K2SeionKajuu& k) {
+    d.SokuhekiKajuu(2).Group6(k.wall) = k.load;
+    d.SokuhekiKajuu(2).Group6(k.partner) = k.load;
 }
 
 K2HaatsuCase Cal_K2HaatsuCase(DesignData& d, int j, int direction) {
