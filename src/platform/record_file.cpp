@@ -1,5 +1,7 @@
 #include "platform/record_file.h"
 
+#include <charconv>
+
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
@@ -91,6 +93,7 @@ namespace {
 constexpr const char* kPastEnd = "ファイルの終わりを越えて読み込もうとしました";
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 // One item as text, its separator consumed.
@@ -116,6 +119,11 @@ std::string RecordReader::rawItem(bool& quoted) {
         item.assign(text_, start, pos_ - start);
         while (!item.empty() && isBlank(item.back())) item.pop_back();
     }
+    endItem();
+    return item;
+}
+
+void RecordReader::endItem() {
     // The separator: a comma, or the line end.
     endedLine_ = pos_ < text_.size() && isLineEnd(text_[pos_]);
     if (pos_ < text_.size()) {
@@ -130,7 +138,38 @@ std::string RecordReader::rawItem(bool& quoted) {
             ++line_;
         }
     }
-    return item;
+}
+
+bool RecordReader::readPlainNumber(double& v) {
+    const char* const begin = text_.data() + pos_;
+    const char* const end = text_.data() + text_.size();
+    const auto digits = [&](const char* p) {
+        while (p < end && isDigit(*p)) ++p;
+        return p;
+    };
+    const char* p = begin;
+    if (p < end && *p == '-') ++p;
+    const char* q = digits(p);
+    if (q == p) return false;
+    if (q < end && *q == '.') {
+        p = q + 1;
+        q = digits(p);
+        if (q == p) return false;
+    }
+    if (q < end && (*q == 'E' || *q == 'e')) {
+        p = q + 1;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        q = digits(p);
+        if (q == p) return false;
+    }
+    if (q < end && *q != ',' && !isLineEnd(*q)) return false;
+    // Out of range (an overflow, or an underflow Val reads as 0) is the
+    // general path's to tell.
+    const auto [ptr, ec] = std::from_chars(begin, q, v);
+    if (ec != std::errc() || ptr != q) return false;
+    pos_ = static_cast<std::size_t>(q - text_.data());
+    endItem();
+    return true;
 }
 
 std::string RecordReader::readString() {
@@ -139,6 +178,7 @@ std::string RecordReader::readString() {
 }
 
 double RecordReader::readDouble() {
+    if (double v = 0.0; readPlainNumber(v)) return v;
     bool quoted = false;
     int line = line_;
     std::string item = rawItem(quoted);

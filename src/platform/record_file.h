@@ -94,6 +94,15 @@ class RecordReader {
 
   private:
     std::string rawItem(bool& quoted);
+    // After an item: consumes its separator (a comma or a line end).
+    void endItem();
+    // A number item in the plain form the writers use ("-0.385", "12",
+    // "1.5E-05": a minus, digits, a point with digits, an exponent), ending at
+    // its separator: read in place into `v` and consumed. The text is already
+    // in the clean form Val converts, so the value is Val's to the bit. False,
+    // with nothing consumed, for any other item (blanks, a plus, "1.", ".5",
+    // text, a magnitude out of range), which readDouble reads the general way.
+    bool readPlainNumber(double& v);
     // A number item converted by `convert` (CInt, CLng); an overflow names
     // the file and the line of the item.
     template <class Convert>

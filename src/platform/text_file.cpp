@@ -12,6 +12,7 @@
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
+#include "platform/written_lines.h"
 
 namespace zuv {
 
@@ -95,7 +96,10 @@ void TextFileWriter::closeAppending() {
         }
         done += static_cast<std::size_t>(n);
     }
+    struct stat after {};
+    const bool known = ::fstat(fd, &after) == 0;
     if (::close(fd) != 0) fail(std::strerror(errno));
+    if (known) WrittenLines::appended(path_, bytes, st, after);
 }
 
 void TextFileWriter::abandon() {
@@ -164,19 +168,7 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path, std::u
 }
 
 std::size_t countTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    const std::string bytes = readFileBytes(path, maxBytes);
-    if (bytes.empty()) return 0;
-    // Every LF and every CR ends a line, a CR LF pair only once.
-    std::size_t ends = 0;
-    const char* const end = bytes.data() + bytes.size();
-    const auto next = [&](const char* p, char c) {
-        return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
-    };
-    for (const char* p = bytes.data(); (p = next(p, '\n')); ++p) ++ends;
-    for (const char* p = bytes.data(); (p = next(p, '\r')); ++p)
-        if (p + 1 == end || p[1] != '\n') ++ends;
-    const char last = bytes.back();
-    return last == '\r' || last == '\n' ? ends : ends + 1;
+    return LineTally(readFileBytes(path, maxBytes)).lines();
 }
 
 }  // namespace zuv

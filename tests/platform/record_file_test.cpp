@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "platform/runtime_error.h"
+#include "platform/vb_number.h"
 #include "support/temp_dir.h"
 
 namespace zuv {
@@ -162,6 +167,83 @@ TEST(RecordReader, ANumberTooLargeForADoubleNamesTheFileAndTheLine) {
             EXPECT_EQ(m.find("2 行目"), m.rfind("2 行目")) << "the line is named once: " << m;
         }
     }
+}
+
+// Every form of a number item reads as Val reads its text, to the bit, and
+// the items around it stay in step: the plain forms the writers use, the
+// forms only a person types (blanks, a plus, "1.", ".5", a D exponent, a
+// quoted number), magnitudes at the ends of a Double, and items that are no
+// number, refused with the file and the line. Each item stands once inside
+// a line and once at its end, on line 2.
+TEST(RecordReader, ANumberItemReadsAsValReadsItsText) {
+    const struct {
+        const char* item;
+        double value;  // the number the text stands for
+    } numbers[] = {
+        {"0", 0.0},
+        {"-0", -0.0},
+        {"-0.0000", -0.0},
+        {"12", 12.0},
+        {"0.3", 0.3},
+        {"-0.385", -0.385},
+        {"0.1000000000000000055511151231257827", 0.1},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"1.5E-05", 1.5e-05},
+        {"1E+300", 1e300},
+        {"2.5e-3", 2.5e-3},
+        {"1.7976931348623157E+308", 1.7976931348623157e308},
+        {"4.9406564584124654E-324", 4.9406564584124654e-324},
+        {"1e-400", 0.0},
+        {"", 0.0},
+        {" 2.5", 2.5},
+        {"2.5 ", 2.5},
+        {"+3", 3.0},
+        {"1.", 1.0},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"1D2", 100.0},
+        {"\"3.5\"", 3.5},
+    };
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const auto& n : numbers)
+        for (const bool atLineEnd : {false, true}) {
+            const std::string item = n.item;
+            RecordReader r("7\r\n" + item + (atLineEnd ? "\r\n8" : ",8"), "n.zuv");
+            EXPECT_EQ(r.readDouble(), 7.0);
+            const double v = r.readDouble();
+            EXPECT_EQ(bits(v), bits(n.value)) << item;
+            const std::string unquoted =
+                item.size() > 1 && item[0] == '"' ? item.substr(1, item.size() - 2) : item;
+            EXPECT_EQ(bits(v), bits(Val(unquoted))) << item;
+            EXPECT_EQ(r.lastItemEndedLine(), atLineEnd) << item;
+            EXPECT_EQ(r.lineNumber(), atLineEnd ? 3 : 2) << item;
+            EXPECT_EQ(r.readDouble(), 8.0) << item;
+            EXPECT_TRUE(r.eof()) << item;
+        }
+    const struct {
+        const char* item;
+        ErrorKind kind;
+    } refused[] = {
+        {"abc", ErrorKind::BadData},      {"1.2.3", ErrorKind::BadData},
+        {"-", ErrorKind::BadData},        {"1E", ErrorKind::BadData},
+        {"12abc", ErrorKind::BadData},    {"--1", ErrorKind::BadData},
+        {"0x10", ErrorKind::BadData},     {"1e5x", ErrorKind::BadData},
+        {"1 000", ErrorKind::BadData},    {"1e400", ErrorKind::Overflow},
+        {"-1E+309", ErrorKind::Overflow},
+    };
+    for (const auto& b : refused)
+        for (const bool atLineEnd : {false, true}) {
+            RecordReader r("7\r\n" + std::string(b.item) + (atLineEnd ? "\r\n8" : ",8"), "n.zuv");
+            r.readDouble();
+            try {
+                r.readDouble();
+                ADD_FAILURE() << b.item << " was read";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.kind(), b.kind) << b.item;
+                const std::string m = e.what();
+                EXPECT_NE(m.find("n.zuv、2 行目"), std::string::npos) << m;
+            }
+        }
 }
 
 TEST(RecordFile, WriterAndReaderRoundTripThroughDisk) {
