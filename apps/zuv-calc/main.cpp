@@ -21,6 +21,7 @@
 #include "design/rebar_rules/check_summary.h"
 #include "design/rebar_rules/rule_haikin.h"
 #include "platform/clock.h"
+#include "platform/large_block.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "platform/work_folder.h"
@@ -341,6 +342,8 @@ static int run(int argc, char** argv) {
         return kExitUsage;
     }
 
+    // One run and the end: its memory is taken in large steps and kept.
+    zuv::keepHeapInLargePages(std::size_t(64) << 20);
     CommandLinePrompt prompt(yes, noLargestBars);
     auto d = zuv::data::makeDesignData();
     dataFile = fs::absolute(dataFile);

@@ -247,7 +247,7 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     // The bytes reach the disk before the name does: after a crash the target
     // holds either the old or the whole new contents, never an empty file.
     if (flush && ::fsync(fd) != 0) saveFailed(t.target, "ディスクへの書き出しに失敗しました");
-    t.known = ::fstat(fd, &t.written) == 0;
+    t.known = WrittenLines::recording() && ::fstat(fd, &t.written) == 0;
     const int rc = ::close(fd);
     closer.fd = -1;
     if (rc != 0) saveFailed(t.target, "ファイルを閉じられません");

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/file_ops.h"
@@ -16,10 +18,47 @@
 
 namespace zuv {
 
-TextFileWriter::TextFileWriter(std::filesystem::path path, Durability durability)
-    : path_(std::move(path)), durability_(durability) {}
+namespace {
 
-TextFileWriter::~TextFileWriter() = default;  // never closed: nothing written
+// The byte buffers of the writers that have closed, kept for the next
+// writers of the thread: a calculation writes hundreds of files one after
+// another, and a buffer that has grown to hold one report serves the next
+// instead of growing anew (each growth copies what was collected into fresh
+// memory, which the system must first provide page by page).
+class SpareBuffers {
+  public:
+    std::string take() {
+        if (spare_.empty()) return {};
+        std::string s = std::move(spare_.back());
+        spare_.pop_back();
+        return s;
+    }
+    // Takes the buffer of `s`, which is left empty.
+    void giveBack(std::string& s) {
+        std::string buffer = std::move(s);
+        s = std::string();
+        if (buffer.capacity() < kSmallest || buffer.capacity() > kLargest || spare_.size() >= kKept)
+            return;
+        buffer.clear();
+        spare_.push_back(std::move(buffer));
+    }
+
+  private:
+    static constexpr std::size_t kSmallest = 4096;  // below: as cheap to grow anew
+    static constexpr std::size_t kLargest = 8u << 20;
+    static constexpr std::size_t kKept = 4;  // a report and the figures it draws, open at once
+    std::vector<std::string> spare_;
+};
+
+thread_local SpareBuffers tSpareBuffers;
+
+}  // namespace
+
+TextFileWriter::TextFileWriter(std::filesystem::path path, Durability durability)
+    : path_(std::move(path)), durability_(durability), bytes_(tSpareBuffers.take()) {}
+
+// Never closed: nothing written.
+TextFileWriter::~TextFileWriter() { tSpareBuffers.giveBack(bytes_); }
 
 TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
     : path_(std::move(o.path_)),
@@ -60,16 +99,14 @@ void TextFileWriter::writeNumber(double v) { write(printNumber(v)); }
 void TextFileWriter::close() {
     if (!open_) return;
     open_ = false;
-    std::string bytes = std::move(bytes_);
-    bytes_.clear();
-    saveAtomically(path_, bytes, durability_);
+    saveAtomically(path_, bytes_, durability_);
+    tSpareBuffers.giveBack(bytes_);
 }
 
 void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
-    const std::string bytes = std::move(bytes_);
-    bytes_.clear();
+    const std::string& bytes = bytes_;
     const auto fail = [&](const char* why) {
         throw RuntimeError(ErrorKind::FileError,
                            "ファイル " + path_.string() + " に追記できません（" + why + "）");
@@ -97,14 +134,15 @@ void TextFileWriter::closeAppending() {
         done += static_cast<std::size_t>(n);
     }
     struct stat after {};
-    const bool known = ::fstat(fd, &after) == 0;
+    const bool known = WrittenLines::recording() && ::fstat(fd, &after) == 0;
     if (::close(fd) != 0) fail(std::strerror(errno));
     if (known) WrittenLines::appended(path_, bytes, st, after);
+    tSpareBuffers.giveBack(bytes_);
 }
 
 void TextFileWriter::abandon() {
     open_ = false;
-    bytes_.clear();
+    tSpareBuffers.giveBack(bytes_);
 }
 
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {

@@ -37,6 +37,8 @@ WrittenLines::WrittenLines() : outer_(tRecorder) { tRecorder = this; }
 
 WrittenLines::~WrittenLines() { tRecorder = outer_; }
 
+bool WrittenLines::recording() { return tRecorder != nullptr; }
+
 bool WrittenLines::Identity::operator==(const Identity& o) const {
     return device == o.device && inode == o.inode && size == o.size &&
            changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;

@@ -53,7 +53,10 @@ class WrittenLines {
     // countTextLines' errors (a missing file is RuntimeError(FileError)).
     std::size_t lines(const std::filesystem::path& file) const;
 
-    // For the writers of the platform layer: `file` now holds exactly
+    // For the writers of the platform layer: whether this thread records
+    // (a writer need not examine a file it wrote otherwise).
+    static bool recording();
+    // `file` now holds exactly
     // `bytes`, and `written` is its state after the write.
     static void replaced(const std::filesystem::path& file, std::string_view bytes,
                          const struct stat& written);

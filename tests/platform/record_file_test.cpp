@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -244,6 +245,44 @@ TEST(RecordReader, ANumberItemReadsAsValReadsItsText) {
                 EXPECT_NE(m.find("n.zuv、2 行目"), std::string::npos) << m;
             }
         }
+}
+
+// Many numbers in the plain form, short and long, with and without an
+// exponent, near the limits of the short conversions (17 digits, powers of
+// ten up to 22) and far beyond them: each reads as Val reads its text, to
+// the bit.
+TEST(RecordReader, PlainNumbersOfEveryLengthReadAsValReadsThem) {
+    std::uint64_t state = 12345;
+    const auto next = [&](int n) {  // 0 .. n - 1
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    };
+    std::vector<std::string> items;
+    for (int k = 0; k < 40000; ++k) {
+        std::string item = next(2) ? "-" : "";
+        const int wholeDigits = 1 + next(8);
+        for (int i = 0; i < wholeDigits; ++i) item += static_cast<char>('0' + next(10));
+        if (const int fraction = next(14); fraction > 0) {
+            item += '.';
+            for (int i = 0; i < fraction; ++i) item += static_cast<char>('0' + next(10));
+        }
+        if (next(3) == 0) {
+            item += next(2) ? 'E' : 'e';
+            const int power = next(4) == 0 ? next(600) - 330 : next(50) - 25;
+            item += power < 0 ? "-" : (next(2) ? "+" : "");
+            if (next(2)) item += '0';
+            item += std::to_string(power < 0 ? -power : power);
+        }
+        items.push_back(item);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) text += items[i] + (i % 12 == 11 ? "\r\n" : ",");
+    RecordReader r(text, "many.zuv");
+    for (const std::string& item : items) {
+        const double v = r.readDouble();
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(Val(item))) << item;
+    }
+    EXPECT_TRUE(r.eof());
 }
 
 TEST(RecordFile, WriterAndReaderRoundTripThroughDisk) {
