@@ -8,8 +8,7 @@
 
 #include "data/codes.h"
 #include "data/number_text.h"
-#include "loads/side_wall_frame.h"
-#include "loads/side_wall_loads.h"
+#include "loads/side_wall_inner.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
@@ -23,25 +22,6 @@ namespace {
 const char* const kStateName[2] = {"終局限界状態", "使用限界状態"};
 
 using StateFactors = InnerLoadFactors;
-
-// Everything one limit state of the derivation computes, kept for the report.
-struct InnerState {
-    double front = 0;  // F, water level in front of the wall
-    double HD = 0;     // design wave height
-    double drop = 0;   // d, drop of the front level at the trough
-    LidState lid;
-    double dh = 0, e = 0;        // level difference and front level above the slab centre
-    double dhT = 0, eT = 0;      // the same at the trough
-    double p = 0, pT = 0;        // internal water pressure below F, below the trough
-    double aS = 0, aSpos = 0;    // area of S and its positive part
-    double aST = 0, aSTpos = 0;  // area of S'
-    double aDS = 0;              // area of ΔS
-    double aD = 0;               // area of D
-    double total = 0;            // T, factored total
-    double top = 0, bottom = 0;  // design trapezoid
-    bool troughAboveSlab = true;
-    StateFactors g;
-};
 
 // The load factors of the states a mode derives: 1.0 in the fatigue mode
 // and the allowable-stress method, the serviceability set in both states of
@@ -80,29 +60,14 @@ InnerLoadFactors innerLoadFactors(const DesignData& d, int state) {
 
 namespace {
 
-// Everything the derivation computes for one wall, kept for the report.
-struct InnerLoads {
-    NaiatsuKeisanKbn mode = NaiatsuKeisanKbn::Kyoyou;
-    int wall = 0;
-    int16_t kind = 0;  // UtiKajuuKbn of the combination
-    int nStates = 1;
-    InnerState st[2];
-    FillPressure fp[2];
-    double qWall = 0, qRoom = 0;  // surcharges of the wall and of the room
-    double zi = 0;                // internal water level
-    double hi = 0;                // its height above the slab mid-plane
-    double h = 0;                 // acting height
-    bool hmaxThird = false;       // the trough lies Hmax/3 below the front level
-};
-
 // 13. Combination of the loads of each state derived and 14. its design
 // load, with the hand-over of the trapezoid in `KajuuWork`.
-void combineStates(DesignData& d, InnerLoads& L, const std::string& what) {
+void combineStates(DesignData& d, SokuhekiNaibuKajuu& L, const std::string& what) {
     const int16_t k = L.kind;
     const double h = L.h;
-    InnerState(&st)[2] = L.st;
+    SokuhekiNaibuJoutai(&st)[2] = L.st;
     for (int j = 0; j < L.nStates; ++j) {
-        InnerState& s = st[j];
+        SokuhekiNaibuJoutai& s = st[j];
         const StateFactors& g = s.g;
         const SokuhekiUtiKajuuRec& D = d.SokuhekiNaiatsu2(j);
         const SokuhekiUtiKajuuRec& S = d.SokuhekiNaiatsu3(j);
@@ -148,8 +113,10 @@ void combineStates(DesignData& d, InnerLoads& L, const std::string& what) {
     }
 }
 
-InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, double frontLevel0,
-                             double frontLevel1, int direction) {
+}  // namespace
+
+SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
+                                            double frontLevel0, double frontLevel1, int direction) {
     using K = NaiatsuKeisanKbn;
     const K m = mode;
     if (m != K::Hirou && (wall < 0 || wall > 3))
@@ -158,11 +125,11 @@ InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, dou
             "Out_SokuhekiNaibuSuiatsu: 側壁 " + std::to_string(wall) + " はありません（0 から 3）");
     const int nStates = m == K::Genkai ? 2 : 1;
 
-    InnerLoads L;
+    SokuhekiNaibuKajuu L;
     L.mode = m;
     L.wall = wall;
     L.nStates = nStates;
-    InnerState(&st)[2] = L.st;
+    SokuhekiNaibuJoutai(&st)[2] = L.st;
     st[0].front = frontLevel0;
     st[1].front = frontLevel1;
 
@@ -228,7 +195,7 @@ InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, dou
     const std::string what = "側壁の内部水圧 (" + innerWallName(d, wall, m) + ")";
     FillPressure(&fp)[2] = L.fp;
     for (int j = 0; j < 2; ++j) {
-        InnerState& s = st[j];
+        SokuhekiNaibuJoutai& s = st[j];
         // 5. Lid and the fill pressure it puts on the filling.
         fp[j] = computeFillPressure(d, s.front, roomLength, qRoom, qWall, zc);
         s.lid = fp[j].lid;
@@ -275,7 +242,7 @@ InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, dou
         D.Tani = fillAt(lv.Tani);
         D.Nukedashi = fillAt(lv.Nukedashi);
         s.aD = fp[j].area;
-        d.SokuhekiNaiatsu2(j) = D;
+        d.SokuhekiNaiatsu2(j) = s.D = D;
 
         // 10. Internal water pressure S: 0 at the internal level, growing to
         // the front level, constant below.
@@ -293,7 +260,7 @@ InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, dou
         S.Nukedashi = waterAt(lv.Nukedashi, lv.Zenmen, S.Zenmen);
         s.aS = roundLoad(d, std::fabs(s.dh) * s.p / 2.0 + s.p * s.e);
         s.aSpos = s.aS > 0.0 ? s.aS : 0.0;
-        d.SokuhekiNaiatsu3(j) = S;
+        d.SokuhekiNaiatsu3(j) = s.S = S;
 
         // 11. The same with the front level at the trough.
         SokuhekiUtiKajuuRec ST;
@@ -308,7 +275,7 @@ InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, dou
         ST.Nukedashi = waterAt(lv.Nukedashi, lv.Tani, ST.Tani);
         s.aST = roundLoad(d, std::fabs(s.dhT) * s.pT / 2.0 + s.pT * s.eT);
         s.aSTpos = s.aST > 0.0 ? s.aST : 0.0;
-        d.SokuhekiNaiatsu4(j) = ST;
+        d.SokuhekiNaiatsu4(j) = s.ST = ST;
 
         // 12. Variation ΔS = S' - S.
         SokuhekiUtiKajuuRec dS;
@@ -317,7 +284,7 @@ InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, dou
         dS.Teiban = dS.Tani;
         dS.Nukedashi = roundLoad(d, ST.Nukedashi - S.Nukedashi);
         s.aDS = roundLoad(d, s.aSTpos - s.aSpos);
-        d.SokuhekiNaiatsu5(j) = dS;
+        d.SokuhekiNaiatsu5(j) = s.dS = dS;
     }
 
     combineStates(d, L, what);
@@ -325,7 +292,7 @@ InnerLoads computeInnerLoads(DesignData& d, int wall, NaiatsuKeisanKbn mode, dou
 }
 
 // The report section of the derivation.
-void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) {
+void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const SokuhekiNaibuKajuu& L) {
     using data::FormatKeta;
     using K = NaiatsuKeisanKbn;
     ReportFile* r = &rep;
@@ -333,7 +300,7 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
     const int wall = L.wall;
     const int16_t k = L.kind;
     const int nStates = L.nStates;
-    const InnerState(&st)[2] = L.st;
+    const SokuhekiNaibuJoutai(&st)[2] = L.st;
     const FillPressure(&fp)[2] = L.fp;
     const double qWall = L.qWall, qRoom = L.qRoom, zi = L.zi, hi = L.hi, h = L.h;
     const bool hmaxThird = L.hmaxThird;
@@ -351,21 +318,21 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
 
     // Fill pressure.
     for (int j = 0; j < (lidFlag ? 2 : 1); ++j) {
-        const InnerState& s = st[j];
+        const SokuhekiNaibuJoutai& s = st[j];
         if (j == 0) writeFillHeading(*r, d);
         if (lidFlag) {
             r->block("DS02.pfm");
             r->field(0, kStateName[j]);
         }
-        writeFillSketch(*r, d,
-                        {s.lid, qWall, qRoom, KK, d.SokuhekiNaiatsu2(j).Naibu, fp[j].L,
-                         d.SokuhekiNaiatsu2(j).Gendo, fp[j].rest, s.aD});
+        writeFillSketch(
+            *r, d,
+            {s.lid, qWall, qRoom, KK, st[j].D.Naibu, fp[j].L, st[j].D.Gendo, fp[j].rest, s.aD});
     }
 
     // Internal water pressure.
     if (k != data::UtiKajuuKbn::DSTani) {
         for (int j = 0; j < (frontFlag ? 2 : 1); ++j) {
-            const InnerState& s = st[j];
+            const SokuhekiNaibuJoutai& s = st[j];
             if (j == 0) {
                 r->block("S01.pfm");
                 r->field(0, "内部水圧");
@@ -383,7 +350,7 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
                                 .total = s.aS,
                                 .headInside = s.dh,
                                 .clipped = s.p < 0.001,
-                                .pClipped = d.SokuhekiNaiatsu3(j).Teiban,
+                                .pClipped = st[j].S.Teiban,
                                 .totalClipped = s.aSpos});
         }
     }
@@ -392,7 +359,7 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
     if (k == data::UtiKajuuKbn::DSTani || k == data::UtiKajuuKbn::DSDeltaS) {
         const bool both = k == data::UtiKajuuKbn::DSDeltaS;
         for (int j = 0; j < (both ? 2 : 1); ++j) {
-            const InnerState& s = st[j];
+            const SokuhekiNaibuJoutai& s = st[j];
             if (j == 0) {
                 r->block("S01.pfm");
                 r->field(0, m == K::Kyoyou ? "内部水圧" : "波の谷内部水圧");
@@ -414,7 +381,7 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
                                 .headInside = s.dh,
                                 .trough = &trough,
                                 .clipped = s.pT < 0.001,
-                                .pClipped = d.SokuhekiNaiatsu4(j).Teiban,
+                                .pClipped = st[j].ST.Teiban,
                                 .totalClipped = s.aSTpos});
         }
     }
@@ -425,14 +392,14 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
         r->block("S01.pfm");
         r->field(0, "内部水圧変動分");
         for (int j = 0; j < 2; ++j) {
-            const InnerState& s = st[j];
+            const SokuhekiNaibuJoutai& s = st[j];
             r->block("DS02.pfm");
             r->field(0, kStateName[j]);
             r->block("ΔS.pfm");
-            r->field(10, 8, KK, d.SokuhekiNaiatsu3(j).Teiban);
-            r->field(70, 8, KK, d.SokuhekiNaiatsu4(j).Teiban);
+            r->field(10, 8, KK, st[j].S.Teiban);
+            r->field(70, 8, KK, st[j].ST.Teiban);
             r->field(63, 8, KK, s.aSTpos);
-            r->field(64, 8, KK, d.SokuhekiNaiatsu5(j).Teiban);
+            r->field(64, 8, KK, st[j].dS.Teiban);
             r->field(65, 8, KK, s.aDS);
             r->field(51, 8, KK, s.aSpos);
         }
@@ -441,7 +408,7 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
     // Design load.
     writeConversionRule(*r, "4行.pfm");
     for (int j = 0; j < nStates; ++j) {
-        const InnerState& s = st[j];
+        const SokuhekiNaibuJoutai& s = st[j];
         const StateFactors& g = s.g;
         r->block("1行.pfm");
         if (m == K::Genkai) {
@@ -471,14 +438,12 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
             r->field(15, 8, KK, s.total);
             r->field(16, 8, KK, s.top);
             r->field(17, 7, 3, h);
-            r->field(0, 8, KK, d.SokuhekiNaiatsu2(j).Teiban);
+            r->field(0, 8, KK, st[j].D.Teiban);
             r->field(1, factorText(g.D));
-            r->field(2, 8, KK,
-                     k == data::UtiKajuuKbn::DSTani ? d.SokuhekiNaiatsu4(j).Teiban
-                                                    : d.SokuhekiNaiatsu3(j).Teiban);
+            r->field(2, 8, KK, k == data::UtiKajuuKbn::DSTani ? st[j].ST.Teiban : st[j].S.Teiban);
             r->field(3, factorText(g.S));
             if (k == data::UtiKajuuKbn::DSDeltaS) {
-                r->field(4, 8, KK, d.SokuhekiNaiatsu5(j).Teiban);
+                r->field(4, 8, KK, st[j].dS.Teiban);
                 r->field(5, factorText(g.dS));
             }
             r->field(20, 8, KK, s.bottom);
@@ -492,13 +457,12 @@ void writeInnerLoads(ReportFile& rep, const DesignData& d, const InnerLoads& L) 
     }
 }
 
-}  // namespace
-
 int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode, double frontLevel0,
                                  double frontLevel1, int direction, ReportFile* report) {
-    const InnerLoads L = computeInnerLoads(d, wall, mode, frontLevel0, frontLevel1, direction);
+    const SokuhekiNaibuKajuu L =
+        Cal_SokuhekiNaibuSuiatsu(d, wall, mode, frontLevel0, frontLevel1, direction);
     if (!report) return L.kind;
-    writeInnerLoads(*report, d, L);
+    Write_SokuhekiNaibuSuiatsu(*report, d, L);
     // With the report written, a design load at the top below 0.0001 is
     // handed over as 0.
     for (int j = 0; j < L.nStates; ++j) {

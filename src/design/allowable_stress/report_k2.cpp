@@ -1,11 +1,12 @@
-// K2.pdt: the design loads of an allowable-stress calculation. While it
-// writes the report it sets every design load the member forces read: the
-// single values SekkeiKajuuTi, the side-wall loads SokuhekiKajuu, the
-// bottom-slab and footing loads TeibanKajuu / TeibanKajuuTei.
+// K2.pdt: the design loads of an allowable-stress calculation. Each section
+// is computed first (k2_loads.h), its loads are handed over to the model
+// (the single values SekkeiKajuuTi, the side-wall loads SokuhekiKajuu, the
+// bottom-slab and footing loads TeibanKajuu / TeibanKajuuTei, which the
+// member forces read), and then the writer below prints it. Where a figure
+// draws the polyline or the component records a derivation leaves in the
+// model, the cases are derived and printed in turn.
 #include <array>
-#include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/codes.h"
@@ -14,14 +15,14 @@
 #include "data/report_file.h"
 #include "data/room_layout.h"
 #include "design/allowable_stress/k2_figures.h"
+#include "design/allowable_stress/k2_loads.h"
 #include "design/allowable_stress/kyoyou_reports.h"
-#include "design/allowable_stress/slab_wave_loads.h"
 #include "design/allowable_stress/state_figures.h"
 #include "figures/pullout_services.h"
+#include "figures/side_wall_outer/side_wall_outer_figures.h"
 #include "loads/partition_pullout.h"
 #include "loads/side_wall_loads.h"
 #include "loads/slab_combinations.h"
-#include "loads/slab_load_points.h"
 
 namespace zuv::design::kyoyou {
 
@@ -29,18 +30,13 @@ namespace {
 
 using data::DesignData;
 using data::ReportFile;
-using data::TeibanKajuuRec;
 namespace KW = data::KajuuWorkIchi;
-namespace KTi = data::SekkeiKajuuTiIchi;
 
-double rnd(const DesignData& d, double x) {
-    return data::Cal_Marume(d, x, d.KajuuTani, data::MarumeByMethod);
-}
 std::string F(int w, int k, double v) { return data::FormatKeta(w, k, v); }
 
 // --- B. Floating state ---------------------------------------------------------
 
-void fuyuuJi(DesignData& d, ReportFile& r) {
+void fuyuuJi(ReportFile& r, const DesignData& d, const FuyuuJiKajuu& f) {
     using namespace data::codes;
     const auto& g = d.KihonJouken.TaniJuuryou;
     const int K = d.KetaKajuu;
@@ -48,30 +44,13 @@ void fuyuuJi(DesignData& d, ReportFile& r) {
     r.pageBlock("1行.pfm");
     r.heading(1, "浮遊時");
     r.block(d.MatSeisuiatsuSw == 1 ? "浮K1.pfm" : "浮K2.pfm");
-    const double dr = d.Hyoukou(HyoukouIchi::Kissui);
     const double t = d.Sunpou(SunpouIchi::Teiban);
     const double tm = d.Sunpou(SunpouIchi::Mat);
-    const double gw = g(TaniJuuryouIchi::Kaisui);
-    // Freeboard, at most 1.0 m.
-    double e = d.Hyoukou(HyoukouIchi::Joutan) - d.Hyoukou(HyoukouIchi::Katan) - dr;
-    if (!(e < 1.0)) e = 1.0;
-    d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki) = rnd(d, (e + dr - 0.5 * t - tm) * gw);
-    d.SokuhekiKajuu(1).Goukei = {0.0, d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki), "浮遊時"};
-    d.SekkeiKajuuTi(KTi::FuyuuSokuheki) = d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki);
-    d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu) =
-        d.MatSeisuiatsuSw == 1 ? rnd(d, (e + dr) * gw) : rnd(d, (e + dr - tm) * gw);
-    d.KajuuWork(KajuuWorkIchi::FuyuuJijuu) =
-        -rnd(d, g(TaniJuuryouIchi::Konkuriito) * t +
-                    g(TaniJuuryouIchi::Ballast1Fuyuu) * d.Sunpou(SunpouIchi::Ballast1) +
-                    g(TaniJuuryouIchi::Ballast2Fuyuu) * d.Sunpou(SunpouIchi::Ballast2) +
-                    g(TaniJuuryouIchi::Mat) * tm);
-    d.SekkeiKajuuTi(KTi::FuyuuTeiban) =
-        rnd(d, d.KajuuWork(KajuuWorkIchi::FuyuuJijuu) + d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu));
-    r.field("10", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuSokuheki)));
-    r.field("00", F(6, 3, dr));
-    r.field("20", F(5, 3, e));
-    r.field("02", F(6, 2, gw));
-    r.field("13", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuSuiatsu)));
+    r.field("10", F(8, K, f.sokuheki));
+    r.field("00", F(6, 3, f.kissui));
+    r.field("20", F(5, 3, f.kangen));
+    r.field("02", F(6, 2, g(TaniJuuryouIchi::Kaisui)));
+    r.field("13", F(8, K, f.suiatsu));
     r.field("01", F(6, 3, t));
     r.field("03", F(6, 3, -t));
     r.field("04", F(6, 2, g(TaniJuuryouIchi::Konkuriito)));
@@ -79,21 +58,21 @@ void fuyuuJi(DesignData& d, ReportFile& r) {
     r.field("07", F(6, 2, g(TaniJuuryouIchi::Ballast1Fuyuu)));
     r.field("60", F(6, 3, -d.Sunpou(SunpouIchi::Ballast2)));
     r.field("61", F(6, 2, g(TaniJuuryouIchi::Ballast2Fuyuu)));
-    r.field("14", F(8, K, d.KajuuWork(KajuuWorkIchi::FuyuuJijuu)));
+    r.field("14", F(8, K, f.jijuu));
     r.field("50", F(6, 3, tm));
     r.field("05", F(6, 3, -tm));
     r.field("40", F(6, 2, g(TaniJuuryouIchi::Mat)));
-    r.field("34", F(8, K, d.SekkeiKajuuTi(KTi::FuyuuTeiban)));
+    r.field("34", F(8, K, f.teiban));
     Out_ZuFuyuu(d, r, d.SekkeiHouhou);
 }
 
 // --- C. Installation state -----------------------------------------------------
 
-void suetsukeJi(DesignData& d, ReportFile& r, bool afterFuyuu) {
+void suetsukeJi(ReportFile& r, const DesignData& d, const SuetsukeJiKajuu& s, bool afterFuyuu) {
     const double gw = d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui);
     const int K = d.KetaKajuu;
     if (afterFuyuu) {
-        r.heading(1, d.SuetsukeKajuuSw == 1 ? "据付時" : "据付時(短期荷重)");
+        r.heading(1, s.chouki ? "据付時" : "据付時(短期荷重)");
         r.pageBlock("1行.pfm");
     } else {
         r.heading(0, "設計荷重");
@@ -102,14 +81,8 @@ void suetsukeJi(DesignData& d, ReportFile& r, bool afterFuyuu) {
     }
     // The partition wall between rooms whose water levels differ by 1.000 m,
     // as a long-term load (P/1.5) or a short-term one.
-    if (d.SuetsukeKajuuSw == 1) {
-        d.SekkeiKajuuTi(KTi::SuetsukeKakuheki) = rnd(d, gw / 1.5);
-        r.block("据付a.pfm");
-    } else {
-        d.SekkeiKajuuTi(KTi::SuetsukeKakuheki) = rnd(d, gw);
-        r.block("据付b.pfm");
-    }
-    r.field("02", F(8, K, d.SekkeiKajuuTi(KTi::SuetsukeKakuheki)));
+    r.block(s.chouki ? "据付a.pfm" : "据付b.pfm");
+    r.field("02", F(8, K, s.kakuheki));
     r.field("00", F(6, 2, gw));
     r.field("01", F(7, K, gw));
     Out_ZuSuetsuke(d, r, d.SekkeiHouhou);
@@ -117,276 +90,131 @@ void suetsukeJi(DesignData& d, ReportFile& r, bool afterFuyuu) {
 
 // --- D. Inner loads of the side walls after completion ----------------------------
 
-void naibuKajuu(DesignData& d, ReportFile& r, int w, int h) {
-    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
-    double L = loads::Get_NaibuSuii(d, 1, h);
-    if (w == data::SokuhekiKbn::Kouheki && d.Kouzou == data::KouzouKbn::Keisengan &&
-        d.NaibuSuiatsuSw == 1)
-        L = d.Hyoukou(data::HyoukouIchi::RWL);
-    if (w != 0) r.pageBlock("1行.pfm");
-    loads::Out_SokuhekiNaibuSuiatsu(d, w, data::NaiatsuKeisanKbn::Kyoyou, L, 0.0, 0, &r);
-    const double top = d.KajuuWork(KW::SekkeiUe), bottom = d.KajuuWork(KW::SekkeiShita);
-    if (w <= 2) {
-        d.SekkeiKajuuTi(KTi::Naibu + 4 * w) = top;
-        d.SekkeiKajuuTi(KTi::Naibu + 4 * w + 1) = bottom;
-    }
-    d.SokuhekiKajuu(1).Group1(w) = {top, bottom, "完成後内から"};
-    const double hd = d.SekkeiHakou(0, w);
-    const bool heikou = w == data::SokuhekiKbn::Zenpeki || w == data::SokuhekiKbn::Kouheki;
-    const bool nami = hd >= 0.0001;
-    using figures::SokuhekiZuKbn;
-    const SokuhekiZuKbn kind =
-        heikou ? (nami ? SokuhekiZuKbn::NaibuHakouHeikou : SokuhekiZuKbn::NaibuHeikou)
-               : (nami ? SokuhekiZuKbn::NaibuHakouChokkaku : SokuhekiZuKbn::NaibuChokkaku);
-    zuSokuhekiNaibu(d, r, kind, w, L, nami ? hd : 0.0);
+void naibuKajuu(ReportFile& r, DesignData& d, const NaibuKajuu& n) {
+    if (n.wall != 0) r.pageBlock("1行.pfm");
+    loads::Write_SokuhekiNaibuSuiatsu(r, d, n.naibu);
+    figures::Out_ZuSokuhekiKajuu(d, r, n.zuKbn, n.zu);
 }
 
-void naibuKajuuAll(DesignData& d, ReportFile& r) {
+void naibuKajuuAll(ReportFile& r, DesignData& d, const NaibuKajuuAll& a) {
     r.heading(1, "完成後");
     r.pageBlock("1行.pfm");
     r.field("00", "");
     r.heading(2, "側壁－内部荷重");
     r.block("0行.pfm");
-    naibuKajuu(d, r, data::SokuhekiKbn::Chokkaku, 0);
-    if (data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) < data::ShitsuTypeKbn::Teitou11)
-        d.SokuhekiKajuu(1).Group1(3) = d.SokuhekiKajuu(1).Group1(0);
-    else
-        naibuKajuu(d, r, data::SokuhekiKbn::ChokkakuTeikan, 1);
-    naibuKajuu(d, r, data::SokuhekiKbn::Zenpeki, 0);
-    if (d.HaimenDoatsuSw != 1) naibuKajuu(d, r, data::SokuhekiKbn::Kouheki, 0);
+    for (const NaibuKajuu& n : a.walls) naibuKajuu(r, d, n);
 }
 
 // --- E. Wave pressure on the sea-side wall of a breakwater ----------------------
 
-void haatsu(DesignData& d, ReportFile& r, int dir, bool& headingDone) {
-    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
-    const std::string& nini = d.KihonJouken.NiniChouiName;
-    const std::string label[] = {"", "H.W.L時", "L.W.L時", nini + "時"};
+void haatsu(ReportFile& r, DesignData& d, const HaatsuChoui& h, int dir, bool& headingDone) {
     const std::string wall = dir == 0 ? d.HekiName(1) : d.HekiName(0) + d.TeitouTeikanName(0);
-    std::array<std::pair<double, double>, 4> table{};
+    if (!headingDone) r.heading(2, "側壁－波圧");
+    headingDone = true;
+    r.pageBlock("0行.pfm");
+    r.indexEntry(3, wall + " " + h.mei);
+    r.block("2行.pfm");
+    r.field("01", " " + wall + " " + h.mei);
+    loads::Write_SokuhekiHaryoku(r, d, h.haryoku);
+    figures::Out_ZuSokuhekiSotoHaatsu(d, r, h.haryoku.fill.D1, h.haryoku.fill.D2, h.haryoku.top,
+                                      h.haryoku.bottom, h.choui, dir);
+}
+
+// One direction: each tide level derived and printed in turn (its figure
+// draws the polyline its derivation has just loaded), then the governing
+// load handed over.
+void haatsuHoukou(DesignData& d, ReportFile& r, int dir, bool& headingDone) {
+    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
+    std::array<HaatsuChoui, 4> levels{};
     for (int k = 1; k <= 3; ++k) {
-        if (d.KentouChoui(k, dir) == 1 &&
-            loads::Get_HaatsuTable(d, k, data::NaiatsuKeisanKbn::Kyoyou, dir) > 0) {
-            if (!headingDone) r.heading(2, "側壁－波圧");
-            headingDone = true;
-            r.pageBlock("0行.pfm");
-            r.indexEntry(3, wall + " " + label[k]);
-            r.block("2行.pfm");
-            r.field("01", " " + wall + " " + label[k]);
-            loads::Out_SokuhekiHaryoku(d, k, data::NaiatsuKeisanKbn::Kyoyou, dir, &r);
-            zuSokuhekiSotoHaatsu(d, r, k, dir);
-        }
-        // A level not checked repeats the level before it; one without wave
-        // pressure enters 0 (Get_HaatsuTable cleared the design load).
-        table[k] = {d.KajuuWork(KW::SekkeiUe), d.KajuuWork(KW::SekkeiShita)};
+        levels[k] = Cal_HaatsuChoui(d, k, dir);
+        if (levels[k].derived) haatsu(r, d, levels[k], dir, headingDone);
     }
-    auto& t = d.SekkeiKajuuTi;
-    const loads::SokuhekiSaiyou s = loads::Sel_SokuhekiKajuu(
-        {table[1].first, table[1].second, label[1]}, {table[2].first, table[2].second, label[2]},
-        {table[3].first, table[3].second, label[3]}, d.SokuhekiKajuuSaiyou);
-    t(KTi::Haatsu) = s.first.Ue;
-    t(KTi::Haatsu + 1) = s.first.Shita;
-    t(KTi::Haatsu2) = s.second.Ue;
-    t(KTi::Haatsu2 + 1) = s.second.Shita;
-    d.SokuhekiSaiyouName(1) = s.first.Mei;
-    d.SokuhekiSaiyouName(2) = s.second.Mei;
-    const int w = dir == 0 ? 1 : 0;
-    d.SokuhekiKajuu(1).Group2(w) = s.first;
-    d.SokuhekiKajuu(1).Group3(w) = s.second;
+    Set_Haatsu(d, Cal_HaatsuSaiyou(d, dir, levels));
 }
 
 // --- F. Active earth pressure on the rear wall of a quay wall --------------------
 
-void doatsu(DesignData& d, ReportFile& r) {
-    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
-    const double L = d.NaibuSuiatsuSw == 1 ? d.Hyoukou(data::HyoukouIchi::RWL)
-                                           : d.Hyoukou(data::HyoukouIchi::LWL);
-    std::array<double, 5> top{}, bottom{};
-    bool headingDone = false;
+void doatsu(ReportFile& r, DesignData& d, const DoatsuCase& c, bool& headingDone) {
     const std::string caseText[] = {"", " " + d.JoujiName + "－主働土圧上載なし",
                                     " " + d.JoujiName + "－主働土圧上載あり",
                                     " 地震時－主働土圧上載なし", " 地震時－主働土圧上載あり"};
+    if (!headingDone) r.heading(2, "側壁－主働土圧");
+    headingDone = true;
+    r.pageBlock("2行.pfm");
+    r.field("01", "  " + d.HekiName(2) + caseText[2 * (c.joutai - 1) + c.jousai]);
+    loads::Write_SokuhekiDoatsu(r, d, c.doatsu);
+    r.pageBlock("1行.pfm");
+    r.field("00", "  内側からの荷重");
+    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuNaibu, data::SokuhekiKbn::Kouheki, c.suii,
+                    d.SekkeiHakou(0, 2));
+    r.block("1行.pfm");
+    r.field("00", "  外側からの荷重");
+    zuSokuhekiSotoDoatsu(d, r);
+    r.pageBlock("1行.pfm");
+    r.field("00", "  設計荷重");
+    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei, data::SokuhekiKbn::Kouheki, c.suii,
+                    0.0);
+}
+
+// The four cases derived and printed in turn (their figures draw the polyline
+// and the work slots the derivation has just left), then the governing loads
+// handed over.
+void doatsuAll(DesignData& d, ReportFile& r) {
+    d.KajuuWork(KW::SekkeiUe) = d.KajuuWork(KW::SekkeiShita) = 0.0;
+    std::array<DoatsuCase, 4> cases{};
+    bool headingDone = false;
     for (int s = 1; s <= 2; ++s)
         for (int u = 1; u <= 2; ++u) {
-            const int c = 2 * (s - 1) + u;
-            if (loads::Get_DoatsuTable(d, u, s) > 0) {
-                if (!headingDone) r.heading(2, "側壁－主働土圧");
-                headingDone = true;
-                r.pageBlock("2行.pfm");
-                r.field("01", "  " + d.HekiName(2) + caseText[c]);
-                loads::Out_SokuhekiDoatsu(d, u, s, L, r);
-                r.pageBlock("1行.pfm");
-                r.field("00", "  内側からの荷重");
-                zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuNaibu,
-                                data::SokuhekiKbn::Kouheki, L, d.SekkeiHakou(0, 2));
-                r.block("1行.pfm");
-                r.field("00", "  外側からの荷重");
-                zuSokuhekiSotoDoatsu(d, r);
-                r.pageBlock("1行.pfm");
-                r.field("00", "  設計荷重");
-                zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei,
-                                data::SokuhekiKbn::Kouheki, L, 0.0);
-            }
-            top[c] = d.KajuuWork(KW::SekkeiUe);
-            bottom[c] = d.KajuuWork(KW::SekkeiShita);
+            DoatsuCase& c = cases[2 * (s - 1) + u - 1];
+            c = Cal_DoatsuCase(d, u, s);
+            if (c.derived) doatsu(r, d, c, headingDone);
         }
-    // The governing positive (26, 27) and negative (30, 31, as magnitudes) loads.
-    auto& T = d.SekkeiKajuuTi;
-    const bool sum = d.SokuhekiKajuuSaiyou == data::KajuuSaiyouKbn::GoukeiMax;
-    for (int c = 1; c <= 4; ++c) {
-        const double t = top[c], b = bottom[c];
-        if (t > 0.00001 || b > 0.00001) {
-            if (sum) {
-                if (t + b > T(KTi::DoatsuUchi) + T(KTi::DoatsuUchi + 1)) {
-                    T(KTi::DoatsuUchi) = t;
-                    T(KTi::DoatsuUchi + 1) = b;
-                }
-            } else {
-                if (t > T(KTi::DoatsuUchi)) T(KTi::DoatsuUchi) = t;
-                if (b > T(KTi::DoatsuUchi + 1)) T(KTi::DoatsuUchi + 1) = b;
-            }
-        } else if (t < -0.00001 || b < -0.00001) {
-            if (sum) {
-                if (std::fabs(t + b) > std::fabs(T(KTi::DoatsuSoto) + T(KTi::DoatsuSoto + 1))) {
-                    T(KTi::DoatsuSoto) = std::fabs(t);
-                    T(KTi::DoatsuSoto + 1) = std::fabs(b);
-                }
-            } else {
-                if (std::fabs(t) > std::fabs(T(KTi::DoatsuSoto))) T(KTi::DoatsuSoto) = std::fabs(t);
-                if (std::fabs(b) > std::fabs(T(KTi::DoatsuSoto + 1)))
-                    T(KTi::DoatsuSoto + 1) = std::fabs(b);
-            }
-        }
-    }
+    Set_Doatsu(d, Cal_DoatsuSaiyou(d, cases));
 }
 
 // --- H. Bottom slab and footing ----------------------------------------------------
 
-struct StateNames {
-    std::array<std::string, 21> shortName, longName;
-};
-
-StateNames stateNames(const DesignData& d, int last) {
-    StateNames n;
-    for (int i = 1; i <= last; ++i) {
-        const std::string& s = d.TeibanJoutaiName(i);
-        const auto colon = s.find(':');
-        if (colon == std::string::npos || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::IchiMax)
-            continue;
-        n.shortName[i] = s.substr(0, colon);
-        n.longName[i] = s.substr(colon + 1);
-    }
-    return n;
-}
-
-// The governing upper-side (21, 22) and lower-side (23, 24) loads of every
-// segment among the given states.
-void governing(DesignData& d, int dir,
-               const std::vector<std::pair<const TeibanKajuuRec*, int>>& states,
-               const StateNames& names, data::Array1<TeibanKajuuRec, 0, 36>& T) {
-    const int rule = d.TeibanKajuuSaiyou;
-    const int n = data::Get_Shitsusuu(d, dir);
-    for (int p = 0; p <= n + 1; ++p) {
-        loads::TeibanSaiyou u, l;
-        for (const auto& [rec, i] : states) {
-            const TeibanKajuuRec up =
-                loads::Cal_KajuuBunri(d, *rec, loads::KajuuMuki::Uwamuki, dir);
-            const TeibanKajuuRec down =
-                loads::Cal_KajuuBunri(d, *rec, loads::KajuuMuki::Shitamuki, dir);
-            u = loads::Sel_TeibanKajuu(u, up.Ten(p).Chi(0), up.Ten(p).Chi(1), names.shortName[i],
-                                       names.longName[i], rule, loads::KajuuMuki::Uwamuki);
-            l = loads::Sel_TeibanKajuu(l, down.Ten(p).Chi(0), down.Ten(p).Chi(1),
-                                       names.shortName[i], names.longName[i], rule,
-                                       loads::KajuuMuki::Shitamuki);
-        }
-        const double u1L = u.left1, u1R = u.right1, u2L = u.left2, u2R = u.right2;
-        const double l1L = l.left1, l1R = l.right1, l2L = l.left2, l2R = l.right2;
-        const std::string &uMei1 = u.label1, &uMei2 = u.label2, &lMei1 = l.label1,
-                          &lMei2 = l.label2;
-        auto put = [&](int idx, double a, double b, const std::string& mei) {
-            auto& seg = T(idx).Ten(p);
-            seg.Chi(0) = a;
-            seg.Chi(1) = b;
-            seg.Mei = mei;
-        };
-        put(21, u1L, u1R, uMei1);
-        put(23, l1L, l1R, lMei1);
-        if (rule == data::KajuuSaiyouKbn::KataMax) {
-            auto second = [&](int first, double c0, double c1, double s0, double s1,
-                              const std::string& mei) {
-                if (std::fabs(s0 - c0) > 0.0001 || std::fabs(s1 - c1) > 0.0001) {
-                    const bool empty = std::fabs(c0) < 0.0001 && std::fabs(c1) < 0.0001;
-                    put(empty ? first : first + 1, s0, s1, mei);
-                }
-            };
-            second(21, u1L, u1R, u2L, u2R, uMei2);
-            second(23, l1L, l1R, l2L, l2R, lMei2);
-        }
-    }
-}
-
-void measureGoverning(DesignData& d, int dir, data::Array1<TeibanKajuuRec, 0, 36>& T) {
-    for (int i = 21; i <= 32; ++i) loads::Cal_KajuuBunriMaxMin(d, T(i), dir);
-}
-
+// A quay wall: the ordinary and the earthquake state derived at once, the
+// governing loads among them, then their figures.
 void keisenganTeiban(DesignData& d, ReportFile& r) {
-    d.TeibanJoutaiName(1) = d.JoujiName + ":" + d.JoujiName;
-    d.TeibanJoutaiName(2) = "地震時:地震時";
-    const StateNames names = stateNames(d, 2);
     loads::Set_TeibanKajuu(d, 0);
+    Set_TeibanSaiyou(d, Cal_TeibanSaiyou(d, 0, {{&d.TeibanDeltaR, 1}, {&d.TeibanGouseiKajuu, 2}}));
     zuTeibanEizoku(d, r, 0);
     zuTeibanJishin(d, r, 0);
-    governing(d, 0, {{&d.TeibanDeltaR, 1}, {&d.TeibanGouseiKajuu, 2}}, names, d.TeibanKajuu);
-    measureGoverning(d, 0, d.TeibanKajuu);
     zuTeibanSono12(d, r, 0);
 }
 
-void bouhateiHoukou(DesignData& d, ReportFile& r, int dir, const StateNames& names) {
-    auto& T = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
-    const bool named = !d.KihonJouken.NiniChouiName.empty();
-    if (d.SeionKentouSw == 1)
-        for (int N = 17; N <= 19; ++N)
-            if (d.KentouChoui(N - 16, dir) == 1 && (N != 19 || named)) {
-                loads::Cal_TeibanKajuu(d, N, dir);
-                zuTeibanEikyuu(d, r, N, dir);
-                T(N) = d.TeibanEizokuKajuu;
-            }
-    for (int N : {1, 2, 3, 5, 6, 7}) {
-        const int k = N <= 3 ? N : N - 4;
-        if (d.KentouChoui(k, dir) == 1 && (k != 3 || named)) {
-            Set_TeibanKajuuKyo(d, N, dir);
+// A breakwater, one direction: each state derived and drawn in turn (its
+// figure draws the component records its derivation has just left), then the
+// governing loads among states 1 to 19 and their figures.
+void bouhateiHoukou(DesignData& d, ReportFile& r, int dir) {
+    for (int N : Get_TeibanJoutai(d, dir)) {
+        const TeibanJoutaiKajuu k = Cal_TeibanJoutai(d, N, dir);
+        Set_TeibanJoutai(d, k);
+        if (N >= 17)
+            zuTeibanEikyuu(d, r, N, dir);
+        else
             zuTeibanHaro(d, r, N, dir);
-            T(N) = d.TeibanSekkeiKajuuW;
-        }
     }
-    std::vector<std::pair<const TeibanKajuuRec*, int>> states;
-    for (int N = 1; N <= 19; ++N) states.emplace_back(&T(N), N);
-    governing(d, dir, states, names, T);
-    measureGoverning(d, dir, T);
+    const auto& T = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
+    std::vector<TeibanKouho> kouho;
+    for (int N = 1; N <= 19; ++N) kouho.push_back({&T(N), N});
+    Set_TeibanSaiyou(d, Cal_TeibanSaiyou(d, dir, kouho));
     zuTeibanSekkeiKajuu(d, r, dir);
-    if (named || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax) zuTeibanSono12(d, r, dir);
+    if (!d.KihonJouken.NiniChouiName.empty() ||
+        d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax)
+        zuTeibanSono12(d, r, dir);
 }
 
 void bouhateiTeiban(DesignData& d, ReportFile& r) {
-    const std::string& nini = d.KihonJouken.NiniChouiName;
-    const std::array<std::string, 9> names = {
-        "", "山HWL:波の山H.W.L時", "山LWL:波の山L.W.L時", "山任意:波の山" + nini + "時",
-        "", "谷HWL:波の谷H.W.L時", "谷LWL:波の谷L.W.L時", "谷任意:波の谷" + nini + "時",
-        ""};
-    for (int i = 1; i <= 8; ++i) d.TeibanJoutaiName(i) = names[i];
-    if (d.SeionKentouSw == 1) {
-        d.TeibanJoutaiName(17) = "静HWL:静穏時H.W.L時";
-        d.TeibanJoutaiName(18) = "静LWL:静穏時L.W.L時";
-        d.TeibanJoutaiName(19) = "静任意:静穏時" + nini + "時";
-    }
-    const StateNames n = stateNames(d, 19);
-    bouhateiHoukou(d, r, 0, n);
+    bouhateiHoukou(d, r, 0);
     if (d.Teitou == data::TeitouKbn::Teitou &&
         d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku) {
         r.heading(2, d.FootingData(0).Kbn != data::FootingKbn::Nashi
                          ? "底版・フーチング－法線平行方向断面"
                          : "底版－法線平行方向断面");
-        bouhateiHoukou(d, r, 1, n);
+        bouhateiHoukou(d, r, 1);
     }
 }
 
@@ -396,10 +224,6 @@ void teiban(DesignData& d, ReportFile& r) {
         r.heading(2, footing ? "底版・フーチング" : "底版");
     else
         r.heading(2, footing ? "底版・フーチング－法線直角方向断面" : "底版－法線直角方向断面");
-    for (int i = 1; i <= 36; ++i) {
-        d.TeibanKajuu(i) = d.TeibanKajuuHina;
-        d.TeibanKajuuTei(i) = d.TeibanKajuuHinaTei;
-    }
     if (d.Kouzou == data::KouzouKbn::Keisengan)
         keisenganTeiban(d, r);
     else
@@ -416,17 +240,27 @@ Written Out_K2Kyo(DesignData& d, const Clock& clock) {
 
     ReportFile r(d.AppPath, "K2.pdt", "設計荷重", clock);
     const bool fuyuu = data::Chk_FuyuuAri(d) == 1;
-    if (fuyuu) fuyuuJi(d, r);
-    suetsukeJi(d, r, fuyuu);
-    naibuKajuuAll(d, r);
+    if (fuyuu) {
+        const FuyuuJiKajuu f = Cal_FuyuuJi(d);
+        Set_FuyuuJi(d, f);
+        fuyuuJi(r, d, f);
+    }
+    const SuetsukeJiKajuu s = Cal_SuetsukeJi(d);
+    Set_SuetsukeJi(d, s);
+    suetsukeJi(r, d, s, fuyuu);
+    const NaibuKajuuAll naibu = Cal_NaibuKajuuAll(d);
+    Set_NaibuKajuuAll(d, naibu);
+    naibuKajuuAll(r, d, naibu);
     if (d.Kouzou == data::KouzouKbn::Bouhatei) {
         bool headingDone = false;
-        haatsu(d, r, 0, headingDone);
-        if (d.Teitou == data::TeitouKbn::Teitou) haatsu(d, r, 1, headingDone);
+        haatsuHoukou(d, r, 0, headingDone);
+        if (d.Teitou == data::TeitouKbn::Teitou) haatsuHoukou(d, r, 1, headingDone);
     } else if (d.Kouzou == data::KouzouKbn::Keisengan) {
-        doatsu(d, r);
+        doatsuAll(d, r);
     }
     loads::Out_SokuhekiKajuuMatome(d, r, d.Teitou);
+    Set_TeibanKajuuHina(d);
+    Set_TeibanJoutaiName(d, Cal_TeibanJoutaiName(d));
     teiban(d, r);
     if (d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1 ||
         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1) {
