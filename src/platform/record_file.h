@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,12 @@ class RecordReader {
     auto readWhole(Convert convert) {
         const int line = line_;
         const double v = readDouble();
+        // A whole number within the type is its own value: nothing to round.
+        using Int = decltype(convert(v));
+        if (v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+            v <= static_cast<double>(std::numeric_limits<Int>::max()) &&
+            static_cast<double>(static_cast<Int>(v)) == v)
+            return static_cast<Int>(v);
         try {
             return convert(v);
         } catch (const RuntimeError& e) {

@@ -118,6 +118,29 @@ TEST(RecordReader, IntegersRoundHalfToEvenAndOverflow) {
     }
 }
 
+// Whole numbers read as themselves up to the ends of each integer type, a
+// negative zero as 0; one beyond either end is the overflow.
+TEST(RecordReader, WholeNumbersUpToTheEndsOfTheirType) {
+    RecordReader r("-32768,32767,-0,7.0,1E3\r\n-2147483648,2147483647\r\n32768,-32769\r\n",
+                   "w.zuv");
+    EXPECT_EQ(r.readInt16(), -32768);
+    EXPECT_EQ(r.readInt16(), 32767);
+    EXPECT_EQ(r.readInt16(), 0);
+    EXPECT_EQ(r.readInt16(), 7);
+    EXPECT_EQ(r.readInt16(), 1000);
+    EXPECT_EQ(r.readInt32(), -2147483647 - 1);
+    EXPECT_EQ(r.readInt32(), 2147483647);
+    for (int k = 0; k < 2; ++k) {
+        try {
+            r.readInt16();
+            ADD_FAILURE() << "item " << k << " was read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+            EXPECT_NE(std::string(e.what()).find("w.zuv、3 行目"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(RecordReader, LongOverflowNamesTheFileAndTheLineOfTheItem) {
     // 3e9 is above 2^31 - 1 = 2147483647.
     RecordReader r("7\r\n3000000000\r\n", "long.zuv");
