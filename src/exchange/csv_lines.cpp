@@ -67,9 +67,11 @@ std::vector<std::string> splitRecordLine(const std::string& line, const std::str
 CsvLines::CsvLines(const std::filesystem::path& path, std::string what)
     : path_(path), what_(std::move(what)), lines_(readTextLines(path, kCsvMaxBytes)) {}
 
-void CsvLines::fail(const std::string& detail) const {
-    throw RuntimeError(ErrorKind::BadData, what_ + " " + path_.string() + " の " +
-                                               std::to_string(line()) + " 行目: " + detail);
+void CsvLines::fail(const std::string& detail) const { fail(ErrorKind::BadData, detail); }
+
+void CsvLines::fail(ErrorKind kind, const std::string& detail) const {
+    throw RuntimeError(
+        kind, what_ + " " + path_.string() + " の " + std::to_string(line()) + " 行目: " + detail);
 }
 
 const std::string& CsvLines::nextLine() {
@@ -108,9 +110,9 @@ double CsvLines::number(const std::string& field) const {
     try {
         return Val(field);
     } catch (const RuntimeError& e) {
-        // A magnitude beyond a Double ("1e400") is refused as any bad value:
-        // with the file and the line.
-        fail(e.what());
+        // A magnitude beyond a Double ("1e400") is the overflow, as in every
+        // file read, with the file and the line.
+        fail(e.kind(), e.what());
     }
 }
 

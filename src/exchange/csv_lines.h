@@ -75,13 +75,16 @@ class CsvLines {
     int line() const { return static_cast<int>(next_); }
 
     // A number field of the line read last: an empty field is 0, a field
-    // that is not a number is an error naming the line.
+    // that is not a number is an error naming the line (BadData; Overflow for a
+    // magnitude beyond a Double).
     double number(const std::string& field) const;
     // The same, an empty field being unset.
     std::optional<double> optionalNumber(const std::string& field) const;
 
     // RuntimeError(BadData): "<what> <file> の <line> 行目: <detail>".
     [[noreturn]] void fail(const std::string& detail) const;
+    // The same error of another kind (a number beyond a Double is Overflow).
+    [[noreturn]] void fail(ErrorKind kind, const std::string& detail) const;
 
     const std::filesystem::path& path() const { return path_; }
 

@@ -39,7 +39,7 @@ class Ksn {
     double number() { return in_.readDouble(); }
     // Where the layout compares a code, its integer part counts. The program
     // that writes the file holds its codes in Integers: a number whose
-    // integer part does not fit one (-32768 to 32767) is bad data.
+    // integer part does not fit one (-32768 to 32767) is the overflow.
     long code() {
         const int at = in_.lineNumber();
         return codeOf(number(), at);
@@ -47,7 +47,8 @@ class Ksn {
     long codeOf(double v, int at) const {
         const double whole = std::trunc(v);
         if (!(whole >= -32768.0 && whole <= 32767.0))
-            fail(at, "コード " + generalNumber(v) + " が -32768～32767 の範囲にありません");
+            fail(at, "コード " + generalNumber(v) + " が -32768～32767 の範囲にありません",
+                 ErrorKind::Overflow);
         return static_cast<long>(whole);
     }
     void skip(int n) {
@@ -76,9 +77,10 @@ class Ksn {
 
     int lineNumber() const { return in_.lineNumber(); }
 
-    [[noreturn]] void fail(int line, const std::string& detail) const {
-        throw RuntimeError(ErrorKind::BadData, "重力式データファイル " + path_.string() + " の " +
-                                                   std::to_string(line) + " 行目: " + detail);
+    [[noreturn]] void fail(int line, const std::string& detail,
+                           ErrorKind kind = ErrorKind::BadData) const {
+        throw RuntimeError(kind, "重力式データファイル " + path_.string() + " の " +
+                                     std::to_string(line) + " 行目: " + detail);
     }
 
   private:

@@ -1,3 +1,16 @@
+// Bottom-slab and footing design loads of a breakwater: one wave case
+// (Cal_TeibanKajuu), one state of the fatigue check (Cal_TeibanKajuuH) and
+// the combined wave loads of the figures (Cal_NamiGouseiKajuu). The design
+// load of a wave case combines, point by point,
+//     W = γD·P + γΔR·ΔR' + γU·U,
+// P the permanent load D0 = D + F + R of the calm state after the convex-part
+// conversion, ΔR' the change of the bottom reaction under the wave, U the
+// uplift (on the rooms only unless it acts under the whole slab); where ΔR'
+// and W' both act downward the reaction falls at most by the calm reaction,
+// γR·|R|. The factors come from the breakwater table AnzenKeisuuB by the case
+// (ultimate 1 to 8, by the signs of ΔR' and W'; serviceability 9 to 16),
+// whose defaults are the edition's of the technical standards for port and
+// harbour facilities (slab_combinations.h).
 #include <array>
 #include <cmath>
 #include <string>

@@ -5,7 +5,9 @@
 // slab, keeps the four forces in `NukedashiKajuu` for the member design, and
 // writes the section "隔壁の抜け出し" of the design-load report with its two
 // figures (the combined side-wall load of the governing case and the caisson
-// plan).
+// plan). The span that loads a partition is taken as the largest span, the
+// method of the design standard ("最大のスパン(基準の方法)", NukedashiHaba
+// Saidai), or as the mean of the spans on its two sides.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,10 @@
+// Bottom-slab and footing design loads of a quay wall (Set_TeibanKajuu): the
+// self-weight with the room surcharge D, the water under the slab up to
+// R.W.L, F = (R.W.L − caisson bottom)·γw (γw of sea water), the slab
+// surcharges Q and Qe, the bottom reactions and their factored combinations
+// (slab_combinations.h), with the quay-wall table of safety factors
+// AnzenKeisuuK, whose defaults are the edition's of the technical standards
+// for port and harbour facilities.
 #include "data/room_layout.h"
 #include "loads/convex_conversion.h"
 #include "loads/slab_combinations.h"

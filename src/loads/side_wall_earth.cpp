@@ -2,6 +2,10 @@
 // fill pressure D and the internal water pressure S press it outward, the
 // active earth pressure Da of the backfill and the residual water pressure
 // Sr inward. The net total of each limit state becomes the design trapezoid.
+// Da and Sr are the polylines entered for the wall, not derived here; the
+// load factors are those of the quay-wall table of the edition of the
+// technical standards for port and harbour facilities the data choose
+// (side_wall_loads.h).
 #include <cmath>
 #include <string>
 

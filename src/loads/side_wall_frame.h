@@ -12,7 +12,14 @@
 namespace zuv::loads::detail {
 
 // The earth pressure at rest of the filling D: linear from D1 at the top of
-// the filling (the internal water level) down to depth L, constant below.
+// the filling (the internal water level) down to depth L, constant below,
+// the depth L being the room length across the wall (below it the filling
+// arches between the walls):
+//     D1 = K0·(q_room + q_wall + γ'·t_sub + γ·t_dry)   (surcharges and lid),
+//     D2 = K0·γ'_fill·L + D1,
+// K0 the coefficient of earth pressure at rest of the filling
+// (ChuuzumeSeishiDoatsuKeisuu, 0.6 in new data), γ' and γ the submerged and
+// the dry unit weights of the lid's parts, γ'_fill that of the filling.
 struct FillPressure {
     LidState lid;
     double qRoom = 0;  // surcharge on the filling of the room

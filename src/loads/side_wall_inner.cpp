@@ -2,7 +2,11 @@
 // levels and for each limit state: the fill pressure D, the internal water
 // pressure S from the level difference to the front water, its value S' with
 // the front water lowered to the wave trough, the variation ΔS = S' - S, and
-// their factored sum W, converted into the design trapezoid.
+// their factored sum W, converted into the design trapezoid. The trough lies
+// Hmax/3 below the front level under the H19 (2007) edition of the technical
+// standards for port and harbour facilities with the wave-height option
+// (ZenmenHakou, ZenmenHakouHirou for the fatigue ranks), H1/3 × 0.5 below it
+// otherwise; the factors of each limit state are the edition's (side_wall_loads.h).
 #include <cmath>
 #include <string>
 

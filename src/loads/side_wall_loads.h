@@ -15,6 +15,19 @@
 //    choice of the governing state, wall names) and the summaries of the
 //    side-wall design loads.
 //
+// Sources. The design states, their names and their load factors are those of
+// the technical standards for port and harbour facilities
+// (港湾の施設の技術上の基準) in the edition the data choose (Kijun2007Sw: H11,
+// or H19 of 2007) and in the design method chosen (allowable stress or limit
+// state). Under the H19 edition the limit-state method names its states
+// persistent (永続状態), variable under waves (波浪に関する変動状態) and
+// level-1 earthquake (L1地震動), lowers the front water at the wave trough by
+// Hmax/3 where the wave-height option asks for it (H1/3 × 0.5 otherwise, and
+// always under H11), and adds the dynamic water pressure of the internal water.
+// The outside pressures are not derived here: the wave pressure and the active
+// earth pressure with the residual water pressure are the polylines entered (or
+// taken over from the gravity-type design), integrated as they stand.
+//
 // The derivations hand their results over in the work slots of the design
 // data (`KajuuWork`, `KajuuWorkI`, the outside polyline `SotoKajuuIchi` /
 // `SotoKajuuKyoudo` and the six-level records `SokuhekiNaiatsu1` to 6);

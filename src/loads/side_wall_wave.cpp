@@ -1,5 +1,9 @@
 // Wave-pressure design load of a side wall under the wave crest: the wave
 // pressure presses the wall inward, the fill pressure of the room outward.
+// The wave pressure is the polyline entered for the case (or the fatigue
+// rank), not derived here; its load factor and that of the fill pressure are
+// those of the edition of the technical standards for port and harbour
+// facilities the data choose (side_wall_loads.h).
 #include <cmath>
 #include <string>
 

@@ -47,9 +47,8 @@ void derivationBlock(ReportFile& r, const CornerFactors& f, double ts, double ls
     r.field(3, f63(f.e2));
 }
 
-void tableHead(const DesignData& d, ReportFile& r, std::string_view title, double e1, double e2,
-               std::string_view nameA, std::string_view nameB) {
-    (void)d;
+void tableHead(ReportFile& r, std::string_view title, double e1, double e2, std::string_view nameA,
+               std::string_view nameB) {
     r.pageBlock("3行.pfm");
     r.field(1, title);
     r.tableHeader("M不F.pfm");
@@ -87,8 +86,34 @@ CornerFactors cornerFactors(const DesignData& d, double ts, double ls, double tf
     return f;
 }
 
-void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
+FutsuriaiBunpai Cal_FutsuriaiBunpai(const DesignData& d) {
     const auto& t = d.HekiAtsu;
+    FutsuriaiBunpai b;
+    b.lf = d.Sunpou(SunpouIchi::SpanHashiHeiko);
+    b.ts = t.Sokuheki;
+    b.oneThickness =
+        std::abs(t.Zenpeki - t.Kouheki) < 0.0001 && std::abs(t.Zenpeki - t.Sokuheki) < 0.0001;
+    if (b.oneThickness) {
+        b.ls = {d.Sunpou(SunpouIchi::SpanZenChokkaku), d.Sunpou(SunpouIchi::SpanZenChokkaku)};
+        b.tf = {t.Zenpeki, t.Zenpeki};
+    } else {
+        b.ls = {d.Sunpou(SunpouIchi::SpanZenChokkaku), d.Sunpou(SunpouIchi::SpanKouChokkaku)};
+        b.tf = {t.Zenpeki, t.Kouheki};
+    }
+    b.corner[0] = cornerFactors(d, b.ts, b.ls[0], b.tf[0], b.lf);
+    b.corner[1] = b.oneThickness ? b.corner[0] : cornerFactors(d, b.ts, b.ls[1], b.tf[1], b.lf);
+    return b;
+}
+
+void Set_FutsuriaiBunpai(DesignData& d, const FutsuriaiBunpai& b) {
+    for (int i = 0; i <= 1; ++i) {
+        const CornerFactors& f = b.corner[static_cast<std::size_t>(i)];
+        d.FutsuriaiBunpaiA(i) = f.e1;
+        d.FutsuriaiBunpaiB(i) = f.e2;
+    }
+}
+
+void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& r, const FutsuriaiBunpai& b) {
     r.pageBlock("3行.pfm");
     r.field(1, "    " + d.HekiName(0) + "と" + d.HekiName(4) + "との交点で横方向曲げモーメントに");
     r.field(2, "    不つり合いが生じる");
@@ -96,30 +121,19 @@ void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
     r.field(51, kAxisI);
     r.field(53, kAxisIII);
 
-    const double lf = d.Sunpou(SunpouIchi::SpanHashiHeiko);
-    const bool equal =
-        std::abs(t.Zenpeki - t.Kouheki) < 0.0001 && std::abs(t.Zenpeki - t.Sokuheki) < 0.0001;
-    if (equal) {
-        const CornerFactors f =
-            cornerFactors(d, t.Sokuheki, d.Sunpou(SunpouIchi::SpanZenChokkaku), t.Zenpeki, lf);
+    if (b.oneThickness) {
+        const CornerFactors& f = b.corner[0];
         r.block("M補正1.pfm");
-        r.field(0, f63(lf));
-        r.field(1, f63(d.Sunpou(SunpouIchi::SpanZenChokkaku)));
+        r.field(0, f63(b.lf));
+        r.field(1, f63(b.ls[0]));
         r.field(2, f63(f.e1));
         r.field(3, f63(f.e2));
         formulaBlock(d, r, f);
-        for (int i = 0; i <= 1; ++i) {
-            d.FutsuriaiBunpaiA(i) = f.e1;
-            d.FutsuriaiBunpaiB(i) = f.e2;
-        }
     } else {
         // Front corner (index 0), then rear corner (index 1).
-        const double spans[] = {d.Sunpou(SunpouIchi::SpanZenChokkaku),
-                                d.Sunpou(SunpouIchi::SpanKouChokkaku)};
-        const double thick[] = {t.Zenpeki, t.Kouheki};
-        for (int i = 0; i <= 1; ++i) {
-            const CornerFactors f = cornerFactors(d, t.Sokuheki, spans[i], thick[i], lf);
-            const std::string title = "  " + d.HekiName(0) + "と" + d.HekiName(1 + i);
+        for (std::size_t i = 0; i <= 1; ++i) {
+            const std::string title =
+                "  " + d.HekiName(0) + "と" + d.HekiName(1 + static_cast<int>(i));
             if (i == 0) {
                 r.block("2行.pfm");
                 r.field(1, title);
@@ -127,10 +141,8 @@ void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
                 r.pageBlock("1行.pfm");
                 r.field(0, title);
             }
-            derivationBlock(r, f, t.Sokuheki, spans[i], thick[i], lf);
-            formulaBlock(d, r, f);
-            d.FutsuriaiBunpaiA(i) = f.e1;
-            d.FutsuriaiBunpaiB(i) = f.e2;
+            derivationBlock(r, b.corner[i], b.ts, b.ls[i], b.tf[i], b.lf);
+            formulaBlock(d, r, b.corner[i]);
         }
     }
 
@@ -148,95 +160,109 @@ void Out_FutsuriaiSetsumei(DesignData& d, ReportFile& r) {
     r.endTableHeader();
 }
 
-void Out_FutsuriaiHyou(const DesignData& d, ReportFile& r, MomentHyouRec& a, MomentHyouRec& b,
-                       std::string_view nameA, std::string_view nameB, std::string_view title,
-                       int kado) {
+FutsuriaiHyou Cal_FutsuriaiHyou(const DesignData& d, const MomentHyouRec& a, const MomentHyouRec& b,
+                                int kado) {
     if (kado != 1 && kado != 2)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "隅角部の補正: 隅角部 " + std::to_string(kado) + " はありません");
-    const double e1 = d.FutsuriaiBunpaiA(kado - 1);
-    const double e2 = d.FutsuriaiBunpaiB(kado - 1);
+    FutsuriaiHyou h;
+    h.kado = kado;
+    h.e1 = d.FutsuriaiBunpaiA(kado - 1);
+    h.e2 = d.FutsuriaiBunpaiB(kado - 1);
     // Derived factors add up to 1 (e2 = 1 - e1); the cleared 0 and 0 mean the
     // explanation that derives them has not run in this report.
-    if (std::abs(e1 + e2 - 1.0) > 0.0015)
+    if (std::abs(h.e1 + h.e2 - 1.0) > 0.0015)
         throw RuntimeError(
             ErrorKind::InvalidArgument,
             "隅角部 " + std::to_string(kado) + " の補正: 分配率が求められていません（e1 = " +
-                data::formatFixed(e1, 3) + "、e2 = " + data::formatFixed(e2, 3) + "）");
-    const double h1 = e1 * 0.5, h2 = e2 * 0.5;
+                data::formatFixed(h.e1, 3) + "、e2 = " + data::formatFixed(h.e2, 3) + "）");
+    const double h1 = h.e1 * 0.5, h2 = h.e2 * 0.5;
     const auto rnd = [&](double v) { return data::Cal_Marume(d, v, d.MomentTani, 0); };
-    const auto fm = [&](double v) { return FormatKeta(8, d.KetaMoment, v); };
-    const int n = d.MomentBunkatsu;
-
-    tableHead(d, r, title, e1, e2, nameA, nameB);
-    for (int p = n + 1; p >= 1; --p) {
-        auto& aI = a.Ten(p, 1);
-        auto& aIII = a.Ten(p, 3);
-        auto& bI = b.Ten(p, 1);
-        auto& bIII = b.Ten(p, 3);
-        auto& aI2 = a.Ten(p, 4).MY;
-        auto& aIII2 = a.Ten(p, 5).MY;
-        auto& bI2 = b.Ten(p, 4).MY;
-        auto& bIII2 = b.Ten(p, 5).MY;
-        const double dM = rnd(std::abs(aIII.MY - bIII.MY));
-        const double d1 = rnd(e1 * dM), d2 = rnd(e2 * dM);
-        const double c1 = rnd(h1 * dM), c2 = rnd(h2 * dM);
+    for (int p = d.MomentBunkatsu + 1; p >= 1; --p) {
+        FutsuriaiTen t;
+        t.p = p;
+        t.aI = a.Ten(p, 1).MY;
+        t.aIII = a.Ten(p, 3).MY;
+        t.bI = b.Ten(p, 1).MY;
+        t.bIII = b.Ten(p, 3).MY;
+        t.dM = rnd(std::abs(t.aIII - t.bIII));
+        t.d1 = rnd(h.e1 * t.dM);
+        t.d2 = rnd(h.e2 * t.dM);
+        t.c1 = rnd(h1 * t.dM);
+        t.c2 = rnd(h2 * t.dM);
         // The wall with the larger corner moment gives, the other takes.
-        const double s = aIII.MY >= bIII.MY ? 1.0 : -1.0;
-        aI2 = rnd(aI.MY - s * c1);
-        bI2 = rnd(bI.MY + s * c2);
-        aIII2 = rnd(aIII.MY - s * d1);
-        bIII2 = rnd(bIII.MY + s * d2);
+        t.s = t.aIII >= t.bIII ? 1.0 : -1.0;
+        auto& c = t.corrected;
+        c.aI = rnd(t.aI - t.s * t.c1);
+        c.bI = rnd(t.bI + t.s * t.c2);
+        c.aIII = rnd(t.aIII - t.s * t.d1);
+        c.bIII = rnd(t.bIII + t.s * t.d2);
 
+        auto& f = t.adopted;
+        f = c;
+        // The span moment keeps at least its uncorrected magnitude.
+        if (std::abs(t.aI) > std::abs(f.aI)) f.aI = t.aI;
+        if (std::abs(t.bI) > std::abs(f.bI)) f.bI = t.bI;
+        if (d.FutsuriaiHoseiSw == FutsuriaiHoseiKbn::Uchi) {
+            if ((t.aIII > 0 && t.bIII < 0) || (t.aIII < 0 && t.bIII > 0)) {
+                f.aIII = t.aIII;
+                f.bIII = t.bIII;
+            } else if (t.aIII >= 0 && t.bIII >= 0) {
+                if (std::abs(t.aIII) > std::abs(f.aIII)) f.aIII = t.aIII;
+                if (std::abs(t.bIII) > std::abs(f.bIII)) f.bIII = t.bIII;
+            } else {
+                const double m = std::abs(t.aIII) > std::abs(t.bIII) ? t.aIII : t.bIII;
+                f.aIII = m;
+                f.bIII = m;
+            }
+        }
+        h.rows.push_back(t);
+    }
+    return h;
+}
+
+void Set_FutsuriaiHyou(const FutsuriaiHyou& h, MomentHyouRec& a, MomentHyouRec& b) {
+    for (const FutsuriaiTen& t : h.rows) {
+        a.Ten(t.p, 4).MY = t.adopted.aI;
+        a.Ten(t.p, 5).MY = t.adopted.aIII;
+        b.Ten(t.p, 4).MY = t.adopted.bI;
+        b.Ten(t.p, 5).MY = t.adopted.bIII;
+    }
+}
+
+void Out_FutsuriaiHyou(const DesignData& d, ReportFile& r, const FutsuriaiHyou& h,
+                       std::string_view nameA, std::string_view nameB, std::string_view title) {
+    const auto fm = [&](double v) { return FormatKeta(8, d.KetaMoment, v); };
+    tableHead(r, title, h.e1, h.e2, nameA, nameB);
+    for (const FutsuriaiTen& t : h.rows) {
+        const auto& c = t.corrected;
         r.block("M不N1.pfm");
-        r.field(8, 7, d.KetaMoment, dM);
-        r.field(15, std::to_string(p) + "  ");
-        r.field(16, std::to_string(p) + "' ");
-        r.field(2, fm(aI.MY));
-        r.field(3, fm(aIII.MY));
-        r.field(4, fm(bIII.MY));
-        r.field(5, fm(bI.MY));
-        r.field(11, fm(aI2));
-        r.field(6, fm(-s * c1));
-        r.field(7, fm(-s * d1));
-        r.field(12, fm(aIII2));
-        r.field(13, fm(bIII2));
-        r.field(9, fm(s * d2));
-        r.field(10, fm(s * c2));
-        r.field(14, fm(bI2));
+        r.field(8, 7, d.KetaMoment, t.dM);
+        r.field(15, std::to_string(t.p) + "  ");
+        r.field(16, std::to_string(t.p) + "' ");
+        r.field(2, fm(t.aI));
+        r.field(3, fm(t.aIII));
+        r.field(4, fm(t.bIII));
+        r.field(5, fm(t.bI));
+        r.field(11, fm(c.aI));
+        r.field(6, fm(-t.s * t.c1));
+        r.field(7, fm(-t.s * t.d1));
+        r.field(12, fm(c.aIII));
+        r.field(13, fm(c.bIII));
+        r.field(9, fm(t.s * t.d2));
+        r.field(10, fm(t.s * t.c2));
+        r.field(14, fm(c.bI));
     }
     r.endTableHeader();
 
-    tableHead(d, r, std::string(title) + "－修正後のモーメント", e1, e2, nameA, nameB);
-    for (int p = n + 1; p >= 1; --p) {
-        const double aI = a.Ten(p, 1).MY, aIII = a.Ten(p, 3).MY;
-        const double bI = b.Ten(p, 1).MY, bIII = b.Ten(p, 3).MY;
-        auto& aI2 = a.Ten(p, 4).MY;
-        auto& aIII2 = a.Ten(p, 5).MY;
-        auto& bI2 = b.Ten(p, 4).MY;
-        auto& bIII2 = b.Ten(p, 5).MY;
-        // The span moment keeps at least its uncorrected magnitude.
-        if (std::abs(aI) > std::abs(aI2)) aI2 = aI;
-        if (std::abs(bI) > std::abs(bI2)) bI2 = bI;
-        if (d.FutsuriaiHoseiSw == FutsuriaiHoseiKbn::Uchi) {
-            if ((aIII > 0 && bIII < 0) || (aIII < 0 && bIII > 0)) {
-                aIII2 = aIII;
-                bIII2 = bIII;
-            } else if (aIII >= 0 && bIII >= 0) {
-                if (std::abs(aIII) > std::abs(aIII2)) aIII2 = aIII;
-                if (std::abs(bIII) > std::abs(bIII2)) bIII2 = bIII;
-            } else {
-                const double m = std::abs(aIII) > std::abs(bIII) ? aIII : bIII;
-                aIII2 = m;
-                bIII2 = m;
-            }
-        }
+    tableHead(r, std::string(title) + "－修正後のモーメント", h.e1, h.e2, nameA, nameB);
+    for (const FutsuriaiTen& t : h.rows) {
         r.block("M不N2.pfm");
-        r.field(0, std::to_string(p) + "' ");
-        r.field(1, fm(aI2));
-        r.field(2, fm(aIII2));
-        r.field(4, fm(bIII2));
-        r.field(3, fm(bI2));
+        r.field(0, std::to_string(t.p) + "' ");
+        r.field(1, fm(t.adopted.aI));
+        r.field(2, fm(t.adopted.aIII));
+        r.field(4, fm(t.adopted.bIII));
+        r.field(3, fm(t.adopted.bI));
     }
     r.endTableHeader();
 }

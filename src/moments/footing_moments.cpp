@@ -33,84 +33,85 @@ namespace {
 
 constexpr double kExists = 0.0001;  // a footing exists from this width on (m)
 
-struct PartResult {
-    double M = 0;   // moment at the wall face
-    double S = 0;   // shear force at the wall face
-    double Vd = 0;  // shear force at the check section
-};
-
-// One governing state of one face of footing f: its block and its values.
-PartResult footingPart(const DesignData& d, ReportFile& report, const TeibanKajuuRec& load, int f,
-                       int g, double w, double h, double v) {
+// One governing state of one face g of footing f.
+FootingPart footingPart(const DesignData& d, const TeibanKajuuRec& load, int f, int g, double w,
+                        double h, double v) {
     const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
-    const auto& seg = load.Ten(f == 1 ? 0 : n + 1);
+    const auto& seg = load.Ten(f == FootingGawaKbn::Umi ? 0 : n + 1);
+    FootingPart r;
     // The tip is the seaward end of the seaward footing and the landward end
     // of the landward one; loads act by magnitude.
-    const double pTip = std::abs(f == 1 ? seg.Chi(0) : seg.Chi(1));
-    const double pRoot = std::abs(f == 1 ? seg.Chi(1) : seg.Chi(0));
+    r.pTip = std::abs(f == FootingGawaKbn::Umi ? seg.Chi(0) : seg.Chi(1));
+    r.pRoot = std::abs(f == FootingGawaKbn::Umi ? seg.Chi(1) : seg.Chi(0));
+    const int danmen = d.FootingSendanDanmen;
+    r.pS = danmen == SendanDanmenKbn::Hekimen
+               ? r.pRoot
+               : data::Cal_Marume(d, r.pTip - (r.pTip - r.pRoot) * v / w, d.KajuuTani, 0);
+    r.pTipR = r.pTip;
+    r.pSR = r.pS;
+    if (danmen == SendanDanmenKbn::Shihousho) {
+        r.dEff = d.HaikinYuukouAtsu(g + 2, f, 0, 0) * 0.01;
+        r.pTipR = data::Cal_Marume(d, r.pTip * FootingShearReduction(w, r.dEff), d.KajuuTani, 0);
+        r.pSR = data::Cal_Marume(d, r.pS * FootingShearReduction(h / 2.0, r.dEff), d.KajuuTani, 0);
+    }
+    r.M = data::Cal_Marume(d, CantileverRootMoment(r.pTip, r.pRoot, w), d.MomentTani, 0);
+    r.S = data::Cal_Marume(d, CantileverRootShear(r.pTip, r.pRoot, w), d.MomentTani, 0);
+    r.Vd = data::Cal_Marume(d, (r.pTipR + r.pSR) * v / 2.0, d.MomentTani, 0);
+    return r;
+}
+
+// The block of one governing state: the reduced loads (option 3), the
+// moment and the shear forces.
+void writeFootingPart(const DesignData& d, ReportFile& report, const FootingSide& s,
+                      const FootingPart& p) {
     const int kk = d.KetaKajuu;
     const int km = d.KetaMoment;
-    const int danmen = d.FootingSendanDanmen;
-
-    const double pS =
-        danmen == 1 ? pRoot : data::Cal_Marume(d, pTip - (pTip - pRoot) * v / w, d.KajuuTani, 0);
-    double pTipR = pTip;
-    double pSR = pS;
-    if (danmen == 3) {
-        const double dEff = d.HaikinYuukouAtsu(g + 2, f, 0, 0) * 0.01;
-        pTipR = data::Cal_Marume(d, pTip * FootingShearReduction(w, dEff), d.KajuuTani, 0);
-        pSR = data::Cal_Marume(d, pS * FootingShearReduction(h / 2.0, dEff), d.KajuuTani, 0);
+    if (d.FootingSendanDanmen == SendanDanmenKbn::Shihousho) {
         report.block("1行.pfm");
         report.field(0, "     せん断力計算に用いる設計荷重");
         report.block("Mﾌ4.pfm");
-        report.field(1, 8, kk, pTip);
-        report.field(3, 7, 3, w);
-        report.field(5, 7, 3, dEff);
-        report.field(7, 8, kk, pTipR);
-        report.field(2, 8, kk, pS);
-        report.field(4, 7, 3, h / 2.0);
-        report.field(6, 7, 3, dEff);
-        report.field(8, 8, kk, pSR);
+        report.field(1, 8, kk, p.pTip);
+        report.field(3, 7, 3, s.w);
+        report.field(5, 7, 3, p.dEff);
+        report.field(7, 8, kk, p.pTipR);
+        report.field(2, 8, kk, p.pS);
+        report.field(4, 7, 3, s.h / 2.0);
+        report.field(6, 7, 3, p.dEff);
+        report.field(8, 8, kk, p.pSR);
     }
-
-    PartResult r;
     report.block("1行.pfm");
     report.field(0, "     モーメント、せん断力");
     report.block("Mﾌ2.pfm");
-    r.M = data::Cal_Marume(d, CantileverRootMoment(pTip, pRoot, w), d.MomentTani, 0);
-    report.field(44, 7, 2, w);
-    report.field(1, 8, kk, pTip);
-    report.field(3, 8, kk, pRoot);
-    report.field(5, 8, km, r.M);
-    r.S = data::Cal_Marume(d, CantileverRootShear(pTip, pRoot, w), d.MomentTani, 0);
-    r.Vd = data::Cal_Marume(d, (pTipR + pSR) * v / 2.0, d.MomentTani, 0);
-    report.field(45, 7, 2, v);
-    report.field(7, 8, kk, pTipR);
-    report.field(9, 8, kk, pSR);
-    report.field(11, 8, km, r.Vd);
-    return r;
+    report.field(44, 7, 2, s.w);
+    report.field(1, 8, kk, p.pTip);
+    report.field(3, 8, kk, p.pRoot);
+    report.field(5, 8, km, p.M);
+    report.field(45, 7, 2, s.v);
+    report.field(7, 8, kk, p.pTipR);
+    report.field(9, 8, kk, p.pSR);
+    report.field(11, 8, km, p.Vd);
 }
 
 // The template line that opens the block of footing f.
 void footingBlockStart(const DesignData& d, ReportFile& report, int f, bool both, int K) {
     const bool reduced = d.FootingSendanDanmen == SendanDanmenKbn::Shihousho;
-    if (both && f == 1 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai &&
+    if (both && f == FootingGawaKbn::Umi && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai &&
         d.Kouzou == KouzouKbn::Keisengan) {
         // Limit-state quay wall: the state line pair comes first.
         switch (K) {
-            case 1:
+            case JoutaiKbn::Syuukyoku:
                 report.block("2行.pfm");
                 report.field(1, "  " + d.JoujiName);
                 break;
-            case 3:
+            case JoutaiKbn::Jishin:
                 report.pageBlock("2行.pfm");
                 report.field(1, "  " + d.JishinjiName);
                 break;
-            case 2:
+            case JoutaiKbn::Siyou:
                 report.block("2行.pfm");
                 report.field(1, "  使用時－ひび割れ、せん断");
                 break;
-            case 4:
+            case JoutaiKbn::SiyouAsshuku:
                 report.pageBlock("2行.pfm");
                 report.field(1, "  使用時－圧縮応力");
                 break;
@@ -128,67 +129,88 @@ void footingBlockStart(const DesignData& d, ReportFile& report, int f, bool both
 
 }  // namespace
 
-void Out_FootingMoment(DesignData& d, ReportFile& report, const TeibanKajuuRec& downA,
-                       const TeibanKajuuRec& downB, const TeibanKajuuRec& upA,
-                       const TeibanKajuuRec& upB, int K) {
+FootingMomentResult Cal_FootingMoment(const DesignData& d, const FootingLoads& loads, int K) {
     const int danmen = d.FootingSendanDanmen;
-    if (K == 1 || K == 2) report.block("Mﾌ1.pfm");
-    if (K != 3 && danmen != 1) report.block("Mﾌ5.pfm");
-    if (K <= 2 && danmen == 3) report.block("Mﾌ3.pfm");
-
     const auto& fd = d.FootingData(0);
-    const bool seaward = fd.Haba(0) >= kExists;
-    const bool landward = fd.Haba(1) >= kExists;
-    const bool both = seaward && landward;
-    const int first = seaward ? 1 : 2;
-    const int last = landward ? 2 : 1;
     const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
-
-    for (int f = first; f <= last; ++f) {
-        footingBlockStart(d, report, f, both, K);
-        report.field(1, "  " + d.UmiRikuName(f - 1) + "フーチング");
-        const double w = fd.Haba(f - 1);
-        const double h = fd.NekoneTaka(f - 1);
+    FootingMomentResult m;
+    m.K = K;
+    for (int f = FootingGawaKbn::Umi; f <= FootingGawaKbn::Riku; ++f) {
+        FootingSide& s = m.side[static_cast<std::size_t>(f - 1)];
+        s.present = fd.Haba(f - 1) >= kExists;
+        if (!s.present) continue;
+        s.w = fd.Haba(f - 1);
+        s.h = fd.NekoneTaka(f - 1);
         // The check section lies h/2 from the wall face, v from the tip. A
         // footing narrower than h/2 has it beyond its tip: its whole load
         // reaches the wall within h/2 and the section carries nothing.
-        const double v = danmen == 1 ? w : std::max(0.0, w - h / 2.0);
+        s.v = danmen == SendanDanmenKbn::Hekimen ? s.w : std::max(0.0, s.w - s.h / 2.0);
+        for (int g = FootingMenKbn::Ue; g <= FootingMenKbn::Shita; ++g) {
+            const TeibanKajuuRec& A = g == FootingMenKbn::Ue ? loads.downA : loads.upA;
+            const TeibanKajuuRec& B = g == FootingMenKbn::Ue ? loads.downB : loads.upB;
+            const auto& segB = B.Ten(f == FootingGawaKbn::Umi ? 0 : n + 1);
+            FootingFace& face = s.face[static_cast<std::size_t>(g - 1)];
+            face.two = std::abs(segB.Chi(0)) + std::abs(segB.Chi(1)) > 0.0001;
+            face.part[0] = footingPart(d, A, f, g, s.w, s.h, s.v);
+            face.M = face.part[0].M;
+            face.S = face.part[0].S;
+            face.Vd = face.part[0].Vd;
+            if (face.two) {
+                face.part[1] = footingPart(d, B, f, g, s.w, s.h, s.v);
+                // Each value of the face is the larger of the two states.
+                face.M = std::max(face.M, face.part[1].M);
+                face.S = std::max(face.S, face.part[1].S);
+                face.Vd = std::max(face.Vd, face.part[1].Vd);
+            }
+        }
+    }
+    return m;
+}
 
-        for (int g = 1; g <= 2; ++g) {
-            const TeibanKajuuRec& A = g == 1 ? downA : upA;
-            const TeibanKajuuRec& B = g == 1 ? downB : upB;
-            const auto& segB = B.Ten(f == 1 ? 0 : n + 1);
-            const bool two = std::abs(segB.Chi(0)) + std::abs(segB.Chi(1)) > 0.0001;
-            const char* face = g == 1 ? "   上側" : "   下側";
+void Set_FootingMoment(DesignData& d, const FootingMomentResult& m) {
+    for (int f = FootingGawaKbn::Umi; f <= FootingGawaKbn::Riku; ++f) {
+        const FootingSide& s = m.side[static_cast<std::size_t>(f - 1)];
+        if (!s.present) continue;
+        for (int g = FootingMenKbn::Ue; g <= FootingMenKbn::Shita; ++g) {
+            const FootingFace& face = s.face[static_cast<std::size_t>(g - 1)];
+            d.HaikinMoment(g, f, 0, m.K, 0) = face.M;
+            d.FootingSendan(g, f, m.K).S = face.S;
+            d.FootingSendan(g, f, m.K).Vd = face.Vd;
+        }
+    }
+}
 
-            // Part 1.
-            if (g == 1) {
+void Out_FootingMoment(const DesignData& d, ReportFile& report, const FootingMomentResult& m) {
+    const int K = m.K;
+    const int danmen = d.FootingSendanDanmen;
+    if (K == JoutaiKbn::Syuukyoku || K == JoutaiKbn::Siyou) report.block("Mﾌ1.pfm");
+    if (K != JoutaiKbn::Jishin && danmen != SendanDanmenKbn::Hekimen) report.block("Mﾌ5.pfm");
+    if (K <= JoutaiKbn::Siyou && danmen == SendanDanmenKbn::Shihousho) report.block("Mﾌ3.pfm");
+
+    const bool both = m.side[0].present && m.side[1].present;
+    for (int f = FootingGawaKbn::Umi; f <= FootingGawaKbn::Riku; ++f) {
+        const FootingSide& s = m.side[static_cast<std::size_t>(f - 1)];
+        if (!s.present) continue;
+        footingBlockStart(d, report, f, both, K);
+        report.field(1, "  " + d.UmiRikuName(f - 1) + "フーチング");
+        for (int g = FootingMenKbn::Ue; g <= FootingMenKbn::Shita; ++g) {
+            const FootingFace& face = s.face[static_cast<std::size_t>(g - 1)];
+            const char* name = g == FootingMenKbn::Ue ? "   上側" : "   下側";
+            if (g == FootingMenKbn::Ue) {
                 report.block("1行.pfm");
-                report.field(0, std::string(face) + (two ? "(その１)" : ""));
+                report.field(0, std::string(name) + (face.two ? "(その１)" : ""));
             } else {
                 report.block("2行.pfm");
-                report.field(1, std::string(face) + (two ? "(その１)" : ""));
+                report.field(1, std::string(name) + (face.two ? "(その１)" : ""));
             }
-            const PartResult p1 = footingPart(d, report, A, f, g, w, h, v);
-            PartResult adopted = p1;
-
-            if (two) {
-                report.block("2行.pfm");
-                report.field(1, std::string(face) + "(その２)");
-                const PartResult p2 = footingPart(d, report, B, f, g, w, h, v);
-                // Each value of the face is the larger of the two states.
-                adopted.M = std::max(p1.M, p2.M);
-                adopted.S = std::max(p1.S, p2.S);
-                adopted.Vd = std::max(p1.Vd, p2.Vd);
-            }
-            d.HaikinMoment(g, f, 0, K, 0) = adopted.M;
-            d.FootingSendan(g, f, K).S = adopted.S;
-            d.FootingSendan(g, f, K).Vd = adopted.Vd;
-            if (two) {
-                report.block("Mﾌ6.pfm");
-                report.field(0, 8, d.KetaMoment, adopted.M);
-                report.field(1, 8, d.KetaMoment, adopted.Vd);
-            }
+            writeFootingPart(d, report, s, face.part[0]);
+            if (!face.two) continue;
+            report.block("2行.pfm");
+            report.field(1, std::string(name) + "(その２)");
+            writeFootingPart(d, report, s, face.part[1]);
+            report.block("Mﾌ6.pfm");
+            report.field(0, 8, d.KetaMoment, face.M);
+            report.field(1, 8, d.KetaMoment, face.Vd);
         }
     }
 }

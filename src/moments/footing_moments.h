@@ -5,6 +5,8 @@
 // load states.
 #pragma once
 
+#include <array>
+
 #include "data/design_data.h"
 #include "data/report_file.h"
 
@@ -23,17 +25,63 @@ double FootingShearReduction(double a, double d);
 double CantileverRootMoment(double pTip, double pRoot, double w);
 double CantileverRootShear(double pTip, double pRoot, double w);
 
+// The design loads of one state in the standard direction: downward (upper
+// face) first and second governing state, upward (lower face) first and
+// second. A second state carrying no load on a footing is no second part.
+struct FootingLoads {
+    const data::TeibanKajuuRec& downA;
+    const data::TeibanKajuuRec& downB;
+    const data::TeibanKajuuRec& upA;
+    const data::TeibanKajuuRec& upB;
+};
+
+// One governing state of one face of one footing.
+struct FootingPart {
+    double pTip = 0, pRoot = 0;  // load at the tip and at the wall face (magnitudes)
+    double pS = 0;               // load at the check section
+    double dEff = 0;             // effective depth (m), reduced-load method only
+    double pTipR = 0, pSR = 0;   // the two loads as the shear takes them
+    double M = 0;                // moment at the wall face
+    double S = 0;                // shear force at the wall face
+    double Vd = 0;               // shear force at the check section
+};
+
+// One face of one footing: its parts and the adopted values (each of the
+// three the larger of the two parts).
+struct FootingFace {
+    bool two = false;  // a second governing state
+    std::array<FootingPart, 2> part{};
+    double M = 0, S = 0, Vd = 0;
+};
+
+// One footing: width w, root height h, the check section v from the tip
+// (option FootingSendanDanmen: the wall face, or h/2 from it), and its upper
+// and lower face.
+struct FootingSide {
+    bool present = false;  // a footing exists from a width of 0.0001 m on
+    double w = 0, h = 0, v = 0;
+    std::array<FootingFace, 2> face{};  // 0 upper (FootingMenKbn::Ue), 1 lower
+};
+
+// The moments and shear forces of both footings in state K (JoutaiKbn).
+struct FootingMomentResult {
+    int K = 0;
+    std::array<FootingSide, 2> side{};  // 0 seaward (FootingGawaKbn::Umi), 1 landward
+};
+
+// The root moment of each face and footing, and the shear forces, for state K.
+FootingMomentResult Cal_FootingMoment(const data::DesignData& d, const FootingLoads& loads, int K);
+
+// Stores the adopted values: HaikinMoment(face, side, 0, K, 0) = M and
+// FootingSendan(face, side, K) = S, Vd.
+void Set_FootingMoment(data::DesignData& d, const FootingMomentResult& m);
+
 // Out_FootingMoment: the footing block of the member-force report for state
 // K (1 ultimate, 2 serviceability with crack width, 3 earthquake, 4
-// serviceability with compression stress). The loads are the standard
-// direction's design loads of the state: downward first and second governing
-// state, upward first and second. Stores the root moment of each face and
-// footing in HaikinMoment(face, side, 0, K, 0) and the shear forces in
-// FootingSendan(face, side, K): S at the wall face, Vd at the check section
-// (option FootingSendanDanmen). Of two governing states each of the three
-// values is the larger one.
-void Out_FootingMoment(data::DesignData& d, data::ReportFile& report,
-                       const data::TeibanKajuuRec& downA, const data::TeibanKajuuRec& downB,
-                       const data::TeibanKajuuRec& upA, const data::TeibanKajuuRec& upB, int K);
+// serviceability with compression stress): per footing and face the loads,
+// the reduced loads of the shear check (option 3), the moment and the shear
+// forces of each governing state, and the adopted values of two states.
+void Out_FootingMoment(const data::DesignData& d, data::ReportFile& report,
+                       const FootingMomentResult& m);
 
 }  // namespace zuv::moments

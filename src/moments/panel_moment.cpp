@@ -172,10 +172,9 @@ LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int
     return kept;
 }
 
-void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, double lambda2,
-                  int idx1, int idx2, double factor, int khyoKbn) {
-    MomentHyouRec& w = d.BanMomentWork(0);
-    clearTable(w);
+MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, double lambda1,
+                           double lambda2, int idx1, int idx2, double factor, int khyoKbn) {
+    MomentHyouRec w{};
     const auto& k1 = d.KhyoTable(idx1).K;
     const auto& k2 = d.KhyoTable(idx2).K;
     const auto toMoment = [&](double c) {
@@ -200,7 +199,7 @@ void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, doub
     }
     if (std::abs(banKbn) != 4 || (d.ShihenKeisan != ShihenKeisanKbn::HokanRyouhou &&
                                   d.ShihenKeisan != ShihenKeisanKbn::HokanShihen))
-        return;
+        return w;
 
     // The four-edge plate was calculated from the quarter points of the
     // four-division table: spread the five values onto the plate's divisions.
@@ -235,10 +234,11 @@ void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, doub
             }
         }
     }
+    return w;
 }
 
-void Cal_MomentGoukei(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& sum,
-                      const MomentHyouRec& part, int lines) {
+void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
+                      const MomentHyouRec& part) {
     const int n = gridPoints(d, banKbn);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
@@ -248,8 +248,11 @@ void Cal_MomentGoukei(const DesignData& d, ReportFile* report, int banKbn, Momen
             s.MY = data::Cal_Marume(d, q.MY + s.MY, d.MomentTani, 0);
         }
     }
-    if (banKbn <= 0) return;
-    ReportFile& r = need(report);
+}
+
+void Out_MomentGoukei(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& sum,
+                      int lines) {
+    const int n = gridPoints(d, banKbn);
     const std::string tpl = std::to_string(lines) + "行.pfm";
     if (std::abs(banKbn) == 2)
         r.block(tpl);
@@ -262,8 +265,7 @@ void Cal_MomentGoukei(const DesignData& d, ReportFile* report, int banKbn, Momen
     printRows(d, r, n, sum, nullptr, false);
 }
 
-void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                      MomentHyouRec& b, int lines) {
+void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b) {
     const int n = gridPoints(d, banKbn);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
@@ -283,14 +285,22 @@ void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, Momen
             }
         }
     }
-    if (banKbn <= 0) return;
-    ReportFile& r = need(report);
+}
+
+void Out_MomentSaiyou(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& a,
+                      const MomentHyouRec& b, int lines) {
     r.pageBlock(std::to_string(lines) + "行.pfm");
     r.field(0, std::abs(banKbn) == 2 ? "その１とその２を比較した採用値"
                                      : "三辺固定一辺自由版と四辺固定版を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, n, a, &b, true);
+    printRows(d, r, gridPoints(d, banKbn), a, &b, true);
+}
+
+void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
+                      MomentHyouRec& b, int lines) {
+    Cal_MomentSaiyouTables(d, banKbn, a, b);
+    if (banKbn > 0) Out_MomentSaiyou(d, need(report), banKbn, a, b, lines);
 }
 
 void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,

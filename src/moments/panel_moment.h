@@ -74,23 +74,32 @@ struct LambdaKeisu {
 LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int bunpuKbn,
                             LambdaKeisu kept = {});
 
-// Cal_BanKeisu: fills BanMomentWork(0) (cleared first) with the
-// coefficients and moments of one load part. factor is w·L² already rounded
-// to MomentTani. A four-edge plate (|banKbn| = 4) under ShihenKeisan 2 or 4
-// has its four-division coefficients spread onto 6 (khyoKbn 4) or 8 divisions.
-void Cal_BanKeisu(DesignData& d, int banKbn, double lambda, double lambda1, double lambda2,
-                  int idx1, int idx2, double factor, int khyoKbn);
+// Cal_BanKeisu: the table of the coefficients and moments of one load part
+// (lines Ⅰ..Ⅲ, points 1..9; everything else 0). factor is w·L² already
+// rounded to MomentTani. A four-edge plate (|banKbn| = 4) under ShihenKeisan
+// 2 or 4 has its four-division coefficients spread onto 6 (khyoKbn 4) or 8
+// divisions.
+MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, double lambda1,
+                           double lambda2, int idx1, int idx2, double factor, int khyoKbn);
 
-// Cal_MomentGoukei: sum += part (moments of lines Ⅰ..Ⅲ, rounded). With
-// banKbn > 0 prints the sum table into `report` (required then).
-void Cal_MomentGoukei(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& sum,
-                      const MomentHyouRec& part, int lines);
+// Cal_MomentGoukei: sum += part (moments of lines Ⅰ..Ⅲ at the grid points
+// of the plate kind banKbn, rounded).
+void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
+                      const MomentHyouRec& part);
+// Out_MomentGoukei: prints the sum table of two load parts (a block of
+// `lines` lines opening it, on a new page unless |banKbn| = 2).
+void Out_MomentGoukei(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& sum,
+                      int lines);
 
 // Cal_MomentSaiyou: adoption between two candidate tables of one panel. Per
 // value: opposite signs keep both; otherwise `a` takes b when |b| >= |a|
 // (with b's label) and b is cleared. Prints the adopted table when banKbn > 0.
 void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
                       MomentHyouRec& b, int lines);
+// The adoption alone, and the printing of its result (b beside a).
+void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b);
+void Out_MomentSaiyou(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& a,
+                      const MomentHyouRec& b, int lines);
 
 // Cal_MomentSaiyou12: adoption over four candidates (parts 1 and 2, each as
 // two tables). Per value the largest positive (>= 1e-7) and most negative

@@ -10,6 +10,8 @@
 
 namespace zuv::moments {
 
+using namespace data::codes;
+
 namespace {
 
 using data::FigureFile;
@@ -149,21 +151,20 @@ LambdaKeisu lookUp(const DesignData& d, double lambda, int khyoKbn, int bunpuKbn
     return k;
 }
 
-void partSection(const DesignData& d, ReportFile& r, int banKbn, double w, double span,
-                 std::string_view spanLabel, double factor) {
+void partSection(const DesignData& d, ReportFile& r, const BanMoment& m,
+                 const BanMomentPart& part) {
     r.block("M帳票2.pfm");
-    r.field(1, 8, d.KetaKajuu, w);
-    r.field(40, 6, 3, span);
-    r.field(50, spanLabel);
-    r.field(5, 8, d.KetaKajuu, factor);
-    Out_MomentHyou(d, r, banKbn);
+    r.field(1, 8, d.KetaKajuu, part.w);
+    r.field(40, 6, 3, m.span);
+    r.field(50, m.spanIsLY ? " LY" : " LX");
+    r.field(5, 8, d.KetaKajuu, part.factor);
+    Out_MomentHyou(d, r, banNo(m.kind), part.table);
 }
 
 }  // namespace
 
-void Out_MomentHyou(const DesignData& d, ReportFile& r, int banKbn) {
+void Out_MomentHyou(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& w) {
     const int n = gridPoints(d, banKbn);
-    const MomentHyouRec& w = d.BanMomentWork(0);
     r.tableHeader("M表H.pfm");
     r.block("M表H.pfm");
     r.field(4, "  X");
@@ -191,111 +192,131 @@ void Out_MomentHyou(const DesignData& d, ReportFile& r, int banKbn) {
     r.endTableHeader();
 }
 
-void Out_BanMoment(DesignData& d, ReportFile* report, int banKbn, double lx, double ly, double p1,
-                   double p2, std::string_view label) {
-    const bool print = banKbn > 0;
-    if (print && !report)
-        throw RuntimeError(ErrorKind::BadData, "版の計算を書く報告書が開かれていません");
-    const int khyoKbn = khyoKbnOfPlate(banKbn, d.MomentBunkatsu);
+BanMoment Cal_BanMoment(const DesignData& d, BanKbn kind, double lx, double ly, double p1,
+                        double p2, std::string_view label) {
+    const int banKbn = banNo(kind);
+    BanMoment m;
+    m.kind = kind;
+    m.lx = lx;
+    m.ly = ly;
+    m.p1 = p1;
+    m.p2 = p2;
+    m.khyoKbn = khyoKbnOfPlate(banKbn, d.MomentBunkatsu);
     // A four-edge plate of 6 or 8 divisions comes from its own table
     // (ShihenKeisan 3, 5) or from the four-division one spread (2, 4); under
     // any other code the quarter-point values would land on the wrong points.
-    if (std::abs(banKbn) == 4 && (d.ShihenKeisan < 2 || d.ShihenKeisan > 5))
+    if (kind == BanKbn::Shihen && (d.ShihenKeisan < ShihenKeisanKbn::HokanRyouhou ||
+                                   d.ShihenKeisan > ShihenKeisanKbn::KeisanShihen))
         throw RuntimeError(ErrorKind::BadData,
                            "四辺固定版の計算方法 ShihenKeisan = " + std::to_string(d.ShihenKeisan) +
                                " は使えません（2 から 5）");
 
     // The triangle of a three-edge plate vanishes at the edge of P1 (its free
     // edge) and that of a four-edge plate at the edge of P2, as in the table.
-    const bool three = std::abs(banKbn) == 1 || std::abs(banKbn) == 3;
+    const bool three = kind == BanKbn::Sanpen || kind == BanKbn::Kakuheki;
     const KajuuBunkai split = three ? Cal_KajuuBunkai(p1, p2) : Cal_KajuuBunkai(p2, p1);
-    const int bunkai = split.kind;
-    const double tri = split.tri, uni = split.uni;
-    clearTable(d.BanMomentWork(0));
-    if (bunkai == BunkaiNone) return;
+    m.bunkai = split.kind;
+    m.tri = split.tri;
+    m.uni = split.uni;
+    if (m.bunkai == BunkaiNone) return m;
 
     // A plate without extent has no edge ratio and no moments; a table of
     // zeros must not pass for its result.
     if (!(lx > 0) || !(ly > 0))
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           std::string(plateName(khyoKbn)) +
+                           std::string(plateName(m.khyoKbn)) +
                                ": スパンが正ではありません（LX = " + data::formatFixed(lx, 3) +
                                " m、LY = " + data::formatFixed(ly, 3) + " m）");
-    const double lambda = data::Cal_Marume(d, lx / ly, 0.01, 0);
-    LambdaKeisu lk = Get_LambdaKeisu(d, lambda, khyoKbn, 1);
-    const double l1 = lk.lambda1, l2 = lk.lambda2;
+    m.lambda = data::Cal_Marume(d, lx / ly, 0.01, 0);
+    LambdaKeisu lk = Get_LambdaKeisu(d, m.lambda, m.khyoKbn, BunpuKbn::Touhen);
+    m.lambda1 = lk.lambda1;
+    m.lambda2 = lk.lambda2;
+    m.div = kind == BanKbn::Shihen4 ? 4 : d.MomentBunkatsu;
+    m.spanIsLY = ly < lx;
+    m.span = m.spanIsLY ? ly : lx;
 
-    const int div = std::abs(banKbn) == 2 ? 4 : d.MomentBunkatsu;
-    if (print) {
-        ReportFile& r = *report;
+    // Each part: its coefficients at λ, times w·L².
+    const auto part = [&](double w, int bunpuKbn, BanMomentPart& out) {
+        lk = lookUp(d, m.lambda, m.khyoKbn, bunpuKbn, lk);
+        out.w = w;
+        out.factor = data::Cal_Marume(d, w * m.span * m.span, d.MomentTani, 0);
+        out.table = Cal_BanKeisu(d, banKbn, m.lambda, lk.lambda1, lk.lambda2, lk.idx1, lk.idx2,
+                                 out.factor, m.khyoKbn);
+    };
+    if (m.bunkai == BunkaiUniform || m.bunkai == BunkaiBoth) {
+        part(m.uni, BunpuKbn::Touhen, m.uniform);
+        m.total = m.uniform.table;
+    }
+    if (m.bunkai == BunkaiTriangle || m.bunkai == BunkaiBoth) {
+        part(m.tri, BunpuKbn::Sankaku, m.triangle);
+        m.total = m.triangle.table;
+        if (m.bunkai == BunkaiBoth) Cal_MomentGoukei(d, banKbn, m.total, m.uniform.table);
+    }
+
+    for (int line = 1; line <= 5; ++line)
+        for (int p = 1; p <= 9; ++p) {
+            m.total.Ten(p, line).Mei(1) = std::string(label);
+            m.total.Ten(p, line).Mei(2) = std::string(label);
+        }
+    return m;
+}
+
+void Set_BanMoment(DesignData& d, const BanMoment& m) { d.BanMomentWork(0) = m.total; }
+
+void Write_BanMoment(DesignData& d, ReportFile& r, const BanMoment& m) {
+    if (m.bunkai == BunkaiNone) return;
+    const int banKbn = banNo(m.kind);
+    {
         const std::string name = "KM" + std::to_string(d.ZuNo) + ".pzk";
-        FigureFile fig(r, "$0", l1 != l2 ? "M帳票3.pfm" : "M帳票1.pfm", name, "  モーメント計算",
-                       9);
+        FigureFile fig(r, "$0", m.lambda1 != m.lambda2 ? "M帳票3.pfm" : "M帳票1.pfm", name,
+                       "  モーメント計算", 9);
         data::Increment_ZuNo(d.ZuNo);
-        r.field(0, plateName(khyoKbn));
-        r.field(1, 8, d.KetaKajuu, p1);
-        r.field(2, 8, d.KetaKajuu, p2);
-        r.field(3, 6, 3, lx);
-        r.field(4, 6, 3, ly);
-        r.field(5, 5, 2, lambda);
-        r.field(6, 5, 2, l1);
-        r.field(7, 5, 2, l2);
+        r.field(0, plateName(m.khyoKbn));
+        r.field(1, 8, d.KetaKajuu, m.p1);
+        r.field(2, 8, d.KetaKajuu, m.p2);
+        r.field(3, 6, 3, m.lx);
+        r.field(4, 6, 3, m.ly);
+        r.field(5, 5, 2, m.lambda);
+        r.field(6, 5, 2, m.lambda1);
+        r.field(7, 5, 2, m.lambda2);
         drawPanel(d, fig,
                   {.banKbn = banKbn,
-                   .div = div,
-                   .lx = lx,
-                   .ly = ly,
-                   .p1 = p1,
-                   .p2 = p2,
-                   .uni = uni,
-                   .tri = tri,
-                   .bunkai = bunkai});
+                   .div = m.div,
+                   .lx = m.lx,
+                   .ly = m.ly,
+                   .p1 = m.p1,
+                   .p2 = m.p2,
+                   .uni = m.uni,
+                   .tri = m.tri,
+                   .bunkai = m.bunkai});
         fig.Write_ZuClose();
     }
 
-    const double span = ly < lx ? ly : lx;
-    const std::string_view spanLabel = ly < lx ? " LY" : " LX";
-    const auto factorOf = [&](double w) {
-        return data::Cal_Marume(d, w * span * span, d.MomentTani, 0);
-    };
-
-    if (bunkai == BunkaiUniform || bunkai == BunkaiBoth) {
-        lk = lookUp(d, lambda, khyoKbn, 1, lk);
-        const double factor = factorOf(uni);
-        Cal_BanKeisu(d, banKbn, lambda, lk.lambda1, lk.lambda2, lk.idx1, lk.idx2, factor, khyoKbn);
-        if (print) {
-            report->block("2行.pfm");
-            report->field(1, bunkai == BunkaiUniform ? "         等分布荷重による断面力"
-                                                     : "         (i)等分布荷重による断面力");
-            partSection(d, *report, banKbn, uni, span, spanLabel, factor);
-        }
+    if (m.bunkai == BunkaiUniform || m.bunkai == BunkaiBoth) {
+        r.block("2行.pfm");
+        r.field(1, m.bunkai == BunkaiUniform ? "         等分布荷重による断面力"
+                                             : "         (i)等分布荷重による断面力");
+        partSection(d, r, m, m.uniform);
     }
-    d.BanMomentWork(1) = d.BanMomentWork(0);
-
-    if (bunkai == BunkaiTriangle || bunkai == BunkaiBoth) {
-        lk = lookUp(d, lambda, khyoKbn, 2, lk);
-        const double factor = factorOf(tri);
-        Cal_BanKeisu(d, banKbn, lambda, lk.lambda1, lk.lambda2, lk.idx1, lk.idx2, factor, khyoKbn);
-        if (print) {
-            if (bunkai == BunkaiTriangle) {
-                report->block("2行.pfm");
-                report->field(1, "         三角形分布荷重による断面力");
-            } else {
-                report->pageBlock("4行.pfm");
-                report->field(3, "         (ii)三角形分布荷重による断面力");
-            }
-            partSection(d, *report, banKbn, tri, span, spanLabel, factor);
+    if (m.bunkai == BunkaiTriangle || m.bunkai == BunkaiBoth) {
+        if (m.bunkai == BunkaiTriangle) {
+            r.block("2行.pfm");
+            r.field(1, "         三角形分布荷重による断面力");
+        } else {
+            r.pageBlock("4行.pfm");
+            r.field(3, "         (ii)三角形分布荷重による断面力");
         }
-        if (bunkai == BunkaiBoth)
-            Cal_MomentGoukei(d, report, banKbn, d.BanMomentWork(0), d.BanMomentWork(1), 3);
+        partSection(d, r, m, m.triangle);
+        if (m.bunkai == BunkaiBoth) Out_MomentGoukei(d, r, banKbn, m.total, 3);
     }
+}
 
-    MomentHyouRec& w = d.BanMomentWork(0);
-    for (int line = 1; line <= 5; ++line)
-        for (int p = 1; p <= 9; ++p) {
-            w.Ten(p, line).Mei(1) = std::string(label);
-            w.Ten(p, line).Mei(2) = std::string(label);
-        }
+BanMoment Out_BanMoment(DesignData& d, ReportFile* report, BanKbn kind, double lx, double ly,
+                        double p1, double p2, std::string_view label) {
+    BanMoment m = Cal_BanMoment(d, kind, lx, ly, p1, p2, label);
+    Set_BanMoment(d, m);
+    if (report) Write_BanMoment(d, *report, m);
+    return m;
 }
 
 void textBlock(ReportFile& r, bool page, std::string_view tpl, int firstField,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/room_layout.h"
 #include "moments/moment_check_file.h"
@@ -16,6 +17,10 @@ namespace zuv::moments {
 using namespace data::codes;
 
 SokuhekiMomentSet& sokuhekiMomentSet(DesignData& d, int k) {
+    return const_cast<SokuhekiMomentSet&>(sokuhekiMomentSet(std::as_const(d), k));
+}
+
+const SokuhekiMomentSet& sokuhekiMomentSet(const DesignData& d, int k) {
     switch (k) {
         case 1: return d.SokuhekiBanMoment1;
         case 2: return d.SokuhekiBanMoment2;
@@ -111,7 +116,7 @@ class SideWallDriver {
             r_.block("1行.pfm");
             firstWritten_ = true;
         }
-        Out_BanMoment(d_, &r_, 1, h, l, p1, p2, label);
+        Out_BanMoment(d_, &r_, BanKbn::Sanpen, h, l, p1, p2, label);
         if (!isFloating && k_ == 3) copyPrimedLines(d_, work());
         if (isFloating) {
             // One floating case serves both walls of its direction.
@@ -173,7 +178,7 @@ class SideWallDriver {
             explanation(true, sub);
             r_.block("1行.pfm");
             r_.field(0, both ? "      (イ) 三辺固定" : "");
-            Out_BanMoment(d_, &r_, 1, h, l, p1, p2, kLabelOutside);
+            Out_BanMoment(d_, &r_, BanKbn::Sanpen, h, l, p1, p2, kLabelOutside);
             lastBanKbn_ = 1;
         }
         if (sk >= 2) {
@@ -184,7 +189,7 @@ class SideWallDriver {
             explanation(false, sub);
             r_.block("1行.pfm");
             r_.field(0, both ? "      (ロ) 四辺固定" : "");
-            Out_BanMoment(d_, &r_, 4, h, l, p1, p2, kLabelOutside);
+            Out_BanMoment(d_, &r_, BanKbn::Shihen, h, l, p1, p2, kLabelOutside);
             lastBanKbn_ = 4;
         }
         if (both) Cal_MomentSaiyou(d_, &r_, 1, work(), second_, 2);

@@ -26,6 +26,7 @@ using SokuhekiMomentSet = Array3<MomentHyouRec, 0, 3, 0, 1, 0, 7>;
 
 // The set of state index k: SokuhekiBanMoment1 (1), 2 (2), 3 (3).
 SokuhekiMomentSet& sokuhekiMomentSet(DesignData& d, int k);
+const SokuhekiMomentSet& sokuhekiMomentSet(const DesignData& d, int k);
 
 // Cases of the side-wall tables (SokuhekiMomentKbn).
 enum SokuhekiMomentKbn : int {

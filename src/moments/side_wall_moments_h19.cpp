@@ -63,7 +63,7 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
     if (sk >= 1 && sk <= 3) {
         r.block("1行.pfm");
         r.field(0, caption);
-        Out_BanMoment(d, &r, 1, h, l, p1, p2, kLabelCrest);
+        Out_BanMoment(d, &r, BanKbn::Sanpen, h, l, p1, p2, kLabelCrest);
         last = 1;
     }
     if (sk >= 2 && sk <= 5) {
@@ -90,7 +90,7 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
         }
         r.block("1行.pfm");
         r.field(0, caption);
-        Out_BanMoment(d, &r, 4, h, l, p1, p2, kLabelCrest);
+        Out_BanMoment(d, &r, BanKbn::Shihen, h, l, p1, p2, kLabelCrest);
         last = 4;
     }
     if (sk == 2 || sk == 3) Cal_MomentSaiyou(d, &r, 1, d.BanMomentWork(0), b, 2);
@@ -200,7 +200,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     };
 
     if (sekkeiJoutai != CaseOutsideA) {
-        Out_BanMoment(d, &r, 1, h, l, p1, p2, label);
+        Out_BanMoment(d, &r, BanKbn::Sanpen, h, l, p1, p2, label);
         copyPrimedLines(d, work);
         store(sekkeiJoutai, work);
         Out_CsvMoment(d, banKbn, csv, work, work, joutai, 0);
@@ -259,22 +259,22 @@ void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, 
     storeSideWallEnvelope(d, t, 5, 7, locMYPlus, locMYMinus, locMXPlus, locMXMinus, joutai);
 }
 
-void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
+SokuhekiSoukatsu Cal_SokuhekiMomentSoukatsu2007(const DesignData& d, int joutai) {
     struct PartRow {
         int k, wall, part, adjWall, adjPart;
         bool always;
     };
-    const bool split =
-        data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) > data::ShitsuTypeKbn::Fukusuu;
+    SokuhekiSoukatsu out;
+    out.kind = joutai;
+    out.head = data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) > data::ShitsuTypeKbn::Fukusuu;
     static constexpr PartRow kRows[] = {
         {0, 0, 0, 1, 0, false}, {1, 0, 1, 2, 0, false}, {6, 3, 0, 1, 1, true},
         {7, 3, 1, 2, 1, true},  {2, 1, 0, 0, 0, false}, {3, 1, 1, 3, 0, true},
         {4, 2, 0, 0, 1, false}, {5, 2, 1, 3, 1, true},
     };
-    int pageFlag = 0;
     auto t = std::make_unique<std::array<MomentHyouRec, 7>>();
     for (const PartRow& row : kRows) {
-        if (row.always && !split) continue;
+        if (row.always && !out.head) continue;
         for (auto& x : *t) clearTable(x);
         // The ultimate and the earthquake summaries read the tables of the
         // ultimate set, the serviceability summaries those of the
@@ -294,11 +294,15 @@ void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& r, int joutai) {
             (*t)[5] = s(row.adjWall, row.adjPart, CaseOutsideA);
             (*t)[6] = s(row.adjWall, row.adjPart, CaseOutsideB);
         }
-        const int loc = 4 * row.k + 1;
-        Cal_MomentMatome2007(d, t->data(), loc, loc + 1, loc + 2, loc + 3, joutai);
-        if (!row.always && Chk_MomentAri(t->data(), 6) == 0) continue;
-        writeSokuhekiSummaryBlock(d, r, row.k, split, joutai, pageFlag);
+        SokuhekiSoukatsuPart& part = out.parts.emplace_back();
+        part.k = row.k;
+        // The parts of every layout are written only when they carry moments.
+        part.needsMoment = !row.always;
+        part.hasMoment = Chk_MomentAri(t->data(), 6) != 0;
+        // T0..T4 the wall part's own states, T5 and T6 the adjacent wall's crest.
+        part.envelope = Cal_SideWallEnvelope(d, t->data(), 5, 7);
     }
+    return out;
 }
 
 }  // namespace zuv::moments

@@ -8,6 +8,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "moments/wall_summary.h"
 
 namespace zuv::moments {
 
@@ -53,11 +54,13 @@ void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& report, int joutai);
 void Cal_MomentMatome2007(DesignData& d, const MomentHyouRec* t, int locMYPlus, int locMYMinus,
                           int locMXPlus, int locMXMinus, int joutai);
 
-// Out_SokuhekiMomentSoukatsu2007: the envelope and the summary section of
-// every wall part for state 1 (ultimate), 2 (serviceability, crack width),
-// 3 (earthquake) or 4 (serviceability, compression: the calm state), each
-// written part with its summary figure. States 1 and 3 read the ultimate
-// set of tables (SokuhekiBanMoment1), 2 and 4 the serviceability set.
-void Out_SokuhekiMomentSoukatsu2007(DesignData& d, ReportFile& report, int joutai);
+// Cal_SokuhekiMomentSoukatsu2007: the envelope of every wall part for
+// state 1 (ultimate), 2 (serviceability, crack width), 3 (earthquake) or 4
+// (serviceability, compression: the calm state). States 1 and 3 read the
+// ultimate set of tables (SokuhekiBanMoment1), 2 and 4 the serviceability
+// set. The trunk-side parts come with a split layout and are written only
+// when they carry moments. Set_SokuhekiMomentSoukatsu stores it and
+// Out_SokuhekiMomentSoukatsu writes it (wall_summary.h).
+SokuhekiSoukatsu Cal_SokuhekiMomentSoukatsu2007(const DesignData& d, int joutai);
 
 }  // namespace zuv::moments

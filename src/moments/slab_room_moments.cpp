@@ -29,13 +29,14 @@ std::string longName(const std::string& mei) {
     return colon == std::string::npos ? mei : mei.substr(colon + 1);
 }
 
-// Opens a first-state block: "$0" for the section's first block, else "$1".
-void openBlock(ReportFile& report, const char* tpl, int& firstBlock) {
-    if (firstBlock == 0) {
-        report.block(tpl);
-        firstBlock = 1;
-    } else {
+// Opens a first-state block: "$0" for the section's first block unless it
+// opens a new page, "$1" for every later one.
+void openBlock(ReportFile& report, const char* tpl, bool& newPage) {
+    if (newPage) {
         report.pageBlock(tpl);
+    } else {
+        report.block(tpl);
+        newPage = true;
     }
 }
 
@@ -44,6 +45,30 @@ bool part1Present(const KajuuTenRec& a) {
 }
 bool part2Present(const KajuuTenRec& b) {
     return std::abs(b.Chi(0)) >= 0.001 || std::abs(b.Chi(1)) >= 0.001;
+}
+
+// The plates of one load direction of a room and the table adopted from
+// them (blank when neither state carries load).
+TeibanLoadMoment roomLoad(const DesignData& d, const KajuuTenRec& A, const KajuuTenRec& B,
+                          double Ls, double Lc) {
+    TeibanLoadMoment t;
+    t.chi0 = A.Chi(0);
+    t.chi1 = A.Chi(1);
+    t.labelA = A.Mei;
+    t.labelB = B.Mei;
+    t.first = part1Present(A);
+    t.second = part2Present(B);
+    if (t.first) {
+        t.plateA = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, A.Chi(1), A.Chi(0), A.Mei);
+        t.adopted = t.plateA.total;
+    }
+    if (t.second) {
+        t.plateB = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
+        t.other = t.adopted;
+        t.adopted = t.plateB.total;
+        Cal_MomentSaiyouTables(d, banNo(BanKbn::Shihen4), t.adopted, t.other);
+    }
+    return t;
 }
 
 // The texts of the blocks of one load direction of a room.
@@ -56,81 +81,102 @@ struct LoadBlockTexts {
     const char* part2Template;  // its block template
 };
 
-// The plate of one load direction of a room, leaving the adopted table in
-// BanMomentWork(0) (blank when neither state carries load).
-void roomLoad(DesignData& d, ReportFile& report, int& firstBlock, const LoadBlockTexts& t,
-              const KajuuTenRec& A, const KajuuTenRec& B, double Ls, double Lc) {
-    auto& work = d.BanMomentWork(0);
-    work = {};
-    const bool two = part2Present(B);
-    if (part1Present(A)) {
-        openBlock(report, "4行.pfm", firstBlock);
+void writeRoomLoad(DesignData& d, ReportFile& report, bool& newPage, const LoadBlockTexts& t,
+                   const TeibanLoadMoment& m) {
+    if (m.first) {
+        openBlock(report, "4行.pfm", newPage);
         report.field(0, t.title);
         report.field(1, t.room);
         if (t.state) report.field(2, *t.state);
-        report.field(3, t.part1 + (two ? "－その１" : "") + "(" + longName(A.Mei) + ")");
-        Out_BanMoment(d, &report, 2, Ls, Lc, A.Chi(1), A.Chi(0), A.Mei);
+        report.field(3, t.part1 + (m.second ? "－その１" : "") + "(" + longName(m.labelA) + ")");
+        Write_BanMoment(d, report, m.plateA);
     }
-    if (two) {
-        data::MomentHyouRec saved = work;
+    if (m.second) {
         report.pageBlock(t.part2Template);
         report.field(1, t.room);
-        report.field(3, t.part2 + "(" + longName(B.Mei) + ")");
-        Out_BanMoment(d, &report, 2, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
-        Cal_MomentSaiyou(d, &report, 2, work, saved, 1);
+        report.field(3, t.part2 + "(" + longName(m.labelB) + ")");
+        Write_BanMoment(d, report, m.plateB);
+        Out_MomentSaiyou(d, report, banNo(BanKbn::Shihen4), m.adopted, m.other, 1);
     }
 }
 
 }  // namespace
 
-int Out_TeibanMoment(DesignData& d, ReportFile& report, int K, int houkou, int& firstBlock) {
+TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
     const int n = data::Get_Shitsusuu(d, houkou);
     const int r0 = 21 + 4 * (K - 1);
-    const auto& loads = houkou == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
-    auto& work = d.BanMomentWork(0);
-
+    const auto& loads = houkou == HoukouKbn::Hyoujun ? d.TeibanKajuu : d.TeibanKajuuTei;
+    const bool floating =
+        data::Chk_FuyuuAri(d) == 1 && (K == JoutaiKbn::Syuukyoku || K == JoutaiKbn::Siyou) &&
+        !(d.Kijun2007Sw == KijunKbn::H19 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai);
+    TeibanMomentResult m;
+    m.K = K;
+    m.houkou = houkou;
+    m.rooms.resize(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 1; i <= n; ++i) {
-        const std::string Z = teibanRoomLabel(i, houkou);
-        work = {};
+        TeibanRoomMoment& room = m.rooms[static_cast<std::size_t>(i - 1)];
+        room.name = teibanRoomLabel(i, houkou);
         const auto [Ls, Lc] = Get_HekiSpan(d, i, houkou);
+        room.Ls = Ls;
+        room.Lc = Lc;
+        room.floating = floating;
+        if (floating) {
+            const double p =
+                d.SekkeiKajuuTi(K == JoutaiKbn::Syuukyoku ? SekkeiKajuuTiIchi::FuyuuTeiban
+                                                          : SekkeiKajuuTiIchi::FuyuuTeibanSiyou);
+            room.floatPlate = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, p, p, "浮:浮遊時");
+        }
+        room.up = roomLoad(d, loads(r0).Ten(i), loads(r0 + 1).Ten(i), Ls, Lc);
+        room.down = roomLoad(d, loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc);
+    }
+    return m;
+}
 
-        // Floating state (not in the H19 limit-state method, whose floating
-        // state has its own section).
-        if (data::Chk_FuyuuAri(d) == 1 && (K == 1 || K == 2) &&
-            !(d.Kijun2007Sw == KijunKbn::H19 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai)) {
-            const double p = d.SekkeiKajuuTi(K == 1 ? SekkeiKajuuTiIchi::FuyuuTeiban
-                                                    : SekkeiKajuuTiIchi::FuyuuTeibanSiyou);
-            openBlock(report, "3行.pfm", firstBlock);
+void Set_TeibanMoment(DesignData& d, const TeibanMomentResult& m) {
+    for (std::size_t r = 0; r < m.rooms.size(); ++r) {
+        const TeibanRoomMoment& room = m.rooms[r];
+        const int base = 4 * static_cast<int>(r);
+        if (room.floating) d.TeibanBanMoment(base + 3, m.K, m.houkou) = room.floatPlate.total;
+        d.TeibanBanMoment(base + 1, m.K, m.houkou) = room.up.adopted;
+        d.TeibanBanMoment(base + 2, m.K, m.houkou) = room.down.adopted;
+        // The last table of the rooms stays the work table, as after any panel.
+        d.BanMomentWork(0) = room.down.adopted;
+    }
+}
+
+void Out_TeibanMoment(DesignData& d, ReportFile& report, const TeibanMomentResult& m,
+                      bool firstOnNewPage) {
+    const int K = m.K;
+    bool newPage = firstOnNewPage;
+    for (std::size_t r = 0; r < m.rooms.size(); ++r) {
+        const TeibanRoomMoment& room = m.rooms[r];
+        const std::string& Z = room.name;
+        if (room.floating) {
+            openBlock(report, "3行.pfm", newPage);
             report.field(1, Z);
             report.field(2, "      浮遊時");
-            Out_BanMoment(d, &report, 2, Ls, Lc, p, p, "浮:浮遊時");
-            d.TeibanBanMoment(4 * (i - 1) + 3, K, houkou) = work;
-            Out_CsvMoment(d, 2, Z + "-浮", work, work, K, 0);
+            Write_BanMoment(d, report, room.floatPlate);
+            Out_CsvMoment(d, 2, Z + "-浮", room.floatPlate.total, room.floatPlate.total, K, 0);
         }
 
-        // Upward load.
-        const KajuuTenRec& upA = loads(r0).Ten(i);
-        roomLoad(d, report, firstBlock,
-                 {Z, "", K == 3 ? "" : "      完成後", "    　  上向き荷重",
-                  "    　  上向き荷重－その２", "5行.pfm"},
-                 upA, loads(r0 + 1).Ten(i), Ls, Lc);
-        d.TeibanBanMoment(4 * (i - 1) + 1, K, houkou) = work;
-        Out_CsvMoment(d, 2, Z + "-上", work, work, K, 0);
+        writeRoomLoad(d, report, newPage,
+                      {Z, "", K == JoutaiKbn::Jishin ? "" : "      完成後", "    　  上向き荷重",
+                       "    　  上向き荷重－その２", "5行.pfm"},
+                      room.up);
+        Out_CsvMoment(d, 2, Z + "-上", room.up.adopted, room.up.adopted, K, 0);
 
         // Downward load; in the earthquake state a first room without upward
         // load carries the state's title.
-        const std::string title =
-            (K == 3 && i == 1 && std::abs(upA.Chi(0)) < 0.001 && std::abs(upA.Chi(1)) < 0.001)
-                ? "   (ロ)" + d.JishinjiName
-                : "";
-        roomLoad(
-            d, report, firstBlock,
+        const std::string title = (K == JoutaiKbn::Jishin && r == 0 &&
+                                   std::abs(room.up.chi0) < 0.001 && std::abs(room.up.chi1) < 0.001)
+                                      ? "   (ロ)" + d.JishinjiName
+                                      : "";
+        writeRoomLoad(
+            d, report, newPage,
             {Z, title, std::nullopt, "    　下向き荷重", "    　  下向き荷重－その２", "4行.pfm"},
-            loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc);
-        d.TeibanBanMoment(4 * (i - 1) + 2, K, houkou) = work;
-        Out_CsvMoment(d, 2, Z + "-下", work, work, K, 0);
+            room.down);
+        Out_CsvMoment(d, 2, Z + "-下", room.down.adopted, room.down.adopted, K, 0);
     }
-    return 0;
 }
 
 }  // namespace zuv::moments

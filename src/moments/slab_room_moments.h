@@ -6,9 +6,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "moments/panel_section.h"
 
 namespace zuv::moments {
 
@@ -17,14 +19,53 @@ namespace zuv::moments {
 // in the head direction.
 std::string teibanRoomLabel(int room, int houkou);
 
-// Out_TeibanMoment: the plates of every room of direction houkou (0 the
-// rooms across the face line, 1 the rooms along it) in state K (1 ultimate,
-// 2 serviceability with crack width, 3 earthquake, 4 serviceability with
-// compression stress): report blocks, one panel section per load, the tables
-// TeibanBanMoment(4(room-1) + k, K, houkou) (k 1 upward, 2 downward, 3
-// floating) and the blocks of Chk_Mo_Te.csv. firstBlock is 0 until a block of
-// the section has been written (then 1). Returns 0.
-int Out_TeibanMoment(data::DesignData& d, data::ReportFile& report, int K, int houkou,
-                     int& firstBlock);
+// One load direction of a room: the plates of the first and the second
+// governing state and the table adopted from them.
+struct TeibanLoadMoment {
+    double chi0 = 0, chi1 = 0;   // the first state's load at the two ends
+    std::string labelA, labelB;  // load labels "short:long" of the two states
+    bool first = false;          // the first state carries load (above 0.0001)
+    bool second = false;         // the second state does (0.001 or more)
+    BanMoment plateA, plateB;    // computed where the state carries load
+    MomentHyouRec adopted{};     // the room's table: per value the governing state
+    MomentHyouRec other{};       // of opposite signs, the other state's value
+};
+
+// One room: its name, spans and the floating, upward and downward plates.
+struct TeibanRoomMoment {
+    std::string name;       // teibanRoomLabel
+    double Ls = 0, Lc = 0;  // spans (Get_HekiSpan)
+    bool floating = false;  // the floating state is verified in this state
+    BanMoment floatPlate;   // under the uniform floating-state load
+    TeibanLoadMoment up, down;
+};
+
+// The plates of every room of direction houkou in state K.
+struct TeibanMomentResult {
+    int K = 0;
+    int houkou = 0;
+    std::vector<TeibanRoomMoment> rooms;  // room 1 first
+};
+
+// The room plates of direction houkou (0 the rooms across the face line, 1
+// the rooms along it) in state K (1 ultimate, 2 serviceability with crack
+// width, 3 earthquake, 4 serviceability with compression stress): each room
+// a plate fixed on four edges under the upward load (TeibanKajuu(r0),
+// r0 + 1 for the second state, r0 = 21 + 4(K - 1); TeibanKajuuTei in the head
+// direction), the downward load (r0 + 2, r0 + 3), and in states 1 and 2 the
+// floating-state load (not in the H19 limit-state method, whose floating
+// state has its own section).
+TeibanMomentResult Cal_TeibanMoment(const data::DesignData& d, int K, int houkou);
+
+// Stores the tables TeibanBanMoment(4(room-1) + k, K, houkou) (k 1 upward, 2
+// downward, 3 floating).
+void Set_TeibanMoment(data::DesignData& d, const TeibanMomentResult& m);
+
+// Out_TeibanMoment: the report blocks of the rooms, one panel section per
+// load with the adoption of two states, and the blocks of Chk_Mo_Te.csv. The
+// section's first block opens a new page when `firstOnNewPage`, later first-
+// state blocks always do.
+void Out_TeibanMoment(data::DesignData& d, data::ReportFile& report, const TeibanMomentResult& m,
+                      bool firstOnNewPage);
 
 }  // namespace zuv::moments

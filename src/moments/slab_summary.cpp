@@ -1,5 +1,6 @@
 #include "moments/slab_summary.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,16 +23,6 @@ namespace {
 
 // Moment line of the across index j = 1..5 of a room: Ⅲ, Ⅱ, Ⅰ, Ⅱ, Ⅲ.
 constexpr std::array<int, 6> kLineAcross = {0, 3, 2, 1, 2, 3};
-
-// One plan cell and layer takes the design moment when it is larger.
-void raise(DesignData& d, data::TeibanSoukatsuRec& cell, int u, int p, int line, int loc, int state,
-           int houkou) {
-    const double m = d.HaikinMoment(p, line, loc, state, houkou).value_or(0.0);
-    if (cell.SoukatsuMoment(u) < m) {
-        cell.SoukatsuMoment(u) = m;
-        cell.Txt1(u) = d.HaikinMomentJoutai(p, line, loc, state, houkou);
-    }
-}
 
 std::string roomName(int room, int houkou) { return "底版" + roomMark(room, houkou); }
 
@@ -67,9 +58,12 @@ std::string teibanSummaryPlanTitle(int layer, int houkou) {
     return checkedAt(houkou == 0 ? kStandard : kHead, layer - 1);
 }
 
-void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, int state, int houkou,
-                              const SummaryPlanWriter& plan) {
+TeibanSoukatsuResult Cal_TeibanMomentSoukatsu(const DesignData& d, int state, int houkou) {
     const int N = data::Get_Shitsusuu(d, houkou);
+    TeibanSoukatsuResult m;
+    m.state = state;
+    m.houkou = houkou;
+    m.rooms.resize(static_cast<std::size_t>(std::max(N, 0)));
 
     // 1. Design moments of every room: MX into 51 + 4r / 52 + 4r, MY into
     // 53 + 4r / 54 + 4r; upward, downward and (states 1, 2) floating table.
@@ -84,44 +78,80 @@ void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, int state, int 
                         const auto& c = d.TeibanBanMoment(4 * r + k, state, houkou).Ten(p, l);
                         e.take(mx ? c.MX : c.MY, c.Mei(mx ? 1 : 2));
                     }
-                    const int pos = (mx ? 51 : 53) + 4 * r;
-                    storeEnvelope(d, p, l, pos, pos + 1, state, houkou, e);
+                    auto& cell =
+                        m.rooms[static_cast<std::size_t>(r)][static_cast<std::size_t>(p - 1)]
+                               [static_cast<std::size_t>(l - 1)];
+                    const std::size_t t = mx ? 0 : 2;
+                    cell[t] = {e.max, e.maxLabel};
+                    cell[t + 1] = {std::abs(e.min), e.minLabel};
                 }
 
-    // 2. Room figures.
-    for (int room = 1; room <= N; ++room) Out_ZuTeibanSoukatsu(d, report, room, state, houkou);
-
-    // 3. Plan cells. Layers 1, 2 are always the normal-perpendicular bars and
+    // 2. Plan cells. Layers 1, 2 are always the normal-perpendicular bars and
     // 3, 4 the normal-parallel ones; in the head direction the plate's MX
-    // belongs to the normal-parallel bars.
+    // belongs to the normal-parallel bars. A cell takes the design moment of
+    // a room when it is larger than what it holds.
+    const auto cell = [&](int i, int j) -> data::TeibanSoukatsuRec& {
+        for (auto& c : m.cells)
+            if (c.i == i && c.j == j) return c.rec;
+        m.cells.push_back({i, j, d.TeibanSoukatsu(i, j, state, houkou)});
+        return m.cells.back().rec;
+    };
     for (int i = 1; i <= N; ++i)
         for (int p = 1; p <= 5; ++p)
             for (int j = 1; j <= 5; ++j)
                 for (int t = 1; t <= 4; ++t) {
-                    const int loc = 50 + 4 * (i - 1) + t;
                     const int line = kLineAcross[static_cast<std::size_t>(j)];
-                    if (houkou == 0) {
-                        const int k = 4 * i - 4 + p;
-                        raise(d, d.TeibanSoukatsu(j, k, state, 0), t, p, line, loc, state, houkou);
+                    const TeibanMd& md =
+                        m.rooms[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(p - 1)]
+                               [static_cast<std::size_t>(line - 1)]
+                               [static_cast<std::size_t>(t - 1)];
+                    int u = t;
+                    data::TeibanSoukatsuRec* c = nullptr;
+                    if (houkou == HoukouKbn::Hyoujun) {
+                        c = &cell(j, 4 * i - 4 + p);
                     } else {
                         static constexpr std::array<int, 5> kField = {0, 3, 4, 1, 2};
                         const int k = d.TeitouPattern == TeitouPatternKbn::A ? 4 * i - 4 + p
                                                                              : 4 * (N - i) + 6 - p;
-                        raise(d, d.TeibanSoukatsu(k, j, state, 1),
-                              kField[static_cast<std::size_t>(t)], p, line, loc, state, houkou);
+                        c = &cell(k, j);
+                        u = kField[static_cast<std::size_t>(t)];
+                    }
+                    if (c->SoukatsuMoment(u) < md.value) {
+                        c->SoukatsuMoment(u) = md.value;
+                        c->Txt1(u) = md.label;
                     }
                 }
+    return m;
+}
 
-    // 4. The four plans.
+void Set_TeibanMomentSoukatsu(DesignData& d, const TeibanSoukatsuResult& m) {
+    for (std::size_t r = 0; r < m.rooms.size(); ++r)
+        for (int p = 1; p <= 5; ++p)
+            for (int l = 1; l <= 3; ++l)
+                for (int t = 1; t <= 4; ++t) {
+                    const TeibanMd& md =
+                        m.rooms[r][static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(l - 1)]
+                               [static_cast<std::size_t>(t - 1)];
+                    const int loc = 50 + 4 * static_cast<int>(r) + t;
+                    d.HaikinMoment(p, l, loc, m.state, m.houkou) = md.value;
+                    d.HaikinMomentJoutai(p, l, loc, m.state, m.houkou) = md.label;
+                }
+    for (const auto& c : m.cells) d.TeibanSoukatsu(c.i, c.j, m.state, m.houkou) = c.rec;
+}
+
+void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, const TeibanSoukatsuResult& m,
+                              const SummaryPlanWriter& plan) {
+    const int N = static_cast<int>(m.rooms.size());
+    for (int room = 1; room <= N; ++room) Out_ZuTeibanSoukatsu(d, report, room, m.state, m.houkou);
     for (int layer = 1; layer <= 4; ++layer) {
         plan(d, report,
-             {.kbn = houkou == 0 ? 1 : 2,
+             {.kbn = m.houkou == HoukouKbn::Hyoujun ? 1 : 2,
               .shitsu1 = d.Shitsusuu(ShitsusuuIchi::Heiko),
               .shitsu2 = d.Shitsusuu(ShitsusuuIchi::Chokkaku),
-              .title = teibanSummaryPlanTitle(layer, houkou),
-              .kentouHoukou = houkou,
+              .title = teibanSummaryPlanTitle(layer, m.houkou),
+              .kentouHoukou = m.houkou,
               .sou = layer,
-              .joutai = state});
+              .joutai = m.state});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "moments/wall_summary.h"
 
+#include <memory>
 #include <string>
 
 #include "data/figure_file.h"
@@ -28,24 +29,41 @@ double cell(const DesignData& d, int p, int l, int loc, int state) {
 
 }  // namespace
 
-void storeSideWallEnvelope(DesignData& d, const MomentHyouRec* tables, int own, int count,
-                           int locHP, int locHN, int locVP, int locVN, int state) {
+SideWallEnvelope Cal_SideWallEnvelope(const DesignData& d, const MomentHyouRec* tables, int own,
+                                      int count) {
+    SideWallEnvelope env{};
     for (int p = 1; p <= d.MomentBunkatsu + 1; ++p)
         for (int l = 1; l <= 5; ++l) {
             const int last =
                 (l == 5 && d.GuukakuHaatsuKouryo != GuukakuHaatsuKbn::Shinai) ? count : own;
+            auto& cell =
+                env.at(static_cast<std::size_t>(p - 1)).at(static_cast<std::size_t>(l - 1));
             for (const bool my : {true, false}) {
-                MomentEnvelope e;
+                MomentEnvelope& e = cell[my ? 0 : 1];
                 for (int i = 0; i < last; ++i) {
                     const auto& c = tables[i].Ten(p, l);
                     e.take(my ? c.MY : c.MX, c.Mei(my ? 2 : 1), i < own);
                 }
-                if (my)
-                    storeEnvelope(d, p, l, locHP, locHN, state, 0, e);
-                else
-                    storeEnvelope(d, p, l, locVP, locVN, state, 0, e);
             }
         }
+    return env;
+}
+
+void Set_SideWallEnvelope(DesignData& d, const SideWallEnvelope& env, int locHP, int locHN,
+                          int locVP, int locVN, int state) {
+    for (int p = 1; p <= d.MomentBunkatsu + 1; ++p)
+        for (int l = 1; l <= 5; ++l) {
+            const auto& cell =
+                env.at(static_cast<std::size_t>(p - 1)).at(static_cast<std::size_t>(l - 1));
+            storeEnvelope(d, p, l, locHP, locHN, state, 0, cell[0]);
+            storeEnvelope(d, p, l, locVP, locVN, state, 0, cell[1]);
+        }
+}
+
+void storeSideWallEnvelope(DesignData& d, const MomentHyouRec* tables, int own, int count,
+                           int locHP, int locHN, int locVP, int locVN, int state) {
+    Set_SideWallEnvelope(d, Cal_SideWallEnvelope(d, tables, own, count), locHP, locHN, locVP, locVN,
+                         state);
 }
 
 void Cal_HaikinMomentSokuheki(DesignData& d, const SokuhekiSlots& slots, int locHP, int locHN,
@@ -107,23 +125,40 @@ void writeSokuhekiSummaryBlock(DesignData& d, ReportFile& report, int k, bool he
     pageFlag = 1;
 }
 
-void Out_SokuhekiMomentSoukatsu(DesignData& d, ReportFile& report, int kind) {
-    const bool head =
-        data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) >= data::ShitsuTypeKbn::Teitou11;
+SokuhekiSoukatsu Cal_SokuhekiMomentSoukatsu(const DesignData& d, int kind) {
+    SokuhekiSoukatsu s;
+    s.kind = kind;
+    s.head = data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) >= data::ShitsuTypeKbn::Teitou11;
     const auto& set = sokuhekiMomentSet(d, kind);
-    int page = 0;
     for (const auto& part : kSummaryParts) {
-        if (!part.always && !(head && kind != 3)) continue;
-        SokuhekiSlots slots{};
+        if (!part.always && !(s.head && kind != 3)) continue;
+        auto slots = std::make_unique<SokuhekiSlots>();
         for (std::size_t i = 0; i < 6; ++i) {
             if (kind == 3 && !(part.kind3Slots & (1u << i))) continue;
             const SlotSource& src = part.slots[i];
-            slots[i] = set(src.w, src.s, src.c);
+            (*slots)[i] = set(src.w, src.s, src.c);
         }
+        SokuhekiSoukatsuPart& out = s.parts.emplace_back();
+        out.k = part.k;
+        out.needsMoment = part.always;  // the parts of every layout
+        out.hasMoment = Chk_MomentAri(slots->data(), 6) != 0;
+        out.envelope = Cal_SideWallEnvelope(d, slots->data(), 4, 6);
+    }
+    return s;
+}
+
+void Set_SokuhekiMomentSoukatsu(DesignData& d, const SokuhekiSoukatsu& s) {
+    for (const auto& part : s.parts) {
         const int k = part.k;
-        Cal_HaikinMomentSokuheki(d, slots, 4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4, kind);
-        if (part.always && Chk_MomentAri(slots.data(), 6) == 0) continue;
-        writeSokuhekiSummaryBlock(d, report, k, head, kind, page);
+        Set_SideWallEnvelope(d, part.envelope, 4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4, s.kind);
+    }
+}
+
+void Out_SokuhekiMomentSoukatsu(DesignData& d, ReportFile& report, const SokuhekiSoukatsu& s) {
+    int page = 0;
+    for (const auto& part : s.parts) {
+        if (part.needsMoment && !part.hasMoment) continue;
+        writeSokuhekiSummaryBlock(d, report, part.k, s.head, s.kind, page);
     }
 }
 

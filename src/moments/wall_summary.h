@@ -5,9 +5,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "moments/moment_envelope.h"
 
 namespace zuv::moments {
 
@@ -28,6 +30,14 @@ using SokuhekiSlots = std::array<data::MomentHyouRec, 6>;
 void storeSideWallEnvelope(data::DesignData& d, const data::MomentHyouRec* tables, int own,
                            int count, int locHP, int locHN, int locVP, int locVN, int state);
 
+// The same in two steps: the envelopes [p - 1][l - 1][0 MY, 1 MX] of points
+// 1..MomentBunkatsu+1 and lines Ⅰ..Ⅲ’, and their hand-over to the locations.
+using SideWallEnvelope = std::array<std::array<std::array<MomentEnvelope, 2>, 5>, 9>;
+SideWallEnvelope Cal_SideWallEnvelope(const data::DesignData& d, const data::MomentHyouRec* tables,
+                                      int own, int count);
+void Set_SideWallEnvelope(data::DesignData& d, const SideWallEnvelope& e, int locHP, int locHN,
+                          int locVP, int locVN, int state);
+
 // Cal_HaikinMomentSokuheki: design moments of one side-wall part in state
 // `state` (set 0), points 1..MomentBunkatsu+1, lines Ⅰ..Ⅲ’. MY goes to the
 // horizontal bars (locHP inner, locHN outer), MX to the vertical bars (locVP,
@@ -36,10 +46,35 @@ void storeSideWallEnvelope(data::DesignData& d, const data::MomentHyouRec* table
 void Cal_HaikinMomentSokuheki(data::DesignData& d, const SokuhekiSlots& slots, int locHP, int locHN,
                               int locVP, int locVN, int state);
 
-// Out_SokuhekiMomentSoukatsu: the side-wall summary of state kind 1..3: the
-// design moments of all eight wall parts, and for each part that carries
-// moments its heading and summary figure.
-void Out_SokuhekiMomentSoukatsu(data::DesignData& d, data::ReportFile& report, int kind);
+// One side-wall part of the summary: part k (locations 4k + 1 .. 4k + 4),
+// whether one of its candidate tables holds a moment, and its envelopes.
+struct SokuhekiSoukatsuPart {
+    int k = 0;
+    bool needsMoment = false;  // written only when it carries moments
+    bool hasMoment = false;    // Chk_MomentAri of its six candidate tables
+    SideWallEnvelope envelope{};
+};
+
+// The side-wall summary of state kind 1..3: the parts of the layout in the
+// order of the report (the head-direction parts only with head-direction
+// loads and outside the earthquake state).
+struct SokuhekiSoukatsu {
+    int kind = 0;
+    bool head = false;  // walls split into head-side and trunk-side parts
+    std::vector<SokuhekiSoukatsuPart> parts;
+};
+SokuhekiSoukatsu Cal_SokuhekiMomentSoukatsu(const data::DesignData& d, int kind);
+
+// The design moments of every part: HaikinMoment / HaikinMomentJoutai of
+// locations 4k + 1 .. 4k + 4, state `kind`, set 0.
+void Set_SokuhekiMomentSoukatsu(data::DesignData& d, const SokuhekiSoukatsu& s);
+
+// Out_SokuhekiMomentSoukatsu: for each part that is written (one that needs
+// a moment only when it carries one) its heading and summary figure of the
+// stored design moments. The H19 summary (Cal_SokuhekiMomentSoukatsu2007) is
+// written by it too.
+void Out_SokuhekiMomentSoukatsu(data::DesignData& d, data::ReportFile& report,
+                                const SokuhekiSoukatsu& s);
 
 // The heading of side-wall part k (0..7) in the summaries; `head` for the
 // layouts whose walls are split into head-side and trunk-side parts

@@ -125,10 +125,13 @@ long bmpCodePoint(std::string_view s, std::size_t i, std::size_t& n) {
     return -1;
 }
 
-// Appends the code page 932 form of `utf8` to `out`; false (out as it was
-// up to the text) when a character has none or the text is not valid UTF-8
-// in the forms above. No character takes more bytes in code page 932 than in
-// UTF-8, so room for the whole text is made once and filled in place.
+// Appends the code page 932 form of `utf8` to `out`: a text of ASCII alone
+// is appended as it is; for any other text, since no character takes more
+// bytes in code page 932 than in UTF-8, room for the whole text is made once,
+// filled in place and cut to what was written. False when a character has no
+// form here or the text is not valid UTF-8 in the forms above: `out` then
+// keeps what it held before the text, followed by the room of the text
+// partly filled, which the caller cuts off.
 bool appendKnownForms(std::string& out, std::string_view utf8) {
     const std::size_t start = out.size();
     if (const std::size_t end = asciiRunEnd(utf8, 0); end == utf8.size()) {

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/file_type.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8_text.h"
 #include "platform/written_lines.h"
@@ -63,14 +62,6 @@ bool matchPattern(std::string_view name, std::string_view pattern) {
     }
     while (j < p.size() && p[j] == "*") ++j;
     return j == p.size();
-}
-
-fs::file_type fileTypeOf(const fs::path& path) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (!ec || st.type() == fs::file_type::not_found) return st.type();
-    throw RuntimeError(ErrorKind::FileError,
-                       "ファイル " + path.string() + " を調べられません（" + ec.message() + "）");
 }
 
 namespace {

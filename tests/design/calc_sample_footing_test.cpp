@@ -100,8 +100,11 @@ TEST_F(QuayWallSample, SeawardFootingCarriesItsOwnLoadAndItsMoment) {
     // M = (2 × 306.16 + 291.50) × 1.5² / 6 = 338.9325 → 338.93 kN·m/m.
     const data::TeibanKajuuRec none = d->TeibanKajuuHina;
     data::ReportFile report(dir.path(), "K3.pdt", "断面力", clock);
-    moments::Out_FootingMoment(*d, report, none, none, d->TeibanEizokuKajuu, none,
-                               data::JoutaiKbn::Syuukyoku);
+    const moments::FootingMomentResult footing = moments::Cal_FootingMoment(
+        *d, {.downA = none, .downB = none, .upA = d->TeibanEizokuKajuu, .upB = none},
+        data::JoutaiKbn::Syuukyoku);
+    moments::Set_FootingMoment(*d, footing);
+    moments::Out_FootingMoment(*d, report, footing);
     const auto& m = d->HaikinMoment(2, 1, 0, data::JoutaiKbn::Syuukyoku, 0);
     ASSERT_TRUE(m.has_value());
     EXPECT_NEAR(*m, 338.93, 1e-9);

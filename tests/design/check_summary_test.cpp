@@ -57,8 +57,24 @@ TEST_F(CheckSummaryTest, ACaissonWhoseChecksPassSaysSoWithItsLargestRatio) {
     expectSameAsTheButtons(s);
     // Location 51 is the only one with a moment: its bending governs, 0.89.
     const MemberCheck& slab = member(s, 51, 0);
-    EXPECT_EQ(slab.governing.kind, HanteiCheck::Bending);
-    EXPECT_DOUBLE_EQ(slab.governing.ratio(), 0.89);
+    EXPECT_EQ(slab.governing->kind, HanteiCheck::Bending);
+    EXPECT_DOUBLE_EQ(slab.governing->ratio(), 0.89);
+    const auto lines = checkSummaryLines(*d, s);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "Every check is satisfied: the largest ratio is 曲げ耐力 γi・Md/Mud 0.89 at " +
+                  d->HaikinName(51) + ".");
+}
+
+// A check point without a cell to judge (a footing of a kind the judgement
+// does not know has no side) has no ratio: the largest ratio of a passing
+// caisson is still that of location 51, 1.1·100/123.68 = 0.89.
+TEST_F(CheckSummaryTest, TheLargestRatioNamesACheckPointWithARatio) {
+    d->FootingData(0).Kbn = 4;
+    ASSERT_TRUE(hanteiCells(*d, data::HaikinIchi::Footing).lines.empty());
+    const CheckSummary s = summariseChecks(*d, prompt);
+    EXPECT_TRUE(s.satisfied());
+    EXPECT_FALSE(member(s, data::HaikinIchi::Footing, 0).governing.has_value());
     const auto lines = checkSummaryLines(*d, s);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0],
@@ -78,8 +94,8 @@ TEST_F(CheckSummaryTest, EachFailingCellIsListedAndTheLargestRatioGovernsItsChec
     expectSameAsTheButtons(s);
     const MemberCheck& slab = member(s, 51, 0);
     EXPECT_FALSE(slab.satisfied);
-    EXPECT_EQ(slab.governing.kind, HanteiCheck::CrackWidth);
-    EXPECT_NEAR(slab.governing.ratio(), 1.25, 1e-12);
+    EXPECT_EQ(slab.governing->kind, HanteiCheck::CrackWidth);
+    EXPECT_NEAR(slab.governing->ratio(), 1.25, 1e-12);
     ASSERT_EQ(s.failures.size(), 2u);
     EXPECT_EQ(s.failures[0].p, 2);
     EXPECT_EQ(s.failures[0].l, 1);

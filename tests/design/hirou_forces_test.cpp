@@ -177,9 +177,9 @@ TEST_F(HirouMomentTest, SideWallCrestAdoptsTheLargerOfBothPlates) {
     Cal_HirouMoment(*d, nullptr, 11, HirouReport::Silent, HoukouKbn::Hyoujun);
     const auto crest = d->HirouOuryoku2;
 
-    moments::Out_BanMoment(*d, nullptr, -1, 6.0, 4.0, 10.0, 40.0, "");
+    moments::Out_BanMoment(*d, nullptr, moments::BanKbn::Sanpen, 6.0, 4.0, 10.0, 40.0, "");
     const data::MomentHyouRec three = d->BanMomentWork(0);
-    moments::Out_BanMoment(*d, nullptr, -4, 6.0, 4.0, 10.0, 40.0, "");
+    moments::Out_BanMoment(*d, nullptr, moments::BanKbn::Shihen, 6.0, 4.0, 10.0, 40.0, "");
     const data::MomentHyouRec four = d->BanMomentWork(0);
     int nonzero = 0;
     for (int dir = 1; dir <= 2; ++dir)

@@ -433,23 +433,51 @@ TEST(JuuryokuImport, UnreadableCompanionIsIgnored) {
 
 // Counts beyond the model's arrays and damaged files: a message naming the
 // file and the line, and the data in use unchanged.
+// A file's lines with line i replaced by s.
+std::vector<std::string> withLine(std::vector<std::string> l, std::size_t i, std::string s) {
+    l[i] = std::move(s);
+    return l;
+}
+
+// A damaged file and what its message must contain.
+struct BadFile {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string expect;
+};
+
+// A code whose integer part does not fit the 16-bit Integer of the program
+// that wrote the file is the overflow, as a 16-bit item of any file read, at
+// the file and the line that hold it.
+TEST(JuuryokuImport, CodesBeyondAnIntegerAreTheOverflow) {
+    TempDir t;
+    const auto bw = breakwaterFatigue("", 1, 0);
+    // The crest code k3 of the first case row (line 17) just beyond each end
+    // of an Integer, and far beyond.
+    for (const std::string code : {"32768", "-32769", "1E300"}) {
+        writeCp932Lines(t / "big.ksn", withLine(bw, 16, "0,0," + code + ",1.8,0,6.5,7"));
+        auto d = caisson(1, 1);
+        ScriptedPrompt prompt;
+        try {
+            import(*d, t / "big.ksn", 0, prompt);
+            ADD_FAILURE() << code << ": no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow) << code;
+            const std::string m = e.what();
+            EXPECT_NE(m.find("big.ksn"), std::string::npos) << code << ": " << m;
+            EXPECT_NE(m.find("17 行目"), std::string::npos) << code << ": " << m;
+        }
+    }
+}
+
 TEST(JuuryokuImport, BadFilesChangeNothing) {
     TempDir t;
     QuayFile nineRooms;
     nineRooms.perp = std::vector<double>(9, 4.0);
     QuayFile noRoom;
     noRoom.par.clear();
-    auto withLine = [](std::vector<std::string> l, std::size_t i, std::string s) {
-        l[i] = std::move(s);
-        return l;
-    };
     auto bw = breakwaterFatigue("", 1, 0);
-    struct Case {
-        const char* what;
-        std::vector<std::string> lines;
-        std::string expect;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<BadFile> cases = {
         {"nine rooms across", nineRooms.lines(), "10 行目"},
         {"no room along", noRoom.lines(), "11 行目"},
         {"eleven wave-pressure points", withLine(bw, 18, "11"), "19 行目"},

@@ -357,6 +357,29 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
     }
 }
 
+// A number beyond the largest Double (about 1.8e308) is the overflow, as in
+// every other file the system reads, at the file and the line that hold it.
+TEST(KajuuFile, NumberTooLargeForADoubleIsTheOverflowAtItsLine) {
+    TempDir t;
+    auto src = caisson(2, 1, 1.0, 0);
+    fillLoads(*src, {0, 1, 2});
+    Write_KajuuFile(*src, t / "good.csv");
+    std::vector<std::string> lines = readTextLines(t / "good.csv");
+    lines[6] = "\"法直(堤頭)\",\"内\",1e400,1,1,1,1,1,1,1,1,1,\"\",\"\",\"//\"";
+    writeCp932Lines(t / "big.csv", lines);
+    auto d = caisson(2, 1, 1.0, 0);
+    ScriptedPrompt prompt;
+    try {
+        Read_KajuuFile(*d, t / "big.csv", KajuuFileYomi::Yomikomi, prompt);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+        const std::string m = e.what();
+        EXPECT_NE(m.find("big.csv"), std::string::npos) << m;
+        EXPECT_NE(m.find("7 行目"), std::string::npos) << m;
+    }
+}
+
 TEST(KajuuFile, FileOfOtherRoomsIsRefused) {
     // A file written for two rooms read with data of three rooms.
     TempDir t;

@@ -55,13 +55,52 @@ TEST(CornerFactors, StiffnessFormAndSpanForm) {
     EXPECT_THROW(cornerFactors(*d, 0.4, 0, 0.5, 3.88), RuntimeError);
 }
 
+// The explanation's derivation, corner by corner, on the sample quay wall
+// (front 0.5, rear 0.4, side 0.4 m): the front corner by the stiffnesses,
+// e1 = 0.0161/(0.0161 + 0.0322) -> 0.333 (worked in the test above); the rear
+// corner, side and rear wall of one thickness, by the spans with the side
+// wall's rear span 3.925: e1 = 3.88/(3.88 + 3.925) = 0.49712 -> 0.497. With
+// the front span 3.975 it would be 3.88/7.855 = 0.49395 -> 0.494.
+TEST(ComputeFutsuriaiBunpai, EachCornerFromItsOwnWallAndSpan) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    quayWall(*d);
+    const FutsuriaiBunpai b = Cal_FutsuriaiBunpai(*d);
+    EXPECT_FALSE(b.oneThickness);
+    EXPECT_DOUBLE_EQ(b.lf, 3.88);
+    EXPECT_DOUBLE_EQ(b.ls[0], 3.975);
+    EXPECT_DOUBLE_EQ(b.ls[1], 3.925);
+    EXPECT_DOUBLE_EQ(b.tf[0], 0.5);
+    EXPECT_DOUBLE_EQ(b.tf[1], 0.4);
+    EXPECT_TRUE(b.corner[0].stiffnessForm);
+    EXPECT_DOUBLE_EQ(b.corner[0].ks, 0.0161);
+    EXPECT_DOUBLE_EQ(b.corner[0].kf, 0.0322);
+    EXPECT_DOUBLE_EQ(b.corner[0].e1, 0.333);
+    EXPECT_DOUBLE_EQ(b.corner[0].e2, 0.667);
+    EXPECT_FALSE(b.corner[1].stiffnessForm);
+    EXPECT_DOUBLE_EQ(b.corner[1].e1, 0.497);
+    EXPECT_DOUBLE_EQ(b.corner[1].e2, 0.503);
+    // Nothing is stored by the derivation itself; the store step does it.
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(1), 0.0);
+    Set_FutsuriaiBunpai(*d, b);
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(0), 0.333);
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(0), 0.667);
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(1), 0.497);
+    EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(1), 0.503);
+    // A side wall without span is no derivation.
+    d->Sunpou(SunpouIchi::SpanKouChokkaku) = 0;
+    EXPECT_THROW(Cal_FutsuriaiBunpai(*d), RuntimeError);
+}
+
 TEST(OutFutsuriaiSetsumei, DerivesBothCornersAndStoresTheFactors) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     quayWall(*d);
     d->FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
     ReportCapture probe(dir.path());
-    Out_FutsuriaiSetsumei(*d, probe.report());
+    const FutsuriaiBunpai b = Cal_FutsuriaiBunpai(*d);
+    Set_FutsuriaiBunpai(*d, b);
+    Out_FutsuriaiSetsumei(*d, probe.report(), b);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(0), 0.333);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(0), 0.667);
     EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(1), 0.497);
@@ -102,8 +141,12 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
     d->Sunpou(SunpouIchi::SpanHashiHeiko) = 3.985;
     d->Sunpou(SunpouIchi::SpanZenChokkaku) = 4.45;
     d->Sunpou(SunpouIchi::SpanKouChokkaku) = 99;
+    const FutsuriaiBunpai b = Cal_FutsuriaiBunpai(*d);
+    EXPECT_TRUE(b.oneThickness);
+    EXPECT_DOUBLE_EQ(b.corner[1].e1, 0.472);
     ReportCapture probe(dir.path());
-    Out_FutsuriaiSetsumei(*d, probe.report());
+    Set_FutsuriaiBunpai(*d, b);
+    Out_FutsuriaiSetsumei(*d, probe.report(), b);
     for (int i = 0; i <= 1; ++i) {
         EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiA(i), 0.472);
         EXPECT_DOUBLE_EQ(d->FutsuriaiBunpaiB(i), 0.528);
@@ -111,6 +154,27 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
     const auto l = probe.lines();
     EXPECT_EQ(test::countLines(l, "$0  M補正1.pfm"), 1);
     EXPECT_EQ(test::countLines(l, "$0  M補正2.pfm"), 0);
+}
+
+// Corrects corner `kado` of tables a and b as the member-force report does.
+void correct(const data::DesignData& d, data::ReportFile& report, data::MomentHyouRec& a,
+             data::MomentHyouRec& b, std::string_view nameB, std::string_view title, int kado) {
+    const FutsuriaiHyou h = Cal_FutsuriaiHyou(d, a, b, kado);
+    Set_FutsuriaiHyou(h, a, b);
+    Out_FutsuriaiHyou(d, report, h, "側壁", nameB, title);
+}
+
+// Corner `kado` with e1 = 0.333, e2 = 0.667, and at point 7 A(Ⅰ) = 8,
+// A(Ⅲ) = -20, B(Ⅲ) = -10, B(Ⅰ) = 5 under the normal correction.
+void unbalancedCorner(data::DesignData& d, int kado, data::MomentHyouRec& a,
+                      data::MomentHyouRec& b) {
+    d.FutsuriaiBunpaiA(kado - 1) = 0.333;
+    d.FutsuriaiBunpaiB(kado - 1) = 0.667;
+    d.FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
+    a.Ten(7, 1).MY = 8;
+    a.Ten(7, 3).MY = -20;
+    b.Ten(7, 1).MY = 5;
+    b.Ten(7, 3).MY = -10;
 }
 
 struct CornerCase {
@@ -160,7 +224,7 @@ TEST(OutFutsuriaiHyou, BalancesTheCornerMoment) {
         a.Ten(7, 1).MX = 1.5;  // MX and labels are not touched
         b.Ten(7, 3).Mei(2) = "label";
         ReportCapture probe(dir.path());
-        Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "　浮遊時", 1);
+        correct(*d, probe.report(), a, b, "前壁", "　浮遊時", 1);
         SCOPED_TRACE(std::to_string(c.aIII) + " / " + std::to_string(c.bIII));
         EXPECT_DOUBLE_EQ(a.Ten(7, 4).MY, c.aI2);
         EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, c.aIII2);
@@ -175,19 +239,51 @@ TEST(OutFutsuriaiHyou, BalancesTheCornerMoment) {
     }
 }
 
+// The rows themselves, from the result: e1 = 0.333, e2 = 0.667 (h1 = 0.1665,
+// h2 = 0.3335), at point 7 A(Ⅰ) = 8, A(Ⅲ) = -20, B(Ⅲ) = -10, B(Ⅰ) = 5 (the
+// first case above): ΔM = 10, d1 = 3.33, d2 = 6.67, c1 = 1.665 -> 1.67, c2 =
+// 3.335 -> 3.34; A(Ⅲ) < B(Ⅲ): s = -1. Corrected: A(Ⅰ’) = 8 + 1.67 = 9.67,
+// A(Ⅲ’) = -20 + 3.33 = -16.67, B(Ⅲ’) = -10 - 6.67 = -16.67, B(Ⅰ’) = 5 - 3.34
+// = 1.66, adopted 5 (a span moment keeps its magnitude). Point 6 carries
+// nothing: every value 0.
+TEST(ComputeFutsuriaiHyou, CorrectionAndAdoptionOfEachPoint) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    data::MomentHyouRec a{}, b{};
+    unbalancedCorner(*d, 1, a, b);
+    const FutsuriaiHyou h = Cal_FutsuriaiHyou(*d, a, b, 1);
+    EXPECT_DOUBLE_EQ(h.e1, 0.333);
+    ASSERT_EQ(h.rows.size(), 7u);  // points 7 down to 1
+    const FutsuriaiTen& t = h.rows[0];
+    EXPECT_EQ(t.p, 7);
+    EXPECT_DOUBLE_EQ(t.dM, 10);
+    EXPECT_DOUBLE_EQ(t.d1, 3.33);
+    EXPECT_DOUBLE_EQ(t.d2, 6.67);
+    EXPECT_DOUBLE_EQ(t.c1, 1.67);
+    EXPECT_DOUBLE_EQ(t.c2, 3.34);
+    EXPECT_DOUBLE_EQ(t.s, -1);
+    EXPECT_DOUBLE_EQ(t.corrected.aI, 9.67);
+    EXPECT_DOUBLE_EQ(t.corrected.aIII, -16.67);
+    EXPECT_DOUBLE_EQ(t.corrected.bIII, -16.67);
+    EXPECT_DOUBLE_EQ(t.corrected.bI, 1.66);
+    EXPECT_DOUBLE_EQ(t.adopted.bI, 5);
+    EXPECT_DOUBLE_EQ(t.adopted.aI, 9.67);
+    EXPECT_EQ(h.rows[1].p, 6);
+    EXPECT_DOUBLE_EQ(h.rows[1].adopted.aIII, 0);
+    EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, 0);  // the tables are set by the store step
+    Set_FutsuriaiHyou(h, a, b);
+    EXPECT_DOUBLE_EQ(a.Ten(7, 4).MY, 9.67);
+    EXPECT_DOUBLE_EQ(b.Ten(7, 4).MY, 5);
+    EXPECT_DOUBLE_EQ(b.Ten(7, 5).MY, -16.67);
+}
+
 TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
-    d->FutsuriaiBunpaiA(1) = 0.333;
-    d->FutsuriaiBunpaiB(1) = 0.667;
-    d->FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
     data::MomentHyouRec a{}, b{};
-    a.Ten(7, 1).MY = 8;
-    a.Ten(7, 3).MY = -20;
-    b.Ten(7, 1).MY = 5;
-    b.Ten(7, 3).MY = -10;
+    unbalancedCorner(*d, 2, a, b);
     ReportCapture probe(dir.path());
-    Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "後壁", "  完成後", 2);
+    correct(*d, probe.report(), a, b, "後壁", "  完成後", 2);
     const auto l = probe.lines();
     EXPECT_EQ(l[0], "$1  3行.pfm");
     EXPECT_EQ(l[1], "01    完成後");
@@ -209,7 +305,7 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     EXPECT_EQ(l[r2 + 3], "02    -16.67");
     EXPECT_EQ(l[r2 + 4], "04    -16.67");
     EXPECT_EQ(l[r2 + 5], "03      5.00");  // restored span moment
-    EXPECT_THROW(Out_FutsuriaiHyou(*d, probe.report(), a, b, "", "", "", 3), RuntimeError);
+    EXPECT_THROW(Cal_FutsuriaiHyou(*d, a, b, 3), RuntimeError);
 }
 
 // The factors come from the explanation of the same report; without it they
@@ -224,13 +320,13 @@ TEST(OutFutsuriaiHyou, FactorsNotYetDerivedAreAnError) {
     b.Ten(7, 3).MY = -10;
     ReportCapture probe(dir.path());
     try {
-        Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "x", 1);
+        correct(*d, probe.report(), a, b, "前壁", "x", 1);
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::InvalidArgument); }
     EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, 0);  // nothing written into the tables
     d->FutsuriaiBunpaiA(0) = 0.5;
     d->FutsuriaiBunpaiB(0) = 0.5;
-    EXPECT_NO_THROW(Out_FutsuriaiHyou(*d, probe.report(), a, b, "側壁", "前壁", "x", 1));
+    EXPECT_NO_THROW(correct(*d, probe.report(), a, b, "前壁", "x", 1));
     EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, -15);  // balanced at (−20 − 10)/2
 }
 

@@ -51,10 +51,15 @@ class FootingMoments : public ::testing::Test {
         r.Ten(3).Chi(1) = tip;
         r.Ten(3).Chi(0) = root;
     }
-    std::vector<std::string> run(int K = 1) {
-        return reportLines(dir.path(), [&](data::ReportFile& rep) {
-            Out_FootingMoment(*d, rep, downA, downB, upA, upB, K);
-        });
+    FootingMomentResult compute(int K = JoutaiKbn::Syuukyoku) const {
+        return Cal_FootingMoment(*d, {.downA = downA, .downB = downB, .upA = upA, .upB = upB}, K);
+    }
+    // Computes, stores and writes state K, as the member-force report does.
+    std::vector<std::string> run(int K = JoutaiKbn::Syuukyoku) {
+        const FootingMomentResult m = compute(K);
+        Set_FootingMoment(*d, m);
+        return reportLines(dir.path(),
+                           [&](data::ReportFile& rep) { Out_FootingMoment(*d, rep, m); });
     }
     TempDir dir;
     std::unique_ptr<data::DesignData> d;
@@ -85,6 +90,57 @@ TEST(FootingFormulas, ReducedLoadFactorNeverExceedsOne) {
     EXPECT_DOUBLE_EQ(FootingShearReduction(3.0, 0.6), 1.0);  // beyond 3d: the whole load
     EXPECT_DOUBLE_EQ(FootingShearReduction(0.0, 0.6), 0.0);  // at the support
     EXPECT_THROW(FootingShearReduction(1.0, 0.0), zuv::RuntimeError);
+}
+
+// The numbers themselves, read from the result without a report: the
+// check section h/2 from the wall face, two governing states on the upper
+// face of the seaward footing, the lower face of the landward footing loaded
+// alone. w = 1.5, h = 1.0: v = 1.5 - 0.5 = 1.0.
+//   Seaward upper, part 1: tip 10, root 20: M = (20 + 20)·2.25/6 = 15.00,
+//     S = 30·1.5/2 = 22.50, p_s = 10 + 10·1.0/1.5 = 16.667 -> 16.67,
+//     Vd = (10 + 16.67)·1.0/2 = 13.335 -> 13.34 (half up).
+//   Seaward upper, part 2: uniform 14: M = 14·2.25/2 = 15.75, S = 21.00,
+//     p_s = 14, Vd = 28·1.0/2 = 14.00.
+//   Adopted: M 15.75 (part 2), S 22.50 (part 1), Vd 14.00 (part 2).
+//   Landward lower: tip 8, root 2: M = (16 + 2)·2.25/6 = 6.75, S = 10·1.5/2
+//     = 7.50, p_s = 8 - 6·1.0/1.5 = 4.00, Vd = (8 + 4)·1.0/2 = 6.00.
+TEST_F(FootingMoments, ComputeGivesEachPartAndTheAdoptedValues) {
+    d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
+    seaward(downA, 10, 20);
+    seaward(downB, 14, 14);
+    landward(upA, -8, -2);
+    const FootingMomentResult m = compute(JoutaiKbn::Siyou);
+    EXPECT_EQ(m.K, JoutaiKbn::Siyou);
+    const FootingSide& sea = m.side[0];
+    ASSERT_TRUE(sea.present);
+    EXPECT_DOUBLE_EQ(sea.v, 1.0);
+    const FootingFace& up = sea.face[0];
+    ASSERT_TRUE(up.two);
+    EXPECT_DOUBLE_EQ(up.part[0].M, 15.0);
+    EXPECT_DOUBLE_EQ(up.part[0].S, 22.5);
+    EXPECT_DOUBLE_EQ(up.part[0].pS, 16.67);
+    EXPECT_DOUBLE_EQ(up.part[0].Vd, 13.34);
+    EXPECT_DOUBLE_EQ(up.part[1].M, 15.75);
+    EXPECT_DOUBLE_EQ(up.part[1].Vd, 14.0);
+    EXPECT_DOUBLE_EQ(up.M, 15.75);
+    EXPECT_DOUBLE_EQ(up.S, 22.5);
+    EXPECT_DOUBLE_EQ(up.Vd, 14.0);
+    const FootingFace& low = m.side[1].face[1];
+    EXPECT_FALSE(low.two);
+    EXPECT_DOUBLE_EQ(low.part[0].pTip, 8.0);
+    EXPECT_DOUBLE_EQ(low.part[0].pRoot, 2.0);
+    EXPECT_DOUBLE_EQ(low.M, 6.75);
+    EXPECT_DOUBLE_EQ(low.S, 7.5);
+    EXPECT_DOUBLE_EQ(low.part[0].pS, 4.0);
+    EXPECT_DOUBLE_EQ(low.Vd, 6.0);
+    // The computation leaves the model alone; the store step fills state 2.
+    EXPECT_FALSE(d->HaikinMoment(1, 1, 0, JoutaiKbn::Siyou, 0).has_value());
+    Set_FootingMoment(*d, m);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, JoutaiKbn::Siyou, 0), 15.75);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, JoutaiKbn::Siyou).Vd, 14.0);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(2, 2, 0, JoutaiKbn::Siyou, 0), 6.75);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(2, 2, JoutaiKbn::Siyou).S, 7.5);
+    EXPECT_FALSE(d->HaikinMoment(1, 1, 0, JoutaiKbn::Syuukyoku, 0).has_value());
 }
 
 TEST_F(FootingMoments, MomentAndShearOfBothFootingsAndFaces) {

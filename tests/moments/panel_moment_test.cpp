@@ -119,7 +119,7 @@ TEST(GetLambdaKeisu, AMissingCaseKeepsTheIndexAndAnUnknownTypeAssignsNothing) {
 const data::MomentHyouRec& calculate(data::DesignData& d, int banKbn, int khyo, double lambda,
                                      int kind, double factor) {
     const auto [l1, l2, i1, i2] = Get_LambdaKeisu(d, lambda, khyo, kind);
-    Cal_BanKeisu(d, banKbn, lambda, l1, l2, i1, i2, factor, khyo);
+    d.BanMomentWork(0) = Cal_BanKeisu(d, banKbn, lambda, l1, l2, i1, i2, factor, khyo);
     return d.BanMomentWork(0);
 }
 
@@ -252,7 +252,8 @@ TEST(CalMomentGoukei, AddsThePartsAndPrintsTheSum) {
     part.Ten(1, 3).MY = 1.25;  // -3.25
     sum.Ten(7, 1).KeisuuX = 0.5;
     test::ReportCapture probe(dir.path());
-    Cal_MomentGoukei(*d, &probe.report(), 1, sum, part, 3);
+    Cal_MomentGoukei(*d, 1, sum, part);
+    Out_MomentGoukei(*d, probe.report(), 1, sum, 3);
     EXPECT_DOUBLE_EQ(sum.Ten(7, 1).MX, 3.23);
     EXPECT_DOUBLE_EQ(sum.Ten(1, 3).MY, -3.25);
     EXPECT_DOUBLE_EQ(sum.Ten(7, 1).KeisuuX, 0.5);  // coefficients stay

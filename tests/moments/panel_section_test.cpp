@@ -36,7 +36,8 @@ TEST(OutBanMoment, UniformLoadOnAFourEdgeRoomPanel) {
     auto d = makeMomentData(dir.path());
     d->ZuNo = 4;
     ReportCapture probe(dir.path());
-    Out_BanMoment(*d, &probe.report(), 2, 6, 4, 20, 20, "上:上向き");
+    const BanMoment m =
+        Out_BanMoment(*d, &probe.report(), BanKbn::Shihen4, 6, 4, 20, 20, "上:上向き");
     const auto& w = d->BanMomentWork(0);
     // MX Ⅰ: -0.0570·320 = -18.24; 0.0140·320 = 4.48; 0.0169·320 = 5.408 -> 5.41.
     const double mx[] = {-18.24, 4.48, 5.41, 4.48, -18.24};
@@ -48,9 +49,11 @@ TEST(OutBanMoment, UniformLoadOnAFourEdgeRoomPanel) {
         EXPECT_EQ(w.Ten(p, 1).Mei(1), "上:上向き");
         EXPECT_EQ(w.Ten(p, 5).Mei(2), "上:上向き");
     }
-    // The uniform part is the whole table (its copy is taken before labelling).
-    EXPECT_DOUBLE_EQ(d->BanMomentWork(1).Ten(3, 1).MX, 5.41);
-    EXPECT_DOUBLE_EQ(d->BanMomentWork(1).Ten(3, 3).MY, -24.22);
+    // The uniform part is the whole table (the part's table has no labels).
+    EXPECT_EQ(m.bunkai, BunkaiUniform);
+    EXPECT_DOUBLE_EQ(m.uniform.table.Ten(3, 1).MX, 5.41);
+    EXPECT_DOUBLE_EQ(m.uniform.table.Ten(3, 3).MY, -24.22);
+    EXPECT_EQ(m.uniform.table.Ten(3, 3).Mei(2), "");
     EXPECT_EQ(d->ZuNo, 5);
 
     const auto l = probe.lines();
@@ -114,8 +117,9 @@ TEST(OutBanMoment, TrapezoidOnAThreeEdgePlateAddsBothParts) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     ReportCapture probe(dir.path());
-    Out_BanMoment(*d, &probe.report(), 1, 3, 3, 10, 30, "内:完成後－内から");
-    const auto& uni = d->BanMomentWork(1);
+    const BanMoment m =
+        Out_BanMoment(*d, &probe.report(), BanKbn::Sanpen, 3, 3, 10, 30, "内:完成後－内から");
+    const auto& uni = m.uniform.table;
     const auto& sum = d->BanMomentWork(0);
     // MX Ⅰ-1: -0.0565·90 = -5.085 -> -5.09; -0.0350·180 = -6.30; sum -11.39.
     EXPECT_DOUBLE_EQ(uni.Ten(1, 1).MX, -5.09);
@@ -159,12 +163,58 @@ TEST(OutBanMoment, TrapezoidOnAThreeEdgePlateAddsBothParts) {
     EXPECT_NE(std::find(f.begin(), f.end(), "L 2800 700 3000 100 0 1"), f.end());
 }
 
+// The computation by itself, on the wall of the test above (3 m × 3 m, 10
+// kN/m2 at the edge of P1, 30 at that of P2, rows of Khyo.new quoted there):
+// λ = 3/3 = 1.00, L = LX = 3 (LY is not shorter); uniform part 10 with
+// w·L² = 10·9 = 90, triangle 30 - 10 = 20 with w·L² = 180.
+//   MX Ⅰ-1: -0.0565·90 = -5.085 -> -5.09 and -0.0350·180 = -6.30; sum -11.39.
+//   MY Ⅲ-7: -0.0911·90 = -8.199 -> -8.20 and -0.0203·180 = -3.654 -> -3.65;
+//   sum -11.85.
+// On a four-edge plate the triangle vanishes at the edge of P2 instead: the
+// same loads split into the uniform 30 and the triangle 10 - 30 = -20.
+TEST(ComputeBanMoment, SplitsTheLoadAndAddsThePartsWithoutTouchingTheModel) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    d->BanMomentWork(0).Ten(1, 1).MX = 99;  // left alone by the computation
+    const BanMoment m = Cal_BanMoment(*d, BanKbn::Sanpen, 3, 3, 10, 30, "内:内から");
+    EXPECT_EQ(m.bunkai, BunkaiBoth);
+    EXPECT_DOUBLE_EQ(m.uni, 10);
+    EXPECT_DOUBLE_EQ(m.tri, 20);
+    EXPECT_DOUBLE_EQ(m.lambda, 1.0);
+    EXPECT_DOUBLE_EQ(m.lambda1, 1.0);
+    EXPECT_DOUBLE_EQ(m.lambda2, 1.0);
+    EXPECT_DOUBLE_EQ(m.span, 3);
+    EXPECT_FALSE(m.spanIsLY);
+    EXPECT_EQ(m.div, d->MomentBunkatsu);
+    EXPECT_DOUBLE_EQ(m.uniform.factor, 90);
+    EXPECT_DOUBLE_EQ(m.triangle.factor, 180);
+    EXPECT_DOUBLE_EQ(m.uniform.table.Ten(1, 1).MX, -5.09);
+    EXPECT_DOUBLE_EQ(m.triangle.table.Ten(1, 1).MX, -6.30);
+    EXPECT_DOUBLE_EQ(m.total.Ten(1, 1).MX, -11.39);
+    EXPECT_DOUBLE_EQ(m.uniform.table.Ten(7, 3).MY, -8.20);
+    EXPECT_DOUBLE_EQ(m.triangle.table.Ten(7, 3).MY, -3.65);
+    EXPECT_DOUBLE_EQ(m.total.Ten(7, 3).MY, -11.85);
+    EXPECT_EQ(m.total.Ten(7, 3).Mei(2), "内:内から");
+    EXPECT_EQ(m.total.Ten(1, 5).Mei(1), "内:内から");
+    EXPECT_DOUBLE_EQ(d->BanMomentWork(0).Ten(1, 1).MX, 99);
+    EXPECT_EQ(d->ZuNo, 0);
+    Set_BanMoment(*d, m);
+    EXPECT_EQ(d->BanMomentWork(0), m.total);
+
+    const BanMoment r = Cal_BanMoment(*d, BanKbn::Shihen4, 3, 3, 10, 30, "x");
+    EXPECT_EQ(r.bunkai, BunkaiBoth);
+    EXPECT_DOUBLE_EQ(r.uni, 30);
+    EXPECT_DOUBLE_EQ(r.tri, -20);
+    EXPECT_EQ(r.div, 4);
+    EXPECT_EQ(r.khyoKbn, KhyoKbn::Shihen4);
+}
+
 TEST(OutBanMoment, NoLoadWritesNothing) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     d->BanMomentWork(0).Ten(1, 1).MX = 9;
     ReportCapture probe(dir.path());
-    Out_BanMoment(*d, &probe.report(), 1, 3, 3, 0.0005, -0.0009, "x");
+    Out_BanMoment(*d, &probe.report(), BanKbn::Sanpen, 3, 3, 0.0005, -0.0009, "x");
     EXPECT_EQ(d->BanMomentWork(0), data::MomentHyouRec{});
     EXPECT_EQ(d->ZuNo, 0);
     EXPECT_TRUE(probe.lines().empty());
@@ -175,7 +225,7 @@ TEST(OutBanMoment, AShortTotalLoadArrowIsALine) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     ReportCapture probe(dir.path());
-    Out_BanMoment(*d, &probe.report(), 1, 3, 3, 0.02, 30, "x");
+    Out_BanMoment(*d, &probe.report(), BanKbn::Sanpen, 3, 3, 0.02, 30, "x");
     const auto f = figureLines(dir / "KM0.pzk");
     // s = 10: a = 0.2 (below 10) -> L from (2299.8, 100) to (2300, 100).
     EXPECT_NE(std::find(f.begin(), f.end(), "L 2300 100 2300 100 0 1"), f.end());
@@ -188,7 +238,7 @@ TEST(OutBanMoment, OppositeSignsAndInterpolation) {
     d->LambdaKeisuu = 0;
     ReportCapture probe(dir.path());
     // λ = 0.9/2 = 0.45: interpolated between 0.40 and 0.50.
-    Out_BanMoment(*d, &probe.report(), 1, 0.9, 2, -5, 10, "x");
+    Out_BanMoment(*d, &probe.report(), BanKbn::Sanpen, 0.9, 2, -5, 10, "x");
     const auto l = probe.lines();
     EXPECT_EQ(l[0], "$0  M帳票3.pfm        KM0.pzk");
     EXPECT_EQ(l[6], "05   0.45");
@@ -209,7 +259,7 @@ TEST(OutBanMoment, AMissingCoefficientCaseIsAnError) {
         if (d->KhyoTable(i).No == 1 && d->KhyoTable(i).Kind == 2) d->KhyoTable(i) = data::KhyoRec{};
     ReportCapture probe(dir.path());
     try {
-        Out_BanMoment(*d, nullptr, -1, 3, 3, 10, 30, "x");
+        Out_BanMoment(*d, nullptr, BanKbn::Sanpen, 3, 3, 10, 30, "x");
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::BadData);
@@ -228,7 +278,7 @@ TEST(OutBanMoment, AZeroSpanIsAnErrorNamingTheSpans) {
     for (const auto& c : cases) {
         ReportCapture probe(dir.path());
         try {
-            Out_BanMoment(*d, &probe.report(), 1, c.lx, c.ly, 10, 30, "x");
+            Out_BanMoment(*d, &probe.report(), BanKbn::Sanpen, c.lx, c.ly, 10, 30, "x");
             ADD_FAILURE() << "no error for LX " << c.lx << ", LY " << c.ly;
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.kind(), ErrorKind::DivisionByZero);
@@ -237,7 +287,7 @@ TEST(OutBanMoment, AZeroSpanIsAnErrorNamingTheSpans) {
         EXPECT_EQ(d->ZuNo, 0);  // no figure was begun
     }
     // Without any load the spans are never used: nothing to compute, no error.
-    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -1, 3, 0, 0, 0, "x"));
+    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, BanKbn::Sanpen, 3, 0, 0, 0, "x"));
 }
 
 // Which edge carries the triangle. A clamped edge under the heavier load
@@ -254,15 +304,15 @@ TEST(OutBanMoment, TheHeavierEdgeCarriesTheLargerMoment) {
     {
         // Four edges fixed, 3 m × 3 m: the loaded edge of P1 is point N, that
         // of P2 point 1 (both clamped). MX of line Ⅰ at the two edges.
-        for (int ban : {2, 4}) {
-            SCOPED_TRACE("plate kind " + std::to_string(ban));
-            const int n = ban == 2 ? 5 : d->MomentBunkatsu + 1;
-            Out_BanMoment(*d, nullptr, -ban, 3, 3, q, 0, "x");  // heavy at P1 (point N)
+        for (BanKbn ban : {BanKbn::Shihen4, BanKbn::Shihen}) {
+            SCOPED_TRACE("plate kind " + std::to_string(banNo(ban)));
+            const int n = ban == BanKbn::Shihen4 ? 5 : d->MomentBunkatsu + 1;
+            Out_BanMoment(*d, nullptr, ban, 3, 3, q, 0, "x");  // heavy at P1 (point N)
             const double atN = d->BanMomentWork(0).Ten(n, 1).MX;
             const double at1 = d->BanMomentWork(0).Ten(1, 1).MX;
             EXPECT_LT(atN, 0);
             EXPECT_GT(std::abs(atN), std::abs(at1) + 1.0);
-            Out_BanMoment(*d, nullptr, -ban, 3, 3, 0, q, "x");  // heavy at P2 (point 1)
+            Out_BanMoment(*d, nullptr, ban, 3, 3, 0, q, "x");  // heavy at P2 (point 1)
             const double mirrorN = d->BanMomentWork(0).Ten(n, 1).MX;
             const double mirror1 = d->BanMomentWork(0).Ten(1, 1).MX;
             // The square plate is symmetric: the mirrored load mirrors the
@@ -278,10 +328,10 @@ TEST(OutBanMoment, TheHeavierEdgeCarriesTheLargerMoment) {
         // upside down: the foot moment (MX Ⅰ-1) is larger under the first, the
         // moment at the top of the clamped side edges (MY Ⅲ-N) under the second.
         const int n = d->MomentBunkatsu + 1;
-        Out_BanMoment(*d, nullptr, -1, 3, 3, 0, q, "x");
+        Out_BanMoment(*d, nullptr, BanKbn::Sanpen, 3, 3, 0, q, "x");
         const double footW = d->BanMomentWork(0).Ten(1, 1).MX;
         const double topW = d->BanMomentWork(0).Ten(n, 3).MY;
-        Out_BanMoment(*d, nullptr, -1, 3, 3, q, 0, "x");
+        Out_BanMoment(*d, nullptr, BanKbn::Sanpen, 3, 3, q, 0, "x");
         const double footT = d->BanMomentWork(0).Ten(1, 1).MX;
         const double topT = d->BanMomentWork(0).Ten(n, 3).MY;
         EXPECT_LT(footW, 0);
@@ -290,7 +340,7 @@ TEST(OutBanMoment, TheHeavierEdgeCarriesTheLargerMoment) {
         EXPECT_GT(std::abs(topT), std::abs(topW));
         // And the two loads add up to the uniform load q everywhere.
         const double footU = [&] {
-            Out_BanMoment(*d, nullptr, -1, 3, 3, q, q, "x");
+            Out_BanMoment(*d, nullptr, BanKbn::Sanpen, 3, 3, q, q, "x");
             return d->BanMomentWork(0).Ten(1, 1).MX;
         }();
         EXPECT_NEAR(footW + footT, footU, 0.03);
@@ -309,7 +359,7 @@ TEST(OutBanMoment, AFourEdgePlateNeedsAFourEdgeOption) {
     for (int sk : {0, 1, 6}) {
         d->ShihenKeisan = static_cast<int16_t>(sk);
         try {
-            Out_BanMoment(*d, nullptr, -4, 3, 3, 10, 30, "x");
+            Out_BanMoment(*d, nullptr, BanKbn::Shihen, 3, 3, 10, 30, "x");
             ADD_FAILURE() << "no error with ShihenKeisan " << sk;
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.kind(), ErrorKind::BadData);
@@ -318,14 +368,14 @@ TEST(OutBanMoment, AFourEdgePlateNeedsAFourEdgeOption) {
     }
     for (int sk = 2; sk <= 5; ++sk) {
         d->ShihenKeisan = static_cast<int16_t>(sk);
-        EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -4, 3, 3, 10, 30, "x")) << sk;
+        EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, BanKbn::Shihen, 3, 3, 10, 30, "x")) << sk;
         // Point 7 of six divisions is the edge of P1: a clamped edge moment.
         EXPECT_LT(d->BanMomentWork(0).Ten(7, 1).MX, 0) << sk;
     }
     // The three-edge plate and the room plate do not depend on it.
     d->ShihenKeisan = 0;
-    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -1, 3, 3, 10, 30, "x"));
-    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, -2, 3, 3, 10, 30, "x"));
+    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, BanKbn::Sanpen, 3, 3, 10, 30, "x"));
+    EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, BanKbn::Shihen4, 3, 3, 10, 30, "x"));
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ void breakwaterH19(data::DesignData& d) {
 }
 
 // The table with its primed lines: Ⅰ’ and Ⅲ’ copies of Ⅰ and Ⅲ (MY).
+// The H19 side-wall summary of state `joutai`: computed, stored, written.
+void summarize2007(data::DesignData& d, data::ReportFile& report, int joutai) {
+    const SokuhekiSoukatsu s = Cal_SokuhekiMomentSoukatsu2007(d, joutai);
+    Set_SokuhekiMomentSoukatsu(d, s);
+    Out_SokuhekiMomentSoukatsu(d, report, s);
+}
+
 void expectPrimed(const data::MomentHyouRec& t, const std::string& what) {
     for (int p = 1; p <= 9; ++p) {
         EXPECT_DOUBLE_EQ(t.Ten(p, 4).MY, t.Ten(p, 1).MY) << what << " " << p;
@@ -224,7 +231,7 @@ TEST(OutSokuhekiMoment2007, CalmStateReachesTheEnvelope) {
     EXPECT_GE(findLine(probe.lines(), "$M3 永続状態(静穏時)－前後壁"), 0);
 
     ReportCapture summary(dir.path());
-    Out_SokuhekiMomentSoukatsu2007(*d, summary.report(), 1);
+    summarize2007(*d, summary.report(), 1);
     // Front wall, part 2, locations 9 (MY plus) and 10 (MY minus): the calm
     // plate is the only state, so its MY of Ⅲ-9 is the design moment.
     const double my = calm[1][3][9];
@@ -349,7 +356,7 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
     for (int part = 0; part <= 1; ++part)
         for (int c = 0; c <= 7; ++c) d->SokuhekiBanMoment1(2, part, c) = {};
     ReportCapture probe(dir.path());
-    Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), 1);
+    summarize2007(*d, probe.report(), 1);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "$1  0行.pfm");
@@ -382,7 +389,7 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
     // The earthquake summary reads the earthquake tables alone: the side
     // wall (both parts) and the front wall carry dynamic water pressure.
     ReportCapture quake(dir.path());
-    Out_SokuhekiMomentSoukatsu2007(*d, quake.report(), 3);
+    summarize2007(*d, quake.report(), 3);
     for (const char* f : {"K側総1_3.pzk", "K側総5_3.pzk", "K側総9_3.pzk"})
         EXPECT_TRUE(test::fs::exists(dir / f)) << f;
     EXPECT_FALSE(test::fs::exists(dir / "K側総17_3.pzk"));
@@ -394,6 +401,39 @@ TEST(OutSokuhekiMomentSoukatsu2007, SummarisesTheWallPartsWithMoments) {
 // The serviceability summaries read the serviceability set: the crack-width
 // state (2) the envelope of its design states, the compression check (4) the
 // calm state alone; the ultimate tables never reach them.
+// The parts of a breakwater without head-direction loads, read from the
+// result: side wall seaward and landward, front wall, rear wall (parts 0, 1,
+// 2, 4), each written only with moments; in the compression state (4) the
+// envelope is the calm plate alone: MY of Ⅲ-7 of the front wall (part 2) is
+// both the plus or minus design moment and the calm table's own value.
+TEST(CalSokuhekiMomentSoukatsu2007, PartsAndTheCalmEnvelope) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    data::MomentHyouRec calm{};
+    calm.Ten(7, 3).MY = -6.25;
+    calm.Ten(7, 3).Mei(2) = "静:静穏時";
+    d->SokuhekiBanMoment2(1, 0, CaseCalm) = calm;
+    d->SokuhekiBanMoment2(1, 0, CaseInside).Ten(7, 3).MY = -20;  // not read in state 4
+    const SokuhekiSoukatsu s = Cal_SokuhekiMomentSoukatsu2007(*d, 4);
+    EXPECT_EQ(s.kind, 4);
+    EXPECT_FALSE(s.head);
+    ASSERT_EQ(s.parts.size(), 4u);
+    const int order[] = {0, 1, 2, 4};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.parts[i].k, order[i]);
+        EXPECT_TRUE(s.parts[i].needsMoment);
+    }
+    EXPECT_FALSE(s.parts[0].hasMoment);
+    ASSERT_TRUE(s.parts[2].hasMoment);
+    const MomentEnvelope& e = s.parts[2].envelope[6][2][0];
+    EXPECT_DOUBLE_EQ(e.min, -6.25);
+    EXPECT_EQ(e.minLabel, "静:静穏時");
+    EXPECT_DOUBLE_EQ(e.max, 0.0);
+    EXPECT_FALSE(d->HaikinMoment(7, 3, 10, 4, 0).has_value());
+    Set_SokuhekiMomentSoukatsu(*d, s);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(7, 3, 10, 4, 0), 6.25);
+}
+
 TEST(OutSokuhekiMomentSoukatsu2007, ServiceabilityStatesReadTheServiceabilityTables) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
@@ -407,7 +447,7 @@ TEST(OutSokuhekiMomentSoukatsu2007, ServiceabilityStatesReadTheServiceabilityTab
     const auto& s2 = d->SokuhekiBanMoment2;
     ASSERT_GT(std::abs(s2(1, 0, CaseCalm).Ten(9, 3).MY), 1.0);
     ReportCapture probe(dir.path());
-    for (int state : {1, 2, 4}) Out_SokuhekiMomentSoukatsu2007(*d, probe.report(), state);
+    for (int state : {1, 2, 4}) summarize2007(*d, probe.report(), state);
     // Front wall, Ⅲ-9 MY (locations 9 inner, 10 outer).
     for (int loc : {9, 10})
         for (int st : {1, 2, 4}) ASSERT_TRUE(d->HaikinMoment(9, 3, loc, st, 0)) << loc << " " << st;

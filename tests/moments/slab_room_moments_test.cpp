@@ -43,11 +43,21 @@ class SlabRooms : public ::testing::Test {
         t.Chi(1) = chi1;
         t.Mei = mei;
     }
+    // Computes, stores and writes the rooms, the first block on the page.
     std::vector<std::string> run(int K, int houkou = 0) {
         ReportCapture probe(dir.path());
-        int first = 0;
-        EXPECT_EQ(Out_TeibanMoment(*d, probe.report(), K, houkou, first), 0);
+        const TeibanMomentResult m = Cal_TeibanMoment(*d, K, houkou);
+        Set_TeibanMoment(*d, m);
+        Out_TeibanMoment(*d, probe.report(), m, false);
         return probe.lines();
+    }
+    // The summary of state 1 in the standard direction, without its plans.
+    void summarize(data::ReportFile& report) {
+        const TeibanSoukatsuResult m = Cal_TeibanMomentSoukatsu(*d, 1, 0);
+        Set_TeibanMomentSoukatsu(*d, m);
+        Out_TeibanMomentSoukatsu(
+            *d, report, m,
+            [](data::DesignData&, data::ReportFile&, const TeibanAllZu&) { return 1; });
     }
     const data::MomentHyouRec& table(int room, int k, int K, int houkou = 0) {
         return d->TeibanBanMoment(4 * (room - 1) + k, K, houkou);
@@ -84,9 +94,7 @@ TEST_F(SlabRooms, UniformUpwardLoadOnARoomPlate) {
     // The summary takes the room table: MX positive 5.41 at the upper bars
     // of room A (51), the negative -18.24 at the lower bars (52).
     ReportCapture probe(dir.path());
-    Out_TeibanMomentSoukatsu(
-        *d, probe.report(), 1, 0,
-        [](data::DesignData&, data::ReportFile&, const TeibanAllZu&) { return 1; });
+    summarize(probe.report());
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(3, 1, 51, 1, 0), 5.41);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 52, 1, 0), 18.24);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(3, 3, 54, 1, 0), 24.22);
@@ -156,6 +164,50 @@ TEST_F(SlabRooms, TwoGoverningStatesAreAdopted) {
               second);
 }
 
+// Two governing states of opposite sign, read from the result. Room A, 6 m
+// × 4 m: λ = 1.50, L = 4 (rows of the first test). First state uniform 20
+// (w·L² = 320): MX Ⅰ-3 = 0.0169·320 = 5.408 -> 5.41, MX Ⅰ-1 = -0.0570·320 =
+// -18.24. Second state uniform -10 (w·L² = -160): MX Ⅰ-3 = -2.704 -> -2.70,
+// MX Ⅰ-1 = 9.12. Opposite signs at both points: the second state's values
+// stay in the adopted table, the first state's beside them. Room B, of the
+// same spans, under 20 and then 30 (w·L² = 480, MX Ⅰ-3 = 0.0169·480 = 8.112
+// -> 8.11): same signs, the larger is adopted and nothing stays beside it.
+TEST_F(SlabRooms, ComputeAdoptsBetweenTheStatesOfARoom) {
+    load(21, 1, 20, 20, "s1:第一");
+    load(22, 1, -10, -10, "s2:第二");
+    load(21, 2, 20, 20, "s1:第一");
+    load(22, 2, 30, 30, "s3:第三");
+    const TeibanMomentResult m = Cal_TeibanMoment(*d, 1, 0);
+    ASSERT_EQ(m.rooms.size(), 3u);
+    const TeibanRoomMoment& a = m.rooms[0];
+    EXPECT_EQ(a.name, "    Ａ室");
+    EXPECT_DOUBLE_EQ(a.Ls, 6);
+    EXPECT_DOUBLE_EQ(a.Lc, 4);
+    EXPECT_FALSE(a.floating);
+    EXPECT_TRUE(a.up.first);
+    EXPECT_TRUE(a.up.second);
+    EXPECT_DOUBLE_EQ(a.up.plateA.total.Ten(3, 1).MX, 5.41);
+    EXPECT_DOUBLE_EQ(a.up.plateB.total.Ten(3, 1).MX, -2.70);
+    EXPECT_DOUBLE_EQ(a.up.adopted.Ten(3, 1).MX, -2.70);
+    EXPECT_EQ(a.up.adopted.Ten(3, 1).Mei(1), "s2:第二");
+    EXPECT_DOUBLE_EQ(a.up.other.Ten(3, 1).MX, 5.41);
+    EXPECT_EQ(a.up.other.Ten(3, 1).Mei(1), "s1:第一");
+    EXPECT_DOUBLE_EQ(a.up.adopted.Ten(1, 1).MX, 9.12);
+    EXPECT_DOUBLE_EQ(a.up.other.Ten(1, 1).MX, -18.24);
+    EXPECT_FALSE(a.down.first);
+    EXPECT_EQ(a.down.adopted, data::MomentHyouRec{});
+    const TeibanRoomMoment& b = m.rooms[1];
+    EXPECT_DOUBLE_EQ(b.Ls, 6);
+    EXPECT_DOUBLE_EQ(b.Lc, 4);
+    EXPECT_DOUBLE_EQ(b.up.adopted.Ten(3, 1).MX, 8.11);
+    EXPECT_EQ(b.up.adopted.Ten(3, 1).Mei(1), "s3:第三");
+    EXPECT_DOUBLE_EQ(b.up.other.Ten(3, 1).MX, 0.0);
+    // Nothing is stored until the store step.
+    EXPECT_EQ(table(1, 1, 1), data::MomentHyouRec{});
+    Set_TeibanMoment(*d, m);
+    EXPECT_EQ(table(1, 1, 1), a.up.adopted);
+}
+
 TEST_F(SlabRooms, EarthquakeTitleWhenTheFirstRoomHasNoUpwardLoad) {
     // K = 3: records 29..32; room A only downward.
     load(31, 1, 12, 12, "地:地震時");
@@ -191,10 +243,8 @@ TEST_F(SlabRooms, HeadDirectionRoomsAlongTheFaceLine) {
 // the tables.
 TEST_F(SlabRooms, RoomsBeyondEightAreASubscriptError) {
     d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 9;
-    ReportCapture probe(dir.path());
-    int first = 0;
     try {
-        Out_TeibanMoment(*d, probe.report(), 1, 0, first);
+        Cal_TeibanMoment(*d, 1, 0);
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::SubscriptOutOfRange); }
     EXPECT_EQ(teibanRoomLabel(8, 0), "    Ｈ室");
@@ -225,9 +275,7 @@ TEST_F(SlabRooms, AGrowingLoadPeaksAtTheLandwardEdge) {
     EXPECT_DOUBLE_EQ(up.Ten(1, 1).MX, -7.15);
     EXPECT_DOUBLE_EQ(up.Ten(3, 3).MY, -18.14);
     ReportCapture probe(dir.path());
-    Out_TeibanMomentSoukatsu(
-        *d, probe.report(), 1, 0,
-        [](data::DesignData&, data::ReportFile&, const TeibanAllZu&) { return 1; });
+    summarize(probe.report());
     EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 5, 1, 0).SoukatsuMoment(2), 20.21);
     EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 1, 1, 0).SoukatsuMoment(2), 7.15);
     EXPECT_EQ(d->TeibanSoukatsu(3, 5, 1, 0).Txt1(2), "u:上向き");

@@ -52,10 +52,11 @@ class SlabSummary : public ::testing::Test {
         at(room, k, state, set, p, l).Mei(2) = label;
     }
     std::vector<std::string> run(int state, int houkou) {
+        const TeibanSoukatsuResult m = Cal_TeibanMomentSoukatsu(*d, state, houkou);
+        Set_TeibanMomentSoukatsu(*d, m);
         return reportLines(dir.path(), [&](data::ReportFile& rep) {
             Out_TeibanMomentSoukatsu(
-                *d, rep, state, houkou,
-                [&](data::DesignData&, data::ReportFile&, const TeibanAllZu& zu) {
+                *d, rep, m, [&](data::DesignData&, data::ReportFile&, const TeibanAllZu& zu) {
                     calls.push_back({zu.kbn, zu.shitsu1, zu.shitsu2, zu.kentouHoukou, zu.sou,
                                      zu.joutai, zu.title});
                     return 1;
@@ -128,6 +129,43 @@ TEST_F(SlabSummary, PlanCellsOnACommonWallKeepTheLargerRoomValue) {
     run(1, 0);
     EXPECT_DOUBLE_EQ(S(3, 5, 1, 0).SoukatsuMoment(1), 8.0);
     EXPECT_EQ(S(3, 5, 1, 0).Txt1(1), "B:上");
+}
+
+// The same rooms read from the result before anything is stored: the design
+// moments of room A point 5 (6.0) and room B points 1 (8.0) and 5 (2.5) on
+// line Ⅰ, MX upper (t = 1); the plan row k = 5 shared by both rooms takes the
+// larger 8.0, row 9 room B's 2.5. A cell holding more already keeps it: row
+// 1 holds 9.0 from an earlier summary, room A point 1 gives 4.0.
+TEST_F(SlabSummary, ComputeGivesRoomMomentsAndRaisedCellsBeforeStoring) {
+    mx(1, 1, 1, 0, 5, 1, 6.0, "A:上");
+    mx(1, 1, 1, 0, 1, 1, 4.0, "A:上");
+    mx(2, 1, 1, 0, 1, 1, 8.0, "B:上");
+    mx(2, 1, 1, 0, 5, 1, 2.5, "B:上");
+    d->TeibanSoukatsu(3, 1, 1, 0).SoukatsuMoment(1) = 9.0;
+    d->TeibanSoukatsu(3, 1, 1, 0).Txt1(1) = "old";
+    const TeibanSoukatsuResult m = Cal_TeibanMomentSoukatsu(*d, 1, 0);
+    ASSERT_EQ(m.rooms.size(), 2u);
+    EXPECT_DOUBLE_EQ(m.rooms[0][4][0][0].value, 6.0);
+    EXPECT_EQ(m.rooms[0][4][0][0].label, "A:上");
+    EXPECT_DOUBLE_EQ(m.rooms[1][0][0][0].value, 8.0);
+    EXPECT_DOUBLE_EQ(m.rooms[1][0][0][1].value, 0.0);  // no negative candidate
+    const auto cell = [&](int i, int j) -> const data::TeibanSoukatsuRec& {
+        for (const auto& c : m.cells)
+            if (c.i == i && c.j == j) return c.rec;
+        ADD_FAILURE() << "no cell " << i << ", " << j;
+        static const data::TeibanSoukatsuRec none{};
+        return none;
+    };
+    EXPECT_DOUBLE_EQ(cell(3, 5).SoukatsuMoment(1), 8.0);
+    EXPECT_EQ(cell(3, 5).Txt1(1), "B:上");
+    EXPECT_DOUBLE_EQ(cell(3, 9).SoukatsuMoment(1), 2.5);
+    EXPECT_DOUBLE_EQ(cell(3, 1).SoukatsuMoment(1), 9.0);
+    EXPECT_EQ(cell(3, 1).Txt1(1), "old");
+    EXPECT_FALSE(d->HaikinMoment(5, 1, 51, 1, 0).has_value());
+    EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 5, 1, 0).SoukatsuMoment(1), 0.0);
+    Set_TeibanMomentSoukatsu(*d, m);
+    EXPECT_DOUBLE_EQ(md(5, 1, 51, 1, 0), 6.0);
+    EXPECT_DOUBLE_EQ(d->TeibanSoukatsu(3, 5, 1, 0).SoukatsuMoment(1), 8.0);
 }
 
 TEST_F(SlabSummary, HeadDirectionSwapsLayersAndPatternBMirrorsRooms) {

@@ -162,6 +162,12 @@ class SideWallSummary : public WallSummary {
         d->UmiRikuName(0) = "(海側)";
         d->UmiRikuName(1) = "(陸側)";
     }
+    // The summary of state kind `kind`: computed, stored, written.
+    void summarize(data::ReportFile& rep, int kind) {
+        const SokuhekiSoukatsu s = Cal_SokuhekiMomentSoukatsu(*d, kind);
+        Set_SokuhekiMomentSoukatsu(*d, s);
+        Out_SokuhekiMomentSoukatsu(*d, rep, s);
+    }
 };
 
 TEST_F(SideWallSummary, PartsWithoutMomentsAreStoredButNotWritten) {
@@ -171,8 +177,7 @@ TEST_F(SideWallSummary, PartsWithoutMomentsAreStoredButNotWritten) {
     d->SokuhekiBanMoment1(0, 1, 1).Ten(3, 2).MY = 4.5;
     d->SokuhekiBanMoment1(0, 1, 1).Ten(3, 2).Mei(2) = "内:完成後内から";
     d->SokuhekiBanMoment1(1, 0, 1).Ten(2, 1).MX = -3.0;
-    auto lines = reportLines(
-        dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 1); });
+    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) { summarize(rep, 1); });
     const std::vector<std::string> head = {
         "$1  0行.pfm          ",
         "$M2 側壁(陸側)  曲げモーメントの総括",
@@ -194,23 +199,52 @@ TEST_F(SideWallSummary, PartsWithoutMomentsAreStoredButNotWritten) {
     EXPECT_FALSE(d->HaikinMoment(1, 1, 25, 1, 0).has_value());
 }
 
+// The same parts read from the result before anything is stored: without
+// head-direction loads the parts 0, 1, 2 and 4 in the order of the report;
+// part 1 holds MY 4.5 at point 3, line Ⅱ (the inner face, its label kept),
+// part 2 MX -3.0 at point 2, line Ⅰ (the outer face).
+TEST_F(SideWallSummary, ComputeGivesThePartsAndTheirEnvelopes) {
+    d->SokuhekiBanMoment1(0, 1, 1).Ten(3, 2).MY = 4.5;
+    d->SokuhekiBanMoment1(0, 1, 1).Ten(3, 2).Mei(2) = "内:完成後内から";
+    d->SokuhekiBanMoment1(1, 0, 1).Ten(2, 1).MX = -3.0;
+    const SokuhekiSoukatsu s = Cal_SokuhekiMomentSoukatsu(*d, 1);
+    EXPECT_FALSE(s.head);
+    ASSERT_EQ(s.parts.size(), 4u);
+    EXPECT_EQ(s.parts[0].k, 0);
+    EXPECT_EQ(s.parts[1].k, 1);
+    EXPECT_EQ(s.parts[2].k, 2);
+    EXPECT_EQ(s.parts[3].k, 4);
+    EXPECT_FALSE(s.parts[0].hasMoment);
+    EXPECT_TRUE(s.parts[1].hasMoment);
+    EXPECT_TRUE(s.parts[2].hasMoment);
+    EXPECT_FALSE(s.parts[3].hasMoment);
+    const MomentEnvelope& my = s.parts[1].envelope[2][1][0];
+    EXPECT_DOUBLE_EQ(my.max, 4.5);
+    EXPECT_EQ(my.maxLabel, "内:完成後内から");
+    EXPECT_DOUBLE_EQ(my.min, 0.0);
+    EXPECT_DOUBLE_EQ(s.parts[2].envelope[1][0][1].min, -3.0);
+    EXPECT_FALSE(d->HaikinMoment(3, 2, 5, 1, 0).has_value());
+    Set_SokuhekiMomentSoukatsu(*d, s);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(3, 2, 5, 1, 0), 4.5);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(2, 1, 12, 1, 0), 3.0);
+}
+
 TEST_F(SideWallSummary, EarthquakeKeepsOnlyItsOwnTables) {
     // State kind 3 reads set 3: of the seaward side-wall part only case 1.
     d->SokuhekiBanMoment3(0, 0, 2).Ten(1, 1).MY = 9.0;  // wave pressure: ignored
     d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).MY = 2.0;  // dynamic water pressure
     d->SokuhekiBanMoment3(0, 0, 1).Ten(1, 1).Mei(2) = "地:動水圧";
     d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
-    auto lines = reportLines(
-        dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 3); });
+    auto lines = reportLines(dir.path(), [&](data::ReportFile& rep) { summarize(rep, 3); });
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 1, 3, 0), 2.0);
     EXPECT_EQ(d->HaikinMomentJoutai(1, 1, 1, 3, 0), "地:動水圧");
     // A wave-pressure table of the front wall would reach the side wall's
     // corner line in kinds 1 and 2, not in the earthquake state.
     d->SokuhekiBanMoment3(1, 0, 2).Ten(1, 5).MY = -7.0;
-    reportLines(dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 3); });
+    reportLines(dir.path(), [&](data::ReportFile& rep) { summarize(rep, 3); });
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 5, 2, 3, 0), 0.0);
     d->SokuhekiBanMoment1(1, 0, 2).Ten(1, 5).MY = -7.0;
-    reportLines(dir.path(), [&](data::ReportFile& rep) { Out_SokuhekiMomentSoukatsu(*d, rep, 1); });
+    reportLines(dir.path(), [&](data::ReportFile& rep) { summarize(rep, 1); });
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 5, 2, 1, 0), 7.0);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "$1  0行.pfm");

@@ -55,12 +55,31 @@ void correctCorner(DesignData& d, data::ReportFile& r, const Corner& k, const st
     r.heading(2, nameA + "と" + nameB);
     const bool fuyuu = data::Chk_FuyuuAri(d) == 1;
     for (int c = fuyuu ? 0 : 1; c <= 1; ++c) {
-        moments::Out_FutsuriaiHyou(d, r, d.SokuhekiBanMoment1(k.wallA, k.partA, c),
-                                   d.SokuhekiBanMoment1(k.wallB, k.partB, c), nameA, nameB,
-                                   c == 0 ? "  浮遊時" : "  完成後", k.kado);
+        MomentHyouRec& a = d.SokuhekiBanMoment1(k.wallA, k.partA, c);
+        MomentHyouRec& b = d.SokuhekiBanMoment1(k.wallB, k.partB, c);
+        const moments::FutsuriaiHyou hyou = moments::Cal_FutsuriaiHyou(d, a, b, k.kado);
+        moments::Set_FutsuriaiHyou(hyou, a, b);
+        moments::Out_FutsuriaiHyou(d, r, hyou, nameA, nameB, c == 0 ? "  浮遊時" : "  完成後");
         moments::Set_GuukakuMoment(d, d.SokuhekiBanMoment1(k.wallA, k.copyFromPart, c),
                                    d.SokuhekiBanMoment1(k.wallA, k.copyToPart, c));
     }
+}
+
+// The room plates of one direction: computed, stored, written (the first
+// block on the page of the heading).
+void slabRooms(DesignData& d, data::ReportFile& r, int houkou) {
+    const moments::TeibanMomentResult rooms = moments::Cal_TeibanMoment(d, kState, houkou);
+    moments::Set_TeibanMoment(d, rooms);
+    moments::Out_TeibanMoment(d, r, rooms, false);
+}
+
+// The summary of the room plates of one direction: computed, stored, then
+// the room figures and the four plans.
+void slabSummary(DesignData& d, data::ReportFile& r, int houkou) {
+    const moments::TeibanSoukatsuResult summary =
+        moments::Cal_TeibanMomentSoukatsu(d, kState, houkou);
+    moments::Set_TeibanMomentSoukatsu(d, summary);
+    moments::Out_TeibanMomentSoukatsu(d, r, summary, figures::Out_ZuTeibanAll);
 }
 
 }  // namespace
@@ -76,7 +95,9 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     moments::Out_SokuhekiMoment(d, r, kState);
 
     r.heading(1, "側壁隅角部における不つり合い曲げモーメントの修正");
-    moments::Out_FutsuriaiSetsumei(d, r);
+    const moments::FutsuriaiBunpai bunpai = moments::Cal_FutsuriaiBunpai(d);
+    moments::Set_FutsuriaiBunpai(d, bunpai);
+    moments::Out_FutsuriaiSetsumei(d, r, bunpai);
     // Walls 0 and 3 carry loads of their own in a breakwater-head caisson
     // with head-direction loads (room-layout code above 1).
     auto headName = [&](int wall, int end) {
@@ -99,38 +120,46 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
     }
 
     r.heading(1, "側壁総括");
-    moments::Out_SokuhekiMomentSoukatsu(d, r, kState);
+    const moments::SokuhekiSoukatsu sideWalls = moments::Cal_SokuhekiMomentSoukatsu(d, kState);
+    moments::Set_SokuhekiMomentSoukatsu(d, sideWalls);
+    moments::Out_SokuhekiMomentSoukatsu(d, r, sideWalls);
 
     const bool head = d.Teitou == data::TeitouKbn::Teitou;
-    const moments::SummaryPlanWriter plan = figures::Out_ZuTeibanAll;
     r.heading(1, "底版");
     r.pageBlock("K3-T.pfm");
     if (head) r.heading(2, "法線直角方向断面");
-    int first = 0;
-    moments::Out_TeibanMoment(d, r, kState, data::HoukouKbn::Hyoujun, first);
+    slabRooms(d, r, data::HoukouKbn::Hyoujun);
     if (head)
         r.heading(2, "底版(法線直角方向断面)総括");
     else
         r.heading(1, "底版総括");
-    moments::Out_TeibanMomentSoukatsu(d, r, kState, data::HoukouKbn::Hyoujun, plan);
+    slabSummary(d, r, data::HoukouKbn::Hyoujun);
     if (head && d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku) {
         r.heading(2, "法線平行方向断面");
-        first = 0;
-        moments::Out_TeibanMoment(d, r, kState, data::HoukouKbn::Teitou, first);
+        slabRooms(d, r, data::HoukouKbn::Teitou);
         r.heading(2, "底版(法線平行方向断面)総括");
-        moments::Out_TeibanMomentSoukatsu(d, r, kState, data::HoukouKbn::Teitou, plan);
+        slabSummary(d, r, data::HoukouKbn::Teitou);
     }
 
     if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) {
         r.heading(1, "フーチング");
         r.pageBlock("K3-F.pfm");
-        moments::Out_FootingMoment(d, r, d.TeibanKajuu(23), d.TeibanKajuu(24), d.TeibanKajuu(21),
-                                   d.TeibanKajuu(22), kState);
+        const moments::FootingMomentResult footing =
+            moments::Cal_FootingMoment(d,
+                                       {.downA = d.TeibanKajuu(23),
+                                        .downB = d.TeibanKajuu(24),
+                                        .upA = d.TeibanKajuu(21),
+                                        .upB = d.TeibanKajuu(22)},
+                                       kState);
+        moments::Set_FootingMoment(d, footing);
+        moments::Out_FootingMoment(d, r, footing);
     }
     if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||
         d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1) {
         r.heading(1, "隔壁");
-        moments::Out_KakuhekiMoment(d, r, kState);
+        const moments::KakuhekiMomentResult partitions = moments::Cal_KakuhekiMoment(d, kState);
+        moments::Set_KakuhekiMoment(d, partitions);
+        moments::Out_KakuhekiMoment(d, r, partitions);
     }
     r.close();
     return r.path();

@@ -2,7 +2,10 @@
 // every counted rank are converted into cycles of the largest wave's stress
 // range (equivalent cycles) by the fatigue law of the material, and the
 // fatigue strength at their sum Neq is compared with the largest range:
-//   ratio = γi·σr(1) / (f(Neq)/γb) ≤ 1.0.
+//   ratio = γi·σr(1) / (f(Neq)/γb) ≤ 1.0,
+// the linear (Miner's) summation of damage of the fatigue limit state of the
+// concrete standard (コンクリート標準示方書), with the fatigue laws of
+// fatigue_life.h.
 #include <cmath>
 #include <string>
 

@@ -1,6 +1,10 @@
-// Fatigue stresses and lives of the wave-loaded members of a breakwater
-// (concrete standard, fatigue limit state), and the cumulative damage of a
-// member over the wave-height ranks.
+// Fatigue stresses and lives of the wave-loaded members of a breakwater, and
+// the cumulative damage of a member over the wave-height ranks: the fatigue
+// limit state of the concrete standard (コンクリート標準示方書), which the
+// limit-state method of the technical standards for port and harbour facilities
+// (港湾の施設の技術上の基準) applies to breakwaters under both its H11 and its
+// H19 (2007) edition. The fatigue strengths below are the formulas of that
+// fatigue limit state as this program evaluates them.
 //
 // Bending. Each check point is a cracked, doubly reinforced section one
 // metre wide (n = Es/Ec):

@@ -1,5 +1,7 @@
-// Shear fatigue of a footing face (concrete standard, fatigue limit state),
-// per metre of footing (bw = 1000 mm):
+// Shear fatigue of a footing face, per metre of footing (bw = 1000 mm), in the
+// fatigue limit state of the concrete standard (コンクリート標準示方書); the
+// capacity Vcd has the form of shear.cpp's, with the material values of the
+// fatigue limit state:
 //
 //   Vcd = βd·βp·βn·fvcd·bw·d/γb (bar member) or βd·βp·βa·fdd·bw·d/γb (deep
 //   beam), βd = (1000/d)^(1/4) ≤ 1.5, βp = (100·pw)^(1/3) ≤ 1.5, βn = 1,

@@ -1,6 +1,10 @@
-// Section forces of a footing in the fatigue check: the cantilever under
-// the fatigue loads of one wave state, its root moment and root shear, and
-// the shear at the check section of FootingSendanDanmen.
+// Section forces of a footing in the fatigue check: the cantilever under the
+// fatigue loads of one wave state, its root moment and root shear, and the
+// shear at the check section of FootingSendanDanmen: the wall face, half the
+// root height from it, or that section with the loads near the support reduced
+// by a/(3d) (a the distance of the load to the section, the factor at most 1),
+// the method of the concrete standard (コンクリート標準示方書) that the third
+// option names.
 #include <algorithm>
 #include <string>
 

@@ -98,6 +98,7 @@ void yamaHeading(ReportFile& r, int sk) {
 
 void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
     const int sw = write ? 1 : -1;
+    ReportFile* const out = write ? r : nullptr;
     const int sk = d.ShihenKeisan;
     if (sk < ShihenKeisanKbn::Sanpen || sk > ShihenKeisanKbn::KeisanShihen)
         throw RuntimeError(ErrorKind::BadData,
@@ -121,7 +122,8 @@ void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
     } else {
         if (write) yamaHeading(*r, sk);
         if (sk <= ShihenKeisanKbn::KeisanRyouhou) {
-            moments::Out_BanMoment(d, r, sw, lx, ly, top, bottom, "山:波の山");
+            moments::Out_BanMoment(d, out, moments::BanKbn::Sanpen, lx, ly, top, bottom,
+                                   "山:波の山");
             *first = work;
         }
         if (sk >= ShihenKeisanKbn::HokanRyouhou) {
@@ -129,7 +131,8 @@ void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
                 r->pageBlock("3行.pfm");
                 moments::textBlock(*r, false, "1行.pfm", 0, {"      (ロ) 四辺固定"});
             }
-            moments::Out_BanMoment(d, r, 4 * sw, lx, ly, top, bottom, "山:波の山");
+            moments::Out_BanMoment(d, out, moments::BanKbn::Shihen, lx, ly, top, bottom,
+                                   "山:波の山");
             *second = work;
         }
         if (sk == ShihenKeisanKbn::HokanRyouhou || sk == ShihenKeisanKbn::KeisanRyouhou)
@@ -152,14 +155,15 @@ void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
             r->pageBlock("3行.pfm");
             r->field(2, st.head);
         }
-        moments::Out_BanMoment(d, r, sw, lx, ly, d.HirouOuryoku(2, 2, st.s, kWall),
-                               d.HirouOuryoku(2, 1, st.s, kWall), st.label);
+        moments::Out_BanMoment(d, out, moments::BanKbn::Sanpen, lx, ly,
+                               d.HirouOuryoku(2, 2, st.s, kWall), d.HirouOuryoku(2, 1, st.s, kWall),
+                               st.label);
         kentouTen(d, work, *second, kKentouHeki, st.s, points);
     }
 }
 
 void teiban(DesignData& d, ReportFile* r, bool write, int m, int direction, double lx, double ly) {
-    const int type = write ? 2 : -2;
+    ReportFile* const out = write ? r : nullptr;
     const std::string room = "    " + HeyaName(m, direction);
     auto first = std::make_unique<MomentHyouRec>();
     auto second = std::make_unique<MomentHyouRec>();
@@ -192,7 +196,7 @@ void teiban(DesignData& d, ReportFile* r, bool write, int m, int direction, doub
                     r->field(1, room);
                     r->field(st.field, a == 1 ? st.up : st.down);
                 }
-                moments::Out_BanMoment(d, r, type, lx, ly, p1, p2,
+                moments::Out_BanMoment(d, out, moments::BanKbn::Shihen4, lx, ly, p1, p2,
                                        a == 1 ? st.upLabel : st.downLabel);
             }
             *(a == 1 ? first : second) = work;

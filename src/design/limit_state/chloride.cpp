@@ -3,11 +3,14 @@
 // Fick's second law for a semi-infinite concrete body with the constant
 // surface concentration C0 gives at depth c after t years
 //     C(c, t) = C0·(1 − erf(c / (2·√(D·t)))),
-// c in cm and D in cm2/year. The concrete standard takes the design value
+// c in cm and D in cm2/year. The concrete standard (コンクリート標準示方書),
+// 2002 edition, takes the design value
 //     Cd = γcl·C0·(1 − erf(0.1·c / (2·√(Dd·t))))   (c in mm)
 // with the design diffusion coefficient raised by the cracks,
 //     Dd = γc·Dk + (w/Wlim)²·(w/l)·D0,   w/l = 3·(σse/Es + ε'csd),
-// and requires γi·Cd/Clim ≤ 1.
+// and requires γi·Cd/Clim ≤ 1. The check runs when the design conditions ask
+// for it (EnkabutsuKentouSw); its constants (Clim, γcl, C0 per member face,
+// t, Dk, D0) are the settings of that edition entered with the data.
 #include <cmath>
 
 #include "data/numeric.h"

@@ -47,6 +47,27 @@ bool dynamicWalls(const DesignData& d) {
     return headCaisson(d) && d.DousuiatsuKentouSw(3) == 1;
 }
 
+// The footing moments of state K: computed, stored for the rebar checks,
+// written.
+void footingMoments(DesignData& d, ReportFile& r, const M::FootingLoads& loads, int K) {
+    const M::FootingMomentResult m = M::Cal_FootingMoment(d, loads, K);
+    M::Set_FootingMoment(d, m);
+    M::Out_FootingMoment(d, r, m);
+}
+
+// The partition-wall moments of state K: computed, stored, written.
+void partitionMoments(DesignData& d, ReportFile& r, int K) {
+    const M::KakuhekiMomentResult m = M::Cal_KakuhekiMoment(d, K);
+    M::Set_KakuhekiMoment(d, m);
+    M::Out_KakuhekiMoment(d, r, m);
+}
+
+// A side-wall summary as computed: stored, then written.
+void sideWallSummary(DesignData& d, ReportFile& r, const M::SokuhekiSoukatsu& s) {
+    M::Set_SokuhekiMomentSoukatsu(d, s);
+    M::Out_SokuhekiMomentSoukatsu(d, r, s);
+}
+
 void clearMomentTables(DesignData& d) {
     MomentHyouRec empty{};
     M::clearTable(empty);
@@ -104,14 +125,20 @@ struct Heading {
 };
 
 // One bottom-slab section of state `state` and direction `dir`: the heading
-// of the room plates, the plates (the page flag takes their result), the
+// of the room plates, the plates (a page flag left set by the side walls
+// opens their first block on a new page; after them it is clear), the
 // summary heading and the summary with its four plans.
 void slabMoments(DesignData& d, ReportFile& r, int state, int dir, int& flag, const Heading& plates,
                  const Heading& summary) {
     if (!plates.text.empty()) r.heading(plates.level, plates.text);
-    flag = M::Out_TeibanMoment(d, r, state, dir, flag);
+    const M::TeibanMomentResult rooms = M::Cal_TeibanMoment(d, state, dir);
+    M::Set_TeibanMoment(d, rooms);
+    M::Out_TeibanMoment(d, r, rooms, flag != 0);
+    flag = 0;
     r.heading(summary.level, summary.text);
-    M::Out_TeibanMomentSoukatsu(d, r, state, dir, figures::Out_ZuTeibanAll);
+    const M::TeibanSoukatsuResult soukatsu = M::Cal_TeibanMomentSoukatsu(d, state, dir);
+    M::Set_TeibanMomentSoukatsu(d, soukatsu);
+    M::Out_TeibanMomentSoukatsu(d, r, soukatsu, figures::Out_ZuTeibanAll);
 }
 
 // One corner of the correction: the side wall's span part at the corner and
@@ -166,7 +193,9 @@ void correctCorner(DesignData& d, ReportFile& r, int set, const Corner& c,
         const int k = passes[i].kase;
         MomentHyouRec& a = T(c.wallA, c.partA, k);
         MomentHyouRec& b = T(c.wallB, c.partB, k);
-        M::Out_FutsuriaiHyou(d, r, a, b, nameA, nameB, passes[i].title, c.kind);
+        const M::FutsuriaiHyou hyou = M::Cal_FutsuriaiHyou(d, a, b, c.kind);
+        M::Set_FutsuriaiHyou(hyou, a, b);
+        M::Out_FutsuriaiHyou(d, r, hyou, nameA, nameB, passes[i].title);
         M::Set_GuukakuMoment(d, a, T(c.wallA, c.otherPartA, k));
         M::Out_CsvFutsuriai(d, csvLabel(c, set, k), a, b, set);
     }
@@ -176,7 +205,9 @@ void correctCorner(DesignData& d, ReportFile& r, int set, const Corner& c,
 
 void Out_K3GFutsuriai(DesignData& d, ReportFile& r, int set) {
     r.heading(2, "側壁隅角部における不つり合い曲げモーメントの修正");
-    M::Out_FutsuriaiSetsumei(d, r);
+    const M::FutsuriaiBunpai bunpai = M::Cal_FutsuriaiBunpai(d);
+    M::Set_FutsuriaiBunpai(d, bunpai);
+    M::Out_FutsuriaiSetsumei(d, r, bunpai);
     const bool split =
         data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu;
     const std::string headName = split ? d.HekiName(0) + d.TeitouTeikanName(0) : d.HekiName(0);
@@ -228,20 +259,20 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (correct) Out_K3GFutsuriai(d, r, 1);
     if (h19(d)) {
         r.heading(2, "側壁総括");
-        M::Out_SokuhekiMomentSoukatsu2007(d, r, 1);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu2007(d, data::JoutaiKbn::Syuukyoku));
         if (dynamicWalls(d)) {
             r.heading(2, "側壁総括－レベル1,2地震動");
-            M::Out_SokuhekiMomentSoukatsu2007(d, r, 3);
+            sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu2007(d, data::JoutaiKbn::Jishin));
         }
     } else {
         r.heading(2, "側壁総括" + S);
-        M::Out_SokuhekiMomentSoukatsu(d, r, 1);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu(d, data::JoutaiKbn::Syuukyoku));
         if (d.JishinKajuuAri > 0) {
             r.heading(2, "側壁－" + d.JishinjiName);
             r.pageBlock("K3-S.pfm");
             M::Out_SokuhekiMoment(d, r, 3);
             r.heading(2, "側壁総括－" + d.JishinjiName);
-            M::Out_SokuhekiMomentSoukatsu(d, r, 3);
+            sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu(d, data::JoutaiKbn::Jishin));
         }
     }
 
@@ -264,12 +295,15 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (withFooting(d)) {
         r.heading(2, "フーチング");
         r.pageBlock("K3-F.pfm");
-        M::Out_FootingMoment(d, r, T(23), T(24), T(21), T(22), 1);
-        if (quay) M::Out_FootingMoment(d, r, T(31), T(32), T(29), T(30), 3);
+        footingMoments(d, r, {.downA = T(23), .downB = T(24), .upA = T(21), .upB = T(22)},
+                       data::JoutaiKbn::Syuukyoku);
+        if (quay)
+            footingMoments(d, r, {.downA = T(31), .downB = T(32), .upA = T(29), .upB = T(30)},
+                           data::JoutaiKbn::Jishin);
     }
     if (withPartitions(d)) {
         r.heading(2, "隔壁");
-        M::Out_KakuhekiMoment(d, r, 1);
+        partitionMoments(d, r, data::JoutaiKbn::Syuukyoku);
     }
 
     // Serviceability limit state: side walls.
@@ -285,12 +319,12 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (correct) Out_K3GFutsuriai(d, r, 2);
     if (h19(d)) {
         r.heading(2, "側壁総括");
-        M::Out_SokuhekiMomentSoukatsu2007(d, r, 2);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu2007(d, data::JoutaiKbn::Siyou));
         r.heading(2, "側壁総括－永続状態(静穏時)");
-        M::Out_SokuhekiMomentSoukatsu2007(d, r, 4);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu2007(d, data::JoutaiKbn::SiyouAsshuku));
     } else {
         r.heading(2, "側壁総括");
-        M::Out_SokuhekiMomentSoukatsu(d, r, 2);
+        sideWallSummary(d, r, M::Cal_SokuhekiMomentSoukatsu(d, data::JoutaiKbn::Siyou));
     }
 
     // Serviceability limit state: bottom slab, footing and partition walls.
@@ -314,12 +348,15 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (withFooting(d)) {
         r.heading(2, "フーチング");
         r.pageBlock("K3-F.pfm");
-        M::Out_FootingMoment(d, r, T(27), T(28), T(25), T(26), 2);
-        if (h19(d)) M::Out_FootingMoment(d, r, T(35), T(36), T(33), T(34), 4);
+        footingMoments(d, r, {.downA = T(27), .downB = T(28), .upA = T(25), .upB = T(26)},
+                       data::JoutaiKbn::Siyou);
+        if (h19(d))
+            footingMoments(d, r, {.downA = T(35), .downB = T(36), .upA = T(33), .upB = T(34)},
+                           data::JoutaiKbn::SiyouAsshuku);
     }
     if (withPartitions(d)) {
         r.heading(2, "隔壁");
-        M::Out_KakuhekiMoment(d, r, 2);
+        partitionMoments(d, r, data::JoutaiKbn::Siyou);
     }
 
     r.close();

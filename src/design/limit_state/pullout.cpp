@@ -1,7 +1,11 @@
 // Pull-out of the partition walls: the load on the rooms beside a partition
 // wall pulls it out of the bottom slab and the side walls; its horizontal and
 // vertical bars carry the pull-out force T in the ultimate limit state:
-//     Tud = As·fyd / γb,   γi·T / Tud ≤ 1.
+//     Tud = As·fyd / γb,   γi·T / Tud ≤ 1,
+// a check of the ultimate limit state of the limit-state method of the
+// technical standards for port and harbour facilities
+// (港湾の施設の技術上の基準), H11 or H19 (2007) edition; T is the pull-out
+// force of the design loads (partition_pullout.h).
 #include <string>
 
 #include "data/number_text.h"

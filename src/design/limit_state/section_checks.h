@@ -1,5 +1,16 @@
 // Section checks of the limit-state method (限界状態設計法), per rebar cell.
 //
+// Sources. The method is the limit-state design of the technical standards for
+// port and harbour facilities (港湾の施設の技術上の基準), in the H11 or the H19
+// (2007) edition as Kijun2007Sw chooses; the edition fixes the default safety
+// factors (γi, γb, γc, γs) and whether the compression stress under the
+// permanent state is checked (H19 only). The section formulas are those of the
+// concrete standard (コンクリート標準示方書) that the method refers to: the
+// crack width with K = 1.1·k1·k2·k3 and the chloride ions after its 2002
+// edition, the shear of a deep beam after its 2002 or 2017 edition
+// (SendanModel). Each routine's file states its formula in full (ultimate.cpp,
+// serviceability.cpp, chloride.cpp, shear.cpp, pullout.cpp).
+//
 // A rebar cell is (point p, moment line l, location, set) as everywhere in
 // the member design: p the grid point along the member (1..9), l the moment
 // line Ⅰ, Ⅱ, Ⅲ, Ⅰ’, Ⅲ’ (1..5; the footing side 1 seaward, 2 landward for the

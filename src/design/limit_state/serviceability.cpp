@@ -6,11 +6,16 @@
 // Cracked elastic section with the modular ratio n = Es/Ec and p = As/(b·d):
 //     k = √((n·p)² + 2·n·p) − n·p   (neutral axis x = k·d),   j = 1 − k/3,
 //     σse = Md / (As·j·d),   σ'c = 2·Md / (k·j·b·d²).
-// Crack width (concrete standard):
+// Crack width, after the concrete standard (コンクリート標準示方書):
 //     w = K·(4·c + 0.7·(cs − φ))·(σse/Es + ε'csd),
-// K = 1.1·k1·k2·k3 with k2 = 15/(f'c + 20) + 0.7 and k3 = 5(m + 2)/(7m + 8)
-// for the H19 edition and the chloride check, K = 1 in the H11 form; the limit
-// is Wlim = coefficient × c.
+// K = 1.1·k1·k2·k3 with k2 = 15/(f'c + 20) + 0.7 (or the value entered) and
+// k3 = 5(m + 2)/(7m + 8), the form of its 2002 edition, taken under the H19
+// (2007) edition of the technical standards for port and harbour facilities
+// and wherever the chloride ions are checked; K = 1 under the H11 edition
+// without that check. The limit is Wlim = coefficient × c, the coefficient
+// of the member face (WlimKeisuuSoto, WlimKeisuuUchi).
+// Compression stress of the concrete under the permanent state, a check of
+// the H19 (2007) edition only: γi·σ'c ≤ 0.4·f'ck.
 #include <cmath>
 #include <optional>
 #include <utility>

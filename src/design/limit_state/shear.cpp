@@ -1,5 +1,7 @@
-// Shear capacity of a footing check section (concrete standard), per metre
-// of footing (bw = 1000 mm):
+// Shear capacity of a footing check section, after the concrete standard
+// (コンクリート標準示方書), per metre of footing (bw = 1000 mm). The member
+// model is the design option SendanModel: a bar member, or a deep beam after
+// the rules of the 2002 or of the 2017 edition (which differ in βp):
 //
 // bar member:  Vcd = βd·βp·βn·fvcd·bw·d / γb,   fvcd = 0.20·f'cd^(1/3)
 // deep beam:   Vcd = βd·βp·βa·fdd·bw·d / γb,    fdd = 0.19·√f'cd,

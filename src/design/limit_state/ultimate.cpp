@@ -8,6 +8,12 @@
 // p = As/(b·d). Asking γi·Md = Mud for As gives the quadratic
 //     fyd²/(2·C)·As² − fyd·d·As + γb·γi·Md = 0,   C = 1.7·b·f'cd,
 // whose smaller root is As = (d − √(d² − 4·γb·γi·Md/C))·C / (2·fyd).
+//
+// The check γi·Md/Mud ≤ 1 is the ultimate limit state in bending of the
+// limit-state method of the technical standards for port and harbour facilities
+// (港湾の施設の技術上の基準), H11 or H19 (2007) edition, with the rectangular
+// stress block of the concrete standard (コンクリート標準示方書); γi, γb and
+// the material factors are the edition's safety factors as entered.
 #include <cmath>
 #include <optional>
 

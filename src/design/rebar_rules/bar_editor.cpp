@@ -135,6 +135,10 @@ BarEditor::BarEditor(DesignData& d, Prompt& prompt, BarEditorForm& form)
 bool BarEditor::genkai() const { return d_.SekkeiHouhou != SekkeiHouhouKbn::Kyoyou; }
 bool BarEditor::partition() const { return ls::isKakuheki(loc_); }
 
+double BarEditor::allowableSteelStress() const {
+    return d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
+}
+
 int BarEditor::lines() const { return partition() || loc_ >= HaikinIchi::TeibanFirst ? 3 : 5; }
 
 bool BarEditor::columnShown(int c) const {
@@ -247,64 +251,38 @@ void BarEditor::fillFooting() {
 }
 
 int16_t BarEditor::loadJudgeGrid(int p, int l) {
-    const double r = d_.SikiiTi;
-    int16_t h = HanteiKbn::OK;
+    CellHantei c = sectionHantei(d_, p, l, loc_, set_, quakeBending());
+    if (!partition()) return c.code;
+    const bool acts = ls::nukedashiActs(d_, p, loc_);
+    const double as = d_.TekkinAs(p, l, loc_, set_);
+    // Bars without an area carry no pull-out force.
+    if (as <= 0.0) return acts ? HanteiKbn::NG : c.code;
     if (genkai()) {
-        h = Chk_Hantei(d_, h, 1.0, d_.HaikinMudHi(p, l, loc_, JoutaiKbn::Syuukyoku, set_), r);
-        if (jflg_)
-            h = Chk_Hantei(d_, h, 1.0, d_.HaikinMudHi(p, l, loc_, JoutaiKbn::Jishin, set_), r);
-        h = Chk_Hantei(d_, h, d_.HaikinWlim(loc_, set_), d_.HaikinW(p, l, loc_, set_), r);
-        h = Chk_Hantei(d_, h, 1.0, d_.EnkaKekka(p, l, loc_, set_).Hi, r);
-        h = Chk_Hantei(d_, h, 0.4 * d_.Fck, d_.HaikinSigmaGc(p, l, loc_, set_), r);
-        if (partition()) {
-            const double as = d_.TekkinAs(p, l, loc_, set_);
-            if (as > 0.0) {
-                Set_NukedashiAs(d_, loc_, as);
-                if (ls::nukedashiActs(d_, p, loc_))
-                    h = Chk_Hantei(d_, h, 1.0, d_.NukedashiKajuu(loc_ - 42).Hi, r);
-            } else if (ls::nukedashiActs(d_, p, loc_)) {
-                // Bars without an area carry no pull-out force.
-                h = HanteiKbn::NG;
-            }
-        }
-        return h;
-    }
-    const double sigmaSa = d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
-    h = Chk_Hantei(d_, h, sigmaSa, d_.HaikinSigmaSKyo(p, l, loc_, set_), r);
-    h = Chk_Hantei(d_, h, d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa),
-                   d_.HaikinSigmaCKyo(p, l, loc_, set_), r);
-    if (partition() && ls::nukedashiActs(d_, p, loc_)) {
-        const double as = d_.TekkinAs(p, l, loc_, set_);
-        if (as <= 0.0) return HanteiKbn::NG;
+        Set_NukedashiAs(d_, loc_, as);
+        if (acts) c.add(d_, HanteiCheck::PullOut, 1.0, d_.NukedashiKajuu(loc_ - 42).Hi);
+    } else if (acts) {
         kyoyou::Cal_NukedashiSigma(d_, loc_, as);
-        h = Chk_Hantei(d_, h, sigmaSa, d_.NukedashiSigma(loc_ - 42), r);
+        c.add(d_, HanteiCheck::PullOutStress, allowableSteelStress(), d_.NukedashiSigma(loc_ - 42));
     }
-    return h;
+    return c.code;
 }
 
 int16_t BarEditor::loadJudgeFooting(int p, int side) {
-    const double r = d_.SikiiTi;
-    int16_t h = HanteiKbn::OK;
+    CellHantei c = sectionHantei(d_, p, side, 0, set_, quakeBending());
     if (genkai()) {
-        h = Chk_Hantei(d_, h, 1.0, d_.HaikinMudHi(p, side, 0, JoutaiKbn::Syuukyoku, set_), r);
+        c.add(d_, HanteiCheck::Shear, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).Hi);
+        const double sigmaWpd = d_.FootingSendan(p, side, JoutaiKbn::Siyou).SigmaWpd;
+        c.add({HanteiCheck::StirrupStress, sigmaWpd, d_.SigmaSlGendo,
+               Chk_HanteiFugou(d_.SigmaSlGendo, HanteiFugou::Lt, sigmaWpd, d_.SikiiTi,
+                               HanteiKbn::OK)});
         if (jflg_)
-            h = Chk_Hantei(d_, h, 1.0, d_.HaikinMudHi(p, side, 0, JoutaiKbn::Jishin, set_), r);
-        h = Chk_Hantei(d_, h, d_.HaikinWlim(0, set_), d_.HaikinW(p, side, 0, set_), r);
-        h = Chk_Hantei(d_, h, 1.0, d_.EnkaKekka(p, side, 0, set_).Hi, r);
-        h = Chk_Hantei(d_, h, 0.4 * d_.Fck, d_.HaikinSigmaGc(p, side, 0, set_), r);
-        h = Chk_Hantei(d_, h, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).Hi, r);
-        h = Chk_HanteiFugou(d_.SigmaSlGendo, HanteiFugou::Lt,
-                            d_.FootingSendan(p, side, JoutaiKbn::Siyou).SigmaWpd, r, h);
-        if (jflg_) h = Chk_Hantei(d_, h, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Jishin).Hi, r);
-        return h;
+            c.add(d_, HanteiCheck::ShearQuake, 1.0,
+                  d_.FootingSendan(p, side, JoutaiKbn::Jishin).Hi);
+        return c.code;
     }
-    h = Chk_Hantei(d_, h, d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa),
-                   d_.HaikinSigmaSKyo(p, side, 0, set_), r);
-    h = Chk_Hantei(d_, h, d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa),
-                   d_.HaikinSigmaCKyo(p, side, 0, set_), r);
     const double ab = d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).HitsuyouAb;
-    if (ab > 0.0001) h = Chk_Hantei(d_, h, d_.SendanHokyou(side).Tekkinryou, ab, r);
-    return h;
+    if (ab > 0.0001) c.add(d_, HanteiCheck::ShearBars, d_.SendanHokyou(side).Tekkinryou, ab);
+    return c.code;
 }
 
 ResultTexts BarEditor::loadTexts() const {
@@ -422,31 +400,23 @@ bool BarEditor::recompute(int p, int l, const Bars& b) {
 }
 
 int16_t BarEditor::applyJudge(int p, int l, ApplyBy by) {
-    const double r = d_.SikiiTi;
-    int16_t h = HanteiKbn::OK;
+    // An applied cell weighs the earthquake bending whatever the location
+    // holds; the recompute has just derived it from the new bars.
+    CellHantei c = sectionHantei(d_, p, l, loc_, set_, JishinMage::Ari);
     // The pull-out enters only the cells it acts on.
     const bool pullOut = partition() && ls::nukedashiActs(d_, p, loc_);
     if (genkai()) {
-        h = Chk_Hantei(d_, h, 1.0, d_.HaikinMudHi(p, l, loc_, JoutaiKbn::Syuukyoku, set_), r);
-        h = Chk_Hantei(d_, h, 1.0, d_.HaikinMudHi(p, l, loc_, JoutaiKbn::Jishin, set_), r);
-        h = Chk_Hantei(d_, h, d_.HaikinWlim(loc_, set_), d_.HaikinW(p, l, loc_, set_), r);
-        h = Chk_Hantei(d_, h, 1.0, d_.EnkaKekka(p, l, loc_, set_).Hi, r);
-        h = Chk_Hantei(d_, h, 0.4 * d_.Fck, d_.HaikinSigmaGc(p, l, loc_, set_), r);
         // A single cell applied also weighs the partition's pull-out when an
         // earlier check has already marked it, on the cells above the bond
         // part too: a cell near its limits is not left green while the
         // pull-out of its partition fails.
-        const bool marked = by == ApplyBy::Cell && h != HanteiKbn::OK;
+        const bool marked = by == ApplyBy::Cell && c.code != HanteiKbn::OK;
         if (partition() && (pullOut || marked))
-            h = Chk_Hantei(d_, h, 1.0, d_.NukedashiKajuu(loc_ - 42).Hi, r);
-        return h;
+            c.add(d_, HanteiCheck::PullOut, 1.0, d_.NukedashiKajuu(loc_ - 42).Hi);
+    } else if (pullOut) {
+        c.add(d_, HanteiCheck::PullOutStress, allowableSteelStress(), d_.NukedashiSigma(loc_ - 42));
     }
-    const double sigmaSa = d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
-    h = Chk_Hantei(d_, h, sigmaSa, d_.HaikinSigmaSKyo(p, l, loc_, set_), r);
-    h = Chk_Hantei(d_, h, d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa),
-                   d_.HaikinSigmaCKyo(p, l, loc_, set_), r);
-    if (pullOut) h = Chk_Hantei(d_, h, sigmaSa, d_.NukedashiSigma(loc_ - 42), r);
-    return h;
+    return c.code;
 }
 
 bool BarEditor::applyGridCell(int c, int r, ApplyBy by) {
@@ -635,10 +605,7 @@ ResultTexts BarEditor::kyoyouFootingResults(int i) {
                fs.HitsuyouAb > 0.0001 ? Chk_Hantei(d_, 0, provided, fs.HitsuyouAb, rr)
                                       : HanteiKbn::OK)};
     // τ reaching τa is carried by the shear reinforcement: judged through Ab.
-    int16_t h = Chk_Hantei(d_, 0, sigmaSa, ss, rr);
-    h = Chk_Hantei(d_, h, sigmaCa, sc, rr);
-    if (fs.HitsuyouAb > 0.0001) h = Chk_Hantei(d_, h, provided, fs.HitsuyouAb, rr);
-    footCells_[i].colour = Set_HanteiForeColor(h);
+    footCells_[i].colour = Set_HanteiForeColor(loadJudgeFooting(row, side));
     const double pw = d_.HaikinTekkinHi(row, side, 0, S);
     t.push_back({"LblPw", -1, plain(pw), pwColour(pw, data::Cal_ZairyouTeisuu(d_))});
     return t;
@@ -667,16 +634,14 @@ ResultTexts BarEditor::lbl_4_DblClick(int i) {
 // The footing cells of the limit-state method
 
 int16_t BarEditor::genkaiFootingJudge(int p, int side) {
-    const double r = d_.SikiiTi;
-    int16_t h = Chk_Hantei(d_, 0, 1.0, d_.HaikinMudHi(p, side, 0, JoutaiKbn::Syuukyoku, set_), r);
-    if (jflg_) h = Chk_Hantei(d_, h, 1.0, d_.HaikinMudHi(p, side, 0, JoutaiKbn::Jishin, set_), r);
-    h = Chk_Hantei(d_, h, d_.HaikinWlim(0, set_), d_.HaikinW(p, side, 0, set_), r);
-    h = Chk_Hantei(d_, h, 1.0, d_.EnkaKekka(p, side, 0, set_).Hi, r);
-    h = Chk_Hantei(d_, h, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).Hi, r);
-    h = Chk_Hantei(d_, h, 0.7, d_.FootingSendan(p, side, JoutaiKbn::Siyou).Hi, r);
-    if (jflg_) h = Chk_Hantei(d_, h, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Jishin).Hi, r);
-    h = Chk_Hantei(d_, h, 0.4 * d_.Fck, d_.HaikinSigmaGc(p, side, 0, set_), r);
-    return h;
+    // An applied footing cell holds the serviceability shear ratio against
+    // 0.7 in place of the stirrup stress.
+    CellHantei c = sectionHantei(d_, p, side, 0, set_, quakeBending());
+    c.add(d_, HanteiCheck::Shear, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).Hi);
+    c.add(d_, HanteiCheck::Shear, 0.7, d_.FootingSendan(p, side, JoutaiKbn::Siyou).Hi);
+    if (jflg_)
+        c.add(d_, HanteiCheck::ShearQuake, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Jishin).Hi);
+    return c.code;
 }
 
 ResultTexts BarEditor::genkaiFootingResults(int i, bool afterApply) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "design/rebar_rules/hantei.h"
 
 namespace zuv {
 class Prompt;
@@ -190,8 +191,12 @@ class BarEditor {
     void deselect();
     void fillGrid();
     void fillFooting();
+    // The judgements of the cells as the editor opens (Chk_Hantei folded
+    // over the checks of hantei.h, the earthquake bending where JFlg says).
     int16_t loadJudgeGrid(int p, int l);
     int16_t loadJudgeFooting(int p, int side);
+    JishinMage quakeBending() const { return jflg_ ? JishinMage::Ari : JishinMage::Nashi; }
+    double allowableSteelStress() const;
     bool mark(int p, int l);
     // Writes the new bars into one cell and recomputes it; false (and the
     // cell as it was) when the bar table holds no such pair.

@@ -32,16 +32,17 @@ std::string ratioText(const HanteiValue& c) {
 }
 
 // The member captions of the fatigue summary by label index: 0 the seaward
-// footing, 1..8 the slab rooms, 9 the landward footing, 11 the side wall.
+// footing, 1..8 the slab rooms, 9 the landward footing, 11 the side wall. The
+// footings of the head direction are named by their sides as in the
+// standard direction, after "堤頭方向".
 std::string fatigueMember(int label, bool head) {
-    static constexpr std::array<const char*, 8> kRooms = {"A", "B", "C", "D", "E", "F", "G", "H"};
-    static constexpr std::array<const char*, 8> kHeadRooms = {"１", "２", "３", "４",
-                                                              "５", "６", "７", "８"};
-    if (label == HirouBuzaiKbn::Sokuheki) return head ? "側壁堤頭側" : "法線平行方向側壁";
+    const HirouRowCaptions& row = kHirouRowCaptions[head ? 1 : 0];
+    if (label == HirouBuzaiKbn::Sokuheki) return row.sokuheki;
     if (label >= 1 && label <= 8)
-        return std::string("底版 ") + (head ? kHeadRooms : kRooms)[static_cast<size_t>(label - 1)];
-    return std::string(head ? "堤頭方向 " : "") + "フーチング " +
-           (label == HirouBuzaiKbn::UmiFooting ? "港外側" : "港内側");
+        return std::string(kHirouTeibanCaption) + " " + row.rooms[static_cast<size_t>(label - 1)];
+    const auto& sides = kHirouRowCaptions[0].footingSides;
+    return std::string(head ? "堤頭方向 " : "") + kHirouFootingCaption + " " +
+           (label == HirouBuzaiKbn::UmiFooting ? sides[0] : sides[1]);
 }
 
 void addFatigue(std::vector<std::string>& out, const std::array<std::string, 12>& texts, bool head,
@@ -59,14 +60,12 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
         MemberCheck m;
         m.loc = loc;
         m.set = set;
-        bool any = false;
         const HanteiCells cells = hanteiCells(d, loc);
         for (int p = 1; p <= cells.lastPoint; ++p)
             for (int l : cells.lines) {
                 const CellHantei c = Chk_CellHantei(d, p, l, loc, set, Saikeisan::Nashi, prompt);
                 for (const HanteiValue& k : c.checks) {
-                    if (!any || k.ratio() > m.governing.ratio()) m.governing = k;
-                    any = true;
+                    if (!m.governing || k.ratio() > m.governing->ratio()) m.governing = k;
                     if (k.code != HanteiKbn::NG) continue;
                     m.satisfied = false;
                     s.failures.push_back({p, l, loc, set, k});
@@ -91,11 +90,12 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
     };
     if (s.satisfied()) {
         const MemberCheck* top = nullptr;
+        // Only a check point with a judged cell has a ratio to name.
         for (const MemberCheck& m : s.members)
-            if (!top || m.governing.ratio() > top->governing.ratio()) top = &m;
+            if (m.governing && (!top || m.governing->ratio() > top->governing->ratio())) top = &m;
         std::string line = "Every check is satisfied";
         if (top)
-            line += ": the largest ratio is " + checkText(top->governing) + " at " +
+            line += ": the largest ratio is " + checkText(*top->governing) + " at " +
                     locationName(d, top->loc, top->set);
         out.push_back(line + ".");
         return out;
@@ -109,7 +109,7 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         for (const MemberCheck& m : s.members) {
             if (m.satisfied) continue;
             out.push_back("  " + locationName(d, m.loc, m.set) + ": largest " +
-                          checkText(m.governing));
+                          checkText(*m.governing));
         }
         out.push_back("Cells whose checks are not satisfied:");
         for (const CellFailure& f : s.failures) {

@@ -5,6 +5,7 @@
 // the fatigue summary 疲労強度の照査 (a member line judged "OUT").
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ namespace zuv::design::rules {
 struct MemberCheck {
     int loc = 0;
     int set = 0;
-    HanteiValue governing;  // the check of largest ratio (value / limit) of its cells
+    // The check of largest ratio (value / limit) of its cells; none for a
+    // check point without a cell to judge.
+    std::optional<HanteiValue> governing;
     bool satisfied = true;
 };
 

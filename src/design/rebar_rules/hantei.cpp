@@ -42,34 +42,27 @@ bool tabulated(const DesignData& d, int p, int l, int loc, int set) {
                                    d.TekkinPitchCode) > 0.0;
 }
 
-// Records one check of a cell with its code against the threshold.
-void judge(const DesignData& d, CellHantei& c, HanteiCheck kind, double limit, double value) {
-    c.checks.push_back({kind, value, limit, Chk_Hantei(d, HanteiKbn::OK, limit, value, d.SikiiTi)});
-}
-
 // A cell without bars of tabulated area (or a partition without area): no
 // check value describes it.
-void noBars(CellHantei& c) { c.checks.push_back({HanteiCheck::Bars, 0.0, 0.0, HanteiKbn::NG}); }
+void noBars(CellHantei& c) { c.add({HanteiCheck::Bars, 0.0, 0.0, HanteiKbn::NG}); }
 
 void kyoyouCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Saikeisan recalc,
                 Prompt& prompt) {
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
-    const double sigmaCa = d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa);
     if (loc != kFooting && recalc == Saikeisan::Ari)
         kyoyou::Get_Sigma1(d, prompt, p, l, loc, d.HaikinKei(p, l, loc, set),
                            d.HaikinKei2(p, l, loc, set), set);
     if (!tabulated(d, p, l, loc, set)) return noBars(c);
-    judge(d, c, HanteiCheck::SteelStress, sigmaSa, d.HaikinSigmaSKyo(p, l, loc, set));
-    judge(d, c, HanteiCheck::ConcreteStress, sigmaCa, d.HaikinSigmaCKyo(p, l, loc, set));
+    c = sectionHantei(d, p, l, loc, set, JishinMage::Nashi);
     if (loc == kFooting) {
         // The required shear reinforcement must stay below the provided one.
         const double ab = d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).HitsuyouAb;
-        if (ab > 0.0001) judge(d, c, HanteiCheck::ShearBars, d.SendanHokyou(l).Tekkinryou, ab);
+        if (ab > 0.0001) c.add(d, HanteiCheck::ShearBars, d.SendanHokyou(l).Tekkinryou, ab);
     } else if (isPartition(loc) && pullOutJudged(d, p, loc)) {
         const double as = d.TekkinAs(p, l, loc, set);
         if (as <= 0.0) return noBars(c);
         kyoyou::Cal_NukedashiSigma(d, loc, as);
-        judge(d, c, HanteiCheck::PullOutStress, sigmaSa, d.NukedashiSigma(loc - 42));
+        c.add(d, HanteiCheck::PullOutStress, sigmaSa, d.NukedashiSigma(loc - 42));
     }
 }
 
@@ -83,28 +76,22 @@ void genkaiCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
         Get_W1(d, p, l, loc, k1, k2, set, prompt);
     }
     if (!tabulated(d, p, l, loc, set)) return noBars(c);
-    judge(d, c, HanteiCheck::Bending, 1.0, d.HaikinMudHi(p, l, loc, JoutaiKbn::Syuukyoku, set));
     // The earthquake checks belong to quay walls only.
-    if (quay)
-        judge(d, c, HanteiCheck::BendingQuake, 1.0,
-              d.HaikinMudHi(p, l, loc, JoutaiKbn::Jishin, set));
-    judge(d, c, HanteiCheck::CrackWidth, d.HaikinWlim(loc, set), d.HaikinW(p, l, loc, set));
-    judge(d, c, HanteiCheck::Chloride, 1.0, d.EnkaKekka(p, l, loc, set).Hi);
-    judge(d, c, HanteiCheck::Compression, 0.4 * d.Fck, d.HaikinSigmaGc(p, l, loc, set));
+    c = sectionHantei(d, p, l, loc, set, quay ? JishinMage::Ari : JishinMage::Nashi);
     if (loc == kFooting) {
-        judge(d, c, HanteiCheck::Shear, 1.0, d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).Hi);
+        c.add(d, HanteiCheck::Shear, 1.0, d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).Hi);
         const double sigmaWpd = d.FootingSendan(p, l, JoutaiKbn::Siyou).SigmaWpd;
-        c.checks.push_back(
+        c.add(
             {HanteiCheck::StirrupStress, sigmaWpd, d.SigmaSlGendo,
              Chk_HanteiFugou(d.SigmaSlGendo, HanteiFugou::Lt, sigmaWpd, d.SikiiTi, HanteiKbn::OK)});
         if (quay)
-            judge(d, c, HanteiCheck::ShearQuake, 1.0, d.FootingSendan(p, l, JoutaiKbn::Jishin).Hi);
+            c.add(d, HanteiCheck::ShearQuake, 1.0, d.FootingSendan(p, l, JoutaiKbn::Jishin).Hi);
     } else if (isPartition(loc)) {
         const double as = d.TekkinAs(p, l, loc, set);
         if (as <= 0.0) return noBars(c);
         Set_NukedashiAs(d, loc, as);
         if (pullOutJudged(d, p, loc))
-            judge(d, c, HanteiCheck::PullOut, 1.0, d.NukedashiKajuu(loc - 42).Hi);
+            c.add(d, HanteiCheck::PullOut, 1.0, d.NukedashiKajuu(loc - 42).Hi);
     }
 }
 
@@ -185,6 +172,34 @@ HanteiCells hanteiCells(const DesignData& d, int loc) {
     return c;
 }
 
+void CellHantei::add(const HanteiValue& check) {
+    checks.push_back(check);
+    code = fold(code, check.code);
+}
+
+void CellHantei::add(const DesignData& d, HanteiCheck kind, double limit, double value) {
+    add({kind, value, limit, Chk_Hantei(d, HanteiKbn::OK, limit, value, d.SikiiTi)});
+}
+
+CellHantei sectionHantei(const DesignData& d, int p, int l, int loc, int set, JishinMage quake) {
+    CellHantei c;
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
+        c.add(d, HanteiCheck::SteelStress, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa),
+              d.HaikinSigmaSKyo(p, l, loc, set));
+        c.add(d, HanteiCheck::ConcreteStress,
+              d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa),
+              d.HaikinSigmaCKyo(p, l, loc, set));
+        return c;
+    }
+    c.add(d, HanteiCheck::Bending, 1.0, d.HaikinMudHi(p, l, loc, JoutaiKbn::Syuukyoku, set));
+    if (quake == JishinMage::Ari)
+        c.add(d, HanteiCheck::BendingQuake, 1.0, d.HaikinMudHi(p, l, loc, JoutaiKbn::Jishin, set));
+    c.add(d, HanteiCheck::CrackWidth, d.HaikinWlim(loc, set), d.HaikinW(p, l, loc, set));
+    c.add(d, HanteiCheck::Chloride, 1.0, d.EnkaKekka(p, l, loc, set).Hi);
+    c.add(d, HanteiCheck::Compression, 0.4 * d.Fck, d.HaikinSigmaGc(p, l, loc, set));
+    return c;
+}
+
 CellHantei Chk_CellHantei(DesignData& d, int p, int l, int loc, int set, Saikeisan recalc,
                           Prompt& prompt) {
     CellHantei c;
@@ -192,7 +207,6 @@ CellHantei Chk_CellHantei(DesignData& d, int p, int l, int loc, int set, Saikeis
         kyoyouCell(d, c, p, l, loc, set, recalc, prompt);
     else
         genkaiCell(d, c, p, l, loc, set, recalc, prompt);
-    for (const HanteiValue& k : c.checks) c.code = fold(c.code, k.code);
     return c;
 }
 

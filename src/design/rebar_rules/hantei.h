@@ -108,11 +108,32 @@ struct HanteiValue {
 };
 
 // The judgement of one cell: each check in the order of the method, and
-// their codes folded (NG over Sikii over OK).
+// their codes folded (NG over Sikii over OK). Folding the codes of checks
+// judged one by one gives what the chain of Chk_Hantei gives.
 struct CellHantei {
     std::vector<HanteiValue> checks;
     int16_t code = 0;
+    // Adds a check and folds its code into the cell's.
+    void add(const HanteiValue& check);
+    // Adds a check of `value` against `limit`, judged by Chk_Hantei against
+    // the threshold SikiiTi.
+    void add(const data::DesignData& d, HanteiCheck kind, double limit, double value);
 };
+
+// Whether a judgement weighs the ultimate bending of the earthquake state.
+enum class JishinMage {
+    Nashi,
+    Ari,
+};
+
+// The checks of a cell's section, from the values stored in it, that every
+// judgement of a cell starts with: limit state the ultimate bending (with
+// JishinMage::Ari that of the earthquake too), the crack width, the chloride
+// ions and the compression stress; allowable stress the bar and the concrete
+// stress. Each judgement adds what its members need: the footing's shear and
+// the partition's pull-out.
+CellHantei sectionHantei(const data::DesignData& d, int p, int l, int loc, int set,
+                         JishinMage quake);
 
 // The one judgement of a cell (point p, moment line l) of check point
 // (loc, set), which the check-point buttons and the check summary of a run

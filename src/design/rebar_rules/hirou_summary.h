@@ -25,6 +25,22 @@ inline constexpr const char* kHirouNashi = "---";
 // RuntimeError SubscriptOutOfRange.
 std::string hirouText(const data::Variant& code);
 
+// The captions of the summary's member lines in a direction (0 the
+// standard, 1 the breakwater head), as the dialog's rows show them: the
+// wave-struck side wall, the slab rooms and the footing sides; the head
+// direction has no footing sides of its own and shows "－" there.
+struct HirouRowCaptions {
+    const char* sokuheki;
+    std::array<const char*, 8> rooms;
+    std::array<const char*, 2> footingSides;  // seaward, landward
+};
+inline constexpr const char* kHirouTeibanCaption = "底版";
+inline constexpr const char* kHirouFootingCaption = "フーチング";
+inline constexpr std::array<HirouRowCaptions, 2> kHirouRowCaptions = {{
+    {"法線平行方向側壁", {"A", "B", "C", "D", "E", "F", "G", "H"}, {"港外側", "港内側"}},
+    {"側壁堤頭側", {"１", "２", "３", "４", "５", "６", "７", "８"}, {"－", "－"}},
+}};
+
 struct HirouSummaryTexts {
     std::array<std::string, 12> LblH;   // standard direction, 最大波
     std::array<std::string, 12> LblH2;  // standard direction, 各波高

@@ -13,6 +13,22 @@
 
 namespace zuv::ui::main {
 
+namespace {
+
+// Lets the work folder go when a command ends, however it ends; after the
+// first pass of the rule-based arrangement of `rulePass` the lock is kept for
+// the second.
+struct LockRelease {
+    WorkFolderLock& lock;
+    const data::DesignData* rulePass = nullptr;
+    ~LockRelease() {
+        if (!rulePass || rulePass->RuleHaikinPass != data::codes::RuleHaikinKbn::Ikkaime)
+            lock.release();
+    }
+};
+
+}  // namespace
+
 class MainWindow::CalcFrontEnd : public design::CalcFrontEnd {
   public:
     explicit CalcFrontEnd(MainWindow& w) : w_(w) {}
@@ -63,12 +79,7 @@ bool MainWindow::runCalculation(int index) {
     const auto kind = index == 1 ? design::CalcKind::Automatic : design::CalcKind::Corrected;
     // The first pass of the rule-based arrangement keeps the work folder for
     // the second; any other run lets it go when it ends.
-    struct LockRelease {
-        MainWindow& w;
-        ~LockRelease() {
-            if (w.d_.RuleHaikinPass != data::codes::RuleHaikinKbn::Ikkaime) w.calcLock_.release();
-        }
-    } lockRelease{*this};
+    const LockRelease lockRelease{calcLock_, &d_};
     const design::CalcResult r =
         design::RunCalculation(d_, kind, frontEnd, services_.prompt, services_.clock, calcLock_);
     return r.status == design::CalcStatus::Calculated;
@@ -83,10 +94,7 @@ void MainWindow::mnuKeiChou2_Click() {
                "自動配筋または修正配筋をご使用ください。");
         return;
     }
-    struct LockRelease {
-        WorkFolderLock& lock;
-        ~LockRelease() { lock.release(); }
-    } lockRelease{calcLock_};
+    const LockRelease lockRelease{calcLock_};
     design::rules::RunRuleHaikinCommand(
         d_,
         [this](design::CalcKind kind) {

@@ -85,8 +85,6 @@ void FlexGrid::setFixedCols(int n) {
         verticalHeader()->setSectionsClickable(false);
         connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
                 &QScrollBar::setValue);
-        connect(verticalHeader(), &QHeaderView::sectionResized, this,
-                [this](int row, int, int size) { frozen_->setRowHeight(row, size); });
         connect(horizontalHeader(), &QHeaderView::sectionResized, this,
                 [this](int col, int, int size) {
                     frozen_->setColumnWidth(col, size);

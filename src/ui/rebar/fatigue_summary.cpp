@@ -27,9 +27,6 @@ constexpr int rowOf(int index) {
     return index == 11 ? 0 : index == 0 ? 9 : index == 9 ? 10 : index;
 }
 
-constexpr const char* kRoomsHyoujun[8] = {"A", "B", "C", "D", "E", "F", "G", "H"};
-constexpr const char* kRoomsTeitou[8] = {"１", "２", "３", "４", "５", "６", "７", "８"};
-
 std::vector<ControlSpec> makeControls() {
     using K = ControlKind;
     std::vector<ControlSpec> c;
@@ -44,18 +41,20 @@ std::vector<ControlSpec> makeControls() {
         add("lblHead", h + 1, pxRect(xr, 8, 2 * kResultW, kRowH), "判定");
         add("lblHead", h + 2, pxRect(xr, 8 + kRowH, kResultW, kRowH), "最大波");
         add("lblHead", h + 3, pxRect(xr + kResultW, 8 + kRowH, kResultW, kRowH), "各波高");
-        add("lblRow", h + 0, pxRect(x, kFirstRow, kGroupW + kCaptionW, kRowH),
-            table == 0 ? "法線平行方向側壁" : "側壁堤頭側");
-        add("lblRow", h + 1, pxRect(x, kFirstRow + kRowH, kGroupW, 8 * kRowH), "底版");
+        const auto& row = design::rules::kHirouRowCaptions[static_cast<size_t>(table)];
+        add("lblRow", h + 0, pxRect(x, kFirstRow, kGroupW + kCaptionW, kRowH), row.sokuheki);
+        add("lblRow", h + 1, pxRect(x, kFirstRow + kRowH, kGroupW, 8 * kRowH),
+            design::rules::kHirouTeibanCaption);
         for (int k = 0; k < 8; ++k)
             add("lblRow", h + 2 + k,
                 pxRect(x + kGroupW, kFirstRow + (k + 1) * kRowH, kCaptionW, kRowH),
-                table == 0 ? kRoomsHyoujun[k] : kRoomsTeitou[k]);
-        add("lblRow", h + 10, pxRect(x, kFirstRow + 9 * kRowH, kGroupW, 2 * kRowH), "フーチング");
-        add("lblRow", h + 11, pxRect(x + kGroupW, kFirstRow + 9 * kRowH, kCaptionW, kRowH),
-            table == 0 ? "港外側" : "－");
-        add("lblRow", h + 12, pxRect(x + kGroupW, kFirstRow + 10 * kRowH, kCaptionW, kRowH),
-            table == 0 ? "港内側" : "－");
+                row.rooms[static_cast<size_t>(k)]);
+        add("lblRow", h + 10, pxRect(x, kFirstRow + 9 * kRowH, kGroupW, 2 * kRowH),
+            design::rules::kHirouFootingCaption);
+        for (int side = 0; side <= 1; ++side)
+            add("lblRow", h + 11 + side,
+                pxRect(x + kGroupW, kFirstRow + (9 + side) * kRowH, kCaptionW, kRowH),
+                row.footingSides[static_cast<size_t>(side)]);
         const char* maxWave = table == 0 ? "LblH" : "LblH3";
         const char* eachWave = table == 0 ? "LblH2" : "LblH4";
         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {

@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t");
     if (b == std::string::npos) return {};
@@ -184,7 +179,7 @@ void TemplateSet::addLines(const std::vector<std::string>& lines, const fs::path
             templates_.push_back(std::move(pt));
             current = int(templates_.size()) - 1;
             for (const std::string& n : templates_[current].names) {
-                if (!byName_.emplace(lower(n), current).second)
+                if (!byName_.emplace(templateKey(n), current).second)
                     bad(file, lineNo, n + " は二度定義されています");
             }
         } else if (word == "@frame") {
@@ -208,8 +203,13 @@ TemplateSet TemplateSet::load(const fs::path& folder) {
 }
 
 const PageTemplate* TemplateSet::find(const std::string& name) const {
-    const auto it = byName_.find(lower(name));
+    const auto it = byName_.find(templateKey(name));
     return it == byName_.end() ? nullptr : &templates_[it->second];
+}
+
+std::string templateKey(std::string name) {
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
 fs::path templateFolderOf(const fs::path& programFolder) { return programFolder / "templates"; }

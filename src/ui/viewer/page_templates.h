@@ -91,6 +91,10 @@ class TemplateSet {
     std::map<std::string, int> byName_;  // lower-cased name -> index
 };
 
+// The key by which a block name finds its template: the name with its ASCII
+// letters in lower case, so that letter case plays no part.
+std::string templateKey(std::string name);
+
 // The template folder beside a program folder.
 std::filesystem::path templateFolderOf(const std::filesystem::path& programFolder);
 

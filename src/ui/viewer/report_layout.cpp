@@ -128,43 +128,35 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 add(item);
                 break;
             case ElementKind::Block: {
-                if (e.pageOpening) {
-                    const int first = headingRun >= 0 ? headingRun : int(items_.size());
-                    if (first < int(items_.size()))
-                        items_[first].pageOpening = true;
-                    else
-                        item.pageOpening = true;
-                }
                 const int firstItem = int(items_.size());
                 if (const PageTemplate* t = find(e.text)) {
                     addTemplated(e, i, *t);
-                    if (e.pageOpening && firstItem < int(items_.size()) && headingRun < 0)
-                        items_[firstItem].pageOpening = true;
                     const bool isHeader = inTable && headerItem < 0 && !headerTemplate.empty() &&
                                           e.text == headerTemplate;
                     if (isHeader) headerItem = firstItem;
                     for (int k = firstItem; k < int(items_.size()); ++k)
                         items_[k].tableHeader = inTable && !isHeader ? headerItem : -1;
-                    lastRowTemplate = e.text;
-                    if (!e.figure.empty()) addFigure(e.figure, i, true);
-                    break;
-                }
-                ++untemplatedBlocks_;
-                // Rows of a table show their template only where it changes.
-                if (!inTable || e.text != lastRowTemplate || e.closing) {
-                    item.kind = ItemKind::BlockHeader;
-                    if (e.text.empty()) item.text = QStringLiteral("(テンプレートなし)");
-                    QStringList marks;
-                    if (e.pageOpening) marks << QStringLiteral("ページ先頭");
-                    if (e.closing) marks << QStringLiteral("表の最終行");
-                    item.note = marks.join(QStringLiteral("・"));
-                    item.height = lineHeight(font(ItemKind::BlockHeader)) + 4;
-                    add(item);
+                } else {
+                    ++untemplatedBlocks_;
+                    // Rows of a table show their template only where it changes.
+                    if (!inTable || e.text != lastRowTemplate || e.closing) {
+                        item.kind = ItemKind::BlockHeader;
+                        if (e.text.empty()) item.text = QStringLiteral("(テンプレートなし)");
+                        QStringList marks;
+                        if (e.pageOpening) marks << QStringLiteral("ページ先頭");
+                        if (e.closing) marks << QStringLiteral("表の最終行");
+                        item.note = marks.join(QStringLiteral("・"));
+                        item.height = lineHeight(font(ItemKind::BlockHeader)) + 4;
+                        add(item);
+                    }
+                    addFields(e, i);
                 }
                 lastRowTemplate = e.text;
-                addFields(e, i);
-                if (e.pageOpening && firstItem < int(items_.size()) && headingRun < 0)
-                    items_[firstItem].pageOpening = true;
+                // A "$1" block opens its page at the headings written just
+                // before it, or else at its own first line.
+                const int opening = headingRun >= 0 ? headingRun : firstItem;
+                if (e.pageOpening && opening < int(items_.size()))
+                    items_[opening].pageOpening = true;
                 if (!e.figure.empty()) addFigure(e.figure, i, true);
                 break;
             }

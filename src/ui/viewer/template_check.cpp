@@ -1,27 +1,17 @@
 #include "ui/viewer/template_check.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <utility>
 
 namespace zuv::ui::viewer {
-
-namespace {
-
-std::string lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
 
 std::vector<TemplateGap> templateGaps(const std::vector<PdtDocument>& docs,
                                       const TemplateSet& templates) {
     std::vector<TemplateGap> gaps;
     std::map<std::pair<std::string, std::string>, int> index;  // (name, code) -> gap
     auto note = [&](const std::string& name, const std::string& code, const std::string& report) {
-        const auto key = std::make_pair(lower(name), code);
+        const auto key = std::make_pair(templateKey(name), code);
         auto it = index.find(key);
         if (it == index.end()) {
             it = index.emplace(key, int(gaps.size())).first;
