@@ -21,10 +21,11 @@
 #include "design/rebar_rules/check_summary.h"
 #include "design/rebar_rules/rule_haikin.h"
 #include "platform/clock.h"
+#include "platform/large_block.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
-#include "platform/text_file.h"
 #include "platform/work_folder.h"
+#include "platform/written_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -245,12 +246,13 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
     zuv::Prompt& prompt_;
 };
 
-// The files a run wrote, with their line counts.
-void listWritten(const zuv::design::CalcResult& r) {
+// The files a run wrote, with their line counts (as the writers counted
+// them, or read from a file they did not leave as it is).
+void listWritten(const zuv::design::CalcResult& r, const zuv::WrittenLines& counts) {
     for (const auto& f : r.written) {
         std::size_t n = 0;
         try {
-            n = zuv::countTextLines(f);
+            n = counts.lines(f);
         } catch (const zuv::RuntimeError&) {}
         std::cout << "wrote " << f.string() << " (" << n << " lines)\n";
     }
@@ -340,6 +342,8 @@ static int run(int argc, char** argv) {
         return kExitUsage;
     }
 
+    // One run and the end: its memory is taken in large steps and kept.
+    zuv::keepHeapInLargePages(std::size_t(64) << 20);
     CommandLinePrompt prompt(yes, noLargestBars);
     auto d = zuv::data::makeDesignData();
     dataFile = fs::absolute(dataFile);
@@ -404,6 +408,7 @@ static int run(int argc, char** argv) {
 
     HeadlessFrontEnd frontEnd(toCreate, *d, prompt);  // no window: the data file is the input
     zuv::SystemClock clock;
+    const zuv::WrittenLines counts;  // the line counts of what the run writes
     std::vector<zuv::design::CalcResult> runs;
     zuv::design::rules::RuleHaikinCommandResult ruled;
     try {
@@ -418,7 +423,7 @@ static int run(int argc, char** argv) {
     if (runs.empty()) return kExitError;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (rules) std::cout << (i == 0 ? "first pass (自動配筋):\n" : "second pass (修正配筋):\n");
-        listWritten(runs[i]);
+        listWritten(runs[i], counts);
     }
     if (rules && ruled.firstRun) {
         if (ruled.failures.empty()) {

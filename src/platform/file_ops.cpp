@@ -15,6 +15,7 @@
 
 #include "platform/runtime_error.h"
 #include "platform/utf8_text.h"
+#include "platform/written_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -176,6 +177,8 @@ void removeStaleTemporaries(const fs::path& target) {
 struct Temporary {
     fs::path target, path;
     bool renamed = false;
+    bool known = false;  // `written` holds the file's state after the write
+    struct stat written {};
     ~Temporary() {
         if (renamed || path.empty()) return;
         std::error_code ec;
@@ -235,6 +238,7 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     // The bytes reach the disk before the name does: after a crash the target
     // holds either the old or the whole new contents, never an empty file.
     if (flush && ::fsync(fd) != 0) saveFailed(t.target, "ディスクへの書き出しに失敗しました");
+    t.known = WrittenLines::recording() && ::fstat(fd, &t.written) == 0;
     const int rc = ::close(fd);
     closer.fd = -1;
     if (rc != 0) saveFailed(t.target, "ファイルを閉じられません");
@@ -273,6 +277,11 @@ void saveTogether(std::initializer_list<SaveItem> items) {
         if (ec) saveFailed(t.target, ec.message());
         t.renamed = true;
     }
+    i = 0;
+    for (const SaveItem& item : items) {
+        const Temporary& t = temps[i++];
+        if (t.known) WrittenLines::replaced(t.target, item.bytes, t.written);
+    }
     // The renames themselves are made durable with their folders; a folder
     // that cannot be synced (some network file systems) does not undo a
     // complete write.
@@ -295,6 +304,7 @@ void saveAtomically(const fs::path& target, std::string_view bytes, Durability d
     fs::rename(t.path, t.target, ec);
     if (ec) saveFailed(t.target, ec.message());
     t.renamed = true;
+    if (t.known) WrittenLines::replaced(t.target, bytes, t.written);
 }
 
 }  // namespace zuv

@@ -14,4 +14,14 @@ namespace zuv {
 void* allocateLargeBlock(std::size_t size);
 void freeLargeBlock(void* block) noexcept;
 
+// For a program that runs one calculation and ends: the memory of the many
+// small and middle-sized blocks of a run (texts, report buffers, tables) is
+// taken from one heap that grows by `room` bytes at once, in large pages
+// where the system offers them, and is kept for reuse instead of handed back
+// to the system and asked for again. A report buffer that grows then moves
+// within memory already provided, and the run takes a few hundred page
+// faults instead of some two thousand. Call it once, before the work starts;
+// where the C library or the system cannot do this, nothing changes.
+void keepHeapInLargePages(std::size_t room);
+
 }  // namespace zuv

@@ -1,5 +1,8 @@
 #include "platform/record_file.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
@@ -91,6 +94,7 @@ namespace {
 constexpr const char* kPastEnd = "ファイルの終わりを越えて読み込もうとしました";
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 // One item as text, its separator consumed.
@@ -116,6 +120,11 @@ std::string RecordReader::rawItem(bool& quoted) {
         item.assign(text_, start, pos_ - start);
         while (!item.empty() && isBlank(item.back())) item.pop_back();
     }
+    endItem();
+    return item;
+}
+
+void RecordReader::endItem() {
     // The separator: a comma, or the line end.
     endedLine_ = pos_ < text_.size() && isLineEnd(text_[pos_]);
     if (pos_ < text_.size()) {
@@ -130,7 +139,64 @@ std::string RecordReader::rawItem(bool& quoted) {
             ++line_;
         }
     }
-    return item;
+}
+
+bool RecordReader::readPlainNumber(double& v) {
+    const char* const begin = text_.data() + pos_;
+    const char* const end = text_.data() + text_.size();
+    // The digits of the number as one whole number `whole` (while it has at
+    // most 19 of them) times ten to the power `scale`.
+    std::uint64_t whole = 0;
+    int count = 0;
+    const auto digits = [&](const char* p) {
+        for (; p < end && isDigit(*p); ++p, ++count)
+            if (count < 19) whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+        return p;
+    };
+    const char* p = begin;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* q = digits(p);
+    if (q == p) return false;
+    int scale = 0;
+    if (q < end && *q == '.') {
+        p = q + 1;
+        q = digits(p);
+        if (q == p) return false;
+        scale = -static_cast<int>(q - p);
+    }
+    if (q < end && (*q == 'E' || *q == 'e')) {
+        p = q + 1;
+        const bool down = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        int power = 0;
+        const char* first = p;
+        for (; p < end && isDigit(*p); ++p)
+            if (power < 10000) power = power * 10 + (*p - '0');
+        if (p == first) return false;
+        scale += down ? -power : power;
+        q = p;
+    }
+    if (q < end && *q != ',' && !isLineEnd(*q)) return false;
+    // A whole number below 2^53 and a power of ten up to 10^22 are both exact
+    // doubles, so their product or quotient is the correctly rounded value of
+    // the text: what from_chars gives. Any other number goes through
+    // from_chars itself; out of range (an overflow, or an underflow Val reads
+    // as 0) is the general path's to tell.
+    constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (count <= 19 && whole <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+        const double m = static_cast<double>(whole);
+        v = scale < 0 ? m / kPowersOfTen[-scale] : m * kPowersOfTen[scale];
+        if (negative) v = -v;
+    } else {
+        const auto [ptr, ec] = std::from_chars(begin, q, v);
+        if (ec != std::errc() || ptr != q) return false;
+    }
+    pos_ = static_cast<std::size_t>(q - text_.data());
+    endItem();
+    return true;
 }
 
 std::string RecordReader::readString() {
@@ -139,6 +205,7 @@ std::string RecordReader::readString() {
 }
 
 double RecordReader::readDouble() {
+    if (double v = 0.0; readPlainNumber(v)) return v;
     bool quoted = false;
     int line = line_;
     std::string item = rawItem(quoted);

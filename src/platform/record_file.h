@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -94,12 +95,27 @@ class RecordReader {
 
   private:
     std::string rawItem(bool& quoted);
+    // After an item: consumes its separator (a comma or a line end).
+    void endItem();
+    // A number item in the plain form the writers use ("-0.385", "12",
+    // "1.5E-05": a minus, digits, a point with digits, an exponent), ending at
+    // its separator: read in place into `v` and consumed. The text is already
+    // in the clean form Val converts, so the value is Val's to the bit. False,
+    // with nothing consumed, for any other item (blanks, a plus, "1.", ".5",
+    // text, a magnitude out of range), which readDouble reads the general way.
+    bool readPlainNumber(double& v);
     // A number item converted by `convert` (CInt, CLng); an overflow names
     // the file and the line of the item.
     template <class Convert>
     auto readWhole(Convert convert) {
         const int line = line_;
         const double v = readDouble();
+        // A whole number within the type is its own value: nothing to round.
+        using Int = decltype(convert(v));
+        if (v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+            v <= static_cast<double>(std::numeric_limits<Int>::max()) &&
+            static_cast<double>(static_cast<Int>(v)) == v)
+            return static_cast<Int>(v);
         try {
             return convert(v);
         } catch (const RuntimeError& e) {

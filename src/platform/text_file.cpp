@@ -7,18 +7,58 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
+#include "platform/written_lines.h"
 
 namespace zuv {
 
-TextFileWriter::TextFileWriter(std::filesystem::path path, Durability durability)
-    : path_(std::move(path)), durability_(durability) {}
+namespace {
 
-TextFileWriter::~TextFileWriter() = default;  // never closed: nothing written
+// The byte buffers of the writers that have closed, kept for the next
+// writers of the thread: a calculation writes hundreds of files one after
+// another, and a buffer that has grown to hold one report serves the next
+// instead of growing anew (each growth copies what was collected into fresh
+// memory, which the system must first provide page by page).
+class SpareBuffers {
+  public:
+    std::string take() {
+        if (spare_.empty()) return {};
+        std::string s = std::move(spare_.back());
+        spare_.pop_back();
+        return s;
+    }
+    // Takes the buffer of `s`, which is left empty.
+    void giveBack(std::string& s) {
+        std::string buffer = std::move(s);
+        s = std::string();
+        if (buffer.capacity() < kSmallest || buffer.capacity() > kLargest || spare_.size() >= kKept)
+            return;
+        buffer.clear();
+        spare_.push_back(std::move(buffer));
+    }
+
+  private:
+    static constexpr std::size_t kSmallest = 4096;  // below: as cheap to grow anew
+    static constexpr std::size_t kLargest = 8u << 20;
+    static constexpr std::size_t kKept = 4;  // a report and the figures it draws, open at once
+    std::vector<std::string> spare_;
+};
+
+thread_local SpareBuffers tSpareBuffers;
+
+}  // namespace
+
+TextFileWriter::TextFileWriter(std::filesystem::path path, Durability durability)
+    : path_(std::move(path)), durability_(durability), bytes_(tSpareBuffers.take()) {}
+
+// Never closed: nothing written.
+TextFileWriter::~TextFileWriter() { tSpareBuffers.giveBack(bytes_); }
 
 TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
     : path_(std::move(o.path_)),
@@ -59,16 +99,14 @@ void TextFileWriter::writeNumber(double v) { write(printNumber(v)); }
 void TextFileWriter::close() {
     if (!open_) return;
     open_ = false;
-    std::string bytes = std::move(bytes_);
-    bytes_.clear();
-    saveAtomically(path_, bytes, durability_);
+    saveAtomically(path_, bytes_, durability_);
+    tSpareBuffers.giveBack(bytes_);
 }
 
 void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
-    const std::string bytes = std::move(bytes_);
-    bytes_.clear();
+    const std::string& bytes = bytes_;
     const auto fail = [&](const char* why) {
         throw RuntimeError(ErrorKind::FileError,
                            "ファイル " + path_.string() + " に追記できません（" + why + "）");
@@ -95,12 +133,16 @@ void TextFileWriter::closeAppending() {
         }
         done += static_cast<std::size_t>(n);
     }
+    struct stat after {};
+    const bool known = WrittenLines::recording() && ::fstat(fd, &after) == 0;
     if (::close(fd) != 0) fail(std::strerror(errno));
+    if (known) WrittenLines::appended(path_, bytes, st, after);
+    tSpareBuffers.giveBack(bytes_);
 }
 
 void TextFileWriter::abandon() {
     open_ = false;
-    bytes_.clear();
+    tSpareBuffers.giveBack(bytes_);
 }
 
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
@@ -164,19 +206,7 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path, std::u
 }
 
 std::size_t countTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    const std::string bytes = readFileBytes(path, maxBytes);
-    if (bytes.empty()) return 0;
-    // Every LF and every CR ends a line, a CR LF pair only once.
-    std::size_t ends = 0;
-    const char* const end = bytes.data() + bytes.size();
-    const auto next = [&](const char* p, char c) {
-        return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
-    };
-    for (const char* p = bytes.data(); (p = next(p, '\n')); ++p) ++ends;
-    for (const char* p = bytes.data(); (p = next(p, '\r')); ++p)
-        if (p + 1 == end || p[1] != '\n') ++ends;
-    const char last = bytes.back();
-    return last == '\r' || last == '\n' ? ends : ends + 1;
+    return LineTally(readFileBytes(path, maxBytes)).lines();
 }
 
 }  // namespace zuv

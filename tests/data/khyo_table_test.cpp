@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
 #include "support/temp_dir.h"
 
 namespace zuv::data {
@@ -185,6 +192,67 @@ TEST_F(KhyoFixture, GroupSpreadOverTwoLinesIsOneGroup) {
     EXPECT_EQ(d->KhyoTable(1).No, 1);
     EXPECT_NEAR(d->KhyoTable(1).K(54), 1.609, 1e-9);
     EXPECT_EQ(d->KhyoTable(2).Kind, 2);
+}
+
+// The shipped table as the general reading of its items gives it: the file
+// split at its line ends and commas, each item converted by Val, line j
+// being group j % 6 + 1 of case j / 6 + 1 (type, ratio, load kind, nine
+// coefficients). The table read must hold the same numbers to the bit.
+TEST_F(KhyoFixture, ShippedTableHoldsTheValuesOfItsItemsToTheBit) {
+    const std::string text =
+        test::fileBytes(std::filesystem::path(ZUV_RESOURCE_DIR) / kKhyoFileName);
+    auto table = std::make_unique<Array1<KhyoRec, 0, 200>>();
+    loadKhyoTable(std::filesystem::path(ZUV_RESOURCE_DIR) / kKhyoFileName, *table);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    std::size_t start = 0;
+    int j = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "line " << j + 1 << " ends with CR LF";
+        std::vector<std::string> items;
+        for (std::size_t a = start; a <= end;) {
+            const std::size_t comma = std::min(text.find(',', a), end);
+            items.push_back(text.substr(a, comma - a));
+            a = comma + 1;
+        }
+        ASSERT_EQ(items.size(), 12u) << "line " << j + 1;
+        const KhyoRec& c = (*table)(j / 6 + 1);
+        const int g = j % 6 + 1;
+        EXPECT_EQ(c.No, CInt(Val(items[0]))) << "line " << j + 1;
+        EXPECT_EQ(bits(c.Lambda), bits(Val(items[1]))) << "line " << j + 1;
+        EXPECT_EQ(c.Kind, CInt(Val(items[2]))) << "line " << j + 1;
+        for (int i = 1; i <= 9; ++i)
+            EXPECT_EQ(bits(c.K(9 * (g - 1) + i)), bits(Val(items[static_cast<std::size_t>(2 + i)])))
+                << "line " << j + 1 << " item " << 3 + i;
+        start = end + 2;
+        ++j;
+    }
+    EXPECT_EQ(j, 194 * 6);
+}
+
+// A coefficient of the shipped table that is no number is refused with the
+// file and its line, and the table keeps what it held.
+TEST_F(KhyoFixture, AMalformedCoefficientIsRefusedWithItsLine) {
+    std::string text = test::fileBytes(std::filesystem::path(ZUV_RESOURCE_DIR) / kKhyoFileName);
+    std::size_t at = 0;  // the start of line 500
+    for (int line = 1; line < 500; ++line) at = text.find("\r\n", at) + 2;
+    const std::size_t fifth =
+        text.find(',', text.find(',', text.find(',', text.find(',', at) + 1) + 1) + 1) + 1;
+    text.insert(fifth + 2, "x");  // "-0.0448" becomes "-0x.0448", or alike
+    write(text);
+    auto table = std::make_unique<Array1<KhyoRec, 0, 200>>();
+    (*table)(1).No = 3;
+    try {
+        loadKhyoTable(dir / kKhyoFileName, *table);
+        FAIL() << "read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        const std::string m = e.what();
+        EXPECT_NE(m.find((dir / kKhyoFileName).string() + "、500 行目"), std::string::npos) << m;
+        EXPECT_NE(m.find("は数値ではありません"), std::string::npos) << m;
+    }
+    EXPECT_EQ((*table)(1).No, 3);
+    EXPECT_EQ((*table)(1).K(1), 0.0);
 }
 
 struct BrokenFile {

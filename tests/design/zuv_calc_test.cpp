@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include <fstream>
 #include "data/data_file.h"
@@ -414,6 +415,33 @@ TEST(ZuvCalc, TheRuleBasedArrangementRunsBothPasses) {
     EXPECT_EQ(r.output.find("計算終了", ends + 1), std::string::npos);
     EXPECT_EQ(r.output.find("ルール付加の配筋不能"), std::string::npos);
     EXPECT_TRUE(fs::exists(out / "K4.pdt"));
+}
+
+// Each file listed is printed with the lines it holds at the end of the run,
+// as readTextLines reads them (none for a file no longer there): also the
+// files of the first pass of the rule-based arrangement, which the second
+// pass writes again, and the check files grown block by block.
+TEST(ZuvCalc, EveryFileListedIsPrintedWithTheLinesItHolds) {
+    zuv::test::TempDir dir;
+    for (const char* sample : {"breakwater_h11", "breakwater"}) {
+        const fs::path data = copySample(dir.path(), sample);
+        const fs::path out = dir.path() / (std::string(sample) + "_out");
+        const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
+        ASSERT_NE(r.status, 1) << r.output;
+        std::istringstream lines(r.output);
+        int listed = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("wrote ", 0) != 0) continue;
+            const auto open = line.rfind(" (");
+            ASSERT_NE(open, std::string::npos) << line;
+            const fs::path file = line.substr(6, open - 6);
+            const std::size_t holds = fs::exists(file) ? zuv::readTextLines(file).size() : 0;
+            EXPECT_EQ(line.substr(open), " (" + std::to_string(holds) + " lines)") << line;
+            ++listed;
+        }
+        EXPECT_GT(listed, 20) << r.output;
+        EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "Chk_Mo_So.csv").string()));
+    }
 }
 
 // The limit-state breakwater given chloride data that no bars can meet (Dk

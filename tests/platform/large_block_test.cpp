@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace zuv {
 namespace {
@@ -20,6 +24,50 @@ TEST(LargeBlock, IsAlignedToALargePageAndWholeUsable) {
         EXPECT_EQ(p[size - 1], 0x5A);
         freeLargeBlock(p);
     }
+}
+
+// The memory of the heap after keepHeapInLargePages: a block of a few MB
+// comes from the heap itself (not a mapping of its own) and lies, from the
+// first large-page boundary on, in a part of it of at least the room asked
+// for that the system is asked to back with large pages (flag "hg" of the
+// mapping); its memory serves again after it is freed. Read from the
+// process's own map of its memory.
+TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap of another C library is left as it is";
+#endif
+    constexpr std::size_t kRoom = std::size_t(64) << 20;
+    keepHeapInLargePages(kRoom);
+    void* block = std::malloc(std::size_t(4) << 20);
+    ASSERT_NE(block, nullptr);
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t last = at + (std::size_t(4) << 20) - 1;
+    std::ifstream maps("/proc/self/smaps");
+    ASSERT_TRUE(maps.good());
+    bool inHeap = false, inAdvised = false;
+    std::uintptr_t advised = 0;
+    std::string line;
+    std::uintptr_t from = 0, to = 0;
+    bool heap = false;
+    while (std::getline(maps, line)) {
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
+            from = std::stoull(line.substr(0, line.find('-')), nullptr, 16);
+            to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16);
+            heap = line.find("[heap]") != std::string::npos;
+            if (heap && at >= from && at < to) inHeap = true;
+        } else if (heap && line.rfind("VmFlags:", 0) == 0 &&
+                   line.find(" hg") != std::string::npos) {
+            advised += to - from;
+            if (last >= from && last < to) inAdvised = true;
+        }
+    }
+    EXPECT_TRUE(inHeap);
+    EXPECT_TRUE(inAdvised);
+    EXPECT_GE(advised, kRoom);
+    std::free(block);
+    void* again = std::malloc(std::size_t(4) << 20);
+    EXPECT_EQ(again, block) << "the freed block serves again";
+    std::free(again);
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/runtime_error.h"
+#include "platform/vb_number.h"
 #include "support/temp_dir.h"
 
 namespace zuv {
@@ -112,6 +118,29 @@ TEST(RecordReader, IntegersRoundHalfToEvenAndOverflow) {
     }
 }
 
+// Whole numbers read as themselves up to the ends of each integer type, a
+// negative zero as 0; one beyond either end is the overflow.
+TEST(RecordReader, WholeNumbersUpToTheEndsOfTheirType) {
+    RecordReader r("-32768,32767,-0,7.0,1E3\r\n-2147483648,2147483647\r\n32768,-32769\r\n",
+                   "w.zuv");
+    EXPECT_EQ(r.readInt16(), -32768);
+    EXPECT_EQ(r.readInt16(), 32767);
+    EXPECT_EQ(r.readInt16(), 0);
+    EXPECT_EQ(r.readInt16(), 7);
+    EXPECT_EQ(r.readInt16(), 1000);
+    EXPECT_EQ(r.readInt32(), -2147483647 - 1);
+    EXPECT_EQ(r.readInt32(), 2147483647);
+    for (int k = 0; k < 2; ++k) {
+        try {
+            r.readInt16();
+            ADD_FAILURE() << "item " << k << " was read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+            EXPECT_NE(std::string(e.what()).find("w.zuv、3 行目"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(RecordReader, LongOverflowNamesTheFileAndTheLineOfTheItem) {
     // 3e9 is above 2^31 - 1 = 2147483647.
     RecordReader r("7\r\n3000000000\r\n", "long.zuv");
@@ -162,6 +191,121 @@ TEST(RecordReader, ANumberTooLargeForADoubleNamesTheFileAndTheLine) {
             EXPECT_EQ(m.find("2 行目"), m.rfind("2 行目")) << "the line is named once: " << m;
         }
     }
+}
+
+// Every form of a number item reads as Val reads its text, to the bit, and
+// the items around it stay in step: the plain forms the writers use, the
+// forms only a person types (blanks, a plus, "1.", ".5", a D exponent, a
+// quoted number), magnitudes at the ends of a Double, and items that are no
+// number, refused with the file and the line. Each item stands once inside
+// a line and once at its end, on line 2.
+TEST(RecordReader, ANumberItemReadsAsValReadsItsText) {
+    const struct {
+        const char* item;
+        double value;  // the number the text stands for
+    } numbers[] = {
+        {"0", 0.0},
+        {"-0", -0.0},
+        {"-0.0000", -0.0},
+        {"12", 12.0},
+        {"0.3", 0.3},
+        {"-0.385", -0.385},
+        {"0.1000000000000000055511151231257827", 0.1},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"1.5E-05", 1.5e-05},
+        {"1E+300", 1e300},
+        {"2.5e-3", 2.5e-3},
+        {"1.7976931348623157E+308", 1.7976931348623157e308},
+        {"4.9406564584124654E-324", 4.9406564584124654e-324},
+        {"1e-400", 0.0},
+        {"", 0.0},
+        {" 2.5", 2.5},
+        {"2.5 ", 2.5},
+        {"+3", 3.0},
+        {"1.", 1.0},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"1D2", 100.0},
+        {"\"3.5\"", 3.5},
+    };
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const auto& n : numbers)
+        for (const bool atLineEnd : {false, true}) {
+            const std::string item = n.item;
+            RecordReader r("7\r\n" + item + (atLineEnd ? "\r\n8" : ",8"), "n.zuv");
+            EXPECT_EQ(r.readDouble(), 7.0);
+            const double v = r.readDouble();
+            EXPECT_EQ(bits(v), bits(n.value)) << item;
+            const std::string unquoted =
+                item.size() > 1 && item[0] == '"' ? item.substr(1, item.size() - 2) : item;
+            EXPECT_EQ(bits(v), bits(Val(unquoted))) << item;
+            EXPECT_EQ(r.lastItemEndedLine(), atLineEnd) << item;
+            EXPECT_EQ(r.lineNumber(), atLineEnd ? 3 : 2) << item;
+            EXPECT_EQ(r.readDouble(), 8.0) << item;
+            EXPECT_TRUE(r.eof()) << item;
+        }
+    const struct {
+        const char* item;
+        ErrorKind kind;
+    } refused[] = {
+        {"abc", ErrorKind::BadData},      {"1.2.3", ErrorKind::BadData},
+        {"-", ErrorKind::BadData},        {"1E", ErrorKind::BadData},
+        {"12abc", ErrorKind::BadData},    {"--1", ErrorKind::BadData},
+        {"0x10", ErrorKind::BadData},     {"1e5x", ErrorKind::BadData},
+        {"1 000", ErrorKind::BadData},    {"1e400", ErrorKind::Overflow},
+        {"-1E+309", ErrorKind::Overflow},
+    };
+    for (const auto& b : refused)
+        for (const bool atLineEnd : {false, true}) {
+            RecordReader r("7\r\n" + std::string(b.item) + (atLineEnd ? "\r\n8" : ",8"), "n.zuv");
+            r.readDouble();
+            try {
+                r.readDouble();
+                ADD_FAILURE() << b.item << " was read";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.kind(), b.kind) << b.item;
+                const std::string m = e.what();
+                EXPECT_NE(m.find("n.zuv、2 行目"), std::string::npos) << m;
+            }
+        }
+}
+
+// Many numbers in the plain form, short and long, with and without an
+// exponent, near the limits of the short conversions (17 digits, powers of
+// ten up to 22) and far beyond them: each reads as Val reads its text, to
+// the bit.
+TEST(RecordReader, PlainNumbersOfEveryLengthReadAsValReadsThem) {
+    std::uint64_t state = 12345;
+    const auto next = [&](int n) {  // 0 .. n - 1
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    };
+    std::vector<std::string> items;
+    for (int k = 0; k < 40000; ++k) {
+        std::string item = next(2) ? "-" : "";
+        const int wholeDigits = 1 + next(8);
+        for (int i = 0; i < wholeDigits; ++i) item += static_cast<char>('0' + next(10));
+        if (const int fraction = next(14); fraction > 0) {
+            item += '.';
+            for (int i = 0; i < fraction; ++i) item += static_cast<char>('0' + next(10));
+        }
+        if (next(3) == 0) {
+            item += next(2) ? 'E' : 'e';
+            const int power = next(4) == 0 ? next(600) - 330 : next(50) - 25;
+            item += power < 0 ? "-" : (next(2) ? "+" : "");
+            if (next(2)) item += '0';
+            item += std::to_string(power < 0 ? -power : power);
+        }
+        items.push_back(item);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) text += items[i] + (i % 12 == 11 ? "\r\n" : ",");
+    RecordReader r(text, "many.zuv");
+    for (const std::string& item : items) {
+        const double v = r.readDouble();
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(Val(item))) << item;
+    }
+    EXPECT_TRUE(r.eof());
 }
 
 TEST(RecordFile, WriterAndReaderRoundTripThroughDisk) {

@@ -1,0 +1,88 @@
+// The line counts of the files a run writes, taken from the bytes while they
+// are written, so that a summary of the files need not read them back.
+//
+// A WrittenLines records the writes of the thread that made it, for as long
+// as it lives: every file replaced whole (saveAtomically, saveTogether) and
+// every block added to the end of a file (TextFileWriter::closeAppending).
+// Nothing is recorded on a thread without one, and each thread records into
+// its own, so two calculations side by side keep apart.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct stat;
+
+namespace zuv {
+
+// How the lines of a text are counted (countTextLines): every LF and every CR
+// ends a line, a CR LF pair only once; a last line without its end counts
+// too. In code page 932 the bytes CR and LF stand only for themselves.
+class LineTally {
+  public:
+    LineTally() = default;
+    explicit LineTally(std::string_view bytes) { add(bytes); }
+    // The tally of this text followed by `bytes`.
+    void add(std::string_view bytes);
+    std::size_t lines() const;
+    bool empty() const { return last_ == kNothing; }
+
+  private:
+    static constexpr int kNothing = -1;
+    std::size_t ends_ = 0;
+    int last_ = kNothing;  // the last byte, or kNothing for an empty text
+};
+
+class WrittenLines {
+  public:
+    WrittenLines();
+    ~WrittenLines();
+    WrittenLines(const WrittenLines&) = delete;
+    WrittenLines& operator=(const WrittenLines&) = delete;
+
+    // How many lines `file` holds, as countTextLines counts them: from the
+    // record of its last write while the file is still the one written (the
+    // same file, size and time of change), else read from the file, with
+    // countTextLines' errors (a missing file is RuntimeError(FileError)).
+    std::size_t lines(const std::filesystem::path& file) const;
+
+    // For the writers of the platform layer: whether this thread records
+    // (a writer need not examine a file it wrote otherwise).
+    static bool recording();
+    // `file` now holds exactly
+    // `bytes`, and `written` is its state after the write.
+    static void replaced(const std::filesystem::path& file, std::string_view bytes,
+                         const struct stat& written);
+    // `bytes` were added to the end of `file`, which was in state `before`
+    // and is now in state `after`.
+    static void appended(const std::filesystem::path& file, std::string_view bytes,
+                         const struct stat& before, const struct stat& after);
+
+  private:
+    // Which file, and the state a later change would alter.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec changed{};
+        bool operator==(const Identity& o) const;
+    };
+    struct Record {
+        Identity identity;
+        LineTally tally;
+    };
+    static Identity identityOf(const struct stat& st);
+    static std::string keyOf(const std::filesystem::path& file);
+
+    std::unordered_map<std::string, Record> records_;
+    WrittenLines* outer_;  // the recorder this one stands in for on its thread
+};
+
+}  // namespace zuv
