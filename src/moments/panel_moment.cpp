@@ -303,9 +303,8 @@ void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, Momen
     if (banKbn > 0) Out_MomentSaiyou(d, need(report), banKbn, a, b, lines);
 }
 
-void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                        MomentHyouRec& b, const MomentHyouRec& c, const MomentHyouRec& e,
-                        int lines) {
+void Cal_MomentSaiyou12Tables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b,
+                              const MomentHyouRec& c, const MomentHyouRec& e) {
     const int n = gridPoints(d, banKbn);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
@@ -344,13 +343,22 @@ void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, Mom
             }
         }
     }
-    if (banKbn <= 0) return;
-    ReportFile& r = need(report);
+}
+
+void Out_MomentSaiyou12(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& a,
+                        const MomentHyouRec& b, int lines) {
     r.pageBlock(std::to_string(lines + 1) + "行.pfm");
     r.field(1, "その１とその２を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, n, a, &b, true);
+    printRows(d, r, gridPoints(d, banKbn), a, &b, true);
+}
+
+void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
+                        MomentHyouRec& b, const MomentHyouRec& c, const MomentHyouRec& e,
+                        int lines) {
+    Cal_MomentSaiyou12Tables(d, banKbn, a, b, c, e);
+    if (banKbn > 0) Out_MomentSaiyou12(d, need(report), banKbn, a, b, lines);
 }
 
 void Set_GuukakuMoment(const DesignData& d, const MomentHyouRec& src, MomentHyouRec& dst) {

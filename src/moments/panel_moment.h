@@ -110,6 +110,11 @@ void Out_MomentSaiyou(const DesignData& d, ReportFile& report, int banKbn, const
 void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
                         MomentHyouRec& b, const MomentHyouRec& c, const MomentHyouRec& e,
                         int lines);
+// The adoption alone, and the printing of its result (b beside a).
+void Cal_MomentSaiyou12Tables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b,
+                              const MomentHyouRec& c, const MomentHyouRec& e);
+void Out_MomentSaiyou12(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& a,
+                        const MomentHyouRec& b, int lines);
 
 // Set_GuukakuMoment: with one room across the face line and FutsuriaiHoseiSw2
 // = 2, the land-side table `dst` takes the corrected span line Ⅰ’ of the
