@@ -66,12 +66,6 @@ void printRows(const DesignData& d, ReportFile& report, int n, const MomentHyouR
     report.endTableHeader();
 }
 
-ReportFile& need(ReportFile* report) {
-    if (!report)
-        throw RuntimeError(ErrorKind::BadData, "モーメント表を書く報告書が開かれていません");
-    return *report;
-}
-
 }  // namespace
 
 int lambdaListLength(int khyoKbn, int shihenKeisan) {
@@ -265,8 +259,8 @@ void Out_MomentGoukei(const DesignData& d, ReportFile& r, int banKbn, const Mome
     printRows(d, r, n, sum, nullptr, false);
 }
 
-void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b) {
-    const int n = gridPoints(d, banKbn);
+void Cal_MomentSaiyou(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b) {
+    const int n = gridPoints(d, banNo(kind));
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
             auto& ca = a.Ten(p, line);
@@ -287,25 +281,19 @@ void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, M
     }
 }
 
-void Out_MomentSaiyou(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& a,
+void Out_MomentSaiyou(const DesignData& d, ReportFile& r, BanKbn kind, const MomentHyouRec& a,
                       const MomentHyouRec& b, int lines) {
     r.pageBlock(std::to_string(lines) + "行.pfm");
-    r.field(0, std::abs(banKbn) == 2 ? "その１とその２を比較した採用値"
-                                     : "三辺固定一辺自由版と四辺固定版を比較した採用値");
+    r.field(0, kind == BanKbn::Shihen4 ? "その１とその２を比較した採用値"
+                                       : "三辺固定一辺自由版と四辺固定版を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, gridPoints(d, banKbn), a, &b, true);
+    printRows(d, r, gridPoints(d, banNo(kind)), a, &b, true);
 }
 
-void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                      MomentHyouRec& b, int lines) {
-    Cal_MomentSaiyouTables(d, banKbn, a, b);
-    if (banKbn > 0) Out_MomentSaiyou(d, need(report), banKbn, a, b, lines);
-}
-
-void Cal_MomentSaiyou12Tables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b,
-                              const MomentHyouRec& c, const MomentHyouRec& e) {
-    const int n = gridPoints(d, banKbn);
+void Cal_MomentSaiyou12(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b,
+                        const MomentHyouRec& c, const MomentHyouRec& e) {
+    const int n = gridPoints(d, banNo(kind));
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
             for (int comp = 0; comp <= 1; ++comp) {
@@ -345,20 +333,13 @@ void Cal_MomentSaiyou12Tables(const DesignData& d, int banKbn, MomentHyouRec& a,
     }
 }
 
-void Out_MomentSaiyou12(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& a,
+void Out_MomentSaiyou12(const DesignData& d, ReportFile& r, BanKbn kind, const MomentHyouRec& a,
                         const MomentHyouRec& b, int lines) {
     r.pageBlock(std::to_string(lines + 1) + "行.pfm");
     r.field(1, "その１とその２を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, gridPoints(d, banKbn), a, &b, true);
-}
-
-void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                        MomentHyouRec& b, const MomentHyouRec& c, const MomentHyouRec& e,
-                        int lines) {
-    Cal_MomentSaiyou12Tables(d, banKbn, a, b, c, e);
-    if (banKbn > 0) Out_MomentSaiyou12(d, need(report), banKbn, a, b, lines);
+    printRows(d, r, gridPoints(d, banNo(kind)), a, &b, true);
 }
 
 void Set_GuukakuMoment(const DesignData& d, const MomentHyouRec& src, MomentHyouRec& dst) {

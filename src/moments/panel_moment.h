@@ -17,6 +17,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "moments/plate_kind.h"
 
 namespace zuv::moments {
 
@@ -91,30 +92,27 @@ void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
 void Out_MomentGoukei(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& sum,
                       int lines);
 
-// Cal_MomentSaiyou: adoption between two candidate tables of one panel. Per
-// value: opposite signs keep both; otherwise `a` takes b when |b| >= |a|
-// (with b's label) and b is cleared. Prints the adopted table when banKbn > 0.
-void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                      MomentHyouRec& b, int lines);
-// The adoption alone, and the printing of its result (b beside a).
-void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b);
-void Out_MomentSaiyou(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& a,
+// Cal_MomentSaiyou: adoption between two candidate tables of a plate of
+// kind `kind`. Per value: opposite signs keep both; otherwise `a` takes b
+// when |b| >= |a| (with b's label) and b is cleared.
+void Cal_MomentSaiyou(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b);
+// Out_MomentSaiyou: the adopted table a with b beside it, `lines` lines
+// opening it on a new page.
+void Out_MomentSaiyou(const DesignData& d, ReportFile& report, BanKbn kind, const MomentHyouRec& a,
                       const MomentHyouRec& b, int lines);
 
 // Cal_MomentSaiyou12: adoption over four candidates (parts 1 and 2, each as
 // two tables). Per value the largest positive (>= 1e-7) and most negative
-// (<= -1e-7) over a, b, c, d: both present gives a = negative, b = positive;
+// (<= -1e-7) over a, b, c, e: both present gives a = negative, b = positive;
 // one present gives a = it, b = 0; none clears both. Labels travel with the
 // values. a and b may be read and written in place: every candidate is read
 // before anything is written.
-void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                        MomentHyouRec& b, const MomentHyouRec& c, const MomentHyouRec& e,
-                        int lines);
-// The adoption alone, and the printing of its result (b beside a).
-void Cal_MomentSaiyou12Tables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b,
-                              const MomentHyouRec& c, const MomentHyouRec& e);
-void Out_MomentSaiyou12(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& a,
-                        const MomentHyouRec& b, int lines);
+void Cal_MomentSaiyou12(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b,
+                        const MomentHyouRec& c, const MomentHyouRec& e);
+// Out_MomentSaiyou12: its result as Out_MomentSaiyou, `lines` + 1 lines
+// opening it.
+void Out_MomentSaiyou12(const DesignData& d, ReportFile& report, BanKbn kind,
+                        const MomentHyouRec& a, const MomentHyouRec& b, int lines);
 
 // Set_GuukakuMoment: with one room across the face line and FutsuriaiHoseiSw2
 // = 2, the land-side table `dst` takes the corrected span line Ⅰ’ of the

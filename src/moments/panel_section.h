@@ -12,16 +12,6 @@
 
 namespace zuv::moments {
 
-// The plate of a panel section, as the moment tables number it.
-enum class BanKbn : int {
-    Sanpen = 1,    // three edges fixed, one free (side walls)
-    Shihen4 = 2,   // four edges fixed, 4 divisions (bottom-slab rooms)
-    Kakuheki = 3,  // three edges fixed, one free (partition walls)
-    Shihen = 4,    // four edges fixed, MomentBunkatsu divisions (side walls)
-};
-// Its number in the table routines of panel_moment.h (their banKbn > 0).
-constexpr int banNo(BanKbn k) { return static_cast<int>(k); }
-
 // One load part of a plate: its load w at the edge where it is largest, the
 // factor w·L² (rounded to MomentTani) and its coefficients and moments.
 struct BanMomentPart {

@@ -284,13 +284,13 @@ SokuhekiPlates Cal_SokuhekiPlates(const DesignData& d, const SokuhekiLoad& q, bo
         work = p.shihen->total;
         last = BanKbn::Shihen;
     }
-    const int kind = banNo(BanKbn::Sanpen);
+    const BanKbn kind = BanKbn::Sanpen;
     if (sanpen && shihen) {
-        Cal_MomentSaiyouTables(d, kind, work, b);
+        Cal_MomentSaiyou(d, kind, work, b);
         p.platesAdopted = {work, b};
     }
     if (saved) {
-        Cal_MomentSaiyou12Tables(d, kind, work, b, saved[0], saved[1]);
+        Cal_MomentSaiyou12(d, kind, work, b, saved[0], saved[1]);
         p.partsAdopted = {work, b};
     }
     copyPrimedLines(d, work);
@@ -301,7 +301,7 @@ SokuhekiPlates Cal_SokuhekiPlates(const DesignData& d, const SokuhekiLoad& q, bo
 }
 
 void Write_SokuhekiAdoption(const DesignData& d, ReportFile& r, const SokuhekiPlates& p) {
-    const int kind = banNo(BanKbn::Sanpen);
+    const BanKbn kind = BanKbn::Sanpen;
     if (p.platesAdopted)
         Out_MomentSaiyou(d, r, kind, p.platesAdopted->first, p.platesAdopted->second, 2);
     if (p.partsAdopted)
@@ -358,7 +358,7 @@ void Write_SokuhekiMoment(DesignData& d, ReportFile& r, const SokuhekiMomentResu
                     firstWritten = true;
                 }
                 Write_BanMoment(d, r, c.plate);
-                Out_CsvMoment(d, banNo(BanKbn::Sanpen), c.caption, c.a, c.a, m.k, 0);
+                Out_CsvMoment(d, BanKbn::Sanpen, c.caption, c.a, c.a, m.k, 0);
                 break;
             case SokuhekiCaseKbn::Wave:
                 r.line(c.head);
@@ -368,14 +368,14 @@ void Write_SokuhekiMoment(DesignData& d, ReportFile& r, const SokuhekiMomentResu
                 }
                 if (c.part1) writePlates(d, r, *c.part1);
                 if (c.part2) writePlates(d, r, *c.part2);
-                Out_CsvMoment(d, banNo(c.lastPlate), c.caption, c.a, c.b, m.k, 1);
+                Out_CsvMoment(d, c.lastPlate, c.caption, c.a, c.b, m.k, 1);
                 break;
             case SokuhekiCaseKbn::Earth:
                 if (c.part1) {
                     r.line(c.head);
                     writePlates(d, r, *c.part1);
                 }
-                Out_CsvMoment(d, banNo(c.lastPlate), c.caption, c.a, c.b, m.k, 1);
+                Out_CsvMoment(d, c.lastPlate, c.caption, c.a, c.b, m.k, 1);
                 break;
         }
     }

@@ -246,12 +246,12 @@ int Write_SokuhekiMoment2007(DesignData& d, ReportFile& r, const SokuhekiMoment2
         r.block("1行.pfm");
     if (m.sekkeiJoutai != CaseOutsideA) {
         Write_BanMoment(d, r, m.plate);
-        Out_CsvMoment(d, banNo(BanKbn::Sanpen), m.csv, m.a, m.a, m.joutai, 0);
+        Out_CsvMoment(d, BanKbn::Sanpen, m.csv, m.a, m.a, m.joutai, 0);
         return 1;
     }
     writeCrestPlates(d, r, *m.part1, false);
     if (m.part2) writeCrestPlates(d, r, *m.part2, true);
-    Out_CsvMoment(d, banNo(m.lastPlate), m.csv, m.a, m.b, m.joutai, 1);
+    Out_CsvMoment(d, m.lastPlate, m.csv, m.a, m.b, m.joutai, 1);
     return 1;
 }
 

@@ -304,7 +304,7 @@ TEST(CalMomentSaiyou, AdoptsBetweenTwoTables) {
         b.Ten(4, 2).Mei(2) = "B";
         a.Ten(3, 1).MX = c.a;  // MX is adopted the same way
         b.Ten(3, 1).MX = c.b;
-        Cal_MomentSaiyou(*d, nullptr, -1, a, b, 2);
+        Cal_MomentSaiyou(*d, BanKbn::Sanpen, a, b);
         EXPECT_DOUBLE_EQ(a.Ten(4, 2).MY, c.aAfter) << c.a << " " << c.b;
         EXPECT_DOUBLE_EQ(b.Ten(4, 2).MY, c.bAfter) << c.a << " " << c.b;
         EXPECT_EQ(a.Ten(4, 2).Mei(2), c.aLabel);
@@ -321,7 +321,8 @@ TEST(CalMomentSaiyou, PrintsTheAdoptedTableWithTheOtherSign) {
     a.Ten(7, 1).MX = 3.2;
     b.Ten(7, 1).MX = -1.5;
     test::ReportCapture probe(dir.path());
-    Cal_MomentSaiyou(*d, &probe.report(), 1, a, b, 2);
+    Cal_MomentSaiyou(*d, BanKbn::Sanpen, a, b);
+    Out_MomentSaiyou(*d, probe.report(), BanKbn::Sanpen, a, b, 2);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 10u);
     EXPECT_EQ(l[0], "$1  2行.pfm");
@@ -366,7 +367,7 @@ TEST(CalMomentSaiyou12, AdoptsOverFourTablesInPlace) {
         set(b, k.b, "B");
         set(c, k.c, "C");
         set(e, k.e, "D");
-        Cal_MomentSaiyou12(*d, nullptr, -1, a, b, c, e, 2);
+        Cal_MomentSaiyou12(*d, BanKbn::Sanpen, a, b, c, e);
         SCOPED_TRACE(std::to_string(k.a) + " " + std::to_string(k.b) + " " + std::to_string(k.c) +
                      " " + std::to_string(k.e));
         EXPECT_DOUBLE_EQ(a.Ten(1, 3).MY, k.aAfter);
@@ -381,7 +382,8 @@ TEST(CalMomentSaiyou12, PrintsItsTitleOnFieldOne) {
     auto d = makeMomentData(dir.path());
     data::MomentHyouRec a{}, b{}, c{}, e{};
     test::ReportCapture probe(dir.path());
-    Cal_MomentSaiyou12(*d, &probe.report(), 1, a, b, c, e, 2);
+    Cal_MomentSaiyou12(*d, BanKbn::Sanpen, a, b, c, e);
+    Out_MomentSaiyou12(*d, probe.report(), BanKbn::Sanpen, a, b, 2);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 2u);
     EXPECT_EQ(l[0], "$1  3行.pfm");
