@@ -81,14 +81,14 @@ int lambdaListLength(int khyoKbn, int shihenKeisan) {
 
 double lambdaListValue(int i) { return checkedAt(kLambdaHyou, i); }
 
-int khyoKbnOfPlate(int banKbn, int momentBunkatsu) {
-    switch (std::abs(banKbn)) {
-        case 1:
-        case 3: return momentBunkatsu <= 6 ? 1 : 2;
-        case 2: return 3;
-        case 4: return momentBunkatsu <= 6 ? 4 : 5;
-        default: return 0;
+int khyoKbnOfPlate(BanKbn kind, int momentBunkatsu) {
+    switch (kind) {
+        case BanKbn::Sanpen:
+        case BanKbn::Kakuheki: return momentBunkatsu <= 6 ? 1 : 2;
+        case BanKbn::Shihen4: return 3;
+        case BanKbn::Shihen: return momentBunkatsu <= 6 ? 4 : 5;
     }
+    return 0;
 }
 
 std::string_view plateName(int khyoKbn) {
@@ -102,8 +102,8 @@ std::string_view plateName(int khyoKbn) {
     }
 }
 
-int gridPoints(const DesignData& d, int banKbn) {
-    return std::abs(banKbn) == 2 ? 5 : d.MomentBunkatsu + 1;
+int gridPoints(const DesignData& d, BanKbn kind) {
+    return kind == BanKbn::Shihen4 ? 5 : d.MomentBunkatsu + 1;
 }
 
 void clearTable(MomentHyouRec& t) { t = MomentHyouRec{}; }
@@ -166,7 +166,7 @@ LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int
     return kept;
 }
 
-MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, double lambda1,
+MomentHyouRec Cal_BanKeisu(const DesignData& d, BanKbn kind, double lambda, double lambda1,
                            double lambda2, int idx1, int idx2, double factor, int khyoKbn) {
     MomentHyouRec w{};
     const auto& k1 = d.KhyoTable(idx1).K;
@@ -191,8 +191,8 @@ MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, doubl
             }
         }
     }
-    if (std::abs(banKbn) != 4 || (d.ShihenKeisan != ShihenKeisanKbn::HokanRyouhou &&
-                                  d.ShihenKeisan != ShihenKeisanKbn::HokanShihen))
+    if (kind != BanKbn::Shihen || (d.ShihenKeisan != ShihenKeisanKbn::HokanRyouhou &&
+                                   d.ShihenKeisan != ShihenKeisanKbn::HokanShihen))
         return w;
 
     // The four-edge plate was calculated from the quarter points of the
@@ -231,9 +231,9 @@ MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, doubl
     return w;
 }
 
-void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
+void Cal_MomentGoukei(const DesignData& d, BanKbn kind, MomentHyouRec& sum,
                       const MomentHyouRec& part) {
-    const int n = gridPoints(d, banKbn);
+    const int n = gridPoints(d, kind);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
             auto& s = sum.Ten(p, line);
@@ -244,11 +244,11 @@ void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
     }
 }
 
-void Out_MomentGoukei(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& sum,
+void Out_MomentGoukei(const DesignData& d, ReportFile& r, BanKbn kind, const MomentHyouRec& sum,
                       int lines) {
-    const int n = gridPoints(d, banKbn);
+    const int n = gridPoints(d, kind);
     const std::string tpl = std::to_string(lines) + "行.pfm";
-    if (std::abs(banKbn) == 2)
+    if (kind == BanKbn::Shihen4)
         r.block(tpl);
     else
         r.pageBlock(tpl);
@@ -260,7 +260,7 @@ void Out_MomentGoukei(const DesignData& d, ReportFile& r, int banKbn, const Mome
 }
 
 void Cal_MomentSaiyou(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b) {
-    const int n = gridPoints(d, banNo(kind));
+    const int n = gridPoints(d, kind);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
             auto& ca = a.Ten(p, line);
@@ -288,12 +288,12 @@ void Out_MomentSaiyou(const DesignData& d, ReportFile& r, BanKbn kind, const Mom
                                        : "三辺固定一辺自由版と四辺固定版を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, gridPoints(d, banNo(kind)), a, &b, true);
+    printRows(d, r, gridPoints(d, kind), a, &b, true);
 }
 
 void Cal_MomentSaiyou12(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b,
                         const MomentHyouRec& c, const MomentHyouRec& e) {
-    const int n = gridPoints(d, banNo(kind));
+    const int n = gridPoints(d, kind);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
             for (int comp = 0; comp <= 1; ++comp) {
@@ -339,7 +339,7 @@ void Out_MomentSaiyou12(const DesignData& d, ReportFile& r, BanKbn kind, const M
     r.field(1, "その１とその２を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, gridPoints(d, banNo(kind)), a, &b, true);
+    printRows(d, r, gridPoints(d, kind), a, &b, true);
 }
 
 void Set_GuukakuMoment(const DesignData& d, const MomentHyouRec& src, MomentHyouRec& dst) {

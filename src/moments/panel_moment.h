@@ -41,14 +41,15 @@ int lambdaListLength(int khyoKbn, int shihenKeisan);
 // The i-th edge ratio of the list (1..21).
 double lambdaListValue(int i);
 
-// Table type (KhyoKbn 1..5) of a plate kind: |banKbn| 1 or 3 three edges
-// fixed (1 with 6 divisions or fewer, else 2), 2 four edges fixed with 4
-// divisions (3), 4 four edges fixed (4 with 6 divisions or fewer, else 5).
-int khyoKbnOfPlate(int banKbn, int momentBunkatsu);
+// Table type (KhyoKbn 1..5) of a plate kind: Sanpen or Kakuheki three edges
+// fixed (1 with 6 divisions or fewer, else 2), Shihen4 four edges fixed with
+// 4 divisions (3), Shihen four edges fixed (4 with 6 divisions or fewer,
+// else 5).
+int khyoKbnOfPlate(BanKbn kind, int momentBunkatsu);
 // The printed plate name of a table type ("三辺固定一辺自由版(六等分)", ...).
 std::string_view plateName(int khyoKbn);
-// Grid points per line: 5 for |banKbn| = 2, else MomentBunkatsu + 1.
-int gridPoints(const DesignData& d, int banKbn);
+// Grid points per line: 5 for Shihen4, else MomentBunkatsu + 1.
+int gridPoints(const DesignData& d, BanKbn kind);
 
 // Cal_KajuuBunkai: splits the load P1 (edge where the triangle is zero) to
 // P2 into the uniform part `uni` (= P1) and the triangular part `tri`
@@ -77,20 +78,20 @@ LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int
 
 // Cal_BanKeisu: the table of the coefficients and moments of one load part
 // (lines Ⅰ..Ⅲ, points 1..9; everything else 0). factor is w·L² already
-// rounded to MomentTani. A four-edge plate (|banKbn| = 4) under ShihenKeisan
+// rounded to MomentTani. A four-edge plate (Shihen) under ShihenKeisan
 // 2 or 4 has its four-division coefficients spread onto 6 (khyoKbn 4) or 8
 // divisions.
-MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, double lambda1,
+MomentHyouRec Cal_BanKeisu(const DesignData& d, BanKbn kind, double lambda, double lambda1,
                            double lambda2, int idx1, int idx2, double factor, int khyoKbn);
 
 // Cal_MomentGoukei: sum += part (moments of lines Ⅰ..Ⅲ at the grid points
-// of the plate kind banKbn, rounded).
-void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
+// of the plate kind, rounded).
+void Cal_MomentGoukei(const DesignData& d, BanKbn kind, MomentHyouRec& sum,
                       const MomentHyouRec& part);
 // Out_MomentGoukei: prints the sum table of two load parts (a block of
-// `lines` lines opening it, on a new page unless |banKbn| = 2).
-void Out_MomentGoukei(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& sum,
-                      int lines);
+// `lines` lines opening it, on a new page unless Shihen4).
+void Out_MomentGoukei(const DesignData& d, ReportFile& report, BanKbn kind,
+                      const MomentHyouRec& sum, int lines);
 
 // Cal_MomentSaiyou: adoption between two candidate tables of a plate of
 // kind `kind`. Per value: opposite signs keep both; otherwise `a` takes b

@@ -68,7 +68,7 @@ BanMoment Out_BanMoment(DesignData& d, ReportFile* report, BanKbn kind, double l
 void textBlock(ReportFile& r, bool page, std::string_view tpl, int firstField,
                std::initializer_list<std::string> texts);
 
-// Out_MomentHyou: prints the table `t` of a plate of kind banKbn.
-void Out_MomentHyou(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& t);
+// Out_MomentHyou: prints the table `t` of a plate of kind `kind`.
+void Out_MomentHyou(const DesignData& d, ReportFile& report, BanKbn kind, const MomentHyouRec& t);
 
 }  // namespace zuv::moments
