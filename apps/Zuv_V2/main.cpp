@@ -4,7 +4,9 @@
 // to the work folder: the program folder when it is writable, else
 // $XDG_DATA_HOME/zuv.
 #include <QApplication>
+#include <QFontDatabase>
 #include <filesystem>
+#include <thread>
 
 #include "data/design_data.h"
 #include "platform/clock.h"
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
     using namespace zuv::ui;
     using namespace zuv::ui::main;
     QApplication app(argc, argv);
+    // The system's font list is read once, on the first text laid out, and
+    // takes a good part of start-up: it is read beside the work before the
+    // first caption (the settings, the lock, the data model, the menus).
+    std::jthread fontList([] { QFontDatabase::families(); });
     QApplication::setApplicationName(QString::fromUtf8(kInstanceName));
     QFont font(QStringLiteral("Noto Sans CJK JP"));
     font.setPixelSize(12);

@@ -172,6 +172,14 @@ constexpr int16_t Kouheki = 2;         // rear wall
 constexpr int16_t ChokkakuTeikan = 3;  // perpendicular wall on the trunk side
 }  // namespace SokuhekiKbn
 
+// The design-state family of a side wall (Get_KentouJoutai).
+namespace KentouJoutaiKbn {
+constexpr int16_t H19Nashi = 0;  // limit state under H19 without a design wave height: no trough
+constexpr int16_t Kyoyou = 1;    // allowable-stress method
+constexpr int16_t H11 = 2;       // limit state under H11
+constexpr int16_t H19Hakou = 3;  // limit state under H19 with a design wave height: the trough
+}  // namespace KentouJoutaiKbn
+
 // Footing arrangement.
 namespace FootingKbn {
 constexpr int16_t Nashi = 0;     // none

@@ -81,11 +81,14 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
     table = *work;
 }
 
+std::filesystem::path khyoTableFile(const std::filesystem::path& folder) {
+    const auto found = findCaseInsensitive(folder, kKhyoFileName);
+    return found ? *found : folder / kKhyoFileName;
+}
+
 bool Read_Khyo(DesignData& d, Prompt& prompt) {
     try {
-        const auto& folder = tablesFolder(d);
-        const auto found = findCaseInsensitive(folder, kKhyoFileName);
-        loadKhyoTable(found ? *found : folder / kKhyoFileName, d.KhyoTable);
+        loadKhyoTable(khyoTableFile(tablesFolder(d)), d.KhyoTable);
         return true;
     } catch (const RuntimeError&) {
         prompt.message(PromptIcon::Critical, "エラー",

@@ -32,6 +32,9 @@ int khyoLambdaCount(int type);
 // RuntimeError naming the file; `table` is then left as it was.
 void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table);
 
+// The table file of `folder`: Khyo.new, its letter case ignored.
+std::filesystem::path khyoTableFile(const std::filesystem::path& folder);
+
 // Read_Khyo: fills d.KhyoTable from Khyo.new in the program folder (tablesFolder(d)). On any
 // failure it shows the critical box "Khyo.newファイルの読み込み失敗" and returns false,
 // leaving d.KhyoTable untouched; start-up then ends the program, so no calculation

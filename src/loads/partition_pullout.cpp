@@ -1,7 +1,9 @@
 #include "loads/partition_pullout.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "data/number_text.h"
 
@@ -45,12 +47,11 @@ int governingOfThree(double a, double b, double c) {
     return b >= c ? 1 : 2;
 }
 
-// The bottom-slab load of the slab pull-out into NukedashiWork: Shou the
-// value at the land-side end of the governing room (or the governing value),
-// Haba at the sea-side end, DaiGawa 3 when the quay wall's earthquake record
-// governs, else 1. Every field is written on every path.
-void slabPullOutLoad(DesignData& d) {
-    auto& w = d.NukedashiWork;
+// The bottom-slab load of the slab pull-out: Shou the value at the
+// land-side end of the governing room (or the governing value), Haba at the
+// sea-side end, DaiGawa 3 when the quay wall's earthquake record governs,
+// else 1.
+void slabPullOutLoad(const DesignData& d, NukedashiTeiban& w) {
     w.Shou = w.Haba = 0.0;
     w.DaiGawa = 1;
     const int nStd = d.Shitsusuu(ShitsusuuIchi::Chokkaku),
@@ -128,29 +129,175 @@ double roundLoad(const DesignData& d, double v) { return data::Cal_Marume(d, v, 
 std::string f3(double v) { return FormatKeta(8, 3, v); }
 std::string fLoad(const DesignData& d, double v) { return FormatKeta(8, d.KetaKajuu, v); }
 
-// The pull-out of the partition walls of one direction from the side walls:
-// the governing internal (or dynamic) load at the check level over the mean
-// of the two spans beside the partition. Returns the code of the governing
-// load (1 internal pressure, 3 with dynamic water pressure; 0 when the
-// direction has no partition).
-int16_t sideWallPullOut(DesignData& d, NaiatsuKeisanKbn method, ReportFile& report,
-                        const PullOutServices& sv, int dir, bool dynamic) {
-    const auto& S = d.Sunpou;
-    const auto r3 = [&](double v) { return round3(d, v); };
-    const auto rk = [&](double v) { return roundLoad(d, v); };
-    const auto fk = [&](double v) { return fLoad(d, v); };
+void writeSideWallPullOut(ReportFile& report, const DesignData& d, const NukedashiSokuheki& p,
+                          int dir) {
     report.block("2行.pfm");
     report.field(1, dir == 1 ? "       1) 法線直角方向隔壁と法線平行方向側壁"
                              : "       2) 法線平行方向隔壁と法線直角方向側壁");
-    const int n = d.Shitsusuu(dir);
-    if (n < 2) {
+    if (!p.kabeAri) {
         report.block("1行.pfm");
         report.field(0, "          この方向の隔壁は無い");
-        d.NukedashiKajuu(2 * dir - 1).Td = 0.0;
-        return 0;
+        return;
     }
+    report.block("k2-3-6-a1.pfm");
+    report.field(0, f3(p.s1));
+    report.field(1, f3(p.s2));
+    report.field(2, f3(p.L));
+    report.block("抜壁Td.pfm");
+    report.line("01 " + fLoad(d, p.ws));
+    report.field(2, 7, 3, p.L);
+    report.field(3, fLoad(d, p.T));
+}
+
+// The bottom-slab load of the slab pull-out as the report states it: the
+// mean of the two end values, or the one value when they agree.
+void slabPullOutIntensity(const DesignData& d, NukedashiTeiban& t) {
+    t.heikin = std::fabs(t.Shou - t.Haba) >= 0.001;
+    t.w = t.heikin ? roundLoad(d, (t.Haba + t.Shou) / 2) : t.Shou;
+}
+
+// The slab panel of the pull-out: the acting width LX, the span LY, and
+// which direction's partitions lie on the panel's long side.
+void pullOutPanel(const DesignData& d, NukedashiTeiban& t) {
+    const auto& S = d.Sunpou;
+    const auto r3 = [&](double v) { return round3(d, v); };
+    // The slab panel: the largest span along the face line (A) and across it
+    // (B, with the other span B2).
+    const double A = S(SunpouIchi::SpanHashiHeiko) >= S(SunpouIchi::SpanNakaHeiko)
+                         ? S(SunpouIchi::SpanHashiHeiko)
+                         : S(SunpouIchi::SpanNakaHeiko);
+    const double endAcross = S(SunpouIchi::SpanZenChokkaku) >= S(SunpouIchi::SpanKouChokkaku)
+                                 ? S(SunpouIchi::SpanZenChokkaku)
+                                 : S(SunpouIchi::SpanKouChokkaku);
+    double B, B2;
+    if (S(SunpouIchi::SpanNakaChokkaku) > S(SunpouIchi::SpanZenChokkaku) &&
+        S(SunpouIchi::SpanNakaChokkaku) > S(SunpouIchi::SpanKouChokkaku)) {
+        B = S(SunpouIchi::SpanNakaChokkaku);
+        B2 = endAcross;
+    } else {
+        B = endAcross;
+        B2 = S(SunpouIchi::SpanNakaChokkaku);
+    }
+    // LX from the two spans (a, b) beside the partition.
+    const auto fromTwo = [&t](double lx, double a, double b) {
+        t.LX = lx;
+        t.LXKara = {a, b};
+    };
+    if (B > A) {
+        t.LY = B;
+        t.longSide = {false, true, false};
+        const int n = d.Shitsusuu(ShitsusuuIchi::Heiko);
+        if (d.NukedashiHaba == NukedashiHabaKbn::Saidai || n == 1) {
+            t.LX = A;
+        } else if (n == 2) {
+            fromTwo(A, A, A);
+        } else if (n == 3 ||
+                   S(SunpouIchi::SpanHashiHeiko) + 0.0001 >= S(SunpouIchi::SpanNakaHeiko)) {
+            fromTwo(r3((S(SunpouIchi::SpanNakaHeiko) + S(SunpouIchi::SpanHashiHeiko)) / 2),
+                    S(SunpouIchi::SpanHashiHeiko), S(SunpouIchi::SpanNakaHeiko));
+        } else {
+            fromTwo(S(SunpouIchi::SpanNakaHeiko), S(SunpouIchi::SpanNakaHeiko),
+                    S(SunpouIchi::SpanNakaHeiko));
+        }
+    } else {
+        t.LY = A;
+        t.longSide = {false, false, true};
+        const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
+        if (d.NukedashiHaba == NukedashiHabaKbn::Saidai || n == 1) {
+            t.LX = B;
+        } else if (n == 2) {
+            const double lx = r3((B + B2) / 2);
+            fromTwo(lx, lx, lx);
+        } else if (n == 3 ||
+                   S(SunpouIchi::SpanZenChokkaku) + 0.0001 >= S(SunpouIchi::SpanNakaChokkaku) ||
+                   S(SunpouIchi::SpanKouChokkaku) + 0.0001 > S(SunpouIchi::SpanNakaChokkaku)) {
+            fromTwo(r3((B + B2) / 2), B, B2);
+        } else {
+            fromTwo(B, S(SunpouIchi::SpanNakaChokkaku), S(SunpouIchi::SpanNakaChokkaku));
+        }
+    }
+}
+
+// The pull-out of the partition walls of one direction from the bottom slab.
+double slabPullOut(const DesignData& d, const NukedashiTeiban& t, int dir) {
+    if (t.longSide[static_cast<std::size_t>(dir)]) {
+        // The long side of the panel takes the trapezoid of the 45-degree
+        // distribution from the rooms on both sides.
+        return roundLoad(d, t.w * t.LX * (1 - t.LX * t.LX / 3 / t.LY / t.LY));
+    }
+    // The short side takes the triangle.
+    return roundLoad(d, t.w * t.LX * 2 / 3);
+}
+
+void writeSlabIntensity(ReportFile& report, const DesignData& d, const NukedashiTeiban& t) {
+    if (t.heikin) {
+        report.block("k2-3-6-c2.pfm");
+        report.field(0, fLoad(d, t.Shou));
+        report.field(1, fLoad(d, t.Haba));
+        report.field(2, fLoad(d, t.w));
+    } else {
+        report.block("k2-3-6-c1.pfm");
+        report.field(0, fLoad(d, t.w));
+    }
+}
+
+void writeSlabPullOut(ReportFile& report, const DesignData& d, const NukedashiTeiban& t) {
+    const auto m1 = [&](const char* name, double v) {
+        report.block("m1.pfm");
+        report.field(0, name);
+        report.field(1, 6, 3, v);
+    };
+    if (t.LXKara) {
+        report.block("m2.pfm");
+        report.field(0, "LX");
+        report.field(1, 6, 3, t.LX);
+        report.field(2, 6, 3, t.LXKara->first);
+        report.field(3, 6, 3, t.LXKara->second);
+    } else {
+        m1("LX", t.LX);
+    }
+    m1("LY", t.LY);
+    report.block("1行.pfm");
+    for (int dir = 1; dir <= 2; ++dir) {
+        const auto k = static_cast<std::size_t>(dir);
+        report.block("1行.pfm");
+        report.field(
+            0, dir == 1 ? "       1) 法線直角方向隔壁と底版" : "       2) 法線平行方向隔壁と底版");
+        if (!t.kabeAri[k]) {
+            report.block("1行.pfm");
+            report.field(0, "          この方向の隔壁は無い");
+            continue;
+        }
+        const std::string label = "P" + std::to_string(dir);
+        if (t.longSide[k]) {
+            report.block("k2-3-6-c3.pfm");
+            report.field(0, label);
+            report.field(3, f3(t.LX));
+            report.field(4, fLoad(d, t.w));
+            report.field(5, fLoad(d, t.T[k]));
+            report.field(6, f3(t.LY));
+        } else {
+            report.block("k2-3-6-c4.pfm");
+            report.field(0, label);
+            report.field(2, fLoad(d, t.w));
+            report.field(3, f3(t.LX));
+            report.field(4, fLoad(d, t.T[k]));
+        }
+    }
+}
+
+}  // namespace
+
+NukedashiSokuheki Cal_NukedashiSokuheki(DesignData& d, NaiatsuKeisanKbn method,
+                                        const PullOutServices& sv, int dir, bool dynamic) {
+    NukedashiSokuheki p;
+    const auto& S = d.Sunpou;
+    const int n = d.Shitsusuu(dir);
+    if (n < 2) return p;
+    p.kabeAri = true;
     // The two spans beside the partition that carries the most.
-    double s1, s2;
+    double& s1 = p.s1;
+    double& s2 = p.s2;
     if (dir == 1) {
         s1 = n == 2 ? S(SunpouIchi::SpanHashiHeiko)
                     : (n == 3 ? S(SunpouIchi::SpanHashiHeiko)
@@ -175,10 +322,13 @@ int16_t sideWallPullOut(DesignData& d, NaiatsuKeisanKbn method, ReportFile& repo
             s2 = S(SunpouIchi::SpanNakaChokkaku);
         }
     }
+    // The spans go to their work slots and the width L to the pull-out work
+    // before the derivations: the derivations place their check level at L/2
+    // above the slab.
     d.KajuuWork(KajuuWorkIchi::NukedashiSpan1) = s1;
     d.KajuuWork(KajuuWorkIchi::NukedashiSpan2) = s2;
-    const double L = r3((s1 + s2) / 2);
-    d.NukedashiWork.Dai = L;
+    p.L = round3(d, (s1 + s2) / 2);
+    d.NukedashiWork.Dai = p.L;
     const double F = sv.frontLevel(d, 1, 0);
 
     // Candidate intensities at the check level, each read right after
@@ -212,177 +362,48 @@ int16_t sideWallPullOut(DesignData& d, NaiatsuKeisanKbn method, ReportFile& repo
 
     // The governing case once more, so that the records hold it for the
     // figure.
-    const int16_t kind = gov <= 1 ? sv.innerLoads(d, slotWall(dir, gov), method, F)
-                                  : sv.dynamicLoads(d, slotWall(dir, gov), F);
-
-    report.block("k2-3-6-a1.pfm");
-    report.field(0, f3(s1));
-    report.field(1, f3(s2));
-    report.field(2, f3(L));
-    const double ws = d.SokuhekiNaiatsu6(0).Nukedashi;
-    const double T = rk(L * ws);
-    d.KajuuWork(KajuuWorkIchi::NukedashiTd) = T;
-    report.block("抜壁Td.pfm");
-    report.line("01 " + fk(ws));
-    report.field(2, 7, 3, L);
-    report.field(3, fk(T));
-    sv.combinedLoadFigure(d, report, dir, 1, kind);
-    d.NukedashiKajuu(2 * dir - 1).Td = T;
-    return gov >= 2 ? 3 : 1;
+    p.kind = gov <= 1 ? sv.innerLoads(d, slotWall(dir, gov), method, F)
+                      : sv.dynamicLoads(d, slotWall(dir, gov), F);
+    p.ws = d.SokuhekiNaiatsu6(0).Nukedashi;
+    p.T = roundLoad(d, p.L * p.ws);
+    p.kbn = gov >= 2 ? 3 : 1;
+    return p;
 }
 
-// The bottom-slab load of the slab pull-out as the report states it: the
-// mean of the two end values, or the one value when they agree.
-double slabPullOutIntensity(const DesignData& d, ReportFile& report) {
-    const auto rk = [&](double v) { return roundLoad(d, v); };
-    const auto fk = [&](double v) { return fLoad(d, v); };
-    const auto& nw = d.NukedashiWork;
-    double w;
-    if (std::fabs(nw.Shou - nw.Haba) >= 0.001) {
-        w = rk((nw.Haba + nw.Shou) / 2);
-        report.block("k2-3-6-c2.pfm");
-        report.field(0, fk(nw.Shou));
-        report.field(1, fk(nw.Haba));
-        report.field(2, fk(w));
-    } else {
-        w = nw.Shou;
-        report.block("k2-3-6-c1.pfm");
-        report.field(0, fk(w));
-    }
-    return w;
+void Set_NukedashiSokuheki(DesignData& d, const NukedashiSokuheki& p, int dir) {
+    if (p.kabeAri) d.KajuuWork(KajuuWorkIchi::NukedashiTd) = p.T;
+    d.NukedashiKajuu(2 * dir - 1).Td = p.T;
+    d.NukedashiKajuu(2 * dir - 1).Kbn = p.kbn;
 }
 
-// The slab panel of the pull-out: the acting width LX and the span LY, and
-// which direction's partitions lie on the panel's long side.
-struct PullOutPanel {
-    double LX = 0, LY = 0;
-    bool longSide[3] = {false, false, false};  // by direction 1, 2
-};
-
-PullOutPanel pullOutPanel(const DesignData& d, ReportFile& report) {
-    const auto& S = d.Sunpou;
-    const auto r3 = [&](double v) { return round3(d, v); };
-    // The slab panel: the largest span along the face line (A) and across it
-    // (B, with the other span B2).
-    const double A = S(SunpouIchi::SpanHashiHeiko) >= S(SunpouIchi::SpanNakaHeiko)
-                         ? S(SunpouIchi::SpanHashiHeiko)
-                         : S(SunpouIchi::SpanNakaHeiko);
-    const double endAcross = S(SunpouIchi::SpanZenChokkaku) >= S(SunpouIchi::SpanKouChokkaku)
-                                 ? S(SunpouIchi::SpanZenChokkaku)
-                                 : S(SunpouIchi::SpanKouChokkaku);
-    double B, B2;
-    if (S(SunpouIchi::SpanNakaChokkaku) > S(SunpouIchi::SpanZenChokkaku) &&
-        S(SunpouIchi::SpanNakaChokkaku) > S(SunpouIchi::SpanKouChokkaku)) {
-        B = S(SunpouIchi::SpanNakaChokkaku);
-        B2 = endAcross;
-    } else {
-        B = endAcross;
-        B2 = S(SunpouIchi::SpanNakaChokkaku);
+NukedashiTeiban Cal_NukedashiTeiban(const DesignData& d) {
+    NukedashiTeiban t;
+    slabPullOutLoad(d, t);
+    slabPullOutIntensity(d, t);
+    pullOutPanel(d, t);
+    for (std::size_t dir = 1; dir <= 2; ++dir) {
+        t.kabeAri[dir] = d.Shitsusuu(static_cast<int>(dir)) >= 2;
+        if (t.kabeAri[dir]) t.T[dir] = slabPullOut(d, t, static_cast<int>(dir));
     }
-    const auto m1 = [&](const char* name, double v) {
-        report.block("m1.pfm");
-        report.field(0, name);
-        report.field(1, 6, 3, v);
-    };
-    const auto m2 = [&](double a, double b, double c) {
-        report.block("m2.pfm");
-        report.field(0, "LX");
-        report.field(1, 6, 3, a);
-        report.field(2, 6, 3, b);
-        report.field(3, 6, 3, c);
-    };
-    double LX, LY;
-    bool longSide[3];
-    if (B > A) {
-        LY = B;
-        longSide[1] = true;
-        longSide[2] = false;
-        const int n = d.Shitsusuu(ShitsusuuIchi::Heiko);
-        if (d.NukedashiHaba == NukedashiHabaKbn::Saidai || n == 1) {
-            LX = A;
-            m1("LX", LX);
-        } else if (n == 2) {
-            LX = A;
-            m2(LX, LX, LX);
-        } else if (n == 3 ||
-                   S(SunpouIchi::SpanHashiHeiko) + 0.0001 >= S(SunpouIchi::SpanNakaHeiko)) {
-            LX = r3((S(SunpouIchi::SpanNakaHeiko) + S(SunpouIchi::SpanHashiHeiko)) / 2);
-            m2(LX, S(SunpouIchi::SpanHashiHeiko), S(SunpouIchi::SpanNakaHeiko));
-        } else {
-            LX = S(SunpouIchi::SpanNakaHeiko);
-            m2(LX, S(SunpouIchi::SpanNakaHeiko), S(SunpouIchi::SpanNakaHeiko));
-        }
-    } else {
-        LY = A;
-        longSide[1] = false;
-        longSide[2] = true;
-        const int n = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
-        if (d.NukedashiHaba == NukedashiHabaKbn::Saidai || n == 1) {
-            LX = B;
-            m1("LX", LX);
-        } else if (n == 2) {
-            LX = r3((B + B2) / 2);
-            m2(LX, LX, LX);
-        } else if (n == 3 ||
-                   S(SunpouIchi::SpanZenChokkaku) + 0.0001 >= S(SunpouIchi::SpanNakaChokkaku) ||
-                   S(SunpouIchi::SpanKouChokkaku) + 0.0001 > S(SunpouIchi::SpanNakaChokkaku)) {
-            LX = r3((B + B2) / 2);
-            m2(LX, B, B2);
-        } else {
-            LX = B;
-            m2(LX, S(SunpouIchi::SpanNakaChokkaku), S(SunpouIchi::SpanNakaChokkaku));
-        }
-    }
-    m1("LY", LY);
-    return {LX, LY, {false, longSide[1], longSide[2]}};
+    return t;
 }
 
-// The pull-out of the partition walls of one direction from the bottom slab.
-void slabPullOut(DesignData& d, ReportFile& report, int dir, double w, const PullOutPanel& panel) {
-    const auto rk = [&](double v) { return roundLoad(d, v); };
-    const auto fk = [&](double v) { return fLoad(d, v); };
-    const double LX = panel.LX, LY = panel.LY;
-    report.block("1行.pfm");
-    report.field(
-        0, dir == 1 ? "       1) 法線直角方向隔壁と底版" : "       2) 法線平行方向隔壁と底版");
-    if (d.Shitsusuu(dir) < 2) {
-        report.block("1行.pfm");
-        report.field(0, "          この方向の隔壁は無い");
-        d.NukedashiKajuu(2 * dir).Td = 0.0;
-        return;
+void Set_NukedashiTeiban(DesignData& d, const NukedashiTeiban& t) {
+    d.NukedashiWork.Shou = t.Shou;
+    d.NukedashiWork.Haba = t.Haba;
+    d.NukedashiWork.DaiGawa = t.DaiGawa;
+    d.KajuuWork(KajuuWorkIchi::NukedashiW) = t.w;
+    d.KajuuWork(KajuuWorkIchi::NukedashiLX) = t.LX;
+    d.KajuuWork(KajuuWorkIchi::NukedashiLY) = t.LY;
+    for (int dir = 1; dir <= 2; ++dir) {
+        d.NukedashiKajuu(2 * dir).Td = t.T[static_cast<std::size_t>(dir)];
+        d.NukedashiKajuu(2 * dir).Kbn = t.DaiGawa;
     }
-    const std::string label = "P" + std::to_string(dir);
-    double T;
-    if (panel.longSide[dir]) {
-        // The long side of the panel takes the trapezoid of the 45-degree
-        // distribution from the rooms on both sides.
-        T = rk(w * LX * (1 - LX * LX / 3 / LY / LY));
-        report.block("k2-3-6-c3.pfm");
-        report.field(0, label);
-        report.field(3, f3(LX));
-        report.field(4, fk(w));
-        report.field(5, fk(T));
-        report.field(6, f3(LY));
-    } else {
-        // The short side takes the triangle.
-        T = rk(w * LX * 2 / 3);
-        report.block("k2-3-6-c4.pfm");
-        report.field(0, label);
-        report.field(2, fk(w));
-        report.field(3, f3(LX));
-        report.field(4, fk(T));
-    }
-    d.NukedashiKajuu(2 * dir).Td = T;
 }
-
-}  // namespace
 
 void Out_NukedashiKajuu(DesignData& d, NaiatsuKeisanKbn method, ReportFile& report,
                         const PullOutServices& sv) {
-    // 1. The bottom-slab load.
-    slabPullOutLoad(d);
-
-    // 2. The section heading.
+    // 1. The section heading.
     report.pageBlock("1行.pfm");
     if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 1 || d.Shitsusuu(ShitsusuuIchi::Heiko) > 1) {
         report.block("1行.pfm");
@@ -395,28 +416,24 @@ void Out_NukedashiKajuu(DesignData& d, NaiatsuKeisanKbn method, ReportFile& repo
                      ? "    設計の際に求めた合成荷重の底版中心線からL/2の位置の荷重強度を用いる。"
                      : "    設計の際に求めた合成荷重の最大荷重強度を用いる。");
 
-    // 3. Partition walls and side walls.
+    // 2. Partition walls and side walls, one direction after the other: the
+    // figure draws the governing case the records hold right after it.
     const bool dynamic = d.Kijun2007Sw == KijunKbn::H19 &&
                          d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.SekkeiShindo > 0.000001;
-    int16_t sideCode[3] = {0, 0, 0};
-    for (int dir = 1; dir <= 2; ++dir)
-        sideCode[dir] = sideWallPullOut(d, method, report, sv, dir, dynamic);
-
-    // 4. Partition walls and bottom slab.
-    report.pageBlock("2行.pfm");
-    const double w = slabPullOutIntensity(d, report);
-    d.KajuuWork(KajuuWorkIchi::NukedashiW) = w;
     for (int dir = 1; dir <= 2; ++dir) {
-        d.NukedashiKajuu(2 * dir - 1).Kbn = sideCode[dir];
-        d.NukedashiKajuu(2 * dir).Kbn = d.NukedashiWork.DaiGawa;
+        const NukedashiSokuheki p = Cal_NukedashiSokuheki(d, method, sv, dir, dynamic);
+        Set_NukedashiSokuheki(d, p, dir);
+        writeSideWallPullOut(report, d, p, dir);
+        if (p.kabeAri) sv.combinedLoadFigure(d, report, dir, 1, p.kind);
     }
-    sv.planFigure(d, report);
 
-    const PullOutPanel panel = pullOutPanel(d, report);
-    d.KajuuWork(KajuuWorkIchi::NukedashiLX) = panel.LX;
-    d.KajuuWork(KajuuWorkIchi::NukedashiLY) = panel.LY;
-    report.block("1行.pfm");
-    for (int dir = 1; dir <= 2; ++dir) slabPullOut(d, report, dir, w, panel);
+    // 3. Partition walls and bottom slab.
+    const NukedashiTeiban t = Cal_NukedashiTeiban(d);
+    Set_NukedashiTeiban(d, t);
+    report.pageBlock("2行.pfm");
+    writeSlabIntensity(report, d, t);
+    sv.planFigure(d, report);
+    writeSlabPullOut(report, d, t);
 }
 
 }  // namespace zuv::loads

@@ -16,8 +16,7 @@
 
 #include "data/number_text.h"
 #include "data/numeric.h"
-#include "loads/side_wall_frame.h"
-#include "loads/side_wall_loads.h"
+#include "loads/side_wall_dynamic.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
@@ -43,30 +42,7 @@ SokuhekiUtiKajuuRec fromArray(const std::array<double, 6>& a) {
 
 namespace {
 
-// One interval between two of the six key levels sorted from the top down:
-// the dynamic water pressure at its ends, its height and its area.
-struct Interval {
-    double upper, lower, height, area;
-};
-
-// Everything the derivation computes for one wall, kept for the report.
-struct DynamicLoads {
-    FillPressure fp;
-    double qE = 0, qR = 0;                   // surcharges of the wall and of the room
-    double h = 0;                            // acting height
-    double dd = 0, e = 0;                    // level difference, front level above the slab
-    double s1 = 0;                           // internal water pressure below the front level
-    double gw = 0;                           // sea-water unit weight
-    double sumD = 0, sumS = 0, sumSpos = 0;  // resultants of D and S (S counted from 0)
-    std::array<Interval, 5> iv{};            // the dynamic water pressure between the levels
-    double sumP = 0, sumPBefore = 0;         // its resultant, before the part above U is taken off
-    double U = 0, PU = 0, X = 0;             // upper limit, pressure there and the part above it
-    double gD = 0, gS = 0, gP = 0;           // load factors
-    double Wtot = 0;                         // factored total
-    std::array<double, 6> D{}, S{}, P{};  // D, S and the dynamic water pressure at the six levels
-};
-
-DynamicLoads computeDynamicLoads(DesignData& d, int wall, double Lw) {
+SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) {
     if (wall < 0 || wall > 3)
         throw RuntimeError(
             ErrorKind::SubscriptOutOfRange,
@@ -144,7 +120,7 @@ DynamicLoads computeDynamicLoads(DesignData& d, int wall, double Lw) {
     std::array<double, 6> z = Lv;
     std::array<double, 6> Ps = P;
     data::Sort_Desc(z, Ps);
-    std::array<Interval, 5> iv{};
+    std::array<DousuiatsuKukan, 5> iv{};
     double sumP = 0.0;
     for (int i = 0; i < 5; ++i) {
         iv[i] = {Ps[i], Ps[i + 1], z[i] - z[i + 1],
@@ -191,12 +167,18 @@ DynamicLoads computeDynamicLoads(DesignData& d, int wall, double Lw) {
             roundLoad(d, 2.0 * perHeight(Wtot, h, what) - d.KajuuWork(KajuuWorkIchi::SekkeiShita));
     }
 
-    return {fp,   qE,         qR, h,  dd, e,  s1, gw, sumD, sumS, sumSpos, iv,
-            sumP, sumPBefore, U,  PU, X,  gD, gS, gP, Wtot, D,    S,       P};
+    const double top = d.KajuuWork(KajuuWorkIchi::SekkeiUe);
+    const double bottom = d.KajuuWork(KajuuWorkIchi::SekkeiShita);
+    return {fp, qE, qR, h,  dd, e,  s1,   gw, sumD, sumS, sumSpos, iv,  sumP,  sumPBefore,
+            U,  PU, X,  gD, gS, gP, Wtot, D,  S,    P,    Lw,      top, bottom};
 }
 
+}  // namespace
+
 // The report section of the derivation.
-void writeDynamicLoads(ReportFile& rep, const DesignData& d, double Lw, const DynamicLoads& L) {
+void Write_SokuhekiDousuiatsu(ReportFile& rep, const DesignData& d,
+                              const SokuhekiDousuiatsuKajuu& L) {
+    const double Lw = L.Lw;
     using data::FormatKeta;
     ReportFile* r = &rep;
     const FillPressure& fp = L.fp;
@@ -235,7 +217,7 @@ void writeDynamicLoads(ReportFile& rep, const DesignData& d, double Lw, const Dy
                     zuv::generalNumber(Lw - d.DousuiatsuJibanTaka) + "(m)" + ", y:各検討箇所");
     int c = 0;
     for (int i = 0; i < 5; ++i) {
-        const Interval& v = iv[i];
+        const DousuiatsuKukan& v = iv[i];
         if (v.upper < 1e-7 && v.lower > 1e-7) {
             r->block("H_Da2.pfm");
             r->line("00   Pdw" + std::to_string(++c));
@@ -286,12 +268,12 @@ void writeDynamicLoads(ReportFile& rep, const DesignData& d, double Lw, const Dy
         d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {
         r->block("側設等.pfm");
         r->field(15, 8, KK, Wtot);
-        r->field(16, 8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiUe));
+        r->field(16, 8, KK, L.top);
         r->field(17, 7, 3, h);
     } else if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Daikei) {
         r->block("側設台G2.pfm");
         r->field(15, 8, KK, Wtot);
-        r->field(16, 8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiUe));
+        r->field(16, 8, KK, L.top);
         r->field(17, 7, 3, h);
         r->field(0, 8, KK, D[4]);
         r->field(1, factorText(gD));
@@ -299,21 +281,24 @@ void writeDynamicLoads(ReportFile& rep, const DesignData& d, double Lw, const Dy
         r->field(3, factorText(gS));
         r->field(4, 8, KK, P[4]);
         r->field(5, factorText(gP));
-        r->field(20, 8, KK, d.KajuuWork(KajuuWorkIchi::SekkeiShita));
-        if (d.KajuuWork(KajuuWorkIchi::SekkeiUe) < 0.001) {
+        r->field(20, 8, KK, L.bottom);
+        if (L.top < 0.001) {
             r->block("側設台-.pfm");
             r->field(0, 8, KK, 0.0);
         }
     }
 }
 
-}  // namespace
-
-int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* report) {
-    const DynamicLoads L = computeDynamicLoads(d, wall, Lw);
-    if (report) writeDynamicLoads(*report, d, Lw, L);
+SokuhekiDousuiatsuKajuu Cal_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw) {
+    SokuhekiDousuiatsuKajuu L = computeDynamicLoads(d, wall, Lw);
     // 13. A design load at the top below 0.0001 is handed over as 0.
     if (d.KajuuWork(KajuuWorkIchi::SekkeiUe) < 0.0001) d.KajuuWork(KajuuWorkIchi::SekkeiUe) = 0.0;
+    return L;
+}
+
+int16_t Out_SokuhekiDousuiatsu(DesignData& d, int wall, double Lw, ReportFile* report) {
+    const SokuhekiDousuiatsuKajuu L = Cal_SokuhekiDousuiatsu(d, wall, Lw);
+    if (report) Write_SokuhekiDousuiatsu(*report, d, L);
     return 5;
 }
 

@@ -161,10 +161,11 @@ void Set_FuyuuKajuu(const DesignData& d, double value, data::TeibanKajuuRec& rec
 }
 
 int16_t Get_KentouJoutai(const DesignData& d, int wall) {
-    if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) return 1;
-    if (d.Kijun2007Sw == KijunKbn::H11) return 2;
-    if (d.SekkeiHakou(0, wall) > 0.0001 || d.SekkeiHakou(1, wall) > 0.0001) return 3;
-    return 0;
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) return KentouJoutaiKbn::Kyoyou;
+    if (d.Kijun2007Sw == KijunKbn::H11) return KentouJoutaiKbn::H11;
+    if (d.SekkeiHakou(0, wall) > 0.0001 || d.SekkeiHakou(1, wall) > 0.0001)
+        return KentouJoutaiKbn::H19Hakou;
+    return KentouJoutaiKbn::H19Nashi;
 }
 
 bool earthquakeStateRuns2007(const DesignData& d, int wall) {

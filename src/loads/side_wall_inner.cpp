@@ -461,14 +461,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
     }
 }
 
-int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode, double frontLevel0,
-                                 double frontLevel1, int direction, ReportFile* report) {
-    const SokuhekiNaibuKajuu L =
-        Cal_SokuhekiNaibuSuiatsu(d, wall, mode, frontLevel0, frontLevel1, direction);
-    if (!report) return L.kind;
-    Write_SokuhekiNaibuSuiatsu(*report, d, L);
-    // With the report written, a design load at the top below 0.0001 is
-    // handed over as 0.
+void Set_SokuhekiNaibuHoukokuUe(DesignData& d, const SokuhekiNaibuKajuu& L) {
     for (int j = 0; j < L.nStates; ++j) {
         if (d.SokuhekiKanzan != SokuhekiKanzanKbn::Touhen &&
             d.SokuhekiKanzan != SokuhekiKanzanKbn::Betsu &&
@@ -477,6 +470,15 @@ int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode,
         if (d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) < 0.0001)
             d.KajuuWork(KajuuWorkIchi::SekkeiUe + 2 * j) = 0.0;
     }
+}
+
+int16_t Out_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeisanKbn mode, double frontLevel0,
+                                 double frontLevel1, int direction, ReportFile* report) {
+    const SokuhekiNaibuKajuu L =
+        Cal_SokuhekiNaibuSuiatsu(d, wall, mode, frontLevel0, frontLevel1, direction);
+    if (!report) return L.kind;
+    Write_SokuhekiNaibuSuiatsu(*report, d, L);
+    Set_SokuhekiNaibuHoukokuUe(d, L);
     return L.kind;
 }
 

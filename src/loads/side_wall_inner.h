@@ -56,5 +56,9 @@ SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(data::DesignData& d, int wall,
                                             double frontLevel1, int direction);
 void Write_SokuhekiNaibuSuiatsu(data::ReportFile& r, const data::DesignData& d,
                                 const SokuhekiNaibuKajuu& L);
+// A derivation whose section is reported hands a design load at the top
+// below 0.0001 over as 0 (in `KajuuWork` 70 and 72, for the conversions that
+// set them); one derived without report keeps it as it is.
+void Set_SokuhekiNaibuHoukokuUe(data::DesignData& d, const SokuhekiNaibuKajuu& L);
 
 }  // namespace zuv::loads

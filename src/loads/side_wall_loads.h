@@ -36,6 +36,7 @@
 // accepts a null report.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -204,8 +205,32 @@ std::string Get_SokuhekiName(const data::DesignData& d, int wall);
 // Summaries
 
 // "側壁－設計荷重のまとめ" of the allowable-stress method and of the limit-state
-// method under H11; also fixes the rear wall's inner load and outer earth
-// pressure in `SokuhekiKajuu` and sets `JishinKajuuAri`. head is `Teitou`.
+// method under H11. The summary fixes what the moment calculation takes of
+// the rear wall of each set: its inner load, the load derived from inside or
+// the candidate the earth-pressure section left in `SekkeiKajuuTi`, whichever
+// governs by the adoption rule, and the outer earth pressure from there.
+struct SokuhekiMatomeKouheki {
+    data::KajuuChiRec inner;  // adopted inner load (top, bottom; the derived load's name)
+    double outerUe = 0, outerShita = 0;  // outer earth pressure
+};
+struct SokuhekiKajuuMatome {
+    bool siyou = false;  // limit-state method: the serviceability set as well
+    // The rear wall of the ultimate (or only), serviceability and earthquake set.
+    std::array<SokuhekiMatomeKouheki, 3> rear{};
+    // Which walls carry a seismic load: 0, 1 and the rear wall (its own load
+    // or an earth-pressure pair of the earthquake).
+    std::array<bool, 3> jishin{};
+    bool jishinKajuuAri() const { return jishin[0] || jishin[1] || jishin[2]; }
+};
+SokuhekiKajuuMatome Cal_SokuhekiKajuuMatome(const data::DesignData& d);
+// Stores the rear wall of each set the summary covers in `SokuhekiKajuu`
+// (group 1 its inner load, group 4 top and bottom its outer earth pressure)
+// and whether any wall carries a seismic load in `JishinKajuuAri`.
+void Set_SokuhekiKajuuMatome(data::DesignData& d, const SokuhekiKajuuMatome& m);
+// The section from the stored sets and `m`; head is `Teitou`.
+void Write_SokuhekiKajuuMatome(data::ReportFile& report, const data::DesignData& d,
+                               const SokuhekiKajuuMatome& m, int head);
+// The three in turn.
 void Out_SokuhekiKajuuMatome(data::DesignData& d, data::ReportFile& report, int head);
 
 // The same summary of the limit-state method under H19 (prints only).

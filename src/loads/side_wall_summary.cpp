@@ -38,7 +38,7 @@ bool carries(const KajuuChiRec& g, double eps) { return g.Ue > eps || g.Shita > 
 // The rear wall's inner load: the load derived with the fill and water
 // pressures or the candidate (a, b) left by the earth-pressure section,
 // by the adoption rule of the side walls.
-void adoptRearInner(const DesignData& d, KajuuChiRec& g, double a, double b) {
+KajuuChiRec adoptRearInner(const DesignData& d, KajuuChiRec g, double a, double b) {
     if (d.SokuhekiKajuuSaiyou == KajuuSaiyouKbn::GoukeiMax) {
         if (a + b > g.Ue + g.Shita) {
             g.Ue = a;
@@ -48,12 +48,32 @@ void adoptRearInner(const DesignData& d, KajuuChiRec& g, double a, double b) {
         if (g.Ue < a) g.Ue = a;
         if (g.Shita < b) g.Shita = b;
     }
+    return g;
 }
 
-// One wall block of the ultimate or serviceability set; slots of the rear
-// wall: candidate inner load (top, bottom) and outer earth pressure.
-void writeWallBlock(DesignData& d, ReportFile& r, data::SokuhekiKajuuRec& set, int wall, int head,
-                    int innerSlot, int earthSlot) {
+// The rear wall of one set: the adopted inner load and the outer earth
+// pressure from the pairs of `SekkeiKajuuTi` the earth-pressure section left
+// at `innerSlot` and `earthSlot`.
+SokuhekiMatomeKouheki rearWall(const DesignData& d, const data::SokuhekiKajuuRec& set,
+                               int innerSlot, int earthSlot) {
+    SokuhekiMatomeKouheki w;
+    w.inner = adoptRearInner(d, set.Group1(2), d.SekkeiKajuuTi(innerSlot),
+                             d.SekkeiKajuuTi(innerSlot + 1));
+    w.outerUe = d.SekkeiKajuuTi(earthSlot);
+    w.outerShita = d.SekkeiKajuuTi(earthSlot + 1);
+    return w;
+}
+
+void storeRearWall(data::SokuhekiKajuuRec& set, const SokuhekiMatomeKouheki& w) {
+    set.Group1(2) = w.inner;
+    set.Group4(2).Ue = w.outerUe;
+    set.Group4(2).Shita = w.outerShita;
+}
+
+// One wall block of the ultimate or serviceability set; the rear wall from
+// what the summary adopted for it.
+void writeWallBlock(ReportFile& r, const DesignData& d, const data::SokuhekiKajuuRec& set,
+                    const SokuhekiMatomeKouheki& rear, int wall, int head) {
     const std::string name = summaryWallName(d, wall, head);
     if (wall == 0 || wall == 1) {
         r.block(carries(set.Group3(wall), 0.0001) ? "完側荷M2.pfm" : "完側荷M1.pfm");
@@ -76,95 +96,104 @@ void writeWallBlock(DesignData& d, ReportFile& r, data::SokuhekiKajuuRec& set, i
     } else {
         r.block("完側荷M1.pfm");
         r.field(10, name);
-        adoptRearInner(d, set.Group1(2), d.SekkeiKajuuTi(innerSlot),
-                       d.SekkeiKajuuTi(innerSlot + 1));
-        r.field(0, num(d, set.Group1(2).Ue));
-        r.field(1, num(d, set.Group1(2).Shita));
-        r.field(2, num(d, d.SekkeiKajuuTi(earthSlot)));
-        r.field(3, num(d, d.SekkeiKajuuTi(earthSlot + 1)));
-        set.Group4(2).Ue = d.SekkeiKajuuTi(earthSlot);
-        set.Group4(2).Shita = d.SekkeiKajuuTi(earthSlot + 1);
+        r.field(0, num(d, rear.inner.Ue));
+        r.field(1, num(d, rear.inner.Shita));
+        r.field(2, num(d, rear.outerUe));
+        r.field(3, num(d, rear.outerShita));
     }
 }
 
 }  // namespace
 
-void Out_SokuhekiKajuuMatome(DesignData& d, ReportFile& r, int head) {
-    const bool genkai = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai;
+SokuhekiKajuuMatome Cal_SokuhekiKajuuMatome(const DesignData& d) {
+    namespace KTi = SekkeiKajuuTiIchi;
+    SokuhekiKajuuMatome m;
+    m.siyou = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai;
+    m.rear[0] = rearWall(d, d.SokuhekiKajuu(1), KTi::DoatsuUchi, KTi::DoatsuSoto);
+    if (m.siyou)
+        m.rear[1] = rearWall(d, d.SokuhekiKajuu(2), KTi::DoatsuUchiSiyou, KTi::DoatsuSotoSiyou);
+
+    // Earthquake set: only the walls that carry a seismic load.
+    const data::SokuhekiKajuuRec& eq = d.SokuhekiKajuu(3);
+    m.jishin[0] = carries(eq.Group1(0), 1e-5);
+    m.jishin[1] = carries(eq.Group1(1), 1e-5);
+    m.jishin[2] = carries(eq.Group1(2), 1e-5);
+    for (int slot : {KTi::DoatsuUchiJishin, KTi::DoatsuUchiJishin + 1, KTi::DoatsuSotoJishin,
+                     KTi::DoatsuSotoJishin + 1})
+        if (std::fabs(d.SekkeiKajuuTi(slot)) > 1e-5) m.jishin[2] = true;
+    if (m.jishin[2]) m.rear[2] = rearWall(d, eq, KTi::DoatsuUchiJishin, KTi::DoatsuSotoJishin);
+    return m;
+}
+
+void Set_SokuhekiKajuuMatome(DesignData& d, const SokuhekiKajuuMatome& m) {
+    storeRearWall(d.SokuhekiKajuu(1), m.rear[0]);
+    if (m.siyou) storeRearWall(d.SokuhekiKajuu(2), m.rear[1]);
+    if (m.jishin[2]) storeRearWall(d.SokuhekiKajuu(3), m.rear[2]);
+    d.JishinKajuuAri = m.jishinKajuuAri() ? 1 : 0;
+}
+
+void Write_SokuhekiKajuuMatome(ReportFile& r, const DesignData& d, const SokuhekiKajuuMatome& m,
+                               int head) {
     r.heading(2, "側壁－設計荷重のまとめ");
     r.pageBlock("1行.pfm");
 
-    if (genkai) {
+    if (m.siyou) {
         r.block("1行.pfm");
         r.field(0, "      終局時");
     }
     for (int wall : wallOrder(head))
-        writeWallBlock(d, r, d.SokuhekiKajuu(1), wall, head, SekkeiKajuuTiIchi::DoatsuUchi,
-                       SekkeiKajuuTiIchi::DoatsuSoto);
+        writeWallBlock(r, d, d.SokuhekiKajuu(1), m.rear[0], wall, head);
 
-    if (genkai) {
+    if (m.siyou) {
         r.block("1行.pfm");
         r.field(0, "      使用時");
         for (int wall : wallOrder(head))
-            writeWallBlock(d, r, d.SokuhekiKajuu(2), wall, head, SekkeiKajuuTiIchi::DoatsuUchiSiyou,
-                           SekkeiKajuuTiIchi::DoatsuSotoSiyou);
+            writeWallBlock(r, d, d.SokuhekiKajuu(2), m.rear[1], wall, head);
     }
 
-    // Earthquake set: only the walls that carry a seismic load.
-    data::SokuhekiKajuuRec& eq = d.SokuhekiKajuu(3);
-    d.JishinKajuuAri = 0;
+    const data::SokuhekiKajuuRec& eq = d.SokuhekiKajuu(3);
     const std::string header = "      " + d.JishinjiName;
     auto seismicBlock = [&](int wall) {
         r.block("完側荷M1.pfm");
         r.field(10, summaryWallName(d, wall, head));
         r.field(0, num(d, eq.Group1(wall).Ue));
         r.field(1, num(d, eq.Group1(wall).Shita));
-    };
-    bool wall0Written = false;
-    if (carries(eq.Group1(0), 1e-5)) {
-        r.pageBlock("1行.pfm");
-        r.field(0, header);
-        seismicBlock(0);
         r.field(20, "");
         r.field(2, num(d, 0.0));
         r.field(3, num(d, 0.0));
-        d.JishinKajuuAri = 1;
-        wall0Written = true;
+    };
+    // The first wall that carries one opens the set with its header, the
+    // wall normal to the face line on a new page.
+    if (m.jishin[0]) {
+        r.pageBlock("1行.pfm");
+        r.field(0, header);
+        seismicBlock(0);
     }
-    if (carries(eq.Group1(1), 1e-5)) {
-        if (!wall0Written) {
+    if (m.jishin[1]) {
+        if (!m.jishin[0]) {
             r.block("1行.pfm");
             r.field(0, header);
         }
         seismicBlock(1);
-        r.field(20, "");
-        r.field(2, num(d, 0.0));
-        r.field(3, num(d, 0.0));
-        d.JishinKajuuAri = 1;
     }
-    bool rearCarries = carries(eq.Group1(2), 1e-5);
-    using SekkeiKajuuTiIchi::DoatsuSotoJishin;
-    using SekkeiKajuuTiIchi::DoatsuUchiJishin;
-    for (int slot :
-         {DoatsuUchiJishin, DoatsuUchiJishin + 1, DoatsuSotoJishin, DoatsuSotoJishin + 1})
-        if (std::fabs(d.SekkeiKajuuTi(slot)) > 1e-5) rearCarries = true;
-    if (rearCarries) {
-        if (d.JishinKajuuAri == 0) {
+    if (m.jishin[2]) {
+        if (!m.jishin[0] && !m.jishin[1]) {
             r.block("1行.pfm");
             r.field(0, header);
         }
         r.block("完側荷M1.pfm");
         r.field(10, summaryWallName(d, 2, head));
-        adoptRearInner(d, eq.Group1(2), d.SekkeiKajuuTi(DoatsuUchiJishin),
-                       d.SekkeiKajuuTi(DoatsuUchiJishin + 1));
-        r.field(0, num(d, eq.Group1(2).Ue));
-        r.field(1, num(d, eq.Group1(2).Shita));
-        eq.Group4(2).Ue = d.SekkeiKajuuTi(DoatsuSotoJishin);
-        eq.Group4(2).Shita = d.SekkeiKajuuTi(DoatsuSotoJishin + 1);
-        r.field(2, num(d, eq.Group4(2).Ue));
-        r.field(3, num(d, eq.Group4(2).Shita));
-        d.JishinKajuuAri = 1;
+        r.field(0, num(d, m.rear[2].inner.Ue));
+        r.field(1, num(d, m.rear[2].inner.Shita));
+        r.field(2, num(d, m.rear[2].outerUe));
+        r.field(3, num(d, m.rear[2].outerShita));
     }
+}
+
+void Out_SokuhekiKajuuMatome(DesignData& d, ReportFile& r, int head) {
+    const SokuhekiKajuuMatome m = Cal_SokuhekiKajuuMatome(d);
+    Set_SokuhekiKajuuMatome(d, m);
+    Write_SokuhekiKajuuMatome(r, d, m, head);
 }
 
 void Out_SokuhekiKajuuMatome2007(const DesignData& d, ReportFile& r, int head) {

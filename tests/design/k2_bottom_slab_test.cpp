@@ -11,6 +11,7 @@
 #include "data/room_layout.h"
 #include "design/k_report_fixture.h"
 #include "design/limit_state/k2_design_loads.h"
+#include "loads/side_wall_fixture.h"
 #include "loads/side_wall_loads.h"
 #include "loads/slab_combinations.h"
 #include "loads/slab_load_points.h"
@@ -223,6 +224,111 @@ TEST(K2BottomSlab, PointSelectionPerSide) {
     EXPECT_DOUBLE_EQ(rec(21).Ten(2).Chi(0), 3.0);
     EXPECT_DOUBLE_EQ(rec(21).Ten(2).Chi(1), 9.0);
     EXPECT_EQ(rec(22), d->TeibanKajuuHina);
+}
+
+}  // namespace
+}  // namespace zuv::design
+
+namespace zuv::design {
+namespace {
+
+using SlabRecords = zuv::Array1<data::TeibanKajuuRec, 0, 36>;
+
+void setPoint(data::TeibanKajuuRec& r, int k, double left, double right) {
+    r.Ten(k).Chi(0) = left;
+    r.Ten(k).Chi(1) = right;
+}
+
+// A breakwater of two rooms each way under H11, the largest sum adopted.
+// Case 1 (山HWL) loads room 1 upward (10, 20) and room 2 downward (-5, -15),
+// case 2 (山LWL) room 1 upward (30, 5) and room 2 downward (-12, -2).
+std::unique_ptr<data::DesignData> twoRoomBreakwater(SlabRecords& cases) {
+    auto d = zuv::test::makeCaisson(2, 1, 0);
+    d->TeibanKajuuSaiyou = data::KajuuSaiyouKbn::GoukeiMax;
+    d->TeibanJoutaiName(1) = "山HWL:波の山H.W.L時";
+    d->TeibanJoutaiName(2) = "山LWL:波の山L.W.L時";
+    d->TeibanJoutaiName(8) = "浮遊時:浮遊時";
+    d->TeibanJoutaiName(17) = "静HWL:静穏時H.W.L時";
+    for (int i = 0; i <= 36; ++i) cases(i) = d->TeibanKajuuHina;
+    setPoint(cases(1), 1, 10, 20);
+    setPoint(cases(1), 2, -5, -15);
+    setPoint(cases(2), 1, 30, 5);
+    setPoint(cases(2), 2, -12, -2);
+    return d;
+}
+
+// Upward at room 1: sums 30 (case 1) and 35 (case 2): case 2. Downward at
+// room 2: sums -20 (case 1) and -14 (case 2): the lower, case 1. Nothing of
+// the other sign anywhere else.
+TEST(K2BottomSlab, BreakwaterAdoptsTheGoverningCaseAtEachPoint) {
+    SlabRecords cases;
+    auto d = twoRoomBreakwater(cases);
+    const K2TeibanKajuu t = Sel_K2TeibanBouhatei(*d, cases, 0);
+    const auto& up = t.records(21);
+    const auto& down = t.records(23);
+    EXPECT_DOUBLE_EQ(up.Ten(1).Chi(0), 30);
+    EXPECT_DOUBLE_EQ(up.Ten(1).Chi(1), 5);
+    EXPECT_EQ(up.Ten(1).Mei, "山LWL上:波の山L.W.L時");
+    EXPECT_DOUBLE_EQ(up.Ten(2).Chi(0) + up.Ten(2).Chi(1), 0);
+    EXPECT_DOUBLE_EQ(down.Ten(2).Chi(0), -5);
+    EXPECT_DOUBLE_EQ(down.Ten(2).Chi(1), -15);
+    EXPECT_EQ(down.Ten(2).Mei, "山HWL下:波の山H.W.L時");
+    EXPECT_DOUBLE_EQ(up.MaxChi, 30);
+    EXPECT_DOUBLE_EQ(down.MinChi, -15);
+    // Without a serviceability case the serviceability loads stay 0; under
+    // H11 no floating state joins.
+    EXPECT_DOUBLE_EQ(t.records(25).MaxChi, 0);
+    EXPECT_EQ(t.records(8), d->TeibanKajuuHina);
+
+    // The store step puts the records in the direction's own set.
+    d->TeibanKajuuTei(21) = d->TeibanKajuuHinaTei;
+    Set_K2TeibanKajuu(*d, t);
+    EXPECT_EQ(d->TeibanKajuu(21), up);
+    EXPECT_EQ(d->TeibanKajuuTei(21), d->TeibanKajuuHinaTei);
+    K2TeibanKajuu head = t;
+    head.direction = 1;
+    Set_K2TeibanKajuu(*d, head);
+    EXPECT_EQ(d->TeibanKajuuTei(23), down);
+}
+
+// Under H19 the floating state (40 ultimate, 25 serviceability on every room)
+// joins the wave cases and governs room 1 upward (80 over 35); the calm state
+// (case 17, room 1 at 7 and 9) gives the calm records.
+TEST(K2BottomSlab, BreakwaterUnderH19TakesTheFloatingAndCalmStates) {
+    SlabRecords cases;
+    auto d = twoRoomBreakwater(cases);
+    d->Kijun2007Sw = data::KijunKbn::H19;
+    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban) = 40;
+    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou) = 25;
+    setPoint(cases(17), 1, 7, 9);
+    const K2TeibanKajuu t = Sel_K2TeibanBouhatei(*d, cases, 0);
+    EXPECT_DOUBLE_EQ(t.records(8).Ten(2).Chi(1), 40);
+    EXPECT_DOUBLE_EQ(t.records(21).Ten(1).Chi(0), 40);
+    EXPECT_EQ(t.records(21).Ten(1).Mei, "浮遊時上:浮遊時");
+    EXPECT_DOUBLE_EQ(t.records(25).Ten(2).Chi(0), 25);
+    EXPECT_DOUBLE_EQ(t.records(33).Ten(1).Chi(1), 9);
+    EXPECT_EQ(t.records(33).Ten(1).Mei, "静HWL上:静穏時H.W.L時");
+    EXPECT_DOUBLE_EQ(t.records(33).MaxChi, 9);
+}
+
+// The wave cases verified: their tide level is (1 to 3 for the ultimate, 5
+// to 7 for the serviceability cases), the arbitrary level only with a name;
+// 4, 8 and 12 never.
+TEST(K2BottomSlab, TheBreakwaterCasesVerified) {
+    auto d = zuv::test::makeCaisson(2, 1, 0);
+    for (int tide = 1; tide <= 7; ++tide) d->KentouChoui(tide, 0) = 1;
+    d->KentouChoui(2, 0) = 0;
+    d->KentouChoui(6, 0) = 0;
+    d->KihonJouken.NiniChouiName = "";
+    std::vector<int> verified;
+    for (int a = 1; a <= 15; ++a)
+        if (breakwaterCaseVerified(*d, a, 0)) verified.push_back(a);
+    EXPECT_EQ(verified, (std::vector<int>{1, 5, 9, 13}));
+    d->KihonJouken.NiniChouiName = "M.W.L";
+    verified.clear();
+    for (int a = 1; a <= 15; ++a)
+        if (breakwaterCaseVerified(*d, a, 0)) verified.push_back(a);
+    EXPECT_EQ(verified, (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15}));
 }
 
 }  // namespace

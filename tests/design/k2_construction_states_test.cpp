@@ -114,6 +114,34 @@ TEST(K2ConstructionStates, AShortFreeboardIsTheAllowance) {
     EXPECT_NEAR(f.sokuheki, 160.09, 1e-9);
 }
 
+TEST(K2ConstructionStates, TheStoreStepsPutEachLoadInItsOwnSlot) {
+    // The breakwater's loads differ from one another, so a slot left out or
+    // two slots swapped show. The values are those worked out above: side
+    // walls 142.47 / 87.67, slab 99.95 / 59.80 with the water 116.15 and the
+    // weight -35.85; installation 10.10, 14.14 / 5.05.
+    namespace KTi = data::SekkeiKajuuTiIchi;
+    namespace KW = data::KajuuWorkIchi;
+    auto d = floatingCaisson(2);
+    d->MatSeisuiatsuSw = 1;
+    Set_FuyuuKajuuG(*d, Cal_FuyuuKajuuG(*d));
+    EXPECT_EQ(d->SokuhekiKajuu(1).Goukei.Ue, 0.0);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Goukei.Mei, "浮遊時");
+    EXPECT_NEAR(d->SokuhekiKajuu(1).Goukei.Shita, 142.47, 1e-9);
+    EXPECT_NEAR(d->SokuhekiKajuu(2).Goukei.Shita, 87.67, 1e-9);
+    EXPECT_EQ(d->SokuhekiKajuu(2).Goukei.Mei, "浮遊時");
+    EXPECT_NEAR(d->SekkeiKajuuTi(KTi::FuyuuTeiban), 99.95, 1e-9);
+    EXPECT_NEAR(d->SekkeiKajuuTi(KTi::FuyuuTeibanSiyou), 59.80, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(KW::FuyuuSokuheki), 109.59, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(KW::FuyuuSuiatsu), 116.15, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(KW::FuyuuJijuu), -35.85, 1e-9);
+    // The installation figure's load takes the first work slot over from the
+    // floating side-wall load (both are the figure's load at the slab).
+    Set_SuetsukeKajuuG(*d, Cal_SuetsukeKajuuG(*d));
+    EXPECT_NEAR(d->SekkeiKajuuTi(KTi::SuetsukeKakuheki), 14.14, 1e-9);
+    EXPECT_NEAR(d->SekkeiKajuuTi(KTi::SuetsukeKakuhekiSiyou), 5.05, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(KW::SuetsukeKajuu), 10.10, 1e-9);
+}
+
 TEST(K2ConstructionStates, FloatingAndInstallationSectionsOfTheReport) {
     test::TempDir dir;
     auto d = floatingCaisson(1);

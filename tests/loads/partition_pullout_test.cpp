@@ -243,3 +243,106 @@ TEST(PartitionPullOut, AFailedFigureStopsTheSection) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "K2.pdt"));
 }
+
+// The numbers of the section without its text, worked by hand on the
+// caisson above (spans 4.5 along, 5.45 / 5.4 across, two rooms each way).
+TEST(PartitionPullOut, ComputedSideWallPullOutOfEachDirection) {
+    auto d = caisson();
+    Fakes f;
+    f.inner = {{0, 20}, {1, 25}, {2, 30}, {3, 99}};
+    // The derivations see the width L of their direction.
+    std::vector<double> widths;
+    auto s = f.services();
+    const auto inner = s.innerLoads;
+    s.innerLoads = [&](DesignData& m, int wall, NaiatsuKeisanKbn mode, double level) {
+        widths.push_back(m.NukedashiWork.Dai);
+        return inner(m, wall, mode, level);
+    };
+    // Direction 1: spans 4.5 and 4.5, L = 4.5; the rear wall (30) governs
+    // over the front wall (25): T = 4.5 x 30 = 135.
+    const NukedashiSokuheki p1 = Cal_NukedashiSokuheki(*d, NaiatsuKeisanKbn::Genkai, s, 1, false);
+    EXPECT_TRUE(p1.kabeAri);
+    EXPECT_DOUBLE_EQ(p1.s1, 4.5);
+    EXPECT_DOUBLE_EQ(p1.s2, 4.5);
+    EXPECT_DOUBLE_EQ(p1.L, 4.5);
+    EXPECT_DOUBLE_EQ(p1.ws, 30);
+    EXPECT_DOUBLE_EQ(p1.T, 135);
+    EXPECT_EQ(p1.kind, 3);
+    EXPECT_EQ(p1.kbn, 1);
+    // Direction 2: the larger end span across, 5.45 twice; wall 0 with 20:
+    // T = 5.45 x 20 = 109.
+    const NukedashiSokuheki p2 = Cal_NukedashiSokuheki(*d, NaiatsuKeisanKbn::Genkai, s, 2, false);
+    EXPECT_DOUBLE_EQ(p2.L, 5.45);
+    EXPECT_DOUBLE_EQ(p2.T, 109);
+    EXPECT_EQ(widths, (std::vector<double>{4.5, 4.5, 4.5, 5.45, 5.45}));
+
+    // The store step keeps each direction's force apart.
+    Set_NukedashiSokuheki(*d, p1, 1);
+    Set_NukedashiSokuheki(*d, p2, 2);
+    EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 135);
+    EXPECT_DOUBLE_EQ(d->NukedashiKajuu(3).Td, 109);
+    EXPECT_EQ(d->NukedashiKajuu(1).Kbn, 1);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NukedashiTd), 109);
+
+    // One room across: no partition, nothing derived, the force 0.
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 1;
+    f.calls.clear();
+    const NukedashiSokuheki none = Cal_NukedashiSokuheki(*d, NaiatsuKeisanKbn::Genkai, s, 2, false);
+    EXPECT_FALSE(none.kabeAri);
+    EXPECT_TRUE(f.calls.empty());
+    Set_NukedashiSokuheki(*d, none, 2);
+    EXPECT_DOUBLE_EQ(d->NukedashiKajuu(3).Td, 0);
+    EXPECT_EQ(d->NukedashiKajuu(3).Kbn, 0);
+}
+
+TEST(PartitionPullOut, ComputedSlabPullOutAndItsStores) {
+    auto d = caisson();
+    d->NukedashiKajuuSw = NukedashiKajuuKbn::Heikin;
+    d->NukedashiHaba = NukedashiHabaKbn::Heikin;
+    setRooms(d->TeibanKajuu(23), {{-40, -30}, {-20, -20}});
+    setRooms(d->TeibanKajuu(24), {{-30, -30}, {-20, -20}});
+    setRooms(d->TeibanKajuu(31), {{-60, -40}, {-45, -50}});  // sum 100 in room 1
+    const NukedashiTeiban t = Cal_NukedashiTeiban(*d);
+    // The earthquake record governs with the ends 60 (sea side) and 40:
+    // w = (60 + 40) / 2 = 50.
+    EXPECT_DOUBLE_EQ(t.Haba, 60);
+    EXPECT_DOUBLE_EQ(t.Shou, 40);
+    EXPECT_EQ(t.DaiGawa, 3);
+    EXPECT_TRUE(t.heikin);
+    EXPECT_DOUBLE_EQ(t.w, 50);
+    // Across 5.45 is longer than along 4.5: LY = 5.45; two rooms along, so
+    // LX = 4.5, the mean of the two equal spans.
+    EXPECT_DOUBLE_EQ(t.LY, 5.45);
+    EXPECT_DOUBLE_EQ(t.LX, 4.5);
+    ASSERT_TRUE(t.LXKara.has_value());
+    EXPECT_DOUBLE_EQ(t.LXKara->first, 4.5);
+    EXPECT_TRUE(t.longSide[1]);
+    EXPECT_FALSE(t.longSide[2]);
+    // Long side: 50 x 4.5 x (1 - 4.5^2 / (3 x 5.45^2)) = 225 x (1 - 20.25 /
+    // 89.1075) = 225 x 0.772746 = 173.868 -> 173.87; short side: 50 x 4.5 x
+    // 2 / 3 = 150.
+    EXPECT_NEAR(t.T[1], 173.87, 1e-9);
+    EXPECT_NEAR(t.T[2], 150, 1e-9);
+
+    Set_NukedashiTeiban(*d, t);
+    EXPECT_DOUBLE_EQ(d->NukedashiWork.Haba, 60);
+    EXPECT_DOUBLE_EQ(d->NukedashiWork.Shou, 40);
+    EXPECT_EQ(d->NukedashiWork.DaiGawa, 3);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NukedashiW), 50);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NukedashiLX), 4.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NukedashiLY), 5.45);
+    EXPECT_NEAR(d->NukedashiKajuu(2).Td, 173.87, 1e-9);
+    EXPECT_NEAR(d->NukedashiKajuu(4).Td, 150, 1e-9);
+    EXPECT_EQ(d->NukedashiKajuu(2).Kbn, 3);
+    EXPECT_EQ(d->NukedashiKajuu(4).Kbn, 3);
+
+    // The largest value instead: 60 of record 31 (against 40 and 30) at
+    // both ends, no mean; LX the largest span as it is.
+    d->NukedashiKajuuSw = NukedashiKajuuKbn::Saidai;
+    d->NukedashiHaba = NukedashiHabaKbn::Saidai;
+    const NukedashiTeiban m = Cal_NukedashiTeiban(*d);
+    EXPECT_DOUBLE_EQ(m.w, 60);
+    EXPECT_FALSE(m.heikin);
+    EXPECT_FALSE(m.LXKara.has_value());
+    EXPECT_EQ(m.DaiGawa, 3);
+}

@@ -81,6 +81,65 @@ TEST(SideWallSummary, H11SummaryLinesAndTheRearWallLoads) {
     EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group4(2).Shita, 2.5);
 }
 
+// The numbers of the summary without its text. Limit-state method, largest
+// sum: the ultimate rear wall keeps its derived (3, 5) with sum 8 against the
+// candidate (2, 4) with 6; the serviceability one takes the candidate (4, 6)
+// with 10 over (1, 1) with 2. Earthquake: only the rear wall's outer earth
+// pressure (0, 2.5) carries, which alone opens the set; its inner load stays
+// the derived (0, 0) against the candidate (0, 0).
+TEST(SideWallSummary, ComputedRearWallOfEachSetAndTheSeismicWalls) {
+    namespace KTi = SekkeiKajuuTiIchi;
+    auto d = makeCaisson(1, 1, 0);
+    d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::GoukeiMax;
+    set(d->SokuhekiKajuu(1).Group1(2), 3, 5, "完成後内から");
+    d->SekkeiKajuuTi(KTi::DoatsuUchi) = 2;
+    d->SekkeiKajuuTi(KTi::DoatsuUchi + 1) = 4;
+    d->SekkeiKajuuTi(KTi::DoatsuSoto) = 7;
+    d->SekkeiKajuuTi(KTi::DoatsuSoto + 1) = 8;
+    set(d->SokuhekiKajuu(2).Group1(2), 1, 1, "完成後内から");
+    d->SekkeiKajuuTi(KTi::DoatsuUchiSiyou) = 4;
+    d->SekkeiKajuuTi(KTi::DoatsuUchiSiyou + 1) = 6;
+    d->SekkeiKajuuTi(KTi::DoatsuSotoSiyou) = 0.5;
+    d->SekkeiKajuuTi(KTi::DoatsuSotoSiyou + 1) = 0.6;
+    d->SekkeiKajuuTi(KTi::DoatsuSotoJishin + 1) = 2.5;
+
+    const SokuhekiKajuuMatome m = Cal_SokuhekiKajuuMatome(*d);
+    EXPECT_TRUE(m.siyou);
+    EXPECT_EQ(m.rear[0].inner, (KajuuChiRec{3, 5, "完成後内から"}));
+    EXPECT_DOUBLE_EQ(m.rear[0].outerUe, 7);
+    EXPECT_DOUBLE_EQ(m.rear[0].outerShita, 8);
+    EXPECT_EQ(m.rear[1].inner, (KajuuChiRec{4, 6, "完成後内から"}));
+    EXPECT_DOUBLE_EQ(m.rear[1].outerUe, 0.5);
+    EXPECT_DOUBLE_EQ(m.rear[1].outerShita, 0.6);
+    EXPECT_FALSE(m.jishin[0]);
+    EXPECT_FALSE(m.jishin[1]);
+    EXPECT_TRUE(m.jishin[2]);
+    EXPECT_EQ(m.rear[2].inner, KajuuChiRec{});
+    EXPECT_DOUBLE_EQ(m.rear[2].outerShita, 2.5);
+
+    // The store step puts each set's rear wall in its own set, and nothing
+    // else changes there.
+    const auto before = d->SokuhekiKajuu(1).Group1(1);
+    Set_SokuhekiKajuuMatome(*d, m);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Group1(2), m.rear[0].inner);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group4(2).Ue, 7);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(1).Group4(2).Shita, 8);
+    EXPECT_EQ(d->SokuhekiKajuu(2).Group1(2), m.rear[1].inner);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(2).Group4(2).Ue, 0.5);
+    EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group4(2).Shita, 2.5);
+    EXPECT_EQ(d->SokuhekiKajuu(1).Group1(1), before);
+    EXPECT_EQ(d->JishinKajuuAri, 1);
+
+    // The allowable-stress method has no serviceability set: its rear wall
+    // is neither adopted nor stored.
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    set(d->SokuhekiKajuu(2).Group1(2), 1, 1);
+    const SokuhekiKajuuMatome k = Cal_SokuhekiKajuuMatome(*d);
+    EXPECT_FALSE(k.siyou);
+    Set_SokuhekiKajuuMatome(*d, k);
+    EXPECT_EQ(d->SokuhekiKajuu(2).Group1(2), (KajuuChiRec{1, 1, ""}));
+}
+
 struct AdoptCase {
     int16_t rule;
     double a, b;       // candidate top, bottom

@@ -86,6 +86,54 @@ TEST(ControlTable, LabelsKeepTheirTextWhole) {
     EXPECT_GE(two->height(), two->heightForWidth(40));
 }
 
+// A caption met again is sized for the font of the label that shows it: the
+// same caption in a frame of twice the type size needs a label twice as
+// large, and each label is as large as a label of its own built alone.
+TEST(ControlTable, ARepeatedCaptionIsFittedToTheFontOfEachLabel) {
+    const char* caption = "波の山 H.W.L";
+    QWidget form;
+    QFont small = form.font();
+    small.setPixelSize(12);
+    form.setFont(small);
+    auto* large = new QWidget(&form);
+    QFont big = small;
+    big.setPixelSize(24);
+    large->setFont(big);
+    ControlRegistry reg;
+    reg.add("FBig", kNoIndex, large);
+    // Drawn one line high and narrower than the caption, thrice in each font.
+    std::vector<ControlSpec> rows;
+    for (int k = 0; k < 6; ++k)
+        rows.push_back({"Lbl",
+                        k,
+                        ControlKind::Label,
+                        k % 2 ? "FBig" : "",
+                        kNoIndex,
+                        {0, 300 * k, 150, 195},
+                        caption});
+    buildControls(&form, rows, reg);
+
+    // The same label built alone, in each font.
+    auto alone = [&](QWidget* parent) {
+        QWidget scratch;
+        scratch.setFont(parent->font());
+        ControlRegistry own;
+        const ControlSpec row{"Lbl",  0, ControlKind::Label, "", kNoIndex, {0, 0, 150, 195},
+                              caption};
+        buildControls(&scratch, std::span(&row, 1), own);
+        return own.get("Lbl", 0)->size();
+    };
+    const QSize smallAlone = alone(&form);
+    const QSize bigAlone = alone(large);
+    ASSERT_GT(bigAlone.width(), smallAlone.width() * 3 / 2);
+    for (int k = 0; k < 6; ++k) {
+        auto* l = reg.as<QLabel>("Lbl", k);
+        EXPECT_EQ(l->size(), k % 2 ? bigAlone : smallAlone) << k;
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << k;
+        EXPECT_GE(l->height(), l->fontMetrics().height()) << k;
+    }
+}
+
 TEST(ControlTable, ControlDefinedTwiceIsRefused) {
     const ControlSpec twice[] = {
         {"txtA", kNoIndex, ControlKind::TextBox, "", kNoIndex, {0, 0, 150, 150}, ""},

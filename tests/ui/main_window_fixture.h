@@ -164,6 +164,8 @@ class MainWindowTest : public ::testing::Test {
     // The binding start() builds the window with: the title binding
     // (`binding`) unless a test sets its own here.
     std::function<std::unique_ptr<InputBinding>(MainContext&)> makeBinding;
+    // What happens between building the window and its Form_Load, when set.
+    std::function<void()> beforeLoad;
 
     void SetUp() override {
         fs::create_directories(program);
@@ -210,6 +212,7 @@ class MainWindowTest : public ::testing::Test {
         }
         window = std::make_unique<MainWindow>(*d, MainServices{prompt, desktop, *settings, clock},
                                               std::move(parts));
+        if (beforeLoad) beforeLoad();
         return window->Form_Load();
     }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "data/data_session.h"
+#include "data/khyo_table.h"
 #include "main_window_fixture.h"
 #include "platform/text_file.h"
 
@@ -122,6 +123,32 @@ TEST_F(MainWindowTest, LoadWithoutThePlateTableEndsTheProgram) {
     EXPECT_EQ(prompt.asked.size(), asked);
     EXPECT_TRUE(settings->GetSetting("Settings", "VerCheckFlag").isEmpty());
     window.reset();
+}
+
+// The plate table is read while the window is built; the load takes it as
+// Read_Khyo reads it, from the folder the data name when the load runs.
+TEST_F(MainWindowTest, LoadTakesThePlateTableOfTheProgramFolder) {
+    ASSERT_TRUE(start());
+    Array1<data::KhyoRec, 0, 200> expected;
+    data::loadKhyoTable(program / "Khyo.new", expected);
+    int cases = 0;
+    for (int n = 1; n <= 200; ++n) {
+        EXPECT_TRUE(d->KhyoTable(n) == expected(n)) << "case " << n;
+        cases += expected(n).No != 0;
+    }
+    EXPECT_GT(cases, 100);
+}
+
+TEST_F(MainWindowTest, LoadLooksForThePlateTableWhereTheDataNameTheProgramFolderThen) {
+    const fs::path elsewhere = tmp / "elsewhere";
+    fs::create_directories(elsewhere);
+    for (const char* f : {"NewTek.Dat", "NewTekTCVN.Dat", "SYSVER.DAT"})
+        fs::copy_file(program / f, elsewhere / f);
+    // The folder changes after the window was built: its table is missing.
+    beforeLoad = [&] { d->ProgramPath = elsewhere; };
+    EXPECT_FALSE(start());
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_NE(prompt.asked.back().text.find("Khyo.newファイルの読み込み失敗"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, LoadListsTheRecentFilesAndStartsTheDialogBesideTheNewest) {

@@ -61,7 +61,7 @@ void storeAdopted(const DesignData& d, const loads::TeibanSaiyou& p, TeibanKajuu
         put(second, p.left2, p.right2, p.label2);
 }
 
-void extremes(DesignData& d, SlabRecords& rec, int from, int to, int direction) {
+void extremes(const DesignData& d, SlabRecords& rec, int from, int to, int direction) {
     for (int i = from; i <= to; ++i) loads::Cal_KajuuBunriMaxMin(d, rec(i), direction);
 }
 
@@ -98,7 +98,88 @@ TeibanKouho namedCase(const DesignData& d, const TeibanKajuuRec& record, int i) 
 
 void quayWall(DesignData& d, ReportFile& r, K2Figures& figures) {
     constexpr int dir = 0;
-    SlabRecords& rec = d.TeibanKajuu;
+    Set_K2TeibanKajuu(d, Cal_K2TeibanKeisengan(d));
+    figures.teibanEizoku(d, r, dir);
+    if (h19(d)) figures.teibanFuyuuEizoku(d, r, dir);
+    figures.teibanJishin(d, r, dir, 0);
+    if (d.L2JishinAri > 0) {
+        figures.teibanJishin(d, r, dir, 1);
+        figures.teibanSono12(d, r, 3, dir);
+    }
+}
+
+// The records of a direction from their templates.
+SlabRecords templates(const DesignData& d, int dir) {
+    SlabRecords rec = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
+    for (int i = 1; i <= 36; ++i) rec(i) = dir == 0 ? d.TeibanKajuuHina : d.TeibanKajuuHinaTei;
+    return rec;
+}
+
+// One direction of a breakwater: each verified wave case derived and drawn,
+// then the adopted design loads stored and drawn.
+void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int dir) {
+    SlabRecords cases = templates(d, dir);
+    for (int a = 1; a <= 15; ++a) {
+        if (!breakwaterCaseVerified(d, a, dir)) continue;
+        loads::Cal_TeibanKajuu(d, a, dir);
+        figures.teibanEikyuu(d, r, a, dir);
+        figures.teibanDeltaR(d, r, a, dir);
+        figures.teibanW(d, r, a, dir);
+        cases(a) = d.TeibanSekkeiKajuuW;
+        if (a <= 3) cases(16 + a) = d.TeibanEizokuKajuu;
+    }
+    Set_K2TeibanKajuu(d, Sel_K2TeibanBouhatei(d, cases, dir));
+
+    const bool nini = !d.KihonJouken.NiniChouiName.empty();
+    for (int state = 1; state <= 2; ++state) {
+        figures.teibanSekkeiKajuu(d, r, state, dir);
+        if (nini || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax)
+            figures.teibanSono12(d, r, state, dir);
+    }
+    if (h19(d)) figures.teibanSiyou(d, r, dir);
+}
+
+}  // namespace
+
+void Sel_TeibanKajuuTen(const DesignData& d, const std::vector<TeibanKouho>& group,
+                        SlabRecords& rec, int up, int down, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    std::vector<TeibanKajuuRec> upward(group.size()), downward(group.size());
+    for (std::size_t c = 0; c < group.size(); ++c) {
+        upward[c] =
+            loads::Cal_KajuuBunri(d, *group[c].record, loads::KajuuMuki::Uwamuki, direction);
+        downward[c] =
+            loads::Cal_KajuuBunri(d, *group[c].record, loads::KajuuMuki::Shitamuki, direction);
+    }
+    for (int k = 0; k <= n + 1; ++k) {
+        loads::TeibanSaiyou u, w;
+        for (std::size_t c = 0; c < group.size(); ++c) {
+            const auto& cu = upward[c].Ten(k);
+            u = loads::Sel_TeibanKajuu(u, cu.Chi(0), cu.Chi(1), group[c].shortName,
+                                       group[c].longName, d.TeibanKajuuSaiyou,
+                                       loads::KajuuMuki::Uwamuki);
+            const auto& cd = downward[c].Ten(k);
+            w = loads::Sel_TeibanKajuu(w, cd.Chi(0), cd.Chi(1), group[c].shortName,
+                                       group[c].longName, d.TeibanKajuuSaiyou,
+                                       loads::KajuuMuki::Shitamuki);
+        }
+        storeAdopted(d, u, rec(up), rec(up + 1), k);
+        storeAdopted(d, w, rec(down), rec(down + 1), k);
+    }
+}
+
+bool breakwaterCaseVerified(const DesignData& d, int a, int direction) {
+    if (a < 1 || a > 15 || a == 4 || a == 8 || a == 12) return false;  // spare cases, floating
+    const int tide = a <= 3 ? a : (a <= 11 ? a - 4 : a - 8);
+    if (d.KentouChoui(tide, direction) != 1) return false;
+    const bool nini = !d.KihonJouken.NiniChouiName.empty();
+    return !((a == 3 || a == 7 || a == 11 || a == 15) && !nini);
+}
+
+K2TeibanKajuu Cal_K2TeibanKeisengan(DesignData& d) {
+    constexpr int dir = 0;
+    K2TeibanKajuu t{dir, templates(d, dir)};
+    SlabRecords& rec = t.records;
     const int n = data::Get_Shitsusuu(d, dir);
     loads::Set_TeibanKajuu(d, dir);
 
@@ -130,89 +211,36 @@ void quayWall(DesignData& d, ReportFile& r, K2Figures& figures) {
         for (int i : {21, 25, 29}) rec(i).Ten(k).Mei = "上:上側";
         for (int i : {23, 27, 31}) rec(i).Ten(k).Mei = "下:下側";
     }
-
-    figures.teibanEizoku(d, r, dir);
-    if (h19(d)) figures.teibanFuyuuEizoku(d, r, dir);
-    figures.teibanJishin(d, r, dir, 0);
-    if (d.L2JishinAri > 0) {
-        figures.teibanJishin(d, r, dir, 1);
-        figures.teibanSono12(d, r, 3, dir);
-    }
+    return t;
 }
 
-// One direction of a breakwater.
-void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int dir) {
-    SlabRecords& rec = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
-    const bool nini = !d.KihonJouken.NiniChouiName.empty();
-
-    for (int a = 1; a <= 15; ++a) {
-        if (a == 4 || a == 8 || a == 12) continue;  // spare cases and the floating state
-        const int tide = a <= 3 ? a : (a <= 11 ? a - 4 : a - 8);
-        if (d.KentouChoui(tide, dir) != 1) continue;
-        if ((a == 3 || a == 7 || a == 11 || a == 15) && !nini) continue;
-        loads::Cal_TeibanKajuu(d, a, dir);
-        figures.teibanEikyuu(d, r, a, dir);
-        figures.teibanDeltaR(d, r, a, dir);
-        figures.teibanW(d, r, a, dir);
-        rec(a) = d.TeibanSekkeiKajuuW;
-        if (a <= 3) rec(16 + a) = d.TeibanEizokuKajuu;
-    }
+K2TeibanKajuu Sel_K2TeibanBouhatei(const DesignData& d, const SlabRecords& cases, int direction) {
+    K2TeibanKajuu t{direction, cases};
+    SlabRecords& rec = t.records;
+    const int dir = direction;
     if (h19(d)) {
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban), rec(8),
                               dir);
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou),
                               rec(16), dir);
     }
-
     std::vector<TeibanKouho> ultimate, serviceability;
     for (int i = 1; i <= 8; ++i) ultimate.push_back(namedCase(d, rec(i), i));
     for (int i = 9; i <= 16; ++i) serviceability.push_back(namedCase(d, rec(i), i));
     Sel_TeibanKajuuTen(d, ultimate, rec, 21, 23, dir);
     Sel_TeibanKajuuTen(d, serviceability, rec, 25, 27, dir);
     extremes(d, rec, 21, 32, dir);
-
-    for (int state = 1; state <= 2; ++state) {
-        figures.teibanSekkeiKajuu(d, r, state, dir);
-        if (nini || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax)
-            figures.teibanSono12(d, r, state, dir);
-    }
-
     if (h19(d)) {
         std::vector<TeibanKouho> calm;
         for (int i = 17; i <= 19; ++i) calm.push_back(namedCase(d, rec(i), i));
         Sel_TeibanKajuuTen(d, calm, rec, 33, 35, dir);
         extremes(d, rec, 33, 36, dir);
-        figures.teibanSiyou(d, r, dir);
     }
+    return t;
 }
 
-}  // namespace
-
-void Sel_TeibanKajuuTen(DesignData& d, const std::vector<TeibanKouho>& group, SlabRecords& rec,
-                        int up, int down, int direction) {
-    const int n = data::Get_Shitsusuu(d, direction);
-    std::vector<TeibanKajuuRec> upward(group.size()), downward(group.size());
-    for (std::size_t c = 0; c < group.size(); ++c) {
-        upward[c] =
-            loads::Cal_KajuuBunri(d, *group[c].record, loads::KajuuMuki::Uwamuki, direction);
-        downward[c] =
-            loads::Cal_KajuuBunri(d, *group[c].record, loads::KajuuMuki::Shitamuki, direction);
-    }
-    for (int k = 0; k <= n + 1; ++k) {
-        loads::TeibanSaiyou u, w;
-        for (std::size_t c = 0; c < group.size(); ++c) {
-            const auto& cu = upward[c].Ten(k);
-            u = loads::Sel_TeibanKajuu(u, cu.Chi(0), cu.Chi(1), group[c].shortName,
-                                       group[c].longName, d.TeibanKajuuSaiyou,
-                                       loads::KajuuMuki::Uwamuki);
-            const auto& cd = downward[c].Ten(k);
-            w = loads::Sel_TeibanKajuu(w, cd.Chi(0), cd.Chi(1), group[c].shortName,
-                                       group[c].longName, d.TeibanKajuuSaiyou,
-                                       loads::KajuuMuki::Shitamuki);
-        }
-        storeAdopted(d, u, rec(up), rec(up + 1), k);
-        storeAdopted(d, w, rec(down), rec(down + 1), k);
-    }
+void Set_K2TeibanKajuu(DesignData& d, const K2TeibanKajuu& t) {
+    (t.direction == 0 ? d.TeibanKajuu : d.TeibanKajuuTei) = t.records;
 }
 
 void Out_K2GTeiban(DesignData& d, ReportFile& r, K2Figures& figures) {

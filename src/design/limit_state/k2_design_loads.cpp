@@ -34,77 +34,6 @@ void resetDesignLoads(DesignData& d) {
     d.SokuhekiKajuu.fill(data::SokuhekiKajuuRec{});
 }
 
-void writeFuyuu(DesignData& d, ReportFile& r, K2Figures& figures) {
-    const FuyuuKajuuG f = Cal_FuyuuKajuuG(d);
-    const auto& g = d.KihonJouken.TaniJuuryou;
-    d.KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki) = f.sokuheki;
-    d.KajuuWork(data::KajuuWorkIchi::FuyuuSuiatsu) = f.suiatsu;
-    d.KajuuWork(data::KajuuWorkIchi::FuyuuJijuu) = f.jijuu;
-    d.SokuhekiKajuu(1).Goukei = {0.0, f.sokuhekiU, "浮遊時"};
-    d.SokuhekiKajuu(2).Goukei = {0.0, f.sokuhekiS, "浮遊時"};
-    d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban) = f.teibanU;
-    d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou) = f.teibanS;
-
-    r.heading(0, "設計荷重");
-    r.pageBlock("1行.pfm");
-    r.heading(1, "浮遊時");
-    // Whether the friction mat counts in the hydrostatic head chooses the page.
-    r.block(d.MatSeisuiatsuSw == 1 ? "浮G1.pfm" : "浮G2.pfm");
-    r.field(10, load(d, f.sokuheki));
-    r.field(15, factor(f.gSokuheki[0]));
-    r.field(11, load(d, f.sokuhekiU));
-    r.field(16, factor(f.gSokuheki[1]));
-    r.field(12, load(d, f.sokuhekiS));
-
-    r.field(0, 6, 3, d.Hyoukou(H::Kissui));
-    r.field(20, 5, 3, f.e);
-    r.field(2, 6, 2, g(5));
-    r.field(13, load(d, f.suiatsu));
-    r.field(1, 6, 3, d.Sunpou(S::Teiban));
-    r.field(3, 6, 3, -d.Sunpou(S::Teiban));
-    r.field(4, 6, 2, g(1));
-    r.field(6, 6, 3, -d.Sunpou(S::Ballast1));
-    r.field(7, 6, 2, g(6));
-    r.field(60, 6, 3, -d.Sunpou(S::Ballast2));
-    r.field(61, 6, 2, g(9));
-    r.field(14, load(d, f.jijuu));
-    r.field(50, 6, 3, d.Sunpou(S::Mat));
-    r.field(5, 6, 3, -d.Sunpou(S::Mat));
-    r.field(40, 6, 2, g(8));
-    for (int i = 0; i < 4; ++i) r.field(30 + i, factor(f.gTeiban[static_cast<std::size_t>(i)]));
-    r.field(34, load(d, f.teibanU));
-    r.field(35, load(d, f.teibanS));
-
-    figures.fuyuu(d, r);
-}
-
-void writeSuetsuke(DesignData& d, ReportFile& r, bool afterFuyuu, K2Figures& figures) {
-    const SuetsukeKajuuG s = Cal_SuetsukeKajuuG(d);
-    d.KajuuWork(data::KajuuWorkIchi::SuetsukeKajuu) = s.kajuu;
-    d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::SuetsukeKakuheki) = s.u;
-    d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::SuetsukeKakuhekiSiyou) = s.s;
-
-    if (afterFuyuu) {
-        r.heading(1, "据付時");
-        r.pageBlock("1行.pfm");
-    } else {
-        r.heading(0, "設計荷重");
-        r.pageBlock("1行.pfm");
-        r.heading(1, "据付時");
-        r.block("1行.pfm");
-    }
-    r.block("据付G.pfm");
-    r.field(11, afterFuyuu ? "(2)" : "(1)");  // the section number
-    r.field(0, 6, 2, d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui));
-    r.field(1, load(d, s.kajuu));
-    r.field(2, factor(s.g[0]));
-    r.field(3, factor(s.g[1]));
-    r.field(4, load(d, s.u));
-    r.field(5, load(d, s.s));
-
-    figures.suetsuke(d, r);
-}
-
 }  // namespace
 
 FuyuuKajuuG Cal_FuyuuKajuuG(const DesignData& d) {
@@ -163,10 +92,89 @@ SuetsukeKajuuG Cal_SuetsukeKajuuG(const DesignData& d) {
     return s;
 }
 
+void Set_FuyuuKajuuG(DesignData& d, const FuyuuKajuuG& f) {
+    d.KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki) = f.sokuheki;
+    d.KajuuWork(data::KajuuWorkIchi::FuyuuSuiatsu) = f.suiatsu;
+    d.KajuuWork(data::KajuuWorkIchi::FuyuuJijuu) = f.jijuu;
+    d.SokuhekiKajuu(1).Goukei = {0.0, f.sokuhekiU, "浮遊時"};
+    d.SokuhekiKajuu(2).Goukei = {0.0, f.sokuhekiS, "浮遊時"};
+    d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban) = f.teibanU;
+    d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou) = f.teibanS;
+}
+
+void Write_FuyuuKajuuG(ReportFile& r, const DesignData& d, const FuyuuKajuuG& f) {
+    const auto& g = d.KihonJouken.TaniJuuryou;
+    r.heading(0, "設計荷重");
+    r.pageBlock("1行.pfm");
+    r.heading(1, "浮遊時");
+    // Whether the friction mat counts in the hydrostatic head chooses the page.
+    r.block(d.MatSeisuiatsuSw == 1 ? "浮G1.pfm" : "浮G2.pfm");
+    r.field(10, load(d, f.sokuheki));
+    r.field(15, factor(f.gSokuheki[0]));
+    r.field(11, load(d, f.sokuhekiU));
+    r.field(16, factor(f.gSokuheki[1]));
+    r.field(12, load(d, f.sokuhekiS));
+
+    r.field(0, 6, 3, d.Hyoukou(H::Kissui));
+    r.field(20, 5, 3, f.e);
+    r.field(2, 6, 2, g(5));
+    r.field(13, load(d, f.suiatsu));
+    r.field(1, 6, 3, d.Sunpou(S::Teiban));
+    r.field(3, 6, 3, -d.Sunpou(S::Teiban));
+    r.field(4, 6, 2, g(1));
+    r.field(6, 6, 3, -d.Sunpou(S::Ballast1));
+    r.field(7, 6, 2, g(6));
+    r.field(60, 6, 3, -d.Sunpou(S::Ballast2));
+    r.field(61, 6, 2, g(9));
+    r.field(14, load(d, f.jijuu));
+    r.field(50, 6, 3, d.Sunpou(S::Mat));
+    r.field(5, 6, 3, -d.Sunpou(S::Mat));
+    r.field(40, 6, 2, g(8));
+    for (int i = 0; i < 4; ++i) r.field(30 + i, factor(f.gTeiban[static_cast<std::size_t>(i)]));
+    r.field(34, load(d, f.teibanU));
+    r.field(35, load(d, f.teibanS));
+}
+
+void Set_SuetsukeKajuuG(DesignData& d, const SuetsukeKajuuG& s) {
+    d.KajuuWork(data::KajuuWorkIchi::SuetsukeKajuu) = s.kajuu;
+    d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::SuetsukeKakuheki) = s.u;
+    d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::SuetsukeKakuhekiSiyou) = s.s;
+}
+
+void Write_SuetsukeKajuuG(ReportFile& r, const DesignData& d, const SuetsukeKajuuG& s,
+                          bool afterFuyuu) {
+    if (afterFuyuu) {
+        r.heading(1, "据付時");
+        r.pageBlock("1行.pfm");
+    } else {
+        r.heading(0, "設計荷重");
+        r.pageBlock("1行.pfm");
+        r.heading(1, "据付時");
+        r.block("1行.pfm");
+    }
+    r.block("据付G.pfm");
+    r.field(11, afterFuyuu ? "(2)" : "(1)");  // the section number
+    r.field(0, 6, 2, d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui));
+    r.field(1, load(d, s.kajuu));
+    r.field(2, factor(s.g[0]));
+    r.field(3, factor(s.g[1]));
+    r.field(4, load(d, s.u));
+    r.field(5, load(d, s.s));
+}
+
 void Out_K2GKasetsu(DesignData& d, ReportFile& r, K2Figures& figures) {
+    // The figures draw from the loads stored before them.
     const bool fuyuu = data::Chk_FuyuuAri(d) != 0;
-    if (fuyuu) writeFuyuu(d, r, figures);
-    writeSuetsuke(d, r, fuyuu, figures);
+    if (fuyuu) {
+        const FuyuuKajuuG f = Cal_FuyuuKajuuG(d);
+        Set_FuyuuKajuuG(d, f);
+        Write_FuyuuKajuuG(r, d, f);
+        figures.fuyuu(d, r);
+    }
+    const SuetsukeKajuuG s = Cal_SuetsukeKajuuG(d);
+    Set_SuetsukeKajuuG(d, s);
+    Write_SuetsukeKajuuG(r, d, s, fuyuu);
+    figures.suetsuke(d, r);
 }
 
 std::filesystem::path Out_K2G(DesignData& d, const Clock& clock, K2Figures& figures) {

@@ -2,14 +2,19 @@
 // limit-state method: the calm state (H19), the loads from inside, the wave
 // pressure on the outer face of a breakwater, the dynamic water pressure of
 // the earthquake (H19) and the active earth pressure on the rear wall of a
-// quay wall (H11), then the summary. The derivations print themselves; the
-// design loads they hand over in the work slots are stored here.
+// quay wall (H11), then the summary. Each section computes its derivation
+// and the design loads it hands over, stores them, writes the derivation
+// and draws its figures, which read the records the derivation left.
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "data/room_layout.h"
 #include "design/limit_state/k2_design_loads.h"
-#include "loads/side_wall_loads.h"
+#include "loads/side_wall_dynamic.h"
+#include "loads/side_wall_inner.h"
+#include "loads/side_wall_outside.h"
 
 namespace zuv::design {
 
@@ -70,130 +75,71 @@ class PageLine {
     bool written_ = false;
 };
 
+// The name of wave case j (1 to 3 ultimate, 5 to 7 serviceability: H.W.L,
+// L.W.L, the arbitrary level; 4 and 8 are spare).
+std::string haatsuLabel(const DesignData& d, int j) {
+    switch (j % 4) {
+        case 1: return "H.W.L時";
+        case 2: return "L.W.L時";
+        case 3: return d.KihonJouken.NiniChouiName + "時";
+        default: return "予備";
+    }
+}
+
 // H19: the calm sea, the persistent state of the compression check, once for
 // the walls normal to the face line and once for those parallel to it.
 void calmState(DesignData& d, ReportFile& r, K2Figures& figures, PageLine& page, double level2) {
-    auto& ser = d.SokuhekiKajuu(2);
-    const struct {
-        int wall, partner;
-        SokuhekiZuKbn kind;
-    } rows[] = {{0, 3, SokuhekiZuKbn::NaibuChokkaku}, {1, 2, SokuhekiZuKbn::NaibuHeikou}};
-    for (const auto& row : rows) {
-        r.heading(3, "永続状態(静穏時)－" + d.HekiName(row.wall == 0 ? 0 : 4));
+    for (int wall : {data::SokuhekiKbn::Chokkaku, data::SokuhekiKbn::Zenpeki}) {
+        const K2SeionKajuu k = Cal_K2SeionKajuu(d, wall, level2);
+        Set_K2SeionKajuu(d, k);
+        r.heading(3, "永続状態(静穏時)－" + d.HekiName(wall == 0 ? 0 : 4));
         page.write(r);
-        loads::Out_SokuhekiNaibuSuiatsu(d, row.wall, data::NaiatsuKeisanKbn::Seion, level2, level2,
-                                        0, &r);
-        // The figure shows the water level the calm state was derived with.
-        figures.sokuhekiKajuu(d, r, row.kind,
-                              innerFigure(d, 0, false, 70, true, level2, 0.0, row.wall));
-        ser.Group6(row.wall) = workLoad(d, 70, "静穏時");
-        ser.Group6(row.partner) = workLoad(d, 70, "静穏時");
+        loads::Write_SokuhekiNaibuSuiatsu(r, d, k.derivation);
+        figures.sokuhekiKajuu(d, r, k.zu.kind, k.zu.values);
     }
 }
 
-// The loads from inside of one wall (the wave trough under H19).
 void innerLoad(DesignData& d, ReportFile& r, K2Figures& figures, PageLine& page, int wall,
                double level1, double level2) {
-    const int k = loads::Get_KentouJoutai(d, wall);
-    if (k == 0) return;  // H19 without a design wave height: no trough state
-    const bool trough = k == 3;
-    r.heading(3, (trough ? "波浪に関する変動状態(波の谷)－" : "内部荷重－") +
+    const std::optional<K2NaibuKajuu> k = Cal_K2NaibuKajuu(d, wall, level1, level2);
+    if (!k) return;  // H19 without a design wave height: no trough state
+    Set_K2NaibuKajuu(d, *k);
+    r.heading(3, (k->trough ? "波浪に関する変動状態(波の谷)－" : "内部荷重－") +
                      loads::Get_SokuhekiName(d, wall));
     page.write(r);
-    loads::Out_SokuhekiNaibuSuiatsu(d, wall, data::NaiatsuKeisanKbn::Genkai, level1, level2, 0, &r);
-
-    const bool frontOrRear = wall == 1 || wall == 2;
-    const double hd0 = d.SekkeiHakou(0, wall), hd1 = d.SekkeiHakou(1, wall);
-    if (hd0 < 0.0001 && hd1 < 0.0001 && std::fabs(level1 - level2) < 0.0001) {
-        // One figure for both states.
-        figures.sokuhekiKajuu(
-            d, r,
-            frontOrRear ? SokuhekiZuKbn::GenkaiRyouhouHeikou : SokuhekiZuKbn::GenkaiRyouhouChokkaku,
-            innerFigure(d, 0, false, 70, true, level1, 0.0, wall));
-    } else {
-        figures.sokuhekiKajuu(d, r,
-                              frontOrRear ? SokuhekiZuKbn::GenkaiSyuukyokuHeikou
-                                          : SokuhekiZuKbn::GenkaiSyuukyokuChokkaku,
-                              innerFigure(d, 0, true, 70, false, level1, hd0, wall));
-        figures.sokuhekiKajuu(
-            d, r,
-            frontOrRear ? SokuhekiZuKbn::GenkaiSiyouHeikou : SokuhekiZuKbn::GenkaiSiyouChokkaku,
-            innerFigure(d, 1, true, 72, false, level2, hd1, wall));
-    }
-
-    const std::string label = trough ? "波の谷" : "完成後内から";
-    d.SokuhekiKajuu(1).Group1(wall) = workLoad(d, 70, label);
-    d.SokuhekiKajuu(2).Group1(wall) = workLoad(d, 72, label);
-    if (wall <= 2) {
-        // Walls 0, 1, 2 keep their two pairs from Naibu + 4 x wall on.
-        const int base = data::SekkeiKajuuTiIchi::Naibu + 4 * wall;
-        for (int i = 0; i < 4; ++i)
-            d.SekkeiKajuuTi(base + i) = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe + i);
-    }
+    loads::Write_SokuhekiNaibuSuiatsu(r, d, k->derivation);
+    for (const K2SokuhekiZu& z : k->zu) figures.sokuhekiKajuu(d, r, z.kind, z.values);
 }
 
-// The wave pressure on the outer face of a breakwater wall: the front wall
-// in the standard direction, the head-side wall in the head direction. The
-// adopted states of each limit state go to groups 2 and 3 of that wall.
-//
-// The slots 22-25 and 40-43 and the adopted-state names hold the standard
-// direction's values: the head direction keeps its own in the head-side
-// wall's groups only (their labels travel with them), so that it never
-// replaces a value the standard direction still needs.
+// The wave-pressure section of a breakwater wall: each verified case with
+// pressure prints its derivation under the section's heading, then draws.
 void wavePressure(DesignData& d, ReportFile& r, K2Figures& figures, int direction) {
-    const int wall = direction == 0 ? 1 : 0;
     const std::string wallName =
         direction == 0 ? loads::Get_SokuhekiName(d, 1) : d.HekiName(0) + d.TeitouTeikanName(0);
-    const std::string nini = d.KihonJouken.NiniChouiName + "時";
-    const std::string lbl[9] = {"",        "H.W.L時", "L.W.L時", nini,  "予備",
-                                "H.W.L時", "L.W.L時", nini,      "予備"};
-    double p[17] = {};
+    std::array<data::KajuuChiRec, 9> cases{};
     bool headed = false;
     for (int j : {1, 2, 3, 5, 6, 7}) {
         if (d.KentouChoui(j, direction) != 1) continue;
-        if (loads::Get_HaatsuTable(d, j, data::NaiatsuKeisanKbn::Genkai, direction) > 0) {
-            if (!headed) {
-                r.heading(
-                    3, (d.Kijun2007Sw != 0 ? "波浪に関する変動状態(波の山)－" : "外からの波圧－") +
-                           wallName);
-                headed = true;
-            }
-            const std::string state = j <= 4 ? "終局限界状態 " : "使用限界状態 ";
-            r.pageBlock("0行.pfm");
-            r.indexEntry(4, state + " " + lbl[j]);
-            r.block("2行.pfm");
-            r.field(1, "  " + state + " " + lbl[j]);
-            loads::Out_SokuhekiHaryoku(d, j, data::NaiatsuKeisanKbn::Genkai, direction, &r);
-            figures.sokuhekiSotoHaatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD1),
-                                       d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD2),
-                                       d.KajuuWork(data::KajuuWorkIchi::SekkeiUe),
-                                       d.KajuuWork(data::KajuuWorkIchi::SekkeiShita), j, direction);
+        const K2HaatsuCase c = Cal_K2HaatsuCase(d, j, direction);
+        cases[static_cast<std::size_t>(j)] = c.load;
+        if (!c.carries) continue;
+        if (!headed) {
+            r.heading(3,
+                      (d.Kijun2007Sw != 0 ? "波浪に関する変動状態(波の山)－" : "外からの波圧－") +
+                          wallName);
+            headed = true;
         }
-        // A case without pressure counts with 0.
-        p[2 * j - 1] = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe);
-        p[2 * j] = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita);
+        const std::string state = j <= 4 ? "終局限界状態 " : "使用限界状態 ";
+        const std::string label = state + " " + haatsuLabel(d, j);
+        r.pageBlock("0行.pfm");
+        r.indexEntry(4, label);
+        r.block("2行.pfm");
+        r.field(1, "  " + label);
+        loads::Write_SokuhekiHaryoku(r, d, c.derivation);
+        figures.sokuhekiSotoHaatsu(d, r, c.derivation.fill.D1, c.derivation.fill.D2, c.load.Ue,
+                                   c.load.Shita, j, direction);
     }
-
-    for (int state = 1; state <= 2; ++state) {
-        const int o = state == 1 ? 0 : 8;  // pairs of the serviceability cases 5 to 7
-        const int i = o / 2;               // labels of the cases 1 to 3 or 5 to 7
-        const loads::SokuhekiSaiyou a = loads::Sel_SokuhekiKajuu(
-            {p[o + 1], p[o + 2], lbl[i + 1]}, {p[o + 3], p[o + 4], lbl[i + 2]},
-            {p[o + 5], p[o + 6], lbl[i + 3]}, d.SokuhekiKajuuSaiyou);
-        auto& set = d.SokuhekiKajuu(state);
-        set.Group2(wall) = a.first;
-        set.Group3(wall) = a.second;
-        if (direction != 0) continue;
-        namespace KTi = data::SekkeiKajuuTiIchi;
-        const int first = state == 1 ? KTi::Haatsu : KTi::HaatsuSiyou;
-        const int second = state == 1 ? KTi::Haatsu2 : KTi::Haatsu2Siyou;
-        d.SekkeiKajuuTi(first) = a.first.Ue;
-        d.SekkeiKajuuTi(first + 1) = a.first.Shita;
-        d.SekkeiKajuuTi(second) = a.second.Ue;
-        d.SekkeiKajuuTi(second + 1) = a.second.Shita;
-        d.SokuhekiSaiyouName(2 * state - 1) = a.first.Mei;
-        d.SokuhekiSaiyouName(2 * state) = a.second.Mei;
-    }
+    Set_K2Haatsu(d, Sel_K2Haatsu(d, cases, direction));
 }
 
 // H19 earthquake: the dynamic water pressure on the inner face.
@@ -202,6 +148,8 @@ void dynamicPressure(DesignData& d, ReportFile& r, K2Figures& figures, double le
     for (int wall = 0; wall <= 3; ++wall) {
         if (wall == 3 && !head) continue;
         if (d.DousuiatsuKentouSw(wall) != 1) continue;
+        const K2Dousuiatsu k = Cal_K2Dousuiatsu(d, wall, level1);
+        Set_K2Dousuiatsu(d, k);
         std::string name;
         switch (wall) {
             case 0: name = d.HekiName(0) + (head ? d.TeitouTeikanName(0) : ""); break;
@@ -210,84 +158,52 @@ void dynamicPressure(DesignData& d, ReportFile& r, K2Figures& figures, double le
         }
         r.heading(3, "レベル1,2地震動－" + name);
         r.pageBlock("1行.pfm");
-        double level = level1;
-        if (wall == 2 && d.Kouzou == data::KouzouKbn::Keisengan && d.NaibuSuiatsuSw == 1)
-            level = d.Hyoukou(H::RWL);
-        loads::Out_SokuhekiDousuiatsu(d, wall, level, &r);
-        figures.sokuhekiUtiJishin(d, r, wall, d.KajuuWork(data::KajuuWorkIchi::SekkeiUe),
-                                  d.KajuuWork(data::KajuuWorkIchi::SekkeiShita),
-                                  d.KajuuWork(data::KajuuWorkIchi::SayouTaka), level,
+        loads::Write_SokuhekiDousuiatsu(r, d, k.derivation);
+        figures.sokuhekiUtiJishin(d, r, wall, k.load.Ue, k.load.Shita, k.height, k.level,
                                   d.SekkeiHakou(0, wall));
-        d.SokuhekiKajuu(3).Group1(wall) =
-            workLoad(d, 70, wall == 0 || wall == 3 ? "地震動" : "地震時動水圧");
     }
+}
+
+// A caption line of the earth-pressure case; `newPage` starts a page.
+void caption(ReportFile& r, const std::string& text, bool newPage) {
+    if (newPage)
+        r.pageBlock("1行.pfm");
+    else
+        r.block("1行.pfm");
+    r.field(0, "  " + text);
 }
 
 // H11 quay wall: the active earth pressure and residual water pressure on the
 // rear wall, without and with the surcharge, in the persistent and the
 // earthquake state.
 void earthPressure(DesignData& d, ReportFile& r, K2Figures& figures) {
-    const double level = d.NaibuSuiatsuSw == 1 ? d.Hyoukou(H::RWL) : d.Hyoukou(H::LWL);
     bool headed = false;
-    for (int s = 1; s <= 2; ++s) {
-        const std::string stateName = s == 1 ? d.JoujiName : d.JishinjiName;
-        double p[9] = {};
+    for (const bool jishin : {false, true}) {
+        std::array<K2DoatsuCase, 2> cases{};
         for (int j = 1; j <= 2; ++j) {
-            const std::string caseName = stateName + (j == 1 ? "－上載なし" : "－上載あり");
-            if (loads::Get_DoatsuTable(d, j, s) > 0) {
-                if (!headed) {
-                    r.heading(3, "主働土圧－" + d.HekiName(2));
-                    headed = true;
-                }
-                r.pageBlock("0行.pfm");
-                r.indexEntry(4, caseName);
-                r.block("1行.pfm");
-                r.field(0, "  " + caseName);
-                const double used = loads::Out_SokuhekiDoatsu(d, j, s, level, r);
-                r.pageBlock("1行.pfm");
-                r.field(0, "  内側からの荷重");
-                // The loads from inside: fill pressure D and water pressure S.
-                figures::SokuhekiKajuuZuValues v;
-                v.DoatsuUe = d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD1);
-                v.DoatsuShita = d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD2);
-                v.Suiatsu = d.KajuuWork(data::KajuuWorkIchi::NaisuiAtsu);
-                v.KajuuUe = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe);
-                v.KajuuShita = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita);
-                v.KajuuTakasa = d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
-                v.GaibuSuii = used;
-                v.HekiNo = data::SokuhekiKbn::Kouheki;
-                figures.sokuhekiKajuu(d, r, SokuhekiZuKbn::DoatsuNaibu, v);
-                r.block("1行.pfm");
-                r.field(0, "  外側からの荷重");
-                figures.sokuhekiSotoDoatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiAtsu));
-                r.pageBlock("1行.pfm");
-                r.field(0, "  設計荷重");
-                v.KajuuUe2 = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe2);
-                v.KajuuShita2 = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita2);
-                figures.sokuhekiKajuu(
-                    d, r, s == 1 ? SokuhekiZuKbn::DoatsuSekkei : SokuhekiZuKbn::DoatsuJishin, v);
+            const K2DoatsuCase c = Cal_K2DoatsuCase(d, j, jishin);
+            cases[static_cast<std::size_t>(j - 1)] = c;
+            if (!c.carries) continue;
+            const std::string caseName =
+                (jishin ? d.JishinjiName : d.JoujiName) + (j == 1 ? "－上載なし" : "－上載あり");
+            if (!headed) {
+                r.heading(3, "主働土圧－" + d.HekiName(2));
+                headed = true;
             }
-            // A case without earth pressure counts with the zeros it left.
-            p[2 * j - 1] = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe);
-            p[2 * j] = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita);
-            if (s == 1) {
-                p[2 * j + 3] = d.KajuuWork(data::KajuuWorkIchi::SekkeiUe2);
-                p[2 * j + 4] = d.KajuuWork(data::KajuuWorkIchi::SekkeiShita2);
-            }
+            r.pageBlock("0行.pfm");
+            r.indexEntry(4, caseName);
+            caption(r, caseName, false);
+            loads::Write_SokuhekiDoatsu(r, d, c.derivation);
+            caption(r, "内側からの荷重", true);
+            figures.sokuhekiKajuu(d, r, SokuhekiZuKbn::DoatsuNaibu, c.naibuZu);
+            caption(r, "外側からの荷重", false);
+            figures.sokuhekiSotoDoatsu(d, r, c.zanryuuSuiatsu);
+            caption(r, "設計荷重", true);
+            figures.sokuhekiKajuu(
+                d, r, jishin ? SokuhekiZuKbn::DoatsuJishin : SokuhekiZuKbn::DoatsuSekkei,
+                c.sekkeiZu);
         }
-        const auto store = [&](const DoatsuSaiyou& a, int pos, int neg) {
-            d.SekkeiKajuuTi(pos) = a.posTop;
-            d.SekkeiKajuuTi(pos + 1) = a.posBottom;
-            d.SekkeiKajuuTi(neg) = a.negTop;
-            d.SekkeiKajuuTi(neg + 1) = a.negBottom;
-        };
-        namespace KTi = data::SekkeiKajuuTiIchi;
-        store(Sel_DoatsuKajuu(p[1], p[2], p[3], p[4], d.SokuhekiKajuuSaiyou),
-              s == 1 ? KTi::DoatsuUchi : KTi::DoatsuUchiJishin,
-              s == 1 ? KTi::DoatsuSoto : KTi::DoatsuSotoJishin);
-        if (s == 1)
-            store(Sel_DoatsuKajuu(p[5], p[6], p[7], p[8], d.SokuhekiKajuuSaiyou),
-                  KTi::DoatsuUchiSiyou, KTi::DoatsuSotoSiyou);
+        Set_K2Doatsu(d, Sel_K2Doatsu(d, cases, jishin));
     }
 }
 
@@ -337,6 +253,202 @@ DoatsuSaiyou Sel_DoatsuKajuu(double p1, double p2, double p3, double p4, int rul
         }
     }
     return a;
+}
+
+std::optional<K2NaibuKajuu> Cal_K2NaibuKajuu(DesignData& d, int wall, double level1,
+                                             double level2) {
+    const int k = loads::Get_KentouJoutai(d, wall);
+    if (k == data::KentouJoutaiKbn::H19Nashi) return std::nullopt;
+    K2NaibuKajuu n;
+    n.wall = wall;
+    n.trough = k == data::KentouJoutaiKbn::H19Hakou;
+    n.derivation =
+        loads::Cal_SokuhekiNaibuSuiatsu(d, wall, data::NaiatsuKeisanKbn::Genkai, level1, level2, 0);
+    // The report is written: a top below 0.0001 goes over as 0.
+    loads::Set_SokuhekiNaibuHoukokuUe(d, n.derivation);
+    const std::string label = n.trough ? "波の谷" : "完成後内から";
+    n.ultimate = workLoad(d, data::KajuuWorkIchi::SekkeiUe, label);
+    n.serviceability = workLoad(d, data::KajuuWorkIchi::SekkeiUe2, label);
+
+    const bool frontOrRear = wall == 1 || wall == 2;
+    const double hd0 = d.SekkeiHakou(0, wall), hd1 = d.SekkeiHakou(1, wall);
+    if (hd0 < 0.0001 && hd1 < 0.0001 && std::fabs(level1 - level2) < 0.0001) {
+        // One figure for both states.
+        n.zu.push_back({frontOrRear ? SokuhekiZuKbn::GenkaiRyouhouHeikou
+                                    : SokuhekiZuKbn::GenkaiRyouhouChokkaku,
+                        innerFigure(d, 0, false, 70, true, level1, 0.0, wall)});
+    } else {
+        n.zu.push_back({frontOrRear ? SokuhekiZuKbn::GenkaiSyuukyokuHeikou
+                                    : SokuhekiZuKbn::GenkaiSyuukyokuChokkaku,
+                        innerFigure(d, 0, true, 70, false, level1, hd0, wall)});
+        n.zu.push_back(
+            {frontOrRear ? SokuhekiZuKbn::GenkaiSiyouHeikou : SokuhekiZuKbn::GenkaiSiyouChokkaku,
+             innerFigure(d, 1, true, 72, false, level2, hd1, wall)});
+    }
+    return n;
+}
+
+void Set_K2NaibuKajuu(DesignData& d, const K2NaibuKajuu& n) {
+    namespace KTi = data::SekkeiKajuuTiIchi;
+    d.SokuhekiKajuu(1).Group1(n.wall) = n.ultimate;
+    d.SokuhekiKajuu(2).Group1(n.wall) = n.serviceability;
+    if (n.wall > 2) return;
+    // Walls 0, 1, 2 keep their two pairs from Naibu + 4 x wall on.
+    const int base = KTi::Naibu + 4 * n.wall;
+    d.SekkeiKajuuTi(base) = n.ultimate.Ue;
+    d.SekkeiKajuuTi(base + 1) = n.ultimate.Shita;
+    d.SekkeiKajuuTi(base + KTi::NaibuSiyouOffset) = n.serviceability.Ue;
+    d.SekkeiKajuuTi(base + KTi::NaibuSiyouOffset + 1) = n.serviceability.Shita;
+}
+
+K2SeionKajuu Cal_K2SeionKajuu(DesignData& d, int wall, double level2) {
+    K2SeionKajuu k;
+    k.wall = wall;
+    k.partner = wall == data::SokuhekiKbn::Chokkaku ? data::SokuhekiKbn::ChokkakuTeikan
+                                                    : data::SokuhekiKbn::Kouheki;
+    k.derivation =
+        loads::Cal_SokuhekiNaibuSuiatsu(d, wall, data::NaiatsuKeisanKbn::Seion, level2, level2, 0);
+    // The report is written: a top below 0.0001 goes over as 0.
+    loads::Set_SokuhekiNaibuHoukokuUe(d, k.derivation);
+    k.load = workLoad(d, data::KajuuWorkIchi::SekkeiUe, "静穏時");
+    // The figure shows the water level the calm state was derived with.
+    k.zu = {wall == data::SokuhekiKbn::Chokkaku ? SokuhekiZuKbn::NaibuChokkaku
+                                                : SokuhekiZuKbn::NaibuHeikou,
+            innerFigure(d, 0, false, 70, true, level2, 0.0, wall)};
+    return k;
+}
+
+void Set_K2SeionKajuu(DesignData& d, const K2SeionKajuu& k) {
+    d.SokuhekiKajuu(2).Group6(k.wall) = k.load;
+    d.SokuhekiKajuu(2).Group6(k.partner) = k.load;
+}
+
+K2HaatsuCase Cal_K2HaatsuCase(DesignData& d, int j, int direction) {
+    K2HaatsuCase c;
+    c.j = j;
+    c.carries = loads::Get_HaatsuTable(d, j, data::NaiatsuKeisanKbn::Genkai, direction) > 0;
+    if (c.carries)
+        c.derivation = loads::Cal_SokuhekiHaryoku(d, j, data::NaiatsuKeisanKbn::Genkai, direction);
+    // A case without pressure counts with the zeros the table left.
+    c.load = workLoad(d, data::KajuuWorkIchi::SekkeiUe, haatsuLabel(d, j));
+    return c;
+}
+
+K2Haatsu Sel_K2Haatsu(const DesignData& d, const std::array<data::KajuuChiRec, 9>& cases,
+                      int direction) {
+    K2Haatsu h;
+    h.direction = direction;
+    h.wall = direction == 0 ? data::SokuhekiKbn::Zenpeki : 0;
+    for (int state = 0; state < 2; ++state) {
+        const int o = 4 * state;  // cases 1 to 3, or 5 to 7
+        const auto at = [&](int j) {
+            const auto& c = cases[static_cast<std::size_t>(o + j)];
+            return data::KajuuChiRec{c.Ue, c.Shita, haatsuLabel(d, o + j)};
+        };
+        h.adopted[static_cast<std::size_t>(state)] =
+            loads::Sel_SokuhekiKajuu(at(1), at(2), at(3), d.SokuhekiKajuuSaiyou);
+    }
+    return h;
+}
+
+void Set_K2Haatsu(DesignData& d, const K2Haatsu& h) {
+    namespace KTi = data::SekkeiKajuuTiIchi;
+    for (int state = 1; state <= 2; ++state) {
+        const loads::SokuhekiSaiyou& a = h.adopted[static_cast<std::size_t>(state - 1)];
+        auto& set = d.SokuhekiKajuu(state);
+        set.Group2(h.wall) = a.first;
+        set.Group3(h.wall) = a.second;
+        // The slots and the adopted-state names hold the standard direction's
+        // values: the head direction keeps its own in the head-side wall's
+        // groups only (their labels travel with them), so that it never
+        // replaces a value the standard direction still needs.
+        if (h.direction != 0) continue;
+        const int first = state == 1 ? KTi::Haatsu : KTi::HaatsuSiyou;
+        const int second = state == 1 ? KTi::Haatsu2 : KTi::Haatsu2Siyou;
+        d.SekkeiKajuuTi(first) = a.first.Ue;
+        d.SekkeiKajuuTi(first + 1) = a.first.Shita;
+        d.SekkeiKajuuTi(second) = a.second.Ue;
+        d.SekkeiKajuuTi(second + 1) = a.second.Shita;
+        d.SokuhekiSaiyouName(2 * state - 1) = a.first.Mei;
+        d.SokuhekiSaiyouName(2 * state) = a.second.Mei;
+    }
+}
+
+K2Dousuiatsu Cal_K2Dousuiatsu(DesignData& d, int wall, double level1) {
+    K2Dousuiatsu k;
+    k.wall = wall;
+    k.level = level1;
+    if (wall == data::SokuhekiKbn::Kouheki && d.Kouzou == data::KouzouKbn::Keisengan &&
+        d.NaibuSuiatsuSw == 1)
+        k.level = d.Hyoukou(H::RWL);
+    k.derivation = loads::Cal_SokuhekiDousuiatsu(d, wall, k.level);
+    k.load = workLoad(d, data::KajuuWorkIchi::SekkeiUe,
+                      wall == 0 || wall == 3 ? "地震動" : "地震時動水圧");
+    k.height = d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
+    return k;
+}
+
+void Set_K2Dousuiatsu(DesignData& d, const K2Dousuiatsu& k) {
+    d.SokuhekiKajuu(3).Group1(k.wall) = k.load;
+}
+
+K2DoatsuCase Cal_K2DoatsuCase(DesignData& d, int j, bool jishin) {
+    namespace KW = data::KajuuWorkIchi;
+    const int s = jishin ? 2 : 1;
+    K2DoatsuCase c;
+    c.j = j;
+    c.carries = loads::Get_DoatsuTable(d, j, s) > 0;
+    if (c.carries) {
+        const double level = d.NaibuSuiatsuSw == 1 ? d.Hyoukou(H::RWL) : d.Hyoukou(H::LWL);
+        c.derivation = loads::Cal_SokuhekiDoatsu(d, j, s, level);
+        // The loads from inside: fill pressure D and water pressure S.
+        figures::SokuhekiKajuuZuValues& v = c.naibuZu;
+        v.DoatsuUe = d.KajuuWork(KW::ChuuzumeD1);
+        v.DoatsuShita = d.KajuuWork(KW::ChuuzumeD2);
+        v.Suiatsu = d.KajuuWork(KW::NaisuiAtsu);
+        v.KajuuUe = d.KajuuWork(KW::SekkeiUe);
+        v.KajuuShita = d.KajuuWork(KW::SekkeiShita);
+        v.KajuuTakasa = d.KajuuWork(KW::SayouTaka);
+        v.GaibuSuii = level;
+        v.HekiNo = data::SokuhekiKbn::Kouheki;
+        c.sekkeiZu = v;
+        c.sekkeiZu.KajuuUe2 = d.KajuuWork(KW::SekkeiUe2);
+        c.sekkeiZu.KajuuShita2 = d.KajuuWork(KW::SekkeiShita2);
+        c.zanryuuSuiatsu = d.KajuuWork(KW::ZanryuuSuiAtsu);
+    }
+    // A case without earth pressure counts with the zeros the table left.
+    c.ultimate = {d.KajuuWork(KW::SekkeiUe), d.KajuuWork(KW::SekkeiShita), ""};
+    c.serviceability = {d.KajuuWork(KW::SekkeiUe2), d.KajuuWork(KW::SekkeiShita2), ""};
+    return c;
+}
+
+K2Doatsu Sel_K2Doatsu(const DesignData& d, const std::array<K2DoatsuCase, 2>& cases, bool jishin) {
+    const int rule = d.SokuhekiKajuuSaiyou;
+    const K2DoatsuCase &without = cases[0], &with = cases[1];
+    K2Doatsu a;
+    a.jishin = jishin;
+    a.ultimate = Sel_DoatsuKajuu(without.ultimate.Ue, without.ultimate.Shita, with.ultimate.Ue,
+                                 with.ultimate.Shita, rule);
+    if (!jishin)
+        a.serviceability = Sel_DoatsuKajuu(without.serviceability.Ue, without.serviceability.Shita,
+                                           with.serviceability.Ue, with.serviceability.Shita, rule);
+    return a;
+}
+
+void Set_K2Doatsu(DesignData& d, const K2Doatsu& a) {
+    namespace KTi = data::SekkeiKajuuTiIchi;
+    const auto store = [&d](const DoatsuSaiyou& s, int pos, int neg) {
+        d.SekkeiKajuuTi(pos) = s.posTop;
+        d.SekkeiKajuuTi(pos + 1) = s.posBottom;
+        d.SekkeiKajuuTi(neg) = s.negTop;
+        d.SekkeiKajuuTi(neg + 1) = s.negBottom;
+    };
+    if (a.jishin) {
+        store(a.ultimate, KTi::DoatsuUchiJishin, KTi::DoatsuSotoJishin);
+        return;
+    }
+    store(a.ultimate, KTi::DoatsuUchi, KTi::DoatsuSoto);
+    if (a.serviceability) store(*a.serviceability, KTi::DoatsuUchiSiyou, KTi::DoatsuSotoSiyou);
 }
 
 void Out_K2GSokuheki(DesignData& d, ReportFile& r, K2Figures& figures) {

@@ -18,6 +18,7 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -160,6 +161,8 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // After SetValue: the bar table of the data's series is loaded; false
     // when its file cannot be read (already reported).
     bool afterSetValue();
+    // Read_Khyo with the table read beside the building of the window.
+    bool takeKhyoTable();
     bool loadBarTable(int16_t series, data::NewTekFailure failure);
     // Starts a program of the program folder and waits for it; false with a
     // message when it is missing or cannot be started.
@@ -176,6 +179,11 @@ class MainWindow : public QMainWindow, public CommandSurface {
 
     data::DesignData& d_;
     MainServices services_;
+    // The plate-coefficient table, read from `khyoFolder_` on a thread of its
+    // own while the pages are built (the thread only reads the file into a
+    // table of its own).
+    std::filesystem::path khyoFolder_;
+    std::future<std::unique_ptr<Array1<data::KhyoRec, 0, 200>>> khyo_;
     MainParts parts_;
     ControlRegistry controls_;
     std::unique_ptr<MainContext> context_;

@@ -2,13 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime_error.h"
 #include "ui/platform/flex_grid.h"
@@ -28,17 +32,38 @@ constexpr double kDesignLinePx = 13.0;
 // Linux desktop has. A label drawn one line high stays one line and grows to
 // the right; a label drawn for several lines wraps and grows downwards; so
 // no caption is cut off.
-void fitLabel(QLabel* l) {
-    const int lines = std::max(1, int(std::lround(l->height() / kDesignLinePx)));
-    if (lines == 1) {
-        l->setWordWrap(false);
-        const QSize hint = l->sizeHint();
-        l->resize(std::max(l->width(), hint.width()), std::max(l->height(), hint.height()));
-    } else {
-        const int need = l->heightForWidth(l->width());
-        if (need > l->height()) l->resize(l->width(), need);
+//
+// Laying a caption out is the dear part of building a form, and the forms
+// repeat their captions ("波の山", "H.W.L", the units) many times: the size a
+// one-line label needs is taken once per caption and font. The labels of a
+// table are made alike (plain text, top-left, no margin, indent or frame), so
+// two of them with the same caption and font need the same size.
+class LabelFitter {
+  public:
+    void fit(QLabel* l) {
+        const int lines = std::max(1, int(std::lround(l->height() / kDesignLinePx)));
+        if (lines == 1) {
+            l->setWordWrap(false);
+            const QSize hint = oneLineHint(l);
+            l->resize(std::max(l->width(), hint.width()), std::max(l->height(), hint.height()));
+        } else {
+            const int need = l->heightForWidth(l->width());
+            if (need > l->height()) l->resize(l->width(), need);
+        }
     }
-}
+
+  private:
+    QSize oneLineHint(QLabel* l) {
+        std::vector<std::pair<QFont, QSize>>& sizes = hints_[l->text()];
+        const QFont font = l->font();
+        for (const auto& [f, size] : sizes)
+            if (f == font) return size;
+        sizes.emplace_back(font, l->sizeHint());
+        return sizes.back().second;
+    }
+
+    QHash<QString, std::vector<std::pair<QFont, QSize>>> hints_;
+};
 
 }  // namespace
 
@@ -93,6 +118,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 }
 
 void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry) {
+    LabelFitter labels;
     for (const ControlSpec& s : specs) {
         QWidget* parent = form;
         if (s.parent && *s.parent) parent = registry.get(s.parent, s.parentIndex);
@@ -129,7 +155,7 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
         }
         w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
         w->setGeometry(twipsToPx(s.rect));
-        if (auto* l = qobject_cast<QLabel*>(w)) fitLabel(l);
+        if (auto* l = qobject_cast<QLabel*>(w)) labels.fit(l);
         if (s.blue) setTextColor(w, kInputBlue);
         if (s.toolTip && *s.toolTip) w->setToolTip(QString::fromUtf8(s.toolTip));
         registry.add(s.name, s.index, w);
