@@ -45,8 +45,16 @@ std::string ZuTextSize(double w, double h, int angle) {
 }
 
 std::string ZuTextSizePlan(double w, double h, double angle) {
-    return "  " + zuv::generalNumber(w) + "  " + zuv::generalNumber(h) + " " +
-           zuv::generalNumber(angle) + " 3";
+    std::string s;
+    s.reserve(32);
+    s += "  ";
+    zuv::appendGeneralNumber(s, w);
+    s += "  ";
+    zuv::appendGeneralNumber(s, h);
+    s += ' ';
+    zuv::appendGeneralNumber(s, angle);
+    s += " 3";
+    return s;
 }
 
 void Out_ZuSanshou(ReportFile& report, std::string_view marker, std::string_view tpl,

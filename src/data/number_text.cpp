@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -55,14 +56,73 @@ std::string roundedDigits(double value, int decimals) {
     return kept;
 }
 
-// Splits rounded digits into integer and fraction texts (fraction of
-// exactly `decimals` digits).
-void splitDigits(const std::string& d, int decimals, std::string& intPart, std::string& frac) {
-    std::string padded = d;
-    if (static_cast<int>(padded.size()) < decimals + 1)
-        padded.insert(0, static_cast<std::size_t>(decimals + 1) - padded.size(), '0');
-    intPart = padded.substr(0, padded.size() - static_cast<std::size_t>(decimals));
-    frac = padded.substr(padded.size() - static_cast<std::size_t>(decimals));
+// The most digits the rounded magnitude of shortFixed may have.
+constexpr long kShortDigits = 40;
+
+// The text of formatFixed(value, decimals) written into `out` (room for
+// kShortDigits + 4 characters) without building strings, when the rounded
+// magnitude has at most kShortDigits digits and decimals is at most that;
+// otherwise 0 and nothing written. The same rule as roundedDigits: the 15
+// significant digits rounded half away from zero at the last decimal.
+std::size_t shortFixed(double value, int decimals, char* out) {
+    if (!std::isfinite(value))
+        throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
+                                "オーバーフローしました: 有限でない数値は書けません");
+    const zuv::Significant15 s = zuv::significant15(std::fabs(value));
+    const long k = static_cast<long>(s.exp10) + 1 + decimals;  // digits kept
+    if (k > kShortDigits || decimals > kShortDigits) return 0;
+    char kept[kShortDigits + 1];
+    char* d = kept + 1;  // kept[0] takes a carry out of the first digit
+    std::size_t n = 1;
+    if (k <= 0) {
+        // Every digit lies below the last printed decimal; only k = 0 can
+        // round up (to one unit of the last decimal).
+        d[0] = (k == 0 && s.digits[0] >= '5') ? '1' : '0';
+    } else if (k >= 15) {
+        n = static_cast<std::size_t>(k);
+        std::memcpy(d, s.digits, 15);
+        std::memset(d + 15, '0', n - 15);
+    } else {
+        n = static_cast<std::size_t>(k);
+        std::memcpy(d, s.digits, n);
+        if (s.digits[n] >= '5') {
+            long i = k - 1;
+            while (i >= 0 && d[i] == '9') d[i--] = '0';
+            if (i < 0) {
+                *--d = '1';
+                ++n;
+            } else {
+                ++d[i];
+            }
+        }
+    }
+    while (n > 1 && d[0] == '0') {
+        ++d;
+        --n;
+    }
+    const auto dec = static_cast<std::size_t>(decimals);
+    char* p = out;
+    if (value < 0 && !(n == 1 && d[0] == '0')) *p++ = '-';  // zero has no sign
+    if (n <= dec) {
+        // Below one: "0." and the digits behind leading zeros.
+        *p++ = '0';
+        if (dec > 0) {
+            *p++ = '.';
+            std::memset(p, '0', dec - n);
+            p += dec - n;
+            std::memcpy(p, d, n);
+            p += n;
+        }
+    } else {
+        std::memcpy(p, d, n - dec);
+        p += n - dec;
+        if (dec > 0) {
+            *p++ = '.';
+            std::memcpy(p, d + n - dec, dec);
+            p += dec;
+        }
+    }
+    return static_cast<std::size_t>(p - out);
 }
 
 // The last n characters of n blanks + t.
@@ -80,6 +140,30 @@ struct MaskSection {
     std::vector<MaskItem> items;
     bool grouping = false;
     bool percent = false;
+    // Taken from the items once the section is parsed (see measure()).
+    std::size_t pointAt = 0;  // index of the first point, items.size() when none
+    int intZeros = 0, intPlaces = 0, decPlaces = 0;
+    std::vector<MaskItem::Kind> decKinds;  // the digit placeholders after the point
+
+    void measure() {
+        pointAt = items.size();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].kind == MaskItem::Point) {
+                pointAt = i;
+                break;
+            }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const bool digit = items[i].kind == MaskItem::Zero || items[i].kind == MaskItem::Hash;
+            if (!digit) continue;
+            if (i < pointAt) {
+                ++intPlaces;
+                if (items[i].kind == MaskItem::Zero) ++intZeros;
+            } else {
+                ++decPlaces;
+                decKinds.push_back(items[i].kind);
+            }
+        }
+    }
 };
 
 std::vector<MaskSection> parseMask(std::string_view mask) {
@@ -111,6 +195,7 @@ std::vector<MaskSection> parseMask(std::string_view mask) {
             sec.items.push_back({MaskItem::Literal, c});
         }
     }
+    for (MaskSection& sec : sections) sec.measure();
     return sections;
 }
 
@@ -126,89 +211,72 @@ std::string groupThousands(const std::string& digits) {
 }
 
 // Formats a non-negative magnitude by one section. Sets `isZero` when the
-// printed digits are all zero.
+// printed digits are all zero. The rounded digits come from the fixed text
+// of the magnitude (shortFixed, or formatFixed for a long one).
 std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero) {
-    const auto& items = sec.items;
-    std::size_t pointAt = items.size();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].kind == MaskItem::Point) {
-            pointAt = i;
-            break;
-        }
-    int intZeros = 0, intPlaces = 0, decPlaces = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        bool digit = items[i].kind == MaskItem::Zero || items[i].kind == MaskItem::Hash;
-        if (!digit) continue;
-        if (i < pointAt) {
-            ++intPlaces;
-            if (items[i].kind == MaskItem::Zero) ++intZeros;
-        } else {
-            ++decPlaces;
-        }
-    }
     if (sec.percent) magnitude *= 100.0;
-    std::string intDigits, frac;
-    splitDigits(roundedDigits(magnitude, decPlaces), decPlaces, intDigits, frac);
-    isZero = intDigits == "0" && frac.find_first_not_of('0') == std::string::npos;
+    char fixed[kShortDigits + 8];
+    std::string longer;
+    std::string_view text;
+    if (const std::size_t n = shortFixed(magnitude, sec.decPlaces, fixed); n > 0) {
+        text = std::string_view(fixed, n);
+    } else {
+        longer = formatFixed(magnitude, sec.decPlaces);
+        text = longer;
+    }
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view frac =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    isZero = whole == "0" && frac.find_first_not_of('0') == std::string_view::npos;
 
     // Integer digits: at least as many as the mask's '0' placeholders; a
     // zero integer part with only '#' placeholders prints nothing.
-    if (intDigits == "0" && intZeros == 0) intDigits.clear();
-    if (static_cast<int>(intDigits.size()) < intZeros)
-        intDigits.insert(0, static_cast<std::size_t>(intZeros) - intDigits.size(), '0');
-    if (sec.grouping) intDigits = groupThousands(intDigits);
-
-    // Assign integer digits to placeholders from the right; the leftmost
-    // placeholder takes whatever is left.
-    std::vector<std::string> intOut(pointAt);
-    {
-        long rest = static_cast<long>(intDigits.size());
-        int placesSeen = 0;
-        for (long i = static_cast<long>(pointAt) - 1; i >= 0; --i) {
-            const MaskItem& it = items[static_cast<std::size_t>(i)];
-            if (it.kind == MaskItem::Literal) {
-                intOut[static_cast<std::size_t>(i)] = it.text;
-                continue;
-            }
-            ++placesSeen;
-            if (placesSeen == intPlaces) {
-                intOut[static_cast<std::size_t>(i)] =
-                    intDigits.substr(0, static_cast<std::size_t>(std::max(rest, 0L)));
-                rest = 0;
-            } else if (rest > 0) {
-                intOut[static_cast<std::size_t>(i)] =
-                    intDigits.substr(static_cast<std::size_t>(rest - 1), 1);
-                --rest;
-            }
-        }
-        if (intPlaces == 0 && rest > 0) {
-            // No integer placeholder: the digits stand just before the point.
-            intOut.push_back(intDigits);
-        }
+    std::string ints;
+    if (!(whole == "0" && sec.intZeros == 0)) {
+        if (static_cast<int>(whole.size()) < sec.intZeros)
+            ints.append(static_cast<std::size_t>(sec.intZeros) - whole.size(), '0');
+        ints += whole;
     }
-    std::string out;
-    for (std::size_t i = 0; i < pointAt; ++i) out += intOut[i];
-    if (intPlaces == 0 && intOut.size() > pointAt) out += intOut.back();
+    if (sec.grouping) ints = groupThousands(ints);
 
-    if (pointAt < items.size()) {
+    // Integer digits go to the placeholders from the right, one each; the
+    // leftmost placeholder takes whatever is left.
+    const auto& items = sec.items;
+    const long L = static_cast<long>(ints.size());
+    std::string out;
+    out.reserve(items.size() + ints.size() + 4);
+    int placesRight = sec.intPlaces;  // placeholders from this item to the point
+    for (std::size_t i = 0; i < sec.pointAt; ++i) {
+        const MaskItem& it = items[i];
+        if (it.kind == MaskItem::Literal) {
+            out += it.text;
+            continue;
+        }
+        if (placesRight == sec.intPlaces) {
+            const long take = L - (sec.intPlaces - 1);
+            if (take > 0) out.append(ints, 0, static_cast<std::size_t>(take));
+        } else if (L - placesRight >= 0) {
+            out += ints[static_cast<std::size_t>(L - placesRight)];
+        }
+        --placesRight;
+    }
+    if (sec.intPlaces == 0 && L > 0) out += ints;  // no integer placeholder: before the point
+
+    if (sec.pointAt < items.size()) {
         // Trailing '#' decimals drop trailing zeros.
-        std::vector<MaskItem::Kind> kinds;
-        for (std::size_t i = pointAt + 1; i < items.size(); ++i)
-            if (items[i].kind == MaskItem::Zero || items[i].kind == MaskItem::Hash)
-                kinds.push_back(items[i].kind);
-        int keep = decPlaces;
-        while (keep > 0 && kinds[static_cast<std::size_t>(keep - 1)] == MaskItem::Hash &&
+        int keep = sec.decPlaces;
+        while (keep > 0 && sec.decKinds[static_cast<std::size_t>(keep - 1)] == MaskItem::Hash &&
                frac[static_cast<std::size_t>(keep - 1)] == '0')
             --keep;
-        out += ".";
+        out += '.';
         int d = 0;
-        for (std::size_t i = pointAt + 1; i < items.size(); ++i) {
+        for (std::size_t i = sec.pointAt + 1; i < items.size(); ++i) {
             const MaskItem& it = items[i];
             if (it.kind == MaskItem::Literal) {
                 out += it.text;
             } else if (it.kind == MaskItem::Point) {
-                // A second point is printed literally.
-                out += ".";
+                out += '.';  // a second point is printed literally
             } else {
                 if (d < keep) out += frac[static_cast<std::size_t>(d)];
                 ++d;
@@ -222,6 +290,8 @@ std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero
 
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
+    char text[kShortDigits + 8];
+    if (const std::size_t n = shortFixed(value, decimals, text); n > 0) return std::string(text, n);
     const std::string digits = roundedDigits(value, decimals);
     const auto n = digits.size();
     const auto dec = static_cast<std::size_t>(decimals);
@@ -283,12 +353,25 @@ std::string Format(double value, std::string_view mask) {
 }
 
 std::string FormatKeta(int width, int decimals, double value) {
-    int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
-    std::string s = formatFixed(value, d);
-    int len = static_cast<int>(s.size());
-    if (width < len) return s;
-    s.insert(0, static_cast<std::size_t>(width - len), ' ');
+    std::string s;
+    appendFormatKeta(s, width, decimals, value);
     return s;
+}
+
+void appendFormatKeta(std::string& out, int width, int decimals, double value) {
+    const int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+    char text[kShortDigits + 8];
+    std::string longer;
+    std::string_view t;
+    if (const std::size_t n = shortFixed(value, d, text); n > 0) {
+        t = std::string_view(text, n);
+    } else {
+        longer = formatFixed(value, d);
+        t = longer;
+    }
+    if (width > static_cast<int>(t.size()))
+        out.append(static_cast<std::size_t>(width) - t.size(), ' ');
+    out += t;
 }
 
 std::string FormatKetaKakko(int width, int decimals, double value) {
@@ -335,7 +418,7 @@ std::string Format_Fugou(double value, std::string_view mask) {
 
 std::string Format_Fugou(std::string_view text, std::string_view mask) {
     // A text that holds a number is formatted as that number.
-    if (zuv::IsNumeric(text)) return Format_Fugou(zuv::Val(text), mask);
+    if (const auto number = zuv::numericValue(text)) return Format_Fugou(*number, mask);
     std::size_t n = zuv::utf8Length(mask);
     std::size_t a = text.find_first_not_of(' ');
     if (a == std::string_view::npos) return std::string(n, ' ');

@@ -35,6 +35,8 @@ inline std::string Format(std::string_view text, std::string_view /*mask*/) {
 // right-aligned in `width` columns, never cut. FormatKeta(8, 3, 12.3456) is
 // "  12.346"; FormatKeta(3, 2, 1234.5) is "1234.50".
 std::string FormatKeta(int width, int decimals, double value);
+// The same text appended to `out`.
+void appendFormatKeta(std::string& out, int width, int decimals, double value);
 
 // As FormatKeta; a negative number with at least two free columns is put in
 // parentheses with the sign inside: FormatKetaKakko(8, 2, -1.5) = "( -1.50)".

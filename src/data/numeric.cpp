@@ -44,6 +44,8 @@ double ErfMemo::operator()(double x) {
     return values_.emplace(key, Cal_Erf(x)).first->second;
 }
 
+double ErfMemo::libraryErf(double x) { return std::erf(x); }
+
 Exponent Split_Exponent(double x) {
     double l = Cal_Log10(x);
     double v = x + 1.0 / std::pow(10.0, 15.0 - std::floor(l));

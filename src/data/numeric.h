@@ -4,6 +4,7 @@
 // and the descending sort with a companion array.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,7 +36,34 @@ class ErfMemo {
   public:
     double operator()(double x);
 
+    // How far Cal_Erf(x) may lie from the library's erf(x) for 0 <= x <= 6:
+    // over that range the two part by less than 1e-13 (Simpson's rule with a
+    // thousand steps is that close, the rounding of its sum too), and this
+    // leaves a hundred times that.
+    static constexpr double kLibraryBand = 1e-11;
+
+    // f(Cal_Erf(x)) for a function f that only ever rises or only ever
+    // falls with its argument (a rounding of an expression monotone in it,
+    // such as R(a·(1 − erf))). Where f gives one result at both ends of the
+    // band around the library's erf, Cal_Erf lies inside and f gives it
+    // that result too, without the thousand exponentials; otherwise, and
+    // beyond 0..6, f of Cal_Erf itself.
+    template <class F>
+    double monotoneOf(double x, F&& f) {
+        if (x >= 0.0 && x <= 6.0) {
+            const double e = libraryErf(x);
+            const double low = f(e - kLibraryBand);
+            // The same bits: a zero of the other sign is not the same result.
+            if (std::bit_cast<std::uint64_t>(f(e + kLibraryBand)) ==
+                std::bit_cast<std::uint64_t>(low))
+                return low;
+        }
+        return f((*this)(x));
+    }
+
   private:
+    static double libraryErf(double x);
+
     std::unordered_map<std::uint64_t, double> values_;  // by the bits of x
 };
 

@@ -18,6 +18,11 @@ std::string rightAligned4(int v) {
 // characters, zeros between the sign and the digits. Written by hand: a
 // report writes a hundred thousand of them.
 std::string_view zeroPadded(int v, int width, char (&buf)[16]) {
+    if (width == 2 && v >= 0 && v < 100) {  // most codes
+        buf[0] = static_cast<char>('0' + v / 10);
+        buf[1] = static_cast<char>('0' + v % 10);
+        return std::string_view(buf, 2);
+    }
     char digits[12];
     const unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
     const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
@@ -107,16 +112,22 @@ void ReportFile::field(int number, std::string_view value) {
 }
 
 void ReportFile::field(std::string_view code, std::string_view value) {
-    std::string s;
-    s.reserve(code.size() + 4 + value.size());
-    s += code;
-    if (s.size() < 4) s.append(4 - s.size(), ' ');
-    s += value;
-    out_.writeLine(s);
+    startField(code);
+    line_ += value;
+    out_.writeLine(line_);
 }
 
 void ReportFile::field(int number, int width, int decimals, double value) {
-    field(number, FormatKeta(width, decimals, value));
+    char code[16];
+    startField(zeroPadded(number, 2, code));
+    appendFormatKeta(line_, width, decimals, value);
+    out_.writeLine(line_);
+}
+
+void ReportFile::startField(std::string_view code) {
+    line_.clear();
+    line_ += code;
+    if (line_.size() < 4) line_.append(4 - line_.size(), ' ');
 }
 
 void ReportFile::field3(int number, std::string_view value) {

@@ -89,9 +89,13 @@ class ReportFile {
     bool isOpen() const { return out_.isOpen(); }
 
   private:
+    // Starts line_ with a field code padded to 4 columns.
+    void startField(std::string_view code);
+
     std::filesystem::path folder_;
     std::string fileName_;
     zuv::TextFileWriter out_;
+    std::string line_;  // a field line being composed, its room kept from line to line
 };
 
 }  // namespace zuv::data

@@ -146,6 +146,9 @@ int16_t Sel_Tekkin(const DesignData& d, double required, int16_t group) {
     auto permitted = [&](double kei) { return smallest <= kei && kei <= largest; };
     for (int i = 1; i <= n; ++i) {
         const TekkinKumiRec& r = d.NewTekTable(i, group);
+        // Rounding to whole units moves an area by at most about half a unit,
+        // so an area two units short of the need falls short when rounded.
+        if (r.Menseki < need - 2.0) continue;
         if (Cal_Marume(r.Menseki, 1, MarumeByMethod, houhou) < need) continue;
         if (!permitted(r.Kei1)) continue;
         if (r.Kei2 > 0.1) {

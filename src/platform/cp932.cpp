@@ -75,20 +75,22 @@ namespace {
 
 // Code page 932 holds the ASCII range byte for byte (0x00 to 0x7F), as
 // UTF-8 does: such a text needs no conversion.
-// The end of the run of ASCII bytes of s that starts at `from`, eight bytes
-// at a time where it can.
-std::size_t asciiRunEnd(std::string_view s, std::size_t from) {
-    std::size_t i = from;
-    for (; i + 8 <= s.size(); i += 8) {
+bool isAscii(std::string_view s) {
+    const auto highBits = [&](std::size_t at) {
         std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        if (w & 0x8080808080808080ull) break;
+        std::memcpy(&w, s.data() + at, 8);
+        return w & 0x8080808080808080ull;
+    };
+    if (s.size() < 8) {
+        for (const char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
     }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-    return i;
+    // Eight bytes at a time, the last eight (overlapping) for the rest.
+    for (std::size_t i = 0; i + 8 <= s.size(); i += 8)
+        if (highBits(i)) return false;
+    return highBits(s.size() - 8) == 0;
 }
-
-bool isAscii(std::string_view s) { return asciiRunEnd(s, 0) == s.size(); }
 
 // The code page 932 form of each character of the Basic Multilingual Plane
 // met so far on this thread, so that a report of many lines converts each
@@ -125,54 +127,57 @@ long bmpCodePoint(std::string_view s, std::size_t i, std::size_t& n) {
     return -1;
 }
 
-// Appends the code page 932 form of `utf8` to `out`: a text of ASCII alone
-// is appended as it is; for any other text, since no character takes more
-// bytes in code page 932 than in UTF-8, room for the whole text is made once,
-// filled in place and cut to what was written. False when a character has no
-// form here or the text is not valid UTF-8 in the forms above: `out` then
-// keeps what it held before the text, followed by the room of the text
-// partly filled, which the caller cuts off.
-bool appendKnownForms(std::string& out, std::string_view utf8) {
-    const std::size_t start = out.size();
-    if (const std::size_t end = asciiRunEnd(utf8, 0); end == utf8.size()) {
-        out.append(utf8);
-        return true;
-    }
-    out.resize(start + utf8.size());
-    char* p = out.data() + start;
-    CharTable* table = nullptr;  // taken at the first character beyond ASCII
+// The table entry of code point cp, converted through iconv when first met;
+// 0 when code page 932 has no form of one or two bytes for it.
+[[gnu::noinline]] std::uint32_t firstMeeting(CharTable& table, long cp, std::string_view utf8) {
     std::string one;
     std::size_t bad = 0;
+    if (!encoder().convert(utf8, one, bad) || one.empty() || one.size() > 2) return 0;
+    return table[static_cast<std::size_t>(cp)] =
+               kKnown | static_cast<std::uint32_t>(one.size()) << 16 |
+               static_cast<unsigned char>(one[0]) << 8 |
+               (one.size() == 2 ? static_cast<unsigned char>(one[1]) : 0u);
+}
+
+// Appends the code page 932 form of `utf8` to `out`; false (out as it was)
+// when a character has none or the text is not valid UTF-8 in the forms
+// above. No character takes more bytes in code page 932 than in UTF-8, so a
+// short text is composed on the stack and appended whole.
+bool appendKnownForms(std::string& out, std::string_view utf8) {
+    char local[256];
+    std::string longer;
+    if (utf8.size() > sizeof local) longer.resize(utf8.size());
+    char* const begin = utf8.size() > sizeof local ? longer.data() : local;
+    char* p = begin;
+    CharTable& table = charTable();
     for (std::size_t i = 0; i < utf8.size();) {
-        if (const std::size_t end = asciiRunEnd(utf8, i); end != i) {
-            std::memcpy(p, utf8.data() + i, end - i);
-            p += end - i;
-            i = end;
+        const char c = utf8[i];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            *p++ = c;
+            ++i;
             continue;
         }
         std::size_t n = 0;
         const long cp = bmpCodePoint(utf8, i, n);
         if (cp < 0) return false;
-        if (!table) table = &charTable();
-        std::uint32_t& e = (*table)[static_cast<std::size_t>(cp)];
-        if (e == 0) {
-            if (!encoder().convert(utf8.substr(i, n), one, bad) || one.empty() || one.size() > 2)
-                return false;
-            e = kKnown | static_cast<std::uint32_t>(one.size()) << 16 |
-                static_cast<unsigned char>(one[0]) << 8 |
-                (one.size() == 2 ? static_cast<unsigned char>(one[1]) : 0u);
-        }
+        std::uint32_t e = table[static_cast<std::size_t>(cp)];
+        if (e == 0 && (e = firstMeeting(table, cp, utf8.substr(i, n))) == 0) return false;
         *p++ = static_cast<char>((e >> 8) & 0xFF);
         if (((e >> 16) & 0xFF) == 2) *p++ = static_cast<char>(e & 0xFF);
         i += n;
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    out.append(begin, static_cast<std::size_t>(p - begin));
     return true;
 }
 
 }  // namespace
 
-void appendCp932(std::string& out, std::string_view utf8, std::string_view where) {
+namespace {
+
+// appendCp932 for a text with a byte beyond ASCII, kept apart so that the
+// plain ASCII texts that most calls write take a short way.
+[[gnu::noinline]] void appendConverted(std::string& out, std::string_view utf8,
+                                       std::string_view where) {
     const std::size_t start = out.size();
     if (appendKnownForms(out, utf8)) return;
     out.resize(start);
@@ -185,6 +190,16 @@ void appendCp932(std::string& out, std::string_view utf8, std::string_view where
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     out += converted;
+}
+
+}  // namespace
+
+void appendCp932(std::string& out, std::string_view utf8, std::string_view where) {
+    if (isAscii(utf8)) {
+        out.append(utf8);
+        return;
+    }
+    appendConverted(out, utf8, where);
 }
 
 std::string toCp932(std::string_view utf8, std::string_view where) {
@@ -210,7 +225,8 @@ std::string fromCp932(std::string_view cp932, std::string_view where) {
 std::size_t cp932Length(std::string_view utf8) {
     // ASCII is one byte in both; only convert when something else is present.
     if (isAscii(utf8)) return utf8.size();
-    std::string bytes;
+    thread_local std::string bytes;  // its room kept from call to call
+    bytes.clear();
     appendCp932(bytes, utf8);
     return bytes.size();
 }

@@ -61,21 +61,30 @@ double parseClean(const std::string& s, std::string_view original) {
 // Scans the leading number of `text` with blanks removed. Returns the clean
 // text and, through `complete`, whether the whole text was consumed.
 std::string scanNumber(std::string_view text, bool& complete, bool& anyDigit) {
-    std::string compact;
-    for (char c : text)
-        if (!isBlank(c)) compact.push_back(c);
-    std::string out;
     std::size_t i = 0;
+    // The next character that is not a blank ('\0' at the end), i moved to it.
+    const auto next = [&]() -> char {
+        while (i < text.size() && isBlank(text[i])) ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+    std::string out;
     anyDigit = false;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) out.push_back(compact[i++]);
-    while (i < compact.size() && isDigit(compact[i])) {
-        out.push_back(compact[i++]);
+    char c = next();
+    if (c == '+' || c == '-') {
+        out.push_back(c);
+        ++i;
+    }
+    for (c = next(); isDigit(c); c = next()) {
+        out.push_back(c);
+        ++i;
         anyDigit = true;
     }
-    if (i < compact.size() && compact[i] == '.') {
-        out.push_back(compact[i++]);
-        while (i < compact.size() && isDigit(compact[i])) {
-            out.push_back(compact[i++]);
+    if (c == '.') {
+        out.push_back(c);
+        ++i;
+        for (c = next(); isDigit(c); c = next()) {
+            out.push_back(c);
+            ++i;
             anyDigit = true;
         }
     }
@@ -83,24 +92,29 @@ std::string scanNumber(std::string_view text, bool& complete, bool& anyDigit) {
         complete = false;
         return {};
     }
-    if (i < compact.size() &&
-        (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string exp = "e";
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
-            exp.push_back(compact[j++]);
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        const std::size_t at = i;
+        const std::size_t mantissa = out.size();
+        ++i;
+        out.push_back('e');
+        if (const char sign = next(); sign == '+' || sign == '-') {
+            out.push_back(sign);
+            ++i;
+        }
         bool expDigit = false;
-        while (j < compact.size() && isDigit(compact[j])) {
-            exp.push_back(compact[j++]);
+        for (c = next(); isDigit(c); c = next()) {
+            out.push_back(c);
+            ++i;
             expDigit = true;
         }
-        if (expDigit) {
-            out += exp;
-            i = j;
+        if (!expDigit) {
+            out.resize(mantissa);
+            i = at;
         }
     }
     // "1." and "-.5" are fine for from_chars only with a digit on both sides.
-    complete = i == compact.size();
+    next();
+    complete = i == text.size();
     return out;
 }
 
@@ -113,7 +127,10 @@ double Val(std::string_view text) {
     return parseClean(s, text);
 }
 
-bool IsNumeric(std::string_view text) {
+namespace {
+// True when the whole text (blanks around it allowed) is one number; its
+// clean form in `clean`.
+bool wholeNumber(std::string_view text, std::string& clean) {
     // Blanks may stand around the number, not inside it.
     std::size_t a = 0, b = text.size();
     while (a < b && isBlank(text[a])) ++a;
@@ -122,12 +139,30 @@ bool IsNumeric(std::string_view text) {
     for (char c : core)
         if (isBlank(c)) return false;
     bool complete = false, anyDigit = false;
-    scanNumber(core, complete, anyDigit);
+    clean = scanNumber(core, complete, anyDigit);
     return anyDigit && complete;
+}
+}  // namespace
+
+bool IsNumeric(std::string_view text) {
+    std::string clean;
+    return wholeNumber(text, clean);
+}
+
+std::optional<double> numericValue(std::string_view text) {
+    std::string clean;
+    if (!wholeNumber(text, clean)) return std::nullopt;
+    return parseClean(clean, text);
 }
 
 namespace {
 double roundHalfEven(double v) {
+    // Below 2^51 in magnitude, v + 1.5·2^52 lies between 2^52 and 2^53,
+    // where doubles are the whole numbers: the addition itself rounds v to
+    // a whole number, halves to even (the processor's rounding, never changed
+    // here; 1.5·2^52 is even), and taking it away again is exact.
+    constexpr double kShift = 0x1.8p52;
+    if (std::fabs(v) < 0x1p51) return (v + kShift) - kShift;
     double f = std::floor(v);
     double diff = v - f;
     if (diff > 0.5) return f + 1.0;
@@ -137,13 +172,17 @@ double roundHalfEven(double v) {
 
 // v rounded half to even into the integer type Int; out of its range is the
 // overflow error.
+[[noreturn, gnu::noinline, gnu::cold]] void throwIntegerOverflow(double v, const char* width) {
+    throw RuntimeError(ErrorKind::Overflow, "オーバーフローしました: " + generalNumber(v) + " は " +
+                                                width + " 整数に収まりません");
+}
+
 template <class Int>
 Int roundedInteger(double v, const char* width) {
     const double r = roundHalfEven(v);
     if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           r <= static_cast<double>(std::numeric_limits<Int>::max())))
-        throw RuntimeError(ErrorKind::Overflow, "オーバーフローしました: " + generalNumber(v) +
-                                                    " は " + width + " 整数に収まりません");
+        throwIntegerOverflow(v, width);
     return static_cast<Int>(r);
 }
 }  // namespace
@@ -160,9 +199,26 @@ int16_t checkedInt16(long long v) {
 }
 
 std::string generalNumber(double v) {
+    std::string s;
+    appendGeneralNumber(s, v);
+    return s;
+}
+
+void appendGeneralNumber(std::string& s, double v) {
     if (std::isnan(v) || std::isinf(v))
         throw RuntimeError(ErrorKind::Overflow, "オーバーフローしました: 有限でない数値です");
-    if (v == 0.0) return "0";
+    if (v == 0.0) {
+        s += '0';
+        return;
+    }
+    // A whole number of at most 15 digits is its own 15 significant digits
+    // without trailing decimals: the digits of the integer.
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+        char buf[24];
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr;
+        s.append(buf, end);
+        return;
+    }
     // Like %.15G but independent of the locale: 15 significant digits, exponent form below 1E-04
     // and from 1E+15, trailing zeros removed, exponent with at least two digits: the forms the
     // original wrote ("1E-05", "1.5E+16").
@@ -170,8 +226,6 @@ std::string generalNumber(double v) {
     int n = 15;  // digits without the trailing zeros
     while (n > 1 && d.digits[n - 1] == '0') --n;
     const int x = d.exp10;
-    std::string s;
-    s.reserve(24);
     if (v < 0) s += '-';
     if (x < -4 || x >= 15) {
         s += d.digits[0];
@@ -182,7 +236,8 @@ std::string generalNumber(double v) {
         s += x < 0 ? "E-" : "E+";
         const int e = x < 0 ? -x : x;
         if (e < 10) s += '0';
-        s += std::to_string(e);
+        char exp[8];
+        s.append(exp, std::to_chars(exp, exp + sizeof exp, e).ptr);
     } else if (x >= 0) {
         s.append(d.digits, static_cast<std::size_t>(x + 1));
         if (n > x + 1) {
@@ -194,7 +249,6 @@ std::string generalNumber(double v) {
         s.append(static_cast<std::size_t>(-x - 1), '0');
         s.append(d.digits, static_cast<std::size_t>(n));
     }
-    return s;
 }
 
 std::string printNumber(double v) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ double Val(std::string_view text);
 // True when the whole text (blanks around it allowed) is one decimal number
 // in the form Val reads ("1", "-.5", "1.5E-3"); an empty text is not.
 bool IsNumeric(std::string_view text);
+
+// Val(text) when IsNumeric(text), else nothing: the text read once.
+std::optional<double> numericValue(std::string_view text);
 
 // Round to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4,
 // -2.5 -> -2). A result outside -32768..32767 (or NaN) is
@@ -41,6 +45,8 @@ int16_t checkedInt16(long long v);
 // did: mantissa, "E", sign, at least two exponent digits ("1E-05",
 // "1.5E+16"). 0 is "0".
 std::string generalNumber(double v);
+// The same text appended to `out`.
+void appendGeneralNumber(std::string& out, double v);
 
 // The number form of unformatted report output (Print #): a blank in place
 // of the sign of a non-negative value (or "-"), the general number text and

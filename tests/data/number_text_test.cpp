@@ -119,7 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{-1.5, "0;(0)", "(2)", "negative section: no automatic minus"},
         MaskCase{0, "0;(0);\"なし\"", "なし", "zero section with a quoted literal"},
         MaskCase{0.5, "0%", "50%", "percent"},
-        MaskCase{12.3456, "", "12.3456", "empty mask: general number"}));
+        MaskCase{12.3456, "", "12.3456", "empty mask: general number"},
+        MaskCase{5, "0 0", "0 5", "a literal between two forced digits"},
+        MaskCase{1234, "0-0", "123-4", "the leftmost placeholder takes the rest"},
+        MaskCase{0, "#", "", "nothing forced, nothing printed"},
+        MaskCase{0.4, "##", "", "rounds to zero with optional digits only"},
+        MaskCase{123.45, "0.0", "123.5", "the decimal form's half goes up"},
+        MaskCase{0.996, "0.00", "1.00", "carried into the integer digit"},
+        MaskCase{1e20, "0.0#", "100000000000000000000.0", "twenty-one integer digits"},
+        MaskCase{1e45, "0", "1000000000000000000000000000000000000000000000",
+                 "more digits than a short text holds"},
+        MaskCase{1e44, "0%", "10000000000000000000000000000000000000000000000%",
+                 "percent of a long number"},
+        MaskCase{-2.5e44, "0.0;(0.0)", "(250000000000000000000000000000000000000000000.0)",
+                 "negative section with a long number"}));
 
 struct FugouCase {
     double value;

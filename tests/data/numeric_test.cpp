@@ -1,6 +1,7 @@
 #include "data/numeric.h"
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,21 @@ TEST(CalErf, WithinOneBillionthOfTheErrorFunctionUpToSix) {
     }
 }
 
+// Closer still: within a tenth of the band the memo trusts around the
+// library's erf, on a grid four times finer than above and at random points.
+TEST(CalErf, WithinATenthOfTheMemosBandUpToSix) {
+    for (int i = 0; i <= 24000; ++i) {
+        const double x = i * 0.00025;
+        ASSERT_NEAR(Cal_Erf(x), std::erf(x), ErfMemo::kLibraryBand / 10) << x;
+    }
+    std::mt19937_64 rng(6);
+    std::uniform_real_distribution<double> anywhere(0.0, 6.0);
+    for (int i = 0; i < 3000; ++i) {
+        const double x = anywhere(rng);
+        ASSERT_NEAR(Cal_Erf(x), std::erf(x), ErfMemo::kLibraryBand / 10) << x;
+    }
+}
+
 // The memo gives the very value of Cal_Erf, on the first call of an argument
 // and on every repeat, in any order (erf from the published table: erf(0.5)
 // = 0.5204998778, erf(1) = 0.8427007929, erf(2) = 0.9953222650).
@@ -82,6 +98,53 @@ TEST(ErfMemo, GivesCalErfExactlyOnFirstAndRepeatedCalls) {
     // Arguments a hair apart are different arguments.
     const double above = std::nextafter(1.0, 2.0);
     EXPECT_EQ(memo(above), Cal_Erf(above));
+}
+
+// A rounding of a·(1 − erf) through the memo is the rounding of Cal_Erf's
+// value, bit for bit, also where the rounding of the library's erf would
+// differ: a is chosen to put a·(1 − Cal_Erf(x)) just beside a half of the
+// unit 1e-6, on the side away from the library's value, half their distance
+// from the half.
+TEST(ErfMemo, AMonotoneRoundingOfTheLibrarysErfIsTakenOnlyWhereItCannotDiffer) {
+    const auto roundTo6 = [](double a) {
+        return [a](double erfX) { return std::floor(a * (1.0 - erfX) * 1e6 + 0.5) / 1e6; };
+    };
+    int nearHalf = 0, libraryWouldDiffer = 0;
+    for (int i = 1; i <= 590; ++i) {
+        const double x = i * 0.01 + 0.003;
+        const double exact = Cal_Erf(x), library = std::erf(x);
+        for (double a : {0.35, 1.3, 2.7, 9.0, -1.3}) {
+            ErfMemo memo;
+            EXPECT_EQ(memo.monotoneOf(x, roundTo6(a)), roundTo6(a)(exact)) << x << " " << a;
+        }
+        const double g = 1.0 - exact;
+        if (g < 1e-4 || exact == library) continue;
+        // y = a·g·1e6 set just beside 100.5 (or 1000.5), by half the shift
+        // the library's value makes, so the two round apart.
+        for (double target : {100.5, 1000.5}) {
+            const double a0 = target / (g * 1e6);
+            const double shift = a0 * (exact - library) * 1e6;  // y(library) - y(exact)
+            const double a = (target - shift / 2) / (g * 1e6);
+            ErfMemo memo;
+            const double viaMemo = memo.monotoneOf(x, roundTo6(a));
+            ASSERT_EQ(viaMemo, roundTo6(a)(exact)) << x << " " << a;
+            ++nearHalf;
+            if (roundTo6(a)(library) != viaMemo) ++libraryWouldDiffer;
+        }
+    }
+    // The cases beside a half are many, and the library's erf alone would
+    // have rounded a good share of them the other way.
+    EXPECT_GT(nearHalf, 500);
+    EXPECT_GT(libraryWouldDiffer, 100);
+}
+
+// Beyond 0..6 the memo takes Cal_Erf itself (whose steps grow with x).
+TEST(ErfMemo, BeyondSixOrBelowZeroTheRoundingIsOfCalErf) {
+    for (double x : {6.5, 12.0, 40.0, -0.5}) {
+        ErfMemo memo;
+        const auto f = [](double erfX) { return (1.0 - erfX) * 1e12; };
+        EXPECT_EQ(memo.monotoneOf(x, f), f(Cal_Erf(x))) << x;
+    }
 }
 
 TEST(SplitExponent, MantissaAndPowerOfTen) {

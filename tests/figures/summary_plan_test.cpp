@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include <cmath>
+
+#include <array>
+
 #include <memory>
 
 #include "platform/runtime_error.h"
@@ -79,6 +85,44 @@ TEST(PlanHelpers, PageTurns) {
         EXPECT_EQ(p.y, c.ey);
     }
     EXPECT_THROW(Cal_Kaiten({30000, 0}, 0, 0, 5000, 0, 0), zuv::RuntimeError);
+}
+
+// A quarter turn of whole-number points is the exact turn (x, y) -> (c - y,
+// x + d) for 90°, (c + y, d - x) for -90°, (c + x, d + y) for 0°, over the
+// whole coordinate range; the turn by the angle's cosine and sine rounds to
+// the same points. Other angles turn by the trigonometry: (100, 0) by 30° is
+// (86.6, 50) -> (87, 50), (100, 100) by 45° is (0, 141.4) -> (0, 141).
+TEST(PlanHelpers, QuarterTurnsAreExactOverTheWholeRangeAndOtherAnglesTurnByTrigonometry) {
+    const auto byTrigonometry = [](double dx, double dy, int c, int d, double phi) {
+        const double r = std::sqrt(dx * dx + dy * dy);
+        const double psi = std::atan2(dy, dx) + phi * 3.14159265358979 / 180.0;
+        return std::pair{std::nearbyint(r * std::cos(psi) + c),
+                         std::nearbyint(r * std::sin(psi) + d)};
+    };
+    for (int x = -16000; x <= 16000; x += 997)
+        for (int y = -16000; y <= 16000; y += 1009)
+            for (const auto& [a, b, c, d] : {std::array{0, 0, 0, 0}, std::array{-300, 250, 4250, 0},
+                                             std::array{120, -80, 0, 6500}}) {
+                const ZuTen p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+                const int dx = x - a, dy = y - b;
+                const struct {
+                    double phi;
+                    int ex, ey;
+                } turns[] = {{0, c + dx, d + dy}, {90, c - dy, d + dx}, {-90, c + dy, d - dx}};
+                for (const auto& t : turns) {
+                    const ZuTen q = Cal_Kaiten(p, a, b, c, d, t.phi);
+                    ASSERT_EQ(q.x, t.ex) << x << " " << y << " " << t.phi;
+                    ASSERT_EQ(q.y, t.ey) << x << " " << y << " " << t.phi;
+                    const auto [tx, ty] = byTrigonometry(dx, dy, c, d, t.phi);
+                    ASSERT_EQ(tx, t.ex) << x << " " << y << " " << t.phi;
+                    ASSERT_EQ(ty, t.ey) << x << " " << y << " " << t.phi;
+                }
+            }
+    EXPECT_EQ(Cal_Kaiten({100, 0}, 0, 0, 0, 0, 30).x, 87);
+    EXPECT_EQ(Cal_Kaiten({100, 0}, 0, 0, 0, 0, 30).y, 50);
+    EXPECT_EQ(Cal_Kaiten({100, 100}, 0, 0, 0, 0, 45).x, 0);
+    EXPECT_EQ(Cal_Kaiten({100, 100}, 0, 0, 0, 0, 45).y, 141);
+    EXPECT_THROW(Cal_Kaiten({0, 30000}, 0, 0, 5000, 0, -90), zuv::RuntimeError);
 }
 
 TEST(PlanHelpers, PointsThatCarryValues) {

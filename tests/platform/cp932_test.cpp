@@ -86,6 +86,26 @@ TEST(Cp932, RepeatedCharactersAndRefusalsAfterConvertedOnes) {
         EXPECT_THROW(toCp932(bad), RuntimeError) << bad;
 }
 
+// Texts of every length around the room the conversion composes in at once
+// (a few hundred bytes), with characters beyond ASCII at the start, the
+// middle and the very end, convert to the table bytes (設 0x90DD, ｱ 0xB1,
+// 壁 0x95C7); a refused character at the end of a long text leaves `out`
+// as it was.
+TEST(Cp932, LongAndShortMixedTextsConvertWhole) {
+    for (std::size_t ascii : {0u, 1u, 7u, 8u, 9u, 250u, 254u, 255u, 256u, 257u, 600u}) {
+        const std::string run(ascii, 'a');
+        const std::string text = "設" + run + "ｱ" + run + "壁";
+        const std::string expected = "\x90\xDD" + run + "\xB1" + run + "\x95\xC7";
+        std::string out = "head";
+        appendCp932(out, text);
+        EXPECT_EQ(out, "head" + expected) << ascii;
+        EXPECT_EQ(cp932Length(text), expected.size()) << ascii;
+        std::string kept = "head";
+        EXPECT_THROW(appendCp932(kept, text + "한"), RuntimeError) << ascii;
+        EXPECT_EQ(kept, "head") << ascii;
+    }
+}
+
 TEST(Cp932, InvalidBytesAreBadData) {
     // 0x81 is a lead byte; 0x20 cannot follow it.
     EXPECT_THROW(fromCp932(std::string("\x81\x20", 2), "x.csv"), RuntimeError);

@@ -71,5 +71,48 @@ TEST(Significant15, AgreesWithPrintfOnDecimalTextsAndPowersOfTen) {
     }
 }
 
+TEST(Significant15, ExactTiesAtTheSixteenthDigitGoToEvenAsPrintfDoes) {
+    // j / 2^b with j odd has exactly b decimals, the last a 5; between 10^x
+    // and 10^(x+1) it has x + 1 + b significant digits, so with b = 15 - x
+    // the 16th digit is an exact half. Worked by hand:
+    // 6557 / 2^16 = 0.1000518798828125 keeps ...812 (2 is even),
+    // 6555 / 2^16 = 0.1000213623046875 goes to ...688, and
+    // 123456789012344.5 keeps ...344, 123456789012345.5 goes to ...346.
+    EXPECT_EQ(viaDigits(6557.0 / 65536.0), "1.00051879882812e-01");
+    EXPECT_EQ(viaDigits(6555.0 / 65536.0), "1.00021362304688e-01");
+    EXPECT_EQ(viaDigits(123456789012344.5), "1.23456789012344e+14");
+    EXPECT_EQ(viaDigits(123456789012345.5), "1.23456789012346e+14");
+    EXPECT_EQ(viaDigits(999999999999999.5), "1.00000000000000e+15");  // carried
+    std::mt19937_64 rng(41);
+    for (int x = -6; x <= 14; ++x) {
+        const int b = 15 - x;
+        const double low = std::pow(10.0, x), high = std::pow(10.0, x + 1);
+        const double scale = std::ldexp(1.0, -b);
+        const auto first = static_cast<std::uint64_t>(std::ceil(low / scale));
+        const auto span = static_cast<std::uint64_t>(high / scale) - first;
+        for (int n = 0; n < 20000; ++n) {
+            const std::uint64_t j = (first + rng() % span) | 1u;
+            const double v = static_cast<double>(j) * scale;
+            if (!(v >= low && v < high)) continue;
+            ASSERT_EQ(viaDigits(v), viaPrintf(v)) << j << " / 2^" << b;
+        }
+    }
+}
+
+TEST(Significant15, AgreesWithPrintfAcrossEveryMagnitudeOfWholeNumberDigits) {
+    // Uniform in the logarithm from 1e-6 to 1e16, beyond both ends of the
+    // range the digits are taken by whole-number arithmetic, with the
+    // doubles either side of each.
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> exponent(-6.0, 16.0);
+    for (int n = 0; n < 400000; ++n) {
+        const double v = std::pow(10.0, exponent(rng));
+        ASSERT_EQ(viaDigits(v), viaPrintf(v)) << std::bit_cast<std::uint64_t>(v);
+        const double below = std::nextafter(v, 0.0), above = std::nextafter(v, 1e300);
+        ASSERT_EQ(viaDigits(below), viaPrintf(below)) << std::bit_cast<std::uint64_t>(below);
+        ASSERT_EQ(viaDigits(above), viaPrintf(above)) << std::bit_cast<std::uint64_t>(above);
+    }
+}
+
 }  // namespace
 }  // namespace zuv

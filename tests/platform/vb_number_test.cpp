@@ -61,6 +61,50 @@ TEST(Val, MagnitudeBeyondDoubleIsOverflowAndTinyIsZero) {
     EXPECT_EQ(Val("1E-400"), 0.0);
 }
 
+// Blanks anywhere are dropped before the number is read; an exponent mark
+// without digits is not part of the number (Val stops before it, and the
+// text is then not wholly numeric).
+TEST(Val, BlanksAnywhereAndExponentsWithoutDigits) {
+    const struct {
+        const char* text;
+        double val;
+        bool numeric;
+    } rows[] = {
+        {"1 2", 12.0, false},
+        {" - 1 . 5 e 2 ", -150.0, false},
+        {"1E", 1.0, false},
+        {"1e+", 1.0, false},
+        {"1.5E+x", 1.5, false},
+        {"   ", 0.0, false},
+        {".e5", 0.0, false},
+        {"1D2", 100.0, true},
+        {"+.5", 0.5, true},
+        {"1e 0 1", 10.0, false},
+        {"\t-2.5E-1\r\n", -0.25, true},
+        {"12345678901234567890", 12345678901234567890.0, true},
+        {"7kN", 7.0, false},
+        {"-", 0.0, false},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Val(r.text), r.val) << r.text;
+        EXPECT_EQ(IsNumeric(r.text), r.numeric) << r.text;
+    }
+}
+
+// One reading gives what IsNumeric and then Val give.
+TEST(NumericValue, IsValOfAWhollyNumericTextAndNothingOtherwise) {
+    EXPECT_EQ(numericValue(" 1.5 "), 1.5);
+    EXPECT_EQ(numericValue("-.5"), -0.5);
+    EXPECT_EQ(numericValue("1E-05"), 1e-5);
+    EXPECT_EQ(numericValue("1E-400"), 0.0);
+    EXPECT_EQ(numericValue("1 2"), std::nullopt);
+    EXPECT_EQ(numericValue("1.5kN"), std::nullopt);
+    EXPECT_EQ(numericValue(""), std::nullopt);
+    EXPECT_EQ(numericValue("1E"), std::nullopt);
+    EXPECT_THROW(numericValue("1E400"), RuntimeError);  // as Val: too large
+    EXPECT_TRUE(IsNumeric("1E400"));                    // but a number all the same
+}
+
 TEST(IsNumeric, WholeTextMustBeOneNumber) {
     EXPECT_TRUE(IsNumeric(" 1.5 "));
     EXPECT_TRUE(IsNumeric("-.5"));
@@ -96,6 +140,35 @@ TEST(CInt, OutOfRangeIsOverflow) {
             FAIL() << v;
         } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::Overflow); }
     }
+}
+
+TEST(CInt, EveryHalfAndItsNeighboursOverTheWholeRange) {
+    // n + 0.5 goes to whichever of n and n + 1 is even; the doubles just
+    // below and above it go to n and n + 1; the whole numbers stay.
+    for (int n = -32768; n < 32767; ++n) {
+        const double half = n + 0.5;
+        const int even = (n % 2 == 0) ? n : n + 1;
+        ASSERT_EQ(CInt(half), even) << half;
+        ASSERT_EQ(CInt(std::nextafter(half, -1e9)), n) << half;
+        ASSERT_EQ(CInt(std::nextafter(half, 1e9)), n + 1) << half;
+        ASSERT_EQ(CInt(static_cast<double>(n)), n);
+    }
+    EXPECT_EQ(CInt(-0.0), 0);
+    EXPECT_EQ(CInt(-0.5), 0);
+    EXPECT_EQ(CInt(std::nextafter(-0.5, -1.0)), -1);
+}
+
+TEST(CLng, HalvesNearTheEndsOfItsRangeAndBeyond) {
+    EXPECT_EQ(CLng(2147483646.5), 2147483646);
+    EXPECT_EQ(CLng(2147483645.5), 2147483646);
+    EXPECT_EQ(CLng(-2147483647.5), -2147483648);
+    EXPECT_EQ(CLng(-2147483646.5), -2147483646);
+    EXPECT_EQ(CLng(std::nextafter(2147483647.5, 0.0)), 2147483647);
+    // 2147483647.5 rounds to the even 2147483648, one past the largest Long;
+    // far beyond the range (2^51 and more) is an overflow too, whatever sign.
+    for (double v : {2147483647.5, -2147483648.5000005, 0x1p51 + 1.0, -0x1p51, 0x1p52 + 0.5 * 2,
+                     1e300, -1e300, static_cast<double>(INFINITY)})
+        EXPECT_THROW(CLng(v), RuntimeError) << v;
 }
 
 TEST(CLng, RangeAndHalves) {

@@ -12,6 +12,7 @@
 // for it (EnkabutsuKentouSw); its constants (Clim, γcl, C0 per member face,
 // t, Dk, D0) are the settings of that edition entered with the data.
 #include <cmath>
+#include <type_traits>
 
 #include "data/numeric.h"
 #include "design/limit_state/ls_support.h"
@@ -60,7 +61,11 @@ data::EnkaKekkaRec chloride(const data::DesignData& d, int p, int l, int loc, in
                            cellName(d, p, l, loc, set) +
                                ": 拡散係数Ddと設計耐用年数tの積が0以下です（塩化物イオンの照査）");
     const double x = 0.1 * c / (2.0 * std::sqrt(dt));
-    e.Cd = R(d, d.Enka.Gcl * c0 * (1.0 - erf(x)), 0.000001);
+    const auto cd = [&](double erfX) { return R(d, d.Enka.Gcl * c0 * (1.0 - erfX), 0.000001); };
+    if constexpr (std::is_same_v<std::remove_cvref_t<Erf>, data::ErfMemo>)
+        e.Cd = erf.monotoneOf(x, cd);  // Cd falls (or, for a negative γcl·C0, rises) with erf
+    else
+        e.Cd = cd(erf(x));
     e.Hi = R(d,
              divide(d, d.KouzouKeisuu.Siyou * e.Cd, d.Enka.Clim, p, l, loc, set,
                     "鋼材腐食発生限界濃度Clim"),

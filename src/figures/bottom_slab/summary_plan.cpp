@@ -50,6 +50,12 @@ ZuTen Cal_MojiIchi(ZuTen p, int s, std::string_view text, bool vertical, MojiIch
 ZuTen Cal_Kaiten(ZuTen p, int a, int b, int c, int d, double phi) {
     const double dx = static_cast<double>(p.x) - a;
     const double dy = static_cast<double>(p.y) - b;
+    // A quarter turn of whole numbers gives whole numbers: the formula below
+    // lands within far less than 1e-6 of them (r < 1e5, the angle off by
+    // about 1e-15), so its rounding is the exact turn, taken here directly.
+    if (phi == 0.0) return {CInt(dx + c), CInt(dy + d)};
+    if (phi == 90.0) return {CInt(-dy + c), CInt(dx + d)};
+    if (phi == -90.0) return {CInt(dy + c), CInt(-dx + d)};
     const double r = std::sqrt(dx * dx + dy * dy);
     const double psi = std::atan2(dy, dx) + phi * 3.14159265358979 / 180.0;
     return {CInt(r * std::cos(psi) + c), CInt(r * std::sin(psi) + d)};
@@ -94,15 +100,30 @@ class Plan {
         ZuTen p{CInt(x), CInt(y)};
         if (mode) p = Cal_MojiIchi(p, s, t, vertical, *mode);
         const ZuTen q = turn(p);
-        fig_.Write_ZuK(q.x, q.y, data::ZuTextSizePlan(s, s, vertical ? 90 - R_ : -R_), t);
+        fig_.Write_ZuK(q.x, q.y, sizeText(s, vertical), t);
         return {p.x, p.y};
     }
 
   private:
     ZuTen turn(ZuTen p) const { return Cal_Kaiten(p, 0, 0, X0_, Y0_, R_); }
+    // The size and angle of a text; a plan writes thousands of texts in a
+    // few sizes, so the last one of each direction is kept.
+    const std::string& sizeText(int s, bool vertical) {
+        SizeText& kept = sizeTexts_[vertical ? 1 : 0];
+        if (kept.size != s || kept.text.empty()) {
+            kept.size = s;
+            kept.text = data::ZuTextSizePlan(s, s, vertical ? 90 - R_ : -R_);
+        }
+        return kept.text;
+    }
+    struct SizeText {
+        int size = 0;
+        std::string text;
+    };
     FigureFile& fig_;
     double R_;
     int X0_, Y0_;
+    std::array<SizeText, 2> sizeTexts_;
 };
 
 std::string momentLineLabel(int i) {
