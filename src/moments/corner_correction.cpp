@@ -161,20 +161,21 @@ void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& r, const FutsuriaiBu
 }
 
 FutsuriaiHyou Cal_FutsuriaiHyou(const DesignData& d, const MomentHyouRec& a, const MomentHyouRec& b,
-                                int kado) {
-    if (kado != 1 && kado != 2)
+                                KadoKbn kado) {
+    const int no = static_cast<int>(kado);
+    if (kado != KadoKbn::Mae && kado != KadoKbn::Ushiro)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "隅角部の補正: 隅角部 " + std::to_string(kado) + " はありません");
+                           "隅角部の補正: 隅角部 " + std::to_string(no) + " はありません");
     FutsuriaiHyou h;
     h.kado = kado;
-    h.e1 = d.FutsuriaiBunpaiA(kado - 1);
-    h.e2 = d.FutsuriaiBunpaiB(kado - 1);
+    h.e1 = d.FutsuriaiBunpaiA(no - 1);
+    h.e2 = d.FutsuriaiBunpaiB(no - 1);
     // Derived factors add up to 1 (e2 = 1 - e1); the cleared 0 and 0 mean the
     // explanation that derives them has not run in this report.
     if (std::abs(h.e1 + h.e2 - 1.0) > 0.0015)
         throw RuntimeError(
             ErrorKind::InvalidArgument,
-            "隅角部 " + std::to_string(kado) + " の補正: 分配率が求められていません（e1 = " +
+            "隅角部 " + std::to_string(no) + " の補正: 分配率が求められていません（e1 = " +
                 data::formatFixed(h.e1, 3) + "、e2 = " + data::formatFixed(h.e2, 3) + "）");
     const double h1 = h.e1 * 0.5, h2 = h.e2 * 0.5;
     const auto rnd = [&](double v) { return data::Cal_Marume(d, v, d.MomentTani, 0); };

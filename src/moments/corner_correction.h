@@ -75,18 +75,22 @@ struct FutsuriaiTen {
     Lines corrected, adopted;
 };
 
-// The correction table of corner `kado` (1 front, 2 rear) of one state:
-// the factors e1, e2 of the corner (FutsuriaiBunpaiA/B(kado − 1), set by
-// Set_FutsuriaiBunpai) and the rows of points N + 1 down to 1. A corner
-// other than 1 or 2 is RuntimeError(SubscriptOutOfRange); factors that do not
-// add up to 1 (the explanation has not derived them) RuntimeError(InvalidArgument).
+// The corners of the side walls with the front wall (1) and with the rear
+// wall (2), as the distribution factors number them.
+enum class KadoKbn : int { Mae = 1, Ushiro = 2 };
+
+// The correction table of corner `kado` of one state: the factors e1, e2 of
+// the corner (FutsuriaiBunpaiA/B(kado − 1), set by Set_FutsuriaiBunpai) and
+// the rows of points N + 1 down to 1. A corner other than Mae or Ushiro is
+// RuntimeError(SubscriptOutOfRange); factors that do not add up to 1 (the
+// explanation has not derived them) RuntimeError(InvalidArgument).
 struct FutsuriaiHyou {
-    int kado = 0;
+    KadoKbn kado = KadoKbn::Mae;
     double e1 = 0, e2 = 0;
     std::vector<FutsuriaiTen> rows;
 };
 FutsuriaiHyou Cal_FutsuriaiHyou(const DesignData& d, const MomentHyouRec& tableA,
-                                const MomentHyouRec& tableB, int kado);
+                                const MomentHyouRec& tableB, KadoKbn kado);
 
 // Sets the adopted lines Ⅰ’ and Ⅲ’ (MY of lines 4 and 5) of both tables.
 void Set_FutsuriaiHyou(const FutsuriaiHyou& h, MomentHyouRec& tableA, MomentHyouRec& tableB);

@@ -23,12 +23,12 @@ std::string rowLabel(int line, int point) {
     return std::string(kLineName[line]) + "-" + std::to_string(point);
 }
 
-std::filesystem::path checkFile(const DesignData& d, int banShu) {
-    return d.AppPath / (std::abs(banShu) == 2 ? kChkMoTe : kChkMoSo);
+std::filesystem::path checkFile(const DesignData& d, BanKbn kind) {
+    return d.AppPath / (kind == BanKbn::Shihen4 ? kChkMoTe : kChkMoSo);
 }
 
-int pointsOf(const DesignData& d, int banShu) {
-    return std::abs(banShu) == 2 ? 5 : d.MomentBunkatsu + 1;
+int pointsOf(const DesignData& d, BanKbn kind) {
+    return kind == BanKbn::Shihen4 ? 5 : d.MomentBunkatsu + 1;
 }
 
 // Appends a block of records to a check file (Print # For Append): the block
@@ -52,11 +52,11 @@ std::string_view csvStateName(int joutai) {
     }
 }
 
-void Out_CsvMoment(const DesignData& d, int banShu, std::string_view label,
+void Out_CsvMoment(const DesignData& d, BanKbn kind, std::string_view label,
                    const MomentHyouRec& tableA, const MomentHyouRec& tableB, int joutai,
                    int futatsu) {
-    const int n = pointsOf(d, banShu);
-    appendTo(checkFile(d, banShu), [&](RecordWriter& w) {
+    const int n = pointsOf(d, kind);
+    appendTo(checkFile(d, kind), [&](RecordWriter& w) {
         w.writeString(std::string(csvStateName(joutai)) + "-" + std::string(label));
         w.endRecord();
         if (futatsu == 0) {
@@ -98,10 +98,10 @@ void Out_CsvFutsuriai(const DesignData& d, std::string_view label, const MomentH
     });
 }
 
-void Out_CsvMomentRow(const DesignData& d, int banShu, int lineSuu, int seibun, int ichi,
+void Out_CsvMomentRow(const DesignData& d, BanKbn kind, int lineSuu, int seibun, int ichi,
                       int joutai, int houkou) {
-    const int n = pointsOf(d, banShu);
-    appendTo(checkFile(d, banShu), [&](RecordWriter& w) {
+    const int n = pointsOf(d, kind);
+    appendTo(checkFile(d, kind), [&](RecordWriter& w) {
         w.writeString(csvStateName(joutai))
             .writeString(houkou == 0 ? d.HaikinName(ichi) : d.HaikinNameTei(ichi));
         w.endRecord();
@@ -125,17 +125,17 @@ void Out_CsvMomentAll(const DesignData& d) {
     const int lastState = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? 2 : 1;
     for (int joutai = 1; joutai <= lastState; ++joutai) {
         for (int j = 1; j <= 8; ++j) {
-            Out_CsvMomentRow(d, 1, 5, 2, 4 * j - 3, joutai, 0);
-            Out_CsvMomentRow(d, 1, 5, 2, 4 * j - 2, joutai, 0);
-            Out_CsvMomentRow(d, 1, 3, 1, 4 * j - 1, joutai, 0);
-            Out_CsvMomentRow(d, 1, 3, 1, 4 * j, joutai, 0);
+            Out_CsvMomentRow(d, BanKbn::Sanpen, 5, 2, 4 * j - 3, joutai, 0);
+            Out_CsvMomentRow(d, BanKbn::Sanpen, 5, 2, 4 * j - 2, joutai, 0);
+            Out_CsvMomentRow(d, BanKbn::Sanpen, 3, 1, 4 * j - 1, joutai, 0);
+            Out_CsvMomentRow(d, BanKbn::Sanpen, 3, 1, 4 * j, joutai, 0);
         }
         const auto slab = [&](int rooms, int houkou) {
             for (int i = 1; i <= rooms; ++i) {
-                Out_CsvMomentRow(d, 2, 3, 1, 47 + 4 * i, joutai, houkou);
-                Out_CsvMomentRow(d, 2, 3, 1, 48 + 4 * i, joutai, houkou);
-                Out_CsvMomentRow(d, 2, 3, 2, 49 + 4 * i, joutai, houkou);
-                Out_CsvMomentRow(d, 2, 3, 2, 50 + 4 * i, joutai, houkou);
+                Out_CsvMomentRow(d, BanKbn::Shihen4, 3, 1, 47 + 4 * i, joutai, houkou);
+                Out_CsvMomentRow(d, BanKbn::Shihen4, 3, 1, 48 + 4 * i, joutai, houkou);
+                Out_CsvMomentRow(d, BanKbn::Shihen4, 3, 2, 49 + 4 * i, joutai, houkou);
+                Out_CsvMomentRow(d, BanKbn::Shihen4, 3, 2, 50 + 4 * i, joutai, houkou);
             }
         };
         slab(d.Shitsusuu(ShitsusuuIchi::Chokkaku), 0);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/design_data.h"
+#include "moments/plate_kind.h"
 
 namespace zuv::moments {
 
@@ -23,11 +24,11 @@ inline constexpr const char* kChkMoTe = "Chk_Mo_Te.csv";
 // State names of the check files: 0 "", 1 "許or終", 2 "使", 3 "地", 4 "使圧応".
 std::string_view csvStateName(int joutai);
 
-// Out_CsvMoment: one plate table. |banShu| = 2 (bottom-slab room, 5 points)
-// goes to Chk_Mo_Te.csv, any other to Chk_Mo_So.csv (MomentBunkatsu + 1
-// points). futatsu 0 writes tableA alone (MX, MY), 1 both (MX2, MX1, MY2, MY1
-// with table B first).
-void Out_CsvMoment(const DesignData& d, int banShu, std::string_view label,
+// Out_CsvMoment: one plate table of kind `kind`. A bottom-slab room
+// (BanKbn::Shihen4, 5 points) goes to Chk_Mo_Te.csv, any other to
+// Chk_Mo_So.csv (MomentBunkatsu + 1 points). futatsu 0 writes tableA alone (MX, MY), 1 both (MX2,
+// MX1, MY2, MY1 with table B first).
+void Out_CsvMoment(const DesignData& d, BanKbn kind, std::string_view label,
                    const MomentHyouRec& tableA, const MomentHyouRec& tableB, int joutai,
                    int futatsu);
 
@@ -38,7 +39,7 @@ void Out_CsvFutsuriai(const DesignData& d, std::string_view label, const MomentH
 
 // Out_CsvMomentRow: the design moments of rebar location `ichi` in state
 // `joutai` and direction set `houkou`; seibun 1 names them "MX", else "MY".
-void Out_CsvMomentRow(const DesignData& d, int banShu, int lineSuu, int seibun, int ichi,
+void Out_CsvMomentRow(const DesignData& d, BanKbn kind, int lineSuu, int seibun, int ichi,
                       int joutai, int houkou);
 
 // Out_CsvMomentAll: the design moments of every side-wall and bottom-slab

@@ -66,12 +66,6 @@ void printRows(const DesignData& d, ReportFile& report, int n, const MomentHyouR
     report.endTableHeader();
 }
 
-ReportFile& need(ReportFile* report) {
-    if (!report)
-        throw RuntimeError(ErrorKind::BadData, "モーメント表を書く報告書が開かれていません");
-    return *report;
-}
-
 }  // namespace
 
 int lambdaListLength(int khyoKbn, int shihenKeisan) {
@@ -87,14 +81,14 @@ int lambdaListLength(int khyoKbn, int shihenKeisan) {
 
 double lambdaListValue(int i) { return checkedAt(kLambdaHyou, i); }
 
-int khyoKbnOfPlate(int banKbn, int momentBunkatsu) {
-    switch (std::abs(banKbn)) {
-        case 1:
-        case 3: return momentBunkatsu <= 6 ? 1 : 2;
-        case 2: return 3;
-        case 4: return momentBunkatsu <= 6 ? 4 : 5;
-        default: return 0;
+int khyoKbnOfPlate(BanKbn kind, int momentBunkatsu) {
+    switch (kind) {
+        case BanKbn::Sanpen:
+        case BanKbn::Kakuheki: return momentBunkatsu <= 6 ? 1 : 2;
+        case BanKbn::Shihen4: return 3;
+        case BanKbn::Shihen: return momentBunkatsu <= 6 ? 4 : 5;
     }
+    return 0;
 }
 
 std::string_view plateName(int khyoKbn) {
@@ -108,8 +102,8 @@ std::string_view plateName(int khyoKbn) {
     }
 }
 
-int gridPoints(const DesignData& d, int banKbn) {
-    return std::abs(banKbn) == 2 ? 5 : d.MomentBunkatsu + 1;
+int gridPoints(const DesignData& d, BanKbn kind) {
+    return kind == BanKbn::Shihen4 ? 5 : d.MomentBunkatsu + 1;
 }
 
 void clearTable(MomentHyouRec& t) { t = MomentHyouRec{}; }
@@ -172,7 +166,7 @@ LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int
     return kept;
 }
 
-MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, double lambda1,
+MomentHyouRec Cal_BanKeisu(const DesignData& d, BanKbn kind, double lambda, double lambda1,
                            double lambda2, int idx1, int idx2, double factor, int khyoKbn) {
     MomentHyouRec w{};
     const auto& k1 = d.KhyoTable(idx1).K;
@@ -197,8 +191,8 @@ MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, doubl
             }
         }
     }
-    if (std::abs(banKbn) != 4 || (d.ShihenKeisan != ShihenKeisanKbn::HokanRyouhou &&
-                                  d.ShihenKeisan != ShihenKeisanKbn::HokanShihen))
+    if (kind != BanKbn::Shihen || (d.ShihenKeisan != ShihenKeisanKbn::HokanRyouhou &&
+                                   d.ShihenKeisan != ShihenKeisanKbn::HokanShihen))
         return w;
 
     // The four-edge plate was calculated from the quarter points of the
@@ -237,9 +231,9 @@ MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, doubl
     return w;
 }
 
-void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
+void Cal_MomentGoukei(const DesignData& d, BanKbn kind, MomentHyouRec& sum,
                       const MomentHyouRec& part) {
-    const int n = gridPoints(d, banKbn);
+    const int n = gridPoints(d, kind);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
             auto& s = sum.Ten(p, line);
@@ -250,11 +244,11 @@ void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
     }
 }
 
-void Out_MomentGoukei(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& sum,
+void Out_MomentGoukei(const DesignData& d, ReportFile& r, BanKbn kind, const MomentHyouRec& sum,
                       int lines) {
-    const int n = gridPoints(d, banKbn);
+    const int n = gridPoints(d, kind);
     const std::string tpl = std::to_string(lines) + "行.pfm";
-    if (std::abs(banKbn) == 2)
+    if (kind == BanKbn::Shihen4)
         r.block(tpl);
     else
         r.pageBlock(tpl);
@@ -265,8 +259,8 @@ void Out_MomentGoukei(const DesignData& d, ReportFile& r, int banKbn, const Mome
     printRows(d, r, n, sum, nullptr, false);
 }
 
-void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b) {
-    const int n = gridPoints(d, banKbn);
+void Cal_MomentSaiyou(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b) {
+    const int n = gridPoints(d, kind);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
             auto& ca = a.Ten(p, line);
@@ -287,26 +281,19 @@ void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, M
     }
 }
 
-void Out_MomentSaiyou(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& a,
+void Out_MomentSaiyou(const DesignData& d, ReportFile& r, BanKbn kind, const MomentHyouRec& a,
                       const MomentHyouRec& b, int lines) {
     r.pageBlock(std::to_string(lines) + "行.pfm");
-    r.field(0, std::abs(banKbn) == 2 ? "その１とその２を比較した採用値"
-                                     : "三辺固定一辺自由版と四辺固定版を比較した採用値");
+    r.field(0, kind == BanKbn::Shihen4 ? "その１とその２を比較した採用値"
+                                       : "三辺固定一辺自由版と四辺固定版を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, gridPoints(d, banKbn), a, &b, true);
+    printRows(d, r, gridPoints(d, kind), a, &b, true);
 }
 
-void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                      MomentHyouRec& b, int lines) {
-    Cal_MomentSaiyouTables(d, banKbn, a, b);
-    if (banKbn > 0) Out_MomentSaiyou(d, need(report), banKbn, a, b, lines);
-}
-
-void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                        MomentHyouRec& b, const MomentHyouRec& c, const MomentHyouRec& e,
-                        int lines) {
-    const int n = gridPoints(d, banKbn);
+void Cal_MomentSaiyou12(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b,
+                        const MomentHyouRec& c, const MomentHyouRec& e) {
+    const int n = gridPoints(d, kind);
     for (int line = 1; line <= 3; ++line) {
         for (int p = n; p >= 1; --p) {
             for (int comp = 0; comp <= 1; ++comp) {
@@ -344,13 +331,15 @@ void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, Mom
             }
         }
     }
-    if (banKbn <= 0) return;
-    ReportFile& r = need(report);
+}
+
+void Out_MomentSaiyou12(const DesignData& d, ReportFile& r, BanKbn kind, const MomentHyouRec& a,
+                        const MomentHyouRec& b, int lines) {
     r.pageBlock(std::to_string(lines + 1) + "行.pfm");
     r.field(1, "その１とその２を比較した採用値");
     r.tableHeader("M仮集計H.pfm");
     r.block("M仮集計H.pfm");
-    printRows(d, r, n, a, &b, true);
+    printRows(d, r, gridPoints(d, kind), a, &b, true);
 }
 
 void Set_GuukakuMoment(const DesignData& d, const MomentHyouRec& src, MomentHyouRec& dst) {

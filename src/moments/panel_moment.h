@@ -17,6 +17,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "moments/plate_kind.h"
 
 namespace zuv::moments {
 
@@ -40,14 +41,15 @@ int lambdaListLength(int khyoKbn, int shihenKeisan);
 // The i-th edge ratio of the list (1..21).
 double lambdaListValue(int i);
 
-// Table type (KhyoKbn 1..5) of a plate kind: |banKbn| 1 or 3 three edges
-// fixed (1 with 6 divisions or fewer, else 2), 2 four edges fixed with 4
-// divisions (3), 4 four edges fixed (4 with 6 divisions or fewer, else 5).
-int khyoKbnOfPlate(int banKbn, int momentBunkatsu);
+// Table type (KhyoKbn 1..5) of a plate kind: Sanpen or Kakuheki three edges
+// fixed (1 with 6 divisions or fewer, else 2), Shihen4 four edges fixed with
+// 4 divisions (3), Shihen four edges fixed (4 with 6 divisions or fewer,
+// else 5).
+int khyoKbnOfPlate(BanKbn kind, int momentBunkatsu);
 // The printed plate name of a table type ("三辺固定一辺自由版(六等分)", ...).
 std::string_view plateName(int khyoKbn);
-// Grid points per line: 5 for |banKbn| = 2, else MomentBunkatsu + 1.
-int gridPoints(const DesignData& d, int banKbn);
+// Grid points per line: 5 for Shihen4, else MomentBunkatsu + 1.
+int gridPoints(const DesignData& d, BanKbn kind);
 
 // Cal_KajuuBunkai: splits the load P1 (edge where the triangle is zero) to
 // P2 into the uniform part `uni` (= P1) and the triangular part `tri`
@@ -76,40 +78,42 @@ LambdaKeisu Get_LambdaKeisu(const DesignData& d, double lambda, int khyoKbn, int
 
 // Cal_BanKeisu: the table of the coefficients and moments of one load part
 // (lines Ⅰ..Ⅲ, points 1..9; everything else 0). factor is w·L² already
-// rounded to MomentTani. A four-edge plate (|banKbn| = 4) under ShihenKeisan
+// rounded to MomentTani. A four-edge plate (Shihen) under ShihenKeisan
 // 2 or 4 has its four-division coefficients spread onto 6 (khyoKbn 4) or 8
 // divisions.
-MomentHyouRec Cal_BanKeisu(const DesignData& d, int banKbn, double lambda, double lambda1,
+MomentHyouRec Cal_BanKeisu(const DesignData& d, BanKbn kind, double lambda, double lambda1,
                            double lambda2, int idx1, int idx2, double factor, int khyoKbn);
 
 // Cal_MomentGoukei: sum += part (moments of lines Ⅰ..Ⅲ at the grid points
-// of the plate kind banKbn, rounded).
-void Cal_MomentGoukei(const DesignData& d, int banKbn, MomentHyouRec& sum,
+// of the plate kind, rounded).
+void Cal_MomentGoukei(const DesignData& d, BanKbn kind, MomentHyouRec& sum,
                       const MomentHyouRec& part);
 // Out_MomentGoukei: prints the sum table of two load parts (a block of
-// `lines` lines opening it, on a new page unless |banKbn| = 2).
-void Out_MomentGoukei(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& sum,
-                      int lines);
+// `lines` lines opening it, on a new page unless Shihen4).
+void Out_MomentGoukei(const DesignData& d, ReportFile& report, BanKbn kind,
+                      const MomentHyouRec& sum, int lines);
 
-// Cal_MomentSaiyou: adoption between two candidate tables of one panel. Per
-// value: opposite signs keep both; otherwise `a` takes b when |b| >= |a|
-// (with b's label) and b is cleared. Prints the adopted table when banKbn > 0.
-void Cal_MomentSaiyou(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                      MomentHyouRec& b, int lines);
-// The adoption alone, and the printing of its result (b beside a).
-void Cal_MomentSaiyouTables(const DesignData& d, int banKbn, MomentHyouRec& a, MomentHyouRec& b);
-void Out_MomentSaiyou(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& a,
+// Cal_MomentSaiyou: adoption between two candidate tables of a plate of
+// kind `kind`. Per value: opposite signs keep both; otherwise `a` takes b
+// when |b| >= |a| (with b's label) and b is cleared.
+void Cal_MomentSaiyou(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b);
+// Out_MomentSaiyou: the adopted table a with b beside it, `lines` lines
+// opening it on a new page.
+void Out_MomentSaiyou(const DesignData& d, ReportFile& report, BanKbn kind, const MomentHyouRec& a,
                       const MomentHyouRec& b, int lines);
 
 // Cal_MomentSaiyou12: adoption over four candidates (parts 1 and 2, each as
 // two tables). Per value the largest positive (>= 1e-7) and most negative
-// (<= -1e-7) over a, b, c, d: both present gives a = negative, b = positive;
+// (<= -1e-7) over a, b, c, e: both present gives a = negative, b = positive;
 // one present gives a = it, b = 0; none clears both. Labels travel with the
 // values. a and b may be read and written in place: every candidate is read
 // before anything is written.
-void Cal_MomentSaiyou12(const DesignData& d, ReportFile* report, int banKbn, MomentHyouRec& a,
-                        MomentHyouRec& b, const MomentHyouRec& c, const MomentHyouRec& e,
-                        int lines);
+void Cal_MomentSaiyou12(const DesignData& d, BanKbn kind, MomentHyouRec& a, MomentHyouRec& b,
+                        const MomentHyouRec& c, const MomentHyouRec& e);
+// Out_MomentSaiyou12: its result as Out_MomentSaiyou, `lines` + 1 lines
+// opening it.
+void Out_MomentSaiyou12(const DesignData& d, ReportFile& report, BanKbn kind,
+                        const MomentHyouRec& a, const MomentHyouRec& b, int lines);
 
 // Set_GuukakuMoment: with one room across the face line and FutsuriaiHoseiSw2
 // = 2, the land-side table `dst` takes the corrected span line Ⅰ’ of the

@@ -26,19 +26,19 @@ void arrow(FigureFile& f, double x1, double y1, double x2, double y2) {
 
 // What the panel figure shows of one plate.
 struct PanelZu {
-    int banKbn = 0;           // plate kind (BanKbn; its sign does not matter here)
-    int div = 4;              // divisions of the grid
-    double lx = 0, ly = 0;    // spans (m)
-    double p1 = 0, p2 = 0;    // loads at the two edges (kN/m2)
-    double uni = 0, tri = 0;  // the uniform and the triangular part
-    int bunkai = 0;           // which parts the load splits into (Bunkai...)
+    BanKbn kind = BanKbn::Sanpen;  // plate kind
+    int div = 4;                   // divisions of the grid
+    double lx = 0, ly = 0;         // spans (m)
+    double p1 = 0, p2 = 0;         // loads at the two edges (kN/m2)
+    double uni = 0, tri = 0;       // the uniform and the triangular part
+    int bunkai = 0;                // which parts the load splits into (Bunkai...)
 };
 
 // The panel figure: the total load (when it has both parts) "＝" the uniform
 // part "＋" the triangular part, then the spans and the grid of the plate
 // with its line names and point numbers.
 void drawPanel(const DesignData& d, FigureFile& f, const PanelZu& z) {
-    const int banKbn = z.banKbn, div = z.div, bunkai = z.bunkai;
+    const int div = z.div, bunkai = z.bunkai;
     const double lx = z.lx, ly = z.ly, p1 = z.p1, p2 = z.p2, uni = z.uni, tri = z.tri;
     double x = 2000;
     const double y = 0;
@@ -102,7 +102,7 @@ void drawPanel(const DesignData& d, FigureFile& f, const PanelZu& z) {
     if (hasTri) {
         // The triangle peaks at the edge of P1 on a four-edge plate and at the
         // edge of P2 on a three-edge plate.
-        const bool four = std::abs(banKbn) == 2 || std::abs(banKbn) == 4;
+        const bool four = z.kind == BanKbn::Shihen4 || z.kind == BanKbn::Shihen;
         const double e = four ? yt : yb;
         const double fEdge = four ? yb : yt;
         const double ty = four ? yt : yb + 60;
@@ -158,13 +158,13 @@ void partSection(const DesignData& d, ReportFile& r, const BanMoment& m,
     r.field(40, 6, 3, m.span);
     r.field(50, m.spanIsLY ? " LY" : " LX");
     r.field(5, 8, d.KetaKajuu, part.factor);
-    Out_MomentHyou(d, r, banNo(m.kind), part.table);
+    Out_MomentHyou(d, r, m.kind, part.table);
 }
 
 }  // namespace
 
-void Out_MomentHyou(const DesignData& d, ReportFile& r, int banKbn, const MomentHyouRec& w) {
-    const int n = gridPoints(d, banKbn);
+void Out_MomentHyou(const DesignData& d, ReportFile& r, BanKbn kind, const MomentHyouRec& w) {
+    const int n = gridPoints(d, kind);
     r.tableHeader("M表H.pfm");
     r.block("M表H.pfm");
     r.field(4, "  X");
@@ -194,14 +194,13 @@ void Out_MomentHyou(const DesignData& d, ReportFile& r, int banKbn, const Moment
 
 BanMoment Cal_BanMoment(const DesignData& d, BanKbn kind, double lx, double ly, double p1,
                         double p2, std::string_view label) {
-    const int banKbn = banNo(kind);
     BanMoment m;
     m.kind = kind;
     m.lx = lx;
     m.ly = ly;
     m.p1 = p1;
     m.p2 = p2;
-    m.khyoKbn = khyoKbnOfPlate(banKbn, d.MomentBunkatsu);
+    m.khyoKbn = khyoKbnOfPlate(kind, d.MomentBunkatsu);
     // A four-edge plate of 6 or 8 divisions comes from its own table
     // (ShihenKeisan 3, 5) or from the four-division one spread (2, 4); under
     // any other code the quarter-point values would land on the wrong points.
@@ -240,7 +239,7 @@ BanMoment Cal_BanMoment(const DesignData& d, BanKbn kind, double lx, double ly, 
         lk = lookUp(d, m.lambda, m.khyoKbn, bunpuKbn, lk);
         out.w = w;
         out.factor = data::Cal_Marume(d, w * m.span * m.span, d.MomentTani, 0);
-        out.table = Cal_BanKeisu(d, banKbn, m.lambda, lk.lambda1, lk.lambda2, lk.idx1, lk.idx2,
+        out.table = Cal_BanKeisu(d, kind, m.lambda, lk.lambda1, lk.lambda2, lk.idx1, lk.idx2,
                                  out.factor, m.khyoKbn);
     };
     if (m.bunkai == BunkaiUniform || m.bunkai == BunkaiBoth) {
@@ -250,7 +249,7 @@ BanMoment Cal_BanMoment(const DesignData& d, BanKbn kind, double lx, double ly, 
     if (m.bunkai == BunkaiTriangle || m.bunkai == BunkaiBoth) {
         part(m.tri, BunpuKbn::Sankaku, m.triangle);
         m.total = m.triangle.table;
-        if (m.bunkai == BunkaiBoth) Cal_MomentGoukei(d, banKbn, m.total, m.uniform.table);
+        if (m.bunkai == BunkaiBoth) Cal_MomentGoukei(d, kind, m.total, m.uniform.table);
     }
 
     for (int line = 1; line <= 5; ++line)
@@ -265,7 +264,6 @@ void Set_BanMoment(DesignData& d, const BanMoment& m) { d.BanMomentWork(0) = m.t
 
 void Write_BanMoment(DesignData& d, ReportFile& r, const BanMoment& m) {
     if (m.bunkai == BunkaiNone) return;
-    const int banKbn = banNo(m.kind);
     {
         const std::string name = "KM" + std::to_string(d.ZuNo) + ".pzk";
         FigureFile fig(r, "$0", m.lambda1 != m.lambda2 ? "M帳票3.pfm" : "M帳票1.pfm", name,
@@ -280,7 +278,7 @@ void Write_BanMoment(DesignData& d, ReportFile& r, const BanMoment& m) {
         r.field(6, 5, 2, m.lambda1);
         r.field(7, 5, 2, m.lambda2);
         drawPanel(d, fig,
-                  {.banKbn = banKbn,
+                  {.kind = m.kind,
                    .div = m.div,
                    .lx = m.lx,
                    .ly = m.ly,
@@ -307,7 +305,7 @@ void Write_BanMoment(DesignData& d, ReportFile& r, const BanMoment& m) {
             r.field(3, "         (ii)三角形分布荷重による断面力");
         }
         partSection(d, r, m, m.triangle);
-        if (m.bunkai == BunkaiBoth) Out_MomentGoukei(d, r, banKbn, m.total, 3);
+        if (m.bunkai == BunkaiBoth) Out_MomentGoukei(d, r, m.kind, m.total, 3);
     }
 }
 

@@ -12,16 +12,6 @@
 
 namespace zuv::moments {
 
-// The plate of a panel section, as the moment tables number it.
-enum class BanKbn : int {
-    Sanpen = 1,    // three edges fixed, one free (side walls)
-    Shihen4 = 2,   // four edges fixed, 4 divisions (bottom-slab rooms)
-    Kakuheki = 3,  // three edges fixed, one free (partition walls)
-    Shihen = 4,    // four edges fixed, MomentBunkatsu divisions (side walls)
-};
-// Its number in the table routines of panel_moment.h (their banKbn > 0).
-constexpr int banNo(BanKbn k) { return static_cast<int>(k); }
-
 // One load part of a plate: its load w at the edge where it is largest, the
 // factor w·L² (rounded to MomentTani) and its coefficients and moments.
 struct BanMomentPart {
@@ -78,7 +68,7 @@ BanMoment Out_BanMoment(DesignData& d, ReportFile* report, BanKbn kind, double l
 void textBlock(ReportFile& r, bool page, std::string_view tpl, int firstField,
                std::initializer_list<std::string> texts);
 
-// Out_MomentHyou: prints the table `t` of a plate of kind banKbn.
-void Out_MomentHyou(const DesignData& d, ReportFile& report, int banKbn, const MomentHyouRec& t);
+// Out_MomentHyou: prints the table `t` of a plate of kind `kind`.
+void Out_MomentHyou(const DesignData& d, ReportFile& report, BanKbn kind, const MomentHyouRec& t);
 
 }  // namespace zuv::moments

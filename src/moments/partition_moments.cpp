@@ -24,7 +24,7 @@ BanMoment partitionPlate(const DesignData& d, double p, double span) {
 void writePlate(DesignData& d, ReportFile& report, const BanMoment& plate, int K,
                 const char* csvLabel) {
     Write_BanMoment(d, report, plate);
-    Out_CsvMoment(d, banNo(BanKbn::Kakuheki), csvLabel, plate.total, plate.total, K, 0);
+    Out_CsvMoment(d, BanKbn::Kakuheki, csvLabel, plate.total, plate.total, K, 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -50,230 +50,341 @@ void textBlock(ReportFile& r, const std::string& tpl, std::initializer_list<std:
     for (const auto& t : texts) r.field(f++, t);
 }
 
-class SideWallDriver {
-  public:
-    SideWallDriver(DesignData& d, ReportFile& r, int k)
-        : d_(d), r_(r), k_(k), set_(sokuhekiMomentSet(d, k)), loads_(d.SokuhekiKajuu(k)) {}
+// "$M3 " (limit-state method) or "$M2 " and the heading text.
+std::string heading(const DesignData& d, const std::string& text) {
+    return std::string(d.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? "$M3 " : "$M2 ") + text;
+}
 
-    void run() {
+bool loaded(double p1, double p2, double eps) { return std::abs(p1) > eps || std::abs(p2) > eps; }
+
+// The computation of the cases of one state, in the report's order. The
+// tables carried from plate to plate: `work` the case's table A, `second`
+// its table B, `saved1`, `saved2` the tables of the first wave part.
+class SideWallCalc {
+  public:
+    SideWallCalc(const DesignData& d, int k) : d_(d), loads_(d.SokuhekiKajuu(k)) { r_.k = k; }
+
+    SokuhekiMomentResult run() {
+        const int k = r_.k;
         const bool floating = d_.Hyoukou(HyoukouIchi::Kissui) > 0.0001;
         const bool headLoads =
             data::Get_ShitsuType(d_, data::TeitouHaatsu::Mushi) >= data::ShitsuTypeKbn::Teitou11;
-        if (k_ != 3 && floating)
-            oneLoad(0, heading(d_.HekiName(0) + " 浮遊時"), kLabelFloating, 0, loads_.Goukei.Shita,
-                    "側-浮", true);
+        if (k != 3 && floating)
+            oneLoad(SokuhekiCaseKbn::Floating, 0, d_.HekiName(0) + " 浮遊時", kLabelFloating, 0,
+                    loads_.Goukei.Shita, "側-浮");
         {
             const std::string name =
                 headLoads ? d_.HekiName(0) + d_.TeitouTeikanName(0) : d_.HekiName(0);
-            inside(0, heading(name + " 内部荷重"), "側(堤頭)内");
+            inside(0, name + " 内部荷重", "側(堤頭)内");
         }
-        if (headLoads)
-            inside(3, heading(d_.HekiName(3) + d_.TeitouTeikanName(1) + " 内部荷重"), "側堤幹内");
-        if (k_ != 3 && d_.Kouzou == KouzouKbn::Bouhatei && d_.Teitou == TeitouKbn::Teitou)
-            outside(0, heading(d_.HekiName(0) + d_.TeitouTeikanName(0) + " 波圧"), "側堤頭波",
-                    true);
-        if (k_ != 3 && floating)
-            oneLoad(1, heading(d_.HekiName(4) + " 浮遊時"), kLabelFloating, 0, loads_.Goukei.Shita,
-                    "前後浮", true);
-        inside(1, heading(d_.HekiName(1) + " 内部荷重"), "前内");
-        inside(2, heading(d_.HekiName(2) + " 内部荷重"), "後内");
-        if (k_ != 3 && d_.Kouzou == KouzouKbn::Bouhatei)
-            outside(1, heading(d_.HekiName(1) + " 波圧"), "前波", true);
-        if (d_.Kouzou == KouzouKbn::Keisengan)
-            outside(2, heading(d_.HekiName(2) + " 主働土圧"), "後土", false);
+        if (headLoads) inside(3, d_.HekiName(3) + d_.TeitouTeikanName(1) + " 内部荷重", "側堤幹内");
+        if (k != 3 && d_.Kouzou == KouzouKbn::Bouhatei && d_.Teitou == TeitouKbn::Teitou)
+            wave(0, d_.HekiName(0) + d_.TeitouTeikanName(0) + " 波圧", "側堤頭波");
+        if (k != 3 && floating)
+            oneLoad(SokuhekiCaseKbn::Floating, 1, d_.HekiName(4) + " 浮遊時", kLabelFloating, 0,
+                    loads_.Goukei.Shita, "前後浮");
+        inside(1, d_.HekiName(1) + " 内部荷重", "前内");
+        inside(2, d_.HekiName(2) + " 内部荷重", "後内");
+        if (k != 3 && d_.Kouzou == KouzouKbn::Bouhatei) wave(1, d_.HekiName(1) + " 波圧", "前波");
+        if (d_.Kouzou == KouzouKbn::Keisengan) earth(2, d_.HekiName(2) + " 主働土圧", "後土");
+        return std::move(r_);
     }
 
   private:
-    // "$M3 " (limit-state method) or "$M2 " and the heading text.
-    std::string heading(const std::string& text) const {
-        return std::string(d_.SekkeiHouhou == SekkeiHouhouKbn::Genkai ? "$M3 " : "$M2 ") + text;
-    }
-
-    MomentHyouRec& work() { return d_.BanMomentWork(0); }
-
-    void storeBoth(int wall, int kase, const MomentHyouRec& t) {
-        set_(wall, 0, kase) = t;
-        set_(wall, 1, kase) = t;
+    SokuhekiCase& open(SokuhekiCaseKbn kind, int wall, const std::string& head,
+                       const char* caption) {
+        SokuhekiCase& c = r_.cases.emplace_back();
+        c.kind = kind;
+        c.wall = wall;
+        c.head = heading(d_, head);
+        c.caption = caption;
+        return c;
     }
 
     void inside(int wall, const std::string& head, const char* caption) {
         const auto& g = loads_.Group1(wall);
-        const double p1 = -g.Ue, p2 = -g.Shita;
-        if (!(std::abs(p1) > 1e-7 || std::abs(p2) > 1e-7)) return;
-        oneLoad(wall, head, k_ == 3 ? "動:動水圧－内から" : "内:完成後－内から", p1, p2, caption,
-                false);
+        if (!loaded(g.Ue, g.Shita, 1e-7)) return;
+        oneLoad(SokuhekiCaseKbn::Inside, wall, head,
+                r_.k == 3 ? "動:動水圧－内から" : "内:完成後－内から", -g.Ue, -g.Shita, caption);
     }
 
     // A case of one load and one three-edge plate (floating state, load from
-    // inside).
-    void oneLoad(int wall, const std::string& head, const char* label, double p1, double p2,
-                 const char* caption, bool isFloating) {
+    // inside); the earthquake state's inside loads get the primed lines.
+    void oneLoad(SokuhekiCaseKbn kind, int wall, const std::string& head, const char* label,
+                 double p1, double p2, const char* caption) {
         const auto [h, l] = Get_SokuhekiSpan(d_, wall);
-        r_.line(head);
-        if (firstWritten_) {
-            r_.pageBlock("1行.pfm");
-        } else {
-            r_.block("1行.pfm");
-            firstWritten_ = true;
-        }
-        Out_BanMoment(d_, &r_, BanKbn::Sanpen, h, l, p1, p2, label);
-        if (!isFloating && k_ == 3) copyPrimedLines(d_, work());
-        if (isFloating) {
-            // One floating case serves both walls of its direction.
-            const int partner = wall == 0 ? 3 : 2;
-            storeBoth(wall, CaseFloating, work());
-            storeBoth(partner, CaseFloating, work());
-        } else {
-            storeBoth(wall, CaseInside, work());
-        }
-        Out_CsvMoment(d_, 1, caption, work(), work(), k_, 0);
+        SokuhekiCase& c = open(kind, wall, head, caption);
+        c.plate = Cal_BanMoment(d_, BanKbn::Sanpen, h, l, p1, p2, label);
+        c.a = c.plate.total;
+        if (kind == SokuhekiCaseKbn::Inside && r_.k == 3) copyPrimedLines(d_, c.a);
+        c.b = c.a;
     }
 
-    // Explanation block before the three-edge plate (threeEdge) or before the
-    // four-edge plate; sub is the sub-title (wave cases only, else null).
-    void explanation(bool threeEdge, const std::string* sub) {
+    // The plates of one part of an outside load and their adoption; leaves
+    // the adopted tables in work_ and second_.
+    SokuhekiPlates plates(double h, double l, double p1, double p2, std::optional<std::string> sub,
+                          bool part2, BanKbn& last) {
         const int sk = d_.ShihenKeisan;
-        if (sub) {
-            const std::string& t = *sub;
-            if (threeEdge) {
-                if (sk == 1)
-                    textBlock(r_, "3行.pfm", {t, kTxtThreeEdge});
-                else if (sk == 2)
-                    textBlock(r_, "6行.pfm", {t, kTxtBoth1, kTxtBoth2, kTxtSpread});
-                else if (sk == 3)
-                    textBlock(r_, "5行.pfm", {t, kTxtBoth1, kTxtBoth2});
-            } else {
-                if (sk == 2 || sk == 3)
-                    r_.pageBlock("1行.pfm");
-                else if (sk == 4)
-                    textBlock(r_, "5行.pfm", {t, kTxtFourEdge, kTxtFourSpread});
-                else if (sk == 5)
-                    textBlock(r_, "4行.pfm", {t, kTxtFourEdge});
-            }
-        } else {
-            if (threeEdge) {
-                if (sk == 1)
-                    textBlock(r_, "2行.pfm", {kTxtThreeEdge});
-                else if (sk == 2)
-                    textBlock(r_, "5行.pfm", {kTxtBoth1, kTxtBoth2, kTxtSpread});
-                else if (sk == 3)
-                    textBlock(r_, "4行.pfm", {kTxtBoth1, kTxtBoth2});
-            } else {
-                if (sk == 2 || sk == 3)
-                    r_.pageBlock("1行.pfm");
-                else if (sk == 4)
-                    textBlock(r_, "4行.pfm", {kTxtFourEdge, kTxtFourSpread});
-                else if (sk == 5)
-                    textBlock(r_, "3行.pfm", {kTxtFourEdge});
-            }
-        }
+        const MomentHyouRec saved[2] = {saved1_, saved2_};
+        SokuhekiPlates p = Cal_SokuhekiPlates(d_, {h, l, p1, p2, kLabelOutside}, sk <= 3, sk >= 2,
+                                              part2 ? saved : nullptr, work_, second_, last);
+        p.sub = std::move(sub);
+        return p;
     }
 
-    // The plates of one part of an outside load, with their adoption; leaves
-    // the adopted tables in Work and second_.
-    void plates(double h, double l, double p1, double p2, const std::string* sub, bool part2) {
-        const int sk = d_.ShihenKeisan;
-        const bool both = sk == 2 || sk == 3;
-        if (sk <= 3) {
-            explanation(true, sub);
-            r_.block("1行.pfm");
-            r_.field(0, both ? "      (イ) 三辺固定" : "");
-            Out_BanMoment(d_, &r_, BanKbn::Sanpen, h, l, p1, p2, kLabelOutside);
-            lastBanKbn_ = 1;
-        }
-        if (sk >= 2) {
-            if (sk <= 3)
-                second_ = work();
-            else
-                clearTable(second_);
-            explanation(false, sub);
-            r_.block("1行.pfm");
-            r_.field(0, both ? "      (ロ) 四辺固定" : "");
-            Out_BanMoment(d_, &r_, BanKbn::Shihen, h, l, p1, p2, kLabelOutside);
-            lastBanKbn_ = 4;
-        }
-        if (both) Cal_MomentSaiyou(d_, &r_, 1, work(), second_, 2);
-        if (part2) Cal_MomentSaiyou12(d_, &r_, 1, work(), second_, saved1_, saved2_, 2);
-        copyPrimedLines(d_, work());
-        copyPrimedLines(d_, second_);
-    }
-
-    void keep(int first) {
-        if (k_ == 1) {
-            d_.BanMomentHyouA(first) = work();
-            d_.BanMomentHyouA(first + 1) = second_;
-        } else if (k_ == 2) {
-            d_.BanMomentHyouB(first) = work();
-            d_.BanMomentHyouB(first + 1) = second_;
-        } else if (k_ == 3 && first == 11) {
-            d_.BanMomentHyouC(2) = work();
-            d_.BanMomentHyouC(3) = second_;
-        }
-    }
-
-    // A case of an outside load: the wave pressure in two parts (wave) or the
-    // active earth pressure of the rear wall in one.
-    void outside(int wall, const std::string& head, const char* caption, bool wave) {
-        const auto [h, l] = Get_SokuhekiSpan(d_, wall);
-        clearTable(work());
+    void startOutside() {
+        clearTable(work_);
         clearTable(second_);
         clearTable(saved1_);
         clearTable(saved2_);
-        lastBanKbn_ = 1;
-        if (wave) {
-            r_.line(head);
-            const auto& g2 = loads_.Group2(wall);
-            const auto& g3 = loads_.Group3(wall);
-            if (std::abs(g2.Ue) <= 0.0001 && std::abs(g2.Shita) <= 0.0001) {
-                r_.pageBlock("2行.pfm");
-                r_.field(1, "        波高が小さいため考慮しない");
-            } else {
-                const bool hasPart2 = !(std::abs(g3.Ue) <= 0.0001 && std::abs(g3.Shita) <= 0.0001);
-                const std::string sub = hasPart2 ? "     その１(" + g2.Mei + ")" : "";
-                plates(h, l, g2.Ue, g2.Shita, &sub, false);
-                storeBoth(wall, CaseOutsideA, work());
-                storeBoth(wall, CaseOutsideB, second_);
-                if (wall == 0) keep(9);
-            }
-            saved1_ = work();
-            saved2_ = second_;
-            if (std::abs(g3.Ue) > 0.0001 || std::abs(g3.Shita) > 0.0001) {
-                const std::string sub = "     その２(" + g3.Mei + ")";
-                plates(h, l, g3.Ue, g3.Shita, &sub, true);
-                storeBoth(wall, CaseOutsideA, work());
-                storeBoth(wall, CaseOutsideB, second_);
-                if (wall == 1) keep(9);
-            }
-        } else {
-            const auto& g4 = loads_.Group4(wall);
-            if (std::abs(g4.Ue) > 1e-7 || std::abs(g4.Shita) > 1e-7) {
-                r_.line(head);
-                plates(h, l, g4.Ue, g4.Shita, nullptr, false);
-                storeBoth(wall, CaseEarthA, work());
-                storeBoth(wall, CaseEarthB, second_);
-                keep(11);
-            }
-        }
-        Out_CsvMoment(d_, lastBanKbn_, caption, work(), second_, k_, 1);
     }
 
-    DesignData& d_;
-    ReportFile& r_;
-    int k_;
-    SokuhekiMomentSet& set_;
-    const data::SokuhekiKajuuRec loads_;
-    bool firstWritten_ = false;
-    int lastBanKbn_ = 1;
+    void finish(SokuhekiCase& c) {
+        c.a = work_;
+        c.b = second_;
+    }
+
+    // The wave pressure in two parts.
+    void wave(int wall, const std::string& head, const char* caption) {
+        const auto [h, l] = Get_SokuhekiSpan(d_, wall);
+        SokuhekiCase& c = open(SokuhekiCaseKbn::Wave, wall, head, caption);
+        startOutside();
+        const auto& g2 = loads_.Group2(wall);
+        const auto& g3 = loads_.Group3(wall);
+        const bool hasPart2 = loaded(g3.Ue, g3.Shita, 0.0001);
+        if (!loaded(g2.Ue, g2.Shita, 0.0001)) {
+            c.smallWave = true;
+        } else {
+            const std::string sub = hasPart2 ? "     その１(" + g2.Mei + ")" : "";
+            c.part1 = plates(h, l, g2.Ue, g2.Shita, sub, false, c.lastPlate);
+        }
+        saved1_ = work_;
+        saved2_ = second_;
+        if (hasPart2)
+            c.part2 =
+                plates(h, l, g3.Ue, g3.Shita, "     その２(" + g3.Mei + ")", true, c.lastPlate);
+        finish(c);
+    }
+
+    // The active earth pressure of the rear wall, in one part.
+    void earth(int wall, const std::string& head, const char* caption) {
+        const auto [h, l] = Get_SokuhekiSpan(d_, wall);
+        SokuhekiCase& c = open(SokuhekiCaseKbn::Earth, wall, head, caption);
+        startOutside();
+        const auto& g4 = loads_.Group4(wall);
+        if (loaded(g4.Ue, g4.Shita, 1e-7))
+            c.part1 = plates(h, l, g4.Ue, g4.Shita, std::nullopt, false, c.lastPlate);
+        finish(c);
+    }
+
+    const DesignData& d_;
+    const data::SokuhekiKajuuRec& loads_;
+    SokuhekiMomentResult r_;
+    MomentHyouRec work_{};
     MomentHyouRec second_{};
     MomentHyouRec saved1_{};
     MomentHyouRec saved2_{};
 };
 
+void storeBoth(SokuhekiMomentSet& set, int wall, int kase, const MomentHyouRec& t) {
+    set(wall, 0, kase) = t;
+    set(wall, 1, kase) = t;
+}
+
+// The tables of an outside part kept for the corner correction and the
+// summaries: wave (first 9) and earth pressure (first 11).
+void keep(DesignData& d, int k, int first, const SokuhekiPlates& p) {
+    if (k == 1) {
+        d.BanMomentHyouA(first) = p.a;
+        d.BanMomentHyouA(first + 1) = p.b;
+    } else if (k == 2) {
+        d.BanMomentHyouB(first) = p.a;
+        d.BanMomentHyouB(first + 1) = p.b;
+    } else if (k == 3 && first == 11) {
+        d.BanMomentHyouC(2) = p.a;
+        d.BanMomentHyouC(3) = p.b;
+    }
+}
+
+// Explanation block before the three-edge plate (threeEdge) or before the
+// four-edge plate; sub is the sub-title (wave cases only).
+void explanation(const DesignData& d, ReportFile& r, bool threeEdge,
+                 const std::optional<std::string>& sub) {
+    const int sk = d.ShihenKeisan;
+    if (sub) {
+        const std::string& t = *sub;
+        if (threeEdge) {
+            if (sk == 1)
+                textBlock(r, "3行.pfm", {t, kTxtThreeEdge});
+            else if (sk == 2)
+                textBlock(r, "6行.pfm", {t, kTxtBoth1, kTxtBoth2, kTxtSpread});
+            else if (sk == 3)
+                textBlock(r, "5行.pfm", {t, kTxtBoth1, kTxtBoth2});
+        } else {
+            if (sk == 2 || sk == 3)
+                r.pageBlock("1行.pfm");
+            else if (sk == 4)
+                textBlock(r, "5行.pfm", {t, kTxtFourEdge, kTxtFourSpread});
+            else if (sk == 5)
+                textBlock(r, "4行.pfm", {t, kTxtFourEdge});
+        }
+    } else {
+        if (threeEdge) {
+            if (sk == 1)
+                textBlock(r, "2行.pfm", {kTxtThreeEdge});
+            else if (sk == 2)
+                textBlock(r, "5行.pfm", {kTxtBoth1, kTxtBoth2, kTxtSpread});
+            else if (sk == 3)
+                textBlock(r, "4行.pfm", {kTxtBoth1, kTxtBoth2});
+        } else {
+            if (sk == 2 || sk == 3)
+                r.pageBlock("1行.pfm");
+            else if (sk == 4)
+                textBlock(r, "4行.pfm", {kTxtFourEdge, kTxtFourSpread});
+            else if (sk == 5)
+                textBlock(r, "3行.pfm", {kTxtFourEdge});
+        }
+    }
+}
+
+void writePlates(DesignData& d, ReportFile& r, const SokuhekiPlates& p) {
+    const bool both = p.sanpen && p.shihen;
+    if (p.sanpen) {
+        explanation(d, r, true, p.sub);
+        r.block("1行.pfm");
+        r.field(0, both ? "      (イ) 三辺固定" : "");
+        Write_BanMoment(d, r, *p.sanpen);
+    }
+    if (p.shihen) {
+        explanation(d, r, false, p.sub);
+        r.block("1行.pfm");
+        r.field(0, both ? "      (ロ) 四辺固定" : "");
+        Write_BanMoment(d, r, *p.shihen);
+    }
+    Write_SokuhekiAdoption(d, r, p);
+}
+
 }  // namespace
 
+SokuhekiPlates Cal_SokuhekiPlates(const DesignData& d, const SokuhekiLoad& q, bool sanpen,
+                                  bool shihen, const MomentHyouRec* saved, MomentHyouRec& work,
+                                  MomentHyouRec& b, BanKbn& last) {
+    SokuhekiPlates p;
+    if (sanpen) {
+        p.sanpen = Cal_BanMoment(d, BanKbn::Sanpen, q.h, q.l, q.p1, q.p2, q.label);
+        work = p.sanpen->total;
+        last = BanKbn::Sanpen;
+    }
+    if (shihen) {
+        if (sanpen)
+            b = work;
+        else
+            clearTable(b);
+        p.shihen = Cal_BanMoment(d, BanKbn::Shihen, q.h, q.l, q.p1, q.p2, q.label);
+        work = p.shihen->total;
+        last = BanKbn::Shihen;
+    }
+    const BanKbn kind = BanKbn::Sanpen;
+    if (sanpen && shihen) {
+        Cal_MomentSaiyou(d, kind, work, b);
+        p.platesAdopted = {work, b};
+    }
+    if (saved) {
+        Cal_MomentSaiyou12(d, kind, work, b, saved[0], saved[1]);
+        p.partsAdopted = {work, b};
+    }
+    copyPrimedLines(d, work);
+    copyPrimedLines(d, b);
+    p.a = work;
+    p.b = b;
+    return p;
+}
+
+void Write_SokuhekiAdoption(const DesignData& d, ReportFile& r, const SokuhekiPlates& p) {
+    const BanKbn kind = BanKbn::Sanpen;
+    if (p.platesAdopted)
+        Out_MomentSaiyou(d, r, kind, p.platesAdopted->first, p.platesAdopted->second, 2);
+    if (p.partsAdopted)
+        Out_MomentSaiyou12(d, r, kind, p.partsAdopted->first, p.partsAdopted->second, 2);
+}
+
+SokuhekiMomentResult Cal_SokuhekiMoment(const DesignData& d, int k) {
+    return SideWallCalc(d, k).run();
+}
+
+void Set_SokuhekiMoment(DesignData& d, const SokuhekiMomentResult& m) {
+    SokuhekiMomentSet& set = sokuhekiMomentSet(d, m.k);
+    for (const SokuhekiCase& c : m.cases) {
+        switch (c.kind) {
+            case SokuhekiCaseKbn::Floating:
+                // One floating case serves both walls of its direction.
+                storeBoth(set, c.wall, CaseFloating, c.a);
+                storeBoth(set, c.wall == 0 ? 3 : 2, CaseFloating, c.a);
+                break;
+            case SokuhekiCaseKbn::Inside: storeBoth(set, c.wall, CaseInside, c.a); break;
+            case SokuhekiCaseKbn::Wave:
+                for (const auto* p : {&c.part1, &c.part2}) {
+                    if (!*p) continue;
+                    storeBoth(set, c.wall, CaseOutsideA, (*p)->a);
+                    storeBoth(set, c.wall, CaseOutsideB, (*p)->b);
+                }
+                // The head side keeps its first part, the front wall its second.
+                if (c.wall == 0 && c.part1) keep(d, m.k, 9, *c.part1);
+                if (c.wall == 1 && c.part2) keep(d, m.k, 9, *c.part2);
+                break;
+            case SokuhekiCaseKbn::Earth:
+                if (!c.part1) break;
+                storeBoth(set, c.wall, CaseEarthA, c.part1->a);
+                storeBoth(set, c.wall, CaseEarthB, c.part1->b);
+                keep(d, m.k, 11, *c.part1);
+                break;
+        }
+    }
+    // The last table of the section stays the work table, as after any panel.
+    if (!m.cases.empty()) d.BanMomentWork(0) = m.cases.back().a;
+}
+
+void Write_SokuhekiMoment(DesignData& d, ReportFile& r, const SokuhekiMomentResult& m) {
+    bool firstWritten = false;
+    for (const SokuhekiCase& c : m.cases) {
+        switch (c.kind) {
+            case SokuhekiCaseKbn::Floating:
+            case SokuhekiCaseKbn::Inside:
+                r.line(c.head);
+                if (firstWritten) {
+                    r.pageBlock("1行.pfm");
+                } else {
+                    r.block("1行.pfm");
+                    firstWritten = true;
+                }
+                Write_BanMoment(d, r, c.plate);
+                Out_CsvMoment(d, BanKbn::Sanpen, c.caption, c.a, c.a, m.k, 0);
+                break;
+            case SokuhekiCaseKbn::Wave:
+                r.line(c.head);
+                if (c.smallWave) {
+                    r.pageBlock("2行.pfm");
+                    r.field(1, "        波高が小さいため考慮しない");
+                }
+                if (c.part1) writePlates(d, r, *c.part1);
+                if (c.part2) writePlates(d, r, *c.part2);
+                Out_CsvMoment(d, c.lastPlate, c.caption, c.a, c.b, m.k, 1);
+                break;
+            case SokuhekiCaseKbn::Earth:
+                if (c.part1) {
+                    r.line(c.head);
+                    writePlates(d, r, *c.part1);
+                }
+                Out_CsvMoment(d, c.lastPlate, c.caption, c.a, c.b, m.k, 1);
+                break;
+        }
+    }
+}
+
 void Out_SokuhekiMoment(DesignData& d, ReportFile& report, int k) {
-    auto driver = std::make_unique<SideWallDriver>(d, report, k);
-    driver->run();
+    const SokuhekiMomentResult m = Cal_SokuhekiMoment(d, k);
+    Set_SokuhekiMoment(d, m);
+    Write_SokuhekiMoment(d, report, m);
 }
 
 }  // namespace zuv::moments

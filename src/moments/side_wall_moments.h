@@ -6,13 +6,19 @@
 // (P2). The span LX of the plate is the wall height, LY its governing
 // horizontal span.
 //
-// Out_SokuhekiMoment runs the load cases of one design state (allowable-
+// Cal_SokuhekiMoment computes the load cases of one design state (allowable-
 // stress method, and limit-state method under the H11 standard); the H19
 // path computes per design state (side_wall_moments_h19.h).
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "moments/panel_section.h"
 #include "platform/bounded_array.h"
 
 namespace zuv::moments {
@@ -54,9 +60,85 @@ inline constexpr const char* kTxtFourSpread = "      係数表は四等分のも
 // the corner lines of a table the corner correction does not touch.
 void copyPrimedLines(const DesignData& d, MomentHyouRec& t);
 
-// Out_SokuhekiMoment: every side-wall load case of state k (1 ultimate,
-// 2 serviceability, 3 earthquake) from SokuhekiKajuu(k): report sections,
-// tables in the set of k, blocks in Chk_Mo_So.csv.
+// The kinds of side-wall load case, in the report's order per wall.
+enum class SokuhekiCaseKbn {
+    Floating,  // floating state: one three-edge plate for both walls of a direction
+    Inside,    // load from inside: one three-edge plate
+    Wave,      // wave pressure from outside, in one or two parts
+    Earth,     // active earth pressure on the rear wall, one part
+};
+
+// One part of an outside load: the three-edge plate (ShihenKeisan 1..3), the
+// four-edge plate (2..5), the tables adopted from both plates (2, 3), those
+// adopted over the first and this second part, and the part's tables A and
+// B with the primed lines Ⅰ’ and Ⅲ’ copied from Ⅰ and Ⅲ.
+struct SokuhekiPlates {
+    std::optional<std::string> sub;  // sub-title of a wave part; none for earth pressure
+    std::optional<BanMoment> sanpen, shihen;
+    std::optional<std::pair<MomentHyouRec, MomentHyouRec>> platesAdopted, partsAdopted;
+    MomentHyouRec a{}, b{};
+};
+
+// A plate of a side wall and its load: spans LX (the wall height) and LY,
+// loads P1 (top) and P2 (bottom) in kN/m2, the label of the load.
+struct SokuhekiLoad {
+    double h = 0, l = 0, p1 = 0, p2 = 0;
+    const char* label = "";
+};
+
+// Cal_SokuhekiPlates: one part of an outside load: the three-edge plate
+// (when `sanpen`), the four-edge plate (when `shihen`; table B takes the
+// three-edge table, or is cleared without one), the adoption between both
+// plates, the adoption over part 1's tables `saved[0..1]` (a second part),
+// and the primed lines of both tables. `work` and `b` carry the tables from
+// part to part; `last` the plate kind computed last.
+SokuhekiPlates Cal_SokuhekiPlates(const DesignData& d, const SokuhekiLoad& q, bool sanpen,
+                                  bool shihen, const MomentHyouRec* saved, MomentHyouRec& work,
+                                  MomentHyouRec& b, BanKbn& last);
+
+// The adopted tables of a part, as computed: both plates, then both parts.
+void Write_SokuhekiAdoption(const DesignData& d, ReportFile& report, const SokuhekiPlates& p);
+
+// One load case of a wall. Floating and Inside cases have `plate` and its
+// table a (= b; the earthquake state's inside loads with primed lines); the
+// outside cases their parts and the case's tables a and b (cleared without
+// load), with the plate kind computed last for the check file.
+struct SokuhekiCase {
+    SokuhekiCaseKbn kind = SokuhekiCaseKbn::Inside;
+    int wall = 0;
+    std::string head;     // report heading, "$M2 " or "$M3 " and the text
+    std::string caption;  // check-file caption
+    BanMoment plate;
+    bool smallWave = false;  // the first wave part is too small to count
+    std::optional<SokuhekiPlates> part1, part2;
+    BanKbn lastPlate = BanKbn::Sanpen;
+    MomentHyouRec a{}, b{};
+};
+
+// The cases of state k in the report's order.
+struct SokuhekiMomentResult {
+    int k = 1;
+    std::vector<SokuhekiCase> cases;
+};
+
+// Cal_SokuhekiMoment: every side-wall load case of state k (1 ultimate,
+// 2 serviceability, 3 earthquake) from SokuhekiKajuu(k): the floating state
+// (not in state 3) under 0 at the top and Goukei.Shita at the bottom, the
+// inside loads (group 1, negated), the wave pressure (groups 2 and 3,
+// breakwaters, not in state 3) and the active earth pressure (group 4,
+// quay walls).
+SokuhekiMomentResult Cal_SokuhekiMoment(const DesignData& d, int k);
+
+// Stores the tables of the cases into the set of k (both span parts), the
+// wave and earth tables kept in BanMomentHyouA / B / C, and the last case's
+// table A as BanMomentWork(0).
+void Set_SokuhekiMoment(DesignData& d, const SokuhekiMomentResult& m);
+
+// The report sections of the cases and their blocks in Chk_Mo_So.csv.
+void Write_SokuhekiMoment(DesignData& d, ReportFile& report, const SokuhekiMomentResult& m);
+
+// Out_SokuhekiMoment: Cal_SokuhekiMoment, Set_SokuhekiMoment and
+// Write_SokuhekiMoment.
 void Out_SokuhekiMoment(DesignData& d, ReportFile& report, int k);
 
 }  // namespace zuv::moments

@@ -37,13 +37,12 @@ const std::string& pairName(const DesignData& d, int wall) {
     return (wall == 0 || wall == 3) ? d.HekiName(0) : d.HekiName(4);
 }
 
-// The plates of one part of the wave crest. Leaves the adopted tables in
-// BanMomentWork(0) and `b`; returns the plate kind computed last.
-int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, double p2,
-                const std::string& s, bool part2, MomentHyouRec& b, const MomentHyouRec* saved) {
+// The report of one part of the wave crest: the explanation, the plates,
+// the adoptions.
+void writeCrestPlates(DesignData& d, ReportFile& r, const SokuhekiPlates& p, bool part2) {
     const int sk = d.ShihenKeisan;
+    const std::string& s = *p.sub;
     std::string caption;
-    int last = 1;
     if (!part2) {
         if (sk == 1)
             textBlock(r, false, "2行.pfm", 0, {s, kTxtThreeEdge});
@@ -60,17 +59,12 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
             textBlock(r, true, "5行.pfm", 1, {s, kTxtBoth1, kTxtBoth2});
     }
     if (sk == 2 || sk == 3) caption = kC1;
-    if (sk >= 1 && sk <= 3) {
+    if (p.sanpen) {
         r.block("1行.pfm");
         r.field(0, caption);
-        Out_BanMoment(d, &r, BanKbn::Sanpen, h, l, p1, p2, kLabelCrest);
-        last = 1;
+        Write_BanMoment(d, r, *p.sanpen);
     }
-    if (sk >= 2 && sk <= 5) {
-        if (sk <= 3)
-            b = d.BanMomentWork(0);
-        else
-            clearTable(b);
+    if (p.shihen) {
         if (sk == 2 || sk == 3) {
             r.pageBlock("1行.pfm");
             caption = kC2;
@@ -90,12 +84,9 @@ int crestPlates(DesignData& d, ReportFile& r, double h, double l, double p1, dou
         }
         r.block("1行.pfm");
         r.field(0, caption);
-        Out_BanMoment(d, &r, BanKbn::Shihen, h, l, p1, p2, kLabelCrest);
-        last = 4;
+        Write_BanMoment(d, r, *p.shihen);
     }
-    if (sk == 2 || sk == 3) Cal_MomentSaiyou(d, &r, 1, d.BanMomentWork(0), b, 2);
-    if (part2) Cal_MomentSaiyou12(d, &r, 1, d.BanMomentWork(0), b, saved[0], saved[1], 2);
-    return last;
+    Write_SokuhekiAdoption(d, r, p);
 }
 
 }  // namespace
@@ -105,11 +96,15 @@ bool troughRuns2007(const DesignData& d, int joutai, int wall) {
     return d.SekkeiHakou(joutai - 1, wall) > 0.0001;
 }
 
-int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
-                           std::string_view hekiMei, int sekkeiJoutai, int pageFlag) {
+SokuhekiMoment2007 Cal_SokuhekiMoment2007(const DesignData& d, int joutai, int heki,
+                                          std::string_view hekiMei, int sekkeiJoutai) {
     const bool quake = sekkeiJoutai == CaseEarthquake;
     const auto& loads = d.SokuhekiKajuu(quake ? 3 : joutai);
-    SokuhekiMomentSet& set = sokuhekiMomentSet(d, quake ? 1 : joutai);
+    SokuhekiMoment2007 m;
+    m.set = quake ? 1 : joutai;
+    m.joutai = joutai;
+    m.heki = heki;
+    m.sekkeiJoutai = sekkeiJoutai;
 
     double p1 = 0, p2 = 0, threshold = 1e-7;
     std::string head, label, csv, name(hekiMei);
@@ -151,7 +146,7 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
                 // Equal loads: one call computes the pair. The front wall and the
                 // trunk side leave it to their partner when the partner's trough
                 // is computed at all.
-                if ((heki == 1 || heki == 3) && troughRuns2007(d, joutai, partner)) return pageFlag;
+                if ((heki == 1 || heki == 3) && troughRuns2007(d, joutai, partner)) return m;
             }
             break;
         }
@@ -176,35 +171,21 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
             }
             toPartner = heki == 0 && d.Teitou == TeitouKbn::Hyoujun;
             break;
-        default: return pageFlag;
+        default: return m;
     }
-    if (!(std::abs(p1) > threshold || std::abs(p2) > threshold)) return pageFlag;
+    if (!(std::abs(p1) > threshold || std::abs(p2) > threshold)) return m;
 
     const auto [h, l] = Get_SokuhekiSpan(d, heki);
-    r.line("$M3 " + head + name);
-    if (pageFlag != 0)
-        r.pageBlock("1行.pfm");
-    else
-        r.block("1行.pfm");
-
-    MomentHyouRec& work = d.BanMomentWork(0);
-    auto b = std::make_unique<MomentHyouRec>();
-    int banKbn = 1;
-    const auto store = [&](int kase, const MomentHyouRec& t) {
-        set(heki, 0, kase) = t;
-        set(heki, 1, kase) = t;
-        if (toPartner) {
-            set(partnerOf(heki), 0, kase) = t;
-            set(partnerOf(heki), 1, kase) = t;
-        }
-    };
-
+    m.runs = true;
+    m.toPartner = toPartner;
+    m.head = "$M3 " + head + name;
+    m.csv = csv;
     if (sekkeiJoutai != CaseOutsideA) {
-        Out_BanMoment(d, &r, BanKbn::Sanpen, h, l, p1, p2, label);
-        copyPrimedLines(d, work);
-        store(sekkeiJoutai, work);
-        Out_CsvMoment(d, banKbn, csv, work, work, joutai, 0);
-        return 1;
+        m.plate = Cal_BanMoment(d, BanKbn::Sanpen, h, l, p1, p2, label);
+        m.a = m.plate.total;
+        copyPrimedLines(d, m.a);
+        m.b = m.a;
+        return m;
     }
 
     const auto& g3 = loads.Group3(heki);
@@ -212,22 +193,73 @@ int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
     // The adopted states are named by the wall's own loads: a breakwater-head
     // caisson's head-side wall takes the waves of the other direction.
     const std::string s1 = hasPart2 ? "     その１(" + loads.Group2(heki).Mei + ")" : std::string();
-    banKbn = crestPlates(d, r, h, l, p1, p2, s1, false, *b, nullptr);
-    copyPrimedLines(d, work);
-    copyPrimedLines(d, *b);
-    store(CaseOutsideA, work);
-    store(CaseOutsideB, *b);
+    // Without a plate of its ShihenKeisan the crest keeps the work table.
+    MomentHyouRec work = d.BanMomentWork(0);
+    MomentHyouRec b{};
+    const int sk = d.ShihenKeisan;
+    const bool sanpen = sk >= 1 && sk <= 3, shihen = sk >= 2 && sk <= 5;
+    m.part1 = Cal_SokuhekiPlates(d, {h, l, p1, p2, kLabelCrest}, sanpen, shihen, nullptr, work, b,
+                                 m.lastPlate);
+    m.part1->sub = s1;
     if (hasPart2) {
-        const MomentHyouRec saved[2] = {work, *b};
+        const MomentHyouRec saved[2] = {m.part1->a, m.part1->b};
         const std::string s2 = "     その２(" + g3.Mei + ")";
-        banKbn = crestPlates(d, r, h, l, g3.Ue, g3.Shita, s2, true, *b, saved);
-        copyPrimedLines(d, work);
-        copyPrimedLines(d, *b);
-        store(CaseOutsideA, work);
-        store(CaseOutsideB, *b);
+        m.part2 = Cal_SokuhekiPlates(d, {h, l, g3.Ue, g3.Shita, kLabelCrest}, sanpen, shihen, saved,
+                                     work, b, m.lastPlate);
+        m.part2->sub = s2;
     }
-    Out_CsvMoment(d, banKbn, csv, work, *b, joutai, 1);
+    m.a = m.part2 ? m.part2->a : m.part1->a;
+    m.b = m.part2 ? m.part2->b : m.part1->b;
+    return m;
+}
+
+void Set_SokuhekiMoment2007(DesignData& d, const SokuhekiMoment2007& m) {
+    if (!m.runs) return;
+    SokuhekiMomentSet& set = sokuhekiMomentSet(d, m.set);
+    const auto store = [&](int kase, const MomentHyouRec& t) {
+        set(m.heki, 0, kase) = t;
+        set(m.heki, 1, kase) = t;
+        if (m.toPartner) {
+            set(partnerOf(m.heki), 0, kase) = t;
+            set(partnerOf(m.heki), 1, kase) = t;
+        }
+    };
+    if (m.sekkeiJoutai != CaseOutsideA) {
+        store(m.sekkeiJoutai, m.a);
+    } else {
+        for (const auto* p : {&m.part1, &m.part2}) {
+            if (!*p) continue;
+            store(CaseOutsideA, (*p)->a);
+            store(CaseOutsideB, (*p)->b);
+        }
+    }
+    d.BanMomentWork(0) = m.a;
+}
+
+int Write_SokuhekiMoment2007(DesignData& d, ReportFile& r, const SokuhekiMoment2007& m,
+                             int pageFlag) {
+    if (!m.runs) return pageFlag;
+    r.line(m.head);
+    if (pageFlag != 0)
+        r.pageBlock("1行.pfm");
+    else
+        r.block("1行.pfm");
+    if (m.sekkeiJoutai != CaseOutsideA) {
+        Write_BanMoment(d, r, m.plate);
+        Out_CsvMoment(d, BanKbn::Sanpen, m.csv, m.a, m.a, m.joutai, 0);
+        return 1;
+    }
+    writeCrestPlates(d, r, *m.part1, false);
+    if (m.part2) writeCrestPlates(d, r, *m.part2, true);
+    Out_CsvMoment(d, m.lastPlate, m.csv, m.a, m.b, m.joutai, 1);
     return 1;
+}
+
+int Out_SokuhekiMoment2007(DesignData& d, ReportFile& r, int joutai, int heki,
+                           std::string_view hekiMei, int sekkeiJoutai, int pageFlag) {
+    const SokuhekiMoment2007 m = Cal_SokuhekiMoment2007(d, joutai, heki, hekiMei, sekkeiJoutai);
+    Set_SokuhekiMoment2007(d, m);
+    return Write_SokuhekiMoment2007(d, r, m, pageFlag);
 }
 
 void Out_SokuhekiMomentAll2007(DesignData& d, ReportFile& r, int joutai) {

@@ -66,7 +66,7 @@ TeibanLoadMoment roomLoad(const DesignData& d, const KajuuTenRec& A, const Kajuu
         t.plateB = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
         t.other = t.adopted;
         t.adopted = t.plateB.total;
-        Cal_MomentSaiyouTables(d, banNo(BanKbn::Shihen4), t.adopted, t.other);
+        Cal_MomentSaiyou(d, BanKbn::Shihen4, t.adopted, t.other);
     }
     return t;
 }
@@ -96,7 +96,7 @@ void writeRoomLoad(DesignData& d, ReportFile& report, bool& newPage, const LoadB
         report.field(1, t.room);
         report.field(3, t.part2 + "(" + longName(m.labelB) + ")");
         Write_BanMoment(d, report, m.plateB);
-        Out_MomentSaiyou(d, report, banNo(BanKbn::Shihen4), m.adopted, m.other, 1);
+        Out_MomentSaiyou(d, report, BanKbn::Shihen4, m.adopted, m.other, 1);
     }
 }
 
@@ -156,14 +156,15 @@ void Out_TeibanMoment(DesignData& d, ReportFile& report, const TeibanMomentResul
             report.field(1, Z);
             report.field(2, "      浮遊時");
             Write_BanMoment(d, report, room.floatPlate);
-            Out_CsvMoment(d, 2, Z + "-浮", room.floatPlate.total, room.floatPlate.total, K, 0);
+            Out_CsvMoment(d, BanKbn::Shihen4, Z + "-浮", room.floatPlate.total,
+                          room.floatPlate.total, K, 0);
         }
 
         writeRoomLoad(d, report, newPage,
                       {Z, "", K == JoutaiKbn::Jishin ? "" : "      完成後", "    　  上向き荷重",
                        "    　  上向き荷重－その２", "5行.pfm"},
                       room.up);
-        Out_CsvMoment(d, 2, Z + "-上", room.up.adopted, room.up.adopted, K, 0);
+        Out_CsvMoment(d, BanKbn::Shihen4, Z + "-上", room.up.adopted, room.up.adopted, K, 0);
 
         // Downward load; in the earthquake state a first room without upward
         // load carries the state's title.
@@ -175,7 +176,7 @@ void Out_TeibanMoment(DesignData& d, ReportFile& report, const TeibanMomentResul
             d, report, newPage,
             {Z, title, std::nullopt, "    　下向き荷重", "    　  下向き荷重－その２", "4行.pfm"},
             room.down);
-        Out_CsvMoment(d, 2, Z + "-下", room.down.adopted, room.down.adopted, K, 0);
+        Out_CsvMoment(d, BanKbn::Shihen4, Z + "-下", room.down.adopted, room.down.adopted, K, 0);
     }
 }
 

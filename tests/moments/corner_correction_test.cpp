@@ -158,7 +158,7 @@ TEST(OutFutsuriaiSetsumei, WallsOfOneThicknessShareTheFrontFactors) {
 
 // Corrects corner `kado` of tables a and b as the member-force report does.
 void correct(const data::DesignData& d, data::ReportFile& report, data::MomentHyouRec& a,
-             data::MomentHyouRec& b, std::string_view nameB, std::string_view title, int kado) {
+             data::MomentHyouRec& b, std::string_view nameB, std::string_view title, KadoKbn kado) {
     const FutsuriaiHyou h = Cal_FutsuriaiHyou(d, a, b, kado);
     Set_FutsuriaiHyou(h, a, b);
     Out_FutsuriaiHyou(d, report, h, "側壁", nameB, title);
@@ -166,10 +166,10 @@ void correct(const data::DesignData& d, data::ReportFile& report, data::MomentHy
 
 // Corner `kado` with e1 = 0.333, e2 = 0.667, and at point 7 A(Ⅰ) = 8,
 // A(Ⅲ) = -20, B(Ⅲ) = -10, B(Ⅰ) = 5 under the normal correction.
-void unbalancedCorner(data::DesignData& d, int kado, data::MomentHyouRec& a,
+void unbalancedCorner(data::DesignData& d, KadoKbn kado, data::MomentHyouRec& a,
                       data::MomentHyouRec& b) {
-    d.FutsuriaiBunpaiA(kado - 1) = 0.333;
-    d.FutsuriaiBunpaiB(kado - 1) = 0.667;
+    d.FutsuriaiBunpaiA(static_cast<int>(kado) - 1) = 0.333;
+    d.FutsuriaiBunpaiB(static_cast<int>(kado) - 1) = 0.667;
     d.FutsuriaiHoseiSw = FutsuriaiHoseiKbn::Tsuujou;
     a.Ten(7, 1).MY = 8;
     a.Ten(7, 3).MY = -20;
@@ -224,7 +224,7 @@ TEST(OutFutsuriaiHyou, BalancesTheCornerMoment) {
         a.Ten(7, 1).MX = 1.5;  // MX and labels are not touched
         b.Ten(7, 3).Mei(2) = "label";
         ReportCapture probe(dir.path());
-        correct(*d, probe.report(), a, b, "前壁", "　浮遊時", 1);
+        correct(*d, probe.report(), a, b, "前壁", "　浮遊時", KadoKbn::Mae);
         SCOPED_TRACE(std::to_string(c.aIII) + " / " + std::to_string(c.bIII));
         EXPECT_DOUBLE_EQ(a.Ten(7, 4).MY, c.aI2);
         EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, c.aIII2);
@@ -250,8 +250,8 @@ TEST(ComputeFutsuriaiHyou, CorrectionAndAdoptionOfEachPoint) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     data::MomentHyouRec a{}, b{};
-    unbalancedCorner(*d, 1, a, b);
-    const FutsuriaiHyou h = Cal_FutsuriaiHyou(*d, a, b, 1);
+    unbalancedCorner(*d, KadoKbn::Mae, a, b);
+    const FutsuriaiHyou h = Cal_FutsuriaiHyou(*d, a, b, KadoKbn::Mae);
     EXPECT_DOUBLE_EQ(h.e1, 0.333);
     ASSERT_EQ(h.rows.size(), 7u);  // points 7 down to 1
     const FutsuriaiTen& t = h.rows[0];
@@ -281,9 +281,9 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     data::MomentHyouRec a{}, b{};
-    unbalancedCorner(*d, 2, a, b);
+    unbalancedCorner(*d, KadoKbn::Ushiro, a, b);
     ReportCapture probe(dir.path());
-    correct(*d, probe.report(), a, b, "後壁", "  完成後", 2);
+    correct(*d, probe.report(), a, b, "後壁", "  完成後", KadoKbn::Ushiro);
     const auto l = probe.lines();
     EXPECT_EQ(l[0], "$1  3行.pfm");
     EXPECT_EQ(l[1], "01    完成後");
@@ -305,7 +305,7 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     EXPECT_EQ(l[r2 + 3], "02    -16.67");
     EXPECT_EQ(l[r2 + 4], "04    -16.67");
     EXPECT_EQ(l[r2 + 5], "03      5.00");  // restored span moment
-    EXPECT_THROW(Cal_FutsuriaiHyou(*d, a, b, 3), RuntimeError);
+    EXPECT_THROW(Cal_FutsuriaiHyou(*d, a, b, static_cast<KadoKbn>(3)), RuntimeError);
 }
 
 // The factors come from the explanation of the same report; without it they
@@ -320,13 +320,13 @@ TEST(OutFutsuriaiHyou, FactorsNotYetDerivedAreAnError) {
     b.Ten(7, 3).MY = -10;
     ReportCapture probe(dir.path());
     try {
-        correct(*d, probe.report(), a, b, "前壁", "x", 1);
+        correct(*d, probe.report(), a, b, "前壁", "x", KadoKbn::Mae);
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) { EXPECT_EQ(e.kind(), ErrorKind::InvalidArgument); }
     EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, 0);  // nothing written into the tables
     d->FutsuriaiBunpaiA(0) = 0.5;
     d->FutsuriaiBunpaiB(0) = 0.5;
-    EXPECT_NO_THROW(correct(*d, probe.report(), a, b, "前壁", "x", 1));
+    EXPECT_NO_THROW(correct(*d, probe.report(), a, b, "前壁", "x", KadoKbn::Mae));
     EXPECT_DOUBLE_EQ(a.Ten(7, 5).MY, -15);  // balanced at (−20 − 10)/2
 }
 

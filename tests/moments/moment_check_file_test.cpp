@@ -29,7 +29,7 @@ TEST(OutCsvMoment, OneTableOfASideWallWithEightDivisions) {
     auto d = makeMomentData(dir.path());
     d->MomentBunkatsu = BunkatsuSuu::Eight;
     const auto a = sampleTable(0);
-    Out_CsvMoment(*d, 1, "側-浮", a, a, 1, 0);
+    Out_CsvMoment(*d, BanKbn::Sanpen, "側-浮", a, a, 1, 0);
     const auto rows = readCsv(dir / kChkMoSo);
     ASSERT_EQ(rows.size(), 2u + 27u);  // title, header, 3 lines × 9 points
     EXPECT_EQ(rows[0], std::vector<std::string>{"許or終-側-浮"});
@@ -45,8 +45,8 @@ TEST(OutCsvMoment, TwoTablesOfARoomAndAppendedBlocks) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     const auto a = sampleTable(0), b = sampleTable(10);
-    Out_CsvMoment(*d, -2, "底1", a, b, 2, 1);
-    Out_CsvMoment(*d, 2, "底2", a, a, 0, 0);
+    Out_CsvMoment(*d, BanKbn::Shihen4, "底1", a, b, 2, 1);
+    Out_CsvMoment(*d, BanKbn::Shihen4, "底2", a, a, 0, 0);
     const auto rows = readCsv(dir / kChkMoTe);
     ASSERT_EQ(rows.size(), 2 * (2u + 15u));  // rooms: 5 points per line
     EXPECT_EQ(rows[0], std::vector<std::string>{"使-底1"});

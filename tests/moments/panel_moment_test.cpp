@@ -115,11 +115,12 @@ TEST(GetLambdaKeisu, AMissingCaseKeepsTheIndexAndAnUnknownTypeAssignsNothing) {
 // ---------------------------------------------------------------------------
 // Coefficients and moments
 
-// Runs Cal_BanKeisu for type `khyo`, λ, load kind and factor.
-const data::MomentHyouRec& calculate(data::DesignData& d, int banKbn, int khyo, double lambda,
+// Runs Cal_BanKeisu on a plate of kind `plate` for type `khyo`, λ, load kind
+// and factor.
+const data::MomentHyouRec& calculate(data::DesignData& d, BanKbn plate, int khyo, double lambda,
                                      int kind, double factor) {
     const auto [l1, l2, i1, i2] = Get_LambdaKeisu(d, lambda, khyo, kind);
-    d.BanMomentWork(0) = Cal_BanKeisu(d, banKbn, lambda, l1, l2, i1, i2, factor, khyo);
+    d.BanMomentWork(0) = Cal_BanKeisu(d, plate, lambda, l1, l2, i1, i2, factor, khyo);
     return d.BanMomentWork(0);
 }
 
@@ -132,7 +133,7 @@ TEST(CalBanKeisu, MomentsAreTheCoefficientsTimesWL2) {
     TempDir dir;
     auto d = makeMomentData(dir.path());
     // w = 10 kN/m2 on L = 3 m: w·L² = 90 kN·m/m.
-    const auto& t = calculate(*d, 1, 1, 0.30, 1, 90);
+    const auto& t = calculate(*d, BanKbn::Sanpen, 1, 0.30, 1, 90);
     // MX of line Ⅰ (first row) × 90, rounded half up to 0.01:
     // -0.3850·90 = -34.65; -0.2334·90 = -21.006; -0.1213·90 = -10.917;
     // -0.0448·90 = -4.032; -0.0006·90 = -0.054; 0.0139·90 = 1.251; 0.
@@ -151,7 +152,7 @@ TEST(CalBanKeisu, MomentsAreTheCoefficientsTimesWL2) {
 
     // The same half with round-half-to-even: q = 166.5 goes to 166, -1.66.
     d->MarumeHouhou = 1;
-    const auto& e = calculate(*d, 1, 1, 0.30, 1, 90);
+    const auto& e = calculate(*d, BanKbn::Sanpen, 1, 0.30, 1, 90);
     EXPECT_DOUBLE_EQ(e.Ten(2, 3).MY, -1.66);
 }
 
@@ -169,7 +170,7 @@ TEST(CalBanKeisu, InterpolatesCoefficientsBetweenTwoEdgeRatios) {
     auto d = makeMomentData(dir.path());
     d->LambdaKeisuu = 0;
     const double lambda = data::Cal_Marume(*d, 0.7 / 2.0, 0.01, 0);  // 0.35, halfway
-    const auto& t = calculate(*d, 1, 1, lambda, 1, 90);
+    const auto& t = calculate(*d, BanKbn::Sanpen, 1, lambda, 1, 90);
     // Means of the two rows, rounded to 0.0001, then × 90:
     // MX Ⅰ-1: (-0.3850 - 0.2858)/2 = -0.3354 -> -30.186 -> -30.19
     // MX Ⅰ-2: (-0.2334 - 0.1511)/2 = -0.19225 -> -0.1923 -> -17.307 -> -17.31
@@ -198,7 +199,7 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
         ShihenKeisanKbn::HokanRyouhou;  // four-edge plate from the four-division table
     {
         d->MomentBunkatsu = BunkatsuSuu::Six;
-        const auto& t = calculate(*d, 4, 4, 1.0, 1, 100);
+        const auto& t = calculate(*d, BanKbn::Shihen, 4, 1.0, 1, 100);
         // 6 divisions: c1; c1 + (c2 - c1)·2/3; c2 + (c3 - c2)/3; c3; c3 + (c4 - c3)·2/3;
         // c4 + (c5 - c4)/3; c5.
         // MX Ⅰ: -0.0513; -0.0513 + 0.0612·2/3 = -0.0105; 0.0099 + 0.0112/3 = 0.013633 -> 0.0136;
@@ -218,7 +219,7 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
     }
     {
         d->MomentBunkatsu = BunkatsuSuu::Eight;
-        const auto& t = calculate(*d, 4, 5, 1.0, 1, 100);
+        const auto& t = calculate(*d, BanKbn::Shihen, 5, 1.0, 1, 100);
         // 8 divisions: quarter points copied, midpoints the means.
         // MX Ⅰ: -0.0513, (-0.0513 + 0.0099)/2 = -0.0207, 0.0099, (0.0099 + 0.0211)/2 = 0.0155,
         //       0.0211, 0.0155, 0.0099, -0.0207, -0.0513
@@ -236,7 +237,7 @@ TEST(CalBanKeisu, SpreadsTheFourDivisionTableOntoSixAndEightDivisions) {
             "4,1.00,1,-0.0513,-0.0019,0.0167,0.0211,0.0167,-0.0019,-0.0513,0.0000,0.0000"));
         d->ShihenKeisan = ShihenKeisanKbn::KeisanRyouhou;
         d->MomentBunkatsu = BunkatsuSuu::Six;
-        const auto& t = calculate(*d, 4, 4, 1.0, 1, 100);
+        const auto& t = calculate(*d, BanKbn::Shihen, 4, 1.0, 1, 100);
         EXPECT_DOUBLE_EQ(t.Ten(2, 1).KeisuuX, -0.0019);
         EXPECT_DOUBLE_EQ(t.Ten(2, 1).MX, -0.19);
     }
@@ -252,8 +253,8 @@ TEST(CalMomentGoukei, AddsThePartsAndPrintsTheSum) {
     part.Ten(1, 3).MY = 1.25;  // -3.25
     sum.Ten(7, 1).KeisuuX = 0.5;
     test::ReportCapture probe(dir.path());
-    Cal_MomentGoukei(*d, 1, sum, part);
-    Out_MomentGoukei(*d, probe.report(), 1, sum, 3);
+    Cal_MomentGoukei(*d, BanKbn::Sanpen, sum, part);
+    Out_MomentGoukei(*d, probe.report(), BanKbn::Sanpen, sum, 3);
     EXPECT_DOUBLE_EQ(sum.Ten(7, 1).MX, 3.23);
     EXPECT_DOUBLE_EQ(sum.Ten(1, 3).MY, -3.25);
     EXPECT_DOUBLE_EQ(sum.Ten(7, 1).KeisuuX, 0.5);  // coefficients stay
@@ -304,7 +305,7 @@ TEST(CalMomentSaiyou, AdoptsBetweenTwoTables) {
         b.Ten(4, 2).Mei(2) = "B";
         a.Ten(3, 1).MX = c.a;  // MX is adopted the same way
         b.Ten(3, 1).MX = c.b;
-        Cal_MomentSaiyou(*d, nullptr, -1, a, b, 2);
+        Cal_MomentSaiyou(*d, BanKbn::Sanpen, a, b);
         EXPECT_DOUBLE_EQ(a.Ten(4, 2).MY, c.aAfter) << c.a << " " << c.b;
         EXPECT_DOUBLE_EQ(b.Ten(4, 2).MY, c.bAfter) << c.a << " " << c.b;
         EXPECT_EQ(a.Ten(4, 2).Mei(2), c.aLabel);
@@ -321,7 +322,8 @@ TEST(CalMomentSaiyou, PrintsTheAdoptedTableWithTheOtherSign) {
     a.Ten(7, 1).MX = 3.2;
     b.Ten(7, 1).MX = -1.5;
     test::ReportCapture probe(dir.path());
-    Cal_MomentSaiyou(*d, &probe.report(), 1, a, b, 2);
+    Cal_MomentSaiyou(*d, BanKbn::Sanpen, a, b);
+    Out_MomentSaiyou(*d, probe.report(), BanKbn::Sanpen, a, b, 2);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 10u);
     EXPECT_EQ(l[0], "$1  2行.pfm");
@@ -366,7 +368,7 @@ TEST(CalMomentSaiyou12, AdoptsOverFourTablesInPlace) {
         set(b, k.b, "B");
         set(c, k.c, "C");
         set(e, k.e, "D");
-        Cal_MomentSaiyou12(*d, nullptr, -1, a, b, c, e, 2);
+        Cal_MomentSaiyou12(*d, BanKbn::Sanpen, a, b, c, e);
         SCOPED_TRACE(std::to_string(k.a) + " " + std::to_string(k.b) + " " + std::to_string(k.c) +
                      " " + std::to_string(k.e));
         EXPECT_DOUBLE_EQ(a.Ten(1, 3).MY, k.aAfter);
@@ -381,7 +383,8 @@ TEST(CalMomentSaiyou12, PrintsItsTitleOnFieldOne) {
     auto d = makeMomentData(dir.path());
     data::MomentHyouRec a{}, b{}, c{}, e{};
     test::ReportCapture probe(dir.path());
-    Cal_MomentSaiyou12(*d, &probe.report(), 1, a, b, c, e, 2);
+    Cal_MomentSaiyou12(*d, BanKbn::Sanpen, a, b, c, e);
+    Out_MomentSaiyou12(*d, probe.report(), BanKbn::Sanpen, a, b, 2);
     const auto l = probe.lines();
     ASSERT_GE(l.size(), 2u);
     EXPECT_EQ(l[0], "$1  3行.pfm");

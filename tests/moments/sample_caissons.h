@@ -26,6 +26,26 @@ inline void names(data::DesignData& d) {
     d.SokuhekiSaiyouName(4) = "使用L.W.L";
 }
 
+// The rows of Khyo.new the small-wall tests quote: the three-edge plate at
+// λ = 1.00, uniform (1) and triangular (2) load, MX line Ⅰ and MY line Ⅲ.
+inline bool smallWallRowsInTable() {
+    return khyoHasRow(
+               "1,1.00,1,-0.0565,-0.0061,0.0112,0.0142,0.0120,0.0076,0.0000,0.0000,0.0000") &&
+           khyoHasRow(
+               "1,1.00,1,0.0000,-0.0195,-0.0476,-0.0660,-0.0762,-0.0833,-0.0911,0.0000,0.0000") &&
+           khyoHasRow("1,1.00,2,-0.0350,0.0001,0.0100,0.0093,0.0053,0.0015,0.0000,0.0000,0.0000") &&
+           khyoHasRow(
+               "1,1.00,2,0.0000,-0.0136,-0.0267,-0.0298,-0.0261,-0.0203,-0.0203,0.0000,0.0000");
+}
+
+// Small walls: 3 m high and every span Sunpou(21..26) 3 m, with the wall
+// names; no load yet.
+inline void smallWalls(data::DesignData& d) {
+    names(d);
+    d.Hyoukou(data::HyoukouIchi::HekiTaka) = 3;
+    for (int i = 21; i <= 26; ++i) d.Sunpou(i) = 3;
+}
+
 // What both samples share: the limit-state method, 5 × 4 rooms, eight
 // divisions, three- and four-edge plates with the four-edge table spread
 // from quarters (ShihenKeisan 2); the wall height, the floating draught and

@@ -294,6 +294,61 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     expectTable(d->SokuhekiBanMoment1(3, 1, CaseInside), side, 9, "trunk side");
 }
 
+// The computation by itself on a small wall: 3 m high, every span 3 m, six
+// divisions, three-edge plates only. The calm state of the side walls
+// carries 10 kN/m2 at the top and 30 at the bottom once turned outward
+// (group 6 holds -10, -30), the rear wall's wave crest 10 and 30 in one
+// part. Both are the plate of the panel-section test (rows of Khyo.new
+// checked below): λ = 1.00, L = 3, uniform 10 (w·L² = 90), triangle 20
+// (w·L² = 180):
+//   MX Ⅰ-1: -0.0565·90 = -5.085 -> -5.09 and -0.0350·180 = -6.30; -11.39.
+//   MY Ⅲ-7: -0.0911·90 = -8.199 -> -8.20 and -0.0203·180 = -3.654 -> -3.65;
+//   -11.85, copied to line Ⅲ’.
+TEST(ComputeSokuhekiMoment2007, CalmAndCrestOfASmallWallWithoutTouchingTheModel) {
+    ASSERT_TRUE(test::smallWallRowsInTable());
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    test::smallWalls(*d);
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->SokuhekiKajuu(2).Group6(0) = {-10, -30, ""};
+    d->SokuhekiKajuu(1).Group2(2) = {10, 30, "波の山"};
+
+    const SokuhekiMoment2007 calm = Cal_SokuhekiMoment2007(*d, 1, 0, "側壁", CaseCalm);
+    ASSERT_TRUE(calm.runs);
+    EXPECT_TRUE(calm.toPartner);
+    EXPECT_EQ(calm.head, "$M3 永続状態(静穏時)－側壁");
+    EXPECT_DOUBLE_EQ(calm.a.Ten(1, 1).MX, -11.39);
+    EXPECT_DOUBLE_EQ(calm.a.Ten(7, 3).MY, -11.85);
+    EXPECT_DOUBLE_EQ(calm.a.Ten(7, 5).MY, -11.85);
+    EXPECT_EQ(calm.a.Ten(7, 3).Mei(2), "静:静穏時－内から");
+
+    const SokuhekiMoment2007 crest = Cal_SokuhekiMoment2007(*d, 1, 2, "後壁", CaseOutsideA);
+    ASSERT_TRUE(crest.runs);
+    ASSERT_TRUE(crest.part1.has_value());
+    EXPECT_FALSE(crest.part2.has_value());
+    EXPECT_FALSE(crest.part1->shihen.has_value());
+    EXPECT_EQ(crest.part1->sub, std::string());  // one part: no sub-title text
+    EXPECT_DOUBLE_EQ(crest.a.Ten(1, 1).MX, -11.39);
+    EXPECT_DOUBLE_EQ(crest.a.Ten(7, 5).MY, -11.85);
+    EXPECT_EQ(crest.a.Ten(7, 3).Mei(2), "山:波の山－外から");
+    EXPECT_EQ(crest.b, data::MomentHyouRec{});
+
+    // No draught: the floating state computes nothing.
+    EXPECT_FALSE(Cal_SokuhekiMoment2007(*d, 1, 0, "側壁", CaseFloating).runs);
+
+    // Nothing is stored or drawn until Set_SokuhekiMoment2007.
+    const auto& set = d->SokuhekiBanMoment1;
+    EXPECT_EQ(set(0, 0, CaseCalm), data::MomentHyouRec{});
+    EXPECT_EQ(d->ZuNo, 0);
+    Set_SokuhekiMoment2007(*d, calm);
+    for (int wall : {0, 3})
+        for (int part : {0, 1}) EXPECT_EQ(set(wall, part, CaseCalm), calm.a);
+    Set_SokuhekiMoment2007(*d, crest);
+    EXPECT_EQ(set(2, 1, CaseOutsideA), crest.a);
+    EXPECT_EQ(set(1, 0, CaseOutsideA), data::MomentHyouRec{});  // no partner for a crest
+    EXPECT_EQ(d->BanMomentWork(0), crest.a);
+}
+
 TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
     TempDir dir;
     auto d = makeMomentData(dir.path());

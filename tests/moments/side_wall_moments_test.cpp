@@ -30,6 +30,72 @@ using test::ReportCapture;
 using test::threeEdge;
 using zuv::test::TempDir;
 
+// The computation by itself on a small quay wall: walls 3 m high, every
+// span 3 m, six divisions, three-edge plates only, no floating state. Only
+// the side wall carries an inside load, 10 kN/m2 at the top and 30 at the
+// bottom once turned outward (group 1 holds -10, -30), and the rear wall the
+// earth pressure 10 at the top and 30 at the bottom. Both are the plate of
+// the panel-section test (rows of Khyo.new checked below): λ = 3/3 = 1.00,
+// L = 3, uniform 10 (w·L² = 90) and triangle 20 (w·L² = 180):
+//   MX Ⅰ-1: -0.0565·90 = -5.085 -> -5.09 and -0.0350·180 = -6.30; -11.39.
+//   MY Ⅲ-7: -0.0911·90 = -8.199 -> -8.20 and -0.0203·180 = -3.654 -> -3.65;
+//   -11.85, which the earth case (and the earthquake state's inside case)
+//   copies to line Ⅲ’.
+TEST(ComputeSokuhekiMoment, CasesOfASmallQuayWallWithoutTouchingTheModel) {
+    ASSERT_TRUE(test::smallWallRowsInTable());
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    test::smallWalls(*d);
+    d->Kouzou = KouzouKbn::Keisengan;
+    for (int k : {1, 3}) {
+        d->SokuhekiKajuu(k).Group1(0) = {-10, -30, ""};
+        d->SokuhekiKajuu(k).Group4(2) = {10, 30, ""};
+    }
+    for (int k : {1, 3}) {
+        SCOPED_TRACE("state " + std::to_string(k));
+        const SokuhekiMomentResult m = Cal_SokuhekiMoment(*d, k);
+        ASSERT_EQ(m.cases.size(), 2u);
+        const SokuhekiCase& in = m.cases[0];
+        EXPECT_EQ(in.kind, SokuhekiCaseKbn::Inside);
+        EXPECT_EQ(in.wall, 0);
+        EXPECT_EQ(in.head, "$M2 側壁 内部荷重");
+        EXPECT_DOUBLE_EQ(in.a.Ten(1, 1).MX, -11.39);
+        EXPECT_DOUBLE_EQ(in.a.Ten(7, 3).MY, -11.85);
+        EXPECT_DOUBLE_EQ(in.a.Ten(7, 5).MY, k == 3 ? -11.85 : 0);
+        EXPECT_EQ(in.a.Ten(7, 3).Mei(2), k == 3 ? "動:動水圧－内から" : "内:完成後－内から");
+
+        const SokuhekiCase& earth = m.cases[1];
+        EXPECT_EQ(earth.kind, SokuhekiCaseKbn::Earth);
+        EXPECT_EQ(earth.wall, 2);
+        ASSERT_TRUE(earth.part1.has_value());
+        EXPECT_FALSE(earth.part2.has_value());
+        EXPECT_TRUE(earth.part1->sanpen.has_value());
+        EXPECT_FALSE(earth.part1->shihen.has_value());
+        EXPECT_FALSE(earth.part1->platesAdopted.has_value());
+        EXPECT_EQ(earth.lastPlate, BanKbn::Sanpen);
+        EXPECT_DOUBLE_EQ(earth.a.Ten(1, 1).MX, -11.39);
+        EXPECT_DOUBLE_EQ(earth.a.Ten(7, 3).MY, -11.85);
+        EXPECT_DOUBLE_EQ(earth.a.Ten(7, 5).MY, -11.85);
+        EXPECT_EQ(earth.a.Ten(7, 3).Mei(2), "外:完成後－外から");
+        EXPECT_EQ(earth.b, data::MomentHyouRec{});
+        EXPECT_EQ(earth.part1->a, earth.a);
+
+        // Nothing is stored or drawn until Set_SokuhekiMoment.
+        const auto& set = sokuhekiMomentSet(*d, k);
+        EXPECT_EQ(set(0, 0, CaseInside), data::MomentHyouRec{});
+        EXPECT_EQ(d->BanMomentWork(0), data::MomentHyouRec{});
+        EXPECT_EQ(d->ZuNo, 0);
+        Set_SokuhekiMoment(*d, m);
+        EXPECT_EQ(set(0, 0, CaseInside), in.a);
+        EXPECT_EQ(set(0, 1, CaseInside), in.a);
+        EXPECT_EQ(set(2, 0, CaseEarthA), earth.a);
+        EXPECT_EQ(set(2, 1, CaseEarthB), earth.b);
+        EXPECT_EQ(k == 1 ? d->BanMomentHyouA(11) : d->BanMomentHyouC(2), earth.a);
+        EXPECT_EQ(d->BanMomentWork(0), earth.a);
+        d->BanMomentWork(0) = data::MomentHyouRec{};
+    }
+}
+
 TEST(OutSokuhekiMoment, SampleQuayWallEveryState) {
     TempDir dir;
     auto d = makeMomentData(dir.path());

@@ -46,7 +46,8 @@ void clearWorkTables(DesignData& d) {
 // One corner of two side walls: the correction table of each state, then
 // the copy of the corrected corner into the wall's other end.
 struct Corner {
-    int wallA, partA, wallB, partB, kado;
+    int wallA, partA, wallB, partB;
+    moments::KadoKbn kado;
     int copyFromPart, copyToPart;  // within wall A
 };
 
@@ -105,12 +106,13 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
                    ? d.HekiName(wall) + d.TeitouTeikanName(end)
                    : d.HekiName(wall);
     };
-    correctCorner(d, r, {0, 0, 1, 0, 1, 0, 1}, headName(0, 0), d.HekiName(1));
-    correctCorner(d, r, {0, 1, 2, 0, 2, 1, 0}, headName(0, 0), d.HekiName(2));
+    correctCorner(d, r, {0, 0, 1, 0, moments::KadoKbn::Mae, 0, 1}, headName(0, 0), d.HekiName(1));
+    correctCorner(d, r, {0, 1, 2, 0, moments::KadoKbn::Ushiro, 1, 0}, headName(0, 0),
+                  d.HekiName(2));
     if (data::Get_ShitsuType(d, data::TeitouHaatsu::Mushi) > data::ShitsuTypeKbn::Fukusuu) {
         const std::string wall3 = d.HekiName(3) + d.TeitouTeikanName(1);
-        correctCorner(d, r, {3, 0, 1, 1, 1, 0, 1}, wall3, d.HekiName(1));
-        correctCorner(d, r, {3, 1, 2, 1, 2, 1, 0}, wall3, d.HekiName(2));
+        correctCorner(d, r, {3, 0, 1, 1, moments::KadoKbn::Mae, 0, 1}, wall3, d.HekiName(1));
+        correctCorner(d, r, {3, 1, 2, 1, moments::KadoKbn::Ushiro, 1, 0}, wall3, d.HekiName(2));
     } else {
         // The far ends are the corrected near ends.
         auto& t = d.SokuhekiBanMoment1;

@@ -97,7 +97,6 @@ void yamaHeading(ReportFile& r, int sk) {
 }
 
 void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
-    const int sw = write ? 1 : -1;
     ReportFile* const out = write ? r : nullptr;
     const int sk = d.ShihenKeisan;
     if (sk < ShihenKeisanKbn::Sanpen || sk > ShihenKeisanKbn::KeisanShihen)
@@ -135,8 +134,11 @@ void sokuheki(DesignData& d, ReportFile* r, bool write, double lx, double ly) {
                                    "山:波の山");
             *second = work;
         }
-        if (sk == ShihenKeisanKbn::HokanRyouhou || sk == ShihenKeisanKbn::KeisanRyouhou)
-            moments::Cal_MomentSaiyou(d, r, sw, *second, *first, 2);
+        if (sk == ShihenKeisanKbn::HokanRyouhou || sk == ShihenKeisanKbn::KeisanRyouhou) {
+            moments::Cal_MomentSaiyou(d, moments::BanKbn::Sanpen, *second, *first);
+            if (write)
+                moments::Out_MomentSaiyou(d, *r, moments::BanKbn::Sanpen, *second, *first, 2);
+        }
     }
     kentouTen(d, *first, *second, kKentouHeki, HirouJoutaiKbn::Yama, points);
 

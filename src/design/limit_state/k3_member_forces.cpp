@@ -145,26 +145,28 @@ void slabMoments(DesignData& d, ReportFile& r, int state, int dir, int& flag, co
 // the front or rear wall's, the other span part of the side wall, and the
 // distribution kind (1 the corners at the front wall, 2 at the rear wall).
 struct Corner {
-    int wallA, partA, wallB, partB, otherPartA, kind;
+    int wallA, partA, wallB, partB, otherPartA;
+    M::KadoKbn kind;
 };
 
 constexpr Corner kCorners[4] = {
-    {0, 0, 1, 0, 1, 1},  // A: head end, front wall
-    {0, 1, 2, 0, 0, 2},  // B: head end, rear wall
-    {3, 0, 1, 1, 1, 1},  // C: trunk end, front wall
-    {3, 1, 2, 1, 0, 2},  // D: trunk end, rear wall
+    {0, 0, 1, 0, 1, M::KadoKbn::Mae},     // A: head end, front wall
+    {0, 1, 2, 0, 0, M::KadoKbn::Ushiro},  // B: head end, rear wall
+    {3, 0, 1, 1, 1, M::KadoKbn::Mae},     // C: trunk end, front wall
+    {3, 1, 2, 1, 0, M::KadoKbn::Ushiro},  // D: trunk end, rear wall
 };
 
 // The caption of a corrected corner in the moment check file.
 std::string csvLabel(const Corner& c, int set, int kase) {
     std::string label = c.wallA == 0 ? "側壁堤頭－" : "側壁堤幹－";
-    label += c.kind == 1 ? "前壁" : "後壁";
+    label += c.kind == M::KadoKbn::Mae ? "前壁" : "後壁";
     switch (kase) {
         case Case::CaseFloating: return label + "－浮";
         case Case::CaseCalm: return label + "－静穏時";
         default:
             // The trunk-end rear corner of the ultimate set keeps its old caption.
-            return label + (c.wallA == 3 && c.kind == 2 && set == 1 ? "－完" : "－波の谷");
+            return label +
+                   (c.wallA == 3 && c.kind == M::KadoKbn::Ushiro && set == 1 ? "－完" : "－波の谷");
     }
 }
 
