@@ -10,6 +10,7 @@
 
 #include "data/design_data.h"
 #include "platform/clock.h"
+#include "platform/large_block.h"
 #include "platform/runtime_error.h"
 #include "platform/work_folder.h"
 #include "ui/main/app_identity.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     using namespace zuv::ui;
     using namespace zuv::ui::main;
+    // Every calculation from the menu writes a few hundred report and
+    // figure files through buffers that grow to megabytes: they are kept in
+    // the heap between calculations instead of mapped afresh each time.
+    zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     QApplication app(argc, argv);
     // The system's font list is read once, on the first text laid out, and
     // takes a good part of start-up: it is read beside the work before the

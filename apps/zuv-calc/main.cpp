@@ -343,7 +343,7 @@ static int run(int argc, char** argv) {
     }
 
     // One run and the end: its memory is taken in large steps and kept.
-    zuv::keepHeapInLargePages(std::size_t(64) << 20);
+    zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     CommandLinePrompt prompt(yes, noLargestBars);
     auto d = zuv::data::makeDesignData();
     dataFile = fs::absolute(dataFile);

@@ -14,7 +14,8 @@ namespace zuv {
 void* allocateLargeBlock(std::size_t size);
 void freeLargeBlock(void* block) noexcept;
 
-// For a program that runs one calculation and ends: the memory of the many
+// For a program that runs calculations (zuv-calc's one, the window's from
+// its menu, one after another): the memory of the many
 // small and middle-sized blocks of a run (texts, report buffers, tables) is
 // taken from one heap that grows by `room` bytes at once, in large pages
 // where the system offers them, and is kept for reuse instead of handed back
@@ -23,5 +24,8 @@ void freeLargeBlock(void* block) noexcept;
 // faults instead of some two thousand. Call it once, before the work starts;
 // where the C library or the system cannot do this, nothing changes.
 void keepHeapInLargePages(std::size_t room);
+
+// The room both programs give their heap.
+inline constexpr std::size_t kProgramHeapRoom = std::size_t(64) << 20;
 
 }  // namespace zuv

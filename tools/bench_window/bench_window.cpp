@@ -27,6 +27,7 @@
 #include "bench_process/process_timing.h"
 #include "data/design_data.h"
 #include "platform/clock.h"
+#include "platform/large_block.h"
 #include "platform/prompt.h"
 #include "ui/main/desktop.h"
 #include "ui/main/main_window.h"
@@ -73,6 +74,9 @@ class BenchDesktop : public Desktop {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap as Zuv_V2 sets it up, so that the window measured here
+    // takes its memory as the program does.
+    zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
