@@ -3,6 +3,13 @@
 // converted here and nowhere else (iconv "CP932"), so the characters the
 // reports rely on that strict Shift_JIS lacks (Ⅰ Ⅱ Ⅲ, ～ U+FF5E, － U+FF0D,
 // ①, half-width katakana and ･) round-trip.
+//
+// iconv is the one authority on what code page 932 holds: toward code page
+// 932 each character of the Basic Multilingual Plane is asked of it once per
+// process and its bytes kept in a table, which every later text reads. The
+// functions may run on several threads at once: the table is shared, its
+// entries atomic (see cp932.cpp), and each thread has its own iconv
+// descriptors.
 #pragma once
 
 #include <cstddef>
