@@ -175,19 +175,20 @@ std::size_t convertKnownForms(char* const dst, std::string_view utf8) {
             dst[w++] = src[r++];
             continue;
         }
+        // Three bytes (most characters of a report) tried first.
         const unsigned c = byte(r);
         std::uint32_t cp = 0;
         std::size_t length = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            if (r + 1 >= n || !isContinuation(byte(r + 1))) return kFails;
+        if ((c & 0xF0u) == 0xE0u && r + 2 < n) {
+            const unsigned c1 = byte(r + 1);
+            const unsigned c2 = byte(r + 2);
+            if (((c1 | c2 << 8) & 0xC0C0u) != 0x8080u) return kFails;
+            cp = (c & 0x0Fu) << 12 | (c1 & 0x3Fu) << 6 | (c2 & 0x3Fu);
+            if (cp < 0x800 || cp - 0xD800u < 0x800u) return kFails;  // overlong, surrogate
+            length = 3;
+        } else if (c >= 0xC2 && c <= 0xDF && r + 1 < n && isContinuation(byte(r + 1))) {
             cp = (c & 0x1Fu) << 6 | (byte(r + 1) & 0x3Fu);
             length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            if (r + 2 >= n || !isContinuation(byte(r + 1)) || !isContinuation(byte(r + 2)))
-                return kFails;
-            cp = (c & 0x0Fu) << 12 | (byte(r + 1) & 0x3Fu) << 6 | (byte(r + 2) & 0x3Fu);
-            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return kFails;
-            length = 3;
         } else {
             return kFails;
         }
