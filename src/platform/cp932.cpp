@@ -83,25 +83,7 @@ std::uint64_t load(const char* p) {
     return w;
 }
 
-// Code page 932 holds the ASCII range byte for byte (0x00 to 0x7F), as
-// UTF-8 does: such a text needs no conversion. The bytes are tested a word
-// at a time, a short text in two overlapping loads.
-[[gnu::always_inline]] inline bool isAscii(std::string_view s) {
-    const char* const p = s.data();
-    const std::size_t n = s.size();
-    std::uint64_t bits = 0;
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8) bits |= load<std::uint64_t>(p + i);
-        bits |= load<std::uint64_t>(p + n - 8);
-    } else if (n >= 4) {
-        bits = load<std::uint32_t>(p) | load<std::uint32_t>(p + n - 4);
-    } else if (n >= 2) {
-        bits = load<std::uint16_t>(p) | load<std::uint16_t>(p + n - 2);
-    } else if (n == 1) {
-        bits = static_cast<unsigned char>(p[0]);
-    }
-    return (bits & kHighBits) == 0;
-}
+using cp932_detail::isAscii;
 
 // The code page 932 form of each character of the Basic Multilingual Plane
 // met so far, so that a report of many lines converts each distinct
@@ -203,10 +185,13 @@ std::size_t convertKnownForms(char* const dst, std::string_view utf8) {
     return w;
 }
 
-// appendCp932 for a text with a byte beyond ASCII, kept apart so that the
-// plain ASCII texts that most calls write take a short way.
-[[gnu::noinline]] void appendConverted(std::string& out, std::string_view utf8,
-                                       std::string_view where) {
+}  // namespace
+
+// Composed in `out` itself, in room for the UTF-8 length and a word more, then
+// cut to what it took; a text the table does not cover goes through iconv
+// whole, which converts or refuses it.
+void cp932_detail::appendConverted(std::string& out, std::string_view utf8,
+                                   std::string_view where) {
     // The text is read while `out` grows: a text within `out` is copied first.
     if (!utf8.empty() && !out.empty() && std::less_equal<const char*>()(out.data(), utf8.data()) &&
         std::less<const char*>()(utf8.data(), out.data() + out.size())) {
@@ -231,16 +216,6 @@ std::size_t convertKnownForms(char* const dst, std::string_view utf8) {
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     out += converted;
-}
-
-}  // namespace
-
-void appendCp932(std::string& out, std::string_view utf8, std::string_view where) {
-    if (isAscii(utf8)) {
-        out.append(utf8);
-        return;
-    }
-    appendConverted(out, utf8, where);
 }
 
 std::string toCp932(std::string_view utf8, std::string_view where) {
