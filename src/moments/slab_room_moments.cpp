@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "data/room_layout.h"
 #include "moments/moment_check_file.h"
@@ -48,10 +49,11 @@ bool part2Present(const KajuuTenRec& b) {
 }
 
 // The plates of one load direction of a room and the table adopted from
-// them (blank when neither state carries load).
-TeibanLoadMoment roomLoad(const DesignData& d, const KajuuTenRec& A, const KajuuTenRec& B,
-                          double Ls, double Lc) {
-    TeibanLoadMoment t;
+// them (left blank when neither state carries load), filled into the room's
+// own result `t`, which is fresh: a room holds dozens of moment tables,
+// too many to build once more and move.
+void roomLoad(const DesignData& d, const KajuuTenRec& A, const KajuuTenRec& B, double Ls, double Lc,
+              TeibanLoadMoment& t) {
     t.chi0 = A.Chi(0);
     t.chi1 = A.Chi(1);
     t.labelA = A.Mei;
@@ -64,11 +66,10 @@ TeibanLoadMoment roomLoad(const DesignData& d, const KajuuTenRec& A, const Kajuu
     }
     if (t.second) {
         t.plateB = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
-        t.other = t.adopted;
+        t.other = std::move(t.adopted);
         t.adopted = t.plateB.total;
         Cal_MomentSaiyou(d, BanKbn::Shihen4, t.adopted, t.other);
     }
-    return t;
 }
 
 // The texts of the blocks of one load direction of a room.
@@ -126,8 +127,8 @@ TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
                                                           : SekkeiKajuuTiIchi::FuyuuTeibanSiyou);
             room.floatPlate = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, p, p, "浮:浮遊時");
         }
-        room.up = roomLoad(d, loads(r0).Ten(i), loads(r0 + 1).Ten(i), Ls, Lc);
-        room.down = roomLoad(d, loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc);
+        roomLoad(d, loads(r0).Ten(i), loads(r0 + 1).Ten(i), Ls, Lc, room.up);
+        roomLoad(d, loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc, room.down);
     }
     return m;
 }

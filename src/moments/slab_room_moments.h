@@ -32,7 +32,11 @@ struct TeibanLoadMoment {
 };
 
 // One room: its name, spans and the floating, upward and downward plates.
+// The rooms of a result are made empty by the initialisers of their items
+// alone (the constructor is the class's own): its nineteen moment tables are
+// not cleared byte by byte before they are initialised.
 struct TeibanRoomMoment {
+    TeibanRoomMoment() {}   // not "= default", which would keep the clearing
     std::string name;       // teibanRoomLabel
     double Ls = 0, Lc = 0;  // spans (Get_HekiSpan)
     bool floating = false;  // the floating state is verified in this state
