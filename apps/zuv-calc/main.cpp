@@ -345,7 +345,10 @@ static int run(int argc, char** argv) {
     // One run and the end: its memory is taken in large steps and kept.
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     CommandLinePrompt prompt(yes, noLargestBars);
-    auto d = zuv::data::makeDesignData();
+    // The model lives as long as the process and goes back to the system
+    // with it, at once, instead of text by text (some fifteen thousand of
+    // them after a run) just before.
+    zuv::data::DesignData* const d = zuv::data::makeDesignData().release();
     dataFile = fs::absolute(dataFile);
     {
         std::error_code ec;
