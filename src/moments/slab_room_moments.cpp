@@ -140,9 +140,9 @@ void Set_TeibanMoment(DesignData& d, const TeibanMomentResult& m) {
         if (room.floating) d.TeibanBanMoment(base + 3, m.K, m.houkou) = room.floatPlate.total;
         d.TeibanBanMoment(base + 1, m.K, m.houkou) = room.up.adopted;
         d.TeibanBanMoment(base + 2, m.K, m.houkou) = room.down.adopted;
-        // The last table of the rooms stays the work table, as after any panel.
-        d.BanMomentWork(0) = room.down.adopted;
     }
+    // The last table of the rooms stays the work table, as after any panel.
+    if (!m.rooms.empty()) d.BanMomentWork(0) = m.rooms.back().down.adopted;
 }
 
 void Out_TeibanMoment(DesignData& d, ReportFile& report, const TeibanMomentResult& m,

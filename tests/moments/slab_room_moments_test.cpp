@@ -208,6 +208,24 @@ TEST_F(SlabRooms, ComputeAdoptsBetweenTheStatesOfARoom) {
     EXPECT_EQ(table(1, 1, 1), a.up.adopted);
 }
 
+// After the store step the work table is the downward table of the last
+// room, as after any panel, even when that room carries no downward load.
+// Room C has the spans of room B: 30 downward gives MX Ⅰ-3 = 0.0169·480 =
+// 8.112 -> 8.11.
+TEST_F(SlabRooms, TheWorkTableIsTheLastRoomsDownwardTable) {
+    load(23, 1, 20, 20, "d1:下一");
+    load(23, 3, 30, 30, "d3:下三");
+    const TeibanMomentResult loaded = Cal_TeibanMoment(*d, 1, 0);
+    Set_TeibanMoment(*d, loaded);
+    EXPECT_DOUBLE_EQ(d->BanMomentWork(0).Ten(3, 1).MX, 8.11);
+    EXPECT_EQ(d->BanMomentWork(0).Ten(3, 1).Mei(1), "d3:下三");
+
+    load(23, 3, 0, 0, "");
+    const TeibanMomentResult unloaded = Cal_TeibanMoment(*d, 1, 0);
+    Set_TeibanMoment(*d, unloaded);
+    EXPECT_EQ(d->BanMomentWork(0), data::MomentHyouRec{});
+}
+
 TEST_F(SlabRooms, EarthquakeTitleWhenTheFirstRoomHasNoUpwardLoad) {
     // K = 3: records 29..32; room A only downward.
     load(31, 1, 12, 12, "地:地震時");
