@@ -58,16 +58,14 @@ void roomLoad(const DesignData& d, const KajuuTenRec& A, const KajuuTenRec& B, d
     t.chi1 = A.Chi(1);
     t.labelA = A.Mei;
     t.labelB = B.Mei;
-    t.first = part1Present(A);
-    t.second = part2Present(B);
-    if (t.first) {
+    if (part1Present(A)) {
         t.plateA = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, A.Chi(1), A.Chi(0), A.Mei);
-        t.adopted = t.plateA.total;
+        t.adopted = t.plateA->total;
     }
-    if (t.second) {
+    if (part2Present(B)) {
         t.plateB = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
         t.other = std::move(t.adopted);
-        t.adopted = t.plateB.total;
+        t.adopted = t.plateB->total;
         Cal_MomentSaiyou(d, BanKbn::Shihen4, t.adopted, t.other);
     }
 }
@@ -84,19 +82,19 @@ struct LoadBlockTexts {
 
 void writeRoomLoad(DesignData& d, ReportFile& report, bool& newPage, const LoadBlockTexts& t,
                    const TeibanLoadMoment& m) {
-    if (m.first) {
+    if (m.plateA) {
         openBlock(report, "4行.pfm", newPage);
         report.field(0, t.title);
         report.field(1, t.room);
         if (t.state) report.field(2, *t.state);
-        report.field(3, t.part1 + (m.second ? "－その１" : "") + "(" + longName(m.labelA) + ")");
-        Write_BanMoment(d, report, m.plateA);
+        report.field(3, t.part1 + (m.plateB ? "－その１" : "") + "(" + longName(m.labelA) + ")");
+        Write_BanMoment(d, report, *m.plateA);
     }
-    if (m.second) {
+    if (m.plateB) {
         report.pageBlock(t.part2Template);
         report.field(1, t.room);
         report.field(3, t.part2 + "(" + longName(m.labelB) + ")");
-        Write_BanMoment(d, report, m.plateB);
+        Write_BanMoment(d, report, *m.plateB);
         Out_MomentSaiyou(d, report, BanKbn::Shihen4, m.adopted, m.other, 1);
     }
 }
@@ -120,7 +118,6 @@ TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
         const auto [Ls, Lc] = Get_HekiSpan(d, i, houkou);
         room.Ls = Ls;
         room.Lc = Lc;
-        room.floating = floating;
         if (floating) {
             const double p =
                 d.SekkeiKajuuTi(K == JoutaiKbn::Syuukyoku ? SekkeiKajuuTiIchi::FuyuuTeiban
@@ -137,7 +134,7 @@ void Set_TeibanMoment(DesignData& d, const TeibanMomentResult& m) {
     for (std::size_t r = 0; r < m.rooms.size(); ++r) {
         const TeibanRoomMoment& room = m.rooms[r];
         const int base = 4 * static_cast<int>(r);
-        if (room.floating) d.TeibanBanMoment(base + 3, m.K, m.houkou) = room.floatPlate.total;
+        if (room.floatPlate) d.TeibanBanMoment(base + 3, m.K, m.houkou) = room.floatPlate->total;
         d.TeibanBanMoment(base + 1, m.K, m.houkou) = room.up.adopted;
         d.TeibanBanMoment(base + 2, m.K, m.houkou) = room.down.adopted;
     }
@@ -152,13 +149,13 @@ void Out_TeibanMoment(DesignData& d, ReportFile& report, const TeibanMomentResul
     for (std::size_t r = 0; r < m.rooms.size(); ++r) {
         const TeibanRoomMoment& room = m.rooms[r];
         const std::string& Z = room.name;
-        if (room.floating) {
+        if (room.floatPlate) {
             openBlock(report, "3行.pfm", newPage);
             report.field(1, Z);
             report.field(2, "      浮遊時");
-            Write_BanMoment(d, report, room.floatPlate);
-            Out_CsvMoment(d, BanKbn::Shihen4, Z + "-浮", room.floatPlate.total,
-                          room.floatPlate.total, K, 0);
+            Write_BanMoment(d, report, *room.floatPlate);
+            Out_CsvMoment(d, BanKbn::Shihen4, Z + "-浮", room.floatPlate->total,
+                          room.floatPlate->total, K, 0);
         }
 
         writeRoomLoad(d, report, newPage,
