@@ -347,7 +347,10 @@ static int run(int argc, char** argv) {
     // And its deep calls a stack in large pages.
     return zuv::onLargeStack(zuv::kProgramStack, [&]() -> int {
         CommandLinePrompt prompt(yes, noLargestBars);
-        auto d = zuv::data::makeDesignData();
+        // The model lives as long as the process and goes back to the system
+        // with it, at once, instead of text by text (some fifteen thousand of
+        // them after a run) just before.
+        zuv::data::DesignData* const d = zuv::data::makeDesignData().release();
         dataFile = fs::absolute(dataFile);
         {
             std::error_code ec;
