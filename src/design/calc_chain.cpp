@@ -25,15 +25,13 @@ void ChainContext::wrote(const std::filesystem::path& file) {
 void ChainContext::wroteFigures() {
     // A run writes hundreds of figures: look the listed ones up in a set of
     // what is already recorded rather than searching the list for each.
-    // (hash_value agrees with the paths' equality.)
-    struct Hash {
-        std::size_t operator()(const std::filesystem::path& p) const {
-            return std::filesystem::hash_value(p);
-        }
-    };
-    std::unordered_set<std::filesystem::path, Hash> known(written.begin(), written.end());
+    // (The written files and the listed ones are named alike, the work
+    // folder joined with the name.)
+    std::unordered_set<std::string> known;
+    known.reserve(written.size());
+    for (const auto& f : written) known.insert(f.native());
     for (auto& f : listMatching(d.AppPath, "*.pzk"))
-        if (known.insert(f).second) written.push_back(std::move(f));
+        if (known.insert(f.native()).second) written.push_back(std::move(f));
 }
 
 void ExchangeDesignLoads(ChainContext& c) {

@@ -1,5 +1,6 @@
 #include "platform/file_ops.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -122,21 +123,32 @@ std::vector<fs::path> listMatching(const fs::path& folder, std::string_view patt
     // without waiting for them (a write that fails stops the run anyway);
     // taken before the folder is read, which then holds every other file.
     const std::vector<fs::path> handed = WriteBehind::pendingIn(folder);
-    std::vector<fs::path> found =
-        entriesMatching(folder, pattern, [](const fs::directory_entry& e) {
-            std::error_code ec;
-            return e.is_regular_file(ec);
-        });
-    if (handed.empty()) return found;
     // In one folder the paths sort as their names do.
     std::vector<std::string> names;
-    for (const fs::path& f : found) names.push_back(f.filename().native());
+    // (Read by name, with the type the folder gives: a folder of hundreds
+    // of figures is listed after each report.)
+    if (DIR* const dir = ::opendir(folder.c_str())) {
+        const int at = ::dirfd(dir);
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string_view name = e->d_name;
+            if (name == "." || name == ".." || !matchPattern(name, pattern)) continue;
+            bool regular = e->d_type == DT_REG;
+            if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+                // What a link names, as a regular file's status would.
+                struct stat st {};
+                regular = ::fstatat(at, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            }
+            if (regular) names.emplace_back(name);
+        }
+        ::closedir(dir);
+    }
     for (const fs::path& f : handed)
         if (std::string name = f.filename().native(); matchPattern(name, pattern))
             names.push_back(std::move(name));
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    found.clear();
+    std::vector<fs::path> found;
+    found.reserve(names.size());
     for (const std::string& name : names) found.push_back(folder / name);
     return found;
 }
@@ -175,6 +187,13 @@ std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_
         return !found;
     });
     return found;
+}
+
+std::string normalKey(const fs::path& path) {
+    const std::string& s = path.native();
+    const bool plain = s.find("//") == std::string::npos && s.find("/.") == std::string::npos &&
+                       !s.starts_with(".");
+    return plain ? s : path.lexically_normal().native();
 }
 
 fs::path companionPath(const fs::path& file, std::string_view ext) {

@@ -31,6 +31,11 @@ int deleteMatching(const std::filesystem::path& folder, std::string_view pattern
 std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& folder,
                                                          std::string_view name);
 
+// The text of `path` in its lexically normal form (no "." or ".."
+// components, no doubled separators): a key under which two spellings of
+// one path meet. A path already normal (the usual case) is taken as it is.
+std::string normalKey(const std::filesystem::path& path);
+
 // The companion of `file` with extension `ext` ("zud", with or without the
 // dot): an existing file in the same folder whose name matches the base
 // name + ext apart from case, else the path with the extension replaced

@@ -1,5 +1,7 @@
 #include "platform/write_behind.h"
 
+#include "platform/file_ops.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -21,9 +23,7 @@ WriteBehind::~WriteBehind() {
     thread_.join();
 }
 
-std::string WriteBehind::keyOf(const std::filesystem::path& file) {
-    return file.lexically_normal().native();
-}
+std::string WriteBehind::keyOf(const std::filesystem::path& file) { return normalKey(file); }
 
 void WriteBehind::work() {
     std::unique_lock lock(mutex_);
@@ -127,11 +127,13 @@ std::vector<std::filesystem::path> WriteBehind::pendingIn(const std::filesystem:
     if (!behind) return in;
     // (A name in the folder, normalised, names the folder the same way
     // whatever its spelling: "w", "w/", "w/.".)
-    const std::filesystem::path wanted = (folder / "x").lexically_normal().parent_path();
+    std::string wanted = keyOf(folder / "x");
+    wanted.pop_back();  // the folder, with its separator
     std::vector<const Pending*> found;
     std::lock_guard lock(behind->mutex_);
     for (const auto& [key, p] : behind->pending_)
-        if (p.file.lexically_normal().parent_path() == wanted) found.push_back(&p);
+        if (key.starts_with(wanted) && key.find('/', wanted.size()) == std::string::npos)
+            found.push_back(&p);
     std::sort(found.begin(), found.end(),
               [](const Pending* a, const Pending* b) { return a->order < b->order; });
     for (const Pending* p : found) in.push_back(p->file);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/file_ops.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
 
@@ -78,9 +79,7 @@ WrittenLines::Identity WrittenLines::identityOf(const struct stat& st) {
     return Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
-std::string WrittenLines::keyOf(const std::filesystem::path& file) {
-    return file.lexically_normal().native();
-}
+std::string WrittenLines::keyOf(const std::filesystem::path& file) { return normalKey(file); }
 
 std::size_t WrittenLines::lines(const std::filesystem::path& file) const {
     WriteBehind::awaitFile(file);

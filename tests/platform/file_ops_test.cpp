@@ -90,3 +90,20 @@ TEST(SaveAtomically, ReplacesOnlyOnSuccess) {
 
 }  // namespace
 }  // namespace zuv
+
+namespace zuv {
+namespace {
+
+// Every spelling of a path gives the key of its lexically normal form,
+// whether or not it takes the short way for a path already normal.
+TEST(NormalKey, IsTheLexicallyNormalFormOfEverySpelling) {
+    for (const char* p : {"/w/K1.pdt", "w/K1.pdt", "K1.pdt", "/w//K1.pdt", "/w/./K1.pdt",
+                          "/w/x/../K1.pdt", "./K1.pdt", "../w/K1.pdt", "/w/.K1", "/w/K1.pdt/",
+                          "/w/K1.pdt/.", "/w/..", "/", ".", "", "/w/図1.pzk", "/w/a..b"}) {
+        const std::filesystem::path path(p);
+        EXPECT_EQ(normalKey(path), path.lexically_normal().native()) << p;
+    }
+}
+
+}  // namespace
+}  // namespace zuv
