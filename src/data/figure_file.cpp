@@ -1,9 +1,9 @@
 #include "data/figure_file.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "data/number_text.h"
+#include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
@@ -12,14 +12,14 @@ namespace zuv::data {
 int16_t ZuCoord(double v) { return zuv::CInt(v); }
 
 namespace {
-std::string num(double v) { return std::to_string(ZuCoord(v)); }
-
 // A figure record composed in place: a letter and whole numbers, each after
 // one blank. Figures hold a few hundred thousand records a run, so the
-// numbers are printed with to_chars into one buffer instead of joining
+// numbers are written digit pair by digit pair into one buffer instead of joining
 // temporary strings.
 class Record {
   public:
+    // Numbers alone, each after a blank.
+    Record() = default;
     explicit Record(char kind) { buf_[n_++] = kind; }
     // A coordinate: the value as the figure's 16-bit integer.
     Record& operator<<(double v) { return put(ZuCoord(v)); }
@@ -28,7 +28,12 @@ class Record {
         // at most 8 numbers, so this never stops a figure.
         if (n_ + 1 + kLongestInt > sizeof buf_) throw std::length_error("figure record too long");
         buf_[n_++] = ' ';
-        n_ = static_cast<std::size_t>(std::to_chars(buf_ + n_, buf_ + sizeof buf_, v).ptr - buf_);
+        if (v < 0) buf_[n_++] = '-';
+        // The digits put at the end of a scratch room, then moved in place.
+        char digits[kLongestInt];
+        const unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+        const char* first = zuv::putWholeBackwards(digits + sizeof digits, magnitude);
+        for (; first != digits + sizeof digits; ++first) buf_[n_++] = *first;
         return *this;
     }
     std::string_view text() const { return {buf_, n_}; }
@@ -41,7 +46,10 @@ class Record {
 }  // namespace
 
 std::string ZuTextSize(double w, double h, int angle) {
-    return " " + num(w) + " " + num(h) + " " + std::to_string(angle) + " 3";
+    Record r;
+    r << w << h;
+    r.put(angle).put(3);
+    return std::string(r.text());
 }
 
 std::string ZuTextSizePlan(double w, double h, double angle) {
