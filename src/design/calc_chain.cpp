@@ -6,11 +6,18 @@
 #include "exchange/moment_file.h"
 #include "moments/moment_check_file.h"
 #include "platform/file_ops.h"
+#include "platform/write_behind.h"
 
 namespace zuv::design {
 using namespace data::codes;
 
 void ChainContext::wrote(const std::filesystem::path& file) {
+    // A file being written is listed without waiting for it: a write that
+    // fails stops the run, which then lists only what it wrote.
+    if (WriteBehind::pending(file)) {
+        written.push_back(file);
+        return;
+    }
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) written.push_back(file);
 }

@@ -32,8 +32,8 @@ struct ChainContext {
     const Clock& clock;
     std::vector<std::filesystem::path>& written;
 
-    // Adds `file` to the written list when it exists (a writer that has
-    // nothing to write leaves no file).
+    // Adds `file` to the written list when it exists or is being written (a
+    // writer that has nothing to write leaves no file).
     void wrote(const std::filesystem::path& file);
     // Adds the figures (*.pzk) of the work folder that are not listed yet, in
     // name order: the figures the report just written references.

@@ -1,6 +1,8 @@
 #include "design/calc_driver.h"
 
+#include <exception>
 #include <filesystem>
+#include <set>
 
 #include "data/calc_prep.h"
 #include "data/codes.h"
@@ -16,6 +18,7 @@
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "platform/work_folder.h"
+#include "platform/write_behind.h"
 
 namespace zuv::design {
 using namespace data::codes;
@@ -158,6 +161,27 @@ class BusyGuard {
     bool held_ = true;
 };
 
+// After a write failed: the run lists only the files it wrote whole.
+void dropUnwritten(CalcResult& result, const WriteBehind& behind) {
+    const std::set<std::filesystem::path> unwritten = behind.notCarriedOut();
+    std::erase_if(result.written,
+                  [&](const std::filesystem::path& f) { return unwritten.contains(f); });
+}
+
+// The engineer's questions, each asked once the files handed over to be
+// written are on the disk (or their failure has stopped the run).
+class AwaitingPrompt : public Prompt {
+  public:
+    explicit AwaitingPrompt(Prompt& prompt) : prompt_(prompt) {}
+    PromptAnswer ask(const PromptRequest& request) override {
+        WriteBehind::await();
+        return prompt_.ask(request);
+    }
+
+  private:
+    Prompt& prompt_;
+};
+
 // The steps of one run, filling `result`; an exception leaves in `result`
 // the files written so far.
 void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prompt,
@@ -222,6 +246,8 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     ChainContext chain{d, kind, prompt, clock, result.written};
     const ChainResult r = d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou ? runKyoyouChain(chain)
                                                                           : runGenkaiChain(chain);
+    // Whatever the outcome, it is told with every file of the run written.
+    WriteBehind::await();
     switch (r.outcome) {
         case ChainOutcome::Completed:
             busy.release();
@@ -257,7 +283,25 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
                           const Clock& clock, WorkFolderLock& lock) {
     CalcResult result;
     try {
-        runSteps(d, kind, frontEnd, prompt, clock, lock, result);
+        // The files of the run are written on a thread of their own while
+        // the calculation goes on; a question waits for them, so that a file
+        // that could not be written stops the run before it is asked.
+        WriteBehind behind;
+        AwaitingPrompt awaiting(prompt);
+        try {
+            runSteps(d, kind, frontEnd, awaiting, clock, lock, result);
+        } catch (...) {
+            // A write that failed before is what stopped the run.
+            if (std::exception_ptr failed = behind.firstFailure()) {
+                dropUnwritten(result, behind);
+                std::rethrow_exception(failed);
+            }
+            throw;
+        }
+        if (std::exception_ptr failed = behind.firstFailure()) {
+            dropUnwritten(result, behind);
+            std::rethrow_exception(failed);
+        }
     } catch (const std::exception& e) {
         // Whatever ended the run (a runtime error of the calculation, a file
         // that cannot be written, memory), nothing it wrote is presented as

@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "platform/runtime_error.h"
 #include "platform/utf8_text.h"
+#include "platform/write_behind.h"
 #include "platform/written_lines.h"
 
 namespace fs = std::filesystem;
@@ -91,13 +93,28 @@ std::vector<fs::path> entriesMatching(const fs::path& folder, std::string_view p
 }  // namespace
 
 std::vector<fs::path> listMatching(const fs::path& folder, std::string_view pattern) {
-    return entriesMatching(folder, pattern, [](const fs::directory_entry& e) {
-        std::error_code ec;
-        return e.is_regular_file(ec);
-    });
+    // The files this thread handed over to be written are listed as written
+    // without waiting for them (a write that fails stops the run anyway);
+    // taken before the folder is read, which then holds every other file.
+    const std::vector<fs::path> handed = WriteBehind::pendingIn(folder);
+    std::vector<fs::path> found =
+        entriesMatching(folder, pattern, [](const fs::directory_entry& e) {
+            std::error_code ec;
+            return e.is_regular_file(ec);
+        });
+    if (handed.empty()) return found;
+    std::set<fs::path> names;
+    for (const fs::path& f : found) names.insert(f.filename());
+    for (const fs::path& f : handed)
+        if (matchPattern(f.filename().string(), pattern) && names.insert(f.filename()).second)
+            found.push_back(folder / f.filename());
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 int deleteMatching(const fs::path& folder, std::string_view pattern) {
+    // What it deletes is looked for with every file handed over written.
+    WriteBehind::await();
     // The entry itself, not what a link names: a link is deleted as a link.
     const std::vector<fs::path> doomed =
         entriesMatching(folder, pattern, [](const fs::directory_entry& e) {
@@ -117,6 +134,7 @@ int deleteMatching(const fs::path& folder, std::string_view pattern) {
 }
 
 std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_view name) {
+    WriteBehind::await();
     std::error_code ec;
     fs::path exact = folder / fs::path(std::string(name));
     if (fs::exists(exact, ec)) return exact;
@@ -247,6 +265,8 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
 }  // namespace
 
 void saveTogether(std::initializer_list<SaveItem> items) {
+    // After the files handed over before it, as it would have been.
+    WriteBehind::await();
     std::vector<Temporary> temps(items.size());
     std::size_t i = 0;
     for (const SaveItem& item : items) {
@@ -292,11 +312,9 @@ void saveTogether(std::initializer_list<SaveItem> items) {
     for (const fs::path& f : folders) syncPath(f, O_RDONLY | O_DIRECTORY);
 }
 
-void saveAtomically(const fs::path& target, std::string_view bytes, Durability durability) {
-    if (durability == Durability::Durable) {
-        saveTogether({SaveItem{target, bytes}});
-        return;
-    }
+namespace {
+
+void saveReplaceable(const fs::path& target, std::string_view bytes) {
     Temporary t;
     t.target = target;
     writeTemporary(t, bytes, false);
@@ -305,6 +323,26 @@ void saveAtomically(const fs::path& target, std::string_view bytes, Durability d
     if (ec) saveFailed(t.target, ec.message());
     t.renamed = true;
     if (t.known) WrittenLines::replaced(t.target, bytes, t.written);
+}
+
+}  // namespace
+
+void saveAtomically(const fs::path& target, std::string_view bytes, Durability durability) {
+    if (durability == Durability::Durable) {
+        saveTogether({SaveItem{target, bytes}});
+        return;
+    }
+    // Written behind the work where the thread has a WriteBehind, with the
+    // line count recorded for this thread.
+    if (WriteBehind::active()) {
+        WriteBehind::hand(target,
+                          [target, copy = std::string(bytes), recorder = WrittenLines::current()] {
+                              WrittenLines::RecordInto into(recorder);
+                              saveReplaceable(target, copy);
+                          });
+        return;
+    }
+    saveReplaceable(target, bytes);
 }
 
 }  // namespace zuv

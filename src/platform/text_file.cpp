@@ -14,6 +14,7 @@
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
+#include "platform/write_behind.h"
 #include "platform/written_lines.h"
 
 namespace zuv {
@@ -51,6 +52,40 @@ class SpareBuffers {
 };
 
 thread_local SpareBuffers tSpareBuffers;
+
+// Adds `bytes` to the end of `path` in one write (creating it when missing).
+void appendWhole(const std::filesystem::path& path, const std::string& bytes) {
+    const auto fail = [&](const char* why) {
+        throw RuntimeError(ErrorKind::FileError,
+                           "ファイル " + path.string() + " に追記できません（" + why + "）");
+    };
+    // Only a regular file in the folder itself: never through a link planted
+    // under the file's name (which would create or grow its target outside
+    // the work folder), never waiting on a pipe.
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail("通常のファイルではありません");
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int why = errno;
+            ::close(fd);
+            fail(std::strerror(why));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    struct stat after {};
+    const bool known = WrittenLines::recording() && ::fstat(fd, &after) == 0;
+    if (::close(fd) != 0) fail(std::strerror(errno));
+    if (known) WrittenLines::appended(path, bytes, st, after);
+}
 
 }  // namespace
 
@@ -106,37 +141,14 @@ void TextFileWriter::close() {
 void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
-    const std::string& bytes = bytes_;
-    const auto fail = [&](const char* why) {
-        throw RuntimeError(ErrorKind::FileError,
-                           "ファイル " + path_.string() + " に追記できません（" + why + "）");
-    };
-    // Only a regular file in the folder itself: never through a link planted
-    // under the file's name (which would create or grow its target outside
-    // the work folder), never waiting on a pipe.
-    const int fd = ::open(
-        path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) fail(std::strerror(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        fail("通常のファイルではありません");
+    if (WriteBehind::active()) {
+        WriteBehind::hand(path_, [path = path_, copy = bytes_, recorder = WrittenLines::current()] {
+            WrittenLines::RecordInto into(recorder);
+            appendWhole(path, copy);
+        });
+    } else {
+        appendWhole(path_, bytes_);
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int why = errno;
-            ::close(fd);
-            fail(std::strerror(why));
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    struct stat after {};
-    const bool known = WrittenLines::recording() && ::fstat(fd, &after) == 0;
-    if (::close(fd) != 0) fail(std::strerror(errno));
-    if (known) WrittenLines::appended(path_, bytes, st, after);
     tSpareBuffers.giveBack(bytes_);
 }
 
@@ -146,6 +158,8 @@ void TextFileWriter::abandon() {
 }
 
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    // What this thread handed over to be written there is on the disk first.
+    WriteBehind::awaitFile(path);
     const auto fail = [&](const std::string& why) {
         throw RuntimeError(ErrorKind::FileError, why + ": " + path.string());
     };

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 
 namespace zuv {
 
@@ -39,6 +41,14 @@ WrittenLines::~WrittenLines() { tRecorder = outer_; }
 
 bool WrittenLines::recording() { return tRecorder != nullptr; }
 
+WrittenLines* WrittenLines::current() { return tRecorder; }
+
+WrittenLines::RecordInto::RecordInto(WrittenLines* recorder) : saved_(tRecorder) {
+    tRecorder = recorder;
+}
+
+WrittenLines::RecordInto::~RecordInto() { tRecorder = saved_; }
+
 bool WrittenLines::Identity::operator==(const Identity& o) const {
     return device == o.device && inode == o.inode && size == o.size &&
            changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
@@ -53,24 +63,33 @@ std::string WrittenLines::keyOf(const std::filesystem::path& file) {
 }
 
 std::size_t WrittenLines::lines(const std::filesystem::path& file) const {
-    const auto found = records_.find(keyOf(file));
+    WriteBehind::awaitFile(file);
+    std::optional<Record> record;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = records_.find(keyOf(file));
+        if (found != records_.end()) record = found->second;
+    }
     struct stat st {};
-    if (found != records_.end() && ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+    if (record && ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<std::uintmax_t>(st.st_size) <= kOwnFileMaxBytes &&
-        identityOf(st) == found->second.identity)
-        return found->second.tally.lines();
+        identityOf(st) == record->identity)
+        return record->tally.lines();
     return countTextLines(file);
 }
 
 void WrittenLines::replaced(const std::filesystem::path& file, std::string_view bytes,
                             const struct stat& written) {
     if (!tRecorder) return;
-    tRecorder->records_[keyOf(file)] = Record{identityOf(written), LineTally(bytes)};
+    Record record{identityOf(written), LineTally(bytes)};
+    std::lock_guard lock(tRecorder->mutex_);
+    tRecorder->records_[keyOf(file)] = record;
 }
 
 void WrittenLines::appended(const std::filesystem::path& file, std::string_view bytes,
                             const struct stat& before, const struct stat& after) {
     if (!tRecorder) return;
+    std::lock_guard lock(tRecorder->mutex_);
     auto& records = tRecorder->records_;
     const std::string key = keyOf(file);
     auto found = records.find(key);

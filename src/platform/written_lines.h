@@ -5,7 +5,8 @@
 // as it lives: every file replaced whole (saveAtomically, saveTogether) and
 // every block added to the end of a file (TextFileWriter::closeAppending).
 // Nothing is recorded on a thread without one, and each thread records into
-// its own, so two calculations side by side keep apart.
+// its own, so two calculations side by side keep apart; the writes a
+// WriteBehind carries out for a thread are recorded into that thread's.
 #pragma once
 
 #include <sys/types.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,6 +58,21 @@ class WrittenLines {
     // For the writers of the platform layer: whether this thread records
     // (a writer need not examine a file it wrote otherwise).
     static bool recording();
+    // The recorder of the calling thread, or null.
+    static WrittenLines* current();
+    // While it lives, the writes of the calling thread are recorded into
+    // `recorder` (none when null): for a thread that writes on behalf of
+    // another (WriteBehind).
+    class RecordInto {
+      public:
+        explicit RecordInto(WrittenLines* recorder);
+        ~RecordInto();
+        RecordInto(const RecordInto&) = delete;
+        RecordInto& operator=(const RecordInto&) = delete;
+
+      private:
+        WrittenLines* saved_;
+    };
     // `file` now holds exactly
     // `bytes`, and `written` is its state after the write.
     static void replaced(const std::filesystem::path& file, std::string_view bytes,
@@ -81,6 +98,7 @@ class WrittenLines {
     static Identity identityOf(const struct stat& st);
     static std::string keyOf(const std::filesystem::path& file);
 
+    mutable std::mutex mutex_;  // records_ is written by the thread that writes the files
     std::unordered_map<std::string, Record> records_;
     WrittenLines* outer_;  // the recorder this one stands in for on its thread
 };

@@ -406,6 +406,46 @@ TEST(CalcDriver, TooThinMemberStopsBeforeOutputsAreDeleted) {
     EXPECT_THAT(fe.busy, ElementsAre(true, false));
 }
 
+// A report that cannot be written (a folder stands under its name) stops the
+// run there, as any failure: told as 計算中止 naming the file, nothing
+// written after it, and the run lists only files it wrote whole: the input
+// list, written first, or the member forces' report after the loads'.
+TEST(CalcDriver, AReportThatCannotBeWrittenStopsTheRunAtIt) {
+    struct Case {
+        const char* blocked;
+        std::vector<const char*> before, after;
+    };
+    const std::vector<Case> cases = {
+        {"ChkSheet.pdt", {}, {"K1.pdt", "K2.pdt", "K4.pdt"}},
+        {"K3.pdt", {"ChkSheet.pdt", "K2.pdt"}, {"MoSoku.csv", "MoTei.csv", "K4.pdt", "ChkK4.csv"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        test::TempDir dir;
+        std::filesystem::create_directory(dir / c.blocked);
+        auto d = test::openSample("breakwater_h11.zuv", dir.path());
+        SpyFrontEnd fe;
+        ScriptedPrompt prompt;
+        prompt.setFallback(PromptAnswer::Yes);
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+
+        EXPECT_EQ(r.status, CalcStatus::Failed);
+        EXPECT_THAT(r.message, ::testing::HasSubstr(c.blocked));
+        ASSERT_EQ(prompt.asked.size(), 2u);
+        EXPECT_EQ(prompt.asked[1].icon, PromptIcon::Critical);
+        EXPECT_EQ(prompt.asked[1].text, r.message);
+        EXPECT_TRUE(std::filesystem::is_directory(dir / c.blocked));
+        for (const char* name : c.before) EXPECT_THAT(r.written, ::testing::Contains(dir / name));
+        for (const auto& f : r.written) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(f)) << f;
+            EXPECT_NE(f.filename(), c.blocked);
+        }
+        for (const char* later : c.after)
+            EXPECT_FALSE(std::filesystem::exists(dir / later)) << later;
+        EXPECT_EQ(d->KeisanZumiFlag, 0);
+    }
+}
+
 TEST(CalcDriver, UnwritableWorkFolderFailsWithAMessage) {
     test::TempDir dir;
     auto d = quayWall(dir / "missing");

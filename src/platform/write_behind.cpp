@@ -1,0 +1,134 @@
+#include "platform/write_behind.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zuv {
+
+namespace {
+thread_local WriteBehind* tCurrent = nullptr;
+}  // namespace
+
+WriteBehind::WriteBehind() : outer_(tCurrent), thread_([this] { work(); }) { tCurrent = this; }
+
+WriteBehind::~WriteBehind() {
+    tCurrent = outer_;
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+std::string WriteBehind::keyOf(const std::filesystem::path& file) {
+    return file.lexically_normal().native();
+}
+
+void WriteBehind::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return ending_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // ending, and nothing left
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        std::exception_ptr failed;
+        // After a failure the later writes are not carried out: the run
+        // would have stopped at the failed one.
+        if (!failure_) {
+            running_ = 1;
+            lock.unlock();
+            try {
+                job.write();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            job.write = nullptr;  // its bytes freed outside the lock
+            lock.lock();
+            running_ = 0;
+            if (failed) failure_ = failed;
+        }
+        if (failure_) notCarriedOut_.insert(job.file);
+        if (auto it = pending_.find(job.key); it != pending_.end() && --it->second.writes == 0)
+            pending_.erase(it);
+        settled_.notify_all();
+    }
+}
+
+template <class Done>
+void WriteBehind::waitFor(std::unique_lock<std::mutex>& lock, Done done) {
+    settled_.wait(lock, [&] { return failure_ || done(); });
+    if (failure_) std::rethrow_exception(failure_);
+}
+
+void WriteBehind::finish() {
+    if (std::exception_ptr failed = firstFailure()) std::rethrow_exception(failed);
+}
+
+std::exception_ptr WriteBehind::firstFailure() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+    return failure_;
+}
+
+std::set<std::filesystem::path> WriteBehind::notCarriedOut() const {
+    std::lock_guard lock(mutex_);
+    return notCarriedOut_;
+}
+
+bool WriteBehind::active() { return tCurrent != nullptr; }
+
+bool WriteBehind::hand(const std::filesystem::path& file, std::function<void()> write) {
+    WriteBehind* const behind = tCurrent;
+    if (!behind) return false;
+    std::string key = keyOf(file);
+    {
+        std::lock_guard lock(behind->mutex_);
+        if (behind->failure_) std::rethrow_exception(behind->failure_);
+        Pending& p = behind->pending_[key];
+        if (p.writes++ == 0) p = Pending{file, 1, behind->handed_};
+        ++behind->handed_;
+        behind->jobs_.push_back(Job{std::move(key), file, std::move(write)});
+    }
+    behind->wake_.notify_one();
+    return true;
+}
+
+void WriteBehind::await() {
+    if (tCurrent) tCurrent->finish();
+}
+
+void WriteBehind::awaitFile(const std::filesystem::path& file) {
+    WriteBehind* const behind = tCurrent;
+    if (!behind) return;
+    const std::string key = keyOf(file);
+    std::unique_lock lock(behind->mutex_);
+    behind->waitFor(lock, [&] { return !behind->pending_.contains(key); });
+}
+
+std::vector<std::filesystem::path> WriteBehind::pendingIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> in;
+    WriteBehind* const behind = tCurrent;
+    if (!behind) return in;
+    // (A name in the folder, normalised, names the folder the same way
+    // whatever its spelling: "w", "w/", "w/.".)
+    const std::filesystem::path wanted = (folder / "x").lexically_normal().parent_path();
+    std::vector<const Pending*> found;
+    std::lock_guard lock(behind->mutex_);
+    for (const auto& [key, p] : behind->pending_)
+        if (p.file.lexically_normal().parent_path() == wanted) found.push_back(&p);
+    std::sort(found.begin(), found.end(),
+              [](const Pending* a, const Pending* b) { return a->order < b->order; });
+    for (const Pending* p : found) in.push_back(p->file);
+    return in;
+}
+
+bool WriteBehind::pending(const std::filesystem::path& file) {
+    WriteBehind* const behind = tCurrent;
+    if (!behind) return false;
+    const std::string key = keyOf(file);
+    std::lock_guard lock(behind->mutex_);
+    return behind->pending_.contains(key);
+}
+
+}  // namespace zuv
