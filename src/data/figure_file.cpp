@@ -29,12 +29,25 @@ class Record {
         if (n_ + 1 + kLongestInt > sizeof buf_) throw std::length_error("figure record too long");
         buf_[n_++] = ' ';
         if (v < 0) buf_[n_++] = '-';
-        // The digits put at the end of a scratch room, then moved in place.
-        char digits[kLongestInt];
         const unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
-        const char* first = zuv::putWholeBackwards(digits + sizeof digits, magnitude);
-        for (; first != digits + sizeof digits; ++first) buf_[n_++] = *first;
+        // Coordinates have at most five digits: counted without a loop.
+        std::size_t digits =
+            1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) + (magnitude >= 10000);
+        for (unsigned bound = 100000; digits < 10 && magnitude >= bound; bound *= 10) ++digits;
+        n_ += digits;
+        zuv::putWholeBackwards(buf_ + n_, magnitude);
         return *this;
+    }
+    // The record and `tail` as one line when the tail fits behind it (the
+    // style and size texts do), else as the record and then the tail.
+    void writeLineWith(zuv::TextFileWriter& out, std::string_view tail) {
+        if (tail.size() <= sizeof buf_ - n_) {
+            for (const char c : tail) buf_[n_++] = c;
+            out.writeLine(text());
+            return;
+        }
+        out.write(text());
+        out.writeLine(tail);
     }
     std::string_view text() const { return {buf_, n_}; }
 
@@ -102,8 +115,7 @@ FigureFile::FigureFile(ReportFile& report, std::string_view marker, std::string_
 void FigureFile::Write_ZuL(double x1, double y1, double x2, double y2, std::string_view styleText) {
     Record r('L');
     r << x1 << y1 << x2 << y2;
-    out_.write(r.text());
-    out_.writeLine(styleText);
+    r.writeLineWith(out_, styleText);
 }
 
 void FigureFile::Write_ZuQ(double x1, double y1, double x2, double y2) {
@@ -124,8 +136,7 @@ void FigureFile::Write_ZuY(double x1, double y1, double x2, double y2, double a,
 void FigureFile::Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text) {
     Record r('K');
     r << x << y;
-    out_.write(r.text());
-    out_.writeLine(sizeText);
+    r.writeLineWith(out_, sizeText);
     out_.writeLine(text);
 }
 
