@@ -174,6 +174,10 @@ struct MaskSection {
     std::size_t pointAt = 0;  // index of the first point, items.size() when none
     int intZeros = 0, intPlaces = 0, decPlaces = 0;
     std::vector<MaskItem::Kind> decKinds;  // the digit placeholders after the point
+    // Only '0' placeholders, at least one before the point and one after any
+    // point ("0", "00", "0.000"): the text is the fixed text of the value with
+    // its whole digits padded with zeros to intZeros.
+    bool plain = false;
 
     void measure() {
         pointAt = items.size();
@@ -193,6 +197,14 @@ struct MaskSection {
                 decKinds.push_back(items[i].kind);
             }
         }
+        int points = 0;
+        bool onlyZeros = true;
+        for (const MaskItem& it : items) {
+            if (it.kind == MaskItem::Point) ++points;
+            if (it.kind == MaskItem::Hash || it.kind == MaskItem::Literal) onlyZeros = false;
+        }
+        plain = onlyZeros && !grouping && !percent && intZeros >= 1 &&
+                (points == 0 || (points == 1 && decPlaces > 0));
     }
 };
 
@@ -361,9 +373,20 @@ const std::vector<MaskSection>& parsedMask(std::string_view mask) {
     };
     thread_local std::unordered_map<std::string, std::vector<MaskSection>, Hash, std::equal_to<>>
         known;
-    if (const auto it = known.find(mask); it != known.end()) return it->second;
-    if (known.size() >= 4096) known.clear();  // masks made up at run time: keep it bounded
-    return known.emplace(std::string(mask), parseMask(mask)).first->second;
+    // A run of texts mostly repeats its mask: the last one found is tried
+    // first, by its text.
+    thread_local const std::pair<const std::string, std::vector<MaskSection>>* last = nullptr;
+    if (last != nullptr && last->first == mask) return last->second;
+    if (const auto it = known.find(mask); it != known.end()) {
+        last = &*it;
+        return it->second;
+    }
+    if (known.size() >= 4096) {  // masks made up at run time: keep it bounded
+        known.clear();
+        last = nullptr;
+    }
+    last = &*known.emplace(std::string(mask), parseMask(mask)).first;
+    return last->second;
 }
 
 }  // namespace
@@ -375,6 +398,27 @@ std::string Format(double value, std::string_view mask) {
         char buf[64];
         auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
         return std::string(buf, res.ptr);
+    }
+    if (sections.size() == 1 && sections[0].plain) {
+        // The fixed text, its sign as Format puts it (none on a value that
+        // prints as zero), with zeros in front of its whole digits up to the
+        // mask's count.
+        const MaskSection& sec = sections[0];
+        char text[kFixedRoom + 32];
+        char* const end = text + sizeof text;
+        if (char* b = fixedBackwards(value, sec.decPlaces, end)) {
+            const bool negative = *b == '-';
+            const long whole = (end - b) - negative - (sec.decPlaces > 0 ? sec.decPlaces + 1 : 0);
+            const long pad = sec.intZeros - whole;
+            if (pad <= 0) return std::string(b, end);
+            if (pad + 1 < b - text) {
+                if (negative) ++b;
+                b -= pad;
+                std::memset(b, '0', static_cast<std::size_t>(pad));
+                if (negative) *--b = '-';
+                return std::string(b, end);
+            }
+        }
     }
     bool isZero = false;
     if (value < 0 && sections.size() >= 2) { return formatSection(-value, sections[1], isZero); }

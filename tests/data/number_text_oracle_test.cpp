@@ -153,5 +153,39 @@ TEST(FormatFixedOracle, ManyDecimalsAndLargeMagnitudes) {
     EXPECT_EQ(formatFixed(5e-7, 6), "0.000001");
 }
 
+// Masks of '0' placeholders alone ("0", "00", "0.000") print the fixed
+// text with the whole digits padded with zeros to the mask's count, the sign
+// in front of the padding and none on a value that prints as zero.
+TEST(FormatOracle, ZeroMasksAreTheFixedTextPadded) {
+    std::mt19937_64 rng(1224);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-8, 17), whole(1, 6), decimals(0, 7);
+    for (int n = 0; n < 100000; ++n) {
+        const double v = unit(rng) * std::pow(10.0, scale(rng));
+        const int w = whole(rng), k = decimals(rng);
+        const std::string mask =
+            std::string(static_cast<std::size_t>(w), '0') +
+            (k > 0 ? "." + std::string(static_cast<std::size_t>(k), '0') : std::string());
+        std::string expected = fixedOracle(v, k);
+        const bool negative = expected[0] == '-';
+        const std::size_t digits = expected.find('.') == std::string::npos
+                                       ? expected.size() - negative
+                                       : expected.find('.') - negative;
+        if (digits < static_cast<std::size_t>(w))
+            expected.insert(negative ? 1 : 0, static_cast<std::size_t>(w) - digits, '0');
+        ASSERT_EQ(Format(v, mask), expected) << mask << ", " << v;
+    }
+    // Worked by hand, with the masks next to them that are not of zeros alone.
+    EXPECT_EQ(Format(-3.14159, "000.00"), "-003.14");
+    EXPECT_EQ(Format(-0.004, "00.00"), "00.00");
+    EXPECT_EQ(Format(2.675, "0.00"), "2.68");
+    EXPECT_EQ(Format(0.5, ".00"), ".50");
+    EXPECT_EQ(Format(12.0, "0."), "12.");
+    EXPECT_EQ(Format(0.5, "#.00"), ".50");
+    EXPECT_EQ(Format(1.5, "0.0#"), "1.5");
+    EXPECT_EQ(Format(1234.5, "#,##0.0"), "1,234.5");
+    EXPECT_EQ(Format(0.25, "0%"), "25%");
+}
+
 }  // namespace
 }  // namespace zuv::data
