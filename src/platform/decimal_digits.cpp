@@ -70,43 +70,6 @@ bool fewPlaces(double magnitude, Significant15& r) {
     return false;
 }
 
-// The 15 digits of a magnitude from 1e-4 up to 1e15 by whole-number
-// arithmetic, exact: the double is m·2^-s (m of 53 bits, 3 <= s <= 69), so
-// m·10^k for k = 14 - exp10 <= 19 fits 117 bits, and its whole part above s
-// bits is the value's first 15 digits, the s bits below the exact rest. The
-// rest is compared with the half: above it rounds up, at it the digits are
-// rounded to even as printf does. False outside that range.
-bool wholeNumberDigits(double magnitude, Decimal15& r) {
-    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
-    using Wide = unsigned __int128;
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int biased = static_cast<int>(bits >> 52);  // the sign bit is clear
-    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
-    const int s = 1075 - biased;  // magnitude = m·2^-s
-    // floor(log10(2^e)) for the binary exponent e; the decimal exponent is it
-    // or one more.
-    int exp10 = ((biased - 1023) * 78913) >> 18;
-    int k = 14 - exp10;
-    Wide p = static_cast<Wide>(m) * kPow10[k];
-    std::uint64_t n = static_cast<std::uint64_t>(p >> s);
-    if (n >= kPow10[15]) {
-        ++exp10;
-        --k;
-        p = static_cast<Wide>(m) * kPow10[k];
-        n = static_cast<std::uint64_t>(p >> s);
-    }
-    const Wide rest = p & ((static_cast<Wide>(1) << s) - 1);
-    const Wide half = static_cast<Wide>(1) << (s - 1);
-    if (rest > half || (rest == half && (n & 1) != 0)) ++n;
-    if (n == kPow10[15]) {  // 999...9 carried into the next power of ten
-        n = kPow10[14];
-        ++exp10;
-    }
-    r.digits = n;
-    r.exp10 = exp10;
-    return true;
-}
-
 // The digits of a magnitude outside the range of wholeNumberDigits.
 Significant15 otherDigits(double magnitude) {
     char buf[64];
@@ -143,16 +106,15 @@ Significant15 otherDigits(double magnitude) {
 
 Significant15 significant15(double magnitude) {
     Decimal15 whole;
-    if (!wholeNumberDigits(magnitude, whole)) return otherDigits(magnitude);
+    if (!detail::wholeNumberDigits(magnitude, whole)) return otherDigits(magnitude);
     Significant15 r;
     putDigitsBackwards(r.digits + 15, whole.digits, 15);
     r.exp10 = whole.exp10;
     return r;
 }
 
-Decimal15 decimal15(double magnitude) {
+Decimal15 detail::otherDecimal15(double magnitude) {
     Decimal15 r;
-    if (wholeNumberDigits(magnitude, r)) return r;
     if (magnitude == 0.0) return r;
     const Significant15 s = otherDigits(magnitude);
     for (const char c : s.digits) r.digits = r.digits * 10 + static_cast<std::uint64_t>(c - '0');
