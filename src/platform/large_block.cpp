@@ -40,20 +40,26 @@ void keepHeapInLargePages(std::size_t room) {
     ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(std::max<std::size_t>(room / 2, 32u << 20)));
     ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(4 * room));
     ::mallopt(M_TOP_PAD, static_cast<int>(room));
-    // Grow it now, by a block of a quarter of `room` (and `room` more), and
-    // ask for large pages over the part it grew by: memory between the old
-    // and the new end of the heap, which the heap itself took. Growing writes
-    // only the bookkeeping at the end of that block, so the large pages before
-    // it are still to be provided whole when first used.
+    // The heap is handed out from its free end (its top), which reaches up
+    // to the end of the heap. Small pages below the first large-page boundary
+    // would be handed out first, each a page fault of its own (some hundreds
+    // a run, on a virtual machine as dear as the work of a report): a block
+    // that is never freed takes them, ending one small page short of the
+    // boundary, and the heap then grows by `room` beyond it. Only the
+    // bookkeeping at either end of that block is written, in small pages
+    // below the boundary, so every large page above it is still untouched
+    // when the system is asked to provide it as one (a large page already
+    // written to in part stays in small pages).
     const auto end = [] { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); };
-    const std::uintptr_t before = end();
-    void* probe = std::malloc(room / 4);
-    const std::uintptr_t after = end();
-    const std::uintptr_t first = (before + kLargePage - 1) / kLargePage * kLargePage;
-    const std::uintptr_t last = after / kLargePage * kLargePage;
-    if (probe && last > first)
+    const std::uintptr_t top = end() - ::mallinfo2().keepcost;
+    constexpr std::uintptr_t kSmallPage = 4096;
+    // (Beyond the present end, so that the block makes the heap grow.)
+    const std::uintptr_t first =
+        (end() + 2 * kSmallPage + kLargePage - 1) / kLargePage * kLargePage;
+    static void* const below = std::malloc(first - top - kSmallPage);
+    const std::uintptr_t last = end() / kLargePage * kLargePage;
+    if (below && last > first)
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-    std::free(probe);
 #else
     (void)room;
 #endif

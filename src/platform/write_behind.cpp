@@ -28,7 +28,12 @@ std::string WriteBehind::keyOf(const std::filesystem::path& file) {
 void WriteBehind::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return ending_ || !jobs_.empty(); });
+        // Woken for a batch of writes, not for each one (waking a thread
+        // costs the working thread a system call), or at once for a thread
+        // that waits, and at the end.
+        wake_.wait(lock, [this] {
+            return ending_ || (!jobs_.empty() && (waiters_ > 0 || jobs_.size() >= kBatch));
+        });
         if (jobs_.empty()) return;  // ending, and nothing left
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -40,9 +45,7 @@ void WriteBehind::work() {
             lock.unlock();
             try {
                 job.write();
-            } catch (...) {
-                failed = std::current_exception();
-            }
+            } catch (...) { failed = std::current_exception(); }
             job.write = nullptr;  // its bytes freed outside the lock
             lock.lock();
             running_ = 0;
@@ -57,7 +60,12 @@ void WriteBehind::work() {
 
 template <class Done>
 void WriteBehind::waitFor(std::unique_lock<std::mutex>& lock, Done done) {
-    settled_.wait(lock, [&] { return failure_ || done(); });
+    if (!failure_ && !done()) {
+        ++waiters_;
+        wake_.notify_one();
+        settled_.wait(lock, [&] { return failure_ || done(); });
+        --waiters_;
+    }
     if (failure_) std::rethrow_exception(failure_);
 }
 
@@ -67,7 +75,13 @@ void WriteBehind::finish() {
 
 std::exception_ptr WriteBehind::firstFailure() {
     std::unique_lock lock(mutex_);
-    settled_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+    const auto done = [this] { return jobs_.empty() && running_ == 0; };
+    if (!done()) {
+        ++waiters_;
+        wake_.notify_one();
+        settled_.wait(lock, done);
+        --waiters_;
+    }
     return failure_;
 }
 
@@ -89,6 +103,7 @@ bool WriteBehind::hand(const std::filesystem::path& file, std::function<void()> 
         if (p.writes++ == 0) p = Pending{file, 1, behind->handed_};
         ++behind->handed_;
         behind->jobs_.push_back(Job{std::move(key), file, std::move(write)});
+        if (behind->jobs_.size() < kBatch) return true;
     }
     behind->wake_.notify_one();
     return true;

@@ -89,6 +89,8 @@ class WriteBehind {
     template <class Done>
     void waitFor(std::unique_lock<std::mutex>& lock, Done done);
 
+    static constexpr std::size_t kBatch = 16;  // writes handed over before the writer is woken
+
     mutable std::mutex mutex_;
     std::condition_variable wake_;     // a write handed over, or the end
     std::condition_variable settled_;  // a write done
@@ -100,7 +102,8 @@ class WriteBehind {
     };
     std::unordered_map<std::string, Pending> pending_;  // writes not done, by file
     std::size_t handed_ = 0;                            // writes handed over so far
-    std::size_t running_ = 0;                               // 1 while a write is carried out
+    std::size_t running_ = 0;                           // 1 while a write is carried out
+    std::size_t waiters_ = 0;                           // threads waiting for writes to be done
     bool ending_ = false;
     std::exception_ptr failure_;
     std::set<std::filesystem::path> notCarriedOut_;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -26,6 +29,27 @@ TEST(LargeBlock, IsAlignedToALargePageAndWholeUsable) {
     }
 }
 
+// The mappings of the heap that the system is asked to back with large
+// pages (flag "hg"), read from the process's own map of its memory.
+std::vector<std::pair<std::uintptr_t, std::uintptr_t>> advisedHeap() {
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> advised;
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    std::uintptr_t from = 0, to = 0;
+    bool heap = false;
+    while (std::getline(maps, line)) {
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
+            from = std::stoull(line.substr(0, line.find('-')), nullptr, 16);
+            to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16);
+            heap = line.find("[heap]") != std::string::npos;
+        } else if (heap && line.rfind("VmFlags:", 0) == 0 &&
+                   line.find(" hg") != std::string::npos) {
+            advised.emplace_back(from, to);
+        }
+    }
+    return advised;
+}
+
 // The memory of the heap after keepHeapInLargePages: a block of a few MB
 // comes from the heap itself (not a mapping of its own) and lies, from the
 // first large-page boundary on, in a part of it of at least the room asked
@@ -38,6 +62,23 @@ TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
 #endif
     constexpr std::size_t kRoom = std::size_t(64) << 20;
     keepHeapInLargePages(kRoom);
+    // The small blocks handed out next come from large pages too, not from
+    // small pages below the first large-page boundary of the heap (apart
+    // from a few blocks freed before, which serve again where they are).
+    {
+        const auto advised = advisedHeap();
+        std::vector<void*> small;
+        for (int i = 0; i < 2000; ++i) small.push_back(std::malloc(std::size_t(64) << (i % 8)));
+        int outside = 0;
+        for (void* p : small) {
+            const auto a = reinterpret_cast<std::uintptr_t>(p);
+            if (std::none_of(advised.begin(), advised.end(),
+                             [&](const auto& r) { return a >= r.first && a < r.second; }))
+                ++outside;
+            std::free(p);
+        }
+        EXPECT_LT(outside, 100) << "of 2000 small blocks";
+    }
     void* block = std::malloc(std::size_t(4) << 20);
     ASSERT_NE(block, nullptr);
     const auto at = reinterpret_cast<std::uintptr_t>(block);
