@@ -344,106 +344,117 @@ static int run(int argc, char** argv) {
 
     // One run and the end: its memory is taken in large steps and kept.
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
-    CommandLinePrompt prompt(yes, noLargestBars);
-    auto d = zuv::data::makeDesignData();
-    dataFile = fs::absolute(dataFile);
-    {
-        std::error_code ec;
-        const auto st = fs::status(dataFile, ec);
-        // A path that cannot be examined (a folder on the way that may not be
-        // searched, a link loop) says why.
-        const std::string cause = ec && st.type() != fs::file_type::not_found
-                                      ? "cannot be examined (" + ec.message() + ")"
-                                      : "";
-        const char* problem = !cause.empty()             ? cause.c_str()
-                              : !fs::exists(st)          ? "no such data file"
-                              : fs::is_directory(st)     ? "is a folder, not a data file"
-                              : !fs::is_regular_file(st) ? "is not a regular file, not a data file"
-                                                         : nullptr;
-        if (problem) {
-            std::cerr << "zuv-calc: " << dataFile.string() << ": " << problem << "\n";
-            return kExitError;
+    // And its deep calls a stack in large pages.
+    return zuv::onLargeStack(zuv::kProgramStack, [&]() -> int {
+        CommandLinePrompt prompt(yes, noLargestBars);
+        // The model lives as long as the process and goes back to the system
+        // with it, at once, instead of text by text (some fifteen thousand of
+        // them after a run) just before.
+        zuv::data::DesignData* const d = zuv::data::makeDesignData().release();
+        dataFile = fs::absolute(dataFile);
+        {
+            std::error_code ec;
+            const auto st = fs::status(dataFile, ec);
+            // A path that cannot be examined (a folder on the way that may not be
+            // searched, a link loop) says why.
+            const std::string cause = ec && st.type() != fs::file_type::not_found
+                                          ? "cannot be examined (" + ec.message() + ")"
+                                          : "";
+            const char* problem = !cause.empty()         ? cause.c_str()
+                                  : !fs::exists(st)      ? "no such data file"
+                                  : fs::is_directory(st) ? "is a folder, not a data file"
+                                  : !fs::is_regular_file(st)
+                                      ? "is not a regular file, not a data file"
+                                      : nullptr;
+            if (problem) {
+                std::cerr << "zuv-calc: " << dataFile.string() << ": " << problem << "\n";
+                return kExitError;
+            }
         }
-    }
-    try {
-        if (!zuv::data::Open_DataFile(*d, dataFile, prompt)) {
-            std::cerr << "zuv-calc: " << dataFile.string()
-                      << ": written by a newer version of the program; not read\n";
-            return kExitError;
-        }
-    } catch (const zuv::RuntimeError& e) {
-        std::cerr << "zuv-calc: " << dataFile.string() << ": 読み込み中にエラー発生\n  " << e.what()
-                  << "\n";
-        return kExitError;
-    }
-
-    fs::path toCreate;  // the --out folder, made when the run starts
-    if (out.empty()) {
         try {
-            out = zuv::chooseWorkFolder(programFolder(argv[0]));
+            if (!zuv::data::Open_DataFile(*d, dataFile, prompt)) {
+                std::cerr << "zuv-calc: " << dataFile.string()
+                          << ": written by a newer version of the program; not read\n";
+                return kExitError;
+            }
         } catch (const zuv::RuntimeError& e) {
-            std::cerr << "zuv-calc: " << e.what() << "\n";  // "no work folder: ..."
+            std::cerr << "zuv-calc: " << dataFile.string() << ": 読み込み中にエラー発生\n  "
+                      << e.what() << "\n";
             return kExitError;
         }
-    } else {
-        out = fs::absolute(out);
-        if (const std::string why = outFolderProblem(out); !why.empty()) {
-            std::cerr << "zuv-calc: no work folder: " << why << "\n";
-            return kExitError;
-        }
-        std::error_code ec;
-        if (!fs::is_directory(out, ec)) toCreate = out;
-    }
-    d->AppPath = out;
-    d->ProgramPath = programFolder(argv[0]);
-    // The shipped tables, as the main window loads them at start-up and when
-    // the bar series is set; a calculation never runs on a missing table.
-    if (!zuv::data::Read_Khyo(*d, prompt) || !zuv::data::Read_NewTek(*d, d->TekkinKikaku, prompt)) {
-        std::cerr << "zuv-calc: the shipped tables in " << d->ProgramPath.string()
-                  << " cannot be read\n";
-        return kExitError;
-    }
-    std::cout << "data file:   " << dataFile.string() << "\n"
-              << "work folder: " << out.string() << "\n";
 
-    HeadlessFrontEnd frontEnd(toCreate, *d, prompt);  // no window: the data file is the input
-    zuv::SystemClock clock;
-    const zuv::WrittenLines counts;  // the line counts of what the run writes
-    std::vector<zuv::design::CalcResult> runs;
-    zuv::design::rules::RuleHaikinCommandResult ruled;
-    try {
-        if (rules)
-            ruled = zuv::design::rules::RunRuleHaikinCalculation(*d, frontEnd, prompt, clock, runs);
-        else
-            runs.push_back(zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock));
-    } catch (const zuv::RuntimeError& e) {
-        std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
-        return kExitError;
-    }
-    if (runs.empty()) return kExitError;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (rules) std::cout << (i == 0 ? "first pass (自動配筋):\n" : "second pass (修正配筋):\n");
-        listWritten(runs[i], counts);
-    }
-    if (rules && ruled.firstRun) {
-        if (ruled.failures.empty()) {
-            std::cout << "The rules were applied: every ruled cell passes its checks.\n";
+        fs::path toCreate;  // the --out folder, made when the run starts
+        if (out.empty()) {
+            try {
+                out = zuv::chooseWorkFolder(programFolder(argv[0]));
+            } catch (const zuv::RuntimeError& e) {
+                std::cerr << "zuv-calc: " << e.what() << "\n";  // "no work folder: ..."
+                return kExitError;
+            }
         } else {
-            std::cerr << "zuv-calc: the rules could not make these cells pass; they keep the\n"
-                      << "bars of the automatic arrangement:\n";
-            for (const auto& f : ruled.failures)
-                std::cerr << "  " << zuv::design::cellName(*d, f.p, f.l, f.loc, 0) << "\n";
+            out = fs::absolute(out);
+            if (const std::string why = outFolderProblem(out); !why.empty()) {
+                std::cerr << "zuv-calc: no work folder: " << why << "\n";
+                return kExitError;
+            }
+            std::error_code ec;
+            if (!fs::is_directory(out, ec)) toCreate = out;
         }
-    }
-    prompt.printRepeated(std::cout);
-    const int status = exitStatus(runs.back(), out);
-    if (status != kExitOk) return status;
-    // The checks of the bars chosen, judged as the rebar-edit page judges them.
-    const auto summary = zuv::design::rules::summariseChecks(*d, prompt);
-    std::ostream& os = summary.satisfied() ? std::cout : std::cerr;
-    for (const auto& line : zuv::design::rules::checkSummaryLines(*d, summary)) os << line << "\n";
-    if (rules && !ruled.failures.empty()) return kExitRuleCells;
-    return summary.satisfied() ? kExitOk : kExitChecksFail;
+        d->AppPath = out;
+        d->ProgramPath = programFolder(argv[0]);
+        // The shipped tables, as the main window loads them at start-up and when
+        // the bar series is set; a calculation never runs on a missing table.
+        if (!zuv::data::Read_Khyo(*d, prompt) ||
+            !zuv::data::Read_NewTek(*d, d->TekkinKikaku, prompt)) {
+            std::cerr << "zuv-calc: the shipped tables in " << d->ProgramPath.string()
+                      << " cannot be read\n";
+            return kExitError;
+        }
+        std::cout << "data file:   " << dataFile.string() << "\n"
+                  << "work folder: " << out.string() << "\n";
+
+        HeadlessFrontEnd frontEnd(toCreate, *d, prompt);  // no window: the data file is the input
+        zuv::SystemClock clock;
+        const zuv::WrittenLines counts;  // the line counts of what the run writes
+        std::vector<zuv::design::CalcResult> runs;
+        zuv::design::rules::RuleHaikinCommandResult ruled;
+        try {
+            if (rules)
+                ruled =
+                    zuv::design::rules::RunRuleHaikinCalculation(*d, frontEnd, prompt, clock, runs);
+            else
+                runs.push_back(zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock));
+        } catch (const zuv::RuntimeError& e) {
+            std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
+            return kExitError;
+        }
+        if (runs.empty()) return kExitError;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (rules)
+                std::cout << (i == 0 ? "first pass (自動配筋):\n" : "second pass (修正配筋):\n");
+            listWritten(runs[i], counts);
+        }
+        if (rules && ruled.firstRun) {
+            if (ruled.failures.empty()) {
+                std::cout << "The rules were applied: every ruled cell passes its checks.\n";
+            } else {
+                std::cerr << "zuv-calc: the rules could not make these cells pass; they keep the\n"
+                          << "bars of the automatic arrangement:\n";
+                for (const auto& f : ruled.failures)
+                    std::cerr << "  " << zuv::design::cellName(*d, f.p, f.l, f.loc, 0) << "\n";
+            }
+        }
+        prompt.printRepeated(std::cout);
+        const int status = exitStatus(runs.back(), out);
+        if (status != kExitOk) return status;
+        // The checks of the bars chosen, judged as the rebar-edit page judges them.
+        const auto summary = zuv::design::rules::summariseChecks(*d, prompt);
+        std::ostream& os = summary.satisfied() ? std::cout : std::cerr;
+        for (const auto& line : zuv::design::rules::checkSummaryLines(*d, summary))
+            os << line << "\n";
+        if (rules && !ruled.failures.empty()) return kExitRuleCells;
+        return summary.satisfied() ? kExitOk : kExitChecksFail;
+    });
 }
 
 // Whatever escapes the run (an error of the system's own kind is told where

@@ -22,15 +22,17 @@ void DataSyokika(data::DesignData& d) {
 }
 
 void ClearCheckResults(data::DesignData& d) {
-    auto& checks = static_cast<data::RebarChecks&>(d);
-    // Kept: derived from the dimensions before the member design runs.
-    const auto depth = checks.HaikinYuukouAtsu;
-    const auto thickness = checks.HaikinBuzaiAtsu;
-    const auto kaburi = checks.TekkinKaburi;
-    checks = data::RebarChecks{};
-    checks.HaikinYuukouAtsu = depth;
-    checks.HaikinBuzaiAtsu = thickness;
-    checks.TekkinKaburi = kaburi;
+    // Every check result in place (some two megabytes: no cleared copy is
+    // built to be copied over them). A new item of RebarChecks does not
+    // compile here until it is cleared or kept.
+    auto& [pitch, asn, mud, mudHi, sigma, sigmaGc, sigmaSKyo, sigmaCKyo, sigmaSe, w, wlim, tekkinHi,
+           depth, thickness, kaburi, enka, nukedashiSigma, mudJishinZumi] =
+        static_cast<data::RebarChecks&>(d);
+    // Kept: depth, thickness and kaburi, derived from the dimensions before
+    // the member design runs.
+    const auto clear = [](auto&... items) { (items.fill({}), ...); };
+    clear(pitch, asn, mud, mudHi, sigma, sigmaGc, sigmaSKyo, sigmaCKyo, sigmaSe, w, wlim, tekkinHi,
+          enka, nukedashiSigma, mudJishinZumi);
     d.FootingSendan.fill(data::FootingSendanRec{});
 }
 

@@ -353,7 +353,12 @@ struct MomentTenRec {
 };
 
 // Moment table of one plate: grid point 0..9 by moment line Ⅰ, Ⅱ, Ⅲ, Ⅰ’, Ⅲ’.
+// A new table is empty through the initialisers of its grid points alone:
+// the constructor is the class's own, so that a table made empty
+// (MomentHyouRec{}, an array of tables, a member of a plate result) is not
+// first cleared byte by byte and then initialised again.
 struct MomentHyouRec {
+    MomentHyouRec() {}  // not "= default", which would keep the clearing
     Array2<MomentTenRec, 0, 9, 0, 5> Ten;
     bool operator==(const MomentHyouRec&) const = default;
 };

@@ -56,6 +56,7 @@ int sourcePosition(int i, int last, const TeibanSoukatsuRec& first, const Teiban
 }  // namespace
 
 void Get_HaikinText(DesignData& d, int state) {
+    // Each panel is looked up once for all the layers it takes part in.
     auto& S = d.TeibanSoukatsu;
     const int along = d.Shitsusuu(ShitsusuuIchi::Heiko);      // rooms along the face line (x)
     const int across = d.Shitsusuu(ShitsusuuIchi::Chokkaku);  // rooms across it (y)
@@ -65,44 +66,54 @@ void Get_HaikinText(DesignData& d, int state) {
     // A: standard-direction strip, rooms across the face line.
     for (int r = 1; r <= across; ++r)
         for (int p = 1; p <= 5; ++p)
-            for (int g = 1; g <= 5; ++g)
+            for (int g = 1; g <= 5; ++g) {
+                TeibanSoukatsuRec& panel = S(p, 4 * (r - 1) + g, state, 0);
                 for (int j = 1; j <= 4; ++j)
-                    transfer(d, S(p, 4 * (r - 1) + g, state, 0), j, g, kLineOfPosition[p],
-                             50 + 4 * (r - 1) + j, 0, state);
+                    transfer(d, panel, j, g, kLineOfPosition[p], 50 + 4 * (r - 1) + j, 0, state);
+            }
 
     // B: head-direction strip, rooms along the face line; pattern B mirrors it.
     for (int r = 1; r <= along; ++r)
         for (int g = 1; g <= 5; ++g) {
             const int x =
                 d.TeitouPattern == TeitouPatternKbn::A ? 4 * (r - 1) + g : 4 * (along - r) + 6 - g;
-            for (int p = 1; p <= 5; ++p)
+            for (int p = 1; p <= 5; ++p) {
+                TeibanSoukatsuRec& panel = S(x, p, state, 1);
                 for (int j = 1; j <= 4; ++j)
-                    transfer(d, S(x, p, state, 1), kHeadSlot[j], g, kLineOfPosition[p],
-                             50 + 4 * (r - 1) + j, 1, state);
+                    transfer(d, panel, kHeadSlot[j], g, kLineOfPosition[p], 50 + 4 * (r - 1) + j, 1,
+                             state);
+            }
         }
 
-    // C: spread the strips over the whole grid.
-    for (int t = 1; t <= 4; ++t) {
-        for (int y = 1; y <= lastY; ++y)
-            for (int x = 1; x <= lastX; ++x) {
-                const int p = sourcePosition(x, lastX, S(1, y, state, 0), S(5, y, state, 0), t);
-                copyShown(S(p, y, state, 0), S(x, y, state, 2), t);
-            }
-        for (int x = 1; x <= lastX; ++x)
-            for (int y = 1; y <= lastY; ++y) {
-                const int p = sourcePosition(y, lastY, S(x, 1, state, 1), S(x, 5, state, 1), t);
-                copyShown(S(x, p, state, 1), S(x, y, state, 3), t);
-            }
-    }
+    // C: spread the strips over the whole grid: point i (1 to last) of a row
+    // (column) reads position 1 to 5 of its strip.
+    const auto spread = [](const auto& stripAt, const auto& pointAt, int last) {
+        std::array<const TeibanSoukatsuRec*, 6> strip{};
+        for (int p = 1; p <= 5; ++p) strip[p] = &stripAt(p);
+        for (int i = 1; i <= last; ++i) {
+            TeibanSoukatsuRec& to = pointAt(i);
+            for (int t = 1; t <= 4; ++t)
+                copyShown(*strip[sourcePosition(i, last, *strip[1], *strip[5], t)], to, t);
+        }
+    };
+    for (int y = 1; y <= lastY; ++y)
+        spread(
+            [&](int p) -> auto& { return S(p, y, state, 0); },
+            [&](int x) -> auto& { return S(x, y, state, 2); }, lastX);
+    for (int x = 1; x <= lastX; ++x)
+        spread(
+            [&](int p) -> auto& { return S(x, p, state, 1); },
+            [&](int y) -> auto& { return S(x, y, state, 3); }, lastY);
 
     // D: the governing direction at every point.
-    for (int t = 1; t <= 4; ++t)
-        for (int x = 1; x <= lastX; ++x)
-            for (int y = 1; y <= lastY; ++y) {
-                const TeibanSoukatsuRec& standard = S(x, y, state, 2);
-                const TeibanSoukatsuRec& head = S(x, y, state, 3);
-                copyShown(standard.As(t) >= head.As(t) ? standard : head, S(x, y, state, 4), t);
-            }
+    for (int x = 1; x <= lastX; ++x)
+        for (int y = 1; y <= lastY; ++y) {
+            const TeibanSoukatsuRec& standard = S(x, y, state, 2);
+            const TeibanSoukatsuRec& head = S(x, y, state, 3);
+            TeibanSoukatsuRec& governing = S(x, y, state, 4);
+            for (int t = 1; t <= 4; ++t)
+                copyShown(standard.As(t) >= head.As(t) ? standard : head, governing, t);
+        }
 }
 
 }  // namespace zuv::data

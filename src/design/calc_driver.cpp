@@ -13,6 +13,7 @@
 #include "design/calc_chain.h"
 #include "design/limit_state/genkai_chain.h"
 #include "exchange/chk_sheet.h"
+#include "moments/panel_moment.h"
 #include "platform/clock.h"
 #include "platform/file_ops.h"
 #include "platform/prompt.h"
@@ -107,19 +108,21 @@ void limitCheckPointRanges(DesignData& d) {
 
 // Every run starts from empty moment tables and summaries.
 void clearMomentTables(DesignData& d) {
-    const data::MomentHyouRec empty{};
-    d.BanMomentWork.fill(empty);
-    d.BanMomentHyouA.fill(empty);
-    d.BanMomentHyouB.fill(empty);
-    d.BanMomentHyouC.fill(empty);
-    d.SokuhekiBanMoment1.fill(empty);
-    d.SokuhekiBanMoment2.fill(empty);
-    d.SokuhekiBanMoment3.fill(empty);
-    d.TeibanBanMoment.fill(empty);
-    d.KakuhekiBanMoment.fill(empty);
+    const auto clear = [](auto& tables) {
+        for (data::MomentHyouRec& t : tables) moments::clearTable(t);
+    };
+    clear(d.BanMomentWork);
+    clear(d.BanMomentHyouA);
+    clear(d.BanMomentHyouB);
+    clear(d.BanMomentHyouC);
+    clear(d.SokuhekiBanMoment1);
+    clear(d.SokuhekiBanMoment2);
+    clear(d.SokuhekiBanMoment3);
+    clear(d.TeibanBanMoment);
+    clear(d.KakuhekiBanMoment);
     // No design moment exists before the member forces are computed.
     d.HaikinMoment.fill(std::nullopt);
-    d.HaikinMomentJoutai.fill(std::string());
+    for (std::string& joutai : d.HaikinMomentJoutai) joutai.clear();
     d.TeibanSoukatsu.fill(data::TeibanSoukatsuRec{});
 }
 

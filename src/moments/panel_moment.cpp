@@ -106,7 +106,15 @@ int gridPoints(const DesignData& d, BanKbn kind) {
     return kind == BanKbn::Shihen4 ? 5 : d.MomentBunkatsu + 1;
 }
 
-void clearTable(MomentHyouRec& t) { t = MomentHyouRec{}; }
+void clearTable(MomentHyouRec& t) {
+    for (data::MomentTenRec& p : t.Ten) {
+        // Every item of a grid point (a new item does not compile here
+        // until it is cleared too).
+        auto& [yobi1, keisuuX, keisuuY, yobi4, mx, my, mei] = p;
+        yobi1 = keisuuX = keisuuY = yobi4 = mx = my = 0;
+        for (std::string& label : mei) label.clear();
+    }
+}
 
 KajuuBunkai Cal_KajuuBunkai(double p1, double p2) {
     if (std::abs(p1) < 0.001 && std::abs(p2) < 0.001) return {BunkaiNone, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "data/room_layout.h"
 #include "moments/moment_check_file.h"
@@ -48,27 +49,25 @@ bool part2Present(const KajuuTenRec& b) {
 }
 
 // The plates of one load direction of a room and the table adopted from
-// them (blank when neither state carries load).
-TeibanLoadMoment roomLoad(const DesignData& d, const KajuuTenRec& A, const KajuuTenRec& B,
-                          double Ls, double Lc) {
-    TeibanLoadMoment t;
+// them (left blank when neither state carries load), filled into the room's
+// own result `t`, which is fresh: a room holds dozens of moment tables,
+// too many to build once more and move.
+void roomLoad(const DesignData& d, const KajuuTenRec& A, const KajuuTenRec& B, double Ls, double Lc,
+              TeibanLoadMoment& t) {
     t.chi0 = A.Chi(0);
     t.chi1 = A.Chi(1);
     t.labelA = A.Mei;
     t.labelB = B.Mei;
-    t.first = part1Present(A);
-    t.second = part2Present(B);
-    if (t.first) {
+    if (part1Present(A)) {
         t.plateA = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, A.Chi(1), A.Chi(0), A.Mei);
-        t.adopted = t.plateA.total;
+        t.adopted = t.plateA->total;
     }
-    if (t.second) {
+    if (part2Present(B)) {
         t.plateB = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, B.Chi(1), B.Chi(0), B.Mei);
-        t.other = t.adopted;
-        t.adopted = t.plateB.total;
+        t.other = std::move(t.adopted);
+        t.adopted = t.plateB->total;
         Cal_MomentSaiyou(d, BanKbn::Shihen4, t.adopted, t.other);
     }
-    return t;
 }
 
 // The texts of the blocks of one load direction of a room.
@@ -83,19 +82,19 @@ struct LoadBlockTexts {
 
 void writeRoomLoad(DesignData& d, ReportFile& report, bool& newPage, const LoadBlockTexts& t,
                    const TeibanLoadMoment& m) {
-    if (m.first) {
+    if (m.plateA) {
         openBlock(report, "4行.pfm", newPage);
         report.field(0, t.title);
         report.field(1, t.room);
         if (t.state) report.field(2, *t.state);
-        report.field(3, t.part1 + (m.second ? "－その１" : "") + "(" + longName(m.labelA) + ")");
-        Write_BanMoment(d, report, m.plateA);
+        report.field(3, t.part1 + (m.plateB ? "－その１" : "") + "(" + longName(m.labelA) + ")");
+        Write_BanMoment(d, report, *m.plateA);
     }
-    if (m.second) {
+    if (m.plateB) {
         report.pageBlock(t.part2Template);
         report.field(1, t.room);
         report.field(3, t.part2 + "(" + longName(m.labelB) + ")");
-        Write_BanMoment(d, report, m.plateB);
+        Write_BanMoment(d, report, *m.plateB);
         Out_MomentSaiyou(d, report, BanKbn::Shihen4, m.adopted, m.other, 1);
     }
 }
@@ -119,15 +118,14 @@ TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
         const auto [Ls, Lc] = Get_HekiSpan(d, i, houkou);
         room.Ls = Ls;
         room.Lc = Lc;
-        room.floating = floating;
         if (floating) {
             const double p =
                 d.SekkeiKajuuTi(K == JoutaiKbn::Syuukyoku ? SekkeiKajuuTiIchi::FuyuuTeiban
                                                           : SekkeiKajuuTiIchi::FuyuuTeibanSiyou);
             room.floatPlate = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, p, p, "浮:浮遊時");
         }
-        room.up = roomLoad(d, loads(r0).Ten(i), loads(r0 + 1).Ten(i), Ls, Lc);
-        room.down = roomLoad(d, loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc);
+        roomLoad(d, loads(r0).Ten(i), loads(r0 + 1).Ten(i), Ls, Lc, room.up);
+        roomLoad(d, loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc, room.down);
     }
     return m;
 }
@@ -136,12 +134,12 @@ void Set_TeibanMoment(DesignData& d, const TeibanMomentResult& m) {
     for (std::size_t r = 0; r < m.rooms.size(); ++r) {
         const TeibanRoomMoment& room = m.rooms[r];
         const int base = 4 * static_cast<int>(r);
-        if (room.floating) d.TeibanBanMoment(base + 3, m.K, m.houkou) = room.floatPlate.total;
+        if (room.floatPlate) d.TeibanBanMoment(base + 3, m.K, m.houkou) = room.floatPlate->total;
         d.TeibanBanMoment(base + 1, m.K, m.houkou) = room.up.adopted;
         d.TeibanBanMoment(base + 2, m.K, m.houkou) = room.down.adopted;
-        // The last table of the rooms stays the work table, as after any panel.
-        d.BanMomentWork(0) = room.down.adopted;
     }
+    // The last table of the rooms stays the work table, as after any panel.
+    if (!m.rooms.empty()) d.BanMomentWork(0) = m.rooms.back().down.adopted;
 }
 
 void Out_TeibanMoment(DesignData& d, ReportFile& report, const TeibanMomentResult& m,
@@ -151,13 +149,13 @@ void Out_TeibanMoment(DesignData& d, ReportFile& report, const TeibanMomentResul
     for (std::size_t r = 0; r < m.rooms.size(); ++r) {
         const TeibanRoomMoment& room = m.rooms[r];
         const std::string& Z = room.name;
-        if (room.floating) {
+        if (room.floatPlate) {
             openBlock(report, "3行.pfm", newPage);
             report.field(1, Z);
             report.field(2, "      浮遊時");
-            Write_BanMoment(d, report, room.floatPlate);
-            Out_CsvMoment(d, BanKbn::Shihen4, Z + "-浮", room.floatPlate.total,
-                          room.floatPlate.total, K, 0);
+            Write_BanMoment(d, report, *room.floatPlate);
+            Out_CsvMoment(d, BanKbn::Shihen4, Z + "-浮", room.floatPlate->total,
+                          room.floatPlate->total, K, 0);
         }
 
         writeRoomLoad(d, report, newPage,

@@ -5,6 +5,7 @@
 // load.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,23 +21,28 @@ namespace zuv::moments {
 std::string teibanRoomLabel(int room, int houkou);
 
 // One load direction of a room: the plates of the first and the second
-// governing state and the table adopted from them.
+// governing state and the table adopted from them. A plate exists only where
+// its state carries load (most rooms carry one state or none).
 struct TeibanLoadMoment {
-    double chi0 = 0, chi1 = 0;   // the first state's load at the two ends
-    std::string labelA, labelB;  // load labels "short:long" of the two states
-    bool first = false;          // the first state carries load (above 0.0001)
-    bool second = false;         // the second state does (0.001 or more)
-    BanMoment plateA, plateB;    // computed where the state carries load
-    MomentHyouRec adopted{};     // the room's table: per value the governing state
-    MomentHyouRec other{};       // of opposite signs, the other state's value
+    double chi0 = 0, chi1 = 0;        // the first state's load at the two ends
+    std::string labelA, labelB;       // load labels "short:long" of the two states
+    std::optional<BanMoment> plateA;  // the first state's, load above 0.0001
+    std::optional<BanMoment> plateB;  // the second state's, load 0.001 or more
+    MomentHyouRec adopted{};          // the room's table: per value the governing state
+    MomentHyouRec other{};            // of opposite signs, the other state's value
 };
 
 // One room: its name, spans and the floating, upward and downward plates.
+// The rooms of a result are made empty by the initialisers of their items
+// alone (the constructor is the class's own): their moment tables are not
+// cleared byte by byte before they are initialised.
 struct TeibanRoomMoment {
+    TeibanRoomMoment() {}   // not "= default", which would keep the clearing
     std::string name;       // teibanRoomLabel
     double Ls = 0, Lc = 0;  // spans (Get_HekiSpan)
-    bool floating = false;  // the floating state is verified in this state
-    BanMoment floatPlate;   // under the uniform floating-state load
+    // Under the uniform floating-state load, where the floating state is
+    // verified in this state.
+    std::optional<BanMoment> floatPlate;
     TeibanLoadMoment up, down;
 };
 

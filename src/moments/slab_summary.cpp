@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
@@ -90,11 +91,17 @@ TeibanSoukatsuResult Cal_TeibanMomentSoukatsu(const DesignData& d, int state, in
     // 3, 4 the normal-parallel ones; in the head direction the plate's MX
     // belongs to the normal-parallel bars. A cell takes the design moment of
     // a room when it is larger than what it holds.
+    // A cell's place in m.cells by its plan indexes (both 1 to 4N + 1), -1
+    // before it is taken from the plan.
+    const int span = 4 * std::max(N, 0) + 2;
+    std::vector<int> place(static_cast<std::size_t>(span * span), -1);
     const auto cell = [&](int i, int j) -> data::TeibanSoukatsuRec& {
-        for (auto& c : m.cells)
-            if (c.i == i && c.j == j) return c.rec;
-        m.cells.push_back({i, j, d.TeibanSoukatsu(i, j, state, houkou)});
-        return m.cells.back().rec;
+        int& k = place.at(static_cast<std::size_t>(i * span + j));
+        if (k < 0) {
+            k = static_cast<int>(m.cells.size());
+            m.cells.push_back({i, j, d.TeibanSoukatsu(i, j, state, houkou)});
+        }
+        return m.cells[static_cast<std::size_t>(k)].rec;
     };
     for (int i = 1; i <= N; ++i)
         for (int p = 1; p <= 5; ++p)

@@ -2,11 +2,12 @@
 
 #include <iconv.h>
 
-#include <array>
+#include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
+#include <functional>
 
 #include "platform/runtime_error.h"
 #include "platform/utf8_text.h"
@@ -73,113 +74,138 @@ Converter& decoder() {
 
 namespace {
 
-// Code page 932 holds the ASCII range byte for byte (0x00 to 0x7F), as
-// UTF-8 does: such a text needs no conversion.
-bool isAscii(std::string_view s) {
-    const auto highBits = [&](std::size_t at) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + at, 8);
-        return w & 0x8080808080808080ull;
-    };
-    if (s.size() < 8) {
-        for (const char c : s)
-            if (static_cast<unsigned char>(c) >= 0x80) return false;
-        return true;
-    }
-    // Eight bytes at a time, the last eight (overlapping) for the rest.
-    for (std::size_t i = 0; i + 8 <= s.size(); i += 8)
-        if (highBits(i)) return false;
-    return highBits(s.size() - 8) == 0;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+template <typename Word>
+std::uint64_t load(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
 }
+
+using cp932_detail::isAscii;
 
 // The code page 932 form of each character of the Basic Multilingual Plane
-// met so far on this thread, so that a report of many lines converts each
-// distinct character through iconv once rather than every line: an entry is
-// 0 (not met yet) or kKnown | length << 16 | bytes. The encoding keeps no
-// state from one character to the next, so a character converts alike alone
-// and within a text. Allocated (zeroed) on first use only.
-constexpr std::uint32_t kKnown = 1u << 24;
-using CharTable = std::array<std::uint32_t, 0x10000>;
+// met so far, so that a report of many lines converts each distinct
+// character through iconv once rather than every line: an entry is 0 (not
+// met yet) or length << 16 | second byte << 8 | first byte, the length 1 or
+// 2. The encoding keeps no state from one character to the next, so a
+// character converts alike alone and within a text.
+//
+// One table serves every thread (a calculation may write its files from a
+// second thread while another converts): the entries are atomic, read and
+// filled with relaxed order. Every entry only ever changes from 0 to the one
+// value iconv gives for its character, so two threads meeting the same new
+// character both store that value, and a reader sees either 0 (and asks
+// iconv itself) or the whole entry. The table lies in zero-filled static
+// memory: only the pages of the characters met are ever touched.
+using Entry = std::atomic<std::uint32_t>;
+static_assert(Entry::is_always_lock_free);
+Entry gCharTable[0x10000];
 
-CharTable& charTable() {
-    thread_local std::unique_ptr<CharTable> table(new CharTable{});
-    return *table;
-}
-
-// The code point of the two- or three-byte UTF-8 sequence at s[i] (length n
-// set), or -1 when it is not one in its shortest form (no surrogates): such
-// a text goes through iconv whole.
-long bmpCodePoint(std::string_view s, std::size_t i, std::size_t& n) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const auto cont = [&](std::size_t k) { return i + k < s.size() && (b(k) & 0xC0) == 0x80; };
-    const unsigned char c = b(0);
-    if (c >= 0xC2 && c <= 0xDF && cont(1)) {
-        n = 2;
-        return static_cast<long>(((c & 0x1Fu) << 6) | (b(1) & 0x3Fu));
-    }
-    if (c >= 0xE0 && c <= 0xEF && cont(1) && cont(2)) {
-        n = 3;
-        const long cp =
-            static_cast<long>(((c & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu));
-        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
-        return cp;
-    }
-    return -1;
-}
-
-// The table entry of code point cp, converted through iconv when first met;
-// 0 when code page 932 has no form of one or two bytes for it.
-[[gnu::noinline]] std::uint32_t firstMeeting(CharTable& table, long cp, std::string_view utf8) {
-    std::string one;
+// The table entry of code point cp (its UTF-8 form `utf8`), converted
+// through iconv when first met; 0 when code page 932 has no form of one or
+// two bytes for it.
+[[gnu::noinline]] std::uint32_t firstMeeting(std::uint32_t cp, std::string_view utf8) {
+    thread_local std::string one;  // its room kept from call to call
     std::size_t bad = 0;
     if (!encoder().convert(utf8, one, bad) || one.empty() || one.size() > 2) return 0;
-    return table[static_cast<std::size_t>(cp)] =
-               kKnown | static_cast<std::uint32_t>(one.size()) << 16 |
-               static_cast<unsigned char>(one[0]) << 8 |
-               (one.size() == 2 ? static_cast<unsigned char>(one[1]) : 0u);
+    const std::uint32_t entry =
+        static_cast<std::uint32_t>(one.size()) << 16 |
+        (one.size() == 2 ? static_cast<std::uint32_t>(static_cast<unsigned char>(one[1])) << 8
+                         : 0u) |
+        static_cast<unsigned char>(one[0]);
+    gCharTable[cp].store(entry, std::memory_order_relaxed);
+    return entry;
 }
 
-// Appends the code page 932 form of `utf8` to `out`; false (out as it was)
-// when a character has none or the text is not valid UTF-8 in the forms
-// above. No character takes more bytes in code page 932 than in UTF-8, so a
-// short text is composed on the stack and appended whole.
-bool appendKnownForms(std::string& out, std::string_view utf8) {
-    char local[256];
-    std::string longer;
-    if (utf8.size() > sizeof local) longer.resize(utf8.size());
-    char* const begin = utf8.size() > sizeof local ? longer.data() : local;
-    char* p = begin;
-    CharTable& table = charTable();
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char c = utf8[i];
-        if (static_cast<unsigned char>(c) < 0x80) {
-            *p++ = c;
-            ++i;
+// Writes the code page 932 form of `utf8` to `dst`, which has room for
+// utf8.size() + 8 bytes (no character takes more bytes in code page 932 than
+// in UTF-8; the 8 more take whole words stored past the end of what is
+// kept), and returns its length; npos when a character has no table entry
+// (iconv gives it no form of one or two bytes) or the text is not UTF-8 of
+// the Basic Multilingual Plane in its shortest form: such a text goes
+// through iconv whole, which converts or refuses it. Runs of ASCII move a
+// word at a time.
+std::size_t convertKnownForms(char* const dst, std::string_view utf8) {
+    constexpr std::size_t kFails = std::string_view::npos;
+    const char* const src = utf8.data();
+    const std::size_t n = utf8.size();
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(src[at]); };
+    const auto isContinuation = [](unsigned c) { return (c & 0xC0u) == 0x80u; };
+    std::size_t r = 0;
+    std::size_t w = 0;
+    while (r < n) {
+        if (r + 8 <= n) {
+            const std::uint64_t word = load<std::uint64_t>(src + r);
+            std::memcpy(dst + w, &word, 8);
+            const std::uint64_t high = word & kHighBits;
+            if (high == 0) {
+                r += 8;
+                w += 8;
+                continue;
+            }
+            // The ASCII bytes before the first other one are in place.
+            std::size_t ascii = 0;
+            if constexpr (std::endian::native == std::endian::little)
+                ascii = static_cast<std::size_t>(std::countr_zero(high)) / 8;
+            else
+                while (byte(r + ascii) < 0x80) ++ascii;
+            r += ascii;
+            w += ascii;
+        } else if (byte(r) < 0x80) {
+            dst[w++] = src[r++];
             continue;
         }
-        std::size_t n = 0;
-        const long cp = bmpCodePoint(utf8, i, n);
-        if (cp < 0) return false;
-        std::uint32_t e = table[static_cast<std::size_t>(cp)];
-        if (e == 0 && (e = firstMeeting(table, cp, utf8.substr(i, n))) == 0) return false;
-        *p++ = static_cast<char>((e >> 8) & 0xFF);
-        if (((e >> 16) & 0xFF) == 2) *p++ = static_cast<char>(e & 0xFF);
-        i += n;
+        // Three bytes (most characters of a report) tried first.
+        const unsigned c = byte(r);
+        std::uint32_t cp = 0;
+        std::size_t length = 0;
+        if ((c & 0xF0u) == 0xE0u && r + 2 < n) {
+            const unsigned c1 = byte(r + 1);
+            const unsigned c2 = byte(r + 2);
+            if (((c1 | c2 << 8) & 0xC0C0u) != 0x8080u) return kFails;
+            cp = (c & 0x0Fu) << 12 | (c1 & 0x3Fu) << 6 | (c2 & 0x3Fu);
+            if (cp < 0x800 || cp - 0xD800u < 0x800u) return kFails;  // overlong, surrogate
+            length = 3;
+        } else if (c >= 0xC2 && c <= 0xDF && r + 1 < n && isContinuation(byte(r + 1))) {
+            cp = (c & 0x1Fu) << 6 | (byte(r + 1) & 0x3Fu);
+            length = 2;
+        } else {
+            return kFails;
+        }
+        std::uint32_t entry = gCharTable[cp].load(std::memory_order_relaxed);
+        if (entry == 0 && (entry = firstMeeting(cp, utf8.substr(r, length))) == 0) return kFails;
+        // Both bytes are stored; the second is kept only for a double-byte form.
+        dst[w] = static_cast<char>(entry & 0xFF);
+        dst[w + 1] = static_cast<char>((entry >> 8) & 0xFF);
+        w += entry >> 16;
+        r += length;
     }
-    out.append(begin, static_cast<std::size_t>(p - begin));
-    return true;
+    return w;
 }
 
 }  // namespace
 
-namespace {
-
-// appendCp932 for a text with a byte beyond ASCII, kept apart so that the
-// plain ASCII texts that most calls write take a short way.
-[[gnu::noinline]] void appendConverted(std::string& out, std::string_view utf8,
-                                       std::string_view where) {
+// Composed in `out` itself, in room for the UTF-8 length and a word more, then
+// cut to what it took; a text the table does not cover goes through iconv
+// whole, which converts or refuses it.
+void cp932_detail::appendConverted(std::string& out, std::string_view utf8,
+                                   std::string_view where) {
+    // The text is read while `out` grows: a text within `out` is copied first.
+    if (!utf8.empty() && !out.empty() && std::less_equal<const char*>()(out.data(), utf8.data()) &&
+        std::less<const char*>()(utf8.data(), out.data() + out.size())) {
+        const std::string copy(utf8);
+        appendConverted(out, copy, where);
+        return;
+    }
     const std::size_t start = out.size();
-    if (appendKnownForms(out, utf8)) return;
+    out.resize(start + utf8.size() + 8);
+    const std::size_t length = convertKnownForms(out.data() + start, utf8);
+    if (length != std::string_view::npos) {
+        out.resize(start + length);
+        return;
+    }
     out.resize(start);
     std::string converted;
     std::size_t bad = 0;
@@ -190,16 +216,6 @@ namespace {
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     out += converted;
-}
-
-}  // namespace
-
-void appendCp932(std::string& out, std::string_view utf8, std::string_view where) {
-    if (isAscii(utf8)) {
-        out.append(utf8);
-        return;
-    }
-    appendConverted(out, utf8, where);
 }
 
 std::string toCp932(std::string_view utf8, std::string_view where) {

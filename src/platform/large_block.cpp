@@ -7,9 +7,11 @@
 #include <malloc.h>
 #endif
 
+#include <pthread.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 namespace zuv {
@@ -40,6 +42,9 @@ void keepHeapInLargePages(std::size_t room) {
     ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(std::max<std::size_t>(room / 2, 32u << 20)));
     ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(4 * room));
     ::mallopt(M_TOP_PAD, static_cast<int>(room));
+    // Every thread takes its memory from this heap too (another thread
+    // would otherwise be given a heap of its own, in small pages).
+    ::mallopt(M_ARENA_MAX, 1);
     // The heap is handed out from its free end (its top), which reaches up
     // to the end of the heap. Small pages below the first large-page boundary
     // would be handed out first, each a page fault of its own (some hundreds
@@ -63,6 +68,53 @@ void keepHeapInLargePages(std::size_t room) {
 #else
     (void)room;
 #endif
+}
+
+int onLargeStack(std::size_t size, const std::function<int()>& body) {
+    const std::size_t stack = (size + kLargePage - 1) / kLargePage * kLargePage;
+    const std::size_t guard = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    // Mapped with room to put the stack on a large-page boundary, the guard
+    // page just below it.
+    const std::size_t mapped = stack + kLargePage;
+    void* const map =
+        ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) return body();
+    const auto base = reinterpret_cast<std::uintptr_t>(map);
+    const std::uintptr_t bottom = (base + guard + kLargePage - 1) / kLargePage * kLargePage;
+    auto* const low = reinterpret_cast<void*>(bottom);
+    struct Unmap {
+        void* map;
+        std::size_t size;
+        ~Unmap() { ::munmap(map, size); }
+    } unmap{map, mapped};
+#ifdef MADV_HUGEPAGE
+    ::madvise(low, stack, MADV_HUGEPAGE);
+#endif
+    if (::mprotect(reinterpret_cast<void*>(bottom - guard), guard, PROT_NONE) != 0) return body();
+    struct Call {
+        const std::function<int()>& body;
+        int result = 0;
+        std::exception_ptr failure;
+    } call{body, 0, nullptr};
+    pthread_attr_t attr;
+    if (::pthread_attr_init(&attr) != 0) return body();
+    pthread_t thread;
+    const bool made = ::pthread_attr_setstack(&attr, low, stack) == 0 &&
+                      ::pthread_create(
+                          &thread, &attr,
+                          [](void* p) -> void* {
+                              auto* c = static_cast<Call*>(p);
+                              try {
+                                  c->result = c->body();
+                              } catch (...) { c->failure = std::current_exception(); }
+                              return nullptr;
+                          },
+                          &call) == 0;
+    ::pthread_attr_destroy(&attr);
+    if (!made) return body();
+    ::pthread_join(thread, nullptr);
+    if (call.failure) std::rethrow_exception(call.failure);
+    return call.result;
 }
 
 }  // namespace zuv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 namespace zuv {
 
@@ -21,9 +22,23 @@ void freeLargeBlock(void* block) noexcept;
 // where the system offers them, and is kept for reuse instead of handed back
 // to the system and asked for again. A report buffer that grows then moves
 // within memory already provided, and the run takes a few hundred page
-// faults instead of some two thousand. Call it once, before the work starts;
-// where the C library or the system cannot do this, nothing changes.
+// faults instead of some two thousand. Every thread of the program takes
+// its memory from this heap. Call it once, before the work starts and before
+// any thread; where the C library or the system cannot do this, nothing
+// changes.
 void keepHeapInLargePages(std::size_t room);
+
+// Runs `body` on a thread of its own whose stack (`size` bytes, with a page
+// that may not be touched below it) is asked of the system in large pages,
+// waits for it and returns what it returns; an exception it throws is thrown
+// here. A calculation's deep calls take some hundred small pages of stack,
+// each a page fault of its own; so they take one. Where no such thread can
+// be made, `body` runs on the calling thread.
+int onLargeStack(std::size_t size, const std::function<int()>& body);
+
+// The stack zuv-calc runs its calculation on (the size of a usual main
+// thread's).
+inline constexpr std::size_t kProgramStack = std::size_t(8) << 20;
 
 // The room both programs give their heap.
 inline constexpr std::size_t kProgramHeapRoom = std::size_t(64) << 20;

@@ -53,6 +53,18 @@ class SpareBuffers {
 
 thread_local SpareBuffers tSpareBuffers;
 
+// Kept out of the writing calls, which a report makes for every field and
+// line: they stay short without the message's making.
+[[noreturn, gnu::noinline, gnu::cold]] void throwClosed(const std::filesystem::path& path) {
+    throw RuntimeError(ErrorKind::FileError, "ファイルは閉じられています: " + path.string());
+}
+
+// CR LF, byte by byte: no call for two bytes.
+void appendLineEnd(std::string& bytes) {
+    bytes.push_back('\r');
+    bytes.push_back('\n');
+}
+
 // Adds `bytes` to the end of `path` in one write (creating it when missing).
 void appendWhole(const std::filesystem::path& path, const std::string& bytes) {
     const auto fail = [&](const char* why) {
@@ -105,23 +117,23 @@ TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
 }
 
 void TextFileWriter::write(std::string_view utf8) {
-    if (!open_)
-        throw RuntimeError(ErrorKind::FileError, "ファイルは閉じられています: " + path_.string());
+    if (!open_) throwClosed(path_);
     const std::size_t before = bytes_.size();
     appendCp932(bytes_, utf8, path_.native());
     column_ += bytes_.size() - before;
 }
 
 void TextFileWriter::newLine() {
-    if (!open_)
-        throw RuntimeError(ErrorKind::FileError, "ファイルは閉じられています: " + path_.string());
-    bytes_ += "\r\n";
+    if (!open_) throwClosed(path_);
+    appendLineEnd(bytes_);
     column_ = 0;
 }
 
 void TextFileWriter::writeLine(std::string_view utf8) {
-    write(utf8);
-    newLine();
+    if (!open_) throwClosed(path_);
+    appendCp932(bytes_, utf8, path_.native());
+    appendLineEnd(bytes_);
+    column_ = 0;
 }
 
 void TextFileWriter::nextZone() {

@@ -17,16 +17,36 @@ thread_local WrittenLines* tRecorder = nullptr;
 
 void LineTally::add(std::string_view bytes) {
     if (bytes.empty()) return;
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
+    const char* const p = bytes.data();
+    const std::size_t n = bytes.size();
     // A CR that ended the text so far is the first half of a CR LF pair now.
-    if (last_ == '\r' && *begin == '\n') --ends_;
-    const auto next = [&](const char* p, char c) {
-        return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
-    };
-    for (const char* p = begin; (p = next(p, '\n')); ++p) ++ends_;
-    for (const char* p = begin; (p = next(p, '\r')); ++p)
-        if (p + 1 == end || p[1] != '\n') ++ends_;
+    if (last_ == '\r' && p[0] == '\n') --ends_;
+    // A line ends at every LF and at every CR that no LF follows (a CR LF
+    // pair is counted at its LF). Sixteen bytes are compared at once, each
+    // with the byte after it; each lane of `counts` adds up the ends met in
+    // it, for at most 255 blocks before the lanes are summed.
+    using Block = unsigned char __attribute__((vector_size(16)));
+    const Block lf = Block{} + static_cast<unsigned char>('\n');
+    const Block cr = Block{} + static_cast<unsigned char>('\r');
+    std::size_t ends = 0;
+    std::size_t i = 0;
+    while (i + 17 <= n) {
+        Block counts{};
+        for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
+            Block here;
+            Block next;
+            std::memcpy(&here, p + i, 16);
+            std::memcpy(&next, p + i + 1, 16);
+            const Block isEnd =
+                reinterpret_cast<Block>(here == lf) |
+                (reinterpret_cast<Block>(here == cr) & ~reinterpret_cast<Block>(next == lf));
+            counts -= isEnd;  // a lane that matched is 0xFF, i.e. minus one
+        }
+        for (int lane = 0; lane < 16; ++lane) ends += counts[lane];
+    }
+    for (; i < n; ++i)
+        if (p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n'))) ++ends;
+    ends_ += ends;
     last_ = static_cast<unsigned char>(bytes.back());
 }
 

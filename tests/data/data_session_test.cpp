@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +161,62 @@ TEST(TekkinSeries, TcvnAfterJisKeepsTheAreasOfJisOnlyDiameters) {
     EXPECT_EQ(d->TekkinJougen, 9);
     EXPECT_EQ(d->TekkinKei(d->TekkinJougen), 32);
     EXPECT_EQ(d->TekkinKagen, 2);
+}
+
+// Before a calculation every check result is emptied, the values derived from
+// the dimensions before the member design (effective depth, member thickness,
+// face-to-bar distance) are kept: a cell of each at both ends of the ranges.
+TEST(ClearCheckResults, EmptiesEveryCheckResultAndKeepsTheDerivedDepths) {
+    auto d = makeDesignData();
+    for (const auto [p, l, m, s] : {std::array{0, 0, 0, 0}, std::array{9, 5, 82, 1}}) {
+        d->HaikinPitch(p, l, m, s) = 12.5;
+        for (int c = 0; c <= 3; ++c) {
+            d->TekkinAsn(p, l, m, c, s) = 1;
+            d->HaikinMud(p, l, m, c, s) = 2;
+            d->HaikinMudHi(p, l, m, c, s) = 3;
+        }
+        d->HaikinSigma(p, l, m, s) = 4;
+        d->HaikinSigmaGc(p, l, m, s) = 5;
+        d->HaikinSigmaSKyo(p, l, m, s) = 6;
+        d->HaikinSigmaCKyo(p, l, m, s) = 7;
+        d->HaikinSigmaSe(p, l, m, s) = 8;
+        d->HaikinW(p, l, m, s) = 9;
+        d->HaikinWlim(m, s) = 10;
+        d->HaikinTekkinHi(p, l, m, s) = 11;
+        d->EnkaKekka(p, l, m, s).Hi = 12;
+        d->EnkaKekka(p, l, m, s).Cd = 13;
+        d->HaikinMudJishinZumi(p, l, m, s) = 1;
+        d->HaikinYuukouAtsu(p, l, m, s) = 45.5;
+        d->HaikinBuzaiAtsu(p, l, m, s) = 50;
+        d->TekkinKaburi(m, s) = 7.5;
+    }
+    d->NukedashiSigma(0) = 14;
+    d->NukedashiSigma(4) = 15;
+    d->FootingSendan(2, 2, 4).Vd = 16;
+
+    ClearCheckResults(*d);
+
+    for (const auto [p, l, m, s] : {std::array{0, 0, 0, 0}, std::array{9, 5, 82, 1}}) {
+        EXPECT_EQ(d->HaikinPitch(p, l, m, s), 0.0);
+        for (int c = 0; c <= 3; ++c) {
+            EXPECT_EQ(d->TekkinAsn(p, l, m, c, s), 0.0);
+            EXPECT_EQ(d->HaikinMud(p, l, m, c, s), 0.0);
+            EXPECT_EQ(d->HaikinMudHi(p, l, m, c, s), 0.0);
+        }
+        for (const double v : {d->HaikinSigma(p, l, m, s), d->HaikinSigmaGc(p, l, m, s),
+                               d->HaikinSigmaSKyo(p, l, m, s), d->HaikinSigmaCKyo(p, l, m, s),
+                               d->HaikinSigmaSe(p, l, m, s), d->HaikinW(p, l, m, s),
+                               d->HaikinWlim(m, s), d->HaikinTekkinHi(p, l, m, s),
+                               d->EnkaKekka(p, l, m, s).Hi, d->EnkaKekka(p, l, m, s).Cd})
+            EXPECT_EQ(v, 0.0) << p << " " << m;
+        EXPECT_EQ(d->HaikinMudJishinZumi(p, l, m, s), 0);
+        EXPECT_EQ(d->HaikinYuukouAtsu(p, l, m, s), 45.5);
+        EXPECT_EQ(d->HaikinBuzaiAtsu(p, l, m, s), 50.0);
+        EXPECT_EQ(d->TekkinKaburi(m, s), 7.5);
+    }
+    EXPECT_EQ(d->NukedashiSigma(0), 0.0);
+    EXPECT_EQ(d->NukedashiSigma(4), 0.0);
+    EXPECT_EQ(d->FootingSendan(2, 2, 4).Vd, 0.0);
 }
 
 }  // namespace

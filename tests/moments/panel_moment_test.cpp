@@ -417,5 +417,34 @@ TEST(SetGuukakuMoment, CopiesTheCorrectedSpanLineOnlyWithOneRoomAcross) {
     EXPECT_DOUBLE_EQ(dst.Ten(8, 1).MY, 0);  // only points 1 to MomentBunkatsu + 1
 }
 
+// A table is cleared in place: every value of every grid point (points 0 to
+// 9, lines 0 to 5, the unused ends included) is 0 again and every label
+// empty, whatever was there, a long label kept elsewhere in memory too.
+TEST(ClearTable, EmptiesEveryItemOfEveryGridPoint) {
+    data::MomentHyouRec t;
+    for (int p = 0; p <= 9; ++p)
+        for (int l = 0; l <= 5; ++l) {
+            data::MomentTenRec& c = t.Ten(p, l);
+            c.Yobi1 = 1 + p;
+            c.KeisuuX = 0.25;
+            c.KeisuuY = -0.5;
+            c.Yobi4 = 4;
+            c.MX = -12.5 * l;
+            c.MY = 7;
+            c.Mei(0) = "0";
+            c.Mei(1) = "上:完成後上向き荷重その１";  // longer than a short text's room
+            c.Mei(2) = "浮:浮遊時";
+        }
+    clearTable(t);
+    for (int p = 0; p <= 9; ++p)
+        for (int l = 0; l <= 5; ++l) {
+            const data::MomentTenRec& c = t.Ten(p, l);
+            for (const double v : {c.Yobi1, c.KeisuuX, c.KeisuuY, c.Yobi4, c.MX, c.MY})
+                EXPECT_EQ(v, 0.0) << p << " " << l;
+            for (int k = 0; k <= 2; ++k) EXPECT_TRUE(c.Mei(k).empty()) << p << " " << l;
+        }
+    EXPECT_TRUE(t == data::MomentHyouRec{});
+}
+
 }  // namespace
 }  // namespace zuv::moments

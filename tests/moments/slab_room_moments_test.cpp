@@ -183,18 +183,18 @@ TEST_F(SlabRooms, ComputeAdoptsBetweenTheStatesOfARoom) {
     EXPECT_EQ(a.name, "    Ａ室");
     EXPECT_DOUBLE_EQ(a.Ls, 6);
     EXPECT_DOUBLE_EQ(a.Lc, 4);
-    EXPECT_FALSE(a.floating);
-    EXPECT_TRUE(a.up.first);
-    EXPECT_TRUE(a.up.second);
-    EXPECT_DOUBLE_EQ(a.up.plateA.total.Ten(3, 1).MX, 5.41);
-    EXPECT_DOUBLE_EQ(a.up.plateB.total.Ten(3, 1).MX, -2.70);
+    EXPECT_FALSE(a.floatPlate);
+    ASSERT_TRUE(a.up.plateA);
+    ASSERT_TRUE(a.up.plateB);
+    EXPECT_DOUBLE_EQ(a.up.plateA->total.Ten(3, 1).MX, 5.41);
+    EXPECT_DOUBLE_EQ(a.up.plateB->total.Ten(3, 1).MX, -2.70);
     EXPECT_DOUBLE_EQ(a.up.adopted.Ten(3, 1).MX, -2.70);
     EXPECT_EQ(a.up.adopted.Ten(3, 1).Mei(1), "s2:第二");
     EXPECT_DOUBLE_EQ(a.up.other.Ten(3, 1).MX, 5.41);
     EXPECT_EQ(a.up.other.Ten(3, 1).Mei(1), "s1:第一");
     EXPECT_DOUBLE_EQ(a.up.adopted.Ten(1, 1).MX, 9.12);
     EXPECT_DOUBLE_EQ(a.up.other.Ten(1, 1).MX, -18.24);
-    EXPECT_FALSE(a.down.first);
+    EXPECT_FALSE(a.down.plateA);
     EXPECT_EQ(a.down.adopted, data::MomentHyouRec{});
     const TeibanRoomMoment& b = m.rooms[1];
     EXPECT_DOUBLE_EQ(b.Ls, 6);
@@ -206,6 +206,24 @@ TEST_F(SlabRooms, ComputeAdoptsBetweenTheStatesOfARoom) {
     EXPECT_EQ(table(1, 1, 1), data::MomentHyouRec{});
     Set_TeibanMoment(*d, m);
     EXPECT_EQ(table(1, 1, 1), a.up.adopted);
+}
+
+// After the store step the work table is the downward table of the last
+// room, as after any panel, even when that room carries no downward load.
+// Room C has the spans of room B: 30 downward gives MX Ⅰ-3 = 0.0169·480 =
+// 8.112 -> 8.11.
+TEST_F(SlabRooms, TheWorkTableIsTheLastRoomsDownwardTable) {
+    load(23, 1, 20, 20, "d1:下一");
+    load(23, 3, 30, 30, "d3:下三");
+    const TeibanMomentResult loaded = Cal_TeibanMoment(*d, 1, 0);
+    Set_TeibanMoment(*d, loaded);
+    EXPECT_DOUBLE_EQ(d->BanMomentWork(0).Ten(3, 1).MX, 8.11);
+    EXPECT_EQ(d->BanMomentWork(0).Ten(3, 1).Mei(1), "d3:下三");
+
+    load(23, 3, 0, 0, "");
+    const TeibanMomentResult unloaded = Cal_TeibanMoment(*d, 1, 0);
+    Set_TeibanMoment(*d, unloaded);
+    EXPECT_EQ(d->BanMomentWork(0), data::MomentHyouRec{});
 }
 
 TEST_F(SlabRooms, EarthquakeTitleWhenTheFirstRoomHasNoUpwardLoad) {

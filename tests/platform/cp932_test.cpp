@@ -133,3 +133,242 @@ TEST(Cp932, AsciiIsKeptByteForByte) {
 
 }  // namespace
 }  // namespace zuv
+
+#include <iconv.h>
+
+#include <cstdint>
+#include <thread>
+
+namespace zuv {
+namespace {
+
+// iconv asked directly, each text whole: the authority the conversion's
+// table of characters must agree with byte for byte.
+class DirectIconv {
+  public:
+    DirectIconv() : cd_(iconv_open("CP932", "UTF-8")) {}
+    ~DirectIconv() {
+        if (valid()) iconv_close(cd_);
+    }
+    DirectIconv(const DirectIconv&) = delete;
+    DirectIconv& operator=(const DirectIconv&) = delete;
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // The bytes of `utf8`, or nothing when iconv refuses it.
+    std::optional<std::string> convert(const std::string& utf8) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string out(utf8.size() * 2 + 8, '\0');
+        char* src = const_cast<char*>(utf8.data());
+        std::size_t srcLeft = utf8.size();
+        char* dst = out.data();
+        std::size_t dstLeft = out.size();
+        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
+        out.resize(out.size() - dstLeft);
+        return out;
+    }
+
+  private:
+    iconv_t cd_;
+};
+
+// The UTF-8 form of a code point of the Basic Multilingual Plane.
+std::string utf8Of(std::uint32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | cp >> 6);
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | cp >> 12);
+        s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// The refusal of a text whose first character without a code page 932 form
+// is `character`, as the engineer reads it.
+std::string refusalOf(const std::string& text, const std::string& character,
+                      const std::string& file) {
+    return "文字列 \"" + text + "\" の文字 \"" + character +
+           "\" はシフト JIS（CP932）で書けません（ファイル " + file + "）";
+}
+
+// The conversion of `text` into `out`, or the refusal's message (`out` then
+// checked to be as it was).
+std::string outcome(const std::string& text, const std::string& file = "t.pdt") {
+    std::string out = "head";
+    try {
+        appendCp932(out, text, file);
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData) << text;
+        EXPECT_EQ(out, "head") << "refused text left bytes behind: " << text;
+        return std::string("refused: ") + e.what();
+    }
+    return out.substr(4);
+}
+
+// Every character of the Basic Multilingual Plane beyond ASCII (surrogates
+// aside): met for the first time and again within one text, between ASCII
+// bytes, it converts to the bytes iconv gives for it, or is refused with the
+// message naming it as iconv refuses it.
+TEST(Cp932, EveryCharacterOfTheBasicPlaneAsIconvConvertsIt) {
+    DirectIconv iconvDirect;
+    ASSERT_TRUE(iconvDirect.valid());
+    std::size_t mismatches = 0;
+    std::size_t encodable = 0;
+    for (std::uint32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        const std::string c = utf8Of(cp);
+        const std::string text = "a" + c + "bc" + c + "defghijk";
+        const std::optional<std::string> bytes = iconvDirect.convert(c);
+        const std::string expected = bytes ? "a" + *bytes + "bc" + *bytes + "defghijk"
+                                           : "refused: " + refusalOf(text, c, "t.pdt");
+        if (bytes) ++encodable;
+        const std::string got = outcome(text);
+        if (got != expected && ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << ": got " << ::testing::PrintToString(got)
+                          << ", iconv gives " << ::testing::PrintToString(expected);
+    }
+    EXPECT_EQ(mismatches, 0u);
+    EXPECT_GT(encodable, 7000u);  // the JIS kanji alone are more than 6000
+}
+
+// All the characters iconv converts, in one text in the reverse order of
+// their code points, each followed by fewer or more ASCII bytes so that they
+// fall at every place of the words the conversion moves: the same bytes as
+// iconv gives for the whole text.
+TEST(Cp932, OneLongTextOfEveryConvertibleCharacterAsIconvConvertsIt) {
+    DirectIconv iconvDirect;
+    ASSERT_TRUE(iconvDirect.valid());
+    std::string text;
+    for (std::uint32_t cp = 0xFFFF; cp >= 0x80; --cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        const std::string c = utf8Of(cp);
+        if (!iconvDirect.convert(c)) continue;
+        text += c;
+        text.append(cp % 11, static_cast<char>('A' + cp % 26));
+    }
+    const std::optional<std::string> expected = iconvDirect.convert(text);
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(toCp932(text) == *expected);
+    EXPECT_EQ(cp932Length(text), expected->size());
+}
+
+// Texts beyond the Basic Multilingual Plane or not UTF-8 in its shortest form,
+// after and before ASCII runs of every length around a word: converted as
+// iconv converts the whole text, or refused when iconv refuses it, naming
+// the text and the file; the character named where it is a whole one.
+TEST(Cp932, OtherPlanesAndInvalidSequencesAsIconvTreatsThem) {
+    DirectIconv iconvDirect;
+    ASSERT_TRUE(iconvDirect.valid());
+    struct Case {
+        const char* middle;
+        const char* named;  // the character the refusal names, if a whole one
+    };
+    const Case cases[] = {
+        {"😀", "😀"},
+        {"𠮷", "𠮷"},
+        {"設😀", "😀"},
+        {"\xC0\xAF", nullptr},
+        {"\xC1\xBF", nullptr},
+        {"\xE0\x9F\xBF", nullptr},
+        {"\xED\xA0\x80", nullptr},
+        {"\xED\xBF\xBF", nullptr},
+        {"\xE8\xA8", nullptr},
+        {"\xC3", nullptr},
+        {"\x80", nullptr},
+        {"\xBF\xBF", nullptr},
+        {"\xF8\x88\x80\x80\x80", nullptr},
+        {"\xFF", nullptr},
+        {"\xF4\x90\x80\x80", nullptr},
+        {"設\xE8\xA8壁", nullptr},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (std::size_t after : {0u, 1u, 7u, 8u, 9u}) {
+                const std::string text =
+                    std::string(before, 'x') + c.middle + std::string(after, 'y');
+                const std::optional<std::string> bytes = iconvDirect.convert(text);
+                const std::string got = outcome(text, "K9.pdt");
+                const std::string where = ::testing::PrintToString(text);
+                if (bytes) {
+                    EXPECT_EQ(got, *bytes) << where;
+                    continue;
+                }
+                ASSERT_EQ(got.rfind("refused: ", 0), 0u) << where << " converted to " << got;
+                if (c.named)
+                    EXPECT_EQ(got, "refused: " + refusalOf(text, c.named, "K9.pdt")) << where;
+                else
+                    EXPECT_EQ(got.rfind("refused: 文字列 \"" + text + "\" の文字 \"", 0), 0u)
+                        << where;
+                EXPECT_NE(got.find("（ファイル K9.pdt）"), std::string::npos) << where;
+            }
+        }
+    }
+}
+
+// Characters beyond ASCII at every place of a word, alone, in pairs across a
+// word's end and in longer runs, between ASCII runs of every length up to two
+// words: the bytes iconv gives for the whole text.
+TEST(Cp932, MixedTextsAcrossWordEndsAsIconvConvertsThem) {
+    DirectIconv iconvDirect;
+    ASSERT_TRUE(iconvDirect.valid());
+    const char* const middles[] = {"設", "ｱ", "±", "設ｱ", "γi･Md/Mud", "Ⅰ Ⅱ Ⅲ ～ － ①", "ｱ±設ｲ"};
+    for (const char* middle : middles) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (std::size_t after = 0; after <= 17; ++after) {
+                const std::string text =
+                    std::string(before, 'a') + middle + std::string(after, '0') + middle + "\r\n";
+                const std::optional<std::string> bytes = iconvDirect.convert(text);
+                ASSERT_TRUE(bytes) << text;
+                EXPECT_EQ(outcome(text), *bytes) << ::testing::PrintToString(text);
+            }
+        }
+    }
+}
+
+// Threads converting at once (a calculation writing its files from a second
+// thread): every thread meets the characters at about the same time and each
+// gets iconv's bytes.
+TEST(Cp932, ThreadsConvertingAtOnceAgreeWithIconv) {
+    DirectIconv iconvDirect;
+    ASSERT_TRUE(iconvDirect.valid());
+    std::vector<std::string> convertible;
+    for (std::uint32_t cp = 0x80; cp <= 0xFFFF; ++cp)
+        if ((cp < 0xD800 || cp > 0xDFFF) && iconvDirect.convert(utf8Of(cp)))
+            convertible.push_back(utf8Of(cp));
+    std::vector<std::string> texts;
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i + 1 < convertible.size(); ++i) {
+        texts.push_back("x" + convertible[i] + convertible[i + 1] + "1234567" + convertible[i]);
+        expected.push_back(iconvDirect.convert(texts.back()).value());
+    }
+    ASSERT_GT(texts.size(), 7000u);
+    constexpr int kThreads = 4;
+    std::vector<std::size_t> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                // Each thread in its own order, so that they meet new characters together.
+                const std::size_t k = t % 2 ? i : texts.size() - 1 - i;
+                if (toCp932(texts[k]) != expected[k]) ++wrong[static_cast<std::size_t>(t)];
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0u) << t;
+}
+
+// A text taken from the string it is appended to converts as a copy would.
+TEST(Cp932, TextFromTheSameStringConvertsAsACopy) {
+    std::string out = "設計 ｱ abc";
+    const std::string copy = out;
+    appendCp932(out, out);
+    EXPECT_EQ(out, copy + toCp932(copy));
+}
+
+}  // namespace
+}  // namespace zuv

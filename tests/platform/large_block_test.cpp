@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -109,6 +112,52 @@ TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
     void* again = std::malloc(std::size_t(4) << 20);
     EXPECT_EQ(again, block) << "the freed block serves again";
     std::free(again);
+}
+
+// The mappings of the process flagged for large pages ("hg"), any kind.
+std::vector<std::pair<std::uintptr_t, std::uintptr_t>> advisedMappings() {
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> advised;
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    std::uintptr_t from = 0, to = 0;
+    while (std::getline(maps, line)) {
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
+            from = std::stoull(line.substr(0, line.find('-')), nullptr, 16);
+            to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16);
+        } else if (line.rfind("VmFlags:", 0) == 0 && line.find(" hg") != std::string::npos) {
+            advised.emplace_back(from, to);
+        }
+    }
+    return advised;
+}
+
+// A body run on a large stack runs on another thread, its locals in memory
+// flagged for large pages; what it returns is returned, what it throws is
+// thrown, and a deep recursion within the size works.
+TEST(LargeBlock, ABodyRunsOnAStackOfLargePages) {
+    const auto caller = std::this_thread::get_id();
+    int depth = 0;
+    const int result = onLargeStack(kProgramStack, [&] {
+        volatile char local[4096] = {1};
+        const auto at = reinterpret_cast<std::uintptr_t>(&local[0]);
+        const auto advised = advisedMappings();
+        EXPECT_TRUE(std::any_of(advised.begin(), advised.end(), [&](const auto& r) {
+            return at >= r.first && at < r.second;
+        })) << "the stack is flagged for large pages";
+        EXPECT_NE(std::this_thread::get_id(), caller);
+        // 6 MB of frames of 4 KB each, within the 8 MB.
+        const std::function<int(int)> down = [&](int n) -> int {
+            volatile char frame[4096];
+            frame[0] = static_cast<char>(n);
+            return n == 0 ? frame[0] : down(n - 1) + 1 + (frame[0] - static_cast<char>(n));
+        };
+        depth = down(1500);
+        return 42 + local[0] - 1;
+    });
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(depth, 1500);
+    EXPECT_THROW(onLargeStack(kProgramStack, []() -> int { throw std::runtime_error("inner"); }),
+                 std::runtime_error);
 }
 
 }  // namespace

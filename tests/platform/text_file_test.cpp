@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "platform/runtime_error.h"
 #include "support/temp_dir.h"
@@ -79,6 +81,48 @@ TEST(TextFileWriter, UnencodableTextNamesTheFile) {
         EXPECT_NE(std::string(e.what()).find("K2.pdt"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("荷重😀"), std::string::npos);
     }
+}
+
+// A refused line adds nothing, not even its line end, and the open line
+// keeps its column; lines of every length, written whole, in parts and
+// ended alone, come out with their CR LF as the writer's buffer grows; a
+// writer that has closed refuses every further write naming its file.
+TEST(TextFileWriter, LinesEndOnlyWhenWrittenAndNotAfterClose) {
+    TempDir dir;
+    TextFileWriter w(dir / "K3.pdt");
+    w.write("ab");
+    EXPECT_THROW(w.writeLine("設計한"), RuntimeError);
+    EXPECT_EQ(w.column(), 2u);
+    w.newLine();
+    std::string expected = "ab\r\n";
+    for (std::size_t n = 0; n < 300; ++n) {
+        const std::string line(n, static_cast<char>('a' + n % 26));
+        if (n % 3 == 0) {
+            w.writeLine(line + "設");
+        } else if (n % 3 == 1) {
+            w.write(line);
+            w.write("設");
+            EXPECT_EQ(w.column(), n + 2);
+            w.newLine();
+        } else {
+            w.writeLine(line);
+        }
+        expected += line + (n % 3 == 2 ? "" : "\x90\xDD") + "\r\n";
+    }
+    EXPECT_EQ(w.column(), 0u);
+    w.close();
+    EXPECT_EQ(fileBytes(dir / "K3.pdt"), expected);
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { w.write("x"); }, [&] { w.newLine(); }, [&] { w.writeLine("x"); }}) {
+        try {
+            call();
+            ADD_FAILURE() << "a closed writer wrote";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::FileError);
+            EXPECT_NE(std::string(e.what()).find("K3.pdt"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(fileBytes(dir / "K3.pdt"), expected);
 }
 
 TEST(TextFileWriter, UnwritableFolderIsFileError) {

@@ -69,19 +69,17 @@ void sideWallSummary(DesignData& d, ReportFile& r, const M::SokuhekiSoukatsu& s)
 }
 
 void clearMomentTables(DesignData& d) {
-    MomentHyouRec empty{};
-    M::clearTable(empty);
-    for (int i = 0; i <= 5; ++i) d.BanMomentWork(i) = empty;
+    for (int i = 0; i <= 5; ++i) M::clearTable(d.BanMomentWork(i));
     for (int i = 0; i <= 12; ++i) {
-        d.BanMomentHyouA(i) = empty;
-        d.BanMomentHyouB(i) = empty;
+        M::clearTable(d.BanMomentHyouA(i));
+        M::clearTable(d.BanMomentHyouB(i));
     }
-    for (int i = 0; i <= 3; ++i) d.BanMomentHyouC(i) = empty;
+    for (int i = 0; i <= 3; ++i) M::clearTable(d.BanMomentHyouC(i));
     for (int p = 1; p <= 32; ++p)
         for (int s = 1; s <= 4; ++s)
-            for (int h = 0; h <= 1; ++h) d.TeibanBanMoment(p, s, h) = empty;
-    d.KakuhekiBanMoment(1) = empty;
-    d.KakuhekiBanMoment(2) = empty;
+            for (int h = 0; h <= 1; ++h) M::clearTable(d.TeibanBanMoment(p, s, h));
+    M::clearTable(d.KakuhekiBanMoment(1));
+    M::clearTable(d.KakuhekiBanMoment(2));
     for (int i = 0; i <= 1; ++i) {
         d.FutsuriaiBunpaiA(i) = 0.0;
         d.FutsuriaiBunpaiB(i) = 0.0;
