@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -44,12 +43,38 @@ bool syncPath(const fs::path& path, int flags) {
 
 }  // namespace
 
+namespace {
+
+// The characters of a UTF-8 text as utf8Characters splits them, as views.
+std::vector<std::string_view> characterViews(std::string_view s) {
+    std::vector<std::string_view> out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// Two characters the same, ASCII letters without case.
+bool sameCharacter(std::string_view a, std::string_view b) {
+    if (a.size() == 1 && b.size() == 1) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(a[0]) == lower(b[0]);
+    }
+    return a == b;
+}
+
+}  // namespace
+
 bool matchPattern(std::string_view name, std::string_view pattern) {
-    std::vector<std::string> n = foldedCodePoints(name), p = foldedCodePoints(pattern);
+    const std::vector<std::string_view> n = characterViews(name), p = characterViews(pattern);
     // Greedy matching with backtracking to the last star.
     std::size_t i = 0, j = 0, star = std::string::npos, mark = 0;
     while (i < n.size()) {
-        if (j < p.size() && (p[j] == "?" || p[j] == n[i])) {
+        if (j < p.size() && (p[j] == "?" || sameCharacter(p[j], n[i]))) {
             ++i;
             ++j;
         } else if (j < p.size() && p[j] == "*") {
@@ -103,12 +128,16 @@ std::vector<fs::path> listMatching(const fs::path& folder, std::string_view patt
             return e.is_regular_file(ec);
         });
     if (handed.empty()) return found;
-    std::set<fs::path> names;
-    for (const fs::path& f : found) names.insert(f.filename());
+    // In one folder the paths sort as their names do.
+    std::vector<std::string> names;
+    for (const fs::path& f : found) names.push_back(f.filename().native());
     for (const fs::path& f : handed)
-        if (matchPattern(f.filename().string(), pattern) && names.insert(f.filename()).second)
-            found.push_back(folder / f.filename());
-    std::sort(found.begin(), found.end());
+        if (std::string name = f.filename().native(); matchPattern(name, pattern))
+            names.push_back(std::move(name));
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    found.clear();
+    for (const std::string& name : names) found.push_back(folder / name);
     return found;
 }
 

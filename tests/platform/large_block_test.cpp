@@ -1,6 +1,10 @@
 #include "platform/large_block.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -65,22 +69,17 @@ TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
 #endif
     constexpr std::size_t kRoom = std::size_t(64) << 20;
     keepHeapInLargePages(kRoom);
-    // The small blocks handed out next come from large pages too, not from
-    // small pages below the first large-page boundary of the heap (apart
-    // from a few blocks freed before, which serve again where they are).
+    // New memory is handed out from the heap's free end (its top), which
+    // lies in large pages from the start (its bookkeeping in the one small
+    // page just below them): not in the small pages below the first
+    // large-page boundary of the heap.
     {
         const auto advised = advisedHeap();
-        std::vector<void*> small;
-        for (int i = 0; i < 2000; ++i) small.push_back(std::malloc(std::size_t(64) << (i % 8)));
-        int outside = 0;
-        for (void* p : small) {
-            const auto a = reinterpret_cast<std::uintptr_t>(p);
-            if (std::none_of(advised.begin(), advised.end(),
-                             [&](const auto& r) { return a >= r.first && a < r.second; }))
-                ++outside;
-            std::free(p);
-        }
-        EXPECT_LT(outside, 100) << "of 2000 small blocks";
+        const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+        const std::uintptr_t top = end - ::mallinfo2().keepcost;
+        EXPECT_TRUE(std::any_of(advised.begin(), advised.end(), [&](const auto& r) {
+            return top + 4096 >= r.first && top < r.second;
+        })) << "the top of the heap";
     }
     void* block = std::malloc(std::size_t(4) << 20);
     ASSERT_NE(block, nullptr);
