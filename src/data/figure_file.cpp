@@ -1,9 +1,9 @@
 #include "data/figure_file.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "data/number_text.h"
+#include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
@@ -12,14 +12,14 @@ namespace zuv::data {
 int16_t ZuCoord(double v) { return zuv::CInt(v); }
 
 namespace {
-std::string num(double v) { return std::to_string(ZuCoord(v)); }
-
 // A figure record composed in place: a letter and whole numbers, each after
 // one blank. Figures hold a few hundred thousand records a run, so the
-// numbers are printed with to_chars into one buffer instead of joining
+// numbers are written digit pair by digit pair into one buffer instead of joining
 // temporary strings.
 class Record {
   public:
+    // Numbers alone, each after a blank.
+    Record() = default;
     explicit Record(char kind) { buf_[n_++] = kind; }
     // A coordinate: the value as the figure's 16-bit integer.
     Record& operator<<(double v) { return put(ZuCoord(v)); }
@@ -28,8 +28,26 @@ class Record {
         // at most 8 numbers, so this never stops a figure.
         if (n_ + 1 + kLongestInt > sizeof buf_) throw std::length_error("figure record too long");
         buf_[n_++] = ' ';
-        n_ = static_cast<std::size_t>(std::to_chars(buf_ + n_, buf_ + sizeof buf_, v).ptr - buf_);
+        if (v < 0) buf_[n_++] = '-';
+        const unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+        // Coordinates have at most five digits: counted without a loop.
+        std::size_t digits =
+            1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) + (magnitude >= 10000);
+        for (unsigned bound = 100000; digits < 10 && magnitude >= bound; bound *= 10) ++digits;
+        n_ += digits;
+        zuv::putWholeBackwards(buf_ + n_, magnitude);
         return *this;
+    }
+    // The record and `tail` as one line when the tail fits behind it (the
+    // style and size texts do), else as the record and then the tail.
+    void writeLineWith(zuv::TextFileWriter& out, std::string_view tail) {
+        if (tail.size() <= sizeof buf_ - n_) {
+            for (const char c : tail) buf_[n_++] = c;
+            out.writeLine(text());
+            return;
+        }
+        out.write(text());
+        out.writeLine(tail);
     }
     std::string_view text() const { return {buf_, n_}; }
 
@@ -41,7 +59,10 @@ class Record {
 }  // namespace
 
 std::string ZuTextSize(double w, double h, int angle) {
-    return " " + num(w) + " " + num(h) + " " + std::to_string(angle) + " 3";
+    Record r;
+    r << w << h;
+    r.put(angle).put(3);
+    return std::string(r.text());
 }
 
 std::string ZuTextSizePlan(double w, double h, double angle) {
@@ -94,8 +115,7 @@ FigureFile::FigureFile(ReportFile& report, std::string_view marker, std::string_
 void FigureFile::Write_ZuL(double x1, double y1, double x2, double y2, std::string_view styleText) {
     Record r('L');
     r << x1 << y1 << x2 << y2;
-    out_.write(r.text());
-    out_.writeLine(styleText);
+    r.writeLineWith(out_, styleText);
 }
 
 void FigureFile::Write_ZuQ(double x1, double y1, double x2, double y2) {
@@ -116,8 +136,7 @@ void FigureFile::Write_ZuY(double x1, double y1, double x2, double y2, double a,
 void FigureFile::Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text) {
     Record r('K');
     r << x << y;
-    out_.write(r.text());
-    out_.writeLine(sizeText);
+    r.writeLineWith(out_, sizeText);
     out_.writeLine(text);
 }
 

@@ -18,6 +18,8 @@ namespace zuv::data {
 
 namespace {
 
+using zuv::kPow10;
+
 // The magnitude of a value rounded half away from zero at `decimals`
 // decimals, taken from its 15-significant-digit decimal form, as the digit
 // string of the whole number magnitude * 10^decimals (no leading zeros,
@@ -56,73 +58,101 @@ std::string roundedDigits(double value, int decimals) {
     return kept;
 }
 
-// The most digits the rounded magnitude of shortFixed may have.
+// The most digits the rounded magnitude of fixedBackwards may have.
 constexpr long kShortDigits = 40;
+// Room enough before the end for any text of fixedBackwards.
+constexpr std::size_t kFixedRoom = kShortDigits + 8;
 
-// The text of formatFixed(value, decimals) written into `out` (room for
-// kShortDigits + 4 characters) without building strings, when the rounded
+[[noreturn, gnu::cold, gnu::noinline]] void throwNotFinite() {
+    throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
+                            "オーバーフローしました: 有限でない数値は書けません");
+}
+
+// The first k (1 to 14) of the 15 digits, rounded half up on the rest.
+std::uint64_t cutRounded(std::uint64_t digits, long k) {
+    const std::uint64_t unit = kPow10[15 - k];
+    const std::uint64_t q = digits / unit;
+    return digits % unit >= unit / 2 ? q + 1 : q;
+}
+
+// n copies of c put in front of `end`; returns where they begin.
+char* putRepeated(char* end, char c, int n) {
+    for (; n > 0; --n) *--end = c;
+    return end;
+}
+
+// The text of a rounded magnitude of q·10^zeros units of the last of
+// `decimals` decimals (q below 2·10^15), "-" in front when `negative` and
+// q is not 0, put in front of `end`; returns where it begins.
+[[gnu::noinline]] char* layOutFixed(std::uint64_t q, int zeros, int decimals, bool negative,
+                                    char* end) {
+    // Zeros at the end of the fraction, then the fraction digits q holds.
+    const int fracZeros = zeros < decimals ? zeros : decimals;
+    char* p = putRepeated(end, '0', fracZeros);
+    const int fracDigits = decimals - fracZeros;
+    std::uint64_t whole = q;
+    if (fracDigits > 0) {
+        // With 19 or more fraction digits q (< 10^19) is all fraction.
+        const int shown = fracDigits < 19 ? fracDigits : 19;
+        std::uint64_t frac = q;
+        whole = 0;
+        if (fracDigits < 19) {
+            whole = q / kPow10[fracDigits];
+            frac = q - whole * kPow10[fracDigits];
+        }
+        p = zuv::putDigitsBackwards(p, frac, shown);
+        p = putRepeated(p, '0', fracDigits - shown);
+    }
+    if (decimals > 0) *--p = '.';
+    // Zeros at the end of the whole part, then its digits (at least one).
+    p = putRepeated(p, '0', zeros - fracZeros);
+    p = zuv::putWholeBackwards(p, whole);
+    if (negative && q != 0) *--p = '-';  // zero has no sign
+    return p;
+}
+
+// The text of formatFixed(value, decimals) put in front of `end` (room for
+// kFixedRoom characters) without building strings, when the rounded
 // magnitude has at most kShortDigits digits and decimals is at most that;
-// otherwise 0 and nothing written. The same rule as roundedDigits: the 15
-// significant digits rounded half away from zero at the last decimal.
-std::size_t shortFixed(double value, int decimals, char* out) {
-    if (!std::isfinite(value))
-        throw zuv::RuntimeError(zuv::ErrorKind::Overflow,
-                                "オーバーフローしました: 有限でない数値は書けません");
-    const zuv::Significant15 s = zuv::significant15(std::fabs(value));
+// returns where it begins, or nullptr with nothing written otherwise. The
+// same rule as roundedDigits: the 15 significant digits rounded half away
+// from zero at the last decimal, done here on the digits as one whole number
+// n·10^(exp10 - 14): the kept part is n / 10^(15 - k) for the k digits kept,
+// rounded up when the dropped part n % 10^(15 - k) is at least half of it.
+char* fixedBackwards(double value, int decimals, char* end) {
+    if (!std::isfinite(value)) throwNotFinite();
+    const zuv::Decimal15 s = zuv::decimal15(std::fabs(value));
     const long k = static_cast<long>(s.exp10) + 1 + decimals;  // digits kept
-    if (k > kShortDigits || decimals > kShortDigits) return 0;
-    char kept[kShortDigits + 1];
-    char* d = kept + 1;  // kept[0] takes a carry out of the first digit
-    std::size_t n = 1;
+    if (k > 0 && k < 15 && decimals < 19) {
+        // Most numbers: the 15 digits cut and rounded, the kept part (below
+        // 10^15) split at the point by one division.
+        const std::uint64_t q = cutRounded(s.digits, k);
+        char* p = end;
+        std::uint64_t whole = q;
+        if (decimals > 0) {
+            whole = q / kPow10[decimals];
+            p = zuv::putDigitsBackwards(p, q - whole * kPow10[decimals], decimals);
+            *--p = '.';
+        }
+        p = zuv::putWholeBackwards(p, whole);
+        if (value < 0 && q != 0) *--p = '-';  // zero has no sign
+        return p;
+    }
+    if (k > kShortDigits || decimals > kShortDigits) return nullptr;
     if (k <= 0) {
         // Every digit lies below the last printed decimal; only k = 0 can
         // round up (to one unit of the last decimal).
-        d[0] = (k == 0 && s.digits[0] >= '5') ? '1' : '0';
-    } else if (k >= 15) {
-        n = static_cast<std::size_t>(k);
-        std::memcpy(d, s.digits, 15);
-        std::memset(d + 15, '0', n - 15);
-    } else {
-        n = static_cast<std::size_t>(k);
-        std::memcpy(d, s.digits, n);
-        if (s.digits[n] >= '5') {
-            long i = k - 1;
-            while (i >= 0 && d[i] == '9') d[i--] = '0';
-            if (i < 0) {
-                *--d = '1';
-                ++n;
-            } else {
-                ++d[i];
-            }
-        }
+        const std::uint64_t q = (k == 0 && s.digits >= 5 * kPow10[14]) ? 1 : 0;
+        return layOutFixed(q, 0, decimals, value < 0, end);
     }
-    while (n > 1 && d[0] == '0') {
-        ++d;
-        --n;
+    if (k >= 15) {
+        // Every digit kept, and zeros after them.
+        return layOutFixed(s.digits, s.digits == 0 ? 0 : static_cast<int>(k - 15), decimals,
+                           value < 0, end);
     }
-    const auto dec = static_cast<std::size_t>(decimals);
-    char* p = out;
-    if (value < 0 && !(n == 1 && d[0] == '0')) *p++ = '-';  // zero has no sign
-    if (n <= dec) {
-        // Below one: "0." and the digits behind leading zeros.
-        *p++ = '0';
-        if (dec > 0) {
-            *p++ = '.';
-            std::memset(p, '0', dec - n);
-            p += dec - n;
-            std::memcpy(p, d, n);
-            p += n;
-        }
-    } else {
-        std::memcpy(p, d, n - dec);
-        p += n - dec;
-        if (dec > 0) {
-            *p++ = '.';
-            std::memcpy(p, d + n - dec, dec);
-            p += dec;
-        }
-    }
-    return static_cast<std::size_t>(p - out);
+    // Cut inside the 15 digits with 19 or more decimals: the value is below
+    // 10^-5, and the kept part all fraction.
+    return layOutFixed(cutRounded(s.digits, k), 0, decimals, value < 0, end);
 }
 
 // The last n characters of n blanks + t.
@@ -144,6 +174,10 @@ struct MaskSection {
     std::size_t pointAt = 0;  // index of the first point, items.size() when none
     int intZeros = 0, intPlaces = 0, decPlaces = 0;
     std::vector<MaskItem::Kind> decKinds;  // the digit placeholders after the point
+    // Only '0' placeholders, at least one before the point and one after any
+    // point ("0", "00", "0.000"): the text is the fixed text of the value with
+    // its whole digits padded with zeros to intZeros.
+    bool plain = false;
 
     void measure() {
         pointAt = items.size();
@@ -163,6 +197,14 @@ struct MaskSection {
                 decKinds.push_back(items[i].kind);
             }
         }
+        int points = 0;
+        bool onlyZeros = true;
+        for (const MaskItem& it : items) {
+            if (it.kind == MaskItem::Point) ++points;
+            if (it.kind == MaskItem::Hash || it.kind == MaskItem::Literal) onlyZeros = false;
+        }
+        plain = onlyZeros && !grouping && !percent && intZeros >= 1 &&
+                (points == 0 || (points == 1 && decPlaces > 0));
     }
 };
 
@@ -212,14 +254,15 @@ std::string groupThousands(const std::string& digits) {
 
 // Formats a non-negative magnitude by one section. Sets `isZero` when the
 // printed digits are all zero. The rounded digits come from the fixed text
-// of the magnitude (shortFixed, or formatFixed for a long one).
+// of the magnitude (fixedBackwards, or formatFixed for a long one).
 std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero) {
     if (sec.percent) magnitude *= 100.0;
-    char fixed[kShortDigits + 8];
+    char fixed[kFixedRoom];
+    char* const fixedEnd = fixed + sizeof fixed;
     std::string longer;
     std::string_view text;
-    if (const std::size_t n = shortFixed(magnitude, sec.decPlaces, fixed); n > 0) {
-        text = std::string_view(fixed, n);
+    if (const char* b = fixedBackwards(magnitude, sec.decPlaces, fixedEnd)) {
+        text = std::string_view(b, static_cast<std::size_t>(fixedEnd - b));
     } else {
         longer = formatFixed(magnitude, sec.decPlaces);
         text = longer;
@@ -290,8 +333,9 @@ std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero
 
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
-    char text[kShortDigits + 8];
-    if (const std::size_t n = shortFixed(value, decimals, text); n > 0) return std::string(text, n);
+    char text[kFixedRoom];
+    char* const end = text + sizeof text;
+    if (char* b = fixedBackwards(value, decimals, end)) return std::string(b, end);
     const std::string digits = roundedDigits(value, decimals);
     const auto n = digits.size();
     const auto dec = static_cast<std::size_t>(decimals);
@@ -329,9 +373,20 @@ const std::vector<MaskSection>& parsedMask(std::string_view mask) {
     };
     thread_local std::unordered_map<std::string, std::vector<MaskSection>, Hash, std::equal_to<>>
         known;
-    if (const auto it = known.find(mask); it != known.end()) return it->second;
-    if (known.size() >= 4096) known.clear();  // masks made up at run time: keep it bounded
-    return known.emplace(std::string(mask), parseMask(mask)).first->second;
+    // A run of texts mostly repeats its mask: the last one found is tried
+    // first, by its text.
+    thread_local const std::pair<const std::string, std::vector<MaskSection>>* last = nullptr;
+    if (last != nullptr && last->first == mask) return last->second;
+    if (const auto it = known.find(mask); it != known.end()) {
+        last = &*it;
+        return it->second;
+    }
+    if (known.size() >= 4096) {  // masks made up at run time: keep it bounded
+        known.clear();
+        last = nullptr;
+    }
+    last = &*known.emplace(std::string(mask), parseMask(mask)).first;
+    return last->second;
 }
 
 }  // namespace
@@ -343,6 +398,27 @@ std::string Format(double value, std::string_view mask) {
         char buf[64];
         auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
         return std::string(buf, res.ptr);
+    }
+    if (sections.size() == 1 && sections[0].plain) {
+        // The fixed text, its sign as Format puts it (none on a value that
+        // prints as zero), with zeros in front of its whole digits up to the
+        // mask's count.
+        const MaskSection& sec = sections[0];
+        char text[kFixedRoom + 32];
+        char* const end = text + sizeof text;
+        if (char* b = fixedBackwards(value, sec.decPlaces, end)) {
+            const bool negative = *b == '-';
+            const long whole = (end - b) - negative - (sec.decPlaces > 0 ? sec.decPlaces + 1 : 0);
+            const long pad = sec.intZeros - whole;
+            if (pad <= 0) return std::string(b, end);
+            if (pad + 1 < b - text) {
+                if (negative) ++b;
+                b -= pad;
+                std::memset(b, '0', static_cast<std::size_t>(pad));
+                if (negative) *--b = '-';
+                return std::string(b, end);
+            }
+        }
     }
     bool isZero = false;
     if (value < 0 && sections.size() >= 2) { return formatSection(-value, sections[1], isZero); }
@@ -360,18 +436,28 @@ std::string FormatKeta(int width, int decimals, double value) {
 
 void appendFormatKeta(std::string& out, int width, int decimals, double value) {
     const int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
-    char text[kShortDigits + 8];
-    std::string longer;
-    std::string_view t;
-    if (const std::size_t n = shortFixed(value, d, text); n > 0) {
-        t = std::string_view(text, n);
-    } else {
-        longer = formatFixed(value, d);
-        t = longer;
+    // The text and the blanks before it put together at the end of one
+    // buffer and appended at once.
+    char text[kFixedRoom + 24];
+    char* const end = text + sizeof text;
+    char* b = fixedBackwards(value, d, end);
+    if (b == nullptr) {
+        const std::string longer = formatFixed(value, d);
+        if (width > static_cast<int>(longer.size()))
+            out.append(static_cast<std::size_t>(width) - longer.size(), ' ');
+        out += longer;
+        return;
     }
-    if (width > static_cast<int>(t.size()))
-        out.append(static_cast<std::size_t>(width) - t.size(), ' ');
-    out += t;
+    const auto n = end - b;
+    if (width > n) {
+        if (width - n <= b - text) {
+            b -= width - n;
+            std::memset(b, ' ', static_cast<std::size_t>(width - n));
+        } else {
+            out.append(static_cast<std::size_t>(width - n), ' ');
+        }
+    }
+    out.append(b, end);
 }
 
 std::string FormatKetaKakko(int width, int decimals, double value) {

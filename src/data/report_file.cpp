@@ -15,14 +15,8 @@ std::string rightAligned4(int v) {
 }
 
 // The field code of a number as printf "%0*d" writes it: at least `width`
-// characters, zeros between the sign and the digits. Written by hand: a
-// report writes a hundred thousand of them.
-std::string_view zeroPadded(int v, int width, char (&buf)[16]) {
-    if (width == 2 && v >= 0 && v < 100) {  // most codes
-        buf[0] = static_cast<char>('0' + v / 10);
-        buf[1] = static_cast<char>('0' + v % 10);
-        return std::string_view(buf, 2);
-    }
+// characters, zeros between the sign and the digits.
+[[gnu::noinline]] std::string_view zeroPadded(int v, int width, char (&buf)[16]) {
     char digits[12];
     const unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
     const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
@@ -107,8 +101,9 @@ void ReportFile::rLine(int number) { out_.writeLine("$R  " + std::to_string(numb
 void ReportFile::comment(std::string_view text) { out_.writeLine("#" + std::string(text)); }
 
 void ReportFile::field(int number, std::string_view value) {
-    char code[16];
-    field(zeroPadded(number, 2, code), value);
+    startField(number, 2);
+    line_ += value;
+    out_.writeLine(line_);
 }
 
 void ReportFile::field(std::string_view code, std::string_view value) {
@@ -118,21 +113,37 @@ void ReportFile::field(std::string_view code, std::string_view value) {
 }
 
 void ReportFile::field(int number, int width, int decimals, double value) {
-    char code[16];
-    startField(zeroPadded(number, 2, code));
+    startField(number, 2);
     appendFormatKeta(line_, width, decimals, value);
     out_.writeLine(line_);
 }
 
 void ReportFile::startField(std::string_view code) {
-    line_.clear();
-    line_ += code;
-    if (line_.size() < 4) line_.append(4 - line_.size(), ' ');
+    // Shrinking the line keeps its room; it grows only for a longer code.
+    const std::size_t head = code.size() < 4 ? 4 : code.size();
+    line_.resize(head);
+    char* p = line_.data();
+    for (std::size_t i = 0; i < head; ++i) p[i] = i < code.size() ? code[i] : ' ';
+}
+
+void ReportFile::startField(int number, int digits) {
+    if (digits == 2 && number >= 0 && number < 100) {  // most fields
+        line_.resize(4);
+        char* p = line_.data();
+        p[0] = static_cast<char>('0' + number / 10);
+        p[1] = static_cast<char>('0' + number % 10);
+        p[2] = ' ';
+        p[3] = ' ';
+        return;
+    }
+    char code[16];
+    startField(zeroPadded(number, digits, code));
 }
 
 void ReportFile::field3(int number, std::string_view value) {
-    char code[16];
-    field(zeroPadded(number, 3, code), value);
+    startField(number, 3);
+    line_ += value;
+    out_.writeLine(line_);
 }
 
 void ReportFile::close() { out_.close(); }

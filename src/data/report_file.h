@@ -91,6 +91,10 @@ class ReportFile {
   private:
     // Starts line_ with a field code padded to 4 columns.
     void startField(std::string_view code);
+    // The same with the code of `number` written with at least `digits`
+    // digits (printf "%0*d"). Written by hand for the two-digit codes of
+    // most fields: a report writes a hundred thousand of them.
+    void startField(int number, int digits);
 
     std::filesystem::path folder_;
     std::string fileName_;

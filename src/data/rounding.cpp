@@ -15,7 +15,7 @@ double Cal_Mod(double p, double q) {
     return p - quotient * q;
 }
 
-double Cal_Marume(double x, double unit, int mode, int marumeHouhou) {
+double detail::calMarumeOther(double x, double unit, int mode, int marumeHouhou) {
     if (mode == MarumeNone) return x;
 
     double y = x / unit;
@@ -39,7 +39,7 @@ double Cal_Marume(double x, double unit, int mode, int marumeHouhou) {
             q = std::trunc(y + 0.5 + nudge);
         }
     } else if (mode == MarumeByMethod || mode == MarumeHalfUp) {
-        q = std::floor(y + 0.501);
+        return marumeHalfUp(x, unit);
     } else if (mode == MarumeEven2 || mode == MarumeEven3) {
         double q0 = std::floor(y + 0.001);
         double ten = 10.0 * y + 0.001;

@@ -3,6 +3,7 @@
 // (0.001 m, the user's load or moment unit, ...) under one of the modes below.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace zuv::data {
@@ -24,12 +25,34 @@ enum MarumeHouhouKbn : int {
     MarumeHouhouUp = 2,    // round half up (四捨五入), rule B
 };
 
+namespace detail {
+// Half up, Int(y + 0.501) on the magnitude of y = x / unit, the sign put
+// back: mode 1, and mode 0 under any method but half to even.
+inline double marumeHalfUp(double x, double unit) {
+    double y = x / unit;
+    double sign = 1.0;
+    if (y < 0.0) {
+        sign = -1.0;
+        y = -y;
+    }
+    return sign * std::floor(y + 0.501) * unit;
+}
+// Every other mode and method.
+double calMarumeOther(double x, double unit, int mode, int marumeHouhou);
+}  // namespace detail
+
 // Rounds x to a whole multiple of `unit` (> 0) keeping its sign, by `mode`;
 // mode 0 follows `marumeHouhou` (1 half to even with the tie band 0.4999 to
 // 0.5001, anything else as mode 1). Mode 9 returns x unchanged (unit unused);
 // an unknown mode returns 0. The arithmetic is the original's, step by step:
 // Int is floor, half up adds 0.501, modes 2 to 5 carry a 0.001 tolerance.
-double Cal_Marume(double x, double unit, int mode, int marumeHouhou);
+// Inline for the half-up rounding most calls take: a calculation rounds a
+// few hundred thousand values.
+inline double Cal_Marume(double x, double unit, int mode, int marumeHouhou) {
+    if (mode == MarumeHalfUp || (mode == MarumeByMethod && marumeHouhou != MarumeHouhouEven))
+        return detail::marumeHalfUp(x, unit);
+    return detail::calMarumeOther(x, unit, mode, marumeHouhou);
+}
 
 // p - Int(p / q) * q: the fractional part for q = 1, the last digit of a
 // whole number for q = 10, the parity for q = 2. Cal_Mod(-3, 2) = 1.

@@ -70,86 +70,10 @@ bool fewPlaces(double magnitude, Significant15& r) {
     return false;
 }
 
-// 10^0 .. 10^19, every one below 2^64.
-constexpr std::uint64_t kPow10[20] = {1ull,
-                                      10ull,
-                                      100ull,
-                                      1000ull,
-                                      10000ull,
-                                      100000ull,
-                                      1000000ull,
-                                      10000000ull,
-                                      100000000ull,
-                                      1000000000ull,
-                                      10000000000ull,
-                                      100000000000ull,
-                                      1000000000000ull,
-                                      10000000000000ull,
-                                      100000000000000ull,
-                                      1000000000000000ull,
-                                      10000000000000000ull,
-                                      100000000000000000ull,
-                                      1000000000000000000ull,
-                                      10000000000000000000ull};
-
-// The 15 decimal digits of n (10^14 <= n < 10^15), two at a time.
-void writeFifteen(char* out, std::uint64_t n) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    for (int i = 13; i >= 1; i -= 2) {
-        const auto pair = static_cast<std::size_t>(n % 100) * 2;
-        n /= 100;
-        out[i] = kPairs[pair];
-        out[i + 1] = kPairs[pair + 1];
-    }
-    out[0] = static_cast<char>('0' + n);
-}
-
-// The 15 digits of a magnitude from 1e-4 up to 1e15 by whole-number
-// arithmetic, exact: the double is m·2^-s (m of 53 bits, 3 <= s <= 69), so
-// m·10^k for k = 14 - exp10 <= 19 fits 117 bits, and its whole part above s
-// bits is the value's first 15 digits, the s bits below the exact rest. The
-// rest is compared with the half: above it rounds up, at it the digits are
-// rounded to even as printf does. False outside that range.
-bool wholeNumberDigits(double magnitude, Significant15& r) {
-    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
-    using Wide = unsigned __int128;
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int biased = static_cast<int>(bits >> 52);  // the sign bit is clear
-    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
-    const int s = 1075 - biased;  // magnitude = m·2^-s
-    // floor(log10(2^e)) for the binary exponent e; the decimal exponent is it
-    // or one more.
-    int exp10 = ((biased - 1023) * 78913) >> 18;
-    int k = 14 - exp10;
-    Wide p = static_cast<Wide>(m) * kPow10[k];
-    std::uint64_t n = static_cast<std::uint64_t>(p >> s);
-    if (n >= kPow10[15]) {
-        ++exp10;
-        --k;
-        p = static_cast<Wide>(m) * kPow10[k];
-        n = static_cast<std::uint64_t>(p >> s);
-    }
-    const Wide rest = p & ((static_cast<Wide>(1) << s) - 1);
-    const Wide half = static_cast<Wide>(1) << (s - 1);
-    if (rest > half || (rest == half && (n & 1) != 0)) ++n;
-    if (n == kPow10[15]) {  // 999...9 carried into the next power of ten
-        n = kPow10[14];
-        ++exp10;
-    }
-    writeFifteen(r.digits, n);
-    r.exp10 = exp10;
-    return true;
-}
-
-}  // namespace
-
-Significant15 significant15(double magnitude) {
+// The digits of a magnitude outside the range of wholeNumberDigits.
+Significant15 otherDigits(double magnitude) {
     char buf[64];
     Significant15 few;
-    if (wholeNumberDigits(magnitude, few)) return few;
     if (magnitude == 0.0) {
         for (char& c : few.digits) c = '0';
         few.exp10 = 0;
@@ -164,7 +88,7 @@ Significant15 significant15(double magnitude) {
     // (0.38 to 0.62 of a unit), where the value is printed to 15 digits
     // instead. So are subnormal magnitudes, whose unit in the last place is
     // not that small.
-    if (magnitude == 0.0 || magnitude >= std::numeric_limits<double>::min()) {
+    if (magnitude >= std::numeric_limits<double>::min()) {
         const auto res =
             std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
         const Scientific s = readScientific(buf, res.ptr);
@@ -176,6 +100,26 @@ Significant15 significant15(double magnitude) {
     const auto res =
         std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
     return keep15(readScientific(buf, res.ptr), false);
+}
+
+}  // namespace
+
+Significant15 significant15(double magnitude) {
+    Decimal15 whole;
+    if (!detail::wholeNumberDigits(magnitude, whole)) return otherDigits(magnitude);
+    Significant15 r;
+    putDigitsBackwards(r.digits + 15, whole.digits, 15);
+    r.exp10 = whole.exp10;
+    return r;
+}
+
+Decimal15 detail::otherDecimal15(double magnitude) {
+    Decimal15 r;
+    if (magnitude == 0.0) return r;
+    const Significant15 s = otherDigits(magnitude);
+    for (const char c : s.digits) r.digits = r.digits * 10 + static_cast<std::uint64_t>(c - '0');
+    r.exp10 = s.exp10;
+    return r;
 }
 
 }  // namespace zuv

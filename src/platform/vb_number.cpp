@@ -187,7 +187,7 @@ Int roundedInteger(double v, const char* width) {
 }
 }  // namespace
 
-int16_t CInt(double v) { return roundedInteger<int16_t>(v, "16 ビット"); }
+int16_t detail::CIntFar(double v) { return roundedInteger<int16_t>(v, "16 ビット"); }
 
 int32_t CLng(double v) { return roundedInteger<int32_t>(v, "32 ビット"); }
 

@@ -5,6 +5,7 @@
 // at most 15 significant digits) used by record files and unformatted output.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,10 +27,27 @@ bool IsNumeric(std::string_view text);
 // Val(text) when IsNumeric(text), else nothing: the text read once.
 std::optional<double> numericValue(std::string_view text);
 
+namespace detail {
+// CInt of a value the inline part leaves: near or beyond the ends of the
+// range, or NaN.
+int16_t CIntFar(double v);
+}  // namespace detail
+
 // Round to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4,
 // -2.5 -> -2). A result outside -32768..32767 (or NaN) is
-// RuntimeError(Overflow).
-int16_t CInt(double v);
+// RuntimeError(Overflow). Inline: figures round a few hundred thousand
+// coordinates a run.
+inline int16_t CInt(double v) {
+    if (std::fabs(v) < 32768.0) {
+        // Between 2^52 and 2^53 the doubles are the whole numbers: adding
+        // 1.5·2^52 rounds v to one, halves to even (the processor's rounding),
+        // and taking it away again is exact.
+        constexpr double kShift = 0x1.8p52;
+        const double r = (v + kShift) - kShift;
+        if (r <= 32767.0) return static_cast<int16_t>(r);
+    }
+    return detail::CIntFar(v);
+}
 
 // The same for 32-bit integers (-2147483648..2147483647).
 int32_t CLng(double v);

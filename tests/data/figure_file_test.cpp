@@ -1,6 +1,9 @@
 #include "data/figure_file.h"
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -209,6 +212,42 @@ TEST(FigureFile, CountersShareOneSequenceAndOverflow) {
     int16_t last = 32767;
     EXPECT_THROW(Increment_ZuNo(last), zuv::RuntimeError);
     EXPECT_EQ(last, 32767);
+}
+
+// Record numbers against printf's "%d": every count of digits, both signs,
+// the ends of the coordinate range and of int for the kind number, and the
+// style text on the same line.
+TEST(FigureFile, RecordNumbersAreWrittenAsPrintfWritesThem) {
+    std::vector<int> coords = {0,    1,    -1,    9,      -9,    10,     99,    100,  999,
+                               1000, 9999, 10000, -10000, 32767, -32768, 12345, -2088};
+    std::mt19937 rng(2212);
+    std::uniform_int_distribution<int> coord(-32768, 32767), any(INT_MIN, INT_MAX);
+    for (int n = 0; n < 400; ++n) coords.push_back(coord(rng));
+    std::vector<int> kinds = {0, 7, -7, 123456, 1234567890, INT_MAX, INT_MIN};
+    for (int n = 0; n < 100; ++n) kinds.push_back(any(rng));
+    TempDir dir;
+    std::vector<std::string> expected;
+    {
+        FigureFile fig(dir.path(), "nums.pzk", "nums", 1);
+        for (std::size_t i = 0; i + 6 <= coords.size(); i += 3) {
+            const int* c = &coords[i];
+            const int kind = kinds[i % kinds.size()];
+            fig.Write_ZuY(c[0], c[1], c[2], c[3], c[4], c[5], kind);
+            fig.Write_ZuL(c[0], c[1], c[2], c[3], kZuStyleAux2);
+            char line[128];
+            std::snprintf(line, sizeof line, "Y %d %d %d %d %d %d %d", c[0], c[1], c[2], c[3], c[4],
+                          c[5], kind);
+            expected.emplace_back(line);
+            std::snprintf(line, sizeof line, "L %d %d %d %d 2 1", c[0], c[1], c[2], c[3]);
+            expected.emplace_back(line);
+            std::snprintf(line, sizeof line, " %d %d %d 3", c[0], c[1], kind);
+            EXPECT_EQ(ZuTextSize(c[0], c[1], kind), line);
+        }
+        fig.Write_ZuClose();
+    }
+    auto raw = zuv::readTextLines(dir / "nums.pzk");
+    ASSERT_EQ(raw.size(), expected.size() + 2);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(raw[i + 2], expected[i]) << i;
 }
 
 TEST(FigureFile, TextSizeTexts) {

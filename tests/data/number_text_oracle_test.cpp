@@ -19,8 +19,8 @@
 namespace zuv::data {
 namespace {
 
-std::string oracle(int width, int decimals, double value) {
-    const int dec = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+// formatFixed(value, dec) worked out on the digit string.
+std::string fixedOracle(double value, int dec) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
     const std::string s(buf);  // d.dddddddddddddde±xx
@@ -59,6 +59,11 @@ std::string oracle(int width, int decimals, double value) {
     ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size() - 1));
     std::string text = ip + (dec > 0 ? "." + fp : "");
     if (value < 0 && kept.find_first_not_of('0') != std::string::npos) text = "-" + text;
+    return text;
+}
+
+std::string oracle(int width, int decimals, double value) {
+    std::string text = fixedOracle(value, (decimals >= 0 && decimals <= 9) ? decimals : 10);
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
@@ -125,6 +130,61 @@ TEST(FormatKetaOracle, ShortAndLongDecimalTextsAndPowersOfTen) {
     }
     for (double v : {4.9406564584124654e-324, 1.1125369292536007e-308, 2.2250738585072009e-308})
         ASSERT_EQ(FormatKeta(0, 10, v), oracle(0, 10, v)) << v;
+}
+
+// Many decimals and large magnitudes: texts whose kept digits run past the
+// 15 significant ones (padded with zeros on either side of the point), past
+// 19 fraction digits, and past the 40 digits of the short path.
+TEST(FormatFixedOracle, ManyDecimalsAndLargeMagnitudes) {
+    std::mt19937_64 rng(4015);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-30, 30), decimals(0, 45);
+    for (int n = 0; n < 100000; ++n) {
+        const double v = unit(rng) * std::pow(10.0, scale(rng));
+        const int k = decimals(rng);
+        ASSERT_EQ(formatFixed(v, k), fixedOracle(v, k)) << k << ", " << v;
+    }
+    // Worked by hand: the 15 digits of 1e20 / 3 are 333333333333333 (and
+    // then zeros); 2^-10 = 0.0009765625 rounds at 25 decimals to itself.
+    EXPECT_EQ(formatFixed(1e20 / 3, 2), "33333333333333300000.00");
+    EXPECT_EQ(formatFixed(-0.0009765625, 25), "-0.0009765625000000000000000");
+    EXPECT_EQ(formatFixed(0.0009765625, 6), "0.000977");
+    EXPECT_EQ(formatFixed(-4e-7, 6), "0.000000");
+    EXPECT_EQ(formatFixed(5e-7, 6), "0.000001");
+}
+
+// Masks of '0' placeholders alone ("0", "00", "0.000") print the fixed
+// text with the whole digits padded with zeros to the mask's count, the sign
+// in front of the padding and none on a value that prints as zero.
+TEST(FormatOracle, ZeroMasksAreTheFixedTextPadded) {
+    std::mt19937_64 rng(1224);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-8, 17), whole(1, 6), decimals(0, 7);
+    for (int n = 0; n < 100000; ++n) {
+        const double v = unit(rng) * std::pow(10.0, scale(rng));
+        const int w = whole(rng), k = decimals(rng);
+        const std::string mask =
+            std::string(static_cast<std::size_t>(w), '0') +
+            (k > 0 ? "." + std::string(static_cast<std::size_t>(k), '0') : std::string());
+        std::string expected = fixedOracle(v, k);
+        const bool negative = expected[0] == '-';
+        const std::size_t digits = expected.find('.') == std::string::npos
+                                       ? expected.size() - negative
+                                       : expected.find('.') - negative;
+        if (digits < static_cast<std::size_t>(w))
+            expected.insert(negative ? 1 : 0, static_cast<std::size_t>(w) - digits, '0');
+        ASSERT_EQ(Format(v, mask), expected) << mask << ", " << v;
+    }
+    // Worked by hand, with the masks next to them that are not of zeros alone.
+    EXPECT_EQ(Format(-3.14159, "000.00"), "-003.14");
+    EXPECT_EQ(Format(-0.004, "00.00"), "00.00");
+    EXPECT_EQ(Format(2.675, "0.00"), "2.68");
+    EXPECT_EQ(Format(0.5, ".00"), ".50");
+    EXPECT_EQ(Format(12.0, "0."), "12.");
+    EXPECT_EQ(Format(0.5, "#.00"), ".50");
+    EXPECT_EQ(Format(1.5, "0.0#"), "1.5");
+    EXPECT_EQ(Format(1234.5, "#,##0.0"), "1,234.5");
+    EXPECT_EQ(Format(0.25, "0%"), "25%");
 }
 
 }  // namespace

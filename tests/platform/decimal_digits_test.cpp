@@ -114,5 +114,27 @@ TEST(Significant15, AgreesWithPrintfAcrossEveryMagnitudeOfWholeNumberDigits) {
     }
 }
 
+// The whole-number form holds the same digits as the character form, which
+// the tests above hold against printf: on random bit patterns and across
+// every magnitude.
+TEST(Decimal15, HoldsTheDigitsOfSignificant15) {
+    std::mt19937_64 rng(1515);
+    std::uniform_real_distribution<double> exponent(-8.0, 18.0);
+    for (int n = 0; n < 400000; ++n) {
+        const double v =
+            n % 2 ? std::fabs(std::bit_cast<double>(rng())) : std::pow(10.0, exponent(rng));
+        if (!std::isfinite(v)) continue;
+        const Significant15 s = significant15(v);
+        const Decimal15 d = decimal15(v);
+        ASSERT_EQ(std::to_string(d.digits), std::string(s.digits, 15)) << v;
+        ASSERT_EQ(d.exp10, s.exp10) << v;
+    }
+    EXPECT_EQ(decimal15(0.0).digits, 0u);
+    EXPECT_EQ(decimal15(2.675).digits, 267500000000000u);
+    EXPECT_EQ(decimal15(2.675).exp10, 0);
+    EXPECT_EQ(decimal15(1e-5).digits, 100000000000000u);
+    EXPECT_EQ(decimal15(1e-5).exp10, -5);
+}
+
 }  // namespace
 }  // namespace zuv

@@ -130,11 +130,14 @@ INSTANTIATE_TEST_SUITE_P(Table, CIntTable,
                                            RoundCase{3.5, 4}, RoundCase{-2.5, -2},
                                            RoundCase{-3.5, -4}, RoundCase{2.4999, 2},
                                            RoundCase{2.5001, 3}, RoundCase{-0.4, 0},
-                                           RoundCase{32767.4, 32767}, RoundCase{-32768.5, -32768}));
+                                           RoundCase{32767.4, 32767}, RoundCase{-32768.5, -32768},
+                                           RoundCase{-32768.4, -32768}, RoundCase{-32767.6, -32768},
+                                           RoundCase{32767.49999, 32767}));
 
 TEST(CInt, OutOfRangeIsOverflow) {
     // 32767.5 rounds to the even 32768, one past the largest Integer.
-    for (double v : {32767.5, -32768.6, 40000.0, static_cast<double>(NAN)}) {
+    for (double v : {32767.5, -32768.6, 40000.0, 32768.0, -1e300, static_cast<double>(NAN),
+                     static_cast<double>(INFINITY), -static_cast<double>(INFINITY)}) {
         try {
             CInt(v);
             FAIL() << v;
