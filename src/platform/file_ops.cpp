@@ -154,8 +154,8 @@ std::vector<fs::path> listMatching(const fs::path& folder, std::string_view patt
 }
 
 int deleteMatching(const fs::path& folder, std::string_view pattern) {
-    // What it deletes is looked for with every file handed over written.
-    WriteBehind::await();
+    // What it deletes is looked for with every file handed over there written.
+    WriteBehind::awaitFolder(folder);
     // The entry itself, not what a link names: a link is deleted as a link.
     const std::vector<fs::path> doomed =
         entriesMatching(folder, pattern, [](const fs::directory_entry& e) {
@@ -175,7 +175,7 @@ int deleteMatching(const fs::path& folder, std::string_view pattern) {
 }
 
 std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_view name) {
-    WriteBehind::await();
+    WriteBehind::awaitFolder(folder);
     std::error_code ec;
     fs::path exact = folder / fs::path(std::string(name));
     if (fs::exists(exact, ec)) return exact;

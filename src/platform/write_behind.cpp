@@ -3,6 +3,7 @@
 #include "platform/file_ops.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace zuv {
@@ -27,14 +28,21 @@ std::string WriteBehind::keyOf(const std::filesystem::path& file) { return norma
 
 void WriteBehind::work() {
     std::unique_lock lock(mutex_);
+    bool draining = false;
     for (;;) {
         // Woken for a batch of writes, not for each one (waking a thread
-        // costs the working thread a system call), or at once for a thread
-        // that waits, and at the end.
-        wake_.wait(lock, [this] {
-            return ending_ || (!jobs_.empty() && (waiters_ > 0 || jobs_.size() >= kBatch));
-        });
-        if (jobs_.empty()) return;  // ending, and nothing left
+        // costs the working thread a system call), at once for a thread that
+        // waits, and at the end; else it looks for writes every millisecond.
+        // Once awake it writes until nothing is left.
+        if (!draining)
+            wake_.wait_for(lock, std::chrono::milliseconds(1), [this] {
+                return ending_ || (!jobs_.empty() && (waiters_ > 0 || jobs_.size() >= kBatch));
+            });
+        draining = !jobs_.empty();
+        if (!draining) {
+            if (ending_) return;
+            continue;
+        }
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         std::exception_ptr failed;
@@ -127,8 +135,7 @@ std::vector<std::filesystem::path> WriteBehind::pendingIn(const std::filesystem:
     if (!behind) return in;
     // (A name in the folder, normalised, names the folder the same way
     // whatever its spelling: "w", "w/", "w/.".)
-    std::string wanted = keyOf(folder / "x");
-    wanted.pop_back();  // the folder, with its separator
+    const std::string wanted = folderKeyOf(folder);
     std::vector<const Pending*> found;
     std::lock_guard lock(behind->mutex_);
     for (const auto& [key, p] : behind->pending_)
@@ -138,6 +145,28 @@ std::vector<std::filesystem::path> WriteBehind::pendingIn(const std::filesystem:
               [](const Pending* a, const Pending* b) { return a->order < b->order; });
     for (const Pending* p : found) in.push_back(p->file);
     return in;
+}
+
+std::string WriteBehind::folderKeyOf(const std::filesystem::path& folder) {
+    std::string key = keyOf(folder / "x");
+    key.pop_back();
+    return key;
+}
+
+bool WriteBehind::pendingIn(const std::string& folderKey) const {
+    for (const auto& entry : pending_)
+        if (entry.first.starts_with(folderKey) &&
+            entry.first.find('/', folderKey.size()) == std::string::npos)
+            return true;
+    return false;
+}
+
+void WriteBehind::awaitFolder(const std::filesystem::path& folder) {
+    WriteBehind* const behind = tCurrent;
+    if (!behind) return;
+    const std::string key = folderKeyOf(folder);
+    std::unique_lock lock(behind->mutex_);
+    behind->waitFor(lock, [&] { return !behind->pendingIn(key); });
 }
 
 bool WriteBehind::pending(const std::filesystem::path& file) {

@@ -71,6 +71,9 @@ class WriteBehind {
     // yet: the file is then on the disk when it is done, or a write failed
     // and stops the run.
     static bool pending(const std::filesystem::path& file);
+    // Waits until the writes handed over for the files of `folder` are
+    // done; throws the failure of any earlier write.
+    static void awaitFolder(const std::filesystem::path& folder);
     // The files of `folder` with a write handed over by the calling thread
     // not done yet, in the order first handed over. Any other file of the
     // folder is as this thread left it: a listing that takes these first and
@@ -84,6 +87,9 @@ class WriteBehind {
         std::function<void()> write;
     };
     static std::string keyOf(const std::filesystem::path& file);
+    // The key of `folder` with its separator, which begins the keys of its files.
+    static std::string folderKeyOf(const std::filesystem::path& folder);
+    bool pendingIn(const std::string& folderKey) const;  // mutex_ held
     void work();
     // Waits until `done` holds; `lock` holds mutex_. Throws the failure.
     template <class Done>
