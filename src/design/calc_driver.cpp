@@ -164,11 +164,15 @@ class BusyGuard {
     bool held_ = true;
 };
 
-// After a write failed: the run lists only the files it wrote whole.
-void dropUnwritten(CalcResult& result, const WriteBehind& behind) {
+// Once every write is done: a write that failed ends the run with its
+// error, and the run lists only the files it wrote whole.
+void throwWriteFailure(CalcResult& result, WriteBehind& behind) {
+    const std::exception_ptr failed = behind.firstFailure();
+    if (!failed) return;
     const std::set<std::filesystem::path> unwritten = behind.notCarriedOut();
     std::erase_if(result.written,
                   [&](const std::filesystem::path& f) { return unwritten.contains(f); });
+    std::rethrow_exception(failed);
 }
 
 // The engineer's questions, each asked once the files handed over to be
@@ -295,16 +299,10 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
             runSteps(d, kind, frontEnd, awaiting, clock, lock, result);
         } catch (...) {
             // A write that failed before is what stopped the run.
-            if (std::exception_ptr failed = behind.firstFailure()) {
-                dropUnwritten(result, behind);
-                std::rethrow_exception(failed);
-            }
+            throwWriteFailure(result, behind);
             throw;
         }
-        if (std::exception_ptr failed = behind.firstFailure()) {
-            dropUnwritten(result, behind);
-            std::rethrow_exception(failed);
-        }
+        throwWriteFailure(result, behind);
     } catch (const std::exception& e) {
         // Whatever ended the run (a runtime error of the calculation, a file
         // that cannot be written, memory), nothing it wrote is presented as

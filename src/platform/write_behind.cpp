@@ -24,8 +24,6 @@ WriteBehind::~WriteBehind() {
     thread_.join();
 }
 
-std::string WriteBehind::keyOf(const std::filesystem::path& file) { return normalKey(file); }
-
 void WriteBehind::work() {
     std::unique_lock lock(mutex_);
     bool draining = false;
@@ -103,13 +101,12 @@ bool WriteBehind::active() { return tCurrent != nullptr; }
 bool WriteBehind::hand(const std::filesystem::path& file, std::function<void()> write) {
     WriteBehind* const behind = tCurrent;
     if (!behind) return false;
-    std::string key = keyOf(file);
+    std::string key = normalKey(file);
     {
         std::lock_guard lock(behind->mutex_);
         if (behind->failure_) std::rethrow_exception(behind->failure_);
         Pending& p = behind->pending_[key];
-        if (p.writes++ == 0) p = Pending{file, 1, behind->handed_};
-        ++behind->handed_;
+        if (p.writes++ == 0) p.file = file;
         behind->jobs_.push_back(Job{std::move(key), file, std::move(write)});
         if (behind->jobs_.size() < kBatch) return true;
     }
@@ -124,55 +121,50 @@ void WriteBehind::await() {
 void WriteBehind::awaitFile(const std::filesystem::path& file) {
     WriteBehind* const behind = tCurrent;
     if (!behind) return;
-    const std::string key = keyOf(file);
+    const std::string key = normalKey(file);
     std::unique_lock lock(behind->mutex_);
     behind->waitFor(lock, [&] { return !behind->pending_.contains(key); });
+}
+
+// The key of `folder` with its separator, which begins the keys of its
+// files (a name in the folder, normalised, names the folder the same way
+// whatever its spelling: "w", "w/", "w/.").
+std::string WriteBehind::folderKeyOf(const std::filesystem::path& folder) {
+    std::string key = normalKey(folder / "x");
+    key.pop_back();
+    return key;
+}
+
+bool WriteBehind::inFolder(const std::string& key, const std::string& folderKey) {
+    return key.starts_with(folderKey) && key.find('/', folderKey.size()) == std::string::npos;
 }
 
 std::vector<std::filesystem::path> WriteBehind::pendingIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> in;
     WriteBehind* const behind = tCurrent;
     if (!behind) return in;
-    // (A name in the folder, normalised, names the folder the same way
-    // whatever its spelling: "w", "w/", "w/.".)
-    const std::string wanted = folderKeyOf(folder);
-    std::vector<const Pending*> found;
+    const std::string folderKey = folderKeyOf(folder);
     std::lock_guard lock(behind->mutex_);
     for (const auto& [key, p] : behind->pending_)
-        if (key.starts_with(wanted) && key.find('/', wanted.size()) == std::string::npos)
-            found.push_back(&p);
-    std::sort(found.begin(), found.end(),
-              [](const Pending* a, const Pending* b) { return a->order < b->order; });
-    for (const Pending* p : found) in.push_back(p->file);
+        if (inFolder(key, folderKey)) in.push_back(p.file);
     return in;
-}
-
-std::string WriteBehind::folderKeyOf(const std::filesystem::path& folder) {
-    std::string key = keyOf(folder / "x");
-    key.pop_back();
-    return key;
-}
-
-bool WriteBehind::pendingIn(const std::string& folderKey) const {
-    for (const auto& entry : pending_)
-        if (entry.first.starts_with(folderKey) &&
-            entry.first.find('/', folderKey.size()) == std::string::npos)
-            return true;
-    return false;
 }
 
 void WriteBehind::awaitFolder(const std::filesystem::path& folder) {
     WriteBehind* const behind = tCurrent;
     if (!behind) return;
-    const std::string key = folderKeyOf(folder);
+    const std::string folderKey = folderKeyOf(folder);
     std::unique_lock lock(behind->mutex_);
-    behind->waitFor(lock, [&] { return !behind->pendingIn(key); });
+    behind->waitFor(lock, [&] {
+        return std::none_of(behind->pending_.begin(), behind->pending_.end(),
+                            [&](const auto& p) { return inFolder(p.first, folderKey); });
+    });
 }
 
 bool WriteBehind::pending(const std::filesystem::path& file) {
     WriteBehind* const behind = tCurrent;
     if (!behind) return false;
-    const std::string key = keyOf(file);
+    const std::string key = normalKey(file);
     std::lock_guard lock(behind->mutex_);
     return behind->pending_.contains(key);
 }

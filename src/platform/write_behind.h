@@ -75,7 +75,7 @@ class WriteBehind {
     // done; throws the failure of any earlier write.
     static void awaitFolder(const std::filesystem::path& folder);
     // The files of `folder` with a write handed over by the calling thread
-    // not done yet, in the order first handed over. Any other file of the
+    // not done yet, in no particular order. Any other file of the
     // folder is as this thread left it: a listing that takes these first and
     // then reads the folder misses none.
     static std::vector<std::filesystem::path> pendingIn(const std::filesystem::path& folder);
@@ -86,10 +86,9 @@ class WriteBehind {
         std::filesystem::path file;
         std::function<void()> write;
     };
-    static std::string keyOf(const std::filesystem::path& file);
-    // The key of `folder` with its separator, which begins the keys of its files.
     static std::string folderKeyOf(const std::filesystem::path& folder);
-    bool pendingIn(const std::string& folderKey) const;  // mutex_ held
+    // Whether the file of `key` lies in the folder of `folderKey` itself.
+    static bool inFolder(const std::string& key, const std::string& folderKey);
     void work();
     // Waits until `done` holds; `lock` holds mutex_. Throws the failure.
     template <class Done>
@@ -104,10 +103,8 @@ class WriteBehind {
     struct Pending {
         std::filesystem::path file;
         std::size_t writes = 0;
-        std::size_t order = 0;  // when first handed over
     };
     std::unordered_map<std::string, Pending> pending_;  // writes not done, by file
-    std::size_t handed_ = 0;                            // writes handed over so far
     std::size_t running_ = 0;                           // 1 while a write is carried out
     std::size_t waiters_ = 0;                           // threads waiting for writes to be done
     bool ending_ = false;
