@@ -16,7 +16,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace zuv {
@@ -36,25 +35,37 @@ TEST(LargeBlock, IsAlignedToALargePageAndWholeUsable) {
     }
 }
 
-// The mappings of the heap that the system is asked to back with large
-// pages (flag "hg"), read from the process's own map of its memory.
-std::vector<std::pair<std::uintptr_t, std::uintptr_t>> advisedHeap() {
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> advised;
+// A mapping of the process's memory, read from its own map of it: whether it
+// is the heap, and whether the system is asked to back it with large pages
+// (flag "hg").
+struct Mapping {
+    std::uintptr_t from = 0, to = 0;
+    bool heap = false, advised = false;
+    bool holds(std::uintptr_t at) const { return at >= from && at < to; }
+};
+
+std::vector<Mapping> mappings() {
+    std::vector<Mapping> all;
     std::ifstream maps("/proc/self/smaps");
     std::string line;
-    std::uintptr_t from = 0, to = 0;
-    bool heap = false;
     while (std::getline(maps, line)) {
         if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
-            from = std::stoull(line.substr(0, line.find('-')), nullptr, 16);
-            to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16);
-            heap = line.find("[heap]") != std::string::npos;
-        } else if (heap && line.rfind("VmFlags:", 0) == 0 &&
-                   line.find(" hg") != std::string::npos) {
-            advised.emplace_back(from, to);
+            all.push_back({std::stoull(line.substr(0, line.find('-')), nullptr, 16),
+                           std::stoull(line.substr(line.find('-') + 1), nullptr, 16),
+                           line.find("[heap]") != std::string::npos, false});
+        } else if (!all.empty() && line.rfind("VmFlags:", 0) == 0) {
+            all.back().advised = line.find(" hg") != std::string::npos;
         }
     }
-    return advised;
+    return all;
+}
+
+// Whether `at` lies in a mapping of the kind `kind` accepts.
+template <class Kind>
+bool liesIn(std::uintptr_t at, Kind kind) {
+    const auto all = mappings();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const Mapping& m) { return kind(m) && m.holds(at); });
 }
 
 // The memory of the heap after keepHeapInLargePages: a block of a few MB
@@ -73,61 +84,27 @@ TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
     // lies in large pages from the start (its bookkeeping in the one small
     // page just below them): not in the small pages below the first
     // large-page boundary of the heap.
+    const auto advisedHeap = [](const Mapping& m) { return m.heap && m.advised; };
     {
-        const auto advised = advisedHeap();
         const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
         const std::uintptr_t top = end - ::mallinfo2().keepcost;
-        EXPECT_TRUE(std::any_of(advised.begin(), advised.end(), [&](const auto& r) {
-            return top + 4096 >= r.first && top < r.second;
-        })) << "the top of the heap";
+        EXPECT_TRUE(liesIn(top, advisedHeap) || liesIn(top + 4096, advisedHeap))
+            << "the top of the heap";
     }
     void* block = std::malloc(std::size_t(4) << 20);
     ASSERT_NE(block, nullptr);
     const auto at = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t last = at + (std::size_t(4) << 20) - 1;
-    std::ifstream maps("/proc/self/smaps");
-    ASSERT_TRUE(maps.good());
-    bool inHeap = false, inAdvised = false;
+    EXPECT_TRUE(liesIn(at, [](const Mapping& m) { return m.heap; }));
+    EXPECT_TRUE(liesIn(last, advisedHeap));
     std::uintptr_t advised = 0;
-    std::string line;
-    std::uintptr_t from = 0, to = 0;
-    bool heap = false;
-    while (std::getline(maps, line)) {
-        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
-            from = std::stoull(line.substr(0, line.find('-')), nullptr, 16);
-            to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16);
-            heap = line.find("[heap]") != std::string::npos;
-            if (heap && at >= from && at < to) inHeap = true;
-        } else if (heap && line.rfind("VmFlags:", 0) == 0 &&
-                   line.find(" hg") != std::string::npos) {
-            advised += to - from;
-            if (last >= from && last < to) inAdvised = true;
-        }
-    }
-    EXPECT_TRUE(inHeap);
-    EXPECT_TRUE(inAdvised);
+    for (const Mapping& m : mappings())
+        if (advisedHeap(m)) advised += m.to - m.from;
     EXPECT_GE(advised, kRoom);
     std::free(block);
     void* again = std::malloc(std::size_t(4) << 20);
     EXPECT_EQ(again, block) << "the freed block serves again";
     std::free(again);
-}
-
-// The mappings of the process flagged for large pages ("hg"), any kind.
-std::vector<std::pair<std::uintptr_t, std::uintptr_t>> advisedMappings() {
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> advised;
-    std::ifstream maps("/proc/self/smaps");
-    std::string line;
-    std::uintptr_t from = 0, to = 0;
-    while (std::getline(maps, line)) {
-        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
-            from = std::stoull(line.substr(0, line.find('-')), nullptr, 16);
-            to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16);
-        } else if (line.rfind("VmFlags:", 0) == 0 && line.find(" hg") != std::string::npos) {
-            advised.emplace_back(from, to);
-        }
-    }
-    return advised;
 }
 
 // A body run on a large stack runs on another thread, its locals in memory
@@ -139,10 +116,8 @@ TEST(LargeBlock, ABodyRunsOnAStackOfLargePages) {
     const int result = onLargeStack(kProgramStack, [&] {
         volatile char local[4096] = {1};
         const auto at = reinterpret_cast<std::uintptr_t>(&local[0]);
-        const auto advised = advisedMappings();
-        EXPECT_TRUE(std::any_of(advised.begin(), advised.end(), [&](const auto& r) {
-            return at >= r.first && at < r.second;
-        })) << "the stack is flagged for large pages";
+        EXPECT_TRUE(liesIn(at, [](const Mapping& m) { return m.advised; }))
+            << "the stack is flagged for large pages";
         EXPECT_NE(std::this_thread::get_id(), caller);
         // 6 MB of frames of 4 KB each, within the 8 MB.
         const std::function<int(int)> down = [&](int n) -> int {
