@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -352,24 +351,10 @@ static int run(int argc, char** argv) {
         // with it, at once, instead of text by text (some fifteen thousand of
         // them after a run) just before.
         zuv::data::DesignData* const d = zuv::data::makeDesignData().release();
-        // The plate table of the program folder is read while the data file
-        // is, into a copy of the table as it stands, and taken at its turn
-        // below; a table that could not be read is read again by Read_Khyo,
-        // which tells why.
+        // The plate table of the program folder is read while the data file is.
         const fs::path tables = programFolder(argv[0]);
-        auto khyo =
-            std::async(std::launch::async,
-                       [tables, table = std::make_unique<zuv::Array1<zuv::data::KhyoRec, 0, 200>>(
-                                    d->KhyoTable)]() mutable {
-                           zuv::data::loadKhyoTable(zuv::data::khyoTableFile(tables), *table);
-                           return std::move(table);
-                       });
-        const auto takeKhyo = [&] {
-            try {
-                d->KhyoTable = *khyo.get();
-                return true;
-            } catch (...) { return zuv::data::Read_Khyo(*d, prompt); }
-        };
+        d->ProgramPath = tables;
+        zuv::data::KhyoTableAhead khyo(*d);
         dataFile = fs::absolute(dataFile);
         {
             std::error_code ec;
@@ -423,7 +408,7 @@ static int run(int argc, char** argv) {
         d->ProgramPath = tables;
         // The shipped tables, as the main window loads them at start-up and when
         // the bar series is set; a calculation never runs on a missing table.
-        if (!takeKhyo() || !zuv::data::Read_NewTek(*d, d->TekkinKikaku, prompt)) {
+        if (!khyo.take(*d, prompt) || !zuv::data::Read_NewTek(*d, d->TekkinKikaku, prompt)) {
             std::cerr << "zuv-calc: the shipped tables in " << d->ProgramPath.string()
                       << " cannot be read\n";
             return kExitError;

@@ -100,4 +100,28 @@ bool Read_Khyo(DesignData& d, Prompt& prompt) {
     }
 }
 
+KhyoTableAhead::KhyoTableAhead(const DesignData& d)
+    : folder_(tablesFolder(d)),
+      table_(std::async(std::launch::async,
+                        [folder = folder_,
+                         table = std::make_unique<Array1<KhyoRec, 0, 200>>(d.KhyoTable)]() mutable {
+                            loadKhyoTable(khyoTableFile(folder), *table);
+                            return std::move(table);
+                        })) {}
+
+bool KhyoTableAhead::take(DesignData& d, Prompt& prompt) {
+    if (table_.valid()) {
+        try {
+            auto table = table_.get();
+            if (folder_ == tablesFolder(d)) {
+                d.KhyoTable = *table;
+                return true;
+            }
+        } catch (...) {
+            // Read_Khyo below meets the same fault and reports it.
+        }
+    }
+    return Read_Khyo(d, prompt);
+}
+
 }  // namespace zuv::data

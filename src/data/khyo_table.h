@@ -5,6 +5,8 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
+#include <memory>
 
 #include "data/design_data.h"
 #include "platform/prompt.h"
@@ -40,5 +42,21 @@ std::filesystem::path khyoTableFile(const std::filesystem::path& folder);
 // leaving d.KhyoTable untouched; start-up then ends the program, so no calculation
 // ever sees a partly read table.
 bool Read_Khyo(DesignData& d, Prompt& prompt);
+
+// The table read ahead: from the tables folder of `d` as it is when made,
+// on a thread of its own, into a copy of d.KhyoTable as it stands, while
+// other work goes on (the window being built, the data file being read).
+class KhyoTableAhead {
+  public:
+    explicit KhyoTableAhead(const DesignData& d);
+    // Read_Khyo, for which the table read ahead stands when it came whole
+    // from the folder the data still name; a table that could not be read,
+    // or another folder, is read by Read_Khyo, which tells why it fails.
+    bool take(DesignData& d, Prompt& prompt);
+
+  private:
+    std::filesystem::path folder_;
+    std::future<std::unique_ptr<Array1<KhyoRec, 0, 200>>> table_;
+};
 
 }  // namespace zuv::data

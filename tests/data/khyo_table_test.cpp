@@ -255,6 +255,41 @@ TEST_F(KhyoFixture, AMalformedCoefficientIsRefusedWithItsLine) {
     EXPECT_EQ((*table)(1).K(1), 0.0);
 }
 
+// The table read ahead stands for Read_Khyo once, without a box; a later
+// take reads the file anew (here broken since), as Read_Khyo does.
+TEST_F(KhyoFixture, TheTableReadAheadIsTakenOnce) {
+    write(completeTable());
+    KhyoTableAhead ahead(*d);
+    ASSERT_TRUE(ahead.take(*d, prompt));
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->KhyoTable(1).No, 1);
+    write("broken");
+    EXPECT_FALSE(ahead.take(*d, prompt)) << "taken once; then read anew";
+    expectFailureBox();
+}
+
+// A table read ahead from a folder the data no longer name is not taken:
+// the table of the folder they name is read, with its extra case.
+TEST_F(KhyoFixture, ATableReadAheadFromAnotherFolderIsNotTaken) {
+    write(completeTable());
+    KhyoTableAhead ahead(*d);
+    TempDir other;
+    writeBytes(other / "Khyo.new", completeTable() + extraCases(1));
+    d->AppPath = other.path();
+    ASSERT_TRUE(ahead.take(*d, prompt));
+    EXPECT_EQ(d->KhyoTable(195).No, 1 + 195 % 5);
+}
+
+// A table that could not be read ahead is read by Read_Khyo, which shows
+// why and leaves the table as it was.
+TEST_F(KhyoFixture, ATableThatCouldNotBeReadAheadEndsWithTheFailureBox) {
+    d->KhyoTable(1).No = 3;
+    KhyoTableAhead ahead(*d);
+    EXPECT_FALSE(ahead.take(*d, prompt));
+    expectFailureBox();
+    EXPECT_EQ(d->KhyoTable(1).No, 3);
+}
+
 struct BrokenFile {
     const char* what;
     std::optional<std::string> text;  // nothing: no file at all

@@ -59,24 +59,15 @@ std::string readSysVer(const fs::path& folder) {
 
 }  // namespace
 
+// Reading the plate table takes as long as a few pages take to build: it is
+// read beside them, and taken at start-up's turn to read it.
 MainWindow::MainWindow(data::DesignData& d, MainServices services, MainParts parts, QWidget* parent)
-    : QMainWindow(parent), d_(d), services_(services), parts_(std::move(parts)) {
+    : QMainWindow(parent), d_(d), services_(services), khyo_(d), parts_(std::move(parts)) {
     setObjectName(QStringLiteral("frmMain"));
     QFont f(QStringLiteral("Noto Sans CJK JP"));
     f.setPixelSize(12);
     setFont(f);
     setWindowIcon(appIcon());
-    // Reading the plate table takes as long as a few pages take to build: it
-    // is read beside them, from a copy of the table as it stands, and taken
-    // at start-up's turn to read it.
-    khyoFolder_ = data::tablesFolder(d_);
-    khyo_ = std::async(
-        std::launch::async,
-        [folder = khyoFolder_,
-         table = std::make_unique<Array1<data::KhyoRec, 0, 200>>(d_.KhyoTable)]() mutable {
-            data::loadKhyoTable(data::khyoTableFile(folder), *table);
-            return std::move(table);
-        });
     context_ =
         std::make_unique<MainContext>(MainContext{d_, controls_, services_.prompt, this, *this});
     buildMenus();
@@ -422,23 +413,7 @@ bool MainWindow::Form_Load() {
     return true;
 }
 
-bool MainWindow::takeKhyoTable() {
-    // The table read while the window was built stands for Read_Khyo when
-    // it came whole from the folder the data still name; a table that could
-    // not be read is read again by Read_Khyo, which tells why.
-    if (khyo_.valid()) {
-        try {
-            auto table = khyo_.get();
-            if (khyoFolder_ == data::tablesFolder(d_)) {
-                d_.KhyoTable = *table;
-                return true;
-            }
-        } catch (...) {
-            // Read_Khyo below meets the same fault and reports it.
-        }
-    }
-    return data::Read_Khyo(d_, services_.prompt);
-}
+bool MainWindow::takeKhyoTable() { return khyo_.take(d_, services_.prompt); }
 
 bool MainWindow::afterSetValue() {
     // The bar table follows the bar series of the data (the series option's

@@ -18,13 +18,13 @@
 
 #include <QMainWindow>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "data/design_data.h"
+#include "data/khyo_table.h"
 #include "design/rebar_rules/rule_haikin.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
@@ -179,11 +179,9 @@ class MainWindow : public QMainWindow, public CommandSurface {
 
     data::DesignData& d_;
     MainServices services_;
-    // The plate-coefficient table, read from `khyoFolder_` on a thread of its
-    // own while the pages are built (the thread only reads the file into a
-    // table of its own).
-    std::filesystem::path khyoFolder_;
-    std::future<std::unique_ptr<Array1<data::KhyoRec, 0, 200>>> khyo_;
+    // The plate-coefficient table, read on a thread of its own while the
+    // pages are built.
+    data::KhyoTableAhead khyo_;
     MainParts parts_;
     ControlRegistry controls_;
     std::unique_ptr<MainContext> context_;
