@@ -103,17 +103,40 @@ void eachEntry(const fs::path& folder, F f) {
         if (!f(*it)) return;
 }
 
-// The entries of `folder` matching `pattern` for which `keep` holds, sorted.
+// The names in `folder` matching `pattern` whose entry `keep(at, entry)`
+// accepts (`at` the folder, open, for a closer look at the entry), sorted.
+// Read by name, with the type the folder gives: a folder of hundreds of
+// figures is listed after each report. A folder that cannot be read lists
+// nothing.
 template <class Keep>
-std::vector<fs::path> entriesMatching(const fs::path& folder, std::string_view pattern, Keep keep) {
-    std::vector<fs::path> found;
-    eachEntry(folder, [&](const fs::directory_entry& e) {
-        if (keep(e) && matchPattern(e.path().filename().string(), pattern))
-            found.push_back(e.path());
-        return true;
-    });
-    std::sort(found.begin(), found.end());
-    return found;
+std::vector<std::string> namesMatching(const fs::path& folder, std::string_view pattern,
+                                       Keep keep) {
+    std::vector<std::string> names;
+    DIR* const dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    const int at = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != ".." && matchPattern(name, pattern) && keep(at, *e))
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A regular file, or a link to one, as a regular file's status would tell.
+bool isRegularFile(int at, const dirent& e) {
+    if (e.d_type != DT_UNKNOWN && e.d_type != DT_LNK) return e.d_type == DT_REG;
+    struct stat st {};
+    return ::fstatat(at, e.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+// Anything but a folder, the entry itself: a link is not what it names.
+bool isNoFolder(int at, const dirent& e) {
+    if (e.d_type != DT_UNKNOWN) return e.d_type != DT_DIR;
+    struct stat st {};
+    return ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -123,30 +146,15 @@ std::vector<fs::path> listMatching(const fs::path& folder, std::string_view patt
     // without waiting for them (a write that fails stops the run anyway);
     // taken before the folder is read, which then holds every other file.
     const std::vector<fs::path> handed = WriteBehind::pendingIn(folder);
-    // In one folder the paths sort as their names do.
-    std::vector<std::string> names;
-    // (Read by name, with the type the folder gives: a folder of hundreds
-    // of figures is listed after each report.)
-    if (DIR* const dir = ::opendir(folder.c_str())) {
-        const int at = ::dirfd(dir);
-        while (const dirent* e = ::readdir(dir)) {
-            const std::string_view name = e->d_name;
-            if (name == "." || name == ".." || !matchPattern(name, pattern)) continue;
-            bool regular = e->d_type == DT_REG;
-            if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-                // What a link names, as a regular file's status would.
-                struct stat st {};
-                regular = ::fstatat(at, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
-            }
-            if (regular) names.emplace_back(name);
-        }
-        ::closedir(dir);
+    std::vector<std::string> names = namesMatching(folder, pattern, isRegularFile);
+    if (!handed.empty()) {
+        for (const fs::path& f : handed)
+            if (std::string name = f.filename().native(); matchPattern(name, pattern))
+                names.push_back(std::move(name));
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
     }
-    for (const fs::path& f : handed)
-        if (std::string name = f.filename().native(); matchPattern(name, pattern))
-            names.push_back(std::move(name));
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
+    // In one folder the paths sort as their names do.
     std::vector<fs::path> found;
     found.reserve(names.size());
     for (const std::string& name : names) found.push_back(folder / name);
@@ -156,15 +164,10 @@ std::vector<fs::path> listMatching(const fs::path& folder, std::string_view patt
 int deleteMatching(const fs::path& folder, std::string_view pattern) {
     // What it deletes is looked for with every file handed over there written.
     WriteBehind::awaitFolder(folder);
-    // The entry itself, not what a link names: a link is deleted as a link.
-    const std::vector<fs::path> doomed =
-        entriesMatching(folder, pattern, [](const fs::directory_entry& e) {
-            std::error_code ec;
-            return !fs::is_directory(e.symlink_status(ec));
-        });
     std::error_code ec;
     int count = 0;
-    for (const auto& p : doomed) {
+    for (const std::string& name : namesMatching(folder, pattern, isNoFolder)) {
+        const fs::path p = folder / name;
         if (!fs::remove(p, ec) || ec)
             throw RuntimeError(
                 ErrorKind::FileError,
