@@ -383,17 +383,12 @@ void saveAtomically(const fs::path& target, std::string_view bytes, Durability d
         saveTogether({SaveItem{target, bytes}});
         return;
     }
-    // Written behind the work where the thread has a WriteBehind, with the
-    // line count recorded for this thread.
-    if (WriteBehind::active()) {
+    // Written behind the work where the thread has a WriteBehind.
+    if (WriteBehind::active())
         WriteBehind::hand(target,
-                          [target, copy = std::string(bytes), recorder = WrittenLines::current()] {
-                              WrittenLines::RecordInto into(recorder);
-                              saveReplaceable(target, copy);
-                          });
-        return;
-    }
-    saveReplaceable(target, bytes);
+                          [target, copy = std::string(bytes)] { saveReplaceable(target, copy); });
+    else
+        saveReplaceable(target, bytes);
 }
 
 }  // namespace zuv

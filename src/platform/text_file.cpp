@@ -154,10 +154,7 @@ void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
     if (WriteBehind::active()) {
-        WriteBehind::hand(path_, [path = path_, copy = bytes_, recorder = WrittenLines::current()] {
-            WrittenLines::RecordInto into(recorder);
-            appendWhole(path, copy);
-        });
+        WriteBehind::hand(path_, [path = path_, copy = bytes_] { appendWhole(path, copy); });
     } else {
         appendWhole(path_, bytes_);
     }

@@ -1,6 +1,7 @@
 #include "platform/write_behind.h"
 
 #include "platform/file_ops.h"
+#include "platform/written_lines.h"
 
 #include <algorithm>
 #include <chrono>
@@ -107,7 +108,12 @@ bool WriteBehind::hand(const std::filesystem::path& file, std::function<void()> 
         if (behind->failure_) std::rethrow_exception(behind->failure_);
         Pending& p = behind->pending_[key];
         if (p.writes++ == 0) p.file = file;
-        behind->jobs_.push_back(Job{std::move(key), file, std::move(write)});
+        // Its line count goes to the recorder of the thread that hands it over.
+        behind->jobs_.push_back(Job{std::move(key), file,
+                                    [recorder = WrittenLines::current(), write = std::move(write)] {
+                                        WrittenLines::RecordInto into(recorder);
+                                        write();
+                                    }});
         if (behind->jobs_.size() < kBatch) return true;
     }
     behind->wake_.notify_one();

@@ -59,8 +59,9 @@ class WriteBehind {
     // Whether the calling thread has a WriteBehind.
     static bool active();
     // Hands `write`, which writes `file`, to the calling thread's
-    // WriteBehind; false (nothing done) when the thread has none. Throws the
-    // failure of an earlier write.
+    // WriteBehind (what it writes is recorded in the calling thread's
+    // WrittenLines); false (nothing done) when the thread has none. Throws
+    // the failure of an earlier write.
     static bool hand(const std::filesystem::path& file, std::function<void()> write);
     // finish() of the calling thread's WriteBehind, if it has one.
     static void await();
