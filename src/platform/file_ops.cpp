@@ -376,6 +376,10 @@ void saveReplaceable(const fs::path& target, std::string_view bytes) {
     if (t.known) WrittenLines::replaced(t.target, bytes, t.written);
 }
 
+void saveReplaceableBehind(const fs::path& target, const std::string& bytes) {
+    saveReplaceable(target, bytes);
+}
+
 }  // namespace
 
 void saveAtomically(const fs::path& target, std::string_view bytes, Durability durability) {
@@ -384,11 +388,19 @@ void saveAtomically(const fs::path& target, std::string_view bytes, Durability d
         return;
     }
     // Written behind the work where the thread has a WriteBehind.
-    if (WriteBehind::active())
-        WriteBehind::hand(target,
-                          [target, copy = std::string(bytes)] { saveReplaceable(target, copy); });
-    else
+    if (WriteBehind::active()) {
+        std::string copy(bytes);
+        WriteBehind::hand(target, copy, saveReplaceableBehind);
+    } else {
         saveReplaceable(target, bytes);
+    }
+}
+
+void saveAtomically(const fs::path& target, std::string& bytes, Durability durability) {
+    if (durability == Durability::Replaceable &&
+        WriteBehind::hand(target, bytes, saveReplaceableBehind))
+        return;
+    saveAtomically(target, std::string_view(bytes), durability);
 }
 
 }  // namespace zuv

@@ -84,5 +84,8 @@ void saveTogether(std::initializer_list<SaveItem> items);
 // under the target's name.
 void saveAtomically(const std::filesystem::path& target, std::string_view bytes,
                     Durability durability = Durability::Durable);
+// The same for bytes the caller is done with: a Replaceable save written
+// behind the work (WriteBehind) takes them, and leaves `bytes` empty.
+void saveAtomically(const std::filesystem::path& target, std::string& bytes, Durability durability);
 
 }  // namespace zuv

@@ -28,8 +28,9 @@ namespace {
 // memory, which the system must first provide page by page).
 class SpareBuffers {
   public:
+    // One of the thread's own, else one of its writes done behind it.
     std::string take() {
-        if (spare_.empty()) return {};
+        if (spare_.empty()) return WriteBehind::takeSpare();
         std::string s = std::move(spare_.back());
         spare_.pop_back();
         return s;
@@ -146,6 +147,7 @@ void TextFileWriter::writeNumber(double v) { write(printNumber(v)); }
 void TextFileWriter::close() {
     if (!open_) return;
     open_ = false;
+    // Written behind the work, the bytes go with the write.
     saveAtomically(path_, bytes_, durability_);
     tSpareBuffers.giveBack(bytes_);
 }
@@ -153,11 +155,7 @@ void TextFileWriter::close() {
 void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
-    if (WriteBehind::active()) {
-        WriteBehind::hand(path_, [path = path_, copy = bytes_] { appendWhole(path, copy); });
-    } else {
-        appendWhole(path_, bytes_);
-    }
+    if (!WriteBehind::hand(path_, bytes_, appendWhole)) appendWhole(path_, bytes_);
     tSpareBuffers.giveBack(bytes_);
 }
 

@@ -23,45 +23,47 @@ WriteBehind::~WriteBehind() {
     }
     wake_.notify_one();
     thread_.join();
+    takeBack();
 }
 
 void WriteBehind::work() {
     std::unique_lock lock(mutex_);
-    bool draining = false;
+    std::vector<Job> batch;
     for (;;) {
         // Woken for a batch of writes, not for each one (waking a thread
         // costs the working thread a system call), at once for a thread that
         // waits, and at the end; else it looks for writes every millisecond.
         // Once awake it writes until nothing is left.
-        if (!draining)
-            wake_.wait_for(lock, std::chrono::milliseconds(1), [this] {
-                return ending_ || (!jobs_.empty() && (waiters_ > 0 || jobs_.size() >= kBatch));
-            });
-        draining = !jobs_.empty();
-        if (!draining) {
+        wake_.wait_for(lock, std::chrono::milliseconds(1), [this] {
+            return ending_ || (!jobs_.empty() && (waiters_ > 0 || jobs_.size() >= kBatch));
+        });
+        if (jobs_.empty()) {
             if (ending_) return;
             continue;
         }
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        std::exception_ptr failed;
-        // After a failure the later writes are not carried out: the run
-        // would have stopped at the failed one.
-        if (!failure_) {
-            running_ = 1;
-            lock.unlock();
-            try {
-                job.write();
-            } catch (...) { failed = std::current_exception(); }
-            job.write = nullptr;  // its bytes freed outside the lock
-            lock.lock();
-            running_ = 0;
-            if (failed) failure_ = failed;
+        while (!jobs_.empty()) {
+            batch.swap(jobs_);
+            for (Job& job : batch) {
+                // After a failure the later writes are not carried out: the
+                // run would have stopped at the failed one.
+                if (!failure_) {
+                    lock.unlock();
+                    std::exception_ptr failed;
+                    try {
+                        WrittenLines::NoteInto into(job.recorder ? &job.note : nullptr);
+                        job.write(job.file, job.bytes);
+                    } catch (...) { failed = std::current_exception(); }
+                    lock.lock();
+                    if (failed) failure_ = failed;
+                }
+                if (failure_) notCarriedOut_.insert(job.file);
+                if (auto it = pending_.find(job.key); it != pending_.end()) --it->second.writes;
+                --unfinished_;
+                settled_.notify_all();
+            }
+            for (Job& job : batch) done_.push_back(std::move(job));
+            batch.clear();
         }
-        if (failure_) notCarriedOut_.insert(job.file);
-        if (auto it = pending_.find(job.key); it != pending_.end() && --it->second.writes == 0)
-            pending_.erase(it);
-        settled_.notify_all();
     }
 }
 
@@ -76,20 +78,47 @@ void WriteBehind::waitFor(std::unique_lock<std::mutex>& lock, Done done) {
     if (failure_) std::rethrow_exception(failure_);
 }
 
+void WriteBehind::takeDone() {
+    if (spent_.empty()) spent_.swap(done_);
+}
+
+void WriteBehind::freeSpent() {
+    for (Job& job : spent_) {
+        if (job.recorder) job.recorder->take(job.file, job.note);
+        const std::size_t room = job.bytes.capacity();
+        if (room >= kSmallestSpare && room <= kLargestSpare && spares_.size() < kSpares) {
+            job.bytes.clear();
+            spares_.push_back(std::move(job.bytes));
+        }
+    }
+    spent_.clear();
+}
+
+void WriteBehind::takeBack() {
+    {
+        std::lock_guard lock(mutex_);
+        takeDone();
+    }
+    freeSpent();
+}
+
 void WriteBehind::finish() {
     if (std::exception_ptr failed = firstFailure()) std::rethrow_exception(failed);
 }
 
 std::exception_ptr WriteBehind::firstFailure() {
     std::unique_lock lock(mutex_);
-    const auto done = [this] { return jobs_.empty() && running_ == 0; };
+    const auto done = [this] { return unfinished_ == 0; };
     if (!done()) {
         ++waiters_;
         wake_.notify_one();
         settled_.wait(lock, done);
         --waiters_;
     }
-    return failure_;
+    const std::exception_ptr failure = failure_;
+    lock.unlock();
+    takeBack();
+    return failure;
 }
 
 std::set<std::filesystem::path> WriteBehind::notCarriedOut() const {
@@ -99,25 +128,39 @@ std::set<std::filesystem::path> WriteBehind::notCarriedOut() const {
 
 bool WriteBehind::active() { return tCurrent != nullptr; }
 
-bool WriteBehind::hand(const std::filesystem::path& file, std::function<void()> write) {
+bool WriteBehind::hand(const std::filesystem::path& file, std::string& bytes, Write write) {
     WriteBehind* const behind = tCurrent;
     if (!behind) return false;
     std::string key = normalKey(file);
+    bool wake = false;
     {
         std::lock_guard lock(behind->mutex_);
         if (behind->failure_) std::rethrow_exception(behind->failure_);
         Pending& p = behind->pending_[key];
         if (p.writes++ == 0) p.file = file;
+        ++behind->unfinished_;
         // Its line count goes to the recorder of the thread that hands it over.
-        behind->jobs_.push_back(Job{std::move(key), file,
-                                    [recorder = WrittenLines::current(), write = std::move(write)] {
-                                        WrittenLines::RecordInto into(recorder);
-                                        write();
-                                    }});
-        if (behind->jobs_.size() < kBatch) return true;
+        behind->jobs_.push_back(
+            Job{std::move(key), file, std::move(bytes), write, WrittenLines::current(), {}});
+        bytes.clear();
+        wake = behind->jobs_.size() >= kBatch;
+        behind->takeDone();
     }
-    behind->wake_.notify_one();
+    behind->freeSpent();
+    if (wake) behind->wake_.notify_one();
     return true;
+}
+
+std::string WriteBehind::takeSpare() {
+    std::string spare;
+    WriteBehind* const behind = tCurrent;
+    if (!behind) return spare;
+    if (behind->spares_.empty()) behind->takeBack();
+    if (!behind->spares_.empty()) {
+        spare = std::move(behind->spares_.back());
+        behind->spares_.pop_back();
+    }
+    return spare;
 }
 
 void WriteBehind::await() {
@@ -128,8 +171,12 @@ void WriteBehind::awaitFile(const std::filesystem::path& file) {
     WriteBehind* const behind = tCurrent;
     if (!behind) return;
     const std::string key = normalKey(file);
-    std::unique_lock lock(behind->mutex_);
-    behind->waitFor(lock, [&] { return !behind->pending_.contains(key); });
+    {
+        std::unique_lock lock(behind->mutex_);
+        behind->waitFor(lock, [&] { return !behind->pendingLocked(key); });
+    }
+    // Its line count recorded, for whoever asks it next.
+    behind->takeBack();
 }
 
 // The key of `folder` with its separator, which begins the keys of its
@@ -139,6 +186,11 @@ std::string WriteBehind::folderKeyOf(const std::filesystem::path& folder) {
     std::string key = normalKey(folder / "x");
     key.pop_back();
     return key;
+}
+
+bool WriteBehind::pendingLocked(const std::string& key) const {
+    const auto it = pending_.find(key);
+    return it != pending_.end() && it->second.writes > 0;
 }
 
 bool WriteBehind::inFolder(const std::string& key, const std::string& folderKey) {
@@ -152,7 +204,7 @@ std::vector<std::filesystem::path> WriteBehind::pendingIn(const std::filesystem:
     const std::string folderKey = folderKeyOf(folder);
     std::lock_guard lock(behind->mutex_);
     for (const auto& [key, p] : behind->pending_)
-        if (inFolder(key, folderKey)) in.push_back(p.file);
+        if (p.writes > 0 && inFolder(key, folderKey)) in.push_back(p.file);
     return in;
 }
 
@@ -162,8 +214,9 @@ void WriteBehind::awaitFolder(const std::filesystem::path& folder) {
     const std::string folderKey = folderKeyOf(folder);
     std::unique_lock lock(behind->mutex_);
     behind->waitFor(lock, [&] {
-        return std::none_of(behind->pending_.begin(), behind->pending_.end(),
-                            [&](const auto& p) { return inFolder(p.first, folderKey); });
+        return std::none_of(behind->pending_.begin(), behind->pending_.end(), [&](const auto& p) {
+            return p.second.writes > 0 && inFolder(p.first, folderKey);
+        });
     });
 }
 
@@ -172,7 +225,7 @@ bool WriteBehind::pending(const std::filesystem::path& file) {
     if (!behind) return false;
     const std::string key = normalKey(file);
     std::lock_guard lock(behind->mutex_);
-    return behind->pending_.contains(key);
+    return behind->pendingLocked(key);
 }
 
 }  // namespace zuv

@@ -23,16 +23,16 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/written_lines.h"
 
 namespace zuv {
 
@@ -58,11 +58,19 @@ class WriteBehind {
 
     // Whether the calling thread has a WriteBehind.
     static bool active();
-    // Hands `write`, which writes `file`, to the calling thread's
-    // WriteBehind (what it writes is recorded in the calling thread's
-    // WrittenLines); false (nothing done) when the thread has none. Throws
-    // the failure of an earlier write.
-    static bool hand(const std::filesystem::path& file, std::function<void()> write);
+    // How a write handed over is carried out: `bytes` into `file`.
+    using Write = void (*)(const std::filesystem::path& file, const std::string& bytes);
+    // Hands the writing of `bytes` into `file` by `write` to the calling
+    // thread's WriteBehind, and `bytes` with it (taken: left empty); what it
+    // writes is recorded in the calling thread's WrittenLines (by the end of
+    // the WriteBehind at the latest, so the WrittenLines outlives it). False, with
+    // nothing done and `bytes` untouched, when the thread has none. Throws
+    // the failure of an earlier write (`bytes` then untouched too).
+    static bool hand(const std::filesystem::path& file, std::string& bytes, Write write);
+    // An empty buffer of the writes done, for the calling thread to collect
+    // its next file in (it has grown to hold a file before, so collecting
+    // the next does not grow it anew); an empty string when there is none.
+    static std::string takeSpare();
     // finish() of the calling thread's WriteBehind, if it has one.
     static void await();
     // Waits until the writes handed over for `file` are done; throws the
@@ -85,9 +93,14 @@ class WriteBehind {
     struct Job {
         std::string key;
         std::filesystem::path file;
-        std::function<void()> write;
+        std::string bytes;
+        Write write = nullptr;
+        WrittenLines* recorder = nullptr;  // of the thread that handed it over
+        WrittenLines::Note note;           // the write carried out, for `recorder`
     };
     static std::string folderKeyOf(const std::filesystem::path& folder);
+    // Whether a write of the file of `key` is not done (mutex_ held).
+    bool pendingLocked(const std::string& key) const;
     // Whether the file of `key` lies in the folder of `folderKey` itself.
     static bool inFolder(const std::string& key, const std::string& folderKey);
     void work();
@@ -96,21 +109,47 @@ class WriteBehind {
     void waitFor(std::unique_lock<std::mutex>& lock, Done done);
 
     static constexpr std::size_t kBatch = 16;  // writes handed over before the writer is woken
+    // Buffers kept for takeSpare(): as many as a batch, of a useful size.
+    static constexpr std::size_t kSpares = kBatch;
+    static constexpr std::size_t kSmallestSpare = 4096;
+    static constexpr std::size_t kLargestSpare = 8u << 20;
 
+    // Takes the writes done back from the writer (mutex_ held) into spent_;
+    // freeSpent(), on the working thread, records them into their
+    // recorders, keeps their buffers and frees the rest.
+    void takeDone();
+    void freeSpent();
+    // Both, on the working thread.
+    void takeBack();
+
+    // The two threads share one heap: memory freed by the thread that did
+    // not take it, and taken by the other, has each thread wait for the
+    // heap's lock again and again. So the writer frees nothing the working
+    // thread took: a write done goes back to it whole (done_), buffer and
+    // all, and it keeps the buffers for the files it collects next. Nor
+    // does the writer take memory to record what it wrote: the job's note
+    // says it, and the working thread records it when it takes the job back
+    // (before it looks at the file).
     mutable std::mutex mutex_;
     std::condition_variable wake_;     // a write handed over, or the end
     std::condition_variable settled_;  // a write done
-    std::deque<Job> jobs_;
+    std::vector<Job> jobs_;            // handed over, not yet taken by the writer
+    std::vector<Job> done_;            // carried out (or dropped), back to the working thread
+    std::size_t unfinished_ = 0;       // handed over and not yet done
+    // Writes handed over and not done, by file; a file whose writes are all
+    // done keeps its entry with no writes.
     struct Pending {
         std::filesystem::path file;
         std::size_t writes = 0;
     };
-    std::unordered_map<std::string, Pending> pending_;  // writes not done, by file
-    std::size_t running_ = 0;                           // 1 while a write is carried out
-    std::size_t waiters_ = 0;                           // threads waiting for writes to be done
+    std::unordered_map<std::string, Pending> pending_;
+    std::size_t waiters_ = 0;  // threads waiting for writes to be done
     bool ending_ = false;
     std::exception_ptr failure_;
     std::set<std::filesystem::path> notCarriedOut_;
+    // Of the working thread alone: writes taken back, and their buffers.
+    std::vector<Job> spent_;
+    std::vector<std::string> spares_;
     WriteBehind* outer_;
     std::thread thread_;
 };

@@ -14,12 +14,15 @@ namespace zuv {
 namespace {
 // The recorder of this thread, if one lives.
 thread_local WrittenLines* tRecorder = nullptr;
+// Where this thread notes its write instead, if anywhere.
+thread_local WrittenLines::Note* tNote = nullptr;
 }  // namespace
 
 void LineTally::add(std::string_view bytes) {
     if (bytes.empty()) return;
     const char* const p = bytes.data();
     const std::size_t n = bytes.size();
+    if (empty()) first_ = static_cast<unsigned char>(p[0]);
     // A CR that ended the text so far is the first half of a CR LF pair now.
     if (last_ == '\r' && p[0] == '\n') --ends_;
     // A line ends at every LF and at every CR that no LF follows (a CR LF
@@ -51,6 +54,16 @@ void LineTally::add(std::string_view bytes) {
     last_ = static_cast<unsigned char>(bytes.back());
 }
 
+void LineTally::add(const LineTally& next) {
+    if (next.empty()) return;
+    if (empty()) first_ = next.first_;
+    // As add(bytes) does: a CR that ended the text so far, and the LF that
+    // begins `next`, were each counted as an end.
+    if (last_ == '\r' && next.first_ == '\n') --ends_;
+    ends_ += next.ends_;
+    last_ = next.last_;
+}
+
 std::size_t LineTally::lines() const {
     if (empty()) return 0;
     return last_ == '\r' || last_ == '\n' ? ends_ : ends_ + 1;
@@ -60,15 +73,13 @@ WrittenLines::WrittenLines() : outer_(tRecorder) { tRecorder = this; }
 
 WrittenLines::~WrittenLines() { tRecorder = outer_; }
 
-bool WrittenLines::recording() { return tRecorder != nullptr; }
+bool WrittenLines::recording() { return tRecorder != nullptr || tNote != nullptr; }
 
 WrittenLines* WrittenLines::current() { return tRecorder; }
 
-WrittenLines::RecordInto::RecordInto(WrittenLines* recorder) : saved_(tRecorder) {
-    tRecorder = recorder;
-}
+WrittenLines::NoteInto::NoteInto(Note* note) : saved_(tNote) { tNote = note; }
 
-WrittenLines::RecordInto::~RecordInto() { tRecorder = saved_; }
+WrittenLines::NoteInto::~NoteInto() { tNote = saved_; }
 
 bool WrittenLines::Identity::operator==(const Identity& o) const {
     return device == o.device && inode == o.inode && size == o.size &&
@@ -99,27 +110,53 @@ std::size_t WrittenLines::lines(const std::filesystem::path& file) const {
 
 void WrittenLines::replaced(const std::filesystem::path& file, std::string_view bytes,
                             const struct stat& written) {
-    if (!tRecorder) return;
-    Record record{identityOf(written), LineTally(bytes)};
-    std::lock_guard lock(tRecorder->mutex_);
-    tRecorder->records_[keyOf(file)] = record;
+    if (tNote) {
+        *tNote = Note{Note::Kind::Replaced, {}, identityOf(written), LineTally(bytes)};
+        return;
+    }
+    if (tRecorder) tRecorder->recordReplaced(file, identityOf(written), LineTally(bytes));
 }
 
 void WrittenLines::appended(const std::filesystem::path& file, std::string_view bytes,
                             const struct stat& before, const struct stat& after) {
-    if (!tRecorder) return;
-    std::lock_guard lock(tRecorder->mutex_);
-    auto& records = tRecorder->records_;
+    if (tNote) {
+        *tNote =
+            Note{Note::Kind::Appended, identityOf(before), identityOf(after), LineTally(bytes)};
+        return;
+    }
+    if (tRecorder)
+        tRecorder->recordAppended(file, identityOf(before), identityOf(after), LineTally(bytes));
+}
+
+void WrittenLines::take(const std::filesystem::path& file, const Note& note) {
+    switch (note.kind) {
+        case Note::Kind::Nothing: return;
+        case Note::Kind::Replaced: recordReplaced(file, note.after, note.tally); return;
+        case Note::Kind::Appended:
+            recordAppended(file, note.before, note.after, note.tally);
+            return;
+    }
+}
+
+void WrittenLines::recordReplaced(const std::filesystem::path& file, const Identity& written,
+                                  const LineTally& tally) {
+    std::lock_guard lock(mutex_);
+    records_[keyOf(file)] = Record{written, tally};
+}
+
+void WrittenLines::recordAppended(const std::filesystem::path& file, const Identity& before,
+                                  const Identity& after, const LineTally& tally) {
+    std::lock_guard lock(mutex_);
     const std::string key = keyOf(file);
-    auto found = records.find(key);
-    if (found != records.end() && found->second.identity == identityOf(before)) {
-        found->second.tally.add(bytes);
-        found->second.identity = identityOf(after);
-    } else if (before.st_size == 0) {
-        records[key] = Record{identityOf(after), LineTally(bytes)};
-    } else if (found != records.end()) {
+    auto found = records_.find(key);
+    if (found != records_.end() && found->second.identity == before) {
+        found->second.tally.add(tally);
+        found->second.identity = after;
+    } else if (before.size == 0) {
+        records_[key] = Record{after, tally};
+    } else if (found != records_.end()) {
         // Grown from a state not recorded here: counted from the file.
-        records.erase(found);
+        records_.erase(found);
     }
 }
 

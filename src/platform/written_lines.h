@@ -33,13 +33,16 @@ class LineTally {
     explicit LineTally(std::string_view bytes) { add(bytes); }
     // The tally of this text followed by `bytes`.
     void add(std::string_view bytes);
+    // The tally of this text followed by the text of `next`.
+    void add(const LineTally& next);
     std::size_t lines() const;
     bool empty() const { return last_ == kNothing; }
 
   private:
     static constexpr int kNothing = -1;
     std::size_t ends_ = 0;
-    int last_ = kNothing;  // the last byte, or kNothing for an empty text
+    int first_ = kNothing;  // the first byte, or kNothing for an empty text
+    int last_ = kNothing;   // the last byte, or kNothing for an empty text
 };
 
 class WrittenLines {
@@ -60,27 +63,6 @@ class WrittenLines {
     static bool recording();
     // The recorder of the calling thread, or null.
     static WrittenLines* current();
-    // While it lives, the writes of the calling thread are recorded into
-    // `recorder` (none when null): for a thread that writes on behalf of
-    // another (WriteBehind).
-    class RecordInto {
-      public:
-        explicit RecordInto(WrittenLines* recorder);
-        ~RecordInto();
-        RecordInto(const RecordInto&) = delete;
-        RecordInto& operator=(const RecordInto&) = delete;
-
-      private:
-        WrittenLines* saved_;
-    };
-    // `file` now holds exactly
-    // `bytes`, and `written` is its state after the write.
-    static void replaced(const std::filesystem::path& file, std::string_view bytes,
-                         const struct stat& written);
-    // `bytes` were added to the end of `file`, which was in state `before`
-    // and is now in state `after`.
-    static void appended(const std::filesystem::path& file, std::string_view bytes,
-                         const struct stat& before, const struct stat& after);
 
   private:
     // Which file, and the state a later change would alter.
@@ -91,14 +73,54 @@ class WrittenLines {
         timespec changed{};
         bool operator==(const Identity& o) const;
     };
+
+  public:
+    // One write carried out by a thread on behalf of another (WriteBehind),
+    // noted without taking memory (the two threads share one heap), for the
+    // other thread to take into its recorder (take()).
+    struct Note {
+        enum class Kind { Nothing, Replaced, Appended } kind = Kind::Nothing;
+        Identity before, after;  // the file's state before (Appended) and after the write
+        LineTally tally;         // of the bytes written
+    };
+    // While it lives, the write of the calling thread is noted into `note`
+    // (not at all when null) instead of recorded.
+    class NoteInto {
+      public:
+        explicit NoteInto(Note* note);
+        ~NoteInto();
+        NoteInto(const NoteInto&) = delete;
+        NoteInto& operator=(const NoteInto&) = delete;
+
+      private:
+        Note* saved_;
+    };
+    // Records the write of `file` that `note` tells of, as if it had been
+    // carried out by this recorder's own thread.
+    void take(const std::filesystem::path& file, const Note& note);
+
+    // `file` now holds exactly
+    // `bytes`, and `written` is its state after the write.
+    static void replaced(const std::filesystem::path& file, std::string_view bytes,
+                         const struct stat& written);
+    // `bytes` were added to the end of `file`, which was in state `before`
+    // and is now in state `after`.
+    static void appended(const std::filesystem::path& file, std::string_view bytes,
+                         const struct stat& before, const struct stat& after);
+
+  private:
     struct Record {
         Identity identity;
         LineTally tally;
     };
     static Identity identityOf(const struct stat& st);
     static std::string keyOf(const std::filesystem::path& file);
+    void recordReplaced(const std::filesystem::path& file, const Identity& written,
+                        const LineTally& tally);
+    void recordAppended(const std::filesystem::path& file, const Identity& before,
+                        const Identity& after, const LineTally& tally);
 
-    mutable std::mutex mutex_;  // records_ is written by the thread that writes the files
+    mutable std::mutex mutex_;
     std::unordered_map<std::string, Record> records_;
     WrittenLines* outer_;  // the recorder this one stands in for on its thread
 };

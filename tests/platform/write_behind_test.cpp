@@ -100,6 +100,22 @@ TEST(WriteBehind, AFolderIsListedWithTheFilesHandedOver) {
     EXPECT_EQ(readTextFile(dir / "F7.pzk"), "again\r\n");
 }
 
+// A file's buffer goes with its write and comes back once the write is done,
+// emptied, for the next file to be collected in: it is not copied, and the
+// writer does not free it.
+TEST(WriteBehind, ABufferComesBackForTheNextFile) {
+    TempDir dir;
+    WriteBehind behind;
+    EXPECT_EQ(WriteBehind::takeSpare().capacity(), std::string().capacity()) << "none yet";
+    const std::string big(100000, 'x');
+    save(dir / "K4.pdt", big);
+    WriteBehind::awaitFile(dir / "K4.pdt");
+    const std::string spare = WriteBehind::takeSpare();
+    EXPECT_TRUE(spare.empty());
+    EXPECT_GE(spare.capacity(), big.size());
+    EXPECT_EQ(readTextFile(dir / "K4.pdt"), big);
+}
+
 // The first write that fails stops the writing: the writes handed over after
 // it are not carried out, and its error (naming its file) is thrown by the
 // next hand-over, by any wait and by finish(); notCarriedOut() names the

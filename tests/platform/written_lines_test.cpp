@@ -12,6 +12,7 @@
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 #include "support/temp_dir.h"
 
 namespace zuv {
@@ -21,7 +22,9 @@ using test::TempDir;
 
 // Texts with every kind of line end, cut at every byte: the tally of the two
 // parts one after the other counts the lines readTextLines returns for the
-// whole, also where a CR LF pair falls across the cut.
+// whole, also where a CR LF pair falls across the cut; so does the tally of
+// the first part joined with the tally of the second taken on its own (as a
+// block written behind the work is counted), from an empty tally on.
 TEST(LineTally, CountsTheLinesOfATextAddedInParts) {
     TempDir dir;
     const std::vector<std::string> texts = {
@@ -38,6 +41,10 @@ TEST(LineTally, CountsTheLinesOfATextAddedInParts) {
             LineTally tally(text.substr(0, cut));
             tally.add(text.substr(cut));
             EXPECT_EQ(tally.lines(), lines) << "text " << t << " cut at " << cut;
+            LineTally joined;
+            joined.add(LineTally(text.substr(0, cut)));
+            joined.add(LineTally(text.substr(cut)));
+            EXPECT_EQ(joined.lines(), lines) << "tallies joined, text " << t << " cut at " << cut;
         }
     }
 }
@@ -139,6 +146,40 @@ TEST(WrittenLines, RecordsTheWritesOfItsOwnThreadOnly) {
     EXPECT_EQ(outer.lines(dir / "outer.txt"), 2u) << "recorded by the outer recorder";
     EXPECT_EQ(outer.lines(dir / "other.txt"), 1u) << "written on another thread: read";
     EXPECT_EQ(outer.lines(dir / "inner.txt"), 1u) << "recorded by the inner one only: read";
+}
+
+// The writes a WriteBehind carries out are recorded for the thread that
+// handed them over, as that thread's own writes are: a report replaced
+// whole, and blocks added to a check file, a CR LF pair falling across two
+// blocks. Each file is then edited in place to fewer lines, its size and time
+// of change kept: the counts are still those of the writes.
+TEST(WrittenLines, RecordsTheWritesCarriedOutBehindTheWork) {
+    TempDir dir;
+    const WrittenLines counts;
+    const auto report = dir / "K1.pdt";
+    const auto grown = dir / "Chk.csv";
+    {
+        WriteBehind behind;
+        TextFileWriter r(report, Durability::Replaceable);
+        r.write("a\r\nb\r\n");
+        r.close();
+        for (const char* block : {"1,2\r", "\n3,4\r\n", "5"}) {
+            TextFileWriter w(grown, Durability::Replaceable);
+            w.write(block);
+            w.closeAppending();
+        }
+        behind.finish();
+    }
+    const std::vector<std::pair<std::filesystem::path, std::string>> edits = {
+        {report, "axxb\r\n"}, {grown, "1,2xx3,4\r\n5"}};
+    for (const auto& [file, edited] : edits) {
+        const Stamp s = stampOf(file);
+        overwriteInPlace(file, edited);
+        restoreStamp(file, s);
+        ASSERT_EQ(readTextFile(file), edited);
+    }
+    EXPECT_EQ(counts.lines(report), 2u);
+    EXPECT_EQ(counts.lines(grown), 3u);
 }
 
 }  // namespace
