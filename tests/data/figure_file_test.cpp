@@ -10,6 +10,8 @@
 
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
+#include "platform/written_lines.h"
 #include "support/temp_dir.h"
 
 namespace zuv::data {
@@ -248,6 +250,55 @@ TEST(FigureFile, RecordNumbersAreWrittenAsPrintfWritesThem) {
     auto raw = zuv::readTextLines(dir / "nums.pzk");
     ASSERT_EQ(raw.size(), expected.size() + 2);
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(raw[i + 2], expected[i]) << i;
+}
+
+// A figure written behind the work (a calculation's WriteBehind) is the same
+// file, byte for byte, as one written at once, and its lines are counted for
+// the thread that drew it. A command whose text code page 932 cannot encode
+// is refused by the command itself, naming the file, and leaves nothing of
+// its line: the figure closed after it holds every other line in order. A
+// command after the close is refused.
+TEST(FigureFile, WrittenBehindTheWorkAsAtOnce) {
+    TempDir dir;
+    const auto draw = [](FigureFile& f) {
+        f.Write_ZuQ(500, 300, 1500.5, 2300);
+        f.Write_ZuL(2.5, 3.5, -7.5, 2087.5, kZuStyleAux2);
+        try {
+            f.Write_ZuL(0, 0, 1, 1, "\xED\x95\x9C");  // a Hangul syllable
+            ADD_FAILURE() << "an unencodable style text is refused";
+        } catch (const zuv::RuntimeError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.name()), std::string::npos) << e.what();
+        }
+        f.Write_ZuK(37.5, 2362.5, ZuTextSize(70, 70, 90), "Ｗ=Ｄ＋ΔＲ");
+        EXPECT_THROW(f.line("\xF0\x9F\x98\x80"), zuv::RuntimeError);  // an emoji
+        f.Write_ZuY(300, 1300.4, 500, 1300.6, 25, 50, 1);
+        f.line("END");
+        f.Write_ZuClose();
+        EXPECT_FALSE(f.isOpen());
+        EXPECT_THROW(f.Write_ZuL(0, 0, 1, 1), zuv::RuntimeError);
+    };
+    {
+        FigureFile f(dir.path(), "atonce.pzk", "図 1", 21);
+        draw(f);
+    }
+    const zuv::WrittenLines counts;
+    {
+        zuv::WriteBehind behind;
+        FigureFile f(dir.path(), "behind.pzk", "図 1", 21);
+        draw(f);
+        behind.finish();
+    }
+    const std::vector<std::string> expected = {"図 1",
+                                               "46 21",
+                                               "Q 500 300 1500 2300 0 1",
+                                               "L 2 4 -8 2088 2 1",
+                                               "K 38 2362 70 70 90 3",
+                                               "Ｗ=Ｄ＋ΔＲ",
+                                               "Y 300 1300 500 1301 25 50 1",
+                                               "END"};
+    EXPECT_EQ(zuv::readTextLines(dir / "atonce.pzk"), expected);
+    EXPECT_EQ(zuv::test::fileBytes(dir / "behind.pzk"), zuv::test::fileBytes(dir / "atonce.pzk"));
+    EXPECT_EQ(counts.lines(dir / "behind.pzk"), expected.size());
 }
 
 TEST(FigureFile, TextSizeTexts) {
