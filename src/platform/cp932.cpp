@@ -1,6 +1,7 @@
 #include "platform/cp932.h"
 
 #include <iconv.h>
+#include <sys/mman.h>
 
 #include <atomic>
 #include <bit>
@@ -98,15 +99,28 @@ using cp932_detail::isAscii;
 // value iconv gives for its character, so two threads meeting the same new
 // character both store that value, and a reader sees either 0 (and asks
 // iconv itself) or the whole entry. The table lies in zero-filled static
-// memory: only the pages of the characters met are ever touched.
+// memory, its 64 pages asked of the system together when the first
+// character is met: one by one, as the characters of a run meet them, each
+// page costs a page fault, on a virtual machine some ten times the cost of
+// asking for all of them at once.
 using Entry = std::atomic<std::uint32_t>;
 static_assert(Entry::is_always_lock_free);
-Entry gCharTable[0x10000];
+constexpr std::size_t kPage = 4096;
+alignas(kPage) Entry gCharTable[0x10000];
+
+void provideTable() {
+#ifdef MADV_POPULATE_WRITE
+    // Only a request: where the system cannot, each page comes when first met.
+    ::madvise(static_cast<void*>(gCharTable), sizeof gCharTable, MADV_POPULATE_WRITE);
+#endif
+}
 
 // The table entry of code point cp (its UTF-8 form `utf8`), converted
 // through iconv when first met; 0 when code page 932 has no form of one or
 // two bytes for it.
 [[gnu::noinline]] std::uint32_t firstMeeting(std::uint32_t cp, std::string_view utf8) {
+    static const bool provided = (provideTable(), true);
+    (void)provided;
     thread_local std::string one;  // its room kept from call to call
     std::size_t bad = 0;
     if (!encoder().convert(utf8, one, bad) || one.empty() || one.size() > 2) return 0;
