@@ -32,9 +32,10 @@ void WriteBehind::work() {
     for (;;) {
         // Woken for a batch of writes, not for each one (waking a thread
         // costs the working thread a system call), at once for a thread that
-        // waits, and at the end; else it looks for writes every millisecond.
-        // Once awake it writes until nothing is left.
-        wake_.wait_for(lock, std::chrono::milliseconds(1), [this] {
+        // waits, and at the end; else it looks for writes every quarter of a
+        // millisecond, at its own cost, so that few writes are left to wait
+        // for when the work ends. Once awake it writes until nothing is left.
+        wake_.wait_for(lock, std::chrono::microseconds(250), [this] {
             return ending_ || (!jobs_.empty() && (waiters_ > 0 || jobs_.size() >= kBatch));
         });
         if (jobs_.empty()) {
