@@ -61,20 +61,21 @@ inline bool wholeNumberDigits(double magnitude, Decimal15& r) {
     const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
     const int s = 1075 - biased;  // magnitude = m·2^-s
     // floor(log10(2^e)) for the binary exponent e; the decimal exponent is it
-    // or one more.
+    // or one more. Both candidates are computed and one is chosen without a
+    // branch: which one it is follows no pattern a processor could predict.
+    // (k is 0 only for an estimate of 14, which is then the exponent.)
     int exp10 = ((biased - 1023) * 78913) >> 18;
-    int k = 14 - exp10;
-    Wide p = static_cast<Wide>(m) * kPow10[k];
-    std::uint64_t n = static_cast<std::uint64_t>(p >> s);
-    if (n >= kPow10[15]) {
-        ++exp10;
-        --k;
-        p = static_cast<Wide>(m) * kPow10[k];
-        n = static_cast<std::uint64_t>(p >> s);
-    }
+    const int k = 14 - exp10;
+    const Wide p1 = static_cast<Wide>(m) * kPow10[k];
+    const Wide p0 = static_cast<Wide>(m) * kPow10[k > 0 ? k - 1 : 0];
+    const std::uint64_t n1 = static_cast<std::uint64_t>(p1 >> s);
+    const bool more = n1 >= kPow10[15];
+    const Wide p = more ? p0 : p1;
+    std::uint64_t n = more ? static_cast<std::uint64_t>(p0 >> s) : n1;
+    exp10 += more ? 1 : 0;
     const Wide rest = p & ((static_cast<Wide>(1) << s) - 1);
     const Wide half = static_cast<Wide>(1) << (s - 1);
-    if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+    n += static_cast<std::uint64_t>((rest > half) | ((rest == half) & ((n & 1) != 0)));
     if (n == kPow10[15]) {  // 999...9 carried into the next power of ten
         n = kPow10[14];
         ++exp10;
