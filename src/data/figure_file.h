@@ -12,20 +12,18 @@
 // succeeds; a writer left by an exception leaves no figure file, and an
 // older figure of the same name is replaced only by a complete one.
 //
-// A run writes hundreds of figures of a few hundred thousand commands: a
-// FigureFile collects its commands in a compact form (the numbers as
-// integers, the texts in code page 932) and its text is laid out when the
-// file is written, behind the work where the thread has a WriteBehind. What
-// a command cannot take is refused by the command itself, as before: a
-// coordinate out of range, a text code page 932 cannot encode.
+// A FigureFile collects its commands in a compact form (CompactText), laid
+// out when the file is written. What a command cannot take is refused by the
+// command itself: a coordinate out of range, a text code page 932 cannot
+// encode.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "data/compact_text.h"
 #include "data/report_file.h"
 #include "platform/text_file.h"
 
@@ -94,33 +92,13 @@ class FigureFile {
     // Write_ZuClose: writes the file (temp + rename); RuntimeError(FileError)
     // when it cannot. Without close() nothing is written.
     void Write_ZuClose();
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return text_.isOpen(); }
     const std::string& name() const { return name_; }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return text_.path(); }
 
   private:
-    // A command line: `kind` and the numbers, each after a blank, then
-    // `tail`, as one line.
-    void record(char kind, std::initializer_list<int> numbers, std::string_view tail = {});
-    // The entry of a text (figure_file.cpp); nothing is kept of a text code
-    // page 932 cannot encode, which is the error naming the file.
-    void putText(std::string_view utf8);
-    // `n` bytes more of the compact form, to be written at once.
-    char* room(std::size_t n) {
-        if (commands_.size() - used_ < n) grow(n);
-        char* const p = commands_.data() + used_;
-        used_ += n;
-        return p;
-    }
-    [[gnu::noinline]] void grow(std::size_t n);
-
     std::string name_;
-    std::filesystem::path path_;
-    // The compact form (figure_file.cpp): its first used_ bytes; the rest is
-    // room for what follows.
-    std::string commands_;
-    std::size_t used_ = 0;
-    bool open_ = true;
+    CompactText text_;
 };
 
 }  // namespace zuv::data

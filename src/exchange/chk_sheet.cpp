@@ -129,7 +129,7 @@ void pageDesignConditions(const DesignData& d, ReportFile& p) {
     for (const auto& [code, index] : kWeightCodes) p.field(code, 8, 2, w(index));
     p.field(16, 8, 2, d.ChuuzumeSeishiDoatsuKeisuu);
 
-    p.field(17, FormatKeta(0, 0, d.MomentBunkatsu));
+    p.field(17, 0, 0, d.MomentBunkatsu);
     option(p, 18, d.TekkinPitchCode,
            d.TekkinPitchCode == PitchKbn::P25   ? ":25"
            : d.TekkinPitchCode == PitchKbn::P30 ? ":30"
@@ -262,13 +262,13 @@ void blockChloride(const DesignData& d, ReportFile& p) {
     p.block("Chk2-1.pfm");
     option(p, 0, d.EnkabutsuKentouSw, ":する");
     const auto& e = d.Enka;
-    p.field(1, FormatKeta(0, 2, e.K1));
-    p.field(2, FormatKeta(0, 0, e.Dansuu));
-    p.field(3, FormatKeta(0, 2, e.Clim));
-    p.field(4, FormatKeta(0, 2, e.Gcl));
-    p.field(6, FormatKeta(0, 1, e.Nensuu));
-    p.field(7, FormatKeta(0, 2, e.Dk));
-    p.field(8, FormatKeta(0, 1, e.D0));
+    p.field(1, 0, 2, e.K1);
+    p.field(2, 0, 0, e.Dansuu);
+    p.field(3, 0, 2, e.Clim);
+    p.field(4, 0, 2, e.Gcl);
+    p.field(6, 0, 1, e.Nensuu);
+    p.field(7, 0, 2, e.Dk);
+    p.field(8, 0, 1, e.D0);
     for (int i = 0; i <= 5; ++i) p.field(10 + i, FormatKeta(0, 2, e.C0(i)));
 }
 

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
+#include "platform/written_lines.h"
 #include "support/temp_dir.h"
 
 namespace zuv::data {
@@ -124,18 +130,58 @@ TEST(ReportFile, AnExceptionLeavesNoReport) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no temporary file is left";
 }
 
-TEST(ReportFile, PrintZonesInTheOpenReport) {
+// A report written behind the work (a calculation's WriteBehind) is the same
+// file, byte for byte, as one written at once, and its lines are counted for
+// the thread that wrote it. A number that is not finite and a text code page
+// 932 cannot encode are refused by the call that gives them, the one as an
+// overflow, the other naming the file, and leave nothing of their lines. A
+// line after the close is refused.
+TEST(ReportFile, WrittenBehindTheWorkAsAtOnce) {
     TempDir dir;
-    zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
-    ReportFile r(dir.path(), "C.csv", "t", clock);
-    r.out().write("Md(kN･m)");  // ･ is one byte: 8 columns
-    r.out().nextZone();
-    r.out().write("  12.34");
-    r.out().newLine();
-    r.close();
-    auto lines = zuv::readTextLines(dir / "C.csv");
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], "Md(kN･m)        12.34");  // 6 blanks to column 15, then the field
+    zuv::FixedClock clock({2026, 12, 13, 9, 5, 0});
+    const auto write = [&](const std::filesystem::path& folder) {
+        std::filesystem::create_directory(folder);
+        ReportFile r(folder, "K1.pdt", "設計条件", clock);
+        r.indexEntry(1, "設計条件");
+        r.pageBlock("K1_01.PFM");
+        r.field(1, "abc");
+        r.field(3, 8, 2, 1.5);
+        r.field(4, 8, 2, -0.004);  // rounds to zero, which has no sign
+        try {
+            r.field(5, 8, 2, std::numeric_limits<double>::quiet_NaN());
+            ADD_FAILURE() << "a number that is not finite is refused";
+        } catch (const zuv::RuntimeError& e) { EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow); }
+        try {
+            r.field(6, "\xED\x95\x9C");  // a Hangul syllable
+            ADD_FAILURE() << "an unencodable text is refused";
+        } catch (const zuv::RuntimeError& e) {
+            EXPECT_NE(std::string(e.what()).find("K1.pdt"), std::string::npos) << e.what();
+        }
+        r.field(7, 10, 2, 1234.5);
+        r.field3(7, "x");
+        r.comment("c");
+        r.rLine(3);
+        r.close();
+        EXPECT_THROW(r.line("after"), zuv::RuntimeError);
+    };
+    write(dir / "at_once");
+    const zuv::WrittenLines counts;
+    {
+        zuv::WriteBehind behind;
+        write(dir / "behind");
+        behind.finish();
+    }
+    const std::vector<std::string> expected = {
+        "設計条件",     "  26  12  13   9   5   0          K1.pdt",
+        "$N1 設計条件", "$1  K1_01.PFM",
+        "01  abc",      "03      1.50",
+        "04      0.00", "07     1234.50",
+        "007 x",        "#c",
+        "$R  3"};
+    EXPECT_EQ(zuv::readTextLines(dir / "at_once" / "K1.pdt"), expected);
+    EXPECT_EQ(zuv::test::fileBytes(dir / "behind" / "K1.pdt"),
+              zuv::test::fileBytes(dir / "at_once" / "K1.pdt"));
+    EXPECT_EQ(counts.lines(dir / "behind" / "K1.pdt"), expected.size());
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ void Out_HirouKajuuSokuheki(DesignData& d, ReportFile& report, int direction) {
     }
     const auto& nami = d.NamiHirou(direction);
     report.block("Hirou02.pfm");
-    report.field(10, FormatKeta(8, 2, nami.Choui));
-    report.field(11, FormatKeta(8, 2, nami.Ti(1, 1)));
+    report.field(10, 8, 2, nami.Choui);
+    report.field(11, 8, 2, nami.Ti(1, 1));
     report.heading(1, WallName(d, direction));
     report.block("2行.pfm");
     report.field(1, "   設計荷重の計算");

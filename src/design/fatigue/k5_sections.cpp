@@ -89,10 +89,10 @@ void writeStressRows(const data::DesignData& d, data::ReportFile& r, const data:
 
 // The section block of Hirou05-1 (bars and depths of state 1).
 void writeSectionBars(data::ReportFile& r, const data::HirouKekkaRec& R) {
-    r.field(51, FormatKeta(6, 2, R.As(1)));
-    r.field(52, FormatKeta(6, 2, R.As2(1)));
-    r.field(53, FormatKeta(5, 1, R.D(1)));
-    r.field(54, FormatKeta(5, 1, R.D2(1)));
+    r.field(51, 6, 2, R.As(1));
+    r.field(52, 6, 2, R.As2(1));
+    r.field(53, 5, 1, R.D(1));
+    r.field(54, 5, 1, R.D2(1));
 }
 
 // A display value of the shear reinforcement: a number by FormatKeta, a
@@ -310,8 +310,8 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.field(1, " モーメントに対する疲労寿命");
     r.block("Hirou06F-1.pfm");
     r.field(0, kFootingName[s]);
-    r.field(50, FormatKeta(5, 1, z.fd));
-    r.field(51, FormatKeta(4, 1, d.ZairyouKeisuu.GcHirou));
+    r.field(50, 5, 1, z.fd);
+    r.field(51, 4, 1, d.ZairyouKeisuu.GcHirou);
     r.tableHeader("Hirou06F-2.pfm");
     r.block("Hirou06F-2.pfm");
     for (int k = 1; k <= 2; ++k) {
@@ -325,7 +325,7 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.block("Hirou07F-1.pfm");
     r.field(0, kFootingName[s]);
     r.field(50, data::Format(z.fud, "0"));
-    r.field(51, FormatKeta(5, 2, d.ZairyouKeisuu.GsHirou));
+    r.field(51, 5, 2, d.ZairyouKeisuu.GsHirou);
     r.tableHeader("Hirou07F-2.pfm");
     r.block("Hirou07F-2.pfm");
     for (int k = 3; k <= 4; ++k) {
@@ -361,27 +361,27 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r, int 
     r.block("Hirou08F.pfm");
     r.field(70, bou ? "βn" : "βa");
     r.field(71, bou ? "fvcd" : "fdd");
-    r.field(1, FormatKeta(9, 7, R.Pw));
-    r.field(2, FormatKeta(7, 5, R.BetaD));
-    r.field(3, FormatKeta(7, 5, R.BetaP));
+    r.field(1, 9, 7, R.Pw);
+    r.field(2, 7, 5, R.BetaD);
+    r.field(3, 7, 5, R.BetaP);
     r.field(4, bou ? FormatKeta(4, 2, R.BetaN) : FormatKeta(7, 5, R.BetaA));
-    r.field(5, FormatKeta(6, 3, bou ? R.Fvcd : R.Fdd));
-    r.field(6, FormatKeta(4, 0, 1000));
-    r.field(7, FormatKeta(5, 1, d.HaikinYuukouAtsu(face + 2, side, data::HaikinIchi::Footing, 0)));
-    r.field(8, FormatKeta(4, 2, R.Gb));
-    r.field(9, FormatKeta(8, d.KetaMoment, R.Vcd));
+    r.field(5, 6, 3, bou ? R.Fvcd : R.Fdd);
+    r.field(6, 4, 0, 1000);
+    r.field(7, 5, 1, d.HaikinYuukouAtsu(face + 2, side, data::HaikinIchi::Footing, 0));
+    r.field(8, 4, 2, R.Gb);
+    r.field(9, 8, d.KetaMoment, R.Vcd);
     r.endTableHeader();
 
     // 2. Life of the concrete section under the governing wave state.
     r.block("1行.pfm");
     r.block("Hirou09F-1.pfm");
     r.field(1, R.Joutai == data::HirouJoutaiKbn::Yama ? "波の山" : "波の谷");
-    r.field(5, FormatKeta(8, d.KetaMoment, R.Vrmax));
+    r.field(5, 8, d.KetaMoment, R.Vrmax);
     r.tableHeader("Hirou09F-2.pfm");
     r.block("Hirou09F-2.pfm");
-    r.field(2, FormatKeta(8, d.KetaMoment, R.Vcd));
-    r.field(3, FormatKeta(8, d.KetaMoment, R.Vpd));
-    r.field(4, FormatKeta(8, d.KetaMoment, R.Vrd));
+    r.field(2, 8, d.KetaMoment, R.Vcd);
+    r.field(3, 8, d.KetaMoment, R.Vpd);
+    r.field(4, 8, d.KetaMoment, R.Vrd);
     writeShearLife(d, r, R.N);
     r.endTableHeader();
 

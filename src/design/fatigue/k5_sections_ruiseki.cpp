@@ -46,14 +46,14 @@ void writeRows(const data::DesignData& d, data::ReportFile& r, const RuisekiTabl
     const int rows = t.extra > 0 ? t.extra : t.rank;
     for (int row = 1; row <= rows; ++row) {
         r.block(rowTemplate);
-        r.field(0, FormatKeta(7, 3, nami.Ti(row, 1)));
-        r.field(1, FormatKeta(8, 3, (*t.range)(row)));
+        r.field(0, 7, 3, nami.Ti(row, 1));
+        r.field(1, 8, 3, (*t.range)(row));
         r.field(2, Get_JumyouText(d, (*t.life)(row)));
         if (row == t.extra) {
             r.field(3, "     --------");
             r.field(4, " ----------- ");
         } else {
-            r.field(3, FormatKeta(13, 3, nami.Ti(row, 0)));
+            r.field(3, 13, 3, nami.Ti(row, 0));
             r.field(4, Get_JumyouText(d, t.kekka->cycles(row)));
         }
     }
@@ -68,10 +68,10 @@ void writeSummary(const data::DesignData& d, data::ReportFile& r, const RuisekiT
     r.field(0, Get_JumyouText(d, k.neq));
     r.field(1, strength);
     r.field(2, k.kyoudoNashi ? "  ---" : FormatKeta(5, 2, k.ratio));
-    r.field(10, FormatKeta(4, 2, d.KouzouKeisuu.Hirou));
-    r.field(11, FormatKeta(8, 3, (*t.range)(1)));
+    r.field(10, 4, 2, d.KouzouKeisuu.Hirou);
+    r.field(11, 8, 3, (*t.range)(1));
     r.field(12, strength);
-    r.field(13, FormatKeta(4, 2, d.BuzaiKeisuu.MageHirou));
+    r.field(13, 4, 2, d.BuzaiKeisuu.MageHirou);
     r.field(3, k.satisfied() ? "≦ 1.0" : "＞ 1.0");
     r.field(77, k.satisfied() ? "OK" : "OUT");
 }
@@ -83,8 +83,8 @@ void writeMage(const data::DesignData& d, data::ReportFile& r, int m, int direct
     r.pageBlock("1行.pfm");
     r.field(0, "  " + ruisekiName(d, m, direction, b.Dir, b.Ten));
     r.block("Hirou20H-1.pfm");
-    r.field(1, FormatKeta(8, 3, b.SigmaR(1)));
-    r.field(2, FormatKeta(8, 3, b.SigmaP));
+    r.field(1, 8, 3, b.SigmaR(1));
+    r.field(2, 8, 3, b.SigmaP);
     r.tableHeader("Hirou20H-2.pfm");
     r.block("Hirou20H-2.pfm");
     writeRows(d, r, t, d.NamiHirou(direction), "Hirou20.pfm");
@@ -118,8 +118,8 @@ void Out_HirouSendan(data::DesignData& d, data::ReportFile& r, int m, int direct
     r.pageBlock("Hirou22H-1.pfm");
     r.field(10, "せん断による疲労破壊の判定");
     r.field(0, m == data::HirouBuzaiKbn::UmiFooting ? "港外側フーチング" : "港内側フーチング");
-    r.field(1, FormatKeta(8, 3, b.Vrd(1)));
-    r.field(2, FormatKeta(8, 3, b.Vpd));
+    r.field(1, 8, 3, b.Vrd(1));
+    r.field(2, 8, 3, b.Vpd);
     r.block("Hirou22H-2.pfm");
     writeRows(d, r, t, nami, "Hirou22.pfm");
     writeSummary(d, r, t, "Hirou23.pfm");

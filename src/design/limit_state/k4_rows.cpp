@@ -1,31 +1,45 @@
 #include "design/limit_state/k4_rows.h"
 
+#include <optional>
+
 #include "data/number_text.h"
 #include "design/limit_state/k4_layout.h"
 
 namespace zuv::design::k4 {
 
 using data::DesignData;
-using data::FormatKeta;
 using data::ReportFile;
 
 namespace {
+
+// A number field (FormatKeta) when `shown`, else "---" in its width
+// (notApplicable); the value is taken only when shown.
+template <class Value>
+void numberOrNa(ReportFile& r, int field, int width, int decimals, bool shown, Value value) {
+    if (shown)
+        r.field(field, width, decimals, value());
+    else
+        r.field(field, notApplicable(width));
+}
 
 // Fields 05 to 07: the bars, their spacing and their area.
 void barFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
                const std::string& bars) {
     const bool b = hasBars(d, p, c, loc, s);
     r.field(5, bars);
-    r.field(6, b ? FormatKeta(4, 1, d.HaikinPitch(p, c, loc, s)) : notApplicable(4));
-    r.field(7, b ? FormatKeta(5, 2, d.TekkinAs(p, c, loc, s)) : notApplicable(5));
+    numberOrNa(r, 6, 4, 1, b, [&] { return d.HaikinPitch(p, c, loc, s); });
+    numberOrNa(r, 7, 5, 2, b, [&] { return d.TekkinAs(p, c, loc, s); });
 }
 
-std::string moment(const DesignData& d, int p, int c, int loc, int state, int s) {
-    return ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, c, loc, state, s));
+// The design moment of the cell in `state` (ketaOrNa).
+void momentField(ReportFile& r, int field, const DesignData& d, int p, int c, int loc, int state,
+                 int s) {
+    const std::optional<double> m = d.HaikinMoment(p, c, loc, state, s);
+    numberOrNa(r, field, 8, d.KetaMoment, m.has_value(), [&] { return *m; });
 }
 
-std::string depth(const DesignData& d, int p, int c, int loc, int s) {
-    return FormatKeta(5, 1, d.HaikinYuukouAtsu(p, c, loc, s));
+void depthField(ReportFile& r, int field, const DesignData& d, int p, int c, int loc, int s) {
+    r.field(field, 5, 1, d.HaikinYuukouAtsu(p, c, loc, s));
 }
 
 }  // namespace
@@ -37,44 +51,44 @@ std::string rowBars(const DesignData& d, int p, int c, int loc, int s) {
 void ultimateFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s, int jcase,
                     const std::string& bars) {
     const bool ok = checked(d, p, c, loc, s, jcase);
-    r.field(2, moment(d, p, c, loc, jcase, s));
-    r.field(3, depth(d, p, c, loc, s));
-    r.field(4, ok ? FormatKeta(5, 2, d.TekkinAsn(p, c, loc, jcase, s)) : notApplicable(5));
+    momentField(r, 2, d, p, c, loc, jcase, s);
+    depthField(r, 3, d, p, c, loc, s);
+    numberOrNa(r, 4, 5, 2, ok, [&] { return d.TekkinAsn(p, c, loc, jcase, s); });
     barFields(r, d, p, c, loc, s, bars);
-    r.field(8, ok ? FormatKeta(8, 3, d.HaikinMud(p, c, loc, jcase, s)) : notApplicable(8));
-    r.field(9, ok ? FormatKeta(4, 2, d.HaikinMudHi(p, c, loc, jcase, s)) : notApplicable(4));
+    numberOrNa(r, 8, 8, 3, ok, [&] { return d.HaikinMud(p, c, loc, jcase, s); });
+    numberOrNa(r, 9, 4, 2, ok, [&] { return d.HaikinMudHi(p, c, loc, jcase, s); });
 }
 
 void crackFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
                  const std::string& bars) {
     const bool ok = checked(d, p, c, loc, s, data::JoutaiKbn::Siyou);
-    r.field(2, moment(d, p, c, loc, data::JoutaiKbn::Siyou, s));
-    r.field(3, depth(d, p, c, loc, s));
+    momentField(r, 2, d, p, c, loc, data::JoutaiKbn::Siyou, s);
+    depthField(r, 3, d, p, c, loc, s);
     barFields(r, d, p, c, loc, s, bars);
-    r.field(8, ok ? FormatKeta(8, 3, d.HaikinSigmaSe(p, c, loc, s)) : notApplicable(8));
-    r.field(9, ok ? FormatKeta(6, 4, d.HaikinW(p, c, loc, s)) : notApplicable(6));
+    numberOrNa(r, 8, 8, 3, ok, [&] { return d.HaikinSigmaSe(p, c, loc, s); });
+    numberOrNa(r, 9, 6, 4, ok, [&] { return d.HaikinW(p, c, loc, s); });
 }
 
 void chlorideFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s, double c0) {
     // The chloride check follows the crack width of the serviceability state.
     const bool ok = checked(d, p, c, loc, s, data::JoutaiKbn::Siyou);
     const data::EnkaKekkaRec& e = d.EnkaKekka(p, c, loc, s);
-    r.field(2, ok ? FormatKeta(8, 6, e.WL) : notApplicable(8));
-    r.field(3, ok ? FormatKeta(8, 6, e.Dd) : notApplicable(8));
-    r.field(5, ok ? FormatKeta(6, 1, e.Kaburi) : notApplicable(6));
+    numberOrNa(r, 2, 8, 6, ok, [&] { return e.WL; });
+    numberOrNa(r, 3, 8, 6, ok, [&] { return e.Dd; });
+    numberOrNa(r, 5, 6, 1, ok, [&] { return e.Kaburi; });
     r.field(6, 3, 0, d.Enka.Nensuu);
     r.field(7, 6, 2, c0);
-    r.field(8, ok ? FormatKeta(8, 6, e.Cd) : notApplicable(8));
+    numberOrNa(r, 8, 8, 6, ok, [&] { return e.Cd; });
     r.field(9, 6, 2, d.Enka.Clim);
-    r.field(10, ok ? FormatKeta(9, 2, e.Hi) : notApplicable(9));
+    numberOrNa(r, 10, 9, 2, ok, [&] { return e.Hi; });
 }
 
 void compressionFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
                        const std::string& bars) {
     const double gi = d.KouzouKeisuu.Siyou;
     const double limit = 0.4 * d.Fck;
-    r.field(2, moment(d, p, c, loc, data::JoutaiKbn::SiyouAsshuku, s));
-    r.field(3, depth(d, p, c, loc, s));
+    momentField(r, 2, d, p, c, loc, data::JoutaiKbn::SiyouAsshuku, s);
+    depthField(r, 3, d, p, c, loc, s);
     barFields(r, d, p, c, loc, s, bars);
     if (checked(d, p, c, loc, s, data::JoutaiKbn::SiyouAsshuku)) {
         const double giSigma = d.HaikinSigmaGc(p, c, loc, s);

@@ -1,0 +1,188 @@
+#include "data/compact_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "data/number_text.h"
+#include "platform/cp932.h"
+#include "platform/decimal_digits.h"
+#include "platform/file_ops.h"
+#include "platform/runtime_error.h"
+#include "platform/write_behind.h"
+
+namespace zuv::data {
+
+char* putRecordNumber(char* p, int v) {
+    *p++ = ' ';
+    if (v < 0) *p++ = '-';
+    const unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+    // Coordinates have at most five digits: counted without a loop.
+    std::size_t digits =
+        1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) + (magnitude >= 10000);
+    for (unsigned bound = 100000; digits < 10 && magnitude >= bound; bound *= 10) ++digits;
+    p += digits;
+    zuv::putWholeBackwards(p, magnitude);
+    return p;
+}
+
+namespace {
+
+// The compact form, one entry per line of the text:
+//   'T', the length (uint32) and the bytes of a text in code page 932: the
+//        line is the text;
+//   'R', the command letter, n (one byte) and n numbers (int32 each), then
+//        the entry of a text ('T'): the line is the letter, the numbers each
+//        after a blank, and that text;
+//   'N', the width and the decimals (int32 each) and the value (double),
+//        then the entry of a text ('T'): the line is that text, then the
+//        value as FormatKeta lays it out.
+// Each line of the text ends with CR LF.
+constexpr char kTextEntry = 'T';
+constexpr char kRecordEntry = 'R';
+constexpr char kNumberEntry = 'N';
+constexpr std::size_t kMostNumbers = 8;  // of a command line
+constexpr std::size_t kRoomStep = 4096;  // the compact form grows by at least this
+
+template <class T>
+char* putBytes(char* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+    return p + sizeof v;
+}
+
+template <class T>
+T takeBytes(std::string_view s, std::size_t& at) {
+    T v;
+    std::memcpy(&v, s.data() + at, sizeof v);
+    at += sizeof v;
+    return v;
+}
+
+// The text of the compact form `bytes` into `text`.
+void layOut(std::string_view bytes, std::string& text) {
+    text.clear();
+    text.reserve(bytes.size() + bytes.size() / 2);
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const char entry = bytes[at++];
+        char line[2 + kMostNumbers * 12];
+        char* p = line;
+        int width = 0, decimals = 0;
+        double value = 0;
+        if (entry == kRecordEntry) {
+            *p++ = bytes[at++];
+            const auto n = static_cast<unsigned char>(bytes[at++]);
+            for (unsigned i = 0; i < n; ++i)
+                p = putRecordNumber(p, takeBytes<std::int32_t>(bytes, at));
+            ++at;  // the text entry that ends the line
+        } else if (entry == kNumberEntry) {
+            width = takeBytes<std::int32_t>(bytes, at);
+            decimals = takeBytes<std::int32_t>(bytes, at);
+            value = takeBytes<double>(bytes, at);
+            ++at;  // the text entry that begins the line
+        }
+        text.append(line, static_cast<std::size_t>(p - line));
+        const auto length = takeBytes<std::uint32_t>(bytes, at);
+        text.append(bytes.data() + at, length);
+        at += length;
+        if (entry == kNumberEntry) appendFormatKeta(text, width, decimals, value);
+        text += "\r\n";
+    }
+}
+
+// Writes the file of the compact form `bytes` into `file`: on the thread that
+// writes behind the work, or on the file's own.
+void writeLaidOut(const std::filesystem::path& file, const std::string& bytes) {
+    // Each thread keeps the text it lays out files in.
+    thread_local std::string text;
+    layOut(bytes, text);
+    zuv::saveAtomically(file, std::string_view(text), zuv::Durability::Replaceable);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void throwClosed(const std::filesystem::path& path) {
+    throw zuv::RuntimeError(zuv::ErrorKind::FileError,
+                            "ファイルは閉じられています: " + path.string());
+}
+
+}  // namespace
+
+CompactText::CompactText(std::filesystem::path path)
+    : path_(std::move(path)), bytes_(zuv::WriteBehind::takeSpare()) {}
+
+void CompactText::grow(std::size_t n) {
+    bytes_.resize(std::max(used_ + n + kRoomStep, bytes_.size() + bytes_.size() / 2));
+}
+
+void CompactText::checkOpen() const {
+    if (!open_) throwClosed(path_);
+}
+
+void CompactText::putText(std::string_view utf8) {
+    // Plain ASCII, what most texts are, as it stands.
+    std::string_view cp932 = utf8;
+    thread_local std::string converted;
+    if (!zuv::cp932_detail::isAscii(utf8)) {
+        converted.clear();
+        zuv::appendCp932(converted, utf8, path_.native());
+        cp932 = converted;
+    }
+    char* p = room(1 + sizeof(std::uint32_t) + cp932.size());
+    *p++ = kTextEntry;
+    p = putBytes(p, static_cast<std::uint32_t>(cp932.size()));
+    if (!cp932.empty()) std::memcpy(p, cp932.data(), cp932.size());
+}
+
+void CompactText::line(std::string_view utf8) {
+    checkOpen();
+    putText(utf8);
+}
+
+void CompactText::record(char letter, std::initializer_list<int> numbers, std::string_view tail) {
+    checkOpen();
+    if (numbers.size() > kMostNumbers) throw std::length_error("figure record too long");
+    const std::size_t size = 3 + sizeof(std::int32_t) * numbers.size();
+    char* p = room(size);
+    *p++ = kRecordEntry;
+    *p++ = letter;
+    *p++ = static_cast<char>(numbers.size());
+    for (const int v : numbers) p = putBytes(p, static_cast<std::int32_t>(v));
+    try {
+        putText(tail);
+    } catch (...) {
+        used_ -= size;  // nothing of the line is kept
+        throw;
+    }
+}
+
+void CompactText::numberField(std::string_view head, int width, int decimals, double value) {
+    checkOpen();
+    if (!std::isfinite(value)) {
+        // Refused as FormatKeta refuses it, with its error.
+        std::string refused;
+        appendFormatKeta(refused, width, decimals, value);
+    }
+    const std::size_t size = 1 + 2 * sizeof(std::int32_t) + sizeof(double);
+    char* p = room(size);
+    *p++ = kNumberEntry;
+    p = putBytes(p, static_cast<std::int32_t>(width));
+    p = putBytes(p, static_cast<std::int32_t>(decimals));
+    putBytes(p, value);
+    try {
+        putText(head);
+    } catch (...) {
+        used_ -= size;  // nothing of the line is kept
+        throw;
+    }
+}
+
+void CompactText::close() {
+    if (!open_) return;
+    open_ = false;
+    bytes_.resize(used_);
+    // Written behind the work, the compact form goes with the write.
+    if (!zuv::WriteBehind::hand(path_, bytes_, writeLaidOut)) writeLaidOut(path_, bytes_);
+    bytes_ = std::string();
+}
+
+}  // namespace zuv::data
