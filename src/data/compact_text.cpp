@@ -1,11 +1,9 @@
 #include "data/compact_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
-#include "data/number_text.h"
 #include "platform/cp932.h"
 #include "platform/decimal_digits.h"
 #include "platform/file_ops.h"
@@ -35,13 +33,9 @@ namespace {
 //   'R', the command letter, n (one byte) and n numbers (int32 each), then
 //        the entry of a text ('T'): the line is the letter, the numbers each
 //        after a blank, and that text;
-//   'N', the width and the decimals (int32 each) and the value (double),
-//        then the entry of a text ('T'): the line is that text, then the
-//        value as FormatKeta lays it out.
 // Each line of the text ends with CR LF.
 constexpr char kTextEntry = 'T';
 constexpr char kRecordEntry = 'R';
-constexpr char kNumberEntry = 'N';
 constexpr std::size_t kMostNumbers = 8;  // of a command line
 constexpr std::size_t kRoomStep = 4096;  // the compact form grows by at least this
 
@@ -66,27 +60,19 @@ void layOut(std::string_view bytes, std::string& text) {
     std::size_t at = 0;
     while (at < bytes.size()) {
         const char entry = bytes[at++];
-        char line[2 + kMostNumbers * 12];
-        char* p = line;
-        int width = 0, decimals = 0;
-        double value = 0;
         if (entry == kRecordEntry) {
+            char line[2 + kMostNumbers * 12];
+            char* p = line;
             *p++ = bytes[at++];
             const auto n = static_cast<unsigned char>(bytes[at++]);
             for (unsigned i = 0; i < n; ++i)
                 p = putRecordNumber(p, takeBytes<std::int32_t>(bytes, at));
+            text.append(line, static_cast<std::size_t>(p - line));
             ++at;  // the text entry that ends the line
-        } else if (entry == kNumberEntry) {
-            width = takeBytes<std::int32_t>(bytes, at);
-            decimals = takeBytes<std::int32_t>(bytes, at);
-            value = takeBytes<double>(bytes, at);
-            ++at;  // the text entry that begins the line
         }
-        text.append(line, static_cast<std::size_t>(p - line));
         const auto length = takeBytes<std::uint32_t>(bytes, at);
         text.append(bytes.data() + at, length);
         at += length;
-        if (entry == kNumberEntry) appendFormatKeta(text, width, decimals, value);
         text += "\r\n";
     }
 }
@@ -149,27 +135,6 @@ void CompactText::record(char letter, std::initializer_list<int> numbers, std::s
     for (const int v : numbers) p = putBytes(p, static_cast<std::int32_t>(v));
     try {
         putText(tail);
-    } catch (...) {
-        used_ -= size;  // nothing of the line is kept
-        throw;
-    }
-}
-
-void CompactText::numberField(std::string_view head, int width, int decimals, double value) {
-    checkOpen();
-    if (!std::isfinite(value)) {
-        // Refused as FormatKeta refuses it, with its error.
-        std::string refused;
-        appendFormatKeta(refused, width, decimals, value);
-    }
-    const std::size_t size = 1 + 2 * sizeof(std::int32_t) + sizeof(double);
-    char* p = room(size);
-    *p++ = kNumberEntry;
-    p = putBytes(p, static_cast<std::int32_t>(width));
-    p = putBytes(p, static_cast<std::int32_t>(decimals));
-    putBytes(p, value);
-    try {
-        putText(head);
     } catch (...) {
         used_ -= size;  // nothing of the line is kept
         throw;

@@ -1,17 +1,15 @@
-// The text of a report or figure file, collected in a compact form and laid
-// out when the file is written.
+// The text of a figure file, collected in a compact form and laid out when
+// the file is written.
 //
-// A calculation writes hundreds of reports and figures of several hundred
-// thousand lines, most of them numbers: a field of a report is a code and a
-// number to be laid out in a fixed width, a figure command a letter and a
-// few coordinates. Collected as they come (the numbers as numbers, the texts
-// already in code page 932), their text is laid out when the file is
-// written: behind the work where the thread has a WriteBehind, so the
-// calculation does not wait for it, else at once. The file is the same
-// either way, and what a line cannot take is refused by the call that gives
-// it, as a writer of text refuses it: a text code page 932 cannot encode (the
-// data error naming the file), a number that is not finite (the overflow
-// error of FormatKeta). A refused line leaves nothing behind.
+// A calculation writes hundreds of figures of a few hundred thousand lines,
+// most of them a command letter and a few coordinates. Collected as they
+// come (the numbers as numbers, the texts already in code page 932), their
+// text is laid out when the file is written: behind the work where the
+// thread has a WriteBehind, so the calculation does not wait for it, else at
+// once. The file is the same either way, and what a line cannot take is
+// refused by the call that gives it, as a writer of text refuses it: a text
+// code page 932 cannot encode (the data error naming the file). A refused
+// line leaves nothing behind.
 //
 // Like TextFileWriter, the file appears (temporary file, rename) only when
 // close() succeeds, is left to the operating system's write-back
@@ -42,10 +40,6 @@ class CompactText {
     // A line of a figure command: `letter`, each of `numbers` after a blank
     // as printf's "%d" writes it, then `tail` (at most 8 numbers).
     void record(char letter, std::initializer_list<int> numbers, std::string_view tail = {});
-    // A number field of a report: `head`, then the value as
-    // FormatKeta(width, decimals, value) writes it.
-    void numberField(std::string_view head, int width, int decimals, double value);
-
     // Writes the file; RuntimeError(FileError) naming it when it cannot.
     // Further calls do nothing; a line given after it is refused.
     void close();

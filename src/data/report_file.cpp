@@ -45,24 +45,26 @@ std::string Make_DateLine(std::string_view fileName, const zuv::Clock& clock) {
 
 ReportFile::ReportFile(const std::filesystem::path& folder, std::string fileName,
                        std::string_view title, const zuv::Clock& clock)
-    : folder_(folder), fileName_(std::move(fileName)), text_(folder / fileName_) {
-    text_.line(title);
-    text_.line(Make_DateLine(fileName_, clock));
+    : folder_(folder),
+      fileName_(std::move(fileName)),
+      out_(folder / fileName_, zuv::Durability::Replaceable) {
+    out_.writeLine(title);
+    out_.writeLine(Make_DateLine(fileName_, clock));
 }
 
-void ReportFile::line(std::string_view text) { text_.line(text); }
+void ReportFile::line(std::string_view text) { out_.writeLine(text); }
 
 void ReportFile::indexEntry(int level, std::string_view text) {
-    text_.line("$N" + std::to_string(level) + " " + std::string(text));
+    out_.writeLine("$N" + std::to_string(level) + " " + std::string(text));
 }
 
 void ReportFile::heading(int level, std::string_view text) {
-    text_.line("$M" + std::to_string(level) + " " + std::string(text));
+    out_.writeLine("$M" + std::to_string(level) + " " + std::string(text));
 }
 
-void ReportFile::pageBlock(std::string_view tpl) { text_.line("$1  " + std::string(tpl)); }
+void ReportFile::pageBlock(std::string_view tpl) { out_.writeLine("$1  " + std::string(tpl)); }
 
-void ReportFile::block(std::string_view tpl) { text_.line("$0  " + std::string(tpl)); }
+void ReportFile::block(std::string_view tpl) { out_.writeLine("$0  " + std::string(tpl)); }
 
 namespace {
 // The template padded to 16 characters (not bytes): "4行.pfm" takes ten
@@ -79,40 +81,41 @@ std::string withFigure(std::string_view marker, std::string_view tpl, std::strin
 }  // namespace
 
 void ReportFile::block(std::string_view tpl, std::string_view figure) {
-    text_.line(withFigure("$0", tpl, figure));
+    out_.writeLine(withFigure("$0", tpl, figure));
 }
 
 void ReportFile::pageBlock(std::string_view tpl, std::string_view figure) {
-    text_.line(withFigure("$1", tpl, figure));
+    out_.writeLine(withFigure("$1", tpl, figure));
 }
 
 void ReportFile::closingBlock(std::string_view tpl) {
-    text_.line("$0  " + std::string(tpl) + " /F");
+    out_.writeLine("$0  " + std::string(tpl) + " /F");
 }
 
-void ReportFile::tableHeader(std::string_view tpl) { text_.line("$H  " + std::string(tpl)); }
+void ReportFile::tableHeader(std::string_view tpl) { out_.writeLine("$H  " + std::string(tpl)); }
 
-void ReportFile::endTableHeader() { text_.line("$H"); }
+void ReportFile::endTableHeader() { out_.writeLine("$H"); }
 
-void ReportFile::rLine(int number) { text_.line("$R  " + std::to_string(number)); }
+void ReportFile::rLine(int number) { out_.writeLine("$R  " + std::to_string(number)); }
 
-void ReportFile::comment(std::string_view text) { text_.line("#" + std::string(text)); }
+void ReportFile::comment(std::string_view text) { out_.writeLine("#" + std::string(text)); }
 
 void ReportFile::field(int number, std::string_view value) {
     startField(number, 2);
     line_ += value;
-    text_.line(line_);
+    out_.writeLine(line_);
 }
 
 void ReportFile::field(std::string_view code, std::string_view value) {
     startField(code);
     line_ += value;
-    text_.line(line_);
+    out_.writeLine(line_);
 }
 
 void ReportFile::field(int number, int width, int decimals, double value) {
     startField(number, 2);
-    text_.numberField(line_, width, decimals, value);
+    appendFormatKeta(line_, width, decimals, value);
+    out_.writeLine(line_);
 }
 
 void ReportFile::startField(std::string_view code) {
@@ -140,9 +143,9 @@ void ReportFile::startField(int number, int digits) {
 void ReportFile::field3(int number, std::string_view value) {
     startField(number, 3);
     line_ += value;
-    text_.line(line_);
+    out_.writeLine(line_);
 }
 
-void ReportFile::close() { text_.close(); }
+void ReportFile::close() { out_.close(); }
 
 }  // namespace zuv::data

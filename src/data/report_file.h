@@ -8,18 +8,15 @@
 // and figure writer that puts lines into it. The file is written (code page
 // 932, CR LF) only by close(), through a temporary file renamed into place;
 // a report whose writer is left by an exception is not written at all, so a
-// partial report never looks complete. Its lines are collected in a compact
-// form (CompactText), laid out when the file is written; what a line cannot
-// take (a text code page 932 cannot encode, a number that is not finite) is
-// refused by the call that gives it.
+// partial report never looks complete.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "data/compact_text.h"
 #include "platform/clock.h"
+#include "platform/text_file.h"
 
 namespace zuv::data {
 
@@ -79,15 +76,17 @@ class ReportFile {
     // field3(7, "x") -> "007 x" (the point tables of the input list).
     void field3(int number, std::string_view value);
 
+    // The underlying writer for Print #-style output (print zones, numbers).
+    zuv::TextFileWriter& out() { return out_; }
     const std::string& fileName() const { return fileName_; }
-    const std::filesystem::path& path() const { return text_.path(); }
+    const std::filesystem::path& path() const { return out_.path(); }
     const std::filesystem::path& folder() const { return folder_; }
 
     // Writes the report to disk (temp file + rename). Throws
     // RuntimeError(FileError) when it cannot. Without close() nothing is
     // written.
     void close();
-    bool isOpen() const { return text_.isOpen(); }
+    bool isOpen() const { return out_.isOpen(); }
 
   private:
     // Starts line_ with a field code padded to 4 columns.
@@ -99,7 +98,7 @@ class ReportFile {
 
     std::filesystem::path folder_;
     std::string fileName_;
-    CompactText text_;
+    zuv::TextFileWriter out_;
     std::string line_;  // a field line being composed, its room kept from line to line
 };
 

@@ -136,6 +136,20 @@ TEST(ReportFile, AnExceptionLeavesNoReport) {
 // 932 cannot encode are refused by the call that gives them, the one as an
 // overflow, the other naming the file, and leave nothing of their lines. A
 // line after the close is refused.
+TEST(ReportFile, PrintZonesInTheOpenReport) {
+    TempDir dir;
+    zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
+    ReportFile r(dir.path(), "C.csv", "t", clock);
+    r.out().write("Md(kN･m)");  // ･ is one byte: 8 columns
+    r.out().nextZone();
+    r.out().write("  12.34");
+    r.out().newLine();
+    r.close();
+    auto lines = zuv::readTextLines(dir / "C.csv");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "Md(kN･m)        12.34");  // 6 blanks to column 15, then the field
+}
+
 TEST(ReportFile, WrittenBehindTheWorkAsAtOnce) {
     TempDir dir;
     zuv::FixedClock clock({2026, 12, 13, 9, 5, 0});

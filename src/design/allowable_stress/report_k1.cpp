@@ -6,7 +6,6 @@
 #include "data/number_text.h"
 #include "data/report_file.h"
 #include "design/allowable_stress/kyoyou_reports.h"
-#include "platform/vb_number.h"
 
 namespace zuv::design::kyoyou {
 
@@ -67,7 +66,9 @@ std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
     }
     // The bar limits in the plain number form of report output (" 25 ").
     for (auto [code, idx] : {std::pair{"18", d.TekkinJougen}, {"19", d.TekkinKagen}}) {
-        r.line(std::string(code) + "  " + zuv::printNumber(d.TekkinKei(idx)));
+        r.out().write(std::string(code) + "  ");
+        r.out().writeNumber(d.TekkinKei(idx));
+        r.out().newLine();
     }
     r.field("20", FormatKeta(6, 1, d.TekkinPitch));
     r.field("21", FormatKeta(6, 1, d.TekkinPitch / 2.0));
