@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The instructions of zuv-calc as a whole process (valgrind's callgrind, which
 # a busy machine does not disturb), for one or two builds side by side on
-# every bundled sample: the whole run into a memory folder, and the opening
-# alone (--no: the data file, its companion and the shipped tables read, the
-# run stopped at its first question).
+# every bundled sample: the whole run into a memory folder, of it the thread
+# that runs the calculation (zuv-calc runs it on a thread of its own; the
+# files are written on another), and the opening alone (--no: the data file,
+# its companion and the shipped tables read, the run stopped at its first
+# question).
 #
 # usage: tools/bench_process/instruction_counts.sh BEFORE/zuv-calc [AFTER/zuv-calc] [SAMPLE_DIR]
 #   Prints millions of instructions per sample and program; exit status 2 on
@@ -30,16 +32,28 @@ count() {
   rm -f "$work/cg.out"
 }
 
+# The same for the whole run and, after a tab, for its busiest thread.
+count_threads() {
+  valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$work/cg.out" "$@" \
+    >/dev/null 2>"$work/vg.txt" || true
+  awk '/Collected :/ { printf "%.1f", $NF / 1e6 }' "$work/vg.txt"
+  printf '\t'
+  cat "$work"/cg.out-* | awk '/^summary:/ { if ($2 > most) most = $2 } END { printf "%.1f", most / 1e6 }'
+  rm -f "$work"/cg.out*
+}
+
 labels=(before after)
 [[ ${#exes[@]} == 1 ]] && labels=("")
 header="sample"
-for l in "${labels[@]}"; do header+=$'\t'"run${l:+ $l}"$'\t'"open${l:+ $l}"; done
+for l in "${labels[@]}"; do
+  header+=$'\t'"run${l:+ $l}"$'\t'"calc thread${l:+ $l}"$'\t'"open${l:+ $l}"
+done
 echo "$header"
 for zuv in "$samples"/*.zuv; do
   line=$(basename "$zuv")
   for e in "${exes[@]}"; do
     rm -rf "$work/out"
-    line+=$'\t'"$(count "$e" --out "$work/out" "$zuv")"
+    line+=$'\t'"$(count_threads "$e" --out "$work/out" "$zuv")"
     rm -rf "$work/out"
     line+=$'\t'"$(count "$e" --no --out "$work/out" "$zuv")"
   done
