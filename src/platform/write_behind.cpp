@@ -60,9 +60,11 @@ void WriteBehind::work() {
                 if (failure_) notCarriedOut_.insert(job.file);
                 if (auto it = pending_.find(job.key); it != pending_.end()) --it->second.writes;
                 --unfinished_;
+                // Back to the working thread with its note, before anyone
+                // who waits for it sees it done.
+                done_.push_back(std::move(job));
                 settled_.notify_all();
             }
-            for (Job& job : batch) done_.push_back(std::move(job));
             batch.clear();
         }
     }

@@ -182,5 +182,29 @@ TEST(WrittenLines, RecordsTheWritesCarriedOutBehindTheWork) {
     EXPECT_EQ(counts.lines(grown), 3u);
 }
 
+// A file written behind the work is recorded for the thread that handed it
+// over as soon as its write is done, not only when the writes handed over
+// with it are done too: here the next one is long to write. The file is then
+// edited in place to fewer lines, its size and time of change kept, while
+// that next write goes on: it still counts as written.
+TEST(WrittenLines, AFileWrittenBehindIsRecordedOnceItsOwnWriteIsDone) {
+    TempDir dir;
+    const WrittenLines counts;
+    WriteBehind behind;
+    const auto first = dir / "K1.pdt";
+    TextFileWriter a(first, Durability::Replaceable);
+    a.write("1\r\n2\r\n");
+    TextFileWriter b(dir / "K4.pdt", Durability::Replaceable);
+    b.write(std::string(std::size_t(8) << 20, 'x'));
+    a.close();  // both handed over together
+    b.close();
+    WriteBehind::awaitFile(first);
+    const Stamp s = stampOf(first);
+    overwriteInPlace(first, "1xx2");
+    restoreStamp(first, s);
+    EXPECT_EQ(counts.lines(first), 2u);
+    behind.finish();
+}
+
 }  // namespace
 }  // namespace zuv
