@@ -120,7 +120,7 @@ class WrittenLines {
     void recordAppended(const std::filesystem::path& file, const Identity& before,
                         const Identity& after, const LineTally& tally);
 
-    mutable std::mutex mutex_;
+    mutable std::mutex mutex_;  // guards records_
     std::unordered_map<std::string, Record> records_;
     WrittenLines* outer_;  // the recorder this one stands in for on its thread
 };
