@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/large_block.h"
 #include "platform/prompt.h"
+#include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "platform/work_folder.h"
 #include "platform/written_lines.h"
@@ -346,6 +347,10 @@ static int run(int argc, char** argv) {
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     // And its deep calls a stack in large pages.
     return zuv::onLargeStack(zuv::kProgramStack, [&]() -> int {
+        // The data file and its rebar-state companion are read, and their
+        // numbers converted, while the model is set up.
+        const fs::path dataAhead = fs::absolute(dataFile);
+        zuv::RecordReadAhead readAhead({dataAhead, fs::path(dataAhead).replace_extension(".zud")});
         CommandLinePrompt prompt(yes, noLargestBars);
         // The model lives as long as the process and goes back to the system
         // with it, at once, instead of text by text (some fifteen thousand of

@@ -1,8 +1,11 @@
 #include "platform/record_file.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cstdint>
 
+#include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 
@@ -73,7 +76,15 @@ void RecordWriter::closeAppending() {
 // ---- reader ---------------------------------------------------------------
 
 RecordReader::RecordReader(const std::filesystem::path& path, std::uintmax_t maxBytes)
-    : text_(readTextFile(path, maxBytes)), name_(path.string()) {}
+    : name_(path.string()) {
+    if (std::unique_ptr<RecordReader> ahead = RecordReadAhead::take(path, maxBytes)) {
+        text_ = std::move(ahead->text_);
+        converted_ = std::move(ahead->converted_);
+        convertedAhead_ = ahead->convertedAhead_;
+    } else {
+        text_ = readTextFile(path, maxBytes);
+    }
+}
 
 RecordReader::RecordReader(std::string text, std::string name)
     : text_(std::move(text)), name_(std::move(name)) {}
@@ -141,9 +152,11 @@ void RecordReader::endItem() {
     }
 }
 
-bool RecordReader::readPlainNumber(double& v) {
-    const char* const begin = text_.data() + pos_;
-    const char* const end = text_.data() + text_.size();
+namespace {
+
+// The plain number item at `begin` (see readPlainNumber) into `v`: the end of
+// its text, or null when the item is not one.
+const char* plainNumber(const char* const begin, const char* const end, double& v) {
     // The digits of the number as one whole number `whole` (while it has at
     // most 19 of them) times ten to the power `scale`.
     std::uint64_t whole = 0;
@@ -157,12 +170,12 @@ bool RecordReader::readPlainNumber(double& v) {
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
     const char* q = digits(p);
-    if (q == p) return false;
+    if (q == p) return nullptr;
     int scale = 0;
     if (q < end && *q == '.') {
         p = q + 1;
         q = digits(p);
-        if (q == p) return false;
+        if (q == p) return nullptr;
         scale = -static_cast<int>(q - p);
     }
     if (q < end && (*q == 'E' || *q == 'e')) {
@@ -173,11 +186,11 @@ bool RecordReader::readPlainNumber(double& v) {
         const char* first = p;
         for (; p < end && isDigit(*p); ++p)
             if (power < 10000) power = power * 10 + (*p - '0');
-        if (p == first) return false;
+        if (p == first) return nullptr;
         scale += down ? -power : power;
         q = p;
     }
-    if (q < end && *q != ',' && !isLineEnd(*q)) return false;
+    if (q < end && *q != ',' && !isLineEnd(*q)) return nullptr;
     // A whole number below 2^53 and a power of ten up to 10^22 are both exact
     // doubles, so their product or quotient is the correctly rounded value of
     // the text: what from_chars gives. Any other number goes through
@@ -192,8 +205,49 @@ bool RecordReader::readPlainNumber(double& v) {
         if (negative) v = -v;
     } else {
         const auto [ptr, ec] = std::from_chars(begin, q, v);
-        if (ec != std::errc() || ptr != q) return false;
+        if (ec != std::errc() || ptr != q) return nullptr;
     }
+    return q;
+}
+
+bool itemStartsAfter(char c) { return c == ',' || isLineEnd(c); }
+
+}  // namespace
+
+void RecordReader::convertNumbersAhead() {
+    converted_.clear();
+    nextConverted_ = 0;
+    const char* const data = text_.data();
+    const char* const end = data + text_.size();
+    // Every place an item can start: the beginning, and after each comma and
+    // line end (also within a quoted text; a read never asks there).
+    for (const char* at = data; at < end;) {
+        double v = 0;
+        if (const char* q = plainNumber(at, end, v))
+            converted_.push_back(Converted{static_cast<std::size_t>(at - data),
+                                           static_cast<std::size_t>(q - data), v});
+        while (at < end && !itemStartsAfter(*at)) ++at;
+        ++at;
+    }
+    convertedAhead_ = true;
+}
+
+bool RecordReader::readPlainNumber(double& v) {
+    if (convertedAhead_ && (pos_ == 0 || itemStartsAfter(text_[pos_ - 1]))) {
+        // An item start the conversion ahead looked at: it holds the number,
+        // or there is none.
+        while (nextConverted_ < converted_.size() && converted_[nextConverted_].at < pos_)
+            ++nextConverted_;
+        if (nextConverted_ == converted_.size() || converted_[nextConverted_].at != pos_)
+            return false;
+        const Converted& c = converted_[nextConverted_++];
+        v = c.value;
+        pos_ = c.end;
+        endItem();
+        return true;
+    }
+    const char* const q = plainNumber(text_.data() + pos_, text_.data() + text_.size(), v);
+    if (!q) return false;
     pos_ = static_cast<std::size_t>(q - text_.data());
     endItem();
     return true;
@@ -244,6 +298,88 @@ std::string RecordReader::readLine() {
         ++line_;
     }
     return line;
+}
+
+namespace {
+
+thread_local RecordReadAhead* tReadAhead = nullptr;
+
+// Which file, and the state a change would alter.
+struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    bool operator==(const FileState& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+bool regularFileState(const std::filesystem::path& path, FileState& state) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    state = FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return true;
+}
+
+}  // namespace
+
+struct RecordReadAhead::Read {
+    std::filesystem::path path;
+    std::string key;
+    FileState state;
+    std::unique_ptr<RecordReader> reader;  // null when the file could not be read
+};
+
+RecordReadAhead::RecordReadAhead(std::vector<std::filesystem::path> files) : outer_(tReadAhead) {
+    for (auto& f : files) {
+        Read r;
+        r.key = normalKey(f);
+        r.path = std::move(f);
+        reads_.push_back(std::move(r));
+    }
+    thread_ = std::thread([this] {
+        for (Read& r : reads_) {
+            FileState before, after;
+            if (!regularFileState(r.path, before)) continue;
+            try {
+                auto reader = std::make_unique<RecordReader>(readTextFile(r.path), r.path.string());
+                // Read whole while it did not change.
+                if (!regularFileState(r.path, after) || !(after == before)) continue;
+                reader->convertNumbersAhead();
+                r.state = before;
+                r.reader = std::move(reader);
+            } catch (...) {}  // read by its reader, which tells why it cannot
+        }
+    });
+    tReadAhead = this;
+}
+
+RecordReadAhead::~RecordReadAhead() {
+    tReadAhead = outer_;
+    if (!waited_) thread_.join();
+}
+
+std::unique_ptr<RecordReader> RecordReadAhead::take(const std::filesystem::path& path,
+                                                    std::uintmax_t maxBytes) {
+    RecordReadAhead* const ahead = tReadAhead;
+    if (!ahead) return nullptr;
+    if (!ahead->waited_) {
+        ahead->thread_.join();
+        ahead->waited_ = true;
+    }
+    const std::string key = normalKey(path);
+    for (Read& r : ahead->reads_) {
+        if (!r.reader || r.key != key) continue;
+        std::unique_ptr<RecordReader> reader = std::move(r.reader);
+        FileState now;
+        if (regularFileState(path, now) && now == r.state &&
+            static_cast<std::uintmax_t>(r.state.size) <= maxBytes)
+            return reader;
+        return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace zuv

@@ -5,11 +5,17 @@
 // Files are code page 932 with CR LF line ends (see text_file.h).
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -62,6 +68,12 @@ class RecordReader {
     // Over a text already in memory (UTF-8); `name` is used in messages.
     RecordReader(std::string text, std::string name);
 
+    // Converts every number item of the text in the plain form the writers
+    // use now, for the reads to take instead of converting it then: a
+    // RecordReadAhead does this on its own thread. What the reads give does
+    // not change.
+    void convertNumbersAhead();
+
     // EOF(f): true when nothing is left to read.
     bool eof() const;
 
@@ -94,6 +106,7 @@ class RecordReader {
     const std::string& name() const { return name_; }
 
   private:
+    friend class RecordReadAhead;
     std::string rawItem(bool& quoted);
     // After an item: consumes its separator (a comma or a line end).
     void endItem();
@@ -130,6 +143,42 @@ class RecordReader {
     std::size_t pos_ = 0;
     int line_ = 1;
     bool endedLine_ = false;
+    // The plain numbers converted ahead, by the position of their first
+    // character, in the order of the text; the next one not passed yet.
+    struct Converted {
+        std::size_t at, end;
+        double value;
+    };
+    std::vector<Converted> converted_;
+    std::size_t nextConverted_ = 0;
+    bool convertedAhead_ = false;
+};
+
+// The record files named here are read and decoded, and their plain numbers
+// converted, on a thread of its own while the thread that made it does other
+// work (zuv-calc sets its model up meanwhile). While it lives, a RecordReader
+// made on that thread for one of these files takes what was read, when the
+// file is still the one read (the same file, size and time of change) and
+// within the reader's size limit; otherwise, and for a file that could not be
+// read, the reader reads the file itself, with its own errors.
+class RecordReadAhead {
+  public:
+    explicit RecordReadAhead(std::vector<std::filesystem::path> files);
+    // Waits for the thread.
+    ~RecordReadAhead();
+    RecordReadAhead(const RecordReadAhead&) = delete;
+    RecordReadAhead& operator=(const RecordReadAhead&) = delete;
+
+  private:
+    friend class RecordReader;
+    struct Read;
+    // The reader read ahead for `path` on the calling thread, if any.
+    static std::unique_ptr<RecordReader> take(const std::filesystem::path& path,
+                                              std::uintmax_t maxBytes);
+    std::vector<Read> reads_;
+    bool waited_ = false;
+    std::thread thread_;
+    RecordReadAhead* outer_;
 };
 
 }  // namespace zuv

@@ -1,6 +1,11 @@
 #include "platform/record_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <thread>
 
 #include <bit>
 #include <cstdint>
@@ -322,6 +327,103 @@ TEST(RecordFile, WriterAndReaderRoundTripThroughDisk) {
     // Fifteen significant digits keep every value to within 1e-15 relative.
     for (double v : values) EXPECT_NEAR(r.readDouble(), v, std::abs(v) * 1e-15);
     EXPECT_TRUE(r.eof());
+}
+
+// The same reads give the same values, texts and errors from a reader whose
+// plain numbers were converted ahead as from one that converts each when it
+// is read: numbers of every form the writers use and of others (a blank, a
+// plus, "1.", ".5", a magnitude beyond a double, text), quoted texts with
+// commas and digits in them, empty items, whole lines, lone CR line ends.
+TEST(RecordReader, NumbersConvertedAheadReadAsWithout) {
+    const std::string text =
+        "42,-0.385,1.5E-05,12\r\n"
+        "\"a,12,b\",7,,-3\r\n"
+        "1.,.5, 7,+3,0x10,1e400,1e-400\r"
+        "header line, 5,6\r\n"
+        "2.5,3.5,-2.5,32767,-32768,123456789012345678901234\n"
+        "\"x\"junk,0.1E+3,9007199254740993,1E22,1E23\r\n";
+    // The reads, in order: d a Double, s a String, i an Integer, l a line,
+    // k an item skipped.
+    const std::string reads = "ddddsdddddddddlddddddsdddd";
+    const auto readAll = [&](RecordReader& in) {
+        std::vector<std::string> got;
+        for (const char r : reads) {
+            try {
+                switch (r) {
+                    case 'd': {
+                        const double v = in.readDouble();
+                        got.push_back("d" + std::to_string(std::bit_cast<std::uint64_t>(v)));
+                        break;
+                    }
+                    case 's': got.push_back("s" + in.readString()); break;
+                    case 'i': got.push_back("i" + std::to_string(in.readInt16())); break;
+                    case 'l': got.push_back("l" + in.readLine()); break;
+                    default: in.skipItem(); got.push_back("k");
+                }
+            } catch (const RuntimeError& e) { got.push_back(std::string("error ") + e.what()); }
+            got.back() += " @" + std::to_string(in.lineNumber());
+        }
+        return got;
+    };
+    RecordReader plain(text, "t.zuv");
+    RecordReader ahead(text, "t.zuv");
+    ahead.convertNumbersAhead();
+    const std::vector<std::string> expected = readAll(plain);
+    EXPECT_EQ(readAll(ahead), expected);
+    // The text holds the errors it is meant to: a text item, an overflow.
+    EXPECT_NE(std::find_if(expected.begin(), expected.end(),
+                           [](const std::string& g) { return g.starts_with("error"); }),
+              expected.end());
+}
+
+// A reader made while a RecordReadAhead lives on its thread takes the file
+// read ahead while the file is the one read: here one edited in place since,
+// its size and time of change kept, still reads as it was read. A file
+// changed since, a file not named, a reader on another thread and a reader
+// whose size limit the file exceeds read the file themselves, and a missing
+// file is the error it always is.
+TEST(RecordReadAhead, AReaderTakesTheFileReadAheadWhileItIsTheOneRead) {
+    TempDir dir;
+    const auto kept = dir / "a.zuv";
+    const auto changed = dir / "a.zud";
+    const auto other = dir / "b.zuv";
+    test::writeBytes(kept, "1,2\r\n");
+    test::writeBytes(changed, "3,4\r\n");
+    test::writeBytes(other, "5,6\r\n");
+    const auto stamp = [](const std::filesystem::path& f) {
+        struct stat st {};
+        EXPECT_EQ(::stat(f.c_str(), &st), 0);
+        return st.st_mtim;
+    };
+    const auto setStamp = [](const std::filesystem::path& f, timespec t) {
+        const timespec times[2] = {t, t};
+        EXPECT_EQ(::utimensat(AT_FDCWD, f.c_str(), times, 0), 0);
+    };
+    const auto first = dir / "first.zuv";
+    test::writeBytes(first, "0\r\n");
+    RecordReadAhead ahead({first, kept, changed, other, dir / "missing.zuv"});
+    // The first reader waits for the reading ahead; the files change after it.
+    EXPECT_EQ(RecordReader(first).readDouble(), 0.0);
+    const timespec keptStamp = stamp(kept);
+    test::writeBytes(kept, "8,9\r\n");  // the same size
+    setStamp(kept, keptStamp);
+    timespec later = stamp(changed);
+    later.tv_sec += 10;
+    test::writeBytes(changed, "7,7\r\n");
+    setStamp(changed, later);
+
+    std::thread([&] {
+        RecordReader in(other);
+        EXPECT_EQ(in.readDouble(), 5.0) << "read by a thread of its own";
+    }).join();
+    RecordReader k(kept);
+    EXPECT_EQ(k.readDouble(), 1.0) << "as read ahead";
+    RecordReader c(changed);
+    EXPECT_EQ(c.readDouble(), 7.0) << "changed since: read again";
+    EXPECT_THROW(RecordReader(other, 3), RuntimeError) << "beyond the reader's limit";
+    EXPECT_THROW(RecordReader(dir / "missing.zuv"), RuntimeError);
+    test::writeBytes(dir / "c.zuv", "2\r\n");
+    EXPECT_EQ(RecordReader(dir / "c.zuv").readDouble(), 2.0) << "not named";
 }
 
 }  // namespace
