@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -217,15 +218,19 @@ bool itemStartsAfter(char c) { return c == ',' || isLineEnd(c); }
 void RecordReader::convertNumbersAhead() {
     converted_.clear();
     nextConverted_ = 0;
+    if (text_.size() > std::numeric_limits<std::uint32_t>::max()) return;
     const char* const data = text_.data();
     const char* const end = data + text_.size();
+    // Room for an item at every separator, taken at once.
+    converted_.reserve(static_cast<std::size_t>(
+        1 + std::count_if(text_.begin(), text_.end(), [](char c) { return itemStartsAfter(c); })));
     // Every place an item can start: the beginning, and after each comma and
     // line end (also within a quoted text; a read never asks there).
     for (const char* at = data; at < end;) {
         double v = 0;
         if (const char* q = plainNumber(at, end, v))
-            converted_.push_back(Converted{static_cast<std::size_t>(at - data),
-                                           static_cast<std::size_t>(q - data), v});
+            converted_.push_back(Converted{static_cast<std::uint32_t>(at - data),
+                                           static_cast<std::uint32_t>(q - data), v});
         while (at < end && !itemStartsAfter(*at)) ++at;
         ++at;
     }

@@ -146,7 +146,7 @@ class RecordReader {
     // The plain numbers converted ahead, by the position of their first
     // character, in the order of the text; the next one not passed yet.
     struct Converted {
-        std::size_t at, end;
+        std::uint32_t at, end;  // (a record file is far below 4 GB)
         double value;
     };
     std::vector<Converted> converted_;
