@@ -106,7 +106,6 @@ class RecordReader {
     const std::string& name() const { return name_; }
 
   private:
-    friend class RecordReadAhead;
     std::string rawItem(bool& quoted);
     // After an item: consumes its separator (a comma or a line end).
     void endItem();
