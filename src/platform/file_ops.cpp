@@ -192,6 +192,16 @@ std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_
     return found;
 }
 
+FileState fileStateOf(const struct stat& st) {
+    return FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+std::optional<FileState> regularFileState(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return fileStateOf(st);
+}
+
 std::string normalKey(const fs::path& path) {
     const std::string& s = path.native();
     const bool plain = s.find("//") == std::string::npos && s.find("/.") == std::string::npos &&

@@ -4,13 +4,37 @@
 // matches "k1.pdt" and "K2.PDT"), as the original's file system did.
 #pragma once
 
+#include <sys/types.h>
+
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace zuv {
+
+// Which file a path names and the state a change to it would alter: the
+// device and inode, the size and the time of its last change. A reader that
+// took a file's text earlier takes it as still current while the state is the
+// same.
+struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    bool operator==(const FileState& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+FileState fileStateOf(const struct stat& st);
+// The state of the regular file `path` names (a link followed), or nothing
+// for a missing file, a folder or any other kind of file.
+std::optional<FileState> regularFileState(const std::filesystem::path& path);
 
 // Wildcard match of a file name (UTF-8): "*" any run of characters, "?" one
 // character; ASCII letters compare without case.

@@ -309,25 +309,6 @@ namespace {
 
 thread_local RecordReadAhead* tReadAhead = nullptr;
 
-// Which file, and the state a change would alter.
-struct FileState {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec changed{};
-    bool operator==(const FileState& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-bool regularFileState(const std::filesystem::path& path, FileState& state) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    state = FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    return true;
-}
-
 }  // namespace
 
 struct RecordReadAhead::Read {
@@ -346,14 +327,14 @@ RecordReadAhead::RecordReadAhead(std::vector<std::filesystem::path> files) : out
     }
     thread_ = std::thread([this] {
         for (Read& r : reads_) {
-            FileState before, after;
-            if (!regularFileState(r.path, before)) continue;
+            const std::optional<FileState> before = regularFileState(r.path);
+            if (!before) continue;
             try {
                 auto reader = std::make_unique<RecordReader>(readTextFile(r.path), r.path.string());
                 // Read whole while it did not change.
-                if (!regularFileState(r.path, after) || !(after == before)) continue;
+                if (regularFileState(r.path) != before) continue;
                 reader->convertNumbersAhead();
-                r.state = before;
+                r.state = *before;
                 r.reader = std::move(reader);
             } catch (...) {}  // read by its reader, which tells why it cannot
         }
@@ -378,8 +359,7 @@ std::unique_ptr<RecordReader> RecordReadAhead::take(const std::filesystem::path&
     for (Read& r : ahead->reads_) {
         if (!r.reader || r.key != key) continue;
         std::unique_ptr<RecordReader> reader = std::move(r.reader);
-        FileState now;
-        if (regularFileState(path, now) && now == r.state &&
+        if (regularFileState(path) == r.state &&
             static_cast<std::uintmax_t>(r.state.size) <= maxBytes)
             return reader;
         return nullptr;

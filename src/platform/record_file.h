@@ -5,10 +5,7 @@
 // Files are code page 932 with CR LF line ends (see text_file.h).
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <memory>

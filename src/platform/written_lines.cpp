@@ -81,15 +81,6 @@ WrittenLines::NoteInto::NoteInto(Note* note) : saved_(tNote) { tNote = note; }
 
 WrittenLines::NoteInto::~NoteInto() { tNote = saved_; }
 
-bool WrittenLines::Identity::operator==(const Identity& o) const {
-    return device == o.device && inode == o.inode && size == o.size &&
-           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-}
-
-WrittenLines::Identity WrittenLines::identityOf(const struct stat& st) {
-    return Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-}
-
 std::string WrittenLines::keyOf(const std::filesystem::path& file) { return normalKey(file); }
 
 std::size_t WrittenLines::lines(const std::filesystem::path& file) const {
@@ -100,10 +91,8 @@ std::size_t WrittenLines::lines(const std::filesystem::path& file) const {
         const auto found = records_.find(keyOf(file));
         if (found != records_.end()) record = found->second;
     }
-    struct stat st {};
-    if (record && ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::uintmax_t>(st.st_size) <= kOwnFileMaxBytes &&
-        identityOf(st) == record->identity)
+    if (record && regularFileState(file) == record->identity &&
+        static_cast<std::uintmax_t>(record->identity.size) <= kOwnFileMaxBytes)
         return record->tally.lines();
     return countTextLines(file);
 }
@@ -111,21 +100,21 @@ std::size_t WrittenLines::lines(const std::filesystem::path& file) const {
 void WrittenLines::replaced(const std::filesystem::path& file, std::string_view bytes,
                             const struct stat& written) {
     if (tNote) {
-        *tNote = Note{Note::Kind::Replaced, {}, identityOf(written), LineTally(bytes)};
+        *tNote = Note{Note::Kind::Replaced, {}, fileStateOf(written), LineTally(bytes)};
         return;
     }
-    if (tRecorder) tRecorder->recordReplaced(file, identityOf(written), LineTally(bytes));
+    if (tRecorder) tRecorder->recordReplaced(file, fileStateOf(written), LineTally(bytes));
 }
 
 void WrittenLines::appended(const std::filesystem::path& file, std::string_view bytes,
                             const struct stat& before, const struct stat& after) {
     if (tNote) {
         *tNote =
-            Note{Note::Kind::Appended, identityOf(before), identityOf(after), LineTally(bytes)};
+            Note{Note::Kind::Appended, fileStateOf(before), fileStateOf(after), LineTally(bytes)};
         return;
     }
     if (tRecorder)
-        tRecorder->recordAppended(file, identityOf(before), identityOf(after), LineTally(bytes));
+        tRecorder->recordAppended(file, fileStateOf(before), fileStateOf(after), LineTally(bytes));
 }
 
 void WrittenLines::take(const std::filesystem::path& file, const Note& note) {
@@ -138,14 +127,14 @@ void WrittenLines::take(const std::filesystem::path& file, const Note& note) {
     }
 }
 
-void WrittenLines::recordReplaced(const std::filesystem::path& file, const Identity& written,
+void WrittenLines::recordReplaced(const std::filesystem::path& file, const FileState& written,
                                   const LineTally& tally) {
     std::lock_guard lock(mutex_);
     records_[keyOf(file)] = Record{written, tally};
 }
 
-void WrittenLines::recordAppended(const std::filesystem::path& file, const Identity& before,
-                                  const Identity& after, const LineTally& tally) {
+void WrittenLines::recordAppended(const std::filesystem::path& file, const FileState& before,
+                                  const FileState& after, const LineTally& tally) {
     std::lock_guard lock(mutex_);
     const std::string key = keyOf(file);
     auto found = records_.find(key);

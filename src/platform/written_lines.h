@@ -20,6 +20,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/file_ops.h"
+
 struct stat;
 
 namespace zuv {
@@ -64,24 +66,13 @@ class WrittenLines {
     // The recorder of the calling thread, or null.
     static WrittenLines* current();
 
-  private:
-    // Which file, and the state a later change would alter.
-    struct Identity {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        timespec changed{};
-        bool operator==(const Identity& o) const;
-    };
-
-  public:
     // One write carried out by a thread on behalf of another (WriteBehind),
     // noted without taking memory (the two threads share one heap), for the
     // other thread to take into its recorder (take()).
     struct Note {
         enum class Kind { Nothing, Replaced, Appended } kind = Kind::Nothing;
-        Identity before, after;  // the file's state before (Appended) and after the write
-        LineTally tally;         // of the bytes written
+        FileState before, after;  // the file's state before (Appended) and after the write
+        LineTally tally;          // of the bytes written
     };
     // While it lives, the write of the calling thread is noted into `note`
     // (not at all when null) instead of recorded.
@@ -110,15 +101,14 @@ class WrittenLines {
 
   private:
     struct Record {
-        Identity identity;
+        FileState identity;
         LineTally tally;
     };
-    static Identity identityOf(const struct stat& st);
     static std::string keyOf(const std::filesystem::path& file);
-    void recordReplaced(const std::filesystem::path& file, const Identity& written,
+    void recordReplaced(const std::filesystem::path& file, const FileState& written,
                         const LineTally& tally);
-    void recordAppended(const std::filesystem::path& file, const Identity& before,
-                        const Identity& after, const LineTally& tally);
+    void recordAppended(const std::filesystem::path& file, const FileState& before,
+                        const FileState& after, const LineTally& tally);
 
     mutable std::mutex mutex_;  // guards records_
     std::unordered_map<std::string, Record> records_;
