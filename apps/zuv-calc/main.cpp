@@ -347,10 +347,10 @@ static int run(int argc, char** argv) {
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     // And its deep calls a stack in large pages.
     return zuv::onLargeStack(zuv::kProgramStack, [&]() -> int {
+        dataFile = fs::absolute(dataFile);
         // The data file and its rebar-state companion are read, and their
         // numbers converted, while the model is set up.
-        const fs::path dataAhead = fs::absolute(dataFile);
-        zuv::RecordReadAhead readAhead({dataAhead, fs::path(dataAhead).replace_extension(".zud")});
+        zuv::RecordReadAhead readAhead({dataFile, fs::path(dataFile).replace_extension(".zud")});
         CommandLinePrompt prompt(yes, noLargestBars);
         // The model lives as long as the process and goes back to the system
         // with it, at once, instead of text by text (some fifteen thousand of
@@ -360,7 +360,6 @@ static int run(int argc, char** argv) {
         const fs::path tables = programFolder(argv[0]);
         d->ProgramPath = tables;
         zuv::data::KhyoTableAhead khyo(*d);
-        dataFile = fs::absolute(dataFile);
         {
             std::error_code ec;
             const auto st = fs::status(dataFile, ec);
@@ -410,7 +409,7 @@ static int run(int argc, char** argv) {
             if (!fs::is_directory(out, ec)) toCreate = out;
         }
         d->AppPath = out;
-        d->ProgramPath = tables;
+        d->ProgramPath = tables;  // again: opening the data file set the program state anew
         // The shipped tables, as the main window loads them at start-up and when
         // the bar series is set; a calculation never runs on a missing table.
         if (!khyo.take(*d, prompt) || !zuv::data::Read_NewTek(*d, d->TekkinKikaku, prompt)) {
