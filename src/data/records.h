@@ -349,7 +349,7 @@ struct MomentTenRec {
     double Yobi4 = 0;               // fourth value, not used by the moment code
     double MX = 0;                  // moment carried by the vertical bars (kN·m/m)
     double MY = 0;                  // moment carried by the horizontal bars (kN·m/m)
-    Array1<std::string, 0, 2> Mei;  // 1 label of MX, 2 label of MY
+    Array1<std::string, 1, 2> Mei;  // 1 label of MX, 2 label of MY
     bool operator==(const MomentTenRec&) const = default;
 };
 

@@ -431,7 +431,6 @@ TEST(ClearTable, EmptiesEveryItemOfEveryGridPoint) {
             c.Yobi4 = 4;
             c.MX = -12.5 * l;
             c.MY = 7;
-            c.Mei(0) = "0";
             c.Mei(1) = "上:完成後上向き荷重その１";  // longer than a short text's room
             c.Mei(2) = "浮:浮遊時";
         }
@@ -441,7 +440,7 @@ TEST(ClearTable, EmptiesEveryItemOfEveryGridPoint) {
             const data::MomentTenRec& c = t.Ten(p, l);
             for (const double v : {c.Yobi1, c.KeisuuX, c.KeisuuY, c.Yobi4, c.MX, c.MY})
                 EXPECT_EQ(v, 0.0) << p << " " << l;
-            for (int k = 0; k <= 2; ++k) EXPECT_TRUE(c.Mei(k).empty()) << p << " " << l;
+            for (int k = 1; k <= 2; ++k) EXPECT_TRUE(c.Mei(k).empty()) << p << " " << l;
         }
     EXPECT_TRUE(t == data::MomentHyouRec{});
 }
