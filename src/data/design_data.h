@@ -33,7 +33,7 @@ struct DesignData : ProgramState,
                     ReferenceTables {
     bool operator==(const DesignData&) const = default;
 
-    // A model is 10 MB: it takes its memory in large pages where the system
+    // A model is 9 MB: it takes its memory in large pages where the system
     // offers them (a few page faults instead of thousands when it is set up
     // and given back). Every new DesignData, copy or not, comes from here.
     static void* operator new(std::size_t size) { return allocateLargeBlock(size); }

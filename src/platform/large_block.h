@@ -1,5 +1,5 @@
 // Memory for a large object that lives for a whole run (the design data
-// model, 10 MB): taken in blocks of 2 MB pages where the system offers them,
+// model, 9 MB): taken in blocks of 2 MB pages where the system offers them,
 // so that setting it up and giving it back costs a handful of page faults
 // instead of thousands.
 #pragma once

@@ -1,5 +1,5 @@
 // The store and the input checks work on the data model in place: neither
-// makes a second model (10 MB) on the way, and a refused store still leaves
+// makes a second model (9 MB) on the way, and a refused store still leaves
 // every item as it was.
 #include <atomic>
 #include <cstdlib>

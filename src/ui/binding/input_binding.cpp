@@ -39,7 +39,7 @@ struct PageWrittenItems {
 };
 
 // The groups of the data model a store of the input pages can change: every
-// group but the results of a calculation (about 0.3 MB of the model's 10 MB),
+// group but the results of a calculation (about 0.3 MB of the model's 9 MB),
 // kept so that a refused store can put the data back without copying the
 // whole model. The results (the checks, moments and loads of the last
 // calculation) are never written by the pages.
