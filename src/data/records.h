@@ -342,7 +342,7 @@ struct SokuhekiUtiKajuuRec {
 
 // One grid point of a plate: coefficients and moments of MX and MY.
 struct MomentTenRec {
-    MomentTenRec() {}  // see MomentHyouRec below
+    MomentTenRec() {}               // see MomentHyouRec below
     double Yobi1 = 0;               // first value, not used by the moment code
     double KeisuuX = 0;             // coefficient of MX
     double KeisuuY = 0;             // coefficient of MY
