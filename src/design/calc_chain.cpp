@@ -24,14 +24,26 @@ void ChainContext::wrote(const std::filesystem::path& file) {
 
 void ChainContext::wroteFigures() {
     // A run writes hundreds of figures: look the listed ones up in a set of
-    // what is already recorded rather than searching the list for each.
-    // (The written files and the listed ones are named alike, the work
-    // folder joined with the name.)
-    std::unordered_set<std::string> known;
-    known.reserve(written.size());
-    for (const auto& f : written) known.insert(f.native());
-    for (auto& f : listMatching(d.AppPath, "*.pzk"))
-        if (known.insert(f.native()).second) written.push_back(std::move(f));
+    // what is already recorded rather than searching the list for each. The
+    // set keeps what it holds from call to call and takes in only what was
+    // added to the list since.
+    if (listedUpTo > written.size()) {
+        listed.clear();
+        listedUpTo = 0;
+    }
+    for (; listedUpTo < written.size(); ++listedUpTo) listed.insert(written[listedUpTo].native());
+    // A figure is listed as the work folder joined with its name; the text of
+    // that path is the folder's with a separator, and the name.
+    std::string file = (d.AppPath / "x").native();
+    file.pop_back();
+    const std::size_t folderLength = file.size();
+    for (const std::string& name : listNamesMatching(d.AppPath, "*.pzk")) {
+        file.resize(folderLength);
+        file += name;
+        if (!listed.insert(file).second) continue;
+        written.emplace_back(file);
+        ++listedUpTo;
+    }
 }
 
 void ExchangeDesignLoads(ChainContext& c) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/design_data.h"
@@ -38,6 +39,11 @@ struct ChainContext {
     // Adds the figures (*.pzk) of the work folder that are not listed yet, in
     // name order: the figures the report just written references.
     void wroteFigures();
+
+    // The texts of the paths of `written` up to its item listedUpTo, for
+    // wroteFigures() to look a figure up in (the list only grows in a run).
+    std::unordered_set<std::string> listed{};
+    std::size_t listedUpTo = 0;
 };
 
 enum class ChainOutcome {

@@ -141,19 +141,23 @@ bool isNoFolder(int at, const dirent& e) {
 
 }  // namespace
 
-std::vector<fs::path> listMatching(const fs::path& folder, std::string_view pattern) {
+std::vector<std::string> listNamesMatching(const fs::path& folder, std::string_view pattern) {
     // The files this thread handed over to be written are listed as written
     // without waiting for them (a write that fails stops the run anyway);
     // taken before the folder is read, which then holds every other file.
-    const std::vector<fs::path> handed = WriteBehind::pendingIn(folder);
+    std::vector<std::string> handed = WriteBehind::pendingNamesIn(folder);
     std::vector<std::string> names = namesMatching(folder, pattern, isRegularFile);
     if (!handed.empty()) {
-        for (const fs::path& f : handed)
-            if (std::string name = f.filename().native(); matchPattern(name, pattern))
-                names.push_back(std::move(name));
+        for (std::string& name : handed)
+            if (matchPattern(name, pattern)) names.push_back(std::move(name));
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
     }
+    return names;
+}
+
+std::vector<fs::path> listMatching(const fs::path& folder, std::string_view pattern) {
+    const std::vector<std::string> names = listNamesMatching(folder, pattern);
     // In one folder the paths sort as their names do.
     std::vector<fs::path> found;
     found.reserve(names.size());

@@ -44,6 +44,9 @@ bool matchPattern(std::string_view name, std::string_view pattern);
 // (the original's Dir loop). A missing folder lists nothing.
 std::vector<std::filesystem::path> listMatching(const std::filesystem::path& folder,
                                                 std::string_view pattern);
+// The names of the files listMatching lists, in the same order.
+std::vector<std::string> listNamesMatching(const std::filesystem::path& folder,
+                                           std::string_view pattern);
 
 // Deletes what `folder` holds under names matching `pattern`, sub-folders aside; a link
 // is deleted as a link, what it names stays. Returns how many were deleted. A missing

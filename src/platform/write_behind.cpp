@@ -139,8 +139,7 @@ bool WriteBehind::hand(const std::filesystem::path& file, std::string& bytes, Wr
     {
         std::lock_guard lock(behind->mutex_);
         if (behind->failure_) std::rethrow_exception(behind->failure_);
-        Pending& p = behind->pending_[key];
-        if (p.writes++ == 0) p.file = file;
+        ++behind->pending_[key].writes;
         ++behind->unfinished_;
         // Its line count goes to the recorder of the thread that hands it over.
         behind->jobs_.push_back(
@@ -200,14 +199,15 @@ bool WriteBehind::inFolder(const std::string& key, const std::string& folderKey)
     return key.starts_with(folderKey) && key.find('/', folderKey.size()) == std::string::npos;
 }
 
-std::vector<std::filesystem::path> WriteBehind::pendingIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> in;
+std::vector<std::string> WriteBehind::pendingNamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> in;
     WriteBehind* const behind = tCurrent;
     if (!behind) return in;
     const std::string folderKey = folderKeyOf(folder);
     std::lock_guard lock(behind->mutex_);
+    // The key of a file of the folder is the folder's key and the file's name.
     for (const auto& [key, p] : behind->pending_)
-        if (p.writes > 0 && inFolder(key, folderKey)) in.push_back(p.file);
+        if (p.writes > 0 && inFolder(key, folderKey)) in.push_back(key.substr(folderKey.size()));
     return in;
 }
 

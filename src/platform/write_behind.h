@@ -83,11 +83,11 @@ class WriteBehind {
     // Waits until the writes handed over for the files of `folder` are
     // done; throws the failure of any earlier write.
     static void awaitFolder(const std::filesystem::path& folder);
-    // The files of `folder` with a write handed over by the calling thread
-    // not done yet, in no particular order. Any other file of the
-    // folder is as this thread left it: a listing that takes these first and
-    // then reads the folder misses none.
-    static std::vector<std::filesystem::path> pendingIn(const std::filesystem::path& folder);
+    // The names of the files of `folder` with a write handed over by the
+    // calling thread not done yet, in no particular order. Any other file of
+    // the folder is as this thread left it: a listing that takes these first
+    // and then reads the folder misses none.
+    static std::vector<std::string> pendingNamesIn(const std::filesystem::path& folder);
 
   private:
     struct Job {
@@ -139,8 +139,7 @@ class WriteBehind {
     // Writes handed over and not done, by file; a file whose writes are all
     // done keeps its entry with no writes.
     struct Pending {
-        std::filesystem::path file;
-        std::size_t writes = 0;
+        std::size_t writes = 0;  // handed over and not done yet
     };
     std::unordered_map<std::string, Pending> pending_;
     std::size_t waiters_ = 0;  // threads waiting for writes to be done
