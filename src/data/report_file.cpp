@@ -54,51 +54,66 @@ ReportFile::ReportFile(const std::filesystem::path& folder, std::string fileName
 
 void ReportFile::line(std::string_view text) { out_.writeLine(text); }
 
+// The marker lines are composed in line_ too: a report writes tens of
+// thousands of them (a block and a comment for every row of a table).
+void ReportFile::markerLine(std::string_view marker, std::string_view text, std::string_view tail) {
+    line_.assign(marker);
+    line_ += text;
+    line_ += tail;
+    out_.writeLine(line_);
+}
+
+void ReportFile::numberedLine(std::string_view marker, int number, std::string_view gap,
+                              std::string_view text) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    line_.assign(marker);
+    line_.append(digits, end);
+    line_ += gap;
+    line_ += text;
+    out_.writeLine(line_);
+}
+
 void ReportFile::indexEntry(int level, std::string_view text) {
-    out_.writeLine("$N" + std::to_string(level) + " " + std::string(text));
+    numberedLine("$N", level, " ", text);
 }
 
-void ReportFile::heading(int level, std::string_view text) {
-    out_.writeLine("$M" + std::to_string(level) + " " + std::string(text));
-}
+void ReportFile::heading(int level, std::string_view text) { numberedLine("$M", level, " ", text); }
 
-void ReportFile::pageBlock(std::string_view tpl) { out_.writeLine("$1  " + std::string(tpl)); }
+void ReportFile::pageBlock(std::string_view tpl) { markerLine("$1  ", tpl); }
 
-void ReportFile::block(std::string_view tpl) { out_.writeLine("$0  " + std::string(tpl)); }
+void ReportFile::block(std::string_view tpl) { markerLine("$0  ", tpl); }
 
-namespace {
 // The template padded to 16 characters (not bytes): "4行.pfm" takes ten
 // blanks, so the figure name starts in character column 21.
-std::string withFigure(std::string_view marker, std::string_view tpl, std::string_view figure) {
-    std::string line(marker);
-    line += "  ";
-    line += tpl;
-    const int len = Len(std::string(tpl));
-    if (len < 16) line.append(static_cast<std::size_t>(16 - len), ' ');
-    line += figure;
-    return line;
+void ReportFile::figureLine(std::string_view marker, std::string_view tpl,
+                            std::string_view figure) {
+    line_.assign(marker);
+    line_ += "  ";
+    line_ += tpl;
+    const int len = Len(tpl);
+    if (len < 16) line_.append(static_cast<std::size_t>(16 - len), ' ');
+    line_ += figure;
+    out_.writeLine(line_);
 }
-}  // namespace
 
 void ReportFile::block(std::string_view tpl, std::string_view figure) {
-    out_.writeLine(withFigure("$0", tpl, figure));
+    figureLine("$0", tpl, figure);
 }
 
 void ReportFile::pageBlock(std::string_view tpl, std::string_view figure) {
-    out_.writeLine(withFigure("$1", tpl, figure));
+    figureLine("$1", tpl, figure);
 }
 
-void ReportFile::closingBlock(std::string_view tpl) {
-    out_.writeLine("$0  " + std::string(tpl) + " /F");
-}
+void ReportFile::closingBlock(std::string_view tpl) { markerLine("$0  ", tpl, " /F"); }
 
-void ReportFile::tableHeader(std::string_view tpl) { out_.writeLine("$H  " + std::string(tpl)); }
+void ReportFile::tableHeader(std::string_view tpl) { markerLine("$H  ", tpl); }
 
 void ReportFile::endTableHeader() { out_.writeLine("$H"); }
 
-void ReportFile::rLine(int number) { out_.writeLine("$R  " + std::to_string(number)); }
+void ReportFile::rLine(int number) { numberedLine("$R  ", number, "", ""); }
 
-void ReportFile::comment(std::string_view text) { out_.writeLine("#" + std::string(text)); }
+void ReportFile::comment(std::string_view text) { markerLine("#", text); }
 
 void ReportFile::field(int number, std::string_view value) {
     startField(number, 2);

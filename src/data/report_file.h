@@ -89,6 +89,13 @@ class ReportFile {
     bool isOpen() const { return out_.isOpen(); }
 
   private:
+    // Writes marker, text and tail as one line.
+    void markerLine(std::string_view marker, std::string_view text, std::string_view tail = {});
+    // Writes marker, the number, gap and text as one line.
+    void numberedLine(std::string_view marker, int number, std::string_view gap,
+                      std::string_view text);
+    // Writes a block line naming its figure (marker "$0" or "$1").
+    void figureLine(std::string_view marker, std::string_view tpl, std::string_view figure);
     // Starts line_ with a field code padded to 4 columns.
     void startField(std::string_view code);
     // The same with the code of `number` written with at least `digits`
@@ -99,7 +106,7 @@ class ReportFile {
     std::filesystem::path folder_;
     std::string fileName_;
     zuv::TextFileWriter out_;
-    std::string line_;  // a field line being composed, its room kept from line to line
+    std::string line_;  // a line being composed, its room kept from line to line
 };
 
 }  // namespace zuv::data
