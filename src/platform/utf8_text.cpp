@@ -1,5 +1,7 @@
 #include "platform/utf8_text.h"
 
+#include <algorithm>
+
 namespace zuv {
 
 namespace {
@@ -26,13 +28,22 @@ std::size_t utf8Length(std::string_view text) {
 }
 
 std::string utf8Mid(std::string_view text, std::size_t start, std::size_t count) {
-    std::string out;
+    // The characters taken (index start to start + count - 1, counted from 1)
+    // lie together: found by their bytes, without splitting the text.
+    std::size_t from = std::string_view::npos;
+    std::size_t to = text.size();
     std::size_t index = 1;
-    for (const std::string& ch : utf8Characters(text)) {
-        if (index >= start && (count == std::string::npos || index < start + count)) out += ch;
-        ++index;
+    for (std::size_t i = 0; i < text.size(); ++index) {
+        const bool taken = index >= start && (count == std::string::npos || index < start + count);
+        if (taken && from == std::string_view::npos) from = i;
+        if (!taken && from != std::string_view::npos) {
+            to = i;
+            break;
+        }
+        i += std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
     }
-    return out;
+    if (from == std::string_view::npos) return {};
+    return std::string(text.substr(from, to - from));
 }
 
 std::string utf8Left(std::string_view text, std::size_t n) { return utf8Mid(text, 1, n); }

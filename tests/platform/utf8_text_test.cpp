@@ -19,5 +19,28 @@ TEST(Utf8Text, CountsAndCutsWholeCharacters) {
     EXPECT_EQ(utf8Mid(t, 9), "");
 }
 
+// Mid$, Left$ and Right$ take whole characters as the text splits into
+// them: every start and count over texts of one- to four-byte characters,
+// one cut inside its last character and one with a stray continuation byte,
+// against the characters joined one by one.
+TEST(Utf8Text, MidTakesTheCharactersItCountsOver) {
+    const std::vector<std::string> texts = {
+        "", "A", "側壁Aｱ", "ab😀c", "底版\xE5\xBA", "\x80x側", "上:完成後上向き荷重その１"};
+    for (const std::string& t : texts) {
+        const std::vector<std::string> ch = utf8Characters(t);
+        for (std::size_t start = 0; start <= ch.size() + 2; ++start)
+            for (const std::size_t count : {std::size_t(0), std::size_t(1), std::size_t(2),
+                                            std::size_t(5), std::string::npos}) {
+                std::string joined;
+                for (std::size_t k = 1; k <= ch.size(); ++k)
+                    if (k >= start && (count == std::string::npos || k < start + count))
+                        joined += ch[k - 1];
+                EXPECT_EQ(utf8Mid(t, start, count), joined)
+                    << "\"" << t << "\" from " << start << " count " << count;
+            }
+        EXPECT_EQ(utf8Left(t, 1), ch.empty() ? "" : ch[0]) << t;
+    }
+}
+
 }  // namespace
 }  // namespace zuv
