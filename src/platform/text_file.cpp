@@ -138,8 +138,11 @@ void TextFileWriter::writeLine(std::string_view utf8) {
 }
 
 void TextFileWriter::nextZone() {
-    std::size_t next = (column_ / 14 + 1) * 14;
-    write(std::string(next - column_, ' '));
+    if (!open_) throwClosed(path_);
+    // Blanks are the same bytes in code page 932: added as they stand.
+    const std::size_t next = (column_ / 14 + 1) * 14;
+    bytes_.append(next - column_, ' ');
+    column_ = next;
 }
 
 void TextFileWriter::writeNumber(double v) { write(printNumber(v)); }
