@@ -183,6 +183,8 @@ void CellHantei::add(const DesignData& d, HanteiCheck kind, double limit, double
 
 CellHantei sectionHantei(const DesignData& d, int p, int l, int loc, int set, JishinMage quake) {
     CellHantei c;
+    // Room for the section's checks and those a member adds, taken once.
+    c.checks.reserve(8);
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
         c.add(d, HanteiCheck::SteelStress, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa),
               d.HaikinSigmaSKyo(p, l, loc, set));
