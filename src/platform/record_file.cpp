@@ -28,12 +28,10 @@ RecordWriter& RecordWriter::writeString(std::string_view utf8) {
                                                    "\" は二重引用符を含むため、ファイル " +
                                                    out_.path().string() + " に書き込めません");
     separator();
-    std::string s;
-    s.reserve(utf8.size() + 2);
-    s += '"';
-    s += utf8;
-    s += '"';
-    out_.write(s);
+    quoted_.assign(1, '"');
+    quoted_ += utf8;
+    quoted_ += '"';
+    out_.write(quoted_);
     return *this;
 }
 

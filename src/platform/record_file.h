@@ -49,6 +49,7 @@ class RecordWriter {
     void separator();
     TextFileWriter out_;
     bool itemsOnLine_ = false;
+    std::string quoted_;  // a text item in its quotes, its room kept from item to item
 };
 
 // Input # and Line Input # over a whole file decoded into UTF-8.
