@@ -35,7 +35,7 @@ void LayoutWriter::integer(long v) {
     separator();
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
-    text_.append(buf, res.ptr);
+    text_.append(buf, static_cast<std::size_t>(res.ptr - buf));
 }
 
 void LayoutWriter::dbl(double v, const Item&) {

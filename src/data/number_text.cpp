@@ -457,7 +457,7 @@ void appendFormatKeta(std::string& out, int width, int decimals, double value) {
             out.append(static_cast<std::size_t>(width - n), ' ');
         }
     }
-    out.append(b, end);
+    out.append(b, static_cast<std::size_t>(end - b));
 }
 
 std::string FormatKetaKakko(int width, int decimals, double value) {

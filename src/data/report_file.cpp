@@ -68,7 +68,7 @@ void ReportFile::numberedLine(std::string_view marker, int number, std::string_v
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     line_.assign(marker);
-    line_.append(digits, end);
+    line_.append(digits, static_cast<std::size_t>(end - digits));
     line_ += gap;
     line_ += text;
     out_.writeLine(line_);

@@ -216,7 +216,7 @@ void appendGeneralNumber(std::string& s, double v) {
     if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
         char buf[24];
         const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr;
-        s.append(buf, end);
+        s.append(buf, static_cast<std::size_t>(end - buf));
         return;
     }
     // Like %.15G but independent of the locale: 15 significant digits, exponent form below 1E-04
