@@ -58,7 +58,7 @@ void WriteBehind::work() {
                     if (failed) failure_ = failed;
                 }
                 if (failure_) notCarriedOut_.insert(job.file);
-                if (auto it = pending_.find(job.key); it != pending_.end()) --it->second.writes;
+                if (auto it = pending_.find(job.key); it != pending_.end()) --it->second;
                 --unfinished_;
                 // Back to the working thread with its note, before anyone
                 // who waits for it sees it done.
@@ -139,7 +139,7 @@ bool WriteBehind::hand(const std::filesystem::path& file, std::string& bytes, Wr
     {
         std::lock_guard lock(behind->mutex_);
         if (behind->failure_) std::rethrow_exception(behind->failure_);
-        ++behind->pending_[key].writes;
+        ++behind->pending_[key];
         ++behind->unfinished_;
         // Its line count goes to the recorder of the thread that hands it over.
         behind->jobs_.push_back(
@@ -192,7 +192,7 @@ std::string WriteBehind::folderKeyOf(const std::filesystem::path& folder) {
 
 bool WriteBehind::pendingLocked(const std::string& key) const {
     const auto it = pending_.find(key);
-    return it != pending_.end() && it->second.writes > 0;
+    return it != pending_.end() && it->second > 0;
 }
 
 bool WriteBehind::inFolder(const std::string& key, const std::string& folderKey) {
@@ -206,8 +206,8 @@ std::vector<std::string> WriteBehind::pendingNamesIn(const std::filesystem::path
     const std::string folderKey = folderKeyOf(folder);
     std::lock_guard lock(behind->mutex_);
     // The key of a file of the folder is the folder's key and the file's name.
-    for (const auto& [key, p] : behind->pending_)
-        if (p.writes > 0 && inFolder(key, folderKey)) in.push_back(key.substr(folderKey.size()));
+    for (const auto& [key, writes] : behind->pending_)
+        if (writes > 0 && inFolder(key, folderKey)) in.push_back(key.substr(folderKey.size()));
     return in;
 }
 
@@ -218,7 +218,7 @@ void WriteBehind::awaitFolder(const std::filesystem::path& folder) {
     std::unique_lock lock(behind->mutex_);
     behind->waitFor(lock, [&] {
         return std::none_of(behind->pending_.begin(), behind->pending_.end(), [&](const auto& p) {
-            return p.second.writes > 0 && inFolder(p.first, folderKey);
+            return p.second > 0 && inFolder(p.first, folderKey);
         });
     });
 }

@@ -136,12 +136,9 @@ class WriteBehind {
     std::vector<Job> jobs_;            // handed over, not yet taken by the writer
     std::vector<Job> done_;            // carried out (or dropped), back to the working thread
     std::size_t unfinished_ = 0;       // handed over and not yet done
-    // Writes handed over and not done, by file; a file whose writes are all
-    // done keeps its entry with no writes.
-    struct Pending {
-        std::size_t writes = 0;  // handed over and not done yet
-    };
-    std::unordered_map<std::string, Pending> pending_;
+    // The writes handed over and not done, by file; a file whose writes are
+    // all done keeps its entry at 0.
+    std::unordered_map<std::string, std::size_t> pending_;
     std::size_t waiters_ = 0;  // threads waiting for writes to be done
     bool ending_ = false;
     std::exception_ptr failure_;
