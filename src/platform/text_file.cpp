@@ -39,15 +39,12 @@ class SpareBuffers {
     void giveBack(std::string& s) {
         std::string buffer = std::move(s);
         s = std::string();
-        if (buffer.capacity() < kSmallest || buffer.capacity() > kLargest || spare_.size() >= kKept)
-            return;
+        if (!worthKeepingAsSpare(buffer) || spare_.size() >= kKept) return;
         buffer.clear();
         spare_.push_back(std::move(buffer));
     }
 
   private:
-    static constexpr std::size_t kSmallest = 4096;  // below: as cheap to grow anew
-    static constexpr std::size_t kLargest = 8u << 20;
     static constexpr std::size_t kKept = 4;  // a report and the figures it draws, open at once
     std::vector<std::string> spare_;
 };

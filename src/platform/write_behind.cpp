@@ -88,8 +88,7 @@ void WriteBehind::takeDone() {
 void WriteBehind::freeSpent() {
     for (Job& job : spent_) {
         if (job.recorder) job.recorder->take(job.file, job.note);
-        const std::size_t room = job.bytes.capacity();
-        if (room >= kSmallestSpare && room <= kLargestSpare && spares_.size() < kSpares) {
+        if (worthKeepingAsSpare(job.bytes) && spares_.size() < kSpares) {
             job.bytes.clear();
             spares_.push_back(std::move(job.bytes));
         }

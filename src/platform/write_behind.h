@@ -36,6 +36,13 @@
 
 namespace zuv {
 
+// Whether a byte buffer that held a file is worth keeping for the next file
+// a thread collects: below 4 KB one grows as cheaply anew, and one above
+// 8 MB (a file far larger than a calculation writes) is given back.
+inline bool worthKeepingAsSpare(const std::string& buffer) {
+    return buffer.capacity() >= 4096 && buffer.capacity() <= (std::size_t(8) << 20);
+}
+
 class WriteBehind {
   public:
     // Starts the writing thread and makes this the WriteBehind of the
@@ -109,10 +116,8 @@ class WriteBehind {
     void waitFor(std::unique_lock<std::mutex>& lock, Done done);
 
     static constexpr std::size_t kBatch = 16;  // writes handed over before the writer is woken
-    // Buffers kept for takeSpare(): as many as a batch, of a useful size.
+    // Buffers kept for takeSpare(): as many as a batch.
     static constexpr std::size_t kSpares = kBatch;
-    static constexpr std::size_t kSmallestSpare = 4096;
-    static constexpr std::size_t kLargestSpare = 8u << 20;
 
     // Takes the writes done back from the writer (mutex_ held) into spent_;
     // freeSpent(), on the working thread, records them into their
