@@ -97,24 +97,28 @@ std::size_t WrittenLines::lines(const std::filesystem::path& file) const {
     return countTextLines(file);
 }
 
+namespace {
+// Notes the write where this thread notes its writes, else records it in
+// this thread's recorder, if one lives.
+void noteOrRecord(const std::filesystem::path& file, const WrittenLines::Note& note) {
+    if (tNote)
+        *tNote = note;
+    else if (tRecorder)
+        tRecorder->take(file, note);
+}
+}  // namespace
+
 void WrittenLines::replaced(const std::filesystem::path& file, std::string_view bytes,
                             const struct stat& written) {
-    if (tNote) {
-        *tNote = Note{Note::Kind::Replaced, {}, fileStateOf(written), LineTally(bytes)};
-        return;
-    }
-    if (tRecorder) tRecorder->recordReplaced(file, fileStateOf(written), LineTally(bytes));
+    if (!recording()) return;
+    noteOrRecord(file, Note{Note::Kind::Replaced, {}, fileStateOf(written), LineTally(bytes)});
 }
 
 void WrittenLines::appended(const std::filesystem::path& file, std::string_view bytes,
                             const struct stat& before, const struct stat& after) {
-    if (tNote) {
-        *tNote =
-            Note{Note::Kind::Appended, fileStateOf(before), fileStateOf(after), LineTally(bytes)};
-        return;
-    }
-    if (tRecorder)
-        tRecorder->recordAppended(file, fileStateOf(before), fileStateOf(after), LineTally(bytes));
+    if (!recording()) return;
+    noteOrRecord(file, Note{Note::Kind::Appended, fileStateOf(before), fileStateOf(after),
+                            LineTally(bytes)});
 }
 
 void WrittenLines::take(const std::filesystem::path& file, const Note& note) {
