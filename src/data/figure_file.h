@@ -25,7 +25,6 @@
 
 #include "data/compact_text.h"
 #include "data/report_file.h"
-#include "platform/text_file.h"
 
 namespace zuv::data {
 
