@@ -1,7 +1,5 @@
 #include "platform/record_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>

@@ -1,7 +1,5 @@
 #include "platform/written_lines.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <optional>
 

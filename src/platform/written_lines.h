@@ -9,11 +9,8 @@
 // WriteBehind carries out for a thread are recorded into that thread's.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <string>
