@@ -223,7 +223,14 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
         std::optional<std::string> failed;
         if (const auto check = zuv::data::firstFailedCheck(zuv::data::inputCheckValuesOf(d_)))
             failed = check->message;
-        else
+        // The safety factors count only for the limit-state method, and are
+        // told in the words of the safety-factor page.
+        else if (const auto factor = d_.SekkeiHouhou == zuv::data::SekkeiHouhouKbn::Genkai
+                                         ? zuv::data::firstNonPositiveSafetyFactor(d_)
+                                         : std::nullopt) {
+            prompt_.message(zuv::PromptIcon::Exclamation, zuv::data::kFactorCheckTitle, *factor);
+            return true;
+        } else
             failed = zuv::data::firstCheckPointOutsideGrid(d_, d_.SekkeiHouhou, d_.Kouzou);
         if (!failed) return false;
         prompt_.message(zuv::PromptIcon::Exclamation, zuv::data::kInputCheckTitle,

@@ -1,5 +1,12 @@
 #include "data/input_checks.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "data/number_text.h"
+#include "platform/runtime_error.h"
+#include "platform/vb_number.h"
+
 namespace zuv::data {
 
 namespace {
@@ -180,6 +187,152 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.es = d.Es;
     v.ec = d.Ec;
     return v;
+}
+
+namespace {
+
+constexpr double AnzenKeisuuBRec::*kBreakwaterLoadFactors[] = {
+    &AnzenKeisuuBRec::JojiTeiban_Jijuu,
+    &AnzenKeisuuBRec::JojiTeiban_JijuuS,
+    &AnzenKeisuuBRec::JojiTeiban_Seisuiatsu,
+    &AnzenKeisuuBRec::JojiTeiban_SeisuiatsuS,
+    &AnzenKeisuuBRec::JojiTeiban_TeibanHanryoku,
+    &AnzenKeisuuBRec::JojiTeiban_TeibanHanryokuS,
+    &AnzenKeisuuBRec::JojiSokuheki_NaibuDoatsu,
+    &AnzenKeisuuBRec::JojiSokuheki_NaibuDoatsuS,
+    &AnzenKeisuuBRec::JojiSokuheki_NaibuSuiatsu,
+    &AnzenKeisuuBRec::JojiSokuheki_NaibuSuiatsuS,
+    &AnzenKeisuuBRec::NamiTeiban_Jijuu,
+    &AnzenKeisuuBRec::NamiTeiban_JijuuD,
+    &AnzenKeisuuBRec::NamiTeiban_JijuuS,
+    &AnzenKeisuuBRec::NamiTeiban_Seisuiatsu,
+    &AnzenKeisuuBRec::NamiTeiban_SeisuiatsuD,
+    &AnzenKeisuuBRec::NamiTeiban_SeisuiatsuS,
+    &AnzenKeisuuBRec::NamiTeiban_TeibanHanryoku,
+    &AnzenKeisuuBRec::NamiTeiban_TeibanHanryokuD,
+    &AnzenKeisuuBRec::NamiTeiban_TeibanHanryokuS,
+    &AnzenKeisuuBRec::NamiTeiban_Youatsu,
+    &AnzenKeisuuBRec::NamiTeiban_YouatsuD,
+    &AnzenKeisuuBRec::NamiTeiban_YouatsuS,
+    &AnzenKeisuuBRec::NamiTeiban_HanryokuHendou,
+    &AnzenKeisuuBRec::NamiTeiban_HanryokuHendouD,
+    &AnzenKeisuuBRec::NamiTeiban_HanryokuHendouS,
+    &AnzenKeisuuBRec::NamiYamaSokuheki_NaibuDoatsu,
+    &AnzenKeisuuBRec::NamiYamaSokuheki_NaibuDoatsuS,
+    &AnzenKeisuuBRec::NamiYamaSokuheki_Haryoku,
+    &AnzenKeisuuBRec::NamiYamaSokuheki_HaryokuS,
+    &AnzenKeisuuBRec::NamiTaniSokuheki_NaibuDoatsu,
+    &AnzenKeisuuBRec::NamiTaniSokuheki_NaibuDoatsuS,
+    &AnzenKeisuuBRec::NamiTaniSokuheki_NaibuSuiatsu,
+    &AnzenKeisuuBRec::NamiTaniSokuheki_NaibuSuiatsuS,
+    &AnzenKeisuuBRec::NamiTaniSokuheki_SuiatsuHendou,
+    &AnzenKeisuuBRec::NamiTaniSokuheki_SuiatsuHendouS,
+    &AnzenKeisuuBRec::FuyuuTeiban_Jijuu,
+    &AnzenKeisuuBRec::FuyuuTeiban_JijuuS,
+    &AnzenKeisuuBRec::FuyuuTeiban_Seisuiatsu,
+    &AnzenKeisuuBRec::FuyuuTeiban_SeisuiatsuS,
+    &AnzenKeisuuBRec::FuyuuSokuheki_Seisuiatsu,
+    &AnzenKeisuuBRec::FuyuuSokuheki_SeisuiatsuS,
+    &AnzenKeisuuBRec::SuetsukeKakuheki_SeisuiatsuSa,
+    &AnzenKeisuuBRec::SuetsukeKakuheki_SeisuiatsuSaS,
+};
+
+constexpr double AnzenKeisuuKRec::*kQuayWallLoadFactors[] = {
+    &AnzenKeisuuKRec::JojiTeiban_Jijuu,
+    &AnzenKeisuuKRec::JojiTeiban_JijuuS,
+    &AnzenKeisuuKRec::JojiTeiban_Seisuiatsu,
+    &AnzenKeisuuKRec::JojiTeiban_SeisuiatsuS,
+    &AnzenKeisuuKRec::JojiTeiban_TeibanHanryoku,
+    &AnzenKeisuuKRec::JojiTeiban_TeibanHanryokuS,
+    &AnzenKeisuuKRec::JojiTeiban_Jousai,
+    &AnzenKeisuuKRec::JojiTeiban_JousaiS,
+    &AnzenKeisuuKRec::JojiSokuheki_NaibuSuiatsu,
+    &AnzenKeisuuKRec::JojiSokuheki_NaibuSuiatsuS,
+    &AnzenKeisuuKRec::JojiSokuheki_NaibuDoatsu,
+    &AnzenKeisuuKRec::JojiSokuheki_NaibuDoatsuS,
+    &AnzenKeisuuKRec::JishinTeiban_Jijuu,
+    &AnzenKeisuuKRec::JishinTeiban_Seisuiatsu,
+    &AnzenKeisuuKRec::JishinTeiban_Jousai,
+    &AnzenKeisuuKRec::JishinTeiban_JishinHanryoku,
+    &AnzenKeisuuKRec::FuyuuTeiban_Jijuu,
+    &AnzenKeisuuKRec::FuyuuTeiban_JijuuS,
+    &AnzenKeisuuKRec::FuyuuTeiban_Seisuiji,
+    &AnzenKeisuuKRec::FuyuuTeiban_SeisuijiS,
+    &AnzenKeisuuKRec::FuyuuSokuheki_Seisuiji,
+    &AnzenKeisuuKRec::FuyuuSokuheki_SeisuijiS,
+    &AnzenKeisuuKRec::SuetsukeKakuheki_Suetsuke,
+    &AnzenKeisuuKRec::SuetsukeKakuheki_SuetsukeS,
+    &AnzenKeisuuKRec::JishinSokuheki_NaibuSuiatsu,
+    &AnzenKeisuuKRec::JishinSokuheki_NaibuDoatsu,
+    &AnzenKeisuuKRec::JishinSokuheki_Dousuiatsu,
+};
+
+// The factor as the page shows it, read back. The page shows a factor in its
+// mask when the mask holds it (1e-12 shows "0.0"), and otherwise with every
+// decimal (0.04 shows "0.04" where the mask is "0.0").
+bool shownPositive(double factor, const char* mask) {
+    const double shown = Val(Format(factor, mask));
+    const bool inMask = std::fabs(shown - factor) <= 1e-9 * std::max(1.0, std::fabs(factor));
+    return (inMask ? shown : factor) > 0;
+}
+
+// The box of `index` of either constness of the model.
+template <class D>
+auto& memberFactorOf(D& d, int index) {
+    auto& b = d.BuzaiKeisuu;
+    auto& k = d.KouzouKeisuu;
+    auto& z = d.ZairyouKeisuu;
+    switch (index) {
+        case 0: return b.Mage;
+        case 1: return b.SendanConc;
+        case 2: return b.MageJishin;
+        case 3: return b.SendanConcJishin;
+        case 4: return b.MageSiyou;
+        case 5: return b.MageHirou;
+        case 6: return k.Jishin;
+        case 7: return k.Syuukyoku;
+        case 8: return k.Siyou;
+        case 9: return k.Hirou;
+        case 10: return z.Gc;
+        case 11: return z.Gs;
+        case 12: return z.GcSiyou;
+        case 13: return z.GsSiyou;
+        case 14: return z.GcHirou;
+        case 15: return z.GsHirou;
+        case 16: return b.SendanHokyou;
+        case 17: return b.SendanHokyouJishin;
+        default:
+            throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                               "txt_ks1(" + std::to_string(index) + ") has no factor");
+    }
+}
+
+}  // namespace
+
+std::span<double AnzenKeisuuBRec::*const> breakwaterLoadFactorFields() {
+    return kBreakwaterLoadFactors;
+}
+std::span<double AnzenKeisuuKRec::*const> quayWallLoadFactorFields() {
+    return kQuayWallLoadFactors;
+}
+
+double& memberFactorField(DesignData& d, int index) { return memberFactorOf(d, index); }
+double memberFactorField(const DesignData& d, int index) { return memberFactorOf(d, index); }
+
+std::optional<std::string> firstNonPositiveSafetyFactor(const DesignData& d) {
+    const char* where = nullptr;
+    for (const auto field : kQuayWallLoadFactors)
+        if (!where && !shownPositive(d.AnzenKeisuuK.*field, "0.0"))
+            where = "荷重係数(γｆ)－係船岸（係数１）";
+    for (const auto field : kBreakwaterLoadFactors)
+        if (!where && !shownPositive(d.AnzenKeisuuB.*field, "0.0"))
+            where = "荷重係数(γｆ)－防波堤（係数２）";
+    for (int k = 0; k < kMemberFactorCount; ++k)
+        if (!where && !shownPositive(memberFactorField(d, k), "0.00"))
+            where = "構造物係数・部材係数・材料係数（係数３）";
+    if (!where) return std::nullopt;
+    return std::string("安全係数の") + where + "に０以下の値があります。\r" +
+           "０以下の値は無効です！";
 }
 
 }  // namespace zuv::data

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "data/design_data.h"
@@ -63,6 +64,26 @@ std::string KentouTenName(int direction, int part, int member);
 // grids or no fatigue check runs (another method or structure).
 std::optional<std::string> firstCheckPointOutsideGrid(const DesignData& d, int16_t sekkeiHouhou,
                                                       int16_t kouzou);
+
+// The safety factors of the limit-state method, as the safety-factor page
+// binds them: the load factors of its breakwater and quay-wall tables (the
+// "(-)" cells of the quay-wall table bind none) and the member, structure
+// and material factors of its boxes, in box order.
+std::span<double AnzenKeisuuBRec::*const> breakwaterLoadFactorFields();
+std::span<double AnzenKeisuuKRec::*const> quayWallLoadFactorFields();
+inline constexpr int kMemberFactorCount = 18;
+double& memberFactorField(DesignData& d, int index);
+double memberFactorField(const DesignData& d, int index);
+
+// Title of the message of a factor of 0 or less (the page's input-error box).
+inline constexpr const char* kFactorCheckTitle = "入力エラー";
+// With the limit-state method every safety factor must be greater than 0
+// as the page shows it (a load factor in the mask "0.0", the other factors
+// in "0.00", or with every decimal where the mask does not hold it): a
+// factor of 0 or less would divide by zero in the member design. The message naming the first table
+// with one that is not, or nothing. The quay-wall table is judged first, then the breakwater table,
+// then the boxes, whatever the structure.
+std::optional<std::string> firstNonPositiveSafetyFactor(const DesignData& d);
 
 // The values as the data model holds them: the entered footing
 // (FootingData(0), index 2), the bar limits as list indexes.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
@@ -198,6 +199,69 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
         const auto failed = firstFailedCheck(inputCheckValuesOf(*s));
         EXPECT_FALSE(failed.has_value()) << name << ": " << failed->message;
     }
+}
+
+// The safety factors of the limit-state method, judged as the safety-factor
+// page shows them: load factors in the mask "0.0", the member, structure and
+// material factors in "0.00", a value the mask does not hold with all its
+// decimals. One factor changed per case, in a model that
+// holds the factors of the samples.
+TEST(InputChecks, ASafetyFactorOfZeroOrLessAsShownIsRefusedNamingItsTable) {
+    zuv::test::TempDir tmp;
+    const auto sample = zuv::test::openSample("quay_wall.zuv", tmp.path());
+    ASSERT_EQ(firstNonPositiveSafetyFactor(*sample), std::nullopt);
+    const std::string quay = "荷重係数(γｆ)－係船岸（係数１）";
+    const std::string breakwater = "荷重係数(γｆ)－防波堤（係数２）";
+    const std::string boxes = "構造物係数・部材係数・材料係数（係数３）";
+    const auto firstB = breakwaterLoadFactorFields().front();
+    const auto lastB = breakwaterLoadFactorFields().back();
+    const auto firstK = quayWallLoadFactorFields().front();
+    const auto lastK = quayWallLoadFactorFields().back();
+    struct Case {
+        const char* what;
+        std::function<void(DesignData&)> change;
+        std::string table;  // "" passes
+    } cases[] = {
+        {"a quay-wall load factor of 0", [&](DesignData& d) { d.AnzenKeisuuK.*firstK = 0; }, quay},
+        {"the last quay-wall load factor negative",
+         [&](DesignData& d) { d.AnzenKeisuuK.*lastK = -1.2; }, quay},
+        {"a breakwater load factor of 1e-12, shown 0.0",
+         [&](DesignData& d) { d.AnzenKeisuuB.*firstB = 1e-12; }, breakwater},
+        {"a breakwater load factor of 0.04, shown with its decimals",
+         [&](DesignData& d) { d.AnzenKeisuuB.*firstB = 0.04; }, ""},
+        {"the last breakwater load factor of 0", [&](DesignData& d) { d.AnzenKeisuuB.*lastB = 0; },
+         breakwater},
+        {"a material factor of -1e-12, shown 0.00",
+         [](DesignData& d) { d.ZairyouKeisuu.Gs = -1e-12; }, boxes},
+        {"a material factor of 0.004, shown with its decimals",
+         [](DesignData& d) { d.ZairyouKeisuu.Gs = 0.004; }, ""},
+        {"the last member factor of 0", [](DesignData& d) { d.BuzaiKeisuu.SendanHokyouJishin = 0; },
+         boxes},
+        {"the quay-wall table is told before the breakwater table and the boxes",
+         [&](DesignData& d) {
+             d.BuzaiKeisuu.Mage = 0;
+             d.AnzenKeisuuB.*firstB = 0;
+             d.AnzenKeisuuK.*lastK = 0;
+         },
+         quay},
+    };
+    for (const Case& c : cases) {
+        auto d = makeDesignData();
+        *d = *sample;
+        c.change(*d);
+        const auto message = firstNonPositiveSafetyFactor(*d);
+        if (c.table.empty()) {
+            EXPECT_EQ(message, std::nullopt) << c.what;
+        } else {
+            EXPECT_EQ(message,
+                      "安全係数の" + c.table + "に０以下の値があります。\r０以下の値は無効です！")
+                << c.what;
+        }
+    }
+    // The boxes bind eighteen distinct factors.
+    std::set<const double*> boxFields;
+    for (int k = 0; k < kMemberFactorCount; ++k) boxFields.insert(&memberFactorField(*sample, k));
+    EXPECT_EQ(boxFields.size(), 18u);
 }
 
 }  // namespace zuv::data

@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 using zuv::test::ProgramRun;
 using zuv::test::quoted;
@@ -544,6 +545,34 @@ TEST(ZuvCalc, ADataFileFailingAnInputCheckWritesNothing) {
     EXPECT_THAT(r.output, HasSubstr("[入力項目チェック] 入力データエラー"));
     EXPECT_THAT(r.output, HasSubstr("ケーソン天端≦下端です。天端＞下端にしてください！"));
     EXPECT_FALSE(fs::exists(out)) << r.output;
+}
+
+// A safety factor of 0 in a limit-state data file would divide by zero in
+// the member design: the run is refused as the window refuses it, in the
+// words of the safety-factor page, before anything is written or created.
+// The same factor under the allowable-stress method counts for nothing.
+TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "quay_wall");
+    editDataFile(data, [](zuv::data::DesignData& d) {
+        ASSERT_EQ(d.SekkeiHouhou, zuv::data::SekkeiHouhouKbn::Genkai);
+        d.AnzenKeisuuB.NamiTeiban_Youatsu = 0;
+    });
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_THAT(
+        r.output,
+        HasSubstr(
+            "[入力エラー] 安全係数の荷重係数(γｆ)－防波堤（係数２）に０以下の値があります。"));
+    EXPECT_FALSE(fs::exists(out)) << r.output;
+
+    editDataFile(data, [](zuv::data::DesignData& d) {
+        d.SekkeiHouhou = zuv::data::SekkeiHouhouKbn::Kyoyou;
+    });
+    const ProgramRun allowable = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_THAT(allowable.output, Not(HasSubstr("安全係数の")));
+    EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << allowable.output;
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include <functional>
 #include <span>
 
+#include "data/data_file.h"
+#include "data/data_session.h"
 #include "input_binding_fixture.h"
+#include "support/program_run.h"
+#include "ui/input_pages/safety_factors.h"
 
 namespace zuv::ui::binding::test {
 
@@ -307,6 +311,75 @@ TEST_F(InputBindingTest, EverySampleOpensWithoutAnInputError) {
         EXPECT_FALSE(window->binding().ChkStorable());
         EXPECT_TRUE(prompt.asked.empty()) << prompt.asked.front().text;
     }
+}
+
+}  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+
+// The safety factors of a limit-state data file are judged alike by the
+// window (on its labels and boxes) and by zuv-calc (on the data model): a
+// factor that shows 0 or less is refused by both, in the same words, and
+// neither writes a file. One factor of each table, in a file written by the
+// program's writer.
+TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseTheSameSafetyFactors) {
+    struct Case {
+        const char* name;
+        std::function<void(data::DesignData&)> edit;
+    } cases[] = {
+        {"quay_factor", [](data::DesignData& d) { d.AnzenKeisuuK.JishinSokuheki_Dousuiatsu = 0; }},
+        {"breakwater_factor",
+         [](data::DesignData& d) { d.AnzenKeisuuB.NamiTeiban_YouatsuD = 1e-12; }},
+        {"material_factor", [](data::DesignData& d) { d.ZairyouKeisuu.GcHirou = -1; }},
+    };
+    ASSERT_TRUE(open());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = sample("quay_wall", c.name);
+        {
+            auto m = data::makeDesignData();
+            ScriptedPrompt quiet;
+            ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+            ASSERT_EQ(m->SekkeiHouhou, data::SekkeiHouhouKbn::Genkai);
+            c.edit(*m);
+            data::Write_DataFile(*m, {});
+        }
+        openByMenu(file);
+        prompt.asked.clear();
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        const std::string text = prompt.asked[0].text;
+        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+        EXPECT_TRUE(fs::is_empty(work));
+
+        const fs::path out = tmp / (std::string("zuv-calc_") + c.name);
+        const zuv::test::ProgramRun run =
+            zuv::test::zuvCalc("--out " + zuv::test::quoted(out) + " " + zuv::test::quoted(file));
+        EXPECT_EQ(run.status, 3) << run.output;
+        EXPECT_NE(run.output.find("[入力エラー] " + text.substr(0, text.find('\r'))),
+                  std::string::npos)
+            << text << "\n"
+            << run.output;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+// The page binds the factors that zuv-calc judges: every field of its two
+// load-factor tables, and its eighteen boxes.
+TEST(SafetyFactorFields, ThePageBindsTheFactorsARunWithoutAWindowJudges) {
+    std::vector<double data::AnzenKeisuuBRec::*> bk,
+        dataBk(data::breakwaterLoadFactorFields().begin(),
+               data::breakwaterLoadFactorFields().end());
+    for (const auto& l : input_pages::bouhateiFactorLabels()) bk.push_back(l.field);
+    EXPECT_TRUE(bk == dataBk);
+    std::vector<double data::AnzenKeisuuKRec::*> kk,
+        dataKk(data::quayWallLoadFactorFields().begin(), data::quayWallLoadFactorFields().end());
+    for (const auto& l : input_pages::keisenganFactorLabels())
+        if (l.field) kk.push_back(l.field);
+    EXPECT_TRUE(kk == dataKk);
+    auto d = data::makeDesignData();
+    for (int k = 0; k < input_pages::kTxtKs1Count; ++k)
+        EXPECT_EQ(&input_pages::txt_ks1Field(*d, k), &data::memberFactorField(*d, k)) << k;
 }
 
 }  // namespace zuv::ui::binding::test

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/defaults.h"
+#include "data/input_checks.h"
 #include "data/rounding.h"
-#include "platform/runtime_error.h"
 
 namespace zuv::ui::input_pages {
 
@@ -572,34 +572,7 @@ class SafetyFactorUnit : public PageUnit {
 std::span<const BouhateiFactorLabel> bouhateiFactorLabels() { return kBouhatei; }
 std::span<const KeisenganFactorLabel> keisenganFactorLabels() { return kKeisengan; }
 
-double& txt_ks1Field(data::DesignData& d, int index) {
-    data::BuzaiKeisuuRec& b = d.BuzaiKeisuu;
-    data::KouzouKeisuuRec& k = d.KouzouKeisuu;
-    data::ZairyouKeisuuRec& z = d.ZairyouKeisuu;
-    switch (index) {
-        case 0: return b.Mage;
-        case 1: return b.SendanConc;
-        case 2: return b.MageJishin;
-        case 3: return b.SendanConcJishin;
-        case 4: return b.MageSiyou;
-        case 5: return b.MageHirou;
-        case 6: return k.Jishin;
-        case 7: return k.Syuukyoku;
-        case 8: return k.Siyou;
-        case 9: return k.Hirou;
-        case 10: return z.Gc;
-        case 11: return z.Gs;
-        case 12: return z.GcSiyou;
-        case 13: return z.GsSiyou;
-        case 14: return z.GcHirou;
-        case 15: return z.GsHirou;
-        case 16: return b.SendanHokyou;
-        case 17: return b.SendanHokyouJishin;
-        default:
-            throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                               "txt_ks1(" + std::to_string(index) + ") has no factor");
-    }
-}
+double& txt_ks1Field(data::DesignData& d, int index) { return data::memberFactorField(d, index); }
 
 QString FactorLabelText(double value, FactorForm form) {
     const QString v = PatternText(value, "0.0");

@@ -22,6 +22,7 @@
 #include <span>
 
 #include "data/design_data.h"
+#include "data/input_checks.h"
 #include "ui/input_pages/page_unit.h"
 
 namespace zuv::ui::input_pages {
@@ -53,7 +54,7 @@ std::span<const KeisenganFactorLabel> keisenganFactorLabels();
 // The factor that txt_ks1(index) (0..17) shows: member factors γb,
 // structure factors γi, material factors γc and γs.
 double& txt_ks1Field(data::DesignData& d, int index);
-inline constexpr int kTxtKs1Count = 18;
+inline constexpr int kTxtKs1Count = data::kMemberFactorCount;
 
 // The text of a label of `form` that shows `value`.
 QString FactorLabelText(double value, FactorForm form);
