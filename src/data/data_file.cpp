@@ -48,12 +48,17 @@ void distribution(IO& io, R& rec, const char* atsu, const char* ichi, int c, int
 }
 
 // A bottom-slab reaction case: width, larger and smaller edge value, side.
+// The side is the inner edge (1) or the outer edge (2): the input page can
+// show no other, and the slab loads and the input list would read another
+// differently.
 template <class IO, class R>
 void reaction(IO& io, R& h, int c, int dir) {
     io.dbl(h.Haba, I("HanryokuData(%,%).Haba", c, dir));
     io.dbl(h.Dai, I("HanryokuData(%,%).Dai", c, dir));
     io.dbl(h.Shou, I("HanryokuData(%,%).Shou", c, dir));
     io.i16(h.DaiGawa, I("HanryokuData(%,%).DaiGawa", c, dir));
+    if constexpr (IO::reading)
+        io.checkOneOf(h.DaiGawa, {1, 2}, I("HanryokuData(%,%).DaiGawa", c, dir));
     io.end();
 }
 

@@ -8,6 +8,11 @@
 
 namespace zuv::data {
 
+// The largest magnitude a stored value may have: a stored value is rounded
+// to a unit as small as 0.00001, and the quotient must stay a finite double.
+// A data file holding a larger number is refused, and so is an input box.
+inline constexpr double kLargestStoredMagnitude = 1e300;
+
 // The mode argument of Cal_Marume (MarumeKbn).
 enum MarumeKbn : int {
     MarumeByMethod = 0,  // by the rounding method chosen for the design (MarumeHouhou)

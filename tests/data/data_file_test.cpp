@@ -820,6 +820,33 @@ INSTANTIATE_TEST_SUITE_P(
                 [](std::string& data, std::string&) { replaceLine(data, 40, "12,3"); },
                 ErrorKind::BadData,
                 {"40 行目", "TekkinJougen", "12"}},
+        // The side of a reaction's larger value is the inner or the outer
+        // edge; the page shows no other.
+        BadFile{
+            "ReactionSideNeitherInnerNorOuter",
+            [](std::string& data, std::string&) { replaceLine(data, 84, "84.01,84.02,84.03,0"); },
+            ErrorKind::BadData,
+            {"84 行目", "HanryokuData(2,0).DaiGawa", "値 0"}},
+        BadFile{"HeadReactionSideThree",
+                [](std::string& data, std::string&) {
+                    replaceLine(data, 122, "122.01,122.02,122.03,3");
+                },
+                ErrorKind::BadData,
+                {"122 行目", "HanryokuData(20,1).DaiGawa", "値 3"}},
+        // A stored value is rounded to its unit: a number whose quotient
+        // would overflow is no value the design can hold.
+        BadFile{"ANumberBeyondWhatAStoredValueHolds",
+                [](std::string& data, std::string&) {
+                    replaceLine(data, 13, "13.01,-1E+301,13.03,13.04");
+                },
+                ErrorKind::BadData,
+                {"13 行目", "Sunpou(2)", "-1E+301", "大きすぎます"}},
+        BadFile{"ACompanionNumberBeyondWhatAStoredValueHolds",
+                [](std::string&, std::string& rebar) {
+                    replaceLine(rebar, 3, "1E+305,0,0,0,0,0,0,0,0");
+                },
+                ErrorKind::BadData,
+                {"bad.zud", "3 行目", "TekkinAs(1,1,0,0)", "大きすぎます"}},
         BadFile{"IntegerOverflow",
                 [](std::string& data, std::string&) { replaceLine(data, 37, "70000,37.02"); },
                 ErrorKind::Overflow,
@@ -835,6 +862,25 @@ INSTANTIATE_TEST_SUITE_P(
             ErrorKind::FileError,
             {"bad.zud", "ファイルの終わりを越えて"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The largest magnitude a stored value holds, and the sides a reaction has,
+// are read as they stand.
+TEST(DataFileReader, ReadsTheLargestStoredMagnitudeAndBothReactionSides) {
+    test::TempDir dir;
+    std::string data = handWrittenDataFile();
+    replaceLine(data, 13, "13.01,-1E+300,13.03,13.04");
+    replaceLine(data, 84, "84.01,84.02,84.03,1");
+    replaceLine(data, 85, "85.01,85.02,85.03,2");
+    testing::writeTextFile(dir / "edge.zuv", data);
+    testing::writeTextFile(dir / "edge.zud", handWrittenCompanion());
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir / "edge");
+    ScriptedPrompt prompt;
+    Read_DataFile(*d, prompt);
+    EXPECT_EQ(d->Sunpou(2), -1e300);
+    EXPECT_EQ(d->HanryokuData(2, 0).DaiGawa, 1);
+    EXPECT_EQ(d->HanryokuData(3, 0).DaiGawa, 2);
+}
 
 TEST(DataFileReader, RefusesANewerVersionWithItsMessageAndReadsNothing) {
     test::TempDir dir;

@@ -352,13 +352,25 @@ void newerVersion(const fs::path& f) {
     std::ofstream(f, std::ios::binary | std::ios::trunc) << b;
 }
 void removeIt(const fs::path& f) { fs::remove(f); }
+// Values the window's input page cannot show, written by the program's writer.
+void reactionSideZero(const fs::path& f) {
+    editDataFile(f, [](zuv::data::DesignData& d) { d.HanryokuData(2, 0).DaiGawa = 0; });
+}
+void numberBeyondAStoredValue(const fs::path& f) {
+    editDataFile(
+        f, [](zuv::data::DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Joutan) = 9.99e307; });
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ZuvCalcRefuses,
     ::testing::Values(BadFile{"Truncated", truncateHalf, "読み込み中にエラー発生"},
                       BadFile{"TextWhereANumberStands", textForNumber, "読み込み中にエラー発生"},
                       BadFile{"NewerVersion", newerVersion, "newer version"},
-                      BadFile{"Missing", removeIt, "no such data file"}),
+                      BadFile{"Missing", removeIt, "no such data file"},
+                      BadFile{"AReactionSideNeitherInnerNorOuter", reactionSideZero,
+                              "HanryokuData(2,0).DaiGawa: 値 0 は 1、2 のいずれでもありません"},
+                      BadFile{"ANumberBeyondWhatAStoredValueHolds", numberBeyondAStoredValue,
+                              "値 9.99E+307 は大きすぎます"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZuvCalc, RefusesToCalculateWithoutItsShippedTables) {

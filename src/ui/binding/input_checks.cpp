@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "data/rounding.h"
 #include "platform/vb_number.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
@@ -71,7 +72,7 @@ bool IsStorableNumberText(const QString& text) {
     if (!IsNumeric(s) || !input_pages::FitsNumber(text)) return false;
     // Stored values are rounded to units down to 0.00001: the quotient must
     // stay a finite double.
-    return std::fabs(Val(s)) <= 1e300;
+    return std::fabs(Val(s)) <= data::kLargestStoredMagnitude;
 }
 
 InputCheckValues readInputCheckValues(BindingContext& c) {
