@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/calc_prep.h"
+#include "data/rounding.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
@@ -36,7 +37,16 @@ class Ksn {
   public:
     explicit Ksn(const std::filesystem::path& path) : path_(path), in_(path, kJuuryokuMaxBytes) {}
 
-    double number() { return in_.readDouble(); }
+    // A number beyond what a stored value holds never enters the design (it
+    // would overflow when rounded to its unit, and no data file holds it).
+    double number() {
+        const int at = in_.lineNumber();
+        const double v = in_.readDouble();
+        if (std::fabs(v) > data::kLargestStoredMagnitude)
+            fail(at, "値 " + generalNumber(v) + " は大きすぎます（絶対値 " +
+                         generalNumber(data::kLargestStoredMagnitude) + " まで）");
+        return v;
+    }
     // Where the layout compares a code, its integer part counts. The program
     // that writes the file holds its codes in Integers: a number whose
     // integer part does not fit one (-32768 to 32767) is the overflow.

@@ -497,6 +497,9 @@ TEST(JuuryokuImport, BadFilesChangeNothing) {
         {"crest code k3 40000", withLine(bw, 16, "0,0,40000,1.8,0,6.5,7"), "17 行目"},
         {"reaction side code 1E300", withLine(bw, 17, "200,150,18,1E300"), "18 行目"},
         {"first case row of no load case", withLine(bw, 16, "5,0,0,1.8,0,6.5,7"), "17 行目"},
+        // A value no data file could hold afterwards.
+        {"reaction value 1E+301", withLine(bw, 17, "1E+301,150,18,1"), "18 行目"},
+        {"wave height -1E+305", withLine(bw, 16, "0,0,0,1.8,0,-1E+305,7"), "大きすぎます"},
     };
     for (const auto& c : cases) {
         writeCp932Lines(t / "bad.ksn", c.lines);
