@@ -3,7 +3,9 @@
 # (automatic, corrected, rule-based), and compares what they wrote: the same
 # files, byte for byte, apart from the date line of each report (line 2 of a
 # .pdt, the time of the run). Used to show that a change for speed changes no
-# digit of any output.
+# digit of any output. The companions of the bundled samples hold no bar
+# arrangement, so there the corrected run stops at once (exit status 3, no
+# file) on both sides.
 #
 # usage: tools/compare_outputs.sh BEFORE/zuv-calc AFTER/zuv-calc [SAMPLE_DIR]
 #   Each zuv-calc reads the shipped tables of its own folder. Exit status 0
@@ -12,7 +14,7 @@
 set -euo pipefail
 
 if [[ $# -lt 2 ]]; then
-  sed -n '2,12p' "$0" >&2
+  sed -n '2,14p' "$0" >&2
   exit 2
 fi
 before=$(realpath "$1")

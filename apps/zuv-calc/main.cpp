@@ -62,8 +62,9 @@ const char* kHelp =
     "                program folder when it is writable, else $XDG_DATA_HOME/zuv\n"
     "                (~/.local/share/zuv).\n"
     "  --corrected   corrected arrangement (修正配筋): keep the bars of the\n"
-    "                rebar-state companion file. Default: automatic arrangement\n"
-    "                (自動配筋), which chooses every bar anew.\n"
+    "                rebar-state companion file, which must hold an arrangement\n"
+    "                (as after a calculation saved in the window). Default:\n"
+    "                automatic arrangement (自動配筋), which chooses every bar anew.\n"
     "  --rules       rule-based arrangement (自動配筋ルール付加): the automatic\n"
     "                arrangement, then the office's arrangement rules on the bars\n"
     "                of each rebar location of the standard direction (one main\n"
@@ -396,6 +397,15 @@ static int run(int argc, char** argv) {
             std::cerr << "zuv-calc: " << dataFile.string() << ": 読み込み中にエラー発生\n  "
                       << e.what() << "\n";
             return kExitError;
+        }
+
+        // The corrected arrangement keeps the bars of an arrangement that the
+        // companion file holds; the window offers 修正配筋 for no other file.
+        if (kind == zuv::design::CalcKind::Corrected && d->HaikinKekkaFlag != 1) {
+            std::cerr << "zuv-calc: " << dataFile.string()
+                      << ": its companion file holds no bar arrangement for --corrected to keep"
+                         " (run without it to choose the bars); nothing was written\n";
+            return kExitStopped;
         }
 
         fs::path toCreate;  // the --out folder, made when the run starts

@@ -587,4 +587,20 @@ TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
     EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << allowable.output;
 }
 
+// The corrected arrangement keeps the bars that the companion file holds.
+// A file whose companion holds none (the bundled samples, never calculated)
+// is no input for it, as the window does not offer 修正配筋 for it: the run
+// stops before it deletes the outputs of an earlier run or writes any. (A
+// companion saved after an arrangement runs: the bar editor's tests.)
+TEST(ZuvCalc, TheCorrectedArrangementOfACompanionWithoutBarsTouchesNothing) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--corrected --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("holds no bar arrangement for --corrected to keep"));
+    EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
+    expectUntouched(out);
+}
+
 }  // namespace
