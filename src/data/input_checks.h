@@ -80,9 +80,10 @@ inline constexpr const char* kFactorCheckTitle = "入力エラー";
 // With the limit-state method every safety factor must be greater than 0
 // as the page shows it (a load factor in the mask "0.0", the other factors
 // in "0.00", or with every decimal where the mask does not hold it): a
-// factor of 0 or less would divide by zero in the member design. The message naming the first table
-// with one that is not, or nothing. The quay-wall table is judged first, then the breakwater table,
-// then the boxes, whatever the structure.
+// factor of 0 or less would divide by zero in the member design. The
+// message naming the first table with one that is not, or nothing. The
+// quay-wall table is judged first, then the breakwater table, then the
+// boxes, whatever the structure.
 std::optional<std::string> firstNonPositiveSafetyFactor(const DesignData& d);
 
 // The values as the data model holds them: the entered footing
