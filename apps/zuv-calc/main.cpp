@@ -221,22 +221,22 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
     // The input checks of the window, on the data file's values: the first
     // that fails is told and nothing is written.
     bool inputError() override {
-        std::optional<std::string> failed;
-        if (const auto check = zuv::data::firstFailedCheck(zuv::data::inputCheckValuesOf(d_)))
-            failed = check->message;
+        namespace data = zuv::data;
+        const auto refuse = [this](const char* title, const std::string& text) {
+            prompt_.message(zuv::PromptIcon::Exclamation, title, text);
+            return true;
+        };
+        const std::string head = std::string(data::kInputCheckHead) + "\r";
+        if (const auto check = data::firstFailedCheck(data::inputCheckValuesOf(d_)))
+            return refuse(data::kInputCheckTitle, head + check->message);
         // The safety factors count only for the limit-state method, and are
         // told in the words of the safety-factor page.
-        else if (const auto factor = d_.SekkeiHouhou == zuv::data::SekkeiHouhouKbn::Genkai
-                                         ? zuv::data::firstNonPositiveSafetyFactor(d_)
-                                         : std::nullopt) {
-            prompt_.message(zuv::PromptIcon::Exclamation, zuv::data::kFactorCheckTitle, *factor);
-            return true;
-        } else
-            failed = zuv::data::firstCheckPointOutsideGrid(d_, d_.SekkeiHouhou, d_.Kouzou);
-        if (!failed) return false;
-        prompt_.message(zuv::PromptIcon::Exclamation, zuv::data::kInputCheckTitle,
-                        std::string(zuv::data::kInputCheckHead) + "\r" + *failed);
-        return true;
+        if (d_.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai)
+            if (const auto factor = data::firstNonPositiveSafetyFactor(d_))
+                return refuse(data::kFactorCheckTitle, *factor);
+        if (const auto point = data::firstCheckPointOutsideGrid(d_, d_.SekkeiHouhou, d_.Kouzou))
+            return refuse(data::kInputCheckTitle, head + *point);
+        return false;
     }
     void setBusy(bool busy) override {
         if (!busy || folder_.empty()) return;

@@ -1,7 +1,6 @@
 #include "data/data_file_items.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "data/rounding.h"
 #include "platform/cp932.h"
@@ -72,10 +71,7 @@ void LayoutReader::i32(int32_t& v, const Item& item) {
 }
 void LayoutReader::dbl(double& v, const Item& item) {
     v = guarded(item, [&] { return in_.readDouble(); });
-    if (std::fabs(v) > kLargestStoredMagnitude)
-        fail(ErrorKind::BadData, item,
-             "値 " + generalNumber(v) + " は大きすぎます（絶対値 " +
-                 generalNumber(kLargestStoredMagnitude) + " まで）");
+    if (const auto beyond = beyondStoredMagnitude(v)) fail(ErrorKind::BadData, item, *beyond);
 }
 void LayoutReader::str(std::string& v, const Item& item) {
     v = guarded(item, [&] { return in_.readString(); });

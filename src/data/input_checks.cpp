@@ -319,20 +319,37 @@ std::span<double AnzenKeisuuKRec::*const> quayWallLoadFactorFields() {
 double& memberFactorField(DesignData& d, int index) { return memberFactorOf(d, index); }
 double memberFactorField(const DesignData& d, int index) { return memberFactorOf(d, index); }
 
+std::optional<std::string> firstNonPositiveFactorTable(
+    const std::function<bool(SafetyFactorTable)>& holdsNonPositive) {
+    static constexpr std::pair<SafetyFactorTable, const char*> kTables[] = {
+        {SafetyFactorTable::QuayWallLoads, "荷重係数(γｆ)－係船岸（係数１）"},
+        {SafetyFactorTable::BreakwaterLoads, "荷重係数(γｆ)－防波堤（係数２）"},
+        {SafetyFactorTable::Boxes, "構造物係数・部材係数・材料係数（係数３）"},
+    };
+    for (const auto& [table, where] : kTables)
+        if (holdsNonPositive(table))
+            return std::string("安全係数の") + where + "に０以下の値があります。\r" +
+                   "０以下の値は無効です！";
+    return std::nullopt;
+}
+
 std::optional<std::string> firstNonPositiveSafetyFactor(const DesignData& d) {
-    const char* where = nullptr;
-    for (const auto field : kQuayWallLoadFactors)
-        if (!where && !shownPositive(d.AnzenKeisuuK.*field, "0.0"))
-            where = "荷重係数(γｆ)－係船岸（係数１）";
-    for (const auto field : kBreakwaterLoadFactors)
-        if (!where && !shownPositive(d.AnzenKeisuuB.*field, "0.0"))
-            where = "荷重係数(γｆ)－防波堤（係数２）";
-    for (int k = 0; k < kMemberFactorCount; ++k)
-        if (!where && !shownPositive(memberFactorField(d, k), "0.00"))
-            where = "構造物係数・部材係数・材料係数（係数３）";
-    if (!where) return std::nullopt;
-    return std::string("安全係数の") + where + "に０以下の値があります。\r" +
-           "０以下の値は無効です！";
+    return firstNonPositiveFactorTable([&d](SafetyFactorTable table) {
+        switch (table) {
+            case SafetyFactorTable::QuayWallLoads:
+                return std::ranges::any_of(kQuayWallLoadFactors, [&](auto field) {
+                    return !shownPositive(d.AnzenKeisuuK.*field, "0.0");
+                });
+            case SafetyFactorTable::BreakwaterLoads:
+                return std::ranges::any_of(kBreakwaterLoadFactors, [&](auto field) {
+                    return !shownPositive(d.AnzenKeisuuB.*field, "0.0");
+                });
+            case SafetyFactorTable::Boxes:
+                for (int k = 0; k < kMemberFactorCount; ++k)
+                    if (!shownPositive(memberFactorField(d, k), "0.00")) return true;
+        }
+        return false;
+    });
 }
 
 }  // namespace zuv::data

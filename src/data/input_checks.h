@@ -5,6 +5,7 @@
 // without a window judges the data model (inputCheckValuesOf).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,6 +78,13 @@ double memberFactorField(const DesignData& d, int index);
 
 // Title of the message of a factor of 0 or less (the page's input-error box).
 inline constexpr const char* kFactorCheckTitle = "入力エラー";
+// The factor tables of the page, in the order they are judged.
+enum class SafetyFactorTable { QuayWallLoads, BreakwaterLoads, Boxes };
+// The message naming the first table, in that order, that `holdsNonPositive`
+// finds a factor of 0 or less in; nothing when there is none. The page
+// judges what its labels and boxes show, a run without a window the model.
+std::optional<std::string> firstNonPositiveFactorTable(
+    const std::function<bool(SafetyFactorTable)>& holdsNonPositive);
 // With the limit-state method every safety factor must be greater than 0
 // as the page shows it (a load factor in the mask "0.0", the other factors
 // in "0.00", or with every decimal where the mask does not hold it): a

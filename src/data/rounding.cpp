@@ -2,7 +2,15 @@
 
 #include <cmath>
 
+#include "platform/vb_number.h"
+
 namespace zuv::data {
+
+std::optional<std::string> beyondStoredMagnitude(double v) {
+    if (!(std::fabs(v) > kLargestStoredMagnitude)) return std::nullopt;
+    return "値 " + generalNumber(v) + " は大きすぎます（絶対値 " +
+           generalNumber(kLargestStoredMagnitude) + " まで）";
+}
 
 double Cal_Log10(double x) {
     if (x == 0.0) return 0.0;

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace zuv::data {
 
@@ -12,6 +14,9 @@ namespace zuv::data {
 // to a unit as small as 0.00001, and the quotient must stay a finite double.
 // A data file holding a larger number is refused, and so is an input box.
 inline constexpr double kLargestStoredMagnitude = 1e300;
+// What a reader of a file says of a number beyond it ("値 1E+301 は大きすぎます
+// （絶対値 1E+300 まで）"), or nothing for a number within it.
+std::optional<std::string> beyondStoredMagnitude(double v);
 
 // The mode argument of Cal_Marume (MarumeKbn).
 enum MarumeKbn : int {

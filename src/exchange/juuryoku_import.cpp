@@ -42,9 +42,7 @@ class Ksn {
     double number() {
         const int at = in_.lineNumber();
         const double v = in_.readDouble();
-        if (std::fabs(v) > data::kLargestStoredMagnitude)
-            fail(at, "値 " + generalNumber(v) + " は大きすぎます（絶対値 " +
-                         generalNumber(data::kLargestStoredMagnitude) + " まで）");
+        if (const auto beyond = data::beyondStoredMagnitude(v)) fail(at, *beyond);
         return v;
     }
     // Where the layout compares a code, its integer part counts. The program

@@ -211,14 +211,31 @@ TEST(ZuvCalc, TheSamplesGetTheMemberDesignReportAndItsCheckFiles) {
     }
 }
 
-TEST(ZuvCalc, AnsweringNoStopsWithoutWriting) {
-    zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
-    const fs::path out = outputsOfEarlierRun(dir.path());
-    const ProgramRun r = zuvCalc("--no --out " + quoted(out) + " " + quoted(data));
-    EXPECT_EQ(r.status, 3) << r.output;
-    EXPECT_THAT(r.output, HasSubstr("いいえ"));
-    expectUntouched(out);
+// A run that stops before it starts deletes and writes nothing: a question
+// answered No, or the corrected arrangement of a companion that holds no
+// bars to keep (the bundled samples, never calculated), which the window does
+// not offer 修正配筋 for. (A companion saved after an arrangement runs: the
+// bar editor's tests.)
+TEST(ZuvCalc, ARunStoppedBeforeItStartsTouchesNothing) {
+    const struct {
+        const char* option;
+        const char* says;
+    } cases[] = {
+        {"--no", "いいえ"},
+        {"--corrected", "holds no bar arrangement for --corrected to keep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path());
+        const fs::path out = outputsOfEarlierRun(dir.path());
+        const ProgramRun r =
+            zuvCalc(std::string(c.option) + " --out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 3) << r.output;
+        EXPECT_THAT(r.output, HasSubstr(c.says));
+        EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
+        expectUntouched(out);
+    }
 }
 
 // The fatigue check of a limit-state breakwater reads its eight check points
@@ -585,22 +602,6 @@ TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
     const ProgramRun allowable = zuvCalc("--out " + quoted(out) + " " + quoted(data));
     EXPECT_THAT(allowable.output, Not(HasSubstr("安全係数の")));
     EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << allowable.output;
-}
-
-// The corrected arrangement keeps the bars that the companion file holds.
-// A file whose companion holds none (the bundled samples, never calculated)
-// is no input for it, as the window does not offer 修正配筋 for it: the run
-// stops before it deletes the outputs of an earlier run or writes any. (A
-// companion saved after an arrangement runs: the bar editor's tests.)
-TEST(ZuvCalc, TheCorrectedArrangementOfACompanionWithoutBarsTouchesNothing) {
-    zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
-    const fs::path out = outputsOfEarlierRun(dir.path());
-    const ProgramRun r = zuvCalc("--corrected --out " + quoted(out) + " " + quoted(data));
-    EXPECT_EQ(r.status, 3) << r.output;
-    EXPECT_THAT(r.output, HasSubstr("holds no bar arrangement for --corrected to keep"));
-    EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
-    expectUntouched(out);
 }
 
 }  // namespace

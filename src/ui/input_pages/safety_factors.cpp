@@ -621,21 +621,27 @@ bool CopyFactorPage(MainContext& c, main::GetMode mode) {
 }
 
 bool ChkFactorPage(MainContext& c) {
-    const char* where = nullptr;
-    for (const auto& l : kKeisengan)
-        if (l.field && !(FactorLabelNumber(label(c, "l_kk", l.index)->text(), false) > 0))
-            where = "荷重係数(γｆ)－係船岸（係数１）";
-    if (!where)
-        for (const auto& l : kBouhatei)
-            if (!(FactorLabelNumber(label(c, "l_bk", l.index)->text(), true) > 0))
-                where = "荷重係数(γｆ)－防波堤（係数２）";
-    if (!where)
-        for (int k = 0; k < kTxtKs1Count; ++k)
-            if (!(BoxNumber(box(c, "txt_ks1", k)->text()) > 0))
-                where = "構造物係数・部材係数・材料係数（係数３）";
-    if (!where) return false;
-    InputError(c.prompt, std::string("安全係数の") + where + "に０以下の値があります。\r" +
-                             "０以下の値は無効です！");
+    using data::SafetyFactorTable;
+    const auto message = data::firstNonPositiveFactorTable([&c](SafetyFactorTable table) {
+        const auto notAbove0 = [](double v) { return !(v > 0); };
+        switch (table) {
+            case SafetyFactorTable::QuayWallLoads:
+                return std::ranges::any_of(kKeisengan, [&](const auto& l) {
+                    return l.field &&
+                           notAbove0(FactorLabelNumber(label(c, "l_kk", l.index)->text(), false));
+                });
+            case SafetyFactorTable::BreakwaterLoads:
+                return std::ranges::any_of(kBouhatei, [&](const auto& l) {
+                    return notAbove0(FactorLabelNumber(label(c, "l_bk", l.index)->text(), true));
+                });
+            case SafetyFactorTable::Boxes:
+                for (int k = 0; k < kTxtKs1Count; ++k)
+                    if (notAbove0(BoxNumber(box(c, "txt_ks1", k)->text()))) return true;
+        }
+        return false;
+    });
+    if (!message) return false;
+    InputError(c.prompt, *message);
     return true;
 }
 
