@@ -152,6 +152,28 @@ void DeriveMomentUnit(DesignData& d) {
     d.MomentFormat = u.mask;
 }
 
+void DeleteWaveRank(NamiHirouRec& rec, int rank) {
+    rec.Ti(rank, 0) = 0;
+    rec.Ti(rank, 1) = 0;
+    for (int k = 3; k <= 12; ++k) rec.Ti(rank, k) = -999.0;  // no pressure point
+    for (int k = 14; k <= 27; ++k) rec.Ti(rank, k) = 0;
+    rec.Hanryoku(rank, 0) = 0;
+    rec.Hanryoku(rank, 3) = 0;
+    rec.Kbn1(rank) = 1;
+    rec.Kbn2(rank) = 1;
+}
+
+void DeleteRanksWithoutWidth(DesignData& d) {
+    for (int dir = 0; dir <= 1; ++dir) {
+        NamiHirouRec& rec = d.NamiHirou(dir);
+        for (int rank = 2; rank <= 15; ++rank) {
+            const double width = rec.Ti(rank, NamiHirouTiIchi::HanryokuHaba);
+            if (width > kLeastWaveRankWidth) continue;
+            if (width != 0 || rec.Ti(rank, 0) != 0) DeleteWaveRank(rec, rank);
+        }
+    }
+}
+
 void PrepareDesignData(DesignData& d) {
     DeriveLoadUnit(d);
     DeriveMomentUnit(d);
@@ -159,6 +181,7 @@ void PrepareDesignData(DesignData& d) {
     DeriveFootingSides(d);
     DeriveL2JishinAri(d);
     DeriveTekkinPitch(d);
+    DeleteRanksWithoutWidth(d);
 }
 
 void Set_HaikinShoki(DesignData& d, const ControlSnapshot& c) {

@@ -57,6 +57,23 @@ void DeriveLoadUnit(DesignData& d);
 // The same for moments: MomentTani and MomentFormat from KetaMoment.
 void DeriveMomentUnit(DesignData& d);
 
+// A wave-height rank 2 to 15 of the fatigue input whose crest reaction width
+// (m) is not above this is no rank: the input list leaves it out and the
+// fatigue page shows its column empty, deleting it when it stores.
+inline constexpr double kLeastWaveRankWidth = 1e-7;
+
+// Deletes rank `rank` (2 to 15) of `rec` as the fatigue page deletes a
+// column: no cycles, wave height, pressure points or crest values (width 0),
+// no trough uplift or width, both sides 1. The trough's edge values stay,
+// unseen.
+void DeleteWaveRank(NamiHirouRec& rec, int rank);
+
+// Deletes, in both directions, every rank 2 to 15 whose width is not above
+// kLeastWaveRankWidth and which still holds a width or cycles: the fatigue
+// check takes a rank by its cycles, and a rank that is no rank must not be
+// checked either. A rank of width 0 without cycles is left as it is.
+void DeleteRanksWithoutWidth(DesignData& d);
+
 // One preparation of the design data from the items a data file stores:
 // every value the calculation reads that the file does not hold is derived
 // here, so that a calculation started from the data file alone (zuv-calc)
@@ -68,7 +85,9 @@ void DeriveMomentUnit(DesignData& d);
 //  - the side values of the footing (DeriveFootingSides),
 //  - the level-2 earthquake switch (DeriveL2JishinAri),
 //  - the standard bar pitch (DeriveTekkinPitch; it reads NewTekOptValue of
-//    the bar-arrangement table, so the table is read before).
+//    the bar-arrangement table, so the table is read before),
+//  - and, of the items themselves, the fatigue wave ranks without a width
+//    deleted (DeleteRanksWithoutWidth), as storing the page deletes them.
 // Opening a data file runs it, and so does every calculation after the
 // window's controls were copied into the data.
 void PrepareDesignData(DesignData& d);

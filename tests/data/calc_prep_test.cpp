@@ -407,5 +407,72 @@ TEST_F(CalcPrep, PreparationDerivesEveryValueTheFileDoesNotHold) {
     }
 }
 
+// A fatigue wave rank 2 to 15 counts only with a reaction width above 1e-7 m
+// (the input list leaves any other out, and the page shows it empty and
+// deletes it when it stores); the fatigue check takes a rank by its cycles.
+// So the preparation deletes a rank without a width that still holds a width
+// or cycles, as the page deletes a column, and leaves a deleted rank as it
+// is.
+TEST_F(CalcPrep, AWaveRankWithoutAWidthIsDeletedAsThePageDeletesAColumn) {
+    namespace Col = NamiHirouTiIchi;
+    struct Case {
+        const char* what;
+        int dir, rank;
+        double width, cycles;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"a negative width", 0, 2, -1.0, 120.0, true},
+        {"a width below the least", 0, 3, 1e-8, 0.0, true},
+        {"the least width itself", 1, 4, 1e-7, 1500.0, true},
+        {"a width of 0 with cycles", 1, 5, 0.0, 8000.0, true},
+        {"a width of 0 without cycles", 0, 6, 0.0, 0.0, false},
+        {"a width of 1 mm", 0, 7, 0.001, 50.0, false},
+        {"the largest wave, whatever its width", 0, 1, 0.0, 5.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = makeDesignData();
+        NamiHirouRec& rec = m->NamiHirou(c.dir);
+        rec.Ti(c.rank, 0) = c.cycles;
+        rec.Ti(c.rank, 1) = 6.0;    // wave height
+        rec.Ti(c.rank, 3) = 2.5;    // the first pressure point
+        rec.Ti(c.rank, 14) = 43.6;  // and its pressure
+        rec.Ti(c.rank, Col::Youatsu) = 12.0;
+        rec.Ti(c.rank, Col::HanryokuDai) = 180.0;
+        rec.Ti(c.rank, Col::HanryokuShou) = 20.0;
+        rec.Ti(c.rank, Col::HanryokuHaba) = c.width;
+        rec.Kbn1(c.rank) = 0;
+        rec.Kbn2(c.rank) = 2;
+        for (int k = 0; k <= 3; ++k) rec.Hanryoku(c.rank, k) = 10.0 + k;
+        const NamiHirouRec before = rec;
+        const NamiHirouRec otherDirection = m->NamiHirou(1 - c.dir);
+        PrepareDesignData(*m);
+        EXPECT_TRUE(m->NamiHirou(1 - c.dir) == otherDirection);
+        if (!c.deleted) {
+            EXPECT_TRUE(rec == before);
+            continue;
+        }
+        EXPECT_EQ(rec.Ti(c.rank, 0), 0.0);  // no cycles: the fatigue check passes it over
+        EXPECT_EQ(rec.Ti(c.rank, 1), 0.0);
+        EXPECT_EQ(rec.Ti(c.rank, 3), -999.0);  // no pressure point
+        EXPECT_EQ(rec.Ti(c.rank, 14), 0.0);
+        EXPECT_EQ(rec.Ti(c.rank, Col::Youatsu), 0.0);
+        EXPECT_EQ(rec.Ti(c.rank, Col::HanryokuDai), 0.0);
+        EXPECT_EQ(rec.Ti(c.rank, Col::HanryokuShou), 0.0);
+        EXPECT_EQ(rec.Ti(c.rank, Col::HanryokuHaba), 0.0);  // shown as an empty column
+        EXPECT_EQ(rec.Kbn1(c.rank), 1);
+        EXPECT_EQ(rec.Kbn2(c.rank), 1);
+        EXPECT_EQ(rec.Hanryoku(c.rank, 0), 0.0);  // trough uplift and width
+        EXPECT_EQ(rec.Hanryoku(c.rank, 3), 0.0);
+        EXPECT_EQ(rec.Hanryoku(c.rank, 1), 11.0);  // its edge values stay, unseen
+        EXPECT_EQ(rec.Hanryoku(c.rank, 2), 12.0);
+        for (int r = 1; r <= 15; ++r)
+            if (r != c.rank) {
+                EXPECT_EQ(rec.Ti(r, Col::HanryokuHaba), before.Ti(r, Col::HanryokuHaba));
+            }
+    }
+}
+
 }  // namespace
 }  // namespace zuv::data

@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
+#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
@@ -148,6 +149,50 @@ TEST_F(BreakwaterCalc, AFatigueErrorKeepsTheMemberDesignFiles) {
         EXPECT_EQ(test::fileBytes(out / f), test::fileBytes(sound / f)) << f;
     }
     EXPECT_NE(std::find(r.written.begin(), r.written.end(), out / "ChkG4.csv"), r.written.end());
+}
+
+// A wave rank without a reaction width is no rank (the input list leaves it
+// out, the page shows its column empty): the fatigue check passes it over as
+// it passes over a rank without cycles or wave height (the table of
+// equivalent cycles lists it so), whatever cycles the data file still gives
+// it. Here rank 2 (6 m, 120 thousand waves).
+TEST_F(BreakwaterCalc, ARankWithoutAWidthIsPassedOverAsARankWithoutCycles) {
+    namespace Col = NamiHirouTiIchi;
+    struct Run {
+        std::vector<std::string> k5;
+        bool rank2Figure;
+    };
+    const auto calculated = [&](const std::string& name, double width, double cycles,
+                                double height = 6.0) {
+        const fs::path out = dir.path() / name;
+        auto d = openData(sample([&](data::DesignData& m) {
+                              test::strengthenFatigueWaves(m, 1.8);
+                              m.NamiHirou(0).Ti(2, Col::HanryokuHaba) = width;
+                              m.NamiHirou(0).Ti(2, 0) = cycles;
+                              m.NamiHirou(0).Ti(2, 1) = height;
+                          }),
+                          out);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(calculate(*d, CalcKind::Automatic, prompt).status, CalcStatus::Calculated)
+            << name;
+        return Run{readTextLines(out / "K5.pdt"), fs::exists(out / "KHTei-20.pzk")};
+    };
+    const auto hasLine = [](const Run& r, const std::string& text) {
+        return std::find(r.k5.begin(), r.k5.end(), text) != r.k5.end();
+    };
+    const std::string rank2 = "02    波高ランク    6.000m";
+    // As the sample has it, rank 2 is checked.
+    const Run taken = calculated("taken", 20.0, 120.0);
+    ASSERT_TRUE(hasLine(taken, rank2));
+    ASSERT_TRUE(taken.rank2Figure);
+    const Run noCycles = calculated("no_cycles", 20.0, 0.0, 0.0);
+    EXPECT_FALSE(hasLine(noCycles, rank2));
+    EXPECT_FALSE(noCycles.rank2Figure);
+    for (const double width : {0.0, -1.0, 1e-8, 1e-7}) {
+        const Run r = calculated("width_" + std::to_string(width), width, 120.0);
+        EXPECT_FALSE(r.rank2Figure) << width;
+        EXPECT_EQ(r.k5, noCycles.k5) << width;
+    }
 }
 
 // One block of Out_CsvMud rows: the location name and per cell the moment,

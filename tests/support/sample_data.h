@@ -28,4 +28,20 @@ inline std::unique_ptr<data::DesignData> openSample(const std::string& name,
     return d;
 }
 
+// The fatigue waves of the standard direction (ranks 1 to 4 of the bundled
+// breakwaters) made `factor` times as strong: the crest pressures and the
+// crest reaction. With 1.8 the lives of the bundled breakwater under the
+// largest wave fall to 2×10^6 cycles or below, so the fatigue check goes on
+// rank by rank (wave heights 6, 4 and 2 m).
+inline void strengthenFatigueWaves(data::DesignData& d, double factor) {
+    namespace Col = data::NamiHirouTiIchi;
+    data::NamiHirouRec& rec = d.NamiHirou(0);
+    for (int r = 1; r <= 4; ++r) {
+        for (int k = 1; k <= 10; ++k)
+            if (rec.Ti(r, 2 + k) > -990) rec.Ti(r, 13 + k) *= factor;  // a point that is set
+        rec.Ti(r, Col::HanryokuDai) *= factor;
+        rec.Ti(r, Col::HanryokuShou) *= factor;
+    }
+}
+
 }  // namespace zuv::test

@@ -21,6 +21,7 @@
 #include "input_binding_fixture.h"
 #include "platform/cp932.h"
 #include "support/program_run.h"
+#include "support/sample_data.h"
 
 namespace zuv::ui::binding::test {
 namespace {
@@ -101,6 +102,7 @@ struct DataCase {
     std::function<void(DesignData&)> edit;
     int version = 0;         // 0: the current version
     bool corrected = false;  // 修正配筋 with the file's bars
+    int status = 0;          // zuv-calc's exit status
 };
 
 void keep(DesignData&) {}
@@ -166,6 +168,19 @@ const DataCase kCases[] = {
          d.HaikinHenshuuFlag = 1;
      },
      0, true},
+    // Waves 1.8 times as strong, so that the fatigue check goes on rank by
+    // rank (some members are judged OUT: exit status 6), with rank 2 shown
+    // on the page but with a negative width, which storing the page deletes,
+    // and rank 3 with a width too small to count.
+    {"breakwater_ranks_without_width", "breakwater",
+     [](DesignData& d) {
+         namespace Col = data::NamiHirouTiIchi;
+         zuv::test::strengthenFatigueWaves(d, 1.8);
+         data::NamiHirouRec& rec = d.NamiHirou(0);
+         rec.Ti(2, Col::HanryokuHaba) = -1.0;
+         rec.Ti(3, Col::HanryokuHaba) = 1e-8;
+     },
+     0, false, 6},
 };
 
 class OneCalculation : public InputBindingTest, public ::testing::WithParamInterface<DataCase> {
@@ -213,7 +228,7 @@ TEST_P(OneCalculation, TheWindowAndZuvCalcWriteTheSameFiles) {
     const fs::path headless = tmp / "zuv-calc";
     const ProgramRun run = zuvCalc((c.corrected ? "--corrected --out " : "--out ") +
                                    quoted(headless) + " " + quoted(file));
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.status, c.status) << run.output;
     calculateInTheWindow(file, c.corrected);
     EXPECT_EQ(firstDifference(work, headless), "");
 }

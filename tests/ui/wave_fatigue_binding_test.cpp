@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/data_file.h"
 #include "input_binding_fixture.h"
 #include "ui/platform/flex_grid.h"
 
@@ -353,6 +354,41 @@ TEST_F(InputBindingTest, ABreakwaterHeadSampleOpensOntoTheFatiguePages) {
         if (!folder.isEmpty())
             window->grab().save(QString::fromUtf8(folder) +
                                 QStringLiteral("/fatigue_binding_ST6_%1.png").arg(k));
+    }
+}
+
+// A data file whose rank 3 of the standard direction has a negative width
+// and cycles (not one the page writes: it deletes such a rank when it
+// stores) opens with the rank deleted, as no rank: an empty column, and
+// nothing changed for the compare to find (the question to save on leaving
+// an untouched file).
+TEST_F(InputBindingTest, AFileRankWithoutAWidthOpensAsAnEmptyColumn) {
+    namespace Col = data::NamiHirouTiIchi;
+    const std::filesystem::path file = sample("breakwater_head", "rank_without_width");
+    {
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        ASSERT_GT(m->NamiHirou(0).Ti(3, 0), 0.0);  // rank 3 has cycles
+        m->NamiHirou(0).Ti(3, Col::HanryokuHaba) = -1.0;
+        data::Write_DataFile(*m, {});
+    }
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    const data::DesignData& dd = window->data();
+    ASSERT_EQ(dd.DataFileName, file);
+    EXPECT_EQ(dd.NamiHirou(0).Ti(3, 0), 0.0);
+    EXPECT_EQ(dd.NamiHirou(0).Ti(3, Col::HanryokuHaba), 0.0);
+    menu(6);
+    auto* grid = as<FlexGrid>("FLG_V", 0);
+    for (int row = 0; row < 30; ++row) EXPECT_EQ(grid->textMatrix(row, 3), "") << row;
+    EXPECT_NE(grid->textMatrix(24, 2), "");  // rank 2 is shown
+    EXPECT_FALSE(window->binding().GetValue(main::GetMode::Compare));
+    const QByteArray folder = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        pageSet("ST6")->setCurrentIndex(1);
+        QApplication::processEvents();
+        window->grab().save(QString::fromUtf8(folder) + "/fatigue_rank_without_width.png");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/calc_prep.h"
 #include "data/codes.h"
 #include "ui/binding/input_checks.h"
 #include "ui/input_pages/page_kit.h"
@@ -194,17 +195,9 @@ void storeRank(const Page& p, const Reader& in, NamiHirouRec& rec, int c) {
     if (was.Ti(c, Col::HanryokuHaba) == 0 && IsBlankText(widthText)) return;
     const double width = in.length(widthText, was.Ti(c, Col::HanryokuHaba));
     rec.Ti(c, Col::HanryokuHaba) = width;
-    if (!(width > 1e-7)) {
-        // A width of 0 deletes the rank; the trough reactions stay as they
-        // were, unseen.
-        rec.Ti(c, 0) = 0;
-        rec.Ti(c, 1) = 0;
-        for (int k = 3; k <= 12; ++k) rec.Ti(c, k) = kUnset;
-        for (int k = 14; k <= 27; ++k) rec.Ti(c, k) = 0;
-        rec.Hanryoku(c, 0) = 0;
-        rec.Hanryoku(c, 3) = 0;
-        rec.Kbn1(c) = 1;
-        rec.Kbn2(c) = 1;
+    if (!(width > data::kLeastWaveRankWidth)) {
+        // A width of 0 deletes the rank.
+        data::DeleteWaveRank(rec, c);
         return;
     }
     rec.Ti(c, 0) = in.length(p.cell(Row::Cycles, c), was.Ti(c, 0));
@@ -327,7 +320,8 @@ bool samePoint(double elevA, double pressA, double elevB, double pressB) {
 // of `b` (the data model).
 bool sameRank(const NamiHirouRec& a, const NamiHirouRec& b, int i) {
     // A deleted rank of the page over a rank the data model holds deleted.
-    if (i >= kFirstRank && a.Ti(i, Col::HanryokuHaba) <= 1e-7 && b.Ti(i, Col::HanryokuHaba) == 0)
+    if (i >= kFirstRank && a.Ti(i, Col::HanryokuHaba) <= data::kLeastWaveRankWidth &&
+        b.Ti(i, Col::HanryokuHaba) == 0)
         return true;
     for (int col : {0, 1, Col::Youatsu, Col::HanryokuHaba})
         if (!same(a.Ti(i, col), b.Ti(i, col))) return false;
