@@ -604,6 +604,7 @@ void transferDataFile(IO& io, D& d) {
     transferLoads(io, d);
     transferFactors(io, d);
     transferFatigue(io, d);
+    if constexpr (IO::reading) normaliseSwitches(d);
 }
 
 // The bars of one bar set: per location a header line, then per moment line

@@ -82,8 +82,10 @@ void normaliseOptions(DesignData& d) {
     keepOr(d.SuetsukeKajuuSw, {1}, 2);
     if (d.ShihenKeisan < 1) d.ShihenKeisan = ShihenKeisanKbn::Sanpen;
     keepOr(d.FootingSendanDanmen, {1, 2}, 3);
+    // (The fatigue loads come from the wave table for any value but 1, and
+    // the page's pair of buttons stores the wave table's 2 for them.)
     for (int16_t* o : {&d.TaishouHaikinSw, &d.LwlKentouSw, &d.NukedashiKajuuSw, &d.HirouKoubanSw,
-                       &d.SeionKentouSw, &d.JidouHaikinRule})
+                       &d.SeionKentouSw, &d.JidouHaikinRule, &d.HirouGairyokuSw})
         keepOr(*o, {1}, 2);
     for (int16_t* o : {&d.TotsuShoriTeiban, &d.TotsuShoriFooting}) keepOr(*o, {2, 3, 4}, 1);
     for (int16_t* o : {&d.TeibanKajuuSaiyou, &d.SokuhekiKajuuSaiyou, &d.HirouKeiSaiyou})
@@ -94,13 +96,20 @@ void normaliseOptions(DesignData& d) {
                        &d.TekkinKeiSaiyou, &d.EnkabutsuKentouSw, &d.GuukakuHaatsuKouryo})
         keepOr(*o, {2}, 1);
     for (int16_t* o : {&d.KetaKajuu, &d.KetaMoment}) keepOr(*o, {2}, 3);
-    for (int16_t* o :
-         {&d.NukedashiHaba, &d.YokoZuMuki, &d.TeibanZenShutsuryoku, &d.YouatsuHani,
-          &d.NukedashiIchi, &d.NaibuSuiatsuSw, &d.RikugawaSaikaSw, &d.TekkinKikaku, &d.Teitou,
-          &d.GouseiKajuuKanzan, &d.TeitouPattern, &d.TeitouTeibanShouryakuSw, &d.HaimenDoatsuSw})
+    for (int16_t* o : {&d.NukedashiHaba, &d.YokoZuMuki, &d.TeibanZenShutsuryoku, &d.YouatsuHani,
+                       &d.NukedashiIchi, &d.NaibuSuiatsuSw, &d.RikugawaSaikaSw, &d.TekkinKikaku,
+                       &d.Teitou, &d.GouseiKajuuKanzan, &d.TeitouPattern,
+                       &d.TeitouTeibanShouryakuSw, &d.HaimenDoatsuSw, &d.Kijun2007Sw})
         keepOr(*o, {1}, 0);
     keepOr(d.YobiOption1, {1, 3, 4}, 2);
     keepOr(d.KomeMarkHyouji, {1, 2}, 0);
+}
+
+void normaliseSwitches(DesignData& d) {
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int k = 1; k <= 8; ++k) keepOr(d.KentouChoui(k, dir), {1}, 0);
+    keepOr(d.YouatsuDaikeiSw, {1}, 0);
+    for (int w = 0; w <= 3; ++w) keepOr(d.DousuiatsuKentouSw(w), {1}, 0);
 }
 
 void normaliseThreshold(DesignData& d) {

@@ -21,6 +21,12 @@ void applyOptionVersionRules(DesignData& d, int v);
 // Option values outside their code lists become the fallback of each option.
 void normaliseOptions(DesignData& d);
 
+// The switches the input pages show as check boxes and the calculation reads
+// as on only when 1 (the tide levels to verify, the trapezoidal uplift, the
+// walls with dynamic water pressure): any other value reads as 0, as the
+// page shows and stores it.
+void normaliseSwitches(DesignData& d);
+
 // The check threshold: the input page stores 0 or a ratio from 0.01 to 1.
 void normaliseThreshold(DesignData& d);
 

@@ -985,7 +985,36 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"NegativeThresholdBecomesOne", 8, "1,1,1,3,0,-0.5,1,1,1,1",
                    [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 1.0); }},
         OptionCase{"ThresholdOfOnePercentIsKept", 8, "1,1,1,3,0,0.01,1,1,1,1",
-                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 0.01); }}),
+                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 0.01); }},
+        // The switches the pages show as check boxes are on only as 1, in
+        // the calculation as on the page; any other value reads as off.
+        OptionCase{"AnEditionOtherThanH19IsH11", 8, "1,1,1,3,0,.85,1,1,9,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.Kijun2007Sw, 0); }},
+        OptionCase{"TideLevelsOtherThan1AreNotVerified", 11, "1,0,50,0,1,-1,1,0,0,1,0,1,0,1,0,7",
+                   [](const DesignData& d) {
+                       const int16_t want[2][9] = {{0, 1, 0, 0, 0, 1, 0, 1, 0},
+                                                   {0, 0, 1, 0, 1, 0, 1, 0, 0}};
+                       for (int dir = 0; dir <= 1; ++dir)
+                           for (int k = 1; k <= 8; ++k)
+                               EXPECT_EQ(d.KentouChoui(k, dir), want[dir][k])
+                                   << "level " << k << ", direction " << dir;
+                   }},
+        OptionCase{"AnUpliftShapeOtherThan1IsOff", 155, "5",
+                   [](const DesignData& d) { EXPECT_EQ(d.YouatsuDaikeiSw, 0); }},
+        OptionCase{"DynamicPressureWallsOtherThan1AreOff", 188, "188.01,188.02,2,0,-1,1,1,188.08",
+                   [](const DesignData& d) {
+                       EXPECT_EQ(d.DousuiatsuKentouSw(0), 0);
+                       EXPECT_EQ(d.DousuiatsuKentouSw(1), 0);
+                       EXPECT_EQ(d.DousuiatsuKentouSw(2), 0);
+                       EXPECT_EQ(d.DousuiatsuKentouSw(3), 1);
+                       EXPECT_EQ(d.DousuiatsuJougenSw, 1);
+                   }},
+        // The fatigue loads come from the wave table (2) for any value but 1
+        // (the serviceability loads).
+        OptionCase{"AFatigueLoadSourceOtherThan1IsTheWaveTable", 7, "2,0,1,2,2,2,1,1,1,2",
+                   [](const DesignData& d) { EXPECT_EQ(d.HirouGairyokuSw, 2); }},
+        OptionCase{"TheServiceabilityLoadsForFatigueAreKept", 7, "2,1,1,2,2,2,1,1,1,2",
+                   [](const DesignData& d) { EXPECT_EQ(d.HirouGairyokuSw, 1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFile, ThresholdZeroReopensAsTheNeutralOne) {

@@ -181,6 +181,17 @@ const DataCase kCases[] = {
          rec.Ti(3, Col::HanryokuHaba) = 1e-8;
      },
      0, false, 6},
+    // Switches outside the values of their check boxes and buttons: the
+    // edition 9, a tide level 50, the trapezoidal uplift 5, a wall with
+    // dynamic water pressure -1, the fatigue load source 0.
+    {"breakwater_head_switches_outside_their_boxes", "breakwater_head",
+     [](DesignData& d) {
+         d.Kijun2007Sw = 9;
+         d.KentouChoui(3, 0) = 50;
+         d.YouatsuDaikeiSw = 5;
+         d.DousuiatsuKentouSw(1) = -1;
+         d.HirouGairyokuSw = 0;
+     }},
 };
 
 class OneCalculation : public InputBindingTest, public ::testing::WithParamInterface<DataCase> {
