@@ -155,7 +155,7 @@ void DeriveMomentUnit(DesignData& d) {
 void DeleteWaveRank(NamiHirouRec& rec, int rank) {
     rec.Ti(rank, 0) = 0;
     rec.Ti(rank, 1) = 0;
-    for (int k = 3; k <= 12; ++k) rec.Ti(rank, k) = -999.0;  // no pressure point
+    for (int k = 3; k <= 12; ++k) rec.Ti(rank, k) = MiSettei;  // no pressure point
     for (int k = 14; k <= 27; ++k) rec.Ti(rank, k) = 0;
     rec.Hanryoku(rank, 0) = 0;
     rec.Hanryoku(rank, 3) = 0;

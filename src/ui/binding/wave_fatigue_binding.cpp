@@ -44,8 +44,8 @@ constexpr Direction kDirections[2] = {
 constexpr int kCalm = 0, kCrest = 1, kTrough = 2;
 constexpr int kFirstRank = 2, kLastRank = 15;
 // Point elevations below this mean "no point"; stored as kUnset.
-constexpr double kUnsetBelow = -990;
-constexpr double kUnset = -999;
+constexpr double kUnsetBelow = data::MiSetteiSakai;
+constexpr double kUnset = data::MiSettei;
 constexpr double kTolerance = 1e-6;
 
 // Grid rows of a rank column.
