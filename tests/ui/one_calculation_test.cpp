@@ -4,7 +4,9 @@
 // bundled samples and small files written by the program's own writers, each
 // carrying a value that the data file does not hold but the calculation
 // derives (load and moment decimals, bar tables of the series, an older file
-// version, bars chosen and edited before a corrected arrangement).
+// version, bars chosen and edited before a corrected arrangement), or taking
+// a design method, standard or plate model that no sample takes; the
+// rule-based arrangement is compared as well.
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -103,6 +105,7 @@ struct DataCase {
     int version = 0;         // 0: the current version
     bool corrected = false;  // 修正配筋 with the file's bars
     int status = 0;          // zuv-calc's exit status
+    bool rules = false;      // 自動配筋ルール付加 (zuv-calc --rules)
 };
 
 void keep(DesignData&) {}
@@ -192,6 +195,30 @@ const DataCase kCases[] = {
          d.DousuiatsuKentouSw(1) = -1;
          d.HirouGairyokuSw = 0;
      }},
+    // The allowable-stress method on a quay wall, with six plate divisions
+    // and the four-edge plates of the side walls computed: branches of the
+    // chain and of the plate tables that no sample takes. The seaward
+    // footing then needs shear reinforcement that the sample does not
+    // place (exit status 6).
+    {"quay_wall_allowable_stress_six_divisions", "quay_wall",
+     [](DesignData& d) {
+         d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+         d.MomentBunkatsu = data::BunkatsuSuu::Six;
+         d.ShihenKeisan = data::ShihenKeisanKbn::KeisanShihen;
+     },
+     0, false, 6},
+    // The limit-state method by the H11 standard on a breakwater with a
+    // footing on the seaward side only.
+    {"breakwater_h11_standard_seaward_footing", "breakwater",
+     [](DesignData& d) {
+         d.Kijun2007Sw = data::KijunKbn::H11;
+         d.FootingData(0).Kbn = data::FootingKbn::Umigawa;
+         d.ShihenKeisan = data::ShihenKeisanKbn::HokanShihen;
+     }},
+    // The rule-based arrangement: the automatic one, the office's rules on
+    // its bars, then the corrected one, on both design methods.
+    {"breakwater_h11_rules", "breakwater_h11", keep, 0, false, 0, true},
+    {"breakwater_head_rules", "breakwater_head", keep, 0, false, 0, true},
 };
 
 class OneCalculation : public InputBindingTest, public ::testing::WithParamInterface<DataCase> {
@@ -216,7 +243,7 @@ class OneCalculation : public InputBindingTest, public ::testing::WithParamInter
 
     // The window's calculation through its menu; a limit-state breakwater's
     // fatigue summary is closed as the engineer closes it.
-    void calculateInTheWindow(const fs::path& file, bool corrected) {
+    void calculateInTheWindow(const fs::path& file, const DataCase& c) {
         ASSERT_TRUE(open());
         openByMenu(file);
         QTimer closer;  // ends with the calculation: no tick outlives it
@@ -225,7 +252,8 @@ class OneCalculation : public InputBindingTest, public ::testing::WithParamInter
             if (QWidget* w = QApplication::activeModalWidget()) w->close();
         });
         closer.start();
-        QAction* item = window->menuItem("mnuKeiChou", corrected ? 2 : 1);
+        QAction* item = c.rules ? window->menuItem("mnuKeiChou2")
+                                : window->menuItem("mnuKeiChou", c.corrected ? 2 : 1);
         ASSERT_TRUE(item->isEnabled());
         item->trigger();
         closer.stop();
@@ -237,10 +265,10 @@ TEST_P(OneCalculation, TheWindowAndZuvCalcWriteTheSameFiles) {
     const DataCase& c = GetParam();
     const fs::path file = dataFile();
     const fs::path headless = tmp / "zuv-calc";
-    const ProgramRun run = zuvCalc((c.corrected ? "--corrected --out " : "--out ") +
-                                   quoted(headless) + " " + quoted(file));
+    const std::string mode = c.corrected ? "--corrected " : c.rules ? "--rules " : "";
+    const ProgramRun run = zuvCalc(mode + "--out " + quoted(headless) + " " + quoted(file));
     ASSERT_EQ(run.status, c.status) << run.output;
-    calculateInTheWindow(file, c.corrected);
+    calculateInTheWindow(file, c);
     EXPECT_EQ(firstDifference(work, headless), "");
 }
 
