@@ -579,28 +579,6 @@ const Situation kSituations[] = {
 
 class CaptionWalk : public InputBindingTest, public ::testing::WithParamInterface<Situation> {
   protected:
-    // The page set and tab that hold a box, made current as the engineer
-    // makes it current before typing.
-    bool bringUp(QWidget* box) {
-        const std::pair<const char*, int> sets[] = {
-            {"ST1", 1}, {"ST2", 2}, {"ST3", 3}, {"ST4", 5}, {"ST6", 6}};
-        for (const auto& [name, menuIndex] : sets) {
-            QTabWidget* tabs = pageSet(name);
-            if (!tabs || !tabs->isAncestorOf(box)) continue;
-            if (!tabs->isVisible()) menu(menuIndex);
-            for (int k = 0; k < tabs->count(); ++k) {
-                if (!tabs->widget(k)->isAncestorOf(box)) continue;
-                if (!tabs->isTabEnabled(k)) return false;
-                if (tabs->currentIndex() != k) {
-                    tabs->setCurrentIndex(k);
-                    QApplication::processEvents();
-                }
-            }
-            return box->isEnabled();
-        }
-        return false;
-    }
-
     std::vector<BoxRow> table(const Situation& s, const DesignData& d) {
         std::vector<BoxRow> t;
         const QString nameN = QString::fromStdString(d.KihonJouken.NiniChouiName);

@@ -91,6 +91,29 @@ class InputPagesTest : public MainWindowTest {
     // Leaves the box that has the focus for a neutral control.
     void leave() { focus(as<QLineEdit>("Txt", 0)); }
 
+    // The page set and tab that hold a control, made current as the engineer
+    // makes it current before using it; false when it is on no input page,
+    // on a tab that is not enabled, or not enabled itself.
+    bool bringUp(QWidget* box) {
+        const std::pair<const char*, int> sets[] = {
+            {"ST1", 1}, {"ST2", 2}, {"ST3", 3}, {"ST4", 5}, {"ST6", 6}};
+        for (const auto& [name, menuIndex] : sets) {
+            QTabWidget* tabs = pageSet(name);
+            if (!tabs || !tabs->isAncestorOf(box)) continue;
+            if (!tabs->isVisible()) menu(menuIndex);
+            for (int k = 0; k < tabs->count(); ++k) {
+                if (!tabs->widget(k)->isAncestorOf(box)) continue;
+                if (!tabs->isTabEnabled(k)) return false;
+                if (tabs->currentIndex() != k) {
+                    tabs->setCurrentIndex(k);
+                    QApplication::processEvents();
+                }
+            }
+            return box->isEnabled();
+        }
+        return false;
+    }
+
     QColor line(const char* name, int index = kNoIndex) const {
         return controls().lineColor(name, index);
     }

@@ -7,6 +7,9 @@
 // version, bars chosen and edited before a corrected arrangement), or taking
 // a design method, standard or plate model that no sample takes; the
 // rule-based arrangement is compared as well.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -274,6 +277,107 @@ TEST_P(OneCalculation, TheWindowAndZuvCalcWriteTheSameFiles) {
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, OneCalculation, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// The same through the controls: the engineer changes switches, a box and a
+// detail dialog on the pages, saves, and calculates in the window; zuv-calc
+// on the saved file writes the same files. A value that a control's handler
+// sets without the data file holding it, or that only the window derives
+// from the controls, would tell the two apart.
+class OneCalculationByTheControls : public InputBindingTest {
+  protected:
+    // Opens a bundled sample, copied into the documents folder, in the window.
+    fs::path openSample(const std::string& name) {
+        const fs::path file = sample(name, name + "_edited");
+        EXPECT_TRUE(open());
+        openByMenu(file);
+        EXPECT_EQ(window->data().DataFileName, file);
+        return file;
+    }
+
+    // Clicks the page button `button`, which opens a detail dialog, selects
+    // the option `option` there and closes the dialog with its OK.
+    void chooseInDialog(const std::string& button, const QString& option) {
+        QPushButton* b = as<QPushButton>(button);
+        ASSERT_TRUE(bringUp(b));
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* o = dialog->findChild<QRadioButton*>(option);
+            ASSERT_NE(o, nullptr) << option.toStdString();
+            o->setChecked(true);
+            dialog->findChild<QPushButton*>("cmdOK")->click();
+            chosen = true;
+        });
+        b->click();
+        ASSERT_TRUE(chosen);
+    }
+
+    // Types `value` into box (name, index) and leaves it.
+    void retype(const std::string& name, int index, const QString& value) {
+        QLineEdit* b = box(name, index);
+        ASSERT_TRUE(bringUp(b));
+        b->selectAll();
+        type(b, value);
+        leave();
+    }
+
+    // Saves by the menu; then zuv-calc on the saved file and the window's
+    // calculation write the same files.
+    void saveAndCalculateBothWays(const fs::path& file, int status) {
+        const std::size_t asked = prompt.asked.size();
+        window->menuItem("save_data")->trigger();
+        ASSERT_EQ(prompt.asked.size(), asked) << prompt.asked.back().text;
+        const fs::path headless = tmp / "zuv-calc";
+        const ProgramRun run = zuvCalc("--out " + quoted(headless) + " " + quoted(file));
+        ASSERT_EQ(run.status, status) << run.output;
+        QTimer closer;  // the fatigue summary, closed as the engineer closes it
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        closer.start();
+        window->menuItem("mnuKeiChou", 1)->trigger();
+        closer.stop();
+        EXPECT_EQ(window->data().KeisanZumiFlag, 1);
+        EXPECT_EQ(firstDifference(work, headless), "");
+    }
+};
+
+TEST_F(OneCalculationByTheControls, TheAllowableStressMethodChosenOnAQuayWallAndALevelRetyped) {
+    const fs::path file = openSample("quay_wall");
+    const double lwl = window->data().Hyoukou(data::HyoukouIchi::LWL);
+    select("OS", 0);
+    retype("TH1", 13, QString::number(lwl + 0.35, 'f', 3));
+    saveAndCalculateBothWays(file, 6);
+    const DesignData& d = window->data();
+    EXPECT_EQ(d.SekkeiHouhou, data::SekkeiHouhouKbn::Kyoyou);
+    EXPECT_NEAR(d.Hyoukou(data::HyoukouIchi::LWL), lwl + 0.35, 1e-9);
+}
+
+TEST_F(OneCalculationByTheControls, TheH11StandardAndAFootingOnOneSideChosenOnABreakwater) {
+    const fs::path file = openSample("breakwater");
+    QCheckBox* h19 = as<QCheckBox>("ChkK2007");
+    ASSERT_TRUE(bringUp(h19));
+    h19->setChecked(false);
+    QComboBox* footing = as<QComboBox>("Cbo_F");
+    ASSERT_TRUE(bringUp(footing));
+    footing->setCurrentIndex(2);  // 港外側(海側)のみ
+    select("ChkYoDai");
+    saveAndCalculateBothWays(file, 0);
+    const DesignData& d = window->data();
+    EXPECT_EQ(d.Kijun2007Sw, data::KijunKbn::H11);
+    EXPECT_EQ(d.FootingData(0).Kbn, data::FootingKbn::Umigawa);
+    EXPECT_EQ(d.YouatsuDaikeiSw, 1);
+}
+
+TEST_F(OneCalculationByTheControls, AnotherWaveOptionChosenInTheH19DetailDialogOfAHeadCaisson) {
+    const fs::path file = openSample("breakwater_head");
+    const int before = window->data().ZenmenHakou;
+    chooseInDialog("cmd2007", before == 0 ? "OHD(1)" : "OHD(0)");
+    saveAndCalculateBothWays(file, 0);
+    EXPECT_EQ(window->data().ZenmenHakou, before == 0 ? 1 : 0);
+}
 
 }  // namespace
 }  // namespace zuv::ui::binding::test
