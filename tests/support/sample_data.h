@@ -38,7 +38,8 @@ inline void strengthenFatigueWaves(data::DesignData& d, double factor) {
     data::NamiHirouRec& rec = d.NamiHirou(0);
     for (int r = 1; r <= 4; ++r) {
         for (int k = 1; k <= 10; ++k)
-            if (rec.Ti(r, 2 + k) > -990) rec.Ti(r, 13 + k) *= factor;  // a point that is set
+            if (rec.Ti(r, 2 + k) > data::MiSetteiSakai)
+                rec.Ti(r, 13 + k) *= factor;  // a point that is set
         rec.Ti(r, Col::HanryokuDai) *= factor;
         rec.Ti(r, Col::HanryokuShou) *= factor;
     }

@@ -7,6 +7,7 @@
 // version, bars chosen and edited before a corrected arrangement), or taking
 // a design method, standard or plate model that no sample takes; the
 // rule-based arrangement is compared as well.
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +97,19 @@ std::string firstDifference(const fs::path& window, const fs::path& headless) {
 using zuv::test::ProgramRun;
 using zuv::test::quoted;
 using zuv::test::zuvCalc;
+
+// Runs a calculation command of the menu; a limit-state breakwater's fatigue
+// summary is closed as the engineer closes it.
+void calculateByMenu(QAction* item) {
+    QTimer closer;  // ends with the calculation: no tick outlives it
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    closer.start();
+    item->trigger();
+    closer.stop();
+}
 
 // A data file to calculate: a bundled sample, changed by `edit` and written
 // by the program's writer (or, with `version`, by the writer of that older
@@ -244,22 +258,14 @@ class OneCalculation : public InputBindingTest, public ::testing::WithParamInter
         return file;
     }
 
-    // The window's calculation through its menu; a limit-state breakwater's
-    // fatigue summary is closed as the engineer closes it.
+    // The window's calculation of the case through its menu.
     void calculateInTheWindow(const fs::path& file, const DataCase& c) {
         ASSERT_TRUE(open());
         openByMenu(file);
-        QTimer closer;  // ends with the calculation: no tick outlives it
-        closer.setInterval(10);
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();
-        });
-        closer.start();
         QAction* item = c.rules ? window->menuItem("mnuKeiChou2")
                                 : window->menuItem("mnuKeiChou", c.corrected ? 2 : 1);
         ASSERT_TRUE(item->isEnabled());
-        item->trigger();
-        closer.stop();
+        calculateByMenu(item);
         EXPECT_EQ(window->data().KeisanZumiFlag, 1) << prompt.asked.back().text;
     }
 };
@@ -331,14 +337,7 @@ class OneCalculationByTheControls : public InputBindingTest {
         const fs::path headless = tmp / "zuv-calc";
         const ProgramRun run = zuvCalc("--out " + quoted(headless) + " " + quoted(file));
         ASSERT_EQ(run.status, status) << run.output;
-        QTimer closer;  // the fatigue summary, closed as the engineer closes it
-        closer.setInterval(10);
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();
-        });
-        closer.start();
-        window->menuItem("mnuKeiChou", 1)->trigger();
-        closer.stop();
+        calculateByMenu(window->menuItem("mnuKeiChou", 1));
         EXPECT_EQ(window->data().KeisanZumiFlag, 1);
         EXPECT_EQ(firstDifference(work, headless), "");
     }
