@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_args.h"
 #include "data/data_session.h"
 #include "data/design_data.h"
 #include "data/khyo_table.h"
@@ -86,11 +87,19 @@ std::unique_ptr<zuv::data::DesignData> open(const fs::path& file, const fs::path
 
 }  // namespace
 
+const char* kUsage =
+    "usage: bench_calc [WORKDIR] [RUNS]\n"
+    "  Times the calculation of every bundled sample in one process, each\n"
+    "  written into WORKDIR/SAMPLE (default: a folder under the temporary\n"
+    "  folder, removed at the end), RUNS times (default 15); prints the medians\n"
+    "  in ms.\n";
+
 int main(int argc, char** argv) {
-    const fs::path root =
-        argc > 1 ? fs::path(argv[1])
-                 : fs::temp_directory_path() / ("zuv_bench_calc_" + std::to_string(::getpid()));
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    const auto args = zuv::bench::benchArguments(argc, argv, kUsage, 2);
+    const fs::path root = !args.empty() ? fs::path(args[0])
+                                        : fs::temp_directory_path() /
+                                              ("zuv_bench_calc_" + std::to_string(::getpid()));
+    const int runs = args.size() > 1 ? zuv::bench::runCount(args[1], argv[0], kUsage) : 15;
     const zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
     std::printf("%-22s %9s %9s %9s %9s %9s %7s\n", "sample", "open", "list", "calc", "calc cpu",
                 "bytes", "files");
@@ -129,6 +138,6 @@ int main(int argc, char** argv) {
                     tOpen, tList, tCalc, cCalc, tBytes, files.size());
     }
     std::error_code ec;
-    if (argc <= 1) fs::remove_all(root, ec);
+    if (args.empty()) fs::remove_all(root, ec);
     return 0;
 }

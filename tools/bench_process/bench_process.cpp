@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_args.h"
 #include "process_timing.h"
 
 namespace fs = std::filesystem;
@@ -63,11 +64,21 @@ fs::path programFolder() { return fs::read_symlink("/proc/self/exe").parent_path
 
 }  // namespace
 
+const char* kUsage =
+    "usage: bench_process [RUNS] [WORKDIR]\n"
+    "  zuv-calc as a whole process on every bundled sample, RUNS times each\n"
+    "  (default 11), against a bare start of the program plus copying the\n"
+    "  same output files; the outputs go into WORKDIR (default: a folder under\n"
+    "  /dev/shm, else the temporary folder, removed at the end). Prints the\n"
+    "  medians in ms and the ratios.\n";
+
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const auto args = zuv::bench::benchArguments(argc, argv, kUsage, 2);
+    const int runs = !args.empty() ? zuv::bench::runCount(args[0], argv[0], kUsage) : 11;
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const fs::path root =
-        argc > 2 ? fs::path(argv[2]) : base / ("zuv_bench_process_" + std::to_string(::getpid()));
+    const fs::path root = args.size() > 1
+                              ? fs::path(args[1])
+                              : base / ("zuv_bench_process_" + std::to_string(::getpid()));
     const std::string exe = (programFolder() / "zuv-calc").string();
     std::vector<fs::path> samples;
     for (const auto& e : fs::directory_iterator(ZUV_SAMPLE_DIR))
@@ -106,6 +117,6 @@ int main(int argc, char** argv) {
                     median(run), median(cpu), median(start), median(copy), median(floor),
                     median(ratio), *std::max_element(ratio.begin(), ratio.end()));
     }
-    if (argc <= 2) fs::remove_all(root);
+    if (args.size() <= 1) fs::remove_all(root);
     return 0;
 }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_args.h"
 #include "bench_process/process_timing.h"
 #include "data/design_data.h"
 #include "platform/clock.h"
@@ -72,13 +73,21 @@ class BenchDesktop : public Desktop {
 
 }  // namespace
 
+const char* kUsage =
+    "usage: QT_QPA_PLATFORM=offscreen bench_window [RUNS]\n"
+    "  The main window's calculation from its menu against zuv-calc as a\n"
+    "  process, on every bundled sample, RUNS times each (default 7); prints\n"
+    "  the medians in ms and the ratios.\n";
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The heap as Zuv_V2 sets it up, so that the window measured here
     // takes its memory as the program does.
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    // After the application has taken its own options (-platform, ...).
+    const auto args = zuv::bench::benchArguments(argc, argv, kUsage, 1);
+    const int runs = !args.empty() ? zuv::bench::runCount(args[0], argv[0], kUsage) : 7;
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     const fs::path root = base / ("zuv_bench_window_" + std::to_string(::getpid()));

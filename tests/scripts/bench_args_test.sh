@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The benchmark programs answer -h and --help with their usage, and refuse an
+# option they do not know, a count of runs that is not one and an argument
+# too many (exit status 2, the usage on standard error), before they run
+# anything: run in an empty folder, none of these may leave a file or
+# folder there (once, --help ran a whole benchmark and wrote its reports
+# into a folder named "--help").
+# usage: bench_args_test.sh PROGRAM...
+set -uo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/.runtime
+mkdir -m 700 "$work/.runtime"
+fail=0
+# expect STATUS TEXT PROGRAM ARGS...: the exit status and a line of the output.
+expect() {
+  local want=$1 text=$2
+  shift 2
+  local out status
+  out=$(timeout 60 "$@" 2>&1)
+  status=$?
+  if [[ $status != "$want" ]]; then
+    echo "FAIL: $* ended with status $status, not $want"
+    fail=1
+  fi
+  if ! grep -qF -- "$text" <<<"$out"; then
+    echo "FAIL: $* did not print \"$text\"; it printed:"
+    sed 's/^/  | /' <<<"$out" | head -5
+    fail=1
+  fi
+  local left
+  left=$(find . -mindepth 1 -maxdepth 1 ! -name .runtime)
+  if [[ -n $left ]]; then
+    echo "FAIL: $* left in its folder: $left"
+    rm -rf -- $left
+    fail=1
+  fi
+}
+for program in "$@"; do
+  name=$(basename "$program")
+  expect 0 "usage: " "$program" --help
+  expect 0 "usage: " "$program" -h
+  expect 2 "unknown option --runs" "$program" --runs 3
+  case $name in
+    bench_calc) expect 2 "RUNS must be a whole number" "$program" "$work/w" many
+                expect 2 "too many arguments" "$program" "$work/w" 3 4 ;;
+    bench_process) expect 2 "RUNS must be a whole number" "$program" 0
+                   expect 2 "too many arguments" "$program" 3 "$work/w" 4 ;;
+    bench_window) expect 2 "RUNS must be a whole number" "$program" 2x
+                  expect 2 "too many arguments" "$program" 3 4 ;;
+  esac
+done
+exit $fail
