@@ -157,9 +157,16 @@ FootingMomentResult Cal_FootingMoment(const DesignData& d, const FootingLoads& l
             face.Vd = face.part[0].Vd;
             if (face.two) {
                 face.part[1] = footingPart(d, B, f, g, s.w, s.h, s.v);
-                // Each value of the face is the larger of the two states.
+                // The design moment and the design shear at the check section
+                // are the larger of the two states. The shear at the wall face
+                // serves only as the divisor of the deep-beam shear span
+                // a = M/S; it stays the second state's rather than the larger,
+                // so that the first state's larger shear never shortens the
+                // span of the enveloped moment (a shorter span raises the
+                // deep-beam capacity): the span is never shorter than the
+                // second state's own M/S.
                 face.M = std::max(face.M, face.part[1].M);
-                face.S = std::max(face.S, face.part[1].S);
+                face.S = face.part[1].S;
                 face.Vd = std::max(face.Vd, face.part[1].Vd);
             }
         }

@@ -123,7 +123,9 @@ TEST_F(FootingMoments, ComputeGivesEachPartAndTheAdoptedValues) {
     EXPECT_DOUBLE_EQ(up.part[1].M, 15.75);
     EXPECT_DOUBLE_EQ(up.part[1].Vd, 14.0);
     EXPECT_DOUBLE_EQ(up.M, 15.75);
-    EXPECT_DOUBLE_EQ(up.S, 22.5);
+    // The shear at the wall face is the second state's, 14 x 1.5 = 21.00.
+    EXPECT_DOUBLE_EQ(up.part[1].S, 21.0);
+    EXPECT_DOUBLE_EQ(up.S, 21.0);
     EXPECT_DOUBLE_EQ(up.Vd, 14.0);
     const FootingFace& low = m.side[1].face[1];
     EXPECT_FALSE(low.two);
@@ -239,13 +241,18 @@ TEST_F(FootingMoments, ReducedLoadsAreCappedAtTheWholeLoad) {
 TEST_F(FootingMoments, TwoGoverningStatesEnvelopeEachValue) {
     d->FootingData(0).Haba(1) = 0;
     // Part 1: tip 10, root 20 -> M 15.00, S 22.50. Part 2: uniform 14 ->
-    // M = 14·2.25/2 = 15.75, S = 14·1.5 = 21.00. Governing: M of part 2 and S
-    // of part 1 (each value by itself).
+    // M = 14·2.25/2 = 15.75, S = 14·1.5 = 21.00. The design moment and the
+    // shear at the check section (here the wall face) are each the larger
+    // value: M of part 2, S' of part 1. The shear at the wall face, the divisor
+    // of the deep-beam shear span, stays part 2's: a = 15.75/21.00 = 0.75 m,
+    // the second state's own span; with part 1's shear it would be
+    // 15.75/22.50 = 0.70 m, a span of no state, and a larger capacity.
     seaward(downA, 10, 20);
     seaward(downB, 14, 14);
     auto lines = run();
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 15.75);
-    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 22.5);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 21.0);
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0) / d->FootingSendan(1, 1, 1).S, 0.75);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 22.5);
     EXPECT_NE(findLine(lines, "00     上側(その１)"), std::string::npos);
     EXPECT_NE(findLine(lines, "01     上側(その２)"), std::string::npos);
