@@ -28,7 +28,13 @@ folders=()
 runs=7
 count=
 for arg in "$@"; do
-  if [[ $arg == --instructions ]]; then
+  if [[ $arg == -h || $arg == --help ]]; then
+    sed -n '/^# usage:/,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'
+    exit 0
+  elif [[ $arg == -* && $arg != --instructions ]]; then
+    echo "bench_startup.sh: unknown option $arg (see --help)" >&2
+    exit 2
+  elif [[ $arg == --instructions ]]; then
     count=1
   elif [[ $arg =~ ^[0-9]+$ ]]; then
     runs=$arg

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The benchmark programs answer -h and --help with their usage, and refuse an
-# option they do not know, a count of runs that is not one and an argument
-# too many (exit status 2, the usage on standard error), before they run
-# anything: run in an empty folder, none of these may leave a file or
-# folder there (once, --help ran a whole benchmark and wrote its reports
+# The benchmark programs and scripts answer -h and --help with their usage,
+# and refuse an option they do not know, a count of runs that is not one and
+# an argument too many (exit status 2, the usage on standard error), before
+# they run anything: run in an empty folder, none of these may leave a file
+# or folder there (once, --help ran a whole benchmark and wrote its reports
 # into a folder named "--help").
-# usage: bench_args_test.sh PROGRAM...
+# usage: bench_args_test.sh PROGRAM...   (a script by its path, run with bash)
 set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,16 +39,23 @@ expect() {
 }
 for program in "$@"; do
   name=$(basename "$program")
-  expect 0 "usage: " "$program" --help
-  expect 0 "usage: " "$program" -h
-  expect 2 "unknown option --runs" "$program" --runs 3
+  cmd=("$program")
+  [[ $name == *.sh ]] && cmd=(bash "$program")
+  expect 0 "usage: " "${cmd[@]}" --help
+  expect 0 "usage: " "${cmd[@]}" -h
   case $name in
-    bench_calc) expect 2 "RUNS must be a whole number" "$program" "$work/w" many
-                expect 2 "too many arguments" "$program" "$work/w" 3 4 ;;
-    bench_process) expect 2 "RUNS must be a whole number" "$program" 0
-                   expect 2 "too many arguments" "$program" 3 "$work/w" 4 ;;
-    bench_window) expect 2 "RUNS must be a whole number" "$program" 2x
-                  expect 2 "too many arguments" "$program" 3 4 ;;
+    bench_calc) expect 2 "unknown option --runs" "${cmd[@]}" --runs 3
+                expect 2 "RUNS must be a whole number" "${cmd[@]}" "$work/w" many
+                expect 2 "too many arguments" "${cmd[@]}" "$work/w" 3 4 ;;
+    bench_process) expect 2 "unknown option --runs" "${cmd[@]}" --runs 3
+                   expect 2 "RUNS must be a whole number" "${cmd[@]}" 0
+                   expect 2 "too many arguments" "${cmd[@]}" 3 "$work/w" 4 ;;
+    bench_window) expect 2 "unknown option --runs" "${cmd[@]}" --runs 3
+                  expect 2 "RUNS must be a whole number" "${cmd[@]}" 2x
+                  expect 2 "too many arguments" "${cmd[@]}" 3 4 ;;
+    bench_startup.sh) expect 2 "unknown option --runs" "${cmd[@]}" --runs 3 ;;
+    zuv_calc_times.sh) expect 2 "usage: " "${cmd[@]}" --runs 3
+                       expect 2 "usage: " "${cmd[@]}" 0 ;;
   esac
 done
 exit $fail

@@ -5,6 +5,15 @@
 # (user + system) in milliseconds, with the machine it ran on.
 #   tools/bench_calc/zuv_calc_times.sh [RUNS] [DIR]
 set -euo pipefail
+if [[ ${1:-} == -h || ${1:-} == --help ]]; then
+  echo "usage: tools/bench_calc/zuv_calc_times.sh [RUNS] [DIR]"
+  sed -n '2,5p' "$0" | sed 's/^# \{0,1\}/  /'
+  exit 0
+fi
+if [[ $# -gt 2 || ! ${1:-7} =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: tools/bench_calc/zuv_calc_times.sh [RUNS] [DIR]" >&2
+  exit 2
+fi
 cd "$(dirname "$0")/../.."
 runs=${1:-7}
 base=${2:-/dev/shm}
