@@ -305,6 +305,39 @@ TEST(LimitStateServiceability, ChlorideBeyondAnyBarsAsksForTheLargestBars) {
     EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, 4, 3, kOuter, 0.0, 0.21, 0.0, 60.0, 0), 3.34);
 }
 
+// The same chloride data with ε'csd = −380e-6: the section without a crack
+// still fails (ratio 3.34 above), but a crack now closes the diffusion
+// paths, w/l = 3·(σse/Es + ε'csd) being negative. Every cell carries no
+// moment (σse = 0) and keeps the D6 at 25 cm of the ultimate state:
+//   w = 1.145·(4·60 + 0.7·(250 − 6.35))·(0 − 0.00038) = 1.145·410.555·
+//   (−0.00038) = −0.17863 mm, stored −0.0179 cm; Wlim 0.21 mm;
+//   w/l = 3·(−0.00038) = −0.00114;
+//   Dd = (−0.179/0.21)²·(−0.00114)·200 + 0.2 = −0.165654 + 0.2 = 0.034346;
+//   x = 6/(2·√(0.034346·100)) = 1.61877, erf x = 0.977937,
+//   Cd = 11.7·(1 − 0.977937) = 0.25814, ratio 0.25814/1.2 = 0.2151 -> 0.22.
+// The first arrangement holds both checks: no question, no bars added.
+TEST(LimitStateServiceability, ACrackThatLowersTheDiffusionIsCheckedBarByBar) {
+    auto d = lsCaisson();
+    d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+    chlorideData(*d, 0.2);
+    d->EpsSokuheki(0) = -380e-6;
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->HaikinKei(4, 3, kOuter, 0), 6);
+    EXPECT_EQ(d->HaikinKei2(4, 3, kOuter, 0), 0);
+    EXPECT_DOUBLE_EQ(d->HaikinPitch(4, 3, kOuter, 0), 25.0);
+    EXPECT_EQ(d->HaikinFlag(4, 3, kOuter, 0), 0);
+    EXPECT_DOUBLE_EQ(d->HaikinW(4, 3, kOuter, 0), -0.0179);
+    const auto& e = d->EnkaKekka(4, 3, kOuter, 0);
+    EXPECT_NEAR(e.WL, -0.00114, 1e-9);
+    EXPECT_NEAR(e.Dd, 0.034346, 1e-9);
+    EXPECT_NEAR(e.Cd, 0.25814, 0.00001);
+    EXPECT_DOUBLE_EQ(e.Hi, 0.22);
+}
+
 // The limit coefficient by layer: outer side-wall and lower slab layers and
 // the footing take 0.0035, every other layer 0.0040.
 TEST(LimitStateServiceability, LimitCrackWidthCoefficientByLocation) {

@@ -143,6 +143,18 @@ bool chlorideBeyondBars(const data::DesignData& d, const Cell& c, double cover,
     return chlorideAtBars(d, c.p, c.l, c.loc, c.set, 0.0, 1.0, 0.0, cover, erf).Hi > 1.0;
 }
 
+// Whether a crack of the cell can only raise the diffusion: the crack term
+// (w/Wlim)²·(w/l)·D0 of Dd is not negative for any bars when w/l =
+// 3·(σse/Es + ε'csd) is not, that is with a moment that is not negative
+// (σse takes its sign), Es above 0 and ε'csd not negative. A negative
+// ε'csd (or moment) makes w/l negative for bars of a low stress: their
+// crack lowers Dd below γc·Dk, and such bars may hold the check although
+// the section without a crack does not.
+bool crackOnlyRaisesDiffusion(const data::DesignData& d, const Cell& c) {
+    return d.Es > 0.0 && epsCsd(d, c.loc) >= 0.0 &&
+           designMoment(d, c.p, c.l, c.loc, JoutaiKbn::Siyou, c.set) >= 0.0;
+}
+
 bool compressionChecked(const data::DesignData& d) {
     return d.Kijun2007Sw == data::KijunKbn::H19 && d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
 }
@@ -191,7 +203,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
             const double cv = cover(d, c, footing);
             if (automatic && (!beyond || beyond->first != cv))
                 beyond = std::pair{cv, chlorideBeyondBars(d, c, cv, erf)};
-            const bool hopeless = automatic && beyond->second;
+            const bool hopeless = automatic && beyond->second && crackOnlyRaisesDiffusion(d, c);
             bool changed = false;
             bool forced = false;
             Crack cr;
