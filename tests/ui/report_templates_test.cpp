@@ -222,6 +222,65 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleLayoutTest,
                              return n.substr(0, n.find('.'));
                          });
 
+// The surcharges of a breakwater's input list: the report gives each row
+// of values its tide level (the room's values and the footing's rows at
+// H.W.L, L.W.L and the arbitrary tide level); laid out with the shipped
+// template, the nearest text left of each value on its row is the level
+// the report gives for it.
+TEST(InputListLayoutTest, EachSurchargeStandsRightOfItsTideLevel) {
+    zuv::test::TempDir work;
+    calculateSample("breakwater.zuv", work.path());
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    const LayoutItem* page = nullptr;
+    for (const LayoutItem& it : layout.items())
+        if (it.kind == ItemKind::Block && it.text == QStringLiteral("Chk9.pfm")) page = &it;
+    ASSERT_NE(page, nullptr);
+    auto cell = [&](const char* code) -> const FieldCell* {
+        for (const FieldCell& c : page->cells)
+            if (c.code == QLatin1String(code)) return &c;
+        return nullptr;
+    };
+    // value code, label code: the label the report writes for that value's level
+    const std::pair<const char*, const char*> rows[] = {
+        {"21", "75"},    // rooms, H.W.L
+        {"70", "76"},    // rooms, L.W.L
+        {"101", "100"},  // rooms, the arbitrary tide level
+        {"26", "77"},    // footing, H.W.L (the seaward tip; the row's first value)
+        {"71", "78"},    // footing, L.W.L
+        {"103", "102"},  // footing, the arbitrary tide level
+    };
+    for (const auto& [valueCode, labelCode] : rows) {
+        const FieldCell* value = cell(valueCode);
+        const FieldCell* label = cell(labelCode);
+        ASSERT_NE(value, nullptr) << valueCode;
+        ASSERT_NE(label, nullptr) << labelCode;
+        // The text nearest to the left of the value on its row.
+        QString nearest;
+        double nearestX = -1e9;
+        for (const FieldCell& c : page->cells)
+            if (std::abs(c.y - value->y) < 0.01 && c.x < value->x - 0.01 && c.x > nearestX) {
+                nearestX = c.x;
+                nearest =
+                    QStringLiteral("field ") + c.code + QStringLiteral(" ") + c.value.trimmed();
+            }
+        for (const CaptionText& t : page->captions)
+            if (std::abs(t.y - value->y) < 0.01 && t.x < value->x - 0.01 && t.x > nearestX) {
+                nearestX = t.x;
+                nearest = QStringLiteral("caption ") + t.text;
+            }
+        EXPECT_EQ(nearest.toStdString(),
+                  ("field " + label->code + " " + label->value.trimmed()).toStdString())
+            << "the value of field " << valueCode;
+    }
+    // The levels themselves, as the report writes them.
+    EXPECT_EQ(cell("75")->value.trimmed(), QStringLiteral("H.W.L"));
+    EXPECT_EQ(cell("76")->value.trimmed(), QStringLiteral("L.W.L"));
+    EXPECT_EQ(cell("77")->value.trimmed(), QStringLiteral("H.W.L"));
+    EXPECT_EQ(cell("78")->value.trimmed(), QStringLiteral("L.W.L"));
+}
+
 // The window draws a templated block: the ink of each column heading of the
 // member design's rebar table lies where the template puts the heading, and
 // the status bar counts no block without a template.
