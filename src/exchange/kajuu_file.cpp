@@ -274,15 +274,16 @@ void applySigns(const DesignData& d, data::LoadResults& loads, int16_t& jishinKa
     using SekkeiKajuuTiIchi::DoatsuUchiJishin;
     earth(1, SekkeiKajuuTiIchi::DoatsuSoto);
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Genkai) earth(2, SekkeiKajuuTiIchi::DoatsuSotoSiyou);
-    const auto& inner = loads.SokuhekiKajuu(3).Group1(2);
-    const bool quake = inner.Ue > 1e-5 || inner.Shita > 1e-5 ||
-                       std::fabs(ti(DoatsuUchiJishin)) > 1e-5 ||
-                       std::fabs(ti(DoatsuUchiJishin + 1)) > 1e-5 || ti(DoatsuSotoJishin) > 1e-5 ||
-                       ti(DoatsuSotoJishin + 1) > 1e-5;
-    if (quake) {
-        earth(3, DoatsuSotoJishin);
-        jishinKajuuAri = 1;
-    }
+    // The earthquake state counts as the side-wall summary counts it: a
+    // seismic inner load on the head-side (perpendicular) wall, the front
+    // wall or the rear wall, or a seismic earth pressure on the rear wall.
+    const auto& quake = loads.SokuhekiKajuu(3);
+    auto carries = [](const KajuuChiRec& g) { return g.Ue > 1e-5 || g.Shita > 1e-5; };
+    const bool rear = carries(quake.Group1(2)) || std::fabs(ti(DoatsuUchiJishin)) > 1e-5 ||
+                      std::fabs(ti(DoatsuUchiJishin + 1)) > 1e-5 || ti(DoatsuSotoJishin) > 1e-5 ||
+                      ti(DoatsuSotoJishin + 1) > 1e-5;
+    if (rear) earth(3, DoatsuSotoJishin);
+    if (rear || carries(quake.Group1(0)) || carries(quake.Group1(1))) jishinKajuuAri = 1;
 }
 
 }  // namespace

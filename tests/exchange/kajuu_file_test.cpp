@@ -220,6 +220,45 @@ TEST(KajuuFile, EarthquakeEarthPressureMakesTheEarthquakeStateCount) {
     EXPECT_EQ(d->JishinKajuuAri, 1);
 }
 
+// A seismic inner load (dynamic water pressure, the last pair of an inner
+// record) entered where the calculation found none makes the earthquake state
+// count as the side-wall summary counts it: on the head-side wall, the front
+// wall or the rear wall. The summary takes no seismic load of the trunk-side
+// wall, and an earthquake set without loads leaves the state uncounted.
+TEST(KajuuFile, SeismicInnerLoadOfAWallMakesTheEarthquakeStateCount) {
+    struct Case {
+        int wall;  // SokuhekiKbn: the inner records 7 to 10 of the file are walls 0 to 3
+        const char* top;
+        const char* bottom;
+        int counted;
+    };
+    const Case cases[] = {
+        {0, "4.5", "9", 1}, {1, "4.5", "9", 1}, {2, "4.5", "9", 1},
+        {3, "4.5", "9", 0}, {1, "0", "0", 0},
+    };
+    for (const Case& c : cases) {
+        TempDir t;
+        auto d = caisson(1, 1);
+        Write_KajuuFile(*d, t / "p.csv");
+        auto lines = readTextLines(t / "p.csv");
+        const std::size_t at = 6 + static_cast<std::size_t>(c.wall);
+        auto f = exchange::splitRecordLine(lines[at], "p");
+        ASSERT_EQ(f[1], "内");
+        f[10] = c.top;     // 地震動水圧上
+        f[11] = c.bottom;  // 地震動水圧下
+        std::string edited = "\"" + f[0] + "\",\"" + f[1] + "\"";
+        for (std::size_t i = 2; i < 12; ++i) edited += "," + f[i];
+        for (std::size_t i = 12; i < f.size(); ++i) edited += ",\"" + f[i] + "\"";
+        lines[at] = edited;
+        writeCp932Lines(t / "p.csv", lines);
+        ScriptedPrompt prompt;
+        Read_KajuuFile(*d, t / "p.csv", KajuuFileYomi::Yomikomi, prompt);
+        EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group1(c.wall).Ue, std::stod(c.top)) << c.wall;
+        EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group1(c.wall).Shita, std::stod(c.bottom)) << c.wall;
+        EXPECT_EQ(d->JishinKajuuAri, c.counted) << "wall " << c.wall << " " << c.top;
+    }
+}
+
 TEST(KajuuFile, HandMadeFileReadsIntoItsFields) {
     // tests/fixtures/exchange/kajuu_one_room.csv: one room each way, no
     // footings, values typed by hand as an engineer would edit them.
