@@ -281,6 +281,181 @@ TEST(InputListLayoutTest, EachSurchargeStandsRightOfItsTideLevel) {
     EXPECT_EQ(cell("78")->value.trimmed(), QStringLiteral("L.W.L"));
 }
 
+// The fixed texts of `page` left of `value` on its row, in the order they
+// are printed.
+QString captionsLeftOf(const LayoutItem& page, const FieldCell& value) {
+    std::vector<const CaptionText*> left;
+    for (const CaptionText& t : page.captions)
+        if (std::abs(t.y - value.y) < 0.01 && t.x < value.x - 0.01) left.push_back(&t);
+    std::sort(left.begin(), left.end(),
+              [](const CaptionText* a, const CaptionText* b) { return a->x < b->x; });
+    QString s;
+    for (const CaptionText* t : left) s += t->text + QStringLiteral(" ");
+    return s;
+}
+
+// The last of `words` that occurs in `text` (the one nearest to its end).
+QString lastOf(const QString& text, std::initializer_list<const char*> words) {
+    QString found;
+    qsizetype at = -1;
+    for (const char* w : words) {
+        const QString word = QString::fromUtf8(w);
+        const qsizetype i = text.lastIndexOf(word);
+        if (i > at) at = i, found = word;
+    }
+    return found;
+}
+
+// All blocks of `layout` laid out with the template `name`.
+std::vector<const LayoutItem*> blocksNamed(const ReportLayout& layout, const char* name) {
+    std::vector<const LayoutItem*> found;
+    for (const LayoutItem& it : layout.items())
+        if (it.kind == ItemKind::Block && it.text == QString::fromUtf8(name)) found.push_back(&it);
+    return found;
+}
+
+const FieldCell* cellOf(const LayoutItem& page, int code) {
+    const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+    for (const FieldCell& f : page.cells)
+        if (f.code == c) return &f;
+    return nullptr;
+}
+
+// The fatigue check points of a breakwater-head caisson's input list, on the
+// pages of both directions: the report writes the point of moment direction
+// i (MX, MY), part j (the span, the support) and member m (side wall, bottom
+// slab) into field 4m + 2i + j, the order in which the data file, the
+// check-point dialog and the fatigue check read them; laid out with the
+// shipped template, each point stands on its member's row after its
+// direction and under the caption of its part.
+TEST(InputListLayoutTest, EachFatigueCheckPointStandsUnderItsMemberDirectionAndPart) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample("breakwater_head.zuv", work.path());
+    calculateSample("breakwater_head.zuv", work.path());
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    const char* const roman[] = {"", "Ⅰ", "Ⅱ", "Ⅲ"};
+    int checked = 0;
+    for (const char* name : {"Chk6.pfm", "Chk11.pfm"}) {
+        const auto pages = blocksNamed(layout, name);
+        ASSERT_EQ(pages.size(), 1u) << name;
+        const LayoutItem& page = *pages.front();
+        for (int m = 1; m <= 2; ++m)
+            for (int i = 1; i <= 2; ++i)
+                for (int j = 1; j <= 2; ++j) {
+                    const int code = 4 * m + 2 * i + j;
+                    const FieldCell* cell = cellOf(page, code);
+                    ASSERT_NE(cell, nullptr) << name << " field " << code;
+                    // The point the data holds for (i, j, m) is the one in the field.
+                    const int k = d->KentouTenK(i, j, m);
+                    ASSERT_TRUE(k >= 1 && k <= 3);
+                    EXPECT_EQ(cell->value.trimmed().toStdString(),
+                              std::string(roman[k]) + "-" + std::to_string(d->KentouTenJ(i, j, m)));
+                    const QString left = captionsLeftOf(page, *cell);
+                    const std::string where = std::string(name) + " field " + std::to_string(code) +
+                                              " after '" + left.toStdString() + "'";
+                    EXPECT_EQ(lastOf(left, {"側壁", "底版"}),
+                              m == 1 ? QStringLiteral("側壁") : QStringLiteral("底版"))
+                        << where;
+                    EXPECT_EQ(lastOf(left, {"MX", "MY"}),
+                              i == 1 ? QStringLiteral("MX") : QStringLiteral("MY"))
+                        << where;
+                    EXPECT_EQ(lastOf(left, {"スパン", "支点"}),
+                              j == 1 ? QStringLiteral("スパン") : QStringLiteral("支点"))
+                        << where;
+                    ++checked;
+                }
+    }
+    EXPECT_EQ(checked, 16);
+}
+
+// The walls named on the input list: the report writes the values of side
+// wall w (0 the perpendicular wall, on the head side of a head caisson; 1 the
+// front wall; 2 the rear wall; 3 the perpendicular wall on the trunk side;
+// on the names page also 4, the walls parallel to the face line) into the
+// fields below; laid out with the shipped templates, the caption nearest
+// left of each field names that wall, and no side wall is captioned as a
+// partition wall.
+struct WallCaptionCase {
+    const char* sample;
+    const char* page;
+    int code;
+    int wall;
+};
+
+void PrintTo(const WallCaptionCase& c, std::ostream* os) {
+    *os << c.sample << " " << c.page << " field " << c.code << " wall " << c.wall;
+}
+
+class WallCaptionLayoutTest : public ::testing::TestWithParam<WallCaptionCase> {};
+
+TEST_P(WallCaptionLayoutTest, EachWallValueStandsRightOfItsWallName) {
+    const WallCaptionCase& c = GetParam();
+    zuv::test::TempDir work;
+    calculateSample(c.sample, work.path());
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    const auto pages = blocksNamed(layout, c.page);
+    ASSERT_FALSE(pages.empty()) << c.page;
+    const FieldCell* cell = cellOf(*pages.front(), c.code);
+    ASSERT_NE(cell, nullptr) << c.page << " field " << c.code;
+    // The caption of the value: the words after the last field left of it.
+    double from = -1e9;
+    for (const FieldCell& f : pages.front()->cells)
+        if (std::abs(f.y - cell->y) < 0.01 && f.x < cell->x - 0.01) from = std::max(from, f.x);
+    QString caption;
+    for (const CaptionText& t : pages.front()->captions)
+        if (std::abs(t.y - cell->y) < 0.01 && t.x > from && t.x < cell->x - 0.01) caption += t.text;
+    const std::string where = std::string(c.page) + " field " + std::to_string(c.code) +
+                              " under '" + caption.toStdString() + "'";
+    EXPECT_FALSE(caption.contains(QStringLiteral("隔壁"))) << where;
+    // The words that tell the walls apart, one set per wall.
+    const QStringList names[] = {
+        {QStringLiteral("直角")},
+        {QStringLiteral("前壁"), QStringLiteral("港外側"), QStringLiteral("海側")},
+        {QStringLiteral("後壁"), QStringLiteral("港内側"), QStringLiteral("陸側")},
+        {QStringLiteral("堤幹")},
+        {QStringLiteral("平行")},
+    };
+    bool named = false;
+    for (const QString& word : names[c.wall]) named = named || caption.contains(word);
+    EXPECT_TRUE(named) << where << " should name wall " << c.wall;
+    // A wall on the trunk side is never captioned with the head side, nor the
+    // perpendicular wall of the head side with the trunk side.
+    if (c.wall == 3) { EXPECT_FALSE(caption.contains(QStringLiteral("堤頭"))) << where; }
+    if (c.wall == 0) { EXPECT_FALSE(caption.contains(QStringLiteral("堤幹"))) << where; }
+}
+
+INSTANTIATE_TEST_SUITE_P(InputList, WallCaptionLayoutTest,
+                         ::testing::Values(
+                             // the wall names (field 70 + w)
+                             WallCaptionCase{"breakwater_head.zuv", "Chk1.pfm", 70, 0},
+                             WallCaptionCase{"breakwater_head.zuv", "Chk1.pfm", 73, 3},
+                             WallCaptionCase{"breakwater_head.zuv", "Chk1.pfm", 74, 4},
+                             // the design wave heights, ultimate and serviceability (171 + 2w + s)
+                             WallCaptionCase{"breakwater_head.zuv", "Chk5-2.pfm", 171, 0},
+                             WallCaptionCase{"breakwater_head.zuv", "Chk5-2.pfm", 173, 1},
+                             WallCaptionCase{"breakwater_head.zuv", "Chk5-2.pfm", 175, 2},
+                             WallCaptionCase{"breakwater_head.zuv", "Chk5-2.pfm", 177, 3},
+                             WallCaptionCase{"quay_wall.zuv", "Chk4.pfm", 171, 0},
+                             WallCaptionCase{"quay_wall.zuv", "Chk4.pfm", 175, 2},
+                             WallCaptionCase{"quay_wall.zuv", "Chk4.pfm", 177, 3},
+                             // the walls checked for dynamic water pressure (03 + w)
+                             WallCaptionCase{"breakwater_head.zuv", "Chk12.pfm", 3, 0},
+                             WallCaptionCase{"breakwater_head.zuv", "Chk12.pfm", 4, 1},
+                             WallCaptionCase{"breakwater_head.zuv", "Chk12.pfm", 5, 2},
+                             WallCaptionCase{"breakwater_head.zuv", "Chk12.pfm", 6, 3}),
+                         [](const auto& info) {
+                             std::string p = info.param.page;
+                             p = p.substr(0, p.find('.'));
+                             p.erase(std::remove(p.begin(), p.end(), '-'), p.end());
+                             std::string sample = info.param.sample;
+                             sample = sample.substr(0, sample.find('.'));
+                             return sample + "_" + p + "_" + std::to_string(info.param.code);
+                         });
+
 // The window draws a templated block: the ink of each column heading of the
 // member design's rebar table lies where the template puts the heading, and
 // the status bar counts no block without a template.
