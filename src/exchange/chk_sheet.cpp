@@ -89,8 +89,8 @@ void pageDesignConditions(const DesignData& d, ReportFile& p) {
     else
         option(p, 35, d.K2NyuuryokuSw, ":" + generalNumber(d.K2Ti) + "を使用");
     option(p, 60, d.ZenmenHakou, hakouText(d.ZenmenHakou, d.Kijun2007Sw));
-    // The same option for the fatigue check; its template has no field of
-    // its own, so it follows under the same code.
+    // The same option for the fatigue check follows under the same code;
+    // the page gives the code's second line a place of its own.
     option(p, 60, d.ZenmenHakouHirou, hakouText(d.ZenmenHakouHirou, d.Kijun2007Sw));
     {
         std::optional<std::string_view> t;

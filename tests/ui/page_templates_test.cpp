@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"four_digit_code", {"@template a.pfm", "|{0000}"}, "2 桁か 3 桁"},
         BadTemplate{"text_in_field", {"@template a.pfm", "|{00 x}"}, "欄の中は"},
         BadTemplate{"field_twice", {"@template a.pfm", "|{00}", "|{00}"}, "3 行目: 欄 00 が二度"},
+        BadTemplate{"later_place_twice",
+                    {"@template a.pfm", "|{00} {00/2}", "|{00/2}"},
+                    "3 行目: 欄 00/2 が二度"},
         BadTemplate{"beyond_width",
                     {"@template a.pfm", "|" + std::string(98, ' ') + "{01}"},
                     "100 桁を超えます"},
@@ -309,6 +312,64 @@ TEST(TemplatedLayoutTest, APageOpeningBlockStartsAPageWithItsHeadingsAndAFieldWi
             kept = kept || (it.kind == ItemKind::FieldRow && c.code == QStringLiteral("01") &&
                             c.value == QStringLiteral("はみ出し"));
     EXPECT_TRUE(kept);
+}
+
+// A code written twice in a block: its second line takes the place the
+// template gives it with "/2", beside the first, and a third line, for
+// which the template has no place, goes into the row of numbered cells
+// under the block instead of being drawn over another value; the check of
+// the templates counts that line as a field without place. A line beyond
+// the places that repeats the value of an earlier line of its code is
+// shown already: it is neither drawn again nor a gap.
+TEST(TemplatedLayoutTest, ACodeWrittenTwiceTakesItsPlacesInTurn) {
+    TemplateSet set;
+    set.addLines({"@template 条件.pfm", "|波高   {60     }  疲労 {60/2   }", "|模型   {30  }"},
+                 "t.tpl");
+    const PageTemplate* t = set.find("条件.pfm");
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->field("60", 1), nullptr);
+    // "波高" columns 0 to 3, {60 from 7 to 15, "疲労" from 18 to 21, a blank.
+    EXPECT_EQ(t->field("60", 1)->column, 23);
+    EXPECT_EQ(t->field("60", 1)->width, 9);
+    EXPECT_EQ(t->field("60", 2), nullptr);
+    const auto doc = [](std::vector<std::string> lines) {
+        lines.insert(lines.begin(), {"入力", "日付", "$0  条件.pfm"});
+        return parsePdt(lines, "ChkSheet.pdt");
+    };
+    const ReportLayout layout(doc({"60  1:第一", "30  x", "60  0:第二", "60  2:第三"}), ".", 720,
+                              &set);
+    const double col = layout.columnWidth();
+    std::vector<std::pair<QString, double>> placed;  // value, column
+    QString rowed;
+    for (const LayoutItem& it : layout.items())
+        for (const FieldCell& c : it.cells) {
+            if (c.code != QStringLiteral("60")) continue;
+            if (it.kind == ItemKind::FieldRow)
+                rowed += c.value;
+            else
+                placed.emplace_back(c.value, c.x / col);
+        }
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].first, QStringLiteral("1:第一"));
+    EXPECT_NEAR(placed[0].second, 7, 1e-9);
+    EXPECT_EQ(placed[1].first, QStringLiteral("0:第二"));
+    EXPECT_NEAR(placed[1].second, 23, 1e-9);
+    EXPECT_EQ(rowed, QStringLiteral("2:第三"));
+    const auto gaps = templateGaps({doc({"60  a", "60  b", "60  c"})}, set);
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_EQ(describeGap(gaps[0]), "条件.pfm: no place for field 60 (1 block; ChkSheet.pdt)");
+    EXPECT_TRUE(templateGaps({doc({"60  a", "60  b"})}, set).empty());
+    // Field 30 written twice with one value, and 60 a third time as its first.
+    const auto repeats = doc({"30  y", "60  a", "60  b", "30  y", "60  a"});
+    EXPECT_TRUE(templateGaps({repeats}, set).empty());
+    const ReportLayout again(repeats, ".", 720, &set);
+    int rows = 0, thirties = 0;
+    for (const LayoutItem& it : again.items()) {
+        rows += it.kind == ItemKind::FieldRow;
+        for (const FieldCell& c : it.cells) thirties += c.code == QStringLiteral("30");
+    }
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(thirties, 1);
 }
 
 }  // namespace

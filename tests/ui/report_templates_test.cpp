@@ -222,6 +222,32 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleLayoutTest,
                              return n.substr(0, n.find('.'));
                          });
 
+// The text nearest to the left of `value` on its row of `page`: "field NN
+// value" for a field, "caption TEXT" for a fixed text.
+std::string nearestTextLeftOf(const LayoutItem& page, const FieldCell& value) {
+    QString nearest;
+    double nearestX = -1e9;
+    for (const FieldCell& c : page.cells)
+        if (std::abs(c.y - value.y) < 0.01 && c.x < value.x - 0.01 && c.x > nearestX) {
+            nearestX = c.x;
+            nearest = QStringLiteral("field ") + c.code + QStringLiteral(" ") + c.value.trimmed();
+        }
+    for (const CaptionText& t : page.captions)
+        if (std::abs(t.y - value.y) < 0.01 && t.x < value.x - 0.01 && t.x > nearestX) {
+            nearestX = t.x;
+            nearest = QStringLiteral("caption ") + t.text;
+        }
+    return nearest.toStdString();
+}
+
+// The one block of the input list laid out with the template `name`.
+const LayoutItem* inputListPage(const ReportLayout& layout, const char* name) {
+    const LayoutItem* page = nullptr;
+    for (const LayoutItem& it : layout.items())
+        if (it.kind == ItemKind::Block && it.text == QString::fromUtf8(name)) page = &it;
+    return page;
+}
+
 // The surcharges of a breakwater's input list: the report gives each row
 // of values its tide level (the room's values and the footing's rows at
 // H.W.L, L.W.L and the arbitrary tide level); laid out with the shipped
@@ -233,9 +259,7 @@ TEST(InputListLayoutTest, EachSurchargeStandsRightOfItsTideLevel) {
     if (HasFatalFailure()) return;
     const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
                               &shipped());
-    const LayoutItem* page = nullptr;
-    for (const LayoutItem& it : layout.items())
-        if (it.kind == ItemKind::Block && it.text == QStringLiteral("Chk9.pfm")) page = &it;
+    const LayoutItem* page = inputListPage(layout, "Chk9.pfm");
     ASSERT_NE(page, nullptr);
     auto cell = [&](const char* code) -> const FieldCell* {
         for (const FieldCell& c : page->cells)
@@ -256,21 +280,7 @@ TEST(InputListLayoutTest, EachSurchargeStandsRightOfItsTideLevel) {
         const FieldCell* label = cell(labelCode);
         ASSERT_NE(value, nullptr) << valueCode;
         ASSERT_NE(label, nullptr) << labelCode;
-        // The text nearest to the left of the value on its row.
-        QString nearest;
-        double nearestX = -1e9;
-        for (const FieldCell& c : page->cells)
-            if (std::abs(c.y - value->y) < 0.01 && c.x < value->x - 0.01 && c.x > nearestX) {
-                nearestX = c.x;
-                nearest =
-                    QStringLiteral("field ") + c.code + QStringLiteral(" ") + c.value.trimmed();
-            }
-        for (const CaptionText& t : page->captions)
-            if (std::abs(t.y - value->y) < 0.01 && t.x < value->x - 0.01 && t.x > nearestX) {
-                nearestX = t.x;
-                nearest = QStringLiteral("caption ") + t.text;
-            }
-        EXPECT_EQ(nearest.toStdString(),
+        EXPECT_EQ(nearestTextLeftOf(*page, *value),
                   ("field " + label->code + " " + label->value.trimmed()).toStdString())
             << "the value of field " << valueCode;
     }
@@ -279,6 +289,37 @@ TEST(InputListLayoutTest, EachSurchargeStandsRightOfItsTideLevel) {
     EXPECT_EQ(cell("76")->value.trimmed(), QStringLiteral("L.W.L"));
     EXPECT_EQ(cell("77")->value.trimmed(), QStringLiteral("H.W.L"));
     EXPECT_EQ(cell("78")->value.trimmed(), QStringLiteral("L.W.L"));
+}
+
+// The wave height considered at the front water level is listed twice under
+// one code, for the design and for the fatigue check: laid out with the
+// shipped template each stands at a place of its own, right of its own
+// caption, where both were once drawn over each other.
+TEST(InputListLayoutTest, TheDesignAndTheFatigueWaveHeightOptionsStandApart) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample("breakwater_head.zuv", work.path());
+    ASSERT_NE(d->ZenmenHakou, d->ZenmenHakouHirou);  // the two texts differ
+    calculateSample("breakwater_head.zuv", work.path());
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    const LayoutItem* page = inputListPage(layout, "Chk1.pfm");
+    ASSERT_NE(page, nullptr);
+    std::vector<const FieldCell*> heights;
+    for (const FieldCell& c : page->cells)
+        if (c.code == QStringLiteral("60")) heights.push_back(&c);
+    ASSERT_EQ(heights.size(), 2u);
+    const int options[] = {d->ZenmenHakou, d->ZenmenHakouHirou};
+    const QString captions[] = {QStringLiteral("設計波高"), QStringLiteral("設計波高(疲労)")};
+    for (int k = 0; k < 2; ++k) {
+        const FieldCell& v = *heights[k];
+        EXPECT_TRUE(v.value.startsWith(QString::number(options[k]) + QStringLiteral(":")))
+            << v.value.toStdString();
+        EXPECT_EQ(nearestTextLeftOf(*page, v), "caption " + captions[k].toStdString())
+            << "line " << k + 1;
+    }
+    // Side by side on the row, neither over the other.
+    EXPECT_GE(heights[1]->x, heights[0]->x + heights[0]->width - 0.01);
 }
 
 // The fixed texts of `page` left of `value` on its row, in the order they

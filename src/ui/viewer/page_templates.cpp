@@ -96,6 +96,13 @@ void parsePictureRow(PageTemplate& t, const std::string& picture, const fs::path
         f.column = col;
         f.width = int(close - i + 1);
         std::size_t rest = k;
+        // "/2" to "/9": a further place of the code, for its second to
+        // ninth line in a block.
+        if (rest + 1 < inner.size() && inner[rest] == '/' && inner[rest + 1] >= '2' &&
+            inner[rest + 1] <= '9') {
+            f.occurrence = inner[rest + 1] - '1';
+            rest += 2;
+        }
         if (rest < inner.size() &&
             (inner[rest] == '<' || inner[rest] == '>' || inner[rest] == '^')) {
             f.align = inner[rest] == '>'   ? FieldAlign::Right
@@ -105,7 +112,11 @@ void parsePictureRow(PageTemplate& t, const std::string& picture, const fs::path
         }
         if (inner.find_first_not_of(' ', rest) != std::string::npos)
             bad(file, line, "欄の中は番号、揃え記号と空白だけです: {" + inner + "}");
-        if (t.field(f.code)) bad(file, line, "欄 " + f.code + " が二度あります");
+        if (t.field(f.code, f.occurrence))
+            bad(file, line,
+                "欄 " + f.code +
+                    (f.occurrence ? "/" + std::to_string(f.occurrence + 1) : std::string()) +
+                    " が二度あります");
         if (f.column + f.width > kTemplateColumns)
             bad(file, line,
                 "欄 " + f.code + " が " + std::to_string(kTemplateColumns) + " 桁を超えます");
@@ -118,9 +129,9 @@ void parsePictureRow(PageTemplate& t, const std::string& picture, const fs::path
 
 }  // namespace
 
-const TemplateField* PageTemplate::field(const std::string& code) const {
+const TemplateField* PageTemplate::field(const std::string& code, int occurrence) const {
     for (const TemplateField& f : fields)
-        if (f.code == code) return &f;
+        if (f.code == code && f.occurrence == occurrence) return &f;
     return nullptr;
 }
 

@@ -36,6 +36,7 @@ struct TemplateField {
     int column = 0;  // first column (0-based)
     int width = 0;   // in columns
     FieldAlign align = FieldAlign::Left;
+    int occurrence = 0;  // the place of the code's first line in a block (0), or of a later one
 };
 
 // A run of fixed text: words separated by two or more blanks are runs of
@@ -55,8 +56,10 @@ struct PageTemplate {
     std::filesystem::path file;  // where it was read, for messages
     int line = 0;                // line of its "@template"
 
-    // The place of field `code`, or nullptr when the template has none.
-    const TemplateField* field(const std::string& code) const;
+    // The place of field `code` for the report's first line of the code in
+    // a block (occurrence 0) or a later one ("{60/2 }" places the second
+    // line), or nullptr when the template has none.
+    const TemplateField* field(const std::string& code, int occurrence = 0) const;
 };
 
 // Width of a UTF-8 text in half-width columns.

@@ -6,6 +6,7 @@
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "ui/viewer/marked_text.h"
+#include "ui/viewer/template_check.h"
 
 namespace zuv::ui::viewer {
 
@@ -192,13 +193,16 @@ void ReportLayout::addTemplated(const Element& e, int element, const PageTemplat
     item.rowHeight = rowHeight;
     for (const TemplateText& tx : t.texts)
         item.captions.push_back({qs(tx.text), tx.column * col, tx.row * rowHeight});
-    // Fields in the order of the report; one the template has no place for
-    // goes into a row of numbered cells under the block, so nothing is lost.
+    // Fields in the order of the report, a code written twice taking its
+    // places in turn; one the template has no place for goes into a row of
+    // numbered cells under the block, so nothing is lost or drawn over
+    // another (a repeat of a value already shown is not shown twice).
     std::vector<const Field*> unplaced;
-    for (const Field& fd : e.fields) {
-        const TemplateField* tf = t.field(fd.code);
+    for (const FieldPlace& p : placeFields(t, e.fields)) {
+        const Field& fd = *p.field;
+        const TemplateField* tf = p.place;
         if (!tf) {
-            unplaced.push_back(&fd);
+            if (!p.shownAlready) unplaced.push_back(&fd);
             continue;
         }
         FieldCell c{qs(fd.code),     qs(fd.value),        tf->column * col,

@@ -6,6 +6,21 @@
 
 namespace zuv::ui::viewer {
 
+std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields) {
+    std::vector<FieldPlace> places;
+    std::map<std::string, std::vector<const std::string*>> earlier;  // values of each code
+    for (const Field& f : fields) {
+        auto& before = earlier[f.code];
+        FieldPlace p{&f, t.field(f.code, int(before.size())), false};
+        if (!p.place)
+            p.shownAlready = std::any_of(before.begin(), before.end(),
+                                         [&](const std::string* v) { return *v == f.value; });
+        before.push_back(&f.value);
+        places.push_back(p);
+    }
+    return places;
+}
+
 std::vector<TemplateGap> templateGaps(const std::vector<PdtDocument>& docs,
                                       const TemplateSet& templates) {
     std::vector<TemplateGap> gaps;
@@ -31,8 +46,8 @@ std::vector<TemplateGap> templateGaps(const std::vector<PdtDocument>& docs,
                 note(e.text, "", report);
                 continue;
             }
-            for (const Field& f : e.fields)
-                if (!t->field(f.code)) note(e.text, f.code, report);
+            for (const FieldPlace& p : placeFields(*t, e.fields))
+                if (!p.place && !p.shownAlready) note(e.text, p.field->code, report);
         }
     }
     return gaps;

@@ -11,6 +11,18 @@
 
 namespace zuv::ui::viewer {
 
+// Where the fields of one block go, in the report's order. A code's first
+// line takes the code's first place in `t`, a later line the next place
+// ("{60/2 }"); a later line beyond the places that repeats the value of an
+// earlier line of its code is shown already (a writer that fills a field
+// twice with one value); any other line has no place.
+struct FieldPlace {
+    const Field* field = nullptr;
+    const TemplateField* place = nullptr;  // nullptr: no place
+    bool shownAlready = false;             // no place, and nothing to show
+};
+std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields);
+
 struct TemplateGap {
     std::string templateName;          // as the first report wrote it
     std::string code;                  // "" when the template itself is missing
