@@ -240,8 +240,8 @@ std::string nearestTextLeftOf(const LayoutItem& page, const FieldCell& value) {
     return nearest.toStdString();
 }
 
-// The one block of the input list laid out with the template `name`.
-const LayoutItem* inputListPage(const ReportLayout& layout, const char* name) {
+// The (last) block of `layout` laid out with the template `name`.
+const LayoutItem* laidOutBlock(const ReportLayout& layout, const char* name) {
     const LayoutItem* page = nullptr;
     for (const LayoutItem& it : layout.items())
         if (it.kind == ItemKind::Block && it.text == QString::fromUtf8(name)) page = &it;
@@ -259,7 +259,7 @@ TEST(InputListLayoutTest, EachSurchargeStandsRightOfItsTideLevel) {
     if (HasFatalFailure()) return;
     const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
                               &shipped());
-    const LayoutItem* page = inputListPage(layout, "Chk9.pfm");
+    const LayoutItem* page = laidOutBlock(layout, "Chk9.pfm");
     ASSERT_NE(page, nullptr);
     auto cell = [&](const char* code) -> const FieldCell* {
         for (const FieldCell& c : page->cells)
@@ -303,7 +303,7 @@ TEST(InputListLayoutTest, TheDesignAndTheFatigueWaveHeightOptionsStandApart) {
     if (HasFatalFailure()) return;
     const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
                               &shipped());
-    const LayoutItem* page = inputListPage(layout, "Chk1.pfm");
+    const LayoutItem* page = laidOutBlock(layout, "Chk1.pfm");
     ASSERT_NE(page, nullptr);
     std::vector<const FieldCell*> heights;
     for (const FieldCell& c : page->cells)
@@ -320,6 +320,33 @@ TEST(InputListLayoutTest, TheDesignAndTheFatigueWaveHeightOptionsStandApart) {
     }
     // Side by side on the row, neither over the other.
     EXPECT_GE(heights[1]->x, heights[0]->x + heights[0]->width - 0.01);
+}
+
+// The design conditions of the allowable-stress method list one design wave
+// height per wall; the page speaks of no limit state, whose two columns
+// (ultimate and serviceability) belong to the page of the limit-state method.
+TEST(DesignConditionsLayoutTest, TheAllowableStressPageNamesNoLimitState) {
+    zuv::test::TempDir work;
+    calculateSample("breakwater_h11.zuv", work.path());
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "K1.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    const LayoutItem* page = laidOutBlock(layout, "k1b.pfm");
+    ASSERT_NE(page, nullptr);
+    for (const CaptionText& t : page->captions)
+        EXPECT_FALSE(t.text.contains(QStringLiteral("限界状態"))) << t.text.toStdString();
+    // The wave height of each wall stands right of the wall's name.
+    for (const auto& [height, wall] : {std::pair{"171", "182"}, {"173", "180"}, {"175", "181"}}) {
+        const FieldCell* value = nullptr;
+        const FieldCell* name = nullptr;
+        for (const FieldCell& c : page->cells) {
+            if (c.code == QLatin1String(height)) value = &c;
+            if (c.code == QLatin1String(wall)) name = &c;
+        }
+        ASSERT_TRUE(value && name) << height;
+        EXPECT_EQ(nearestTextLeftOf(*page, *value),
+                  ("field " + name->code + " " + name->value.trimmed()).toStdString());
+    }
 }
 
 // The fixed texts of `page` left of `value` on its row, in the order they
