@@ -322,6 +322,36 @@ TEST(InputListLayoutTest, TheDesignAndTheFatigueWaveHeightOptionsStandApart) {
     EXPECT_GE(heights[1]->x, heights[0]->x + heights[0]->width - 0.01);
 }
 
+// Each wave-height rank of the fatigue input lists the uplift at the wave
+// crest (field 11) and at the trough (field 12): laid out with the shipped
+// template, each stands on a row captioned as the uplift, right of its
+// state, and not at the end of the trough's reaction row without a caption.
+TEST(InputListLayoutTest, TheUpliftOfEachWaveRankStandsUnderItsCaption) {
+    zuv::test::TempDir work;
+    calculateSample("breakwater.zuv", work.path());
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    int ranks = 0;
+    for (const LayoutItem& page : layout.items()) {
+        if (page.kind != ItemKind::Block || page.text != QStringLiteral("Chk7.pfm")) continue;
+        ++ranks;
+        for (const auto& [code, state] : {std::pair{"11", "波の山"}, {"12", "波の谷"}}) {
+            const FieldCell* value = nullptr;
+            for (const FieldCell& c : page.cells)
+                if (c.code == QLatin1String(code)) value = &c;
+            ASSERT_NE(value, nullptr) << code;
+            EXPECT_EQ(nearestTextLeftOf(page, *value), std::string("caption ") + state) << code;
+            QString row;
+            for (const CaptionText& t : page.captions)
+                if (std::abs(t.y - value->y) < 0.01 && t.x < value->x) row += t.text;
+            EXPECT_TRUE(row.startsWith(QStringLiteral("揚圧力")))
+                << code << " " << row.toStdString();
+        }
+    }
+    EXPECT_GT(ranks, 0);
+}
+
 // The design conditions of the allowable-stress method list one design wave
 // height per wall; the page speaks of no limit state, whose two columns
 // (ultimate and serviceability) belong to the page of the limit-state method.
