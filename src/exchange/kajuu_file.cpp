@@ -282,8 +282,18 @@ void applySigns(const DesignData& d, data::LoadResults& loads, int16_t& jishinKa
     const bool rear = carries(quake.Group1(2)) || std::fabs(ti(DoatsuUchiJishin)) > 1e-5 ||
                       std::fabs(ti(DoatsuUchiJishin + 1)) > 1e-5 || ti(DoatsuSotoJishin) > 1e-5 ||
                       ti(DoatsuSotoJishin + 1) > 1e-5;
-    if (rear) earth(3, DoatsuSotoJishin);
-    if (rear || carries(quake.Group1(0)) || carries(quake.Group1(1))) jishinKajuuAri = 1;
+    // Without a seismic load on the rear wall the earthquake set carries no
+    // earth pressure, as the summary leaves it; the calculated one must not
+    // stay when the file takes it away. Likewise a file without any seismic
+    // load leaves the earthquake state uncounted.
+    if (rear) {
+        earth(3, DoatsuSotoJishin);
+    } else {
+        auto& c = loads.SokuhekiKajuu(3).Group4(2);
+        c.Ue = 0;
+        c.Shita = 0;
+    }
+    jishinKajuuAri = rear || carries(quake.Group1(0)) || carries(quake.Group1(1)) ? 1 : 0;
 }
 
 }  // namespace

@@ -220,6 +220,52 @@ TEST(KajuuFile, EarthquakeEarthPressureMakesTheEarthquakeStateCount) {
     EXPECT_EQ(d->JishinKajuuAri, 1);
 }
 
+// The engineer lowers or clears the rear wall's seismic earth pressure where
+// the calculation had found one (34.13 kN/m2 at the bottom, the earthquake
+// state counted). The file is written by the system's writer from a copy of
+// the loads with the engineer's edit; what the file holds is what acts on the
+// wall in the earthquake state, and a file without any seismic load leaves
+// the earthquake state uncounted, as the side-wall summary leaves a caisson
+// without one. The expected loads are the values of the edit itself.
+TEST(KajuuFile, ClearedSeismicEarthPressureLeavesTheEarthquakeSet) {
+    struct Case {
+        const char* what;
+        double earthTop, earthBottom;  // the edited slots 38 and 39 (magnitudes)
+        double frontTop, frontBottom;  // the front wall's seismic inner load
+        int counted;                   // JishinKajuuAri after the import
+    };
+    const Case cases[] = {
+        {"earth pressure cleared, no other seismic load", 0, 0, 0, 0, 0},
+        {"earth pressure lowered", 0, 20, 0, 0, 1},
+        {"earth pressure cleared, front wall loaded", 0, 0, 4.5, 9, 1},
+    };
+    using data::SekkeiKajuuTiIchi::DoatsuSotoJishin;
+    for (const Case& c : cases) {
+        // The loads as the calculation left them.
+        auto calculated = [] {
+            auto d = caisson(1, 1);
+            d->SekkeiKajuuTi(DoatsuSotoJishin + 1) = 34.13;
+            d->SokuhekiKajuu(3).Group4(2) = {0.0, 34.13, ""};
+            d->JishinKajuuAri = 1;
+            return d;
+        };
+        auto edited = calculated();
+        edited->SekkeiKajuuTi(DoatsuSotoJishin) = c.earthTop;
+        edited->SekkeiKajuuTi(DoatsuSotoJishin + 1) = c.earthBottom;
+        edited->SokuhekiKajuu(3).Group1(1) = {c.frontTop, c.frontBottom, ""};
+        TempDir t;
+        Write_KajuuFile(*edited, t / "p.csv");
+
+        auto d = calculated();
+        ScriptedPrompt prompt;
+        Read_KajuuFile(*d, t / "p.csv", KajuuFileYomi::Yomikomi, prompt);
+        EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group4(2).Ue, c.earthTop) << c.what;
+        EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group4(2).Shita, c.earthBottom) << c.what;
+        EXPECT_DOUBLE_EQ(d->SokuhekiKajuu(3).Group1(1).Shita, c.frontBottom) << c.what;
+        EXPECT_EQ(d->JishinKajuuAri, c.counted) << c.what;
+    }
+}
+
 // A seismic inner load (dynamic water pressure, the last pair of an inner
 // record) entered where the calculation found none makes the earthquake state
 // count as the side-wall summary counts it: on the head-side wall, the front
