@@ -112,6 +112,14 @@ class RebarPageTest : public MainWindowTest {
     }
 
     rebar::RebarEditPage& page() { return *services->page(); }
+    // Whether the button is painted green: the face left of its text, inside
+    // the border, as the style shades it (the border's highlight is lighter
+    // than the face and tells nothing).
+    bool paintedGreen(int i) {
+        const QImage painted = button(i)->grab().toImage();
+        const QColor c = painted.pixelColor(4, painted.height() / 2);
+        return c.green() - std::max(c.red(), c.blue()) >= 80;
+    }
     QPushButton* button(int i) { return page().cmd_TS(i); }
     QColor colour(int i) { return button(i)->palette().color(QPalette::Button); }
     QColor face(int i) { return QApplication::palette(button(i)).color(QPalette::Button); }
@@ -191,6 +199,16 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
     window->show();
     QApplication::processEvents();
     save(window->grab(), "rebar_page_threshold.png");
+    // As painted: the green check points green, the others not.
+    int paintedGreens = 0;
+    for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
+        const int b = rules::buttonOf(loc, set);
+        const bool sikii = rules::Chk_HaikinHantei(*d, loc, set, rules::Saikeisan::Nashi, prompt) ==
+                           data::HanteiKbn::Sikii;
+        EXPECT_EQ(paintedGreen(b), sikii) << "button " << b;
+        paintedGreens += sikii;
+    }
+    EXPECT_GT(paintedGreens, 0);
 
     // A click hands the check point over to the bar editor.
     button(10)->click();
@@ -514,11 +532,13 @@ TEST_F(RebarPageTest, AStoredThresholdOfZeroOpensAsOneHundredPercent) {
     EXPECT_EQ(page().controls().as<QLineEdit>("txtしきい値")->text(), QString("100"));
     window->show();
     QApplication::processEvents();
+    int painted = 0;
     for (int i : rules::checkPointButtons()) {
         if (!button(i)->isVisibleTo(window.get())) continue;
-        const QImage painted = button(i)->grab().toImage();
-        EXPECT_NE(painted.pixelColor(painted.width() / 2, 2), kGreen) << "button " << i;
+        EXPECT_FALSE(paintedGreen(i)) << "button " << i;
+        ++painted;
     }
+    EXPECT_GT(painted, 0);
     expectColoursOfEveryCheckPoint();
 }
 
