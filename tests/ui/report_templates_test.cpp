@@ -554,6 +554,68 @@ INSTANTIATE_TEST_SUITE_P(InputList, WallCaptionLayoutTest,
                              return sample + "_" + p + "_" + std::to_string(info.param.code);
                          });
 
+// The segments of a side wall's outside load in the design loads: a
+// rectangle or a triangle (H_Da1, H_Da2) is written with one intensity, its
+// height and its resultant, a trapezoid (H_Da3) with two intensities; laid
+// out with the shipped templates, each value stands right of its own
+// caption (the height of a triangle was drawn as a second intensity and its
+// resultant under the height).
+struct OutsideLoadCase {
+    const char* page;
+    std::vector<int> intensities;
+    int height;
+    int resultant;
+};
+
+void PrintTo(const OutsideLoadCase& c, std::ostream* os) { *os << c.page; }
+
+class OutsideLoadLayoutTest : public ::testing::TestWithParam<OutsideLoadCase> {};
+
+TEST_P(OutsideLoadLayoutTest, EachSegmentValueStandsRightOfItsCaption) {
+    const OutsideLoadCase& c = GetParam();
+    zuv::test::TempDir work;
+    calculateSample("quay_wall.zuv", work.path());
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "K2.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    const auto pages = blocksNamed(layout, c.page);
+    ASSERT_FALSE(pages.empty()) << c.page;
+    for (const LayoutItem* page : pages) {
+        const FieldCell* label = cellOf(*page, 0);
+        ASSERT_NE(label, nullptr);
+        const std::string where = std::string(c.page) + " " + label->value.trimmed().toStdString();
+        for (std::size_t k = 0; k < c.intensities.size(); ++k) {
+            const FieldCell* value = cellOf(*page, c.intensities[k]);
+            ASSERT_NE(value, nullptr) << where;
+            // The first intensity follows its caption, a second the first.
+            std::string left = "caption 強さ";
+            if (k > 0) {
+                const FieldCell* first = cellOf(*page, c.intensities[k - 1]);
+                left = ("field " + first->code + " " + first->value.trimmed()).toStdString();
+            }
+            EXPECT_EQ(nearestTextLeftOf(*page, *value), left) << where;
+        }
+        const FieldCell* height = cellOf(*page, c.height);
+        const FieldCell* resultant = cellOf(*page, c.resultant);
+        ASSERT_TRUE(height && resultant) << where;
+        EXPECT_EQ(nearestTextLeftOf(*page, *height), "caption 高さ") << where;
+        EXPECT_EQ(nearestTextLeftOf(*page, *resultant), "caption 合力") << where;
+        // No field of the block is left without its value.
+        for (const FieldCell& f : page->cells) {
+            if (f.code == QStringLiteral("00")) continue;
+            EXPECT_FALSE(f.value.trimmed().isEmpty()) << where << " field " << f.code.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignLoads, OutsideLoadLayoutTest,
+                         ::testing::Values(OutsideLoadCase{"H_Da2.pfm", {1}, 2, 3},
+                                           OutsideLoadCase{"H_Da3.pfm", {1, 2}, 3, 4}),
+                         [](const auto& info) {
+                             std::string p = info.param.page;
+                             return p.substr(0, p.find('.')).erase(1, 1);
+                         });
+
 // The window draws a templated block: the ink of each column heading of the
 // member design's rebar table lies where the template puts the heading, and
 // the status bar counts no block without a template.
