@@ -92,6 +92,45 @@ TEST(K5Report, TheSampleWithItsOwnWavesNeedsNoFurtherCheck) {
     EXPECT_EQ(run.count("$0  Hirou21.pfm"), 0u);
 }
 
+// Each stress section of a doubly reinforced section names its bars: As
+// are the bars of the face the block checks (the face in the block's title,
+// "…(外側)" or "港外側フーチング(下側)"), As' those of the other face. The
+// section's fields 60 and 61 carry those two faces, in the caption of the
+// bars and of the bar stresses, for both faces of the walls, the rooms and
+// the footings.
+TEST(K5Report, TheStressSectionNamesTheBarsOfTheCheckedFaceAsAs) {
+    K5Run run(0);
+    ASSERT_TRUE(run.d);
+    const auto other = [](const std::string& face) -> std::string {
+        if (face == "内側") return "外側";
+        if (face == "外側") return "内側";
+        if (face == "上側") return "下側";
+        if (face == "下側") return "上側";
+        return "?";
+    };
+    int sections = 0, secondFaces = 0;
+    for (std::size_t i = 0; i < run.lines.size(); ++i) {
+        if (run.lines[i] != "$0  Hirou05-1.pfm") continue;
+        std::string title, as, as2;
+        for (std::size_t k = i + 1; k < run.lines.size() && run.lines[k][0] != '$'; ++k) {
+            const std::string& l = run.lines[k];
+            if (l.rfind("55  ", 0) == 0) title = l.substr(4);
+            if (l.rfind("60  ", 0) == 0) as = l.substr(4);
+            if (l.rfind("61  ", 0) == 0) as2 = l.substr(4);
+        }
+        // The checked face closes the title: "(内側)".
+        const auto open = title.rfind('(');
+        ASSERT_NE(open, std::string::npos) << title;
+        const std::string face = title.substr(open + 1, title.size() - open - 2);
+        EXPECT_EQ(as, face) << title;
+        EXPECT_EQ(as2, other(face)) << title;
+        ++sections;
+        secondFaces += face == "外側" || face == "下側";
+    }
+    EXPECT_GE(sections, 12);  // the wall and two rooms, both faces, and the footings
+    EXPECT_GE(secondFaces, 6);
+}
+
 TEST(K5Report, HeavierWavesGoThroughTheRanksToTheirDamageTables) {
     K5Run run(8.0);
     ASSERT_TRUE(run.d);

@@ -212,16 +212,20 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
         for (int b = 1; b <= 2; ++b)
             for (int v = 1; v <= 2; ++v) {
                 const data::HirouKekkaRec& R = d.HirouKekka(a + 2 * (v - 1), b);
+                // As are the bars of the face the block checks (side v), As'
+                // those of the other face; the captions name them so.
+                const std::string& tension = L.side[v];
+                const std::string& compression = L.side[3 - v];
                 r.block("Hirou05-1.pfm");
                 r.field(55, L.dir[a] + "－" + kPartName[b] + "(" + L.side[v] + ")");
                 r.field(50, data::Format(z.n, "0.0"));
-                r.field(60, L.side[1]);
-                r.field(61, L.side[2]);
+                r.field(60, tension);
+                r.field(61, compression);
                 writeSectionBars(r, R);
                 r.tableHeader("Hirou05-2.pfm");
                 r.block("Hirou05-2.pfm");
-                r.field(60, L.side[1]);
-                r.field(61, L.side[2]);
+                r.field(60, tension);
+                r.field(61, compression);
                 writeStressRows(d, r, R);
                 r.endTableHeader();
             }
@@ -295,12 +299,15 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
         r.field(50, data::Format(z.n, "0.0"));
         writeSectionBars(r, R);
         r.field(55, std::string(kFootingName[s]) + faceName[f]);
-        r.field(60, "上側");
-        r.field(61, "下側");
+        // As are the bars of the checked face, As' those of the other.
+        const char* const tension = f == data::FootingMenKbn::Ue ? "上側" : "下側";
+        const char* const compression = f == data::FootingMenKbn::Ue ? "下側" : "上側";
+        r.field(60, tension);
+        r.field(61, compression);
         r.tableHeader("Hirou05-2.pfm");
         r.block("Hirou05-2.pfm");
-        r.field(60, "上側");
-        r.field(61, "下側");
+        r.field(60, tension);
+        r.field(61, compression);
         writeStressRows(d, r, R);
         r.endTableHeader();
     }
