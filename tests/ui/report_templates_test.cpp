@@ -352,6 +352,44 @@ TEST(InputListLayoutTest, TheUpliftOfEachWaveRankStandsUnderItsCaption) {
     EXPECT_GT(ranks, 0);
 }
 
+// The texts of the row of `page` at `y`, fields and captions in the order
+// they are printed.
+QString rowText(const LayoutItem& page, double y) {
+    std::vector<std::pair<double, QString>> parts;
+    for (const FieldCell& c : page.cells)
+        if (std::abs(c.y - y) < 0.01) parts.emplace_back(c.x, c.value.trimmed());
+    for (const CaptionText& t : page.captions)
+        if (std::abs(t.y - y) < 0.01) parts.emplace_back(t.x, t.text);
+    std::sort(parts.begin(), parts.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString row;
+    for (const auto& p : parts) row += p.second;
+    return row;
+}
+
+// The fatigue report names the moment directions of the walls and the rooms
+// ("鉛直方向", "法線直角方向") over its moment summaries and strength tables:
+// laid out with the shipped templates, each reads once, never "…方向方向".
+TEST(FatigueReportLayoutTest, TheDirectionsAreNamedOnce) {
+    zuv::test::TempDir work;
+    calculateSample("breakwater.zuv", work.path());
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "K5.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    int rows = 0;
+    for (const LayoutItem& page : layout.items()) {
+        if (page.kind != ItemKind::Block) continue;
+        for (const FieldCell& c : page.cells) {
+            if (!c.value.trimmed().endsWith(QStringLiteral("方向"))) continue;
+            const QString row = rowText(page, c.y);
+            EXPECT_FALSE(row.contains(QStringLiteral("方向方向")))
+                << page.text.toStdString() << ": " << row.toStdString();
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 10);
+}
+
 // The design conditions of the allowable-stress method list one design wave
 // height per wall; the page speaks of no limit state, whose two columns
 // (ultimate and serviceability) belong to the page of the limit-state method.
