@@ -222,30 +222,95 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleLayoutTest,
                              return n.substr(0, n.find('.'));
                          });
 
+// `report` of a calculation of `sample` in `work`, laid out with the
+// shipped templates; nullptr when the calculation failed.
+std::unique_ptr<ReportLayout> laidOutReport(const char* sample, const char* report,
+                                            const fs::path& work) {
+    calculateSample(sample, work);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    return std::make_unique<ReportLayout>(readPdt(work / report), work, kPageLayoutWidth,
+                                          &shipped());
+}
+
+// All blocks of `layout` laid out with the template `name`.
+std::vector<const LayoutItem*> blocksNamed(const ReportLayout& layout, const char* name) {
+    std::vector<const LayoutItem*> found;
+    for (const LayoutItem& it : layout.items())
+        if (it.kind == ItemKind::Block && it.text == QString::fromUtf8(name)) found.push_back(&it);
+    return found;
+}
+
+// The one block of `layout` laid out with the template `name`, or nullptr.
+const LayoutItem* onlyBlock(const ReportLayout& layout, const char* name) {
+    const auto found = blocksNamed(layout, name);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// The (first) field `code` of `page` (two digits at least: 5 is "05").
+const FieldCell* cellOf(const LayoutItem& page, int code) {
+    const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+    for (const FieldCell& f : page.cells)
+        if (f.code == c) return &f;
+    return nullptr;
+}
+
+// "field NN value", as nearestTextLeftOf names a field.
+std::string fieldText(const FieldCell& c) {
+    return ("field " + c.code + " " + c.value.trimmed()).toStdString();
+}
+
+// A field (its code) or a fixed text (no code) on a row of a block.
+struct RowEntry {
+    double x = 0;
+    QString code;
+    QString text;
+};
+
+// The fields and fixed texts of `page` on the row at `y` left of `before`,
+// left to right.
+std::vector<RowEntry> rowEntries(const LayoutItem& page, double y, double before = 1e18) {
+    std::vector<RowEntry> row;
+    for (const FieldCell& c : page.cells)
+        if (std::abs(c.y - y) < 0.01 && c.x < before - 0.01)
+            row.push_back({c.x, c.code, c.value.trimmed()});
+    for (const CaptionText& t : page.captions)
+        if (std::abs(t.y - y) < 0.01 && t.x < before - 0.01) row.push_back({t.x, {}, t.text});
+    std::sort(row.begin(), row.end(),
+              [](const RowEntry& a, const RowEntry& b) { return a.x < b.x; });
+    return row;
+}
+
 // The text nearest to the left of `value` on its row of `page`: "field NN
 // value" for a field, "caption TEXT" for a fixed text.
 std::string nearestTextLeftOf(const LayoutItem& page, const FieldCell& value) {
-    QString nearest;
-    double nearestX = -1e9;
-    for (const FieldCell& c : page.cells)
-        if (std::abs(c.y - value.y) < 0.01 && c.x < value.x - 0.01 && c.x > nearestX) {
-            nearestX = c.x;
-            nearest = QStringLiteral("field ") + c.code + QStringLiteral(" ") + c.value.trimmed();
-        }
-    for (const CaptionText& t : page.captions)
-        if (std::abs(t.y - value.y) < 0.01 && t.x < value.x - 0.01 && t.x > nearestX) {
-            nearestX = t.x;
-            nearest = QStringLiteral("caption ") + t.text;
-        }
-    return nearest.toStdString();
+    const auto row = rowEntries(page, value.y, value.x);
+    if (row.empty()) return {};
+    const RowEntry& e = row.back();
+    return ((e.code.isEmpty() ? QStringLiteral("caption ") : "field " + e.code + " ") + e.text)
+        .toStdString();
 }
 
-// The (last) block of `layout` laid out with the template `name`.
-const LayoutItem* laidOutBlock(const ReportLayout& layout, const char* name) {
-    const LayoutItem* page = nullptr;
-    for (const LayoutItem& it : layout.items())
-        if (it.kind == ItemKind::Block && it.text == QString::fromUtf8(name)) page = &it;
-    return page;
+// The fixed texts of `page` left of `value` on its row, in the order they
+// are printed, each followed by a blank; with `sinceField`, only those after
+// the last field left of `value`.
+QString captionsLeftOf(const LayoutItem& page, const FieldCell& value, bool sinceField = false) {
+    QString s;
+    for (const RowEntry& e : rowEntries(page, value.y, value.x)) {
+        if (!e.code.isEmpty()) {
+            if (sinceField) s.clear();
+            continue;
+        }
+        s += e.text + QStringLiteral(" ");
+    }
+    return s;
+}
+
+// The texts of the row of `page` at `y`, fields and captions in the order
+// they are printed.
+QString rowText(const LayoutItem& page, double y) {
+    QString row;
+    for (const RowEntry& e : rowEntries(page, y)) row += e.text;
+    return row;
 }
 
 // The surcharges of a breakwater's input list: the report gives each row
@@ -255,40 +320,32 @@ const LayoutItem* laidOutBlock(const ReportLayout& layout, const char* name) {
 // the report gives for it.
 TEST(InputListLayoutTest, EachSurchargeStandsRightOfItsTideLevel) {
     zuv::test::TempDir work;
-    calculateSample("breakwater.zuv", work.path());
-    if (HasFatalFailure()) return;
-    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
-                              &shipped());
-    const LayoutItem* page = laidOutBlock(layout, "Chk9.pfm");
+    const auto layout = laidOutReport("breakwater.zuv", "ChkSheet.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const LayoutItem* page = onlyBlock(*layout, "Chk9.pfm");
     ASSERT_NE(page, nullptr);
-    auto cell = [&](const char* code) -> const FieldCell* {
-        for (const FieldCell& c : page->cells)
-            if (c.code == QLatin1String(code)) return &c;
-        return nullptr;
-    };
     // value code, label code: the label the report writes for that value's level
-    const std::pair<const char*, const char*> rows[] = {
-        {"21", "75"},    // rooms, H.W.L
-        {"70", "76"},    // rooms, L.W.L
-        {"101", "100"},  // rooms, the arbitrary tide level
-        {"26", "77"},    // footing, H.W.L (the seaward tip; the row's first value)
-        {"71", "78"},    // footing, L.W.L
-        {"103", "102"},  // footing, the arbitrary tide level
+    const std::pair<int, int> rows[] = {
+        {21, 75},    // rooms, H.W.L
+        {70, 76},    // rooms, L.W.L
+        {101, 100},  // rooms, the arbitrary tide level
+        {26, 77},    // footing, H.W.L (the seaward tip; the row's first value)
+        {71, 78},    // footing, L.W.L
+        {103, 102},  // footing, the arbitrary tide level
     };
     for (const auto& [valueCode, labelCode] : rows) {
-        const FieldCell* value = cell(valueCode);
-        const FieldCell* label = cell(labelCode);
+        const FieldCell* value = cellOf(*page, valueCode);
+        const FieldCell* label = cellOf(*page, labelCode);
         ASSERT_NE(value, nullptr) << valueCode;
         ASSERT_NE(label, nullptr) << labelCode;
-        EXPECT_EQ(nearestTextLeftOf(*page, *value),
-                  ("field " + label->code + " " + label->value.trimmed()).toStdString())
+        EXPECT_EQ(nearestTextLeftOf(*page, *value), fieldText(*label))
             << "the value of field " << valueCode;
     }
     // The levels themselves, as the report writes them.
-    EXPECT_EQ(cell("75")->value.trimmed(), QStringLiteral("H.W.L"));
-    EXPECT_EQ(cell("76")->value.trimmed(), QStringLiteral("L.W.L"));
-    EXPECT_EQ(cell("77")->value.trimmed(), QStringLiteral("H.W.L"));
-    EXPECT_EQ(cell("78")->value.trimmed(), QStringLiteral("L.W.L"));
+    EXPECT_EQ(cellOf(*page, 75)->value.trimmed(), QStringLiteral("H.W.L"));
+    EXPECT_EQ(cellOf(*page, 76)->value.trimmed(), QStringLiteral("L.W.L"));
+    EXPECT_EQ(cellOf(*page, 77)->value.trimmed(), QStringLiteral("H.W.L"));
+    EXPECT_EQ(cellOf(*page, 78)->value.trimmed(), QStringLiteral("L.W.L"));
 }
 
 // The wave height considered at the front water level is listed twice under
@@ -299,11 +356,9 @@ TEST(InputListLayoutTest, TheDesignAndTheFatigueWaveHeightOptionsStandApart) {
     zuv::test::TempDir work;
     auto d = zuv::test::openSample("breakwater_head.zuv", work.path());
     ASSERT_NE(d->ZenmenHakou, d->ZenmenHakouHirou);  // the two texts differ
-    calculateSample("breakwater_head.zuv", work.path());
-    if (HasFatalFailure()) return;
-    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
-                              &shipped());
-    const LayoutItem* page = laidOutBlock(layout, "Chk1.pfm");
+    const auto layout = laidOutReport("breakwater_head.zuv", "ChkSheet.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const LayoutItem* page = onlyBlock(*layout, "Chk1.pfm");
     ASSERT_NE(page, nullptr);
     std::vector<const FieldCell*> heights;
     for (const FieldCell& c : page->cells)
@@ -328,43 +383,19 @@ TEST(InputListLayoutTest, TheDesignAndTheFatigueWaveHeightOptionsStandApart) {
 // state, and not at the end of the trough's reaction row without a caption.
 TEST(InputListLayoutTest, TheUpliftOfEachWaveRankStandsUnderItsCaption) {
     zuv::test::TempDir work;
-    calculateSample("breakwater.zuv", work.path());
-    if (HasFatalFailure()) return;
-    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
-                              &shipped());
-    int ranks = 0;
-    for (const LayoutItem& page : layout.items()) {
-        if (page.kind != ItemKind::Block || page.text != QStringLiteral("Chk7.pfm")) continue;
-        ++ranks;
-        for (const auto& [code, state] : {std::pair{"11", "波の山"}, {"12", "波の谷"}}) {
-            const FieldCell* value = nullptr;
-            for (const FieldCell& c : page.cells)
-                if (c.code == QLatin1String(code)) value = &c;
+    const auto layout = laidOutReport("breakwater.zuv", "ChkSheet.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const auto ranks = blocksNamed(*layout, "Chk7.pfm");
+    for (const LayoutItem* page : ranks)
+        for (const auto& [code, state] : {std::pair{11, "波の山"}, {12, "波の谷"}}) {
+            const FieldCell* value = cellOf(*page, code);
             ASSERT_NE(value, nullptr) << code;
-            EXPECT_EQ(nearestTextLeftOf(page, *value), std::string("caption ") + state) << code;
-            QString row;
-            for (const CaptionText& t : page.captions)
-                if (std::abs(t.y - value->y) < 0.01 && t.x < value->x) row += t.text;
+            EXPECT_EQ(nearestTextLeftOf(*page, *value), std::string("caption ") + state) << code;
+            const QString row = captionsLeftOf(*page, *value);
             EXPECT_TRUE(row.startsWith(QStringLiteral("揚圧力")))
                 << code << " " << row.toStdString();
         }
-    }
-    EXPECT_GT(ranks, 0);
-}
-
-// The texts of the row of `page` at `y`, fields and captions in the order
-// they are printed.
-QString rowText(const LayoutItem& page, double y) {
-    std::vector<std::pair<double, QString>> parts;
-    for (const FieldCell& c : page.cells)
-        if (std::abs(c.y - y) < 0.01) parts.emplace_back(c.x, c.value.trimmed());
-    for (const CaptionText& t : page.captions)
-        if (std::abs(t.y - y) < 0.01) parts.emplace_back(t.x, t.text);
-    std::sort(parts.begin(), parts.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    QString row;
-    for (const auto& p : parts) row += p.second;
-    return row;
+    EXPECT_FALSE(ranks.empty());
 }
 
 // The fatigue report names the moment directions of the walls and the rooms
@@ -372,12 +403,10 @@ QString rowText(const LayoutItem& page, double y) {
 // laid out with the shipped templates, each reads once, never "…方向方向".
 TEST(FatigueReportLayoutTest, TheDirectionsAreNamedOnce) {
     zuv::test::TempDir work;
-    calculateSample("breakwater.zuv", work.path());
-    if (HasFatalFailure()) return;
-    const ReportLayout layout(readPdt(work.path() / "K5.pdt"), work.path(), kPageLayoutWidth,
-                              &shipped());
+    const auto layout = laidOutReport("breakwater.zuv", "K5.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
     int rows = 0;
-    for (const LayoutItem& page : layout.items()) {
+    for (const LayoutItem& page : layout->items()) {
         if (page.kind != ItemKind::Block) continue;
         for (const FieldCell& c : page.cells) {
             if (!c.value.trimmed().endsWith(QStringLiteral("方向"))) continue;
@@ -395,39 +424,19 @@ TEST(FatigueReportLayoutTest, TheDirectionsAreNamedOnce) {
 // (ultimate and serviceability) belong to the page of the limit-state method.
 TEST(DesignConditionsLayoutTest, TheAllowableStressPageNamesNoLimitState) {
     zuv::test::TempDir work;
-    calculateSample("breakwater_h11.zuv", work.path());
-    if (HasFatalFailure()) return;
-    const ReportLayout layout(readPdt(work.path() / "K1.pdt"), work.path(), kPageLayoutWidth,
-                              &shipped());
-    const LayoutItem* page = laidOutBlock(layout, "k1b.pfm");
+    const auto layout = laidOutReport("breakwater_h11.zuv", "K1.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const LayoutItem* page = onlyBlock(*layout, "k1b.pfm");
     ASSERT_NE(page, nullptr);
     for (const CaptionText& t : page->captions)
         EXPECT_FALSE(t.text.contains(QStringLiteral("限界状態"))) << t.text.toStdString();
     // The wave height of each wall stands right of the wall's name.
-    for (const auto& [height, wall] : {std::pair{"171", "182"}, {"173", "180"}, {"175", "181"}}) {
-        const FieldCell* value = nullptr;
-        const FieldCell* name = nullptr;
-        for (const FieldCell& c : page->cells) {
-            if (c.code == QLatin1String(height)) value = &c;
-            if (c.code == QLatin1String(wall)) name = &c;
-        }
+    for (const auto& [height, wall] : {std::pair{171, 182}, {173, 180}, {175, 181}}) {
+        const FieldCell* value = cellOf(*page, height);
+        const FieldCell* name = cellOf(*page, wall);
         ASSERT_TRUE(value && name) << height;
-        EXPECT_EQ(nearestTextLeftOf(*page, *value),
-                  ("field " + name->code + " " + name->value.trimmed()).toStdString());
+        EXPECT_EQ(nearestTextLeftOf(*page, *value), fieldText(*name));
     }
-}
-
-// The fixed texts of `page` left of `value` on its row, in the order they
-// are printed.
-QString captionsLeftOf(const LayoutItem& page, const FieldCell& value) {
-    std::vector<const CaptionText*> left;
-    for (const CaptionText& t : page.captions)
-        if (std::abs(t.y - value.y) < 0.01 && t.x < value.x - 0.01) left.push_back(&t);
-    std::sort(left.begin(), left.end(),
-              [](const CaptionText* a, const CaptionText* b) { return a->x < b->x; });
-    QString s;
-    for (const CaptionText* t : left) s += t->text + QStringLiteral(" ");
-    return s;
 }
 
 // The last of `words` that occurs in `text` (the one nearest to its end).
@@ -442,21 +451,6 @@ QString lastOf(const QString& text, std::initializer_list<const char*> words) {
     return found;
 }
 
-// All blocks of `layout` laid out with the template `name`.
-std::vector<const LayoutItem*> blocksNamed(const ReportLayout& layout, const char* name) {
-    std::vector<const LayoutItem*> found;
-    for (const LayoutItem& it : layout.items())
-        if (it.kind == ItemKind::Block && it.text == QString::fromUtf8(name)) found.push_back(&it);
-    return found;
-}
-
-const FieldCell* cellOf(const LayoutItem& page, int code) {
-    const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
-    for (const FieldCell& f : page.cells)
-        if (f.code == c) return &f;
-    return nullptr;
-}
-
 // The fatigue check points of a breakwater-head caisson's input list, on the
 // pages of both directions: the report writes the point of moment direction
 // i (MX, MY), part j (the span, the support) and member m (side wall, bottom
@@ -467,16 +461,14 @@ const FieldCell* cellOf(const LayoutItem& page, int code) {
 TEST(InputListLayoutTest, EachFatigueCheckPointStandsUnderItsMemberDirectionAndPart) {
     zuv::test::TempDir work;
     auto d = zuv::test::openSample("breakwater_head.zuv", work.path());
-    calculateSample("breakwater_head.zuv", work.path());
-    if (HasFatalFailure()) return;
-    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
-                              &shipped());
+    const auto layout = laidOutReport("breakwater_head.zuv", "ChkSheet.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
     const char* const roman[] = {"", "Ⅰ", "Ⅱ", "Ⅲ"};
     int checked = 0;
     for (const char* name : {"Chk6.pfm", "Chk11.pfm"}) {
-        const auto pages = blocksNamed(layout, name);
-        ASSERT_EQ(pages.size(), 1u) << name;
-        const LayoutItem& page = *pages.front();
+        const LayoutItem* only = onlyBlock(*layout, name);
+        ASSERT_NE(only, nullptr) << name;
+        const LayoutItem& page = *only;
         for (int m = 1; m <= 2; ++m)
             for (int i = 1; i <= 2; ++i)
                 for (int j = 1; j <= 2; ++j) {
@@ -529,21 +521,14 @@ class WallCaptionLayoutTest : public ::testing::TestWithParam<WallCaptionCase> {
 TEST_P(WallCaptionLayoutTest, EachWallValueStandsRightOfItsWallName) {
     const WallCaptionCase& c = GetParam();
     zuv::test::TempDir work;
-    calculateSample(c.sample, work.path());
-    if (HasFatalFailure()) return;
-    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
-                              &shipped());
-    const auto pages = blocksNamed(layout, c.page);
+    const auto layout = laidOutReport(c.sample, "ChkSheet.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const auto pages = blocksNamed(*layout, c.page);
     ASSERT_FALSE(pages.empty()) << c.page;
     const FieldCell* cell = cellOf(*pages.front(), c.code);
     ASSERT_NE(cell, nullptr) << c.page << " field " << c.code;
     // The caption of the value: the words after the last field left of it.
-    double from = -1e9;
-    for (const FieldCell& f : pages.front()->cells)
-        if (std::abs(f.y - cell->y) < 0.01 && f.x < cell->x - 0.01) from = std::max(from, f.x);
-    QString caption;
-    for (const CaptionText& t : pages.front()->captions)
-        if (std::abs(t.y - cell->y) < 0.01 && t.x > from && t.x < cell->x - 0.01) caption += t.text;
+    const QString caption = captionsLeftOf(*pages.front(), *cell, true);
     const std::string where = std::string(c.page) + " field " + std::to_string(c.code) +
                               " under '" + caption.toStdString() + "'";
     EXPECT_FALSE(caption.contains(QStringLiteral("隔壁"))) << where;
@@ -612,11 +597,9 @@ class OutsideLoadLayoutTest : public ::testing::TestWithParam<OutsideLoadCase> {
 TEST_P(OutsideLoadLayoutTest, EachSegmentValueStandsRightOfItsCaption) {
     const OutsideLoadCase& c = GetParam();
     zuv::test::TempDir work;
-    calculateSample("quay_wall.zuv", work.path());
-    if (HasFatalFailure()) return;
-    const ReportLayout layout(readPdt(work.path() / "K2.pdt"), work.path(), kPageLayoutWidth,
-                              &shipped());
-    const auto pages = blocksNamed(layout, c.page);
+    const auto layout = laidOutReport("quay_wall.zuv", "K2.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const auto pages = blocksNamed(*layout, c.page);
     ASSERT_FALSE(pages.empty()) << c.page;
     for (const LayoutItem* page : pages) {
         const FieldCell* label = cellOf(*page, 0);
@@ -627,10 +610,7 @@ TEST_P(OutsideLoadLayoutTest, EachSegmentValueStandsRightOfItsCaption) {
             ASSERT_NE(value, nullptr) << where;
             // The first intensity follows its caption, a second the first.
             std::string left = "caption 強さ";
-            if (k > 0) {
-                const FieldCell* first = cellOf(*page, c.intensities[k - 1]);
-                left = ("field " + first->code + " " + first->value.trimmed()).toStdString();
-            }
+            if (k > 0) { left = fieldText(*cellOf(*page, c.intensities[k - 1])); }
             EXPECT_EQ(nearestTextLeftOf(*page, *value), left) << where;
         }
         const FieldCell* height = cellOf(*page, c.height);
