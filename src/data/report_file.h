@@ -26,6 +26,13 @@ namespace zuv::data {
 // "  26  12  10  21  48  15          K2.pdt".
 std::string Make_DateLine(std::string_view fileName, const zuv::Clock& clock);
 
+// The code of a field line padded with blanks to 4 columns (a longer code
+// as it stands): appendFieldCode(s, "182") adds "182 ".
+void appendFieldCode(std::string& out, std::string_view code);
+// The same with the code of `number` written with at least `digits` digits
+// (printf "%0*d"): appendFieldCode(s, 3, 2) adds "03  ".
+void appendFieldCode(std::string& out, int number, int digits);
+
 class ReportFile {
   public:
     // Opens `folder`/`fileName` for output and writes the title line and the
@@ -72,6 +79,9 @@ class ReportFile {
     // `width` columns, never cut (FormatKeta): field(3, 8, 2, 1.5) ->
     // "03      1.50".
     void field(int number, int width, int decimals, double value);
+    // The same with the field code given as text: field("03", 8, 2, 1.5) ->
+    // "03      1.50".
+    void field(std::string_view code, int width, int decimals, double value);
     // A field whose number is always written with three digits:
     // field3(7, "x") -> "007 x" (the point tables of the input list).
     void field3(int number, std::string_view value);

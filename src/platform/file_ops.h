@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/later_lines.h"
+
 struct stat;
 
 namespace zuv {
@@ -114,5 +116,10 @@ void saveAtomically(const std::filesystem::path& target, std::string_view bytes,
 // The same for bytes the caller is done with: a Replaceable save written
 // behind the work (WriteBehind) takes them, and leaves `bytes` empty.
 void saveAtomically(const std::filesystem::path& target, std::string& bytes, Durability durability);
+// The same for `bytes` with the lines of `later` still to be made in them
+// (appendWithLaterLines): made behind the work with the write where it is
+// written behind, else here before the save. Both are taken (left empty).
+void saveAtomically(const std::filesystem::path& target, std::string& bytes,
+                    std::vector<LaterLine>& later, Durability durability);
 
 }  // namespace zuv

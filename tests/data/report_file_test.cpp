@@ -172,6 +172,17 @@ TEST(ReportFile, WrittenBehindTheWorkAsAtOnce) {
             EXPECT_NE(std::string(e.what()).find("K1.pdt"), std::string::npos) << e.what();
         }
         r.field(7, 10, 2, 1234.5);
+        // A code given as text keeps its digits: "000" is not "00".
+        r.field("000", 6, 3, 0.0005);  // half up at the third decimal
+        r.field("182", 5, 1, -12.25);
+        r.field("1", 3, 0, 7.0);
+        r.field("A1", 4, 1, 2.0);  // not digits: as it stands
+        r.field(182, 5, 1, 99.95);
+        r.field(-3, 6, 2, 1e20);  // no room: never cut
+        try {
+            r.field("08", 8, 2, std::numeric_limits<double>::infinity());
+            ADD_FAILURE() << "a number that is not finite is refused";
+        } catch (const zuv::RuntimeError& e) { EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow); }
         r.field3(7, "x");
         r.comment("c");
         r.rLine(3);
@@ -190,6 +201,9 @@ TEST(ReportFile, WrittenBehindTheWorkAsAtOnce) {
         "$N1 設計条件", "$1  K1_01.PFM",
         "01  abc",      "03      1.50",
         "04      0.00", "07     1234.50",
+        "000  0.001",   "182 -12.3",
+        "1     7",      "A1   2.0",
+        "182 100.0",    "-3  100000000000000000000.00",
         "007 x",        "#c",
         "$R  3"};
     EXPECT_EQ(zuv::readTextLines(dir / "at_once" / "K1.pdt"), expected);
