@@ -269,7 +269,7 @@ void blockChloride(const DesignData& d, ReportFile& p) {
     p.field(6, 0, 1, e.Nensuu);
     p.field(7, 0, 2, e.Dk);
     p.field(8, 0, 1, e.D0);
-    for (int i = 0; i <= 5; ++i) p.field(10 + i, FormatKeta(0, 2, e.C0(i)));
+    for (int i = 0; i <= 5; ++i) p.field(10 + i, 0, 2, e.C0(i));
 }
 
 // ---------------------------------------------------------------- Chk3.pfm

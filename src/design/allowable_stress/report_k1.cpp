@@ -38,28 +38,27 @@ std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
     r.field("182", d.HekiName(0) + (head ? d.TeitouTeikanName(0) : std::string()));
     r.field("180", d.HekiName(1));
     r.field("181", d.HekiName(2));
-    r.field("171", FormatKeta(8, 3, d.SekkeiHakou(0, 0)));
-    r.field("173", FormatKeta(8, 3, d.SekkeiHakou(0, 1)));
-    r.field("175", FormatKeta(8, 3, d.SekkeiHakou(0, 2)));
+    r.field("171", 8, 3, d.SekkeiHakou(0, 0));
+    r.field("173", 8, 3, d.SekkeiHakou(0, 1));
+    r.field("175", 8, 3, d.SekkeiHakou(0, 2));
     if (head) {
         r.field("183", d.HekiName(3) + d.TeitouTeikanName(1));
-        r.field("177", FormatKeta(8, 3, d.SekkeiHakou(0, 3)));
+        r.field("177", 8, 3, d.SekkeiHakou(0, 3));
         r.field("184", "(m)");
     }
     const char* const weightFields[] = {"06", "07", "08", "09", "10", "11", "40", "41", "70", "71"};
-    for (int i = 1; i <= 10; ++i)
-        r.field(weightFields[i - 1], FormatKeta(8, 2, d.KihonJouken.TaniJuuryou(i)));
-    r.field("12", FormatKeta(8, 1, d.KihonJouken.KyoyouOuryoku(1)));
-    r.field("13", FormatKeta(8, 1, d.KihonJouken.KyoyouOuryoku(2)));
-    r.field("14", FormatKeta(8, 2, d.KihonJouken.KyoyouOuryoku(3)));
-    r.field("15", FormatKeta(6, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0));
-    r.field("16", FormatKeta(6, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0));
-    r.field("17", FormatKeta(6, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0));
-    r.field("30", FormatKeta(6, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0));
+    for (int i = 1; i <= 10; ++i) r.field(weightFields[i - 1], 8, 2, d.KihonJouken.TaniJuuryou(i));
+    r.field("12", 8, 1, d.KihonJouken.KyoyouOuryoku(1));
+    r.field("13", 8, 1, d.KihonJouken.KyoyouOuryoku(2));
+    r.field("14", 8, 2, d.KihonJouken.KyoyouOuryoku(3));
+    r.field("15", 6, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0);
+    r.field("16", 6, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0);
+    r.field("17", 6, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0);
+    r.field("30", 6, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0);
     const auto& f = d.FootingData(0);
     if (f.Kbn != data::FootingKbn::Nashi) {
-        r.field("31", FormatKeta(6, 1, f.KaburiShita * 100.0));
-        r.field("32", FormatKeta(6, 1, f.KaburiUe * 100.0));
+        r.field("31", 6, 1, f.KaburiShita * 100.0);
+        r.field("32", 6, 1, f.KaburiUe * 100.0);
     } else {
         r.field("31", "------");
         r.field("32", "------");
@@ -70,9 +69,9 @@ std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
         r.out().writeNumber(d.TekkinKei(idx));
         r.out().newLine();
     }
-    r.field("20", FormatKeta(6, 1, d.TekkinPitch));
-    r.field("21", FormatKeta(6, 1, d.TekkinPitch / 2.0));
-    r.field("22", FormatKeta(5, 2, d.ChuuzumeSeishiDoatsuKeisuu));
+    r.field("20", 6, 1, d.TekkinPitch);
+    r.field("21", 6, 1, d.TekkinPitch / 2.0);
+    r.field("22", 5, 2, d.ChuuzumeSeishiDoatsuKeisuu);
     r.close();
     return r.path();
 }

@@ -32,8 +32,6 @@ using data::DesignData;
 using data::ReportFile;
 namespace KW = data::KajuuWorkIchi;
 
-std::string F(int w, int k, double v) { return data::FormatKeta(w, k, v); }
-
 // --- B. Floating state ---------------------------------------------------------
 
 void fuyuuJi(ReportFile& r, const DesignData& d, const FuyuuJiKajuu& f) {
@@ -46,23 +44,23 @@ void fuyuuJi(ReportFile& r, const DesignData& d, const FuyuuJiKajuu& f) {
     r.block(d.MatSeisuiatsuSw == 1 ? "浮K1.pfm" : "浮K2.pfm");
     const double t = d.Sunpou(SunpouIchi::Teiban);
     const double tm = d.Sunpou(SunpouIchi::Mat);
-    r.field("10", F(8, K, f.sokuheki));
-    r.field("00", F(6, 3, f.kissui));
-    r.field("20", F(5, 3, f.kangen));
-    r.field("02", F(6, 2, g(TaniJuuryouIchi::Kaisui)));
-    r.field("13", F(8, K, f.suiatsu));
-    r.field("01", F(6, 3, t));
-    r.field("03", F(6, 3, -t));
-    r.field("04", F(6, 2, g(TaniJuuryouIchi::Konkuriito)));
-    r.field("06", F(6, 3, -d.Sunpou(SunpouIchi::Ballast1)));
-    r.field("07", F(6, 2, g(TaniJuuryouIchi::Ballast1Fuyuu)));
-    r.field("60", F(6, 3, -d.Sunpou(SunpouIchi::Ballast2)));
-    r.field("61", F(6, 2, g(TaniJuuryouIchi::Ballast2Fuyuu)));
-    r.field("14", F(8, K, f.jijuu));
-    r.field("50", F(6, 3, tm));
-    r.field("05", F(6, 3, -tm));
-    r.field("40", F(6, 2, g(TaniJuuryouIchi::Mat)));
-    r.field("34", F(8, K, f.teiban));
+    r.field("10", 8, K, f.sokuheki);
+    r.field("00", 6, 3, f.kissui);
+    r.field("20", 5, 3, f.kangen);
+    r.field("02", 6, 2, g(TaniJuuryouIchi::Kaisui));
+    r.field("13", 8, K, f.suiatsu);
+    r.field("01", 6, 3, t);
+    r.field("03", 6, 3, -t);
+    r.field("04", 6, 2, g(TaniJuuryouIchi::Konkuriito));
+    r.field("06", 6, 3, -d.Sunpou(SunpouIchi::Ballast1));
+    r.field("07", 6, 2, g(TaniJuuryouIchi::Ballast1Fuyuu));
+    r.field("60", 6, 3, -d.Sunpou(SunpouIchi::Ballast2));
+    r.field("61", 6, 2, g(TaniJuuryouIchi::Ballast2Fuyuu));
+    r.field("14", 8, K, f.jijuu);
+    r.field("50", 6, 3, tm);
+    r.field("05", 6, 3, -tm);
+    r.field("40", 6, 2, g(TaniJuuryouIchi::Mat));
+    r.field("34", 8, K, f.teiban);
     Out_ZuFuyuu(d, r, d.SekkeiHouhou);
 }
 
@@ -82,9 +80,9 @@ void suetsukeJi(ReportFile& r, const DesignData& d, const SuetsukeJiKajuu& s, bo
     // The partition wall between rooms whose water levels differ by 1.000 m,
     // as a long-term load (P/1.5) or a short-term one.
     r.block(s.chouki ? "据付a.pfm" : "据付b.pfm");
-    r.field("02", F(8, K, s.kakuheki));
-    r.field("00", F(6, 2, gw));
-    r.field("01", F(7, K, gw));
+    r.field("02", 8, K, s.kakuheki);
+    r.field("00", 6, 2, gw);
+    r.field("01", 7, K, gw);
     Out_ZuSuetsuke(d, r, d.SekkeiHouhou);
 }
 

@@ -106,15 +106,15 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
         for (int j = 1; j <= 2; ++j) {
             r.block("kﾌB.pfm");
             r.field("00", face[j]);
-            r.field("02", FormatKeta(5, 1, d.HaikinYuukouAtsu(j, i, 0, 0)));
-            r.field("04", FormatKeta(8, KM, moment(d, j, i, 0, 0)));
-            r.field("03", FormatKeta(5, 2, d.TekkinAsn(j, i, 0, 1, 0)));
+            r.field("02", 5, 1, d.HaikinYuukouAtsu(j, i, 0, 0));
+            r.field("04", 8, KM, moment(d, j, i, 0, 0));
+            r.field("03", 5, 2, d.TekkinAsn(j, i, 0, 1, 0));
             r.field("06", barText(d, j, i, 0, 0));
-            r.field("07", FormatKeta(5, 1, d.HaikinPitch(j, i, 0, 0)));
-            r.field("08", FormatKeta(6, 2, d.TekkinAs(j, i, 0, 0)));
-            r.field("09", FormatKeta(6, 3, d.HaikinSigma(j, i, 0, 0)));
-            r.field("10", FormatKeta(6, 1, d.HaikinSigmaSKyo(j, i, 0, 0)));
-            r.field("11", FormatKeta(6, 2, d.HaikinSigmaCKyo(j, i, 0, 0)));
+            r.field("07", 5, 1, d.HaikinPitch(j, i, 0, 0));
+            r.field("08", 6, 2, d.TekkinAs(j, i, 0, 0));
+            r.field("09", 6, 3, d.HaikinSigma(j, i, 0, 0));
+            r.field("10", 6, 1, d.HaikinSigmaSKyo(j, i, 0, 0));
+            r.field("11", 6, 2, d.HaikinSigmaCKyo(j, i, 0, 0));
         }
         r.endTableHeader();
         r.block("1行.pfm");
@@ -125,10 +125,10 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
             const auto& e = d.FootingSendan(j, i, 1);
             r.block("kﾌ3B.pfm");
             r.field("00", face[j]);
-            r.field("01", FormatKeta(5, 1, d.HaikinYuukouAtsu(j + 2, i, 0, 0)));
-            r.field("02", FormatKeta(8, KM, e.Vd));
-            r.field("03", FormatKeta(6, 3, d.HaikinSigma(j + 2, i, 0, 0)));
-            r.field("04", FormatKeta(5, 2, e.Tau));
+            r.field("01", 5, 1, d.HaikinYuukouAtsu(j + 2, i, 0, 0));
+            r.field("02", 8, KM, e.Vd);
+            r.field("03", 6, 3, d.HaikinSigma(j + 2, i, 0, 0));
+            r.field("04", 5, 2, e.Tau);
         }
         r.endTableHeader();
         const auto& hk = d.SendanHokyou(i);
@@ -137,17 +137,17 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
             r.tableHeader("kﾌH2.pfm");
             r.block("kﾌH2.pfm");
             r.field("08", "D" + std::to_string(hk.Kei));
-            r.field("09", FormatKeta(4, 0, hk.Kankaku));
+            r.field("09", 4, 0, hk.Kankaku);
             for (int j = 1; j <= 2; ++j) {
                 const auto& e = d.FootingSendan(j, i, 1);
                 r.block("kﾌB2.pfm");
                 r.field("00", face[j]);
-                r.field("06", FormatKeta(8, KM, e.Vd));
-                r.field("01", FormatKeta(8, KM, e.Sc));
-                r.field("02", FormatKeta(8, KM, e.Ss));
-                r.field("03", FormatKeta(3, 0, hk.Kakudo));
-                r.field("04", FormatKeta(6, 2, e.HitsuyouAb));
-                r.field("05", FormatKeta(6, 2, hk.Tekkinryou));
+                r.field("06", 8, KM, e.Vd);
+                r.field("01", 8, KM, e.Sc);
+                r.field("02", 8, KM, e.Ss);
+                r.field("03", 3, 0, hk.Kakudo);
+                r.field("04", 6, 2, e.HitsuyouAb);
+                r.field("05", 6, 2, hk.Tekkinryou);
             }
             r.endTableHeader();
         }
@@ -233,13 +233,13 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
         r.field("00", "  " + d.HaikinName(ichi));
         r.block("k4抜出.pfm");
         r.field("10", nukedashiTitle(ichi));
-        r.field("00", FormatKeta(8, 3, d.NukedashiKajuu(ichi - 42).Td));
+        r.field("00", 8, 3, d.NukedashiKajuu(ichi - 42).Td);
         r.field("01", "D" + std::to_string(d.HaikinKei(c.row, c.col, ichi, 0)));
         if (d.HaikinKei2(c.row, c.col, ichi, 0) != 0)
             r.field("02", ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0)));
-        r.field("03", FormatKeta(5, 1, nukedashiPitch(d, c, ichi)));
-        r.field("04", FormatKeta(8, 3, c.As));
-        r.field("05", FormatKeta(8, 1, d.NukedashiSigma(ichi - 42)));
+        r.field("03", 5, 1, nukedashiPitch(d, c, ichi));
+        r.field("04", 8, 3, c.As);
+        r.field("05", 8, 1, d.NukedashiSigma(ichi - 42));
     } else {
         r.pageBlock("1行.pfm");
         r.field("00", "  " + locationName(d, ichi, set));
@@ -254,15 +254,15 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
             else
                 r.block("配筋表.pfm");
             r.field("00", std::string(h == P ? lineLabel(l) : "   ") + std::to_string(h));
-            r.field("04", FormatKeta(8, KM, moment(d, h, l, ichi, cs)));
-            r.field("02", FormatKeta(5, 1, d.HaikinYuukouAtsu(h, l, ichi, cs)));
-            r.field("03", FormatKeta(5, 2, d.TekkinAsn(h, l, ichi, 1, cs)));
+            r.field("04", 8, KM, moment(d, h, l, ichi, cs));
+            r.field("02", 5, 1, d.HaikinYuukouAtsu(h, l, ichi, cs));
+            r.field("03", 5, 2, d.TekkinAsn(h, l, ichi, 1, cs));
             r.field("05", barText(d, h, l, ichi, cs));
-            r.field("06", FormatKeta(5, 1, d.HaikinPitch(h, l, ichi, cs)));
-            r.field("07", FormatKeta(6, 2, d.TekkinAs(h, l, ichi, cs)));
-            r.field("08", FormatKeta(6, 3, d.HaikinSigma(h, l, ichi, cs)));
-            r.field("09", FormatKeta(6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
-            r.field("10", FormatKeta(6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
+            r.field("06", 5, 1, d.HaikinPitch(h, l, ichi, cs));
+            r.field("07", 6, 2, d.TekkinAs(h, l, ichi, cs));
+            r.field("08", 6, 3, d.HaikinSigma(h, l, ichi, cs));
+            r.field("09", 6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs));
+            r.field("10", 6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs));
         }
     r.endTableHeader();
     if (isHorizontalWall(ichi)) {
@@ -314,8 +314,8 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
     const double H3 = data::Cal_Marume(d, d.Sunpou(Hanchi) * 100.0 / 3.0, 0.1, data::MarumeDown);
     auto dd = [&](int row, int line, int ichi) { return d.HaikinYuukouAtsu(row, line, ichi, 0); };
     auto f51 = [](double v) { return FormatKeta(5, 1, v); };
-    r.field("01", FormatKeta(4, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0));
-    r.field("02", FormatKeta(4, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0));
+    r.field("01", 4, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0);
+    r.field("02", 4, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0);
     // Front wall 9..12, rear wall 17..20, side wall 1..4: horizontal inner,
     // horizontal outer, vertical inner, vertical outer.
     struct Wall {
@@ -340,8 +340,8 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
     }
     r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
     r.field("07", f51(d.Sunpou(data::SunpouIchi::Teiban) * 100.0));
-    r.field("08", FormatKeta(4, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0));
-    r.field("09", FormatKeta(4, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0));
+    r.field("08", 4, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0);
+    r.field("09", 4, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0);
     r.field("10", f51(dd(3, 1, 52)));
     r.field("22", f51(dd(3, 3, 52)));
     r.field("11", f51(dd(3, 1, 54)));

@@ -76,14 +76,14 @@ void strengthHead(data::ReportFile& r, const std::string& tpl, const std::string
 // The eight lines of one state of a stress table (Hirou05-2).
 void writeStressRows(const data::DesignData& d, data::ReportFile& r, const data::HirouKekkaRec& R) {
     for (int s = kFirstState; s <= kLastState; ++s) {
-        r.field(s - 1, FormatKeta(8, d.KetaMoment, R.Md(s)));
-        r.field(s + 2, FormatKeta(8, 6, R.P(s)));
-        r.field(s + 5, FormatKeta(8, 6, R.P2(s)));
-        r.field(s + 8, FormatKeta(5, 3, R.K(s)));
-        r.field(s + 11, FormatKeta(7, 3, R.SigmaC(s)));
-        r.field(s + 14, FormatKeta(7, 3, R.SigmaCf(s)));
-        r.field(s + 17, FormatKeta(8, 3, R.SigmaSA(s)));
-        r.field(s + 20, FormatKeta(8, 3, R.SigmaSB(s)));
+        r.field(s - 1, 8, d.KetaMoment, R.Md(s));
+        r.field(s + 2, 8, 6, R.P(s));
+        r.field(s + 5, 8, 6, R.P2(s));
+        r.field(s + 8, 5, 3, R.K(s));
+        r.field(s + 11, 7, 3, R.SigmaC(s));
+        r.field(s + 14, 7, 3, R.SigmaCf(s));
+        r.field(s + 17, 8, 3, R.SigmaSA(s));
+        r.field(s + 20, 8, 3, R.SigmaSB(s));
     }
 }
 
@@ -160,10 +160,10 @@ void Out_HirouKajuuMatome(const data::DesignData& d, data::ReportFile& r, int m,
     r.field(30, wall ? "内向き" : "上向き");
     r.field(31, wall ? "外向き" : "下向き");
     for (int s = kFirstState; s <= kLastState; ++s) {
-        r.field(s, FormatKeta(8, d.KetaKajuu, d.HirouOuryoku(1, 1, s, m)));
-        r.field(s + 3, FormatKeta(8, d.KetaKajuu, d.HirouOuryoku(1, 2, s, m)));
-        r.field(s + 6, FormatKeta(8, d.KetaKajuu, d.HirouOuryoku(2, 1, s, m)));
-        r.field(s + 9, FormatKeta(8, d.KetaKajuu, d.HirouOuryoku(2, 2, s, m)));
+        r.field(s, 8, d.KetaKajuu, d.HirouOuryoku(1, 1, s, m));
+        r.field(s + 3, 8, d.KetaKajuu, d.HirouOuryoku(1, 2, s, m));
+        r.field(s + 6, 8, d.KetaKajuu, d.HirouOuryoku(2, 1, s, m));
+        r.field(s + 9, 8, d.KetaKajuu, d.HirouOuryoku(2, 2, s, m));
     }
     r.endTableHeader();
 }
@@ -199,9 +199,8 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
         r.field(90, sideLine);
         for (int q = 1; q <= 4; ++q)
             for (int s = kFirstState; s <= kLastState; ++s)
-                r.field(
-                    55 + 3 * (q - 1) + s,
-                    FormatKeta(8, d.KetaMoment, d.HirouOuryoku2(qa[q] + 2 * (v - 1), qb[q], s)));
+                r.field(55 + 3 * (q - 1) + s, 8, d.KetaMoment,
+                        d.HirouOuryoku2(qa[q] + 2 * (v - 1), qb[q], s));
         r.endTableHeader();
     }
 
@@ -241,8 +240,8 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
             for (int b = 1; b <= 2; ++b) {
                 const int f = 2 * a + b;
                 const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
-                r.field(f, FormatKeta(8, 3, R2.SigmaR(k)));
-                r.field(f + 4, FormatKeta(8, 3, R2.SigmaP(k)));
+                r.field(f, 8, 3, R2.SigmaR(k));
+                r.field(f + 4, 8, 3, R2.SigmaP(k));
                 r.field(f + 8, Get_JumyouText(d, R2.N(k)));
                 r.field(f + 20, Get_JumyouHantei(R2.N(k)));
             }
@@ -257,10 +256,10 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
             for (int b = 1; b <= 2; ++b) {
                 const int f = 2 * a + b;
                 const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
-                r.field(f, FormatKeta(8, 3, R2.SigmaR(k)));
-                r.field(f + 4, FormatKeta(7, 3, R2.SigmaP(k)));
-                r.field(f + 12, FormatKeta(4, 1, R2.Phi(k)));
-                r.field(f + 16, FormatKeta(5, 3, R2.Alpha(k)));
+                r.field(f, 8, 3, R2.SigmaR(k));
+                r.field(f + 4, 7, 3, R2.SigmaP(k));
+                r.field(f + 12, 4, 1, R2.Phi(k));
+                r.field(f + 16, 5, 3, R2.Alpha(k));
                 r.field(f + 8, Get_JumyouText(d, R2.N(k)));
                 r.field(f + 20, Get_JumyouHantei(R2.N(k)));
             }
@@ -279,8 +278,8 @@ void Out_HirouFootingMatome(const data::DesignData& d, data::ReportFile& r, int 
     r.block("Hirou04F.pfm");
     for (int t = kFirstState; t <= kLastState; ++t)
         for (int j = 1; j <= 2; ++j) {
-            r.field(3 * j + t, FormatKeta(8, d.KetaMoment, d.HirouWork1(j, s, t)));
-            r.field(3 * j + 10 + t, FormatKeta(8, d.KetaMoment, d.HirouWork3(j, s, t)));
+            r.field(3 * j + t, 8, d.KetaMoment, d.HirouWork1(j, s, t));
+            r.field(3 * j + 10 + t, 8, d.KetaMoment, d.HirouWork3(j, s, t));
         }
     r.endTableHeader();
 }
@@ -322,8 +321,8 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.tableHeader("Hirou06F-2.pfm");
     r.block("Hirou06F-2.pfm");
     for (int k = 1; k <= 2; ++k) {
-        r.field(k, FormatKeta(8, 3, R2.SigmaR(k)));
-        r.field(k + 2, FormatKeta(8, 3, R2.SigmaP(k)));
+        r.field(k, 8, 3, R2.SigmaR(k));
+        r.field(k + 2, 8, 3, R2.SigmaP(k));
         r.field(k + 4, Get_JumyouText(d, R2.N(k)));
         r.field(k + 6, Get_JumyouHantei(R2.N(k)));
     }
@@ -336,10 +335,10 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.tableHeader("Hirou07F-2.pfm");
     r.block("Hirou07F-2.pfm");
     for (int k = 3; k <= 4; ++k) {
-        r.field(k - 2, FormatKeta(8, 3, R2.SigmaR(k)));
-        r.field(k + 4, FormatKeta(7, 3, R2.SigmaP(k)));
-        r.field(k, FormatKeta(4, 1, R2.Phi(k)));
-        r.field(k + 2, FormatKeta(5, 3, R2.Alpha(k)));
+        r.field(k - 2, 8, 3, R2.SigmaR(k));
+        r.field(k + 4, 7, 3, R2.SigmaP(k));
+        r.field(k, 4, 1, R2.Phi(k));
+        r.field(k + 2, 5, 3, R2.Alpha(k));
         r.field(k + 6, Get_JumyouText(d, R2.N(k)));
         r.field(k + 8, Get_JumyouHantei(R2.N(k)));
     }

@@ -65,7 +65,7 @@ std::filesystem::path Out_K1G(const DesignData& d, const Clock& clock) {
     }
 
     // Unit weights 1 to 8 in fields 06 to 13, ballast 2 in 70 and 71.
-    for (int i = 1; i <= 8; ++i) r.field(5 + i, FormatKeta(8, 2, g(i)));
+    for (int i = 1; i <= 8; ++i) r.field(5 + i, 8, 2, g(i));
     r.field(70, 8, 2, g(9));
     r.field(71, 8, 2, g(10));
 

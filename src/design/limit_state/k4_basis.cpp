@@ -29,13 +29,13 @@ void wallDepths(ReportFile& r, const DesignData& d, double ht, const WallFields&
                 double thickness, int first) {
     const int hInner = first, hOuter = first + 1, vInner = first + 2, vOuter = first + 3;
     r.field(f[0], d.HekiName(wall));
-    r.field(f[1], FormatKeta(5, 1, thickness * 100.0));
-    r.field(f[2], FormatKeta(5, 1, depth(d, 2, 1, hOuter)));
-    r.field(f[3], FormatKeta(5, 1, ht + depth(d, 2, 1, hOuter)));
-    r.field(f[4], FormatKeta(5, 1, depth(d, 2, 1, vOuter)));
-    r.field(f[5], FormatKeta(5, 1, ht + depth(d, 2, 1, vOuter)));
-    r.field(f[6], FormatKeta(5, 1, depth(d, 1, 1, hInner)));
-    r.field(f[7], FormatKeta(5, 1, depth(d, 1, 1, vInner)));
+    r.field(f[1], 5, 1, thickness * 100.0);
+    r.field(f[2], 5, 1, depth(d, 2, 1, hOuter));
+    r.field(f[3], 5, 1, ht + depth(d, 2, 1, hOuter));
+    r.field(f[4], 5, 1, depth(d, 2, 1, vOuter));
+    r.field(f[5], 5, 1, ht + depth(d, 2, 1, vOuter));
+    r.field(f[6], 5, 1, depth(d, 1, 1, hInner));
+    r.field(f[7], 5, 1, depth(d, 1, 1, vInner));
 }
 
 // Number of the next serviceability check after the crack width (ⅰ)).
