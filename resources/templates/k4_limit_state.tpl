@@ -108,13 +108,13 @@
 |                                                          {70   }   {71  }
 
 @template GSen2.pfm
-|  せん断補強筋  {00}  {01 }  ピッチ {02 } mm   Aw = {03  } cm$U2$Z   角度 {04}°
+|  せん断補強筋  {00}  {01 }  ピッチ {02 } mm   Aw = {03  } mm$U2$Z   角度 {04}°
 
 # せん断補強筋を考慮したせん断耐力
 @template GSenH2.pfm
 @frame
 |位置      fwyd     z       γb   Vcd        {80  }     Vyd        γi・Vd
-|          (N/mm$U2$Z)  (cm)          (kN/m)     (kN/m)     (kN/m)     /Vyd
+|          (N/mm$U2$Z)  (mm)          (kN/m)     (kN/m)     (kN/m)     /Vyd
 
 @template GSenB2.pfm
 |{00    }  {12  }   {14  }  {20}  {07     }  {15     }  {16     }  {17  }

@@ -4,11 +4,14 @@
 // bundled sample, tests/scripts/view_check_test.sh), and a report laid out
 // with the templates keeps each value under its column heading on the page.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <algorithm>
+#include <cmath>
 
 #include "design/calc_driver.h"
 #include "design/fatigue/k5_sections.h"
@@ -633,6 +636,70 @@ INSTANTIATE_TEST_SUITE_P(DesignLoads, OutsideLoadLayoutTest,
                              std::string p = info.param.page;
                              return p.substr(0, p.find('.')).erase(1, 1);
                          });
+
+// The shear reinforcement of the footing in the member design report: the
+// bundled quay wall with D13 stirrups on both footing sides, four of them at
+// a spacing of 250 mm. The area of one set is 4 × 126.7 = 506.8 mm² (the
+// nominal area of D13), and the lever arm is z = d/1.15 with the effective
+// depth d of the section in millimetres (d = 92.0 cm gives z = 800.0 mm).
+// Laid out with the shipped templates, each stands by the unit it is given
+// in: the area before "mm²" and every lever arm under "(mm)".
+TEST(MemberDesignLayoutTest, TheFootingStirrupAreaAndLeverArmStandByTheirUnits) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample("quay_wall.zuv", work.path());
+    ASSERT_EQ(d->FootingData(0).Kbn, FootingKbn::Ryougawa);
+    for (int side = 1; side <= 2; ++side) {
+        data::SendanHokyouRec& h = d->SendanHokyou(side);
+        h.Kei = 13;
+        h.Honsuu = 4;
+        h.Kankaku = 250;
+        h.Kakudo = 90;
+    }
+    ScriptedPrompt prompt;
+    design::CalcFrontEnd frontEnd;
+    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+    ASSERT_EQ(
+        design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
+        design::CalcStatus::Calculated);
+    const ReportLayout layout(readPdt(work / "K4.pdt"), work.path(), kPageLayoutWidth, &shipped());
+
+    const auto sets = blocksNamed(layout, "GSen2.pfm");
+    ASSERT_EQ(sets.size(), 2u);  // one per footing side
+    for (const LayoutItem* set : sets) {
+        const FieldCell* area = cellOf(*set, 3);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->value.trimmed(), QStringLiteral("506.8"));
+        const auto row = rowEntries(*set, area->y);
+        auto next = std::find_if(row.begin(), row.end(), [&](const RowEntry& e) {
+            return e.x > area->x + 0.01 && e.code.isEmpty();
+        });
+        ASSERT_NE(next, row.end());
+        EXPECT_EQ(plainText(next->text), QStringLiteral("mm2")) << "the unit after Aw";
+    }
+
+    // Each row of the reinforced capacity: its lever arm under "z" and "(mm)",
+    // and d/1.15 of the effective depth that the concrete table gives the
+    // same side and face (cm; six rows a side: three states, upper and
+    // lower; the reinforced table has four a side: two states).
+    std::vector<double> depths;
+    for (const LayoutItem* row : blocksNamed(layout, "GSenB.pfm"))
+        depths.push_back(cellOf(*row, 2)->value.trimmed().toDouble());
+    ASSERT_EQ(depths.size(), 12u);
+    const auto arms = blocksNamed(layout, "GSenB2.pfm");
+    ASSERT_EQ(arms.size(), 8u);
+    for (std::size_t i = 0; i < arms.size(); ++i) {
+        const LayoutItem& row = *arms[i];
+        ASSERT_GE(row.tableHeader, 0);
+        const FieldCell* z = cellOf(row, 14);
+        ASSERT_NE(z, nullptr);
+        const QString heading =
+            plainText(captionsOver(layout.items()[row.tableHeader], *z, layout.columnWidth()));
+        EXPECT_TRUE(heading.contains(QStringLiteral("z"))) << heading.toStdString();
+        EXPECT_TRUE(heading.contains(QStringLiteral("(mm)"))) << heading.toStdString();
+        const double dmm = 10.0 * depths[6 * (i / 4) + i % 2];
+        EXPECT_NEAR(z->value.trimmed().toDouble(), dmm / 1.15, 0.05) << "row " << i;
+    }
+}
 
 // The window draws a templated block: the ink of each column heading of the
 // member design's rebar table lies where the template puts the heading, and
