@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <sys/mman.h>
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -204,8 +205,60 @@ std::size_t convertKnownForms(char* const dst, std::string_view utf8) {
 // Composed in `out` itself, in room for the UTF-8 length and a word more, then
 // cut to what it took; a text the table does not cover goes through iconv
 // whole, which converts or refuses it.
+namespace {
+
+// The texts converted last on this thread, for the next that is the same: a
+// calculation converts some sixty thousand texts beyond ASCII, of only a few
+// thousand kinds (the captions of its columns and the names of its blocks,
+// written for every row). A text is kept in the slot its bytes choose, in
+// place of the one there; only a text converted without fault is kept.
+class RecentTexts {
+  public:
+    // The bytes of `utf8` in code page 932 when it was kept, else null.
+    const std::string* find(std::string_view utf8) const {
+        const Slot& slot = slots_[slotOf(utf8)];
+        return slot.utf8 == utf8 ? &slot.cp932 : nullptr;
+    }
+    void keep(std::string_view utf8, std::string_view cp932) {
+        if (utf8.size() > kLongest) return;
+        Slot& slot = slots_[slotOf(utf8)];
+        slot.utf8.assign(utf8);
+        slot.cp932.assign(cp932);
+    }
+
+  private:
+    static constexpr std::size_t kSlots = 1024;
+    static constexpr std::size_t kLongest = 96;  // bytes; longer texts seldom come again
+    struct Slot {
+        std::string utf8, cp932;
+    };
+    // From the length and the first and last eight bytes (all of a shorter
+    // text): texts of one kind differ in their ends more than anywhere.
+    static std::size_t slotOf(std::string_view s) {
+        std::uint64_t head = 0, tail = 0;
+        if (s.size() >= 8) {
+            std::memcpy(&head, s.data(), 8);
+            std::memcpy(&tail, s.data() + s.size() - 8, 8);
+        } else {
+            std::memcpy(&head, s.data(), s.size());
+        }
+        const std::uint64_t h =
+            (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ s.size();
+        return static_cast<std::size_t>(h >> 40) & (kSlots - 1);
+    }
+    std::array<Slot, kSlots> slots_{};
+};
+
+thread_local RecentTexts tRecentTexts;
+
+}  // namespace
+
 void cp932_detail::appendConverted(std::string& out, std::string_view utf8,
                                    std::string_view where) {
+    if (const std::string* known = tRecentTexts.find(utf8)) {
+        out += *known;
+        return;
+    }
     // The text is read while `out` grows: a text within `out` is copied first.
     if (!utf8.empty() && !out.empty() && std::less_equal<const char*>()(out.data(), utf8.data()) &&
         std::less<const char*>()(utf8.data(), out.data() + out.size())) {
@@ -218,6 +271,7 @@ void cp932_detail::appendConverted(std::string& out, std::string_view utf8,
     const std::size_t length = convertKnownForms(out.data() + start, utf8);
     if (length != std::string_view::npos) {
         out.resize(start + length);
+        tRecentTexts.keep(utf8, std::string_view(out).substr(start));
         return;
     }
     out.resize(start);
@@ -230,6 +284,7 @@ void cp932_detail::appendConverted(std::string& out, std::string_view utf8,
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     out += converted;
+    tRecentTexts.keep(utf8, converted);
 }
 
 std::string toCp932(std::string_view utf8, std::string_view where) {

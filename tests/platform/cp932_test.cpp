@@ -370,5 +370,40 @@ TEST(Cp932, TextFromTheSameStringConvertsAsACopy) {
     EXPECT_EQ(out, copy + toCp932(copy));
 }
 
+// Texts that come again, as a report's captions do, convert to iconv's
+// bytes every time: thousands of kinds taken in turn, many of them alike in
+// length and in their first and last eight bytes and different only in the
+// middle, each met several times with others between; and a text refused
+// stays refused after a text alike in all but one character converted.
+TEST(Cp932, TextsThatComeAgainConvertAsIconvConvertsThem) {
+    DirectIconv iconvDirect;
+    ASSERT_TRUE(iconvDirect.valid());
+    const std::vector<std::string> middles = {"設", "計", "壁", "版", "ｱ", "Ⅰ", "～", "底"};
+    std::vector<std::string> texts;
+    for (int n = 0; n < 700; ++n)
+        for (const std::string& m : middles)
+            texts.push_back("$0  G配筋" + m + std::to_string(n) + "表.pfm");
+    for (int n = 0; n < 300; ++n)
+        texts.push_back("港" + std::string(static_cast<std::size_t>(n), 'a'));
+    std::vector<std::string> expected;
+    for (const std::string& t : texts) expected.push_back(iconvDirect.convert(t).value());
+    std::size_t wrong = 0;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t step : {1u, 7u, 613u})
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const std::size_t k = (i * step + static_cast<std::size_t>(round)) % texts.size();
+                std::string out = "x";
+                appendCp932(out, texts[k]);
+                if (out != "x" + expected[k]) ++wrong;
+            }
+    EXPECT_EQ(wrong, 0u);
+    const std::string converted = "$0  G配筋設1表.pfm";
+    const std::string refused = "$0  G配筋한1表.pfm";  // the same bytes but for 한's
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(toCp932(converted), iconvDirect.convert(converted).value());
+        EXPECT_THROW(toCp932(refused), RuntimeError) << i;
+    }
+}
+
 }  // namespace
 }  // namespace zuv
