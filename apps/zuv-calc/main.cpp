@@ -151,10 +151,10 @@ class CommandLinePrompt : public zuv::Prompt {
         if (!q.subject.empty()) asked.subjects.push_back(q.subject);
         if (asked.times > 1) {
             // Asked before with the same text: one line, naming what it concerns.
-            os << (question ? "? " : "! ") << "[" << q.title << "] again (" << asked.times << ")"
+            os << (question ? "? " : "! ") << titled(q.title) << "again (" << asked.times << ")"
                << (q.subject.empty() ? "" : ": " + q.subject);
         } else {
-            os << (question ? "? " : "! ") << "[" << q.title << "] " << lines(q.text);
+            os << (question ? "? " : "! ") << titled(q.title) << lines(q.text);
             if (!q.subject.empty()) os << "\n  (" << q.subject << ")";
         }
         if (question) os << "\n  -> " << shown;
@@ -167,7 +167,7 @@ class CommandLinePrompt : public zuv::Prompt {
     void printRepeated(std::ostream& os) const {
         for (const Asked& q : asked_) {
             if (q.times < 2) continue;
-            os << "[" << q.title << "] " << lines(q.text) << "\n  asked " << q.times << " times";
+            os << titled(q.title) << lines(q.text) << "\n  asked " << q.times << " times";
             for (std::size_t i = 0; i < q.subjects.size(); ++i)
                 os << (i == 0 ? ", for: " : ", ") << q.subjects[i];
             os << "\n";
@@ -175,6 +175,11 @@ class CommandLinePrompt : public zuv::Prompt {
     }
 
   private:
+    // The title of a message in brackets, before its text; a message without
+    // a title (the window shows its own name over it) has none.
+    static std::string titled(const std::string& title) {
+        return title.empty() ? std::string() : "[" + title + "] ";
+    }
     struct Asked {
         std::string title;
         std::string text;

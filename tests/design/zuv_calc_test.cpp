@@ -487,7 +487,8 @@ TEST(ZuvCalc, CellsTheRulesCannotMakePassEndWithStatusFive) {
     const fs::path out = dir.path() / "out";
     const ProgramRun r = zuvCalc("--rules --out " + quoted(out) + " " + quoted(data));
     EXPECT_EQ(r.status, 5) << r.output.substr(0, 2000);
-    EXPECT_THAT(r.output, HasSubstr("ルール付加の配筋不能です。BNo = 1\n"));
+    // The message has no title of its own: no empty brackets before it.
+    EXPECT_THAT(r.output, HasSubstr("\n! ルール付加の配筋不能です。BNo = 1\n"));
     EXPECT_THAT(r.output, HasSubstr("they keep the\nbars of the automatic arrangement:"));
     EXPECT_TRUE(fs::exists(out / "K4.pdt"));
 }
