@@ -414,6 +414,11 @@ K2DoatsuCase Cal_K2DoatsuCase(DesignData& d, int j, bool jishin) {
         c.sekkeiZu = v;
         c.sekkeiZu.KajuuUe2 = d.KajuuWork(KW::SekkeiUe2);
         c.sekkeiZu.KajuuShita2 = d.KajuuWork(KW::SekkeiShita2);
+        // Each design load is drawn over the height it was converted over:
+        // with the loaded height chosen by the direction of the net load the
+        // two limit states may differ, and the work slot keeps the last one.
+        c.sekkeiZu.KajuuTakasa = c.derivation.st[0].H;
+        if (c.derivation.states == 2) c.sekkeiZu.KajuuTakasa2 = c.derivation.st[1].H;
         c.zanryuuSuiatsu = d.KajuuWork(KW::ZanryuuSuiAtsu);
     }
     // A case without earth pressure counts with the zeros the table left.

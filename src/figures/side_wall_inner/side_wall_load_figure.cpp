@@ -241,6 +241,10 @@ void Out_ZuSokuhekiKajuu(DesignData& d, data::ReportFile& report, SokuhekiZuKbn 
                 g.titles = {"使用時", "設計荷重", "   W"};
                 g.top = v.KajuuUe2;
                 g.bottom = v.KajuuShita2;
+                if (v.KajuuTakasa2) {
+                    g.zTop = w.zMid + *v.KajuuTakasa2;
+                    g.yTop = w.y(g.zTop);
+                }
                 drawDesignLoad(w, fig, g);
             }
         });

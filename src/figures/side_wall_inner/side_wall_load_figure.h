@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
@@ -104,6 +105,11 @@ struct SokuhekiKajuuZuValues {
     double GaibuSuii = 0;      // water level in front of the wall (m)
     double Hakou = 0;          // design wave height (m); 0 for a case without waves
     int HekiNo = 0;            // SokuhekiKbn; in the fatigue report 1 standard, 0 head direction
+    // Height (m) of the top of the second W when its state was converted over
+    // a height of its own (the rear wall's earth pressure, whose loaded height
+    // follows the sign of each state's net load); without it the second W
+    // shares the height of the first.
+    std::optional<double> KajuuTakasa2;
 };
 
 // The inner-load components of state `state` (0 ultimate, 1 serviceability)
