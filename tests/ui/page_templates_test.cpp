@@ -372,5 +372,53 @@ TEST(TemplatedLayoutTest, ACodeWrittenTwiceTakesItsPlacesInTurn) {
     EXPECT_EQ(thirties, 1);
 }
 
+// A row of a table that names a column's caption again, as its table's
+// header block gives it, has it shown already: the row is one line of
+// values, with no numbered cells under it, and the check counts no gap for
+// it. A value of that code that differs from the header's is no repeat: it
+// goes under the row as a numbered cell and is a field without place, as is
+// the code in a block after the table, which has no header.
+TEST(TemplatedLayoutTest, ARowThatRepeatsItsHeadersCaptionShowsItOnce) {
+    TemplateSet set;
+    set.addLines({"@template 表H.pfm", "|位置  {70 }", "@template 表.pfm", "|{00}  {05 }"},
+                 "t.tpl");
+    const auto doc = [](const std::string& again) {
+        return parsePdt(
+            {"部材の設計", "日付", "$H  表H.pfm", "$0  表H.pfm", "70  βa", "$0  表.pfm", "00  上",
+             "05  1.5", "$0  表.pfm /F", "00  下", "05  2.5", again, "$H", "$0  表.pfm", "70  βa"},
+            "K4.pdt");
+    };
+    const auto gapLines = [](const std::vector<TemplateGap>& gaps) {
+        std::string s;
+        for (const TemplateGap& g : gaps) s += describeGap(g) + "\n";
+        return s;
+    };
+    // The values of code 70 on the page, each after the kind of its item.
+    const auto seventies = [](const ReportLayout& layout) {
+        std::string found;
+        for (const LayoutItem& it : layout.items())
+            for (const FieldCell& c : it.cells)
+                if (c.code == QStringLiteral("70"))
+                    found += (it.kind == ItemKind::FieldRow ? "cell " : "placed ") +
+                             c.value.toStdString() + "; ";
+        return found;
+    };
+
+    const PdtDocument same = doc("70  βa");
+    const auto after = templateGaps({same}, set);  // only the block after the table
+    ASSERT_EQ(after.size(), 1u) << gapLines(after);
+    EXPECT_EQ(describeGap(after[0]), "表.pfm: no place for field 70 (1 block; K4.pdt)");
+    const ReportLayout layout(same, ".", 720, &set);
+    // The header's caption, and the line of the block after the table.
+    EXPECT_EQ(seventies(layout), "placed βa; cell βa; ");
+
+    const PdtDocument other = doc("70  βn");
+    const auto gaps = templateGaps({other}, set);
+    ASSERT_EQ(gaps.size(), 1u) << gapLines(gaps);
+    EXPECT_EQ(describeGap(gaps[0]), "表.pfm: no place for field 70 (2 blocks; K4.pdt)");
+    const ReportLayout differs(other, ".", 720, &set);
+    EXPECT_EQ(seventies(differs), "placed βa; cell βn; cell βa; ");
+}
+
 }  // namespace
 }  // namespace zuv::ui::viewer

@@ -87,8 +87,9 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
 
     bool inTable = false;
     std::string lastRowTemplate;
-    std::string headerTemplate;  // the header block named by the open "$H"
-    int headerItem = -1;         // its item, once laid out
+    std::string headerTemplate;                        // the header block named by the open "$H"
+    int headerItem = -1;                               // its item, once laid out
+    const std::vector<Field>* headerFields = nullptr;  // the fields of the header block
     // Headings written just before a block: a "$1" block opens a page with them.
     int headingRun = -1;
     auto find = [this](const std::string& name) -> const PageTemplate* {
@@ -115,6 +116,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 lastRowTemplate.clear();
                 headerTemplate = e.text;
                 headerItem = -1;
+                headerFields = nullptr;
                 item.kind = ItemKind::TableStart;
                 // A table whose header has a template shows the header block only.
                 item.height = find(e.text) ? 0 : lineHeight(font(ItemKind::BlockHeader)) + 4;
@@ -124,14 +126,17 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 inTable = false;
                 headerTemplate.clear();
                 headerItem = -1;
+                headerFields = nullptr;
                 item.kind = ItemKind::TableEnd;
                 item.height = 6;
                 add(item);
                 break;
             case ElementKind::Block: {
                 const int firstItem = int(items_.size());
+                const bool headerBlock =
+                    inTable && !headerFields && !headerTemplate.empty() && e.text == headerTemplate;
                 if (const PageTemplate* t = find(e.text)) {
-                    addTemplated(e, i, *t);
+                    addTemplated(e, i, *t, headerBlock ? nullptr : headerFields);
                     const bool isHeader = inTable && headerItem < 0 && !headerTemplate.empty() &&
                                           e.text == headerTemplate;
                     if (isHeader) headerItem = firstItem;
@@ -153,6 +158,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                     addFields(e, i);
                 }
                 lastRowTemplate = e.text;
+                if (headerBlock) headerFields = &e.fields;
                 // A "$1" block opens its page at the headings written just
                 // before it, or else at its own first line.
                 const int opening = headingRun >= 0 ? headingRun : firstItem;
@@ -181,7 +187,8 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
     }
 }
 
-void ReportLayout::addTemplated(const Element& e, int element, const PageTemplate& t) {
+void ReportLayout::addTemplated(const Element& e, int element, const PageTemplate& t,
+                                const std::vector<Field>* header) {
     const double col = columnWidth();
     const QFont f = pitchFont(col);
     const double rowHeight = std::ceil(QFontMetricsF(f).height() * 1.15);
@@ -196,9 +203,10 @@ void ReportLayout::addTemplated(const Element& e, int element, const PageTemplat
     // Fields in the order of the report, a code written twice taking its
     // places in turn; one the template has no place for goes into a row of
     // numbered cells under the block, so nothing is lost or drawn over
-    // another (a repeat of a value already shown is not shown twice).
+    // another (a repeat of a value already shown, in the block or in the
+    // header of its table, is not shown twice).
     std::vector<const Field*> unplaced;
-    for (const FieldPlace& p : placeFields(t, e.fields)) {
+    for (const FieldPlace& p : placeFields(t, e.fields, header)) {
         const Field& fd = *p.field;
         const TemplateField* tf = p.place;
         if (!tf) {

@@ -116,7 +116,9 @@ class ReportLayout {
   private:
     void add(LayoutItem item);
     void addFields(const Element& e, int element);
-    void addTemplated(const Element& e, int element, const PageTemplate& t);
+    // `header`: the fields of the header block of the table `e` is a row of.
+    void addTemplated(const Element& e, int element, const PageTemplate& t,
+                      const std::vector<Field>* header);
     void addFigure(const std::string& name, int element, bool ofTemplate);
 
     PdtDocument doc_;

@@ -6,15 +6,22 @@
 
 namespace zuv::ui::viewer {
 
-std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields) {
+std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields,
+                                    const std::vector<Field>* header) {
     std::vector<FieldPlace> places;
     std::map<std::string, std::vector<const std::string*>> earlier;  // values of each code
+    auto inHeader = [&](const Field& f) {
+        return header && std::any_of(header->begin(), header->end(), [&](const Field& h) {
+                   return h.code == f.code && h.value == f.value;
+               });
+    };
     for (const Field& f : fields) {
         auto& before = earlier[f.code];
         FieldPlace p{&f, t.field(f.code, int(before.size())), false};
         if (!p.place)
-            p.shownAlready = std::any_of(before.begin(), before.end(),
-                                         [&](const std::string* v) { return *v == f.value; });
+            p.shownAlready =
+                inHeader(f) || std::any_of(before.begin(), before.end(),
+                                           [&](const std::string* v) { return *v == f.value; });
         before.push_back(&f.value);
         places.push_back(p);
     }
@@ -39,14 +46,24 @@ std::vector<TemplateGap> templateGaps(const std::vector<PdtDocument>& docs,
     };
     for (const PdtDocument& doc : docs) {
         const std::string report = doc.path.filename().string();
+        std::string headerName;                      // the template of the open table's header
+        const std::vector<Field>* header = nullptr;  // the fields of its header block, once met
         for (const Element& e : doc.elements) {
+            if (e.kind == ElementKind::TableStart || e.kind == ElementKind::TableEnd) {
+                headerName = e.kind == ElementKind::TableStart ? e.text : std::string();
+                header = nullptr;
+                continue;
+            }
             if (e.kind != ElementKind::Block) continue;
+            const bool headerBlock = !header && !headerName.empty() && e.text == headerName;
+            const std::vector<Field>* rowsHeader = headerBlock ? nullptr : header;
+            if (headerBlock) header = &e.fields;
             const PageTemplate* t = e.text.empty() ? nullptr : templates.find(e.text);
             if (!t) {
                 note(e.text, "", report);
                 continue;
             }
-            for (const FieldPlace& p : placeFields(*t, e.fields))
+            for (const FieldPlace& p : placeFields(*t, e.fields, rowsHeader))
                 if (!p.place && !p.shownAlready) note(e.text, p.field->code, report);
         }
     }

@@ -15,13 +15,17 @@ namespace zuv::ui::viewer {
 // line takes the code's first place in `t`, a later line the next place
 // ("{60/2 }"); a later line beyond the places that repeats the value of an
 // earlier line of its code is shown already (a writer that fills a field
-// twice with one value); any other line has no place.
+// twice with one value), and so is a line without a place that repeats the
+// value of the same code in `header`, the fields of the header block of the
+// table the block is a row of (a writer that names a column's caption again
+// before each group of rows); any other line has no place.
 struct FieldPlace {
     const Field* field = nullptr;
     const TemplateField* place = nullptr;  // nullptr: no place
     bool shownAlready = false;             // no place, and nothing to show
 };
-std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields);
+std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields,
+                                    const std::vector<Field>* header = nullptr);
 
 struct TemplateGap {
     std::string templateName;          // as the first report wrote it
