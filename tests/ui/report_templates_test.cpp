@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "design/calc_driver.h"
 #include "design/fatigue/k5_sections.h"
@@ -699,6 +700,102 @@ TEST(MemberDesignLayoutTest, TheFootingStirrupAreaAndLeverArmStandByTheirUnits) 
         const double dmm = 10.0 * depths[6 * (i / 4) + i % 2];
         EXPECT_NEAR(z->value.trimmed().toDouble(), dmm / 1.15, 0.05) << "row " << i;
     }
+}
+
+// The concrete shear capacity of the footing in the member design report:
+// for each footing side, a label line and two rows of values (upper and
+// lower face) for each state, the persistent and the seismic ultimate state
+// and then the serviceability state. The captions of the model's size
+// factor and strength (βa and fdd for a deep beam, βn and fvcd for a bar
+// member) stand in the table's header; the report names them again before
+// every state. Laid out with the shipped templates, each value stands under
+// its own caption, a row is one line of values with no line under it, and
+// the line painted just above a state's label is the lower row of the state
+// before it: no caption line between the states, nothing in numbered cells.
+TEST(MemberDesignLayoutTest, TheFootingConcreteShearRowsReadStateByState) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample("quay_wall.zuv", work.path());
+    const bool deep = d->SendanModel != SendanKbn::Bou;
+    const auto layout = laidOutReport("quay_wall.zuv", "K4.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const auto& items = layout->items();
+    const double col = layout->columnWidth();
+    // The caption on the header's first line over the columns of `cell`.
+    auto headingOver = [&](const LayoutItem& header, const FieldCell& cell) {
+        QString found;
+        auto over = [&](double x, double width) {
+            return x < cell.x + cell.width - 0.01 && x + width > cell.x + 0.01;
+        };
+        for (const RowEntry& e : rowEntries(header, 0)) {
+            const double width = e.code.isEmpty()
+                                     ? displayColumns(plainText(e.text).toStdString()) * col
+                                     : cellOf(header, e.code.toInt())->width;
+            if (over(e.x, width)) found += plainText(e.text);
+        }
+        return found;
+    };
+    const std::map<QString, QString> captions = {
+        {QStringLiteral("00"), QStringLiteral("位置")},
+        {QStringLiteral("09"), QStringLiteral("γi")},
+        {QStringLiteral("10"), QStringLiteral("γb")},
+        {QStringLiteral("01"), QStringLiteral("Vd")},
+        {QStringLiteral("02"), QStringLiteral("d")},
+        {QStringLiteral("03"), QStringLiteral("βd")},
+        {QStringLiteral("04"), QStringLiteral("βp")},
+        {QStringLiteral("05"), deep ? QStringLiteral("βa") : QStringLiteral("βn")},
+        {QStringLiteral("06"), deep ? QStringLiteral("fdd") : QStringLiteral("fvcd")},
+        {QStringLiteral("07"), QStringLiteral("Vcd")},
+        {QStringLiteral("08"), QStringLiteral("γi・Vd")},
+    };
+    int tables = 0, rows = 0, labels = 0;
+    for (int h = 0; h < int(items.size()); ++h) {
+        if (items[h].kind != ItemKind::Block || items[h].text != QStringLiteral("GSenH.pfm"))
+            continue;
+        ++tables;
+        const LayoutItem& header = items[h];
+        const LayoutItem* above = &header;  // the item painted last before this one
+        for (int i = h + 1; i < int(items.size()) && items[i].tableHeader == h; ++i) {
+            const LayoutItem& it = items[i];
+            if (it.height <= 0) continue;  // the writers' row markers
+            const std::string where = "table " + std::to_string(tables) + " item " +
+                                      std::to_string(i) + " " + it.text.toStdString();
+            ASSERT_EQ(it.kind, ItemKind::Block) << where << ": a row of numbered cells";
+            if (it.text == QStringLiteral("GSenB.pfm")) {
+                ++rows;
+                // One line of values, each under its own caption.
+                EXPECT_NEAR(it.height, it.rowHeight, 0.01) << where;
+                EXPECT_TRUE(it.captions.empty()) << where;
+                for (const FieldCell& c : it.cells) {
+                    EXPECT_NEAR(c.y, 0, 0.01) << where << " field " << c.code.toStdString();
+                    if (!captions.count(c.code)) {
+                        ADD_FAILURE() << where << " field " << c.code.toStdString() << " '"
+                                      << c.value.toStdString() << "' is no value of the row";
+                        continue;
+                    }
+                    EXPECT_EQ(headingOver(header, c), captions.at(c.code))
+                        << where << " field " << c.code.toStdString();
+                }
+            } else if (it.text == QStringLiteral("GSenBT.pfm")) {
+                ++labels;
+                // The first state follows the header; a later one the lower
+                // row of the state before it, its last painted line.
+                if (above != &header) {
+                    ASSERT_EQ(above->text, QStringLiteral("GSenB.pfm")) << where;
+                    double last = 0;
+                    for (const FieldCell& c : above->cells) last = std::max(last, c.y);
+                    for (const CaptionText& t : above->captions) last = std::max(last, t.y);
+                    EXPECT_NEAR(last + above->rowHeight, above->height, 0.01) << where;
+                    const QString line = rowText(*above, last);
+                    EXPECT_TRUE(line.startsWith(QStringLiteral("下")))
+                        << where << " under '" << line.toStdString() << "'";
+                }
+            }
+            above = &it;
+        }
+    }
+    EXPECT_EQ(tables, 2);  // one per footing side
+    EXPECT_EQ(labels, 6);  // three states a side
+    EXPECT_EQ(rows, 12);   // two rows a state
 }
 
 // The window draws a templated block: the ink of each column heading of the
