@@ -23,6 +23,8 @@ struct LaterLine {
     using Make = void (*)(std::string& out, const LaterLine& line);
     std::size_t at = 0;  // the size of the bytes collected before the line
     Make make = nullptr;
+    // What the line is made from, as `make` reads it (a report's number
+    // field: the value, its code, width, decimals and the code's digits).
     double value = 0;
     int a = 0, b = 0, c = 0, d = 0;
 };
