@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
@@ -37,29 +39,91 @@ SokuhekiWakuParams innerFrame(const WallSection& ws, double zW) {
     return p;
 }
 
-int drawDesignLoad(const SokuhekiWaku& w, data::FigureFile& f, const DesignLoadDiagram& g) {
+namespace {
+
+// A text of a design-load diagram: anchored at its lower left corner, one
+// text size high, half a text size wide for each display column.
+struct PlacedText {
+    int x = 0, y = 0;
+    std::string text;
+};
+
+// Where the pieces of a design-load diagram stand.
+struct DesignLoadLayout {
+    int x = 0;                // base line
+    int lu = 0, lb = 0;       // ordinates of the top and the bottom value
+    bool marksRight = false;  // level marks right of the base line
+    std::optional<PlacedText> topValue, bottomValue;
+    std::array<PlacedText, 2> levels;  // labels of the marks at the top and at the mid-plane
+    std::array<PlacedText, 3> titles;
+};
+
+DesignLoadLayout layout(const SokuhekiWaku& w, const DesignLoadDiagram& g) {
     const double Z = w.d().ZuBairitsuSokuheki;
     const int c = w.c;
     const int yT = w.yB + 200;
-    for (int i = 0; i < 3; ++i) w.title(f, g.titleX, yT + i * c, g.titles[i]);
-    const int lu = R(Z * g.top), lb = R(Z * g.bottom);
-    const int x = g.bottom < 0 ? g.titleX + std::abs(lb) : g.titleX;
-    f.Write_ZuL(x, g.yTop, x, w.yMid);
+    DesignLoadLayout l;
+    for (int i = 0; i < 3; ++i) l.titles[i] = {g.titleX, yT + i * c, g.titles[i]};
+    l.lu = R(Z * g.top);
+    l.lb = R(Z * g.bottom);
+    // A negative bottom value moves the diagram right by its ordinate and
+    // puts the level marks right of the base line.
+    l.x = g.bottom < 0 ? g.titleX + std::abs(l.lb) : g.titleX;
+    l.marksRight = g.bottom < 0;
+    const int x = l.x;
     if (std::fabs(g.top) > 0.00001) {
-        SokuhekiWaku::arrow(f, x + lu, g.yTop, x);
-        const std::string text = w.loadText(g.top);
-        // A negative top value ends at the base line.
-        const int xu = g.top > 0.00001 ? R(x + 0.5 * c) : R(x - 0.5 * c * data::Len(text));
-        f.Write_ZuK(xu, g.yTop, w.textSize(), text);
+        // The top value stands at the head of its arrow on the side of the
+        // base line away from the level mark of the same level: from half a
+        // text size right of the base line, or ending at it.
+        std::string text = w.loadText(g.top);
+        const int xu = l.marksRight ? R(x - 0.5 * c * data::Len(text)) : R(x + 0.5 * c);
+        l.topValue = PlacedText{xu, g.yTop, std::move(text)};
     }
     if (std::fabs(g.bottom) > 0.00001) {
-        SokuhekiWaku::arrow(f, x + lb, w.yMid, x);
         // A negative bottom value starts at the tail of its arrow.
-        const int xb = g.bottom > 0.00001 ? R(x + 0.5 * c) : x + lb;
-        f.Write_ZuK(xb, R(w.yMid + 1.1 * c), w.textSize(), w.loadText(g.bottom));
+        const int xb = g.bottom > 0.00001 ? R(x + 0.5 * c) : x + l.lb;
+        l.bottomValue = PlacedText{xb, R(w.yMid + 1.1 * c), w.loadText(g.bottom)};
     }
-    f.Write_ZuL(x + lu, g.yTop, x + lb, w.yMid);
-    if (g.bottom >= 0) {
+    // The labels at the outer ends of the marks' lines, 200 long and a gap
+    // off the base line.
+    const int xLevel = l.marksRight ? x + SokuhekiWaku::g : x - SokuhekiWaku::g - 200;
+    l.levels = {PlacedText{xLevel, g.yTop, SokuhekiWaku::levelText(g.zTop)},
+                PlacedText{xLevel, w.yMid, SokuhekiWaku::levelText(w.zMid)}};
+    return l;
+}
+
+std::vector<PlacedText> texts(const DesignLoadLayout& l) {
+    std::vector<PlacedText> t(l.titles.begin(), l.titles.end());
+    t.insert(t.end(), l.levels.begin(), l.levels.end());
+    if (l.topValue) t.push_back(*l.topValue);
+    if (l.bottomValue) t.push_back(*l.bottomValue);
+    return t;
+}
+
+bool meet(const PlacedText& a, const PlacedText& b, int c) {
+    if (a.text.empty() || b.text.empty()) return false;
+    const double aRight = a.x + 0.5 * c * data::Get_ByteLen(a.text);
+    const double bRight = b.x + 0.5 * c * data::Get_ByteLen(b.text);
+    return a.x < bRight && b.x < aRight && a.y - c < b.y && b.y - c < a.y;
+}
+
+}  // namespace
+
+int drawDesignLoad(const SokuhekiWaku& w, data::FigureFile& f, const DesignLoadDiagram& g) {
+    const DesignLoadLayout l = layout(w, g);
+    for (const PlacedText& t : l.titles) w.title(f, t.x, t.y, t.text);
+    const int x = l.x;
+    f.Write_ZuL(x, g.yTop, x, w.yMid);
+    if (l.topValue) {
+        SokuhekiWaku::arrow(f, x + l.lu, g.yTop, x);
+        f.Write_ZuK(l.topValue->x, l.topValue->y, w.textSize(), l.topValue->text);
+    }
+    if (l.bottomValue) {
+        SokuhekiWaku::arrow(f, x + l.lb, w.yMid, x);
+        f.Write_ZuK(l.bottomValue->x, l.bottomValue->y, w.textSize(), l.bottomValue->text);
+    }
+    f.Write_ZuL(x + l.lu, g.yTop, x + l.lb, w.yMid);
+    if (!l.marksRight) {
         w.leftMark(f, x, g.yTop, g.zTop);
         w.leftMark(f, x, w.yMid, w.zMid);
     } else {
@@ -67,6 +131,19 @@ int drawDesignLoad(const SokuhekiWaku& w, data::FigureFile& f, const DesignLoadD
         w.rightMark(f, x, w.yMid, w.zMid);
     }
     return x;
+}
+
+int designLoadEnd(const SokuhekiWaku& w, const DesignLoadDiagram& g) {
+    const DesignLoadLayout l = layout(w, g);
+    return l.marksRight ? l.x + SokuhekiWaku::g + 200 : w.widthAfter(l.x, l.lb);
+}
+
+bool designLoadTextsMeet(const SokuhekiWaku& w, const DesignLoadDiagram& a,
+                         const DesignLoadDiagram& b) {
+    for (const PlacedText& s : texts(layout(w, a)))
+        for (const PlacedText& t : texts(layout(w, b)))
+            if (meet(s, t, w.c)) return true;
+    return false;
 }
 
 }  // namespace zuv::figures

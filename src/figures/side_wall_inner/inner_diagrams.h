@@ -38,7 +38,20 @@ struct DesignLoadDiagram {
     double zTop = 0;                    // its level
 };
 
-// Draws the diagram and returns the x of its base line.
+// Draws the diagram and returns the x of its base line. The top value stands
+// on the side of the base line away from the level marks, so it never covers
+// the label of its own level.
 int drawDesignLoad(const SokuhekiWaku& w, data::FigureFile& f, const DesignLoadDiagram& g);
+
+// The x where the diagram ends for one drawn after it: the width rule on the
+// bottom ordinate, or the end of the level marks when they stand right of the
+// base line.
+int designLoadEnd(const SokuhekiWaku& w, const DesignLoadDiagram& g);
+
+// True when a text of diagram a (titles, values, level labels) would cover
+// one of diagram b. A text is one text size high from its anchor up and half
+// a text size wide for each display column from its anchor on.
+bool designLoadTextsMeet(const SokuhekiWaku& w, const DesignLoadDiagram& a,
+                         const DesignLoadDiagram& b);
 
 }  // namespace zuv::figures

@@ -237,15 +237,21 @@ void Out_ZuSokuhekiKajuu(DesignData& d, data::ReportFile& report, SokuhekiZuKbn 
             const int x = drawDesignLoad(w, fig, g);
             X = v.KajuuShita >= 0 ? w.widthAfter(x, len(v.KajuuShita)) : x;
             if (genkai && spec.W2) {
-                g.titleX = X + 300;
-                g.titles = {"使用時", "設計荷重", "   W"};
-                g.top = v.KajuuUe2;
-                g.bottom = v.KajuuShita2;
+                DesignLoadDiagram g2 = g;
+                g2.titleX = X + 300;
+                g2.titles = {"使用時", "設計荷重", "   W"};
+                g2.top = v.KajuuUe2;
+                g2.bottom = v.KajuuShita2;
                 if (v.KajuuTakasa2) {
-                    g.zTop = w.zMid + *v.KajuuTakasa2;
-                    g.yTop = w.y(g.zTop);
+                    g2.zTop = w.zMid + *v.KajuuTakasa2;
+                    g2.yTop = w.y(g2.zTop);
                 }
-                drawDesignLoad(w, fig, g);
+                // After level marks right of the first base line the second
+                // diagram stands 300 from that line; when its texts would
+                // cover the first's, it stands 300 past the end of those
+                // marks instead.
+                if (designLoadTextsMeet(w, g, g2)) g2.titleX = designLoadEnd(w, g) + 300;
+                drawDesignLoad(w, fig, g2);
             }
         });
     });
