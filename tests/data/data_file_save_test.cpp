@@ -1,8 +1,8 @@
 // Saving the data file with its companion: the pair is replaced together or
 // not at all (a disk that fills while the companion is written leaves both
 // old files), temporary files of a killed save go with the next save, a file
-// without write permission is refused, and a replaced file keeps its mode
-// and owner.
+// without write permission or a folder under a file's name is refused, and a
+// replaced file keeps its mode and owner.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -118,6 +118,29 @@ TEST(DataFileSave, AFileWithoutWritePermissionIsRefused) {
         fs::permissions(dir / locked, fs::perms::owner_read | fs::perms::owner_write);
     }
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"ro.zuv", "ro.zud"}));
+}
+
+// The companion's name taken by a folder: the rename of the
+// companion would fail after the data file was replaced, so the save is
+// refused before either file changes.
+TEST(DataFileSave, ACompanionThatIsNoFileIsRefusedBeforeTheDataFileChanges) {
+    test::TempDir dir;
+    auto d = savedModel(dir, "f");
+    const std::string data = test::fileBytes(dir / "f.zuv");
+    fs::remove(dir / "f.zud");
+    fs::create_directory(dir / "f.zud");
+    test::writeBytes(dir / "f.zud" / "inside", "keep");
+    d->GyoumuMei = "変更";
+    try {
+        Write_DataFile(*d, "");
+        ADD_FAILURE() << "saved beside a folder under the companion's name";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_NE(std::string(e.what()).find("f.zud"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(test::fileBytes(dir / "f.zuv") == data) << "the data file changed";
+    EXPECT_EQ(test::fileBytes(dir / "f.zud" / "inside"), "keep");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"f.zuv", "f.zud"}));
 }
 
 TEST(DataFileSave, AReplacedFileKeepsItsModeAndOwner) {

@@ -1,6 +1,6 @@
 // The main window with files and folders that are not what they seem: a
-// recent file that cannot be examined, and a work folder another calculation
-// holds.
+// recent file that cannot be examined, a companion file that is a folder,
+// and a work folder another calculation holds.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,6 +57,30 @@ TEST_F(MainWindowTest, ARecentFileThatCannotBeExaminedIsToldAndTheWindowStays) {
         EXPECT_EQ(d->DataFileName, inUse);
         EXPECT_EQ(caption(), shownCaption);
     }
+}
+
+// The companion file's name taken by a folder: the overwrite save fails
+// before either file changes, so the data file is not left newer than its
+// companion while the engineer is told that nothing was saved.
+TEST_F(MainWindowTest, ACompanionThatIsAFolderFailsTheSaveBeforeTheDataFileChanges) {
+    const fs::path file = sample("quay_wall");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    fs::remove(docs / "quay_wall.zud");
+    fs::create_directory(docs / "quay_wall.zud");
+    const std::string before = zuv::test::fileBytes(file);
+    binding->shown = "編集した業務名";
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_FALSE(prompt.asked.empty());
+    const std::string told = prompt.asked.back().text;
+    EXPECT_EQ(told.rfind(work.string() + "書き込み中にエラー発生", 0), 0u);
+    EXPECT_NE(told.find((docs / "quay_wall.zud").string()), std::string::npos) << told;
+    EXPECT_TRUE(zuv::test::fileBytes(file) == before) << "the data file changed";
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(docs))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"quay_wall.zud", "quay_wall.zuv"}));
 }
 
 // Rule passes that check the work folder is held while they run.
