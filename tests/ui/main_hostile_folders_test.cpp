@@ -1,6 +1,7 @@
 // The main window with files and folders that are not what they seem: a
-// recent file that cannot be examined, a companion file that is a folder,
-// and a work folder another calculation holds.
+// recent file that cannot be examined, a data file that may not be written,
+// a companion file that is a folder, and a work folder another calculation
+// holds.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,6 +58,61 @@ TEST_F(MainWindowTest, ARecentFileThatCannotBeExaminedIsToldAndTheWindowStays) {
         EXPECT_EQ(d->DataFileName, inUse);
         EXPECT_EQ(caption(), shownCaption);
     }
+}
+
+// A data file opened from a shared folder and marked read-only: the edited
+// title is stored into the data by the overwrite save, which cannot write
+// the file. The edits are in no file, so closing, opening another file and
+// new data still ask to save them; the file keeps what it held.
+TEST_F(MainWindowTest, EditsWhoseSaveFailedAreStillAskedForBeforeTheyAreLetGo) {
+    const fs::path file = sample("quay_wall");
+    const fs::path other = sample("breakwater");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    const std::string before = zuv::test::fileBytes(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    binding->shown = "編集した業務名";
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().text.rfind(work.string() + "書き込み中にエラー発生", 0), 0u);
+    EXPECT_TRUE(zuv::test::fileBytes(file) == before) << "the data file changed";
+
+    const std::string question = "データが変更されています、保存しますか？";
+    std::size_t asked = prompt.asked.size();
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text, question);
+
+    asked = prompt.asked.size();
+    prompt.push(PromptAnswer::Cancel);
+    openByMenu(other);
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text, question);
+    // Cancelled before the open dialog: its answer is left unused.
+    ASSERT_EQ(desktop.openAnswers.size(), 1u);
+    desktop.openAnswers.clear();
+    EXPECT_EQ(d->DataFileName, file);
+    EXPECT_EQ(binding->shown, "編集した業務名");
+
+    asked = prompt.asked.size();
+    prompt.push(PromptAnswer::Cancel);
+    window->new_data_Click();
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text, question);
+    EXPECT_EQ(d->DataFileName, file);
+
+    // Saved under another name at last: nothing is pending any more.
+    fs::permissions(file, fs::perms::owner_all);
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "edited.zuv").string()));
+    ASSERT_TRUE(window->addsave_data_Click());
+    EXPECT_TRUE(zuv::test::fileBytes(file) == before) << "the data file changed";
+    asked = prompt.asked.size();
+    openByMenu(other);
+    EXPECT_EQ(prompt.asked.size(), asked);
+    EXPECT_EQ(d->DataFileName, other);
+    openByMenu(docs / "edited.zuv");
+    EXPECT_EQ(d->GyoumuMei, "編集した業務名");
 }
 
 // The companion file's name taken by a folder: the overwrite save fails

@@ -31,7 +31,8 @@ QString qpath(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 bool MainWindow::settleUnsavedData() {
     const bool changed = binding_->GetValue(GetMode::Compare);
-    if (!changed && d_.MiHozonFlag != 1 && d_.HaikinHenshuuFlag != 1) return true;
+    if (!changed && !storedNotWritten_ && d_.MiHozonFlag != 1 && d_.HaikinHenshuuFlag != 1)
+        return true;
     switch (services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNoCancel, kAppTitle,
                                   "データが変更されています、保存しますか？", 1})) {
         case PromptAnswer::Yes: return save_data_Click();
@@ -53,6 +54,7 @@ void MainWindow::new_data_Click() {
     // dialogs still start in its folder.
     d_.DataFileName.clear();
     d_.DataFileBase.clear();
+    storedNotWritten_ = false;
     binding_->SetValue();
     afterSetValue();
     dlg1FileName_ = QString::fromUtf8(kUntitled);
@@ -110,6 +112,7 @@ bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
         d_.KeisanZumiFlag = readKeisan;
         d_.HaikinHenshuuFlag = readHenshuu;
     }
+    storedNotWritten_ = false;
     dlg1FileName_ = qpath(file);
     dialogFolder_ = file.parent_path();
     setCaptionFile(file, " -");
@@ -151,8 +154,12 @@ bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid
                d_.AppPath.string() + "書き込み中にエラー発生\r" + std::string(e.what()));
         d_.KeisanZumiFlag = keptKeisan;
         d_.HaikinKekkaFlag = keptKekka;
+        // The edits are in the data but in no file: they are not let go
+        // without the question.
+        storedNotWritten_ = true;
         return false;
     }
+    storedNotWritten_ = false;
     if (resultsInvalid) setResultCommands(false, false);
     d_.MiHozonFlag = 0;
     d_.HaikinHenshuuFlag = 0;

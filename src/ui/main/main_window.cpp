@@ -440,9 +440,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // Form_QueryUnload: every way of closing takes this path. Edited bars
-    // not yet saved count as changed data, as in the file commands.
+    // not yet saved, and edits a failed save stored, count as changed data,
+    // as in the file commands.
     const bool changed = binding_->GetValue(GetMode::Compare);
-    if (changed || d_.MiHozonFlag != 0 || d_.HaikinHenshuuFlag != 0) {
+    if (changed || storedNotWritten_ || d_.MiHozonFlag != 0 || d_.HaikinHenshuuFlag != 0) {
         const PromptAnswer a =
             services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNoCancel, kAppTitle,
                                   "データが変更されています、保存しますか？", 1});

@@ -200,6 +200,10 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // The work folder held by a calculation command: one run, or both passes
     // of the rule-based arrangement.
     WorkFolderLock calcLock_;
+    // The controls were stored into the data by a save whose file could not
+    // be written: the data now equal the controls but no file holds them, so
+    // closing, opening and new data still ask to save them.
+    bool storedNotWritten_ = false;
     int16_t barTableSeries_ = -1;  // the series whose bar table is loaded
     bool loaded_ = false;          // Form_Load completed: closing asks and stores
     bool closing_ = false;
