@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "data/data_file_items.h"
 #include "data/data_file_legacy.h"
@@ -750,19 +752,24 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     transferCompanion(rebar, d);
     const std::string dataBytes = data.bytes();
     const std::string rebarBytes = rebar.bytes();
-    // The pair is replaced together: both written whole before either target
-    // changes.
-    saveTogether({{data.path(), dataBytes}, {rebar.path(), rebarBytes}});
+    std::vector<SaveItem> items{{data.path(), dataBytes}, {rebar.path(), rebarBytes}};
 
-    // Save under a new name: the settlement data and hand-over files go along.
-    if (previousBase.empty()) return;
-    for (const char* ext : {".FTW", ".FTR"}) {
-        const std::string from = previousBase.string() + ext;
-        const std::string to = d.DataFileBase.string() + ext;
-        if (from == to) continue;
-        if (auto source = existing(fs::path(from)))
-            saveAtomically(fs::path(to), readFileBytes(*source, kSettlementFileMaxBytes));
-    }
+    // Save under a new name: the settlement data and hand-over files go along,
+    // read before anything is written.
+    std::vector<std::pair<fs::path, std::string>> settlement;
+    if (!previousBase.empty())
+        for (const char* ext : {".FTW", ".FTR"}) {
+            const std::string from = previousBase.string() + ext;
+            const std::string to = d.DataFileBase.string() + ext;
+            if (from == to) continue;
+            if (auto source = existing(fs::path(from)))
+                settlement.emplace_back(fs::path(to),
+                                        readFileBytes(*source, kSettlementFileMaxBytes));
+        }
+    for (const auto& [to, bytes] : settlement) items.push_back({to, bytes});
+    // The files are replaced together: every one written whole before any
+    // target changes, so a save that fails leaves none of them new.
+    saveTogether(items);
 }
 
 bool Read_DataFile(DesignData& d, Prompt& prompt) {

@@ -334,6 +334,10 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
 }  // namespace
 
 void saveTogether(std::initializer_list<SaveItem> items) {
+    saveTogether(std::span<const SaveItem>(items.begin(), items.size()));
+}
+
+void saveTogether(std::span<const SaveItem> items) {
     // After the files handed over before it, as it would have been.
     WriteBehind::await();
     std::vector<Temporary> temps(items.size());

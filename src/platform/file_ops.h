@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,7 @@ struct SaveItem {
 // - Temporary files of an earlier save of the same target whose process no
 //   longer runs (a save that was killed) are removed first.
 void saveTogether(std::initializer_list<SaveItem> items);
+void saveTogether(std::span<const SaveItem> items);
 
 // saveTogether of one file (Durable). A Replaceable file is written into its
 // temporary file and renamed over the target without the disk flushes and

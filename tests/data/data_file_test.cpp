@@ -1062,6 +1062,39 @@ TEST(DataFileWriter, SaveUnderANewNameCopiesEachSettlementFileThatExistsOverTheN
     EXPECT_EQ(test::fileBytes(dir / "old.FTR"), "hand-over of old\r\n");
 }
 
+// A settlement file that cannot go along (its new name taken by a folder, or
+// the old one unreadable as a file) fails the save before any file of the
+// new name is written: the engineer is not told that a save failed while the
+// data file and its companion already stand under the new name.
+TEST(DataFileWriter, ASettlementFileThatCannotGoAlongFailsTheSaveWithNothingWritten) {
+    struct Case {
+        const char* why;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"the new name's .FTW is a folder",
+         [](const fs::path& dir) { fs::create_directory(dir / "new.FTW"); }},
+        {"the old name's .FTR is a folder",
+         [](const fs::path& dir) {
+             fs::remove(dir / "old.FTR");
+             fs::create_directory(dir / "old.FTR");
+         }},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        test::writeBytes(dir / "old.FTW", "settlement data\r\n");
+        test::writeBytes(dir / "old.FTR", "hand-over\r\n");
+        c.spoil(dir.path());
+        auto d = makeDesignData();
+        testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+        testing::nameDataFile(*d, dir / "new");
+        EXPECT_THROW(Write_DataFile(*d, dir / "old"), RuntimeError) << c.why;
+        for (const char* name : {"new.zuv", "new.zud", "new.FTR"})
+            EXPECT_FALSE(fs::exists(dir / name)) << c.why << ": " << name;
+        EXPECT_EQ(test::fileBytes(dir / "old.FTW"), "settlement data\r\n") << c.why;
+    }
+}
+
 TEST(DataFileWriter, OverwriteSaveAndSaveUnderTheSameNameCopyNothing) {
     test::TempDir dir;
     test::writeBytes(dir / "other.FTW", "x");
