@@ -164,8 +164,13 @@ void SokuhekiWaku::valueBelow(FigureFile& f, int x, double v) const {
 }
 
 void SokuhekiWaku::leftMark(FigureFile& f, int X, int ym, double z, bool labelled) const {
+    leftMark(f, X, ym, z, labelled, ym);
+}
+
+void SokuhekiWaku::leftMark(FigureFile& f, int X, int ym, double z, bool labelled,
+                            int yLabel) const {
     f.Write_ZuL(X - g, ym, X - g - 200, ym);
-    if (labelled) f.Write_ZuK(X - g - 200, ym, kTail_, levelText(z));
+    if (labelled) f.Write_ZuK(X - g - 200, yLabel, kTail_, levelText(z));
 }
 
 void SokuhekiWaku::rightMark(FigureFile& f, int X, int ym, double z) const {

@@ -106,6 +106,9 @@ class SokuhekiWaku {
     // Level mark left of a base line at X: 200 long ending 10 before it, the
     // label at its left end (no label when `labelled` is false).
     void leftMark(data::FigureFile& f, int X, int y, double z, bool labelled = true) const;
+    // The same with the label's anchor at yLabel: on the line (yLabel = y) or
+    // under it, where the label of a mark close above leaves it no room.
+    void leftMark(data::FigureFile& f, int X, int y, double z, bool labelled, int yLabel) const;
     // Level mark right of a base line at X, the label at its left end.
     void rightMark(data::FigureFile& f, int X, int y, double z) const;
     // The x after a diagram at X whose widest ordinate is Ln: at least 3.5

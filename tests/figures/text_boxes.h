@@ -1,0 +1,94 @@
+// The boxes the texts of a figure take on the drawing, read back from its
+// records, and the check that no text covers another.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "support/figure_reader.h"
+
+namespace zuv::test {
+
+// The box of one text: from its anchor, the lower left corner, one text size
+// up and half a text size to the right for each display column (a
+// full-width character takes two, an ASCII one one); y grows downward.
+struct TextBox {
+    double left, bottom, right, top;
+    const FigureCommand* text;
+};
+
+inline int displayColumns(const std::string& utf8) {
+    int n = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        n += b < 0x80 ? 1 : 2;
+        i += b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    }
+    return n;
+}
+
+// The boxes of the figure's texts that are not empty. A text written again
+// with the same words at the same anchor (two marks on one level labelled
+// alike) is one text on the drawing and gives one box.
+inline std::vector<TextBox> distinctTextBoxes(const ParsedFigure& f) {
+    std::vector<TextBox> boxes;
+    for (const FigureCommand& c : f.commands) {
+        if (c.letter != 'K' || c.text.empty()) continue;
+        bool again = false;
+        for (const TextBox& b : boxes)
+            again |= b.text->text == c.text && b.text->tokens == c.tokens;
+        if (again) continue;
+        const double x = c.tokens[0], y = c.tokens[1], size = c.tokens[3];
+        EXPECT_EQ(c.tokens[4], 0) << c.text;  // every text of these figures runs across
+        boxes.push_back({x, y, x + 0.5 * size * displayColumns(c.text), y - size, &c});
+    }
+    return boxes;
+}
+
+inline bool boxesOverlap(const TextBox& a, const TextBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+inline void expectNoDistinctTextsOverlap(const ParsedFigure& f) {
+    const std::vector<TextBox> boxes = distinctTextBoxes(f);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxesOverlap(boxes[i], boxes[j]))
+                << "'" << boxes[i].text->text << "' at (" << boxes[i].text->tokens[0] << ", "
+                << boxes[i].text->tokens[1] << ") and '" << boxes[j].text->text << "' at ("
+                << boxes[j].text->tokens[0] << ", " << boxes[j].text->tokens[1] << ")";
+}
+
+// True for a level label: a sign character and the level.
+inline bool isLevelLabel(const std::string& t) {
+    return t.rfind("＋", 0) == 0 || t.rfind("－", 0) == 0 || t.rfind("±", 0) == 0;
+}
+
+// The level a level label names: its sign character and the level.
+inline double labelledLevel(const std::string& t) {
+    const bool minus = t.rfind("－", 0) == 0;
+    const std::size_t sign =
+        t.rfind("±", 0) == 0 ? std::string("±").size() : std::string("＋").size();
+    const double z = std::stod(t.substr(sign));
+    return minus ? -z : z;
+}
+
+// The level labels standing at one x (the labels of one diagram) read from
+// the top down name their levels from the highest down: a label moved under
+// its line never passes the label of a lower level.
+inline void expectLabelsInTheOrderOfTheirLevels(const ParsedFigure& f) {
+    std::vector<const FigureCommand*> labels;
+    for (const FigureCommand& c : f.commands)
+        if (c.letter == 'K' && isLevelLabel(c.text)) labels.push_back(&c);
+    for (const FigureCommand* a : labels)
+        for (const FigureCommand* b : labels)
+            if (a->tokens[0] == b->tokens[0] && a->tokens[1] < b->tokens[1])
+                EXPECT_GE(labelledLevel(a->text), labelledLevel(b->text))
+                    << "'" << a->text << "' at (" << a->tokens[0] << ", " << a->tokens[1]
+                    << ") over '" << b->text << "' at " << b->tokens[1];
+}
+
+}  // namespace zuv::test
