@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
 #include "support/figure_reader.h"
+#include "text_boxes.h"
 
 using namespace zuv::data::codes;
 
@@ -225,4 +226,109 @@ TEST(CombinedLoadFigure, FigureThatCannotBeCompletedLeavesNoReferenceLine) {
     const auto lines = zuv::readTextLines(dir / "K2.pdt");
     EXPECT_EQ(lines.size(), 2u);  // the title and the date line only
     EXPECT_FALSE(std::filesystem::exists(dir / "K側Uti7.pzk"));
+}
+
+// Points whose levels lie less than a text size apart: the texts of the lower
+// one stand under its line, as those of the slab centre line do, and no text
+// covers another. Levels y = (2 - z) 100 + 300; texts 50 high; every label
+// ends at the axis 1930 and every value starts at 1955.
+namespace {
+
+struct ClosePoints {
+    const char* what;
+    int kind;                              // the combination code
+    double front, limit, trough, pullOut;  // levels of C, B, D and E
+    double vFront, vLimit, vTrough, vPullOut;
+};
+void PrintTo(const ClosePoints& c, std::ostream* os) { *os << c.what; }
+
+// Each text of the diagram (right of the section) is a level label ending at
+// the axis or a value starting half a text size right of it, on a level line
+// of the diagram or from one to two text sizes under it (under the texts of a
+// point close above), and the labels read from the top down name the levels
+// from the highest down.
+void expectEachTextAtItsPoint(const zuv::test::ParsedFigure& f) {
+    zuv::test::expectLabelsInTheOrderOfTheirLevels(f);
+    for (const auto& t : f.all('K')) {
+        const long x = t.tokens[0], y = t.tokens[1];
+        if (x < 1700 || y >= 1950) continue;  // the section and the titles
+        EXPECT_TRUE(x == 1730 || x == 1955) << t.text << " at " << x;
+        bool found = false;
+        for (const auto& l : f.all('L'))
+            found |= l.tokens[0] == 1730 && l.tokens[2] == 1920 && l.tokens[1] == l.tokens[3] &&
+                     (y == l.tokens[1] || (y >= l.tokens[1] + 50 && y <= l.tokens[1] + 100));
+        EXPECT_TRUE(found) << "'" << t.text << "' at (" << x << ", " << y << ") stands apart";
+    }
+}
+
+}  // namespace
+
+class CombinedLoadCloseLevels : public ::testing::TestWithParam<ClosePoints> {};
+
+TEST_P(CombinedLoadCloseLevels, NoTextCoversAnotherAndEachStaysAtItsPoint) {
+    const ClosePoints p = GetParam();
+    auto d = caisson(2);
+    d->SokuhekiNaiatsu1(0) = {0.0, p.front, p.limit, p.trough, -12.7, p.pullOut};
+    d->SokuhekiNaiatsu6(0) = {0.0, p.vFront, p.vLimit, p.vTrough, 90.0, p.vPullOut};
+    const Written w = draw(*d, 1, p.kind);
+    zuv::test::expectNoDistinctTextsOverlap(w.fig);
+    expectEachTextAtItsPoint(w.fig);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, CombinedLoadCloseLevels,
+    ::testing::Values(
+        // C -1.0 at 600, D -1.4 at 640.
+        ClosePoints{"trough 0.4 under the front water", 4, -1.0, -5.0, -1.4, -10.5, 10.0, 50.0,
+                    13.0, 80.0},
+        // B -3.3 at 830, D -3.6 at 860.
+        ClosePoints{"trough just under the limit level", 4, -1.0, -3.3, -3.6, -10.5, 10.0, 40.0,
+                    42.0, 80.0},
+        // B -0.85 at 585 over C -1.0 at 600 (the point drawn later lies higher).
+        ClosePoints{"limit level just over the front water", 3, -1.0, -0.85, -13.0, -10.5, 10.0,
+                    8.5, 0.0, 80.0},
+        // B -10.2 at 1520, E -10.5 at 1550.
+        ClosePoints{"pull-out point just under the limit level", 3, -1.0, -10.2, -13.0, -10.5, 10.0,
+                    78.0, 0.0, 80.0},
+        // C -1.0 at 600, D -1.4 at 640, B -1.6 at 660: the texts of D under its
+        // line (at 690), those of B under them (at 740).
+        ClosePoints{"three levels within two text sizes", 4, -1.0, -1.6, -1.4, -10.5, 10.0, 16.0,
+                    14.0, 80.0},
+        // E -12.4 at 1740, 30 over the slab centre line whose texts stand
+        // under it (1820): nothing to move.
+        ClosePoints{"pull-out point just over the slab centre line", 3, -1.0, -5.0, -13.0, -12.4,
+                    10.0, 50.0, 0.0, 88.0},
+        // E on the internal level with its value: one label and one value.
+        ClosePoints{"pull-out point on the internal level", 3, -1.0, -5.0, -13.0, 0.0, 10.0, 50.0,
+                    0.0, 0.0}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (ch == ' ' || ch == '-' || ch == '.') ch = '_';
+        return n;
+    });
+
+// Worked by hand: the trough D (-1.4, y 640) lies 40 under the front water C
+// (-1.0, y 600), so its label and value stand one text size under its line,
+// at 690; C keeps its texts on its line. The points are written A, B, C, D,
+// E, F as before, only the texts of D moved.
+TEST(CombinedLoadFigure, TextsOfAPointCloseUnderAnotherStandUnderItsLine) {
+    auto d = caisson(2);
+    d->SokuhekiNaiatsu1(0).Tani = -1.4;
+    d->SokuhekiNaiatsu6(0).Tani = 13.0;
+    const Written w = draw(*d, 1, 4);
+    const auto& f = w.fig;
+    using zuv::test::FigureCommand;
+    const auto K = [](long x, long y, const std::string& t) {
+        return FigureCommand{'K', {x, y, 50, 50, 0, 3}, t};
+    };
+    const std::vector<FigureCommand> run = {
+        {'L', {1730, 600, 1920, 600, 0, 1}, ""},      K(1730, 600, "－1.000"),
+        {'Y', {1980, 600, 1930, 600, 25, 25, 1}, ""}, K(1955, 600, "10.00"),
+        {'L', {1730, 640, 1920, 640, 0, 1}, ""},      K(1730, 690, "－1.400"),
+        {'Y', {1995, 640, 1930, 640, 25, 25, 1}, ""}, K(1955, 690, "13.00")};
+    const auto at = std::find(f.commands.begin(), f.commands.end(), run.front());
+    ASSERT_NE(at, f.commands.end());
+    ASSERT_GE(f.commands.end() - at, static_cast<long>(run.size()));
+    EXPECT_TRUE(std::equal(run.begin(), run.end(), at));
 }

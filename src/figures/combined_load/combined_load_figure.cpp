@@ -1,6 +1,10 @@
 #include "figures/combined_load/combined_load_figure.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,6 +171,59 @@ struct DiagramLevels {
     int yA = 0, yB = 0, yC = 0, yD = 0, yE = 0, yF = 0;
 };
 
+// One point of the combined-load diagram: whether it is drawn, the level
+// its label shows, its y, its value, the y of its label and value (on its
+// line, or under it) and whether it has an arrow.
+struct PlotPoint {
+    bool drawn = false;
+    double z = 0;
+    int y = 0;
+    double v = 0;
+    int textY = 0;
+    bool arrow = true;
+};
+
+std::string levelLabel(double z) {
+    return data::Get_Fugou(z) + data::Format(std::fabs(z), "0.000");
+}
+
+// Where the label and the value of each drawn point stand. Every label ends
+// at the axis and every value starts half a text size right of it, so the
+// texts of two points cover each other when their text levels lie less than
+// a text size c apart. The slab centre line's texts stand under its line;
+// the other points, from the top down, keep theirs on their lines unless
+// they would cover those of a point above, and then stand one text size
+// under their lines as the slab centre line's do, or, when that place is
+// taken too (three levels within about two text sizes), right under the texts
+// they would cover. Texts the same as those of a point on the same level are
+// those written again and keep their place.
+void placePointTexts(std::array<PlotPoint, 6>& pts, std::size_t fixed, int c,
+                     const std::string& mask) {
+    const auto texts = [&](std::size_t k) {
+        return levelLabel(pts[k].z) + "|" + data::Format(pts[k].v, mask);
+    };
+    std::array<std::size_t, 6> order{0, 1, 2, 3, 4, 5};
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return pts[a].y < pts[b].y; });
+    std::vector<std::size_t> placed{fixed};
+    for (std::size_t k : order) {
+        if (k == fixed || !pts[k].drawn) continue;
+        // The point placed before whose texts those anchored at y would cover.
+        const auto covered = [&](int y) -> std::optional<std::size_t> {
+            for (std::size_t j : placed) {
+                const bool same = pts[j].textY == y && texts(j) == texts(k);
+                if (std::abs(pts[j].textY - y) < c && !same) return j;
+            }
+            return std::nullopt;
+        };
+        if (covered(pts[k].textY)) {
+            pts[k].textY = pts[k].y + c;
+            while (const auto j = covered(pts[k].textY)) pts[k].textY = pts[*j].textY + c;
+        }
+        placed.push_back(k);
+    }
+}
+
 // The combined-load diagram on the vertical axis at xd: its title, the value
 // at each level and the outline through them.
 void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels& L, int state,
@@ -183,28 +240,34 @@ void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels&
 
     const auto& N6 = d.SokuhekiNaiatsu6(0);
     const double slabLevel = N1(0).Teiban;
-    const auto drawPoint = [&](double z, int y, double v, int textY, bool arrow) {
-        sec.solid(I(xd - 200.0), y, xd - g, y);
-        file.Write_ZuK(I(xd - 200.0), textY, sec.kTail,
-                       data::Get_Fugou(z) + data::Format(std::fabs(z), "0.000"));
-        const int tip = I(d.ZuBairitsuSokuheki * v + xd);
-        if (arrow) file.Write_ZuY(tip, y, xd, y, 25, 25, 1);
-        file.Write_ZuK(I(c * 0.5 + xd), textY, sec.kTail, data::Format(v, d.KajuuFormat));
+    const double front = state == 3 ? d.NamiHirou(0).Choui : d.Hyoukou(HyoukouIchi::LWL);
+    enum Point : std::size_t { PA, PB, PC, PD, PE, PF };
+    std::array<PlotPoint, 6> pts;
+    pts[PA] = {true, d.Hyoukou(HyoukouIchi::NaibuSuii), yA, N6.Naibu, yA, N6.Naibu > 0};
+    pts[PB] = {N1(0).Gendo > slabLevel, N1(0).Gendo, yB, N6.Gendo, yB, true};
+    pts[PC] = {kind != 2 && N1(0).Zenmen > slabLevel, front, yC, N6.Zenmen, yC, true};
+    pts[PD] = {
+        (kind == 2 || kind == 4) && N1(0).Tani > slabLevel, N1(0).Tani, yD, N6.Tani, yD, true};
+    pts[PE] = {
+        d.NukedashiIchi == NukedashiIchiKbn::Hanbun, N1(0).Nukedashi, yE, N6.Nukedashi, yE, true};
+    pts[PF] = {true,   d.Hyoukou(HyoukouIchi::Katan) + Sn(SunpouIchi::Teiban) * 0.5,
+               yF,     N6.Teiban,
+               yF + c, true};
+    placePointTexts(pts, PF, c, d.KajuuFormat);
+
+    const auto drawPoint = [&](const PlotPoint& p) {
+        if (!p.drawn) return -1;
+        sec.solid(I(xd - 200.0), p.y, xd - g, p.y);
+        file.Write_ZuK(I(xd - 200.0), p.textY, sec.kTail, levelLabel(p.z));
+        const int tip = I(d.ZuBairitsuSokuheki * p.v + xd);
+        if (p.arrow) file.Write_ZuY(tip, p.y, xd, p.y, 25, 25, 1);
+        file.Write_ZuK(I(c * 0.5 + xd), p.textY, sec.kTail, data::Format(p.v, d.KajuuFormat));
         return tip;
     };
-    const int tA = drawPoint(d.Hyoukou(HyoukouIchi::NaibuSuii), yA, N6.Naibu, yA, N6.Naibu > 0);
-    int tB = -1, tC = -1, tD = -1, tE = -1;
-    if (N1(0).Gendo > slabLevel) tB = drawPoint(N1(0).Gendo, yB, N6.Gendo, yB, true);
-    if (kind != 2 && N1(0).Zenmen > slabLevel) {
-        const double front = state == 3 ? d.NamiHirou(0).Choui : d.Hyoukou(HyoukouIchi::LWL);
-        tC = drawPoint(front, yC, N6.Zenmen, yC, true);
-    }
-    if ((kind == 2 || kind == 4) && N1(0).Tani > slabLevel)
-        tD = drawPoint(N1(0).Tani, yD, N6.Tani, yD, true);
-    if (d.NukedashiIchi == NukedashiIchiKbn::Hanbun)
-        tE = drawPoint(N1(0).Nukedashi, yE, N6.Nukedashi, yE, true);
-    const int tFp = drawPoint(d.Hyoukou(HyoukouIchi::Katan) + Sn(SunpouIchi::Teiban) * 0.5, yF,
-                              N6.Teiban, yF + c, true);
+    const int tA = drawPoint(pts[PA]);
+    const int tB = drawPoint(pts[PB]), tC = drawPoint(pts[PC]), tD = drawPoint(pts[PD]),
+              tE = drawPoint(pts[PE]);
+    const int tFp = drawPoint(pts[PF]);
 
     // The outline through the drawn points from the top down: descending
     // levels, equal levels in the order B, E, C, D, and D only after C.
