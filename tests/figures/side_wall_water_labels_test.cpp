@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, SideWallWaterLabels,
 
 // Worked by hand: D at 1200 is 200 wide (40 x 5), S at 1700 and S' at 2175
 // are 175 wide (3.5 text sizes), so ΔS stands at 2650 (titles from 1800 +
-// 200 on) and its marks run from 2640 to 2440. The trough -1.4 lies 40 under the still water -1.0 (600): its
-// label stands under its line at 640 + 1.1 x 50 = 695. The S' diagram marks
-// no still water, so its trough label stays on the line.
+// 200 on) and its marks run from 2640 to 2440. The trough -1.4 lies 40 under the still water -1.0
+// (600): its label stands under its line at 640 + 1.1 x 50 = 695. The S' diagram marks no still
+// water, so its trough label stays on the line.
 TEST(SideWallWaterLabels, TroughLabelOfTheVariationStandsUnderItsLine) {
     const Drawn w = drawUltimateWave(-1.0, 0.8);
     ASSERT_TRUE(w.written);

@@ -85,10 +85,11 @@ inline void expectLabelsInTheOrderOfTheirLevels(const ParsedFigure& f) {
         if (c.letter == 'K' && isLevelLabel(c.text)) labels.push_back(&c);
     for (const FigureCommand* a : labels)
         for (const FigureCommand* b : labels)
-            if (a->tokens[0] == b->tokens[0] && a->tokens[1] < b->tokens[1])
+            if (a->tokens[0] == b->tokens[0] && a->tokens[1] < b->tokens[1]) {
                 EXPECT_GE(labelledLevel(a->text), labelledLevel(b->text))
                     << "'" << a->text << "' at (" << a->tokens[0] << ", " << a->tokens[1]
                     << ") over '" << b->text << "' at " << b->tokens[1];
+            }
 }
 
 }  // namespace zuv::test
