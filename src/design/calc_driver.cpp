@@ -134,6 +134,11 @@ void setStateHeadings(DesignData& d) {
         d.JoujiName = "常時";
         d.JishinjiName = "地震時";
     }
+    // The slab cases are named by the load derivation of this run: a
+    // breakwater names its wave cases, an allowable-stress quay wall its two
+    // states, a limit-state quay wall none. Names of an earlier run in the
+    // same session never head the states of this one's slab summary.
+    for (std::string& name : d.TeibanJoutaiName) name.clear();
 }
 
 // The state after a run that produced no rebar results: no results to edit,

@@ -396,5 +396,78 @@ TEST_F(OneCalculationByTheControls, AnotherWaveOptionChosenInTheH19DetailDialogO
     EXPECT_EQ(window->data().ZenmenHakou, before == 0 ? 1 : 0);
 }
 
+// One calculation after another in the same window: a caisson calculated
+// after other data writes what zuv-calc writes for its data file alone. The
+// breakwater's calculation names its slab cases (山HWL:波の山H.W.L時 ...) and
+// the allowable-stress quay wall's names its states (常時:常時, 地震時:地震時);
+// a limit-state quay wall names none, so the governing states listed under
+// the bottom slab's moment summary (状態表示) must stay empty rather than
+// repeat the names of the calculation before.
+struct SessionCase {
+    std::string name;
+    std::string before;  // the sample calculated first, changed by `editBefore`
+    std::function<void(DesignData&)> editBefore;
+    std::string after;  // the sample calculated next, changed by `editAfter`
+    std::function<void(DesignData&)> editAfter;
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
+
+void showGoverningStates(DesignData& d) { d.JoutaiHyoujiSw = data::JoutaiHyoujiKbn::Suru; }
+
+const SessionCase kSessionCases[] = {
+    {"limit_state_quay_wall_after_a_breakwater", "breakwater", showGoverningStates, "quay_wall",
+     showGoverningStates},
+    {"limit_state_quay_wall_after_an_allowable_stress_one", "quay_wall",
+     [](DesignData& d) {
+         showGoverningStates(d);
+         d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+     },
+     "quay_wall", showGoverningStates},
+    {"allowable_stress_quay_wall_after_a_breakwater", "breakwater", showGoverningStates,
+     "quay_wall",
+     [](DesignData& d) {
+         showGoverningStates(d);
+         d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+         d.SeionKentouSw = data::SeionKentouKbn::Suru;
+     }},
+};
+
+class OneCalculationAfterAnother : public InputBindingTest,
+                                   public ::testing::WithParamInterface<SessionCase> {
+  protected:
+    fs::path written(const std::string& base, const std::string& as,
+                     const std::function<void(DesignData&)>& edit) {
+        const fs::path file = sample(base, as);
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        EXPECT_TRUE(data::Open_DataFile(*m, file, quiet));
+        edit(*m);
+        data::Write_DataFile(*m, {});
+        return file;
+    }
+};
+
+TEST_P(OneCalculationAfterAnother, WritesWhatZuvCalcWritesForTheDataFileAlone) {
+    const SessionCase& c = GetParam();
+    const fs::path first = written(c.before, "first", c.editBefore);
+    const fs::path file = written(c.after, "second", c.editAfter);
+    const fs::path headless = tmp / "zuv-calc";
+    const ProgramRun run = zuvCalc("--out " + quoted(headless) + " " + quoted(file));
+    ASSERT_TRUE(run.status == 0 || run.status == 6) << run.output;
+    ASSERT_TRUE(open());
+    openByMenu(first);
+    calculateByMenu(window->menuItem("mnuKeiChou", 1));
+    ASSERT_EQ(window->data().KeisanZumiFlag, 1);
+    openByMenu(file);
+    ASSERT_EQ(window->data().DataFileName, file);
+    calculateByMenu(window->menuItem("mnuKeiChou", 1));
+    ASSERT_EQ(window->data().KeisanZumiFlag, 1);
+    EXPECT_EQ(firstDifference(work, headless), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, OneCalculationAfterAnother, ::testing::ValuesIn(kSessionCases),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace zuv::ui::binding::test
