@@ -250,6 +250,11 @@ const DataCase kCases[] = {
          d.FootingData(0).Kbn = data::FootingKbn::Umigawa;
          d.ShihenKeisan = data::ShihenKeisanKbn::HokanShihen;
      }},
+    // A haunch mask with a bit beyond the twenty locations of its check
+    // boxes: the mask is not 0, so the member design prints the block of the
+    // effective thickness that takes the haunch into account.
+    {"quay_wall_haunch_mask_beyond_its_boxes", "quay_wall",
+     [](DesignData& d) { d.HanchiKouryoMask = int32_t(1) << 20; }},
     // The rule-based arrangement: the automatic one, the office's rules on
     // its bars, then the corrected one, on both design methods.
     {"breakwater_h11_rules", "breakwater_h11", keep, 0, false, 0, true},

@@ -263,7 +263,10 @@ void Walk::mask(const char* name, int first, int last, ItemOf<int32_t> item) {
             controls_.as<QAbstractButton>(name, i)->setChecked((m >> (i - first)) & 1);
         return;
     }
-    int32_t v = 0;
+    // Bits beyond the boxes are no box's to clear: they stay as the data
+    // hold them, and the calculation reads the mask as the data file gave it.
+    const auto boxes = static_cast<int32_t>((std::uint32_t(1) << (last - first + 1)) - 1);
+    int32_t v = m & ~boxes;
     for (int i = first; i <= last; ++i)
         if (selected(name, i)) v |= int32_t(1) << (i - first);
     settle(m, v, m != v);
