@@ -1,7 +1,6 @@
 #include "data/report_file.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 #include "data/number_text.h"
@@ -128,78 +127,38 @@ void ReportFile::field(std::string_view code, std::string_view value) {
     out_.writeLine(line_);
 }
 
-// The text of a number field kept for later (ReportFile::field): the code
-// (a) with d digits at least, the value right-aligned in b columns with c
-// decimals. Only a finite value is kept, which FormatKeta always writes.
-namespace {
-void makeNumberField(std::string& out, const zuv::LaterLine& line) {
-    appendFieldCode(out, line.a, line.d);
-    appendFormatKeta(out, line.b, line.c, line.value);
-}
-
-// The number of a field code of 1 to 9 digits ("03" is 3, with 2 digits);
-// -1 for any other code.
-int codeNumber(std::string_view code) {
-    if (code.empty() || code.size() > 9) return -1;
-    int n = 0;
-    for (char ch : code) {
-        if (ch < '0' || ch > '9') return -1;
-        n = n * 10 + (ch - '0');
-    }
-    return n;
-}
-}  // namespace
-
 void ReportFile::field(int number, int width, int decimals, double value) {
-    if (std::isfinite(value)) {
-        out_.writeLater(zuv::LaterLine{0, &makeNumberField, value, number, width, decimals, 2});
-        return;
-    }
-    // Not a number to write: the formatter stops the report here, as it would
-    // have for the report's last field.
     startField(number, 2);
     appendFormatKeta(line_, width, decimals, value);
     out_.writeLine(line_);
 }
 
 void ReportFile::field(std::string_view code, int width, int decimals, double value) {
-    // A code of digits is the code of its number with as many digits ("000"
-    // is 0 with three); only such a code and a finite value are kept.
-    const int number = codeNumber(code);
-    if (number >= 0 && std::isfinite(value)) {
-        out_.writeLater(zuv::LaterLine{0, &makeNumberField, value, number, width, decimals,
-                                       static_cast<int>(code.size())});
-        return;
-    }
     startField(code);
     appendFormatKeta(line_, width, decimals, value);
     out_.writeLine(line_);
 }
 
-void appendFieldCode(std::string& out, std::string_view code) {
-    out += code;
-    if (code.size() < 4) out.append(4 - code.size(), ' ');
-}
-
-void appendFieldCode(std::string& out, int number, int digits) {
-    if (digits == 2 && number >= 0 && number < 100) {  // most fields
-        const char code[4] = {static_cast<char>('0' + number / 10),
-                              static_cast<char>('0' + number % 10), ' ', ' '};
-        out.append(code, 4);
-        return;
-    }
-    char code[16];
-    appendFieldCode(out, zeroPadded(number, digits, code));
-}
-
 void ReportFile::startField(std::string_view code) {
-    line_.clear();  // keeps its room
-    appendFieldCode(line_, code);
+    // Shrinking the line keeps its room; it grows only for a longer code.
+    const std::size_t head = code.size() < 4 ? 4 : code.size();
+    line_.resize(head);
+    char* p = line_.data();
+    for (std::size_t i = 0; i < head; ++i) p[i] = i < code.size() ? code[i] : ' ';
 }
 
 void ReportFile::startField(int number, int digits) {
-    line_.clear();
-    appendFieldCode(line_, number, digits);
+    if (digits == 2 && number >= 0 && number < 100) {  // most fields
+        line_.resize(4);
+        char* p = line_.data();
+        p[0] = static_cast<char>('0' + number / 10);
+        p[1] = static_cast<char>('0' + number % 10);
+        p[2] = ' ';
+        p[3] = ' ';
+        return;
+    }
+    char code[16];
+    startField(zeroPadded(number, digits, code));
 }
 
 void ReportFile::field3(int number, std::string_view value) {

@@ -26,13 +26,6 @@ namespace zuv::data {
 // "  26  12  10  21  48  15          K2.pdt".
 std::string Make_DateLine(std::string_view fileName, const zuv::Clock& clock);
 
-// The code of a field line padded with blanks to 4 columns (a longer code
-// as it stands): appendFieldCode(s, "182") adds "182 ".
-void appendFieldCode(std::string& out, std::string_view code);
-// The same with the code of `number` written with at least `digits` digits
-// (printf "%0*d"): appendFieldCode(s, 3, 2) adds "03  ".
-void appendFieldCode(std::string& out, int number, int digits);
-
 class ReportFile {
   public:
     // Opens `folder`/`fileName` for output and writes the title line and the

@@ -425,21 +425,4 @@ void saveAtomically(const fs::path& target, std::string& bytes, Durability durab
     saveAtomically(target, std::string_view(bytes), durability);
 }
 
-void saveAtomically(const fs::path& target, std::string& bytes, std::vector<LaterLine>& later,
-                    Durability durability) {
-    if (later.empty()) {
-        saveAtomically(target, bytes, durability);
-        return;
-    }
-    if (durability == Durability::Replaceable &&
-        WriteBehind::hand(target, bytes, later, saveReplaceableBehind))
-        return;
-    std::string whole;
-    whole.reserve(bytes.size() + 24 * later.size());
-    appendWithLaterLines(whole, bytes, later);
-    later.clear();
-    bytes.clear();
-    saveAtomically(target, whole, durability);
-}
-
 }  // namespace zuv

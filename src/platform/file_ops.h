@@ -14,8 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/later_lines.h"
-
 struct stat;
 
 namespace zuv {
@@ -119,10 +117,5 @@ void saveAtomically(const std::filesystem::path& target, std::string_view bytes,
 // The same for bytes the caller is done with: a Replaceable save written
 // behind the work (WriteBehind) takes them, and leaves `bytes` empty.
 void saveAtomically(const std::filesystem::path& target, std::string& bytes, Durability durability);
-// The same for `bytes` with the lines of `later` still to be made in them
-// (appendWithLaterLines): made behind the work with the write where it is
-// written behind, else here before the save. Both are taken (left empty).
-void saveAtomically(const std::filesystem::path& target, std::string& bytes,
-                    std::vector<LaterLine>& later, Durability durability);
 
 }  // namespace zuv

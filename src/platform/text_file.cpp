@@ -109,7 +109,6 @@ TextFileWriter::TextFileWriter(TextFileWriter&& o) noexcept
     : path_(std::move(o.path_)),
       durability_(o.durability_),
       bytes_(std::move(o.bytes_)),
-      later_(std::move(o.later_)),
       column_(o.column_),
       open_(o.open_) {
     o.open_ = false;
@@ -135,14 +134,6 @@ void TextFileWriter::writeLine(std::string_view utf8) {
     column_ = 0;
 }
 
-void TextFileWriter::writeLater(const LaterLine& line) {
-    if (!open_) throwClosed(path_);
-    if (later_.capacity() == 0) later_.reserve(256);
-    later_.push_back(line);
-    later_.back().at = bytes_.size();
-    column_ = 0;
-}
-
 void TextFileWriter::nextZone() {
     if (!open_) throwClosed(path_);
     // Blanks are the same bytes in code page 932: added as they stand.
@@ -156,28 +147,20 @@ void TextFileWriter::writeNumber(double v) { write(printNumber(v)); }
 void TextFileWriter::close() {
     if (!open_) return;
     open_ = false;
-    // Written behind the work, the bytes and the lines still to be made go
-    // with the write.
-    saveAtomically(path_, bytes_, later_, durability_);
+    // Written behind the work, the bytes go with the write.
+    saveAtomically(path_, bytes_, durability_);
     tSpareBuffers.giveBack(bytes_);
 }
 
 void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
-    if (!later_.empty()) {
-        std::string whole;
-        appendWithLaterLines(whole, bytes_, later_);
-        later_.clear();
-        bytes_.swap(whole);
-    }
     if (!WriteBehind::hand(path_, bytes_, appendWhole)) appendWhole(path_, bytes_);
     tSpareBuffers.giveBack(bytes_);
 }
 
 void TextFileWriter::abandon() {
     open_ = false;
-    later_.clear();
     tSpareBuffers.giveBack(bytes_);
 }
 

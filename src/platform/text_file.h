@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/file_ops.h"
-#include "platform/later_lines.h"
 
 namespace zuv {
 
@@ -37,10 +36,6 @@ class TextFileWriter {
     void write(std::string_view utf8);
     // Print #f,           : ends the open line (CR LF).
     void newLine();
-    // writeLine of the text line.make appends, made when the file is written
-    // (on the writing thread where the file is written behind the work).
-    // The caller checks that the line can be made.
-    void writeLater(const LaterLine& line);
     // The comma of Print #: blanks up to the start of the next 14-column
     // print zone (columns 1, 15, 29, ...), counted in CP932 bytes. A line
     // already at a zone start moves on to the following zone.
@@ -68,7 +63,6 @@ class TextFileWriter {
     std::filesystem::path path_;
     Durability durability_ = Durability::Durable;
     std::string bytes_;
-    std::vector<LaterLine> later_;  // the lines still to be made, in order
     std::size_t column_ = 0;
     bool open_ = true;
 };

@@ -52,13 +52,7 @@ void WriteBehind::work() {
                     std::exception_ptr failed;
                     try {
                         WrittenLines::NoteInto into(job.recorder ? &job.note : nullptr);
-                        if (job.later.empty()) {
-                            job.write(job.file, job.bytes);
-                        } else {
-                            whole_.clear();
-                            appendWithLaterLines(whole_, job.bytes, job.later);
-                            job.write(job.file, whole_);
-                        }
+                        job.write(job.file, job.bytes);
                     } catch (...) { failed = std::current_exception(); }
                     lock.lock();
                     if (failed) failure_ = failed;
@@ -137,12 +131,6 @@ std::set<std::filesystem::path> WriteBehind::notCarriedOut() const {
 bool WriteBehind::active() { return tCurrent != nullptr; }
 
 bool WriteBehind::hand(const std::filesystem::path& file, std::string& bytes, Write write) {
-    std::vector<LaterLine> none;
-    return hand(file, bytes, none, write);
-}
-
-bool WriteBehind::hand(const std::filesystem::path& file, std::string& bytes,
-                       std::vector<LaterLine>& later, Write write) {
     WriteBehind* const behind = tCurrent;
     if (!behind) return false;
     std::string key = normalKey(file);
@@ -153,15 +141,9 @@ bool WriteBehind::hand(const std::filesystem::path& file, std::string& bytes,
         ++behind->pending_[key];
         ++behind->unfinished_;
         // Its line count goes to the recorder of the thread that hands it over.
-        behind->jobs_.push_back(Job{std::move(key),
-                                    file,
-                                    std::move(bytes),
-                                    std::move(later),
-                                    write,
-                                    WrittenLines::current(),
-                                    {}});
+        behind->jobs_.push_back(
+            Job{std::move(key), file, std::move(bytes), write, WrittenLines::current(), {}});
         bytes.clear();
-        later.clear();
         wake = behind->jobs_.size() >= kBatch;
         behind->takeDone();
     }

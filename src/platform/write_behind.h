@@ -32,7 +32,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/later_lines.h"
 #include "platform/written_lines.h"
 
 namespace zuv {
@@ -75,11 +74,6 @@ class WriteBehind {
     // nothing done and `bytes` untouched, when the thread has none. Throws
     // the failure of an earlier write (`bytes` then untouched too).
     static bool hand(const std::filesystem::path& file, std::string& bytes, Write write);
-    // The same for `bytes` with the lines of `later` still to be made in them
-    // (taken as well): the writing thread makes them into the file's bytes
-    // (appendWithLaterLines) and writes those.
-    static bool hand(const std::filesystem::path& file, std::string& bytes,
-                     std::vector<LaterLine>& later, Write write);
     // An empty buffer of the writes done, for the calling thread to collect
     // its next file in (it has grown to hold a file before, so collecting
     // the next does not grow it anew); an empty string when there is none.
@@ -107,7 +101,6 @@ class WriteBehind {
         std::string key;
         std::filesystem::path file;
         std::string bytes;
-        std::vector<LaterLine> later;  // lines still to be made in `bytes`
         Write write = nullptr;
         WrittenLines* recorder = nullptr;  // of the thread that handed it over
         WrittenLines::Note note;           // the write carried out, for `recorder`
@@ -158,9 +151,6 @@ class WriteBehind {
     // Of the working thread alone: writes taken back, and their buffers.
     std::vector<Job> spent_;
     std::vector<std::string> spares_;
-    // Of the writing thread alone: the bytes of a file whose lines it makes,
-    // its room kept from file to file.
-    std::string whole_;
     WriteBehind* outer_;
     std::thread thread_;
 };

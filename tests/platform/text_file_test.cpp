@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
-#include "platform/write_behind.h"
 #include "support/temp_dir.h"
 
 namespace zuv {
@@ -227,62 +226,6 @@ TEST(TextFileWriter, ClosingAppendingAddsToTheEndOfTheFile) {
     w.writeLine("三行目");
     w.close();
     EXPECT_EQ(readTextLines(file), std::vector<std::string>{"三行目"});
-}
-
-// A line kept to be made when the file is written: its text lands where it
-// was given, after what came before it (the open line too) and before what
-// follows, with CR LF, the same bytes whether the file is written at once,
-// behind the work or appended; a writer abandoned or closed before leaves
-// nothing of it.
-TEST(TextFileWriter, ALineMadeLaterLandsWhereItWasGiven) {
-    // The made text: the letter of a and the value's whole part, to show
-    // which line landed where.
-    const LaterLine::Make make = [](std::string& out, const LaterLine& l) {
-        out += static_cast<char>('A' + l.a);
-        out += std::to_string(static_cast<int>(l.value));
-    };
-    const auto fill = [&](TextFileWriter& w) {
-        w.writeLater({0, make, 10, 0, 0, 0, 0});
-        w.writeLine("二");
-        w.write("x");
-        w.writeLater({0, make, 21, 1, 0, 0, 0});  // joins the open line
-        w.writeLater({0, make, 32, 2, 0, 0, 0});
-        w.write("ab");
-        w.nextZone();  // the zone is counted from the made line's end
-        w.write("c");
-        w.newLine();
-        w.writeLater({0, make, 43, 3, 0, 0, 0});  // the last line of the file
-    };
-    // 二 is 0x93F1 in code page 932.
-    const std::string expected = "A10\r\n\x93\xF1\r\nxB21\r\nC32\r\nab            c\r\nD43\r\n";
-    TempDir dir;
-    {
-        TextFileWriter w(dir / "at_once.txt", Durability::Replaceable);
-        fill(w);
-        w.close();
-        EXPECT_THROW(w.writeLater({0, make, 1, 0, 0, 0, 0}), RuntimeError) << "after the close";
-    }
-    {
-        WriteBehind behind;
-        TextFileWriter w(dir / "behind.txt", Durability::Replaceable);
-        fill(w);
-        w.close();
-        TextFileWriter appended(dir / "appended.txt", Durability::Replaceable);
-        fill(appended);
-        appended.closeAppending();
-        behind.finish();
-    }
-    {
-        TextFileWriter durable(dir / "durable.txt");
-        fill(durable);
-        durable.close();
-        TextFileWriter dropped(dir / "dropped.txt", Durability::Replaceable);
-        fill(dropped);
-        dropped.abandon();
-    }
-    for (const char* name : {"at_once.txt", "behind.txt", "appended.txt", "durable.txt"})
-        EXPECT_EQ(fileBytes(dir / name), expected) << name;
-    EXPECT_FALSE(std::filesystem::exists(dir / "dropped.txt"));
 }
 
 }  // namespace
