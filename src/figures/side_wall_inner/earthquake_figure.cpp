@@ -2,9 +2,12 @@
 // H19 limit-state method: beside the section, the fill pressure D, the
 // internal water pressure S, the dynamic water pressure Pdw of the internal
 // water (7/8·k·γw·√(H·y), drawn as a curve of 50 chords over the depth) and
-// the design trapezoid W that the derivation puts in their place.
+// the design trapezoid W that the derivation puts in their place. The level
+// labels and the values of a diagram whose lines lie less than a text size
+// apart stand under their lines, clear of each other.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "figures/side_wall_inner/inner_diagrams.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
@@ -64,26 +67,43 @@ void Out_ZuSokuhekiUtiJishin(DesignData& d, data::ReportFile& report, int wall, 
             w.title(f, X2, yT + c, "内部水圧");
             w.title(f, X2, yT + 2 * c, "   S");
             w.waterBlock(f, X2, w.yI, w.yI, yC, S4, b4);
-            w.leftMark(f, X2, w.yI, d.Hyoukou(data::HyoukouIchi::NaibuSuii));
-            w.leftMark(f, X2, w.yW, zW, waterAbove);
-            w.leftMark(f, X2, w.yMid, w.zMid);
+            // Its level labels on their lines, or under them where a level
+            // close above leaves no room.
+            const double H14 = d.Hyoukou(data::HyoukouIchi::NaibuSuii);
+            const std::vector<int> sAt =
+                lineTextLevels({{SokuhekiWaku::levelText(H14), w.yI},
+                                {SokuhekiWaku::levelText(zW), w.yW, waterAbove},
+                                {SokuhekiWaku::levelText(w.zMid), w.yMid}},
+                               c);
+            w.leftMark(f, X2, w.yI, H14, true, sAt[0]);
+            w.leftMark(f, X2, w.yW, zW, waterAbove, sAt[1]);
+            w.leftMark(f, X2, w.yMid, w.zMid, true, sAt[2]);
 
             // Pdw: values at the water level, the kink depth and the bottom.
             const int X3 = w.widthAfter(X2, b4) + 300;
             w.title(f, X3, yT + c, "動水圧");
             w.title(f, X3, yT + 2 * c, "  Pdw");
             f.Write_ZuL(X3, std::min(w.yW, w.yI), X3, w.yMid);
-            // Every value is written, an arrow only for a pressure.
-            const auto pressure = [&](double pv, int yv, bool bottom) {
+            // Every value is written, an arrow only for a pressure. The values
+            // at the water level and at the kink depth stand on their lines,
+            // or under them where the two lie less than a text size apart
+            // ("0.00" at the water over the value at a kink just under it);
+            // the bottom value stands under the mid-plane.
+            const std::vector<int> vAt =
+                lineTextLevels({{w.loadText(P.Tani), yC},
+                                {w.loadText(P.Gendo), w.yD},
+                                {w.loadText(P.Teiban), R(1.1 * c + w.yMid), true, true}},
+                               c);
+            const auto pressure = [&](double pv, int yv, bool bottom, int yText) {
                 if (pv > 1e-8) SokuhekiWaku::arrow(f, R(Z * pv + X3), yv, X3);
                 if (bottom)
                     w.valueBelow(f, X3, pv);
                 else
-                    w.value(f, X3, yv, pv);
+                    w.value(f, X3, yText, pv);
             };
-            pressure(P.Tani, yC, false);
-            pressure(P.Gendo, w.yD, false);
-            pressure(P.Teiban, w.yMid, true);
+            pressure(P.Tani, yC, false, vAt[0]);
+            pressure(P.Gendo, w.yD, false, vAt[1]);
+            pressure(P.Teiban, w.yMid, true, vAt[2]);
             const double e = std::fabs(levels.Tani - levels.Teiban) / 50;
             for (int i = 0; i < 50; ++i) {
                 const double p0 = loads::Cal_Dousuiatsu(d, zW, zW - i * e);
@@ -91,9 +111,16 @@ void Out_ZuSokuhekiUtiJishin(DesignData& d, data::ReportFile& report, int wall, 
                 f.Write_ZuL(R(Z * p0 + X3), R(i * e * w.s + w.yW), R(Z * p1 + X3),
                             R((i + 1) * e * w.s + w.yW));
             }
-            w.leftMark(f, X3, w.y(levels.Zenmen), zW);
-            w.leftMark(f, X3, w.y(levels.Gendo), levels.Gendo);
-            w.leftMark(f, X3, w.y(levels.Teiban), levels.Teiban);
+            // Its level marks, the labels placed as those of S.
+            const int yZ = w.y(levels.Zenmen), yG = w.y(levels.Gendo), yM = w.y(levels.Teiban);
+            const std::vector<int> pAt =
+                lineTextLevels({{SokuhekiWaku::levelText(zW), yZ},
+                                {SokuhekiWaku::levelText(levels.Gendo), yG},
+                                {SokuhekiWaku::levelText(levels.Teiban), yM}},
+                               c);
+            w.leftMark(f, X3, yZ, zW, true, pAt[0]);
+            w.leftMark(f, X3, yG, levels.Gendo, true, pAt[1]);
+            w.leftMark(f, X3, yM, levels.Teiban, true, pAt[2]);
 
             // W, placed by the unrounded bottom ordinate of Pdw.
             const double q = 3.5 * c >= Z * P.Teiban ? 3.5 * c + X3 : X3 + Z * P.Teiban;

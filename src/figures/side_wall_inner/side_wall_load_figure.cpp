@@ -2,10 +2,8 @@
 // water in front of the wall (and its wave trough), then side by side the
 // fill pressure D, the internal water pressure S, its value at the wave
 // trough S', the variation ΔS and the design load W, as the kind asks.
-#include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,41 +97,12 @@ struct Mark {
     bool labelled = true;
 };
 
-// Where the label of each mark of a water-pressure diagram stands. The
-// labels share their left end, so two of them cover each other when their
-// levels lie less than a text size c apart. Taken from the top down, a label
-// stands on its line unless it would cover a label above it; it then stands
-// under its line, 1.1 text sizes down, as the labels of the internal level and
-// of the bottom do beside the section, or, when that place is taken too
-// (three levels within about two text sizes), right under the label it would
-// cover. A label with the text of one on the same level is that label written
-// again and keeps its place.
+// Where the label of each mark of a water-pressure diagram stands: on its
+// line, or under it where the label of a level close above leaves it no room.
 std::vector<int> labelLevels(const std::vector<Mark>& marks, int c) {
-    std::vector<std::size_t> order(marks.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return marks[a].y < marks[b].y; });
-    std::vector<int> at(marks.size());
-    std::vector<std::size_t> placed;
-    for (std::size_t i : order) {
-        at[i] = marks[i].y;
-        if (!marks[i].labelled) continue;
-        const std::string text = SokuhekiWaku::levelText(marks[i].z);
-        // The label placed above that a label anchored at y would cover.
-        const auto covered = [&](int y) -> std::optional<std::size_t> {
-            for (std::size_t j : placed) {
-                const bool same = at[j] == y && SokuhekiWaku::levelText(marks[j].z) == text;
-                if (std::abs(at[j] - y) < c && !same) return j;
-            }
-            return std::nullopt;
-        };
-        if (covered(at[i])) {
-            at[i] = R(marks[i].y + c + 0.1 * c);
-            while (const auto j = covered(at[i])) at[i] = at[*j] + c;
-        }
-        placed.push_back(i);
-    }
-    return at;
+    std::vector<LineText> labels;
+    for (const Mark& m : marks) labels.push_back({SokuhekiWaku::levelText(m.z), m.y, m.labelled});
+    return lineTextLevels(labels, c);
 }
 
 }  // namespace
