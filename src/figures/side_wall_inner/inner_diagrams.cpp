@@ -1,9 +1,7 @@
 #include "figures/side_wall_inner/inner_diagrams.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -39,35 +37,6 @@ SokuhekiWakuParams innerFrame(const WallSection& ws, double zW) {
     p.t = ws.t;
     p.zW = zW;
     return p;
-}
-
-std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c) {
-    std::vector<std::size_t> order(texts.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (texts[a].fixed != texts[b].fixed) return texts[a].fixed;
-        return texts[a].y < texts[b].y;
-    });
-    std::vector<int> at(texts.size());
-    std::vector<std::size_t> placed;
-    for (std::size_t i : order) {
-        at[i] = texts[i].y;
-        if (!texts[i].written) continue;
-        // The text placed before that one anchored at y would cover.
-        const auto covered = [&](int y) -> std::optional<std::size_t> {
-            for (std::size_t j : placed) {
-                const bool same = at[j] == y && texts[j].text == texts[i].text;
-                if (std::abs(at[j] - y) < c && !same) return j;
-            }
-            return std::nullopt;
-        };
-        if (!texts[i].fixed && covered(at[i])) {
-            at[i] = R(texts[i].y + c + 0.1 * c);
-            while (const auto j = covered(at[i])) at[i] = at[*j] + c;
-        }
-        placed.push_back(i);
-    }
-    return at;
 }
 
 namespace {

@@ -1,6 +1,6 @@
-// Pieces shared by the two inner-face figures: the wall's section, the
-// places of the texts written at the lines of a diagram and the design-load
-// diagram W.
+// Pieces shared by the two inner-face figures: the wall's section and the
+// design-load diagram W (the places of the texts written at the lines of a
+// diagram, lineTextLevels, come with the frame).
 //
 // The design-load diagram is the trapezoid from
 // the top of the loaded height down to the slab mid-plane that replaces the
@@ -31,28 +31,6 @@ WallSection wallSection(const data::DesignData& d, int wall);
 // The frame of an inner-face figure ("K側Uti", "46 21", from 400, 300) for the
 // wall's section and the water level in front of it.
 SokuhekiWakuParams innerFrame(const WallSection& ws, double zW);
-
-// A text of a diagram written at the level of one of its lines: the label at
-// the outer end of a level mark, or a value beside the base line. The texts
-// of one column share their left end.
-struct LineText {
-    std::string text;
-    int y = 0;            // the line's y
-    bool written = true;  // false: a line without text
-    bool fixed = false;   // stands at y whatever stands over it
-};
-
-// Where each text of one column stands (its anchor's y). Two texts of a
-// column cover each other when their anchors lie less than a text size c
-// apart. The fixed texts (the bottom value under the mid-plane) keep their
-// places; the others, taken from the top down, stand on their lines unless
-// they would cover a text placed before; they then stand under their lines,
-// 1.1 text sizes down, as the labels of the internal level and of the bottom
-// do beside the section and the bottom values do under the mid-plane, or,
-// when that place is taken too (three lines within about two text sizes),
-// right under the text they would cover. A text the same as one on the same
-// level is that text written again and keeps its place.
-std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c);
 
 struct DesignLoadDiagram {
     int titleX = 0;                     // x of the titles and of the unmoved base line

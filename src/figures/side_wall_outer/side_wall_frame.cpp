@@ -1,6 +1,10 @@
 #include "figures/side_wall_outer/side_wall_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <optional>
 
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
@@ -12,6 +16,35 @@ using data::FigureFile;
 namespace {
 int R(double v) { return data::ZuCoord(v); }
 }  // namespace
+
+std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c) {
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (texts[a].fixed != texts[b].fixed) return texts[a].fixed;
+        return texts[a].y < texts[b].y;
+    });
+    std::vector<int> at(texts.size());
+    std::vector<std::size_t> placed;
+    for (std::size_t i : order) {
+        at[i] = texts[i].y;
+        if (!texts[i].written) continue;
+        // The text placed before that one anchored at y would cover.
+        const auto covered = [&](int y) -> std::optional<std::size_t> {
+            for (std::size_t j : placed) {
+                const bool same = at[j] == y && texts[j].text == texts[i].text;
+                if (std::abs(at[j] - y) < c && !same) return j;
+            }
+            return std::nullopt;
+        };
+        if (!texts[i].fixed && (texts[i].under || covered(at[i]))) {
+            at[i] = R(texts[i].y + c + 0.1 * c);
+            while (const auto j = covered(at[i])) at[i] = at[*j] + c;
+        }
+        placed.push_back(i);
+    }
+    return at;
+}
 
 SokuhekiWaku::SokuhekiWaku(const data::DesignData& d, const SokuhekiWakuParams& p)
     : d_(d), prefix_(p.prefix), size_(p.size), B_(p.B), zW_(p.zW) {
@@ -82,21 +115,20 @@ void SokuhekiWaku::sketch(FigureFile& f) const {
 
 void SokuhekiWaku::levelMarks(FigureFile& f, int first, int last) const {
     const double H14 = d_.Hyoukou(data::HyoukouIchi::NaibuSuii);
-    struct Row {
-        int y;
-        double z;
-        bool labelBelow;  // the internal level and the bottom: under the line
-    };
-    const Row rows[5] = {{y0, d_.Hyoukou(data::HyoukouIchi::Joutan), false},
-                         {yI, H14, true},
-                         {yD, H14 - dep, false},
-                         {yMid, zMid, false},
-                         {yB, d_.Hyoukou(data::HyoukouIchi::Katan), true}};
+    const int ys[5] = {y0, yI, yD, yMid, yB};
+    const double zs[5] = {d_.Hyoukou(data::HyoukouIchi::Joutan), H14, H14 - dep, zMid,
+                          d_.Hyoukou(data::HyoukouIchi::Katan)};
+    // All five labels are placed, whichever rows are drawn, so a figure that
+    // draws them in two runs puts each where a single run would.
+    std::vector<LineText> labels;
+    for (int r = 0; r < 5; ++r) {
+        const bool under = r == 1 || r == 4;  // the internal level and the bottom
+        labels.push_back({levelText(zs[r]), ys[r], true, false, under});
+    }
+    const std::vector<int> at = lineTextLevels(labels, c);
     for (int r = first; r <= last; ++r) {
-        const Row& row = rows[r - 1];
-        f.Write_ZuL(xo2 + g, row.y, xo2 + g + 200, row.y);
-        const int yl = row.labelBelow ? R(row.y + c + 0.1 * c) : row.y;
-        f.Write_ZuK(xo2 + g, yl, kTail_, levelText(row.z));
+        f.Write_ZuL(xo2 + g, ys[r - 1], xo2 + g + 200, ys[r - 1]);
+        f.Write_ZuK(xo2 + g, at[r - 1], kTail_, labels[r - 1].text);
     }
 }
 

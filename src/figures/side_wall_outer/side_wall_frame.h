@@ -36,6 +36,32 @@ struct SokuhekiWakuParams {
     double zW = 0;            // level of the water-level mark (m)
 };
 
+// A text of a diagram written at the level of one of its lines: the label at
+// the outer end of a level mark, or a value beside the base line. The texts
+// of one column share their left end.
+struct LineText {
+    std::string text;
+    int y = 0;            // the line's y
+    bool written = true;  // false: a line without text
+    bool fixed = false;   // stands at y whatever stands over it
+    bool under = false;   // stands under its line, 1.1 text sizes down, as
+                          // the labels of the internal level and of the
+                          // bottom do beside the section
+};
+
+// Where each text of one column stands (its anchor's y). Two texts of a
+// column cover each other when their anchors lie less than a text size c
+// apart. The fixed texts (the bottom value under the mid-plane) keep their
+// places; the others, taken from the top down, stand on their lines (or
+// under them, the texts `under`) unless they would cover a text placed
+// before; they then stand under their lines, 1.1 text sizes down, as the
+// labels of the internal level and of the bottom do beside the section and
+// the bottom values do under the mid-plane, or, when that place is taken too
+// (three lines within about two text sizes), right under the text they would
+// cover. A text the same as one on the same level is that text written again
+// and keeps its place.
+std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c);
+
 class SokuhekiWaku {
   public:
     // Derives the scale and every position of the frame. A caisson without
@@ -77,7 +103,11 @@ class SokuhekiWaku {
     void sketch(data::FigureFile& f) const;  // the twelve records of the room section
     // Elevation marks right of the section, rows first..last of: 1 caisson
     // top, 2 internal water level, 3 depth of the fill-pressure kink, 4 slab
-    // mid-plane, 5 caisson bottom.
+    // mid-plane, 5 caisson bottom. The labels of the internal level and of
+    // the bottom stand under their lines, the others on them; the five are
+    // placed together by lineTextLevels, so a label that would cover the one
+    // above it (the kink less than a text size over the mid-plane) stands
+    // under its line or right under that label, whichever rows are drawn.
     void levelMarks(data::FigureFile& f, int first, int last) const;
     // The room width above the section, its extension lines `extension` long.
     void roomWidth(data::FigureFile& f, int extension) const;
