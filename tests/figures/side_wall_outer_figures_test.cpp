@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/runtime_error.h"
 #include "side_wall_test_support.h"
+#include "text_boxes.h"
 
 using namespace zuv::test;
 using zuv::data::DesignData;
@@ -250,6 +254,109 @@ TEST(SideWallOuterFigures, WaveFigureWithoutPointsOrWithNegativePressure) {
                K(1950, 1700, "40.00"),
                {'K', {2255, 2050, 75, 75, 0, 3}, "内部土圧"}},
               "negative point");
+}
+
+namespace {
+
+struct FillLabelCase {
+    const char* what;
+    int dir;
+    double H14;
+};
+void PrintTo(const FillLabelCase& c, std::ostream* os) {
+    *os << c.what << " (direction " << c.dir << ", internal level " << c.H14 << ")";
+}
+
+// Every level label at the left end of a level mark of a diagram (a mark 200
+// long ending 10 left of a base line) stands on the line of a mark ending
+// there or from 1.1 to 2.2 text sizes under it.
+void expectLeftMarkLabelsAtTheirMarks(const ParsedFigure& f) {
+    const auto leftMark = [](const FigureCommand& l) {
+        return l.tokens[1] == l.tokens[3] && l.tokens[0] - l.tokens[2] == 200;
+    };
+    int labels = 0;
+    for (const FigureCommand& t : f.all('K')) {
+        if (!isLevelLabel(t.text)) continue;
+        const long x = t.tokens[0], y = t.tokens[1], c = t.tokens[3];
+        bool atMarks = false, found = false;
+        for (const FigureCommand& l : f.all('L')) {
+            if (!leftMark(l) || l.tokens[2] != x) continue;
+            atMarks = true;
+            found |= y == l.tokens[1] ||
+                     (y >= l.tokens[1] + (11 * c + 5) / 10 && y <= l.tokens[1] + 11 * c / 5);
+        }
+        if (!atMarks) continue;
+        ++labels;
+        EXPECT_TRUE(found) << "'" << t.text << "' at (" << x << ", " << y << ") stands apart";
+    }
+    EXPECT_GE(labels, 3) << "no labels at the fill-pressure marks";
+}
+
+}  // namespace
+
+// The level labels of the fill-pressure diagram of the wave figure stand
+// clear of each other: when the depth where the fill pressure stops growing
+// lies less than a text size over the slab mid-plane (the internal water
+// level only just more than the room width over it), the mid-plane's label
+// stands under its line; a kink on the mid-plane keeps the one label written
+// twice at one point.
+class WaveFigureFillLabels : public ::testing::TestWithParam<FillLabelCase> {};
+
+TEST_P(WaveFigureFillLabels, NoTextCoversAnother) {
+    auto d = waveCase();
+    d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = GetParam().H14;
+    const Drawn w = drawWave(*d, 80.0, 30.0, zuv::data::HaatsuCaseKbn::HWL, GetParam().dir);
+    ASSERT_TRUE(w.written);
+    expectNoDistinctTextsOverlap(w.fig);
+    expectLabelsInTheOrderOfTheirLevels(w.fig);
+    expectLeftMarkLabelsAtTheirMarks(w.fig);
+}
+
+// Across the face line (direction 0) room 8.0 and y = (2 - z) 125 + 500: the
+// mid-plane -7.6 at 1700; along it (direction 1) room 6.0 and y = (2 - z) 150
+// + 500: the mid-plane at 1940. The labels are 50 high.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WaveFigureFillLabels,
+    ::testing::Values(
+        // Kink -7.4 at 1675, 25 over the mid-plane.
+        FillLabelCase{"kink 0.2 over the mid-plane", 0, 0.6},
+        // Kink -7.55 at 1693.75 -> 1694, 6 over it.
+        FillLabelCase{"kink 0.05 over the mid-plane", 0, 0.45},
+        // Kink -7.25 at 1656.25 -> 1656, 44 over it.
+        FillLabelCase{"kink 0.35 over the mid-plane", 0, 0.75},
+        // Room 6.0: kink -7.3 at 1895, 45 over 1940.
+        FillLabelCase{"kink 0.3 over the mid-plane along the face line", 1, -1.3},
+        // Room 6.0: kink -7.5 at 1925, 15 over it.
+        FillLabelCase{"kink 0.1 over the mid-plane along the face line", 1, -1.5},
+        // Kink -7.6 on the mid-plane: "－7.600" once for both marks.
+        FillLabelCase{"kink on the mid-plane", 0, 0.4},
+        // Internal level 7.8 over the mid-plane, less than the room: the kink
+        // is the mid-plane.
+        FillLabelCase{"internal level less than the room over the mid-plane", 0, 0.2},
+        // Kink -7.2 at 1650, a text size over the mid-plane: every label on
+        // its line.
+        FillLabelCase{"kink a text size over the mid-plane", 0, 0.8}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (ch == ' ' || ch == '-' || ch == '.' || ch == ',') ch = '_';
+        return n;
+    });
+
+// Worked by hand across the face line with the internal level +0.6 at (2 -
+// 0.6) 125 + 500 = 675: the fill pressure's base line at 2525 as above, its
+// marks from 2515 to 2315. The kink -7.4 at 1675 keeps its label on its line;
+// the mid-plane's label at 1700 would lie 25 under it, so it stands under its
+// line at 1700 + 1.1 x 50 = 1755.
+TEST(SideWallOuterFigures, WaveFigureMidPlaneLabelUnderAKinkCloseAbove) {
+    auto d = waveCase();
+    d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = 0.6;
+    const Drawn w = drawWave(*d, 80.0, 30.0, zuv::data::HaatsuCaseKbn::HWL, 0);
+    ASSERT_TRUE(w.written);
+    expectRun(w.fig,
+              {L(2515, 675, 2315, 675), K(2315, 675, "＋0.600"), L(2515, 1675, 2315, 1675),
+               K(2315, 1675, "－7.400"), L(2515, 1700, 2315, 1700), K(2315, 1755, "－7.600")},
+              "fill-pressure marks");
 }
 
 // Rear wall across the face line: room 4.0, wall 0.5, H = 15 (more than 6.0):

@@ -3,6 +3,7 @@
 // on the wall from the sea side), the earth pressure of the filling pushing
 // back from inside, and the design load that remains (left of its base).
 #include <string>
+#include <vector>
 
 #include "data/number_text.h"
 #include "figures/side_wall_outer/side_wall_frame.h"
@@ -81,9 +82,18 @@ void Out_ZuSokuhekiSotoHaatsu(DesignData& d, data::ReportFile& report, double pT
             // Earth pressure of the filling, ordinates right of the base line.
             f.Write_ZuK(R(Xe - 3.0 * c), yTitle, bigText, "内部土圧");
             w.fillPressure(f, Xe, pT, lT, pB, lB);
-            w.leftMark(f, Xe, w.yI, d.Hyoukou(data::HyoukouIchi::NaibuSuii));
-            w.leftMark(f, Xe, w.yD, d.Hyoukou(data::HyoukouIchi::NaibuSuii) - w.dep);
-            w.leftMark(f, Xe, w.yMid, w.zMid);
+            // Its level labels on their lines, or under them where a level
+            // close above leaves no room (the kink less than a text size over
+            // the slab mid-plane).
+            const double H14 = d.Hyoukou(data::HyoukouIchi::NaibuSuii);
+            const std::vector<int> at =
+                lineTextLevels({{SokuhekiWaku::levelText(H14), w.yI},
+                                {SokuhekiWaku::levelText(H14 - w.dep), w.yD},
+                                {SokuhekiWaku::levelText(w.zMid), w.yMid}},
+                               c);
+            w.leftMark(f, Xe, w.yI, H14, true, at[0]);
+            w.leftMark(f, Xe, w.yD, H14 - w.dep, true, at[1]);
+            w.leftMark(f, Xe, w.yMid, w.zMid, true, at[2]);
 
             // Design load, ordinates left of the base line, values four text
             // sizes left of it and the levels on its right.
