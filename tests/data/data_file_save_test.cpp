@@ -95,6 +95,18 @@ TEST(DataFileSave, TemporariesOfAKilledSaveGoWithTheNextSave) {
               (std::set<std::string>{"k.zuv", "k.zud", live, "other.zuv.tmp" + dead + "_0"}));
 }
 
+// A save of `d` refused as a file error that names the file `name`, which
+// may not be replaced.
+void expectSaveRefusedNaming(const DesignData& d, const std::string& name) {
+    try {
+        Write_DataFile(d, "");
+        ADD_FAILURE() << "saved although " << name << " may not be replaced";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+}
+
 TEST(DataFileSave, AFileWithoutWritePermissionIsRefused) {
     test::TempDir dir;
     auto d = savedModel(dir, "ro");
@@ -104,13 +116,7 @@ TEST(DataFileSave, AFileWithoutWritePermissionIsRefused) {
         SCOPED_TRACE(locked);
         fs::permissions(dir / locked, fs::perms::owner_read | fs::perms::group_read);
         d->GyoumuMei = "変更";
-        try {
-            Write_DataFile(*d, "");
-            ADD_FAILURE() << "saved over a read-only file";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.kind(), ErrorKind::FileError);
-            EXPECT_NE(std::string(e.what()).find(locked), std::string::npos) << e.what();
-        }
+        expectSaveRefusedNaming(*d, locked);
         EXPECT_EQ(test::fileBytes(dir / "ro.zuv"), data);
         EXPECT_EQ(test::fileBytes(dir / "ro.zud"), rebar);
         EXPECT_EQ(fs::status(dir / locked).permissions(),
@@ -131,13 +137,7 @@ TEST(DataFileSave, ACompanionThatIsNoFileIsRefusedBeforeTheDataFileChanges) {
     fs::create_directory(dir / "f.zud");
     test::writeBytes(dir / "f.zud" / "inside", "keep");
     d->GyoumuMei = "変更";
-    try {
-        Write_DataFile(*d, "");
-        ADD_FAILURE() << "saved beside a folder under the companion's name";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::FileError);
-        EXPECT_NE(std::string(e.what()).find("f.zud"), std::string::npos) << e.what();
-    }
+    expectSaveRefusedNaming(*d, "f.zud");
     EXPECT_TRUE(test::fileBytes(dir / "f.zuv") == data) << "the data file changed";
     EXPECT_EQ(test::fileBytes(dir / "f.zud" / "inside"), "keep");
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"f.zuv", "f.zud"}));

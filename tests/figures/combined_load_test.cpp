@@ -301,12 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         // E on the internal level with its value: one label and one value.
         ClosePoints{"pull-out point on the internal level", 3, -1.0, -5.0, -13.0, 0.0, 10.0, 50.0,
                     0.0, 0.0}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (ch == ' ' || ch == '-' || ch == '.') ch = '_';
-        return n;
-    });
+    zuv::test::CaseName());
 
 // Worked by hand: the trough D (-1.4, y 640) lies 40 under the front water C
 // (-1.0, y 600), so its label and value stand one text size under its line,

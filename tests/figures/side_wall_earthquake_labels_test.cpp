@@ -64,25 +64,6 @@ Drawn drawEarthquake(const EarthquakeCase& c) {
     });
 }
 
-// Every level label of the diagrams (right of the section's marks, which end
-// before x 1000) stands at the outer (left) end of a 200-long mark line, on
-// the line's level or from 1.1 to 2.2 text sizes under it, and the labels of
-// each diagram read from the top down name the levels from the highest down.
-void expectEachLabelAtItsMark(const ParsedFigure& f) {
-    expectLabelsInTheOrderOfTheirLevels(f);
-    for (const FigureCommand& t : f.all('K')) {
-        if (!isLevelLabel(t.text) || t.tokens[0] < 1000) continue;
-        const long x = t.tokens[0], y = t.tokens[1], c = t.tokens[3];
-        bool found = false;
-        for (const FigureCommand& l : f.all('L'))
-            found |= l.tokens[1] == l.tokens[3] && l.tokens[2] == x &&
-                     l.tokens[0] - l.tokens[2] == 200 &&
-                     (y == l.tokens[1] ||
-                      (y >= l.tokens[1] + (11 * c + 5) / 10 && y <= l.tokens[1] + 11 * c / 5));
-        EXPECT_TRUE(found) << "'" << t.text << "' at (" << x << ", " << y << ") stands apart";
-    }
-}
-
 // The cases of the table, by name for the hand-worked runs.
 const EarthquakeCase kWaterOverKink{"water 0.2 over the kink", 0.0, -3.8, 1.80, 12.00};
 const EarthquakeCase kThreeLevels{"kink, water and mid-plane within two text sizes", -8.1, -12.3,
@@ -97,7 +78,7 @@ TEST_P(SideWallEarthquakeLabels, NoTextCoversAnotherAndEachLabelStaysAtItsMark) 
     const Drawn w = drawEarthquake(c);
     ASSERT_TRUE(w.written);
     expectNoDistinctTextsOverlap(w.fig);
-    expectEachLabelAtItsMark(w.fig);
+    expectEachDiagramLabelAtItsMark(w.fig);
 }
 
 // Levels y = (2 - z) 100 + 300; the texts are 50 high. The kink lies 4.0 under
@@ -127,12 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         // water -3.5 at 850, kink at 900; H 9.5, 1.325625 √(9.5 x 0.5) = 2.889,
         // 1.325625 √(9.5 x 9.2) = 12.393.
         EarthquakeCase{"water a text size over the kink", 0.0, -3.5, 2.89, 12.39}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (ch == ' ' || ch == '-' || ch == '.' || ch == ',') ch = '_';
-        return n;
-    });
+    CaseName());
 
 // Worked by hand: D from 1200 is 160 wide (40 x 4), S from 1675 is 154 wide
 // (10.1 x 3.8 = 38.38 x 4), less than 3.5 text sizes: Pdw stands at 1675 +

@@ -160,12 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Kink -12.2 at 1720, a text size over the mid-plane: every label on
         // its line.
         FrameCase{"kink a text size over the mid-plane", zuv::data::SokuhekiKbn::Zenpeki, -8.2}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (ch == ' ' || ch == '-' || ch == '.' || ch == ',') ch = '_';
-        return n;
-    });
+    CaseName());
 
 // Worked by hand for the front wall (outer face x 400, walls 0.5, room 4.0:
 // the section ends at 400 + 5.0 x 100 = 900, the marks run from 910 to 1110).

@@ -11,6 +11,7 @@
 
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "side_wall_test_support.h"
+#include "text_boxes.h"
 
 using namespace zuv::test;
 using zuv::figures::Out_ZuSokuhekiKajuu;
@@ -18,54 +19,6 @@ using zuv::figures::SokuhekiKajuuZuValues;
 using Kind = zuv::figures::SokuhekiZuKbn;
 
 namespace {
-
-// The box a text takes on the drawing: from its anchor, the lower left
-// corner, one text size up and half a text size to the right for each
-// display column (a full-width character takes two, an ASCII one one).
-struct Box {
-    double left, bottom, right, top;
-    const FigureCommand* text;
-};
-
-int columns(const std::string& utf8) {
-    int n = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        n += b < 0x80 ? 1 : 2;
-        i += len;
-    }
-    return n;
-}
-
-std::vector<Box> textBoxes(const ParsedFigure& f) {
-    std::vector<Box> boxes;
-    for (const FigureCommand& c : f.commands) {
-        if (c.letter != 'K' || c.text.empty()) continue;
-        const double x = c.tokens[0], y = c.tokens[1], size = c.tokens[3];
-        EXPECT_EQ(c.tokens[4], 0) << c.text;  // every text of this figure runs across
-        boxes.push_back({x, y, x + 0.5 * size * columns(c.text), y - size, &c});
-    }
-    return boxes;
-}
-
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-void expectNoTextCoversAnother(const ParsedFigure& f) {
-    const std::vector<Box> boxes = textBoxes(f);
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_FALSE(overlap(boxes[i], boxes[j]))
-                << "'" << boxes[i].text->text << "' at (" << boxes[i].text->tokens[0] << ", "
-                << boxes[i].text->tokens[1] << ") and '" << boxes[j].text->text << "' at ("
-                << boxes[j].text->tokens[0] << ", " << boxes[j].text->tokens[1] << ")";
-}
-
-bool isLevel(const std::string& t) {
-    return t.rfind("＋", 0) == 0 || t.rfind("－", 0) == 0 || t.rfind("±", 0) == 0;
-}
 
 bool isLoad(const std::string& t) {
     return !t.empty() && (t[0] == '-' || (t[0] >= '0' && t[0] <= '9'));
@@ -80,12 +33,12 @@ void expectEachTextBesideWhatItNames(const ParsedFigure& f) {
     const FigureCommand* first = f.text("設計荷重");
     ASSERT_NE(first, nullptr);
     const long from = first->tokens[0] - 300;
-    for (const Box& b : textBoxes(f)) {
+    for (const TextBox& b : distinctTextBoxes(f)) {
         const FigureCommand& t = *b.text;
         if (t.tokens[0] < from) continue;
         const long x = t.tokens[0], y = t.tokens[1], c = t.tokens[3];
         bool found = false;
-        if (isLevel(t.text)) {
+        if (isLevelLabel(t.text)) {
             for (const FigureCommand& l : f.all('L'))
                 found |= l.tokens[1] == y && l.tokens[3] == y &&
                          (l.tokens[0] == x || l.tokens[2] == x) &&
@@ -148,7 +101,7 @@ TEST_P(SideWallLoadLabels, NoTextCoversAnotherAndEachStaysByWhatItNames) {
     auto d = quayWall();
     const Drawn w = draw(*d, quayFront(p.u1, p.b1, p.u2, p.b2));
     ASSERT_TRUE(w.written);
-    expectNoTextCoversAnother(w.fig);
+    expectNoDistinctTextsOverlap(w.fig);
     expectEachTextBesideWhatItNames(w.fig);
 }
 
@@ -169,12 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // line too.
                       LoadPair{"positive top over a negative bottom", 12.0, -20.0, 8.0, 45.0},
                       LoadPair{"near-zero bottoms", -8.34, 0.000001, -8.34, -0.000001}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (ch == ' ' || ch == '-') ch = '_';
-        return n;
-    });
+    CaseName());
 
 // Worked by hand on the quay wall (scale 100, top 500, mid-plane 1770, text
 // size 50, ordinates x 5): D is 200 wide at 1200, S at 1700 is 175 wide, so

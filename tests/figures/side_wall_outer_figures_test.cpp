@@ -336,12 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Kink -7.2 at 1650, a text size over the mid-plane: every label on
         // its line.
         FillLabelCase{"kink a text size over the mid-plane", 0, 0.8}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (ch == ' ' || ch == '-' || ch == '.' || ch == ',') ch = '_';
-        return n;
-    });
+    CaseName());
 
 // Worked by hand across the face line with the internal level +0.6 at (2 -
 // 0.6) 125 + 500 = 675: the fill pressure's base line at 2525 as above, its

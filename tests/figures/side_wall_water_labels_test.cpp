@@ -49,26 +49,6 @@ Drawn drawUltimateWave(double f, double waveHeight) {
     });
 }
 
-// Every level label of the diagrams (right of the section's marks, which end
-// before x 1000) stands at the outer (left) end of a 200-long mark line, on
-// the line's level or from 1.1 to 2.2 text sizes under it (under the label
-// of a level close above), and the labels of each diagram read from the top
-// down name the levels from the highest down.
-void expectEachLabelAtItsMark(const ParsedFigure& f) {
-    expectLabelsInTheOrderOfTheirLevels(f);
-    for (const FigureCommand& t : f.all('K')) {
-        if (!isLevelLabel(t.text) || t.tokens[0] < 1000) continue;
-        const long x = t.tokens[0], y = t.tokens[1], c = t.tokens[3];
-        bool found = false;
-        for (const FigureCommand& l : f.all('L'))
-            found |= l.tokens[1] == l.tokens[3] && l.tokens[2] == x &&
-                     l.tokens[0] - l.tokens[2] == 200 &&
-                     (y == l.tokens[1] ||
-                      (y >= l.tokens[1] + (11 * c + 5) / 10 && y <= l.tokens[1] + 11 * c / 5));
-        EXPECT_TRUE(found) << "'" << t.text << "' at (" << x << ", " << y << ") stands apart";
-    }
-}
-
 struct WaterCase {
     const char* what;
     double f, waveHeight;
@@ -86,7 +66,7 @@ TEST_P(SideWallWaterLabels, NoLabelCoversAnotherAndEachStaysAtItsMark) {
     const Drawn w = drawUltimateWave(c.f, c.waveHeight);
     ASSERT_TRUE(w.written);
     expectNoDistinctTextsOverlap(w.fig);
-    expectEachLabelAtItsMark(w.fig);
+    expectEachDiagramLabelAtItsMark(w.fig);
 }
 
 // Levels y = (2 - z) 100 + 300; the labels are 50 high.
@@ -114,12 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, SideWallWaterLabels,
                              // Levels a text size or more apart keep their labels on their lines:
                              // f -1.0 at 600, trough -1.5 at 650.
                              WaterCase{"trough a text size under the still water", -1.0, 1.0}),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             for (char& ch : n)
-                                 if (ch == ' ' || ch == '-' || ch == '.') ch = '_';
-                             return n;
-                         });
+                         CaseName());
 
 // Worked by hand: D at 1200 is 200 wide (40 x 5), S at 1700 and S' at 2175
 // are 175 wide (3.5 text sizes), so ΔS stands at 2650 (titles from 1800 +

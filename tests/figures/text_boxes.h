@@ -92,4 +92,36 @@ inline void expectLabelsInTheOrderOfTheirLevels(const ParsedFigure& f) {
             }
 }
 
+// Every level label of the diagrams (right of the section's marks, which end
+// before x 1000) stands at the outer (left) end of a 200-long mark line, on
+// the line's level or from 1.1 to 2.2 text sizes under it (under the label
+// of a level close above), and the labels of each diagram read from the top
+// down name the levels from the highest down.
+inline void expectEachDiagramLabelAtItsMark(const ParsedFigure& f) {
+    expectLabelsInTheOrderOfTheirLevels(f);
+    for (const FigureCommand& t : f.all('K')) {
+        if (!isLevelLabel(t.text) || t.tokens[0] < 1000) continue;
+        const long x = t.tokens[0], y = t.tokens[1], c = t.tokens[3];
+        bool found = false;
+        for (const FigureCommand& l : f.all('L'))
+            found |= l.tokens[1] == l.tokens[3] && l.tokens[2] == x &&
+                     l.tokens[0] - l.tokens[2] == 200 &&
+                     (y == l.tokens[1] ||
+                      (y >= l.tokens[1] + (11 * c + 5) / 10 && y <= l.tokens[1] + 11 * c / 5));
+        EXPECT_TRUE(found) << "'" << t.text << "' at (" << x << ", " << y << ") stands apart";
+    }
+}
+
+// The name of a case of a table of figure cases: its description with the
+// characters a test name may not hold made '_'.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (ch == ' ' || ch == '-' || ch == '.' || ch == ',') ch = '_';
+        return n;
+    }
+};
+
 }  // namespace zuv::test
