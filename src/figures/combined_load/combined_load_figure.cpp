@@ -1,10 +1,7 @@
 #include "figures/combined_load/combined_load_figure.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,29 +196,12 @@ std::string levelLabel(double z) {
 // those written again and keep their place.
 void placePointTexts(std::array<PlotPoint, 6>& pts, std::size_t fixed, int c,
                      const std::string& mask) {
-    const auto texts = [&](std::size_t k) {
-        return levelLabel(pts[k].z) + "|" + data::Format(pts[k].v, mask);
-    };
-    std::array<std::size_t, 6> order{0, 1, 2, 3, 4, 5};
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return pts[a].y < pts[b].y; });
-    std::vector<std::size_t> placed{fixed};
-    for (std::size_t k : order) {
-        if (k == fixed || !pts[k].drawn) continue;
-        // The point placed before whose texts those anchored at y would cover.
-        const auto covered = [&](int y) -> std::optional<std::size_t> {
-            for (std::size_t j : placed) {
-                const bool same = pts[j].textY == y && texts(j) == texts(k);
-                if (std::abs(pts[j].textY - y) < c && !same) return j;
-            }
-            return std::nullopt;
-        };
-        if (covered(pts[k].textY)) {
-            pts[k].textY = pts[k].y + c;
-            while (const auto j = covered(pts[k].textY)) pts[k].textY = pts[*j].textY + c;
-        }
-        placed.push_back(k);
-    }
+    std::vector<LineText> texts;
+    for (std::size_t k = 0; k < pts.size(); ++k)
+        texts.push_back({levelLabel(pts[k].z) + "|" + data::Format(pts[k].v, mask), pts[k].textY,
+                         pts[k].drawn, k == fixed});
+    const std::vector<int> at = lineTextLevels(texts, c, c);
+    for (std::size_t k = 0; k < pts.size(); ++k) pts[k].textY = at[k];
 }
 
 // The combined-load diagram on the vertical axis at xd: its title, the value

@@ -17,7 +17,8 @@ namespace {
 int R(double v) { return data::ZuCoord(v); }
 }  // namespace
 
-std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c) {
+std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c,
+                                std::optional<int> under) {
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -38,7 +39,7 @@ std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c) {
             return std::nullopt;
         };
         if (!texts[i].fixed && (texts[i].under || covered(at[i]))) {
-            at[i] = R(texts[i].y + c + 0.1 * c);
+            at[i] = under ? texts[i].y + *under : R(texts[i].y + c + 0.1 * c);
             while (const auto j = covered(at[i])) at[i] = at[*j] + c;
         }
         placed.push_back(i);

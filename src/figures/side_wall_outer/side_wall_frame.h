@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,11 @@ struct LineText {
 // the bottom values do under the mid-plane, or, when that place is taken too
 // (three lines within about two text sizes), right under the text they would
 // cover. A text the same as one on the same level is that text written again
-// and keeps its place.
-std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c);
+// and keeps its place. `under`, when given, is how far under its line a text
+// moved stands instead (the combined-load figure: one text size, where its
+// slab centre line's texts stand).
+std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c,
+                                std::optional<int> under = std::nullopt);
 
 class SokuhekiWaku {
   public:
