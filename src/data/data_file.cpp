@@ -752,7 +752,10 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     transferCompanion(rebar, d);
     const std::string dataBytes = data.bytes();
     const std::string rebarBytes = rebar.bytes();
-    std::vector<SaveItem> items{{data.path(), dataBytes}, {rebar.path(), rebarBytes}};
+    // Files kept elsewhere under links of these names are saved where they
+    // are kept.
+    std::vector<SaveItem> items{{linkedFile(data.path()), dataBytes},
+                                {linkedFile(rebar.path()), rebarBytes}};
 
     // Save under a new name: the settlement data and hand-over files go along,
     // read before anything is written.
@@ -766,7 +769,7 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
                 settlement.emplace_back(fs::path(to),
                                         readFileBytes(*source, kSettlementFileMaxBytes));
         }
-    for (const auto& [to, bytes] : settlement) items.push_back({to, bytes});
+    for (const auto& [to, bytes] : settlement) items.push_back({linkedFile(to), bytes});
     // The files are replaced together: every one written whole before any
     // target changes, so a save that fails leaves none of them new.
     saveTogether(items);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -200,7 +201,9 @@ void Write_FutouChinkaData(const DesignData& d, const data::ControlSnapshot& con
                                std::to_string(d.Shitsusuu(ShitsusuuIchi::Chokkaku)) +
                                " が 1～8 の範囲にありません");
     const auto ftr = futouChinkaPath(d);
-    RecordWriter out(ftr);
+    // Beside the data file, and like it saved where a link of its name leads;
+    // the pointer in the work folder replaces whatever stands under its name.
+    RecordWriter out(linkedFile(ftr));
     writeHead(out, d, controls);
     writeRebarBlock(out, d);
     out.close();

@@ -333,6 +333,21 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
 
 }  // namespace
 
+fs::path linkedFile(const fs::path& path) {
+    // As many links in a row as the system itself follows before it calls
+    // the chain a loop.
+    constexpr int kMostLinks = 40;
+    fs::path p = path;
+    for (int i = 0; i < kMostLinks; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec || to.empty()) return p;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return path;
+}
+
 void saveTogether(std::initializer_list<SaveItem> items) {
     saveTogether(std::span<const SaveItem>(items.begin(), items.size()));
 }

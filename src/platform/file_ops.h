@@ -83,6 +83,16 @@ enum class Durability {
     Replaceable,
 };
 
+// The file that a path of the user's own files names: a symbolic link, or a
+// chain of them (each relative to the folder it lies in), is followed to the
+// file it leads to, which need not exist yet. So a data file kept elsewhere
+// and reached through a link of its name is saved where it is kept, and the
+// link stays a link. A path that is no link is itself, and so is a loop of
+// links (the save then replaces the name itself). The outputs of a
+// calculation are never saved through a link: a link planted in a work
+// folder must not make a run write outside it.
+std::filesystem::path linkedFile(const std::filesystem::path& path);
+
 // One file of a save: its target and its whole new contents.
 struct SaveItem {
     std::filesystem::path target;

@@ -251,7 +251,8 @@ void Read_Data(SettlementData& d) {
 }
 
 void Write_Ftw(const FormState& form, const fs::path& ftw) {
-    RecordWriter out(ftw);
+    // The engineer's own file: kept elsewhere under a link, saved there.
+    RecordWriter out(linkedFile(ftw));
     out.writeInt(kFtwVersion).writeString("ファイルバージョン").endRecord();
     out.writeInt(form.O_houkou == 1 ? 1 : 2).writeString("検討方向1:法平、2:法直").endRecord();
     out.writeDouble(Val(form.txtW_)).writeString("重量W(kN・m)").endRecord();

@@ -2,7 +2,8 @@
 // not at all (a disk that fills while the companion is written leaves both
 // old files), temporary files of a killed save go with the next save, a file
 // without write permission or a folder under a file's name is refused, and a
-// replaced file keeps its mode and owner.
+// replaced file keeps its mode and owner, and a file kept elsewhere under a
+// link of its name is saved where it is kept, the link staying a link.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -31,13 +32,17 @@ std::set<std::string> namesIn(const fs::path& dir) {
     return out;
 }
 
-// A model named dir/name, saved once.
-std::unique_ptr<DesignData> savedModel(const test::TempDir& dir, const std::string& name) {
+// A model named folder/name, saved once.
+std::unique_ptr<DesignData> savedModel(const fs::path& folder, const std::string& name) {
     auto d = makeDesignData();
     testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir / name);
+    testing::nameDataFile(*d, folder / name);
     Write_DataFile(*d, "");
     return d;
+}
+
+std::unique_ptr<DesignData> savedModel(const test::TempDir& dir, const std::string& name) {
+    return savedModel(dir.path(), name);
 }
 
 // The pid of a process that has ended.
@@ -159,6 +164,67 @@ TEST(DataFileSave, AReplacedFileKeepsItsModeAndOwner) {
         ASSERT_EQ(::stat((dir / "m.zud").c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, 4321u);
         EXPECT_EQ(st.st_gid, 4322u);
+    }
+}
+
+// The engineer's pair kept in a shared folder, reached through links of its
+// names in a folder of their own: a save updates the shared files and leaves
+// the links as they were (a save that put plain files in place of the links
+// would leave the shared files old, the edits only in the engineer's folder).
+TEST(DataFileSave, FilesReachedThroughLinksAreSavedWhereTheLinksLead) {
+    struct Case {
+        const char* name;
+        // Makes mine/<base>.zuv and mine/<base>.zud lead to shared/<base>.*;
+        // what each link names, relative to its own folder or absolute.
+        void (*link)(const fs::path& mine, const fs::path& shared, const std::string& file);
+        bool sharedExists;  // the shared files are there before the save
+    };
+    const Case cases[] = {
+        {"relative",
+         [](const fs::path& mine, const fs::path&, const std::string& f) {
+             fs::create_symlink("../shared/" + f, mine / f);
+         },
+         true},
+        {"chain of two",
+         [](const fs::path& mine, const fs::path& shared, const std::string& f) {
+             fs::create_symlink(shared / f, mine / ("via-" + f));
+             fs::create_symlink("via-" + f, mine / f);
+         },
+         true},
+        {"to files not made yet",
+         [](const fs::path& mine, const fs::path& shared, const std::string& f) {
+             fs::create_symlink(shared / f, mine / f);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const fs::path shared = dir / "shared", mine = dir / "mine", ref = dir / "ref";
+        fs::create_directories(shared);
+        fs::create_directories(mine);
+        fs::create_directories(ref);
+        if (c.sharedExists) savedModel(shared, "pair");
+        for (const char* f : {"pair.zuv", "pair.zud"}) c.link(mine, shared, f);
+        const std::set<std::string> links = namesIn(mine);
+
+        auto d = makeDesignData();
+        testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+        d->GyoumuMei = "リンク先へ保存";
+        testing::nameDataFile(*d, mine / "pair");
+        Write_DataFile(*d, "");
+        // What the same save writes into a folder of plain files.
+        testing::nameDataFile(*d, ref / "pair");
+        Write_DataFile(*d, "");
+
+        for (const char* f : {"pair.zuv", "pair.zud"}) {
+            SCOPED_TRACE(f);
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mine / f)));
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(shared / f)));
+            EXPECT_TRUE(test::fileBytes(shared / f) == test::fileBytes(ref / f));
+        }
+        EXPECT_EQ(namesIn(mine), links);
+        EXPECT_EQ(namesIn(shared), (std::set<std::string>{"pair.zuv", "pair.zud"}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/control_snapshot.h"
 #include "exchange_support.h"
@@ -22,6 +23,7 @@ namespace {
 using data::ControlSnapshot;
 using data::DesignData;
 using exchange::Write_FutouChinkaData;
+namespace fs = std::filesystem;
 
 // The input page as an engineer left it (texts as typed, some with units or blanks).
 ControlSnapshot page() {
@@ -134,6 +136,25 @@ TEST(FutouChinka, PointerFileNamesTheHandOver) {
     TempDir t;
     auto d = handOverData(t);
     Write_FutouChinkaData(*d, page());
+    const std::string ftr = (t / "岸壁A.FTR").string();
+    EXPECT_EQ(fileBytes(t / "DataPath.Dat"), toCp932("\"" + ftr + "\"\r\n"));
+}
+
+// The hand-over file beside a data file whose names are links into a shared
+// folder: written where its link leads, as the data file is saved; the
+// pointer names the hand-over by the engineer's own path.
+TEST(FutouChinka, AHandOverReachedThroughALinkIsWrittenWhereTheLinkLeads) {
+    TempDir t;
+    fs::create_directories(t / "shared");
+    fs::create_symlink(t / "shared" / "岸壁A.FTR", t / "岸壁A.FTR");  // not made yet
+    auto d = handOverData(t);
+    Write_FutouChinkaData(*d, page());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(t / "岸壁A.FTR")));
+    const std::string shared = fileBytes(t / "shared" / "岸壁A.FTR");
+    fs::remove(t / "岸壁A.FTR");
+    Write_FutouChinkaData(*d, page());
+    EXPECT_TRUE(shared == fileBytes(t / "岸壁A.FTR"));
+    EXPECT_FALSE(shared.empty());
     const std::string ftr = (t / "岸壁A.FTR").string();
     EXPECT_EQ(fileBytes(t / "DataPath.Dat"), toCp932("\"" + ftr + "\"\r\n"));
 }

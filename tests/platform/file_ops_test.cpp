@@ -105,5 +105,41 @@ TEST(NormalKey, IsTheLexicallyNormalFormOfEverySpelling) {
     }
 }
 
+// The file a path of the user's own files leads to, link by link; each
+// expectation is the file the links were made to name.
+TEST(LinkedFile, FollowsEachLinkFromItsOwnFolderToTheFileItNames) {
+    TempDir dir;
+    fs::create_directories(dir / "shared");
+    fs::create_directories(dir / "mine");
+    writeBytes(dir / "shared" / "a.zuv", "a");
+    writeBytes(dir / "mine" / "plain.zuv", "p");
+    fs::create_symlink("../shared/a.zuv", dir / "mine" / "relative.zuv");
+    fs::create_symlink(dir / "shared" / "a.zuv", dir / "mine" / "absolute.zuv");
+    fs::create_symlink("relative.zuv", dir / "mine" / "chain.zuv");
+    fs::create_symlink(dir / "shared" / "new.zuv", dir / "mine" / "dangling.zuv");
+    fs::create_symlink("loop2.zuv", dir / "mine" / "loop1.zuv");
+    fs::create_symlink("loop1.zuv", dir / "mine" / "loop2.zuv");
+    fs::create_symlink(dir / "shared", dir / "mine" / "folder.zuv");
+    struct Case {
+        const char* name;
+        fs::path leadsTo;
+    };
+    const Case cases[] = {
+        {"plain.zuv", dir / "mine" / "plain.zuv"},
+        {"relative.zuv", dir / "shared" / "a.zuv"},
+        {"absolute.zuv", dir / "shared" / "a.zuv"},
+        {"chain.zuv", dir / "shared" / "a.zuv"},
+        {"dangling.zuv", dir / "shared" / "new.zuv"},  // the file the save makes
+        {"loop1.zuv", dir / "mine" / "loop1.zuv"},     // no file: the name itself
+        {"folder.zuv", dir / "shared"},                // refused by the save as no file
+        {"none.zuv", dir / "mine" / "none.zuv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path got = linkedFile(dir / "mine" / c.name);
+        EXPECT_EQ(got.lexically_normal(), c.leadsTo.lexically_normal());
+    }
+}
+
 }  // namespace
 }  // namespace zuv

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "data/codes.h"
 #include "data/data_file.h"
 #include "platform/runtime_error.h"
@@ -19,6 +21,7 @@ using test::HandOverValues;
 using test::writeCp932Lines;
 using test::writeHandOver;
 using zuv::test::TempDir;
+namespace fs = std::filesystem;
 
 SettlementData readAll(const TempDir& dir) {
     SettlementData d;
@@ -250,6 +253,22 @@ TEST(SettlementFtw, WritesVersion3LinesFromTheControls) {
         "1,1.1,1.3,30",
     };
     EXPECT_EQ(lines, want);
+}
+
+// The engineer's own settlement file kept in another folder and reached
+// through a link of its name: saved where it is kept, the link left a link.
+TEST(SettlementFtw, AFileReachedThroughALinkIsSavedWhereTheLinkLeads) {
+    TempDir dir;
+    fs::create_directories(dir / "shared");
+    fs::create_directories(dir / "mine");
+    FormState f = formWithLayers({{35.5, 100, 5}});
+    Write_Ftw(f, dir / "shared" / "A.FTW");
+    fs::create_symlink("../shared/A.FTW", dir / "mine" / "A.FTW");
+    f = formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}});
+    Write_Ftw(f, dir / "mine" / "A.FTW");
+    Write_Ftw(f, dir / "plain.FTW");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "mine" / "A.FTW")));
+    EXPECT_EQ(readTextLines(dir / "shared" / "A.FTW"), readTextLines(dir / "plain.FTW"));
 }
 
 TEST(SettlementFtw, EnteredHeightsSurviveSaveAndReopen) {

@@ -162,8 +162,10 @@ void MainWindow::openManual(const char* fileName) {
 void MainWindow::openUpdateHistory() {
     const auto file = findCaseInsensitive(programFolder(), kUpdaterInfo);
     if (!file) {
-        inform(PromptIcon::Exclamation,
-               std::string("「") + kUpdaterInfo + "」が見つかりません。更新履歴は確認できません。");
+        std::string message = "「";
+        message += kUpdaterInfo;
+        message += "」が見つかりません。更新履歴は確認できません。";
+        inform(PromptIcon::Exclamation, message);
         return;
     }
     std::vector<std::string> lines;
@@ -177,10 +179,11 @@ void MainWindow::openUpdateHistory() {
     const std::string address = lines.size() >= 7 ? lines[6] : std::string();
     const std::string trimmed = QString::fromStdString(address).trimmed().toStdString();
     if (!isWebAddress(trimmed)) {
-        inform(PromptIcon::Exclamation, std::string("「") + kUpdaterInfo +
-                                            "」に更新履歴のアドレス(http または https)が"
-                                            "ありません。\r" +
-                                            trimmed);
+        std::string message = "「";
+        message += kUpdaterInfo;
+        message += "」に更新履歴のアドレス(http または https)がありません。\r";
+        message += trimmed;
+        inform(PromptIcon::Exclamation, message);
         return;
     }
     services_.desktop.openUrl(QString::fromStdString(trimmed));
