@@ -738,6 +738,14 @@ void checkDataFileEnd(RecordReader& in, int version) {
     if (in.eof() && !in.lastItemEndedLine()) cut("最後の値の途中でファイルが終わっています");
 }
 
+// Whether `rebar` is the companion the reader takes for `data`: the data
+// file's path less its last four characters, and ".zud".
+bool isPair(const fs::path& data, const fs::path& rebar) {
+    const std::string name = data.lexically_normal().string();
+    if (name.size() < 4) return false;
+    return fs::path(name.substr(0, name.size() - 4) + ".zud") == rebar.lexically_normal();
+}
+
 }  // namespace
 
 void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
@@ -752,10 +760,17 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     transferCompanion(rebar, d);
     const std::string dataBytes = data.bytes();
     const std::string rebarBytes = rebar.bytes();
-    // Files kept elsewhere under links of these names are saved where they
-    // are kept.
-    std::vector<SaveItem> items{{linkedFile(data.path()), dataBytes},
-                                {linkedFile(rebar.path()), rebarBytes}};
+    // A pair kept elsewhere under links of these names is saved where it is
+    // kept, as long as the links lead to one pair (a companion named as the
+    // reader names it beside the data file): a link of one name alone, or
+    // links to files of two pairs, would part the data file from its
+    // companion, so then the names are replaced as they stand.
+    fs::path dataTo = linkedFile(data.path()), rebarTo = linkedFile(rebar.path());
+    if (!isPair(dataTo, rebarTo)) {
+        dataTo = data.path();
+        rebarTo = rebar.path();
+    }
+    std::vector<SaveItem> items{{dataTo, dataBytes}, {rebarTo, rebarBytes}};
 
     // Save under a new name: the settlement data and hand-over files go along,
     // read before anything is written.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -171,31 +172,51 @@ TEST(DataFileSave, AReplacedFileKeepsItsModeAndOwner) {
 // names in a folder of their own: a save updates the shared files and leaves
 // the links as they were (a save that put plain files in place of the links
 // would leave the shared files old, the edits only in the engineer's folder).
-TEST(DataFileSave, FilesReachedThroughLinksAreSavedWhereTheLinksLead) {
+// Links that do not lead to one pair (the data file linked alone, or the two
+// names linked to files of two pairs) are replaced by the files as they
+// stand: saving through them would part a shared data file from its
+// companion.
+TEST(DataFileSave, APairReachedThroughLinksIsSavedWhereTheLinksLead) {
+    using Link = void (*)(const fs::path& mine, const fs::path& shared);
     struct Case {
         const char* name;
-        // Makes mine/<base>.zuv and mine/<base>.zud lead to shared/<base>.*;
-        // what each link names, relative to its own folder or absolute.
-        void (*link)(const fs::path& mine, const fs::path& shared, const std::string& file);
-        bool sharedExists;  // the shared files are there before the save
+        Link link;          // makes mine/pair.zuv and mine/pair.zud (links or not)
+        bool sharedBefore;  // shared/pair.* saved before
+        bool throughLinks;  // the shared pair is the one saved
     };
     const Case cases[] = {
-        {"relative",
-         [](const fs::path& mine, const fs::path&, const std::string& f) {
-             fs::create_symlink("../shared/" + f, mine / f);
+        {"both relative",
+         [](const fs::path& mine, const fs::path&) {
+             for (const std::string f : {"pair.zuv", "pair.zud"})
+                 fs::create_symlink("../shared/" + f, mine / f);
          },
-         true},
-        {"chain of two",
-         [](const fs::path& mine, const fs::path& shared, const std::string& f) {
-             fs::create_symlink(shared / f, mine / ("via-" + f));
-             fs::create_symlink("via-" + f, mine / f);
+         true, true},
+        {"chains of two",
+         [](const fs::path& mine, const fs::path& shared) {
+             for (const std::string f : {"pair.zuv", "pair.zud"}) {
+                 fs::create_symlink(shared / f, mine / ("via-" + f));
+                 fs::create_symlink("via-" + f, mine / f);
+             }
          },
-         true},
-        {"to files not made yet",
-         [](const fs::path& mine, const fs::path& shared, const std::string& f) {
-             fs::create_symlink(shared / f, mine / f);
+         true, true},
+        {"both to files not made yet",
+         [](const fs::path& mine, const fs::path& shared) {
+             for (const std::string f : {"pair.zuv", "pair.zud"})
+                 fs::create_symlink(shared / f, mine / f);
          },
-         false},
+         false, true},
+        {"the data file alone",
+         [](const fs::path& mine, const fs::path& shared) {
+             fs::create_symlink(shared / "pair.zuv", mine / "pair.zuv");
+         },
+         true, false},
+        {"two pairs",
+         [](const fs::path& mine, const fs::path& shared) {
+             savedModel(shared, "other");
+             fs::create_symlink(shared / "pair.zuv", mine / "pair.zuv");
+             fs::create_symlink(shared / "other.zud", mine / "pair.zud");
+         },
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,9 +225,13 @@ TEST(DataFileSave, FilesReachedThroughLinksAreSavedWhereTheLinksLead) {
         fs::create_directories(shared);
         fs::create_directories(mine);
         fs::create_directories(ref);
-        if (c.sharedExists) savedModel(shared, "pair");
-        for (const char* f : {"pair.zuv", "pair.zud"}) c.link(mine, shared, f);
-        const std::set<std::string> links = namesIn(mine);
+        if (c.sharedBefore) savedModel(shared, "pair");
+        c.link(mine, shared);
+        std::set<std::string> mineNames = namesIn(mine);
+        mineNames.insert({"pair.zuv", "pair.zud"});  // made by the save where absent
+        const std::set<std::string> sharedNames = namesIn(shared);
+        std::map<std::string, std::string> sharedBytes;
+        for (const std::string& f : sharedNames) sharedBytes[f] = test::fileBytes(shared / f);
 
         auto d = makeDesignData();
         testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
@@ -219,12 +244,18 @@ TEST(DataFileSave, FilesReachedThroughLinksAreSavedWhereTheLinksLead) {
 
         for (const char* f : {"pair.zuv", "pair.zud"}) {
             SCOPED_TRACE(f);
-            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mine / f)));
-            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(shared / f)));
-            EXPECT_TRUE(test::fileBytes(shared / f) == test::fileBytes(ref / f));
+            // Whichever file the engineer's name reaches holds the save.
+            EXPECT_TRUE(test::fileBytes(mine / f) == test::fileBytes(ref / f));
+            EXPECT_EQ(fs::is_symlink(fs::symlink_status(mine / f)), c.throughLinks);
         }
-        EXPECT_EQ(namesIn(mine), links);
-        EXPECT_EQ(namesIn(shared), (std::set<std::string>{"pair.zuv", "pair.zud"}));
+        if (c.throughLinks) {
+            EXPECT_EQ(namesIn(shared), (std::set<std::string>{"pair.zuv", "pair.zud"}));
+        } else {
+            EXPECT_EQ(namesIn(shared), sharedNames);
+            for (const auto& [f, bytes] : sharedBytes)
+                EXPECT_TRUE(test::fileBytes(shared / f) == bytes) << f << " changed";
+        }
+        EXPECT_EQ(namesIn(mine), mineNames);
     }
 }
 
