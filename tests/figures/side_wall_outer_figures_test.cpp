@@ -354,6 +354,38 @@ TEST(SideWallOuterFigures, WaveFigureMidPlaneLabelUnderAKinkCloseAbove) {
               "fill-pressure marks");
 }
 
+// The wave pressures at the ends of their ordinates: at +2.0 (y 500) and
+// +1.9 (y (2 - 1.9) 125 + 500 = 512.5 -> 512, 12 under it). Values of about
+// one pressure run over the same stretch, so the lower one stands under its
+// point, at 512 + 1.1 x 50 = 567; values of pressures far apart (10 and 100:
+// 180 apart on the drawing, wider than either text) both keep their points.
+TEST(SideWallOuterFigures, WaveFigureValuesOfPointsCloseTogether) {
+    struct Case {
+        const char* what;
+        double upper, lower;  // the pressures at +2.0 and +1.9
+        const char *upperText, *lowerText;
+        int lowerAt;  // the y of the lower value
+    };
+    const Case cases[] = {{"about one pressure", 40.0, 44.0, "40.00", "44.00", 567},
+                          {"pressures far apart", 10.0, 100.0, "10.00", "100.00", 512}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = waveCase();
+        setPolyline(*d, {{8.0, 0.0}, {2.0, c.upper}, {1.9, c.lower}, {-7.6, 60.0}, {-8.0, 55.0}});
+        const Drawn w = drawWave(*d, 80.0, 30.0, zuv::data::HaatsuCaseKbn::HWL, 0);
+        ASSERT_TRUE(w.written);
+        expectNoDistinctTextsOverlap(w.fig);
+        const auto at = [&](const std::string& text) {
+            for (const FigureCommand& k : w.fig.all('K'))
+                if (k.text == text) return k.tokens[1];
+            ADD_FAILURE() << text << " not drawn";
+            return -1L;
+        };
+        EXPECT_EQ(at(c.upperText), 500);
+        EXPECT_EQ(at(c.lowerText), c.lowerAt);
+    }
+}
+
 // Rear wall across the face line: room 4.0, wall 0.5, H = 15 (more than 6.0):
 // s = 100; from 500, 500: walls 500, 550, 950, 1000; internal level 700,
 // kink (2 + 4) 100 + 500 = 1100, mid-plane 1970, bottom 2000; the R.W.L +0.5
@@ -392,6 +424,66 @@ TEST(SideWallOuterFigures, EarthPressureFigure) {
     // 72 lines before the points; the first point (pressure 0) adds nothing,
     // each further one a line, an arrow and a text of two lines.
     EXPECT_EQ(w.fig.lines.size(), 72u + 3 * 4);
+}
+
+namespace {
+
+struct TideLabelCase {
+    const char* what;
+    double lwl;  // the L.W.L under the R.W.L +0.5
+};
+void PrintTo(const TideLabelCase& c, std::ostream* os) {
+    *os << c.what << " (L.W.L " << c.lwl << ")";
+}
+
+}  // namespace
+
+// The level labels of the residual-water diagram stand clear of each other
+// when the L.W.L lies less than a text size (50, 0.5 m at 100 units a metre)
+// under the R.W.L; the earth-pressure points at the two levels are those of
+// the case. A tide range of a text size or more keeps every label on its line.
+class EarthFigureTideLabels : public ::testing::TestWithParam<TideLabelCase> {};
+
+TEST_P(EarthFigureTideLabels, NoTextCoversAnother) {
+    auto d = earthCase();
+    const double lwl = GetParam().lwl;
+    d->Hyoukou(zuv::data::HyoukouIchi::LWL) = lwl;
+    setPolyline(*d, {{2.0, 0.0}, {0.5, 15.0}, {lwl, 20.0}, {-12.7, 60.0}, {-13.0, 61.0}});
+    const Drawn w = drawEarth(*d, 10.1 * (0.5 - lwl));
+    ASSERT_TRUE(w.written);
+    expectNoDistinctTextsOverlap(w.fig);
+    expectLabelsInTheOrderOfTheirLevels(w.fig);
+    expectLeftMarkLabelsAtTheirMarks(w.fig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EarthFigureTideLabels,
+                         ::testing::Values(TideLabelCase{"tide range 0.1 m", 0.4},
+                                           TideLabelCase{"tide range 0.3 m", 0.2},
+                                           TideLabelCase{"tide range 0.49 m", 0.01},
+                                           TideLabelCase{"tide range a text size", 0.0},
+                                           TideLabelCase{"tide range 1.5 m", -1.0}),
+                         CaseName());
+
+// Worked by hand: the L.W.L +0.3 at (2 - 0.3) 100 + 500 = 670, 20 under the
+// R.W.L's 650. The R.W.L's label keeps its line; the L.W.L's would cover it
+// and stands under its line, at 670 + 1.1 x 50 = 725. The mid-plane's
+// label stays on its line at 1970. So do the earth pressures at the two
+// levels beside the base line at 1300: 15 x 4 = 60 at 650, 20 x 4 = 80 at
+// 670, its value at 725.
+TEST(SideWallOuterFigures, EarthFigureLowWaterLabelUnderAHighWaterCloseAbove) {
+    auto d = earthCase();
+    d->Hyoukou(zuv::data::HyoukouIchi::LWL) = 0.3;
+    setPolyline(*d, {{2.0, 0.0}, {0.5, 15.0}, {0.3, 20.0}, {-12.7, 60.0}, {-13.0, 61.0}});
+    const Drawn w = drawEarth(*d, 2.02);
+    ASSERT_TRUE(w.written);
+    expectRun(w.fig,
+              {L(1930, 650, 1730, 650), K(1730, 650, "＋0.500"), L(1930, 670, 1730, 670),
+               K(1730, 725, "＋0.300"), L(1930, 1970, 1730, 1970), K(1730, 1970, "－12.700")},
+              "residual-water marks");
+    expectRun(w.fig,
+              {L(1300, 500, 1360, 650), Ya(1360, 650, 1300, 650), K(1325, 650, "15.00"),
+               L(1360, 650, 1380, 670), Ya(1380, 670, 1300, 670), K(1325, 725, "20.00")},
+              "active earth pressure");
 }
 
 // Three points with pressures from the first: 72 + 3 + 4 + 4 = 83 lines.

@@ -3,6 +3,8 @@
 // height, and the residual water pressure, zero at the R.W.L, growing to Sr
 // at the L.W.L and constant below (the backfill drains slower than the tide
 // falls).
+#include <vector>
+
 #include "figures/side_wall_outer/side_wall_frame.h"
 #include "figures/side_wall_outer/side_wall_outer_figures.h"
 
@@ -50,9 +52,16 @@ void Out_ZuSokuhekiSotoDoatsu(DesignData& d, data::ReportFile& report, double Sr
             w.title(f, X2, yTitle, "残留水圧");
             w.title(f, X2, yTitle + w.c, "   Sr");
             w.waterBlock(f, X2, w.yW, w.yW, yL, Sr, wSr);
-            w.leftMark(f, X2, w.yW, d.Hyoukou(RWL));
-            w.leftMark(f, X2, yL, d.Hyoukou(LWL));
-            w.leftMark(f, X2, w.yMid, w.zMid);
+            // Its level labels on their lines, or under them where a level
+            // close above leaves no room (a tide range under a text size).
+            const double rwl = d.Hyoukou(RWL), lwl = d.Hyoukou(LWL);
+            const std::vector<int> at = lineTextLevels({{SokuhekiWaku::levelText(rwl), w.yW},
+                                                        {SokuhekiWaku::levelText(lwl), yL},
+                                                        {SokuhekiWaku::levelText(w.zMid), w.yMid}},
+                                                       w.c);
+            w.leftMark(f, X2, w.yW, rwl, true, at[0]);
+            w.leftMark(f, X2, yL, lwl, true, at[1]);
+            w.leftMark(f, X2, w.yMid, w.zMid, true, at[2]);
         });
     });
 }

@@ -34,7 +34,10 @@ std::vector<int> lineTextLevels(const std::vector<LineText>& texts, int c,
         const auto covered = [&](int y) -> std::optional<std::size_t> {
             for (std::size_t j : placed) {
                 const bool same = at[j] == y && texts[j].text == texts[i].text;
-                if (std::abs(at[j] - y) < c && !same) return j;
+                const LineText &a = texts[i], &b = texts[j];
+                const bool apart = a.right > a.left && b.right > b.left &&
+                                   (a.right <= b.left || b.right <= a.left);
+                if (std::abs(at[j] - y) < c && !same && !apart) return j;
             }
             return std::nullopt;
         };
@@ -253,20 +256,36 @@ void SokuhekiWaku::waterBlock(FigureFile& f, int X, int yBase, int yFrom, int yB
 void SokuhekiWaku::outsidePolyline(FigureFile& f, const std::vector<int>& index, int X,
                                    bool leftOfBase) const {
     const double Z = d_.ZuBairitsuSokuheki;
-    bool first = true;
-    int px = 0, py = 0;
+    struct Point {
+        int x, y;
+        bool valued;  // an arrow and a value
+    };
+    std::vector<Point> points;
+    // The values at their points, or under them where the value of a point
+    // close above leaves no room.
+    std::vector<LineText> values;
     for (int i : index) {
         const double p = d_.SotoKajuuKyoudo(i);
         const int xi = leftOfBase ? R(X - Z * p) : R(Z * p + X);
         const int yi = R((zTop - d_.SotoKajuuIchi(i)) * s + yTop);
-        if (!first) f.Write_ZuL(px, py, xi, yi);
-        if (p > 0.0001) {
-            arrow(f, xi, yi, X);
-            value(f, leftOfBase ? xi : X, yi, p);
+        points.push_back({xi, yi, p > 0.0001});
+        LineText v{loadText(p), yi, p > 0.0001};
+        // Beside the base line the values share a column; at the ordinates'
+        // ends each runs from its own point.
+        if (leftOfBase) {
+            v.left = R(0.5 * c + xi);
+            v.right = v.left + R(0.5 * c * static_cast<double>(v.text.size()));
         }
-        px = xi;
-        py = yi;
-        first = false;
+        values.push_back(std::move(v));
+    }
+    const std::vector<int> at = lineTextLevels(values, c);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point& pt = points[k];
+        if (k > 0) f.Write_ZuL(points[k - 1].x, points[k - 1].y, pt.x, pt.y);
+        if (pt.valued) {
+            arrow(f, pt.x, pt.y, X);
+            value(f, leftOfBase ? pt.x : X, at[k], d_.SotoKajuuKyoudo(index[k]));
+        }
     }
 }
 

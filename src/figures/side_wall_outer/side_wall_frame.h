@@ -48,6 +48,11 @@ struct LineText {
     bool under = false;   // stands under its line, 1.1 text sizes down, as
                           // the labels of the internal level and of the
                           // bottom do beside the section
+    // Where the text runs across, for texts of one diagram that do not share
+    // a left end (the values at the ends of a polyline's ordinates): two
+    // texts whose extents do not meet never cover each other. Left at 0 and
+    // 0, the text shares the column's left end.
+    int left = 0, right = 0;
 };
 
 // Where each text of one column stands (its anchor's y). Two texts of a
