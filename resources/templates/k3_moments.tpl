@@ -90,7 +90,7 @@
 |  せん断力の照査断面の荷重は、有効高さ d との比に応じて低減する (p' = p / (3/(a/d)))
 
 @template Mﾌ4.pfm
-|    先端    p1 = {01     } kN/m$U2$Z   a = {03    } m   d = {05    } m   p1' = {07     } kN/m$U2$Z
+|{50}先端    p1 = {01     } kN/m$U2$Z   a = {03    } m   d = {05    } m   p1' = {07     } kN/m$U2$Z
 |    照査断面 ps = {02     } kN/m$U2$Z   a = {04    } m   d = {06    } m   ps' = {08     } kN/m$U2$Z
 
 @template Mﾌ5.pfm

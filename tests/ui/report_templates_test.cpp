@@ -702,6 +702,86 @@ TEST(MemberDesignLayoutTest, TheFootingStirrupAreaAndLeverArmStandByTheirUnits) 
     }
 }
 
+// The crack-width tables of the member design report with the factor K2 of
+// the crack-width formula entered (the samples take it from the formula): the
+// head of each table names the entered K2 ("K2 =  1.25、") before the Young's
+// modulus ratio. Laid out with the shipped templates, every field of the
+// report has its place and the K2 stands on the head row, left of
+// "ヤング係数比" and inside the page.
+TEST(MemberDesignLayoutTest, AnEnteredK2StandsOnTheHeadOfEachCrackWidthTable) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample("quay_wall.zuv", work.path());
+    ASSERT_EQ(d->Kijun2007Sw, KijunKbn::H19);
+    d->K2NyuuryokuSw = K2Kbn::Nyuuryoku;
+    d->K2Ti = 1.25;
+    ScriptedPrompt prompt;
+    design::CalcFrontEnd frontEnd;
+    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+    ASSERT_EQ(
+        design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
+        design::CalcStatus::Calculated);
+    const PdtDocument k4 = readPdt(work / "K4.pdt");
+    const auto gaps = templateGaps({k4}, shipped());
+    EXPECT_TRUE(gaps.empty()) << gapsText(gaps);
+
+    const ReportLayout layout(k4, work.path(), kPageLayoutWidth, &shipped());
+    int heads = 0;
+    for (const LayoutItem* head : blocksNamed(layout, "G配筋使H.pfm")) {
+        const FieldCell* k2 = cellOf(*head, 70);
+        if (k2 == nullptr) continue;  // the footing's table names no K2
+        ++heads;
+        EXPECT_EQ(k2->value.trimmed(), QStringLiteral("K2 =  1.25、"));
+        EXPECT_LE(k2->x + k2->width, layout.width() + 0.01);
+        const auto row = rowEntries(*head, k2->y);
+        auto next = std::find_if(row.begin(), row.end(), [&](const RowEntry& e) {
+            return e.x > k2->x + 0.01 && e.code.isEmpty();
+        });
+        ASSERT_NE(next, row.end());
+        EXPECT_TRUE(next->text.startsWith(QStringLiteral("ヤング係数比")))
+            << next->text.toStdString();
+    }
+    EXPECT_GT(heads, 10);
+}
+
+// The fatigue check of the footing shear with the check section of the
+// concrete standard specification (FootingSendanDanmen 3): the loads of the
+// tip and the check section, reduced near the support, are given for the
+// upper and the lower face in turn, each block named by its face. Laid out
+// with the shipped templates, every field of the fatigue report has its
+// place and each block reads its face before "先端".
+TEST(FatigueReportLayoutTest, TheReducedFootingLoadsNameTheirFace) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample("breakwater.zuv", work.path());
+    d->FootingSendanDanmen = SendanDanmenKbn::Shihousho;
+    ScriptedPrompt prompt;
+    design::CalcFrontEnd frontEnd;
+    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+    ASSERT_EQ(
+        design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
+        design::CalcStatus::Calculated);
+    const PdtDocument k5 = readPdt(work / "K5.pdt");
+    const auto gaps = templateGaps({k5}, shipped());
+    EXPECT_TRUE(gaps.empty()) << gapsText(gaps);
+
+    const ReportLayout layout(k5, work.path(), kPageLayoutWidth, &shipped());
+    const auto blocks = blocksNamed(layout, "Mﾌ4.pfm");
+    ASSERT_FALSE(blocks.empty());
+    ASSERT_EQ(blocks.size() % 2, 0u);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const FieldCell* face = cellOf(*blocks[i], 50);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->value.trimmed(),
+                  i % 2 == 0 ? QStringLiteral("上側") : QStringLiteral("下側"));
+        const auto row = rowEntries(*blocks[i], face->y);
+        auto next = std::find_if(row.begin(), row.end(), [&](const RowEntry& e) {
+            return e.x > face->x + 0.01 && e.code.isEmpty();
+        });
+        ASSERT_NE(next, row.end());
+        EXPECT_EQ(next->text, QStringLiteral("先端"));
+        EXPECT_LE(face->x + face->width, next->x + 0.01) << "the face runs into 先端";
+    }
+}
+
 // The concrete shear capacity of the footing in the member design report:
 // for each footing side, a label line and two rows of values (upper and
 // lower face) for each state, the persistent and the seismic ultimate state
