@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
 #include "support/figure_reader.h"
@@ -327,3 +329,72 @@ TEST(CombinedLoadFigure, TextsOfAPointCloseUnderAnotherStandUnderItsLine) {
     ASSERT_GE(f.commands.end() - at, static_cast<long>(run.size()));
     EXPECT_TRUE(std::equal(run.begin(), run.end(), at));
 }
+
+// The larger text size (60): a label of eight columns ("－12.700") is 240
+// wide and would run from 200 left of the axis 1930 to 1970, past the start
+// of its value at 1930 + 30 = 1960; it starts 240 left of the axis, at 1690,
+// and so does its mark line. A label of seven columns ("－5.000", 210 wide)
+// ends at 1940, short of its value, and keeps its place at 1730. The slab
+// centre line's texts stand one text size under it, at 1770 + 60.
+TEST(CombinedLoadFigure, LabelOfTheLargerTextSizeEndsAtTheAxisClearOfItsValue) {
+    auto d = caisson(2);
+    d->KajuuZuMoji = 60;
+    const Written w = draw(*d, 1, 3);
+    const auto& f = w.fig;
+    const auto K = [](long x, long y, const std::string& t) {
+        return std::make_tuple('K', std::vector<long>{x, y, 60, 60, 0, 3}, t);
+    };
+    for (const auto& [letter, tokens, text] :
+         {K(1690, 1830, "－12.700"), K(1960, 1830, "90.00"), K(1690, 1550, "－10.500"),
+          K(1730, 1000, "－5.000"), K(1960, 1000, "50.00"), K(1730, 500, "±0.000")})
+        EXPECT_TRUE(f.has(letter, tokens, text)) << text << " at " << tokens[0];
+    EXPECT_TRUE(f.has('L', {1690, 1770, 1920, 1770, 0, 1}));  // F
+    EXPECT_TRUE(f.has('L', {1690, 1550, 1920, 1550, 0, 1}));  // E
+    EXPECT_TRUE(f.has('L', {1730, 1000, 1920, 1000, 0, 1}));  // B
+    zuv::test::expectNoDistinctTextsOverlap(f);
+}
+
+// Either text size, levels of one to three places before the point: no text
+// covers another, and every level label stands at the left end of its mark
+// line and ends at the latest where its value starts.
+namespace {
+
+struct LabelWidthCase {
+    const char* what;
+    int16_t size;
+    double front, limit, pullOut;  // levels of C, B and E
+};
+void PrintTo(const LabelWidthCase& c, std::ostream* os) { *os << c.what; }
+
+}  // namespace
+
+class CombinedLoadLabelWidths : public ::testing::TestWithParam<LabelWidthCase> {};
+
+TEST_P(CombinedLoadLabelWidths, LabelsStayClearOfTheirValues) {
+    const LabelWidthCase p = GetParam();
+    auto d = caisson(2);
+    d->KajuuZuMoji = p.size;
+    d->SokuhekiNaiatsu1(0) = {0.0, p.front, p.limit, -13.0, -12.7, p.pullOut};
+    const Written w = draw(*d, 1, 3);
+    zuv::test::expectNoDistinctTextsOverlap(w.fig);
+    const long xd = 1930, valueStart = xd + p.size / 2;
+    for (const auto& t : w.fig.all('K')) {
+        if (!zuv::test::isLevelLabel(t.text) || t.tokens[0] < 1500) continue;
+        const long right = t.tokens[0] + zuv::test::displayColumns(t.text) * p.size / 2;
+        EXPECT_LE(right, valueStart) << t.text;
+        bool onItsLine = false;
+        for (const auto& l : w.fig.all('L'))
+            onItsLine |=
+                l.tokens[0] == t.tokens[0] && l.tokens[2] == xd - 10 && l.tokens[1] == l.tokens[3];
+        EXPECT_TRUE(onItsLine) << t.text << " at " << t.tokens[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CombinedLoadLabelWidths,
+                         ::testing::Values(LabelWidthCase{"standard size", 50, -1.0, -5.0, -10.5},
+                                           LabelWidthCase{"larger size", 60, -1.0, -5.0, -10.5},
+                                           LabelWidthCase{"larger size pull-out point under 10 m",
+                                                          60, -1.0, -5.0, -8.5},
+                                           LabelWidthCase{"larger size front and limit under 10 m",
+                                                          60, -10.2, -11.0, -11.6}),
+                         zuv::test::CaseName());

@@ -204,6 +204,17 @@ void placePointTexts(std::array<PlotPoint, 6>& pts, std::size_t fixed, int c,
     for (std::size_t k = 0; k < pts.size(); ++k) pts[k].textY = at[k];
 }
 
+// Where the label of a point and its mark line start, left of the axis at
+// xd: 200 to the left, where a label of the text size c that the figures
+// mostly use ends at the axis; a label that would run from there into its
+// value, half a text size right of the axis (the larger text size and a
+// level of 10 m or more, "－16.600" 240 wide at size 60), starts its width
+// left of the axis and ends there, its mark line starting with it.
+int labelStart(int xd, const std::string& label, int c) {
+    const int width = I(data::Get_ByteLen(label) * c * 0.5);
+    return 200 + I(c * 0.5) < width ? xd - width : I(xd - 200.0);
+}
+
 // The combined-load diagram on the vertical axis at xd: its title, the value
 // at each level and the outline through them.
 void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels& L, int state,
@@ -237,8 +248,10 @@ void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels&
 
     const auto drawPoint = [&](const PlotPoint& p) {
         if (!p.drawn) return -1;
-        sec.solid(I(xd - 200.0), p.y, xd - g, p.y);
-        file.Write_ZuK(I(xd - 200.0), p.textY, sec.kTail, levelLabel(p.z));
+        const std::string label = levelLabel(p.z);
+        const int xLabel = labelStart(xd, label, c);
+        sec.solid(xLabel, p.y, xd - g, p.y);
+        file.Write_ZuK(xLabel, p.textY, sec.kTail, label);
         const int tip = I(d.ZuBairitsuSokuheki * p.v + xd);
         if (p.arrow) file.Write_ZuY(tip, p.y, xd, p.y, 25, 25, 1);
         file.Write_ZuK(I(c * 0.5 + xd), p.textY, sec.kTail, data::Format(p.v, d.KajuuFormat));
