@@ -5,6 +5,7 @@
 #include "data/figure_file.h"
 #include "figures/bottom_slab/slab_sub_drawings.h"
 #include "slab_figure_fixture.h"
+#include "text_boxes.h"
 
 namespace {
 
@@ -214,3 +215,69 @@ TEST(SlabKeyDrawing, CoordinateOutside16BitsIsOverflow) {
 }
 
 }  // namespace
+
+// At 100 units per m the footing (1.5 m -> 150) and the half wall (0.25 m
+// -> 25) are too short for their texts: "1.500" centred on 500 + 75 = 575
+// runs from 575 - 62.5 -> 512 to 637, over "0.250" centred on the wall's
+// half at 650 + 25 = 675, from 612. The half thickness stands under the
+// line, 1.1 x 50 = 55 down at 410, starting 10 right of the wall centre
+// line 675: 685. On the right the slab ends at 500 + 1500 = 2000, the wall's
+// outer face at 1850 and its centre line at 1825: "0.250" ends 10 left of
+// it, at 1825 - 10 - 125 = 1690; "1.500" keeps its place centred on 1925
+// (1862.5 -> 1862). The spans keep theirs (3.650 centred on (675 + 1040) / 2
+// = 857.5 -> 795).
+TEST(SlabKeyDrawing, HalfWallTextThatWouldCoverTheFootingsStandsUnderTheLine) {
+    auto d = zuv::test::slabFigureCaisson();
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, 100.0, 0);
+    EXPECT_TRUE(f.has('K', {512, 355, 50, 50, 0, 3}, "1.500"));
+    EXPECT_TRUE(f.has('K', {685, 410, 50, 50, 0, 3}, "0.250"));
+    EXPECT_TRUE(f.has('K', {1690, 410, 50, 50, 0, 3}, "0.250"));
+    EXPECT_TRUE(f.has('K', {1862, 355, 50, 50, 0, 3}, "1.500"));
+    EXPECT_TRUE(f.has('K', {795, 355, 50, 50, 0, 3}, "3.650"));
+    // The half walls' dimension lines stay where they were.
+    EXPECT_TRUE(f.has('L', {650, 355, 675, 355, 0, 1}));
+    EXPECT_TRUE(f.has('L', {1850, 355, 1825, 355, 0, 1}));
+    zuv::test::expectNoDistinctTextsOverlap(f);
+}
+
+// Scales from the roomy to the crowded, the footings on either side or both
+// and the head direction: no text of the key drawing covers another, and the
+// texts of a chain whose lengths hold them keep the line.
+namespace {
+
+struct KeyCase {
+    const char* what;
+    double scale;
+    int16_t footing;
+    int direction;
+    bool crowded;  // whether a half thickness leaves the line
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
+}  // namespace
+
+class SlabKeyDrawingCases : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(SlabKeyDrawingCases, NoTextCoversAnother) {
+    const KeyCase p = GetParam();
+    auto d = zuv::test::slabFigureCaisson(1, p.footing);
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, p.scale, p.direction);
+    zuv::test::expectNoDistinctTextsOverlap(f);
+    bool under = false;
+    for (const auto& t : f.all('K')) under |= t.tokens[1] == 410;
+    EXPECT_EQ(under, p.crowded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, SlabKeyDrawingCases,
+    ::testing::Values(
+        KeyCase{"both footings at 200", 200.0, zuv::data::FootingKbn::Ryougawa, 0, false},
+        KeyCase{"both footings at 150", 150.0, zuv::data::FootingKbn::Ryougawa, 0, false},
+        KeyCase{"both footings at 120", 120.0, zuv::data::FootingKbn::Ryougawa, 0, true},
+        KeyCase{"both footings at 100", 100.0, zuv::data::FootingKbn::Ryougawa, 0, true},
+        KeyCase{"seaward footing at 100", 100.0, zuv::data::FootingKbn::Umigawa, 0, true},
+        KeyCase{"landward footing at 100", 100.0, zuv::data::FootingKbn::Rikugawa, 0, true},
+        KeyCase{"head direction at 300", 300.0, zuv::data::FootingKbn::Ryougawa, 1, false}),
+    zuv::test::CaseName());

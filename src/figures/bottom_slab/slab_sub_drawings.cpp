@@ -28,6 +28,12 @@ std::string metres(double v) { return data::Format(v, "0.000"); }
 // counted half the text size wide).
 int16_t centred(double c, int len, int size) { return cint(c - len * size / 4.0); }
 
+// True when two texts across of `size` anchored on one line at x1 and x2
+// cover each other (every character half the text size wide).
+bool textsCover(int x1, const std::string& t1, int x2, const std::string& t2, int size) {
+    return x1 < x2 + data::Len(t2) * size * 0.5 && x2 < x1 + data::Len(t1) * size * 0.5;
+}
+
 }  // namespace
 
 void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int gentenY, double a,
@@ -119,33 +125,58 @@ void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int g
     fig.Write_ZuK(cint(X - 100 * a - 300 * a), yN, textName, names(0));
     fig.Write_ZuK(cint(XE + 100 * a), yN, textName, names(1));
 
+    // The texts of the dimension chain at the two ends: the footing widths,
+    // the half thicknesses of the end walls and the spans next to them, each
+    // centred on its length over the line. A half thickness is a short
+    // length between two longer ones; when its text would cover the text of
+    // the footing or of the span beside it (a wall 0.45 thick beside a
+    // footing 1.0 wide at 150 units per m: "1.000" over "0.225" by 15), it
+    // stands under the line, 1.1 text sizes down, beside the wall's centre
+    // line on the room's side, clear of the lines that reach the line from
+    // below and of the texts over it.
+    const bool footingL = kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Umigawa;
+    const bool footingR = kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Rikugawa;
+    const std::string tFootL = metres(haba[0]), tFootR = metres(haba[1]);
+    const std::string tWallL = metres(T0 * 0.5), tWallR = metres(T1 * 0.5);
+    const std::string tSpanL = metres(P(2) - P(1)), tSpanR = metres(P(n + 1) - P(n));
+    const int16_t xFootL = centred(X + W[0] * 0.5, data::Len(tFootL), s);
+    const int16_t xFootR = centred(XE - W[1] * 0.5, data::Len(tFootR), s);
+    const int16_t xWallL = centred(XL + t0 * 0.5, data::Len(tWallL), s);
+    const int16_t xWallR = centred(XR - t1 * 0.5, data::Len(tWallR), s);
+    const int16_t xSpanL = centred(X + Xc(2) - (Xc(2) - Xc(1)) * 0.5, data::Len(tSpanL), s);
+    const int16_t xSpanR = centred(X + Xc(n + 1) - (Xc(n + 1) - Xc(n)) * 0.5, data::Len(tSpanR), s);
+    const int16_t yUnder = add(Yd, cint(1.1 * s));
+    int16_t atWallL[2] = {xWallL, Yd}, atWallR[2] = {xWallR, Yd};
+    if ((footingL && textsCover(xFootL, tFootL, xWallL, tWallL, s)) ||
+        textsCover(xWallL, tWallL, xSpanL, tSpanL, s)) {
+        atWallL[0] = add(cint(XL + t0 * 0.5), g);
+        atWallL[1] = yUnder;
+    }
+    if ((footingR && textsCover(xWallR, tWallR, xFootR, tFootR, s)) ||
+        textsCover(xSpanR, tSpanR, xWallR, tWallR, s)) {
+        atWallR[0] = cint(XR - t1 * 0.5 - g - data::Len(tWallR) * s * 0.5);
+        atWallR[1] = yUnder;
+    }
+
     // 4. Width of the left footing.
-    if (kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Umigawa) {
+    if (footingL) {
         fig.Write_ZuL(X, Ye, X, sub(sub(Y, Ht[0]), g));
         fig.Write_ZuY(X, Yd, XL, Yd, head, head, 2);
-        const std::string t = metres(haba[0]);
-        fig.Write_ZuK(centred(X + W[0] * 0.5, data::Len(t), s), Yd, textS, t);
+        fig.Write_ZuK(xFootL, Yd, textS, tFootL);
     }
     // 5. Half thickness of the left end wall.
-    {
-        fig.Write_ZuL(XL, Ye, XL, cint(Y - 500 * a - g));
-        fig.Write_ZuL(XL, Yd, cint(XL + t0 * 0.5), Yd);
-        const std::string t = metres(T0 * 0.5);
-        fig.Write_ZuK(centred(XL + t0 * 0.5, data::Len(t), s), Yd, textS, t);
-    }
+    fig.Write_ZuL(XL, Ye, XL, cint(Y - 500 * a - g));
+    fig.Write_ZuL(XL, Yd, cint(XL + t0 * 0.5), Yd);
+    fig.Write_ZuK(atWallL[0], atWallL[1], textS, tWallL);
     // 6. Half thickness of the right end wall.
-    {
-        fig.Write_ZuL(XR, Ye, XR, cint(Y - 500 * a - g));
-        fig.Write_ZuL(XR, Yd, cint(XR - t1 * 0.5), Yd);
-        const std::string t = metres(T1 * 0.5);
-        fig.Write_ZuK(centred(XR - t1 * 0.5, data::Len(t), s), Yd, textS, t);
-    }
+    fig.Write_ZuL(XR, Ye, XR, cint(Y - 500 * a - g));
+    fig.Write_ZuL(XR, Yd, cint(XR - t1 * 0.5), Yd);
+    fig.Write_ZuK(atWallR[0], atWallR[1], textS, tWallR);
     // 7. Width of the right footing.
-    if (kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Rikugawa) {
+    if (footingR) {
         fig.Write_ZuL(XE, Ye, XE, sub(sub(Y, Ht[1]), g));
         fig.Write_ZuY(XE, Yd, XR, Yd, head, head, 2);
-        const std::string t = metres(haba[1]);
-        fig.Write_ZuK(centred(XE - W[1] * 0.5, data::Len(t), s), Yd, textS, t);
+        fig.Write_ZuK(xFootR, Yd, textS, tFootR);
     }
 
     // 8. Wall centre lines, the centre-to-centre spans and the room labels.
