@@ -191,3 +191,59 @@ TEST(SideWallLoadLabels, SecondNegativeDiagramClearOfTheFirstStaysInPlace) {
                L(2625, 500, 2625, 1770), Ya(2575, 1770, 2625, 1770), K(2575, 1825, "-10.00")},
               "W serviceability");
 }
+
+// A loaded height of 0.3 m (the internal water just over the slab): the
+// top of the design-load diagrams lies at -12.700 + 0.3 = -12.400, y 1770 -
+// 30 = 1740, 30 over the mid-plane. The ultimate W (top 12, bottom 60, marks
+// left of its base line 2175) keeps the top label on its line and writes
+// the mid-plane's under its line, 1.1 x 50 = 55 down at 1825, beside the
+// bottom value right of the base line; the mark lines stay on their levels.
+TEST(SideWallLoadLabels, MidPlaneLabelUnderALoadedHeightLessThanATextSize) {
+    auto d = quayWall();
+    SokuhekiKajuuZuValues v = quayFront(12.0, 60.0, 8.0, 45.0);
+    v.KajuuTakasa = 0.3;
+    const Drawn w = draw(*d, v);
+    expectRun(w.fig,
+              {L(2165, 1740, 1965, 1740), K(1965, 1740, "－12.400"), L(2165, 1770, 1965, 1770),
+               K(1965, 1825, "－12.700")},
+              "W ultimate");
+    expectNoDistinctTextsOverlap(w.fig);
+}
+
+// Loaded heights from a text size down to a few units, the design loads of
+// either sign: no text of the figure covers another and the labels of each
+// diagram read from the top down name the levels from the highest down.
+namespace {
+
+struct LowHeight {
+    const char* what;
+    double height;
+    double u1, b1, u2, b2;
+};
+void PrintTo(const LowHeight& p, std::ostream* os) { *os << p.what; }
+
+}  // namespace
+
+class SideWallLowLoadedHeight : public ::testing::TestWithParam<LowHeight> {};
+
+TEST_P(SideWallLowLoadedHeight, NoTextCoversAnother) {
+    const LowHeight p = GetParam();
+    auto d = quayWall();
+    SokuhekiKajuuZuValues v = quayFront(p.u1, p.b1, p.u2, p.b2);
+    v.KajuuTakasa = p.height;
+    const Drawn w = draw(*d, v);
+    ASSERT_TRUE(w.written);
+    expectNoDistinctTextsOverlap(w.fig);
+    expectLabelsInTheOrderOfTheirLevels(w.fig);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, SideWallLowLoadedHeight,
+    ::testing::Values(LowHeight{"a text size, both positive", 0.5, 12.0, 60.0, 8.0, 45.0},
+                      LowHeight{"0.45 m both positive", 0.45, 12.0, 60.0, 8.0, 45.0},
+                      LowHeight{"0.1 m both positive", 0.1, 12.0, 60.0, 8.0, 45.0},
+                      // Marks right of the base line, the bottom value under the
+                      // mid-plane left of it and running under the labels.
+                      LowHeight{"0.3 m over a negative bottom", 0.3, 12.0, -20.0, 8.0, 45.0},
+                      LowHeight{"0.3 m two negative diagrams", 0.3, -22.91, -15.24, -15.2, -6.47}),
+    CaseName());

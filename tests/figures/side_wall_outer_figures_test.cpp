@@ -532,3 +532,33 @@ TEST(SideWallOuterFigures, ConsecutiveFiguresTakeConsecutiveNumbers) {
     EXPECT_TRUE(std::filesystem::exists(dir / "K側Soto4.pzk"));
     EXPECT_EQ(d->ZuNo, 5);
 }
+
+// The internal water at -7.4, just over the slab, loading the wall up to
+// it: a loaded height of 0.2 m, the top of the design-load diagram at -7.6 +
+// 0.2 = -7.4, y (2 + 7.4) 125 + 500 = 1675, 25 over the mid-plane at 1700.
+// Its marks right of the base line keep their lines; the top label stays on
+// its line and the mid-plane's stands under its line, at 1700 + 1.1 x 50 =
+// 1755; the values stand four text sizes left of the base line, clear of
+// both.
+TEST(SideWallOuterFigures, WaveFigureDesignLoadMidPlaneLabelUnderALowLoadedHeight) {
+    auto d = waveCase();
+    d->SokuhekiSayouHaba = 1;
+    d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = -7.4;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 0.2;
+    const Drawn w = drawWave(*d, 80.0, 30.0, zuv::data::HaatsuCaseKbn::HWL, 0);
+    ASSERT_TRUE(w.written);
+    // The diagram's base line, the first record after its title, from 1675
+    // down to 1700; its marks start 10 right of it.
+    const FigureCommand* title = w.fig.text("設計荷重");
+    ASSERT_NE(title, nullptr);
+    const FigureCommand& base = *(title + 1);
+    ASSERT_EQ(base.letter, 'L');
+    const long X = base.tokens[0] + 10;
+    EXPECT_EQ(base.tokens, (std::vector<long>{X - 10, 1675, X - 10, 1700, 0, 1}));
+    expectRun(w.fig,
+              {L(X, 1675, X + 200, 1675), K(X, 1675, "－7.400"), L(X, 1700, X + 200, 1700),
+               K(X, 1755, "－7.600")},
+              "design-load marks");
+    expectNoDistinctTextsOverlap(w.fig);
+    expectLabelsInTheOrderOfTheirLevels(w.fig);
+}

@@ -89,6 +89,20 @@ DesignLoadLayout layout(const SokuhekiWaku& w, const DesignLoadDiagram& g) {
     const int xLevel = l.marksRight ? x + SokuhekiWaku::g : x - SokuhekiWaku::g - 200;
     l.levels = {PlacedText{xLevel, g.yTop, SokuhekiWaku::levelText(g.zTop)},
                 PlacedText{xLevel, w.yMid, SokuhekiWaku::levelText(w.zMid)}};
+    // A loaded height of less than a text size (the internal water just
+    // over the slab) would put the two labels over each other: the
+    // mid-plane's stands under its line, 1.1 text sizes down, or right under
+    // the bottom value where that stands in its way (marks right of the base
+    // line), as the labels of the other diagrams do.
+    const auto across = [&](const PlacedText& t, bool fixed) {
+        const int right = R(t.x + 0.5 * c * data::Get_ByteLen(t.text));
+        return LineText{t.text, t.y, true, fixed, false, t.x, right};
+    };
+    std::vector<LineText> texts = {across(l.levels[0], false), across(l.levels[1], false)};
+    if (l.bottomValue) texts.push_back(across(*l.bottomValue, true));
+    const std::vector<int> at = lineTextLevels(texts, c);
+    l.levels[0].y = at[0];
+    l.levels[1].y = at[1];
     return l;
 }
 
@@ -124,11 +138,11 @@ int drawDesignLoad(const SokuhekiWaku& w, data::FigureFile& f, const DesignLoadD
     }
     f.Write_ZuL(x + l.lu, g.yTop, x + l.lb, w.yMid);
     if (!l.marksRight) {
-        w.leftMark(f, x, g.yTop, g.zTop);
-        w.leftMark(f, x, w.yMid, w.zMid);
+        w.leftMark(f, x, g.yTop, g.zTop, true, l.levels[0].y);
+        w.leftMark(f, x, w.yMid, w.zMid, true, l.levels[1].y);
     } else {
-        w.rightMark(f, x, g.yTop, g.zTop);
-        w.rightMark(f, x, w.yMid, w.zMid);
+        w.rightMark(f, x, g.yTop, g.zTop, l.levels[0].y);
+        w.rightMark(f, x, w.yMid, w.zMid, l.levels[1].y);
     }
     return x;
 }

@@ -210,8 +210,12 @@ void SokuhekiWaku::leftMark(FigureFile& f, int X, int ym, double z, bool labelle
 }
 
 void SokuhekiWaku::rightMark(FigureFile& f, int X, int ym, double z) const {
+    rightMark(f, X, ym, z, ym);
+}
+
+void SokuhekiWaku::rightMark(FigureFile& f, int X, int ym, double z, int yLabel) const {
     f.Write_ZuL(X + g, ym, R(200.0 + g + X), ym);
-    f.Write_ZuK(X + g, ym, kTail_, levelText(z));
+    f.Write_ZuK(X + g, yLabel, kTail_, levelText(z));
 }
 
 int SokuhekiWaku::widthAfter(int X, int Ln) const {

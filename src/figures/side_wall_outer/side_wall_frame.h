@@ -150,6 +150,8 @@ class SokuhekiWaku {
     void leftMark(data::FigureFile& f, int X, int y, double z, bool labelled, int yLabel) const;
     // Level mark right of a base line at X, the label at its left end.
     void rightMark(data::FigureFile& f, int X, int y, double z) const;
+    // The same with the label at yLabel (under its line: lineTextLevels).
+    void rightMark(data::FigureFile& f, int X, int y, double z, int yLabel) const;
     // The x after a diagram at X whose widest ordinate is Ln: at least 3.5
     // text sizes wide.
     int widthAfter(int X, int Ln) const;

@@ -108,8 +108,16 @@ void Out_ZuSokuhekiSotoHaatsu(DesignData& d, data::ReportFile& report, double pT
                 f.Write_ZuK(R(Xd - c * 4.0), R(c * 1.1 + w.yMid), w.textSize(), w.loadText(qB2));
             }
             f.Write_ZuL(Xd - mT, w.yTop, Xd - mB, w.yMid);
-            w.rightMark(f, Xd, w.yTop, w.zMid + d.KajuuWork(data::KajuuWorkIchi::SayouTaka));
-            w.rightMark(f, Xd, w.yMid, w.zMid);
+            // Its level labels on their lines, or the mid-plane's under its
+            // line when the loaded height is less than a text size (the
+            // internal water just over the slab); the values stand left of
+            // the base line, clear of them.
+            const double zTop = w.zMid + d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
+            const std::vector<int> atD = lineTextLevels({{SokuhekiWaku::levelText(zTop), w.yTop},
+                                                         {SokuhekiWaku::levelText(w.zMid), w.yMid}},
+                                                        c);
+            w.rightMark(f, Xd, w.yTop, zTop, atD[0]);
+            w.rightMark(f, Xd, w.yMid, w.zMid, atD[1]);
         });
     });
 }
