@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "design/calc_driver.h"
@@ -46,9 +47,12 @@ const TemplateSet& shipped() {
     return set;
 }
 
-// A calculation of a bundled sample written into `folder`, as zuv-calc does.
-void calculateSample(const char* sample, const fs::path& folder) {
+// A calculation of a bundled sample written into `folder`, as zuv-calc does,
+// after `edit` changed its data.
+void calculateSample(const char* sample, const fs::path& folder,
+                     const std::function<void(data::DesignData&)>& edit = {}) {
     auto d = zuv::test::openSample(sample, folder);
+    if (edit) edit(*d);
     ScriptedPrompt prompt;
     design::CalcFrontEnd frontEnd;
     FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
@@ -647,21 +651,16 @@ INSTANTIATE_TEST_SUITE_P(DesignLoads, OutsideLoadLayoutTest,
 // in: the area before "mm²" and every lever arm under "(mm)".
 TEST(MemberDesignLayoutTest, TheFootingStirrupAreaAndLeverArmStandByTheirUnits) {
     zuv::test::TempDir work;
-    auto d = zuv::test::openSample("quay_wall.zuv", work.path());
-    ASSERT_EQ(d->FootingData(0).Kbn, FootingKbn::Ryougawa);
-    for (int side = 1; side <= 2; ++side) {
-        data::SendanHokyouRec& h = d->SendanHokyou(side);
-        h.Kei = 13;
-        h.Honsuu = 4;
-        h.Kankaku = 250;
-        h.Kakudo = 90;
-    }
-    ScriptedPrompt prompt;
-    design::CalcFrontEnd frontEnd;
-    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
-    ASSERT_EQ(
-        design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
-        design::CalcStatus::Calculated);
+    calculateSample("quay_wall.zuv", work.path(), [](data::DesignData& d) {
+        EXPECT_EQ(d.FootingData(0).Kbn, FootingKbn::Ryougawa);
+        for (int side = 1; side <= 2; ++side) {
+            data::SendanHokyouRec& h = d.SendanHokyou(side);
+            h.Kei = 13;
+            h.Honsuu = 4;
+            h.Kankaku = 250;
+            h.Kakudo = 90;
+        }
+    });
     const ReportLayout layout(readPdt(work / "K4.pdt"), work.path(), kPageLayoutWidth, &shipped());
 
     const auto sets = blocksNamed(layout, "GSen2.pfm");
@@ -710,16 +709,11 @@ TEST(MemberDesignLayoutTest, TheFootingStirrupAreaAndLeverArmStandByTheirUnits) 
 // "ヤング係数比" and inside the page.
 TEST(MemberDesignLayoutTest, AnEnteredK2StandsOnTheHeadOfEachCrackWidthTable) {
     zuv::test::TempDir work;
-    auto d = zuv::test::openSample("quay_wall.zuv", work.path());
-    ASSERT_EQ(d->Kijun2007Sw, KijunKbn::H19);
-    d->K2NyuuryokuSw = K2Kbn::Nyuuryoku;
-    d->K2Ti = 1.25;
-    ScriptedPrompt prompt;
-    design::CalcFrontEnd frontEnd;
-    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
-    ASSERT_EQ(
-        design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
-        design::CalcStatus::Calculated);
+    calculateSample("quay_wall.zuv", work.path(), [](data::DesignData& d) {
+        EXPECT_EQ(d.Kijun2007Sw, KijunKbn::H19);
+        d.K2NyuuryokuSw = K2Kbn::Nyuuryoku;
+        d.K2Ti = 1.25;
+    });
     const PdtDocument k4 = readPdt(work / "K4.pdt");
     const auto gaps = templateGaps({k4}, shipped());
     EXPECT_TRUE(gaps.empty()) << gapsText(gaps);
@@ -751,14 +745,9 @@ TEST(MemberDesignLayoutTest, AnEnteredK2StandsOnTheHeadOfEachCrackWidthTable) {
 // place and each block reads its face before "先端".
 TEST(FatigueReportLayoutTest, TheReducedFootingLoadsNameTheirFace) {
     zuv::test::TempDir work;
-    auto d = zuv::test::openSample("breakwater.zuv", work.path());
-    d->FootingSendanDanmen = SendanDanmenKbn::Shihousho;
-    ScriptedPrompt prompt;
-    design::CalcFrontEnd frontEnd;
-    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
-    ASSERT_EQ(
-        design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
-        design::CalcStatus::Calculated);
+    calculateSample("breakwater.zuv", work.path(), [](data::DesignData& d) {
+        d.FootingSendanDanmen = SendanDanmenKbn::Shihousho;
+    });
     const PdtDocument k5 = readPdt(work / "K5.pdt");
     const auto gaps = templateGaps({k5}, shipped());
     EXPECT_TRUE(gaps.empty()) << gapsText(gaps);
