@@ -18,8 +18,10 @@ namespace {
 using input_pages::BoxNumber;
 
 void refuse(BindingContext& c, const std::string& message) {
-    c.prompt.message(PromptIcon::Exclamation, kInputCheckTitle,
-                     std::string(kInputCheckHead) + "\r" + message);
+    std::string text = kInputCheckHead;
+    text += "\r";
+    text += message;
+    c.prompt.message(PromptIcon::Exclamation, kInputCheckTitle, text);
 }
 
 // The number boxes of the pages, by control array (every index the pages
@@ -133,9 +135,11 @@ bool chkReadableInputs(BindingContext& c) {
         const std::string text = list->currentText().toStdString();
         const double n = IsNumeric(text) ? Val(text) : 0;
         if (n >= 1 && n <= 8 && n == std::floor(n)) continue;
-        refuse(c,
-               std::string(name == std::string_view("cbo_T1") ? "法線平行方向" : "法線直角方向") +
-                   "の室数「" + text + "」が不正です！");
+        std::string message = name == std::string_view("cbo_T1") ? "法線平行方向" : "法線直角方向";
+        message += "の室数「";
+        message += text;
+        message += "」が不正です！";
+        refuse(c, message);
         return true;
     }
     return false;

@@ -22,19 +22,20 @@ StartUpResult StartUp(const SingleInstance& instance, const SettingsStore& setti
         if (!fs::is_regular_file(updater, ec)) {
             // The updater belongs to another platform; without it the check
             // is skipped.
-            prompt.message(PromptIcon::Information, kAppTitle,
-                           std::string("「") + kUpdaterProgram +
-                               "」が見つかりません。最新バージョンの確認を行わずに起動します。");
+            std::string text = "「";
+            text += kUpdaterProgram;
+            text += "」が見つかりません。最新バージョンの確認を行わずに起動します。";
+            prompt.message(PromptIcon::Information, kAppTitle, text);
         } else {
             const ProgramRun run =
                 desktop.startAndWait(QString::fromStdString(updater.string()), {}, nullptr);
-            if (!run.started)
-                prompt.message(
-                    PromptIcon::Information, kAppTitle,
-                    std::string("「") + kUpdaterProgram +
-                        "」を起動できません。最新バージョンの確認を行わずに起動します。\r" +
-                        run.error.toStdString());
-            else if (run.exitCode == 3)
+            if (!run.started) {
+                std::string text = "「";
+                text += kUpdaterProgram;
+                text += "」を起動できません。最新バージョンの確認を行わずに起動します。\r";
+                text += run.error.toStdString();
+                prompt.message(PromptIcon::Information, kAppTitle, text);
+            } else if (run.exitCode == 3)
                 return r;  // an update is to be installed: the program ends
         }
     }
