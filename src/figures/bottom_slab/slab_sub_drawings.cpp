@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "data/number_text.h"
 #include "figures/bottom_slab/slab_figure_frame.h"
@@ -235,6 +236,12 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
             fig.Write_ZuL(xx, ye, xx, KY);
     };
     enum class Place { Standard, Beyond, Above };
+    // The values written upright so far, each as the box it takes: one text
+    // size left of its anchor, running up from it.
+    struct Box {
+        int left, right, top, bottom;
+    };
+    std::vector<Box> values;
     const auto valueText = [&](int16_t xt, double v, Place place) {
         double yt = 0;
         switch (place) {
@@ -242,7 +249,24 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
             case Place::Beyond: yt = KY + std::fabs(v) * z * f + lenOf(v) * ts / 2.0 + g; break;
             case Place::Above: yt = KY - std::fabs(v) * z * f - g; break;
         }
-        fig.Write_ZuK(xt, cint(yt), textV, data::Format(v, mask));
+        const std::string text = data::Format(v, mask);
+        const int16_t y = cint(yt);
+        // Two points closer than a text size (a break point 0.125 m from a
+        // wall) would have their values written over each other: the later
+        // one moves right until it stands clear, beside the one before.
+        Box b{xt - ts, xt, cint(y - data::Len(text) * ts / 2.0), y};
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Box& o : values)
+                if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) {
+                    const int by = o.right - b.left;
+                    b.left += by;
+                    b.right += by;
+                    moved = true;
+                }
+        }
+        values.push_back(b);
+        fig.Write_ZuK(zuv::checkedInt16(b.right), y, textV, text);
     };
     const auto label = [&](int16_t xt, int16_t yt, const std::string& text) {
         if (showLabels) fig.Write_ZuK(xt, yt, textV, text);
