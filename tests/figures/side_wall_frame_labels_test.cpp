@@ -46,18 +46,7 @@ Drawn drawOrdinary(const FrameCase& c) {
     auto d = quayWall();
     d->ZenmenHakou = zuv::data::HakouKbn::H13Half;
     d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = c.H14;
-    SokuhekiKajuuZuValues v;
-    v.DoatsuUe = 10.0;
-    v.DoatsuShita = 40.0;
-    v.Suiatsu = 10.0;
-    v.SuiatsuTani = 12.0;
-    v.SuiatsuHendou = 2.0;
-    v.KajuuUe = 12.0;
-    v.KajuuShita = 60.0;
-    v.KajuuTakasa = c.H14 + 12.7;
-    v.GaibuSuii = c.H14 - 1.0;
-    v.Hakou = 1.0;
-    v.HekiNo = c.wall;
+    const SokuhekiKajuuZuValues v = quayUnderUltimateWave(c.H14 + 12.7, c.H14 - 1.0, 1.0, c.wall);
     return drawFigure(*d, "K側Uti", [&](zuv::data::ReportFile& r) {
         Out_ZuSokuhekiKajuu(*d, r, Kind::GenkaiSyuukyokuHeikou, v);
     });

@@ -13,6 +13,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "platform/clock.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
@@ -99,6 +100,27 @@ inline std::unique_ptr<data::DesignData> breakwater() {
     d->HekiAtsu = {0.5, 0.5, 0.4};
     d->ZuBairitsuSokuheki = 2.0;
     return d;
+}
+
+// The loads of an ordinary inner-face figure of the quay wall under the
+// ultimate wave: D 10 / 40, S 10, S' 12, ΔS 2, W 12 / 60 over the loaded
+// height, the water in front of wall `wall` at `frontWater` and the wave
+// height `waveHeight` (its trough half of it lower).
+inline figures::SokuhekiKajuuZuValues quayUnderUltimateWave(double loadedHeight, double frontWater,
+                                                            double waveHeight, int wall) {
+    figures::SokuhekiKajuuZuValues v;
+    v.DoatsuUe = 10.0;
+    v.DoatsuShita = 40.0;
+    v.Suiatsu = 10.0;
+    v.SuiatsuTani = 12.0;
+    v.SuiatsuHendou = 2.0;
+    v.KajuuUe = 12.0;
+    v.KajuuShita = 60.0;
+    v.KajuuTakasa = loadedHeight;
+    v.GaibuSuii = frontWater;
+    v.Hakou = waveHeight;
+    v.HekiNo = wall;
+    return v;
 }
 
 struct Drawn {

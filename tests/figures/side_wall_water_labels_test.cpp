@@ -25,19 +25,7 @@ namespace {
 // ultimate wave: D 10 / 40, S 10, S' 12, ΔS 2, W 12 / 60 from the internal
 // level; front water f, trough f - H1/3 / 2.
 SokuhekiKajuuZuValues quayFrontUnderWaves(double f, double waveHeight) {
-    SokuhekiKajuuZuValues v;
-    v.DoatsuUe = 10.0;
-    v.DoatsuShita = 40.0;
-    v.Suiatsu = 10.0;
-    v.SuiatsuTani = 12.0;
-    v.SuiatsuHendou = 2.0;
-    v.KajuuUe = 12.0;
-    v.KajuuShita = 60.0;
-    v.KajuuTakasa = 12.7;
-    v.GaibuSuii = f;
-    v.Hakou = waveHeight;
-    v.HekiNo = zuv::data::SokuhekiKbn::Zenpeki;
-    return v;
+    return quayUnderUltimateWave(12.7, f, waveHeight, zuv::data::SokuhekiKbn::Zenpeki);
 }
 
 Drawn drawUltimateWave(double f, double waveHeight) {
