@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -129,6 +132,58 @@ TEST(K5Report, TheStressSectionNamesTheBarsOfTheCheckedFaceAsAs) {
     }
     EXPECT_GE(sections, 12);  // the wall and two rooms, both faces, and the footings
     EXPECT_GE(secondFaces, 6);
+}
+
+// The two bar-stress rows of a stress section are named by the face whose
+// bars they give. Under a moment the bars of the face the block checks are
+// in tension, σs = n·σ'c·(1 − k)/k, worked out here from the block's own n,
+// σ'c and k; the row named by that face must show it, in the blocks of the
+// second face (outer wall face, lower slab and footing face) as in those of
+// the first.
+TEST(K5Report, EachBarStressRowShowsTheBarsOfTheFaceItNames) {
+    K5Run run(3.0);
+    ASSERT_TRUE(run.d);
+    const auto field = [](const std::string& l, int f) {
+        char key[5];
+        std::snprintf(key, sizeof key, "%02d  ", f);
+        return l.rfind(key, 0) == 0;
+    };
+    int checked = 0, secondFaces = 0;
+    for (std::size_t i = 0; i < run.lines.size(); ++i) {
+        if (run.lines[i] != "$0  Hirou05-1.pfm") continue;
+        std::string title;
+        double n = 0;
+        std::size_t k = i + 1;
+        for (; k < run.lines.size() && run.lines[k][0] != '$'; ++k) {
+            if (field(run.lines[k], 55)) title = run.lines[k].substr(4);
+            if (field(run.lines[k], 50)) n = std::stod(run.lines[k].substr(4));
+        }
+        const auto open = title.rfind('(');
+        ASSERT_NE(open, std::string::npos) << title;
+        const std::string face = title.substr(open + 1, title.size() - open - 2);
+        // The stress rows follow "$H  Hirou05-2.pfm" and "$0  Hirou05-2.pfm".
+        ASSERT_EQ(run.lines[k], "$H  Hirou05-2.pfm");
+        ASSERT_EQ(run.lines[k + 1], "$0  Hirou05-2.pfm");
+        std::map<int, std::string> f;
+        for (std::size_t j = k + 2; j < run.lines.size() && run.lines[j][0] != '$'; ++j)
+            f[std::stoi(run.lines[j].substr(0, 2))] = run.lines[j].substr(4);
+        ASSERT_TRUE(f.count(60) && f.count(61)) << title;
+        // Row 18.. is named by field 60, row 21.. by field 61.
+        const int row = f[60] == face ? 18 : (f[61] == face ? 21 : 0);
+        ASSERT_NE(row, 0) << title << ": no bar-stress row is named " << face;
+        for (int s = 0; s < 3; ++s) {
+            const double kk = std::stod(f[9 + s]);
+            const double sc = std::stod(f[12 + s]);
+            if (std::fabs(sc) < 0.5) continue;
+            const double tension = n * sc * (1.0 - kk) / kk;
+            EXPECT_NEAR(std::stod(f[row + s]), tension, 0.02)
+                << title << " state " << s + 1 << ": the row named " << face;
+            ++checked;
+            secondFaces += face == "外側" || face == "下側";
+        }
+    }
+    EXPECT_GE(checked, 20);
+    EXPECT_GE(secondFaces, 8);
 }
 
 TEST(K5Report, HeavierWavesGoThroughTheRanksToTheirDamageTables) {

@@ -212,19 +212,21 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
             for (int v = 1; v <= 2; ++v) {
                 const data::HirouKekkaRec& R = d.HirouKekka(a + 2 * (v - 1), b);
                 // As are the bars of the face the block checks (side v), As'
-                // those of the other face; the captions name them so.
-                const std::string& tension = L.side[v];
-                const std::string& compression = L.side[3 - v];
+                // those of the other face; the caption of the bars names them
+                // so. The two bar-stress rows hold the bars of the first and
+                // of the second face whichever is in tension (SigmaSA and
+                // SigmaSB, the stresses the checks of each face take), and
+                // are named by those faces.
                 r.block("Hirou05-1.pfm");
                 r.field(55, L.dir[a] + "－" + kPartName[b] + "(" + L.side[v] + ")");
                 r.field(50, data::Format(z.n, "0.0"));
-                r.field(60, tension);
-                r.field(61, compression);
+                r.field(60, L.side[v]);
+                r.field(61, L.side[3 - v]);
                 writeSectionBars(r, R);
                 r.tableHeader("Hirou05-2.pfm");
                 r.block("Hirou05-2.pfm");
-                r.field(60, tension);
-                r.field(61, compression);
+                r.field(60, L.side[1]);
+                r.field(61, L.side[2]);
                 writeStressRows(d, r, R);
                 r.endTableHeader();
             }
@@ -298,15 +300,16 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
         r.field(50, data::Format(z.n, "0.0"));
         writeSectionBars(r, R);
         r.field(55, std::string(kFootingName[s]) + faceName[f]);
-        // As are the bars of the checked face, As' those of the other.
+        // As are the bars of the checked face, As' those of the other. The
+        // bar-stress rows hold the upper and the lower bars in both blocks.
         const char* const tension = f == data::FootingMenKbn::Ue ? "上側" : "下側";
         const char* const compression = f == data::FootingMenKbn::Ue ? "下側" : "上側";
         r.field(60, tension);
         r.field(61, compression);
         r.tableHeader("Hirou05-2.pfm");
         r.block("Hirou05-2.pfm");
-        r.field(60, tension);
-        r.field(61, compression);
+        r.field(60, "上側");
+        r.field(61, "下側");
         writeStressRows(d, r, R);
         r.endTableHeader();
     }
