@@ -186,6 +186,95 @@ TEST(K5Report, EachBarStressRowShowsTheBarsOfTheFaceItNames) {
     EXPECT_GE(secondFaces, 8);
 }
 
+// The cumulative-damage tables of concrete and bars reached by the sample's
+// own wave table under 6 and 8 times its pressures, worked out from what each table prints
+// (the stress ranges per rank and σp) and the sample's inputs (cycles per
+// rank in thousands, f'ck, fuk, the factors) by the fatigue laws:
+//   concrete  c = 0.85·fd·(1 − |σp|/fd), fd = f'ck/γc to 0.1,
+//             Neq = Σ n_k·10^(10(σr_k − σr_1)/c), frd = c(1 − log Neq/10);
+//   bars      Neq = Σ n_k·(σr_k/σr_1)^(1/0.12),
+//             fsrd = 10^α/Neq^0.12 · 190(1 − |σp|/fud)/γs, fud = fuk/γs to 1;
+//   ratio = γi·σr_1/(f/γb), satisfied up to 1.0.
+// The row after the counted ranks (its cycles dashed) is the first rank whose
+// life exceeds 2×10^6 and adds nothing.
+TEST(K5Report, DamageTablesOfHeavierWavesFollowTheFatigueLaws) {
+    int satisfied = 0, notSatisfied = 0;
+    for (const double factor : {6.0, 8.0}) {
+        SCOPED_TRACE(factor);
+        K5Run run(factor);
+        ASSERT_TRUE(run.d);
+        const data::DesignData& d = *run.d;
+        const auto& nami = d.NamiHirou(0);
+        const double gi = d.KouzouKeisuu.Hirou, gb = d.BuzaiKeisuu.MageHirou;
+        const double fd = std::floor(d.Fck / d.ZairyouKeisuu.GcHirou * 10.0 + 0.5) / 10.0;
+        const double gs = d.ZairyouKeisuu.GsHirou;
+        const double fud = std::floor(d.Fuk / gs + 0.5);
+        const auto value = [](const std::string& l) { return std::stod(l.substr(4)); };
+        const auto power = [](const std::string& l) {
+            // " 1.234×10$U5$Z" after the field number
+            const auto x = l.find("×10$U");
+            return std::stod(l.substr(4, x - 4)) * std::pow(10.0, std::stoi(l.substr(x + 6)));
+        };
+        int tables = 0, multiRank = 0;
+        std::string heading;
+        for (std::size_t i = 0; i < run.lines.size(); ++i) {
+            if (run.lines[i].rfind("$M3 ", 0) == 0) heading = run.lines[i];
+            if (run.lines[i] != "$0  Hirou20H-1.pfm") continue;
+            const bool concrete = heading == "$M3 等価繰り返し回数コンクリート";
+            ASSERT_TRUE(concrete || heading == "$M3 等価繰り返し回数鉄筋") << heading;
+            const double sr1 = value(run.lines[i + 1]);
+            const double sp = value(run.lines[i + 2]);
+            std::vector<double> ranges;  // the counted ranks 1..R
+            std::size_t j = i + 3;
+            for (; run.lines[j] != "$0  Hirou21.pfm"; ++j) {
+                if (run.lines[j] != "$0  Hirou20.pfm") continue;
+                if (run.lines[j + 4] == "03       --------") continue;  // the first rank beyond
+                ranges.push_back(value(run.lines[j + 2]));
+            }
+            ASSERT_FALSE(ranges.empty());
+            EXPECT_EQ(ranges.front(), sr1);
+            double neq = 0, f = 0;
+            if (concrete) {
+                const double c = 0.85 * fd * (1.0 - std::fabs(sp) / fd);
+                for (std::size_t k = 0; k < ranges.size(); ++k)
+                    neq += nami.Ti(static_cast<int>(k) + 1, 0) * 1000.0 *
+                           std::pow(10.0, 10.0 * (ranges[k] - sr1) / c);
+                f = c * (1.0 - std::log10(neq) / 10.0);
+            } else {
+                // α of the recorded bar: the block whose largest-wave range
+                // the table shows.
+                double alpha = -1;
+                for (int m = 0; m <= 11; ++m)
+                    if (d.HirouMember(m).Tek.Rank > 0 &&
+                        std::fabs(d.HirouMember(m).Tek.SigmaR(1) - sr1) < 5e-4)
+                        alpha = d.HirouMember(m).Tek.Alpha;
+                ASSERT_GT(alpha, 0.0);
+                for (std::size_t k = 0; k < ranges.size(); ++k)
+                    neq += nami.Ti(static_cast<int>(k) + 1, 0) * 1000.0 *
+                           std::pow(ranges[k] / sr1, 1.0 / 0.12);
+                f = std::pow(10.0, alpha) / std::pow(neq, 0.12) * 190.0 *
+                    (1.0 - std::fabs(sp) / fud) / gs;
+            }
+            const double ratio = gi * sr1 / (f / gb);
+            // The summary: Neq (4 digits), f (0.001), ratio (0.01), verdict.
+            EXPECT_NEAR(power(run.lines[j + 1]), neq, 0.0006 * neq) << run.lines[j + 1];
+            EXPECT_NEAR(value(run.lines[j + 2]), f, 0.002 * std::max(1.0, f / 100.0));
+            EXPECT_NEAR(value(run.lines[j + 3]), ratio, 0.0051);
+            EXPECT_EQ(run.lines[j + 8], ratio <= 1.0 ? "03  ≦ 1.0" : "03  ＞ 1.0");
+            EXPECT_EQ(run.lines[j + 9], ratio <= 1.0 ? "77  OK" : "77  OUT");
+            (ratio <= 1.0 ? satisfied : notSatisfied) += 1;
+            ++tables;
+            multiRank += ranges.size() > 1;
+        }
+        EXPECT_GE(tables, 2);
+        EXPECT_GE(multiRank, 1);
+    }
+    // Both verdicts occur: the bars of 6 times the waves pass, the concrete
+    // does not.
+    EXPECT_GE(satisfied, 1);
+    EXPECT_GE(notSatisfied, 1);
+}
+
 TEST(K5Report, HeavierWavesGoThroughTheRanksToTheirDamageTables) {
     K5Run run(8.0);
     ASSERT_TRUE(run.d);
