@@ -392,6 +392,35 @@ TEST(HirouShear, PermanentShearAtTheCapacityFailsAtOnce) {
     EXPECT_DOUBLE_EQ(Cal_SendanJumyou(200, 100, 0), 1e11);
 }
 
+// The deep-beam capacity of the same face, Vcd = 886.679 kN: the largest
+// shear Vpd + Vrd = 100 + 80 = 180 kN stays within 0.5·Vcd = 443.34 kN, so
+// the concrete carries it all and the stirrups are not stressed:
+// σwpd = σwrd = 0, no stress range (Nw = −1). The share (180 − 443.34) kN is
+// negative; its magnitude gave σwpd = |−263339.5·250·986679/D| = 460.65 and
+// σwrd = 37.35 N/mm2 (D = 1066679·521.7·253.4 = 1.41013·10^11), close to
+// fud = 467, and a stirrup life of 4·10^−4 cycles for stirrups that carry
+// nothing.
+TEST(HirouShear, StirrupsWithinTheConcreteShareAreNotStressed) {
+    auto d = shearFooting(+1);
+    d->SendanModel = data::SendanKbn::Deep2002;
+    data::SendanHokyouRec h;
+    h.Kei = 13;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Get_NiSFu(*d, 2, 1, 22, 0, h, prompt));
+    const data::HirouFootingRec& r = d->HirouFooting(2, 1);
+    EXPECT_NEAR(r.Vcd, 886.679, 0.0015);
+    EXPECT_DOUBLE_EQ(std::get<double>(r.Hyouji(5)), 0.0);  // σwrd
+    EXPECT_DOUBLE_EQ(std::get<double>(r.Hyouji(6)), 0.0);  // σwpd
+    EXPECT_DOUBLE_EQ(r.Nw, kLifeNoRange);
+    // Just beyond the share the stirrups take the excess: Vcd = 356 kN puts
+    // 0.5·Vcd = 178 kN below 180 kN; 2000 N at 250 mm over z·Aw·(Vpd + Vrd
+    // + Vcd) = 521.7·253.4·536000 gives σwpd = 2000·250·456000/D = 3.218 ->
+    // 3.22 and σwrd = 2000·250·80000/D = 0.565 -> 0.56 N/mm2.
+    const SendanHokyouHirou w = Cal_SendanHokyouHirou(*d, 600, 356, 100, 80, 250, 90, 253.4, 12.7);
+    EXPECT_DOUBLE_EQ(w.sigmaWpd, 3.22);
+    EXPECT_DOUBLE_EQ(w.sigmaWrd, 0.56);
+}
+
 TEST(HirouShear, ShearReinforcementStressBeyondFudFailsAtOnce) {
     auto d = shearFooting(+1);
     d->SendanHokyou(1).Aw = 10.0;  // σwpd = 99.23·253.4/10 ≈ 2514 > 467

@@ -11,6 +11,7 @@
 //   11(1 − Vrd/(Vcd − Vpd)); shear reinforcement Aw at spacing s and angle θ, z = d/1.15:
 //     σwpd = (Vpd + Vrd − 0.5·Vcd)·s/(Aw·z(sin θ + cos θ)) · (Vpd + Vcd)/(Vpd + Vrd + Vcd)
 //     σwrd = the same · Vrd/(Vpd + Vrd + Vcd)
+//   (both 0 when Vpd + Vrd ≤ 0.5·Vcd: the concrete carries the shear)
 //   and its life from fsrd = 190(10^αw/N^0.12)(1 − σwpd/fud)/γs = σwrd.
 #include <cmath>
 
@@ -82,8 +83,13 @@ SendanHokyouHirou Cal_SendanHokyouHirou(const data::DesignData& d, double dmm, d
     h.z = R(d, dmm / 1.15, 0.1);
     const double theta = thetaDeg * kPi / 180.0;
     const double D = (vrd + vpd + vcd) * 1000.0 * (std::cos(theta) + std::sin(theta)) * h.z * aw;
-    if (std::fabs(D) > kTiny) {
-        const double share = (vpd + vrd) * 1000.0 - kVcdShare * vcd * 1000.0;
+    // The shear the stirrups take beyond the concrete's share. When the
+    // largest shear Vpd + Vrd stays within 0.5·Vcd the concrete carries it
+    // all: the stirrups are not stressed and have no stress range (a
+    // negative share is no tension in them, and its magnitude would report
+    // a stress and a fatigue life they do not have).
+    const double share = (vpd + vrd) * 1000.0 - kVcdShare * vcd * 1000.0;
+    if (std::fabs(D) > kTiny && share > 0.0) {
         h.sigmaWpd = std::fabs(R(d, share * s * (vcd + vpd) * 1000.0 / D, 0.01));
         h.sigmaWrd = std::fabs(R(d, share * s * vrd * 1000.0 / D, 0.01));
     }
