@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "design/calc_driver.h"
 #include "design/fatigue/fatigue_life.h"
 #include "design/fatigue/hirou_driver.h"
 #include "design/fatigue/k5_sections.h"
@@ -24,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
+#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
@@ -273,6 +275,47 @@ TEST(K5Report, DamageTablesOfHeavierWavesFollowTheFatigueLaws) {
     // does not.
     EXPECT_GE(satisfied, 1);
     EXPECT_GE(notSatisfied, 1);
+}
+
+// The bundled breakwater with D13 stirrups in both footings (four at
+// 250 mm a metre: Aw = 4 × 126.7 = 506.8 mm², vertical), calculated as
+// zuv-calc does. Under the sample's own waves the footing shears stay well
+// within half the concrete's capacity (Vpd + Vrd of a few hundred kN against
+// Vcd of about 2000 kN), so the stirrups take no stress: every stirrup row
+// shows σwr = σwp = 0 and no life, and the check ends with every life above
+// 2×10^6, as it does without stirrups.
+TEST(K5Report, StirrupsOfTheSampleFootingsTakeNoStressUnderItsWaves) {
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater.zuv", dir.path());
+    for (int side = 1; side <= 2; ++side) {
+        data::SendanHokyouRec& h = d->SendanHokyou(side);
+        h.Kei = 13;
+        h.Honsuu = 4;
+        h.Kankaku = 250;
+        h.Kakudo = 90;
+        h.Aw = 506.8;
+    }
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    CalcFrontEnd frontEnd;
+    const FixedClock clock({2026, 12, 12, 9, 0, 0});
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, clock).status,
+              CalcStatus::Calculated);
+    const Lines lines = readTextLines(dir / "K5.pdt");
+    int rows = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] != "$0  Hirou10F-2.pfm") continue;
+        ++rows;
+        // 00 k, 01 s, 02 Aw, 03 z, 04 θ, 05 σwr, 06 σwp
+        EXPECT_EQ(lines[i + 3], "02   506.8");
+        EXPECT_EQ(lines[i + 6], "05     0.000");
+        EXPECT_EQ(lines[i + 7], "06     0.000");
+    }
+    EXPECT_EQ(rows, 4);  // two faces of two footings
+    EXPECT_EQ(lines.back(),
+              "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。");
+    for (int m = 0; m <= 11; ++m)
+        EXPECT_EQ(std::get<double>(d->HirouHantei(m, 0)), data::HirouHanteiKbn::OK) << m;
 }
 
 TEST(K5Report, HeavierWavesGoThroughTheRanksToTheirDamageTables) {
