@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 #include "data/reinforcement_ratio.h"
 #include "design/rebar_rules/hantei.h"
@@ -308,6 +309,74 @@ TEST_F(BarEditorDialogTest, EveryWayOfClosingWithoutOkRestoresTheCheckPoint) {
         EXPECT_TRUE(unchanged()) << int(how);
         EXPECT_EQ(d->HaikinHenshuuFlag, 0);
     }
+}
+
+// The check values the editor shows for a cell whose bars the engineer has
+// just changed, against the section worked out by hand from the cell's
+// moment and effective depth.
+
+double shownNumber(QLabel* l) { return Val(l->text().toStdString()); }
+
+// Limit state: Mud = (1 − p·fyd/(1.7·f'cd))·As·fyd·d/γb with fyd = fyk/γs
+// and f'cd = f'ck/γc to 0.1 N/mm2, p = As/(1000·d); the editor shows Mud
+// (kN·m) and γi·Md/Mud of the ordinary and of the earthquake state.
+TEST_F(BarEditorDialogTest, ALimitStateCellShowsTheBendingCapacityOfItsNewBars) {
+    open("quay_wall.zuv");
+    calculate();
+    BarEditorDialog& e = openEditor(10);
+    ASSERT_EQ(d->TekkinKei(5), 22);
+    ASSERT_EQ(d->TekkinKei(3), 16);
+    click(button("opt_1", 5));  // D22
+    click(button("chk_1", 3));  // with D16
+    doubleClick(cell(13));      // Ⅱ, point 4
+    const int p = 4, l = 2, loc = 10;
+    // D22 and D16 alternating, each at the standard pitch.
+    const double as = std::round((387.1 + 198.6) * 100.0 / d->TekkinPitch);
+    const double dmm = d->HaikinYuukouAtsu(p, l, loc, 0) * 10.0;
+    const double fyd = std::round(d->Fyk / d->ZairyouKeisuu.Gs * 10.0) / 10.0;
+    const double fcd = std::round(d->Fck / d->ZairyouKeisuu.Gc * 10.0) / 10.0;
+    // The steel ratio to 0.00001, as the capacity takes it.
+    const double ratio = std::round(as / (1000.0 * dmm) * 1e5) / 1e5;
+    auto mud = [&](double gb) { return (1.0 - ratio * fyd / (1.7 * fcd)) * as * fyd * dmm / gb; };
+    EXPECT_NEAR(shownNumber(e.label("lbl_a1", 3)), as / 100.0, 0.006);
+    const double mud1 = mud(d->BuzaiKeisuu.Mage) * 1e-6;
+    EXPECT_NEAR(shownNumber(e.label("lbl_a1", 4)), mud1, 0.0011);
+    const double md1 = d->HaikinMoment(p, l, loc, 1, 0).value_or(0.0);
+    EXPECT_NEAR(shownNumber(e.label("lbl_a1", 5)), d->KouzouKeisuu.Syuukyoku * md1 / mud1, 0.006);
+    ASSERT_TRUE(e.editor().jflg());
+    const double mud3 = mud(d->BuzaiKeisuu.MageJishin) * 1e-6;
+    EXPECT_NEAR(shownNumber(e.label("lbl_a2", 4)), mud3, 0.0011);
+    const double md3 = d->HaikinMoment(p, l, loc, 3, 0).value_or(0.0);
+    EXPECT_NEAR(shownNumber(e.label("lbl_a2", 5)), d->KouzouKeisuu.Jishin * md3 / mud3, 0.006);
+}
+
+// Allowable stress: k = √((15p)² + 30p) − 15p, j = 1 − k/3,
+// σs = M/(As·j·d), σc = 2M/(k·j·b·d²), b = 1000 mm.
+TEST_F(BarEditorDialogTest, AnAllowableStressCellShowsTheStressesOfItsNewBars) {
+    open("breakwater_h11.zuv");
+    calculate();
+    BarEditorDialog& e = openEditor(2);
+    ASSERT_EQ(d->TekkinKei(6), 25);
+    click(button("opt_1", 6));  // D25 alone
+    e.controls().as<QCheckBox>("Chk倍")->click();
+    doubleClick(cell(12));  // Ⅱ, point 3
+    const int p = 3, l = 2, loc = 2;
+    // Double pitch: half the bars of the standard pitch.
+    const double as = std::round(506.7 * 100.0 / d->TekkinPitch / 2.0);
+    const double dmm = d->HaikinYuukouAtsu(p, l, loc, 0) * 10.0;
+    const double m = d->HaikinMoment(p, l, loc, 1, 0).value_or(0.0) * 1e6;
+    const double n = 15.0 * as / (1000.0 * dmm);
+    const double k = std::sqrt(n * n + 2.0 * n) - n;
+    const double j = 1.0 - k / 3.0;
+    EXPECT_NEAR(shownNumber(e.label("lbl_a", 2)), as / 100.0, 0.006);
+    EXPECT_NEAR(shownNumber(e.label("lbl_a", 4)), 2.0 * d->TekkinPitch, 1e-9);
+    EXPECT_NEAR(shownNumber(e.label("lbl_a", 3)), j, 0.0001);
+    const double sigmaS = m / (as * j * dmm), sigmaC = 2.0 * m / (k * j * 1000.0 * dmm * dmm);
+    EXPECT_NEAR(shownNumber(e.label("lbl_a", 5)), sigmaS, std::max(0.2, sigmaS * 0.002));
+    EXPECT_NEAR(shownNumber(e.label("lbl_a", 6)), sigmaC, std::max(0.02, sigmaC * 0.002));
+    // The cell's colour is the judgement of those stresses.
+    const double sa = d->KihonJouken.KyoyouOuryoku(1), ca = d->KihonJouken.KyoyouOuryoku(2);
+    EXPECT_EQ(textColour(cell(12)), sigmaS >= sa || sigmaC >= ca ? kRed : kBlack);
 }
 
 // ---------------------------------------------------------------------------

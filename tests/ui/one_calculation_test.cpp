@@ -9,11 +9,14 @@
 // rule-based arrangement is compared as well.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -24,10 +27,14 @@
 #include "data/data_session.h"
 #include "data_file_support.h"
 #include "design/calc_driver.h"
+#include "design/rebar_rules/rebar_page_model.h"
 #include "input_binding_fixture.h"
 #include "platform/cp932.h"
 #include "support/program_run.h"
 #include "support/sample_data.h"
+#include "ui/dialogs/shear_reinforcement_dialog.h"
+#include "ui/rebar/bar_editor_dialog.h"
+#include "ui/rebar/rebar_services.h"
 
 namespace zuv::ui::binding::test {
 namespace {
@@ -400,6 +407,272 @@ TEST_F(OneCalculationByTheControls, AnotherWaveOptionChosenInTheH19DetailDialogO
     saveAndCalculateBothWays(file, 0);
     EXPECT_EQ(window->data().ZenmenHakou, before == 0 ? 1 : 0);
 }
+
+// The bar editor and the corrected arrangement, one calculation: after the
+// window's automatic arrangement the engineer opens check points of every
+// member from the rebar-edit page, changes bars with the mouse (a cell, a
+// row, a moment line, all cells, double pitch, a second bar, the footing's
+// shear reinforcement), presses OK, saves and runs 修正配筋 in the window;
+// zuv-calc --corrected on the saved file writes the same files.
+
+using rebar::BarEditorDialog;
+
+// What the engineer does in one opening of the editor.
+struct EditorScript {
+    int button;  // cmd_TS of the rebar-edit page
+    std::function<void(BarEditorDialog&, DesignData&)> run;
+};
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+void doubleClick(QWidget* w) {
+    click(w);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+}
+QPushButton* editorButton(BarEditorDialog& e, const char* name, int index = kNoIndex) {
+    return e.controls().as<QPushButton>(name, index);
+}
+
+// Chooses the main bar of list position `main`, the second bar of list
+// position `second` (none when below 0) and double pitch.
+void chooseBars(BarEditorDialog& e, int main, int second, bool doublePitch) {
+    click(editorButton(e, "opt_1", main));
+    if (second >= 0) click(editorButton(e, "chk_1", second));
+    if (doublePitch) e.controls().as<QCheckBox>("Chk倍")->click();
+}
+
+void pressOk(BarEditorDialog& e) { click(editorButton(e, "cmd_ok")); }
+
+// Form3 answered by the engineer: spacing `spacing` mm, then OK.
+void setStirrupSpacing(BarEditorDialog& e, int button, const QString& spacing) {
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* form3 =
+            qobject_cast<dialogs::ShearReinforcementDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(form3, nullptr);
+        form3->box("Tせ", 0)->setText(spacing);
+        form3->okClicked();
+        answered = true;
+    });
+    click(editorButton(e, "Cmd補", button));
+    EXPECT_TRUE(answered);
+}
+
+struct EditedSample {
+    std::string name;
+    std::string sample;
+    std::vector<EditorScript> scripts;
+};
+
+void PrintTo(const EditedSample& c, std::ostream* os) { *os << c.name; }
+
+// The bar list positions of the editor: the lower and the upper limit.
+int lowest(const DesignData& d) { return d.TekkinKagen; }
+int highest(const DesignData& d) { return d.TekkinJougen; }
+
+// A horizontal wall layer: one cell with a pair, then the row of point 1
+// at double pitch.
+EditorScript wallCellAndRow(int button) {
+    return {button, [](BarEditorDialog& e, DesignData& d) {
+                chooseBars(e, highest(d), lowest(d), false);
+                doubleClick(e.label("lbl_1", 10 * 1 + 2));  // Ⅱ, point 3
+                chooseBars(e, highest(d) - 1, -1, true);
+                doubleClick(e.label("lbl_3", 0));  // point 1, every moment line
+                pressOk(e);
+            }};
+}
+
+// A vertical wall layer or a partition: moment line Ⅰ with a pair at double pitch.
+EditorScript wholeLine(int button) {
+    return {button, [](BarEditorDialog& e, DesignData& d) {
+                chooseBars(e, highest(d) - 1, lowest(d) + 1, true);
+                doubleClick(e.label("lbl_2", 0));
+                pressOk(e);
+            }};
+}
+
+// A slab layer: every cell.
+EditorScript allCells(int button) {
+    return {button, [](BarEditorDialog& e, DesignData& d) {
+                chooseBars(e, highest(d), -1, false);
+                doubleClick(e.label("lbl_2", 60));
+                pressOk(e);
+            }};
+}
+
+// The footing: the lower bars of the seaward side, and its stirrups at 150 mm.
+EditorScript footing() {
+    return {0, [](BarEditorDialog& e, DesignData& d) {
+                const bool genkai = d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
+                chooseBars(e, highest(d), lowest(d), false);
+                doubleClick(e.label(genkai ? "lbl_5" : "lbl_4", 1));
+                setStirrupSpacing(e, genkai ? 0 : 2, "150");
+                pressOk(e);
+            }};
+}
+
+// Changes that Cancel takes back.
+EditorScript cancelled(int button) {
+    return {button, [](BarEditorDialog& e, DesignData& d) {
+                chooseBars(e, highest(d), lowest(d), true);
+                doubleClick(e.label("lbl_2", 60));
+                click(editorButton(e, "Command2"));
+            }};
+}
+
+std::vector<EditorScript> everyMember() {
+    return {wallCellAndRow(1), wholeLine(4), cancelled(2), wholeLine(44),
+            wholeLine(45),     allCells(51), allCells(96), footing()};
+}
+
+const EditedSample kEditedSamples[] = {
+    {"quay_wall", "quay_wall", everyMember()},
+    {"breakwater", "breakwater", everyMember()},
+    {"breakwater_head", "breakwater_head", everyMember()},
+    {"breakwater_h11", "breakwater_h11", everyMember()},
+};
+
+// The bars of every cell: diameters, flags and areas.
+struct BarState {
+    std::vector<double> values;
+    explicit BarState(const DesignData& d) {
+        for (int set = 0; set <= 1; ++set)
+            for (int loc = 0; loc <= 82; ++loc)
+                for (int l = 1; l <= 5; ++l)
+                    for (int p = 1; p <= 9; ++p) {
+                        values.push_back(d.HaikinKei(p, l, loc, set));
+                        values.push_back(d.HaikinKei2(p, l, loc, set));
+                        values.push_back(d.HaikinFlag(p, l, loc, set));
+                        values.push_back(d.TekkinAs(p, l, loc, set));
+                    }
+        for (int side = 1; side <= 2; ++side) {
+            values.push_back(d.SendanHokyou(side).Kei);
+            values.push_back(d.SendanHokyou(side).Kankaku);
+        }
+    }
+    // The same bars; an area read back from the file is the nearest double
+    // of its decimals, which the rounded value in memory need not be.
+    bool operator==(const BarState& o) const {
+        return std::equal(values.begin(), values.end(), o.values.begin(), o.values.end(),
+                          [](double a, double b) { return std::fabs(a - b) < 1e-9; });
+    }
+};
+
+class BarEditorOneCalculation : public InputBindingTest,
+                                public ::testing::WithParamInterface<EditedSample> {
+  protected:
+    void SetUp() override {
+        InputBindingTest::SetUp();
+        auto r = std::make_unique<rebar::RebarPageServices>();
+        services = r.get();
+        // The editor is shown and worked by the script of the check point;
+        // other modal dialogs (the fatigue summary) are looked at only.
+        services->runModal = [this](QDialog& dlg) {
+            auto* e = dynamic_cast<BarEditorDialog*>(&dlg);
+            if (!e || !script) return;
+            e->show();
+            QApplication::processEvents();
+            script(*e, window->data());
+            ++scriptsRun;
+        };
+        rebarServices = std::move(r);
+    }
+
+    // Opens the check point of `s` on the rebar-edit page and works it.
+    void edit(const EditorScript& s) {
+        script = s.run;
+        services->page()->cmd_TS(s.button)->click();
+        script = nullptr;
+    }
+
+    rebar::RebarPageServices* services = nullptr;
+    std::function<void(BarEditorDialog&, DesignData&)> script;
+    int scriptsRun = 0;
+};
+
+TEST_P(BarEditorOneCalculation, TheWindowAndZuvCalcWriteTheSameFilesWithTheEditedBars) {
+    const EditedSample& c = GetParam();
+    const fs::path file = sample(c.sample, c.name + "_edited_bars");
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    calculateByMenu(window->menuItem("mnuKeiChou", 1));
+    DesignData& d = window->data();
+    ASSERT_EQ(d.KeisanZumiFlag, 1);
+    window->menuItem("mnuHEdit")->trigger();
+
+    int opened = 0;
+    for (const EditorScript& s : c.scripts) {
+        if (!design::rules::checkPointEnabled(d, s.button)) continue;
+        const BarState before(d);
+        const int16_t flag = d.HaikinHenshuuFlag;
+        edit(s);
+        ++opened;
+        if (s.button == 2) {
+            // Cancel: the model as it was, the edit flag untouched.
+            EXPECT_TRUE(BarState(d) == before);
+            EXPECT_EQ(d.HaikinHenshuuFlag, flag);
+        } else {
+            EXPECT_FALSE(BarState(d) == before) << s.button;
+            EXPECT_EQ(d.HaikinHenshuuFlag, 1);
+        }
+    }
+    EXPECT_EQ(scriptsRun, opened);
+    // The vertical outer bars of every wall part, one size below the upper
+    // limit, through the apply-to-all row of the page.
+    {
+        const BarState before(d);
+        QComboBox* shu = services->page()->CmbShu(3);
+        ASSERT_GE(shu->count(), 2);
+        shu->setCurrentIndex(shu->count() - 2);
+        services->page()->controls().as<QPushButton>("Cmd反映", 3)->click();
+        EXPECT_FALSE(BarState(d) == before);
+    }
+    EXPECT_TRUE(enabled("mnuKeiChou", 2));
+    const BarState edited(d);
+
+    // Closing with edited bars is asked about; Cancel keeps the window.
+    const std::size_t asked = prompt.asked.size();
+    prompt.push(PromptAnswer::Cancel);
+    window->close();
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
+    EXPECT_TRUE(window->isVisible());
+
+    window->menuItem("save_data")->trigger();
+    const fs::path headless = tmp / "zuv-calc";
+    const ProgramRun run = zuvCalc("--corrected --out " + quoted(headless) + " " + quoted(file));
+    ASSERT_TRUE(run.status == 0 || run.status == 6) << run.output;
+    calculateByMenu(window->menuItem("mnuKeiChou", 2));
+    ASSERT_EQ(d.KeisanZumiFlag, 1) << prompt.asked.back().text;
+    EXPECT_EQ(firstDifference(work, headless), "");
+
+    // The saved file holds the edited bars.
+    auto reread = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*reread, file, quiet));
+    EXPECT_TRUE(BarState(*reread) == edited);
+
+    // Opened again in the window, the file's bars are those the editor
+    // shows after 修正配筋: the cell of the first wall layer holds its pair.
+    openByMenu(file);
+    ASSERT_TRUE(enabled("mnuKeiChou", 2));
+    calculateByMenu(window->menuItem("mnuKeiChou", 2));
+    ASSERT_EQ(d.KeisanZumiFlag, 1);
+    EXPECT_TRUE(BarState(d) == edited);
+    window->menuItem("mnuHEdit")->trigger();
+    QString shown;
+    script = [&shown](BarEditorDialog& e, DesignData&) {
+        shown = e.label("lbl_1", 10 * 1 + 2)->text();
+        click(editorButton(e, "Command2"));
+    };
+    services->page()->cmd_TS(1)->click();
+    const DesignData& b = window->data();
+    EXPECT_TRUE(
+        shown.endsWith(QString("D%1-D%2").arg(b.TekkinKei(highest(b))).arg(b.TekkinKei(lowest(b)))))
+        << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, BarEditorOneCalculation, ::testing::ValuesIn(kEditedSamples),
+                         [](const auto& info) { return info.param.name; });
 
 // One calculation after another in the same window: a caisson calculated
 // after other data writes what zuv-calc writes for its data file alone. The
