@@ -11,6 +11,7 @@
 // spacing. Areas of one bar (JIS G 3112): D13 126.7, D16 198.6, D19 286.5,
 // D22 387.1, D25 506.7, D29 642.4 mm2.
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <sys/wait.h>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "data/codes.h"
@@ -678,6 +680,53 @@ TEST_F(BarEditorTest, BarChoiceAndSelection) {
     EXPECT_FALSE(again.cell(3, 3).selected);
     EXPECT_EQ(again.t_kin1(), "D13");
     EXPECT_EQ(d->BaiPitchMode, 1);
+}
+
+// OK marks the data as edited; it marks them as not saved only when the
+// check point holds other bars than on opening: the cell's own bars applied
+// again, or a change taken back by applying the old bars, leave nothing
+// unsaved.
+TEST_F(BarEditorTest, OkMarksTheDataUnsavedOnlyWhenTheBarsChanged) {
+    calculate("quay_wall");
+    const int kei = d->HaikinKei(5, 2, 10, 0), kei2 = d->HaikinKei2(5, 2, 10, 0);
+    const bool bai = (d->HaikinFlag(5, 2, 10, 0) & 2) != 0;
+    struct Case {
+        const char* what;
+        std::function<void(BarEditor&)> edit;
+        int16_t unsaved;
+    };
+    const Case cases[] = {
+        {"nothing applied", [](BarEditor&) {}, 0},
+        {"the cell's own bars again",
+         [&](BarEditor& e) {
+             choose(kei, kei2, bai);
+             e.lbl_1_DblClick(14);
+         },
+         0},
+        {"another pair, then the cell's own bars",
+         [&](BarEditor& e) {
+             choose(29, 13, true);
+             e.lbl_1_DblClick(14);
+             choose(kei, kei2, bai);
+             e.lbl_1_DblClick(14);
+         },
+         0},
+        {"another pair",
+         [&](BarEditor& e) {
+             choose(29, 13, true);
+             e.lbl_1_DblClick(14);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        d->MiHozonFlag = 0;
+        d->HaikinHenshuuFlag = 0;
+        BarEditor& e = open(10);
+        c.edit(e);
+        e.cmd_ok_Click();
+        EXPECT_EQ(d->HaikinHenshuuFlag, 1) << c.what;
+        EXPECT_EQ(d->MiHozonFlag, c.unsaved) << c.what;
+    }
 }
 
 // OK marks the data as edited; the corrected calculation then keeps the

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "data/data_file.h"
 #include "data/reinforcement_ratio.h"
 #include "design/rebar_rules/hantei.h"
 #include "design/rebar_rules/rebar_page_model.h"
@@ -457,6 +458,54 @@ TEST_F(BarEditorRoundTest, CancelLeavesTheFlagAndTheButton) {
     EXPECT_EQ(d->HaikinHenshuuFlag, 0);
     EXPECT_EQ(d->HaikinKei(1, 1, 2, 0), kei);
     EXPECT_EQ(services->page()->cmd_TS(2)->palette().color(QPalette::Button), before);
+}
+
+// Bars edited and then calculated are the engineer's work: the corrected
+// calculation takes them, and closing the window afterwards either finds
+// them saved or asks. The engineer presses Enter on every question.
+TEST_F(BarEditorRoundTest, BarsEditedAndCalculatedAreSavedOrAskedAboutOnClosing) {
+    calculate("quay_wall");
+    script = [](BarEditorDialog& e) {
+        e.opt_1_Click(7);  // D29
+        e.chk_1_Click(2);  // with D13
+        e.lbl_1_DblClick(14);
+        e.cmd_ok_Click();
+    };
+    services->page()->cmd_TS(10)->click();
+    ASSERT_EQ(d->HaikinKei2(5, 2, 10, 0), 13);
+    window->mnuKeiChou_Click(2);
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    ASSERT_EQ(d->HaikinKei2(5, 2, 10, 0), 13);
+
+    const std::size_t asked = prompt.asked.size();
+    prompt.push(PromptAnswer::Cancel);
+    const bool closed = window->close();
+    const bool askedOnClosing = prompt.asked.size() > asked;
+    auto saved = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*saved, docs / "quay_wall.zuv", quiet));
+    const bool inTheFile =
+        saved->HaikinKei(5, 2, 10, 0) == 29 && saved->HaikinKei2(5, 2, 10, 0) == 13;
+    EXPECT_TRUE(askedOnClosing || inTheFile);
+    if (askedOnClosing) {
+        EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
+        EXPECT_FALSE(closed);  // Cancel keeps the window
+    }
+}
+
+// A bar applied to a whole layer from the page's panel is changed data:
+// closing asks to save it.
+TEST_F(BarEditorRoundTest, ALayerAppliedFromThePanelIsAskedAboutOnClosing) {
+    calculate("breakwater_h11");
+    RebarEditPage& page = *services->page();
+    page.CmbShu(2)->setCurrentIndex(0);
+    page.controls().as<QPushButton>("Cmd反映", 2)->click();
+    ASSERT_EQ(d->HaikinKei(1, 1, 3, 0), page.CmbShu(2)->itemText(0).toInt());
+    const std::size_t asked = prompt.asked.size();
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->close());  // Cancel keeps the window
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
 }
 
 }  // namespace

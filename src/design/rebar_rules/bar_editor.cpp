@@ -84,6 +84,11 @@ void KentouTenSnapshot::restore(DesignData& d) const {
     d.SendanHokyou = sendanHokyou_;
 }
 
+bool KentouTenSnapshot::sameCells(const KentouTenSnapshot& other) const {
+    return loc_ == other.loc_ && set_ == other.set_ && ints_ == other.ints_ &&
+           doubles_ == other.doubles_ && sendanHokyou_ == other.sendanHokyou_;
+}
+
 // ---------------------------------------------------------------------------
 // Texts and colours
 
@@ -740,7 +745,12 @@ ResultTexts BarEditor::Cmd_Ho_Refresh() {
     return genkai() ? lbl_5_Click(i) : lbl_4_Click(i);
 }
 
-void BarEditor::cmd_ok_Click() { d_.HaikinHenshuuFlag = 1; }
+void BarEditor::cmd_ok_Click() {
+    d_.HaikinHenshuuFlag = 1;
+    // Bars the engineer changed are unsaved data until a save, also after
+    // the corrected calculation has taken them: closing and opening ask.
+    if (!opening_.sameCells(KentouTenSnapshot(d_, loc_, set_))) d_.MiHozonFlag = 1;
+}
 
 void BarEditor::Command2_Click() {
     for (int p = 1; p <= 9; ++p)

@@ -42,6 +42,9 @@ class KentouTenSnapshot {
     KentouTenSnapshot() = default;
     KentouTenSnapshot(const data::DesignData& d, int loc, int set);
     void restore(data::DesignData& d) const;
+    // Whether the check point holds what `other` took: the same bars, flags,
+    // check values and footing shear reinforcement.
+    bool sameCells(const KentouTenSnapshot& other) const;
 
   private:
     struct Cells;
@@ -177,7 +180,10 @@ class BarEditor {
     // reinforcement (nothing when that cell's footing side does not exist).
     ResultTexts Cmd_Ho_Refresh();
 
-    // OK: marks the data as edited (HaikinHenshuuFlag).
+    // OK: marks the data as edited (HaikinHenshuuFlag) and, when the check
+    // point differs from its opening, as not saved (MiHozonFlag): the edited
+    // bars are in no file yet, and the corrected calculation clears the
+    // edited mark.
     void cmd_ok_Click();
     // Cancel: the check point as it was on opening.
     void Command2_Click();

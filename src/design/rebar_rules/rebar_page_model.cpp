@@ -187,6 +187,8 @@ std::vector<ButtonHantei> Apply_Ikkatsu(DesignData& d, HaikinBackup& b, int row,
         out.push_back(rejudge(d, loc, set, prompt));
     }
     d.IkkatsuHaikinZumi(row) = 1;
+    // The applied bars are in no file yet: closing and opening ask to save.
+    d.MiHozonFlag = 1;
     return out;
 }
 
@@ -198,6 +200,8 @@ std::vector<ButtonHantei> Undo_Ikkatsu(DesignData& d, const HaikinBackup& b, int
         Restore_HaikinBackup(d, b, loc, set);
         out.push_back(rejudge(d, loc, set, prompt));
     }
+    // The bars restored need not be those of the file either.
+    d.MiHozonFlag = 1;
     return out;
 }
 

@@ -96,13 +96,15 @@ void Set_HaikinAll(data::DesignData& d, int loc, int set, int main, int second, 
 
 // Cmd反映_Click without its widgets: stores the row's setting in
 // IkkatsuHaikin(row), saves and sets the bars of every location of the row,
-// re-judges each with recalculation and marks the row applied
-// (IkkatsuHaikinZumi). Returns the new judgement of each location's button.
+// re-judges each with recalculation, and marks the row applied
+// (IkkatsuHaikinZumi) and the data as not saved (MiHozonFlag). Returns the
+// new judgement of each location's button.
 std::vector<ButtonHantei> Apply_Ikkatsu(data::DesignData& d, HaikinBackup& b, int row, int main,
                                         int second, bool doublePitch, Prompt& prompt);
 
 // Cmd戻す_Click without its widgets: restores the bars saved by the last
-// apply of the row and re-judges each location with recalculation.
+// apply of the row, re-judges each location with recalculation and marks
+// the data as not saved.
 std::vector<ButtonHantei> Undo_Ikkatsu(data::DesignData& d, const HaikinBackup& b, int row,
                                        Prompt& prompt);
 
