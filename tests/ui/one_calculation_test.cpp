@@ -461,6 +461,8 @@ struct EditedSample {
     std::string name;
     std::string sample;
     std::vector<EditorScript> scripts;
+    // The sample's data changed and written by the program's writer first.
+    std::function<void(DesignData&)> edit = keep;
 };
 
 void PrintTo(const EditedSample& c, std::ostream* os) { *os << c.name; }
@@ -529,6 +531,16 @@ const EditedSample kEditedSamples[] = {
     {"breakwater", "breakwater", everyMember()},
     {"breakwater_head", "breakwater_head", everyMember()},
     {"breakwater_h11", "breakwater_h11", everyMember()},
+    // The allowable-stress method on a quay wall (its seaward footing then
+    // lacks shear reinforcement, which the stirrups edited here may give).
+    {"quay_wall_allowable_stress", "quay_wall", everyMember(),
+     [](DesignData& d) { d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou; }},
+    // The limit-state method by the H11 standard with a seaward footing only.
+    {"breakwater_h11_standard_seaward_footing", "breakwater", everyMember(),
+     [](DesignData& d) {
+         d.Kijun2007Sw = data::KijunKbn::H11;
+         d.FootingData(0).Kbn = data::FootingKbn::Umigawa;
+     }},
 };
 
 // The bars of every cell: diameters, flags and areas.
@@ -592,6 +604,13 @@ class BarEditorOneCalculation : public InputBindingTest,
 TEST_P(BarEditorOneCalculation, TheWindowAndZuvCalcWriteTheSameFilesWithTheEditedBars) {
     const EditedSample& c = GetParam();
     const fs::path file = sample(c.sample, c.name + "_edited_bars");
+    {
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        c.edit(*m);
+        data::Write_DataFile(*m, {});
+    }
     ASSERT_TRUE(open());
     openByMenu(file);
     calculateByMenu(window->menuItem("mnuKeiChou", 1));
