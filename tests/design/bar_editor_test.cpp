@@ -683,27 +683,39 @@ TEST_F(BarEditorTest, BarChoiceAndSelection) {
 }
 
 // OK marks the data as edited; it marks them as not saved only when the
-// check point holds other bars than on opening: the cell's own bars applied
-// again, or a change taken back by applying the old bars, leave nothing
-// unsaved.
+// check point holds other bars than on opening: cells only looked at (whose
+// partition pull-out and footing shear a click derives again), the cell's own
+// bars applied again, or a change taken back by applying the old bars, leave
+// nothing unsaved.
 TEST_F(BarEditorTest, OkMarksTheDataUnsavedOnlyWhenTheBarsChanged) {
     calculate("quay_wall");
     const int kei = d->HaikinKei(5, 2, 10, 0), kei2 = d->HaikinKei2(5, 2, 10, 0);
     const bool bai = (d->HaikinFlag(5, 2, 10, 0) & 2) != 0;
     struct Case {
         const char* what;
+        int button;
         std::function<void(BarEditor&)> edit;
         int16_t unsaved;
     };
     const Case cases[] = {
-        {"nothing applied", [](BarEditor&) {}, 0},
-        {"the cell's own bars again",
+        {"nothing applied", 10, [](BarEditor&) {}, 0},
+        {"footing cells clicked", 0,
+         [](BarEditor& e) {
+             for (int i = 0; i <= 3; ++i) e.lbl_5_Click(i);
+         },
+         0},
+        {"partition cells clicked", 44,
+         [](BarEditor& e) {
+             for (int i : {0, 1, 10, 20}) e.lbl_1_Click(i);
+         },
+         0},
+        {"the cell's own bars again", 10,
          [&](BarEditor& e) {
              choose(kei, kei2, bai);
              e.lbl_1_DblClick(14);
          },
          0},
-        {"another pair, then the cell's own bars",
+        {"another pair, then the cell's own bars", 10,
          [&](BarEditor& e) {
              choose(29, 13, true);
              e.lbl_1_DblClick(14);
@@ -711,7 +723,7 @@ TEST_F(BarEditorTest, OkMarksTheDataUnsavedOnlyWhenTheBarsChanged) {
              e.lbl_1_DblClick(14);
          },
          0},
-        {"another pair",
+        {"another pair", 10,
          [&](BarEditor& e) {
              choose(29, 13, true);
              e.lbl_1_DblClick(14);
@@ -721,7 +733,7 @@ TEST_F(BarEditorTest, OkMarksTheDataUnsavedOnlyWhenTheBarsChanged) {
     for (const Case& c : cases) {
         d->MiHozonFlag = 0;
         d->HaikinHenshuuFlag = 0;
-        BarEditor& e = open(10);
+        BarEditor& e = open(c.button);
         c.edit(e);
         e.cmd_ok_Click();
         EXPECT_EQ(d->HaikinHenshuuFlag, 1) << c.what;
