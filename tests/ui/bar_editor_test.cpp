@@ -5,6 +5,7 @@
 // Cancel by every way of closing, and the whole round from the rebar-edit
 // page through OK to 修正配筋 with the edited bars in K4.pdt.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -232,6 +233,64 @@ TEST_F(BarEditorDialogTest, LimitStateWallWithoutEarthquake) {
     click(cell(12));
     EXPECT_EQ(e.label("lbl_a2", 4)->text().toStdString(), generalNumber(d->HaikinW(3, 2, 2, 0)));
     grabAndCheck(e, "bar_editor_ls_wall_breakwater.png");
+}
+
+// The limit-state footing with stirrups set through "補強筋の設定": the cell
+// shown again carries Vyd = Vcd + Vsd, the concrete's part unchanged and the
+// stirrups' part inversely proportional to their spacing, as the truss
+// formula of the stirrups gives it.
+TEST_F(BarEditorDialogTest, TheStirrupsSetInForm3ShowInTheFootingShear) {
+    open("quay_wall.zuv");
+    calculate();
+    ASSERT_EQ(d->SendanHokyou(1).Kei, 0);
+    QString spacing;
+    BarEditorDialog::Host host;
+    host.shearDialog = [&spacing](DesignData& dd, Prompt& p) {
+        dialogs::ShearReinforcementDialog form3(dd, p);
+        // D13, two legs, at the spacing of the step.
+        QTimer::singleShot(0, &form3, [&form3, &spacing] {
+            form3.combo()->setCurrentIndex(form3.combo()->findText("13"));
+            form3.box("Tせ", 0)->setText(spacing);
+            form3.box("Tせ", 2)->setText("2");
+            form3.okClicked();
+        });
+        form3.exec();
+    };
+    BarEditorDialog& e = openEditor(0, std::move(host));
+    click(e.label("lbl_5", 1));  // seaward, lower bars
+    auto parts = [&e] {
+        // "Vyd = Vcd + Vsd"
+        const QStringList t = e.label("lbl_a5", 1)->text().split(' ');
+        EXPECT_EQ(t.size(), 5);
+        return std::array<double, 3>{t.value(0).toDouble(), t.value(2).toDouble(),
+                                     t.value(4).toDouble()};
+    };
+    const auto none = parts();
+    EXPECT_DOUBLE_EQ(none[2], 0.0);
+    spacing = "200";
+    click(button("Cmd補", 0));
+    const auto at200 = parts();
+    spacing = "100";
+    click(button("Cmd補", 0));
+    const auto at100 = parts();
+    EXPECT_EQ(d->SendanHokyou(1).Kei, 13);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(1).Kankaku, 100.0);
+    EXPECT_GT(at200[2], 0.0);
+    for (const auto& v : {none, at200, at100}) {
+        EXPECT_DOUBLE_EQ(v[1], none[1]);        // Vcd
+        EXPECT_NEAR(v[0], v[1] + v[2], 0.011);  // Vyd = Vcd + Vsd
+    }
+    EXPECT_NEAR(at100[2], 2.0 * at200[2], 0.02);  // half the spacing, twice Vsd
+    // Vsd = Aw·fwyd·(sin α + cos α)·z/s/γb with z = d/1.15, two legs of D13
+    // (126.7 mm2) at 45° and fwyd = fyk/γs.
+    const double pi = std::acos(-1.0);
+    const double z = d->HaikinYuukouAtsu(2, 1, 0, 0) * 10.0 / 1.15;
+    const double fwyd = d->Fyk / d->ZairyouKeisuu.Gs;
+    const double vsd = 2.0 * 126.7 * fwyd * (std::sin(pi / 4.0) + std::cos(pi / 4.0)) * z / 100.0 /
+                       d->BuzaiKeisuu.SendanHokyou / 1000.0;
+    EXPECT_NEAR(at100[2], vsd, 0.05);
+    EXPECT_TRUE(prompt.asked.empty());
+    grabAndCheck(e, "bar_editor_ls_footing_stirrups.png");
 }
 
 // Whether a label's text is painted in light red: the label as the screen
