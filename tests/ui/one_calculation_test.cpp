@@ -690,6 +690,58 @@ TEST_P(BarEditorOneCalculation, TheWindowAndZuvCalcWriteTheSameFilesWithTheEdite
         << shown.toStdString();
 }
 
+// Every check point of the sample opened from the page, its cells clicked
+// and changed (the footing's with its stirrups too), then cancelled: the
+// data model is what it was, but for what the page hands the editor and the
+// backups the editor takes on opening.
+TEST_P(BarEditorOneCalculation, CancelLeavesTheDataModelAsItWas) {
+    const EditedSample& c = GetParam();
+    const fs::path file = sample(c.sample, c.name + "_cancelled");
+    {
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        c.edit(*m);
+        data::Write_DataFile(*m, {});
+    }
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    calculateByMenu(window->menuItem("mnuKeiChou", 1));
+    DesignData& d = window->data();
+    ASSERT_EQ(d.KeisanZumiFlag, 1);
+    window->menuItem("mnuHEdit")->trigger();
+    const bool genkai = d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
+    for (int button : {0, 1, 4, 44, 45, 51, 96}) {
+        if (!design::rules::checkPointEnabled(d, button)) continue;
+        const auto before = std::make_unique<DesignData>(d);
+        edit({button, [genkai](BarEditorDialog& e, DesignData& dd) {
+                  if (dd.KentouTenNo == 0) {
+                      const char* cells = genkai ? "lbl_5" : "lbl_4";
+                      click(e.label(cells, 0));
+                      chooseBars(e, highest(dd), lowest(dd), true);
+                      doubleClick(e.label(cells, 1));
+                      setStirrupSpacing(e, genkai ? 0 : 2, "100");
+                  } else {
+                      click(e.label("lbl_1", 0));
+                      click(e.label("lbl_1", 11));
+                      chooseBars(e, highest(dd), lowest(dd), true);
+                      doubleClick(e.label("lbl_2", 60));
+                      doubleClick(e.label("lbl_1", 1));
+                  }
+                  click(editorButton(e, "Command2"));
+              }});
+        // What the page hands over and the editor keeps for Cancel.
+        for (DesignData* m : {&d, before.get()}) {
+            m->KentouTenNo = m->KentouMen = m->KentouSpan = m->KentouBunkatsu = 0;
+            m->BaiPitchMode = 0;
+            m->HaikinFlagBak = {};
+            m->SendanHokyouBackup = {};
+        }
+        EXPECT_TRUE(d == *before) << button;
+    }
+    EXPECT_GT(scriptsRun, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, BarEditorOneCalculation, ::testing::ValuesIn(kEditedSamples),
                          [](const auto& info) { return info.param.name; });
 
