@@ -1,5 +1,6 @@
 #include "figures/bottom_slab/slab_sub_drawings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -342,31 +343,52 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
             const double e = up ? 0.0 : static_cast<double>(ts);
             const int16_t yd = cint(KY + dd);
             const auto mark = [&](double p) { fig.Write_ZuL(px(p), KY, px(p), yd); };
+            // One dimension of the chain: from A to B, its length printed
+            // centred on it (the centring counts `len` characters).
+            struct Dimension {
+                double A, B;
+                std::string text;
+                int16_t x;
+            };
             const auto dimension = [&](double A, double B, double length, int len) {
-                fig.Write_ZuY(px(A), yd, px(B), yd, h, h, 2);
                 const double m = (A + (B - A) / 2) * s * f + X;
-                fig.Write_ZuK(cint(m - len * ts / 4.0), cint(KY + dd + e), textH,
-                              data::Format(length, "0.000"));
+                return Dimension{A, B, data::Format(length, "0.000"), cint(m - len * ts / 4.0)};
             };
             const double x0 = T.X(0), x1 = T.X(1), x2 = T.X(2), ore = T.TotsuKyori;
+            Dimension first, second;
             if (std::fabs(ore) < 0.00001) {
                 mark(x0);
                 mark(x2);
                 mark(x1);
-                dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
-                dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
+                first = dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
+                second = dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
             } else if (ore > 0) {
                 mark(x0);
                 mark(x2);
                 mark(x2 + ore);
-                dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
-                dimension(x2, x2 + ore, std::fabs(ore), lenOf(ore));
+                first = dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
+                second = dimension(x2, x2 + ore, std::fabs(ore), lenOf(ore));
             } else {
                 mark(x2 + ore);
                 mark(x2);
                 mark(x1);
-                dimension(x2 + ore, x2, std::fabs(ore), lenOf(ore));
-                dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
+                first = dimension(x2 + ore, x2, std::fabs(ore), lenOf(ore));
+                second = dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
+            }
+            // Two short lengths side by side (a break 0.45 m into a footing
+            // 1.0 m wide, 66 and 80 units at 146 units per m) have texts
+            // longer than themselves, centred so that they run into each
+            // other. Then each stands on its own side of the break's mark,
+            // g clear of it; texts that kept clear stay centred.
+            if (textsCover(first.x, first.text, second.x, second.text, ts)) {
+                const int16_t mid = px(x2);
+                const int16_t leftOfMark = cint(mid - g - data::Len(first.text) * ts * 0.5);
+                first.x = std::min(first.x, leftOfMark);
+                second.x = std::max(second.x, add(mid, g));
+            }
+            for (const Dimension& dim : {first, second}) {
+                fig.Write_ZuY(px(dim.A), yd, px(dim.B), yd, h, h, 2);
+                fig.Write_ZuK(dim.x, cint(KY + dd + e), textH, dim.text);
             }
         }
 

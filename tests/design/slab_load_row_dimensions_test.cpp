@@ -1,0 +1,90 @@
+// The dimension chain of a load row's break point: two lengths with their
+// texts over a dimension line 4.5 text sizes from the base line. Lengths
+// shorter than their texts (a break in a footing) had the texts written over
+// each other; each now stands on its own side of the break's mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/calc_driver.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "support/figure_reader.h"
+#include "support/sample_data.h"
+#include "support/temp_dir.h"
+
+namespace zuv::design {
+namespace {
+
+using test::FigureCommand;
+
+// The box a text across takes: from its anchor, the lower left corner, one
+// text size up and half a text size to the right for each character (the
+// lengths are ASCII).
+struct Box {
+    long left, right, top, bottom;
+};
+Box acrossBox(const FigureCommand& k) {
+    const long x = k.tokens[0], y = k.tokens[1], size = k.tokens[3];
+    return {x, x + static_cast<long>(k.text.size()) * size / 2, y - size, y};
+}
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The texts across of the load rows (under the key drawing, whose base line
+// is y 1000).
+std::vector<const FigureCommand*> rowTextsAcross(const test::ParsedFigure& f) {
+    std::vector<const FigureCommand*> out;
+    for (const FigureCommand& k : f.commands)
+        if (k.letter == 'K' && k.tokens[4] == 0 && k.tokens[1] > 1000 && !k.text.empty())
+            out.push_back(&k);
+    return out;
+}
+
+void expectNoRowTextsAcrossOverlap(const test::ParsedFigure& f) {
+    const auto texts = rowTextsAcross(f);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(overlap(acrossBox(*texts[i]), acrossBox(*texts[j])))
+                << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
+                << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
+                << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
+}
+
+// The bundled breakwater with a front wall 1.0 m thick: the slab is
+// 1.0 + 1.0 + 4 x 4.125 + 3 x 0.2 + 0.45 + 1.0 = 20.55 m long, drawn at
+// 3000 / 20.55 = 145.985 units per m from x 500. The calm reaction, 20 m wide
+// from the seaward end, ends 0.45 m into the landward footing (19.55 to
+// 20.55 m): marks at x 3354, 3420 and 3500. Centred, "0.450" would start at
+// 19.775 x 145.985 + 500 - 5 x 50 / 4 = 3324 and "0.550" at 3397, 52 units
+// into it. Each now stands beside the mark at 3420, 10 clear of it: "0.450"
+// from 3420 - 10 - 125 = 3285, "0.550" from 3430.
+TEST(SlabLoadRowDimensions, ShortLengthsOfABreakStandEitherSideOfItsMark) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater.zuv", dir.path());
+    d->HekiAtsu.Zenpeki = 1.0;
+    CalcFrontEnd headless;
+    ScriptedPrompt yes;
+    const FixedClock clock({2026, 12, 14, 4, 0, 0});
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
+              CalcStatus::Calculated);
+
+    const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
+    long first = 0, second = 0;
+    for (const FigureCommand* k : rowTextsAcross(kdr10)) {
+        if (k->text == "0.450" && first == 0) first = k->tokens[0];
+        if (k->text == "0.550" && second == 0) second = k->tokens[0];
+    }
+    EXPECT_EQ(first, 3285);
+    EXPECT_EQ(second, 3430);
+
+    for (const char* name : {"KDR10.pzk", "KDR130.pzk", "KBW10.pzk", "KD010.pzk", "KHTei00.pzk"}) {
+        SCOPED_TRACE(name);
+        expectNoRowTextsAcrossOverlap(test::parseFigureFile(dir / name));
+    }
+}
+
+}  // namespace
+}  // namespace zuv::design
