@@ -1,6 +1,8 @@
 #include "figures/bottom_slab/slab_figure_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/room_layout.h"
 #include "platform/runtime_error.h"
@@ -71,14 +73,39 @@ void SlabLoadFigure::keyPlan() { Out_ZuKasituDanmen(d_, fig_, x0_, y_, s_, H_, d
 
 void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
                          const RowCaptions& captions) {
-    Out_ZuKajuuBunpu(d_, fig_,
-                     {.gentenX = x0_,
-                      .kijunY = y_,
-                      .bairitsu = s_,
-                      .shukushaku = H_,
-                      .kajuuShukushaku = d_.ZuBairitsuTeiban,
-                      .houkou = direction_},
-                     rec, captions, labels);
+    const auto frame = [&]() {
+        return KajuuBunpuWaku{.gentenX = x0_,
+                              .kijunY = y_,
+                              .bairitsu = s_,
+                              .shukushaku = H_,
+                              .kajuuShukushaku = d_.ZuBairitsuTeiban,
+                              .houkou = direction_};
+    };
+    // The rows stand a fixed gap apart, measured between their outlines; the
+    // texts reach beyond the outlines (values under a negative load, the
+    // formulas over the design load, a dimension chain 4.5 text sizes off the
+    // base line) and, with long values or the larger text size, into the row
+    // beside. A row whose texts would cover those of a row above moves down
+    // until they stand half a text size clear (a blank column between a
+    // formula and the value it would run into); the rows after it keep their
+    // gaps to it.
+    if (!rowTexts_.empty()) {
+        const int clear = cint(d_.KajuuZuMoji * s_ / 2);
+        for (int tries = 0; tries < 20; ++tries) {
+            std::vector<RowTextBox> trial;
+            data::FigureFile scratch(report_.folder(), fig_.name(), "", 0);  // never closed
+            Out_ZuKajuuBunpu(d_, scratch, frame(), rec, captions, labels, &trial);
+            int down = 0;
+            for (const RowTextBox& a : trial)
+                for (const RowTextBox& b : rowTexts_)
+                    if (a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                        b.top < a.bottom)
+                        down = std::max(down, b.bottom - a.top + clear);
+            if (down == 0) break;
+            y_ = add(y_, down);
+        }
+    }
+    Out_ZuKajuuBunpu(d_, fig_, frame(), rec, captions, labels, &rowTexts_);
 }
 
 double SlabLoadFigure::above(const data::TeibanKajuuRec& r) const {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/design_data.h"
 #include "data/figure_file.h"
@@ -43,7 +44,9 @@ class SlabLoadFigure {
     void title(int y, std::string_view text);
     // The key drawing, base line at the running y (1000).
     void keyPlan();
-    // One load row on the running base line.
+    // One load row on the running base line; first the base line moves down
+    // as far as the row's value, formula and dimension texts need to stand
+    // clear of those of the rows above.
     void row(const data::TeibanKajuuRec& rec, PointLabels labels, const RowCaptions& captions);
 
     // y <- CInt(y + t1 + t2 + ...): a step that adds Double terms, summed
@@ -72,6 +75,7 @@ class SlabLoadFigure {
     int16_t x0_ = 500;
     int16_t y_ = 1000;
     double H_ = 0;
+    std::vector<RowTextBox> rowTexts_;  // the value, label and dimension texts of the rows so far
 };
 
 }  // namespace zuv::figures::slab

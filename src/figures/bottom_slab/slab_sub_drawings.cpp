@@ -197,8 +197,8 @@ void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int g
 }
 
 void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku& waku,
-                      const TeibanKajuuRec& kajuu, const RowCaptions& captions,
-                      PointLabels labels) {
+                      const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
+                      std::vector<RowTextBox>* written) {
     const int houkou = waku.houkou;
     const double f = waku.bairitsu;         // magnification
     const double s = waku.shukushaku;       // units per m
@@ -239,10 +239,11 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
     enum class Place { Standard, Beyond, Above };
     // The values written upright so far, each as the box it takes: one text
     // size left of its anchor, running up from it.
-    struct Box {
-        int left, right, top, bottom;
-    };
+    using Box = RowTextBox;
     std::vector<Box> values;
+    const auto keep = [&](const Box& b) {
+        if (written) written->push_back(b);
+    };
     const auto valueText = [&](int16_t xt, double v, Place place) {
         double yt = 0;
         switch (place) {
@@ -267,10 +268,14 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
                 }
         }
         values.push_back(b);
+        keep(b);
         fig.Write_ZuK(zuv::checkedInt16(b.right), y, textV, text);
     };
     const auto label = [&](int16_t xt, int16_t yt, const std::string& text) {
-        if (showLabels) fig.Write_ZuK(xt, yt, textV, text);
+        if (!showLabels) return;
+        fig.Write_ZuK(xt, yt, textV, text);
+        // A label may hold full-width characters (ΔR), two columns each.
+        keep({xt - ts, xt, cint(yt - data::Get_ByteLen(text) * ts / 2.0), yt});
     };
     // Label height of a value at the converted segment: 13 text sizes below
     // its outline.
@@ -388,7 +393,9 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
             }
             for (const Dimension& dim : {first, second}) {
                 fig.Write_ZuY(px(dim.A), yd, px(dim.B), yd, h, h, 2);
-                fig.Write_ZuK(dim.x, cint(KY + dd + e), textH, dim.text);
+                const int16_t yt = cint(KY + dd + e);
+                fig.Write_ZuK(dim.x, yt, textH, dim.text);
+                keep({dim.x, cint(dim.x + data::Len(dim.text) * ts / 2.0), yt - ts, yt});
             }
         }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "data/design_data.h"
 #include "data/figure_file.h"
@@ -57,8 +58,13 @@ struct KajuuBunpuWaku {
 // the load format `KajuuFormat`, the outline, the dimension chain of the
 // segment with a break point (`TenSuu`), and the shape before conversion of
 // the converted segment (`TotsuIdx`). The row does not move the caller's y.
+// When `written` is given, the boxes of the value, label and dimension texts
+// the row wrote are added to it (the captions are not).
+struct RowTextBox {
+    int left, right, top, bottom;  // figure units, y downward
+};
 void Out_ZuKajuuBunpu(const data::DesignData& d, data::FigureFile& fig, const KajuuBunpuWaku& waku,
                       const data::TeibanKajuuRec& kajuu, const RowCaptions& captions,
-                      PointLabels labels);
+                      PointLabels labels, std::vector<RowTextBox>* written = nullptr);
 
 }  // namespace zuv::figures

@@ -1,0 +1,206 @@
+// The load rows of a bottom-slab figure stand a fixed gap apart, measured
+// between their outlines, while their texts reach beyond the outlines: the
+// values under a negative load, the formulas over the design load and the
+// dimension chain of a break point. With the larger text size, or a large load
+// somewhere in the caisson that flattens every row, those texts ran into the
+// texts of the row beside. Such a row now moves down until its texts stand
+// clear of those above it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data/codes.h"
+#include "design/calc_driver.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "support/figure_reader.h"
+#include "support/sample_data.h"
+#include "support/temp_dir.h"
+
+namespace zuv::design {
+namespace {
+
+using test::FigureCommand;
+
+int displayColumns(const std::string& utf8) {
+    int n = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        n += b < 0x80 ? 1 : 2;
+        i += b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    }
+    return n;
+}
+
+// The box a text takes, from its anchor: across, one text size up and half a
+// text size to the right per column; turned (angle 90, reading upward), one
+// text size to the left and half a text size up per column.
+struct Box {
+    double left, right, top, bottom;
+};
+Box boxOf(const FigureCommand& k) {
+    const double x = k.tokens[0], y = k.tokens[1], size = k.tokens[3];
+    const double length = 0.5 * size * displayColumns(k.text);
+    if (k.tokens[4] == 90) return {x - size, x, y - length, y};
+    return {x, x + length, y - size, y};
+}
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The value, formula and dimension texts of the load rows: the texts of the
+// load text size under the key drawing (base line y 1000); the captions right
+// of the rows have a size of their own.
+std::vector<const FigureCommand*> rowTexts(const test::ParsedFigure& f, int size) {
+    std::vector<const FigureCommand*> out;
+    for (const FigureCommand& k : f.commands)
+        if (k.letter == 'K' && k.tokens[1] > 1000 && k.tokens[3] == size && !k.text.empty())
+            out.push_back(&k);
+    return out;
+}
+
+struct Case {
+    std::string what;
+    const char* sample;
+    std::function<void(data::DesignData&)> change;
+    const char* figure;
+    int textSize;
+    std::vector<std::string> moving;  // texts that covered another before
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class SlabLoadRowsApart : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SlabLoadRowsApart, NoRowTextCoversAnother) {
+    const Case& c = GetParam();
+    test::TempDir dir;
+    auto d = test::openSample(c.sample, dir.path());
+    c.change(*d);
+    CalcFrontEnd headless;
+    ScriptedPrompt yes;
+    const FixedClock clock({2026, 12, 14, 4, 30, 0});
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
+              CalcStatus::Calculated);
+
+    const test::ParsedFigure f = test::parseFigureFile(dir / c.figure);
+    const auto texts = rowTexts(f, c.textSize);
+    for (const std::string& t : c.moving) {
+        bool found = false;
+        for (const FigureCommand* k : texts) found |= k->text == t;
+        EXPECT_TRUE(found) << "'" << t << "' is not in the figure";
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i]->text == texts[j]->text && texts[i]->tokens == texts[j]->tokens)
+                continue;  // written twice at one place: one text on the drawing
+            EXPECT_FALSE(overlap(boxOf(*texts[i]), boxOf(*texts[j])))
+                << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
+                << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
+                << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
+        }
+}
+
+// Every formula of the design-load row stands at the x of a value of that row
+// (the row moves down as a whole, its texts keeping their places in it).
+TEST(SlabLoadRowsMoved, FormulasKeepTheirValues) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater.zuv", dir.path());
+    d->HanryokuData(1, 0).Dai = 1250;
+    d->KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+    CalcFrontEnd headless;
+    ScriptedPrompt yes;
+    const FixedClock clock({2026, 12, 14, 4, 30, 0});
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
+              CalcStatus::Calculated);
+    const test::ParsedFigure f = test::parseFigureFile(dir / "KBW100.pzk");
+    const auto texts = rowTexts(f, 60);
+    // The formulas stand on one line over the design-load row, the last row.
+    long formulaLine = 0;
+    for (const FigureCommand* k : texts)
+        if (k->text.find('D') != std::string::npos) formulaLine = k->tokens[1];
+    ASSERT_GT(formulaLine, 0);
+    int formulas = 0;
+    for (const FigureCommand* k : texts) {
+        if (k->text.find('D') == std::string::npos) continue;
+        ++formulas;
+        bool under = false;
+        for (const FigureCommand* v : texts)
+            under |= v->text.find('D') == std::string::npos && v->tokens[4] == 90 &&
+                     v->tokens[0] == k->tokens[0] && v->tokens[1] > formulaLine;
+        EXPECT_TRUE(under) << "'" << k->text << "' at " << k->tokens[0];
+    }
+    EXPECT_GT(formulas, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,
+                         ::testing::Values(
+                             // A calm-to-wave reaction of 1250 kN/m2 sets the load scale of every
+                             // slab figure, and the larger text size lengthens the formulas
+                             // ("1.0D\D0+1.0ΔR+1.0U", 19 columns, 570 units): in the serviceability
+                             // figure they reached 90 units into "-31.28" under the combined load.
+                             Case{"formulas over the combined load, serviceability",
+                                  "breakwater.zuv",
+                                  [](data::DesignData& d) {
+                                      d.HanryokuData(1, 0).Dai = 1250;
+                                      d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+                                  },
+                                  "KBW100.pzk",
+                                  60,
+                                  {"-31.28"}},
+                             Case{"formulas over the combined load, wave trough",
+                                  "breakwater.zuv",
+                                  [](data::DesignData& d) {
+                                      d.HanryokuData(1, 0).Dai = 1250;
+                                      d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+                                  },
+                                  "KBW20.pzk",
+                                  60,
+                                  {"-132.39"}},
+                             // A front wall 0.6 m thick lengthens the quay wall's slab; the calm
+                             // reaction breaks 0.1 m short of the landward end, and the chain of
+                             // the permanent-load row stands 4.5 text sizes over its base line,
+                             // through "-170.40" under the self-weight row above.
+                             Case{"dimension chain under the values of the row above",
+                                  "quay_wall.zuv",
+                                  [](data::DesignData& d) {
+                                      d.HekiAtsu.Zenpeki = 0.6;
+                                      d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+                                  },
+                                  "KK底KJo0.pzk",
+                                  60,
+                                  {"-170.40", "1.400"}},
+                             // The breakwater with a front wall 1.0 m thick: the chain of the
+                             // self-weight row of the fatigue figure stands under its base line,
+                             // over "179.78" of the hydrostatic row beneath.
+                             Case{"dimension chain over the values of the row below",
+                                  "breakwater.zuv",
+                                  [](data::DesignData& d) {
+                                      d.HekiAtsu.Zenpeki = 1.0;
+                                      d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+                                  },
+                                  "KHTei00.pzk",
+                                  60,
+                                  {"179.78"}},
+                             // The same with the standard text size: the change of the reaction
+                             // ΔR' ends with "-47.94" under its base line, and the converted ΔR
+                             // beneath writes its value before conversion, "-47.94", over its own.
+                             Case{"values of two rows at the landward end",
+                                  "breakwater.zuv",
+                                  [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; },
+                                  "KDR140.pzk",
+                                  50,
+                                  {"-47.94"}}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+}  // namespace
+}  // namespace zuv::design
