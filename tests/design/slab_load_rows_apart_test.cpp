@@ -137,6 +137,37 @@ TEST(SlabLoadRowsMoved, FormulasKeepTheirValues) {
     EXPECT_GT(formulas, 0);
 }
 
+// In the design-load row the converted segment writes its values beyond the
+// outline and their formulas 13 text sizes under it, room for about 17
+// columns under a value. With a wave reaction of 1250 kN/m2 the start of the
+// converted room of KBW10 carries "260.88" (anchor 150 units under the upper
+// end of its text) and "1.1D\D0+1.2ΔR+1.2U", 19 columns or 475 units, which
+// ran 10 units up into the value. The formula now starts half a text size
+// (25) under the value's anchor, at the x of its value.
+TEST(SlabLoadRowsMoved, FormulaOfTheConvertedSegmentStandsUnderItsValue) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater.zuv", dir.path());
+    d->HanryokuData(1, 0).Dai = 1250;
+    CalcFrontEnd headless;
+    ScriptedPrompt yes;
+    const FixedClock clock({2026, 12, 14, 4, 30, 0});
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
+              CalcStatus::Calculated);
+    const test::ParsedFigure f = test::parseFigureFile(dir / "KBW10.pzk");
+    const FigureCommand* value = nullptr;
+    const FigureCommand* formula = nullptr;
+    for (const FigureCommand* k : rowTexts(f, 50)) {
+        if (k->text == "260.88") value = k;
+        if (value && k->text == "1.1D\\D0+1.2ΔR+1.2U" && k->tokens[0] == value->tokens[0] &&
+            k->tokens[1] > value->tokens[1])
+            formula = k;
+    }
+    ASSERT_NE(value, nullptr);
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->tokens[1] - 19 * 25, value->tokens[1] + 25);
+    EXPECT_FALSE(overlap(boxOf(*value), boxOf(*formula)));
+}
+
 INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,
                          ::testing::Values(
                              // A calm-to-wave reaction of 1250 kN/m2 sets the load scale of every
@@ -161,6 +192,13 @@ INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,
                                   "KBW20.pzk",
                                   60,
                                   {"-132.39"}},
+                             // The formulas of the converted segment under their values.
+                             Case{"formula under its value in the converted room",
+                                  "breakwater.zuv",
+                                  [](data::DesignData& d) { d.HanryokuData(1, 0).Dai = 1250; },
+                                  "KBW10.pzk",
+                                  50,
+                                  {"260.88"}},
                              // A front wall 0.6 m thick lengthens the quay wall's slab; the calm
                              // reaction breaks 0.1 m short of the landward end, and the chain of
                              // the permanent-load row stands 4.5 text sizes over its base line,

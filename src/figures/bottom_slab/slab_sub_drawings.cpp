@@ -271,16 +271,34 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
         keep(b);
         fig.Write_ZuK(zuv::checkedInt16(b.right), y, textV, text);
     };
+    // A label runs up from its anchor, half a text size per column (a
+    // full-width character such as the Δ of ΔR takes two).
     const auto label = [&](int16_t xt, int16_t yt, const std::string& text) {
         if (!showLabels) return;
         fig.Write_ZuK(xt, yt, textV, text);
-        // A label may hold full-width characters (ΔR), two columns each.
         keep({xt - ts, xt, cint(yt - data::Get_ByteLen(text) * ts / 2.0), yt});
     };
     // Label height of a value at the converted segment: 13 text sizes below
-    // its outline.
-    const auto yConverted = [&](double v) {
-        return cint(KY + std::fabs(v) * z * f + (10 * ts) / 2.0 + (16 * ts) / 2.0);
+    // its outline, where the value stands beyond the outline too. The room
+    // between them takes a label of about 17 columns; a longer one
+    // ("1.1D\D0+1.2ΔR+1.2U", 19 columns) would run up into the value, and
+    // moves down until it stands half a text size under it.
+    const auto yConverted = [&](double v, int16_t xt, const std::string& text) {
+        const int16_t yt = cint(KY + std::fabs(v) * z * f + (10 * ts) / 2.0 + (16 * ts) / 2.0);
+        if (!showLabels) return yt;
+        const int length = cint(data::Get_ByteLen(text) * ts / 2.0);
+        Box b{xt - ts, xt, yt - length, yt};
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Box& o : values)
+                if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) {
+                    const int by = o.bottom + cint(ts / 2.0) - b.top;
+                    b.top += by;
+                    b.bottom += by;
+                    moved = true;
+                }
+        }
+        return zuv::checkedInt16(b.bottom);
     };
 
     // 1. Captions and 2. the base line.
@@ -326,7 +344,7 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
             }
             if (written) {
                 valueText(xt, v, i == totsu ? Place::Beyond : Place::Standard);
-                label(xt, i == totsu ? yConverted(v) : yS, T.Mei1(0));
+                label(xt, i == totsu ? yConverted(v, xt, T.Mei1(0)) : yS, T.Mei1(0));
             }
         }
 
@@ -407,10 +425,11 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
             if (!continued && std::fabs(T.Chi(1)) > 0.0001) {
                 ordinate(T.X(1), T.Chi(1));
                 valueText(px(T.X(1)), T.Chi(1), i == totsu ? Place::Beyond : Place::Standard);
-                label(
-                    px(T.X(1)),
-                    i == totsu ? yConverted(T.Chi(1)) : cint(KY - (10 * ts) / 2.0 - extentMin + g),
-                    T.Mei1(1));
+                const int16_t xt = px(T.X(1));
+                label(xt,
+                      i == totsu ? yConverted(T.Chi(1), xt, T.Mei1(1))
+                                 : cint(KY - (10 * ts) / 2.0 - extentMin + g),
+                      T.Mei1(1));
             }
         } else if (std::fabs(T.Chi(1)) > 0.0001) {
             ordinate(T.X(1), T.Chi(1));
