@@ -92,9 +92,7 @@ void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
     if (!rowTexts_.empty()) {
         const int clear = cint(d_.KajuuZuMoji * s_ / 2);
         for (int tries = 0; tries < 20; ++tries) {
-            std::vector<RowTextBox> trial;
-            data::FigureFile scratch(report_.folder(), fig_.name(), "", 0);  // never closed
-            Out_ZuKajuuBunpu(d_, scratch, frame(), rec, captions, labels, &trial);
+            const std::vector<RowTextBox> trial = KajuuBunpuTextBoxes(d_, frame(), rec, labels);
             int down = 0;
             for (const RowTextBox& a : trial)
                 for (const RowTextBox& b : rowTexts_)

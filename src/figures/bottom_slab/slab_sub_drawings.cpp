@@ -196,9 +196,26 @@ void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int g
     }
 }
 
-void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku& waku,
-                      const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
-                      std::vector<RowTextBox>* written) {
+namespace {
+
+// Where a load row goes: the open figure file, or nowhere when the row is
+// only measured (the boxes of its texts are all that is wanted).
+struct RowTarget {
+    FigureFile* file;
+    void Write_ZuL(double x1, double y1, double x2, double y2) {
+        if (file) file->Write_ZuL(x1, y1, x2, y2);
+    }
+    void Write_ZuY(double x1, double y1, double x2, double y2, double a, double b, int kind) {
+        if (file) file->Write_ZuY(x1, y1, x2, y2, a, b, kind);
+    }
+    void Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text) {
+        if (file) file->Write_ZuK(x, y, sizeText, text);
+    }
+};
+
+void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
+                 const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
+                 std::vector<RowTextBox>* written) {
     const int houkou = waku.houkou;
     const double f = waku.bairitsu;         // magnification
     const double s = waku.shukushaku;       // units per m
@@ -462,6 +479,21 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
             }
         }
     }
+}
+
+}  // namespace
+
+void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku& waku,
+                      const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
+                      std::vector<RowTextBox>* written) {
+    drawLoadRow(d, RowTarget{&fig}, waku, kajuu, captions, labels, written);
+}
+
+std::vector<RowTextBox> KajuuBunpuTextBoxes(const DesignData& d, const KajuuBunpuWaku& waku,
+                                            const TeibanKajuuRec& kajuu, PointLabels labels) {
+    std::vector<RowTextBox> boxes;
+    drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, RowCaptions{}, labels, &boxes);
+    return boxes;
 }
 
 }  // namespace zuv::figures

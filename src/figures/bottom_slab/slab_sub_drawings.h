@@ -67,4 +67,9 @@ void Out_ZuKajuuBunpu(const data::DesignData& d, data::FigureFile& fig, const Ka
                       const data::TeibanKajuuRec& kajuu, const RowCaptions& captions,
                       PointLabels labels, std::vector<RowTextBox>* written = nullptr);
 
+// The boxes of the value, label and dimension texts that Out_ZuKajuuBunpu
+// would write for the row, without writing anything.
+std::vector<RowTextBox> KajuuBunpuTextBoxes(const data::DesignData& d, const KajuuBunpuWaku& waku,
+                                            const data::TeibanKajuuRec& kajuu, PointLabels labels);
+
 }  // namespace zuv::figures
