@@ -86,5 +86,60 @@ TEST(SlabLoadRowDimensions, ShortLengthsOfABreakStandEitherSideOfItsMark) {
     }
 }
 
+// The box an upright value takes: one text size left of its anchor, running
+// up from it half a text size per character.
+Box uprightBox(const FigureCommand& k) {
+    const long x = k.tokens[0], y = k.tokens[1], size = k.tokens[3];
+    return {x - size, x, y - static_cast<long>(k.text.size()) * size / 2, y};
+}
+
+// A calm reaction of 1300 kN/m2 over the whole slab of the bundled
+// breakwater: its change under the wave of case 1, whose reaction is 0
+// seaward of 5.8 m, is -1300 at the first partition and at the break
+// 0.125 m beside it (x 1351 and, beside that value, 1401), written
+// "-1300.00" under the base line and placed as
+// "-1300.000", 9 characters: anchored 9 x 50 / 2 + 10 = 235 under the base
+// line, past the dimension line 4.5 x 50 = 225 under it. The dimension line
+// now lies g = 10 beyond the values, 245 under the base line, its texts one
+// text size lower, and no length text covers a value.
+TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater.zuv", dir.path());
+    auto& calm = d->HanryokuData(17, 0);
+    calm.Dai = calm.Shou = 1300;
+    CalcFrontEnd headless;
+    ScriptedPrompt yes;
+    const FixedClock clock({2026, 12, 14, 4, 0, 0});
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
+              CalcStatus::Calculated);
+
+    const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
+    std::vector<const FigureCommand*> values;
+    for (const FigureCommand& k : kdr10.commands)
+        if (k.letter == 'K' && k.tokens[4] == 90 && k.text == "-1300.00" && k.tokens[0] == 1401)
+            values.push_back(&k);
+    // The value at the break, beside the one at the partition (x 1351), is
+    // written only in the row of ΔR', which has the chain.
+    ASSERT_EQ(values.size(), 1u);
+    const long valueY = values[0]->tokens[1];
+    const long baseY = valueY - 235;
+    const FigureCommand* length = nullptr;
+    for (const FigureCommand* k : rowTextsAcross(kdr10))
+        if (k->text == "0.125" && k->tokens[1] > baseY && k->tokens[1] < baseY + 400) length = k;
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->tokens[1], baseY + 245 + 50);
+    bool line = false;
+    for (const FigureCommand& y : kdr10.all('Y'))
+        line |= y.tokens[6] == 2 && y.tokens[1] == baseY + 245 && y.tokens[3] == baseY + 245;
+    EXPECT_TRUE(line) << "no dimension line 245 under the base line " << baseY;
+
+    for (const FigureCommand* t : rowTextsAcross(kdr10))
+        for (const FigureCommand& v : kdr10.commands)
+            if (v.letter == 'K' && v.tokens[4] == 90 && !v.text.empty())
+                EXPECT_FALSE(overlap(acrossBox(*t), uprightBox(v)))
+                    << "'" << t->text << "' at (" << t->tokens[0] << ", " << t->tokens[1]
+                    << ") and '" << v.text << "' at (" << v.tokens[0] << ", " << v.tokens[1] << ")";
+}
+
 }  // namespace
 }  // namespace zuv::design

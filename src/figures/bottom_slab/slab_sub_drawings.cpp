@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/number_text.h"
@@ -213,9 +214,12 @@ struct RowTarget {
     }
 };
 
+// `rowValues`: the boxes of the row's value texts, measured before (empty
+// when the row is being measured); `valuesOut` receives those of this pass.
 void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                  const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
-                 std::vector<RowTextBox>* written) {
+                 std::vector<RowTextBox>* written, const std::vector<RowTextBox>& rowValues,
+                 std::vector<RowTextBox>* valuesOut) {
     const int houkou = waku.houkou;
     const double f = waku.bairitsu;         // magnification
     const double s = waku.shukushaku;       // units per m
@@ -379,10 +383,7 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
             // The chain lies on the side of the base line away from the
             // break-point ordinate.
             const bool up = T.Chi(2) >= 0;
-            const double dd = (up ? -4.5 : 4.5) * ts * f;
             const double e = up ? 0.0 : static_cast<double>(ts);
-            const int16_t yd = cint(KY + dd);
-            const auto mark = [&](double p) { fig.Write_ZuL(px(p), KY, px(p), yd); };
             // One dimension of the chain: from A to B, its length printed
             // centred on it (the centring counts `len` characters).
             struct Dimension {
@@ -395,23 +396,18 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                 return Dimension{A, B, data::Format(length, "0.000"), cint(m - len * ts / 4.0)};
             };
             const double x0 = T.X(0), x1 = T.X(1), x2 = T.X(2), ore = T.TotsuKyori;
+            double marks[3];
             Dimension first, second;
             if (std::fabs(ore) < 0.00001) {
-                mark(x0);
-                mark(x2);
-                mark(x1);
+                marks[0] = x0, marks[1] = x2, marks[2] = x1;
                 first = dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
                 second = dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
             } else if (ore > 0) {
-                mark(x0);
-                mark(x2);
-                mark(x2 + ore);
+                marks[0] = x0, marks[1] = x2, marks[2] = x2 + ore;
                 first = dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
                 second = dimension(x2, x2 + ore, std::fabs(ore), lenOf(ore));
             } else {
-                mark(x2 + ore);
-                mark(x2);
-                mark(x1);
+                marks[0] = x2 + ore, marks[1] = x2, marks[2] = x1;
                 first = dimension(x2 + ore, x2, std::fabs(ore), lenOf(ore));
                 second = dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
             }
@@ -426,11 +422,29 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                 first.x = std::min(first.x, leftOfMark);
                 second.x = std::max(second.x, add(mid, g));
             }
+            // The dimension line stands 4.5 text sizes off the base line,
+            // beyond the values of up to eight characters. A longer value on
+            // that side under the chain ("-1300.00", placed as "-1300.000")
+            // would reach through the line into the texts: then the line and
+            // its texts stand g beyond the farthest such value.
+            double dd = (up ? -4.5 : 4.5) * ts * f;
+            const auto endOf = [&](const Dimension& dim) {
+                return dim.x + data::Len(dim.text) * ts / 2.0;
+            };
+            const double left = std::min({double(px(marks[0])), double(first.x), double(second.x)});
+            const double right = std::max({double(px(marks[2])), endOf(first), endOf(second)});
+            for (const Box& o : rowValues) {
+                if (!(o.left < right && left < o.right)) continue;
+                if (!up && o.bottom > KY + dd) dd = o.bottom + g - KY;
+                if (up && o.top < KY + dd) dd = o.top - g - KY;
+            }
+            const int16_t yd = cint(KY + dd);
+            for (double p : marks) fig.Write_ZuL(px(p), KY, px(p), yd);
             for (const Dimension& dim : {first, second}) {
                 fig.Write_ZuY(px(dim.A), yd, px(dim.B), yd, h, h, 2);
                 const int16_t yt = cint(KY + dd + e);
                 fig.Write_ZuK(dim.x, yt, textH, dim.text);
-                keep({dim.x, cint(dim.x + data::Len(dim.text) * ts / 2.0), yt - ts, yt});
+                keep({dim.x, cint(endOf(dim)), yt - ts, yt});
             }
         }
 
@@ -479,6 +493,18 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
             }
         }
     }
+    if (valuesOut) *valuesOut = std::move(values);
+}
+
+// The value texts of a row with a break point, which its dimension chain
+// keeps clear of; none is needed for a row without one.
+std::vector<RowTextBox> valuesForTheChain(const DesignData& d, const KajuuBunpuWaku& waku,
+                                          const TeibanKajuuRec& kajuu, PointLabels labels) {
+    std::vector<RowTextBox> values;
+    if (kajuu.TenSuu >= 0)
+        drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, RowCaptions{}, labels, nullptr, {},
+                    &values);
+    return values;
 }
 
 }  // namespace
@@ -486,13 +512,15 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
 void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku& waku,
                       const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
                       std::vector<RowTextBox>* written) {
-    drawLoadRow(d, RowTarget{&fig}, waku, kajuu, captions, labels, written);
+    drawLoadRow(d, RowTarget{&fig}, waku, kajuu, captions, labels, written,
+                valuesForTheChain(d, waku, kajuu, labels), nullptr);
 }
 
 std::vector<RowTextBox> KajuuBunpuTextBoxes(const DesignData& d, const KajuuBunpuWaku& waku,
                                             const TeibanKajuuRec& kajuu, PointLabels labels) {
     std::vector<RowTextBox> boxes;
-    drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, RowCaptions{}, labels, &boxes);
+    drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, RowCaptions{}, labels, &boxes,
+                valuesForTheChain(d, waku, kajuu, labels), nullptr);
     return boxes;
 }
 
