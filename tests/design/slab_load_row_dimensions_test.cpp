@@ -135,10 +135,11 @@ TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
 
     for (const FigureCommand* t : rowTextsAcross(kdr10))
         for (const FigureCommand& v : kdr10.commands)
-            if (v.letter == 'K' && v.tokens[4] == 90 && !v.text.empty())
+            if (v.letter == 'K' && v.tokens[4] == 90 && !v.text.empty()) {
                 EXPECT_FALSE(overlap(acrossBox(*t), uprightBox(v)))
                     << "'" << t->text << "' at (" << t->tokens[0] << ", " << t->tokens[1]
                     << ") and '" << v.text << "' at (" << v.tokens[0] << ", " << v.tokens[1] << ")";
+            }
 }
 
 }  // namespace
