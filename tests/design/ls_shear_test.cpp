@@ -143,6 +143,35 @@ TEST(LimitStateShear, ShearReinforcementAndItsServiceabilityStress) {
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 0);
 }
 
+// With k2 = 1.0 (the default) a serviceability shear between 0.7·Vcd and Vcd
+// needs the stress check, but the stirrups take only the shear beyond
+// k2·Vcd: at Vd = 250 < 309.947 the concrete carries it all and σwpd is 0,
+// which passes any limit. Taken by its magnitude the negative excess gave
+// (309947 − 250000)·250/(869.6·506.8)·(309947 + 100000)/(309947 + 250000)
+// = 34.006·0.73212 = 24.896 -> 24.89 N/mm², which failed a limit of 20. Just beyond
+// k2·Vcd, at Vd = 320: (320000 − 309947)·250/440713.28·(409947/629947)
+// = 5.7028·0.65077 = 3.7112 -> 3.71.
+TEST(LimitStateShear, StirrupsWithinTheConcreteShareHaveNoServiceabilityStress) {
+    auto d = footing();
+    ScriptedPrompt prompt;
+    stirrups(*d, 13, 4, 250, 90);
+    d->K2Footing(0) = 1.0;
+    d->SigmaSlGendo = 20.0;
+    struct Case {
+        double vd, sigma;
+        int hantei;
+    };
+    for (const Case c : {Case{250.0, 0.0, 1}, Case{309.0, 0.0, 1}, Case{320.0, 3.71, 1}}) {
+        SCOPED_TRACE(c.vd);
+        d->FootingSendan(1, 1, 2).Vd = c.vd;
+        ASSERT_TRUE(Get_Vyd1(*d, 1, 1, 0, 22, 0, d->SendanHokyou(1), prompt));
+        const auto& s2 = d->FootingSendan(1, 1, 2);
+        EXPECT_EQ(s2.HitsuyouKbn, 0);
+        EXPECT_DOUBLE_EQ(s2.SigmaWpd, c.sigma);
+        EXPECT_EQ(s2.SendanHantei, c.hantei);
+    }
+}
+
 // The deep beam (2002 rules): shear span a = M/S = 150/300 = 0.5 m, a/d = 0.5,
 // βa = 5/(1 + 0.25) = 4.0, fdd = 0.19·√18.5 = 0.817,
 // Vcd = 1.0·0.53717·4.0·0.817·1e6/1.3 = 1350.363 kN.

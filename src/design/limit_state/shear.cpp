@@ -15,7 +15,8 @@
 // In the serviceability state, where Vd exceeds 0.7·Vcd, the stress increase
 // of the shear reinforcement under the permanent and variable loads
 //     σwpd = (Vd − k2·Vcd)·s / (Aw·z·(sin θ + cos θ)) · (Vpd + Vcd) / (Vd + Vcd)
-// must stay below its limit.
+// must stay below its limit; with Vd within k2·Vcd the concrete carries the
+// shear and σwpd is 0.
 #include <algorithm>
 #include <cmath>
 
@@ -125,9 +126,17 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
                 vpd = d.FootingSendan(p, l, JoutaiKbn::SiyouAsshuku).Vd;
                 const double k2 = d.K2Footing(l - 1);
                 double sig = kSigmaWpdNoReinforcement;
+                // The stirrups take the shear beyond k2·Vcd. Within it (Vd
+                // from 0.7·Vcd up to k2·Vcd, k2 being up to 1.0) the concrete
+                // carries the whole shear and the stirrups have no stress
+                // increase: the magnitude of the negative excess would give
+                // them a stress they do not have and could fail the check.
+                const double excess = 1000.0 * vd - k2 * 1000.0 * vcd;
                 if (reinforced)
-                    sig = (1000.0 * vd - k2 * 1000.0 * vcd) * s / (cosSin * z * aw) *
-                          div(1000.0 * vcd + 1000.0 * vpd, 1000.0 * vcd + 1000.0 * vd, "Vcd + Vd");
+                    sig = excess <= 0.0 ? 0.0
+                                        : excess * s / (cosSin * z * aw) *
+                                              div(1000.0 * vcd + 1000.0 * vpd,
+                                                  1000.0 * vcd + 1000.0 * vd, "Vcd + Vd");
                 sigmaWpd = std::fabs(data::Cal_Marume(d, sig, 0.01, data::MarumeDown));
                 rec.SendanHantei = sigmaWpd < d.SigmaSlGendo ? 1 : 0;
             }
