@@ -7,31 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "design/calc_driver.h"
-#include "platform/clock.h"
-#include "platform/prompt.h"
+#include "calculated_sample.h"
+#include "figures/text_boxes.h"
 #include "support/figure_reader.h"
-#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
 namespace {
 
 using test::FigureCommand;
-
-// The box a text across takes: from its anchor, the lower left corner, one
-// text size up and half a text size to the right for each character (the
-// lengths are ASCII).
-struct Box {
-    long left, right, top, bottom;
-};
-Box acrossBox(const FigureCommand& k) {
-    const long x = k.tokens[0], y = k.tokens[1], size = k.tokens[3];
-    return {x, x + static_cast<long>(k.text.size()) * size / 2, y - size, y};
-}
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 // The texts across of the load rows (under the key drawing, whose base line
 // is y 1000).
@@ -47,7 +31,7 @@ void expectNoRowTextsAcrossOverlap(const test::ParsedFigure& f) {
     const auto texts = rowTextsAcross(f);
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(overlap(acrossBox(*texts[i]), acrossBox(*texts[j])))
+            EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*texts[i]), test::textBoxOf(*texts[j])))
                 << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
                 << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
                 << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
@@ -63,13 +47,8 @@ void expectNoRowTextsAcrossOverlap(const test::ParsedFigure& f) {
 // from 3420 - 10 - 125 = 3285, "0.550" from 3430.
 TEST(SlabLoadRowDimensions, ShortLengthsOfABreakStandEitherSideOfItsMark) {
     test::TempDir dir;
-    auto d = test::openSample("breakwater.zuv", dir.path());
-    d->HekiAtsu.Zenpeki = 1.0;
-    CalcFrontEnd headless;
-    ScriptedPrompt yes;
-    const FixedClock clock({2026, 12, 14, 4, 0, 0});
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
-              CalcStatus::Calculated);
+    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(),
+                                       [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; }));
 
     const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
     long first = 0, second = 0;
@@ -86,13 +65,6 @@ TEST(SlabLoadRowDimensions, ShortLengthsOfABreakStandEitherSideOfItsMark) {
     }
 }
 
-// The box an upright value takes: one text size left of its anchor, running
-// up from it half a text size per character.
-Box uprightBox(const FigureCommand& k) {
-    const long x = k.tokens[0], y = k.tokens[1], size = k.tokens[3];
-    return {x - size, x, y - static_cast<long>(k.text.size()) * size / 2, y};
-}
-
 // A calm reaction of 1300 kN/m2 over the whole slab of the bundled
 // breakwater: its change under the wave of case 1, whose reaction is 0
 // seaward of 5.8 m, is -1300 at the first partition and at the break
@@ -104,14 +76,10 @@ Box uprightBox(const FigureCommand& k) {
 // text size lower, and no length text covers a value.
 TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
     test::TempDir dir;
-    auto d = test::openSample("breakwater.zuv", dir.path());
-    auto& calm = d->HanryokuData(17, 0);
-    calm.Dai = calm.Shou = 1300;
-    CalcFrontEnd headless;
-    ScriptedPrompt yes;
-    const FixedClock clock({2026, 12, 14, 4, 0, 0});
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
-              CalcStatus::Calculated);
+    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
+        auto& calm = d.HanryokuData(17, 0);
+        calm.Dai = calm.Shou = 1300;
+    }));
 
     const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
     std::vector<const FigureCommand*> values;
@@ -136,7 +104,7 @@ TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
     for (const FigureCommand* t : rowTextsAcross(kdr10))
         for (const FigureCommand& v : kdr10.commands)
             if (v.letter == 'K' && v.tokens[4] == 90 && !v.text.empty()) {
-                EXPECT_FALSE(overlap(acrossBox(*t), uprightBox(v)))
+                EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*t), test::textBoxOf(v)))
                     << "'" << t->text << "' at (" << t->tokens[0] << ", " << t->tokens[1]
                     << ") and '" << v.text << "' at (" << v.tokens[0] << ", " << v.tokens[1] << ")";
             }

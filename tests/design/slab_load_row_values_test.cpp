@@ -8,30 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "design/calc_driver.h"
-#include "platform/clock.h"
-#include "platform/prompt.h"
+#include "calculated_sample.h"
+#include "figures/text_boxes.h"
 #include "support/figure_reader.h"
-#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
 namespace {
 
 using test::FigureCommand;
-
-// The box an upright text takes: one text size left of its anchor, running
-// up from it half a text size for each character (the values are ASCII).
-struct Box {
-    long left, right, top, bottom;
-};
-Box uprightBox(const FigureCommand& k) {
-    const long x = k.tokens[0], y = k.tokens[1], size = k.tokens[3];
-    return {x - size, x, y - static_cast<long>(k.text.size()) * size / 2, y};
-}
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 std::vector<const FigureCommand*> uprightTexts(const test::ParsedFigure& f) {
     std::vector<const FigureCommand*> out;
@@ -49,12 +34,7 @@ std::vector<const FigureCommand*> uprightTexts(const test::ParsedFigure& f) {
 // that had such points cover each other.
 TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
     test::TempDir dir;
-    auto d = test::openSample("breakwater.zuv", dir.path());
-    CalcFrontEnd headless;
-    ScriptedPrompt yes;
-    const FixedClock clock({2026, 12, 14, 3, 0, 0});
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
-              CalcStatus::Calculated);
+    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path()));
 
     const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
     std::vector<long> at;
@@ -69,7 +49,8 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
         const auto texts = uprightTexts(figure);
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(overlap(uprightBox(*texts[i]), uprightBox(*texts[j])))
+                EXPECT_FALSE(
+                    test::boxesOverlap(test::textBoxOf(*texts[i]), test::textBoxOf(*texts[j])))
                     << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
                     << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
                     << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";

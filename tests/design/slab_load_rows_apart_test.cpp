@@ -13,44 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "calculated_sample.h"
 #include "data/codes.h"
-#include "design/calc_driver.h"
-#include "platform/clock.h"
-#include "platform/prompt.h"
+#include "figures/text_boxes.h"
 #include "support/figure_reader.h"
-#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
 namespace {
 
 using test::FigureCommand;
-
-int displayColumns(const std::string& utf8) {
-    int n = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        n += b < 0x80 ? 1 : 2;
-        i += b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    }
-    return n;
-}
-
-// The box a text takes, from its anchor: across, one text size up and half a
-// text size to the right per column; turned (angle 90, reading upward), one
-// text size to the left and half a text size up per column.
-struct Box {
-    double left, right, top, bottom;
-};
-Box boxOf(const FigureCommand& k) {
-    const double x = k.tokens[0], y = k.tokens[1], size = k.tokens[3];
-    const double length = 0.5 * size * displayColumns(k.text);
-    if (k.tokens[4] == 90) return {x - size, x, y - length, y};
-    return {x, x + length, y - size, y};
-}
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 // The value, formula and dimension texts of the load rows: the texts of the
 // load text size under the key drawing (base line y 1000); the captions right
@@ -79,13 +51,7 @@ class SlabLoadRowsApart : public ::testing::TestWithParam<Case> {};
 TEST_P(SlabLoadRowsApart, NoRowTextCoversAnother) {
     const Case& c = GetParam();
     test::TempDir dir;
-    auto d = test::openSample(c.sample, dir.path());
-    c.change(*d);
-    CalcFrontEnd headless;
-    ScriptedPrompt yes;
-    const FixedClock clock({2026, 12, 14, 4, 30, 0});
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
-              CalcStatus::Calculated);
+    ASSERT_TRUE(test::calculatedSample(c.sample, dir.path(), c.change));
 
     const test::ParsedFigure f = test::parseFigureFile(dir / c.figure);
     const auto texts = rowTexts(f, c.textSize);
@@ -98,7 +64,7 @@ TEST_P(SlabLoadRowsApart, NoRowTextCoversAnother) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             if (texts[i]->text == texts[j]->text && texts[i]->tokens == texts[j]->tokens)
                 continue;  // written twice at one place: one text on the drawing
-            EXPECT_FALSE(overlap(boxOf(*texts[i]), boxOf(*texts[j])))
+            EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*texts[i]), test::textBoxOf(*texts[j])))
                 << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
                 << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
                 << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
@@ -109,14 +75,10 @@ TEST_P(SlabLoadRowsApart, NoRowTextCoversAnother) {
 // (the row moves down as a whole, its texts keeping their places in it).
 TEST(SlabLoadRowsMoved, FormulasKeepTheirValues) {
     test::TempDir dir;
-    auto d = test::openSample("breakwater.zuv", dir.path());
-    d->HanryokuData(1, 0).Dai = 1250;
-    d->KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
-    CalcFrontEnd headless;
-    ScriptedPrompt yes;
-    const FixedClock clock({2026, 12, 14, 4, 30, 0});
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
-              CalcStatus::Calculated);
+    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
+        d.HanryokuData(1, 0).Dai = 1250;
+        d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+    }));
     const test::ParsedFigure f = test::parseFigureFile(dir / "KBW100.pzk");
     const auto texts = rowTexts(f, 60);
     // The formulas stand on one line over the design-load row, the last row.
@@ -146,13 +108,9 @@ TEST(SlabLoadRowsMoved, FormulasKeepTheirValues) {
 // (25) under the value's anchor, at the x of its value.
 TEST(SlabLoadRowsMoved, FormulaOfTheConvertedSegmentStandsUnderItsValue) {
     test::TempDir dir;
-    auto d = test::openSample("breakwater.zuv", dir.path());
-    d->HanryokuData(1, 0).Dai = 1250;
-    CalcFrontEnd headless;
-    ScriptedPrompt yes;
-    const FixedClock clock({2026, 12, 14, 4, 30, 0});
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, yes, clock).status,
-              CalcStatus::Calculated);
+    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
+        d.HanryokuData(1, 0).Dai = 1250;
+    }));
     const test::ParsedFigure f = test::parseFigureFile(dir / "KBW10.pzk");
     const FigureCommand* value = nullptr;
     const FigureCommand* formula = nullptr;
@@ -165,7 +123,7 @@ TEST(SlabLoadRowsMoved, FormulaOfTheConvertedSegmentStandsUnderItsValue) {
     ASSERT_NE(value, nullptr);
     ASSERT_NE(formula, nullptr);
     EXPECT_EQ(formula->tokens[1] - 19 * 25, value->tokens[1] + 25);
-    EXPECT_FALSE(overlap(boxOf(*value), boxOf(*formula)));
+    EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*value), test::textBoxOf(*formula)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,

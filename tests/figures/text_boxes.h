@@ -30,6 +30,16 @@ inline int displayColumns(const std::string& utf8) {
     return n;
 }
 
+// The box of one text, across (angle 0) as above or turned (angle 90,
+// reading upward from its anchor): then one text size left of the anchor
+// and half a text size up for each display column.
+inline TextBox textBoxOf(const FigureCommand& k) {
+    const double x = k.tokens[0], y = k.tokens[1], size = k.tokens[3];
+    const double length = 0.5 * size * displayColumns(k.text);
+    if (k.tokens[4] == 90) return {x - size, y, x, y - length, &k};
+    return {x, y, x + length, y - size, &k};
+}
+
 // The boxes of the figure's texts that are not empty. A text written again
 // with the same words at the same anchor (two marks on one level labelled
 // alike) is one text on the drawing and gives one box.

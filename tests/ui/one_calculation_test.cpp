@@ -589,6 +589,33 @@ class BarEditorOneCalculation : public InputBindingTest,
         rebarServices = std::move(r);
     }
 
+    // The sample with the case's changes saved as `file`, opened and
+    // calculated (自動配筋) by the menu, and the rebar-edit page shown.
+    bool openCalculatedOnTheRebarPage(const EditedSample& c, const fs::path& file) {
+        {
+            auto m = data::makeDesignData();
+            ScriptedPrompt quiet;
+            if (!data::Open_DataFile(*m, file, quiet)) {
+                ADD_FAILURE() << file << " cannot be read";
+                return false;
+            }
+            c.edit(*m);
+            data::Write_DataFile(*m, {});
+        }
+        if (!open()) {
+            ADD_FAILURE() << "the main window did not open";
+            return false;
+        }
+        openByMenu(file);
+        calculateByMenu(window->menuItem("mnuKeiChou", 1));
+        if (window->data().KeisanZumiFlag != 1) {
+            ADD_FAILURE() << file << " was not calculated in the window";
+            return false;
+        }
+        window->menuItem("mnuHEdit")->trigger();
+        return true;
+    }
+
     // Opens the check point of `s` on the rebar-edit page and works it.
     void edit(const EditorScript& s) {
         script = s.run;
@@ -604,19 +631,8 @@ class BarEditorOneCalculation : public InputBindingTest,
 TEST_P(BarEditorOneCalculation, TheWindowAndZuvCalcWriteTheSameFilesWithTheEditedBars) {
     const EditedSample& c = GetParam();
     const fs::path file = sample(c.sample, c.name + "_edited_bars");
-    {
-        auto m = data::makeDesignData();
-        ScriptedPrompt quiet;
-        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
-        c.edit(*m);
-        data::Write_DataFile(*m, {});
-    }
-    ASSERT_TRUE(open());
-    openByMenu(file);
-    calculateByMenu(window->menuItem("mnuKeiChou", 1));
+    ASSERT_TRUE(openCalculatedOnTheRebarPage(c, file));
     DesignData& d = window->data();
-    ASSERT_EQ(d.KeisanZumiFlag, 1);
-    window->menuItem("mnuHEdit")->trigger();
 
     int opened = 0;
     for (const EditorScript& s : c.scripts) {
@@ -697,19 +713,8 @@ TEST_P(BarEditorOneCalculation, TheWindowAndZuvCalcWriteTheSameFilesWithTheEdite
 TEST_P(BarEditorOneCalculation, CancelLeavesTheDataModelAsItWas) {
     const EditedSample& c = GetParam();
     const fs::path file = sample(c.sample, c.name + "_cancelled");
-    {
-        auto m = data::makeDesignData();
-        ScriptedPrompt quiet;
-        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
-        c.edit(*m);
-        data::Write_DataFile(*m, {});
-    }
-    ASSERT_TRUE(open());
-    openByMenu(file);
-    calculateByMenu(window->menuItem("mnuKeiChou", 1));
+    ASSERT_TRUE(openCalculatedOnTheRebarPage(c, file));
     DesignData& d = window->data();
-    ASSERT_EQ(d.KeisanZumiFlag, 1);
-    window->menuItem("mnuHEdit")->trigger();
     const bool genkai = d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
     for (int button : {0, 1, 4, 44, 45, 51, 96}) {
         if (!design::rules::checkPointEnabled(d, button)) continue;
