@@ -35,6 +35,13 @@ std::vector<const FigureCommand*> rowTexts(const test::ParsedFigure& f, int size
     return out;
 }
 
+// A calm-to-wave reaction of 1250 kN/m2, which sets the load scale of every
+// slab figure, and the larger text size.
+void largeReactionLargeText(data::DesignData& d) {
+    d.HanryokuData(1, 0).Dai = 1250;
+    d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+}
+
 struct Case {
     std::string what;
     const char* sample;
@@ -75,10 +82,7 @@ TEST_P(SlabLoadRowsApart, NoRowTextCoversAnother) {
 // (the row moves down as a whole, its texts keeping their places in it).
 TEST(SlabLoadRowsMoved, FormulasKeepTheirValues) {
     test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
-        d.HanryokuData(1, 0).Dai = 1250;
-        d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
-    }));
+    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), largeReactionLargeText));
     const test::ParsedFigure f = test::parseFigureFile(dir / "KBW100.pzk");
     const auto texts = rowTexts(f, 60);
     // The formulas stand on one line over the design-load row, the last row.
@@ -134,19 +138,13 @@ INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,
                              // figure they reached 90 units into "-31.28" under the combined load.
                              Case{"formulas over the combined load, serviceability",
                                   "breakwater.zuv",
-                                  [](data::DesignData& d) {
-                                      d.HanryokuData(1, 0).Dai = 1250;
-                                      d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
-                                  },
+                                  largeReactionLargeText,
                                   "KBW100.pzk",
                                   60,
                                   {"-31.28"}},
                              Case{"formulas over the combined load, wave trough",
                                   "breakwater.zuv",
-                                  [](data::DesignData& d) {
-                                      d.HanryokuData(1, 0).Dai = 1250;
-                                      d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
-                                  },
+                                  largeReactionLargeText,
                                   "KBW20.pzk",
                                   60,
                                   {"-132.39"}},
