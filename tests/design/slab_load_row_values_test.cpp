@@ -5,10 +5,13 @@
 // one now stands beside the earlier, clear of it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "calculated_sample.h"
+#include "data/codes.h"
 #include "figures/text_boxes.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
@@ -56,6 +59,84 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
                     << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
     }
 }
+
+// The value moved beside another must not reach into the captions right of
+// the row (x 3600, 100 right of the row's end at 3500). A front wall 1.0 m
+// thick makes the landward footing of the bundled breakwater a converted
+// segment whose load before conversion, -30.08, ends the row above the base
+// line, on the side of the end value (232.54 in the first calm row of K3底0,
+// base line y 1424): the end value stands right of the ordinate at px =
+// 3500, anchored at pxr = 3500 + 60 = 3560 (60 the larger text size), its
+// text from y 1414 up to 1414 - 6 × 30 = 1234; the value before conversion,
+// anchored 24 (30.08 kN/m² at the load scale) + 10 over the base line, at
+// 1390, would run from there up to 1210 over it. Moved right beside it the value took x 3560 to
+// 3620 and ran 20 into "静穏時" (x 3600 to 3705, y 1354 to 1424). It now stands left of the end
+// value, x 3440 to 3500: anchored at the ordinate, x 3500. With the standard text size the value
+// moved right, anchored at 3550 + 50 = 3600, ends where the captions start and keeps its place.
+struct EndValueCase {
+    std::string what;
+    const char* sample;
+    std::function<void(data::DesignData&)> change;
+    const char* figure;
+    int textSize;
+    std::string text;
+    long x;     // where the value `text` beside the end value stands
+    int count;  // in how many rows
+};
+
+void PrintTo(const EndValueCase& c, std::ostream* os) { *os << c.what; }
+
+class SlabLoadRowEndValues : public ::testing::TestWithParam<EndValueCase> {};
+
+TEST_P(SlabLoadRowEndValues, ValueBesideTheEndValueStaysClearOfTheCaptions) {
+    const EndValueCase& c = GetParam();
+    test::TempDir dir;
+    ASSERT_TRUE(test::calculatedSample(c.sample, dir.path(), c.change));
+    const test::ParsedFigure f = test::parseFigureFile(dir / c.figure);
+
+    int at = 0;
+    for (const FigureCommand* k : uprightTexts(f)) at += k->text == c.text && k->tokens[0] == c.x;
+    EXPECT_EQ(at, c.count);
+
+    // No value covers a written character of a caption (70 across at x 3600).
+    for (const FigureCommand* v : uprightTexts(f)) {
+        if (v->tokens[3] != c.textSize) continue;
+        for (const FigureCommand& k : f.commands) {
+            if (k.letter != 'K' || k.tokens[3] != 70 || k.tokens[4] != 0) continue;
+            const std::size_t lead = k.text.find_first_not_of(' ');
+            if (lead == std::string::npos) continue;
+            FigureCommand written = k;
+            written.text = k.text.substr(lead);
+            written.tokens[0] += static_cast<long>(lead) * 35;
+            EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*v), test::textBoxOf(written)))
+                << "'" << v->text << "' at (" << v->tokens[0] << ", " << v->tokens[1] << ") and '"
+                << k.text << "' at " << k.tokens[1];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SlabLoadRowEndValues,
+    ::testing::Values(
+        // The three calm rows of the serviceability (compression) figure.
+        EndValueCase{"compression figure, larger text size", "breakwater.zuv",
+                     [](data::DesignData& d) {
+                         d.HekiAtsu.Zenpeki = 1.0;
+                         d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+                     },
+                     "K3底0.pzk", 60, "-30.08", 3500, 3},
+        // The calm and wave-trough rows of the ultimate design-load figure of
+        // the H11 breakwater.
+        EndValueCase{"design-load figure, larger text size", "breakwater_h11.zuv",
+                     [](data::DesignData& d) {
+                         d.HekiAtsu.Zenpeki = 1.0;
+                         d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+                     },
+                     "KB底Bo終0.pzk", 60, "-30.08", 3500, 6},
+        EndValueCase{"compression figure, standard text size", "breakwater.zuv",
+                     [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; }, "K3底0.pzk", 50,
+                     "-30.08", 3600, 3}),
+    test::CaseName{});
 
 }  // namespace
 }  // namespace zuv::design

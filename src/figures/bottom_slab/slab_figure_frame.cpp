@@ -92,7 +92,8 @@ void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
     if (!rowTexts_.empty()) {
         const int clear = cint(d_.KajuuZuMoji * s_ / 2);
         for (int tries = 0; tries < 20; ++tries) {
-            const std::vector<RowTextBox> trial = KajuuBunpuTextBoxes(d_, frame(), rec, labels);
+            const std::vector<RowTextBox> trial =
+                KajuuBunpuTextBoxes(d_, frame(), rec, captions, labels);
             int down = 0;
             for (const RowTextBox& a : trial)
                 for (const RowTextBox& b : rowTexts_)

@@ -229,7 +229,6 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
     const int16_t X = zuv::checkedInt16(gentenX);
     const int16_t KY = zuv::checkedInt16(kijunY);
     const int16_t L = cint(d.TeibanZenchou(houkou) * s * f);
-    const int16_t c = cint(70 * f);
     const int16_t ts = cint(d.KajuuZuMoji * f);
     const int16_t g = cint(10 * f);
     const int16_t amin = cint(31.25 * f);
@@ -262,6 +261,25 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
     // size left of its anchor, running up from it.
     using Box = RowTextBox;
     std::vector<Box> values;
+    const auto covers = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    // The captions right of the row, from their first written character (a
+    // leading blank covers nothing) to their end.
+    const int16_t c = cint(70 * f);
+    const int16_t xCap = cint(add(X, L) + 100 * f);
+    std::vector<Box> captionBoxes;
+    {
+        const std::string_view lines[4] = {captions.t1, captions.t2, captions.t3, captions.t4};
+        for (int k = 0; k < 4; ++k) {
+            const std::string_view t = lines[k];
+            const std::size_t lead = t.find_first_not_of(' ');
+            if (lead == std::string_view::npos) continue;
+            const int y = KY + (k - 1) * c;
+            captionBoxes.push_back({cint(xCap + lead * c / 2.0),
+                                    cint(xCap + data::Get_ByteLen(t) * c / 2.0), y - c, y});
+        }
+    }
     const auto keep = [&](const Box& b) {
         if (written) written->push_back(b);
     };
@@ -277,17 +295,35 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
         // Two points closer than a text size (a break point 0.125 m from a
         // wall) would have their values written over each other: the later
         // one moves right until it stands clear, beside the one before.
-        Box b{xt - ts, xt, cint(y - data::Len(text) * ts / 2.0), y};
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const Box& o : values)
-                if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) {
-                    const int by = o.right - b.left;
-                    b.left += by;
-                    b.right += by;
-                    moved = true;
+        const Box at{xt - ts, xt, cint(y - data::Len(text) * ts / 2.0), y};
+        const auto slide = [&](bool toRight) {
+            Box b = at;
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const Box& o : values)
+                    if (covers(b, o)) {
+                        const int by = toRight ? o.right - b.left : o.left - b.right;
+                        b.left += by;
+                        b.right += by;
+                        moved = true;
+                    }
+            }
+            return b;
+        };
+        Box b = slide(true);
+        // The captions stand 100 right of the row's end, the end value one
+        // text size right of its ordinate: a second value at the end (the
+        // load of a converted footing before its conversion, on the same
+        // side of the base line) moved right beside it reached into the
+        // captions at the larger text size ("-30.08" 20 into "静穏時"). A
+        // value that would cover a caption so stands left of the value
+        // beside it instead, left of the ordinate.
+        if (b.left != at.left)
+            for (const Box& cap : captionBoxes)
+                if (covers(b, cap)) {
+                    b = slide(false);
+                    break;
                 }
-        }
         values.push_back(b);
         keep(b);
         fig.Write_ZuK(zuv::checkedInt16(b.right), y, textV, text);
@@ -323,7 +359,6 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
     };
 
     // 1. Captions and 2. the base line.
-    const int16_t xCap = cint(add(X, L) + 100 * f);
     const std::string textC = data::ZuTextSize(c, c, 0);
     fig.Write_ZuK(xCap, sub(KY, c), textC, captions.t1);
     fig.Write_ZuK(xCap, KY, textC, captions.t2);
@@ -499,11 +534,11 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
 // The value texts of a row with a break point, which its dimension chain
 // keeps clear of; none is needed for a row without one.
 std::vector<RowTextBox> valuesForTheChain(const DesignData& d, const KajuuBunpuWaku& waku,
-                                          const TeibanKajuuRec& kajuu, PointLabels labels) {
+                                          const TeibanKajuuRec& kajuu, const RowCaptions& captions,
+                                          PointLabels labels) {
     std::vector<RowTextBox> values;
     if (kajuu.TenSuu >= 0)
-        drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, RowCaptions{}, labels, nullptr, {},
-                    &values);
+        drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, captions, labels, nullptr, {}, &values);
     return values;
 }
 
@@ -513,14 +548,15 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
                       const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
                       std::vector<RowTextBox>* written) {
     drawLoadRow(d, RowTarget{&fig}, waku, kajuu, captions, labels, written,
-                valuesForTheChain(d, waku, kajuu, labels), nullptr);
+                valuesForTheChain(d, waku, kajuu, captions, labels), nullptr);
 }
 
 std::vector<RowTextBox> KajuuBunpuTextBoxes(const DesignData& d, const KajuuBunpuWaku& waku,
-                                            const TeibanKajuuRec& kajuu, PointLabels labels) {
+                                            const TeibanKajuuRec& kajuu,
+                                            const RowCaptions& captions, PointLabels labels) {
     std::vector<RowTextBox> boxes;
-    drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, RowCaptions{}, labels, &boxes,
-                valuesForTheChain(d, waku, kajuu, labels), nullptr);
+    drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, captions, labels, &boxes,
+                valuesForTheChain(d, waku, kajuu, captions, labels), nullptr);
     return boxes;
 }
 
