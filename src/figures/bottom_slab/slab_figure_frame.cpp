@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/number_text.h"
 #include "data/room_layout.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -66,13 +67,56 @@ void SlabLoadFigure::step(std::initializer_list<double> terms) {
 }
 
 void SlabLoadFigure::title(int y, std::string_view text) {
-    fig_.Write_ZuK(100, y, data::ZuTextSize(100 * s_, 100 * s_, 0), text);
+    titles_.push_back({y, std::string(text)});
 }
 
-void SlabLoadFigure::keyPlan() { Out_ZuKasituDanmen(d_, fig_, x0_, y_, s_, H_, direction_); }
+// The title lines stand over the key drawing, 100 apart, the last at y 300;
+// the texts over the key drawing's dimension line (y 355) reach up one text
+// size, to 295 at the larger text size, 5 into a title line that is long
+// enough to stand over them ("荷重の組み合わせ(設計荷重)" over "1.000" and
+// "4.450"). A title line that would cover a text of the key drawing lifts
+// until it stands clear, and a title line over it lifts with it.
+void SlabLoadFigure::writeTitles(const std::vector<RowTextBox>& under) {
+    const int16_t size = cint(100 * s_);
+    std::vector<RowTextBox> clear = under;
+    std::vector<int> y(titles_.size());
+    for (std::size_t i = titles_.size(); i-- > 0;) {
+        RowTextBox b{100, cint(100 + data::Get_ByteLen(titles_[i].text) * size / 2.0),
+                     titles_[i].y - size, titles_[i].y};
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const RowTextBox& o : clear)
+                if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) {
+                    const int by = b.bottom - o.top;
+                    b.top -= by;
+                    b.bottom -= by;
+                    moved = true;
+                }
+        }
+        clear.push_back(b);
+        y[i] = b.bottom;
+    }
+    const std::string textSize = data::ZuTextSize(100 * s_, 100 * s_, 0);
+    for (std::size_t i = 0; i < titles_.size(); ++i)
+        fig_.Write_ZuK(100, checkedInt16(y[i]), textSize, titles_[i].text);
+    titles_.clear();
+}
+
+void SlabLoadFigure::keyPlan() {
+    std::vector<RowTextBox> key;
+    try {
+        key = KasituDanmenTextBoxes(d_, x0_, y_, s_, H_, direction_);
+    } catch (...) {
+        writeTitles({});  // the titles stand in the figure the error leaves behind
+        throw;
+    }
+    writeTitles(key);
+    Out_ZuKasituDanmen(d_, fig_, x0_, y_, s_, H_, direction_);
+}
 
 void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
                          const RowCaptions& captions) {
+    writeTitles({});
     const auto frame = [&]() {
         return KajuuBunpuWaku{.gentenX = x0_,
                               .kijunY = y_,
@@ -114,6 +158,7 @@ double SlabLoadFigure::below(const data::TeibanKajuuRec& r) const { return load(
 double SlabLoadFigure::load(double v) const { return v * d_.ZuBairitsuTeiban * s_; }
 
 void SlabLoadFigure::finish() {
+    writeTitles({});
     fig_.Write_ZuClose();
     data::Out_ZuSanshou(report_, "$0", "", fig_.name());
 }

@@ -40,9 +40,9 @@ class SlabLoadFigure {
     SlabLoadFigure(const data::DesignData& d, data::ReportFile& report, std::string name, int size,
                    int scaleDirection);
 
-    // A title text of size 100 at (100, y).
+    // A title text of size 100 at (100, y), written with the key drawing.
     void title(int y, std::string_view text);
-    // The key drawing, base line at the running y (1000).
+    // The titles, then the key drawing, base line at the running y (1000).
     void keyPlan();
     // One load row on the running base line; first the base line moves down
     // as far as the row's value, formula and dimension texts need to stand
@@ -67,6 +67,10 @@ class SlabLoadFigure {
     void finish();
 
   private:
+    // Writes the titles not yet written, each lifted as far as it would
+    // cover one of `under` or a title under it.
+    void writeTitles(const std::vector<RowTextBox>& under);
+
     const data::DesignData& d_;
     data::ReportFile& report_;
     data::FigureFile fig_;
@@ -76,6 +80,11 @@ class SlabLoadFigure {
     int16_t y_ = 1000;
     double H_ = 0;
     std::vector<RowTextBox> rowTexts_;  // the value, label and dimension texts of the rows so far
+    struct Title {
+        int y;
+        std::string text;
+    };
+    std::vector<Title> titles_;  // the titles, until the key drawing is drawn
 };
 
 }  // namespace zuv::figures::slab

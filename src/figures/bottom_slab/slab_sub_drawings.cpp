@@ -37,10 +37,26 @@ bool textsCover(int x1, const std::string& t1, int x2, const std::string& t2, in
     return x1 < x2 + data::Len(t2) * size * 0.5 && x2 < x1 + data::Len(t1) * size * 0.5;
 }
 
-}  // namespace
+// Where a drawing goes: the open figure file, or nowhere when it is only
+// measured (the boxes of its texts are all that is wanted).
+struct RowTarget {
+    FigureFile* file;
+    void Write_ZuL(double x1, double y1, double x2, double y2) {
+        if (file) file->Write_ZuL(x1, y1, x2, y2);
+    }
+    void Write_ZuY(double x1, double y1, double x2, double y2, double a, double b, int kind) {
+        if (file) file->Write_ZuY(x1, y1, x2, y2, a, b, kind);
+    }
+    void Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text) {
+        if (file) file->Write_ZuK(x, y, sizeText, text);
+    }
+};
 
-void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int gentenY, double a,
-                        double b, int houkou) {
+// The key drawing into `fig`; `texts`, when given, receives the box of every
+// text written (across: from its anchor half a text size right per column
+// and one text size up).
+void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, double a, double b,
+                 int houkou, std::vector<RowTextBox>* texts) {
     const int n = slab::roomCount(d, houkou);
     const int16_t X = zuv::checkedInt16(gentenX);
     const int16_t Y = zuv::checkedInt16(gentenY);
@@ -86,6 +102,11 @@ void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int g
     const int16_t s = cint(d.KajuuZuMoji * a);
     const std::string textS = data::ZuTextSize(s, s, 0);
     const double head = 25 * a;
+    const auto text = [&](int x, int y, int size, const std::string& sizeText,
+                          const std::string& t) {
+        fig.Write_ZuK(x, y, sizeText, t);
+        if (texts) texts->push_back({x, cint(x + data::Get_ByteLen(t) * size / 2.0), y - size, y});
+    };
 
     // 1. Slab outline (zero-length records where a footing is absent); the
     // tops of the walls stay open.
@@ -125,8 +146,9 @@ void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int g
     // 3. Names of the two ends.
     const int16_t yN = cint(Y - 350 * a * 0.5 + 50 * a);
     const std::string textName = data::ZuTextSize(100 * a, 100 * a, 0);
-    fig.Write_ZuK(cint(X - 100 * a - 300 * a), yN, textName, names(0));
-    fig.Write_ZuK(cint(XE + 100 * a), yN, textName, names(1));
+    const int16_t sizeName = cint(100 * a);
+    text(cint(X - 100 * a - 300 * a), yN, sizeName, textName, names(0));
+    text(cint(XE + 100 * a), yN, sizeName, textName, names(1));
 
     // The texts of the dimension chain at the two ends: the footing widths,
     // the half thicknesses of the end walls and the spans next to them, each
@@ -165,21 +187,21 @@ void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int g
     if (footingL) {
         fig.Write_ZuL(X, Ye, X, sub(sub(Y, Ht[0]), g));
         fig.Write_ZuY(X, Yd, XL, Yd, head, head, 2);
-        fig.Write_ZuK(xFootL, Yd, textS, tFootL);
+        text(xFootL, Yd, s, textS, tFootL);
     }
     // 5. Half thickness of the left end wall.
     fig.Write_ZuL(XL, Ye, XL, cint(Y - 500 * a - g));
     fig.Write_ZuL(XL, Yd, cint(XL + t0 * 0.5), Yd);
-    fig.Write_ZuK(atWallL[0], atWallL[1], textS, tWallL);
+    text(atWallL[0], atWallL[1], s, textS, tWallL);
     // 6. Half thickness of the right end wall.
     fig.Write_ZuL(XR, Ye, XR, cint(Y - 500 * a - g));
     fig.Write_ZuL(XR, Yd, cint(XR - t1 * 0.5), Yd);
-    fig.Write_ZuK(atWallR[0], atWallR[1], textS, tWallR);
+    text(atWallR[0], atWallR[1], s, textS, tWallR);
     // 7. Width of the right footing.
     if (footingR) {
         fig.Write_ZuL(XE, Ye, XE, sub(sub(Y, Ht[1]), g));
         fig.Write_ZuY(XE, Yd, XR, Yd, head, head, 2);
-        fig.Write_ZuK(xFootR, Yd, textS, tFootR);
+        text(xFootR, Yd, s, textS, tFootR);
     }
 
     // 8. Wall centre lines, the centre-to-centre spans and the room labels.
@@ -191,28 +213,27 @@ void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int g
         const double m = X + Xc(i + 1) - (Xc(i + 1) - Xc(i)) * 0.5;
         fig.Write_ZuY(xi, Yd, cint(X + Xc(i + 1)), Yd, head, head, 2);
         const std::string span = metres(P(i + 1) - P(i));
-        fig.Write_ZuK(centred(m, data::Len(span), s), Yd, textS, span);
+        text(centred(m, data::Len(span), s), Yd, s, textS, span);
         const std::string label = moments::roomMark(i, houkou) + "室";
-        fig.Write_ZuK(centred(m, data::Len(label), s), yLabel, textS, label);
+        text(centred(m, data::Len(label), s), yLabel, s, textS, label);
     }
 }
 
-namespace {
+}  // namespace
 
-// Where a load row goes: the open figure file, or nowhere when the row is
-// only measured (the boxes of its texts are all that is wanted).
-struct RowTarget {
-    FigureFile* file;
-    void Write_ZuL(double x1, double y1, double x2, double y2) {
-        if (file) file->Write_ZuL(x1, y1, x2, y2);
-    }
-    void Write_ZuY(double x1, double y1, double x2, double y2, double a, double b, int kind) {
-        if (file) file->Write_ZuY(x1, y1, x2, y2, a, b, kind);
-    }
-    void Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text) {
-        if (file) file->Write_ZuK(x, y, sizeText, text);
-    }
-};
+void Out_ZuKasituDanmen(const DesignData& d, FigureFile& fig, int gentenX, int gentenY, double a,
+                        double b, int houkou) {
+    drawKeyPlan(d, RowTarget{&fig}, gentenX, gentenY, a, b, houkou, nullptr);
+}
+
+std::vector<RowTextBox> KasituDanmenTextBoxes(const DesignData& d, int gentenX, int gentenY,
+                                              double a, double b, int houkou) {
+    std::vector<RowTextBox> boxes;
+    drawKeyPlan(d, RowTarget{nullptr}, gentenX, gentenY, a, b, houkou, &boxes);
+    return boxes;
+}
+
+namespace {
 
 // `rowValues`: the boxes of the row's value texts, measured before (empty
 // when the row is being measured); `valuesOut` receives those of this pass.

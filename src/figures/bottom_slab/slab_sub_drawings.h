@@ -67,6 +67,11 @@ void Out_ZuKajuuBunpu(const data::DesignData& d, data::FigureFile& fig, const Ka
                       const data::TeibanKajuuRec& kajuu, const RowCaptions& captions,
                       PointLabels labels, std::vector<RowTextBox>* written = nullptr);
 
+// The boxes of the texts that Out_ZuKasituDanmen would write (the end names,
+// the dimension texts and the room labels), without writing anything.
+std::vector<RowTextBox> KasituDanmenTextBoxes(const data::DesignData& d, int gentenX, int gentenY,
+                                              double bairitsu, double shukushaku, int houkou);
+
 // The boxes of the value, label and dimension texts that Out_ZuKajuuBunpu
 // would write for the row, without writing anything (the captions decide
 // where a value at the row's right end stands).
