@@ -45,6 +45,13 @@ class CompactText {
     void close();
     bool isOpen() const { return open_; }
     const std::filesystem::path& path() const { return path_; }
+    // How much is collected so far, to go back to with rollBack().
+    std::size_t mark() const { return used_; }
+    // Drops what was collected after `mark` (a drawing tried and done again
+    // elsewhere).
+    void rollBack(std::size_t mark) {
+        if (mark < used_) used_ = mark;
+    }
 
   private:
     // The entry of a text (compact_text.cpp); nothing is kept of a text code

@@ -92,6 +92,11 @@ class FigureFile {
     // when it cannot. Without close() nothing is written.
     void Write_ZuClose();
     bool isOpen() const { return text_.isOpen(); }
+    // How much of the figure is collected, and dropping what came after
+    // such a mark: a part drawn, found in the way of another and drawn
+    // again elsewhere leaves only its last drawing.
+    std::size_t mark() const { return text_.mark(); }
+    void rollBack(std::size_t mark) { text_.rollBack(mark); }
     const std::string& name() const { return name_; }
     const std::filesystem::path& path() const { return text_.path(); }
 

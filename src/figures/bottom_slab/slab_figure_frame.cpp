@@ -132,21 +132,26 @@ void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
     // beside. A row whose texts would cover those of a row above moves down
     // until they stand half a text size clear (a blank column between a
     // formula and the value it would run into); the rows after it keep their
-    // gaps to it.
-    if (!rowTexts_.empty()) {
-        const int clear = cint(d_.KajuuZuMoji * s_ / 2);
-        for (int tries = 0; tries < 20; ++tries) {
-            const std::vector<RowTextBox> trial =
-                KajuuBunpuTextBoxes(d_, frame(), rec, captions, labels);
-            int down = 0;
-            for (const RowTextBox& a : trial)
-                for (const RowTextBox& b : rowTexts_)
-                    if (a.left < b.right && b.left < a.right && a.top < b.bottom &&
-                        b.top < a.bottom)
-                        down = std::max(down, b.bottom - a.top + clear);
-            if (down == 0) break;
-            y_ = add(y_, down);
+    // gaps to it. The row is drawn where it stands and, only when it is in
+    // the way, taken back and drawn again lower.
+    const int clear = cint(d_.KajuuZuMoji * s_ / 2);
+    const std::size_t start = fig_.mark();
+    const std::size_t above = rowTexts_.size();
+    for (int tries = 0; tries < 20; ++tries) {
+        Out_ZuKajuuBunpu(d_, fig_, frame(), rec, captions, labels, &rowTexts_);
+        int down = 0;
+        for (std::size_t i = above; i < rowTexts_.size(); ++i) {
+            const RowTextBox& a = rowTexts_[i];
+            for (std::size_t j = 0; j < above; ++j) {
+                const RowTextBox& b = rowTexts_[j];
+                if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                    down = std::max(down, b.bottom - a.top + clear);
+            }
         }
+        if (down == 0) return;
+        fig_.rollBack(start);
+        rowTexts_.resize(above);
+        y_ = add(y_, down);
     }
     Out_ZuKajuuBunpu(d_, fig_, frame(), rec, captions, labels, &rowTexts_);
 }

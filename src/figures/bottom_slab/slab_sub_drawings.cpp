@@ -572,13 +572,4 @@ void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku
                 valuesForTheChain(d, waku, kajuu, captions, labels), nullptr);
 }
 
-std::vector<RowTextBox> KajuuBunpuTextBoxes(const DesignData& d, const KajuuBunpuWaku& waku,
-                                            const TeibanKajuuRec& kajuu,
-                                            const RowCaptions& captions, PointLabels labels) {
-    std::vector<RowTextBox> boxes;
-    drawLoadRow(d, RowTarget{nullptr}, waku, kajuu, captions, labels, &boxes,
-                valuesForTheChain(d, waku, kajuu, captions, labels), nullptr);
-    return boxes;
-}
-
 }  // namespace zuv::figures

@@ -72,11 +72,4 @@ void Out_ZuKajuuBunpu(const data::DesignData& d, data::FigureFile& fig, const Ka
 std::vector<RowTextBox> KasituDanmenTextBoxes(const data::DesignData& d, int gentenX, int gentenY,
                                               double bairitsu, double shukushaku, int houkou);
 
-// The boxes of the value, label and dimension texts that Out_ZuKajuuBunpu
-// would write for the row, without writing anything (the captions decide
-// where a value at the row's right end stands).
-std::vector<RowTextBox> KajuuBunpuTextBoxes(const data::DesignData& d, const KajuuBunpuWaku& waku,
-                                            const data::TeibanKajuuRec& kajuu,
-                                            const RowCaptions& captions, PointLabels labels);
-
 }  // namespace zuv::figures
