@@ -219,13 +219,51 @@ TEST_F(StressFixture, ModifiedModeWithoutBarsIsAnErrorNamingTheCell) {
     }
 }
 
-TEST_F(StressFixture, DoublePitchDoublesTheSpacing) {
+TEST_F(StressFixture, DoublePitchOfKeptBarsDoublesTheSpacing) {
+    // The modified arrangement keeps D13+D16 everywhere; the cell (1, Ⅰ) was
+    // set to a double pitch in the editor, which stored half the area:
+    // 1301.2 / 2 = 650.6 -> 651 mm2.
+    //   p = 651/500000 = 0.001302 -> 0.00130, np = 0.0195,
+    //   k = √(0.00038025 + 0.039) − 0.0195 = 0.178945 -> 0.17894,
+    //   j = 1 − 0.059647 = 0.940353 -> 0.94035,
+    //   σs = 1e8/(651·0.94035·500) = 326.71 -> 326.7,
+    //   σc = 2e8/(250000·0.17894·0.94035·1000) = 4.7544 -> 4.75.
     fill(kWall, 100.0, 50.0);
+    for (int r = 1; r <= 7; ++r)
+        for (int c = 1; c <= 5; ++c) {
+            d->HaikinKei(r, c, kWall, 0) = 13;
+            d->HaikinKei2(r, c, kWall, 0) = 16;
+            d->TekkinAs(r, c, kWall, 0) = 13.01;
+        }
     d->HaikinFlag(1, 1, kWall, 0) = 2;
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0).ok);
+    d->TekkinAs(1, 1, kWall, 0) = 6.51;
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, kWall, 0).ok);
     // D13+D16: half of 25 for two sizes, doubled again: 25.
     EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 1, kWall, 0), 25.0);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 2, kWall, 0), 12.5);
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(1, 1, kWall, 0), 326.7);
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(1, 1, kWall, 0), 4.75);
+    EXPECT_EQ(d->HaikinFlag(1, 1, kWall, 0), 2);
+}
+
+TEST_F(StressFixture, AutomaticArrangementDropsADoublePitchLeftOnTheCell) {
+    // The footing's cells keep their flags into an automatic calculation. The
+    // lower seaward bars had a double pitch (bit 2) and another mark (bit 1)
+    // from an earlier edit. The automatic arrangement places the tabulated
+    // D13+D16 (1301 mm2, case 1 of the section table) at the standard pitch:
+    // 25/2 = 12.5 cm for two sizes, σs 167.3, σc 3.58. Keeping the flag would
+    // print 25 cm beside 13.01 cm2, where D13+D16 at 25 cm hold 6.51 cm2 and
+    // σs would be 326.7 (the modified-mode case above).
+    d->FootingData(0).Kbn = data::FootingKbn::Umigawa;
+    fill(kFooting, 100.0, 50.0);
+    d->HaikinFlag(2, 1, kFooting, 0) = 2 | 1;
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kFooting, 0).ok);
+    EXPECT_EQ(d->HaikinKei(2, 1, kFooting, 0), 13);
+    EXPECT_EQ(d->HaikinKei2(2, 1, kFooting, 0), 16);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(2, 1, kFooting, 0), 13.01);
+    EXPECT_DOUBLE_EQ(d->HaikinPitch(2, 1, kFooting, 0), 12.5);
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(2, 1, kFooting, 0), 167.3);
+    EXPECT_EQ(d->HaikinFlag(2, 1, kFooting, 0), 1);
 }
 
 TEST_F(StressFixture, FootingShearOfTheCheckSection) {

@@ -19,6 +19,7 @@ using data::DesignData;
 constexpr double kPi = 3.14159265358979;
 constexpr int kState = data::JoutaiKbn::Syuukyoku;  // the allowable-stress case of HaikinMoment
 constexpr int kAsnCase = 1;                         // TekkinAsn case of the ordinary state
+constexpr int16_t kBaiPitchBit = 2;                 // HaikinFlag: bars at twice the pitch
 
 double R(const DesignData& d, double x, double unit) {
     return data::Cal_Marume(d, x, unit, data::MarumeByMethod);
@@ -96,7 +97,7 @@ double depthMm(const DesignData& d, const Cell& c) {
 void storeCell(DesignData& d, const Cell& c, const DanmenSigma& s) {
     double pitch = d.TekkinPitch;
     if (d.HaikinKei2(c.row, c.col, c.ichi, c.set) >= 0.1) pitch = d.TekkinPitch / 2.0;
-    if (d.HaikinFlag(c.row, c.col, c.ichi, c.set) & 2) pitch *= 2.0;
+    if (d.HaikinFlag(c.row, c.col, c.ichi, c.set) & kBaiPitchBit) pitch *= 2.0;
     d.HaikinPitch(c.row, c.col, c.ichi, c.set) = pitch;
     d.HaikinSigma(c.row, c.col, c.ichi, c.set) = s.j;
     d.HaikinSigmaSKyo(c.row, c.col, c.ichi, c.set) = s.sigmaS;
@@ -215,6 +216,14 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
         int16_t i = 0;
         double A = 0;
         if (mode == HaikinMode::Jidou) {
+            // The automatic arrangement places the tabulated area at the
+            // standard pitch. A double pitch left on the cell by an earlier
+            // edit (the footing's cells are not cleared before the
+            // calculation) would print twice the spacing beside the full
+            // area, with stresses worked out for twice the bars that spacing
+            // holds.
+            int16_t& flag = d.HaikinFlag(row, col, ichi, cellSet);
+            flag = static_cast<int16_t>(flag & ~kBaiPitchBit);
             i = data::Sel_Tekkin(d, As, group);
             if (i == 0) {
                 if (data::Msg_TekkinOver(prompt, name, where) != PromptAnswer::Yes)
@@ -264,7 +273,7 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi
     const double dmm = depthMm(d, c);
     double A = data::Get_TekkinMenseki(d, static_cast<int16_t>(kei1), static_cast<int16_t>(kei2),
                                        d.TekkinPitchCode);
-    if (d.HaikinFlag(row, col, ichi, set) & 2) A /= 2.0;
+    if (d.HaikinFlag(row, col, ichi, set) & kBaiPitchBit) A /= 2.0;
     A = R(d, A, 1);
     if (A == 0.0) {
         // A pair the table does not hold cannot be judged: it is not a
