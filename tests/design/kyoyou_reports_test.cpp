@@ -501,6 +501,35 @@ TEST(KyoyouBreakwaterHead, ChecksBothDirections) {
     EXPECT_THAT(k4, Contains("$N1 配筋結果－底版(合成)"));
 }
 
+TEST_F(KyoyouSample, PullOutPitchFollowsADoublePitchOfTheLargestBars) {
+    // After a calculation the editor puts D29,D29 at a double pitch on point
+    // 1, line Ⅰ of the horizontal partition bars (location 43) and stores
+    // half the tabulated area: 6424.00 / 2 = 3212 mm2 = 32.12 cm2, the
+    // largest area of the wall. Two sizes alternate at half the standard
+    // 20 cm, doubled: 20.0 cm, as the cell's row of the table below says.
+    // σst = T / As = 369350 / 3212 = 114.99 -> 115.0 N/mm2.
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    ASSERT_DOUBLE_EQ(d->TekkinPitch, 20.0);
+    ASSERT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 369.35);
+    d->HaikinKei(1, 1, 43, 0) = 29;
+    d->HaikinKei2(1, 1, 43, 0) = 29;
+    d->HaikinFlag(1, 1, 43, 0) = 2;
+    d->TekkinAs(1, 1, 43, 0) = 32.12;
+    ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kClock).ok);
+    const auto v = lines(dir / "K4.pdt");
+    const long b = find(v, "10  法線平行方向側壁との抜け出しによる応力計算");
+    ASSERT_GT(b, 0);
+    EXPECT_THAT(std::vector<std::string>(v.begin() + b + 2, v.begin() + b + 7),
+                ElementsAre("01  D29", "02  ,D29", "03   20.0", "04    32.120", "05     115.0"));
+    const auto syousa = lines(dir / "Chk_SyousaKyoN.csv");
+    const long p = find(syousa, "法線平行方向側壁との抜け出しによる応力計算");
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(syousa[p + 2], "D29,D29@ 20.0");
+}
+
 TEST_F(KyoyouSample, DecliningTheBarWarningWritesNoMemberDesign) {
     // σca so small that no arrangement passes: the warning comes, No stops.
     d->KihonJouken.KyoyouOuryoku(2) = 0.01;

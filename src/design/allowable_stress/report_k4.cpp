@@ -31,6 +31,7 @@ using data::ReportFile;
 constexpr int kState = data::JoutaiKbn::Syuukyoku;
 constexpr const char* kChkSyousa = "Chk_SyousaKyoN.csv";
 constexpr const char* kChkK4 = "ChkK4.csv";
+constexpr int16_t kBaiPitchBit = 2;  // HaikinFlag: bars at twice the pitch
 
 bool hasPartitions(const DesignData& d) {
     return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||
@@ -214,8 +215,14 @@ NukedashiCell nukedashiCell(DesignData& d, int ichi) {
     return best;
 }
 
+// The spacing of the chosen bars: two sizes alternate at half the standard
+// pitch, and a double pitch set in the editor (whose cell holds half the
+// tabulated area) doubles it, so that the spacing stands beside the area it
+// gives.
 double nukedashiPitch(const DesignData& d, const NukedashiCell& c, int ichi) {
-    return d.HaikinKei2(c.row, c.col, ichi, 0) != 0 ? d.TekkinPitch / 2.0 : d.TekkinPitch;
+    double pitch = d.HaikinKei2(c.row, c.col, ichi, 0) != 0 ? d.TekkinPitch / 2.0 : d.TekkinPitch;
+    if (d.HaikinFlag(c.row, c.col, ichi, 0) & kBaiPitchBit) pitch *= 2.0;
+    return pitch;
 }
 
 std::string locationName(const DesignData& d, int ichi, int set) {
