@@ -14,6 +14,12 @@
 namespace zuv::data {
 inline namespace codes {
 
+// Bits of a rebar cell's `HaikinFlag`: 1 the serviceability state raised
+// the bars of the automatic arrangement (the ※ of the check tables), 2 the
+// bars stand at twice the pitch (the provided area counts half).
+inline constexpr std::int16_t kSiyouBit = 1;
+inline constexpr std::int16_t kBaiPitchBit = 2;
+
 // Design method.
 namespace SekkeiHouhouKbn {
 constexpr int16_t Kyoyou = 0;  // allowable-stress method (許容応力度法)

@@ -31,7 +31,7 @@ using data::ReportFile;
 constexpr int kState = data::JoutaiKbn::Syuukyoku;
 constexpr const char* kChkSyousa = "Chk_SyousaKyoN.csv";
 constexpr const char* kChkK4 = "ChkK4.csv";
-constexpr int16_t kBaiPitchBit = 2;  // HaikinFlag: bars at twice the pitch
+using data::kBaiPitchBit;  // HaikinFlag: bars at twice the pitch
 
 bool hasPartitions(const DesignData& d) {
     return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||

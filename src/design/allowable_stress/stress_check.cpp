@@ -19,7 +19,7 @@ using data::DesignData;
 constexpr double kPi = 3.14159265358979;
 constexpr int kState = data::JoutaiKbn::Syuukyoku;  // the allowable-stress case of HaikinMoment
 constexpr int kAsnCase = 1;                         // TekkinAsn case of the ordinary state
-constexpr int16_t kBaiPitchBit = 2;                 // HaikinFlag: bars at twice the pitch
+using data::kBaiPitchBit;                           // HaikinFlag: bars at twice the pitch
 
 double R(const DesignData& d, double x, double unit) {
     return data::Cal_Marume(d, x, unit, data::MarumeByMethod);

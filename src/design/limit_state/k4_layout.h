@@ -55,7 +55,7 @@ bool hasBars(const data::DesignData& d, int point, int column, int location, int
 
 // Bit of HaikinFlag: the serviceability limit state enlarged the bars in the
 // automatic arrangement.
-inline constexpr int16_t kSiyouBit = 1;
+using data::kSiyouBit;
 
 // The ※ rule of the check tables for one cell (KomeMarkHyouji): 0 the
 // serviceability state enlarged the cell's bars, 1 the serviceability state

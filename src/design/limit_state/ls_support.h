@@ -23,10 +23,10 @@ inline double R(const data::DesignData& d, double x, double unit) {
 // FootingSendan (1..3, 4 the permanent shear).
 namespace JoutaiKbn = data::JoutaiKbn;
 
-// Bit of HaikinFlag that marks a double pitch (half the bars of the row).
-constexpr int16_t kBaiPitchBit = 2;
-// Bit of HaikinFlag: the serviceability check raised the bars.
-constexpr int16_t kSiyouZoukaBit = 1;
+// Bits of HaikinFlag: a double pitch (half the bars of the row), and the
+// serviceability check raised the bars.
+using data::kBaiPitchBit;
+inline constexpr int16_t kSiyouZoukaBit = data::kSiyouBit;
 
 inline bool isSokuheki(int loc) {
     return loc >= data::HaikinIchi::SokuhekiFirst && loc <= data::HaikinIchi::SokuhekiLast;

@@ -94,8 +94,8 @@ bool KentouTenSnapshot::sameCells(const KentouTenSnapshot& other) const {
 
 namespace {
 
-constexpr int16_t kBaiPitchBit = 2;
-constexpr int16_t kSiyouBit = 1;
+using data::kBaiPitchBit;
+using data::kSiyouBit;
 // Shown in place of a pull-out value of a partition cell without bars.
 constexpr const char* kNoBars = "鉄筋なし";
 
