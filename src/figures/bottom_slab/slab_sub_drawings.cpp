@@ -304,7 +304,8 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
     const auto keep = [&](const Box& b) {
         if (written) written->push_back(b);
     };
-    const auto valueText = [&](int16_t xt, double v, Place place) {
+    // Writes the value and returns the anchor it was written at.
+    const auto valueText = [&](int16_t xt, double v, Place place) -> int16_t {
         double yt = 0;
         switch (place) {
             case Place::Standard: yt = v >= 0 ? KY - g : KY + lenOf(v) * ts / 2.0 + g; break;
@@ -347,14 +348,37 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                 }
         values.push_back(b);
         keep(b);
-        fig.Write_ZuK(zuv::checkedInt16(b.right), y, textV, text);
+        const int16_t xWritten = zuv::checkedInt16(b.right);
+        fig.Write_ZuK(xWritten, y, textV, text);
+        return xWritten;
     };
     // A label runs up from its anchor, half a text size per column (a
     // full-width character such as the Δ of ΔR takes two).
-    const auto label = [&](int16_t xt, int16_t yt, const std::string& text) {
+    const auto labelBox = [&](int16_t xt, int16_t yt, const std::string& text) {
+        return Box{xt - ts, xt, cint(yt - data::Get_ByteLen(text) * ts / 2.0), yt};
+    };
+    std::vector<Box> labelBoxes;
+    // The label of a point stands at the point's anchor `xt`, on the label
+    // line `yAt(x)` of its anchor x. A value moved beside the value of a
+    // point less than a text size away (the end of a room and the start
+    // and end of the end wall's half thickness) leaves its label at the
+    // anchor, where it would cover the label of that point: the formulas
+    // of the design load were written over each other. Such a label stands
+    // with its value, at `xv`; every other label keeps its anchor.
+    const auto label = [&](int16_t xt, int16_t xv, const auto& yAt, const std::string& text) {
         if (!showLabels) return;
-        fig.Write_ZuK(xt, yt, textV, text);
-        keep({xt - ts, xt, cint(yt - data::Get_ByteLen(text) * ts / 2.0), yt});
+        int16_t x = xt;
+        int16_t y = yAt(x);
+        if (xv != xt)
+            for (const Box& o : labelBoxes)
+                if (covers(labelBox(x, y, text), o)) {
+                    x = xv;
+                    y = yAt(x);
+                    break;
+                }
+        fig.Write_ZuK(x, y, textV, text);
+        labelBoxes.push_back(labelBox(x, y, text));
+        keep(labelBoxes.back());
     };
     // Label height of a value at the converted segment: 13 text sizes below
     // its outline, where the value stands beyond the outline too. The room
@@ -420,8 +444,11 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                 xt = std::fabs(v - prev().Chi(1)) > 0.0001 ? pxr(T.X(0)) : baseX();
             }
             if (written) {
-                valueText(xt, v, i == totsu ? Place::Beyond : Place::Standard);
-                label(xt, i == totsu ? yConverted(v, xt, T.Mei1(0)) : yS, T.Mei1(0));
+                const int16_t xv = valueText(xt, v, i == totsu ? Place::Beyond : Place::Standard);
+                label(
+                    xt, xv,
+                    [&](int16_t x) { return i == totsu ? yConverted(v, x, T.Mei1(0)) : yS; },
+                    T.Mei1(0));
             }
         }
 
@@ -511,17 +538,22 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                                    std::fabs(T.X(1) - N.X(0)) <= 0.0001 && i != totsu;
             if (!continued && std::fabs(T.Chi(1)) > 0.0001) {
                 ordinate(T.X(1), T.Chi(1));
-                valueText(px(T.X(1)), T.Chi(1), i == totsu ? Place::Beyond : Place::Standard);
                 const int16_t xt = px(T.X(1));
-                label(xt,
-                      i == totsu ? yConverted(T.Chi(1), xt, T.Mei1(1))
-                                 : cint(KY - (10 * ts) / 2.0 - extentMin + g),
-                      T.Mei1(1));
+                const int16_t xv =
+                    valueText(xt, T.Chi(1), i == totsu ? Place::Beyond : Place::Standard);
+                label(
+                    xt, xv,
+                    [&](int16_t x) {
+                        return i == totsu ? yConverted(T.Chi(1), x, T.Mei1(1))
+                                          : cint(KY - (10 * ts) / 2.0 - extentMin + g);
+                    },
+                    T.Mei1(1));
             }
         } else if (std::fabs(T.Chi(1)) > 0.0001) {
             ordinate(T.X(1), T.Chi(1));
-            valueText(pxr(T.X(1)), T.Chi(1), Place::Standard);
-            label(pxr(T.X(1)), yS, T.Mei1(1));
+            const int16_t xv = valueText(pxr(T.X(1)), T.Chi(1), Place::Standard);
+            label(
+                pxr(T.X(1)), xv, [&](int16_t) { return yS; }, T.Mei1(1));
         }
 
         // 3.5 Shape before conversion of the converted segment.
@@ -532,8 +564,9 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                              std::fabs(prev().X(1) - T.X(0)) <= 0.0001))) {
                 ordinate(T.X(0), m1);
                 const int16_t xt = i == 0 ? px(T.X(0)) : pxr(T.X(0));
-                valueText(xt, m1, Place::Above);
-                label(xt, yS, T.Mei2(0));
+                const int16_t xv = valueText(xt, m1, Place::Above);
+                label(
+                    xt, xv, [&](int16_t) { return yS; }, T.Mei2(0));
             }
             fig.Write_ZuL(px(T.X(0)), py(m1), px(T.X(1)), py(m2));
             bool endWritten = std::fabs(m2) > 0.0001;
@@ -544,8 +577,9 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
             if (endWritten) {
                 ordinate(T.X(1), m2);
                 const int16_t xt = i < n + 1 ? px(T.X(1)) : pxr(T.X(1));
-                valueText(xt, m2, m2 <= 0 ? Place::Above : Place::Beyond);
-                label(xt, yS, T.Mei2(1));
+                const int16_t xv = valueText(xt, m2, m2 <= 0 ? Place::Above : Place::Beyond);
+                label(
+                    xt, xv, [&](int16_t) { return yS; }, T.Mei2(1));
             }
         }
     }
