@@ -14,7 +14,8 @@ int summaryColumnLine(int c) {
 void writeSummaryFrame(data::FigureFile& fig, const SummaryFrame& f) {
     static constexpr std::array<const char*, 6> kNames = {"Ⅲ", "Ⅱ", "Ⅰ", "Ⅰ", "Ⅱ", "Ⅲ"};
     fig.Write_ZuK(f.headLeftX, f.headY, data::kZuText95, f.headLeft);
-    fig.Write_ZuK(f.headRightX, f.headY, data::kZuText95, f.headRight);
+    fig.Write_ZuK(f.headRightX, f.headRightY > 0 ? f.headRightY : f.headY, data::kZuText95,
+                  f.headRight);
     for (int c = 0; c <= 5; ++c)
         fig.Write_ZuK(500.0 * c + 450, f.columnY, data::kZuText95,
                       kNames[static_cast<std::size_t>(c)]);

@@ -27,6 +27,9 @@ struct SummaryFrame {
     double columnY = 0;  // y of the line names under the columns
     double rowY0 = 0;    // y of the top point number
     double boxY0 = 0;    // top of the first row of boxes
+    // y of the right caption when it is lifted clear of the values under
+    // it; 0: headY.
+    double headRightY = 0;
 };
 
 // Writes the captions, the column names, the point numbers (n + 1 - r at

@@ -1,7 +1,9 @@
 #include "moments/wall_summary.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
@@ -172,16 +174,35 @@ void Out_ZuSokuhekiSoukatsu(const DesignData& d, ReportFile& report, int loc, in
     report.field(2, "    下(右)側：－のモーメント");
     report.field(3, "    (　)付き：隅角部の修正後のモーメント");
 
-    writeSummaryFrame(fig, {n, 900, 2400, 700, "ＭＹ", "ＭＸ", 500.0 * n + 1200, 950, 900});
-
+    struct Value {
+        double x, y;
+        int angle;
+        std::string text;
+    };
+    std::vector<Value> values;
     forEachSideWallCell(n, 325, [&](const SideWallCell& s) {
         const int at = loc + s.t - 1;
         const double v = cell(d, s.p, s.l, at, kind);
         std::string text = FormatKakko(s.j <= 1 ? v : -v, s.paren, d.KetaMoment);
         if (d.JoutaiHyoujiSw == JoutaiHyoujiKbn::Suru)
             text += zuv::utf8Left(d.HaikinMomentJoutai(s.p, s.l, at, kind, 0), 1);
-        writeValueText(fig, s.x, s.y, s.angle, text);
+        values.push_back({s.x, s.y, s.angle, text});
     });
+
+    // The MX values stand turned at the top point, running up from y 1110,
+    // 35 units a column: a value of ten columns with its state letter
+    // ("   -19.01 山", twelve) reaches up to 690, 10 into the caption "ＭＸ"
+    // (x 2400 to 2590, foot at 700) over column Ⅱ. Such a caption
+    // stands with its foot at the top of the highest value under it.
+    SummaryFrame frame{n, 900, 2400, 700, "ＭＹ", "ＭＸ", 500.0 * n + 1200, 950, 900};
+    const double captionRight = frame.headRightX + data::Get_ByteLen(frame.headRight) * 95 / 2.0;
+    for (const Value& v : values) {
+        if (v.angle != 90 || v.x - 70 >= captionRight || v.x <= frame.headRightX) continue;
+        const double top = v.y - data::Get_ByteLen(v.text) * 70 / 2.0;
+        frame.headRightY = std::min(frame.headRightY > 0 ? frame.headRightY : frame.headY, top);
+    }
+    writeSummaryFrame(fig, frame);
+    for (const Value& v : values) writeValueText(fig, v.x, v.y, v.angle, v.text);
     fig.Write_ZuClose();
 
     if (d.JoutaiHyoujiSw == JoutaiHyoujiKbn::Suru) {

@@ -128,6 +128,41 @@ TEST_F(WallSummary, SideWallFigureOfAPart) {
     }
 }
 
+// The MX values of the top point stand turned from y 1110 up, 35 a column:
+// ten columns ("     4.00 ") reach 760, clear of the caption "ＭＸ" (x 2400
+// to 2400 + 4 x 95 / 2 = 2590, foot at y 700). With a state letter a value
+// takes twelve ("     4.00 山") and reaches 1110 - 12 x 35 = 690; in column
+// Ⅱ (x 2000 + 430 + 70 = 2500, box 2430 to 2500) that is 10 into the
+// caption, which then stands with its foot at 690. Column Ⅲ (box 2930 to
+// 3000) lies right of the caption and leaves it at 700, as does a value
+// without a letter; "ＭＹ" keeps 700.
+TEST_F(WallSummary, MxCaptionStandsClearOfTheTurnedValuesUnderIt) {
+    struct Case {
+        const char* what;
+        int line;           // moment line of location 11 at the top point
+        const char* state;  // its state label
+        long captionY;
+    };
+    for (const Case& c : {Case{"column Ⅱ with a state letter", 2, "山:波の山外から", 690},
+                          Case{"column Ⅱ without one", 2, "", 700},
+                          Case{"column Ⅲ with a state letter", 3, "山:波の山外から", 700}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        d->JoutaiHyoujiSw = JoutaiHyoujiKbn::Suru;
+        d->HaikinMoment(7, c.line, 11, 1, 0) = 4.0;
+        d->HaikinMomentJoutai(7, c.line, 11, 1, 0) = c.state;
+        reportLines(dir.path(),
+                    [&](data::ReportFile& rep) { Out_ZuSokuhekiSoukatsu(*d, rep, 9, 1, 1); });
+        const auto fig = parseFigureFile(dir / "K側総9_1.pzk");
+        const auto* mx = fig.text("ＭＸ");
+        ASSERT_NE(mx, nullptr);
+        EXPECT_EQ(mx->tokens, (std::vector<long>{2400, c.captionY, 95, 95, 0, 3}));
+        const auto* my = fig.text("ＭＹ");
+        ASSERT_NE(my, nullptr);
+        EXPECT_EQ(my->tokens, (std::vector<long>{900, 700, 95, 95, 0, 3}));
+    }
+}
+
 TEST_F(WallSummary, PartitionWallFigure) {
     d->MomentBunkatsu = BunkatsuSuu::Eight;
     d->HaikinMoment(9, 3, 45, 2, 0) = 12.3;  // horizontal bars, Ⅲ, top
