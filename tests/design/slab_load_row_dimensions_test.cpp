@@ -28,13 +28,7 @@ std::vector<const FigureCommand*> rowTextsAcross(const test::ParsedFigure& f) {
 }
 
 void expectNoRowTextsAcrossOverlap(const test::ParsedFigure& f) {
-    const auto texts = rowTextsAcross(f);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*texts[i]), test::textBoxOf(*texts[j])))
-                << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
-                << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
-                << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
+    test::expectNoTwoTextsOverlap(rowTextsAcross(f));
 }
 
 // The bundled breakwater with a front wall 1.0 m thick: the slab is

@@ -50,14 +50,7 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
     for (const char* name : {"KDR10.pzk", "KDR30.pzk"}) {
         SCOPED_TRACE(name);
         const test::ParsedFigure figure = test::parseFigureFile(dir / name);
-        const auto texts = uprightTexts(figure);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(
-                    test::boxesOverlap(test::textBoxOf(*texts[i]), test::textBoxOf(*texts[j])))
-                    << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
-                    << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
-                    << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
+        test::expectNoTwoTextsOverlap(uprightTexts(figure));
     }
 }
 
@@ -93,14 +86,7 @@ TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
         if (name.rfind("KBW", 0) != 0) continue;
         SCOPED_TRACE(name);
         const test::ParsedFigure figure = test::parseFigureFile(entry.path());
-        const auto texts = uprightTexts(figure);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(
-                    test::boxesOverlap(test::textBoxOf(*texts[i]), test::textBoxOf(*texts[j])))
-                    << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
-                    << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
-                    << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
+        test::expectNoTwoTextsOverlap(uprightTexts(figure));
     }
 }
 

@@ -42,6 +42,14 @@ void largeReactionLargeText(data::DesignData& d) {
     d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
 }
 
+// A front wall `thickness` m thick and the larger text size.
+std::function<void(data::DesignData&)> thickFrontWallLargeText(double thickness) {
+    return [thickness](data::DesignData& d) {
+        d.HekiAtsu.Zenpeki = thickness;
+        d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+    };
+}
+
 struct Case {
     std::string what;
     const char* sample;
@@ -67,15 +75,8 @@ TEST_P(SlabLoadRowsApart, NoRowTextCoversAnother) {
         for (const FigureCommand* k : texts) found |= k->text == t;
         EXPECT_TRUE(found) << "'" << t << "' is not in the figure";
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[i]->text == texts[j]->text && texts[i]->tokens == texts[j]->tokens)
-                continue;  // written twice at one place: one text on the drawing
-            EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*texts[i]), test::textBoxOf(*texts[j])))
-                << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
-                << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
-                << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
-        }
+    // A text written twice at one place is one text on the drawing.
+    test::expectNoTwoTextsOverlap(texts, true);
 }
 
 // Every formula of the design-load row stands at the x of a value of that row
@@ -161,10 +162,7 @@ INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,
                              // through "-170.40" under the self-weight row above.
                              Case{"dimension chain under the values of the row above",
                                   "quay_wall.zuv",
-                                  [](data::DesignData& d) {
-                                      d.HekiAtsu.Zenpeki = 0.6;
-                                      d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
-                                  },
+                                  thickFrontWallLargeText(0.6),
                                   "KK底KJo0.pzk",
                                   60,
                                   {"-170.40", "1.400"}},
@@ -173,10 +171,7 @@ INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,
                              // over "179.78" of the hydrostatic row beneath.
                              Case{"dimension chain over the values of the row below",
                                   "breakwater.zuv",
-                                  [](data::DesignData& d) {
-                                      d.HekiAtsu.Zenpeki = 1.0;
-                                      d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
-                                  },
+                                  thickFrontWallLargeText(1.0),
                                   "KHTei00.pzk",
                                   60,
                                   {"179.78"}},

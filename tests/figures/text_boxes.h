@@ -62,6 +62,23 @@ inline bool boxesOverlap(const TextBox& a, const TextBox& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// No two of `texts` cover each other. With `sameTextOnce`, a text written
+// again with the same words at the same anchor is one text on the drawing
+// and is not compared with itself.
+inline void expectNoTwoTextsOverlap(const std::vector<const FigureCommand*>& texts,
+                                    bool sameTextOnce = false) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (sameTextOnce && texts[i]->text == texts[j]->text &&
+                texts[i]->tokens == texts[j]->tokens)
+                continue;
+            EXPECT_FALSE(boxesOverlap(textBoxOf(*texts[i]), textBoxOf(*texts[j])))
+                << "'" << texts[i]->text << "' at (" << texts[i]->tokens[0] << ", "
+                << texts[i]->tokens[1] << ") and '" << texts[j]->text << "' at ("
+                << texts[j]->tokens[0] << ", " << texts[j]->tokens[1] << ")";
+        }
+}
+
 inline void expectNoDistinctTextsOverlap(const ParsedFigure& f) {
     const std::vector<TextBox> boxes = distinctTextBoxes(f);
     for (std::size_t i = 0; i < boxes.size(); ++i)
