@@ -86,7 +86,7 @@ void SlabLoadFigure::writeTitles(const std::vector<RowTextBox>& under) {
         for (bool moved = true; moved;) {
             moved = false;
             for (const RowTextBox& o : clear)
-                if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) {
+                if (b.covers(o)) {
                     const int by = b.bottom - o.top;
                     b.top -= by;
                     b.bottom -= by;
@@ -144,8 +144,7 @@ void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
             const RowTextBox& a = rowTexts_[i];
             for (std::size_t j = 0; j < above; ++j) {
                 const RowTextBox& b = rowTexts_[j];
-                if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-                    down = std::max(down, b.bottom - a.top + clear);
+                if (a.covers(b)) down = std::max(down, b.bottom - a.top + clear);
             }
         }
         if (down == 0) return;

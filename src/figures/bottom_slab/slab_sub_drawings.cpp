@@ -282,9 +282,6 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
     // size left of its anchor, running up from it.
     using Box = RowTextBox;
     std::vector<Box> values;
-    const auto covers = [](const Box& a, const Box& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
     // The captions right of the row, from their first written character (a
     // leading blank covers nothing) to their end.
     const int16_t c = cint(70 * f);
@@ -323,7 +320,7 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
             for (bool moved = true; moved;) {
                 moved = false;
                 for (const Box& o : values)
-                    if (covers(b, o)) {
+                    if (b.covers(o)) {
                         const int by = toRight ? o.right - b.left : o.left - b.right;
                         b.left += by;
                         b.right += by;
@@ -342,7 +339,7 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
         // beside it instead, left of the ordinate.
         if (b.left != at.left)
             for (const Box& cap : captionBoxes)
-                if (covers(b, cap)) {
+                if (b.covers(cap)) {
                     b = slide(false);
                     break;
                 }
@@ -371,7 +368,7 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
         int16_t y = yAt(x);
         if (xv != xt)
             for (const Box& o : labelBoxes)
-                if (covers(labelBox(x, y, text), o)) {
+                if (labelBox(x, y, text).covers(o)) {
                     x = xv;
                     y = yAt(x);
                     break;
@@ -393,7 +390,7 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
         for (bool moved = true; moved;) {
             moved = false;
             for (const Box& o : values)
-                if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) {
+                if (b.covers(o)) {
                     const int by = o.bottom + cint(ts / 2.0) - b.top;
                     b.top += by;
                     b.bottom += by;

@@ -62,6 +62,10 @@ struct KajuuBunpuWaku {
 // the row wrote are added to it (the captions are not).
 struct RowTextBox {
     int left, right, top, bottom;  // figure units, y downward
+    // Whether the two boxes share more than an edge.
+    bool covers(const RowTextBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
 };
 void Out_ZuKajuuBunpu(const data::DesignData& d, data::FigureFile& fig, const KajuuBunpuWaku& waku,
                       const data::TeibanKajuuRec& kajuu, const RowCaptions& captions,
