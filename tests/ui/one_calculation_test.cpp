@@ -262,6 +262,33 @@ const DataCase kCases[] = {
     // effective thickness that takes the haunch into account.
     {"quay_wall_haunch_mask_beyond_its_boxes", "quay_wall",
      [](DesignData& d) { d.HanchiKouryoMask = int32_t(1) << 20; }},
+    // Bottom-slab figures whose rows, end values and titles move clear of
+    // each other: a thick front wall, and a large reaction, each with the
+    // larger text size.
+    {"breakwater_thick_front_wall_larger_text", "breakwater",
+     [](DesignData& d) {
+         d.HekiAtsu.Zenpeki = 1.0;
+         d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+     }},
+    {"breakwater_large_reaction_larger_text", "breakwater",
+     [](DesignData& d) {
+         d.HanryokuData(1, 0).Dai = 1250;
+         d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+     }},
+    // Stirrups in both footings, whose shear the concrete carries under the
+    // waves of the fatigue check.
+    {"breakwater_footing_stirrups", "breakwater",
+     [](DesignData& d) {
+         for (int side = 1; side <= 2; ++side) d.SendanHokyou(side) = {13, 250.0, 4.0, 90.0, 0, 0};
+     }},
+    // The allowable-stress method with a double pitch left on a footing cell
+    // by an earlier edit, which the automatic arrangement drops.
+    {"breakwater_allowable_stress_footing_double_pitch", "breakwater",
+     [](DesignData& d) {
+         d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+         d.HaikinFlag(2, 1, 0, 0) = data::kBaiPitchBit;
+     },
+     0, false, 6},
     // The rule-based arrangement: the automatic one, the office's rules on
     // its bars, then the corrected one, on both design methods.
     {"breakwater_h11_rules", "breakwater_h11", keep, 0, false, 0, true},
