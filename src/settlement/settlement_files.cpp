@@ -31,6 +31,8 @@ constexpr std::uintmax_t kHandOverMaxBytes = 8u << 20;
 constexpr std::uintmax_t kFtwMaxBytes = 1u << 20;
 // The version of the .FTW this program writes.
 constexpr int kFtwVersion = 3;
+// Rooms each way of a caisson of the main program.
+constexpr int kMaxRooms = 8;
 
 // A value record: the value, then its label (read and dropped).
 double readValue(RecordReader& in) {
@@ -133,13 +135,17 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
     d.MarumeHouhou = readIntValue(in);
     for (int i = 1; i <= 3; ++i) d.KyoyouOuryoku(i) = in.readDouble();
     in.skipItem();
-    // A caisson has at least one room each way; anything else cannot be a
-    // hand-over of the main program and would give negative wall counts.
+    // A caisson has 1 to 8 rooms each way, as the main program enters,
+    // stores and hands them over. Anything else cannot be its hand-over: no
+    // room gives negative wall counts, and a count beyond 16383 would wrap
+    // the two haunches per room of the section round to a negative count.
     for (int j = 1; j <= 2; ++j)
-        if (d.Shitsusuu(j) < 1)
-            throw RuntimeError(ErrorKind::BadData, "引渡しファイルの室数が不正です (" +
-                                                       std::to_string(d.Shitsusuu(j)) +
-                                                       "): " + ftr.string());
+        if (d.Shitsusuu(j) < 1 || d.Shitsusuu(j) > kMaxRooms)
+            throw RuntimeError(ErrorKind::BadData, std::string("引渡しファイルの") +
+                                                       (j == 1 ? "法線平行方向" : "法線直角方向") +
+                                                       "室数 " + std::to_string(d.Shitsusuu(j)) +
+                                                       " が 1～" + std::to_string(kMaxRooms) +
+                                                       " の範囲にありません: " + ftr.string());
 }
 
 void Derive_Lengths(SettlementData& d) {

@@ -153,6 +153,44 @@ TEST(SettlementHandOver, MissingOrBrokenFilesAreClearErrors) {
     EXPECT_THROW(Read_Data(d), RuntimeError);
 }
 
+// The main program enters, stores and hands over 1 to 8 rooms each way. A
+// hand-over with another count is refused naming the file and the count, and
+// the data in use stay as they were (16384 rooms would have wrapped the
+// count of two haunches per room to a negative one).
+TEST(SettlementHandOver, RoomCountsOutsideOneToEightAreRefused) {
+    struct Case {
+        int rooms1, rooms2;
+        bool accepted;
+    } cases[] = {
+        {1, 1, true}, {8, 8, true}, {0, 1, false}, {1, 9, false}, {9, 1, false}, {1, 16384, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rooms1) + " x " + std::to_string(c.rooms2));
+        TempDir dir;
+        HandOverValues v;
+        v.rooms1 = c.rooms1;
+        v.rooms2 = c.rooms2;
+        v.haunch = 0.3;
+        writeHandOver(dir.path(), v);
+        SettlementData d;
+        d.AppFolder = dir.path();
+        d.DanSuu = 7;
+        try {
+            Read_Data(d);
+            EXPECT_TRUE(c.accepted) << "accepted";
+            EXPECT_EQ(d.Shitsusuu(ShitsusuuIchi::Chokkaku), c.rooms2);
+        } catch (const RuntimeError& e) {
+            EXPECT_FALSE(c.accepted) << e.what();
+            const std::string what = e.what();
+            EXPECT_NE(what.find((dir / "A.FTR").string()), std::string::npos) << what;
+            const int bad = c.rooms1 < 1 || c.rooms1 > 8 ? c.rooms1 : c.rooms2;
+            EXPECT_NE(what.find("室数 " + std::to_string(bad) + " "), std::string::npos) << what;
+            EXPECT_EQ(d.DanSuu, 7);
+            EXPECT_TRUE(d.FtrFileName.empty());
+        }
+    }
+}
+
 // A pipe or a folder where the hand-over or the program's own data file
 // stands is refused with the runtime error naming it; nothing waits on the
 // pipe.
