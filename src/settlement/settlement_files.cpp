@@ -8,6 +8,7 @@
 
 #include "data/codes.h"
 #include "data/data_file.h"
+#include "data/rounding.h"
 #include "platform/file_ops.h"
 #include "platform/file_type.h"
 #include "platform/record_file.h"
@@ -34,9 +35,22 @@ constexpr int kFtwVersion = 3;
 // Rooms each way of a caisson of the main program.
 constexpr int kMaxRooms = 8;
 
+// A number item. One beyond the magnitude the system stores anywhere is
+// refused naming the file and its line, as the main program's readers refuse
+// it: the main program never writes one, and lengths, spans and moments
+// formed from it would leave the range of a double.
+double readNumber(RecordReader& in) {
+    const int line = in.lineNumber();
+    const double v = in.readDouble();
+    if (const auto beyond = data::beyondStoredMagnitude(v))
+        throw RuntimeError(ErrorKind::BadData, *beyond + "（ファイル " + in.name() + "、" +
+                                                   std::to_string(line) + " 行目）");
+    return v;
+}
+
 // A value record: the value, then its label (read and dropped).
 double readValue(RecordReader& in) {
-    double v = in.readDouble();
+    double v = readNumber(in);
     in.skipItem();
     return v;
 }
@@ -128,12 +142,12 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
     if (d.FootingKbn == FootingKbn::Ryougawa || d.FootingKbn == FootingKbn::Rikugawa) copyToSide(1);
     in.readLine();  // "かぶり(m)"
     in.readLine();  // the six cover labels
-    for (double& k : d.Kaburi) k = in.readDouble();
+    for (double& k : d.Kaburi) k = readNumber(in);
     d.PitchKbn = readIntValue(in);
     d.Shitsusuu(11) = readIntValue(in);
     d.TeibanHaikinJun = readIntValue(in);
     d.MarumeHouhou = readIntValue(in);
-    for (int i = 1; i <= 3; ++i) d.KyoyouOuryoku(i) = in.readDouble();
+    for (int i = 1; i <= 3; ++i) d.KyoyouOuryoku(i) = readNumber(in);
     in.skipItem();
     // A caisson has 1 to 8 rooms each way, as the main program enters,
     // stores and hands them over. Anything else cannot be its hand-over: no
@@ -195,10 +209,10 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
                            std::string(data::kNewerVersionText) + "\r" + ftw.string());
     t.KentouHoukou = readIntValue(in);
     t.JuuryouW = readValue(in);
-    t.SigmaSA = in.readDouble();
-    t.SigmaCA = in.readDouble();
-    t.SigmaCK = in.readDouble();
-    t.SigmaCKKeisuu = in.readDouble();
+    t.SigmaSA = readNumber(in);
+    t.SigmaCA = readNumber(in);
+    t.SigmaCK = readNumber(in);
+    t.SigmaCKKeisuu = readNumber(in);
     int16_t n = readIntValue(in);
     if (n < 0 || n > kMaxLayers)
         throw RuntimeError(ErrorKind::BadData, "分割数 " + std::to_string(n) + " は 0～" +
@@ -218,10 +232,10 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
     }
     if (version >= 3) {
         t.KentouHouhou = readIntValue(in);
-        t.GammaI = in.readDouble();
-        t.GammaB = in.readDouble();
-        t.GammaC = in.readDouble();
-        t.Fck = in.readDouble();
+        t.GammaI = readNumber(in);
+        t.GammaB = readNumber(in);
+        t.GammaC = readNumber(in);
+        t.Fck = readNumber(in);
     } else {
         t.KentouHouhou = SekkeiHouhouKbn::Kyoyou;
         t.GammaI = 1.0;
@@ -259,11 +273,18 @@ void Read_Data(SettlementData& d) {
 void Write_Ftw(const FormState& form, const fs::path& ftw) {
     // The engineer's own file: kept elsewhere under a link, saved there.
     RecordWriter out(linkedFile(ftw));
+    // A number that the reader would refuse is not saved: the file is only
+    // written by close(), so the file on disk stays as it was.
+    const auto number = [&](double v) -> double {
+        if (const auto beyond = data::beyondStoredMagnitude(v))
+            throw RuntimeError(ErrorKind::BadData, *beyond + ": " + ftw.string());
+        return v;
+    };
     out.writeInt(kFtwVersion).writeString("ファイルバージョン").endRecord();
     out.writeInt(form.O_houkou == 1 ? 1 : 2).writeString("検討方向1:法平、2:法直").endRecord();
-    out.writeDouble(Val(form.txtW_)).writeString("重量W(kN・m)").endRecord();
-    out.writeDouble(Val(form.T_kyo[0])).writeDouble(Val(form.T_kyo[1]));
-    out.writeDouble(Val(form.T_kyo[3])).writeDouble(Val(form.T_kyo[4])).endRecord();
+    out.writeDouble(number(Val(form.txtW_))).writeString("重量W(kN・m)").endRecord();
+    out.writeDouble(number(Val(form.T_kyo[0]))).writeDouble(number(Val(form.T_kyo[1])));
+    out.writeDouble(number(Val(form.T_kyo[3]))).writeDouble(number(Val(form.T_kyo[4]))).endRecord();
     // The count is read once and bounded to the rows the grid has, so the
     // layer lines always match the count line.
     int n = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
@@ -271,12 +292,12 @@ void Write_Ftw(const FormState& form, const fs::path& ftw) {
     const char* labels[] = {"D1(", "AC(", "As("};
     for (int col = 1; col <= 3; ++col)
         for (int i = 1; i <= n; ++i)
-            out.writeDouble(form.FLG_V.value(i, col))
+            out.writeDouble(number(form.FLG_V.value(i, col)))
                 .writeString(labels[col - 1] + std::to_string(i) + ")")
                 .endRecord();
-    out.writeDouble(Val(form.txtSecretM)).writeString("検討断面のモーメント値").endRecord();
+    out.writeDouble(number(Val(form.txtSecretM))).writeString("検討断面のモーメント値").endRecord();
     out.writeInt(form.OS == 0 ? 0 : 1).writeString("0: 許容､1: 限界").endRecord();
-    for (int i = 0; i < 4; ++i) out.writeDouble(Val(form.T_gen[i]));
+    for (int i = 0; i < 4; ++i) out.writeDouble(number(Val(form.T_gen[i])));
     out.endRecord();
     out.close();
 }

@@ -191,6 +191,32 @@ TEST(SettlementHandOver, RoomCountsOutsideOneToEightAreRefused) {
     }
 }
 
+// A number beyond the magnitude the system stores (1E+300) cannot come from
+// the main program: the hand-over holding one is refused naming the file and
+// the line, where the height of 2E+308 it gave before ended the program at
+// start without a word.
+TEST(SettlementHandOver, ANumberBeyondTheStoredMagnitudeIsRefused) {
+    TempDir dir;
+    HandOverValues v;
+    v.top = 1e308;
+    v.bottom = -1e308;
+    writeHandOver(dir.path(), v);
+    SettlementData d;
+    d.AppFolder = dir.path();
+    d.DanSuu = 7;
+    try {
+        Read_Data(d);
+        ADD_FAILURE() << "read a top of 1E+308";
+    } catch (const RuntimeError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("大きすぎます"), std::string::npos) << what;
+        // the caisson top is on line 9
+        EXPECT_NE(what.find((dir / "A.FTR").string() + "、9 行目"), std::string::npos) << what;
+    }
+    EXPECT_EQ(d.DanSuu, 7);
+    EXPECT_TRUE(d.FtrFileName.empty());
+}
+
 // A pipe or a folder where the hand-over or the program's own data file
 // stands is refused with the runtime error naming it; nothing waits on the
 // pipe.
@@ -397,6 +423,62 @@ TEST(SettlementFtw, DamagedFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(d.DanSuu, 7);
     EXPECT_DOUBLE_EQ(d.BunkatsuHaba(1), 99);
     EXPECT_FALSE(Read_Ftw(d, dir / "none.FTW"));
+}
+
+// The program's own file never holds a number beyond the magnitude the
+// system stores: the reader refuses one naming the file and the line and
+// changes nothing, and 戻る does not save one, leaving the file as it was.
+TEST(SettlementFtw, ANumberBeyondTheStoredMagnitudeIsNeitherReadNorSaved) {
+    TempDir dir;
+    const FormState good = formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}});
+    Write_Ftw(good, dir / "A.FTW");
+    const std::vector<std::string> lines = readTextLines(dir / "A.FTW");
+    struct Case {
+        std::size_t line;  // 0-based line of the .FTW
+        std::string text;
+    } cases[] = {
+        {2, "1E+301,\"重量W(kN・m)\""},  // weight
+        {3, "180,-1E+301,24,0.05"},      // sigma_ca
+        {6, "1E+305,\"D1(2)\""},         // a layer height
+        {13, "1,1.1,1.3,1E+301"},        // f'ck, the last value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> bad = lines;
+        bad[c.line] = c.text;
+        writeCp932Lines(dir / "B.FTW", bad);
+        SettlementData d;
+        d.DanSuu = 7;
+        d.JuuryouW = 5;
+        try {
+            Read_Ftw(d, dir / "B.FTW");
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("大きすぎます"), std::string::npos) << what;
+            EXPECT_NE(
+                what.find((dir / "B.FTW").string() + "、" + std::to_string(c.line + 1) + " 行目"),
+                std::string::npos)
+                << what;
+        }
+        EXPECT_EQ(d.DanSuu, 7);
+        EXPECT_EQ(d.JuuryouW, 5);
+    }
+    const std::string before = zuv::test::fileBytes(dir / "A.FTW");
+    FormState f = good;
+    f.txtW_ = "1e301";
+    EXPECT_THROW(Write_Ftw(f, dir / "A.FTW"), RuntimeError);
+    f = good;
+    f.FLG_V.setText(2, 3, "-2e300");
+    EXPECT_THROW(Write_Ftw(f, dir / "A.FTW"), RuntimeError);
+    EXPECT_EQ(zuv::test::fileBytes(dir / "A.FTW"), before);
+    // The largest stored magnitude itself is saved and read back.
+    f = good;
+    f.txtW_ = "1e300";
+    Write_Ftw(f, dir / "A.FTW");
+    SettlementData d;
+    ASSERT_TRUE(Read_Ftw(d, dir / "A.FTW"));
+    EXPECT_EQ(d.JuuryouW, 1e300);
 }
 
 // A file cut inside its last value (f'ck 30 read as 3) is refused: the last
