@@ -519,6 +519,33 @@ TEST(SettlementStart, MissingHandOverEndsWithAMessage) {
     EXPECT_NE(prompt.asked[0].text.find("DataPath.Dat"), std::string::npos);
 }
 
+// A hand-over whose caisson top and bottom are 1E+308 and -1E+308 cannot
+// come from the main program: the start says so naming the file and ends,
+// where the infinite total height used to end the program while the window
+// was being filled, without any message.
+TEST(SettlementStart, AHandOverNumberBeyondTheStoredMagnitudeEndsWithAMessage) {
+    test::TempDir work;
+    writeHandOver(work.path());
+    const fs::path ftr = work / "ケーソンA.FTR";
+    auto lines = readCp932Lines(ftr);
+    ASSERT_EQ(lines.at(8), "0.6,\"ケーソン天端(m)\"");
+    lines[8] = "1E+308,\"ケーソン天端(m)\"";
+    lines[9] = "-1E+308,\"ケーソン下端(m)\"";
+    writeCp932Lines(ftr, lines);
+    SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
+    zuv::settlement::SettlementData data;
+    data.AppFolder = work.path();
+    ScriptedPrompt prompt;
+    FixedClock clock{DateTime{}};
+    EXPECT_EQ(startSettlement(data, instance, prompt, clock), nullptr);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+    EXPECT_EQ(prompt.asked[0].title, "ロードエラー");
+    EXPECT_NE(prompt.asked[0].text.find(ftr.string() + "、9 行目"), std::string::npos)
+        << prompt.asked[0].text;
+    EXPECT_NE(prompt.asked[0].text.find("大きすぎます"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zuv::ui::settlement
 
