@@ -92,12 +92,22 @@ void writeFootingPart(const DesignData& d, ReportFile& report, const FootingSide
     report.field(11, 8, km, p.Vd);
 }
 
-// The template line that opens the block of footing f.
-void footingBlockStart(const DesignData& d, ReportFile& report, int f, bool both, int K) {
+// Whether the footing section of state K shares its part of the limit-state
+// report with a second footing section, so that each must be named: a quay
+// wall's persistent and earthquake states (K 1 and 3), and under H19 the
+// crack-width and compression-stress states (K 2 and 4) of every caisson.
+bool sharedSection(const DesignData& d, int K) {
+    if (d.SekkeiHouhou != SekkeiHouhouKbn::Genkai) return false;
+    if (d.Kouzou == KouzouKbn::Keisengan) return true;
+    return d.Kijun2007Sw == KijunKbn::H19 &&
+           (K == JoutaiKbn::Siyou || K == JoutaiKbn::SiyouAsshuku);
+}
+
+// The template line that opens the block of a footing; the first footing
+// of a shared section is preceded by the line naming the state.
+void footingBlockStart(const DesignData& d, ReportFile& report, bool first, bool both, int K) {
     const bool reduced = d.FootingSendanDanmen == SendanDanmenKbn::Shihousho;
-    if (both && f == FootingGawaKbn::Umi && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai &&
-        d.Kouzou == KouzouKbn::Keisengan) {
-        // Limit-state quay wall: the state line pair comes first.
+    if (first && sharedSection(d, K)) {
         switch (K) {
             case JoutaiKbn::Syuukyoku:
                 report.block("2行.pfm");
@@ -195,10 +205,12 @@ void Out_FootingMoment(const DesignData& d, ReportFile& report, const FootingMom
     if (K <= JoutaiKbn::Siyou && danmen == SendanDanmenKbn::Shihousho) report.block("Mﾌ3.pfm");
 
     const bool both = m.side[0].present && m.side[1].present;
+    bool first = true;
     for (int f = FootingGawaKbn::Umi; f <= FootingGawaKbn::Riku; ++f) {
         const FootingSide& s = m.side[static_cast<std::size_t>(f - 1)];
         if (!s.present) continue;
-        footingBlockStart(d, report, f, both, K);
+        footingBlockStart(d, report, first, both, K);
+        first = false;
         report.field(1, "  " + d.UmiRikuName(f - 1) + "フーチング");
         for (int g = FootingMenKbn::Ue; g <= FootingMenKbn::Shita; ++g) {
             const FootingFace& face = s.face[static_cast<std::size_t>(g - 1)];

@@ -284,6 +284,65 @@ TEST_F(FootingMoments, LimitStateQuayWallOpensWithTheStateLine) {
     EXPECT_EQ(lines[4], "01    海側フーチング");
 }
 
+// A footing section that holds two states in one part of the limit-state
+// report names each state before its first footing block, whichever footing
+// comes first: a quay wall's persistent and earthquake states (K 1 and 3)
+// and, under H19, the crack-width and compression-stress states (K 2 and 4)
+// of both structures. A footing on one side only would otherwise print two
+// blocks under one and the same title, the earthquake one unrecognisable.
+TEST_F(FootingMoments, EachStateOfATwoStateSectionIsNamed) {
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->JishinjiName = "L1地震動";
+    struct Case {
+        int kouzou;
+        double seaward, landward;  // widths
+        int K;
+        const char* tpl;    // template line of the state line
+        const char* state;  // the state line
+        const char* first;  // title of the first footing block
+    } cases[] = {
+        {KouzouKbn::Keisengan, 0.0, 1.5, JoutaiKbn::Syuukyoku, "$0  2行.pfm", "01    永続状態",
+         "01    陸側フーチング"},
+        {KouzouKbn::Keisengan, 0.0, 1.5, JoutaiKbn::Jishin, "$1  2行.pfm", "01    L1地震動",
+         "01    陸側フーチング"},
+        {KouzouKbn::Keisengan, 1.5, 0.0, JoutaiKbn::Siyou, "$0  2行.pfm",
+         "01    使用時－ひび割れ、せん断", "01    海側フーチング"},
+        {KouzouKbn::Keisengan, 1.5, 0.0, JoutaiKbn::SiyouAsshuku, "$1  2行.pfm",
+         "01    使用時－圧縮応力", "01    海側フーチング"},
+        {KouzouKbn::Bouhatei, 1.5, 1.5, JoutaiKbn::Siyou, "$0  2行.pfm",
+         "01    使用時－ひび割れ、せん断", "01    海側フーチング"},
+        {KouzouKbn::Bouhatei, 0.0, 1.5, JoutaiKbn::SiyouAsshuku, "$1  2行.pfm",
+         "01    使用時－圧縮応力", "01    陸側フーチング"},
+    };
+    for (const auto& c : cases) {
+        d->Kouzou = c.kouzou;
+        d->FootingData(0).Haba(0) = c.seaward;
+        d->FootingData(0).Haba(1) = c.landward;
+        const auto lines = run(c.K);
+        const std::size_t title = findLine(lines, c.first);
+        ASSERT_NE(title, std::string::npos) << c.state;
+        ASSERT_GE(title, 3u);
+        EXPECT_EQ(lines[title - 3], c.tpl) << c.state;
+        EXPECT_EQ(lines[title - 2], c.state);
+        EXPECT_EQ(lines[title - 1], "$0  2行.pfm") << c.state;
+        // One state line per section.
+        EXPECT_EQ(findLine(lines, c.state, title), std::string::npos) << c.state;
+    }
+}
+
+// A breakwater's ultimate footing section holds one state: no state line.
+TEST_F(FootingMoments, OneStateSectionHasNoStateLine) {
+    d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->Kouzou = KouzouKbn::Bouhatei;
+    d->FootingData(0).Haba(0) = 0.0;
+    const auto lines = run(JoutaiKbn::Syuukyoku);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "$0  2行.pfm");
+    EXPECT_EQ(lines[2], "01    陸側フーチング");
+}
+
 TEST_F(FootingMoments, CheckSectionBeyondTheTipCarriesNoShear) {
     // A footing 0.5 m wide with a root height of 1.2 m: the section at h/2 =
     // 0.6 m from the wall face lies beyond the tip. The whole load reaches the
