@@ -85,7 +85,7 @@ SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) 
     std::array<double, 6> D{};
     D[0] = fp.D1;
     D[2] = fp.D2;
-    D[4] = fp.D2;
+    D[4] = fp.atLowerEdge;  // none when the filling stops below the slab mid-plane
     for (int kx : {1, 3, 5}) {
         if (Lv[kx] > L0)
             D[kx] = 0.0;  // above the top of the filling there is no fill pressure
@@ -120,12 +120,17 @@ SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) 
     std::array<double, 6> z = Lv;
     std::array<double, 6> Ps = P;
     data::Sort_Desc(z, Ps);
+    // The slab mid-plane is one of the levels, so no interval straddles it;
+    // an interval below it (from a filling that stops under the slab
+    // mid-plane) lies off the wall and carries nothing.
     std::array<DousuiatsuKukan, 5> iv{};
     double sumP = 0.0;
     for (int i = 0; i < 5; ++i) {
+        const bool onWall = z[i] > L4 + 1e-7;
         iv[i] = {Ps[i], Ps[i + 1], z[i] - z[i + 1],
-                 roundLoad(d, (Ps[i + 1] + Ps[i]) * (z[i] - z[i + 1]) / 2.0)};
-        if (Ps[i] > 1e-7 || Ps[i + 1] > 1e-7) sumP += iv[i].area;
+                 onWall ? roundLoad(d, (Ps[i + 1] + Ps[i]) * (z[i] - z[i + 1]) / 2.0) : 0.0,
+                 onWall};
+        if (onWall && (Ps[i] > 1e-7 || Ps[i + 1] > 1e-7)) sumP += iv[i].area;
     }
 
     // 9. Above the upper limit of the acting range (the caisson top unless
@@ -218,6 +223,7 @@ void Write_SokuhekiDousuiatsu(ReportFile& rep, const DesignData& d,
     int c = 0;
     for (int i = 0; i < 5; ++i) {
         const DousuiatsuKukan& v = iv[i];
+        if (!v.onWall) continue;
         if (v.upper < 1e-7 && v.lower > 1e-7) {
             r->block("H_Da2.pfm");
             r->line("00   Pdw" + std::to_string(++c));

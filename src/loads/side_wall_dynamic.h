@@ -17,9 +17,11 @@ namespace zuv::loads {
 // The H19 earthquake: with the dynamic water pressure
 
 // One interval between two of the six key levels sorted from the top down:
-// the dynamic water pressure at its ends, its height and its area.
+// the dynamic water pressure at its ends, its height and its area (0 for an
+// interval below the lower edge of the wall, which is not on the wall).
 struct DousuiatsuKukan {
     double upper, lower, height, area;
+    bool onWall;
 };
 
 // Everything the derivation computes for one wall, kept for the report.

@@ -91,9 +91,10 @@ void convertState(const DesignData& d, const SokuhekiDoatsuKajuu& L, DoatsuJouta
         top = roundLoad(d, perHeight(s.net, s.H, what));
         bottom = top;
     } else {
-        // The bottom keeps the net intensity at the slab mid-plane.
-        s.b0 = roundLoad(
-            d, g.S * L.S.pUsed + g.D * L.fill.D2 - (g.Sr * L.Sr.pUsed + L.pDaBottom * g.Da));
+        // The bottom keeps the net intensity at the slab mid-plane (the fill
+        // pressure there only where the filling reaches it).
+        s.b0 = roundLoad(d, g.S * L.S.pUsed + g.D * L.fill.atLowerEdge -
+                                (g.Sr * L.Sr.pUsed + L.pDaBottom * g.Da));
         s.b0Dropped = s.b0 * s.net < -0.00001;
         bottom = s.b0Dropped ? 0.0 : s.b0;
         top = roundLoad(d, 2.0 * perHeight(s.net, s.H, what) - bottom);
@@ -226,7 +227,7 @@ void Write_SokuhekiDoatsu(ReportFile& r, const DesignData& d, const SokuhekiDoat
 
         if (!j.uniform) {
             r.block(kyoyou ? "H_Da6.pfm" : "H_Da7.pfm");
-            r.field(0, fkLoad(d, 8, L.fill.D2));
+            r.field(0, fkLoad(d, 8, L.fill.atLowerEdge));
             r.field(1, factorText(g.D));
             r.field(2, fkLoad(d, 8, L.S.pUsed));
             r.field(3, factorText(g.S));

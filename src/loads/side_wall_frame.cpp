@@ -1,5 +1,6 @@
 #include "loads/side_wall_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -83,14 +84,21 @@ FillPressure computeFillPressure(const DesignData& d, double frontLevel, double 
     const double K0 = d.ChuuzumeSeishiDoatsuKeisuu;
     // Below the depth of one room length the filling arches and its pressure
     // stays constant; a filling lower than that grows linearly all the way.
+    // A filling whose top lies at or below the lower edge of the wall loads
+    // has no height on the wall: no linear part, no constant part, no
+    // resultant (a negative depth would turn the fill pressure into a pull).
     const double hi = zi - zMid;
-    fp.L = hi >= roomLength ? roomLength : roundLength(d, hi);
-    fp.rest = roundLength(d, zi - fp.L - zMid);
+    if (hi <= 0.0)
+        fp.L = 0.0;
+    else
+        fp.L = hi >= roomLength ? roomLength : roundLength(d, hi);
+    fp.rest = std::max(0.0, roundLength(d, zi - fp.L - zMid));
     fp.D1 = roundLoad(
         d, (qRoom + qWall + fp.lid.tSub * fp.lid.gammaSub + fp.lid.gammaDry * fp.lid.tDry) * K0);
     fp.D2 = roundLoad(
         d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu) * fp.L * K0 + fp.D1);
     fp.area = roundLoad(d, (fp.D1 + fp.D2) * 0.5 * fp.L + fp.rest * fp.D2);
+    fp.atLowerEdge = zi >= zMid ? fp.D2 : 0.0;
     return fp;
 }
 

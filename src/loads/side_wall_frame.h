@@ -29,6 +29,9 @@ struct FillPressure {
     double D2 = 0;     // at depth L and below           (KajuuWork 2)
     double rest = 0;   // height of the constant part    (KajuuWork 11)
     double area = 0;   // resultant over the wall        (KajuuWork 12)
+    // D at the lower edge of the wall loads (the bottom-slab mid-plane): D2,
+    // or 0 when the top of the filling lies below that edge.
+    double atLowerEdge = 0;
 };
 
 // Computes D for the front water level F, the room length L0 across the wall

@@ -236,7 +236,7 @@ SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeis
         SokuhekiUtiKajuuRec D;
         D.Naibu = fp[j].D1;
         D.Gendo = fp[j].D2;
-        D.Teiban = D.Gendo;
+        D.Teiban = fp[j].atLowerEdge;  // none when the filling stops below the slab
         auto fillAt = [&](double x) {
             if (x > lv.Naibu) return 0.0;
             if (x > lv.Gendo) return interpolate(D.Naibu, D.Gendo, lv.Naibu, lv.Gendo, x, what);

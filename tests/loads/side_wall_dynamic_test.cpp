@@ -12,6 +12,9 @@
 // S = 10.10 below the water level, resultant 121.20.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "loads/side_wall_dynamic.h"
 #include "loads/side_wall_loads.h"
 #include "side_wall_fixture.h"
 
@@ -210,6 +213,41 @@ TEST_P(SideWallDynamicWall, SurchargesByWall) {
 INSTANTIATE_TEST_SUITE_P(Walls, SideWallDynamicWall,
                          ::testing::Values(WallCase{0, 0, 11.75}, WallCase{2, 0, 12.25},
                                            WallCase{2, 1, 6.0}, WallCase{3, 1, 11.75}));
+
+TEST(SideWallDynamic, FillingBelowTheSlabMidPlanePutsNothingOnTheWall) {
+    // The rooms filled only up to -11.8, under the slab mid-plane (-11.5);
+    // the load acts up to the caisson top: h = 3.0 + 11.5 = 14.5. The
+    // filling has no height on the wall, so D adds nothing, and of the
+    // dynamic water pressure only the part between the water level 0.0 and
+    // the slab mid-plane acts on it:
+    //   Pdw at -11.5 = 26.81 (as above), triangle 26.81 x 11.5 / 2 = 154.1575 -> 154.16.
+    // The internal level lies below the water: S = 0.
+    //   W = 1.1 x 154.16 = 169.576 -> 169.58; at the slab 1.1 x 26.81 = 29.491 -> 29.49;
+    //   top 2 x 169.58 / 14.5 - 29.49 = -6.0997 -> -6.10, handed over as 0.
+    auto d = quake(1);
+    d->SokuhekiSayouHaba = SayouHabaKbn::Tenba;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.8;
+    const SokuhekiDousuiatsuKajuu L = Cal_SokuhekiDousuiatsu(*d, 1, 0.0);
+    EXPECT_DOUBLE_EQ(L.h, 14.5);
+    EXPECT_DOUBLE_EQ(L.sumD, 0.0);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Teiban, 0.0);
+    EXPECT_DOUBLE_EQ(L.sumP, 154.16);
+    EXPECT_DOUBLE_EQ(L.Wtot, 169.58);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu6(0).Teiban, 29.49);
+    EXPECT_DOUBLE_EQ(L.top, -6.10);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 29.49);
+
+    // The report shows the one interval on the wall.
+    ReportCapture rep;
+    Write_SokuhekiDousuiatsu(rep.report(), *d, L);
+    const auto lines = rep.lines();
+    const std::vector<std::string> interval = {"$0  H_Da2.pfm", "00   Pdw1", "01     26.81",
+                                               "02    11.500", "03    154.16"};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), interval.begin(), interval.end()),
+              lines.end());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("00   Pdw2")), 0);
+}
 
 TEST(SideWallDynamic, ZeroActingHeightIsARuntimeError) {
     auto d = quake(1);

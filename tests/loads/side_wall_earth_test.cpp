@@ -14,6 +14,7 @@
 //   Sr = 0.5 x 5.05 / 2 + 11.5 x 5.05 = 1.2625 + 58.075 = 59.3375 -> 59.34.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -251,6 +252,40 @@ TEST(SideWallEarth, FrontLevelAboveTheInternalLevelDropsTheInternalWater) {
     ASSERT_NE(s3, lines.end());
     EXPECT_EQ(*(s3 + 1), "10      0.00");
     EXPECT_EQ(*(s3 + 2), "51      0.00");
+}
+
+TEST(SideWallEarth, FillingBelowTheSlabMidPlanePressesNothing) {
+    // Earthquake state of an H11 limit-state quay wall (factors 1.0), the
+    // rooms filled only up to -11.8, under the slab mid-plane (-11.5); the
+    // loads act up to the caisson top, H = 3.0 + 11.5 = 14.5.
+    // Inside: the filling has no height on the wall, so no fill pressure
+    // reaches it (D1 = (10 + 2.5 + 0.5 x 13.9) x 0.5 = 9.725 -> 9.73 acts at
+    // the top of the filling only); the front level 0.0 stands above the
+    // internal level, so S = 0. Inside total 0.
+    // Outside: earth pressure 0 at +3.0 to 29 at -11.5: 29 x 14.5 / 2 = 210.25;
+    // Sr = 59.34 as above. Net 0 - 269.59 = -269.59, an outside load.
+    // Trapezoid: bottom 0 - (5.05 + 29) = -34.05,
+    // top 2 x (-269.59) / 14.5 + 34.05 = -3.1348 -> -3.13.
+    auto d = makeCaisson(1, 1, 0);
+    d->SokuhekiSayouHaba = SayouHabaKbn::Tenba;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.8;
+    setPoints(d->DoatsuBunpu(3), {{3.0, 0.0}, {-11.5, 29.0}});
+    ASSERT_EQ(Get_DoatsuTable(*d, 1, 2), 1);
+    ReportCapture rep;
+    Out_SokuhekiDoatsu(*d, 1, 2, 0.0, rep.report());
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeD1), 9.73);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeTeiTaka), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ChuuzumeGouryoku), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::UchiGoukei), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SotoGoukei), 269.59);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SayouTaka), 14.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), -34.05);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), -3.13);
+    // The trapezoid block shows the fill pressure it took at the slab: none.
+    const auto lines = rep.lines();
+    auto it = std::find(lines.begin(), lines.end(), "$0  H_Da7.pfm");
+    ASSERT_NE(it, lines.end());
+    EXPECT_EQ(*(it + 1), "00      0.00");
 }
 
 TEST(SideWallEarth, CaseOutsideTheFourTablesIsAnErrorNotTheLastPolyline) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "data/codes.h"
+#include "loads/side_wall_inner.h"
 #include "loads/side_wall_loads.h"
 #include "side_wall_fixture.h"
 
@@ -163,6 +164,25 @@ TEST(SideWallInner, FrontLevelAboveTheFillingGetsNoFillPressure) {
     // No internal water above the front: S is 0 at every level.
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu3(0).Teiban, 0.0);
     EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu6(0).Zenmen, 0.0);
+}
+
+TEST(SideWallInner, FillingBelowTheSlabCentreLinePressesNothing) {
+    // Rooms filled only up to -11.8, under the slab centre line (-11.5), the
+    // load acting up to the caisson top (h = 14.5). The filling has no height
+    // on the wall: no fill pressure at the slab and none in the total; the
+    // front level 0.0 stands above the internal level, so S is 0 too, and
+    // the design load is nothing at either edge.
+    auto d = makeCaisson(1, 0, 0);
+    d->SokuhekiSayouHaba = SayouHabaKbn::Tenba;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.8;
+    const SokuhekiNaibuKajuu L =
+        Cal_SokuhekiNaibuSuiatsu(*d, 1, NaiatsuKeisanKbn::Kyoyou, 0.0, 0.0, 0);
+    EXPECT_DOUBLE_EQ(L.h, 14.5);
+    EXPECT_DOUBLE_EQ(L.st[0].aD, 0.0);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu2(0).Teiban, 0.0);
+    EXPECT_DOUBLE_EQ(L.st[0].total, 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 0.0);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 0.0);
 }
 
 TEST(SideWallInner, PullOutLevelStopsAtTheInternalLevel) {
