@@ -24,6 +24,26 @@ inline double roundLength(const DesignData& d, double x) {
     return data::Cal_Marume(d, x, 0.001, 0);
 }
 
+// The head of a water pressure on the wall: the level difference `head`
+// (m) between an upper water level and a lower one, and `constant`, the
+// height of the lower level above the lower edge of the wall loads (the
+// bottom-slab mid-plane), over which the pressure stays constant. A lower
+// level under that edge leaves the wall with the triangle down to the edge
+// only: the head counts down to the edge and nothing stays constant. Both
+// are lengths rounded to 0.001 m; `clipped` tells that the edge cut them.
+struct WaterHeadOnWall {
+    double head = 0;
+    double constant = 0;
+    bool clipped = false;
+};
+inline WaterHeadOnWall headOnWall(const DesignData& d, double head, double constant) {
+    if (constant < 0.0 && head > 0.0) {
+        const double h = roundLength(d, head + constant);
+        return {h > 0.0 ? h : 0.0, 0.0, true};
+    }
+    return {head, constant, false};
+}
+
 // FormatKeta / FormatKetaKakko with the design's load decimals.
 std::string fkLoad(const DesignData& d, int width, double value);
 // A load factor as the reports print it: pattern "0.0".

@@ -69,8 +69,13 @@ SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) 
                                                        : d.Sunpou(SunpouIchi::HashiChokkaku);
     const FillPressure fp = computeFillPressure(d, Lw, roomLength, qR, qE, L4);
     const double a = fp.L;
-    const double dd = roundLength(d, L0 - Lw);
-    const double e = roundLength(d, L0 - dd - L4);
+    // The internal water stands dd above the water level, which lies e above
+    // the slab mid-plane; a water level under the slab mid-plane leaves the
+    // wall with the internal water down to the slab mid-plane.
+    const double dd0 = roundLength(d, L0 - Lw);
+    const WaterHeadOnWall head = headOnWall(d, dd0, roundLength(d, L0 - dd0 - L4));
+    const double dd = head.head;
+    const double e = head.constant;
 
     std::array<double, 6> Lv{};
     Lv[0] = L0;
@@ -101,10 +106,13 @@ SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) 
     const double s1 = roundLoad(d, gw * dd);
     S[1] = s1 > 0.0 ? s1 : 0.0;
     S[3] = S[4] = S[1];
+    // S grows from the internal level down to the water level (or to the slab
+    // mid-plane where the water level lies under it) and is constant below.
+    const double sLower = head.clipped ? Lv[3] : Lv[1];
     for (int kx : {2, 5}) {
-        if (L0 >= Lv[kx] && Lv[kx] > Lv[1])
-            S[kx] = roundLoad(d, interpolate(S[0], S[1], Lv[0], Lv[1], Lv[kx], what));
-        else if (Lv[kx] <= Lv[1])
+        if (L0 >= Lv[kx] && Lv[kx] > sLower)
+            S[kx] = roundLoad(d, interpolate(S[0], S[1], Lv[0], sLower, Lv[kx], what));
+        else if (Lv[kx] <= sLower)
             S[kx] = S[1];
     }
 

@@ -46,12 +46,16 @@ void factorSets(const DesignData& d, int a, int b, DoatsuFactors& s1, DoatsuFact
     }
 }
 
+// A water pressure growing over the head and constant below it down to the
+// slab mid-plane; a lower water level under the slab mid-plane leaves the
+// wall with the triangle down to the slab mid-plane.
 WaterHead waterPressure(const DesignData& d, double head, double constantHeight) {
+    const WaterHeadOnWall onWall = headOnWall(d, head, constantHeight);
     WaterHead w;
-    w.head = head;
-    w.constant = constantHeight;
-    w.p = roundLoad(d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) * head);
-    w.total = roundLoad(d, std::fabs(head) * w.p * 0.5 + w.p * constantHeight);
+    w.head = onWall.head;
+    w.constant = onWall.constant;
+    w.p = roundLoad(d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) * w.head);
+    w.total = roundLoad(d, std::fabs(w.head) * w.p * 0.5 + w.p * w.constant);
     w.pUsed = w.p < 0.0 ? 0.0 : w.p;
     w.totalUsed = w.p < 0.0 ? 0.0 : w.total;
     return w;

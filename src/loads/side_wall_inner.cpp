@@ -206,8 +206,12 @@ SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeis
         const double L = fp[j].L;
         // 7. Level differences to the front water and at the trough; the
         // trough stops at the slab centre line.
-        s.dh = roundLength(d, zi - s.front);
-        s.e = roundLength(d, zi - s.dh - zc);
+        // A front level under the slab centre line leaves the wall with the
+        // internal water down to the slab centre line.
+        const double dh0 = roundLength(d, zi - s.front);
+        const WaterHeadOnWall head = headOnWall(d, dh0, roundLength(d, zi - dh0 - zc));
+        s.dh = head.head;
+        s.e = head.constant;
         if (!withWave) {
             s.dhT = s.dh;
         } else {
@@ -260,8 +264,9 @@ SokuhekiNaibuKajuu Cal_SokuhekiNaibuSuiatsu(DesignData& d, int wall, NaiatsuKeis
             if (x <= lower) return value;
             return 0.0;  // above the internal level: no internal water pressure
         };
-        S.Gendo = waterAt(lv.Gendo, lv.Zenmen, S.Zenmen);
-        S.Nukedashi = waterAt(lv.Nukedashi, lv.Zenmen, S.Zenmen);
+        const double sLower = head.clipped ? roundLength(d, zi - s.dh) : lv.Zenmen;
+        S.Gendo = waterAt(lv.Gendo, sLower, S.Zenmen);
+        S.Nukedashi = waterAt(lv.Nukedashi, sLower, S.Zenmen);
         s.aS = roundLoad(d, std::fabs(s.dh) * s.p / 2.0 + s.p * s.e);
         s.aSpos = s.aS > 0.0 ? s.aS : 0.0;
         d.SokuhekiNaiatsu3(j) = s.S = S;

@@ -249,6 +249,28 @@ TEST(SideWallDynamic, FillingBelowTheSlabMidPlanePutsNothingOnTheWall) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("00   Pdw2")), 0);
 }
 
+TEST(SideWallDynamic, WaterLevelBelowTheSlabLeavesTheInternalWaterDownToTheSlab) {
+    // The water level -13.0 lies under the slab mid-plane (-11.5): the
+    // internal water presses the wall with its own column from +1.0 down to
+    // the slab mid-plane, 12.5 m:
+    //   S = 10.1 x 12.5 = 126.25 at the slab, 10.1 x 5 = 50.50 at -4.0;
+    //   resultant 126.25 x 12.5 / 2 = 789.0625 -> 789.06.
+    // No dynamic water pressure above the water level. D as above (403.13).
+    //   W = 789.06 + 403.13 = 1192.19; at the slab 126.25 + 37.25 = 163.50;
+    //   top 2 x 1192.19 / 12.5 - 163.5 = 27.2504 -> 27.25.
+    auto d = quake(1);
+    const SokuhekiDousuiatsuKajuu L = Cal_SokuhekiDousuiatsu(*d, 1, -13.0);
+    EXPECT_DOUBLE_EQ(L.dd, 12.5);
+    EXPECT_DOUBLE_EQ(L.e, 0.0);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu3(0).Teiban, 126.25);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu3(0).Gendo, 50.5);
+    EXPECT_DOUBLE_EQ(L.sumS, 789.06);
+    EXPECT_DOUBLE_EQ(L.sumP, 0.0);
+    EXPECT_DOUBLE_EQ(L.Wtot, 1192.19);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 163.5);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 27.25);
+}
+
 TEST(SideWallDynamic, ZeroActingHeightIsARuntimeError) {
     auto d = quake(1);
     d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.5;

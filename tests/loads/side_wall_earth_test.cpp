@@ -288,6 +288,41 @@ TEST(SideWallEarth, FillingBelowTheSlabMidPlanePressesNothing) {
     EXPECT_EQ(*(it + 1), "00      0.00");
 }
 
+TEST(SideWallEarth, WaterLevelsBelowTheSlabLeaveTheTrianglesDownToTheSlab) {
+    // Earthquake state of an H11 limit-state quay wall (factors 1.0) with
+    // L.W.L -13.0 under the slab mid-plane (-11.5) and R.W.L -10.0.
+    // Internal water from +1.0 down to the slab mid-plane, 12.5 m:
+    //   p_s = 10.1 x 12.5 = 126.25, S = 126.25 x 12.5 / 2 = 789.0625 -> 789.06.
+    // Residual water from -10.0 down to the slab mid-plane, 1.5 m:
+    //   p_r = 10.1 x 1.5 = 15.15, Sr = 15.15 x 1.5 / 2 = 11.3625 -> 11.36.
+    // Fill: lid in air, D1 = (10 + 2.5 + 12) x 0.5 = 12.25, D2 = 37.25,
+    // resultant 403.13; earth pressure 312.50 with 50.00 at the slab.
+    //   inside 789.06 + 403.13 = 1192.19, outside 11.36 + 312.5 = 323.86,
+    //   net 868.33; bottom 126.25 + 37.25 - (15.15 + 50) = 98.35,
+    //   top 2 x 868.33 / 12.5 - 98.35 = 40.5828 -> 40.58.
+    auto d = makeCaisson(1, 1, 0);
+    d->Hyoukou(HyoukouIchi::LWL) = -13.0;
+    d->Hyoukou(HyoukouIchi::RWL) = -10.0;
+    setPoints(d->DoatsuBunpu(3), {{1.0, 0.0}, {-12.0, 52.0}});
+    ASSERT_EQ(Get_DoatsuTable(*d, 1, 2), 1);
+    ReportCapture rep;
+    Out_SokuhekiDoatsu(*d, 1, 2, -13.0, rep.report());
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NaisuiAtsu), 126.25);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::NaisuiGouryoku), 789.06);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ZanryuuSuiAtsu), 15.15);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::ZanryuuGouryoku), 11.36);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::UchiGoukei), 1192.19);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SotoGoukei), 323.86);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 98.35);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 40.58);
+    // The water block shows the head on the wall and no constant part.
+    const auto lines = rep.lines();
+    auto it = std::find(lines.begin(), lines.end(), "40    126.25");
+    ASSERT_NE(it, lines.end());
+    EXPECT_EQ(*(it + 2), "13    12.500");
+    EXPECT_EQ(*(it + 4), "14     0.000");
+}
+
 TEST(SideWallEarth, CaseOutsideTheFourTablesIsAnErrorNotTheLastPolyline) {
     // Earth-pressure tables exist for a = 1, 2 (without, with surcharge) and
     // b = 1, 2 (ordinary, earthquake). Any other case has no table: it must

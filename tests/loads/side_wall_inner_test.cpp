@@ -185,6 +185,26 @@ TEST(SideWallInner, FillingBelowTheSlabCentreLinePressesNothing) {
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 0.0);
 }
 
+TEST(SideWallInner, FrontLevelBelowTheSlabLeavesTheInternalWaterDownToTheSlab) {
+    // Front level -13.0 under the slab centre line (-11.5): the internal
+    // water presses the wall with its own column, 12.5 m:
+    //   S = 10.1 x 12.5 = 126.25 at the slab, 10.1 x 5 = 50.50 at the depth
+    //   limit -4.0; resultant 126.25 x 12.5 / 2 = 789.0625 -> 789.06.
+    // Fill of the front wall (wall surcharge 5, lid in air): D1 = 13.50,
+    // D2 = 38.50, resultant 418.75.
+    //   T = 789.06 + 418.75 = 1207.81; at the slab 126.25 + 38.5 = 164.75;
+    //   top 2 x 1207.81 / 12.5 - 164.75 = 28.4996 -> 28.50.
+    auto d = makeCaisson(1, 0, 0);
+    const SokuhekiNaibuKajuu L =
+        Cal_SokuhekiNaibuSuiatsu(*d, 1, NaiatsuKeisanKbn::Kyoyou, -13.0, 0.0, 0);
+    EXPECT_DOUBLE_EQ(L.st[0].aS, 789.06);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu3(0).Teiban, 126.25);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu3(0).Gendo, 50.5);
+    EXPECT_DOUBLE_EQ(L.st[0].total, 1207.81);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 164.75);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 28.5);
+}
+
 TEST(SideWallInner, PullOutLevelStopsAtTheInternalLevel) {
     auto d = quayWall();
     d->NukedashiIchi = NukedashiIchiKbn::Hanbun;
