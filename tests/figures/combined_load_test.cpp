@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
@@ -398,3 +400,94 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CombinedLoadLabelWidths,
                                            LabelWidthCase{"larger size front and limit under 10 m",
                                                           60, -10.2, -11.0, -11.6}),
                          zuv::test::CaseName());
+
+// The values of the span chain under the section are centred on their spans
+// over the dimension line (y 1800 + 10 + 150 = 1960). A span shorter than
+// its value (five characters, 125 wide) puts its value over the value of the
+// span before it, or against it; that value stands under the line, 1.1 text
+// sizes down (1960 + 55 = 2015), and the next value that stands half a text
+// size clear of the first goes back on the line. Scale 100 (the height 15 m governs), side walls
+// 50, partitions 30; value anchors x_c + Sp / 2 - 62.5, halves to the even.
+namespace {
+
+struct NarrowSpans {
+    const char* what;
+    int rooms;
+    double endRoom, midRoom;                                  // clear widths (m)
+    double endSpan, midSpan;                                  // spans between centre lines (m)
+    std::vector<std::tuple<long, long, std::string>> values;  // x, y, text
+};
+void PrintTo(const NarrowSpans& c, std::ostream* os) { *os << c.what; }
+
+}  // namespace
+
+class CombinedLoadSpanValues : public ::testing::TestWithParam<NarrowSpans> {};
+
+TEST_P(CombinedLoadSpanValues, NarrowSpanValueStandsUnderTheLine) {
+    const NarrowSpans p = GetParam();
+    auto d = caisson(p.rooms);
+    auto& S = d->Sunpou;
+    S(SunpouIchi::HashiHeiko) = p.endRoom;
+    S(SunpouIchi::NakaHeiko) = p.midRoom;
+    S(SunpouIchi::SpanHashiHeiko) = p.endSpan;
+    S(SunpouIchi::SpanNakaHeiko) = p.midSpan;
+    const Written w = draw(*d, 1, 3);
+    std::vector<const zuv::test::FigureCommand*> spanValues;
+    for (const auto& c : w.fig.commands)
+        if (c.letter == 'K' && c.tokens[1] >= 1960 && c.text.size() == 5 && c.text[1] == '.')
+            spanValues.push_back(&c);  // a span value, not the combination label
+    ASSERT_EQ(spanValues.size(), p.values.size());
+    for (std::size_t k = 0; k < p.values.size(); ++k) {
+        const auto& [x, y, text] = p.values[k];
+        EXPECT_EQ(spanValues[k]->text, text) << k;
+        EXPECT_EQ(spanValues[k]->tokens[0], x) << text;
+        EXPECT_EQ(spanValues[k]->tokens[1], y) << text;
+    }
+    std::vector<const zuv::test::FigureCommand*> all;
+    for (const auto& c : w.fig.commands)
+        if (c.letter == 'K') all.push_back(&c);
+    zuv::test::expectNoTwoTextsOverlap(all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, CombinedLoadSpanValues,
+    ::testing::Values(
+        // Spans 440, 110, 110 from the centre lines 425, 865, 975: values at
+        // 582.5, 857.5 (858, to 983) and 967.5 (968), which would start
+        // before 983.
+        NarrowSpans{"two narrow central rooms",
+                    4,
+                    4.0,
+                    0.8,
+                    4.4,
+                    1.1,
+                    {{582, 1960, "4.400"}, {858, 1960, "1.100"}, {968, 2015, "1.100"}}},
+        // Spans 120, 110, 120 from 425, 545, 655: values at 422.5 (422, to
+        // 547), 537.5 (538) under the line, 652.5 (652) clear of the first.
+        NarrowSpans{"three narrow rooms",
+                    3,
+                    0.8,
+                    0.8,
+                    1.2,
+                    1.1,
+                    {{422, 1960, "1.200"}, {538, 2015, "1.100"}, {652, 1960, "1.200"}}},
+        // Spans 440, 125, 125 from 425, 865, 990: values at 582.5, 865 (to
+        // 990) and 990, which would touch the one before and read with it
+        // as one number.
+        NarrowSpans{"values that would touch",
+                    4,
+                    4.0,
+                    0.95,
+                    4.4,
+                    1.25,
+                    {{582, 1960, "4.400"}, {865, 1960, "1.250"}, {990, 2015, "1.250"}}},
+        // Rooms of 4 m, spans 440, 430, 440 from 425, 865, 1295: every value
+        // on the line at 582.5, 1017.5 and 1452.5, as before.
+        NarrowSpans{"three rooms with room for their values",
+                    3,
+                    4.0,
+                    4.0,
+                    4.4,
+                    4.3,
+                    {{582, 1960, "4.400"}, {1018, 1960, "4.300"}, {1452, 1960, "4.400"}}}),
+    zuv::test::CaseName());

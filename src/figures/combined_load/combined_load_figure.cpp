@@ -7,6 +7,7 @@
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "figures/dimension_texts.h"
 #include "figures/side_wall_outer/side_wall_frame.h"
 #include "loads/side_wall_loads.h"
 #include "platform/runtime_error.h"
@@ -23,6 +24,16 @@ int I(double v) { return data::ZuCoord(v); }
 
 struct Footing {
     int F = 0, T = 0, R = 0, J = 0;  // width, tip height, root height, haunch
+};
+
+// One span of the dimension chain under the section: the centre line of the
+// member at its left (xc), its scaled length, its value in metres, and how
+// far under the dimension line its value stands (0: on the line).
+struct Span {
+    double xc = 0;
+    int sp = 0;
+    double v = 0;
+    int under = 0;
 };
 
 // Drawing state of the section: scale, levels and the pieces of the
@@ -47,12 +58,17 @@ struct Section {
         solid(b, yH, b, y0);
         solid(xs, y0, xe, y0);
     }
-    // The span from the centre line xc (m value v) below the base line.
-    void span(double xc, int sp, double v) {
+    // Where the value of a span starts: a five-character value centred on
+    // the span.
+    int spanTextX(const Span& a) const { return I(a.xc + a.sp / 2.0 - c * 2.5 * 0.5); }
+    // The span from the centre line xc (m value v) below the base line; its
+    // value over the dimension line, or under it where a narrow span's value
+    // would cover the value beside it.
+    void span(const Span& a) {
         const int yd = I(yBottom + g + 150.0);
-        solid(I(xc + sp), yBottom + g, I(xc + sp), I(yBottom + g + 200.0));
-        f.Write_ZuY(I(xc), yd, I(xc + sp), yd, 25, 50, 2);
-        f.Write_ZuK(I(xc + sp / 2.0 - c * 2.5 * 0.5), yd, kTail, data::Format(v, "0.000"));
+        solid(I(a.xc + a.sp), yBottom + g, I(a.xc + a.sp), I(yBottom + g + 200.0));
+        f.Write_ZuY(I(a.xc), yd, I(a.xc + a.sp), yd, 25, 50, 2);
+        f.Write_ZuK(spanTextX(a), yd + a.under, kTail, data::Format(a.v, "0.000"));
     }
     // One half of the acting width of the partition at xp, on its left or
     // right side over the span sp.
@@ -67,6 +83,21 @@ struct Section {
         if (text) f.Write_ZuK(I(xp - c * 2.5 * 0.5), yw, kTail, data::Format(actingWidth, "0.000"));
     }
 };
+
+// Where the values of the span chain stand: each centred on its span over
+// the dimension line, unless it would cover the value of a span before it
+// or stand against it (a span narrower than its value beside another);
+// then under the line, 1.1 text sizes down, or under that.
+void placeSpanValues(const Section& sec, std::vector<Span>& spans) {
+    std::vector<ChainText> extents;
+    for (const Span& a : spans) {
+        const int from = sec.spanTextX(a);
+        extents.push_back(
+            {from, from + I(data::Get_ByteLen(data::Format(a.v, "0.000")) * sec.c * 0.5)});
+    }
+    const std::vector<int> rows = chainTextRows(extents, I(sec.c * 0.5));
+    for (std::size_t k = 0; k < spans.size(); ++k) spans[k].under = chainRowOffset(rows[k], sec.c);
+}
 
 // The combination the plotted values carry. Codes 3 and 4 come from the
 // limit-state derivation of the inner loads, governed by the ultimate state:
@@ -363,6 +394,17 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
     const int y0 = sec.y0, yb = sec.yBottom, g = sec.g;
     int x0 = 400;
 
+    // The spans of the chain under the section, left to right: the left end
+    // room, the central rooms drawn and the right end room. The left faces
+    // of the first, second and third partitions are xB, xC and xC + tp + Rc.
+    const int xA = x0 + fL.F, xB = xA + tL + Re, xC = xB + tp + Rc;
+    std::vector<Span> spans{{tL / 2.0 + xA, Sp1, v1}};
+    if (n >= 3) spans.push_back({tp / 2.0 + xB, Spc, vC});
+    if (n >= 4) spans.push_back({tp / 2.0 + xC, Spc, vC});
+    if (n == 2 || n == 3) spans.push_back({tp / 2.0 + (n == 2 ? xB : xC), Sp2, v2});
+    placeSpanValues(sec, spans);
+    std::size_t nextSpan = 0;
+
     // Base line and slab centre line.
     sec.solid(x0, yb, x0 + Wd, yb);
     const int xa = I(tL / 2.0 + x0 + fL.F);
@@ -381,7 +423,7 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
     const int xw = I(tL / 2.0 + x0);
     sec.chain(xw, y0, xw, sec.yM);
     sec.solid(xw, yb + g, xw, I(yb + g + 200.0));
-    sec.span(tL / 2.0 + x0, Sp1, v1);
+    sec.span(spans[nextSpan++]);
     if (marked == 1) sec.width(tL / 2.0 + x0 + Sp1, Sp1, true, true);
     x0 += tL + Re;
 
@@ -391,7 +433,7 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
         sec.room(x + tp, x + tp + Rc, x, x + tp + Rc);
         const int xp = I(tp / 2.0 + x);
         sec.chain(xp, y0, xp, sec.yM);
-        sec.span(tp / 2.0 + x, Spc, vC);
+        sec.span(spans[nextSpan++]);
         if (marked == 1) sec.width(tp / 2.0 + x, Spc, false, false);
         if (marked == 2) sec.width(tp / 2.0 + x + Spc, Spc, true, true);
         x0 = x + tp + Rc;
@@ -402,7 +444,7 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
         sec.room(x + tp, x + tp + Rc, x, x + tp + Rc + tp);
         const int xp = I(tp / 2.0 + x);
         sec.chain(xp, y0, xp, sec.yM);
-        sec.span(tp / 2.0 + x, Spc, vC);
+        sec.span(spans[nextSpan++]);
         if (marked == 2) sec.width(tp / 2.0 + x, Spc, false, false);
         x0 = x + tp + Rc;
         const int xq = I(tp / 2.0 + x0);
@@ -415,7 +457,7 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
         sec.room(x + tp, x + tp + Re, x, x + tp + Re);
         const int xp = I(tp / 2.0 + x);
         sec.chain(xp, y0, xp, sec.yM);
-        sec.span(tp / 2.0 + x, Sp2, v2);
+        sec.span(spans[nextSpan++]);
         if (marked == 1 && n == 2) sec.width(tp / 2.0 + x, Sp2, false, false);
         x0 = x + tp + Re;
     }
