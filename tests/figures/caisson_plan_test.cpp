@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
 #include "support/figure_reader.h"
+#include "text_boxes.h"
 
 using namespace zuv::data::codes;
 
@@ -173,4 +174,50 @@ TEST(CaissonPlan, UnwritableFigureStopsTheReport) {
     }
     // The report that would have referenced the figure is not written either.
     EXPECT_FALSE(std::filesystem::exists(dir / "K2.pdt"));
+}
+
+// Rooms 6.0 along and 0.5 across the face line (haunch 0.1): W = 0.5 + 6.0
+// + 0.3 + 6.0 + 0.5 = 13.3, s = 1500 / 13.3 = 112.782. The corner room's
+// span across 0.95 (front wall 0.6) is 107 units from the front wall's centre
+// line x 400 + 68 / 2 = 434; the second room's span 0.90 is 102 units from
+// the first partition's centre line 400 + 68 + 56 + 34 / 2 = 541. Their
+// values, five characters 125 wide centred on the spans, would start at
+// 434 + 53.5 - 62.5 = 425 and at 541 + 51 - 62.5 = 529.5 (530), before the
+// first ends at 550: the second stands under the arrow (y 140), 1.1 text
+// sizes down, at 195, between the arrow and the plan. The spans along
+// (6.4, 722 units) leave their values at x 240.
+TEST(CaissonPlan, ValueOfANarrowSecondRoomStandsClearOfTheCornerRoomsValue) {
+    auto d = caisson(2, 2);
+    auto& S = d->Sunpou;
+    S(SunpouIchi::HashiHeiko) = S(SunpouIchi::NakaHeiko) = 6.0;
+    S(SunpouIchi::HashiChokkaku) = S(SunpouIchi::NakaChokkaku) = 0.5;
+    S(SunpouIchi::Hanchi) = 0.1;
+    S(SunpouIchi::SpanHashiHeiko) = S(SunpouIchi::SpanNakaHeiko) = 6.4;
+    S(SunpouIchi::SpanZenChokkaku) = 0.95;
+    S(SunpouIchi::SpanKouChokkaku) = S(SunpouIchi::SpanNakaChokkaku) = 0.9;
+    const Written w = draw(*d);
+    EXPECT_TRUE(w.fig.has('K', {425, 140, 50, 50, 0, 3}, "0.950"));
+    EXPECT_TRUE(w.fig.has('K', {530, 195, 50, 50, 0, 3}, "0.900"));
+    std::vector<const zuv::test::FigureCommand*> texts;
+    for (const auto& c : w.fig.commands)
+        if (c.letter == 'K') {
+            texts.push_back(&c);
+            if (c.tokens[4] == 90) EXPECT_EQ(c.tokens[0], 240) << c.text;
+        }
+    EXPECT_EQ(texts.size(), 4u);
+    zuv::test::expectNoTwoTextsOverlap(texts);
+}
+
+// The worked plan: the values have room and stand on their arrows.
+TEST(CaissonPlan, ValuesWithRoomStandOnTheirArrows) {
+    auto d = caisson(2, 2);
+    const Written w = draw(*d);
+    std::vector<const zuv::test::FigureCommand*> texts;
+    for (const auto& c : w.fig.commands)
+        if (c.letter == 'K') {
+            texts.push_back(&c);
+            EXPECT_EQ(c.tokens[c.tokens[4] == 90 ? 0 : 1], c.tokens[4] == 90 ? 240 : 140) << c.text;
+        }
+    EXPECT_EQ(texts.size(), 4u);
+    zuv::test::expectNoTwoTextsOverlap(texts);
 }

@@ -1,9 +1,11 @@
 #include "figures/caisson_plan/caisson_plan_figure.h"
 
 #include <string>
+#include <vector>
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "figures/dimension_texts.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::figures {
@@ -38,23 +40,47 @@ void roomOutline(FigureFile& f, int x, int y, int w, int d, int c, bool cornerOr
     f.Write_ZuL(x + c, y, x + w - c, y);
 }
 
-// Span dimension above the plan (extension lines y 290..90, arrow at 140).
-void dimensionAcross(FigureFile& f, double g, int u, double value, int m, bool nearLine) {
+// The width of a span value of text size m (half a text size a character).
+int valueWidth(double value, int m) {
+    return r(data::Get_ByteLen(data::Format(value, "0.000")) * m * 0.5);
+}
+
+// Where the value of a span across starts, and where the turned value of a
+// span along ends (it reads upward from there): a five-character value
+// centred on the span.
+int acrossTextX(double g, int u, int m) { return r(g + u / 2.0 - 1.25 * m); }
+int alongTextY(double g, int u, int m) { return r(g + u / 2.0 + 1.25 * m); }
+
+// Span dimension above the plan (extension lines y 290..90, arrow at 140);
+// the value over the arrow, or `under` lower, between the arrow and the plan.
+void dimensionAcross(FigureFile& f, double g, int u, double value, int m, bool nearLine,
+                     int under) {
     if (nearLine) f.Write_ZuL(r(g), 290, r(g), 90);
     f.Write_ZuL(r(g + u), 290, r(g + u), 90);
     f.Write_ZuY(r(g), 140, r(g + u), 140, 25, 50, 2);
-    f.Write_ZuK(r(g + u / 2.0 - 1.25 * m), 140, data::ZuTextSize(m, m, 0),
+    f.Write_ZuK(acrossTextX(g, u, m), 140 + under, data::ZuTextSize(m, m, 0),
                 data::Format(value, "0.000"));
 }
 
 // Span dimension left of the plan (extension lines x 390..190, arrow at 240),
-// the text turned upward.
-void dimensionAlong(FigureFile& f, double g, int u, double value, int m) {
+// the text turned upward; left of the arrow, or `under` further right,
+// between the arrow and the plan.
+void dimensionAlong(FigureFile& f, double g, int u, double value, int m, int under) {
     f.Write_ZuL(390, r(g), 190, r(g));
     f.Write_ZuL(390, r(g + u), 190, r(g + u));
     f.Write_ZuY(240, r(g), 240, r(g + u), 25, 50, 2);
-    f.Write_ZuK(240, r(g + u / 2.0 + 1.25 * m), data::ZuTextSize(m, m, 90),
+    f.Write_ZuK(240 + under, alongTextY(g, u, m), data::ZuTextSize(m, m, 90),
                 data::Format(value, "0.000"));
+}
+
+// How far from its arrow the value of the first and of the second span of
+// a chain stands: a narrow second room whose value would cover the value of
+// the room beside it, or come nearer to it than one blank character, has
+// its value on the plan's side of the arrow.
+std::vector<int> chainOffsets(const std::vector<ChainText>& texts, int m) {
+    std::vector<int> out;
+    for (int row : chainTextRows(texts, r(m * 0.5))) out.push_back(chainRowOffset(row, m));
+    return out;
 }
 
 // The 45-degree lines from the corners of the room's centre-line rectangle
@@ -163,16 +189,30 @@ void Out_ZuTeibanHeimen(const DesignData& d, data::ReportFile& report) {
     if (nPerp >= 2) f.Write_ZuL(r(gx2), r(gy1), r(gx2), r(gyB), data::kZuStyleAux3);
     if (nPar >= 2) f.Write_ZuL(r(gx1), r(gy2), r(gxR), r(gy2), data::kZuStyleAux3);
 
+    // The values of the spans across (corner room, second room) and along.
+    const double v21 = S(SunpouIchi::SpanHashiHeiko), v23 = S(SunpouIchi::SpanNakaHeiko),
+                 v24 = S(SunpouIchi::SpanNakaChokkaku);
+    std::vector<ChainText> across{
+        {acrossTextX(gx1, uA, m), acrossTextX(gx1, uA, m) + valueWidth(vA, m)}};
+    if (nPerp >= 2)
+        across.push_back({acrossTextX(gx2, u24, m), acrossTextX(gx2, u24, m) + valueWidth(v24, m)});
+    std::vector<ChainText> along{
+        {alongTextY(gy1, u21, m) - valueWidth(v21, m), alongTextY(gy1, u21, m)}};
+    if (nPar >= 2)
+        along.push_back({alongTextY(gy2, u23, m) - valueWidth(v23, m), alongTextY(gy2, u23, m)});
+    const std::vector<int> underAcross = chainOffsets(across, m),
+                           underAlong = chainOffsets(along, m);
+
     // The corner room.
     roomOutline(f, xa, ya, u2, u1, u5, true);
-    dimensionAcross(f, gx1, uA, vA, m, true);
-    dimensionAlong(f, gy1, u21, S(SunpouIchi::SpanHashiHeiko), m);
+    dimensionAcross(f, gx1, uA, vA, m, true, underAcross[0]);
+    dimensionAlong(f, gy1, u21, v21, m, underAlong[0]);
     if (!A && !B) distributionLines(f, gx1, gy1, uA, u21, S(SunpouIchi::SpanHashiHeiko) < vA, true);
 
     // The second room across.
     if (nPerp >= 2) {
         roomOutline(f, xc, ya, w2, u1, u5, false);
-        dimensionAcross(f, gx2, u24, S(SunpouIchi::SpanNakaChokkaku), m, false);
+        dimensionAcross(f, gx2, u24, v24, m, false, underAcross[1]);
         if (!A && B)
             distributionLines(f, gx2, gy1, u24, u21,
                               S(SunpouIchi::SpanHashiHeiko) < S(SunpouIchi::SpanNakaChokkaku),
@@ -181,7 +221,7 @@ void Out_ZuTeibanHeimen(const DesignData& d, data::ReportFile& report) {
     // The second room along.
     if (nPar >= 2) {
         roomOutline(f, xa, yc, u2, d2, u5, false);
-        dimensionAlong(f, gy2, u23, S(SunpouIchi::SpanNakaHeiko), m);
+        dimensionAlong(f, gy2, u23, v23, m, underAlong[1]);
         if (A && !B)
             distributionLines(f, gx1, gy2, uA, u23, S(SunpouIchi::SpanNakaHeiko) < vA, false);
     }
