@@ -5,6 +5,7 @@
 // of the span beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -56,9 +57,40 @@ std::vector<std::filesystem::path> pullOutFigures(const std::filesystem::path& d
     return out;
 }
 
+// True for a length in metres as the dimension lines write it ("3.985").
+bool isSpanValue(const std::string& t) {
+    const std::size_t dot = t.find('.');
+    if (dot == std::string::npos || dot == 0 || t.size() - dot != 4) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i != dot && (t[i] < '0' || t[i] > '9')) return false;
+    return true;
+}
+
+// Two span values on one dimension line stand at least half a text size
+// apart: values that touch read as one number ("1.1501.000").
+void expectSpanValuesApart(const test::ParsedFigure& f) {
+    std::vector<test::TextBox> values;
+    for (const FigureCommand& k : f.commands)
+        if (k.letter == 'K' && isSpanValue(k.text)) values.push_back(test::textBoxOf(k));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (std::size_t j = i + 1; j < values.size(); ++j) {
+            const test::TextBox &a = values[i], &b = values[j];
+            const long size = a.text->tokens[3];
+            const bool turned = a.text->tokens[4] == 90;
+            if (a.text->tokens[4] != b.text->tokens[4]) continue;
+            if (turned ? a.right != b.right : a.bottom != b.bottom) continue;  // not one line
+            const double gap = turned ? std::max(a.top - b.bottom, b.top - a.bottom)
+                                      : std::max(a.left - b.right, b.left - a.right);
+            EXPECT_GE(gap, size / 2.0)
+                << "'" << a.text->text << "' at (" << a.text->tokens[0] << ", " << a.text->tokens[1]
+                << ") and '" << b.text->text << "' at (" << b.text->tokens[0] << ", "
+                << b.text->tokens[1] << ")";
+        }
+}
+
 class PullOutFigureTexts : public ::testing::TestWithParam<Case> {};
 
-TEST_P(PullOutFigureTexts, NoTwoTextsCoverEachOther) {
+TEST_P(PullOutFigureTexts, NoTextCoversAnotherAndSpanValuesStandApart) {
     const Case& c = GetParam();
     test::TempDir dir;
     auto d = test::calculatedSample(c.sample, dir.path(), c.change);
@@ -74,6 +106,7 @@ TEST_P(PullOutFigureTexts, NoTwoTextsCoverEachOther) {
         for (const FigureCommand& k : f.commands)
             if (k.letter == 'K' && !k.text.empty()) texts.push_back(&k);
         test::expectNoTwoTextsOverlap(texts, true);
+        expectSpanValuesApart(f);
     }
 }
 
@@ -84,13 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Central rooms 1.0 m across beside end rooms 1.2 m: the spans 1.2
         // across the face line are narrower than their values.
         Case{"quay wall narrow rooms across", "quay_wall.zuv", rooms(6.0, 6.0, 1.2, 1.0)},
+        // Rooms 0.8 m across: in the plan, scaled on its 13.3 m along the
+        // face line, the spans 1.15 and 1.0 across are 130 and 113 units.
+        Case{"quay wall rooms of 0.8 across", "quay_wall.zuv", rooms(6.0, 6.0, 0.8, 0.8)},
         Case{"quay wall narrow central rooms larger text", "quay_wall.zuv",
              rooms(3.58, 1.5, 3.625, 1.5, true)},
         Case{"quay wall narrow end rooms", "quay_wall.zuv", rooms(1.0, 6.0, 1.0, 6.0)},
         Case{"breakwater head narrow central rooms", "breakwater_head.zuv",
              rooms(3.6, 1.2, 4.0, 1.2)},
         Case{"breakwater larger text", "breakwater.zuv",
-             [](data::DesignData& d) { d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii; }}),
+             [](data::DesignData& d) { d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii; }},
+        // A head caisson 15 m deeper, in the larger text size: the central
+        // spans of 3.860 m under the section are 168 units, their values
+        // 150 wide would stand 18 apart.
+        Case{"deep breakwater head larger text", "breakwater_head.zuv",
+             [](data::DesignData& d) {
+                 d.Hyoukou(HyoukouIchi::Katan) -= 15;
+                 d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
+             }}),
     test::CaseName());
 
 }  // namespace
