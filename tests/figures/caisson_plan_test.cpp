@@ -202,7 +202,7 @@ TEST(CaissonPlan, ValueOfANarrowSecondRoomStandsClearOfTheCornerRoomsValue) {
     for (const auto& c : w.fig.commands)
         if (c.letter == 'K') {
             texts.push_back(&c);
-            if (c.tokens[4] == 90) EXPECT_EQ(c.tokens[0], 240) << c.text;
+            if (c.tokens[4] == 90) { EXPECT_EQ(c.tokens[0], 240) << c.text; }
         }
     EXPECT_EQ(texts.size(), 4u);
     zuv::test::expectNoTwoTextsOverlap(texts);
