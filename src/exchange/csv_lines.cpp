@@ -1,5 +1,6 @@
 #include "exchange/csv_lines.h"
 
+#include "data/rounding.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "platform/vb_number.h"
@@ -107,13 +108,19 @@ void CsvLines::skipLine() { nextLine(); }
 double CsvLines::number(const std::string& field) const {
     if (field.empty()) return 0.0;
     if (!IsNumeric(field)) fail("\"" + field + "\" は数値ではありません");
+    double v = 0.0;
     try {
-        return Val(field);
+        v = Val(field);
     } catch (const RuntimeError& e) {
         // A magnitude beyond a Double ("1e400") is the overflow, as in every
         // file read, with the file and the line.
         fail(e.kind(), e.what());
     }
+    // A load or moment is rounded to its unit before it is used; a magnitude
+    // beyond what a stored value holds would overflow there, and no data
+    // file could hold it afterwards.
+    if (const auto beyond = data::beyondStoredMagnitude(v)) fail(*beyond);
+    return v;
 }
 
 std::optional<double> CsvLines::optionalNumber(const std::string& field) const {

@@ -76,7 +76,8 @@ class CsvLines {
 
     // A number field of the line read last: an empty field is 0, a field
     // that is not a number is an error naming the line (BadData; Overflow for a
-    // magnitude beyond a Double).
+    // magnitude beyond a Double), and so is a magnitude beyond what a stored
+    // value holds (BadData, data::kLargestStoredMagnitude).
     double number(const std::string& field) const;
     // The same, an empty field being unset.
     std::optional<double> optionalNumber(const std::string& field) const;

@@ -409,6 +409,13 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
              return l;
          },
          "7 行目"},
+        // Within a Double but beyond what a stored load holds.
+        {"a load beyond a stored value",
+         [](auto l) {
+             l[6] = "\"法直(堤頭)\",\"内\",1,1,1,1,1E+301,1,1,1,1,1,\"\",\"\",\"//\"";
+             return l;
+         },
+         "7 行目"},
         {"a field missing",
          [](auto l) {
              l[2] = "\"浮遊時－側壁\",1,2,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"//\"";

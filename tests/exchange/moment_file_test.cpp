@@ -366,6 +366,9 @@ TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
         {"location outside 0..82", withField(good, 5, 1, "99"), 8, "6 行目"},
         {"location of the slab in the side-wall file", withField(good, 5, 8, "51"), 8, "6 行目"},
         {"text where a moment stands", withField(good, 10, 5, "abc"), 8, "11 行目"},
+        // A finite Double, but beyond what a stored moment holds: it would
+        // overflow when rounded to the moment unit.
+        {"moment beyond a stored value", withField(good, 10, 5, "-1E+301"), 8, "11 行目"},
         {"file ends early", std::vector<std::string>(good.begin(), good.begin() + 30), 8,
          "30 行目"},
         {"eight-division file read with six divisions", good, 6, "10 行目"},
