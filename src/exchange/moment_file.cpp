@@ -358,9 +358,19 @@ bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt, 
     auto nameCopy = std::make_unique<NameCells>(d.HaikinMomentJoutai);
     MomentCells& moment = *momentCopy;
     NameCells& name = *nameCopy;
+    // The members of a file come from the data in use, not from the file: a
+    // file of more rooms than the data would leave its last rooms unread and
+    // give the others' moments to a caisson they were not computed for, so
+    // each block must begin where its name stands and the file end after the
+    // last member group.
+    const char* const mismatch = l.sideWalls ? " (部材の数が現在のデータと合いません)"
+                                             : " (法線直角方向室数が現在のデータと合いません)";
     for (int i = 0; i <= static_cast<int>(method); ++i) {
         const int state = i + 1;
-        in.skipLine();  // block name
+        const std::string block = kBlockName[method == 0.0 ? 0 : 1 + i];
+        f = in.fields();
+        if (f[0] != block)
+            in.fail("\"" + block + "\" の行のはずが \"" + f[0] + "\" です" + mismatch);
         std::set<int> touched(l.locations.begin(), l.locations.end());
         const Reader r{in, l, state, moment, name, touched};
         for (std::size_t g = 0; g < l.groups.size(); ++g) r.group();
@@ -377,6 +387,13 @@ bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt, 
                 moment(1, kIII2, m, state, 0) = *moment(1, kIII, m, state, 0);
             }
         }
+    }
+    // A spreadsheet may leave empty lines or empty cells after the last row.
+    while (!in.atEnd()) {
+        f = in.fields();
+        for (const auto& field : f)
+            if (!field.empty())
+                in.fail("最後の部材の後に \"" + field + "\" の行があります" + mismatch);
     }
     d.HaikinMoment = std::move(moment);
     d.HaikinMomentJoutai = std::move(name);

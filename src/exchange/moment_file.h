@@ -35,8 +35,10 @@ void Write_MomentFileTeiban(const data::DesignData& d, const std::filesystem::pa
 // written for the other design method, is refused with a message and changes
 // nothing. A file that cannot be read whole (too few records, a text where a
 // number stands, points that do not match the division count, a location
-// number that is no location of the member) is RuntimeError(BadData) naming
-// the file and the line; the moments are then unchanged. After an accepted
+// number that is no location of the member, a block that does not begin where
+// its name stands, rows left after the last member of the data, as a file of
+// more rooms than the data has) is RuntimeError(BadData) naming the file and
+// the line; the moments are then unchanged. After an accepted
 // file every moment of the file's locations and states is non-negative.
 // Returns true when the file was applied.
 bool Read_MomentFileSokuheki(data::DesignData& d, const std::filesystem::path& path,

@@ -349,6 +349,48 @@ TEST(MomentFile, RefusedFilesAreToldAndChangeNothing) {
     }
 }
 
+// The slab file carries no room count: a file of other rooms than the data
+// would put one caisson's moments on another. A file of more rooms is refused
+// at the first line after the data's last room, one of fewer rooms where it
+// ends; empty lines after the last room are what a spreadsheet leaves.
+TEST(MomentFile, SlabFileOfOtherRoomsIsRefused) {
+    struct Case {
+        int fileRooms, dataRooms, method;
+        bool blankTail;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {3, 2, 0, false, false}, {3, 2, 1, false, false}, {2, 3, 0, false, false},
+        {2, 3, 1, false, false}, {2, 2, 0, true, true},   {2, 2, 1, true, true},
+    };
+    for (const auto& c : cases) {
+        TempDir t;
+        auto src = caisson(c.fileRooms, 1);
+        src->SekkeiHouhou = static_cast<int16_t>(c.method);
+        fillSlab(*src, c.method + 1);
+        Write_MomentFileTeiban(*src, t / "MoTei.csv", c.method);
+        auto lines = readTextLines(t / "MoTei.csv");
+        if (c.blankTail) lines.insert(lines.end(), {"", ",,,,", ""});
+        writeCp932Lines(t / "MoTei.csv", lines);
+
+        auto d = caisson(c.dataRooms, 1);
+        d->SekkeiHouhou = static_cast<int16_t>(c.method);
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        const std::string what = std::to_string(c.fileRooms) + " rooms into " +
+                                 std::to_string(c.dataRooms) + ", method " +
+                                 std::to_string(c.method);
+        if (c.accepted) {
+            EXPECT_TRUE(Read_MomentFileTeiban(*d, t / "MoTei.csv", prompt)) << what;
+            EXPECT_TRUE(sameMoments(*d, *src)) << what;
+        } else {
+            expectFileError([&] { Read_MomentFileTeiban(*d, t / "MoTei.csv", prompt); },
+                            "MoTei.csv", "行目", what);
+            EXPECT_TRUE(*d == *before) << what;
+        }
+    }
+}
+
 TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
     TempDir t;
     auto src = caisson(1, 1);
