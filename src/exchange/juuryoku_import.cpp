@@ -303,7 +303,8 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
 }
 
 // The companion file: ignored, draught, friction-mat thickness and unit
-// weight; nothing when it is missing or cannot be read whole.
+// weight; nothing when it is missing or cannot be read whole, or holds a
+// number no stored value holds.
 struct Companion {
     double draft, matT, matW;
 };
@@ -321,6 +322,10 @@ std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
         c.draft = r.readDouble();
         c.matT = r.readDouble();
         c.matW = r.readDouble();
+        // A value beyond what a stored value holds makes the file as
+        // unreadable as a text where a number stands.
+        for (double v : {c.draft, c.matT, c.matW})
+            if (data::beyondStoredMagnitude(v)) return std::nullopt;
         return c;
     } catch (const RuntimeError&) { return std::nullopt; }
 }

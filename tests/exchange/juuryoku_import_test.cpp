@@ -414,10 +414,22 @@ TEST(JuuryokuImport, UnreadableCompanionIsIgnored) {
     writeCp932Lines(t / "c.kfu", {"0,7.5,abc,20"});
     auto d = caisson(1, 1);
     d->Sunpou(SunpouIchi::Mat) = 0.4;
+    const auto before = copyOf(*d);
     ScriptedPrompt prompt;
     import(*d, t / "c.ksn", 0, prompt);
     EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5);  // the main file's draught
     EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.4);
+    // A number within a Double but beyond what a stored value holds makes
+    // the companion as unreadable as a text does.
+    for (const std::string bad : {"0,7.5,1E+301,20", "0,-1E+305,0.6,20", "0,7.5,0.6,1E+301"}) {
+        writeCp932Lines(t / "c.kfu", {bad});
+        import(*d, t / "c.ksn", 0, prompt);
+        EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5) << bad;
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.4) << bad;
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat),
+                         before->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat))
+            << bad;
+    }
     // A companion whose name differs in letter case is found.
     std::filesystem::remove(t / "c.kfu");
     writeCp932Lines(t / "c.KFU", {"0,7.5,0.6,20"});
