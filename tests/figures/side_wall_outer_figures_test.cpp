@@ -170,7 +170,11 @@ TEST(SideWallOuterFigures, WaveFigureDesignLoadByConversion) {
     };
     // Uniform: 80 top and bottom (160), base 160 + 100 + 2525 + 350 = 3135.
     // None: bottom 0 on the base line without arrow, base by mT. Equal
-    // trapezoid 30 / 30: base by mB = 60: 60 + 2975 = 3035.
+    // trapezoid 30 / 30: base by mB = 60: 60 + 2975 = 3035. The triangle of a
+    // net total that does not press inward (top 26, bottom 0) under the
+    // uniform conversion stays a triangle: base 52 + 2975 = 3027, the top
+    // arrow from 2975, the value at 3027 - 200 = 2827, the slope down to the
+    // base at the mid-plane and no value there.
     const std::vector<Case> cases = {
         {1,
          80.0,
@@ -182,6 +186,11 @@ TEST(SideWallOuterFigures, WaveFigureDesignLoadByConversion) {
          30.0,
          {Ya(2975, 500, 3035, 500), K(2835, 500, "30.00"), Ya(2975, 1700, 3035, 1700),
           K(2835, 1755, "30.00"), L(2975, 500, 2975, 1700)}},
+        {1,
+         26.0,
+         0.0,
+         {L(3027, 500, 3027, 1700), Ya(2975, 500, 3027, 500), K(2827, 500, "26.00"),
+          L(2975, 500, 3027, 1700), L(3037, 500, 3237, 500)}},
     };
     for (const auto& c : cases) {
         auto d = waveCase();

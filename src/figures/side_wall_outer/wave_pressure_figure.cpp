@@ -61,10 +61,13 @@ void Out_ZuSokuhekiSotoHaatsu(DesignData& d, data::ReportFile& report, double pT
         const int Xe = Xw + 400;
         const int lT = R(Z * pT), lB = R(Z * pB);
         // The bottom of the design load as the conversion of the side-wall
-        // loads gives it: uniform (the top value), trapezoidal, or none.
+        // loads gives it: uniform (the top value), trapezoidal, or none. A
+        // net total that does not press inward is no conversion: its
+        // triangle (the wave pressure at the top, 0 at the bottom) keeps its
+        // bottom of 0 under the uniform conversion too, as the wall takes it.
         const int kanzan = d.SokuhekiKanzan;
         const bool converted = kanzan >= 1 && kanzan <= 3;
-        const double qB2 = kanzan == 1 ? qT : converted ? qB : 0.0;
+        const double qB2 = kanzan == 1 ? (qB == 0.0 ? 0.0 : qT) : converted ? qB : 0.0;
         const int mT = R(Z * qT), mB = converted ? R(Z * qB2) : 0;
         // The longer design-load ordinate ends 350 right of the fill pressure.
         const int Xd = (qT > qB2 ? mT : mB) + ((lB + Xe) + 350);
