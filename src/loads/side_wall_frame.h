@@ -60,8 +60,8 @@ enum class Edge { Top, Bottom };
 // One segment of the outside polyline within the band, as integrated.
 struct Segment {
     double p1 = 0, p2 = 0;  // intensity at its upper and lower end (kN/m2)
-    double sum = 0;         // p1 + p2, rounded             (KajuuWork 13)
-    double height = 0;      // its height (m), rounded        (KajuuWork 14)
+    double sum = 0;         // p1 + p2, rounded             (KajuuWork 14)
+    double height = 0;      // its height (m), rounded        (KajuuWork 15)
     double force = 0;       // (p1 + p2) / 2 x height, rounded (kN/m)
 };
 
@@ -75,7 +75,7 @@ struct Integration {
 // Sorts the outside polyline from the top down, clips it to the band zMid ..
 // zTop in place and integrates it segment by segment (trapezoid rule, each
 // step rounded). The point count and the running segment number are handed
-// over in `KajuuWorkI`, the last segment in `KajuuWork` 13 and 14.
+// over in `KajuuWorkI`, the last segment in `KajuuWork` 14 and 15.
 Integration integrateOutside(DesignData& d, double zTop, double zMid, Edge edge);
 
 // One segment block per integrated segment; labelPrefix is the field-00 text
