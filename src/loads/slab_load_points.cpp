@@ -4,6 +4,7 @@
 
 #include "data/room_layout.h"
 #include "loads/side_wall_loads.h"
+#include "loads/slab_components.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
@@ -68,13 +69,21 @@ void Cal_KajuuHokan(const DesignData& d, double larger, double smaller, double w
     // The span in which the load ends gets a break point there. The search
     // measures the width from the edge that carries the load (any side but 2
     // loads from the slab end, as the values above do).
-    const int k = Get_TeibanKukan(d, width, fromStart ? 2 : 1, direction).value_or(0);
-    if (k <= 0) return;
+    const std::optional<int16_t> found = Get_TeibanKukan(d, width, fromStart ? 2 : 1, direction);
+    if (!found || *found < 0) return;
+    const int k = *found;
+    // The first interval runs from the slab start to the first wall centre:
+    // the seaward footing up to its root, then the wall. A load from the
+    // landward end that ends on the footing (a reaction not quite covering
+    // the base) ends inside span 0, as one from the seaward edge may end on
+    // the landward footing; without a footing span 0 is the half wall, which
+    // takes no break point.
+    if (k == 0 && !footingPresent(d, 0, n, direction)) return;
     auto& seg = record.Ten(k);
     const double x2 = fromStart ? width : L - width;
-    // Between the last wall centre and the landward footing root the search
-    // names span n+1, which starts only at the root: the load ends under the
-    // wall, outside every span, and no span takes a break point.
+    // Between a footing root and the wall centre next to it the search names
+    // the footing's span, which ends (or starts) at the root: the load ends
+    // under the wall, outside every span, and no span takes a break point.
     if (!(seg.X(0) + 0.0001 < x2 && x2 < seg.X(1) - 0.0001)) return;
     seg.Chi(2) = smaller;
     seg.X(2) = x2;

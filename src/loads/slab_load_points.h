@@ -35,9 +35,10 @@ std::optional<int16_t> Get_TeibanKukan(const data::DesignData& d, double x, int 
 // landward end) into the span ends it covers, and marks the span in which the
 // reaction ends with a break point (`X`(2), `Chi`(2) = smaller, `TenSuu`).
 // Span ends outside the width keep their values. A reaction that ends on a
-// section point, in the first interval, or outside the span that the search
-// names (between the last wall centre and the root of the landward footing,
-// where no span lies) marks nothing.
+// section point, outside the slab, or under a wall (between a wall centre and
+// the root of the footing next to it, or anywhere in the first interval when
+// there is no seaward footing) marks nothing; one that ends on the seaward
+// footing marks span 0, as one that ends on the landward footing marks n+1.
 void Cal_KajuuHokan(const data::DesignData& d, double larger, double smaller, double width,
                     int side, data::TeibanKajuuRec& record, int direction);
 

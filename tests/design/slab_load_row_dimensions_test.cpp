@@ -104,5 +104,34 @@ TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
             }
 }
 
+// The bundled breakwater with the reaction of case 1 (620.5 at the landward
+// end) 19.5 m wide instead of 14.2: it ends 0.5 m from the seaward end, on
+// the footing (0 to 1.0 m), as R' = 620.5 (x - 0.5) / 19.5, 15.91 at the
+// root. Under the calm reaction 265 the footing's change is -265 at the tip
+// and at the break, -249.09 at the root; its trapezoid of equal area keeps
+// -265 at the tip: A = (-530 x 0.5 + (-265 - 249.09) x 0.5) / 2 = -132.5 -
+// 128.52 = -261.02, and 2 x -261.02 / 1.0 + 265 = -257.04 at the root. The
+// rows of R' and ΔR' carry the break with its chain (0.500 either side of
+// the mark, in each row), the row of ΔR the converted value.
+TEST(SlabLoadRowDimensions, AReactionEndingOnTheSeawardFootingBreaksIt) {
+    test::TempDir dir;
+    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
+        d.HanryokuData(1, 0).Haba = 19.5;
+    }));
+
+    const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
+    int halves = 0;
+    for (const FigureCommand* k : rowTextsAcross(kdr10)) halves += k->text == "0.500";
+    EXPECT_EQ(halves, 4);
+    bool converted = false;
+    for (const FigureCommand& k : kdr10.commands)
+        converted |= k.letter == 'K' && k.tokens[4] == 90 && k.text == "-257.04";
+    EXPECT_TRUE(converted);
+    for (const char* name : {"KDR10.pzk", "KBW10.pzk"}) {
+        SCOPED_TRACE(name);
+        expectNoRowTextsAcrossOverlap(test::parseFigureFile(dir / name));
+    }
+}
+
 }  // namespace
 }  // namespace zuv::design

@@ -552,3 +552,39 @@ TEST(BreakwaterSlabLoads, SplitValuesOfOppositeSignsChangePlacesWithTheirTexts) 
     EXPECT_DOUBLE_EQ(s.Moto(1), 0);
     EXPECT_EQ(s.Mei2(1), "");
 }
+
+TEST(BreakwaterSlabLoads, ReactionEndingOnTheSeawardFootingBreaksTheFootingSpan) {
+    // The breakwater slab with a seaward footing 1.0 wide (span 0 from 0 to
+    // 1.0) of no weight: no water under it, so P = 60 there. Wave crest: 105
+    // at the landward end falling to 0 at 10.5 m from it, R' = 10 (x - 0.5):
+    // the reaction leaves the footing tip unloaded from 0 to 0.5 and is 5 at
+    // the root. On the footing ΔR = -60 (x = 0), -60 (x = 0.5), -55 (x =
+    // 1.0). Same sign, not convex; trapezoid of equal area keeping the larger
+    // end: A1 = (-60 - 60) * 0.5 / 2 = -30, A2 = (-60 - 55) * 0.5 / 2 =
+    // -28.75, A = -58.75, w' = 2 * -58.75 / 1.0 + 60 = -57.5. Without the
+    // break point the footing would take the straight line from -60 to -55,
+    // a reaction change of -57.5 on average instead of -58.75.
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11}, 1.0, 0.0);
+    d->HanryokuData(1, 0) = {105, 0, 10.5, 1};
+    Cal_TeibanKajuu(*d, 1, 0);
+
+    const auto& dRw = d->TeibanHanryokuHendou;
+    EXPECT_EQ(dRw.TenSuu, 0);
+    EXPECT_DOUBLE_EQ(dRw.Ten(0).X(2), 0.5);
+    EXPECT_NEAR(dRw.Ten(0).Chi(0), -60, 1e-9);
+    EXPECT_NEAR(dRw.Ten(0).Chi(2), -60, 1e-9);
+    EXPECT_NEAR(dRw.Ten(0).Chi(1), -55, 1e-9);
+    const auto& dR = d->TeibanDeltaR;
+    EXPECT_NEAR(dR.Ten(0).Chi(0), -60, 1e-9);
+    EXPECT_NEAR(dR.Ten(0).Chi(1), -57.5, 1e-9);
+    EXPECT_EQ(dR.TenSuu, -10000);
+    // W = P + ΔR with unit factors: 0 at the tip (W' = 0, not combined) and
+    // 60 - 57.5 = 2.5 at the root. Room 1 from 2.0: R' = 15, ΔR = -45,
+    // W = 105.4 - 45 = 60.4.
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_DOUBLE_EQ(W.Ten(0).Chi(0), 0);
+    EXPECT_NEAR(W.Ten(0).Chi(1), 2.5, 1e-9);
+    EXPECT_NEAR(W.Ten(1).Chi(0), 60.4, 1e-9);
+}

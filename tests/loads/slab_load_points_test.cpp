@@ -97,6 +97,44 @@ TEST(LoadPoints, ReactionEndingUnderTheLandwardWallMarksNoSpan) {
     EXPECT_DOUBLE_EQ(r.Ten(2).X(2), -10000);
 }
 
+// One room, wall centres 1.25 and 8.75 on a slab 10 long. A reaction from
+// the landward end, 96 there falling to 0 at 9.6 m from it (x = 0.4), is
+// 10 (x - 0.4): 6 at 1.0, 8.5 at 1.25, 83.5 at 8.75. Where it ends decides
+// the break point: on a seaward footing 1.0 wide it ends inside span 0
+// (0..1.0), as a reaction from the seaward edge ending on the landward
+// footing ends inside span n+1; without a footing span 0 is the half wall,
+// and a reaction 8.9 wide ends at 1.1, between the footing root and the
+// wall centre, under the wall (there 96 - 1.25 * 96 / 8.9 = 82.52 at 8.75).
+TEST(LoadPoints, ReactionFromTheLandwardEndEndingOnTheSeawardFooting) {
+    struct Case {
+        double footing;  // seaward footing width, 0 for none
+        double width;    // of the reaction
+        double end0;     // at the end of span 0 (root or wall centre)
+        double centre;   // at the landward wall centre 8.75
+        int16_t span;    // the span marked
+        double x2;       // its break point
+    };
+    const Case cases[] = {
+        {1.0, 9.6, 6.0, 83.5, 0, 0.4},
+        {0.0, 9.6, 8.5, 83.5, -10000, -10000},
+        {1.0, 8.9, 0.0, 82.52, -10000, -10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.footing);
+        SCOPED_TRACE(c.width);
+        auto d = zuv::test::slabModel();
+        zuv::test::layOutSlab(*d, {0, 1.25, 8.75, 10}, c.footing, 0.0);
+        TeibanKajuuRec r = d->TeibanKajuuHina;
+        Cal_KajuuHokan(*d, 96, 0, c.width, 1, r, 0);
+        EXPECT_DOUBLE_EQ(r.Ten(0).Chi(0), 0);  // x = 0 lies outside the width
+        EXPECT_NEAR(r.Ten(0).Chi(1), c.end0, 1e-9);
+        EXPECT_NEAR(r.Ten(1).Chi(1), c.centre, 1e-9);
+        EXPECT_EQ(r.TenSuu, c.span);
+        EXPECT_NEAR(r.Ten(0).X(2), c.x2, 1e-9);
+        if (c.span == 0) EXPECT_DOUBLE_EQ(r.Ten(0).Chi(2), 0);
+    }
+}
+
 TEST(LoadPoints, LinearUpliftOverTheWholeSlab) {
     auto d = twoRooms();
     d->YouatsuHani = YouatsuHaniKbn::Zentai;
