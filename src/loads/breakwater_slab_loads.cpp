@@ -39,6 +39,17 @@ bool upliftSegment(const DesignData& d, int j, int n, int direction) {
     return !(footingPresent(d, j, n, direction) && d.YouatsuHani == YouatsuHaniKbn::Shitsu);
 }
 
+// The calm reaction at x inside segment s: on the straight line between the
+// segment's ends, or, where the calm reaction itself ends inside the
+// segment, on its broken line through the break point (a triangle that ends
+// in the room where the wave's reaction ends too is 0 beyond its end, not
+// the chord from the room's first end).
+double calmReactionAt(const data::KajuuTenRec& s, double x) {
+    if (s.X(2) < 0) return interpolateInSpan(s.Chi(0), s.Chi(1), s.X(0), s.X(1), x);
+    if (x <= s.X(2)) return interpolateInSpan(s.Chi(0), s.Chi(2), s.X(0), s.X(2), x);
+    return interpolateInSpan(s.Chi(2), s.Chi(1), s.X(2), s.X(1), x);
+}
+
 }  // namespace
 
 void resetComponents(DesignData& d, int direction) {
@@ -175,8 +186,7 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
             dRw.Ten(j).Chi(k) = rLoad(d, Rw.Ten(j).Chi(k) - R.Ten(j).Chi(k));
         if (j == Rw.TenSuu) {
             const auto& rw = Rw.Ten(j);
-            const double calm = rLoad(
-                d, interpolateInSpan(R.Ten(j).Chi(0), R.Ten(j).Chi(1), rw.X(0), rw.X(1), rw.X(2)));
+            const double calm = rLoad(d, calmReactionAt(R.Ten(j), rw.X(2)));
             dRw.Ten(j).Chi(2) = rLoad(d, rw.Chi(2) - calm);
             dRw.Ten(j).X(2) = rw.X(2);
             dRw.TenSuu = Rw.TenSuu;

@@ -588,3 +588,35 @@ TEST(BreakwaterSlabLoads, ReactionEndingOnTheSeawardFootingBreaksTheFootingSpan)
     EXPECT_NEAR(W.Ten(0).Chi(1), 2.5, 1e-9);
     EXPECT_NEAR(W.Ten(1).Chi(0), 60.4, 1e-9);
 }
+
+// A calm reaction that ends in the room where the wave's reaction ends too:
+// the calm reaction at the wave's break point lies on its own broken line,
+// not on the chord between the room's ends. Calm: 140 at the seaward edge
+// falling to 0 at 7.0, 40 at x = 5, 0 from 7 on. In room 2 (5..9) it is 20
+// at 6 and 0 at 8, where the chord from 40 to 0 would give 30 and 10.
+TEST(BreakwaterSlabLoads, ReactionChangeAtTheBreakTakesTheCalmReactionWhereItIs) {
+    struct Case {
+        double larger, width;  // of the wave's reaction, from the seaward edge
+        double at5, atBreak;   // ΔR' at x = 5 and at the break (x = width)
+    };
+    const Case cases[] = {
+        // R' = 120 (6 - x) / 6: 20 at 5, 0 at 6: ΔR' = 20 - 40, 0 - 20.
+        {120, 6.0, -20, -20},
+        // R' = 128 (8 - x) / 8: 48 at 5, 0 at 8: ΔR' = 48 - 40, 0 - 0.
+        {128, 8.0, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto d = breakwater();
+        d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
+        d->HanryokuData(1, 0) = {c.larger, 0, c.width, 2};
+        Cal_TeibanKajuu(*d, 1, 0);
+        EXPECT_EQ(d->TeibanHanryokuSeion.TenSuu, 2);
+        const auto& dRw = d->TeibanHanryokuHendou;
+        EXPECT_EQ(dRw.TenSuu, 2);
+        EXPECT_DOUBLE_EQ(dRw.Ten(2).X(2), c.width);
+        EXPECT_NEAR(dRw.Ten(2).Chi(0), c.at5, 1e-9);
+        EXPECT_NEAR(dRw.Ten(2).Chi(2), c.atBreak, 1e-9);
+        EXPECT_NEAR(dRw.Ten(2).Chi(1), 0, 1e-9);
+    }
+}
