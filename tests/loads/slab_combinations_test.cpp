@@ -620,3 +620,22 @@ TEST(BreakwaterSlabLoads, ReactionChangeAtTheBreakTakesTheCalmReactionWhereItIs)
         EXPECT_NEAR(dRw.Ten(2).Chi(1), 0, 1e-9);
     }
 }
+
+// The calm state compares the calm reaction with itself: with the calm
+// reaction of the test above, ending at 7.0 in room 2, the reaction change
+// is 0 at its break point too, and the design load is the permanent load.
+TEST(BreakwaterSlabLoads, CalmStateWithAReactionEndingInARoomHasNoReactionChange) {
+    auto d = breakwater();
+    d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
+    Cal_TeibanKajuu(*d, 17, 0);
+    const auto& dRw = d->TeibanHanryokuHendou;
+    EXPECT_EQ(dRw.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(dRw.Ten(2).Chi(2), 0);
+    const auto& P = d->TeibanEizokuKajuu;
+    const auto& W = d->TeibanSekkeiKajuuW;
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 1; ++j) {
+            EXPECT_DOUBLE_EQ(d->TeibanDeltaR.Ten(i).Chi(j), 0) << i << j;
+            EXPECT_DOUBLE_EQ(W.Ten(i).Chi(j), P.Ten(i).Chi(j)) << i << j;
+        }
+}
