@@ -190,6 +190,19 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
             dRw.Ten(j).Chi(2) = rLoad(d, rw.Chi(2) - calm);
             dRw.Ten(j).X(2) = rw.X(2);
             dRw.TenSuu = Rw.TenSuu;
+        } else if (j == R.TenSuu && Rw.TenSuu < 0) {
+            // The wave's reaction is straight across the slab's spans, the
+            // calm one ends inside this one: the change breaks where the calm
+            // reaction ends, as P does, so that P + ΔR is the wave's load
+            // again. (A record holds one break point; when the wave's
+            // reaction ends in another span, that one keeps it.)
+            const auto& rs = R.Ten(j);
+            const auto& rw = Rw.Ten(j);
+            const double wave =
+                rLoad(d, interpolateInSpan(rw.Chi(0), rw.Chi(1), rw.X(0), rw.X(1), rs.X(2)));
+            dRw.Ten(j).Chi(2) = rLoad(d, wave - rs.Chi(2));
+            dRw.Ten(j).X(2) = rs.X(2);
+            dRw.TenSuu = R.TenSuu;
         }
     }
     dR = dRw;

@@ -639,3 +639,33 @@ TEST(BreakwaterSlabLoads, CalmStateWithAReactionEndingInARoomHasNoReactionChange
             EXPECT_DOUBLE_EQ(W.Ten(i).Chi(j), P.Ten(i).Chi(j)) << i << j;
         }
 }
+
+// A calm reaction ending inside room 2 (140 at the seaward edge to 0 at
+// 7.0: 40 at x = 5, 0 from 7 on) and a wave reaction of 60 over the whole
+// base: the change R' - R in room 2 is 20 at 5, 60 at 7 and 60 at 9, broken
+// where the calm reaction ends. Trapezoid of equal area keeping the larger
+// end: A = (20 + 60) * 2 / 2 + 60 * 2 = 200, 2 * 200 / 4 - 60 = 40, so
+// ΔR = (40, 60). The permanent load D0 = -64.6 + 110 + R is 85.4, 45.4 (at
+// 7), 45.4: A = 130.8 + 90.8 = 221.6, 2 * 221.6 / 4 - 85.4 = 25.4, P =
+// (85.4, 25.4). With unit factors and no uplift W = P + ΔR = (125.4, 85.4),
+// whose area 421.6 is that of D + F + R' = 105.4 over the room's 4 m; a
+// change without the break, (20, 60), would lose 40 of it.
+TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
+    d->HanryokuData(1, 0) = {60, 60, 11, 2};
+    Cal_TeibanKajuu(*d, 1, 0);
+    const auto& dRw = d->TeibanHanryokuHendou;
+    EXPECT_EQ(dRw.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(dRw.Ten(2).X(2), 7.0);
+    EXPECT_NEAR(dRw.Ten(2).Chi(0), 20, 1e-9);
+    EXPECT_NEAR(dRw.Ten(2).Chi(2), 60, 1e-9);
+    EXPECT_NEAR(dRw.Ten(2).Chi(1), 60, 1e-9);
+    EXPECT_NEAR(d->TeibanDeltaR.Ten(2).Chi(0), 40, 1e-9);
+    EXPECT_NEAR(d->TeibanDeltaR.Ten(2).Chi(1), 60, 1e-9);
+    EXPECT_NEAR(d->TeibanEizokuKajuu.Ten(2).Chi(1), 25.4, 1e-9);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_NEAR(W.Ten(2).Chi(0), 125.4, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 85.4, 1e-9);
+}
