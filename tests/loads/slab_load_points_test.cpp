@@ -131,7 +131,7 @@ TEST(LoadPoints, ReactionFromTheLandwardEndEndingOnTheSeawardFooting) {
         EXPECT_NEAR(r.Ten(1).Chi(1), c.centre, 1e-9);
         EXPECT_EQ(r.TenSuu, c.span);
         EXPECT_NEAR(r.Ten(0).X(2), c.x2, 1e-9);
-        if (c.span == 0) EXPECT_DOUBLE_EQ(r.Ten(0).Chi(2), 0);
+        if (c.span == 0) { EXPECT_DOUBLE_EQ(r.Ten(0).Chi(2), 0); }
     }
 }
 
