@@ -56,9 +56,9 @@ void keepOr(int16_t& option, std::initializer_list<int> kept, int16_t fallback) 
 }  // namespace
 
 void applyOptionVersionRules(DesignData& d, int v) {
-    // Files up to version 16 have no line with the standard edition; they
-    // were all made under the H11 standard (the H19 edition came later).
-    if (v <= 16) d.Kijun2007Sw = KijunKbn::H11;
+    // Files up to version 16 have no line with the standard edition: it
+    // keeps the edition of the defaults (H19), as the shear model does, and
+    // only the rules below change either.
     if (v <= 37 && d.Kijun2007Sw == KijunKbn::H11) d.SendanModel = SendanKbn::Bou;
     if (v <= 31) d.KomeMarkHyouji = KomeMarkKbn::Siyou;
     if (v <= 29) d.FutsuriaiHosei2007 = FutsuriaiHosei2007Kbn::Seion;

@@ -1190,9 +1190,10 @@ TEST(OpenDataFileKeepingCurrent, OpensOverTheDefaultsAndNamesTheFile) {
     EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, 5, 0), 5.32);
 }
 
-// A version-1 file over the real defaults: the H11 edition and the items of
-// later versions at their defaults.
-TEST(OpenDataFileKeepingCurrent, Version1FileOpensAsTheH11EditionOverTheDefaults) {
+// A version-1 file over the real defaults: the items of later versions at
+// their defaults, the standard edition (line 8, version 17 on) and the shear
+// model (line 9, version 28 on) included.
+TEST(OpenDataFileKeepingCurrent, Version1FileOpensWithTheLaterItemsAtTheirDefaults) {
     test::TempDir dir;
     auto m = makeDesignData();
     testing::fillStoredItems(*m, {"old", 1, 1, 0, 2});
@@ -1207,8 +1208,8 @@ TEST(OpenDataFileKeepingCurrent, Version1FileOpensAsTheH11EditionOverTheDefaults
                                             [](DesignData& x) { Set_DataDefault(x); }));
     auto defaults = makeDesignData();
     Set_DataDefault(*defaults);
-    EXPECT_EQ(d->Kijun2007Sw, 0);
-    EXPECT_EQ(d->SendanModel, 0);
+    EXPECT_EQ(d->Kijun2007Sw, defaults->Kijun2007Sw);
+    EXPECT_EQ(d->SendanModel, defaults->SendanModel);
     EXPECT_EQ(d->Fuk, defaults->Fuk);  // version 2 on
     EXPECT_EQ(d->SikiiTi, defaults->SikiiTi);
     EXPECT_EQ(d->Fyk, m->Fyk);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "data/data_file.h"
+#include "data/data_session.h"
 #include "data_file_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
@@ -278,7 +279,8 @@ const Breakpoint kBreakpoints[] = {
          const double c0[] = {13.0, 0.0, 13.0, 0.0, 13.0, 0.0};
          for (int k = 0; k <= 5; ++k) EXPECT_EQ(r.Enka.C0(k), c0[k]);
      }},
-    // Files up to version 16 were all made under the H11 standard.
+    // Files up to version 16 do not store the standard edition: it keeps the
+    // value it had before reading.
     {17, "option line 8 and the standard edition",
      [](auto& r, auto& m, auto&) {
          EXPECT_EQ(r.NukedashiIchi, m.NukedashiIchi);
@@ -289,8 +291,8 @@ const Breakpoint kBreakpoints[] = {
      [](auto& r, auto&, auto& s) {
          EXPECT_EQ(r.NukedashiIchi, s.NukedashiIchi);
          EXPECT_EQ(r.SikiiTi, s.SikiiTi);
-         EXPECT_EQ(r.Kijun2007Sw, 0);
-         EXPECT_EQ(r.SendanModel, 0);
+         EXPECT_EQ(r.Kijun2007Sw, s.Kijun2007Sw);
+         EXPECT_EQ(r.SendanModel, 0);  // the start's 2: not 1, so 0
      }},
     {18, "wave heights of three walls",
      [](auto& r, auto& m, auto&) {
@@ -655,6 +657,43 @@ INSTANTIATE_TEST_SUITE_P(
         Migration{"EditionOutsideItsCodesOfVersion26", 26, [](DesignData& m) { m.Kijun2007Sw = 5; },
                   [](const DesignData& r) { EXPECT_EQ(r.Kijun2007Sw, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the standard edition of old files ------------------------------------------
+
+// Opened as the open commands open a file (new-data reset and defaults
+// first): a file before version 17 holds no edition and keeps the default
+// H19 edition with its default shear model, the deep beam of 2002; from
+// version 17 on the stored edition is read, and an H11 file of version 37 or
+// lower takes the bar model for the footing shear.
+struct EditionCase {
+    int version;
+    int16_t stored;      // the edition of the model the old program wrote from
+    int16_t edition;     // Kijun2007Sw after opening
+    int16_t shearModel;  // SendanModel after opening
+};
+
+class OldFileEdition : public ::testing::TestWithParam<EditionCase> {};
+
+TEST_P(OldFileEdition, IsTheStoredOneOrTheDefault) {
+    const EditionCase& c = GetParam();
+    auto m = oldModel();
+    m->Kijun2007Sw = c.stored;
+    test::TempDir dir;
+    testing::writeTextFile(dir / "old.zuv", testing::oldDataFileText(*m, c.version));
+    testing::writeTextFile(dir / "old.zud", testing::oldCompanionText(*m, c.version));
+    auto r = makeDesignData();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Open_DataFile(*r, dir / "old.zuv", prompt));
+    EXPECT_EQ(r->Kijun2007Sw, c.edition);
+    EXPECT_EQ(r->SendanModel, c.shearModel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldFileEdition,
+                         ::testing::Values(EditionCase{5, KijunKbn::H11, 1, 1},
+                                           EditionCase{16, KijunKbn::H11, 1, 1},
+                                           EditionCase{17, KijunKbn::H11, 0, 0},
+                                           EditionCase{17, KijunKbn::H19, 1, 1},
+                                           EditionCase{26, KijunKbn::H11, 0, 0}));
 
 // ---- old lines worked out by hand ----------------------------------------------
 
