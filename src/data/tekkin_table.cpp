@@ -48,8 +48,8 @@ int newTekGroup(double pitch) {
 }
 
 NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t series,
-                              double currentOptValue, std::string& reading) {
-    if (series != 0) return {inFolder(folder, kNewTekTcvnFileName), currentOptValue};
+                              std::string& reading) {
+    if (series != 0) return {inFolder(folder, kNewTekTcvnFileName), 0.0};
     NewTekChoice c;
     if (existsInFolder(folder, kNewTekOptFileName)) {
         reading = kNewTekOptFileName;
@@ -118,8 +118,7 @@ const char* failureConsequence(NewTekFailure failure) {
 bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt, NewTekFailure failure) {
     std::string fileName = series != 0 ? kNewTekTcvnFileName : kNewTekFileName;
     try {
-        const NewTekChoice choice =
-            chooseNewTekFile(tablesFolder(d), series, d.NewTekOptValue, fileName);
+        const NewTekChoice choice = chooseNewTekFile(tablesFolder(d), series, fileName);
         fileName = choice.file.filename().string();
         if (fileTypeOf(choice.file) == std::filesystem::file_type::not_found)
             throw RuntimeError(ErrorKind::FileError,

@@ -26,14 +26,17 @@ inline constexpr int kNewTekRowsPerGroup = 200;
 int newTekGroup(double pitch);
 
 // The table file Read_NewTek reads for a series (non-zero: TCVN) from `folder`, and
-// the alternative pitch it found in NewTekOpt.txt (0 when none; unchanged for TCVN).
+// the alternative pitch it found in NewTekOpt.txt (0 when none). The TCVN table has
+// no alternative: its pitch is 0 whatever table was read before, so that the
+// standard pitch of a TCVN caisson is that of its own table (30 cm for pitch set 2)
+// and does not depend on the series loaded earlier in the session.
 // `reading` names the file being read, for the message of a failure.
 struct NewTekChoice {
     std::filesystem::path file;
     double optValue = 0;
 };
 NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t series,
-                              double currentOptValue, std::string& reading);
+                              std::string& reading);
 
 // Reads one table file into `table` and `counts`: counts restart from 0, rows are
 // overwritten from row 1 of their group, two-size rows list the smaller size first, and

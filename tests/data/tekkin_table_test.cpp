@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "data/bar_series.h"
+#include "data/calc_prep.h"
 #include "support/temp_dir.h"
 
 namespace zuv::data {
@@ -159,14 +161,36 @@ INSTANTIATE_TEST_SUITE_P(Files, NewTekOpt,
                                            OptCase{"15,7\r\n", "NewTek15.Dat", 15, 22},
                                            OptCase{"12.5\r\n", "NewTek12.5.Dat", 12.5, 22}));
 
-TEST_F(TekkinFixture, TcvnReadsItsOwnTableAndKeepsTheAlternativePitch) {
+TEST_F(TekkinFixture, TcvnReadsItsOwnTableWithoutTheAlternativePitch) {
     write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
     write("NewTekTCVN.Dat", "25,14,0,616\r\n999,0,0,0\r\n");
     write("NewTekOpt.txt", "15\r\n");
     d->NewTekOptValue = 7;
     ASSERT_TRUE(Read_NewTek(*d, 1, prompt));
     EXPECT_EQ(row(1, 1).Kei1, 14);
-    EXPECT_DOUBLE_EQ(d->NewTekOptValue, 7);
+    EXPECT_DOUBLE_EQ(d->NewTekOptValue, 0);
+}
+
+// The window loads the JIS table at start-up (taking the alternative pitch
+// of NewTekOpt.txt) and the TCVN table when a TCVN file is opened; zuv-calc
+// loads only the TCVN table. Both must give a TCVN caisson of pitch set 2
+// the 30 cm of the TCVN table's rows, not the 15 cm of a JIS alternative.
+TEST_F(TekkinFixture, TcvnStandardPitchDoesNotDependOnTheTableLoadedBefore) {
+    write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
+    write("NewTekTCVN.Dat", "30,14,0,513.3\r\n999,0,0,0\r\n");
+    write("NewTekOpt.txt", "15\r\n");
+    const auto pitchAfter = [&](std::initializer_list<int16_t> series) {
+        auto m = makeDesignData();
+        m->AppPath = d->AppPath;
+        m->ProgramPath = d->ProgramPath;
+        m->TekkinPitchCode = PitchKbn::P30;
+        for (int16_t s : series) EXPECT_TRUE(Read_NewTek(*m, s, prompt));
+        m->TekkinKikaku = TekkinKikakuKbn::TCVN;
+        DeriveTekkinPitch(*m);
+        return m->TekkinPitch;
+    };
+    EXPECT_EQ(pitchAfter({0, 1}), 30.0);  // the window: JIS at start-up, then TCVN
+    EXPECT_EQ(pitchAfter({1}), 30.0);     // zuv-calc
 }
 
 struct BrokenTable {
