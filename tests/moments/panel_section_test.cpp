@@ -347,6 +347,61 @@ TEST(OutBanMoment, TheHeavierEdgeCarriesTheLargerMoment) {
     }
 }
 
+// A plate clamped on all four edges is symmetric about its mid-span line, so
+// the trapezoid 10 -> 30 kN/m2 gives at every grid point the moments that the
+// trapezoid 30 -> 10 gives at the mirrored point (N + 1 - p), whichever way
+// the coefficients are found: the plate's own divisions or the four-division
+// table spread onto them, the nearest case or interpolation, an edge ratio
+// below, on, between or above the ratios of the table. The two trapezoids
+// split differently (uniform 30 and triangle -20 against uniform 10 and
+// triangle 20, both triangles full at the edge of P1), so this checks that
+// the triangle of the table lies where the split puts it, at every point.
+TEST(OutBanMoment, AFourEdgePlateMirrorsWithItsLoad) {
+    struct Case {
+        int16_t shihenKeisan, bunkatsu;
+        double lx;  // LY = 2 m
+    };
+    std::vector<Case> cases;
+    for (int16_t sk : {ShihenKeisanKbn::HokanRyouhou, ShihenKeisanKbn::KeisanRyouhou,
+                       ShihenKeisanKbn::HokanShihen, ShihenKeisanKbn::KeisanShihen})
+        for (int16_t div : {BunkatsuSuu::Six, BunkatsuSuu::Eight})
+            // λ 0.25 (below the table), 1.00 and 1.50 (on it), 1.65 (between
+            // 1.50 and 1.75), 4.05 (beyond 3.0 of the four-division table),
+            // 6.00 (beyond 5.0).
+            for (double lx : {0.5, 2.0, 3.0, 3.3, 8.1, 12.0}) cases.push_back({sk, div, lx});
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    for (const Case& c : cases)
+        for (int16_t option : {LambdaKeisuuKbn::Kinji, LambdaKeisuuKbn::Hokan})
+            for (BanKbn ban : {BanKbn::Shihen, BanKbn::Shihen4}) {
+                d->ShihenKeisan = c.shihenKeisan;
+                d->MomentBunkatsu = c.bunkatsu;
+                d->LambdaKeisuu = option;
+                SCOPED_TRACE("ShihenKeisan " + std::to_string(c.shihenKeisan) + ", " +
+                             std::to_string(c.bunkatsu) + " divisions, LX " + std::to_string(c.lx) +
+                             ", LambdaKeisuu " + std::to_string(option) + ", plate kind " +
+                             std::to_string(banNo(ban)));
+                const BanMoment up = Cal_BanMoment(*d, ban, c.lx, 2.0, 10, 30, "x");
+                const BanMoment down = Cal_BanMoment(*d, ban, c.lx, 2.0, 30, 10, "x");
+                const int n = gridPoints(*d, ban);
+                // Coefficients to 0.0001 times w·L² (up to 20 × 4 = 80) and
+                // moments to 0.01: the two sides agree within 0.03.
+                for (int line = 1; line <= 3; ++line)
+                    for (int p = 1; p <= n; ++p) {
+                        const auto& a = up.total.Ten(p, line);
+                        const auto& b = down.total.Ten(n + 1 - p, line);
+                        EXPECT_NEAR(a.MX, b.MX, 0.03) << "line " << line << " point " << p;
+                        EXPECT_NEAR(a.MY, b.MY, 0.03) << "line " << line << " point " << p;
+                    }
+                // The clamped edge under the heavier load (P2 = 30, point 1)
+                // carries the larger moment.
+                if (std::abs(up.total.Ten(1, 1).MX) <= std::abs(up.total.Ten(n, 1).MX)) {
+                    ADD_FAILURE() << "MX I-1 " << up.total.Ten(1, 1).MX << ", MX I-" << n << " "
+                                  << up.total.Ten(n, 1).MX;
+                }
+            }
+}
+
 // The four-edge plate of 6 or 8 divisions is taken from the table of its own
 // divisions (ShihenKeisan 3, 5) or spread from the four-division table (2, 4).
 // Under any other option code (1 is "three edges only"; others come from no
