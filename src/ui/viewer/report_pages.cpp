@@ -55,8 +55,14 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
         pages.push_back(std::move(page));
         page.clear();
         y = 0;
+        // The header is repeated only where it leaves room under it for
+        // the item (or a first row of a block cut into slices): a header
+        // that filled the page would push every row off its page.
         const int header = items[i].tableHeader;
-        if (header >= 0 && header < i) {
+        const bool slicedRow =
+            items[i].kind == ItemKind::Block && items[i].height > room && items[i].rowHeight > 0;
+        const double under = slicedRow ? items[i].rowHeight : heightOf(i);
+        if (header >= 0 && header < i && heightOf(header) + under <= room) {
             const double hh = heightOf(header);
             page.push_back({header, 0, hh, true});
             y = hh;
@@ -73,7 +79,11 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
         double need = h;
         if (it.keepWithNext) {
             int k = i;
-            while (k + 1 < int(items.size()) && items[k].keepWithNext) need += heightOf(++k);
+            // Looked at only as far as a page: a long run of headings (a
+            // report of nothing else) costs each heading a page's worth,
+            // not the rest of the run.
+            while (k + 1 < int(items.size()) && items[k].keepWithNext && need <= room)
+                need += heightOf(++k);
             if (need > room) need = h;
         }
         // The report's title opens its first page; a page-opening block
