@@ -23,6 +23,75 @@ namespace {
 namespace fs = std::filesystem;
 
 const FixedClock kClock(DateTime{2026, 12, 14, 8, 0, 0});
+struct HugeNumber {
+    const char* name;
+    const char* line;  // appended to a sound figure
+    const char* message;
+};
+
+class FigureRangeTest : public ::testing::TestWithParam<HugeNumber> {};
+
+TEST_P(FigureRangeTest, ANumberBeyondSixteenBitsIsADamagedFigureNamedWithItsLine) {
+    zuv::test::TempDir tmp;
+    data::FigureFile fig(tmp.path(), "K図.pzk", "K図.pzk", 30);
+    fig.Write_ZuL(0, 0, 1000, 800);
+    fig.line(GetParam().line);
+    fig.line("ABC");  // the text line of a K command
+    fig.Write_ZuClose();
+    try {
+        readPzk(tmp / "K図.pzk");
+        FAIL() << "accepted " << GetParam().line;
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Huge, FigureRangeTest,
+    ::testing::Values(
+        HugeNumber{"coordinate", "L 0 0 1e300 1 0 1", "図 K図.pzk の 4 行目: 数値が範囲"},
+        HugeNumber{"negative_coordinate", "Q -40000 0 10 10 0 1", "4 行目: 数値が範囲"},
+        HugeNumber{"text_height", "K 0 0 50 99999999 0 3", "4 行目: 数値が範囲"},
+        HugeNumber{"arrow_head", "Y 0 0 10 10 25 1e9 1", "4 行目: 数値が範囲"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FigureRangeTest, TheLargestSixteenBitValuesAreRead) {
+    zuv::test::TempDir tmp;
+    data::FigureFile fig(tmp.path(), "K図.pzk", "K図.pzk", 30);
+    fig.Write_ZuL(-32768, 0, 32767, 800);
+    fig.Write_ZuClose();
+    const PzkFigure f = readPzk(tmp / "K図.pzk");
+    ASSERT_EQ(f.commands.size(), 1u);
+    EXPECT_EQ(f.commands[0].v[0], -32768);
+    EXPECT_EQ(f.commands[0].v[2], 32767);
+}
+
+// A figure is read from the work folder under a plain name only.
+TEST(FigureNameTest, ANameReachingIntoAnotherFolderIsNotRead) {
+    zuv::test::TempDir tmp;
+    fs::create_directory(tmp / "work");
+    {
+        data::FigureFile fig(tmp.path(), "外.pzk", "外.pzk", 30);
+        fig.Write_ZuL(0, 0, 100, 100);
+        fig.Write_ZuClose();
+    }
+    data::ReportFile r(tmp / "work", "K9.pdt", "設計荷重", kClock);
+    r.line("$0                   ../外.pzk");
+    r.close();
+    const ReportLayout layout(readPdt(tmp / "work" / "K9.pdt"), tmp / "work", kPageLayoutWidth);
+    int figures = 0;
+    for (const LayoutItem& item : layout.items()) {
+        if (item.kind != ItemKind::Figure) continue;
+        ++figures;
+        EXPECT_EQ(item.figureState, FigureState::Unreadable);
+        EXPECT_EQ(item.figure, nullptr);
+        EXPECT_TRUE(item.note.contains(QStringLiteral("フォルダ"))) << item.note.toStdString();
+    }
+    EXPECT_EQ(figures, 1);
+}
+
+// A report of nothing but headings (tens of megabytes of them) is put on
+// pages in time proportional to its length.
 TEST(PaginateTest, ALongRunOfHeadingsIsPaginatedInLinearTime) {
     zuv::test::TempDir tmp;
     constexpr int kHeadings = 100000;
@@ -94,4 +163,3 @@ TEST(PaginateTest, ARowAfterAPageBreakStaysOnItsPageUnderATallHeader) {
 
 }  // namespace
 }  // namespace zuv::ui::viewer
-

@@ -30,11 +30,19 @@ std::size_t requiredNumbers(char kind) {
                        "図 " + name + " の " + std::to_string(line) + " 行目: " + what);
 }
 
+// The writers compute every number of a figure as a 16-bit signed integer:
+// one beyond that range is no figure's value but a damaged file, and drawn
+// it would take the figure's scale (or a text of that height) with it.
+constexpr double kMinFigureValue = -32768;
+constexpr double kMaxFigureValue = 32767;
+
 double number(const std::string& token, const std::string& name, int line) {
     char* end = nullptr;
     const double v = std::strtod(token.c_str(), &end);
     if (end == token.c_str() || *end != '\0' || !std::isfinite(v))
         bad(name, line, "数値ではありません (" + token + ")");
+    if (v < kMinFigureValue || v > kMaxFigureValue)
+        bad(name, line, "数値が範囲 -32768～32767 の外です (" + token + ")");
     return v;
 }
 

@@ -30,7 +30,9 @@ struct PzkFigure {
 };
 
 // Parses the lines of a figure. A command letter other than L, Q, Y and K, a
-// missing or non-numeric number, or a text command without its text line is
+// missing or non-numeric number, a number outside the 16-bit range the
+// writers compute in (-32768 to 32767), or a text command without its text
+// line is
 // RuntimeError(BadData) naming the figure and the line.
 PzkFigure parsePzk(const std::vector<std::string>& lines, const std::string& name);
 // Reads and parses a figure file (code page 932).

@@ -264,6 +264,16 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
     item.kind = ItemKind::Figure;
     item.element = element;
     item.text = qs(name);
+    // A figure lies in the work folder (or a template's in the template
+    // folder) under a plain file name: a name that reaches into another
+    // folder is no figure of this report, and nothing is read from there.
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
+        item.figureState = FigureState::Unreadable;
+        item.note = QStringLiteral("図を読めません: 図の名前にフォルダが含まれています");
+        item.height = kPlaceholderHeight;
+        add(item);
+        return;
+    }
     auto file = findCaseInsensitive(folder_, name);
     if (!file && ofTemplate && templates_ && !templates_->folder().empty())
         file = findCaseInsensitive(templates_->folder(), name);
