@@ -32,7 +32,9 @@ const char* kHelp =
     "                 and the fields a template has no place for, and end\n"
     "  -h, --help     this text\n"
     "exit status: 0 done; 1 the folder or the PDF cannot be used, a template\n"
-    "             cannot be read, or --check found a gap; 2 bad command line\n";
+    "             cannot be read, a report or figure could not be read whole (the\n"
+    "             PDF is written with what could be, and says what could not),\n"
+    "             or --check found a gap; 2 bad command line\n";
 
 // zuv-view --check: every block of every report against the templates.
 int checkFolder(const std::filesystem::path& folder,
@@ -45,17 +47,25 @@ int checkFolder(const std::filesystem::path& folder,
     }
     std::vector<PdtDocument> docs;
     int blocks = 0;
+    std::vector<std::string> problems;
     for (const auto& r : reports) {
-        docs.push_back(readPdt(r));
+        try {
+            docs.push_back(readPdt(r));
+        } catch (const zuv::RuntimeError& e) {
+            problems.push_back(e.what());
+            continue;
+        }
+        for (const std::string& p : docs.back().problems) problems.push_back(p);
         for (const Element& e : docs.back().elements) blocks += e.kind == ElementKind::Block;
     }
+    for (const std::string& p : problems) std::cerr << "zuv-view: " << p << "\n";
     const auto gaps = templateGaps(docs, templates);
     for (const TemplateGap& g : gaps) std::cout << describeGap(g) << "\n";
     std::cout << reports.size() << " reports, " << blocks << " blocks, " << gaps.size()
               << (gaps.size() == 1 ? " gap" : " gaps")
               << " (templates: " << templates.folder().string() << ", "
               << templates.templates().size() << ")\n";
-    return gaps.empty() ? 0 : 1;
+    return gaps.empty() && problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -155,7 +165,11 @@ int main(int argc, char** argv) {
             const PagesSummary s = exportPdf(reports, folder, fs::absolute(pdf), &templates);
             std::cout << "wrote " << fs::absolute(pdf).string() << " (" << s.pages() << " pages, "
                       << reports.size() << " reports)\n";
-            return 0;
+            // What could not be shown is on its pages and said here: the PDF
+            // is not the whole of the reports, so the run is no success.
+            for (const std::string& problem : s.problems)
+                std::cerr << "zuv-view: " << problem << "\n";
+            return s.problems.empty() ? 0 : 1;
         } catch (const zuv::RuntimeError& e) {
             std::cerr << "zuv-view: " << e.what() << "\n";
             return 1;

@@ -40,6 +40,22 @@ env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
     >"$tmp/pdf.log" 2>&1 || { cat "$tmp/pdf.log"; fail "zuv-view --pdf without a display"; }
 [ "$(head -c 5 "$tmp/r.pdf")" = "%PDF-" ] || fail "no PDF written"
 
+# A report cut in the middle of its last line (the last five bytes of a
+# written one taken off: its line end and the last digits of its value): the
+# PDF still holds every report, and the run names the cut line and fails.
+cut=$tmp/cut
+cp -r "$tmp/breakwater_h11-auto" "$cut"
+size=$(stat -c %s "$cut/K2.pdt")
+truncate -s $((size - 5)) "$cut/K2.pdt"
+lines=$(wc -l <"$cut/K2.pdt")
+if "$bin/zuv-view" --templates "$src/resources/templates" --folder "$cut" --pdf "$tmp/cut.pdf" \
+    >"$tmp/pdf.log" 2>&1; then
+    cat "$tmp/pdf.log"; fail "a cut report passed as printed whole"
+fi
+grep -q "K2.pdt $((lines + 1)) 行目" "$tmp/pdf.log" || { cat "$tmp/pdf.log"; fail "the cut line not named"; }
+grep -q "^wrote .*(.* pages, 5 reports)" "$tmp/pdf.log" || { cat "$tmp/pdf.log"; fail "the other reports not printed"; }
+[ "$(head -c 5 "$tmp/cut.pdf")" = "%PDF-" ] || fail "no PDF written for a cut report"
+
 # Without the template of the line blocks the check names them and fails.
 mkdir -p "$tmp/partial"
 for f in "$src"/resources/templates/*.tpl; do

@@ -23,6 +23,118 @@ namespace {
 namespace fs = std::filesystem;
 
 const FixedClock kClock(DateTime{2026, 12, 14, 8, 0, 0});
+
+// A small design-load report as the writers make it: its last line is the
+// field "02  浮遊時" of the second block.
+fs::path writeReport(const fs::path& folder, const std::string& name) {
+    data::ReportFile r(folder, name, "設計荷重", kClock);
+    r.heading(0, "設計荷重");
+    r.pageBlock("1行.pfm");
+    r.field(0, "荷重の一覧");
+    r.block("2行.pfm");
+    r.field(1, 8, 2, 18.78);
+    r.field(2, "浮遊時");
+    r.close();
+    return folder / name;
+}
+
+// The fields of every block of a report, in order, as "code=value".
+std::vector<std::string> fieldsOf(const PdtDocument& doc) {
+    std::vector<std::string> out;
+    for (const Element& e : doc.elements)
+        for (const Field& f : e.fields) out.push_back(f.code + "=" + f.value);
+    return out;
+}
+
+bool mentions(const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+struct Damage {
+    const char* name;
+    // Changes the bytes of the written report.
+    std::function<void(std::string&)> change;
+    std::vector<std::string> fieldsKept;  // what is still shown
+    const char* problem;                  // what is said, naming file and line
+};
+
+class DamagedReportTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedReportTest, ShowsTheSoundLinesAndNamesTheLineItCouldNotRead) {
+    zuv::test::TempDir tmp;
+    const fs::path file = writeReport(tmp.path(), "K9.pdt");
+    std::string bytes = zuv::test::fileBytes(file);
+    GetParam().change(bytes);
+    zuv::test::writeBytes(file, bytes);
+    PdtDocument doc;
+    ASSERT_NO_THROW(doc = readPdt(file));
+    EXPECT_EQ(fieldsOf(doc), GetParam().fieldsKept);
+    EXPECT_TRUE(mentions(doc.problems, GetParam().problem))
+        << (doc.problems.empty() ? std::string("no problem noted") : doc.problems.front());
+    // The layout says it where the report is shown.
+    const ReportLayout layout(doc, tmp.path(), kPageLayoutWidth);
+    int said = 0;
+    for (const LayoutItem& item : layout.items())
+        said += item.kind == ItemKind::Problem &&
+                item.text.toStdString().find(GetParam().problem) != std::string::npos;
+    EXPECT_EQ(said, 1);
+}
+
+// The written report has 8 lines: title, date, "$M0", "$1  1行.pfm", field
+// 00, "$0  2行.pfm", field 01 "   18.78" and field 02 "浮遊時", each with
+// CR LF; each of 浮遊時 is two bytes in code page 932.
+INSTANTIATE_TEST_SUITE_P(Cuts, DamagedReportTest,
+                         ::testing::Values(
+                             // Cut in the middle of the number of the line before the last: the
+                             // cut "18." must not be shown for 18.78.
+                             Damage{"cut_in_a_number",
+                                    [](std::string& b) { b.resize(b.rfind("78\r\n02  ")); },
+                                    {"00=荷重の一覧"},
+                                    "K9.pdt 7 行目: 行の途中でファイルが終わっています"},
+                             // Cut after the first byte of "遊": a two-byte character cut in half.
+                             Damage{"cut_in_a_two_byte_character",
+                                    [](std::string& b) { b.resize(b.size() - 2 - 3); },
+                                    {"00=荷重の一覧", "01=   18.78"},
+                                    "K9.pdt 8 行目: 行の途中でファイルが終わっています"},
+                             // The trail byte of "浮" in the last line changed to a blank, which
+                             // no two-byte character of code page 932 ends with, and a sound line
+                             // added after it: that line alone is lost, the line after it is read.
+                             Damage{"a_changed_byte_mid_file",
+                                    [](std::string& b) {
+                                        const auto at = b.find("\r\n02  ") + 6;
+                                        b[at + 1] = ' ';
+                                        b += "03  9.50\r\n";
+                                    },
+                                    {"00=荷重の一覧", "01=   18.78", "03=9.50"},
+                                    "K9.pdt 8 行目: シフトJISとして読めない文字があります"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A report that cannot be read whole, or at all, takes nothing from the
+// reports beside it: the PDF holds them all, and says what it left out.
+TEST(DamagedReportTest, ThePdfHoldsTheOtherReportsAndNamesWhatItCouldNotRead) {
+    zuv::test::TempDir tmp;
+    const fs::path sound = writeReport(tmp.path(), "K1.pdt");
+    const fs::path cut = writeReport(tmp.path(), "K2.pdt");
+    std::string bytes = zuv::test::fileBytes(cut);
+    bytes.resize(bytes.size() - 2 - 3);  // cut inside the two-byte "遊"
+    zuv::test::writeBytes(cut, bytes);
+    fs::create_directory(tmp / "K3.pdt.d");
+    const fs::path folderReport = tmp / "K3.pdt.d";  // a folder where a report should be
+    const fs::path pdf = tmp / "out.pdf";
+    PagesSummary s;
+    ASSERT_NO_THROW(s = exportPdf({sound, cut, folderReport}, tmp.path(), pdf));
+    ASSERT_EQ(s.pagesPerReport.size(), 3u);
+    for (int n : s.pagesPerReport) EXPECT_GE(n, 1);
+    EXPECT_TRUE(fs::is_regular_file(pdf));
+    EXPECT_TRUE(mentions(s.problems, "K2.pdt 8 行目")) << s.problems.size();
+    EXPECT_TRUE(mentions(s.problems, "K3.pdt.d")) << s.problems.size();
+    EXPECT_FALSE(mentions(s.problems, "K1.pdt"));
+}
+
+// Figures written with the project's writer, then given a number no writer
+// computes (every coordinate and size is a 16-bit integer).
 struct HugeNumber {
     const char* name;
     const char* line;  // appended to a sound figure

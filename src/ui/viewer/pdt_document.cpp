@@ -4,7 +4,9 @@
 #include <cctype>
 #include <sstream>
 
+#include "platform/cp932.h"
 #include "platform/file_ops.h"
+#include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
 namespace zuv::ui::viewer {
@@ -124,7 +126,48 @@ PdtDocument parsePdt(const std::vector<std::string>& lines, fs::path path) {
     return doc;
 }
 
-PdtDocument readPdt(const fs::path& file) { return parsePdt(readTextLines(file), file); }
+PdtDocument readPdt(const fs::path& file) {
+    const std::string bytes = readFileBytes(file, kOwnFileMaxBytes);
+    const std::string name = file.filename().string();
+    // In code page 932 the bytes CR and LF stand only for themselves, so the
+    // lines are cut on the raw bytes and each is decoded on its own: a bad
+    // byte costs its line, not the report.
+    std::vector<std::string> lines;
+    std::vector<std::string> problems;
+    std::size_t start = 0;
+    int lineNo = 0;
+    auto take = [&](std::size_t end, bool ended) {
+        ++lineNo;
+        const std::string_view raw(bytes.data() + start, end - start);
+        if (!ended) {
+            // Every writer ends each line with CR LF: a last line without
+            // one is where the report was cut, and its value may be cut too.
+            problems.push_back(name + " " + std::to_string(lineNo) +
+                               " 行目: 行の途中でファイルが終わっています（この行は表示しません）");
+            return;
+        }
+        try {
+            lines.push_back(fromCp932(raw));
+        } catch (const RuntimeError&) {
+            problems.push_back(
+                name + " " + std::to_string(lineNo) +
+                " 行目: シフトJISとして読めない文字があります（この行は表示しません）");
+            // Kept as an empty line: the line numbers of the lines after it
+            // stay those of the file.
+            lines.emplace_back();
+        }
+    };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        take(i, true);
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) take(bytes.size(), false);
+    PdtDocument doc = parsePdt(lines, file);
+    doc.problems = std::move(problems);
+    return doc;
+}
 
 std::vector<OutlineNode> outlineOf(const PdtDocument& doc) {
     std::vector<OutlineNode> roots;

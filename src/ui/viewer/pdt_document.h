@@ -45,13 +45,22 @@ struct PdtDocument {
     std::string title;     // line 1
     std::string dateLine;  // line 2
     std::vector<Element> elements;
+    // What could not be read, each naming the report and the line ("K2.pdt
+    // 120 行目: ..."): a line whose bytes are not code page 932 and a last
+    // line cut before its line end are left out and said here, so that no
+    // cut or garbled value is shown as if the report held it.
+    std::vector<std::string> problems;
 };
 
 // Parses the lines of a report (without their line ends). Field lines that
 // come before any block are kept in a block without a template.
 PdtDocument parsePdt(const std::vector<std::string>& lines, std::filesystem::path path);
 
-// Reads and parses a report (code page 932). A file that cannot be read is
+// Reads and parses a report (code page 932), line by line: a line that is
+// not code page 932 (a byte changed, a two-byte character cut) and a last
+// line without its CR LF (a report cut short) are left out and noted in
+// `problems`; the other lines are read as they stand. A file that cannot be
+// read at all (missing, a folder or device, larger than the limit) is
 // RuntimeError naming it.
 PdtDocument readPdt(const std::filesystem::path& file);
 

@@ -53,6 +53,10 @@ QFont ReportLayout::font(ItemKind kind, int level) {
             f.setItalic(true);
             break;
         case ItemKind::FieldRow: f.setPixelSize(9); break;
+        case ItemKind::Problem:
+            f.setPixelSize(11);
+            f.setBold(true);
+            break;
         default: f.setPixelSize(11); break;
     }
     return f;
@@ -84,6 +88,15 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
     title.height =
         lineHeight(font(ItemKind::ReportTitle)) + lineHeight(font(ItemKind::Comment)) + 8;
     add(title);
+    // What could not be read is said right under the title, before anything
+    // else of the report, on the screen and on its first printed page.
+    for (const std::string& problem : doc_.problems) {
+        LayoutItem note;
+        note.kind = ItemKind::Problem;
+        note.text = qs(problem);
+        note.height = lineHeight(font(ItemKind::Problem)) + 4;
+        add(note);
+    }
 
     bool inTable = false;
     std::string lastRowTemplate;
@@ -442,6 +455,15 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
             p.setPen(kCodeColour);
             p.drawText(QPointF(origin.x() + 8, origin.y() + QFontMetricsF(f).ascent() + 1),
                        QStringLiteral("# ") + item.text);
+            break;
+        }
+        case ItemKind::Problem: {
+            const QFont f = font(ItemKind::Problem);
+            p.fillRect(QRectF(origin.x(), origin.y() + 1, width_, h - 2), QColor(252, 232, 228));
+            p.setFont(f);
+            p.setPen(QColor(170, 20, 20));
+            p.drawText(QPointF(origin.x() + 6, origin.y() + QFontMetricsF(f).ascent() + 2),
+                       QStringLiteral("読めない部分: ") + item.text);
             break;
         }
         case ItemKind::Text: {

@@ -35,7 +35,8 @@ enum class ItemKind {
     TableEnd,
     Figure,
     Comment,
-    Text
+    Text,
+    Problem  // what could not be read of the report, said where it is shown
 };
 
 // How a figure reference was resolved.

@@ -86,10 +86,11 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
                 need += heightOf(++k);
             if (need > room) need = h;
         }
-        // The report's title opens its first page; a page-opening block
-        // right after it stays on that page.
+        // The report's title (with what could not be read of it) opens its
+        // first page; a page-opening block right after it stays on that page.
         const bool onlyTitle = std::all_of(page.begin(), page.end(), [&](const PlacedItem& p) {
-            return items[p.item].kind == ItemKind::ReportTitle;
+            return items[p.item].kind == ItemKind::ReportTitle ||
+                   items[p.item].kind == ItemKind::Problem;
         });
         // A block taller than a page starts where it stands, cut into slices below.
         const bool sliced = it.kind == ItemKind::Block && it.height > room && it.rowHeight > 0;
@@ -134,7 +135,24 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
     const double room = pageHeight - kHeaderHeight - kFooterHeight;
     bool firstPage = true;
     for (const fs::path& file : reports) {
-        const ReportLayout layout(readPdt(file), figureFolder, kPageLayoutWidth, templates);
+        PdtDocument doc;
+        try {
+            doc = readPdt(file);
+        } catch (const RuntimeError& e) {
+            // Not read at all (a folder, too large, gone): a page that says so.
+            doc = PdtDocument{};
+            doc.path = file;
+            doc.problems.push_back(e.what());
+        }
+        for (const std::string& problem : doc.problems) summary.problems.push_back(problem);
+        const ReportLayout layout(doc, figureFolder, kPageLayoutWidth, templates);
+        for (const LayoutItem& item : layout.items()) {
+            if (item.kind == ItemKind::Figure && (item.figureState == FigureState::Missing ||
+                                                  item.figureState == FigureState::Unreadable))
+                summary.problems.push_back(file.filename().string() + ": 図 " +
+                                           item.text.toStdString() + ": " +
+                                           item.note.toStdString());
+        }
         const auto pages = paginate(layout, room);
         int pageNo = 0;
         for (const LaidPage& laid : pages) {

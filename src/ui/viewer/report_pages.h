@@ -40,11 +40,15 @@ inline constexpr double kPageLayoutWidth = 720;
 
 struct PagesSummary {
     std::vector<int> pagesPerReport;  // in the order of the reports
+    // What could not be shown, each naming its report: a report or lines of
+    // it that could not be read, a figure missing or unreadable.
+    std::vector<std::string> problems;
     int pages() const;
 };
 
 // Draws the reports onto `device` (a QPrinter or a QPdfWriter). A report
-// that cannot be read is RuntimeError naming it.
+// that cannot be read, or lines or figures of it, do not stop the others:
+// its pages say what could not be read, and so does `problems`.
 PagesSummary paintReports(const std::vector<std::filesystem::path>& reports,
                           const std::filesystem::path& figureFolder, QPagedPaintDevice& device,
                           const TemplateSet* templates = nullptr);

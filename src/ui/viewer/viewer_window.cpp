@@ -19,6 +19,21 @@
 
 namespace zuv::ui::viewer {
 
+namespace {
+
+// The message after printing or export when part of the reports could not
+// be shown: the first few of what was left out, each naming its file.
+std::string unreadNotice(const std::vector<std::string>& problems) {
+    constexpr std::size_t kListed = 12;
+    std::string text = "出力しましたが、読めなかった部分があります（該当ページに表示）。";
+    for (std::size_t i = 0; i < problems.size() && i < kListed; ++i) text += "\r" + problems[i];
+    if (problems.size() > kListed)
+        text += "\rほか " + std::to_string(problems.size() - kListed) + " 件";
+    return text;
+}
+
+}  // namespace
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -190,6 +205,10 @@ bool ViewerWindow::exportPdfTo(const fs::path& pdfFile) {
         statusBar()->showMessage(QStringLiteral("%1 に %2 ページを出力しました。")
                                      .arg(qs(pdfFile.string()))
                                      .arg(s.pages()));
+        if (!s.problems.empty()) {
+            prompt_.message(PromptIcon::Exclamation, kViewerTitle, unreadNotice(s.problems));
+            return false;
+        }
         return true;
     } catch (const RuntimeError& e) {
         prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
@@ -217,7 +236,9 @@ void ViewerWindow::printCommand() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     try {
-        paintReports(reports_, folder_, printer, &templates_);
+        const PagesSummary s = paintReports(reports_, folder_, printer, &templates_);
+        if (!s.problems.empty())
+            prompt_.message(PromptIcon::Exclamation, kViewerTitle, unreadNotice(s.problems));
     } catch (const RuntimeError& e) {
         prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
     }
