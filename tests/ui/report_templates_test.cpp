@@ -222,6 +222,61 @@ TEST_P(SampleLayoutTest, ValuesStandInsideThePageUnderTheirColumnHeadings) {
     EXPECT_GT(checked, 500);
 }
 
+// A value wider than its field runs on to the right: in every block of the
+// samples' reports it must end before the next value or fixed text of its
+// row begins, so that no value is drawn over another (nor a caption over
+// it) and each reads as the report holds it.
+TEST_P(SampleLayoutTest, NoValueRunsIntoAnotherValueOrCaptionOfItsRow) {
+    zuv::test::TempDir work;
+    calculateSample(GetParam(), work.path());
+    if (HasFatalFailure()) return;
+    int blocks = 0;
+    for (const fs::path& report : listReports(work.path())) {
+        const ReportLayout layout(readPdt(report), work.path(), kPageLayoutWidth, &shipped());
+        const double col = layout.columnWidth();
+        for (const LayoutItem& it : layout.items()) {
+            if (it.kind != ItemKind::Block) continue;
+            ++blocks;
+            // Every run drawn in the block: [left, right) on its row.
+            struct Run {
+                double y, left, right;
+                std::string what;
+            };
+            std::vector<Run> runs;
+            for (const FieldCell& c : it.cells) {
+                const QString v = plainText(c.value);
+                const double w = displayColumns(v.toStdString()) * col;
+                const double left = c.align == FieldAlign::Right    ? c.x + c.width - w
+                                    : c.align == FieldAlign::Centre ? c.x + (c.width - w) / 2
+                                                                    : c.x;
+                // Blanks at either end of a value draw nothing.
+                int blanks = 0;
+                while (blanks < v.size() && v.at(blanks) == QLatin1Char(' ')) ++blanks;
+                const double lead = blanks * col;
+                const double inked = displayColumns(v.trimmed().toStdString()) * col;
+                if (inked > 0)
+                    runs.push_back(
+                        {c.y, left + lead, left + lead + inked,
+                         "field " + c.code.toStdString() + " '" + c.value.toStdString() + "'"});
+            }
+            for (const CaptionText& t : it.captions)
+                runs.push_back({t.y, t.x,
+                                t.x + displayColumns(plainText(t.text).toStdString()) * col,
+                                "caption '" + t.text.toStdString() + "'"});
+            for (std::size_t a = 0; a < runs.size(); ++a)
+                for (std::size_t b = a + 1; b < runs.size(); ++b) {
+                    const Run& ra = runs[a];
+                    const Run& rb = runs[b];
+                    if (std::abs(ra.y - rb.y) > 0.01) continue;
+                    EXPECT_FALSE(ra.left < rb.right - 0.01 && rb.left < ra.right - 0.01)
+                        << report.filename() << " " << it.text.toStdString() << ": " << ra.what
+                        << " and " << rb.what << " are drawn over each other";
+                }
+        }
+    }
+    EXPECT_GT(blocks, 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, SampleLayoutTest,
                          ::testing::Values("breakwater_h11.zuv", "breakwater_head.zuv",
                                            "quay_wall.zuv"),
