@@ -28,4 +28,11 @@ int chainRowOffset(int row, int c) {
     return data::ZuCoord(1.1 * c) + (row - 1) * c;
 }
 
+std::vector<int> chainTextOffsets(const std::vector<ChainText>& texts, int c) {
+    std::vector<int> offsets;
+    for (int row : chainTextRows(texts, data::ZuCoord(c * 0.5)))
+        offsets.push_back(chainRowOffset(row, c));
+    return offsets;
+}
+
 }  // namespace zuv::figures

@@ -27,4 +27,9 @@ std::vector<int> chainTextRows(const std::vector<ChainText>& texts, int gap);
 // line), each further row one text size more.
 int chainRowOffset(int row, int c);
 
+// How far from its dimension line each text of a chain stands, with the
+// text size c: chainRowOffset of its chainTextRows, the texts kept half a
+// text size apart.
+std::vector<int> chainTextOffsets(const std::vector<ChainText>& texts, int c);
+
 }  // namespace zuv::figures

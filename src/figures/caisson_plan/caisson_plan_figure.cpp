@@ -73,16 +73,6 @@ void dimensionAlong(FigureFile& f, double g, int u, double value, int m, int und
                 data::Format(value, "0.000"));
 }
 
-// How far from its arrow the value of the first and of the second span of
-// a chain stands: a narrow second room whose value would cover the value of
-// the room beside it, or come nearer to it than one blank character, has
-// its value on the plan's side of the arrow.
-std::vector<int> chainOffsets(const std::vector<ChainText>& texts, int m) {
-    std::vector<int> out;
-    for (int row : chainTextRows(texts, r(m * 0.5))) out.push_back(chainRowOffset(row, m));
-    return out;
-}
-
 // The 45-degree lines from the corners of the room's centre-line rectangle
 // (upper left (gx, gy), b across, a along) to the ridge, which runs across
 // when the span along is the shorter one.
@@ -200,8 +190,11 @@ void Out_ZuTeibanHeimen(const DesignData& d, data::ReportFile& report) {
         {alongTextY(gy1, u21, m) - valueWidth(v21, m), alongTextY(gy1, u21, m)}};
     if (nPar >= 2)
         along.push_back({alongTextY(gy2, u23, m) - valueWidth(v23, m), alongTextY(gy2, u23, m)});
-    const std::vector<int> underAcross = chainOffsets(across, m),
-                           underAlong = chainOffsets(along, m);
+    // A narrow second room whose value would cover the value of the room
+    // beside it, or come nearer to it than one blank character, has its
+    // value on the plan's side of the arrow.
+    const std::vector<int> underAcross = chainTextOffsets(across, m),
+                           underAlong = chainTextOffsets(along, m);
 
     // The corner room.
     roomOutline(f, xa, ya, u2, u1, u5, true);

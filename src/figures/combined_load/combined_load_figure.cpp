@@ -95,8 +95,8 @@ void placeSpanValues(const Section& sec, std::vector<Span>& spans) {
         extents.push_back(
             {from, from + I(data::Get_ByteLen(data::Format(a.v, "0.000")) * sec.c * 0.5)});
     }
-    const std::vector<int> rows = chainTextRows(extents, I(sec.c * 0.5));
-    for (std::size_t k = 0; k < spans.size(); ++k) spans[k].under = chainRowOffset(rows[k], sec.c);
+    const std::vector<int> under = chainTextOffsets(extents, sec.c);
+    for (std::size_t k = 0; k < spans.size(); ++k) spans[k].under = under[k];
 }
 
 // The combination the plotted values carry. Codes 3 and 4 come from the
