@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -230,6 +231,23 @@ namespace {
 
 constexpr std::string_view kTempMark = ".tmp";
 
+// The process's number, as the names of its temporary files carry it:
+// asked of the system once (a call for each of the hundreds of files a run
+// writes), and anew in a child made by fork.
+std::atomic<pid_t> gProcessId{0};
+
+void forgetProcessId() { gProcessId.store(0, std::memory_order_relaxed); }
+
+pid_t processId() {
+    pid_t id = gProcessId.load(std::memory_order_relaxed);
+    if (id == 0) {
+        static const bool watched = ::pthread_atfork(nullptr, nullptr, forgetProcessId) == 0;
+        id = ::getpid();
+        if (watched) gProcessId.store(id, std::memory_order_relaxed);
+    }
+    return id;
+}
+
 fs::path folderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
@@ -292,7 +310,7 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
         if (!writable) saveFailed(t.target, "読み取り専用のファイルです");
     }
     t.path = t.target;
-    t.path += std::string(kTempMark) + std::to_string(::getpid()) + "_" + std::to_string(serial++);
+    t.path += std::string(kTempMark) + std::to_string(processId()) + "_" + std::to_string(serial++);
     const int fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         t.path.clear();  // nothing was created
@@ -374,7 +392,7 @@ void saveTogether(std::span<const SaveItem> items) {
     std::vector<Temporary> keep(temps.size());
     for (std::size_t k = 0; k < temps.size(); ++k) {
         fs::path name = temps[k].target;
-        name += std::string(kTempMark) + std::to_string(::getpid()) + "_keep" +
+        name += std::string(kTempMark) + std::to_string(processId()) + "_keep" +
                 std::to_string(keepSerial++);
         if (::link(temps[k].target.c_str(), name.c_str()) == 0) keep[k].path = name;
     }

@@ -155,7 +155,7 @@ void TextFileWriter::close() {
 void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
-    if (!WriteBehind::hand(path_, bytes_, appendWhole)) appendWhole(path_, bytes_);
+    if (!WriteBehind::handAppending(path_, bytes_, appendWhole)) appendWhole(path_, bytes_);
     tSpareBuffers.giveBack(bytes_);
 }
 

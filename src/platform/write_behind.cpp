@@ -58,12 +58,15 @@ void WriteBehind::work() {
                     if (failed) failure_ = failed;
                 }
                 if (failure_) notCarriedOut_.insert(job.file);
-                if (auto it = pending_.find(job.key); it != pending_.end()) --it->second;
+                bool fileDone = failure_ != nullptr;
+                if (auto it = pending_.find(job.key); it != pending_.end())
+                    fileDone = --it->second == 0 || fileDone;
                 --unfinished_;
                 // Back to the working thread with its note, before anyone
                 // who waits for it sees it done.
                 done_.push_back(std::move(job));
-                settled_.notify_all();
+                if (fileDone && fileWaiters_ > 0) settled_.notify_all();
+                if (unfinished_ == 0) drained_.notify_all();
             }
             batch.clear();
         }
@@ -74,8 +77,10 @@ template <class Done>
 void WriteBehind::waitFor(std::unique_lock<std::mutex>& lock, Done done) {
     if (!failure_ && !done()) {
         ++waiters_;
+        ++fileWaiters_;
         wake_.notify_one();
         settled_.wait(lock, [&] { return failure_ || done(); });
+        --fileWaiters_;
         --waiters_;
     }
     if (failure_) std::rethrow_exception(failure_);
@@ -114,7 +119,7 @@ std::exception_ptr WriteBehind::firstFailure() {
     if (!done()) {
         ++waiters_;
         wake_.notify_one();
-        settled_.wait(lock, done);
+        drained_.wait(lock, done);
         --waiters_;
     }
     const std::exception_ptr failure = failure_;
@@ -131,6 +136,16 @@ std::set<std::filesystem::path> WriteBehind::notCarriedOut() const {
 bool WriteBehind::active() { return tCurrent != nullptr; }
 
 bool WriteBehind::hand(const std::filesystem::path& file, std::string& bytes, Write write) {
+    return handOver(file, bytes, write, false);
+}
+
+bool WriteBehind::handAppending(const std::filesystem::path& file, std::string& bytes,
+                                Write write) {
+    return handOver(file, bytes, write, true);
+}
+
+bool WriteBehind::handOver(const std::filesystem::path& file, std::string& bytes, Write write,
+                           bool appends) {
     WriteBehind* const behind = tCurrent;
     if (!behind) return false;
     std::string key = normalKey(file);
@@ -138,12 +153,20 @@ bool WriteBehind::hand(const std::filesystem::path& file, std::string& bytes, Wr
     {
         std::lock_guard lock(behind->mutex_);
         if (behind->failure_) std::rethrow_exception(behind->failure_);
-        ++behind->pending_[key];
-        ++behind->unfinished_;
         // Its line count goes to the recorder of the thread that hands it over.
-        behind->jobs_.push_back(
-            Job{std::move(key), file, std::move(bytes), write, WrittenLines::current(), {}});
-        bytes.clear();
+        WrittenLines* const recorder = WrittenLines::current();
+        if (Job* last = behind->jobs_.empty() ? nullptr : &behind->jobs_.back();
+            appends && last && last->appends && last->write == write && last->key == key &&
+            last->recorder == recorder) {
+            last->bytes += bytes;
+            bytes.clear();
+        } else {
+            ++behind->pending_[key];
+            ++behind->unfinished_;
+            behind->jobs_.push_back(
+                Job{std::move(key), file, std::move(bytes), write, appends, recorder, {}});
+            bytes.clear();
+        }
         wake = behind->jobs_.size() >= kBatch;
         behind->takeDone();
     }

@@ -74,6 +74,12 @@ class WriteBehind {
     // nothing done and `bytes` untouched, when the thread has none. Throws
     // the failure of an earlier write (`bytes` then untouched too).
     static bool hand(const std::filesystem::path& file, std::string& bytes, Write write);
+    // As hand(), for a `write` that adds `bytes` to the end of `file`: when
+    // the write handed over just before it, not yet taken by the writer,
+    // adds to the same file by the same `write`, the bytes join it, and the
+    // file is opened once for both (what is on the disk afterwards, and its
+    // line count, are the same as after the two writes).
+    static bool handAppending(const std::filesystem::path& file, std::string& bytes, Write write);
     // An empty buffer of the writes done, for the calling thread to collect
     // its next file in (it has grown to hold a file before, so collecting
     // the next does not grow it anew); an empty string when there is none.
@@ -102,9 +108,12 @@ class WriteBehind {
         std::filesystem::path file;
         std::string bytes;
         Write write = nullptr;
+        bool appends = false;              // `write` adds to the end: a next one may join it
         WrittenLines* recorder = nullptr;  // of the thread that handed it over
         WrittenLines::Note note;           // the write carried out, for `recorder`
     };
+    static bool handOver(const std::filesystem::path& file, std::string& bytes, Write write,
+                         bool appends);
     static std::string folderKeyOf(const std::filesystem::path& folder);
     // Whether a write of the file of `key` is not done (mutex_ held).
     bool pendingLocked(const std::string& key) const;
@@ -136,15 +145,21 @@ class WriteBehind {
     // says it, and the working thread records it when it takes the job back
     // (before it looks at the file).
     mutable std::mutex mutex_;
-    std::condition_variable wake_;     // a write handed over, or the end
-    std::condition_variable settled_;  // a write done
-    std::vector<Job> jobs_;            // handed over, not yet taken by the writer
-    std::vector<Job> done_;            // carried out (or dropped), back to the working thread
-    std::size_t unfinished_ = 0;       // handed over and not yet done
+    std::condition_variable wake_;  // a write handed over, or the end
+    // The last write of a file done (or the first failure), for the threads
+    // that wait for a file or a folder; and every write done, for those that
+    // wait for all. Waking a waiter for each write would cost both threads a
+    // system call for every file still to be written when the work ends.
+    std::condition_variable settled_;
+    std::condition_variable drained_;
+    std::vector<Job> jobs_;       // handed over, not yet taken by the writer
+    std::vector<Job> done_;       // carried out (or dropped), back to the working thread
+    std::size_t unfinished_ = 0;  // handed over and not yet done
     // The writes handed over and not done, by file; a file whose writes are
     // all done keeps its entry at 0.
     std::unordered_map<std::string, std::size_t> pending_;
-    std::size_t waiters_ = 0;  // threads waiting for writes to be done
+    std::size_t waiters_ = 0;      // threads waiting for writes to be done
+    std::size_t fileWaiters_ = 0;  // of them, those waiting on settled_
     bool ending_ = false;
     std::exception_ptr failure_;
     std::set<std::filesystem::path> notCarriedOut_;

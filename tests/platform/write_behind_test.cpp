@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -155,6 +156,72 @@ TEST(WriteBehind, TheFirstFailedWriteStopsTheWritesAfterIt) {
     EXPECT_TRUE(dropped.contains(blocked));
     EXPECT_FALSE(dropped.contains(before));
     EXPECT_THAT(dropped, ::testing::Each(::testing::AnyOf(grown, blocked, after)));
+}
+
+// Blocks added to the end of one file, handed over one after another while
+// the writer is busy, are written as one block: the file is opened once for
+// them, not once for each. A block for another file in between, or a save,
+// is not joined. The file holds every block in order, and its line count
+// is that of all of them.
+std::mutex gGate;
+int gAppendCalls = 0;
+std::vector<std::string> gAppended;
+
+void heldWrite(const fs::path&, const std::string&) { std::lock_guard lock(gGate); }
+
+void countedAppend(const fs::path& file, const std::string& bytes) {
+    ++gAppendCalls;
+    gAppended.push_back(file.filename().string() + ":" + bytes);
+}
+
+TEST(WriteBehind, BlocksAddedToOneFileOneAfterAnotherAreWrittenAsOne) {
+    TempDir dir;
+    gAppendCalls = 0;
+    gAppended.clear();
+    {
+        WriteBehind behind;
+        std::unique_lock gate(gGate);  // the writer waits at the first write
+        std::string held = "x";
+        WriteBehind::hand(dir / "held.txt", held, heldWrite);
+        for (const char* text : {"a\r\n", "b\r\n", "c\r\n"}) {
+            std::string bytes = text;
+            ASSERT_TRUE(WriteBehind::handAppending(dir / "A.csv", bytes, countedAppend));
+            EXPECT_TRUE(bytes.empty()) << "taken";
+        }
+        std::string other = "z\r\n";
+        WriteBehind::handAppending(dir / "B.csv", other, countedAppend);
+        for (const char* text : {"d\r\n", "e\r\n"}) {
+            std::string bytes = text;
+            WriteBehind::handAppending(dir / "A.csv", bytes, countedAppend);
+        }
+        std::string saved = "s\r\n";
+        WriteBehind::hand(dir / "A.csv", saved, countedAppend);  // a whole-file write
+        std::string last = "f\r\n";
+        WriteBehind::handAppending(dir / "A.csv", last, countedAppend);
+        gate.unlock();
+        behind.finish();
+    }
+    EXPECT_EQ(gAppended,
+              (std::vector<std::string>{"A.csv:a\r\nb\r\nc\r\n", "B.csv:z\r\n", "A.csv:d\r\ne\r\n",
+                                        "A.csv:s\r\n", "A.csv:f\r\n"}));
+    EXPECT_EQ(gAppendCalls, 5);
+
+    // The same through the text writer, with the line count of the file.
+    const WrittenLines counts;
+    const auto checks = dir / "Chk.csv";
+    {
+        WriteBehind behind;
+        std::unique_lock gate(gGate);
+        std::string held = "x";
+        WriteBehind::hand(dir / "held.txt", held, heldWrite);
+        for (int i = 0; i < 40; ++i) append(checks, std::to_string(i) + ",a\r\n");
+        gate.unlock();
+        behind.finish();
+    }
+    std::string expected;
+    for (int i = 0; i < 40; ++i) expected += std::to_string(i) + ",a\r\n";
+    EXPECT_EQ(readTextFile(checks), expected);
+    EXPECT_EQ(counts.lines(checks), 40u);
 }
 
 // Without a WriteBehind, and after one has ended, a save is done when it
