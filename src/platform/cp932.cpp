@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "platform/runtime_error.h"
 #include "platform/utf8_text.h"
@@ -249,13 +250,21 @@ class RecentTexts {
     std::array<Slot, kSlots> slots_{};
 };
 
-thread_local RecentTexts tRecentTexts;
+// Made on a thread's first conversion: held in the thread's own storage, its
+// 64 KB would be cleared for every thread the program starts, page by page,
+// converting or not.
+RecentTexts& recentTexts() {
+    thread_local std::unique_ptr<RecentTexts> texts;
+    if (!texts) texts = std::make_unique<RecentTexts>();
+    return *texts;
+}
 
 }  // namespace
 
 void cp932_detail::appendConverted(std::string& out, std::string_view utf8,
                                    std::string_view where) {
-    if (const std::string* known = tRecentTexts.find(utf8)) {
+    RecentTexts& recent = recentTexts();
+    if (const std::string* known = recent.find(utf8)) {
         out += *known;
         return;
     }
@@ -271,7 +280,7 @@ void cp932_detail::appendConverted(std::string& out, std::string_view utf8,
     const std::size_t length = convertKnownForms(out.data() + start, utf8);
     if (length != std::string_view::npos) {
         out.resize(start + length);
-        tRecentTexts.keep(utf8, std::string_view(out).substr(start));
+        recent.keep(utf8, std::string_view(out).substr(start));
         return;
     }
     out.resize(start);
@@ -284,7 +293,7 @@ void cp932_detail::appendConverted(std::string& out, std::string_view utf8,
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     out += converted;
-    tRecentTexts.keep(utf8, converted);
+    recent.keep(utf8, converted);
 }
 
 std::string toCp932(std::string_view utf8, std::string_view where) {
