@@ -56,12 +56,18 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
         dir1 ? d.Shitsusuu(ShitsusuuIchi::Chokkaku) : d.Shitsusuu(ShitsusuuIchi::Heiko);
     const double Lk = dir1 ? d.KentouNagasa(2) : d.KentouNagasa(1);
     auto M3 = [&](double v) { return R(d, v, 0.001); };
-    if (d.ZenKou == 0 || Lk == 0 || d.KoutenAo == 0)
+    // The section is drawn as high as the check took it: the total height of
+    // the run (txtZT, which the engineer may have changed from the height
+    // handed over), the height the walls and the layers of the check add up
+    // to. With the handed-over height the layers would run past the drawn
+    // section and its height text would not be the one checked.
+    const double H = d.ZT * 0.01;
+    if (H == 0 || Lk == 0 || d.KoutenAo == 0)
         throw RuntimeError(ErrorKind::DivisionByZero,
                            "連力線図の縮尺を決められません (全高・延長・交点の Ao が 0)");
-    const double S = (across == 1 && d.ZenKou < Lk) ? M3(2000 / Lk) : M3(2000 / d.ZenKou);
+    const double S = (across == 1 && H < Lk) ? M3(2000 / Lk) : M3(2000 / H);
     auto sc = [&](double m) { return rnd(S * m); };
-    const long Hd = sc(d.ZenKou);
+    const long Hd = sc(H);
     const long wl = sc(dir1 ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki);
     const long wr = sc(dir1 ? d.HekiAtsu.Kouheki : d.HekiAtsu.Sokuheki);
     const long re =
@@ -86,7 +92,7 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
     const std::string bodyText =
         keta(0, 0, (d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1)) * 1000);
     const std::string lengthText = keta(0, 0, Lk * 1000);
-    const std::string heightText = keta(0, 0, d.ZenKou * 1000);
+    const std::string heightText = keta(0, 0, H * 1000);
     auto heightDimension = [&] {
         fig.L(490, y0, 300, y0);
         fig.L(490, yb, 300, yb);
@@ -222,7 +228,7 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
     fig.K(xd, rnd(yb - S * (BHN / 2 + d.ChuuritsuX) / 200 + half(tX)), 50, 90, tX);
     fig.L(xb, yb, xe, yb);
     fig.Y(xd, yN, xd, yb, -25, 1);
-    fig.K(xd, rnd(S * (d.ZenKou - BHN / 400) + y0 + half(tN)), 50, 90, tN);
+    fig.K(xd, rnd(S * (H - BHN / 400) + y0 + half(tN)), 50, 90, tN);
 
     // The crossing ordinate below the diagram.
     const long xk = rnd(F * d.KoutenAo + xb);

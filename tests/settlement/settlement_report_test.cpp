@@ -316,6 +316,56 @@ TEST(SettlementCalc, FunicularFigureIsDrawnWhereTheSectionIs) {
     EXPECT_EQ(text(cs, "47.56")->v, (std::vector<long>{3237, 2850, 50, 50, 0, 3}));
 }
 
+TEST(SettlementCalc, FunicularFigureDrawsTheHeightTheCheckUsed) {
+    // The engineer checks a section 12 m high (txtZT 1200) of a caisson handed
+    // over 10 m high: the section drawn and the funicular lines beside it are
+    // those of the 12 m section the check used.
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    f.txtZT = "1200";
+    test::setLayers(f, {{400, 0, 50}, {400, 20000, 0}, {400, 30000, 0}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    // Cracked section by hand: nAs = 750; d = 400, 400, 200; T = 30, 60, 75;
+    // C(1) = 30000 x 400/1e4 = 1200 > 30: U = 1. a_t = 400/(30 - 60) = -13.33333,
+    // b_t = 799.9998, a_c = 400/1200 = 0.33333, b_c = 0:
+    // Dy = 0.33333 x 799.9998/13.66666 = 19.51, Dx = 380.49;
+    // Y = 400 + 200 + 380.49 = 980.49 (directly 30000 (x - 200) = 750 (1000 - x),
+    // x = 219.51 from the compression edge).
+    EXPECT_EQ(f.lbli, "1");
+    EXPECT_NEAR(d.ChuuritsuY, 980.49, 1e-9);
+    auto cs = parseFigure(lines(dir / "F連力図.pzk"));
+    // Scale: one room across but higher (12 m) than long (10 m): S = 2000/12 = 166.667;
+    // Hd = 166.667 x 12 = 2000.004 -> 2000, so the underside lies at y 2500; walls
+    // 166.667 x 0.5 = 83, room 166.667 x 9 = 1500: x from 500 to 2166.
+    EXPECT_TRUE(hasCmd(cs, 'L', {500, 2500, 2166, 2500, 0, 1}));
+    // Height 12000 mm, vertical, centred: y = 2000/2 + 500 + 12.5 x 5 = 1562.5 -> 1562.
+    ASSERT_NE(text(cs, "12000"), nullptr);
+    EXPECT_EQ(text(cs, "12000")->v, (std::vector<long>{400, 1562, 50, 50, 90, 3}));
+    // Baseline at 2166 + 300. Centre of layer 1: A1 = 166.667 x 4 = 667, y = 333.5 + 500
+    // -> 834 (half to even). Centre of layer 3, 8 m lower: 1333.336 + 834 -> 2167, where
+    // the level line of that centre lies too: yb - 667/2 = 2166.5 -> 2166.
+    EXPECT_TRUE(hasCmd(cs, 'L', {2466, 500, 2466, 2500, 0, 1}));
+    EXPECT_TRUE(hasCmd(cs, 'L', {2466, 2167, 2466, 2167, 0, 1}));  // last point, on the baseline
+    bool levelN = false, levelNA = false;
+    for (const auto& c : cs)
+        if (c.op == 'L' && c.v.size() == 6 && c.v[0] == 2466 && c.v[1] == c.v[3] && c.v[2] > 2466) {
+            levelN = levelN || c.v[1] == 2166;
+            // neutral axis 9.8049 m below the top: 166.667 x 9.8049 + 500 = 2134.15 -> 2134
+            levelNA = levelNA || c.v[1] == 2134;
+        }
+    EXPECT_TRUE(levelN);
+    EXPECT_TRUE(levelNA);
+    // The half heights of the edge layers, 400/2 = 200 cm each: of layer 1 centred at
+    // 667/4 + 500 + 12.5 x 3 = 704.25 -> 704, of layer N at 166.667 x (12 - 1) + 500 + 37.5
+    // = 2370.837 -> 2371.
+    std::vector<long> halfHeights;
+    for (const auto& c : cs)
+        if (c.op == 'K' && c.text == "200") halfHeights.push_back(c.v[1]);
+    EXPECT_EQ(halfHeights, (std::vector<long>{704, 2371}));
+}
+
 TEST(SettlementCalc, DataErrorsStopWithTheirMessages) {
     TempDir dir;
     SettlementData d = caisson(dir);
