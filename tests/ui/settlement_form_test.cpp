@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "platform/cp932.h"
 #include "support/temp_dir.h"
@@ -617,6 +618,34 @@ TEST_F(SettlementFormTest, CaptionsAreWholeAndApart) {
         EXPECT_LT(t->y() + t->height(), headerTop + headerHeight - 1);
         EXPECT_LE(t->fontMetrics().horizontalAdvance(t->text()), t->width());
     }
+}
+
+// A layer count of 0 leaves the grid with its header row only: it has no cell
+// to edit, so a double click or a key on it opens no editor and changes no
+// header (it once read the cell below the header, which does not exist, and
+// the program ended).
+TEST_F(SettlementFormTest, AGridWithoutLayersOpensNoEditor) {
+    typeIntoBox(form->box("txtDN"), "0");
+    ASSERT_EQ(grid->rows(), 1);
+    const auto tryEdit = [&](const char* what, const std::function<void()>& act) {
+        grid->setFocus();
+        QApplication::processEvents();
+        EXPECT_NO_THROW(act()) << what;
+        EXPECT_FALSE(form->cellEditor()->isEditing()) << what;
+        EXPECT_FALSE(editorBox->isVisible()) << what;
+    };
+    tryEdit("double click", [&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton); });
+    tryEdit("Enter", [&] { QTest::keyClick(grid, Qt::Key_Return); });
+    tryEdit("blank", [&] { QTest::keyClick(grid, Qt::Key_Space); });
+    tryEdit("digit", [&] { typeText(grid, "5"); });
+    for (int c = 0; c < zuv::settlement::LayerGrid::kCols; ++c)
+        EXPECT_EQ(cell(0, c).toStdString(), zuv::settlement::kGridHeader[c]) << c;
+    // Layers come back with the count, and their cells are edited as before.
+    typeIntoBox(form->box("txtDN"), "2");
+    ASSERT_EQ(grid->rows(), 3);
+    grid->setCurrent(1, 1);
+    typeIntoCell("20", Qt::Key_Return);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("20.0"));
 }
 
 // A layer count that is no number is refused with the input-error box: the

@@ -26,6 +26,10 @@ bool GridCellEditor::isBlankText(const QString& text) {
 }
 
 void GridCellEditor::open(int keyAscii) {
+    // A grid of fixed rows or columns only (a layer count of 0) has no cell
+    // to edit: there is no current cell to read, lay the editor over or
+    // commit to.
+    if (grid_->rows() <= grid_->fixedRows() || grid_->cols() <= grid_->fixedCols()) return;
     if ((keyAscii >= 0 && keyAscii <= 32) || (keyAscii >= 37 && keyAscii <= 40)) {
         // Control characters, the blank, a double click: edit the cell's text.
         // "%", "&", "'" and "(" (the codes of the arrow keys) do the same:
