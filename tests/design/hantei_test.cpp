@@ -254,6 +254,47 @@ TEST(ChkHaikinHantei, TheLimitStateFootingChain) {
     EXPECT_TRUE(prompt.asked.empty());
 }
 
+// The crack width of each footing face is judged against the limit of that
+// face, Wlim = k·c with k = WlimKeisuuSoto = 0.0035 and c the face's cover
+// in cm: with the entered covers (SiyouKaburiSw 1) 7 cm over the upper bars
+// (0.0035·7 = 0.0245 cm) and 10 cm under the lower bars (0.0035·10 =
+// 0.0350 cm); with the minimum cover 7 cm for both faces (0.0245 cm). The
+// limit stored for the footing is whatever face was asked last (the report
+// and the bar pass leave the lower face's 0.0350 there).
+TEST(ChkHaikinHantei, EachFootingFaceTakesTheCrackWidthLimitOfItsOwnCover) {
+    struct Case {
+        const char* what;
+        int16_t coverSw;
+        int face;  // 1 upper, 2 lower bars
+        double w;  // cm
+        int16_t expected;
+    } cases[] = {
+        {"upper face within 0.0245", 1, 1, 0.0240, OK},
+        {"upper face beyond 0.0245, within the lower face's 0.0350", 1, 1, 0.0300, NG},
+        {"lower face within 0.0350", 1, 2, 0.0340, OK},
+        {"lower face beyond 0.0350", 1, 2, 0.0360, NG},
+        {"lower face with the minimum cover: beyond 0.0245", 2, 2, 0.0300, NG},
+    };
+    for (const Case& c : cases) {
+        auto d = caisson(data::SekkeiHouhouKbn::Genkai);
+        ScriptedPrompt prompt;
+        d->Kouzou = data::KouzouKbn::Bouhatei;
+        d->FootingData(0).Kbn = data::FootingKbn::Umigawa;
+        d->FootingData(0).KaburiUe = 0.07;
+        d->FootingData(0).KaburiShita = 0.10;
+        d->SiyouKaburiSw = c.coverSw;
+        d->SigmaSlGendo = 120.0;
+        for (int p = 1; p <= 2; ++p) {
+            d->HaikinKei(p, 1, 0, 0) = 19;
+            d->HaikinMudHi(p, 1, 0, 1, 0) = 0.5;
+            d->FootingSendan(p, 1, 1).Hi = 0.5;
+        }
+        d->HaikinW(c.face, 1, 0, 0) = c.w;
+        d->HaikinWlim(0, 0) = 0.0350;  // left by the lower face
+        EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), c.expected) << c.what;
+    }
+}
+
 // The footing (allowable stress): σs < σsa, σc < σca and, where shear
 // reinforcement is required, its required area below the provided one.
 TEST(ChkHaikinHantei, TheAllowableStressFootingChain) {

@@ -76,6 +76,10 @@ void genkaiCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
         Get_W1(d, p, l, loc, k1, k2, set, prompt);
     }
     if (!tabulated(d, p, l, loc, set)) return noBars(c);
+    // The two faces of the footing have covers of their own and so limits
+    // of their own; the one stored for the footing is that of whichever face
+    // was asked last (the lower bars after the bar pass and the report).
+    if (loc == kFooting) d.HaikinWlim(kFooting, set) = Get_FootingWlim(d, p, set);
     // The earthquake checks belong to quay walls only.
     c = sectionHantei(d, p, l, loc, set, quay ? JishinMage::Ari : JishinMage::Nashi);
     if (loc == kFooting) {
