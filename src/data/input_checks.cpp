@@ -78,7 +78,10 @@ const Check kChecks[] = {
     {[](const InputCheckValues& v) { return v.lid < 0; }, "ふた厚が不正です！"},
     {[](const InputCheckValues& v) { return v.ballast < 0; }, "バラスト厚が不正です！"},
     {[](const InputCheckValues& v) {
-         return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01);
+         // A footing without width has no section to design: its bars would be
+         // chosen and checked for a depth of nothing while the member forces
+         // take that side as having no footing.
+         return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01 || v.footingWidth < 0.01);
      },
      "フーチング寸法が不正です！"},
     {[](const InputCheckValues& v) { return v.upperBar < v.lowerBar; },
@@ -163,6 +166,7 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.partition = d.Sunpou(SunpouIchi::Kakuheki);
     v.slab = d.Sunpou(SunpouIchi::Teiban);
     const FootingRec& f = d.FootingData(0);
+    v.footingWidth = f.Haba(2);
     v.footingTip = f.SakiTaka(2);
     v.footingRoot = f.NekoneTaka(2);
     v.footingKind = f.Kbn;

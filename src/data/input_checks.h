@@ -30,6 +30,7 @@ struct InputCheckValues {
     double wall[3] = {0, 0, 0};                   // T11(0..2): front, back, side wall
     double partition = 0;                         // T12
     double slab = 0;                              // T13: bottom slab
+    double footingWidth = 0;                      // T14 幅
     double footingTip = 0, footingRoot = 0;       // T15 先端高, T16 付根高
     int footingKind = 0;                          // Cbo_F list index; 0 = no footing
     double ballast = 0, sand = 0, lid = 0;        // T70, T71, T72

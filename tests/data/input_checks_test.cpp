@@ -31,6 +31,7 @@ InputCheckValues passing() {
     v.wall[2] = 0.5;
     v.partition = 0.25;
     v.slab = 0.6;
+    v.footingWidth = 2.0;
     v.footingTip = 0.5;
     v.footingRoot = 1.0;
     v.footingKind = 1;
@@ -115,7 +116,7 @@ const Case kCases[] = {
     {"no footing: its covers and dimensions are not judged",
      [](auto& v) {
          v.footingKind = 0, v.coverCm[4] = -5, v.coverCm[5] = 500, v.footingTip = -1,
-         v.footingRoot = 0;
+         v.footingRoot = 0, v.footingWidth = 0;
      },
      0, ""},
     {"filling sand -0.1", [](auto& v) { v.sand = -0.1; }, 18, "中詰砂厚が不正です！"},
@@ -127,6 +128,13 @@ const Case kCases[] = {
      [](auto& v) { v.footingKind = 3, v.footingRoot = 0.005, v.coverCm[4] = v.coverCm[5] = 0; }, 21,
      "フーチング寸法が不正です！"},
     {"footing tip 0 passes", [](auto& v) { v.footingTip = 0; }, 0, ""},
+    // A footing kind with no width: no section to design.
+    {"footing width 0 (both sides)", [](auto& v) { v.footingWidth = 0; }, 21,
+     "フーチング寸法が不正です！"},
+    {"footing width 0.009 (seaward only)",
+     [](auto& v) { v.footingKind = 2, v.footingWidth = 0.009; }, 21, "フーチング寸法が不正です！"},
+    {"footing width 0.01 (landward only) passes",
+     [](auto& v) { v.footingKind = 3, v.footingWidth = 0.01; }, 0, ""},
     {"upper bar limit below the lower", [](auto& v) { v.upperBar = 1, v.lowerBar = 2; }, 22,
      "鉄筋下限が鉄筋上限を超えています！"},
     {"both bar limits on one entry pass", [](auto& v) { v.upperBar = v.lowerBar = 3; }, 0, ""},
@@ -178,6 +186,7 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     d->Hyoukou(HyoukouIchi::Joutan) = 12.5;
     d->Hyoukou(HyoukouIchi::Katan) = -3;
     d->Sunpou(SunpouIchi::KaburiUeTeiban) = 0.07;  // 7 cm
+    d->FootingData(0).Haba(2) = 2.5;               // the entered width
     d->FootingData(0).SakiTaka(2) = 0.6;           // the entered tip height
     d->FootingData(0).NekoneTaka(2) = 1.4;         // the entered root height
     d->FootingData(0).KaburiUe = 0.12;
@@ -187,6 +196,7 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     EXPECT_EQ(v.top, 12.5);
     EXPECT_EQ(v.bottom, -3);
     EXPECT_DOUBLE_EQ(v.coverCm[3], 7);
+    EXPECT_EQ(v.footingWidth, 2.5);
     EXPECT_EQ(v.footingTip, 0.6);
     EXPECT_EQ(v.footingRoot, 1.4);
     EXPECT_DOUBLE_EQ(v.coverCm[5], 12);

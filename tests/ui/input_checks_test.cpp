@@ -54,6 +54,7 @@ class InputChecksPageTest : public input_pages::test::InputPagesTest {
         set("T12", "0.250");
         set("T13", "0.600");
         choose("Cbo_F", 1);
+        set("T14", "2.000");
         set("T15", "0.500");
         set("T16", "1.000");
         set("T70", "0.500");
@@ -113,14 +114,15 @@ TEST_F(InputChecksPageTest, PassingInputsShowNoMessage) {
 }
 
 TEST_F(InputChecksPageTest, AFailingControlIsReportedUnderTheCheckTitleAndNothingIsCorrected) {
-    // The checks read the boxes as numbers; T15 is the tip height
-    // (先端高), T16 the root height (付根高).
+    // The checks read the boxes as numbers; T14 is the footing's width (幅),
+    // T15 the tip height (先端高), T16 the root height (付根高).
     const BoxCase cases[] = {
         {"T5", kNoIndex, "10.000", "ケーソン天端≦下端です。天端＞下端にしてください！"},
         {"T9", kNoIndex, "", "法線直角方向中央室の寸法を入力してください！"},
         {"T11", 2, "0", "側壁厚を入力してください！"},
         {"Tか", 0, "45.0", "かぶり側壁外側が不正です！"},
         {"Tか", 5, "101.0", "がぶりフーチング上側が不正です！"},
+        {"T14", kNoIndex, "0.000", "フーチング寸法が不正です！"},
         {"T15", kNoIndex, "-0.100", "フーチング寸法が不正です！"},
         {"T16", kNoIndex, "0.000", "がぶりフーチング下側が不正です！"},
         {"TG", 6, "0.0", "鉄筋の引張強度 fukが不正です！"},
@@ -131,6 +133,7 @@ TEST_F(InputChecksPageTest, AFailingControlIsReportedUnderTheCheckTitleAndNothin
 
 TEST_F(InputChecksPageTest, WithoutAFootingItsBoxesAreNotJudged) {
     choose("Cbo_F", 0);
+    set("T14", "0.000");
     set("T15", "-1.000");
     set("T16", "0.000");
     set("Tか", 4, "-5.0");

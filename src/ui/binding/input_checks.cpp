@@ -91,6 +91,7 @@ InputCheckValues readInputCheckValues(BindingContext& c) {
     for (int k = 0; k < 3; ++k) v.wall[k] = boxValue(c, "T11", k);
     v.partition = boxValue(c, "T12");
     v.slab = boxValue(c, "T13");
+    v.footingWidth = boxValue(c, "T14");
     v.footingTip = boxValue(c, "T15");
     v.footingRoot = boxValue(c, "T16");
     v.footingKind = listIndex(c, "Cbo_F");
