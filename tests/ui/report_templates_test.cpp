@@ -411,6 +411,43 @@ TEST(InputListLayoutTest, EachSurchargeStandsRightOfItsTideLevel) {
     EXPECT_EQ(cellOf(*page, 78)->value.trimmed(), QStringLiteral("L.W.L"));
 }
 
+// A quay wall's bottom reactions are entered for three states, not for wave
+// cases: load case 1 the ordinary state, 2 the (level-1) earthquake, 3 the
+// level-2 earthquake, written under the codes 20 + 3·(case − 1), + 1 and
+// + 2 (outer edge, inner edge, width). Laid out with the shipped template,
+// each case's row is captioned with its state, never with a wave crest or
+// trough of a breakwater.
+TEST(InputListLayoutTest, QuayWallReactionsStandRightOfTheirStates) {
+    zuv::test::TempDir work;
+    const auto layout = laidOutReport("quay_wall.zuv", "ChkSheet.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const LayoutItem* page = onlyBlock(*layout, "Chk4.pfm");
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        int code;           // the outer-edge reaction of the case
+        const char* state;  // a word of its caption
+        const char* other;  // a word its caption must not hold
+    };
+    const Case cases[] = {{20, "常時", "地震"}, {23, "地震時", "L2"}, {26, "L2", "常時"}};
+    for (const Case& c : cases) {
+        const FieldCell* value = cellOf(*page, c.code);
+        ASSERT_NE(value, nullptr) << c.code;
+        const QString caption = captionsLeftOf(*page, *value, true);
+        const std::string where =
+            "field " + std::to_string(c.code) + " under '" + caption.toStdString() + "'";
+        EXPECT_TRUE(caption.contains(QString::fromUtf8(c.state))) << where;
+        EXPECT_FALSE(caption.contains(QString::fromUtf8(c.other))) << where;
+        EXPECT_FALSE(caption.contains(QStringLiteral("波"))) << where;
+        // The inner edge and the width follow on the same row.
+        for (int k = 1; k <= 2; ++k) {
+            const FieldCell* next = cellOf(*page, c.code + k);
+            ASSERT_NE(next, nullptr) << c.code + k;
+            EXPECT_EQ(nearestTextLeftOf(*page, *next), fieldText(*cellOf(*page, c.code + k - 1)))
+                << where;
+        }
+    }
+}
+
 // The wave height considered at the front water level is listed twice under
 // one code, for the design and for the fatigue check: laid out with the
 // shipped template each stands at a place of its own, right of its own
