@@ -318,6 +318,48 @@ TEST_F(HirouFootingTest, ReducedLoadsNeverExceedTheLoads) {
     EXPECT_EQ(lines[block + 9], "08    -15.56");
 }
 
+// The reduction of option 3 takes the effective depth of the footing's own
+// cells, which the member design fills in the standard set only; the head
+// direction checks the same bars. Landward footing B = 1.5 m, h = 1.0 m,
+// upper-face shear depth d = 30 cm in set 0, while the set of the head
+// direction holds the 1.0 cm the effective-depth preparation gives every
+// cell without a member. Upper face, tip -20.00, root -32.00 kN/m2:
+//   x = 1.5 - 0.5 = 1.0 m;  V(sec) = -20 - (1.0/1.5)(-20 + 32) = -28.00
+//   tip factor 1.5/(3 × 0.30) = 1.67 -> 1;  U(tip) = -20.00
+//   section factor 0.5/(3 × 0.30) = 0.5556;  U(sec) = -28 × 0.5556 = -15.56
+//   S_sec = (-15.56 - 20.00) × 1.0 / 2 = -17.78 in either direction
+// (a depth of 0.01 m would leave both loads whole: S_sec = -24.00).
+TEST_F(HirouFootingTest, ReducedShearLoadsTakeTheFootingCellsInBothDirections) {
+    d->FootingSendanDanmen = SendanDanmenKbn::Shihousho;
+    for (int face = 3; face <= 4; ++face) {
+        d->HaikinYuukouAtsu(face, 2, 0, 0) = 30.0;
+        d->HaikinYuukouAtsu(face, 2, 0, 1) = 1.0;
+    }
+    auto& head = d->FootingData(1);
+    head.Kbn = FootingKbn::Rikugawa;
+    head.Haba(1) = 1.5;
+    head.NekoneTaka(1) = 1.0;
+    d->FootingData(0).Haba(1) = 1.5;
+    d->FootingData(0).NekoneTaka(1) = 1.0;
+    struct Case {
+        int direction;
+        int line;  // landward footing: rooms of the direction + 1
+    };
+    for (const Case c : {Case{HoukouKbn::Hyoujun, 3}, Case{HoukouKbn::Teitou, 4}}) {
+        SCOPED_TRACE(c.direction);
+        d->HirouOuryoku(2, 2, kYama, c.line) = -20.0;  // landward tip = right end
+        d->HirouOuryoku(2, 1, kYama, c.line) = -32.0;
+        ReportCapture probe(dir.path());
+        Cal_HirouFootingDanmen(*d, probe.report(), kYama, c.line, c.direction);
+        EXPECT_DOUBLE_EQ(d->HirouWork3(1, 2, kYama), -17.78);
+        const auto lines = probe.lines();
+        const int block = findLine(lines, "$0  Mﾌ4.pfm");
+        ASSERT_GE(block, 0);
+        EXPECT_EQ(lines[block + 4], "05    0.300");  // d of the tip reduction (m)
+        EXPECT_EQ(lines[block + 9], "08    -15.56");
+    }
+}
+
 // Each call clears both sign slots of its footing and state: a state that
 // first gave a positive moment and then only negative ones reads 0 in the
 // positive slot, not the earlier value.

@@ -139,8 +139,9 @@ void Cal_HirouMoment(data::DesignData& d, data::ReportFile* report, int member, 
 // loads reduced for the shear (factor a/(3d), never above 1). Stores
 // HirouWork1/2/3(sign, side, joutai); both sign slots of the footing and
 // state are cleared first, so a sign that does not occur reads 0. The
-// footing's data are those of the direction; a footing without width is
-// RuntimeError BadData.
+// footing's data are those of the direction, the effective depths of the
+// reduction those of the footing's cells (standard set, as its bars); a
+// footing without width is RuntimeError BadData.
 void Cal_HirouFootingDanmen(data::DesignData& d, data::ReportFile& report, int joutai, int footing,
                             int direction);
 

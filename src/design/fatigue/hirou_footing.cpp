@@ -73,7 +73,9 @@ void Cal_HirouFootingDanmen(DesignData& d, ReportFile& report, int joutai, int f
         report.block("2行.pfm");
         report.field(1, "   せん断力計算に用いる設計荷重");
         for (int k = 1; k <= 2; ++k) {
-            const double dEff = d.HaikinYuukouAtsu(k + 2, c, 0, direction) * 0.01;
+            // The footing's bars are designed once, in the standard set of
+            // cells, and serve the check of either direction.
+            const double dEff = d.HaikinYuukouAtsu(k + 2, c, 0, 0) * 0.01;
             U[k][1] = RL(V[k][1] * moments::FootingShearReduction(B, dEff));
             U[k][0] = RL(V[k][0] * moments::FootingShearReduction(h / 2.0, dEff));
             report.block("Mﾌ4.pfm");
