@@ -200,6 +200,42 @@ TEST(HirouRuiseki, FootingShearWithoutCapacity) {
     EXPECT_FALSE(r.satisfied());
 }
 
+// A rank the check passes over because it has no cycles (0, or not set:
+// the -999 of an empty cell) lies between collected ranks and holds no
+// range; it adds no equivalent cycles (a negative count would take cycles
+// off Neq and strength would grow).
+//   Concrete, ranks 1 and 3 (σr 6 and 2, σp 2, c = 14.025):
+//     Neq = 1000 + 100000·10^(10·(2 − 6)/14.025) = 1000 + 140.588594 = 1140.588594
+//     frd = 14.025·(1 − log 1140.588594 / 10) = 9.7373765;  ratio = 6/9.7373765 = 0.6161824
+//   Shear, ranks 1 and 3 (Vr 50 and 10, Vpd 100, Vcd 300):
+//     Neq = 1000 + 100000·10^(11·(10 − 50)/300) = 1000 + 3414.548874 = 4414.548874
+//     Vrcd = 300·(2/3)·(1 − log 4414.548874 / 11) = 133.7293395
+//     ratio = 50/133.7293395 = 0.3738895
+TEST(HirouRuiseki, ARankWithoutCyclesAddsNone) {
+    for (const double thousands : {0.0, -999.0}) {
+        SCOPED_TRACE(thousands);
+        auto d = spectrum();
+        d->NamiHirou(0).Ti(2, 0) = thousands;
+        data::HirouMageBlock c = concreteBlock();
+        c.SigmaR(2) = 0;  // passed over: nothing collected
+        const RuisekiKekka rc = Cal_RuisekiCon(*d, c, d->NamiHirou(0));
+        EXPECT_EQ(rc.cycles(2), 0.0);
+        EXPECT_NEAR(rc.neq, 1140.588594, 1e-6);
+        EXPECT_NEAR(rc.strength, 9.7373765, 1e-7);
+        EXPECT_NEAR(rc.ratio, 0.6161824, 1e-7);
+
+        data::HirouSendanBlock s = shearBlock();
+        s.Rank = 3;
+        s.RankNext = 0;
+        s.Vrd(2) = 0;
+        const RuisekiKekka rs = Cal_RuisekiSendan(*d, s, d->NamiHirou(0));
+        EXPECT_EQ(rs.cycles(2), 0.0);
+        EXPECT_NEAR(rs.neq, 4414.548874, 1e-6);
+        EXPECT_NEAR(rs.strength, 133.7293395, 1e-7);
+        EXPECT_NEAR(rs.ratio, 0.3738895, 1e-7);
+    }
+}
+
 TEST(HirouRuiseki, StoredIntoTheBlockAndJudged) {
     auto d = spectrum();
     data::HirouMageBlock b = concreteBlock();

@@ -28,8 +28,13 @@ double nonZero(double v, const char* what) {
     return v;
 }
 
-// n_k: the cycles of rank k (the wave table holds thousands).
-double cyclesOf(const data::NamiHirouRec& nami, int k) { return nami.Ti(k, 0) * 1000.0; }
+// n_k: the cycles of rank k (the wave table holds thousands). A rank without
+// cycles (0 or less, or not set) is one the check passes over: it acts
+// never and adds none.
+double cyclesOf(const data::NamiHirouRec& nami, int k) {
+    const double n = nami.Ti(k, 0) * 1000.0;
+    return n > 0.0 ? n : 0.0;
+}
 
 // One rank's equivalent cycles; a value beyond 64-bit range is an overflow.
 double checked(double cycles, int k) {

@@ -204,7 +204,8 @@ struct RuisekiKekka {
 };
 
 // Concrete: c = 0.85·fcd(1 − |σp|/fcd), cycles n_k·10^(10(σr(k) − σr(1))/c),
-// frd = c(1 − log Neq / 10). n_k = Ti(k, 0)·1000 of `nami`.
+// frd = c(1 − log Neq / 10). n_k = Ti(k, 0)·1000 of `nami`; a rank without
+// cycles (0 or less, or not set) adds none.
 RuisekiKekka Cal_RuisekiCon(const data::DesignData& d, const data::HirouMageBlock& b,
                             const data::NamiHirouRec& nami);
 // Bars: cycles n_k(σr(k)/σr(1))^(1/0.12),
