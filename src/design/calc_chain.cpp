@@ -1,5 +1,7 @@
 #include "design/calc_chain.h"
 
+#include <filesystem>
+#include <system_error>
 #include <unordered_set>
 
 #include "exchange/kajuu_file.h"
@@ -48,11 +50,22 @@ void ChainContext::wroteFigures() {
 
 void ExchangeDesignLoads(ChainContext& c) {
     const auto pattern = c.d.AppPath / exchange::kPatternCsv;
-    exchange::Write_KajuuFile(c.d, pattern);
-    c.wrote(pattern);
-    if (!c.d.KajuuFileName.empty())
+    const auto import = [&] {
         exchange::Read_KajuuFile(c.d, c.d.KajuuFileName, exchange::KajuuFileYomi::Yomikomi,
                                  c.prompt);
+    };
+    // The loads imported may be the very file the run writes its loads into:
+    // the work folder's design loads, edited where they lie (the import
+    // offers that folder first). Written first, the edits would be gone and
+    // the run would take its own loads as imported; read first, the run takes
+    // the edited loads and the file is written with them.
+    std::error_code ec;
+    const bool importsOwnFile =
+        !c.d.KajuuFileName.empty() && std::filesystem::equivalent(c.d.KajuuFileName, pattern, ec);
+    if (importsOwnFile) import();
+    exchange::Write_KajuuFile(c.d, pattern);
+    c.wrote(pattern);
+    if (!c.d.KajuuFileName.empty() && !importsOwnFile) import();
 }
 
 void ExchangeMoments(ChainContext& c) {

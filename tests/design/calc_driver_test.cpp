@@ -13,6 +13,7 @@
 #include "data/defaults.h"
 #include "data/design_data.h"
 #include "design/calc_driver.h"
+#include "exchange/kajuu_file.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
@@ -145,6 +146,45 @@ TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
     EXPECT_FALSE(d->HaikinName(1).empty());
     EXPECT_EQ(d->JoujiName, "常時");
     EXPECT_EQ(d->JishinjiName, "地震時");
+}
+
+// The design loads a run writes into the work folder (Pattern.csv) are the
+// file an engineer edits and imports again; the import's file dialog opens
+// in that folder. Imported in place, the edited loads are those the next
+// run takes, and the file keeps them: the run reads the file before it
+// writes its loads there.
+TEST(CalcDriver, LoadsImportedFromTheWorkFolderPatternFileAreReadBeforeItIsWritten) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const auto pattern = dir / exchange::kPatternCsv;
+    ASSERT_TRUE(std::filesystem::exists(pattern));
+    // The engineer raises the floating-state load of the bottom slab by 10
+    // kN/m2 (ultimate) and sets the serviceability one to 12.5, and imports
+    // the file where it lies.
+    const double ultimate = d->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban) + 10.0;
+    {
+        auto edited = test::openSample("breakwater_h11.zuv", dir.path());
+        static_cast<data::LoadResults&>(*edited) = static_cast<const data::LoadResults&>(*d);
+        edited->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban) = ultimate;
+        edited->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeibanSiyou) = 12.5;
+        exchange::Write_KajuuFile(*edited, pattern);
+    }
+    d->KajuuFileName = pattern;
+    ScriptedPrompt again;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, again, kClock).status,
+              CalcStatus::Calculated);
+    EXPECT_EQ(d->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban), ultimate);
+    EXPECT_EQ(d->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeibanSiyou), 12.5);
+    // The file still holds the edited loads.
+    auto reread = test::openSample("breakwater_h11.zuv", dir.path());
+    ASSERT_EQ(exchange::Read_KajuuFile(*reread, pattern, exchange::KajuuFileYomi::Yomikomi, again),
+              0);
+    EXPECT_EQ(reread->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban), ultimate);
+    EXPECT_EQ(reread->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeibanSiyou), 12.5);
 }
 
 TEST(CalcDriver, MemberCheckFilesOfAnEarlierRunAreDeletedToo) {
