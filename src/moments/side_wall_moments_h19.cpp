@@ -193,11 +193,15 @@ SokuhekiMoment2007 Cal_SokuhekiMoment2007(const DesignData& d, int joutai, int h
     // The adopted states are named by the wall's own loads: a breakwater-head
     // caisson's head-side wall takes the waves of the other direction.
     const std::string s1 = hasPart2 ? "     その１(" + loads.Group2(heki).Mei + ")" : std::string();
-    // Without a plate of its ShihenKeisan the crest keeps the work table.
-    MomentHyouRec work = d.BanMomentWork(0);
+    // The plates of the option as in the load cases of the other path: the
+    // three-edge plate up to 3, the four-edge plate from 2 on. Every code
+    // thus computes a plate of its own, so the crest never takes the table
+    // of the state computed before it; a code beyond 5 stops at its
+    // four-edge plate, which it cannot shape.
+    MomentHyouRec work{};
     MomentHyouRec b{};
     const int sk = d.ShihenKeisan;
-    const bool sanpen = sk >= 1 && sk <= 3, shihen = sk >= 2 && sk <= 5;
+    const bool sanpen = sk <= 3, shihen = sk >= 2;
     m.part1 = Cal_SokuhekiPlates(d, {h, l, p1, p2, kLabelCrest}, sanpen, shihen, nullptr, work, b,
                                  m.lastPlate);
     m.part1->sub = s1;

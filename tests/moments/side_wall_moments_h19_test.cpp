@@ -5,6 +5,7 @@
 #include "loads/side_wall_loads.h"
 #include "moments/moment_check_file.h"
 #include "moments/side_wall_moments.h"
+#include "platform/runtime_error.h"
 #include "sample_caissons.h"
 
 namespace zuv::moments {
@@ -347,6 +348,36 @@ TEST(ComputeSokuhekiMoment2007, CalmAndCrestOfASmallWallWithoutTouchingTheModel)
     EXPECT_EQ(set(2, 1, CaseOutsideA), crest.a);
     EXPECT_EQ(set(1, 0, CaseOutsideA), data::MomentHyouRec{});  // no partner for a crest
     EXPECT_EQ(d->BanMomentWork(0), crest.a);
+}
+
+// The wave crest chooses its plates as the load cases of the other path do:
+// a three-edge plate for ShihenKeisan up to 3, a four-edge one from 2 on. An
+// option code beyond 5 (never written by the input pages) asks for a
+// four-edge plate the option cannot shape, and the calculation stops there,
+// naming it; the crest does not take whatever plate was computed before it
+// (here the calm state's, -11.39 at MX Ⅰ-1) as its own moments.
+TEST(ComputeSokuhekiMoment2007, CrestWithAnUnknownPlateOptionIsAnError) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    test::smallWalls(*d);
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->SokuhekiKajuu(2).Group6(0) = {-10, -30, ""};
+    d->SokuhekiKajuu(1).Group2(2) = {10, 30, "波の山"};
+    for (int sk : {6, 9}) {
+        SCOPED_TRACE("ShihenKeisan " + std::to_string(sk));
+        d->ShihenKeisan = ShihenKeisanKbn::Sanpen;
+        Set_SokuhekiMoment2007(*d, Cal_SokuhekiMoment2007(*d, 1, 0, "側壁", CaseCalm));
+        ASSERT_DOUBLE_EQ(d->BanMomentWork(0).Ten(1, 1).MX, -11.39);
+        d->ShihenKeisan = static_cast<int16_t>(sk);
+        try {
+            const SokuhekiMoment2007 crest = Cal_SokuhekiMoment2007(*d, 1, 2, "後壁", CaseOutsideA);
+            ADD_FAILURE() << "no error; MX Ⅰ-1 of the crest " << crest.a.Ten(1, 1).MX;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_NE(std::string(e.what()).find("ShihenKeisan"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(d->SokuhekiBanMoment1(2, 0, CaseOutsideA), data::MomentHyouRec{});
+    }
 }
 
 TEST(OutSokuhekiMoment2007, PageFlagAndThresholds) {
