@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <functional>
 #include <span>
 
@@ -235,6 +238,46 @@ TEST_F(InputBindingTest, ACalculationWithARefusedInputWritesNothing) {
         EXPECT_EQ(window->data().NamiHirou(0).Ti(1, 1), height);
         box(c.name, c.index)->setText(QStringLiteral("0.000"));
     }
+}
+
+// A text left in a box of the head direction's fatigue pages, whose tabs are
+// disabled once the caisson is no longer a breakwater head, cannot be stored
+// either: the input checks name it and the run stops there, rather than
+// calculating with data the store put back as they were before the edits.
+TEST_F(InputBindingTest, ACalculationStopsAtATextLeftOnADisabledFatiguePage) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater_head"));
+    const double tide = window->data().NamiHirou(0).Choui;
+    menu(6);                                           // the fatigue pages
+    box("HiT", 34)->setText(QStringLiteral("8m"));     // HD of the head direction
+    box("HiT", 30)->setText(QStringLiteral("1.250"));  // tide of the standard direction
+    select("O函", 0);
+    ASSERT_FALSE(box("HiT", 34)->isEnabled());
+    prompt.asked.clear();
+    prompt.setFallback(PromptAnswer::No);  // calculate without saving, if asked
+    {
+        // Should the run go ahead, its fatigue summary is closed as the
+        // engineer closes it.
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        closer.start();
+        window->mnuKeiChou_Click(1);
+    }
+    ASSERT_EQ(prompt.asked.size(), 1u)
+        << (prompt.asked.empty() ? std::string() : prompt.asked.back().text);
+    EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+    EXPECT_EQ(prompt.asked[0].text,
+              "数値として読み取れない入力があります。\r最大波高－堤頭側：「8m」");
+    EXPECT_TRUE(fs::is_empty(work)) << fs::directory_iterator(work)->path();
+    EXPECT_EQ(window->data().KeisanZumiFlag, 0);
+    // Nothing was copied.
+    EXPECT_EQ(window->data().NamiHirou(0).Choui, tide);
+    EXPECT_EQ(window->data().Teitou, data::TeitouKbn::Teitou);
+    select("O函", 1);
+    box("HiT", 34)->setText(QStringLiteral("0.000"));
 }
 
 // A fatigue check point off its member's grid (a stored bottom-slab point 6,

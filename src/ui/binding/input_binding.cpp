@@ -105,12 +105,16 @@ class PageBinding : public main::InputBinding {
         if (chkInputValues(b_)) return true;
         // Every box must hold a number its item can take: a trial store
         // into the data, which are put back as they were whatever it found.
+        // The fatigue pages are tried with the rest: a box of a tab that is
+        // disabled now (the head direction of a caisson that is no longer a
+        // breakwater head) is stored all the same, and a text left there
+        // would refuse the calculation's own store.
         std::vector<Refusal> refused;
         {
             const auto before = std::make_unique<InputGroups>(c_.d);
             PutBack putBack{*before, c_.d};
             Walk w(c_.controls, c_.d, Pass::Store);
-            WalkPages(w, nullptr);
+            WalkPages(w, &b_);
             refused = w.refused();
         }
         if (refused.empty()) return false;

@@ -603,10 +603,14 @@ void WalkPages(Walk& w, BindingContext* fatigue) {
                 loadWaveFatigue(*fatigue);
             else if (w.comparing() && compareWaveFatigue(*fatigue))
                 w.differ();
-            // The fatigue pages refuse together, the grids taking no text
-            // that is no number.
-            else if (w.pass() == Pass::Store && !storeWaveFatigue(*fatigue))
-                w.refuse("FLG_V", 0);
+            // The fatigue pages refuse together, named by their first box
+            // (or grid) holding a text that is no number.
+            else if (w.pass() == Pass::Store) {
+                if (const auto bad = unreadableWaveFatigue(*fatigue))
+                    w.refuse(bad->name, bad->index);
+                else
+                    storeWaveFatigue(*fatigue);
+            }
         }
         w.rows(all(kServiceability));
     }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "data/calc_prep.h"
@@ -264,9 +265,9 @@ void storeDirection(const Page& p, NamiHirouRec& rec, const Rounding& r, double 
     for (int c = kFirstRank; c <= kLastRank; ++c) storeRank(p, in, rec, c);
 }
 
-// Whether every box and grid cell of a direction holds a number the record
-// can take (or nothing).
-bool readable(const Page& p) {
+// The first box or grid of a direction holding a text that is no number the
+// record can take (blank counts as nothing entered), if any.
+std::optional<FatigueControl> unreadable(const Page& p, int direction) {
     const auto fits = IsStorableNumberText;
     const Direction& w = p.dir();
     std::vector<int> boxes = {w.cycles, w.height, w.tide, w.crestUplift, w.troughUplift};
@@ -274,14 +275,15 @@ bool readable(const Page& p) {
     if (w.surcharges)
         for (int k : {21, 22, 23, 24, 27}) boxes.push_back(k);
     for (int index : boxes)
-        if (!fits(p.hit(index)->text())) return false;
+        if (!fits(p.hit(index)->text())) return FatigueControl{"HiT", index};
     for (int state : {kCalm, kCrest, kTrough})
         for (const char* array : {"T反外", "T反内", "T反幅"})
-            if (!fits(p.reaction(array, state)->text())) return false;
+            if (!fits(p.reaction(array, state)->text()))
+                return FatigueControl{array, p.dir().reaction + state};
     for (int c = kFirstRank; c <= kLastRank; ++c)
         for (int row = 0; row < Row::Count; ++row)
-            if (!fits(p.cell(row, c))) return false;
-    return true;
+            if (!fits(p.cell(row, c))) return FatigueControl{"FLG_V", direction};
+    return std::nullopt;
 }
 
 // Both directions stored into copies of the records.
@@ -408,9 +410,14 @@ void loadDirection(const Page& p, const NamiHirouRec& rec) {
 
 }  // namespace
 
-bool storeWaveFatigue(BindingContext& c) {
+std::optional<FatigueControl> unreadableWaveFatigue(BindingContext& c) {
     for (int dir = 0; dir < 2; ++dir)
-        if (!readable(Page(c, dir))) return false;
+        if (const auto bad = unreadable(Page(c, dir), dir)) return bad;
+    return std::nullopt;
+}
+
+bool storeWaveFatigue(BindingContext& c) {
+    if (unreadableWaveFatigue(c)) return false;
     const auto recs = storedCopies(c);
     c.d.NamiHirou(0) = recs[0];
     c.d.NamiHirou(1) = recs[1];

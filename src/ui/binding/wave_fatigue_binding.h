@@ -5,14 +5,27 @@
 // the page, load always.
 #pragma once
 
+#include <optional>
+
 #include "ui/binding/binding_context.h"
 
 namespace zuv::ui::binding {
 
-// Copies the fatigue pages of both directions into the data model. A box or
-// grid cell holding a text that is no number (or a number beyond the range
-// of a double) stores nothing and returns false; the input checks name it
-// (chkReadableInputs).
+// A control of the fatigue pages: a box (HiT, T反外, T反内, T反幅 by
+// index) or the grid of a direction (FLG_V, 0 or 1).
+struct FatigueControl {
+    const char* name;
+    int index;
+};
+
+// The first control of the fatigue pages, of either direction and whether
+// its tab is enabled or not, that holds a text which is no number (or a
+// number beyond the range of a double); none when every one can be stored.
+std::optional<FatigueControl> unreadableWaveFatigue(BindingContext& c);
+
+// Copies the fatigue pages of both directions into the data model. When a
+// control holds a text that is no number (unreadableWaveFatigue) nothing is
+// stored and the result is false.
 bool storeWaveFatigue(BindingContext& c);
 // Writes NamiHirou of both directions into the fatigue pages.
 void loadWaveFatigue(BindingContext& c);
