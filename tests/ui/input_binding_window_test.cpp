@@ -6,11 +6,14 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/number_text.h"
 #include "input_binding_fixture.h"
+#include "platform/cp932.h"
+#include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
 
 namespace zuv::ui::binding::test {
@@ -233,6 +236,59 @@ TEST_P(SavedWithoutAnEdit, WritesTheBytesTheFileHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedWithoutAnEdit, ::testing::ValuesIn(kFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The hand-over to 不等沈下 takes the caisson's dimensions, covers and options
+// from the pages as they stand: an edit not yet stored (no save, no
+// calculation since) is what the settlement program gets.
+TEST_F(InputBindingTest, TheSettlementHandOverTakesThePagesAsTheyStand) {
+    struct Edit {
+        const char* box;
+        int index;
+        const char* typed;
+        const char* label;  // of the hand-over record
+        double handedOver;  // the typed value in the record's unit
+    };
+    // Each typed value lies beyond the sample's own, within the checks: a
+    // higher top, thicker side walls, a higher footing root, a larger
+    // cover (7.5 cm handed over in m: 0.075).
+    const Edit edits[] = {
+        {"T4", kNoIndex, "31.250", "ケーソン天端(m)", 31.25},
+        {"T11", 2, "0.650", "側壁厚(m)", 0.65},
+        {"T16", kNoIndex, "2.750", "フーチング付根高(m)", 2.75},
+    };
+    placeProgram("不等沈下");
+    ASSERT_TRUE(open());
+    const fs::path file = sample("quay_wall");
+    openByMenu(file);
+    for (const Edit& e : edits) box(e.box, e.index)->setText(QString::fromUtf8(e.typed));
+    box("Tか", 1)->setText(QStringLiteral("7.5"));
+    prompt.asked.clear();
+    window->mnuFutou_Click();
+    EXPECT_TRUE(prompt.asked.empty()) << prompt.asked.front().text;
+
+    // The records of the hand-over file: a number and its label.
+    const std::string ftr = fromCp932(bytesOf(docs / "quay_wall.FTR"));
+    auto record = [&ftr](const std::string& label) -> std::optional<double> {
+        const std::string tail = ",\"" + label + "\"\r\n";
+        const std::size_t end = ftr.find(tail);
+        if (end == std::string::npos) return std::nullopt;
+        const std::size_t start = ftr.rfind('\n', end) + 1;
+        return Val(ftr.substr(start, end - start));
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.label);
+        EXPECT_EQ(record(e.label), e.handedOver);
+    }
+    // The covers line follows the line of their names: side wall inner is
+    // the second item.
+    const std::string namesEnd = "\"フーチング上側\"\r\n";
+    const std::size_t names = ftr.find(namesEnd);
+    ASSERT_NE(names, std::string::npos);
+    const std::string covers = ftr.substr(names + namesEnd.size());
+    const std::size_t first = covers.find(',');
+    const std::size_t second = covers.find(',', first + 1);
+    EXPECT_EQ(Val(covers.substr(first + 1, second - first - 1)), 0.075);
+}
 
 }  // namespace
 }  // namespace zuv::ui::binding::test

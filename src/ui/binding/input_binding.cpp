@@ -1,5 +1,8 @@
 #include "ui/binding/input_binding.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <memory>
 #include <vector>
 
@@ -126,6 +129,49 @@ class PageBinding : public main::InputBinding {
     // The calculation reads the data model, which the store has just
     // brought into line with the controls.
     data::ControlSnapshot controlSnapshot() override { return model_->controlSnapshot(); }
+    // The hand-over reads the pages as they stand: the boxes' texts, the
+    // lists and the options selected now.
+    data::ControlSnapshot controlsShown() override {
+        auto& controls = c_.controls;
+        auto text = [&controls](const char* name, int index = kNoIndex) {
+            QWidget* w = controls.get(name, index);
+            if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text().toStdString();
+            if (auto* list = qobject_cast<QComboBox*>(w)) return list->currentText().toStdString();
+            return std::string();
+        };
+        // The option of first..last selected; 0 when none is.
+        auto option = [&controls](const char* name, int first, int last) {
+            for (int i = first; i <= last; ++i)
+                if (controls.as<QAbstractButton>(name, i)->isChecked()) return i;
+            return 0;
+        };
+        data::ControlSnapshot s;
+        s.cbo_T1 = text("cbo_T1");
+        s.cbo_T2 = text("cbo_T2");
+        s.T4 = text("T4");
+        s.T5 = text("T5");
+        s.T6 = text("T6");
+        s.T7 = text("T7");
+        s.T8 = text("T8");
+        s.T9 = text("T9");
+        s.T10 = text("T10");
+        for (int k = 0; k < 3; ++k) s.T11[k] = text("T11", k);
+        s.T12 = text("T12");
+        s.T13 = text("T13");
+        s.T72 = text("T72");
+        s.Cbo_F = controls.as<QComboBox>("Cbo_F")->currentIndex();
+        s.T14 = text("T14");
+        s.T15 = text("T15");
+        s.T16 = text("T16");
+        s.T17 = text("T17");
+        for (int k = 0; k < 6; ++k) s.T_ka[k] = text("Tか", k);
+        s.opt_p1 = option("opt_p1", 1, 3);
+        s.oM = option("oM", 1, 2);
+        s.OTH = option("OTH", 1, 2);
+        s.O_marume = option("O丸め", 1, 2);
+        s.ChkK2007 = controls.as<QAbstractButton>("ChkK2007")->isChecked() ? 1 : 0;
+        return s;
+    }
     int lowerBarLimitShown() override { return model_->lowerBarLimitShown(); }
 
   private:

@@ -63,7 +63,9 @@ void MainWindow::mnuFutou_Click() {
         if (!addsave_data_Click()) return;
     }
     try {
-        exchange::Write_FutouChinkaData(d_, binding_->controlSnapshot());
+        // The dimensions, covers and options are handed over as the pages
+        // show them, an edit not yet stored included.
+        exchange::Write_FutouChinkaData(d_, binding_->controlsShown());
     } catch (const RuntimeError& e) {
         inform(PromptIcon::Exclamation, e.what());
         return;

@@ -125,6 +125,9 @@ class InputBinding {
     virtual bool ChkStorable() { return false; }
     // The controls that the calculation core reads directly.
     virtual data::ControlSnapshot controlSnapshot() = 0;
+    // The same controls as the pages show them now, whether stored or not:
+    // what the settlement hand-over takes.
+    virtual data::ControlSnapshot controlsShown() { return controlSnapshot(); }
     // The diameter shown by the lower bar limit Combo2.
     virtual int lowerBarLimitShown() = 0;
 };
