@@ -175,6 +175,10 @@ void DeleteRanksWithoutWidth(DesignData& d) {
 }
 
 void PrepareDesignData(DesignData& d) {
+    // The standard edition is a switch of the limit-state method; the
+    // allowable-stress method has none (its page shows the box cleared and
+    // stores it so), whatever the file holds.
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) d.Kijun2007Sw = KijunKbn::H11;
     DeriveLoadUnit(d);
     DeriveMomentUnit(d);
     Set_TekkinSeries(d);

@@ -87,7 +87,9 @@ void DeleteRanksWithoutWidth(DesignData& d);
 //  - the standard bar pitch (DeriveTekkinPitch; it reads NewTekOptValue of
 //    the bar-arrangement table, so the table is read before),
 //  - and, of the items themselves, the fatigue wave ranks without a width
-//    deleted (DeleteRanksWithoutWidth), as storing the page deletes them.
+//    deleted (DeleteRanksWithoutWidth), as storing the page deletes them,
+//    and the standard edition of an allowable-stress caisson taken as H11
+//    (Kijun2007Sw 0), as its page shows and stores the H19 box cleared.
 // Opening a data file runs it, and so does every calculation after the
 // window's controls were copied into the data.
 void PrepareDesignData(DesignData& d);

@@ -407,6 +407,31 @@ TEST_F(CalcPrep, PreparationDerivesEveryValueTheFileDoesNotHold) {
     }
 }
 
+// The standard edition is a switch of the limit-state method: the page
+// shows its box cleared (and disabled) under the allowable-stress method and
+// stores it so, so the preparation reads such a caisson's edition as H11
+// whatever the file holds, as the window's store does; the limit-state
+// method keeps the edition the data choose.
+TEST_F(CalcPrep, TheAllowableStressMethodTakesNoEditionOfTheLimitStateMethod) {
+    struct Case {
+        int16_t method, edition, prepared;
+    };
+    const Case cases[] = {
+        {SekkeiHouhouKbn::Kyoyou, KijunKbn::H19, KijunKbn::H11},
+        {SekkeiHouhouKbn::Kyoyou, KijunKbn::H11, KijunKbn::H11},
+        {SekkeiHouhouKbn::Genkai, KijunKbn::H19, KijunKbn::H19},
+        {SekkeiHouhouKbn::Genkai, KijunKbn::H11, KijunKbn::H11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.method) + " method, edition " + std::to_string(c.edition));
+        auto m = makeDesignData();
+        m->SekkeiHouhou = c.method;
+        m->Kijun2007Sw = c.edition;
+        PrepareDesignData(*m);
+        EXPECT_EQ(m->Kijun2007Sw, c.prepared);
+    }
+}
+
 // A fatigue wave rank 2 to 15 counts only with a reaction width above 1e-7 m
 // (the input list leaves any other out, and the page shows it empty and
 // deletes it when it stores); the fatigue check takes a rank by its cycles.

@@ -218,6 +218,33 @@ TEST_P(EditedControl, IsAChangeUntilItIsStored) {
 INSTANTIATE_TEST_SUITE_P(EveryPageSet, EditedControl, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The H19 box belongs to the limit-state method: choosing the
+// allowable-stress method clears it, and the store takes it as it shows,
+// so no edition of the limit-state method reaches an allowable-stress
+// calculation (its inner loads and its input list read the edition); back
+// under the limit-state method the box is ticked again and stored so.
+TEST_F(InputBindingTest, TheEditionBoxIsStoredAsItShowsUnderEitherMethod) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater"));
+    ASSERT_EQ(window->data().Kijun2007Sw, data::KijunKbn::H19);
+    struct Step {
+        int method;  // option OS selected
+        bool ticked;
+        int16_t stored;
+    };
+    const Step steps[] = {{0, false, data::KijunKbn::H11}, {1, true, data::KijunKbn::H19}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.method);
+        select("OS", s.method);
+        EXPECT_EQ(as<QAbstractButton>("ChkK2007")->isChecked(), s.ticked);
+        EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
+        EXPECT_FALSE(window->binding().GetValue(GetMode::Store));
+        EXPECT_EQ(window->data().Kijun2007Sw, s.stored);
+        EXPECT_EQ(window->data().SekkeiHouhou, s.method);
+        EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+    }
+}
+
 // What the pages write into the data themselves is a change too: the grid
 // that a switch of the wave-pressure case stores, the factors of a reset.
 TEST_F(InputBindingTest, AWavePressureEditCarriedByACaseSwitchIsAChange) {

@@ -319,15 +319,15 @@ void threshold(Walk& w) {
 }
 
 // The standard edition chooses the checks of the limit-state method: the
-// allowable-stress method shows the box cleared and leaves the item as the
-// data hold it.
+// allowable-stress method shows the box cleared (choosing that method clears
+// it), and the box is stored as it shows under either method, so no edition
+// of the limit-state method reaches an allowable-stress calculation.
 void edition(Walk& w) {
     static const CheckRow row{"ChkK2007", kNoIndex, ITEM(Kijun2007Sw)};
     if (w.loading() && w.d().SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
         w.controls().as<QAbstractButton>("ChkK2007")->setChecked(false);
         return;
     }
-    if (!w.loading() && !w.selected("OS", 1)) return;
     w.row(row);
 }
 
