@@ -84,11 +84,14 @@ DesignLoadLayout layout(const SokuhekiWaku& w, const DesignLoadDiagram& g) {
         const int xb = g.bottom > 0.00001 ? R(x + 0.5 * c) : x + l.lb;
         l.bottomValue = PlacedText{xb, R(w.yMid + 1.1 * c), w.loadText(g.bottom)};
     }
-    // The labels at the outer ends of the marks' lines, 200 long and a gap
-    // off the base line.
-    const int xLevel = l.marksRight ? x + SokuhekiWaku::g : x - SokuhekiWaku::g - 200;
-    l.levels = {PlacedText{xLevel, g.yTop, SokuhekiWaku::levelText(g.zTop)},
-                PlacedText{xLevel, w.yMid, SokuhekiWaku::levelText(w.zMid)}};
+    // The labels at the outer ends of the marks' lines, 200 long (or as
+    // long as a wider label) and a gap off the base line.
+    const auto level = [&](int y, double z) {
+        std::string text = SokuhekiWaku::levelText(z);
+        const int xLevel = l.marksRight ? x + SokuhekiWaku::g : w.leftMarkLabelX(x, text);
+        return PlacedText{xLevel, y, std::move(text)};
+    };
+    l.levels = {level(g.yTop, g.zTop), level(w.yMid, w.zMid)};
     // A loaded height of less than a text size (the internal water just
     // over the slab) would put the two labels over each other: the
     // mid-plane's stands under its line, 1.1 text sizes down, or right under

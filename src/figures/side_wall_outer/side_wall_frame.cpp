@@ -146,7 +146,8 @@ void SokuhekiWaku::roomWidth(FigureFile& f, int extension) const {
 
 void SokuhekiWaku::waterMark(FigureFile& f) const {
     f.Write_ZuL(x0 - g, yW, x0 - g - 200, yW);
-    f.Write_ZuK(x0 - g - 175, yW, kTail_, levelText(zW_));
+    const std::string label = levelText(zW_);
+    f.Write_ZuK(labelBefore(x0 - g, 175, label), yW, kTail_, label);
     f.Write_ZuL(x0 - g, yW, x0 - g - 300, yW);
     // The water-level symbol: a downward triangle on the level and three
     // shortening lines under it.
@@ -205,8 +206,24 @@ void SokuhekiWaku::leftMark(FigureFile& f, int X, int ym, double z, bool labelle
 
 void SokuhekiWaku::leftMark(FigureFile& f, int X, int ym, double z, bool labelled,
                             int yLabel) const {
-    f.Write_ZuL(X - g, ym, X - g - 200, ym);
-    if (labelled) f.Write_ZuK(X - g - 200, yLabel, kTail_, levelText(z));
+    if (!labelled) {
+        f.Write_ZuL(X - g, ym, X - g - 200, ym);
+        return;
+    }
+    // The line reaches out as far as its label does.
+    const std::string label = levelText(z);
+    const int xl = leftMarkLabelX(X, label);
+    f.Write_ZuL(X - g, ym, xl, ym);
+    f.Write_ZuK(xl, yLabel, kTail_, label);
+}
+
+int SokuhekiWaku::labelBefore(int xEnd, int room, std::string_view label) const {
+    const int width = R(0.5 * c * data::Get_ByteLen(std::string(label)));
+    return xEnd - std::max(room, width);
+}
+
+int SokuhekiWaku::leftMarkLabelX(int X, std::string_view label) const {
+    return labelBefore(X - g, 200, label);
 }
 
 void SokuhekiWaku::rightMark(FigureFile& f, int X, int ym, double z) const {

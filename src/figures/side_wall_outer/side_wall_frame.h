@@ -143,11 +143,22 @@ class SokuhekiWaku {
     // A load value under the bottom arrow of a diagram whose base is at x.
     void valueBelow(data::FigureFile& f, int x, double v) const;
     // Level mark left of a base line at X: 200 long ending 10 before it, the
-    // label at its left end (no label when `labelled` is false).
+    // label at its left end (no label when `labelled` is false). A label
+    // wider than the mark (the larger text size: "－12.700" is 240 wide at
+    // c = 60) starts its own width before the mark's end, so that it ends
+    // there rather than run through the base line, and the line reaches out
+    // with it.
     void leftMark(data::FigureFile& f, int X, int y, double z, bool labelled = true) const;
     // The same with the label's anchor at yLabel: on the line (yLabel = y) or
     // under it, where the label of a mark close above leaves it no room.
     void leftMark(data::FigureFile& f, int X, int y, double z, bool labelled, int yLabel) const;
+    // Where the label of a level mark left of a base line at X starts.
+    int leftMarkLabelX(int X, std::string_view label) const;
+    // Where a label that is to end at xEnd at the latest starts: `room`
+    // before it, or its own width (half a text size a CP932 byte) when that
+    // is wider. The water-level label has 175 before the wall's outer face
+    // less g, enough for seven columns of the standard size only.
+    int labelBefore(int xEnd, int room, std::string_view label) const;
     // Level mark right of a base line at X, the label at its left end.
     void rightMark(data::FigureFile& f, int X, int y, double z) const;
     // The same with the label at yLabel (under its line: lineTextLevels).
