@@ -33,8 +33,8 @@ namespace {
 // c 60); Pdw 3.5 c + 300 further (S is 10.1 x 4 = 40 wide): 2150 / 2220; W
 // 3.5 c + 300 further again (Pdw at the bottom 15.71 x 4 = 63): 2625 / 2730.
 // W spans the internal level (top 0.0 + 12.7 over the mid-plane) to -12.7.
-// No wave height: no wave-height note under the water mark.
-Drawn drawEarthquake(int c) {
+// Without a wave height there is no wave-height note under the water mark.
+Drawn drawEarthquake(int c, double HD = 0.0) {
     auto d = quayWall();
     d->KajuuZuMoji = c;
     d->ZuBairitsuSokuheki = 4.0;
@@ -46,7 +46,7 @@ Drawn drawEarthquake(int c) {
     d->SokuhekiNaiatsu3(0) = {0, 10.1, 10.1, 10.1, 10.1, 10.1};
     d->DousuiatsuWork = {0.0, 0.0, 7.95, 0.0, 15.71, 15.71};
     return drawFigure(*d, "K側Uti", [&](zuv::data::ReportFile& r) {
-        zuv::figures::Out_ZuSokuhekiUtiJishin(*d, r, 1, 15.0, 80.0, 12.7, -1.0, 0.0);
+        zuv::figures::Out_ZuSokuhekiUtiJishin(*d, r, 1, 15.0, 80.0, 12.7, -1.0, HD);
     });
 }
 
@@ -100,6 +100,16 @@ const std::vector<LabelCase> kCases = {
      {L(390, 600, 190, 600), K60(180, 600, "－1.000"), L(1700, 500, 1490, 500),
       K60(1490, 500, "±0.000"), L(1700, 600, 1490, 600), K60(1490, 600, "－1.000"),
       L(1700, 1770, 1460, 1770), K60(1460, 1770, "－12.700")}},
+    // The wave-height note (HD 2) repeats the water label under its line, at
+    // 600 + 1.1 x 60 = 666: at 390 - 210 = 180 it ends at the wall less g
+    // and stays clear of the fraction " HD" (x 80 to 80 + 3 x 30 = 170, y
+    // 600 + 30 to 600 + 30 + 60 = 690) beside it. At c 50 it fits at 215.
+    {"earthquake wave note standard size",
+     [] { return drawEarthquake(50, 2.0); },
+     {K(215, 655, "－1.000"), Yd(250, 600, 250, 600)}},
+    {"earthquake wave note larger size",
+     [] { return drawEarthquake(60, 2.0); },
+     {K60(180, 666, "－1.000"), Yd(250, 600, 250, 600)}},
     {"earthquake larger size design load",
      [] { return drawEarthquake(60); },
      {L(2720, 500, 2510, 500), K60(2510, 500, "±0.000"), L(2720, 1770, 2480, 1770),

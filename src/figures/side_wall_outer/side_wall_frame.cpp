@@ -161,14 +161,31 @@ void SokuhekiWaku::waterMark(FigureFile& f) const {
 
 void SokuhekiWaku::troughMark(FigureFile& f, double zTr, int yTr, int yF,
                               std::string_view numerator, std::string_view denominator) const {
-    f.Write_ZuL(x0 - g, yTr, x0 - g - 200, yTr);
-    f.Write_ZuK(x0 - g - 175, R(yTr + c + 0.1 * c), kTail_, levelText(zTr));
-    f.Write_ZuY(x0 - 150, yTr, x0 - 150, yF, 25, 50, 2);
-    f.Write_ZuL(x0, yTr, x0, yF);
     // The fraction stands under the water-level symbol, or at the middle of
     // a dimension long enough to hold it.
     const double m = (yTr + yF) / 2.0;
     const int b = yF + 30 + c >= m - c ? yF + 30 + c : R(m);
+    // The trough label under its line, 175 before the wall less g; a wider
+    // one (seven columns of the larger text size) would run through the
+    // wall's outer face and starts its own width before it instead, unless
+    // the fraction's texts beside it leave no room there.
+    const std::string label = levelText(zTr);
+    const int yLabel = R(yTr + c + 0.1 * c);
+    int xLabel = x0 - g - 175;
+    const int xClear = labelBefore(x0 - g, 175, label);
+    if (xClear < xLabel) {
+        // A text of the fraction, from x0 - 320 on, that the label's box
+        // (xClear to x0 - g, one text size up from yLabel) would meet.
+        const auto meets = [&](std::string_view text, int yText) {
+            const int tRight = R(x0 - 320 + 0.5 * c * data::Get_ByteLen(text));
+            return xClear < tRight && x0 - 320 < x0 - g && yLabel - c < yText && yText - c < yLabel;
+        };
+        if (!meets(numerator, b) && !meets(denominator, b + c)) xLabel = xClear;
+    }
+    f.Write_ZuL(x0 - g, yTr, x0 - g - 200, yTr);
+    f.Write_ZuK(xLabel, yLabel, kTail_, label);
+    f.Write_ZuY(x0 - 150, yTr, x0 - 150, yF, 25, 50, 2);
+    f.Write_ZuL(x0, yTr, x0, yF);
     f.Write_ZuL(x0 - 2 * g - 200, b, x0 - 2 * g - 300, b);
     f.Write_ZuK(x0 - 320, b, kTail_, numerator);
     f.Write_ZuK(x0 - 320, b + c, kTail_, denominator);
