@@ -465,7 +465,10 @@ static int run(int argc, char** argv) {
         }
         if (rules && ruled.firstRun) {
             if (ruled.failures.empty()) {
-                std::cout << "The rules were applied: every ruled cell passes its checks.\n";
+                // Only of the cells the rules arranged: a cell they do not reach
+                // keeps the bars of the automatic arrangement, whose checks the
+                // summary below judges with the others.
+                std::cout << "The rules were applied: no cell they arranged is left failing.\n";
             } else {
                 std::cerr << "zuv-calc: the rules could not make these cells pass; they keep the\n"
                           << "bars of the automatic arrangement:\n";

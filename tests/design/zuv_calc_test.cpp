@@ -447,6 +447,23 @@ TEST(ZuvCalc, TheRuleBasedArrangementRunsBothPasses) {
     EXPECT_TRUE(fs::exists(out / "K4.pdt"));
 }
 
+// The rules arrange only the cells they reach: with the upper bar limit at
+// D22 (list index 5) the breakwater's rule pass leaves no cell it arranged
+// failing, but cells it never tries keep automatic bars that fail their
+// checks. The run says the former, not that every cell passes, and the
+// summary names the others with status 6.
+TEST(ZuvCalc, TheRulePassClaimsOnlyTheCellsItArranged) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater");
+    editDataFile(data, [](zuv::data::DesignData& d) { d.TekkinJougen = 5; });
+    const ProgramRun r = zuvCalc("--rules --out " + quoted(dir / "out") + " " + quoted(data));
+    EXPECT_EQ(r.status, 6) << r.output.substr(0, 3000);
+    EXPECT_THAT(r.output,
+                HasSubstr("The rules were applied: no cell they arranged is left failing."));
+    EXPECT_EQ(r.output.find("every ruled cell passes"), std::string::npos);
+    EXPECT_THAT(r.output, HasSubstr("Cells whose checks are not satisfied:\n"));
+}
+
 // Each file listed is printed with the lines it holds at the end of the run,
 // as readTextLines reads them (none for a file no longer there): also the
 // files of the first pass of the rule-based arrangement, which the second
