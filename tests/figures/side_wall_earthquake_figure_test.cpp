@@ -15,30 +15,6 @@ using zuv::figures::Out_ZuSokuhekiUtiJishin;
 
 namespace {
 
-// Front wall (1) of the quay wall: room 4.0, wall 0.5, scale 100 from 400,
-// 300: walls 400, 450, 850, 900; internal level 0.0 at 500, the fill kink
-// 4.0 below it at 900, mid-plane 1770, bottom 1800. Water level of the case:
-// the L.W.L -1.0, at 600. The derivation's levels: internal 0.0, water -1.0,
-// kink -4.0, water -1.0 again (internal level less its difference to the
-// water), mid-plane -12.7; D 10 / 40, S 10.1.
-//
-// Dynamic pressure with k = 0.15, γw = 10.1 over the ground -13.0 (H = 12 m
-// of water): 7/8 x 0.15 x 10.1 x √(12 y) = 1.325625 √(12 y): 0 at the water,
-// 1.325625 x 6 = 7.95375 -> 7.95 at the kink (y = 3), 1.325625 x √140.4 =
-// 15.7076 -> 15.71 at the mid-plane (y = 11.7). Ordinates x 4.
-std::unique_ptr<DesignData> quayEarthquake() {
-    auto d = quayWall();
-    d->ZuBairitsuSokuheki = 4.0;
-    d->SekkeiShindo = 0.15;
-    d->KihonJouken.TaniJuuryou(zuv::data::TaniJuuryouIchi::Kaisui) = 10.1;
-    d->DousuiatsuJibanTaka = -13.0;
-    d->SokuhekiNaiatsu1(0) = {0.0, -1.0, -4.0, -1.0, -12.7, -12.7};
-    d->SokuhekiNaiatsu2(0) = {10.0, 0, 40.0, 0, 40.0, 40.0};
-    d->SokuhekiNaiatsu3(0) = {0, 10.1, 10.1, 10.1, 10.1, 10.1};
-    d->DousuiatsuWork = {0.0, 0.0, 7.95, 0.0, 15.71, 15.71};
-    return d;
-}
-
 Drawn draw(DesignData& d, int wall, double WTop, double WBottom, double hW, double zW, double HD) {
     return drawFigure(d, "K側Uti", [&](zuv::data::ReportFile& r) {
         Out_ZuSokuhekiUtiJishin(d, r, wall, WTop, WBottom, hW, zW, HD);

@@ -35,16 +35,8 @@ namespace {
 // W spans the internal level (top 0.0 + 12.7 over the mid-plane) to -12.7.
 // Without a wave height there is no wave-height note under the water mark.
 Drawn drawEarthquake(int c, double HD = 0.0) {
-    auto d = quayWall();
+    auto d = quayEarthquake();
     d->KajuuZuMoji = c;
-    d->ZuBairitsuSokuheki = 4.0;
-    d->SekkeiShindo = 0.15;
-    d->KihonJouken.TaniJuuryou(zuv::data::TaniJuuryouIchi::Kaisui) = 10.1;
-    d->DousuiatsuJibanTaka = -13.0;
-    d->SokuhekiNaiatsu1(0) = {0.0, -1.0, -4.0, -1.0, -12.7, -12.7};
-    d->SokuhekiNaiatsu2(0) = {10.0, 0, 40.0, 0, 40.0, 40.0};
-    d->SokuhekiNaiatsu3(0) = {0, 10.1, 10.1, 10.1, 10.1, 10.1};
-    d->DousuiatsuWork = {0.0, 0.0, 7.95, 0.0, 15.71, 15.71};
     return drawFigure(*d, "K側Uti", [&](zuv::data::ReportFile& r) {
         zuv::figures::Out_ZuSokuhekiUtiJishin(*d, r, 1, 15.0, 80.0, 12.7, -1.0, HD);
     });
