@@ -352,6 +352,69 @@ TEST_F(BarEditorDialogTest, ASingleCellApplyWeighsThePullOutOnceACheckMarkedTheC
     EXPECT_TRUE(paintedRed(cell(1)));
 }
 
+// The footing cells of the limit-state quay wall as the editor opens: each
+// face's crack width is judged against the limit of its own face, Wlim =
+// WlimKeisuuSoto (0.0035) × cover × 100 cm, so that the colour a cell opens
+// with is the colour a click on it gives. The calculation leaves the limit
+// of the face it checked last stored for the footing, and the serviceability
+// mark (option 1) asks each cell's own; neither may colour another face.
+TEST_F(BarEditorDialogTest, EachFootingFaceOpensJudgedAgainstItsOwnCrackWidthLimit) {
+    struct Case {
+        const char* what;
+        int16_t kome;    // KomeMarkHyouji
+        double coverUe;  // cover of the upper bars (m)
+        // Wlim of the upper and of the lower face, by hand:
+        // 0.0035 × 7 = 0.0245, 0.0035 × 15 = 0.0525, 0.0035 × 10 = 0.035 cm.
+        double wlimUe, wlimShita;
+    };
+    const Case cases[] = {
+        {"mark by the governing state, covers 7 and 10 cm", 1, 0.07, 0.0245, 0.035},
+        {"mark by the flag, covers 15 and 10 cm", 0, 0.15, 0.0525, 0.035},
+    };
+    for (const Case& c : cases) {
+        open("quay_wall.zuv");
+        ASSERT_EQ(d->SiyouKaburiSw, 1);  // the entered covers
+        ASSERT_DOUBLE_EQ(d->FootingData(0).KaburiShita, 0.10);
+        ASSERT_DOUBLE_EQ(d->WlimKeisuuSoto, 0.0035);
+        d->KomeMarkHyouji = c.kome;
+        d->FootingData(0).KaburiUe = c.coverUe;
+        calculate();
+        d->SikiiTi = 0.9;
+        BarEditorDialog& e = openEditor(0);
+        ASSERT_TRUE(e.editor().jflg());
+        for (int i = 0; i <= 3; ++i) {
+            const int row = i % 2 + 1, side = i / 2 + 1;
+            const double wlim = row == 1 ? c.wlimUe : c.wlimShita;
+            // Every check of the cell by its definition: above the limit not
+            // satisfied (red), above 0.9 × the limit marked (green).
+            const std::vector<std::pair<double, double>> checks = {
+                {d->HaikinMudHi(row, side, 0, 1, 0), 1.0},
+                {d->HaikinMudHi(row, side, 0, 3, 0), 1.0},
+                {d->HaikinW(row, side, 0, 0), wlim},
+                {d->EnkaKekka(row, side, 0, 0).Hi, 1.0},
+                {d->HaikinSigmaGc(row, side, 0, 0), 0.4 * d->Fck},
+                {d->FootingSendan(row, side, 1).Hi, 1.0},
+                {d->FootingSendan(row, side, 3).Hi, 1.0}};
+            QColor expected = kBlack;
+            for (auto [v, lim] : checks) {
+                if (v > lim) {
+                    expected = kRed;
+                    break;
+                }
+                if (v > 0.9 * lim) expected = kGreen;
+            }
+            const auto& s2 = d->FootingSendan(row, side, 2);
+            if (s2.SigmaWpd >= d->SigmaSlGendo) expected = kRed;
+            QLabel* l = e.label("lbl_5", i);
+            EXPECT_EQ(textColour(l), expected) << c.what << ", cell " << i;
+            // A click shows the same cell in the same colour.
+            click(l);
+            EXPECT_EQ(textColour(l), expected) << c.what << ", cell " << i << " clicked";
+        }
+        dialog.reset();
+    }
+}
+
 // Cancel, Esc and the window's close button each restore the check point
 // exactly, whatever was applied to it.
 TEST_F(BarEditorDialogTest, EveryWayOfClosingWithoutOkRestoresTheCheckPoint) {
