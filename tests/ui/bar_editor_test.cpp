@@ -216,6 +216,55 @@ TEST_F(BarEditorDialogTest, AllowableStressFootingWithTheShearDialog) {
     EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Kankaku, 200.0);
 }
 
+// The engineer takes the stirrups out of the landward footing of the
+// allowable-stress breakwater and clears their spacing. The lower face's
+// shear stress exceeds τa, so its stirrups are required: at the spacing of
+// 200 mm Ab = 3.89 cm2 against none provided. A spacing of 0 would require
+// no area at all and let the face pass; Form3 refuses it, the engineer
+// enters 200, and the re-applied cell shows the shear not satisfied.
+TEST_F(BarEditorDialogTest, StirrupsTakenOutLeaveTheRequiredAreaOfTheFooting) {
+    open("breakwater_h11.zuv");
+    calculate();
+    const data::FootingSendanRec& fs = d->FootingSendan(2, 2, 1);  // landward, lower face
+    ASSERT_GE(fs.Tau, d->KihonJouken.KyoyouOuryoku(3));
+    bool refused = false;
+    BarEditorDialog::Host host;
+    host.shearDialog = [&refused](DesignData& dd, Prompt& p) {
+        dialogs::ShearReinforcementDialog form3(dd, p);
+        QTimer::singleShot(0, &form3, [&form3, &refused] {
+            form3.combo()->setCurrentIndex(form3.combo()->findText("なし"));
+            form3.box("Tせ", 0)->setText("0");
+            form3.okClicked();
+            refused = form3.isVisible();
+            if (refused) {
+                form3.box("Tせ", 0)->setText("200");
+                form3.okClicked();
+            }
+        });
+        form3.exec();
+    };
+    BarEditorDialog& e = openEditor(0, std::move(host));
+    QLabel* lower = e.label("lbl_4", 3);
+    click(lower);
+    click(button("Cmd補", 3));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(d->SendanHokyou(2).Kei, 0);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Kankaku, 200.0);
+    // The cell's own bars applied again re-run its shear check.
+    const int kei = d->HaikinKei(2, 2, 0, 0), kei2 = d->HaikinKei2(2, 2, 0, 0);
+    for (int i = 0; i <= 11; ++i) {
+        if (d->TekkinKei(i) == kei) click(button("opt_1", i));
+        if (kei2 != 0 && d->TekkinKei(i) == kei2) click(button("chk_1", i));
+    }
+    doubleClick(lower);
+    ASSERT_EQ(d->HaikinKei(2, 2, 0, 0), kei);
+    // Ab = 3.89 cm2 at 200 mm, as the calculation found it, against 0 provided.
+    EXPECT_DOUBLE_EQ(fs.HitsuyouAb, 3.89);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Tekkinryou, 0.0);
+    EXPECT_EQ(textColour(e.label("lbl_a4", 11)), kRed);
+    EXPECT_EQ(textColour(lower), kRed);
+}
+
 // A limit-state breakwater wall: no earthquake moments, so the crack width
 // takes the second block, the third is hidden and the chloride ions stand
 // in its place.

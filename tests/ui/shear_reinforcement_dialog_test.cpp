@@ -221,6 +221,45 @@ TEST_F(ShearDialogTest, ABarNeedsASpacingAnAngleAndBarsThatMakeItReinforcement) 
     EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
+// In the allowable-stress method the spacing and the angle decide the area
+// the footing requires, Ab = s·Ss / (σsa·j·d·(cos α + sin α)), with bars or
+// without: a spacing of 0 (or an angle whose cos α + sin α is not positive)
+// would require none, and a footing whose shear stress exceeds τa would pass
+// without any reinforcement. They are refused with "なし" too.
+TEST_F(ShearDialogTest, WithoutABarTheAllowableStressSpacingAndAngleStillDecideTheRequiredArea) {
+    openAllowableStress();
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "0", "間隔S(mm)\r０以下の値は無効です！"},
+        {0, "-100", "間隔S(mm)\r０以下の値は無効です！"},
+        {1, "0", "角度α\r0を超え90以下の値を入力してください！"},
+        {1, "180", "角度α\r0を超え90以下の値を入力してください！"},
+    };
+    d->HokyouKinIndex = 1;
+    keep();
+    for (const Case& c : cases) {
+        ShearReinforcementDialog f(*d, prompt);
+        show(f);
+        choose(f, "なし");
+        prompt.asked.clear();
+        type(f.box("Tせ", c.box), c.typed);
+        click(f.controls().get("cmd_ok"));
+        expectRefused(f, f.box("Tせ", c.box), c.message);
+    }
+    // Without a bar, at a spacing: no reinforcement provided.
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    choose(f, "なし");
+    click(f.controls().get("cmd_ok"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(d->SendanHokyou(2).Kei, 0);
+    EXPECT_DOUBLE_EQ(d->SendanHokyou(2).Tekkinryou, 0.0);
+}
+
 TEST_F(ShearDialogTest, ARecordOtherThanTheTwoFootingsIsAnError) {
     openLimitState();
     for (int16_t k : {-1, 2}) {

@@ -150,10 +150,14 @@ void ShearReinforcementDialog::Cal_Tekkinryou() {
 }
 
 std::optional<Refusal> ShearReinforcementDialog::check() const {
-    // Without a bar the record provides no reinforcement and its numbers are
-    // not used. With one, they must make it reinforcement that crosses the
-    // shear cracks.
-    if (noBar()) return std::nullopt;
+    // With a bar, the numbers must make it reinforcement that crosses the
+    // shear cracks. Without one the record provides no reinforcement: the
+    // limit-state check then uses none of its numbers, but the allowable-
+    // stress check still takes the spacing and the angle for the area the
+    // footing requires, s·Ss / (σsa·j·d·(cos α + sin α)), which a spacing of
+    // 0 or an angle beyond 90° would make none (a footing beyond τa passing
+    // without reinforcement).
+    if (noBar() && limitState()) return std::nullopt;
     if (auto r = checkRange(box("Tせ", 0), "間隔S(mm)", Range::Positive)) return r;
     const double alpha = number("Tせ", 1);
     if (alpha <= 0.0 || alpha > 90.0)
