@@ -265,6 +265,49 @@ TEST_F(BarEditorDialogTest, StirrupsTakenOutLeaveTheRequiredAreaOfTheFooting) {
     EXPECT_EQ(textColour(lower), kRed);
 }
 
+// A footing on one side only: the cells of the other side are disabled and
+// a click on one selects nothing. The cell selected before stays selected
+// with its values, and "補強筋の設定" of the existing side shows it again.
+TEST_F(BarEditorDialogTest, ADisabledFootingCellOfTheOtherSideIsNoSelection) {
+    struct Case {
+        int16_t kind;  // FootingData(0).Kbn: 2 seaward only, 3 landward only
+        const char* method;
+        int cell, disabled, button;  // an existing cell, one of the other side, its Cmd補
+    };
+    const Case cases[] = {
+        {2, "breakwater_h11.zuv", 1, 3, 2},
+        {3, "breakwater_h11.zuv", 3, 0, 3},
+        {2, "quay_wall.zuv", 1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        open(c.method);
+        d->FootingData(0).Kbn = c.kind;
+        calculate();
+        BarEditorDialog& e = openEditor(0);
+        const char* cells = e.editor().genkai() ? "lbl_5" : "lbl_4";
+        const char* shear = e.editor().genkai() ? "lbl_a5" : "lbl_a4";
+        QLabel* existing = e.label(cells, c.cell);
+        QLabel* other = e.label(cells, c.disabled);
+        ASSERT_FALSE(other->isEnabled());
+        click(existing);
+        const QString shown = e.label(shear, 0)->text();
+        ASSERT_FALSE(shown.isEmpty());
+        click(other);
+        EXPECT_EQ(form.lb5_no, c.cell) << c.method << " " << c.kind;
+        EXPECT_EQ(background(existing), kSelected) << c.method << " " << c.kind;
+        EXPECT_NE(background(other), kSelected) << c.method << " " << c.kind;
+        EXPECT_EQ(e.label(shear, 0)->text(), shown) << c.method << " " << c.kind;
+        doubleClick(other);
+        EXPECT_EQ(other->text(), QString()) << c.method << " " << c.kind;
+        // The existing side's button shows the cell selected before again.
+        ASSERT_TRUE(button("Cmd補", c.button)->isEnabled());
+        e.label(shear, 0)->clear();
+        e.Cmd_Ho_Click(c.button);
+        EXPECT_EQ(e.label(shear, 0)->text(), shown) << c.method << " " << c.kind;
+        dialog.reset();
+    }
+}
+
 // A limit-state breakwater wall: no earthquake moments, so the crack width
 // takes the second block, the third is hidden and the chloride ions stand
 // in its place.

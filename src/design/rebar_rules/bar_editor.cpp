@@ -621,7 +621,8 @@ ResultTexts BarEditor::kyoyouFootingResults(int i) {
 }
 
 ResultTexts BarEditor::lbl_4_Click(int i) {
-    if (i < 0 || i > 3) return {};
+    // The cells of a side without footing are disabled: no selection.
+    if (i < 0 || i > 3 || !footingCellEnabled(i)) return {};
     if (form_.lb5_no >= 0 && form_.lb5_no <= 3) footCells_[form_.lb5_no].selected = false;
     footCells_[i].selected = true;
     form_.lb5_no = i;
