@@ -192,6 +192,9 @@ class BarEditorTest : public ::testing::Test {
 // take part.
 TEST_F(BarEditorTest, OpeningShowsTheBarsAndJudgementOfEveryCell) {
     calculate("quay_wall");
+    // The flag backup of the page's undo, as a layer applied there left it.
+    d->HaikinFlagBak(3, 2, 10, 0) = 2;
+    const auto pageBackup = d->HaikinFlagBak;
     BarEditor& e = open(10);
     ASSERT_EQ(d->KentouSpan, 3);
     ASSERT_EQ(d->KentouBunkatsu, 8);
@@ -222,8 +225,8 @@ TEST_F(BarEditorTest, OpeningShowsTheBarsAndJudgementOfEveryCell) {
             EXPECT_EQ(cell.colour, Set_HanteiForeColor(code)) << c << r;
         }
     EXPECT_EQ(e.legendShown(), marked > 0);
-    // The flags of the whole set are backed up for the page's undo.
-    EXPECT_EQ(d->HaikinFlagBak(3, 2, 10, 0), d->HaikinFlag(3, 2, 10, 0));
+    // The flag backup of the page's undo is the page's: opening leaves it.
+    EXPECT_TRUE(d->HaikinFlagBak == pageBackup);
 }
 
 // A double click on one cell with D22 and a second bar D19: caption, pitch

@@ -722,5 +722,30 @@ TEST_F(BarEditorRoundTest, ALayerAppliedFromThePanelIsAskedAboutOnClosing) {
     EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
 }
 
+// A layer applied from the page's panel with a double pitch, its check point
+// then opened in the bar editor and left with Cancel, and the layer undone
+// on the page: the cells get back their bars and their spacing. Opening and
+// cancelling the editor changes nothing, also not what the page keeps for
+// its undo.
+TEST_F(BarEditorRoundTest, APanelUndoAfterACancelledEditorRestoresTheDoublePitchOfItsLayer) {
+    calculate("breakwater_h11");
+    RebarEditPage& page = *services->page();
+    const int kei = d->HaikinKei(1, 1, 2, 0);
+    ASSERT_EQ(d->HaikinFlag(1, 1, 2, 0) & 2, 0);
+    page.CmbShu(1)->setCurrentIndex(0);
+    page.controls().as<QCheckBox>("chkBai", 1)->setChecked(true);
+    page.controls().as<QPushButton>("Cmd反映", 1)->click();
+    ASSERT_EQ(d->HaikinFlag(1, 1, 2, 0) & 2, 2);  // layer 2 takes the double pitch
+    script = [](BarEditorDialog& e) { e.Command2_Click(); };
+    page.cmd_TS(2)->click();
+    page.controls().as<QPushButton>("Cmd戻す", 1)->click();
+    EXPECT_EQ(d->HaikinKei(1, 1, 2, 0), kei);
+    EXPECT_EQ(d->HaikinFlag(1, 1, 2, 0) & 2, 0);
+    // The corrected calculation lays the restored bars at their own pitch.
+    window->mnuKeiChou_Click(2);
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 1, 2, 0), d->TekkinPitch);
+}
+
 }  // namespace
 }  // namespace zuv::ui::rebar::test

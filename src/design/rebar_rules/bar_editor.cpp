@@ -173,13 +173,12 @@ void BarEditor::Form_Load(int lower, int upper) {
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "配筋編集: 検討点 " + std::to_string(loc_) + " は範囲外です");
 
-    // What Cancel restores. The flag backup is shared with the undo of the
-    // rebar-edit page: only the opened location's part is taken, so that an
-    // apply of a row on the page can still be undone for its other locations.
+    // What Cancel restores, flags included, is the editor's own snapshot. The
+    // model's flag backup HaikinFlagBak belongs to the undo of the rebar-edit
+    // page: taken over here, a layer applied on the page with a double pitch
+    // and undone after its check point was opened would get back its bars
+    // but keep the double pitch (half the area at twice the spacing).
     d_.BaiPitchMode = 1;
-    for (int p = 1; p <= 9; ++p)
-        for (int l = 1; l <= 5; ++l)
-            d_.HaikinFlagBak(p, l, loc_, set_) = d_.HaikinFlag(p, l, loc_, set_);
     for (int j = 1; j <= 2; ++j) d_.SendanHokyouBackup(j) = d_.SendanHokyou(j);
     opening_ = KentouTenSnapshot(d_, loc_, set_);
 
@@ -758,10 +757,7 @@ void BarEditor::cmd_ok_Click() {
 }
 
 void BarEditor::Command2_Click() {
-    for (int p = 1; p <= 9; ++p)
-        for (int l = 1; l <= 5; ++l)
-            d_.HaikinFlag(p, l, loc_, set_) = d_.HaikinFlagBak(p, l, loc_, set_);
-    for (int j = 1; j <= 2; ++j) d_.SendanHokyou(j) = d_.SendanHokyouBackup(j);
+    // The flags, bars, check values and shear reinforcement of the opening.
     opening_.restore(d_);
 }
 

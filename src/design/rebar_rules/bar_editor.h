@@ -115,11 +115,10 @@ class BarEditor {
   public:
     BarEditor(data::DesignData& d, Prompt& prompt, BarEditorForm& form);
 
-    // Form_Load: takes the backups (HaikinFlagBak of the set, SendanHokyouBackup)
-    // and the snapshot Cancel restores, sets BaiPitchMode 1 and JFlg, chooses
-    // the bars of the lower diameter limit (`lower`, `upper`: list positions
-    // of Combo2 and Combo1), and fills and judges every cell. Partition cells
-    // refresh their pull-out values while they are judged.
+    // Form_Load: takes the snapshot Cancel restores (and SendanHokyouBackup), sets BaiPitchMode 1
+    // and JFlg, chooses the bars of the lower diameter limit (`lower`, `upper`: list positions of
+    // Combo2 and Combo1), and fills and judges every cell. Partition cells refresh their pull-out
+    // values while they are judged.
     void Form_Load(int lower, int upper);
 
     int loc() const { return loc_; }
