@@ -78,7 +78,7 @@ FigureCommand K60(long x, long y, const std::string& t) { return K(x, y, t, 60);
 // mark. A label left of a base line X ends at X - 10 at the latest; a label
 // of the water mark at x0 - 10.
 const std::vector<LabelCase> kCases = {
-    // c 50: the places of the description. Water label at 400 - 185 = 215;
+    // c 50: the standard places. Water label at 400 - 185 = 215;
     // the labels of S at 1675 - 210 = 1465, of W at 2625 - 210 = 2415.
     {"earthquake standard size",
      [] { return drawEarthquake(50); },
