@@ -719,24 +719,37 @@ struct StoredGroups {
     RebarCells cells;
 };
 
+[[noreturn]] void fileCut(const RecordReader& in, const std::string& what) {
+    throw RuntimeError(ErrorKind::BadData, in.name() + " の " + std::to_string(in.lineNumber()) +
+                                               " 行目: " + what +
+                                               "（ファイルが途中で切れているか壊れています）");
+}
+
+void checkLastValueEndsLine(const RecordReader& in) {
+    if (in.eof() && !in.lastItemEndedLine())
+        fileCut(in, "最後の値の途中でファイルが終わっています");
+}
+
 // The end of the data file, after its last item. The writer ends a file
 // with the end record 2007, which a version-42 file must hold: one cut inside
 // its last value (120 read as 12) lacks it. Older files may lack it; there
 // the last value must at least end its line, which a value cut short does
 // not.
 void checkDataFileEnd(RecordReader& in, int version) {
-    const auto cut = [&](const std::string& what) {
-        throw RuntimeError(ErrorKind::BadData,
-                           in.name() + " の " + std::to_string(in.lineNumber()) + " 行目: " + what +
-                               "（ファイルが途中で切れているか壊れています）");
-    };
     if (version >= kCurrentDataFileVersion) {
-        if (in.eof()) cut("終わりのレコード 2007 がありません");
-        if (in.readDouble() != kDataFileEndRecord) cut("終わりのレコードが 2007 ではありません");
+        if (in.eof()) fileCut(in, "終わりのレコード 2007 がありません");
+        if (in.readDouble() != kDataFileEndRecord)
+            fileCut(in, "終わりのレコードが 2007 ではありません");
         return;
     }
-    if (in.eof() && !in.lastItemEndedLine()) cut("最後の値の途中でファイルが終わっています");
+    checkLastValueEndsLine(in);
 }
+
+// The end of the companion, which has no end record: its last value must end
+// its line, as the writer ends every line. Older companions end with a value
+// of several digits (the angle of the footing stirrups) that a cut file
+// would otherwise hand over shortened.
+void checkCompanionEnd(const RecordReader& in) { checkLastValueEndsLine(in); }
 
 // Whether `rebar` is the companion the reader takes for `data`: the data
 // file's path less its last four characters, and ".zud".
@@ -815,6 +828,7 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
             RecordReader rebarIn(*rebarPath, kCompanionMaxBytes);
             LayoutReader rebarIo(rebarIn, version);
             transferCompanion(rebarIo, d);
+            checkCompanionEnd(rebarIn);
             return true;
         }
     } catch (...) {

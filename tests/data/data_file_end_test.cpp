@@ -122,5 +122,24 @@ TEST(DataFileEnd, AnOlderFileEndsWithTheLineEndOfItsLastValue) {
     }
 }
 
+// The companion of versions 9 to 22 ends with the angle of the second
+// footing's stirrups, 45 degrees here: cut to "4" it must not open as 4
+// degrees.
+TEST(DataFileEnd, AnOlderCompanionCutInsideItsLastValueIsRefused) {
+    test::TempDir dir;
+    auto m = model();
+    m->SendanHokyou(2).Kakudo = 45.0;
+    for (int v : {9, 15, 16, 22}) {
+        SCOPED_TRACE("version " + std::to_string(v));
+        const std::string data = testing::oldDataFileText(*m, v);
+        const std::string companion = testing::oldCompanionText(*m, v);
+        ASSERT_EQ(companion.substr(companion.size() - 5), ",45\r\n");
+        EXPECT_TRUE(open(dir, data, companion).opened);
+        const Outcome cut = open(dir, data, withoutEnd(companion, 3));  // "45" read as 4
+        EXPECT_FALSE(cut.opened);
+        EXPECT_NE(cut.message.find("c.zud"), std::string::npos) << cut.message;
+    }
+}
+
 }  // namespace
 }  // namespace zuv::data
