@@ -306,9 +306,12 @@ void setLoadsMaterialsAndFactors(DesignData& d) {
 }
 
 void setRebarFatigueAndChloride(DesignData& d) {
-    // Rebar cells of locations 1 to 82; the footing (location 0) keeps its bars.
+    // Rebar cells of every location, the footing (location 0) with them, and
+    // the footings' stirrups: the bars of the data open before are no part
+    // of new data, nor of a file whose companion is missing or older than
+    // its footing cells (they went into its shear check and its next save).
     for (int set = 0; set <= 1; ++set)
-        for (int loc = 1; loc <= 82; ++loc)
+        for (int loc = 0; loc <= 82; ++loc)
             for (int col = 1; col <= 5; ++col)
                 for (int row = 1; row <= 9; ++row) {
                     d.HaikinFlag(row, col, loc, set) = 0;
@@ -317,7 +320,8 @@ void setRebarFatigueAndChloride(DesignData& d) {
                     d.TekkinAs(row, col, loc, set) = 0.0;
                 }
     for (int i = 1; i <= 2; ++i) {
-        d.SendanHokyou(i).Kankaku = 200.0;  // mm
+        d.SendanHokyou(i) = SendanHokyouRec{};  // no bar
+        d.SendanHokyou(i).Kankaku = 200.0;      // mm
         d.SendanHokyou(i).Honsuu = 2.0;
         d.SendanHokyou(i).Kakudo = 45.0;  // degrees
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/data_file.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "support/temp_dir.h"
@@ -47,6 +48,46 @@ TEST(OpenDataFile, ABrokenFileLeavesTheDataInUseAsTheyWere) {
     EXPECT_THROW(zuv::data::Open_DataFile(*d, breakwater, prompt), zuv::RuntimeError);
     EXPECT_EQ(d->DataFileName, quay);
     EXPECT_TRUE(*d == *before);
+}
+
+// The footing's bars and stirrups belong to the file that holds them: a file
+// whose companion is missing opens with none, whatever the file open before
+// held, exactly as it opens into a new model (as zuv-calc opens it). Kept,
+// the earlier file's D13 stirrups went into the quay wall's footing shear
+// check and into its next save.
+TEST(OpenDataFile, AFileWithoutCompanionTakesNoFootingBarsOfTheFileBefore) {
+    zuv::test::TempDir tmp;
+    zuv::ScriptedPrompt prompt;
+    auto d = zuv::data::makeDesignData();
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, copySample(tmp.path(), "breakwater"), prompt));
+    for (int set = 0; set <= 1; ++set) {
+        d->HaikinKei(1, 1, 0, set) = 22;
+        d->HaikinKei(2, 2, 0, set) = 19;
+        d->TekkinAs(1, 1, 0, set) = 15.48;
+    }
+    d->SendanHokyou(1).Kei = 13;
+    d->SendanHokyou(2).Kei = 16;
+    zuv::data::Write_DataFile(*d, {});  // the breakwater with footing bars, saved
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, tmp / "breakwater.zuv", prompt));
+    ASSERT_EQ(d->HaikinKei(1, 1, 0, 0), 22);
+    ASSERT_EQ(d->SendanHokyou(1).Kei, 13);
+
+    const fs::path quay = copySample(tmp.path(), "quay_wall");
+    fs::remove(tmp / "quay_wall.zud");
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, quay, prompt));
+    auto fresh = zuv::data::makeDesignData();
+    ASSERT_TRUE(zuv::data::Open_DataFile(*fresh, quay, prompt));
+    for (int set = 0; set <= 1; ++set) {
+        EXPECT_EQ(d->HaikinKei(1, 1, 0, set), 0) << set;
+        EXPECT_EQ(d->HaikinKei(2, 2, 0, set), 0) << set;
+        EXPECT_EQ(d->TekkinAs(1, 1, 0, set), 0.0) << set;
+    }
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(d->SendanHokyou(i).Kei, 0) << i;
+        EXPECT_TRUE(d->SendanHokyou(i) == fresh->SendanHokyou(i)) << i;
+    }
+    EXPECT_TRUE(d->HaikinKei == fresh->HaikinKei);
+    EXPECT_TRUE(d->TekkinAs == fresh->TekkinAs);
 }
 
 // A folder, a pipe or a device where the data file or its companion stands

@@ -212,7 +212,9 @@ TEST(Set_DataDefault, SetsLoadsAndMaterials) {
                  });
 }
 
-TEST(Set_DataDefault, ClearsTheBarsOfLocations1To82AndKeepsTheFooting) {
+// Every rebar cell is cleared, the footing's with them, and the footings'
+// stirrups are set anew: no bar of the data used before stays in new data.
+TEST(Set_DataDefault, ClearsTheBarsOfEveryLocationAndTheStirrups) {
     auto d = usedModel();
     Set_DataDefault(*d);
     for (int set = 0; set <= 1; ++set) {
@@ -220,8 +222,8 @@ TEST(Set_DataDefault, ClearsTheBarsOfLocations1To82AndKeepsTheFooting) {
         EXPECT_EQ(d->HaikinKei2(9, 5, 82, set), 0);
         EXPECT_EQ(d->HaikinFlag(5, 3, 43, set), 0);
         EXPECT_DOUBLE_EQ(d->TekkinAs(9, 5, 82, set), 0.0);
-        EXPECT_EQ(d->HaikinKei(1, 1, 0, set), 22) << "footing keeps its bars";
-        EXPECT_DOUBLE_EQ(d->TekkinAs(2, 2, 0, set), 15.48);
+        EXPECT_EQ(d->HaikinKei(1, 1, 0, set), 0) << "the footing's bars";
+        EXPECT_DOUBLE_EQ(d->TekkinAs(2, 2, 0, set), 0.0);
         EXPECT_EQ(d->HaikinKei(0, 1, 51, set), 22) << "row 0 is not a cell";
         EXPECT_EQ(d->HaikinKei(1, 0, 51, set), 22) << "column 0 is not a cell";
     }
@@ -229,7 +231,7 @@ TEST(Set_DataDefault, ClearsTheBarsOfLocations1To82AndKeepsTheFooting) {
         EXPECT_DOUBLE_EQ(d->SendanHokyou(i).Kankaku, 200.0);
         EXPECT_DOUBLE_EQ(d->SendanHokyou(i).Honsuu, 2.0);
         EXPECT_DOUBLE_EQ(d->SendanHokyou(i).Kakudo, 45.0);
-        EXPECT_EQ(d->SendanHokyou(i).Kei, 13) << "the bar size keeps its value";
+        EXPECT_EQ(d->SendanHokyou(i).Kei, 0) << "no stirrup bar";
     }
 }
 
