@@ -7,7 +7,10 @@
 #include <functional>
 
 #include "dialog_fixture.h"
+#include "ui/dialogs/edition2002_dialog.h"
+#include "ui/dialogs/h19_detail_dialog.h"
 #include "ui/dialogs/option_dialogs.h"
+#include "ui/dialogs/out_of_frame_dialog.h"
 
 namespace zuv::ui::dialogs::test {
 namespace {
@@ -112,6 +115,55 @@ TEST_F(OptionDialogsTest, TheWindowsRoomCountStructureAndTopAreReadFromItsContro
     EXPECT_EQ(owners, std::vector<QWidget*>(4, &window));
     EXPECT_EQ(titles, (std::vector<QString>{"2002年制定詳細設定", "H19基準詳細", "上載荷重詳細",
                                             "枠外オプション"}));
+}
+
+TEST_F(OptionDialogsTest, ANumberBeyondWhatADataFileHoldsIsRefused) {
+    // A data file holding a number of magnitude above 1E+300 is refused when
+    // it is read, so a dialog that stored one would leave data that can be
+    // saved but never opened again. 1E+300 itself is the largest a file takes.
+    struct Case {
+        const char* ok;
+        const char* box;
+        int index;
+        const char* typed;
+        std::function<std::unique_ptr<DetailDialog>()> make;
+    };
+    const SurchargeWindowState quay{QStringLiteral("4"), true};
+    const Case cases[] = {
+        {"cmdOK", "txt_I", 0, "1e301",
+         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); }},
+        {"cmdOK", "txtC0", 2, "2e305",
+         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); }},
+        {"cmdOK", "txtK2", kNoIndex, "1e301",
+         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); }},
+        {"cmdOK", "txtK2", kNoIndex, "-1e302",
+         [&] { return std::make_unique<H19DetailDialog>(*d, prompt); }},
+        {"cmd_ok", "TxtTJ", 1, "1e301",
+         [&] { return std::make_unique<SurchargeDialog>(*d, prompt, quay); }},
+        {"cmd_ok", "TxtFJ", 7, "1e308",
+         [&] { return std::make_unique<SurchargeDialog>(*d, prompt, quay); }},
+        {"cmd_ok", "TxtPlusY底板上側", 1, "1e301",
+         [&] { return std::make_unique<OutOfFrameDialog>(*d, prompt, QStringLiteral("1.5")); }},
+        {"cmd_ok", "TxtgDoJogenHM", kNoIndex, "-1e301",
+         [&] { return std::make_unique<OutOfFrameDialog>(*d, prompt, QStringLiteral("1.5")); }},
+    };
+    keep();
+    for (const Case& c : cases) {
+        std::unique_ptr<DetailDialog> f = c.make();
+        show(*f);
+        prompt.asked.clear();
+        type(f->box(c.box, c.index), c.typed);
+        click(f->controls().get(c.ok));
+        expectRefused(*f, f->box(c.box, c.index), "数値が大きすぎます！");
+    }
+    // The largest number a file holds is stored, and the file keeps it.
+    SurchargeDialog f(*d, prompt, quay);
+    show(f);
+    type(f.box("TxtSJ", 1), "1e300");
+    click(f.controls().get("cmd_ok"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(d->JousaiSokuhekiJoji(1), 1e300);
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 }  // namespace

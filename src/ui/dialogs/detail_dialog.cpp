@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "data/number_text.h"
+#include "data/rounding.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "ui/platform/qt_prompt.h"
@@ -137,8 +139,13 @@ void DetailDialog::rewrite(QLineEdit* b) const {
 }
 
 std::optional<Refusal> DetailDialog::checkReadable() const {
-    for (const BoxRule& r : boxes_)
-        if (!readNumber(r.box->text())) return Refusal{r.box, "数値が大きすぎます！"};
+    // Beyond the largest magnitude a data file holds, the data could be saved
+    // but the file would be refused when it is opened again.
+    for (const BoxRule& r : boxes_) {
+        const std::optional<double> v = readNumber(r.box->text());
+        if (!v || std::fabs(*v) > data::kLargestStoredMagnitude)
+            return Refusal{r.box, "数値が大きすぎます！"};
+    }
     return std::nullopt;
 }
 

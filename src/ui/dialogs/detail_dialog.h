@@ -112,7 +112,8 @@ class DetailDialog : public QDialog {
   private:
     // Rewrites a number box in its pattern (a text too large to read stays).
     void rewrite(QLineEdit* b) const;
-    // The first number box whose text is too large to be read.
+    // The first number box whose text is too large to be read or to be kept
+    // in a data file.
     std::optional<Refusal> checkReadable() const;
 
     struct BoxRule {
