@@ -139,8 +139,10 @@ TEST_F(PageDialogs, EachButtonOpensItsDialogOwnedByTheWindowAndOkStoresIntoTheMo
          [](const data::DesignData& d) { return d.DousuiatsuJougen == -3.5; },
          [](QDialog& f) { return child<QLineEdit>(f, "TxtgDoJogenHM")->text() == "-3.500"; }, true,
          "page_dialog_cmp_wakugai.png"},
-        // The check points are no input of the data file's pages: OK leaves
-        // the data unmarked. Combo 0 is the side wall, MX, span part.
+        // The check points are saved with the data file: a change by OK is
+        // unsaved data, as the other dialogs' changes are (unmarked, closing
+        // the window let it go without asking). Combo 0 is the side wall, MX,
+        // span part.
         {"cmd検討点", "ST6", 0, "検討点の詳細", "cmdOK", "cmdCancel",
          [](QDialog& f) {
              child<QComboBox>(f, "cmbK(0)")->setCurrentIndex(2);  // Ⅲ
@@ -153,7 +155,7 @@ TEST_F(PageDialogs, EachButtonOpensItsDialogOwnedByTheWindowAndOkStoresIntoTheMo
              return child<QComboBox>(f, "cmbK(0)")->currentIndex() == 2 &&
                     child<QComboBox>(f, "cmbJ(0)")->currentIndex() == 4;
          },
-         false, "page_dialog_cmd_kentouten.png"},
+         true, "page_dialog_cmd_kentouten.png"},
     };
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.button);

@@ -132,11 +132,20 @@ void KentouTenDialog::Set_Kentouten() {
 }
 
 void KentouTenDialog::cmdOK_Click() {
+    bool changed = false;
     for (int i = 0; i <= 7; ++i) {
         const Element e = elementOf(i);
-        d_.KentouTenK(e.a, e.b, e.c) = static_cast<int16_t>(cmbK(i)->currentIndex() + 1);
-        d_.KentouTenJ(e.a, e.b, e.c) = static_cast<int16_t>(cmbJ(i)->currentIndex() + 1);
+        const auto line = static_cast<int16_t>(cmbK(i)->currentIndex() + 1);
+        const auto point = static_cast<int16_t>(cmbJ(i)->currentIndex() + 1);
+        changed = changed || d_.KentouTenK(e.a, e.b, e.c) != line ||
+                  d_.KentouTenJ(e.a, e.b, e.c) != point;
+        d_.KentouTenK(e.a, e.b, e.c) = line;
+        d_.KentouTenJ(e.a, e.b, e.c) = point;
     }
+    // The check points are saved with the data file: a change is unsaved data,
+    // asked for before the window closes or other data are opened, as the
+    // changes of the other detail dialogs are.
+    if (changed) d_.MiHozonFlag = 1;
     accept();
 }
 
