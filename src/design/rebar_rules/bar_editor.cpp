@@ -272,10 +272,6 @@ int16_t BarEditor::loadJudgeGrid(int p, int l) {
 }
 
 int16_t BarEditor::loadJudgeFooting(int p, int side) {
-    // The two faces have covers of their own and so crack-width limits of
-    // their own; the one stored for the footing is that of whichever face was
-    // checked last (by the calculation, or by the mark of the cell before).
-    if (genkai()) d_.HaikinWlim(0, set_) = Get_FootingWlim(d_, p, set_);
     CellHantei c = sectionHantei(d_, p, side, 0, set_, quakeBending());
     if (genkai()) {
         c.add(d_, HanteiCheck::Shear, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).Hi);

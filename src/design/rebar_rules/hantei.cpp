@@ -76,10 +76,6 @@ void genkaiCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
         Get_W1(d, p, l, loc, k1, k2, set, prompt);
     }
     if (!tabulated(d, p, l, loc, set)) return noBars(c);
-    // The two faces of the footing have covers of their own and so limits
-    // of their own; the one stored for the footing is that of whichever face
-    // was asked last (the lower bars after the bar pass and the report).
-    if (loc == kFooting) d.HaikinWlim(kFooting, set) = Get_FootingWlim(d, p, set);
     // The earthquake checks belong to quay walls only.
     c = sectionHantei(d, p, l, loc, set, quay ? JishinMage::Ari : JishinMage::Nashi);
     if (loc == kFooting) {
@@ -200,7 +196,12 @@ CellHantei sectionHantei(const DesignData& d, int p, int l, int loc, int set, Ji
     c.add(d, HanteiCheck::Bending, 1.0, d.HaikinMudHi(p, l, loc, JoutaiKbn::Syuukyoku, set));
     if (quake == JishinMage::Ari)
         c.add(d, HanteiCheck::BendingQuake, 1.0, d.HaikinMudHi(p, l, loc, JoutaiKbn::Jishin, set));
-    c.add(d, HanteiCheck::CrackWidth, d.HaikinWlim(loc, set), d.HaikinW(p, l, loc, set));
+    // The two faces of the footing have covers of their own and so limits of
+    // their own; the one stored for the footing is that of whichever face was
+    // asked last (the lower bars after the bar pass and the report).
+    const double wlim =
+        loc == data::HaikinIchi::Footing ? Get_FootingWlim(d, p, set) : d.HaikinWlim(loc, set);
+    c.add(d, HanteiCheck::CrackWidth, wlim, d.HaikinW(p, l, loc, set));
     c.add(d, HanteiCheck::Chloride, 1.0, d.EnkaKekka(p, l, loc, set).Hi);
     c.add(d, HanteiCheck::Compression, 0.4 * d.Fck, d.HaikinSigmaGc(p, l, loc, set));
     return c;

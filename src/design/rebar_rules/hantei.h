@@ -128,10 +128,11 @@ enum class JishinMage {
 
 // The checks of a cell's section, from the values stored in it, that every
 // judgement of a cell starts with: limit state the ultimate bending (with
-// JishinMage::Ari that of the earthquake too), the crack width, the chloride
-// ions and the compression stress; allowable stress the bar and the concrete
-// stress. Each judgement adds what its members need: the footing's shear and
-// the partition's pull-out.
+// JishinMage::Ari that of the earthquake too), the crack width (a footing
+// face against the limit of its own cover), the chloride ions and the
+// compression stress; allowable stress the bar and the concrete stress. Each
+// judgement adds what its members need: the footing's shear and the
+// partition's pull-out.
 CellHantei sectionHantei(const data::DesignData& d, int p, int l, int loc, int set,
                          JishinMage quake);
 
