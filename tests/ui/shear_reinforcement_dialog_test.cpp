@@ -6,6 +6,7 @@
 // check of the next calculation.
 #include <QComboBox>
 #include <cmath>
+#include <memory>
 
 #include "dialog_fixture.h"
 #include "platform/runtime_error.h"
@@ -34,6 +35,25 @@ class ShearDialogTest : public DialogTest {
     }
     static QString caption(ShearReinforcementDialog& f, int index) {
         return f.controls().as<QLabel>("Lbl", index)->text();
+    }
+    // One entry the dialog refuses: `typed` in box Tせ(`box`) with `bar`
+    // chosen, and the message that names the box.
+    struct Refusal {
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    // Opens the dialog, chooses `bar`, types the entry and presses OK: the
+    // dialog refuses it and stays open; returned for what the case does next.
+    std::unique_ptr<ShearReinforcementDialog> refusedWith(const char* bar, const Refusal& r) {
+        auto f = std::make_unique<ShearReinforcementDialog>(*d, prompt);
+        show(*f);
+        choose(*f, bar);
+        prompt.asked.clear();
+        type(f->box("Tせ", r.box), r.typed);
+        click(f->controls().get("cmd_ok"));
+        expectRefused(*f, f->box("Tせ", r.box), r.message);
+        return f;
     }
 };
 
@@ -185,12 +205,7 @@ TEST_F(ShearDialogTest, CancelEscAndTheCloseButtonStoreNothing) {
 
 TEST_F(ShearDialogTest, ABarNeedsASpacingAnAngleAndBarsThatMakeItReinforcement) {
     openLimitState();
-    struct Case {
-        int box;
-        const char* typed;
-        const char* message;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {0, "0", "間隔S(mm)\r０以下の値は無効です！"},
         {0, "-100", "間隔S(mm)\r０以下の値は無効です！"},
         {1, "0", "角度α\r0を超え90以下の値を入力してください！"},
@@ -198,18 +213,12 @@ TEST_F(ShearDialogTest, ABarNeedsASpacingAnAngleAndBarsThatMakeItReinforcement) 
         {2, "0", "補強筋の本数\r０以下の値は無効です！"},
     };
     keep();
-    for (const Case& c : cases) {
-        ShearReinforcementDialog f(*d, prompt);
-        show(f);
-        choose(f, "13");
-        prompt.asked.clear();
-        type(f.box("Tせ", c.box), c.typed);
-        click(f.controls().get("cmd_ok"));
-        expectRefused(f, f.box("Tせ", c.box), c.message);
+    for (const Refusal& c : cases) {
+        const auto f = refusedWith("13", c);
         // Without a bar the numbers are not used and are stored as read.
-        choose(f, "なし");
-        click(f.controls().get("cmd_ok"));
-        EXPECT_EQ(f.result(), QDialog::Accepted) << c.typed;
+        choose(*f, "なし");
+        click(f->controls().get("cmd_ok"));
+        EXPECT_EQ(f->result(), QDialog::Accepted) << c.typed;
         EXPECT_EQ(d->SendanHokyou(1).Kei, 0);
         *d = *before;
     }
@@ -228,12 +237,7 @@ TEST_F(ShearDialogTest, ABarNeedsASpacingAnAngleAndBarsThatMakeItReinforcement) 
 // without any reinforcement. They are refused with "なし" too.
 TEST_F(ShearDialogTest, WithoutABarTheAllowableStressSpacingAndAngleStillDecideTheRequiredArea) {
     openAllowableStress();
-    struct Case {
-        int box;
-        const char* typed;
-        const char* message;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {0, "0", "間隔S(mm)\r０以下の値は無効です！"},
         {0, "-100", "間隔S(mm)\r０以下の値は無効です！"},
         {1, "0", "角度α\r0を超え90以下の値を入力してください！"},
@@ -241,15 +245,7 @@ TEST_F(ShearDialogTest, WithoutABarTheAllowableStressSpacingAndAngleStillDecideT
     };
     d->HokyouKinIndex = 1;
     keep();
-    for (const Case& c : cases) {
-        ShearReinforcementDialog f(*d, prompt);
-        show(f);
-        choose(f, "なし");
-        prompt.asked.clear();
-        type(f.box("Tせ", c.box), c.typed);
-        click(f.controls().get("cmd_ok"));
-        expectRefused(f, f.box("Tせ", c.box), c.message);
-    }
+    for (const Refusal& c : cases) refusedWith("なし", c);
     // Without a bar, at a spacing: no reinforcement provided.
     ShearReinforcementDialog f(*d, prompt);
     show(f);
