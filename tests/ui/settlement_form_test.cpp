@@ -448,16 +448,33 @@ TEST_F(SettlementFormTest, ReturnWithOkSavesTheControlsAndEnds) {
     EXPECT_EQ(lines[6], "0,\"D1(2)\"");
 }
 
+// Starts the program on the work folder `work` (the only instance), expects
+// it to end at once with one critical message and returns that message.
+PromptRequest refusedStart(const fs::path& work) {
+    SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
+    zuv::settlement::SettlementData data;
+    data.AppFolder = work;
+    ScriptedPrompt prompt;
+    FixedClock clock{DateTime{}};
+    EXPECT_EQ(startSettlement(data, instance, prompt, clock), nullptr);
+    if (prompt.asked.size() != 1u) {
+        ADD_FAILURE() << prompt.asked.size() << " messages instead of one";
+        return {};
+    }
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+    return prompt.asked[0];
+}
+
 // A .FTW of a newer version: the program says so as the main program does
 // for a newer data file, names the file, ends, and the file stays as it was.
 TEST(SettlementStart, ANewerOwnDataFileIsRefusedAndKept) {
     test::TempDir work;
     writeHandOver(work.path());
-    SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
-    FixedClock clock{DateTime{}};
     const fs::path ftw = work / "ケーソンA.FTW";
     {
         // The program's own file, written by 戻る.
+        SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
+        FixedClock clock{DateTime{}};
         zuv::settlement::SettlementData data;
         data.AppFolder = work.path();
         ScriptedPrompt prompt;
@@ -473,17 +490,12 @@ TEST(SettlementStart, ANewerOwnDataFileIsRefusedAndKept) {
     writeCp932Lines(ftw, lines);
     const std::string newer = test::fileBytes(ftw);
 
-    zuv::settlement::SettlementData data;
-    data.AppFolder = work.path();
-    ScriptedPrompt prompt;
-    EXPECT_EQ(startSettlement(data, instance, prompt, clock), nullptr);
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
-    EXPECT_NE(prompt.asked[0].text.find("現在のシステムより新しいバージョンのシステムで作成された"
-                                        "データは読み込めません。\rデータの読み込みを中止します。"),
+    const PromptRequest refusal = refusedStart(work.path());
+    EXPECT_NE(refusal.text.find("現在のシステムより新しいバージョンのシステムで作成された"
+                                "データは読み込めません。\rデータの読み込みを中止します。"),
               std::string::npos)
-        << prompt.asked[0].text;
-    EXPECT_NE(prompt.asked[0].text.find(ftw.string()), std::string::npos);
+        << refusal.text;
+    EXPECT_NE(refusal.text.find(ftw.string()), std::string::npos);
     EXPECT_EQ(test::fileBytes(ftw), newer);
 }
 
@@ -509,15 +521,7 @@ TEST(SettlementStart, SecondInstanceIsRefused) {
 
 TEST(SettlementStart, MissingHandOverEndsWithAMessage) {
     test::TempDir work;  // no DataPath.Dat
-    SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
-    zuv::settlement::SettlementData data;
-    data.AppFolder = work.path();
-    ScriptedPrompt prompt;
-    FixedClock clock{DateTime{}};
-    EXPECT_EQ(startSettlement(data, instance, prompt, clock), nullptr);
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
-    EXPECT_NE(prompt.asked[0].text.find("DataPath.Dat"), std::string::npos);
+    EXPECT_NE(refusedStart(work.path()).text.find("DataPath.Dat"), std::string::npos);
 }
 
 // A hand-over whose caisson top and bottom are 1E+308 and -1E+308 cannot
@@ -533,18 +537,10 @@ TEST(SettlementStart, AHandOverNumberBeyondTheStoredMagnitudeEndsWithAMessage) {
     lines[8] = "1E+308,\"ケーソン天端(m)\"";
     lines[9] = "-1E+308,\"ケーソン下端(m)\"";
     writeCp932Lines(ftr, lines);
-    SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
-    zuv::settlement::SettlementData data;
-    data.AppFolder = work.path();
-    ScriptedPrompt prompt;
-    FixedClock clock{DateTime{}};
-    EXPECT_EQ(startSettlement(data, instance, prompt, clock), nullptr);
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
-    EXPECT_EQ(prompt.asked[0].title, "ロードエラー");
-    EXPECT_NE(prompt.asked[0].text.find(ftr.string() + "、9 行目"), std::string::npos)
-        << prompt.asked[0].text;
-    EXPECT_NE(prompt.asked[0].text.find("大きすぎます"), std::string::npos);
+    const PromptRequest refusal = refusedStart(work.path());
+    EXPECT_EQ(refusal.title, "ロードエラー");
+    EXPECT_NE(refusal.text.find(ftr.string() + "、9 行目"), std::string::npos) << refusal.text;
+    EXPECT_NE(refusal.text.find("大きすぎます"), std::string::npos);
 }
 
 }  // namespace
