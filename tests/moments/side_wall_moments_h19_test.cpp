@@ -295,6 +295,17 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
     expectTable(d->SokuhekiBanMoment1(3, 1, CaseInside), side, 9, "trunk side");
 }
 
+// The small walls under H19 with the side walls' calm load and the rear
+// wall's wave crest described below.
+std::unique_ptr<DesignData> smallWallsCalmAndCrest(const std::filesystem::path& dir) {
+    auto d = makeMomentData(dir);
+    test::smallWalls(*d);
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->SokuhekiKajuu(2).Group6(0) = {-10, -30, ""};
+    d->SokuhekiKajuu(1).Group2(2) = {10, 30, "波の山"};
+    return d;
+}
+
 // The computation by itself on a small wall: 3 m high, every span 3 m, six
 // divisions, three-edge plates only. The calm state of the side walls
 // carries 10 kN/m2 at the top and 30 at the bottom once turned outward
@@ -308,11 +319,7 @@ TEST(OutSokuhekiMoment2007, EqualTroughLoadsAreComputedOnceAndNeverLost) {
 TEST(ComputeSokuhekiMoment2007, CalmAndCrestOfASmallWallWithoutTouchingTheModel) {
     ASSERT_TRUE(test::smallWallRowsInTable());
     TempDir dir;
-    auto d = makeMomentData(dir.path());
-    test::smallWalls(*d);
-    d->Kijun2007Sw = KijunKbn::H19;
-    d->SokuhekiKajuu(2).Group6(0) = {-10, -30, ""};
-    d->SokuhekiKajuu(1).Group2(2) = {10, 30, "波の山"};
+    auto d = smallWallsCalmAndCrest(dir.path());
 
     const SokuhekiMoment2007 calm = Cal_SokuhekiMoment2007(*d, 1, 0, "側壁", CaseCalm);
     ASSERT_TRUE(calm.runs);
@@ -358,11 +365,7 @@ TEST(ComputeSokuhekiMoment2007, CalmAndCrestOfASmallWallWithoutTouchingTheModel)
 // (here the calm state's, -11.39 at MX Ⅰ-1) as its own moments.
 TEST(ComputeSokuhekiMoment2007, CrestWithAnUnknownPlateOptionIsAnError) {
     TempDir dir;
-    auto d = makeMomentData(dir.path());
-    test::smallWalls(*d);
-    d->Kijun2007Sw = KijunKbn::H19;
-    d->SokuhekiKajuu(2).Group6(0) = {-10, -30, ""};
-    d->SokuhekiKajuu(1).Group2(2) = {10, 30, "波の山"};
+    auto d = smallWallsCalmAndCrest(dir.path());
     for (int sk : {6, 9}) {
         SCOPED_TRACE("ShihenKeisan " + std::to_string(sk));
         d->ShihenKeisan = ShihenKeisanKbn::Sanpen;
