@@ -32,6 +32,8 @@ constexpr std::uintmax_t kHandOverMaxBytes = 8u << 20;
 constexpr std::uintmax_t kFtwMaxBytes = 1u << 20;
 // The version of the .FTW this program writes.
 constexpr int kFtwVersion = 3;
+// The newest hand-over the main program writes that this program reads.
+constexpr int kNewestFtrVersion = 2;
 // Rooms each way of a caisson of the main program.
 constexpr int kMaxRooms = 8;
 
@@ -103,6 +105,12 @@ fs::path ftwPathFor(const fs::path& ftr) {
 void Read_HandOver(SettlementData& d, const fs::path& ftr) {
     RecordReader in(ftr, kHandOverMaxBytes);
     d.FtrVersion = readValue(in);
+    // A newer main program's hand-over may hold records this program does
+    // not know: read in the order of version 2 they would land in the wrong
+    // items. It is refused as a newer data file is.
+    if (d.FtrVersion > kNewestFtrVersion)
+        throw RuntimeError(ErrorKind::BadData,
+                           std::string(data::kNewerVersionText) + "\r" + ftr.string());
     d.Kouzou = readIntValue(in);
     d.Shitsusuu(ShitsusuuIchi::Heiko) = readIntValue(in);
     d.Shitsusuu(ShitsusuuIchi::Chokkaku) = readIntValue(in);

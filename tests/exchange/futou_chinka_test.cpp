@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "data/control_snapshot.h"
+#include "data/data_file.h"
 #include "exchange_support.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
@@ -323,6 +324,52 @@ TEST(FutouChinka, FootingHeightsFromTheModelLandInTheirOwnRecords) {
     }
     EXPECT_EQ(root, 1.1);
     EXPECT_EQ(tip, 0.5);
+}
+
+}  // namespace
+}  // namespace zuv::test
+
+namespace zuv::test {
+namespace {
+
+// A hand-over of a newer main program (a file version above 2) may carry
+// records this settlement program does not know; read in the order of
+// version 2 its values would land in the wrong items. It is refused at start
+// with the message a newer data file gets, naming the hand-over, and the
+// data in use stay as they were. The file is the system's own hand-over with
+// only its version record changed.
+TEST(FutouChinka, ANewerHandOverIsRefusedNamingTheFile) {
+    TempDir t;
+    auto d = handOverData(t);
+    Write_FutouChinkaData(*d, page());
+    const fs::path ftr = t / "岸壁A.FTR";
+    std::vector<std::string> lines = readTextLines(ftr);
+    ASSERT_EQ(lines[0], "2,\"ファイルバージョン\"");
+    for (const char* newer : {"3", "2.5"}) {
+        SCOPED_TRACE(newer);
+        lines[0] = std::string(newer) + ",\"ファイルバージョン\"";
+        writeCp932Lines(ftr, lines);
+        auto s = std::make_unique<settlement::SettlementData>();
+        s->AppFolder = t.path();
+        s->SigmaSA = 123;
+        const auto before = std::make_unique<settlement::SettlementData>(*s);
+        try {
+            settlement::Read_Data(*s);
+            ADD_FAILURE() << "a newer hand-over was read";
+        } catch (const RuntimeError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(data::kNewerVersionText), std::string::npos) << what;
+            EXPECT_NE(what.find(ftr.string()), std::string::npos) << what;
+        }
+        EXPECT_TRUE(*s == *before);
+    }
+    // The version this system writes is read.
+    lines[0] = "2,\"ファイルバージョン\"";
+    writeCp932Lines(ftr, lines);
+    auto s = std::make_unique<settlement::SettlementData>();
+    s->AppFolder = t.path();
+    settlement::Read_Data(*s);
+    EXPECT_DOUBLE_EQ(s->HekiAtsu.Sokuheki, 0.35);
 }
 
 }  // namespace
