@@ -303,8 +303,8 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
 }
 
 // The companion file: ignored, draught, friction-mat thickness and unit
-// weight; nothing when it is missing or cannot be read whole, or holds a
-// number no stored value holds.
+// weight; nothing when it is missing or cannot be read whole (it ends
+// inside its last value), or holds a number no stored value holds.
 struct Companion {
     double draft, matT, matW;
 };
@@ -322,6 +322,9 @@ std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
         c.draft = r.readDouble();
         c.matT = r.readDouble();
         c.matW = r.readDouble();
+        // The program that writes it ends its line: a file that ends inside
+        // the mat's unit weight may have lost digits of it (20 read as 2).
+        if (r.eof() && !r.lastItemEndedLine()) return std::nullopt;
         // A value beyond what a stored value holds makes the file as
         // unreadable as a text where a number stands.
         for (double v : {c.draft, c.matT, c.matW})

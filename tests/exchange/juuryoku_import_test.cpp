@@ -443,6 +443,42 @@ TEST(JuuryokuImport, UnreadableCompanionIsIgnored) {
     EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5);
 }
 
+// The companion of the gravity-type program ends its one line with a line
+// end. A copy cut inside its last value, the friction mat's unit weight
+// (20.0 kN/m3 in the fixture), hands over a number that was never written:
+// cut after its first digit it reads 2 kN/m3. Such a companion cannot be
+// read whole and is ignored like any other that cannot be read: the
+// draught stays the main file's and the mat keeps the values in use.
+TEST(JuuryokuImport, ACompanionCutInsideItsLastValueIsIgnored) {
+    TempDir t;
+    std::filesystem::copy_file(fixture("quay_v0.ksn"), t / "c.ksn");
+    const std::string whole = fileBytes(fixture("quay_v0.kfu"));
+    ASSERT_EQ(whole, "0,8.75,0.5,20.0\r\n");
+    // Each cut keeps the first n bytes: the mat unit weight read as 2, 20,
+    // 20 and 20.0, and the line end lost in every case.
+    for (const std::size_t n : {12u, 13u, 14u, 15u}) {
+        const std::string cut = whole.substr(0, n);
+        SCOPED_TRACE(cut);
+        writeBytes(t / "c.kfu", cut);
+        auto d = caisson(1, 1);
+        d->Sunpou(SunpouIchi::Mat) = 0.4;
+        d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat) = 19.0;
+        ScriptedPrompt prompt;
+        import(*d, t / "c.ksn", 0, prompt);
+        EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5);  // the main file's draught
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.4);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat), 19.0);
+    }
+    // The whole companion is taken.
+    writeBytes(t / "c.kfu", whole);
+    auto d = caisson(1, 1);
+    ScriptedPrompt prompt;
+    import(*d, t / "c.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 8.75);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.5);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat), 20.0);
+}
+
 // Counts beyond the model's arrays and damaged files: a message naming the
 // file and the line, and the data in use unchanged.
 // A file's lines with line i replaced by s.
