@@ -151,6 +151,39 @@ TEST(K4ChkG4, ValuesNotComputedAreNeverPrinted) {
     EXPECT_EQ(blocks[32].records[0], "\"Ⅲ'-7\",\"    3.00\",\"0.0020\",\"     ---\",\"   ---\"");
 }
 
+TEST(K4ChkG4, EarthquakeCapacityNotComputedIsNotPrinted) {
+    TempDir dir;
+    auto d = k4Caisson(dir.path());  // quay wall, H19, 2 x 2 rooms, 6 divisions
+    // The side wall (outer horizontal bars, 2) has no earthquake moment: the
+    // moments of the case are 0, and the member design computed no
+    // earthquake capacity for its bars; the capacity arrays hold the 0 they
+    // were cleared to.
+    CellValues none;
+    none.md1 = 30.0;
+    none.mud1 = 120.0;
+    none.hi1 = 0.25;
+    none.md3 = 0.0;
+    none.quakeCapacity = false;
+    fillCell(*d, 7, 5, 2, 0, none);
+    // Point 6: the serviceability state raised the bars and the capacity of
+    // both cases was computed for them (γi·0/Mud = 0).
+    CellValues raised = none;
+    raised.quakeCapacity = true;
+    raised.mud3 = 121.637;
+    raised.hi3 = 0.0;
+    fillCell(*d, 6, 5, 2, 0, raised);
+
+    const auto blocks = blocksOf(Out_ChkG4(*d));
+    ASSERT_EQ(blocks.size(), 48u);
+    ASSERT_EQ(blocks[12].title, "動水圧－側壁水平外側");
+    // A capacity of 0.000 would read as a section that carries nothing.
+    EXPECT_EQ(blocks[12].records[0], "\"Ⅲ'-7\",\"    0.00\",\"     ---\",\" ---\"");
+    EXPECT_EQ(blocks[12].records[1], "\"Ⅲ'-6\",\"    0.00\",\" 121.637\",\"0.00\"");
+    // The ordinary case of the same cell was computed.
+    ASSERT_EQ(blocks[4].title, "側壁水平外側");
+    EXPECT_EQ(blocks[4].records[0], "\"Ⅲ'-7\",\"   30.00\",\" 120.000\",\"0.25\"");
+}
+
 TEST(K4ChkG4, AnEarlierFileIsReplacedWhole) {
     TempDir dir;
     auto d = k4Caisson(dir.path());

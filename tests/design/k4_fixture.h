@@ -94,6 +94,9 @@ struct CellValues {
     data::EnkaKekkaRec enka{};
     int16_t flag = 0;
     double depth = 0;  // effective depth (cm)
+    // The earthquake capacity mud3 was computed for the bars in this member
+    // design (HaikinMudJishinZumi).
+    bool quakeCapacity = true;
 };
 
 inline void fillCell(data::DesignData& d, int p, int l, int loc, int set, const CellValues& v) {
@@ -111,6 +114,7 @@ inline void fillCell(data::DesignData& d, int p, int l, int loc, int set, const 
     d.HaikinMud(p, l, loc, 3, set) = v.mud3;
     d.HaikinMudHi(p, l, loc, 1, set) = v.hi1;
     d.HaikinMudHi(p, l, loc, 3, set) = v.hi3;
+    d.HaikinMudJishinZumi(p, l, loc, set) = v.quakeCapacity ? 1 : 0;
     d.HaikinSigmaSe(p, l, loc, set) = v.sigmaSe;
     d.HaikinW(p, l, loc, set) = v.w;
     d.HaikinSigma(p, l, loc, set) = v.j;

@@ -189,6 +189,27 @@ TEST_F(K4Footing, QuayWallBendingHasTheOrdinaryAndEarthquakeTables) {
     EXPECT_NE(findLine(lines, "00  港内側上"), std::string::npos);
 }
 
+TEST_F(K4Footing, EarthquakeTableWithoutEarthquakeMomentsShowsNoCapacity) {
+    // A quay wall whose footing carries no earthquake moment: the moments of
+    // the case are 0 and the member design computed no earthquake capacity
+    // for the footing bars (the arrays hold the 0 they were cleared to).
+    auto d = caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Umigawa);
+    for (int row = 1; row <= 2; ++row) {
+        d->HaikinMoment(row, 1, 0, 3, 0) = 0.0;
+        d->TekkinAsn(row, 1, 0, 3, 0) = 0.0;
+        d->HaikinMud(row, 1, 0, 3, 0) = 0.0;
+        d->HaikinMudHi(row, 1, 0, 3, 0) = 0.0;
+        d->HaikinMudJishinZumi(row, 1, 0, 0) = 0;
+    }
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_BuzaiKentou(*d, r); });
+    const std::size_t second = findLine(lines, "00    地震時");
+    ASSERT_NE(second, std::string::npos);
+    const std::vector<std::string> expected = {
+        "$0  G配筋終.pfm", "00  港外側上", "02      0.00", "03   85.0",    "04    ---",
+        "05    D22  ",     "06  25.0",     "07  15.48",    "08       ---", "09   ---"};
+    EXPECT_EQ(test::slice(lines, second + 3, expected.size()), expected);
+}
+
 TEST_F(K4Footing, EnteredCoversGiveTheLimitOfEachFace) {
     auto d = caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Rikugawa);
     d->SiyouKaburiSw = 1;  // covers 7 cm upper, 10 cm lower

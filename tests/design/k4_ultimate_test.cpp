@@ -278,6 +278,37 @@ TEST_F(K4Ultimate, CheckFileRowsInPrintZonesWithTheFlagMark) {
     EXPECT_EQ(lines[113 + 2], "Md(kN･m)         -3.00");
 }
 
+TEST_F(K4Ultimate, CheckFileLeavesOutAnEarthquakeCapacityNotComputed) {
+    // Side wall, outer horizontal bars (2): no earthquake moment, so the
+    // earthquake capacities were not computed, except at point 6 of line Ⅰ’
+    // whose bars the serviceability state raised.
+    CellValues v;
+    v.kei = 16;
+    v.as = 9.93;
+    v.md1 = 10.0;
+    v.md3 = 0.0;
+    v.quakeCapacity = false;
+    for (int p = 1; p <= 7; ++p)
+        for (int l = 1; l <= 5; ++l) fillCell(*d, p, l, 2, 0, v);
+    v.quakeCapacity = true;
+    v.mud3 = 121.637;
+    fillCell(*d, 6, 4, 2, 0, v);
+    k4::SyousaCheckFile f(dir.path());
+    Out_CsvMud(*d, f, 2, true, 0);
+    f.close();
+    const auto lines = zuv::readTextLines(dir.path() / k4::kChkSyousaGenN);
+    const std::vector<std::string> expected = {
+        "Ⅰ'7",
+        "Md(kN･m)          0.00",
+        "Mud(kN･m)          ---",  // not 0.000: no capacity was computed
+        "γi･Md/Mud     ---",
+        "   6",
+        "Md(kN･m)          0.00",
+        "Mud(kN･m)      121.637",
+        "γi･Md/Mud    0.00"};
+    EXPECT_EQ(test::slice(lines, 1, expected.size()), expected);
+}
+
 TEST_F(K4Ultimate, CheckFileWritesEveryCellWithoutPresenceTest) {
     for (int p = 1; p <= 7; ++p)
         for (int l = 1; l <= 5; ++l) d->HaikinMoment(p, l, 9, 3, 0) = 0.0;

@@ -137,7 +137,7 @@ void writeUltimate(RecordWriter& w, const DesignData& d, const Block& b, bool ex
         } else {
             const int p = c.point, l = c.line, loc = b.location, k = b.caseIndex;
             w.writeString(ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, l, loc, k, 0)));
-            if (checked(d, p, l, loc, 0, k)) {
+            if (ultimateChecked(d, p, l, loc, 0, k)) {
                 w.writeString(FormatKeta(8, 3, d.HaikinMud(p, l, loc, k, 0)));
                 w.writeString(FormatKeta(4, 2, d.HaikinMudHi(p, l, loc, k, 0)));
             } else {

@@ -113,6 +113,11 @@ bool checked(const DesignData& d, int p, int l, int loc, int set, int state) {
     return hasBars(d, p, l, loc, set) && d.HaikinMoment(p, l, loc, state, set).has_value();
 }
 
+bool ultimateChecked(const DesignData& d, int p, int l, int loc, int set, int jcase) {
+    if (!checked(d, p, l, loc, set, jcase)) return false;
+    return jcase != data::JoutaiKbn::Jishin || d.HaikinMudJishinZumi(p, l, loc, set) == 1;
+}
+
 bool komeMark(DesignData& d, int p, int l, int loc, int set) {
     if (!hasBars(d, p, l, loc, set)) return false;
     switch (d.KomeMarkHyouji) {

@@ -77,6 +77,15 @@ const char* compressionMark(double giSigmaC, double limit);
 // not computed in this calculation.
 bool checked(const data::DesignData& d, int point, int column, int location, int set, int state);
 
+// True when the member design computed the ultimate results of case `jcase`
+// (1 ordinary, 3 earthquake) for the cell: checked(), and for the
+// earthquake case a capacity computed for the cell's bars in this member
+// design (HaikinMudJishinZumi). A location without earthquake moments
+// leaves the earthquake capacities of its cells uncomputed (0 after the
+// results were cleared) although they hold an earthquake moment of 0.
+bool ultimateChecked(const data::DesignData& d, int point, int column, int location, int set,
+                     int jcase);
+
 // The index of Enka.C0 (surface chloride) of the face that `location` faces:
 // 0 side-wall outer, 1 side-wall inner, 2 slab lower, 3 slab upper,
 // 4 footing, 5 partition wall.

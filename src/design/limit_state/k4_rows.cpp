@@ -50,7 +50,7 @@ std::string rowBars(const DesignData& d, int p, int c, int loc, int s) {
 
 void ultimateFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s, int jcase,
                     const std::string& bars) {
-    const bool ok = checked(d, p, c, loc, s, jcase);
+    const bool ok = ultimateChecked(d, p, c, loc, s, jcase);
     momentField(r, 2, d, p, c, loc, jcase, s);
     depthField(r, 3, d, p, c, loc, s);
     numberOrNa(r, 4, 5, 2, ok, [&] { return d.TekkinAsn(p, c, loc, jcase, s); });

@@ -95,7 +95,7 @@ void Out_CsvMud(const DesignData& d, SyousaCheckFile& f, int loc, bool jishin, i
             // A cell whose earthquake capacity was computed without a moment
             // of the case (a breakwater's cell whose bars the serviceability
             // state raised) prints it with its ratio and mark.
-            if (checked(d, p, c, loc, s, jcase) ||
+            if (ultimateChecked(d, p, c, loc, s, jcase) ||
                 (jishin && hasBars(d, p, c, loc, s) && d.HaikinMudJishinZumi(p, c, loc, s) == 1)) {
                 f.value("Mud(kN･m)", FormatKeta(8, 3, d.HaikinMud(p, c, loc, jcase, s)));
                 const bool kome = (d.HaikinFlag(p, c, loc, s) & kSiyouBit) != 0;
