@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calculated_sample.h"
 #include "k4_fixture.h"
 #include "support/temp_dir.h"
 
@@ -182,6 +183,32 @@ TEST(K4ChkG4, EarthquakeCapacityNotComputedIsNotPrinted) {
     // The ordinary case of the same cell was computed.
     ASSERT_EQ(blocks[4].title, "側壁水平外側");
     EXPECT_EQ(blocks[4].records[0], "\"Ⅲ'-7\",\"   30.00\",\" 120.000\",\"0.25\"");
+}
+
+TEST(K4ChkG4, QuayWallSampleSideWallWithoutEarthquakeMomentsShowsNoZeroCapacity) {
+    TempDir dir;
+    const auto d = zuv::test::calculatedSample("quay_wall.zuv", dir.path());
+    ASSERT_TRUE(d);
+    // The seaward side wall's outer horizontal bars (2) carry no earthquake
+    // moment in this caisson: every moment of the case is 0.
+    for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
+        for (int l = 1; l <= 5; ++l)
+            ASSERT_EQ(d->HaikinMoment(p, l, 2, 3, 0).value_or(0.0), 0.0) << p << " " << l;
+    const auto blocks = blocksOf(dir.path() / "ChkG4.csv");
+    ASSERT_EQ(blocks.size(), 48u);
+    ASSERT_EQ(blocks[12].title, "動水圧－側壁水平外側");
+    // Every cell has bars, so a capacity that was computed is positive; the
+    // cells whose capacity of the case was not computed print "---".
+    int notComputed = 0;
+    for (const auto& r : blocks[12].records) {
+        const std::string mud = r.substr(r.find("\",\"", r.find(',') + 1) + 3, 8);
+        if (mud == "     ---") {
+            ++notComputed;
+        } else {
+            EXPECT_GT(std::stod(mud), 0.0) << r;
+        }
+    }
+    EXPECT_GT(notComputed, 0);
 }
 
 TEST(K4ChkG4, AnEarlierFileIsReplacedWhole) {
