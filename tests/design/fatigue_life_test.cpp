@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "design/fatigue/fatigue_life.h"
+#include "design/fatigue/k5_sections.h"
 #include "fatigue_fixture.h"
 #include "platform/runtime_error.h"
 
@@ -132,6 +133,47 @@ TEST(HirouLife, ConcreteNearTheLimitOnBothSides) {
     // No stress range: 10^10.
     EXPECT_DOUBLE_EQ(Cal_ConcJumyou(18.5, 2.0, 0.0), 1e10);
 }
+
+// Without a variation the laws give their constant exactly: log N = K·(1 −
+// 0/c) = K, so N = 10^10 for the concrete under bending and 10^11 for the
+// concrete of a footing face in shear, whatever strength c (0.85·(fd − |σp|)
+// or Vcd − Vpd) the variation is divided by, and the report prints
+// "1.000×10^10" or "1.000×10^11". Strengths whose quotient c·K/c falls one
+// unit of the last place short of K are among the cases (0.85·(23.1 − 4.312)
+// = 15.9698; Vcd = 1758.455, the upper faces of the bundled breakwater's
+// footings, which carry no shear).
+struct NoVariationCase {
+    const char* what;
+    bool shear;
+    double strength;   // fd, or Vcd
+    double permanent;  // σp, or Vpd
+    double life;
+    const char* text;
+};
+
+class HirouLifeWithoutVariation : public ::testing::TestWithParam<NoVariationCase> {};
+
+TEST_P(HirouLifeWithoutVariation, IsTheConstantOfTheLaw) {
+    const NoVariationCase& c = GetParam();
+    const double life = c.shear ? Cal_SendanJumyou(c.strength, c.permanent, 0.0)
+                                : Cal_ConcJumyou(c.strength, c.permanent, 0.0);
+    EXPECT_EQ(life, c.life) << c.what;
+    auto d = hirouCaisson();
+    EXPECT_EQ(Get_JumyouText(*d, life), c.text) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HirouLife, HirouLifeWithoutVariation,
+    ::testing::Values(
+        NoVariationCase{"concrete fd 23.1, sp 4.312", false, 23.1, 4.312, 1e10, " 1.000×10$U10$Z"},
+        NoVariationCase{"concrete fd 23.1, sp -4.319", false, 23.1, -4.319, 1e10,
+                        " 1.000×10$U10$Z"},
+        NoVariationCase{"concrete fd 18.5, sp 2.0", false, 18.5, 2.0, 1e10, " 1.000×10$U10$Z"},
+        NoVariationCase{"shear Vcd 1758.455, Vpd 0", true, 1758.455, 0.0, 1e11, " 1.000×10$U11$Z"},
+        NoVariationCase{"shear Vcd 1000.21, Vpd 0", true, 1000.21, 0.0, 1e11, " 1.000×10$U11$Z"},
+        NoVariationCase{"shear Vcd 1000.0, Vpd 240.26", true, 1000.0, 240.26, 1e11,
+                        " 1.000×10$U11$Z"},
+        NoVariationCase{"shear Vcd 200, Vpd 100", true, 200.0, 100.0, 1e11, " 1.000×10$U11$Z"}));
 
 TEST(HirouLife, ConcreteWhosePermanentStressReachesFdFailsAtOnce) {
     // fd − |σp| = 0 would divide by zero, and below 0 the exponent grows

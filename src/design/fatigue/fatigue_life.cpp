@@ -104,7 +104,9 @@ double Cal_ConcJumyou(double fd, double sigmaP, double sigmaR) {
     const double c = kConcK1f * (fd - std::fabs(sigmaP));
     // The permanent stress has used up the strength: no cycle is borne.
     if (c <= 0.0) return kLifeFailsAtOnce;
-    return lifeFromExponent(kConcK * (c - sigmaR) / c);
+    // log N = K(1 − σr/c): without a stress range exactly K (K(c − σr)/c may
+    // fall one unit of the last place short of it).
+    return lifeFromExponent(kConcK * (1.0 - sigmaR / c));
 }
 
 double Cal_BarAlpha(const data::DesignData& d, double phi) {

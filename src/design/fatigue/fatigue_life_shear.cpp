@@ -42,7 +42,8 @@ double Cal_SendanJumyou(double vcd, double vpd, double vrd) {
     const double margin = vcd - vpd;
     // The permanent shear has used up the capacity of the concrete.
     if (margin <= kTiny) return kLifeFailsAtOnce;
-    return lifeFromExponent(kShearK * (margin - vrd) / margin);
+    // log N = 11(1 − Vrd/(Vcd − Vpd)): without a variable shear exactly 11.
+    return lifeFromExponent(kShearK * (1.0 - vrd / margin));
 }
 
 void Cal_SendanConc(const data::DesignData& d, const SendanHirouInput& in,
