@@ -366,6 +366,22 @@ TEST(K2DesignLoads, EarthPressureAdoption) {
         {-1, -4, 2, 6, 1, {2, 6, 1, 4}, "mixed, no surcharge negative"},
         // Both bottoms zero: the surcharge pair as it stands.
         {0, 0, 3, 0, 1, {3, 0, 0, 0}, "zero bottoms"},
+        // A bottom dropped to 0 (its sign against the net load's) leaves a
+        // pair of the top's direction. The serviceability pairs of an H11
+        // quay wall's persistent state, both inward: sums 29.66 against
+        // 12.66 keep the pair without surcharge.
+        {29.66, 0, 12.66, 0, 1, {29.66, 0, 0, 0}, "dropped bottoms, largest sum"},
+        // Per end: top max(29.66, 12.66), bottom max(0, 0).
+        {29.66, 0, 12.66, 0, 2, {29.66, 0, 0, 0}, "dropped bottoms, per end"},
+        // Inward 5/3 (sum 8) against the inward surcharge pair 40/0 (sum 40).
+        {5, 3, 40, 0, 1, {40, 0, 0, 0}, "surcharge bottom dropped, larger sum"},
+        // Outward -30/0 without surcharge, inward 10/5 with it: P the
+        // surcharge pair, N the magnitudes 30/0.
+        {-30, 0, 10, 5, 1, {10, 5, 30, 0}, "outward pair with dropped bottom"},
+        // Both outward with dropped bottoms: |-30| against |-20|, and per
+        // end the larger top magnitude 30; nothing inward.
+        {-30, 0, -20, 0, 1, {0, 0, 30, 0}, "both outward, dropped bottoms"},
+        {-30, 0, -20, 0, 2, {0, 0, 30, 0}, "both outward, dropped bottoms, per end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -213,7 +213,17 @@ DoatsuSaiyou Sel_DoatsuKajuu(double p1, double p2, double p3, double p4, int rul
     constexpr double eps = 0.00001;
     DoatsuSaiyou a;
     const bool largestSum = rule == data::KajuuSaiyouKbn::GoukeiMax;
-    if (p2 > eps && p4 > eps) {
+    // The direction of a pair is that of its bottom value; a bottom of 0 (the
+    // value at the slab mid-plane dropped for having the other sign than the
+    // net load) leaves the direction to the top, which the conversion keeps
+    // with the net load's sign. Read by the bottom alone, such a pair counted
+    // as no load: an inward pair without surcharge lost to a smaller one with
+    // surcharge, and an outward one was dropped or stored as an inward load.
+    const auto direction = [](double top, double bottom) {
+        return std::fabs(bottom) > eps ? bottom : top;
+    };
+    const double s1 = direction(p1, p2), s3 = direction(p3, p4);
+    if (s1 > eps && s3 > eps) {
         a.posTop = p1;
         a.posBottom = p2;
         if (largestSum) {
@@ -225,7 +235,7 @@ DoatsuSaiyou Sel_DoatsuKajuu(double p1, double p2, double p3, double p4, int rul
             if (p1 < p3) a.posTop = p3;
             if (p2 < p4) a.posBottom = p4;
         }
-    } else if (p2 < -eps && p4 < -eps) {
+    } else if (s1 < -eps && s3 < -eps) {
         a.negTop = std::fabs(p1);
         a.negBottom = std::fabs(p2);
         if (largestSum) {
@@ -237,17 +247,17 @@ DoatsuSaiyou Sel_DoatsuKajuu(double p1, double p2, double p3, double p4, int rul
             if (std::fabs(p3) > std::fabs(p1)) a.negTop = std::fabs(p3);
             if (std::fabs(p4) > std::fabs(p2)) a.negBottom = std::fabs(p4);
         }
-    } else if (p2 <= eps && p4 >= -eps) {
+    } else if (s1 <= eps && s3 >= -eps) {
         a.posTop = p3;
         a.posBottom = p4;
-        if (p2 < -eps) {
+        if (s1 < -eps) {
             a.negTop = std::fabs(p1);
             a.negBottom = std::fabs(p2);
         }
     } else {
         a.posTop = p1;
         a.posBottom = p2;
-        if (p4 < -eps) {
+        if (s3 < -eps) {
             a.negTop = std::fabs(p3);
             a.negBottom = std::fabs(p4);
         }
