@@ -393,6 +393,43 @@ TEST(K2DesignLoads, EarthPressureAdoption) {
     }
 }
 
+// An H11 quay wall whose rooms hold water up to R.W.L and whose rear wall
+// takes no inner-load block: the persistent serviceability loads of both
+// earth-pressure cases act inward with their bottom value dropped (the net
+// intensity at the slab mid-plane acts outward). The rear wall's inward load
+// is the larger of the two, that of the case without surcharge.
+TEST(K2DesignLoads, RearWallInwardLoadWithDroppedBottomsIsTheLargerCase) {
+    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
+        d.Kijun2007Sw = 0;
+        d.JoujiName = "常時";
+        d.JishinjiName = "地震時";
+        d.NaibuSuiatsuSw = 1;
+        d.HaimenDoatsuSw = 1;
+    });
+    const auto& d = *run.d;
+    ASSERT_EQ(d.SokuhekiKajuuSaiyou, data::KajuuSaiyouKbn::GoukeiMax);
+    double top[3] = {}, bottom[3] = {};
+    for (int j = 1; j <= 2; ++j) {
+        auto c = run.copy();
+        ASSERT_GT(loads::Get_DoatsuTable(*c, j, 1), 0);
+        data::ReportFile scratch(run.dir.path(), "scratch.pdt", "", test::kClock);
+        loads::Out_SokuhekiDoatsu(*c, j, 1, d.Hyoukou(data::HyoukouIchi::RWL), scratch);
+        top[j] = c->KajuuWork(data::KajuuWorkIchi::SekkeiUe2);
+        bottom[j] = c->KajuuWork(data::KajuuWorkIchi::SekkeiShita2);
+    }
+    // The situation: both bottoms dropped, both tops inward, the case
+    // without surcharge the larger.
+    ASSERT_EQ(bottom[1], 0.0);
+    ASSERT_EQ(bottom[2], 0.0);
+    ASSERT_GT(top[2], 0.0);
+    ASSERT_GT(top[1], top[2]);
+    EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(KTi::DoatsuUchiSiyou), top[1]);
+    EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(KTi::DoatsuUchiSiyou + 1), 0.0);
+    EXPECT_DOUBLE_EQ(d.SekkeiKajuuTi(KTi::DoatsuSotoSiyou), 0.0);
+    // The summary hands it to the rear wall, which has no inner load of its own.
+    EXPECT_DOUBLE_EQ(d.SokuhekiKajuu(2).Group1(2).Ue, top[1]);
+}
+
 // A figure that fails stops the report: no K2.pdt (so no reference to the
 // missing figure), and the error reaches the caller.
 TEST(K2DesignLoads, AFailingFigureLeavesNoReport) {
