@@ -179,6 +179,9 @@ void PrepareDesignData(DesignData& d) {
     // allowable-stress method has none (its page shows the box cleared and
     // stores it so), whatever the file holds.
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) d.Kijun2007Sw = KijunKbn::H11;
+    // Only a breakwater has a head caisson: a quay wall's page selects the
+    // standard caisson and stores it so, whatever the file holds.
+    if (d.Kouzou == KouzouKbn::Keisengan) d.Teitou = TeitouKbn::Hyoujun;
     DeriveLoadUnit(d);
     DeriveMomentUnit(d);
     Set_TekkinSeries(d);

@@ -432,6 +432,32 @@ TEST_F(CalcPrep, TheAllowableStressMethodTakesNoEditionOfTheLimitStateMethod) {
     }
 }
 
+// Only a breakwater has a head caisson: the page of a quay wall selects
+// "通常" and disables the head-caisson option, and stores it so. The
+// preparation reads a quay wall as a standard caisson whatever the file
+// holds, so that zuv-calc does not give a quay wall the head-direction slab,
+// the trunk-side walls and the head-caisson fields the window never shows.
+TEST_F(CalcPrep, AQuayWallIsNoHeadCaisson) {
+    struct Case {
+        int16_t structure, caisson, prepared;
+    };
+    const Case cases[] = {
+        {KouzouKbn::Keisengan, TeitouKbn::Teitou, TeitouKbn::Hyoujun},
+        {KouzouKbn::Keisengan, TeitouKbn::Hyoujun, TeitouKbn::Hyoujun},
+        {KouzouKbn::Bouhatei, TeitouKbn::Teitou, TeitouKbn::Teitou},
+        {KouzouKbn::Bouhatei, TeitouKbn::Hyoujun, TeitouKbn::Hyoujun},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("structure " + std::to_string(c.structure) + ", caisson " +
+                     std::to_string(c.caisson));
+        auto m = makeDesignData();
+        m->Kouzou = c.structure;
+        m->Teitou = c.caisson;
+        PrepareDesignData(*m);
+        EXPECT_EQ(m->Teitou, c.prepared);
+    }
+}
+
 // A fatigue wave rank 2 to 15 counts only with a reaction width above 1e-7 m
 // (the input list leaves any other out, and the page shows it empty and
 // deletes it when it stores); the fatigue check takes a rank by its cycles.
