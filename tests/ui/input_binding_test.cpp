@@ -3,6 +3,8 @@
 // shown by SetValue and taken back by GetValue is the data file read, item
 // for item; the compare sees a single edited box, grid cell, option or list
 // of every page set; a box whose text its item cannot hold is refused.
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QPushButton>
 #include <fstream>
 
@@ -266,6 +268,36 @@ TEST_F(InputBindingTest, ResettingTheSafetyFactorsIsAChange) {
     prompt.push(PromptAnswer::Ok);
     as<QPushButton>("cmdKS1", 0)->click();  // the H11 edition's factors
     ASSERT_FALSE(static_cast<const data::SafetyFactors&>(window->data()) == before);
+    EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
+}
+
+// Switching the bar series to TCVN lowers a bar-size limit beyond its ten
+// sizes in the data at once; switching back to JIS keeps the lowered index.
+// A file whose upper limit is D41 (index 11 of the twelve JIS sizes) then
+// shows D35 (index 9, the last TCVN index) and holds 9 in the model: that is
+// a change of the data file, which a save or a calculation must not pass
+// over as nothing changed.
+TEST_F(InputBindingTest, ABarLimitLoweredByASwitchOfTheSeriesIsAChange) {
+    auto m = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*m, fs::path(ZUV_SAMPLE_DIR) / "breakwater.zuv", quiet));
+    ASSERT_EQ(m->TekkinKikaku, data::TekkinKikakuKbn::JIS);
+    m->TekkinJougen = 11;  // D41
+    const fs::path file = docs / "d41.zuv";
+    m->DataFileName = file;
+    m->DataFileBase = docs / "d41";
+    data::Write_DataFile(*m, {});
+
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    ASSERT_EQ(window->data().TekkinJougen, 11);
+    ASSERT_FALSE(window->binding().GetValue(GetMode::Compare));
+    menu(1);
+    pageSet("ST1")->setCurrentIndex(1);
+    as<QAbstractButton>("OKikaku", 1)->click();
+    as<QAbstractButton>("OKikaku", 0)->click();
+    ASSERT_EQ(window->data().TekkinJougen, 9);
+    ASSERT_EQ(as<QComboBox>("Combo1")->currentText(), "35");
     EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
 }
 

@@ -28,16 +28,23 @@ void reportRefusal(Prompt& prompt, const Refusal& r) {
 }
 
 // What the pages write into the data model themselves, behind the binding:
-// a switch of the pressure case stores the grid it leaves, and the reset
-// buttons of the safety factors write the factors of an edition. The
-// compare holds them against what was last shown or stored.
+// a switch of the pressure case stores the grid it leaves, the reset
+// buttons of the safety factors write the factors of an edition, and a
+// switch of the bar series to TCVN lowers a bar-size limit beyond its ten
+// sizes (which a switch back to JIS keeps). The compare holds them against
+// what was last shown or stored.
 struct PageWrittenItems {
     Array2<data::AtsuBunpuRec, 0, 8, 0, 1> HaatsuBunpu;
     Array1<data::AtsuBunpuRec, 0, 4> DoatsuBunpu;
     data::SafetyFactors factors;
+    int16_t TekkinJougen, TekkinKagen;
 
     explicit PageWrittenItems(const data::DesignData& d)
-        : HaatsuBunpu(d.HaatsuBunpu), DoatsuBunpu(d.DoatsuBunpu), factors(d) {}
+        : HaatsuBunpu(d.HaatsuBunpu),
+          DoatsuBunpu(d.DoatsuBunpu),
+          factors(d),
+          TekkinJougen(d.TekkinJougen),
+          TekkinKagen(d.TekkinKagen) {}
     bool operator==(const PageWrittenItems&) const = default;
 };
 
