@@ -237,6 +237,59 @@ TEST_P(SavedWithoutAnEdit, WritesTheBytesTheFileHeld) {
 INSTANTIATE_TEST_SUITE_P(Files, SavedWithoutAnEdit, ::testing::ValuesIn(kFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An entry of one design method's inputs is kept when the engineer then
+// chooses the other method and saves: the file holds it, and switching back
+// after reopening shows it. Each case types a value of its own choosing
+// (the yield strength f'yk of the limit-state method, the allowable steel
+// stress σsa of the allowable-stress method) that no sample holds.
+struct OtherMethodEntry {
+    const char* name;
+    int typedUnder;  // the method (OS index) chosen while typing
+    const char* box;
+    int index;
+    const char* typed;
+    const char* shown;  // the box after reopening, the typing method chosen
+    double stored;      // the model item after reopening
+    std::function<double(const data::DesignData&)> item;
+};
+
+void PrintTo(const OtherMethodEntry& e, std::ostream* os) { *os << e.name; }
+
+const OtherMethodEntry kOtherMethodEntries[] = {
+    {"YieldStrengthOfTheLimitStateMethod", 1, "TG", 0, "390", "390.0", 390.0,
+     [](const data::DesignData& d) { return d.Fyk; }},
+    {"SteelStressOfTheAllowableStressMethod", 0, "T許", 0, "200", "200.0", 200.0,
+     [](const data::DesignData& d) { return d.KihonJouken.KyoyouOuryoku(1); }},
+};
+
+class EntryOfTheOtherMethod : public InputBindingTest,
+                              public ::testing::WithParamInterface<OtherMethodEntry> {};
+
+TEST_P(EntryOfTheOtherMethod, IsSavedWithTheFile) {
+    const OtherMethodEntry& e = GetParam();
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater", "methods");
+    openByMenu(file);
+    select("OS", e.typedUnder);
+    QLineEdit* b = box(e.box, e.index);
+    ASSERT_TRUE(bringUp(b));
+    b->selectAll();
+    type(b, e.typed);
+    leave();
+    select("OS", 1 - e.typedUnder);
+    ASSERT_TRUE(window->save_data_Click());
+
+    openByMenu(sample("quay_wall", "another"));
+    openByMenu(file);
+    ASSERT_EQ(window->data().SekkeiHouhou, 1 - e.typedUnder);
+    EXPECT_DOUBLE_EQ(e.item(window->data()), e.stored);
+    select("OS", e.typedUnder);
+    EXPECT_EQ(b->text().toStdString(), e.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EntryOfTheOtherMethod, ::testing::ValuesIn(kOtherMethodEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The hand-over to 不等沈下 takes the caisson's dimensions, covers and options
 // from the pages as they stand: an edit not yet stored (no save, no
 // calculation since) is what the settlement program gets.

@@ -541,7 +541,6 @@ void safetyFactors(Walk& w) {
 }  // namespace
 
 void WalkPages(Walk& w, BindingContext* fatigue) {
-    const bool all_ = w.loading();
     const double loadUnitBefore = w.d().KajuuTani;
     // Design conditions.
     threshold(w);
@@ -589,31 +588,29 @@ void WalkPages(Walk& w, BindingContext* fatigue) {
     w.block(all(kDynamicWalls));
     w.rows(all(kWallNames));
 
-    // The inputs of the method selected on the page; every one is shown.
-    if (all_ || w.selected("OS", 0)) {
-        w.rows(all(kAllowableOptions));
-        w.block(all(kAllowableStresses));
-    }
-    if (all_ || w.selected("OS", 1)) {
-        w.rows(all(kMaterials));
-        safetyFactors(w);
-        w.rows(all(kLimitStateOptions));
-        if (fatigue) {
-            if (w.loading())
-                loadWaveFatigue(*fatigue);
-            else if (w.comparing() && compareWaveFatigue(*fatigue))
-                w.differ();
-            // The fatigue pages refuse together, named by their first box
-            // (or grid) holding a text that is no number.
-            else if (w.pass() == Pass::Store) {
-                if (const auto bad = unreadableWaveFatigue(*fatigue))
-                    w.refuse(bad->name, bad->index);
-                else
-                    storeWaveFatigue(*fatigue);
-            }
+    // The inputs of both design methods, whichever is selected on the page:
+    // what the engineer entered for one method before choosing the other is
+    // kept with the data, as the page still shows it.
+    w.rows(all(kAllowableOptions));
+    w.block(all(kAllowableStresses));
+    w.rows(all(kMaterials));
+    safetyFactors(w);
+    w.rows(all(kLimitStateOptions));
+    if (fatigue) {
+        if (w.loading())
+            loadWaveFatigue(*fatigue);
+        else if (w.comparing() && compareWaveFatigue(*fatigue))
+            w.differ();
+        // The fatigue pages refuse together, named by their first box (or
+        // grid) holding a text that is no number.
+        else if (w.pass() == Pass::Store) {
+            if (const auto bad = unreadableWaveFatigue(*fatigue))
+                w.refuse(bad->name, bad->index);
+            else
+                storeWaveFatigue(*fatigue);
         }
-        w.rows(all(kServiceability));
     }
+    w.rows(all(kServiceability));
     if (!w.loading()) data::DeriveL2JishinAri(w.d());
     w.rows(all(kExtraRooms));
     w.rows(all(kExtraLoads));
