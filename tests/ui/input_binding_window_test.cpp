@@ -290,6 +290,31 @@ TEST_P(EntryOfTheOtherMethod, IsSavedWithTheFile) {
 INSTANTIATE_TEST_SUITE_P(Entries, EntryOfTheOtherMethod, ::testing::ValuesIn(kOtherMethodEntries),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A footing width typed before the footing is switched off is kept with
+// the file as the hidden box still holds it: switching the footing on again
+// after reopening shows it. 2.75 m is a width of this test's own choosing.
+TEST_F(InputBindingTest, AFootingWidthTypedBeforeTheFootingIsSwitchedOffIsSaved) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater", "footing");
+    openByMenu(file);
+    ASSERT_NE(window->data().FootingData(0).Kbn, data::FootingKbn::Nashi);
+    const int kind = window->data().FootingData(0).Kbn;
+    QLineEdit* width = box("T14");
+    ASSERT_TRUE(bringUp(width));
+    width->selectAll();
+    type(width, "2.75");
+    leave();
+    as<QComboBox>("Cbo_F")->setCurrentIndex(data::FootingKbn::Nashi);
+    ASSERT_TRUE(window->save_data_Click());
+
+    openByMenu(sample("quay_wall", "another"));
+    openByMenu(file);
+    ASSERT_EQ(window->data().FootingData(0).Kbn, data::FootingKbn::Nashi);
+    EXPECT_DOUBLE_EQ(window->data().FootingData(0).Haba(2), 2.75);
+    as<QComboBox>("Cbo_F")->setCurrentIndex(kind);
+    EXPECT_EQ(width->text().toStdString(), "2.750");
+}
+
 // The hand-over to 不等沈下 takes the caisson's dimensions, covers and options
 // from the pages as they stand: an edit not yet stored (no save, no
 // calculation since) is what the settlement program gets.

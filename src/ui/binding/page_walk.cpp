@@ -351,17 +351,13 @@ void divisions(Walk& w) {
     item = code;
 }
 
-// The footing: with a footing the entered values and surcharges are read;
-// without one the boxes are not read at all, and what the data hold for a
-// footing (values of a file, surcharges entered before the footing was
-// switched off) is kept for the day it is switched on again. Then the side
-// values follow the entered ones by the kind.
+// The footing: its boxes are read whatever the kind, so that values typed
+// before the footing was switched off stay with the data for the day it is
+// switched on again, as do the values of a file (a box still showing its
+// item keeps it). Then the side values follow the entered ones by the kind.
 void footing(Walk& w) {
-    const auto* kind = w.controls().as<QComboBox>("Cbo_F");
-    if (w.loading() || kind->currentIndex() != 0) {
-        w.rows(all(kFooting));
-        w.block(all(kFootingLoads));
-    }
+    w.rows(all(kFooting));
+    w.block(all(kFootingLoads));
     if (!w.loading()) data::DeriveFootingSides(w.d());
 }
 
