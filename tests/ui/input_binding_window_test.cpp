@@ -315,6 +315,42 @@ TEST_F(InputBindingTest, AFootingWidthTypedBeforeTheFootingIsSwitchedOffIsSaved)
     EXPECT_EQ(width->text().toStdString(), "2.750");
 }
 
+// A calculation run without saving takes the boxes into the data, each
+// rounded to its unit, and shows them as it took them: an uplift typed as
+// 12.347 kN/m2 with loads to two decimals is calculated as 12.35 (12.347 to
+// the nearest 0.01, not a tie under either rounding method), and the box
+// says 12.350, not the 12.347 the calculation did not use.
+TEST_F(InputBindingTest, ACalculationWithoutSavingShowsTheValuesItCalculatedWith) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater"));
+    ASSERT_DOUBLE_EQ(window->data().KajuuTani, 0.01);
+    QLineEdit* uplift = box("T揚", 1);
+    ASSERT_TRUE(bringUp(uplift));
+    uplift->selectAll();
+    type(uplift, "12.347");
+    leave();
+    ASSERT_EQ(uplift->text().toStdString(), "12.347");
+
+    prompt.push(PromptAnswer::No);  // 保存せず計算実行
+    QTimer closer;                  // the fatigue summary closed as the engineer closes it
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    closer.start();
+    window->menuItem("mnuKeiChou", 1)->trigger();
+    closer.stop();
+    ASSERT_EQ(window->data().KeisanZumiFlag, 1);
+    EXPECT_DOUBLE_EQ(window->data().Youatsu(1, 0), 12.35);
+    EXPECT_EQ(uplift->text().toStdString(), "12.350");
+    // With ZUV_SCREENSHOT_DIR set the uplift page is kept to be looked at.
+    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        ASSERT_TRUE(bringUp(uplift));
+        window->grab().save(QString::fromUtf8(dir) + "/uplift_after_calculation.png");
+    }
+}
+
 // The hand-over to 不等沈下 takes the caisson's dimensions, covers and options
 // from the pages as they stand: an edit not yet stored (no save, no
 // calculation since) is what the settlement program gets.

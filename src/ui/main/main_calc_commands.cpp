@@ -36,7 +36,9 @@ class MainWindow::CalcFrontEnd : public design::CalcFrontEnd {
     bool inputError() override { return w_.binding_->ChkValue(); }
     bool controlsChanged() override { return w_.binding_->GetValue(GetMode::Compare); }
     void storeControls() override {
-        w_.binding_->GetValue(GetMode::Store);
+        // The pages then show what the run takes, each value rounded to its
+        // unit as it was stored, as they do after a save.
+        if (!w_.binding_->GetValue(GetMode::Store)) w_.binding_->SetValue();
         // The bars are chosen from the table of the data's series; without it
         // the run stops before it writes or deletes anything.
         if (!w_.afterSetValue())
