@@ -343,6 +343,9 @@ TEST_F(InputBindingTest, ACalculationWithoutSavingShowsTheValuesItCalculatedWith
     ASSERT_EQ(window->data().KeisanZumiFlag, 1);
     EXPECT_DOUBLE_EQ(window->data().Youatsu(1, 0), 12.35);
     EXPECT_EQ(uplift->text().toStdString(), "12.350");
+    // Shown as stored, the edit still counts as not saved: closing asks.
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+    EXPECT_EQ(window->data().MiHozonFlag, 1);
     // With ZUV_SCREENSHOT_DIR set the uplift page is kept to be looked at.
     const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
