@@ -180,11 +180,14 @@ TEST_F(PagesKeepData, ARefusedOpenLeavesThePagesAndTheNextSaveAsTheyWere) {
 
 // Data files as the program writes them: each bundled sample, and each with
 // its footing switched off while the footing values and surcharges stay in
-// the file (a caisson without footing whose footing was entered before).
+// the file (a caisson without footing whose footing was entered before), and
+// two designed by the allowable-stress method whose limit-state inputs, read
+// and stored with the rest, stay in the file as they were.
 struct FileCase {
     const char* name;
     const char* sample;
     bool footingOff;
+    bool allowableStress = false;  // the sample designed by the allowable-stress method
 };
 
 void PrintTo(const FileCase& f, std::ostream* os) { *os << f.name; }
@@ -198,6 +201,8 @@ const FileCase kFiles[] = {
     {"BreakwaterWithoutFooting", "breakwater", true},
     {"BreakwaterHeadWithoutFooting", "breakwater_head", true},
     {"BreakwaterH11WithoutFooting", "breakwater_h11", true},
+    {"QuayWallByTheAllowableStressMethod", "quay_wall", false, true},
+    {"BreakwaterHeadByTheAllowableStressMethod", "breakwater_head", false, true},
 };
 
 class SavedWithoutAnEdit : public InputBindingTest,
@@ -216,6 +221,11 @@ TEST_P(SavedWithoutAnEdit, WritesTheBytesTheFileHeld) {
         m->FootingData(0).NekoneTaka(2) = 1.2;
         for (int j = 1; j <= 4; ++j)
             for (int k = 1; k <= 5; ++k) m->FootingSekisai(j, k, 0) = 10.0 * j + k;
+    }
+    if (f.allowableStress) {
+        // The limit-state inputs stay in the file; the method has no edition.
+        m->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+        m->Kijun2007Sw = data::KijunKbn::H11;
     }
     const fs::path file = docs / (std::string(f.name) + ".zuv");
     m->DataFileName = file;
