@@ -379,6 +379,27 @@ TEST_F(MainWindowTest, TheRecentListMovesOpenedFilesUpAndHoldsFour) {
     EXPECT_FALSE(window->menuItem("mnuRecentFile", 5)->isVisible());
 }
 
+// Untitled edits saved first when a recent file is chosen: the save puts the
+// new file at the top of the list, and the file opened is still the one the
+// engineer chose, not the one its menu item lists after the save.
+TEST_F(MainWindowTest, ARecentFileChosenWithUntitledEditsSavedFirstIsTheFileOpened) {
+    const fs::path a = sample("quay_wall", "a");
+    const fs::path b = sample("breakwater", "b");
+    ASSERT_TRUE(start());
+    openByMenu(b);
+    openByMenu(a);  // the list: a, b
+    window->new_data_Click();
+    binding->shown = "新しい業務";
+    prompt.push(PromptAnswer::Yes);
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "new.zuv").string()));
+    window->menuItem("mnuRecentFile", 2)->trigger();  // b
+    EXPECT_TRUE(fs::exists(docs / "new.zuv"));
+    EXPECT_EQ(d->DataFileName, b);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -b"));
+    auto q = [](const fs::path& f) { return QString::fromStdString(f.string()); };
+    EXPECT_EQ(recentList(*settings), (QStringList{q(docs / "new.zuv"), q(a), q(b)}));
+}
+
 TEST_F(MainWindowTest, APathDifferingOnlyInCaseIsANewEntry) {
     const fs::path a = sample("quay_wall", "a");
     const fs::path upperA = sample("quay_wall", "A");

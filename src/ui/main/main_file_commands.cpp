@@ -73,9 +73,12 @@ void MainWindow::open_data_Click() {
 }
 
 void MainWindow::mnuRecentFile_Click(int index) {
-    QAction* item = menuItem("mnuRecentFile", index);
+    // The file chosen is taken before the save question: untitled data saved
+    // first put their new file at the top of the list, and every item below
+    // it then lists another file.
+    const fs::path file(menuItem("mnuRecentFile", index)->data().toString().toStdString());
     if (!settleUnsavedData()) return;
-    openDataFile(fs::path(item->data().toString().toStdString()), true);
+    openDataFile(file, true);
 }
 
 bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
