@@ -435,6 +435,43 @@ TEST_F(MainWindowTest, SavingUntitledDataAsksForANameAndWritesTheFile) {
     EXPECT_EQ(back->GyoumuMei, "岸壁B2");
 }
 
+// A name typed without its extension is saved with ".zuv": when a data file
+// of that name exists, the dialog asked about another name, so the engineer
+// is asked before that file and its companion are replaced.
+TEST_F(MainWindowTest, ANameTypedWithoutTheExtensionAsksBeforeReplacingTheFileOfThatName) {
+    const fs::path kept = sample("breakwater", "岸壁D");
+    const std::string keptData = zuv::test::fileBytes(kept);
+    const std::string keptRebar = zuv::test::fileBytes(docs / "岸壁D.zud");
+    ASSERT_TRUE(start());
+    binding->shown = "別の業務";
+    const QString typed = QString::fromStdString((docs / "岸壁D").string());
+    const std::string question = kept.string() + " は既に存在します。\r上書きしますか？";
+
+    desktop.saveAnswers.push_back(typed);
+    prompt.push(PromptAnswer::No);
+    window->menuItem("addsave_data")->trigger();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, question);
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNo);
+    EXPECT_TRUE(zuv::test::fileBytes(kept) == keptData) << "the data file was replaced";
+    EXPECT_TRUE(zuv::test::fileBytes(docs / "岸壁D.zud") == keptRebar);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+    EXPECT_TRUE(d->DataFileName.empty());
+    EXPECT_EQ(window->dlg1FileName(), QStringLiteral("無題"));
+    EXPECT_TRUE(GetRecentFiles(*settings).empty());
+
+    desktop.saveAnswers.push_back(typed);
+    prompt.push(PromptAnswer::Yes);
+    window->menuItem("addsave_data")->trigger();
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked[1].text, question);
+    EXPECT_EQ(d->DataFileName, kept);
+    auto back = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*back, kept, quiet));
+    EXPECT_EQ(back->GyoumuMei, "別の業務");
+}
+
 TEST_F(MainWindowTest, CancellingTheSaveDialogSavesNothing) {
     ASSERT_TRUE(start());
     desktop.saveAnswers.push_back(std::nullopt);

@@ -188,7 +188,18 @@ bool MainWindow::addsave_data_Click() {
     auto chosen = services_.desktop.saveFileName(this, kDataFilter, qpath(start), suggested);
     if (!chosen) return false;
     // The companion files are named from the path less ".zuv".
-    if (!hasDataExtension(*chosen)) *chosen += QStringLiteral(".zuv");
+    if (!hasDataExtension(*chosen)) {
+        *chosen += QStringLiteral(".zuv");
+        // The dialog asked before replacing the name as typed; a file of the
+        // name with its extension is replaced only when the engineer says so.
+        std::error_code ec;
+        const fs::path named(chosen->toStdString());
+        if (fs::symlink_status(named, ec).type() != fs::file_type::not_found &&
+            services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNo, kAppTitle,
+                                  named.string() + " は既に存在します。\r上書きしますか？", 2}) !=
+                PromptAnswer::Yes)
+            return false;
+    }
     const fs::path file(chosen->toStdString());
 
     const fs::path previousBase = d_.DataFileBase;
