@@ -303,6 +303,40 @@ TEST_F(MainWindowTest, ABrokenGravityTypeFileChangesNothing) {
     EXPECT_EQ(d->GyoumuMei, title);
 }
 
+// The import stores the controls into the data before it reads the file: an
+// edit not yet saved is then in the data but in no file. A file the import
+// cannot read leaves it so, and closing still asks to save it.
+TEST_F(MainWindowTest, AnEditStoredBeforeAGravityTypeFileThatCannotBeReadIsStillAskedFor) {
+    const fs::path file = sample("quay_wall");
+    fs::create_directory(docs / "folder.ksn");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    const std::string before = zuv::test::fileBytes(file);
+    binding->shown = "インポート前に入力";
+    desktop.openAnswers.push_back(QString::fromStdString((docs / "folder.ksn").string()));
+    window->menuItem("data_import", 0)->trigger();
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().text.rfind(
+                  (docs / "folder.ksn").string() + "読み込み中にエラー発生", 0),
+              0u)
+        << prompt.asked.back().text;
+    EXPECT_EQ(d->MiHozonFlag, 0);
+
+    const std::size_t asked = prompt.asked.size();
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
+    EXPECT_EQ(binding->shown, "インポート前に入力");
+    EXPECT_TRUE(zuv::test::fileBytes(file) == before) << "the data file changed";
+
+    // Saved, nothing is pending any more.
+    EXPECT_TRUE(window->save_data_Click());
+    const std::size_t saved = prompt.asked.size();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompt.asked.size(), saved);
+}
+
 TEST_F(MainWindowTest, ALoadFileIsRememberedOnlyWhenUsable) {
     ASSERT_TRUE(start());
     const fs::path good = fs::path(ZUV_FIXTURE_DIR) / "exchange" / "kajuu_one_room.csv";

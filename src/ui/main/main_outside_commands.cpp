@@ -111,10 +111,14 @@ void MainWindow::data_import_Click(int index) {
     const fs::path file(chosen->toStdString());
     // What the import does not overwrite keeps what the controls show; a box
     // the data cannot hold stops the import before anything is read.
+    const bool edited = binding_->GetValue(GetMode::Compare);
     if (binding_->GetValue(GetMode::Store)) return;
     try {
         exchange::Read_JuuryokuData(d_, file, index, binding_->controlSnapshot(), services_.prompt);
-    } catch (const RuntimeError& e) {
+    } catch (const std::exception& e) {
+        // The edits stored above are in the data but in no file: they are
+        // not let go without the save question.
+        if (edited) storedNotWritten_ = true;
         inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + e.what());
         return;
     }
