@@ -276,6 +276,61 @@ TEST_F(RebarPageTest, TheApplyToAllPanelAppliesABarToItsRowsAndUndoesIt) {
     EXPECT_FALSE(c.get("Cmd戻す", 1)->isEnabled());
 }
 
+// A calculation run while the page is shown ends with the page showing its
+// results: every run resets the apply-to-all panel, so no undo of a row
+// applied before the run is offered (it would bring back the bars of the run
+// before into the results of this one), and the check points are coloured
+// by this run's judgements.
+TEST_F(RebarPageTest, ACalculationRunFromThePageLeavesItShowingTheNewResults) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    const auto& c = page().controls();
+    // A main bar of row 0 (the horizontal bars of the walls) other than the
+    // one the calculation chose at point 2, line Ⅱ of location 1.
+    const int chosen = d->HaikinKei(2, 2, 1, 0);
+    QComboBox* shu = page().CmbShu(0);
+    int other = 0;
+    while (other < shu->count() && shu->itemText(other).toInt() == chosen) ++other;
+    ASSERT_LT(other, shu->count());
+    const int applied = shu->itemText(other).toInt();
+    shu->setCurrentIndex(other);
+    page().CmbFuku(0)->setCurrentIndex(page().CmbFuku(0)->count() - 1);  // なし
+    c.as<QPushButton>("Cmd反映", 0)->click();
+    ASSERT_TRUE(c.get("Cmd戻す", 0)->isEnabled());
+    ASSERT_EQ(d->HaikinKei(2, 2, 1, 0), applied);
+
+    prompt.push(PromptAnswer::No);         // calculate without saving
+    window->toolbar2Button(7)->trigger();  // 修正配筋
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_EQ(d->IkkatsuHaikinZumi(0), 0);
+    EXPECT_TRUE(window->pageSet("ST5")->isVisibleTo(window.get()));
+    EXPECT_FALSE(c.get("Cmd戻す", 0)->isEnabled());
+    expectColoursOfEveryCheckPoint();
+    window->show();
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_after_run.png");
+    // What the page offers leaves the bars of this run as they are.
+    if (c.get("Cmd戻す", 0)->isEnabled()) { c.as<QPushButton>("Cmd戻す", 0)->click(); }
+    EXPECT_EQ(d->HaikinKei(2, 2, 1, 0), applied);
+}
+
+// A run that ends without results leaves no rebar-edit page to edit them
+// on: its commands are disabled, and the first input page is shown.
+TEST_F(RebarPageTest, ACalculationThatFailsFromThePageLeavesIt) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    ASSERT_TRUE(window->pageSet("ST5")->isVisibleTo(window.get()));
+    // The member-force report cannot be written: a folder holds its name.
+    fs::remove(work / "K3.pdt");
+    fs::create_directory(work / "K3.pdt");
+    window->toolbar2Button(6)->trigger();  // 自動配筋
+    ASSERT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_FALSE(enabled("mnuHEdit"));
+    EXPECT_EQ(window->PageButtonNo(), 1);
+    EXPECT_FALSE(window->pageSet("ST5")->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->pageSet("ST1")->isVisibleTo(window.get()));
+}
+
 // An input changed after the calculation opens the page read-only: the
 // notice, every button disabled, no colours; undoing the change gives edit
 // mode again.
