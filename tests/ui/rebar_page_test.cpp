@@ -331,6 +331,22 @@ TEST_F(RebarPageTest, ACalculationThatFailsFromThePageLeavesIt) {
     EXPECT_TRUE(window->pageSet("ST1")->isVisibleTo(window.get()));
 }
 
+// Data imported from the gravity-type program have no results: the
+// rebar-edit page shown before the import gives way to the first input page,
+// as its commands are disabled.
+TEST_F(RebarPageTest, AGravityTypeImportFromThePageLeavesIt) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    ASSERT_TRUE(window->pageSet("ST5")->isVisibleTo(window.get()));
+    desktop.openAnswers.push_back(
+        QString::fromStdString((fs::path(ZUV_FIXTURE_DIR) / "exchange" / "quay_v0.ksn").string()));
+    window->menuItem("data_import", 0)->trigger();
+    ASSERT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_FALSE(enabled("mnuHEdit"));
+    EXPECT_FALSE(window->pageSet("ST5")->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->pageSet("ST1")->isVisibleTo(window.get()));
+}
+
 // An input changed after the calculation opens the page read-only: the
 // notice, every button disabled, no colours; undoing the change gives edit
 // mode again.

@@ -4,7 +4,6 @@
 // the binding, the save before the run, the hourglass and the commands that a
 // run enables or disables.
 #include <QApplication>
-#include <QTabWidget>
 
 #include "data/codes.h"
 #include "design/calc_driver.h"
@@ -86,21 +85,12 @@ bool MainWindow::runCalculation(int index) {
     const design::CalcResult r =
         design::RunCalculation(d_, kind, frontEnd, services_.prompt, services_.clock, calcLock_);
     // A run that went on past its questions has replaced or cleared the
-    // results and reset the apply-to-all panel: a rebar-edit page shown
-    // meanwhile shows the new results (its undo of a row applied before the
-    // run would bring back the bars of the run before), or, without
-    // results, gives way to the first input page. Between the two runs of
-    // the rule-based arrangement it stays as it is.
-    const bool ranOn =
-        r.status != design::CalcStatus::Stopped && r.status != design::CalcStatus::FolderBusy;
-    QTabWidget* rebarPage = pageSet("ST5");
-    if (ranOn && d_.RuleHaikinPass != data::codes::RuleHaikinKbn::Ikkaime && rebarPage &&
-        rebarPage->isVisibleTo(this)) {
-        if (d_.HaikinKekkaFlag == 1)
-            parts_.rebar->mnuHEdit_Click(*context_);
-        else
-            Toolbar1_ButtonClick(1);
-    }
+    // results and reset the apply-to-all panel (its undo of a row applied
+    // before the run would bring back the bars of the run before). Between
+    // the two runs of the rule-based arrangement the page stays as it is.
+    if (r.status != design::CalcStatus::Stopped && r.status != design::CalcStatus::FolderBusy &&
+        d_.RuleHaikinPass != data::codes::RuleHaikinKbn::Ikkaime)
+        showResultsOnRebarPage();
     return r.status == design::CalcStatus::Calculated;
 }
 

@@ -130,6 +130,7 @@ void MainWindow::data_import_Click(int index) {
     afterSetValue();
     // Results are absent now: nothing may edit or verify them.
     setResultCommands(false, false);
+    showResultsOnRebarPage();
 }
 
 void MainWindow::Help_Click(int index) {

@@ -425,6 +425,15 @@ bool MainWindow::afterSetValue() {
     return true;
 }
 
+void MainWindow::showResultsOnRebarPage() {
+    QTabWidget* page = pageSet("ST5");
+    if (!page || !page->isVisibleTo(this)) return;
+    if (d_.HaikinKekkaFlag == 1)
+        parts_.rebar->mnuHEdit_Click(*context_);
+    else
+        Toolbar1_ButtonClick(1);
+}
+
 void MainWindow::deleteReports() {
     // The reports and figures of earlier data, in the work folder only,
     // letter case ignored.

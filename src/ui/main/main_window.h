@@ -139,6 +139,10 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // and 配筋編集 (menu and Toolbar1 button 4).
     void setResultCommands(bool corrected, bool rebarEdit);
     void deleteReports();
+    // After the results were replaced or let go: a rebar-edit page shown
+    // shows the results there are now, or, without results, gives way to
+    // the first input page (the commands that show it are disabled).
+    void showResultsOnRebarPage();
     // The save question of open and recent open (and of new data): Yes saves
     // and goes on only when the file was written; No goes on; Cancel stops.
     bool settleUnsavedData();
