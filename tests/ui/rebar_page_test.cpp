@@ -347,6 +347,50 @@ TEST_F(RebarPageTest, AGravityTypeImportFromThePageLeavesIt) {
     EXPECT_TRUE(window->pageSet("ST1")->isVisibleTo(window.get()));
 }
 
+// The threshold is part of the data file: a threshold taken from the page's
+// box (by its button, or by a check point's button that opens the editor)
+// is an edit not yet saved, and closing asks before it is lost. Taking the
+// same threshold again changes nothing.
+TEST_F(RebarPageTest, AThresholdTakenFromThePageIsAskedForOnClosing) {
+    struct Case {
+        const char* how;
+        const char* percent;
+        double ratio;
+        std::function<void()> take;
+    };
+    const std::vector<Case> cases = {
+        {"しきい値を反映", "30", 0.3,
+         [this] { page().controls().as<QPushButton>("cmdSikiiTi")->click(); }},
+        {"a check point's button", "40", 0.4, [this] { button(1)->click(); }},
+    };
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        // The threshold the file holds, taken again: nothing to save.
+        const QString held = QString::number(std::lround(d->SikiiTi * 100));
+        page().controls().as<QLineEdit>("txtしきい値")->setText(held);
+        c.take();
+        EXPECT_EQ(d->MiHozonFlag, 0);
+        // Another threshold: the engineer is asked, and Cancel keeps it.
+        page().controls().as<QLineEdit>("txtしきい値")->setText(c.percent);
+        c.take();
+        EXPECT_DOUBLE_EQ(d->SikiiTi, c.ratio);
+        const std::size_t asked = prompt.asked.size();
+        prompt.push(PromptAnswer::Cancel);
+        EXPECT_FALSE(window->close());
+        ASSERT_EQ(prompt.asked.size(), asked + 1);
+        EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
+        EXPECT_DOUBLE_EQ(d->SikiiTi, c.ratio);
+        // Saved, it is in the file.
+        ASSERT_TRUE(window->save_data_Click());
+        auto back = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*back, d->DataFileName, quiet));
+        EXPECT_DOUBLE_EQ(back->SikiiTi, c.ratio);
+    }
+}
+
 // An input changed after the calculation opens the page read-only: the
 // notice, every button disabled, no colours; undoing the change gives edit
 // mode again.

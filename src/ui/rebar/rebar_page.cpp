@@ -288,15 +288,20 @@ void RebarEditPage::mnuHEdit_Click() {
 }
 
 void RebarEditPage::cmd_TS_Click(int index) {
-    d_.SikiiTi =
-        rules::SikiiTiFromText(controls_.as<QLineEdit>("txtしきい値")->text().toStdString());
+    takeSikiiTi();
     rules::Set_KentouTen(d_, index);
     if (host_.openBarEditor) host_.openBarEditor();
 }
 
-void RebarEditPage::cmdSikiiTi_Click() {
-    d_.SikiiTi =
+void RebarEditPage::takeSikiiTi() {
+    const double taken =
         rules::SikiiTiFromText(controls_.as<QLineEdit>("txtしきい値")->text().toStdString());
+    if (std::fabs(taken - d_.SikiiTi) > 1e-9) d_.MiHozonFlag = 1;
+    d_.SikiiTi = taken;
+}
+
+void RebarEditPage::cmdSikiiTi_Click() {
+    takeSikiiTi();
     Set_HanteiAll();
 }
 

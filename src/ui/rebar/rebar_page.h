@@ -85,6 +85,9 @@ class RebarEditPage : public QObject {
     void layoutForCaisson();
     void fillPanel();
     void setEditable(bool on);
+    // The threshold of the box into SikiiTi; one that differs from the
+    // stored threshold is an edit not yet saved (the data file holds it).
+    void takeSikiiTi();
 
     data::DesignData& d_;
     Prompt& prompt_;
