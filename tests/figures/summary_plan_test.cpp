@@ -345,6 +345,43 @@ TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
     EXPECT_EQ(lines.at(0), "$0                   K底All2.pzk");
 }
 
+// The landward name stands over the plan at YT - 5u, centred both ways (its
+// lower edge 25 under that), while a state text at the top edge runs up from
+// it half a text size per byte. The head direction of a caisson of five rooms
+// along and four across (the bundled head caisson): Kbn 2, NA = 5 > NB = 1,
+// turned by -90; cell = min(int16(5500 / 5), int16(3600 - 1400)) = 1100,
+// roomA = 880, stepA = 220, u = int16(220 / 6) = 37; XR = 4900, YB = 1600,
+// YT = 500. The name "陸側" (4 bytes) is centred on x = (4900 + 500) / 2 =
+// 2700, from 2650 to 2750, its lower edge at 500 - 185 + 25 = 340.
+//   " 浮遊時上" (9 bytes) at grid point (a, b) = (10, 4), x = 4900 - 2200 =
+//   2700, runs up 9 · 18.5 = 166.5 to y = 333.5, 6.5 into the name. The name
+//   now stands with its lower edge at 333 (the whole unit at or above the
+//   text's top): anchor y 333 - 25 = 308, written at 333, turned (y, 6500 -
+//   x) to (333, 3850).
+//   " 山HWL上" (8 bytes) runs up 148 to y = 352, clear of 340: the name keeps
+//   its place, turned (340, 3850).
+TEST_F(SummaryPlan, LandwardNameStandsClearOfTheStateTextsAtTheTopEdge) {
+    struct Case {
+        const char* state;
+        const char* shown;
+        long x, y;
+    } cases[] = {
+        {"浮遊時上:浮遊時", " 浮遊時上", 333, 3850},
+        {"山HWL上:波の山", " 山HWL上", 340, 3850},
+    };
+    for (const auto& c : cases) {
+        auto& cell = d->TeibanSoukatsu(11, 5, 1, 1);
+        cell.SoukatsuMoment(1) = 65.17;
+        cell.Txt1(1) = c.state;
+        const auto f = draw(2, 5, 4, 1, 1, 1);
+        const auto* state = f.text(c.shown);
+        ASSERT_NE(state, nullptr) << c.shown;
+        // Turned: (2700, 500) -> (500, 3800), the text running left (180°).
+        EXPECT_EQ(state->tokens, (std::vector<long>{500, 3800, 37, 37, 180, 3})) << c.shown;
+        EXPECT_EQ(at(f.text("陸側")), (std::vector<long>{c.x, c.y})) << c.shown;
+    }
+}
+
 TEST_F(SummaryPlan, BarResultOfEveryGridPoint) {
     // TeibanZenShutsuryoku = 1: a bar text at all (4·1 + 1)·(4·2 + 1) = 45
     // points of a one-by-two plan, each followed by an empty pitch text.

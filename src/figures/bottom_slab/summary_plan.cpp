@@ -72,6 +72,11 @@ namespace {
 
 constexpr std::optional<MojiIchiKbn> kNoMode = std::nullopt;  // the text starts at the point
 
+// The box a text takes on the plan before the page is turned (y downward).
+struct PlanBox {
+    double left, right, top, bottom;
+};
+
 // The governing span of the rooms of a check (the second span of room 1):
 // along the face line (direction 0) of the end and central room, across it
 // (direction 1) of the three room spans.
@@ -302,9 +307,20 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
             plan.line(px(a + 1), py(b), px(a + 1), py(b + 1), a % 4 == 3 ? 3 : 1);
         }
 
-    // 6. Panel texts.
+    // 6. Panel texts. The texts that reach over the top edge are kept (in
+    // plan coordinates) for the landward name over the plan.
     const std::string momentMask = d.KetaMoment == KetaKbn::Two ? "0.00" : "0.000";
     const int s = sou;
+    std::vector<PlanBox> overTop;
+    // The box of a text written at the moved anchor `at`: a turned text runs
+    // up from it, a text across runs right of it.
+    const auto keepOverTop = [&](std::pair<int16_t, int16_t> at, const std::string& t) {
+        const double x = at.first, y = at.second;
+        const double length = data::Get_ByteLen(t) * u / 2.0;
+        const PlanBox b =
+            vert ? PlanBox{x - u, x, y - length, y} : PlanBox{x, x + length, y - u, y};
+        if (b.top < YT) overTop.push_back(b);
+    };
     for (int a = 0; a <= 4 * NA; ++a)
         for (int b = 0; b <= 4 * NB; ++b) {
             const bool all = kbn >= 5 && d.TeibanZenShutsuryoku == TeibanShutsuryokuKbn::Zenten;
@@ -315,8 +331,8 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
             auto row = [&](int o, const std::string& left, const std::string* right) {
                 const int rx = vert ? x + o * u : x;
                 const int ry = vert ? y : y + o * u;
-                plan.text(rx, ry, u, left, vert, MojiIchiKbn::Owari);
-                if (right) plan.text(rx, ry, u, *right, vert, kNoMode);
+                keepOverTop(plan.text(rx, ry, u, left, vert, MojiIchiKbn::Owari), left);
+                if (right) keepOverTop(plan.text(rx, ry, u, *right, vert, kNoMode), *right);
             };
             const std::string moment = data::Format(rec.SoukatsuMoment(s), momentMask) + " ";
             const std::string state = stateLabel(rec.Txt1(s));
@@ -392,8 +408,26 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
     // Side names of the plan.
     const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
     plan.text(CInt((XR + 500) / 2.0), ya + 100, 50, d.UmiRikuName(0), false, MojiIchiKbn::Chuushin);
-    plan.text(CInt((XR + 500) / 2.0), YT - 5 * u, 50, d.UmiRikuName(1), false,
-              MojiIchiKbn::Chuushin);
+    // The landward name stands 5u over the top edge, centred both ways; a
+    // state text at the top edge runs up from it half a text size per byte,
+    // 4.5u for the longest names (" 浮遊時上"), so that with u under 50 (a
+    // cell under 1500) it ran into the name. The name then stands with its
+    // lower edge at the top of the highest such text under it.
+    {
+        const int x = CInt((XR + 500) / 2.0);
+        const double half = data::Get_ByteLen(d.UmiRikuName(1)) * 50 / 4.0;
+        double y = YT - 5 * u;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const PlanBox& o : overTop)
+                if (o.left < x + half && x - half < o.right && o.top < y + 25 &&
+                    y - 25 < o.bottom) {
+                    y = std::floor(o.top) - 25;
+                    moved = true;
+                }
+        }
+        plan.text(x, CInt(y), 50, d.UmiRikuName(1), false, MojiIchiKbn::Chuushin);
+    }
     if (d.Teitou == TeitouKbn::Teitou) {
         const int ym = CInt((YB + YT) / 2.0);
         plan.text(400 - 5 * u, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true,
