@@ -382,6 +382,41 @@ TEST_F(SummaryPlan, LandwardNameStandsClearOfTheStateTextsAtTheTopEdge) {
     }
 }
 
+// Beside the right-hand edge stand the span and the room name of axis B, both
+// turned, left of the dimension line at XR + 350; a value text of layers 3
+// and 4 at a point of that edge runs right from it. The head direction of a
+// caisson of three rooms along and two across: Kbn 2, turned by -90;
+// cell = min(int16(5500 / 3), int16(3600 - 1000), 1600) = 1600, stepB =
+// 400, u = int16(400 / 6) = 67 (layer 3); XR = 1280 · 3 + 500 = 4340,
+// YB = 2100. The span "Ly = 4.75" (9 bytes) centred on (4340 + 325, 1300):
+// anchor (4690, 1300 + 112.5 -> 1412), from y 1187 to 1412 at x 4640..4690;
+// "A～B室" (6 bytes) 50 left of it, x 4590..4640, y 1262..1412.
+//   " 谷HWL上" (8 bytes) at grid point (0, 2) = (4340, 1300) runs right
+//   8 · 33.5 = 268 to x 4608 over y 1233..1300: 18 into the room name. The
+//   span and the room name move down the line until the name's top reaches
+//   1300: the anchor at 1450 (centre 1338 + 112.5 = 1450.5 -> 1450), turned
+//   (y, 6500 - x): span (1450, 1810), room (1450, 1860).
+//   " 浮" (3 bytes) ends at 4440.5: both keep their places, (1412, 1810)
+//   and (1412, 1860).
+TEST_F(SummaryPlan, SpanAndRoomOfAxisBStandClearOfTheValuesAtTheRightEdge) {
+    d->Teitou = TeitouKbn::Teitou;
+    struct Case {
+        const char* state;
+        long y;
+    } cases[] = {{"谷HWL上:波の谷", 1450}, {"浮:浮遊時", 1412}};
+    for (const auto& c : cases) {
+        auto& cell = d->TeibanSoukatsu(1, 3, 1, 1);
+        cell.SoukatsuMoment(3) = 233.73;
+        cell.Txt1(3) = c.state;
+        const auto f = draw(2, 3, 2, 1, 3, 1);
+        EXPECT_EQ(at(f.text("Ly = 4.75")), (std::vector<long>{c.y, 1810})) << c.state;
+        EXPECT_EQ(at(f.text("A～B室")), (std::vector<long>{c.y, 1860})) << c.state;
+        // The dimension arrow stays from YB to YT: (2100, 6500 - 4690) to (500, ...).
+        EXPECT_EQ(f.all('Y').at(3).tokens, (std::vector<long>{2100, 1810, 500, 1810, 25, 25, 2}))
+            << c.state;
+    }
+}
+
 TEST_F(SummaryPlan, BarResultOfEveryGridPoint) {
     // TeibanZenShutsuryoku = 1: a bar text at all (4·1 + 1)·(4·2 + 1) = 45
     // points of a one-by-two plan, each followed by an empty pitch text.

@@ -307,11 +307,12 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
             plan.line(px(a + 1), py(b), px(a + 1), py(b + 1), a % 4 == 3 ? 3 : 1);
         }
 
-    // 6. Panel texts. The texts that reach over the top edge are kept (in
-    // plan coordinates) for the landward name over the plan.
+    // 6. Panel texts. The texts that reach over the top edge or beyond the
+    // right-hand edge are kept (in plan coordinates) for the landward name
+    // over the plan and the texts of the dimension chain beside it.
     const std::string momentMask = d.KetaMoment == KetaKbn::Two ? "0.00" : "0.000";
     const int s = sou;
-    std::vector<PlanBox> overTop;
+    std::vector<PlanBox> overTop, beyondRight;
     // The box of a text written at the moved anchor `at`: a turned text runs
     // up from it, a text across runs right of it.
     const auto keepOverTop = [&](std::pair<int16_t, int16_t> at, const std::string& t) {
@@ -320,6 +321,7 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
         const PlanBox b =
             vert ? PlanBox{x - u, x, y - length, y} : PlanBox{x, x + length, y - u, y};
         if (b.top < YT) overTop.push_back(b);
+        if (b.right > XR) beyondRight.push_back(b);
     };
     for (int a = 0; a <= 4 * NA; ++a)
         for (int b = 0; b <= 4 * NB; ++b) {
@@ -396,12 +398,58 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
                                                    : d.Sunpou(SunpouIchi::SpanNakaChokkaku);
         const std::string spanText =
             std::string(kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
-        const auto at = plan.text(XR + 325, CInt(YB - (2.0 * r + 1) * cell / 2.0), 50, spanText,
-                                  true, MojiIchiKbn::Chuushin);
         const std::string room =
             (kbn == 2 || kbn == 4) && shitsu2 >= 2
                 ? moments::roomMark(1, 0) + "～" + moments::roomMark(shitsu2, 0) + "室"
                 : moments::roomMark(r + 1, 0) + "室";
+        // The span and the room name stand left of the dimension line, both
+        // running up from the span's moved anchor; a value of layers 3 and 4
+        // at a point of the right-hand edge runs right from it, 8 bytes 4u,
+        // and with u over 62 (a cell over 1500) reached the room name of a
+        // head-direction plan ("A～B室", centred on the same height). The
+        // two then move down the line, within the room, until they stand
+        // clear; up the line when the room has no place under it.
+        const int yCentre = CInt(YB - (2.0 * r + 1) * cell / 2.0);
+        const auto covered = [&](int y) {
+            const ZuTen at =
+                Cal_MojiIchi({CInt(XR + 325), CInt(y)}, 50, spanText, true, MojiIchiKbn::Chuushin);
+            const double spanTop = at.y - data::Get_ByteLen(spanText) * 25.0;
+            const double roomTop = at.y - data::Get_ByteLen(room) * 25.0;
+            const PlanBox texts[2] = {{at.x - 50.0, static_cast<double>(at.x), spanTop, at.y + 0.0},
+                                      {at.x - 100.0, at.x - 50.0, roomTop, at.y + 0.0}};
+            double by = 0;  // how far down the texts would clear what they cover
+            double up = 0;  // how far up
+            for (const PlanBox& o : beyondRight)
+                for (const PlanBox& t : texts)
+                    if (o.left < t.right && t.left < o.right && o.top < t.bottom &&
+                        t.top < o.bottom) {
+                        by = std::max(by, o.bottom - t.top);
+                        up = std::max(up, t.bottom - o.top);
+                    }
+            return std::pair{std::ceil(by), std::ceil(up)};
+        };
+        const int yLow = YB - cell * r, yHigh = YB - cell * (r + 1);  // the room's ends
+        const auto inRoom = [&](int y) {
+            const ZuTen at =
+                Cal_MojiIchi({CInt(XR + 325), CInt(y)}, 50, spanText, true, MojiIchiKbn::Chuushin);
+            const double top =
+                at.y - std::max(data::Get_ByteLen(spanText), data::Get_ByteLen(room)) * 25.0;
+            return at.y <= yLow && top >= yHigh;
+        };
+        int y = yCentre;
+        if (covered(y).first > 0) {
+            int down = y;
+            for (auto c = covered(down); c.first > 0 && inRoom(down); c = covered(down))
+                down += static_cast<int>(c.first);
+            int upward = y;
+            for (auto c = covered(upward); c.second > 0 && inRoom(upward); c = covered(upward))
+                upward -= static_cast<int>(c.second);
+            if (covered(down).first == 0 && inRoom(down))
+                y = down;
+            else if (covered(upward).first == 0 && inRoom(upward))
+                y = upward;
+        }
+        const auto at = plan.text(XR + 325, y, 50, spanText, true, MojiIchiKbn::Chuushin);
         plan.text(at.first - 50, at.second, 50, room, true, kNoMode);
     }
 
