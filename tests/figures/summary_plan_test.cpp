@@ -417,6 +417,39 @@ TEST_F(SummaryPlan, SpanAndRoomOfAxisBStandClearOfTheValuesAtTheRightEdge) {
     }
 }
 
+// Under a turned plan the index plan stands 200 under the dimension line of
+// axis A, its landward name 75 over it, 25 under the plan's seaward name at
+// ya + 100, both 50 high and centred both ways. Kbn 5, S1 = 7, S2 = 6,
+// layer 1: turned; cell = min(int16(5500 / 7), int16((3600 - 1800) / 6)) =
+// 300, roomA = 240, stepA = 60, u = 10; XR = 2180, YB = 2300, ya = 2300 +
+// 40 + 225 = 2565. The seaward name (6 bytes, 150 wide) is centred on x =
+// 1340 (1265..1415) over y 2640..2690; the index plan runs from x = 500 to
+// 1900, its landward name centred on 1200 (1125..1275) over y 2665..2715,
+// 10 into the other across and 25 down. The index plan stands 25 lower:
+// KYT = 2790, the name at (1125, 2715 + 25 = 2740), its first row's lower
+// edge at 2790 + 960 = 3750; turned (y, 6500 - x). With names of 4 bytes
+// (1290..1390 and 1150..1250) the two keep clear and the plan its place.
+TEST_F(SummaryPlan, IndexPlanUnderATurnedPlanKeepsItsNameClearOfThePlans) {
+    struct Case {
+        const char* sea;
+        const char* land;
+        long y;  // the index plan's landward name before the turn
+        long x;  // its x before the turn
+    } cases[] = {{"港外側", "港内側", 2740, 1125}, {"海側", "陸側", 2715, 1150}};
+    for (const auto& c : cases) {
+        d->UmiRikuName(0) = c.sea;
+        d->UmiRikuName(1) = c.land;
+        const auto f = draw(5, 7, 6, 0, 1, 1);
+        std::vector<long> names;
+        for (const auto& k : f.all('K'))
+            if (k.text == c.land && k.tokens[2] == 50) names.push_back(k.tokens[0]);
+        // Their y before the turn (x after it): the plan's landward name over
+        // the plan at YT - 5u + 25 = 475, and the index plan's.
+        EXPECT_EQ(names, (std::vector<long>{475, c.y})) << c.land;
+        EXPECT_TRUE(hasLine(f, {c.y + 1010, 6500 - 500, c.y + 1010, 6500 - 700, 0, 1})) << c.land;
+    }
+}
+
 TEST_F(SummaryPlan, BarResultOfEveryGridPoint) {
     // TeibanZenShutsuryoku = 1: a bar text at all (4·1 + 1)·(4·2 + 1) = 45
     // points of a one-by-two plan, each followed by an empty pitch text.

@@ -180,7 +180,19 @@ void drawIndexPlan(const DesignData& d, Plan& plan, int kbn, int shitsu1, int sh
                    int XR, int YB, int ya, int u) {
     const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
     const int KX0 = zuMuki == 1 ? XR + 700 : 500;
-    const int KYT = zuMuki == 1 ? YB - 160 * shitsu2 : ya + 200;
+    int KYT = zuMuki == 1 ? YB - 160 * shitsu2 : ya + 200;
+    // Under a turned plan the landward name of the index plan, 75 over it,
+    // stands 25 under the seaward name of the plan (ya + 100), both centred
+    // both ways, 50 high: where the two centres come closer than half their
+    // widths (seven rooms along the face line and six across: "港内側" 10
+    // into "港外側") the index plan stands that 25 lower.
+    if (zuMuki == 0) {
+        const double planCentre = CInt((XR + 500) / 2.0), indexCentre = 500 + 100.0 * shitsu1;
+        const double halves =
+            (data::Get_ByteLen(d.UmiRikuName(0)) + data::Get_ByteLen(d.UmiRikuName(1))) * 12.5;
+        const int under = (ya + 100 + 25) - (KYT - 75 - 25);
+        if (std::fabs(planCentre - indexCentre) < halves && under > 0) KYT += under;
+    }
     const int KYB = zuMuki == 1 ? YB : KYT + 160 * shitsu2;
     const int KX1 = KX0 + 200 * shitsu1;
     for (int j = 0; j < shitsu2; ++j)
