@@ -450,6 +450,31 @@ TEST_F(SummaryPlan, IndexPlanUnderATurnedPlanKeepsItsNameClearOfThePlans) {
     }
 }
 
+// The labels of axis B stand 5u left of the plan's left-hand edge (x = 500),
+// turned and centred both ways: 25 either side of x = 500 - 5u. Kbn 5,
+// S1 = 7, S2 = 6, layer 3 (turned): cell 300, stepB = int16(75) = 75, u =
+// int16(75 / 6 = 12.5) = 12 (half to even); YB = 2300. Label "2" of grid
+// point b = 1 at (440, 2225) -> (465, 2225 + 12.5 -> 2238), over x 415..465.
+//   "D13    " (7 bytes) at (a, b) = (28, 1) ends at x = 500 and starts at
+//   500 - 3.5 · 12 = 458: 7 into the label. The column stands 7 further left,
+//   the label at x 458; turned (y, 6500 - x): (2238, 6042).
+//   An empty bar (" ", 6 wide) keeps the column at 465: (2238, 6035).
+TEST_F(SummaryPlan, AxisBLabelsStandClearOfTheValuesAtTheLeftEdge) {
+    struct Case {
+        const char* bar;
+        long y;
+    } cases[] = {{"D13   ", 6042}, {"", 6035}};
+    for (const auto& c : cases) {
+        d->TeibanSoukatsu(29, 2, 1, 2).Txt2(3) = c.bar;
+        const auto f = draw(5, 7, 6, 0, 3, 1);
+        std::vector<long> ys;
+        for (const auto& k : f.all('K'))
+            if (k.text == "2" && k.tokens[2] == 50 && k.tokens[0] == 2238)
+                ys.push_back(k.tokens[1]);
+        EXPECT_EQ(ys, std::vector<long>{c.y}) << c.bar;
+    }
+}
+
 TEST_F(SummaryPlan, BarResultOfEveryGridPoint) {
     // TeibanZenShutsuryoku = 1: a bar text at all (4·1 + 1)·(4·2 + 1) = 45
     // points of a one-by-two plan, each followed by an empty pitch text.

@@ -324,7 +324,7 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
     // over the plan and the texts of the dimension chain beside it.
     const std::string momentMask = d.KetaMoment == KetaKbn::Two ? "0.00" : "0.000";
     const int s = sou;
-    std::vector<PlanBox> overTop, beyondRight;
+    std::vector<PlanBox> overTop, beyondRight, beyondLeft;
     // The box of a text written at the moved anchor `at`: a turned text runs
     // up from it, a text across runs right of it.
     const auto keepOverTop = [&](std::pair<int16_t, int16_t> at, const std::string& t) {
@@ -334,6 +334,7 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
             vert ? PlanBox{x - u, x, y - length, y} : PlanBox{x, x + length, y - u, y};
         if (b.top < YT) overTop.push_back(b);
         if (b.right > XR) beyondRight.push_back(b);
+        if (b.left < 500) beyondLeft.push_back(b);
     };
     for (int a = 0; a <= 4 * NA; ++a)
         for (int b = 0; b <= 4 * NB; ++b) {
@@ -393,10 +394,32 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
         plan.text(at.first, ya - 50, 50, room, false, kNoMode);
     }
 
-    // Labels beside the plan along axis B.
+    // Labels beside the plan along axis B, 5u left of its left-hand edge,
+    // centred both ways (25 either side of their line); a value of layers 3
+    // and 4 at a point of that edge ends there, 3.5u for 7 bytes ("D13,13 "),
+    // and with u under 17 (a cell under 400) ran into them. The column then
+    // stands further left, as far as the widest such value needs; so does
+    // the head or trunk name left of it.
+    int labelShift = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        const double right = 500 - 5 * u + 25 - labelShift;
+        for (int i = 0; i <= 4 * NB; ++i) {
+            const double y = YB - stepB * i;
+            const double half = data::Get_ByteLen(labelsB[static_cast<std::size_t>(i)]) * 12.5;
+            for (const PlanBox& o : beyondLeft)
+                if (o.left < right && right - 50 < o.right && o.top < y + half &&
+                    y - half < o.bottom) {
+                    labelShift += static_cast<int>(std::ceil(right - o.left));
+                    moved = true;
+                    break;
+                }
+            if (moved) break;
+        }
+    }
     for (int i = 0; i <= 4 * NB; ++i)
-        plan.text(500 - 5 * u, YB - stepB * i, 50, labelsB[static_cast<std::size_t>(i)], true,
-                  MojiIchiKbn::Chuushin);
+        plan.text(500 - 5 * u - labelShift, YB - stepB * i, 50,
+                  labelsB[static_cast<std::size_t>(i)], true, MojiIchiKbn::Chuushin);
 
     // Dimension chain along axis B.
     const int xb = XR + 350;
@@ -490,7 +513,7 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
     }
     if (d.Teitou == TeitouKbn::Teitou) {
         const int ym = CInt((YB + YT) / 2.0);
-        plan.text(400 - 5 * u, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true,
+        plan.text(400 - 5 * u - labelShift, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true,
                   MojiIchiKbn::Chuushin);
         plan.text(XR + 450, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true,
                   MojiIchiKbn::Chuushin);
