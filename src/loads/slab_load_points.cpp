@@ -52,15 +52,26 @@ void Cal_KajuuHokan(const DesignData& d, double larger, double smaller, double w
     const double L = d.TeibanZenchou(direction);
     const int n = data::Get_Shitsusuu(d, direction);
     const bool fromStart = side == 2;  // larger value at the seaward end
+    // The search for the span in which the load ends (below) rounds the end
+    // to the millimetre and takes an end within 0.1 mm of a section point as
+    // lying on it. Such a point carries the end value, as it does when the
+    // width reaches it exactly: judged by the width alone, a load ending up
+    // to half a millimetre short of a wall centre left that centre unloaded
+    // while the search gave it no break point either, and its end value was
+    // lost.
+    const std::optional<int16_t> found = Get_TeibanKukan(d, width, fromStart ? 2 : 1, direction);
+    const double endAt = data::Cal_Marume(d, fromStart ? width : L - width, 0.001, 0);
+    const bool endsOnPoint = found && *found < 0;
     if (width >= 0.001) {
         for (int i = 0; i <= n + 1; ++i) {
             auto& seg = record.Ten(i);
             for (int j = 0; j <= 1; ++j) {
                 const double X = seg.X(j);
+                const bool atEnd = endsOnPoint && std::fabs(X - endAt) < 0.0001;
                 if (fromStart) {
-                    if (X - width <= 0.0001)
+                    if (X - width <= 0.0001 || atEnd)
                         seg.Chi(j) = rLoad(d, smaller + (width - X) * (larger - smaller) / width);
-                } else if (L - width - X <= 0.0001) {
+                } else if (L - width - X <= 0.0001 || atEnd) {
                     seg.Chi(j) = rLoad(d, larger - (L - X) * (larger - smaller) / width);
                 }
             }
@@ -69,7 +80,6 @@ void Cal_KajuuHokan(const DesignData& d, double larger, double smaller, double w
     // The span in which the load ends gets a break point there. The search
     // measures the width from the edge that carries the load (any side but 2
     // loads from the slab end, as the values above do).
-    const std::optional<int16_t> found = Get_TeibanKukan(d, width, fromStart ? 2 : 1, direction);
     if (!found || *found < 0) return;
     const int k = *found;
     // The first interval runs from the slab start to the first wall centre:

@@ -85,6 +85,38 @@ TEST(LoadPoints, ReactionEndingOnAWallCentreOrTooNarrowMarksNothing) {
     EXPECT_EQ(z, d->TeibanKajuuHina);
 }
 
+// A reaction of 100 falling to 40 whose end lies 0.4 mm from the wall centre
+// at x = 5: rounded to the millimetre it ends on that centre, so no span gets
+// a break point and the centre carries the end value, about 40.
+// From the seaward edge, 4.9996 wide: at x = 5, 40 + (4.9996 - 5) * 60 / 4.9996
+// = 39.9952 -> 40.00; at x = 2, 40 + 2.9996 * 60 / 4.9996 = 75.9971 -> 76.00.
+// From the landward end, 5.9996 wide (end at 11 - 5.9996 = 5.0004): at x = 5,
+// 100 - 6 * 60 / 5.9996 = 39.9960 -> 40.00; at x = 9, 100 - 2 * 60 / 5.9996
+// = 79.9987 -> 80.00.
+TEST(LoadPoints, ReactionEndingWithinHalfAMillimetreOfAWallCentreLoadsTheCentre) {
+    struct Case {
+        double width;
+        int side;
+        int span;      // the span whose end lies beside the centre at x = 5 ...
+        int end;       // ... and which end of it that is
+        int nearSpan;  // a span end on the loaded side
+        int nearEnd;
+        double nearValue;
+    };
+    const Case cases[] = {
+        {4.9996, 2, 1, 1, 1, 0, 76.00},
+        {5.9996, 1, 2, 0, 2, 1, 80.00},
+    };
+    for (const auto& c : cases) {
+        auto d = twoRooms();
+        TeibanKajuuRec r = d->TeibanKajuuHina;
+        Cal_KajuuHokan(*d, 100, 40, c.width, c.side, r, 0);
+        EXPECT_EQ(r.TenSuu, -10000) << c.width;
+        EXPECT_NEAR(r.Ten(c.span).Chi(c.end), 40.00, 1e-9) << c.width;
+        EXPECT_NEAR(r.Ten(c.nearSpan).Chi(c.nearEnd), c.nearValue, 1e-9) << c.width;
+    }
+}
+
 TEST(LoadPoints, ReactionEndingUnderTheLandwardWallMarksNoSpan) {
     // One room with a landward footing 2.0 wide: wall centre 7.5, root 8.0,
     // slab end 10. A reaction from the seaward edge ending at 7.8 lies under
