@@ -22,9 +22,12 @@ struct FaceLayers {
     double a1;
 };
 
+// The entered pairs are used for every value of the switch but 0, as its
+// check box "入力値を使用" shows it (ticked for any value but 0), so that a
+// calculation uses the additions the window says are in use.
 template <class Pair>
 FaceLayers faceLayers(const DesignData& d, const Pair& entered) {
-    if (d.YuukouKaburiSw == YuukouKaburiKbn::Nyuuryoku) return {entered(0), entered(1)};
+    if (d.YuukouKaburiSw != YuukouKaburiKbn::Kotei) return {entered(0), entered(1)};
     return {1.0, 2.0};
 }
 

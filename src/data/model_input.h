@@ -54,7 +54,7 @@ struct MaterialData {
     double SigmaSlGendo = 0;                       // limit of the bar stress increase
     Array1<double, 0, 1> K2Footing;                // k2 per footing
     EnkabutsuRec Enka;                             // H11 crack-width and chloride settings
-    int16_t YuukouKaburiSw = 0;                    // 1: use the effective-cover additions below
+    int16_t YuukouKaburiSw = 0;                    // not 0: use the effective-cover additions below
     Array1<double, 0, 1> KaburiKasanSokuhekiSoto;  // cm: 0 outer layer, 1 crossing layer
     Array1<double, 0, 1> KaburiKasanSokuhekiUchi;
     Array1<double, 0, 1> KaburiKasanTeibanShita;

@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "data/data_file.h"
+#include "data/effective_depth.h"
+#include "data/rebar_names.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "support/temp_dir.h"
@@ -130,6 +132,54 @@ TEST(OpenDataFile, TheBarSeriesFollowsTheData) {
     EXPECT_EQ(d->TekkinKeiSuu, 12);
     EXPECT_EQ(d->TekkinKei(0), 6);
     EXPECT_EQ(d->TekkinKei(11), 41);
+}
+
+// The effective-cover switch as its check box "入力値を使用" shows it: the
+// box is ticked for every value but 0, so a file holding another value than
+// 0 or 1 is calculated with the entered additions the box says are in use,
+// by the window and by zuv-calc alike. The file is saved by the system's own
+// writer and opened as the open command opens it.
+TEST(OpenDataFile, TheEffectiveCoverSwitchActsAsItsCheckBoxShowsIt) {
+    struct Case {
+        int16_t sw;
+        double outerLayer, innerLayer;  // depths of locations 2 and 4 (cm)
+    };
+    // Side wall 40 cm, outer cover 7 cm. Fixed additions (1, 2): 40 - (7 + 1)
+    // = 32 and 32 - 2 = 30; entered additions (3, 4): 40 - (7 + 3) = 30 and
+    // 30 - 4 = 26.
+    const Case cases[] = {
+        {0, 32.0, 30.0},
+        {1, 30.0, 26.0},
+        {2, 30.0, 26.0},
+        {-1, 30.0, 26.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("YuukouKaburiSw " + std::to_string(c.sw));
+        zuv::test::TempDir tmp;
+        zuv::ScriptedPrompt prompt;
+        auto d = zuv::data::makeDesignData();
+        ASSERT_TRUE(zuv::data::Open_DataFile(*d, copySample(tmp.path(), "quay_wall"), prompt));
+        d->HekiAtsu.Sokuheki = 0.40;
+        d->Sunpou(zuv::data::SunpouIchi::KaburiSotoSokuheki) = 0.07;
+        d->HanchiKouryoMask = 0;
+        d->YuukouKaburiSw = c.sw;
+        d->KaburiKasanSokuhekiSoto(0) = 3.0;
+        d->KaburiKasanSokuhekiSoto(1) = 4.0;
+        zuv::data::Write_DataFile(*d, {});
+
+        auto opened = zuv::data::makeDesignData();
+        ASSERT_TRUE(zuv::data::Open_DataFile(*opened, tmp / "quay_wall.zuv", prompt));
+        zuv::data::Set_HaikinName(*opened);
+        ASSERT_EQ(zuv::data::Cal_YuukouAtsu(*opened, prompt), 0);
+        // Location 2: side wall ①, horizontal outer bars (the outer layer of
+        // the outer face); location 4: its vertical outer bars (the inner one).
+        for (int p : {1, 5, 9}) {
+            for (int l : {1, 3, 5}) {
+                EXPECT_EQ(opened->HaikinYuukouAtsu(p, l, 2, 0), c.outerLayer) << p << "," << l;
+                EXPECT_EQ(opened->HaikinYuukouAtsu(p, l, 4, 0), c.innerLayer) << p << "," << l;
+            }
+        }
+    }
 }
 
 }  // namespace
