@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/codes.h"
 #include "data/report_file.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -47,6 +48,20 @@ CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, con
     d.GammaB = R(Val(form.T_gen[1]));
     d.GammaC = R(Val(form.T_gen[2]));
     d.Fck = detail::R(d, Val(form.T_gen[3]), 0.1);
+
+    // The walls and partitions stand on the bottom slab. A total height that
+    // does not reach above it (a height typed in metres, say) leaves them no
+    // height or a negative one: their areas would enter the section with a
+    // minus sign, the centroid may come out above the top and a tension
+    // stress below zero would then pass the check.
+    const double slab = d.Sunpou(data::codes::SunpouIchi::Teiban);
+    if (!(ZT * 0.01 - slab > 0)) {
+        prompt.message(PromptIcon::Exclamation, "データエラー",
+                       "全高（" + detail::keta(0, 2, ZT) + " cm）が底版厚（" +
+                           detail::keta(0, 2, slab * 100) +
+                           " cm）以下です。\r全高を再入力してください");
+        return CalcOutcome::InputError;
+    }
 
     for (int j = 1; j <= 2; ++j) {
         d.KentouMoment(j) = R(d.KatamochiSpan(j) * d.KatamochiSpan(j) * (1.0 / 2 * d.JuuryouW));

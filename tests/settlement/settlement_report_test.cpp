@@ -398,5 +398,42 @@ TEST(SettlementCalc, DataErrorsStopWithTheirMessages) {
     EXPECT_EQ(p3.asked[0].text, "計算を中止しました。\r0 で除算しました (ΣA)");
 }
 
+// The walls stand on the bottom slab (1.00 m here): a total height that does
+// not reach above it leaves them no height or a negative one and their areas
+// enter the section with a minus sign. 17.53 cm (a height typed in metres):
+// walls -0.82 m2 at 0.59 m, slab 10.00 m2 at 0.50 m, y_c = R(4.52 / 9.18) =
+// 0.49 m above a top at 0.1753 m, so y_t and the top-fibre stress are
+// negative and the tension check passed. Such a height is refused before any
+// report is written; one just above the slab is checked.
+TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
+    struct Case {
+        const char* zt;
+        const char* shown;  // the total height as the message shows it (cm)
+    } cases[] = {{"100", "100.00"}, {"50", "50.00"}, {"17.53", "17.53"}, {"0", "0.00"}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("", "0.05");
+        f.txtZT = c.zt;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.zt;
+        ASSERT_EQ(prompt.asked.size(), 1u) << c.zt;
+        EXPECT_EQ(prompt.asked[0].title, "データエラー");
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(prompt.asked[0].text, std::string("全高（") + c.shown +
+                                            " cm）が底版厚（100.00 cm）以下です。\r"
+                                            "全高を再入力してください");
+        EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << c.zt;
+    }
+    // 100.01 cm leaves the walls 0.0001 m: the section is checked and reported.
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("", "0.05");
+    f.txtZT = "100.01";
+    ScriptedPrompt prompt;
+    EXPECT_NE(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
+    EXPECT_TRUE(std::filesystem::exists(dir / "FT.pdt"));
+}
+
 }  // namespace
 }  // namespace zuv::settlement
