@@ -39,6 +39,13 @@ enum : int {
 
 }  // namespace
 
+std::pair<int, int> firstNegativeLayerValue(const LayerGrid& grid, int N) {
+    for (int r = 1; r <= N; ++r)
+        for (int c : {cH, cAc, cAs})
+            if (grid.value(r, c) < 0) return {r, c};
+    return {0, 0};
+}
+
 CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
                            std::string& lbli, bool& ztAbove) {
     auto R = [&](double x, double unit) { return detail::R(d, x, unit); };

@@ -83,6 +83,18 @@ CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, con
             prompt.message(PromptIcon::Information, "", "計算終了");
             return CalcOutcome::FullSectionOk;
         }
+        // A layer of negative height lies partly above the top of the section
+        // even when the heights add up, and the neutral axis may follow it
+        // there: the concrete stress then comes out below zero and passes.
+        // Negative areas are no section either.
+        if (const auto [row, col] = detail::firstNegativeLayerValue(form.FLG_V, N); row > 0) {
+            file.close();
+            const std::string name = kGridHeader[static_cast<std::size_t>(col)];
+            prompt.message(PromptIcon::Exclamation, "データエラー",
+                           std::to_string(row) + "段目の" + name + "が負の値です。\r" + name +
+                               "を再入力してください");
+            return CalcOutcome::InputError;
+        }
         bool ztAbove = false;
         switch (detail::crackedSection(d, form.FLG_V, N, ZT, M, form.lbli, ztAbove)) {
             case detail::CrackedStop::WidthMismatch:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "data/number_text.h"
 #include "data/report_file.h"
@@ -45,6 +46,12 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d);
 namespace zuv::settlement::detail {
 
 enum class CrackedStop { Done, WidthMismatch, NoCrossing };
+
+// The first cell among the layer inputs (rows 1..N, columns 1 height, 2
+// concrete area, 3 bar area) that holds a negative value, as {row, column};
+// {0, 0} when there is none. A negative height puts the layers above it
+// beyond the top of the section while the heights still add up to the total.
+std::pair<int, int> firstNegativeLayerValue(const LayerGrid& grid, int N);
 
 // The cracked-section check on the layer grid: N layers (rows 1..N of the
 // grid, columns 1..3 the input), total height ZT (cm), moment M (kN·m).

@@ -398,6 +398,42 @@ TEST(SettlementCalc, DataErrorsStopWithTheirMessages) {
     EXPECT_EQ(p3.asked[0].text, "計算を中止しました。\r0 で除算しました (ΣA)");
 }
 
+// A layer of negative height, concrete area or bar area is refused with the
+// row and the column named, before anything is computed; the report keeps
+// its full-section pages. Heights 400, 700 and -100 add up to the total
+// height, but the third layer then lies 1000 to 1100 cm from the tension
+// edge, above the top of the section, and its concrete put the neutral axis
+// above the top too: the compression-edge distance and with it the concrete
+// stress came out negative and passed.
+TEST(SettlementCalc, NegativeLayerValuesAreRefused) {
+    struct Case {
+        int row, col;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {2, 1, "700", "3段目の分割幅Hが負の値です。\r分割幅Hを再入力してください"},
+        {2, 2, "-20000", "2段目のAcが負の値です。\rAcを再入力してください"},
+        {1, 3, "-50", "1段目のAsが負の値です。\rAsを再入力してください"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("4000", "0");
+        f.FLG_V.setText(c.row, c.col, c.text);
+        if (c.col == 1) f.FLG_V.setText(3, 1, "-100");  // 400 + 700 - 100 = 1000
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.message;
+        ASSERT_EQ(prompt.asked.size(), 1u) << c.message;
+        EXPECT_EQ(prompt.asked[0].title, "データエラー");
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(prompt.asked[0].text, c.message);
+        EXPECT_EQ(f.FLG_V.text(1, 4), "");  // nothing computed
+        EXPECT_EQ(f.lbli, "");
+        EXPECT_EQ(lines(dir / "FT.pdt").back(), "$0  F-3OUT.pfm");
+        EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+    }
+}
+
 // The walls stand on the bottom slab (1.00 m here): a total height that does
 // not reach above it leaves them no height or a negative one and their areas
 // enter the section with a minus sign. 17.53 cm (a height typed in metres):
