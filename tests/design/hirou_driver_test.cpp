@@ -74,19 +74,20 @@ class ScriptedSections : public HirouSections {
     void footingMage(data::DesignData&, data::ReportFile& r, int m, int) override {
         note(r, "footingMage " + std::to_string(m));
     }
-    void niSFu(data::DesignData& d, int f, int s, int, int, const data::SendanHokyouRec&,
+    bool niSFu(data::DesignData& d, int f, int s, int, int, const data::SendanHokyouRec&,
                int) override {
         const int c = ++faces[{s, f}];
         log.push_back("niSFu " + std::to_string(f) + " " + std::to_string(s));
         if (noBarArea.count({s, f})) {
             ++noBarAreaMessages;
-            return;
+            return false;
         }
         auto& F = d.HirouFooting(f, s);
         std::tie(F.N, F.Nw) = shear(s, c, f);
         F.Vrd = 50.0 + c;
         F.Vpd = 20.0;
         F.Vcd = 300.0;
+        return true;
     }
     void footingSendan(data::DesignData&, data::ReportFile& r, int f, int s, int) override {
         note(r, "footingSendan " + std::to_string(f) + " " + std::to_string(s));
@@ -373,8 +374,9 @@ TEST_F(HirouDriverTest, ARankWithoutAStressRangeDoesNotEndTheCollection) {
 
 // A footing face whose bars have no tabulated area gets no shear result: it
 // is told once (at the largest wave), holds no life and is never recorded,
-// so it neither fails the footing nor reaches the damage table; the other
-// face of the footing is checked as usual.
+// so it does not reach the damage table; the other face of the footing is
+// checked as usual. The face was not checked, so its footing cannot pass:
+// under the largest wave it is OUT, as a slab without loads is.
 TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
     s.noBarArea = {{1, 1}, {2, 2}};
     s.shear = [](int side, int call, int face) {
@@ -391,8 +393,10 @@ TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
     EXPECT_EQ(S.RankNext, 2);
     EXPECT_EQ(S.Vcd, 300.0);
     EXPECT_EQ(d->HirouMember(n + 1).Sen.Rank, 0);
-    EXPECT_EQ(hantei(n + 1), HirouHanteiKbn::OK);
+    // The landward footing records nothing, yet its lower face went unchecked.
+    EXPECT_EQ(hantei(n + 1), HirouHanteiKbn::OUT);
     EXPECT_EQ(hantei2(n + 1), HirouHanteiKbn::Nashi);
+    EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
     EXPECT_EQ(hantei2(0), HirouHanteiKbn::OK);
     // Only the recorded face is checked again in the rank stage.
     EXPECT_EQ((s.faces[{1, 1}]), 1);
@@ -400,6 +404,26 @@ TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
     EXPECT_EQ((s.faces[{2, 2}]), 1);
     EXPECT_EQ(countLines(lines, "#sendan 0"), 1);
     EXPECT_EQ(countLines(lines, "#sendan " + std::to_string(n + 1)), 0);
+}
+
+// Every life above 2×10^6 but the upper face of the seaward footing unchecked
+// (no tabulated bar area): not every member lasts, so the closing line that
+// says no check is needed is not written; that footing alone is OUT, and with
+// nothing recorded there is no check per wave-height rank.
+TEST_F(HirouDriverTest, AnUncheckedFootingFaceAloneKeepsItsFootingFromPassing) {
+    s.noBarArea = {{1, 1}};
+    const auto lines = run();
+    EXPECT_EQ(s.noBarAreaMessages, 1);
+    EXPECT_EQ(
+        findLine(lines,
+                 "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),
+        -1);
+    EXPECT_EQ(findLine(lines, "$M1 各波高ランクの検討"), -1);
+    EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
+    for (int m = 1; m <= n + 1; ++m) EXPECT_EQ(hantei(m), HirouHanteiKbn::OK) << m;
+    EXPECT_EQ(hantei(11), HirouHanteiKbn::OK);
+    for (int m = 0; m <= 11; ++m) EXPECT_EQ(hantei2(m), HirouHanteiKbn::Nashi) << m;
+    EXPECT_EQ((s.faces[{1, 1}]), 1);
 }
 
 // The shear of a footing face is recorded by the smaller of the concrete's

@@ -174,13 +174,16 @@ class Hirou {
             r_.block(tpl);
     }
 
-    void shearFace(int f, int side) {
+    // False when the face could not be checked.
+    bool shearFace(int f, int side) {
         // A face whose bars have no tabulated area gets no result: its record
         // stays empty (no life) rather than keeping an earlier rank's values.
         d_.HirouFooting(f, side) = {};
-        s_.niSFu(d_, f, side, d_.HaikinKei(f, side, HaikinIchi::Footing, dir_),
-                 d_.HaikinKei2(f, side, HaikinIchi::Footing, dir_), d_.SendanHokyou(side), dir_);
+        const bool checked = s_.niSFu(d_, f, side, d_.HaikinKei(f, side, HaikinIchi::Footing, dir_),
+                                      d_.HaikinKei2(f, side, HaikinIchi::Footing, dir_),
+                                      d_.SendanHokyou(side), dir_);
         s_.footingSendan(d_, r_, f, side, dir_);
+        return checked;
     }
 
     static const char* faceName(int f, int side) {
@@ -222,10 +225,16 @@ class Hirou {
                 r_.pageBlock("4行.pfm");
                 if (f == 1 && side == sides.front()) r_.field(2, " せん断力に対する疲労寿命");
                 r_.field(3, faceName(f, side));
-                shearFace(f, side);
+                // A footing with a face left unchecked in shear cannot pass.
+                if (!shearFace(f, side) && !notCheckedHas(footingLine(side)))
+                    notChecked_.push_back(footingLine(side));
             }
         keepLoads(0, n_ + 1, 1, 3, 1);
         for (int side : sides) screenFooting(side);
+    }
+
+    bool notCheckedHas(int m) const {
+        return std::find(notChecked_.begin(), notChecked_.end(), m) != notChecked_.end();
     }
 
     void keepLoads(int mFirst, int mLast, int cFirst, int cLast, int rank) {
@@ -283,7 +292,8 @@ class Hirou {
     // Footing side s: bending as a wall with Dir 1 and Ten s; shear by the
     // face whose concrete or shear reinforcement has the smaller life. A face
     // without a life (no stress range, or no result because its bars have no
-    // tabulated area) is never recorded.
+    // tabulated area) is never recorded; a footing with a face of the latter
+    // kind is shown OUT by the summary as not checked.
     void screenFooting(int side) {
         const int m = footingLine(side);
         double conMin = kHirouGendo, tekMin = kHirouGendo, senMin = kHirouGendo;
@@ -604,8 +614,10 @@ class Hirou {
     ReportFile& r_;
     const int dir_;
     HirouSections& s_;
-    int n_ = 0;                    // rooms of the direction; 0 when the slab is not checked
-    std::vector<int> notChecked_;  // member lines whose loads could not be had
+    int n_ = 0;  // rooms of the direction; 0 when the slab is not checked
+    // Member lines that could not be checked: the slab and the footings
+    // without loads, a footing with a face whose bars have no tabulated area.
+    std::vector<int> notChecked_;
     int marks_[12] = {};
     KajuuRank kept_;
 };

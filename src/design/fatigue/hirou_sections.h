@@ -52,8 +52,10 @@ class HirouSections {
 
     // Get_NiSFu: the shear fatigue of face f of footing side s with the bars
     // of the face (main and second size) and the shear reinforcement of the
-    // side; fills HirouFooting(f, s).
-    virtual void niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+    // side; fills HirouFooting(f, s). False when the face could not be
+    // checked (its bars have no tabulated area): the engineer has been told
+    // and HirouFooting(f, s) is left as it was.
+    virtual bool niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
                        const data::SendanHokyouRec& hokyou, int direction) = 0;
 
     // Out_HirouFootingSendan: the shear fatigue section of face f, side s.

@@ -440,9 +440,9 @@ void K5Sections::jumyouF(data::DesignData& d, int m, int) { Cal_HirouJumyouF(d, 
 void K5Sections::footingMage(data::DesignData& d, data::ReportFile& r, int m, int) {
     Out_HirouFootingMage(d, r, m);
 }
-void K5Sections::niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+bool K5Sections::niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
                        const data::SendanHokyouRec& hokyou, int) {
-    Get_NiSFu(d, face, side, kei, kei2, hokyou, prompt_);
+    return Get_NiSFu(d, face, side, kei, kei2, hokyou, prompt_);
 }
 void K5Sections::footingSendan(data::DesignData& d, data::ReportFile& r, int face, int side, int) {
     Out_HirouFootingSendan(d, r, face, side);

@@ -82,7 +82,7 @@ class K5Sections final : public HirouSections {
                        int direction) override;
     void jumyouF(data::DesignData& d, int m, int direction) override;
     void footingMage(data::DesignData& d, data::ReportFile& report, int m, int direction) override;
-    void niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+    bool niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
                const data::SendanHokyouRec& hokyou, int direction) override;
     void footingSendan(data::DesignData& d, data::ReportFile& report, int face, int side,
                        int direction) override;
