@@ -15,7 +15,11 @@
 #include <fstream>
 #include "data/data_file.h"
 #include "data/data_session.h"
+#include "design/calc_driver.h"
+#include "platform/clock.h"
+#include "platform/cp932.h"
 #include "platform/prompt.h"
+#include "support/sample_data.h"
 
 #include "platform/text_file.h"
 #include "support/program_run.h"
@@ -576,6 +580,45 @@ TEST(ZuvCalc, TheBreakwaterWithFiveByFiveRoomsIsNotReportedAsASuccess) {
     EXPECT_THAT(r.output, HasSubstr("Checks not satisfied at "));
     // The slab of the added room E is one of them.
     EXPECT_THAT(r.output, HasSubstr("\n  底版Ｅ室－法線直角方向下側鉄筋: largest "));
+}
+
+// The breakwater calculated with JIS bars, then switched to the TCVN series
+// and calculated again keeping those bars (修正配筋): the footing faces whose
+// JIS bars the TCVN table lacks cannot be checked in shear, which the
+// engineer is told. A footing with such a face was not checked, so it cannot
+// pass: both footings (the landward one has no face checked at all) are
+// listed as fatigue OUT under the largest wave, as the summary dialog shows
+// them, and the run does not end as a success.
+TEST(ZuvCalc, AFootingFaceWithoutTabulatedBarsIsNotToldAsPassingTheFatigueCheck) {
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater.zuv", dir.path());
+    zuv::design::CalcFrontEnd headless;
+    zuv::ScriptedPrompt p;
+    const zuv::FixedClock clock{{2026, 1, 5, 9, 0, 0}};
+    const auto c =
+        zuv::design::RunCalculation(*d, zuv::design::CalcKind::Automatic, headless, p, clock);
+    ASSERT_EQ(c.status, zuv::design::CalcStatus::Calculated) << c.message;
+    d->TekkinKikaku = zuv::data::TekkinKikakuKbn::TCVN;
+    const fs::path saved = dir.path() / "tcvn" / "tcvn.zuv";
+    fs::create_directories(saved.parent_path());
+    d->DataFileName = saved;
+    d->DataFileBase = saved.parent_path() / "tcvn";
+    zuv::data::Write_DataFile(*d, {});
+
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = zuvCalc("--corrected --out " + quoted(out) + " " + quoted(saved));
+    EXPECT_EQ(r.status, 6) << r.output.substr(0, 3000);
+    EXPECT_THAT(r.output, HasSubstr("鉄筋量を求められませんでした。Get_NiSFu()"));
+    const std::string k5 = zuv::fromCp932(zuv::test::fileBytes(out / "K5.pdt"));
+    const std::string unchecked =
+        "\r\n$0  1行.pfm\r\n00     "
+        "鉄筋量を求められないため、せん断に対する疲労寿命を算定できない\r\n";
+    for (const char* face :
+         {"港外側フーチング上側", "港内側フーチング上側", "港内側フーチング下側"})
+        EXPECT_THAT(k5, HasSubstr(std::string("03    ") + face + unchecked)) << face;
+    EXPECT_THAT(r.output, HasSubstr("Fatigue judged OUT (疲労強度の照査):\n"));
+    EXPECT_THAT(r.output, HasSubstr("\n  フーチング 港外側 (最大波)\n"));
+    EXPECT_THAT(r.output, HasSubstr("\n  フーチング 港内側 (最大波)\n"));
 }
 
 // A data file whose caisson bottom lies above its top is refused by the

@@ -15,6 +15,7 @@
 
 #include "data/data_file.h"
 #include "data/data_session.h"
+#include "data/tekkin_table.h"
 #include "design/rebar_rules/hantei.h"
 #include "design/rebar_rules/rebar_page_model.h"
 #include "main_window_fixture.h"
@@ -515,6 +516,30 @@ TEST_F(RebarPageTest, TheFatigueSummaryAndTheHeadCaissonPage) {
     button(95)->click();
     EXPECT_EQ(d->KentouTenNo, 55);
     EXPECT_EQ(d->KentouMen, 1);
+}
+
+// The breakwater calculated with JIS bars, the series switched to TCVN and
+// the bars kept (修正配筋): the footing faces whose bars the TCVN table lacks
+// cannot be checked in shear (the landward footing's two faces, the seaward
+// footing's upper one), and the engineer is told so. A footing with a face
+// that was not checked cannot pass: the summary after the corrected
+// calculation shows both footings "OUT" under the largest wave.
+TEST_F(RebarPageTest, TheFatigueSummaryShowsAFootingWithAnUncheckedFaceOut) {
+    calculate("breakwater");
+    ASSERT_EQ(summaries.size(), 1u);
+    // The series switched as the option on the page switches it.
+    ASSERT_TRUE(data::Read_NewTek(*d, data::TekkinKikakuKbn::TCVN, prompt,
+                                  data::NewTekFailure::KeepsSeries));
+    d->TekkinKikaku = data::TekkinKikakuKbn::TCVN;
+    data::Set_TekkinSeries(*d);
+    const std::size_t asked = prompt.asked.size();
+    window->mnuKeiChou_Click(2);
+    ASSERT_EQ(summaries.size(), 2u);
+    const auto told = textsFrom(asked);
+    EXPECT_NE(std::find(told.begin(), told.end(), "鉄筋量を求められませんでした。Get_NiSFu()"),
+              told.end());
+    EXPECT_EQ(summaries[1].at(0), QString("OUT"));
+    EXPECT_EQ(summaries[1].at(9), QString("OUT"));
 }
 
 // 自動配筋ルール付加 from the menu: the rules of the core applied between
