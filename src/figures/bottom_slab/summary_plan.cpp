@@ -75,6 +75,10 @@ constexpr std::optional<MojiIchiKbn> kNoMode = std::nullopt;  // the text starts
 // The box a text takes on the plan before the page is turned (y downward).
 struct PlanBox {
     double left, right, top, bottom;
+    // Whether the two boxes share more than an edge.
+    bool covers(const PlanBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
 };
 
 // The governing span of the rooms of a check (the second span of room 1):
@@ -407,9 +411,9 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
         for (int i = 0; i <= 4 * NB; ++i) {
             const double y = YB - stepB * i;
             const double half = data::Get_ByteLen(labelsB[static_cast<std::size_t>(i)]) * 12.5;
+            const PlanBox label{right - 50, right, y - half, y + half};
             for (const PlanBox& o : beyondLeft)
-                if (o.left < right && right - 50 < o.right && o.top < y + half &&
-                    y - half < o.bottom) {
+                if (o.covers(label)) {
                     labelShift += static_cast<int>(std::ceil(right - o.left));
                     moved = true;
                     break;
@@ -456,8 +460,7 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
             double up = 0;  // how far up
             for (const PlanBox& o : beyondRight)
                 for (const PlanBox& t : texts)
-                    if (o.left < t.right && t.left < o.right && o.top < t.bottom &&
-                        t.top < o.bottom) {
+                    if (o.covers(t)) {
                         by = std::max(by, o.bottom - t.top);
                         up = std::max(up, t.bottom - o.top);
                     }
@@ -503,8 +506,7 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
         for (bool moved = true; moved;) {
             moved = false;
             for (const PlanBox& o : overTop)
-                if (o.left < x + half && x - half < o.right && o.top < y + 25 &&
-                    y - 25 < o.bottom) {
+                if (o.covers(PlanBox{x - half, x + half, y - 25, y + 25})) {
                     y = std::floor(o.top) - 25;
                     moved = true;
                 }
