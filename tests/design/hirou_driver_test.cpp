@@ -16,6 +16,7 @@
 #include "design/fatigue/hirou.h"
 #include "design/fatigue/hirou_driver.h"
 #include "design/ls_sample.h"
+#include "design/rebar_rules/hirou_summary.h"
 #include "moments/moment_fixture.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
@@ -397,7 +398,9 @@ TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
     EXPECT_EQ(hantei(n + 1), HirouHanteiKbn::OUT);
     EXPECT_EQ(hantei2(n + 1), HirouHanteiKbn::Nashi);
     EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
-    EXPECT_EQ(hantei2(0), HirouHanteiKbn::OK);
+    // Its lower face's shear damage (0.5) is satisfied, yet the upper face was
+    // never checked: the footing is not satisfied over the ranks either.
+    EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT);
     // Only the recorded face is checked again in the rank stage.
     EXPECT_EQ((s.faces[{1, 1}]), 1);
     EXPECT_EQ((s.faces[{1, 2}]), 2);
@@ -424,6 +427,47 @@ TEST_F(HirouDriverTest, AnUncheckedFootingFaceAloneKeepsItsFootingFromPassing) {
     EXPECT_EQ(hantei(11), HirouHanteiKbn::OK);
     for (int m = 0; m <= 11; ++m) EXPECT_EQ(hantei2(m), HirouHanteiKbn::Nashi) << m;
     EXPECT_EQ((s.faces[{1, 1}]), 1);
+}
+
+// The upper face of the seaward footing unchecked in shear (no tabulated bar
+// area), the upper bars of both footings at 1.5e6 cycles under the largest
+// wave and 3e6 at rank 2, every damage table 0.5: both footings are checked
+// over the ranks. The landward one is satisfied there; the seaward one cannot
+// be, with a face never checked, so the summary shows it OUT in both columns
+// and the report names the missing face under the shear heading, with the
+// dashes and the OUT of a value not computed.
+TEST_F(HirouDriverTest, AFootingWithAnUncheckedFaceIsNotSatisfiedOverTheRanksEither) {
+    s.noBarArea = {{1, 1}};
+    const int land = n + 1;
+    s.life = [land](int m, int call, int a, int j, int k) {
+        if ((m == 0 || m == land) && a == 1 && k == 3) return call == 1 ? 1.5e6 : 3e6;
+        return kLong;
+    };
+    s.damage = 0.5;
+    const auto lines = run();
+    EXPECT_EQ(d->HirouMember(0).Tek.Rank, 1);
+    EXPECT_EQ(d->HirouMember(0).Sen.Rank, 0);
+    EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
+    EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT);
+    EXPECT_EQ(hantei(land), HirouHanteiKbn::OUT);
+    EXPECT_EQ(hantei2(land), HirouHanteiKbn::OK);
+    const std::string missing =
+        "00    港外側フーチング上側：鉄筋量を求められないため、"
+        "せん断による疲労破壊の判定ができない  ---  OUT";
+    EXPECT_EQ(countLines(lines, missing), 1);
+    EXPECT_EQ(countLines(lines, "$M3 等価繰り返し回数せん断"), 1);
+    const int tekkin = findLine(lines, "#tekkin 0");
+    const int heading = findLine(lines, "$M3 等価繰り返し回数せん断");
+    ASSERT_GE(tekkin, 0);
+    EXPECT_GT(heading, tekkin);
+    EXPECT_GT(findLine(lines, missing), heading);
+    EXPECT_LT(heading, findLine(lines, "#tekkin " + std::to_string(land)));
+    // The summary dialog's two columns of the standard direction.
+    const rules::HirouSummaryTexts t = rules::Get_HirouSummary(*d);
+    EXPECT_EQ(t.LblH[0], "OUT");
+    EXPECT_EQ(t.LblH2[0], "OUT");
+    EXPECT_EQ(t.LblH[9], "OUT");
+    EXPECT_EQ(t.LblH2[9], "OK");
 }
 
 // The shear of a footing face is recorded by the smaller of the concrete's

@@ -226,8 +226,9 @@ class Hirou {
                 if (f == 1 && side == sides.front()) r_.field(2, " せん断力に対する疲労寿命");
                 r_.field(3, faceName(f, side));
                 // A footing with a face left unchecked in shear cannot pass.
-                if (!shearFace(f, side) && !notCheckedHas(footingLine(side)))
-                    notChecked_.push_back(footingLine(side));
+                if (shearFace(f, side)) continue;
+                unchecked_[side][f] = true;
+                if (!notCheckedHas(footingLine(side))) notChecked_.push_back(footingLine(side));
             }
         keepLoads(0, n_ + 1, 1, 3, 1);
         for (int side : sides) screenFooting(side);
@@ -584,6 +585,23 @@ class Hirou {
             if (failedAtOnce(M.Sen.N, M.Sen.Rank)) ok = false;
             if (!shearReinforcement(M.Sen)) ok = false;
         }
+        // A face the largest wave could not check in shear has no damage
+        // either: the footing is not satisfied over the ranks as it is not
+        // under the largest wave, and the report says which face is missing.
+        if (footing) {
+            const int side = m == HirouBuzaiKbn::UmiFooting ? 1 : 2;
+            bool headed = (marks & kMarkSen) != 0;
+            for (int f = 1; f <= 2; ++f) {
+                if (!unchecked_[side][f]) continue;
+                if (!headed) r_.heading(3, "等価繰り返し回数せん断");
+                headed = true;
+                r_.block("1行.pfm");
+                r_.field(0, std::string(faceName(f, side)) +
+                                "：鉄筋量を求められないため、せん断による疲労破壊の判定ができない"
+                                "  ---  OUT");
+                ok = false;
+            }
+        }
         // An unrounded damage above 1.0, one that is not a number, or a
         // block left without strength is not satisfied.
         ok = ok && hirouRuisekiOK(M.Con) && hirouRuisekiOK(M.Tek) &&
@@ -618,6 +636,7 @@ class Hirou {
     // Member lines that could not be checked: the slab and the footings
     // without loads, a footing with a face whose bars have no tabulated area.
     std::vector<int> notChecked_;
+    bool unchecked_[3][3] = {};  // [side][face]: no shear result, the bars have no area
     int marks_[12] = {};
     KajuuRank kept_;
 };
