@@ -53,4 +53,12 @@ bool Read_DataFile(DesignData& d, Prompt& prompt);
 bool Open_DataFileKeepingCurrent(DesignData& d, const std::filesystem::path& file, Prompt& prompt,
                                  const std::function<void(DesignData&)>& reset);
 
+// The check threshold SikiiTi that the data model holds for a ratio taken
+// from the threshold box (a percentage / 100): at most 1, and at least 0.01,
+// the lowest threshold a data file reads back. Reading a file takes a stored
+// ratio under 0.01 (the 0 of files made before the threshold existed) as
+// 1.0, so a lower entry judged with in the window would judge otherwise
+// after reopening and in zuv-calc; it is taken as 1 %.
+double SikiiTiFromRatio(double ratio);
+
 }  // namespace zuv::data

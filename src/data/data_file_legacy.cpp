@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include "data/data_file.h"
+
 namespace zuv::data::file_detail {
 
 int lastRebarLocation(int v) {
@@ -116,7 +118,7 @@ void normaliseThreshold(DesignData& d) {
     // A stored threshold below 1 % (0 included, which would mark every
     // result above zero as near its limit) reads back as the neutral 1.0:
     // only results beyond their limits are marked.
-    if (d.SikiiTi < 0.01) d.SikiiTi = 1.0;
+    if (d.SikiiTi < kSikiiTiSaishou) d.SikiiTi = 1.0;
 }
 
 void setDefaultTideLevels(DesignData& d) {
@@ -183,3 +185,16 @@ void renumberOldRebarLocations(DesignData& d, int lastLocation) {
 }
 
 }  // namespace zuv::data::file_detail
+
+namespace zuv::data {
+
+double SikiiTiFromRatio(double ratio) {
+    // Under the lowest threshold the file reads back (0 and a text without a
+    // number included) the threshold is that lowest one, never the 0 that
+    // reopening would turn into 1.0.
+    if (ratio < file_detail::kSikiiTiSaishou) return file_detail::kSikiiTiSaishou;
+    if (ratio >= 1.0) return 1.0;
+    return ratio;
+}
+
+}  // namespace zuv::data

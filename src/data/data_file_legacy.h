@@ -27,7 +27,12 @@ void normaliseOptions(DesignData& d);
 // page shows and stores it.
 void normaliseSwitches(DesignData& d);
 
-// The check threshold: the input page stores 0 or a ratio from 0.01 to 1.
+// The lowest check threshold a data file reads back: a stored ratio under it
+// reads as 1.0.
+inline constexpr double kSikiiTiSaishou = 0.01;
+
+// The check threshold: the input page stores a ratio from 0.01 to 1; a
+// stored ratio under 0.01 (the 0 of older files) reads as 1.0.
 void normaliseThreshold(DesignData& d);
 
 // The tide levels verified by default: every level of both directions but

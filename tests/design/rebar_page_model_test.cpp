@@ -23,8 +23,9 @@ TEST(SikiiTiFromText, APercentageWithinZeroAndOne) {
         const char* text;
         double expected;
     } cases[] = {
-        {"95", 0.95}, {"0.5", 0.0}, {"1", 0.01},    {"150", 1.0}, {"100", 1.0},
-        {"abc", 0.0}, {"", 0.0},    {" 80 %", 0.8}, {"-20", 0.0},
+        // Under 1 % (no number counts 0) is the lowest threshold, 1 %.
+        {"95", 0.95},  {"0.5", 0.01}, {"1", 0.01},    {"150", 1.0},  {"100", 1.0},
+        {"abc", 0.01}, {"", 0.01},    {" 80 %", 0.8}, {"-20", 0.01},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(SikiiTiFromText(c.text), c.expected) << c.text;
 }

@@ -344,6 +344,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberTexts,
                                            NumberText{"１２", false},  // full-width digits
                                            NumberText{"1E400", false}, NumberText{"nan", false}));
 
+// The threshold box stores a percentage under 1 as 1 %, the lowest
+// threshold a data file reads back (a stored ratio under 0.01 opens as
+// 100 %): what the window saves is what it and zuv-calc judge with after
+// reopening. 95 % stays 0.95.
+TEST_F(InputBindingTest, AThresholdUnderOnePercentIsStoredAsTheLowestTheFileReadsBack) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample("quay_wall");
+    openByMenu(file);
+    const std::pair<const char*, double> cases[] = {{"0.5", 0.01}, {"0", 0.01}, {"95", 0.95}};
+    for (const auto& [percent, ratio] : cases) {
+        SCOPED_TRACE(percent);
+        box("txtしきい値")->setText(percent);
+        ASSERT_TRUE(window->save_data_Click());
+        EXPECT_DOUBLE_EQ(window->data().SikiiTi, ratio);
+        auto back = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*back, file, quiet));
+        EXPECT_DOUBLE_EQ(back->SikiiTi, ratio);
+    }
+}
+
 TEST_F(InputBindingTest, ASaveWithARefusedBoxWritesNothing) {
     ASSERT_TRUE(open());
     const fs::path file = sample("quay_wall");

@@ -392,6 +392,28 @@ TEST_F(RebarPageTest, AThresholdTakenFromThePageIsAskedForOnClosing) {
     }
 }
 
+// A threshold under 1 % is the lowest a data file carries, 1 %: reading a
+// file takes a stored ratio under 0.01 (the 0 of files without a threshold)
+// as 100 %, so a session that judged with 0 would colour otherwise than the
+// same file reopened or run by zuv-calc. The page judges with what the file
+// then reads back.
+TEST_F(RebarPageTest, AThresholdUnderOnePercentIsTheLowestTheFileReadsBack) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    for (const char* percent : {"0.5", "0.01", "0"}) {
+        SCOPED_TRACE(percent);
+        d->SikiiTi = 0.5;  // a threshold the entry changes
+        page().controls().as<QLineEdit>("txtしきい値")->setText(percent);
+        page().controls().as<QPushButton>("cmdSikiiTi")->click();
+        EXPECT_DOUBLE_EQ(d->SikiiTi, 0.01);
+        ASSERT_TRUE(window->save_data_Click());
+        auto back = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*back, d->DataFileName, quiet));
+        EXPECT_DOUBLE_EQ(back->SikiiTi, d->SikiiTi);
+    }
+}
+
 // An input changed after the calculation opens the page read-only: the
 // notice, every button disabled, no colours; undoing the change gives edit
 // mode again.

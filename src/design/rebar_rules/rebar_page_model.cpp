@@ -1,6 +1,7 @@
 #include "design/rebar_rules/rebar_page_model.h"
 
 #include "data/codes.h"
+#include "data/data_file.h"
 #include "data/room_layout.h"
 #include "platform/vb_number.h"
 
@@ -120,12 +121,7 @@ void Set_KentouTen(DesignData& d, int index) {
     }
 }
 
-double SikiiTiFromText(std::string_view text) {
-    const double r = Val(text) / 100.0;
-    if (r < 0.01) return 0.0;
-    if (r >= 1.0) return 1.0;
-    return r;
-}
+double SikiiTiFromText(std::string_view text) { return data::SikiiTiFromRatio(Val(text) / 100.0); }
 
 std::vector<int> ikkatsuLocations(const DesignData& d, int row) {
     std::vector<int> locs;

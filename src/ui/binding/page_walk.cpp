@@ -9,6 +9,7 @@
 
 #include "data/calc_prep.h"
 #include "data/codes.h"
+#include "data/data_file.h"
 #include "platform/vb_number.h"
 #include "ui/binding/wave_fatigue_binding.h"
 #include "ui/input_pages/safety_factors.h"
@@ -301,7 +302,8 @@ std::span<const Row> all(const Row (&table)[N]) {
 }
 
 // The threshold of the check: a percentage in the box, a ratio 0.01..1 in
-// the model (0 below 0.01); shown as the whole percentage.
+// the model (0.01 below it, the lowest a data file reads back); shown as the
+// whole percentage.
 void threshold(Walk& w) {
     double& item = w.d().SikiiTi;
     if (w.loading()) {
@@ -311,9 +313,7 @@ void threshold(Walk& w) {
     if (w.text("txtしきい値", kNoIndex) == QString::number(CInt(item * 100))) return;
     const auto v = w.number("txtしきい値", kNoIndex);
     if (!v) return;
-    double ratio = Val(generalNumber(*v / 100));
-    if (ratio < 0.01) ratio = 0;
-    if (ratio >= 1) ratio = 1;
+    const double ratio = data::SikiiTiFromRatio(Val(generalNumber(*v / 100)));
     if (w.comparing() && std::fabs(item - ratio) >= 1e-6) return w.differ();
     item = ratio;
 }
