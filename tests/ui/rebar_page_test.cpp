@@ -406,6 +406,11 @@ TEST_F(RebarPageTest, AThresholdUnderOnePercentIsTheLowestTheFileReadsBack) {
         page().controls().as<QLineEdit>("txtしきい値")->setText(percent);
         page().controls().as<QPushButton>("cmdSikiiTi")->click();
         EXPECT_DOUBLE_EQ(d->SikiiTi, 0.01);
+        if (std::string(percent) == "0.5") {
+            window->show();
+            QApplication::processEvents();
+            save(window->grab(), "rebar_page_threshold_under_one.png");
+        }
         ASSERT_TRUE(window->save_data_Click());
         auto back = data::makeDesignData();
         ScriptedPrompt quiet;
