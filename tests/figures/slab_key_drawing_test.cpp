@@ -2,6 +2,9 @@
 // caisson of slab_figure_fixture.h and read back record by record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/figure_file.h"
 #include "figures/bottom_slab/slab_sub_drawings.h"
 #include "slab_figure_fixture.h"
@@ -280,4 +283,80 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"seaward footing at 100", 100.0, zuv::data::FootingKbn::Umigawa, 0, true},
         KeyCase{"landward footing at 100", 100.0, zuv::data::FootingKbn::Rikugawa, 0, true},
         KeyCase{"head direction at 300", 300.0, zuv::data::FootingKbn::Ryougawa, 1, false}),
+    zuv::test::CaseName());
+
+// The texts of the dimension line stand a blank column (half a text size)
+// apart, or the half thickness leaves the line. At the larger text size 60
+// and 150 units per m the footing (1.5 m -> 225) and the half wall end to end:
+// "1.500" (5 columns of 30 = 150 long) centred on 500 + 112.5 = 612.5 runs
+// from 537.5 -> 538 to 688, and "0.250" centred on the wall centre line
+// 500 + 225 + 37.5 = 762.5 starts at 687.5 -> 688: on one line they read
+// "1.5000.250". The half thickness stands under the line, 1.1 x 60 = 66 down
+// at 421, 10 right of the wall centre line cint(762.5) = 762: 772. On the
+// right the slab ends at 500 + 2250 = 2750, the wall's outer face at 2525 and
+// its centre line at 2487.5: "0.250" ends 10 left of it, at 2487.5 - 10 - 150
+// = 2327.5 -> 2328; "1.500" keeps its place centred on 2637.5 (2562.5 ->
+// 2562).
+TEST(SlabKeyDrawing, HalfWallTextEndToEndWithTheFootingsTextStandsUnderTheLine) {
+    auto d = zuv::test::slabFigureCaisson();
+    d->KajuuZuMoji = 60;
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, 150.0, 0);
+    EXPECT_TRUE(f.has('K', {538, 355, 60, 60, 0, 3}, "1.500"));
+    EXPECT_TRUE(f.has('K', {772, 421, 60, 60, 0, 3}, "0.250"));
+    EXPECT_TRUE(f.has('K', {2328, 421, 60, 60, 0, 3}, "0.250"));
+    EXPECT_TRUE(f.has('K', {2562, 355, 60, 60, 0, 3}, "1.500"));
+}
+
+// Text sizes and scales around the point where the footing's and the half
+// wall's texts meet: the gap between them is the scale (units per m, the
+// distance of the two centres over 1.0 m) less five columns of half a text
+// size: k - 2.5 s. The half thickness keeps the line while that gap is a
+// blank column (s / 2) or more.
+namespace {
+
+struct GapCase {
+    const char* what;
+    int16_t size;
+    double scale;
+    bool under;  // whether the half thicknesses leave the line
+};
+void PrintTo(const GapCase& c, std::ostream* os) { *os << c.what; }
+
+}  // namespace
+
+class SlabKeyDrawingGaps : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(SlabKeyDrawingGaps, TextsOnTheLineStandABlankColumnApart) {
+    const GapCase p = GetParam();
+    auto d = zuv::test::slabFigureCaisson();
+    d->KajuuZuMoji = p.size;
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, p.scale, 0);
+    const auto texts = f.all('K');
+    std::vector<const zuv::test::FigureCommand*> line;
+    bool under = false;
+    for (const auto& t : texts) {
+        if (t.tokens[2] != p.size) continue;  // the end names
+        if (t.tokens[1] == 355) line.push_back(&t);
+        if (t.tokens[1] == 355 + std::lround(1.1 * p.size)) under = true;
+    }
+    EXPECT_EQ(under, p.under);
+    std::sort(line.begin(), line.end(),
+              [](const auto* a, const auto* b) { return a->tokens[0] < b->tokens[0]; });
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const double end =
+            line[i - 1]->tokens[0] + 0.5 * p.size * zuv::test::displayColumns(line[i - 1]->text);
+        EXPECT_GE(line[i]->tokens[0] - end, 0.5 * p.size)
+            << "'" << line[i - 1]->text << "' and '" << line[i]->text << "'";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndScales, SlabKeyDrawingGaps,
+    ::testing::Values(GapCase{"size 60 at 150, end to end", 60, 150.0, true},
+                      GapCase{"size 60 at 160, 10 apart", 60, 160.0, true},
+                      GapCase{"size 60 at 180, a column apart", 60, 180.0, false},
+                      GapCase{"size 50 at 140, 15 apart", 50, 140.0, true},
+                      GapCase{"size 50 at 150, a column apart", 50, 150.0, false}),
     zuv::test::CaseName());

@@ -32,9 +32,14 @@ std::string metres(double v) { return data::Format(v, "0.000"); }
 int16_t centred(double c, int len, int size) { return cint(c - len * size / 4.0); }
 
 // True when two texts across of `size` anchored on one line at x1 and x2
-// cover each other (every character half the text size wide).
+// cover each other or stand less than a blank column (half the text size)
+// apart (every character half the text size wide). Lengths written end to
+// end read as one number: "0.200" and "1.500" of a wall and its footing at
+// the larger text size as "0.2001.500".
 bool textsCover(int x1, const std::string& t1, int x2, const std::string& t2, int size) {
-    return x1 < x2 + data::Len(t2) * size * 0.5 && x2 < x1 + data::Len(t1) * size * 0.5;
+    const double blank = size * 0.5;
+    return x1 < x2 + data::Len(t2) * size * 0.5 + blank &&
+           x2 < x1 + data::Len(t1) * size * 0.5 + blank;
 }
 
 // Where a drawing goes: the open figure file, or nowhere when it is only
