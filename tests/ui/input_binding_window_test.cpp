@@ -325,6 +325,48 @@ TEST_F(InputBindingTest, AFootingWidthTypedBeforeTheFootingIsSwitchedOffIsSaved)
     EXPECT_EQ(width->text().toStdString(), "2.750");
 }
 
+// Looking at the other cases of the pressure grids changes no data: the
+// grid a case switch leaves is stored only where it was edited. The file
+// (written by the program's writer) holds values with more decimals than
+// the boxes' "0.000" (as an import from the gravity-type program brings
+// them) and an unset wave point that keeps an intensity; the values are of
+// this test's own choosing.
+TEST_F(InputBindingTest, LookingThroughThePressureCasesChangesNoData) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater", "cases");
+    {
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        m->HaatsuBunpu(1, 0).Ichi(1) = 2.5;
+        m->HaatsuBunpu(1, 0).Atsu(1) = 82.4404;
+        m->HaatsuBunpu(1, 0).Ichi(10) = data::MiSettei;
+        m->HaatsuBunpu(1, 0).Atsu(10) = 5.0;
+        m->DoatsuBunpu(1).Ichi(1) = 1.0625;
+        m->DoatsuBunpu(1).Atsu(1) = 12.3456;
+        data::Write_DataFile(*m, {});
+    }
+    openByMenu(file);
+    ASSERT_EQ(window->data().HaatsuHyoujiCase, 1);
+    ASSERT_EQ(window->data().DoatsuHyoujiCase, 1);
+    menu(3);
+    for (int k : {2, 3, 1}) select("O_th", k);
+    for (int k : {1, 2, 0}) select("O_tD", k);
+    QApplication::processEvents();
+
+    const data::DesignData& d = window->data();
+    EXPECT_EQ(d.HaatsuBunpu(1, 0).Ichi(1), 2.5);
+    EXPECT_EQ(d.HaatsuBunpu(1, 0).Atsu(1), 82.4404);
+    EXPECT_EQ(d.HaatsuBunpu(1, 0).Ichi(10), data::MiSettei);
+    EXPECT_EQ(d.HaatsuBunpu(1, 0).Atsu(10), 5.0);
+    EXPECT_EQ(d.DoatsuBunpu(1).Ichi(1), 1.0625);
+    EXPECT_EQ(d.DoatsuBunpu(1).Atsu(1), 12.3456);
+    // The boxes show the values the data hold, and nothing counts as changed.
+    EXPECT_EQ(box("TP2", 1)->text().toStdString(), "82.4404");
+    EXPECT_EQ(box("TDI", 1)->text().toStdString(), "1.0625");
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+}
+
 // A calculation run without saving takes the boxes into the data, each
 // rounded to its unit, and shows them as it took them: an uplift typed as
 // 12.347 kN/m2 with loads to two decimals is calculated as 12.35 (12.347 to

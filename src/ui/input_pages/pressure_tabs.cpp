@@ -10,6 +10,7 @@
 #include "data/codes.h"
 #include "data/rounding.h"
 #include "platform/vb_number.h"
+#include "ui/binding/binding_rules.h"
 
 namespace zuv::ui::input_pages {
 
@@ -212,23 +213,38 @@ struct Grid {
 constexpr Grid kDoatsu{"TDI", "TDP"};
 constexpr Grid kHaatsu{"TH2", "TP2"};
 
+// A number of a row as the input binding shows it: in "0.000", or with
+// every decimal it holds when it has more (a data file or an import may
+// bring such a value).
+QString shownNumber(double v) { return binding::MaskText(v, "0.000"); }
+
 void showRows(MainContext& c, const Grid& g, const data::AtsuBunpuRec& r) {
     for (int i = 1; i <= 10; ++i) {
         if (r.Ichi(i) < kEmptyBelow) {
             box(c, g.position, i)->setText({});
             box(c, g.intensity, i)->setText({});
         } else {
-            box(c, g.position, i)->setText(PatternText(r.Ichi(i), "0.000"));
-            box(c, g.intensity, i)->setText(PatternText(r.Atsu(i), "0.000"));
+            box(c, g.position, i)->setText(shownNumber(r.Ichi(i)));
+            box(c, g.intensity, i)->setText(shownNumber(r.Atsu(i)));
         }
     }
 }
 
+// Whether row i still shows what showRows showed for it: then it was not
+// edited.
+bool rowAsShown(MainContext& c, const Grid& g, const data::AtsuBunpuRec& r, int i) {
+    const QString position = text(c, g.position, i), intensity = text(c, g.intensity, i);
+    if (r.Ichi(i) < kEmptyBelow) return position.isEmpty() && intensity.isEmpty();
+    return position == shownNumber(r.Ichi(i)) && intensity == shownNumber(r.Atsu(i));
+}
+
 // Stores the rows of a grid: a row without position is empty (-999, 0);
-// `round` gives the stored number of a box's text.
+// `round` gives the stored number of a box's text. A row nobody edited keeps
+// its values as they are, so that looking at another case changes no data.
 template <class Round>
 void storeRows(MainContext& c, const Grid& g, data::AtsuBunpuRec& r, Round round) {
     for (int i = 1; i <= 10; ++i) {
+        if (rowAsShown(c, g, r, i)) continue;
         if (text(c, g.position, i).isEmpty()) {
             r.Ichi(i) = MiSettei;
             r.Atsu(i) = 0;

@@ -37,7 +37,8 @@ void O_th_Click(MainContext& c, int index);
 
 // The grids filled from the shown cases (DoatsuHyoujiCase, HaatsuHyoujiCase):
 // an empty row (position below -990) shows two empty boxes, any other row
-// its position and intensity in "0.000".
+// its position and intensity in "0.000" (with every decimal of a value that
+// has more). A switch keeps the values of the rows that still show them.
 void ShowDoatsuGrid(MainContext& c);
 void ShowHaatsuGrid(MainContext& c);
 
