@@ -367,6 +367,38 @@ TEST_F(InputBindingTest, LookingThroughThePressureCasesChangesNoData) {
     EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
 }
 
+// A wave pressure typed into the grid is saved rounded to the load unit
+// whether the engineer looked at another case before saving or not (the
+// switch stores the grid to 0.001 first). The sample takes loads to two
+// decimals: 82.446 kN/m2 is 82.45 to the nearest 0.01 under either rounding
+// method (not a tie).
+TEST_F(InputBindingTest, ATypedWavePressureIsSavedTheSameAfterLookingAtAnotherCase) {
+    ASSERT_TRUE(open());
+    for (const bool lookElsewhere : {false, true}) {
+        SCOPED_TRACE(lookElsewhere ? "another case looked at" : "saved at once");
+        const fs::path file = sample("breakwater", lookElsewhere ? "looked" : "direct");
+        openByMenu(file);
+        ASSERT_EQ(window->data().KetaKajuu, data::KetaKbn::Two);
+        ASSERT_EQ(window->data().HaatsuHyoujiCase, 1);
+        ASSERT_GT(window->data().HaatsuBunpu(1, 0).Ichi(1), -990);
+        QLineEdit* intensity = box("TP2", 1);
+        ASSERT_TRUE(bringUp(intensity));
+        intensity->selectAll();
+        type(intensity, "82.446");
+        leave();
+        if (lookElsewhere) {
+            select("O_th", 2);
+            select("O_th", 1);
+        }
+        ASSERT_TRUE(window->save_data_Click());
+        EXPECT_EQ(window->data().HaatsuBunpu(1, 0).Atsu(1), 82.45);
+        auto saved = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*saved, file, quiet));
+        EXPECT_EQ(saved->HaatsuBunpu(1, 0).Atsu(1), 82.45);
+    }
+}
+
 // A calculation run without saving takes the boxes into the data, each
 // rounded to its unit, and shows them as it took them: an uplift typed as
 // 12.347 kN/m2 with loads to two decimals is calculated as 12.35 (12.347 to
