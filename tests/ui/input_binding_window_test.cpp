@@ -399,6 +399,41 @@ TEST_F(InputBindingTest, ATypedWavePressureIsSavedTheSameAfterLookingAtAnotherCa
     }
 }
 
+// The same for a point of the earth-pressure grid (a quay wall by the H11
+// standard), whose switch stores the boxes as they read once left (in
+// "0.000"): 1.0004 m is 1.000 to the nearest 0.001 and 12.3456 kN/m2 is
+// 12.35 to the nearest 0.01 under either rounding method (no ties), where
+// the box left reads 12.346.
+TEST_F(InputBindingTest, ATypedEarthPressureIsSavedTheSameAfterLookingAtAnotherCase) {
+    ASSERT_TRUE(open());
+    for (const bool lookElsewhere : {false, true}) {
+        SCOPED_TRACE(lookElsewhere ? "another case looked at" : "saved at once");
+        const fs::path file = sample("quay_wall", lookElsewhere ? "looked" : "direct");
+        openByMenu(file);
+        ASSERT_EQ(window->data().KetaKajuu, data::KetaKbn::Two);
+        ASSERT_EQ(window->data().DoatsuHyoujiCase, 1);
+        // The grid is entered for a quay wall of the H11 standard.
+        untick("ChkK2007");
+        for (const auto& [name, text] : {std::pair{"TDI", "1.0004"}, {"TDP", "12.3456"}}) {
+            QLineEdit* b = box(name, 1);
+            ASSERT_TRUE(bringUp(b));
+            b->selectAll();
+            type(b, text);
+        }
+        leave();
+        if (lookElsewhere) {
+            select("O_tD", 1);
+            select("O_tD", 0);
+        }
+        ASSERT_TRUE(window->save_data_Click());
+        auto saved = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*saved, file, quiet));
+        EXPECT_EQ(saved->DoatsuBunpu(1).Ichi(1), 1.0);
+        EXPECT_EQ(saved->DoatsuBunpu(1).Atsu(1), 12.35);
+    }
+}
+
 // A calculation run without saving takes the boxes into the data, each
 // rounded to its unit, and shows them as it took them: an uplift typed as
 // 12.347 kN/m2 with loads to two decimals is calculated as 12.35 (12.347 to

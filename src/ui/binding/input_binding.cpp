@@ -48,21 +48,6 @@ struct PageWrittenItems {
     bool operator==(const PageWrittenItems&) const = default;
 };
 
-// The wave pressures that a switch of the shown case stored since the pages
-// last showed or stored the data (`shown`) are entries of the engineer's:
-// they are rounded to the load unit, as an entry stored from the grid is, so
-// that a value typed and saved comes out the same whether another case was
-// looked at before or not. The values the data held are kept as they are.
-void roundWaveEntries(Walk& w, const Array2<data::AtsuBunpuRec, 0, 8, 0, 1>& shown) {
-    auto& d = w.d();
-    for (int k = 1; k <= 8; ++k)
-        for (int dir = 0; dir <= 1; ++dir)
-            for (int j = 1; j <= 10; ++j) {
-                double& atsu = d.HaatsuBunpu(k, dir).Atsu(j);
-                if (atsu != shown(k, dir).Atsu(j)) atsu = w.round(atsu, Unit::Load);
-            }
-}
-
 // The groups of the data model a store of the input pages can change: every
 // group but the results of a calculation (about 0.3 MB of the model's 9 MB),
 // kept so that a refused store can put the data back without copying the
@@ -90,6 +75,28 @@ struct InputGroups {
     data::WorkAreas work;
     data::ReferenceTables tables;
 };
+
+// The pressures that a switch of the shown case stored since the pages last
+// showed or stored the data (`shown`) are entries of the engineer's: they
+// are rounded as an entry stored from the grid is (intensities to the load
+// unit, positions to 0.001), so that a value typed and saved comes out the
+// same whether another case was looked at before or not (the switches
+// store to 0.001, or as the boxes read once left). The values the data held
+// are kept as they are.
+void roundPressureEntries(Walk& w, const PageWrittenItems& shown) {
+    auto& d = w.d();
+    auto entry = [&w](data::AtsuBunpuRec& r, const data::AtsuBunpuRec& was, int j) {
+        if (r.Atsu(j) != was.Atsu(j)) r.Atsu(j) = w.round(r.Atsu(j), Unit::Load);
+        if (r.Ichi(j) != was.Ichi(j) && r.Ichi(j) >= data::MiSetteiSakai)
+            r.Ichi(j) = w.round(r.Ichi(j), Unit::Thousandth);
+    };
+    for (int j = 1; j <= 10; ++j) {
+        for (int k = 1; k <= 8; ++k)
+            for (int dir = 0; dir <= 1; ++dir)
+                entry(d.HaatsuBunpu(k, dir), shown.HaatsuBunpu(k, dir), j);
+        for (int c = 1; c <= 4; ++c) entry(d.DoatsuBunpu(c), shown.DoatsuBunpu(c), j);
+    }
+}
 
 // Puts the kept groups back when it goes out of scope, unless dismissed.
 struct PutBack {
@@ -208,7 +215,7 @@ class PageBinding : public main::InputBinding {
             PutBack putBack{*before, c_.d};
             Walk w(c_.controls, c_.d, Pass::Store);
             WalkPages(w, &b_);
-            roundWaveEntries(w, shown_.HaatsuBunpu);
+            roundPressureEntries(w, shown_);
             refused = w.refused();
             if (refused.empty()) putBack.dismiss();
         }
