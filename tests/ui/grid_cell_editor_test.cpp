@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -141,6 +142,24 @@ TEST_F(GridEditorTest, EnterOnTheGridCommitsTheCellsOwnTextAndMovesOn) {
     EXPECT_FALSE(editor->isEditing());
     EXPECT_EQ(grid->textMatrix(3, 2), QStringLiteral("F:r3c2"));
     EXPECT_EQ(grid->col(), 3);
+}
+
+// The Delete key types no character: it opens no editor, whose commit would
+// write what it held (the DEL character some platforms deliver with the key,
+// which reads as no number) over the cell.
+TEST_F(GridEditorTest, TheDeleteKeyOpensNoEditor) {
+    grid->setCurrent(2, 2);
+    for (const QString& text : {QString(QChar(0x7f)), QString()}) {
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, text);
+        QApplication::sendEvent(grid, &del);
+        EXPECT_FALSE(editor->isEditing()) << text.size();
+    }
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(2, 2), QStringLiteral("F:r2c2"));
+    // A character typed next starts an edit with that character alone.
+    grid->setCurrent(2, 2);
+    QTest::keyClicks(grid, "5");
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
 }
 
 TEST_F(GridEditorTest, EscDiscardsTheEdit) {

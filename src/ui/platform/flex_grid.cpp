@@ -372,9 +372,13 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape: code = 27; break;
         case Qt::Key_Backspace: code = 8; break;
         default:
+            // A typed character. The Delete key types none, though some
+            // platforms deliver it with the text DEL (127): it opened the
+            // editor holding that character, which a commit read as 0.
             if (!(event->modifiers() &
                   (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                !event->text().isEmpty() && event->text().at(0).unicode() >= 32)
+                event->key() != Qt::Key_Delete && !event->text().isEmpty() &&
+                event->text().at(0).unicode() >= 32 && event->text().at(0).unicode() != 0x7f)
                 code = event->text().at(0).unicode();
     }
     if (code < 0) {
