@@ -11,6 +11,7 @@
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/number_text.h"
+#include "design/rebar_rules/rebar_page_model.h"
 #include "input_binding_fixture.h"
 #include "platform/cp932.h"
 #include "platform/vb_number.h"
@@ -432,6 +433,22 @@ TEST_F(InputBindingTest, ATypedEarthPressureIsSavedTheSameAfterLookingAtAnotherC
         EXPECT_EQ(saved->DoatsuBunpu(1).Ichi(1), 1.0);
         EXPECT_EQ(saved->DoatsuBunpu(1).Atsu(1), 12.35);
     }
+}
+
+// A threshold entered with a decimal (92.5 %, a ratio of 0.925) is shown as
+// entered after the save, so the box says what the checks are judged with
+// and the rebar-edit page, which takes the box again on its buttons, takes
+// the same ratio.
+TEST_F(InputBindingTest, AThresholdWithADecimalIsShownAsItIsHeld) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater", "threshold"));
+    QLineEdit* threshold = box("txtしきい値");
+    threshold->setText(QStringLiteral("92.5"));
+    ASSERT_TRUE(window->save_data_Click());
+    EXPECT_DOUBLE_EQ(window->data().SikiiTi, 0.925);
+    EXPECT_EQ(threshold->text().toStdString(), "92.5");
+    EXPECT_DOUBLE_EQ(design::rules::SikiiTiFromText(threshold->text().toStdString()), 0.925);
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
 }
 
 // A calculation run without saving takes the boxes into the data, each

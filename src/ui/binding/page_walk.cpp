@@ -301,16 +301,22 @@ std::span<const Row> all(const Row (&table)[N]) {
     return {table, N};
 }
 
+// The threshold as the box shows it: the percentage the ratio holds, whole
+// ("95") or with the decimals it was entered with ("92.5"). Shown as a whole
+// number, 92.5 % read 92 in the box while the checks were judged at 92.5 %,
+// and taking the box again (a check point's button on the rebar-edit page)
+// lowered the threshold to 92 % and marked the data changed.
+QString thresholdText(double ratio) { return QString::fromStdString(generalNumber(ratio * 100)); }
+
 // The threshold of the check: a percentage in the box, a ratio 0.01..1 in
-// the model (0.01 below it, the lowest a data file reads back); shown as the
-// whole percentage.
+// the model (0.01 below it, the lowest a data file reads back).
 void threshold(Walk& w) {
     double& item = w.d().SikiiTi;
     if (w.loading()) {
-        w.setText("txtしきい値", kNoIndex, QString::number(CInt(item * 100)));
+        w.setText("txtしきい値", kNoIndex, thresholdText(item));
         return;
     }
-    if (w.text("txtしきい値", kNoIndex) == QString::number(CInt(item * 100))) return;
+    if (w.text("txtしきい値", kNoIndex) == thresholdText(item)) return;
     const auto v = w.number("txtしきい値", kNoIndex);
     if (!v) return;
     const double ratio = data::SikiiTiFromRatio(Val(generalNumber(*v / 100)));
