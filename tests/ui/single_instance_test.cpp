@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,6 +25,34 @@ TEST(SingleInstance, SecondInstanceIsRefusedWithTheLoadErrorBox) {
     EXPECT_EQ(prompt.asked[0].title, "ロードエラー");
     EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
+}
+
+// A lock file that cannot be made (its folder does not exist, or takes no
+// files) is no sign of another running copy: the box names the file and
+// its folder instead of saying the program is already running.
+TEST(SingleInstance, ALockThatCannotBeMadeIsToldAsSuch) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing/p.lock");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("read-only"));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("read-only"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString readOnly = dir.filePath("read-only/p.lock");
+    for (const QString& lock : {missing, readOnly}) {
+        SCOPED_TRACE(lock.toStdString());
+        // A folder without write permission still takes files for root.
+        if (lock == readOnly && QFileInfo(dir.filePath("read-only")).isWritable()) continue;
+        SingleInstance instance(lock);
+        EXPECT_FALSE(instance.isFirst());
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(checkSingleInstance(instance, prompt));
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_NE(prompt.asked[0].text, "このアプリケーションは既に起動しています。");
+        EXPECT_NE(prompt.asked[0].text.find(lock.toStdString()), std::string::npos);
+        EXPECT_EQ(prompt.asked[0].title, "ロードエラー");
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+    }
+    QFile::setPermissions(dir.filePath("read-only"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(SingleInstance, LockIsFreeAgainWhenTheFirstEnds) {

@@ -1,5 +1,7 @@
 #include "ui/platform/single_instance.h"
 
+#include <QFileInfo>
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -13,10 +15,11 @@ QString instanceLockPath(const QString& name) {
 }
 
 SingleInstance::SingleInstance(const QString& lockPath)
-    : lock_(std::make_unique<QLockFile>(lockPath)) {
+    : lock_(std::make_unique<QLockFile>(lockPath)), lockPath_(lockPath) {
     // Never stale by age: only a lock whose process has ended is taken over.
     lock_->setStaleLockTime(0);
     first_ = lock_->tryLock(0);
+    heldByAnother_ = !first_ && lock_->error() == QLockFile::LockFailedError;
 }
 
 SingleInstance::~SingleInstance() {
@@ -25,8 +28,20 @@ SingleInstance::~SingleInstance() {
 
 bool checkSingleInstance(const SingleInstance& instance, Prompt& prompt) {
     if (instance.isFirst()) return true;
-    prompt.ask({PromptIcon::Critical, PromptButtons::Ok, "ロードエラー",
-                "このアプリケーションは既に起動しています。", 1});
+    if (instance.heldByAnother()) {
+        prompt.ask({PromptIcon::Critical, PromptButtons::Ok, "ロードエラー",
+                    "このアプリケーションは既に起動しています。", 1});
+        return false;
+    }
+    // No other copy was found: the lock file itself could not be made (its
+    // folder missing or not taking files). Telling "already running" would
+    // send the engineer looking for a program that does not run.
+    const QString folder = QFileInfo(instance.lockPath()).absolutePath();
+    std::string text = "起動中のアプリケーションを確認するためのファイルを作成できません。\r";
+    text += instance.lockPath().toStdString();
+    text += "\rフォルダ " + folder.toStdString() +
+            " が存在するか、書き込みできるかを確認してください。";
+    prompt.ask({PromptIcon::Critical, PromptButtons::Ok, "ロードエラー", text, 1});
     return false;
 }
 

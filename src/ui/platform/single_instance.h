@@ -24,15 +24,23 @@ class SingleInstance {
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     bool isFirst() const { return first_; }
+    // Whether another running copy holds the lock (and not some failure to
+    // take it, such as a runtime folder that does not exist or take files).
+    bool heldByAnother() const { return heldByAnother_; }
+    const QString& lockPath() const { return lockPath_; }
 
   private:
     std::unique_ptr<QLockFile> lock_;
+    QString lockPath_;
     bool first_ = false;
+    bool heldByAnother_ = false;
 };
 
 // The refusal of a second instance: the critical box "このアプリケーションは
-// 既に起動しています。" titled "ロードエラー" with an OK button. Returns true
-// when this is the first instance; after false the caller ends the program.
+// 既に起動しています。" titled "ロードエラー" with an OK button. A lock that
+// could not be taken for another reason is told as that, naming the lock
+// file. Returns true when this is the first instance; after false the caller
+// ends the program.
 bool checkSingleInstance(const SingleInstance& instance, Prompt& prompt);
 
 }  // namespace zuv::ui
