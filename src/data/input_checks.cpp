@@ -18,7 +18,12 @@ struct Check {
 };
 
 double height(const InputCheckValues& v) { return v.top - v.bottom; }
-double cover(const InputCheckValues& v, int k) { return v.coverCm[k] * 0.01; }
+// A cover in m as the decimal number it is. Taken as cm x 0.01 in binary, a
+// cover equal to its member could come out a unit of the last place above
+// it (70 cm as 0.7000000000000001 m, beyond a 0.7 m slab), or, for a cover
+// the data model holds in m and gives back in cm, below it: the window (the
+// box in cm) and zuv-calc (the data file in m) judged one caisson apart.
+double cover(const InputCheckValues& v, int k) { return Val(generalNumber(v.coverCm[k] * 0.01)); }
 bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
 // The side-wall covers are judged against the thinnest of the three walls.
 double thinnestWall(const InputCheckValues& v) {

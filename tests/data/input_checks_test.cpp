@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -177,6 +178,36 @@ TEST(InputChecks, EachCheckFailsWithItsMessageAndOnlyTheFirstIsReported) {
         ASSERT_TRUE(failed.has_value());
         EXPECT_EQ(failed->number, c.number);
         EXPECT_EQ(failed->message, c.message);
+    }
+}
+
+// A cover equal to the thickness it is judged against passes, whether it
+// comes as the window reads its box (cm as entered) or as the data model
+// gives it (m times 100, as zuv-calc reads a data file), and a cover 1 mm
+// thicker fails. The thicknesses are ones whose products with 0.01 and 100
+// do not come back to them in binary (70 x 0.01 is 0.7000000000000001,
+// 1.15 x 100 x 0.01 is 1.1499999999999999).
+TEST(InputChecks, ACoverEqualToItsMemberPassesHoweverItIsRead) {
+    for (const double t : {0.35, 0.7, 0.95, 1.15, 1.4}) {
+        const double typedCm = std::round(t * 1000) / 10;  // the box: "70.0"
+        for (const double cm : {typedCm, t * 100}) {
+            SCOPED_TRACE(std::to_string(t) + " m, cover " + std::to_string(cm) + " cm");
+            InputCheckValues v = passing();
+            v.top = 20;
+            v.wall[0] = v.wall[1] = v.wall[2] = t;
+            v.slab = t;
+            v.footingRoot = t;
+            for (double& c : v.coverCm) c = cm;
+            const auto failed = firstFailedCheck(v);
+            EXPECT_FALSE(failed.has_value()) << failed->message;
+            for (int k = 0; k < 6; ++k) {
+                InputCheckValues over = v;
+                over.coverCm[k] = typedCm + 0.1;
+                const auto f = firstFailedCheck(over);
+                ASSERT_TRUE(f.has_value()) << k;
+                EXPECT_EQ(f->number, 12 + k);
+            }
+        }
     }
 }
 
