@@ -130,15 +130,23 @@ SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) 
     data::Sort_Desc(z, Ps);
     // The slab mid-plane is one of the levels, so no interval straddles it;
     // an interval below it (from a filling that stops under the slab
-    // mid-plane) lies off the wall and carries nothing.
+    // mid-plane) lies off the wall and carries nothing. The pressure stops at
+    // the ground, where it is largest (y = H): an interval that reaches below
+    // the ground ends there with that pressure, and one wholly below it
+    // carries nothing (a straight line from the level above the ground to 0
+    // at the level below it would take the largest pressure off the wall and
+    // load the wall below the ground).
+    const double ground = d.DousuiatsuJibanTaka;
     std::array<DousuiatsuKukan, 5> iv{};
     double sumP = 0.0;
     for (int i = 0; i < 5; ++i) {
-        const bool onWall = z[i] > L4 + 1e-7;
-        iv[i] = {Ps[i], Ps[i + 1], z[i] - z[i + 1],
-                 onWall ? roundLoad(d, (Ps[i + 1] + Ps[i]) * (z[i] - z[i + 1]) / 2.0) : 0.0,
-                 onWall};
-        if (onWall && (Ps[i] > 1e-7 || Ps[i + 1] > 1e-7)) sumP += iv[i].area;
+        const bool cut = z[i + 1] < ground && ground < z[i];
+        const double bottom = cut ? ground : z[i + 1];
+        const double lower = cut ? Cal_Dousuiatsu(d, Lw, ground) : Ps[i + 1];
+        const bool onWall = z[i] > L4 + 1e-7 && z[i] > ground;
+        iv[i] = {Ps[i], lower, z[i] - bottom,
+                 onWall ? roundLoad(d, (lower + Ps[i]) * (z[i] - bottom) / 2.0) : 0.0, onWall};
+        if (onWall && (Ps[i] > 1e-7 || lower > 1e-7)) sumP += iv[i].area;
     }
 
     // 9. Above the upper limit of the acting range (the caisson top unless

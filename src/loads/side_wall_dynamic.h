@@ -18,7 +18,9 @@ namespace zuv::loads {
 
 // One interval between two of the six key levels sorted from the top down:
 // the dynamic water pressure at its ends, its height and its area (0 for an
-// interval below the lower edge of the wall, which is not on the wall).
+// interval below the lower edge of the wall or below the ground, which is
+// not on the wall). An interval that reaches below the ground ends at the
+// ground, with the pressure there.
 struct DousuiatsuKukan {
     double upper, lower, height, area;
     bool onWall;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "loads/side_wall_dynamic.h"
 #include "loads/side_wall_loads.h"
@@ -270,6 +271,66 @@ TEST(SideWallDynamic, WaterLevelBelowTheSlabLeavesTheInternalWaterDownToTheSlab)
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 163.5);
     EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), 27.25);
 }
+
+// The ground above the slab mid-plane (-11.5): the pressure acts from the
+// water level 0.0 down to the ground, where it is largest (y = H), and not
+// on the wall below the ground. H = 8 or 4, pdw = 1.7675 √(H y).
+struct GroundCase {
+    double ground;
+    std::vector<std::string> intervals;  // the report lines of the intervals
+    double sumP, Wtot, top;
+};
+class SideWallDynamicGround : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(SideWallDynamicGround, PressureStopsAtTheGroundAboveTheSlab) {
+    auto d = quake(1);
+    d->DousuiatsuJibanTaka = GetParam().ground;
+    ReportCapture rep;
+    Out_SokuhekiDousuiatsu(*d, 1, 0.0, &rep.report());
+    // Nothing at the slab mid-plane, below the ground.
+    EXPECT_DOUBLE_EQ(d->DousuiatsuWork.Teiban, 0.0);
+    // At the slab 10.1 + 37.25 = 47.35 (S and D as above).
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 47.35);
+    EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), GetParam().top);
+    const auto lines = rep.lines();
+    const auto& iv = GetParam().intervals;
+    EXPECT_NE(std::search(lines.begin(), lines.end(), iv.begin(), iv.end()), lines.end());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("$0  H_Da2.pfm")) +
+                  std::count(lines.begin(), lines.end(), std::string("$0  H_Da3.pfm")),
+              static_cast<long>(iv.size() / 5));
+    char total[32];
+    std::snprintf(total, sizeof total, "=%9.2f(kN/m)", GetParam().sumP);
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "00          Pdw" + std::string(54, ' ') + total),
+        lines.end());
+    char design[32];
+    std::snprintf(design, sizeof design, "00%10.2f", GetParam().Wtot);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(design)), lines.end());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, SideWallDynamicGround,
+    ::testing::Values(
+        // Ground -8.0, between the depth limit -4.0 and the slab:
+        //   at -4.0: 1.7675 x √(8 x 4) = 9.998 -> 10.00; at the ground 1.7675 x 8 = 14.14;
+        //   0.0 to -4.0: 10.00 x 4 / 2 = 20.00; -4.0 to -8.0: (10.00 + 14.14)/2 x 4 = 48.28;
+        //   total 68.28. W = 121.20 + 403.13 + 1.1 x 68.28 = 599.438 -> 599.44;
+        //   top 2 x 599.44 / 12.5 - 47.35 = 48.5604 -> 48.56.
+        GroundCase{-8.0,
+                   {"$0  H_Da2.pfm", "00   Pdw1", "01     10.00", "02     4.000", "03     20.00",
+                    "$0  H_Da3.pfm", "00   Pdw2", "01     10.00", "02     14.14", "03     4.000",
+                    "04     48.28"},
+                   68.28,
+                   599.44,
+                   48.56},
+        // Ground -4.0, on the depth limit: at -4.0 1.7675 x √(4 x 4) = 7.07;
+        //   0.0 to -4.0: 7.07 x 4 / 2 = 14.14, nothing below.
+        //   W = 524.33 + 1.1 x 14.14 = 539.884 -> 539.88;
+        //   top 2 x 539.88 / 12.5 - 47.35 = 39.0308 -> 39.03.
+        GroundCase{-4.0,
+                   {"$0  H_Da2.pfm", "00   Pdw1", "01      7.07", "02     4.000", "03     14.14"},
+                   14.14,
+                   539.88,
+                   39.03}));
 
 TEST(SideWallDynamic, ZeroActingHeightIsARuntimeError) {
     auto d = quake(1);
