@@ -178,11 +178,18 @@ TeibanKajuuRec Cal_KajuuBunri(const DesignData& d, const TeibanKajuuRec& src, Ka
     const int n = data::Get_Shitsusuu(d, direction);
     TeibanKajuuRec dest = src;
     const double s = part == KajuuMuki::Uwamuki ? 1.0 : -1.0;  // the sign kept
+    // In the converted segment the two shapes are the load's parts of either
+    // sign, but a trapezoid of equal area may end with a value of the other
+    // sign (a sign change not convex with the trapezoid rule: a downward
+    // trapezoid with an upward end beside the upward triangle). Where both
+    // shapes carry the kept sign at an end, the larger one is kept, so that
+    // neither drops the other's value.
     for (int i = 0; i <= n + 1; ++i) {
         auto& seg = dest.Ten(i);
         for (int j = 0; j <= 1; ++j) {
             if (seg.Chi(j) * s < 0) seg.Chi(j) = 0.0;
-            if (i == dest.TotsuIdx && seg.Moto(j) * s > 0) seg.Chi(j) = seg.Moto(j);
+            if (i == dest.TotsuIdx && seg.Moto(j) * s > 0 && seg.Moto(j) * s > seg.Chi(j) * s)
+                seg.Chi(j) = seg.Moto(j);
         }
     }
     return dest;

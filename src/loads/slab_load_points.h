@@ -96,7 +96,7 @@ enum class KajuuMuki {
 
 // The record with only its upward or downward part: ends of the other sign
 // become 0; in the converted segment (`TotsuIdx`) an end takes its `Moto`
-// value when that has the wanted sign.
+// value when that has the wanted sign and is larger than the `Chi` value.
 data::TeibanKajuuRec Cal_KajuuBunri(const data::DesignData& d, const data::TeibanKajuuRec& src,
                                     KajuuMuki part, int direction);
 

@@ -243,6 +243,50 @@ TEST(ConvexConversion, CrossingNotConvex) {
     EXPECT_DOUBLE_EQ(m.moto(1), -10);
 }
 
+// A sign change that is not convex, converted by the trapezoid of equal
+// area, then split into its upward and downward parts. The trapezoid of the
+// main part may end with a value of the other sign beside the triangle of
+// that sign; each part keeps the larger value of its sign at each end.
+struct SplitCase {
+    double wL, wM, wR, L1;
+    double chi0, chi1, moto0, moto1;  // the converted shapes
+    double up0, up1, down0, down1;    // the parts of either sign
+};
+class ConvexConversionSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ConvexConversionSplit, EachPartKeepsTheLargerValueOfItsSign) {
+    const SplitCase c = GetParam();
+    Span t(c.wL, c.wM, c.wR, c.L1, 1, 0);
+    t.convert();
+    EXPECT_DOUBLE_EQ(t.chi(0), c.chi0);
+    EXPECT_DOUBLE_EQ(t.chi(1), c.chi1);
+    EXPECT_DOUBLE_EQ(t.moto(0), c.moto0);
+    EXPECT_DOUBLE_EQ(t.moto(1), c.moto1);
+    const TeibanKajuuRec up = Cal_KajuuBunri(*t.d, t.r, KajuuMuki::Uwamuki, 0);
+    const TeibanKajuuRec down = Cal_KajuuBunri(*t.d, t.r, KajuuMuki::Shitamuki, 0);
+    EXPECT_DOUBLE_EQ(up.Ten(1).Chi(0), c.up0);
+    EXPECT_DOUBLE_EQ(up.Ten(1).Chi(1), c.up1);
+    EXPECT_DOUBLE_EQ(down.Ten(1).Chi(0), c.down0);
+    EXPECT_DOUBLE_EQ(down.Ten(1).Chi(1), c.down1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ConvexConversionSplit,
+    ::testing::Values(
+        // Left crossing 20, -5, -10, L1 4, L2 1: A1 = 4 x -5/2 = -10,
+        // A2 = (-10 - 5) x 1/2 = -7.5, w' = 2 x -17.5/5 + 10 = 3: the upward
+        // triangle 20 in Chi, the downward trapezoid (3, -10) in Moto. The
+        // upward part is the triangle's 20, not the trapezoid's 3.
+        SplitCase{20, -5, -10, 4, 20, 0, 3, -10, 20, 0, 0, -10},
+        // Its mirror image, a right crossing: w' = 2 x -17.5/5 + 10 = 3 at the right end.
+        SplitCase{-10, -5, 20, 1, 0, 20, -10, 3, 0, 20, -10, 0},
+        // Left crossing -2, 0, 10, L1 = L2 = 2.5: A = 10 x 2.5/2 = 12.5,
+        // w' = 2 x 12.5/5 - 10 = -5: the upward trapezoid (-5, 10) beside the
+        // downward triangle -2; the downward part takes the larger 5.
+        SplitCase{-2, 0, 10, 2.5, -5, 10, -2, 0, 0, 10, -5, 0},
+        // Left crossing -10, 20, 30, L1 2: w' = 2 x 95/5 - 30 = 8; each sign
+        // in one shape only.
+        SplitCase{-10, 20, 30, 2, 8, 30, -10, 0, 8, 30, -10, 0}));
+
 TEST(ConvexConversion, BothEndsAgainstTheBreakPoint) {
     Span a(-10, 30, -20, 2, 1);
     a.convert();
