@@ -190,25 +190,43 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
             dRw.Ten(j).Chi(2) = rLoad(d, rw.Chi(2) - calm);
             dRw.Ten(j).X(2) = rw.X(2);
             dRw.TenSuu = Rw.TenSuu;
-        } else if (j == R.TenSuu && Rw.TenSuu < 0) {
-            // The wave's reaction is straight across the slab's spans, the
-            // calm one ends inside this one: the change breaks where the calm
-            // reaction ends, as P does, so that P + ΔR is the wave's load
-            // again. (A record holds one break point; when the wave's
-            // reaction ends in another span, that one keeps it.)
+        } else if (j == R.TenSuu) {
+            // The wave's reaction is straight across this span, the calm one
+            // ends inside it: the change breaks where the calm reaction ends,
+            // as P does, so that P + ΔR is the wave's load again. The record
+            // names one span with a break point: the wave's, where it has
+            // one, else this one.
             const auto& rs = R.Ten(j);
             const auto& rw = Rw.Ten(j);
             const double wave =
                 rLoad(d, interpolateInSpan(rw.Chi(0), rw.Chi(1), rw.X(0), rw.X(1), rs.X(2)));
             dRw.Ten(j).Chi(2) = rLoad(d, wave - rs.Chi(2));
             dRw.Ten(j).X(2) = rs.X(2);
-            dRw.TenSuu = R.TenSuu;
+            if (Rw.TenSuu < 0) dRw.TenSuu = R.TenSuu;
         }
     }
     dR = dRw;
     if (dRw.TenSuu >= 0) {
         const int k = dRw.TenSuu;
         dRw.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, dR, k, nullptr, direction);
+    }
+    // When the two reactions end in different spans, the calm reaction's
+    // span is converted too: with its chord instead, P + ΔR there kept the
+    // calm reaction's part beyond the chord on top of the wave's load (or
+    // lacked it). A record splits one span into two shapes; should both
+    // conversions split, the calm reaction's span keeps its chord.
+    if (R.TenSuu >= 0 && R.TenSuu != dRw.TenSuu && dR.Ten(R.TenSuu).X(2) >= 0) {
+        const int k = R.TenSuu;
+        TeibanKajuuRec converted = dR;
+        const double length = Cal_TotsuKajuu(d, converted, k, nullptr, direction);
+        if (dR.TotsuIdx < 0 || converted.TotsuIdx == dR.TotsuIdx) {
+            converted.TenSuu = dR.TenSuu;
+            dR = converted;
+            dRw.Ten(k).TotsuKyori = length;
+        } else {
+            dR.Ten(k).X(2) = kNoPoint;
+            dR.Ten(k).Chi(2) = 0.0;
+        }
     }
 
     // U, the uplift of the wave cases.

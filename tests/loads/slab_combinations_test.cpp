@@ -669,3 +669,40 @@ TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
     EXPECT_NEAR(W.Ten(2).Chi(0), 125.4, 1e-9);
     EXPECT_NEAR(W.Ten(2).Chi(1), 85.4, 1e-9);
 }
+
+// The two reactions ending in different rooms. Calm: 140 at the seaward edge
+// to 0 at 7.0 (100 at x = 2, 40 at 5, 0 from 7 on), ending in room 2 (5..9).
+// Wave: 100 at the seaward edge to 50 at 3.5, ending in room 1 (2..5); 0 in
+// room 2. Room 2 then carries the wave's load D + F + R' = -64.6 + 110 + 0 =
+// 45.4 over its whole width. Its change R' - R is -40 at 5, 0 at 7 and 0 at
+// 9; the same sign throughout, not convex, so the trapezoid of equal area
+// keeping the larger end: A = (-40 + 0) x 2/2 = -40, the other end 2 x -40/4
+// + 40 = 20: ΔR = (-40, 20). P = (85.4, 25.4) as above, so W = P + ΔR =
+// (45.4, 45.4), the wave's load; the chord (-40, 0) gave (45.4, 25.4), 40 kN/m
+// short. Room 1 keeps the wave's break and its conversion: at 2 ΔR' = 71.43 -
+// 100 = -28.57, at 3.5 50 - 70 = -20, at 5 0 - 40 = -40: A = r((-20 - 28.57)
+// x 1.5/2) + (-40 - 20) x 1.5/2 = -36.43 - 45 = -81.43, the larger end -40
+// kept, 2 x -81.43/3 + 40 = -14.2867 -> -14.29.
+TEST(BreakwaterSlabLoads, ReactionsEndingInDifferentRoomsBreakTheChangeInBoth) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
+    d->HanryokuData(1, 0) = {100, 50, 3.5, 2};
+    Cal_TeibanKajuu(*d, 1, 0);
+    const auto& dRw = d->TeibanHanryokuHendou;
+    EXPECT_EQ(dRw.TenSuu, 1);  // the record names the wave's break
+    EXPECT_DOUBLE_EQ(dRw.Ten(1).X(2), 3.5);
+    EXPECT_NEAR(dRw.Ten(1).Chi(2), -20, 1e-9);
+    EXPECT_DOUBLE_EQ(dRw.Ten(2).X(2), 7.0);
+    EXPECT_NEAR(dRw.Ten(2).Chi(0), -40, 1e-9);
+    EXPECT_NEAR(dRw.Ten(2).Chi(2), 0, 1e-9);
+    const auto& dR = d->TeibanDeltaR;
+    EXPECT_NEAR(dR.Ten(1).Chi(0), -14.29, 1e-9);
+    EXPECT_NEAR(dR.Ten(1).Chi(1), -40, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), -40, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 20, 1e-9);
+    EXPECT_LT(dR.Ten(2).X(2), 0);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_NEAR(W.Ten(2).Chi(0), 45.4, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 45.4, 1e-9);
+}
