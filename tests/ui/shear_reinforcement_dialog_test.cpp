@@ -5,6 +5,7 @@
 // not make reinforcement refused, and the record reaching the footing shear
 // check of the next calculation.
 #include <QComboBox>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -300,6 +301,65 @@ TEST_F(ShearDialogTest, TheRecordReachesTheAllowableStressShearCheck) {
     EXPECT_NE(k4.find("09   250", at), std::string::npos);
     EXPECT_NE(k4.find("03   90", at), std::string::npos);
     EXPECT_NE(k4.find("05    7.94", at), std::string::npos);
+}
+
+// The required area of one set of stirrups, Aw = s·Ss / (σsa·j·d·(cos α +
+// sin α)), grows with the spacing s and falls with cos α + sin α, while the
+// area provided per metre, bar area × 1000 / s, falls with s. After a
+// calculation the dialog's Ab must be what the calculation requires for the
+// spacing and the angle entered, not for those stored: otherwise a wider
+// spacing shows the provided area beyond a required area that has in truth
+// grown past it. Each case is checked against the calculation run again
+// with the record the dialog stored.
+TEST_F(ShearDialogTest, AllowableStressRequiredAreaFollowsTheSpacingAndAngleEntered) {
+    openAllowableStress();
+    calculate();
+    d->HokyouKinIndex = 1;  // the landward footing, whose shear needs stirrups
+    const data::SendanHokyouRec stored = d->SendanHokyou(2);
+    const double abStored =
+        std::max(d->FootingSendan(1, 2, 1).HitsuyouAb, d->FootingSendan(2, 2, 1).HitsuyouAb);
+    ASSERT_GT(abStored, 0.0);
+    ASSERT_GT(stored.Kei, 0);
+    struct Case {
+        double spacing, angle;
+        bool red;  // Ab ≥ As at the entered spacing
+    };
+    // D13 (126.7 mm2) at 200 mm provides 634 mm2 per metre beyond the
+    // required area; at 300 mm it provides 422 mm2, while the requirement
+    // grows by 300/200; at 100 mm it provides 1267 mm2 for half the
+    // requirement; a right angle (cos + sin = 1 instead of 1.414) needs 1.41
+    // times the area of 45°.
+    const Case cases[] = {{300.0, 45.0, true}, {100.0, 45.0, false}, {200.0, 90.0, false}};
+    ASSERT_EQ(stored.Kankaku, 200.0);
+    ASSERT_EQ(stored.Kakudo, 45.0);
+    for (const Case& c : cases) {
+        d->SendanHokyou(2) = stored;
+        calculate();
+        ShearReinforcementDialog f(*d, prompt);
+        show(f);
+        choose(f, "13");
+        type(f.box("Tせ", 0), QString::number(c.spacing));
+        type(f.box("Tせ", 1), QString::number(c.angle));
+        const double shown = f.areaLabel()->text().toDouble();  // mm2
+        const double provided = f.box("Tせ", 2)->text().toDouble();
+        EXPECT_NEAR(provided, std::round(126.7 * 1000.0 / c.spacing), 1e-9) << c.spacing;
+        const QColor text = f.box("Tせ", 2)->palette().color(QPalette::Text);
+        EXPECT_EQ(text == QColor(255, 0, 0), c.red) << c.spacing << " " << c.angle;
+        if (c.red) grabAndCheck(f, "dialog_shear_wider_spacing.png");
+        click(f.controls().get("cmd_ok"));
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+        // What the footing cells of the bar editor compare now.
+        const double keptAb =
+            std::max(d->FootingSendan(1, 2, 1).HitsuyouAb, d->FootingSendan(2, 2, 1).HitsuyouAb);
+        EXPECT_NEAR(keptAb * 100.0, shown, 1e-6);
+        // The calculation with the record stored requires what was shown
+        // (both rounded to 1 mm2; the shown one scales the rounded area).
+        calculate();
+        const double required =
+            std::max(d->FootingSendan(1, 2, 1).HitsuyouAb, d->FootingSendan(2, 2, 1).HitsuyouAb);
+        EXPECT_NEAR(required * 100.0, shown, 1.0) << c.spacing << " " << c.angle;
+        EXPECT_EQ(required * 100.0 >= provided, c.red) << c.spacing << " " << c.angle;
+    }
 }
 
 TEST_F(ShearDialogTest, ThePicturesShowEveryCaptionWhole) {

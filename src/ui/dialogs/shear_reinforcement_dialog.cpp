@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <cmath>
 
 #include "data/tekkin_table.h"
 #include "platform/runtime_error.h"
@@ -117,13 +119,32 @@ void ShearReinforcementDialog::load() {
     } else {
         caption146->setText(QStringLiteral("鉄筋量As(mm2)"));
         caption1->setText(QStringLiteral("必要鉄筋量Ab(mm2)"));
-        // The larger required area of the two check points of this footing
-        // in the last calculation, cm2 to mm2.
-        const double ab1 = d_.FootingSendan(1, record_, 1).HitsuyouAb;
-        const double ab2 = d_.FootingSendan(2, record_, 1).HitsuyouAb;
-        area_->setText(plainText(100.0 * (ab2 > ab1 ? ab2 : ab1)));
+        // The required areas of the last calculation belong to the spacing
+        // and the angle stored now; Cal_Tekkinryou shows them for the entries.
+        openFactor_ = setFactor(h.Kankaku, h.Kakudo);
     }
     Cal_Tekkinryou();
+}
+
+double ShearReinforcementDialog::setFactor(double spacing, double alphaDegrees) {
+    // The required area of one set of stirrups, s·Ss / (σsa·j·d·(cos α + sin α)),
+    // grows with the spacing s and falls with cos α + sin α; the section's
+    // shear Ss, σsa, j and d do not depend on the stirrups. A spacing or an
+    // angle that gives no positive factor makes the check require none.
+    constexpr double kPi = 3.14159265358979323846;
+    const double alpha = alphaDegrees * kPi / 180.0;
+    const double den = std::cos(alpha) + std::sin(alpha);
+    if (!(spacing > 0.0) || !(den > 0.0)) return 0.0;
+    return spacing / den;
+}
+
+double ShearReinforcementDialog::requiredAb(int row) const {
+    const double stored = d_.FootingSendan(row, record_, 1).HitsuyouAb;
+    // Without a factor at opening the stored area tells nothing of the
+    // section's shear: it stays as the last calculation left it.
+    if (!(openFactor_ > 0.0)) return stored;
+    const double f = setFactor(number("Tせ", 0), number("Tせ", 1));
+    return data::Cal_Marume(d_, stored * 100.0 * f / openFactor_, 1.0, 0) * 0.01;
 }
 
 void ShearReinforcementDialog::Cal_Tekkinryou() {
@@ -139,6 +160,10 @@ void ShearReinforcementDialog::Cal_Tekkinryou() {
     } else {
         const double s = number("Tせ", 0);
         const double as = s >= 0.001 && !noBar() ? 1000.0 / s * a : 0.0;
+        // The larger required area of the two check points of this footing,
+        // for the spacing and the angle entered, cm2 to mm2.
+        const double abCm2 = std::max(requiredAb(1), requiredAb(2));
+        area_->setText(plainText(data::Cal_Marume(d_, 100.0 * abCm2, 1.0, 0)));
         const double ab = readNumber(area_->text()).value_or(0.0);
         QLineEdit* t2 = box("Tせ", 2);
         if (ab >= as && ab > 0.0001)
@@ -173,8 +198,14 @@ void ShearReinforcementDialog::store() {
     put(h.Kakudo, number("Tせ", 1));
     if (limitState())
         put(h.Honsuu, number("Tせ", 2));
-    else  // As in mm2 per metre, stored in cm2
+    else {  // As in mm2 per metre, stored in cm2
+        // The required areas follow the spacing and the angle stored, so that
+        // the footing cells of the bar editor compare the two of one record.
+        const double ab1 = requiredAb(1), ab2 = requiredAb(2);
         put(h.Tekkinryou, data::Cal_Marume(d_, number("Tせ", 2) * 0.01, 0.01, 0));
+        d_.FootingSendan(1, record_, 1).HitsuyouAb = ab1;
+        d_.FootingSendan(2, record_, 1).HitsuyouAb = ab2;
+    }
 }
 
 }  // namespace zuv::ui::dialogs

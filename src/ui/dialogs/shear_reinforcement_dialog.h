@@ -5,7 +5,11 @@
 // method, the number of bars of one set (limit state; Aw = bars × bar area
 // is shown at once) or the provided area As per metre, computed from the bar
 // and the spacing and shown red when it does not exceed the required area Ab
-// of the last allowable-stress calculation (allowable stress).
+// (allowable stress). Ab is that of the last allowable-stress calculation,
+// which found it for the spacing and the angle stored; it is proportional to
+// s / (cos α + sin α), so it is shown, and stored with OK, for the spacing
+// and the angle entered: a wider spacing needs more area per set while it
+// provides less per metre.
 //
 // OK marks nothing as changed: the bar editor that opened the dialog keeps
 // or undoes its edits as a whole.
@@ -46,12 +50,20 @@ class ShearReinforcementDialog : public DetailDialog {
     bool noBar() const;
     // The area of one bar of the selected diameter (mm2).
     double barArea() const;
+    // s / (cos α + sin α), to which the required area of one set of stirrups
+    // is proportional; 0 when it is not positive.
+    static double setFactor(double spacing, double alphaDegrees);
+    // The required area (cm2) of check point `row` of the footing for the
+    // spacing and the angle entered: that of the last calculation, which
+    // belongs to the record as opened, scaled by the factors.
+    double requiredAb(int row) const;
 
     int record_;  // the element of SendanHokyou edited (1 or 2)
     QComboBox* combo_ = nullptr;
     QLabel* area_ = nullptr;
     QPalette boxPalette_;  // Tせ(2) as the system shows a box's text
     bool calculating_ = false;
+    double openFactor_ = 0.0;  // setFactor of the record as opened
 };
 
 }  // namespace zuv::ui::dialogs
