@@ -604,6 +604,51 @@ TEST_F(BarEditorTest, LimitStateFootingCells) {
     EXPECT_EQ(d->HaikinKei(1, 2, 0, 0), ref->HaikinKei(1, 2, 0, 0));
 }
 
+// Stirrups set for one footing side while a cell of the other side is shown:
+// both faces of the side that takes them have the capacity of the stirrups
+// in their shear, and their cells are judged with it. The quay wall's
+// footings have no stirrups after the calculation; the landward side gets
+// two legs of D13 (126.7 mm2) at 100 mm and 45°, for which
+//   Vsd = Aw·fwyd·(sin α + cos α)·z / s / γb,  Aw = 2 × 126.7 mm2,
+//   fwyd = fyk / γs, z = d / 1.15 with d the effective depth of the check
+// section (two points in from the face's own).
+TEST_F(BarEditorTest, StirrupsOfOneSideReachBothItsFacesWhateverCellIsShown) {
+    calculate("quay_wall");
+    BarEditor& e = open(0);
+    ASSERT_TRUE(e.genkai());
+    e.lbl_5_Click(0);  // seaward, upper bars
+    for (int row = 1; row <= 2; ++row) ASSERT_EQ(d->FootingSendan(row, 2, 1).Vsd, 0.0);
+    e.Cmd_Ho_Prepare(1);  // 補強筋の設定 of the landward side
+    ASSERT_EQ(d->HokyouKinIndex, 1);
+    d->SendanHokyou(2).Kei = 13;
+    d->SendanHokyou(2).Kankaku = 100.0;
+    d->SendanHokyou(2).Honsuu = 2.0;
+    d->SendanHokyou(2).Kakudo = 45.0;
+    e.Cmd_Ho_Refresh();
+    EXPECT_EQ(form.lb5_no, 0);
+    const double pi = std::acos(-1.0);
+    const double fwyd = d->Fyk / d->ZairyouKeisuu.Gs;
+    for (int row = 1; row <= 2; ++row) {
+        const data::FootingSendanRec& s1 = d->FootingSendan(row, 2, 1);
+        const double z = d->HaikinYuukouAtsu(row + 2, 2, 0, 0) * 10.0 / 1.15;
+        const double vsd = 2.0 * 126.7 * fwyd * (std::sin(pi / 4.0) + std::cos(pi / 4.0)) * z /
+                           100.0 / d->BuzaiKeisuu.SendanHokyou / 1000.0;
+        EXPECT_NEAR(s1.Vsd, vsd, 0.05) << row;
+        EXPECT_NEAR(s1.Vyd, s1.Vcd + s1.Vsd, 0.002) << row;
+        EXPECT_NEAR(s1.Hi * s1.Vyd, d->FootingSendan(row, 2, 1).HiC * s1.Vcd, 0.01) << row;
+        const int16_t code = expectedCode({{d->HaikinMudHi(row, 2, 0, 1, 0), 1.0},
+                                           {d->HaikinMudHi(row, 2, 0, 3, 0), 1.0},
+                                           {d->HaikinW(row, 2, 0, 0), Get_FootingWlim(*d, row, 0)},
+                                           {d->EnkaKekka(row, 2, 0, 0).Hi, 1.0},
+                                           {s1.Hi, 1.0},
+                                           {d->FootingSendan(row, 2, 2).Hi, 0.7},
+                                           {d->FootingSendan(row, 2, 3).Hi, 1.0},
+                                           {d->HaikinSigmaGc(row, 2, 0, 0), 0.4 * d->Fck}},
+                                          d->SikiiTi);
+        EXPECT_EQ(e.footingCell(2 + row - 1).colour, Set_HanteiForeColor(code)) << row;
+    }
+}
+
 // The allowable-stress footing of the breakwater: the stresses, the shear
 // stress and the shear reinforcement of a cell, and an apply.
 TEST_F(BarEditorTest, AllowableStressFootingCells) {

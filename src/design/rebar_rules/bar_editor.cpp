@@ -740,6 +740,24 @@ void BarEditor::Cmd_Ho_Prepare(int index) {
 }
 
 ResultTexts BarEditor::Cmd_Ho_Refresh() {
+    // The reinforcement of one side serves both faces of that side: their
+    // shear follows it and their cells are judged again, whichever cell is
+    // shown, so that neither they nor OK's judgement of the check point keep
+    // a capacity of reinforcement no longer there.
+    const int side = d_.HokyouKinIndex + 1;
+    if (footing() && sideExists(side))
+        for (int row = 1; row <= 2; ++row) {
+            CellLabel& c = footCells_[2 * (side - 1) + (row - 1)];
+            // A cell without bars is not judged.
+            if (c.caption.empty() || d_.HaikinKei(row, side, 0, set_) == 0) continue;
+            if (genkai()) {
+                Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
+                         d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
+                c.colour = Set_HanteiForeColor(genkaiFootingJudge(row, side));
+            } else {
+                c.colour = Set_HanteiForeColor(loadJudgeFooting(row, side));
+            }
+        }
     const int i = form_.lb5_no;
     if (i < 0 || i > 3 || !footingCellEnabled(i)) return {};
     return genkai() ? lbl_5_Click(i) : lbl_4_Click(i);

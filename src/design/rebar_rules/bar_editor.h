@@ -175,7 +175,9 @@ class BarEditor {
     // Cmd補_Click before the shear-reinforcement dialog: HokyouKinIndex of
     // the button (limit state 0, 1; allowable stress 2, 3).
     void Cmd_Ho_Prepare(int index);
-    // ... and after it: the selected footing cell shown again with the new
+    // ... and after it: both faces of the side whose reinforcement the dialog
+    // edited take it into their shear (limit state) and are judged again,
+    // then the selected footing cell is shown again with the new
     // reinforcement (nothing when that cell's footing side does not exist).
     ResultTexts Cmd_Ho_Refresh();
 
