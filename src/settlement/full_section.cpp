@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/codes.h"
+#include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
@@ -335,6 +336,30 @@ void writeInertiaTable(data::ReportFile& rep, const FullSectionResult& f) {
     rep.endTableHeader();
 }
 
+// A ratio γi·Md/Mud as printed: rounded up at its second decimal, so that the
+// printed figure is never below the ratio judged beside it (1.004 prints 1.01,
+// not 1.00 next to "＞ 1.0 (OUT)"). The rounding works on the decimal form of
+// the ratio (15 significant digits), as every printed number does, so a
+// ratio of 0.07 held as 0.07000000000000001 stays 0.07. A ratio above 1.0
+// whose decimal form is 1 (a last binary digit) still prints above 1.00.
+double ratioAsPrinted(double r) {
+    if (!(r > 0) || !std::isfinite(r)) return r;
+    const Decimal15 dec = decimal15(r);
+    // r = digits * 10^(exp10 - 14); hundredths = r * 100 = digits * 10^(exp10 - 12).
+    const int shift = dec.exp10 - 12;
+    double hundredths;
+    if (shift >= 0) {
+        hundredths = static_cast<double>(dec.digits) * std::pow(10.0, shift);
+    } else if (shift < -15) {
+        hundredths = 1;  // below 10^-17: a ratio above zero prints as 0.01
+    } else {
+        const std::uint64_t unit = kPow10[-shift];
+        hundredths = static_cast<double>(dec.digits / unit + (dec.digits % unit != 0 ? 1 : 0));
+    }
+    if (r > 1.0 && hundredths <= 100) hundredths = 101;
+    return hundredths / 100;
+}
+
 // The stresses or the ultimate bending capacities at both faces and the
 // verdict, by the method of the check (F-3).
 void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const FullSectionResult& f) {
@@ -372,8 +397,8 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         rep.field(55, 7, 2, f.Mud_c);
         rep.field(56, 7, 2, f.Mud_t);
         rep.field(57, 4, 2, d.GammaI);
-        rep.field(58, 5, 2, f.r_c);
-        rep.field(59, 5, 2, f.r_t);
+        rep.field(58, 5, 2, ratioAsPrinted(f.r_c));
+        rep.field(59, 5, 2, ratioAsPrinted(f.r_t));
         rep.field(4, 12, 2, f.M);
         rep.field(60, f.compressionOk ? "≦" : "＞");
         rep.field(62, f.compressionOk ? "(OK)" : "(OUT)");

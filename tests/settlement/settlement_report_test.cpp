@@ -212,12 +212,13 @@ TEST(SettlementCalc, LimitStateFailureNotesThenCrackedPages) {
     ScriptedPrompt prompt;
     ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
     auto rep = lines(dir / "FT.pdt");
-    // r_t = 34000/(25.25 x 1.47206/1.1 x 1000) = 1.0062 > 1; r_c = 34000/153272 = 0.2218
+    // r_t = 34000/(25.25 x 1.47206/1.1 x 1000) = 1.0062 > 1; r_c = 34000/153272 = 0.2218,
+    // both printed rounded up at the second decimal
     auto check = page(rep, "$1  F-3B.pfm");
     expectHas(check, {
                          "50   24.00",
                          "53     1.47",
-                         "58   0.22",
+                         "58   0.23",
                          "59   1.01",
                          "60  ≦",
                          "61  ＞",
@@ -229,6 +230,44 @@ TEST(SettlementCalc, LimitStateFailureNotesThenCrackedPages) {
                                         "$0  F-3OUTB.pfm"}));
     // The cracked section is judged against the allowable stresses whatever the method.
     EXPECT_TRUE(has(page(rep, "$1  FH5.pfm"), "07     196.0"));
+}
+
+// The ratios γi·Md/Mud of the limit-state page are printed rounded up at
+// their second decimal, so that the printed ratio always agrees with the
+// verdict beside it: a ratio above 1.0 never prints as 1.00.
+// Z_t = 25.25, Z_c = 62.72 m3; f'ck 24: 24^(2/3) = 8.320335, f_t = 0.23 x
+// 8.320335 / 1.3 = 1.472059, f_c = 0.42 x 8.320335 / 1.3 = 2.688108;
+// Mud_t = 25.25 x 1.472059 / 1.1 = 33.79045 MN·m, Mud_c = 62.72 x 2.688108 /
+// 1.1 = 153.2710 MN·m; r = M / (Mud x 1000) with γi = 1.0.
+TEST(SettlementCalc, LimitStateRatiosPrintRoundedUpBesideTheirVerdicts) {
+    struct Case {
+        const char* M;
+        const char* rc;  // field 58
+        const char* rt;  // field 59
+        const char* tSign;
+        const char* tVerdict;
+    } cases[] = {
+        // r_t = 33925 / 33790.45 = 1.00398 > 1.0: 1.01, not 1.00; r_c = 0.22134 -> 0.23
+        {"33925", "58   0.23", "59   1.01", "61  ＞", "63  (OUT)"},
+        // r_t = 33790.5 / 33790.45 = 1.0000014: still above 1.0, so 1.01
+        {"33790.5", "58   0.23", "59   1.01", "61  ＞", "63  (OUT)"},
+        // r_t = 33700 / 33790.45 = 0.99732 -> 1.00, within 1.0; r_c = 0.21987 -> 0.22
+        {"33700", "58   0.22", "59   1.00", "61  ≦", "63  (OK)"},
+        // r_t = 2000 / 33790.45 = 0.05919 -> 0.06; r_c = 2000 / 153271 = 0.01305 -> 0.02
+        {"2000", "58   0.02", "59   0.06", "61  ≦", "63  (OK)"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(c.M, "0.05");
+        f.OS = 1;
+        f.T_gen = {"1.0", "1.1", "1.3", "24"};
+        ScriptedPrompt prompt;
+        cmdCal_Click(d, f, prompt, kClock);
+        auto check = page(lines(dir / "FT.pdt"), "$1  F-3B.pfm");
+        for (const char* want : {c.rc, c.rt, c.tSign, c.tVerdict})
+            EXPECT_TRUE(has(check, want)) << "M = " << c.M << ": missing line " << want;
+    }
 }
 
 TEST(SettlementCalc, PagesOfACrossingInTheFirstInterval) {
