@@ -269,7 +269,9 @@ enum class CalcOutcome {
 // The handler of the button 計算: reads the controls, runs the full-section
 // check and, when it fails, the cracked-section check; writes FT.pdt (and
 // F連力図.pzk) into d.AppFolder; shows its messages through `prompt`. Writes
-// the computed grid columns and lbli into `form`.
+// the computed grid columns and lbli into `form`: it empties them first, and
+// a run that does not complete the cracked-section check leaves no strip
+// areas and no crossing row (a run without a crossing keeps its ordinates).
 CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock);
 
 // The full-section properties and check alone (no report, no window), from

@@ -21,9 +21,46 @@ void removeQuietly(const fs::path& p) {
     fs::remove(p, ec);
 }
 
+// The grid's columns from nAs on are written by the cracked-section check;
+// the strip areas 引張側 A and 圧縮側 A are its last two.
+constexpr int kFirstComputedColumn = 4;
+constexpr int kFirstStripAreaColumn = 10;
+
+void clearColumnsFrom(LayerGrid& grid, int first) {
+    for (int r = 1; r < grid.rows(); ++r)
+        for (int c = first; c < LayerGrid::kCols; ++c) grid.setText(r, c, "");
+}
+
+CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock);
+
 }  // namespace
 
 CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock) {
+    // Every run starts from a grid without results: what it shows afterwards
+    // was computed by this run from the data on screen, never by an earlier one.
+    clearColumnsFrom(form.FLG_V, kFirstComputedColumn);
+    form.lbli.clear();
+    // The strip areas and the crossing row are the result of a completed
+    // check: a run that stopped or failed after writing them shows neither.
+    // The tabulated ordinates of a run without a crossing stay, to show why.
+    const auto withoutResult = [&] {
+        clearColumnsFrom(form.FLG_V, kFirstStripAreaColumn);
+        form.lbli.clear();
+    };
+    CalcOutcome outcome;
+    try {
+        outcome = runCalculation(d, form, prompt, clock);
+    } catch (...) {
+        withoutResult();
+        throw;
+    }
+    if (outcome != CalcOutcome::CrackedChecked) withoutResult();
+    return outcome;
+}
+
+namespace {
+
+CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock) {
     auto R = [&](double x) { return detail::R(d, x, 0.01); };
 
     // Inputs, in the order the window is read. The layer count is read once
@@ -122,5 +159,7 @@ CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, con
     prompt.message(PromptIcon::Information, "", "計算終了");
     return CalcOutcome::CrackedChecked;
 }
+
+}  // namespace
 
 }  // namespace zuv::settlement

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -470,6 +471,58 @@ TEST(SettlementCalc, NegativeLayerValuesAreRefused) {
         EXPECT_EQ(f.lbli, "");
         EXPECT_EQ(lines(dir / "FT.pdt").back(), "$0  F-3OUT.pfm");
         EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+    }
+}
+
+// The grid and the crossing row show only what the run of the latest 計算
+// computed. A run that stops or fails after an earlier complete one leaves no
+// strip areas (引張側 A, 圧縮側 A) or crossing row of that earlier run, nor of
+// its own when it got past them and then failed: they would be read as the
+// result of the data on screen.
+TEST(SettlementCalc, AStoppedRunShowsNoStripAreasOrCrossingRow) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(FormState&, const fs::path&)> change;
+        CalcOutcome outcome;
+        const char* nAs1;  // column nAs of row 1 after the stopped run
+    } cases[] = {
+        // Nothing above the lowest layer: the compression ordinates are all
+        // 0 and never exceed the tension ones, no crossing; the run
+        // tabulates nAs = 15 x 50 = 750 in row 1 and stops.
+        {"no crossing",
+         [](FormState& f, const fs::path&) {
+             test::setLayers(f, {{500, 30000, 50}, {500, 0, 0}});
+         },
+         CalcOutcome::NoCrossing, "750"},
+        // The same section, but the figure cannot be written (a folder holds
+        // its name): the run fails after the strip areas.
+        {"figure not written",
+         [](FormState&, const fs::path& dir) {
+             fs::remove(dir / "F連力図.pzk");
+             fs::create_directories(dir / "F連力図.pzk" / "x");
+         },
+         CalcOutcome::CalcError, "750"},
+        // A negative bar area is refused before anything is computed.
+        {"refused layer", [](FormState& f, const fs::path&) { f.FLG_V.setText(1, 3, "-50"); },
+         CalcOutcome::InputError, ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("4000", "0");
+        ScriptedPrompt prompt;
+        ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked) << c.what;
+        ASSERT_EQ(f.lbli, "1") << c.what;
+        ASSERT_NE(f.FLG_V.text(1, 10), "") << c.what;
+        c.change(f, dir.path());
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), c.outcome) << c.what;
+        EXPECT_EQ(f.lbli, "") << c.what;
+        EXPECT_EQ(f.FLG_V.text(1, 4), c.nAs1) << c.what;
+        for (int r = 1; r < f.FLG_V.rows(); ++r)
+            for (int col : {10, 11})
+                EXPECT_EQ(f.FLG_V.text(r, col), "")
+                    << c.what << ": row " << r << ", column " << col;
     }
 }
 
