@@ -2,6 +2,7 @@
 // go on with the cracked section on the same report.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "data/codes.h"
 #include "data/report_file.h"
@@ -98,6 +99,23 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
                            detail::keta(0, 2, slab * 100) +
                            " cm）以下です。\r全高を再入力してください");
         return CalcOutcome::InputError;
+    }
+
+    // A negative weight turns the moment round: both fibre stresses come
+    // out below zero and would pass. In the limit-state method a factor or
+    // strength that is not above zero makes γi·Md/Mud zero or negative (or
+    // the strength no number) and would pass as well.
+    const auto refuse = [&](const std::string& name, const char* what) {
+        prompt.message(PromptIcon::Exclamation, "データエラー",
+                       name + what + "\r" + name + "を再入力してください");
+        return CalcOutcome::InputError;
+    };
+    if (d.JuuryouW < 0) return refuse("重量", "が負の値です。");
+    if (d.KentouHouhou == data::codes::SekkeiHouhouKbn::Genkai) {
+        const std::pair<const char*, double> factors[] = {
+            {"γi", d.GammaI}, {"γb", d.GammaB}, {"γc", d.GammaC}, {"f'ck", d.Fck}};
+        for (const auto& [name, value] : factors)
+            if (!(value > 0)) return refuse(name, "が0以下の値です。");
     }
 
     for (int j = 1; j <= 2; ++j) {

@@ -533,6 +533,55 @@ TEST(SettlementCalc, AStoppedRunShowsNoStripAreasOrCrossingRow) {
 // 0.49 m above a top at 0.1753 m, so y_t and the top-fibre stress are
 // negative and the tension check passed. Such a height is refused before any
 // report is written; one just above the slab is checked.
+// A negative weight gives a negative moment (ℓ = 4.00 m, W = -100 kN/m:
+// M = 4.00² x -100 / 2 = -800 kN·m): both fibre stresses come out below zero
+// and the section passed as safe. In the limit-state method a structure,
+// member or material factor that is not above zero makes γi·Md/Mud zero or
+// negative (or f'ck a NaN strength), and the section passed too. Such input
+// is refused before any report is written, as a negative layer is.
+TEST(SettlementCalc, NegativeWeightAndFactorsAreRefused) {
+    struct Case {
+        int method;  // 0 allowable stress, 1 limit state
+        const char* w;
+        int factor;  // index of the T限 box changed, or -1
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {0, "-100", -1, "", "重量が負の値です。\r重量を再入力してください"},
+        {1, "-0.5", -1, "", "重量が負の値です。\r重量を再入力してください"},
+        {1, "100", 0, "0", "γiが0以下の値です。\rγiを再入力してください"},
+        {1, "100", 0, "-1.0", "γiが0以下の値です。\rγiを再入力してください"},
+        {1, "100", 1, "-1.1", "γbが0以下の値です。\rγbを再入力してください"},
+        {1, "100", 2, "-1.3", "γcが0以下の値です。\rγcを再入力してください"},
+        {1, "100", 3, "-24", "f'ckが0以下の値です。\rf'ckを再入力してください"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("", "0.05");
+        f.OS = static_cast<int16_t>(c.method);
+        f.txtW_ = c.w;
+        if (c.factor >= 0) f.T_gen[static_cast<std::size_t>(c.factor)] = c.text;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.message;
+        ASSERT_EQ(prompt.asked.size(), 1u) << c.message;
+        EXPECT_EQ(prompt.asked[0].title, "データエラー");
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(prompt.asked[0].text, c.message);
+        EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << c.message;
+    }
+    // The allowable-stress method does not use the limit-state factors: a
+    // negative one there stops nothing. W = 100: M = 800 kN·m, sigma_t =
+    // 800 / 25.25 = 31.68 kN/m2 = 0.03 < 0.05 x 24 = 1.20 N/mm2, and
+    // sigma_c = 800 / 62.72 = 0.01 < 9: the full section passes.
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("", "0.05");
+    f.T_gen[0] = "-1.0";
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::FullSectionOk);
+}
+
 TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
     struct Case {
         const char* zt;
