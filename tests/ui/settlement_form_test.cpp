@@ -448,6 +448,43 @@ TEST_F(SettlementFormTest, ReturnWithOkSavesTheControlsAndEnds) {
     EXPECT_EQ(lines[6], "0,\"D1(2)\"");
 }
 
+// A value typed into a cell whose editor is still open when 計算 or 戻る is
+// clicked goes into its cell first, as leaving the cell would put it there:
+// the calculation uses it and 戻る saves it, instead of the value under the
+// editor (the editor stayed over the cell showing what was typed).
+TEST_F(SettlementFormTest, AnOpenCellEditIsTakenByCalculateAndReturn) {
+    typeIntoBox(form->box("txtDN"), "3");
+    typeLayers(2, "20", "100", "5");
+    grid->setCurrent(3, 2);
+    typeIntoCell("100", Qt::Key_Return);
+    grid->setCurrent(3, 1);
+    grid->setFocus();
+    QApplication::processEvents();
+    typeText(grid, "2");
+    typeText(editorBox, "0");
+    ASSERT_TRUE(form->cellEditor()->isEditing());
+    form->box("txtSecretM")->setText("1000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    // Heights 20 + 20 + 20 = 60 cm, the total height: the check runs through
+    // (the layers of EditsTheGridCalculatesAndWritesReportAndFigure, U = 1).
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().text, "計算終了");
+    EXPECT_FALSE(form->cellEditor()->isEditing());
+    EXPECT_EQ(cell(3, 1), QStringLiteral("20.000"));
+    EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QStringLiteral("1"));
+
+    grid->setCurrent(2, 3);
+    grid->setFocus();
+    QApplication::processEvents();
+    typeText(grid, "7");
+    ASSERT_TRUE(form->cellEditor()->isEditing());
+    prompt.push(PromptAnswer::Ok);
+    QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    const auto lines = readCp932Lines(work / "ケーソンA.FTW");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "7,\"As(2)\""), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "20,\"D1(3)\""), lines.end());
+}
+
 // Starts the program on the work folder `work` (the only instance), expects
 // it to end at once with one critical message and returns that message.
 PromptRequest refusedStart(const fs::path& work) {

@@ -301,7 +301,15 @@ QString SettlementForm::cellCommitText(int row, int col, const QString& typed, C
     return committed;
 }
 
+void SettlementForm::commitPendingEdit() {
+    // A click on a button leaves the editor open over its cell with the
+    // typed text, which the cell does not hold yet.
+    if (cellEditor_->isEditing())
+        cellEditor_->commit(grid_->row(), grid_->col(), CommitCause::LeaveCell);
+}
+
 void SettlementForm::cmdCal_Click() {
+    commitPendingEdit();
     core::FormState form = formState();
     try {
         core::cmdCal_Click(data_, form, prompt_, clock_);
@@ -321,6 +329,7 @@ void SettlementForm::cmdReturn_Click() {
     const PromptAnswer a = prompt_.ask(
         {PromptIcon::Exclamation, PromptButtons::OkCancel, "係数", "データを保存しますか？", 1});
     if (a == PromptAnswer::Ok) {
+        commitPendingEdit();
         try {
             core::Write_Ftw(formState(), data_.FtwFileName);
         } catch (const std::exception& e) {

@@ -72,6 +72,9 @@ class SettlementForm : public QWidget {
     void layerCountLeft();
     void layerCountChanged();
     QString cellCommitText(int row, int col, const QString& typed, CommitCause cause);
+    // An edit still open in the cell editor goes into its cell, as leaving
+    // the cell would put it there (計算 and 戻る read the cells).
+    void commitPendingEdit();
     // Empties the computed columns and the crossing row: an input changed.
     void clearResults();
 
