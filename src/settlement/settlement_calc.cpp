@@ -64,6 +64,11 @@ namespace {
 CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock) {
     auto R = [&](double x) { return detail::R(d, x, 0.01); };
 
+    // Earlier outputs go first, so that no report or figure of an earlier run
+    // is taken for this one if this run is refused or stops.
+    removeQuietly(d.AppFolder / "FT.pdt");
+    removeQuietly(d.AppFolder / "F連力図.pzk");
+
     // Inputs, in the order the window is read. The layer count is read once
     // and bounded to the rows the grid holds.
     const int N = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
@@ -123,11 +128,6 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
         if (secretM > 0.1) d.KentouMoment(j) = secretM;
     }
     const double M = d.KentouMoment(d.KentouHoukou);
-
-    // Earlier outputs go first, so that no report or figure of an earlier run
-    // is taken for this one if this run stops.
-    removeQuietly(d.AppFolder / "FT.pdt");
-    removeQuietly(d.AppFolder / "F連力図.pzk");
 
     try {
         d.Full = computeFullSection(d, ZT, M);

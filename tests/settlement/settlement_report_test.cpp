@@ -582,6 +582,32 @@ TEST(SettlementCalc, NegativeWeightAndFactorsAreRefused) {
     EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::FullSectionOk);
 }
 
+// A run refused for its input leaves no report or figure of an earlier run
+// in the work folder, where the viewer would show them as this data's.
+TEST(SettlementCalc, ARefusedRunLeavesNoEarlierReport) {
+    struct Case {
+        const char* what;
+        std::function<void(FormState&)> change;
+    } cases[] = {
+        {"factor no number", [](FormState& f) { f.T_gen[1] = "abc"; }},
+        {"total height in metres", [](FormState& f) { f.txtZT = "10"; }},
+        {"negative weight", [](FormState& f) { f.txtW_ = "-100"; }},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("4000", "0");
+        ScriptedPrompt prompt;
+        ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked) << c.what;
+        ASSERT_TRUE(std::filesystem::exists(dir / "FT.pdt")) << c.what;
+        ASSERT_TRUE(std::filesystem::exists(dir / "F連力図.pzk")) << c.what;
+        c.change(f);
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk")) << c.what;
+    }
+}
+
 TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
     struct Case {
         const char* zt;
