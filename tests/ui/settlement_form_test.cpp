@@ -485,6 +485,54 @@ TEST_F(SettlementFormTest, AnOpenCellEditIsTakenByCalculateAndReturn) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "20,\"D1(3)\""), lines.end());
 }
 
+// The close box asks the question of 戻る: OK saves what was entered and
+// ends, Cancel ends without saving; a save that fails keeps the window open.
+TEST_F(SettlementFormTest, TheCloseBoxAsksToSaveAsReturnDoes) {
+    struct Case {
+        PromptAnswer answer;
+        bool blockSave;  // a folder stands where the .FTW is written
+        bool saved, closed;
+    } cases[] = {
+        {PromptAnswer::Ok, false, true, true},
+        {PromptAnswer::Cancel, false, false, true},
+        {PromptAnswer::Ok, true, false, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(work / "ケーソンA.FTW");
+        if (c.blockSave) fs::create_directories(work / "ケーソンA.FTW" / "x");
+        form->show();
+        typeIntoBox(form->box("txtW_"), "35");
+        prompt.asked.clear();
+        prompt.push(c.answer);
+        bool ended = false;
+        auto link =
+            QObject::connect(form.get(), &SettlementForm::programEnded, [&] { ended = true; });
+        form->close();
+        QObject::disconnect(link);
+        ASSERT_GE(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].text, "データを保存しますか？");
+        EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
+        EXPECT_EQ(fs::is_regular_file(work / "ケーソンA.FTW"), c.saved);
+        if (c.saved) {
+            const auto lines = readCp932Lines(work / "ケーソンA.FTW");
+            ASSERT_GE(lines.size(), 3u);
+            EXPECT_EQ(lines[2], "35,\"重量W(kN・m)\"");
+        }
+        EXPECT_EQ(form->isVisible(), !c.closed);
+        EXPECT_EQ(ended, c.closed);
+        if (c.blockSave) {
+            ASSERT_EQ(prompt.asked.size(), 2u);
+            EXPECT_NE(prompt.asked[1].text.find("ケーソンA.FTW"), std::string::npos);
+        }
+        if (c.closed) {
+            // A new window on the same data for the next case.
+            form = startSettlement(*data, *instance, prompt, clock);
+            ASSERT_NE(form, nullptr);
+            form->show();
+        }
+    }
+}
+
 // Starts the program on the work folder `work` (the only instance), expects
 // it to end at once with one critical message and returns that message.
 PromptRequest refusedStart(const fs::path& work) {

@@ -1,5 +1,6 @@
 #include "ui/settlement/settlement_form.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -325,7 +326,7 @@ void SettlementForm::cmdCal_Click() {
     controls_.as<QLabel>("lbli")->setText(qtext(form.lbli));
 }
 
-void SettlementForm::cmdReturn_Click() {
+bool SettlementForm::askToSave() {
     const PromptAnswer a = prompt_.ask(
         {PromptIcon::Exclamation, PromptButtons::OkCancel, "係数", "データを保存しますか？", 1});
     if (a == PromptAnswer::Ok) {
@@ -336,11 +337,31 @@ void SettlementForm::cmdReturn_Click() {
             // Nothing is lost: the old file is untouched and the window stays.
             prompt_.ask({PromptIcon::Critical, PromptButtons::Ok, "",
                          std::string("データを保存できませんでした。\r") + e.what(), 1});
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void SettlementForm::cmdReturn_Click() {
+    if (!askToSave()) return;
+    ending_ = true;
     emit programEnded();
     close();
+}
+
+void SettlementForm::closeEvent(QCloseEvent* event) {
+    // The close box ends the program as 戻る does, with its question: what
+    // was entered since the start is not dropped without a word.
+    if (!ending_) {
+        if (!askToSave()) {
+            event->ignore();
+            return;
+        }
+        ending_ = true;
+        emit programEnded();
+    }
+    event->accept();
 }
 
 std::unique_ptr<SettlementForm> startSettlement(core::SettlementData& data,

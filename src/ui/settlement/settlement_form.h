@@ -59,6 +59,9 @@ class SettlementForm : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The close box: asks and saves as 戻る does; the window stays when the
+    // save fails.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void setUpGrid();
@@ -75,6 +78,9 @@ class SettlementForm : public QWidget {
     // An edit still open in the cell editor goes into its cell, as leaving
     // the cell would put it there (計算 and 戻る read the cells).
     void commitPendingEdit();
+    // The question of 戻る: OK writes the .FTW from the controls. False when
+    // the file could not be written (said so; the program is not to end).
+    bool askToSave();
     // Empties the computed columns and the crossing row: an input changed.
     void clearResults();
 
@@ -87,6 +93,7 @@ class SettlementForm : public QWidget {
     // Decimals of each box's fixed format on losing the focus.
     std::map<QLineEdit*, int> boxDecimals_;
     bool filling_ = false;  // the controls are being filled from the data
+    bool ending_ = false;   // the question was answered: the window closes
 };
 
 // The program's start: refuses a second instance, reads DataPath.Dat, the
