@@ -116,6 +116,9 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
         return CalcOutcome::InputError;
     };
     if (d.JuuryouW < 0) return refuse("重量", "が負の値です。");
+    // A moment entered directly takes the place of the weight's only above
+    // 0.1: a negative one would be passed over without a word.
+    if (secretM < 0) return refuse("検討断面のモーメント値", "が負の値です。");
     if (d.KentouHouhou == data::codes::SekkeiHouhouKbn::Genkai) {
         const std::pair<const char*, double> factors[] = {
             {"γi", d.GammaI}, {"γb", d.GammaB}, {"γc", d.GammaC}, {"f'ck", d.Fck}};

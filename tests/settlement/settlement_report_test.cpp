@@ -582,6 +582,35 @@ TEST(SettlementCalc, NegativeWeightAndFactorsAreRefused) {
     EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::FullSectionOk);
 }
 
+// A moment entered directly replaces the one from the weight only above
+// 0.1 kN·m; a negative one was passed over without a word, and the section
+// was checked under the weight's moment (W = 100: M = 4.00² x 100 / 2 =
+// 800 kN·m) instead of the one the engineer entered. It is refused.
+TEST(SettlementCalc, ANegativeMomentEnteredDirectlyIsRefused) {
+    for (const char* m : {"-5000", "-0.05"}) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(m, "0.05");
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << m;
+        ASSERT_EQ(prompt.asked.size(), 1u) << m;
+        EXPECT_EQ(prompt.asked[0].title, "データエラー");
+        EXPECT_EQ(prompt.asked[0].text,
+                  "検討断面のモーメント値が負の値です。\r"
+                  "検討断面のモーメント値を再入力してください");
+        EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << m;
+    }
+    // An empty box and a moment of 0.1 or less use the weight's moment.
+    for (const char* m : {"", "0", "0.1"}) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(m, "0.05");
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::FullSectionOk) << m;
+        EXPECT_DOUBLE_EQ(d.KentouMoment(2), 800) << m;
+    }
+}
+
 // A run refused for its input leaves no report or figure of an earlier run
 // in the work folder, where the viewer would show them as this data's.
 TEST(SettlementCalc, ARefusedRunLeavesNoEarlierReport) {
