@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
@@ -446,6 +447,24 @@ TEST_F(SettlementFormTest, ReturnWithOkSavesTheControlsAndEnds) {
     EXPECT_EQ(lines[4], "2,\"分割数\"");
     EXPECT_EQ(lines[5], "35.5,\"D1(1)\"");
     EXPECT_EQ(lines[6], "0,\"D1(2)\"");
+}
+
+// At the start size every column of the layer grid fits beside the others:
+// the layer numbers are drawn once (no second view of the fixed column over
+// a strip beside them, which pushed the last column past the right edge),
+// and every column, the last one included, shows whole with its unit caption.
+TEST_F(SettlementFormTest, EveryGridColumnFitsAndIsDrawnOnce) {
+    QApplication::processEvents();
+    int shownViews = 0;
+    for (auto* view : grid->findChildren<QTableView*>())
+        if (view->isVisible()) ++shownViews;
+    EXPECT_EQ(shownViews, 0);
+    EXPECT_EQ(grid->columnViewportPosition(0), 0);
+    for (int c = 0; c < zuv::settlement::LayerGrid::kCols; ++c) {
+        EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), grid->viewport()->width())
+            << "column " << c;
+        EXPECT_TRUE(form->box("txtT", c)->isVisible()) << "unit caption of column " << c;
+    }
 }
 
 // A value typed into a cell whose editor is still open when 計算 or 戻る is

@@ -98,10 +98,28 @@ void FlexGrid::updateGeometries() {
     if (frozen_) {
         // The row header is shown only as wide as the fixed columns, so that
         // the view of them covers it and the scrolled columns start beside it.
-        int width = 0;
-        for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) width += columnWidth(c);
-        verticalHeader()->setVisible(width > 0);
-        verticalHeader()->setFixedWidth(width);
+        // Only a grid whose columns do not all fit needs it: one that fits
+        // cannot scroll its own fixed columns out of sight, and they would
+        // show twice, the last column pushed past the right edge.
+        int width = 0, total = 0;
+        for (int c = 0; c < columnCount(); ++c) {
+            if (isColumnHidden(c)) continue;
+            if (c < fixedCols_) width += columnWidth(c);
+            total += columnWidth(c);
+        }
+        // The room of the columns beside the vertical scroll bar, whether the
+        // strip is shown or not (the frame's inside less the scroll bar).
+        const QScrollBar* vbar = verticalScrollBar();
+        const int room = contentsRect().width() - (vbar->isVisible() ? vbar->width() : 0);
+        const bool strip = width > 0 && total > room;
+        if (!placingStrip_) {
+            // Showing or hiding the strip lays the view out again, which
+            // comes back here: that round keeps what was decided.
+            placingStrip_ = true;
+            if (verticalHeader()->isHidden() == strip) verticalHeader()->setVisible(strip);
+            if (strip) verticalHeader()->setFixedWidth(width);
+            placingStrip_ = false;
+        }
     }
     QTableWidget::updateGeometries();
     if (!frozen_) return;
@@ -112,7 +130,7 @@ void FlexGrid::updateGeometries() {
 }
 
 void FlexGrid::layoutFrozen() {
-    const int width = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    const int width = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
     frozen_->setVisible(width > 0);
     if (width == 0) return;
     for (int c = 0; c < columnCount(); ++c) {

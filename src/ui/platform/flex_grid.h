@@ -109,6 +109,7 @@ class FlexGrid : public QTableWidget {
     // The fixed columns, drawn by a second view of the same cells that does
     // not scroll sideways; null until the grid has fixed columns.
     QTableView* frozen_ = nullptr;
+    bool placingStrip_ = false;  // the strip of the fixed columns is being shown or hidden
 
     int fixedRows_ = 0;
     int fixedCols_ = 0;
