@@ -119,6 +119,13 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     // A moment entered directly takes the place of the weight's only above
     // 0.1: a negative one would be passed over without a word.
     if (secretM < 0) return refuse("検討断面のモーメント値", "が負の値です。");
+    // Without a weight and without a moment entered directly the moment is
+    // 0 and the section would be reported safe with nothing checked.
+    if (d.JuuryouW == 0 && !(secretM > 0.1)) {
+        prompt.message(PromptIcon::Exclamation, "データエラー",
+                       "重量が入力されていません。\r重量を入力してください");
+        return CalcOutcome::InputError;
+    }
     if (d.KentouHouhou == data::codes::SekkeiHouhouKbn::Genkai) {
         const std::pair<const char*, double> factors[] = {
             {"γi", d.GammaI}, {"γb", d.GammaB}, {"γc", d.GammaC}, {"f'ck", d.Fck}};

@@ -582,6 +582,38 @@ TEST(SettlementCalc, NegativeWeightAndFactorsAreRefused) {
     EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::FullSectionOk);
 }
 
+// Without a weight (an empty box, or a text that is no number) and without
+// a moment entered directly the moment is 0: both fibre stresses are 0 and
+// the section was reported safe although nothing had been checked. 計算
+// asks for the weight instead. With a moment entered directly the weight is
+// not needed (M = 4000 kN·m: the section is checked).
+TEST(SettlementCalc, AMissingWeightIsAskedForUnlessAMomentIsEntered) {
+    struct Case {
+        const char* w;
+        const char* moment;
+        CalcOutcome outcome;
+    } cases[] = {
+        {"", "", CalcOutcome::InputError},
+        {"abc", "", CalcOutcome::InputError},
+        {"0", "0.1", CalcOutcome::InputError},
+        {"", "4000", CalcOutcome::CrackedChecked},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(c.moment, "0");
+        f.txtW_ = c.w;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), c.outcome) << c.w << " / " << c.moment;
+        ASSERT_FALSE(prompt.asked.empty());
+        if (c.outcome == CalcOutcome::InputError) {
+            EXPECT_EQ(prompt.asked[0].title, "データエラー");
+            EXPECT_EQ(prompt.asked[0].text, "重量が入力されていません。\r重量を入力してください");
+            EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
+        }
+    }
+}
+
 // A moment entered directly replaces the one from the weight only above
 // 0.1 kN·m; a negative one was passed over without a word, and the section
 // was checked under the weight's moment (W = 100: M = 4.00² x 100 / 2 =
