@@ -23,7 +23,10 @@
 // persistent (永続状態), variable under waves (波浪に関する変動状態) and
 // level-1 earthquake (L1地震動), lowers the front water at the wave trough by
 // Hmax/3 where the wave-height option asks for it (H1/3 × 0.5 otherwise, and
-// always under H11), and adds the dynamic water pressure of the internal water.
+// always under H11), and adds the dynamic water pressure of the water standing
+// at the design water level (H the depth from that level down to the ground
+// level at the water depth H), from that level down to the slab mid-plane
+// whatever the internal level, up to the caisson top or the entered limit.
 // The outside pressures are not derived here: the wave pressure and the active
 // earth pressure with the residual water pressure are the polylines entered (or
 // taken over from the gravity-type design), integrated as they stand.

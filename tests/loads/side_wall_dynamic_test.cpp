@@ -181,6 +181,48 @@ TEST(SideWallDynamic, PressureAboveTheUpperLimitIsDeducted) {
     EXPECT_NE(it, lines.end());
 }
 
+TEST(SideWallDynamic, PressureFromTheWaterLevelAboveTheFillingActsUpToItsLimit) {
+    // The rooms filled up to -8.0, 8 m under the water level 0.0; the loads
+    // act up to the internal level: h = -8.0 + 11.5 = 3.5 = a.
+    // The lid under water: D = (10 + 2.5 + 0.5 x 13.9) x 0.5 = 9.725 -> 9.73
+    // at the top, 9.73 + 10 x 3.5 x 0.5 = 27.23 at the slab, resultant
+    // (9.73 + 27.23) / 2 x 3.5 = 64.68. The internal level lies under the
+    // water: S = 0.
+    // The dynamic water pressure acts on the wall from the water level down,
+    // whatever the level of the filling: at -8.0 1.7675 x √160 = 22.357 ->
+    // 22.36; 22.36 x 8 / 2 = 89.44 above the filling and
+    // (22.36 + 26.81) / 2 x 3.5 = 86.0475 -> 86.05 below it, 175.49 in all.
+    //   W = 64.68 + 1.1 x 175.49 = 257.719 -> 257.72;
+    //   at the slab 27.23 + 1.1 x 26.81 = 56.721 -> 56.72;
+    //   top 2 x 257.72 / 3.5 - 56.72 = 90.5486 -> 90.55.
+    // With the range limited to the internal level the part above it,
+    // 8 x 22.36 / 2 = 89.44, is taken off: W = 64.68 + 1.1 x 86.05 = 159.335
+    // -> 159.34, top 2 x 159.34 / 3.5 - 56.72 = 34.3314 -> 34.33, the
+    // pressure itself at the internal level (9.73 + 1.1 x 22.36 = 34.326).
+    struct Case {
+        int16_t sw;
+        double sumP, Wtot, top;
+    };
+    for (const Case c : {Case{DousuiatsuJougenKbn::Jidou, 175.49, 257.72, 90.55},
+                         Case{DousuiatsuJougenKbn::Nyuuryoku, 86.05, 159.34, 34.33}}) {
+        SCOPED_TRACE(c.sw);
+        auto d = quake(1);
+        d->Hyoukou(HyoukouIchi::NaibuSuii) = -8.0;
+        d->DousuiatsuJougenSw = c.sw;
+        d->DousuiatsuJougen = -8.0;
+        const SokuhekiDousuiatsuKajuu L = Cal_SokuhekiDousuiatsu(*d, 1, 0.0);
+        EXPECT_DOUBLE_EQ(L.h, 3.5);
+        EXPECT_DOUBLE_EQ(L.sumD, 64.68);
+        EXPECT_DOUBLE_EQ(L.sumSpos, 0.0);
+        EXPECT_DOUBLE_EQ(d->DousuiatsuWork.Naibu, 22.36);
+        EXPECT_DOUBLE_EQ(L.sumPBefore, 175.49);
+        EXPECT_DOUBLE_EQ(L.sumP, c.sumP);
+        EXPECT_DOUBLE_EQ(L.Wtot, c.Wtot);
+        EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 56.72);
+        EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiUe), c.top);
+    }
+}
+
 TEST(SideWallDynamic, WaterAboveTheFillingGetsNoFillPressureThere) {
     auto d = quake(1);
     d->SokuhekiNaiatsu2(0).Zenmen = 999.0;  // left by an earlier derivation

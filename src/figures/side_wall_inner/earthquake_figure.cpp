@@ -1,10 +1,12 @@
 // The inner-face load figure of a side wall in the earthquake state of the
 // H19 limit-state method: beside the section, the fill pressure D, the
-// internal water pressure S, the dynamic water pressure Pdw of the internal
-// water (7/8·k·γw·√(H·y), drawn as a curve of 50 chords over the depth) and
-// the design trapezoid W that the derivation puts in their place. The level
-// labels and the values of a diagram whose lines lie less than a text size
-// apart stand under their lines, clear of each other.
+// internal water pressure S, the dynamic water pressure Pdw of the water at
+// the design water level (7/8·k·γw·√(H·y), H the water depth down to the
+// ground level at the water depth H, drawn from that level as a curve of 50
+// chords over the depth) and the design trapezoid W that the derivation puts
+// in their place. The level labels and the values of a diagram whose lines
+// lie less than a text size apart stand under their lines, clear of each
+// other.
 #include <algorithm>
 #include <cmath>
 #include <vector>
