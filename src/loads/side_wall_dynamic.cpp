@@ -2,13 +2,13 @@
 // the limit-state method under the H19 (2007) edition of the technical
 // standards for port and harbour facilities (港湾の施設の技術上の基準): fill
 // pressure D, internal water pressure S and the dynamic water pressure of the
-// internal water, at the six key levels of the wall, by Westergaard's
-// approximation
+// water standing at the design water level, at the six key levels of the
+// wall, by Westergaard's approximation
 //     pdw = 7/8·k·γw·√(H·y),
 // k the design seismic coefficient (SekkeiShindo), γw the unit weight of sea
-// water, H the depth of the internal water down to the ground level of the
-// dynamic water pressure (DousuiatsuJibanTaka) and y the depth of the point
-// below the water level; 0 below that ground level and above the water.
+// water, H the depth from the design water level down to the ground level of
+// the dynamic water pressure (DousuiatsuJibanTaka) and y the depth of the
+// point below the water level; 0 below that ground level and above the water.
 #include <algorithm>
 #include <array>
 #include <cmath>
