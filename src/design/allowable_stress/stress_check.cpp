@@ -313,4 +313,19 @@ void Cal_NukedashiSigma(DesignData& d, int ichi, double As) {
         R(d, divide(nukedashiT(d, ichi) * 1000.0, As * 100.0, where, "鉄筋量"), 0.001);
 }
 
+double StirrupSetFactor(double spacing, double alphaDegrees) {
+    const double alpha = alphaDegrees * kPi / 180.0;
+    const double den = std::cos(alpha) + std::sin(alpha);
+    if (!(spacing > 0.0) || !(den > 0.0)) return 0.0;
+    return spacing / den;
+}
+
+double HitsuyouAbForStirrups(const DesignData& d, int row, int record, double calculatedFactor,
+                             double spacing, double alphaDegrees) {
+    const double stored = d.FootingSendan(row, record, 1).HitsuyouAb;
+    if (!(calculatedFactor > 0.0)) return stored;
+    const double f = StirrupSetFactor(spacing, alphaDegrees);
+    return R(d, stored * 100.0 * f / calculatedFactor, 1.0) * 0.01;
+}
+
 }  // namespace zuv::design::kyoyou

@@ -92,4 +92,20 @@ SigmaHantei Get_Sigma1(data::DesignData& d, Prompt& prompt, int row, int col, in
 // NukedashiSigma(ichi − 42).
 void Cal_NukedashiSigma(data::DesignData& d, int ichi, double As);
 
+// The required area of one set of footing stirrups, Aw = s·Ss / (σsa·j·d·(cos α
+// + sin α)), is proportional to s / (cos α + sin α): the section's shear Ss,
+// σsa, j and d do not depend on the stirrups. StirrupSetFactor gives that
+// factor for spacing `spacing` (mm) and angle `alphaDegrees`, 0 when it is not
+// positive (the check then requires no stirrups).
+double StirrupSetFactor(double spacing, double alphaDegrees);
+
+// The required area HitsuyouAb (cm2) of footing check point `row` (1 or 2)
+// for stirrups at `spacing` and `alphaDegrees`, from the one the last
+// calculation found with the stirrups then stored, whose factor is
+// `calculatedFactor`, rounded to 1 mm2 as the calculation rounds it. Without
+// that factor the stored area tells nothing of the section's shear and is
+// returned as it is.
+double HitsuyouAbForStirrups(const data::DesignData& d, int row, int record,
+                             double calculatedFactor, double spacing, double alphaDegrees);
+
 }  // namespace zuv::design::kyoyou

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <cmath>
 
 #include "data/tekkin_table.h"
+#include "design/allowable_stress/stress_check.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::ui::dialogs {
@@ -121,30 +121,14 @@ void ShearReinforcementDialog::load() {
         caption1->setText(QStringLiteral("必要鉄筋量Ab(mm2)"));
         // The required areas of the last calculation belong to the spacing
         // and the angle stored now; Cal_Tekkinryou shows them for the entries.
-        openFactor_ = setFactor(h.Kankaku, h.Kakudo);
+        openFactor_ = design::kyoyou::StirrupSetFactor(h.Kankaku, h.Kakudo);
     }
     Cal_Tekkinryou();
 }
 
-double ShearReinforcementDialog::setFactor(double spacing, double alphaDegrees) {
-    // The required area of one set of stirrups, s·Ss / (σsa·j·d·(cos α + sin α)),
-    // grows with the spacing s and falls with cos α + sin α; the section's
-    // shear Ss, σsa, j and d do not depend on the stirrups. A spacing or an
-    // angle that gives no positive factor makes the check require none.
-    constexpr double kPi = 3.14159265358979323846;
-    const double alpha = alphaDegrees * kPi / 180.0;
-    const double den = std::cos(alpha) + std::sin(alpha);
-    if (!(spacing > 0.0) || !(den > 0.0)) return 0.0;
-    return spacing / den;
-}
-
 double ShearReinforcementDialog::requiredAb(int row) const {
-    const double stored = d_.FootingSendan(row, record_, 1).HitsuyouAb;
-    // Without a factor at opening the stored area tells nothing of the
-    // section's shear: it stays as the last calculation left it.
-    if (!(openFactor_ > 0.0)) return stored;
-    const double f = setFactor(number("Tせ", 0), number("Tせ", 1));
-    return data::Cal_Marume(d_, stored * 100.0 * f / openFactor_, 1.0, 0) * 0.01;
+    return design::kyoyou::HitsuyouAbForStirrups(d_, row, record_, openFactor_, number("Tせ", 0),
+                                                 number("Tせ", 1));
 }
 
 void ShearReinforcementDialog::Cal_Tekkinryou() {

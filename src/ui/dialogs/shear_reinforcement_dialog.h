@@ -50,12 +50,8 @@ class ShearReinforcementDialog : public DetailDialog {
     bool noBar() const;
     // The area of one bar of the selected diameter (mm2).
     double barArea() const;
-    // s / (cos α + sin α), to which the required area of one set of stirrups
-    // is proportional; 0 when it is not positive.
-    static double setFactor(double spacing, double alphaDegrees);
     // The required area (cm2) of check point `row` of the footing for the
-    // spacing and the angle entered: that of the last calculation, which
-    // belongs to the record as opened, scaled by the factors.
+    // spacing and the angle entered, from that of the last calculation.
     double requiredAb(int row) const;
 
     int record_;  // the element of SendanHokyou edited (1 or 2)
@@ -63,7 +59,7 @@ class ShearReinforcementDialog : public DetailDialog {
     QLabel* area_ = nullptr;
     QPalette boxPalette_;  // Tせ(2) as the system shows a box's text
     bool calculating_ = false;
-    double openFactor_ = 0.0;  // setFactor of the record as opened
+    double openFactor_ = 0.0;  // StirrupSetFactor of the record as opened
 };
 
 }  // namespace zuv::ui::dialogs
