@@ -64,6 +64,20 @@ void reaction(IO& io, R& h, int c, int dir) {
     io.end();
 }
 
+// The side of the larger edge value of a fatigue reaction (calm state, wave
+// crest, wave trough), read after its two edge values. The slab loads take
+// 2 as the outer edge and any other code as the inner edge, the input list
+// and the fatigue page any code but 1 as the outer edge: beside edge values
+// that differ, a code other than 1 or 2 would be calculated one way and
+// listed the other. Beside equal values the side changes nothing (new data
+// hold 0 there).
+template <class IO, class S>
+void fatigueSide(IO& io, S& side, double larger, double smaller, const Item& item) {
+    io.i16(side, item);
+    if constexpr (IO::reading)
+        if (larger != smaller) io.checkOneOf(side, {1, 2}, item);
+}
+
 // The fatigue wave input of one direction: the reaction line, then per
 // wave-height rank the pressure points, the first and second reaction group.
 // The surcharges of direction 0 stand between the two (see the caller).
@@ -73,7 +87,7 @@ void fatigueHead(IO& io, N& n, int dir) {
     io.dbl(n.Dai, I("NamiHirou(%).Dai", dir));
     io.dbl(n.Shou, I("NamiHirou(%).Shou", dir));
     io.dbl(n.Haba, I("NamiHirou(%).Haba", dir));
-    io.i16(n.Kbn, I("NamiHirou(%).Kbn", dir));
+    fatigueSide(io, n.Kbn, n.Dai, n.Shou, I("NamiHirou(%).Kbn", dir));
     io.end();
 }
 
@@ -86,14 +100,15 @@ void fatigueRanks(IO& io, N& n, int dir) {
         }
         io.end();
         for (int k = 24; k <= 27; ++k) io.dbl(n.Ti(r, k), I("NamiHirou(%).Ti(%,%)", dir, r, k));
-        io.i16(n.Kbn1(r), I("NamiHirou(%).Kbn1(%)", dir, r));
+        fatigueSide(io, n.Kbn1(r), n.Ti(r, 25), n.Ti(r, 26), I("NamiHirou(%).Kbn1(%)", dir, r));
         io.end();
         io.dbl(n.Ti(r, 0), I("NamiHirou(%).Ti(%,%)", dir, r, 0));
         io.dbl(n.Ti(r, 1), I("NamiHirou(%).Ti(%,%)", dir, r, 1));
         io.end();
         for (int k = 0; k <= 3; ++k)
             io.dbl(n.Hanryoku(r, k), I("NamiHirou(%).Hanryoku(%,%)", dir, r, k));
-        io.i16(n.Kbn2(r), I("NamiHirou(%).Kbn2(%)", dir, r));
+        fatigueSide(io, n.Kbn2(r), n.Hanryoku(r, 1), n.Hanryoku(r, 2),
+                    I("NamiHirou(%).Kbn2(%)", dir, r));
         io.end();
     }
 }

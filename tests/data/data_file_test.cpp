@@ -863,6 +863,100 @@ INSTANTIATE_TEST_SUITE_P(
             {"bad.zud", "ファイルの終わりを越えて"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The side of a fatigue reaction's larger value (calm state, wave crest,
+// wave trough) is read by the slab loads as the outer edge for 2 and the
+// inner edge for anything else, while the input list and the fatigue page
+// show anything but 1 as the outer edge. A side that is neither, on a
+// reaction whose edge values differ, would be calculated one way and listed
+// the other: the file is refused naming the item. Files written by the
+// system hold 1 or 2 there (0 only beside equal edge values, as new data).
+struct FatigueSideCase {
+    const char* name;
+    std::function<int16_t&(DesignData&)> side;
+    int16_t value;
+    const char* line;
+    const char* item;
+};
+
+class FatigueReactionSide : public ::testing::TestWithParam<FatigueSideCase> {};
+
+TEST_P(FatigueReactionSide, NeitherInnerNorOuterIsRefusedNamingTheItem) {
+    test::TempDir dir;
+    const ModelKind kind{"breakwater", 1, 2, 1, 2};
+    auto written = makeDesignData();
+    testing::fillStoredItems(*written, kind);
+    GetParam().side(*written) = GetParam().value;
+    testing::nameDataFile(*written, dir / "side");
+    Write_DataFile(*written, "");
+
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, kind, 3);
+    testing::nameDataFile(*d, dir / "side");
+    const auto before = std::make_unique<DesignData>(*d);
+    ScriptedPrompt prompt;
+    try {
+        Read_DataFile(*d, prompt);
+        ADD_FAILURE() << "the file was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        const std::string what = e.what();
+        for (const std::string& part :
+             {std::string("side.zuv"), std::string(GetParam().line), std::string(GetParam().item),
+              "値 " + std::to_string(GetParam().value)})
+            EXPECT_NE(what.find(part), std::string::npos) << "\"" << part << "\" not in: " << what;
+    }
+    EXPECT_TRUE(*d == *before);
+}
+
+// Line numbers of the current layout: the calm reaction of direction 0 on
+// line 230, rank r from line 232 + 4(r - 1) with the crest side on its second
+// and the trough side on its fourth line; direction 1 from line 302 likewise.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FatigueReactionSide,
+    ::testing::Values(
+        FatigueSideCase{"CalmStateZero",
+                        [](DesignData& d) -> int16_t& { return d.NamiHirou(0).Kbn; }, 0, "230 行目",
+                        "NamiHirou(0).Kbn"},
+        FatigueSideCase{"CrestOfTheFirstRankThree",
+                        [](DesignData& d) -> int16_t& { return d.NamiHirou(0).Kbn1(1); }, 3,
+                        "233 行目", "NamiHirou(0).Kbn1(1)"},
+        FatigueSideCase{"TroughOfTheLastRankZero",
+                        [](DesignData& d) -> int16_t& { return d.NamiHirou(0).Kbn2(15); }, 0,
+                        "291 行目", "NamiHirou(0).Kbn2(15)"},
+        FatigueSideCase{"HeadDirectionCrestOfTheSecondRankMinusOne",
+                        [](DesignData& d) -> int16_t& { return d.NamiHirou(1).Kbn1(2); }, -1,
+                        "308 行目", "NamiHirou(1).Kbn1(2)"},
+        FatigueSideCase{"HeadDirectionCalmStateTwenty",
+                        [](DesignData& d) -> int16_t& { return d.NamiHirou(1).Kbn; }, 20,
+                        "302 行目", "NamiHirou(1).Kbn"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Beside equal edge values the side changes nothing and is read as it stands
+// (new data hold 0 there).
+TEST(FatigueReactionSide, BesideEqualEdgeValuesAnySideIsRead) {
+    test::TempDir dir;
+    auto written = makeDesignData();
+    testing::fillStoredItems(*written, {"breakwater", 1, 2, 1, 2});
+    auto& n = written->NamiHirou(0);
+    n.Shou = n.Dai;
+    n.Kbn = 0;
+    n.Ti(4, 26) = n.Ti(4, 25);
+    n.Kbn1(4) = 0;
+    n.Hanryoku(4, 2) = n.Hanryoku(4, 1);
+    n.Kbn2(4) = 3;
+    testing::nameDataFile(*written, dir / "equal");
+    Write_DataFile(*written, "");
+
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir / "equal");
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*d, prompt));
+    EXPECT_EQ(d->NamiHirou(0).Kbn, 0);
+    EXPECT_EQ(d->NamiHirou(0).Kbn1(4), 0);
+    EXPECT_EQ(d->NamiHirou(0).Kbn2(4), 3);
+    EXPECT_EQ(d->NamiHirou(0).Shou, written->NamiHirou(0).Dai);
+}
+
 // The largest magnitude a stored value holds, and the sides a reaction has,
 // are read as they stand.
 TEST(DataFileReader, ReadsTheLargestStoredMagnitudeAndBothReactionSides) {
