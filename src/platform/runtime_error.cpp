@@ -15,4 +15,17 @@ const char* errorKindName(ErrorKind kind) {
     return "実行時エラー";
 }
 
+std::string withZeroBytesShown(const std::string& message) {
+    if (message.find('\0') == std::string::npos) return message;
+    std::string shown;
+    shown.reserve(message.size() + 8);
+    for (char c : message) {
+        if (c == '\0')
+            shown += "<NUL>";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 }  // namespace zuv

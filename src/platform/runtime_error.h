@@ -21,10 +21,16 @@ enum class ErrorKind {
 
 const char* errorKindName(ErrorKind kind);
 
+// The message with every zero byte written as "<NUL>". A message quotes
+// the text of a file, and a damaged one (cut off by a crash) often holds zero
+// bytes; what() hands the message on as a C string, which would end at the
+// first of them and drop the cause and the place that follow.
+std::string withZeroBytesShown(const std::string& message);
+
 class RuntimeError : public std::runtime_error {
   public:
     RuntimeError(ErrorKind kind, const std::string& message)
-        : std::runtime_error(message), kind_(kind) {}
+        : std::runtime_error(withZeroBytesShown(message)), kind_(kind) {}
     ErrorKind kind() const { return kind_; }
 
   private:

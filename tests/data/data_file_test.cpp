@@ -957,6 +957,37 @@ TEST(FatigueReactionSide, BesideEqualEdgeValuesAnySideIsRead) {
     EXPECT_EQ(d->NamiHirou(0).Shou, written->NamiHirou(0).Dai);
 }
 
+// A file damaged by a crash often holds a run of zero bytes where its text
+// was. The message of such a file names the file, the line, the item and the
+// cause: the zero bytes quoted in it do not cut it short.
+TEST(DataFileReader, ZeroBytesInANumberAreAClearErrorNamingTheCause) {
+    test::TempDir dir;
+    auto written = makeDesignData();
+    testing::fillStoredItems(*written, {"quay wall", 1, 1, 0, 2});
+    testing::nameDataFile(*written, dir / "zero");
+    Write_DataFile(*written, "");
+    // Three zero bytes over the start of line 13 (Sunpou 1 to 4).
+    std::string bytes = test::fileBytes(dir / "zero.zuv");
+    std::size_t at = 0;
+    for (int line = 1; line < 13; ++line) at = bytes.find("\r\n", at) + 2;
+    bytes.replace(at, 3, std::string(3, '\0'));
+    test::writeBytes(dir / "zero.zuv", bytes);
+
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir / "zero");
+    const auto before = std::make_unique<DesignData>(*d);
+    ScriptedPrompt prompt;
+    try {
+        Read_DataFile(*d, prompt);
+        ADD_FAILURE() << "the file was read";
+    } catch (const RuntimeError& e) {
+        const std::string what = e.what();
+        for (const char* part : {"zero.zuv", "13 行目", "Sunpou(1)", "は数値ではありません"})
+            EXPECT_NE(what.find(part), std::string::npos) << "\"" << part << "\" not in: " << what;
+    }
+    EXPECT_TRUE(*d == *before);
+}
+
 // The largest magnitude a stored value holds, and the sides a reaction has,
 // are read as they stand.
 TEST(DataFileReader, ReadsTheLargestStoredMagnitudeAndBothReactionSides) {

@@ -426,5 +426,30 @@ TEST(RecordReadAhead, AReaderTakesTheFileReadAheadWhileItIsTheOneRead) {
     EXPECT_EQ(RecordReader(dir / "c.zuv").readDouble(), 2.0) << "not named";
 }
 
+// A zero byte in an item (a file damaged by a crash) is shown in the
+// message, which goes on to name the cause and the place: a message is
+// handed on as a C string, which would end at the zero byte.
+TEST(RecordReader, AZeroByteInANumberIsShownAndTheMessageGoesOn) {
+    struct Case {
+        std::string text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {std::string("1\0.5\r\n", 6), "\"1<NUL>.5\" は数値ではありません"},
+        {std::string("\0\0\r\n", 4), "\"<NUL><NUL>\" は数値ではありません"},
+        {std::string("7,\"\0\",1\r\n", 9), "\"<NUL>\" は数値ではありません"},
+    };
+    for (const Case& c : cases) {
+        RecordReader r(c.text, "damaged.zuv");
+        try {
+            while (true) r.readDouble();
+        } catch (const RuntimeError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.shown), std::string::npos) << what;
+            EXPECT_NE(what.find("（ファイル damaged.zuv、1 行目）"), std::string::npos) << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zuv
