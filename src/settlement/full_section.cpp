@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/codes.h"
+#include "data/number_text.h"
 #include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
 #include "settlement/settlement.h"
@@ -381,9 +382,15 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         rep.field(80, 7, 2, f.sigma_t_N);
         rep.field(82, 7, 2, f.sigma_ta);
         rep.field(99, 4, 2, d.SigmaCKKeisuu);
-        rep.field(76, f.compressionOk ? " < " : " > ");
+        // A stress equal to its allowable value fails; between the two equal
+        // figures the sign is " = ", not " > ", beside the verdict (OUT).
+        auto sign = [](bool ok, double stress, double allowable) {
+            if (data::FormatKeta(7, 2, stress) == data::FormatKeta(7, 2, allowable)) return " = ";
+            return ok ? " < " : " > ";
+        };
+        rep.field(76, sign(f.compressionOk, f.sigma_c_N, d.SigmaCA));
         rep.field(78, f.compressionOk ? "(OK)" : "(OUT)");
-        rep.field(81, f.tensionOk ? " < " : " > ");
+        rep.field(81, sign(f.tensionOk, f.sigma_t_N, f.sigma_ta));
         rep.field(83, f.tensionOk ? "(OK)" : "(OUT)");
         rep.block(f.ok() ? "F-3OK.pfm" : "F-3OUT.pfm");
     } else {

@@ -271,6 +271,43 @@ TEST(SettlementCalc, LimitStateRatiosPrintRoundedUpBesideTheirVerdicts) {
     }
 }
 
+// The allowable-stress check of the full section judges the stresses in
+// N/mm2 rounded to 0.01, as printed: a stress equal to its allowable value
+// fails, and the sign between the two equal figures is " = ", not " > ".
+// Z_c = 62.72, Z_t = 25.25 m3; sigma = M / Z in kN/m2, / 1000 in N/mm2.
+TEST(SettlementCalc, FullSectionSignAtTheAllowableStress) {
+    struct Case {
+        const char* M;
+        const char* keisuu;
+        std::vector<std::string> want;
+    } cases[] = {
+        // sigma_c = 564480 / 62.72 = 9000.00 -> 9.00 = sigma_ca 9.00: OUT;
+        // sigma_t = 564480 / 25.25 = 22355.64 -> 22.36 < 1 x 24 = 24.00
+        {"564480",
+         "1",
+         {"75     9.00", "77     9.00", "76   = ", "78  (OUT)", "81   < ", "83  (OK)"}},
+        // sigma_t = 30300 / 25.25 = 1200.00 -> 1.20 = 0.05 x 24 = 1.20: OUT;
+        // sigma_c = 30300 / 62.72 = 483.10 -> 0.48 < 9.00
+        {"30300",
+         "0.05",
+         {"80     1.20", "82     1.20", "81   = ", "83  (OUT)", "76   < ", "78  (OK)"}},
+        // sigma_t = 30600 / 25.25 = 1211.88 -> 1.21 > 1.20
+        {"30600", "0.05", {"80     1.21", "82     1.20", "81   > ", "83  (OUT)"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(c.M, c.keisuu);
+        ScriptedPrompt prompt;
+        cmdCal_Click(d, f, prompt, kClock);
+        auto check = page(lines(dir / "FT.pdt"), "$1  F-3A.pfm");
+        for (const auto& want : c.want) {
+            EXPECT_TRUE(has(check, want)) << "M = " << c.M << ": missing line " << want;
+        }
+        EXPECT_TRUE(has(check, "$0  F-3OUT.pfm")) << "M = " << c.M;
+    }
+}
+
 TEST(SettlementCalc, PagesOfACrossingInTheFirstInterval) {
     TempDir dir;
     SettlementData d = caisson(dir);
