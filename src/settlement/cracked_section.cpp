@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/codes.h"
+#include "data/number_text.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement.h"
@@ -319,11 +320,20 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     rep.field(4, 8, 1, d.SigmaC);
     rep.field(5, 8, 1, d.SigmaCA);
     rep.field(30, 2, 0, kModularRatio);
-    rep.field(8, cOk ? " ＜" : " ≧");
+    // A stress is judged unrounded but printed with one decimal, as is its
+    // allowable value: a stress just below the allowable one (195.96 against
+    // 196) prints as the same figure. Between two equal figures the sign of a
+    // stress that passes is "＝", never "＜"; the verdict stays the
+    // calculation's. A stress that fails prints at or above its allowable
+    // figure, which "≧" reads truly.
+    auto passSign = [](double sigma, double allowable) {
+        return data::FormatKeta(8, 1, sigma) == data::FormatKeta(8, 1, allowable) ? " ＝" : " ＜";
+    };
+    rep.field(8, cOk ? passSign(d.SigmaC, d.SigmaCA) : " ≧");
     rep.field(6, 8, 1, d.SigmaS);
     rep.field(7, 8, 1, d.SigmaSA);
     rep.field(10, cOk ? "OK" : "OUT");
-    rep.field(9, sOk ? " ＜" : " ≧");
+    rep.field(9, sOk ? passSign(d.SigmaS, d.SigmaSA) : " ≧");
     rep.field(11, sOk ? "OK" : "OUT");
     if (cOk && sOk) rep.field(12, "以上の結果より不等沈下に対して安全である。");
 }

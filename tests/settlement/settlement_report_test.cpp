@@ -308,6 +308,62 @@ TEST(SettlementCalc, FullSectionSignAtTheAllowableStress) {
     }
 }
 
+// The stresses of the cracked section are judged unrounded and printed with
+// one decimal beside their allowable values: the sign between them never
+// contradicts the printed figures. The section of form(): bars 750 cm2
+// (n x As) at 800 cm below the top, concrete 30000 cm2 lumped at 150 cm below
+// it (the 20000 cm2 layer lies in tension). Neutral axis: 30000 (x - 150) =
+// 750 (800 - x), x = 5.1e6 / 30750 = 165.85366 cm, y = 1000 - x = 834.14634;
+// I = 30000 x 15.85366^2 + 750 x 634.14634^2 = 309146341 cm4;
+// sigma_s = 15 M 1e3 y / I = 0.0404733 M, sigma_c = M 1e3 x / I = 0.00053649 M.
+TEST(SettlementCalc, CrackedSectionSignsAgreeWithThePrintedStresses) {
+    struct Case {
+        const char* M;
+        const char* sigmaSA;
+        const char* sigmaCA;
+        std::vector<std::string> want;
+        bool safe;
+    } cases[] = {
+        // sigma_s = 195.956 -> 196.0, below 196: OK between equal figures;
+        // sigma_c = 2.5975 -> 2.6, below 2.6: the same
+        {"4841.6",
+         "196",
+         "2.6",
+         {"04       2.6", "05       2.6", "08   ＝", "06     196.0", "07     196.0", "10  OK",
+          "09   ＝", "11  OK"},
+         true},
+        // sigma_s = 195.810 -> 195.8 < 196.0; sigma_c = 2.5955 -> 2.6 < 9.0
+        {"4838",
+         "196",
+         "9",
+         {"04       2.6", "05       9.0", "08   ＜", "06     195.8", "07     196.0", "10  OK",
+          "09   ＜", "11  OK"},
+         true},
+        // sigma_s = 195.992 above 195.99: OUT, both print 196.0 and ≧ reads them truly
+        {"4842.5",
+         "195.99",
+         "9",
+         {"04       2.6", "05       9.0", "08   ＜", "06     196.0", "07     196.0", "10  OK",
+          "09   ≧", "11  OUT"},
+         false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(c.M, "0");  // no tensile strength: the full section fails
+        f.T_kyo[0] = c.sigmaSA;
+        f.T_kyo[1] = c.sigmaCA;
+        ScriptedPrompt prompt;
+        ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked) << "M = " << c.M;
+        auto fh5 = page(lines(dir / "FT.pdt"), "$1  FH5.pfm");
+        for (const auto& want : c.want) {
+            EXPECT_TRUE(has(fh5, want)) << "M = " << c.M << ": missing line " << want;
+        }
+        EXPECT_EQ(has(fh5, "12  以上の結果より不等沈下に対して安全である。"), c.safe)
+            << "M = " << c.M;
+    }
+}
+
 TEST(SettlementCalc, PagesOfACrossingInTheFirstInterval) {
     TempDir dir;
     SettlementData d = caisson(dir);
