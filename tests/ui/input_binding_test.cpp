@@ -16,6 +16,7 @@
 #include "data/number_text.h"
 #include "input_binding_fixture.h"
 #include "support/temp_dir.h"
+#include "ui/platform/flex_grid.h"
 
 namespace zuv::ui::binding::test {
 namespace {
@@ -321,6 +322,47 @@ TEST_F(InputBindingTest, ATextInANumberBoxIsRefusedAndStoresNothing) {
     EXPECT_EQ(prompt.asked[1].title, "入力エラー");
     EXPECT_EQ(prompt.asked[1].text, "数値として読み取れない入力があります。\r揚圧力：「abc」");
     EXPECT_TRUE(window->data() == *before) << "nothing of the store reached the data";
+}
+
+// A text left on the fatigue pages of a limit-state breakwater, whose pages
+// the engineer can no longer open once a switch of the first page chose
+// otherwise: the save is not refused over a box that cannot be reached; the
+// box shows the data's value again, and what can be stored on those pages
+// is stored with the data as it was shown.
+TEST_F(InputBindingTest, ATextOnFatiguePagesThatCanNoLongerBeOpenedDoesNotRefuseTheSave) {
+    struct Case {
+        const char* sample;
+        int box;   // HiT index holding the text
+        int tide;  // HiT index of the same direction's tide, edited to 2.5
+        int direction;
+        const char* option;  // selected on the first page
+        int index;
+    };
+    const Case cases[] = {
+        {"breakwater", 0, 30, 0, "O係防", 1},      // to a quay wall
+        {"breakwater", 31, 30, 0, "OS", 0},        // to the allowable-stress method
+        {"breakwater_head", 32, 33, 1, "O函", 0},  // to a standard caisson
+    };
+    ASSERT_TRUE(open());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + c.option);
+        openByMenu(sample(c.sample));
+        ASSERT_TRUE(enabled("mnuInput", 6));
+        menu(6);
+        const QString held = box("HiT", c.box)->text();
+        box("HiT", c.box)->setText("abc");
+        box("HiT", c.tide)->setText("2.5");
+        if (c.direction == 0) as<FlexGrid>("FLG_V", 0)->setTextMatrix(24, 3, "xyz");
+        menu(1);
+        select(c.option, c.index);
+        prompt.asked.clear();
+        EXPECT_TRUE(window->save_data_Click());
+        EXPECT_TRUE(prompt.asked.empty()) << (prompt.asked.empty() ? "" : prompt.asked[0].text);
+        EXPECT_EQ(box("HiT", c.box)->text(), held);
+        EXPECT_NE(as<FlexGrid>("FLG_V", 0)->textMatrix(24, 3), QStringLiteral("xyz"));
+        EXPECT_EQ(window->data().NamiHirou(c.direction).Choui, 2.5);
+        EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+    }
 }
 
 // (text, whether its item can hold it)

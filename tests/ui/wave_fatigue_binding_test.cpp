@@ -397,6 +397,24 @@ TEST_F(InputBindingTest, AFileRankWithoutAWidthOpensAsAnEmptyColumn) {
 namespace zuv::ui::binding::test {
 namespace {
 
+// A data file may hold more decimals than three: the boxes and cells show
+// the value held, and storing the page unedited keeps it.
+TEST_F(WaveFatigueBindingTest, ValuesWithMoreDecimalsAreShownAsHeld) {
+    loadSample("breakwater.zuv");
+    rankTwo();
+    rec(0).Choui = 1.23456;
+    rec(0).Ti(2, 1) = 4.5678;
+    rec(1).Ti(1, 0) = 2500.25;
+    load();
+    EXPECT_EQ(text("HiT", 30), "1.23456");
+    EXPECT_EQ(cell(0, 25, 2), "4.5678");
+    EXPECT_EQ(text("HiT", 32), "2500.250");
+    EXPECT_FALSE(compare());
+    store();
+    EXPECT_EQ(rec(0).Choui, 1.23456);
+    EXPECT_EQ(rec(0).Ti(2, 1), 4.5678);
+}
+
 TEST_F(WaveFatigueBindingTest, ATextInABoxOrCellStoresNothing) {
     loadSample("breakwater.zuv");
     load();

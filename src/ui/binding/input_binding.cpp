@@ -134,6 +134,7 @@ class PageBinding : public main::InputBinding {
     }
 
     bool ChkValue() override {
+        restoreUnreachableWaveFatigue(b_);
         if (chkInputValues(b_)) return true;
         // Every box must hold a number its item can take: a trial store
         // into the data, which are put back as they were whatever it found.
@@ -153,7 +154,10 @@ class PageBinding : public main::InputBinding {
         reportRefusal(c_.prompt, refused.front());
         return true;
     }
-    bool ChkStorable() override { return chkReadableInputs(b_); }
+    bool ChkStorable() override {
+        restoreUnreachableWaveFatigue(b_);
+        return chkReadableInputs(b_);
+    }
 
     // The calculation reads the data model, which the store has just
     // brought into line with the controls.
@@ -209,6 +213,7 @@ class PageBinding : public main::InputBinding {
     // (or the walk failed): a refused box leaves the whole data as it was.
     // False when a box was refused.
     bool Store() {
+        restoreUnreachableWaveFatigue(b_);
         std::vector<Refusal> refused;
         {
             const auto before = std::make_unique<InputGroups>(c_.d);

@@ -14,8 +14,10 @@
 
 #include "data/calc_prep.h"
 #include "data/codes.h"
+#include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
 #include "ui/input_pages/page_kit.h"
+#include "ui/input_pages/pages.h"
 #include "ui/platform/flex_grid.h"
 #include "ui/platform/grid_cell_editor.h"
 
@@ -26,7 +28,6 @@ namespace {
 using data::NamiHirouRec;
 using input_pages::BoxNumber;
 using input_pages::IsBlankText;
-using input_pages::PatternText;
 namespace Col = data::NamiHirouTiIchi;
 
 // The boxes of one direction (indexes of HiT, and of T反外, T反内, T反幅
@@ -128,7 +129,9 @@ class Page {
     FlexGrid* grid_;
 };
 
-QString text(double v) { return PatternText(v, "0.000"); }
+// A value as the pages show it: three decimals, or every decimal the data
+// hold when they hold more (as the other pages show their items).
+QString text(double v) { return MaskText(v, "0.000"); }
 double number(const QString& t) { return BoxNumber(t); }
 
 // Reading the page back. What a control still shows as it was loaded keeps
@@ -422,6 +425,36 @@ bool storeWaveFatigue(BindingContext& c) {
     c.d.NamiHirou(0) = recs[0];
     c.d.NamiHirou(1) = recs[1];
     return true;
+}
+
+void restoreUnreachableWaveFatigue(BindingContext& c) {
+    for (int dir = 0; dir < 2; ++dir) {
+        if (input_pages::FatigueDirectionReachable(c.main, dir)) continue;
+        Page p(c, dir);
+        p.commitPendingEdit();
+        if (!unreadable(p, dir)) continue;
+        // The texts shown now, put back after the record was shown wherever
+        // they can be stored.
+        std::vector<std::pair<QLineEdit*, QString>> boxes;
+        for (const char* array : {"HiT", "T反外", "T反内", "T反幅"})
+            for (int index = 0; index <= 60; ++index)
+                if (auto* box = qobject_cast<QLineEdit*>(c.controls.find(array, index)))
+                    boxes.emplace_back(box, box->text());
+        std::vector<std::vector<QString>> cells(Row::Count);
+        for (int row = 0; row < Row::Count; ++row)
+            for (int col = kFirstRank; col <= kLastRank; ++col)
+                cells[row].push_back(p.cell(row, col));
+        p.grid()->setRedraw(false);
+        loadDirection(p, c.d.NamiHirou(dir));
+        for (const auto& [box, was] : boxes)
+            if (IsStorableNumberText(was)) box->setText(was);
+        for (int row = 0; row < Row::Count; ++row)
+            for (int col = kFirstRank; col <= kLastRank; ++col) {
+                const QString& was = cells[row][col - kFirstRank];
+                if (IsStorableNumberText(was)) p.setCell(row, col, was);
+            }
+        p.grid()->setRedraw(true);
+    }
 }
 
 void loadWaveFatigue(BindingContext& c) {

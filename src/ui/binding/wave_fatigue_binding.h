@@ -27,6 +27,13 @@ std::optional<FatigueControl> unreadableWaveFatigue(BindingContext& c);
 // control holds a text that is no number (unreadableWaveFatigue) nothing is
 // stored and the result is false.
 bool storeWaveFatigue(BindingContext& c);
+// A direction whose pages the engineer cannot open now (the method or the
+// structure switched away from a limit-state breakwater, or from a
+// breakwater-head caisson for the head direction): each of its boxes and
+// cells that holds a text the record cannot take shows the record's value
+// again, so that no refusal names a box the engineer cannot reach. What can
+// be stored stays as it is shown, to be stored with the data.
+void restoreUnreachableWaveFatigue(BindingContext& c);
 // Writes NamiHirou of both directions into the fatigue pages.
 void loadWaveFatigue(BindingContext& c);
 // True when a box or grid cell of the fatigue pages differs from its item.

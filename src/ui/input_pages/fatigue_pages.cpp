@@ -365,4 +365,10 @@ void AdaptFatiguePages(MainContext& c) {
     st6->setCurrentIndex(0);
 }
 
+bool FatigueDirectionReachable(MainContext& c, int direction) {
+    // The page commands 疲労限界 follow the method and the structure.
+    const bool pages = IsSelected(c.controls, "OS", 1) && IsSelected(c.controls, "O係防", 2);
+    return pages && (direction == 0 || IsSelected(c.controls, "O函", 1));
+}
+
 }  // namespace zuv::ui::input_pages

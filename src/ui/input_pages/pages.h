@@ -43,6 +43,11 @@ void ST3_Click(MainContext& c);
 
 // Fatigue: the tabs offered and the reaction labels.
 void AdaptFatiguePages(MainContext& c);
+// Whether the engineer can open the fatigue input of a direction (0
+// standard, 1 breakwater head) with the design switches as the pages show
+// them: the fatigue pages open for a limit-state breakwater, and the head
+// direction's tabs only for a breakwater-head caisson.
+bool FatigueDirectionReachable(MainContext& c, int direction);
 void Set_HaryokuGrid(MainContext& c, int index);
 
 }  // namespace zuv::ui::input_pages
