@@ -443,6 +443,45 @@ TEST_F(MainWindowTest, AnUpdaterEndingWithThreeClosesTheWindowAskingFirst) {
     window.reset();
 }
 
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreToldOnceAndTheWorkGoesOn) {
+    // The settings folder cannot be made: a file stands in its place.
+    zuv::test::writeBytes(tmp / "blocked", "not a folder");
+    const fs::path conf = tmp / "blocked" / "Zuv_win.conf";
+    settings = std::make_unique<SettingsStore>(QString::fromStdString(conf.string()));
+    ASSERT_TRUE(start());
+    auto told = [this, &conf] {
+        int n = 0;
+        for (const auto& a : prompt.asked)
+            if (a.text.find(conf.string()) != std::string::npos &&
+                a.text.find("書き込めません") != std::string::npos)
+                ++n;
+        return n;
+    };
+    openByMenu(sample("quay_wall"));
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -quay_wall"));
+    openByMenu(sample("breakwater"));
+    window->Help_Click(8);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(told(), 1);
+}
+
+TEST_F(MainWindowTest, TheUpdateCheckGivenAgainWhileTheUpdaterRunsStartsNoSecondUpdater) {
+    placeProgram("Pomvar.exe");
+    ASSERT_TRUE(start());
+    window->show();
+    // The window stays enabled while the updater runs: the engineer chooses
+    // 最新バージョンの確認 once more before it has ended.
+    desktop.whileRunning = [this] { window->menuItem("Help", 7)->trigger(); };
+    window->Help_Click(7);
+    EXPECT_EQ(desktop.started.size(), 1u);
+    EXPECT_TRUE(prompt.asked.empty());
+    // Once it has ended the command starts the updater again.
+    window->Help_Click(7);
+    EXPECT_EQ(desktop.started.size(), 2u);
+}
+
 TEST_F(MainWindowTest, TheAboutBoxOpensFromTheMenuAndTheToolbar) {
     ASSERT_TRUE(start());
     for (int route : {0, 1}) {

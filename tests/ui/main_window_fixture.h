@@ -46,6 +46,8 @@ class FakeDesktop : public Desktop {
     std::vector<QString> documents;
     std::vector<QString> urls;
     int exitCode = 0;
+    // What happens while a started program runs (the window's events go on).
+    std::function<void()> whileRunning;
     bool documentOpens = true;
     bool programStarts = true;
 
@@ -77,6 +79,13 @@ class FakeDesktop : public Desktop {
         // `disable` is the window that takes no input while the program runs.
         started.push_back({program, arguments, disable != nullptr});
         if (!programStarts) return {false, 0, QStringLiteral("起動できません")};
+        if (whileRunning) {
+            // Once: a command given meanwhile that starts a program runs it
+            // to its end at once.
+            auto meanwhile = std::move(whileRunning);
+            whileRunning = nullptr;
+            meanwhile();
+        }
         return {true, exitCode, {}};
     }
     bool openDocument(const QString& path) override {

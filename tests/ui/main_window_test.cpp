@@ -540,6 +540,30 @@ TEST_F(MainWindowTest, SavingUnderANewNameCopiesTheSettlementFiles) {
     EXPECT_EQ(recentList(*settings).front(), QString::fromStdString((docs / "copy.zuv").string()));
 }
 
+// The engineer saves data that have no settlement file over a data file that
+// has one: that file is the replaced caisson's (its weight, its layers) and
+// must not be read as this one's; it is kept under a name of its own.
+TEST_F(MainWindowTest, SavingOverAFileWithASettlementFileOfItsOwnSetsThatFileAside) {
+    const fs::path file = sample("quay_wall");
+    sample("breakwater", "other");
+    writeCp932(docs / "other.FTW", "old caisson\r\n");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    prompt.asked.clear();
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "other.zuv").string()));
+    EXPECT_TRUE(window->addsave_data_Click());
+    EXPECT_FALSE(fs::exists(docs / "other.FTW"));
+    EXPECT_EQ(zuv::test::fileBytes(docs / "other.FTW.old"), "old caisson\r\n");
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_NE(prompt.asked[0].text.find("other.FTW.old"), std::string::npos);
+    // Saved under that name once more, the data keep what is now theirs.
+    writeCp932(docs / "other.FTW", "this caisson\r\n");
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "other.zuv").string()));
+    EXPECT_TRUE(window->addsave_data_Click());
+    EXPECT_EQ(zuv::test::fileBytes(docs / "other.FTW"), "this caisson\r\n");
+    EXPECT_EQ(zuv::test::fileBytes(docs / "other.FTW.old"), "old caisson\r\n");
+}
+
 // ---------------------------------------------------------------------------
 // New data.
 

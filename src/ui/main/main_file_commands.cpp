@@ -7,6 +7,7 @@
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/defaults.h"
+#include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "ui/main/app_identity.h"
 #include "ui/main/desktop.h"
@@ -218,8 +219,51 @@ bool MainWindow::addsave_data_Click() {
     }
     dlg1FileName_ = qpath(file);
     dialogFolder_ = file.parent_path();
+    setAsideForeignSettlementFiles(previousBase);
     UpdateFileMenu(qpath(file));
     return true;
+}
+
+void MainWindow::setAsideForeignSettlementFiles(const fs::path& previousBase) {
+    const fs::path base = d_.DataFileBase;
+    if (!previousBase.empty() && previousBase == base) return;
+    std::string told;
+    for (const char* ext : {".FTW", ".FTR"}) {
+        const std::string name = base.filename().string() + ext;
+        // The data's own file went along with them and replaced this one.
+        if (!previousBase.empty() &&
+            findCaseInsensitive(previousBase.parent_path(), previousBase.filename().string() + ext))
+            continue;
+        const auto foreign = findCaseInsensitive(base.parent_path(), name);
+        if (!foreign) continue;
+        std::error_code ec;
+        if (!fs::is_regular_file(*foreign, ec)) continue;
+        // The settlement program would read it as this caisson's own
+        // (weight, layers): it is renamed, never deleted.
+        fs::path aside;
+        for (int n = 1; n < 1000; ++n) {
+            fs::path candidate = *foreign;
+            candidate += n == 1 ? std::string(".old") : ".old" + std::to_string(n);
+            if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found) {
+                aside = candidate;
+                break;
+            }
+        }
+        if (!aside.empty()) fs::rename(*foreign, aside, ec);
+        if (aside.empty() || ec) {
+            told += "「" + foreign->string() + "」は別のデータの不等沈下のファイルです。" +
+                    "名前を変えられませんでした（" + (ec ? ec.message() : std::string()) +
+                    "）。不等沈下の検討の前に移すか削除してください。\r";
+            continue;
+        }
+        told += "「" + foreign->filename().string() +
+                "」は保存前のデータの不等沈下のファイルのため、「" + aside.filename().string() +
+                "」に名前を変えて残しました。\r";
+    }
+    if (!told.empty()) {
+        told.pop_back();
+        inform(PromptIcon::Information, told);
+    }
 }
 
 }  // namespace zuv::ui::main

@@ -197,8 +197,15 @@ void MainWindow::openUpdateHistory() {
 }
 
 void MainWindow::runUpdater() {
+    // The window stays enabled while the updater runs: the command given
+    // again meanwhile starts no second updater.
+    if (updaterRunning_) return;
+    updaterRunning_ = true;
     int exitCode = 0;
-    if (!runOutsideProgram(kUpdaterProgram, {QStringLiteral("/update")}, false, &exitCode)) return;
+    const bool ran =
+        runOutsideProgram(kUpdaterProgram, {QStringLiteral("/update")}, false, &exitCode);
+    updaterRunning_ = false;
+    if (!ran) return;
     // Exit code 3: an update is to be installed; the window closes as if the
     // engineer closed it.
     if (exitCode == 3) close();

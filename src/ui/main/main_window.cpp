@@ -466,6 +466,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Form_Unload: the start-up update-check switch.
     services_.settings.SaveSetting(qs(kSectionSettings), qs(kKeyVerCheck),
                                    verCheckText(d_.VerCheckSw != 0));
+    tellSettingsNotWritten();
     closing_ = true;
     event->accept();
 }
@@ -503,7 +504,18 @@ void MainWindow::GetRecentFiles() {
 void MainWindow::UpdateFileMenu(const QString& fileName) {
     const RecentPosition pos = OnRecentFilesList(recentCaptions(), fileName);
     WriteRecentFiles(services_.settings, fileName, pos.npos);
+    tellSettingsNotWritten();
     GetRecentFiles();
+}
+
+void MainWindow::tellSettingsNotWritten() {
+    const QString why = services_.settings.writeError();
+    if (why.isEmpty() || settingsFailureTold_) return;
+    settingsFailureTold_ = true;
+    inform(PromptIcon::Exclamation,
+           "設定ファイルに書き込めませんでした。最近使ったファイルの一覧と"
+           "「起動時に最新バージョンをチェック」の設定は次の起動に残りません。\r" +
+               services_.settings.filePath().toStdString() + "\r" + why.toStdString());
 }
 
 // ---------------------------------------------------------------------------

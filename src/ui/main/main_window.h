@@ -156,10 +156,17 @@ class MainWindow : public QMainWindow, public CommandSurface {
     SaveWarning saveWarning();
     // GetValue, SetValue and Write_DataFile; false when nothing was written.
     bool storeAndWrite(const std::filesystem::path& previousBase, bool resultsInvalid);
+    // After a save under a new name: a settlement file (.FTW, .FTR) of the
+    // new name that the data did not bring along is another caisson's; it is
+    // kept under a name of its own and the engineer is told.
+    void setAsideForeignSettlementFiles(const std::filesystem::path& previousBase);
     // Opens `file` as the current data (open and recent open after the
     // question); false when it was not read.
     bool openDataFile(const std::filesystem::path& file, bool fromRecentList);
     void UpdateFileMenu(const QString& fileName);
+    // After a write of the settings store: a write that failed is told once
+    // a run (the file and why), and the work goes on.
+    void tellSettingsNotWritten();
     void GetRecentFiles();
     std::vector<QString> recentCaptions() const;
     // After SetValue: the bar table of the data's series is loaded; false
@@ -209,7 +216,10 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // closing, opening and new data still ask to save them.
     bool storedNotWritten_ = false;
     int16_t barTableSeries_ = -1;  // the series whose bar table is loaded
-    bool loaded_ = false;          // Form_Load completed: closing asks and stores
+    bool settingsFailureTold_ = false;
+    // The updater of the Help menu is running: the command starts no second one.
+    bool updaterRunning_ = false;
+    bool loaded_ = false;  // Form_Load completed: closing asks and stores
     bool closing_ = false;
 };
 

@@ -31,9 +31,21 @@ QString SettingsStore::GetSetting(const QString& section, const QString& key,
     return v.isValid() ? v.toString() : fallback;
 }
 
-void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
+bool SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
     settings_->setValue(keyPath(section, key), value);
     settings_->sync();
+    switch (settings_->status()) {
+        case QSettings::NoError: writeError_.clear(); return true;
+        case QSettings::AccessError:
+            writeError_ = QStringLiteral(
+                "ファイルまたはフォルダに書き込めません（書き込みが許可されていないか、"
+                "フォルダを作れません）。");
+            break;
+        case QSettings::FormatError:
+            writeError_ = QStringLiteral("ファイルの内容を設定として読み取れません。");
+            break;
+    }
+    return false;
 }
 
 std::vector<std::pair<QString, QString>> SettingsStore::GetAllSettings(

@@ -28,8 +28,12 @@ class SettingsStore {
     // GetSetting: the text of (section, key), or `fallback` when absent.
     QString GetSetting(const QString& section, const QString& key,
                        const QString& fallback = QString()) const;
-    // SaveSetting: stores the text at once.
-    void SaveSetting(const QString& section, const QString& key, const QString& value);
+    // SaveSetting: stores the text at once; false when the file could not
+    // be written (writeError() says why). The text stays readable for the
+    // rest of the run either way.
+    bool SaveSetting(const QString& section, const QString& key, const QString& value);
+    // Why the last write failed; empty after a write that succeeded.
+    QString writeError() const { return writeError_; }
     // GetAllSettings: every (key, text) of the section, in key order.
     std::vector<std::pair<QString, QString>> GetAllSettings(const QString& section) const;
 
@@ -37,6 +41,7 @@ class SettingsStore {
 
   private:
     std::unique_ptr<QSettings> settings_;
+    QString writeError_;
 };
 
 // The start-up update-check switch from its stored text, converted as a
