@@ -409,6 +409,18 @@ TEST_F(WaveFatigueBindingTest, ValuesWithMoreDecimalsAreShownAsHeld) {
     EXPECT_EQ(text("HiT", 30), "1.23456");
     EXPECT_EQ(cell(0, 25, 2), "4.5678");
     EXPECT_EQ(text("HiT", 32), "2500.250");
+    // The page as the engineer sees it (under ZUV_SCREENSHOT_DIR).
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        // The page set shown as its command shows it (the switches of the
+        // first page are not those of the data here).
+        pages->mnuInput_Click(window->context(), 6);
+        for (int tab : {0, 1}) {
+            pageSet("ST6")->setCurrentIndex(tab);
+            QApplication::processEvents();
+            window->grab().save(QString::fromUtf8(dir) + "/fatigue_decimals_" +
+                                QString::number(tab) + ".png");
+        }
+    }
     EXPECT_FALSE(compare());
     store();
     EXPECT_EQ(rec(0).Choui, 1.23456);
