@@ -241,14 +241,16 @@ TEST_F(InputBindingTest, ACalculationWithARefusedInputWritesNothing) {
 }
 
 // A text left in a box of the head direction's fatigue pages, whose tabs are
-// disabled once the caisson is no longer a breakwater head, cannot be stored
-// either: the input checks name it and the run stops there, rather than
-// calculating with data the store put back as they were before the edits.
-TEST_F(InputBindingTest, ACalculationStopsAtATextLeftOnADisabledFatiguePage) {
+// disabled once the caisson is no longer a breakwater head, cannot be
+// stored, and the engineer cannot reach it to mend it: the box shows the
+// stored value again and the run goes on, with every edit that can be
+// stored taken into the data first (never with data the store put back as
+// they were before the edits).
+TEST_F(InputBindingTest, ATextLeftOnADisabledFatiguePageGivesWayAndTheEditsAreCalculated) {
     ASSERT_TRUE(open());
     openByMenu(sample("breakwater_head"));
-    const double tide = window->data().NamiHirou(0).Choui;
-    menu(6);                                           // the fatigue pages
+    menu(6);  // the fatigue pages
+    const QString heldHeight = box("HiT", 34)->text();
     box("HiT", 34)->setText(QStringLiteral("8m"));     // HD of the head direction
     box("HiT", 30)->setText(QStringLiteral("1.250"));  // tide of the standard direction
     select("O函", 0);
@@ -256,8 +258,7 @@ TEST_F(InputBindingTest, ACalculationStopsAtATextLeftOnADisabledFatiguePage) {
     prompt.asked.clear();
     prompt.setFallback(PromptAnswer::No);  // calculate without saving, if asked
     {
-        // Should the run go ahead, its fatigue summary is closed as the
-        // engineer closes it.
+        // The run's fatigue summary is closed as the engineer closes it.
         QTimer closer;
         closer.setInterval(10);
         QObject::connect(&closer, &QTimer::timeout, [] {
@@ -266,18 +267,15 @@ TEST_F(InputBindingTest, ACalculationStopsAtATextLeftOnADisabledFatiguePage) {
         closer.start();
         window->mnuKeiChou_Click(1);
     }
-    ASSERT_EQ(prompt.asked.size(), 1u)
-        << (prompt.asked.empty() ? std::string() : prompt.asked.back().text);
-    EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-    EXPECT_EQ(prompt.asked[0].text,
-              "数値として読み取れない入力があります。\r最大波高－堤頭側：「8m」");
-    EXPECT_TRUE(fs::is_empty(work)) << fs::directory_iterator(work)->path();
-    EXPECT_EQ(window->data().KeisanZumiFlag, 0);
-    // Nothing was copied.
-    EXPECT_EQ(window->data().NamiHirou(0).Choui, tide);
-    EXPECT_EQ(window->data().Teitou, data::TeitouKbn::Teitou);
+    for (const auto& a : prompt.asked) EXPECT_NE(a.title, "入力エラー") << a.text;
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().text, "計算終了");
+    EXPECT_EQ(window->data().KeisanZumiFlag, 1);
+    EXPECT_EQ(box("HiT", 34)->text(), heldHeight);
+    // The edit was taken into the data the run calculated with.
+    EXPECT_EQ(window->data().NamiHirou(0).Choui, 1.25);
+    EXPECT_EQ(window->data().Teitou, data::TeitouKbn::Hyoujun);
     select("O函", 1);
-    box("HiT", 34)->setText(QStringLiteral("0.000"));
 }
 
 // A fatigue check point off its member's grid (a stored bottom-slab point 6,
