@@ -863,6 +863,23 @@ INSTANTIATE_TEST_SUITE_P(
             {"bad.zud", "ファイルの終わりを越えて"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Reading the data file `d` names is refused as bad data with a message
+// holding every one of `parts`, and leaves `d` as it was.
+void expectReadRefusedNaming(DesignData& d, const std::vector<std::string>& parts) {
+    const auto before = std::make_unique<DesignData>(d);
+    ScriptedPrompt prompt;
+    try {
+        Read_DataFile(d, prompt);
+        ADD_FAILURE() << "the file was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        const std::string what = e.what();
+        for (const std::string& part : parts)
+            EXPECT_NE(what.find(part), std::string::npos) << "\"" << part << "\" not in: " << what;
+    }
+    EXPECT_TRUE(d == *before);
+}
+
 // The side of a fatigue reaction's larger value (calm state, wave crest,
 // wave trough) is read by the slab loads as the outer edge for 2 and the
 // inner edge for anything else, while the input list and the fatigue page
@@ -892,20 +909,8 @@ TEST_P(FatigueReactionSide, NeitherInnerNorOuterIsRefusedNamingTheItem) {
     auto d = makeDesignData();
     testing::fillStoredItems(*d, kind, 3);
     testing::nameDataFile(*d, dir / "side");
-    const auto before = std::make_unique<DesignData>(*d);
-    ScriptedPrompt prompt;
-    try {
-        Read_DataFile(*d, prompt);
-        ADD_FAILURE() << "the file was read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::BadData);
-        const std::string what = e.what();
-        for (const std::string& part :
-             {std::string("side.zuv"), std::string(GetParam().line), std::string(GetParam().item),
-              "値 " + std::to_string(GetParam().value)})
-            EXPECT_NE(what.find(part), std::string::npos) << "\"" << part << "\" not in: " << what;
-    }
-    EXPECT_TRUE(*d == *before);
+    expectReadRefusedNaming(*d, {"side.zuv", GetParam().line, GetParam().item,
+                                 "値 " + std::to_string(GetParam().value)});
 }
 
 // Line numbers of the current layout: the calm reaction of direction 0 on
@@ -975,17 +980,7 @@ TEST(DataFileReader, ZeroBytesInANumberAreAClearErrorNamingTheCause) {
 
     auto d = makeDesignData();
     testing::nameDataFile(*d, dir / "zero");
-    const auto before = std::make_unique<DesignData>(*d);
-    ScriptedPrompt prompt;
-    try {
-        Read_DataFile(*d, prompt);
-        ADD_FAILURE() << "the file was read";
-    } catch (const RuntimeError& e) {
-        const std::string what = e.what();
-        for (const char* part : {"zero.zuv", "13 行目", "Sunpou(1)", "は数値ではありません"})
-            EXPECT_NE(what.find(part), std::string::npos) << "\"" << part << "\" not in: " << what;
-    }
-    EXPECT_TRUE(*d == *before);
+    expectReadRefusedNaming(*d, {"zero.zuv", "13 行目", "Sunpou(1)", "は数値ではありません"});
 }
 
 // The largest magnitude a stored value holds, and the sides a reaction has,
