@@ -309,6 +309,63 @@ const LayoutItem* onlyBlock(const ReportLayout& layout, const char* name) {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
+// The input list prints every entered value with three decimals in eight
+// columns ("1241.000"). Where two such fields stood side by side with no
+// blank between them, a bottom reaction of 1000 kN/m2 or more filled its
+// field and ran into its neighbour: "1241.0001131.000" reads as one number.
+// A breakwater whose bottom reactions are twice those of the sample (the
+// crest of the ultimate state has 2 x 620.5 = 1241.0, 2 x 598.0 = 1196.0 and
+// 2 x 610.2 = 1220.4 kN/m2 at the inner edge at the three tides, beside an
+// outer edge of 0; every other reaction stays under 1000) must show each
+// reaction of the tables apart from the next, at least one blank column
+// between them.
+TEST(InputListLayoutTest, ReactionsOfFourDigitsStandApartFromTheirNeighbours) {
+    zuv::test::TempDir work;
+    calculateSample("breakwater.zuv", work.path(), [](data::DesignData& d) {
+        for (int c = 0; c <= 20; ++c)
+            for (int k = 0; k <= 1; ++k) {
+                d.HanryokuData(c, k).Dai *= 2;
+                d.HanryokuData(c, k).Shou *= 2;
+            }
+    });
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    const double col = layout.columnWidth();
+    int fourDigit = 0;
+    for (const char* page : {"Chk5-1.pfm"}) {
+        for (const LayoutItem* it : blocksNamed(layout, page)) {
+            struct Run {
+                double y, left, right;
+                std::string what;
+            };
+            std::vector<Run> runs;
+            for (const FieldCell& c : it->cells) {
+                const QString v = plainText(c.value);
+                int blanks = 0;
+                while (blanks < v.size() && v.at(blanks) == QLatin1Char(' ')) ++blanks;
+                const std::string inked = v.trimmed().toStdString();
+                if (inked.empty()) continue;
+                const double w = displayColumns(v.toStdString()) * col;
+                const double left = c.align == FieldAlign::Right ? c.x + c.width - w : c.x;
+                if (inked.size() == 8 && inked.find('.') == 4) ++fourDigit;
+                runs.push_back({c.y, left + blanks * col,
+                                left + (blanks + displayColumns(inked)) * col,
+                                "field " + c.code.toStdString() + " '" + inked + "'"});
+            }
+            for (std::size_t a = 0; a < runs.size(); ++a)
+                for (std::size_t b = 0; b < runs.size(); ++b) {
+                    if (a == b || std::abs(runs[a].y - runs[b].y) > 0.01) continue;
+                    if (runs[b].left < runs[a].left) continue;
+                    EXPECT_GE(runs[b].left, runs[a].right + col - 0.01)
+                        << page << ": " << runs[a].what << " runs into " << runs[b].what;
+                }
+        }
+    }
+    // The three doubled reactions of 1000 kN/m2 and more were there to be read.
+    EXPECT_EQ(fourDigit, 3);
+}
+
 // The (first) field `code` of `page` (two digits at least: 5 is "05").
 const FieldCell* cellOf(const LayoutItem& page, int code) {
     const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
