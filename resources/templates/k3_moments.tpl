@@ -83,8 +83,8 @@
 |    M = (2・p1 + p2)・w$U2$Z / 6、 S = (p1 + p2)・w / 2   (p1: 先端、p2: 付け根の荷重強度)
 
 @template Mﾌ2.pfm
-|    w = {44    } m   p1 = {01     } kN/m$U2$Z   p2 = {03     } kN/m$U2$Z   M = {05     } kN・m/m
-|    v = {45     } m  p1'= {07     } kN/m$U2$Z   ps'= {09     } kN/m$U2$Z   S = {11     } kN/m
+|    w = {44    } m   p1 = {01      } kN/m$U2$Z   p2 = {03      } kN/m$U2$Z   M = {05     } kN・m/m
+|    v = {45     } m  p1'= {07      } kN/m$U2$Z   ps'= {09      } kN/m$U2$Z   S = {11     } kN/m
 
 @template Mﾌ3.pfm
 |  せん断力の照査断面の荷重は、有効高さ d との比に応じて低減する (p' = p / (3/(a/d)))

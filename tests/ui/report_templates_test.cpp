@@ -309,10 +309,48 @@ const LayoutItem* onlyBlock(const ReportLayout& layout, const char* name) {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
+// The inked runs (values without their padding blanks, and fixed texts) of
+// `block` that stand closer than one blank column to the next run of their
+// row, each as "A runs into B"; `count` is called for every value inked.
+std::vector<std::string> runsWithoutABlank(
+    const LayoutItem& block, double col,
+    const std::function<void(const std::string&)>& count = {}) {
+    struct Run {
+        double y, left, right;
+        std::string what;
+    };
+    std::vector<Run> runs;
+    for (const FieldCell& c : block.cells) {
+        const QString v = plainText(c.value);
+        int blanks = 0;
+        while (blanks < v.size() && v.at(blanks) == QLatin1Char(' ')) ++blanks;
+        const std::string inked = v.trimmed().toStdString();
+        if (inked.empty()) continue;
+        if (count) count(inked);
+        const double w = displayColumns(v.toStdString()) * col;
+        const double left = c.align == FieldAlign::Right    ? c.x + c.width - w
+                            : c.align == FieldAlign::Centre ? c.x + (c.width - w) / 2
+                                                            : c.x;
+        runs.push_back({c.y, left + blanks * col, left + (blanks + displayColumns(inked)) * col,
+                        "field " + c.code.toStdString() + " '" + inked + "'"});
+    }
+    for (const CaptionText& t : block.captions) {
+        const std::string text = plainText(t.text).toStdString();
+        runs.push_back({t.y, t.x, t.x + displayColumns(text) * col, "caption '" + text + "'"});
+    }
+    std::vector<std::string> close;
+    for (const Run& a : runs)
+        for (const Run& b : runs) {
+            if (&a == &b || std::abs(a.y - b.y) > 0.01 || b.left < a.left) continue;
+            if (b.left < a.right + col - 0.01) close.push_back(a.what + " runs into " + b.what);
+        }
+    return close;
+}
+
 // The input list prints every entered value with three decimals in eight
 // columns ("1241.000"). Where two such fields stood side by side with no
 // blank between them, a bottom reaction of 1000 kN/m2 or more filled its
-// field and ran into its neighbour: "1241.0001131.000" reads as one number.
+// field and ran into its neighbour: "0.0001241.000" reads as one number.
 // A breakwater whose bottom reactions are twice those of the sample (the
 // crest of the ultimate state has 2 x 620.5 = 1241.0, 2 x 598.0 = 1196.0 and
 // 2 x 610.2 = 1220.4 kN/m2 at the inner edge at the three tides, beside an
@@ -331,39 +369,41 @@ TEST(InputListLayoutTest, ReactionsOfFourDigitsStandApartFromTheirNeighbours) {
     if (HasFatalFailure()) return;
     const ReportLayout layout(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
                               &shipped());
-    const double col = layout.columnWidth();
     int fourDigit = 0;
-    for (const char* page : {"Chk5-1.pfm"}) {
-        for (const LayoutItem* it : blocksNamed(layout, page)) {
-            struct Run {
-                double y, left, right;
-                std::string what;
-            };
-            std::vector<Run> runs;
-            for (const FieldCell& c : it->cells) {
-                const QString v = plainText(c.value);
-                int blanks = 0;
-                while (blanks < v.size() && v.at(blanks) == QLatin1Char(' ')) ++blanks;
-                const std::string inked = v.trimmed().toStdString();
-                if (inked.empty()) continue;
-                const double w = displayColumns(v.toStdString()) * col;
-                const double left = c.align == FieldAlign::Right ? c.x + c.width - w : c.x;
-                if (inked.size() == 8 && inked.find('.') == 4) ++fourDigit;
-                runs.push_back({c.y, left + blanks * col,
-                                left + (blanks + displayColumns(inked)) * col,
-                                "field " + c.code.toStdString() + " '" + inked + "'"});
-            }
-            for (std::size_t a = 0; a < runs.size(); ++a)
-                for (std::size_t b = 0; b < runs.size(); ++b) {
-                    if (a == b || std::abs(runs[a].y - runs[b].y) > 0.01) continue;
-                    if (runs[b].left < runs[a].left) continue;
-                    EXPECT_GE(runs[b].left, runs[a].right + col - 0.01)
-                        << page << ": " << runs[a].what << " runs into " << runs[b].what;
-                }
-        }
-    }
+    const auto count = [&](const std::string& v) {
+        if (v.size() == 8 && v.find('.') == 4) ++fourDigit;
+    };
+    const auto pages = blocksNamed(layout, "Chk5-1.pfm");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(runsWithoutABlank(*pages.front(), layout.columnWidth(), count),
+              std::vector<std::string>{});
     // The three doubled reactions of 1000 kN/m2 and more were there to be read.
     EXPECT_EQ(fourDigit, 3);
+}
+
+// The fatigue check of a footing writes a load acting the other way in
+// parentheses around its eight columns ("(  -30.08)", ten columns). A
+// breakwater-head caisson of 8 rooms along and 6 across the face line has
+// such loads at its footing; each must stand apart from the unit "kN/m2"
+// after it, as every positive load does.
+TEST(FatigueReportLayoutTest, ANegativeFootingLoadStandsApartFromItsUnit) {
+    zuv::test::TempDir work;
+    calculateSample("breakwater_head.zuv", work.path(), [](data::DesignData& d) {
+        d.Shitsusuu(ShitsusuuIchi::Heiko) = 8;
+        d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 6;
+    });
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "K5.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    int negative = 0;
+    const auto count = [&](const std::string& v) {
+        if (v.front() == '(' && v.find('-') != std::string::npos) ++negative;
+    };
+    const auto blocks = blocksNamed(layout, "Mﾌ2.pfm");
+    ASSERT_FALSE(blocks.empty());
+    for (const LayoutItem* b : blocks)
+        EXPECT_EQ(runsWithoutABlank(*b, layout.columnWidth(), count), std::vector<std::string>{});
+    EXPECT_GT(negative, 0);
 }
 
 // The (first) field `code` of `page` (two digits at least: 5 is "05").
