@@ -316,6 +316,40 @@ TEST_F(SummaryPlan, MemberCheckLegendAndStateTwo) {
     EXPECT_EQ(ysOf(f, "9.5 ", 1140), (std::vector<long>{3006}));  // 4 bytes: 106
 }
 
+// A member check along the face line (Kbn 4) of a caisson of one room along
+// the face line and eight across: NA = NB = 1, upright, cell 1600, roomA
+// 1280, XR = 1780, YB = 2100; the index plan x 2480..2680 from KYT = 2100 -
+// 8 · 160 = 820, its landward name 745..795. The legend centre LX = 2580,
+// 700 over the index plan at LY = 120, put the heading ("・凡例     ", 11
+// bytes, u high) at int16(120 - 3.25u), above the top edge (y 0) and over the
+// title (y 0..100). The heading's top now stands at the title's lower edge:
+// LY = 100 + u + ceil(3.25u).
+//   Layer 1, u = int16(320 / 6) = 53: LY = 100 + 53 + 173 = 326; heading at
+//   (int16(2580 - 291.5) = 2288, int16(326 - 172.25) = 154), its top 101;
+//   cross 2580 - 238.5 -> 2342 .. 2580 + 291.5 -> 2872 and 326 -/+ 119.25.
+//   Layer 3, u = int16(400 / 6) = 67: LY = 100 + 67 + 218 = 385; heading at
+//   (int16(2580 - 368.5) = 2212, int16(385 - 217.75) = 167), its top 100;
+//   cross 2580 - 301.5 -> 2278 .. 2948 and 385 -/+ 150.75 -> 234 .. 536,
+//   clear of the index plan's name at 745.
+TEST_F(SummaryPlan, LegendOverAShortIndexPlanStandsUnderTheTitle) {
+    struct Case {
+        int sou;
+        std::vector<long> heading, across, down;
+    } cases[] = {
+        {1, {2288, 154}, {2342, 326, 2872, 326, 0, 1}, {2580, 207, 2580, 445, 0, 1}},
+        {3, {2212, 167}, {2278, 385, 2948, 385, 0, 1}, {2580, 234, 2580, 536, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        const auto f = draw(4, 1, 8, 1, c.sou, 1);
+        EXPECT_EQ(zuMuki, 1) << c.sou;
+        EXPECT_EQ(at(f.text("・凡例     ")), c.heading) << c.sou;
+        EXPECT_TRUE(hasLine(f, c.across)) << c.sou;
+        EXPECT_TRUE(hasLine(f, c.down)) << c.sou;
+        // The index plan keeps its place: the upper edge of its top room.
+        EXPECT_TRUE(hasLine(f, {2480, 820, 2680, 820, 0, 1})) << c.sou;
+    }
+}
+
 TEST_F(SummaryPlan, TurnedPlanOfTheHeadDirection) {
     // Kbn 2, S1 = 3, S2 = 1: NA = 3 > NB = 1, turned; cand1 = int16(5500/3) = 1833,
     // cand2 = int16(3600 - 800) = 2800 -> cell 1600. Layer 1 texts at 90 - (-90) = 180,

@@ -181,7 +181,7 @@ std::string stateLabel(const std::string& s) {
 // is upright, else below it) with the side names and direction arrows, and
 // the legend of the member-check plans (kbn 3, 4).
 void drawIndexPlan(const DesignData& d, Plan& plan, int kbn, int shitsu1, int shitsu2, int zuMuki,
-                   int XR, int YB, int ya, int u) {
+                   int XR, int YB, int ya, int u, const PlanBox& titleBox) {
     const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
     const int KX0 = zuMuki == 1 ? XR + 700 : 500;
     int KYT = zuMuki == 1 ? YB - 160 * shitsu2 : ya + 200;
@@ -231,7 +231,19 @@ void drawIndexPlan(const DesignData& d, Plan& plan, int kbn, int shitsu1, int sh
     // Legend of the member-check plans: one check point as a cross.
     if (kbn == 3 || kbn == 4) {
         const int LX = zuMuki == 1 ? CInt((KX0 + KX1) / 2.0) : KX1 + 700;
-        const int LY = zuMuki == 1 ? KYT - 700 : CInt((KYT + KYB) / 2.0);
+        int LY = zuMuki == 1 ? KYT - 700 : CInt((KYT + KYB) / 2.0);
+        // The legend runs from its heading, 3.25u over the centre and u high,
+        // to the foot of its cross 2.25u under it; its widest texts take 5.5u
+        // either side of LX. Over a short index plan (one room across the
+        // face line, a low plan) the centre 700 over it put the heading above
+        // the figure's top edge and over the title. Such a legend then
+        // stands with its heading's top at the title's lower edge.
+        const auto legendBox = [&](int ly) {
+            return PlanBox{LX - 5.5 * u, LX + 5.5 * u, CInt(ly - 3.25 * u) - u + 0.0,
+                           ly + 2.25 * u};
+        };
+        if (legendBox(LY).top < 0 || legendBox(LY).covers(titleBox))
+            LY = static_cast<int>(titleBox.bottom) + u + static_cast<int>(std::ceil(3.25 * u));
         plan.text(LX, CInt(LY - 3.25 * u), u, "・凡例     ", false, MojiIchiKbn::Owari);
         plan.text(LX, LY, u, "Asn(cm2)", false, MojiIchiKbn::Owari);
         plan.text(LX, CInt(LY - 1.25 * u), u, "M(KN・m)", false, MojiIchiKbn::Owari);
@@ -523,8 +535,9 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
 
     // Title.
     plan.text(100, 100, 100, title, false, kNoMode);
+    const PlanBox titleBox{100, 100 + data::Get_ByteLen(title) * 50.0, 0, 100};
 
-    drawIndexPlan(d, plan, kbn, shitsu1, shitsu2, zuMuki, XR, YB, ya, u);
+    drawIndexPlan(d, plan, kbn, shitsu1, shitsu2, zuMuki, XR, YB, ya, u, titleBox);
 
     fig.Write_ZuClose();
     return zuMuki;
