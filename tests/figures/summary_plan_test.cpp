@@ -317,36 +317,55 @@ TEST_F(SummaryPlan, MemberCheckLegendAndStateTwo) {
 }
 
 // A member check along the face line (Kbn 4) of a caisson of one room along
-// the face line and eight across: NA = NB = 1, upright, cell 1600, roomA
-// 1280, XR = 1780, YB = 2100; the index plan x 2480..2680 from KYT = 2100 -
-// 8 · 160 = 820, its landward name 745..795. The legend centre LX = 2580,
-// 700 over the index plan at LY = 120, put the heading ("・凡例     ", 11
-// bytes, u high) at int16(120 - 3.25u), above the top edge (y 0) and over the
-// title (y 0..100). The heading's top now stands at the title's lower edge:
+// the face line and S2 across: NA = NB = 1, upright, cell 1600, roomA 1280,
+// XR = 1780, YB = 2100; the index plan x 2480..2680 from KYT = 2100 - 160 ·
+// S2, its landward name from KYT - 100. The legend centre LX = 2580, LY =
+// KYT - 700; its heading ("・凡例     ", 11 bytes, u high) ends at LX, at
+// y = int16(LY - 3.25u), from x = LX - 5.5u. A heading whose top would lie
+// above the top edge (y 0) or over the title (y 0..100, 50 per byte from
+// x = 100) stands with its top at the title's lower edge instead:
 // LY = 100 + u + ceil(3.25u).
-//   Layer 1, u = int16(320 / 6) = 53: LY = 100 + 53 + 173 = 326; heading at
-//   (int16(2580 - 291.5) = 2288, int16(326 - 172.25) = 154), its top 101;
-//   cross 2580 - 238.5 -> 2342 .. 2580 + 291.5 -> 2872 and 326 -/+ 119.25.
-//   Layer 3, u = int16(400 / 6) = 67: LY = 100 + 67 + 218 = 385; heading at
-//   (int16(2580 - 368.5) = 2212, int16(385 - 217.75) = 167), its top 100;
-//   cross 2580 - 301.5 -> 2278 .. 2948 and 385 -/+ 150.75 -> 234 .. 536,
-//   clear of the index plan's name at 745.
+//   Layer 1, u = int16(320 / 6) = 53: moved, LY = 100 + 53 + 173 = 326;
+//   heading at (int16(2580 - 291.5) = 2288, int16(326 - 172.25) = 154), top
+//   101; cross 2580 - 238.5 -> 2342 .. 2580 + 291.5 -> 2872 and 326 -/+
+//   119.25 -> 207 .. 445.
+//   Layer 3, u = int16(400 / 6) = 67: moved, LY = 100 + 67 + 218 = 385;
+//   heading at (int16(2580 - 368.5) = 2212, int16(385 - 217.75) = 167), top
+//   100; cross 2278 .. 2948 and 385 -/+ 150.75 -> 234 .. 536.
+//   S2 = 8 (KYT 820, LY 120): the heading at -52 (layer 1) or -98 (layer 3),
+//   above the edge. S2 = 7 (KYT 980, LY 280): layer 3 at int16(62.25) = 62,
+//   its top at -5, moves; layer 1 at int16(107.75) = 108, top 55, keeps its
+//   place under a short title, cross 2342 .. 2872 at 280 and 161 .. 399,
+//   and under a title of 43 bytes (to x 2250, short of 2288.5); one of 44
+//   bytes (to 2300) it would cover, and it moves. Every moved legend ends
+//   (536 at most) over the index plan's name (720 or 880).
 TEST_F(SummaryPlan, LegendOverAShortIndexPlanStandsUnderTheTitle) {
+    const std::string title43 = "底版－法平方向の検討（終局）－法平方向上側A";
+    const std::string title44 = "底版－法平方向の検討（終局）－法平方向上側面";
+    const std::vector<long> moved1[3] = {
+        {2288, 154}, {2342, 326, 2872, 326, 0, 1}, {2580, 207, 2580, 445, 0, 1}};
+    const std::vector<long> moved3[3] = {
+        {2212, 167}, {2278, 385, 2948, 385, 0, 1}, {2580, 234, 2580, 536, 0, 1}};
+    const std::vector<long> kept1[3] = {
+        {2288, 108}, {2342, 280, 2872, 280, 0, 1}, {2580, 161, 2580, 399, 0, 1}};
     struct Case {
-        int sou;
-        std::vector<long> heading, across, down;
+        int s2, sou;
+        std::string title;
+        const std::vector<long>* legend;  // heading anchor, line across, line down
     } cases[] = {
-        {1, {2288, 154}, {2342, 326, 2872, 326, 0, 1}, {2580, 207, 2580, 445, 0, 1}},
-        {3, {2212, 167}, {2278, 385, 2948, 385, 0, 1}, {2580, 234, 2580, 536, 0, 1}},
+        {8, 1, "題", moved1}, {8, 3, "題", moved3},   {7, 3, "題", moved3},
+        {7, 1, "題", kept1},  {7, 1, title43, kept1}, {7, 1, title44, moved1},
     };
     for (const auto& c : cases) {
-        const auto f = draw(4, 1, 8, 1, c.sou, 1);
-        EXPECT_EQ(zuMuki, 1) << c.sou;
-        EXPECT_EQ(at(f.text("・凡例     ")), c.heading) << c.sou;
-        EXPECT_TRUE(hasLine(f, c.across)) << c.sou;
-        EXPECT_TRUE(hasLine(f, c.down)) << c.sou;
+        const auto f = draw(4, 1, c.s2, 1, c.sou, 1, c.title);
+        const std::string what = std::to_string(c.s2) + "/" + std::to_string(c.sou) + " " + c.title;
+        EXPECT_EQ(zuMuki, 1) << what;
+        EXPECT_EQ(at(f.text("・凡例     ")), c.legend[0]) << what;
+        EXPECT_TRUE(hasLine(f, c.legend[1])) << what;
+        EXPECT_TRUE(hasLine(f, c.legend[2])) << what;
         // The index plan keeps its place: the upper edge of its top room.
-        EXPECT_TRUE(hasLine(f, {2480, 820, 2680, 820, 0, 1})) << c.sou;
+        const long top = 2100 - 160 * c.s2;
+        EXPECT_TRUE(hasLine(f, {2480, top, 2680, top, 0, 1})) << what;
     }
 }
 
