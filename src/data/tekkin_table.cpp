@@ -68,8 +68,14 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
     return c;
 }
 
-void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0, 200, 0, 3>& table,
-                     Array1<int16_t, 0, 3>& counts) {
+void loadNewTekTable(const std::filesystem::path& file, int16_t series,
+                     Array2<TekkinKumiRec, 0, 200, 0, 3>& table, Array1<int16_t, 0, 3>& counts) {
+    const auto bars = barSeries(series);
+    auto ofSeries = [&](int16_t kei) {
+        for (const BarSize& b : bars)
+            if (b.diameter == kei) return true;
+        return false;
+    };
     RecordReader in(file, kNewTekMaxBytes);
     auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
     std::array<int, 4> n{};
@@ -79,6 +85,18 @@ void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0,
         const int16_t kei2 = in.readInt16();
         const double area = in.readDouble();
         if (pitch == kTerminator) break;
+        // A size outside the series has no nominal area, no nominal diameter
+        // and no bar on the lists: chosen, it would be reported as a bar that
+        // does not exist and checked with a diameter of 0.
+        auto refuse = [&](int16_t kei) {
+            throw RuntimeError(ErrorKind::BadData,
+                               "鉄筋径 " + std::to_string(kei) + " は" +
+                                   (series != 0 ? "TCVN" : "JIS") +
+                                   "の鉄筋径にありません（ファイル " + in.name() + "、" +
+                                   std::to_string(in.lineNumber() - 1) + " 行目）");
+        };
+        if (!ofSeries(kei1)) refuse(kei1);
+        if (kei2 != 0 && !ofSeries(kei2)) refuse(kei2);
         const int group = newTekGroup(pitch);
         if (n[group] == kNewTekRowsPerGroup)
             throw RuntimeError(ErrorKind::BadData,
@@ -123,7 +141,7 @@ bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt, NewTekFailure fa
         if (fileTypeOf(choice.file) == std::filesystem::file_type::not_found)
             throw RuntimeError(ErrorKind::FileError,
                                "ファイルがありません: " + choice.file.string());
-        loadNewTekTable(choice.file, d.NewTekTable, d.NewTekKensuu);
+        loadNewTekTable(choice.file, series, d.NewTekTable, d.NewTekKensuu);
         d.NewTekOptValue = choice.optValue;
         return true;
     } catch (const RuntimeError& e) {

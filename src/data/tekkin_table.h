@@ -41,10 +41,11 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
 // Reads one table file into `table` and `counts`: counts restart from 0, rows are
 // overwritten from row 1 of their group, two-size rows list the smaller size first, and
 // each group is sorted by area. A missing file, a non-numeric value, a file without its
-// 999 record, a 201st row in one group or a file without any row is RuntimeError naming
-// the file; `table` and `counts` are then left as they were.
-void loadNewTekTable(const std::filesystem::path& file, Array2<TekkinKumiRec, 0, 200, 0, 3>& table,
-                     Array1<int16_t, 0, 3>& counts);
+// 999 record, a 201st row in one group, a bar size that is not one of the series (non-zero:
+// TCVN; a second size of 0 is a row of one size) or a file without any row is RuntimeError
+// naming the file; `table` and `counts` are then left as they were.
+void loadNewTekTable(const std::filesystem::path& file, int16_t series,
+                     Array2<TekkinKumiRec, 0, 200, 0, 3>& table, Array1<int16_t, 0, 3>& counts);
 
 // What follows a table that cannot be read: at start-up the program ends, as for the
 // plate-coefficient table; a switch of the bar series keeps the series in use.

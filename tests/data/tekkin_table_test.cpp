@@ -237,6 +237,64 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenTable{"bad_option_file", "x\r\n", "NewTekOpt.txt"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A row whose size is not a bar of the series would be chosen as a bar that
+// does not exist, with no nominal area and no nominal diameter: the table is
+// refused with the file, the line and the size, and the table in use stays.
+struct OffSeriesCase {
+    const char* what;
+    int16_t series;
+    std::string option;  // NewTekOpt.txt; empty: none
+    std::string fileName;
+    std::string text;
+    std::string size;  // "<size> は<series>"
+    int line;
+};
+
+class NewTekOffSeries : public TekkinFixture,
+                        public ::testing::WithParamInterface<OffSeriesCase> {};
+
+TEST_P(NewTekOffSeries, RefusesTheTableNamingTheLineAndKeepsTheTableInUse) {
+    const OffSeriesCase& c = GetParam();
+    write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    if (!c.option.empty()) write("NewTekOpt.txt", c.option);
+    write(c.fileName, c.text);
+    EXPECT_FALSE(Read_NewTek(*d, c.series, prompt));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+    EXPECT_EQ(prompt.asked[0].text.rfind(c.fileName + "ファイルの読み込み失敗\r", 0), 0u)
+        << prompt.asked[0].text;
+    const std::string cause = "鉄筋径 " + c.size + "の鉄筋径にありません（ファイル " +
+                              (dir / c.fileName).string() + "、" + std::to_string(c.line) +
+                              " 行目）";
+    EXPECT_NE(prompt.asked[0].text.find(cause), std::string::npos) << prompt.asked[0].text;
+    EXPECT_EQ(d->NewTekKensuu(1), 1);
+    EXPECT_EQ(d->NewTekKensuu(2), 0);
+    EXPECT_EQ(row(1, 1).Kei1, 13);
+    EXPECT_EQ(row(1, 1).Menseki, 506.8);
+}
+
+// Areas per metre at 25 cm are four bars: D17 would be 4 x 227 = 908 (no such
+// JIS bar), D12 4 x 113.1 = 452.4 (TCVN, not JIS), D13 4 x 126.7 = 506.8 (JIS,
+// not TCVN).
+INSTANTIATE_TEST_SUITE_P(
+    Files, NewTekOffSeries,
+    ::testing::Values(
+        OffSeriesCase{"jis_single_size", 0, "", "NewTek.Dat",
+                      "25,13,0,506.8\r\n25,17,0,908\r\n999,0,0,0\r\n", "17 はJIS", 2},
+        OffSeriesCase{"jis_second_size", 0, "", "NewTek.Dat",
+                      "25,13,0,506.8\r\n30,10,13,660\r\n25,13,17,1414.8\r\n999,0,0,0\r\n",
+                      "17 はJIS", 3},
+        OffSeriesCase{"jis_first_size_zero", 0, "", "NewTek.Dat", "25,0,13,506.8\r\n999,0,0,0\r\n",
+                      "0 はJIS", 1},
+        OffSeriesCase{"tcvn_size_in_jis", 0, "", "NewTek.Dat", "25,12,0,452.4\r\n999,0,0,0\r\n",
+                      "12 はJIS", 1},
+        OffSeriesCase{"jis_size_in_tcvn", 1, "", "NewTekTCVN.Dat",
+                      "25,12,0,452.4\r\n25,13,0,506.8\r\n999,0,0,0\r\n", "13 はTCVN", 2},
+        OffSeriesCase{"alternative_table", 0, "15\r\n", "NewTek15.Dat",
+                      "15,13,0,844.67\r\n15,17,0,1513.33\r\n999,0,0,0\r\n", "17 はJIS", 2}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(TekkinFixture, TwoHundredRowsOfAGroupLoad) {
     write("NewTek.Dat", rows(200) + "30,13,0,1\r\n999,0,0,0\r\n");
     ASSERT_TRUE(Read_NewTek(*d, 0, prompt));

@@ -40,7 +40,7 @@ inline std::unique_ptr<data::DesignData> lsCaisson() {
     d->JidouHaikinRule = 2;
     d->TekkinPitchCode = data::PitchKbn::P25;
     d->TekkinPitch = 25;
-    data::loadNewTekTable(ZUV_RESOURCE_DIR "/NewTek.Dat", d->NewTekTable, d->NewTekKensuu);
+    data::loadNewTekTable(ZUV_RESOURCE_DIR "/NewTek.Dat", 0, d->NewTekTable, d->NewTekKensuu);
     d->MomentBunkatsu = 6;
     d->KetaKajuu = 2;
     d->KetaMoment = 2;
