@@ -6,9 +6,11 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/bar_series.h"
 #include "data/calc_prep.h"
+#include "newtek_rows.h"
 #include "support/temp_dir.h"
 
 namespace zuv::data {
@@ -240,6 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A row whose size is not a bar of the series would be chosen as a bar that
 // does not exist, with no nominal area and no nominal diameter: the table is
 // refused with the file, the line and the size, and the table in use stays.
+// A table file as the table generator writes it: one record a line, then 999.
+std::string table(const std::vector<newtek_gen::Row>& rows) { return newtek_gen::formatRows(rows); }
+
 struct OffSeriesCase {
     const char* what;
     int16_t series;
@@ -281,18 +286,18 @@ INSTANTIATE_TEST_SUITE_P(
     Files, NewTekOffSeries,
     ::testing::Values(
         OffSeriesCase{"jis_single_size", 0, "", "NewTek.Dat",
-                      "25,13,0,506.8\r\n25,17,0,908\r\n999,0,0,0\r\n", "17 はJIS", 2},
+                      table({{25, 13, 0, 506.8}, {25, 17, 0, 908}}), "17 はJIS", 2},
         OffSeriesCase{"jis_second_size", 0, "", "NewTek.Dat",
-                      "25,13,0,506.8\r\n30,10,13,660\r\n25,13,17,1414.8\r\n999,0,0,0\r\n",
+                      table({{25, 13, 0, 506.8}, {30, 10, 13, 660}, {25, 13, 17, 1414.8}}),
                       "17 はJIS", 3},
-        OffSeriesCase{"jis_first_size_zero", 0, "", "NewTek.Dat", "25,0,13,506.8\r\n999,0,0,0\r\n",
+        OffSeriesCase{"jis_first_size_zero", 0, "", "NewTek.Dat", table({{25, 0, 13, 506.8}}),
                       "0 はJIS", 1},
-        OffSeriesCase{"tcvn_size_in_jis", 0, "", "NewTek.Dat", "25,12,0,452.4\r\n999,0,0,0\r\n",
+        OffSeriesCase{"tcvn_size_in_jis", 0, "", "NewTek.Dat", table({{25, 12, 0, 452.4}}),
                       "12 はJIS", 1},
         OffSeriesCase{"jis_size_in_tcvn", 1, "", "NewTekTCVN.Dat",
-                      "25,12,0,452.4\r\n25,13,0,506.8\r\n999,0,0,0\r\n", "13 はTCVN", 2},
+                      table({{25, 12, 0, 452.4}, {25, 13, 0, 506.8}}), "13 はTCVN", 2},
         OffSeriesCase{"alternative_table", 0, "15\r\n", "NewTek15.Dat",
-                      "15,13,0,844.67\r\n15,17,0,1513.33\r\n999,0,0,0\r\n", "17 はJIS", 2}),
+                      table({{15, 13, 0, 844.67}, {15, 17, 0, 1513.33}}), "17 はJIS", 2}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TekkinFixture, TwoHundredRowsOfAGroupLoad) {
