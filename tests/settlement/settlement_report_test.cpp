@@ -91,6 +91,14 @@ const Cmd* text(const std::vector<Cmd>& cs, const std::string& t) {
     return nullptr;
 }
 
+// The run asked one question, and that was the data error `message`.
+void expectOneDataError(const ScriptedPrompt& prompt, const std::string& message) {
+    ASSERT_EQ(prompt.asked.size(), 1u) << message;
+    EXPECT_EQ(prompt.asked[0].title, "データエラー");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompt.asked[0].text, message);
+}
+
 TEST(SettlementCalc, FullSectionPassesAndEndsTheReport) {
     TempDir dir;
     SettlementData d = caisson(dir);
@@ -556,10 +564,7 @@ TEST(SettlementCalc, NegativeLayerValuesAreRefused) {
         if (c.col == 1) f.FLG_V.setText(3, 1, "-100");  // 400 + 700 - 100 = 1000
         ScriptedPrompt prompt;
         EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.message;
-        ASSERT_EQ(prompt.asked.size(), 1u) << c.message;
-        EXPECT_EQ(prompt.asked[0].title, "データエラー");
-        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
-        EXPECT_EQ(prompt.asked[0].text, c.message);
+        expectOneDataError(prompt, c.message);
         EXPECT_EQ(f.FLG_V.text(1, 4), "");  // nothing computed
         EXPECT_EQ(f.lbli, "");
         EXPECT_EQ(lines(dir / "FT.pdt").back(), "$0  F-3OUT.pfm");
@@ -657,10 +662,7 @@ TEST(SettlementCalc, NegativeWeightAndFactorsAreRefused) {
         if (c.factor >= 0) f.T_gen[static_cast<std::size_t>(c.factor)] = c.text;
         ScriptedPrompt prompt;
         EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.message;
-        ASSERT_EQ(prompt.asked.size(), 1u) << c.message;
-        EXPECT_EQ(prompt.asked[0].title, "データエラー");
-        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
-        EXPECT_EQ(prompt.asked[0].text, c.message);
+        expectOneDataError(prompt, c.message);
         EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << c.message;
     }
     // The allowable-stress method does not use the limit-state factors: a
@@ -718,11 +720,9 @@ TEST(SettlementCalc, ANegativeMomentEnteredDirectlyIsRefused) {
         FormState f = form(m, "0.05");
         ScriptedPrompt prompt;
         EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << m;
-        ASSERT_EQ(prompt.asked.size(), 1u) << m;
-        EXPECT_EQ(prompt.asked[0].title, "データエラー");
-        EXPECT_EQ(prompt.asked[0].text,
-                  "検討断面のモーメント値が負の値です。\r"
-                  "検討断面のモーメント値を再入力してください");
+        expectOneDataError(prompt,
+                           "検討断面のモーメント値が負の値です。\r"
+                           "検討断面のモーメント値を再入力してください");
         EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << m;
     }
     // An empty box and a moment of 0.1 or less use the weight's moment.
@@ -774,12 +774,9 @@ TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
         f.txtZT = c.zt;
         ScriptedPrompt prompt;
         EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.zt;
-        ASSERT_EQ(prompt.asked.size(), 1u) << c.zt;
-        EXPECT_EQ(prompt.asked[0].title, "データエラー");
-        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
-        EXPECT_EQ(prompt.asked[0].text, std::string("全高（") + c.shown +
-                                            " cm）が底版厚（100.00 cm）以下です。\r"
-                                            "全高を再入力してください");
+        expectOneDataError(prompt, std::string("全高（") + c.shown +
+                                       " cm）が底版厚（100.00 cm）以下です。\r"
+                                       "全高を再入力してください");
         EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << c.zt;
     }
     // 100.01 cm leaves the walls 0.0001 m: the section is checked and reported.
