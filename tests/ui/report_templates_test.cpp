@@ -222,6 +222,36 @@ TEST_P(SampleLayoutTest, ValuesStandInsideThePageUnderTheirColumnHeadings) {
     EXPECT_GT(checked, 500);
 }
 
+// What a block draws on its rows: each value without its padding blanks,
+// and each fixed text, as [left, right) on its row.
+struct InkedRun {
+    double y, left, right;
+    std::string what;   // "field CODE 'VALUE'" or "caption 'TEXT'"
+    std::string value;  // the value drawn; empty for a caption
+};
+
+std::vector<InkedRun> inkedRuns(const LayoutItem& block, double col) {
+    std::vector<InkedRun> runs;
+    for (const FieldCell& c : block.cells) {
+        const QString v = plainText(c.value);
+        int blanks = 0;
+        while (blanks < v.size() && v.at(blanks) == QLatin1Char(' ')) ++blanks;
+        const std::string inked = v.trimmed().toStdString();
+        if (inked.empty()) continue;
+        const double w = displayColumns(v.toStdString()) * col;
+        const double left = c.align == FieldAlign::Right    ? c.x + c.width - w
+                            : c.align == FieldAlign::Centre ? c.x + (c.width - w) / 2
+                                                            : c.x;
+        runs.push_back({c.y, left + blanks * col, left + (blanks + displayColumns(inked)) * col,
+                        "field " + c.code.toStdString() + " '" + inked + "'", inked});
+    }
+    for (const CaptionText& t : block.captions) {
+        const std::string text = plainText(t.text).toStdString();
+        runs.push_back({t.y, t.x, t.x + displayColumns(text) * col, "caption '" + text + "'", ""});
+    }
+    return runs;
+}
+
 // A value wider than its field runs on to the right: in every block of the
 // samples' reports it must end before the next value or fixed text of its
 // row begins, so that no value is drawn over another (nor a caption over
@@ -237,36 +267,11 @@ TEST_P(SampleLayoutTest, NoValueRunsIntoAnotherValueOrCaptionOfItsRow) {
         for (const LayoutItem& it : layout.items()) {
             if (it.kind != ItemKind::Block) continue;
             ++blocks;
-            // Every run drawn in the block: [left, right) on its row.
-            struct Run {
-                double y, left, right;
-                std::string what;
-            };
-            std::vector<Run> runs;
-            for (const FieldCell& c : it.cells) {
-                const QString v = plainText(c.value);
-                const double w = displayColumns(v.toStdString()) * col;
-                const double left = c.align == FieldAlign::Right    ? c.x + c.width - w
-                                    : c.align == FieldAlign::Centre ? c.x + (c.width - w) / 2
-                                                                    : c.x;
-                // Blanks at either end of a value draw nothing.
-                int blanks = 0;
-                while (blanks < v.size() && v.at(blanks) == QLatin1Char(' ')) ++blanks;
-                const double lead = blanks * col;
-                const double inked = displayColumns(v.trimmed().toStdString()) * col;
-                if (inked > 0)
-                    runs.push_back(
-                        {c.y, left + lead, left + lead + inked,
-                         "field " + c.code.toStdString() + " '" + c.value.toStdString() + "'"});
-            }
-            for (const CaptionText& t : it.captions)
-                runs.push_back({t.y, t.x,
-                                t.x + displayColumns(plainText(t.text).toStdString()) * col,
-                                "caption '" + t.text.toStdString() + "'"});
+            const std::vector<InkedRun> runs = inkedRuns(it, col);
             for (std::size_t a = 0; a < runs.size(); ++a)
                 for (std::size_t b = a + 1; b < runs.size(); ++b) {
-                    const Run& ra = runs[a];
-                    const Run& rb = runs[b];
+                    const InkedRun& ra = runs[a];
+                    const InkedRun& rb = runs[b];
                     if (std::abs(ra.y - rb.y) > 0.01) continue;
                     EXPECT_FALSE(ra.left < rb.right - 0.01 && rb.left < ra.right - 0.01)
                         << report.filename() << " " << it.text.toStdString() << ": " << ra.what
@@ -315,32 +320,13 @@ const LayoutItem* onlyBlock(const ReportLayout& layout, const char* name) {
 std::vector<std::string> runsWithoutABlank(
     const LayoutItem& block, double col,
     const std::function<void(const std::string&)>& count = {}) {
-    struct Run {
-        double y, left, right;
-        std::string what;
-    };
-    std::vector<Run> runs;
-    for (const FieldCell& c : block.cells) {
-        const QString v = plainText(c.value);
-        int blanks = 0;
-        while (blanks < v.size() && v.at(blanks) == QLatin1Char(' ')) ++blanks;
-        const std::string inked = v.trimmed().toStdString();
-        if (inked.empty()) continue;
-        if (count) count(inked);
-        const double w = displayColumns(v.toStdString()) * col;
-        const double left = c.align == FieldAlign::Right    ? c.x + c.width - w
-                            : c.align == FieldAlign::Centre ? c.x + (c.width - w) / 2
-                                                            : c.x;
-        runs.push_back({c.y, left + blanks * col, left + (blanks + displayColumns(inked)) * col,
-                        "field " + c.code.toStdString() + " '" + inked + "'"});
-    }
-    for (const CaptionText& t : block.captions) {
-        const std::string text = plainText(t.text).toStdString();
-        runs.push_back({t.y, t.x, t.x + displayColumns(text) * col, "caption '" + text + "'"});
-    }
+    const std::vector<InkedRun> runs = inkedRuns(block, col);
+    if (count)
+        for (const InkedRun& r : runs)
+            if (!r.value.empty()) count(r.value);
     std::vector<std::string> close;
-    for (const Run& a : runs)
-        for (const Run& b : runs) {
+    for (const InkedRun& a : runs)
+        for (const InkedRun& b : runs) {
             if (&a == &b || std::abs(a.y - b.y) > 0.01 || b.left < a.left) continue;
             if (b.left < a.right + col - 0.01) close.push_back(a.what + " runs into " + b.what);
         }
