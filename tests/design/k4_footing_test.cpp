@@ -220,6 +220,21 @@ TEST_F(K4Footing, EnteredCoversGiveTheLimitOfEachFace) {
     EXPECT_EQ(findLine(lines, "00  港外側上"), std::string::npos);  // landward only
 }
 
+// A cover of half centimetres prints as entered, so that the printed product
+// is the printed limit: 0.0035 × 7.5 = 0.02625 → 0.0263 and 0.0035 × 12.5 =
+// 0.04375 → 0.0438 (a whole-centimetre cover, as above, keeps its integer).
+TEST_F(K4Footing, CoverOfHalfCentimetresPrintsItsDecimal) {
+    auto d = caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Rikugawa);
+    d->SiyouKaburiSw = 1;
+    d->FootingData(0).KaburiUe = 0.075;
+    d->FootingData(0).KaburiShita = 0.125;
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_BuzaiKentou(*d, r); });
+    EXPECT_NE(findLine(lines, "10  0.0035x7.5=0.0263"), std::string::npos);
+    EXPECT_NE(findLine(lines, "10  0.0035x12.5=0.0438"), std::string::npos);
+    EXPECT_EQ(findLine(lines, "10  0.0035x8=0.0263"), std::string::npos);
+    EXPECT_DOUBLE_EQ(d->HaikinWlim(0, 0), 0.0035 * 12.5);
+}
+
 TEST_F(K4Footing, ChlorideAndCompressionTables) {
     auto d = caisson(data::KouzouKbn::Bouhatei, data::KijunKbn::H19, data::FootingKbn::Umigawa,
                      data::EnkabutsuKbn::Ari);

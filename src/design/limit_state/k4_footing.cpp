@@ -1,5 +1,6 @@
 #include "design/limit_state/k4_footing.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,21 @@ std::string footingBarText(const DesignData& d, int row, int side) {
     const int k2 = d.HaikinKei2(row, side, kFooting, 0);
     if (k2 != 0) return "D" + std::to_string(k1) + ",D" + std::to_string(k2);
     return "  D" + std::to_string(k1) + "  ";
+}
+
+// The cover (cm) in the limit Wlim = k × c: whole centimetres as an integer,
+// a cover such as 7.5 cm with the decimals it has, so that the printed
+// product is the limit printed beside it (7.5 as "8" would read
+// 0.0035x8=0.0263).
+std::string coverText(double cm) {
+    static constexpr const char* kMasks[] = {"0", "0.0", "0.00"};
+    double scale = 1.0;
+    for (const char* mask : kMasks) {
+        const double scaled = cm * scale;
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6) return data::Format(cm, mask);
+        scale *= 10.0;
+    }
+    return data::Format(cm, "0.000");
 }
 
 class FootingSection {
@@ -127,7 +143,7 @@ class FootingSection {
                 const double c =
                     d_.SiyouKaburiSw != 1 ? 7.0 : 100.0 * (row == 1 ? f.KaburiUe : f.KaburiShita);
                 const double wlim = k * c;
-                r_.field(10, data::Format(k, "0.0000") + "x" + data::Format(c, "0") + "=" +
+                r_.field(10, data::Format(k, "0.0000") + "x" + coverText(c) + "=" +
                                  data::Format(wlim, "0.0000"));
                 d_.HaikinWlim(kFooting, 0) = wlim;
             }
