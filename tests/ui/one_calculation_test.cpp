@@ -289,6 +289,87 @@ const DataCase kCases[] = {
          d.HaikinFlag(2, 1, 0, 0) = data::kBaiPitchBit;
      },
      0, false, 6},
+    // A footing on the landward side only, and none at all with the entered
+    // footing left in the file: the side values the calculation reads are
+    // derived from the entered ones by the kind, in the window's store and
+    // in the preparation alike.
+    {"quay_wall_landward_footing_only", "quay_wall",
+     [](DesignData& d) { d.FootingData(0).Kbn = data::FootingKbn::Rikugawa; }},
+    {"breakwater_footing_switched_off", "breakwater",
+     [](DesignData& d) { d.FootingData(0).Kbn = data::FootingKbn::Nashi; }},
+    // A quay wall marked as a breakwater-head caisson: its page selects the
+    // standard caisson, as the preparation takes it.
+    {"quay_wall_marked_as_head_caisson", "quay_wall",
+     [](DesignData& d) { d.Teitou = data::TeitouKbn::Teitou; }},
+    // Head side laid out by pattern B with the head-direction slab check
+    // omitted; the same caisson by the allowable-stress method.
+    {"breakwater_head_pattern_b_without_head_slab", "breakwater_head",
+     [](DesignData& d) {
+         d.TeitouPattern = d.TeitouPattern == data::TeitouPatternKbn::A ? data::TeitouPatternKbn::B
+                                                                        : data::TeitouPatternKbn::A;
+         d.TeitouTeibanShouryakuSw = data::TeitouTeibanShouryaku::Shouryaku;
+     }},
+    {"breakwater_head_allowable_stress", "breakwater_head",
+     [](DesignData& d) { d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou; }, 0, false, 6},
+    // The other rounding method, and the pitch sets 15/30/60 and 10/20/40
+    // (the standard pitch is derived from the set).
+    {"breakwater_other_rounding_method", "breakwater",
+     [](DesignData& d) {
+         d.MarumeHouhou = d.MarumeHouhou == data::MarumeHouhouEven ? data::MarumeHouhouUp
+                                                                   : data::MarumeHouhouEven;
+     }},
+    {"quay_wall_pitch_set_30", "quay_wall",
+     [](DesignData& d) { d.TekkinPitchCode = data::PitchKbn::P30; }},
+    {"breakwater_head_pitch_set_20", "breakwater_head",
+     [](DesignData& d) { d.TekkinPitchCode = data::PitchKbn::P20; }},
+    // An added room self-weight and the uplift range, inner water and
+    // landward surcharge switched the other way.
+    {"quay_wall_added_room_weight_and_switches", "quay_wall",
+     [](DesignData& d) {
+         d.TsuikaJijuuShitsu(0) = 2;  // B室
+         d.TsuikaJijuu(0) = 7.5;
+         d.YouatsuHani = d.YouatsuHani == data::YouatsuHaniKbn::Shitsu
+                             ? data::YouatsuHaniKbn::Zentai
+                             : data::YouatsuHaniKbn::Shitsu;
+         d.NaibuSuiatsuSw = d.NaibuSuiatsuSw == data::NaibuSuiatsuKbn::LWL
+                                ? data::NaibuSuiatsuKbn::RWL
+                                : data::NaibuSuiatsuKbn::LWL;
+         d.RikugawaSaikaSw = d.RikugawaSaikaSw == data::RikugawaSaikaKbn::Nyuuryoku
+                                 ? data::RikugawaSaikaKbn::Mushi
+                                 : data::RikugawaSaikaKbn::Nyuuryoku;
+     }},
+    // Values with more decimals than their boxes, labels and grid cells
+    // show (a file not written by this program): the window shows them as
+    // held and keeps them unedited, so it calculates with the numbers
+    // zuv-calc reads.
+    {"quay_wall_values_with_more_decimals", "quay_wall",
+     [](DesignData& d) {
+         d.Hyoukou(data::HyoukouIchi::Joutan) += 0.0004;
+         d.HekiAtsu.Zenpeki += 0.0004;
+         d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) += 0.0004;
+         d.KihonJouken.TaniJuuryou(1) += 0.003;
+         d.KihonJouken.SekisaiKajuu(1) += 0.0004;
+         d.HanryokuData(1, 0).Dai += 0.0004;
+         d.HanryokuData(2, 0).Haba += 0.0004;
+         for (int j = 1; j <= 10; ++j)
+             for (int c = 1; c <= 2; ++c) d.DoatsuBunpu(c).Atsu(j) += 0.0004;
+         d.SekkeiShindo += 0.0004;
+         d.Fck += 0.04;
+         d.AnzenKeisuuK.JojiTeiban_Jijuu += 0.04;
+         d.BuzaiKeisuu.Mage += 0.004;
+     }},
+    {"breakwater_values_with_more_decimals", "breakwater",
+     [](DesignData& d) {
+         for (int c = 1; c <= 8; ++c)
+             for (int j = 1; j <= 10; ++j) d.HaatsuBunpu(c, 0).Atsu(j) += 0.0004;
+         d.Youatsu(1, 0) += 0.0004;
+         d.SekkeiHakou(0, 1) += 0.0004;
+         d.NamiHirou(0).Choui += 0.0004;
+         d.NamiHirou(0).Ti(1, 14) += 0.0004;  // rank 1, pressure of point 1 (a box)
+         d.NamiHirou(0).Ti(2, 14) += 0.0004;  // rank 2, the same (a grid cell)
+         d.AnzenKeisuuB.NamiTeiban_Jijuu += 0.05;
+         d.EpsSokuheki(0) += 0.000001;
+     }},
     // The rule-based arrangement: the automatic one, the office's rules on
     // its bars, then the corrected one, on both design methods.
     {"breakwater_h11_rules", "breakwater_h11", keep, 0, false, 0, true},
