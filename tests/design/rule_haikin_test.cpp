@@ -193,6 +193,36 @@ TEST(TryHaikin, TheAllowableStressMethodChecksTheStresses) {
     EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(3, 2, 51, 0), 4.69);
 }
 
+// An allowable stress reached exactly is not within it: the automatic
+// selection moves on from such bars and the check point is judged not
+// satisfied, so the rules do not stop at them either.
+//   D19+D13, As = 1653 mm2, d = 400 mm: p = 1653/400000 = 0.0041325 → 0.00413,
+//   k = √((15p)² + 30p) − 15p = √(0.0038378 + 0.1239) − 0.06195 = 0.29545,
+//   j = 1 − k/3 = 0.90152; M = 107.295 kN·m gives
+//   σs = 107.295e6/(1653·0.90152·400) = 179.9995 → 180.0 = σsa,
+//   σc = 2·107.295e6/(0.29545·0.90152·1000·400²) = 5.04 < σca 8.
+//   D19+D16, As = 1940 mm2: p = 0.00485, k = 0.31557, j = 0.89481,
+//   σs = 107.295e6/(1940·0.89481·400) = 154.52 → 154.5.
+TEST(TryHaikin, AnAllowableStressReachedIsNoPass) {
+    auto d = ruleCaisson();
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    d->KihonJouken.KyoyouOuryoku(1) = 180.0;
+    d->KihonJouken.KyoyouOuryoku(2) = 8.0;
+    ScriptedPrompt prompt;
+    setMoment(*d, 3, 2, 51, kUltimate, 107.295);
+    setBars(*d, 3, 2, 51, {19, 13});
+    EXPECT_FALSE(Chk_HaikinOK(*d, 3, 2, 51, 0, prompt));
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(3, 2, 51, 0), 180.0);
+    EXPECT_EQ(Chk_CellHantei(*d, 3, 2, 51, 0, Saikeisan::Nashi, prompt).code, data::HanteiKbn::NG);
+
+    setBars(*d, 3, 2, 51, {19, 0});
+    EXPECT_EQ(Try_Haikin(*d, 3, 2, 51, TryMode::MainToo, 0, prompt), TryResult::Passed);
+    EXPECT_EQ(bars(*d, 3, 2, 51), (Bars{19, 16}));
+    EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, 51, 0), 19.40);
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(3, 2, 51, 0), 154.5);
+    EXPECT_EQ(Chk_CellHantei(*d, 3, 2, 51, 0, Saikeisan::Nashi, prompt).code, data::HanteiKbn::OK);
+}
+
 // A pair the bar table lacks has no area: it is no passed check, and the
 // enlargement goes on to the next pair.
 TEST(TryHaikin, APairWithoutAreaInTheTableDoesNotPass) {

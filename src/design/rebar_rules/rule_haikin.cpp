@@ -9,6 +9,7 @@
 #include "design/allowable_stress/stress_check.h"
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
+#include "design/rebar_rules/hantei.h"
 #include "platform/prompt.h"
 #include "platform/work_folder.h"
 
@@ -277,8 +278,14 @@ std::optional<int16_t> Sel_NextKei(const DesignData& d, int main, int second, Ne
 bool Chk_HaikinOK(DesignData& d, int p, int l, int loc, int set, Prompt& prompt) {
     const int k1 = d.HaikinKei(p, l, loc, set);
     const int k2 = d.HaikinKei2(p, l, loc, set);
-    if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou)
-        return kyoyou::Get_Sigma1(d, prompt, p, l, loc, k1, k2, set) == kyoyou::SigmaHantei::Passed;
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
+        if (kyoyou::Get_Sigma1(d, prompt, p, l, loc, k1, k2, set) != kyoyou::SigmaHantei::Passed)
+            return false;
+        // Get_σ1 lets a stress equal to its allowable pass; the automatic
+        // selection moves on from such bars and the check point is judged not
+        // satisfied by them, so the rules do not stop at them either.
+        return Chk_CellHantei(d, p, l, loc, set, Saikeisan::Nashi, prompt).code != HanteiKbn::NG;
+    }
     const CellCheck ultimate = Get_Mud1(d, p, l, loc, k1, k2, set, prompt);
     const CellCheck service = Get_W1(d, p, l, loc, k1, k2, set, prompt);
     return satisfied(ultimate) && satisfied(service);

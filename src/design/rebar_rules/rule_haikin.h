@@ -60,7 +60,9 @@ std::optional<int16_t> Sel_NextKei(const data::DesignData& d, int main, int seco
 
 // Chk_HaikinOK: whether cell (p, l, loc, set) passes the checks of the design
 // method with the bars stored in it: limit state Get_Mud1 and Get_W1, both
-// satisfied; allowable stress Get_σ1 passed. The routines store the cell's
+// satisfied; allowable stress Get_σ1 passed with every stress below its
+// allowable (a stress equal to it is judged not satisfied, as the automatic
+// selection and the check-point judgement count it). The routines store the cell's
 // section values for those bars. A pair the bar table does not hold has no
 // area and does not pass.
 bool Chk_HaikinOK(data::DesignData& d, int p, int l, int loc, int set, Prompt& prompt);
