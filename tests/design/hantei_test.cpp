@@ -13,6 +13,7 @@
 
 #include <set>
 
+#include "calculated_sample.h"
 #include "data/codes.h"
 #include "design/limit_state/member_design.h"
 #include "design/limit_state/section_checks.h"
@@ -20,6 +21,7 @@
 #include "design/rebar_rules/rebar_page_model.h"
 #include "design/rebar_rules/rule_haikin.h"
 #include "ls_fixture.h"
+#include "support/temp_dir.h"
 
 namespace zuv::design::rules {
 namespace {
@@ -316,6 +318,70 @@ TEST(ChkHaikinHantei, TheAllowableStressFootingChain) {
     d->SendanHokyou(2).Tekkinryou = 3.0;
     EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), OK);
     d->HaikinSigmaCKyo(2, 1, 0, 0) = 8.0;
+    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
+}
+
+// A footing face whose shear goes beyond the concrete's share (Ss > 0) needs
+// shear reinforcement. A record without a spacing, or at an angle whose
+// cos α + sin α is not positive, gives no required area (s·Ss/(σsa·j·d·
+// (cos α + sin α)) is 0 or has no positive divisor) and provides none: the
+// face is not satisfied, not passed for want of a required area.
+//   α = 150°: cos α + sin α = −0.8660 + 0.5 = −0.3660.
+TEST(ChkHaikinHantei, AnAllowableStressFootingWithoutWorkingStirrupsFailsItsShear) {
+    auto d = caisson(data::SekkeiHouhouKbn::Kyoyou);
+    ScriptedPrompt prompt;
+    d->FootingData(0).Kbn = data::FootingKbn::Umigawa;  // side 1 only
+    d->KihonJouken.KyoyouOuryoku(1) = 180.0;
+    d->KihonJouken.KyoyouOuryoku(2) = 8.0;
+    for (int p = 1; p <= 2; ++p) {
+        d->HaikinKei(p, 1, 0, 0) = 19;
+        d->HaikinSigmaSKyo(p, 1, 0, 0) = 150.0;
+        d->HaikinSigmaCKyo(p, 1, 0, 0) = 5.0;
+    }
+    auto& lower = d->FootingSendan(2, 1, 1);
+    auto& hk = d->SendanHokyou(1);
+    struct Case {
+        double ss;  // kN
+        int kei;
+        double kankaku, kakudo, tekkinryou;
+        int16_t expected;
+        const char* why;
+    } cases[] = {
+        {169.16, 13, 0.0, 45.0, 0.0, NG, "stirrups without a spacing"},
+        {169.16, 0, 0.0, 45.0, 0.0, NG, "no stirrups and no spacing"},
+        {169.16, 13, 200.0, 150.0, 6.34, NG, "stirrups at 150° to the member axis"},
+        {0.0, 13, 0.0, 45.0, 0.0, OK, "the concrete carries the whole shear"},
+        {0.0, 0, 0.0, 45.0, 0.0, OK, "... without any stirrups"},
+    };
+    for (const Case& c : cases) {
+        lower.Ss = c.ss;
+        lower.HitsuyouAb = 0.0;
+        hk.Kei = static_cast<int16_t>(c.kei);
+        hk.Kankaku = c.kankaku;
+        hk.Kakudo = c.kakudo;
+        hk.Tekkinryou = c.tekkinryou;
+        EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), c.expected) << c.why;
+    }
+}
+
+// The same through the calculation: the allowable-stress breakwater, whose
+// landward footing needs stirrups at its lower face (τ beyond τa; with D13
+// at 200 mm and 45° it requires 3.89 cm2 and is given 6.34), calculated with
+// the spacing of those stirrups cleared, as a record set to "なし" with an
+// empty spacing holds it.
+TEST(ChkHaikinHantei, AFootingWhoseStirrupsHaveNoSpacingIsNotSatisfied) {
+    zuv::test::TempDir work;
+    auto d =
+        zuv::test::calculatedSample("breakwater_h11.zuv", work.path(), [](data::DesignData& d) {
+            d.SendanHokyou(2).Kei = 0;
+            d.SendanHokyou(2).Kankaku = 0.0;
+        });
+    ASSERT_TRUE(d);
+    ScriptedPrompt prompt;
+    EXPECT_GT(d->FootingSendan(2, 2, 1).Ss, 0.0);
+    EXPECT_EQ(d->FootingSendan(2, 2, 1).HitsuyouAb, 0.0);
+    EXPECT_EQ(d->SendanHokyou(2).Tekkinryou, 0.0);
+    EXPECT_EQ(Chk_CellHantei(*d, 2, 2, 0, 0, Saikeisan::Nashi, prompt).code, NG);
     EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
 }
 

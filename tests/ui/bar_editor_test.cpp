@@ -265,6 +265,29 @@ TEST_F(BarEditorDialogTest, StirrupsTakenOutLeaveTheRequiredAreaOfTheFooting) {
     EXPECT_EQ(textColour(lower), kRed);
 }
 
+// A data file may hold stirrups set to "なし" with their spacing cleared. The
+// landward footing of the allowable-stress breakwater calculated so: its
+// lower face's shear goes beyond the concrete's share (τ ≥ τa), the spacing
+// of 0 gives no required area and the stirrups provide none, so the face
+// opens not satisfied, its provided area red.
+TEST_F(BarEditorDialogTest, AFootingWhoseStirrupsHaveNoSpacingOpensNotSatisfied) {
+    open("breakwater_h11.zuv");
+    d->SendanHokyou(2).Kei = 0;
+    d->SendanHokyou(2).Kankaku = 0.0;
+    calculate();
+    const data::FootingSendanRec& fs = d->FootingSendan(2, 2, 1);  // landward, lower face
+    ASSERT_GE(fs.Tau, d->KihonJouken.KyoyouOuryoku(3));
+    EXPECT_EQ(fs.HitsuyouAb, 0.0);
+    BarEditorDialog& e = openEditor(0);
+    QLabel* lower = e.label("lbl_4", 3);
+    EXPECT_EQ(textColour(lower), kRed);
+    EXPECT_EQ(textColour(e.label("lbl_4", 2)), kBlack);  // the upper face: τ below τa
+    click(lower);
+    grabAndCheck(e, "bar_editor_as_footing_no_spacing.png");
+    EXPECT_EQ(e.label("lbl_a4", 11)->text(), QString("0"));
+    EXPECT_EQ(textColour(e.label("lbl_a4", 11)), kRed);
+}
+
 // A footing on one side only: the cells of the other side are disabled and
 // a click on one selects nothing. The cell selected before stays selected
 // with its values, and "補強筋の設定" of the existing side shows it again.

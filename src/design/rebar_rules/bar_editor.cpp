@@ -284,8 +284,7 @@ int16_t BarEditor::loadJudgeFooting(int p, int side) {
                   d_.FootingSendan(p, side, JoutaiKbn::Jishin).Hi);
         return c.code;
     }
-    const double ab = d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).HitsuyouAb;
-    if (ab > 0.0001) c.add(d_, HanteiCheck::ShearBars, d_.SendanHokyou(side).Tekkinryou, ab);
+    if (const auto v = footingStirrupHantei(d_, p, side)) c.add(*v);
     return c.code;
 }
 
@@ -592,6 +591,7 @@ ResultTexts BarEditor::kyoyouFootingResults(int i) {
     const double tauA = d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA);
     const data::FootingSendanRec& fs = d_.FootingSendan(row, side, JoutaiKbn::Syuukyoku);
     const double provided = d_.SendanHokyou(side).Tekkinryou;
+    const std::optional<HanteiValue> stirrups = footingStirrupHantei(d_, row, side);
     const double ss = d_.HaikinSigmaSKyo(row, side, 0, S), sc = d_.HaikinSigmaCKyo(row, side, 0, S);
     ResultTexts t = {
         text("lbl_a4", 0, plain(d_.HaikinMoment(row, side, 0, JoutaiKbn::Syuukyoku, S))),
@@ -605,9 +605,7 @@ ResultTexts BarEditor::kyoyouFootingResults(int i) {
         judged("lbl_a4", 8, plain(sc), Chk_Hantei(d_, 0, sigmaCa, sc, rr)),
         judged("lbl_a4", 9, plain(fs.Tau), Chk_Hantei(d_, 0, tauA, fs.Tau, rr)),
         text("lbl_a4", 10, plain(fs.HitsuyouAb)),
-        judged("lbl_a4", 11, plain(provided),
-               fs.HitsuyouAb > 0.0001 ? Chk_Hantei(d_, 0, provided, fs.HitsuyouAb, rr)
-                                      : HanteiKbn::OK)};
+        judged("lbl_a4", 11, plain(provided), stirrups ? stirrups->code : HanteiKbn::OK)};
     // τ reaching τa is carried by the shear reinforcement: judged through Ab.
     footCells_[i].colour = Set_HanteiForeColor(loadJudgeFooting(row, side));
     const double pw = d_.HaikinTekkinHi(row, side, 0, S);

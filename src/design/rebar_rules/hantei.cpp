@@ -56,8 +56,7 @@ void kyoyouCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
     c = sectionHantei(d, p, l, loc, set, JishinMage::Nashi);
     if (loc == kFooting) {
         // The required shear reinforcement must stay below the provided one.
-        const double ab = d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).HitsuyouAb;
-        if (ab > 0.0001) c.add(d, HanteiCheck::ShearBars, d.SendanHokyou(l).Tekkinryou, ab);
+        if (const auto v = footingStirrupHantei(d, p, l)) c.add(*v);
     } else if (isPartition(loc) && pullOutJudged(d, p, loc)) {
         const double as = d.TekkinAs(p, l, loc, set);
         if (as <= 0.0) return noBars(c);
@@ -103,6 +102,17 @@ int16_t fold(int16_t point, int16_t cell) {
 }
 
 }  // namespace
+
+std::optional<HanteiValue> footingStirrupHantei(const DesignData& d, int p, int side) {
+    const data::FootingSendanRec& fs = d.FootingSendan(p, side, JoutaiKbn::Syuukyoku);
+    const data::SendanHokyouRec& hk = d.SendanHokyou(side);
+    if (fs.HitsuyouAb > 0.0001)
+        return HanteiValue{HanteiCheck::ShearBars, fs.HitsuyouAb, hk.Tekkinryou,
+                           Chk_Hantei(d, HanteiKbn::OK, hk.Tekkinryou, fs.HitsuyouAb, d.SikiiTi)};
+    if (fs.Ss > 0.0 && !(kyoyou::StirrupSetFactor(hk.Kankaku, hk.Kakudo) > 0.0))
+        return HanteiValue{HanteiCheck::StirrupsMissing, fs.Ss, 0.0, HanteiKbn::NG};
+    return std::nullopt;
+}
 
 int16_t Chk_Hantei(const DesignData& d, int16_t prior, double limit, double value, double ratio) {
     if (prior == HanteiKbn::NG) return HanteiKbn::NG;
@@ -248,6 +258,8 @@ const char* hanteiCheckName(HanteiCheck kind) {
         case HanteiCheck::ConcreteStress: return "コンクリート応力度 σc/σca";
         case HanteiCheck::ShearBars: return "せん断補強鉄筋量 必要Ab/配置Ab";
         case HanteiCheck::PullOutStress: return "抜け出しの鉄筋応力度 σs/σsa";
+        case HanteiCheck::StirrupsMissing:
+            return "せん断補強鉄筋（間隔・角度から必要量が求まらない）Ss";
     }
     return "";
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "data/design_data.h"
@@ -90,6 +91,10 @@ enum class HanteiCheck {
     ConcreteStress,
     ShearBars,
     PullOutStress,
+    // A footing face whose shear goes beyond the concrete's share while its
+    // stirrups give no required area (no spacing, or an angle α with
+    // cos α + sin α not positive): no stirrup works in it.
+    StirrupsMissing,
 };
 
 // The caption of a check with the quantity it compares ("ひび割れ幅 W/Wlim").
@@ -135,6 +140,16 @@ enum class JishinMage {
 // partition's pull-out.
 CellHantei sectionHantei(const data::DesignData& d, int p, int l, int loc, int set,
                          JishinMage quake);
+
+// The shear-reinforcement check of an allowable-stress footing face (row p
+// of side `side`): where an area is required (HitsuyouAb), that area against
+// the one the side's stirrups provide; where the shear goes beyond the
+// concrete's share (Ss > 0) but the stirrups of the side give no required
+// area, StirrupsMissing (Ss against 0, not satisfied): a spacing of 0 or an
+// angle whose cos α + sin α is not positive makes s·Ss/(σsa·j·d·(cos α +
+// sin α)) no area, while the shear is still there. Nothing where the
+// concrete carries the whole shear.
+std::optional<HanteiValue> footingStirrupHantei(const data::DesignData& d, int p, int side);
 
 // The one judgement of a cell (point p, moment line l) of check point
 // (loc, set), which the check-point buttons and the check summary of a run
