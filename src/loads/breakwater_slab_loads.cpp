@@ -234,12 +234,22 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
         Set_KajuuTen(d, d.Youatsu(loadCase, direction), d.YouatsuHaniIchi(direction),
                      d.YouatsuHaniHaba(direction), U, direction, d.Youatsu2(loadCase, direction));
 
+    // The permanent load at the end k of segment j. Where it changes sign
+    // within the segment, its conversion keeps the upward part in Chi and the
+    // downward part in Moto; the load is both parts, so the wave cases add
+    // both (the upward part alone lost the downward permanent load of the
+    // room, which the combined-load figure shows as D0 beside W').
+    const auto permanent = [&P](int j, int k) {
+        const auto& t = P.Ten(j);
+        return j == P.TotsuIdx ? t.Chi(k) + t.Moto(k) : t.Chi(k);
+    };
+
     // W' = P + ΔR + U; in the split segment each shape of ΔR separately.
     for (int j = 0; j <= n + 1; ++j) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
             const double u = upl ? U.Ten(j).Chi(k) : 0.0;
-            const double p = P.Ten(j).Chi(k);
+            const double p = permanent(j, k);
             if (j != dR.TotsuIdx) {
                 Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + p + u);
             } else {
@@ -268,7 +278,7 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
                     v = std::fabs(rv);
                 }
                 const double u = upl ? f.U * U.Ten(j).Chi(k) : 0.0;
-                out = rLoad(d, f.dR * v + f.D * P.Ten(j).Chi(k) + u);
+                out = rLoad(d, f.dR * v + f.D * permanent(j, k) + u);
                 text = formulaText(f.D, f.dR, f.U, upl);
             };
             if (std::fabs(Wd.Ten(j).Chi(k)) > 0.0001)

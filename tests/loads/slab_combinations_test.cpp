@@ -706,3 +706,46 @@ TEST(BreakwaterSlabLoads, ReactionsEndingInDifferentRoomsBreakTheChangeInBoth) {
     EXPECT_NEAR(W.Ten(2).Chi(0), 45.4, 1e-9);
     EXPECT_NEAR(W.Ten(2).Chi(1), 45.4, 1e-9);
 }
+
+// A permanent load that changes sign within a room keeps both of its parts
+// in the wave cases. No water under the slab (H.W.L at the caisson bottom)
+// and a calm reaction of 280 at the seaward edge to 0 at 7.0: in room 2
+// (5..9) D0 = -64.6 + R is 15.4 at 5 (R = 80), -64.6 at 7 and at 9. The
+// load crosses zero between the left end and the break point and is not
+// convex (|-64.6| is not above |-64.6|); the trapezoid of equal area of the
+// downward part keeps the right end: A = -64.6 x 2/2 + (-64.6 - 64.6) x 2/2
+// = -193.8, 2 x -193.8/4 + 64.6 = -32.3. So P holds the upward triangle
+// (15.4, 0) and the downward trapezoid (-32.3, -64.6); together
+// (-16.9, -64.6). A wave reaction of 100 over the whole base changes the
+// reaction by 20 at 5 and 100 at 7 and 9: same sign, not convex, the larger
+// end kept: A = (20 + 100) x 2/2 + 200 = 320, 2 x 320/4 - 100 = 60, ΔR =
+// (60, 100). Without uplift W' = P + ΔR = (43.1, 35.4); with γD = 1.1 (W'
+// and ΔR upward) W = 60 + 1.1 x -16.9 = 41.41 and 100 + 1.1 x -64.6 = 28.94.
+// The upward triangle alone gave W' = (75.4, 100): the downward part of the
+// permanent load, up to -64.6 kN/m2, was lost.
+TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomKeepsBothParts) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->Hyoukou(HyoukouIchi::HWL) = -10;
+    d->HanryokuData(17, 0) = {280, 0, 7.0, 2};
+    d->HanryokuData(1, 0) = {100, 100, 11, 2};
+    d->AnzenKeisuuB.NamiTeiban_Jijuu = 1.1;
+    Cal_TeibanKajuu(*d, 1, 0);
+    const auto& P = d->TeibanEizokuKajuu;
+    ASSERT_EQ(P.TotsuIdx, 2);
+    EXPECT_NEAR(P.Ten(2).Chi(0), 15.4, 1e-9);
+    EXPECT_NEAR(P.Ten(2).Chi(1), 0, 1e-9);
+    EXPECT_NEAR(P.Ten(2).Moto(0), -32.3, 1e-9);
+    EXPECT_NEAR(P.Ten(2).Moto(1), -64.6, 1e-9);
+    const auto& dR = d->TeibanDeltaR;
+    EXPECT_LT(dR.TotsuIdx, 0);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), 60, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 100, 1e-9);
+    const auto& Wc = d->TeibanGouseiKajuu;
+    EXPECT_NEAR(Wc.Ten(2).Chi(0), 43.1, 1e-9);
+    EXPECT_NEAR(Wc.Ten(2).Chi(1), 35.4, 1e-9);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_NEAR(W.Ten(2).Chi(0), 41.41, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 28.94, 1e-9);
+    EXPECT_EQ(W.Ten(2).Mei1(0), "1.1D\\D0+1.0ΔR+1.0U");
+}
