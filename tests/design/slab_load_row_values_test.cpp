@@ -57,16 +57,20 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
 // A formula of the design-load row stands with its value where that value
 // was moved beside another. The head-direction figures of the bundled
 // breakwater-head caisson with partitions 0.3 m thick (KBW11: wave crest at
-// H.W.L, ultimate; standard text size 50) end the design-load row, base line
-// y 5177, with three points: the end of the last room at the end wall's
-// centre line (px = 3467, 791.94) and the start and end of the wall's outer
-// half, 0.225 m to the row's end at 3500 (504.94 and 514.30). The start
-// stands one text size right of its ordinate, 3467 + 50 = 3517; the end at
-// 3500 + 50 = 3550 would take x 3500 to 3550, over 3467 to 3517, and stands
-// beside it, 3517 + 50 = 3567. The formulas over them stood at 3467 (y 4791,
-// a room's end stands g lower), 3517 and 3550 (the label line y 4781), the
-// last two 1.1D\D0+1.2ΔR+1.2U written 17 over each other. The last now
-// stands with its value at 3567, from 3517 to 3567, clear of the one before.
+// H.W.L, ultimate; standard text size 50) end the design-load row (the last
+// row, its base line the last axis from x 500 to 3500) with three points: the
+// end of the last room at the end wall's centre line (px = 3467) and the
+// start and end of the wall's outer half, 0.225 m to the row's end at 3500.
+// The start stands one text size right of its ordinate, 3467 + 50 = 3517;
+// the end at 3500 + 50 = 3550 would take x 3500 to 3550, over 3467 to 3517,
+// and stands beside it, 3517 + 50 = 3567. The formulas over them stood at
+// 3467 (386 over the base line, a room's end stands g lower), 3517 and 3550
+// (the label line, 396 over the base line), the last two
+// 1.1D\D0+1.2ΔR+1.2U written 17 over each other. The last now stands with
+// its value at 3567, from 3517 to 3567, clear of the one before. (The base
+// line lies where the loads of the rows above put it: y 5177 while the
+// landward footing's permanent load counted its upward part alone, 5040 with
+// both parts.)
 TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
     test::TempDir dir;
     ASSERT_TRUE(test::calculatedSample("breakwater_head.zuv", dir.path(), [](data::DesignData& d) {
@@ -74,11 +78,18 @@ TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
     }));
 
     const test::ParsedFigure kbw11 = test::parseFigureFile(dir / "KBW11.pzk");
+    long base = -1;
+    for (const FigureCommand& k : kbw11.commands)
+        if (k.letter == 'L' && k.tokens[0] == 500 && k.tokens[2] == 3500 &&
+            k.tokens[1] == k.tokens[3])
+            base = k.tokens[1];
+    ASSERT_GT(base, 0);
     std::vector<std::vector<long>> formulas;
     for (const FigureCommand* k : uprightTexts(kbw11))
         if (k->text == "1.1D\\D0+1.2ΔR+1.2U" && k->tokens[0] > 3400)
             formulas.push_back({k->tokens[0], k->tokens[1]});
-    EXPECT_EQ(formulas, (std::vector<std::vector<long>>{{3467, 4791}, {3517, 4781}, {3567, 4781}}));
+    EXPECT_EQ(formulas, (std::vector<std::vector<long>>{
+                            {3467, base - 386}, {3517, base - 396}, {3567, base - 396}}));
 
     // No two upright texts of the head-direction figures cover each other.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
