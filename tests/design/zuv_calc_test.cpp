@@ -567,13 +567,17 @@ TEST(ZuvCalc, AFailingCheckIsToldAndEndsWithStatusSix) {
 }
 
 // The breakwater with one more room across the face line (5 × 5 rooms),
-// written by the project's writer: the automatic arrangement takes the
-// largest bars where nothing smaller holds, and the checks those bars do not
-// meet are told, with status 6.
+// written by the project's writer, with bars up to D22: the automatic
+// arrangement takes the largest bars where nothing smaller holds, and the
+// checks those bars do not meet are told, with status 6. (The added room E
+// reaches beyond the 20 m of the calm reaction, so its permanent load changes
+// sign within it; with both parts of that load the bars up to D29 of the
+// sample hold everywhere, and the run is a success.)
 TEST(ZuvCalc, TheBreakwaterWithFiveByFiveRoomsIsNotReportedAsASuccess) {
     zuv::test::TempDir dir;
     const ProgramRun r = runOnEditedBreakwater(dir.path(), [](zuv::data::DesignData& d) {
         d.Shitsusuu(zuv::data::ShitsusuuIchi::Chokkaku) = 5;
+        d.TekkinJougen = 5;  // D22 of the JIS series
     });
     EXPECT_EQ(r.status, 6) << r.output.substr(0, 3000);
     EXPECT_THAT(r.output, HasSubstr("鉄筋量オーバー"));
