@@ -269,27 +269,53 @@ TEST(SlabLoadRow, ConvertedSegmentWithItsShapeBeforeConversionAndLabels) {
 }
 
 // When room C starts with the value the shape before conversion ends with,
-// the shape's end is not written and room C's start ordinate is drawn
-// without a value (the rule of the segment after the converted one).
+// the shape's end gives way to room C's start, and room C's start writes it:
+// one ordinate at the wall (x = 500 + 200 x 9.6 = 2420, -40 x 2 = 80 above
+// the base line) and its value right of it, at px + 50 = 2470, in the
+// standard place of a downward value, 2000 + 7 x 50 / 2 + 10 = 2185, with
+// its label on the label line 2000 - 5 x 50 - 40 x 2 = 1670. Before, each
+// rule left the text to the other and the ordinate stood without a value.
+// A room that starts with the upward value the converted span ends with is
+// written once, by the converted span's end.
 TEST(SlabLoadRow, SegmentAfterTheConvertedOneContinuingItsShape) {
-    auto d = zuv::test::slabFigureCaisson();
-    TeibanKajuuRec r = d->TeibanKajuuHina;
-    r.Ten(1).Chi(0) = r.Ten(1).Chi(1) = 60;
-    r.Ten(2).Chi(0) = 60;
-    r.Ten(2).Moto(1) = -40;
-    r.Ten(3).Chi(0) = r.Ten(3).Chi(1) = -40;
-    r.TotsuIdx = 2;
-    r.MaxChi = 60;
-    r.MinChi = -40;
-    const auto f = drawRow(*d, r);
-    EXPECT_TRUE(has(f, 'Y', arrow(2420, 1920)));  // room C's start ordinate, once
-    long at2420 = 0;
-    for (const auto& c : f.all('Y'))
-        if (c.tokens[0] == 2420) ++at2420;
-    EXPECT_EQ(at2420, 1);
-    for (const auto& t : verticalTexts(f)) {
-        EXPECT_NE(t.first[0], 2420) << t.second;
-        EXPECT_NE(t.first[0], 2470) << t.second;
+    struct Case {
+        double moto1, chi1, roomC;  // the converted room B's two ends, room C's start
+        std::vector<std::pair<std::vector<long>, std::string>> at2420;  // texts at 2420, 2470
+    };
+    const std::vector<Case> cases = {
+        // Downward: -40 written by room C, with its label.
+        {-40, 0, -40, {{{2470, 2185}, "-40.00"}, {{2470, 1670}, "a3"}}},
+        // Upward: room B's converted end 30 stands beyond its ordinate,
+        // 2000 + 60 + 6 x 25 + 10 = 2220, with its label 13 text sizes below
+        // the outline, 2000 + 60 + 650 = 2710; room C writes nothing there.
+        {0, 30, 30, {{{2420, 2220}, "30.00"}, {{2420, 2710}, "b2"}}},
+    };
+    for (const Case& c : cases) {
+        auto d = zuv::test::slabFigureCaisson();
+        TeibanKajuuRec r = d->TeibanKajuuHina;
+        for (int j = 0; j <= 4; ++j) {
+            r.Ten(j).Mei1(0) = "a" + std::to_string(j);
+            r.Ten(j).Mei1(1) = "b" + std::to_string(j);
+            r.Ten(j).Mei2(1) = "n" + std::to_string(j);
+        }
+        r.Ten(1).Chi(0) = r.Ten(1).Chi(1) = 60;
+        r.Ten(2).Chi(0) = 60;
+        r.Ten(2).Chi(1) = c.chi1;
+        r.Ten(2).Moto(1) = c.moto1;
+        r.Ten(3).Chi(0) = r.Ten(3).Chi(1) = c.roomC;
+        r.TotsuIdx = 2;
+        r.MaxChi = 60;
+        r.MinChi = -40;
+        const auto f = drawRow(*d, r, PointLabels::Shown);
+        const long y = kY + 2 * static_cast<long>(c.roomC);
+        long at2420 = 0;
+        for (const auto& a : f.all('Y'))
+            if (a.tokens[0] == 2420 && a.tokens[1] == y) ++at2420;
+        EXPECT_GE(at2420, 1) << c.roomC;
+        std::vector<std::pair<std::vector<long>, std::string>> got;
+        for (const auto& t : verticalTexts(f))
+            if (t.first[0] == 2420 || t.first[0] == 2470) got.push_back(t);
+        EXPECT_EQ(got, c.at2420) << c.roomC;
     }
 }
 

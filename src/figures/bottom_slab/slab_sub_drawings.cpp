@@ -440,6 +440,13 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                     xt = pxr(T.X(0));
                 else if ((i == 1 && seaFooting) || (i == n + 1 && landFooting))
                     xt = baseX();
+                else if (v < 0)
+                    // The downward shape of the converted span ends on this
+                    // value and leaves its end text to this start (3.5), so
+                    // the start writes it: otherwise the ordinate at the wall
+                    // stood without its value, and without its formula in
+                    // the design-load row.
+                    xt = pxr(T.X(0));
                 else
                     written = false;
             } else {
