@@ -276,19 +276,21 @@ TEST(SlabLoadRow, ConvertedSegmentWithItsShapeBeforeConversionAndLabels) {
 // its label on the label line 2000 - 5 x 50 - 40 x 2 = 1670. Before, each
 // rule left the text to the other and the ordinate stood without a value.
 // A room that starts with the upward value the converted span ends with is
-// written once, by the converted span's end.
+// written once, by the converted span's end (two ordinates there, the end's
+// and the start's, one over the other).
 TEST(SlabLoadRow, SegmentAfterTheConvertedOneContinuingItsShape) {
     struct Case {
         double moto1, chi1, roomC;  // the converted room B's two ends, room C's start
+        long ordinates;             // load arrows at x = 2420
         std::vector<std::pair<std::vector<long>, std::string>> at2420;  // texts at 2420, 2470
     };
     const std::vector<Case> cases = {
         // Downward: -40 written by room C, with its label.
-        {-40, 0, -40, {{{2470, 2185}, "-40.00"}, {{2470, 1670}, "a3"}}},
+        {-40, 0, -40, 1, {{{2470, 2185}, "-40.00"}, {{2470, 1670}, "a3"}}},
         // Upward: room B's converted end 30 stands beyond its ordinate,
         // 2000 + 60 + 6 x 25 + 10 = 2220, with its label 13 text sizes below
         // the outline, 2000 + 60 + 650 = 2710; room C writes nothing there.
-        {0, 30, 30, {{{2420, 2220}, "30.00"}, {{2420, 2710}, "b2"}}},
+        {0, 30, 30, 2, {{{2420, 2220}, "30.00"}, {{2420, 2710}, "b2"}}},
     };
     for (const Case& c : cases) {
         auto d = zuv::test::slabFigureCaisson();
@@ -307,11 +309,14 @@ TEST(SlabLoadRow, SegmentAfterTheConvertedOneContinuingItsShape) {
         r.MaxChi = 60;
         r.MinChi = -40;
         const auto f = drawRow(*d, r, PointLabels::Shown);
-        const long y = kY + 2 * static_cast<long>(c.roomC);
+        // Every arrow at the wall reaches room C's start, 2000 + 2 x value.
         long at2420 = 0;
         for (const auto& a : f.all('Y'))
-            if (a.tokens[0] == 2420 && a.tokens[1] == y) ++at2420;
-        EXPECT_GE(at2420, 1) << c.roomC;
+            if (a.tokens[0] == 2420) {
+                ++at2420;
+                EXPECT_EQ(a.tokens, arrow(2420, kY + 2 * static_cast<long>(c.roomC)));
+            }
+        EXPECT_EQ(at2420, c.ordinates) << c.roomC;
         std::vector<std::pair<std::vector<long>, std::string>> got;
         for (const auto& t : verticalTexts(f))
             if (t.first[0] == 2420 || t.first[0] == 2470) got.push_back(t);
