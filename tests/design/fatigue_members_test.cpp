@@ -365,6 +365,18 @@ TEST(HirouShear, FactorsCappedAndHalvedForADoublePitch) {
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Pw, 0.00774);
 }
 
+// f'ck = 65 with γc 1.3: fd = 50.0, 0.2·50^(1/3) = 0.73681, capped at
+// 0.72 N/mm2 as in the concrete standard; Vcd = 1.13622·0.63661·0.72·600 =
+// 312.478 kN (0.737 would give 319.856).
+TEST(HirouShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
+    auto d = shearFooting(+1);
+    d->Fck = 65;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Get_NiSFu(*d, 2, 1, 22, 0, {}, prompt));
+    EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Fvcd, 0.72);
+    EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Vcd, 312.478);
+}
+
 TEST(HirouShear, ShearReinforcementByHand) {
     auto d = shearFooting(+1);
     data::SendanHokyouRec h;

@@ -227,6 +227,23 @@ TEST(LimitStateShear, FactorsOfDepthAndReinforcement) {
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaP, 1.5);
 }
 
+// A high-strength concrete, f'ck = 60: the concrete standard caps fvcd at
+// 0.72 N/mm2.
+//   ultimate (γc 1.3): f'cd = 46.154 -> 46.2, fvcd = 0.2·46.2^(1/3) = 0.71765
+//     -> 0.718 (under the cap), Vcd = 0.53717·0.718·1e6/1.3 = 296.683 kN
+//   serviceability (γc 1.0): f'cd = 60, 0.2·60^(1/3) = 0.78297 -> 0.72,
+//     Vcd = 0.53717·0.72·1e6/1.0 = 386.762 kN (0.783 would give 420.604)
+TEST(LimitStateShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
+    auto d = footing();
+    d->Fck = 60;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Get_Vyd1(*d, 1, 1, 0, 22, 0, d->SendanHokyou(1), prompt));
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Fvcd, 0.718);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vcd, 296.683);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 2).Fvcd, 0.72);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 2).Vcd, 386.762);
+}
+
 TEST(LimitStateShear, UntabulatedMainBarsLeaveTheRecords) {
     auto d = footing();
     ScriptedPrompt prompt;

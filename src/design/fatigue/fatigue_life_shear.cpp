@@ -5,7 +5,7 @@
 //
 //   Vcd = βd·βp·βn·fvcd·bw·d/γb (bar member) or βd·βp·βa·fdd·bw·d/γb (deep
 //   beam), βd = (1000/d)^(1/4) ≤ 1.5, βp = (100·pw)^(1/3) ≤ 1.5, βn = 1,
-//   fvcd = 0.2·fd^(1/3), fdd = 0.19·√fd, βa = 5/(1 + (a/d)²), a = Md/Vd;
+//   fvcd = 0.2·fd^(1/3) ≤ 0.72, fdd = 0.19·√fd, βa = 5/(1 + (a/d)²), a = Md/Vd;
 //   Vpd the shear of the calm state, Vrd = ||V(wave)| − Vpd| with the wave
 //   state of the larger shear (both faces' shears taken as magnitudes); the concrete alone: log N =
 //   11(1 − Vrd/(Vcd − Vpd)); shear reinforcement Aw at spacing s and angle θ, z = d/1.15:
@@ -13,6 +13,7 @@
 //     σwrd = the same · Vrd/(Vpd + Vrd + Vcd)
 //   (both 0 when Vpd + Vrd ≤ 0.5·Vcd: the concrete carries the shear)
 //   and its life from fsrd = 190(10^αw/N^0.12)(1 − σwpd/fud)/γs = σwrd.
+#include <algorithm>
 #include <cmath>
 
 #include "design/fatigue/fatigue_life.h"
@@ -60,7 +61,7 @@ void Cal_SendanConc(const data::DesignData& d, const SendanHirouInput& in,
     r.BetaD = R(d, std::min(std::pow(1000.0 / in.d, 0.25), kBetaMax), 1e-5);
     r.BetaP = R(d, std::min(std::cbrt(100.0 * r.Pw), kBetaMax), 1e-5);
     r.BetaN = 1.0;
-    r.Fvcd = R(d, 0.2 * std::cbrt(z.fd), 0.001);
+    r.Fvcd = std::min(R(d, 0.2 * std::cbrt(z.fd), 0.001), ls::kFvcdMax);
     r.Fdd = 0.19 * std::sqrt(z.fd);
     const double a = std::fabs(in.Vd) > 1e-5 ? in.Md / in.Vd : 0.0;  // shear span (m)
     const double ad = a / (in.d / 1000.0);

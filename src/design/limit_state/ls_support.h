@@ -67,6 +67,12 @@ struct Strengths {
 };
 Strengths ultimateStrengths(const data::DesignData& d, int p, int l, int loc, int set);
 
+// The shear strength of the concrete of a bar member without shear
+// reinforcement, fvcd = 0.20·f'cd^(1/3) (N/mm2), is capped by the concrete
+// standard at 0.72 N/mm2, which it reaches at f'cd = 46.7: a stronger concrete
+// adds no shear strength to the formula.
+inline constexpr double kFvcdMax = 0.72;
+
 // a / b; b = 0 is RuntimeError DivisionByZero naming the cell and `what`.
 double divide(const data::DesignData& d, double a, double b, int p, int l, int loc, int set,
               const char* what);

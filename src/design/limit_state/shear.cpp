@@ -3,7 +3,7 @@
 // model is the design option SendanModel: a bar member, or a deep beam after
 // the rules of the 2002 or of the 2017 edition (which differ in βp):
 //
-// bar member:  Vcd = βd·βp·βn·fvcd·bw·d / γb,   fvcd = 0.20·f'cd^(1/3)
+// bar member:  Vcd = βd·βp·βn·fvcd·bw·d / γb,   fvcd = 0.20·f'cd^(1/3) ≤ 0.72
 // deep beam:   Vcd = βd·βp·βa·fdd·bw·d / γb,    fdd = 0.19·√f'cd,
 //              βa = 5 / (1 + (a/d)²), a = M/S the shear span
 // with βd = (1000/d)^(1/4) ≤ 1.5 (d in mm), βp = (100·pw)^(1/3) ≤ 1.5 (the
@@ -99,7 +99,7 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
             const double ad = a / (dmm / 1000.0);
             betaA = 5.0 / (1.0 + ad * ad);
         }
-        const double fvcd = R(d, 0.2 * std::pow(fcd, 1.0 / 3.0), 0.001);
+        const double fvcd = std::min(R(d, 0.2 * std::pow(fcd, 1.0 / 3.0), 0.001), kFvcdMax);
         const double fdd = R(d, 0.19 * std::sqrt(fcd), 0.001);
         const double vcdN =
             deep ? betaD * betaP * betaA * fdd * 1000.0 * dmm : betaD * betaP * fvcd * 1000.0 * dmm;
