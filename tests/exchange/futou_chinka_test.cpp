@@ -14,6 +14,7 @@
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement.h"
+#include "support/sample_data.h"
 
 namespace zuv::test {
 
@@ -370,6 +371,86 @@ TEST(FutouChinka, ANewerHandOverIsRefusedNamingTheFile) {
     s->AppFolder = t.path();
     settlement::Read_Data(*s);
     EXPECT_DOUBLE_EQ(s->HekiAtsu.Sokuheki, 0.35);
+}
+
+}  // namespace
+}  // namespace zuv::test
+
+namespace zuv::test {
+namespace {
+
+// The bundled quay wall handed over as the main program writes it and read
+// as the settlement program reads it, as it stands and with its footing on
+// no side or on one side and with 1 x 1 and 5 x 5 rooms. The quay wall has
+// end and central rooms of 3.58 m along and 3.625 m across the face line,
+// a 0.5 m front, 0.4 m rear and 0.4 m side walls, 0.2 m partitions and
+// 1.5 m wide footings.
+TEST(FutouChinka, BundledQuayWallAndItsVariantsRoundTrip) {
+    struct Case {
+        const char* what;
+        int16_t footingKbn;
+        int16_t along, across;
+        double L1, L2;
+        double span2;  // L2 / 3 rounded half up to 0.01 m (the sample's method)
+        int dir;       // the longer direction
+    };
+    const Case cases[] = {
+        // Along: 5 x 3.58 + 2 x 0.4 + 4 x 0.2 = 19.5; across: 4 x 3.625 +
+        // 0.5 + 0.4 + 3 x 0.2 + 2 x 1.5 = 19.0.
+        {"as bundled", FootingKbn::Ryougawa, 5, 4, 19.5, 19.0, 6.33, 1},
+        {"no footing", FootingKbn::Nashi, 5, 4, 19.5, 16.0, 5.33, 1},
+        {"seaward footing", FootingKbn::Umigawa, 5, 4, 19.5, 17.5, 5.83, 1},
+        {"landward footing", FootingKbn::Rikugawa, 5, 4, 19.5, 17.5, 5.83, 1},
+        // 3.58 + 2 x 0.4 = 4.38; 3.625 + 0.5 + 0.4 + 2 x 1.5 = 7.525.
+        {"one room", FootingKbn::Ryougawa, 1, 1, 4.38, 7.525, 2.51, 2},
+        // Across: 5 x 3.625 + 0.9 + 4 x 0.2 + 3.0 = 22.825.
+        {"five by five", FootingKbn::Ryougawa, 5, 5, 19.5, 22.825, 7.61, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        auto d = openSample("quay_wall.zuv", t.path());
+        d->DataFileName = t / "quay_wall.zuv";
+        d->DataFileBase = t / "quay_wall";
+        d->FootingData(0).Kbn = c.footingKbn;
+        d->Shitsusuu(ShitsusuuIchi::Heiko) = c.along;
+        d->Shitsusuu(ShitsusuuIchi::Chokkaku) = c.across;
+        Write_FutouChinkaData(*d, data::controlSnapshotFromModel(*d));
+        auto s = std::make_unique<settlement::SettlementData>();
+        s->AppFolder = t.path();
+        settlement::Read_Data(*s);
+
+        EXPECT_EQ(s->Shitsusuu(ShitsusuuIchi::Heiko), c.along);
+        EXPECT_EQ(s->Shitsusuu(ShitsusuuIchi::Chokkaku), c.across);
+        EXPECT_EQ(s->Sunpou(SunpouIchi::HashiHeiko), 3.58);
+        EXPECT_EQ(s->Sunpou(SunpouIchi::HashiChokkaku), 3.625);
+        EXPECT_EQ(s->HekiAtsu.Zenpeki, 0.5);
+        EXPECT_EQ(s->HekiAtsu.Kouheki, 0.4);
+        EXPECT_EQ(s->ZenKouChigai, 1);
+        EXPECT_EQ(s->Sunpou(SunpouIchi::Kakuheki), 0.2);
+        EXPECT_EQ(s->Sunpou(SunpouIchi::Teiban), 0.7);
+        EXPECT_EQ(s->Sunpou(SunpouIchi::Hanchi), 0.2);
+        // A negative elevation survives: top 1.5, bottom -15, H = 16.5 m.
+        EXPECT_EQ(s->Hyoukou(HyoukouIchi::Katan), -15.0);
+        EXPECT_DOUBLE_EQ(s->ZenKou, 16.5);
+        EXPECT_EQ(s->FootingKbn, c.footingKbn);
+        // Root 1.0 m and tip 0.6 m, on the sides that have the footing.
+        const bool sea =
+            c.footingKbn == FootingKbn::Ryougawa || c.footingKbn == FootingKbn::Umigawa;
+        const bool land =
+            c.footingKbn == FootingKbn::Ryougawa || c.footingKbn == FootingKbn::Rikugawa;
+        EXPECT_EQ(s->FootingNekoneTakaSoku(0), sea ? 1.0 : 0.0);
+        EXPECT_EQ(s->FootingSakiTakaSoku(0), sea ? 0.6 : 0.0);
+        EXPECT_EQ(s->FootingHabaSoku(1), land ? 1.5 : 0.0);
+        EXPECT_EQ(s->FootingSakiTakaSoku(1), land ? 0.6 : 0.0);
+        EXPECT_NEAR(s->KentouNagasa(1), c.L1, 1e-9);
+        EXPECT_NEAR(s->KentouNagasa(2), c.L2, 1e-9);
+        EXPECT_EQ(s->KentouHoukou, c.dir);
+        EXPECT_EQ(s->MarumeHouhou, 2);
+        EXPECT_NEAR(s->KatamochiSpan(2), c.span2, 1e-9);
+        EXPECT_EQ(s->SigmaSA, 180.0);
+        EXPECT_EQ(s->SigmaCA, 9.0);
+    }
 }
 
 }  // namespace
