@@ -239,6 +239,43 @@ TEST_F(CalcPrep, TwoRoomsAlongTakeTheEndSpanForTheCentralOne) {
     EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanNakaChokkaku), 6.4, 1e-9);
 }
 
+TEST_F(CalcPrep, TwoRoomsAcrossTakeTheSmallerEndSpanForTheCentralOne) {
+    // Front wall 0.7, rear wall 0.5, partition 0.4, end rooms 5.0: front span
+    // (0.7 + 0.4)/2 + 5.0 = 5.55, rear span (0.5 + 0.4)/2 + 5.0 = 5.45; the
+    // central span is the smaller, the rear one.
+    exampleModel(*d, 1, 2, 0);
+    d->HekiAtsu.Zenpeki = 0.7;
+    d->HekiAtsu.Kouheki = 0.5;
+    Set_HaikinShoki(*d, controlSnapshotFromModel(*d));
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanZenChokkaku), 5.55, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanKouChokkaku), 5.45, 1e-9);
+    EXPECT_NEAR(d->Sunpou(SunpouIchi::SpanNakaChokkaku), 5.45, 1e-9);
+}
+
+TEST_F(CalcPrep, EightRoomsEachWayFillTheLastSegmentOfTheTemplate) {
+    // Eight rooms across with footings of 1.5 m on both sides: walls 0.5 and
+    // 0.7, end rooms 5.0, central rooms 6.0, partitions 0.4. Rear wall line
+    // 1.5 + 0.5 + 10.0 + 6·6.0 + 7·0.4 + 0.35 = 51.15; L = 51.15 + 0.35 + 1.5
+    // = 53.0; the landward footing (segment 9) runs from 53.0 − 1.5 = 51.5 to L.
+    exampleModel(*d, 8, 8, 1);
+    Set_HaikinShoki(*d, controlSnapshotFromModel(*d));
+    EXPECT_NEAR(d->TeibanZenchou(0), 53.0, 1e-9);
+    EXPECT_NEAR(d->TeibanIchi(9), 51.15, 1e-9);
+    EXPECT_NEAR(d->TeibanIchi(11), 1.5, 1e-9);
+    EXPECT_NEAR(d->TeibanIchi(12), 51.5, 1e-9);
+    const TeibanKajuuRec& h = d->TeibanKajuuHina;
+    EXPECT_NEAR(h.Ten(0).X(1), 1.5, 1e-9);
+    EXPECT_NEAR(h.Ten(8).X(0), d->TeibanIchi(8), 1e-12);
+    EXPECT_NEAR(h.Ten(8).X(1), 51.15, 1e-9);
+    EXPECT_NEAR(h.Ten(9).X(0), 51.5, 1e-9);
+    EXPECT_NEAR(h.Ten(9).X(1), 53.0, 1e-9);
+    // Along the face line: side walls 0.6, end rooms 4.0, central rooms 4.5:
+    // L = 1.2 + 8.0 + 6·4.5 + 7·0.4 = 39.0, no footing.
+    EXPECT_NEAR(d->TeibanZenchou(1), 39.0, 1e-9);
+    EXPECT_NEAR(d->TeibanKajuuHinaTei.Ten(9).X(0), 39.0 - 0.3, 1e-9);
+    EXPECT_NEAR(d->TeibanKajuuHinaTei.Ten(9).X(1), 39.0, 1e-9);
+}
+
 TEST(ControlSnapshot, ShowsTheModelAsTheInputPagesDo) {
     auto d = makeDesignData();
     exampleModel(*d, 3, 2, 2);

@@ -254,6 +254,61 @@ TEST_F(EffectiveDepth, FootingOnTheSeawardSideOnly) {
     EXPECT_NEAR(depth(3, 1, 0), 89, 1e-9);
 }
 
+TEST_F(EffectiveDepth, FootingOnTheLandwardSideOnlyTakesItsOwnSideValues) {
+    // Landward side: root 120 cm, tip 60 cm, width 200 cm, haunch 45 cm
+    // (FH = 15.0); covers 10 (upper) and 12 (lower). The seaward side carries
+    // other root and haunch values but no width, so none of them may be used.
+    FootingRec& f = d->FootingData(0);
+    f.Kbn = 3;
+    f.Haba(0) = 0.0;
+    f.NekoneTaka(0) = 1.0;
+    f.Hanchi(0) = 0.3;
+    f.Haba(1) = 2.0;
+    f.NekoneTaka(1) = 1.2;
+    f.SakiTaka(1) = 0.6;
+    f.Hanchi(1) = 0.45;
+    f.KaburiUe = 0.10;
+    f.KaburiShita = 0.12;
+    d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
+    d->HanchiKouryoMask = (1 << 14) | (1 << 15);
+    ASSERT_EQ(run(), 0);
+    // Bending section, line 2: 120 − 11 = 109; 120 − 13 + 15 = 122.
+    EXPECT_NEAR(depth(1, 2, 0), 109, 1e-9);
+    EXPECT_NEAR(depth(2, 2, 0), 122, 1e-9);
+    // Shear section at 60 cm from the face: h = 120 − (60/200)·60 = 102;
+    // 102 − 11 = 91 and 102 − 13 + 15 = 104.
+    EXPECT_NEAR(depth(3, 2, 0), 91, 1e-9);
+    EXPECT_NEAR(depth(4, 2, 0), 104, 1e-9);
+    // The seaward side has no width: its cells keep 1.0.
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(depth(p, 1, 0), 1.0);
+    EXPECT_NEAR(thickness(1, 2, 0), 120, 1e-9);
+    EXPECT_NEAR(thickness(2, 2, 0), 120, 1e-9);
+}
+
+TEST_F(EffectiveDepth, ShearSectionHeightIsRoundedByTheDesignsMethod) {
+    // Root 100 cm, tip 65 cm, width 200 cm: h = 100 − (50/200)·35 = 91.25, a
+    // tie at 0.1 cm: half to even gives 91.2, half up 91.3. Upper cover 10 cm:
+    // d = h − 11.
+    FootingRec& f = d->FootingData(0);
+    f.Kbn = 2;
+    f.Haba(0) = 2.0;
+    f.NekoneTaka(0) = 1.0;
+    f.SakiTaka(0) = 0.65;
+    f.KaburiUe = 0.10;
+    f.KaburiShita = 0.10;
+    d->FootingSendanDanmen = SendanDanmenKbn::Shihousho;
+    struct Case {
+        int method;
+        double h;
+    };
+    for (const Case& c : {Case{1, 91.2}, Case{2, 91.3}}) {
+        SCOPED_TRACE(c.method);
+        d->MarumeHouhou = static_cast<int16_t>(c.method);
+        ASSERT_EQ(run(), 0);
+        EXPECT_NEAR(depth(3, 1, 0), c.h - 11, 1e-9);
+    }
+}
+
 TEST_F(EffectiveDepth, DepthOfExactlyOneCentimetrePasses) {
     // Partition P = 2 cm: d = 1.0 exactly.
     d->Sunpou(SunpouIchi::Kakuheki) = 0.02;

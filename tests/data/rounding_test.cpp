@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         MarumeCase{2.5, 1, 3, EVEN, 2, "r = 25, d = 5, q0 = 2 even -> 2"},
         MarumeCase{0.5, 1, 3, EVEN, 0, "r = 5, d = 5, q0 = 0 even -> 0"},
         MarumeCase{-3.5, 1, 3, EVEN, -4, "sign apart: d = 5, q0 = 3 odd -> 4 -> -4"},
-        MarumeCase{1.25, 0.1, 3, EVEN, 1.2, "y = 12.5: r = 125, d = 5, q0 = 12 even -> 1.2"}));
+        MarumeCase{1.25, 0.1, 3, EVEN, 1.2, "y = 12.5: r = 125, d = 5, q0 = 12 even -> 1.2"},
+        MarumeCase{-4.5, 1, 2, EVEN, -4, "sign apart: d = 5, q0 = 4 even -> 4 -> -4"},
+        MarumeCase{-3.5, 1, 2, UP, -4,
+                   "sign apart: 35.001 has no further digit, d = 5, q0 = 3 odd -> 4 -> -4; "
+                   "the design's method is not read"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DownUpNoneOther, MarumeTable,
@@ -110,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         MarumeCase{2.0005, 1, 5, EVEN, 2, "Int(1.9995) + 1 = 2"},
         MarumeCase{0.0, 1, 5, EVEN, 0, "Int(-0.001) + 1 = -1 + 1 = 0"},
         MarumeCase{-2.1, 1, 5, EVEN, -3, "sign apart: Int(2.099) + 1 = 3 -> -3 (away from zero)"},
+        MarumeCase{-2.5, 1, 4, UP, -2, "sign apart: Int(2.501) = 2 -> -2"},
+        MarumeCase{-2.5, 1, 5, UP, -3, "sign apart: Int(2.499) + 1 = 3 -> -3"},
+        MarumeCase{-0.0005, 0.001, 5, EVEN, -0.001,
+                   "y = 0.5: Int(0.499) + 1 = 1 -> -0.001 (a half unit below 0 goes down)"},
         MarumeCase{1.23456, 0, 9, EVEN, 1.23456, "mode 9 returns x, the unit (0) is not used"},
         MarumeCase{5.5, 1, 7, EVEN, 0, "an unknown mode gives 0"},
         MarumeCase{-5.5, 1, 6, UP, 0, "mode 6 is unknown as well"}));

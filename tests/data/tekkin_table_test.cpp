@@ -358,6 +358,61 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond every row.
         SelCase{3000, 2, 0, 0}));
 
+// The pairing rule counts steps in the series of the caisson. In TCVN the sizes
+// 12 and 18 lie three steps apart (steps 1 and 4) and 12 and 16 two (1 and 3);
+// counted in JIS steps (12 up to D13 step 2, 18 up to D19 step 4) 12 + 18 would
+// pass. Rows at 25 cm: 12 + 16 (113.1 + 201) * 4 = 1256.4, 12 + 18
+// (113.1 + 254) * 4 = 1468.4, 16 + 16 2 * 201 * 4 = 1608, 32 804 * 4 = 3216.
+TEST_F(TekkinFixture, TcvnPairingRuleAndTheEndsOfTheSizeRange) {
+    useSeries(1);
+    write("NewTekTCVN.Dat",
+          "25,10,0,314\r\n25,12,16,1256.4\r\n25,18,12,1468.4\r\n25,16,16,1608\r\n"
+          "25,32,0,3216\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 1, prompt));
+    d->TekkinKagen = 0;   // 10, the smallest TCVN size
+    d->TekkinJougen = 9;  // 32, the largest
+    struct Case {
+        double required;
+        int16_t rule;
+        int16_t kei1, kei2;  // 0, 0: nothing qualifies
+    };
+    const Case cases[] = {
+        {0, JidouHaikinRuleKbn::On, 10, 0},       // the smallest size is permitted
+        {1300, JidouHaikinRuleKbn::On, 16, 16},   // 12 + 18 is three steps apart
+        {1300, JidouHaikinRuleKbn::Off, 12, 18},  // without the rule it is taken
+        {1200, JidouHaikinRuleKbn::On, 12, 16},   // two steps apart
+        {3216, JidouHaikinRuleKbn::On, 32, 0},    // the largest size is permitted
+        {3216.6, JidouHaikinRuleKbn::On, 0, 0},   // 3217 is beyond every row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.required) + " rule " + std::to_string(c.rule));
+        d->JidouHaikinRule = c.rule;
+        const int16_t i = Sel_Tekkin(*d, c.required, 1);
+        if (c.kei1 == 0) {
+            EXPECT_EQ(i, 0);
+        } else {
+            ASSERT_GT(i, 0);
+            EXPECT_EQ(row(i, 1).Kei1, c.kei1);
+            EXPECT_EQ(row(i, 1).Kei2, c.kei2);
+        }
+    }
+    // One size below the largest: the 32 row is no longer permitted.
+    d->TekkinJougen = 8;
+    EXPECT_EQ(Sel_Tekkin(*d, 3000, 1), 0);
+}
+
+// Areas and the required area are compared rounded to 1 mm2 by the design's
+// rounding method: a row of 506.5 under a need of 507 rounds to 506 (half to
+// even, 506 even) and falls short, or to 507 (half up) and covers it.
+TEST_F(TekkinFixture, AreasAreComparedRoundedByTheDesignsMethod) {
+    write("NewTek.Dat", "25,13,0,506.5\r\n25,16,0,794.4\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    d->MarumeHouhou = 1;
+    EXPECT_EQ(row(Sel_Tekkin(*d, 507, 1), 1).Kei1, 16);
+    d->MarumeHouhou = 2;
+    EXPECT_EQ(row(Sel_Tekkin(*d, 507, 1), 1).Kei1, 13);
+}
+
 TEST_F(TekkinFixture, EmptyGroupSelectsNothing) {
     writeSmallTable(*this);
     EXPECT_EQ(Sel_Tekkin(*d, 0, 2), 0);
