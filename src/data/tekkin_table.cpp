@@ -64,6 +64,9 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
             return c;
         }
     }
+    // Without its table the alternative pitch is no pitch of the rows read:
+    // NewTek.Dat gives pitch set 2 the areas of 30 cm rows.
+    c.optValue = 0;
     c.file = inFolder(folder, kNewTekFileName);
     return c;
 }

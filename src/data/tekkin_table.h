@@ -26,7 +26,9 @@ inline constexpr int kNewTekRowsPerGroup = 200;
 int newTekGroup(double pitch);
 
 // The table file Read_NewTek reads for a series (non-zero: TCVN) from `folder`, and
-// the alternative pitch it found in NewTekOpt.txt (0 when none). The TCVN table has
+// the alternative pitch it found in NewTekOpt.txt (0 when none, and 0 when the
+// table that NewTekOpt.txt names is missing and NewTek.Dat is read: the pitch of
+// pitch set 2 is then that of NewTek.Dat's rows, 30 cm). The TCVN table has
 // no alternative: its pitch is 0 whatever table was read before, so that the
 // standard pitch of a TCVN caisson is that of its own table (30 cm for pitch set 2)
 // and does not depend on the series loaded earlier in the session.

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Files, NewTekOpt,
                          ::testing::Values(OptCase{nullptr, nullptr, 0, 13},
                                            OptCase{"0.1\r\n", "NewTek0.1.Dat", 0,
                                                    13},  // 0.1 is not above 0.1
-                                           OptCase{"15\r\n", nullptr, 15, 13},  // no NewTek15.Dat
+                                           OptCase{"15\r\n", nullptr, 0, 13},  // no NewTek15.Dat
                                            OptCase{"15,7\r\n", "NewTek15.Dat", 15, 22},
                                            OptCase{"12.5\r\n", "NewTek12.5.Dat", 12.5, 22}));
 
@@ -193,6 +193,24 @@ TEST_F(TekkinFixture, TcvnStandardPitchDoesNotDependOnTheTableLoadedBefore) {
     };
     EXPECT_EQ(pitchAfter({0, 1}), 30.0);  // the window: JIS at start-up, then TCVN
     EXPECT_EQ(pitchAfter({1}), 30.0);     // zuv-calc
+}
+
+// NewTekOpt.txt names the pitch of pitch set 2 only together with its table:
+// without NewTek15.Dat the rows of NewTek.Dat are read, whose set 2 rows give
+// their areas per metre at 30 cm, and the standard pitch (the spacing of the
+// crack width, the pitch the reports print) must be those rows' 30 cm, not 15.
+TEST_F(TekkinFixture, AnAlternativePitchWithoutItsTableKeepsThePitchOfTheRowsRead) {
+    write("NewTek.Dat", "30,13,0,422.3\r\n999,0,0,0\r\n");
+    write("NewTekOpt.txt", "15\r\n");
+    d->TekkinPitchCode = PitchKbn::P30;
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    DeriveTekkinPitch(*d);
+    EXPECT_EQ(d->TekkinPitch, 30.0);
+    // With its table present the alternative pitch is the pitch of its rows.
+    write("NewTek15.Dat", "15,13,0,844.7\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    DeriveTekkinPitch(*d);
+    EXPECT_EQ(d->TekkinPitch, 15.0);
 }
 
 struct BrokenTable {
