@@ -893,6 +893,11 @@ const SessionCase kSessionCases[] = {
          d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
          d.SeionKentouSw = data::SeionKentouKbn::Suru;
      }},
+    {"fewer_rooms_after_more", "breakwater", [](DesignData&) {}, "quay_wall",
+     [](DesignData& d) {
+         d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 3;
+         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 2;
+     }},
 };
 
 class OneCalculationAfterAnother : public InputBindingTest,
