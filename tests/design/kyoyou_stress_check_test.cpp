@@ -21,6 +21,7 @@
 #include "design/allowable_stress/stress_check.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace zuv::design::kyoyou {
 namespace {
@@ -180,6 +181,22 @@ TEST_F(StressFixture, NoCoveringArrangementWarnsAndYesTakesTheLargestBars) {
     EXPECT_EQ(prompt.asked[0].title, "警告！");
     EXPECT_EQ(prompt.asked[0].text.substr(0, prompt.asked[0].text.find('\r')),
               "許容部材9で鉄筋量オーバー");
+}
+
+TEST_F(StressFixture, YesWithoutTheLargestPairInTheTableStopsInsteadOfTakingTheSmallest) {
+    // A table whose 25 cm rows hold no D25+D25: D13 4 x 126.7 = 506.8 and D25
+    // 4 x 506.7 = 2026.8. The required 7619 mm2 exceeds both; the fallback of
+    // the largest bars has no row, and the smallest arrangement (D13, a
+    // fifteenth of the need) must not be placed in its stead.
+    test::TempDir dir;
+    test::writeBytes(dir / "NewTek.Dat",
+                     "25,13,0,506.8\r\n25,25,0,2026.8\r\n30,13,0,422.3\r\n999,0,0,0\r\n");
+    d->AppPath = dir.path();
+    ASSERT_TRUE(data::Read_NewTek(*d, 0, prompt));
+    fill(kWall, 600.0, 50.0);
+    prompt.setFallback(PromptAnswer::Yes);
+    EXPECT_THROW(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0), RuntimeError);
+    EXPECT_NE(d->HaikinKei(1, 1, kWall, 0), 13);
 }
 
 TEST_F(StressFixture, NoToTheWarningStopsAndNamesTheLocation) {

@@ -143,7 +143,10 @@ double footingSendan(DesignData& d, const Cell& c, double A) {
 int16_t largestBars(const DesignData& d, const std::string& name) {
     const int16_t group = d.TekkinPitchCode;
     const int16_t dmax = d.TekkinKei(d.TekkinJougen);
-    const int16_t i = data::Sel_Tekkin(d, data::Get_TekkinMenseki(d, dmax, dmax, group), group);
+    // Without the pair in the table its area is 0, which every row covers: the
+    // smallest arrangement would stand in for the largest.
+    const double a = data::Get_TekkinMenseki(d, dmax, dmax, group);
+    const int16_t i = a > 0 ? data::Sel_Tekkin(d, a, group) : int16_t{0};
     if (i <= 0)
         throw RuntimeError(ErrorKind::BadData,
                            name + ": 鉄筋組合せ表に最大鉄筋径の配筋がありません");
