@@ -290,6 +290,72 @@ TEST(TemplatedLayoutTest, ATallBlockOfATableRunsOnUnderItsRepeatedHeader) {
     EXPECT_DOUBLE_EQ(offset, items[block].height);
 }
 
+// A table's header block that would still fit at the foot of a page, with no
+// room left under it for a row, goes onto the next page with its first row
+// (and so do headings written just before the table), rather than standing
+// alone at the foot with every row under a repeated header overleaf.
+TEST(TemplatedLayoutTest, ATableHeaderIsPrintedOnThePageOfItsFirstRow) {
+    TemplateSet set;
+    set.addLines({"@template 1行.pfm", "|{00  }", "@template 表H.pfm", "@frame", "|線   点   MX",
+                  "|     (kN・m/m)", "@template 表.pfm", "|{00 } {01  } {02    }"},
+                 "t.tpl");
+    struct Case {
+        const char* name;
+        bool headingBeforeTable;
+    };
+    for (const Case& c :
+         {Case{"header after a line of text", false}, Case{"heading, then the table", true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = {"部材力", "日付", "$M0 部材力", "$1  1行.pfm",
+                                          "00  前文"};
+        for (int i = 0; i < 5; ++i) {
+            lines.push_back("$0  1行.pfm");
+            lines.push_back("00  行" + std::to_string(i));
+        }
+        if (c.headingBeforeTable) lines.push_back("$M1 側壁");
+        lines.push_back("$H  表H.pfm");
+        lines.push_back("$0  表H.pfm");
+        for (int i = 0; i < 5; ++i) {
+            lines.push_back("#↓データ行(通常)");
+            lines.push_back("$0  表.pfm");
+            lines.push_back("00  Ⅰ " + std::to_string(5 - i));
+            lines.push_back("01  0.0100");
+            lines.push_back("02  12.34");
+        }
+        lines.push_back("$H");
+        const ReportLayout layout(parsePdt(lines, "K3.pdt"), ".", 720, &set);
+        const auto& items = layout.items();
+        int header = -1, firstRow = -1, heading = -1;
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (items[i].text == QStringLiteral("表H.pfm") && items[i].kind == ItemKind::Block)
+                header = i;
+            if (items[i].text == QStringLiteral("側壁")) heading = i;
+            if (firstRow < 0 && items[i].text == QStringLiteral("表.pfm")) firstRow = i;
+        }
+        ASSERT_GT(header, 0);
+        ASSERT_GT(firstRow, header);
+        // The page ends half a row below the header: everything up to the
+        // header fits on it, the header's first row does not.
+        const double room = items[header].y + items[header].height + items[firstRow].height / 2;
+        const auto pages = paginate(layout, room);
+        ASSERT_GE(pages.size(), 2u);
+        auto pageOf = [&](int item) {
+            for (std::size_t p = 0; p < pages.size(); ++p)
+                for (const PlacedItem& placed : pages[p])
+                    if (placed.item == item && !placed.repeatedHeader) return int(p);
+            return -1;
+        };
+        EXPECT_EQ(pageOf(header), pageOf(firstRow));
+        EXPECT_EQ(pageOf(firstRow), 1);
+        if (c.headingBeforeTable) { EXPECT_EQ(pageOf(heading), 1); }
+        // The header is printed once only: the page of the rows has no repeat of it.
+        int repeats = 0;
+        for (const auto& page : pages)
+            for (const PlacedItem& placed : page) repeats += placed.repeatedHeader;
+        EXPECT_EQ(repeats, 0);
+    }
+}
+
 TEST(TemplatedLayoutTest, APageOpeningBlockStartsAPageWithItsHeadingsAndAFieldWithoutPlaceIsKept) {
     TemplateSet set;
     set.addLines({"@template 1行.pfm", "|{00  }"}, "t.tpl");

@@ -49,6 +49,17 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
     LaidPage page;
     double y = 0;
     auto heightOf = [&](int i) { return std::min(items[i].height, room); };
+    auto slicedBlock = [&](int i) {
+        return items[i].kind == ItemKind::Block && items[i].height > room && items[i].rowHeight > 0;
+    };
+    // The header block of a table whose rows follow it (the row marks
+    // between them take no room): printed on the page of its first row.
+    auto headsRows = [&](int i) {
+        if (items[i].kind != ItemKind::Block) return false;
+        int k = i + 1;
+        while (k < int(items.size()) && items[k].height <= 0) ++k;
+        return k < int(items.size()) && items[k].tableHeader == i;
+    };
     // A new page for item i: a row of a table opens it under the table's
     // header again.
     auto newPage = [&](int i) {
@@ -75,15 +86,22 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             continue;
         }
         const double h = heightOf(i);
-        // A heading goes with the headings after it and the item they head.
+        // A heading goes with the headings after it and the item they head,
+        // and a table's header block with its first row (of a block cut
+        // into slices, its first row alone); items that take no room (a
+        // table start shown by its header, row marks) are passed over.
         double need = h;
-        if (it.keepWithNext) {
+        if (it.keepWithNext || headsRows(i)) {
             int k = i;
             // Looked at only as far as a page: a long run of headings (a
             // report of nothing else) costs each heading a page's worth,
             // not the rest of the run.
-            while (k + 1 < int(items.size()) && items[k].keepWithNext && need <= room)
-                need += heightOf(++k);
+            while (k + 1 < int(items.size()) &&
+                   (items[k].keepWithNext || headsRows(k) || items[k].height <= 0) &&
+                   need <= room) {
+                ++k;
+                need += slicedBlock(k) ? items[k].rowHeight : heightOf(k);
+            }
             if (need > room) need = h;
         }
         // The report's title (with what could not be read of it) opens its
@@ -93,7 +111,7 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
                    items[p.item].kind == ItemKind::Problem;
         });
         // A block taller than a page starts where it stands, cut into slices below.
-        const bool sliced = it.kind == ItemKind::Block && it.height > room && it.rowHeight > 0;
+        const bool sliced = slicedBlock(i);
         if (!page.empty() && ((!sliced && y + need > room) || (it.pageOpening && !onlyTitle)))
             newPage(i);
         if (sliced) {
