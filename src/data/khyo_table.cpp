@@ -90,12 +90,14 @@ bool Read_Khyo(DesignData& d, Prompt& prompt) {
     try {
         loadKhyoTable(khyoTableFile(tablesFolder(d)), d.KhyoTable);
         return true;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        // Why the table cannot be read, with its path, stands under the first
+        // line, as in the box of the bar tables: a damaged installation shows
+        // which file to replace and what is wrong with it.
         prompt.message(PromptIcon::Critical, "エラー",
-                       std::string(kKhyoFileName) +
-                           "ファイルの読み込み失敗\r"
-                           "インストールが正常に行われていない可能性があります\r"
-                           "プログラムを終了します");
+                       std::string(kKhyoFileName) + "ファイルの読み込み失敗\r" + e.what() +
+                           "\rインストールが正常に行われていない可能性があります"
+                           "\rプログラムを終了します");
         return false;
     }
 }

@@ -38,7 +38,8 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
 std::filesystem::path khyoTableFile(const std::filesystem::path& folder);
 
 // Read_Khyo: fills d.KhyoTable from Khyo.new in the program folder (tablesFolder(d)). On any
-// failure it shows the critical box "Khyo.newファイルの読み込み失敗" and returns false,
+// failure it shows the critical box "Khyo.newファイルの読み込み失敗", with the cause and the
+// path of the file on the line under it, and returns false,
 // leaving d.KhyoTable untouched; start-up then ends the program, so no calculation
 // ever sees a partly read table.
 bool Read_Khyo(DesignData& d, Prompt& prompt);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,10 +23,11 @@ namespace {
 using test::TempDir;
 using test::writeBytes;
 
-const char* const kFailureText =
-    "Khyo.newファイルの読み込み失敗\r"
-    "インストールが正常に行われていない可能性があります\r"
-    "プログラムを終了します";
+// The failure box: its first line, the cause naming the file, its two
+// closing lines.
+const std::string kFailureFirst = "Khyo.newファイルの読み込み失敗\r";
+const std::string kFailureLast =
+    "\rインストールが正常に行われていない可能性があります\rプログラムを終了します";
 
 // One group: type, lambda, kind and nine coefficients whose value tells where they came
 // from: case c, group g, point j gives c + g / 10 + j / 1000.
@@ -89,7 +91,14 @@ struct KhyoFixture : ::testing::Test {
         EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
         EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
         EXPECT_EQ(prompt.asked[0].title, "エラー");
-        EXPECT_EQ(prompt.asked[0].text, kFailureText);
+        const std::string& text = prompt.asked[0].text;
+        EXPECT_EQ(text.rfind(kFailureFirst, 0), 0u) << text;
+        ASSERT_GT(text.size(), kFailureFirst.size() + kFailureLast.size()) << text;
+        EXPECT_EQ(text.substr(text.size() - kFailureLast.size()), kFailureLast) << text;
+        const std::string cause = text.substr(
+            kFailureFirst.size(), text.size() - kFailureFirst.size() - kFailureLast.size());
+        EXPECT_EQ(cause.find('\r'), std::string::npos) << "one line: " << cause;
+        EXPECT_NE(cause.find((dir / "Khyo.new").string()), std::string::npos) << cause;
     }
 };
 
@@ -253,6 +262,54 @@ TEST_F(KhyoFixture, AMalformedCoefficientIsRefusedWithItsLine) {
     }
     EXPECT_EQ((*table)(1).No, 3);
     EXPECT_EQ((*table)(1).K(1), 0.0);
+}
+
+// The failure box says why the table cannot be read and names the file, so
+// that the engineer knows what to replace: the cause stands between the
+// first line of the box and its two closing lines. The damaged tables are
+// the shipped one as its generator wrote it, with one small change each.
+TEST_F(KhyoFixture, TheFailureBoxNamesTheFileAndTheCause) {
+    const std::string shipped =
+        test::fileBytes(std::filesystem::path(ZUV_RESOURCE_DIR) / kKhyoFileName);
+    const auto file = dir / kKhyoFileName;
+    struct Damage {
+        const char* what;
+        std::function<void()> make;
+        const char* cause;
+    };
+    const std::vector<Damage> damages = {
+        // 194 cases of six lines each (1,164 lines): without the last line
+        // the last case, 194, ends after five of its six groups.
+        {"the last line cut away",
+         [&] {
+             writeBytes(file, shipped.substr(0, shipped.rfind("\r\n", shipped.size() - 3) + 2));
+         },
+         "版 194 が 6 グループ中 5 グループで終わっています"},
+        // A folder where the file should be.
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         "フォルダ"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        damage.make();
+        ScriptedPrompt p;
+        EXPECT_FALSE(Read_Khyo(*d, p));
+        ASSERT_EQ(p.asked.size(), 1u);
+        const std::string& text = p.asked[0].text;
+        const std::string& first = kFailureFirst;
+        const std::string& last = kFailureLast;
+        EXPECT_EQ(text.rfind(first, 0), 0u) << text;
+        ASSERT_GE(text.size(), first.size() + last.size()) << text;
+        EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
+        const std::string cause =
+            text.substr(first.size(), text.size() - first.size() - last.size());
+        EXPECT_NE(cause.find(file.string()), std::string::npos) << cause;
+        EXPECT_NE(cause.find(damage.cause), std::string::npos) << cause;
+    }
 }
 
 // The table read ahead stands for Read_Khyo once, without a box; a later
