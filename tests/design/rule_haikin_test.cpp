@@ -49,6 +49,16 @@ std::unique_ptr<data::DesignData> ruleCaisson() {
     return d;
 }
 
+// The same caisson designed by the allowable-stress method, σsa 180 and
+// σca 8 N/mm2.
+std::unique_ptr<data::DesignData> kyoyouRuleCaisson() {
+    auto d = ruleCaisson();
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    d->KihonJouken.KyoyouOuryoku(1) = 180.0;
+    d->KihonJouken.KyoyouOuryoku(2) = 8.0;
+    return d;
+}
+
 struct Bars {
     int kei, kei2;
     bool operator==(const Bars&) const = default;
@@ -178,10 +188,7 @@ TEST(TryHaikin, EnlargesTheBarsUntilTheCellPasses) {
 // p = 0.00413, k = 0.29545, j = 0.90152, σs = 167.8 and σc =
 // 2·100e6/(0.29545·0.90152·1000·400²) = 4.69 pass.
 TEST(TryHaikin, TheAllowableStressMethodChecksTheStresses) {
-    auto d = ruleCaisson();
-    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
-    d->KihonJouken.KyoyouOuryoku(1) = 180.0;
-    d->KihonJouken.KyoyouOuryoku(2) = 8.0;
+    auto d = kyoyouRuleCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, 51, kUltimate, 100);
     setBars(*d, 3, 2, 51, {19, 0});
@@ -204,10 +211,7 @@ TEST(TryHaikin, TheAllowableStressMethodChecksTheStresses) {
 //   D19+D16, As = 1940 mm2: p = 0.00485, k = 0.31557, j = 0.89481,
 //   σs = 107.295e6/(1940·0.89481·400) = 154.52 → 154.5.
 TEST(TryHaikin, AnAllowableStressReachedIsNoPass) {
-    auto d = ruleCaisson();
-    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
-    d->KihonJouken.KyoyouOuryoku(1) = 180.0;
-    d->KihonJouken.KyoyouOuryoku(2) = 8.0;
+    auto d = kyoyouRuleCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, 51, kUltimate, 107.295);
     setBars(*d, 3, 2, 51, {19, 13});
