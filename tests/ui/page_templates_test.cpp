@@ -2,6 +2,8 @@
 // its faults named, and the gaps between reports and templates counted.
 #include <gtest/gtest.h>
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <cmath>
 
 #include "platform/runtime_error.h"
@@ -248,6 +250,112 @@ TEST(TemplatedLayoutTest, ABlockTallerThanAPageIsCutBetweenItsRows) {
         }
     EXPECT_DOUBLE_EQ(offset, items[block].height);
     EXPECT_GE(pages.size(), 3u);
+}
+
+// A paint device that keeps the texts drawn on it, as a PDF writer keeps
+// them whether or not a clip hides them.
+class TextRecorder : public QPaintDevice {
+  public:
+    QStringList texts;
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+            case PdmHeight: return 2000;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY: return 96;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+            default: return QPaintDevice::metric(m);
+        }
+    }
+
+  private:
+    class Engine : public QPaintEngine {
+      public:
+        explicit Engine(TextRecorder* owner) : owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& t) override {
+            owner_->texts.push_back(t.text());
+        }
+        Type type() const override { return User; }
+
+      private:
+        TextRecorder* owner_;
+    };
+    mutable Engine engine_{this};
+};
+
+// A block taller than a page is printed in slices, one a page; each page
+// draws only the rows of its own slice: rows hidden under the clip would
+// still be found by searching the PDF, on the wrong page.
+TEST(TemplatedLayoutTest, EachSliceOfATallBlockDrawsTheTextsOfItsOwnRowsOnly) {
+    for (const bool framed : {false, true}) {
+        SCOPED_TRACE(framed ? "framed" : "unframed");
+        TemplateSet set;
+        std::vector<std::string> tpl = {"@template 表紙.pfm"};
+        if (framed) tpl.push_back("@frame");
+        for (int r = 0; r < 80; ++r) tpl.push_back("|行 {" + std::to_string(10 + r) + "  }");
+        set.addLines(tpl, "t.tpl");
+        std::vector<std::string> lines = {"入力項目一覧", "日付", "$N0 入力項目一覧",
+                                          "$1  表紙.pfm"};
+        for (int r = 0; r < 80; ++r)
+            lines.push_back(std::to_string(10 + r) + "  v" + std::to_string(10 + r));
+        const ReportLayout layout(parsePdt(lines, "ChkSheet.pdt"), ".", 720, &set);
+        const auto& items = layout.items();
+        const int block = int(items.size()) - 1;
+        ASSERT_EQ(items[block].kind, ItemKind::Block);
+        const double rh = items[block].rowHeight;
+        ASSERT_GT(rh, 0);
+        const auto pages = paginate(layout, 400);
+        int slices = 0, nextRow = 0;
+        for (const auto& page : pages)
+            for (const PlacedItem& placed : page) {
+                if (placed.item != block) continue;
+                ++slices;
+                TextRecorder rec;
+                {
+                    QPainter p(&rec);
+                    layout.paintSlice(p, items[block], QPointF(0, 26 + placed.y), placed.offset,
+                                      placed.height);
+                }
+                // The rows stand one under the other from the block's top
+                // (2 lower in a frame); a slice ends between rows, so it
+                // holds the rows from the one at its top down to the last
+                // that starts inside it: each row once, in turn.
+                std::vector<int> want;
+                for (int r = 0; r < 80; ++r) {
+                    const double top = (framed ? 2 : 0) + r * rh;
+                    if (top >= placed.offset && top < placed.offset + placed.height)
+                        want.push_back(r);
+                }
+                ASSERT_FALSE(want.empty());
+                EXPECT_EQ(want.front(), nextRow);
+                nextRow = want.back() + 1;
+                QStringList values;
+                int captions = 0;
+                for (const QString& t : rec.texts) {
+                    if (t.startsWith(QLatin1Char('v'))) values.push_back(t);
+                    captions += t == QStringLiteral("行");
+                }
+                QStringList wanted;
+                for (int r : want) wanted.push_back(QStringLiteral("v%1").arg(10 + r));
+                EXPECT_EQ(values.join(u' ').toStdString(), wanted.join(u' ').toStdString())
+                    << "slice " << slices;
+                EXPECT_EQ(captions, int(want.size())) << "slice " << slices;
+            }
+        EXPECT_GE(slices, 3);
+        EXPECT_EQ(nextRow, 80);
+    }
 }
 
 TEST(TemplatedLayoutTest, ATallBlockOfATableRunsOnUnderItsRepeatedHeader) {

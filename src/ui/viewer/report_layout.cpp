@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <cmath>
+#include <limits>
 
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
@@ -404,28 +405,9 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
             }
             break;
         }
-        case ItemKind::Block: {
-            const QFont f = pitchFont(columnWidth());
-            const QFontMetricsF fm(f);
-            const double top = origin.y() + (item.frame ? 2 : 0);
-            const double lift = (item.rowHeight - fm.height()) / 2 + fm.ascent();
-            if (item.frame) {
-                p.setPen(QPen(QColor(120, 120, 120), 0));
-                p.drawRect(QRectF(origin.x(), origin.y() + 1, width_ - 1, h - 2));
-            }
-            p.setPen(Qt::black);
-            for (const CaptionText& c : item.captions)
-                drawMarked(p, QPointF(origin.x() + c.x, top + c.y + lift), c.text, f);
-            for (const FieldCell& c : item.cells) {
-                double x = origin.x() + c.x;
-                if (c.align != FieldAlign::Left) {
-                    const double w = markedWidth(c.value, f);
-                    x += c.align == FieldAlign::Right ? c.width - w : (c.width - w) / 2;
-                }
-                drawMarked(p, QPointF(x, top + c.y + lift), c.value, f);
-            }
+        case ItemKind::Block:
+            paintBlock(p, item, origin, h, 0, std::numeric_limits<double>::infinity());
             break;
-        }
         case ItemKind::Figure: {
             const QFont nf = font(ItemKind::Comment);
             p.setFont(nf);
@@ -473,6 +455,44 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
                        item.text, f);
             break;
         }
+    }
+    p.restore();
+}
+
+void ReportLayout::paintSlice(QPainter& p, const LayoutItem& item, QPointF origin, double offset,
+                              double height) const {
+    if (height <= 0) return;
+    p.save();
+    p.setClipRect(QRectF(origin, QSizeF(width_, height)), Qt::IntersectClip);
+    paintBlock(p, item, origin - QPointF(0, offset), item.height, offset, offset + height);
+    p.restore();
+}
+
+void ReportLayout::paintBlock(QPainter& p, const LayoutItem& item, QPointF origin, double h,
+                              double from, double to) const {
+    const QFont f = pitchFont(columnWidth());
+    const QFontMetricsF fm(f);
+    const double frameTop = item.frame ? 2 : 0;
+    const double top = origin.y() + frameTop;
+    const double lift = (item.rowHeight - fm.height()) / 2 + fm.ascent();
+    // A row goes with the slice its top lies in.
+    auto inSlice = [&](double rowY) { return frameTop + rowY >= from && frameTop + rowY < to; };
+    p.save();
+    if (item.frame) {
+        p.setPen(QPen(QColor(120, 120, 120), 0));
+        p.drawRect(QRectF(origin.x(), origin.y() + 1, width_ - 1, h - 2));
+    }
+    p.setPen(Qt::black);
+    for (const CaptionText& c : item.captions)
+        if (inSlice(c.y)) drawMarked(p, QPointF(origin.x() + c.x, top + c.y + lift), c.text, f);
+    for (const FieldCell& c : item.cells) {
+        if (!inSlice(c.y)) continue;
+        double x = origin.x() + c.x;
+        if (c.align != FieldAlign::Left) {
+            const double w = markedWidth(c.value, f);
+            x += c.align == FieldAlign::Right ? c.width - w : (c.width - w) / 2;
+        }
+        drawMarked(p, QPointF(x, top + c.y + lift), c.value, f);
     }
     p.restore();
 }

@@ -107,6 +107,13 @@ class ReportLayout {
     // printing shrinks it onto a page).
     void paintItem(QPainter& p, const LayoutItem& item, QPointF origin,
                    double heightOverride = 0) const;
+    // Paints the slice of templated block `item` that starts `offset` below
+    // its top and is `height` high, with the slice's top left corner at
+    // `origin`: the frame clipped to the slice, and only the texts of the
+    // rows whose top lies in the slice, so that no text of another slice is
+    // drawn (hidden under a clip it would still be found by a PDF reader).
+    void paintSlice(QPainter& p, const LayoutItem& item, QPointF origin, double offset,
+                    double height) const;
 
     // The fonts of the layout (Noto Sans CJK JP; values in its monospace cut).
     static QFont font(ItemKind kind, int level = 0);
@@ -121,6 +128,10 @@ class ReportLayout {
     void addTemplated(const Element& e, int element, const PageTemplate& t,
                       const std::vector<Field>* header);
     void addFigure(const std::string& name, int element, bool ofTemplate);
+    // A templated block of height `h` at `origin`, its texts only of the
+    // rows whose top lies in [from, to) below the block's top.
+    void paintBlock(QPainter& p, const LayoutItem& item, QPointF origin, double h, double from,
+                    double to) const;
 
     PdtDocument doc_;
     std::filesystem::path folder_;

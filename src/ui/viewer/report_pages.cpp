@@ -185,12 +185,9 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
                 if (placed.height <= 0) continue;
                 if (item.kind == ItemKind::Block && placed.height < item.height) {
                     // A slice of a block taller than a page: its rows from
-                    // `offset`, clipped to the slice.
-                    p.save();
-                    p.setClipRect(
-                        QRectF(0, kHeaderHeight + placed.y, layout.width(), placed.height));
-                    layout.paintItem(p, item, QPointF(0, kHeaderHeight + placed.y - placed.offset));
-                    p.restore();
+                    // `offset`, and no text of the rows of other pages.
+                    layout.paintSlice(p, item, QPointF(0, kHeaderHeight + placed.y), placed.offset,
+                                      placed.height);
                     continue;
                 }
                 layout.paintItem(p, item, QPointF(0, kHeaderHeight + placed.y),
