@@ -26,6 +26,15 @@ namespace {
 // The end record that closes every data file written.
 constexpr int16_t kDataFileEndRecord = 2007;
 
+// The largest bar area of a cell the companion may hold, in cm2 per metre:
+// a solid steel plate 1 m thick. Every area the calculation stores comes from
+// a row of the bar tables (the largest, D41 and D41 at 200 mm, 133.96 cm2),
+// far below. The corrected arrangement calculates with the stored area as it
+// stands: the bending capacity grows with its square, and an area of
+// 1E+299, within the limit of a stored number, gave a capacity no double
+// holds, which stopped the report with an overflow naming no file or value.
+constexpr double kLargestBarArea = 10000.0;
+
 // Scalar items by their own name: INT(SekkeiHouhou) reads or writes
 // d.SekkeiHouhou and names it "SekkeiHouhou" in a message.
 #define INT(x) io.i16(d.x, I(#x))
@@ -631,8 +640,14 @@ void transferBars(IO& io, D& d, int set, int lastLocation) {
     for (int n = 0; n <= lastLocation; ++n) {
         io.header("部材情報", {0, n});
         for (int m = 1; m <= 5; ++m) {
-            for (int r = 1; r <= 9; ++r)
+            for (int r = 1; r <= 9; ++r) {
                 io.dbl(d.TekkinAs(r, m, n, set), I("TekkinAs", r, m, n, set));
+                // The corrected arrangement calculates with the area as it
+                // stands (cm2 per metre).
+                if constexpr (IO::reading)
+                    io.checkNumber(d.TekkinAs(r, m, n, set), 0.0, kLargestBarArea,
+                                   I("TekkinAs", r, m, n, set));
+            }
             io.end();
             for (int r = 1; r <= 9; ++r) {
                 io.i16(d.HaikinKei(r, m, n, set), I("HaikinKei", r, m, n, set));

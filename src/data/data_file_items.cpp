@@ -102,6 +102,13 @@ void LayoutReader::outOfRange(long value, long lo, long hi, const Item& item) co
                                                " ～ " + std::to_string(hi) + " の範囲外です");
 }
 
+void LayoutReader::outOfRange(double value, double lo, double hi, const Item& item) const {
+    throw RuntimeError(ErrorKind::BadData, in_.name() + " の " + std::to_string(itemLine_) +
+                                               " 行目、項目 " + describe(item) + ": 値 " +
+                                               generalNumber(value) + " は " + generalNumber(lo) +
+                                               " ～ " + generalNumber(hi) + " の範囲外です");
+}
+
 // The record reader's own message ends with "（ファイル ...）"; the message
 // here names the file and the line in front, so that part is dropped.
 void LayoutReader::fail(ErrorKind kind, const Item& item, const std::string& cause) const {

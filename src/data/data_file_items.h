@@ -94,6 +94,10 @@ class LayoutReader {
     void check(long value, long lo, long hi, const Item& item) const {
         if (value < lo || value > hi) outOfRange(value, lo, hi, item);
     }
+    // The same for a number the calculation takes as it stands.
+    void checkNumber(double value, double lo, double hi, const Item& item) const {
+        if (!(value >= lo && value <= hi)) outOfRange(value, lo, hi, item);
+    }
     // The same for an item whose valid values are the listed ones.
     void checkOneOf(long value, std::initializer_list<long> allowed, const Item& item) const;
 
@@ -109,6 +113,7 @@ class LayoutReader {
     }
     [[noreturn]] void fail(ErrorKind kind, const Item& item, const std::string& cause) const;
     [[noreturn]] void outOfRange(long value, long lo, long hi, const Item& item) const;
+    [[noreturn]] void outOfRange(double value, double lo, double hi, const Item& item) const;
 
     RecordReader& in_;
     int version_;

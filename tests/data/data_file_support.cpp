@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -270,11 +271,14 @@ void fillStoredItems(DesignData& d, const ModelKind& kind, int start) {
     d.HaikinKekkaFlag = 1;
     d.HaikinHenshuuFlag = 1;
     static constexpr int16_t kDiameters[] = {0, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+    // The areas stay within what a companion may hold (0 to 10 000 cm2): the
+    // counter's values modulo 8192, still distinct over the 7 470 cells (a
+    // span of some 1 900).
     for (int set = 0; set <= 1; ++set)
         for (int n = 0; n <= 82; ++n)
             for (int m = 1; m <= 5; ++m)
                 for (int r = 1; r <= 9; ++r) {
-                    d.TekkinAs(r, m, n, set) = c.next();
+                    d.TekkinAs(r, m, n, set) = std::fmod(c.next(), 8192.0);
                     d.HaikinKei(r, m, n, set) = kDiameters[(r + m + n) % 12];
                     d.HaikinKei2(r, m, n, set) = kDiameters[(r * m + n + set) % 12];
                     d.HaikinFlag(r, m, n, set) = static_cast<int16_t>((r + n + set) % 4);

@@ -669,4 +669,46 @@ TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
     EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << allowable.output;
 }
 
+// The companion of a quay wall saved after its calculation, the bar area of
+// one cell made 1E+299 cm2 per metre: within what a stored value may hold
+// (1E+300), far beyond any bar arrangement (the bar tables' largest pair is
+// some 134 cm2). The corrected arrangement calculates with the stored area and
+// stopped with an overflow naming neither the file nor the value; the
+// companion is refused when it is read, naming its file, the line of the value
+// and the item, as the data file's refusals do, and no report is written.
+TEST(ZuvCalc, ACompanionBarAreaBeyondAnyArrangementIsRefusedWhenRead) {
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("quay_wall.zuv", dir.path());
+    zuv::design::CalcFrontEnd headless;
+    zuv::ScriptedPrompt p;
+    const zuv::FixedClock clock{{2026, 1, 5, 9, 0, 0}};
+    const auto c =
+        zuv::design::RunCalculation(*d, zuv::design::CalcKind::Automatic, headless, p, clock);
+    ASSERT_EQ(c.status, zuv::design::CalcStatus::Calculated) << c.message;
+    ASSERT_GT(d->TekkinAs(1, 1, 1, 0), 0.0);  // a cell the calculation gave bars
+    // The one edit, stored by the program's own writer.
+    d->TekkinAs(1, 1, 1, 0) = 1e299;
+    const fs::path saved = dir.path() / "huge" / "huge.zuv";
+    fs::create_directories(saved.parent_path());
+    d->DataFileName = saved;
+    d->DataFileBase = saved.parent_path() / "huge";
+    zuv::data::Write_DataFile(*d, {});
+    const fs::path companion = saved.parent_path() / "huge.zud";
+    // The line of the value, counted in the companion's text.
+    const std::string text = zuv::test::fileBytes(companion);
+    const auto at = text.find("1E+299");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(text.find("1E+299", at + 1), std::string::npos);
+    const auto line = 1 + std::count(text.begin(), text.begin() + at, '\n');
+
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--corrected --out " + quoted(out) + " " + quoted(saved));
+    EXPECT_EQ(r.status, 1) << r.output.substr(0, 2000);
+    EXPECT_THAT(r.output, HasSubstr(companion.string() + " の " + std::to_string(line) +
+                                    " 行目、項目 TekkinAs(1,1,1,0): 値 1E+299 は"))
+        << r.output.substr(0, 2000);
+    EXPECT_THAT(r.output, Not(HasSubstr("オーバーフロー"))) << r.output.substr(0, 2000);
+    expectUntouched(out);
+}
+
 }  // namespace
