@@ -49,6 +49,12 @@ void LayoutWriter::str(const std::string& v, const Item& item) {
         throw RuntimeError(ErrorKind::BadData, describe(item) + " の文字列 \"" + v +
                                                    "\" は二重引用符を含むため、ファイル " +
                                                    path_.string() + " に書き込めません");
+    // A line end would break the text's line of every report and figure, and
+    // the reader refuses the file.
+    if (const auto end = v.find_first_of("\r\n"); end != std::string::npos)
+        throw RuntimeError(ErrorKind::BadData, describe(item) + " の文字列 \"" + v.substr(0, end) +
+                                                   "...\" は改行を含むため、ファイル " +
+                                                   path_.string() + " に書き込めません");
     separator();
     text_ += '"';
     text_ += v;

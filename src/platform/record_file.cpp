@@ -10,6 +10,14 @@
 
 namespace zuv {
 
+namespace {
+// The text up to its first line end, "..." marking what follows.
+std::string firstLineOf(const std::string& text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    return end == std::string::npos ? text : text.substr(0, end) + "...";
+}
+}  // namespace
+
 // ---- writer ---------------------------------------------------------------
 
 RecordWriter::RecordWriter(std::filesystem::path path, Durability durability)
@@ -24,6 +32,10 @@ RecordWriter& RecordWriter::writeString(std::string_view utf8) {
     if (utf8.find('"') != std::string_view::npos)
         throw RuntimeError(ErrorKind::BadData, "文字列 \"" + std::string(utf8) +
                                                    "\" は二重引用符を含むため、ファイル " +
+                                                   out_.path().string() + " に書き込めません");
+    if (utf8.find_first_of("\r\n") != std::string_view::npos)
+        throw RuntimeError(ErrorKind::BadData, "文字列 \"" + firstLineOf(std::string(utf8)) +
+                                                   "\" は改行を含むため、ファイル " +
                                                    out_.path().string() + " に書き込めません");
     separator();
     quoted_.assign(1, '"');
@@ -117,8 +129,11 @@ std::string RecordReader::rawItem(bool& quoted) {
         std::size_t close = text_.find('"', pos_ + 1);
         if (close == std::string::npos) fail("引用符で始まる文字列に閉じる引用符がありません");
         item.assign(text_, pos_ + 1, close - pos_ - 1);
-        for (char c : item)
-            if (c == '\n') ++line_;
+        // A text is one line of a report or a figure wherever it is shown: a
+        // line end inside the quotes would break that line in two. No writer
+        // of these files writes one.
+        if (item.find_first_of("\r\n") != std::string::npos)
+            fail("引用符で囲まれた文字列 \"" + firstLineOf(item) + "\" の中に改行があります");
         pos_ = close + 1;
         // Anything between the closing quote and the separator is dropped.
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;

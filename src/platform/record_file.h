@@ -24,8 +24,9 @@ class RecordWriter {
   public:
     explicit RecordWriter(std::filesystem::path path, Durability durability = Durability::Durable);
 
-    // "text". The text must not contain a double quote (it cannot be read
-    // back): such a text is RuntimeError(BadData) naming it and the file.
+    // "text". The text must not contain a double quote or a line end (it
+    // cannot be read back): such a text is RuntimeError(BadData) naming it
+    // and the file.
     RecordWriter& writeString(std::string_view utf8);
     // A Double in the general number text (generalNumber): 0.5 -> 0.5, 1E-05.
     RecordWriter& writeDouble(double v);
@@ -76,8 +77,9 @@ class RecordReader {
     bool eof() const;
 
     // Input # into a String: a quoted item gives the text between the quotes
-    // (anything after the closing quote up to the separator is dropped); an
-    // unquoted item the text up to the separator, blanks trimmed.
+    // (anything after the closing quote up to the separator is dropped; a
+    // line end between the quotes is RuntimeError(BadData)); an unquoted item
+    // the text up to the separator, blanks trimmed.
     std::string readString();
     // Input # into a Double: an empty item is 0; a non-numeric item is
     // RuntimeError(BadData). Accepts "-.5", "1.", "1E-05".

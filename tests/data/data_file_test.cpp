@@ -962,6 +962,77 @@ TEST(FatigueReactionSide, BesideEqualEdgeValuesAnySideIsRead) {
     EXPECT_EQ(d->NamiHirou(0).Shou, written->NamiHirou(0).Dai);
 }
 
+// The names of the file (the title, the wall and side names, the tide
+// name) each stand within one line of the reports and figures: a name that
+// holds a line end would break its line in two. A file saved with a name,
+// that name then split by a line end between its quotes, is refused naming
+// the file, the line and the item, and leaves the data in use as they were;
+// such a name is never saved.
+struct NameCase {
+    const char* name;
+    std::function<std::string&(DesignData&)> text;
+    const char* line;  // the line of the file the name stands on
+    const char* item;
+};
+
+class NameWithALineEnd : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameWithALineEnd, IsRefusedOnReadingAndNeverSaved) {
+    test::TempDir dir;
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"n", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir / "names");
+    GetParam().text(*d) = "marker";
+    Write_DataFile(*d, "");
+    std::string data = test::fileBytes(dir / "names.zuv");
+    // The name "ab", then a line end, then "cd" inside the same quotes.
+    const std::size_t at = data.find("\"marker\"");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(data.find("\"marker\"", at + 1), std::string::npos);
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+        std::string spoilt = data;
+        spoilt.replace(at, 8, "\"ab" + std::string(end) + "cd\"");
+        test::writeBytes(dir / "names.zuv", spoilt);
+        auto in = makeDesignData();
+        testing::fillStoredItems(*in, {"in use", 1, 1, 0, 2});
+        testing::nameDataFile(*in, dir / "names");
+        expectReadRefusedNaming(*in, {"names.zuv", GetParam().line, GetParam().item, "改行"});
+    }
+
+    // The window or an import cannot save such a name either: the save is
+    // refused naming the item and leaves the files as they were.
+    test::writeBytes(dir / "names.zuv", data);
+    const std::string rebar = test::fileBytes(dir / "names.zud");
+    for (const char* name : {"ab\r\ncd", "ab\ncd", "ab\rcd"}) {
+        GetParam().text(*d) = name;
+        try {
+            Write_DataFile(*d, "");
+            ADD_FAILURE() << "the name was saved";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_NE(std::string(e.what()).find(GetParam().item), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(test::fileBytes(dir / "names.zuv"), data);
+        EXPECT_EQ(test::fileBytes(dir / "names.zud"), rebar);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameWithALineEnd,
+    ::testing::Values(
+        NameCase{"Title", [](DesignData& d) -> std::string& { return d.GyoumuMei; }, "2 行目",
+                 "GyoumuMei"},
+        NameCase{"FrontWall", [](DesignData& d) -> std::string& { return d.HekiName(0); }, "3 行目",
+                 "HekiName(0)"},
+        NameCase{"LandSide", [](DesignData& d) -> std::string& { return d.UmiRikuName(1); },
+                 "3 行目", "UmiRikuName(1)"},
+        NameCase{"LastWall", [](DesignData& d) -> std::string& { return d.HekiName(4); }, "3 行目",
+                 "HekiName(4)"},
+        NameCase{"Tide", [](DesignData& d) -> std::string& { return d.KihonJouken.NiniChouiName; },
+                 "17 行目", "KihonJouken.NiniChouiName"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A file damaged by a crash often holds a run of zero bytes where its text
 // was. The message of such a file names the file, the line, the item and the
 // cause: the zero bytes quoted in it do not cut it short.

@@ -81,6 +81,37 @@ TEST(RecordReader, ReadsItemsEmptyItemsAndAcrossLines) {
     }
 }
 
+// A text is one line of every report and figure that shows it: a line end
+// between its quotes (CR LF, a lone LF, a lone CR) is refused naming the
+// file and the line the text starts on, and no such text is written.
+TEST(RecordReader, RefusesALineEndInsideAQuotedText) {
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        RecordReader r("1\r\n2,\"ab" + std::string(end) + "cd\",3\r\n", "names.zuv");
+        EXPECT_EQ(r.readInt16(), 1);
+        EXPECT_EQ(r.readInt16(), 2);
+        try {
+            r.readString();
+            ADD_FAILURE() << "the text was read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            const std::string what = e.what();
+            EXPECT_NE(what.find("改行"), std::string::npos) << what;
+            EXPECT_NE(what.find("\"ab...\""), std::string::npos) << what;
+            EXPECT_NE(what.find("names.zuv、2 行目"), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << "the message is one line";
+        }
+    }
+}
+
+TEST(RecordWriter, RefusesALineEndInsideAText) {
+    TempDir dir;
+    for (const char* text : {"ab\r\ncd", "ab\ncd", "ab\r"}) {
+        RecordWriter w(dir / "d.zuv");
+        EXPECT_THROW(w.writeString(text), RuntimeError) << text;
+    }
+}
+
 TEST(RecordReader, WholeLineReadsMixWithItems) {
     RecordReader r("3,\"x\"\r\nfree text, with comma\r\n\"q\",4\r\n", "mix");
     EXPECT_EQ(r.readInt16(), 3);
