@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -337,6 +339,57 @@ TEST_F(InputBindingTest, ASaveWithATextInANumberBoxWritesNothing) {
               "数値として読み取れない入力があります。\r堤体寸法（1）：「abc」");
     EXPECT_EQ(zuv::test::fileBytes(file), before);
     box("T74")->setText(QStringLiteral("0.000"));
+}
+
+}  // namespace zuv::ui::binding::test
+
+namespace zuv::ui::binding::test {
+
+// A name box takes a pasted text as it is, line ends and all. A name holding
+// one would break its line of every report and figure, and no data file
+// holds it: the save and the calculation refuse it naming the box's tab and
+// the name up to the line end, and write nothing.
+TEST_F(InputBindingTest, ANamePastedWithALineEndIsRefusedAndNothingIsWritten) {
+    struct NameCase {
+        const char* name;
+        int index;
+        const char* tab;
+    };
+    const NameCase cases[] = {
+        {"Txt", 0, "設計条件(1)"},              // the project title
+        {"txtNName", kNoIndex, "設計条件(1)"},  // the name of the chosen tide
+        {"txtSName", 3, "設計条件(2)"},         // a side-wall name
+    };
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater");
+    const std::string before = zuv::test::fileBytes(file);
+    openByMenu(file);
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* b = box(c.name, c.index);
+        const QString kept = b->text();
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab\r\ncd"));
+        b->selectAll();
+        b->paste();
+        ASSERT_EQ(b->text(), QStringLiteral("ab\r\ncd")) << "the box holds the line end";
+        const std::string message =
+            std::string("名称に改行は入力できません。\r") + c.tab + "：「ab...」";
+
+        prompt.asked.clear();
+        EXPECT_FALSE(window->save_data_Click());
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+        EXPECT_EQ(prompt.asked[0].text, message);
+        EXPECT_EQ(zuv::test::fileBytes(file), before);
+
+        prompt.asked.clear();
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+        EXPECT_EQ(prompt.asked[0].text, message);
+        EXPECT_TRUE(fs::is_empty(work));
+        b->setText(kept);
+    }
 }
 
 }  // namespace zuv::ui::binding::test

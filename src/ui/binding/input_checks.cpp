@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <cmath>
 #include <string_view>
@@ -55,6 +56,36 @@ void refuseText(BindingContext& c, const QLineEdit* box) {
     input_pages::InputError(c.prompt, "数値として読み取れない入力があります。\r" +
                                           tabCaptionOf(box).toStdString() + "：「" +
                                           box->text().toStdString() + "」");
+}
+
+// The name boxes: the project title, the tide name and the wall and side
+// names. Each name stands within one line of the reports and figures.
+struct NameBox {
+    const char* name;
+    int index;
+};
+const NameBox kNameBoxes[] = {
+    {"Txt", 0},      {"txtNName", kNoIndex}, {"txtSName", 0}, {"txtSName", 1},
+    {"txtSName", 2}, {"txtSName", 3},        {"txtSName", 4}, {"txtSName", 5},
+    {"txtSName", 6}, {"txtSName", 7},        {"txtSName", 8},
+};
+
+// A name holding a line end (pasted into its box) would break its line of
+// every report and figure in two, and a data file cannot hold it: refused
+// naming the box's tab and the name up to the line end.
+bool refuseNameWithLineEnd(BindingContext& c) {
+    for (const NameBox& n : kNameBoxes) {
+        auto* box = qobject_cast<QLineEdit*>(c.controls.find(n.name, n.index));
+        if (!box) continue;
+        const QString text = box->text();
+        const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        if (end < 0) continue;
+        input_pages::InputError(c.prompt, "名称に改行は入力できません。\r" +
+                                              tabCaptionOf(box).toStdString() + "：「" +
+                                              text.left(end).toStdString() + "...」");
+        return true;
+    }
+    return false;
 }
 
 double boxValue(BindingContext& c, const char* name, int index = kNoIndex) {
@@ -118,6 +149,7 @@ InputCheckValues readInputCheckValues(BindingContext& c) {
 }
 
 bool chkReadableInputs(BindingContext& c) {
+    if (refuseNameWithLineEnd(c)) return true;
     for (const char* name : kNumberBoxes) {
         for (int index = kNoIndex; index <= kLastIndex; ++index) {
             if (isTextBox(name, index)) continue;

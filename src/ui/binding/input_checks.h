@@ -36,8 +36,9 @@ bool IsStorableNumberText(const QString& text);
 // The boxes must be readable (chkReadableInputs passed).
 InputCheckValues readInputCheckValues(BindingContext& c);
 
-// True when a number box holds a text that is no number or a number beyond
-// the data model's range, or a room-count list no count of 1 to 8; the
+// True when a name box (the title, the tide, wall and side names) holds a
+// line end, a number box a text that is no number or a number beyond the
+// data model's range, or a room-count list no count of 1 to 8; the
 // message has been shown. Store (GetValue) is safe after it returned false.
 bool chkReadableInputs(BindingContext& c);
 
