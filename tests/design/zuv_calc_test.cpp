@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include <fstream>
+#include "calculated_sample.h"
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "design/calc_driver.h"
@@ -51,6 +52,17 @@ void editDataFile(const fs::path& data, const std::function<void(zuv::data::Desi
     ASSERT_TRUE(zuv::data::Open_DataFile(*d, data, prompt));
     edit(*d);
     zuv::data::Write_DataFile(*d, {});
+}
+
+// Writes `d` with the program's writer as NAME.zuv and its companion in
+// the new folder `dir`/NAME; the data file's path.
+fs::path saveUnder(zuv::data::DesignData& d, const fs::path& dir, const std::string& name) {
+    const fs::path saved = dir / name / (name + ".zuv");
+    fs::create_directories(saved.parent_path());
+    d.DataFileName = saved;
+    d.DataFileBase = saved.parent_path() / name;
+    zuv::data::Write_DataFile(d, {});
+    return saved;
 }
 
 // An output folder holding the reports of an earlier run.
@@ -595,19 +607,10 @@ TEST(ZuvCalc, TheBreakwaterWithFiveByFiveRoomsIsNotReportedAsASuccess) {
 // them, and the run does not end as a success.
 TEST(ZuvCalc, AFootingFaceWithoutTabulatedBarsIsNotToldAsPassingTheFatigueCheck) {
     zuv::test::TempDir dir;
-    auto d = zuv::test::openSample("breakwater.zuv", dir.path());
-    zuv::design::CalcFrontEnd headless;
-    zuv::ScriptedPrompt p;
-    const zuv::FixedClock clock{{2026, 1, 5, 9, 0, 0}};
-    const auto c =
-        zuv::design::RunCalculation(*d, zuv::design::CalcKind::Automatic, headless, p, clock);
-    ASSERT_EQ(c.status, zuv::design::CalcStatus::Calculated) << c.message;
+    auto d = zuv::test::calculatedSample("breakwater.zuv", dir.path());
+    ASSERT_TRUE(d);
     d->TekkinKikaku = zuv::data::TekkinKikakuKbn::TCVN;
-    const fs::path saved = dir.path() / "tcvn" / "tcvn.zuv";
-    fs::create_directories(saved.parent_path());
-    d->DataFileName = saved;
-    d->DataFileBase = saved.parent_path() / "tcvn";
-    zuv::data::Write_DataFile(*d, {});
+    const fs::path saved = saveUnder(*d, dir.path(), "tcvn");
 
     const fs::path out = dir.path() / "out";
     const ProgramRun r = zuvCalc("--corrected --out " + quoted(out) + " " + quoted(saved));
@@ -678,21 +681,12 @@ TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
 // and the item, as the data file's refusals do, and no report is written.
 TEST(ZuvCalc, ACompanionBarAreaBeyondAnyArrangementIsRefusedWhenRead) {
     zuv::test::TempDir dir;
-    auto d = zuv::test::openSample("quay_wall.zuv", dir.path());
-    zuv::design::CalcFrontEnd headless;
-    zuv::ScriptedPrompt p;
-    const zuv::FixedClock clock{{2026, 1, 5, 9, 0, 0}};
-    const auto c =
-        zuv::design::RunCalculation(*d, zuv::design::CalcKind::Automatic, headless, p, clock);
-    ASSERT_EQ(c.status, zuv::design::CalcStatus::Calculated) << c.message;
+    auto d = zuv::test::calculatedSample("quay_wall.zuv", dir.path());
+    ASSERT_TRUE(d);
     ASSERT_GT(d->TekkinAs(1, 1, 1, 0), 0.0);  // a cell the calculation gave bars
     // The one edit, stored by the program's own writer.
     d->TekkinAs(1, 1, 1, 0) = 1e299;
-    const fs::path saved = dir.path() / "huge" / "huge.zuv";
-    fs::create_directories(saved.parent_path());
-    d->DataFileName = saved;
-    d->DataFileBase = saved.parent_path() / "huge";
-    zuv::data::Write_DataFile(*d, {});
+    const fs::path saved = saveUnder(*d, dir.path(), "huge");
     const fs::path companion = saved.parent_path() / "huge.zud";
     // The line of the value, counted in the companion's text.
     const std::string text = zuv::test::fileBytes(companion);
