@@ -9,6 +9,7 @@
 
 #include "data/rounding.h"
 #include "platform/vb_number.h"
+#include "ui/binding/page_walk.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
 
@@ -58,24 +59,12 @@ void refuseText(BindingContext& c, const QLineEdit* box) {
                                           box->text().toStdString() + "」");
 }
 
-// The name boxes: the project title, the tide name and the wall and side
-// names. Each name stands within one line of the reports and figures.
-struct NameBox {
-    const char* name;
-    int index;
-};
-const NameBox kNameBoxes[] = {
-    {"Txt", 0},      {"txtNName", kNoIndex}, {"txtSName", 0}, {"txtSName", 1},
-    {"txtSName", 2}, {"txtSName", 3},        {"txtSName", 4}, {"txtSName", 5},
-    {"txtSName", 6}, {"txtSName", 7},        {"txtSName", 8},
-};
-
 // A name holding a line end (pasted into its box) would break its line of
 // every report and figure in two, and a data file cannot hold it: refused
 // naming the box's tab and the name up to the line end.
 bool refuseNameWithLineEnd(BindingContext& c) {
-    for (const NameBox& n : kNameBoxes) {
-        auto* box = qobject_cast<QLineEdit*>(c.controls.find(n.name, n.index));
+    for (const TextRow* n : NameBoxes()) {
+        auto* box = qobject_cast<QLineEdit*>(c.controls.find(n->name, n->index));
         if (!box) continue;
         const QString text = box->text();
         const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -541,6 +542,13 @@ void safetyFactors(Walk& w) {
 }
 
 }  // namespace
+
+std::vector<const TextRow*> NameBoxes() {
+    std::vector<const TextRow*> boxes;
+    for (const std::span<const TextRow> table : {all(kTitle), all(kTideName), all(kWallNames)})
+        for (const TextRow& r : table) boxes.push_back(&r);
+    return boxes;
+}
 
 void WalkPages(Walk& w, BindingContext* fatigue) {
     const double loadUnitBefore = w.d().KajuuTani;

@@ -6,6 +6,8 @@
 // fatigue pages (ST6) are walked by their own binding, called from here.
 #pragma once
 
+#include <vector>
+
 #include "ui/binding/binding_context.h"
 #include "ui/binding/binding_rules.h"
 
@@ -15,5 +17,10 @@ namespace zuv::ui::binding {
 // where the walk reaches them (Store and Compare only while the limit-state
 // method is selected on the page, Load always); null skips them.
 void WalkPages(Walk& w, BindingContext* fatigue);
+
+// The text boxes of the walk: the title, the tide name and the wall and side
+// names, in the order of the pages. Each name stands within one line of the
+// reports and figures.
+std::vector<const TextRow*> NameBoxes();
 
 }  // namespace zuv::ui::binding
