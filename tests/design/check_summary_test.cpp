@@ -118,6 +118,53 @@ TEST_F(CheckSummaryTest, EachFailingCellIsListedAndTheLargestRatioGovernsItsChec
                            "  " + name + " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.10 (1.1 against 1)"));
 }
 
+// A ratio is printed with two decimals, more where two would round it onto
+// or across 1 and so read against its verdict; the value and its limit with
+// four significant digits, more where four would print them equal or in the
+// wrong order. Worked by hand:
+//   0.996 (passes)  -> 1.00 at two decimals is on the limit; 0.996 at three
+//   0.9996 (passes) -> 1.00, 1.000; 0.9996 at four
+//   1.004 (fails)   -> 1.00 at two; 1.004 at three
+//   1.0004 (fails)  -> 1.00, 1.000; 1.0004 at four; "1 against 1" at four
+//                      significant digits, 1.0004 at five
+//   1.0000001       -> 1.000000 at six decimals still; shown 1.000001
+//   W 0.024004 against 0.0240: 0.024004/0.024 = 1.000167 -> 1.0002;
+//                      0.024 against 0.024 at four digits, 0.024004 at five
+struct PrintedRatio {
+    double mudHi;          // γi·Md/Mud of point 4, line Ⅲ (limit 1)
+    double w;              // crack width of point 2, line Ⅰ (limit 0.0240)
+    const char* expected;  // the line of the failing cell, or the passing line's ratio
+};
+
+TEST_F(CheckSummaryTest, APrintedRatioNeverReadsAgainstItsVerdict) {
+    const std::string name = d->HaikinName(51);
+    const PrintedRatio cases[] = {
+        {0.996, 0.0, "曲げ耐力 γi・Md/Mud 0.996 at "},
+        {0.9996, 0.0, "曲げ耐力 γi・Md/Mud 0.9996 at "},
+        {1.0, 0.0, "曲げ耐力 γi・Md/Mud 1.00 at "},
+        {1.004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.004 (1.004 against 1)"},
+        {1.0004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.0004 (1.0004 against 1)"},
+        {1.0000001, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.000001 (1.0000001 against 1)"},
+        {1.10, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.10 (1.1 against 1)"},
+        {0.5, 0.024004, " 点2 Ⅰ: ひび割れ幅 W/Wlim 1.0002 (0.024004 against 0.024)"},
+    };
+    d->HaikinWlim(51, 0) = 0.0240;
+    for (const PrintedRatio& c : cases) {
+        SCOPED_TRACE(c.expected);
+        d->HaikinMudHi(4, 3, 51, data::JoutaiKbn::Syuukyoku, 0) = c.mudHi;
+        if (c.w > 0.0) { d->HaikinW(2, 1, 51, 0) = c.w; }
+        const CheckSummary s = summariseChecks(*d, prompt);
+        const auto lines = checkSummaryLines(*d, s);
+        if (s.satisfied()) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0], std::string("Every check is satisfied: the largest ratio is ") +
+                                    c.expected + name + ".");
+        } else {
+            EXPECT_EQ(lines.back(), "  " + name + c.expected);
+        }
+    }
+}
+
 // A cell whose pair of sizes the bar table does not hold has no check value:
 // it is listed as such, whatever its stale values say.
 TEST_F(CheckSummaryTest, ACellWithoutTabulatedBarsIsNotSatisfied) {

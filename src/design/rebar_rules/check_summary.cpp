@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "data/codes.h"
 #include "design/limit_state/section_checks.h"
@@ -15,20 +17,41 @@ using namespace data::codes;
 
 namespace {
 
-// A value or limit for the terminal: four significant digits.
-std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4g", v);
-    return buf;
+// -1, 0 or 1 as a is below, equal to or above b.
+int side(double a, double b) { return (a > b) - (a < b); }
+
+// A value and its limit for the terminal: four significant digits, more
+// where four would print them equal or in the wrong order (a stress of
+// 180.004 against 180 is not "180 against 180").
+std::pair<std::string, std::string> valueAndLimit(double value, double limit) {
+    char v[40];
+    char l[40];
+    for (int digits = 4; digits <= 17; ++digits) {
+        std::snprintf(v, sizeof v, "%.*g", digits, value);
+        std::snprintf(l, sizeof l, "%.*g", digits, limit);
+        if (side(std::strtod(v, nullptr), std::strtod(l, nullptr)) == side(value, limit)) break;
+    }
+    return {v, l};
 }
 
-// The ratio of a check, or why it has none.
+// The ratio of a check, or why it has none. Two decimals, more where two
+// would round it onto or across 1: the figure printed lies on the same side
+// of 1 as the value does of its limit, so it never reads against the
+// verdict (0.996 passing is not "1.00", 1.004 failing neither). A ratio
+// within a millionth of 1 prints 0.999999 or 1.000001.
 std::string ratioText(const HanteiValue& c) {
     if (c.kind == HanteiCheck::Bars) return "no tabulated bars";
-    if (std::isinf(c.ratio())) return "above a limit of 0";
+    const double r = c.ratio();
+    if (std::isinf(r)) return "above a limit of 0";
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", c.ratio());
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.2f", r);
+    if (!(c.limit > 0.0)) return buf;
+    const int wanted = side(c.value, c.limit);
+    for (int decimals = 2; decimals <= 6; ++decimals) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
+        if (side(std::strtod(buf, nullptr), 1.0) == wanted) return buf;
+    }
+    return wanted > 0 ? "1.000001" : "0.999999";
 }
 
 // The member captions of the fatigue summary by label index: 0 the seaward
@@ -115,8 +138,10 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         for (const CellFailure& f : s.failures) {
             std::string line =
                 "  " + cellName(d, f.p, f.l, f.loc, f.set) + ": " + checkText(f.check);
-            if (f.check.kind != HanteiCheck::Bars)
-                line += " (" + num(f.check.value) + " against " + num(f.check.limit) + ")";
+            if (f.check.kind != HanteiCheck::Bars) {
+                const auto [value, limit] = valueAndLimit(f.check.value, f.check.limit);
+                line += " (" + value + " against " + limit + ")";
+            }
             out.push_back(line);
         }
     }
