@@ -434,6 +434,16 @@ std::string FormatKeta(int width, int decimals, double value) {
     return s;
 }
 
+std::string FormatKetaVerdict(int width, int decimals, double value, double limit, bool exceeded) {
+    std::string text = FormatKeta(width, decimals, value);
+    if (!exceeded) return text;
+    const int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+    // The figures as printed, compared as the numbers they read.
+    const double shownLimit = Val(formatFixed(limit, d));
+    if (Val(formatFixed(value, d)) > shownLimit) return text;
+    return FormatKeta(width, decimals, shownLimit + std::pow(10.0, -d));
+}
+
 void appendFormatKeta(std::string& out, int width, int decimals, double value) {
     const int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
     // The text and the blanks before it put together at the end of one

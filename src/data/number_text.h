@@ -38,6 +38,15 @@ std::string FormatKeta(int width, int decimals, double value);
 // The same text appended to `out`.
 void appendFormatKeta(std::string& out, int width, int decimals, double value);
 
+// FormatKeta(width, decimals, value) for a value printed beside a verdict
+// that says whether it exceeds `limit`. A value `exceeded` whose figure at
+// these decimals would be no more than the limit's own figure prints the
+// next figure above the limit's instead (a damage of 1.004 beside "＞ 1.0"
+// prints "1.01", not "1.00"): rounded up, never down, and only where the
+// nearest figure would read against the verdict. Any other value, and every
+// value not `exceeded`, prints as FormatKeta.
+std::string FormatKetaVerdict(int width, int decimals, double value, double limit, bool exceeded);
+
 // As FormatKeta; a negative number with at least two free columns is put in
 // parentheses with the sign inside: FormatKetaKakko(8, 2, -1.5) = "( -1.50)".
 // A value that prints as zero is not bracketed.

@@ -46,6 +46,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "binary 1.000499999999999945 -> 15 digits 1.00050000000000"},
         KetaCase{12, 9, 0.123456789012345, " 0.123456789", "nine decimals"}));
 
+// A value beside a verdict that it exceeds its limit never prints as the
+// limit's figure or below it: it takes the next figure above the limit's
+// (rounded up, not to the nearest); any other value prints as FormatKeta.
+struct VerdictCase {
+    int width, decimals;
+    double value, limit;
+    bool exceeded;
+    const char* expected;
+    const char* why;
+};
+class FormatKetaVerdictTable : public ::testing::TestWithParam<VerdictCase> {};
+TEST_P(FormatKetaVerdictTable, AValueOverItsLimitPrintsOverIt) {
+    const VerdictCase& c = GetParam();
+    EXPECT_EQ(FormatKetaVerdict(c.width, c.decimals, c.value, c.limit, c.exceeded), c.expected)
+        << c.why;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatKetaVerdictTable,
+    ::testing::Values(
+        VerdictCase{5, 2, 1.004, 1.0, true, " 1.01", "nearest 1.00 reads as the limit 1.0"},
+        VerdictCase{5, 2, 1.00022, 1.0, true, " 1.01", "nearest 1.00"},
+        VerdictCase{5, 2, 1.0049999, 1.0, true, " 1.01", "nearest 1.00, just under the half"},
+        VerdictCase{5, 2, 1.005, 1.0, true, " 1.01", "nearest 1.01 already"},
+        VerdictCase{5, 2, 1.25, 1.0, true, " 1.25", "well over: as printed"},
+        VerdictCase{5, 2, 0.996, 1.0, false, " 1.00", "within: 1.00 beside a pass is true"},
+        VerdictCase{5, 2, 1.004, 1.0, false, " 1.00", "no verdict of excess: as printed"},
+        VerdictCase{6, 2, 9.603, 9.6, true, "  9.61", "0.4 x 24 = 9.60; nearest 9.60"},
+        VerdictCase{6, 2, 9.6041, 9.6036, true, "  9.61",
+                    "the limit prints 9.60 and so would the value"},
+        VerdictCase{6, 2, 9.608, 9.6036, true, "  9.61", "nearest 9.61 already over 9.60"},
+        VerdictCase{6, 0, 120.4, 120.0, true, "   121", "no decimals: the next whole figure"}));
+
 struct KakkoCase {
     int width, decimals;
     double value;

@@ -506,6 +506,21 @@ TEST_F(HirouDriverTest, AStirrupFailureOfAFootingIsKeptAndJudged) {
     EXPECT_GE(findLine(lines, "$M2 港外側フーチングの検討"), 0);
 }
 
+// Stirrups whose damage lies just above 1.0: rank 1 5.5e3 / 1e6 = 0.0055,
+// rank 2 120e3 / (120e3 / 0.9985) = 0.9985, D = 1.004 > 1.0 -> "OUT". Two
+// decimals to the nearest would print 1.00 beside "＞ 1.0"; it prints 1.01.
+TEST_F(HirouDriverTest, AStirrupDamageJustAboveOnePrintsAboveOne) {
+    d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
+    s.shear = [](int side, int call, int face) {
+        if (side != 1 || face != 1) return std::make_pair(kLong, kLong);
+        return std::make_pair(kLong, call == 1 ? 1e6 : call == 2 ? 120e3 / 0.9985 : 3e6);
+    };
+    const auto lines = run();
+    EXPECT_NEAR(d->HirouMember(0).Sen.DamageW, 1.004, 1e-12);
+    EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT);
+    EXPECT_GE(findLine(lines, "00    せん断補強鉄筋の累積損傷度 Σn/N =  1.01 ＞ 1.0  OUT"), 0);
+}
+
 // The stirrups of a footing whose concrete under bending fails at once
 // (life 1) are judged all the same: the stirrup line is printed and their
 // damage kept, by Miner's rule over the collected ranks

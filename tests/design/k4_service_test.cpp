@@ -217,6 +217,38 @@ TEST_F(K4Service, CompressionTableJudgesEqualityAsSatisfied) {
     EXPECT_EQ(test::slice(lines, 0, expected.size()), expected);
 }
 
+// A stress judged over 0.4·f'ck = 0.4 x 24 = 9.60 never prints as 9.60:
+// 9.603 and 9.6049 round to 9.60 at two decimals and print 9.61, the next
+// figure above the limit's; 9.606 rounds to 9.61 itself. A stress within the
+// limit prints to the nearest: 9.5996 as 9.60 beside "≦".
+TEST_F(K4Service, ACompressionStressOverItsLimitPrintsOverIt) {
+    d->KouzouKeisuu.Siyou = 1.0;
+    const struct {
+        double giSigmaC;
+        const char* printed;
+        const char* mark;
+    } cases[] = {{9.603, "10    9.61", "11  ＞"},
+                 {9.6049, "10    9.61", "11  ＞"},
+                 {9.606, "10    9.61", "11  ＞"},
+                 {9.5996, "10    9.60", "11  ≦"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.giSigmaC);
+        CellValues v;
+        v.md4 = 20.0;
+        v.depth = 57.5;
+        v.j = 0.885;
+        v.giSigmaC = c.giSigmaC;
+        fillCell(*d, 4, 1, 52, 0, v);
+        const auto lines = k4Lines(
+            dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouSc(*d, r, 52, 0, false); });
+        const std::size_t row = findLine(lines, "00     4");
+        ASSERT_LT(row + 10, lines.size());
+        EXPECT_EQ(lines[row + 8], c.printed);
+        EXPECT_EQ(lines[row + 9], c.mark);
+        EXPECT_EQ(lines[row + 10], "12    9.60");
+    }
+}
+
 TEST_F(K4Service, CompressionStressDividedByTheStructureFactor) {
     // γi = 1.1: σ'c = 9.6 / 1.1 = 8.727 -> 8.73; γi = 0 prints γi·σ'c itself.
     for (auto [gi, sigma] : {std::pair{1.1, "09    8.73"}, std::pair{0.0, "09    9.60"}}) {

@@ -485,7 +485,9 @@ TEST(K5Ruiseki, ConcreteTableOfTheSideWall) {
 TEST(K5Ruiseki, BarTableOfARoomJustAboveOne) {
     auto d = hirouCaisson();
     setSpectrum(d->NamiHirou(1), 1.0);
-    d->KouzouKeisuu.Hirou = 3.889;  // ratio 1.00022: prints 1.00, still OUT
+    // Ratio 1.00022, OUT: it prints 1.01, the next figure above 1.0, since
+    // 1.00 beside "＞ 1.0" would read as the limit itself.
+    d->KouzouKeisuu.Hirou = 3.889;
     data::HirouMageBlock& b = d->HirouMember(2).Tek;
     b.Rank = 3, b.Dir = 1, b.Ten = 1, b.SigmaP = -50, b.Alpha = 0.743;
     const double sr[4] = {0, 100, 50, 25};
@@ -498,7 +500,7 @@ TEST(K5Ruiseki, BarTableOfARoomJustAboveOne) {
     EXPECT_TRUE(has(lines, "00    底版２室法線平行方向スパン部"));
     EXPECT_TRUE(has(lines, "02   -50.000"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  Hirou20.pfm"), 3);
-    EXPECT_TRUE(has(lines, "02   1.00"));
+    EXPECT_TRUE(has(lines, "02   1.01"));
     EXPECT_TRUE(has(lines, "03  ＞ 1.0"));
     EXPECT_TRUE(has(lines, "77  OUT"));
 }

@@ -623,7 +623,8 @@ class Hirou {
         const bool ok = !s.failed && s.damage <= 1.0;
         r_.block("1行.pfm");
         r_.field(0, "  せん断補強鉄筋の累積損傷度 Σn/N = " +
-                        (s.failed ? std::string("  ---") : FormatKeta(5, 2, s.damage)) +
+                        (s.failed ? std::string("  ---")
+                                  : data::FormatKetaVerdict(5, 2, s.damage, 1.0, !ok)) +
                         (ok ? " ≦ 1.0  OK" : " ＞ 1.0  OUT"));
         return ok;
     }

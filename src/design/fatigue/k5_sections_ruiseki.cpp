@@ -67,7 +67,9 @@ void writeSummary(const data::DesignData& d, data::ReportFile& r, const RuisekiT
     r.block(summaryTemplate);
     r.field(0, Get_JumyouText(d, k.neq));
     r.field(1, strength);
-    r.field(2, k.kyoudoNashi ? "  ---" : FormatKeta(5, 2, k.ratio));
+    // A damage above 1.0 never prints as 1.00 beside "＞ 1.0".
+    r.field(2,
+            k.kyoudoNashi ? "  ---" : data::FormatKetaVerdict(5, 2, k.ratio, 1.0, !k.satisfied()));
     r.field(10, 4, 2, d.KouzouKeisuu.Hirou);
     r.field(11, 8, 3, (*t.range)(1));
     r.field(12, strength);

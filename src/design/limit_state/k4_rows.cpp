@@ -1,6 +1,7 @@
 #include "design/limit_state/k4_rows.h"
 
 #include <optional>
+#include <string_view>
 
 #include "data/number_text.h"
 #include "design/limit_state/k4_layout.h"
@@ -95,8 +96,10 @@ void compressionFields(ReportFile& r, const DesignData& d, int p, int c, int loc
         r.field(8, 5, 3, d.HaikinSigma(p, c, loc, s));
         // σ'c = γi·σ'c / γi; a zero factor leaves γi·σ'c itself.
         r.field(9, 6, 2, gi != 0.0 ? giSigma / gi : giSigma);
-        r.field(10, 6, 2, giSigma);
-        r.field(11, compressionMark(giSigma, limit));
+        // A stress judged "＞" never prints as the figure of its limit.
+        const char* mark = compressionMark(giSigma, limit);
+        r.field(10, data::FormatKetaVerdict(6, 2, giSigma, limit, std::string_view(mark) == "＞"));
+        r.field(11, mark);
     } else {
         r.field(8, notApplicable(5));
         r.field(9, notApplicable(6));
