@@ -58,6 +58,33 @@ TEST(K5Text, PowerFormOfLivesAndItsJudgement) {
     EXPECT_EQ(Get_JumyouHantei(-1), "＞");
 }
 
+// A life beside its judgement never prints as 2.000×10^6 beside "＞" (a
+// life above 2×10^6): its mantissa takes the decimals it needs to read above
+// 2.000. Worked by hand: 2,000,300 = 2.0003×10^6 (2.000 at three decimals,
+// 2.0003 at four); 2,000,030 = 2.00003×10^6; 2,000,000.7 = 2.0000007×10^6,
+// 2.000001 at six decimals;
+// 2,000,000.0001 rounds to 2.000000000 even at nine decimals and prints the
+// next figure, 2.000000001. A life of 2×10^6 or less, or one whose three
+// decimals already read above 2.000, prints as Get_JumyouText.
+TEST(K5Text, ALifeJudgedAboveTwoMillionPrintsAboveIt) {
+    auto d = hirouCaisson();
+    const struct {
+        double life;
+        const char* text;
+        const char* hantei;
+    } cases[] = {
+        {2000300, "2.0003×10$U6$Z", "＞"},     {2000030, "2.00003×10$U6$Z", "＞"},
+        {2000000.7, "2.000001×10$U6$Z", "＞"}, {2000000.0001, "2.000000001×10$U6$Z", "＞"},
+        {2004000, " 2.004×10$U6$Z", "＞"},     {2000000, " 2.000×10$U6$Z", "≦"},
+        {1999700, " 2.000×10$U6$Z", "≦"},      {360640687.09, " 3.606×10$U8$Z", "＞"},
+        {-1, "  ----×10$U--$Z ", "＞"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Get_JumyouTextHantei(*d, c.life), c.text) << c.life;
+        EXPECT_EQ(Get_JumyouHantei(c.life), c.hantei) << c.life;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Design-load summary
 

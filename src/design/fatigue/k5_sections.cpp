@@ -4,7 +4,9 @@
 #include "design/fatigue/k5_sections.h"
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "data/number_text.h"
@@ -13,6 +15,7 @@
 #include "data/rounding.h"
 #include "design/fatigue/fatigue_life.h"
 #include "design/fatigue/hirou.h"
+#include "platform/vb_number.h"
 
 namespace zuv::design::fatigue {
 
@@ -109,7 +112,7 @@ std::string formatShown(int width, int decimals, const data::Variant& v) {
 
 // Fields 09 and 10 of a footing shear life.
 void writeShearLife(const data::DesignData& d, data::ReportFile& r, double life) {
-    r.field(9, Get_JumyouText(d, life));
+    r.field(9, Get_JumyouTextHantei(d, life));
     r.field(10, Get_JumyouHantei(life));
 }
 
@@ -118,8 +121,10 @@ void writeShearLife(const data::DesignData& d, data::ReportFile& r, double life)
 // ---------------------------------------------------------------------------
 // Texts
 
-std::string Get_JumyouText(const data::DesignData& d, double life) {
-    if (!(life > 0.0)) return kNoLife;
+namespace {
+
+// The mantissa (1 to below 10, as split) and the power of ten of a life.
+std::pair<double, int> lifePower(double life) {
     auto [mantissa, exponent] = data::Split_Exponent(life);
     // An exact power of ten may split as 10 and one power less: print it as
     // 1 and its own power (a mantissa that only rounds up to 10 stays so).
@@ -127,8 +132,36 @@ std::string Get_JumyouText(const data::DesignData& d, double life) {
         mantissa /= 10.0;
         ++exponent;
     }
-    return FormatKeta(6, 3, data::Cal_Marume(d, mantissa, 0.001, data::MarumeByMethod)) + "×10" +
-           "$U" + std::to_string(exponent) + "$Z";
+    return {mantissa, exponent};
+}
+
+std::string powerText(const std::string& mantissa, int exponent) {
+    return mantissa + "×10" + "$U" + std::to_string(exponent) + "$Z";
+}
+
+}  // namespace
+
+std::string Get_JumyouText(const data::DesignData& d, double life) {
+    if (!(life > 0.0)) return kNoLife;
+    const auto [mantissa, exponent] = lifePower(life);
+    return powerText(FormatKeta(6, 3, data::Cal_Marume(d, mantissa, 0.001, data::MarumeByMethod)),
+                     exponent);
+}
+
+std::string Get_JumyouTextHantei(const data::DesignData& d, double life) {
+    if (!(life > kGendo)) return Get_JumyouText(d, life);
+    const auto [mantissa, exponent] = lifePower(life);
+    // Above 10^7 every mantissa reads above 2×10^6.
+    if (exponent != 6) return Get_JumyouText(d, life);
+    double unit = 0.001;
+    for (int decimals = 3; decimals <= 9; ++decimals, unit /= 10.0) {
+        const std::string shown =
+            FormatKeta(6, decimals, data::Cal_Marume(d, mantissa, unit, data::MarumeByMethod));
+        // The figure as it reads, against the mantissa 2 of 2×10^6.
+        if (Val(shown) > 2.0) return powerText(shown, exponent);
+    }
+    // Within a thousandth of a cycle of 2×10^6: the next figure above it.
+    return powerText(FormatKeta(6, 9, 2.000000001), exponent);
 }
 
 std::string Get_JumyouHantei(double life) { return life > 0.0 && life <= kGendo ? "≦" : "＞"; }
@@ -244,7 +277,7 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
                 const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
                 r.field(f, 8, 3, R2.SigmaR(k));
                 r.field(f + 4, 8, 3, R2.SigmaP(k));
-                r.field(f + 8, Get_JumyouText(d, R2.N(k)));
+                r.field(f + 8, Get_JumyouTextHantei(d, R2.N(k)));
                 r.field(f + 20, Get_JumyouHantei(R2.N(k)));
             }
         r.endTableHeader();
@@ -262,7 +295,7 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
                 r.field(f + 4, 7, 3, R2.SigmaP(k));
                 r.field(f + 12, 4, 1, R2.Phi(k));
                 r.field(f + 16, 5, 3, R2.Alpha(k));
-                r.field(f + 8, Get_JumyouText(d, R2.N(k)));
+                r.field(f + 8, Get_JumyouTextHantei(d, R2.N(k)));
                 r.field(f + 20, Get_JumyouHantei(R2.N(k)));
             }
         r.endTableHeader();
@@ -326,7 +359,7 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     for (int k = 1; k <= 2; ++k) {
         r.field(k, 8, 3, R2.SigmaR(k));
         r.field(k + 2, 8, 3, R2.SigmaP(k));
-        r.field(k + 4, Get_JumyouText(d, R2.N(k)));
+        r.field(k + 4, Get_JumyouTextHantei(d, R2.N(k)));
         r.field(k + 6, Get_JumyouHantei(R2.N(k)));
     }
     r.endTableHeader();
@@ -342,7 +375,7 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
         r.field(k + 4, 7, 3, R2.SigmaP(k));
         r.field(k, 4, 1, R2.Phi(k));
         r.field(k + 2, 5, 3, R2.Alpha(k));
-        r.field(k + 6, Get_JumyouText(d, R2.N(k)));
+        r.field(k + 6, Get_JumyouTextHantei(d, R2.N(k)));
         r.field(k + 8, Get_JumyouHantei(R2.N(k)));
     }
     r.endTableHeader();

@@ -29,6 +29,11 @@ namespace zuv::design::fatigue {
 std::string Get_JumyouText(const data::DesignData& d, double life);
 // "≦" for 0 < life ≤ 2×10^6, else "＞".
 std::string Get_JumyouHantei(double life);
+// The power form of a life printed beside Get_JumyouHantei: as
+// Get_JumyouText, but a life above 2×10^6 whose mantissa rounds to 2.000 at
+// 10^6 takes more decimals until it reads above it (2,000,300 is
+// "2.0003×10^6" beside "＞", not "2.000×10^6").
+std::string Get_JumyouTextHantei(const data::DesignData& d, double life);
 
 // The name of member line m in the direction: "港外側フーチング",
 // "底版" + room, "港内側フーチング", the wall; empty for any other line.
