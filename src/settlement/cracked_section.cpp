@@ -317,23 +317,40 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     rep.field(1, 13, 0, d.DanmenI);
     rep.field(2, 8, 2, d.ChuuritsuX);
     rep.field(3, 8, 2, d.ChuuritsuY);
-    rep.field(4, 8, 1, d.SigmaC);
-    rep.field(5, 8, 1, d.SigmaCA);
-    rep.field(30, 2, 0, kModularRatio);
-    // A stress is judged unrounded but printed with one decimal, as is its
-    // allowable value: a stress just below the allowable one (195.96 against
-    // 196) prints as the same figure. Between two equal figures the sign of a
-    // stress that passes is "＝", never "＜"; the verdict stays the
-    // calculation's. A stress that fails prints at or above its allowable
-    // figure, which "≧" reads truly.
-    auto passSign = [](double sigma, double allowable) {
-        return data::FormatKeta(8, 1, sigma) == data::FormatKeta(8, 1, allowable) ? " ＝" : " ＜";
+    // A stress is judged unrounded and printed with one decimal, as is its
+    // allowable value. A stress just below its allowable value (195.96
+    // against 196) would print as the same figure beside OK, which reads as a
+    // stress at the allowable value passing: such a pair is printed with as
+    // many decimals as it takes to tell the two apart (195.96 ＜ 196.00). A
+    // stress that fails prints at or above its allowable figure, which "≧"
+    // reads truly.
+    struct Pair {
+        int decimals = 1;
+        const char* sign = " ≧";
     };
-    rep.field(8, cOk ? passSign(d.SigmaC, d.SigmaCA) : " ≧");
-    rep.field(6, 8, 1, d.SigmaS);
-    rep.field(7, 8, 1, d.SigmaSA);
+    auto pairOf = [](double sigma, double allowable, bool ok) {
+        Pair p;
+        if (!ok) return p;
+        while (p.decimals < 10 &&
+               data::FormatKeta(8, p.decimals, sigma) == data::FormatKeta(8, p.decimals, allowable))
+            ++p.decimals;
+        // Figures still equal at ten decimals (a difference below 5E-11 N/mm2)
+        // are shown as equal, never as one below the other.
+        p.sign =
+            data::FormatKeta(8, p.decimals, sigma) == data::FormatKeta(8, p.decimals, allowable)
+                ? " ＝"
+                : " ＜";
+        return p;
+    };
+    const Pair c = pairOf(d.SigmaC, d.SigmaCA, cOk), s = pairOf(d.SigmaS, d.SigmaSA, sOk);
+    rep.field(4, 8, c.decimals, d.SigmaC);
+    rep.field(5, 8, c.decimals, d.SigmaCA);
+    rep.field(30, 2, 0, kModularRatio);
+    rep.field(8, c.sign);
+    rep.field(6, 8, s.decimals, d.SigmaS);
+    rep.field(7, 8, s.decimals, d.SigmaSA);
     rep.field(10, cOk ? "OK" : "OUT");
-    rep.field(9, sOk ? passSign(d.SigmaS, d.SigmaSA) : " ≧");
+    rep.field(9, s.sign);
     rep.field(11, sOk ? "OK" : "OUT");
     if (cOk && sOk) rep.field(12, "以上の結果より不等沈下に対して安全である。");
 }

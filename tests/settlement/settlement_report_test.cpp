@@ -318,12 +318,19 @@ TEST(SettlementCalc, FullSectionSignAtTheAllowableStress) {
 
 // The stresses of the cracked section are judged unrounded and printed with
 // one decimal beside their allowable values: the sign between them never
-// contradicts the printed figures. The section of form(): bars 750 cm2
+// contradicts the printed figures, and a stress that passes never prints as
+// the same figure as its allowable value (the pair then takes as many
+// decimals as it needs to differ). The section of form(): bars 750 cm2
 // (n x As) at 800 cm below the top, concrete 30000 cm2 lumped at 150 cm below
 // it (the 20000 cm2 layer lies in tension). Neutral axis: 30000 (x - 150) =
 // 750 (800 - x), x = 5.1e6 / 30750 = 165.85366 cm, y = 1000 - x = 834.14634;
 // I = 30000 x 15.85366^2 + 750 x 634.14634^2 = 309146341 cm4;
 // sigma_s = 15 M 1e3 y / I = 0.0404733 M, sigma_c = M 1e3 x / I = 0.00053649 M.
+// The funicular tables give the same to five figures: T = 26.25, 48.75, 60;
+// C(1) = 900; a_t = 300 / -22.5 = -13.33333, b_t = 649.99984, a_c = 0.33333,
+// b_c = 0; D_y = 216.66445 / 13.66666 = 15.85, D_x = 284.15, Ao = 26.25 +
+// 284.15 x 0.075 = 47.56; strips 4593.75 + 10486.56 + 376.91 = 15457.22, I =
+// 309144400; y = 400 + 150 + 284.15 = 834.15, x = 165.85.
 TEST(SettlementCalc, CrackedSectionSignsAgreeWithThePrintedStresses) {
     struct Case {
         const char* M;
@@ -332,13 +339,23 @@ TEST(SettlementCalc, CrackedSectionSignsAgreeWithThePrintedStresses) {
         std::vector<std::string> want;
         bool safe;
     } cases[] = {
-        // sigma_s = 195.956 -> 196.0, below 196: OK between equal figures;
-        // sigma_c = 2.5975 -> 2.6, below 2.6: the same
+        // sigma_s = 4841.6 x 15 x 1e3 x 834.15 / 309144400 = 195.958, below 196
+        // but 196.0 with one decimal: two decimals tell them apart, 195.96 <
+        // 196.00; sigma_c = 4841.6 x 1e3 x 165.85 / 309144400 = 2.59742, 2.6 and
+        // 2.60 like sigma_ca: three decimals, 2.597 < 2.600
         {"4841.6",
          "196",
          "2.6",
-         {"04       2.6", "05       2.6", "08   ＝", "06     196.0", "07     196.0", "10  OK",
-          "09   ＝", "11  OK"},
+         {"04     2.597", "05     2.600", "08   ＜", "06    195.96", "07    196.00", "10  OK",
+          "09   ＜", "11  OK"},
+         true},
+        // sigma_s = 4842.5 x 15 x 1e3 x 834.15 / 309144400 = 195.994 passes
+        // 196: 195.99 < 196.00; sigma_c = 2.598 < 9.0 keeps one decimal
+        {"4842.5",
+         "196",
+         "9",
+         {"04       2.6", "05       9.0", "08   ＜", "06    195.99", "07    196.00", "10  OK",
+          "09   ＜", "11  OK"},
          true},
         // sigma_s = 195.810 -> 195.8 < 196.0; sigma_c = 2.5955 -> 2.6 < 9.0
         {"4838",
