@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -169,6 +170,99 @@ TEST(CombinedLoadFigure, WaveTroughCaseDrawsDInsteadOfC) {
     EXPECT_TRUE(f.has('L', {2180, 1000, 2230, 1300, 0, 1}));
     EXPECT_TRUE(f.has('L', {2230, 1300, 2380, 1770, 0, 1}));
 }
+
+// The front level (C) and the trough (D) are the levels the derivation took:
+// C is the lowest tide verified, which is the L.W.L only when that tide is
+// verified, and either may stand above the internal water level (a tide over
+// the filling, the trough of a small wave there), where the load does not
+// act. The fixture's levels: internal 0 (y 500), L.W.L -1, B -5 (y 1000,
+// tip 1930 + 5 x 50 = 2180), E -10.5 (y 1550), y = (2 - z) x 100 + 300.
+struct FrontLevelCase {
+    const char* what;
+    int kind;
+    double front;   // C, the front level of the derivation
+    double trough;  // D
+    double vFront;  // the combined load there
+    double vTrough;
+    const char* label;          // the label that stands at the point drawn, or none
+    const char* absent;         // a label no point may carry
+    std::vector<long> segment;  // an outline segment of the diagram
+};
+void PrintTo(const FrontLevelCase& c, std::ostream* os) { *os << c.what; }
+class CombinedLoadFrontLevel : public ::testing::TestWithParam<FrontLevelCase> {};
+
+TEST_P(CombinedLoadFrontLevel, PointsStandAtTheLevelsTheyNameAndOnTheWall) {
+    const FrontLevelCase& p = GetParam();
+    auto d = caisson(2);
+    d->SokuhekiNaiatsu1(0).Zenmen = p.front;
+    d->SokuhekiNaiatsu1(0).Tani = p.trough;
+    d->SokuhekiNaiatsu6(0).Zenmen = p.vFront;
+    d->SokuhekiNaiatsu6(0).Tani = p.vTrough;
+    const Written w = draw(*d, 1, p.kind);
+    const auto& f = w.fig;
+    if (p.label != nullptr) {
+        const auto* k = f.text(p.label);
+        ASSERT_NE(k, nullptr) << p.label;
+        EXPECT_EQ(k->tokens, (std::vector<long>{1730, std::lround((2.0 - p.front) * 100 + 300), 50,
+                                                50, 0, 3}));
+    }
+    EXPECT_EQ(f.text(p.absent), nullptr) << p.absent;
+    EXPECT_TRUE(f.has('L', p.segment)) << "outline segment";
+    // Nothing of the diagram (x from 1700) stands above the internal water
+    // level (y 500): no line, arrow or text.
+    for (const auto& c : f.commands) {
+        if (c.tokens.size() < 2 || c.tokens[0] < 1700) continue;
+        EXPECT_GE(c.tokens[1], 500) << c.letter << " " << c.text;
+        if (c.letter == 'L' || c.letter == 'Y') { EXPECT_GE(c.tokens[3], 500) << c.letter; }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CombinedLoadFrontLevel,
+                         ::testing::Values(
+                             // The lowest tide verified at -2.0 (y 700, tip 1930 + 5 x 10 =
+                             // 1980): its point carries -2.000, and the L.W.L (-1.0) names none.
+                             FrontLevelCase{"front level under the low water level",
+                                            3,
+                                            -2.0,
+                                            -13.0,
+                                            10.0,
+                                            0.0,
+                                            "－2.000",
+                                            "－1.000",
+                                            {1930, 500, 1980, 700, 0, 1}},
+                             // The tide verified at +1.0 stands over the filling (y 400): no
+                             // point; the outline runs from the top straight to B.
+                             FrontLevelCase{"front level over the internal water level",
+                                            3,
+                                            1.0,
+                                            -13.0,
+                                            0.0,
+                                            0.0,
+                                            nullptr,
+                                            "＋1.000",
+                                            {1930, 500, 2180, 1000, 0, 1}},
+                             // The front water at the internal level: its point is the top one.
+                             FrontLevelCase{"front level at the internal water level",
+                                            3,
+                                            0.0,
+                                            -13.0,
+                                            0.0,
+                                            0.0,
+                                            "±0.000",
+                                            "－1.000",
+                                            {1930, 500, 2180, 1000, 0, 1}},
+                             // A trough at +0.5 (y 450) over the filling, C at -1.0 (y 600, tip
+                             // 1980): no point D; the outline runs from C straight to B.
+                             FrontLevelCase{"trough over the internal water level",
+                                            4,
+                                            -1.0,
+                                            0.5,
+                                            10.0,
+                                            0.0,
+                                            "－1.000",
+                                            "＋0.500",
+                                            {1980, 600, 2180, 1000, 0, 1}}),
+                         zuv::test::CaseName());
 
 TEST(CombinedLoadFigure, FourRoomsAreCutAfterTheThirdPartition) {
     // Four rooms: 0.5 + 4.0 + 0.3 + 4.0 + 0.3 + 4.0 + 0.3 = 13.4 m drawn,

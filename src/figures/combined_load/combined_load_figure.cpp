@@ -248,8 +248,7 @@ int labelStart(int xd, const std::string& label, int c) {
 
 // The combined-load diagram on the vertical axis at xd: its title, the value
 // at each level and the outline through them.
-void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels& L, int state,
-                 int kind) {
+void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels& L, int kind) {
     FigureFile& file = sec.f;
     const auto& Sn = d.Sunpou;
     const auto& N1 = d.SokuhekiNaiatsu1;
@@ -262,14 +261,20 @@ void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels&
 
     const auto& N6 = d.SokuhekiNaiatsu6(0);
     const double slabLevel = N1(0).Teiban;
-    const double front = state == 3 ? d.NamiHirou(0).Choui : d.Hyoukou(HyoukouIchi::LWL);
+    // The diagram runs from the internal water level down: a level of the
+    // derivation above it (the front water of a tide higher than the
+    // filling, the trough of a small wave there) lies off the wall and is no
+    // point of the diagram. The front level (C) is labelled with the level
+    // the derivation took and the point stands at, which is the L.W.L only
+    // when that is the lowest tide verified.
+    const double top = d.Hyoukou(HyoukouIchi::NaibuSuii);
+    const auto onWall = [&](double z) { return z > slabLevel && z <= top + 1e-7; };
     enum Point : std::size_t { PA, PB, PC, PD, PE, PF };
     std::array<PlotPoint, 6> pts;
-    pts[PA] = {true, d.Hyoukou(HyoukouIchi::NaibuSuii), yA, N6.Naibu, yA, N6.Naibu > 0};
-    pts[PB] = {N1(0).Gendo > slabLevel, N1(0).Gendo, yB, N6.Gendo, yB, true};
-    pts[PC] = {kind != 2 && N1(0).Zenmen > slabLevel, front, yC, N6.Zenmen, yC, true};
-    pts[PD] = {
-        (kind == 2 || kind == 4) && N1(0).Tani > slabLevel, N1(0).Tani, yD, N6.Tani, yD, true};
+    pts[PA] = {true, top, yA, N6.Naibu, yA, N6.Naibu > 0};
+    pts[PB] = {onWall(N1(0).Gendo), N1(0).Gendo, yB, N6.Gendo, yB, true};
+    pts[PC] = {kind != 2 && onWall(N1(0).Zenmen), N1(0).Zenmen, yC, N6.Zenmen, yC, true};
+    pts[PD] = {(kind == 2 || kind == 4) && onWall(N1(0).Tani), N1(0).Tani, yD, N6.Tani, yD, true};
     pts[PE] = {
         d.NukedashiIchi == NukedashiIchiKbn::Hanbun, N1(0).Nukedashi, yE, N6.Nukedashi, yE, true};
     pts[PF] = {true,   d.Hyoukou(HyoukouIchi::Katan) + Sn(SunpouIchi::Teiban) * 0.5,
@@ -476,7 +481,7 @@ void drawCombinedLoad(DesignData& d, data::ReportFile& report, int direction, in
     }
 
     // The combined-load diagram, 600 to the right of the section.
-    drawDiagram(d, sec, I(400.0 + Wd + 600), {yA, yB, yC, yD, yE, yF}, state, kind);
+    drawDiagram(d, sec, I(400.0 + Wd + 600), {yA, yB, yC, yD, yE, yF}, kind);
     file.Write_ZuClose();
     // The report refers to the figure only once the figure is complete.
     data::Out_ZuSanshou(report, "$0", "", name);
