@@ -272,6 +272,66 @@ TEST_F(HirouDriverTest, ARankWithoutCyclesIsPassedOver) {
     EXPECT_EQ(lines[first - 1], "00   " + d->HekiName(1));
 }
 
+// Members recorded under the largest wave, but no check per wave-height
+// rank follows: the wave table has no further rank with cycles, or the loads
+// are the serviceability loads. The report ends by naming those members and
+// why they are not examined with equivalent cycles; they keep OUT under the
+// largest wave and no verdict by equivalent cycles.
+TEST_F(HirouDriverTest, RecordedMembersWithoutARankCheckAreNamedAtTheEnd) {
+    struct Case {
+        const char* what;
+        std::function<void(data::DesignData&)> set;
+        std::string reason;
+        bool footingRecorded;  // false: the sample's slab and footings have no such loads
+    };
+    const std::vector<Case> cases = {
+        {"one rank",
+         [](data::DesignData& dd) {
+             for (int r = 2; r <= 15; ++r) dd.NamiHirou(0).Ti(r, 0) = 0;
+         },
+         "00    については、最大波高のほかに繰り返し回数のある波高ランクがないため、", true},
+        {"serviceability loads",
+         [](data::DesignData& dd) { dd.HirouGairyokuSw = HirouGairyokuKbn::Siyou; },
+         "00    については、疲労限界の外力に使用時の設計荷重を用いているため、", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        s.calls.clear();
+        s.faces.clear();
+        s.log.clear();
+        c.set(*d);
+        s.life = [](int m, int call, int a, int j, int k) {
+            return m == 11 && call == 1 && a == 2 && j == 1 && k == 3 ? 1.5e6 : kLong;
+        };
+        s.shear = [](int side, int call, int face) {
+            return side == 1 && face == 1 && call == 1 ? std::make_pair(1.2e6, kLong)
+                                                       : std::make_pair(kLong, kLong);
+        };
+        const auto lines = run();
+        std::vector<std::string> end = {"$1  2行.pfm", "01    最大波高で2×10$U6$Z以下になった、",
+                                        "$0  1行.pfm", "00    " + d->HekiName(1)};
+        if (c.footingRecorded) {
+            end.push_back("$0  1行.pfm");
+            end.push_back("00    港外側フーチング");
+        }
+        for (const std::string& l :
+             {std::string("$0  1行.pfm"), c.reason, std::string("$0  1行.pfm"),
+              std::string("00    等価繰り返し回数を用いた検討は行っていない。")})
+            end.push_back(l);
+        ASSERT_GE(lines.size(), end.size()) << c.what;
+        EXPECT_EQ(
+            std::vector<std::string>(lines.end() - static_cast<long>(end.size()), lines.end()), end)
+            << c.what;
+        EXPECT_EQ(findLine(lines, "$M1 各波高ランクの検討"), -1) << c.what;
+        EXPECT_EQ(s.calls[11], 1) << c.what;  // the largest wave only
+        EXPECT_EQ(hantei(11), HirouHanteiKbn::OUT) << c.what;
+        EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT) << c.what;
+        for (int m = 0; m <= 11; ++m) {
+            EXPECT_EQ(hantei2(m), HirouHanteiKbn::Nashi) << c.what << " " << m;
+        }
+    }
+}
+
 TEST_F(HirouDriverTest, ADamageAboveOneIsOut) {
     s.life = [](int m, int, int a, int j, int k) {
         return m == 11 && a == 1 && j == 2 && k == 1 ? 1.0e6 : kLong;

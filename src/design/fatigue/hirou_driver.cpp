@@ -75,7 +75,10 @@ class Hirou {
             teibanFooting();
         }
         if (!summary()) return;
-        if (d_.HirouGairyokuSw == HirouGairyokuKbn::Siyou || firstRank() == 0) return;
+        if (d_.HirouGairyokuSw == HirouGairyokuKbn::Siyou || firstRank() == 0) {
+            noRankCheck();
+            return;
+        }
         ranks();
     }
 
@@ -410,28 +413,59 @@ class Hirou {
         });
     }
 
-    void ranks() {
-        const int r0 = firstRank();
+    // The rooms and the footing lines the screening recorded.
+    std::vector<int> markedRooms() const {
         std::vector<int> rooms;
         for (int m = 1; m <= n_; ++m)
             if (marks_[m]) rooms.push_back(m);
+        return rooms;
+    }
+    std::vector<int> markedFootings() const {
         std::vector<int> foots;
         for (int side = 1; side <= 2; ++side)
             if (n_ > 0 && footingExists(d_, side, dir_) && marks_[footingLine(side)])
                 foots.push_back(footingLine(side));
+        return foots;
+    }
 
-        r_.heading(1, "各波高ランクの検討");
-        r_.pageBlock("3行.pfm");
-        r_.field(1, "疲労限界各波高ランクでの検討");
-        r_.field(2, "  最大波高で2×10$U6$Z以下になった、");
+    // One line per recorded member: the wall, the rooms, the footings.
+    void markedMemberLines() {
         const auto member = [&](const std::string& name) {
             r_.block("1行.pfm");
             r_.field(0, "  " + name);
         };
         if (marks_[kWall]) member(WallName(d_, dir_));
-        for (int m : rooms) member("底版" + HeyaName(m, dir_));
-        for (int m : foots)
+        for (int m : markedRooms()) member("底版" + HeyaName(m, dir_));
+        for (int m : markedFootings())
             member(m == HirouBuzaiKbn::UmiFooting ? "港外側フーチング" : "港内側フーチング");
+    }
+
+    // The check ends with the largest wave although it recorded members: the
+    // report says so and why, naming them, instead of stopping after the
+    // last section as if nothing were left (those members keep OUT under the
+    // largest wave and no verdict by equivalent cycles).
+    void noRankCheck() {
+        r_.pageBlock("2行.pfm");
+        r_.field(1, "  最大波高で2×10$U6$Z以下になった、");
+        markedMemberLines();
+        r_.block("1行.pfm");
+        r_.field(0, d_.HirouGairyokuSw == HirouGairyokuKbn::Siyou
+                        ? "  については、疲労限界の外力に使用時の設計荷重を用いているため、"
+                        : "  については、最大波高のほかに繰り返し回数のある波高ランクがないため、");
+        r_.block("1行.pfm");
+        r_.field(0, "  等価繰り返し回数を用いた検討は行っていない。");
+    }
+
+    void ranks() {
+        const int r0 = firstRank();
+        const std::vector<int> rooms = markedRooms();
+        const std::vector<int> foots = markedFootings();
+
+        r_.heading(1, "各波高ランクの検討");
+        r_.pageBlock("3行.pfm");
+        r_.field(1, "疲労限界各波高ランクでの検討");
+        r_.field(2, "  最大波高で2×10$U6$Z以下になった、");
+        markedMemberLines();
         r_.block("1行.pfm");
         r_.field(0, "  について等価繰り返し回数を用いて検討を行う。");
 
