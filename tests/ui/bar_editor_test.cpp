@@ -13,6 +13,7 @@
 
 #include "data/data_file.h"
 #include "data/reinforcement_ratio.h"
+#include "design/limit_state/section_checks.h"
 #include "design/rebar_rules/hantei.h"
 #include "design/rebar_rules/rebar_page_model.h"
 #include "dialog_fixture.h"
@@ -418,6 +419,108 @@ bool paintedRed(QLabel* l) {
             if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
         }
     return false;
+}
+
+// Whether a label is painted as a label of the same look showing `text` in
+// `colour`: what the screen shows of its caption and its colour.
+bool paintedAs(QLabel* l, const QString& text, const QColor& colour) {
+    QLabel ref;
+    ref.setFont(l->font());
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    ref.setPalette(p);
+    ref.setAutoFillBackground(l->autoFillBackground());
+    ref.setFrameShape(l->frameShape());
+    ref.setAlignment(l->alignment());
+    ref.resize(l->size());
+    ref.setText(text);
+    return ref.grab().toImage() == l->grab().toImage();
+}
+
+// The serviceability mark "*" of a footing face (marks by the governing
+// limit state) follows the stirrups set through "補強筋の設定", as its colour
+// does. The quay wall is calculated with its seaward footing stirred by two
+// legs of D13 at 100 mm and 45°, and with the member factor of the
+// concrete's earthquake shear γb doubled, so that the concrete alone carries
+// only half the earthquake shear it would. With the stirrups the seaward
+// lower face passes every check and its crack width lies nearest its limit
+// (Wlim = 0.0035 × 10 cm cover = 0.035 cm): the serviceability state
+// governs, "*" in front of the bars. The engineer takes the stirrups out
+// ("なし"): Vyd = Vcd and the earthquake shear fails, γi·Vd/Vcd > 1, so the
+// ultimate state governs and the face shows red without the mark; put back,
+// the mark returns with the black.
+TEST_F(BarEditorDialogTest, TheServiceabilityMarkOfAFootingFaceFollowsItsStirrups) {
+    open("quay_wall.zuv");
+    d->KomeMarkHyouji = 1;  // the mark where the serviceability state governs
+    d->SendanHokyou(1).Kei = 13;
+    d->SendanHokyou(1).Kankaku = 100.0;
+    d->SendanHokyou(1).Honsuu = 2.0;
+    d->SendanHokyou(1).Kakudo = 45.0;
+    d->BuzaiKeisuu.SendanConcJishin *= 2.0;
+    calculate();
+    ASSERT_EQ(d->SiyouKaburiSw, 1);
+    ASSERT_DOUBLE_EQ(d->FootingData(0).KaburiShita, 0.10);
+    ASSERT_DOUBLE_EQ(d->WlimKeisuuSoto, 0.0035);
+    const double wlim = 0.035;
+    QString diameter;
+    BarEditorDialog::Host host;
+    host.shearDialog = [&diameter](DesignData& dd, Prompt& p) {
+        dialogs::ShearReinforcementDialog form3(dd, p);
+        QTimer::singleShot(0, &form3, [&form3, &diameter] {
+            form3.combo()->setCurrentIndex(form3.combo()->findText(diameter));
+            form3.okClicked();
+        });
+        form3.exec();
+    };
+    BarEditorDialog& e = openEditor(0, std::move(host));
+    QLabel* lower = e.label("lbl_5", 1);  // seaward, lower bars
+    const int p = 2, side = 1;
+    const QString bars =
+        QString("D%1").arg(d->HaikinKei(p, side, 0, 0)) +
+        (d->HaikinKei2(p, side, 0, 0) ? QString("-D%1").arg(d->HaikinKei2(p, side, 0, 0))
+                                      : QString());
+    // The largest ratio of each limit state; every one below 1 passes.
+    auto ultimate = [&] {
+        return std::max({d->HaikinMudHi(p, side, 0, 1, 0), d->HaikinMudHi(p, side, 0, 3, 0),
+                         d->FootingSendan(p, side, 1).Hi, d->FootingSendan(p, side, 3).Hi});
+    };
+    auto serviceability = [&] {
+        return std::max({d->HaikinW(p, side, 0, 0) / wlim,
+                         d->HaikinSigmaGc(p, side, 0, 0) / (0.4 * d->Fck),
+                         d->EnkaKekka(p, side, 0, 0).Hi, 0.7 * d->FootingSendan(p, side, 2).Hi});
+    };
+    const struct Step {
+        const char* what;
+        const char* diameter;  // chosen in Form3, "" for none before the dialog
+        bool marked;
+        const char* shot;
+    } steps[] = {{"opened with stirrups", "", true, "bar_editor_footing_mark_opened.png"},
+                 {"stirrups taken out", "なし", false, "bar_editor_footing_mark_taken_out.png"},
+                 {"stirrups put back", "13", true, "bar_editor_footing_mark_put_back.png"}};
+    for (const Step& s : steps) {
+        if (*s.diameter) {
+            diameter = s.diameter;
+            click(lower);
+            click(button("Cmd補", 0));
+        }
+        const data::FootingSendanRec& quake = d->FootingSendan(p, side, 3);
+        if (s.marked) {
+            // Everything passes, the serviceability state nearest its limit.
+            ASSERT_GT(quake.Vsd, 0.0) << s.what;
+            ASSERT_LT(ultimate(), serviceability()) << s.what;
+            ASSERT_LE(serviceability(), 1.0) << s.what;
+        } else {
+            ASSERT_EQ(quake.Vsd, 0.0) << s.what;
+            ASSERT_GT(quake.Hi, 1.0) << s.what;
+            ASSERT_LE(serviceability(), 1.0) << s.what;
+        }
+        const QString caption = s.marked ? "*" + bars : bars;
+        EXPECT_EQ(lower->text().toStdString(), caption.toStdString()) << s.what;
+        EXPECT_TRUE(paintedAs(lower, caption, s.marked ? kBlack : kRed)) << s.what;
+        grabAndCheck(e, s.shot);
+    }
+    EXPECT_TRUE(shown("L2"));
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 // The Pw label of the footing follows each clicked cell: light red for a

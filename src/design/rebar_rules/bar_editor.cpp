@@ -221,6 +221,18 @@ bool BarEditor::mark(int p, int l) {
     }
 }
 
+void BarEditor::showMark(CellLabel& c, int p, int l, MarkAt at) {
+    std::string& t = c.caption;
+    const bool before = !t.empty() && t.front() == '*';
+    const bool after = !t.empty() && t.back() == '*';
+    if (before) t.erase(0, 1);
+    if (after && !t.empty()) t.pop_back();
+    if (!genkai() || !mark(p, l)) return;
+    const bool behind = at == MarkAt::After || (at == MarkAt::AsBefore && after);
+    t = behind ? t + "*" : "*" + t;
+    legend_ = true;
+}
+
 void BarEditor::fillGrid() {
     for (int l = 1; l <= lines(); ++l)
         for (int p = 1; p <= d_.KentouBunkatsu + 1; ++p) {
@@ -229,10 +241,7 @@ void BarEditor::fillGrid() {
             if (d_.HaikinKei(p, l, loc_, set_) == 0) continue;
             c.caption = barCaption(d_, p, l, loc_, set_);
             c.colour = Set_HanteiForeColor(loadJudgeGrid(p, l));
-            if (genkai() && mark(p, l)) {
-                c.caption = "*" + c.caption;
-                legend_ = true;
-            }
+            showMark(c, p, l, MarkAt::Front);
         }
 }
 
@@ -245,10 +254,7 @@ void BarEditor::fillFooting() {
             if (!genkai() && d_.HaikinKei(h, side, loc_, set_) == 0) continue;
             c.caption = barCaption(d_, h, side, loc_, set_);
             c.colour = Set_HanteiForeColor(loadJudgeFooting(h, side));
-            if (genkai() && mark(h, side)) {
-                c.caption = "*" + c.caption;
-                legend_ = true;
-            }
+            showMark(c, h, side, MarkAt::Front);
             c.doublePitch = (d_.HaikinFlag(h, side, loc_, set_) & kBaiPitchBit) != 0;
         }
     }
@@ -429,11 +435,8 @@ bool BarEditor::applyGridCell(int c, int r, ApplyBy by) {
     cl.caption = chosenCaption();
     cl.doublePitch = d_.BaiPitchMode == 2;
     cl.colour = Set_HanteiForeColor(applyJudge(p, l, by));
-    if (genkai() && mark(p, l)) {
-        // The row buttons put the mark after the bars, the cells before them.
-        cl.caption = by == ApplyBy::Row ? cl.caption + "*" : "*" + cl.caption;
-        legend_ = true;
-    }
+    // The row buttons put the mark after the bars, the cells before them.
+    showMark(cl, p, l, by == ApplyBy::Row ? MarkAt::After : MarkAt::Front);
     return true;
 }
 
@@ -705,7 +708,9 @@ ResultTexts BarEditor::lbl_5_Click(int i) {
     // The shear of the cell follows its bars and the current reinforcement.
     Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
              d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
-    return genkaiFootingResults(i, false);
+    ResultTexts t = genkaiFootingResults(i, false);
+    showMark(footCells_[i], row, side, MarkAt::AsBefore);
+    return t;
 }
 
 ResultTexts BarEditor::lbl_5_DblClick(int i) {
@@ -717,16 +722,8 @@ ResultTexts BarEditor::lbl_5_DblClick(int i) {
         footCells_[i].doublePitch = d_.BaiPitchMode == 2;
     }
     ResultTexts t = genkaiFootingResults(i, true);
-    if (stored) {
-        if (d_.KomeMarkHyouji == KomeMarkKbn::Siyou &&
-            (d_.HaikinFlag(row, side, 0, set_) & kSiyouBit) != 0) {
-            footCells_[i].caption += "*";
-        } else if (d_.KomeMarkHyouji == KomeMarkKbn::HiShou &&
-                   Get_SyousaChk(d_, row, side, 0, set_)) {
-            footCells_[i].caption += "*";
-            legend_ = true;
-        }
-    }
+    // The bars applied take the mark after them.
+    showMark(footCells_[i], row, side, stored ? MarkAt::After : MarkAt::AsBefore);
     return t;
 }
 
@@ -752,6 +749,8 @@ ResultTexts BarEditor::Cmd_Ho_Refresh() {
                 Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
                          d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
                 c.colour = Set_HanteiForeColor(genkaiFootingJudge(row, side));
+                // Which limit state governs follows the shear capacity too.
+                showMark(c, row, side, MarkAt::AsBefore);
             } else {
                 c.colour = Set_HanteiForeColor(loadJudgeFooting(row, side));
             }

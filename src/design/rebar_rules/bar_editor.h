@@ -177,8 +177,9 @@ class BarEditor {
     void Cmd_Ho_Prepare(int index);
     // ... and after it: both faces of the side whose reinforcement the dialog
     // edited take it into their shear (limit state) and are judged again,
-    // then the selected footing cell is shown again with the new
-    // reinforcement (nothing when that cell's footing side does not exist).
+    // their serviceability marks with them, then the selected footing cell
+    // is shown again with the new reinforcement (nothing when that cell's
+    // footing side does not exist).
     ResultTexts Cmd_Ho_Refresh();
 
     // OK: marks the data as edited (HaikinHenshuuFlag) and, when the check
@@ -205,6 +206,12 @@ class BarEditor {
     JishinMage quakeBending() const { return jflg_ ? JishinMage::Ari : JishinMage::Nashi; }
     double allowableSteelStress() const;
     bool mark(int p, int l);
+    // The serviceability mark "*" of a cell as its values give it now: in
+    // front of the bars, after them, or where the cell had it (in front when
+    // it had none); any mark the caption held is taken off first. A mark
+    // shows the legend.
+    enum class MarkAt { Front, After, AsBefore };
+    void showMark(CellLabel& c, int p, int l, MarkAt at);
     // Writes the new bars into one cell and recomputes it; false (and the
     // cell as it was) when the bar table holds no such pair.
     bool recompute(int p, int l, const Bars& b);
