@@ -523,6 +523,42 @@ TEST_F(BarEditorDialogTest, TheServiceabilityMarkOfAFootingFaceFollowsItsStirrup
     EXPECT_TRUE(prompt.asked.empty());
 }
 
+// The serviceability shear of a footing face after new bars: Vd must stay
+// below 0.7·Vcd, and Vcd follows the bars through βp = (100·pw)^(1/3). The
+// quay wall is calculated with the member factor γb of the serviceability
+// state raised 2.5 times, so that the seaward lower face with its D22-D22
+// (3871 mm2 per metre) keeps Vd just below 0.7·Vcd. D13 alone (633.5 mm2)
+// lowers Vcd by the cube root of the areas' ratio, 0.547, and Vd goes
+// beyond 0.7·Vcd: the Vd label turns red with the new values beside it.
+TEST_F(BarEditorDialogTest, TheServiceabilityShearOfNewFootingBarsIsJudgedAgain) {
+    open("quay_wall.zuv");
+    d->BuzaiKeisuu.MageSiyou *= 2.5;
+    calculate();
+    BarEditorDialog& e = openEditor(0);
+    const int p = 2, side = 1;  // seaward, lower bars
+    ASSERT_EQ(d->HaikinKei(p, side, 0, 0), 22);
+    ASSERT_EQ(d->HaikinKei2(p, side, 0, 0), 22);
+    const data::FootingSendanRec& s2 = d->FootingSendan(p, side, 2);
+    QLabel* lower = e.label("lbl_5", 1);
+    QLabel* vd = e.label("lbl_a5", 12);
+    click(lower);
+    const double opened = s2.Vcd07;
+    ASSERT_LT(s2.Vd, 0.9 * opened);
+    EXPECT_TRUE(paintedAs(vd, QString::fromStdString(generalNumber(s2.Vd)), kBlack));
+    grabAndCheck(e, "bar_editor_footing_service_shear_opened.png");
+
+    ASSERT_EQ(d->TekkinKei(2), 13);
+    click(button("opt_1", 2));  // D13 alone
+    doubleClick(lower);
+    ASSERT_EQ(d->HaikinKei(p, side, 0, 0), 13);
+    EXPECT_NEAR(s2.Vcd07 / opened, std::cbrt(633.5 / 3871.0), 0.01);
+    ASSERT_GE(s2.Vd, s2.Vcd07);
+    EXPECT_EQ(vd->text().toStdString(), generalNumber(s2.Vd));
+    EXPECT_EQ(e.label("lbl_a5", 13)->text().toStdString(), generalNumber(s2.Vcd07));
+    EXPECT_TRUE(paintedAs(vd, QString::fromStdString(generalNumber(s2.Vd)), kRed));
+    grabAndCheck(e, "bar_editor_footing_service_shear_applied.png");
+}
+
 // The Pw label of the footing follows each clicked cell: light red for a
 // cell whose Pw is below the minimum, the ordinary text colour for the next
 // cell, whose Pw lies between 0.002 and Pb·0.75.

@@ -199,7 +199,6 @@ void BarEditor::Form_Load(int lower, int upper) {
     legend_ = false;
     cells_.fill({});
     footCells_.fill({});
-    serviceVdColour_ = TextColour::Black;
     if (footing())
         fillFooting();
     else
@@ -650,7 +649,7 @@ int16_t BarEditor::genkaiFootingJudge(int p, int side) {
     return c.code;
 }
 
-ResultTexts BarEditor::genkaiFootingResults(int i, bool afterApply) {
+ResultTexts BarEditor::genkaiFootingResults(int i) {
     const int row = i % 2 + 1, side = i / 2 + 1, S = set_;
     const double rr = d_.SikiiTi;
     ResultTexts t;
@@ -668,13 +667,10 @@ ResultTexts BarEditor::genkaiFootingResults(int i, bool afterApply) {
     shear(JoutaiKbn::Syuukyoku, 0);
     shear(JoutaiKbn::Jishin, 4);
     const data::FootingSendanRec& s2 = d_.FootingSendan(row, side, JoutaiKbn::Siyou);
-    // Vd must stay below 0.7·Vcd; after an apply the label keeps the colour
-    // of the click before it.
-    if (!afterApply)
-        serviceVdColour_ = Set_HanteiForeColor(
-            Chk_HanteiFugou(s2.Vcd07, HanteiFugou::Lt, s2.Vd, rr, HanteiKbn::OK));
-    t.push_back({"lbl_a5", 12, plain(s2.Vd),
-                 afterApply ? std::nullopt : std::optional<TextColour>(serviceVdColour_)});
+    // Vd must stay below 0.7·Vcd. Judged again after an apply too: the new
+    // bars give the concrete another Vcd, shown beside it.
+    t.push_back(judged("lbl_a5", 12, plain(s2.Vd),
+                       Chk_HanteiFugou(s2.Vcd07, HanteiFugou::Lt, s2.Vd, rr, HanteiKbn::OK)));
     t.push_back(text("lbl_a5", 13, plain(s2.Vcd07)));
     // σwd is evaluated only where Vd reaches 0.7·Vcd.
     if (s2.HitsuyouKbn != 0)
@@ -708,7 +704,7 @@ ResultTexts BarEditor::lbl_5_Click(int i) {
     // The shear of the cell follows its bars and the current reinforcement.
     Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
              d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
-    ResultTexts t = genkaiFootingResults(i, false);
+    ResultTexts t = genkaiFootingResults(i);
     showMark(footCells_[i], row, side, MarkAt::AsBefore);
     return t;
 }
@@ -721,7 +717,7 @@ ResultTexts BarEditor::lbl_5_DblClick(int i) {
         footCells_[i].caption = chosenCaption();
         footCells_[i].doublePitch = d_.BaiPitchMode == 2;
     }
-    ResultTexts t = genkaiFootingResults(i, true);
+    ResultTexts t = genkaiFootingResults(i);
     // The bars applied take the mark after them.
     showMark(footCells_[i], row, side, stored ? MarkAt::After : MarkAt::AsBefore);
     return t;

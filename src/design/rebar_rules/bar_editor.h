@@ -222,7 +222,7 @@ class BarEditor {
     int16_t applyJudge(int p, int l, ApplyBy by);
     ResultTexts gridResults(int c, int r, bool afterApply);
     ResultTexts kyoyouFootingResults(int i);
-    ResultTexts genkaiFootingResults(int i, bool afterApply);
+    ResultTexts genkaiFootingResults(int i);
     int16_t genkaiFootingJudge(int p, int side);
 
     data::DesignData& d_;
@@ -236,7 +236,6 @@ class BarEditor {
     std::array<bool, 12> chk_{};
     std::array<CellLabel, 50> cells_{};
     std::array<CellLabel, 4> footCells_{};
-    TextColour serviceVdColour_ = TextColour::Black;  // lbl_a5(12) of the last click
     KentouTenSnapshot opening_;
 };
 
