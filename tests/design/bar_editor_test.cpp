@@ -575,7 +575,8 @@ TEST_F(BarEditorTest, LimitStateFootingCells) {
                                        {d->HaikinW(2, 1, 0, 0), d->HaikinWlim(0, 0)},
                                        {d->EnkaKekka(2, 1, 0, 0).Hi, 1.0},
                                        {s1.Hi, 1.0},
-                                       {s2.Hi, 0.7},
+                                       // the stirrups' stress in service
+                                       {s2.SigmaWpd, d->SigmaSlGendo},
                                        {d->FootingSendan(2, 1, 3).Hi, 1.0},
                                        {d->HaikinSigmaGc(2, 1, 0, 0), 0.4 * d->Fck}},
                                       0.9);
@@ -641,7 +642,7 @@ TEST_F(BarEditorTest, StirrupsOfOneSideReachBothItsFacesWhateverCellIsShown) {
                                            {d->HaikinW(row, 2, 0, 0), Get_FootingWlim(*d, row, 0)},
                                            {d->EnkaKekka(row, 2, 0, 0).Hi, 1.0},
                                            {s1.Hi, 1.0},
-                                           {d->FootingSendan(row, 2, 2).Hi, 0.7},
+                                           {d->FootingSendan(row, 2, 2).SigmaWpd, d->SigmaSlGendo},
                                            {d->FootingSendan(row, 2, 3).Hi, 1.0},
                                            {d->HaikinSigmaGc(row, 2, 0, 0), 0.4 * d->Fck}},
                                           d->SikiiTi);

@@ -559,6 +559,94 @@ TEST_F(BarEditorDialogTest, TheServiceabilityShearOfNewFootingBarsIsJudgedAgain)
     grabAndCheck(e, "bar_editor_footing_service_shear_applied.png");
 }
 
+// The colour of a footing face in the editor is the verdict that OK gives
+// its check point. The stress check of the stirrups in the serviceability
+// state: where Vd goes beyond 0.7·Vcd, the stirrups take the shear beyond
+// k2·Vcd (k2 = 1) with the stress σwpd, which must stay below its limit.
+// The quay wall is calculated with the serviceability member factor γb
+// raised four times, so that the seaward lower face's Vd lies between 0.7·Vcd
+// and Vcd: without stirrups no stirrup can take the shear and the face fails
+// (σwpd beyond any limit); with two legs of D13 at 300 mm the concrete
+// carries it all, σwpd = 0, and the face passes, though Vd is more than 0.7
+// times Vyd = Vcd + Vsd.
+TEST_F(BarEditorDialogTest, AFootingFaceShowsTheVerdictOkGivesItsCheckPoint) {
+    open("quay_wall.zuv");
+    d->BuzaiKeisuu.MageSiyou *= 4.0;
+    calculate();
+    ASSERT_DOUBLE_EQ(d->K2Footing(0), 1.0);
+    ASSERT_EQ(d->SendanHokyou(1).Kei, 0);
+    BarEditorDialog::Host host;
+    host.shearDialog = [](DesignData& dd, Prompt& p) {
+        dialogs::ShearReinforcementDialog form3(dd, p);
+        QTimer::singleShot(0, &form3, [&form3] {
+            form3.combo()->setCurrentIndex(form3.combo()->findText("13"));
+            form3.box("Tせ", 0)->setText("300");
+            form3.box("Tせ", 2)->setText("2");
+            form3.okClicked();
+        });
+        form3.exec();
+    };
+    BarEditorDialog& e = openEditor(0, std::move(host));
+    const int p = 2, side = 1;  // seaward, lower bars
+    const data::FootingSendanRec& s2 = d->FootingSendan(p, side, 2);
+    QLabel* lower = e.label("lbl_5", 1);
+    auto colourOf = [](int16_t code) {
+        return code == data::HanteiKbn::NG      ? kRed
+               : code == data::HanteiKbn::Sikii ? kGreen
+                                                : kBlack;
+    };
+    // Each face in the colour of its verdict, and the check point's verdict
+    // the worst of them.
+    auto eachFaceShowsItsVerdict = [&](const char* what) {
+        int16_t worst = data::HanteiKbn::OK;
+        for (int i = 0; i <= 3; ++i) {
+            const int16_t code = rules::Chk_CellHantei(*d, i % 2 + 1, i / 2 + 1, 0, 0,
+                                                       rules::Saikeisan::Nashi, prompt)
+                                     .code;
+            QLabel* l = e.label("lbl_5", i);
+            EXPECT_TRUE(paintedAs(l, l->text(), colourOf(code))) << what << ", cell " << i;
+            if (code == data::HanteiKbn::NG || worst == data::HanteiKbn::NG)
+                worst = data::HanteiKbn::NG;
+            else if (code == data::HanteiKbn::Sikii)
+                worst = data::HanteiKbn::Sikii;
+        }
+        EXPECT_EQ(rules::Chk_HaikinHantei(*d, 0, 0, rules::Saikeisan::Nashi, prompt), worst)
+            << what;
+    };
+    // Every other check of the face passes (Wlim = 0.0035 × 10 cm cover).
+    auto othersPass = [&] {
+        for (double r : {d->HaikinMudHi(p, side, 0, 1, 0), d->HaikinMudHi(p, side, 0, 3, 0),
+                         d->HaikinW(p, side, 0, 0) / 0.035, d->EnkaKekka(p, side, 0, 0).Hi,
+                         d->HaikinSigmaGc(p, side, 0, 0) / (0.4 * d->Fck),
+                         d->FootingSendan(p, side, 1).Hi, d->FootingSendan(p, side, 3).Hi})
+            if (r > 1.0) return false;
+        return true;
+    };
+
+    // Opened without stirrups: Vd beyond 0.7·Vcd and nothing to take it.
+    ASSERT_GT(s2.Vd, s2.Vcd07);
+    ASSERT_LT(s2.Vd, s2.Vcd);
+    ASSERT_TRUE(othersPass());
+    EXPECT_EQ(textColour(lower), kRed);
+    eachFaceShowsItsVerdict("opened");
+    grabAndCheck(e, "bar_editor_footing_verdict_opened.png");
+
+    click(lower);
+    EXPECT_EQ(textColour(lower), kRed);
+    eachFaceShowsItsVerdict("clicked");
+    click(button("Cmd補", 0));
+    ASSERT_GT(s2.Vsd, 0.0);
+    ASSERT_GT(s2.Vd / s2.Vyd, 0.7);
+    ASSERT_TRUE(othersPass());
+    EXPECT_EQ(s2.SigmaWpd, 0.0);
+    EXPECT_NE(textColour(lower), kRed);
+    EXPECT_FALSE(paintedRed(lower));
+    eachFaceShowsItsVerdict("stirrups set");
+    grabAndCheck(e, "bar_editor_footing_verdict_stirrups.png");
+    e.cmd_ok_Click();
+    eachFaceShowsItsVerdict("after OK");
+}
+
 // The Pw label of the footing follows each clicked cell: light red for a
 // cell whose Pw is below the minimum, the ordinary text colour for the next
 // cell, whose Pw lies between 0.002 and Pb·0.75.

@@ -252,7 +252,7 @@ void BarEditor::fillFooting() {
             // The limit-state cells of an existing side are always filled.
             if (!genkai() && d_.HaikinKei(h, side, loc_, set_) == 0) continue;
             c.caption = barCaption(d_, h, side, loc_, set_);
-            c.colour = Set_HanteiForeColor(loadJudgeFooting(h, side));
+            c.colour = Set_HanteiForeColor(footingJudge(h, side));
             showMark(c, h, side, MarkAt::Front);
             c.doublePitch = (d_.HaikinFlag(h, side, loc_, set_) & kBaiPitchBit) != 0;
         }
@@ -276,21 +276,10 @@ int16_t BarEditor::loadJudgeGrid(int p, int l) {
     return c.code;
 }
 
-int16_t BarEditor::loadJudgeFooting(int p, int side) {
-    CellHantei c = sectionHantei(d_, p, side, 0, set_, quakeBending());
-    if (genkai()) {
-        c.add(d_, HanteiCheck::Shear, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).Hi);
-        const double sigmaWpd = d_.FootingSendan(p, side, JoutaiKbn::Siyou).SigmaWpd;
-        c.add({HanteiCheck::StirrupStress, sigmaWpd, d_.SigmaSlGendo,
-               Chk_HanteiFugou(d_.SigmaSlGendo, HanteiFugou::Lt, sigmaWpd, d_.SikiiTi,
-                               HanteiKbn::OK)});
-        if (jflg_)
-            c.add(d_, HanteiCheck::ShearQuake, 1.0,
-                  d_.FootingSendan(p, side, JoutaiKbn::Jishin).Hi);
-        return c.code;
-    }
-    if (const auto v = footingStirrupHantei(d_, p, side)) c.add(*v);
-    return c.code;
+int16_t BarEditor::footingJudge(int p, int side) {
+    // The face's own judgement, which OK gives its check point: the stirrups
+    // judged by their stress where the serviceability shear needs them.
+    return Chk_CellHantei(d_, p, side, loc_, set_, Saikeisan::Nashi, prompt_).code;
 }
 
 ResultTexts BarEditor::loadTexts() const {
@@ -609,7 +598,7 @@ ResultTexts BarEditor::kyoyouFootingResults(int i) {
         text("lbl_a4", 10, plain(fs.HitsuyouAb)),
         judged("lbl_a4", 11, plain(provided), stirrups ? stirrups->code : HanteiKbn::OK)};
     // τ reaching τa is carried by the shear reinforcement: judged through Ab.
-    footCells_[i].colour = Set_HanteiForeColor(loadJudgeFooting(row, side));
+    footCells_[i].colour = Set_HanteiForeColor(footingJudge(row, side));
     const double pw = d_.HaikinTekkinHi(row, side, 0, S);
     t.push_back({"LblPw", -1, plain(pw), pwColour(pw, data::Cal_ZairyouTeisuu(d_))});
     return t;
@@ -637,17 +626,6 @@ ResultTexts BarEditor::lbl_4_DblClick(int i) {
 
 // ---------------------------------------------------------------------------
 // The footing cells of the limit-state method
-
-int16_t BarEditor::genkaiFootingJudge(int p, int side) {
-    // An applied footing cell holds the serviceability shear ratio against
-    // 0.7 in place of the stirrup stress.
-    CellHantei c = sectionHantei(d_, p, side, 0, set_, quakeBending());
-    c.add(d_, HanteiCheck::Shear, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Syuukyoku).Hi);
-    c.add(d_, HanteiCheck::Shear, 0.7, d_.FootingSendan(p, side, JoutaiKbn::Siyou).Hi);
-    if (jflg_)
-        c.add(d_, HanteiCheck::ShearQuake, 1.0, d_.FootingSendan(p, side, JoutaiKbn::Jishin).Hi);
-    return c.code;
-}
 
 ResultTexts BarEditor::genkaiFootingResults(int i) {
     const int row = i % 2 + 1, side = i / 2 + 1, S = set_;
@@ -689,7 +667,7 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
     rows.crack(jflg_ ? "lbl_a3" : "lbl_a2", false);
     rows.chlorideAndCompression();
 
-    footCells_[i].colour = Set_HanteiForeColor(genkaiFootingJudge(row, side));
+    footCells_[i].colour = Set_HanteiForeColor(footingJudge(row, side));
     const double pw = d_.HaikinTekkinHi(row, side, 0, S);
     t.push_back({"LblPw", -1, plain(pw), pwColour(pw, data::Cal_ZairyouTeisuu(d_))});
     return t;
@@ -741,15 +719,12 @@ ResultTexts BarEditor::Cmd_Ho_Refresh() {
             CellLabel& c = footCells_[2 * (side - 1) + (row - 1)];
             // A cell without bars is not judged.
             if (c.caption.empty() || d_.HaikinKei(row, side, 0, set_) == 0) continue;
-            if (genkai()) {
+            if (genkai())
                 Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
                          d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
-                c.colour = Set_HanteiForeColor(genkaiFootingJudge(row, side));
-                // Which limit state governs follows the shear capacity too.
-                showMark(c, row, side, MarkAt::AsBefore);
-            } else {
-                c.colour = Set_HanteiForeColor(loadJudgeFooting(row, side));
-            }
+            c.colour = Set_HanteiForeColor(footingJudge(row, side));
+            // Which limit state governs follows the shear capacity too.
+            showMark(c, row, side, MarkAt::AsBefore);
         }
     const int i = form_.lb5_no;
     if (i < 0 || i > 3 || !footingCellEnabled(i)) return {};

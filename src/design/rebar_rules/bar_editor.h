@@ -202,7 +202,10 @@ class BarEditor {
     // The judgements of the cells as the editor opens (Chk_Hantei folded
     // over the checks of hantei.h, the earthquake bending where JFlg says).
     int16_t loadJudgeGrid(int p, int l);
-    int16_t loadJudgeFooting(int p, int side);
+    // A footing face: the judgement of the cell that the check point takes
+    // (Chk_CellHantei), on opening, on a click, after an apply and after the
+    // shear-reinforcement dialog alike.
+    int16_t footingJudge(int p, int side);
     JishinMage quakeBending() const { return jflg_ ? JishinMage::Ari : JishinMage::Nashi; }
     double allowableSteelStress() const;
     bool mark(int p, int l);
@@ -223,7 +226,6 @@ class BarEditor {
     ResultTexts gridResults(int c, int r, bool afterApply);
     ResultTexts kyoyouFootingResults(int i);
     ResultTexts genkaiFootingResults(int i);
-    int16_t genkaiFootingJudge(int p, int side);
 
     data::DesignData& d_;
     Prompt& prompt_;
