@@ -776,6 +776,49 @@ TEST_F(BarEditorDialogTest, EveryWayOfClosingWithoutOkRestoresTheCheckPoint) {
     }
 }
 
+// The footing in either design method: stirrups set through Form3 (D16 at
+// 100 mm), faces clicked and given D29 by a double click; Cancel, Esc and
+// the window's close button each leave the data as they were before the
+// editor opened, stirrups, shear records and crack-width limit included,
+// and no edited mark.
+TEST_F(BarEditorDialogTest, EveryWayOfClosingAFootingWithoutOkLeavesTheDataAsTheyWere) {
+    for (const char* sample : {"quay_wall.zuv", "breakwater_h11.zuv"}) {
+        open(sample);
+        calculate();
+        for (Closing how : kClosings) {
+            BarEditorDialog::Host host;
+            host.shearDialog = [](DesignData& dd, Prompt& p) {
+                dialogs::ShearReinforcementDialog form3(dd, p);
+                QTimer::singleShot(0, &form3, [&form3] {
+                    form3.combo()->setCurrentIndex(form3.combo()->findText("16"));
+                    form3.box("Tせ", 0)->setText("100");
+                    form3.okClicked();
+                });
+                form3.exec();
+            };
+            BarEditorDialog& e = openEditor(0, std::move(host));
+            const char* cells = e.editor().genkai() ? "lbl_5" : "lbl_4";
+            click(e.label(cells, 3));
+            click(button("Cmd補", e.editor().genkai() ? 1 : 3));
+            ASSERT_EQ(d->SendanHokyou(2).Kei, 16) << sample;
+            ASSERT_DOUBLE_EQ(d->SendanHokyou(2).Kankaku, 100.0) << sample;
+            click(button("opt_1", 7));  // D29
+            doubleClick(e.label(cells, 1));
+            doubleClick(e.label(cells, 3));
+            ASSERT_EQ(d->HaikinKei(2, 1, 0, 0), 29) << sample;
+            ASSERT_EQ(d->HaikinKei(2, 2, 0, 0), 29) << sample;
+            closeWithout(e, button("Command2"), how);
+            blankEditorState(*d);
+            blankEditorState(*before);
+            // The button's hand-over of the side to Form3 stays.
+            before->HokyouKinIndex = d->HokyouKinIndex;
+            EXPECT_TRUE(unchanged()) << sample << " " << int(how);
+            EXPECT_EQ(d->HaikinHenshuuFlag, 0) << sample;
+            dialog.reset();
+        }
+    }
+}
+
 // The check values the editor shows for a cell whose bars the engineer has
 // just changed, against the section worked out by hand from the cell's
 // moment and effective depth.
