@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "data/data_session.h"
 #include "main_window_fixture.h"
@@ -188,6 +189,103 @@ TEST_F(MainWindowTest, PrintingStartsTheViewerOnTheWorkFolderWithTheWindowDisabl
               "前回の計算よりデータが更新されています。\r前回の計算結果の印刷を行います。");
     EXPECT_EQ(desktop.started.size(), 2u);
 }
+
+// What the engineer does between a calculation and printing. Printing tells
+// whether the data still are those of the reports, however the change went
+// into the data: shown on the pages, saved, taken by a calculation that
+// stopped before its reports, or stored by a dialog.
+class PrintingAfterACalculation;
+
+struct AfterCalculation {
+    std::string name;
+    std::function<void(PrintingAfterACalculation&)> steps;
+    bool notice;  // the data are no longer those of the reports
+};
+
+void PrintTo(const AfterCalculation& c, std::ostream* os) { *os << c.name; }
+
+class PrintingAfterACalculation : public MainWindowTest,
+                                  public ::testing::WithParamInterface<AfterCalculation> {
+  public:
+    using MainWindowTest::prompt;
+    using MainWindowTest::window;
+    void save() { ASSERT_TRUE(window->save_data_Click()); }
+    void edit() { binding->shown = "変更後の名称"; }
+};
+
+const AfterCalculation kAfterCalculation[] = {
+    {"nothing", [](PrintingAfterACalculation&) {}, false},
+    {"saved_unchanged", [](PrintingAfterACalculation& t) { t.save(); }, false},
+    {"an_edit_shown", [](PrintingAfterACalculation& t) { t.edit(); }, true},
+    {"an_edit_saved",
+     [](PrintingAfterACalculation& t) {
+         t.edit();
+         t.save();
+     },
+     true},
+    // The bar editor's OK marks its changes as HaikinHenshuuFlag.
+    {"bars_edited_and_saved",
+     [](PrintingAfterACalculation& t) {
+         t.window->data().HaikinHenshuuFlag = 1;
+         t.save();
+     },
+     true},
+    // A detail dialog's OK that stored another value marks MiHozonFlag.
+    {"a_dialog_change", [](PrintingAfterACalculation& t) { t.window->data().MiHozonFlag = 1; },
+     true},
+    {"a_dialog_change_saved",
+     [](PrintingAfterACalculation& t) {
+         t.window->data().MiHozonFlag = 1;
+         t.save();
+     },
+     true},
+    // Calculated without saving (MiHozonFlag 1), then saved as calculated.
+    {"calculated_without_saving_then_saved",
+     [](PrintingAfterACalculation& t) {
+         t.edit();
+         t.prompt.push(PromptAnswer::No);  // 保存せず計算実行
+         t.window->mnuKeiChou_Click(1);
+         ASSERT_EQ(t.window->data().MiHozonFlag, 1);
+         t.save();
+     },
+     false},
+    // The run takes the edit into the data, then finds the side walls too
+    // thin (8 cm less the 7 cm cover) and stops before its reports.
+    {"an_edit_taken_by_a_run_that_stopped",
+     [](PrintingAfterACalculation& t) {
+         t.edit();
+         t.window->data().HekiAtsu.Sokuheki = 0.08;
+         t.prompt.push(PromptAnswer::No);  // 保存せず計算実行
+         t.window->mnuKeiChou_Click(1);
+         EXPECT_TRUE(anyTextHas(t.prompt.asked, "有効厚が足りません！"));
+         EXPECT_EQ(t.window->data().GyoumuMei, "変更後の名称");
+         EXPECT_EQ(t.window->data().KeisanZumiFlag, 1);
+     },
+     true},
+};
+
+TEST_P(PrintingAfterACalculation, SaysWhenTheDataAreNoLongerThoseOfTheReports) {
+    placeProgram("zuv-view");
+    const fs::path file = sample("breakwater_h11");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    window->mnuKeiChou_Click(1);
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    GetParam().steps(*this);
+    const std::size_t asked = prompt.asked.size();
+    window->pdt_print_Click();
+    EXPECT_EQ(desktop.started.size(), 1u);
+    if (GetParam().notice) {
+        ASSERT_EQ(prompt.asked.size(), asked + 1);
+        EXPECT_EQ(prompt.asked[asked].text,
+                  "前回の計算よりデータが更新されています。\r前回の計算結果の印刷を行います。");
+    } else {
+        EXPECT_EQ(prompt.asked.size(), asked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PrintingAfterACalculation, ::testing::ValuesIn(kAfterCalculation),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, AMissingViewerIsToldAndNothingStarts) {
     ASSERT_TRUE(start());

@@ -36,6 +36,9 @@ class MainWindow::CalcFrontEnd : public design::CalcFrontEnd {
     bool inputError() override { return w_.binding_->ChkValue(); }
     bool controlsChanged() override { return w_.binding_->GetValue(GetMode::Compare); }
     void storeControls() override {
+        // A run that stops before its reports (a member too thin) leaves
+        // the last reports with data that are no longer theirs.
+        if (w_.dataChangedSinceReports()) w_.storedAfterReports_ = true;
         // The pages then show what the run takes, each value rounded to its
         // unit as it was stored, as they do after a save.
         if (!w_.binding_->GetValue(GetMode::Store)) w_.binding_->SetValue();
@@ -91,6 +94,11 @@ bool MainWindow::runCalculation(int index) {
     if (r.status != design::CalcStatus::Stopped && r.status != design::CalcStatus::FolderBusy &&
         d_.RuleHaikinPass != data::codes::RuleHaikinKbn::Ikkaime)
         showResultsOnRebarPage();
+    if (r.status == design::CalcStatus::Calculated) {
+        // The reports of the work folder are those of the data as they are.
+        storedAfterReports_ = false;
+        miHozonAtReports_ = d_.MiHozonFlag;
+    }
     return r.status == design::CalcStatus::Calculated;
 }
 

@@ -144,7 +144,9 @@ MainWindow::SaveWarning MainWindow::saveWarning() {
 bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid) {
     // A box the data cannot hold keeps the file as it was (the binding has
     // said which).
+    const bool changedSinceReports = dataChangedSinceReports();
     if (binding_->GetValue(GetMode::Store)) return false;
+    if (changedSinceReports) storedAfterReports_ = true;
     binding_->SetValue();
     afterSetValue();
     const int16_t keptKeisan = d_.KeisanZumiFlag, keptKekka = d_.HaikinKekkaFlag;
@@ -166,6 +168,7 @@ bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid
     storedNotWritten_ = false;
     if (resultsInvalid) setResultCommands(false, false);
     d_.MiHozonFlag = 0;
+    miHozonAtReports_ = 0;
     d_.HaikinHenshuuFlag = 0;
     return true;
 }

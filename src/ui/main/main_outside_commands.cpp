@@ -40,7 +40,7 @@ void MainWindow::pdt_print_Click() {
                                  "未計算の為、印刷する帳票はありません。");
         return;
     }
-    if (binding_->GetValue(GetMode::Compare) || d_.HaikinHenshuuFlag == 1)
+    if (dataChangedSinceReports())
         services_.prompt.message(PromptIcon::Information, "帳票印刷",
                                  "前回の計算よりデータが更新されています。\r"
                                  "前回の計算結果の印刷を行います。");
@@ -48,6 +48,12 @@ void MainWindow::pdt_print_Click() {
     runOutsideProgram(
         kViewerProgram,
         {QString::fromUtf8(kViewerOpenAll), QStringLiteral("--folder"), qpath(d_.AppPath)}, true);
+}
+
+bool MainWindow::dataChangedSinceReports() {
+    const bool shown = binding_->GetValue(GetMode::Compare);
+    return shown || d_.HaikinHenshuuFlag == 1 || storedAfterReports_ ||
+           (d_.MiHozonFlag == 1 && miHozonAtReports_ == 0);
 }
 
 void MainWindow::mnuFutou_Click() {

@@ -156,6 +156,11 @@ class MainWindow : public QMainWindow, public CommandSurface {
     SaveWarning saveWarning();
     // GetValue, SetValue and Write_DataFile; false when nothing was written.
     bool storeAndWrite(const std::filesystem::path& previousBase, bool resultsInvalid);
+    // Whether the data differ from those the reports of the last calculation
+    // were made from: the pages show an edit, bars were edited, or since the
+    // run an edit was stored where the pages no longer show it (a save, a
+    // run that stopped before its reports) or a dialog stored a change.
+    bool dataChangedSinceReports();
     // After a save under a new name: a settlement file (.FTW, .FTR) of the
     // new name that the data did not bring along is another caisson's; it is
     // kept under a name of its own and the engineer is told.
@@ -215,6 +220,12 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // be written: the data now equal the controls but no file holds them, so
     // closing, opening and new data still ask to save them.
     bool storedNotWritten_ = false;
+    // An edit was stored into the data after the last calculation's reports
+    // were written (the pages then equal the data and show no change).
+    bool storedAfterReports_ = false;
+    // MiHozonFlag when the reports were written or the data last saved: a
+    // rise to 1 since is a change that a dialog stored into the data.
+    int16_t miHozonAtReports_ = 0;
     int16_t barTableSeries_ = -1;  // the series whose bar table is loaded
     bool settingsFailureTold_ = false;
     // The updater of the Help menu is running: the command starts no second one.
