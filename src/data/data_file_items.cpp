@@ -81,6 +81,13 @@ void LayoutReader::dbl(double& v, const Item& item) {
 }
 void LayoutReader::str(std::string& v, const Item& item) {
     v = guarded(item, [&] { return in_.readString(); });
+    // A text written by the writer stands in quotes and holds no quote; one
+    // that does can only be a text without quotes (ab" or a"b), and the
+    // writer could never save it again: the file is refused here, not at its
+    // next save.
+    if (v.find('"') != std::string::npos)
+        fail(ErrorKind::BadData, item,
+             "文字列 " + v + " は引用符で囲まれておらず、二重引用符を含んでいます");
 }
 void LayoutReader::empty(int n) {
     for (int k = 0; k < n; ++k) guarded(I("(empty item)"), [&] { in_.skipItem(); });

@@ -81,6 +81,8 @@ class LayoutReader {
     void i16(int16_t& v, const Item& item);
     void i32(int32_t& v, const Item& item);
     void dbl(double& v, const Item& item);
+    // A text; one holding a double quote (only a text without quotes can)
+    // is an error naming the item, as the writer could not save it again.
     void str(std::string& v, const Item& item);
     void empty(int n = 1);
     // Header and marker lines are skipped as whole lines; their texts are not

@@ -1018,20 +1018,55 @@ TEST_P(NameWithALineEnd, IsRefusedOnReadingAndNeverSaved) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, NameWithALineEnd,
-    ::testing::Values(
-        NameCase{"Title", [](DesignData& d) -> std::string& { return d.GyoumuMei; }, "2 行目",
-                 "GyoumuMei"},
-        NameCase{"FrontWall", [](DesignData& d) -> std::string& { return d.HekiName(0); }, "3 行目",
-                 "HekiName(0)"},
-        NameCase{"LandSide", [](DesignData& d) -> std::string& { return d.UmiRikuName(1); },
-                 "3 行目", "UmiRikuName(1)"},
-        NameCase{"LastWall", [](DesignData& d) -> std::string& { return d.HekiName(4); }, "3 行目",
-                 "HekiName(4)"},
-        NameCase{"Tide", [](DesignData& d) -> std::string& { return d.KihonJouken.NiniChouiName; },
-                 "17 行目", "KihonJouken.NiniChouiName"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const NameCase kNameCases[] = {
+    NameCase{"Title", [](DesignData& d) -> std::string& { return d.GyoumuMei; }, "2 行目",
+             "GyoumuMei"},
+    NameCase{"FrontWall", [](DesignData& d) -> std::string& { return d.HekiName(0); }, "3 行目",
+             "HekiName(0)"},
+    NameCase{"LandSide", [](DesignData& d) -> std::string& { return d.UmiRikuName(1); }, "3 行目",
+             "UmiRikuName(1)"},
+    NameCase{"HeadSide", [](DesignData& d) -> std::string& { return d.TeitouTeikanName(0); },
+             "3 行目", "TeitouTeikanName(0)"},
+    NameCase{"LastWall", [](DesignData& d) -> std::string& { return d.HekiName(4); }, "3 行目",
+             "HekiName(4)"},
+    NameCase{"Tide", [](DesignData& d) -> std::string& { return d.KihonJouken.NiniChouiName; },
+             "17 行目", "KihonJouken.NiniChouiName"}};
+
+INSTANTIATE_TEST_SUITE_P(Names, NameWithALineEnd, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A name the writer saves stands in quotes and never holds a double quote
+// (none can be read back). A name without its quotes that holds one (edited
+// by hand: ab" or a"b) was read as it stood, and the next save then refused
+// it: the file could be opened but never saved again. It is refused on
+// reading, naming the file, the line and the item, and the data in use stay.
+class NameWithAQuoteOutsideQuotes : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameWithAQuoteOutsideQuotes, IsRefusedOnReading) {
+    test::TempDir dir;
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"n", 1, 1, 0, 2});
+    testing::nameDataFile(*d, dir / "names");
+    GetParam().text(*d) = "marker";
+    Write_DataFile(*d, "");
+    const std::string data = test::fileBytes(dir / "names.zuv");
+    const std::size_t at = data.find("\"marker\"");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(data.find("\"marker\"", at + 1), std::string::npos);
+    for (const char* spoilt : {"marker\"", "mark\"er", " marker\" "}) {
+        SCOPED_TRACE(spoilt);
+        std::string bytes = data;
+        bytes.replace(at, 8, spoilt);
+        test::writeBytes(dir / "names.zuv", bytes);
+        auto in = makeDesignData();
+        testing::fillStoredItems(*in, {"in use", 1, 1, 0, 2});
+        testing::nameDataFile(*in, dir / "names");
+        expectReadRefusedNaming(*in, {"names.zuv", GetParam().line, GetParam().item, "二重引用符"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameWithAQuoteOutsideQuotes, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file damaged by a crash often holds a run of zero bytes where its text
 // was. The message of such a file names the file, the line, the item and the
