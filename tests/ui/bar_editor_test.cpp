@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "data/data_file.h"
+#include "data/number_text.h"
 #include "data/reinforcement_ratio.h"
 #include "design/limit_state/section_checks.h"
 #include "design/rebar_rules/hantei.h"
@@ -645,6 +646,44 @@ TEST_F(BarEditorDialogTest, AFootingFaceShowsTheVerdictOkGivesItsCheckPoint) {
     grabAndCheck(e, "bar_editor_footing_verdict_stirrups.png");
     e.cmd_ok_Click();
     eachFaceShowsItsVerdict("after OK");
+}
+
+// The values shown for a clicked cell follow new bars that a column or a
+// row button gives it: D29 alone at 20 cm, 642.4 × 5 = 3212 mm2 per metre.
+TEST_F(BarEditorDialogTest, TheValuesOfTheCellShownFollowAColumnOrRowApply) {
+    open("quay_wall.zuv");
+    calculate();
+    struct Case {
+        const char* what;
+        const char* buttons;
+        int index;
+    };
+    for (const Case& c : {Case{"column Ⅱ", "lbl_2", 10}, Case{"row 4", "lbl_3", 3},
+                          Case{"all cells", "lbl_2", 60}}) {
+        BarEditorDialog& e = openEditor(10);
+        ASSERT_NE(d->HaikinKei(4, 2, 10, 0), 29);
+        click(cell(13));  // Ⅱ, point 4
+        QLabel* as = e.label("lbl_a1", 3);
+        ASSERT_NE(as->text(), QString("32.12"));
+        click(button("opt_1", 7));  // D29
+        doubleClick(e.label(c.buttons, c.index));
+        ASSERT_EQ(d->HaikinKei(4, 2, 10, 0), 29) << c.what;
+        EXPECT_EQ(as->text(), QString("32.12")) << c.what;
+        // The ratio γi·Md/Mud of the new bars, coloured by its judgement.
+        const double hi = d->HaikinMudHi(4, 2, 10, 1, 0);
+        EXPECT_EQ(e.label("lbl_a1", 5)->text().toStdString(), data::Format(hi, "0.00")) << c.what;
+        EXPECT_TRUE(paintedAs(e.label("lbl_a1", 5), e.label("lbl_a1", 5)->text(),
+                              hi > 1.0          ? kRed
+                              : hi > d->SikiiTi ? kGreen
+                                                : kBlack))
+            << c.what;
+        EXPECT_EQ(e.label("LblPw")->text().toStdString(),
+                  generalNumber(d->HaikinTekkinHi(4, 2, 10, 0)))
+            << c.what;
+        if (std::string(c.what) == "column Ⅱ") grabAndCheck(e, "bar_editor_column_applied.png");
+        closeWithout(e, button("Command2"), Closing::CancelButton);
+        dialog.reset();
+    }
 }
 
 // The Pw label of the footing follows each clicked cell: light red for a

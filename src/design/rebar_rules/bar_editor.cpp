@@ -197,6 +197,7 @@ void BarEditor::Form_Load(int lower, int upper) {
     t_kin2_.clear();
 
     legend_ = false;
+    shownCell_ = -1;
     cells_.fill({});
     footCells_.fill({});
     if (footing())
@@ -345,6 +346,7 @@ ResultTexts BarEditor::lbl_1_Click(int index) {
     deselect();
     cells_[index].selected = true;
     form_.lb1_no = index;
+    shownCell_ = index;
     ResultTexts t = gridResults(c, r, false);
     t.push_back(text("LblPw", -1, plain(d_.HaikinTekkinHi(r + 1, c + 1, loc_, set_))));
     return t;
@@ -432,24 +434,40 @@ ResultTexts BarEditor::lbl_1_DblClick(int index) {
     const int c = index / 10, r = index % 10;
     if (index < 0 || c >= 5 || r == 9 || !cellShown(c, r)) return {};
     applyGridCell(c, r, ApplyBy::Cell);
+    shownCell_ = index;
     ResultTexts t = gridResults(c, r, true);
     t.push_back(text("LblPw", -1, plain(d_.HaikinTekkinHi(r + 1, c + 1, loc_, set_))));
     return t;
 }
 
-void BarEditor::lbl_2_DblClick(int index) {
-    if (index == 50 || index < 0 || index > 60 || index % 10 != 0) return;
+ResultTexts BarEditor::shownCellAgain(bool applied) {
+    if (!applied || shownCell_ < 0) return {};
+    // What a click on the cell shows, with its new bars.
+    const int c = shownCell_ / 10, r = shownCell_ % 10;
+    ResultTexts t = gridResults(c, r, false);
+    t.push_back(text("LblPw", -1, plain(d_.HaikinTekkinHi(r + 1, c + 1, loc_, set_))));
+    return t;
+}
+
+ResultTexts BarEditor::lbl_2_DblClick(int index) {
+    if (index == 50 || index < 0 || index > 60 || index % 10 != 0) return {};
+    bool shownApplied = false;
     for (int c = 0; c <= 4; ++c) {
         if (index != 60 && c != index / 10) continue;
         for (int r = 0; r <= 8; ++r)
-            if (cellShown(c, r)) applyGridCell(c, r, ApplyBy::Column);
+            if (cellShown(c, r) && applyGridCell(c, r, ApplyBy::Column) && 10 * c + r == shownCell_)
+                shownApplied = true;
     }
+    return shownCellAgain(shownApplied);
 }
 
-void BarEditor::lbl_3_DblClick(int r) {
-    if (r < 0 || r > 8) return;
+ResultTexts BarEditor::lbl_3_DblClick(int r) {
+    if (r < 0 || r > 8) return {};
+    bool shownApplied = false;
     for (int c = 0; c <= 4; ++c)
-        if (cellShown(c, r)) applyGridCell(c, r, ApplyBy::Row);
+        if (cellShown(c, r) && applyGridCell(c, r, ApplyBy::Row) && 10 * c + r == shownCell_)
+            shownApplied = true;
+    return shownCellAgain(shownApplied);
 }
 
 // ---------------------------------------------------------------------------

@@ -163,9 +163,11 @@ class BarEditor {
     ResultTexts lbl_1_Click(int index);
     ResultTexts lbl_1_DblClick(int index);
     void lbl_2_Click(int index);
-    void lbl_2_DblClick(int index);
+    // A column, all cells or a row applied: the values of the cell shown
+    // last, again where the apply gave it new bars.
+    ResultTexts lbl_2_DblClick(int index);
     void lbl_3_Click(int r);
-    void lbl_3_DblClick(int r);
+    ResultTexts lbl_3_DblClick(int r);
     // The footing cells: allowable stress (lbl_4) and limit state (lbl_5).
     ResultTexts lbl_4_Click(int i);
     ResultTexts lbl_4_DblClick(int i);
@@ -224,6 +226,7 @@ class BarEditor {
     bool applyGridCell(int c, int r, ApplyBy by);
     int16_t applyJudge(int p, int l, ApplyBy by);
     ResultTexts gridResults(int c, int r, bool afterApply);
+    ResultTexts shownCellAgain(bool applied);
     ResultTexts kyoyouFootingResults(int i);
     ResultTexts genkaiFootingResults(int i);
 
@@ -233,6 +236,7 @@ class BarEditor {
     int loc_ = 0, set_ = 0;
     bool jflg_ = false;
     bool legend_ = false;
+    int shownCell_ = -1;  // the grid cell whose values the result labels show
     int lower_ = 0, upper_ = -1;
     std::string t_kin1_, t_kin2_;
     std::array<bool, 12> chk_{};

@@ -726,13 +726,13 @@ void BarEditorDialog::lbl_2_Click(int index) {
     guarded([&] { editor_.lbl_2_Click(index); });
 }
 void BarEditorDialog::lbl_2_DblClick(int index) {
-    guarded([&] { editor_.lbl_2_DblClick(index); });
+    guarded([&] { showResults(editor_.lbl_2_DblClick(index)); });
 }
 void BarEditorDialog::lbl_3_Click(int index) {
     guarded([&] { editor_.lbl_3_Click(index); });
 }
 void BarEditorDialog::lbl_3_DblClick(int index) {
-    guarded([&] { editor_.lbl_3_DblClick(index); });
+    guarded([&] { showResults(editor_.lbl_3_DblClick(index)); });
 }
 void BarEditorDialog::lbl_4_Click(int index) {
     guarded([&] { showResults(editor_.lbl_4_Click(index)); });
