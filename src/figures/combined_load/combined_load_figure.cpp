@@ -266,9 +266,11 @@ void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels&
     // filling, the trough of a small wave there) lies off the wall and is no
     // point of the diagram. The front level (C) is labelled with the level
     // the derivation took and the point stands at, which is the L.W.L only
-    // when that is the lowest tide verified.
+    // when that is the lowest tide verified. The derivation rounds its
+    // levels to the millimetre, so a level within half of one of the
+    // internal water level stands at it.
     const double top = d.Hyoukou(HyoukouIchi::NaibuSuii);
-    const auto onWall = [&](double z) { return z > slabLevel && z <= top + 1e-7; };
+    const auto onWall = [&](double z) { return z > slabLevel && z < top + 0.0005; };
     enum Point : std::size_t { PA, PB, PC, PD, PE, PF };
     std::array<PlotPoint, 6> pts;
     pts[PA] = {true, top, yA, N6.Naibu, yA, N6.Naibu > 0};
