@@ -326,6 +326,59 @@ TEST_F(InputBindingTest, AFootingWidthTypedBeforeTheFootingIsSwitchedOffIsSaved)
     EXPECT_EQ(width->text().toStdString(), "2.750");
 }
 
+// Passing through a box changes no data: a box entered and left without an
+// edit keeps the value the data hold, even one with more decimals than the
+// box's pattern (as a file imported from the gravity-type program brings
+// them). Each value is of this test's own choosing, with one decimal more
+// than its pattern shows.
+struct HeldValue {
+    const char* name;
+    int index;
+    const char* shown;  // the value held, in full
+    std::function<double&(data::DesignData&)> item;
+    double value;
+};
+
+TEST_F(InputBindingTest, PassingThroughABoxKeepsTheValueHeld) {
+    const HeldValue held[] = {
+        {"T単重", 1, "24.525",
+         [](data::DesignData& d) -> double& { return d.KihonJouken.TaniJuuryou(1); }, 24.525},
+        {"TG", 0, "345.25", [](data::DesignData& d) -> double& { return d.Fyk; }, 345.25},
+        {"T11", 0, "0.4505", [](data::DesignData& d) -> double& { return d.HekiAtsu.Zenpeki; },
+         0.4505},
+        {"TP2", 1, "82.4404",
+         [](data::DesignData& d) -> double& { return d.HaatsuBunpu(1, 0).Atsu(1); }, 82.4404},
+        // The tide level of the fatigue check (limit-state breakwater).
+        {"HiT", 30, "0.8125", [](data::DesignData& d) -> double& { return d.NamiHirou(0).Choui; },
+         0.8125},
+    };
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater", "held");
+    {
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        ASSERT_GT(m->HaatsuBunpu(1, 0).Ichi(1), -990);  // a point, shown in the grid
+        for (const HeldValue& h : held) h.item(*m) = h.value;
+        data::Write_DataFile(*m, {});
+    }
+    openByMenu(file);
+    for (const HeldValue& h : held) {
+        SCOPED_TRACE(std::string(h.name) + "(" + std::to_string(h.index) + ")");
+        QLineEdit* b = box(h.name, h.index);
+        ASSERT_TRUE(bringUp(b));
+        EXPECT_EQ(b->text().toStdString(), h.shown);
+        focus(b);
+        b->clearFocus();  // left for no other box
+        QApplication::processEvents();
+        EXPECT_EQ(b->text().toStdString(), h.shown);
+    }
+    select("O_th", 2);  // the wave grid's case 1 left
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+    ASSERT_TRUE(window->save_data_Click());
+    for (const HeldValue& h : held) EXPECT_EQ(h.item(window->data()), h.value) << h.name;
+}
+
 // Looking at the other cases of the pressure grids changes no data: the
 // grid a case switch leaves is stored only where it was edited. The file
 // (written by the program's writer) holds values with more decimals than

@@ -620,9 +620,9 @@ TEST_F(InputPagesTest, LeavingALargestWaveBoxRewritesItByItsGroup) {
         const int tab = c.index >= 41 ? 2 : 0;
         pageSet("ST6")->setCurrentIndex(tab);
         QLineEdit* b = box("HiT", c.index);
-        b->setText(QString::fromUtf8(c.typed));
         focus(b);
         EXPECT_EQ(b->selectedText(), b->text());
+        b->setText(QString::fromUtf8(c.typed));  // typed over the whole text
         focus(box("HiT", tab == 0 ? 31 : 34));
         EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)) << c.index << " '" << c.typed << "'";
     }

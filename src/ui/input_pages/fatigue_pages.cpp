@@ -228,7 +228,8 @@ double rowUnit(MainContext& c, int row) {
 // Leaving a box of the largest wave, by index group.
 void HiT_LostFocus(QLineEdit* box, int index) {
     const QString text = box->text();
-    if (!FitsNumber(text)) return;
+    // A box only passed through keeps the value held.
+    if (KeepsHeldValue(box, "0.000") || !FitsNumber(text)) return;
     const double v = BoxNumber(text);
     const bool position = (index >= 1 && index <= 10) || (index >= 41 && index <= 50);
     if (position) {

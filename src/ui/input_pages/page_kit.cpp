@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "data/number_text.h"
@@ -85,6 +87,9 @@ void SelectWhole(QLineEdit* box) { box->setSelection(0, int(box->text().size()))
 
 namespace {
 
+// The text a box had when it was last entered.
+constexpr const char* kEntryText = "zuvEntryText";
+
 // Forwards the focus events of one widget to its two handlers.
 class FocusFilter : public QObject {
   public:
@@ -98,6 +103,10 @@ class FocusFilter : public QObject {
         // and giving it back is neither leaving nor entering the box.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                box->setProperty(kEntryText, box->text());
+        }
         if (event->type() == QEvent::FocusIn && got_) {
             got_();
             // A click places the caret after the focus arrived: select again
@@ -125,6 +134,14 @@ void OnFocus(QWidget* widget, std::function<void()> got, std::function<void()> l
     widget->installEventFilter(new FocusFilter(widget, std::move(got), std::move(lost)));
 }
 
+bool KeepsHeldValue(const QLineEdit* box, const char* pattern) {
+    const QVariant entered = box->property(kEntryText);
+    const QString text = box->text();
+    if (!entered.isValid() || entered.toString() != text || !FitsNumber(text)) return false;
+    const double v = BoxNumber(text);
+    return std::fabs(BoxNumber(PatternText(v, pattern)) - v) > 1e-9 * std::max(1.0, std::fabs(v));
+}
+
 void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,
                std::function<void()> unlit) {
     OnFocus(
@@ -134,7 +151,8 @@ void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,
             if (lit) lit();
         },
         [box, pattern, unlit = std::move(unlit)] {
-            if (FitsNumber(box->text())) box->setText(PatternText(BoxNumber(box->text()), pattern));
+            if (!KeepsHeldValue(box, pattern) && FitsNumber(box->text()))
+                box->setText(PatternText(BoxNumber(box->text()), pattern));
             if (unlit) unlit();
         });
 }

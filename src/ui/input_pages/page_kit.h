@@ -107,9 +107,16 @@ void SelectWhole(QLineEdit* box);
 // box, a menu, the desktop) and giving it back calls neither.
 void OnFocus(QWidget* widget, std::function<void()> got, std::function<void()> lost);
 
+// Whether leaving a box entered through OnFocus keeps its text rather than
+// rewriting it in `pattern`: the text is the one it had when it was entered
+// and holds a number with more decimals than the pattern shows. A value the
+// data hold with more decimals than the box's pattern is not rounded by
+// being looked at; a text typed is rewritten as before.
+bool KeepsHeldValue(const QLineEdit* box, const char* pattern);
+
 // The focus pattern of a number box: entering selects the whole text, then
-// runs `lit`; leaving rewrites the text as its number in `pattern`, then
-// runs `unlit`.
+// runs `lit`; leaving rewrites the text as its number in `pattern` (unless it
+// keeps a held value, KeepsHeldValue), then runs `unlit`.
 void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit = {},
                std::function<void()> unlit = {});
 

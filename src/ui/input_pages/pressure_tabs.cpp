@@ -263,13 +263,17 @@ std::pair<int, int> haatsuCase(int shown) {
 void connectGrid(MainContext* c, const Grid& g) {
     for (int i = 1; i <= 10; ++i) {
         QLineEdit* p = box(*c, g.position, i);
+        // A box only passed through keeps the value the case holds.
         OnFocus(
-            p, [p] { SelectWhole(p); }, [p] { p->setText(PositionText(p->text())); });
+            p, [p] { SelectWhole(p); },
+            [p] {
+                if (!KeepsHeldValue(p, "0.000")) p->setText(PositionText(p->text()));
+            });
         QLineEdit* a = box(*c, g.intensity, i);
         OnFocus(
             a, [a] { SelectWhole(a); },
             [a] {
-                if (!a->text().isEmpty() && FitsNumber(a->text()))
+                if (!KeepsHeldValue(a, "0.000") && !a->text().isEmpty() && FitsNumber(a->text()))
                     a->setText(PatternText(BoxNumber(a->text()), "0.000"));
             });
     }
