@@ -427,6 +427,32 @@ TEST_F(WaveFatigueBindingTest, ValuesWithMoreDecimalsAreShownAsHeld) {
     EXPECT_EQ(rec(0).Ti(2, 1), 4.5678);
 }
 
+// Walking through the cells changes no data: a cell opened in the editor and
+// left with Enter unedited, or passed with Enter on the grid, keeps a value
+// held with more decimals than the cell shows after an edit (4.5678 m, of
+// this test's own choosing, where the row's unit of 0.001 m would give 4.568).
+TEST_F(WaveFatigueBindingTest, ACellWalkedThroughWithEnterKeepsTheValueHeld) {
+    loadSample("breakwater.zuv");
+    rankTwo();
+    rec(0).Ti(2, 1) = 4.5678;
+    load();
+    FlexGrid* g = grid(0);
+    auto* editor = as<QLineEdit>("txtEdit", 0);
+    showCell(0, 25, 2);
+    emit g->dblClick();
+    ASSERT_TRUE(editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_FALSE(editor->isVisible());
+    EXPECT_EQ(cell(0, 25, 2), "4.5678");
+    showCell(0, 25, 2);
+    g->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(cell(0, 25, 2), "4.5678");
+    EXPECT_FALSE(compare());
+    store();
+    EXPECT_EQ(rec(0).Ti(2, 1), 4.5678);
+}
+
 TEST_F(WaveFatigueBindingTest, ATextInABoxOrCellStoresNothing) {
     loadSample("breakwater.zuv");
     load();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "data/rounding.h"
 #include "ui/input_pages/pages.h"
@@ -266,11 +267,17 @@ class FatigueUnit : public PageUnit {
             auto* editor = c.controls.as<QLineEdit>("txtEdit", index);
             new GridCellEditor(
                 grid, editor,
-                [ctx](int row, int, const QString& text, CommitCause) {
+                [ctx, grid](int row, int col, const QString& text, CommitCause) {
                     // A number beyond the range of a double leaves the cell.
                     if (!FitsNumber(text)) return QString();
-                    const double v = data::Cal_Marume(BoxNumber(text), rowUnit(*ctx, row), 0,
-                                                      ctx->d.MarumeHouhou);
+                    const double typed = BoxNumber(text);
+                    const double v =
+                        data::Cal_Marume(typed, rowUnit(*ctx, row), 0, ctx->d.MarumeHouhou);
+                    // A cell walked through with Enter keeps a value held with
+                    // more decimals than its unit: nothing was typed.
+                    if (text == grid->textMatrix(row, col) &&
+                        std::fabs(v - typed) > 1e-9 * std::max(1.0, std::fabs(typed)))
+                        return QString();
                     return PatternText(v, "0.000");
                 },
                 grid);
