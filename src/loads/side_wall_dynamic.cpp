@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "data/number_text.h"
@@ -197,6 +199,19 @@ SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) 
 }  // namespace
 
 // The report section of the derivation.
+namespace {
+// A water depth shown in the general number form as the difference of two
+// levels. The subtraction leaves the noise of binary fractions in the last of
+// fifteen digits (-14.8 - (-15.0) is 0.199999999999999), so the difference is
+// taken to twelve significant digits first, more than any level entered
+// carries; the calculation keeps the difference itself.
+double levelDifference(double upper, double lower) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.12g", upper - lower);
+    return std::strtod(text, nullptr);
+}
+}  // namespace
+
 void Write_SokuhekiDousuiatsu(ReportFile& rep, const DesignData& d,
                               const SokuhekiDousuiatsuKajuu& L) {
     const double Lw = L.Lw;
@@ -235,7 +250,8 @@ void Write_SokuhekiDousuiatsu(ReportFile& rep, const DesignData& d,
     r->field(2, "        pdw = 7/8･k･γw･√(H･y)");
     r->field(3, "        k = " + zuv::generalNumber(d.SekkeiShindo) +
                     ", γw = " + zuv::generalNumber(gw) + "(kN/m$U3$Z), H = " +
-                    zuv::generalNumber(Lw - d.DousuiatsuJibanTaka) + "(m)" + ", y:各検討箇所");
+                    zuv::generalNumber(levelDifference(Lw, d.DousuiatsuJibanTaka)) + "(m)" +
+                    ", y:各検討箇所");
     int c = 0;
     for (int i = 0; i < 5; ++i) {
         const DousuiatsuKukan& v = iv[i];

@@ -374,6 +374,34 @@ INSTANTIATE_TEST_SUITE_P(
                    539.88,
                    39.03}));
 
+// The water depth H = water level - ground stands in the heading as the
+// levels give it: the subtraction's binary noise is not printed
+// (-12.8 - (-13.0) is 0.1999999999999993 in the machine), and a level entered
+// with more decimals than the millimetre keeps them.
+struct DepthCase {
+    double level, ground;
+    const char* depth;  // H as the heading prints it
+};
+class SideWallDynamicDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(SideWallDynamicDepth, HeadingShowsTheDepthOfTheLevels) {
+    auto d = quake(1);
+    d->DousuiatsuJibanTaka = GetParam().ground;
+    const SokuhekiDousuiatsuKajuu L = Cal_SokuhekiDousuiatsu(*d, 1, GetParam().level);
+    ReportCapture rep;
+    Write_SokuhekiDousuiatsu(rep.report(), *d, L);
+    const std::string heading =
+        "03          k = 0.2, γw = 10.1(kN/m$U3$Z), H = " + std::string(GetParam().depth) +
+        "(m), y:各検討箇所";
+    const auto lines = rep.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), heading), lines.end()) << heading;
+}
+INSTANTIATE_TEST_SUITE_P(Levels, SideWallDynamicDepth,
+                         ::testing::Values(DepthCase{-12.8, -13.0, "0.2"},
+                                           DepthCase{0.0, -20.0, "20"},
+                                           DepthCase{-1.1, -20.3, "19.2"},
+                                           DepthCase{0.1234, -15.0, "15.1234"}));
+
 TEST(SideWallDynamic, ZeroActingHeightIsARuntimeError) {
     auto d = quake(1);
     d->Hyoukou(HyoukouIchi::NaibuSuii) = -11.5;
