@@ -75,7 +75,10 @@ void Set_FormData(const SettlementData& d, FormState& form) {
     form.txtDN = std::to_string(d.DanSuu);
     form.txtZT = plainNumber(d.ZenKou * 100);
     form.O_houkou = d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2;
-    if (d.JuuryouW > 0.0001) form.txtW_ = plainNumber(d.JuuryouW);
+    // A negative weight is shown as well, so that 計算 refuses it by name;
+    // an empty box would drop the stored value without a word (and the next
+    // save would write 0 over it).
+    if (std::fabs(d.JuuryouW) > 0.0001) form.txtW_ = plainNumber(d.JuuryouW);
     form.T_kyo[0] = detail::keta(0, 1, d.SigmaSA);
     form.T_kyo[1] = detail::keta(0, 1, d.SigmaCA);
     form.T_kyo[3] = detail::keta(0, 1, d.SigmaCK);

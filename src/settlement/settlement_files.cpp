@@ -236,7 +236,10 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
     t.SecretMText.clear();
     if (version > 1) {
         double m = readValue(in);
-        if (m > 0.1) t.SecretMText = generalNumber(m);
+        // A negative moment is kept and shown, so that 計算 refuses it by
+        // name; left out, the weight's moment was used without a word and
+        // the next save wrote 0 over the stored value.
+        if (m > 0.1 || m < 0) t.SecretMText = generalNumber(m);
     }
     if (version >= 3) {
         t.KentouHouhou = readIntValue(in);

@@ -6,6 +6,8 @@
 
 #include "data/codes.h"
 #include "data/data_file.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "settlement/settlement.h"
@@ -404,6 +406,50 @@ TEST(SettlementFtw, OlderVersionsAndTheStoredMoment) {
         // version 2 has no method: allowable stress with the default factors
         EXPECT_EQ(d.KentouHouhou, 0);
         EXPECT_DOUBLE_EQ(d.GammaC, 1.3);
+    }
+}
+
+// A negative weight or moment stored in the file is shown in its box at
+// start, so 計算 refuses it by name and the next save keeps it. Left empty,
+// the stored value was lost without a word: the run used the weight's moment
+// instead of the stored one, or said that no weight had been entered.
+TEST(SettlementFtw, ANegativeStoredWeightOrMomentIsShownAndRefusedByName) {
+    struct Case {
+        const char *weight, *moment;
+        const char *shownWeight, *shownMoment;
+        const char* message;
+    } cases[] = {
+        {"-1500", "0", "-1500", "", "重量が負の値です。\r重量を再入力してください"},
+        {"1500", "-5000", "1500", "-5000",
+         "検討断面のモーメント値が負の値です。\r検討断面のモーメント値を再入力してください"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeHandOver(dir.path(), HandOverValues{});
+        FormState f = formWithLayers({{500, 5000, 10}, {500, 5000, 10}});
+        f.OS = 0;
+        f.txtW_ = c.weight;
+        f.txtSecretM = c.moment;
+        Write_Ftw(f, dir / "A.FTW");
+        const auto stored = readTextLines(dir / "A.FTW");
+
+        SettlementData d = readAll(dir);
+        FormState shown;
+        Set_FormData(d, shown);
+        Make_FGrid(d, shown);
+        EXPECT_EQ(shown.txtW_, c.shownWeight) << c.weight;
+        EXPECT_EQ(shown.txtSecretM, c.shownMoment) << c.moment;
+
+        ScriptedPrompt prompt;
+        const FixedClock clock({2026, 12, 14, 12, 0, 0});
+        EXPECT_EQ(cmdCal_Click(d, shown, prompt, clock), CalcOutcome::InputError) << c.message;
+        ASSERT_EQ(prompt.asked.size(), 1u) << c.message;
+        EXPECT_EQ(prompt.asked[0].title, "データエラー");
+        EXPECT_EQ(prompt.asked[0].text, c.message);
+
+        // Saved again unchanged, the file holds what it held.
+        Write_Ftw(shown, dir / "A.FTW");
+        EXPECT_EQ(readTextLines(dir / "A.FTW"), stored) << c.message;
     }
 }
 
