@@ -48,7 +48,7 @@ std::pair<int, int> firstNegativeLayerValue(const LayerGrid& grid, int N) {
 }
 
 CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
-                           std::string& lbli, bool& ztAbove) {
+                           std::string& lbli, bool& ztAbove, int& crossing) {
     auto R = [&](double x, double unit) { return detail::R(d, x, unit); };
     // Every computed value goes into its cell as plain decimal text and is read
     // back from there, so each step works with the figures the grid shows.
@@ -108,7 +108,15 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     lbli = std::to_string(U);
 
     // 7. The two lines between the centres of layers U+1 and U+2, y measured
-    // from the centre of layer U+2 towards the tension edge.
+    // from the centre of layer U+2 towards the tension edge. A line whose
+    // ordinates are equal at the two centres has no slope to intersect: the
+    // tension line when layers 1 to U+1 carry no bars, or too little bar area
+    // for the ordinates (to 0.01) to differ; the compression line when layers
+    // U+2 to N carry next to no area. The input is at fault, not the
+    // arithmetic, and the stop says which.
+    crossing = U;
+    if (T(U) == T(U + 1)) return CrackedStop::TensionLineFlat;
+    if (C(U) == C(U + 1)) return CrackedStop::CompressionLineFlat;
     const double dU1 = dd(U + 1);
     const double at = R(divide(dU1, T(U) - T(U + 1), "連力線 T"), 0.00001);
     const double bt = R(-T(U + 1) * at, 0.00001);

@@ -161,7 +161,13 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
             return CalcOutcome::InputError;
         }
         bool ztAbove = false;
-        switch (detail::crackedSection(d, form.FLG_V, N, ZT, M, form.lbli, ztAbove)) {
+        int U = 0;
+        // Layers first to last as the message names them: "3段目" or "1～3段目".
+        const auto layers = [](int first, int last) {
+            return std::to_string(first) +
+                   (last > first ? "～" + std::to_string(last) : std::string()) + "段目";
+        };
+        switch (detail::crackedSection(d, form.FLG_V, N, ZT, M, form.lbli, ztAbove, U)) {
             case detail::CrackedStop::WidthMismatch:
                 file.close();
                 prompt.message(PromptIcon::Exclamation, "データエラー",
@@ -172,6 +178,20 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
                 file.close();
                 prompt.message(PromptIcon::None, "", "交点がありません、計算を終了します。");
                 return CalcOutcome::NoCrossing;
+            case detail::CrackedStop::TensionLineFlat:
+                file.close();
+                prompt.message(PromptIcon::Exclamation, "データエラー",
+                               layers(1, U + 1) +
+                                   "の鉄筋量Asが無いか少なすぎて、引張側の連力線が求められませ"
+                                   "ん。\rAsを再入力してください");
+                return CalcOutcome::InputError;
+            case detail::CrackedStop::CompressionLineFlat:
+                file.close();
+                prompt.message(PromptIcon::Exclamation, "データエラー",
+                               layers(U + 2, N) +
+                                   "の断面積（Ac、As）が無いか少なすぎて、圧縮側の連力線が求めら"
+                                   "れません。\rAc、Asを再入力してください");
+                return CalcOutcome::InputError;
             case detail::CrackedStop::Done: break;
         }
         detail::writeCrackedSectionPages(file, d);

@@ -45,7 +45,13 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d);
 
 namespace zuv::settlement::detail {
 
-enum class CrackedStop { Done, WidthMismatch, NoCrossing };
+enum class CrackedStop {
+    Done,
+    WidthMismatch,
+    NoCrossing,
+    TensionLineFlat,      // equal tension ordinates at the centres of layers U+1 and U+2
+    CompressionLineFlat,  // equal compression ordinates there
+};
 
 // The first cell among the layer inputs (rows 1..N, columns 1 height, 2
 // concrete area, 3 bar area) that holds a negative value, as {row, column};
@@ -57,8 +63,9 @@ std::pair<int, int> firstNegativeLayerValue(const LayerGrid& grid, int N);
 // grid, columns 1..3 the input), total height ZT (cm), moment M (kN·m).
 // Writes the computed columns into the grid, U into `lbli` and, when it gets
 // through, every result into `d`. `ztAbove` tells, for a width mismatch,
-// whether ZT exceeds the sum of the heights.
+// whether ZT exceeds the sum of the heights; `crossing` receives the
+// crossing row U once it is found (for the stops on a flat line).
 CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
-                           std::string& lbli, bool& ztAbove);
+                           std::string& lbli, bool& ztAbove, int& crossing);
 
 }  // namespace zuv::settlement::detail

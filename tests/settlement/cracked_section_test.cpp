@@ -22,6 +22,7 @@ struct CrackRun {
     FormState form;
     detail::CrackedStop stop;
     bool ztAbove = false;
+    int crossing = -1;
 };
 
 CrackRun runCracked(const std::vector<Layer>& layers, double ZT, double M) {
@@ -31,7 +32,7 @@ CrackRun runCracked(const std::vector<Layer>& layers, double ZT, double M) {
     r.d.KentouMoment(2) = M;
     test::setLayers(r.form, layers);
     r.stop = detail::crackedSection(r.d, r.form.FLG_V, static_cast<int>(layers.size()), ZT, M,
-                                    r.form.lbli, r.ztAbove);
+                                    r.form.lbli, r.ztAbove, r.crossing);
     return r;
 }
 
@@ -202,6 +203,50 @@ TEST(CrackedSection, NoCompressionAreaHasNoCrossing) {
     EXPECT_EQ(r.stop, detail::CrackedStop::NoCrossing);
     EXPECT_EQ(r.form.lbli, "");
     EXPECT_EQ(r.form.FLG_V.text(3, 8), "0.38");  // ordinates are still written
+}
+
+// A funicular line with equal ordinates at the centres of layers U+1 and U+2
+// has no slope: the check stops naming the line instead of dividing by zero.
+// Worked by hand (pole 10000 cm2, ordinates to 0.01):
+// - 20 cm layers, concrete 1000 cm2 in layer 3 only: the compression
+//   ordinate at the centre of layer 2 is 1000 x 20 / 10000 = 2.00. With no
+//   bars, or 0.001 cm2 in layer 1 (15 x 0.001 x 20 / 10000 = 0.00003), every
+//   tension ordinate is 0.00, so U = 1 and the tension line is flat.
+// - Layers 0.1, 0.1 and 100 cm, 400 cm2 of bars in layer 1 and 10 cm2 of
+//   concrete in layer 3: tension ordinates 0, 6000 x 0.1 / 10000 = 0.06,
+//   0.06 + 6000 x 50.05 / 10000 = 30.09, ...; compression ordinates at the
+//   centres of layers 2 and 1: 10 x 50.05 / 10000 = 0.05005 -> 0.05 and
+//   0.05 + 10 x 0.1 / 10000 -> 0.05. They cross first at the centre of layer
+//   1 (0.05 > 0), U = 0, and the compression line is flat there.
+TEST(CrackedSection, AFlatFunicularLineStopsNamingIt) {
+    struct Case {
+        const char* what;
+        std::vector<Layer> layers;
+        double ZT;
+        detail::CrackedStop stop;
+        int crossing;
+    } cases[] = {
+        {"no bars",
+         {{20, 0, 0}, {20, 0, 0}, {20, 1000, 0}},
+         60,
+         detail::CrackedStop::TensionLineFlat,
+         1},
+        {"0.001 cm2 of bars",
+         {{20, 0, 0.001}, {20, 0, 0}, {20, 1000, 0}},
+         60,
+         detail::CrackedStop::TensionLineFlat,
+         1},
+        {"next to no compression area",
+         {{0.1, 0, 400}, {0.1, 0, 0}, {100, 10, 0}},
+         100.2,
+         detail::CrackedStop::CompressionLineFlat,
+         0},
+    };
+    for (const auto& c : cases) {
+        CrackRun r = runCracked(c.layers, c.ZT, 10);
+        EXPECT_EQ(r.stop, c.stop) << c.what;
+        EXPECT_EQ(r.crossing, c.crossing) << c.what;
+    }
 }
 
 }  // namespace

@@ -556,6 +556,31 @@ TEST(SettlementCalc, DataErrorsStopWithTheirMessages) {
     EXPECT_EQ(p3.asked[0].text, "計算を中止しました。\r0 で除算しました (ΣA)");
 }
 
+// Too little bar area for the tension-side funicular line to rise is the
+// input's fault and is named as such: a data error, the report keeping its
+// full-section pages, no figure. With 0.001 cm2 (or none) in the lowest
+// layer, 15 x 0.001 x 350 / 10000 = 0.0005 rounds to a tension ordinate of
+// 0.00 at the centres of layers 2 and 3, while the compression ordinate at
+// the centre of layer 2 is 30000 x 300 / 10000 = 900: U = 1, and the
+// tension line is flat between the centres of layers 2 and 3.
+TEST(SettlementCalc, TooLittleBarAreaStopsNamingTheBars) {
+    for (const char* as : {"0", "0.001"}) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("4000", "0");
+        f.FLG_V.setText(1, 3, as);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << as;
+        expectOneDataError(prompt,
+                           "1～2段目の鉄筋量Asが無いか少なすぎて、引張側の連力線が求められません。"
+                           "\rAsを再入力してください");
+        EXPECT_EQ(lines(dir / "FT.pdt").back(), "$0  F-3OUT.pfm") << as;
+        EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk")) << as;
+        EXPECT_EQ(f.lbli, "") << as;
+        EXPECT_EQ(f.FLG_V.text(2, 8), "0") << as;  // the flat ordinates stay to show why
+    }
+}
+
 // A layer of negative height, concrete area or bar area is refused with the
 // row and the column named, before anything is computed; the report keeps
 // its full-section pages. Heights 400, 700 and -100 add up to the total
