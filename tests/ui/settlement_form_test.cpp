@@ -413,6 +413,34 @@ TEST_F(SettlementFormTest, LayerWidthsShortOfTheHeightAreADataError) {
     EXPECT_EQ(cell(1, 4), QString());  // nothing computed into the grid
 }
 
+// 0.001 cm2 of bars in the lowest of three 20 cm layers (100 cm2 of
+// concrete each): 15 x 0.001 x 20 / 10000 rounds to a tension ordinate of 0
+// at the centres of layers 2 and 3, while the compression ordinate at the
+// centre of layer 2 is 100 x 20 / 10000 = 0.2, so the lines cross between
+// those centres and the tension line there is flat. The message names the
+// bars of layers 1 to 2, not a division by zero.
+TEST_F(SettlementFormTest, TooLittleBarAreaIsADataErrorNamingTheBars) {
+    typeIntoBox(form->box("txtDN"), "3");
+    for (int r = 1; r <= 3; ++r) {
+        grid->setTextMatrix(r, 1, "20.0");
+        grid->setTextMatrix(r, 2, "100.00");
+    }
+    grid->setTextMatrix(1, 3, "0.001");
+    form->box("txtSecretM")->setText("1000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().text,
+              "1～2段目の鉄筋量Asが無いか少なすぎて、引張側の連力線が求められません。"
+              "\rAsを再入力してください");
+    EXPECT_EQ(prompt.asked.back().title, "データエラー");
+    EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Exclamation);
+    EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QString());
+    EXPECT_EQ(cell(2, 8), QStringLiteral("0"));  // the flat ordinates are shown
+    EXPECT_EQ(cell(1, 10), QString());           // no strip areas
+    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) form->grab().save(QString::fromUtf8(dir) + "/settlement_flat_line.png");
+}
+
 TEST_F(SettlementFormTest, ReturnWithCancelEndsWithoutSaving) {
     typeIntoBox(form->box("txtW_"), "35");
     prompt.push(PromptAnswer::Cancel);
@@ -601,6 +629,45 @@ TEST(SettlementStart, ANewerOwnDataFileIsRefusedAndKept) {
         << refusal.text;
     EXPECT_NE(refusal.text.find(ftw.string()), std::string::npos);
     EXPECT_EQ(test::fileBytes(ftw), newer);
+}
+
+// A negative weight and moment saved by 戻る come back in their boxes at the
+// next start, and 計算 refuses the weight by name; the boxes used to stay
+// empty, the stored values lost without a word.
+TEST(SettlementStart, ANegativeStoredWeightAndMomentAreShownAgain) {
+    test::TempDir work;
+    writeHandOver(work.path());
+    const QString lock = QString::fromStdString((work / "不等沈下.lock").string());
+    FixedClock clock{DateTime{2026, 12, 14, 9, 0, 0}};
+    {
+        SingleInstance instance(lock);
+        zuv::settlement::SettlementData data;
+        data.AppFolder = work.path();
+        ScriptedPrompt prompt;
+        auto form = startSettlement(data, instance, prompt, clock);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        form->box("txtW_")->setText("-1500");
+        form->box("txtSecretM")->setText("-5000");
+        prompt.push(PromptAnswer::Ok);
+        QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    }
+    SingleInstance instance(lock);
+    zuv::settlement::SettlementData data;
+    data.AppFolder = work.path();
+    ScriptedPrompt prompt;
+    auto form = startSettlement(data, instance, prompt, clock);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(form->box("txtW_")->text(), QStringLiteral("-1500"));
+    EXPECT_EQ(form->box("txtSecretM")->text(), QStringLiteral("-5000"));
+    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        form->grab().save(QString::fromUtf8(dir) + "/settlement_negative_stored.png");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "重量が負の値です。\r重量を再入力してください");
+    EXPECT_EQ(prompt.asked[0].title, "データエラー");
 }
 
 TEST(SettlementStart, SecondInstanceIsRefused) {
