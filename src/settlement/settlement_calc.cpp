@@ -182,15 +182,15 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
                 file.close();
                 prompt.message(PromptIcon::Exclamation, "データエラー",
                                layers(1, U + 1) +
-                                   "の鉄筋量Asが無いか少なすぎて、引張側の連力線が求められませ"
-                                   "ん。\rAsを再入力してください");
+                                   "の鉄筋量Asが無いか少なすぎて、"
+                                   "引張側の連力線が求められません。\rAsを再入力してください");
                 return CalcOutcome::InputError;
             case detail::CrackedStop::CompressionLineFlat:
                 file.close();
                 prompt.message(PromptIcon::Exclamation, "データエラー",
                                layers(U + 2, N) +
-                                   "の断面積（Ac、As）が無いか少なすぎて、圧縮側の連力線が求めら"
-                                   "れません。\rAc、Asを再入力してください");
+                                   "の断面積（Ac、As）が無いか少なすぎて、"
+                                   "圧縮側の連力線が求められません。\rAc、Asを再入力してください");
                 return CalcOutcome::InputError;
             case detail::CrackedStop::Done: break;
         }
