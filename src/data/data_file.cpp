@@ -698,7 +698,16 @@ void transferCompanion(IO& io, D& d) {
             io.i16(s.Kei, I("SendanHokyou(%).Kei", i));
             if constexpr (IO::reading) io.check(s.Kei, 0, 51, I("SendanHokyou(%).Kei", i));
             io.dbl(s.Kankaku, I("SendanHokyou(%).Kankaku", i));
+            // A spacing of 0 or less is none; the calculation divides by a
+            // positive one.
+            if constexpr (IO::reading)
+                if (s.Kankaku > 0.0)
+                    io.checkNumber(s.Kankaku, kSmallestStirrupSpacing, kLargestStoredMagnitude,
+                                   I("SendanHokyou(%).Kankaku", i));
             io.dbl(s.Honsuu, I("SendanHokyou(%).Honsuu", i));
+            if constexpr (IO::reading)
+                io.checkNumber(s.Honsuu, -kLargestStoredMagnitude, kLargestStirrupCount,
+                               I("SendanHokyou(%).Honsuu", i));
             io.dbl(s.Kakudo, I("SendanHokyou(%).Kakudo", i));
             io.end();
         }

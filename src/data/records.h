@@ -115,6 +115,20 @@ struct EnkabutsuRec {
     bool operator==(const EnkabutsuRec&) const = default;
 };
 
+// The most bars one stirrup set of a footing may count: some 166 of the
+// thinnest size (6 mm) stand side by side in a metre, so this is far beyond
+// any arrangement. The limit-state shear capacity grows with the count: one of
+// 1E+300 gave a capacity no double holds. The dialog refuses a larger count
+// and the companion reader a file holding one.
+inline constexpr double kLargestStirrupCount = 1000.0;
+// The smallest stirrup spacing (mm) that counts as a spacing: the dialog
+// takes one below it as none (no provided area), and its spacing box keeps
+// whole millimetres. The limit-state capacity divides by the spacing: one
+// just above 0 made it astronomically large, and the allowable-stress check
+// required no bars where a spacing of 0 is judged to have none. A companion
+// holding a spacing above 0 and below it is refused.
+inline constexpr double kSmallestStirrupSpacing = 0.001;
+
 // Shear reinforcement of a footing side.
 struct SendanHokyouRec {
     int16_t Kei = 0;        // nominal size (mm); 0 or less = none

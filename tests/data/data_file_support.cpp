@@ -283,8 +283,12 @@ void fillStoredItems(DesignData& d, const ModelKind& kind, int start) {
                     d.HaikinKei2(r, m, n, set) = kDiameters[(r * m + n + set) % 12];
                     d.HaikinFlag(r, m, n, set) = static_cast<int16_t>((r + n + set) % 4);
                 }
-    for (int i = 1; i <= 2; ++i)
+    // The stirrup counts stay within what a companion may hold (at most
+    // 1000): the counter's values modulo 512, still distinct from each other.
+    for (int i = 1; i <= 2; ++i) {
         d.SendanHokyou(i) = {static_cast<int16_t>(10 + 3 * i), c.next(), c.next(), c.next(), 0, 0};
+        d.SendanHokyou(i).Honsuu = std::fmod(d.SendanHokyou(i).Honsuu, 512.0);
+    }
 }
 
 void writeTextFile(const fs::path& path, const std::string& utf8) {

@@ -1068,6 +1068,73 @@ TEST_P(NameWithAQuoteOutsideQuotes, IsRefusedOnReading) {
 INSTANTIATE_TEST_SUITE_P(Names, NameWithAQuoteOutsideQuotes, ::testing::ValuesIn(kNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The footing stirrups of the companion: the limit-state capacity divides
+// by the spacing and grows with the count. A spacing just above 0 made it
+// astronomically large (while the allowable-stress check required no bars,
+// where a spacing of 0 is judged as none), and a count of 1E+300 overflowed
+// while K4.pdt was written, naming neither the file nor the value. A spacing
+// above 0 and below 0.001 mm (the dialog takes one below 0.001 as none and
+// keeps whole millimetres) and a count above 1000 (some 166 bars of 6 mm
+// stand side by side in a metre) are refused naming the file, the line and
+// the item. What the dialog stores reads back as written: no spacing (0 or
+// less), any count up to 1000, any angle.
+//
+// The lines, counted by hand in a version-42 companion: line 1 the flags;
+// per location 0 to 82 a header and 5 x 3 lines of cells (83 x 16 = 1328
+// lines, 2 to 1329); the marker line 1330; per location a header and 5 lines
+// of flags (83 x 6 = 498 lines, 1331 to 1828); the marker line 1829; the two
+// stirrup records on lines 1830 and 1831.
+struct StirrupCase {
+    const char* name;
+    int record;
+    double SendanHokyouRec::*field;
+    double value;
+    const char* item;  // empty: read back as written
+};
+
+class CompanionStirrups : public ::testing::TestWithParam<StirrupCase> {};
+
+TEST_P(CompanionStirrups, AValueBeyondAnyStirrupSetIsRefused) {
+    const StirrupCase& c = GetParam();
+    test::TempDir dir;
+    auto written = makeDesignData();
+    testing::fillStoredItems(*written, {"stirrups", 1, 1, 0, 2});
+    testing::nameDataFile(*written, dir / "s");
+    written->SendanHokyou(c.record).*c.field = c.value;
+    Write_DataFile(*written, "");
+
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir / "s");
+    if (*c.item) {
+        const std::string line = std::to_string(1829 + c.record) + " 行目";
+        expectReadRefusedNaming(*d, {"s.zud", line, c.item});
+    } else {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*d, prompt));
+        EXPECT_EQ(d->SendanHokyou(c.record).*c.field, c.value);
+        EXPECT_TRUE(d->SendanHokyou(1) == written->SendanHokyou(1));
+        EXPECT_TRUE(d->SendanHokyou(2) == written->SendanHokyou(2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CompanionStirrups,
+    ::testing::Values(
+        StirrupCase{"SpacingJustAboveZero", 1, &SendanHokyouRec::Kankaku, 0.0005,
+                    "SendanHokyou(1).Kankaku"},
+        StirrupCase{"SpacingTiny", 2, &SendanHokyouRec::Kankaku, 1e-300, "SendanHokyou(2).Kankaku"},
+        StirrupCase{"CountAboveAnySet", 1, &SendanHokyouRec::Honsuu, 1001.0,
+                    "SendanHokyou(1).Honsuu"},
+        StirrupCase{"CountHuge", 2, &SendanHokyouRec::Honsuu, 1e300, "SendanHokyou(2).Honsuu"},
+        StirrupCase{"SpacingNone", 1, &SendanHokyouRec::Kankaku, 0.0, ""},
+        StirrupCase{"SpacingNegative", 2, &SendanHokyouRec::Kankaku, -200.0, ""},
+        StirrupCase{"SpacingSmallest", 1, &SendanHokyouRec::Kankaku, 0.001, ""},
+        StirrupCase{"SpacingLargest", 2, &SendanHokyouRec::Kankaku, 1e300, ""},
+        StirrupCase{"CountLargest", 1, &SendanHokyouRec::Honsuu, 1000.0, ""},
+        StirrupCase{"CountNegative", 2, &SendanHokyouRec::Honsuu, -2.0, ""},
+        StirrupCase{"AngleAnyFinite", 1, &SendanHokyouRec::Kakudo, 1e300, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A file damaged by a crash often holds a run of zero bytes where its text
 // was. The message of such a file names the file, the line, the item and the
 // cause: the zero bytes quoted in it do not cut it short.

@@ -231,6 +231,30 @@ TEST_F(ShearDialogTest, ABarNeedsASpacingAnAngleAndBarsThatMakeItReinforcement) 
     EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
+// The limit-state capacity of the stirrups grows with their count: a count
+// of 1E+300 (which the box took) overflowed the shear capacity of K4.pdt.
+// More than 1000 bars in one set (some 166 of the thinnest, 6 mm, stand side
+// by side in a metre) is refused, with a bar or without one (the count is
+// stored either way, and a data file cannot hold it); 1000 is taken.
+TEST_F(ShearDialogTest, ACountBeyondAnyStirrupSetIsRefused) {
+    openLimitState();
+    d->HokyouKinIndex = 0;
+    keep();
+    for (const char* bar : {"13", "なし"}) {
+        SCOPED_TRACE(bar);
+        for (const char* typed : {"1001", "1E+300"})
+            refusedWith(bar, {2, typed, "補強筋の本数\r1000以下の値を入力してください！"});
+        ShearReinforcementDialog f(*d, prompt);
+        show(f);
+        choose(f, bar);
+        type(f.box("Tせ", 2), "1000");
+        click(f.controls().get("cmd_ok"));
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(d->SendanHokyou(1).Honsuu, 1000.0);
+        *d = *before;
+    }
+}
+
 // In the allowable-stress method the spacing and the angle decide the area
 // the footing requires, Ab = s·Ss / (σsa·j·d·(cos α + sin α)), with bars or
 // without: a spacing of 0 (or an angle whose cos α + sin α is not positive)

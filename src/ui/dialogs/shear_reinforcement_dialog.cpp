@@ -9,6 +9,7 @@
 #include "data/tekkin_table.h"
 #include "design/allowable_stress/stress_check.h"
 #include "platform/runtime_error.h"
+#include "platform/vb_number.h"
 
 namespace zuv::ui::dialogs {
 
@@ -166,6 +167,11 @@ std::optional<Refusal> ShearReinforcementDialog::check() const {
     // footing requires, s·Ss / (σsa·j·d·(cos α + sin α)), which a spacing of
     // 0 or an angle beyond 90° would make none (a footing beyond τa passing
     // without reinforcement).
+    // A count is stored in the limit-state method with or without a bar;
+    // beyond the largest a stirrup set may count, no data file holds it.
+    if (limitState() && number("Tせ", 2) > data::kLargestStirrupCount)
+        return Refusal{box("Tせ", 2), "補強筋の本数\r" + generalNumber(data::kLargestStirrupCount) +
+                                          "以下の値を入力してください！"};
     if (noBar() && limitState()) return std::nullopt;
     if (auto r = checkRange(box("Tせ", 0), "間隔S(mm)", Range::Positive)) return r;
     const double alpha = number("Tせ", 1);
