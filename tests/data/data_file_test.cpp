@@ -1068,6 +1068,30 @@ TEST_P(NameWithAQuoteOutsideQuotes, IsRefusedOnReading) {
 INSTANTIATE_TEST_SUITE_P(Names, NameWithAQuoteOutsideQuotes, ::testing::ValuesIn(kNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tab or another control code (pasted into a name box) breaks no line: a
+// name stands in quotes in the data file, and wherever a report or a figure
+// shows it, it runs to the end of its own line (a field's value, a heading,
+// the text line of a figure). Such a name is saved and read back as it was,
+// with the blanks at its ends and a comma, in every name of the file.
+TEST(DataFileNames, ATabAControlCodeBlanksAtTheEndsAndACommaReadBackAsWritten) {
+    const std::string names[] = {"a\tb",         "\tfront\t",    "x\x01y\x1b[0m\x7f",
+                                 "  two ends  ", "港外側, 前壁", "\x1f"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        test::TempDir dir;
+        auto written = makeDesignData();
+        testing::fillStoredItems(*written, {"n", 1, 1, 0, 2});
+        testing::nameDataFile(*written, dir / "names");
+        for (const NameCase& c : kNameCases) c.text(*written) = name + c.name;
+        Write_DataFile(*written, "");
+        auto d = makeDesignData();
+        testing::nameDataFile(*d, dir / "names");
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*d, prompt));
+        for (const NameCase& c : kNameCases) EXPECT_EQ(c.text(*d), name + c.name) << c.item;
+    }
+}
+
 // The footing stirrups of the companion: the limit-state capacity divides
 // by the spacing and grows with the count. A spacing just above 0 made it
 // astronomically large (while the allowable-stress check required no bars,
