@@ -392,6 +392,51 @@ TEST_F(InputBindingTest, ANamePastedWithALineEndIsRefusedAndNothingIsWritten) {
     }
 }
 
+// A double quote in a name cannot be stored: a data file's text stands in
+// quotes without escaping, and no reader could take it back. The save was
+// refused by the writer, naming the data item (GyoumuMei) rather than the
+// box; the save and the calculation refuse it naming the box's tab and the
+// name, and write nothing.
+TEST_F(InputBindingTest, ANameWithADoubleQuoteIsRefusedNamingItsTabAndNothingIsWritten) {
+    struct NameCase {
+        const char* name;
+        int index;
+        const char* tab;
+    };
+    const NameCase cases[] = {
+        {"Txt", 0, "設計条件(1)"},              // the project title
+        {"txtNName", kNoIndex, "設計条件(1)"},  // the name of the chosen tide
+        {"txtSName", 3, "設計条件(2)"},         // a side-wall name
+    };
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater");
+    const std::string before = zuv::test::fileBytes(file);
+    openByMenu(file);
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* b = box(c.name, c.index);
+        const QString kept = b->text();
+        b->setText(QStringLiteral("5\" box"));
+        const std::string message =
+            std::string("名称に二重引用符（\"）は入力できません。\r") + c.tab + "：「5\" box」";
+
+        prompt.asked.clear();
+        EXPECT_FALSE(window->save_data_Click());
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+        EXPECT_EQ(prompt.asked[0].text, message);
+        EXPECT_EQ(zuv::test::fileBytes(file), before);
+
+        prompt.asked.clear();
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+        EXPECT_EQ(prompt.asked[0].text, message);
+        EXPECT_TRUE(fs::is_empty(work));
+        b->setText(kept);
+    }
+}
+
 }  // namespace zuv::ui::binding::test
 
 namespace zuv::ui::binding::test {

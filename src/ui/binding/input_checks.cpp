@@ -61,18 +61,28 @@ void refuseText(BindingContext& c, const QLineEdit* box) {
 
 // A name holding a line end (pasted into its box) would break its line of
 // every report and figure in two, and a data file cannot hold it: refused
-// naming the box's tab and the name up to the line end.
-bool refuseNameWithLineEnd(BindingContext& c) {
+// naming the box's tab and the name up to the line end. A name holding a
+// double quote cannot be stored either (a data file's text stands in quotes
+// and no reader could take it back): refused naming the tab and the name,
+// rather than by the save, which could name only the data item.
+bool refuseNameThatCannotBeStored(BindingContext& c) {
     for (const TextRow* n : NameBoxes()) {
         auto* box = qobject_cast<QLineEdit*>(c.controls.find(n->name, n->index));
         if (!box) continue;
         const QString text = box->text();
         const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-        if (end < 0) continue;
-        input_pages::InputError(c.prompt, "名称に改行は入力できません。\r" +
-                                              tabCaptionOf(box).toStdString() + "：「" +
-                                              text.left(end).toStdString() + "...」");
-        return true;
+        if (end >= 0) {
+            input_pages::InputError(c.prompt, "名称に改行は入力できません。\r" +
+                                                  tabCaptionOf(box).toStdString() + "：「" +
+                                                  text.left(end).toStdString() + "...」");
+            return true;
+        }
+        if (text.contains(QLatin1Char('"'))) {
+            input_pages::InputError(c.prompt, "名称に二重引用符（\"）は入力できません。\r" +
+                                                  tabCaptionOf(box).toStdString() + "：「" +
+                                                  text.toStdString() + "」");
+            return true;
+        }
     }
     return false;
 }
@@ -138,7 +148,7 @@ InputCheckValues readInputCheckValues(BindingContext& c) {
 }
 
 bool chkReadableInputs(BindingContext& c) {
-    if (refuseNameWithLineEnd(c)) return true;
+    if (refuseNameThatCannotBeStored(c)) return true;
     for (const char* name : kNumberBoxes) {
         for (int index = kNoIndex; index <= kLastIndex; ++index) {
             if (isTextBox(name, index)) continue;

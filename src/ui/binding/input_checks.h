@@ -37,7 +37,7 @@ bool IsStorableNumberText(const QString& text);
 InputCheckValues readInputCheckValues(BindingContext& c);
 
 // True when a name box (the title, the tide, wall and side names) holds a
-// line end, a number box a text that is no number or a number beyond the
+// line end or a double quote, a number box a text that is no number or a number beyond the
 // data model's range, or a room-count list no count of 1 to 8; the
 // message has been shown. Store (GetValue) is safe after it returned false.
 bool chkReadableInputs(BindingContext& c);
