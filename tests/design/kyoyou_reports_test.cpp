@@ -21,6 +21,7 @@
 #include "design/allowable_stress/slab_wave_loads.h"
 #include "design/allowable_stress/state_figures.h"
 #include "design/calc_driver.h"
+#include "design/rebar_rules/hantei.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
@@ -528,6 +529,99 @@ TEST_F(KyoyouSample, PullOutPitchFollowsADoublePitchOfTheLargestBars) {
     const long p = find(syousa, "法線平行方向側壁との抜け出しによる応力計算");
     ASSERT_GT(p, 0);
     EXPECT_EQ(syousa[p + 2], "D29,D29@ 20.0");
+}
+
+// The pull-out lines of a partition's block in K4.pdt (fields 01 to 05) and
+// in Chk_SyousaKyoN.csv (bars, TAs, σst).
+std::vector<std::string> pullOutLines(const std::vector<std::string>& v, const char* title) {
+    const long b = find(v, std::string("10  ") + title);
+    if (b < 0 || v.size() < static_cast<std::size_t>(b) + 8) return {};
+    std::vector<std::string> out;
+    for (long i = b + 2; i < b + 8 && v[i].rfind("$", 0) != 0; ++i) out.push_back(v[i]);
+    return out;
+}
+
+TEST_F(KyoyouSample, PullOutSectionPrintsTheCellThatFailsThePullOut) {
+    // After a calculation the editor puts D19 alone on point 3, line Ⅱ of the
+    // horizontal partition bars (location 43), on which the pull-out acts
+    // everywhere: 5 bars of 286.5 mm2 per metre, 1433 mm2 = 14.33 cm2. The
+    // wall fails the pull-out there, and the section prints that cell, not
+    // the passing stress of the largest bars (20.66 cm2: 178.8 N/mm2 for the
+    // sample's T).
+    struct Case {
+        double T;           // kN/m
+        const char* sigma;  // σst = T / As, (8, 1)
+    };
+    const Case cases[] = {
+        // 369350 / 1433 = 257.746 -> 257.7
+        {369.35, "   257.7"},
+        // 257970 / 1433 = 180.021 -> 180.021 above σsa = 180, which would
+        // read 180.0, the allowable value's own figure: the next one above.
+        {257.97, "   180.1"},
+    };
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    ASSERT_DOUBLE_EQ(d->TekkinPitch, 20.0);
+    ASSERT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 369.35);
+    ASSERT_DOUBLE_EQ(d->KihonJouken.KyoyouOuryoku(1), 180.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.T);
+        d->NukedashiKajuu(1).Td = c.T;
+        d->HaikinKei(3, 2, 43, 0) = 19;
+        d->HaikinKei2(3, 2, 43, 0) = 0;
+        d->HaikinFlag(3, 2, 43, 0) = 0;
+        d->TekkinAs(3, 2, 43, 0) = 14.33;
+        // The judgement of the cell fails on the pull-out stress printed.
+        const rules::CellHantei h =
+            rules::Chk_CellHantei(*d, 3, 2, 43, 0, rules::Saikeisan::Nashi, prompt);
+        EXPECT_EQ(h.code, data::HanteiKbn::NG);
+        ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kClock).ok);
+        EXPECT_THAT(
+            pullOutLines(lines(dir / "K4.pdt"), "法線平行方向側壁との抜け出しによる応力計算"),
+            ElementsAre("01  D19", "03   20.0", "04    14.330", std::string("05  ") + c.sigma));
+        const auto syousa = lines(dir / "Chk_SyousaKyoN.csv");
+        const long p = find(syousa, "法線平行方向側壁との抜け出しによる応力計算");
+        ASSERT_GT(p, 0);
+        // The label, blanks to column 15 (σ takes two columns), the value
+        // (8, 3) or (8, 1).
+        EXPECT_EQ(syousa[p + 2], "D19@ 20.0");
+        EXPECT_EQ(syousa[p + 3], "TAs" + std::string(11, ' ') + "  14.330");
+        EXPECT_EQ(syousa[p + 4], "σst" + std::string(10, ' ') + c.sigma);
+    }
+}
+
+TEST_F(KyoyouSample, PullOutSectionKeepsTheLargestBarsWhereThePullOutDoesNotAct) {
+    // With the pull-out on the bond part at the slab only, the vertical
+    // partition bars (location 44) are raised to the pull-out area and judged
+    // on point 1 alone; the points above keep the bars of their moments, far
+    // below T / σsa. No cell of the wall fails the pull-out, and the section
+    // prints the largest bars with σst = T / As_max within σsa, not the
+    // stress of the small bars above point 1.
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    d->NukedashiHani = 1;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const double T = d->NukedashiKajuu(2).Td;
+    const double sigmaSa = d->KihonJouken.KyoyouOuryoku(1);
+    double largest = 0.0, smallest = 1e9;
+    for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
+        for (int l = 1; l <= 3; ++l) {
+            largest = std::max(largest, d->TekkinAs(p, l, 44, 0));
+            smallest = std::min(smallest, d->TekkinAs(p, l, 44, 0));
+        }
+    // The small bars above point 1 would fail the pull-out if it acted there.
+    ASSERT_GT(T * 1000.0 / (smallest * 100.0), sigmaSa);
+    EXPECT_EQ(rules::Chk_HaikinHantei(*d, 44, 0, rules::Saikeisan::Nashi, prompt),
+              data::HanteiKbn::OK);
+    const auto v = pullOutLines(lines(dir / "K4.pdt"), "底版との抜け出しによる応力計算");
+    ASSERT_GE(v.size(), 4u);
+    EXPECT_EQ(v[v.size() - 2], "04  " + data::FormatKeta(8, 3, largest));
+    const double printed = std::stod(v.back().substr(4));
+    EXPECT_NEAR(printed, T * 1000.0 / (largest * 100.0), 0.05);
+    EXPECT_LE(printed, sigmaSa);
 }
 
 TEST_F(KyoyouSample, DecliningTheBarWarningWritesNoMemberDesign) {

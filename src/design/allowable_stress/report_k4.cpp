@@ -203,16 +203,37 @@ struct NukedashiCell {
     double As = 0;
 };
 
-// The cell of the largest provided area (the first of equal areas), and the
-// pull-out stress of the wall for it.
+// The cell whose pull-out stress the section prints, and the pull-out
+// stress of the wall for it. That is the cell of the largest provided area
+// (the first of equal areas) while every cell the pull-out acts on carries
+// T within σsa. When a cell the pull-out acts on holds less than that (bars
+// set smaller in the editor), the check of the wall fails there, and the
+// section prints that cell: the smallest such area (the first of equal
+// areas), so that the stress printed is the one that fails, not the passing
+// stress of the largest bars.
 NukedashiCell nukedashiCell(DesignData& d, int ichi) {
-    NukedashiCell best;
+    NukedashiCell best, governing;
     for (int row = 1; row <= d.MomentBunkatsu + 1; ++row)
-        for (int col = 1; col <= 3; ++col)
-            if (d.TekkinAs(row, col, ichi, 0) > best.As)
-                best = {row, col, d.TekkinAs(row, col, ichi, 0)};
+        for (int col = 1; col <= 3; ++col) {
+            const double as = d.TekkinAs(row, col, ichi, 0);
+            if (as > best.As) best = {row, col, as};
+            if (NukedashiRow(d, ichi, row) && as > 0.0 &&
+                (governing.As == 0.0 || as < governing.As))
+                governing = {row, col, as};
+        }
+    if (governing.As > 0.0) {
+        Cal_NukedashiSigma(d, ichi, governing.As);
+        if (d.NukedashiSigma(ichi - 42) > d.KihonJouken.KyoyouOuryoku(1)) return governing;
+    }
     Cal_NukedashiSigma(d, ichi, best.As);
     return best;
+}
+
+// σst as printed (8, 1): a stress over σsa never reads as σsa's own figure.
+std::string nukedashiSigmaText(const DesignData& d, int ichi) {
+    const double sigma = d.NukedashiSigma(ichi - 42);
+    const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
+    return data::FormatKetaVerdict(8, 1, sigma, sigmaSa, sigma > sigmaSa);
 }
 
 // The spacing of the chosen bars: two sizes alternate at half the standard
@@ -246,7 +267,7 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
             r.field("02", ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0)));
         r.field("03", 5, 1, nukedashiPitch(d, c, ichi));
         r.field("04", 8, 3, c.As);
-        r.field("05", 8, 1, d.NukedashiSigma(ichi - 42));
+        r.field("05", nukedashiSigmaText(d, ichi));
     } else {
         r.pageBlock("1行.pfm");
         r.field("00", "  " + locationName(d, ichi, set));
@@ -301,7 +322,7 @@ void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, int ichi, int set) {
             bar += ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0));
         w.writeLine(bar + "@" + FormatKeta(5, 1, nukedashiPitch(d, c, ichi)));
         labelled("TAs", FormatKeta(8, 3, c.As));
-        labelled("σst", FormatKeta(8, 1, d.NukedashiSigma(ichi - 42)));
+        labelled("σst", nukedashiSigmaText(d, ichi));
     } else {
         w.writeLine(locationName(d, ichi, set));
     }

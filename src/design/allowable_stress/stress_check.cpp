@@ -42,15 +42,6 @@ const char* lineLabel(int col) {
 
 bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
 
-// Whether the pull-out minimum governs row `row` of partition location `ichi`:
-// the horizontal bars (43, 45) everywhere, the vertical bars (44, 46) at the
-// foot (row 1) and, when the pull-out acts on the whole partition, everywhere.
-bool nukedashiRow(const DesignData& d, int ichi, int row) {
-    if (ichi == 43 || ichi == 45) return true;
-    if (ichi == 44 || ichi == 46) return row == 1 || d.NukedashiHani != 1;
-    return false;
-}
-
 double nukedashiT(const DesignData& d, int ichi) { return d.NukedashiKajuu(ichi - 42).Td; }
 
 // The cells of a location in the order the selection takes them.
@@ -214,7 +205,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
         const double M = momentNmm(d, c);
         const double dmm = depthMm(d, c);
         double As = R(d, divide(M, kUdeHi * dmm * sigmaSa, where, "有効高·σsa"), 1);
-        if (isPartition(ichi) && nukedashiRow(d, ichi, row) && AsN > As) As = AsN;
+        if (isPartition(ichi) && NukedashiRow(d, ichi, row) && AsN > As) As = AsN;
 
         int16_t i = 0;
         double A = 0;
@@ -304,10 +295,16 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi
     if (isPartition(ichi)) {
         const double sigmaSt = R(d, nukedashiT(d, ichi) * 1000.0 / A, 0.001);
         d.NukedashiSigma(ichi - 42) = sigmaSt;
-        if (nukedashiRow(d, ichi, row) && sigmaSt > d.KihonJouken.KyoyouOuryoku(1))
+        if (NukedashiRow(d, ichi, row) && sigmaSt > d.KihonJouken.KyoyouOuryoku(1))
             result = SigmaHantei::Failed;
     }
     return result;
+}
+
+bool NukedashiRow(const DesignData& d, int ichi, int row) {
+    if (ichi == 43 || ichi == 45) return true;
+    if (ichi == 44 || ichi == 46) return row == 1 || d.NukedashiHani != 1;
+    return false;
 }
 
 void Cal_NukedashiSigma(DesignData& d, int ichi, double As) {

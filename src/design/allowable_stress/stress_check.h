@@ -87,6 +87,12 @@ enum class SigmaHantei {
 SigmaHantei Get_Sigma1(data::DesignData& d, Prompt& prompt, int row, int col, int ichi, int kei1,
                        int kei2, int set);
 
+// Whether the pull-out of partition location `ichi` acts on row `row`: the
+// horizontal bars (43, 45) everywhere, the vertical bars (44, 46) at the foot
+// (row 1) and, when the pull-out acts on the whole partition, everywhere.
+// There the bars are raised to the pull-out area and judged by σst.
+bool NukedashiRow(const data::DesignData& d, int ichi, int row);
+
 // Cal_NukedashiSigma: the pull-out steel stress σst = T / As of partition
 // location `ichi` (43 to 46) for the provided area `As` (cm2) into
 // NukedashiSigma(ichi − 42).
