@@ -205,12 +205,12 @@ struct NukedashiCell {
 
 // The cell whose pull-out stress the section prints, and the pull-out
 // stress of the wall for it. That is the cell of the largest provided area
-// (the first of equal areas) while every cell the pull-out acts on carries
-// T within σsa. When a cell the pull-out acts on holds less than that (bars
-// set smaller in the editor), the check of the wall fails there, and the
-// section prints that cell: the smallest such area (the first of equal
-// areas), so that the stress printed is the one that fails, not the passing
-// stress of the largest bars.
+// (the first of equal areas) while every cell the pull-out acts on keeps σst
+// below σsa. When one of them does not (bars set smaller in the editor), the
+// check of the wall fails there (the judgement of a cell fails a stress that
+// reaches its allowable value), and the section prints that cell: the
+// smallest such area (the first of equal areas), so that the stress printed
+// is the one that fails, not the passing stress of the largest bars.
 NukedashiCell nukedashiCell(DesignData& d, int ichi) {
     NukedashiCell best, governing;
     for (int row = 1; row <= d.MomentBunkatsu + 1; ++row)
@@ -223,7 +223,7 @@ NukedashiCell nukedashiCell(DesignData& d, int ichi) {
         }
     if (governing.As > 0.0) {
         Cal_NukedashiSigma(d, ichi, governing.As);
-        if (d.NukedashiSigma(ichi - 42) > d.KihonJouken.KyoyouOuryoku(1)) return governing;
+        if (d.NukedashiSigma(ichi - 42) >= d.KihonJouken.KyoyouOuryoku(1)) return governing;
     }
     Cal_NukedashiSigma(d, ichi, best.As);
     return best;
