@@ -145,13 +145,58 @@ TEST(LimitStatePullOut, ReportSectionOfTheWallsThatExist) {
     expected.push_back("$0  1行.pfm");
     EXPECT_EQ(writeSection(*d, dir.path()), expected);
 
+    // On the whole wall every point carries the pull-out (D10, ratio 0.984),
+    // and the edit above gives the largest bars.
     d->NukedashiHani = 2;
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 44, 0, prompt), BarCalc::Done);
+    d->TekkinAs(3, 2, 44, 0) = 5.07;
+    d->HaikinKei(3, 2, 44, 0) = 13;
+    d->HaikinKei2(3, 2, 44, 0) = 13;
+    d->HaikinFlag(3, 2, 44, 0) = 2;
     const auto lines = writeSection(*d, dir.path());
     const std::vector<std::string> vertical(lines.begin() + 20, lines.begin() + 29);
     EXPECT_EQ(vertical, (std::vector<std::string>{"01     80.00", "02  1.10", "03  1.10",
                                                   "04   2.81", "05  D13,D13", "06  25.0",
                                                   "07   5.07", "08   159.014", "09  0.55"}));
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(2).Hi, 0.553);
+}
+
+// An edit that puts D6 alone (4 bars of 31.67 mm2 at 25 cm: 1.27 cm2) at
+// point 3, line Ⅱ of the horizontal bars, on which the pull-out acts
+// everywhere: C = 100·1.27·345/1.1 = 39831.8 N, Tud 39.832. The wall fails
+// there, and the row of the horizontal bars shows that cell, not the
+// passing ratio of D10 (0.984 for T = 80). A ratio just over 1 takes the
+// next figure above 1.00.
+TEST(LimitStatePullOut, ReportRowShowsTheCellThatFailsThePullOut) {
+    struct Case {
+        double T;
+        const char* t;
+        const char* hi;
+    };
+    const Case cases[] = {
+        // 80000·1.1/39831.8 = 2.2093 -> 2.209
+        {80.0, "01     80.00", "09  2.21"},
+        // 36300·1.1/39831.8 = 1.0025 -> 1.002, over 1: not "1.00"
+        {36.3, "01     36.30", "09  1.01"},
+    };
+    auto d = partitions(1);
+    ScriptedPrompt prompt;
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 44, 0, prompt), BarCalc::Done);
+    d->TekkinAs(3, 2, 43, 0) = 1.27;
+    d->HaikinKei(3, 2, 43, 0) = 6;
+    d->HaikinKei2(3, 2, 43, 0) = 0;
+    zuv::test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.T);
+        d->NukedashiKajuu(1).Td = c.T;
+        const auto lines = writeSection(*d, dir.path());
+        ASSERT_GE(lines.size(), 18u);
+        const std::vector<std::string> horizontal(lines.begin() + 9, lines.begin() + 18);
+        EXPECT_EQ(horizontal,
+                  (std::vector<std::string>{c.t, "02  1.10", "03  1.10", "04   2.81", "05  D6",
+                                            "06  25.0", "07   1.27", "08    39.832", c.hi}));
+    }
 }
 
 TEST(LimitStatePullOut, NothingWithoutPartitionWalls) {

@@ -34,6 +34,8 @@ double capacity(const data::DesignData& d, int loc, double area) {
 // The first cell of a partition location with the largest provided area,
 // over points 1..MomentBunkatsu+1 (point 1 only for the vertical bars where
 // the pull-out acts on the bond part alone) and the lines Ⅰ to Ⅲ of set 0.
+// The first cell of the smallest area above 0 over the same cells is the one
+// the judgement of the cells fails first.
 struct LargestCell {
     int p = 1, l = 1;
     double area = 0;
@@ -44,6 +46,16 @@ LargestCell largestCell(const data::DesignData& d, int loc) {
     for (int p = 1; p <= last; ++p)
         for (int l = 1; l <= 3; ++l)
             if (d.TekkinAs(p, l, loc, 0) > c.area) c = {p, l, d.TekkinAs(p, l, loc, 0)};
+    return c;
+}
+LargestCell smallestCell(const data::DesignData& d, int loc) {
+    LargestCell c;
+    const int last = isKakuhekiEnchoku(loc) && d.NukedashiHani == 1 ? 1 : d.MomentBunkatsu + 1;
+    for (int p = 1; p <= last; ++p)
+        for (int l = 1; l <= 3; ++l) {
+            const double area = d.TekkinAs(p, l, loc, 0);
+            if (area > 0.0 && (c.area == 0.0 || area < c.area)) c = {p, l, area};
+        }
     return c;
 }
 
@@ -64,8 +76,18 @@ double printedSpacing(const data::DesignData& d, int p, int l, int loc) {
 
 void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char* label) {
     using data::FormatKeta;
+    using data::FormatKetaVerdict;
     data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
-    const LargestCell c = largestCell(d, loc);
+    // The row stands for the largest bars while every cell the pull-out acts
+    // on carries it; when one does not (bars set smaller in the editor), the
+    // wall fails there, and the row shows that cell, the smallest area, so
+    // that the ratio printed is the one that fails.
+    LargestCell c = largestCell(d, loc);
+    const LargestCell small = smallestCell(d, loc);
+    if (small.area > 0.0) {
+        const double cap = capacity(d, loc, small.area);
+        if (R(d, 1000.0 * rec.Td * rec.Gi / cap, 0.001) > 1.0) c = small;
+    }
     const double cap = capacity(d, loc, c.area);
     rec.Hi = R(d, 1000.0 * rec.Td * rec.Gi / cap, 0.001);
     rec.Tud = R(d, cap / 1000.0, 0.001);
@@ -81,7 +103,8 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
     report.field(6, 4, 1, printedSpacing(d, c.p, c.l, loc));
     report.field(7, 5, 2, c.area);
     report.field(8, 8, 3, rec.Tud);
-    report.field(9, 4, 2, rec.Hi);
+    // A ratio over 1 never reads as 1.00.
+    report.field(9, FormatKetaVerdict(4, 2, rec.Hi, 1.0, rec.Hi > 1.0));
 }
 
 }  // namespace
