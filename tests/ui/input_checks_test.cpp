@@ -347,93 +347,68 @@ namespace zuv::ui::binding::test {
 
 // A name box takes a pasted text as it is, line ends and all. A name holding
 // one would break its line of every report and figure, and no data file
-// holds it: the save and the calculation refuse it naming the box's tab and
-// the name up to the line end, and write nothing.
-TEST_F(InputBindingTest, ANamePastedWithALineEndIsRefusedAndNothingIsWritten) {
+// holds it. A double quote cannot be stored either: a data file's text stands
+// in quotes without escaping, and no reader could take it back (the writer
+// refused it naming the data item, GyoumuMei, rather than the box). The save
+// and the calculation refuse both naming the box's tab and the name (up to
+// the line end), and write nothing.
+TEST_F(InputBindingTest, ANameThatNoDataFileCanHoldIsRefusedAndNothingIsWritten) {
     struct NameCase {
         const char* name;
         int index;
         const char* tab;
     };
-    const NameCase cases[] = {
+    const NameCase boxes[] = {
         {"Txt", 0, "設計条件(1)"},              // the project title
         {"txtNName", kNoIndex, "設計条件(1)"},  // the name of the chosen tide
         {"txtSName", 3, "設計条件(2)"},         // a side-wall name
+    };
+    struct TextCase {
+        const char* text;
+        bool pasted;        // through the clipboard, as a line end comes
+        const char* cause;  // the first line of the message
+        const char* shown;  // the name as the message quotes it
+    };
+    const TextCase texts[] = {
+        {"ab\r\ncd", true, "名称に改行は入力できません。", "ab..."},
+        {"5\" box", false, "名称に二重引用符（\"）は入力できません。", "5\" box"},
     };
     ASSERT_TRUE(open());
     const fs::path file = sample("breakwater");
     const std::string before = zuv::test::fileBytes(file);
     openByMenu(file);
-    for (const NameCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        QLineEdit* b = box(c.name, c.index);
-        const QString kept = b->text();
-        QGuiApplication::clipboard()->setText(QStringLiteral("ab\r\ncd"));
-        b->selectAll();
-        b->paste();
-        ASSERT_EQ(b->text(), QStringLiteral("ab\r\ncd")) << "the box holds the line end";
-        const std::string message =
-            std::string("名称に改行は入力できません。\r") + c.tab + "：「ab...」";
+    for (const TextCase& t : texts) {
+        for (const NameCase& c : boxes) {
+            SCOPED_TRACE(std::string(c.name) + " " + t.text);
+            QLineEdit* b = box(c.name, c.index);
+            const QString kept = b->text();
+            const QString text = QString::fromUtf8(t.text);
+            if (t.pasted) {
+                QGuiApplication::clipboard()->setText(text);
+                b->selectAll();
+                b->paste();
+            } else {
+                b->setText(text);
+            }
+            ASSERT_EQ(b->text(), text) << "the box holds the text";
+            const std::string message =
+                std::string(t.cause) + "\r" + c.tab + "：「" + t.shown + "」";
 
-        prompt.asked.clear();
-        EXPECT_FALSE(window->save_data_Click());
-        ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-        EXPECT_EQ(prompt.asked[0].text, message);
-        EXPECT_EQ(zuv::test::fileBytes(file), before);
+            prompt.asked.clear();
+            EXPECT_FALSE(window->save_data_Click());
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+            EXPECT_EQ(prompt.asked[0].text, message);
+            EXPECT_EQ(zuv::test::fileBytes(file), before);
 
-        prompt.asked.clear();
-        window->mnuKeiChou_Click(1);
-        ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-        EXPECT_EQ(prompt.asked[0].text, message);
-        EXPECT_TRUE(fs::is_empty(work));
-        b->setText(kept);
-    }
-}
-
-// A double quote in a name cannot be stored: a data file's text stands in
-// quotes without escaping, and no reader could take it back. The save was
-// refused by the writer, naming the data item (GyoumuMei) rather than the
-// box; the save and the calculation refuse it naming the box's tab and the
-// name, and write nothing.
-TEST_F(InputBindingTest, ANameWithADoubleQuoteIsRefusedNamingItsTabAndNothingIsWritten) {
-    struct NameCase {
-        const char* name;
-        int index;
-        const char* tab;
-    };
-    const NameCase cases[] = {
-        {"Txt", 0, "設計条件(1)"},              // the project title
-        {"txtNName", kNoIndex, "設計条件(1)"},  // the name of the chosen tide
-        {"txtSName", 3, "設計条件(2)"},         // a side-wall name
-    };
-    ASSERT_TRUE(open());
-    const fs::path file = sample("breakwater");
-    const std::string before = zuv::test::fileBytes(file);
-    openByMenu(file);
-    for (const NameCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        QLineEdit* b = box(c.name, c.index);
-        const QString kept = b->text();
-        b->setText(QStringLiteral("5\" box"));
-        const std::string message =
-            std::string("名称に二重引用符（\"）は入力できません。\r") + c.tab + "：「5\" box」";
-
-        prompt.asked.clear();
-        EXPECT_FALSE(window->save_data_Click());
-        ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-        EXPECT_EQ(prompt.asked[0].text, message);
-        EXPECT_EQ(zuv::test::fileBytes(file), before);
-
-        prompt.asked.clear();
-        window->mnuKeiChou_Click(1);
-        ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-        EXPECT_EQ(prompt.asked[0].text, message);
-        EXPECT_TRUE(fs::is_empty(work));
-        b->setText(kept);
+            prompt.asked.clear();
+            window->mnuKeiChou_Click(1);
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+            EXPECT_EQ(prompt.asked[0].text, message);
+            EXPECT_TRUE(fs::is_empty(work));
+            b->setText(kept);
+        }
     }
 }
 
