@@ -171,11 +171,12 @@ TEST(SlabHaroFigure, IrregularCombinedLoadPrintsItsConversion) {
     EXPECT_GT(run.lines.size(), note + 3);  // the derivation follows
     EXPECT_EQ(run.lines.back(), referenceLine("KB底W20.pzk"));
     EXPECT_EQ(d->TeibanGouseiKajuu, Wc);
-    // The drawn break point: ordinate 40 x 2 below the W' base line at x 1900.
+    // The drawn break point: ordinate 40 x 2 below the W' base line at x 1900,
+    // its value 10 left of the chain's mark there.
     const auto f = run.figure("KB底W20.pzk");
     const long yW = rowBaseLines(f)[4];
     EXPECT_NE(f.text("40.00"), nullptr);
-    EXPECT_EQ(f.text("40.00")->tokens[0], 1900);
+    EXPECT_EQ(f.text("40.00")->tokens[0], 1890);
     EXPECT_EQ(f.text("40.00")->tokens[1], yW - 10);
 }
 

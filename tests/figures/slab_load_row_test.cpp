@@ -215,6 +215,69 @@ TEST(SlabLoadRow, BreakSegmentDimensionChains) {
     }
 }
 
+// The values on the side of the base line where the dimension chain of a
+// break lies stand upright with their feet at their ordinates, and the
+// chain's marks rise from the base line at the ends of the broken segment
+// and at the break. A value written with its foot on a mark had the mark
+// running along its whole length, over its decimal point ("40.00" read as
+// "4000"). Room B (x 1580 to 2420) breaks at 7.0 m (x 1900), or 0.125 m
+// after its start (5.525 m, x 1605, less than a text size from the start's
+// ordinate, so that the start value one text size right of it would have
+// the break's mark through it): 100 (or -100) at its start, 40 at the
+// break, 20 at its end, which room C (0) does not continue, so the end value
+// is written at the end's ordinate. The box of
+// every value (one text size wide left of its anchor, half a text size per
+// character up from it) stands clear of every mark, on either side of the
+// base line: no mark runs through it or along its foot, the edge its digits
+// and decimal point stand on. A start value stands one text size right of
+// its ordinate, the box's head edge (over the tops of the digits) on the
+// mark there, as at every ordinate of the row; that is no cover.
+TEST(SlabLoadRow, ValuesStandClearOfTheMarksOfABreaksChain) {
+    auto d = zuv::test::slabFigureCaisson();
+    const std::vector<std::pair<double, long>> breaks = {{7.0, 1900}, {5.525, 1605}};
+    for (const auto& [xBreak, xMark] : breaks)
+        for (double sign : {1.0, -1.0}) {
+            TeibanKajuuRec r = d->TeibanKajuuHina;
+            auto& s = r.Ten(2);
+            s.Chi(0) = 100 * sign;
+            s.X(2) = xBreak;
+            s.Chi(2) = 40 * sign;
+            s.Chi(1) = 20 * sign;
+            r.TenSuu = 2;
+            r.MaxChi = std::max(100 * sign, 0.0);
+            r.MinChi = std::min(100 * sign, 0.0);
+            const auto f = drawRow(*d, r);
+            SCOPED_TRACE("break at " + std::to_string(xBreak) + ", sign " + std::to_string(sign));
+            // The marks: vertical lines from the base line at 1580, the break and
+            // 2420.
+            std::vector<const FigureCommand*> marks;
+            for (const FigureCommand& c : f.commands)
+                if (c.letter == 'L' && c.tokens[0] == c.tokens[2] &&
+                    (c.tokens[1] == kY || c.tokens[3] == kY) &&
+                    (c.tokens[0] == 1580 || c.tokens[0] == xMark || c.tokens[0] == 2420))
+                    marks.push_back(&c);
+            EXPECT_EQ(marks.size(), 3u);
+            int values = 0;
+            for (const FigureCommand& k : f.commands) {
+                if (k.letter != 'K' || k.tokens[4] != 90 || k.text.empty()) continue;
+                ++values;
+                const double size = k.tokens[3];
+                const double right = k.tokens[0], left = right - size;
+                const double bottom = k.tokens[1];
+                const double top = bottom - 0.5 * size * static_cast<double>(k.text.size());
+                for (const FigureCommand* m : marks) {
+                    const double x = m->tokens[0];
+                    const double y0 = std::min(m->tokens[1], m->tokens[3]);
+                    const double y1 = std::max(m->tokens[1], m->tokens[3]);
+                    EXPECT_FALSE(left < x && x <= right && y0 <= bottom && top <= y1)
+                        << "'" << k.text << "' at (" << k.tokens[0] << ", " << k.tokens[1]
+                        << ") and the mark at x " << x;
+                }
+            }
+            EXPECT_EQ(values, 3);  // start, break and end of room B
+        }
+}
+
 // Room B converted (TotsuIdx 2): 60 -> 0 after the conversion, the downward
 // shape 0 -> -40 kept as the second shape; room A 60 throughout, room C -25.
 // MinChi -40: the label line yS = 2000 - 5 x 50 - 80 = 1670.

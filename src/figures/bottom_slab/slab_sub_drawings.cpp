@@ -306,8 +306,31 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
     const auto keep = [&](const Box& b) {
         if (written) written->push_back(b);
     };
+    // The marks of the break's dimension chain rise from the base line on
+    // the side away from the break's ordinate, where the values of loads of
+    // the break's sign stand with their feet at their ordinates. A value
+    // whose foot stands on a mark (the break's own, the ends of the broken
+    // segment) had the mark running along its whole length, over its
+    // decimal point ("-280.00" read as "-28000"): it stands g left of the
+    // mark instead.
+    std::vector<int16_t> chainMarks;
+    bool chainUp = false;
+    if (kajuu.TenSuu >= 0 && kajuu.TenSuu <= n + 1) {
+        const auto& B = kajuu.Ten(kajuu.TenSuu);
+        const double ore = B.TotsuKyori;
+        chainUp = B.Chi(2) >= 0;
+        if (std::fabs(ore) < 0.00001)
+            chainMarks = {px(B.X(0)), px(B.X(2)), px(B.X(1))};
+        else if (ore > 0)
+            chainMarks = {px(B.X(0)), px(B.X(2)), px(B.X(2) + ore)};
+        else
+            chainMarks = {px(B.X(2) + ore), px(B.X(2)), px(B.X(1))};
+    }
     // Writes the value and returns the anchor it was written at.
     const auto valueText = [&](int16_t xt, double v, Place place) -> int16_t {
+        const bool besideMarks = place == Place::Standard && (v >= 0) == chainUp;
+        if (besideMarks && std::find(chainMarks.begin(), chainMarks.end(), xt) != chainMarks.end())
+            xt = sub(xt, g);
         double yt = 0;
         switch (place) {
             case Place::Standard: yt = v >= 0 ? KY - g : KY + lenOf(v) * ts / 2.0 + g; break;
@@ -320,6 +343,12 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
         // wall) would have their values written over each other: the later
         // one moves right until it stands clear, beside the one before.
         const Box at{xt - ts, xt, cint(y - data::Len(text) * ts / 2.0), y};
+        // A value moved so, or standing one text size right of its
+        // ordinate with a mark of the chain less than that beside it (a
+        // break 0.125 m from a wall), passes the marks too: a mark through a
+        // value covers its digits, so such a value stands past the mark,
+        // starting at it when moved right, ending g before it when moved
+        // left.
         const auto slide = [&](bool toRight) {
             Box b = at;
             for (bool moved = true; moved;) {
@@ -327,6 +356,14 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                 for (const Box& o : values)
                     if (b.covers(o)) {
                         const int by = toRight ? o.right - b.left : o.left - b.right;
+                        b.left += by;
+                        b.right += by;
+                        moved = true;
+                    }
+                if (!besideMarks) continue;
+                for (const int16_t m : chainMarks)
+                    if (b.left < m && m <= b.right) {
+                        const int by = toRight ? m - b.left : m - g - b.right;
                         b.left += by;
                         b.right += by;
                         moved = true;
