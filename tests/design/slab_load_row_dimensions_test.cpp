@@ -62,7 +62,8 @@ TEST(SlabLoadRowDimensions, ShortLengthsOfABreakStandEitherSideOfItsMark) {
 // A calm reaction of 1300 kN/m2 over the whole slab of the bundled
 // breakwater: its change under the wave of case 1, whose reaction is 0
 // seaward of 5.8 m, is -1300 at the first partition and at the break
-// 0.125 m beside it (x 1351 and, beside that value, 1401), written
+// 0.125 m beside it (x 1341, g left of the chain's mark at the partition,
+// and 1420, past the mark at the break 1370), written
 // "-1300.00" under the base line and placed as
 // "-1300.000", 9 characters: anchored 9 x 50 / 2 + 10 = 235 under the base
 // line, past the dimension line 4.5 x 50 = 225 under it. The dimension line
@@ -78,9 +79,9 @@ TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
     const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
     std::vector<const FigureCommand*> values;
     for (const FigureCommand& k : kdr10.commands)
-        if (k.letter == 'K' && k.tokens[4] == 90 && k.text == "-1300.00" && k.tokens[0] == 1401)
+        if (k.letter == 'K' && k.tokens[4] == 90 && k.text == "-1300.00" && k.tokens[0] == 1420)
             values.push_back(&k);
-    // The value at the break, beside the one at the partition (x 1351), is
+    // The value at the break, beside the one at the partition (x 1341), is
     // written only in the row of ΔR', which has the chain.
     ASSERT_EQ(values.size(), 1u);
     const long valueY = values[0]->tokens[1];

@@ -32,10 +32,12 @@ std::vector<const FigureCommand*> uprightTexts(const test::ParsedFigure& f) {
 // The bundled breakwater, whose wave reaction breaks 0.125 m beside the
 // first partition: in the row of the reaction change of KDR10 the partition
 // (x 1351) and the break point (x 1370) both carry -265.00, under the base
-// line at y 3238. The first keeps its place, its text taking x 1301 to 1351;
-// the second would take 1320 to 1370 and stands right of the first, its
-// anchor at 1351 + 50 = 1401. No two upright texts of the slab load figures
-// that had such points cover each other.
+// line at y 3238, on the side where the marks of the break's dimension chain
+// rise from the base line at both (the ends of the broken segment and the
+// break). The first stands g = 10 left of its mark, its text taking x 1291
+// to 1341; the second would take 1320 to 1370, over the first, and moves
+// right past the mark at 1370, its text taking 1370 to 1420. No two upright
+// texts of the slab load figures that had such points cover each other.
 TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
     test::TempDir dir;
     ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path()));
@@ -45,7 +47,7 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
     for (const FigureCommand* k : uprightTexts(kdr10))
         if (k->text == "-265.00" && k->tokens[1] == 3238 && k->tokens[0] > 1000)
             at.push_back(k->tokens[0]);
-    EXPECT_EQ(at, (std::vector<long>{1351, 1401}));
+    EXPECT_EQ(at, (std::vector<long>{1341, 1420}));
 
     for (const char* name : {"KDR10.pzk", "KDR30.pzk"}) {
         SCOPED_TRACE(name);
