@@ -31,30 +31,27 @@ double capacity(const data::DesignData& d, int loc, double area) {
                   "抜け出しの部材係数γb（終局計算前）");
 }
 
-// The first cell of a partition location with the largest provided area,
-// over points 1..MomentBunkatsu+1 (point 1 only for the vertical bars where
-// the pull-out acts on the bond part alone) and the lines Ⅰ to Ⅲ of set 0.
-// The first cell of the smallest area above 0 over the same cells is the one
-// the judgement of the cells fails first.
-struct LargestCell {
+// The cells of a partition location the pull-out acts on: points
+// 1..MomentBunkatsu+1 (point 1 only for the vertical bars where the pull-out
+// acts on the bond part alone) and the lines Ⅰ to Ⅲ of set 0. Of them, the
+// first cell with the largest provided area, and the first with the smallest
+// area above 0, which the judgement of the cells fails first.
+struct PullOutCell {
     int p = 1, l = 1;
     double area = 0;
 };
-LargestCell largestCell(const data::DesignData& d, int loc) {
-    LargestCell c;
-    const int last = isKakuhekiEnchoku(loc) && d.NukedashiHani == 1 ? 1 : d.MomentBunkatsu + 1;
-    for (int p = 1; p <= last; ++p)
-        for (int l = 1; l <= 3; ++l)
-            if (d.TekkinAs(p, l, loc, 0) > c.area) c = {p, l, d.TekkinAs(p, l, loc, 0)};
-    return c;
-}
-LargestCell smallestCell(const data::DesignData& d, int loc) {
-    LargestCell c;
+struct PullOutCells {
+    PullOutCell largest, smallest;
+};
+PullOutCells pullOutCells(const data::DesignData& d, int loc) {
+    PullOutCells c;
     const int last = isKakuhekiEnchoku(loc) && d.NukedashiHani == 1 ? 1 : d.MomentBunkatsu + 1;
     for (int p = 1; p <= last; ++p)
         for (int l = 1; l <= 3; ++l) {
             const double area = d.TekkinAs(p, l, loc, 0);
-            if (area > 0.0 && (c.area == 0.0 || area < c.area)) c = {p, l, area};
+            if (area > c.largest.area) c.largest = {p, l, area};
+            if (area > 0.0 && (c.smallest.area == 0.0 || area < c.smallest.area))
+                c.smallest = {p, l, area};
         }
     return c;
 }
@@ -82,12 +79,11 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
     // on carries it; when one does not (bars set smaller in the editor), the
     // wall fails there, and the row shows that cell, the smallest area, so
     // that the ratio printed is the one that fails.
-    LargestCell c = largestCell(d, loc);
-    const LargestCell small = smallestCell(d, loc);
-    if (small.area > 0.0) {
-        const double cap = capacity(d, loc, small.area);
-        if (R(d, 1000.0 * rec.Td * rec.Gi / cap, 0.001) > 1.0) c = small;
-    }
+    const PullOutCells cells = pullOutCells(d, loc);
+    PullOutCell c = cells.largest;
+    if (cells.smallest.area > 0.0 &&
+        R(d, 1000.0 * rec.Td * rec.Gi / capacity(d, loc, cells.smallest.area), 0.001) > 1.0)
+        c = cells.smallest;
     const double cap = capacity(d, loc, c.area);
     rec.Hi = R(d, 1000.0 * rec.Td * rec.Gi / cap, 0.001);
     rec.Tud = R(d, cap / 1000.0, 0.001);
