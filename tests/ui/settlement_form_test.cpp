@@ -582,6 +582,27 @@ TEST_F(SettlementFormTest, TheCloseBoxAsksToSaveAsReturnDoes) {
 
 // Starts the program on the work folder `work` (the only instance), expects
 // it to end at once with one critical message and returns that message.
+// The program started on the hand-over in `work` with its window shown, as
+// a user starts it; `returnSaving` leaves it by 戻る, which saves the own
+// data file.
+struct StartedSettlement {
+    SingleInstance instance;
+    zuv::settlement::SettlementData data;
+    ScriptedPrompt prompt;
+    std::unique_ptr<SettlementForm> form;
+
+    StartedSettlement(const fs::path& work, const FixedClock& clock)
+        : instance(QString::fromStdString((work / "不等沈下.lock").string())) {
+        data.AppFolder = work;
+        form = startSettlement(data, instance, prompt, clock);
+        if (form) form->show();
+    }
+    void returnSaving() {
+        prompt.push(PromptAnswer::Ok);
+        QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    }
+};
+
 PromptRequest refusedStart(const fs::path& work) {
     SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
     zuv::settlement::SettlementData data;
@@ -605,16 +626,10 @@ TEST(SettlementStart, ANewerOwnDataFileIsRefusedAndKept) {
     const fs::path ftw = work / "ケーソンA.FTW";
     {
         // The program's own file, written by 戻る.
-        SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
         FixedClock clock{DateTime{}};
-        zuv::settlement::SettlementData data;
-        data.AppFolder = work.path();
-        ScriptedPrompt prompt;
-        auto form = startSettlement(data, instance, prompt, clock);
-        ASSERT_NE(form, nullptr);
-        form->show();
-        prompt.push(PromptAnswer::Ok);
-        QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+        StartedSettlement started(work.path(), clock);
+        ASSERT_NE(started.form, nullptr);
+        started.returnSaving();
     }
     auto lines = readCp932Lines(ftw);
     ASSERT_EQ(lines.at(0), "3,\"ファイルバージョン\"");
@@ -637,28 +652,18 @@ TEST(SettlementStart, ANewerOwnDataFileIsRefusedAndKept) {
 TEST(SettlementStart, ANegativeStoredWeightAndMomentAreShownAgain) {
     test::TempDir work;
     writeHandOver(work.path());
-    const QString lock = QString::fromStdString((work / "不等沈下.lock").string());
     FixedClock clock{DateTime{2026, 12, 14, 9, 0, 0}};
     {
-        SingleInstance instance(lock);
-        zuv::settlement::SettlementData data;
-        data.AppFolder = work.path();
-        ScriptedPrompt prompt;
-        auto form = startSettlement(data, instance, prompt, clock);
-        ASSERT_NE(form, nullptr);
-        form->show();
-        form->box("txtW_")->setText("-1500");
-        form->box("txtSecretM")->setText("-5000");
-        prompt.push(PromptAnswer::Ok);
-        QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+        StartedSettlement first(work.path(), clock);
+        ASSERT_NE(first.form, nullptr);
+        first.form->box("txtW_")->setText("-1500");
+        first.form->box("txtSecretM")->setText("-5000");
+        first.returnSaving();
     }
-    SingleInstance instance(lock);
-    zuv::settlement::SettlementData data;
-    data.AppFolder = work.path();
-    ScriptedPrompt prompt;
-    auto form = startSettlement(data, instance, prompt, clock);
-    ASSERT_NE(form, nullptr);
-    form->show();
+    StartedSettlement again(work.path(), clock);
+    ASSERT_NE(again.form, nullptr);
+    const auto& form = again.form;
+    const ScriptedPrompt& prompt = again.prompt;
     EXPECT_EQ(form->box("txtW_")->text(), QStringLiteral("-1500"));
     EXPECT_EQ(form->box("txtSecretM")->text(), QStringLiteral("-5000"));
     const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
