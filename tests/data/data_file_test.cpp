@@ -975,29 +975,49 @@ struct NameCase {
     const char* item;
 };
 
+// A data file in `dir` whose name of the case is "marker", written by the
+// writer: its bytes, and where the quoted name stands (npos unless it stands
+// there once).
+struct MarkedName {
+    std::string data;
+    std::size_t at = std::string::npos;
+};
+MarkedName writeMarkedName(DesignData& d, const fs::path& dir, const NameCase& c) {
+    testing::fillStoredItems(d, {"n", 1, 1, 0, 2});
+    testing::nameDataFile(d, dir / "names");
+    c.text(d) = "marker";
+    Write_DataFile(d, "");
+    MarkedName m{test::fileBytes(dir / "names.zuv")};
+    const std::size_t at = m.data.find("\"marker\"");
+    if (at != std::string::npos && m.data.find("\"marker\"", at + 1) == std::string::npos)
+        m.at = at;
+    return m;
+}
+
+// The file of `bytes` is refused on reading, naming the file, the line and
+// the item of the case and the cause, with data in use.
+void expectSpoiltNameRefused(const fs::path& dir, const std::string& bytes, const NameCase& c,
+                             const char* cause) {
+    test::writeBytes(dir / "names.zuv", bytes);
+    auto in = makeDesignData();
+    testing::fillStoredItems(*in, {"in use", 1, 1, 0, 2});
+    testing::nameDataFile(*in, dir / "names");
+    expectReadRefusedNaming(*in, {"names.zuv", c.line, c.item, cause});
+}
+
 class NameWithALineEnd : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameWithALineEnd, IsRefusedOnReadingAndNeverSaved) {
     test::TempDir dir;
     auto d = makeDesignData();
-    testing::fillStoredItems(*d, {"n", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir / "names");
-    GetParam().text(*d) = "marker";
-    Write_DataFile(*d, "");
-    std::string data = test::fileBytes(dir / "names.zuv");
-    // The name "ab", then a line end, then "cd" inside the same quotes.
-    const std::size_t at = data.find("\"marker\"");
+    const auto [data, at] = writeMarkedName(*d, dir.path(), GetParam());
     ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(data.find("\"marker\"", at + 1), std::string::npos);
+    // The name "ab", then a line end, then "cd" inside the same quotes.
     for (const char* end : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(::testing::PrintToString(std::string(end)));
         std::string spoilt = data;
         spoilt.replace(at, 8, "\"ab" + std::string(end) + "cd\"");
-        test::writeBytes(dir / "names.zuv", spoilt);
-        auto in = makeDesignData();
-        testing::fillStoredItems(*in, {"in use", 1, 1, 0, 2});
-        testing::nameDataFile(*in, dir / "names");
-        expectReadRefusedNaming(*in, {"names.zuv", GetParam().line, GetParam().item, "改行"});
+        expectSpoiltNameRefused(dir.path(), spoilt, GetParam(), "改行");
     }
 
     // The window or an import cannot save such a name either: the save is
@@ -1045,23 +1065,13 @@ class NameWithAQuoteOutsideQuotes : public ::testing::TestWithParam<NameCase> {}
 TEST_P(NameWithAQuoteOutsideQuotes, IsRefusedOnReading) {
     test::TempDir dir;
     auto d = makeDesignData();
-    testing::fillStoredItems(*d, {"n", 1, 1, 0, 2});
-    testing::nameDataFile(*d, dir / "names");
-    GetParam().text(*d) = "marker";
-    Write_DataFile(*d, "");
-    const std::string data = test::fileBytes(dir / "names.zuv");
-    const std::size_t at = data.find("\"marker\"");
+    const auto [data, at] = writeMarkedName(*d, dir.path(), GetParam());
     ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(data.find("\"marker\"", at + 1), std::string::npos);
     for (const char* spoilt : {"marker\"", "mark\"er", " marker\" "}) {
         SCOPED_TRACE(spoilt);
         std::string bytes = data;
         bytes.replace(at, 8, spoilt);
-        test::writeBytes(dir / "names.zuv", bytes);
-        auto in = makeDesignData();
-        testing::fillStoredItems(*in, {"in use", 1, 1, 0, 2});
-        testing::nameDataFile(*in, dir / "names");
-        expectReadRefusedNaming(*in, {"names.zuv", GetParam().line, GetParam().item, "二重引用符"});
+        expectSpoiltNameRefused(dir.path(), bytes, GetParam(), "二重引用符");
     }
 }
 
