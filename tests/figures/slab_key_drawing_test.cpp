@@ -360,3 +360,90 @@ INSTANTIATE_TEST_SUITE_P(
                       GapCase{"size 50 at 140, 15 apart", 50, 140.0, true},
                       GapCase{"size 50 at 150, a column apart", 50, 150.0, false}),
     zuv::test::CaseName());
+
+// The room label of a section of one room. The slab is drawn to the scale
+// while the label stands at a fixed height over its underside; at 400 units
+// per m the fixture with one room across the face line (footings 1.5, walls
+// 0.5, the room 3.3 m clear: P1 = 1.75, P2 = 5.55, L = 7.3 m) has its room's
+// inner faces at x = 500 + (1.5 + 0.5) x 400 = 1300 and 1300 + 3.3 x 400 =
+// 2620, the haunches (0.3 -> 120) ending at 1420 and 2500, and the wall
+// centre lines at 1200 and 2720: "A室" (two characters) is centred on 1960
+// at 1960 - 25 = 1935 and takes 3 bytes of 25, to 2010, over the slab top
+// alone. Its foot stands at 1000 - 322.5 -> 678, its top at 628. The slab
+// top lies at 1000 - ts x 400:
+//  - 0.60 -> 760, 82 under the foot: the label keeps its place;
+//  - 0.80 -> 680, 2 under the foot (less than g = 10): the label stands g
+//    over the slab top, at 670;
+//  - 0.85 -> 660, through the label: at 650;
+//  - 0.95 -> 620, 8 over the label's top: at 610;
+//  - 1.00 -> 600, 28 over its top: the label stands in the slab's body, clear
+//    of every line, and keeps its place.
+namespace {
+
+struct LabelCase {
+    const char* what;
+    double slab;     // slab thickness (m)
+    long slabTop;    // y of the slab top line, worked out above
+    long labelFoot;  // y the label stands at
+};
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.what; }
+
+// Whether the segment from (x1, y1) to (x2, y2) runs through the inside of
+// the box (left, top, right, bottom), y downward.
+bool segmentCrossesBox(double x1, double y1, double x2, double y2, double left, double top,
+                       double right, double bottom) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 < t1;
+}
+
+}  // namespace
+
+class SlabKeyDrawingOneRoom : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(SlabKeyDrawingOneRoom, RoomLabelStandsClearOfTheSlabTop) {
+    const LabelCase p = GetParam();
+    auto d = zuv::test::slabFigureCaisson();
+    d->Shitsusuu(zuv::data::ShitsusuuIchi::Chokkaku) = 1;
+    d->Sunpou(zuv::data::SunpouIchi::Teiban) = p.slab;
+    zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
+    ASSERT_DOUBLE_EQ(d->TeibanZenchou(0), 7.3);
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, 400.0, 0);
+    ASSERT_TRUE(f.has('L', {1420, p.slabTop, 2500, p.slabTop, 0, 1}));
+    EXPECT_TRUE(f.has('K', {1935, p.labelFoot, 50, 50, 0, 3}, "A室"));
+    // No line of the drawing runs through the label.
+    for (const auto& c : f.all('K')) {
+        if (c.text != "A室") continue;
+        const double left = c.tokens[0], foot = c.tokens[1];
+        const double right = left + 0.5 * 50 * zuv::test::displayColumns(c.text);
+        for (const auto& l : f.all('L')) {
+            EXPECT_FALSE(segmentCrossesBox(l.tokens[0], l.tokens[1], l.tokens[2], l.tokens[3], left,
+                                           foot - 50, right, foot))
+                << "line (" << l.tokens[0] << ", " << l.tokens[1] << ") to (" << l.tokens[2] << ", "
+                << l.tokens[3] << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlabThicknesses, SlabKeyDrawingOneRoom,
+    ::testing::Values(LabelCase{"slab top well under the label", 0.60, 760, 678},
+                      LabelCase{"slab top just under the label", 0.80, 680, 670},
+                      LabelCase{"slab top through the label", 0.85, 660, 650},
+                      LabelCase{"slab top just over the label", 0.95, 620, 610},
+                      LabelCase{"label in the body of the slab", 1.00, 600, 678}),
+    zuv::test::CaseName());

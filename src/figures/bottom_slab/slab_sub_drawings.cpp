@@ -128,7 +128,23 @@ void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, d
     fig.Write_ZuL(XR, sub(sub(Y, Hr[1]), Hh[1]), add(XR, Hh[1]), sub(Y, Hr[1]));
     fig.Write_ZuL(XR, sub(sub(Y, Hr[1]), Hh[1]), XR, Yt);
 
-    // 2. The rooms' inner faces, haunches and slab tops, left to right.
+    // 2. The rooms' inner faces, haunches and slab tops, left to right; the
+    // outline of each room's floor is kept for its label.
+    struct RoomFloor {
+        int16_t xL, yH, xA, yA, xB, xC;
+        // The highest point of the floor (slab top and haunches) between x1
+        // and x2, taken within the room's inner faces.
+        double top(double x1, double x2) const {
+            const auto at = [&](double x) {
+                x = std::clamp(x, static_cast<double>(xL), static_cast<double>(xC));
+                if (x < xA && xA > xL) return yA - (xA - x) * (yA - yH) / double(xA - xL);
+                if (x > xB && xC > xB) return yA - (x - xB) * (yA - yH) / double(xC - xB);
+                return static_cast<double>(yA);
+            };
+            return std::min(at(x1), at(x2));
+        }
+    };
+    std::vector<RoomFloor> floors;
     double o = 0;
     for (int r = 1; r <= n; ++r) {
         if (r == 2) o = E + Tp;
@@ -146,6 +162,7 @@ void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, d
         fig.Write_ZuL(xA, yA, xB, yA);
         fig.Write_ZuL(xC, yC, xB, yA);
         fig.Write_ZuL(xC, yC, xC, Yt);
+        floors.push_back({xL, yH, xA, yA, xB, xC});
     }
 
     // 3. Names of the two ends.
@@ -219,8 +236,21 @@ void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, d
         fig.Write_ZuY(xi, Yd, cint(X + Xc(i + 1)), Yd, head, head, 2);
         const std::string span = metres(P(i + 1) - P(i));
         text(centred(m, data::Len(span), s), Yd, s, textS, span);
+        // The label stands at a fixed height over the slab's underside; the
+        // slab is drawn to the scale, so in a short section (one room: about
+        // 430 units per m) the slab top of a 0.8 m slab rose to y 658 and ran
+        // through the label (628 to 678). A label that the floor would cross,
+        // or pass less than g under, then stands g over it, no higher than g
+        // under the dimension line. A slab drawn higher than the label and
+        // g over it (a section shorter still) keeps the label in its body.
         const std::string label = moments::roomMark(i, houkou) + "室";
-        text(centred(m, data::Len(label), s), yLabel, s, textS, label);
+        const int16_t xLabel = centred(m, data::Len(label), s);
+        const double floorTop = floors[static_cast<std::size_t>(i - 1)].top(
+            xLabel, xLabel + data::Get_ByteLen(label) * s / 2.0);
+        int16_t y = yLabel;
+        if (floorTop < yLabel + g && floorTop > yLabel - s - g)
+            y = std::max(cint(std::floor(floorTop) - g), add(add(Yd, g), s));
+        text(xLabel, y, s, textS, label);
     }
 }
 
