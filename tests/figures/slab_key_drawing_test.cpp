@@ -447,3 +447,34 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"slab top just over the label", 0.95, 620, 610},
                       LabelCase{"label in the body of the slab", 1.00, 600, 678}),
     zuv::test::CaseName());
+
+// A room narrower than its label and the two haunches: 0.6 m clear at 400
+// units per m, between inner faces at 1300 and 1540, the haunches (0.3 ->
+// 120) meeting at 1420, the wall centre lines at 1200 and 500 + 2.85 x 400 =
+// 1640. With a 0.75 m slab the haunches rise from the slab top at y 1000 -
+// 300 = 700 to 580. "A室" centred on 1420 takes 1395 to 1470, where the left
+// haunch stands at 700 - 25 = 675 and the right one at 700 - 50 = 650, the
+// highest point under the label: the label stands g over it, at 640.
+TEST(SlabKeyDrawing, RoomLabelStandsClearOfTheHaunchesOfANarrowRoom) {
+    auto d = zuv::test::slabFigureCaisson();
+    d->Shitsusuu(zuv::data::ShitsusuuIchi::Chokkaku) = 1;
+    d->Sunpou(zuv::data::SunpouIchi::HashiChokkaku) = 0.6;
+    d->Sunpou(zuv::data::SunpouIchi::Teiban) = 0.75;
+    zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
+    ASSERT_DOUBLE_EQ(d->TeibanZenchou(0), 4.6);
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, 400.0, 0);
+    ASSERT_TRUE(f.has('L', {1420, 700, 1300, 580, 0, 1}));
+    ASSERT_TRUE(f.has('L', {1540, 580, 1420, 700, 0, 1}));
+    EXPECT_TRUE(f.has('K', {1395, 640, 50, 50, 0, 3}, "A室"));
+    // No line of the drawing runs through the label where it stands.
+    for (const auto& c : f.all('K')) {
+        if (c.text != "A室") continue;
+        const double left = c.tokens[0], foot = c.tokens[1];
+        for (const auto& l : f.all('L'))
+            EXPECT_FALSE(segmentCrossesBox(l.tokens[0], l.tokens[1], l.tokens[2], l.tokens[3], left,
+                                           foot - 50, left + 75, foot))
+                << "line (" << l.tokens[0] << ", " << l.tokens[1] << ") to (" << l.tokens[2] << ", "
+                << l.tokens[3] << ")";
+    }
+}
