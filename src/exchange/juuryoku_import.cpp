@@ -240,6 +240,12 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
             wave.Atsu(j) = f.number();
             wave.Ichi(j) = f.number();
         }
+        // The row gives the whole distribution: points a distribution held
+        // before, beyond the row's, would be sorted in among its points.
+        for (int j = p + 1; j <= kMaxPoints; ++j) {
+            wave.Atsu(j) = 0.0;
+            wave.Ichi(j) = MiSettei;
+        }
         if (c <= 16) {
             const double u1 = f.number();
             const double u2 = f.number();
@@ -275,6 +281,10 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
             for (int j = 1; j <= p; ++j) {
                 nh.Ti(i, 13 + j) = f.number();
                 nh.Ti(i, 2 + j) = f.number();
+            }
+            for (int j = p + 1; j <= kMaxPoints; ++j) {
+                nh.Ti(i, 13 + j) = 0.0;
+                nh.Ti(i, 2 + j) = MiSettei;
             }
             nh.Ti(i, 24) = upliftFirst(f);
         } else {

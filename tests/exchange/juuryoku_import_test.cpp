@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "exchange_support.h"
@@ -98,7 +99,9 @@ TEST(JuuryokuImport, QuayWallFileWithoutVersion) {
 
 TEST(JuuryokuImport, BreakwaterFileOfVersionTwo) {
     auto d = caisson(1, 1);
-    d->HaatsuBunpu(1, 0).Atsu(4) = 11.0;  // a point beyond the file's keeps its value
+    // A point beyond the file's three, left from the data before.
+    d->HaatsuBunpu(1, 0).Atsu(4) = 11.0;
+    d->HaatsuBunpu(1, 0).Ichi(4) = -12.0;
     ScriptedPrompt prompt;
     import(*d, fixture("breakwater_v2.ksn"), 0, prompt);
     EXPECT_EQ(d->Kouzou, 2);
@@ -131,7 +134,8 @@ TEST(JuuryokuImport, BreakwaterFileOfVersionTwo) {
     EXPECT_DOUBLE_EQ(w1.Ichi(1), 2.0);
     EXPECT_DOUBLE_EQ(w1.Atsu(3), 30.0);
     EXPECT_DOUBLE_EQ(w1.Ichi(3), -10.0);
-    EXPECT_DOUBLE_EQ(w1.Atsu(4), 11.0);
+    EXPECT_DOUBLE_EQ(w1.Atsu(4), 0.0);
+    EXPECT_DOUBLE_EQ(w1.Ichi(4), MiSettei);
     EXPECT_DOUBLE_EQ(d->Youatsu(1, 0), 60.0);
     EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), 45.0);
     // Case row 2 (serviceability, L.W.L, crest): case 10, wave slot 6.
@@ -211,6 +215,54 @@ TEST(JuuryokuImport, HeadDirectionTakesOnlyTheExternalForces) {
     EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::HWL), 1.9);
     EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::NiniChoui), -9.0);  // no row at the third level
     EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu), 10.5);
+}
+
+// A distribution of the data before the import with more points than the
+// file gives: the file's rows of breakwater_v2.ksn hold 3 points (slot 1:
+// 50 at +2.0, 40 at 0, 30 at -10.0), 2 points (slot 6: 30 at +1.0, 20 at
+// -5.0) and, for the crest of fatigue rank 1, 2 points (25 at +1.0, 15 at
+// -3.0). Left in place, the older points (here at +3.0, -2.0, -6.0, -12.0)
+// would be sorted in among the file's and bend the imported pressure
+// line: the distribution afterwards is the file's points and no other, in
+// either direction of the import.
+TEST(JuuryokuImport, AnImportedDistributionHoldsOnlyTheFilesPoints) {
+    const std::array<double, 5> oldLevel = {3.0, 1.0, -2.0, -6.0, -12.0};
+    const std::array<double, 5> oldPressure = {55.0, 48.0, 41.0, 35.0, 28.0};
+    struct Expected {
+        int slot;  // 0 for the crest of fatigue rank 1
+        std::vector<double> pressure, level;
+    };
+    const std::vector<Expected> expected = {
+        {1, {50.0, 40.0, 30.0}, {2.0, 0.0, -10.0}},
+        {6, {30.0, 20.0}, {1.0, -5.0}},
+        {0, {25.0, 15.0}, {1.0, -3.0}},
+    };
+    for (int dir = 0; dir <= 1; ++dir) {
+        auto d = caisson(1, 1);
+        for (int j = 1; j <= 5; ++j) {
+            for (int slot : {1, 6}) {
+                d->HaatsuBunpu(slot, dir).Atsu(j) = oldPressure[j - 1];
+                d->HaatsuBunpu(slot, dir).Ichi(j) = oldLevel[j - 1];
+            }
+            d->NamiHirou(dir).Ti(1, 13 + j) = oldPressure[j - 1];
+            d->NamiHirou(dir).Ti(1, 2 + j) = oldLevel[j - 1];
+        }
+        ScriptedPrompt prompt;
+        import(*d, fixture("breakwater_v2.ksn"), dir, prompt);
+        for (const auto& e : expected) {
+            SCOPED_TRACE("direction " + std::to_string(dir) + ", slot " + std::to_string(e.slot));
+            for (int j = 1; j <= 10; ++j) {
+                const auto n = static_cast<std::size_t>(j - 1);
+                const bool given = n < e.pressure.size();
+                const double atsu = e.slot == 0 ? d->NamiHirou(dir).Ti(1, 13 + j)
+                                                : d->HaatsuBunpu(e.slot, dir).Atsu(j);
+                const double ichi = e.slot == 0 ? d->NamiHirou(dir).Ti(1, 2 + j)
+                                                : d->HaatsuBunpu(e.slot, dir).Ichi(j);
+                EXPECT_DOUBLE_EQ(atsu, given ? e.pressure[n] : 0.0) << "point " << j;
+                EXPECT_DOUBLE_EQ(ichi, given ? e.level[n] : MiSettei) << "point " << j;
+            }
+        }
+    }
 }
 
 // A quay-wall file built from parts, for the tables of cases below.
