@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/csv_lines.h"
@@ -27,6 +28,12 @@ const char* const kWhat = "荷重ファイル";
 // Wall labels by side-wall code (SokuhekiKbn 0 to 3).
 constexpr std::array<const char*, 4> kWallLabel = {"法直(堤頭)", "法平(海側)", "法平(陸側)",
                                                    "法直(堤幹)"};
+
+// The outer loads: wave pressures of groups 2 and 3, the rear wall's earth pressure.
+constexpr std::array<const char*, 2> kWaveLabel = {"外(波圧１)", "外(波圧２)"};
+const char* const kEarthLabel = "外(土圧)";
+// The pull-out rows: partitions across and along the face line.
+constexpr std::array<const char*, 2> kPartitionLabel = {"法直隔壁", "法平隔壁"};
 
 // The groups of a side-wall load set, numbered from 1 in declaration order.
 Array1<KajuuChiRec, 0, 3>& group(SokuhekiKajuuRec& r, int g) {
@@ -183,6 +190,17 @@ void readSlabBlock(CsvLines& in, const SlabBlock& b, Array1<TeibanKajuuRec, 0, 3
     }
 }
 
+// The rows are read by their place in the file, so a row moved or swapped
+// in a spreadsheet would give its loads to another wall or member: each row
+// must carry the labels the writer gave the row of that place.
+void expectRow(const CsvLines& in, const std::vector<std::string>& f, const std::string& label,
+               const std::string& load = {}) {
+    if (f[0] == label && (load.empty() || f[1] == load)) return;
+    if (load.empty()) in.fail("\"" + label + "\" の行のはずが \"" + f[0] + "\" の行です");
+    in.fail("\"" + label + "\" の \"" + load + "\" の行のはずが \"" + f[0] + "\" の \"" + f[1] +
+            "\" の行です");
+}
+
 // The first record: the file's version, or a message why it is no design-load file.
 int versionOf(CsvLines& in) {
     const auto f = in.record(kWidth);
@@ -201,13 +219,16 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
     if (versionOf(in) < kKajuuFileOldestVersion) in.fail(kOldFileMessage);
     in.skipLine();  // column head of the single values
 
-    auto f = in.record(kWidth);  // 浮遊時－側壁
+    auto f = in.record(kWidth);
+    expectRow(in, f, "浮遊時－側壁");
     loads.SokuhekiKajuu(1).Goukei.Shita = in.number(f[1]);
     loads.SokuhekiKajuu(2).Goukei.Shita = in.number(f[2]);
-    for (int slot : {SekkeiKajuuTiIchi::FuyuuTeiban, SekkeiKajuuTiIchi::SuetsukeKakuheki}) {
-        // 浮遊時－底版, 据付時－隔壁: the ultimate value and the serviceability
-        // value in the slot after it.
+    for (const auto& [label, slot] :
+         {std::pair{"浮遊時－底版", SekkeiKajuuTiIchi::FuyuuTeiban},
+          std::pair{"据付時－隔壁", SekkeiKajuuTiIchi::SuetsukeKakuheki}}) {
+        // The ultimate value and the serviceability value in the slot after it.
         f = in.record(kWidth);
+        expectRow(in, f, label);
         loads.SekkeiKajuuTi(slot) = in.number(f[1]);
         loads.SekkeiKajuuTi(slot + 1) = in.number(f[2]);
     }
@@ -215,6 +236,7 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
     in.skipLine();  // column head of the side walls
     for (int w = 0; w <= 3; ++w) {
         f = in.record(kWidth);
+        expectRow(in, f, kWallLabel[w], "内");
         for (std::size_t k = 0; k < kInner.size(); ++k) {
             auto& c = group(loads.SokuhekiKajuu(kInner[k][0]), kInner[k][1])(w);
             c.Ue = in.number(f[2 + 2 * k]);
@@ -224,6 +246,7 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
     for (int w = 0; w <= 2; ++w) {
         for (int g = 2; g <= 3; ++g) {
             f = in.record(kWidth);
+            expectRow(in, f, kWallLabel[w], kWaveLabel[g - 2]);
             auto& u = group(loads.SokuhekiKajuu(1), g)(w);
             auto& s = group(loads.SokuhekiKajuu(2), g)(w);
             u.Ue = in.number(f[2]);
@@ -232,7 +255,8 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
             s.Shita = in.number(f[7]);
         }
     }
-    f = in.record(kWidth);  // 外(土圧)
+    f = in.record(kWidth);
+    expectRow(in, f, kWallLabel[SokuhekiKbn::Kouheki], kEarthLabel);
     for (std::size_t k = 0; k < kEarthSlots.size(); ++k)
         loads.SekkeiKajuuTi(kEarthSlots[k]) = in.number(f[2 + k]);
 
@@ -242,6 +266,7 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
     in.skipLine();  // pull-out head
     for (int e = 1; e <= 3; e += 2) {
         f = in.record(kWidth);
+        expectRow(in, f, kPartitionLabel[e / 2]);
         loads.NukedashiKajuu(e).Td = in.number(f[1]);
         loads.NukedashiKajuu(e + 1).Td = in.number(f[2]);
     }
@@ -353,7 +378,7 @@ void Write_KajuuFile(const DesignData& d, const std::filesystem::path& path) {
             const auto& s = group(sk(2), g)(w);
             MarkedRecord(out, kWidth)
                 .text(kWallLabel[w])
-                .text(g == 2 ? "外(波圧１)" : "外(波圧２)")
+                .text(kWaveLabel[g - 2])
                 .number(-u.Ue)
                 .number(-u.Shita)
                 .empty(2)
@@ -364,7 +389,7 @@ void Write_KajuuFile(const DesignData& d, const std::filesystem::path& path) {
     }
     {
         MarkedRecord r(out, kWidth);
-        r.text("法平(陸側)").text("外(土圧)");
+        r.text(kWallLabel[SokuhekiKbn::Kouheki]).text(kEarthLabel);
         for (int slot : kEarthSlots) r.number(-d.SekkeiKajuuTi(slot));
         r.end();
     }
@@ -378,16 +403,12 @@ void Write_KajuuFile(const DesignData& d, const std::filesystem::path& path) {
         .text("側壁と隔壁")
         .text("底版と隔壁")
         .end();
-    MarkedRecord(out, kWidth)
-        .text("法直隔壁")
-        .number(d.NukedashiKajuu(1).Td)
-        .number(d.NukedashiKajuu(2).Td)
-        .end();
-    MarkedRecord(out, kWidth)
-        .text("法平隔壁")
-        .number(d.NukedashiKajuu(3).Td)
-        .number(d.NukedashiKajuu(4).Td)
-        .end();
+    for (int e = 1; e <= 3; e += 2)
+        MarkedRecord(out, kWidth)
+            .text(kPartitionLabel[e / 2])
+            .number(d.NukedashiKajuu(e).Td)
+            .number(d.NukedashiKajuu(e + 1).Td)
+            .end();
     for (const char* note : kNotes) out.writeRawLine(note);
     out.close();
 }

@@ -449,6 +449,53 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
     }
 }
 
+// The rows are read by their place in the file. Two rows swapped in a
+// spreadsheet (a row dragged above its neighbour) would give each wall,
+// wave or member the loads written for the other; such a file is refused at
+// the first row that stands out of its place, naming the file and the line,
+// and the loads in use stay as they were.
+TEST(KajuuFile, ARowOutOfItsPlaceIsRefused) {
+    TempDir t;
+    auto src = caisson(2, 1, 1.0, 0);
+    fillLoads(*src, {0, 1, 2});
+    Write_KajuuFile(*src, t / "good.csv");
+    const auto good = readTextLines(t / "good.csv");
+    // The 0-based index of the line whose first fields are `a` and `b`.
+    const auto lineOf = [&](const std::string& a, const std::string& b) {
+        for (std::size_t i = 0; i < good.size(); ++i) {
+            const auto f = exchange::splitRecordLine(good[i], "good.csv");
+            if (f[0] == a && (b.empty() || (f.size() > 1 && f[1] == b))) return i;
+        }
+        ADD_FAILURE() << a << " " << b << " not written";
+        return std::size_t{0};
+    };
+    struct Swap {
+        std::string a1, b1, a2, b2;  // the two rows swapped, the first written first
+    };
+    const std::vector<Swap> swaps = {
+        {"浮遊時－底版", "", "据付時－隔壁", ""},
+        {"法平(陸側)", "内", "法直(堤幹)", "内"},
+        {"法平(海側)", "外(波圧１)", "法平(海側)", "外(波圧２)"},
+        {"法平(陸側)", "外(波圧２)", "法平(陸側)", "外(土圧)"},
+        {"法直隔壁", "", "法平隔壁", ""},
+    };
+    for (const auto& sw : swaps) {
+        const std::size_t i = lineOf(sw.a1, sw.b1), j = lineOf(sw.a2, sw.b2);
+        ASSERT_EQ(j, i + 1);
+        auto lines = good;
+        std::swap(lines[i], lines[j]);
+        writeCp932Lines(t / "moved.csv", lines);
+        auto d = caisson(2, 1, 1.0, 0);
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        // The message names the first row out of its place (1-based line i + 1).
+        expectFileError(
+            [&] { Read_KajuuFile(*d, t / "moved.csv", KajuuFileYomi::Yomikomi, prompt); },
+            "moved.csv", std::to_string(i + 1) + " 行目", sw.a1 + " " + sw.b1);
+        EXPECT_TRUE(*d == *before) << sw.a1 << " " << sw.b1;
+    }
+}
+
 // A number beyond the largest Double (about 1.8e308) is the overflow, as in
 // every other file the system reads, at the file and the line that hold it.
 TEST(KajuuFile, NumberTooLargeForADoubleIsTheOverflowAtItsLine) {
