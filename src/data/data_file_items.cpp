@@ -69,18 +69,28 @@ void LayoutWriter::header(const char* text, std::initializer_list<int> numbers) 
 
 std::string LayoutWriter::bytes() const { return toCp932(text_, path_.string()); }
 
+void LayoutReader::refuseTextAfterQuote(const Item& item, const std::string* text) const {
+    const std::string quoted = text ? "文字列 \"" + *text + "\" の" : std::string();
+    fail(ErrorKind::BadData, item,
+         quoted + "閉じる引用符の後に " + in_.textAfterQuote() + " が続いています");
+}
+
 void LayoutReader::i16(int16_t& v, const Item& item) {
     v = guarded(item, [&] { return in_.readInt16(); });
+    if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
 }
 void LayoutReader::i32(int32_t& v, const Item& item) {
     v = guarded(item, [&] { return in_.readInt32(); });
+    if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
 }
 void LayoutReader::dbl(double& v, const Item& item) {
     v = guarded(item, [&] { return in_.readDouble(); });
+    if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
     if (const auto beyond = beyondStoredMagnitude(v)) fail(ErrorKind::BadData, item, *beyond);
 }
 void LayoutReader::str(std::string& v, const Item& item) {
     v = guarded(item, [&] { return in_.readString(); });
+    if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, &v);
     // A text written by the writer stands in quotes and holds no quote; one
     // that does can only be a text without quotes (ab" or a"b), and the
     // writer could never save it again: the file is refused here, not at its

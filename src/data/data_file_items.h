@@ -78,6 +78,10 @@ class LayoutReader {
     LayoutReader(RecordReader& in, int version) : in_(in), version_(version) {}
     int version() const { return version_; }
 
+    // Each read refuses an item with more than blanks after its closing
+    // quote ("abc"def, "12"5), naming the item: the record reader would drop
+    // the rest, and the file would open with a changed value that the next
+    // save keeps. The writer never writes anything there.
     void i16(int16_t& v, const Item& item);
     void i32(int32_t& v, const Item& item);
     void dbl(double& v, const Item& item);
@@ -114,6 +118,9 @@ class LayoutReader {
         } catch (const RuntimeError& e) { fail(e.kind(), item, e.what()); }
     }
     [[noreturn]] void fail(ErrorKind kind, const Item& item, const std::string& cause) const;
+    // The refusal of an item that went on after its closing quote; `text`
+    // is that of a text item between its quotes (null for a number).
+    [[noreturn]] void refuseTextAfterQuote(const Item& item, const std::string* text) const;
     [[noreturn]] void outOfRange(long value, long lo, long hi, const Item& item) const;
     [[noreturn]] void outOfRange(double value, double lo, double hi, const Item& item) const;
 

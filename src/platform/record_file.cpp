@@ -124,6 +124,7 @@ std::string RecordReader::rawItem(bool& quoted) {
                            std::string(kPastEnd) + "（ファイル " + name_ + "）");
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
     std::string item;
+    afterQuote_.clear();
     quoted = pos_ < text_.size() && text_[pos_] == '"';
     if (quoted) {
         std::size_t close = text_.find('"', pos_ + 1);
@@ -135,8 +136,14 @@ std::string RecordReader::rawItem(bool& quoted) {
         if (item.find_first_of("\r\n") != std::string::npos)
             fail("引用符で囲まれた文字列 \"" + firstLineOf(item) + "\" の中に改行があります");
         pos_ = close + 1;
-        // Anything between the closing quote and the separator is dropped.
+        // Anything between the closing quote and the separator is dropped,
+        // and kept aside without the blanks around it.
+        const std::size_t after = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+        std::size_t first = after, last = pos_;
+        while (first < last && isBlank(text_[first])) ++first;
+        while (last > first && isBlank(text_[last - 1])) --last;
+        afterQuote_.assign(text_, first, last - first);
     } else {
         std::size_t start = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
@@ -257,6 +264,7 @@ bool RecordReader::readPlainNumber(double& v) {
         if (nextConverted_ == converted_.size() || converted_[nextConverted_].at != pos_)
             return false;
         const Converted& c = converted_[nextConverted_++];
+        afterQuote_.clear();
         v = c.value;
         pos_ = c.end;
         endItem();
@@ -264,6 +272,7 @@ bool RecordReader::readPlainNumber(double& v) {
     }
     const char* const q = plainNumber(text_.data() + pos_, text_.data() + text_.size(), v);
     if (!q) return false;
+    afterQuote_.clear();
     pos_ = static_cast<std::size_t>(q - text_.data());
     endItem();
     return true;
@@ -305,6 +314,7 @@ std::string RecordReader::readLine() {
     if (eof())
         throw RuntimeError(ErrorKind::FileError,
                            std::string(kPastEnd) + "（ファイル " + name_ + "）");
+    afterQuote_.clear();
     std::size_t start = pos_;
     while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
     std::string line(text_, start, pos_ - start);

@@ -77,9 +77,10 @@ class RecordReader {
     bool eof() const;
 
     // Input # into a String: a quoted item gives the text between the quotes
-    // (anything after the closing quote up to the separator is dropped; a
-    // line end between the quotes is RuntimeError(BadData)); an unquoted item
-    // the text up to the separator, blanks trimmed.
+    // (anything after the closing quote up to the separator is dropped, and
+    // kept in textAfterQuote(); a line end between the quotes is
+    // RuntimeError(BadData)); an unquoted item the text up to the separator,
+    // blanks trimmed.
     std::string readString();
     // Input # into a Double: an empty item is 0; a non-numeric item is
     // RuntimeError(BadData). Accepts "-.5", "1.", "1E-05".
@@ -104,6 +105,11 @@ class RecordReader {
     // or at the end of the file (a file cut inside its last item ends so).
     bool lastItemEndedLine() const { return endedLine_; }
     const std::string& name() const { return name_; }
+    // What stood between the closing quote of the last item read and its
+    // separator, blanks trimmed ("def" after "abc"def): dropped by the read
+    // as Input # drops it, kept for a reader that must not lose it. Empty
+    // after an unquoted item and after blanks alone.
+    const std::string& textAfterQuote() const { return afterQuote_; }
 
   private:
     std::string rawItem(bool& quoted);
@@ -142,6 +148,7 @@ class RecordReader {
     std::size_t pos_ = 0;
     int line_ = 1;
     bool endedLine_ = false;
+    std::string afterQuote_;
     // The plain numbers converted ahead, by the position of their first
     // character, in the order of the text; the next one not passed yet.
     struct Converted {

@@ -1078,6 +1078,121 @@ TEST_P(NameWithAQuoteOutsideQuotes, IsRefusedOnReading) {
 INSTANTIATE_TEST_SUITE_P(Names, NameWithAQuoteOutsideQuotes, ::testing::ValuesIn(kNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A name the writer saves ends at its closing quote. A name edited by hand to
+// go on after it ("marker"def, "mark"er) was read up to the closing quote and
+// the rest dropped: the file opened with a shorter name, which the next save
+// wrote over the file. It is refused naming the file, the line and the item,
+// and the data in use stay. Blanks alone after the closing quote lose
+// nothing and are read as before.
+struct AfterQuoteCase {
+    const char* written;  // what stands in the file in place of "marker"
+    const char* read;     // the name read, or null when the file is refused
+};
+
+class NameWithTextAfterItsClosingQuote : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameWithTextAfterItsClosingQuote, IsRefusedOnReading) {
+    const AfterQuoteCase cases[] = {
+        {"\"marker\"def", nullptr},   // text right after the closing quote
+        {"\"mark\"er", nullptr},      // a quote in mid-name: "mark" and then er
+        {"\"marker\" x ", nullptr},   // text after blanks
+        {"\"mark\"\"er\"", nullptr},  // a doubled quote, as some writers escape one
+        {"\"marker\"  ", "marker"},   // blanks alone
+        {" \"marker\"\t", "marker"}};
+    test::TempDir dir;
+    auto d = makeDesignData();
+    const auto [data, at] = writeMarkedName(*d, dir.path(), GetParam());
+    ASSERT_NE(at, std::string::npos);
+    for (const AfterQuoteCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        std::string bytes = data;
+        bytes.replace(at, 8, c.written);
+        if (!c.read) {
+            expectSpoiltNameRefused(dir.path(), bytes, GetParam(), "閉じる引用符の後");
+            continue;
+        }
+        test::writeBytes(dir / "names.zuv", bytes);
+        auto in = makeDesignData();
+        testing::nameDataFile(*in, dir / "names");
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*in, prompt));
+        EXPECT_EQ(GetParam().text(*in), c.read);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameWithTextAfterItsClosingQuote, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The writer never quotes a number. A number item edited into quotes with
+// text after them ("1.25"5) was read as the number in the quotes, the rest
+// dropped; it is refused naming the file, the line and the item. A number
+// standing in quotes alone ("1.25") is read as the number, as before.
+//
+// Each case takes the written file, finds the item by its line and its place
+// on the line (counted in the layout of the data file and the companion) and
+// puts it in quotes, followed by `after`.
+struct QuotedNumberCase {
+    const char* name;
+    const char* file;  // "names.zuv" or "names.zud"
+    int line;
+    int place;  // 0-based item of the line
+    const char* after;
+    const char* item;  // the item named by the refusal; null when read as written
+};
+
+class QuotedNumberItem : public ::testing::TestWithParam<QuotedNumberCase> {};
+
+TEST_P(QuotedNumberItem, WithTextAfterItsQuotesIsRefused) {
+    const QuotedNumberCase& c = GetParam();
+    test::TempDir dir;
+    auto written = makeDesignData();
+    testing::fillStoredItems(*written, {"n", 1, 2, 1, 2});
+    testing::nameDataFile(*written, dir / "names");
+    Write_DataFile(*written, "");
+    // The item: the text between the line's place-th separator and the next.
+    std::string bytes = test::fileBytes(dir / c.file);
+    std::size_t at = 0;
+    for (int l = 1; l < c.line; ++l) at = bytes.find("\r\n", at) + 2;
+    const std::size_t lineEnd = bytes.find("\r\n", at);
+    for (int k = 0; k < c.place; ++k) at = bytes.find(',', at) + 1;
+    const std::size_t end = bytes.find_first_of(",\r", at);
+    ASSERT_LE(end, lineEnd) << "the line has fewer items";
+    const std::string number = bytes.substr(at, end - at);
+    ASSERT_FALSE(number.empty());
+    ASSERT_EQ(number.find('"'), std::string::npos);
+    bytes.replace(at, end - at, "\"" + number + "\"" + c.after);
+    test::writeBytes(dir / c.file, bytes);
+
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir / "names");
+    if (c.item) {
+        expectReadRefusedNaming(
+            *d, {c.file, std::to_string(c.line) + " 行目", c.item, "閉じる引用符の後に"});
+    } else {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*d, prompt));
+        EXPECT_TRUE(*d == *written);
+    }
+}
+
+// Line 12 holds Hyoukou(1 to 3), line 16 Shitsusuu(1 to 2), line 4 the
+// options with the Long HanchiKouryoMask fifth; the companion's line 1 its
+// two flags, line 2 the header of location 0, line 3 the areas
+// TekkinAs(1 to 9, 1, 0, 0).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuotedNumberItem,
+    ::testing::Values(
+        QuotedNumberCase{"DoubleWithADigitAfter", "names.zuv", 12, 0, "5", "Hyoukou(1)"},
+        QuotedNumberCase{"DoubleWithTextAfter", "names.zuv", 12, 2, "m", "Hyoukou(3)"},
+        QuotedNumberCase{"IntegerWithADigitAfter", "names.zuv", 16, 1, "0", "Shitsusuu(2)"},
+        QuotedNumberCase{"LongWithADigitAfter", "names.zuv", 4, 4, "1", "HanchiKouryoMask"},
+        QuotedNumberCase{"CompanionFlag", "names.zud", 1, 1, "9", "HaikinHenshuuFlag"},
+        QuotedNumberCase{"CompanionArea", "names.zud", 3, 8, " 5", "TekkinAs(9,1,0,0)"},
+        QuotedNumberCase{"DoubleInQuotesAlone", "names.zuv", 12, 0, "", nullptr},
+        QuotedNumberCase{"IntegerInQuotesAloneWithBlanks", "names.zuv", 16, 1, "  ", nullptr},
+        QuotedNumberCase{"AreaInQuotesAlone", "names.zud", 3, 8, "", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A tab or another control code (pasted into a name box) breaks no line: a
 // name stands in quotes in the data file, and wherever a report or a figure
 // shows it, it runs to the end of its own line (a field's value, a heading,

@@ -141,6 +141,46 @@ TEST(RecordReader, TextAfterClosingQuoteIsDropped) {
     EXPECT_EQ(r.readString(), "e");
 }
 
+// What a read drops after a closing quote is kept aside for the readers that
+// must refuse it, blanks around it trimmed; blanks alone, an unquoted item, a
+// plain number and a whole line leave nothing.
+TEST(RecordReader, TextAfterClosingQuoteIsKeptAside) {
+    struct Case {
+        const char* text;
+        const char* read;   // what readString gives
+        const char* after;  // textAfterQuote() then
+    };
+    const Case cases[] = {{"\"ab\"cd\r\n", "ab", "cd"},
+                          {"\"ab\" cd ,x", "ab", "cd"},
+                          {"\"ab\"\"c\"\r\n", "ab", "\"c\""},
+                          {"\"ab\"  \r\n", "ab", ""},
+                          {"\"ab\"", "ab", ""},
+                          {"ab\"c,x", "ab\"c", ""},
+                          {"\"\"5,x", "", "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RecordReader r(c.text, "q");
+        EXPECT_EQ(r.readString(), c.read);
+        EXPECT_EQ(r.textAfterQuote(), c.after);
+    }
+    // Each read starts afresh.
+    RecordReader r("\"ab\"cd,\"e\",7,\"f\"g\r\nline\r\n", "q");
+    r.readString();
+    EXPECT_EQ(r.textAfterQuote(), "cd");
+    r.readString();
+    EXPECT_EQ(r.textAfterQuote(), "");
+    r.readString();
+    r.readString();
+    EXPECT_EQ(r.textAfterQuote(), "g");
+    r.readLine();
+    EXPECT_EQ(r.textAfterQuote(), "");
+    RecordReader n("\"1.5\"2,3\r\n", "q");
+    EXPECT_EQ(n.readDouble(), 1.5);
+    EXPECT_EQ(n.textAfterQuote(), "2");
+    EXPECT_EQ(n.readDouble(), 3.0);
+    EXPECT_EQ(n.textAfterQuote(), "");
+}
+
 TEST(RecordReader, IntegersRoundHalfToEvenAndOverflow) {
     RecordReader r("2.5,3.5,40000\r\n", "i.zuv");
     EXPECT_EQ(r.readInt16(), 2);
