@@ -104,6 +104,25 @@ void LayoutReader::empty(int n) {
 }
 void LayoutReader::header(const char* text, std::initializer_list<int>) {
     guarded(I(text), [&] { in_.readLine(); });
+    recordLine_ = in_.lineNumber();
+}
+
+void LayoutReader::endRecord() {
+    // The end of the file right after the last item is the file's end
+    // checks' to tell (a file cut inside its last value).
+    if (!in_.lastItemEndedLine() && !in_.eof())
+        throw RuntimeError(ErrorKind::BadData,
+                           in_.name() + " の " + std::to_string(recordLine_) + " 行目、項目 " +
+                               describe(lastItem_) +
+                               ": この項目の後に、この行のレコードにない項目が続いています");
+    recordLine_ = in_.lineNumber();
+}
+
+void LayoutReader::itemOnLaterLine(const Item& item) const {
+    throw RuntimeError(ErrorKind::BadData,
+                       in_.name() + " の " + std::to_string(recordLine_) + " 行目、項目 " +
+                           describe(item) + ": この行のレコードの項目が足りません（" +
+                           std::to_string(in_.lineNumber()) + " 行目の項目が読まれます）");
 }
 
 void LayoutReader::checkOneOf(long value, std::initializer_list<long> allowed,

@@ -75,7 +75,8 @@ class LayoutWriter {
 class LayoutReader {
   public:
     static constexpr bool reading = true;
-    LayoutReader(RecordReader& in, int version) : in_(in), version_(version) {}
+    LayoutReader(RecordReader& in, int version)
+        : in_(in), version_(version), recordLine_(in.lineNumber()) {}
     int version() const { return version_; }
 
     // Each read refuses an item with more than blanks after its closing
@@ -92,8 +93,15 @@ class LayoutReader {
     // Header and marker lines are skipped as whole lines; their texts are not
     // compared.
     void header(const char* text, std::initializer_list<int> numbers = {});
-    // Line ends separate items like commas: nothing to do at the end of a line.
-    void end() {}
+    // Line ends separate items like commas. A file of the current version
+    // holds each record on a line of its own, as the writer wrote it: a
+    // record whose line holds more items than the record has, or that takes
+    // items from the next line, is an error naming the line and the item
+    // (read on, every item after it would have been taken for the one beside
+    // it). Older versions are read as a stream of items.
+    void end() {
+        if (version_ >= kWholeRecordsFrom) endRecord();
+    }
 
     // An item that later code uses as an index or a count: a value outside
     // lo..hi is an error naming the line where the item was read.
@@ -110,9 +118,16 @@ class LayoutReader {
     const std::string& fileName() const { return in_.name(); }
 
   private:
+    // The version from which every record stands on its own line.
+    static constexpr int kWholeRecordsFrom = 42;
+    void endRecord();
+    // An item read from a line after its record's own.
+    [[noreturn]] void itemOnLaterLine(const Item& item) const;
     template <class F>
     auto guarded(const Item& item, F f) {
         itemLine_ = in_.lineNumber();
+        if (version_ >= kWholeRecordsFrom && itemLine_ != recordLine_) itemOnLaterLine(item);
+        lastItem_ = item;
         try {
             return f();
         } catch (const RuntimeError& e) { fail(e.kind(), item, e.what()); }
@@ -127,6 +142,8 @@ class LayoutReader {
     RecordReader& in_;
     int version_;
     int itemLine_ = 1;
+    int recordLine_;  // the line the current record stands on
+    Item lastItem_;   // the last item read
 };
 
 }  // namespace zuv::data::file_detail

@@ -1193,6 +1193,142 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedNumberCase{"AreaInQuotesAlone", "names.zud", 3, 8, "", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The lines of a file (CR LF ends), and the file again from its lines.
+std::vector<std::string> linesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    return bytes;
+}
+
+// A file of the current version holds every record on its own line, with
+// the items the record has. The reader took the items as one stream, a line
+// end counting as a comma: an item moved from one line to the next (one line
+// with an extra item, a later one short of one) opened with every item in
+// between taken for its neighbour, and an extra item on one of the last
+// lines of the companion shifted its last flags and was itself dropped. A
+// line holding more items than its record, or too few, is refused naming
+// the file, the line and the item.
+//
+// Lines counted by hand in the current layout: the data file's line 12
+// holds Hyoukou(1 to 3), 13 Sunpou(1 to 4), 14 Sunpou(5), (12 to 20), (36),
+// (38), 190 the 13 materials ending with EpsFooting. The companion: line 1
+// the flags, per location 0 to 82 of bar set 0 a header and 5 x 3 lines
+// (2 to 1329), the marker 1330, per location a header and 5 lines of flags
+// (1331 to 1828), the marker 1829, the stirrups 1830 and 1831, bar set 1 as
+// set 0 (1832 to 3159), its marker 3160 and its flags (3161 to 3658): 3658
+// lines, line 3 the areas TekkinAs(1 to 9, 1, 0, 0), line 3657 the flags
+// HaikinFlag(1 to 9, 4, 82, 1).
+struct RecordCountCase {
+    const char* name;
+    const char* file;
+    std::function<void(std::vector<std::string>&)> edit;
+    const char* line;
+    const char* item;
+    const char* cause;
+};
+
+class RecordItemCount : public ::testing::TestWithParam<RecordCountCase> {};
+
+TEST_P(RecordItemCount, OfACurrentFileIsThatOfItsRecord) {
+    const RecordCountCase& c = GetParam();
+    test::TempDir dir;
+    auto written = makeDesignData();
+    testing::fillStoredItems(*written, {"n", 1, 2, 1, 2});
+    testing::nameDataFile(*written, dir / "names");
+    Write_DataFile(*written, "");
+    std::vector<std::string> lines = linesOf(test::fileBytes(dir / c.file));
+    ASSERT_EQ(lines.size(), std::string(c.file) == "names.zud" ? 3658u : 371u);
+    c.edit(lines);
+    test::writeBytes(dir / c.file, joinLines(lines));
+
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir / "names");
+    expectReadRefusedNaming(*d, {c.file, c.line, c.item, c.cause});
+}
+
+// Line `n` (1-based) of the lines.
+std::string& lineNo(std::vector<std::string>& lines, std::size_t n) { return lines.at(n - 1); }
+// Line `n` without its last item.
+void dropLastItem(std::vector<std::string>& lines, std::size_t n) {
+    std::string& l = lineNo(lines, n);
+    l.erase(l.rfind(','));
+}
+
+constexpr const char* kExtra = "この行のレコードにない項目";
+constexpr const char* kShort = "項目が足りません";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordItemCount,
+    ::testing::Values(RecordCountCase{"AnItemMovedUpALine", "names.zuv",
+                                      [](std::vector<std::string>& l) {
+                                          lineNo(l, 12) += ",9";
+                                          dropLastItem(l, 13);
+                                      },
+                                      "12 行目", "Hyoukou(3)", kExtra},
+                      RecordCountCase{"AnItemMovedDownALine", "names.zuv",
+                                      [](std::vector<std::string>& l) {
+                                          dropLastItem(l, 13);
+                                          lineNo(l, 14) += ",9";
+                                      },
+                                      "13 行目", "Sunpou(4)", kShort},
+                      RecordCountCase{"OneExtraItem", "names.zuv",
+                                      [](std::vector<std::string>& l) { lineNo(l, 190) += ",0.5"; },
+                                      "190 行目", "EpsFooting", kExtra},
+                      RecordCountCase{
+                          "AnEmptyLineBetweenRecords", "names.zuv",
+                          [](std::vector<std::string>& l) { l.insert(l.begin() + 12, ""); },
+                          "13 行目", "Sunpou(2)", kShort},
+                      RecordCountCase{"CompanionAreasShortOfOne", "names.zud",
+                                      [](std::vector<std::string>& l) {
+                                          dropLastItem(l, 3);
+                                          lineNo(l, 4) += ",13";
+                                      },
+                                      "3 行目", "TekkinAs(9,1,0,0)", kShort},
+                      RecordCountCase{"CompanionFlagsOfTheLastLocationWithAnExtraItem", "names.zud",
+                                      [](std::vector<std::string>& l) { lineNo(l, 3657) += ",1"; },
+                                      "3657 行目", "HaikinFlag(9,4,82,1)", kExtra}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Older versions are read as a stream of items, as their programs read them:
+// a version-41 file with a record split over two lines reads as the whole
+// file does.
+TEST(RecordItemCount, AnOlderFileIsReadAsAStreamOfItems) {
+    test::TempDir dir;
+    auto m = makeDesignData();
+    testing::fillStoredItems(*m, {"n", 1, 2, 1, 2});
+    const std::string data = testing::oldDataFileText(*m, 41);
+    const std::string companion = testing::oldCompanionText(*m, 41);
+    std::vector<std::string> lines = linesOf(data);
+    // Line 12 (Hyoukou 1 to 3) as two lines.
+    std::string& l12 = lineNo(lines, 12);
+    const std::size_t comma = l12.rfind(',');
+    lines.insert(lines.begin() + 12, l12.substr(comma + 1));
+    lineNo(lines, 12).erase(comma);
+
+    const auto read = [&](const std::string& text) {
+        testing::writeTextFile(dir / "old.zuv", text);
+        testing::writeTextFile(dir / "old.zud", companion);
+        auto d = makeDesignData();
+        testing::nameDataFile(*d, dir / "old");
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(Read_DataFile(*d, prompt));
+        return d;
+    };
+    const auto whole = read(data);
+    const auto split = read(joinLines(lines));
+    EXPECT_TRUE(*split == *whole);
+    EXPECT_EQ(split->Hyoukou(3), m->Hyoukou(3));
+}
+
 // A tab or another control code (pasted into a name box) breaks no line: a
 // name stands in quotes in the data file, and wherever a report or a figure
 // shows it, it runs to the end of its own line (a field's value, a heading,
