@@ -75,13 +75,20 @@ void LayoutReader::refuseTextAfterQuote(const Item& item, const std::string* tex
          quoted + "閉じる引用符の後に " + in_.textAfterQuote() + " が続いています");
 }
 
+void LayoutReader::refuseFraction(const Item& item) const {
+    fail(ErrorKind::BadData, item,
+         "値 " + generalNumber(in_.lastWholeRead()) + " は整数ではありません（整数の項目です）");
+}
+
 void LayoutReader::i16(int16_t& v, const Item& item) {
     v = guarded(item, [&] { return in_.readInt16(); });
     if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
+    checkWhole(v, item);
 }
 void LayoutReader::i32(int32_t& v, const Item& item) {
     v = guarded(item, [&] { return in_.readInt32(); });
     if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
+    checkWhole(v, item);
 }
 void LayoutReader::dbl(double& v, const Item& item) {
     v = guarded(item, [&] { return in_.readDouble(); });

@@ -83,6 +83,9 @@ class LayoutReader {
     // quote ("abc"def, "12"5), naming the item: the record reader would drop
     // the rest, and the file would open with a changed value that the next
     // save keeps. The writer never writes anything there.
+    // An Integer or Long item of a current-version file that is no whole
+    // number (2.5) is refused too, rather than rounded: the writer writes
+    // whole numbers there. Older versions round it, as their programs did.
     void i16(int16_t& v, const Item& item);
     void i32(int32_t& v, const Item& item);
     void dbl(double& v, const Item& item);
@@ -136,6 +139,13 @@ class LayoutReader {
     // The refusal of an item that went on after its closing quote; `text`
     // is that of a text item between its quotes (null for a number).
     [[noreturn]] void refuseTextAfterQuote(const Item& item, const std::string* text) const;
+    // A current file's integer item `v` that was read from a number with a
+    // fraction is refused.
+    void checkWhole(long v, const Item& item) const {
+        if (version_ >= kWholeRecordsFrom && static_cast<double>(v) != in_.lastWholeRead())
+            refuseFraction(item);
+    }
+    [[noreturn]] void refuseFraction(const Item& item) const;
     [[noreturn]] void outOfRange(long value, long lo, long hi, const Item& item) const;
     [[noreturn]] void outOfRange(double value, double lo, double hi, const Item& item) const;
 

@@ -110,6 +110,9 @@ class RecordReader {
     // as Input # drops it, kept for a reader that must not lose it. Empty
     // after an unquoted item and after blanks alone.
     const std::string& textAfterQuote() const { return afterQuote_; }
+    // The number the last readInt16 or readInt32 read, before it was rounded
+    // to a whole number (2.5 for the 2 it gave).
+    double lastWholeRead() const { return lastWhole_; }
 
   private:
     std::string rawItem(bool& quoted);
@@ -128,6 +131,7 @@ class RecordReader {
     auto readWhole(Convert convert) {
         const int line = line_;
         const double v = readDouble();
+        lastWhole_ = v;
         // A whole number within the type is its own value: nothing to round.
         using Int = decltype(convert(v));
         if (v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
@@ -149,6 +153,7 @@ class RecordReader {
     int line_ = 1;
     bool endedLine_ = false;
     std::string afterQuote_;
+    double lastWhole_ = 0.0;
     // The plain numbers converted ahead, by the position of their first
     // character, in the order of the text; the next one not passed yet.
     struct Converted {

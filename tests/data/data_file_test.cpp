@@ -1209,6 +1209,69 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+// The writer writes an Integer or Long item as a whole number. One edited
+// into a fraction (2.5 rooms) was rounded half to even and opened as another
+// value (2), which the next save kept; in a current file it is refused
+// naming the file, the line and the item. A whole number in another form
+// (2.0, 2E0) is the same value and is read.
+struct FractionCase {
+    const char* name;
+    const char* file;
+    int line;
+    int place;           // 0-based item of the line
+    const char* suffix;  // put after the written whole number
+    const char* item;    // the item named by the refusal; null when read
+};
+
+class IntegerItemWithAFraction : public ::testing::TestWithParam<FractionCase> {};
+
+TEST_P(IntegerItemWithAFraction, IsRefusedInACurrentFile) {
+    const FractionCase& c = GetParam();
+    test::TempDir dir;
+    auto written = makeDesignData();
+    testing::fillStoredItems(*written, {"n", 1, 2, 1, 2});
+    testing::nameDataFile(*written, dir / "names");
+    Write_DataFile(*written, "");
+    std::vector<std::string> lines = linesOf(test::fileBytes(dir / c.file));
+    std::vector<std::string> items;
+    std::stringstream line(lines.at(c.line - 1));
+    for (std::string i; std::getline(line, i, ',');) items.push_back(i);
+    const std::string value = items.at(c.place) + c.suffix;
+    ASSERT_EQ(items.at(c.place).find_first_not_of("-0123456789"), std::string::npos);
+    items.at(c.place) = value;
+    std::string edited;
+    for (const std::string& i : items) edited += (edited.empty() ? "" : ",") + i;
+    lines.at(c.line - 1) = edited;
+    test::writeBytes(dir / c.file, joinLines(lines));
+
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir / "names");
+    if (c.item) {
+        expectReadRefusedNaming(*d, {c.file, std::to_string(c.line) + " 行目", c.item,
+                                     "値 " + value + " は整数ではありません"});
+    } else {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*d, prompt));
+        EXPECT_TRUE(*d == *written);
+    }
+}
+
+// Line 16 holds Shitsusuu(1 to 2) (room counts), line 4 the options with the
+// Long HanchiKouryoMask fifth; the companion's line 1 its two flags, line 4
+// the diameters HaikinKei(1 to 9, 1, 0, 0).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerItemWithAFraction,
+    ::testing::Values(
+        FractionCase{"RoomCountAndAHalf", "names.zuv", 16, 0, ".5", "Shitsusuu(1)"},
+        FractionCase{"RoomCountAndAQuarter", "names.zuv", 16, 1, ".25", "Shitsusuu(2)"},
+        FractionCase{"LongMaskAndAHalf", "names.zuv", 4, 4, ".5", "HanchiKouryoMask"},
+        FractionCase{"CompanionDiameterAndSixTenths", "names.zud", 4, 0, ".6",
+                     "HaikinKei(1,1,0,0)"},
+        FractionCase{"CompanionFlagAndAHalf", "names.zud", 1, 1, ".5", "HaikinHenshuuFlag"},
+        FractionCase{"RoomCountWithAPointZero", "names.zuv", 16, 0, ".0", nullptr},
+        FractionCase{"CompanionDiameterInExponentForm", "names.zud", 4, 0, "E0", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A file of the current version holds every record on its own line, with
 // the items the record has. The reader took the items as one stream, a line
 // end counting as a comma: an item moved from one line to the next (one line
