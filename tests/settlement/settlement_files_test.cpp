@@ -527,6 +527,62 @@ TEST(SettlementFtw, ANumberBeyondTheStoredMagnitudeIsNeitherReadNorSaved) {
     EXPECT_EQ(d.JuuryouW, 1e300);
 }
 
+// The program's own file never quotes a number. A number edited into quotes
+// with more after them ("35.5"5) was read as the number in the quotes and the
+// rest dropped; the reader refuses it naming the file and the line and
+// changes nothing. A number in quotes alone is the same number and is read.
+TEST(SettlementFtw, ANumberInQuotesWithMoreAfterThemIsRefused) {
+    TempDir dir;
+    const FormState good = formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}});
+    Write_Ftw(good, dir / "A.FTW");
+    const std::vector<std::string> lines = readTextLines(dir / "A.FTW");
+    // The item `place` of line `line` (0-based) put in quotes with `after`
+    // behind them: line 1 the check direction, 2 the weight, 3 the four
+    // stresses, 4 the number of layers.
+    struct Case {
+        std::size_t line;
+        std::size_t place;
+        const char* after;
+        bool refused;
+    } cases[] = {{1, 0, "1", true},  {2, 0, "5", true}, {3, 1, "x", true},
+                 {4, 0, " 0", true}, {2, 0, "", false}, {3, 1, "  ", false}};
+    for (const Case& c : cases) {
+        std::vector<std::string> bad = lines;
+        std::string& l = bad[c.line];
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < c.place; ++k) at = l.find(',', at) + 1;
+        const std::size_t end = std::min(l.find(',', at), l.size());
+        l = l.substr(0, at) + "\"" + l.substr(at, end - at) + "\"" + c.after + l.substr(end);
+        SCOPED_TRACE(l);
+        writeCp932Lines(dir / "B.FTW", bad);
+        SettlementData d;
+        d.DanSuu = 7;
+        d.JuuryouW = 5;
+        if (!c.refused) {
+            ASSERT_TRUE(Read_Ftw(d, dir / "B.FTW"));
+            SettlementData e;
+            ASSERT_TRUE(Read_Ftw(e, dir / "A.FTW"));
+            EXPECT_EQ(d.JuuryouW, e.JuuryouW);
+            EXPECT_EQ(d.SigmaCA, e.SigmaCA);
+            continue;
+        }
+        try {
+            Read_Ftw(d, dir / "B.FTW");
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_NE(what.find("閉じる引用符の後"), std::string::npos) << what;
+            EXPECT_NE(
+                what.find((dir / "B.FTW").string() + "、" + std::to_string(c.line + 1) + " 行目"),
+                std::string::npos)
+                << what;
+        }
+        EXPECT_EQ(d.DanSuu, 7);
+        EXPECT_EQ(d.JuuryouW, 5);
+    }
+}
+
 // A file cut inside its last value (f'ck 30 read as 3) is refused: the last
 // value of a whole file ends its line.
 TEST(SettlementFtw, AFileCutInsideItsLastValueIsRefused) {
