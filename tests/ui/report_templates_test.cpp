@@ -18,6 +18,7 @@
 #include "design/calc_driver.h"
 #include "design/fatigue/k5_sections.h"
 #include "design/fatigue_fixture.h"
+#include "exchange/chk_sheet.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "settlement/settlement.h"
@@ -366,6 +367,62 @@ TEST(InputListLayoutTest, ReactionsOfFourDigitsStandApartFromTheirNeighbours) {
     // The three doubled reactions of 1000 kN/m2 and more were there to be read.
     EXPECT_EQ(fourDigit, 3);
 }
+
+// The input list prints the points of the pressure distributions, elevation
+// and pressure, with three decimals in eight columns. A pressure of
+// 1000 kN/m2 or more fills its eight; in fields of eight side by side it
+// touched the elevation before it, and "-17.0001047.200" reads as one
+// number. Each case makes the pressures of a sample `factor` times as large
+// and names how many of them reach four digits, worked from the sample's
+// points: the breakwater's ultimate wave pressures times 20 are
+// 20 x 82.44 = 1648.8, 20 x 87.26 = 1745.2 and 20 x 52.36 = 1047.2 (H.W.L),
+// 1602.0, 1745.2 and 1102.0 (L.W.L), 1626.0, 1745.2 and 1074.0 (M.W.L),
+// nine of four digits, while its serviceability ones stay below 1000 (at
+// most 20 x 43.63 = 872.6); the quay wall's earth pressures times 20 reach
+// four digits only at -15 m of the two seismic distributions,
+// 20 x 68.07 = 1361.4 and 20 x 70.07 = 1401.4 (the others at most
+// 20 x 45.55 = 911.0). Every value of the page must stand apart from the next
+// by a blank column.
+struct PressurePointCase {
+    const char* sample;
+    const char* page;
+    double factor;
+    int fourDigit;
+};
+
+class PressurePointLayoutTest : public ::testing::TestWithParam<PressurePointCase> {};
+
+TEST_P(PressurePointLayoutTest, PressuresOfFourDigitsStandApartFromTheirElevations) {
+    const PressurePointCase& c = GetParam();
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample(c.sample, work.path());
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int j = 1; j <= 8; ++j)
+            for (int k = 1; k <= 10; ++k) d->HaatsuBunpu(j, dir).Atsu(k) *= c.factor;
+    for (int a = 1; a <= 4; ++a)
+        for (int k = 1; k <= 10; ++k) d->DoatsuBunpu(a).Atsu(k) *= c.factor;
+    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+    const fs::path list = exchange::Out_ChkSheet(*d, clock);
+    const ReportLayout layout(readPdt(list), work.path(), kPageLayoutWidth, &shipped());
+    int fourDigit = 0;
+    const auto count = [&](const std::string& v) {
+        if (v.size() == 8 && v.find('.') == 4) ++fourDigit;
+    };
+    const auto pages = blocksNamed(layout, c.page);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(runsWithoutABlank(*pages.front(), layout.columnWidth(), count),
+              std::vector<std::string>{});
+    EXPECT_EQ(fourDigit, c.fourDigit);
+}
+
+INSTANTIATE_TEST_SUITE_P(InputList, PressurePointLayoutTest,
+                         ::testing::Values(PressurePointCase{"breakwater.zuv", "Chk5-2.pfm", 20.0,
+                                                             9},
+                                           PressurePointCase{"quay_wall.zuv", "Chk8.pfm", 20.0, 2}),
+                         [](const auto& info) {
+                             std::string n = info.param.sample;
+                             return n.substr(0, n.find('.'));
+                         });
 
 // The fatigue check of a footing writes a load acting the other way in
 // parentheses around its eight columns ("(  -30.08)", ten columns). A
