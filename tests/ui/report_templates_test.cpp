@@ -691,6 +691,45 @@ QString lastOf(const QString& text, std::initializer_list<const char*> words) {
     return found;
 }
 
+// A breakwater-head caisson's input list gives the external forces and the
+// fatigue waves of the head direction on pages of their own (Chk10-1,
+// Chk10-2, Chk11), after those of the standard direction (Chk5-1, Chk5-2,
+// Chk6) and under the same rows of values. Laid out with the shipped
+// templates, the heading of each head-direction page names the direction
+// and its two sides (the report writes no side names there), and no
+// heading of the standard direction names it: the two sets of uplifts,
+// reactions and pressures otherwise read alike, and the fatigue waves of
+// the head direction were headed by an empty "( ・ )".
+TEST(InputListLayoutTest, TheHeadDirectionPagesNameTheirDirection) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample("breakwater_head.zuv", work.path());
+    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+    const ReportLayout layout(readPdt(exchange::Out_ChkSheet(*d, clock)), work.path(),
+                              kPageLayoutWidth, &shipped());
+    struct Page {
+        const char* name;
+        bool head;
+        const char* sides;  // the two sides named on the heading row, if any
+    };
+    for (const Page& p : {Page{"Chk5-1.pfm", false, ""}, Page{"Chk5-2.pfm", false, ""},
+                          Page{"Chk6.pfm", false, "港外側港内側"}, Page{"Chk10-1.pfm", true, ""},
+                          Page{"Chk10-2.pfm", true, ""}, Page{"Chk11.pfm", true, "堤頭側堤幹側"}}) {
+        const LayoutItem* page = onlyBlock(layout, p.name);
+        ASSERT_NE(page, nullptr) << p.name;
+        double top = 1e9;
+        for (const CaptionText& t : page->captions) top = std::min(top, t.y);
+        QString heading = rowText(*page, top);
+        heading.remove(QLatin1Char(' '));
+        EXPECT_EQ(heading.contains(QStringLiteral("堤頭方向")), p.head)
+            << p.name << ": " << heading.toStdString();
+        if (*p.sides) {
+            const QString sides = QString::fromUtf8(p.sides);
+            EXPECT_TRUE(heading.contains(sides.left(3)) && heading.contains(sides.mid(3)))
+                << p.name << ": " << heading.toStdString();
+        }
+    }
+}
+
 // The fatigue check points of a breakwater-head caisson's input list, on the
 // pages of both directions: the report writes the point of moment direction
 // i (MX, MY), part j (the span, the support) and member m (side wall, bottom
