@@ -638,6 +638,40 @@ TEST(InputListLayoutTest, TheUpliftOfEachWaveRankStandsUnderItsCaption) {
     EXPECT_FALSE(ranks.empty());
 }
 
+// Each wave-height rank of the fatigue input lists its pressure points in
+// pairs, the elevation under an even field (40, 42, ..., 58) and the
+// pressure under the odd field after it. Laid out with the shipped
+// template, the caption of every elevation's row reads "標高 (m)" and that
+// of every pressure's row "波圧 (kN/m2)": the elevations of the bundled
+// breakwater's ranks (2.5, 0.8 and -17.0 m) stood on a row captioned as the
+// wave pressure, and their pressures on a row without a caption.
+TEST(InputListLayoutTest, EachFatiguePressurePointStandsRightOfItsQuantity) {
+    zuv::test::TempDir work;
+    const auto layout = laidOutReport("breakwater.zuv", "ChkSheet.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const auto ranks = blocksNamed(*layout, "Chk7.pfm");
+    int points = 0;
+    for (const LayoutItem* page : ranks)
+        for (int code = 40; code <= 58; code += 2) {
+            const FieldCell* elevation = cellOf(*page, code);
+            const FieldCell* pressure = cellOf(*page, code + 1);
+            if (!elevation && !pressure) continue;
+            ASSERT_TRUE(elevation && pressure) << code;
+            ++points;
+            // The captions of each row, left of its first value.
+            const QString ofElevation = captionsLeftOf(*page, *elevation).trimmed();
+            const QString ofPressure = captionsLeftOf(*page, *pressure).trimmed();
+            EXPECT_TRUE(ofElevation.endsWith(QStringLiteral("標高 (m)")))
+                << code << ": " << ofElevation.toStdString();
+            EXPECT_TRUE(ofPressure.startsWith(QStringLiteral("波圧 (kN/m")) &&
+                        !ofPressure.contains(QStringLiteral("標高")))
+                << code + 1 << ": " << ofPressure.toStdString();
+        }
+    // Four ranks listed, each with three points (2.5, 0.8 and -17.0 m).
+    EXPECT_EQ(ranks.size(), 4u);
+    EXPECT_EQ(points, 12);
+}
+
 // The fatigue report names the moment directions of the walls and the rooms
 // ("鉛直方向", "法線直角方向") over its moment summaries and strength tables:
 // laid out with the shipped templates, each reads once, never "…方向方向".
