@@ -580,6 +580,40 @@ TEST_F(SettlementFormTest, TheCloseBoxAsksToSaveAsReturnDoes) {
     }
 }
 
+// The close box leaves the box being typed in before it asks, as a click on
+// 戻る does: a layer count emptied to be typed again and never typed is
+// refused and put back, so the saved file keeps the layers the grid shows.
+// The close box used to save the empty count as 0 layers, and the layers
+// typed into the grid were gone at the next start.
+TEST_F(SettlementFormTest, TheCloseBoxLeavesTheBoxBeingTypedInFirst) {
+    typeIntoBox(form->box("txtDN"), "2");
+    typeLayers(2, "30", "100", "5");
+    QLineEdit* dn = form->box("txtDN");
+    dn->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(dn, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dn, Qt::Key_Delete);
+    ASSERT_EQ(dn->text(), QString());
+    ASSERT_EQ(form->focusWidget(), dn);
+    prompt.asked.clear();
+    form->close();
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked[0].text, "分割数には数値を入力してください。");
+    EXPECT_EQ(prompt.asked[1].text, "データを保存しますか？");
+    EXPECT_FALSE(form->isVisible());
+    // Two layers of height 30 cm, concrete area 100 cm2 and bar area 5 cm2,
+    // as typed.
+    const auto lines = readCp932Lines(work / "ケーソンA.FTW");
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[4], "2,\"分割数\"");
+    EXPECT_EQ(lines[5], "30,\"D1(1)\"");
+    EXPECT_EQ(lines[6], "30,\"D1(2)\"");
+    EXPECT_EQ(lines[7], "100,\"AC(1)\"");
+    EXPECT_EQ(lines[8], "100,\"AC(2)\"");
+    EXPECT_EQ(lines[9], "5,\"As(1)\"");
+    EXPECT_EQ(lines[10], "5,\"As(2)\"");
+}
+
 // Starts the program on the work folder `work` (the only instance), expects
 // it to end at once with one critical message and returns that message.
 // The program started on the hand-over in `work` with its window shown, as

@@ -350,10 +350,19 @@ void SettlementForm::cmdReturn_Click() {
     close();
 }
 
+void SettlementForm::leaveFocusedBox() {
+    // A click on 戻る takes the focus and so leaves the box; the close box
+    // takes no focus, and the box would be saved as it stands, a layer count
+    // emptied to be typed again as no layers at all.
+    auto* b = qobject_cast<QLineEdit*>(focusWidget());
+    if (b && boxDecimals_.count(b)) boxLostFocus(b);
+}
+
 void SettlementForm::closeEvent(QCloseEvent* event) {
     // The close box ends the program as 戻る does, with its question: what
     // was entered since the start is not dropped without a word.
     if (!ending_) {
+        leaveFocusedBox();
         if (!askToSave()) {
             event->ignore();
             return;

@@ -78,6 +78,9 @@ class SettlementForm : public QWidget {
     // An edit still open in the cell editor goes into its cell, as leaving
     // the cell would put it there (計算 and 戻る read the cells).
     void commitPendingEdit();
+    // The box with the focus is left as a click elsewhere would leave it
+    // (reformatted; the layer count applied to the grid, or refused).
+    void leaveFocusedBox();
     // The question of 戻る: OK writes the .FTW from the controls. False when
     // the file could not be written (said so; the program is not to end).
     bool askToSave();
