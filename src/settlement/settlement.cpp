@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/vb_number.h"
 #include "settlement/settlement_detail.h"
@@ -52,9 +53,25 @@ int32_t LayerGrid::faIndex(int row, int col) const {
 
 // ---- Texts of the boxes ----------------------------------------------------
 
+namespace {
+
+// The value of a text whose leading number a double can hold; nothing for a
+// number beyond that range (1e400), which Val refuses as an overflow.
+std::optional<double> heldValue(const std::string& text) {
+    try {
+        const double v = Val(text);
+        if (std::isfinite(v)) return v;
+    } catch (const RuntimeError&) {
+        // Beyond the range of a double.
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 double valueOfText(const std::string& text) { return Val(text); }
 
-bool isNumberText(const std::string& text) { return IsNumeric(text); }
+bool isNumberText(const std::string& text) { return IsNumeric(text) && heldValue(text); }
 
 int layerCountOfText(const std::string& text) {
     double v = std::floor(Val(text));
@@ -63,7 +80,7 @@ int layerCountOfText(const std::string& text) {
 }
 
 std::string reformatBoxText(const std::string& text, int decimals) {
-    if (!IsNumeric(text)) return text;
+    if (!isNumberText(text)) return text;
     return detail::keta(0, decimals, Val(text));
 }
 
@@ -112,7 +129,12 @@ void ResizeGridToCount(FormState& form) {
 std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
                               const std::string& old, bool leavingCell) {
     if (typed.empty() || typed == " " || typed == "　") return old;
-    double v = detail::R(d, Val(typed), 0.001);
+    // A number whose thousandths a double cannot hold leaves the cell as it
+    // was, as a blank text does.
+    const auto typedValue = heldValue(typed);
+    if (!typedValue) return old;
+    double v = detail::R(d, *typedValue, 0.001);
+    if (!std::isfinite(v)) return old;
     int decimals = leavingCell ? 3 : (col == 1 ? 1 : 2);
     return detail::keta(0, decimals, v);
 }

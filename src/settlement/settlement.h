@@ -201,13 +201,15 @@ struct FormState {
 
 // The number at the start of a text (blanks skipped; 0 when none).
 double valueOfText(const std::string& text);
-// True when the whole text (blanks around allowed) is one number.
+// True when the whole text (blanks around allowed) is one number that a
+// double can hold (1e400 is none).
 bool isNumberText(const std::string& text);
 // The layer count of a text of the count box: the integer part of its
 // leading number, read once and bounded to 0..kMaxLayers.
 int layerCountOfText(const std::string& text);
 // Rewrites a box's text on losing the focus with the given number of
-// decimals; a text that does not read as a number is returned unchanged.
+// decimals; a text that does not read as a number (isNumberText) is
+// returned unchanged.
 std::string reformatBoxText(const std::string& text, int decimals);
 // Plain decimal text, shortest form (200 → "200", 253.4 → "253.4").
 std::string plainNumber(double value);
@@ -251,7 +253,8 @@ void ResizeGridToCount(FormState& form);
 // text that is empty, one blank or one full-width blank leaves the old text;
 // any other text gives its leading number rounded to 0.001, written with one
 // decimal in column 1 (heights) and two elsewhere when committed by a key
-// (`leavingCell` false), or with three when the current cell changes.
+// (`leavingCell` false), or with three when the current cell changes. A
+// number whose thousandths a double cannot hold leaves the old text too.
 std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
                               const std::string& old, bool leavingCell);
 

@@ -870,6 +870,52 @@ TEST_F(SettlementFormTest, ALayerCountThatIsNoNumberIsRefused) {
     EXPECT_EQ(form->box("txtDN")->text(), QStringLiteral("3"));
 }
 
+// A number beyond the range of a double typed into a box or a cell ends
+// nothing: the box keeps the text as typed, as it keeps one that is no
+// number; the layer count is refused as no number; the cell keeps what it
+// held. Leaving the box or the cell used to throw out of the window's event
+// handling and end the program, dropping everything entered.
+TEST_F(SettlementFormTest, ANumberBeyondTheRangeOfADoubleEndsNothing) {
+    ASSERT_EQ(form->box("txtDN")->text(), QStringLiteral("15"));
+    struct BoxCase {
+        const char* name;
+        int index;
+        const char* typed;
+        const char* shown;    // the box's text after leaving it
+        const char* refusal;  // the message shown, or nullptr
+    } boxes[] = {
+        {"txtW_", kNoIndex, "1e400", "1e400", nullptr},
+        {"T限", 3, "-1e400", "-1e400", nullptr},
+        {"T許", 0, "1e400", "1e400", nullptr},
+        {"txtZT", kNoIndex, "1e999", "1e999", nullptr},
+        {"txtDN", kNoIndex, "1e400", "15", "分割数には数値を入力してください。"},
+    };
+    for (const auto& c : boxes) {
+        prompt.asked.clear();
+        typeIntoBox(form->box(c.name, c.index), QString::fromUtf8(c.typed));
+        EXPECT_EQ(form->box(c.name, c.index)->text(), QString::fromUtf8(c.shown)) << c.name;
+        if (c.refusal) {
+            ASSERT_EQ(prompt.asked.size(), 1u) << c.name;
+            EXPECT_EQ(prompt.asked[0].text, c.refusal);
+        } else {
+            EXPECT_TRUE(prompt.asked.empty()) << c.name;
+        }
+    }
+    EXPECT_EQ(grid->rows(), 16);
+    // 1e306 is a double, but rounded to 0.001 it is 1e306 / 0.001 = 1e309
+    // thousandths, beyond the largest double (about 1.8e308).
+    grid->setCurrent(1, 2);
+    for (const char* typed : {"1e400", "1e306"}) {
+        typeIntoCell(QString::fromUtf8(typed), Qt::Key_Return);
+        EXPECT_EQ(cell(1, 2), QStringLiteral("0")) << typed;
+        grid->setCurrent(1, 2);
+    }
+    // A number that can be held is taken as before: 2e5 with two decimals.
+    typeIntoCell("2e5", Qt::Key_Return);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("200000.00"));
+    EXPECT_TRUE(form->isVisible());
+}
+
 // A count above the 100 layers the program holds is limited, and said so.
 TEST_F(SettlementFormTest, ALayerCountAbove100IsLimitedAndSaidSo) {
     prompt.asked.clear();
