@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "data/codes.h"
 #include "data/data_file.h"
@@ -181,6 +182,37 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
                                                        "室数 " + std::to_string(d.Shitsusuu(j)) +
                                                        " が 1～" + std::to_string(kMaxRooms) +
                                                        " の範囲にありません: " + ftr.string());
+    // The main program refuses a negative width or thickness before it hands
+    // the caisson over. One that the section uses would enter it as a piece
+    // of negative area, and the check would report on a section that does
+    // not exist. Central rooms count only from three rooms on, partitions
+    // from two, the footing's dimensions only where there is a footing.
+    const bool footing = d.FootingKbn == FootingKbn::Ryougawa ||
+                         d.FootingKbn == FootingKbn::Umigawa ||
+                         d.FootingKbn == FootingKbn::Rikugawa;
+    const std::pair<bool, std::pair<const char*, double>> used[] = {
+        {true, {"端室法線平行方向内のり", d.Sunpou(SunpouIchi::HashiHeiko)}},
+        {true, {"端室法線直角方向内のり", d.Sunpou(SunpouIchi::HashiChokkaku)}},
+        {d.Shitsusuu(ShitsusuuIchi::Heiko) > 2,
+         {"中央室法線平行方向内のり", d.Sunpou(SunpouIchi::NakaHeiko)}},
+        {d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 2,
+         {"中央室法線直角方向内のり", d.Sunpou(SunpouIchi::NakaChokkaku)}},
+        {true, {"前壁厚", d.HekiAtsu.Zenpeki}},
+        {true, {"後壁厚", d.HekiAtsu.Kouheki}},
+        {true, {"側壁厚", d.HekiAtsu.Sokuheki}},
+        {d.Shitsusuu(ShitsusuuIchi::Heiko) > 1 || d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 1,
+         {"隔壁厚", d.Sunpou(SunpouIchi::Kakuheki)}},
+        {true, {"底版厚", d.Sunpou(SunpouIchi::Teiban)}},
+        {true, {"ハンチ", d.Sunpou(SunpouIchi::Hanchi)}},
+        {footing, {"フーチング幅", d.FootingHaba}},
+        {footing, {"フーチング付根高", d.FootingNekoneTaka}},
+        {footing, {"フーチング先端高", d.FootingSakiTaka}},
+    };
+    for (const auto& [counts, item] : used)
+        if (counts && item.second < 0)
+            throw RuntimeError(ErrorKind::BadData, std::string("引渡しファイルの") + item.first +
+                                                       " " + generalNumber(item.second) +
+                                                       " m が負の値です: " + ftr.string());
 }
 
 void Derive_Lengths(SettlementData& d) {

@@ -193,6 +193,100 @@ TEST(SettlementHandOver, RoomCountsOutsideOneToEightAreRefused) {
     }
 }
 
+// The main program refuses a negative width or thickness of the caisson
+// before it hands the caisson over. A hand-over holding one that the section
+// uses cannot be its own: the piece would enter the section with a negative
+// area and the check would report on a section that does not exist. It is
+// refused naming the file and the dimension; a negative value the section
+// does not use (central rooms of a caisson of two rooms, the footing of a
+// caisson without one) is read as the main program hands it over.
+TEST(SettlementHandOver, ANegativeDimensionTheSectionUsesIsRefused) {
+    struct Case {
+        const char* name;  // the dimension as the refusal names it, or nullptr
+        void (*set)(HandOverValues&);
+    } cases[] = {
+        {"端室法線平行方向内のり", [](HandOverValues& v) { v.s1 = -9; }},
+        {"端室法線直角方向内のり", [](HandOverValues& v) { v.s2 = -11; }},
+        {"中央室法線平行方向内のり",
+         [](HandOverValues& v) {
+             v.rooms1 = 3;
+             v.s3 = -4;
+         }},
+        {"中央室法線直角方向内のり",
+         [](HandOverValues& v) {
+             v.rooms2 = 3;
+             v.s4 = -4;
+         }},
+        {"前壁厚", [](HandOverValues& v) { v.zen = -0.5; }},
+        {"後壁厚", [](HandOverValues& v) { v.kou = -0.5; }},
+        {"側壁厚", [](HandOverValues& v) { v.soku = -0.5; }},
+        {"隔壁厚",
+         [](HandOverValues& v) {
+             v.rooms2 = 2;
+             v.partition = -0.4;
+         }},
+        {"底版厚", [](HandOverValues& v) { v.slab = -1; }},
+        {"ハンチ", [](HandOverValues& v) { v.haunch = -0.3; }},
+        {"フーチング幅",
+         [](HandOverValues& v) {
+             v.footingKbn = 2;
+             v.fHaba = -1.5;
+             v.fNekone = 1;
+             v.fSaki = 0.5;
+         }},
+        {"フーチング付根高",
+         [](HandOverValues& v) {
+             v.footingKbn = 1;
+             v.fHaba = 1.5;
+             v.fNekone = -1;
+         }},
+        {"フーチング先端高",
+         [](HandOverValues& v) {
+             v.footingKbn = 3;
+             v.fHaba = 1.5;
+             v.fNekone = 1;
+             v.fSaki = -0.5;
+         }},
+        // Not used by the section: read as handed over.
+        {nullptr,
+         [](HandOverValues& v) {
+             v.rooms1 = 2;
+             v.s3 = -4;
+             v.s4 = -4;
+             v.partition = 0.4;
+         }},
+        {nullptr,
+         [](HandOverValues& v) {
+             v.footingKbn = 0;
+             v.fHaba = -1.5;
+             v.fNekone = -1;
+         }},
+        {nullptr, [](HandOverValues& v) { v.partition = -0.4; }},  // one room each way
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name ? c.name : "unused");
+        TempDir dir;
+        HandOverValues v;
+        c.set(v);
+        writeHandOver(dir.path(), v);
+        SettlementData d;
+        d.AppFolder = dir.path();
+        d.DanSuu = 7;
+        try {
+            Read_Data(d);
+            EXPECT_EQ(c.name, nullptr) << "accepted";
+        } catch (const RuntimeError& e) {
+            ASSERT_NE(c.name, nullptr) << e.what();
+            const std::string what = e.what();
+            EXPECT_NE(what.find(std::string("引渡しファイルの") + c.name + " "), std::string::npos)
+                << what;
+            EXPECT_NE(what.find((dir / "A.FTR").string()), std::string::npos) << what;
+            EXPECT_EQ(d.DanSuu, 7);
+            EXPECT_TRUE(d.FtrFileName.empty());
+        }
+    }
+}
+
 // A number beyond the magnitude the system stores (1E+300) cannot come from
 // the main program: the hand-over holding one is refused naming the file and
 // the line, where the height of 2E+308 it gave before ended the program at
