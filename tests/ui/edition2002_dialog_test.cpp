@@ -9,6 +9,7 @@
 #include "data/defaults.h"
 #include "dialog_fixture.h"
 #include "ui/dialogs/edition2002_dialog.h"
+#include "ui/dialogs/h19_detail_dialog.h"
 
 namespace zuv::ui::dialogs::test {
 namespace {
@@ -104,6 +105,58 @@ TEST_F(Edition2002DialogTest, OkStoresExactlyTheDialogsValues) {
     before->K2Ti = 1.05;
     before->MiHozonFlag = 1;
     EXPECT_TRUE(unchanged());
+}
+
+// The K2 box keeps its text as typed, so a K2 of three decimals is stored
+// as entered. Opened again for another value, this dialog or the H19 one
+// (whose box has the pattern 0.00) must not put 0.88 in place of the 0.875
+// the engineer entered (every crack width, proportional to K2, would come
+// out 0.88 / 0.875 = 1.0057 times too large) unless the engineer types into
+// the K2 box.
+TEST_F(Edition2002DialogTest, AK2OfThreeDecimalsOutlivesAnOkOfEitherDialogThatLeftItAlone) {
+    {
+        Edition2002Dialog f(*d, prompt);
+        show(f);
+        click(k2Option(f, 1));
+        type(f.box("txtK2"), "0.875");
+        click(f.controls().get("cmdOK"));
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(d->K2Ti, 0.875);
+    {
+        Edition2002Dialog f(*d, prompt);
+        show(f);
+        EXPECT_EQ(f.box("txtK2")->text(), "0.875");
+        grabAndCheck(f, "edition2002_k2_held.png");
+        type(f.box("txtC0", 0), "12");
+        click(f.controls().get("cmdOK"));
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(d->Enka.C0(0), 12.0);
+    EXPECT_EQ(d->K2Ti, 0.875);
+    {
+        // Tabbing through the H19 box is no edit: it keeps the value.
+        H19DetailDialog f(*d, prompt);
+        show(f);
+        f.box("txtK2")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(f.box("txtK2"), Qt::Key_Tab);
+        EXPECT_EQ(f.box("txtK2")->text(), "0.875");
+        grabAndCheck(f, "h19_k2_held.png");
+        f.controls().as<QRadioButton>("OHD", d->ZenmenHakou == 0 ? 1 : 0)->click();
+        click(f.controls().get("cmdOK"));
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(d->K2Ti, 0.875);
+    {
+        // A K2 typed into the H19 box is taken in its pattern.
+        H19DetailDialog f(*d, prompt);
+        show(f);
+        type(f.box("txtK2"), "0.88");
+        click(f.controls().get("cmdOK"));
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(d->K2Ti, 0.88);
 }
 
 TEST_F(Edition2002DialogTest, CancelEscAndTheCloseButtonStoreNothing) {

@@ -25,7 +25,7 @@ class H19DialogTest : public DialogTest {
 
 TEST_F(H19DialogTest, OpensOnTheStoredValues) {
     d->K2NyuuryokuSw = K2Kbn::Nyuuryoku;
-    d->K2Ti = 0.875;  // shown with two decimals, 0.875 → "0.88"
+    d->K2Ti = 0.875;  // more decimals than the pattern 0.00: shown in full
     d->ZenmenHakou = HakouKbn::H13Half;
     d->ZenmenHakouHirou = HakouKbn::HmaxThird;
     d->FutsuriaiHosei2007 = FutsuriaiHosei2007Kbn::HaTei;
@@ -33,7 +33,7 @@ TEST_F(H19DialogTest, OpensOnTheStoredValues) {
     EXPECT_EQ(f.windowTitle(), "H19基準詳細");
     EXPECT_TRUE(button(f, "OK2", 1)->isChecked());
     EXPECT_FALSE(button(f, "OK2", 0)->isChecked());
-    EXPECT_EQ(f.box("txtK2")->text(), "0.88");
+    EXPECT_EQ(f.box("txtK2")->text(), "0.875");
     EXPECT_TRUE(button(f, "OHD", 0)->isChecked());
     EXPECT_TRUE(button(f, "OHD_H", 1)->isChecked());
     EXPECT_TRUE(button(f, "OMHosei", 2)->isChecked());
@@ -76,11 +76,24 @@ TEST_F(H19DialogTest, OkStoresExactlyTheFiveValues) {
     EXPECT_TRUE(unchanged());
 }
 
-TEST_F(H19DialogTest, OkWithoutEditsRoundsK2ToTheTwoDecimalsShown) {
+// A K2 of more decimals than the pattern 0.00 (the 2002 dialog takes K2 as
+// typed) is shown in full and kept by OK without an edit; typed into the
+// box, a K2 is shown in the pattern and stored so.
+TEST_F(H19DialogTest, OkWithoutEditsKeepsAK2OfMoreDecimalsThanShown) {
     d->K2Ti = 0.875;
     keep();
+    {
+        H19DetailDialog f(*d, prompt);
+        show(f);
+        EXPECT_EQ(f.box("txtK2")->text(), "0.875");
+        click(f.controls().get("cmdOK"));
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(unchanged());  // nor marked as changed
     H19DetailDialog f(*d, prompt);
     show(f);
+    type(f.box("txtK2"), "0.875");
+    EXPECT_EQ(f.box("txtK2")->text(), "0.88");
     click(f.controls().get("cmdOK"));
     before->K2Ti = 0.88;
     before->MiHozonFlag = 1;

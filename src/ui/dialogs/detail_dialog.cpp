@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "data/number_text.h"
@@ -104,6 +105,12 @@ const DetailDialog::BoxRule* DetailDialog::ruleOf(const QObject* b) const {
     return nullptr;
 }
 
+DetailDialog::BoxRule* DetailDialog::ruleOf(const QObject* b) {
+    for (BoxRule& r : boxes_)
+        if (r.box == b) return &r;
+    return nullptr;
+}
+
 void DetailDialog::connectButtons(const std::string& ok, const std::string& cancel) {
     auto* okButton = controls_.as<QPushButton>(ok);
     okButton->setDefault(true);
@@ -114,6 +121,27 @@ void DetailDialog::connectButtons(const std::string& ok, const std::string& canc
 
 void DetailDialog::showNumber(const std::string& name, int index, double v, int decimals) const {
     box(name, index)->setText(fixedText(v, decimals));
+}
+
+void DetailDialog::showHeldNumber(const std::string& name, int index, double v, int decimals) {
+    QLineEdit* b = box(name, index);
+    BoxRule* r = ruleOf(b);
+    if (!r)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "showHeldNumber: " + name + " is no box of the dialog");
+    const QString fixed = fixedText(v, decimals);
+    const double shown = readNumber(fixed).value_or(0.0);
+    // Only a value the pattern would change is shown in full; one the
+    // pattern only pads with zeros is shown in the pattern.
+    if (std::fabs(shown - v) > 1e-9 * std::max(1.0, std::fabs(v))) {
+        r->held = plainText(v);
+        b->setText(r->held);
+        connect(b, &QLineEdit::textEdited, this, [this, b] {
+            if (BoxRule* typed = ruleOf(b)) typed->held.clear();
+        });
+    } else {
+        b->setText(fixed);
+    }
 }
 
 double DetailDialog::number(const QLineEdit* b) const { return readNumber(b->text()).value_or(0); }
@@ -135,6 +163,8 @@ std::optional<Refusal> DetailDialog::checkRange(QLineEdit* b, const std::string&
 void DetailDialog::rewrite(QLineEdit* b) const {
     const BoxRule* r = ruleOf(b);
     if (!r || r->decimals < 0) return;
+    // A held value only passed through keeps its text.
+    if (!r->held.isEmpty() && b->text() == r->held) return;
     if (const auto v = readNumber(b->text())) b->setText(fixedText(*v, r->decimals));
 }
 

@@ -90,6 +90,12 @@ class DetailDialog : public QDialog {
 
     // Shows `v` in box (name, index) with `decimals` decimals.
     void showNumber(const std::string& name, int index, double v, int decimals) const;
+    // The same for a value the engineer can have entered with more decimals
+    // than the box shows (through another box of the same value that keeps
+    // its text as typed): such a value is shown in full, and the box keeps
+    // that text when it is only passed through, so that OK stores the value
+    // held; a text typed into the box is rewritten in its pattern as usual.
+    void showHeldNumber(const std::string& name, int index, double v, int decimals);
     // The number of a box's text (its leading number; 0 when it does not
     // begin with one). Only for boxes that check() has found readable.
     double number(const QLineEdit* b) const;
@@ -120,7 +126,9 @@ class DetailDialog : public QDialog {
         QLineEdit* box;
         int decimals;  // -1: the text stays as typed
         bool selects;  // entering selects the whole text
+        QString held;  // the full text of a held value, until the box is typed into
     };
+    BoxRule* ruleOf(const QObject* b);
     const BoxRule* ruleOf(const QObject* b) const;
     std::vector<BoxRule> boxes_;
     bool marksChangedData_;

@@ -180,7 +180,9 @@ void Edition2002Dialog::load() {
     showNumber("txt_W", 0, e.K1, 2);
     showNumber("txt_W", 1, e.Dansuu, 0);
     selectOption(controls_, "OK2", {0, 1}, d_.K2NyuuryokuSw);
-    showNumber("txtK2", N, d_.K2Ti, 2);
+    // The K2 box keeps its text as typed, so K2 can hold more decimals than
+    // the pattern shows: they stay.
+    showHeldNumber("txtK2", N, d_.K2Ti, 2);
 }
 
 std::optional<Refusal> Edition2002Dialog::check() const {

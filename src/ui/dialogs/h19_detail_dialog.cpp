@@ -101,7 +101,8 @@ H19DetailDialog::H19DetailDialog(data::DesignData& d, Prompt& prompt, QWidget* p
 void H19DetailDialog::load() {
     controls_.as<QLabel>("Lbl", 5)->setText(captionText(kH19Reminder));
     selectOption(controls_, "OK2", {0, 1}, d_.K2NyuuryokuSw);
-    showNumber("txtK2", N, d_.K2Ti, 2);
+    // K2 typed into the 2002 dialog is stored as typed: its decimals stay.
+    showHeldNumber("txtK2", N, d_.K2Ti, 2);
     selectOption(controls_, "OHD", {0, 1}, d_.ZenmenHakou);
     selectOption(controls_, "OHD_H", {0, 1}, d_.ZenmenHakouHirou);
     selectOption(controls_, "OMHosei", {0, 1, 2}, d_.FutsuriaiHosei2007);
