@@ -516,6 +516,101 @@ TEST_F(OneCalculationByTheControls, AnotherWaveOptionChosenInTheH19DetailDialogO
     EXPECT_EQ(window->data().ZenmenHakou, before == 0 ? 1 : 0);
 }
 
+// Every box of a detail dialog given a value of its own through the window's
+// button, OK, a save, and the calculation both ways.
+class OneCalculationByTheDialogs : public OneCalculationByTheControls {
+  protected:
+    // Clicks the page button `button`; once its dialog is up, `edit` sets
+    // its controls, and its OK button `ok` closes it.
+    void editInDialog(const std::string& button, const char* ok,
+                      const std::function<void(QDialog&)>& edit) {
+        QPushButton* b = as<QPushButton>(button);
+        ASSERT_TRUE(bringUp(b)) << button;
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << button;
+            edit(*dialog);
+            dialog->findChild<QPushButton*>(QString::fromUtf8(ok))->click();
+            edited = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+        });
+        b->click();
+        ASSERT_TRUE(edited) << button;
+    }
+    static void set(QDialog& dialog, const char* box, const char* text) {
+        auto* b = dialog.findChild<QLineEdit*>(QString::fromUtf8(box));
+        ASSERT_NE(b, nullptr) << box;
+        b->setText(QString::fromUtf8(text));
+    }
+};
+
+TEST_F(OneCalculationByTheDialogs, SurchargesEnteredInTheirDialogOnAQuayWall) {
+    const fs::path file = openSample("quay_wall");
+    editInDialog("CmdJyousai", "cmd_ok", [](QDialog& f) {
+        const char* sj[] = {"3.5", "4.25", "1.125", "2"};
+        for (int k = 0; k <= 3; ++k) set(f, ("TxtSJ(" + std::to_string(k) + ")").c_str(), sj[k]);
+        for (int k = 0; k <= 15; ++k)
+            set(f, ("TxtTJ(" + std::to_string(k) + ")").c_str(),
+                std::to_string(1 + k * 0.5).c_str());
+        for (int k = 0; k <= 7; ++k)
+            set(f, ("TxtFJ(" + std::to_string(k) + ")").c_str(), std::to_string(2 + k).c_str());
+    });
+    saveAndCalculateBothWays(file, 0);
+    EXPECT_DOUBLE_EQ(window->data().JousaiSokuhekiJishin(0), 1.125);
+}
+
+TEST_F(OneCalculationByTheDialogs, ChlorideSettingsAndK2EnteredOnABreakwater) {
+    const fs::path file = openSample("breakwater");
+    editInDialog("cmd2002", "cmdOK", [](QDialog& f) {
+        set(f, "txt_I(0)", "1.5");
+        set(f, "txt_I(1)", "1.1");
+        const char* c0[] = {"12", "1", "8.5", "2.25", "9.75", "3"};
+        for (int k = 0; k <= 5; ++k) set(f, ("txtC0(" + std::to_string(k) + ")").c_str(), c0[k]);
+        set(f, "txt_I(3)", "75");
+        set(f, "txt_I(4)", "0.15");
+        set(f, "txt_I(5)", "180");
+        f.findChild<QRadioButton*>("OK2(1)")->setChecked(true);
+        set(f, "txtK2", "0.875");
+    });
+    saveAndCalculateBothWays(file, 6);
+    EXPECT_DOUBLE_EQ(window->data().K2Ti, 0.875);
+}
+
+TEST_F(OneCalculationByTheDialogs, CoversAndTheDynamicPressureLimitOutOfTheFrameOnAQuayWall) {
+    const fs::path file = openSample("quay_wall");
+    editInDialog("cmp枠外オプション", "cmd_ok", [](QDialog& f) {
+        f.findChild<QCheckBox*>("Chk有効かぶり入力値Sw")->setChecked(true);
+        const char* faces[] = {"TxtPlusY側壁外側", "TxtPlusY側壁内側", "TxtPlusY底板下側",
+                               "TxtPlusY底板上側"};
+        const char* v[] = {"1.5", "2.5", "0.5", "1.8", "1.2", "2.2", "0.8", "2.8"};
+        for (int r = 0; r <= 3; ++r)
+            for (int k = 0; k <= 1; ++k)
+                set(f, (std::string(faces[r]) + "(" + std::to_string(k) + ")").c_str(),
+                    v[2 * r + k]);
+        f.findChild<QRadioButton*>("O自動(2)")->setChecked(true);
+        f.findChild<QRadioButton*>("ODojogenSw(1)")->setChecked(true);
+        set(f, "TxtgDoJogenHM", "1.25");
+    });
+    saveAndCalculateBothWays(file, 0);
+    EXPECT_DOUBLE_EQ(window->data().KaburiKasanTeibanUe(1), 2.8);
+}
+
+TEST_F(OneCalculationByTheDialogs, OtherFatigueCheckPointsOnABreakwater) {
+    const fs::path file = openSample("breakwater");
+    editInDialog("cmd検討点", "cmdOK", [](QDialog& f) {
+        for (int i = 0; i <= 7; ++i) {
+            auto* k = f.findChild<QComboBox*>(QString("cmbK(%1)").arg(i));
+            auto* j = f.findChild<QComboBox*>(QString("cmbJ(%1)").arg(i));
+            ASSERT_NE(k, nullptr);
+            ASSERT_NE(j, nullptr);
+            k->setCurrentIndex((i + 1) % 3);
+            j->setCurrentIndex((i + 2) % j->count());
+        }
+    });
+    saveAndCalculateBothWays(file, 0);
+    EXPECT_EQ(window->data().KentouTenK(1, 1, 1), 2);
+}
+
 // The bar editor and the corrected arrangement, one calculation: after the
 // window's automatic arrangement the engineer opens check points of every
 // member from the rebar-edit page, changes bars with the mouse (a cell, a
