@@ -56,6 +56,14 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
             ++g;
         }
     }
+    // The generator ends every line with its line end: a file that ends
+    // without one may be cut inside its last coefficient (-0.0649 read as
+    // -0.06), which no count of groups shows.
+    if (n + g > 2 && !in.lastItemEndedLine())
+        throw RuntimeError(
+            ErrorKind::BadData,
+            "最後の値の途中でファイルが終わっています（途中で切れたファイル）（ファイル " +
+                in.name() + "）");
     // A table cut short would leave the cases it lacks at zero, and the
     // moments read from them silently zero.
     if (g != 1)

@@ -28,7 +28,8 @@ int khyoLambdaCount(int type);
 // Reads the table file into `table`, case after case from slot 1: groups of twelve
 // values (plate type, edge ratio, load kind, nine coefficients), six groups a case.
 // Slots that no case reaches keep what they held. A missing file, a value that is not
-// a number or does not fit, a file ending inside a group or a case, a 200th completed
+// a number or does not fit, a file ending inside a group or a case or without a line
+// end after its last value (which may be cut short), a 200th completed
 // case, or a table without one of the cases the calculation can ask for (every plate
 // type 1 to 5 at each of its khyoLambdaCount ratios, under both load kinds) is
 // RuntimeError naming the file; `table` is then left as it was.

@@ -285,6 +285,13 @@ TEST_F(KhyoFixture, TheFailureBoxNamesTheFileAndTheCause) {
              writeBytes(file, shipped.substr(0, shipped.rfind("\r\n", shipped.size() - 3) + 2));
          },
          "版 194 が 6 グループ中 5 グループで終わっています"},
+        // The last line ends "-0.0649,0.0000" and its line end: cut after
+        // "0.00" nothing shows that the value ends there.
+        {"cut inside its last value",
+         [&] {
+             writeBytes(file, shipped.substr(0, shipped.size() - std::string("00\r\n").size()));
+         },
+         "最後の値の途中でファイルが終わっています"},
         // A folder where the file should be.
         {"a folder in its place",
          [&] {
@@ -375,6 +382,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"not a number", "1,0.3,1,0.1,abc,0,0,0,0,0,0,0\r\n"},
                       BrokenFile{"ends inside a group", "1,0.3,1,0.1,0.2\r\n"},
                       BrokenFile{"type beyond an Integer", "40000,0.3,1,0,0,0,0,0,0,0,0,0\r\n"},
+                      // The last coefficient of case 194, point 9 of its sixth
+                      // group, is 194 + 6 / 10 + 9 / 1000 = 194.609, written
+                      // "194.609000": cut after "194.6" every group is whole
+                      // and the case would keep 194.6.
+                      BrokenFile{"cut inside its last value",
+                                 [] {
+                                     const std::string t = completeTable();
+                                     return t.substr(0, t.size() - std::string("09000\r\n").size());
+                                 }()},
                       // Case 1 lost its sixth line: the first line of case 2 would
                       // complete it and every later case would sit one line off.
                       BrokenFile{"a line missing",
