@@ -20,6 +20,10 @@ constexpr double kTerminator = 999;
 // The bar tables are a few KB (600 arrangements at most); the option file
 // holds one number.
 constexpr std::uintmax_t kNewTekMaxBytes = 256u << 10;
+// The largest area of an arrangement, mm2 per metre of width: a solid steel
+// plate 1 m thick (the largest row of the shipped tables, D41 and D41 at
+// 20 cm, gives 13 396).
+constexpr double kLargestArrangementArea = 1000000.0;
 
 std::filesystem::path inFolder(const std::filesystem::path& folder, const std::string& name) {
     const auto found = findCaseInsensitive(folder, name);
@@ -100,6 +104,22 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
         };
         if (!ofSeries(kei1)) refuse(kei1);
         if (kei2 != 0 && !ofSeries(kei2)) refuse(kei2);
+        // A pitch that is no length, or an area of no steel or of more steel
+        // than the width holds, is no arrangement: the area is the steel the
+        // design is checked with, and a pitch below 0 would put the row
+        // among the 30 cm rows.
+        const auto where = [&] {
+            return "（ファイル " + in.name() + "、" + std::to_string(in.lineNumber() - 1) +
+                   " 行目）";
+        };
+        if (!(pitch > 0))
+            throw RuntimeError(ErrorKind::BadData, "ピッチ " + generalNumber(pitch) +
+                                                       " cm は正の値ではありません" + where());
+        if (!(area > 0 && area <= kLargestArrangementArea))
+            throw RuntimeError(ErrorKind::BadData, "鉄筋量 " + generalNumber(area) +
+                                                       " mm2/m は 0 を超え " +
+                                                       generalNumber(kLargestArrangementArea) +
+                                                       " までの値ではありません" + where());
         const int group = newTekGroup(pitch);
         if (n[group] == kNewTekRowsPerGroup)
             throw RuntimeError(ErrorKind::BadData,

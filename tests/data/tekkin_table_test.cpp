@@ -325,6 +325,69 @@ TEST_F(TekkinFixture, TwoHundredRowsOfAGroupLoad) {
     EXPECT_EQ(d->NewTekKensuu(2), 1);
 }
 
+// A row whose pitch is no length, or whose area is no steel or more steel than
+// a metre of width holds (a solid steel plate 1 m thick, 1000 mm x 1000 mm =
+// 1 000 000 mm2 per metre), would be chosen and checked with that area, or
+// sorted among the 30 cm rows: the table is refused with the file, the line
+// and the value, and the table in use stays.
+struct OutOfRangeCase {
+    const char* what;
+    std::vector<newtek_gen::Row> rows;
+    std::string cause;
+    int line;
+};
+
+class NewTekOutOfRange : public TekkinFixture,
+                         public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(NewTekOutOfRange, RefusesTheTableNamingTheLineAndTheValue) {
+    const OutOfRangeCase& c = GetParam();
+    write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    write("NewTek.Dat", table(c.rows));
+    EXPECT_FALSE(Read_NewTek(*d, 0, prompt));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+    EXPECT_EQ(prompt.asked[0].text.rfind("NewTek.Datファイルの読み込み失敗\r", 0), 0u)
+        << prompt.asked[0].text;
+    const std::string cause = c.cause + "（ファイル " + (dir / "NewTek.Dat").string() + "、" +
+                              std::to_string(c.line) + " 行目）";
+    EXPECT_NE(prompt.asked[0].text.find(cause), std::string::npos) << prompt.asked[0].text;
+    EXPECT_EQ(d->NewTekKensuu(1), 1);
+    EXPECT_EQ(d->NewTekKensuu(2), 0);
+    EXPECT_EQ(row(1, 1).Kei1, 13);
+    EXPECT_EQ(row(1, 1).Menseki, 506.8);
+}
+
+const std::string kAreaRange = " mm2/m は 0 を超え 1000000 までの値ではありません";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NewTekOutOfRange,
+    ::testing::Values(
+        OutOfRangeCase{"negative_area",
+                       {{25, 13, 0, 506.8}, {25, 16, 0, -794.4}},
+                       "鉄筋量 -794.4" + kAreaRange,
+                       2},
+        OutOfRangeCase{"no_area", {{25, 13, 0, 0}}, "鉄筋量 0" + kAreaRange, 1},
+        OutOfRangeCase{"area_beyond_a_steel_plate",
+                       {{25, 13, 0, 506.8}, {30, 13, 0, 2000000}},
+                       "鉄筋量 2000000" + kAreaRange,
+                       2},
+        OutOfRangeCase{"zero_pitch", {{0, 13, 0, 506.8}}, "ピッチ 0 cm は正の値ではありません", 1},
+        OutOfRangeCase{"negative_pitch",
+                       {{25, 13, 0, 506.8}, {-25, 13, 0, 506.8}},
+                       "ピッチ -25 cm は正の値ではありません",
+                       2}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The largest area is still an arrangement.
+TEST_F(TekkinFixture, AnAreaOfASteelPlateAMetreThickIsRead) {
+    write("NewTek.Dat", table({{25, 13, 0, 506.8}, {25, 41, 41, 1000000}}));
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    EXPECT_EQ(d->NewTekKensuu(1), 2);
+    EXPECT_EQ(row(2, 1).Menseki, 1000000);
+}
+
 // --- Selection ----------------------------------------------------------------------
 
 // A small JIS group 1 in ascending area: D10 285.2, D13 506.8, D10+D13 792,
