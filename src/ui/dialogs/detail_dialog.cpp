@@ -91,13 +91,13 @@ QRadioButton* DetailDialog::option(const std::string& name, int index) const {
 }
 
 void DetailDialog::numberBox(QLineEdit* b, int decimals) {
-    boxes_.push_back({b, decimals, true});
+    boxes_.push_back({b, decimals, true, {}});
     b->installEventFilter(this);
 }
 
 void DetailDialog::selectingBox(QLineEdit* b) { numberBox(b, -1); }
 
-void DetailDialog::plainBox(QLineEdit* b) { boxes_.push_back({b, -1, false}); }
+void DetailDialog::plainBox(QLineEdit* b) { boxes_.push_back({b, -1, false, {}}); }
 
 const DetailDialog::BoxRule* DetailDialog::ruleOf(const QObject* b) const {
     for (const BoxRule& r : boxes_)
