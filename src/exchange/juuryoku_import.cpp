@@ -301,6 +301,16 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
             f.line();
         }
     }
+    // The file gives the whole wave table of the direction: a rank beyond its
+    // pairs, left with the cycles of the data before, would be checked with
+    // the wave heights, points and reactions of an earlier caisson. It is
+    // deleted as the fatigue page deletes a rank, and its trough's edge
+    // values cleared too. The first rank is always a rank and stays.
+    for (int i = std::max(pairs, 1) + 1; i <= kMaxRanks; ++i) {
+        data::DeleteWaveRank(nh, i);
+        nh.Hanryoku(i, 1) = 0.0;
+        nh.Hanryoku(i, 2) = 0.0;
+    }
 
     if (w.houhou == 1) {  // the fatigue design tide of the limit-state method
         const auto g = rowHead(f).k;

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "exchange_support.h"
 #include "platform/runtime_error.h"
@@ -440,7 +443,149 @@ TEST(JuuryokuImport, FatigueRanksFromTheRowCount) {
         const auto& nh = d->NamiHirou(0);
         if (c.ranksRead == 0) { EXPECT_DOUBLE_EQ(nh.Ti(1, 1), -1.0); }
         for (int i = 1; i <= c.ranksRead; ++i) EXPECT_DOUBLE_EQ(nh.Ti(i, 1), i) << c.f;
-        EXPECT_DOUBLE_EQ(nh.Ti(c.ranksRead + 1, 1), c.ranksRead == 0 ? -1.0 : 99.0) << c.f;
+        // The third pair of the file is not read: its rank, beyond the
+        // file's, is deleted (height 0), not given the height 3.
+        EXPECT_DOUBLE_EQ(nh.Ti(c.ranksRead + 1, 1), c.ranksRead == 0 ? -1.0 : 0.0) << c.f;
+    }
+}
+
+// The wave table of an earlier caisson: five ranks with cycles in both
+// directions, every value of rank r its own.
+void fillOldRanks(DesignData& d) {
+    for (int dir = 0; dir <= 1; ++dir) {
+        auto& nh = d.NamiHirou(dir);
+        for (int r = 1; r <= 5; ++r) {
+            nh.Ti(r, 0) = 10.0 * r;  // thousand waves
+            nh.Ti(r, 1) = 2.0 * r;   // m
+            for (int j = 1; j <= 5; ++j) {
+                nh.Ti(r, 2 + j) = 2.0 - j;
+                nh.Ti(r, 13 + j) = 40.0 - j;
+            }
+            nh.Ti(r, 24) = 7.0;
+            nh.Ti(r, 25) = 60.0;
+            nh.Ti(r, 26) = 50.0;
+            nh.Ti(r, 27) = 16.0;
+            nh.Kbn1(r) = 2;
+            nh.Hanryoku(r, 0) = 5.0;
+            nh.Hanryoku(r, 1) = 40.0;
+            nh.Hanryoku(r, 2) = 30.0;
+            nh.Hanryoku(r, 3) = 16.0;
+            nh.Kbn2(r) = 2;
+        }
+    }
+}
+
+// One rank as the file gives it: wave height, crest reaction (larger,
+// smaller, width, side), crest points (pressure, elevation), crest uplift,
+// trough reaction and uplift.
+struct FileRank {
+    double height, crestLarge, crestSmall, crestWidth;
+    int kbn1;
+    std::vector<std::pair<double, double>> points;
+    double crestUplift, troughLarge, troughSmall, troughWidth;
+    int kbn2;
+    double troughUplift;
+};
+
+// An import overwrites the wave table of the direction it reads: the ranks
+// the file gives hold its values (and keep the cycles, which the file does
+// not give), every rank beyond them is deleted as the fatigue page deletes
+// one (no cycles, height, points, uplift or reactions, both sides 1), so
+// the fatigue check, which takes a rank by its cycles, checks no rank of
+// the earlier caisson. The other direction and a quay-wall file leave the
+// table as it was.
+TEST(JuuryokuImport, RanksBeyondTheFilesAreDeleted) {
+    // breakwater_v2.ksn, f = 3: one rank; crest 3,0,0,...,5.5 with the
+    // reaction 120,110,18 side 2 (below 3: 1), points 25 at +1.0 and 15 at
+    // -3.0, uplift 30; trough reaction 80,95,18 side 3 (2), uplift 12.
+    const FileRank v2 = {5.5,  120.0, 110.0, 18.0, 1, {{25.0, 1.0}, {15.0, -3.0}},
+                         30.0, 95.0,  80.0,  18.0, 2, 12.0};
+    // The written file of breakwaterFatigue: rank i has the height i, the
+    // reactions 1,1,1 side 1, no points and no uplift.
+    auto written = [](double i) { return FileRank{i, 1, 1, 1, 1, {}, 0, 1, 1, 1, 1, 0}; };
+    struct Case {
+        const char* what;
+        std::string file;  // a fixture, or "" for the written file
+        int f;             // fatigue rows of the written file (3 pairs written)
+        int dir;
+        std::vector<FileRank> ranks;  // the ranks the file gives
+        bool touches;                 // whether the table of `dir` is the file's
+    };
+    const std::vector<Case> cases = {
+        {"breakwater, full import", "breakwater_v2.ksn", 0, 0, {v2}, true},
+        {"breakwater, head direction", "breakwater_v2.ksn", 0, 1, {v2}, true},
+        {"f = 4: two of three pairs", "", 4, 0, {written(1), written(2)}, true},
+        {"f = 1: no rank", "", 1, 0, {}, true},
+        {"quay wall", "quay_v0.ksn", 0, 0, {}, false},
+    };
+    TempDir t;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::path path = t / "b.ksn";
+        if (c.file.empty()) {
+            writeCp932Lines(path, breakwaterFatigue("", c.f, 3));
+        } else {
+            path = fixture(c.file.c_str());
+        }
+        auto d = caisson(1, 1);
+        fillOldRanks(*d);
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        import(*d, path, c.dir, prompt);
+        EXPECT_TRUE(d->NamiHirou(1 - c.dir) == before->NamiHirou(1 - c.dir));
+        if (!c.touches) {
+            EXPECT_TRUE(d->NamiHirou(c.dir) == before->NamiHirou(c.dir));
+            continue;
+        }
+        const auto& nh = d->NamiHirou(c.dir);
+        const auto& was = before->NamiHirou(c.dir);
+        const int given = static_cast<int>(c.ranks.size());
+        for (int r = 1; r <= 15; ++r) {
+            SCOPED_TRACE("rank " + std::to_string(r));
+            if (r <= given) {
+                const FileRank& e = c.ranks[static_cast<std::size_t>(r - 1)];
+                EXPECT_DOUBLE_EQ(nh.Ti(r, 0), 10.0 * r);  // the cycles entered stay
+                EXPECT_DOUBLE_EQ(nh.Ti(r, 1), e.height);
+                for (int j = 1; j <= 10; ++j) {
+                    const auto n = static_cast<std::size_t>(j - 1);
+                    const bool point = n < e.points.size();
+                    EXPECT_DOUBLE_EQ(nh.Ti(r, 13 + j), point ? e.points[n].first : 0.0);
+                    EXPECT_DOUBLE_EQ(nh.Ti(r, 2 + j), point ? e.points[n].second : MiSettei);
+                }
+                EXPECT_DOUBLE_EQ(nh.Ti(r, 24), e.crestUplift);
+                EXPECT_DOUBLE_EQ(nh.Ti(r, 25), e.crestLarge);
+                EXPECT_DOUBLE_EQ(nh.Ti(r, 26), e.crestSmall);
+                EXPECT_DOUBLE_EQ(nh.Ti(r, 27), e.crestWidth);
+                EXPECT_EQ(nh.Kbn1(r), e.kbn1);
+                EXPECT_DOUBLE_EQ(nh.Hanryoku(r, 0), e.troughUplift);
+                EXPECT_DOUBLE_EQ(nh.Hanryoku(r, 1), e.troughLarge);
+                EXPECT_DOUBLE_EQ(nh.Hanryoku(r, 2), e.troughSmall);
+                EXPECT_DOUBLE_EQ(nh.Hanryoku(r, 3), e.troughWidth);
+                EXPECT_EQ(nh.Kbn2(r), e.kbn2);
+            } else if (r == 1) {
+                // No rank in the file: the first rank, always a rank, takes
+                // the height -1 and keeps the rest.
+                EXPECT_DOUBLE_EQ(nh.Ti(1, 1), -1.0);
+                EXPECT_DOUBLE_EQ(nh.Ti(1, 0), 10.0);
+                EXPECT_DOUBLE_EQ(nh.Ti(1, 27), was.Ti(1, 27));
+                EXPECT_DOUBLE_EQ(nh.Hanryoku(1, 1), was.Hanryoku(1, 1));
+            } else {
+                EXPECT_DOUBLE_EQ(nh.Ti(r, 0), 0.0);
+                EXPECT_DOUBLE_EQ(nh.Ti(r, 1), 0.0);
+                for (int j = 1; j <= 10; ++j) {
+                    EXPECT_DOUBLE_EQ(nh.Ti(r, 13 + j), 0.0);
+                    EXPECT_DOUBLE_EQ(nh.Ti(r, 2 + j), MiSettei);
+                }
+                for (int k = 24; k <= 27; ++k) EXPECT_DOUBLE_EQ(nh.Ti(r, k), 0.0) << k;
+                EXPECT_EQ(nh.Kbn1(r), 1);
+                for (int k = 0; k <= 3; ++k) EXPECT_DOUBLE_EQ(nh.Hanryoku(r, k), 0.0) << k;
+                EXPECT_EQ(nh.Kbn2(r), 1);
+            }
+        }
+        // The ranks the fatigue check takes: those with cycles.
+        int checked = 0;
+        for (int r = 1; r <= 15; ++r) checked += nh.Ti(r, 0) > 0 ? 1 : 0;
+        EXPECT_EQ(checked, std::max(given, 1));
     }
 }
 
