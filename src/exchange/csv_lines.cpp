@@ -55,14 +55,56 @@ void MarkedRecord::end() {
 
 // ---- reading -----------------------------------------------------------------
 
-std::vector<std::string> splitRecordLine(const std::string& line, const std::string& name) {
+namespace {
+constexpr const char* kNoClosingQuote = "引用符で始まる文字列に閉じる引用符がありません";
+}  // namespace
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+std::vector<std::string> splitRecordLine(const std::string& line) {
     std::vector<std::string> out;
-    RecordReader r(line, name);
-    while (!r.eof()) out.push_back(r.readString());
-    // "a,b," ends with an empty field that the item reader does not return.
-    if (!line.empty() && line.back() == ',') out.emplace_back();
-    if (out.empty()) out.emplace_back();
-    return out;
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        std::string field;
+        if (pos < line.size() && line[pos] == '"') {
+            // A quoted field runs to the quote that is not doubled; a doubled
+            // quote inside stands for one quote, as a spreadsheet writes it.
+            for (++pos;; ++pos) {
+                if (pos == line.size()) throw RuntimeError(ErrorKind::BadData, kNoClosingQuote);
+                if (line[pos] != '"') {
+                    field += line[pos];
+                } else if (pos + 1 < line.size() && line[pos + 1] == '"') {
+                    field += '"';
+                    ++pos;
+                } else {
+                    break;
+                }
+            }
+            ++pos;
+            // Blanks may follow the closing quote; anything else would be
+            // dropped, and the field read shortened ("12.5"3 as 12.5).
+            const std::size_t after = pos;
+            while (pos < line.size() && line[pos] != ',') ++pos;
+            std::size_t first = after, last = pos;
+            while (first < last && isBlank(line[first])) ++first;
+            while (last > first && isBlank(line[last - 1])) --last;
+            if (first < last)
+                throw RuntimeError(ErrorKind::BadData,
+                                   "文字列 \"" + field + "\" の閉じる引用符の後に " +
+                                       line.substr(first, last - first) + " が続いています");
+        } else {
+            const std::size_t start = pos;
+            while (pos < line.size() && line[pos] != ',') ++pos;
+            field.assign(line, start, pos - start);
+            while (!field.empty() && isBlank(field.back())) field.pop_back();
+        }
+        out.push_back(std::move(field));
+        if (pos == line.size()) return out;
+        ++pos;  // the comma; a line ending in one ends with an empty field
+    }
 }
 
 CsvLines::CsvLines(const std::filesystem::path& path, std::string what)
@@ -86,7 +128,7 @@ const std::string& CsvLines::nextLine() {
 std::vector<std::string> CsvLines::fields() {
     const std::string& text = nextLine();
     try {
-        return splitRecordLine(text, path_.string());
+        return splitRecordLine(text);
     } catch (const RuntimeError& e) { fail(e.what()); }
 }
 

@@ -97,7 +97,12 @@ class CsvLines {
     std::size_t next_ = 0;
 };
 
-// Splits one line of a record file into its fields (quoted or not).
-std::vector<std::string> splitRecordLine(const std::string& line, const std::string& name);
+// Splits one line of a record file into its fields. Blanks around a field
+// are dropped. A field in double quotes may hold commas, and a doubled quote
+// inside stands for one ("a""b" is a"b); a quoted field that has no closing
+// quote, or that goes on after it with more than blanks ("abc"def), is
+// RuntimeError(BadData) naming the cause (the caller adds the file and the
+// line): that text would otherwise be dropped.
+std::vector<std::string> splitRecordLine(const std::string& line);
 
 }  // namespace zuv::exchange

@@ -49,7 +49,7 @@ inline void writeCp932Lines(const std::filesystem::path& p, const std::vector<st
 // The fields of every line of a written record file.
 inline std::vector<std::vector<std::string>> fileRecords(const std::filesystem::path& p) {
     std::vector<std::vector<std::string>> out;
-    for (const auto& l : readTextLines(p)) out.push_back(exchange::splitRecordLine(l, p.string()));
+    for (const auto& l : readTextLines(p)) out.push_back(exchange::splitRecordLine(l));
     return out;
 }
 

@@ -183,7 +183,7 @@ TEST(KajuuFile, OutwardLoadsAreWrittenNegatedAndReadAsMagnitudes) {
     // Whatever sign the engineer types, the load acts outward with its magnitude.
     for (const char* typed : {"-12.5", "12.5"}) {
         auto lines = readTextLines(t / "p.csv");
-        auto f = exchange::splitRecordLine(lines[12], "p");
+        auto f = exchange::splitRecordLine(lines[12]);
         std::string edited = "\"" + f[0] + "\",\"" + f[1] + "\"," + typed;
         for (std::size_t i = 3; i < f.size(); ++i) edited += ",\"" + f[i] + "\"";
         lines[12] = edited;
@@ -288,7 +288,7 @@ TEST(KajuuFile, SeismicInnerLoadOfAWallMakesTheEarthquakeStateCount) {
         Write_KajuuFile(*d, t / "p.csv");
         auto lines = readTextLines(t / "p.csv");
         const std::size_t at = 6 + static_cast<std::size_t>(c.wall);
-        auto f = exchange::splitRecordLine(lines[at], "p");
+        auto f = exchange::splitRecordLine(lines[at]);
         ASSERT_EQ(f[1], "内");
         f[10] = c.top;     // 地震動水圧上
         f[11] = c.bottom;  // 地震動水圧下
@@ -449,6 +449,95 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
     }
 }
 
+// A field in quotes that goes on after its closing quote ("状態5"x, or a
+// load "12.5"3) was read up to the quote and the rest dropped, so the loads
+// or names in use changed without a word; such a file is refused naming the
+// file and the line and changes nothing. What a spreadsheet writes is read:
+// blanks after the closing quote, a load in quotes, and a quote doubled
+// inside quotes, which stands for one quote ("状""態" is 状"態).
+TEST(KajuuFile, AQuotedFieldThatGoesOnAfterItsQuoteIsRefused) {
+    TempDir t;
+    auto src = caisson(2, 1, 1.0, 0);
+    fillLoads(*src, {0, 1, 2});
+    Write_KajuuFile(*src, t / "good.csv");
+    const auto good = readTextLines(t / "good.csv");
+    // The first slab row: its fields 2 and 3 the seaward and landward loads
+    // of its first state, field 4 that state's name.
+    std::size_t at = 0;
+    while (at < good.size()) {
+        const auto f = exchange::splitRecordLine(good[at]);
+        if (f.size() > 4 && f[4].rfind("状態", 0) == 0) break;
+        ++at;
+    }
+    ASSERT_LT(at, good.size());
+    const auto fields = exchange::splitRecordLine(good[at]);
+    // Field 2 is a load, field 4 a name; `means` is what the field holds
+    // when it is read: the load as plain text, or the name.
+    struct Case {
+        std::size_t field;
+        std::string text;  // written in place of the field
+        bool refused;
+        std::string means;  // or the cause of the refusal
+    } cases[] = {
+        {4, "\"状態5\"x", true, "文字列 \"状態5\" の閉じる引用符の後に x が"},
+        {4, "\"状態5\" x ", true, "文字列 \"状態5\" の閉じる引用符の後に x が"},
+        {2, "\"12.5\"3", true, "文字列 \"12.5\" の閉じる引用符の後に 3 が"},
+        // One field 12.5"3, which is no number.
+        {2, "\"12.5\"\"3\"", true, "\"12.5\"3\" は数値ではありません"},
+        {4, "\"状態5\"  ", false, "状態5"},
+        {4, "\"状\"\"態\"", false, "状\"態"},
+        {4, "\"a,b\"", false, "a,b"},
+        {2, "\"12.5\"", false, "12.5"},
+        {2, " \"12.5\" ", false, "12.5"},
+    };
+    auto lineWith = [&](std::size_t field, const std::string& text) {
+        std::string line;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            line += (i ? "," : "") + (i == field ? text : "\"" + fields[i] + "\"");
+        return line;
+    };
+    for (const Case& c : cases) {
+        auto lines = good;
+        lines[at] = lineWith(c.field, c.text);
+        SCOPED_TRACE(lines[at]);
+        writeCp932Lines(t / "bad.csv", lines);
+        auto d = caisson(2, 1, 1.0, 0);
+        d->SokuhekiKajuu(1).Group1(0).Ue = 99.0;
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        if (c.refused) {
+            expectFileError(
+                [&] { Read_KajuuFile(*d, t / "bad.csv", KajuuFileYomi::Yomikomi, prompt); },
+                "bad.csv", std::to_string(at + 1) + " 行目: " + c.means, c.text);
+            EXPECT_TRUE(*d == *before);
+            continue;
+        }
+        ASSERT_EQ(Read_KajuuFile(*d, t / "bad.csv", KajuuFileYomi::Yomikomi, prompt), 0);
+        // The same file with the load written plainly, or with the name put
+        // in place of the state's name in the loads read from the good file.
+        auto expected = caisson(2, 1, 1.0, 0);
+        if (c.field == 2) {
+            lines[at] = lineWith(2, c.means);
+            writeCp932Lines(t / "plain.csv", lines);
+            ASSERT_EQ(Read_KajuuFile(*expected, t / "plain.csv", KajuuFileYomi::Yomikomi, prompt),
+                      0);
+        } else {
+            ASSERT_EQ(Read_KajuuFile(*expected, t / "good.csv", KajuuFileYomi::Yomikomi, prompt),
+                      0);
+            int named = 0;
+            for (auto* recs : {&expected->TeibanKajuu, &expected->TeibanKajuuTei})
+                for (int r = 21; r <= 36; ++r)
+                    for (int i = 0; i <= 2; ++i)
+                        if ((*recs)(r).Ten(i).Mei == fields[4]) {
+                            (*recs)(r).Ten(i).Mei = c.means;
+                            ++named;
+                        }
+            ASSERT_EQ(named, 1);
+        }
+        EXPECT_TRUE(*d == *expected);
+    }
+}
+
 // The rows are read by their place in the file. Two rows swapped in a
 // spreadsheet (a row dragged above its neighbour) would give each wall,
 // wave or member the loads written for the other; such a file is refused at
@@ -463,7 +552,7 @@ TEST(KajuuFile, ARowOutOfItsPlaceIsRefused) {
     // The 0-based index of the line whose first fields are `a` and `b`.
     const auto lineOf = [&](const std::string& a, const std::string& b) {
         for (std::size_t i = 0; i < good.size(); ++i) {
-            const auto f = exchange::splitRecordLine(good[i], "good.csv");
+            const auto f = exchange::splitRecordLine(good[i]);
             if (f[0] == a && (b.empty() || (f.size() > 1 && f[1] == b))) return i;
         }
         ADD_FAILURE() << a << " " << b << " not written";

@@ -207,7 +207,7 @@ TEST(MomentFile, SlabLayoutNamesTheRoomsLocations) {
 // Edits one field of the value record of a wall and point, and returns the lines.
 std::vector<std::string> withField(std::vector<std::string> lines, std::size_t line,
                                    std::size_t field, const std::string& value) {
-    auto f = exchange::splitRecordLine(lines[line], "x");
+    auto f = exchange::splitRecordLine(lines[line]);
     f[field] = value;
     std::string out;
     for (std::size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
@@ -226,7 +226,7 @@ TEST(MomentFile, EditedMomentLandsOnTheWallItNames) {
     Write_MomentFileSokuheki(*d, t / "dataMoSoku.csv", 0);
     auto lines = readTextLines(t / "dataMoSoku.csv");
     const std::size_t group2 = 3 + 40;
-    ASSERT_EQ(exchange::splitRecordLine(lines[group2], "x")[0], "法線直角方向側壁陸側");
+    ASSERT_EQ(exchange::splitRecordLine(lines[group2])[0], "法線直角方向側壁陸側");
     // Point 9: primed upper, main upper: field 5 is Ⅰ of the MY upper member.
     lines = withField(lines, group2 + 6 + 1, 5, "-35.2");
     writeCp932Lines(t / "dataMoSoku.csv", lines);
@@ -411,6 +411,9 @@ TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
         // A finite Double, but beyond what a stored moment holds: it would
         // overflow when rounded to the moment unit.
         {"moment beyond a stored value", withField(good, 10, 5, "-1E+301"), 8, "11 行目"},
+        // Read as -1.5 before, the 3 dropped.
+        {"a moment going on after its closing quote", withField(good, 10, 5, "\"-1.5\"3"), 8,
+         "11 行目: 文字列 \"-1.5\" の閉じる引用符の後に 3 が続いています"},
         {"file ends early", std::vector<std::string>(good.begin(), good.begin() + 30), 8,
          "30 行目"},
         {"eight-division file read with six divisions", good, 6, "10 行目"},
