@@ -264,6 +264,61 @@ TEST_F(KhyoFixture, AMalformedCoefficientIsRefusedWithItsLine) {
     EXPECT_EQ((*table)(1).K(1), 0.0);
 }
 
+// The shipped table with one value of line 500 put in quotes and something
+// after them: the value in the quotes was read and the rest dropped, so a
+// coefficient "-0.0448"5 was read as -0.0448 (and a plate type "3"1 as 3).
+// Such a table is refused naming the file, the line and what follows the
+// quote; blanks after the quote lose nothing and the table reads as shipped.
+TEST_F(KhyoFixture, ANumberThatGoesOnAfterItsClosingQuoteIsRefusedWithItsLine) {
+    const std::string shipped =
+        test::fileBytes(std::filesystem::path(ZUV_RESOURCE_DIR) / kKhyoFileName);
+    std::size_t line500 = 0;
+    for (int line = 1; line < 500; ++line) line500 = shipped.find("\r\n", line500) + 2;
+    // The start of value `n` (0-based) of line 500 and its end.
+    const auto valueAt = [&](int n) {
+        std::size_t at = line500;
+        for (int k = 0; k < n; ++k) at = shipped.find(',', at) + 1;
+        return std::make_pair(at, shipped.find_first_of(",\r", at));
+    };
+    auto expected = std::make_unique<Array1<KhyoRec, 0, 200>>();
+    write(shipped);
+    loadKhyoTable(dir / kKhyoFileName, *expected);
+    struct Case {
+        int value;          // 0 the plate type, 4 the second coefficient
+        const char* after;  // behind the closing quote
+        bool refused;
+    } cases[] = {{4, "5", true}, {0, "1", true}, {4, " x ", true}, {4, "  ", false}};
+    for (const Case& c : cases) {
+        const auto [begin, end] = valueAt(c.value);
+        const std::string text = shipped.substr(0, begin) + "\"" +
+                                 shipped.substr(begin, end - begin) + "\"" + c.after +
+                                 shipped.substr(end);
+        SCOPED_TRACE(text.substr(line500, text.find('\r', line500) - line500));
+        write(text);
+        auto table = std::make_unique<Array1<KhyoRec, 0, 200>>();
+        (*table)(1).No = 3;
+        if (!c.refused) {
+            loadKhyoTable(dir / kKhyoFileName, *table);
+            EXPECT_TRUE(*table == *expected);
+            continue;
+        }
+        try {
+            loadKhyoTable(dir / kKhyoFileName, *table);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            const std::string m = e.what();
+            const std::string trimmed = std::string(c.after) == " x " ? "x" : c.after;
+            EXPECT_NE(m.find("閉じる引用符の後に " + trimmed + " が続いています（ファイル " +
+                             (dir / kKhyoFileName).string() + "、500 行目）"),
+                      std::string::npos)
+                << m;
+        }
+        EXPECT_EQ((*table)(1).No, 3);
+        EXPECT_EQ((*table)(1).K(1), 0.0);
+    }
+}
+
 // The failure box says why the table cannot be read and names the file, so
 // that the engineer knows what to replace: the cause stands between the
 // first line of the box and its two closing lines. The damaged tables are

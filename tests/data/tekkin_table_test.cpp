@@ -380,6 +380,91 @@ INSTANTIATE_TEST_SUITE_P(
                        2}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A table or option file as its generator writes it, with one text replaced
+// on one line: a number put in quotes with more after them was read as the
+// number in the quotes, and a bar size of 12.6 was rounded to D13 and read
+// with the area of its row. Such a file is refused naming the file, the line
+// and the cause, and the table in use stays. Blanks after the closing quote
+// lose nothing and are read.
+struct SpoiltCase {
+    const char* what;
+    std::string fileName;
+    std::vector<newtek_gen::Row> rows;  // the table of `fileName`, or of NewTek15.Dat
+    std::string option;                 // NewTekOpt.txt; empty: none
+    std::string from, to;               // the replacement
+    std::string cause;                  // empty: read
+    int line;
+};
+
+class NewTekSpoilt : public TekkinFixture, public ::testing::WithParamInterface<SpoiltCase> {};
+
+TEST_P(NewTekSpoilt, RefusesTextAfterAQuoteAndAFractionalSize) {
+    const SpoiltCase& c = GetParam();
+    write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    const std::string tableName = c.option.empty() ? c.fileName : "NewTek15.Dat";
+    std::string text = table(c.rows);
+    std::string option = c.option;
+    std::string& edited = c.fileName == "NewTekOpt.txt" ? option : text;
+    const std::size_t at = edited.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    edited.replace(at, c.from.size(), c.to);
+    write(tableName, text);
+    if (!option.empty()) write("NewTekOpt.txt", option);
+    if (c.cause.empty()) {
+        ASSERT_TRUE(Read_NewTek(*d, 0, prompt)) << prompt.asked[0].text;
+        EXPECT_EQ(d->NewTekKensuu(1), 2);
+        EXPECT_EQ(row(2, 1).Kei1, 16);
+        EXPECT_EQ(row(2, 1).Menseki, 794.4);
+        return;
+    }
+    EXPECT_FALSE(Read_NewTek(*d, 0, prompt));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text.rfind(c.fileName + "ファイルの読み込み失敗\r", 0), 0u)
+        << prompt.asked[0].text;
+    const std::string cause = c.cause + "（ファイル " + (dir / c.fileName).string() + "、" +
+                              std::to_string(c.line) + " 行目）";
+    EXPECT_NE(prompt.asked[0].text.find(cause), std::string::npos) << prompt.asked[0].text;
+    EXPECT_EQ(d->NewTekKensuu(1), 1);
+    EXPECT_EQ(d->NewTekKensuu(2), 0);
+    EXPECT_EQ(row(1, 1).Kei1, 13);
+    EXPECT_EQ(row(1, 1).Menseki, 506.8);
+}
+
+// D13 at 25 cm is 4 x 126.7 = 506.8 mm2/m, D16 4 x 198.6 = 794.4, D10 and
+// D13 at 30 cm (10/3 bars of each) 660.
+const std::vector<newtek_gen::Row> kTwoRows = {{25, 13, 0, 506.8}, {25, 16, 0, 794.4}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NewTekSpoilt,
+    ::testing::Values(SpoiltCase{"area_going_on", "NewTek.Dat", kTwoRows, "", "794.40",
+                                 "\"794.40\"3", "数値の閉じる引用符の後に 3 が続いています", 2},
+                      SpoiltCase{"pitch_going_on", "NewTek.Dat", kTwoRows, "", "25,16",
+                                 "\"25\"x,16", "数値の閉じる引用符の後に x が続いています", 2},
+                      SpoiltCase{"size_going_on", "NewTek.Dat", kTwoRows, "", "25,16",
+                                 "25,\"16\" 5", "数値の閉じる引用符の後に 5 が続いています", 2},
+                      SpoiltCase{"blanks_after_the_quote", "NewTek.Dat", kTwoRows, "", "794.40",
+                                 "\"794.40\"  ", "", 0},
+                      SpoiltCase{"fractional_first_size", "NewTek.Dat", kTwoRows, "", "25,13",
+                                 "25,12.6", "鉄筋径 12.6 は整数ではありません", 1},
+                      SpoiltCase{"fractional_second_size",
+                                 "NewTek.Dat",
+                                 {{25, 13, 0, 506.8}, {30, 10, 13, 660}},
+                                 "",
+                                 "10,13",
+                                 "10,12.6",
+                                 "鉄筋径 12.6 は整数ではありません",
+                                 2},
+                      SpoiltCase{"option_going_on",
+                                 "NewTekOpt.txt",
+                                 {{15, 13, 0, 844.67}},
+                                 "15\r\n",
+                                 "15",
+                                 "\"15\"x",
+                                 "数値の閉じる引用符の後に x が続いています",
+                                 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // The largest area is still an arrangement.
 TEST_F(TekkinFixture, AnAreaOfASteelPlateAMetreThickIsRead) {
     write("NewTek.Dat", table({{25, 13, 0, 506.8}, {25, 41, 41, 1000000}}));
