@@ -87,6 +87,14 @@ fs::path Read_DataPath(const fs::path& folder) {
     if (in.eof())
         throw RuntimeError(ErrorKind::BadData, "DataPath.Dat が空です: " + found->string());
     std::string name = in.readString();
+    // The main program writes the name in quotes and nothing after them; a
+    // name that goes on after its closing quote ("C:\x\A.FTR"junk) is no
+    // name it wrote, and read up to the quote it could name another file.
+    if (!in.textAfterQuote().empty())
+        throw RuntimeError(ErrorKind::BadData,
+                           "DataPath.Dat の引渡しファイル名 \"" + name +
+                               "\" の閉じる引用符の後に " + in.textAfterQuote() +
+                               " が続いています（ファイル " + found->string() + "、1 行目）");
     if (name.empty())
         throw RuntimeError(ErrorKind::BadData,
                            "DataPath.Dat に引渡しファイル名がありません: " + found->string());

@@ -8,6 +8,7 @@
 #include "data/data_file.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "settlement/settlement.h"
@@ -376,6 +377,52 @@ TEST(SettlementHandOver, DataPathNamesOnlyAnAbsoluteFtrFile) {
             EXPECT_FALSE(c.accepted) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
+    }
+}
+
+// DataPath.Dat as the main program writes it (the path in quotes) with text
+// put after the closing quote: the path was read up to the quote and the rest
+// dropped, so "…/A.FTR"junk opened A.FTR and wrote beside it. Such a pointer
+// is refused naming the file, its line and what follows the quote; blanks
+// after the quote lose nothing.
+TEST(SettlementHandOver, APathThatGoesOnAfterItsClosingQuoteIsRefused) {
+    TempDir dir;
+    const fs::path ftr = writeHandOver(dir.path(), HandOverValues{});
+    struct Case {
+        const char* after;
+        const char* refused;  // what follows the quote as the message names it; null: read
+    } cases[] = {{"junk", "junk"}, {" x ", "x"}, {".FTR", ".FTR"}, {"  ", nullptr}, {"", nullptr}};
+    for (const Case& c : cases) {
+        {
+            RecordWriter pointer(dir / "DataPath.Dat");
+            pointer.writeString(ftr.string()).endRecord();
+            pointer.close();
+        }
+        // The one textual change: `after` put behind the closing quote.
+        std::string text = zuv::test::fileBytes(dir / "DataPath.Dat");
+        text.insert(text.rfind('"') + 1, c.after);
+        zuv::test::writeBytes(dir / "DataPath.Dat", text);
+        SCOPED_TRACE(text);
+        SettlementData d;
+        d.AppFolder = dir.path();
+        if (!c.refused) {
+            Read_Data(d);
+            EXPECT_EQ(d.FtwFileName, dir / "A.FTW");
+            continue;
+        }
+        try {
+            Read_Data(d);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_NE(what.find("閉じる引用符の後に " + std::string(c.refused) +
+                                " が続いています（ファイル " + (dir / "DataPath.Dat").string() +
+                                "、1 行目）"),
+                      std::string::npos)
+                << what;
+        }
+        EXPECT_TRUE(d.FtwFileName.empty());
     }
 }
 
