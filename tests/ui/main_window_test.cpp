@@ -11,6 +11,7 @@
 #include "data/data_session.h"
 #include "data/khyo_table.h"
 #include "main_window_fixture.h"
+#include "platform/record_file.h"
 #include "platform/text_file.h"
 
 namespace zuv::ui::main::test {
@@ -104,6 +105,39 @@ TEST_F(MainWindowTest, LoadReadsTheVersionTextAndTheBarTable) {
     EXPECT_EQ(d->TekkinKei(11), 41);
     EXPECT_GT(d->NewTekKensuu(1), 0);
 }
+
+// SYSVER.DAT holding "2.1.5" as a record writer writes it, with `after` put
+// behind the closing quote. A version that goes on after its quote ("2.1"5
+// read as 2.1) cannot be read, as a file cut inside its quotes cannot: the
+// splash and the About box show no version rather than another one. Blanks
+// after the quote lose nothing.
+struct SysVerCase {
+    const char* what;
+    const char* after;
+    const char* shown;
+};
+
+class MainWindowSysVer : public MainWindowTest, public ::testing::WithParamInterface<SysVerCase> {};
+
+TEST_P(MainWindowSysVer, AVersionThatGoesOnAfterItsQuoteIsNotShown) {
+    {
+        RecordWriter out(program / "SYSVER.DAT");
+        out.writeString("2.1.5").endRecord();
+        out.close();
+    }
+    std::string text = zuv::test::fileBytes(program / "SYSVER.DAT");
+    text.insert(text.rfind('"') + 1, GetParam().after);
+    zuv::test::writeBytes(program / "SYSVER.DAT", text);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(d->SysVerText, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MainWindowSysVer,
+                         ::testing::Values(SysVerCase{"as_written", "", "2.1.5"},
+                                           SysVerCase{"blanks", "  ", "2.1.5"},
+                                           SysVerCase{"text", "0", ""},
+                                           SysVerCase{"text_in_blanks", " beta ", ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MainWindowTest, LoadDeletesTheReportsAndFiguresOfAnEarlierRunOnly) {
     for (const char* f : {"K1.pdt", "ChkSheet.pdt", "KM1.pzk", "km2.PZK", "Pattern.csv", "a.zuv"})

@@ -47,13 +47,18 @@ QString menuText(const QString& path) {
 }
 
 // The first field of SYSVER.DAT (a quoted string, or the text up to the first
-// comma or the end of the first line); "" when the file is missing or empty.
+// comma or the end of the first line); "" when the file is missing or empty,
+// or cannot be read. A quoted version that goes on after its closing quote
+// ("2.1"5) cannot be read either: up to the quote it would show another
+// version than the file holds.
 std::string readSysVer(const fs::path& folder) {
     const auto file = findCaseInsensitive(folder, kSysVerFile);
     if (!file) return {};
     try {
         RecordReader in(*file, 1u << 16);
-        return in.eof() ? std::string() : in.readString();
+        if (in.eof()) return {};
+        std::string text = in.readString();
+        return in.textAfterQuote().empty() ? text : std::string();
     } catch (const RuntimeError&) { return {}; }
 }
 
