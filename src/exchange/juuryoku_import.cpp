@@ -42,6 +42,7 @@ class Ksn {
     double number() {
         const int at = in_.lineNumber();
         const double v = in_.readDouble();
+        checkNothingAfterQuote(at, nullptr);
         if (const auto beyond = data::beyondStoredMagnitude(v)) fail(at, *beyond);
         return v;
     }
@@ -66,7 +67,12 @@ class Ksn {
     void skipLines(int n) {
         for (int i = 0; i < n; ++i) line();
     }
-    std::string text() { return in_.readString(); }
+    std::string text() {
+        const int at = in_.lineNumber();
+        std::string s = in_.readString();
+        checkNothingAfterQuote(at, &s);
+        return s;
+    }
 
     // A count that indexes the model's arrays: a whole number in lo..hi.
     int count(const char* what, int lo, int hi) {
@@ -92,6 +98,14 @@ class Ksn {
     }
 
   private:
+    // An item in quotes with more after them ("2.5"3) is refused: the record
+    // reader would take what the quotes hold and drop the rest, and a writer
+    // of these files writes nothing there. `text` is that of a text item.
+    void checkNothingAfterQuote(int at, const std::string* text) const {
+        if (in_.textAfterQuote().empty()) return;
+        fail(at, (text ? "文字列 \"" + *text + "\" の" : std::string("数値の")) +
+                     "閉じる引用符の後に " + in_.textAfterQuote() + " が続いています");
+    }
     int checkCount(double v, const char* what, int lo, int hi, int at) const {
         if (v != std::floor(v) || v < lo || v > hi)
             fail(at, std::string(what) + " " + generalNumber(v) + " が " + std::to_string(lo) +

@@ -729,6 +729,12 @@ TEST(JuuryokuImport, BadFilesChangeNothing) {
         {"sixteen fatigue ranks (f = 33)", withLine(bw, 14, "1,33"), "15 行目"},
         {"negative case count", withLine(bw, 14, "-1,1"), "15 行目"},
         {"text where a number stands", withLine(QuayFile().lines(), 7, "18.5,abc,0.8,0.3"), "8"},
+        // Read as 2.5 and 0 before, what follows the closing quote dropped.
+        {"a number going on after its closing quote",
+         withLine(QuayFile().lines(), 7, "18.5,\"2.5\"3,0.8,0.3"),
+         "8 行目: 数値の閉じる引用符の後に 3 が続いています"},
+        {"the structure code going on after its closing quote", withLine(bw, 0, "\"1\"0,1"),
+         "1 行目: 文字列 \"1\" の閉じる引用符の後に 0 が続いています"},
         {"file ends early", std::vector<std::string>(bw.begin(), bw.begin() + 17),
          "重力式データファイル"},
         {"fill-layer count not a number", withLine(QuayFile().lines(), 11, "two"), "12 行目"},
