@@ -1,5 +1,6 @@
 #include "data/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -442,6 +443,21 @@ std::string FormatKetaVerdict(int width, int decimals, double value, double limi
     const double shownLimit = Val(formatFixed(limit, d));
     if (Val(formatFixed(value, d)) > shownLimit) return text;
     return FormatKeta(width, decimals, shownLimit + std::pow(10.0, -d));
+}
+
+int KetaOfValue(double value, int decimals, int maxDecimals) {
+    const auto clamp = [](int n) { return (n >= 0 && n <= 9) ? n : 10; };
+    const int first = clamp(decimals);
+    const int last = std::max(first, clamp(maxDecimals));
+    // The value as far as the widest figure reads it.
+    const double full = Val(formatFixed(value, last));
+    for (int n = first; n < last; ++n)
+        if (Val(formatFixed(value, n)) == full) return n;
+    return last;
+}
+
+std::string FormatKetaOfValue(int width, int decimals, double value, int maxDecimals) {
+    return FormatKeta(width, KetaOfValue(value, decimals, maxDecimals), value);
 }
 
 void appendFormatKeta(std::string& out, int width, int decimals, double value) {

@@ -46,6 +46,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "binary 1.000499999999999945 -> 15 digits 1.00050000000000"},
         KetaCase{12, 9, 0.123456789012345, " 0.123456789", "nine decimals"}));
 
+// An entered value prints with the field's decimals when they show it
+// exactly, else with the fewest more that do, up to a most; figures are
+// compared as the decimals they read, not as binary values.
+struct OfValueCase {
+    int width, decimals, most;
+    double value;
+    const char* expected;
+    const char* why;
+};
+class FormatKetaOfValueTable : public ::testing::TestWithParam<OfValueCase> {};
+TEST_P(FormatKetaOfValueTable, AnEnteredValuePrintsAsItIs) {
+    const OfValueCase& c = GetParam();
+    EXPECT_EQ(FormatKetaOfValue(c.width, c.decimals, c.value, c.most), c.expected) << c.why;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatKetaOfValueTable,
+    ::testing::Values(OfValueCase{5, 2, 9, 0.875, "0.875", "0.88 would read 0.005 more"},
+                      OfValueCase{5, 2, 9, 0.88, " 0.88", "two decimals are its value"},
+                      OfValueCase{5, 2, 9, 0.8, " 0.80", "padded to the field's decimals"},
+                      OfValueCase{5, 2, 9, 1.0, " 1.00", "padded to the field's decimals"},
+                      OfValueCase{5, 2, 9, 1.0625, "1.0625", "four decimals, the field grows"},
+                      OfValueCase{5, 2, 9, 0.1 + 0.2, " 0.30", "0.30000000000000004 reads 0.3"},
+                      OfValueCase{5, 2, 4, 0.123456, "0.1235", "at most 4: to the nearest"},
+                      OfValueCase{6, 1, 9, -2.25, " -2.25", "negative"},
+                      OfValueCase{6, 0, 9, 95.0, "    95", "whole"}));
+
 // A value beside a verdict that it exceeds its limit never prints as the
 // limit's figure or below it: it takes the next figure above the limit's
 // (rounded up, not to the nearest); any other value prints as FormatKeta.

@@ -118,12 +118,39 @@ TEST_F(K4Service, K2IsShownOnlyWhenEnteredUnderTheCrackWidthFormulaWithK2) {
         d->Kijun2007Sw = static_cast<int16_t>(c.kijun);
         d->EnkabutsuKentouSw = static_cast<int16_t>(c.chloride);
         d->K2NyuuryokuSw = static_cast<int16_t>(c.entered);
-        d->K2Ti = 0.855;  // rounded to 0.01: 0.86
+        d->K2Ti = 0.86;
         auto lines =
             k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, true); });
         EXPECT_EQ(findLine(lines, "70  K2 =  0.86、") != std::string::npos, c.shown)
             << c.kijun << c.chloride << c.entered;
         EXPECT_EQ(lines[0], "$1  1行.pfm");
+    }
+}
+
+// The crack widths take the entered K2 as it is held, so the head prints it
+// as that value: two decimals in a field of 5 when they are its value, else
+// the decimals it was entered with (a crack width worked out from K2 = 0.88
+// is 0.88 / 0.875 = 1.0057 times the one printed for 0.875).
+TEST_F(K4Service, TheEnteredK2PrintsAsTheValueTheCrackWidthsUse) {
+    struct Case {
+        double k2;
+        const char* line;
+    } cases[] = {
+        {0.875, "70  K2 = 0.875、"},                  // not 0.88
+        {0.855, "70  K2 = 0.855、"},                  // not 0.86
+        {0.88, "70  K2 =  0.88、"},                   // two decimals: as before
+        {0.8, "70  K2 =  0.80、"},                    // padded to two
+        {1.0, "70  K2 =  1.00、"},                    // padded to two
+        {1.0625, "70  K2 = 1.0625、"},                // four decimals, wider than 5, not cut
+        {0.8751234567891, "70  K2 = 0.875123457、"},  // nine decimals at most, to the nearest
+    };
+    d->Kijun2007Sw = 1;
+    d->K2NyuuryokuSw = 1;
+    for (const auto& c : cases) {
+        d->K2Ti = c.k2;
+        auto lines = k4Lines(dir.path(),
+                             [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, false); });
+        EXPECT_NE(findLine(lines, c.line), std::string::npos) << c.k2 << " should print " << c.line;
     }
 }
 

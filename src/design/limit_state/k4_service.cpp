@@ -15,6 +15,9 @@ using namespace k4;
 
 namespace {
 
+// The most decimals an entered value is printed with (a report field's).
+constexpr int kMostDecimals = 9;
+
 // The head of the three tables: page, title, location name, table head.
 void tableHead(ReportFile& r, const K4Layout& k, bool newPage, const char* title,
                const char* headTpl, bool chloride) {
@@ -53,6 +56,15 @@ bool chlorideChecked(const DesignData& d, const K4Layout& k, int loc) {
            d.Enka.C0(chlorideFace(loc)) >= 0.0001;
 }
 
+// The entered K2 as the crack widths use it: to 0.01 when that is its value
+// (0.9 prints 0.90), else with the decimals it was entered with (0.875), so
+// that a crack width worked out from the printed K2 is the one printed.
+std::string k2Text(const DesignData& d) {
+    if (data::KetaOfValue(d.K2Ti, 2, kMostDecimals) == 2)
+        return FormatKeta(5, 2, data::Cal_Marume(d, d.K2Ti, 0.01, 0));
+    return data::FormatKetaOfValue(5, 2, d.K2Ti, kMostDecimals);
+}
+
 }  // namespace
 
 void Out_HaikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
@@ -62,7 +74,7 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPa
     tableHead(r, k, newPage, " 使用時(ひび割れ)", "G配筋使H.pfm", false);
     if ((d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari || d.Kijun2007Sw == data::KijunKbn::H19) &&
         d.K2NyuuryokuSw == 1)
-        r.field(70, "K2 = " + FormatKeta(5, 2, data::Cal_Marume(d, d.K2Ti, 0.01, 0)) + "、");
+        r.field(70, "K2 = " + k2Text(d) + "、");
     r.field(60, 5, 1, youngRatio(d));
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
