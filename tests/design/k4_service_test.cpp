@@ -197,6 +197,35 @@ TEST_F(K4Service, ChlorideTableOnlyForAVerifiedFace) {
     EXPECT_TRUE(none.empty());
 }
 
+// Cd is worked out with the design life t and the surface concentration C0
+// as entered (their boxes take 0.1 year and 0.001 kg/m3), so the chloride
+// table prints them as those values: whole years and two decimals when that
+// is what they are, else the box's decimal more.
+TEST_F(K4Service, TheChlorideTablePrintsTAndC0AsCdUsesThem) {
+    struct Case {
+        double t, c0;
+        const char* tLine;
+        const char* c0Line;
+    } cases[] = {
+        {50.0, 2.5, "06   50", "07    2.50"},
+        {50.5, 2.345, "06  50.5", "07   2.345"},  // not 51 (or 50) and 2.35
+        {100.0, 13.0, "06  100", "07   13.00"},
+        {30.0, 12.875, "06   30", "07  12.875"},  // not 12.88
+        {49.9, 2.34, "06  49.9", "07    2.34"},
+    };
+    d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+    for (const auto& c : cases) {
+        d->Enka.Nensuu = c.t;
+        d->Enka.C0(2) = c.c0;
+        auto lines = k4Lines(dir.path(),
+                             [&](data::ReportFile& r) { Out_HaikinSiyouCl(*d, r, 52, 0, false); });
+        EXPECT_NE(findLine(lines, c.tLine), std::string::npos)
+            << c.t << " should print " << c.tLine;
+        EXPECT_NE(findLine(lines, c.c0Line), std::string::npos)
+            << c.c0 << " should print " << c.c0Line;
+    }
+}
+
 TEST_F(K4Service, CompressionTableJudgesEqualityAsSatisfied) {
     d->KouzouKeisuu.Siyou = 1.0;
     CellValues over;

@@ -77,8 +77,10 @@ void chlorideFields(ReportFile& r, const DesignData& d, int p, int c, int loc, i
     numberOrNa(r, 2, 8, 6, ok, [&] { return e.WL; });
     numberOrNa(r, 3, 8, 6, ok, [&] { return e.Dd; });
     numberOrNa(r, 5, 6, 1, ok, [&] { return e.Kaburi; });
-    r.field(6, 3, 0, d.Enka.Nensuu);
-    r.field(7, 6, 2, c0);
+    // t and C0 enter Cd as entered: printed with the decimals their boxes
+    // take (0.1 year, 0.001 kg/m3) where the table's would round them.
+    r.field(6, data::FormatKetaOfValue(3, 0, d.Enka.Nensuu, 1));
+    r.field(7, data::FormatKetaOfValue(6, 2, c0, 3));
     numberOrNa(r, 8, 8, 6, ok, [&] { return e.Cd; });
     r.field(9, 6, 2, d.Enka.Clim);
     numberOrNa(r, 10, 9, 2, ok, [&] { return e.Hi; });
