@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -49,11 +50,12 @@ struct K5Run {
     std::unique_ptr<data::DesignData> d;
     Lines lines;
 
-    explicit K5Run(double factor) {
+    explicit K5Run(double factor, const std::function<void(data::DesignData&)>& change = {}) {
         prompt.setFallback(PromptAnswer::Yes);
         d = test::preparedSample("breakwater.zuv", dir.path(), prompt);
         if (!d) return;
         if (factor > 0) heavierWaves(*d, factor);
+        if (change) change(*d);
         K4Writers writers(fatigue::hirouBody(std::make_shared<fatigue::K5Sections>(prompt)));
         const FixedClock clock({2026, 12, 12, 9, 0, 0});
         const MemberDesignResult m = Out_K4G(*d, CalcKind::Automatic, prompt, clock, writers);
@@ -95,6 +97,31 @@ TEST(K5Report, TheSampleWithItsOwnWavesNeedsNoFurtherCheck) {
     EXPECT_EQ(run.lines.back(),
               "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。");
     EXPECT_EQ(run.count("$0  Hirou21.pfm"), 0u);
+}
+
+// fd = f'ck/γc of the concrete strength heads (walls and rooms, and the
+// footings) takes the fatigue γc as entered, and its box takes two decimals:
+// the heads print it with one where that is its value, else with two.
+TEST(K5Report, TheConcreteStrengthHeadsPrintTheFatigueGammaCAsEntered) {
+    struct Case {
+        double gc;
+        const char* line;
+    } cases[] = {{1.25, "51  1.25"}, {1.3, "51   1.3"}, {1.35, "51  1.35"}, {1.0, "51   1.0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gc);
+        K5Run run(0, [&](data::DesignData& d) { d.ZairyouKeisuu.GcHirou = c.gc; });
+        ASSERT_TRUE(run.d);
+        int heads = 0;
+        for (std::size_t i = 0; i + 3 < run.lines.size(); ++i) {
+            if (run.lines[i] != "$0  Hirou06-1.pfm" && run.lines[i] != "$0  Hirou06F-1.pfm")
+                continue;
+            ++heads;
+            const auto from = run.lines.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+            EXPECT_NE(std::find(from, from + 3, std::string(c.line)), from + 3)
+                << run.lines[i] << " should hold " << c.line;
+        }
+        EXPECT_GE(heads, 4);  // two faces of a wall or room, and two footings
+    }
 }
 
 // Each stress section of a doubly reinforced section names its bars: As

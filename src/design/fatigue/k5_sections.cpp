@@ -60,6 +60,13 @@ HekiTeibanLabels labels(int m, int direction) {
 
 const char* const kPartName[3] = {"", "スパン部", "支点部"};
 
+// The entered γc of the fatigue state, which fd = f'ck/γc takes as entered:
+// one decimal where that is its value (1.3), else the two its box takes
+// (1.25), so that fd can be worked out from the figure printed beside it.
+std::string gammaCText(const data::DesignData& d) {
+    return data::FormatKetaOfValue(4, 1, d.ZairyouKeisuu.GcHirou, 2);
+}
+
 // The head of a fatigue-strength table of the wall or a room (template
 // `tpl`-1 and -2): the face, the design strength and the material factor,
 // then the direction names over the columns.
@@ -269,8 +276,7 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
     r.pageBlock("2行.pfm");
     r.field(1, " 疲労強度の算定");
     for (int k = 1; k <= 2; ++k) {
-        strengthHead(r, "Hirou06", L.side[k], FormatKeta(5, 1, z.fd),
-                     FormatKeta(4, 1, d.ZairyouKeisuu.GcHirou), L);
+        strengthHead(r, "Hirou06", L.side[k], FormatKeta(5, 1, z.fd), gammaCText(d), L);
         for (int a = 1; a <= 2; ++a)
             for (int b = 1; b <= 2; ++b) {
                 const int f = 2 * a + b;
@@ -353,7 +359,7 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.block("Hirou06F-1.pfm");
     r.field(0, kFootingName[s]);
     r.field(50, 5, 1, z.fd);
-    r.field(51, 4, 1, d.ZairyouKeisuu.GcHirou);
+    r.field(51, gammaCText(d));
     r.tableHeader("Hirou06F-2.pfm");
     r.block("Hirou06F-2.pfm");
     for (int k = 1; k <= 2; ++k) {
