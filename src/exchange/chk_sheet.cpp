@@ -269,7 +269,9 @@ void blockChloride(const DesignData& d, ReportFile& p) {
     p.field(6, 0, 1, e.Nensuu);
     p.field(7, 0, 2, e.Dk);
     p.field(8, 0, 1, e.D0);
-    for (int i = 0; i <= 5; ++i) p.field(10 + i, 0, 2, e.C0(i));
+    // C0's boxes take 0.001 kg/m3 and Cd uses it as entered: a third decimal
+    // the list's two would round away is printed.
+    for (int i = 0; i <= 5; ++i) p.field(10 + i, data::FormatKetaOfValue(0, 2, e.C0(i), 3));
 }
 
 // ---------------------------------------------------------------- Chk3.pfm

@@ -342,6 +342,23 @@ TEST(ChkSheetMemberOptions, ChlorideBlockFollowsOnlyWhenTheCheckIsOn) {
                                "12  9.00", "13  0.00", "14  13.00", "15  2.25"));
 }
 
+// The surface concentrations are entered to 0.001 kg/m3 and Cd is worked out
+// with them as entered, so the list prints a third decimal where two would
+// round it away.
+TEST(ChkSheetMemberOptions, ChlorideBlockListsC0AsEntered) {
+    auto d = model(1, 1);
+    d->EnkabutsuKentouSw = EnkabutsuKbn::Ari;
+    const double c0[6] = {13.125, 4.5, 2.345, 0.0, 12.875, 0.001};
+    for (int i = 0; i < 6; ++i) d->Enka.C0(i) = c0[i];
+    const auto p = fieldsOf(ChkSheetBody(*d), "$0  Chk2-1.pfm");
+    EXPECT_THAT(withCode(p, "10"), ElementsAre("10  13.125"));  // not 13.13
+    EXPECT_THAT(withCode(p, "11"), ElementsAre("11  4.50"));
+    EXPECT_THAT(withCode(p, "12"), ElementsAre("12  2.345"));  // not 2.35
+    EXPECT_THAT(withCode(p, "13"), ElementsAre("13  0.00"));
+    EXPECT_THAT(withCode(p, "14"), ElementsAre("14  12.875"));  // not 12.88
+    EXPECT_THAT(withCode(p, "15"), ElementsAre("15  0.001"));   // not 0.00
+}
+
 // ------------------------------------------------------------ Chk3.pfm
 TEST(ChkSheetDimensions, CoversInCentimetresAndTheEnteredFooting) {
     auto d = model(0, 1);
