@@ -346,6 +346,31 @@ TEST_F(K4Footing, ShearReinforcementTablesAndPageOfTheLandwardSide) {
     EXPECT_EQ(test::slice(lines, sv, service.size()), service);
 }
 
+// Aw = bars × bar area takes the number of bars as entered (its box takes
+// 0.01), so the stirrup line prints a part of a bar where there is one: a
+// D13 set of 2.5 bars has Aw = 2.5 × 126.7 = 316.75 mm2, which 3本 or 2本
+// would not give.
+TEST_F(K4Footing, TheStirrupLinePrintsTheNumberOfBarsAsEntered) {
+    struct Case {
+        double bars, aw;
+        const char* line;
+    } cases[] = {{2.0, 253.4, "01  2本"},
+                 {2.5, 316.75, "01  2.5本"},
+                 {2.25, 285.08, "01  2.25本"},
+                 {3.0, 380.1, "01  3本"}};
+    for (const auto& c : cases) {
+        auto d =
+            caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Ryougawa);
+        d->SendanHokyou(1) = {13, 250.0, c.bars, 90.0, 0, c.aw};
+        d->SendanModel = data::SendanKbn::Deep2002;
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_BuzaiKentou(*d, r); });
+        const std::size_t g = findLine(lines, "$0  GSen2.pfm");
+        ASSERT_NE(g, std::string::npos) << c.bars;
+        ASSERT_LT(g + 2, lines.size());
+        EXPECT_EQ(lines[g + 2], c.line) << c.bars;
+    }
+}
+
 TEST_F(K4Footing, NoPageForTheLandwardSideUnderThe2017Model) {
     auto d = caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Ryougawa);
     d->SendanHokyou(1) = {13, 250.0, 2.0, 90.0, 0, 253.4};

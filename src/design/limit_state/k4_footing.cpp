@@ -250,7 +250,9 @@ class FootingSection {
                 if (quay()) ult.push_back(data::JoutaiKbn::Jishin);
                 r_.block("GSen2.pfm");
                 r_.field(0, "D" + std::to_string(h.Kei));
-                r_.field(1, data::Format(h.Honsuu, "0") + "本");
+                // Aw is the entered number of bars (its box takes 0.01)
+                // times the bar's area: a part of a bar is printed.
+                r_.field(1, data::FormatKetaOfValue(0, 0, h.Honsuu, 2) + "本");
                 r_.field(2, 4, 0, h.Kankaku);
                 r_.field(3, 5, 1, h.Aw);
                 r_.field(4, data::Format(h.Kakudo, "0"));
