@@ -18,21 +18,6 @@ constexpr int kValuesPerGroup = 9;
 constexpr int kLastCaseNumber = 200;  // completing case 200 overflows the case counter
 // The shipped table is under 100 KB; 200 cases of long numbers stay below this.
 constexpr std::uintmax_t kKhyoMaxBytes = 1u << 20;
-
-// A read number item that went on after its closing quote ("-0.0448"5) is
-// refused naming the file and the line: the record reader would take the
-// number in the quotes and drop the rest, and the generator never quotes a
-// number.
-template <class Read>
-auto numberAlone(RecordReader& in, Read read) {
-    const int line = in.lineNumber();
-    const auto v = read();
-    if (!in.textAfterQuote().empty())
-        throw RuntimeError(ErrorKind::BadData, "数値の閉じる引用符の後に " + in.textAfterQuote() +
-                                                   " が続いています（ファイル " + in.name() + "、" +
-                                                   std::to_string(line) + " 行目）");
-    return v;
-}
 }  // namespace
 
 int khyoLambdaCount(int type) { return type == KhyoKbn::Shihen4 ? 13 : 21; }
@@ -44,8 +29,8 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
     int g = 1;  // group within the case
     for (int j = 1; !in.eof(); ++j) {
         KhyoRec& c = (*work)(n);
-        const auto int16 = [&] { return numberAlone(in, [&] { return in.readInt16(); }); };
-        const auto dbl = [&] { return numberAlone(in, [&] { return in.readDouble(); }); };
+        const auto int16 = [&] { return in.readNumberAlone([&] { return in.readInt16(); }); };
+        const auto dbl = [&] { return in.readNumberAlone([&] { return in.readDouble(); }); };
         const int16_t no = int16();
         const double lambda = dbl();
         const int16_t kind = int16();

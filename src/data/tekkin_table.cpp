@@ -43,26 +43,11 @@ void sortGroup(Array2<TekkinKumiRec, 0, 200, 0, 3>& table, int group, int n) {
                 std::swap(table(i, group), table(k, group));
 }
 
-// A read number item that went on after its closing quote ("506.8"5) is
-// refused naming the file and the line: the record reader would take the
-// number in the quotes and drop the rest, and no table or option file
-// quotes a number.
-template <class Read>
-auto numberAlone(RecordReader& in, Read read) {
-    const int line = in.lineNumber();
-    const auto v = read();
-    if (!in.textAfterQuote().empty())
-        throw RuntimeError(ErrorKind::BadData, "数値の閉じる引用符の後に " + in.textAfterQuote() +
-                                                   " が続いています（ファイル " + in.name() + "、" +
-                                                   std::to_string(line) + " 行目）");
-    return v;
-}
-
 // A bar size, in mm: a whole number. Read as a whole number, 12.6 would be
 // rounded to 13 and taken for D13 with the area the row gives for 12.6.
 int16_t readDiameter(RecordReader& in) {
     const int line = in.lineNumber();
-    const int16_t kei = numberAlone(in, [&] { return in.readInt16(); });
+    const int16_t kei = in.readNumberAlone([&] { return in.readInt16(); });
     if (in.lastWholeRead() != kei)
         throw RuntimeError(ErrorKind::BadData, "鉄筋径 " + generalNumber(in.lastWholeRead()) +
                                                    " は整数ではありません（ファイル " + in.name() +
@@ -85,7 +70,7 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
     if (existsInFolder(folder, kNewTekOptFileName)) {
         reading = kNewTekOptFileName;
         RecordReader opt(inFolder(folder, kNewTekOptFileName), kNewTekMaxBytes);
-        const double v = numberAlone(opt, [&] { return opt.readDouble(); });
+        const double v = opt.readNumberAlone([&] { return opt.readDouble(); });
         c.optValue = v > 0.1 ? v : 0;
     }
     if (c.optValue >= 0.1) {
@@ -114,10 +99,10 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
     auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
     std::array<int, 4> n{};
     for (;;) {
-        const double pitch = numberAlone(in, [&] { return in.readDouble(); });
+        const double pitch = in.readNumberAlone([&] { return in.readDouble(); });
         const int16_t kei1 = readDiameter(in);
         const int16_t kei2 = readDiameter(in);
-        const double area = numberAlone(in, [&] { return in.readDouble(); });
+        const double area = in.readNumberAlone([&] { return in.readDouble(); });
         if (pitch == kTerminator) break;
         // A size outside the series has no nominal area, no nominal diameter
         // and no bar on the lists: chosen, it would be reported as a bar that

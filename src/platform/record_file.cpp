@@ -278,6 +278,12 @@ bool RecordReader::readPlainNumber(double& v) {
     return true;
 }
 
+void RecordReader::refuseTextAfterNumber(int line) const {
+    throw RuntimeError(ErrorKind::BadData, "数値の閉じる引用符の後に " + afterQuote_ +
+                                               " が続いています（ファイル " + name_ + "、" +
+                                               std::to_string(line) + " 行目）");
+}
+
 std::string RecordReader::readString() {
     bool quoted = false;
     return rawItem(quoted);

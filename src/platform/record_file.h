@@ -110,11 +110,23 @@ class RecordReader {
     // as Input # drops it, kept for a reader that must not lose it. Empty
     // after an unquoted item and after blanks alone.
     const std::string& textAfterQuote() const { return afterQuote_; }
+    // A number item read by `read` (one of the reads above) for a file that
+    // never quotes a number, such as a shipped table: one that went on after
+    // its closing quote ("-0.0448"5) is RuntimeError(BadData) naming the file
+    // and the line, instead of the number in the quotes.
+    template <class Read>
+    auto readNumberAlone(Read read) {
+        const int line = line_;
+        const auto v = read();
+        if (!afterQuote_.empty()) refuseTextAfterNumber(line);
+        return v;
+    }
     // The number the last readInt16 or readInt32 read, before it was rounded
     // to a whole number (2.5 for the 2 it gave).
     double lastWholeRead() const { return lastWhole_; }
 
   private:
+    [[noreturn]] void refuseTextAfterNumber(int line) const;
     std::string rawItem(bool& quoted);
     // After an item: consumes its separator (a comma or a line end).
     void endItem();
