@@ -1123,6 +1123,32 @@ TEST_P(NameWithTextAfterItsClosingQuote, IsRefusedOnReading) {
 INSTANTIATE_TEST_SUITE_P(Names, NameWithTextAfterItsClosingQuote, ::testing::ValuesIn(kNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A model with every stored item set, written as `dir`/names.zuv and its
+// companion names.zud for a test to spoil.
+std::unique_ptr<DesignData> writeNamesFile(const std::filesystem::path& dir) {
+    auto written = makeDesignData();
+    testing::fillStoredItems(*written, {"n", 1, 2, 1, 2});
+    testing::nameDataFile(*written, dir / "names");
+    Write_DataFile(*written, "");
+    return written;
+}
+
+// Reading `dir`/names, edited since `written` was written there, is refused
+// as bad data naming every one of `parts`; with no parts it gives `written`
+// back.
+void expectNamesRefusedOrRead(const std::filesystem::path& dir, const DesignData& written,
+                              const std::vector<std::string>& parts) {
+    auto d = makeDesignData();
+    testing::nameDataFile(*d, dir / "names");
+    if (!parts.empty()) {
+        expectReadRefusedNaming(*d, parts);
+    } else {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*d, prompt));
+        EXPECT_TRUE(*d == written);
+    }
+}
+
 // The writer never quotes a number. A number item edited into quotes with
 // text after them ("1.25"5) was read as the number in the quotes, the rest
 // dropped; it is refused naming the file, the line and the item. A number
@@ -1145,10 +1171,7 @@ class QuotedNumberItem : public ::testing::TestWithParam<QuotedNumberCase> {};
 TEST_P(QuotedNumberItem, WithTextAfterItsQuotesIsRefused) {
     const QuotedNumberCase& c = GetParam();
     test::TempDir dir;
-    auto written = makeDesignData();
-    testing::fillStoredItems(*written, {"n", 1, 2, 1, 2});
-    testing::nameDataFile(*written, dir / "names");
-    Write_DataFile(*written, "");
+    const auto written = writeNamesFile(dir.path());
     // The item: the text between the line's place-th separator and the next.
     std::string bytes = test::fileBytes(dir / c.file);
     std::size_t at = 0;
@@ -1163,16 +1186,11 @@ TEST_P(QuotedNumberItem, WithTextAfterItsQuotesIsRefused) {
     bytes.replace(at, end - at, "\"" + number + "\"" + c.after);
     test::writeBytes(dir / c.file, bytes);
 
-    auto d = makeDesignData();
-    testing::nameDataFile(*d, dir / "names");
-    if (c.item) {
-        expectReadRefusedNaming(
-            *d, {c.file, std::to_string(c.line) + " 行目", c.item, "閉じる引用符の後に"});
-    } else {
-        ScriptedPrompt prompt;
-        ASSERT_TRUE(Read_DataFile(*d, prompt));
-        EXPECT_TRUE(*d == *written);
-    }
+    expectNamesRefusedOrRead(
+        dir.path(), *written,
+        c.item ? std::vector<std::string>{c.file, std::to_string(c.line) + " 行目", c.item,
+                                          "閉じる引用符の後に"}
+               : std::vector<std::string>{});
 }
 
 // Line 12 holds Hyoukou(1 to 3), line 16 Shitsusuu(1 to 2), line 4 the
@@ -1228,10 +1246,7 @@ class IntegerItemWithAFraction : public ::testing::TestWithParam<FractionCase> {
 TEST_P(IntegerItemWithAFraction, IsRefusedInACurrentFile) {
     const FractionCase& c = GetParam();
     test::TempDir dir;
-    auto written = makeDesignData();
-    testing::fillStoredItems(*written, {"n", 1, 2, 1, 2});
-    testing::nameDataFile(*written, dir / "names");
-    Write_DataFile(*written, "");
+    const auto written = writeNamesFile(dir.path());
     std::vector<std::string> lines = linesOf(test::fileBytes(dir / c.file));
     std::vector<std::string> items;
     std::stringstream line(lines.at(c.line - 1));
@@ -1244,16 +1259,11 @@ TEST_P(IntegerItemWithAFraction, IsRefusedInACurrentFile) {
     lines.at(c.line - 1) = edited;
     test::writeBytes(dir / c.file, joinLines(lines));
 
-    auto d = makeDesignData();
-    testing::nameDataFile(*d, dir / "names");
-    if (c.item) {
-        expectReadRefusedNaming(*d, {c.file, std::to_string(c.line) + " 行目", c.item,
-                                     "値 " + value + " は整数ではありません"});
-    } else {
-        ScriptedPrompt prompt;
-        ASSERT_TRUE(Read_DataFile(*d, prompt));
-        EXPECT_TRUE(*d == *written);
-    }
+    expectNamesRefusedOrRead(
+        dir.path(), *written,
+        c.item ? std::vector<std::string>{c.file, std::to_string(c.line) + " 行目", c.item,
+                                          "値 " + value + " は整数ではありません"}
+               : std::vector<std::string>{});
 }
 
 // Line 16 holds Shitsusuu(1 to 2) (room counts), line 4 the options with the
@@ -1304,18 +1314,13 @@ class RecordItemCount : public ::testing::TestWithParam<RecordCountCase> {};
 TEST_P(RecordItemCount, OfACurrentFileIsThatOfItsRecord) {
     const RecordCountCase& c = GetParam();
     test::TempDir dir;
-    auto written = makeDesignData();
-    testing::fillStoredItems(*written, {"n", 1, 2, 1, 2});
-    testing::nameDataFile(*written, dir / "names");
-    Write_DataFile(*written, "");
+    const auto written = writeNamesFile(dir.path());
     std::vector<std::string> lines = linesOf(test::fileBytes(dir / c.file));
     ASSERT_EQ(lines.size(), std::string(c.file) == "names.zud" ? 3658u : 371u);
     c.edit(lines);
     test::writeBytes(dir / c.file, joinLines(lines));
 
-    auto d = makeDesignData();
-    testing::nameDataFile(*d, dir / "names");
-    expectReadRefusedNaming(*d, {c.file, c.line, c.item, c.cause});
+    expectNamesRefusedOrRead(dir.path(), *written, {c.file, c.line, c.item, c.cause});
 }
 
 // Line `n` (1-based) of the lines.
