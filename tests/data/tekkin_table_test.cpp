@@ -42,6 +42,24 @@ struct TekkinFixture : ::testing::Test {
     }
     void write(const std::string& name, const std::string& text) { writeBytes(dir / name, text); }
     const TekkinKumiRec& row(int i, int g) const { return d->NewTekTable(i, g); }
+    // Reading the tables of `series` fails with one message that names
+    // `fileName` and, with its line, the `cause`; the table in use (one row
+    // of D13 at 25 cm, 506.8 mm2/m) stays.
+    void expectRefusedKeepingTheTableInUse(int16_t series, const std::string& fileName,
+                                           const std::string& cause, int line) {
+        EXPECT_FALSE(Read_NewTek(*d, series, prompt));
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+        EXPECT_EQ(prompt.asked[0].text.rfind(fileName + "ファイルの読み込み失敗\r", 0), 0u)
+            << prompt.asked[0].text;
+        const std::string named = cause + "（ファイル " + (dir / fileName).string() + "、" +
+                                  std::to_string(line) + " 行目）";
+        EXPECT_NE(prompt.asked[0].text.find(named), std::string::npos) << prompt.asked[0].text;
+        EXPECT_EQ(d->NewTekKensuu(1), 1);
+        EXPECT_EQ(d->NewTekKensuu(2), 0);
+        EXPECT_EQ(row(1, 1).Kei1, 13);
+        EXPECT_EQ(row(1, 1).Menseki, 506.8);
+    }
 };
 
 // --- The shipped tables -------------------------------------------------------------
@@ -282,19 +300,8 @@ TEST_P(NewTekOffSeries, RefusesTheTableNamingTheLineAndKeepsTheTableInUse) {
     ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
     if (!c.option.empty()) write("NewTekOpt.txt", c.option);
     write(c.fileName, c.text);
-    EXPECT_FALSE(Read_NewTek(*d, c.series, prompt));
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
-    EXPECT_EQ(prompt.asked[0].text.rfind(c.fileName + "ファイルの読み込み失敗\r", 0), 0u)
-        << prompt.asked[0].text;
-    const std::string cause = "鉄筋径 " + c.size + "の鉄筋径にありません（ファイル " +
-                              (dir / c.fileName).string() + "、" + std::to_string(c.line) +
-                              " 行目）";
-    EXPECT_NE(prompt.asked[0].text.find(cause), std::string::npos) << prompt.asked[0].text;
-    EXPECT_EQ(d->NewTekKensuu(1), 1);
-    EXPECT_EQ(d->NewTekKensuu(2), 0);
-    EXPECT_EQ(row(1, 1).Kei1, 13);
-    EXPECT_EQ(row(1, 1).Menseki, 506.8);
+    expectRefusedKeepingTheTableInUse(c.series, c.fileName,
+                                      "鉄筋径 " + c.size + "の鉄筋径にありません", c.line);
 }
 
 // Areas per metre at 25 cm are four bars: D17 would be 4 x 227 = 908 (no such
@@ -345,18 +352,7 @@ TEST_P(NewTekOutOfRange, RefusesTheTableNamingTheLineAndTheValue) {
     write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
     ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
     write("NewTek.Dat", table(c.rows));
-    EXPECT_FALSE(Read_NewTek(*d, 0, prompt));
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
-    EXPECT_EQ(prompt.asked[0].text.rfind("NewTek.Datファイルの読み込み失敗\r", 0), 0u)
-        << prompt.asked[0].text;
-    const std::string cause = c.cause + "（ファイル " + (dir / "NewTek.Dat").string() + "、" +
-                              std::to_string(c.line) + " 行目）";
-    EXPECT_NE(prompt.asked[0].text.find(cause), std::string::npos) << prompt.asked[0].text;
-    EXPECT_EQ(d->NewTekKensuu(1), 1);
-    EXPECT_EQ(d->NewTekKensuu(2), 0);
-    EXPECT_EQ(row(1, 1).Kei1, 13);
-    EXPECT_EQ(row(1, 1).Menseki, 506.8);
+    expectRefusedKeepingTheTableInUse(0, "NewTek.Dat", c.cause, c.line);
 }
 
 const std::string kAreaRange = " mm2/m は 0 を超え 1000000 までの値ではありません";
@@ -418,17 +414,7 @@ TEST_P(NewTekSpoilt, RefusesTextAfterAQuoteAndAFractionalSize) {
         EXPECT_EQ(row(2, 1).Menseki, 794.4);
         return;
     }
-    EXPECT_FALSE(Read_NewTek(*d, 0, prompt));
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text.rfind(c.fileName + "ファイルの読み込み失敗\r", 0), 0u)
-        << prompt.asked[0].text;
-    const std::string cause = c.cause + "（ファイル " + (dir / c.fileName).string() + "、" +
-                              std::to_string(c.line) + " 行目）";
-    EXPECT_NE(prompt.asked[0].text.find(cause), std::string::npos) << prompt.asked[0].text;
-    EXPECT_EQ(d->NewTekKensuu(1), 1);
-    EXPECT_EQ(d->NewTekKensuu(2), 0);
-    EXPECT_EQ(row(1, 1).Kei1, 13);
-    EXPECT_EQ(row(1, 1).Menseki, 506.8);
+    expectRefusedKeepingTheTableInUse(0, c.fileName, c.cause, c.line);
 }
 
 // D13 at 25 cm is 4 x 126.7 = 506.8 mm2/m, D16 4 x 198.6 = 794.4, D10 and
