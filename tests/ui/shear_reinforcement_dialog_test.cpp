@@ -141,6 +141,84 @@ TEST_F(ShearDialogTest, LimitStateOkStoresExactlyTheRecord) {
     EXPECT_TRUE(unchanged());
 }
 
+TEST_F(ShearDialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
+    // A spacing, an angle or a count held with more decimals than the box's
+    // pattern ("0", "0", "0.00") is shown in full and stays so when the
+    // engineer tabs through the box, and then presses OK with Enter in it; a
+    // value the pattern only pads keeps its number; a typed value is taken
+    // in the pattern, rounded half away from zero (212.5 → 213, 2.125 → 2.13).
+    openLimitState();
+    d->HokyouKinIndex = 1;
+    struct Case {
+        int box;             // Tせ(box): 0 spacing, 1 angle, 2 count
+        double held;         // the value of the record as opened
+        const char* typed;   // typed into the box, or nullptr: only passed through
+        const char* shown;   // the text as opened
+        const char* passed;  // the text after leaving the box
+        double stored;       // what OK stores
+    };
+    const Case cases[] = {
+        {0, 212.5, nullptr, "212.5", "212.5", 212.5}, {0, 212.4, nullptr, "212.4", "212.4", 212.4},
+        {0, 200.0, nullptr, "200", "200", 200.0},     {0, 212.5, "212.5", "212.5", "213", 213.0},
+        {1, 37.5, nullptr, "37.5", "37.5", 37.5},     {1, 45.0, nullptr, "45", "45", 45.0},
+        {1, 37.5, "37.5", "37.5", "38", 38.0},        {2, 2.125, nullptr, "2.125", "2.125", 2.125},
+        {2, 2.5, nullptr, "2.5", "2.50", 2.5},        {2, 2.0, nullptr, "2", "2.00", 2.0},
+        {2, 2.125, "2.125", "2.125", "2.13", 2.13},
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::to_string(c.box) + " " + (c.typed ? "typed " : "held ") + std::to_string(c.held);
+        d->SendanHokyou(2) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
+        data::SendanHokyouRec& h = d->SendanHokyou(2);
+        (c.box == 0 ? h.Kankaku : c.box == 1 ? h.Kakudo : h.Honsuu) = c.held;
+        keep();
+        ShearReinforcementDialog f(*d, prompt);
+        show(f);
+        QLineEdit* b = f.box("Tせ", c.box);
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)) << what;
+        if (c.typed) {
+            type(b, QString::fromUtf8(c.typed));
+        } else {
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(b, Qt::Key_Tab);
+        }
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.passed)) << what;
+        if (c.box == 0 && !c.typed && c.held == 212.5)
+            grabAndCheck(f, "dialog_shear_held_spacing.png");
+        b->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(b, Qt::Key_Return);
+        ASSERT_EQ(f.result(), QDialog::Accepted) << what;
+        (c.box == 0   ? before->SendanHokyou(2).Kankaku
+         : c.box == 1 ? before->SendanHokyou(2).Kakudo
+                      : before->SendanHokyou(2).Honsuu) = c.stored;
+        EXPECT_TRUE(unchanged()) << what;
+    }
+}
+
+TEST_F(ShearDialogTest, AnAllowableStressSpacingOnlyPassedThroughKeepsTheValueHeld) {
+    // D13 (126.7 mm2) at the held 212.5 mm: As = 1000 / 212.5 × 126.7 =
+    // 596.24 mm2 per metre, shown as 596 and stored as 5.96 cm2, both
+    // before and after the spacing box is passed through.
+    openAllowableStress();
+    d->HokyouKinIndex = 1;
+    d->SendanHokyou(2) = {13, 212.5, 2.0, 45.0, 0.0, 0.0};
+    keep();
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    EXPECT_EQ(f.box("Tせ", 2)->text(), "596");
+    f.box("Tせ", 0)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(f.box("Tせ", 0), Qt::Key_Tab);
+    EXPECT_EQ(f.box("Tせ", 0)->text(), "212.5");
+    EXPECT_EQ(f.box("Tせ", 2)->text(), "596");
+    click(f.controls().get("cmd_ok"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(d->SendanHokyou(2).Kankaku, 212.5);
+    EXPECT_EQ(d->SendanHokyou(2).Tekkinryou, 5.96);
+}
+
 TEST_F(ShearDialogTest, AllowableStressComputesAsAndComparesItWithTheRequiredArea) {
     // D16 (198.6 mm2) at 200 mm: As = 1000 / 200 × 198.6 = 993 mm2 per metre.
     openAllowableStress();

@@ -125,23 +125,30 @@ void DetailDialog::showNumber(const std::string& name, int index, double v, int 
 
 void DetailDialog::showHeldNumber(const std::string& name, int index, double v, int decimals) {
     QLineEdit* b = box(name, index);
-    BoxRule* r = ruleOf(b);
-    if (!r)
-        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
-                           "showHeldNumber: " + name + " is no box of the dialog");
-    const QString fixed = fixedText(v, decimals);
-    const double shown = readNumber(fixed).value_or(0.0);
     // Only a value the pattern would change is shown in full; one the
     // pattern only pads with zeros is shown in the pattern.
-    if (std::fabs(shown - v) > 1e-9 * std::max(1.0, std::fabs(v))) {
-        r->held = plainText(v);
-        b->setText(r->held);
-        connect(b, &QLineEdit::textEdited, this, [this, b] {
-            if (BoxRule* typed = ruleOf(b)) typed->held.clear();
-        });
-    } else {
-        b->setText(fixed);
-    }
+    if (!holdText(b, v, decimals)) b->setText(fixedText(v, decimals));
+}
+
+void DetailDialog::showPlainHeldNumber(const std::string& name, int index, double v, int decimals) {
+    QLineEdit* b = box(name, index);
+    if (!holdText(b, v, decimals)) b->setText(plainText(v));
+}
+
+bool DetailDialog::holdText(QLineEdit* b, double v, int decimals) {
+    BoxRule* r = ruleOf(b);
+    if (!r)
+        throw RuntimeError(
+            ErrorKind::SubscriptOutOfRange,
+            "showHeldNumber: " + b->objectName().toStdString() + " is no box of the dialog");
+    const double shown = readNumber(fixedText(v, decimals)).value_or(0.0);
+    if (std::fabs(shown - v) <= 1e-9 * std::max(1.0, std::fabs(v))) return false;
+    r->held = plainText(v);
+    b->setText(r->held);
+    connect(b, &QLineEdit::textEdited, this, [this, b] {
+        if (BoxRule* typed = ruleOf(b)) typed->held.clear();
+    });
+    return true;
 }
 
 double DetailDialog::number(const QLineEdit* b) const { return readNumber(b->text()).value_or(0); }

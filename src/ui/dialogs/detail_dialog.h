@@ -96,6 +96,10 @@ class DetailDialog : public QDialog {
     // that text when it is only passed through, so that OK stores the value
     // held; a text typed into the box is rewritten in its pattern as usual.
     void showHeldNumber(const std::string& name, int index, double v, int decimals);
+    // The same for a box that shows the value it opens with as plain text
+    // (200, 2, 212.5): a value its pattern of `decimals` decimals would
+    // change is kept while the box is only passed through.
+    void showPlainHeldNumber(const std::string& name, int index, double v, int decimals);
     // The number of a box's text (its leading number; 0 when it does not
     // begin with one). Only for boxes that check() has found readable.
     double number(const QLineEdit* b) const;
@@ -128,6 +132,10 @@ class DetailDialog : public QDialog {
         bool selects;  // entering selects the whole text
         QString held;  // the full text of a held value, until the box is typed into
     };
+    // Shows `v` in full in box `b` and keeps it while the box is only passed
+    // through, when a pattern of `decimals` decimals would change it; false,
+    // and the box untouched, otherwise.
+    bool holdText(QLineEdit* b, double v, int decimals);
     BoxRule* ruleOf(const QObject* b);
     const BoxRule* ruleOf(const QObject* b) const;
     std::vector<BoxRule> boxes_;

@@ -109,14 +109,16 @@ void ShearReinforcementDialog::load() {
     // A diameter that the series lacks selects the next larger one, or the largest.
     combo_->setCurrentIndex(h.Kei < 1 ? d_.TekkinKeiSuu
                                       : data::Get_KeiIndex(h.Kei, d_.TekkinKikaku));
-    box("Tせ", 0)->setText(plainText(h.Kankaku));
-    box("Tせ", 1)->setText(plainText(h.Kakudo));
+    // A spacing, an angle or a count held with more decimals than its box
+    // rewrites (a data file written elsewhere) stays as held unless typed into.
+    showPlainHeldNumber("Tせ", 0, h.Kankaku, 0);
+    showPlainHeldNumber("Tせ", 1, h.Kakudo, 0);
     auto* caption146 = controls_.as<QLabel>("Lbl", 146);
     auto* caption1 = controls_.as<QLabel>("Lbl", 1);
     if (limitState()) {
         caption146->setText(QStringLiteral("補強筋の本数"));
         caption1->setText(QStringLiteral("Aw(mm2)"));
-        box("Tせ", 2)->setText(plainText(h.Honsuu));
+        showPlainHeldNumber("Tせ", 2, h.Honsuu, 2);
     } else {
         caption146->setText(QStringLiteral("鉄筋量As(mm2)"));
         caption1->setText(QStringLiteral("必要鉄筋量Ab(mm2)"));

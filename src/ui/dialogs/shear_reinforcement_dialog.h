@@ -11,6 +11,11 @@
 // and the angle entered: a wider spacing needs more area per set while it
 // provides less per metre.
 //
+// The spacing, the angle and the number of bars open as plain text (200,
+// 45, 2); one held with more decimals than its box keeps when left (0, 0
+// and 0.00) is kept while the box is only passed through, and a typed one
+// is shown in that pattern.
+//
 // OK marks nothing as changed: the bar editor that opened the dialog keeps
 // or undoes its edits as a whole.
 #pragma once
