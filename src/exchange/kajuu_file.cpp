@@ -183,7 +183,16 @@ void readSlabBlock(CsvLines& in, const SlabBlock& b, Array1<TeibanKajuuRec, 0, 3
                     auto& seg = recs(kSlabRows[r].rec[t]).Ten(i);
                     seg.Chi(0) = in.number(f[2 + 3 * t]);
                     seg.Chi(1) = in.number(f[3 + 3 * t]);
-                    seg.Mei = f[4 + 3 * t];
+                    // The state's name goes on to the member forces and is
+                    // written with the slab moments (MoTei.csv), whose texts
+                    // stand in double quotes: a name holding one could not be
+                    // written, and every run would stop there, naming that
+                    // file instead of this one.
+                    const std::string& name = f[4 + 3 * t];
+                    if (name.find('"') != std::string::npos)
+                        in.fail(std::string(kSlabHead[4 + 3 * t]) + " \"" + name +
+                                "\" は二重引用符を含むため読み込めません");
+                    seg.Mei = name;
                 }
             }
         }

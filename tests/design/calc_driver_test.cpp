@@ -13,8 +13,10 @@
 #include "data/defaults.h"
 #include "data/design_data.h"
 #include "design/calc_driver.h"
+#include "exchange/csv_lines.h"
 #include "exchange/kajuu_file.h"
 #include "platform/clock.h"
+#include "platform/cp932.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
 #include "support/sample_data.h"
@@ -185,6 +187,46 @@ TEST(CalcDriver, LoadsImportedFromTheWorkFolderPatternFileAreReadBeforeItIsWritt
               0);
     EXPECT_EQ(reread->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban), ultimate);
     EXPECT_EQ(reread->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeibanSiyou), 12.5);
+}
+
+// The state names of the imported bottom-slab loads go on to the slab
+// moments, which a run writes with their names in double quotes
+// (MoTei.csv). A name holding a quote, as a spreadsheet writes it doubled
+// ("状""態" is 状"態), stopped every run at that file, with a message naming
+// MoTei.csv; the import refuses it, naming the load file and its line.
+TEST(CalcDriver, ImportedStateNameHoldingAQuoteStopsTheRunAtTheLoadFile) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+              CalcStatus::Calculated);
+    // The engineer's copy of the loads the run wrote, with the ultimate
+    // state's name (field 4) of the first row of room Ａ replaced by
+    // "状""態" in the text of the line.
+    auto lines = readTextLines(dir / exchange::kPatternCsv);
+    std::size_t at = 0;
+    while (at < lines.size() && exchange::splitRecordLine(lines[at])[0] != "Ａ室") ++at;
+    ASSERT_LT(at, lines.size());
+    const std::string name = exchange::splitRecordLine(lines[at])[4];
+    ASSERT_FALSE(name.empty());
+    const std::size_t pos = lines[at].find(",\"" + name + "\",");
+    ASSERT_NE(pos, std::string::npos);
+    lines[at].replace(pos, name.size() + 4, ",\"状\"\"態\",");
+    ASSERT_EQ(exchange::splitRecordLine(lines[at])[4], "状\"態");
+    std::string bytes;
+    for (const auto& l : lines) bytes += toCp932(l) + "\r\n";
+    const auto edited = dir / "edited.csv";
+    test::writeBytes(edited, bytes);
+
+    d->KajuuFileName = edited;
+    ScriptedPrompt again;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, fe, again, kClock);
+    EXPECT_EQ(r.status, CalcStatus::Failed);
+    EXPECT_NE(r.message.find(edited.string()), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(std::to_string(at + 1) + " 行目"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("状\"態"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("MoTei.csv"), std::string::npos) << r.message;
 }
 
 TEST(CalcDriver, MemberCheckFilesOfAnEarlierRunAreDeletedToo) {

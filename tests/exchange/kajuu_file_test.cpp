@@ -453,9 +453,12 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
 // load "12.5"3) was read up to the quote and the rest dropped, so the loads
 // or names in use changed without a word; such a file is refused naming the
 // file and the line and changes nothing. What a spreadsheet writes is read:
-// blanks after the closing quote, a load in quotes, and a quote doubled
-// inside quotes, which stands for one quote ("状""態" is 状"態).
-TEST(KajuuFile, AQuotedFieldThatGoesOnAfterItsQuoteIsRefused) {
+// blanks after the closing quote, a load in quotes, a comma inside quotes.
+// A quote doubled inside quotes stands for one quote ("状""態" is 状"態);
+// a state's name holding a quote, so written or unquoted (状"態), is
+// refused: the run writes the names with the slab moments in double quotes,
+// which cannot hold one, and stopped there at every calculation.
+TEST(KajuuFile, AQuotedFieldThatGoesOnAfterItsQuoteOrAStateNameHoldingAQuoteIsRefused) {
     TempDir t;
     auto src = caisson(2, 1, 1.0, 0);
     fillLoads(*src, {0, 1, 2});
@@ -485,7 +488,10 @@ TEST(KajuuFile, AQuotedFieldThatGoesOnAfterItsQuoteIsRefused) {
         // One field 12.5"3, which is no number.
         {2, "\"12.5\"\"3\"", true, "\"12.5\"3\" は数値ではありません"},
         {4, "\"状態5\"  ", false, "状態5"},
-        {4, "\"状\"\"態\"", false, "状\"態"},
+        // Field 4 stands under the head 終局状態 (the ultimate state's name).
+        {4, "\"状\"\"態\"", true, "終局状態 \"状\"態\" は二重引用符を含むため読み込めません"},
+        {4, "状\"態", true, "終局状態 \"状\"態\" は二重引用符を含むため読み込めません"},
+        {4, "\"\"\"状態5\"", true, "終局状態 \"\"状態5\" は二重引用符を含むため"},
         {4, "\"a,b\"", false, "a,b"},
         {2, "\"12.5\"", false, "12.5"},
         {2, " \"12.5\" ", false, "12.5"},
