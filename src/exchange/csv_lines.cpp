@@ -57,9 +57,6 @@ void MarkedRecord::end() {
 
 namespace {
 constexpr const char* kNoClosingQuote = "引用符で始まる文字列に閉じる引用符がありません";
-}  // namespace
-
-namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
