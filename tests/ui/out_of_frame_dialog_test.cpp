@@ -92,7 +92,9 @@ TEST_F(OutOfFrameDialogTest, OkStoresExactlyTheDialogsValues) {
 }
 
 TEST_F(OutOfFrameDialogTest, CoversAndTheElevationAreStoredAlsoWhileTheirSwitchIsOff) {
-    // The shown one decimal and three decimals are what OK stores.
+    // The one decimal and three decimals that typed values are shown with
+    // are what OK stores (a held value only passed through is kept: see
+    // ABoxOnlyPassedThroughKeepsTheValueHeld).
     d->KaburiKasanTeibanUe(1) = 2.04;
     d->DousuiatsuJougen = 3.0004;
     ASSERT_EQ(d->YuukouKaburiSw, YuukouKaburiKbn::Kotei);
@@ -101,12 +103,77 @@ TEST_F(OutOfFrameDialogTest, CoversAndTheElevationAreStoredAlsoWhileTheirSwitchI
     OutOfFrameDialog f(*d, prompt, QString());
     show(f);
     type(f.box("TxtPlusY底板上側", 0), "1.5");
+    type(f.box("TxtPlusY底板上側", 1), "2.04");
+    type(f.box("TxtgDoJogenHM"), "3.0004");
     click(f.controls().get("cmd_ok"));
     before->KaburiKasanTeibanUe(0) = 1.5;
     before->KaburiKasanTeibanUe(1) = 2.0;
     before->DousuiatsuJougen = 3.0;
     before->MiHozonFlag = 1;
     EXPECT_TRUE(unchanged());
+}
+
+TEST_F(OutOfFrameDialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
+    // A cover addition held with more decimals than "0.0", or an upper limit
+    // with more than "0.000", is shown in full and stays so when the
+    // engineer tabs through the box and then presses OK with Enter in it; a
+    // value the pattern only pads keeps its number; a typed value is taken
+    // in the pattern, rounded half away from zero (1.25 -> 1.3, 2.04 -> 2.0,
+    // 12.3456 -> 12.346).
+    struct Case {
+        int box;            // 0 TxtPlusY側壁外側(0), 1 TxtPlusY底板上側(1), 2 TxtgDoJogenHM
+        double held;        // the value as opened (cm, or m for the limit)
+        const char* typed;  // typed into the box, or nullptr: only passed through
+        const char* shown;  // the text as opened
+        const char* passed;  // the text after leaving the box
+        double stored;       // what OK stores
+    };
+    const Case cases[] = {
+        {0, 1.25, nullptr, "1.25", "1.25", 1.25},
+        {0, 1.5, nullptr, "1.5", "1.5", 1.5},
+        {0, 1.25, "1.25", "1.25", "1.3", 1.3},
+        {1, 2.04, nullptr, "2.04", "2.04", 2.04},
+        {1, 2.04, "2.04", "2.04", "2.0", 2.0},
+        {2, 12.3456, nullptr, "12.3456", "12.3456", 12.3456},
+        {2, 12.5, nullptr, "12.500", "12.500", 12.5},
+        {2, 12.3456, "12.3456", "12.3456", "12.346", 12.346},
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::to_string(c.box) + " " + (c.typed ? "typed " : "held ") + std::to_string(c.held);
+        const auto item = [&](data::DesignData& m) -> double& {
+            return c.box == 0   ? m.KaburiKasanSokuhekiSoto(0)
+                   : c.box == 1 ? m.KaburiKasanTeibanUe(1)
+                                : m.DousuiatsuJougen;
+        };
+        item(*d) = c.held;
+        keep();
+        OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+        show(f);
+        QLineEdit* b = c.box == 0   ? f.box("TxtPlusY側壁外側", 0)
+                       : c.box == 1 ? f.box("TxtPlusY底板上側", 1)
+                                    : f.box("TxtgDoJogenHM");
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)) << what;
+        if (c.typed) {
+            type(b, QString::fromUtf8(c.typed));
+        } else {
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(b, Qt::Key_Tab);
+        }
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.passed)) << what;
+        if (c.box == 2 && !c.typed && c.held == 12.3456)
+            grabAndCheck(f, "dialog_out_of_frame_held.png");
+        b->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(b, Qt::Key_Return);
+        ASSERT_EQ(f.result(), QDialog::Accepted) << what;
+        // A value kept as held changes nothing, so the data stays as saved.
+        item(*before) = c.stored;
+        if (c.stored != c.held) before->MiHozonFlag = 1;
+        EXPECT_TRUE(unchanged()) << what;
+        EXPECT_EQ(item(*d), c.stored) << what;
+    }
 }
 
 TEST_F(OutOfFrameDialogTest, TheDialogOpensOnCancelAndTabsThroughTheCoversRowByRow) {

@@ -36,7 +36,7 @@ TEST(SurchargeRooms, TheRoomCountComesFromTheTextOfTheList) {
 TEST_F(SurchargeDialogTest, RoomsBeyondTheCountAreHiddenAndKeepTheirValues) {
     for (int i = 0; i <= 7; ++i) {
         d->JousaiTeibanJoji(i) = 1.0 + i;
-        d->JousaiTeibanJishin(i) = 10.0 + i + 0.12345;  // shown and stored to 0.001
+        d->JousaiTeibanJishin(i) = 10.0 + i + 0.12345;  // more decimals than the boxes show
     }
     keep();
     SurchargeDialog f(*d, prompt, {QStringLiteral("3"), true});
@@ -48,12 +48,13 @@ TEST_F(SurchargeDialogTest, RoomsBeyondTheCountAreHiddenAndKeepTheirValues) {
         EXPECT_EQ(f.box("TxtTJ", i + 8)->isVisible(), shown) << i;
     }
     EXPECT_EQ(f.controls().as<QLabel>("Lbl", 6)->text(), "C室");
-    EXPECT_EQ(f.box("TxtTJ", 13)->text(), "15.123");
+    // A value held with more decimals than the pattern "0.000" is shown in
+    // full and, never typed into, stored as held: hidden rooms included.
+    EXPECT_EQ(f.box("TxtTJ", 13)->text(), "15.12345");
+    EXPECT_EQ(f.box("TxtTJ", 9)->text(), "11.12345");
     click(f.controls().get("cmd_ok"));
     ASSERT_EQ(f.result(), QDialog::Accepted);
-    for (int i = 0; i <= 7; ++i) before->JousaiTeibanJishin(i) = 10.0 + i + 0.123;
-    before->MiHozonFlag = 1;
-    EXPECT_TRUE(unchanged());
+    EXPECT_TRUE(unchanged());  // nothing changed: the data stays as saved
 }
 
 TEST_F(SurchargeDialogTest, ABreakwaterTakesOnlyTheEarthquakeSurchargesOfTheSideWalls) {
@@ -127,6 +128,74 @@ TEST_F(SurchargeDialogTest, OkStoresEveryBoxInItsItemWithThePositionsFromTheSeaw
     }
     before->MiHozonFlag = 1;
     EXPECT_TRUE(unchanged());
+}
+
+TEST_F(SurchargeDialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
+    // A surcharge held with more decimals than the pattern "0.000" is shown
+    // in full and stays so when the engineer tabs through the box and then
+    // presses OK with Enter in it; a value the pattern only pads keeps its
+    // number; a typed value is taken in the pattern, rounded half away from
+    // zero (1.2346 -> 1.235, 2.0004 -> 2.000).
+    struct Case {
+        const char* box;     // TxtSJ side walls, TxtTJ rooms, TxtFJ footing
+        int index;           // the box's index
+        double held;         // the surcharge as opened (kN/m2)
+        const char* typed;   // typed into the box, or nullptr: only passed through
+        const char* shown;   // the text as opened
+        const char* passed;  // the text after leaving the box
+        double stored;       // what OK stores
+    };
+    const Case cases[] = {
+        {"TxtSJ", 0, 1.2346, nullptr, "1.2346", "1.2346", 1.2346},
+        {"TxtSJ", 0, 1.5, nullptr, "1.500", "1.500", 1.5},
+        {"TxtSJ", 0, 1.2346, "1.2346", "1.2346", "1.235", 1.235},
+        {"TxtSJ", 3, 10.00049, nullptr, "10.00049", "10.00049", 10.00049},
+        {"TxtTJ", 10, 3.14159, nullptr, "3.14159", "3.14159", 3.14159},
+        {"TxtTJ", 10, 3.14159, "3.14159", "3.14159", "3.142", 3.142},
+        {"TxtFJ", 5, 2.0004, nullptr, "2.0004", "2.0004", 2.0004},
+        {"TxtFJ", 5, 2.0004, "2.0004", "2.0004", "2.000", 2.0},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.box) + "(" + std::to_string(c.index) + ") " +
+                                 (c.typed ? "typed " : "held ") + std::to_string(c.held);
+        const std::string box = c.box;
+        // The item of each box (the footing boxes 4 to 7: earthquake, positions 1 to 4).
+        const auto item = [&](data::DesignData& m) -> double& {
+            if (box == "TxtSJ")
+                return c.index < 2 ? m.JousaiSokuhekiJoji(c.index)
+                                   : m.JousaiSokuhekiJishin(c.index - 2);
+            if (box == "TxtTJ")
+                return c.index < 8 ? m.JousaiTeibanJoji(c.index)
+                                   : m.JousaiTeibanJishin(c.index - 8);
+            return c.index < 4 ? m.FootingSekisai(c.index + 1, FC::FootingJoji, 0)
+                               : m.FootingSekisai(c.index - 3, FC::FootingJishin, 0);
+        };
+        item(*d) = c.held;
+        keep();
+        SurchargeDialog f(*d, prompt, quay);
+        show(f);
+        QLineEdit* b = f.box(c.box, c.index);
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)) << what;
+        if (c.typed) {
+            type(b, QString::fromUtf8(c.typed));
+        } else {
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(b, Qt::Key_Tab);
+        }
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.passed)) << what;
+        if (box == "TxtSJ" && c.index == 0 && !c.typed && c.held == 1.2346)
+            grabAndCheck(f, "dialog_surcharge_held.png");
+        b->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(b, Qt::Key_Return);
+        ASSERT_EQ(f.result(), QDialog::Accepted) << what;
+        // A value kept as held changes nothing, so the data stays as saved.
+        item(*before) = c.stored;
+        if (c.stored != c.held) before->MiHozonFlag = 1;
+        EXPECT_TRUE(unchanged()) << what;
+        EXPECT_EQ(item(*d), c.stored) << what;
+    }
 }
 
 TEST_F(SurchargeDialogTest, TheTabOrderRunsThroughTheSideWallSlabAndFootingBoxes) {

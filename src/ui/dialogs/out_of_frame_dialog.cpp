@@ -99,11 +99,13 @@ OutOfFrameDialog::OutOfFrameDialog(data::DesignData& d, Prompt& prompt, const QS
 
 void OutOfFrameDialog::load(const QString& T4) {
     controls_.as<QCheckBox>("Chk有効かぶり入力値Sw")->setChecked(d_.YuukouKaburiSw != 0);
+    // A cover or a limit held with more decimals than its box keeps (a data
+    // file written elsewhere) stays as held unless its box is typed into.
     for (int k = 0; k <= 1; ++k)
-        for (const CoverRow& r : kCoverRows) showNumber(r.box, k, (d_.*r.item)(k), 1);
+        for (const CoverRow& r : kCoverRows) showHeldNumber(r.box, k, (d_.*r.item)(k), 1);
     selectOption(controls_, "O自動", {1, 2}, d_.JidouHaikinRule);
     selectOption(controls_, "ODojogenSw", {0, 1}, d_.DousuiatsuJougenSw);
-    showNumber("TxtgDoJogenHM", N, d_.DousuiatsuJougen, 3);
+    showHeldNumber("TxtgDoJogenHM", N, d_.DousuiatsuJougen, 3);
     controls_.as<QLabel>("Lblケーソン天端")->setText(topCaption(T4));
 }
 
@@ -136,8 +138,11 @@ void OutOfFrameDialog::store() {
     if (auto k = selectedOption(controls_, "O自動", {1, 2})) put(d_.JidouHaikinRule, *k);
     if (auto k = selectedOption(controls_, "ODojogenSw", {0, 1})) put(d_.DousuiatsuJougenSw, *k);
     // The elevation to 0.001 m by the rounding method of the data, stored
-    // also while the automatic limit is chosen.
-    put(d_.DousuiatsuJougen, data::Cal_Marume(d_, number("TxtgDoJogenHM"), 0.001, 0));
+    // also while the automatic limit is chosen; a held elevation whose box
+    // was only passed through (it still shows the value in full) is kept.
+    const QLineEdit* limit = box("TxtgDoJogenHM");
+    if (limit->text() != plainText(d_.DousuiatsuJougen))
+        put(d_.DousuiatsuJougen, data::Cal_Marume(d_, number(limit), 0.001, 0));
 }
 
 }  // namespace zuv::ui::dialogs

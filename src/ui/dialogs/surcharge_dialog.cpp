@@ -115,22 +115,26 @@ SurchargeDialog::SurchargeDialog(data::DesignData& d, Prompt& prompt,
 
 void SurchargeDialog::load(const SurchargeWindowState& window) {
     using namespace data::codes;
+    // A surcharge held with more than three decimals (a data file written
+    // elsewhere) stays as held unless its box is typed into; the hidden and
+    // locked boxes keep it too.
     for (int k = 0; k <= 1; ++k) {
-        showNumber("TxtSJ", k, d_.JousaiSokuhekiJoji(k), 3);
-        showNumber("TxtSJ", k + 2, d_.JousaiSokuhekiJishin(k), 3);
+        showHeldNumber("TxtSJ", k, d_.JousaiSokuhekiJoji(k), 3);
+        showHeldNumber("TxtSJ", k + 2, d_.JousaiSokuhekiJishin(k), 3);
     }
     const int n = shownRooms(window.cbo_T2);
     for (int i = 0; i <= 7; ++i) {
-        showNumber("TxtTJ", i, d_.JousaiTeibanJoji(i), 3);
-        showNumber("TxtTJ", i + 8, d_.JousaiTeibanJishin(i), 3);
+        showHeldNumber("TxtTJ", i, d_.JousaiTeibanJoji(i), 3);
+        showHeldNumber("TxtTJ", i + 8, d_.JousaiTeibanJishin(i), 3);
         const bool shown = i <= n - 1;
         controls_.get("Lbl", i + 4)->setVisible(shown);
         box("TxtTJ", i)->setVisible(shown);
         box("TxtTJ", i + 8)->setVisible(shown);
     }
     for (int j = FootingIchi::UmiSaki; j <= FootingIchi::RikuSaki; ++j) {
-        showNumber("TxtFJ", j - 1, d_.FootingSekisai(j, FootingSekisaiCase::FootingJoji, 0), 3);
-        showNumber("TxtFJ", j + 3, d_.FootingSekisai(j, FootingSekisaiCase::FootingJishin, 0), 3);
+        showHeldNumber("TxtFJ", j - 1, d_.FootingSekisai(j, FootingSekisaiCase::FootingJoji, 0), 3);
+        showHeldNumber("TxtFJ", j + 3, d_.FootingSekisai(j, FootingSekisaiCase::FootingJishin, 0),
+                       3);
     }
     // A breakwater takes only the earthquake surcharges of the side walls;
     // the locked boxes still show their values.
