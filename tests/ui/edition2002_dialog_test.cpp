@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/defaults.h"
 #include "dialog_fixture.h"
@@ -157,6 +158,85 @@ TEST_F(Edition2002DialogTest, AK2OfThreeDecimalsOutlivesAnOkOfEitherDialogThatLe
         ASSERT_EQ(f.result(), QDialog::Accepted);
     }
     EXPECT_EQ(d->K2Ti, 0.88);
+}
+
+TEST_F(Edition2002DialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
+    // A value saved with more decimals than its box's pattern is shown in
+    // full and stays so when the engineer tabs through the box and presses
+    // OK with Enter in it; a value the pattern only pads keeps its number; a
+    // typed value is taken in the pattern, rounded half away from zero
+    // (1.2346 -> 1.23 and 1.235, 2.0006 -> 2.001, 100.04 -> 100.0,
+    // 0.456 -> 0.46).
+    struct Case {
+        const char* box;     // txt_I or txtC0
+        int index;           // the box's index
+        double held;         // the value saved in the data file
+        const char* typed;   // typed into the box, or nullptr: only passed through
+        const char* shown;   // the text as opened
+        const char* passed;  // the text after leaving the box
+        double stored;       // what OK stores
+    };
+    const Case cases[] = {
+        {"txt_I", 0, 1.2345, nullptr, "1.2345", "1.2345", 1.2345},  // Clim
+        {"txt_I", 0, 1.2346, "1.2346", "1.2346", "1.23", 1.23},     // Clim typed
+        {"txt_I", 1, 1.3, nullptr, "1.30", "1.30", 1.3},            // γcl, only padded
+        {"txtC0", 0, 1.2345, nullptr, "1.2345", "1.2345", 1.2345},  // C0 side wall outside
+        {"txtC0", 0, 1.2346, "1.2346", "1.2346", "1.235", 1.235},   // C0 typed
+        {"txtC0", 3, 2.0006, "2.0006", "2.0006", "2.001", 2.001},   // C0 slab top typed
+        {"txtC0", 5, 4.5678, nullptr, "4.5678", "4.5678", 4.5678},  // C0 partition
+        {"txt_I", 3, 50.25, nullptr, "50.25", "50.25", 50.25},      // t
+        {"txt_I", 3, 50.25, "100.04", "50.25", "100.0", 100.0},     // t typed
+        {"txt_I", 4, 0.125, nullptr, "0.125", "0.125", 0.125},      // Dk
+        {"txt_I", 4, 0.125, "0.456", "0.125", "0.46", 0.46},        // Dk typed
+        {"txt_I", 5, 200.75, nullptr, "200.75", "200.75", 200.75},  // D0
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.box) + "(" + std::to_string(c.index) + ") " +
+                                 (c.typed ? "typed " : "held ") + std::to_string(c.held);
+        const std::string box = c.box;
+        const auto item = [&](data::DesignData& m) -> double& {
+            data::EnkabutsuRec& e = m.Enka;
+            if (box == "txtC0") return e.C0(c.index);
+            switch (c.index) {
+                case 0: return e.Clim;
+                case 1: return e.Gcl;
+                case 3: return e.Nensuu;
+                case 4: return e.Dk;
+                default: return e.D0;
+            }
+        };
+        // The value saved by the system's own writer and opened again.
+        open("breakwater.zuv");
+        item(*d) = c.held;
+        d->DataFileName = work / "held.zuv";
+        d->DataFileBase = work / "held";
+        data::Write_DataFile(*d, {});
+        d = zuv::test::openSample((work / "held.zuv").string(), work.path());
+        ASSERT_EQ(item(*d), c.held) << what;
+        keep();
+        Edition2002Dialog f(*d, prompt);
+        show(f);
+        QLineEdit* b = f.box(c.box, c.index);
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)) << what;
+        if (c.typed) {
+            type(b, QString::fromUtf8(c.typed));
+        } else {
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(b, Qt::Key_Tab);
+        }
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.passed)) << what;
+        if (box == "txtC0" && c.index == 0 && !c.typed) grabAndCheck(f, "edition2002_c0_held.png");
+        b->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(b, Qt::Key_Return);
+        ASSERT_EQ(f.result(), QDialog::Accepted) << what;
+        // A value kept as held changes nothing, so the data stays as saved.
+        item(*before) = c.stored;
+        if (c.stored != c.held) before->MiHozonFlag = 1;
+        EXPECT_TRUE(unchanged()) << what;
+        EXPECT_EQ(item(*d), c.stored) << what;
+    }
 }
 
 TEST_F(Edition2002DialogTest, CancelEscAndTheCloseButtonStoreNothing) {

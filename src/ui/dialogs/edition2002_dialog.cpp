@@ -171,12 +171,15 @@ Edition2002Dialog::Edition2002Dialog(data::DesignData& d, Prompt& prompt, QWidge
 
 void Edition2002Dialog::load() {
     const data::EnkabutsuRec& e = d_.Enka;
-    showNumber("txt_I", 0, e.Clim, 2);
-    showNumber("txt_I", 1, e.Gcl, 2);
-    for (int k = 0; k <= 5; ++k) showNumber("txtC0", k, e.C0(k), 3);
-    showNumber("txt_I", 3, e.Nensuu, 1);
-    showNumber("txt_I", 4, e.Dk, 2);
-    showNumber("txt_I", 5, e.D0, 1);
+    // A value held with more decimals than its box keeps (a data file written
+    // elsewhere) stays as held unless its box is typed into. k1 and n, whose
+    // boxes are never shown, are 1 whenever a data file is read.
+    showHeldNumber("txt_I", 0, e.Clim, 2);
+    showHeldNumber("txt_I", 1, e.Gcl, 2);
+    for (int k = 0; k <= 5; ++k) showHeldNumber("txtC0", k, e.C0(k), 3);
+    showHeldNumber("txt_I", 3, e.Nensuu, 1);
+    showHeldNumber("txt_I", 4, e.Dk, 2);
+    showHeldNumber("txt_I", 5, e.D0, 1);
     showNumber("txt_W", 0, e.K1, 2);
     showNumber("txt_W", 1, e.Dansuu, 0);
     selectOption(controls_, "OK2", {0, 1}, d_.K2NyuuryokuSw);
