@@ -48,6 +48,25 @@ class DialogTest : public ::testing::Test {
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Tab);
     }
+    // Types `text` into a box as type() does, or with no text passes through
+    // the box without typing: into it and out again with Tab.
+    static void typeOrPassThrough(QLineEdit* box, const char* text) {
+        if (text) {
+            type(box, QString::fromUtf8(text));
+            return;
+        }
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    // OK pressed by Enter in a box, without leaving it first; true when the
+    // dialog was accepted.
+    static bool okByEnterIn(QDialog& dialog, QLineEdit* box) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Return);
+        return dialog.result() == QDialog::Accepted;
+    }
     // The three ways of closing a dialog without OK.
     enum class Closing { CancelButton, Esc, CloseButton };
     static constexpr Closing kClosings[] = {Closing::CancelButton, Closing::Esc,

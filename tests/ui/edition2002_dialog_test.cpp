@@ -218,19 +218,10 @@ TEST_F(Edition2002DialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
         show(f);
         QLineEdit* b = f.box(c.box, c.index);
         EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)) << what;
-        if (c.typed) {
-            type(b, QString::fromUtf8(c.typed));
-        } else {
-            b->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            QTest::keyClick(b, Qt::Key_Tab);
-        }
+        typeOrPassThrough(b, c.typed);
         EXPECT_EQ(b->text(), QString::fromUtf8(c.passed)) << what;
         if (box == "txtC0" && c.index == 0 && !c.typed) grabAndCheck(f, "edition2002_c0_held.png");
-        b->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClick(b, Qt::Key_Return);
-        ASSERT_EQ(f.result(), QDialog::Accepted) << what;
+        ASSERT_TRUE(okByEnterIn(f, b)) << what;
         // A value kept as held changes nothing, so the data stays as saved.
         item(*before) = c.stored;
         if (c.stored != c.held) before->MiHozonFlag = 1;

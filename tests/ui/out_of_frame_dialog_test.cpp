@@ -154,20 +154,11 @@ TEST_F(OutOfFrameDialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
                        : c.box == 1 ? f.box("TxtPlusY底板上側", 1)
                                     : f.box("TxtgDoJogenHM");
         EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)) << what;
-        if (c.typed) {
-            type(b, QString::fromUtf8(c.typed));
-        } else {
-            b->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            QTest::keyClick(b, Qt::Key_Tab);
-        }
+        typeOrPassThrough(b, c.typed);
         EXPECT_EQ(b->text(), QString::fromUtf8(c.passed)) << what;
         if (c.box == 2 && !c.typed && c.held == 12.3456)
             grabAndCheck(f, "dialog_out_of_frame_held.png");
-        b->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClick(b, Qt::Key_Return);
-        ASSERT_EQ(f.result(), QDialog::Accepted) << what;
+        ASSERT_TRUE(okByEnterIn(f, b)) << what;
         // A value kept as held changes nothing, so the data stays as saved.
         item(*before) = c.stored;
         if (c.stored != c.held) before->MiHozonFlag = 1;

@@ -176,20 +176,11 @@ TEST_F(ShearDialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
         show(f);
         QLineEdit* b = f.box("Tせ", c.box);
         EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)) << what;
-        if (c.typed) {
-            type(b, QString::fromUtf8(c.typed));
-        } else {
-            b->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            QTest::keyClick(b, Qt::Key_Tab);
-        }
+        typeOrPassThrough(b, c.typed);
         EXPECT_EQ(b->text(), QString::fromUtf8(c.passed)) << what;
         if (c.box == 0 && !c.typed && c.held == 212.5)
             grabAndCheck(f, "dialog_shear_held_spacing.png");
-        b->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClick(b, Qt::Key_Return);
-        ASSERT_EQ(f.result(), QDialog::Accepted) << what;
+        ASSERT_TRUE(okByEnterIn(f, b)) << what;
         (c.box == 0   ? before->SendanHokyou(2).Kankaku
          : c.box == 1 ? before->SendanHokyou(2).Kakudo
                       : before->SendanHokyou(2).Honsuu) = c.stored;
