@@ -61,6 +61,16 @@ class KyoyouSample : public ::testing::Test {
         data::Set_HaikinShoki(*d, data::controlSnapshotFromModel(*d));
         d->JoujiName = "常時";
     }
+    // A whole calculation, answered by `prompt`, before the pull-out of the
+    // horizontal partition bars (location 43) is edited: the standard pitch
+    // 20 cm and the sample's T = 369.35 kN/m that the tests work from.
+    void calculateForThePullOut(ScriptedPrompt& prompt) {
+        CalcFrontEnd headless;
+        ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+                  CalcStatus::Calculated);
+        ASSERT_DOUBLE_EQ(d->TekkinPitch, 20.0);
+        ASSERT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 369.35);
+    }
 };
 
 // --- K1.pdt -----------------------------------------------------------------------
@@ -509,12 +519,8 @@ TEST_F(KyoyouSample, PullOutPitchFollowsADoublePitchOfTheLargestBars) {
     // largest area of the wall. Two sizes alternate at half the standard
     // 20 cm, doubled: 20.0 cm, as the cell's row of the table below says.
     // σst = T / As = 369350 / 3212 = 114.99 -> 115.0 N/mm2.
-    CalcFrontEnd headless;
     ScriptedPrompt prompt;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
-              CalcStatus::Calculated);
-    ASSERT_DOUBLE_EQ(d->TekkinPitch, 20.0);
-    ASSERT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 369.35);
+    ASSERT_NO_FATAL_FAILURE(calculateForThePullOut(prompt));
     d->HaikinKei(1, 1, 43, 0) = 29;
     d->HaikinKei2(1, 1, 43, 0) = 29;
     d->HaikinFlag(1, 1, 43, 0) = 2;
@@ -559,12 +565,8 @@ TEST_F(KyoyouSample, PullOutSectionPrintsTheCellThatFailsThePullOut) {
         // read 180.0, the allowable value's own figure: the next one above.
         {257.97, "   180.1"},
     };
-    CalcFrontEnd headless;
     ScriptedPrompt prompt;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
-              CalcStatus::Calculated);
-    ASSERT_DOUBLE_EQ(d->TekkinPitch, 20.0);
-    ASSERT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 369.35);
+    ASSERT_NO_FATAL_FAILURE(calculateForThePullOut(prompt));
     ASSERT_DOUBLE_EQ(d->KihonJouken.KyoyouOuryoku(1), 180.0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.T);

@@ -32,6 +32,15 @@ std::unique_ptr<data::DesignData> partitions(int kbn) {
     return d;
 }
 
+// The bars of both partition locations (43 and 44) as the automatic
+// arrangement chooses them.
+void chooseWallBars(data::DesignData& d) {
+    ScriptedPrompt prompt;
+    for (int loc : {43, 44})
+        ASSERT_EQ(Cal_TekkinSyuukyoku(d, CalcKind::Automatic, loc, 0, prompt), BarCalc::Done)
+            << loc;
+}
+
 // Ordinary factors γi = γb = 1.1:
 //   As = 80000·1.1·1.1/345 = 280.58 -> 281 mm2 -> D10 at 25 cm (285.2 -> 285)
 //   Tud = 285·345/1.1 = 89386.4 N -> 89.386 kN, ratio 80000·1.1/89386.4 = 0.984
@@ -117,9 +126,7 @@ std::vector<std::string> writeSection(data::DesignData& d, const std::filesystem
 // C = 100·5.07·345/1.1 = 159013.6 N, Tud 159.014, ratio 88000/159013.6 = 0.553.
 TEST(LimitStatePullOut, ReportSectionOfTheWallsThatExist) {
     auto d = partitions(1);
-    ScriptedPrompt prompt;
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 44, 0, prompt), BarCalc::Done);
+    ASSERT_NO_FATAL_FAILURE(chooseWallBars(*d));
     d->TekkinAs(3, 2, 44, 0) = 5.07;
     d->HaikinKei(3, 2, 44, 0) = 13;
     d->HaikinKei2(3, 2, 44, 0) = 13;
@@ -148,6 +155,7 @@ TEST(LimitStatePullOut, ReportSectionOfTheWallsThatExist) {
     // On the whole wall every point carries the pull-out (D10, ratio 0.984),
     // and the edit above gives the largest bars.
     d->NukedashiHani = 2;
+    ScriptedPrompt prompt;
     ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 44, 0, prompt), BarCalc::Done);
     d->TekkinAs(3, 2, 44, 0) = 5.07;
     d->HaikinKei(3, 2, 44, 0) = 13;
@@ -180,9 +188,7 @@ TEST(LimitStatePullOut, ReportRowShowsTheCellThatFailsThePullOut) {
         {36.3, "01     36.30", "09  1.01"},
     };
     auto d = partitions(1);
-    ScriptedPrompt prompt;
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 44, 0, prompt), BarCalc::Done);
+    ASSERT_NO_FATAL_FAILURE(chooseWallBars(*d));
     d->TekkinAs(3, 2, 43, 0) = 1.27;
     d->HaikinKei(3, 2, 43, 0) = 6;
     d->HaikinKei2(3, 2, 43, 0) = 0;
