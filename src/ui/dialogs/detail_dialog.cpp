@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/number_text.h"
 #include "data/rounding.h"
@@ -106,9 +107,12 @@ const DetailDialog::BoxRule* DetailDialog::ruleOf(const QObject* b) const {
 }
 
 DetailDialog::BoxRule* DetailDialog::ruleOf(const QObject* b) {
-    for (BoxRule& r : boxes_)
-        if (r.box == b) return &r;
-    return nullptr;
+    return const_cast<BoxRule*>(std::as_const(*this).ruleOf(b));
+}
+
+bool DetailDialog::showsHeldValue(const QLineEdit* b) const {
+    const BoxRule* r = ruleOf(b);
+    return r && !r->held.isEmpty() && b->text() == r->held;
 }
 
 void DetailDialog::connectButtons(const std::string& ok, const std::string& cancel) {
@@ -169,9 +173,8 @@ std::optional<Refusal> DetailDialog::checkRange(QLineEdit* b, const std::string&
 
 void DetailDialog::rewrite(QLineEdit* b) const {
     const BoxRule* r = ruleOf(b);
-    if (!r || r->decimals < 0) return;
     // A held value only passed through keeps its text.
-    if (!r->held.isEmpty() && b->text() == r->held) return;
+    if (!r || r->decimals < 0 || showsHeldValue(b)) return;
     if (const auto v = readNumber(b->text())) b->setText(fixedText(*v, r->decimals));
 }
 

@@ -100,6 +100,9 @@ class DetailDialog : public QDialog {
     // (200, 2, 212.5): a value its pattern of `decimals` decimals would
     // change is kept while the box is only passed through.
     void showPlainHeldNumber(const std::string& name, int index, double v, int decimals);
+    // True while a box opened by showHeldNumber or showPlainHeldNumber
+    // still shows the value held in full (it was not typed into).
+    bool showsHeldValue(const QLineEdit* b) const;
     // The number of a box's text (its leading number; 0 when it does not
     // begin with one). Only for boxes that check() has found readable.
     double number(const QLineEdit* b) const;

@@ -141,7 +141,7 @@ void OutOfFrameDialog::store() {
     // also while the automatic limit is chosen; a held elevation whose box
     // was only passed through (it still shows the value in full) is kept.
     const QLineEdit* limit = box("TxtgDoJogenHM");
-    if (limit->text() != plainText(d_.DousuiatsuJougen))
+    if (!showsHeldValue(limit))
         put(d_.DousuiatsuJougen, data::Cal_Marume(d_, number(limit), 0.001, 0));
 }
 
