@@ -43,19 +43,11 @@ constexpr int kMaxRooms = 8;
 // it: the main program never writes one, and lengths, spans and moments
 // formed from it would leave the range of a double.
 // A number item in quotes with more after them ("1.5"x) is refused naming the
-// file and its line: the record reader would take 1.5 and drop the rest, and
-// no writer of these files quotes a number.
-void checkNothingAfterQuote(const RecordReader& in, int line) {
-    if (!in.textAfterQuote().empty())
-        throw RuntimeError(ErrorKind::BadData, "数値の閉じる引用符の後に " + in.textAfterQuote() +
-                                                   " が続いています（ファイル " + in.name() + "、" +
-                                                   std::to_string(line) + " 行目）");
-}
-
+// file and its line (readNumberAlone): the record reader would take 1.5 and
+// drop the rest, and no writer of these files quotes a number.
 double readNumber(RecordReader& in) {
     const int line = in.lineNumber();
-    const double v = in.readDouble();
-    checkNothingAfterQuote(in, line);
+    const double v = in.readNumberAlone([&] { return in.readDouble(); });
     if (const auto beyond = data::beyondStoredMagnitude(v))
         throw RuntimeError(ErrorKind::BadData, *beyond + "（ファイル " + in.name() + "、" +
                                                    std::to_string(line) + " 行目）");
@@ -69,9 +61,7 @@ double readValue(RecordReader& in) {
     return v;
 }
 int16_t readIntValue(RecordReader& in) {
-    const int line = in.lineNumber();
-    int16_t v = in.readInt16();
-    checkNothingAfterQuote(in, line);
+    int16_t v = in.readNumberAlone([&] { return in.readInt16(); });
     in.skipItem();
     return v;
 }
