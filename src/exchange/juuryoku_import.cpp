@@ -158,6 +158,26 @@ double upliftFirst(Ksn& f) {
     return u;
 }
 
+// The two rows of a wave-height rank: the fatigue state (k1 = 3) at the
+// wave crest (k3 = 0), then at the trough (k3 = 1).
+enum class Phase { Crest = 0, Trough = 1 };
+
+// Every rank the fatigue row count announces is a crest row and a trough row
+// of the fatigue state. A row coded otherwise in that place is not the row
+// the rank needs: read on, its rank would go on with the crest or trough
+// reaction, points and uplift the data held before (an earlier caisson's,
+// which the fatigue check takes), and the rows after it would be read from
+// the wrong lines. Such a file is refused at that row.
+void expectFatigueRow(const Ksn& f, const RowHead& h, int rank, Phase phase) {
+    const long k3Wanted = phase == Phase::Crest ? 0 : 1;
+    if (f.codeOf(h.k[1], h.line) == 3 && f.codeOf(h.k[3], h.line) == k3Wanted) return;
+    f.fail(h.line, "疲労の波高ランク " + std::to_string(rank) + " の" +
+                       (phase == Phase::Crest ? "波の山" : "波の谷") + "の行のコード " +
+                       generalNumber(h.k[1]) + "," + generalNumber(h.k[2]) + "," +
+                       generalNumber(h.k[3]) + " が 3,*," + std::to_string(k3Wanted) +
+                       " ではありません");
+}
+
 // The values kept aside while reading and stored at the end.
 struct Working {
     int16_t kouzou = 0;
@@ -287,33 +307,26 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
     nh.Ti(1, 1) = -1;
     for (int i = 1; i <= pairs; ++i) {
         // Wave crest of rank i: its wave height, reaction, pressure points and uplift.
-        auto g = rowHead(f).k;
-        nh.Ti(i, 1) = g[7];
-        if (std::trunc(g[1]) == 3 && std::trunc(g[3]) == 0) {
-            store(readReaction(f), nh.Ti(i, 25), nh.Ti(i, 26), nh.Ti(i, 27), nh.Kbn1(i));
-            const int p = f.count("疲労の波圧の点数", 0, kMaxPoints);
-            for (int j = 1; j <= p; ++j) {
-                nh.Ti(i, 13 + j) = f.number();
-                nh.Ti(i, 2 + j) = f.number();
-            }
-            for (int j = p + 1; j <= kMaxPoints; ++j) {
-                nh.Ti(i, 13 + j) = 0.0;
-                nh.Ti(i, 2 + j) = MiSettei;
-            }
-            nh.Ti(i, 24) = upliftFirst(f);
-        } else {
-            f.line();
+        const RowHead crest = rowHead(f);
+        expectFatigueRow(f, crest, i, Phase::Crest);
+        nh.Ti(i, 1) = crest.k[7];
+        store(readReaction(f), nh.Ti(i, 25), nh.Ti(i, 26), nh.Ti(i, 27), nh.Kbn1(i));
+        const int p = f.count("疲労の波圧の点数", 0, kMaxPoints);
+        for (int j = 1; j <= p; ++j) {
+            nh.Ti(i, 13 + j) = f.number();
+            nh.Ti(i, 2 + j) = f.number();
         }
+        for (int j = p + 1; j <= kMaxPoints; ++j) {
+            nh.Ti(i, 13 + j) = 0.0;
+            nh.Ti(i, 2 + j) = MiSettei;
+        }
+        nh.Ti(i, 24) = upliftFirst(f);
         // Wave trough of rank i: its reaction and uplift; the points are skipped.
-        g = rowHead(f).k;
-        if (std::trunc(g[1]) == 3 && std::trunc(g[3]) == 1) {
-            store(readReaction(f), nh.Hanryoku(i, 1), nh.Hanryoku(i, 2), nh.Hanryoku(i, 3),
-                  nh.Kbn2(i));
-            f.skipLines(f.count("疲労の波圧の点数", 0, kMaxPoints));
-            nh.Hanryoku(i, 0) = upliftFirst(f);
-        } else {
-            f.line();
-        }
+        const RowHead trough = rowHead(f);
+        expectFatigueRow(f, trough, i, Phase::Trough);
+        store(readReaction(f), nh.Hanryoku(i, 1), nh.Hanryoku(i, 2), nh.Hanryoku(i, 3), nh.Kbn2(i));
+        f.skipLines(f.count("疲労の波圧の点数", 0, kMaxPoints));
+        nh.Hanryoku(i, 0) = upliftFirst(f);
     }
     // The file gives the whole wave table of the direction: a rank beyond its
     // pairs, left with the cycles of the data before, would be checked with
@@ -326,13 +339,17 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
         nh.Hanryoku(i, 2) = 0.0;
     }
 
-    if (w.houhou == 1) {  // the fatigue design tide of the limit-state method
-        const auto g = rowHead(f).k;
-        if (std::trunc(g[1]) == 4) {
-            nh.Choui = g[4];
-            store(readReaction(f), nh.Dai, nh.Shou, nh.Haba, nh.Kbn);
-            f.skipLines(2);
-        }
+    if (w.houhou == 1) {
+        // The fatigue design tide of the limit-state method and the reaction
+        // of the calm state at it. A row coded otherwise would leave the
+        // tide and reaction of the data before to the fatigue check.
+        const RowHead tide = rowHead(f);
+        if (f.codeOf(tide.k[1], tide.line) != 4)
+            f.fail(tide.line, "疲労の設計潮位の行のコード " + generalNumber(tide.k[1]) +
+                                  " が 4 ではありません");
+        nh.Choui = tide.k[4];
+        store(readReaction(f), nh.Dai, nh.Shou, nh.Haba, nh.Kbn);
+        f.skipLines(2);
     }
 }
 

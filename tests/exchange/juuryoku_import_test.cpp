@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -586,6 +588,253 @@ TEST(JuuryokuImport, RanksBeyondTheFilesAreDeleted) {
         int checked = 0;
         for (int r = 1; r <= 15; ++r) checked += nh.Ti(r, 0) > 0 ? 1 : 0;
         EXPECT_EQ(checked, std::max(given, 1));
+    }
+}
+
+// A breakwater file of the gravity-type program written from named fields,
+// record by record in the order the import reads it. The head is fixed (the
+// values of breakwaterFatigue, explained where they are written); the case
+// rows, the fatigue ranks and the fatigue-tide row are the caller's.
+struct KsnReaction {
+    double a, b, width;
+    int side;  // the program's side code: below 3 and from 3 on
+};
+struct KsnRow {
+    std::string name{};               // the row's name line
+    double k1 = 0, k2 = 0, k3 = 0;    // state, water level, crest 0 / trough 1
+    double level = 0;                 // k4, the still-water level (the tide of the tide row)
+    double height1 = 0, height2 = 0;  // k6 and k7, the two wave heights
+    KsnReaction reaction{0, 0, 0, 1};
+    std::vector<std::pair<double, double>> points{};  // (pressure, elevation)
+    double uplift = 0, uplift2 = 0;
+    // Only the name line and the seven fields, as the layout reads a row
+    // it does not take; otherwise the whole row.
+    bool headOnly = false;
+};
+struct BreakwaterKsn {
+    int method = 0;  // the program's design-method code: 0 limit state, 1 allowable stress
+    std::vector<KsnRow> cases;
+    std::vector<std::pair<KsnRow, KsnRow>> ranks;  // crest and trough of each wave-height rank
+    std::optional<KsnRow> tide;                    // read for the limit-state method only
+
+    std::vector<std::string> lines() const {
+        auto num = [](double v) {
+            std::ostringstream s;
+            s << v;
+            return s.str();
+        };
+        std::vector<std::string> l = {
+            "\"#2\",1," + std::to_string(method),  // version 2, breakwater, method code
+            "題名",                                // title line
+            "-",                                   // the line after it, ignored
+            "0,0,0",                               // three fields a breakwater file does not use
+            "5,0,0",                               // footing code 5 (no footing), two ignored
+            "0,0.6,0.4",                           // ignored, wall 0.6 m, partition 0.4 m
+            "0,0,0",                               // ignored
+            "5,20,-15,1,0.25",  // crown +5, height 20, bottom -15, slab 1, haunch 0.25
+            "0,0,0",            // footing width, tip height, t
+            "1,5",              // one room across, 5 m
+            "1,6",              // one room along, 6 m
+            "0",                // no fill layer
+            "0",                // draught
+            "0,0",              // ballast thickness and unit weight
+            // Case rows, then the fatigue rows: a crest and a trough row for
+            // each rank and the tide row, 2 n + 1 in all.
+            std::to_string(cases.size()) + "," + std::to_string(2 * ranks.size() + 1),
+        };
+        // One row: name line; k1..k7 (k5 unused); the reaction a, b, width,
+        // side; the point count and the points on one line (or, for a
+        // trough row, the count alone and one point a line); the uplift
+        // record of three fields.
+        auto row = [&](const KsnRow& r, bool pointsALine) {
+            l.push_back(r.name);
+            l.push_back(num(r.k1) + "," + num(r.k2) + "," + num(r.k3) + "," + num(r.level) + ",0," +
+                        num(r.height1) + "," + num(r.height2));
+            if (r.headOnly) return;
+            const auto& re = r.reaction;
+            l.push_back(num(re.a) + "," + num(re.b) + "," + num(re.width) + "," +
+                        std::to_string(re.side));
+            std::string p = std::to_string(r.points.size());
+            if (pointsALine) {
+                l.push_back(p);
+                for (const auto& [atsu, ichi] : r.points) l.push_back(num(atsu) + "," + num(ichi));
+            } else {
+                for (const auto& [atsu, ichi] : r.points) p += "," + num(atsu) + "," + num(ichi);
+                l.push_back(p);
+            }
+            l.push_back(num(r.uplift) + "," + num(r.uplift2) + ",0");
+        };
+        for (const auto& c : cases) row(c, false);
+        for (const auto& [crest, trough] : ranks) {
+            row(crest, false);
+            row(trough, true);
+        }
+        if (tide) {
+            l.push_back(tide->name);
+            l.push_back(num(tide->k1) + "," + num(tide->k2) + "," + num(tide->k3) + "," +
+                        num(tide->level) + ",0,0,0");
+            if (!tide->headOnly) {
+                const auto& re = tide->reaction;
+                l.push_back(num(re.a) + "," + num(re.b) + "," + num(re.width) + "," +
+                            std::to_string(re.side));
+                l.insert(l.end(), {"-", "-"});  // the two lines after it, skipped
+            }
+        }
+        return l;
+    }
+};
+
+// The 1-based line of the seven fields of the row named `name`: the line
+// after its name line.
+std::string codeLineOf(const std::vector<std::string>& lines, const std::string& name) {
+    const auto at = std::find(lines.begin(), lines.end(), name);
+    return std::to_string(at - lines.begin() + 2) + " 行目";
+}
+
+// A limit-state breakwater file with one case row (ultimate, H.W.L, crest),
+// two wave-height ranks and the fatigue-tide row.
+BreakwaterKsn limitStateWithTwoRanks() {
+    BreakwaterKsn b;
+    b.cases = {KsnRow{.name = "case",
+                      .k1 = 0,
+                      .k2 = 0,
+                      .k3 = 0,
+                      .level = 1.8,
+                      .height1 = 6.5,
+                      .height2 = 7.0,
+                      .reaction = {200, 150, 18, 1},
+                      .points = {{50, 2.0}},
+                      .uplift = 60,
+                      .uplift2 = 45}};
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        const KsnRow crest{.name = "crest" + n,
+                           .k1 = 3,
+                           .k2 = 0,
+                           .k3 = 0,
+                           .height2 = 2.0 * i,
+                           .reaction = {100.0 + i, 90, 17, 1},
+                           .points = {{20.0 + i, 1.0}, {10, -4}},
+                           .uplift = 25.0 + i};
+        const KsnRow trough{.name = "trough" + n,
+                            .k1 = 3,
+                            .k2 = 0,
+                            .k3 = 1,
+                            .height2 = 2.0 * i,
+                            .reaction = {70, 80.0 + i, 17, 4},
+                            .points = {{-8, 1.0}},
+                            .uplift = 10.0 + i};
+        b.ranks.emplace_back(crest, trough);
+    }
+    b.tide = KsnRow{.name = "tide", .k1 = 4, .level = 1.35, .reaction = {140, 150, 17.5, 3}};
+    return b;
+}
+
+// Every rank the fatigue row count announces is read from a crest row and a
+// trough row of the fatigue state (codes 3,*,0 and 3,*,1), and a file of the
+// limit-state method goes on with the fatigue-tide row (code 4). A row coded
+// otherwise in one of those places left the crest or trough values (or the
+// tide and the calm reaction) of the data in use to the fatigue check, an
+// earlier caisson's: such a file is refused at that row, naming the file,
+// the line and the codes, and nothing changes. A row written whole (its
+// reaction, points and uplift after it) is refused the same as one of the
+// name line and the seven fields alone.
+TEST(JuuryokuImport, FatigueRowsCodedOtherwiseAreRefused) {
+    TempDir t;
+    {
+        // The file as written: rank 2's crest is 3,0,0 with the height
+        // 2 x 2 = 4 m, the reaction 102/90 over 17 m, side code 1 (below 3:
+        // the larger at 1), the points 22 at +1.0 and 10 at -4.0, uplift 27;
+        // its trough 70/82 over 17 m, side code 4 (from 3 on: 2), uplift 12.
+        // The tide row: tide +1.35, calm reaction 140/150 over 17.5 m, side
+        // code 3 (2). Ranks 3 to 5 of the old table are deleted (width 0).
+        writeCp932Lines(t / "f.ksn", limitStateWithTwoRanks().lines());
+        auto d = caisson(1, 1);
+        fillOldRanks(*d);
+        ScriptedPrompt prompt;
+        import(*d, t / "f.ksn", 0, prompt);
+        const auto& nh = d->NamiHirou(0);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 1), 4.0);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 25), 102.0);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 26), 90.0);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 27), 17.0);
+        EXPECT_EQ(nh.Kbn1(2), 1);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 14), 22.0);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 3), 1.0);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 15), 10.0);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 4), -4.0);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 5), MiSettei);
+        EXPECT_DOUBLE_EQ(nh.Ti(2, 24), 27.0);
+        EXPECT_DOUBLE_EQ(nh.Hanryoku(2, 1), 82.0);
+        EXPECT_DOUBLE_EQ(nh.Hanryoku(2, 2), 70.0);
+        EXPECT_DOUBLE_EQ(nh.Hanryoku(2, 3), 17.0);
+        EXPECT_EQ(nh.Kbn2(2), 2);
+        EXPECT_DOUBLE_EQ(nh.Hanryoku(2, 0), 12.0);
+        EXPECT_DOUBLE_EQ(nh.Choui, 1.35);
+        EXPECT_DOUBLE_EQ(nh.Dai, 150.0);
+        EXPECT_DOUBLE_EQ(nh.Shou, 140.0);
+        EXPECT_DOUBLE_EQ(nh.Haba, 17.5);
+        EXPECT_EQ(nh.Kbn, 2);
+        EXPECT_DOUBLE_EQ(nh.Ti(3, 27), 0.0);
+    }
+    struct Case {
+        const char* what;
+        std::function<void(BreakwaterKsn&)> change;
+        std::string row;     // the name of the row refused
+        std::string expect;  // the cause
+    };
+    auto code = [](KsnRow& r, double k1, double k2, double k3, bool headOnly) {
+        r.k1 = k1;
+        r.k2 = k2;
+        r.k3 = k3;
+        r.headOnly = headOnly;
+    };
+    const std::vector<Case> cases = {
+        {"rank 2's crest row of the ultimate state, alone",
+         [&](BreakwaterKsn& b) { code(b.ranks[1].first, 0, 0, 0, true); }, "crest2",
+         "疲労の波高ランク 2 の波の山の行のコード 0,0,0 が 3,*,0 ではありません"},
+        {"rank 2's crest row of the ultimate state, written whole",
+         [&](BreakwaterKsn& b) { code(b.ranks[1].first, 0, 0, 0, false); }, "crest2",
+         "疲労の波高ランク 2 の波の山の行のコード 0,0,0 が 3,*,0 ではありません"},
+        {"rank 1's crest row coded as a trough",
+         [&](BreakwaterKsn& b) { code(b.ranks[0].first, 3, 1, 1, false); }, "crest1",
+         "疲労の波高ランク 1 の波の山の行のコード 3,1,1 が 3,*,0 ではありません"},
+        {"rank 1's trough row coded as a crest, alone",
+         [&](BreakwaterKsn& b) { code(b.ranks[0].second, 3, 0, 0, true); }, "trough1",
+         "疲労の波高ランク 1 の波の谷の行のコード 3,0,0 が 3,*,1 ではありません"},
+        {"rank 2's trough row of the serviceability state",
+         [&](BreakwaterKsn& b) { code(b.ranks[1].second, 1, 0, 1, false); }, "trough2",
+         "疲労の波高ランク 2 の波の谷の行のコード 1,0,1 が 3,*,1 ではありません"},
+        {"the tide row coded 5",
+         [&](BreakwaterKsn& b) {
+             b.tide->k1 = 5;
+             b.tide->headOnly = false;
+         },
+         "tide", "疲労の設計潮位の行のコード 5 が 4 ではありません"},
+        {"the tide row coded 3, alone",
+         [&](BreakwaterKsn& b) {
+             b.tide->k1 = 3;
+             b.tide->headOnly = true;
+         },
+         "tide", "疲労の設計潮位の行のコード 3 が 4 ではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BreakwaterKsn b = limitStateWithTwoRanks();
+        c.change(b);
+        const auto lines = b.lines();
+        writeCp932Lines(t / "bad.ksn", lines);
+        for (int dir = 0; dir <= 1; ++dir) {
+            auto d = caisson(1, 1);
+            fillOldRanks(*d);
+            d->NamiHirou(dir).Choui = 0.9;
+            d->NamiHirou(dir).Dai = 130.0;
+            const auto before = copyOf(*d);
+            ScriptedPrompt prompt;
+            expectFileError([&] { import(*d, t / "bad.ksn", dir, prompt); }, "bad.ksn",
+                            codeLineOf(lines, c.row) + ": " + c.expect, c.what);
+            EXPECT_TRUE(*d == *before) << c.what << ", direction " << dir;
+        }
     }
 }
 
