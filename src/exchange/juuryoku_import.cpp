@@ -228,7 +228,7 @@ void setFooting(data::FootingRec& ft, long code, double width, double tip, doubl
             ft.Kbn = 0;
             ft.Haba(2) = ft.SakiTaka(2) = ft.NekoneTaka(2) = ft.Hanchi(2) = 0;
             break;
-        default: break;
+        default: break;  // refused when the file is read
     }
     // The side values follow the entered ones by the footing kind, as the
     // input page derives them.
@@ -429,7 +429,14 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
         } else {
             f.skip(3);
         }
+        const int footingAt = f.lineNumber();
         const long footingCode = f.code();
+        // The codes 1 to 7 name every footing the program designs. Another
+        // code would set the width and tip height and leave the kind, root
+        // height and haunch of the data before to the new footing.
+        if (full && (footingCode < 1 || footingCode > 7))
+            f.fail(footingAt, "フーチングのコード " + std::to_string(footingCode) +
+                                  " が 1～7 の範囲にありません");
         f.skip(2);
         f.skip(1);
         w.wall = f.number();

@@ -308,11 +308,12 @@ struct FootingCase {
 };
 
 TEST(JuuryokuImport, FootingCodes) {
-    // Width 1.5, tip height 0.8 and t = 0.4 in every file; code 9 is unknown.
+    // Width 1.5, tip height 0.8 and t = 0.4 in every file; another code is
+    // refused (AnUnknownFootingCodeIsRefusedInAFullImport).
     const std::vector<FootingCase> cases = {
         {1, 1, 1.5, 0.8, 0.8, 0.4}, {2, 1, 1.5, 0.8, 1.2, 0.0}, {3, 2, 1.5, 0.8, 0.8, 0.4},
         {4, 2, 1.5, 0.8, 1.2, 0.0}, {5, 0, 0.0, 0.0, 0.0, 0.0}, {6, 3, 1.5, 0.8, 0.8, 0.4},
-        {7, 3, 1.5, 0.8, 1.2, 0.0}, {9, 3, 1.5, 0.8, 0.9, 0.1},
+        {7, 3, 1.5, 0.8, 1.2, 0.0},
     };
     TempDir t;
     for (const auto& c : cases) {
@@ -1010,6 +1011,47 @@ TEST(JuuryokuImport, BadFilesChangeNothing) {
         expectFileError([&] { import(*d, t / "bad.ksn", 0, prompt); }, "bad.ksn", c.expect, c.what);
         EXPECT_TRUE(*d == *before) << c.what;
     }
+}
+
+// The footing codes 1 to 7 name every footing the gravity-type program
+// designs. A full import of another code set the width and tip height from
+// the file (1.5 and 0.8 here) and left the kind, root height and haunch of
+// the data before (landward only, 0.9 and 0.1): the new caisson's footing
+// was designed with the root of the old one. Such a file is refused at its
+// footing line (line 5), and nothing changes. The head-direction import
+// takes no footing and reads the file.
+TEST(JuuryokuImport, AnUnknownFootingCodeIsRefusedInAFullImport) {
+    TempDir t;
+    auto oldFooting = [](DesignData& d) {
+        auto& f = d.FootingData(0);
+        f.Kbn = 3;
+        f.NekoneTaka(2) = 0.9;
+        f.Hanchi(2) = 0.1;
+    };
+    for (const int code : {0, 8, 9, -1}) {
+        QuayFile q;
+        q.footingCode = code;
+        writeCp932Lines(t / "f.ksn", q.lines());
+        auto d = caisson(1, 1);
+        oldFooting(*d);
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        const std::string c = std::to_string(code);
+        expectFileError([&] { import(*d, t / "f.ksn", 0, prompt); }, "f.ksn",
+                        "5 行目: フーチングのコード " + c + " が 1～7 の範囲にありません",
+                        "code " + c);
+        EXPECT_TRUE(*d == *before) << code;
+    }
+    // A breakwater file with the footing code 9, imported for the head
+    // direction: the case row's reaction 200/150 is taken, the footing stays.
+    writeCp932Lines(t / "h.ksn", withLine(breakwaterFatigue("", 1, 0), 4, "9,0,0"));
+    auto d = caisson(1, 1);
+    oldFooting(*d);
+    const auto before = copyOf(*d);
+    ScriptedPrompt prompt;
+    import(*d, t / "h.ksn", 1, prompt);
+    EXPECT_DOUBLE_EQ(d->HanryokuData(1, 1).Dai, 200.0);
+    EXPECT_TRUE(d->FootingData(0) == before->FootingData(0));
 }
 
 }  // namespace
