@@ -246,7 +246,6 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
         f.fail(pairsAt, "疲労の波高ランク数 " + std::to_string(pairs) + " が 0～" +
                             std::to_string(kMaxRanks) + " の範囲にありません");
 
-    int c = 0, slot = 0;  // load case and wave-pressure slot of the last row
     for (int r = 0; r < rows; ++r) {
         const RowHead head = rowHead(f);
         const auto& k = head.k;
@@ -254,15 +253,17 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
         const long k2 = f.codeOf(k[2], head.line);
         const long k3 = f.codeOf(k[3], head.line);
         const bool level = k2 >= 0 && k2 <= 2;
+        int c = 0, slot = 0;  // the row's load case and wave-pressure slot
         if ((k1 == 0 || k1 == 1) && level && (k3 == 0 || k3 == 1)) {
             c = static_cast<int>(8 * k1 + 4 * k3 + 1 + k2);
             slot = k3 == 0 ? static_cast<int>(4 * k1 + 1 + k2) : 0;
         } else if (k1 == 2 && level) {
             c = static_cast<int>(17 + k2);
             slot = 0;
-        } else if (c == 0) {
-            // A row of no load case keeps the case of the row before; before
-            // the first case there is none to keep.
+        } else {
+            // A row of no load case is refused: taken as the case of the row
+            // before, its reaction, points and uplift would overwrite that
+            // case's (and before the first case there is none).
             f.fail(head.line, "ケースのコード " + std::to_string(k1) + "," + std::to_string(k2) +
                                   "," + std::to_string(k3) + " がどの荷重ケースにも当たりません");
         }

@@ -24,9 +24,10 @@ namespace zuv::exchange {
 // taken over. Three or more fill layers are told through `prompt` and
 // reading goes on. A file that cannot be read whole (it ends early, holds a
 // text where a number stands, or a room, point or rank count beyond what the
-// model holds, a fatigue row coded otherwise than the crest, trough or tide
-// row its place holds, or in the full import a footing code other than 1 to
-// 7) is RuntimeError(BadData) naming the file and the
+// model holds, a case row whose codes name no load case, a fatigue row coded
+// otherwise than the crest, trough or tide row its place holds, or in the
+// full import a footing code other than 1 to 7) is RuntimeError(BadData)
+// naming the file and the
 // line; `d` is then unchanged. Everything the file does not supply keeps its
 // value.
 void Read_JuuryokuData(data::DesignData& d, const std::filesystem::path& ksn, int direction,

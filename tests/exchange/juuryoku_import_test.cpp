@@ -1054,5 +1054,71 @@ TEST(JuuryokuImport, AnUnknownFootingCodeIsRefusedInAFullImport) {
     EXPECT_TRUE(d->FootingData(0) == before->FootingData(0));
 }
 
+// A case row whose codes name no load case (the state k1 0, 1 or 2, the
+// level k2 0, 1 or 2, and for k1 0 or 1 the phase k3 0 or 1) was taken as
+// the load case of the row before: after the ultimate H.W.L crest row
+// (case 1: reaction 200/150 over 18 m, points 50 at +2.0, uplift 60) a row
+// coded 0,0,2 with the reaction 90/80 over 16 m overwrote case 1 with its
+// own values. Such a row is refused at its line, as the first row of no case
+// was, and nothing changes.
+TEST(JuuryokuImport, ALaterCaseRowOfNoLoadCaseIsRefused) {
+    TempDir t;
+    struct Case {
+        double k1, k2, k3;
+        const char* codes;  // as the message gives them
+    };
+    for (const auto& c : {Case{0, 0, 2, "0,0,2"}, Case{1, 3, 0, "1,3,0"}, Case{2, -1, 0, "2,-1,0"},
+                          Case{3, 0, 0, "3,0,0"}}) {
+        SCOPED_TRACE(c.codes);
+        BreakwaterKsn b;
+        b.method = 1;  // allowable stress: no fatigue-tide row
+        b.cases = {KsnRow{.name = "first",
+                          .k1 = 0,
+                          .k2 = 0,
+                          .k3 = 0,
+                          .level = 1.8,
+                          .height1 = 6.5,
+                          .reaction = {200, 150, 18, 1},
+                          .points = {{50, 2.0}},
+                          .uplift = 60,
+                          .uplift2 = 45},
+                   KsnRow{.name = "second",
+                          .k1 = c.k1,
+                          .k2 = c.k2,
+                          .k3 = c.k3,
+                          .level = 1.5,
+                          .height1 = 5.0,
+                          .reaction = {90, 80, 16, 1},
+                          .points = {{30, 1.0}},
+                          .uplift = 20,
+                          .uplift2 = 15}};
+        const auto lines = b.lines();
+        writeCp932Lines(t / "c.ksn", lines);
+        for (int dir = 0; dir <= 1; ++dir) {
+            auto d = caisson(1, 1);
+            const auto before = copyOf(*d);
+            ScriptedPrompt prompt;
+            expectFileError([&] { import(*d, t / "c.ksn", dir, prompt); }, "c.ksn",
+                            codeLineOf(lines, "second") + ": ケースのコード " + c.codes +
+                                " がどの荷重ケースにも当たりません",
+                            c.codes);
+            EXPECT_TRUE(*d == *before) << "direction " << dir;
+        }
+    }
+    // The two rows as ultimate H.W.L crest and trough (0,0,1: case 5) are
+    // read into cases 1 and 5.
+    BreakwaterKsn b;
+    b.method = 1;
+    b.cases = {KsnRow{.name = "first", .reaction = {200, 150, 18, 1}, .points = {{50, 2.0}}},
+               KsnRow{.name = "second", .k3 = 1, .reaction = {90, 80, 16, 1}}};
+    writeCp932Lines(t / "c.ksn", b.lines());
+    auto d = caisson(1, 1);
+    ScriptedPrompt prompt;
+    import(*d, t / "c.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->HanryokuData(1, 0).Dai, 200.0);
+    EXPECT_DOUBLE_EQ(d->HanryokuData(5, 0).Dai, 90.0);
+    EXPECT_DOUBLE_EQ(d->HanryokuData(5, 0).Haba, 16.0);
+}
+
 }  // namespace
 }  // namespace zuv::test
