@@ -54,6 +54,10 @@ std::string FormatKetaVerdict(int width, int decimals, double value, double limi
 // (the value's 15 significant digits), so binary noise adds no decimal.
 int KetaOfValue(double value, int decimals, int maxDecimals);
 
+// The most decimals an entered value is printed with: a value held with
+// more (a data file may hold any) prints to the nearest of them.
+inline constexpr int kMostEnteredDecimals = 9;
+
 // FormatKeta(width, KetaOfValue(value, decimals, maxDecimals), value): a
 // value the field's decimals show exactly prints as FormatKeta, any other
 // with the decimals it needs, right-aligned in `width` and never cut.

@@ -93,6 +93,64 @@ TEST_F(K4Basis, DesignValuesWithTheFixedFigureNamesExactly) {
         EXPECT_FALSE(std::filesystem::exists(dir.path() / std::string(name))) << name;
 }
 
+// fyd = f'yk/γs, f'cd = f'ck/γc and Wlim = k·c are worked out with the
+// entered values as held, and a data file may hold more decimals than the
+// boxes take: the chapter prints each with the decimals it has where the
+// figure's would round it, and as before where they show it.
+TEST_F(K4Basis, DesignValuesPrintTheEnteredValuesAsTheyAreUsed) {
+    struct Case {
+        double fyk, gs, fck, gc, kOut, kIn;
+        std::vector<std::string> values;  // fields 00 to 05 of LG_230A
+        std::vector<std::string> limits;  // fields 00 and 01 of the Wlim table
+    } cases[] = {
+        // 345.25 / 1.005 = 343.53 -> 343.5; 24.05 / 1.305 = 18.43 -> 18.4.
+        {345.25,
+         1.005,
+         24.05,
+         1.305,
+         0.00355,
+         0.004,
+         {"00  345.25", "01  1.005", "02  343.5", "03  24.05", "04  1.305", "05  18.4"},
+         {"00  0.00355C", "01  0.0040C"}},
+        // Values the figures show: as before (24 / 1.3 = 18.46 -> 18.5).
+        {345.0,
+         1.0,
+         24.0,
+         1.3,
+         0.0035,
+         0.004,
+         {"00  345.0", "01  1.00", "02  345.0", "03  24.0", "04  1.30", "05  18.5"},
+         {"00  0.0035C", "01  0.0040C"}},
+        // 390.125 / 1.05 = 371.548 -> 371.5; 30 / 1.25 = 24.0.
+        {390.125,
+         1.05,
+         30.0,
+         1.25,
+         0.0035,
+         0.00425,
+         {"00  390.125", "01  1.05", "02  371.5", "03  30.0", "04  1.25", "05  24.0"},
+         {"00  0.0035C", "01  0.00425C"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values[0]);
+        d->Fyk = c.fyk;
+        d->ZairyouKeisuu.Gs = c.gs;
+        d->Fck = c.fck;
+        d->ZairyouKeisuu.Gc = c.gc;
+        d->WlimKeisuuSoto = c.kOut;
+        d->WlimKeisuuUchi = c.kIn;
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_K4SekkeiTi(*d, r); });
+        const std::size_t a = zuv::test::findLine(lines, "$0  LG_230A.PFM     LG_230A.PZK");
+        const std::size_t w = zuv::test::findLine(lines, "$0  LG_230Wlim表.pfm");
+        ASSERT_NE(a, std::string::npos);
+        ASSERT_NE(w, std::string::npos);
+        ASSERT_LE(a + 7, lines.size());
+        ASSERT_LE(w + 3, lines.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + a + 1, lines.begin() + a + 7), c.values);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + w + 1, lines.begin() + w + 3), c.limits);
+    }
+}
+
 TEST_F(K4Basis, CheckNumbersFollowTheChlorideAndCompressionBlocks) {
     struct Case {
         int chloride, kijun;

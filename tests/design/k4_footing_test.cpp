@@ -371,6 +371,65 @@ TEST_F(K4Footing, TheStirrupLinePrintsTheNumberOfBarsAsEntered) {
     }
 }
 
+// The footing checks use the Wlim coefficient, k2, the limit σsl, the
+// factors γi and γb, and the stirrups' spacing, angle and number of bars as
+// they are held, and a data file may hold more decimals than their boxes
+// take: each prints with the decimals it has where the table's would round
+// it (0.00355 × 10 cm = 0.0355), and as before where they show it.
+TEST_F(K4Footing, EnteredValuesPrintAsTheChecksUseThem) {
+    struct Case {
+        double k, k2, sigmaSl, gi, gbC, gbS, spacing, angle, bars;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0.00355,
+         1.05,
+         120.125,
+         1.155,
+         1.305,
+         1.155,
+         212.5,
+         45.5,
+         2.125,
+         {"10  0.00355x10=0.0355", "15  1.05", "17   120.125", "09  1.155", "10  1.305",
+          "20  1.155", "02  212.5", "04  45.5", "01  2.125本"}},
+        {0.0035,
+         1.0,
+         120.0,
+         1.1,
+         1.3,
+         1.1,
+         250.0,
+         90.0,
+         2.0,
+         {"10  0.0035x10=0.0350", "15   1.0", "17    120.00", "09  1.10", "10  1.30", "20  1.10",
+          "02   250", "04  90", "01  2本"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        auto d =
+            caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Ryougawa);
+        d->SiyouKaburiSw = 1;  // the entered covers: 10 cm on both faces
+        d->FootingData(0).KaburiUe = 0.1;
+        d->FootingData(0).KaburiShita = 0.1;
+        d->WlimKeisuuSoto = c.k;
+        d->K2Footing(0) = c.k2;
+        d->SigmaSlGendo = c.sigmaSl;
+        for (int row = 1; row <= 2; ++row)
+            for (int k = 1; k <= 3; ++k) {
+                auto& s = d->FootingSendan(row, 1, k);
+                s.Gi = c.gi;
+                s.GbC = c.gbC;
+                s.GbS = c.gbS;
+            }
+        d->SendanHokyou(1) = {13, c.spacing, c.bars, c.angle, 0, 253.4};
+        d->SendanModel = data::SendanKbn::Deep2002;
+        for (int row = 1; row <= 2; ++row) d->FootingSendan(row, 1, 2).HitsuyouKbn = 0;
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_BuzaiKentou(*d, r); });
+        for (const auto& line : c.lines)
+            EXPECT_NE(findLine(lines, line), std::string::npos) << line;
+    }
+}
+
 TEST_F(K4Footing, NoPageForTheLandwardSideUnderThe2017Model) {
     auto d = caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Ryougawa);
     d->SendanHokyou(1) = {13, 250.0, 2.0, 90.0, 0, 253.4};

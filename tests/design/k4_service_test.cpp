@@ -226,6 +226,67 @@ TEST_F(K4Service, TheChlorideTablePrintsTAndC0AsCdUsesThem) {
     }
 }
 
+// A data file may hold t, C0 and Clim with more decimals than their boxes
+// take (0.1 year, 0.001 and 0.01 kg/m3), and Cd and γi·Cd/Clim are worked
+// out with them as held: the chloride table prints each with the decimals it
+// has, in its field (3, 6 and 6 columns) or wider, never cut; one the
+// table's decimals show prints as before.
+TEST_F(K4Service, TheChlorideTablePrintsTheHeldConstantsAsCdUsesThem) {
+    struct Case {
+        double t, c0, clim;
+        const char* tLine;
+        const char* c0Line;
+        const char* climLine;
+    } cases[] = {
+        {50.0, 2.5, 1.2, "06   50", "07    2.50", "09    1.20"},
+        {50.25, 2.3456, 1.205, "06  50.25", "07  2.3456", "09   1.205"},  // not 50.3, 2.346, 1.21
+        {100.0, 13.0, 2.0, "06  100", "07   13.00", "09    2.00"},
+        {50.0, 12.8755, 1.2345, "06   50", "07  12.8755", "09  1.2345"},  // 12.876 and 1.23 not
+        {30.05, 2.34, 1.15, "06  30.05", "07    2.34", "09    1.15"},
+    };
+    d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.climLine);
+        d->Enka.Nensuu = c.t;
+        d->Enka.C0(2) = c.c0;
+        d->Enka.Clim = c.clim;
+        auto lines = k4Lines(dir.path(),
+                             [&](data::ReportFile& r) { Out_HaikinSiyouCl(*d, r, 52, 0, false); });
+        EXPECT_NE(findLine(lines, c.tLine), std::string::npos) << c.t;
+        EXPECT_NE(findLine(lines, c.c0Line), std::string::npos) << c.c0;
+        EXPECT_NE(findLine(lines, c.climLine), std::string::npos) << c.clim;
+    }
+}
+
+// The limit Wlim = k·c and γi·σ'c are worked out with the Wlim coefficient
+// and γi as they are held, and a data file may hold more decimals than their
+// boxes take (0.0001 and 0.01): the crack-width table prints k and the
+// compression table γi with the decimals they have where four and two would
+// round them, and as before where those show them.
+TEST_F(K4Service, TheCoefficientOfWlimAndGammaIPrintAsTheChecksUseThem) {
+    struct Case {
+        double k, gi;
+        const char* kLine;
+        const char* giLine;
+    } cases[] = {
+        {0.00355, 1.155, "10    0.00355×10.0", "50  1.155"},  // not 0.0036, 1.16
+        {0.0035, 1.0, "10    0.0035×10.0", "50  1.00"},
+        {0.004, 1.1, "10    0.0040×10.0", "50  1.10"},
+        {0.0040625, 1.0625, "10    0.0040625×10.0", "50  1.0625"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kLine);
+        d->WlimKeisuuSoto = c.k;  // the slab's lower face is an outer face
+        d->KouzouKeisuu.Siyou = c.gi;
+        auto crack = k4Lines(dir.path(),
+                             [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, false); });
+        EXPECT_NE(findLine(crack, c.kLine), std::string::npos);
+        auto compression = k4Lines(
+            dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouSc(*d, r, 52, 0, false); });
+        EXPECT_NE(findLine(compression, c.giLine), std::string::npos);
+    }
+}
+
 TEST_F(K4Service, CompressionTableJudgesEqualityAsSatisfied) {
     d->KouzouKeisuu.Siyou = 1.0;
     CellValues over;

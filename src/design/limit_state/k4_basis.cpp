@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "data/number_text.h"
 #include "design/limit_state/k4_layout.h"
+#include "design/limit_state/k4_rows.h"
 
 namespace zuv::design {
 
@@ -36,6 +38,15 @@ void wallDepths(ReportFile& r, const DesignData& d, double ht, const WallFields&
     r.field(f[5], 5, 1, ht + depth(d, 2, 1, vOuter));
     r.field(f[6], 5, 1, depth(d, 1, 1, hInner));
     r.field(f[7], 5, 1, depth(d, 1, 1, vInner));
+}
+
+// An entered strength or factor by `mask` (of `decimals` decimals, right-
+// aligned in the mask's width), or with the decimals it is held with where
+// the mask would round it: fyd and f'cd are worked out with it as held.
+std::string heldText(double value, std::string_view mask, int decimals) {
+    const int n = data::KetaOfValue(value, decimals, data::kMostEnteredDecimals);
+    if (n == decimals) return data::Format_Fugou(value, mask);
+    return FormatKeta(static_cast<int>(mask.size()), n, value);
 }
 
 // Number of the next serviceability check after the crack width (ⅰ)).
@@ -92,11 +103,11 @@ void Out_K4SekkeiTi(const DesignData& d, ReportFile& r) {
     r.heading(1, "部材の検討");
     r.pageBlock("0行.pfm");
     r.block("LG_230A.PFM", "LG_230A.PZK");
-    r.field(0, data::Format_Fugou(d.Fyk, "##0.0"));
-    r.field(1, data::Format_Fugou(gs, "0.00"));
+    r.field(0, heldText(d.Fyk, "##0.0", 1));
+    r.field(1, heldText(gs, "0.00", 2));
     r.field(2, data::Format_Fugou(fyd, "##0.0"));
-    r.field(3, data::Format_Fugou(d.Fck, "#0.0"));
-    r.field(4, data::Format_Fugou(gc, "0.00"));
+    r.field(3, heldText(d.Fck, "#0.0", 1));
+    r.field(4, heldText(gc, "0.00", 2));
     r.field(5, data::Format_Fugou(fcd, "#0.0"));
 
     const bool chloride = d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari;
@@ -107,8 +118,8 @@ void Out_K4SekkeiTi(const DesignData& d, ReportFile& r) {
 
     // Limit crack width Wlim = coefficient × cover c.
     r.block("LG_230Wlim表.pfm");
-    r.field(0, data::Format(d.WlimKeisuuSoto, "0.0000") + "C");
-    r.field(1, data::Format(d.WlimKeisuuUchi, "0.0000") + "C");
+    r.field(0, wlimFactorText(d.WlimKeisuuSoto) + "C");
+    r.field(1, wlimFactorText(d.WlimKeisuuUchi) + "C");
 
     int next = 0;
     bool anyFace = false;

@@ -41,6 +41,11 @@ void compressionFields(data::ReportFile& r, const data::DesignData& d, int p, in
 // The head fields of the compression table: 50 γi, 60 n = Es/Ec (0.1).
 void compressionHead(data::ReportFile& r, const data::DesignData& d);
 
+// The coefficient k of the limit Wlim = k × c as the limit is worked out
+// with it: four decimals ("0.0035"), or the decimals it is held with where
+// four would round it ("0.00355").
+std::string wlimFactorText(double k);
+
 // n = Es/Ec rounded to 0.1 (a zero Ec is the runtime error DivisionByZero).
 double youngRatio(const data::DesignData& d);
 

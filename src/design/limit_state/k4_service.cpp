@@ -83,7 +83,7 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPa
             crackFields(r, d, p, c, loc, s, rowBars(d, p, c, loc, s));
             // The limit Wlim = k × c, spread over the second and third rows.
             if (p == k.points - 1)
-                r.field(10, "  " + data::Format(Get_WaKeisu(d, loc), "0.0000") + "×" +
+                r.field(10, "  " + wlimFactorText(Get_WaKeisu(d, loc)) + "×" +
                                 data::Format(d.TekkinKaburi(loc, s), "0.0"));
             if (p == k.points - 2)
                 r.field(10, "   =" + data::Format(d.HaikinWlim(loc, s), "0.0000"));
