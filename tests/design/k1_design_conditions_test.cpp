@@ -126,6 +126,65 @@ TEST(K1DesignConditions, BreakwaterHeadWithArbitraryTideAndFooting) {
     EXPECT_NE(test::indexOf(body, "32     7.5"), std::string::npos);
 }
 
+// The loads and checks use the unit weights, the strengths, the Young's
+// moduli and K0 as they are held, and a data file may hold more decimals than
+// their boxes take (0.01 kN/m3, 0.1 N/mm2 and kN/mm2, 0.01): such a value
+// prints with the decimals it has, right-aligned in its field or wider; one
+// the field's decimals show prints as before.
+TEST(K1DesignConditions, EnteredValuesPrintAsTheCalculationUsesThem) {
+    struct Case {
+        double g1, g9, fyk, fuk, es, fck, ec, k0;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {24.525,
+         20.125,
+         345.25,
+         490.05,
+         200.05,
+         24.05,
+         25.125,
+         0.605,
+         {"06    24.525", "70    20.125", "51    345.25", "80    490.05", "52    200.05",
+          "53     24.05", "54    25.125", "22  0.605"}},
+        {24.5,
+         20.5,
+         345.0,
+         490.0,
+         200.0,
+         24.0,
+         25.0,
+         0.6,
+         {"06     24.50", "70     20.50", "51     345.0", "80     490.0", "52     200.0",
+          "53      24.0", "54      25.0", "22   0.60"}},
+        {23.0,
+         20.0001,
+         295.5,
+         440.0,
+         200.0,
+         30.0,
+         28.0,
+         0.5,
+         {"06     23.00", "70   20.0001", "51     295.5", "80     440.0", "52     200.0",
+          "53      30.0", "54      28.0", "22   0.50"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        test::TempDir dir;
+        auto d = conditions(dir.path());
+        d->KihonJouken.TaniJuuryou(1) = c.g1;
+        d->KihonJouken.TaniJuuryou(9) = c.g9;
+        d->Fyk = c.fyk;
+        d->Fuk = c.fuk;
+        d->Es = c.es;
+        d->Fck = c.fck;
+        d->Ec = c.ec;
+        d->ChuuzumeSeishiDoatsuKeisuu = c.k0;
+        const auto body = test::bodyOf(Out_K1G(*d, test::kClock));
+        for (const auto& line : c.lines)
+            EXPECT_NE(test::indexOf(body, line), std::string::npos) << line;
+    }
+}
+
 TEST(K1DesignConditions, UnwritableFolderWritesNothingAndSaysSo) {
     test::TempDir dir;
     auto d = conditions(dir / "missing");

@@ -125,6 +125,48 @@ TEST_F(KyoyouSample, DesignConditionsOfAQuayWallWithoutFootingOrArbitraryLevel) 
     EXPECT_THAT(v, Contains("184 (m)"));
 }
 
+// The loads and the stress checks use the unit weights, the allowable
+// stresses and K0 as they are held, and a data file may hold more decimals
+// than their boxes take (0.01 kN/m3, 0.1 and 0.01 N/mm2, 0.01): such a value
+// prints with the decimals it has, in its field or wider; one the field's
+// decimals show prints as before.
+TEST_F(KyoyouSample, DesignConditionsPrintTheEnteredValuesAsTheyAreUsed) {
+    struct Case {
+        double g1, sigmaSa, sigmaCa, tauA, k0;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {24.525,
+         176.25,
+         9.05,
+         0.455,
+         0.605,
+         {"06    24.525", "12    176.25", "13      9.05", "14     0.455", "22  0.605"}},
+        {24.5,
+         180.0,
+         9.0,
+         0.39,
+         0.6,
+         {"06     24.50", "12     180.0", "13       9.0", "14      0.39", "22   0.60"}},
+        {23.0,
+         160.125,
+         8.5,
+         0.4,
+         0.5,
+         {"06     23.00", "12   160.125", "13       8.5", "14      0.40", "22   0.50"}},
+    };
+    prepare();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        d->KihonJouken.TaniJuuryou(1) = c.g1;
+        d->KihonJouken.KyoyouOuryoku(1) = c.sigmaSa;
+        d->KihonJouken.KyoyouOuryoku(2) = c.sigmaCa;
+        d->KihonJouken.KyoyouOuryoku(3) = c.tauA;
+        d->ChuuzumeSeishiDoatsuKeisuu = c.k0;
+        const auto v = lines(Out_K1Kyo(*d, kClock));
+        for (const auto& line : c.lines) EXPECT_THAT(v, Contains(line));
+    }
+}
+
 // --- K2.pdt: floating and installation states --------------------------------------
 
 TEST_F(KyoyouSample, FloatingAndInstallationSectionsOfTheDesignLoads) {
