@@ -332,13 +332,13 @@ TEST(ChkSheetMemberOptions, ChlorideBlockFollowsOnlyWhenTheCheckIsOn) {
     d->Enka.Clim = 1.2;
     d->Enka.Gcl = 1.3;
     d->Enka.Nensuu = 50;
-    d->Enka.Dk = 0.345;  // "0.00" rounds the third decimal away from zero: 0.35
+    d->Enka.Dk = 0.345;  // held with a third decimal (a data file's): printed as held
     d->Enka.D0 = 200;
     const double c0[6] = {13.0, 4.5, 9.0, 0.0, 13.0, 2.25};
     for (int i = 0; i < 6; ++i) d->Enka.C0(i) = c0[i];
     const auto p = fieldsOf(ChkSheetBody(*d), "$0  Chk2-1.pfm");
     EXPECT_THAT(p, ElementsAre("00  2:する", "01  1.00", "02  1", "03  1.20", "04  1.30",
-                               "06  50.0", "07  0.35", "08  200.0", "10  13.00", "11  4.50",
+                               "06  50.0", "07  0.345", "08  200.0", "10  13.00", "11  4.50",
                                "12  9.00", "13  0.00", "14  13.00", "15  2.25"));
 }
 
@@ -358,6 +358,66 @@ TEST(ChkSheetMemberOptions, ChlorideBlockListsC0AsEntered) {
     EXPECT_THAT(withCode(p, "14"), ElementsAre("14  12.875"));  // not 12.88
     EXPECT_THAT(withCode(p, "15"), ElementsAre("15  0.001"));   // not 0.00
 }
+
+// The calculation uses the unit weights, K0, the allowable stresses, the
+// strengths, the Wlim coefficients, the shrinkage strains, the Young's moduli
+// and the chloride constants as they are held, and a data file may hold more
+// decimals than their boxes take: the list prints such a value with the
+// decimals it has (in its field or wider, never cut), and one the field's
+// decimals show as before.
+struct HeldCase {
+    const char* page;
+    const char* code;
+    void (*set)(data::DesignData&, double);
+    double value;
+    const char* line;
+};
+
+class ChkSheetHeldValues : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(ChkSheetHeldValues, PrintAsTheCalculationUsesThem) {
+    const auto& c = GetParam();
+    auto d = model(1, 1);
+    d->EnkabutsuKentouSw = EnkabutsuKbn::Ari;
+    c.set(*d, c.value);
+    const auto p = fieldsOf(ChkSheetBody(*d), c.page);
+    EXPECT_THAT(withCode(p, c.code), ElementsAre(c.line)) << c.value;
+}
+
+#define HELD(item) [](data::DesignData& d, double v) { d.item = v; }
+constexpr const char* kChk1 = "$1  Chk1.pfm";
+constexpr const char* kChk2 = "$1  Chk2.pfm";
+constexpr const char* kChk21 = "$0  Chk2-1.pfm";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ChkSheetHeldValues,
+    ::testing::Values(
+        HeldCase{kChk1, "09", HELD(KihonJouken.TaniJuuryou(1)), 24.525, "09    24.525"},
+        HeldCase{kChk1, "09", HELD(KihonJouken.TaniJuuryou(1)), 24.5, "09     24.50"},
+        HeldCase{kChk1, "82", HELD(KihonJouken.TaniJuuryou(10)), 20.0001, "82   20.0001"},
+        HeldCase{kChk1, "16", HELD(ChuuzumeSeishiDoatsuKeisuu), 0.605, "16     0.605"},
+        HeldCase{kChk1, "16", HELD(ChuuzumeSeishiDoatsuKeisuu), 0.6, "16      0.60"},
+        HeldCase{kChk2, "76", HELD(KihonJouken.KyoyouOuryoku(1)), 176.25, "76    176.25"},
+        HeldCase{kChk2, "77", HELD(KihonJouken.KyoyouOuryoku(2)), 9.05, "77      9.05"},
+        HeldCase{kChk2, "78", HELD(KihonJouken.KyoyouOuryoku(3)), 0.455, "78     0.455"},
+        HeldCase{kChk2, "78", HELD(KihonJouken.KyoyouOuryoku(3)), 0.45, "78      0.45"},
+        HeldCase{kChk2, "80", HELD(Fyk), 345.25, "80    345.25"},
+        HeldCase{kChk2, "81", HELD(Fuk), 490.05, "81    490.05"},
+        HeldCase{kChk2, "82", HELD(Fck), 24.05, "82     24.05"},
+        HeldCase{kChk2, "82", HELD(Fck), 24.0, "82      24.0"},
+        HeldCase{kChk2, "83", HELD(WlimKeisuuSoto), 0.00355, "83   0.00355"},
+        HeldCase{kChk2, "84", HELD(WlimKeisuuUchi), 0.004, "84    0.0040"},
+        HeldCase{kChk2, "94", HELD(EpsSokuheki(0)), 0.000155, "94  0.000155"},
+        HeldCase{kChk2, "99", HELD(EpsKakuheki), 0.00015, "99  0.00015"},
+        HeldCase{kChk2, "85", HELD(Es), 200.05, "85    200.05"},
+        HeldCase{kChk2, "86", HELD(Ec), 25.125, "86    25.125"},
+        HeldCase{kChk21, "03", HELD(Enka.Clim), 1.205, "03  1.205"},
+        HeldCase{kChk21, "03", HELD(Enka.Clim), 1.2, "03  1.20"},
+        HeldCase{kChk21, "04", HELD(Enka.Gcl), 1.305, "04  1.305"},
+        HeldCase{kChk21, "06", HELD(Enka.Nensuu), 50.25, "06  50.25"},
+        HeldCase{kChk21, "06", HELD(Enka.Nensuu), 50.5, "06  50.5"},
+        HeldCase{kChk21, "08", HELD(Enka.D0), 200.05, "08  200.05"},
+        HeldCase{kChk21, "10", HELD(Enka.C0(0)), 2.3456, "10  2.3456"}));  // not 2.346
 
 // ------------------------------------------------------------ Chk3.pfm
 TEST(ChkSheetDimensions, CoversInCentimetresAndTheEnteredFooting) {
