@@ -124,6 +124,58 @@ TEST(K5Report, TheConcreteStrengthHeadsPrintTheFatigueGammaCAsEntered) {
     }
 }
 
+// fud = fuk/γs, fd = f'ck/γc and the damage ratio γi·σr/(f/γb) take the
+// fatigue factors as they are held, and a data file may hold more decimals
+// than their boxes take (0.01): the steel strength heads print γs, the
+// concrete heads γc, and the damage summaries γi and γb with the decimals
+// they have where the heads' would round them, and as before where those
+// show them.
+TEST(K5Report, TheFatigueFactorsPrintAsTheChecksUseThem) {
+    struct Case {
+        double gs, gc, gi, gb;
+        const char* gsLine;  // field 51 of the steel strength heads
+        const char* gcLine;  // field 51 of the concrete strength heads
+        const char* giLine;  // field 10 of the damage summaries
+        const char* gbLine;  // field 13 of the damage summaries
+    } cases[] = {
+        {1.055, 1.255, 1.055, 1.105, "51  1.055", "51  1.255", "10  1.055", "13  1.105"},
+        {1.05, 1.3, 1.0, 1.1, "51   1.05", "51   1.3", "10  1.00", "13  1.10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gsLine);
+        K5Run run(6.0, [&](data::DesignData& d) {
+            d.ZairyouKeisuu.GsHirou = c.gs;
+            d.ZairyouKeisuu.GcHirou = c.gc;
+            d.KouzouKeisuu.Hirou = c.gi;
+            d.BuzaiKeisuu.MageHirou = c.gb;
+        });
+        ASSERT_TRUE(run.d);
+        // The fields of each block of one of `templates`, up to the next line
+        // of a template, must hold every one of `wanted`.
+        const auto eachBlockHolds = [&](std::initializer_list<const char*> templates,
+                                        std::initializer_list<const char*> wanted) {
+            int blocks = 0;
+            for (std::size_t i = 0; i < run.lines.size(); ++i) {
+                if (std::none_of(templates.begin(), templates.end(),
+                                 [&](const char* t) { return run.lines[i] == t; }))
+                    continue;
+                ++blocks;
+                std::size_t end = i + 1;
+                while (end < run.lines.size() && run.lines[end][0] != '$') ++end;
+                const auto from = run.lines.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+                const auto to = run.lines.begin() + static_cast<std::ptrdiff_t>(end);
+                for (const char* w : wanted)
+                    EXPECT_NE(std::find(from, to, std::string(w)), to)
+                        << run.lines[i] << " should hold " << w;
+            }
+            return blocks;
+        };
+        EXPECT_GE(eachBlockHolds({"$0  Hirou07-1.pfm", "$0  Hirou07F-1.pfm"}, {c.gsLine}), 4);
+        EXPECT_GE(eachBlockHolds({"$0  Hirou06-1.pfm", "$0  Hirou06F-1.pfm"}, {c.gcLine}), 4);
+        EXPECT_GE(eachBlockHolds({"$0  Hirou21.pfm", "$0  Hirou23.pfm"}, {c.giLine, c.gbLine}), 1);
+    }
+}
+
 // Each stress section of a doubly reinforced section names its bars: As
 // are the bars of the face the block checks (the face in the block's title,
 // "…(外側)" or "港外側フーチング(下側)"), As' those of the other face. The

@@ -60,11 +60,18 @@ HekiTeibanLabels labels(int m, int direction) {
 
 const char* const kPartName[3] = {"", "スパン部", "支点部"};
 
-// The entered γc of the fatigue state, which fd = f'ck/γc takes as entered:
-// one decimal where that is its value (1.3), else the two its box takes
-// (1.25), so that fd can be worked out from the figure printed beside it.
+// The entered γc of the fatigue state, which fd = f'ck/γc takes as held:
+// one decimal where that is its value (1.3), else the decimals it has (the
+// two its box takes, 1.25, or more that a data file holds), so that fd can
+// be worked out from the figure printed beside it.
 std::string gammaCText(const data::DesignData& d) {
-    return data::FormatKetaOfValue(4, 1, d.ZairyouKeisuu.GcHirou, 2);
+    return data::FormatKetaOfValue(4, 1, d.ZairyouKeisuu.GcHirou, data::kMostEnteredDecimals);
+}
+
+// The entered γs of the fatigue state, which fud = fuk/γs takes as held: two
+// decimals, or the decimals it is held with where two would round it.
+std::string gammaSText(const data::DesignData& d) {
+    return data::FormatKetaOfValue(5, 2, d.ZairyouKeisuu.GsHirou, data::kMostEnteredDecimals);
 }
 
 // The head of a fatigue-strength table of the wall or a room (template
@@ -291,8 +298,7 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
 
     // 4. Fatigue strength and life of the bars of each face.
     for (int k = 3; k <= 4; ++k) {
-        strengthHead(r, "Hirou07", L.side[k - 2], data::Format(z.fud, "0"),
-                     FormatKeta(5, 2, d.ZairyouKeisuu.GsHirou), L);
+        strengthHead(r, "Hirou07", L.side[k - 2], data::Format(z.fud, "0"), gammaSText(d), L);
         for (int a = 1; a <= 2; ++a)
             for (int b = 1; b <= 2; ++b) {
                 const int f = 2 * a + b;
@@ -373,7 +379,7 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.block("Hirou07F-1.pfm");
     r.field(0, kFootingName[s]);
     r.field(50, data::Format(z.fud, "0"));
-    r.field(51, 5, 2, d.ZairyouKeisuu.GsHirou);
+    r.field(51, gammaSText(d));
     r.tableHeader("Hirou07F-2.pfm");
     r.block("Hirou07F-2.pfm");
     for (int k = 3; k <= 4; ++k) {
