@@ -461,6 +461,39 @@ TEST_F(KyoyouSample, MemberDesignReportAndItsCheckFiles) {
     EXPECT_THAT(chk, Contains(::testing::StartsWith("\"側壁水平内側\",\"Ⅲ'-7\",")));
 }
 
+// The stirrups of a footing: Aw and the bar amount take the entered spacing
+// and angle as they are held, and a data file may hold more decimals than
+// their boxes take (whole millimetres and degrees): the shear table prints
+// them with the decimals they have, and as before where they are whole.
+TEST_F(KyoyouSample, TheFootingStirrupsPrintTheirSpacingAndAngleAsHeld) {
+    struct Case {
+        double spacing, angle;
+        const char* spacingLine;
+        const char* angleLine;
+    } cases[] = {
+        {212.5, 45.5, "09  212.5", "03  45.5"},  // not 213 and  46
+        {250.0, 90.0, "09   250", "03   90"},
+        {150.25, 60.0, "09  150.25", "03   60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacingLine);
+        d = test::openSample("breakwater_h11.zuv", dir.path());
+        ASSERT_NE(d->FootingData(0).Kbn, data::FootingKbn::Nashi);
+        for (int side = 1; side <= 2; ++side)
+            d->SendanHokyou(side) = {13, c.spacing, 2.0, c.angle, 0, 253.4};
+        CalcFrontEnd headless;
+        ScriptedPrompt prompt;
+        prompt.setFallback(PromptAnswer::Yes);
+        ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+                  CalcStatus::Calculated);
+        const auto v = lines(dir / "K4.pdt");
+        const long h = find(v, "$0  kﾌH2.pfm");
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(v[static_cast<std::size_t>(h) + 2], c.spacingLine);
+        EXPECT_THAT(v, Contains(c.angleLine));
+    }
+}
+
 TEST_F(KyoyouSample, MemberForcesReportCorrectsTheTwoCornersOfAStandardCaisson) {
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
