@@ -13,7 +13,14 @@ std::string fkLoad(const DesignData& d, int width, double value) {
     return data::FormatKeta(width, d.KetaKajuu, value);
 }
 
-std::string factorText(double value) { return data::Format(value, "0.0"); }
+std::string factorText(double value) {
+    const int decimals = data::KetaOfValue(value, 1, data::kMostEnteredDecimals);
+    return decimals == 1 ? data::Format(value, "0.0") : data::formatFixed(value, decimals);
+}
+
+std::string heldText(int width, int decimals, double value) {
+    return data::FormatKetaOfValue(width, decimals, value, data::kMostEnteredDecimals);
+}
 
 LidState lidState(const DesignData& d, double frontLevel) {
     const double zi = d.Hyoukou(HyoukouIchi::NaibuSuii);
@@ -70,7 +77,7 @@ void writeConversionRule(ReportFile& r, std::string_view block) {
 
 void writeFillHeading(ReportFile& r, const DesignData& d) {
     r.block("D01.pfm");
-    r.field(0, 5, 2, d.ChuuzumeSeishiDoatsuKeisuu);
+    r.field(0, heldText(5, 2, d.ChuuzumeSeishiDoatsuKeisuu));
 }
 
 void writeFillSketch(ReportFile& r, const DesignData& d, const FillSketch& s) {
@@ -78,14 +85,14 @@ void writeFillSketch(ReportFile& r, const DesignData& d, const FillSketch& s) {
     r.block(s.lid.sketch);
     r.field(90, 7, s.surchargeDecimals, s.qWall);
     r.field(91, 7, s.surchargeDecimals, s.qRoom);
-    r.field(0, 5, 2, d.ChuuzumeSeishiDoatsuKeisuu);
+    r.field(0, heldText(5, 2, d.ChuuzumeSeishiDoatsuKeisuu));
     r.field(1, 5, 3, s.lid.tSub);
-    r.field(2, 6, 2, s.lid.gammaSub);
+    r.field(2, heldText(6, 2, s.lid.gammaSub));
     r.field(60, 5, 3, s.lid.tDry);
-    r.field(61, 6, 2, s.lid.gammaDry);
+    r.field(61, heldText(6, 2, s.lid.gammaDry));
     r.field(3, 8, KK, s.D1);
     r.field(4, 6, 3, s.L);
-    r.field(5, 6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu));
+    r.field(5, heldText(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu)));
     r.field(6, 8, KK, s.D2);
     r.field(11, 7, 3, s.rest);
     r.field(50, 8, KK, s.area);
@@ -102,7 +109,7 @@ void writeWaterPressure(ReportFile& r, const DesignData& d, const WaterBlock& w)
     r.field(60, FormatKetaKakko(8, 3, std::fabs(w.head)));
     r.field(14, 8, 3, w.constant);
     r.field(41, 8, KK, w.total);
-    r.field(8, 6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui));
+    r.field(8, heldText(6, 2, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui)));
     r.field(20, FormatKetaKakko(8, 3, w.headInside));
     if (w.trough) {
         r.field(30, 6, 3, w.trough->HD);

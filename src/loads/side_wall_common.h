@@ -46,8 +46,12 @@ inline WaterHeadOnWall headOnWall(const DesignData& d, double head, double const
 
 // FormatKeta / FormatKetaKakko with the design's load decimals.
 std::string fkLoad(const DesignData& d, int width, double value);
-// A load factor as the reports print it: pattern "0.0".
+// A load factor as the reports print it: pattern "0.0", or the decimals it
+// is held with where one would round it (the loads take it as held).
 std::string factorText(double value);
+// An entered unit weight or coefficient in `width` with `decimals`, or with
+// the decimals it is held with where those would round it.
+std::string heldText(int width, int decimals, double value);
 
 // The elevation of the bottom-slab mid-plane, the lower edge of every
 // side-wall load: bottom-slab thickness / 2 + caisson bottom.

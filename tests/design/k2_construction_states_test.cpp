@@ -189,6 +189,71 @@ TEST(K2ConstructionStates, FloatingAndInstallationSectionsOfTheReport) {
     EXPECT_NEAR(d->KajuuWork(data::KajuuWorkIchi::FuyuuJijuu), -35.85, 1e-9);
 }
 
+// The floating and installation loads take the unit weights and the load
+// factors as they are held, and a data file may hold more decimals than
+// their boxes take (0.01 kN/m3, 0.1): the report prints such a value with the
+// decimals it has (unit weights in 6 columns or wider), and one the pattern
+// shows as before.
+TEST(K2ConstructionStates, UnitWeightsAndFactorsPrintAsTheLoadsUseThem) {
+    struct Case {
+        double gw, gc, gb1, gm, gb2, fSide, fSlab, fInstall;
+        std::vector<std::string> floating;      // 浮G2 fields 02 04 07 61 40 15 30
+        std::vector<std::string> installation;  // 据付G fields 00 02
+    } cases[] = {
+        {10.125,
+         24.525,
+         18.05,
+         19.005,
+         20.125,
+         1.15,
+         1.05,
+         1.25,
+         {"02  10.125", "04  24.525", "07   18.05", "61  20.125", "40  19.005", "15  1.15",
+          "30  1.05"},
+         {"00  10.125", "02  1.25"}},
+        {10.1,
+         24.5,
+         18.0,
+         19.0,
+         20.0,
+         1.1,
+         1.0,
+         1.2,
+         {"02   10.10", "04   24.50", "07   18.00", "61   20.00", "40   19.00", "15  1.1",
+          "30  1.0"},
+         {"00   10.10", "02  1.2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floating[0]);
+        test::TempDir dir;
+        auto d = floatingCaisson(1);
+        auto& g = d->KihonJouken.TaniJuuryou;
+        g(5) = c.gw;
+        g(1) = c.gc;
+        g(6) = c.gb1;
+        g(8) = c.gm;
+        g(9) = c.gb2;
+        d->AnzenKeisuuK.FuyuuSokuheki_Seisuiji = c.fSide;
+        d->AnzenKeisuuK.FuyuuTeiban_Seisuiji = c.fSlab;
+        d->AnzenKeisuuK.SuetsukeKakuheki_Suetsuke = c.fInstall;
+        test::RecordingFigures figures;
+        const auto body = test::reportBody(
+            dir.path(), "K2.pdt", [&](data::ReportFile& r) { Out_K2GKasetsu(*d, r, figures); });
+        const std::size_t f = test::indexOf(body, "$0  浮G2.pfm");
+        const std::size_t s = test::indexOf(body, "$0  据付G.pfm");
+        ASSERT_NE(f, std::string::npos);
+        ASSERT_NE(s, std::string::npos);
+        const std::vector<std::string> floating(body.begin() + static_cast<std::ptrdiff_t>(f),
+                                                body.begin() + static_cast<std::ptrdiff_t>(s));
+        const std::vector<std::string> installation(body.begin() + static_cast<std::ptrdiff_t>(s),
+                                                    body.end());
+        for (const auto& line : c.floating)
+            EXPECT_NE(test::indexOf(floating, line), std::string::npos) << line;
+        for (const auto& line : c.installation)
+            EXPECT_NE(test::indexOf(installation, line), std::string::npos) << line;
+    }
+}
+
 TEST(K2ConstructionStates, WithoutADraughtTheReportBeginsWithTheInstallation) {
     test::TempDir dir;
     auto d = floatingCaisson(1);

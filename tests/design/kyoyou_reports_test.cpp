@@ -205,6 +205,51 @@ TEST_F(KyoyouSample, FloatingAndInstallationSectionsOfTheDesignLoads) {
     EXPECT_TRUE(missing.empty()) << *missing.begin();
 }
 
+// The floating and installation loads take the unit weights as they are
+// held, and a data file may hold more decimals than their boxes take (0.01
+// kN/m3): the report prints such a weight with the decimals it has, in 6
+// columns or wider, and one of two decimals as before.
+TEST_F(KyoyouSample, TheConstructionStatesPrintTheUnitWeightsAsHeld) {
+    struct Case {
+        double gw, gc, gb1, gb2, gm;
+        std::vector<std::string> floating;  // 浮K fields 02 04 07 61 40
+        const char* installation;           // 据付 field 00
+    } cases[] = {
+        {10.125,
+         24.525,
+         18.05,
+         20.125,
+         19.005,
+         {"02  10.125", "04  24.525", "07   18.05", "61  20.125", "40  19.005"},
+         "00  10.125"},
+        {10.1,
+         24.5,
+         18.0,
+         20.0,
+         19.0,
+         {"02   10.10", "04   24.50", "07   18.00", "61   20.00", "40   19.00"},
+         "00   10.10"},
+    };
+    prepare();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installation);
+        auto& g = d->KihonJouken.TaniJuuryou;
+        g(data::TaniJuuryouIchi::Kaisui) = c.gw;
+        g(data::TaniJuuryouIchi::Konkuriito) = c.gc;
+        g(data::TaniJuuryouIchi::Ballast1Fuyuu) = c.gb1;
+        g(data::TaniJuuryouIchi::Ballast2Fuyuu) = c.gb2;
+        g(data::TaniJuuryouIchi::Mat) = c.gm;
+        const auto v = lines(Out_K2Kyo(*d, kClock).at(0));
+        const long f = find(v, "$M1 浮遊時");
+        const long s = find(v, "$M1 据付時");
+        ASSERT_GE(f, 0);
+        ASSERT_GT(s, f);
+        const std::vector<std::string> floating(v.begin() + f, v.begin() + s);
+        for (const auto& line : c.floating) EXPECT_THAT(floating, Contains(line));
+        EXPECT_THAT(std::vector<std::string>(v.begin() + s, v.end()), Contains(c.installation));
+    }
+}
+
 TEST_F(KyoyouSample, WithoutDraughtTheReportStartsAtTheInstallationState) {
     d->Hyoukou(data::HyoukouIchi::Kissui) = 0.0;
     prepare();

@@ -159,6 +159,42 @@ TEST(SlabEizokuFigure, H19RowsWithBothCombinedLoads) {
     EXPECT_EQ(rowCaptions(f, 4300), (Lines{"永続状態", " 使用時", "", ""}));
 }
 
+// The slab loads take the unit weights and the load factors as they are
+// held, and a data file may hold more decimals than their boxes take (0.01
+// kN/m3, 0.1): the self-weight table prints such a weight with the decimals
+// it has, the formulas of the combined rows such a factor, and values the
+// patterns show print as before.
+TEST(SlabEizokuFigure, UnitWeightsAndFactorsPrintAsTheLoadsUseThem) {
+    struct Case {
+        double gc, gDead, gSurcharge;
+        const char* weightLine;  // 完底1 field 07
+        Lines ultimate;          // the caption of the ultimate combined row
+    } cases[] = {
+        {24.525,
+         1.15,
+         1.25,
+         "07  24.525",
+         {"合成荷重", " 終局時", " 1.15D+1.0D\\D0", "+1.0F+1.25W"}},
+        {24.5, 1.1, 1.2, "07   24.50", {"合成荷重", " 終局時", " 1.1D+1.0D\\D0", "+1.0F+1.2W"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weightLine);
+        auto d = quayWall(1, 1);
+        d->KihonJouken.TaniJuuryou(zuv::data::TaniJuuryouIchi::Konkuriito) = c.gc;
+        d->AnzenKeisuuK.JojiTeiban_Jijuu = c.gDead;
+        d->AnzenKeisuuK.JojiTeiban_Jousai = c.gSurcharge;
+        d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
+        d->TotsuShoriTeiban = zuv::data::TotsuShoriKbn::Tsuujou;
+        d->TeibanEizokuKajuu = irregular(*d);
+        d->TeibanHanryokuHarou = irregular(*d);
+        zuv::test::TempDir dir;
+        const auto run =
+            zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, 0); });
+        EXPECT_NE(zuv::test::findLine(run.lines, c.weightLine), std::string::npos);
+        EXPECT_EQ(rowCaptions(run.figure("KK底KJo0.pzk"), 2800), c.ultimate);
+    }
+}
+
 // The H11 limit-state method without combined rows, with loads (V = 2):
 // D (-300) at 1000 + 600 + 200 = 1800; R (100) 500 lower at 2300; F at 2300
 // + 200 + 400 = 2900; W (-10) at 2900 + 20 + 2 x 151.5 + 200 = 3423; then

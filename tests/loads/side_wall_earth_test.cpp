@@ -108,6 +108,35 @@ TEST(SideWallEarth, QuayWallLimitStateTakesTheQuayWallFactors) {
     EXPECT_EQ(rep.lines(), expected);
 }
 
+// The fill pressure, the water pressures and their sums take K0, the unit
+// weights and the load factors as they are held, and a data file may hold
+// more decimals than their boxes take (0.01, 0.01 kN/m3, 0.1): the section
+// prints such a value with the decimals it has, and one the pattern shows
+// as before.
+TEST(SideWallEarth, EnteredValuesPrintAsTheLoadsUseThem) {
+    struct Case {
+        double k0, gFill, gw, fD;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0.505, 10.125, 10.125, 1.25, {"00  0.505", "05  10.125", "08  10.125", "10  1.25"}},
+        {0.5, 10.0, 10.1, 1.2, {"00   0.50", "05   10.00", "08   10.10", "10  1.2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        auto d = quayLimitState();
+        d->ChuuzumeSeishiDoatsuKeisuu = c.k0;
+        d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu) = c.gFill;
+        d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) = c.gw;
+        d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsu = c.fD;
+        ReportCapture rep;
+        ASSERT_EQ(Get_DoatsuTable(*d, 1, 1), 1);
+        Out_SokuhekiDoatsu(*d, 1, 1, 0.0, rep.report());
+        const auto lines = rep.lines();
+        for (const auto& line : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+}
+
 // The derivation alone returns every number of the section above, with no
 // report at all: the same hand working, read from the result.
 TEST(SideWallEarth, TheDerivationReturnsItsNumbersWithoutAReport) {

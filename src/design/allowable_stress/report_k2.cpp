@@ -32,6 +32,12 @@ using data::DesignData;
 using data::ReportFile;
 namespace KW = data::KajuuWorkIchi;
 
+// An entered unit weight in 6 columns with two decimals, or with the decimals
+// it is held with where two would round it (the loads take it as held).
+std::string weight(double g) {
+    return data::FormatKetaOfValue(6, 2, g, data::kMostEnteredDecimals);
+}
+
 // --- B. Floating state ---------------------------------------------------------
 
 void fuyuuJi(ReportFile& r, const DesignData& d, const FuyuuJiKajuu& f) {
@@ -47,19 +53,19 @@ void fuyuuJi(ReportFile& r, const DesignData& d, const FuyuuJiKajuu& f) {
     r.field("10", 8, K, f.sokuheki);
     r.field("00", 6, 3, f.kissui);
     r.field("20", 5, 3, f.kangen);
-    r.field("02", 6, 2, g(TaniJuuryouIchi::Kaisui));
+    r.field("02", weight(g(TaniJuuryouIchi::Kaisui)));
     r.field("13", 8, K, f.suiatsu);
     r.field("01", 6, 3, t);
     r.field("03", 6, 3, -t);
-    r.field("04", 6, 2, g(TaniJuuryouIchi::Konkuriito));
+    r.field("04", weight(g(TaniJuuryouIchi::Konkuriito)));
     r.field("06", 6, 3, -d.Sunpou(SunpouIchi::Ballast1));
-    r.field("07", 6, 2, g(TaniJuuryouIchi::Ballast1Fuyuu));
+    r.field("07", weight(g(TaniJuuryouIchi::Ballast1Fuyuu)));
     r.field("60", 6, 3, -d.Sunpou(SunpouIchi::Ballast2));
-    r.field("61", 6, 2, g(TaniJuuryouIchi::Ballast2Fuyuu));
+    r.field("61", weight(g(TaniJuuryouIchi::Ballast2Fuyuu)));
     r.field("14", 8, K, f.jijuu);
     r.field("50", 6, 3, tm);
     r.field("05", 6, 3, -tm);
-    r.field("40", 6, 2, g(TaniJuuryouIchi::Mat));
+    r.field("40", weight(g(TaniJuuryouIchi::Mat)));
     r.field("34", 8, K, f.teiban);
     Out_ZuFuyuu(d, r, d.SekkeiHouhou);
 }
@@ -81,7 +87,7 @@ void suetsukeJi(ReportFile& r, const DesignData& d, const SuetsukeJiKajuu& s, bo
     // as a long-term load (P/1.5) or a short-term one.
     r.block(s.chouki ? "据付a.pfm" : "据付b.pfm");
     r.field("02", 8, K, s.kakuheki);
-    r.field("00", 6, 2, gw);
+    r.field("00", weight(gw));
     r.field("01", 7, K, gw);
     Out_ZuSuetsuke(d, r, d.SekkeiHouhou);
 }

@@ -22,8 +22,18 @@ double roundLoad(const DesignData& d, double v) { return data::Cal_Marume(d, v, 
 
 std::string load(const DesignData& d, double v) { return FormatKeta(8, d.KetaKajuu, v); }
 
-// A load factor with one decimal and no leading blanks.
-std::string factor(double g) { return FormatKeta(0, 1, g); }
+// A load factor with one decimal and no leading blanks, or with the
+// decimals it is held with where one would round it (the loads take it as
+// held).
+std::string factor(double g) {
+    return data::FormatKetaOfValue(0, 1, g, data::kMostEnteredDecimals);
+}
+
+// An entered unit weight in 6 columns with two decimals, or with the decimals
+// it is held with where two would round it (the loads take it as held).
+std::string weight(double g) {
+    return data::FormatKetaOfValue(6, 2, g, data::kMostEnteredDecimals);
+}
 
 bool quayWall(const DesignData& d) { return d.Kouzou == data::KouzouKbn::Keisengan; }
 
@@ -117,19 +127,19 @@ void Write_FuyuuKajuuG(ReportFile& r, const DesignData& d, const FuyuuKajuuG& f)
 
     r.field(0, 6, 3, d.Hyoukou(H::Kissui));
     r.field(20, 5, 3, f.e);
-    r.field(2, 6, 2, g(5));
+    r.field(2, weight(g(5)));
     r.field(13, load(d, f.suiatsu));
     r.field(1, 6, 3, d.Sunpou(S::Teiban));
     r.field(3, 6, 3, -d.Sunpou(S::Teiban));
-    r.field(4, 6, 2, g(1));
+    r.field(4, weight(g(1)));
     r.field(6, 6, 3, -d.Sunpou(S::Ballast1));
-    r.field(7, 6, 2, g(6));
+    r.field(7, weight(g(6)));
     r.field(60, 6, 3, -d.Sunpou(S::Ballast2));
-    r.field(61, 6, 2, g(9));
+    r.field(61, weight(g(9)));
     r.field(14, load(d, f.jijuu));
     r.field(50, 6, 3, d.Sunpou(S::Mat));
     r.field(5, 6, 3, -d.Sunpou(S::Mat));
-    r.field(40, 6, 2, g(8));
+    r.field(40, weight(g(8)));
     for (int i = 0; i < 4; ++i) r.field(30 + i, factor(f.gTeiban[static_cast<std::size_t>(i)]));
     r.field(34, load(d, f.teibanU));
     r.field(35, load(d, f.teibanS));
@@ -154,7 +164,7 @@ void Write_SuetsukeKajuuG(ReportFile& r, const DesignData& d, const SuetsukeKaju
     }
     r.block("据付G.pfm");
     r.field(11, afterFuyuu ? "(2)" : "(1)");  // the section number
-    r.field(0, 6, 2, d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui));
+    r.field(0, weight(d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui)));
     r.field(1, load(d, s.kajuu));
     r.field(2, factor(s.g[0]));
     r.field(3, factor(s.g[1]));

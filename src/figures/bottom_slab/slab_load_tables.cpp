@@ -22,7 +22,11 @@ std::string loadText(const DesignData& d, double v, int width = 8) {
     return FormatKeta(width, d.KetaKajuu, v);
 }
 std::string lengthText(double v) { return FormatKeta(7, 3, v); }
-std::string weightText(double v) { return FormatKeta(6, 2, v); }
+// A unit weight as entered: two decimals, or the decimals it is held with
+// where two would round it (the loads take it as held).
+std::string weightText(double v) {
+    return data::FormatKetaOfValue(6, 2, v, data::kMostEnteredDecimals);
+}
 std::string surchargeText(double v) { return FormatKeta(8, 3, v); }
 
 }  // namespace

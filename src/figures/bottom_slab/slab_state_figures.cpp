@@ -40,7 +40,12 @@ void gapOrExtent(SlabLoadFigure& fig, double extent, int16_t G) {
         fig.stepInt(G);
 }
 
-std::string factor(double v) { return data::Format(v, "0.0"); }
+// A load factor: one decimal, or the decimals it is held with where one would
+// round it (the loads take it as held).
+std::string factor(double v) {
+    const int decimals = data::KetaOfValue(v, 1, data::kMostEnteredDecimals);
+    return decimals == 1 ? data::Format(v, "0.0") : data::formatFixed(v, decimals);
+}
 
 // The table blocks both states share after their heading: self-weight,
 // footing, reaction, water at R.W.L, room and footing surcharges.
