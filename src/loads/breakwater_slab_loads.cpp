@@ -101,13 +101,20 @@ Factors factorsOf(const DesignData& d, int loadCase, bool dRUp, bool wUp) {
     return f;
 }
 
+// A factor as the loads take it: one decimal, or the decimals it is held
+// with where one would round it.
+std::string factorText(double g) {
+    const int decimals = data::KetaOfValue(g, 1, data::kMostEnteredDecimals);
+    return decimals == 1 ? data::Format(g, "0.0") : data::formatFixed(g, decimals);
+}
+
 std::string formulaText(double gD, double gdR, double gU, bool uplift) {
-    std::string t = data::Format(gD, "0.0") + "D\\D0";
+    std::string t = factorText(gD) + "D\\D0";
     if (gdR >= 0)
-        t += "+" + data::Format(gdR, "0.0") + "ΔR";
+        t += "+" + factorText(gdR) + "ΔR";
     else
-        t += data::Format(gdR, "0.0") + "|R|";
-    if (uplift) t += "+" + data::Format(gU, "0.0") + "U";
+        t += factorText(gdR) + "|R|";
+    if (uplift) t += "+" + factorText(gU) + "U";
     return t;
 }
 

@@ -303,6 +303,31 @@ TEST(CombinedLoadFigure, CombinationLabelShowsTheFactorsOfTheDerivation) {
     }
 }
 
+// The inner loads take the factors as they are held, and a data file may
+// hold more decimals than their boxes take: the label prints such a factor
+// with the decimals it has, and one of two decimals as before.
+TEST(CombinedLoadFigure, CombinationLabelShowsTheFactorsAsHeld) {
+    struct Case {
+        int kouzou, kind;
+        double quayD, quayS, breakwaterD, breakwaterDS;
+        const char* label;
+    };
+    for (const Case c : {Case{1, 3, 1.305, 1.2, 1.1, 1.2, "1.305D+1.20S"},
+                         Case{1, 3, 1.3, 1.2, 1.1, 1.2, "1.30D+1.20S"},
+                         Case{2, 4, 1.3, 1.2, 1.125, 1.205, "1.125D+1.00S+1.205ΔS"},
+                         Case{2, 4, 1.3, 1.2, 1.1, 1.2, "1.10D+1.00S+1.20ΔS"}}) {
+        auto d = caisson(2);
+        d->Kouzou = static_cast<int16_t>(c.kouzou);
+        d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+        d->AnzenKeisuuK.JojiSokuheki_NaibuDoatsu = c.quayD;
+        d->AnzenKeisuuK.JojiSokuheki_NaibuSuiatsu = c.quayS;
+        d->AnzenKeisuuB.NamiTaniSokuheki_NaibuDoatsu = c.breakwaterD;
+        d->AnzenKeisuuB.NamiTaniSokuheki_SuiatsuHendou = c.breakwaterDS;
+        const Written w = draw(*d, 1, c.kind);
+        EXPECT_TRUE(w.fig.has('K', {1930, 2000, 50, 50, 0, 3}, c.label)) << c.label;
+    }
+}
+
 TEST(CombinedLoadFigure, FigureThatCannotBeCompletedLeavesNoReferenceLine) {
     // A load scale that puts the first ordinate (10 kN/m2) 100000 units
     // right of the axis: the figure stops; neither the figure file nor a

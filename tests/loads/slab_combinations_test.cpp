@@ -214,33 +214,33 @@ TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndO
         int loadCase;
         double level, reaction, uplift, gammaR;
         double W;          // by hand
-        const char* text;  // formula text of the value
+        const char* text;  // formula text of the value, the factors as held
     };
     const Case cases[] = {
         // ΔR = 20, W' = 105.4 + 20 + 10 >= 0: crest 1.12*20 + 1.11*105.4 +
         // 1.13*10 = 150.694; trough takes the uplift's D factor: 148.694.
-        {1, 1.0, 80, 10, 1.0, 150.69, "1.1D\\D0+1.1ΔR+1.1U"},
-        {5, 1.0, 80, 10, 1.0, 148.69, "1.1D\\D0+1.1ΔR+0.9U"},
+        {1, 1.0, 80, 10, 1.0, 150.69, "1.11D\\D0+1.12ΔR+1.13U"},
+        {5, 1.0, 80, 10, 1.0, 148.69, "1.11D\\D0+1.12ΔR+0.93U"},
         // ΔR = 2, W' = -4.6 + 2 + 1 < 0: crest 0.92*2 + 0.91*-4.6 + 0.93*1 =
         // -1.416; trough 0.92*2 + 0.91*-4.6 + 1.13*1 = -1.216.
-        {1, -10.0, 62, 1, 1.0, -1.42, "0.9D\\D0+0.9ΔR+0.9U"},
-        {5, -10.0, 62, 1, 1.0, -1.22, "0.9D\\D0+0.9ΔR+1.1U"},
+        {1, -10.0, 62, 1, 1.0, -1.42, "0.91D\\D0+0.92ΔR+0.93U"},
+        {5, -10.0, 62, 1, 1.0, -1.22, "0.91D\\D0+0.92ΔR+1.13U"},
         // ΔR = -10, W' = 105.4 - 10 + 10 >= 0: crest 0.92*-10 + 1.11*105.4 +
         // 1.13*10 = 119.094; trough with 0.93 on the uplift: 117.094.
-        {1, 1.0, 50, 10, 1.0, 119.09, "1.1D\\D0+0.9ΔR+1.1U"},
-        {5, 1.0, 50, 10, 1.0, 117.09, "1.1D\\D0+0.9ΔR+0.9U"},
+        {1, 1.0, 50, 10, 1.0, 119.09, "1.11D\\D0+0.92ΔR+1.13U"},
+        {5, 1.0, 50, 10, 1.0, 117.09, "1.11D\\D0+0.92ΔR+0.93U"},
         // ΔR = -10, W' = -4.6 - 10 + 1 < 0, γR |R| = 60 > 1.12 * 10: no limit;
         // crest 1.12*-10 + 0.91*-4.6 + 0.93*1 = -14.456; trough with 1.13 on
         // the uplift: -14.256.
-        {1, -10.0, 50, 1, 1.0, -14.46, "0.9D\\D0+1.1ΔR+0.9U"},
-        {5, -10.0, 50, 1, 1.0, -14.26, "0.9D\\D0+1.1ΔR+1.1U"},
+        {1, -10.0, 50, 1, 1.0, -14.46, "0.91D\\D0+1.12ΔR+0.93U"},
+        {5, -10.0, 50, 1, 1.0, -14.26, "0.91D\\D0+1.12ΔR+1.13U"},
         // The same with γR = 0.1: 0.1 * 60 = 6 < 11.2, so the term becomes
         // -0.1 * 60: crest -6 - 4.186 + 0.93 = -9.256.
-        {1, -10.0, 50, 1, 0.1, -9.26, "0.9D\\D0-0.1|R|+0.9U"},
+        {1, -10.0, 50, 1, 0.1, -9.26, "0.91D\\D0-0.1|R|+0.93U"},
         // Serviceability: the S factors whatever the signs, never the limit:
         // 1.02*-10 + 1.01*-4.6 + 1.03*1 = -13.816.
-        {9, -10.0, 50, 1, 0.1, -13.82, "1.0D\\D0+1.0ΔR+1.0U"},
-        {13, -10.0, 50, 1, 0.1, -13.82, "1.0D\\D0+1.0ΔR+1.0U"},
+        {9, -10.0, 50, 1, 0.1, -13.82, "1.01D\\D0+1.02ΔR+1.03U"},
+        {13, -10.0, 50, 1, 0.1, -13.82, "1.01D\\D0+1.02ΔR+1.03U"},
         // Calm state at H.W.L: factors 1, no uplift, R' = R: W = P = 105.4.
         {17, 1.0, 60, 10, 1.0, 105.4, "1.0D\\D0+1.0ΔR+1.0U"},
     };
@@ -495,8 +495,8 @@ TEST(BreakwaterSlabLoads, SplitReactionChangeIsFactoredShapeByShape) {
     EXPECT_NEAR(W.Ten(2).Chi(1), 61.79, 1e-9);
     EXPECT_DOUBLE_EQ(W.Ten(2).Moto(0), 0);
     EXPECT_DOUBLE_EQ(W.Ten(2).Moto(1), 0);
-    EXPECT_EQ(W.Ten(2).Mei1(0), "1.1D\\D0+1.1ΔR+1.1U");
-    EXPECT_EQ(W.Ten(2).Mei1(1), "1.1D\\D0+0.9ΔR+1.1U");
+    EXPECT_EQ(W.Ten(2).Mei1(0), "1.11D\\D0+1.12ΔR+1.13U");  // the factors as held
+    EXPECT_EQ(W.Ten(2).Mei1(1), "1.11D\\D0+0.92ΔR+1.13U");
     EXPECT_EQ(W.Ten(2).Mei2(0), "");
     EXPECT_EQ(W.Ten(2).Mei2(1), "");
     // Neighbours: room 1 at 2.0, R' = 40 + 5 * 110 / 7 = 118.57, ΔR = 58.57:
@@ -538,17 +538,17 @@ TEST(BreakwaterSlabLoads, SplitValuesOfOppositeSignsChangePlacesWithTheirTexts) 
     EXPECT_NEAR(Wd.Ten(2).Chi(0), -10, 1e-9);
     EXPECT_NEAR(Wd.Ten(2).Moto(0), 10, 1e-9);
     // W before the ordering, end 0: from Chi, ΔR -30 and W' -10 (both
-    // down): 1.12 * -30 + 0.91 * 20 = -15.4, text 0.9D\D0+1.1ΔR+0.9U; from
-    // Moto, ΔR -10 against W' 10: 0.92 * -10 + 1.11 * 20 = 13.0, text
-    // 1.1D\D0+0.9ΔR+1.1U. The downward value stood in Chi: the two change
+    // down): 1.12 * -30 + 0.91 * 20 = -15.4, text 0.91D\D0+1.12ΔR+0.93U;
+    // from Moto, ΔR -10 against W' 10: 0.92 * -10 + 1.11 * 20 = 13.0, text
+    // 1.11D\D0+0.92ΔR+1.13U. The downward value stood in Chi: the two change
     // places, texts with them. End 1: 1.12 * 40 + 22.2 = 67.0 in Chi.
     const auto& s = d->TeibanSekkeiKajuuW.Ten(2);
     EXPECT_NEAR(s.Chi(0), 13.0, 1e-9);
-    EXPECT_EQ(s.Mei1(0), "1.1D\\D0+0.9ΔR+1.1U");
+    EXPECT_EQ(s.Mei1(0), "1.11D\\D0+0.92ΔR+1.13U");
     EXPECT_NEAR(s.Moto(0), -15.4, 1e-9);
-    EXPECT_EQ(s.Mei2(0), "0.9D\\D0+1.1ΔR+0.9U");
+    EXPECT_EQ(s.Mei2(0), "0.91D\\D0+1.12ΔR+0.93U");
     EXPECT_NEAR(s.Chi(1), 67.0, 1e-9);
-    EXPECT_EQ(s.Mei1(1), "1.1D\\D0+1.1ΔR+1.1U");
+    EXPECT_EQ(s.Mei1(1), "1.11D\\D0+1.12ΔR+1.13U");
     EXPECT_DOUBLE_EQ(s.Moto(1), 0);
     EXPECT_EQ(s.Mei2(1), "");
 }

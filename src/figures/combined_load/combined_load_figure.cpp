@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/figure_file.h"
@@ -104,7 +105,14 @@ void placeSpanValues(const Section& sec, std::vector<Span>& spans) {
 // the label names the factors that derivation used for the structure type.
 std::string combinationLabel(const DesignData& d, int kind) {
     const auto& K = d.AnzenKeisuuK;
-    using data::Format;
+    // A factor with two decimals and the load's name after it, or with the
+    // decimals it is held with where two would round it (the loads take it
+    // as held).
+    const auto Format = [](double g, std::string_view mask) {
+        const int n = data::KetaOfValue(g, 2, data::kMostEnteredDecimals);
+        if (n == 2) return data::Format(g, mask);
+        return data::formatFixed(g, n) + std::string(mask.substr(4));
+    };
     const loads::InnerLoadFactors g = loads::innerLoadFactors(d, 0);
     switch (kind) {
         case 1:
