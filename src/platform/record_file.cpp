@@ -117,11 +117,16 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+void RecordReader::pastEnd() const {
+    // An empty file has no end to go past: it is told as what it is.
+    throw RuntimeError(
+        ErrorKind::FileError,
+        std::string(text_.empty() ? "ファイルが空です" : kPastEnd) + "（ファイル " + name_ + "）");
+}
+
 // One item as text, its separator consumed.
 std::string RecordReader::rawItem(bool& quoted) {
-    if (eof())
-        throw RuntimeError(ErrorKind::FileError,
-                           std::string(kPastEnd) + "（ファイル " + name_ + "）");
+    if (eof()) pastEnd();
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
     std::string item;
     afterQuote_.clear();
@@ -284,6 +289,23 @@ void RecordReader::refuseTextAfterNumber(int line) const {
                                                std::to_string(line) + " 行目）");
 }
 
+bool RecordReader::atEmptyItem() const {
+    std::size_t at = pos_;
+    while (at < text_.size() && isBlank(text_[at])) ++at;
+    return at == text_.size() || text_[at] == ',' || isLineEnd(text_[at]);
+}
+
+bool RecordReader::atBlankLine() const {
+    if (eof() || (pos_ > 0 && !isLineEnd(text_[pos_ - 1]))) return false;
+    std::size_t at = pos_;
+    while (at < text_.size() && isBlank(text_[at])) ++at;
+    return at == text_.size() || isLineEnd(text_[at]);
+}
+
+void RecordReader::refuseEmptyNumber() const {
+    fail(atBlankLine() ? "空行があります" : "数値の項目が空です");
+}
+
 std::string RecordReader::readString() {
     bool quoted = false;
     return rawItem(quoted);
@@ -317,9 +339,7 @@ void RecordReader::skipItem() {
 }
 
 std::string RecordReader::readLine() {
-    if (eof())
-        throw RuntimeError(ErrorKind::FileError,
-                           std::string(kPastEnd) + "（ファイル " + name_ + "）");
+    if (eof()) pastEnd();
     afterQuote_.clear();
     std::size_t start = pos_;
     while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;

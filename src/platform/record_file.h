@@ -97,7 +97,8 @@ class RecordReader {
     std::string readLine();
 
     // Reading past the end of the file is RuntimeError(FileError)
-    // "ファイルの終わりを越えて読み込もうとしました（ファイル NAME）"; a malformed
+    // "ファイルの終わりを越えて読み込もうとしました（ファイル NAME）", or
+    // "ファイルが空です（ファイル NAME）" when the file is empty; a malformed
     // item is RuntimeError(BadData) ending in "（ファイル NAME、N 行目）".
 
     int lineNumber() const { return line_; }  // 1-based line of the next read
@@ -110,23 +111,36 @@ class RecordReader {
     // as Input # drops it, kept for a reader that must not lose it. Empty
     // after an unquoted item and after blanks alone.
     const std::string& textAfterQuote() const { return afterQuote_; }
-    // A number item read by `read` (one of the reads above) for a file that
-    // never quotes a number, such as a shipped table: one that went on after
-    // its closing quote ("-0.0448"5) is RuntimeError(BadData) naming the file
-    // and the line, instead of the number in the quotes.
+    // A number item read by `read` (one of the reads above) for a file whose
+    // writer writes every number, such as a shipped table: one that went on
+    // after its closing quote ("-0.0448"5) is RuntimeError(BadData) naming the
+    // file and the line, instead of the number in the quotes. So is an empty
+    // item, which the reads above take for 0: a blank line in the middle of
+    // the file ("空行があります"), or nothing between two commas ("数値の項目
+    // が空です"), rather than a 0 that shifts every later value or, read on,
+    // a message about the end of the file.
     template <class Read>
     auto readNumberAlone(Read read) {
         const int line = line_;
+        if (!eof() && atEmptyItem()) refuseEmptyNumber();
         const auto v = read();
         if (!afterQuote_.empty()) refuseTextAfterNumber(line);
         return v;
     }
+    // True when the next item is empty: nothing but blanks before its
+    // separator (a comma, a line end or the end of the file).
+    bool atEmptyItem() const;
+    // True when the next item stands at the start of a line that holds
+    // nothing but blanks (a blank line; false at the end of the file).
+    bool atBlankLine() const;
     // The number the last readInt16 or readInt32 read, before it was rounded
     // to a whole number (2.5 for the 2 it gave).
     double lastWholeRead() const { return lastWhole_; }
 
   private:
     [[noreturn]] void refuseTextAfterNumber(int line) const;
+    [[noreturn]] void refuseEmptyNumber() const;
+    [[noreturn]] void pastEnd() const;
     std::string rawItem(bool& quoted);
     // After an item: consumes its separator (a comma or a line end).
     void endItem();

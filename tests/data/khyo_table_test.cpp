@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "platform/text_file.h"
 #include "platform/vb_number.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
 namespace zuv::data {
 namespace {
@@ -313,6 +315,59 @@ TEST_F(KhyoFixture, ANumberThatGoesOnAfterItsClosingQuoteIsRefusedWithItsLine) {
                              (dir / kKhyoFileName).string() + "、500 行目）"),
                       std::string::npos)
                 << m;
+        }
+        EXPECT_EQ((*table)(1).No, 3);
+        EXPECT_EQ((*table)(1).K(1), 0.0);
+    }
+}
+
+// The shipped table as its 1,164 lines (194 cases of six lines), to be
+// damaged line by line.
+std::vector<std::string> shippedLines() {
+    return readTextLines(std::filesystem::path(ZUV_RESOURCE_DIR) / kKhyoFileName);
+}
+
+// The shipped table with a blank line put before line `before` (1-based;
+// one past the last line puts it at the end).
+std::vector<std::string> withBlankLineBefore(int before) {
+    std::vector<std::string> lines = shippedLines();
+    lines.insert(lines.begin() + (before - 1), "");
+    return lines;
+}
+
+// A blank line inside the table was read as the first value of the next
+// group: within a case the groups after it no longer repeated the case's
+// heading ("版 17 のグループ 4 の見出しが前のグループと違います"), and at the
+// start of a case every later value moved one place on, so that the file
+// was refused as read beyond its end, which sent the engineer looking for a
+// file cut short. The table is refused naming the blank line and its line
+// number, and the table in use stays.
+TEST_F(KhyoFixture, ABlankLineIsRefusedNamingItsLine) {
+    struct Case {
+        const char* what;
+        int blankLine;  // the line the blank line becomes
+    } cases[] = {
+        // Line 100 is the fourth line of case 17 (lines 97 to 102).
+        {"inside a case", 100},
+        // Line 97 starts case 17.
+        {"between two cases", 97},
+        {"first", 1},
+        // After the 1,164 lines of the table.
+        {"after the last line", 1165},
+    };
+    const auto file = dir / kKhyoFileName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::writeLines(file, withBlankLineBefore(c.blankLine));
+        auto table = std::make_unique<Array1<KhyoRec, 0, 200>>();
+        (*table)(1).No = 3;
+        try {
+            loadKhyoTable(file, *table);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_EQ(std::string(e.what()), "空行があります（ファイル " + file.string() + "、" +
+                                                 std::to_string(c.blankLine) + " 行目）");
         }
         EXPECT_EQ((*table)(1).No, 3);
         EXPECT_EQ((*table)(1).K(1), 0.0);

@@ -392,10 +392,16 @@ struct SpoiltCase {
     int line;
 };
 
-class NewTekSpoilt : public TekkinFixture, public ::testing::WithParamInterface<SpoiltCase> {};
+class NewTekSpoilt : public TekkinFixture, public ::testing::WithParamInterface<SpoiltCase> {
+  protected:
+    // Reads the table in use, then the spoilt one: refused with the cause at
+    // its line, or read.
+    void check(const SpoiltCase& c);
+};
 
-TEST_P(NewTekSpoilt, RefusesTextAfterAQuoteAndAFractionalSize) {
-    const SpoiltCase& c = GetParam();
+TEST_P(NewTekSpoilt, RefusesTextAfterAQuoteAndAFractionalSize) { check(GetParam()); }
+
+void NewTekSpoilt::check(const SpoiltCase& c) {
     write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
     ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
     const std::string tableName = c.option.empty() ? c.fileName : "NewTek15.Dat";
@@ -448,6 +454,39 @@ INSTANTIATE_TEST_SUITE_P(
                                  "15",
                                  "\"15\"x",
                                  "数値の閉じる引用符の後に x が続いています",
+                                 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// An empty item was read as 0: a size left empty in `25,16,,794.40` made a
+// row of D16 alone, with the area of the row; a blank line before a row took
+// the place of its pitch, and the pitch, sizes and area read one place on
+// were refused for a pitch of 0; a blank line before the value of
+// NewTekOpt.txt made the alternative pitch 0, and NewTek.Dat was read
+// instead of the alternative table without a word. The writers of these
+// files never leave a number empty, so each is refused naming the line.
+class NewTekEmpty : public NewTekSpoilt {};
+
+TEST_P(NewTekEmpty, RefusesABlankLineAndAnEmptyNumber) { check(GetParam()); }
+
+const std::vector<newtek_gen::Row> kRowOfTwoSizes = {{25, 13, 0, 506.8}, {30, 10, 13, 660}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NewTekEmpty,
+    ::testing::Values(SpoiltCase{"empty_second_size", "NewTek.Dat", kRowOfTwoSizes, "", "10,13",
+                                 "10,", "数値の項目が空です", 2},
+                      SpoiltCase{"empty_area", "NewTek.Dat", kTwoRows, "", "794.40", "",
+                                 "数値の項目が空です", 2},
+                      SpoiltCase{"blank_line_before_a_row", "NewTek.Dat", kTwoRows, "", "\r\n25,16",
+                                 "\r\n\r\n25,16", "空行があります", 2},
+                      SpoiltCase{"blank_line_before_the_end", "NewTek.Dat", kTwoRows, "", "\r\n999",
+                                 "\r\n\r\n999", "空行があります", 3},
+                      SpoiltCase{"blank_line_before_the_option",
+                                 "NewTekOpt.txt",
+                                 {{15, 13, 0, 844.67}},
+                                 "15\r\n",
+                                 "15",
+                                 "\r\n15",
+                                 "空行があります",
                                  1}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -247,6 +247,84 @@ TEST(RecordReader, NonNumericItemIsBadDataWithFileAndLine) {
     }
 }
 
+// A file whose writer writes every number (a shipped table, the settlement
+// files) holds no empty number item. Read as 0, a blank line took the place
+// of the next value and shifted every later one, so that the table was
+// refused with a message about its end or about a value that is not wrong;
+// an empty item between commas was read silently as 0. The number read that
+// must stand alone names the blank line or the empty item, with its file and
+// line. Each text is given as its lines, each ended by CR LF as the writers
+// end them.
+TEST(RecordReader, AnEmptyNumberItemOfATableIsRefusedNamingTheBlankLine) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int goodReads;        // the numbers read before the refused one
+        const char* message;  // of the refusal; the kind is BadData
+    } cases[] = {
+        // Line 2 of three lines of numbers left blank.
+        {"a blank line between two lines",
+         {"1,2", "", "3,4"},
+         2,
+         "空行があります（ファイル t.dat、2 行目）"},
+        // A line of blanks is as blank.
+        {"a line of blanks", {"1,2", "   ", "3,4"}, 2, "空行があります（ファイル t.dat、2 行目）"},
+        {"a blank first line", {"", "1,2"}, 0, "空行があります（ファイル t.dat、1 行目）"},
+        // After the last line, before the end of the file.
+        {"a blank last line", {"1,2", ""}, 2, "空行があります（ファイル t.dat、2 行目）"},
+        // Nothing between two commas, or after the last comma of a line.
+        {"nothing between commas", {"1,,3"}, 1, "数値の項目が空です（ファイル t.dat、1 行目）"},
+        {"blanks between commas",
+         {"1,2", "3, ,5"},
+         3,
+         "数値の項目が空です（ファイル t.dat、2 行目）"},
+        {"a comma ending a line", {"1,2,", "3"}, 2, "数値の項目が空です（ファイル t.dat、1 行目）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        for (const std::string& l : c.lines) text += l + "\r\n";
+        RecordReader r(text, "t.dat");
+        const auto number = [&] { return r.readNumberAlone([&] { return r.readDouble(); }); };
+        for (int k = 1; k <= c.goodReads; ++k) EXPECT_EQ(number(), static_cast<double>(k));
+        try {
+            number();
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        // The other reads keep taking an empty item for 0, as the data file's
+        // empty items are.
+        RecordReader plain(text, "t.dat");
+        for (int k = 1; k <= c.goodReads; ++k) plain.readDouble();
+        EXPECT_EQ(plain.readDouble(), 0.0);
+    }
+}
+
+// An empty file read is told as empty, not as read beyond its end; a file
+// whose items have all been read is read beyond its end.
+TEST(RecordReader, AnEmptyFileIsToldAsEmpty) {
+    RecordReader empty("", "e.dat");
+    try {
+        empty.readDouble();
+        FAIL() << "read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_EQ(std::string(e.what()), "ファイルが空です（ファイル e.dat）");
+    }
+    RecordReader read("1\r\n", "f.dat");
+    read.readDouble();
+    try {
+        read.readDouble();
+        FAIL() << "read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_EQ(std::string(e.what()),
+                  "ファイルの終わりを越えて読み込もうとしました（ファイル f.dat）");
+    }
+}
+
 // A number beyond the largest Double (about 1.8e308) is the overflow, at its
 // file and line like any other bad item, for a Double and an integer item.
 TEST(RecordReader, ANumberTooLargeForADoubleNamesTheFileAndTheLine) {
