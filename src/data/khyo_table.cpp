@@ -27,22 +27,55 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
     auto work = std::make_unique<Array1<KhyoRec, 0, 200>>(table);
     int n = 1;  // case
     int g = 1;  // group within the case
+    // Where the group before began, and whether at the start of its line.
+    int previousLine = 0;
+    bool previousAtLineStart = false;
     for (int j = 1; !in.eof(); ++j) {
         KhyoRec& c = (*work)(n);
-        const auto int16 = [&] { return in.readNumberAlone([&] { return in.readInt16(); }); };
-        const auto dbl = [&] { return in.readNumberAlone([&] { return in.readDouble(); }); };
+        const int line = in.lineNumber();
+        const bool atLineStart = in.atLineStart();
+        const auto where = [&] {
+            return "（ファイル " + in.name() + "、" + std::to_string(line) + " 行目）";
+        };
+        // Each value of the group; the file ending before the twelfth is a
+        // group cut short, whose values a line lacks.
+        int values = 0;
+        const auto next = [&] {
+            if (in.eof())
+                throw RuntimeError(ErrorKind::BadData,
+                                   "版 " + std::to_string(n) + " のグループ " + std::to_string(g) +
+                                       " が 12 個の値のうち " + std::to_string(values) +
+                                       " 個でファイルの終わりになっています" + where());
+            ++values;
+        };
+        const auto int16 = [&] {
+            next();
+            return in.readNumberAlone([&] { return in.readInt16(); });
+        };
+        const auto dbl = [&] {
+            next();
+            return in.readNumberAlone([&] { return in.readDouble(); });
+        };
         const int16_t no = int16();
         const double lambda = dbl();
         const int16_t kind = int16();
         // Every group of a case repeats its plate type, edge ratio and load
         // kind. A group that names another case means a line is missing or
-        // doubled: every later case would be shifted onto the wrong plate,
-        // so the table is refused rather than read out of step.
-        if (g > 1 && (no != c.No || lambda != c.Lambda || kind != c.Kind))
-            throw RuntimeError(ErrorKind::BadData,
-                               "版 " + std::to_string(n) + " のグループ " + std::to_string(g) +
-                                   " の見出しが前のグループと違います（ファイル " + in.name() +
-                                   "）");
+        // doubled, or a line holds a value too few or too many: every later
+        // case would be shifted onto the wrong plate, so the table is
+        // refused rather than read out of step. A group that begins inside a
+        // line after one that began a line says where the values went out of
+        // step with the lines.
+        if (g > 1 && (no != c.No || lambda != c.Lambda || kind != c.Kind)) {
+            std::string why = "版 " + std::to_string(n) + " のグループ " + std::to_string(g) +
+                              " の見出しが前のグループと違います";
+            if (previousAtLineStart && !atLineStart)
+                why += "：グループが " + std::to_string(line) + " 行目の途中から始まっています（" +
+                       std::to_string(previousLine) + " 行目から、値が 12 個でない行があります）";
+            throw RuntimeError(ErrorKind::BadData, why + where());
+        }
+        previousLine = line;
+        previousAtLineStart = atLineStart;
         c.No = no;
         c.Lambda = lambda;
         c.Kind = kind;

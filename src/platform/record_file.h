@@ -102,6 +102,10 @@ class RecordReader {
     // item is RuntimeError(BadData) ending in "（ファイル NAME、N 行目）".
 
     int lineNumber() const { return line_; }  // 1-based line of the next read
+    // True when the next read starts at the beginning of a line.
+    bool atLineStart() const {
+        return pos_ == 0 || text_[pos_ - 1] == '\r' || text_[pos_ - 1] == '\n';
+    }
     // True when the last item read ended at a line end; false after a comma
     // or at the end of the file (a file cut inside its last item ends so).
     bool lastItemEndedLine() const { return endedLine_; }

@@ -374,6 +374,63 @@ TEST_F(KhyoFixture, ABlankLineIsRefusedNamingItsLine) {
     }
 }
 
+// A line of the table with one value too few or too many put every later
+// value one place off: the group after it no longer repeated the heading of
+// its case, and the table was refused without a line; the same fault in the
+// last line was refused as read beyond the end of the file. The table is
+// refused naming the line where the group begins, and a group that begins
+// inside a line, after one that began its line, says from which line the
+// values are out of step with the lines.
+TEST_F(KhyoFixture, ALineWithAValueTooFewOrTooManyIsRefusedNamingWhereTheGroupsGoOutOfStep) {
+    const auto file = dir / kKhyoFileName;
+    const std::string at = "（ファイル " + file.string() + "、";
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::string>&)> damage;  // lines 1 to 1,164 at [0] to [1163]
+        std::string cause;
+        int line;
+    };
+    // Lines 97 to 102 are case 17, type 1 at edge ratio 2.0 under the uniform
+    // load: each begins "1,2.00,1,".
+    const std::vector<Case> cases = {
+        // Group 4 (line 100) takes the plate type of line 101, and group 5
+        // begins inside line 101 with its ratio 2.00 as the plate type 2.
+        {"line 100 lacks its last value", [](auto& l) { l[99].erase(l[99].rfind(',')); },
+         "版 17 のグループ 5 の見出しが前のグループと違います：グループが 101 "
+         "行目の途中から始まっています（100 行目から、値が 12 個でない行があります）",
+         101},
+        // Group 5 begins with the value added at the end of line 100: plate
+        // type 0.
+        {"line 100 has one value more", [](auto& l) { l[99] += ",0.0000"; },
+         "版 17 のグループ 5 の見出しが前のグループと違います：グループが 100 "
+         "行目の途中から始まっています（100 行目から、値が 12 個でない行があります）",
+         100},
+        // Without line 100 the first line of case 18 (load kind 2) becomes
+        // the sixth group of case 17, on line 102; every group begins its line.
+        {"line 100 missing", [](auto& l) { l.erase(l.begin() + 99); },
+         "版 17 のグループ 6 の見出しが前のグループと違います", 102},
+        // The sixth group of the last case, 194, ends after eleven values.
+        {"the last line lacks its last value", [](auto& l) { l.back().erase(l.back().rfind(',')); },
+         "版 194 のグループ 6 が 12 個の値のうち 11 個でファイルの終わりになっています", 1164},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = shippedLines();
+        c.damage(lines);
+        test::writeLines(file, lines);
+        auto table = std::make_unique<Array1<KhyoRec, 0, 200>>();
+        (*table)(1).No = 3;
+        try {
+            loadKhyoTable(file, *table);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_EQ(std::string(e.what()), c.cause + at + std::to_string(c.line) + " 行目）");
+        }
+        EXPECT_EQ((*table)(1).No, 3);
+    }
+}
+
 // The failure box says why the table cannot be read and names the file, so
 // that the engineer knows what to replace: the cause stands between the
 // first line of the box and its two closing lines. The damaged tables are
