@@ -43,15 +43,34 @@ void sortGroup(Array2<TekkinKumiRec, 0, 200, 0, 3>& table, int group, int n) {
                 std::swap(table(i, group), table(k, group));
 }
 
+// A number of a row of a bar table. `outOfStep` (empty for a row that
+// keeps to the lines) goes before the file and the line in a refusal of it.
+template <class Read>
+auto readOfRow(RecordReader& in, const std::string& outOfStep, Read read) {
+    try {
+        return in.readNumberAlone(read);
+    } catch (const RuntimeError& e) {
+        const std::string what = e.what();
+        const std::size_t at = what.find("（ファイル ");
+        if (outOfStep.empty() || at == std::string::npos) throw;
+        throw RuntimeError(e.kind(), what.substr(0, at) + outOfStep + what.substr(at));
+    }
+}
+
+double readNumberOfRow(RecordReader& in, const std::string& outOfStep) {
+    return readOfRow(in, outOfStep, [&] { return in.readDouble(); });
+}
+
 // A bar size, in mm: a whole number. Read as a whole number, 12.6 would be
 // rounded to 13 and taken for D13 with the area the row gives for 12.6.
-int16_t readDiameter(RecordReader& in) {
+int16_t readDiameter(RecordReader& in, const std::string& outOfStep) {
     const int line = in.lineNumber();
-    const int16_t kei = in.readNumberAlone([&] { return in.readInt16(); });
+    const int16_t kei = readOfRow(in, outOfStep, [&] { return in.readInt16(); });
     if (in.lastWholeRead() != kei)
         throw RuntimeError(ErrorKind::BadData, "鉄筋径 " + generalNumber(in.lastWholeRead()) +
-                                                   " は整数ではありません（ファイル " + in.name() +
-                                                   "、" + std::to_string(line) + " 行目）");
+                                                   " は整数ではありません" + outOfStep +
+                                                   "（ファイル " + in.name() + "、" +
+                                                   std::to_string(line) + " 行目）");
     return kei;
 }
 
@@ -98,46 +117,78 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
     RecordReader in(file, kNewTekMaxBytes);
     auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
     std::array<int, 4> n{};
+    // Where the row before began, and whether at the start of its line.
+    int previousLine = 0;
+    bool previousAtLineStart = false;
     for (;;) {
-        const double pitch = in.readNumberAlone([&] { return in.readDouble(); });
-        const int16_t kei1 = readDiameter(in);
-        const int16_t kei2 = readDiameter(in);
-        const double area = in.readNumberAlone([&] { return in.readDouble(); });
+        const int rowLine = in.lineNumber();
+        const bool atLineStart = in.atLineStart();
+        // A row that begins inside a line after one that began its line: a
+        // line before holds a value too few or too many, and every value
+        // from there on is read one place off. Said with whatever cause such
+        // a row meets, which would otherwise blame a value that is right.
+        const std::string outOfStep =
+            previousAtLineStart && !atLineStart
+                ? "：行が " + std::to_string(rowLine) + " 行目の途中から始まっています（" +
+                      std::to_string(previousLine) + " 行目から、値が 4 個でない行があります）"
+                : std::string();
+        const auto refuse = [&](const std::string& why, int line) {
+            throw RuntimeError(ErrorKind::BadData, why + outOfStep + "（ファイル " + in.name() +
+                                                       "、" + std::to_string(line) + " 行目）");
+        };
+        // Each value of the row, at its line. The file ending inside a row, or
+        // before the row 999 that ends the table, is said as such.
+        int values = 0;
+        const auto next = [&] {
+            if (in.eof()) {
+                // At the end of a row: the table lacks its end, or is empty.
+                if (values == 0)
+                    throw RuntimeError(ErrorKind::BadData,
+                                       std::string(rowLine == 1 && atLineStart
+                                                       ? "ファイルが空です"
+                                                       : "表の終わりを示す 999 の行がありません") +
+                                           "（ファイル " + in.name() + "）");
+                refuse("行が 4 個の値のうち " + std::to_string(values) +
+                           " 個でファイルの終わりになっています",
+                       rowLine);
+            }
+            ++values;
+            return in.lineNumber();
+        };
+        const int pitchLine = next();
+        const double pitch = readNumberOfRow(in, outOfStep);
+        const int kei1Line = next();
+        const int16_t kei1 = readDiameter(in, outOfStep);
+        const int kei2Line = next();
+        const int16_t kei2 = readDiameter(in, outOfStep);
+        const int areaLine = next();
+        const double area = readNumberOfRow(in, outOfStep);
         if (pitch == kTerminator) break;
         // A size outside the series has no nominal area, no nominal diameter
         // and no bar on the lists: chosen, it would be reported as a bar that
         // does not exist and checked with a diameter of 0.
-        auto refuse = [&](int16_t kei) {
-            throw RuntimeError(ErrorKind::BadData,
-                               "鉄筋径 " + std::to_string(kei) + " は" +
-                                   (series != 0 ? "TCVN" : "JIS") +
-                                   "の鉄筋径にありません（ファイル " + in.name() + "、" +
-                                   std::to_string(in.lineNumber() - 1) + " 行目）");
+        auto refuseSize = [&](int16_t kei, int line) {
+            refuse("鉄筋径 " + std::to_string(kei) + " は" + (series != 0 ? "TCVN" : "JIS") +
+                       "の鉄筋径にありません",
+                   line);
         };
-        if (!ofSeries(kei1)) refuse(kei1);
-        if (kei2 != 0 && !ofSeries(kei2)) refuse(kei2);
+        if (!ofSeries(kei1)) refuseSize(kei1, kei1Line);
+        if (kei2 != 0 && !ofSeries(kei2)) refuseSize(kei2, kei2Line);
         // A pitch that is no length, or an area of no steel or of more steel
         // than the width holds, is no arrangement: the area is the steel the
         // design is checked with, and a pitch below 0 would put the row
         // among the 30 cm rows.
-        const auto where = [&] {
-            return "（ファイル " + in.name() + "、" + std::to_string(in.lineNumber() - 1) +
-                   " 行目）";
-        };
         if (!(pitch > 0))
-            throw RuntimeError(ErrorKind::BadData, "ピッチ " + generalNumber(pitch) +
-                                                       " cm は正の値ではありません" + where());
+            refuse("ピッチ " + generalNumber(pitch) + " cm は正の値ではありません", pitchLine);
         if (!(area > 0 && area <= kLargestArrangementArea))
-            throw RuntimeError(ErrorKind::BadData, "鉄筋量 " + generalNumber(area) +
-                                                       " mm2/m は 0 を超え " +
-                                                       generalNumber(kLargestArrangementArea) +
-                                                       " までの値ではありません" + where());
+            refuse("鉄筋量 " + generalNumber(area) + " mm2/m は 0 を超え " +
+                       generalNumber(kLargestArrangementArea) + " までの値ではありません",
+                   areaLine);
         const int group = newTekGroup(pitch);
         if (n[group] == kNewTekRowsPerGroup)
-            throw RuntimeError(ErrorKind::BadData,
-                               "ピッチ " + generalNumber(pitch) +
-                                   " cm の配筋が 200 を超えています（ファイル " + in.name() + "、" +
-                                   std::to_string(in.lineNumber() - 1) + " 行目）");
+            refuse("ピッチ " + generalNumber(pitch) + " cm の配筋が 200 を超えています", rowLine);
+        previousLine = rowLine;
+        previousAtLineStart = atLineStart;
         TekkinKumiRec& r = (*rows)(++n[group], group);
         r.Kei1 = kei1;
         r.Kei2 = kei2;

@@ -43,8 +43,8 @@ struct TekkinFixture : ::testing::Test {
     void write(const std::string& name, const std::string& text) { writeBytes(dir / name, text); }
     const TekkinKumiRec& row(int i, int g) const { return d->NewTekTable(i, g); }
     // Reading the tables of `series` fails with one message that names
-    // `fileName` and, with its line, the `cause`; the table in use (one row
-    // of D13 at 25 cm, 506.8 mm2/m) stays.
+    // `fileName` and, with its line (none when `line` is 0), the `cause`; the
+    // table in use (one row of D13 at 25 cm, 506.8 mm2/m) stays.
     void expectRefusedKeepingTheTableInUse(int16_t series, const std::string& fileName,
                                            const std::string& cause, int line) {
         EXPECT_FALSE(Read_NewTek(*d, series, prompt));
@@ -52,8 +52,9 @@ struct TekkinFixture : ::testing::Test {
         EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
         EXPECT_EQ(prompt.asked[0].text.rfind(fileName + "ファイルの読み込み失敗\r", 0), 0u)
             << prompt.asked[0].text;
-        const std::string named = cause + "（ファイル " + (dir / fileName).string() + "、" +
-                                  std::to_string(line) + " 行目）";
+        const std::string named =
+            cause + "（ファイル " + (dir / fileName).string() +
+            (line == 0 ? std::string("）") : "、" + std::to_string(line) + " 行目）");
         EXPECT_NE(prompt.asked[0].text.find(named), std::string::npos) << prompt.asked[0].text;
         EXPECT_EQ(d->NewTekKensuu(1), 1);
         EXPECT_EQ(d->NewTekKensuu(2), 0);
@@ -488,6 +489,46 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\r\n15",
                                  "空行があります",
                                  1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A line with a value too few or too many put every later value of the
+// table one place off, so that a later row was refused for a value that is
+// right where it stands (a size of 0, an area of 0), at the line before the
+// value when the row ended inside a line. A refused row names the line of
+// its refused value and, when it begins inside a line after a row that began
+// its line, where the values went out of step. A table without its end row
+// 999, one ending inside a row and an empty file were refused as read beyond
+// their end; they are said as what they are.
+class NewTekOutOfStep : public NewTekSpoilt {};
+
+TEST_P(NewTekOutOfStep, RefusesNamingTheLineWhereTheValuesGoOutOfStep) { check(GetParam()); }
+
+// D13, D16 and D19 at 25 cm: 4 x 126.7 = 506.8, 4 x 198.6 = 794.4 and
+// 4 x 286.5 = 1146 mm2/m, on lines 1 to 3; 999,0,0,0 on line 4.
+const std::vector<newtek_gen::Row> kThreeRows = {
+    {25, 13, 0, 506.8}, {25, 16, 0, 794.4}, {25, 19, 0, 1146}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NewTekOutOfStep,
+    ::testing::Values(
+        // Row 2 takes the pitch 25 of line 3 for its area; row 3 begins inside
+        // line 3: pitch 19, sizes 0 and 1146, area 999.
+        SpoiltCase{"line_2_lacks_its_area", "NewTek.Dat", kThreeRows, "", "25,16,0,794.40",
+                   "25,16,0",
+                   "鉄筋径 0 はJISの鉄筋径にありません：行が 3 行目の途中から始まっています（2 "
+                   "行目から、値が 4 個でない行があります）",
+                   3},
+        // Row 3 begins with the 7 at the end of line 2: pitch 7, sizes 25 and
+        // 19, and the area 0 of line 3.
+        SpoiltCase{"line_2_has_a_value_more", "NewTek.Dat", kThreeRows, "", "794.40", "794.40,7",
+                   "鉄筋量 0 mm2/m は 0 を超え 1000000 までの値ではありません：行が 2 "
+                   "行目の途中から始まっています（2 行目から、値が 4 個でない行があります）",
+                   3},
+        SpoiltCase{"no_end_row", "NewTek.Dat", kThreeRows, "", "999,0,0,0\r\n", "",
+                   "表の終わりを示す 999 の行がありません", 0},
+        SpoiltCase{"end_row_cut_short", "NewTek.Dat", kThreeRows, "", "999,0,0,0", "999,0",
+                   "行が 4 個の値のうち 2 個でファイルの終わりになっています", 4},
+        SpoiltCase{"empty", "NewTek.Dat", {}, "", "999,0,0,0\r\n", "", "ファイルが空です", 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The largest area is still an arrangement.
