@@ -758,15 +758,15 @@ struct StoredGroups {
     RebarCells cells;
 };
 
-[[noreturn]] void fileCut(const RecordReader& in, const std::string& what) {
-    throw RuntimeError(ErrorKind::BadData, in.name() + " の " + std::to_string(in.lineNumber()) +
+[[noreturn]] void fileCut(const RecordReader& in, int line, const std::string& what) {
+    throw RuntimeError(ErrorKind::BadData, in.name() + " の " + std::to_string(line) +
                                                " 行目: " + what +
                                                "（ファイルが途中で切れているか壊れています）");
 }
 
 void checkLastValueEndsLine(const RecordReader& in) {
     if (in.eof() && !in.lastItemEndedLine())
-        fileCut(in, "最後の値の途中でファイルが終わっています");
+        fileCut(in, in.lineNumber(), "最後の値の途中でファイルが終わっています");
 }
 
 // The end of the data file, after its last item. The writer ends a file
@@ -776,9 +776,15 @@ void checkLastValueEndsLine(const RecordReader& in) {
 // not.
 void checkDataFileEnd(RecordReader& in, int version) {
     if (version >= kCurrentDataFileVersion) {
-        if (in.eof()) fileCut(in, "終わりのレコード 2007 がありません");
+        // The line of the end record, before it is read past.
+        const int line = in.lineNumber();
+        if (in.eof()) fileCut(in, line, "終わりのレコード 2007 がありません");
+        if (in.atBlankLine())
+            throw RuntimeError(ErrorKind::BadData,
+                               in.name() + " の " + std::to_string(line) +
+                                   " 行目: 終わりのレコード 2007 の行が空行です");
         if (in.readDouble() != kDataFileEndRecord)
-            fileCut(in, "終わりのレコードが 2007 ではありません");
+            fileCut(in, line, "終わりのレコードが 2007 ではありません");
         return;
     }
     checkLastValueEndsLine(in);

@@ -97,7 +97,8 @@ class LayoutReader {
     // compared.
     void header(const char* text, std::initializer_list<int> numbers = {});
     // Line ends separate items like commas. A file of the current version
-    // holds each record on a line of its own, as the writer wrote it: a
+    // holds each record on a line of its own, as the writer wrote it, and no
+    // blank line (refused naming the line and the item it stands for): a
     // record whose line holds more items than the record has, or that takes
     // items from the next line, is an error naming the line and the item
     // (read on, every item after it would have been taken for the one beside
@@ -130,6 +131,11 @@ class LayoutReader {
     auto guarded(const Item& item, F f) {
         itemLine_ = in_.lineNumber();
         if (version_ >= kWholeRecordsFrom && itemLine_ != recordLine_) itemOnLaterLine(item);
+        // No record of a current file is a blank line, nor is the version
+        // line of any (read with version 0, before the version is known):
+        // read as an empty item, a blank line gave its record's first item 0.
+        if ((version_ == 0 || version_ >= kWholeRecordsFrom) && in_.atBlankLine())
+            fail(ErrorKind::BadData, item, "空行があります");
         lastItem_ = item;
         try {
             return f();

@@ -1333,6 +1333,7 @@ void dropLastItem(std::vector<std::string>& lines, std::size_t n) {
 
 constexpr const char* kExtra = "この行のレコードにない項目";
 constexpr const char* kShort = "項目が足りません";
+constexpr const char* kBlank = "空行があります";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordItemCount,
@@ -1351,10 +1352,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordCountCase{"OneExtraItem", "names.zuv",
                                       [](std::vector<std::string>& l) { lineNo(l, 190) += ",0.5"; },
                                       "190 行目", "EpsFooting", kExtra},
+                      // Named as the blank line it is (see BlankLines below).
                       RecordCountCase{
                           "AnEmptyLineBetweenRecords", "names.zuv",
                           [](std::vector<std::string>& l) { l.insert(l.begin() + 12, ""); },
-                          "13 行目", "Sunpou(2)", kShort},
+                          "13 行目", "Sunpou(1)", kBlank},
                       RecordCountCase{"CompanionAreasShortOfOne", "names.zud",
                                       [](std::vector<std::string>& l) {
                                           dropLastItem(l, 3);
@@ -1364,6 +1366,36 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordCountCase{"CompanionFlagsOfTheLastLocationWithAnExtraItem", "names.zud",
                                       [](std::vector<std::string>& l) { lineNo(l, 3657) += ",1"; },
                                       "3657 行目", "HaikinFlag(9,4,82,1)", kExtra}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// No record of a current file is a blank line: every record has an item,
+// and the writer writes every number. A blank line in place of a record of
+// one item (line 24, ChuuzumeSeishiDoatsuKeisuu) was read as that item
+// empty, 0, and the file opened with it; a blank line inserted before the
+// version gave "version 0" and before a record of several items "items
+// short"; a blank line before the end record, or an end record that is not
+// 2007, was refused naming the line after it. Each is refused naming its
+// own line and, for a record, the item the line stands for.
+INSTANTIATE_TEST_SUITE_P(
+    BlankLines, RecordItemCount,
+    ::testing::Values(RecordCountCase{"ALineOfOneItemLeftBlank", "names.zuv",
+                                      [](std::vector<std::string>& l) { lineNo(l, 24).clear(); },
+                                      "24 行目", "ChuuzumeSeishiDoatsuKeisuu", kBlank},
+                      RecordCountCase{"ABlankLineBeforeTheVersion", "names.zuv",
+                                      [](std::vector<std::string>& l) { l.insert(l.begin(), ""); },
+                                      "1 行目", "DataFileVersion", kBlank},
+                      // Lines 369 to 371: K2Footing, SigmaSlGendo, the end record 2007.
+                      RecordCountCase{
+                          "ABlankLineBeforeTheEndRecord", "names.zuv",
+                          [](std::vector<std::string>& l) { l.insert(l.begin() + 370, ""); },
+                          "371 行目", "終わりのレコード 2007", "空行です"},
+                      RecordCountCase{"AnEndRecordThatIsNot2007", "names.zuv",
+                                      [](std::vector<std::string>& l) { lineNo(l, 371) = "2006"; },
+                                      "371 行目", "終わりのレコード", "2007 ではありません"},
+                      // Line 3 holds the nine areas TekkinAs(1 to 9, 1, 0, 0).
+                      RecordCountCase{"ACompanionLineLeftBlank", "names.zud",
+                                      [](std::vector<std::string>& l) { lineNo(l, 3).clear(); },
+                                      "3 行目", "TekkinAs(1,1,0,0)", kBlank}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Older versions are read as a stream of items, as their programs read them:
