@@ -1,5 +1,7 @@
 #include "exchange/csv_lines.h"
 
+#include <algorithm>
+
 #include "data/rounding.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -119,7 +121,18 @@ const std::string& CsvLines::nextLine() {
         throw RuntimeError(ErrorKind::BadData, what_ + " " + path_.string() + " は " +
                                                    std::to_string(lines_.size()) +
                                                    " 行目で終わっていて、データが足りません");
+    if (atBlankLine()) {
+        ++next_;
+        fail("空行があります");
+    }
     return lines_[next_++];
+}
+
+bool CsvLines::atBlankLine() const {
+    if (atEnd()) return false;
+    const std::string& line = lines_[next_];
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == ','; });
 }
 
 std::vector<std::string> CsvLines::fields() {

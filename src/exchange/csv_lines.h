@@ -70,6 +70,14 @@ class CsvLines {
     // Skips the next line whole (a heading).
     void skipLine();
     bool atEnd() const { return next_ >= lines_.size(); }
+    // The next line is empty or holds nothing but blanks and commas (an empty
+    // row of a spreadsheet). The writers write no such line: where the reads
+    // above meet one it is refused naming its line ("空行があります"), as a
+    // heading skipped or a record read in its place would put every later
+    // line one place off. A reader that lets empty rows follow the last
+    // record passes them with skipBlankLine.
+    bool atBlankLine() const;
+    void skipBlankLine() { ++next_; }
 
     // The 1-based line number of the line read last.
     int line() const { return static_cast<int>(next_); }

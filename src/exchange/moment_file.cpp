@@ -390,6 +390,10 @@ bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt, 
     }
     // A spreadsheet may leave empty lines or empty cells after the last row.
     while (!in.atEnd()) {
+        if (in.atBlankLine()) {
+            in.skipBlankLine();
+            continue;
+        }
         f = in.fields();
         for (const auto& field : f)
             if (!field.empty())

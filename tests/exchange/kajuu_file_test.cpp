@@ -591,6 +591,55 @@ TEST(KajuuFile, ARowOutOfItsPlaceIsRefused) {
     }
 }
 
+// A blank line, or an empty row of a spreadsheet (commas alone), inside the
+// design-load file was taken for the line it pushed down: in place of a
+// column head the head was read as a row, and the file was refused a line
+// later as one of other rooms and footings, or for a row out of its place;
+// in place of a row as a row of one field. It is refused naming its own
+// line as a blank line, and the loads in use stay.
+TEST(KajuuFile, ABlankLineIsRefusedNamingItsLine) {
+    TempDir t;
+    auto src = caisson(2, 1, 1.0, 0);
+    fillLoads(*src, {0, 1, 2});
+    Write_KajuuFile(*src, t / "good.csv");
+    const auto good = readTextLines(t / "good.csv");
+    // The 0-based index of the first line whose first two fields are `a`, `b`.
+    const auto lineOf = [&](const std::string& a, const std::string& b) {
+        for (std::size_t i = 0; i < good.size(); ++i) {
+            const auto f = exchange::splitRecordLine(good[i]);
+            if (f[0] == a && f.size() > 1 && f[1] == b) return i;
+        }
+        ADD_FAILURE() << a << " " << b << " not written";
+        return std::size_t{0};
+    };
+    struct Case {
+        const char* what;
+        std::size_t index;  // of the line the blank line goes before
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"before the column head of the single values", lineOf("", "終局"), ""},
+        {"before the column head of the side walls", lineOf("完成後－側壁", "荷重向き"), ""},
+        {"before the column head of the slab", lineOf("完成後－底版&ﾌｰﾁﾝｸﾞ－標準方向", "荷重向き"),
+         " "},
+        {"before the pull-out head", lineOf("隔壁の抜出力(kN/m)", "側壁と隔壁"), ""},
+        {"an empty row of a spreadsheet before a row", lineOf("法平(海側)", "内"),
+         ",,,,,,,,,,,,,,"},
+    };
+    for (const Case& c : cases) {
+        auto lines = good;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(c.index), c.text);
+        writeCp932Lines(t / "bad.csv", lines);
+        auto d = caisson(2, 1, 1.0, 0);
+        d->SokuhekiKajuu(1).Group1(0).Ue = 99.0;
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { Read_KajuuFile(*d, t / "bad.csv", KajuuFileYomi::Yomikomi, prompt); },
+                        "bad.csv", std::to_string(c.index + 1) + " 行目: 空行があります", c.what);
+        EXPECT_TRUE(*d == *before) << c.what;
+    }
+}
+
 // A number beyond the largest Double (about 1.8e308) is the overflow, as in
 // every other file the system reads, at the file and the line that hold it.
 TEST(KajuuFile, NumberTooLargeForADoubleIsTheOverflowAtItsLine) {

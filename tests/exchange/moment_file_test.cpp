@@ -432,5 +432,71 @@ TEST(MomentFile, DamagedFilesStopWithTheLineAndChangeNothing) {
     }
 }
 
+// The lines of a file with `text` put before line `n` (1-based; one past the
+// last line puts it at the end).
+std::vector<std::string> withLineBefore(std::vector<std::string> lines, std::size_t n,
+                                        const std::string& text) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(n - 1), text);
+    return lines;
+}
+
+// A blank line, or an empty row of a spreadsheet (commas alone), inside a
+// moment file was taken for the line it pushed down: in place of the method
+// it read as method 0 and the file was refused as one of the other design
+// method, or in place of the block name as a file of other members; in place
+// of a heading the heading was read as a row, and the file was refused a
+// line later for a number that is a heading's text, or for a grid point that
+// does not match the divisions. It is refused naming its own line as a blank
+// line. Empty lines after the last row are read, as before.
+//
+// The side-wall file of one room each way under the allowable-stress method
+// with eight divisions: line 1 the title and version, 2 the method, 3 the
+// block name, 4 the wall's name, 5 the column head of the halves, 6 and 7
+// the halves, 8 and 9 the column heads of the moments, 10 on the rows of
+// points 9 down to 1.
+TEST(MomentFile, ABlankLineIsRefusedNamingItsLine) {
+    TempDir t;
+    auto src = caisson(1, 1);
+    src->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    src->MomentBunkatsu = BunkatsuSuu::Eight;
+    Write_MomentFileSokuheki(*src, t / "good.csv", 0);
+    const auto good = readTextLines(t / "good.csv");
+    const std::string emptyRow = ",,,,,,,,,,,,,,";
+    struct Case {
+        const char* what;
+        std::size_t before;  // the line the blank line becomes
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"in place of the method", 2, ""},
+        {"in place of the block name", 3, ""},
+        {"in place of the wall's name", 4, ""},
+        {"in place of a column head of the moments", 8, "  "},
+        {"before the first row", 10, ""},
+        {"an empty row of a spreadsheet between two rows", 12, emptyRow},
+    };
+    for (const Case& c : cases) {
+        writeCp932Lines(t / "bad.csv", withLineBefore(good, c.before, c.text));
+        auto d = caisson(1, 1);
+        d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+        d->MomentBunkatsu = BunkatsuSuu::Eight;
+        fillSideWalls(*d, 1);
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv",
+                        std::to_string(c.before) + " 行目: 空行があります", c.what);
+        EXPECT_TRUE(*d == *before) << c.what;
+    }
+    // After the last row: read.
+    for (const std::string& text : {std::string(), emptyRow}) {
+        writeCp932Lines(t / "tail.csv", withLineBefore(good, good.size() + 1, text));
+        auto d = caisson(1, 1);
+        d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+        d->MomentBunkatsu = BunkatsuSuu::Eight;
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(Read_MomentFileSokuheki(*d, t / "tail.csv", prompt)) << "\"" << text << "\"";
+    }
+}
+
 }  // namespace
 }  // namespace zuv::test
