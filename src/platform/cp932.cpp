@@ -308,9 +308,20 @@ std::string fromCp932(std::string_view cp932, std::string_view where) {
     std::string out;
     std::size_t bad = 0;
     if (!decoder().convert(cp932, out, bad)) {
+        // `bad` counts the bytes before the first that cannot be read: that
+        // byte is the one after them, on the line after the line ends before
+        // it (CR LF one end; CR and LF stand only for themselves in code page
+        // 932, never as the second byte of a character).
         std::string msg =
-            std::to_string(bad) + " バイト目からがシフト JIS（CP932）の文字列ではありません";
-        if (!where.empty()) msg += "（ファイル " + std::string(where) + "）";
+            std::to_string(bad + 1) + " バイト目からがシフト JIS（CP932）の文字列ではありません";
+        if (!where.empty()) {
+            int line = 1;
+            for (std::size_t i = 0; i < bad; ++i)
+                if (cp932[i] == '\n' ||
+                    (cp932[i] == '\r' && (i + 1 >= cp932.size() || cp932[i + 1] != '\n')))
+                    ++line;
+            msg += "（ファイル " + std::string(where) + "、" + std::to_string(line) + " 行目）";
+        }
         throw RuntimeError(ErrorKind::BadData, msg);
     }
     return out;

@@ -27,7 +27,8 @@ std::string toCp932(std::string_view utf8, std::string_view where = {});
 inline void appendCp932(std::string& out, std::string_view utf8, std::string_view where = {});
 
 // CP932 bytes -> UTF-8 text. Bytes that are not valid CP932 are a
-// RuntimeError(BadData) naming `where` and the byte offset.
+// RuntimeError(BadData) naming the first of them, counted from 1, and, when
+// `where` names a file, the file and the line of that byte.
 std::string fromCp932(std::string_view cp932, std::string_view where = {});
 
 // Length of a UTF-8 text in CP932 bytes, i.e. its width in display columns

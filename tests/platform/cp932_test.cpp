@@ -111,6 +111,43 @@ TEST(Cp932, InvalidBytesAreBadData) {
     EXPECT_THROW(fromCp932(std::string("\x81\x20", 2), "x.csv"), RuntimeError);
 }
 
+// The first byte that cannot be read was named by the count of the bytes
+// before it ("3752 バイト目" for the 3753rd byte), without its line. It is
+// named counted from 1, with the file and its line. 0x81 is a lead byte that
+// 0x20 cannot follow; あ is 0x82 0xA0.
+TEST(Cp932, InvalidBytesAreNamedByTheirPlaceAndLine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* where;
+        const char* message;
+    } cases[] = {
+        {"first byte", std::string("\x81\x20", 2), "x.csv",
+         "1 バイト目からがシフト JIS（CP932）の文字列ではありません（ファイル x.csv、1 行目）"},
+        // "ab", CR LF, "cd", CR LF: eight bytes before, on line 3.
+        {"after two lines ended by CR LF", std::string("ab\r\ncd\r\n\x81\x20", 10), "x.csv",
+         "9 バイト目からがシフト JIS（CP932）の文字列ではありません（ファイル x.csv、3 行目）"},
+        // Lone LF and lone CR end a line each.
+        {"after lines ended by LF and CR", std::string("a\nb\rc\x81\x20", 7), "x.csv",
+         "6 バイト目からがシフト JIS（CP932）の文字列ではありません（ファイル x.csv、3 行目）"},
+        // あ takes two bytes: the bad one is the third of line 1.
+        {"after a double-byte character", std::string("\x82\xA0\x81\x20", 4), "x.csv",
+         "3 バイト目からがシフト JIS（CP932）の文字列ではありません（ファイル x.csv、1 行目）"},
+        {"no file named", std::string("ab\r\n\x81\x20", 6), "",
+         "5 バイト目からがシフト JIS（CP932）の文字列ではありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            fromCp932(c.bytes, c.where);
+            ADD_FAILURE() << "decoded";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(Cp932, LengthCountsBytes) {
     EXPECT_EQ(cp932Length("abc"), 3u);
     EXPECT_EQ(cp932Length("側壁A"), 5u);  // two double-byte kanji + one ASCII
