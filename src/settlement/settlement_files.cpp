@@ -54,15 +54,63 @@ double readNumber(RecordReader& in) {
     return v;
 }
 
-// A value record: the value, then its label (read and dropped).
+// One record of the hand-over file or of the program's own data file, whose
+// writers write one record a line. Read field by field, a line short of a
+// field took the next line's first field in its place, and every later field
+// was read one place off: a label was refused as no number a line later, or
+// a number went to the item before it. Its fields are taken from its own
+// line: a line that ends before the record's last field, or goes on after
+// it, is refused naming the line.
+class LineRecord {
+  public:
+    explicit LineRecord(RecordReader& in) : in_(in), line_(in.lineNumber()) {}
+    double number() {
+        next();
+        return readNumber(in_);
+    }
+    int16_t whole() {
+        next();
+        return in_.readNumberAlone([&] { return in_.readInt16(); });
+    }
+    // The label of a value (read and dropped).
+    void label() {
+        next();
+        in_.skipItem();
+    }
+    // After the record's last field.
+    void end() const {
+        if (!in_.eof() && !in_.lastItemEndedLine())
+            refuse("このレコードの後に、この行のレコードにない項目が続いています");
+    }
+
+  private:
+    void next() {
+        if (fields_++ > 0 && in_.lastItemEndedLine())
+            refuse("この行のレコードの項目が足りません（" + std::to_string(fields_ - 1) +
+                   " 個で行が終わっています）");
+    }
+    [[noreturn]] void refuse(const std::string& why) const {
+        throw RuntimeError(ErrorKind::BadData, why + "（ファイル " + in_.name() + "、" +
+                                                   std::to_string(line_) + " 行目）");
+    }
+    RecordReader& in_;
+    int line_;
+    int fields_ = 0;
+};
+
+// A value record: the value, then its label.
 double readValue(RecordReader& in) {
-    double v = readNumber(in);
-    in.skipItem();
+    LineRecord r(in);
+    const double v = r.number();
+    r.label();
+    r.end();
     return v;
 }
 int16_t readIntValue(RecordReader& in) {
-    int16_t v = in.readNumberAlone([&] { return in.readInt16(); });
-    in.skipItem();
+    LineRecord r(in);
+    const int16_t v = r.whole();
+    r.label();
+    r.end();
     return v;
 }
 
@@ -162,13 +210,21 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
     if (d.FootingKbn == FootingKbn::Ryougawa || d.FootingKbn == FootingKbn::Rikugawa) copyToSide(1);
     in.readLine();  // "かぶり(m)"
     in.readLine();  // the six cover labels
-    for (double& k : d.Kaburi) k = readNumber(in);
+    {
+        LineRecord r(in);
+        for (double& k : d.Kaburi) k = r.number();
+        r.end();
+    }
     d.PitchKbn = readIntValue(in);
     d.Shitsusuu(11) = readIntValue(in);
     d.TeibanHaikinJun = readIntValue(in);
     d.MarumeHouhou = readIntValue(in);
-    for (int i = 1; i <= 3; ++i) d.KyoyouOuryoku(i) = readNumber(in);
-    in.skipItem();
+    {
+        LineRecord r(in);
+        for (int i = 1; i <= 3; ++i) d.KyoyouOuryoku(i) = r.number();
+        r.label();
+        r.end();
+    }
     // A caisson has 1 to 8 rooms each way, as the main program enters,
     // stores and hands them over. Anything else cannot be its hand-over: no
     // room gives negative wall counts, and a count beyond 16383 would wrap
@@ -260,10 +316,14 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
                            std::string(data::kNewerVersionText) + "\r" + ftw.string());
     t.KentouHoukou = readIntValue(in);
     t.JuuryouW = readValue(in);
-    t.SigmaSA = readNumber(in);
-    t.SigmaCA = readNumber(in);
-    t.SigmaCK = readNumber(in);
-    t.SigmaCKKeisuu = readNumber(in);
+    {
+        LineRecord r(in);
+        t.SigmaSA = r.number();
+        t.SigmaCA = r.number();
+        t.SigmaCK = r.number();
+        t.SigmaCKKeisuu = r.number();
+        r.end();
+    }
     int16_t n = readIntValue(in);
     if (n < 0 || n > kMaxLayers)
         throw RuntimeError(ErrorKind::BadData, "分割数 " + std::to_string(n) + " は 0～" +
@@ -286,10 +346,12 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
     }
     if (version >= 3) {
         t.KentouHouhou = readIntValue(in);
-        t.GammaI = readNumber(in);
-        t.GammaB = readNumber(in);
-        t.GammaC = readNumber(in);
-        t.Fck = readNumber(in);
+        LineRecord r(in);
+        t.GammaI = r.number();
+        t.GammaB = r.number();
+        t.GammaC = r.number();
+        t.Fck = r.number();
+        r.end();
     } else {
         t.KentouHouhou = SekkeiHouhouKbn::Kyoyou;
         t.GammaI = 1.0;

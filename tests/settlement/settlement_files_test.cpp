@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/codes.h"
 #include "data/data_file.h"
@@ -460,6 +461,74 @@ TEST(SettlementFtw, WritesVersion3LinesFromTheControls) {
         "1,1.1,1.3,30",
     };
     EXPECT_EQ(lines, want);
+}
+
+// The hand-over file and the program's own data file hold one record a
+// line. Read field by field, a line short of a field took the first field
+// of the next line in its place and a line with a field more gave it to the
+// next record, so that every later field was read one place off: a label
+// was refused as no number on the line after, and a value went to the item
+// before it. A record is read from its own line, and a line that ends
+// before its last field, or goes on after it, is refused naming that line;
+// the data in use stay.
+TEST(SettlementFiles, ARecordIsReadFromItsOwnLine) {
+    struct Case {
+        const char* what;
+        bool handOver;                                        // else the program's own data file
+        std::function<void(std::vector<std::string>&)> edit;  // lines 1 to n at [0] to [n - 1]
+        std::string cause;
+        int line;
+    };
+    const std::string shortOf = "この行のレコードの項目が足りません";
+    const std::string beyond = "このレコードの後に、この行のレコードにない項目が続いています";
+    // The hand-over: line 5 the end room's width along the face line and
+    // its label, line 25 the six covers. The own file: line 4 the four
+    // allowable-stress inputs, line 6 the height of layer 1 and its label,
+    // line 14 the four limit-state inputs.
+    const std::vector<Case> cases = {
+        {"hand-over value without its label", true, [](auto& l) { l[4] = "9"; },
+         shortOf + "（1 個で行が終わっています）", 5},
+        {"hand-over value with a field more", true, [](auto& l) { l[4] += ",7"; }, beyond, 5},
+        {"hand-over covers short of one", true, [](auto& l) { l[24] = ".07,.05,.07,.05,.07"; },
+         shortOf + "（5 個で行が終わっています）", 25},
+        {"own file's stresses short of one", false, [](auto& l) { l[3] = "180,8,24"; },
+         shortOf + "（3 個で行が終わっています）", 4},
+        {"own file's layer height with a field more", false,
+         [](auto& l) { l[5] = "35.5,\"D1(1)\",34"; }, beyond, 6},
+        {"own file's last line with a field more", false, [](auto& l) { l[13] += ",7"; }, beyond,
+         14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path file = dir / (c.handOver ? "A.FTR" : "A.FTW");
+        std::vector<std::string> lines;
+        if (c.handOver) {
+            lines = test::handOverLines(HandOverValues{});
+        } else {
+            Write_Ftw(formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}}), file);
+            lines = readTextLines(file);
+        }
+        c.edit(lines);
+        writeCp932Lines(file, lines);
+        writeCp932Lines(dir / "DataPath.Dat", {"\"" + (dir / "A.FTR").string() + "\""});
+        SettlementData d;
+        d.AppFolder = dir.path();
+        d.DanSuu = 7;
+        try {
+            if (c.handOver) {
+                Read_Data(d);
+            } else {
+                Read_Ftw(d, file);
+            }
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_EQ(std::string(e.what()), c.cause + "（ファイル " + file.string() + "、" +
+                                                 std::to_string(c.line) + " 行目）");
+        }
+        EXPECT_EQ(d.DanSuu, 7);
+    }
 }
 
 // The engineer's own settlement file kept in another folder and reached
