@@ -41,6 +41,7 @@ class Ksn {
     // would overflow when rounded to its unit, and no data file holds it).
     double number() {
         const int at = in_.lineNumber();
+        notBlank();
         const double v = in_.readDouble();
         checkNothingAfterQuote(at, nullptr);
         if (const auto beyond = data::beyondStoredMagnitude(v)) fail(at, *beyond);
@@ -61,7 +62,10 @@ class Ksn {
         return static_cast<long>(whole);
     }
     void skip(int n) {
-        for (int i = 0; i < n; ++i) in_.skipItem();
+        for (int i = 0; i < n; ++i) {
+            notBlank();
+            in_.skipItem();
+        }
     }
     std::string line() { return in_.readLine(); }
     void skipLines(int n) {
@@ -98,6 +102,15 @@ class Ksn {
     }
 
   private:
+    // A field read as a field never stands on a blank line: the program that
+    // writes the file writes its fields in records, and its blank lines are
+    // lines read whole (a title). Read as an empty field, a blank line gave
+    // the field 0 and moved every later field one place on: the file was
+    // refused further down for a value that is right where it stands, or,
+    // near its end, read with a reaction of other values.
+    void notBlank() const {
+        if (in_.atBlankLine()) fail(in_.lineNumber(), "空行があります");
+    }
     // An item in quotes with more after them ("2.5"3) is refused: the record
     // reader would take what the quotes hold and drop the rest, and a writer
     // of these files writes nothing there. `text` is that of a text item.

@@ -1120,5 +1120,56 @@ TEST(JuuryokuImport, ALaterCaseRowOfNoLoadCaseIsRefused) {
     EXPECT_DOUBLE_EQ(d->HanryokuData(5, 0).Haba, 16.0);
 }
 
+// A blank line where the layout reads fields was read as an empty field, 0,
+// and every later field moved one place on: before the quay wall's second
+// reaction record (line 20) the import took 0, 150, 100 and side code 11 for
+// it without a word; before the walls (line 6) or the ignored fields of line
+// 7 the file was refused further down for a room count of 0.4 or alike. It
+// is refused naming the blank line, and the data in use stay. A blank line
+// where a whole line is read (the title) is that line, and is read.
+//
+// The quay wall file: 1 the structure code, 2 the title, 3 a line ignored,
+// 4 to 9 the head records, 10 and 11 the rooms, 12 the layer count, 13 to
+// 16 the two layers, 17 the draft, 18 the ballast, 19 and 20 the reactions.
+// The breakwater file: line 18 the reaction record of the first case row.
+TEST(JuuryokuImport, ABlankLineWhereFieldsStandIsRefusedNamingIt) {
+    TempDir t;
+    const auto blankBefore = [](std::vector<std::string> l, std::size_t line) {
+        l.insert(l.begin() + static_cast<std::ptrdiff_t>(line - 1), "");
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"before the second reaction", blankBefore(QuayFile().lines(), 20), 20},
+        {"before the walls", blankBefore(QuayFile().lines(), 6), 6},
+        {"before ignored fields", blankBefore(QuayFile().lines(), 7), 7},
+        {"before a breakwater's reaction", blankBefore(breakwaterFatigue("", 1, 0), 18), 18},
+    };
+    for (const Case& c : cases) {
+        writeCp932Lines(t / "bad.ksn", c.lines);
+        auto d = caisson(1, 1);
+        d->GyoumuMei = "元のデータ";
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { import(*d, t / "bad.ksn", 0, prompt); }, "bad.ksn",
+                        std::to_string(c.line) + " 行目: 空行があります", c.what);
+        EXPECT_TRUE(*d == *before) << c.what;
+    }
+    // An empty title is read.
+    QuayFile untitled;
+    auto lines = untitled.lines();
+    lines[1].clear();
+    writeCp932Lines(t / "untitled.ksn", lines);
+    auto d = caisson(1, 1);
+    ScriptedPrompt prompt;
+    import(*d, t / "untitled.ksn", 0, prompt);
+    EXPECT_EQ(d->GyoumuMei, "");
+    EXPECT_DOUBLE_EQ(d->HanryokuData(2, 0).Dai, 150.0);
+}
+
 }  // namespace
 }  // namespace zuv::test
