@@ -118,9 +118,11 @@ void CsvLines::fail(ErrorKind kind, const std::string& detail) const {
 
 const std::string& CsvLines::nextLine() {
     if (atEnd())
-        throw RuntimeError(ErrorKind::BadData, what_ + " " + path_.string() + " は " +
-                                                   std::to_string(lines_.size()) +
-                                                   " 行目で終わっていて、データが足りません");
+        throw RuntimeError(ErrorKind::BadData,
+                           what_ + " " + path_.string() +
+                               (lines_.empty() ? std::string(" は空です")
+                                               : " は " + std::to_string(lines_.size()) +
+                                                     " 行目で終わっていて、データが足りません"));
     if (atBlankLine()) {
         ++next_;
         fail("空行があります");

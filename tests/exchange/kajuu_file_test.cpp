@@ -640,6 +640,36 @@ TEST(KajuuFile, ABlankLineIsRefusedNamingItsLine) {
     }
 }
 
+// An empty load file was said to end "at line 0"; it is said to be empty.
+// A file cut short still names its last line.
+TEST(KajuuFile, AnEmptyFileIsToldAsEmpty) {
+    TempDir t;
+    auto src = caisson(2, 1, 1.0, 0);
+    Write_KajuuFile(*src, t / "good.csv");
+    const auto good = readTextLines(t / "good.csv");
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, "荷重ファイル " + (t / "bad.csv").string() + " は空です"},
+        {"the first two lines",
+         {good[0], good[1]},
+         "荷重ファイル " + (t / "bad.csv").string() +
+             " は 2 行目で終わっていて、データが足りません"},
+    };
+    for (const Case& c : cases) {
+        writeCp932Lines(t / "bad.csv", c.lines);
+        auto d = caisson(2, 1, 1.0, 0);
+        ScriptedPrompt prompt;
+        try {
+            Read_KajuuFile(*d, t / "bad.csv", KajuuFileYomi::Yomikomi, prompt);
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const RuntimeError& e) { EXPECT_EQ(std::string(e.what()), c.message) << c.what; }
+    }
+}
+
 // A number beyond the largest Double (about 1.8e308) is the overflow, as in
 // every other file the system reads, at the file and the line that hold it.
 TEST(KajuuFile, NumberTooLargeForADoubleIsTheOverflowAtItsLine) {
