@@ -30,6 +30,9 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
     // Where the group before began, and whether at the start of its line.
     int previousLine = 0;
     bool previousAtLineStart = false;
+    // An empty table is told as such, not as lacking its first case.
+    if (in.eof())
+        throw RuntimeError(ErrorKind::BadData, "ファイルが空です（ファイル " + in.name() + "）");
     for (int j = 1; !in.eof(); ++j) {
         KhyoRec& c = (*work)(n);
         const int line = in.lineNumber();

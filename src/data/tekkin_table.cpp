@@ -117,20 +117,28 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
     RecordReader in(file, kNewTekMaxBytes);
     auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
     std::array<int, 4> n{};
-    // Where the row before began, and whether at the start of its line.
+    // Where the row before began, and whether at the start of its line;
+    // while rows begin inside lines after one that began its line, the line
+    // where that one began (0 while rows keep to the lines).
     int previousLine = 0;
     bool previousAtLineStart = false;
+    int outOfStepFrom = 0;
     for (;;) {
         const int rowLine = in.lineNumber();
         const bool atLineStart = in.atLineStart();
         // A row that begins inside a line after one that began its line: a
-        // line before holds a value too few or too many, and every value
-        // from there on is read one place off. Said with whatever cause such
-        // a row meets, which would otherwise blame a value that is right.
+        // line from there holds a value too few or too many, and every value
+        // after it is read one place off, row after row. Said with whatever
+        // cause such a row meets, which would otherwise blame a value that is
+        // right where it stands.
+        if (atLineStart)
+            outOfStepFrom = 0;
+        else if (previousAtLineStart)
+            outOfStepFrom = previousLine;
         const std::string outOfStep =
-            previousAtLineStart && !atLineStart
+            outOfStepFrom > 0
                 ? "：行が " + std::to_string(rowLine) + " 行目の途中から始まっています（" +
-                      std::to_string(previousLine) + " 行目から、値が 4 個でない行があります）"
+                      std::to_string(outOfStepFrom) + " 行目から、値が 4 個でない行があります）"
                 : std::string();
         const auto refuse = [&](const std::string& why, int line) {
             throw RuntimeError(ErrorKind::BadData, why + outOfStep + "（ファイル " + in.name() +

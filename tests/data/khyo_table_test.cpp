@@ -459,6 +459,8 @@ TEST_F(KhyoFixture, TheFailureBoxNamesTheFileAndTheCause) {
              writeBytes(file, shipped.substr(0, shipped.size() - std::string("00\r\n").size()));
          },
          "最後の値の途中でファイルが終わっています"},
+        // An empty file was refused as lacking the first case of the grid.
+        {"empty", [&] { writeBytes(file, ""); }, "ファイルが空です"},
         // A folder where the file should be.
         {"a folder in its place",
          [&] {

@@ -508,6 +508,11 @@ TEST_P(NewTekOutOfStep, RefusesNamingTheLineWhereTheValuesGoOutOfStep) { check(G
 const std::vector<newtek_gen::Row> kThreeRows = {
     {25, 13, 0, 506.8}, {25, 16, 0, 794.4}, {25, 19, 0, 1146}};
 
+// Line 3 a row at a pitch of 29 cm, so that the values one place off still
+// make a row of possible values.
+const std::vector<newtek_gen::Row> kRowsWithAPitchOf29 = {
+    {25, 13, 0, 506.8}, {25, 16, 0, 794.4}, {29, 10, 13, 660}, {25, 19, 0, 1146}};
+
 INSTANTIATE_TEST_SUITE_P(
     Files, NewTekOutOfStep,
     ::testing::Values(
@@ -524,6 +529,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "鉄筋量 0 mm2/m は 0 を超え 1000000 までの値ではありません：行が 2 "
                    "行目の途中から始まっています（2 行目から、値が 4 個でない行があります）",
                    3},
+        // The 25 at the end of line 2 begins row 3: pitch 25, sizes 29 and 10,
+        // area 13, all of them possible, so row 3 is read; row 4 begins
+        // inside line 3 too: pitch 660, sizes 25 and 19, and the area 0 of
+        // line 4. The rows are still out of step from line 2.
+        SpoiltCase{"rows_out_of_step_read_before_the_refused_one", "NewTek.Dat",
+                   kRowsWithAPitchOf29, "", "794.40", "794.40,25",
+                   "鉄筋量 0 mm2/m は 0 を超え 1000000 までの値ではありません：行が 3 "
+                   "行目の途中から始まっています（2 行目から、値が 4 個でない行があります）",
+                   4},
         SpoiltCase{"no_end_row", "NewTek.Dat", kThreeRows, "", "999,0,0,0\r\n", "",
                    "表の終わりを示す 999 の行がありません", 0},
         SpoiltCase{"end_row_cut_short", "NewTek.Dat", kThreeRows, "", "999,0,0,0", "999,0",
