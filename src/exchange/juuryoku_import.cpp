@@ -382,11 +382,17 @@ std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
     if (!found) return std::nullopt;
     try {
         RecordReader r(*found, kJuuryokuMaxBytes);
+        // Its fields are written as numbers on its one line: a blank line
+        // before them, or a field left empty, would give the draft or the mat
+        // 0, or the values one place on, so such a file is one that cannot
+        // be read (readNumberAlone refuses an empty field).
+        if (r.atBlankLine()) return std::nullopt;
         r.skipItem();
         Companion c{};
-        c.draft = r.readDouble();
-        c.matT = r.readDouble();
-        c.matW = r.readDouble();
+        const auto number = [&] { return r.readNumberAlone([&] { return r.readDouble(); }); };
+        c.draft = number();
+        c.matT = number();
+        c.matW = number();
         // The program that writes it ends its line: a file that ends inside
         // the mat's unit weight may have lost digits of it (20 read as 2).
         if (r.eof() && !r.lastItemEndedLine()) return std::nullopt;

@@ -926,6 +926,30 @@ TEST(JuuryokuImport, ACompanionCutInsideItsLastValueIsIgnored) {
     EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat), 20.0);
 }
 
+// A companion with a blank line before its one line, or with a field left
+// empty, was read with the empty item as 0: the draught became 0 (or the
+// fields moved one place on: draught 0, mat 7.5 m thick weighing 0.6 kN/m3).
+// Such a companion cannot be read and is ignored as any other that cannot:
+// the draught stays the main file's (9.5) and the mat keeps the values in use.
+TEST(JuuryokuImport, ACompanionWithABlankLineOrAnEmptyFieldIsIgnored) {
+    TempDir t;
+    writeCp932Lines(t / "c.ksn", QuayFile().lines());
+    const std::vector<std::vector<std::string>> companions = {
+        {"", "0,7.5,0.6,20"}, {"0,,0.6,20"}, {"0,7.5,,20"}, {"0,7.5,0.6,"}};
+    for (const auto& lines : companions) {
+        SCOPED_TRACE(lines.back());
+        writeCp932Lines(t / "c.kfu", lines);
+        auto d = caisson(1, 1);
+        d->Sunpou(SunpouIchi::Mat) = 0.4;
+        d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat) = 19.0;
+        ScriptedPrompt prompt;
+        import(*d, t / "c.ksn", 0, prompt);
+        EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5);
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.4);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat), 19.0);
+    }
+}
+
 // Counts beyond the model's arrays and damaged files: a message naming the
 // file and the line, and the data in use unchanged.
 // A file's lines with line i replaced by s.
