@@ -81,19 +81,32 @@ void LayoutReader::refuseFraction(const Item& item) const {
 }
 
 void LayoutReader::i16(int16_t& v, const Item& item) {
-    v = guarded(item, [&] { return in_.readInt16(); });
+    v = guarded(item, [&] {
+        refuseEmptyNumber();
+        return in_.readInt16();
+    });
     if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
     checkWhole(v, item);
 }
 void LayoutReader::i32(int32_t& v, const Item& item) {
-    v = guarded(item, [&] { return in_.readInt32(); });
+    v = guarded(item, [&] {
+        refuseEmptyNumber();
+        return in_.readInt32();
+    });
     if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
     checkWhole(v, item);
 }
 void LayoutReader::dbl(double& v, const Item& item) {
-    v = guarded(item, [&] { return in_.readDouble(); });
+    v = guarded(item, [&] {
+        refuseEmptyNumber();
+        return in_.readDouble();
+    });
     if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
     if (const auto beyond = beyondStoredMagnitude(v)) fail(ErrorKind::BadData, item, *beyond);
+}
+void LayoutReader::refuseEmptyNumber() const {
+    if (version_ >= kWholeRecordsFrom && !in_.eof() && in_.atEmptyItem())
+        throw RuntimeError(ErrorKind::BadData, "数値の項目が空です");
 }
 void LayoutReader::str(std::string& v, const Item& item) {
     v = guarded(item, [&] { return in_.readString(); });

@@ -142,6 +142,10 @@ class LayoutReader {
         } catch (const RuntimeError& e) { fail(e.kind(), item, e.what()); }
     }
     [[noreturn]] void fail(ErrorKind kind, const Item& item, const std::string& cause) const;
+    // A number item of a current file left empty ("3,,-15"): the writer
+    // writes every number, and only the items the layout marks empty are
+    // empty. Read as 0, a deleted value opened as 0 and was saved so.
+    void refuseEmptyNumber() const;
     // The refusal of an item that went on after its closing quote; `text`
     // is that of a text item between its quotes (null for a number).
     [[noreturn]] void refuseTextAfterQuote(const Item& item, const std::string* text) const;

@@ -1398,6 +1398,38 @@ INSTANTIATE_TEST_SUITE_P(
                                       "3 行目", "TekkinAs(1,1,0,0)", kBlank}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A number of a current file left empty was read as 0, the file opened with
+// it and the next save wrote 0: the writer writes every number, and only the
+// items the layout marks empty (line 10 after its two Integers, say) are
+// empty. Such an item is refused naming the line and the item; the marked
+// empty items read as before.
+INSTANTIATE_TEST_SUITE_P(EmptyNumbers, RecordItemCount,
+                         ::testing::Values(
+                             // Line 12: Hyoukou(1 to 3), Doubles.
+                             RecordCountCase{"ADoubleLeftEmpty", "names.zuv",
+                                             [](std::vector<std::string>& l) {
+                                                 std::string& s = lineNo(l, 12);
+                                                 const std::size_t a = s.find(','),
+                                                                   b = s.find(',', a + 1);
+                                                 s.erase(a + 1, b - a - 1);
+                                             },
+                                             "12 行目", "Hyoukou(2)", "数値の項目が空です"},
+                             // Line 16: Shitsusuu(1 to 2), Integers; the second left as blanks.
+                             RecordCountCase{"AnIntegerLeftAsBlanks", "names.zuv",
+                                             [](std::vector<std::string>& l) {
+                                                 std::string& s = lineNo(l, 16);
+                                                 s = s.substr(0, s.find(',') + 1) + "  ";
+                                             },
+                                             "16 行目", "Shitsusuu(2)", "数値の項目が空です"},
+                             // The companion's line 3, its last area.
+                             RecordCountCase{"ACompanionAreaLeftEmpty", "names.zud",
+                                             [](std::vector<std::string>& l) {
+                                                 std::string& s = lineNo(l, 3);
+                                                 s.erase(s.rfind(',') + 1);
+                                             },
+                                             "3 行目", "TekkinAs(9,1,0,0)", "数値の項目が空です"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Older versions are read as a stream of items, as their programs read them:
 // a version-41 file with a record split over two lines reads as the whole
 // file does.
