@@ -27,9 +27,12 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
     auto work = std::make_unique<Array1<KhyoRec, 0, 200>>(table);
     int n = 1;  // case
     int g = 1;  // group within the case
-    // Where the group before began, and whether at the start of its line.
+    // Where the group before began, and whether at the start of its line;
+    // while groups begin inside lines after one that began its line, the
+    // line where that one began (0 while groups keep to the lines).
     int previousLine = 0;
     bool previousAtLineStart = false;
+    int outOfStepFrom = 0;
     // An empty table is told as such, not as lacking its first case.
     if (in.eof())
         throw RuntimeError(ErrorKind::BadData, "ファイルが空です（ファイル " + in.name() + "）");
@@ -37,8 +40,24 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
         KhyoRec& c = (*work)(n);
         const int line = in.lineNumber();
         const bool atLineStart = in.atLineStart();
+        // A group that begins inside a line after one that began its line: a
+        // line from there holds a value too few or too many, and every value
+        // after it is read one place off, group after group (a coefficient
+        // taken for the load kind rounds to 0 in every group alike, so the
+        // headings of a case may still agree). Said with the cause such a
+        // group meets, which would otherwise point elsewhere.
+        if (atLineStart)
+            outOfStepFrom = 0;
+        else if (previousAtLineStart)
+            outOfStepFrom = previousLine;
         const auto where = [&] {
-            return "（ファイル " + in.name() + "、" + std::to_string(line) + " 行目）";
+            const std::string outOfStep = outOfStepFrom > 0
+                                              ? "：グループが " + std::to_string(line) +
+                                                    " 行目の途中から始まっています（" +
+                                                    std::to_string(outOfStepFrom) +
+                                                    " 行目から、値が 12 個でない行があります）"
+                                              : std::string();
+            return outOfStep + "（ファイル " + in.name() + "、" + std::to_string(line) + " 行目）";
         };
         // Each value of the group; the file ending before the twelfth is a
         // group cut short, whose values a line lacks.
@@ -66,17 +85,11 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
         // kind. A group that names another case means a line is missing or
         // doubled, or a line holds a value too few or too many: every later
         // case would be shifted onto the wrong plate, so the table is
-        // refused rather than read out of step. A group that begins inside a
-        // line after one that began a line says where the values went out of
-        // step with the lines.
-        if (g > 1 && (no != c.No || lambda != c.Lambda || kind != c.Kind)) {
-            std::string why = "版 " + std::to_string(n) + " のグループ " + std::to_string(g) +
-                              " の見出しが前のグループと違います";
-            if (previousAtLineStart && !atLineStart)
-                why += "：グループが " + std::to_string(line) + " 行目の途中から始まっています（" +
-                       std::to_string(previousLine) + " 行目から、値が 12 個でない行があります）";
-            throw RuntimeError(ErrorKind::BadData, why + where());
-        }
+        // refused rather than read out of step.
+        if (g > 1 && (no != c.No || lambda != c.Lambda || kind != c.Kind))
+            throw RuntimeError(ErrorKind::BadData,
+                               "版 " + std::to_string(n) + " のグループ " + std::to_string(g) +
+                                   " の見出しが前のグループと違います" + where());
         previousLine = line;
         previousAtLineStart = atLineStart;
         c.No = no;

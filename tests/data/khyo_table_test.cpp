@@ -409,6 +409,16 @@ TEST_F(KhyoFixture, ALineWithAValueTooFewOrTooManyIsRefusedNamingWhereTheGroupsG
         // the sixth group of case 17, on line 102; every group begins its line.
         {"line 100 missing", [](auto& l) { l.erase(l.begin() + 99); },
          "版 17 のグループ 6 の見出しが前のグループと違います", 102},
+        // Line 102, the sixth group of case 17, lacks its last value: it takes
+        // the plate type 1 of line 103, and every group after begins inside
+        // its line with 2.00 as the plate type, 2 as the ratio and a
+        // coefficient rounded to 0 as the load kind, alike in every group of
+        // a case. The file ends inside the sixth group of case 194, inside
+        // line 1164, still one place off since line 102.
+        {"line 102 lacks its last value", [](auto& l) { l[101].erase(l[101].rfind(',')); },
+         "版 194 のグループ 6 が 12 個の値のうち 11 個でファイルの終わりになっています：グループ"
+         "が 1164 行目の途中から始まっています（102 行目から、値が 12 個でない行があります）",
+         1164},
         // The sixth group of the last case, 194, ends after eleven values.
         {"the last line lacks its last value", [](auto& l) { l.back().erase(l.back().rfind(',')); },
          "版 194 のグループ 6 が 12 個の値のうち 11 個でファイルの終わりになっています", 1164},
