@@ -327,6 +327,7 @@ TEST(ChkHaikinHantei, TheAllowableStressFootingChain) {
 // (cos α + sin α)) is 0 or has no positive divisor) and provides none: the
 // face is not satisfied, not passed for want of a required area.
 //   α = 150°: cos α + sin α = −0.8660 + 0.5 = −0.3660.
+//   α = 135°: cos α + sin α = −√2/2 + √2/2 = 0, stirrups that cross no crack.
 TEST(ChkHaikinHantei, AnAllowableStressFootingWithoutWorkingStirrupsFailsItsShear) {
     auto d = caisson(data::SekkeiHouhouKbn::Kyoyou);
     ScriptedPrompt prompt;
@@ -350,6 +351,7 @@ TEST(ChkHaikinHantei, AnAllowableStressFootingWithoutWorkingStirrupsFailsItsShea
         {169.16, 13, 0.0, 45.0, 0.0, NG, "stirrups without a spacing"},
         {169.16, 0, 0.0, 45.0, 0.0, NG, "no stirrups and no spacing"},
         {169.16, 13, 200.0, 150.0, 6.34, NG, "stirrups at 150° to the member axis"},
+        {169.16, 13, 200.0, 135.0, 6.34, NG, "stirrups at 135° to the member axis"},
         {0.0, 13, 0.0, 45.0, 0.0, OK, "the concrete carries the whole shear"},
         {0.0, 0, 0.0, 45.0, 0.0, OK, "... without any stirrups"},
     };
@@ -383,6 +385,26 @@ TEST(ChkHaikinHantei, AFootingWhoseStirrupsHaveNoSpacingIsNotSatisfied) {
     EXPECT_EQ(d->SendanHokyou(2).Tekkinryou, 0.0);
     EXPECT_EQ(Chk_CellHantei(*d, 2, 2, 0, 0, Saikeisan::Nashi, prompt).code, NG);
     EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
+}
+
+// Through the calculation: the seaward footing of the allowable-stress
+// breakwater, whose lower face needs stirrups (Ss > 0), given D13 at its
+// spacing of 200 mm at 135° to the member axis. cos 135° + sin 135° = 0, so
+// s·Ss / (σsa·j·d·(cos α + sin α)) has no positive divisor: no required area
+// (as at any larger angle), and the face is not satisfied.
+TEST(ChkHaikinHantei, FootingStirrupsAt135DegreesRequireNoAreaAndFailTheShear) {
+    zuv::test::TempDir work;
+    auto d =
+        zuv::test::calculatedSample("breakwater_h11.zuv", work.path(), [](data::DesignData& d) {
+            d.SendanHokyou(1).Kei = 13;
+            d.SendanHokyou(1).Kakudo = 135.0;
+        });
+    ASSERT_TRUE(d);
+    ScriptedPrompt prompt;
+    EXPECT_EQ(d->SendanHokyou(1).Kankaku, 200.0);
+    EXPECT_GT(d->FootingSendan(2, 1, 1).Ss, 0.0);
+    EXPECT_EQ(d->FootingSendan(2, 1, 1).HitsuyouAb, 0.0);
+    EXPECT_EQ(Chk_CellHantei(*d, 2, 1, 0, 0, Saikeisan::Nashi, prompt).code, NG);
 }
 
 // The pull-out of a partition, where it governs. Partition location 43

@@ -113,8 +113,7 @@ double footingSendan(DesignData& d, const Cell& c, double A) {
     if (tau < tauA) Ss = 0.0;
     if (Ss < 0.0) Ss = 0.0;
     auto& hk = d.SendanHokyou(side);
-    const double theta = hk.Kakudo * kPi / 180.0;
-    const double den = sigmaSa * s2.j * d2 * (std::cos(theta) + std::sin(theta));
+    const double den = sigmaSa * s2.j * d2 * StirrupAngleFactor(hk.Kakudo);
     double Aw = den > 0.0 ? hk.Kankaku * Ss / den : 0.0;
     if (Aw < 0.0) Aw = 0.0;
     fs.Tau = tau;
@@ -313,9 +312,14 @@ void Cal_NukedashiSigma(DesignData& d, int ichi, double As) {
         R(d, divide(nukedashiT(d, ichi) * 1000.0, As * 100.0, where, "鉄筋量"), 0.001);
 }
 
-double StirrupSetFactor(double spacing, double alphaDegrees) {
+double StirrupAngleFactor(double alphaDegrees) {
     const double alpha = alphaDegrees * kPi / 180.0;
-    const double den = std::cos(alpha) + std::sin(alpha);
+    const double f = std::cos(alpha) + std::sin(alpha);
+    return std::fabs(f) < 1e-12 ? 0.0 : f;
+}
+
+double StirrupSetFactor(double spacing, double alphaDegrees) {
+    const double den = StirrupAngleFactor(alphaDegrees);
     if (!(spacing > 0.0) || !(den > 0.0)) return 0.0;
     return spacing / den;
 }

@@ -98,6 +98,14 @@ bool NukedashiRow(const data::DesignData& d, int ichi, int row);
 // NukedashiSigma(ichi − 42).
 void Cal_NukedashiSigma(data::DesignData& d, int ichi, double As);
 
+// cos α + sin α of footing stirrups at `alphaDegrees` to the member axis, the
+// share of their area that crosses a shear crack. It is 0 at 135° (and every
+// 360° from it), where the sine and cosine taken in binary leave a residue of
+// some 1E-15 instead: divided by it, the required area of stirrups that cross
+// no crack came out as 7E+14 cm2 and the footing was judged on it, where any
+// larger angle gives none. A sum within 1E-12 of 0 is that 0.
+double StirrupAngleFactor(double alphaDegrees);
+
 // The required area of one set of footing stirrups, Aw = s·Ss / (σsa·j·d·(cos α
 // + sin α)), is proportional to s / (cos α + sin α): the section's shear Ss,
 // σsa, j and d do not depend on the stirrups. StirrupSetFactor gives that
