@@ -172,6 +172,31 @@ TEST(LimitStateShear, StirrupsWithinTheConcreteShareHaveNoServiceabilityStress) 
     }
 }
 
+// Stirrups cross the shear cracks by sin θ + cos θ of their area: at 135°
+// (−√2/2 + √2/2 = 0), 150° (0.5 − 0.8660 = −0.3660) and 180° (0 − 1 = −1)
+// they cross none and are no reinforcement. The section then has the
+// concrete alone: Vsd = 0, Vyd = Vcd = 218.587 kN (ordinary), and its
+// serviceability shear Vd = 300 > 0.7·Vcd = 216.963 fails as without
+// stirrups (σwpd 999.99). At 180° the stirrups' area taken with sin θ +
+// cos θ = −1 gave Vsd = −552.895 and the magnitude of their stress passed,
+// 55.29 < 120, the stress of the same stirrups at 90°.
+TEST(LimitStateShear, StirrupsThatCrossNoCrackAreNoReinforcement) {
+    auto d = footing();
+    ScriptedPrompt prompt;
+    for (const double angle : {135.0, 150.0, 180.0}) {
+        SCOPED_TRACE(angle);
+        stirrups(*d, 13, 4, 250, angle);
+        ASSERT_TRUE(Get_Vyd1(*d, 1, 1, 0, 22, 0, d->SendanHokyou(1), prompt));
+        const auto& s1 = d->FootingSendan(1, 1, 1);
+        EXPECT_DOUBLE_EQ(s1.Vsd, 0.0);
+        EXPECT_DOUBLE_EQ(s1.Vyd, 218.587);
+        const auto& s2 = d->FootingSendan(1, 1, 2);
+        EXPECT_EQ(s2.HitsuyouKbn, 0);
+        EXPECT_DOUBLE_EQ(s2.SigmaWpd, 999.99);
+        EXPECT_EQ(s2.SendanHantei, 0);
+    }
+}
+
 // The deep beam (2002 rules): shear span a = M/S = 150/300 = 0.5 m, a/d = 0.5,
 // βa = 5/(1 + 0.25) = 4.0, fdd = 0.19·√18.5 = 0.817,
 // Vcd = 1.0·0.53717·4.0·0.817·1e6/1.3 = 1350.363 kN.

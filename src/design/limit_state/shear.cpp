@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/allowable_stress/stress_check.h"
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
@@ -30,7 +31,6 @@ using namespace ls;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // σwpd of a section that needs the stress check but has no shear
 // reinforcement: beyond any limit.
 constexpr double kSigmaWpdNoReinforcement = 999.99;
@@ -72,10 +72,16 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
     const double barArea = hokyou.Kei > 0 ? d.TekkinMenseki(hokyou.Kei) : 0.0;
     const double aw = R(d, hokyou.Honsuu * barArea, 0.01);
     const double s = hokyou.Kankaku;
-    const double theta = hokyou.Kakudo * kPi / 180.0;
-    const double cosSin = std::cos(theta) + std::sin(theta);
-    // Shear reinforcement exists only with bars, a bar count and a spacing.
-    const bool reinforced = aw > 0.0001 && s > 0.0;
+    // The share of the stirrups' area that crosses a shear crack.
+    const double cosSin = kyoyou::StirrupAngleFactor(hokyou.Kakudo);
+    // Shear reinforcement exists only with bars, a bar count and a spacing,
+    // at an angle that crosses the cracks: stirrups at 135° or more to the
+    // member axis cross none (cos θ + sin θ not above 0). Taken as they
+    // were, their negative share took capacity off the concrete, the
+    // magnitude of their stress passed the serviceability check (at 180° the
+    // very stress of stirrups at 90°), and at 135° the binary residue of the
+    // sum divided σwpd into some 1E+16.
+    const bool reinforced = aw > 0.0001 && s > 0.0 && cosSin > 0.0;
 
     double vpd = 0.0;
     double sigmaWpd = 0.0;
@@ -107,7 +113,8 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
 
         const double z = R(d, dmm / 1.15, 0.1);
         double vsd = 0.0;
-        if (s > 0.0) vsd = div(cosSin * fwyd * aw / s * z, f.gbS, "部材係数γb（せん断補強鉄筋）");
+        if (reinforced)
+            vsd = div(cosSin * fwyd * aw / s * z, f.gbS, "部材係数γb（せん断補強鉄筋）");
         double phiVd = 1.0;
         if (std::fabs(aw) > 0.00001 && deep && s > 0.0) {
             const double pwb = aw / (1000.0 * s) * 100.0;
