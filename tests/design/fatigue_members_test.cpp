@@ -433,6 +433,23 @@ TEST(HirouShear, StirrupsWithinTheConcreteShareAreNotStressed) {
     EXPECT_DOUBLE_EQ(w.sigmaWrd, 0.56);
 }
 
+// Stirrups that cross no shear crack take none of the shear: at 135°
+// (sin θ + cos θ = √2/2 − √2/2 = 0) and 180° (0 − 1 = −1) the same face as
+// above, beyond the concrete's share, leaves them without stress (σwpd =
+// σwrd = 0, no stress range). At 180° the magnitude of the negative share
+// gave them 3.22 and 0.56 N/mm2, the stresses of the stirrups at 90°.
+TEST(HirouShear, StirrupsThatCrossNoCrackAreNotStressed) {
+    auto d = shearFooting(+1);
+    for (const double angle : {135.0, 180.0}) {
+        SCOPED_TRACE(angle);
+        const SendanHokyouHirou w =
+            Cal_SendanHokyouHirou(*d, 600, 356, 100, 80, 250, angle, 253.4, 12.7);
+        EXPECT_DOUBLE_EQ(w.sigmaWpd, 0.0);
+        EXPECT_DOUBLE_EQ(w.sigmaWrd, 0.0);
+        EXPECT_DOUBLE_EQ(w.Nw, kLifeNoRange);
+    }
+}
+
 TEST(HirouShear, ShearReinforcementStressBeyondFudFailsAtOnce) {
     auto d = shearFooting(+1);
     d->SendanHokyou(1).Aw = 10.0;  // σwpd = 99.23·253.4/10 ≈ 2514 > 467

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/allowable_stress/stress_check.h"
 #include "design/fatigue/fatigue_life.h"
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
@@ -27,7 +28,6 @@ using ls::R;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kBetaMax = 1.5;
 // The share of Vcd that the concrete keeps when the shear reinforcement works.
 constexpr double kVcdShare = 0.5;
@@ -83,15 +83,21 @@ SendanHokyouHirou Cal_SendanHokyouHirou(const data::DesignData& d, double dmm, d
     SendanHokyouHirou h;
     h.alphaW = kBarAlpha0 - kBarAlphaPhi * phiW;
     h.z = R(d, dmm / 1.15, 0.1);
-    const double theta = thetaDeg * kPi / 180.0;
-    const double D = (vrd + vpd + vcd) * 1000.0 * (std::cos(theta) + std::sin(theta)) * h.z * aw;
+    // Stirrups at 135° or more to the member axis cross no shear crack
+    // (sin θ + cos θ not above 0) and take none of the shear: they have no
+    // stress, as the limit-state shear check counts them as no
+    // reinforcement. Their negative share gave them by its magnitude the
+    // stress of stirrups at the mirrored angle, and at 135° the binary
+    // residue of the sum a stress of some 1E+15 N/mm2.
+    const double cosSin = kyoyou::StirrupAngleFactor(thetaDeg);
+    const double D = (vrd + vpd + vcd) * 1000.0 * cosSin * h.z * aw;
     // The shear the stirrups take beyond the concrete's share. When the
     // largest shear Vpd + Vrd stays within 0.5·Vcd the concrete carries it
     // all: the stirrups are not stressed and have no stress range (a
     // negative share is no tension in them, and its magnitude would report
     // a stress and a fatigue life they do not have).
     const double share = (vpd + vrd) * 1000.0 - kVcdShare * vcd * 1000.0;
-    if (std::fabs(D) > kTiny && share > 0.0) {
+    if (cosSin > 0.0 && std::fabs(D) > kTiny && share > 0.0) {
         h.sigmaWpd = std::fabs(R(d, share * s * (vcd + vpd) * 1000.0 / D, 0.01));
         h.sigmaWrd = std::fabs(R(d, share * s * vrd * 1000.0 / D, 0.01));
     }
