@@ -1,5 +1,6 @@
 #include "data/effective_depth.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -263,10 +264,16 @@ void footing(DesignData& d, const std::array<double, 2>& FH) {
         d.HaikinYuukouAtsu(1, l, 0, 0) = root - (coverUpper + 1.0);
         d.HaikinYuukouAtsu(2, l, 0, 0) = root - (coverLower + 1.0);
         if (maskBit(d, 14)) d.HaikinYuukouAtsu(2, l, 0, 0) += FH[side];
-        // Shear section: at the wall face, or at root/2 from it on the tapering footing.
+        // Shear section: at the wall face, or at root/2 from it on the tapering
+        // footing. A footing narrower than root/2 ends before that: its section
+        // stands at the tip, as its loads take it (the tip's load, no shear),
+        // with the tip's height. Carried on beyond the tip, the taper gave a
+        // height the footing has nowhere (root 100, tip 60, width 30 cm:
+        // 33.3 cm), or one below zero that stopped the run as too thin.
         double h = root;
         if (d.FootingSendanDanmen != SendanDanmenKbn::Hekimen)
-            h = Cal_Marume(root - (root / 2.0) / width * (root - tip), 0.1, 0, d.MarumeHouhou);
+            h = Cal_Marume(root - std::min(root / 2.0, width) / width * (root - tip), 0.1, 0,
+                           d.MarumeHouhou);
         d.HaikinYuukouAtsu(3, l, 0, 0) = h - (coverUpper + 1.0);
         d.HaikinYuukouAtsu(4, l, 0, 0) = h - (coverLower + 1.0);
         if (maskBit(d, 15)) d.HaikinYuukouAtsu(4, l, 0, 0) += FH[side];

@@ -285,6 +285,31 @@ TEST_F(EffectiveDepth, FootingOnTheLandwardSideOnlyTakesItsOwnSideValues) {
     EXPECT_NEAR(thickness(2, 2, 0), 120, 1e-9);
 }
 
+// Root 100 cm, tip 60 cm; covers 10 (upper) and 12 (lower). The shear
+// section lies root/2 = 50 cm from the wall face; a footing narrower than
+// that ends before it, and its section stands at the tip (where its loads
+// take it), 60 cm high: d = 60 − 11 = 49 and 60 − 13 = 47. The taper carried
+// on beyond the tip gave h = 100 − (50/30)·40 = 33.3 cm for a width of 30 cm
+// and 100 − (50/1)·40 = −1900 cm for 1 cm, which stopped the run as too
+// thin. A width of 50 cm puts the section at the tip by the taper itself.
+TEST_F(EffectiveDepth, AFootingNarrowerThanHalfItsRootHeightHasItsShearSectionAtTheTip) {
+    FootingRec& f = d->FootingData(0);
+    f.Kbn = 2;
+    f.NekoneTaka(0) = 1.0;
+    f.SakiTaka(0) = 0.6;
+    f.Haba(1) = 0.0;
+    f.KaburiUe = 0.10;
+    f.KaburiShita = 0.12;
+    d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
+    for (const double width : {0.3, 0.01, 0.5}) {
+        SCOPED_TRACE(width);
+        f.Haba(0) = width;
+        ASSERT_EQ(run(), 0);
+        EXPECT_NEAR(depth(3, 1, 0), 49, 1e-9);
+        EXPECT_NEAR(depth(4, 1, 0), 47, 1e-9);
+    }
+}
+
 TEST_F(EffectiveDepth, ShearSectionHeightIsRoundedByTheDesignsMethod) {
     // Root 100 cm, tip 65 cm, width 200 cm: h = 100 − (50/200)·35 = 91.25, a
     // tie at 0.1 cm: half to even gives 91.2, half up 91.3. Upper cover 10 cm:
