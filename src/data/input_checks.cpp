@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
@@ -17,7 +19,16 @@ struct Check {
     const char* message;
 };
 
-double height(const InputCheckValues& v) { return v.top - v.bottom; }
+// The height as the decimal difference of two levels (held to 0.001 m),
+// taken to twelve significant digits. In binary a top of −14.3 over a
+// bottom of −15.0 came out 0.6999999999999993 and was refused as lower than
+// its slab of 0.7 ("底版厚を入力してください！"), while −16.2 over −17.0 with a
+// slab of 0.8 passed; a top 0.01 over the bottom was refused as not above it.
+double height(const InputCheckValues& v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.12g", v.top - v.bottom);
+    return std::strtod(text, nullptr);
+}
 // A cover in m as the decimal number it is. Taken as cm x 0.01 in binary, a
 // cover equal to its member could come out a unit of the last place above
 // it (70 cm as 0.7000000000000001 m, beyond a 0.7 m slab), or, for a cover

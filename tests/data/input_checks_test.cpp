@@ -211,6 +211,36 @@ TEST(InputChecks, ACoverEqualToItsMemberPassesHoweverItIsRead) {
     }
 }
 
+// The height top − bottom is judged as the decimal difference of the two
+// levels entered to 0.001 m: a slab as thick as the caisson is high passes
+// (the slab must not exceed the height), and so does a height of exactly
+// 0.01 m; 0.001 m less fails. In binary −14.3 − (−15.0) = 0.6999999999999993
+// and −14.99 − (−15.0) = 0.009999999999999787.
+TEST(InputChecks, TheHeightIsTheDecimalDifferenceOfTheLevels) {
+    struct Case {
+        double top, bottom, slab;
+        int number;  // 0: passes
+    } cases[] = {
+        {-14.3, -15.0, 0.7, 0},    {-16.2, -17.0, 0.8, 0},   {0.7, 0.0, 0.7, 0},
+        {-14.301, -15.0, 0.7, 11}, {-14.99, -15.0, 0.01, 0}, {-14.991, -15.0, 0.005, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.top) + " over " + std::to_string(c.bottom));
+        InputCheckValues v = passing();
+        v.top = c.top;
+        v.bottom = c.bottom;
+        v.slab = c.slab;
+        for (double& cm : v.coverCm) cm = 0.0;
+        const auto failed = firstFailedCheck(v);
+        if (c.number == 0) {
+            EXPECT_FALSE(failed.has_value()) << failed->message;
+        } else {
+            ASSERT_TRUE(failed.has_value());
+            EXPECT_EQ(failed->number, c.number);
+        }
+    }
+}
+
 TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     zuv::test::TempDir tmp;
     auto d = zuv::test::openSample("breakwater.zuv", tmp.path());
