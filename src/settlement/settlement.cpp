@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/number_text.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement_detail.h"
 
@@ -96,14 +97,21 @@ void Set_FormData(const SettlementData& d, FormState& form) {
     // an empty box would drop the stored value without a word (and the next
     // save would write 0 over it).
     if (std::fabs(d.JuuryouW) > 0.0001) form.txtW_ = plainNumber(d.JuuryouW);
-    form.T_kyo[0] = detail::keta(0, 1, d.SigmaSA);
-    form.T_kyo[1] = detail::keta(0, 1, d.SigmaCA);
-    form.T_kyo[3] = detail::keta(0, 1, d.SigmaCK);
-    form.T_kyo[4] = detail::keta(0, 2, d.SigmaCKKeisuu);
-    form.T_gen[0] = detail::keta(0, 2, d.GammaI);
-    form.T_gen[1] = detail::keta(0, 2, d.GammaB);
-    form.T_gen[2] = detail::keta(0, 2, d.GammaC);
-    form.T_gen[3] = detail::keta(0, 1, d.Fck);
+    // The stresses and factors in their boxes' decimals, unless a file holds
+    // more (a hand-over or .FTW written elsewhere, a value once kept by a box
+    // only passed through): such a value is shown in full, for the
+    // calculation and the save read the boxes and would take it rounded.
+    const auto held = [](double v, int decimals) {
+        return data::FormatKetaOfValue(0, decimals, v, data::kMostEnteredDecimals);
+    };
+    form.T_kyo[0] = held(d.SigmaSA, 1);
+    form.T_kyo[1] = held(d.SigmaCA, 1);
+    form.T_kyo[3] = held(d.SigmaCK, 1);
+    form.T_kyo[4] = held(d.SigmaCKKeisuu, 2);
+    form.T_gen[0] = held(d.GammaI, 2);
+    form.T_gen[1] = held(d.GammaB, 2);
+    form.T_gen[2] = held(d.GammaC, 2);
+    form.T_gen[3] = held(d.Fck, 1);
     form.OS = d.KentouHouhou == SekkeiHouhouKbn::Genkai ? 1 : 0;
     form.txtSecretM = d.SecretMText;
 }

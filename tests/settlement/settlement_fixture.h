@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/codes.h"
 #include "platform/cp932.h"
 #include "settlement/settlement.h"
 #include "support/temp_dir.h"

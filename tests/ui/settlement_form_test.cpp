@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "platform/cp932.h"
+#include "settlement/settlement_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/platform/frame_box.h"
 
@@ -985,6 +986,159 @@ TEST_F(SettlementFormTest, PictureOfTheWindow) {
     form->box("txtSecretM")->setText("100000000");
     QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
     if (!dir.isEmpty()) form->grab().save(QString::fromUtf8(dir) + "/settlement_calculated.png");
+}
+
+// The fields of a line of the own data file (numbers and quoted labels).
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t p; (p = line.find(',', start)) != std::string::npos; start = p + 1)
+        fields.push_back(line.substr(start, p - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// Each box given the focus and left with Tab, nothing typed.
+void passThrough(QLineEdit* box) {
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// The own data file written by the program's writer, holding the weight,
+// the allowable stresses and the limit-state factors with more decimals
+// than their boxes show; layers 30 + 30 cm of the 60 cm total height.
+void writeOwnDataWithHeldValues(const fs::path& ftw) {
+    zuv::settlement::FormState f;
+    f.txtW_ = "1234.5678";
+    f.T_kyo = {"195.55", "8.75", "", "24.35", "0.055"};
+    f.T_gen = {"1.125", "1.10", "1.30", "24.25"};
+    zuv::settlement::test::setLayers(f, {{30, 100, 5}, {30, 100, 5}});
+    zuv::settlement::Write_Ftw(f, ftw);
+}
+
+// A value of the own data file held with more decimals than its box shows
+// was shown rounded (σsa 195.55 as 195.6), or rounded by passing through
+// the box (a weight of 1234.5678 became 1234.568); 計算 then used the
+// rounded value and 戻る saved it, though nothing had been typed. Such a
+// value is shown in full and kept; the calculation takes it by its own
+// rule (stresses, k, γ and W to 0.01, f'ck to 0.1, half up for the
+// hand-over's rounding method 2).
+TEST(SettlementStart, ABoxOnlyPassedThroughKeepsTheValueHeld) {
+    test::TempDir work;
+    writeHandOver(work.path());
+    writeOwnDataWithHeldValues(work / "ケーソンA.FTW");
+    FixedClock clock{DateTime{2026, 12, 15, 9, 0, 0}};
+    StartedSettlement s(work.path(), clock);
+    ASSERT_NE(s.form, nullptr);
+    using D = zuv::settlement::SettlementData;
+    struct Case {
+        const char* name;
+        int index;
+        QString shown;
+        double D::*used;
+        double usedValue;
+        int line;   // line of the .FTW (from the end when negative)
+        int field;  // field of that line
+        const char* saved;
+    } cases[] = {
+        {"txtW_", kNoIndex, "1234.5678", &D::JuuryouW, 1234.57, 2, 0, "1234.5678"},
+        {"T許", 0, "195.55", &D::SigmaSA, 195.55, 3, 0, "195.55"},
+        {"T許", 1, "8.75", &D::SigmaCA, 8.75, 3, 1, "8.75"},
+        {"T許", 3, "24.35", &D::SigmaCK, 24.35, 3, 2, "24.35"},
+        {"T許", 4, "0.055", &D::SigmaCKKeisuu, 0.06, 3, 3, "0.055"},
+        {"T限", 0, "1.125", &D::GammaI, 1.13, -1, 0, "1.125"},
+        // Values the format shows exactly keep the format, as before.
+        {"T限", 1, "1.10", &D::GammaB, 1.1, -1, 1, "1.1"},
+        {"T限", 2, "1.30", &D::GammaC, 1.3, -1, 2, "1.3"},
+        {"T限", 3, "24.25", &D::Fck, 24.3, -1, 3, "24.25"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* b = s.form->box(c.name, c.index);
+        EXPECT_EQ(b->text(), c.shown) << c.name << " " << c.index << " opened";
+        passThrough(b);
+        EXPECT_EQ(b->text(), c.shown) << c.name << " " << c.index << " passed through";
+    }
+    QTest::mouseClick(s.form->controls().get("cmdCal"), Qt::LeftButton);
+    for (const auto& c : cases)
+        EXPECT_NEAR(s.data.*c.used, c.usedValue, 1e-9) << c.name << " " << c.index << " used";
+    s.returnSaving();
+    const auto lines = readCp932Lines(work / "ケーソンA.FTW");
+    ASSERT_EQ(lines.size(), 14u);
+    for (const auto& c : cases) {
+        const std::string& line = lines[static_cast<std::size_t>(
+            c.line >= 0 ? c.line : static_cast<int>(lines.size()) + c.line)];
+        EXPECT_EQ(fieldsOf(line).at(static_cast<std::size_t>(c.field)), c.saved)
+            << c.name << " " << c.index << " saved";
+    }
+}
+
+// A box typed into takes the typed value in its format, held value or not.
+TEST(SettlementStart, ABoxTypedIntoTakesTheTypedValueInItsFormat) {
+    test::TempDir work;
+    writeHandOver(work.path());
+    writeOwnDataWithHeldValues(work / "ケーソンA.FTW");
+    FixedClock clock{DateTime{2026, 12, 15, 9, 0, 0}};
+    StartedSettlement s(work.path(), clock);
+    ASSERT_NE(s.form, nullptr);
+    struct Case {
+        const char* name;
+        int index;
+        const char* typed;
+        QString shown;
+    } cases[] = {
+        {"T許", 0, "195.55", "195.6"},  // typed again: the format, half away from zero
+        {"T許", 1, "8.25", "8.3"},
+        {"txtW_", kNoIndex, "1234.5678", "1234.568"},
+        {"T限", 3, "24.25", "24.3"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* b = s.form->box(c.name, c.index);
+        b->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, c.typed);
+        QTest::keyClick(b, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(b->text(), c.shown) << c.name << " " << c.index;
+    }
+}
+
+// The main program's allowable stresses of the hand-over are the first
+// run's σsa and σca; held with more decimals than the boxes show, they were
+// shown rounded to 0.1 and so used and saved.
+TEST(SettlementStart, HandedOverStressesAreShownAndUsedAsHeld) {
+    test::TempDir work;
+    zuv::settlement::test::HandOverValues v;
+    v.sa = 195.55;
+    v.ca = 8.75;
+    zuv::settlement::test::writeHandOver(work.path(), v);
+    FixedClock clock{DateTime{2026, 12, 15, 9, 0, 0}};
+    StartedSettlement s(work.path(), clock);
+    ASSERT_NE(s.form, nullptr);
+    struct Case {
+        int index;
+        QString shown;
+        double zuv::settlement::SettlementData::*used;
+        double usedValue;
+        const char* saved;
+    } cases[] = {
+        {0, "195.55", &zuv::settlement::SettlementData::SigmaSA, 195.55, "195.55"},
+        {1, "8.75", &zuv::settlement::SettlementData::SigmaCA, 8.75, "8.75"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(s.form->box("T許", c.index)->text(), c.shown) << c.index;
+        passThrough(s.form->box("T許", c.index));
+    }
+    QTest::mouseClick(s.form->controls().get("cmdCal"), Qt::LeftButton);
+    for (const auto& c : cases) EXPECT_NEAR(s.data.*c.used, c.usedValue, 1e-9) << c.index;
+    s.returnSaving();
+    const auto lines = readCp932Lines(work / "A.FTW");
+    ASSERT_GE(lines.size(), 4u);
+    for (const auto& c : cases)
+        EXPECT_EQ(fieldsOf(lines[3]).at(static_cast<std::size_t>(c.index)), c.saved) << c.index;
 }
 
 }  // namespace

@@ -84,7 +84,11 @@ SettlementForm::SettlementForm(core::SettlementData& data, Prompt& prompt, const
     boxDecimals_[box("txtW_")] = 3;
     for (int i : kKyoIndexes) boxDecimals_[box("T許", i)] = i == 4 ? 2 : 1;
     for (int i = 0; i < 4; ++i) boxDecimals_[box("T限", i)] = i == 3 ? 1 : 2;
-    for (auto& [b, decimals] : boxDecimals_) b->installEventFilter(this);
+    for (auto& [b, decimals] : boxDecimals_) {
+        b->installEventFilter(this);
+        // A text typed into a box is the engineer's: it takes the format.
+        connect(b, &QLineEdit::textEdited, this, [this, b] { heldTexts_.erase(b); });
+    }
 
     // Any change of an input makes the results on screen those of other
     // inputs: they are cleared.
@@ -227,6 +231,16 @@ void SettlementForm::showFormState(const core::FormState& form) {
     controls_.as<QRadioButton>("OS", form.OS == 1 ? 1 : 0)->setChecked(true);
     controls_.as<QLabel>("lbli")->setText(qtext(form.lbli));
     showGrid(form.FLG_V);
+    // A box whose format would change the number it shows holds a value with
+    // more decimals than the format (the layer count is a count).
+    heldTexts_.clear();
+    for (const auto& [b, decimals] : boxDecimals_) {
+        if (b == box("txtDN")) continue;
+        const std::string shown = text(b);
+        if (core::isNumberText(shown) &&
+            core::valueOfText(core::reformatBoxText(shown, decimals)) != core::valueOfText(shown))
+            heldTexts_[b] = b->text();
+    }
     filling_ = false;
 }
 
@@ -258,6 +272,9 @@ void SettlementForm::boxLostFocus(QLineEdit* b) {
         layerCountLeft();
         return;
     }
+    // A held value only passed through keeps its text.
+    if (const auto held = heldTexts_.find(b); held != heldTexts_.end() && b->text() == held->second)
+        return;
     b->setText(qtext(core::reformatBoxText(text(b), boxDecimals_.at(b))));
 }
 

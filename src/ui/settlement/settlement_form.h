@@ -95,6 +95,11 @@ class SettlementForm : public QWidget {
     std::unique_ptr<GridCellEditor> cellEditor_;
     // Decimals of each box's fixed format on losing the focus.
     std::map<QLineEdit*, int> boxDecimals_;
+    // The text of a box filled with a value held with more decimals than its
+    // format, until the box is typed into: leaving the box keeps it, so that
+    // a box only passed through does not round the value the calculation
+    // and the save read.
+    std::map<QLineEdit*, QString> heldTexts_;
     bool filling_ = false;  // the controls are being filled from the data
     bool ending_ = false;   // the question was answered: the window closes
 };
