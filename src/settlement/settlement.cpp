@@ -144,7 +144,13 @@ std::string committedCellText(const SettlementData& d, int col, const std::strin
     double v = detail::R(d, *typedValue, 0.001);
     if (!std::isfinite(v)) return old;
     int decimals = leavingCell ? 3 : (col == 1 ? 1 : 2);
-    return detail::keta(0, decimals, v);
+    const std::string committed = detail::keta(0, decimals, v);
+    // The cell's own text committed unchanged (walked through with Enter, or
+    // opened and left without typing) keeps a value held with more decimals
+    // than the format: nothing was typed, and the calculation and the save
+    // read the cell.
+    if (typed == old && Val(committed) != *typedValue) return old;
+    return committed;
 }
 
 }  // namespace zuv::settlement

@@ -254,7 +254,9 @@ void ResizeGridToCount(FormState& form);
 // any other text gives its leading number rounded to 0.001, written with one
 // decimal in column 1 (heights) and two elsewhere when committed by a key
 // (`leavingCell` false), or with three when the current cell changes. A
-// number whose thousandths a double cannot hold leaves the old text too.
+// number whose thousandths a double cannot hold leaves the old text too. The
+// old text itself, committed again, is kept when the format would change its
+// number (a value held with more decimals, the cell only passed through).
 std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
                               const std::string& old, bool leavingCell);
 

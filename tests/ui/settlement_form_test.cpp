@@ -1141,5 +1141,46 @@ TEST(SettlementStart, HandedOverStressesAreShownAndUsedAsHeld) {
         EXPECT_EQ(fieldsOf(lines[3]).at(static_cast<std::size_t>(c.index)), c.saved) << c.index;
 }
 
+// A layer value of the own data file held with more decimals than the cell
+// format (a height of 12.345 cm, saved from a cell left with three
+// decimals) was rounded by walking through the cell with Enter, which
+// commits the cell's own text: 12.345 became 12.3 and was so calculated
+// and saved. The cell keeps it; a whole value still takes the format.
+TEST(SettlementStart, ACellWalkedThroughWithEnterKeepsTheValueHeld) {
+    test::TempDir work;
+    writeHandOver(work.path());
+    zuv::settlement::FormState f;
+    f.txtW_ = "35";
+    zuv::settlement::test::setLayers(f, {{12.345, 100.125, 5.0625}, {47.655, 100, 5}});
+    zuv::settlement::Write_Ftw(f, work / "ケーソンA.FTW");
+    FixedClock clock{DateTime{2026, 12, 15, 9, 0, 0}};
+    StartedSettlement s(work.path(), clock);
+    ASSERT_NE(s.form, nullptr);
+    FlexGrid* g = s.form->grid();
+    struct Case {
+        int row, col;
+        QString shown;      // after Enter on the cell
+        const char* saved;  // line 5 + 2 (col - 1) + (row - 1) of the .FTW
+    } cases[] = {
+        {1, 1, "12.345", "12.345"}, {1, 2, "100.125", "100.125"}, {1, 3, "5.0625", "5.0625"},
+        {2, 1, "47.655", "47.655"}, {2, 2, "100.00", "100"},      {2, 3, "5.00", "5"},
+    };
+    for (const auto& c : cases) {
+        g->setCurrent(c.row, c.col);
+        g->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(g, Qt::Key_Return);
+        EXPECT_FALSE(s.form->cellEditor()->isEditing());
+        EXPECT_EQ(g->textMatrix(c.row, c.col), c.shown) << c.row << "," << c.col;
+    }
+    s.returnSaving();
+    const auto lines = readCp932Lines(work / "ケーソンA.FTW");
+    ASSERT_EQ(lines.size(), 14u);
+    for (const auto& c : cases)
+        EXPECT_EQ(fieldsOf(lines[static_cast<std::size_t>(5 + 2 * (c.col - 1) + c.row - 1)]).at(0),
+                  c.saved)
+            << c.row << "," << c.col;
+}
+
 }  // namespace
 }  // namespace zuv::ui::settlement
