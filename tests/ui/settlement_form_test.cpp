@@ -1057,8 +1057,24 @@ TEST(SettlementStart, ABoxOnlyPassedThroughKeepsTheValueHeld) {
     for (const auto& c : cases) {
         QLineEdit* b = s.form->box(c.name, c.index);
         EXPECT_EQ(b->text(), c.shown) << c.name << " " << c.index << " opened";
+        // The whole number is in view: with the caret after its last digit,
+        // the box has not scrolled its first digit out.
+        b->setCursorPosition(static_cast<int>(c.shown.size()));
+        EXPECT_EQ(b->cursorPositionAt(QPoint(4, b->height() / 2)), 0)
+            << c.name << " " << c.index << " shown whole";
+        b->setCursorPosition(0);
         passThrough(b);
         EXPECT_EQ(b->text(), c.shown) << c.name << " " << c.index << " passed through";
+    }
+    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        s.form->controls().get("cmdCal")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QPixmap picture = s.form->grab();
+        picture.save(QString::fromUtf8(dir) + "/settlement_held_values.png");
+        picture.copy(0, 0, 800, 110)
+            .scaled(1600, 220)
+            .save(QString::fromUtf8(dir) + "/settlement_held_values_top.png");
     }
     QTest::mouseClick(s.form->controls().get("cmdCal"), Qt::LeftButton);
     for (const auto& c : cases)

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <cmath>
 
@@ -241,7 +242,24 @@ void SettlementForm::showFormState(const core::FormState& form) {
             core::valueOfText(core::reformatBoxText(shown, decimals)) != core::valueOfText(shown))
             heldTexts_[b] = b->text();
     }
+    for (const auto& [b, held] : heldTexts_) widenToText(b);
     filling_ = false;
+}
+
+void SettlementForm::widenToText(QLineEdit* b) {
+    // A box in a frame grows to the right, inside the frame, to show its whole
+    // number: a value held with more decimals than the format is wider than
+    // the box was made for, and a box too narrow shows only the end of its
+    // text (σsa 195.55 read as 95.55).
+    auto* frame = qobject_cast<FrameBox*>(b->parentWidget());
+    if (!frame) return;
+    const int frameWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    // The text, the box's inner margins of 2 pixels, its frame and the caret.
+    const int need = b->fontMetrics().horizontalAdvance(b->text()) + 2 * (2 + frameWidth) + 1;
+    const int room = frame->innerRect().right() + 1 - b->x();
+    const int width = std::min(need, room);
+    if (width > b->width()) b->resize(width, b->height());
+    b->setCursorPosition(0);
 }
 
 void SettlementForm::showGrid(const core::LayerGrid& layers) {

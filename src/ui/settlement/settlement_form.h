@@ -69,6 +69,8 @@ class SettlementForm : public QWidget {
     void setTabOrder();
     void showFormState(const core::FormState& form);
     void showGrid(const core::LayerGrid& layers);
+    // Widens a box in a frame, as far as the frame allows, to its whole text.
+    void widenToText(QLineEdit* box);
     void boxLostFocus(QLineEdit* box);
     // The layer count box left: a count that is no number (or is negative)
     // is refused with the input-error box, the rows staying as they are.
