@@ -326,18 +326,20 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     rep.field(2, 8, 2, d.ChuuritsuX);
     rep.field(3, 8, 2, d.ChuuritsuY);
     // A stress is judged unrounded and printed with one decimal, as is its
-    // allowable value. A stress just below its allowable value (195.96
-    // against 196) would print as the same figure beside OK, which reads as a
-    // stress at the allowable value passing: such a pair is printed with as
-    // many decimals as it takes to tell the two apart (195.96 ＜ 196.00). A
-    // stress that fails prints at or above its allowable figure, which "≧"
-    // reads truly.
+    // allowable value (with more when the allowable value has more). A stress just below its
+    // allowable value (195.96 against 196) would print as the same figure beside OK, which reads as
+    // a stress at the allowable value passing: such a pair is printed with as many decimals as it
+    // takes to tell the two apart (195.96 ＜ 196.00). A stress that fails prints at or above its
+    // allowable figure, which "≧" reads truly.
     struct Pair {
         int decimals = 1;
         const char* sign = " ≧";
     };
     auto pairOf = [](double sigma, double allowable, bool ok) {
         Pair p;
+        // An allowable value held with more decimals (σsa 195.95) prints as
+        // the check uses it, and its stress beside it alike.
+        p.decimals = data::KetaOfValue(allowable, p.decimals, data::kMostEnteredDecimals);
         if (!ok) return p;
         while (p.decimals < 10 &&
                data::FormatKeta(8, p.decimals, sigma) == data::FormatKeta(8, p.decimals, allowable))

@@ -364,13 +364,38 @@ TEST(SettlementCalc, CrackedSectionSignsAgreeWithThePrintedStresses) {
          {"04       2.6", "05       9.0", "08   ＜", "06     195.8", "07     196.0", "10  OK",
           "09   ＜", "11  OK"},
          true},
-        // sigma_s = 195.992 above 195.99: OUT, both print 196.0 and ≧ reads them truly
+        // sigma_s = 195.992 above 195.99: OUT; the allowable value prints with
+        // the two decimals the check uses, and the stress with it: 195.99 ≧
+        // 195.99 reads them truly
         {"4842.5",
          "195.99",
          "9",
-         {"04       2.6", "05       9.0", "08   ＜", "06     196.0", "07     196.0", "10  OK",
+         {"04       2.6", "05       9.0", "08   ＜", "06    195.99", "07    195.99", "10  OK",
           "09   ≧", "11  OUT"},
          false},
+        // An allowable value of two decimals prints as the check uses it, not
+        // as 195.9 or 196.0: sigma_s = 195.810 < 195.95 prints 195.81 < 195.95
+        {"4838",
+         "195.95",
+         "9",
+         {"04       2.6", "05       9.0", "08   ＜", "06    195.81", "07    195.95", "10  OK",
+          "09   ＜", "11  OK"},
+         true},
+        // sigma_s = 195.992 above 195.95: OUT, 195.99 ≧ 195.95
+        {"4842.5",
+         "195.95",
+         "9",
+         {"04       2.6", "05       9.0", "08   ＜", "06    195.99", "07    195.95", "10  OK",
+          "09   ≧", "11  OUT"},
+         false},
+        // sigma_ca of two decimals: sigma_c = 4838 x 1e3 x 165.85 / 309144400 =
+        // 2.5955 below 2.65 prints 2.60 < 2.65, not 2.6 < 2.7 (or 2.6)
+        {"4838",
+         "196",
+         "2.65",
+         {"04      2.60", "05      2.65", "08   ＜", "06     195.8", "07     196.0", "10  OK",
+          "09   ＜", "11  OK"},
+         true},
     };
     for (const auto& c : cases) {
         TempDir dir;
