@@ -203,9 +203,14 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     for (int r = 1; r <= N; ++r) {
         rep.block("FH1-B.pfm");
         rep.field(0, 4, 0, r);
-        rep.field(1, 6, 2, H(r));
-        rep.field(2, 8, 2, d.DanAc(r));
-        rep.field(3, 8, 2, d.DanAs(r));
+        // The layer inputs print as the check uses them: a cell may hold a
+        // third decimal (12.345 cm), which two would round.
+        const auto asUsed = [](double v) {
+            return data::KetaOfValue(v, 2, data::kMostEnteredDecimals);
+        };
+        rep.field(1, 6, asUsed(H(r)), H(r));
+        rep.field(2, 8, asUsed(d.DanAc(r)), d.DanAc(r));
+        rep.field(3, 8, asUsed(d.DanAs(r)), d.DanAs(r));
         rep.field(4, 8, 2, d.NAs(r));
         rep.field(5, 9, 2, d.RuikeiNAs(r));
         rep.field(6, 9, 2, d.RuikeiAcNAs(r));

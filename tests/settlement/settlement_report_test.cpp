@@ -414,6 +414,30 @@ TEST(SettlementCalc, CrackedSectionSignsAgreeWithThePrintedStresses) {
     }
 }
 
+// The layer inputs of the first cracked-section table print as the check
+// uses them: a cell left with three decimals (a height of 400.125 cm) printed
+// 400.13 beside sums worked out with 400.125. Values of two decimals or fewer
+// print as before.
+TEST(SettlementCalc, LayerInputsPrintAsTheCheckUsesThem) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    // 400.125 + 299.875 + 300 = 1000 cm, the total height.
+    test::setLayers(f, {{400.125, 0, 50.125}, {299.875, 20000.125, 0}, {300, 30000, 0}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    const auto fh1 = page(lines(dir / "FT.pdt"), "$1  FH1-H.pfm");
+    const char* want[] = {
+        "01  400.125",   // height, 6 columns grown to 7
+        "03    50.125",  // bar area in 8 columns
+        "01  299.875",
+        "02  20000.125",  // concrete area, 8 columns grown to 9
+        "01  300.00",     // two decimals as before
+        "02  30000.00",
+    };
+    for (const char* line : want) { EXPECT_TRUE(has(fh1, line)) << "missing line: " << line; }
+}
+
 TEST(SettlementCalc, PagesOfACrossingInTheFirstInterval) {
     TempDir dir;
     SettlementData d = caisson(dir);
