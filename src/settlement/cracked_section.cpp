@@ -205,12 +205,9 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
         rep.field(0, 4, 0, r);
         // The layer inputs print as the check uses them: a cell may hold a
         // third decimal (12.345 cm), which two would round.
-        const auto asUsed = [](double v) {
-            return data::KetaOfValue(v, 2, data::kMostEnteredDecimals);
-        };
-        rep.field(1, 6, asUsed(H(r)), H(r));
-        rep.field(2, 8, asUsed(d.DanAc(r)), d.DanAc(r));
-        rep.field(3, 8, asUsed(d.DanAs(r)), d.DanAs(r));
+        rep.field(1, 6, decimalsAsUsed(H(r), 2), H(r));
+        rep.field(2, 8, decimalsAsUsed(d.DanAc(r), 2), d.DanAc(r));
+        rep.field(3, 8, decimalsAsUsed(d.DanAs(r), 2), d.DanAs(r));
         rep.field(4, 8, 2, d.NAs(r));
         rep.field(5, 9, 2, d.RuikeiNAs(r));
         rep.field(6, 9, 2, d.RuikeiAcNAs(r));
@@ -326,7 +323,8 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     const double M = d.KentouMoment(d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2);
     const bool cOk = d.SigmaC < d.SigmaCA, sOk = d.SigmaS < d.SigmaSA;
     rep.pageBlock("FH5.pfm");
-    rep.field(0, 8, 2, M);
+    // A moment entered directly is used as typed.
+    rep.field(0, 8, decimalsAsUsed(M, 2), M);
     rep.field(1, 13, 0, d.DanmenI);
     rep.field(2, 8, 2, d.ChuuritsuX);
     rep.field(3, 8, 2, d.ChuuritsuY);

@@ -438,6 +438,33 @@ TEST(SettlementCalc, LayerInputsPrintAsTheCheckUsesThem) {
     for (const char* line : want) { EXPECT_TRUE(has(fh1, line)) << "missing line: " << line; }
 }
 
+// A moment entered directly is used as typed (only the weight's moment is
+// rounded to 0.01 kN·m): 4000.125 printed 4000.13 on every page beside
+// stresses worked out with 4000.125. It prints with its decimals; one of two
+// decimals or fewer prints as before.
+TEST(SettlementCalc, AnEnteredMomentPrintsAsTheCheckUsesIt) {
+    struct Case {
+        const char* moment;
+        const char* fullSection;     // F-1説 and F-3A, 12 columns
+        const char* crackedSection;  // FH5, 8 columns grown to fit
+    } cases[] = {
+        {"4000.125", "04      4000.125", "00  4000.125"},
+        {"4000.5", "04       4000.50", "00   4000.50"},
+        {"4000", "04       4000.00", "00   4000.00"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(c.moment, "0");
+        ScriptedPrompt prompt;
+        ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked) << c.moment;
+        const auto rep = lines(dir / "FT.pdt");
+        EXPECT_TRUE(has(page(rep, "$1  F-1説.pfm"), c.fullSection)) << c.moment;
+        EXPECT_TRUE(has(page(rep, "$1  F-3A.pfm"), c.fullSection)) << c.moment;
+        EXPECT_TRUE(has(page(rep, "$1  FH5.pfm"), c.crackedSection)) << c.moment;
+    }
+}
+
 TEST(SettlementCalc, PagesOfACrossingInTheFirstInterval) {
     TempDir dir;
     SettlementData d = caisson(dir);
