@@ -27,9 +27,8 @@ namespace zuv::exchange {
 // model holds, a case row whose codes name no load case, a fatigue row coded
 // otherwise than the crest, trough or tide row its place holds, or in the
 // full import a footing code other than 1 to 7) is RuntimeError(BadData)
-// naming the file and the
-// line; `d` is then unchanged. Everything the file does not supply keeps its
-// value.
+// naming the file and the line; `d` is then unchanged. Everything the file
+// does not supply keeps its value.
 void Read_JuuryokuData(data::DesignData& d, const std::filesystem::path& ksn, int direction,
                        const data::ControlSnapshot& controls, Prompt& prompt);
 
