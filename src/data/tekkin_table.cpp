@@ -89,7 +89,12 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
     if (existsInFolder(folder, kNewTekOptFileName)) {
         reading = kNewTekOptFileName;
         RecordReader opt(inFolder(folder, kNewTekOptFileName), kNewTekMaxBytes);
-        const double v = opt.readNumberAlone([&] { return opt.readDouble(); });
+        // A file left with nothing but blank lines (its number deleted to
+        // turn the option off) names no alternative pitch: 0, the standard
+        // table, as a 0 in it gives. A blank line before a number is refused.
+        RecordReader rest = opt;
+        while (!rest.eof() && rest.atBlankLine()) (void)rest.readLine();
+        const double v = rest.eof() ? 0.0 : opt.readNumberAlone([&] { return opt.readDouble(); });
         c.optValue = v > 0.1 ? v : 0;
     }
     if (c.optValue >= 0.1) {

@@ -180,7 +180,11 @@ INSTANTIATE_TEST_SUITE_P(Files, NewTekOpt,
                                                    13},  // 0.1 is not above 0.1
                                            OptCase{"15\r\n", nullptr, 0, 13},  // no NewTek15.Dat
                                            OptCase{"15,7\r\n", "NewTek15.Dat", 15, 22},
-                                           OptCase{"12.5\r\n", "NewTek12.5.Dat", 12.5, 22}));
+                                           OptCase{"12.5\r\n", "NewTek12.5.Dat", 12.5, 22},
+                                           // Its number deleted: the option is off.
+                                           OptCase{"\r\n", "NewTek15.Dat", 0, 13},
+                                           OptCase{" \r\n\r\n", "NewTek15.Dat", 0, 13},
+                                           OptCase{"", "NewTek15.Dat", 0, 13}));
 
 TEST_F(TekkinFixture, TcvnReadsItsOwnTableWithoutTheAlternativePitch) {
     write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
