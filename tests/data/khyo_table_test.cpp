@@ -335,6 +335,22 @@ std::vector<std::string> withBlankLineBefore(int before) {
     return lines;
 }
 
+// Loading `file` is refused as malformed with exactly `message`, and the
+// table being loaded into keeps what it held.
+void expectTableRefused(const std::filesystem::path& file, const std::string& message) {
+    auto table = std::make_unique<Array1<KhyoRec, 0, 200>>();
+    (*table)(1).No = 3;
+    try {
+        loadKhyoTable(file, *table);
+        ADD_FAILURE() << "read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        EXPECT_EQ(std::string(e.what()), message);
+    }
+    EXPECT_EQ((*table)(1).No, 3);
+    EXPECT_EQ((*table)(1).K(1), 0.0);
+}
+
 // A blank line inside the table was read as the first value of the next
 // group: within a case the groups after it no longer repeated the case's
 // heading ("版 17 のグループ 4 の見出しが前のグループと違います"), and at the
@@ -359,18 +375,8 @@ TEST_F(KhyoFixture, ABlankLineIsRefusedNamingItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::writeLines(file, withBlankLineBefore(c.blankLine));
-        auto table = std::make_unique<Array1<KhyoRec, 0, 200>>();
-        (*table)(1).No = 3;
-        try {
-            loadKhyoTable(file, *table);
-            ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.kind(), ErrorKind::BadData);
-            EXPECT_EQ(std::string(e.what()), "空行があります（ファイル " + file.string() + "、" +
-                                                 std::to_string(c.blankLine) + " 行目）");
-        }
-        EXPECT_EQ((*table)(1).No, 3);
-        EXPECT_EQ((*table)(1).K(1), 0.0);
+        expectTableRefused(file, "空行があります（ファイル " + file.string() + "、" +
+                                     std::to_string(c.blankLine) + " 行目）");
     }
 }
 
@@ -428,16 +434,7 @@ TEST_F(KhyoFixture, ALineWithAValueTooFewOrTooManyIsRefusedNamingWhereTheGroupsG
         std::vector<std::string> lines = shippedLines();
         c.damage(lines);
         test::writeLines(file, lines);
-        auto table = std::make_unique<Array1<KhyoRec, 0, 200>>();
-        (*table)(1).No = 3;
-        try {
-            loadKhyoTable(file, *table);
-            ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.kind(), ErrorKind::BadData);
-            EXPECT_EQ(std::string(e.what()), c.cause + at + std::to_string(c.line) + " 行目）");
-        }
-        EXPECT_EQ((*table)(1).No, 3);
+        expectTableRefused(file, c.cause + at + std::to_string(c.line) + " 行目）");
     }
 }
 

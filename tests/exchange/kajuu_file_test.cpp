@@ -544,6 +544,18 @@ TEST(KajuuFile, AQuotedFieldThatGoesOnAfterItsQuoteOrAStateNameHoldingAQuoteIsRe
     }
 }
 
+// The 0-based index of the first of `lines` whose first field is `a` and
+// whose second is `b` (any second field when `b` is empty).
+std::size_t lineStarting(const std::vector<std::string>& lines, const std::string& a,
+                         const std::string& b) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto f = exchange::splitRecordLine(lines[i]);
+        if (f[0] == a && (b.empty() || (f.size() > 1 && f[1] == b))) return i;
+    }
+    ADD_FAILURE() << a << " " << b << " not written";
+    return 0;
+}
+
 // The rows are read by their place in the file. Two rows swapped in a
 // spreadsheet (a row dragged above its neighbour) would give each wall,
 // wave or member the loads written for the other; such a file is refused at
@@ -555,14 +567,8 @@ TEST(KajuuFile, ARowOutOfItsPlaceIsRefused) {
     fillLoads(*src, {0, 1, 2});
     Write_KajuuFile(*src, t / "good.csv");
     const auto good = readTextLines(t / "good.csv");
-    // The 0-based index of the line whose first fields are `a` and `b`.
     const auto lineOf = [&](const std::string& a, const std::string& b) {
-        for (std::size_t i = 0; i < good.size(); ++i) {
-            const auto f = exchange::splitRecordLine(good[i]);
-            if (f[0] == a && (b.empty() || (f.size() > 1 && f[1] == b))) return i;
-        }
-        ADD_FAILURE() << a << " " << b << " not written";
-        return std::size_t{0};
+        return lineStarting(good, a, b);
     };
     struct Swap {
         std::string a1, b1, a2, b2;  // the two rows swapped, the first written first
@@ -603,14 +609,8 @@ TEST(KajuuFile, ABlankLineIsRefusedNamingItsLine) {
     fillLoads(*src, {0, 1, 2});
     Write_KajuuFile(*src, t / "good.csv");
     const auto good = readTextLines(t / "good.csv");
-    // The 0-based index of the first line whose first two fields are `a`, `b`.
     const auto lineOf = [&](const std::string& a, const std::string& b) {
-        for (std::size_t i = 0; i < good.size(); ++i) {
-            const auto f = exchange::splitRecordLine(good[i]);
-            if (f[0] == a && f.size() > 1 && f[1] == b) return i;
-        }
-        ADD_FAILURE() << a << " " << b << " not written";
-        return std::size_t{0};
+        return lineStarting(good, a, b);
     };
     struct Case {
         const char* what;
