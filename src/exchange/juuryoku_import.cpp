@@ -369,7 +369,8 @@ void readBreakwater(Ksn& f, int version, int dir, const DesignData& d, int chkK2
 
 // The companion file: ignored, draught, friction-mat thickness and unit
 // weight; nothing when it is missing or cannot be read whole (it ends
-// inside its last value), or holds a number no stored value holds.
+// inside its last value, or a number goes on after its closing quote), or
+// holds a number no stored value holds.
 struct Companion {
     double draft, matT, matW;
 };
@@ -388,8 +389,10 @@ std::optional<Companion> readCompanion(const std::filesystem::path& ksn) {
         // be read (readNumberAlone refuses an empty field).
         if (r.atBlankLine()) return std::nullopt;
         r.skipItem();
+        // A number in quotes with more after them ("7.5"5) would be read up
+        // to the quote: the companion cannot be read whole then either.
+        const auto number = [&r] { return r.readNumberAlone([&r] { return r.readDouble(); }); };
         Companion c{};
-        const auto number = [&] { return r.readNumberAlone([&] { return r.readDouble(); }); };
         c.draft = number();
         c.matT = number();
         c.matW = number();

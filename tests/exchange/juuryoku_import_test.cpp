@@ -890,6 +890,40 @@ TEST(JuuryokuImport, UnreadableCompanionIsIgnored) {
     EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5);
 }
 
+// A number of the companion in quotes with more after them ("7.5"5) is no
+// number its writer wrote: read up to the quote it would give a draught of
+// 7.5 m, a mat 0.6 m thick or 20 kN/m3 where the file holds something else.
+// Such a companion is as unreadable as one holding a text, and is ignored:
+// the draught stays the main file's (9.5 m) and the mat keeps its values.
+TEST(JuuryokuImport, ACompanionNumberGoingOnAfterItsClosingQuoteIsIgnored) {
+    TempDir t;
+    const QuayFile q;
+    writeCp932Lines(t / "c.ksn", q.lines());
+    // Each line: the ignored first item, then the draught, the mat
+    // thickness and the mat's unit weight; one of the three spoilt.
+    for (const std::string bad :
+         {"0,\"7.5\"5,0.6,20", "0,7.5,\"0.6\"1,20", "0,7.5,0.6,\"20\"5", "0,\"7.5\" x,0.6,20"}) {
+        SCOPED_TRACE(bad);
+        writeCp932Lines(t / "c.kfu", {bad});
+        auto d = caisson(1, 1);
+        d->Sunpou(SunpouIchi::Mat) = 0.4;
+        d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat) = 19.0;
+        ScriptedPrompt prompt;
+        import(*d, t / "c.ksn", 0, prompt);
+        EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 9.5);
+        EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.4);
+        EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat), 19.0);
+    }
+    // Numbers in quotes with nothing after them, or only blanks, are read.
+    writeCp932Lines(t / "c.kfu", {"0,\"7.5\",\"0.6\" ,\"20\""});
+    auto d = caisson(1, 1);
+    ScriptedPrompt prompt;
+    import(*d, t / "c.ksn", 0, prompt);
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), 7.5);
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), 0.6);
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Mat), 20.0);
+}
+
 // The companion of the gravity-type program ends its one line with a line
 // end. A copy cut inside its last value, the friction mat's unit weight
 // (20.0 kN/m3 in the fixture), hands over a number that was never written:
