@@ -443,6 +443,11 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
             w.kouzou = 2;  // breakwater
             w.houhou = f.code() == 0 ? 1 : 0;
         }
+        // The forces along the face line are those of a breakwater's head: a
+        // quay wall's file holds the two reactions of its own load cases,
+        // which would land in the head direction's wave-crest cases 1 and 2.
+        if (!full && w.kouzou != 2)
+            f.fail(at, "係船岸のファイルです。堤頭方向の外力は防波堤のファイルから取り込みます");
         w.title = f.line();
         f.line();
         if (w.kouzou == 1) {

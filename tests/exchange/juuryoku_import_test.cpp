@@ -222,6 +222,22 @@ TEST(JuuryokuImport, HeadDirectionTakesOnlyTheExternalForces) {
     EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::ChuuzumeSuichuu), 10.5);
 }
 
+// The head-direction import takes the forces along the face line of a
+// breakwater's head. A quay wall's file wrote the two reactions of its own
+// load cases into the head direction's cases 1 and 2, the wave crest at
+// H.W.L and L.W.L: it is refused at its structure code (line 1), and nothing
+// changes.
+TEST(JuuryokuImport, TheHeadDirectionRefusesAQuayWallFile) {
+    auto d = caisson(1, 1, 1.0, 1.0);
+    d->HanryokuData(1, 1).Dai = 321.0;
+    const auto before = copyOf(*d);
+    ScriptedPrompt prompt;
+    expectFileError([&] { import(*d, fixture("quay_v0.ksn"), 1, prompt); }, "quay_v0.ksn",
+                    "1 行目: 係船岸のファイルです", "quay wall for the head direction");
+    EXPECT_TRUE(*d == *before);
+    EXPECT_DOUBLE_EQ(d->HanryokuData(1, 1).Dai, 321.0);
+}
+
 // A distribution of the data before the import with more points than the
 // file gives: the file's rows of breakwater_v2.ksn hold 3 points (slot 1:
 // 50 at +2.0, 40 at 0, 30 at -10.0), 2 points (slot 6: 30 at +1.0, 20 at
