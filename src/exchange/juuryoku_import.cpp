@@ -90,7 +90,15 @@ class Ksn {
         std::string s = line();
         s = s.substr(0, s.find(','));
         if (!IsNumeric(s)) fail(at, std::string(what) + " \"" + s + "\" が数値ではありません");
-        return checkCount(Val(s), what, lo, hi, at);
+        return checkCount(valueOf(s, at), what, lo, hi, at);
+    }
+
+    // The value of a number read as text on line `at`: one beyond a double
+    // ("1e400") is refused naming the file and the line, as a field is.
+    double valueOf(const std::string& s, int at) const {
+        try {
+            return Val(s);
+        } catch (const RuntimeError& e) { fail(at, e.what(), e.kind()); }
     }
 
     int lineNumber() const { return in_.lineNumber(); }
@@ -429,14 +437,14 @@ void Read_JuuryokuData(DesignData& d, const std::filesystem::path& ksn, int dire
             std::string digits;
             for (char ch : first)
                 if (ch != '#') digits += ch;
-            if (!IsNumeric(digits) || Val(digits) < 0 || Val(digits) > 32767)
+            if (!IsNumeric(digits) || f.valueOf(digits, at) < 0 || f.valueOf(digits, at) > 32767)
                 f.fail(at, "版番号 \"" + first + "\" が不正です");
-            version = static_cast<int>(std::trunc(Val(digits)));
+            version = static_cast<int>(std::trunc(f.valueOf(digits, at)));
             at = f.lineNumber();
             first = f.text();
         }
         if (!IsNumeric(first)) f.fail(at, "構造形式 \"" + first + "\" が数値ではありません");
-        if (std::trunc(Val(first)) == 0) {
+        if (std::trunc(f.valueOf(first, at)) == 0) {
             w.kouzou = 1;  // quay wall, limit-state method
             w.houhou = 1;
         } else {

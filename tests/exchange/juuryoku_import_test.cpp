@@ -1046,6 +1046,9 @@ TEST(JuuryokuImport, BadFilesChangeNothing) {
     QuayFile noRoom;
     noRoom.par.clear();
     auto bw = breakwaterFatigue("", 1, 0);
+    // The file with a version line before its structure code.
+    std::vector<std::string> versioned = bw;
+    versioned.insert(versioned.begin(), "#1e400");
     const std::vector<BadFile> cases = {
         {"nine rooms across", nineRooms.lines(), "10 行目"},
         {"no room along", noRoom.lines(), "11 行目"},
@@ -1062,6 +1065,12 @@ TEST(JuuryokuImport, BadFilesChangeNothing) {
         {"file ends early", std::vector<std::string>(bw.begin(), bw.begin() + 17),
          "重力式データファイル"},
         {"fill-layer count not a number", withLine(QuayFile().lines(), 11, "two"), "12 行目"},
+        // Numbers read as text, beyond a double: refused without the file or
+        // the line before.
+        {"fill-layer count 1e400", withLine(QuayFile().lines(), 11, "1e400"),
+         "12 行目: オーバーフローしました"},
+        {"structure code 1e400", withLine(bw, 0, "1e400,1"), "1 行目: オーバーフローしました"},
+        {"version 1e400", versioned, "1 行目: オーバーフローしました"},
         // Codes beyond an Integer, which no conversion can hold, and a first
         // case row whose codes name no load case (it would land in case 0,
         // which nothing reads).
