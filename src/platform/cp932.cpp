@@ -72,6 +72,13 @@ Converter& decoder() {
     thread_local Converter c("UTF-8", "CP932");
     return c;
 }
+// Whether bytes are well-formed UTF-8 (iconv refuses any other sequence).
+bool isUtf8(std::string_view bytes) {
+    thread_local Converter c("UTF-8", "UTF-8");
+    std::string out;
+    std::size_t bad = 0;
+    return c.convert(bytes, out, bad);
+}
 
 }  // namespace
 
@@ -314,6 +321,9 @@ std::string fromCp932(std::string_view cp932, std::string_view where) {
         // 932, never as the second byte of a character).
         std::string msg =
             std::to_string(bad + 1) + " バイト目からがシフト JIS（CP932）の文字列ではありません";
+        // A file saved again by an editor or a spreadsheet in UTF-8 is the
+        // usual cause: said so, the engineer knows how to mend it.
+        if (isUtf8(cp932)) msg += "。UTF-8 で保存されています。シフト JIS で保存してください";
         if (!where.empty()) {
             int line = 1;
             for (std::size_t i = 0; i < bad; ++i)

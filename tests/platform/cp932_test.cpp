@@ -135,6 +135,16 @@ TEST(Cp932, InvalidBytesAreNamedByTheirPlaceAndLine) {
          "3 バイト目からがシフト JIS（CP932）の文字列ではありません（ファイル x.csv、1 行目）"},
         {"no file named", std::string("ab\r\n\x81\x20", 6), "",
          "5 バイト目からがシフト JIS（CP932）の文字列ではありません"},
+        // A text saved in UTF-8: 荷重 is E8 8D B7 E9 87 8D there. E8 8D is a
+        // character of code page 932 (a lead byte and a second byte), B7 a
+        // single-byte katakana; E9 87 is another pair, and 8D, a lead byte,
+        // ends the text without its second byte: the fault is the sixth byte.
+        {"a text in UTF-8", "荷重", "x.csv",
+         "6 バイト目からがシフト JIS（CP932）の文字列ではありません。UTF-8 "
+         "で保存されています。シフト JIS で保存してください（ファイル x.csv、1 行目）"},
+        // Bytes neither code page 932 nor UTF-8 (0x81 0x20) are not called UTF-8.
+        {"neither", std::string("\x81\x20", 2), "y.csv",
+         "1 バイト目からがシフト JIS（CP932）の文字列ではありません（ファイル y.csv、1 行目）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
