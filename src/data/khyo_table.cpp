@@ -25,39 +25,21 @@ int khyoLambdaCount(int type) { return type == KhyoKbn::Shihen4 ? 13 : 21; }
 void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table) {
     RecordReader in(file, kKhyoMaxBytes);  // a missing file is RuntimeError(FileError) naming it
     auto work = std::make_unique<Array1<KhyoRec, 0, 200>>(table);
-    int n = 1;  // case
-    int g = 1;  // group within the case
-    // Where the group before began, and whether at the start of its line;
-    // while groups begin inside lines after one that began its line, the
-    // line where that one began (0 while groups keep to the lines).
-    int previousLine = 0;
-    bool previousAtLineStart = false;
-    int outOfStepFrom = 0;
+    int n = 1;            // case
+    int g = 1;            // group within the case
+    RecordStarts groups;  // where the groups begin, for the messages
     // An empty table is told as such, not as lacking its first case.
     if (in.eof())
         throw RuntimeError(ErrorKind::BadData, "ファイルが空です（ファイル " + in.name() + "）");
     for (int j = 1; !in.eof(); ++j) {
         KhyoRec& c = (*work)(n);
-        const int line = in.lineNumber();
-        const bool atLineStart = in.atLineStart();
-        // A group that begins inside a line after one that began its line: a
-        // line from there holds a value too few or too many, and every value
-        // after it is read one place off, group after group (a coefficient
-        // taken for the load kind rounds to 0 in every group alike, so the
-        // headings of a case may still agree). Said with the cause such a
-        // group meets, which would otherwise point elsewhere.
-        if (atLineStart)
-            outOfStepFrom = 0;
-        else if (previousAtLineStart)
-            outOfStepFrom = previousLine;
+        // Groups read out of step are said as such (a coefficient taken for
+        // the load kind rounds to 0 in every group alike, so the headings of
+        // a case may still agree).
+        groups.next(in);
         const auto where = [&] {
-            const std::string outOfStep = outOfStepFrom > 0
-                                              ? "：グループが " + std::to_string(line) +
-                                                    " 行目の途中から始まっています（" +
-                                                    std::to_string(outOfStepFrom) +
-                                                    " 行目から、値が 12 個でない行があります）"
-                                              : std::string();
-            return outOfStep + "（ファイル " + in.name() + "、" + std::to_string(line) + " 行目）";
+            return groups.outOfStep("グループ", 12) + "（ファイル " + in.name() + "、" +
+                   std::to_string(groups.line()) + " 行目）";
         };
         // Each value of the group; the file ending before the twelfth is a
         // group cut short, whose values a line lacks.
@@ -90,8 +72,6 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
             throw RuntimeError(ErrorKind::BadData,
                                "版 " + std::to_string(n) + " のグループ " + std::to_string(g) +
                                    " の見出しが前のグループと違います" + where());
-        previousLine = line;
-        previousAtLineStart = atLineStart;
         c.No = no;
         c.Lambda = lambda;
         c.Kind = kind;

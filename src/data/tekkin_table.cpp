@@ -122,29 +122,11 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
     RecordReader in(file, kNewTekMaxBytes);
     auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
     std::array<int, 4> n{};
-    // Where the row before began, and whether at the start of its line;
-    // while rows begin inside lines after one that began its line, the line
-    // where that one began (0 while rows keep to the lines).
-    int previousLine = 0;
-    bool previousAtLineStart = false;
-    int outOfStepFrom = 0;
+    RecordStarts starts;  // where the rows begin, for the messages
     for (;;) {
-        const int rowLine = in.lineNumber();
-        const bool atLineStart = in.atLineStart();
-        // A row that begins inside a line after one that began its line: a
-        // line from there holds a value too few or too many, and every value
-        // after it is read one place off, row after row. Said with whatever
-        // cause such a row meets, which would otherwise blame a value that is
-        // right where it stands.
-        if (atLineStart)
-            outOfStepFrom = 0;
-        else if (previousAtLineStart)
-            outOfStepFrom = previousLine;
-        const std::string outOfStep =
-            outOfStepFrom > 0
-                ? "：行が " + std::to_string(rowLine) + " 行目の途中から始まっています（" +
-                      std::to_string(outOfStepFrom) + " 行目から、値が 4 個でない行があります）"
-                : std::string();
+        starts.next(in);
+        const int rowLine = starts.line();
+        const std::string outOfStep = starts.outOfStep("行", 4);
         const auto refuse = [&](const std::string& why, int line) {
             throw RuntimeError(ErrorKind::BadData, why + outOfStep + "（ファイル " + in.name() +
                                                        "、" + std::to_string(line) + " 行目）");
@@ -157,7 +139,7 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
                 // At the end of a row: the table lacks its end, or is empty.
                 if (values == 0)
                     throw RuntimeError(ErrorKind::BadData,
-                                       std::string(rowLine == 1 && atLineStart
+                                       std::string(rowLine == 1 && starts.atLineStart()
                                                        ? "ファイルが空です"
                                                        : "表の終わりを示す 999 の行がありません") +
                                            "（ファイル " + in.name() + "）");
@@ -200,8 +182,6 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
         const int group = newTekGroup(pitch);
         if (n[group] == kNewTekRowsPerGroup)
             refuse("ピッチ " + generalNumber(pitch) + " cm の配筋が 200 を超えています", rowLine);
-        previousLine = rowLine;
-        previousAtLineStart = atLineStart;
         TekkinKumiRec& r = (*rows)(++n[group], group);
         r.Kei1 = kei1;
         r.Kei2 = kei2;

@@ -195,6 +195,45 @@ class RecordReader {
     bool convertedAhead_ = false;
 };
 
+// Where the records of a table of fixed-size records (a group of the plate
+// table, a row of a bar table) begin, for its messages. Each record is
+// written on lines of its own: one that begins inside a line after a record
+// that began its line means a line from there holds a value too few or too
+// many, and every value after it is read one place off, record after record.
+// A refusal such a record meets is said with that cause, which would
+// otherwise blame a value that is right where it stands.
+class RecordStarts {
+  public:
+    // At the start of each record, before its first value is read.
+    void next(const RecordReader& in) {
+        line_ = in.lineNumber();
+        atLineStart_ = in.atLineStart();
+        if (atLineStart_)
+            outOfStepFrom_ = 0;
+        else if (previousAtLineStart_)
+            outOfStepFrom_ = previousLine_;
+        previousLine_ = line_;
+        previousAtLineStart_ = atLineStart_;
+    }
+    int line() const { return line_; }  // where the record begins
+    bool atLineStart() const { return atLineStart_; }
+    // "：<record> が N 行目の途中から始まっています（M 行目から、値が K 個でない行
+    // があります）" while the records are out of step, else empty.
+    std::string outOfStep(std::string_view record, int values) const {
+        if (outOfStepFrom_ == 0) return {};
+        return "：" + std::string(record) + "が " + std::to_string(line_) +
+               " 行目の途中から始まっています（" + std::to_string(outOfStepFrom_) +
+               " 行目から、値が " + std::to_string(values) + " 個でない行があります）";
+    }
+
+  private:
+    int line_ = 0;
+    bool atLineStart_ = false;
+    int previousLine_ = 0;
+    bool previousAtLineStart_ = false;
+    int outOfStepFrom_ = 0;  // the line where the records went out of step, 0 while in step
+};
+
 // The record files named here are read and decoded, and their plain numbers
 // converted, on a thread of its own while the thread that made it does other
 // work (zuv-calc sets its model up meanwhile). While it lives, a RecordReader
