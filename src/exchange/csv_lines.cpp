@@ -133,8 +133,7 @@ const std::string& CsvLines::nextLine() {
 bool CsvLines::atBlankLine() const {
     if (atEnd()) return false;
     const std::string& line = lines_[next_];
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == ','; });
+    return std::all_of(line.begin(), line.end(), [](char c) { return isBlank(c) || c == ','; });
 }
 
 std::vector<std::string> CsvLines::fields() {
