@@ -47,21 +47,22 @@ void appendFormatKeta(std::string& out, int width, int decimals, double value);
 // value not `exceeded`, prints as FormatKeta.
 std::string FormatKetaVerdict(int width, int decimals, double value, double limit, bool exceeded);
 
+// The most decimals an entered value is printed with: a value held with
+// more (a data file may hold any) prints to the nearest of them.
+inline constexpr int kMostEnteredDecimals = 9;
+
 // The decimals that print an entered value as the value used: `decimals`
 // when its figure there reads the value itself (0.88 or 0.8 at two), else
 // the fewest more, up to `maxDecimals`, whose figure does (0.875 at three),
 // else `maxDecimals`. The figures are compared as the decimals they read
 // (the value's 15 significant digits), so binary noise adds no decimal.
-int KetaOfValue(double value, int decimals, int maxDecimals);
-
-// The most decimals an entered value is printed with: a value held with
-// more (a data file may hold any) prints to the nearest of them.
-inline constexpr int kMostEnteredDecimals = 9;
+int KetaOfValue(double value, int decimals, int maxDecimals = kMostEnteredDecimals);
 
 // FormatKeta(width, KetaOfValue(value, decimals, maxDecimals), value): a
 // value the field's decimals show exactly prints as FormatKeta, any other
 // with the decimals it needs, right-aligned in `width` and never cut.
-std::string FormatKetaOfValue(int width, int decimals, double value, int maxDecimals);
+std::string FormatKetaOfValue(int width, int decimals, double value,
+                              int maxDecimals = kMostEnteredDecimals);
 
 // As FormatKeta; a negative number with at least two free columns is put in
 // parentheses with the sign inside: FormatKetaKakko(8, 2, -1.5) = "( -1.50)".

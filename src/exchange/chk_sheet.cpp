@@ -74,14 +74,6 @@ std::string barDiameter(const DesignData& d, int index) {
     return FormatKeta(0, 0, d.TekkinKei(index));
 }
 
-// An entered unit weight, strength, factor or constant in `width` with
-// `decimals`, or with the decimals it is held with where those would round
-// it: a data file may hold more than its box takes, and the calculation uses
-// the value as held.
-std::string held(int width, int decimals, double v) {
-    return data::FormatKetaOfValue(width, decimals, v, data::kMostEnteredDecimals);
-}
-
 bool hasNiniChoui(const DesignData& d) { return !d.KihonJouken.NiniChouiName.empty(); }
 
 bool isQuayWall(const DesignData& d) { return d.Kouzou == KouzouKbn::Keisengan; }
@@ -134,8 +126,9 @@ void pageDesignConditions(const DesignData& d, ReportFile& p) {
     const auto& w = d.KihonJouken.TaniJuuryou;
     static constexpr int kWeightCodes[][2] = {{9, 1},  {10, 2}, {11, 3}, {12, 4}, {13, 5},
                                               {80, 8}, {14, 6}, {15, 7}, {81, 9}, {82, 10}};
-    for (const auto& [code, index] : kWeightCodes) p.field(code, held(8, 2, w(index)));
-    p.field(16, held(8, 2, d.ChuuzumeSeishiDoatsuKeisuu));
+    for (const auto& [code, index] : kWeightCodes)
+        p.field(code, data::FormatKetaOfValue(8, 2, w(index)));
+    p.field(16, data::FormatKetaOfValue(8, 2, d.ChuuzumeSeishiDoatsuKeisuu));
 
     p.field(17, 0, 0, d.MomentBunkatsu);
     option(p, 18, d.TekkinPitchCode,
@@ -227,23 +220,26 @@ void pageMemberOptions(const DesignData& d, ReportFile& p) {
     for (const auto& [bit, code] : kHanchiBits) mark(p, code, (mask >> bit) & 1u);
     option(p, 90, d.KajuuMojiSizeSw,
            pick(d.KajuuMojiSizeSw, 1, ":標準(100%)", ":やや大きめ(120%)"));
-    p.field(76, held(8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa)));
-    p.field(77, held(8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa)));
-    p.field(78, held(8, 2, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA)));
+    p.field(76,
+            data::FormatKetaOfValue(8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa)));
+    p.field(77,
+            data::FormatKetaOfValue(8, 1, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa)));
+    p.field(78,
+            data::FormatKetaOfValue(8, 2, d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA)));
     option(p, 79, d.SuetsukeKajuuSw, pick(d.SuetsukeKajuuSw, 1, ":長期荷重に換算", ":換算しない"));
-    p.field(80, held(8, 1, d.Fyk));
-    p.field(81, held(8, 1, d.Fuk));
-    p.field(82, held(8, 1, d.Fck));
-    p.field(83, held(8, 4, d.WlimKeisuuSoto));
-    p.field(84, held(8, 4, d.WlimKeisuuUchi));
-    p.field(94, held(7, 5, d.EpsSokuheki(0)));
-    p.field(95, held(7, 5, d.EpsSokuheki(1)));
-    p.field(96, held(7, 5, d.EpsTeiban(0)));
-    p.field(97, held(7, 5, d.EpsTeiban(1)));
-    p.field(98, held(7, 5, d.EpsFooting));
-    p.field(99, held(7, 5, d.EpsKakuheki));
-    p.field(85, held(8, 1, d.Es));
-    p.field(86, held(8, 1, d.Ec));
+    p.field(80, data::FormatKetaOfValue(8, 1, d.Fyk));
+    p.field(81, data::FormatKetaOfValue(8, 1, d.Fuk));
+    p.field(82, data::FormatKetaOfValue(8, 1, d.Fck));
+    p.field(83, data::FormatKetaOfValue(8, 4, d.WlimKeisuuSoto));
+    p.field(84, data::FormatKetaOfValue(8, 4, d.WlimKeisuuUchi));
+    p.field(94, data::FormatKetaOfValue(7, 5, d.EpsSokuheki(0)));
+    p.field(95, data::FormatKetaOfValue(7, 5, d.EpsSokuheki(1)));
+    p.field(96, data::FormatKetaOfValue(7, 5, d.EpsTeiban(0)));
+    p.field(97, data::FormatKetaOfValue(7, 5, d.EpsTeiban(1)));
+    p.field(98, data::FormatKetaOfValue(7, 5, d.EpsFooting));
+    p.field(99, data::FormatKetaOfValue(7, 5, d.EpsKakuheki));
+    p.field(85, data::FormatKetaOfValue(8, 1, d.Es));
+    p.field(86, data::FormatKetaOfValue(8, 1, d.Ec));
     option(p, 30, d.KomeMarkHyouji,
            d.KomeMarkHyouji == KomeMarkKbn::Siyou ? ":使用限界で決定した箇所に表示(従来)"
            : d.KomeMarkHyouji == KomeMarkKbn::HiShou ? ":終局安全率＜使用ひび割れ幅比の箇所"
@@ -275,12 +271,12 @@ void blockChloride(const DesignData& d, ReportFile& p) {
     // Cd and γi·Cd/Clim are worked out with these as held: C0's boxes take
     // 0.001 kg/m3, a third decimal the list's two would round away, and a
     // data file may hold more decimals of any than its box takes.
-    p.field(3, held(0, 2, e.Clim));
-    p.field(4, held(0, 2, e.Gcl));
-    p.field(6, held(0, 1, e.Nensuu));
-    p.field(7, held(0, 2, e.Dk));
-    p.field(8, held(0, 1, e.D0));
-    for (int i = 0; i <= 5; ++i) p.field(10 + i, held(0, 2, e.C0(i)));
+    p.field(3, data::FormatKetaOfValue(0, 2, e.Clim));
+    p.field(4, data::FormatKetaOfValue(0, 2, e.Gcl));
+    p.field(6, data::FormatKetaOfValue(0, 1, e.Nensuu));
+    p.field(7, data::FormatKetaOfValue(0, 2, e.Dk));
+    p.field(8, data::FormatKetaOfValue(0, 1, e.D0));
+    for (int i = 0; i <= 5; ++i) p.field(10 + i, data::FormatKetaOfValue(0, 2, e.C0(i)));
 }
 
 // ---------------------------------------------------------------- Chk3.pfm

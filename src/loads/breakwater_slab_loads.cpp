@@ -104,7 +104,7 @@ Factors factorsOf(const DesignData& d, int loadCase, bool dRUp, bool wUp) {
 // A factor as the loads take it: one decimal, or the decimals it is held
 // with where one would round it.
 std::string factorText(double g) {
-    const int decimals = data::KetaOfValue(g, 1, data::kMostEnteredDecimals);
+    const int decimals = data::KetaOfValue(g, 1);
     return decimals == 1 ? data::Format(g, "0.0") : data::formatFixed(g, decimals);
 }
 

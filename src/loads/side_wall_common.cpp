@@ -14,12 +14,12 @@ std::string fkLoad(const DesignData& d, int width, double value) {
 }
 
 std::string factorText(double value) {
-    const int decimals = data::KetaOfValue(value, 1, data::kMostEnteredDecimals);
+    const int decimals = data::KetaOfValue(value, 1);
     return decimals == 1 ? data::Format(value, "0.0") : data::formatFixed(value, decimals);
 }
 
 std::string heldText(int width, int decimals, double value) {
-    return data::FormatKetaOfValue(width, decimals, value, data::kMostEnteredDecimals);
+    return data::FormatKetaOfValue(width, decimals, value);
 }
 
 LidState lidState(const DesignData& d, double frontLevel) {

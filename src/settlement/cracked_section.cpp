@@ -205,9 +205,9 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
         rep.field(0, 4, 0, r);
         // The layer inputs print as the check uses them: a cell may hold a
         // third decimal (12.345 cm), which two would round.
-        rep.field(1, 6, decimalsAsUsed(H(r), 2), H(r));
-        rep.field(2, 8, decimalsAsUsed(d.DanAc(r), 2), d.DanAc(r));
-        rep.field(3, 8, decimalsAsUsed(d.DanAs(r), 2), d.DanAs(r));
+        rep.field(1, 6, data::KetaOfValue(H(r), 2), H(r));
+        rep.field(2, 8, data::KetaOfValue(d.DanAc(r), 2), d.DanAc(r));
+        rep.field(3, 8, data::KetaOfValue(d.DanAs(r), 2), d.DanAs(r));
         rep.field(4, 8, 2, d.NAs(r));
         rep.field(5, 9, 2, d.RuikeiNAs(r));
         rep.field(6, 9, 2, d.RuikeiAcNAs(r));
@@ -324,7 +324,7 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     const bool cOk = d.SigmaC < d.SigmaCA, sOk = d.SigmaS < d.SigmaSA;
     rep.pageBlock("FH5.pfm");
     // A moment entered directly is used as typed.
-    rep.field(0, 8, decimalsAsUsed(M, 2), M);
+    rep.field(0, 8, data::KetaOfValue(M, 2), M);
     rep.field(1, 13, 0, d.DanmenI);
     rep.field(2, 8, 2, d.ChuuritsuX);
     rep.field(3, 8, 2, d.ChuuritsuY);
@@ -342,7 +342,7 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
         Pair p;
         // An allowable value held with more decimals (σsa 195.95) prints as
         // the check uses it, and its stress beside it alike.
-        p.decimals = data::KetaOfValue(allowable, p.decimals, data::kMostEnteredDecimals);
+        p.decimals = data::KetaOfValue(allowable, p.decimals);
         if (!ok) return p;
         while (p.decimals < 10 &&
                data::FormatKeta(8, p.decimals, sigma) == data::FormatKeta(8, p.decimals, allowable))

@@ -13,7 +13,6 @@
 
 namespace zuv::settlement {
 
-using detail::decimalsAsUsed;
 using detail::divide;
 using namespace data::codes;
 
@@ -371,7 +370,7 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         rep.field(72, 7, 2, f.Z_c);
         rep.field(36, 6, 2, f.y_t);
         rep.field(66, 7, 2, f.Z_t);
-        rep.field(4, 12, decimalsAsUsed(f.M, 2), f.M);
+        rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
     };
     if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou) {
         rep.pageBlock("F-3A.pfm");
@@ -407,7 +406,7 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         rep.field(57, 4, 2, d.GammaI);
         rep.field(58, 5, 2, ratioAsPrinted(f.r_c));
         rep.field(59, 5, 2, ratioAsPrinted(f.r_t));
-        rep.field(4, 12, decimalsAsUsed(f.M, 2), f.M);
+        rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
         rep.field(60, f.compressionOk ? "≦" : "＞");
         rep.field(62, f.compressionOk ? "(OK)" : "(OUT)");
         rep.field(61, f.tensionOk ? "≦" : "＞");
@@ -442,7 +441,7 @@ void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
     rep.field(2, 6, 2, d.KentouNagasa(dir));
     rep.field(3, 10, 2, d.JuuryouW);
     rep.field(0, 6, 2, d.KatamochiSpan(dir));
-    rep.field(4, 12, decimalsAsUsed(f.M, 2), f.M);
+    rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
 
     rep.pageBlock("3行.pfm");
     rep.field(0, " ・断面の中立軸");

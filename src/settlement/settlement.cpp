@@ -102,7 +102,7 @@ void Set_FormData(const SettlementData& d, FormState& form) {
     // only passed through): such a value is shown in full, for the
     // calculation and the save read the boxes and would take it rounded.
     const auto held = [](double v, int decimals) {
-        return data::FormatKetaOfValue(0, decimals, v, data::kMostEnteredDecimals);
+        return data::FormatKetaOfValue(0, decimals, v);
     };
     form.T_kyo[0] = held(d.SigmaSA, 1);
     form.T_kyo[1] = held(d.SigmaCA, 1);

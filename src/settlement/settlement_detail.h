@@ -26,13 +26,6 @@ inline std::string keta(int width, int decimals, double value) {
     return data::FormatKeta(width, decimals, value);
 }
 
-// The decimals that print an entered value as the calculation uses it:
-// `decimals` when they show it exactly, else as many more as it is held with
-// (a moment typed as 4000.125, a layer cell of three decimals).
-inline int decimalsAsUsed(double value, int decimals) {
-    return data::KetaOfValue(value, decimals, data::kMostEnteredDecimals);
-}
-
 }  // namespace zuv::settlement::detail
 
 namespace zuv::settlement::detail {

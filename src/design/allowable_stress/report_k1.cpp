@@ -14,14 +14,6 @@ namespace {
 // A level as the reports print it: the sign character and the magnitude.
 std::string level(double v) { return data::Get_Fugou(v) + data::FormatKeta(7, 3, std::fabs(v)); }
 
-// An entered unit weight, allowable stress or coefficient in `width` with
-// `decimals`, or with the decimals it is held with where those would round
-// it (a data file may hold more than its box takes): the calculation uses
-// it as held.
-std::string held(int width, int decimals, double v) {
-    return data::FormatKetaOfValue(width, decimals, v, data::kMostEnteredDecimals);
-}
-
 }  // namespace
 
 std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
@@ -56,10 +48,10 @@ std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
     }
     const char* const weightFields[] = {"06", "07", "08", "09", "10", "11", "40", "41", "70", "71"};
     for (int i = 1; i <= 10; ++i)
-        r.field(weightFields[i - 1], held(8, 2, d.KihonJouken.TaniJuuryou(i)));
-    r.field("12", held(8, 1, d.KihonJouken.KyoyouOuryoku(1)));
-    r.field("13", held(8, 1, d.KihonJouken.KyoyouOuryoku(2)));
-    r.field("14", held(8, 2, d.KihonJouken.KyoyouOuryoku(3)));
+        r.field(weightFields[i - 1], data::FormatKetaOfValue(8, 2, d.KihonJouken.TaniJuuryou(i)));
+    r.field("12", data::FormatKetaOfValue(8, 1, d.KihonJouken.KyoyouOuryoku(1)));
+    r.field("13", data::FormatKetaOfValue(8, 1, d.KihonJouken.KyoyouOuryoku(2)));
+    r.field("14", data::FormatKetaOfValue(8, 2, d.KihonJouken.KyoyouOuryoku(3)));
     r.field("15", 6, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0);
     r.field("16", 6, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0);
     r.field("17", 6, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0);
@@ -80,7 +72,7 @@ std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
     }
     r.field("20", 6, 1, d.TekkinPitch);
     r.field("21", 6, 1, d.TekkinPitch / 2.0);
-    r.field("22", held(5, 2, d.ChuuzumeSeishiDoatsuKeisuu));
+    r.field("22", data::FormatKetaOfValue(5, 2, d.ChuuzumeSeishiDoatsuKeisuu));
     r.close();
     return r.path();
 }

@@ -34,9 +34,7 @@ namespace KW = data::KajuuWorkIchi;
 
 // An entered unit weight in 6 columns with two decimals, or with the decimals
 // it is held with where two would round it (the loads take it as held).
-std::string weight(double g) {
-    return data::FormatKetaOfValue(6, 2, g, data::kMostEnteredDecimals);
-}
+std::string weight(double g) { return data::FormatKetaOfValue(6, 2, g); }
 
 // --- B. Floating state ---------------------------------------------------------
 

@@ -140,7 +140,7 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
             r.field("08", "D" + std::to_string(hk.Kei));
             // Aw and the bar amount take the spacing and the angle as they
             // are held: a data file's 212.5 mm is not printed as 213.
-            r.field("09", data::FormatKetaOfValue(4, 0, hk.Kankaku, data::kMostEnteredDecimals));
+            r.field("09", data::FormatKetaOfValue(4, 0, hk.Kankaku));
             for (int j = 1; j <= 2; ++j) {
                 const auto& e = d.FootingSendan(j, i, 1);
                 r.block("kﾌB2.pfm");
@@ -148,7 +148,7 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
                 r.field("06", 8, KM, e.Vd);
                 r.field("01", 8, KM, e.Sc);
                 r.field("02", 8, KM, e.Ss);
-                r.field("03", data::FormatKetaOfValue(3, 0, hk.Kakudo, data::kMostEnteredDecimals));
+                r.field("03", data::FormatKetaOfValue(3, 0, hk.Kakudo));
                 r.field("04", 6, 2, e.HitsuyouAb);
                 r.field("05", 6, 2, hk.Tekkinryou);
             }

@@ -65,13 +65,13 @@ const char* const kPartName[3] = {"", "スパン部", "支点部"};
 // two its box takes, 1.25, or more that a data file holds), so that fd can
 // be worked out from the figure printed beside it.
 std::string gammaCText(const data::DesignData& d) {
-    return data::FormatKetaOfValue(4, 1, d.ZairyouKeisuu.GcHirou, data::kMostEnteredDecimals);
+    return data::FormatKetaOfValue(4, 1, d.ZairyouKeisuu.GcHirou);
 }
 
 // The entered γs of the fatigue state, which fud = fuk/γs takes as held: two
 // decimals, or the decimals it is held with where two would round it.
 std::string gammaSText(const data::DesignData& d) {
-    return data::FormatKetaOfValue(5, 2, d.ZairyouKeisuu.GsHirou, data::kMostEnteredDecimals);
+    return data::FormatKetaOfValue(5, 2, d.ZairyouKeisuu.GsHirou);
 }
 
 // The head of a fatigue-strength table of the wall or a room (template

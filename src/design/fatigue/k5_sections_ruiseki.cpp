@@ -72,10 +72,10 @@ void writeSummary(const data::DesignData& d, data::ReportFile& r, const RuisekiT
             k.kyoudoNashi ? "  ---" : data::FormatKetaVerdict(5, 2, k.ratio, 1.0, !k.satisfied()));
     // γi and γb enter the damage as they are held: printed with the
     // decimals they have where two would round them.
-    r.field(10, data::FormatKetaOfValue(4, 2, d.KouzouKeisuu.Hirou, data::kMostEnteredDecimals));
+    r.field(10, data::FormatKetaOfValue(4, 2, d.KouzouKeisuu.Hirou));
     r.field(11, 8, 3, (*t.range)(1));
     r.field(12, strength);
-    r.field(13, data::FormatKetaOfValue(4, 2, d.BuzaiKeisuu.MageHirou, data::kMostEnteredDecimals));
+    r.field(13, data::FormatKetaOfValue(4, 2, d.BuzaiKeisuu.MageHirou));
     r.field(3, k.satisfied() ? "≦ 1.0" : "＞ 1.0");
     r.field(77, k.satisfied() ? "OK" : "OUT");
 }

@@ -18,14 +18,6 @@ namespace {
 // A level: its full-width sign and the magnitude with three decimals.
 std::string level(double v) { return data::Get_Fugou(v) + FormatKeta(7, 3, std::fabs(v)); }
 
-// An entered unit weight, strength or coefficient in `width` with
-// `decimals`, or with the decimals it is held with where those would round
-// it (a data file may hold more than its box takes): the calculation uses
-// it as held.
-std::string held(int width, int decimals, double v) {
-    return data::FormatKetaOfValue(width, decimals, v, data::kMostEnteredDecimals);
-}
-
 // A cover, stored in m, printed in cm.
 std::string coverCm(double metres) { return FormatKeta(6, 1, metres * 100.0); }
 
@@ -73,15 +65,15 @@ std::filesystem::path Out_K1G(const DesignData& d, const Clock& clock) {
     }
 
     // Unit weights 1 to 8 in fields 06 to 13, ballast 2 in 70 and 71.
-    for (int i = 1; i <= 8; ++i) r.field(5 + i, held(8, 2, g(i)));
-    r.field(70, held(8, 2, g(9)));
-    r.field(71, held(8, 2, g(10)));
+    for (int i = 1; i <= 8; ++i) r.field(5 + i, data::FormatKetaOfValue(8, 2, g(i)));
+    r.field(70, data::FormatKetaOfValue(8, 2, g(9)));
+    r.field(71, data::FormatKetaOfValue(8, 2, g(10)));
 
-    r.field(51, held(8, 1, d.Fyk));
-    r.field(80, held(8, 1, d.Fuk));
-    r.field(52, held(8, 1, d.Es));
-    r.field(53, held(8, 1, d.Fck));
-    r.field(54, held(8, 1, d.Ec));
+    r.field(51, data::FormatKetaOfValue(8, 1, d.Fyk));
+    r.field(80, data::FormatKetaOfValue(8, 1, d.Fuk));
+    r.field(52, data::FormatKetaOfValue(8, 1, d.Es));
+    r.field(53, data::FormatKetaOfValue(8, 1, d.Fck));
+    r.field(54, data::FormatKetaOfValue(8, 1, d.Ec));
 
     r.field(15, coverCm(d.Sunpou(S::KaburiSotoSokuheki)));
     r.field(16, coverCm(d.Sunpou(S::KaburiUchiSokuheki)));
@@ -97,7 +89,7 @@ std::filesystem::path Out_K1G(const DesignData& d, const Clock& clock) {
     r.field(19, printNumber(d.TekkinKei(d.TekkinKagen)));
     r.field(20, 6, 1, d.TekkinPitch);
     r.field(21, 6, 1, d.TekkinPitch * 0.5);
-    r.field(22, held(5, 2, d.ChuuzumeSeishiDoatsuKeisuu));
+    r.field(22, data::FormatKetaOfValue(5, 2, d.ChuuzumeSeishiDoatsuKeisuu));
 
     r.close();
     return r.path();

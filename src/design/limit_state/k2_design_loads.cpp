@@ -25,15 +25,11 @@ std::string load(const DesignData& d, double v) { return FormatKeta(8, d.KetaKaj
 // A load factor with one decimal and no leading blanks, or with the
 // decimals it is held with where one would round it (the loads take it as
 // held).
-std::string factor(double g) {
-    return data::FormatKetaOfValue(0, 1, g, data::kMostEnteredDecimals);
-}
+std::string factor(double g) { return data::FormatKetaOfValue(0, 1, g); }
 
 // An entered unit weight in 6 columns with two decimals, or with the decimals
 // it is held with where two would round it (the loads take it as held).
-std::string weight(double g) {
-    return data::FormatKetaOfValue(6, 2, g, data::kMostEnteredDecimals);
-}
+std::string weight(double g) { return data::FormatKetaOfValue(6, 2, g); }
 
 bool quayWall(const DesignData& d) { return d.Kouzou == data::KouzouKbn::Keisengan; }
 

@@ -44,7 +44,7 @@ void wallDepths(ReportFile& r, const DesignData& d, double ht, const WallFields&
 // aligned in the mask's width), or with the decimals it is held with where
 // the mask would round it: fyd and f'cd are worked out with it as held.
 std::string heldText(double value, std::string_view mask, int decimals) {
-    const int n = data::KetaOfValue(value, decimals, data::kMostEnteredDecimals);
+    const int n = data::KetaOfValue(value, decimals);
     if (n == decimals) return data::Format_Fugou(value, mask);
     return FormatKeta(static_cast<int>(mask.size()), n, value);
 }

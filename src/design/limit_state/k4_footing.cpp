@@ -53,12 +53,6 @@ std::string footingBarText(const DesignData& d, int row, int side) {
     return "  D" + std::to_string(k1) + "  ";
 }
 
-// An entered value in `width` with `decimals`, or with the decimals it is
-// held with where those would round it: the check uses it as held.
-std::string heldText(int width, int decimals, double value) {
-    return data::FormatKetaOfValue(width, decimals, value, data::kMostEnteredDecimals);
-}
-
 // The cover (cm) in the limit Wlim = k × c: whole centimetres as an integer,
 // a cover such as 7.5 cm with the decimals it has, so that the printed
 // product is the limit printed beside it (7.5 as "8" would read
@@ -238,8 +232,9 @@ class FootingSection {
                     r_.field(0, footingRowLabel(d_, side, row));
                     // γi and γb of the state, which Vcd and γi·Vd/Vcd take
                     // as they are held.
-                    r_.field(9, k == data::JoutaiKbn::Siyou ? " -- " : heldText(4, 2, s.Gi));
-                    r_.field(10, heldText(4, 2, s.GbC));
+                    r_.field(9, k == data::JoutaiKbn::Siyou ? " -- "
+                                                            : data::FormatKetaOfValue(4, 2, s.Gi));
+                    r_.field(10, data::FormatKetaOfValue(4, 2, s.GbC));
                     r_.field(1, 8, d_.KetaMoment, s.Vd);
                     r_.field(2, 5, 1, d_.HaikinYuukouAtsu(row + 2, side, kFooting, 0));
                     r_.field(3, 7, 5, s.BetaD);
@@ -261,12 +256,12 @@ class FootingSection {
                 // Aw is the entered number of bars (its box takes 0.01)
                 // times the bar's area: a part of a bar is printed. Vsd
                 // takes it, the spacing and the angle as they are held.
-                r_.field(1, heldText(0, 0, h.Honsuu) + "本");
-                r_.field(2, heldText(4, 0, h.Kankaku));
+                r_.field(1, data::FormatKetaOfValue(0, 0, h.Honsuu) + "本");
+                r_.field(2, data::FormatKetaOfValue(4, 0, h.Kankaku));
                 r_.field(3, 5, 1, h.Aw);
-                r_.field(4, data::KetaOfValue(h.Kakudo, 0, data::kMostEnteredDecimals) == 0
+                r_.field(4, data::KetaOfValue(h.Kakudo, 0) == 0
                                 ? data::Format(h.Kakudo, "0")
-                                : heldText(0, 0, h.Kakudo));
+                                : data::FormatKetaOfValue(0, 0, h.Kakudo));
                 r_.tableHeader("GSenH2.pfm");
                 r_.block("GSenH2.pfm");
                 r_.field(80, deep ? "φ･Vsd" : "Vsd");
@@ -279,7 +274,7 @@ class FootingSection {
                         r_.field(0, footingRowLabel(d_, side, row));
                         r_.field(12, 4, 2, s.Fwyd);
                         r_.field(14, 5, 1, s.Z);
-                        r_.field(20, heldText(4, 2, s.GbS));
+                        r_.field(20, data::FormatKetaOfValue(4, 2, s.GbS));
                         r_.field(7, 8, d_.KetaMoment, s.Vcd);
                         r_.field(15, 8, d_.KetaMoment, s.Vsd);
                         r_.field(16, 8, d_.KetaMoment, s.Vyd);
@@ -307,8 +302,8 @@ class FootingSection {
                 r_.field(14, stirrups ? FormatKeta(8, d_.KetaMoment, s.Vpd) : "---");
                 r_.field(16, stirrups ? FormatKeta(8, d_.KetaMoment, s.SigmaWpd) : "---");
                 // k2 and the limit σsl enter the check as they are held.
-                r_.field(15, heldText(4, 1, d_.K2Footing(side - 1)));
-                r_.field(17, heldText(8, d_.KetaMoment, d_.SigmaSlGendo));
+                r_.field(15, data::FormatKetaOfValue(4, 1, d_.K2Footing(side - 1)));
+                r_.field(17, data::FormatKetaOfValue(8, d_.KetaMoment, d_.SigmaSlGendo));
                 r_.field(18, s.SendanHantei == 1 ? "OK" : s.SendanHantei == 0 ? "OUT" : "---");
             }
             r_.endTableHeader();

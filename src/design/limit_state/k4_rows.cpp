@@ -80,11 +80,10 @@ void chlorideFields(ReportFile& r, const DesignData& d, int p, int c, int loc, i
     // t, C0 and Clim enter Cd and γi·Cd/Clim as they are held: printed with
     // the decimals they have (their boxes take 0.1 year, 0.001 and 0.01
     // kg/m3; a data file may hold more) where the table's would round them.
-    constexpr int most = data::kMostEnteredDecimals;
-    r.field(6, data::FormatKetaOfValue(3, 0, d.Enka.Nensuu, most));
-    r.field(7, data::FormatKetaOfValue(6, 2, c0, most));
+    r.field(6, data::FormatKetaOfValue(3, 0, d.Enka.Nensuu));
+    r.field(7, data::FormatKetaOfValue(6, 2, c0));
     numberOrNa(r, 8, 8, 6, ok, [&] { return e.Cd; });
-    r.field(9, data::FormatKetaOfValue(6, 2, d.Enka.Clim, most));
+    r.field(9, data::FormatKetaOfValue(6, 2, d.Enka.Clim));
     numberOrNa(r, 10, 9, 2, ok, [&] { return e.Hi; });
 }
 
@@ -115,12 +114,12 @@ void compressionFields(ReportFile& r, const DesignData& d, int p, int c, int loc
 
 void compressionHead(ReportFile& r, const DesignData& d) {
     // γi·σ'c is worked out with γi as it is held.
-    r.field(50, data::FormatKetaOfValue(4, 2, d.KouzouKeisuu.Siyou, data::kMostEnteredDecimals));
+    r.field(50, data::FormatKetaOfValue(4, 2, d.KouzouKeisuu.Siyou));
     r.field(60, 5, 1, youngRatio(d));
 }
 
 std::string wlimFactorText(double k) {
-    const int decimals = data::KetaOfValue(k, 4, data::kMostEnteredDecimals);
+    const int decimals = data::KetaOfValue(k, 4);
     return decimals == 4 ? data::Format(k, "0.0000") : data::formatFixed(k, decimals);
 }
 

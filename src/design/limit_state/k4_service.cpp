@@ -15,9 +15,6 @@ using namespace k4;
 
 namespace {
 
-// The most decimals an entered value is printed with (a report field's).
-constexpr int kMostDecimals = 9;
-
 // The head of the three tables: page, title, location name, table head.
 void tableHead(ReportFile& r, const K4Layout& k, bool newPage, const char* title,
                const char* headTpl, bool chloride) {
@@ -60,9 +57,9 @@ bool chlorideChecked(const DesignData& d, const K4Layout& k, int loc) {
 // (0.9 prints 0.90), else with the decimals it was entered with (0.875), so
 // that a crack width worked out from the printed K2 is the one printed.
 std::string k2Text(const DesignData& d) {
-    if (data::KetaOfValue(d.K2Ti, 2, kMostDecimals) == 2)
+    if (data::KetaOfValue(d.K2Ti, 2) == 2)
         return FormatKeta(5, 2, data::Cal_Marume(d, d.K2Ti, 0.01, 0));
-    return data::FormatKetaOfValue(5, 2, d.K2Ti, kMostDecimals);
+    return data::FormatKetaOfValue(5, 2, d.K2Ti);
 }
 
 }  // namespace

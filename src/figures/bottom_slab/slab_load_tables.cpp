@@ -24,9 +24,7 @@ std::string loadText(const DesignData& d, double v, int width = 8) {
 std::string lengthText(double v) { return FormatKeta(7, 3, v); }
 // A unit weight as entered: two decimals, or the decimals it is held with
 // where two would round it (the loads take it as held).
-std::string weightText(double v) {
-    return data::FormatKetaOfValue(6, 2, v, data::kMostEnteredDecimals);
-}
+std::string weightText(double v) { return data::FormatKetaOfValue(6, 2, v); }
 std::string surchargeText(double v) { return FormatKeta(8, 3, v); }
 
 }  // namespace

@@ -43,7 +43,7 @@ void gapOrExtent(SlabLoadFigure& fig, double extent, int16_t G) {
 // A load factor: one decimal, or the decimals it is held with where one would
 // round it (the loads take it as held).
 std::string factor(double v) {
-    const int decimals = data::KetaOfValue(v, 1, data::kMostEnteredDecimals);
+    const int decimals = data::KetaOfValue(v, 1);
     return decimals == 1 ? data::Format(v, "0.0") : data::formatFixed(v, decimals);
 }
 

@@ -109,7 +109,7 @@ std::string combinationLabel(const DesignData& d, int kind) {
     // decimals it is held with where two would round it (the loads take it
     // as held).
     const auto Format = [](double g, std::string_view mask) {
-        const int n = data::KetaOfValue(g, 2, data::kMostEnteredDecimals);
+        const int n = data::KetaOfValue(g, 2);
         if (n == 2) return data::Format(g, mask);
         return data::formatFixed(g, n) + std::string(mask.substr(4));
     };
