@@ -375,14 +375,34 @@ TEST(KajuuFile, VersionCheckOfAChosenFile) {
     EXPECT_EQ(prompt.asked.size(), 1u);
 }
 
+// The lines of the design-load file of a caisson of two rooms across and
+// one along with loads in every state, as the writer writes them into `file`.
+std::vector<std::string> writtenLoadLines(const std::filesystem::path& file) {
+    auto src = caisson(2, 1, 1.0, 0);
+    fillLoads(*src, {0, 1, 2});
+    Write_KajuuFile(*src, file);
+    return readTextLines(file);
+}
+
+// `lines` written into `file` and read as a design-load file are refused
+// naming the file and `expect`, and the loads in use stay as they were.
+void expectLoadFileRefused(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                           const std::string& expect, const std::string& what) {
+    writeCp932Lines(file, lines);
+    auto d = caisson(2, 1, 1.0, 0);
+    d->SokuhekiKajuu(1).Group1(0).Ue = 99.0;
+    const auto before = copyOf(*d);
+    ScriptedPrompt prompt;
+    expectFileError([&] { Read_KajuuFile(*d, file, KajuuFileYomi::Yomikomi, prompt); },
+                    file.filename().string(), expect, what);
+    EXPECT_TRUE(*d == *before) << what;
+}
+
 // A damaged file stops the import with a message naming the file and the
 // line, and leaves the loads of the data in use as they were.
 TEST(KajuuFile, DamagedFilesChangeNothing) {
     TempDir t;
-    auto src = caisson(2, 1, 1.0, 0);
-    fillLoads(*src, {0, 1, 2});
-    Write_KajuuFile(*src, t / "good.csv");
-    const auto good = readTextLines(t / "good.csv");
+    const auto good = writtenLoadLines(t / "good.csv");
 
     struct Damage {
         const char* what;
@@ -460,10 +480,7 @@ TEST(KajuuFile, DamagedFilesChangeNothing) {
 // which cannot hold one, and stopped there at every calculation.
 TEST(KajuuFile, AQuotedFieldThatGoesOnAfterItsQuoteOrAStateNameHoldingAQuoteIsRefused) {
     TempDir t;
-    auto src = caisson(2, 1, 1.0, 0);
-    fillLoads(*src, {0, 1, 2});
-    Write_KajuuFile(*src, t / "good.csv");
-    const auto good = readTextLines(t / "good.csv");
+    const auto good = writtenLoadLines(t / "good.csv");
     // The first slab row: its fields 2 and 3 the seaward and landward loads
     // of its first state, field 4 that state's name.
     std::size_t at = 0;
@@ -563,10 +580,7 @@ std::size_t lineStarting(const std::vector<std::string>& lines, const std::strin
 // and the loads in use stay as they were.
 TEST(KajuuFile, ARowOutOfItsPlaceIsRefused) {
     TempDir t;
-    auto src = caisson(2, 1, 1.0, 0);
-    fillLoads(*src, {0, 1, 2});
-    Write_KajuuFile(*src, t / "good.csv");
-    const auto good = readTextLines(t / "good.csv");
+    const auto good = writtenLoadLines(t / "good.csv");
     const auto lineOf = [&](const std::string& a, const std::string& b) {
         return lineStarting(good, a, b);
     };
@@ -585,15 +599,9 @@ TEST(KajuuFile, ARowOutOfItsPlaceIsRefused) {
         ASSERT_EQ(j, i + 1);
         auto lines = good;
         std::swap(lines[i], lines[j]);
-        writeCp932Lines(t / "moved.csv", lines);
-        auto d = caisson(2, 1, 1.0, 0);
-        const auto before = copyOf(*d);
-        ScriptedPrompt prompt;
         // The message names the first row out of its place (1-based line i + 1).
-        expectFileError(
-            [&] { Read_KajuuFile(*d, t / "moved.csv", KajuuFileYomi::Yomikomi, prompt); },
-            "moved.csv", std::to_string(i + 1) + " 行目", sw.a1 + " " + sw.b1);
-        EXPECT_TRUE(*d == *before) << sw.a1 << " " << sw.b1;
+        expectLoadFileRefused(t / "moved.csv", lines, std::to_string(i + 1) + " 行目",
+                              sw.a1 + " " + sw.b1);
     }
 }
 
@@ -605,10 +613,7 @@ TEST(KajuuFile, ARowOutOfItsPlaceIsRefused) {
 // line as a blank line, and the loads in use stay.
 TEST(KajuuFile, ABlankLineIsRefusedNamingItsLine) {
     TempDir t;
-    auto src = caisson(2, 1, 1.0, 0);
-    fillLoads(*src, {0, 1, 2});
-    Write_KajuuFile(*src, t / "good.csv");
-    const auto good = readTextLines(t / "good.csv");
+    const auto good = writtenLoadLines(t / "good.csv");
     const auto lineOf = [&](const std::string& a, const std::string& b) {
         return lineStarting(good, a, b);
     };
@@ -629,14 +634,8 @@ TEST(KajuuFile, ABlankLineIsRefusedNamingItsLine) {
     for (const Case& c : cases) {
         auto lines = good;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(c.index), c.text);
-        writeCp932Lines(t / "bad.csv", lines);
-        auto d = caisson(2, 1, 1.0, 0);
-        d->SokuhekiKajuu(1).Group1(0).Ue = 99.0;
-        const auto before = copyOf(*d);
-        ScriptedPrompt prompt;
-        expectFileError([&] { Read_KajuuFile(*d, t / "bad.csv", KajuuFileYomi::Yomikomi, prompt); },
-                        "bad.csv", std::to_string(c.index + 1) + " 行目: 空行があります", c.what);
-        EXPECT_TRUE(*d == *before) << c.what;
+        expectLoadFileRefused(t / "bad.csv", lines,
+                              std::to_string(c.index + 1) + " 行目: 空行があります", c.what);
     }
 }
 
@@ -674,10 +673,7 @@ TEST(KajuuFile, AnEmptyFileIsToldAsEmpty) {
 // every other file the system reads, at the file and the line that hold it.
 TEST(KajuuFile, NumberTooLargeForADoubleIsTheOverflowAtItsLine) {
     TempDir t;
-    auto src = caisson(2, 1, 1.0, 0);
-    fillLoads(*src, {0, 1, 2});
-    Write_KajuuFile(*src, t / "good.csv");
-    std::vector<std::string> lines = readTextLines(t / "good.csv");
+    std::vector<std::string> lines = writtenLoadLines(t / "good.csv");
     lines[6] = "\"法直(堤頭)\",\"内\",1e400,1,1,1,1,1,1,1,1,1,\"\",\"\",\"//\"";
     writeCp932Lines(t / "big.csv", lines);
     auto d = caisson(2, 1, 1.0, 0);
