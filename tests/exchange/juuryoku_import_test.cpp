@@ -708,21 +708,28 @@ std::string codeLineOf(const std::vector<std::string>& lines, const std::string&
     return std::to_string(at - lines.begin() + 2) + " 行目";
 }
 
+// A case row of the ultimate state at H.W.L, wave crest (case 1): still
+// water +1.8, wave heights 6.5 and 7.0, reaction 200/150 over 18 m, one
+// pressure point of 50 at +2.0, uplift 60 and 45.
+KsnRow ultimateHwlCrest(std::string name) {
+    return KsnRow{.name = std::move(name),
+                  .k1 = 0,
+                  .k2 = 0,
+                  .k3 = 0,
+                  .level = 1.8,
+                  .height1 = 6.5,
+                  .height2 = 7.0,
+                  .reaction = {200, 150, 18, 1},
+                  .points = {{50, 2.0}},
+                  .uplift = 60,
+                  .uplift2 = 45};
+}
+
 // A limit-state breakwater file with one case row (ultimate, H.W.L, crest),
 // two wave-height ranks and the fatigue-tide row.
 BreakwaterKsn limitStateWithTwoRanks() {
     BreakwaterKsn b;
-    b.cases = {KsnRow{.name = "case",
-                      .k1 = 0,
-                      .k2 = 0,
-                      .k3 = 0,
-                      .level = 1.8,
-                      .height1 = 6.5,
-                      .height2 = 7.0,
-                      .reaction = {200, 150, 18, 1},
-                      .points = {{50, 2.0}},
-                      .uplift = 60,
-                      .uplift2 = 45}};
+    b.cases = {ultimateHwlCrest("case")};
     for (int i = 1; i <= 2; ++i) {
         const std::string n = std::to_string(i);
         const KsnRow crest{.name = "crest" + n,
@@ -1155,26 +1162,16 @@ TEST(JuuryokuImport, ALaterCaseRowOfNoLoadCaseIsRefused) {
         SCOPED_TRACE(c.codes);
         BreakwaterKsn b;
         b.method = 1;  // allowable stress: no fatigue-tide row
-        b.cases = {KsnRow{.name = "first",
-                          .k1 = 0,
-                          .k2 = 0,
-                          .k3 = 0,
-                          .level = 1.8,
-                          .height1 = 6.5,
-                          .reaction = {200, 150, 18, 1},
-                          .points = {{50, 2.0}},
-                          .uplift = 60,
-                          .uplift2 = 45},
-                   KsnRow{.name = "second",
-                          .k1 = c.k1,
-                          .k2 = c.k2,
-                          .k3 = c.k3,
-                          .level = 1.5,
-                          .height1 = 5.0,
-                          .reaction = {90, 80, 16, 1},
-                          .points = {{30, 1.0}},
-                          .uplift = 20,
-                          .uplift2 = 15}};
+        b.cases = {ultimateHwlCrest("first"), KsnRow{.name = "second",
+                                                     .k1 = c.k1,
+                                                     .k2 = c.k2,
+                                                     .k3 = c.k3,
+                                                     .level = 1.5,
+                                                     .height1 = 5.0,
+                                                     .reaction = {90, 80, 16, 1},
+                                                     .points = {{30, 1.0}},
+                                                     .uplift = 20,
+                                                     .uplift2 = 15}};
         const auto lines = b.lines();
         writeCp932Lines(t / "c.ksn", lines);
         for (int dir = 0; dir <= 1; ++dir) {
