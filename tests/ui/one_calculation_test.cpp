@@ -159,7 +159,7 @@ const DataCase kCases[] = {
     {"quay_wall_tcvn_d13_stirrups", "quay_wall",
      [](DesignData& d) {
          d.TekkinKikaku = data::TekkinKikakuKbn::TCVN;
-         for (int side = 1; side <= 2; ++side) d.SendanHokyou(side) = {13, 250.0, 2.0, 90.0, 0, 0};
+         for (int side = 1; side <= 2; ++side) d.SendanHokyou(side) = {13, 250.0, 2.0, 135.0, 0, 0};
      }},
     // A file of version 20 (before the check points and the later options).
     {"breakwater_h11_version_20", "breakwater_h11",
@@ -235,6 +235,22 @@ const DataCase kCases[] = {
          d.EpsSokuheki(0) = d.EpsSokuheki(1) = -0.001;
          d.EpsTeiban(0) = d.EpsTeiban(1) = -0.001;
          d.EpsFooting = d.EpsKakuheki = -0.001;
+     },
+     0, false, 6},
+    // Entered values held with more decimals than their boxes take (a data
+    // file may hold them; the reports print them as held), and footing
+    // stirrups at 135 degrees, which cross no crack. Some checks of this
+    // caisson fail (exit status 6).
+    {"breakwater_values_held_with_more_decimals", "breakwater",
+     [](DesignData& d) {
+         d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+         for (int i = 0; i <= 5; ++i) d.Enka.C0(i) = 2.3456;
+         d.Enka.Clim = 1.205;
+         d.Enka.Gcl = 1.305;
+         d.Enka.Dk = 0.855;
+         d.Enka.Nensuu = 50.25;
+         d.KihonJouken.TaniJuuryou(1) = 24.525;
+         for (int side = 1; side <= 2; ++side) d.SendanHokyou(side) = {13, 250.0, 2.0, 135.0, 0, 0};
      },
      0, false, 6},
     // The allowable-stress method on a quay wall, with six plate divisions
