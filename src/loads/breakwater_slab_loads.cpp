@@ -15,9 +15,9 @@
 #include <cmath>
 #include <string>
 
-#include "data/number_text.h"
 #include "data/room_layout.h"
 #include "loads/convex_conversion.h"
+#include "loads/side_wall_common.h"
 #include "loads/slab_combinations.h"
 #include "loads/slab_components.h"
 #include "loads/slab_load_points.h"
@@ -101,14 +101,8 @@ Factors factorsOf(const DesignData& d, int loadCase, bool dRUp, bool wUp) {
     return f;
 }
 
-// A factor as the loads take it: one decimal, or the decimals it is held
-// with where one would round it.
-std::string factorText(double g) {
-    const int decimals = data::KetaOfValue(g, 1);
-    return decimals == 1 ? data::Format(g, "0.0") : data::formatFixed(g, decimals);
-}
-
 std::string formulaText(double gD, double gdR, double gU, bool uplift) {
+    using detail::factorText;
     std::string t = factorText(gD) + "D\\D0";
     if (gdR >= 0)
         t += "+" + factorText(gdR) + "ΔR";
