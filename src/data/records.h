@@ -498,6 +498,11 @@ struct HirouMageBlock {
     double Alpha = 0;              // α of the critical bar (bar block only)
     Array1<double, 0, 15> SigmaR;  // stress range per rank
     double SigmaP = 0;             // stress under permanent load
+    // The permanent stress each collected rank's life was worked out with,
+    // where the check recorded it (unset: SigmaP). The concrete takes σp = 0
+    // only in a rank whose stresses alternate, so a smaller wave may keep
+    // the calm stress that the largest one dropped.
+    Array1<std::optional<double>, 0, 15> SigmaPk;
     Array1<double, 0, 15> N;       // life per rank
     double Strength = 0;           // fatigue strength frd / fsrd
     bool KyoudoNashi = false;      // no strength left: not satisfied, no ratio

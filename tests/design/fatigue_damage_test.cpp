@@ -236,6 +236,37 @@ TEST(HirouRuiseki, ARankWithoutCyclesAddsNone) {
     }
 }
 
+// The largest wave makes the concrete stress alternate (σp taken as 0), the
+// smaller one does not and keeps the calm stress σp = 4.0, so its own life is
+// the shorter although its range is smaller:
+//   c1 = 0.85·18.5 = 15.725,  log N1 = 10·(1 − 10/15.725) = 3.640700, N1 = 4372.20
+//   c2 = 0.85·(18.5 − 4) = 12.325, log N2 = 10·(1 − 8/12.325) = 3.509128, N2 = 3229.44
+// Equal damage at the largest wave's range: cycles(2) = 10000·N1/N2
+//   = 10000·10^0.131572 = 13538.537;  Neq = 14538.537
+//   frd = 15.725·(1 − log 14538.537/10) = 15.725·(1 − 0.416250) = 9.179436
+//   ratio = 10/9.179436 = 1.089392: not satisfied, as Miner's sum over the
+//   lives says, 1000/4372.20 + 10000/3229.44 = 3.3252 = Neq/N1 > 1.
+// With the largest wave's c for both ranks the second counted only
+// 10000·10^(10·(8 − 10)/15.725) = 534.74 cycles and the ratio 0.933 passed.
+TEST(HirouRuiseki, ConcreteRankKeepingItsPermanentStressCountsByItsOwnLife) {
+    auto d = spectrum();
+    data::HirouMageBlock b;
+    b.Rank = 2;
+    b.RankNext = 3;
+    b.SigmaP = 0.0;
+    b.SigmaPk(1) = 0.0;
+    b.SigmaPk(2) = 4.0;
+    b.SigmaR(1) = 10.0;
+    b.SigmaR(2) = 8.0;
+    const RuisekiKekka r = Cal_RuisekiCon(*d, b, d->NamiHirou(0));
+    EXPECT_DOUBLE_EQ(r.cycles(1), 1000.0);
+    EXPECT_NEAR(r.cycles(2), 13538.537, 1e-3);
+    EXPECT_NEAR(r.neq, 14538.537, 1e-3);
+    EXPECT_NEAR(r.strength, 9.179436, 1e-6);
+    EXPECT_NEAR(r.ratio, 1.089392, 1e-6);
+    EXPECT_FALSE(r.satisfied());
+}
+
 TEST(HirouRuiseki, StoredIntoTheBlockAndJudged) {
     auto d = spectrum();
     data::HirouMageBlock b = concreteBlock();

@@ -50,9 +50,10 @@ struct K5Run {
     std::unique_ptr<data::DesignData> d;
     Lines lines;
 
-    explicit K5Run(double factor, const std::function<void(data::DesignData&)>& change = {}) {
+    explicit K5Run(double factor, const std::function<void(data::DesignData&)>& change = {},
+                   const char* sample = "breakwater.zuv") {
         prompt.setFallback(PromptAnswer::Yes);
-        d = test::preparedSample("breakwater.zuv", dir.path(), prompt);
+        d = test::preparedSample(sample, dir.path(), prompt);
         if (!d) return;
         if (factor > 0) heavierWaves(*d, factor);
         if (change) change(*d);
@@ -432,6 +433,47 @@ TEST(K5Report, HeavierWavesGoThroughTheRanksToTheirDamageTables) {
             EXPECT_NEAR(b->Neq, neq, 1e-9 * std::max(1.0, neq));
         }
     }
+}
+
+// The head caisson with the fatigue material factors γc 3.0 and γs 2.0
+// (fd = 30/3 = 10, c = 0.85·10 = 8.5 where σp = 0): under the 8 m and 6 m
+// waves the concrete stress of the head-side wall alternates and σp is taken
+// as 0; under the 4 m waves it does not, and that rank's life takes the calm
+// stress (about 1.6 N/mm2: 1.38×10^6 cycles for a range of 2.75, where c = 8.5
+// would give 10^(10·(1 − 2.75/8.5)) = 5.8×10^6). The 1.5 million waves of
+// that rank alone use up more than its life, 1.5×10^6/1.38×10^6 > 1. The
+// equivalent cycles of each counted rank do the damage of its own cycles,
+// n_k·N(1)/N(k), so Neq/N(1) is Miner's sum over the lives of the table and
+// the block is judged by it; with the largest wave's c for every rank the
+// 4 m rank counted a quarter of that (7.3×10^4 for 3.1×10^5) and the block
+// passed at 0.91.
+TEST(K5Report, ARankKeepingItsPermanentStressIsCountedByItsOwnLife) {
+    K5Run run(
+        0,
+        [](data::DesignData& d) {
+            d.ZairyouKeisuu.GcHirou = 3.0;
+            d.ZairyouKeisuu.GsHirou = 2.0;
+        },
+        "breakwater_head.zuv");
+    ASSERT_TRUE(run.d);
+    const data::DesignData& d = *run.d;  // the head direction is checked last
+    const data::HirouMageBlock& b = d.HirouMember(data::HirouBuzaiKbn::Sokuheki).Con;
+    ASSERT_GE(b.Rank, 3);
+    ASSERT_TRUE(b.SigmaPk(1).has_value() && b.SigmaPk(3).has_value());
+    EXPECT_EQ(*b.SigmaPk(1), 0.0);
+    EXPECT_GT(std::fabs(*b.SigmaPk(3)), 1.0);
+    double miner = 0;
+    for (int k = 1; k <= b.Rank; ++k) {
+        const double n = d.NamiHirou(1).Ti(k, 0) * 1000.0;
+        EXPECT_NEAR(b.Cycles(k), n * b.N(1) / b.N(k), 1e-9 * n * b.N(1) / b.N(k)) << k;
+        miner += n / b.N(k);
+    }
+    EXPECT_GT(miner, 1.0);
+    EXPECT_NEAR(b.Neq / b.N(1), miner, 1e-9 * miner);
+    EXPECT_GT(b.Damage, 1.0);
+    EXPECT_EQ(
+        std::get<double>(d.HirouHantei2(data::HirouBuzaiKbn::Sokuheki, data::HoukouKbn::Teitou)),
+        static_cast<double>(data::HirouHanteiKbn::OUT));
 }
 
 }  // namespace

@@ -80,9 +80,25 @@ RuisekiKekka Cal_RuisekiCon(const data::DesignData& d, const data::HirouMageBloc
     RuisekiKekka r;
     const int ranks = rankCount(b.Rank);
     const double fcd = R(d, d.Fck / nonZero(d.ZairyouKeisuu.GcHirou, "γc"), 0.1);
-    const double c = fcd > 0.0 ? kConcK1f * fcd * (1.0 - std::fabs(b.SigmaP) / fcd) : 0.0;
+    // c = k1f·fcd·(1 − |σp|/fcd) of a permanent stress σp.
+    const auto strengthOf = [fcd](double sigmaP) {
+        return fcd > 0.0 ? kConcK1f * fcd * (1.0 - std::fabs(sigmaP) / fcd) : 0.0;
+    };
+    const double c = strengthOf(b.SigmaP);
     sumCycles(r, nami, ranks, [&](int k) {
-        if (c > 0.0) return std::pow(10.0, kConcK * (b.SigmaR(k) - b.SigmaR(1)) / c);
+        // The cycles of the largest wave that do the damage of n_k cycles of
+        // rank k: n_k·N(1)/N(k), each life by log N = K(1 − σr/c) with the
+        // permanent stress of its own rank. Under one permanent stress that
+        // is n_k·10^(K(σr(k) − σr(1))/c); a rank whose stresses no longer
+        // alternate keeps the calm stress (a smaller c_k) and a shorter life
+        // than the largest wave's c gives it.
+        const double ck = strengthOf(b.SigmaPk(k).value_or(b.SigmaP));
+        if (c > 0.0 && !(ck > 0.0))
+            // Rank k fails at once (its life is taken as one cycle): N(1) cycles.
+            return std::pow(10.0, kConcK * (1.0 - b.SigmaR(1) / c));
+        if (c > 0.0)
+            return std::pow(10.0, kConcK * (b.SigmaR(k) - b.SigmaR(1)) / c +
+                                      kConcK * b.SigmaR(k) * (1.0 / ck - 1.0 / c));
         // No strength left: every rank counts at most as often as it acts
         // (the limit of the law as c falls to 0).
         return b.SigmaR(k) >= b.SigmaR(1) ? 1.0 : 0.0;

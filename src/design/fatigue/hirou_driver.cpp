@@ -271,6 +271,7 @@ class Hirou {
         B.Kentou = static_cast<int16_t>(k);
         B.SigmaR(1) = K.SigmaR(k);
         B.SigmaP = K.SigmaP(k);
+        B.SigmaPk(1) = K.SigmaP(k);
         B.N(1) = K.N(k);
         if (k >= 3) B.Alpha = K.Alpha(k);
     }
@@ -400,6 +401,7 @@ class Hirou {
         const double X = K.N(B.Kentou);
         collect(B, finished, r, X, [&] {
             B.SigmaR(r) = K.SigmaR(B.Kentou);
+            B.SigmaPk(r) = K.SigmaP(B.Kentou);
             B.N(r) = X;
         });
     }
