@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -252,10 +253,36 @@ fs::path folderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
+// The longest name a folder holds, in bytes.
+constexpr std::size_t kLongestName = NAME_MAX;
+// What a temporary's name adds to its stem at most: the mark, the process
+// number (7 digits) and "_keep" with a serial (10 digits), and to spare.
+constexpr std::size_t kTemporarySuffixRoom = 32;
+
+// The name the temporaries of `target` begin with: the target's own name,
+// cut where that name is so long that a temporary's name would pass the
+// longest a folder holds (at a character's start), so that a file whose own
+// name fits is saved.
+std::string temporaryStem(const fs::path& target) {
+    std::string name = target.filename().string();
+    if (name.size() + kTemporarySuffixRoom <= kLongestName) return name;
+    std::size_t keep = kLongestName - kTemporarySuffixRoom;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    name.resize(keep);
+    return name;
+}
+
+// The path of a temporary of `target` whose name ends with `suffix`.
+fs::path temporaryPath(const fs::path& target, const std::string& suffix) {
+    fs::path p = target;
+    p.replace_filename(temporaryStem(target) + std::string(kTempMark) + suffix);
+    return p;
+}
+
 // Removes the temporary files "<name>.tmp<pid>_<n>" of `target` whose
 // process has ended: what a killed save left behind.
 void removeStaleTemporaries(const fs::path& target) {
-    const std::string prefix = target.filename().string() + std::string(kTempMark);
+    const std::string prefix = temporaryStem(target) + std::string(kTempMark);
     eachEntry(folderOf(target), [&](const fs::directory_entry& e) {
         const std::string name = e.path().filename().string();
         if (name.compare(0, prefix.size(), prefix) != 0) return true;
@@ -309,8 +336,7 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
                               (::geteuid() != 0 || (old.st_mode & 0222) != 0);
         if (!writable) saveFailed(t.target, "読み取り専用のファイルです");
     }
-    t.path = t.target;
-    t.path += std::string(kTempMark) + std::to_string(processId()) + "_" + std::to_string(serial++);
+    t.path = temporaryPath(t.target, std::to_string(processId()) + "_" + std::to_string(serial++));
     const int fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         t.path.clear();  // nothing was created
@@ -391,9 +417,8 @@ void saveTogether(std::span<const SaveItem> items) {
     static std::atomic<unsigned> keepSerial{0};
     std::vector<Temporary> keep(temps.size());
     for (std::size_t k = 0; k < temps.size(); ++k) {
-        fs::path name = temps[k].target;
-        name += std::string(kTempMark) + std::to_string(processId()) + "_keep" +
-                std::to_string(keepSerial++);
+        const fs::path name = temporaryPath(
+            temps[k].target, std::to_string(processId()) + "_keep" + std::to_string(keepSerial++));
         if (::link(temps[k].target.c_str(), name.c_str()) == 0) keep[k].path = name;
     }
     // Then the renames, back to back.

@@ -100,7 +100,8 @@ struct SaveItem {
 };
 
 // Saves the files as one: each is written whole into a temporary file beside
-// its target ("<name>.tmp<pid>_<n>") and flushed to disk before the first
+// its target ("<name>.tmp<pid>_<n>", the name cut short where the whole would
+// be longer than a folder holds) and flushed to disk before the first
 // target is replaced; then the temporaries are renamed over their targets one
 // right after the other. A failure before the first rename (a disk that
 // fills, a folder that cannot be written) removes every temporary file and

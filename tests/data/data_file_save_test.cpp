@@ -19,6 +19,7 @@
 #include "data/data_file.h"
 #include "data/defaults.h"
 #include "data_file_support.h"
+#include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "support/temp_dir.h"
 
@@ -99,6 +100,37 @@ TEST(DataFileSave, TemporariesOfAKilledSaveGoWithTheNextSave) {
     Write_DataFile(*d, "");
     EXPECT_EQ(namesIn(dir.path()),
               (std::set<std::string>{"k.zuv", "k.zud", live, "other.zuv.tmp" + dead + "_0"}));
+}
+
+// A folder holds names of up to 255 bytes. A data file whose name is that
+// long, or nearly (a Japanese name of 80 characters is 244 bytes in UTF-8),
+// is saved and saved over like any other: its temporary files, whose names
+// add to the file's, never make the save fail with a name too long.
+TEST(DataFileSave, ANameUpToTheLongestAFolderHoldsIsSaved) {
+    for (const std::string& base : {std::string(251, 'a'), [] {
+                                        std::string s;
+                                        for (int i = 0; i < 80; ++i) s += "岸";
+                                        return s;
+                                    }()}) {
+        SCOPED_TRACE(base.size());
+        test::TempDir dir;
+        auto d = makeDesignData();
+        testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+        testing::nameDataFile(*d, dir / base);
+        for (const char* title : {"一度目", "上書き"}) {
+            d->GyoumuMei = title;
+            try {
+                Write_DataFile(*d, "");
+            } catch (const RuntimeError& e) { ADD_FAILURE() << title << ": " << e.what(); }
+        }
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{base + ".zuv", base + ".zud"}));
+        auto r = makeDesignData();
+        testing::nameDataFile(*r, dir / base);
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*r, prompt));
+        EXPECT_EQ(r->GyoumuMei, "上書き");
+        EXPECT_TRUE(prompt.asked.empty());
+    }
 }
 
 // A save of `d` refused as a file error that names the file `name`, which
