@@ -60,7 +60,7 @@ const char* kHelp =
     "  --out DIR     work folder for the reports; a missing one is created when the\n"
     "                run starts (not when it stops at a question). Default: the\n"
     "                program folder when it is writable, else $XDG_DATA_HOME/zuv\n"
-    "                (~/.local/share/zuv).\n"
+    "                (~/.local/share/zuv). An empty DIR is a bad command line.\n"
     "  --corrected   corrected arrangement (修正配筋): keep the bars of the\n"
     "                rebar-state companion file, which must hold an arrangement\n"
     "                (as after a calculation saved in the window). Default:\n"
@@ -318,14 +318,15 @@ static int run(int argc, char** argv) {
         if (a == "-h" || a == "--help") {
             std::cout << kHelp;
             return kExitOk;
-        } else if (a == "--out") {
-            if (i + 1 >= args.size()) {
+        } else if (a == "--out" || a.rfind("--out=", 0) == 0) {
+            // An empty name (a script's variable never set) names no folder:
+            // it is not taken for the default work folder.
+            const bool joined = a.size() > 5;
+            if (joined ? a.size() == 6 : i + 1 >= args.size() || args[i + 1].empty()) {
                 std::cerr << "zuv-calc: --out needs a folder\n" << kHelp;
                 return kExitUsage;
             }
-            out = args[++i];
-        } else if (a.rfind("--out=", 0) == 0) {
-            out = a.substr(6);
+            out = joined ? a.substr(6) : args[++i];
         } else if (a == "--yes") {
             yes = true;
         } else if (a == "--no") {

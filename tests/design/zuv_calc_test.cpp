@@ -335,6 +335,21 @@ TEST(ZuvCalc, AnOutputFolderThatCannotBeOneIsRefusedPlainly) {
     EXPECT_EQ(zuv::test::fileBytes(file), "notes");
 }
 
+// An empty folder name (a variable of a script that was never set) names no
+// folder: the run is refused as a bad command line, where it took the
+// default work folder, the program folder, deleting the reports there.
+TEST(ZuvCalc, AnEmptyOutputFolderNameIsABadCommandLine) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    for (const std::string& option : {std::string("--out ''"), std::string("--out=")}) {
+        SCOPED_TRACE(option);
+        const ProgramRun r = zuvCalc(option + " " + quoted(data));
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_THAT(r.output, HasSubstr("zuv-calc: --out needs a folder"));
+        EXPECT_EQ(r.output.find("wrote "), std::string::npos) << "a report was written";
+    }
+}
+
 TEST(ZuvCalc, NoWritableWorkFolderIsSaidOnce) {
     // A copy of the program whose folder takes no file (file size limit 0,
     // so even root cannot write there) and no home to fall back on.
