@@ -118,6 +118,15 @@ int main(int argc, char** argv) {
                                : a == QStringLiteral("--pdf")       ? pdf
                                : a == QStringLiteral("--templates") ? templateFolder
                                                                     : checkDir;
+            // An empty name (a script's variable never set) names nothing: it
+            // is not taken for the default, nor --pdf for no PDF, which
+            // opened a window that a run without a display never closes.
+            if (args[i + 1].isEmpty()) {
+                std::cerr << "zuv-view: " << a.toStdString() << " needs "
+                          << (a == QStringLiteral("--pdf") ? "a file" : "a folder") << "\n"
+                          << kHelp;
+                return 2;
+            }
             target = args[++i].toStdString();
         } else {
             std::cerr << "zuv-view: unknown argument " << a.toStdString() << "\n" << kHelp;

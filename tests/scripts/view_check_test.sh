@@ -40,6 +40,23 @@ env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
     >"$tmp/pdf.log" 2>&1 || { cat "$tmp/pdf.log"; fail "zuv-view --pdf without a display"; }
 [ "$(head -c 5 "$tmp/r.pdf")" = "%PDF-" ] || fail "no PDF written"
 
+# An empty name after an option (a script's variable never set) is a bad
+# command line: not the default folder, and --pdf '' no window that a run
+# without a display never closes (the timeout only ends such a hang).
+refuses_empty() {
+    local status=0
+    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+        timeout 120 "$bin/zuv-view" "$@" >"$tmp/empty.log" 2>&1 || status=$?
+    [ $status -eq 2 ] || { cat "$tmp/empty.log"; fail "zuv-view $*: status $status, not 2"; }
+    grep -q "^zuv-view: --[a-z]* needs a " "$tmp/empty.log" ||
+        { cat "$tmp/empty.log"; fail "zuv-view $*: the empty name not told"; }
+}
+refuses_empty --folder "$out" --pdf ""
+refuses_empty --folder "" --pdf "$tmp/e.pdf"
+refuses_empty --templates "" --check "$out"
+refuses_empty --check ""
+[ ! -e "$tmp/e.pdf" ] || fail "a PDF written for an empty folder name"
+
 # A report cut in the middle of its last line (the last five bytes of a
 # written one taken off: its line end and the last digits of its value): the
 # PDF still holds every report, and the run names the cut line and fails.
