@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "main_window_fixture.h"
 #include "platform/work_folder.h"
@@ -183,6 +185,46 @@ TEST_F(MainWindowTest, ACalculationIntoAFolderAnotherHoldsIsRefusedNamingIt) {
     EXPECT_TRUE(std::all_of(checking->heldDuringRulePass.begin(),
                             checking->heldDuringRulePass.end(), [](bool held) { return held; }));
     EXPECT_EQ(d->KeisanZumiFlag, 1);
+    WorkFolderLock after;
+    EXPECT_TRUE(after.take(work));
+}
+
+// Opening a file, new data and the start of the window delete the reports
+// and figures of earlier data from the work folder. While another
+// calculation (zuv-calc, say) holds the folder, the reports there are that
+// calculation's, written as it runs: they are left to it, where deleting
+// them left it telling of files that were gone. Once it has let go, the
+// next open deletes them as before.
+TEST_F(MainWindowTest, OpeningAFileLeavesTheReportsOfACalculationHoldingTheFolder) {
+    const std::vector<std::string> outputs{"K1.pdt", "K側Uti0.pzk"};
+    const auto writeOutputs = [&] {
+        for (const std::string& f : outputs) zuv::test::writeBytes(work / f, "the other run\r\n");
+    };
+    const auto present = [&] {
+        int n = 0;
+        for (const std::string& f : outputs) n += fs::exists(work / f);
+        return n;
+    };
+    {
+        WorkFolderLock other;
+        ASSERT_TRUE(other.take(work));
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"the start", [&] { ASSERT_TRUE(start()); }},
+            {"an open", [&] { openByMenu(sample("quay_wall")); }},
+            {"new data", [&] { window->new_data_Click(); }},
+        };
+        for (const auto& [step, run] : steps) {
+            SCOPED_TRACE(step);
+            writeOutputs();
+            run();
+            EXPECT_EQ(present(), 2);
+        }
+        EXPECT_EQ(d->DataFileName, fs::path());
+    }
+    writeOutputs();
+    openByMenu(sample("breakwater"));
+    EXPECT_EQ(present(), 0);
+    // The window took the folder only to delete: it is free again.
     WorkFolderLock after;
     EXPECT_TRUE(after.take(work));
 }

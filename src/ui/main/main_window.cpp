@@ -20,6 +20,7 @@
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "platform/work_folder.h"
 #include "ui/main/app_identity.h"
 #include "ui/main/app_pictures.h"
 #include "ui/main/desktop.h"
@@ -441,8 +442,12 @@ void MainWindow::showResultsOnRebarPage() {
 
 void MainWindow::deleteReports() {
     // The reports and figures of earlier data, in the work folder only,
-    // letter case ignored.
+    // letter case ignored. While another calculation (zuv-calc) holds the
+    // folder, the reports there are the ones it is writing: they are its
+    // own, not of earlier data, and are left to it.
     try {
+        WorkFolderLock lock;
+        if (!lock.take(d_.AppPath)) return;
         deleteMatching(d_.AppPath, "*.PDT");
         deleteMatching(d_.AppPath, "*.PZK");
     } catch (const RuntimeError& e) { inform(PromptIcon::Exclamation, e.what()); }
