@@ -229,5 +229,21 @@ TEST_F(MainWindowTest, OpeningAFileLeavesTheReportsOfACalculationHoldingTheFolde
     EXPECT_TRUE(after.take(work));
 }
 
+// A link planted under the lock file's name: no calculation can hold the
+// folder (each is refused naming the link), so the reports of earlier data
+// are deleted as ever, the link and what it leads to left alone.
+TEST_F(MainWindowTest, ALinkUnderTheLockNameLeavesTheStartDeletingEarlierReports) {
+    const fs::path outside = tmp / "outside.txt";
+    zuv::test::writeBytes(outside, "kept");
+    fs::create_symlink(outside, work / kWorkFolderLockName);
+    zuv::test::writeBytes(work / "K1.pdt", "earlier\r\n");
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(fs::exists(work / "K1.pdt"));
+    for (const auto& a : prompt.asked)
+        EXPECT_EQ(a.text.find(kWorkFolderLockName), std::string::npos) << a.text;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work / kWorkFolderLockName)));
+    EXPECT_EQ(zuv::test::fileBytes(outside), "kept");
+}
+
 }  // namespace
 }  // namespace zuv::ui::main::test

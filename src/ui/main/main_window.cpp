@@ -445,9 +445,14 @@ void MainWindow::deleteReports() {
     // letter case ignored. While another calculation (zuv-calc) holds the
     // folder, the reports there are the ones it is writing: they are its
     // own, not of earlier data, and are left to it.
+    WorkFolderLock lock;
     try {
-        WorkFolderLock lock;
         if (!lock.take(d_.AppPath)) return;
+    } catch (const RuntimeError&) {
+        // A lock file that cannot be made (a link planted under its name)
+        // refuses every calculation as well: none holds the folder.
+    }
+    try {
         deleteMatching(d_.AppPath, "*.PDT");
         deleteMatching(d_.AppPath, "*.PZK");
     } catch (const RuntimeError& e) { inform(PromptIcon::Exclamation, e.what()); }
