@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "platform/cp932.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "platform/utf8_text.h"
 #include "platform/vb_number.h"
 
 namespace zuv::exchange {
@@ -181,6 +183,26 @@ void writeRebarBlock(RecordWriter& out, const DesignData& d) {
     }
 }
 
+// The settlement program opens the file whose name DataPath.Dat reads back
+// as in code page 932. A character that code page 932 holds only as a
+// look-alike (〜 U+301C reads back as ～ U+FF5E, − U+2212 as － U+FF0D)
+// would send it to another file: none, or another caisson's hand-over of
+// that name lying beside. Such a name is refused, naming the character.
+void checkNameReadsBack(const std::string& name, const std::filesystem::path& pointer) {
+    (void)toCp932(name, pointer.string());  // a character it cannot hold at all
+    for (const std::string& ch : utf8Characters(name)) {
+        const std::string back = fromCp932(toCp932(ch));
+        if (back != ch)
+            throw RuntimeError(ErrorKind::BadData,
+                               "不等沈下の引渡しファイル名 \"" + name + "\" の文字 \"" + ch +
+                                   "\" はシフト JIS（CP932）で \"" + back +
+                                   "\" として読まれ、別のファイルを指すため、ファイル " +
+                                   pointer.string() +
+                                   " に書き込めません。データファイルを別の名前で保存して"
+                                   "ください");
+    }
+}
+
 }  // namespace
 
 std::filesystem::path futouChinkaPath(const DesignData& d) {
@@ -201,15 +223,18 @@ void Write_FutouChinkaData(const DesignData& d, const data::ControlSnapshot& con
                                std::to_string(d.Shitsusuu(ShitsusuuIchi::Chokkaku)) +
                                " が 1～8 の範囲にありません");
     const auto ftr = futouChinkaPath(d);
+    // The pointer is composed first: a name it cannot hold stops the command
+    // before the hand-over is written.
+    const std::filesystem::path pointerFile = d.AppPath / kDataPathDat;
+    checkNameReadsBack(ftr.string(), pointerFile);
+    RecordWriter pointer(pointerFile);
+    pointer.writeString(ftr.string()).endRecord();
     // Beside the data file, and like it saved where a link of its name leads;
     // the pointer in the work folder replaces whatever stands under its name.
     RecordWriter out(linkedFile(ftr));
     writeHead(out, d, controls);
     writeRebarBlock(out, d);
     out.close();
-
-    RecordWriter pointer(d.AppPath / kDataPathDat);
-    pointer.writeString(ftr.string()).endRecord();
     pointer.close();
 }
 

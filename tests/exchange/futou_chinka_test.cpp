@@ -161,6 +161,47 @@ TEST(FutouChinka, AHandOverReachedThroughALinkIsWrittenWhereTheLinkLeads) {
     EXPECT_EQ(fileBytes(t / "DataPath.Dat"), toCp932("\"" + ftr + "\"\r\n"));
 }
 
+// DataPath.Dat names the hand-over in code page 932, which holds some
+// characters only as look-alikes: the minus sign − (U+2212) of "岸壁−14m"
+// is read back as the full-width hyphen-minus － (U+FF0D), the wave dash 〜
+// (U+301C) as the full-width tilde ～ (U+FF5E). The settlement program then
+// opened the hand-over of another caisson, "岸壁－14m", lying beside, and
+// saved its own data into that one's file. Such a name is refused naming
+// the character; nothing is written, and the pointer keeps naming the
+// hand-over it named before.
+TEST(FutouChinka, ANameThatCodePage932ReadsBackAsAnotherIsRefused) {
+    TempDir t;
+    auto other = handOverData(t);
+    other->DataFileName = t / "岸壁－14m.zuv";
+    other->DataFileBase = t / "岸壁－14m";
+    Write_FutouChinkaData(*other, page());
+    const std::string pointer = fileBytes(t / "DataPath.Dat");
+    const std::string otherFtr = fileBytes(t / "岸壁－14m.FTR");
+    struct Case {
+        const char* base;
+        const char* character;
+    };
+    for (const Case& c : {Case{"岸壁−14m", "−"}, Case{"岸壁〜A", "〜"}}) {
+        SCOPED_TRACE(c.base);
+        auto d = handOverData(t);
+        d->DataFileName = t / (std::string(c.base) + ".zuv");
+        d->DataFileBase = t / c.base;
+        d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa) = 160;
+        try {
+            Write_FutouChinkaData(*d, page());
+            ADD_FAILURE() << "handed over";
+        } catch (const RuntimeError& e) {
+            const std::string told = e.what();
+            EXPECT_NE(told.find(std::string("の文字 \"") + c.character + "\""), std::string::npos)
+                << told;
+            EXPECT_NE(told.find("DataPath.Dat"), std::string::npos) << told;
+        }
+        EXPECT_FALSE(fs::exists(t / (std::string(c.base) + ".FTR")));
+        EXPECT_EQ(fileBytes(t / "DataPath.Dat"), pointer);
+        EXPECT_TRUE(fileBytes(t / "岸壁－14m.FTR") == otherFtr);
+    }
+}
+
 TEST(FutouChinka, RebarBlockDocumentsTheBarsOfEveryLocation) {
     TempDir t;
     auto d = handOverData(t);
