@@ -173,6 +173,30 @@ SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) 
     std::array<double, 6> W{};
     for (int kx = 0; kx < 6; ++kx) W[kx] = roundLoad(d, gS * S[kx] + gD * D[kx] + gP * P[kx]);
 
+    // The partition pull-out at the slab centre line takes the largest
+    // intensity of this load. Fill and water pressure grow down to the slab,
+    // but the dynamic water pressure is largest at a ground above the slab
+    // mid-plane and 0 under it, so the largest intensity may stand at the
+    // ground: its check level moves there when the load is larger there.
+    if (d.NukedashiIchi == NukedashiIchiKbn::Chuushin && ground > L4 + 1e-7 &&
+        ground < std::min(Lw, L0) - 1e-7) {
+        const double Dg = ground > Lv[2]
+                              ? roundLoad(d, interpolate(D[0], D[2], Lv[0], Lv[2], ground, what))
+                              : D[2];
+        const double Sg = ground > sLower
+                              ? roundLoad(d, interpolate(S[0], S[1], Lv[0], sLower, ground, what))
+                              : S[1];
+        const double Pg = Cal_Dousuiatsu(d, Lw, ground);
+        const double Wg = roundLoad(d, gS * Sg + gD * Dg + gP * Pg);
+        if (Wg > W[5]) {
+            Lv[5] = ground;
+            D[5] = Dg;
+            S[5] = Sg;
+            P[5] = Pg;
+            W[5] = Wg;
+        }
+    }
+
     d.SokuhekiNaiatsu1(0) = fromArray(Lv);
     d.SokuhekiNaiatsu2(0) = fromArray(D);
     d.SokuhekiNaiatsu3(0) = fromArray(S);

@@ -171,6 +171,34 @@ TEST(CombinedLoadFigure, WaveTroughCaseDrawsDInsteadOfC) {
     EXPECT_TRUE(f.has('L', {2230, 1300, 2380, 1770, 0, 1}));
 }
 
+// The dynamic water pressure case with the pull-out checked at the slab
+// centre line: a ground above the slab, where the load is largest, moves the
+// check point there, and the figure shows it. The fixture's pull-out level
+// -10.5 (y 1550) stands for that ground with 80.00 (tip 1930 + 5 x 80 =
+// 2330); the outline runs B (-5) - E - F (-12.7, 90.00 at 2380), and no
+// dashed line joins E to the axis as the L/2 point's does. At the slab
+// itself the point stays the slab's alone.
+TEST(CombinedLoadFigure, DynamicCaseShowsThePullOutPointAtTheGround) {
+    auto d = caisson(2);
+    d->NukedashiIchi = NukedashiIchiKbn::Chuushin;
+    const Written w = draw(*d, 1, UtiKajuuKbn::DSDousui);
+    const auto& f = w.fig;
+    EXPECT_TRUE(f.has('K', {1730, 1550, 50, 50, 0, 3}, "－10.500"));
+    EXPECT_TRUE(f.has('Y', {2330, 1550, 1930, 1550, 25, 25, 1}));
+    EXPECT_TRUE(f.has('K', {1955, 1550, 50, 50, 0, 3}, "80.00"));
+    EXPECT_TRUE(f.has('L', {2180, 1000, 2330, 1550, 0, 1}));
+    EXPECT_TRUE(f.has('L', {2330, 1550, 2380, 1770, 0, 1}));
+    EXPECT_FALSE(f.has('L', {2330, 1550, 1930, 1770, 1, 1}));
+
+    auto atSlab = caisson(2);
+    atSlab->NukedashiIchi = NukedashiIchiKbn::Chuushin;
+    atSlab->SokuhekiNaiatsu1(0).Nukedashi = -12.7;
+    atSlab->SokuhekiNaiatsu6(0).Nukedashi = 90.0;
+    const Written s = draw(*atSlab, 1, UtiKajuuKbn::DSDousui);
+    EXPECT_EQ(s.fig.text("－10.500"), nullptr);
+    EXPECT_TRUE(s.fig.has('L', {2180, 1000, 2380, 1770, 0, 1}));
+}
+
 // The front level (C) and the trough (D) are the levels the derivation took:
 // C is the lowest tide verified, which is the L.W.L only when that tide is
 // verified, and either may stand above the internal water level (a tide over

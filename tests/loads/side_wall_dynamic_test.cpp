@@ -374,6 +374,43 @@ INSTANTIATE_TEST_SUITE_P(
                    539.88,
                    39.03}));
 
+// The intensity the partition pull-out takes at the slab centre line is the
+// largest of the combined load W = S + D + 1.1 Pdw (front wall, water level
+// 0.0, S = 10.10 below it, D = 12.25 at +1.0 growing to 37.25 at -4.0). With
+// the ground above the slab mid-plane (-11.5) Pdw is largest at the ground
+// and 0 below it, where W is only 10.10 + 37.25 = 47.35:
+//   ground -20.0, under the slab: at the slab 10.10 + 37.25 + 1.1 x 26.81 = 76.84;
+//   ground -8.0:  Pdw 1.7675 x √(8 x 8) = 14.14, W = 47.35 + 15.554 = 62.904 -> 62.90;
+//   ground -4.0:  Pdw 1.7675 x √(4 x 4) = 7.07,  W = 47.35 + 7.777 = 55.127 -> 55.13;
+//   ground -1.0:  Pdw 1.7675 x √(1 x 1) = 1.77, D 12.25 + 25 x 2/5 = 22.25,
+//                 W = 10.10 + 22.25 + 1.947 = 34.297 -> 34.30, less than the
+//                 47.35 at the slab, which stays;
+//   the check L/2 = 2.0 above the slab (-9.5), ground -8.0: the value there,
+//                 under the ground, 47.35.
+struct PullOutCase {
+    double ground;
+    int16_t position;  // NukedashiIchiKbn
+    double level, intensity;
+};
+class SideWallDynamicPullOut : public ::testing::TestWithParam<PullOutCase> {};
+
+TEST_P(SideWallDynamicPullOut, PullOutTakesTheLargestIntensity) {
+    auto d = quake(1);
+    d->DousuiatsuJibanTaka = GetParam().ground;
+    d->NukedashiIchi = GetParam().position;
+    d->NukedashiWork.Dai = 4.0;
+    Out_SokuhekiDousuiatsu(*d, 1, 0.0, nullptr);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu1(0).Nukedashi, GetParam().level);
+    EXPECT_DOUBLE_EQ(d->SokuhekiNaiatsu6(0).Nukedashi, GetParam().intensity);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, SideWallDynamicPullOut,
+    ::testing::Values(PullOutCase{-20.0, NukedashiIchiKbn::Chuushin, -11.5, 76.84},
+                      PullOutCase{-8.0, NukedashiIchiKbn::Chuushin, -8.0, 62.90},
+                      PullOutCase{-4.0, NukedashiIchiKbn::Chuushin, -4.0, 55.13},
+                      PullOutCase{-1.0, NukedashiIchiKbn::Chuushin, -11.5, 47.35},
+                      PullOutCase{-8.0, NukedashiIchiKbn::Hanbun, -9.5, 47.35}));
+
 // The water depth H = water level - ground stands in the heading as the
 // levels give it: the subtraction's binary noise is not printed
 // (-12.8 - (-13.0) is 0.1999999999999993 in the machine), and a level entered

@@ -285,8 +285,14 @@ void drawDiagram(const DesignData& d, Section& sec, int xd, const DiagramLevels&
     pts[PB] = {onWall(N1(0).Gendo), N1(0).Gendo, yB, N6.Gendo, yB, true};
     pts[PC] = {kind != 2 && onWall(N1(0).Zenmen), N1(0).Zenmen, yC, N6.Zenmen, yC, true};
     pts[PD] = {(kind == 2 || kind == 4) && onWall(N1(0).Tani), N1(0).Tani, yD, N6.Tani, yD, true};
-    pts[PE] = {
-        d.NukedashiIchi == NukedashiIchiKbn::Hanbun, N1(0).Nukedashi, yE, N6.Nukedashi, yE, true};
+    // The pull-out check point: L/2 above the slab, or at the slab centre
+    // line, where the slab point shows it, unless the dynamic water pressure
+    // derivation moved it up to a ground above the slab, where its load is
+    // largest.
+    const bool checkPoint =
+        d.NukedashiIchi == NukedashiIchiKbn::Hanbun ||
+        (kind == UtiKajuuKbn::DSDousui && std::fabs(N1(0).Nukedashi - slabLevel) > 0.0005);
+    pts[PE] = {checkPoint, N1(0).Nukedashi, yE, N6.Nukedashi, yE, true};
     pts[PF] = {true,   d.Hyoukou(HyoukouIchi::Katan) + Sn(SunpouIchi::Teiban) * 0.5,
                yF,     N6.Teiban,
                yF + c, true};
