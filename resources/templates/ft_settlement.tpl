@@ -37,7 +37,7 @@
 @template F-2A.pfm
 @frame
 |  中立軸に関する断面二次モーメント I = I0 + A・e$U2$Z
-|部材       b,t   h     個数 A       yc     y      I0      e=y－yc A・e$U2$Z    I
+|部材       b,t   h     個数 A       yc     y      I0      e=yc－y A・e$U2$Z    I
 |           (m)   (m)        (m$U2$Z)    (m)    (m)    (m$U4$Z)    (m)     (m$U4$Z)     (m$U4$Z)
 |底版       {01 } {02 }      {14   } {34  } {21  } {40   } {47   } {53    } {59    }
 
@@ -65,7 +65,7 @@
 |  曲げモーメント M = {04         } kN・m
 |  圧縮応力度 σc = M / Zc = {74    } kN/m$U2$Z = {75    } N/mm$U2$Z {76} σca = {77    }  {78 }
 |  引張応力度 σt = M / Zt = {79    } kN/m$U2$Z = {80    } N/mm$U2$Z {81} σta = {82    }  {83 }
-|    (σta = {99 } × σca)
+|    (σta = {99 } × σck)
 
 # 限界状態設計法
 @template F-3B.pfm
@@ -129,7 +129,7 @@
 |      {02     }                             {06       }
 
 @template FH4-S.pfm
-|    I = 極距離 × 面積 = {00     } × {01      } = {02          } cm$U4$Z
+|    I = 2 × 極距離 × 面積 = 2 × {00     } × {01      } = {02          } cm$U4$Z
 
 @template FH5.pfm
 |  応力度    M = {00     } kN・m   I = {01          } cm$U4$Z   n = {30}

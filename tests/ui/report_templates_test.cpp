@@ -516,6 +516,76 @@ QString rowText(const LayoutItem& page, double y) {
     return row;
 }
 
+// The settlement report FT.pdt of a section that fails the full-section
+// check in tension and goes on to the cracked section, laid out with the
+// shipped templates: the formulas the pages print hold for the figures
+// printed beside them.
+TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
+    zuv::test::TempDir dir;
+    SettlementData d = settlement::test::oneRoomCaisson(dir.path());
+    FormState f;
+    f.txtZT = "1000";
+    f.txtW_ = "100";
+    f.txtSecretM = "40000";
+    f.T_kyo = {"196", "9", "", "24", "0.05"};
+    f.O_houkou = 2;
+    f.OS = 0;
+    settlement::test::setLayers(f, {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}});
+    ScriptedPrompt prompt;
+    const FixedClock clock({2026, 12, 13, 1, 0, 0});
+    ASSERT_EQ(settlement::cmdCal_Click(d, f, prompt, clock), CalcOutcome::CrackedChecked);
+    const ReportLayout layout(readPdt(dir / "FT.pdt"), dir.path(), kPageLayoutWidth, &shipped());
+    const auto withoutBlanks = [](QString s) { return s.remove(QLatin1Char(' ')); };
+
+    // Allowable tensile stress: σta = 0.05 × σck = 0.05 × 24 = 1.20 N/mm2
+    // (σca is 9, and 0.05 × 9 = 0.45 would be another figure). The line
+    // that explains σta names the stress its coefficient multiplies.
+    const LayoutItem* check = onlyBlock(layout, "F-3A.pfm");
+    ASSERT_NE(check, nullptr);
+    const FieldCell* sta = cellOf(*check, 82);
+    const FieldCell* k = cellOf(*check, 99);
+    ASSERT_TRUE(sta && k);
+    EXPECT_EQ(sta->value.trimmed(), QStringLiteral("1.20"));
+    EXPECT_EQ(withoutBlanks(rowText(*check, k->y)), QStringLiteral("(σta=0.05×σck)"));
+
+    // Moments of inertia: the bottom slab's centroid lies at y = 0.50 m,
+    // below the section's yc = 54.50 / 19.00 = 2.87 m, and its distance e
+    // is printed as 2.37 = yc - y (the walls' as -2.63 = 2.87 - 5.50). The
+    // heading of that column says so.
+    const LayoutItem* inertia = onlyBlock(layout, "F-2A.pfm");
+    ASSERT_NE(inertia, nullptr);
+    const FieldCell* e = cellOf(*inertia, 47);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->value.trimmed(), QStringLiteral("2.37"));
+    EXPECT_TRUE(withoutBlanks(captionsOver(*inertia, *e, layout.columnWidth()))
+                    .contains(QStringLiteral("e=yc－y")))
+        << captionsOver(*inertia, *e, layout.columnWidth()).toStdString();
+
+    // Second moment of the cracked section from the funicular polygons: the
+    // area between them times twice the pole distance, I = 2 × H × A. The
+    // figures of that line multiply out to the I printed at its end.
+    const LayoutItem* second = onlyBlock(layout, "FH4-S.pfm");
+    ASSERT_NE(second, nullptr);
+    const FieldCell* I = cellOf(*second, 2);
+    ASSERT_NE(I, nullptr);
+    // The product after the last "=" left of I, factor by factor.
+    QString left;
+    for (const RowEntry& r : rowEntries(*second, I->y, I->x)) left += r.text;
+    left = withoutBlanks(left);
+    if (left.endsWith(QLatin1Char('='))) left.chop(1);  // the "=" before I itself
+    const QStringList factors = left.mid(left.lastIndexOf(QLatin1Char('=')) + 1)
+                                    .split(QStringLiteral("×"), Qt::SkipEmptyParts);
+    double product = 1;
+    for (const QString& factor : factors) {
+        bool number = false;
+        product *= factor.toDouble(&number);
+        EXPECT_TRUE(number) << factor.toStdString();
+    }
+    EXPECT_TRUE(factors.contains(QStringLiteral("10000"))) << left.toStdString();
+    EXPECT_NEAR(product, I->value.trimmed().toDouble(), 0.5)
+        << rowText(*second, I->y).toStdString();
+}
+
 // The surcharges of a breakwater's input list: the report gives each row
 // of values its tide level (the room's values and the footing's rows at
 // H.W.L, L.W.L and the arbitrary tide level); laid out with the shipped
