@@ -518,11 +518,9 @@ QString rowText(const LayoutItem& page, double y) {
 
 // The settlement report FT.pdt of a section that fails the full-section
 // check in tension and goes on to the cracked section, laid out with the
-// shipped templates: the formulas the pages print hold for the figures
-// printed beside them.
-TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
-    zuv::test::TempDir dir;
-    SettlementData d = settlement::test::oneRoomCaisson(dir.path());
+// shipped templates.
+std::unique_ptr<ReportLayout> crackedSettlementReport(const fs::path& folder) {
+    SettlementData d = settlement::test::oneRoomCaisson(folder);
     FormState f;
     f.txtZT = "1000";
     f.txtW_ = "100";
@@ -533,9 +531,18 @@ TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
     settlement::test::setLayers(f, {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}});
     ScriptedPrompt prompt;
     const FixedClock clock({2026, 12, 13, 1, 0, 0});
-    ASSERT_EQ(settlement::cmdCal_Click(d, f, prompt, clock), CalcOutcome::CrackedChecked);
-    const ReportLayout layout(readPdt(dir / "FT.pdt"), dir.path(), kPageLayoutWidth, &shipped());
-    const auto withoutBlanks = [](QString s) { return s.remove(QLatin1Char(' ')); };
+    EXPECT_EQ(settlement::cmdCal_Click(d, f, prompt, clock), CalcOutcome::CrackedChecked);
+    return std::make_unique<ReportLayout>(readPdt(folder / "FT.pdt"), folder, kPageLayoutWidth,
+                                          &shipped());
+}
+
+QString withoutBlanks(QString s) { return s.remove(QLatin1Char(' ')); }
+
+// The formulas the pages print hold for the figures printed beside them.
+TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
+    zuv::test::TempDir dir;
+    const auto report = crackedSettlementReport(dir.path());
+    const ReportLayout& layout = *report;
 
     // Allowable tensile stress: σta = 0.05 × σck = 0.05 × 24 = 1.20 N/mm2
     // (σca is 9, and 0.05 × 9 = 0.45 would be another figure). The line
@@ -584,6 +591,43 @@ TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
     EXPECT_TRUE(factors.contains(QStringLiteral("10000"))) << left.toStdString();
     EXPECT_NEAR(product, I->value.trimmed().toDouble(), 0.5)
         << rowText(*second, I->y).toStdString();
+}
+
+// The crossing of the two funicular lines: the page gives each line as
+// y = a·x + b over its interval (x the ordinate, y the height above the
+// interval's lower end) and then the crossing point, which lies on both.
+// By hand for this section (layers 400/300/300 cm, bars 50 cm2 in the
+// first, concrete 20000 and 30000 cm2 above): the ordinates are
+// T = 26.25, 48.75, 60.00 and C(1) = 30000 × 300 / 10000 = 900, so the lines
+// cross between the centres of layers 2 and 3 (U = 1); the compression line
+// rises from (0, 0) to (900, 300), y = x / 3, and the tension line from
+// (48.75, 0) to (26.25, 300), y = (48.75 - x) × 300 / 22.5; they meet at
+// x = 48.75 × 40 / 41 = 47.56, y = 15.85 above the centre of layer 3.
+TEST(SettlementReportLayoutTest, TheCrossingPrintedLiesOnBothFunicularLines) {
+    zuv::test::TempDir dir;
+    const auto report = crackedSettlementReport(dir.path());
+    const LayoutItem* page = onlyBlock(*report, "FH3.pfm");
+    ASSERT_NE(page, nullptr);
+    const auto number = [&](int code) {
+        const FieldCell* c = cellOf(*page, code);
+        return c ? c->value.trimmed().toDouble() : std::nan("");
+    };
+    const FieldCell* y = cellOf(*page, 19);
+    ASSERT_NE(y, nullptr);
+    // The figure after the first "x =" on the row of the crossing's y.
+    double x = std::nan("");
+    const auto row = rowEntries(*page, y->y);
+    for (std::size_t i = 0; i + 1 < row.size() && std::isnan(x); ++i)
+        if (row[i].code.isEmpty() && withoutBlanks(row[i].text).endsWith(QStringLiteral("x=")) &&
+            !row[i + 1].code.isEmpty())
+            x = row[i + 1].text.toDouble();
+    EXPECT_NEAR(x, 47.56, 0.01) << rowText(*page, y->y).toStdString();
+    EXPECT_NEAR(number(19), 15.85, 0.01);
+    // On both lines as printed (their slopes and intercepts have five
+    // decimals, the crossing two).
+    for (const auto& [a, b] : {std::pair{5, 8}, {15, 18}})
+        EXPECT_NEAR(number(a) * x + number(b), number(19), std::abs(number(a)) * 0.005 + 0.01)
+            << "line of fields " << a << ", " << b;
 }
 
 // The surcharges of a breakwater's input list: the report gives each row
