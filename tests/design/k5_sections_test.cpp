@@ -532,6 +532,31 @@ TEST(K5Ruiseki, BarTableOfARoomJustAboveOne) {
     EXPECT_TRUE(has(lines, "77  OUT"));
 }
 
+// A rank without cycles between two counted ranks: the rank check passes it
+// over, so its row has no stress range and adds no cycles. n1 = 1000 and
+// n3 = 100000 at half the range give Neq = 1000 + 100000 × 0.5^(1/0.12)
+// = 1000 + 310.04 = 1310.04.
+TEST(K5Ruiseki, ARankWithoutCyclesShowsNoStressRange) {
+    auto d = hirouCaisson();
+    setSpectrum(d->NamiHirou(0), 1.0);
+    d->NamiHirou(0).Ti(2, 0) = 0.0;
+    data::HirouMageBlock& b = d->HirouMember(1).Tek;
+    b.Rank = 3, b.Dir = 1, b.Ten = 1, b.SigmaP = -50, b.Alpha = 0.743;
+    b.SigmaR(1) = 100, b.N(1) = 1e6;
+    b.SigmaR(3) = 50, b.N(3) = 1.5e6;
+    zuv::test::TempDir dir;
+    const Lines lines = reportLines(dir.path(), [&](data::ReportFile& r) {
+        Out_HirouTekkin(*d, r, 1, data::HoukouKbn::Hyoujun);
+    });
+    EXPECT_NEAR(b.Neq, 1000.0 + 100000.0 * std::pow(0.5, 1.0 / 0.12), 1e-6);
+    EXPECT_NEAR(b.Neq, 1310.04, 0.01);
+    expectRun(lines,
+              {"00    6.000", "01       ---", "02    ----×10$U--$Z ", "03          0.000",
+               "04       0", "$0  Hirou20.pfm", "00    4.000", "01    50.000"},
+              "00    6.000");
+    EXPECT_FALSE(has(lines, "01     0.000"));
+}
+
 TEST(K5Ruiseki, ABlockWithoutStrengthIsOutWithoutARatio) {
     auto d = hirouCaisson();
     setSpectrum(d->NamiHirou(0), 1.0);

@@ -47,6 +47,16 @@ void writeRows(const data::DesignData& d, data::ReportFile& r, const RuisekiTabl
     for (int row = 1; row <= rows; ++row) {
         r.block(rowTemplate);
         r.field(0, 7, 3, nami.Ti(row, 1));
+        // A rank without cycles between counted ranks is passed over by the
+        // rank check: it has no stress range worked out (not one of 0) and
+        // adds no equivalent cycles.
+        if (row != t.extra && !(nami.Ti(row, 0) > 0.0)) {
+            r.field(1, "     ---");
+            r.field(2, Get_JumyouText(d, 0.0));
+            r.field(3, 13, 3, 0.0);
+            r.field(4, "     0");
+            continue;
+        }
         r.field(1, 8, 3, (*t.range)(row));
         r.field(2, Get_JumyouText(d, (*t.life)(row)));
         if (row == t.extra) {
