@@ -138,20 +138,34 @@
 |  {00}  {01 }  {02     } {03   } {04 } {05   } {06 }   {09             }   {10}
 
 # —İÏ‘¹: ”g‚ƒ‰ƒ“ƒN‚²‚Æ‚Ì”æ˜Jõ–½‚Æ“™‰¿ŒJ•Ô‚µ‰ñ” (Hirou22: ‚¹‚ñ’f)
-@template Hirou20H-1.pfm Hirou22H-1.pfm
+# The bending tables give stress ranges (N/mm2), the shear table shear
+# force ranges and the fatigue capacity Vrcd (kN/m), each under its own name.
+@template Hirou20H-1.pfm
+|    Å‘å”g‚É‚æ‚é•Ï“®• ƒĞr {01     } N/mm$U2$Z   ‰i‘±‰×d‚É‚æ‚é’l ƒĞp {02     } N/mm$U2$Z
+
+@template Hirou22H-1.pfm
 |  {10                                    }
 |  {00                          }
-|    Å‘å”g‚É‚æ‚é•Ï“®• {01     }   ‰i‘±‰×d‚É‚æ‚é’l {02     }
+|    Å‘å”g‚É‚æ‚é•Ï“®• Vrd {01     } kN/m   ‰i‘±‰×d‚É‚æ‚é’l Vpd {02     } kN/m
 
-@template Hirou20H-2.pfm Hirou22H-2.pfm
+@template Hirou20H-2.pfm
 @frame
 |”g‚      •Ï“®•     ”æ˜Jõ–½           ŒJ•Ô‚µ‰ñ”      “™‰¿ŒJ•Ô‚µ‰ñ”
-|(m)       ƒĞr, Vr    N                  (ç‰ñ)          Neq
+|(m)       ƒĞr        N                  (ç‰ñ)          Neq
+
+@template Hirou22H-2.pfm
+@frame
+|”g‚      •Ï“®•     ”æ˜Jõ–½           ŒJ•Ô‚µ‰ñ”      “™‰¿ŒJ•Ô‚µ‰ñ”
+|(m)       Vr(kN/m)  N                  (ç‰ñ)          Neq
 
 @template Hirou20.pfm Hirou22.pfm
 |{00    }  {01     }  {02             }  {03          }  {04             }
 
-# —İÏ‘¹‚Ì”»’è (Hirou23: ‚¹‚ñ’f Vrcd)
-@template Hirou21.pfm Hirou23.pfm
-|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = {00             }   ”æ˜J‹­“x {01     }
+@template Hirou21.pfm
+|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = {00             }   ”æ˜J‹­“x {01     } N/mm$U2$Z
 |  ƒÁiEƒĞr/(f/ƒÁb) = {10 }~{11     }/({12     }/{13 }) = {02  } {03  } {77}
+
+# —İÏ‘¹‚Ì”»’è (‚¹‚ñ’f: ”æ˜J‘Ï—Í Vrcd)
+@template Hirou23.pfm
+|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = {00             }   ”æ˜J‘Ï—Í Vrcd {01     } kN/m
+|  ƒÁiEVrd/(Vrcd/ƒÁb) = {10 }~{11     }/({12     }/{13 }) = {02  } {03  } {77}

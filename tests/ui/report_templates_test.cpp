@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "design/calc_driver.h"
 #include "design/fatigue/k5_sections.h"
@@ -805,6 +806,69 @@ TEST(FatigueReportLayoutTest, TheDirectionsAreNamedOnce) {
         }
     }
     EXPECT_GT(rows, 10);
+}
+
+// The equivalent-cycle tables of K5.pdt laid out with the shipped templates:
+// the shear table of a footing gives shear force ranges and the fatigue
+// capacity Vrcd in kN/m, and its caption and judgement name those, not the
+// stress range σr and fatigue strength f of the bending tables, whose values
+// are N/mm2.
+TEST(FatigueReportLayoutTest, TheShearDamageTableNamesShearForcesNotStresses) {
+    auto d = design::test::hirouCaisson();
+    for (int k = 1; k <= 3; ++k) {
+        d->NamiHirou(0).Ti(k, 0) = std::pow(10.0, k - 1);
+        d->NamiHirou(0).Ti(k, 1) = 10.0 - 2 * k;
+    }
+    data::HirouMageBlock& c = d->HirouMember(11).Con;
+    c.Rank = 2, c.RankNext = 3, c.Dir = 1, c.Ten = 2, c.SigmaP = 2.0;
+    data::HirouSendanBlock& s = d->HirouMember(3).Sen;
+    s.Rank = 2, s.RankNext = 3, s.Vpd = 100, s.Vcd = 300;
+    for (int k = 1; k <= 3; ++k) {
+        c.SigmaR(k) = 8.0 - 2 * k, c.N(k) = 1.5e5 * k * k;
+        s.Vrd(k) = 60.0 - 20 * k, s.N(k) = 5e5 * k;
+    }
+    zuv::test::TempDir dir;
+    std::vector<std::string> lines = {"疲労限界状態の検討", "日付"};
+    for (const std::string& l : zuv::test::reportLines(dir.path(), [&](data::ReportFile& r) {
+             design::fatigue::Out_HirouConcrete(*d, r, data::HirouBuzaiKbn::Sokuheki,
+                                                data::HoukouKbn::Hyoujun);
+             design::fatigue::Out_HirouSendan(*d, r, 3, data::HoukouKbn::Hyoujun);
+         }))
+        lines.push_back(l);
+    const ReportLayout layout(parsePdt(lines, "K5.pdt"), dir.path(), kPageLayoutWidth, &shipped());
+    const auto captions = [&](const char* block) {
+        const LayoutItem* b = onlyBlock(layout, block);
+        QString all;
+        if (b)
+            for (const CaptionText& t : b->captions) all += t.text + QStringLiteral(" ");
+        return all;
+    };
+    // The range column of each table, under its own heading.
+    for (const auto& [header, row, word, unit] :
+         {std::tuple{"Hirou20H-2.pfm", "Hirou20.pfm", "σr", ""},
+          std::tuple{"Hirou22H-2.pfm", "Hirou22.pfm", "Vr", "kN/m"}}) {
+        const LayoutItem* h = onlyBlock(layout, header);
+        const auto rows = blocksNamed(layout, row);
+        ASSERT_TRUE(h && !rows.empty()) << header;
+        const FieldCell* range = cellOf(*rows.front(), 1);
+        ASSERT_NE(range, nullptr) << row;
+        const QString over = captionsOver(*h, *range, layout.columnWidth());
+        EXPECT_TRUE(over.contains(QString::fromUtf8(word))) << row << ": " << over.toStdString();
+        EXPECT_TRUE(over.contains(QString::fromUtf8(unit))) << row << ": " << over.toStdString();
+        if (std::string(header) == "Hirou22H-2.pfm") {
+            EXPECT_FALSE(over.contains(QStringLiteral("σ"))) << over.toStdString();
+        }
+    }
+    const QString shearHead = captions("Hirou22H-1.pfm");
+    EXPECT_TRUE(shearHead.contains(QStringLiteral("Vrd"))) << shearHead.toStdString();
+    EXPECT_TRUE(shearHead.contains(QStringLiteral("kN/m"))) << shearHead.toStdString();
+    const QString shearSum = captions("Hirou23.pfm");
+    EXPECT_TRUE(shearSum.contains(QStringLiteral("Vrcd"))) << shearSum.toStdString();
+    EXPECT_FALSE(shearSum.contains(QStringLiteral("σr"))) << shearSum.toStdString();
+    EXPECT_FALSE(shearSum.contains(QStringLiteral("疲労強度"))) << shearSum.toStdString();
+    const QString bendSum = captions("Hirou21.pfm");
+    EXPECT_TRUE(bendSum.contains(QStringLiteral("σr"))) << bendSum.toStdString();
+    EXPECT_FALSE(bendSum.contains(QStringLiteral("Vrcd"))) << bendSum.toStdString();
 }
 
 // The design conditions of the allowable-stress method list one design wave
