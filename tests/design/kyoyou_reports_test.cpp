@@ -539,6 +539,61 @@ TEST_F(KyoyouSample, TheFootingStirrupsPrintTheirSpacingAndAngleAsHeld) {
     }
 }
 
+// A footing face whose τ exceeds τa needs stirrups. A side without any
+// (diameter 0) still gets the stirrup table, with "---" for the bars, the
+// required Aw and a provided Aw of 0.00, instead of a shear table that ends
+// at a τ above τa. τa = 0.10 N/mm2 lies below every loaded face's τ here.
+// Required Aw = s·Ss/(σsa·j·d) at 90°, from the printed S, Sc, j and d:
+// the stirrups carry Ss = S − Sc.
+TEST_F(KyoyouSample, AFootingNeedingStirrupsItHasNoneShowsTheRequiredArea) {
+    ASSERT_NE(d->FootingData(0).Kbn, data::FootingKbn::Nashi);
+    d->KihonJouken.KyoyouOuryoku(3) = 0.10;
+    const double sa = d->KihonJouken.KyoyouOuryoku(1);  // σsa, N/mm2
+    for (int side = 1; side <= 2; ++side) d->SendanHokyou(side) = {0, 250.0, 2.0, 90.0, 0, 0};
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const auto v = lines(dir.path() / "K4.pdt");
+    const long h = find(v, "$0  kﾌH2.pfm");
+    ASSERT_GT(h, 0);
+    const auto at = static_cast<std::size_t>(h);
+    EXPECT_EQ(v[at + 1], "08  ---");
+    EXPECT_EQ(v[at + 2], "09   250");
+    // The value of field `code` in the block starting at line `from`.
+    const auto value = [&](std::size_t from, const char* code) {
+        for (std::size_t k = from + 1; k < v.size() && v[k][0] != '$'; ++k)
+            if (v[k].rfind(code, 0) == 0) return std::stod(v[k].substr(4));
+        return -1.0;
+    };
+    // The shear rows of this side (upper, lower) stand before the stirrup
+    // table, its stirrup rows after it, face by face.
+    std::size_t shear = 0;
+    for (std::size_t k = at; k > 0 && shear == 0; --k)
+        if (v[k] == "$0  kﾌ3H.pfm") shear = k;
+    ASSERT_GT(shear, 0u);
+    int checked = 0;
+    std::size_t sRow = shear, aRow = at;
+    for (int face = 1; face <= 2; ++face) {
+        sRow = static_cast<std::size_t>(find(v, "$0  kﾌ3B.pfm", sRow + 1));
+        aRow = static_cast<std::size_t>(find(v, "$0  kﾌB2.pfm", aRow + 1));
+        const double dd = value(sRow, "01") * 10.0, j = value(sRow, "03");
+        const double tau = value(sRow, "04");
+        const double S = value(aRow, "06"), Sc = value(aRow, "01"), Ss = value(aRow, "02");
+        const double need = value(aRow, "04"), have = value(aRow, "05");
+        EXPECT_EQ(have, 0.0) << face;
+        if (tau <= 0.10) continue;
+        // Ss = S − Sc (kN); Aw = s·Ss/(σsa·j·d) in mm2, printed in cm2.
+        EXPECT_NEAR(Ss, S - Sc, 0.011) << face;
+        const double aw = 250.0 * Ss * 1000.0 / (sa * j * dd) / 100.0;
+        EXPECT_NEAR(need, aw, 0.02) << face;
+        EXPECT_GT(need, 0.0) << face;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(KyoyouSample, MemberForcesReportCorrectsTheTwoCornersOfAStandardCaisson) {
     CalcFrontEnd headless;
     ScriptedPrompt prompt;

@@ -133,11 +133,16 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
         }
         r.endTableHeader();
         const auto& hk = d.SendanHokyou(i);
-        if (hk.Kei > 0) {
+        // A face whose τ exceeds τa needs stirrups: their table is written
+        // then too when the side has none ("---", Aw 0.00), so that the
+        // page does not end at a τ above τa as if nothing were missing.
+        const bool needed =
+            d.FootingSendan(1, i, 1).HitsuyouAb > 0.0 || d.FootingSendan(2, i, 1).HitsuyouAb > 0.0;
+        if (hk.Kei > 0 || needed) {
             r.block("1行.pfm");
             r.tableHeader("kﾌH2.pfm");
             r.block("kﾌH2.pfm");
-            r.field("08", "D" + std::to_string(hk.Kei));
+            r.field("08", hk.Kei > 0 ? "D" + std::to_string(hk.Kei) : std::string("---"));
             // Aw and the bar amount take the spacing and the angle as they
             // are held: a data file's 212.5 mm is not printed as 213.
             r.field("09", data::FormatKetaOfValue(4, 0, hk.Kankaku));
