@@ -942,6 +942,62 @@ TEST(InputListLayoutTest, TheHeadDirectionPagesNameTheirDirection) {
     }
 }
 
+// The allowable-stress method verifies one state: the wave heights, wave
+// pressures, uplifts and reactions entered as those of the ultimate state,
+// the first column or row of each pair. The input list still writes the
+// serviceability values the data holds (the allowable-stress breakwater
+// sample keeps half its ultimate wave heights there, 2.700 m beside
+// 5.400 m), and the pages headed them "使用" as though the design used them.
+// Laid out with the shipped templates, each page that carries both states
+// says, for the allowable-stress reader, which of the two is the design
+// input and that the serviceability one is not used.
+struct StatePagesCase {
+    const char* sample;
+    const char* page;
+};
+
+class AllowableStressStatePagesTest : public ::testing::TestWithParam<StatePagesCase> {};
+
+TEST_P(AllowableStressStatePagesTest, TheServiceabilityValuesAreMarkedAsNotUsed) {
+    const StatePagesCase& c = GetParam();
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample(c.sample, work.path());
+    d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+    const ReportLayout layout(readPdt(exchange::Out_ChkSheet(*d, clock)), work.path(),
+                              kPageLayoutWidth, &shipped());
+    const LayoutItem* page = onlyBlock(layout, c.page);
+    ASSERT_NE(page, nullptr) << c.page;
+    bool namesServiceability = false;
+    bool noteFound = false;
+    for (const CaptionText& t : page->captions) {
+        QString text = t.text;
+        text.remove(QLatin1Char(' '));
+        if (text.contains(QStringLiteral("使用")) && !text.contains(QStringLiteral("許容")))
+            namesServiceability = true;
+        if (text.contains(QStringLiteral("許容応力度法")) &&
+            text.contains(QStringLiteral("「終局」")) &&
+            text.contains(QStringLiteral("「使用」")) && text.contains(QStringLiteral("用いない")))
+            noteFound = true;
+    }
+    EXPECT_TRUE(namesServiceability) << c.page;
+    EXPECT_TRUE(noteFound) << c.page;
+}
+
+INSTANTIATE_TEST_SUITE_P(InputList, AllowableStressStatePagesTest,
+                         ::testing::Values(StatePagesCase{"breakwater_h11.zuv", "Chk5-1.pfm"},
+                                           StatePagesCase{"breakwater_h11.zuv", "Chk5-2.pfm"},
+                                           StatePagesCase{"breakwater_head.zuv", "Chk10-1.pfm"},
+                                           StatePagesCase{"breakwater_head.zuv", "Chk10-2.pfm"},
+                                           StatePagesCase{"quay_wall.zuv", "Chk4.pfm"}),
+                         [](const auto& info) {
+                             std::string n = info.param.page;
+                             n = n.substr(0, n.find('.'));
+                             for (char& ch : n)
+                                 if (ch == '-') ch = '_';
+                             return n;
+                         });
+
 // The fatigue check points of a breakwater-head caisson's input list, on the
 // pages of both directions: the report writes the point of moment direction
 // i (MX, MY), part j (the span, the support) and member m (side wall, bottom
