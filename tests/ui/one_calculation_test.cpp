@@ -390,6 +390,22 @@ const DataCase kCases[] = {
     // its bars, then the corrected one, on both design methods.
     {"breakwater_h11_rules", "breakwater_h11", keep, 0, false, 0, true},
     {"breakwater_head_rules", "breakwater_head", keep, 0, false, 0, true},
+    // The ground of the dynamic water pressure above the slab mid-plane: the
+    // partition pull-out reads the earthquake load at the ground, where it is
+    // largest, and the combined-load figure marks that point.
+    {"quay_wall_ground_above_the_slab", "quay_wall",
+     [](DesignData& d) { d.DousuiatsuJibanTaka = -14.0; }},
+    // Larger fatigue material factors bring fatigue lives below 2x10^6
+    // cycles, so the equivalent-cycle tables are written, each rank counted
+    // by its own life; the second rank has no waves and adds none. Some
+    // members fail the fatigue check (exit status 6).
+    {"breakwater_head_fatigue_lives_below_two_million", "breakwater_head",
+     [](DesignData& d) {
+         d.ZairyouKeisuu.GcHirou = 3.0;
+         d.ZairyouKeisuu.GsHirou = 2.0;
+         d.NamiHirou(0).Ti(2, 0) = 0.0;
+     },
+     0, false, 6},
 };
 
 class OneCalculation : public InputBindingTest, public ::testing::WithParamInterface<DataCase> {
