@@ -794,7 +794,26 @@ void checkDataFileEnd(RecordReader& in, int version) {
 // its line, as the writer ends every line. Older companions end with a value
 // of several digits (the angle of the footing stirrups) that a cut file
 // would otherwise hand over shortened.
-void checkCompanionEnd(const RecordReader& in) { checkLastValueEndsLine(in); }
+//
+// Nor may anything but blank lines follow the last record of the data
+// file's version. The companion has no version of its own and is read in
+// the layout of the data file's version; a companion of a version with more
+// locations or more blocks (one written beside a newer data file, say) read
+// in a shorter layout would otherwise open without a word, its cells taken
+// for other locations and the rest dropped. Every version's companion ends
+// with the last record of its layout, so what follows it is refused.
+void checkCompanionEnd(RecordReader& in, int version) {
+    checkLastValueEndsLine(in);
+    while (!in.eof() && in.atBlankLine()) in.readLine();
+    if (in.eof()) return;
+    throw RuntimeError(
+        ErrorKind::BadData,
+        in.name() + " の " + std::to_string(in.lineNumber()) +
+            " 行目: データファイルのバージョン " + std::to_string(version) +
+            " の配筋データはこの行の前で終わるはずですが、この行にもデータがあります"
+            "（データファイルとは別のバージョンで書かれた配筋データファイルか、壊れたファイル"
+            "です）");
+}
 
 // Whether `rebar` is the companion the reader takes for `data`: the data
 // file's path less its last four characters, and ".zud".
@@ -873,7 +892,7 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
             RecordReader rebarIn(*rebarPath, kCompanionMaxBytes);
             LayoutReader rebarIo(rebarIn, version);
             transferCompanion(rebarIo, d);
-            checkCompanionEnd(rebarIn);
+            checkCompanionEnd(rebarIn, version);
             return true;
         }
     } catch (...) {
