@@ -891,7 +891,18 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
         if (auto rebarPath = existing(rebarName)) {
             RecordReader rebarIn(*rebarPath, kCompanionMaxBytes);
             LayoutReader rebarIo(rebarIn, version);
-            transferCompanion(rebarIo, d);
+            try {
+                transferCompanion(rebarIo, d);
+            } catch (const RuntimeError& e) {
+                // A companion of another version runs out or meets a text
+                // where a number stands, which alone reads as a damaged
+                // file: the message says in which version's layout it was
+                // read.
+                throw RuntimeError(e.kind(), std::string(e.what()) +
+                                                 "（データファイルのバージョン " +
+                                                 std::to_string(version) +
+                                                 " の配筋データファイルとして読んでいます）");
+            }
             checkCompanionEnd(rebarIn, version);
             return true;
         }

@@ -132,6 +132,10 @@ TEST(CompanionVersion, ACompanionOfAnotherLayoutIsRefusedNamingIt) {
             if (companionLayout(dataVersion) != companionLayout(companionVersion)) {
                 EXPECT_FALSE(o.opened);
                 EXPECT_NE(o.message.find("c.zud の "), std::string::npos) << o.message;
+                // The layout it was read in, that of the data file's version.
+                const std::string layout =
+                    "データファイルのバージョン " + std::to_string(dataVersion) + " の配筋データ";
+                EXPECT_NE(o.message.find(layout), std::string::npos) << o.message;
                 EXPECT_TRUE(o.unchanged);
             } else if ((dataVersion <= 20) == (companionVersion <= 20)) {
                 // The same records, read alike.
