@@ -37,11 +37,11 @@ int run(int argc, char** argv) {
         }
     }
     SystemClock clock;
-    auto form = form_ns::startSettlement(*data, instance, prompt, clock);
-    if (!form) return 0;
-    prompt.setParent(form.get());
-    form->show();
-    return app.exec();
+    // A refused start (a message has been shown) ends with a status that is
+    // not 0; the window's run ends with the event loop's.
+    return form_ns::runSettlement(
+        *data, instance, prompt, clock,
+        [&prompt](form_ns::SettlementForm& form) { prompt.setParent(&form); });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "platform/cp932.h"
 #include "settlement/settlement_fixture.h"
@@ -752,6 +753,96 @@ TEST(SettlementStart, AHandOverNumberBeyondTheStoredMagnitudeEndsWithAMessage) {
     EXPECT_EQ(refusal.title, "ロードエラー");
     EXPECT_NE(refusal.text.find(ftr.string() + "、9 行目"), std::string::npos) << refusal.text;
     EXPECT_NE(refusal.text.find("大きすぎます"), std::string::npos);
+}
+
+// A start that is refused ends the program, after its one critical box, with
+// a status that is not 0; it used to end with 0, as a run does.
+TEST(SettlementStart, ARefusedStartEndsWithAFailureStatus) {
+    struct Case {
+        const char* name;
+        bool otherRunning;  // another instance holds the lock
+        // Prepares the work folder; returns the lock file the program takes.
+        std::function<fs::path(const fs::path& work)> setUp;
+        const char* told;  // a part of the message
+    } cases[] = {
+        {"another instance runs", true,
+         [](const fs::path& work) {
+             writeHandOver(work);
+             return work / "不等沈下.lock";
+         },
+         "このアプリケーションは既に起動しています。"},
+        {"the lock cannot be made", false,
+         [](const fs::path& work) {
+             writeHandOver(work);
+             return work / "missing" / "不等沈下.lock";
+         },
+         "起動中のアプリケーションを確認するためのファイルを作成できません。"},
+        {"no DataPath.Dat", false, [](const fs::path& work) { return work / "不等沈下.lock"; },
+         "DataPath.Dat"},
+        {"the hand-over file is missing", false,
+         [](const fs::path& work) {
+             writeHandOver(work);
+             fs::remove(work / "ケーソンA.FTR");
+             return work / "不等沈下.lock";
+         },
+         "ケーソンA.FTR"},
+        {"the hand-over file is cut short", false,
+         [](const fs::path& work) {
+             writeHandOver(work);
+             auto lines = readCp932Lines(work / "ケーソンA.FTR");
+             lines.resize(10);
+             writeCp932Lines(work / "ケーソンA.FTR", lines);
+             return work / "不等沈下.lock";
+         },
+         "ケーソンA.FTR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir work;
+        const fs::path lock = c.setUp(work.path());
+        std::optional<SingleInstance> other;
+        if (c.otherRunning) other.emplace(QString::fromStdString(lock.string()));
+        SingleInstance instance(QString::fromStdString(lock.string()));
+        zuv::settlement::SettlementData data;
+        data.AppFolder = work.path();
+        ScriptedPrompt prompt;
+        FixedClock clock{DateTime{}};
+        bool shown = false;
+        const int status =
+            runSettlement(data, instance, prompt, clock, [&](SettlementForm&) { shown = true; });
+        EXPECT_EQ(status, kExitRefused);
+        EXPECT_NE(status, 0);
+        EXPECT_FALSE(shown);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+        EXPECT_EQ(prompt.asked[0].title, "ロードエラー");
+        EXPECT_NE(prompt.asked[0].text.find(c.told), std::string::npos) << prompt.asked[0].text;
+    }
+}
+
+// A run that shows its window and is left by 戻る ends with status 0.
+TEST(SettlementStart, ARunLeftByReturnEndsWithStatusZero) {
+    test::TempDir work;
+    writeHandOver(work.path());
+    SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
+    zuv::settlement::SettlementData data;
+    data.AppFolder = work.path();
+    ScriptedPrompt prompt;
+    prompt.push(PromptAnswer::Cancel);  // データを保存しますか？: no
+    FixedClock clock{DateTime{}};
+    bool shown = false;
+    const int status = runSettlement(data, instance, prompt, clock, [&](SettlementForm& form) {
+        shown = true;
+        // 戻る, once the program waits for the engineer.
+        QMetaObject::invokeMethod(
+            &form, [&form] { QTest::mouseClick(form.controls().get("cmdReturn"), Qt::LeftButton); },
+            Qt::QueuedConnection);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "データを保存しますか？");
+    EXPECT_FALSE(fs::exists(work / "ケーソンA.FTW"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/settlement/settlement_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
@@ -422,6 +423,18 @@ std::unique_ptr<SettlementForm> startSettlement(core::SettlementData& data,
     auto form = std::make_unique<SettlementForm>(data, prompt, clock);
     form->load();
     return form;
+}
+
+int runSettlement(core::SettlementData& data, const SingleInstance& instance, Prompt& prompt,
+                  const Clock& clock, const std::function<void(SettlementForm&)>& shown) {
+    const auto form = startSettlement(data, instance, prompt, clock);
+    if (!form) return kExitRefused;
+    // The program ends with its window, whatever other window is open.
+    QObject::connect(form.get(), &SettlementForm::programEnded, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    form->show();
+    if (shown) shown(*form);
+    return QApplication::exec();
 }
 
 }  // namespace zuv::ui::settlement

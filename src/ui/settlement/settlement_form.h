@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/clock.h"
@@ -112,6 +113,20 @@ class SettlementForm : public QWidget {
 std::unique_ptr<SettlementForm> startSettlement(core::SettlementData& data,
                                                 const SingleInstance& instance, Prompt& prompt,
                                                 const Clock& clock);
+
+// The exit status of a start that was refused: a second instance, a lock
+// that could not be taken, or a DataPath.Dat, hand-over or .FTW that could
+// not be read (the message has been shown). The main program waits for the
+// program whatever its status; a shell or script that starts it learns that
+// nothing was checked.
+inline constexpr int kExitRefused = 1;
+
+// The program from its start to its end: startSettlement, then the window
+// (`shown` is called with it once it is shown) and the event loop until the
+// window has closed. Returns the exit status: kExitRefused when the start
+// was refused, else the event loop's status (0 after 戻る or the close box).
+int runSettlement(core::SettlementData& data, const SingleInstance& instance, Prompt& prompt,
+                  const Clock& clock, const std::function<void(SettlementForm&)>& shown = {});
 
 // The window's caption and the title of boxes that have none of their own.
 inline constexpr const char* kFormCaption = "不等沈下の計算";
