@@ -170,11 +170,17 @@ std::vector<fs::path> listMatching(const fs::path& folder, std::string_view patt
 int deleteMatching(const fs::path& folder, std::string_view pattern) {
     // What it deletes is looked for with every file handed over there written.
     WriteBehind::awaitFolder(folder);
-    std::error_code ec;
+    return deleteListed(folder, namesMatching(folder, pattern, isNoFolder));
+}
+
+int deleteListed(const fs::path& folder, std::span<const std::string> names) {
     int count = 0;
-    for (const std::string& name : namesMatching(folder, pattern, isNoFolder)) {
+    for (const std::string& name : names) {
         const fs::path p = folder / name;
-        if (!fs::remove(p, ec) || ec)
+        // remove answers false without an error for a name that is gone.
+        std::error_code ec;
+        fs::remove(p, ec);
+        if (ec)
             throw RuntimeError(
                 ErrorKind::FileError,
                 "ファイル " + p.string() + " を削除できません（" + ec.message() + "）");

@@ -53,6 +53,12 @@ std::vector<std::string> listNamesMatching(const std::filesystem::path& folder,
 // is deleted as a link, what it names stays. Returns how many were deleted. A missing
 // folder deletes nothing; an entry that cannot be deleted is RuntimeError(FileError).
 int deleteMatching(const std::filesystem::path& folder, std::string_view pattern);
+// Deletes the entries `names` of `folder`, as deleteMatching does those it
+// listed. An entry that is gone already (another program removed it after
+// the listing) counts as deleted: what the deletion wanted is so. Returns how
+// many are gone; one that cannot be deleted is RuntimeError(FileError), with
+// the system's reason.
+int deleteListed(const std::filesystem::path& folder, std::span<const std::string> names);
 
 // The file in `folder` whose name equals `name` apart from letter case, or
 // nothing. An exact match is preferred when several differ only in case.

@@ -51,6 +51,41 @@ TEST(DeleteMatching, DeletesOnlyMatchingFiles) {
     EXPECT_EQ(deleteMatching(dir / "missing", "*"), 0);
 }
 
+// A file listed for deletion and removed by another program before its turn
+// (an old report cleared away meanwhile) is gone, as the deletion wanted: it
+// counts as deleted and the run goes on. It used to stop the run with "を削除
+// できません（Success）", the reason of a call that had not failed.
+TEST(DeleteListed, AFileGoneSinceTheListingCountsAsDeleted) {
+    TempDir dir;
+    writeBytes(dir / "K1.pdt", "x");
+    writeBytes(dir / "K3.pdt", "x");
+    const std::vector<std::string> listed{"K1.pdt", "K2.pdt", "K3.pdt"};  // K2 gone already
+    EXPECT_EQ(deleteListed(dir.path(), listed), 3);
+    EXPECT_FALSE(fs::exists(dir / "K1.pdt"));
+    EXPECT_FALSE(fs::exists(dir / "K3.pdt"));
+}
+
+// An entry that cannot be deleted still stops the deletion, with the reason
+// the system gave: a folder under a listed name that holds a file.
+TEST(DeleteListed, AnEntryThatCannotBeDeletedIsToldWithItsReason) {
+    TempDir dir;
+    fs::create_directory(dir / "K1.pdt");
+    writeBytes(dir / "K1.pdt" / "inside", "keep");
+    const std::vector<std::string> listed{"K1.pdt"};
+    try {
+        deleteListed(dir.path(), listed);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find((dir / "K1.pdt").string() + " を削除できません"), std::string::npos)
+            << what;
+        EXPECT_NE(what.find(std::make_error_code(std::errc::directory_not_empty).message()),
+                  std::string::npos)
+            << what;
+    }
+    EXPECT_TRUE(fs::exists(dir / "K1.pdt" / "inside"));
+}
+
 TEST(Companion, FoundWhateverTheCase) {
     TempDir dir;
     writeBytes(dir / "Caisson.zuv", "x");
