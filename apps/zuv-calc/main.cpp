@@ -25,6 +25,7 @@
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "platform/standard_output.h"
 #include "platform/work_folder.h"
 #include "platform/written_lines.h"
 
@@ -89,7 +90,8 @@ const char* kHelp =
     "exit status:\n"
     "  0  the files were written and every check is satisfied;\n"
     "  1  the data file is missing, malformed or from a newer version, or the\n"
-    "     run failed (nothing is presented as complete);\n"
+    "     run failed (nothing is presented as complete), or what it prints\n"
+    "     could not be written to standard output;\n"
     "  2  bad command line;\n"
     "  3  the run stopped at a question or check;\n"
     "  4  the member design could not place the bars of a location (named on\n"
@@ -494,10 +496,17 @@ static int run(int argc, char** argv) {
 // it arises) ends the program with a message and exit status 1, never with
 // an abort.
 int main(int argc, char** argv) {
+    int status = kExitError;
     try {
-        return run(argc, argv);
+        status = run(argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "zuv-calc: the run failed: " << e.what() << "\n";
     } catch (...) { std::cerr << "zuv-calc: the run failed\n"; }
-    return kExitError;
+    // The list of the files written and the checks' summary are the run's
+    // account of itself: without them it is no success.
+    if (!zuv::standardOutputWritten()) {
+        std::cerr << "zuv-calc: standard output could not be written\n";
+        if (status == kExitOk) status = kExitError;
+    }
+    return status;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/runtime_error.h"
+#include "platform/standard_output.h"
 #include "platform/work_folder.h"
 #include "ui/platform/qt_prompt.h"
 #include "ui/viewer/page_templates.h"
@@ -34,7 +35,8 @@ const char* kHelp =
     "exit status: 0 done; 1 the folder or the PDF cannot be used, a template\n"
     "             cannot be read, a report or figure could not be read whole (the\n"
     "             PDF is written with what could be, and says what could not),\n"
-    "             or --check found a gap; 2 bad command line\n";
+    "             or --check found a gap, or what it prints could not be written\n"
+    "             to standard output; 2 bad command line\n";
 
 // zuv-view --check: every block of every report against the templates.
 int checkFolder(const std::filesystem::path& folder,
@@ -68,9 +70,7 @@ int checkFolder(const std::filesystem::path& folder,
     return gaps.empty() && problems.empty() ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     namespace fs = std::filesystem;
     using namespace zuv::ui::viewer;
     // --check reads text only: it runs without a display.
@@ -190,4 +190,17 @@ int main(int argc, char** argv) {
     window.openAll();
     window.show();
     return app->exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = run(argc, argv);
+    // The gaps --check lists and the PDF --pdf wrote are told on standard
+    // output: a run that could not tell them is no success.
+    if (!zuv::standardOutputWritten()) {
+        std::cerr << "zuv-view: standard output could not be written\n";
+        if (status == 0) status = 1;
+    }
+    return status;
 }

@@ -80,6 +80,32 @@ void expectUntouched(const fs::path& out) {
     EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 2);
 }
 
+// What the run prints (the files written, the checks' summary) is its
+// account of itself: standard output on a full disk ends it with status 1
+// and says so on standard error. It used to end with 0, the account lost.
+TEST(ZuvCalc, AnOutputThatCannotBeWrittenIsNoSuccess) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path out = dir / "out";
+    struct Case {
+        const char* name;
+        std::string args;
+    } cases[] = {
+        {"a run", "--out " + quoted(out) + " " + quoted(data)},
+        {"the help", "--help"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun r =
+            runCommand(zuv::test::zuvCalcProgram() + " " + c.args + " 2>&1 >/dev/full");
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_THAT(r.output, HasSubstr("zuv-calc: standard output could not be written"));
+    }
+    // The run itself wrote its reports.
+    EXPECT_TRUE(fs::is_regular_file(out / "K4.pdt"));
+}
+
 TEST(ZuvCalc, WritesTheInputListOfTheSample) {
     zuv::test::TempDir dir;
     const fs::path data = copySample(dir.path());

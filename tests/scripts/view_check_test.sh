@@ -32,6 +32,17 @@ for sample in "$src"/samples/*.zuv; do
     done
 done
 
+# What --check prints is its account: standard output on a full disk is no
+# success, though the folder has no gap.
+if [ -e /dev/full ]; then
+    status=0
+    "$bin/zuv-view" --templates "$src/resources/templates" --check "$out" \
+        2>"$tmp/full.log" >/dev/full || status=$?
+    [ $status -eq 1 ] || { cat "$tmp/full.log"; fail "zuv-view --check >/dev/full: status $status"; }
+    grep -q "^zuv-view: standard output could not be written" "$tmp/full.log" ||
+        { cat "$tmp/full.log"; fail "zuv-view --check >/dev/full: not told"; }
+fi
+
 # The PDF without a window, as scripts/run.sh suggests it, also on a machine
 # without a display.
 out=$tmp/breakwater_h11-auto
