@@ -133,6 +133,12 @@ int run(int argc, char** argv) {
             return 2;
         }
     }
+    // --check lists and ends: a PDF asked for beside it would never be
+    // written, and the run would end with 0 as if it had been.
+    if (!checkDir.empty() && !pdf.empty()) {
+        std::cerr << "zuv-view: --check does not go with --pdf\n" << kHelp;
+        return 2;
+    }
     if (templateFolder.empty())
         templateFolder = templateFolderOf(QCoreApplication::applicationDirPath().toStdString());
     TemplateSet templates;

@@ -68,6 +68,15 @@ refuses_empty --templates "" --check "$out"
 refuses_empty --check ""
 [ ! -e "$tmp/e.pdf" ] || fail "a PDF written for an empty folder name"
 
+# --check with --pdf is a bad command line: the check writes no PDF, and
+# ended with 0 as though it had.
+status=0
+"$bin/zuv-view" --templates "$src/resources/templates" --check "$out" --pdf "$tmp/c.pdf" \
+    >"$tmp/both.log" 2>&1 || status=$?
+[ $status -eq 2 ] || { cat "$tmp/both.log"; fail "zuv-view --check with --pdf: status $status, not 2"; }
+grep -q "^zuv-view: --check does not go with --pdf" "$tmp/both.log" ||
+    { cat "$tmp/both.log"; fail "zuv-view --check with --pdf: not told"; }
+
 # A report cut in the middle of its last line (the last five bytes of a
 # written one taken off: its line end and the last digits of its value): the
 # PDF still holds every report, and the run names the cut line and fails.
