@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
 
     SingleInstance instance(instanceLockPath(QString::fromUtf8(kInstanceName)));
     const StartUpResult start = StartUp(instance, settings, desktop, prompt, programFolder);
-    if (!start.showWindow) return 0;
+    if (!start.showWindow) return start.exitStatus;
 
     auto d = zuv::data::makeDesignData();
     try {

@@ -26,6 +26,8 @@ TEST_F(StartUpTest, ASecondCopyIsRefusedAndWritesNothing) {
     SingleInstance second(lock);
     const StartUpResult r = StartUp(second, settings, desktop, prompt, tmp.path());
     EXPECT_FALSE(r.showWindow);
+    // A refused start is no success for whoever started the program.
+    EXPECT_EQ(r.exitStatus, 1);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "このアプリケーションは既に起動しています。");
     EXPECT_EQ(prompt.asked[0].title, "ロードエラー");
@@ -62,6 +64,7 @@ TEST_F(StartUpTest, TheUpdatersExitCodeThreeEndsTheProgram) {
         desktop.exitCode = code;
         const StartUpResult r = StartUp(only, settings, desktop, prompt, tmp.path());
         EXPECT_EQ(r.showWindow, code != 3) << code;
+        EXPECT_EQ(r.exitStatus, 0) << code;  // an update to install is no failure
         EXPECT_TRUE(desktop.started.back().arguments.isEmpty());
     }
     // The switch stays as stored: nothing at start writes it.

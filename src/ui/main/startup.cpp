@@ -35,11 +35,14 @@ StartUpResult StartUp(const SingleInstance& instance, const SettingsStore& setti
                 text += "」を起動できません。最新バージョンの確認を行わずに起動します。\r";
                 text += run.error.toStdString();
                 prompt.message(PromptIcon::Information, kAppTitle, text);
-            } else if (run.exitCode == 3)
+            } else if (run.exitCode == 3) {
+                r.exitStatus = 0;
                 return r;  // an update is to be installed: the program ends
+            }
         }
     }
     r.showWindow = true;
+    r.exitStatus = 0;
     return r;
 }
 

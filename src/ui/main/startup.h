@@ -19,7 +19,10 @@ class SettingsStore;
 
 struct StartUpResult {
     bool showWindow = false;  // false: the program ends now
-    int16_t VerCheckSw = 0;   // -1 on, 0 off
+    // The program's exit status when it ends now: 1 for a start refused
+    // (a second copy), 0 when the updater is to install an update.
+    int exitStatus = 1;
+    int16_t VerCheckSw = 0;  // -1 on, 0 off
 };
 
 // Main, steps 1 to 3: a second copy is refused with its message; the switch
