@@ -114,22 +114,23 @@ TEST_F(CheckSummaryTest, EachFailingCellIsListedAndTheLargestRatioGovernsItsChec
                            "配筋編集):",
                            "  " + name + ": largest ひび割れ幅 W/Wlim 1.25",
                            "Cells whose checks are not satisfied:",
-                           "  " + name + " 点2 Ⅰ: ひび割れ幅 W/Wlim 1.25 (0.03 against 0.024)",
-                           "  " + name + " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.10 (1.1 against 1)"));
+                           "  " + name + " 点2 Ⅰ: ひび割れ幅 W/Wlim 1.25 (0.0300 against 0.0240)",
+                           "  " + name + " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.10 (1.10 against 1.00)"));
 }
 
 // A ratio is printed with two decimals, more where two would round it onto
 // or across 1 and so read against its verdict; the value and its limit with
-// four significant digits, more where four would print them equal or in the
-// wrong order. Worked by hand:
+// the decimals of the report (two for γi・Md/Mud, four for W), more where
+// those would print them equal or in the wrong order. Worked by hand:
 //   0.996 (passes)  -> 1.00 at two decimals is on the limit; 0.996 at three
 //   0.9996 (passes) -> 1.00, 1.000; 0.9996 at four
-//   1.004 (fails)   -> 1.00 at two; 1.004 at three
-//   1.0004 (fails)  -> 1.00, 1.000; 1.0004 at four; "1 against 1" at four
-//                      significant digits, 1.0004 at five
-//   1.0000001       -> 1.000000 at six decimals still; shown 1.000001
+//   1.004 (fails)   -> 1.00 at two; 1.004 at three, against 1.000
+//   1.0004 (fails)  -> 1.00, 1.000; 1.0004 at four, against 1.0000
+//   1.0000001       -> 1.000000 at six decimals still; shown 1.000001; the
+//                      value needs seven: 1.0000001 against 1.0000000
 //   W 0.024004 against 0.0240: 0.024004/0.024 = 1.000167 -> 1.0002;
-//                      0.024 against 0.024 at four digits, 0.024004 at five
+//                      0.0240 against 0.0240 at four decimals, 0.02400 at
+//                      five, 0.024004 against 0.024000 at six
 struct PrintedRatio {
     double mudHi;          // γi·Md/Mud of point 4, line Ⅲ (limit 1)
     double w;              // crack width of point 2, line Ⅰ (limit 0.0240)
@@ -142,11 +143,11 @@ TEST_F(CheckSummaryTest, APrintedRatioNeverReadsAgainstItsVerdict) {
         {0.996, 0.0, "曲げ耐力 γi・Md/Mud 0.996 at "},
         {0.9996, 0.0, "曲げ耐力 γi・Md/Mud 0.9996 at "},
         {1.0, 0.0, "曲げ耐力 γi・Md/Mud 1.00 at "},
-        {1.004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.004 (1.004 against 1)"},
-        {1.0004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.0004 (1.0004 against 1)"},
-        {1.0000001, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.000001 (1.0000001 against 1)"},
-        {1.10, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.10 (1.1 against 1)"},
-        {0.5, 0.024004, " 点2 Ⅰ: ひび割れ幅 W/Wlim 1.0002 (0.024004 against 0.024)"},
+        {1.004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.004 (1.004 against 1.000)"},
+        {1.0004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.0004 (1.0004 against 1.0000)"},
+        {1.0000001, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.000001 (1.0000001 against 1.0000000)"},
+        {1.10, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.10 (1.10 against 1.00)"},
+        {0.5, 0.024004, " 点2 Ⅰ: ひび割れ幅 W/Wlim 1.0002 (0.024004 against 0.024000)"},
     };
     d->HaikinWlim(51, 0) = 0.0240;
     for (const PrintedRatio& c : cases) {
@@ -162,6 +163,74 @@ TEST_F(CheckSummaryTest, APrintedRatioNeverReadsAgainstItsVerdict) {
         } else {
             EXPECT_EQ(lines.back(), "  " + name + c.expected);
         }
+    }
+}
+
+// The numbers of a failing cell as the member-design report prints them:
+// the decimals of its field, rounded half away from zero on the decimal
+// figures, and more decimals only where the report's would put the value on
+// its limit or across it. Worked by hand:
+//   σwpd 999.99 against σsl 120 (two decimals, as the moments): 999.99 and
+//     120.00; 999.99/120 = 8.333 25 -> 8.33 (four significant digits gave
+//     "1000")
+//   σwpd 120.004 against 120: 120.00 against 120.00 at two reads as on the
+//     limit, which fails: 120.004 against 120.000; 120.004/120 = 1.000033 ->
+//     1.00, 1.000, 1.0000 on the limit, 1.00003 at five
+//   γi・Md/Mud 1.125: 1.13 (half away from zero, as the report), against 1.00
+//   allowable σs 1234.56 against σsa 180 (one decimal): 1234.6 against
+//     180.0; 1234.56/180 = 6.8587 -> 6.86
+//   allowable σs 180.04 against 180: 180.0 against 180.0 reads equal, which
+//     fails too but is not what the cell holds: 180.04 against 180.00;
+//     180.04/180 = 1.000222 -> 1.0002
+struct PrintedCell {
+    bool allowable;
+    HanteiCheck kind;
+    double value;
+    double limit;
+    const char* expected;  // the end of the failing cell's line
+};
+
+TEST_F(CheckSummaryTest, AFailingCellShowsTheDigitsOfTheReportWithoutCrossingItsLimit) {
+    const PrintedCell cases[] = {
+        {false, HanteiCheck::StirrupStress, 999.99, 120.0,
+         ": せん断補強鉄筋の応力度 σwpd/σsl 8.33 (999.99 against 120.00)"},
+        {false, HanteiCheck::StirrupStress, 120.004, 120.0,
+         ": せん断補強鉄筋の応力度 σwpd/σsl 1.00003 (120.004 against 120.000)"},
+        {false, HanteiCheck::Bending, 1.125, 1.0,
+         " 点2 Ⅰ: 曲げ耐力 γi・Md/Mud 1.13 (1.13 against 1.00)"},
+        {true, HanteiCheck::SteelStress, 1234.56, 180.0,
+         " 点2 Ⅰ: 鉄筋応力度 σs/σsa 6.86 (1234.6 against 180.0)"},
+        {true, HanteiCheck::SteelStress, 180.04, 180.0,
+         " 点2 Ⅰ: 鉄筋応力度 σs/σsa 1.0002 (180.04 against 180.00)"},
+    };
+    for (const PrintedCell& c : cases) {
+        SCOPED_TRACE(c.expected);
+        auto fresh = test::lsCaisson();
+        std::swap(d, fresh);
+        SetUp();
+        if (c.allowable) {
+            d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+            d->KihonJouken.KyoyouOuryoku(data::KyoyouOuryokuIchi::SigmaSa) = c.limit;
+            d->KihonJouken.KyoyouOuryoku(data::KyoyouOuryokuIchi::SigmaCa) = 9.0;
+            d->HaikinSigmaSKyo(2, 1, 51, 0) = c.value;
+        } else if (c.kind == HanteiCheck::StirrupStress) {
+            // A footing on the seaward side with D13 in its cell of point 1.
+            d->FootingData(0).Kbn = data::FootingKbn::Umigawa;
+            d->HaikinKei(1, 1, data::HaikinIchi::Footing, 0) = 13;
+            d->HaikinKei(2, 1, data::HaikinIchi::Footing, 0) = 13;
+            d->SigmaSlGendo = c.limit;
+            d->FootingSendan(1, 1, data::JoutaiKbn::Siyou).SigmaWpd = c.value;
+        } else {
+            d->HaikinMudHi(2, 1, 51, data::JoutaiKbn::Syuukyoku, 0) = c.value;
+        }
+        const CheckSummary s = summariseChecks(*d, prompt);
+        ASSERT_FALSE(s.satisfied());
+        const auto lines = checkSummaryLines(*d, s);
+        bool found = false;
+        for (const CellFailure& f : s.failures)
+            if (f.check.kind == c.kind) found = true;
+        EXPECT_TRUE(found);
+        EXPECT_THAT(lines, ::testing::Contains(::testing::EndsWith(c.expected)));
     }
 }
 

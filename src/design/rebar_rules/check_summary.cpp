@@ -1,5 +1,6 @@
 #include "design/rebar_rules/check_summary.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "data/codes.h"
+#include "data/number_text.h"
 #include "design/limit_state/section_checks.h"
 #include "design/rebar_rules/hirou_summary.h"
 
@@ -20,36 +22,76 @@ namespace {
 // -1, 0 or 1 as a is below, equal to or above b.
 int side(double a, double b) { return (a > b) - (a < b); }
 
-// A value and its limit for the terminal: four significant digits, more
-// where four would print them equal or in the wrong order (a stress of
-// 180.004 against 180 is not "180 against 180").
-std::pair<std::string, std::string> valueAndLimit(double value, double limit) {
+// The decimals the member-design report prints a check's value with: the
+// ratios (γi·Md/Mud, γi·Cd/Clim, γi·Vd/Vyd, γi·Td/Tud), σ'c, σc and the
+// areas of shear reinforcement two, the crack width four, the stresses of
+// the bars under allowable stresses one, the stirrup stress σwpd and the
+// stirrup spacing Ss those of the moments (KetaMoment).
+int reportDecimals(const DesignData& d, HanteiCheck kind) {
+    switch (kind) {
+        case HanteiCheck::CrackWidth: return 4;
+        case HanteiCheck::SteelStress:
+        case HanteiCheck::PullOutStress: return 1;
+        case HanteiCheck::StirrupStress:
+        case HanteiCheck::StirrupsMissing:
+            return (d.KetaMoment >= 0 && d.KetaMoment <= 9) ? d.KetaMoment : 2;
+        default: return 2;
+    }
+}
+
+// The decimals the reports print a check's limit with: an entered allowable
+// stress (σsa, σca, σsl) with those of its value and more where it holds
+// more, as the design conditions print it; any other limit with those of
+// its value.
+int limitDecimals(const DesignData& d, HanteiCheck kind, double limit) {
+    const int decimals = reportDecimals(d, kind);
+    switch (kind) {
+        case HanteiCheck::SteelStress:
+        case HanteiCheck::PullOutStress:
+        case HanteiCheck::ConcreteStress:
+        case HanteiCheck::StirrupStress: return data::KetaOfValue(limit, decimals);
+        default: return decimals;
+    }
+}
+
+// A value and its limit for the terminal, with the decimals the report
+// prints them with, and more where those would print them equal or in the
+// wrong order: the figures lie on the same sides of each other as the
+// values (a stress of 999.99 is not "1000", and one of 180.04 against 180
+// is not "180.0 against 180.0").
+std::pair<std::string, std::string> valueAndLimit(const DesignData& d, const HanteiValue& c) {
+    const int wanted = side(c.value, c.limit);
+    const int valueDecimals = reportDecimals(d, c.kind);
+    const int limitDecimalsShown = limitDecimals(d, c.kind, c.limit);
+    for (int extra = 0; valueDecimals + extra <= 15; ++extra) {
+        const int vd = valueDecimals + extra;
+        std::string v = data::formatFixed(c.value, vd);
+        std::string l = data::formatFixed(c.limit, std::max(limitDecimalsShown, vd));
+        if (side(std::strtod(v.c_str(), nullptr), std::strtod(l.c_str(), nullptr)) == wanted)
+            return {v, l};
+    }
     char v[40];
     char l[40];
-    for (int digits = 4; digits <= 17; ++digits) {
-        std::snprintf(v, sizeof v, "%.*g", digits, value);
-        std::snprintf(l, sizeof l, "%.*g", digits, limit);
-        if (side(std::strtod(v, nullptr), std::strtod(l, nullptr)) == side(value, limit)) break;
-    }
+    std::snprintf(v, sizeof v, "%.17g", c.value);
+    std::snprintf(l, sizeof l, "%.17g", c.limit);
     return {v, l};
 }
 
-// The ratio of a check, or why it has none. Two decimals, more where two
-// would round it onto or across 1: the figure printed lies on the same side
-// of 1 as the value does of its limit, so it never reads against the
-// verdict (0.996 passing is not "1.00", 1.004 failing neither). A ratio
+// The ratio of a check, or why it has none. Two decimals as the report
+// prints a ratio (rounded half away from zero on its decimal figures), more
+// where two would round it onto or across 1: the figure printed lies on the
+// same side of 1 as the value does of its limit, so it never reads against
+// the verdict (0.996 passing is not "1.00", 1.004 failing neither). A ratio
 // within a millionth of 1 prints 0.999999 or 1.000001.
 std::string ratioText(const HanteiValue& c) {
     if (c.kind == HanteiCheck::Bars) return "no tabulated bars";
     const double r = c.ratio();
     if (std::isinf(r)) return "above a limit of 0";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", r);
-    if (!(c.limit > 0.0)) return buf;
+    if (!(c.limit > 0.0)) return data::formatFixed(r, 2);
     const int wanted = side(c.value, c.limit);
     for (int decimals = 2; decimals <= 6; ++decimals) {
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
-        if (side(std::strtod(buf, nullptr), 1.0) == wanted) return buf;
+        std::string text = data::formatFixed(r, decimals);
+        if (side(std::strtod(text.c_str(), nullptr), 1.0) == wanted) return text;
     }
     return wanted > 0 ? "1.000001" : "0.999999";
 }
@@ -139,7 +181,7 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
             std::string line =
                 "  " + cellName(d, f.p, f.l, f.loc, f.set) + ": " + checkText(f.check);
             if (f.check.kind != HanteiCheck::Bars) {
-                const auto [value, limit] = valueAndLimit(f.check.value, f.check.limit);
+                const auto [value, limit] = valueAndLimit(d, f.check);
                 line += " (" + value + " against " + limit + ")";
             }
             out.push_back(line);
