@@ -942,6 +942,132 @@ TEST(InputListLayoutTest, TheHeadDirectionPagesNameTheirDirection) {
     }
 }
 
+// The headings of the columns from `x` to `x` + `width` on `page`, over the
+// table whose row at `y` holds them: the fixed texts and the fields (field
+// 170, the name of the named tide level) of the heading rows that reach over
+// those columns. The rows above `y` that hold a field of `family` are the
+// table's rows; the heading rows are those above them, up to a row with any
+// other field. A note ("※ ...") is no heading.
+QString headingsOver(const LayoutItem& page, double x, double width, double y0, double col,
+                     const std::function<bool(int)>& family) {
+    std::vector<double> rows;
+    for (const FieldCell& f : page.cells) rows.push_back(f.y);
+    for (const CaptionText& t : page.captions) rows.push_back(t.y);
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                           [](double a, double b) { return std::abs(a - b) < 0.01; }),
+               rows.end());
+    auto over = [&](double from, double w) {
+        return from < x + width - 0.01 && from + w > x + 0.01;
+    };
+    QString found;
+    bool inTable = true;
+    for (double y : rows) {
+        if (y >= y0 - 0.01) continue;
+        bool ofFamily = false;
+        bool other = false;
+        for (const FieldCell& f : page.cells) {
+            if (std::abs(f.y - y) >= 0.01) continue;
+            if (family(f.code.toInt()))
+                ofFamily = true;
+            else if (f.code != QStringLiteral("170"))
+                other = true;
+        }
+        if (ofFamily) {
+            if (!inTable) break;
+            continue;
+        }
+        if (other) break;
+        inTable = false;
+        for (const CaptionText& t : page.captions)
+            if (std::abs(t.y - y) < 0.01 && !t.text.startsWith(QStringLiteral("※")) &&
+                over(t.x, displayColumns(plainText(t.text).toStdString()) * col))
+                found += t.text + QStringLiteral(" ");
+        for (const FieldCell& f : page.cells)
+            if (std::abs(f.y - y) < 0.01 && over(f.x, f.width))
+                found += f.value.trimmed() + QStringLiteral(" ");
+    }
+    return found;
+}
+
+// The input list heads every wave value with the limit state it belongs to
+// and every pressure point with its tide level. The design wave heights
+// SekkeiHakou(s, w) stand under field 171 + 2w + s, the ultimate state (s =
+// 0) under the odd fields, the serviceability state under the even ones;
+// the pressure points of wave-pressure case j (1 to 3 ultimate at H.W.L,
+// L.W.L and the named tide level, 5 to 7 serviceability at the same levels)
+// under fields 20(j - 1) to 20(j - 1) + 19. Laid out with the shipped
+// templates, the headings over each value name its state and not the other,
+// and those over a pressure its tide level: the serviceability pressures of
+// the named tide level were headed "使用 任意" where the ultimate ones
+// carried the name, and the quay wall's right-hand pair of wave heights
+// stood under no state at all.
+TEST(InputListLayoutTest, EachWaveValueStandsUnderItsStateAndTideLevel) {
+    struct Page {
+        const char* sample;
+        const char* name;
+        bool pressures;
+    };
+    for (const Page& p :
+         {Page{"quay_wall.zuv", "Chk4.pfm", false}, Page{"breakwater_head.zuv", "Chk5-2.pfm", true},
+          Page{"breakwater_head.zuv", "Chk10-2.pfm", true}}) {
+        SCOPED_TRACE(p.name);
+        zuv::test::TempDir work;
+        auto d = zuv::test::openSample(p.sample, work.path());
+        d->KihonJouken.NiniChouiName = "M.W.L";
+        FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+        const ReportLayout layout(readPdt(exchange::Out_ChkSheet(*d, clock)), work.path(),
+                                  kPageLayoutWidth, &shipped());
+        const LayoutItem* page = onlyBlock(layout, p.name);
+        ASSERT_NE(page, nullptr);
+        const double col = layout.columnWidth();
+        const QString ultimate = QStringLiteral("終局");
+        const QString service = QStringLiteral("使用");
+        int checked = 0;
+        for (const FieldCell& cell : page->cells) {
+            const int code = cell.code.toInt();
+            QString state;
+            QString tide;
+            if (!p.pressures && code >= 171 && code <= 178) {
+                state = code % 2 == 1 ? ultimate : service;
+                const QString heads = headingsOver(*page, cell.x, cell.width, cell.y, col,
+                                                   [](int c) { return c >= 171 && c <= 178; });
+                EXPECT_TRUE(heads.contains(state)) << code << ": " << heads.toStdString();
+                EXPECT_FALSE(heads.contains(state == ultimate ? service : ultimate))
+                    << code << ": " << heads.toStdString();
+                ++checked;
+            } else if (p.pressures && cell.code.size() == 3 && code < 140) {
+                const int j = code / 20 + 1;
+                state = j <= 3 ? ultimate : service;
+                const int level = (j - 1) % 4;
+                tide = level == 0   ? QStringLiteral("H.W.L")
+                       : level == 1 ? QStringLiteral("L.W.L")
+                                    : QStringLiteral("M.W.L");
+                // A point's elevation (even field) and pressure (the odd
+                // field after it) share the headings of their pair.
+                const auto point = [&](int n) -> const FieldCell* {
+                    const QString c = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+                    for (const FieldCell& f : page->cells)
+                        if (f.code == c) return &f;
+                    return nullptr;
+                };
+                const FieldCell* elevation = point(code - code % 2);
+                const FieldCell* pressure = point(code - code % 2 + 1);
+                ASSERT_TRUE(elevation && pressure) << code;
+                const QString heads =
+                    headingsOver(*page, elevation->x, pressure->x + pressure->width - elevation->x,
+                                 cell.y, col, [](int c) { return c >= 0 && c < 140; });
+                EXPECT_TRUE(heads.contains(state)) << code << ": " << heads.toStdString();
+                EXPECT_FALSE(heads.contains(state == ultimate ? service : ultimate))
+                    << code << ": " << heads.toStdString();
+                EXPECT_TRUE(heads.contains(tide)) << code << ": " << heads.toStdString();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, p.pressures ? 12 : 7);
+    }
+}
+
 // The allowable-stress method verifies one state: the wave heights, wave
 // pressures, uplifts and reactions entered as those of the ultimate state,
 // the first column or row of each pair. The input list still writes the
