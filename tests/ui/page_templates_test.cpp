@@ -5,8 +5,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
+#include <map>
 
 #include "platform/runtime_error.h"
+#include "text_recorder.h"
 #include "ui/viewer/marked_text.h"
 #include "ui/viewer/page_templates.h"
 #include "ui/viewer/pdt_document.h"
@@ -196,8 +198,9 @@ TEST(TemplatedLayoutTest, ValuesStandUnderTheirHeadingsAndTheHeaderRepeatsOnEver
     EXPECT_EQ(rows, 120);
 
     // On pages 300 units high the table runs over several pages; each page
-    // after the first starts with the header block again, and no item
-    // reaches below the page.
+    // after the first starts with the table's caption (the line "側壁"
+    // written before it) and the header block again, and no item reaches
+    // below the page.
     const auto pages = paginate(layout, 300);
     ASSERT_GT(pages.size(), 3u);
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -206,10 +209,15 @@ TEST(TemplatedLayoutTest, ValuesStandUnderTheirHeadingsAndTheHeaderRepeatsOnEver
             bottom = std::max(bottom, placed.y + placed.height);
         EXPECT_LE(bottom, 300.0);
         if (p == 0) continue;
-        ASSERT_FALSE(pages[p].empty());
-        EXPECT_EQ(pages[p][0].item, header);
-        EXPECT_TRUE(pages[p][0].repeatedHeader);
+        ASSERT_GE(pages[p].size(), 2u);
+        const LayoutItem& caption = items[pages[p][0].item];
+        ASSERT_EQ(caption.cells.size(), 1u);
+        EXPECT_EQ(caption.cells[0].value, QStringLiteral("側壁"));
+        EXPECT_TRUE(pages[p][0].repeatedCaption);
         EXPECT_DOUBLE_EQ(pages[p][0].y, 0);
+        EXPECT_EQ(pages[p][1].item, header);
+        EXPECT_TRUE(pages[p][1].repeatedHeader);
+        EXPECT_DOUBLE_EQ(pages[p][1].y, pages[p][0].height);
     }
     // Every row is placed once.
     int placedRows = 0;
@@ -251,49 +259,6 @@ TEST(TemplatedLayoutTest, ABlockTallerThanAPageIsCutBetweenItsRows) {
     EXPECT_DOUBLE_EQ(offset, items[block].height);
     EXPECT_GE(pages.size(), 3u);
 }
-
-// A paint device that keeps the texts drawn on it, as a PDF writer keeps
-// them whether or not a clip hides them.
-class TextRecorder : public QPaintDevice {
-  public:
-    QStringList texts;
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-  protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-            case PdmWidth:
-            case PdmHeight: return 2000;
-            case PdmDpiX:
-            case PdmDpiY:
-            case PdmPhysicalDpiX:
-            case PdmPhysicalDpiY: return 96;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-            default: return QPaintDevice::metric(m);
-        }
-    }
-
-  private:
-    class Engine : public QPaintEngine {
-      public:
-        explicit Engine(TextRecorder* owner) : owner_(owner) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& t) override {
-            owner_->texts.push_back(t.text());
-        }
-        Type type() const override { return User; }
-
-      private:
-        TextRecorder* owner_;
-    };
-    mutable Engine engine_{this};
-};
 
 // A block taller than a page is printed in slices, one a page; each page
 // draws only the rows of its own slice: rows hidden under the clip would
@@ -356,6 +321,90 @@ TEST(TemplatedLayoutTest, EachSliceOfATallBlockDrawsTheTextsOfItsOwnRowsOnly) {
         EXPECT_GE(slices, 3);
         EXPECT_EQ(nextRow, 80);
     }
+}
+
+// The member-design report writes a member's name on a line before each of
+// its tables, and the group of a table's rows (the moment line Ⅰ, Ⅱ, Ⅲ of
+// the middle part, Ⅰ' and Ⅲ' of the corner part) only on the first row of
+// each group: "Ⅰ 9", then "   8" to "   1". Two members' tables of five
+// groups of nine rows, printed on pages of many heights: every page a table
+// runs on to shows the member's name above the repeated header, and its
+// first row names its group ("Ⅲ'8", not "   8"), while the rows under it
+// stay as written. Without them the rows of the corner lines on a page of
+// their own read like those of the middle part, and one member's like the
+// next's.
+TEST(TemplatedLayoutTest, APageATableRunsOnToNamesTheMemberAndTheGroupOfItsFirstRow) {
+    TemplateSet set;
+    set.addLines({"@template 1行.pfm", "|{00                          }", "@template 表H.pfm",
+                  "@frame", "|位置   Md(kN・m)", "@template 表.pfm", "|{00 }  {01>     }"},
+                 "t.tpl");
+    const char* groups[] = {"Ⅰ ", "Ⅱ ", "Ⅲ ", "Ⅰ'", "Ⅲ'"};
+    const char* members[] = {"側壁A－水平方向内側鉄筋", "側壁B－水平方向外側鉄筋"};
+    std::vector<std::string> lines = {"部材の設計", "日付", "$M0 部材の設計", "$1  1行.pfm",
+                                      "00  使用時(圧縮応力)"};
+    for (const char* member : members) {
+        lines.push_back("$0  1行.pfm");
+        lines.push_back(std::string("00  ") + member);
+        lines.push_back("$H  表H.pfm");
+        lines.push_back("$0  表H.pfm");
+        for (int r = 0; r < 45; ++r) {
+            lines.push_back("#↓データ行(通常)");
+            lines.push_back(r == 44 ? "$0  表.pfm /F" : "$0  表.pfm");
+            const std::string point = std::to_string(9 - r % 9);
+            lines.push_back("00  " + (r % 9 == 0 ? std::string(groups[r / 9]) : "   ") + point);
+            lines.push_back("01  " + std::to_string(100 + r) + ".00");
+        }
+        lines.push_back("$H");
+    }
+    const ReportLayout layout(parsePdt(lines, "K4.pdt"), ".", 720, &set);
+    const auto& items = layout.items();
+    // Each row's member and place in its table, by its item.
+    std::map<int, std::pair<int, int>> rowOf;
+    int table = -1, row = 0;
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (items[i].kind == ItemKind::TableStart) ++table, row = 0;
+        if (items[i].kind == ItemKind::Block && items[i].text == QStringLiteral("表.pfm"))
+            rowOf[i] = {table, row++};
+    }
+    ASSERT_EQ(rowOf.size(), 90u);
+    int continued = 0;
+    for (double room = 150; room <= 700; room += 23) {
+        SCOPED_TRACE(room);
+        const auto pages = paginate(layout, room);
+        for (std::size_t p = 1; p < pages.size(); ++p) {
+            // The first row of a table on this page, after what is repeated.
+            int first = -1;
+            for (const PlacedItem& placed : pages[p])
+                if (first < 0 && !placed.repeatedHeader && !placed.repeatedCaption &&
+                    rowOf.count(placed.item))
+                    first = placed.item;
+            if (first < 0) continue;
+            const auto [member, r] = rowOf.at(first);
+            if (r == 0) continue;  // the table starts on this page
+            ++continued;
+            TextRecorder rec;
+            {
+                QPainter painter(&rec);
+                paintPage(painter, layout, pages[p], int(p) + 1, int(pages.size()), room + 46);
+            }
+            // A line of text may be drawn in runs of one font each.
+            const QString text = rec.texts.join(u'|');
+            EXPECT_TRUE(rec.texts.join(QString()).contains(QString::fromUtf8(members[member])))
+                << "page " << p + 1 << ": " << text.toStdString();
+            // "Ⅲ'8": the group of row r and its point, as the group's first
+            // row is written.
+            const QString labelled = QString::fromUtf8(groups[r / 9]) + QString::number(9 - r % 9);
+            EXPECT_TRUE(rec.texts.contains(labelled))
+                << "page " << p + 1 << " wants " << labelled.toStdString() << ": "
+                << text.toStdString();
+            // The next row of the same group keeps its blanks.
+            if (r % 9 != 8) {
+                EXPECT_TRUE(rec.texts.contains(QStringLiteral("   ") + QString::number(8 - r % 9)))
+                    << "page " << p + 1 << ": " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(continued, 20);
 }
 
 TEST(TemplatedLayoutTest, ATallBlockOfATableRunsOnUnderItsRepeatedHeader) {

@@ -27,6 +27,7 @@
 #include "support/report_capture.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
+#include "text_recorder.h"
 #include "ui/viewer/marked_text.h"
 #include "ui/viewer/page_templates.h"
 #include "ui/viewer/pdt_document.h"
@@ -940,6 +941,77 @@ TEST(InputListLayoutTest, TheHeadDirectionPagesNameTheirDirection) {
                 << p.name << ": " << heading.toStdString();
         }
     }
+}
+
+// The member-design report of the bundled breakwater writes each side-wall
+// table of a state as 45 rows: the moment lines Ⅰ, Ⅱ, Ⅲ of the middle part
+// and Ⅰ', Ⅲ' of the corner part, points 9 down to 1, the line named on its
+// point 9 only ("Ⅲ'9", then "   8"), after a line with the member's name.
+// Printed on A4 (an item area of 1028 layout units) and on smaller pages,
+// such tables run on to the next page; every page a table runs on to shows
+// the name of its member and, on its first row, its line: "Ⅲ'8" where the
+// page began with "   8" under a header alone.
+TEST(MemberDesignLayoutTest, ASideWallTableRunOnToAPageNamesItsMemberAndLine) {
+    zuv::test::TempDir work;
+    const auto layout = laidOutReport("breakwater.zuv", "K4.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const auto& items = layout->items();
+    const auto& elements = layout->document().elements;
+    const char* lines[] = {"Ⅰ ", "Ⅱ ", "Ⅲ ", "Ⅰ'", "Ⅲ'"};
+    // The rows of each table of 45 rows that starts at "Ⅰ 9": its member's
+    // name (the line before the table) and the place of each row.
+    struct RowPlace {
+        QString member;
+        int row = 0;
+    };
+    std::map<int, RowPlace> rowOf;
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (items[i].kind != ItemKind::TableStart) continue;
+        QString member;
+        for (int e = items[i].element - 1; e >= 0 && member.isEmpty(); --e) {
+            if (elements[e].kind != ElementKind::Block) break;
+            for (const Field& f : elements[e].fields)
+                if (f.code == "00") member = QString::fromStdString(f.value).trimmed();
+        }
+        std::vector<int> rows;
+        for (int k = i + 1; k < int(items.size()) && items[k].kind != ItemKind::TableEnd; ++k)
+            if (items[k].tableHeader >= 0 && items[k].kind == ItemKind::Block &&
+                items[k].text.startsWith(QStringLiteral("G配筋")))
+                rows.push_back(k);
+        if (rows.size() != 45 || member.isEmpty() || items[rows[0]].cells.empty() ||
+            !items[rows[0]].cells[0].value.startsWith(QStringLiteral("Ⅰ 9")))
+            continue;
+        for (int r = 0; r < 45; ++r) rowOf[rows[r]] = {member, r};
+    }
+    ASSERT_GE(rowOf.size(), 45u * 8);
+    int continued = 0;
+    for (const double room : {1028.0, 800.0, 613.0}) {
+        SCOPED_TRACE(room);
+        const auto pages = paginate(*layout, room);
+        for (std::size_t p = 1; p < pages.size(); ++p) {
+            int first = -1;
+            for (const PlacedItem& placed : pages[p])
+                if (first < 0 && !placed.repeatedHeader && !placed.repeatedCaption &&
+                    items[placed.item].kind == ItemKind::Block)
+                    first = placed.item;
+            if (first < 0 || !rowOf.count(first) || rowOf.at(first).row == 0) continue;
+            const RowPlace& at = rowOf.at(first);
+            ++continued;
+            TextRecorder rec;
+            {
+                QPainter painter(&rec);
+                paintPage(painter, *layout, pages[p], int(p) + 1, int(pages.size()), room + 46);
+            }
+            const QString all = rec.texts.join(QString());
+            EXPECT_TRUE(all.contains(at.member)) << "page " << p + 1 << ": " << all.toStdString();
+            const QString labelled =
+                QString::fromUtf8(lines[at.row / 9]) + QString::number(9 - at.row % 9);
+            EXPECT_TRUE(rec.texts.contains(labelled))
+                << "page " << p + 1 << " wants " << labelled.toStdString() << ": "
+                << all.toStdString();
+        }
+    }
+    EXPECT_GT(continued, 10);
 }
 
 // The headings of the columns from `x` to `x` + `width` on `page`, over the

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include "platform/runtime_error.h"
 #include "ui/viewer/report_layout.h"
@@ -39,6 +41,94 @@ void pageFrame(QPainter& p, const ReportLayout& layout, int pageNo, int pages, d
     p.drawText(QRectF(0, pageHeight - kFooterHeight + 4, layout.width(), kFooterHeight - 4),
                Qt::AlignHCenter | Qt::AlignTop,
                QStringLiteral("- %1 / %2 -").arg(pageNo).arg(pages));
+}
+
+// An item placed at `y` of a page, `height` high.
+PlacedItem placedAt(int item, double y, double height, bool repeatedHeader = false,
+                    double offset = 0) {
+    PlacedItem placed;
+    placed.item = item;
+    placed.y = y;
+    placed.height = height;
+    placed.repeatedHeader = repeatedHeader;
+    placed.offset = offset;
+    return placed;
+}
+
+// The caption of the table whose header block is item `header`: the
+// blocks written just before the table starts (a member's name, an empty
+// line, the line of the state that opened the page), outside any table, at
+// most four and no further back than a block that opened a page. Anything
+// else before them (a heading, an index entry, the end of another table, a
+// figure) ends the caption.
+std::vector<int> tableCaption(const std::vector<LayoutItem>& items, int header) {
+    std::vector<int> caption;
+    int k = header - 1;
+    // The start of the table (no room where its header block shows it).
+    while (k >= 0 && items[k].height <= 0 && items[k].kind != ItemKind::TableStart) --k;
+    if (k < 0 || items[k].kind != ItemKind::TableStart || items[k].height > 0) return caption;
+    for (--k; k >= 0 && caption.size() < 4; --k) {
+        const LayoutItem& it = items[k];
+        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
+        if (it.kind != ItemKind::Block || it.tableHeader >= 0 || it.height <= 0) break;
+        caption.insert(caption.begin(), k);
+        if (it.pageOpening) break;
+    }
+    return caption;
+}
+
+// The first `columns` columns of `text` (whole characters only), or a null
+// string where a character of two columns straddles the cut.
+QString leadingColumns(const QString& text, int columns) {
+    int taken = 0;
+    QString out;
+    for (const char32_t ch : text.toUcs4()) {
+        if (taken == columns) return out;
+        const QString one = QString::fromUcs4(&ch, 1);
+        taken += displayColumns(one.toStdString());
+        if (taken > columns) return QString();
+        out += one;
+    }
+    return taken == columns ? out : QString();
+}
+
+// The group label that row `i` of a table lacks: its leftmost value begins
+// with blanks (or is blank) where an earlier row of its table, laid out by
+// the same template and as wide, begins with a label of words ("Ⅲ'9" over
+// "   8", "港外側上" over "      下", a line "Ⅱ" over "  "). The cell and
+// its value with the label put into the blanks, or nothing: a value without
+// leading blanks, one whose earlier rows bear no such label, a label with a
+// digit or a sign in it (the rows of a column of right-aligned numbers).
+std::optional<std::pair<int, QString>> groupLabel(const std::vector<LayoutItem>& items, int i) {
+    const LayoutItem& row = items[i];
+    if (row.kind != ItemKind::Block || row.tableHeader < 0 || row.cells.empty()) return {};
+    int c = 0;
+    for (int k = 1; k < int(row.cells.size()); ++k)
+        if (row.cells[k].x < row.cells[c].x - 0.01) c = k;
+    const QString value = row.cells[c].value;
+    int blanks = 0;
+    while (blanks < value.size() && value[blanks] == QLatin1Char(' ')) ++blanks;
+    if (blanks == 0) return {};
+    const int width = displayColumns(value.toStdString());
+    for (int k = i - 1; k > row.tableHeader; --k) {
+        const LayoutItem& earlier = items[k];
+        if (earlier.kind != ItemKind::Block || earlier.tableHeader != row.tableHeader ||
+            earlier.text != row.text)
+            continue;
+        const auto cell =
+            std::find_if(earlier.cells.begin(), earlier.cells.end(),
+                         [&](const FieldCell& f) { return f.code == row.cells[c].code; });
+        if (cell == earlier.cells.end()) continue;
+        if (cell->value.startsWith(QLatin1Char(' '))) continue;  // no label either: further up
+        const QString label = leadingColumns(cell->value, blanks);
+        if (label.isEmpty() || displayColumns(cell->value.toStdString()) != width) return {};
+        for (const QChar ch : label)
+            if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-') ||
+                ch == QLatin1Char('+'))
+                return {};
+        return std::make_pair(c, label + value.mid(blanks));
+    }
+    return {};
 }
 
 }  // namespace
@@ -74,15 +164,46 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             items[i].kind == ItemKind::Block && items[i].height > room && items[i].rowHeight > 0;
         const double under = slicedRow ? items[i].rowHeight : heightOf(i);
         if (header >= 0 && header < i && heightOf(header) + under <= room) {
+            // The table's caption above its header, where both leave room
+            // for the row: the rows of one member's table otherwise read
+            // like those of the next.
+            const std::vector<int> caption = tableCaption(items, header);
+            double captionHeight = 0;
+            for (int k : caption) captionHeight += heightOf(k);
+            if (captionHeight + heightOf(header) + under <= room) {
+                for (int k : caption) {
+                    PlacedItem repeated = placedAt(k, y, heightOf(k));
+                    repeated.repeatedCaption = true;
+                    page.push_back(repeated);
+                    y += heightOf(k);
+                }
+            }
             const double hh = heightOf(header);
-            page.push_back({header, 0, hh, true});
-            y = hh;
+            page.push_back(placedAt(header, y, hh, true));
+            y += hh;
         }
+    };
+    // Only what was repeated after a page break (and marks that take no
+    // room) stands on the page.
+    auto onlyRepeated = [&]() {
+        return std::all_of(page.begin(), page.end(), [](const PlacedItem& p) {
+            return p.repeatedHeader || p.repeatedCaption || p.height <= 0;
+        });
+    };
+    // Row i placed first on a page its table continues on: with the label
+    // of its group.
+    auto place = [&](PlacedItem placed) {
+        if (items[placed.item].tableHeader >= 0 && onlyRepeated() && !pages.empty())
+            if (const auto label = groupLabel(items, placed.item)) {
+                placed.labelledCell = label->first;
+                placed.labelledValue = label->second;
+            }
+        page.push_back(std::move(placed));
     };
     for (int i = 0; i < int(items.size()); ++i) {
         const LayoutItem& it = items[i];
         if (it.height <= 0 && !page.empty()) {
-            page.push_back({i, y, 0, false});
+            page.push_back(placedAt(i, y, 0));
             continue;
         }
         const double h = heightOf(i);
@@ -122,23 +243,47 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
                 double slice = std::floor((room - y) / it.rowHeight) * it.rowHeight;
                 if (left <= room - y) slice = left;
                 // A fresh page takes at least one row, even under a header.
-                const bool fresh = page.empty() || (page.size() == 1 && page[0].repeatedHeader);
+                const bool fresh = onlyRepeated();
                 if (fresh && slice <= 0) slice = std::min(left, it.rowHeight);
                 if (slice <= 0) {
                     newPage(i);
                     continue;
                 }
-                page.push_back({i, y, slice, false, offset});
+                page.push_back(placedAt(i, y, slice, false, offset));
                 y += slice;
                 offset += slice;
             }
             continue;
         }
-        page.push_back({i, y, h, false});
+        place(placedAt(i, y, h));
         y += h;
     }
     if (!page.empty()) pages.push_back(std::move(page));
     return pages;
+}
+
+void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, int pageNo, int pages,
+               double pageHeight) {
+    pageFrame(p, layout, pageNo, pages, pageHeight);
+    for (const PlacedItem& placed : laid) {
+        const LayoutItem& item = layout.items()[placed.item];
+        if (placed.height <= 0) continue;
+        if (item.kind == ItemKind::Block && placed.height < item.height) {
+            // A slice of a block taller than a page: its rows from
+            // `offset`, and no text of the rows of other pages.
+            layout.paintSlice(p, item, QPointF(0, kHeaderHeight + placed.y), placed.offset,
+                              placed.height);
+            continue;
+        }
+        const double shrunk = placed.height < item.height ? placed.height : 0;
+        if (placed.labelledCell >= 0 && placed.labelledCell < int(item.cells.size())) {
+            LayoutItem labelled = item;
+            labelled.cells[placed.labelledCell].value = placed.labelledValue;
+            layout.paintItem(p, labelled, QPointF(0, kHeaderHeight + placed.y), shrunk);
+            continue;
+        }
+        layout.paintItem(p, item, QPointF(0, kHeaderHeight + placed.y), shrunk);
+    }
 }
 
 PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& figureFolder,
@@ -179,20 +324,7 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
             ++pageNo;
             p.resetTransform();
             p.scale(scale, scale);
-            pageFrame(p, layout, pageNo, int(pages.size()), pageHeight);
-            for (const PlacedItem& placed : laid) {
-                const LayoutItem& item = layout.items()[placed.item];
-                if (placed.height <= 0) continue;
-                if (item.kind == ItemKind::Block && placed.height < item.height) {
-                    // A slice of a block taller than a page: its rows from
-                    // `offset`, and no text of the rows of other pages.
-                    layout.paintSlice(p, item, QPointF(0, kHeaderHeight + placed.y), placed.offset,
-                                      placed.height);
-                    continue;
-                }
-                layout.paintItem(p, item, QPointF(0, kHeaderHeight + placed.y),
-                                 placed.height < item.height ? placed.height : 0);
-            }
+            paintPage(p, layout, laid, pageNo, int(pages.size()), pageHeight);
         }
         summary.pagesPerReport.push_back(int(pages.size()));
     }

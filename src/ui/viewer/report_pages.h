@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,15 +28,32 @@ struct PlacedItem {
     int item = 0;
     double y = 0;
     double height = 0;
-    bool repeatedHeader = false;  // a table header repeated after a page break
-    double offset = 0;            // a block taller than a page: where this slice of it starts
+    bool repeatedHeader = false;   // a table header repeated after a page break
+    double offset = 0;             // a block taller than a page: where this slice of it starts
+    bool repeatedCaption = false;  // a caption of the table repeated above its header
+    // The first row of a table on a page its table continues on, whose
+    // group label (the "Ⅲ'" of "Ⅲ'9", the "港外側" of "港外側上") stood only
+    // on an earlier row: the cell that carries the label, and its value with
+    // the label ("Ⅲ'8" for "   8"); -1 for none.
+    int labelledCell = -1;
+    QString labelledValue;
 };
 using LaidPage = std::vector<PlacedItem>;
 
 // Puts the items of `layout` on pages whose item area is `room` layout
 // units high. A templated block taller than a page is cut between its rows
-// into slices, the first on the page where it starts.
+// into slices, the first on the page where it starts. A table that runs on
+// to another page is headed there by its caption (the blocks written just
+// before the table: the member and its state) and its header block, where
+// these leave room for a row, and its first row there names the group it
+// belongs to (the label the writer put only on the group's first row).
 std::vector<LaidPage> paginate(const ReportLayout& layout, double room);
+
+// Draws page `pageNo` of `pages` with its items `laid` (as paginate put
+// them) and its frame; the painter is scaled to layout units, and the page
+// is `pageHeight` of them high.
+void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, int pageNo, int pages,
+               double pageHeight);
 
 // The width of the reports' layout on a page, in layout units.
 inline constexpr double kPageLayoutWidth = 720;
