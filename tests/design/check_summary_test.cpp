@@ -214,10 +214,12 @@ TEST_F(CheckSummaryTest, AFailingCellShowsTheDigitsOfTheReportWithoutCrossingIts
             d->KihonJouken.KyoyouOuryoku(data::KyoyouOuryokuIchi::SigmaCa) = 9.0;
             d->HaikinSigmaSKyo(2, 1, 51, 0) = c.value;
         } else if (c.kind == HanteiCheck::StirrupStress) {
-            // A footing on the seaward side with D13 in its cell of point 1.
+            // A footing on the seaward side with D13 in its cells and D13
+            // stirrups.
             d->FootingData(0).Kbn = data::FootingKbn::Umigawa;
             d->HaikinKei(1, 1, data::HaikinIchi::Footing, 0) = 13;
             d->HaikinKei(2, 1, data::HaikinIchi::Footing, 0) = 13;
+            d->SendanHokyou(1).Kei = 13;
             d->SigmaSlGendo = c.limit;
             d->FootingSendan(1, 1, data::JoutaiKbn::Siyou).SigmaWpd = c.value;
         } else {
@@ -232,6 +234,30 @@ TEST_F(CheckSummaryTest, AFailingCellShowsTheDigitsOfTheReportWithoutCrossingIts
         EXPECT_TRUE(found);
         EXPECT_THAT(lines, ::testing::Contains(::testing::EndsWith(c.expected)));
     }
+}
+
+// A footing side that needs its stirrups checked but has no stirrup bars:
+// the calculation takes σwpd as beyond any limit (999.99) and the
+// member-design report prints "---" beside "OUT". The summary names the
+// missing stirrups instead of a stress of 999.99 (ratio 8.33 against a σsl
+// of 120), which would read as bars there and overstressed.
+TEST_F(CheckSummaryTest, AFootingSideWithoutStirrupsIsSaidToHaveNone) {
+    d->FootingData(0).Kbn = data::FootingKbn::Umigawa;
+    d->HaikinKei(1, 1, data::HaikinIchi::Footing, 0) = 13;
+    d->HaikinKei(2, 1, data::HaikinIchi::Footing, 0) = 13;
+    d->SendanHokyou(1).Kei = 0;
+    d->SigmaSlGendo = 120.0;
+    d->FootingSendan(1, 1, data::JoutaiKbn::Siyou).SigmaWpd = 999.99;
+    const CheckSummary s = summariseChecks(*d, prompt);
+    expectSameAsTheButtons(s);
+    ASSERT_EQ(s.failures.size(), 1u);
+    EXPECT_EQ(s.failures[0].check.kind, HanteiCheck::StirrupStress);
+    const auto lines = checkSummaryLines(*d, s);
+    EXPECT_THAT(lines, ::testing::Contains(::testing::EndsWith(
+                           ": largest せん断補強鉄筋の応力度 σwpd/σsl without stirrups")));
+    EXPECT_THAT(lines.back(),
+                ::testing::EndsWith(
+                    ": せん断補強鉄筋の応力度 σwpd/σsl without stirrups (--- against 120.00)"));
 }
 
 // A cell whose pair of sizes the bar table does not hold has no check value:

@@ -96,6 +96,14 @@ std::string ratioText(const HanteiValue& c) {
     return wanted > 0 ? "1.000001" : "0.999999";
 }
 
+// A stirrup-stress check of a footing side without stirrup bars: the
+// calculation takes σwpd as beyond any limit (999.99), and the member-design
+// report prints "---" for it. Its value and ratio are no stress of bars.
+bool withoutStirrups(const DesignData& d, int loc, int line, const HanteiValue& c) {
+    return c.kind == HanteiCheck::StirrupStress && loc == HaikinIchi::Footing &&
+           (line == 1 || line == 2) && d.SendanHokyou(line).Kei <= 0;
+}
+
 // The member captions of the fatigue summary by label index: 0 the seaward
 // footing, 1..8 the slab rooms, 9 the landward footing, 11 the side wall. The
 // footings of the head direction are named by their sides as in the
@@ -130,7 +138,10 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
             for (int l : cells.lines) {
                 const CellHantei c = Chk_CellHantei(d, p, l, loc, set, Saikeisan::Nashi, prompt);
                 for (const HanteiValue& k : c.checks) {
-                    if (!m.governing || k.ratio() > m.governing->ratio()) m.governing = k;
+                    if (!m.governing || k.ratio() > m.governing->ratio()) {
+                        m.governing = k;
+                        m.governingLine = l;
+                    }
                     if (k.code != HanteiKbn::NG) continue;
                     m.satisfied = false;
                     s.failures.push_back({p, l, loc, set, k});
@@ -150,7 +161,9 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
 
 std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSummary& s) {
     std::vector<std::string> out;
-    auto checkText = [](const HanteiValue& c) {
+    auto checkText = [&d](int loc, int line, const HanteiValue& c) {
+        if (withoutStirrups(d, loc, line, c))
+            return std::string(hanteiCheckName(c.kind)) + " without stirrups";
         return std::string(hanteiCheckName(c.kind)) + " " + ratioText(c);
     };
     if (s.satisfied()) {
@@ -160,7 +173,8 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
             if (m.governing && (!top || m.governing->ratio() > top->governing->ratio())) top = &m;
         std::string line = "Every check is satisfied";
         if (top)
-            line += ": the largest ratio is " + checkText(*top->governing) + " at " +
+            line += ": the largest ratio is " +
+                    checkText(top->loc, top->governingLine, *top->governing) + " at " +
                     locationName(d, top->loc, top->set);
         out.push_back(line + ".");
         return out;
@@ -174,13 +188,15 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         for (const MemberCheck& m : s.members) {
             if (m.satisfied) continue;
             out.push_back("  " + locationName(d, m.loc, m.set) + ": largest " +
-                          checkText(*m.governing));
+                          checkText(m.loc, m.governingLine, *m.governing));
         }
         out.push_back("Cells whose checks are not satisfied:");
         for (const CellFailure& f : s.failures) {
             std::string line =
-                "  " + cellName(d, f.p, f.l, f.loc, f.set) + ": " + checkText(f.check);
-            if (f.check.kind != HanteiCheck::Bars) {
+                "  " + cellName(d, f.p, f.l, f.loc, f.set) + ": " + checkText(f.loc, f.l, f.check);
+            if (withoutStirrups(d, f.loc, f.l, f.check)) {
+                line += " (--- against " + valueAndLimit(d, f.check).second + ")";
+            } else if (f.check.kind != HanteiCheck::Bars) {
                 const auto [value, limit] = valueAndLimit(d, f.check);
                 line += " (" + value + " against " + limit + ")";
             }

@@ -26,6 +26,7 @@ struct MemberCheck {
     // The check of largest ratio (value / limit) of its cells; none for a
     // check point without a cell to judge.
     std::optional<HanteiValue> governing;
+    int governingLine = 0;  // the line (for the footing its side) of the governing check's cell
     bool satisfied = true;
 };
 
