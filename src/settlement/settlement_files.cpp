@@ -365,6 +365,20 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
         throw RuntimeError(
             ErrorKind::BadData,
             "ファイルが最後の値の途中で終わっています（途中で切れたファイル）: " + ftw.string());
+    // Nor may anything but blank lines follow the last record of the file's
+    // version: the file is read in the layout its first line names, and a
+    // version-3 file whose version line reads 1 or 2 (or 0) would otherwise
+    // open without its moment, method and factors, which the next save then
+    // writes over with the defaults. Every version ends with the last record
+    // of its layout.
+    while (!in.eof() && in.atBlankLine()) in.readLine();
+    if (!in.eof())
+        throw RuntimeError(
+            ErrorKind::BadData,
+            "ファイルバージョン " + generalNumber(version) +
+                " のデータはこの行の前で終わるはずですが、この行にもデータがあります"
+                "（別のバージョンで書かれたファイルか、壊れたファイルです）（ファイル " +
+                ftw.string() + "、" + std::to_string(in.lineNumber()) + " 行目）");
     d = t;
     return true;
 }

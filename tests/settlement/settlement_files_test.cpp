@@ -811,6 +811,64 @@ TEST(SettlementFtw, AFileCutInsideItsLastValueIsRefused) {
     EXPECT_DOUBLE_EQ(d.Fck, 24.0);
 }
 
+// A file is read in the layout of the version on its first line, and that
+// layout ends with its last record: what follows it (a version-3 file whose
+// version line reads 1, 2 or 0, a record added after the end) is refused
+// naming the file and the line, and the data in use stay; blank lines after
+// the end are no record. The file of two layers written here has 14 lines:
+// version 1 ends after the bar areas on line 11, version 2 after the moment
+// on line 12, version 3 after the factors on line 14.
+TEST(SettlementFtw, ARecordAfterTheLastOfTheFilesVersionIsRefused) {
+    TempDir dir;
+    Write_Ftw(formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}}), dir / "A.FTW");
+    const std::vector<std::string> written = readTextLines(dir / "A.FTW");
+    ASSERT_EQ(written.size(), 14u);
+    struct Case {
+        std::string version;                // the first line's version
+        std::vector<std::string> appended;  // lines added after the last
+        int refusedLine;                    // 0: read
+    } cases[] = {
+        {"1", {}, 12},
+        {"2", {}, 13},
+        {"0", {}, 12},
+        {"3", {"1,\"extra\""}, 15},
+        {"3", {"", "1,\"extra\""}, 16},
+        {"3", {"", ""}, 0},
+        {"3", {}, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = written;
+        lines[0] = c.version + ",\"ファイルバージョン\"";
+        lines.insert(lines.end(), c.appended.begin(), c.appended.end());
+        writeCp932Lines(dir / "B.FTW", lines);
+        SCOPED_TRACE("version " + c.version + ", " + std::to_string(c.appended.size()) +
+                     " lines added");
+        SettlementData d;
+        d.DanSuu = 7;
+        d.Fck = 24.0;
+        if (c.refusedLine == 0) {
+            ASSERT_TRUE(Read_Ftw(d, dir / "B.FTW"));
+            EXPECT_EQ(d.DanSuu, 2);
+            EXPECT_DOUBLE_EQ(d.Fck, 30.0);
+            continue;
+        }
+        try {
+            Read_Ftw(d, dir / "B.FTW");
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            const std::string what = e.what();
+            const std::string where = "（ファイル " + (dir / "B.FTW").string() + "、" +
+                                      std::to_string(c.refusedLine) + " 行目）";
+            EXPECT_NE(what.find("ファイルバージョン " + c.version + " "), std::string::npos)
+                << what;
+            EXPECT_EQ(what.substr(what.size() - where.size()), where) << what;
+        }
+        EXPECT_EQ(d.DanSuu, 7);
+        EXPECT_DOUBLE_EQ(d.Fck, 24.0);
+    }
+}
+
 // A file of a newer version than this program writes may hold what this
 // program cannot keep: it is refused with the message a newer data file gets,
 // and neither the data in use nor the file change (戻る is never reached).
