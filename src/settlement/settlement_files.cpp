@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -112,6 +113,24 @@ int16_t readIntValue(RecordReader& in) {
     r.label();
     r.end();
     return v;
+}
+
+// A code record of the program's own data file: the direction (1, 2) or the
+// method (0, 1). Its writer writes no other value, and the window would show
+// any other as one of them without a word (a method 5 as the allowable-stress
+// method), so that the next save wrote that one over it. Refused naming the
+// file and the line, as the main program's reader refuses a code out of range.
+int16_t readCode(RecordReader& in, const char* name, std::initializer_list<int16_t> allowed) {
+    const int line = in.lineNumber();
+    const int16_t v = readIntValue(in);
+    std::string list;
+    for (int16_t a : allowed) {
+        if (v == a) return v;
+        list += (list.empty() ? "" : "、") + std::to_string(a);
+    }
+    throw RuntimeError(ErrorKind::BadData, std::string(name) + " " + std::to_string(v) + " は " +
+                                               list + " のいずれでもありません（ファイル " +
+                                               in.name() + "、" + std::to_string(line) + " 行目）");
 }
 
 }  // namespace
@@ -314,7 +333,7 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
     if (version > kFtwVersion)
         throw RuntimeError(ErrorKind::BadData,
                            std::string(data::kNewerVersionText) + "\r" + ftw.string());
-    t.KentouHoukou = readIntValue(in);
+    t.KentouHoukou = readCode(in, "検討方向", {1, 2});
     t.JuuryouW = readValue(in);
     {
         LineRecord r(in);
@@ -345,7 +364,7 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
         if (m > 0.1 || m < 0) t.SecretMText = generalNumber(m);
     }
     if (version >= 3) {
-        t.KentouHouhou = readIntValue(in);
+        t.KentouHouhou = readCode(in, "検討方法", {0, 1});
         LineRecord r(in);
         t.GammaI = r.number();
         t.GammaB = r.number();

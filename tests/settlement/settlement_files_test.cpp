@@ -869,6 +869,64 @@ TEST(SettlementFtw, ARecordAfterTheLastOfTheFilesVersionIsRefused) {
     }
 }
 
+// The direction is 1 or 2 and the method 0 or 1, as the writer writes them:
+// any other code would be shown as one of them without a word (a method 5 as
+// the allowable-stress method) and saved as that one. It is refused naming the
+// file and the line (the direction on line 2, the method on line 10 of the 11
+// lines of a file of one layer), and the data in use stay.
+TEST(SettlementFtw, ADirectionOrMethodCodeOutOfRangeIsRefused) {
+    TempDir dir;
+    Write_Ftw(formWithLayers({{35.5, 100, 5}}), dir / "A.FTW");
+    const std::vector<std::string> written = readTextLines(dir / "A.FTW");
+    ASSERT_EQ(written.size(), 11u);
+    struct Case {
+        std::size_t line;  // 1-based
+        std::string code;
+        std::string refused;  // empty: read
+        int direction, method;
+    } cases[] = {
+        {2, "0", "検討方向 0 は 1、2 のいずれでもありません", 0, 0},
+        {2, "3", "検討方向 3 は 1、2 のいずれでもありません", 0, 0},
+        {2, "-7", "検討方向 -7 は 1、2 のいずれでもありません", 0, 0},
+        {2, "2", "", 2, 1},
+        {2, "1", "", 1, 1},
+        {10, "5", "検討方法 5 は 0、1 のいずれでもありません", 0, 0},
+        {10, "-1", "検討方法 -1 は 0、1 のいずれでもありません", 0, 0},
+        {10, "2", "検討方法 2 は 0、1 のいずれでもありません", 0, 0},
+        {10, "0", "", 1, 0},
+        {10, "1", "", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.code);
+        std::vector<std::string> lines = written;
+        const std::string& old = lines[c.line - 1];
+        lines[c.line - 1] = c.code + old.substr(old.find(','));
+        writeCp932Lines(dir / "B.FTW", lines);
+        SettlementData d;
+        d.DanSuu = 7;
+        d.KentouHoukou = 2;
+        d.KentouHouhou = 0;
+        if (c.refused.empty()) {
+            ASSERT_TRUE(Read_Ftw(d, dir / "B.FTW"));
+            EXPECT_EQ(d.KentouHoukou, c.direction);
+            EXPECT_EQ(d.KentouHouhou, c.method);
+            EXPECT_EQ(d.DanSuu, 1);
+            continue;
+        }
+        try {
+            Read_Ftw(d, dir / "B.FTW");
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_EQ(std::string(e.what()), c.refused + "（ファイル " + (dir / "B.FTW").string() +
+                                                 "、" + std::to_string(c.line) + " 行目）");
+        }
+        EXPECT_EQ(d.DanSuu, 7);
+        EXPECT_EQ(d.KentouHoukou, 2);
+        EXPECT_EQ(d.KentouHouhou, 0);
+    }
+}
+
 // A file of a newer version than this program writes may hold what this
 // program cannot keep: it is refused with the message a newer data file gets,
 // and neither the data in use nor the file change (戻る is never reached).
