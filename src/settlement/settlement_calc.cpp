@@ -17,8 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An output of an earlier run, or a link of its name (deleted as a link).
+// A folder under the name is the engineer's and stays, as the main
+// program's outputs leave folders aside: the report or the figure is then
+// refused naming it.
 void removeQuietly(const fs::path& p) {
     std::error_code ec;
+    if (fs::symlink_status(p, ec).type() == fs::file_type::directory) return;
     fs::remove(p, ec);
 }
 

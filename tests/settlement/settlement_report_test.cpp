@@ -880,6 +880,54 @@ TEST(SettlementCalc, ARefusedRunLeavesNoEarlierReport) {
     }
 }
 
+// The outputs of an earlier run are deleted before a run. A folder under an
+// output's name is the engineer's, even an empty one: it stays, and the run
+// stops with a message naming it (the main program's outputs leave folders
+// aside in the same way). A link of an output's name is deleted as a link:
+// the file it leads to, outside the work folder, is left as it was, and the
+// output is written in the work folder.
+TEST(SettlementCalc, AFolderOrLinkUnderAnOutputsNameIsNotWrittenThrough) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool folder;  // else a link to a file outside the work folder
+    } cases[] = {
+        {"FT.pdt", true},
+        {"F連力図.pzk", true},
+        {"FT.pdt", false},
+        {"F連力図.pzk", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.folder ? " folder" : " link"));
+        TempDir dir;
+        fs::create_directories(dir / "work");
+        fs::create_directories(dir / "elsewhere");
+        zuv::test::writeBytes(dir / "elsewhere" / "kept.txt", "kept");
+        const fs::path out = dir / "work" / c.name;
+        if (c.folder) {
+            fs::create_directory(out);
+        } else {
+            fs::create_symlink(dir / "elsewhere" / "kept.txt", out);
+        }
+        SettlementData d = test::oneRoomCaisson(dir / "work");
+        FormState f = form("4000", "0");
+        ScriptedPrompt prompt;
+        const CalcOutcome outcome = cmdCal_Click(d, f, prompt, kClock);
+        EXPECT_EQ(zuv::test::fileBytes(dir / "elsewhere" / "kept.txt"), "kept");
+        if (c.folder) {
+            EXPECT_EQ(outcome, CalcOutcome::CalcError);
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(out)));
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            EXPECT_EQ(prompt.asked[0].title, "計算エラー");
+            EXPECT_NE(prompt.asked[0].text.find(out.string()), std::string::npos)
+                << prompt.asked[0].text;
+        } else {
+            EXPECT_EQ(outcome, CalcOutcome::CrackedChecked);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out)));
+        }
+    }
+}
+
 TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
     struct Case {
         const char* zt;
