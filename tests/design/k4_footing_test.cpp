@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/codes.h"
+#include "data/number_text.h"
+#include "design/rebar_rules/hantei.h"
 #include "k4_fixture.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
@@ -11,6 +14,8 @@
 namespace zuv::design {
 namespace {
 
+namespace rules = design::rules;
+namespace HanteiKbn = data::HanteiKbn;
 using test::CellValues;
 using test::fillCell;
 using test::k4Caisson;
@@ -233,6 +238,57 @@ TEST_F(K4Footing, CoverOfHalfCentimetresPrintsItsDecimal) {
     EXPECT_NE(findLine(lines, "10  0.0035x12.5=0.0438"), std::string::npos);
     EXPECT_EQ(findLine(lines, "10  0.0035x8=0.0263"), std::string::npos);
     EXPECT_DOUBLE_EQ(d->HaikinWlim(0, 0), 0.0035 * 12.5);
+}
+
+// A crack width over its face's limit never reads within it. The limit of a
+// cover of half centimetres has five decimals, 0.0035 × 7.5 = 0.02625 cm,
+// and prints with four as 0.0263; a width of 0.0263 (stored to 0.0001 cm)
+// lies over 0.02625, and the check point is judged not satisfied, so that
+// row prints the limit with the decimals it has: 0.0263 > 0.02625. A width
+// within the limit (0.0262), or one whose figure already lies over the four
+// decimals (0.0264), and a limit of four decimals (0.0035 × 10 = 0.0350 cm of
+// the lower face) keep the limit as before.
+TEST_F(K4Footing, AWidthOverItsLimitNeverPrintsBesideALimitItDoesNotExceed) {
+    struct Case {
+        double upperW, lowerW;  // cm
+        const char* upperLimit;
+        const char* lowerLimit;
+        bool satisfied;
+    } cases[] = {
+        {0.0263, 0.0300, "10  0.0035x7.5=0.02625", "10  0.0035x10=0.0350", false},
+        {0.0262, 0.0300, "10  0.0035x7.5=0.0263", "10  0.0035x10=0.0350", true},
+        {0.0264, 0.0300, "10  0.0035x7.5=0.0263", "10  0.0035x10=0.0350", false},
+        {0.0200, 0.0351, "10  0.0035x7.5=0.0263", "10  0.0035x10=0.0350", false},
+        {0.0200, 0.0350, "10  0.0035x7.5=0.0263", "10  0.0035x10=0.0350", true},
+    };
+    for (const Case& c : cases) {
+        auto d =
+            caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Rikugawa);
+        d->SiyouKaburiSw = 1;
+        d->FootingData(0).KaburiUe = 0.075;
+        d->FootingData(0).KaburiShita = 0.10;
+        d->HaikinW(1, 2, 0, 0) = c.upperW;
+        d->HaikinW(2, 2, 0, 0) = c.lowerW;
+        // The crack widths as the check point is judged: both faces within
+        // their limits or not.
+        bool judged = true;
+        for (int face = 1; face <= 2; ++face)
+            for (const rules::HanteiValue& v :
+                 rules::sectionHantei(*d, face, 2, 0, 0, rules::JishinMage::Nashi).checks)
+                if (v.kind == rules::HanteiCheck::CrackWidth && v.code == HanteiKbn::NG)
+                    judged = false;
+        EXPECT_EQ(judged, c.satisfied) << c.upperW << " " << c.lowerW;
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_BuzaiKentou(*d, r); });
+        const std::size_t upper = findLine(lines, c.upperLimit);
+        const std::size_t lower = findLine(lines, c.lowerLimit);
+        EXPECT_NE(upper, std::string::npos) << c.upperW << " " << c.upperLimit;
+        EXPECT_NE(lower, std::string::npos) << c.lowerW << " " << c.lowerLimit;
+        // Each limit stands in the row of its own face's width.
+        if (upper != std::string::npos && lower != std::string::npos) {
+            EXPECT_EQ(lines[upper - 1], "09  " + data::formatFixed(c.upperW, 4));
+            EXPECT_EQ(lines[lower - 1], "09  " + data::formatFixed(c.lowerW, 4));
+        }
+    }
 }
 
 TEST_F(K4Footing, ChlorideAndCompressionTables) {

@@ -68,6 +68,20 @@ std::string coverText(double cm) {
     return data::Format(cm, "0.000");
 }
 
+// The crack-width limit wlim of a footing face (cm) beside the width w of
+// its row: four decimals, as the widths print. A limit of more decimals
+// (k × c with a cover of half centimetres: 0.0035 × 7.5 = 0.02625) may print
+// at or above the figure of a width that lies over it (0.0263 beside
+// 0.0263); the face is judged not satisfied there (w over `judged`, the
+// limit of the check point's judgement), and the limit then prints with the
+// decimals it has (0.02625), so that the row reads as it is judged.
+std::string limitText(double w, double wlim, double judged) {
+    const std::string four = data::Format(wlim, "0.0000");
+    if (w > judged && std::stod(data::formatFixed(w, 4)) <= std::stod(four))
+        return data::formatFixed(wlim, data::KetaOfValue(wlim, 4, 6));
+    return four;
+}
+
 class FootingSection {
   public:
     FootingSection(DesignData& d, ReportFile& r) : d_(d), r_(r), sides_(sidesOf(d)) {}
@@ -144,7 +158,8 @@ class FootingSection {
                     d_.SiyouKaburiSw != 1 ? 7.0 : 100.0 * (row == 1 ? f.KaburiUe : f.KaburiShita);
                 const double wlim = k * c;
                 r_.field(10, wlimFactorText(k) + "x" + coverText(c) + "=" +
-                                 data::Format(wlim, "0.0000"));
+                                 limitText(d_.HaikinW(row, side, kFooting, 0), wlim,
+                                           Get_FootingWlim(d_, row, 0)));
                 d_.HaikinWlim(kFooting, 0) = wlim;
             }
         r_.endTableHeader();
