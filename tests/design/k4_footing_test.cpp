@@ -291,6 +291,45 @@ TEST_F(K4Footing, AWidthOverItsLimitNeverPrintsBesideALimitItDoesNotExceed) {
     }
 }
 
+// The footing's shear ratio γi·Vd/Vyd is judged unrounded (above 1.0 the
+// check point is not satisfied) and prints with two decimals: a ratio of
+// 1.004 over its limit prints 1.01, not 1.00, which would read as within it;
+// 1.0 and 0.996 are within it and print 1.00, 1.006 prints 1.01 as the
+// nearest figure. Without stirrups Vyd is Vcd, and the ratio judged is the
+// one of the table of the concrete's capacity, γi·Vd/Vcd.
+TEST_F(K4Footing, AShearRatioOverOneNeverPrintsAsOne) {
+    struct Case {
+        double hi;
+        const char* printed;
+        bool satisfied;
+    } cases[] = {
+        {1.004, " 1.01", false}, {1.0049, " 1.01", false}, {1.006, " 1.01", false},
+        {1.0, " 1.00", true},    {0.996, " 1.00", true},   {0.994, " 0.99", true},
+    };
+    for (bool stirrups : {true, false})
+        for (const Case& c : cases) {
+            auto d = caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19,
+                             data::FootingKbn::Umigawa);
+            if (stirrups) d->SendanHokyou(1) = {13, 250.0, 2.0, 90.0, 0, 253.4};
+            d->FootingSendan(1, 1, data::JoutaiKbn::Syuukyoku).Hi = c.hi;
+            d->FootingSendan(1, 1, data::JoutaiKbn::Syuukyoku).HiC = c.hi;
+            // The comparison the check point's shear is judged by.
+            EXPECT_EQ(rules::Chk_Hantei(*d, HanteiKbn::OK, 1.0, c.hi, d->SikiiTi) != HanteiKbn::NG,
+                      c.satisfied)
+                << c.hi;
+            auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_BuzaiKentou(*d, r); });
+            const std::size_t state = findLine(lines, "00  終局時 永続状態",
+                                               findLine(lines, stirrups ? "$0  GSenBT2.pfm"
+                                                                        : "$0  GSenBT.pfm"));
+            ASSERT_NE(state, std::string::npos) << stirrups;
+            std::size_t at = state + 1;
+            const std::string field = stirrups ? "17  " : "08  ";
+            while (at < lines.size() && lines[at].rfind(field, 0) != 0) ++at;
+            ASSERT_LT(at, lines.size());
+            EXPECT_EQ(lines[at], field + c.printed) << c.hi << " stirrups " << stirrups;
+        }
+}
+
 TEST_F(K4Footing, ChlorideAndCompressionTables) {
     auto d = caisson(data::KouzouKbn::Bouhatei, data::KijunKbn::H19, data::FootingKbn::Umigawa,
                      data::EnkabutsuKbn::Ari);

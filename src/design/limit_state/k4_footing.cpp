@@ -257,7 +257,13 @@ class FootingSection {
                     r_.field(5, deep ? FormatKeta(7, 5, s.BetaA) : FormatKeta(4, 2, s.BetaN));
                     r_.field(6, 6, 3, deep ? s.Fdd : s.Fvcd);
                     r_.field(7, 8, d_.KetaMoment, s.Vcd);
-                    r_.field(8, 5, 2, s.HiC);
+                    // Without stirrups (no table of Vyd follows) Vyd is
+                    // Vcd, and an ultimate state's γi·Vd/Vcd is the ratio
+                    // judged: one over 1 never prints as 1.00.
+                    if (k != data::JoutaiKbn::Siyou && h.Kei <= 0)
+                        r_.field(8, data::FormatKetaVerdict(5, 2, s.HiC, 1.0, s.Hi > 1.0));
+                    else
+                        r_.field(8, 5, 2, s.HiC);
                 }
             }
             r_.endTableHeader();
@@ -293,7 +299,8 @@ class FootingSection {
                         r_.field(7, 8, d_.KetaMoment, s.Vcd);
                         r_.field(15, 8, d_.KetaMoment, s.Vsd);
                         r_.field(16, 8, d_.KetaMoment, s.Vyd);
-                        r_.field(17, 5, 2, s.Hi);
+                        // The ratio judged: one over 1 never prints as 1.00.
+                        r_.field(17, data::FormatKetaVerdict(5, 2, s.Hi, 1.0, s.Hi > 1.0));
                     }
                 }
                 r_.endTableHeader();
