@@ -308,8 +308,8 @@ TEST_F(K4Footing, AShearRatioOverOneNeverPrintsAsOne) {
     };
     for (bool stirrups : {true, false})
         for (const Case& c : cases) {
-            auto d = caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19,
-                             data::FootingKbn::Umigawa);
+            auto d =
+                caisson(data::KouzouKbn::Keisengan, data::KijunKbn::H19, data::FootingKbn::Umigawa);
             if (stirrups) d->SendanHokyou(1) = {13, 250.0, 2.0, 90.0, 0, 253.4};
             d->FootingSendan(1, 1, data::JoutaiKbn::Syuukyoku).Hi = c.hi;
             d->FootingSendan(1, 1, data::JoutaiKbn::Syuukyoku).HiC = c.hi;
@@ -318,9 +318,9 @@ TEST_F(K4Footing, AShearRatioOverOneNeverPrintsAsOne) {
                       c.satisfied)
                 << c.hi;
             auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_BuzaiKentou(*d, r); });
-            const std::size_t state = findLine(lines, "00  終局時 永続状態",
-                                               findLine(lines, stirrups ? "$0  GSenBT2.pfm"
-                                                                        : "$0  GSenBT.pfm"));
+            const std::size_t state =
+                findLine(lines, "00  終局時 永続状態",
+                         findLine(lines, stirrups ? "$0  GSenBT2.pfm" : "$0  GSenBT.pfm"));
             ASSERT_NE(state, std::string::npos) << stirrups;
             std::size_t at = state + 1;
             const std::string field = stirrups ? "17  " : "08  ";
