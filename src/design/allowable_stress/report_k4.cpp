@@ -236,11 +236,17 @@ NukedashiCell nukedashiCell(DesignData& d, int ichi) {
     return best;
 }
 
-// σst as printed (8, 1): a stress over σsa never reads as σsa's own figure.
+// σst as printed (8, 1): a stress over σsa never reads as σsa's own figure,
+// nor does one within it (179.96 would print 180.0, and a stress equal to
+// its allowable value fails): such a stress prints with the decimals it is
+// held with (0.001).
 std::string nukedashiSigmaText(const DesignData& d, int ichi) {
     const double sigma = d.NukedashiSigma(ichi - 42);
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
-    return data::FormatKetaVerdict(8, 1, sigma, sigmaSa, sigma > sigmaSa);
+    const std::string text = data::FormatKetaVerdict(8, 1, sigma, sigmaSa, sigma > sigmaSa);
+    if (sigma < sigmaSa && std::stod(text) >= sigmaSa)
+        return data::FormatKetaOfValue(8, 1, sigma, 3);
+    return text;
 }
 
 // The spacing of the chosen bars: two sizes alternate at half the standard
