@@ -872,5 +872,64 @@ TEST_F(BarEditorTest, AWallWithoutEarthquakeMoments) {
     EXPECT_EQ(text(t, "lbl_a3", 8), generalNumber(d->EnkaKekka(3, 2, 2, 0).Hi));
 }
 
+// A value judged over its limit is never shown at the limit's own figure or
+// below it beside its red: γi·σ'c against 0.4·f'ck = 0.4 × 24 = 9.60 with two
+// decimals. 9.603 and 9.6049 lie over 9.60 but round to it, so they show the
+// next figure above, 9.61; 9.606 rounds to 9.61 itself; 9.60 and 9.597 (which
+// rounds up to 9.60) are within the limit, over 0.9 × 9.60 = 8.64, and keep
+// their nearest figure in green.
+TEST_F(BarEditorTest, ACompressionStressOverItsLimitIsNotShownAtTheLimitsFigure) {
+    calculate("quay_wall");
+    BarEditor& e = open(10);
+    d->Fck = 24.0;
+    struct Case {
+        double giSigmaC;
+        const char* shown;
+        TextColour colour;
+    };
+    const Case cases[] = {
+        {9.603, "9.61", TextColour::LightRed},     {9.6049, "9.61", TextColour::LightRed},
+        {9.6000001, "9.61", TextColour::LightRed}, {9.606, "9.61", TextColour::LightRed},
+        {9.65, "9.65", TextColour::LightRed},      {9.60, "9.60", TextColour::LightGreen},
+        {9.597, "9.60", TextColour::LightGreen},   {5.0, "5.00", TextColour::Black},
+    };
+    for (const Case& c : cases) {
+        d->HaikinSigmaGc(3, 2, 10, 0) = c.giSigmaC;
+        const ResultTexts t = e.lbl_1_Click(12);  // line Ⅱ, point 3
+        EXPECT_EQ(text(t, "lbl_a3", 9), c.shown) << c.giSigmaC;
+        EXPECT_EQ(colour(t, "lbl_a3", 9), c.colour) << c.giSigmaC;
+        EXPECT_EQ(text(t, "lbl_a3", 10), "9.60");
+    }
+}
+
+// The footing's γi·Vd/Vyd with three decimals: a ratio over 1 shows above
+// 1.000. The design shear is set so that the ratio is 1.0004 (rounds to 1.000,
+// shown 1.001), 1.0006 (rounds to 1.001) or 0.9996 (within, rounds to 1.000).
+TEST_F(BarEditorTest, AFootingShearRatioOverOneIsNotShownAsOne) {
+    calculate("quay_wall");
+    BarEditor& e = open(0);
+    e.lbl_5_Click(1);
+    data::FootingSendanRec& s = d->FootingSendan(2, 1, JoutaiKbn::Syuukyoku);
+    ASSERT_GT(s.Vd, 0.0);
+    ASSERT_GT(s.Vyd, 0.0);
+    const double vyd = s.Vyd, gi = s.Hi * s.Vyd / s.Vd;
+    struct Case {
+        double ratio;
+        const char* shown;
+        TextColour colour;
+    };
+    const Case cases[] = {{1.0004, "1.001", TextColour::LightRed},
+                          {1.0006, "1.001", TextColour::LightRed},
+                          {0.9996, "1.000", TextColour::LightGreen}};
+    for (const Case& c : cases) {
+        s.Vd = c.ratio * vyd / gi;
+        const ResultTexts t = e.lbl_5_Click(1);
+        ASSERT_DOUBLE_EQ(s.Vyd, vyd);
+        ASSERT_NEAR(s.Hi, c.ratio, 1e-9);
+        EXPECT_EQ(text(t, "lbl_a5", 3), c.shown) << c.ratio;
+        EXPECT_EQ(colour(t, "lbl_a5", 3), c.colour) << c.ratio;
+    }
+}
+
 }  // namespace
 }  // namespace zuv::design::rules

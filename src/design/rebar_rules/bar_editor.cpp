@@ -102,6 +102,13 @@ constexpr const char* kNoBars = "鉄筋なし";
 std::string plain(double v) { return generalNumber(v); }
 std::string plain(const data::OptionalNumber& v) { return v ? generalNumber(*v) : std::string(); }
 std::string fixed(double v, const char* mask) { return data::Format(v, mask); }
+// A judged value with `decimals` beside its limit: one judged over the limit
+// (NG) never shows the limit's own figure or one below it (a γi·σ'c of 9.603
+// over 0.4·f'ck = 9.60 shows 9.61, not a red 9.60 beside 9.60), as the member
+// design report prints it; any other value is shown as fixed() shows it.
+std::string fixedJudged(double v, int decimals, double limit, int16_t code) {
+    return data::FormatKetaVerdict(0, decimals, v, limit, code == HanteiKbn::NG);
+}
 
 ResultText text(const char* name, int index, std::string t) {
     return {name, index, std::move(t), std::nullopt};
@@ -514,7 +521,8 @@ struct CellRows {
         const double gc = d.HaikinSigmaGc(p, l, loc, set), fck04 = 0.4 * d.Fck;
         t.push_back(
             text("lbl_a3", 11, plain(d.HaikinMoment(p, l, loc, JoutaiKbn::SiyouAsshuku, set))));
-        t.push_back(judged("lbl_a3", 9, fixed(gc, "0.00"), Chk_Hantei(d, 0, fck04, gc, d.SikiiTi)));
+        const int16_t code = Chk_Hantei(d, 0, fck04, gc, d.SikiiTi);
+        t.push_back(judged("lbl_a3", 9, fixedJudged(gc, 2, fck04, code), code));
         t.push_back(text("lbl_a3", 10, fixed(fck04, "0.00")));
     }
 };
@@ -655,10 +663,10 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
         t.push_back(text("lbl_a5", first, plain(s.Vd)));
         t.push_back(
             text("lbl_a5", first + 1, plain(s.Vyd) + " = " + plain(s.Vcd) + " + " + plain(s.Vsd)));
-        t.push_back(
-            judged("lbl_a5", first + 2, fixed(s.HiC, "0.000"), Chk_Hantei(d_, 0, 1.0, s.HiC, rr)));
-        t.push_back(
-            judged("lbl_a5", first + 3, fixed(s.Hi, "0.000"), Chk_Hantei(d_, 0, 1.0, s.Hi, rr)));
+        const int16_t codeC = Chk_Hantei(d_, 0, 1.0, s.HiC, rr);
+        t.push_back(judged("lbl_a5", first + 2, fixedJudged(s.HiC, 3, 1.0, codeC), codeC));
+        const int16_t code = Chk_Hantei(d_, 0, 1.0, s.Hi, rr);
+        t.push_back(judged("lbl_a5", first + 3, fixedJudged(s.Hi, 3, 1.0, code), code));
     };
     shear(JoutaiKbn::Syuukyoku, 0);
     shear(JoutaiKbn::Jishin, 4);
