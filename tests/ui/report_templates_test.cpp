@@ -1014,6 +1014,79 @@ TEST(MemberDesignLayoutTest, ASideWallTableRunOnToAPageNamesItsMemberAndLine) {
     EXPECT_GT(continued, 10);
 }
 
+// The member-forces report (K3) and the fatigue report (K5) name the member
+// or room a table belongs to in headings written before it ("$M1 終局限界状態",
+// "$M2 側壁", "$M3 浮遊時－法線直角方向側壁"; "$M1 法線平行方向側壁港外側"),
+// and caption the table with its load case only ("(i)等分布荷重による断面力").
+// Every page such a table runs on to names the headings that enclose it:
+// the nearest heading before the table and the nearest of each higher
+// level before that, down to level 1 (level 0 is the report's own title,
+// which the head of every page shows).
+TEST(MemberForcesLayoutTest, ATableRunOnToAPageNamesTheHeadingsOfItsMember) {
+    struct Case {
+        const char* report;
+        int atLeast;  // continued tables expected over the three page sizes
+    };
+    for (const Case& c : {Case{"K3.pdt", 30}, Case{"K5.pdt", 15}}) {
+        SCOPED_TRACE(c.report);
+        zuv::test::TempDir work;
+        const auto layout = laidOutReport("breakwater.zuv", c.report, work.path());
+        ASSERT_NE(layout, nullptr);
+        const auto& items = layout->items();
+        const auto& elements = layout->document().elements;
+        // The enclosing headings of each table, read from the report's
+        // elements: walking back from the table, each heading of a level
+        // above the last one taken, until level 1.
+        std::map<int, QStringList> headingsOf;  // table header item -> headings
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (items[i].kind != ItemKind::TableStart) continue;
+            QStringList names;
+            int below = 4;
+            for (int e = items[i].element - 1; e >= 0 && below > 1; --e) {
+                if (elements[e].kind != ElementKind::Heading || elements[e].level >= below)
+                    continue;
+                if (elements[e].level == 0) break;
+                names.push_back(QString::fromStdString(elements[e].text));
+                below = elements[e].level;
+            }
+            for (int k = i + 1; k < int(items.size()); ++k)
+                if (items[k].kind == ItemKind::Block) {
+                    headingsOf[k] = names;
+                    break;
+                }
+        }
+        int continued = 0;
+        for (const double room : {1028.0, 800.0, 613.0}) {
+            SCOPED_TRACE(room);
+            const auto pages = paginate(*layout, room);
+            for (std::size_t p = 1; p < pages.size(); ++p) {
+                int first = -1;
+                for (const PlacedItem& placed : pages[p])
+                    if (first < 0 && !placed.repeatedHeader && !placed.repeatedCaption &&
+                        items[placed.item].kind == ItemKind::Block)
+                        first = placed.item;
+                if (first < 0 || items[first].tableHeader < 0 ||
+                    !headingsOf.count(items[first].tableHeader))
+                    continue;
+                const QStringList& names = headingsOf.at(items[first].tableHeader);
+                if (names.isEmpty()) continue;
+                ++continued;
+                TextRecorder rec;
+                {
+                    QPainter painter(&rec);
+                    paintPage(painter, *layout, pages[p], int(p) + 1, int(pages.size()), room + 46);
+                }
+                const QString all = rec.texts.join(QString());
+                for (const QString& name : names)
+                    EXPECT_TRUE(all.contains(name))
+                        << "page " << p + 1 << " wants " << name.toStdString() << ": "
+                        << all.toStdString();
+            }
+        }
+        EXPECT_GE(continued, c.atLeast);
+    }
+}
+
 // The headings of the columns from `x` to `x` + `width` on `page`, over the
 // table whose row at `y` holds them: the fixed texts and the fields (field
 // 170, the name of the named tide level) of the heading rows that reach over

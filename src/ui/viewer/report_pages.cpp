@@ -77,6 +77,26 @@ std::vector<int> tableCaption(const std::vector<LayoutItem>& items, int header) 
     return caption;
 }
 
+// The headings that enclose the table whose header block is item `header`,
+// outermost first: the nearest heading before the table (the member's or
+// the room's name, as "浮遊時－法線直角方向側壁"), then the nearest before
+// it of each higher level ("側壁", "終局限界状態"), up to level 1. A heading
+// of level 0 names the report, which the head of every page names already.
+std::vector<int> enclosingHeadings(const std::vector<LayoutItem>& items, int header) {
+    std::vector<int> headings;
+    int below = -1;  // the level of the heading found last
+    for (int k = header - 1; k >= 0; --k) {
+        const LayoutItem& it = items[k];
+        if (it.kind != ItemKind::Heading || it.height <= 0) continue;
+        if (below >= 0 && it.level >= below) continue;
+        if (it.level < 1) break;
+        headings.insert(headings.begin(), k);
+        below = it.level;
+        if (below <= 1) break;
+    }
+    return headings;
+}
+
 // The first `columns` columns of `text` (whole characters only), or a null
 // string where a character of two columns straddles the cut.
 QString leadingColumns(const QString& text, int columns) {
@@ -167,10 +187,19 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             // The table's caption above its header, where both leave room
             // for the row: the rows of one member's table otherwise read
             // like those of the next.
-            const std::vector<int> caption = tableCaption(items, header);
-            double captionHeight = 0;
-            for (int k : caption) captionHeight += heightOf(k);
-            if (captionHeight + heightOf(header) + under <= room) {
+            // Above the caption, the headings that name the member or room
+            // the table belongs to, where they too leave room for the row:
+            // the caption of a table may be no more than its load case.
+            std::vector<int> caption = tableCaption(items, header);
+            const std::vector<int> headings = enclosingHeadings(items, header);
+            auto heightOfAll = [&](const std::vector<int>& list) {
+                double h = 0;
+                for (int k : list) h += heightOf(k);
+                return h;
+            };
+            if (heightOfAll(headings) + heightOfAll(caption) + heightOf(header) + under <= room)
+                caption.insert(caption.begin(), headings.begin(), headings.end());
+            if (heightOfAll(caption) + heightOf(header) + under <= room) {
                 for (int k : caption) {
                     PlacedItem repeated = placedAt(k, y, heightOf(k));
                     repeated.repeatedCaption = true;

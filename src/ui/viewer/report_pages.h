@@ -43,7 +43,8 @@ using LaidPage = std::vector<PlacedItem>;
 // Puts the items of `layout` on pages whose item area is `room` layout
 // units high. A templated block taller than a page is cut between its rows
 // into slices, the first on the page where it starts. A table that runs on
-// to another page is headed there by its caption (the blocks written just
+// to another page is headed there by the headings that enclose it (the
+// member or room and the limit state), its caption (the blocks written just
 // before the table: the member and its state) and its header block, where
 // these leave room for a row, and its first row there names the group it
 // belongs to (the label the writer put only on the group's first row).
