@@ -36,7 +36,8 @@ const char* kHelp =
     "             cannot be read, a report or figure could not be read whole (the\n"
     "             PDF is written with what could be, and says what could not),\n"
     "             or --check found a gap, or what it prints could not be written\n"
-    "             to standard output; 2 bad command line\n";
+    "             to standard output, or the window has no display to show on;\n"
+    "             2 bad command line\n";
 
 // zuv-view --check: every block of every report against the templates.
 int checkFolder(const std::filesystem::path& folder,
@@ -88,11 +89,14 @@ int run(int argc, char** argv) {
         const char* v = std::getenv(name);
         return v == nullptr || *v == '\0';
     };
-    if (pdfOnly && !platformGiven && unset("QT_QPA_PLATFORM") && unset("DISPLAY") &&
-        unset("WAYLAND_DISPLAY"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const bool noDisplay =
+        !platformGiven && unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+    if (pdfOnly && noDisplay) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Without a display the window's application cannot start (the system
+    // would abort it): the help, a bad command line and the want of a
+    // display are told by one that needs none.
     std::unique_ptr<QCoreApplication> app;
-    if (checkOnly) {
+    if (checkOnly || (noDisplay && !pdfOnly)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         app = std::make_unique<QApplication>(argc, argv);
@@ -155,7 +159,6 @@ int run(int argc, char** argv) {
         std::cerr << "zuv-view: " << e.what() << "\n";
         return 1;
     }
-    zuv::ui::QtPrompt prompt(QString::fromUtf8(kViewerTitle));
     try {
         if (folder.empty())
             folder = zuv::chooseWorkFolder(QCoreApplication::applicationDirPath().toStdString());
@@ -190,6 +193,12 @@ int run(int argc, char** argv) {
             return 1;
         }
     }
+    if (qobject_cast<QApplication*>(app.get()) == nullptr) {
+        std::cerr << "zuv-view: no display to show the reports on (DISPLAY is not set); "
+                     "--pdf FILE prints them into a PDF\n";
+        return 1;
+    }
+    zuv::ui::QtPrompt prompt(QString::fromUtf8(kViewerTitle));
     ViewerWindow window(folder, prompt);
     window.setTemplates(std::move(templates));
     prompt.setParent(&window);

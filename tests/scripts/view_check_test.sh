@@ -68,6 +68,28 @@ refuses_empty --templates "" --check "$out"
 refuses_empty --check ""
 [ ! -e "$tmp/e.pdf" ] || fail "a PDF written for an empty folder name"
 
+# Without a display the help, a bad command line and a window asked for
+# are told, each with its status, where the window's application aborted.
+nodisplay() {
+    local want=$1
+    shift
+    local status=0
+    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+        timeout 120 "$bin/zuv-view" "$@" >"$tmp/nd.log" 2>&1 || status=$?
+    [ $status -eq "$want" ] || { cat "$tmp/nd.log"; fail "zuv-view $* without a display: status $status, not $want"; }
+}
+nodisplay 0 --help
+grep -q "^usage: zuv-view" "$tmp/nd.log" || { cat "$tmp/nd.log"; fail "no help without a display"; }
+nodisplay 2 --no-such-option
+grep -q "^zuv-view: unknown argument --no-such-option" "$tmp/nd.log" ||
+    { cat "$tmp/nd.log"; fail "the unknown option not told without a display"; }
+nodisplay 1 --folder "$out"
+grep -q "^zuv-view: no display to show the reports on" "$tmp/nd.log" ||
+    { cat "$tmp/nd.log"; fail "the missing display not told"; }
+nodisplay 1 --folder "$tmp/no-such-folder"
+grep -q "no-such-folder: no such folder" "$tmp/nd.log" ||
+    { cat "$tmp/nd.log"; fail "a missing folder not told without a display"; }
+
 # --check with --pdf is a bad command line: the check writes no PDF, and
 # ended with 0 as though it had.
 status=0
