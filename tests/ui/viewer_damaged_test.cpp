@@ -84,31 +84,36 @@ TEST_P(DamagedReportTest, ShowsTheSoundLinesAndNamesTheLineItCouldNotRead) {
 // The written report has 8 lines: title, date, "$M0", "$1  1行.pfm", field
 // 00, "$0  2行.pfm", field 01 "   18.78" and field 02 "浮遊時", each with
 // CR LF; each of 浮遊時 is two bytes in code page 932.
-INSTANTIATE_TEST_SUITE_P(Cuts, DamagedReportTest,
-                         ::testing::Values(
-                             // Cut in the middle of the number of the line before the last: the
-                             // cut "18." must not be shown for 18.78.
-                             Damage{"cut_in_a_number",
-                                    [](std::string& b) { b.resize(b.rfind("78\r\n02  ")); },
-                                    {"00=荷重の一覧"},
-                                    "K9.pdt 7 行目: 行の途中でファイルが終わっています"},
-                             // Cut after the first byte of "遊": a two-byte character cut in half.
-                             Damage{"cut_in_a_two_byte_character",
-                                    [](std::string& b) { b.resize(b.size() - 2 - 3); },
-                                    {"00=荷重の一覧", "01=   18.78"},
-                                    "K9.pdt 8 行目: 行の途中でファイルが終わっています"},
-                             // The trail byte of "浮" in the last line changed to a blank, which
-                             // no two-byte character of code page 932 ends with, and a sound line
-                             // added after it: that line alone is lost, the line after it is read.
-                             Damage{"a_changed_byte_mid_file",
-                                    [](std::string& b) {
-                                        const auto at = b.find("\r\n02  ") + 6;
-                                        b[at + 1] = ' ';
-                                        b += "03  9.50\r\n";
-                                    },
-                                    {"00=荷重の一覧", "01=   18.78", "03=9.50"},
-                                    "K9.pdt 8 行目: シフトJISとして読めない文字があります"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, DamagedReportTest,
+    ::testing::Values(
+        // Cut in the middle of the number of the line before the last: the
+        // cut "18." must not be shown for 18.78.
+        Damage{"cut_in_a_number",
+               [](std::string& b) { b.resize(b.rfind("78\r\n02  ")); },
+               {"00=荷重の一覧"},
+               "K9.pdt 7 行目: 行の途中でファイルが終わっています"},
+        // Cut after the first byte of "遊": a two-byte character cut in half.
+        Damage{"cut_in_a_two_byte_character",
+               [](std::string& b) { b.resize(b.size() - 2 - 3); },
+               {"00=荷重の一覧", "01=   18.78"},
+               "K9.pdt 8 行目: 行の途中でファイルが終わっています"},
+        // The trail byte of "浮" in the last line changed to a blank, which
+        // no two-byte character of code page 932 ends with, and a sound line
+        // added after it: that line alone is lost, the line after it is read.
+        Damage{"a_changed_byte_mid_file",
+               [](std::string& b) {
+                   const auto at = b.find("\r\n02  ") + 6;
+                   b[at + 1] = ' ';
+                   b += "03  9.50\r\n";
+               },
+               {"00=荷重の一覧", "01=   18.78", "03=9.50"},
+               "K9.pdt 8 行目: シフトJISとして読めない文字があります"},
+        // Cut to nothing: no title, no date line, no block; the blank page
+        // says why it is blank.
+        Damage{
+            "cut_to_nothing", [](std::string& b) { b.clear(); }, {}, "K9.pdt: ファイルが空です"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A report that cannot be read whole, or at all, takes nothing from the
 // reports beside it: the PDF holds them all, and says what it left out.

@@ -164,6 +164,11 @@ PdtDocument readPdt(const fs::path& file) {
         start = i + 1;
     }
     if (start < bytes.size()) take(bytes.size(), false);
+    // Every writer begins with the title and the date line: a file of no
+    // bytes is a report whose writing never got under way (or was undone),
+    // not a report of nothing, and its blank page must say so.
+    if (bytes.empty())
+        problems.push_back(name + ": ファイルが空です（0 バイト、帳票の内容がありません）");
     PdtDocument doc = parsePdt(lines, file);
     doc.problems = std::move(problems);
     return doc;
