@@ -1,6 +1,7 @@
 // The report viewer: reports and figures read back, laid out, shown in its
 // window with their tree, and exported to PDF.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QImage>
 #include <QTreeWidget>
 #include <cctype>
@@ -396,6 +397,95 @@ TEST_F(SampleReportsTest, APdfThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
     EXPECT_THROW(exportPdf(listReports(folder()), folder(), pdf), RuntimeError);
     EXPECT_FALSE(fs::exists(pdf));
 }
+
+// A calculation run into the folder while the viewer is open replaces the
+// reports: the allowable-stress method writes the input list and K1 to K4,
+// the limit-state method for a breakwater the fatigue report K5 besides.
+struct Replacement {
+    const char* name;
+    const char* before;  // the sample calculated when the viewer opens
+    const char* after;   // the sample calculated into the folder while it is open
+    std::vector<std::string> reportsAfter;
+};
+
+class ReplacedReportsTest : public ::testing::TestWithParam<Replacement> {
+  protected:
+    static void calculate(const char* sample, const fs::path& folder, int minute) {
+        auto d = zuv::test::openSample(sample, folder);
+        ScriptedPrompt prompt;
+        design::CalcFrontEnd frontEnd;
+        FixedClock clock(DateTime{2026, 12, 12, 9, minute, 0});
+        ASSERT_EQ(
+            design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
+            design::CalcStatus::Calculated);
+    }
+    static std::vector<std::string> names(const std::vector<fs::path>& paths) {
+        std::vector<std::string> out;
+        for (const auto& p : paths) out.push_back(p.filename().string());
+        return out;
+    }
+    static std::vector<std::string> treeNames(QTreeWidget* tree) {
+        std::vector<std::string> out;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const std::string t = tree->topLevelItem(i)->text(0).toStdString();
+            out.push_back(t.substr(0, t.find(' ')));
+        }
+        return out;
+    }
+};
+
+const std::vector<std::string> kAllowable = {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "K3.pdt",
+                                             "K4.pdt"};
+const std::vector<std::string> kLimitState = {"ChkSheet.pdt", "K1.pdt", "K2.pdt",
+                                              "K3.pdt",       "K4.pdt", "K5.pdt"};
+
+// The PDF export after the new calculation holds the new set of reports,
+// as the window then lists them, and nothing is said to be unreadable.
+TEST_P(ReplacedReportsTest, ThePdfExportHoldsTheNewReportsAsTheWindowListsThem) {
+    zuv::test::TempDir work, out;
+    calculate(GetParam().before, work.path(), 0);
+    ScriptedPrompt prompt;
+    ViewerWindow viewer(work.path(), prompt);
+    viewer.openAll();
+    calculate(GetParam().after, work.path(), 30);
+    EXPECT_TRUE(viewer.exportPdfTo(out / "帳票.pdf"));
+    EXPECT_TRUE(prompt.asked.empty()) << prompt.asked.front().text;
+    EXPECT_EQ(names(viewer.reports()), GetParam().reportsAfter);
+    EXPECT_EQ(treeNames(viewer.tree()), GetParam().reportsAfter);
+}
+
+// The command 最新の情報に更新 lists the new reports and shows the report
+// that was shown, as the new calculation wrote it.
+TEST_P(ReplacedReportsTest, RefreshListsAndShowsTheNewReports) {
+    zuv::test::TempDir work;
+    calculate(GetParam().before, work.path(), 0);
+    ScriptedPrompt prompt;
+    ViewerWindow viewer(work.path(), prompt);
+    viewer.openAll();
+    ASSERT_TRUE(viewer.showReport(2));  // K2, the design loads
+    calculate(GetParam().after, work.path(), 30);
+    auto* refresh = viewer.findChild<QAction*>(QStringLiteral("refreshAction"));
+    ASSERT_NE(refresh, nullptr);
+    refresh->trigger();
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(treeNames(viewer.tree()), GetParam().reportsAfter);
+    ASSERT_EQ(viewer.currentReport(), 2);
+    // The report shown is K2 as the new calculation wrote it, line for line.
+    const ReportLayout* shown = viewer.currentLayout();
+    ASSERT_NE(shown, nullptr);
+    const ReportLayout fresh(readPdt(work / "K2.pdt"), work.path(), 760);
+    ASSERT_EQ(shown->items().size(), fresh.items().size());
+    for (std::size_t i = 0; i < fresh.items().size(); ++i) {
+        EXPECT_EQ(shown->items()[i].text, fresh.items()[i].text) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculations, ReplacedReportsTest,
+                         ::testing::Values(Replacement{"a_report_added", "breakwater_h11.zuv",
+                                                       "breakwater.zuv", kLimitState},
+                                           Replacement{"a_report_removed", "breakwater.zuv",
+                                                       "breakwater_h11.zuv", kAllowable}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zuv::ui::viewer

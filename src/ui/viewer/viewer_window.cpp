@@ -1,5 +1,7 @@
 #include "ui/viewer/viewer_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -114,6 +116,10 @@ ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
     QAction* print = file->addAction(QStringLiteral("印刷(&P)..."));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, [this] { printCommand(); });
+    QAction* reload = file->addAction(QStringLiteral("最新の情報に更新(&R)"));
+    reload->setObjectName(QStringLiteral("refreshAction"));
+    reload->setShortcut(QKeySequence::Refresh);
+    connect(reload, &QAction::triggered, this, [this] { refresh(); });
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("閉じる(&X)"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -127,6 +133,7 @@ ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
 
 void ViewerWindow::openAll() {
     reports_ = listReports(folder_);
+    stamp_ = folderStamp();
     fillTree();
     if (reports_.empty()) {
         statusBar()->showMessage(QStringLiteral("作業フォルダに帳票がありません: ") +
@@ -134,6 +141,44 @@ void ViewerWindow::openAll() {
         return;
     }
     showReport(0);
+}
+
+std::vector<std::string> ViewerWindow::folderStamp() const {
+    std::vector<std::string> stamp;
+    for (const fs::path& r : listReports(folder_)) {
+        std::error_code ec;
+        const auto size = fs::file_size(r, ec);
+        const auto time = fs::last_write_time(r, ec);
+        stamp.push_back(r.filename().string() + " " + std::to_string(ec ? 0 : size) + " " +
+                        std::to_string(time.time_since_epoch().count()));
+    }
+    return stamp;
+}
+
+void ViewerWindow::refresh() {
+    const fs::path shown =
+        current_ >= 0 && current_ < int(reports_.size()) ? reports_[current_] : fs::path();
+    // Nothing of the reports read before stays on show: a report of the new
+    // set that cannot be read leaves an empty page, not the old one.
+    current_ = -1;
+    canvas_->setLayout(nullptr);
+    setWindowTitle(QString::fromUtf8(kViewerTitle));
+    reports_ = listReports(folder_);
+    stamp_ = folderStamp();
+    fillTree();
+    if (reports_.empty()) {
+        statusBar()->showMessage(QStringLiteral("作業フォルダに帳票がありません: ") +
+                                 qs(folder_.string()));
+        return;
+    }
+    const auto at = std::find(reports_.begin(), reports_.end(), shown);
+    showReport(at == reports_.end() ? 0 : int(at - reports_.begin()));
+}
+
+bool ViewerWindow::refreshIfChanged() {
+    if (folderStamp() == stamp_) return false;
+    refresh();
+    return true;
 }
 
 void ViewerWindow::fillTree() {
@@ -196,6 +241,10 @@ void ViewerWindow::treeClicked(QTreeWidgetItem* item) {
 }
 
 bool ViewerWindow::exportPdfTo(const fs::path& pdfFile) {
+    // A calculation may have replaced the reports since they were listed:
+    // the PDF holds the reports of the folder as the window then lists them,
+    // never the old list filled with the new files.
+    refreshIfChanged();
     if (reports_.empty()) {
         prompt_.message(PromptIcon::Information, kViewerTitle, "出力する帳票がありません。");
         return false;
@@ -227,6 +276,7 @@ void ViewerWindow::exportPdfCommand() {
 }
 
 void ViewerWindow::printCommand() {
+    refreshIfChanged();
     if (reports_.empty()) {
         prompt_.message(PromptIcon::Information, kViewerTitle, "印刷する帳票がありません。");
         return;

@@ -49,6 +49,11 @@ class ViewerWindow : public QMainWindow {
 
     // /PDTOPEN: lists every report of the folder and shows the first.
     void openAll();
+    // The command 最新の情報に更新 (F5): lists the reports of the folder again
+    // and reads them anew, staying on the report shown where it is still
+    // there. Printing and export do it first when the folder's reports are
+    // no longer those listed, so that what they give is what the window lists.
+    void refresh();
 
     const std::vector<std::filesystem::path>& reports() const { return reports_; }
     QTreeWidget* tree() const { return tree_; }
@@ -69,11 +74,16 @@ class ViewerWindow : public QMainWindow {
 
   private:
     void fillTree();
+    // The reports of the folder, each with its size and time of writing, as
+    // they were when listed.
+    std::vector<std::string> folderStamp() const;
+    bool refreshIfChanged();
     void treeClicked(QTreeWidgetItem* item);
 
     std::filesystem::path folder_;
     Prompt& prompt_;
     std::vector<std::filesystem::path> reports_;
+    std::vector<std::string> stamp_;
     QTreeWidget* tree_;
     QScrollArea* scroll_;
     ReportCanvas* canvas_;
