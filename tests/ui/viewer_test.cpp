@@ -2,7 +2,9 @@
 // window with their tree, and exported to PDF.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QTreeWidget>
 #include <cctype>
 #include <set>
@@ -477,6 +479,35 @@ TEST_P(ReplacedReportsTest, RefreshListsAndShowsTheNewReports) {
     ASSERT_EQ(shown->items().size(), fresh.items().size());
     for (std::size_t i = 0; i < fresh.items().size(); ++i) {
         EXPECT_EQ(shown->items()[i].text, fresh.items()[i].text) << i;
+    }
+}
+
+// An entry of the tree clicked after the new calculation: the tree was
+// made from the old reports, and the entry's place in the old K2 is no place
+// in the new one. The click lists the new reports and shows the new K2.
+TEST_P(ReplacedReportsTest, ATreeEntryOfTheOldReportsShowsTheNewReport) {
+    zuv::test::TempDir work;
+    calculate(GetParam().before, work.path(), 0);
+    ScriptedPrompt prompt;
+    ViewerWindow viewer(work.path(), prompt);
+    viewer.openAll();
+    viewer.show();
+    calculate(GetParam().after, work.path(), 30);
+    QTreeWidget* tree = viewer.tree();
+    QTreeWidgetItem* k2 = tree->topLevelItem(2);
+    ASSERT_NE(k2, nullptr);
+    ASSERT_GE(k2->childCount(), 1);
+    QTreeWidgetItem* entry = k2->child(0);  // "設計荷重", the report's first heading
+    tree->scrollToItem(entry);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(entry).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(treeNames(tree), GetParam().reportsAfter);
+    ASSERT_EQ(viewer.currentReport(), 2);
+    const ReportLayout fresh(readPdt(work / "K2.pdt"), work.path(), 760);
+    ASSERT_EQ(viewer.currentLayout()->items().size(), fresh.items().size());
+    for (std::size_t i = 0; i < fresh.items().size(); ++i) {
+        EXPECT_EQ(viewer.currentLayout()->items()[i].text, fresh.items()[i].text) << i;
     }
 }
 

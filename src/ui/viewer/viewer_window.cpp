@@ -156,8 +156,10 @@ std::vector<std::string> ViewerWindow::folderStamp() const {
 }
 
 void ViewerWindow::refresh() {
-    const fs::path shown =
-        current_ >= 0 && current_ < int(reports_.size()) ? reports_[current_] : fs::path();
+    relist(current_ >= 0 && current_ < int(reports_.size()) ? reports_[current_] : fs::path());
+}
+
+void ViewerWindow::relist(const fs::path& shown) {
     // Nothing of the reports read before stays on show: a report of the new
     // set that cannot be read leaves an empty page, not the old one.
     current_ = -1;
@@ -237,7 +239,19 @@ void ViewerWindow::showElement(int report, int element) {
 }
 
 void ViewerWindow::treeClicked(QTreeWidgetItem* item) {
-    showElement(item->data(0, kReportRole).toInt(), item->data(0, kElementRole).toInt());
+    const int report = item->data(0, kReportRole).toInt();
+    if (folderStamp() != stamp_) {
+        // The tree is that of reports a calculation has since replaced: its
+        // entries point into the old files. The folder is listed anew and the
+        // chosen report shown from its top; the tree is rebuilt once the
+        // click that came from it is done with.
+        const fs::path chosen =
+            report >= 0 && report < int(reports_.size()) ? reports_[report] : fs::path();
+        QMetaObject::invokeMethod(
+            this, [this, chosen] { relist(chosen); }, Qt::QueuedConnection);
+        return;
+    }
+    showElement(report, item->data(0, kElementRole).toInt());
 }
 
 bool ViewerWindow::exportPdfTo(const fs::path& pdfFile) {

@@ -78,6 +78,9 @@ class ViewerWindow : public QMainWindow {
     // they were when listed.
     std::vector<std::string> folderStamp() const;
     bool refreshIfChanged();
+    // Lists and reads the reports anew and shows `shown` (the first report
+    // where it is gone).
+    void relist(const std::filesystem::path& shown);
     void treeClicked(QTreeWidgetItem* item);
 
     std::filesystem::path folder_;
