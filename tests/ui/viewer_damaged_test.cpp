@@ -3,6 +3,8 @@
 // computes, figure names that reach into other folders, long runs of
 // headings, and a table header that leaves no room for its rows.
 #include <gtest/gtest.h>
+#include <QTest>
+#include <QTreeWidget>
 #include <functional>
 
 #include "data/figure_file.h"
@@ -15,6 +17,7 @@
 #include "ui/viewer/pzk_figure.h"
 #include "ui/viewer/report_layout.h"
 #include "ui/viewer/report_pages.h"
+#include "ui/viewer/viewer_window.h"
 
 namespace zuv::ui::viewer {
 namespace {
@@ -273,6 +276,37 @@ TEST(PaginateTest, ARowAfterAPageBreakStaysOnItsPageUnderATallHeader) {
         }
     }
     EXPECT_EQ(rowsPlaced, 6);
+}
+
+// A report the window cannot read at all (larger than any report is let be)
+// chosen in the tree after a sound one: the engineer is told, and the page
+// shown is that report's, saying why, not the sound report left in view
+// under the other's name in the tree.
+TEST(DamagedReportTest, TheWindowShowsAReportItCannotReadAsAPageSayingWhy) {
+    zuv::test::TempDir tmp;
+    writeReport(tmp.path(), "K1.pdt");
+    const fs::path large = writeReport(tmp.path(), "K2.pdt");
+    fs::resize_file(large, kOwnFileMaxBytes + 1);
+    ScriptedPrompt prompt;
+    ViewerWindow viewer(tmp.path(), prompt);
+    viewer.openAll();
+    viewer.show();
+    ASSERT_EQ(viewer.currentReport(), 0);
+    QTreeWidget* tree = viewer.tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* k2 = tree->topLevelItem(1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(k2).center());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_NE(prompt.asked[0].text.find("K2.pdt"), std::string::npos) << prompt.asked[0].text;
+    EXPECT_EQ(viewer.currentReport(), 1);
+    EXPECT_TRUE(viewer.windowTitle().endsWith(QStringLiteral("K2.pdt")));
+    int said = 0, fields = 0;
+    for (const LayoutItem& item : viewer.currentLayout()->items()) {
+        said += item.kind == ItemKind::Problem && item.text.contains(QStringLiteral("K2.pdt"));
+        fields += int(item.cells.size());
+    }
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(fields, 0);  // nothing of K1 left on show
 }
 
 }  // namespace

@@ -203,15 +203,25 @@ void ViewerWindow::fillTree() {
 
 bool ViewerWindow::showReport(int index) {
     if (index < 0 || index >= int(reports_.size())) return false;
-    if (index == current_) return true;
+    if (index == current_) return currentRead_;
+    bool read = true;
+    PdtDocument doc;
     try {
-        canvas_->setLayout(std::make_unique<ReportLayout>(readPdt(reports_[index]), folder_,
-                                                          kScreenLayoutWidth, &templates_));
+        doc = readPdt(reports_[index]);
     } catch (const RuntimeError& e) {
         prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
-        return false;
+        // Shown as the PDF shows it: a page of the report saying why, in
+        // place of the report shown before, which the tree and the caption
+        // would otherwise seem to name.
+        doc = PdtDocument{};
+        doc.path = reports_[index];
+        doc.problems.push_back(e.what());
+        read = false;
     }
+    canvas_->setLayout(
+        std::make_unique<ReportLayout>(doc, folder_, kScreenLayoutWidth, &templates_));
     current_ = index;
+    currentRead_ = read;
     scroll_->verticalScrollBar()->setValue(0);
     // The tree marks the report shown, unless an entry of it is chosen.
     const QTreeWidgetItem* chosen = tree_->currentItem();
@@ -227,7 +237,7 @@ bool ViewerWindow::showReport(int index) {
         bare == 0
             ? QStringLiteral("作業フォルダ: ") + qs(folder_.string())
             : QStringLiteral("テンプレートのないブロック: %1 （番号と値のまま表示）").arg(bare));
-    return true;
+    return read;
 }
 
 void ViewerWindow::showElement(int report, int element) {

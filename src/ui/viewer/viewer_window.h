@@ -58,7 +58,7 @@ class ViewerWindow : public QMainWindow {
     const std::vector<std::filesystem::path>& reports() const { return reports_; }
     QTreeWidget* tree() const { return tree_; }
     // Shows report `index` (of reports()); false when it cannot be read (the
-    // engineer was told).
+    // engineer was told, and its page says why).
     bool showReport(int index);
     // Shows report `report` scrolled to document element `element`.
     void showElement(int report, int element);
@@ -91,6 +91,7 @@ class ViewerWindow : public QMainWindow {
     QScrollArea* scroll_;
     ReportCanvas* canvas_;
     int current_ = -1;
+    bool currentRead_ = false;  // whether report current_ could be read
     TemplateSet templates_;
 };
 
