@@ -400,6 +400,33 @@ TEST_F(SampleReportsTest, APdfThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
     EXPECT_FALSE(fs::exists(pdf));
 }
 
+// The tree walked with the keys, as with the mouse: each report reached is
+// the report shown, and the window's caption names it.
+TEST_F(SampleReportsTest, TheTreeWalkedWithTheKeysShowsTheReportMarked) {
+    ScriptedPrompt prompt;
+    ViewerWindow viewer(folder(), prompt);
+    viewer.openAll();
+    viewer.show();
+    QTreeWidget* tree = viewer.tree();
+    tree->collapseAll();
+    tree->setFocus();
+    ASSERT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    struct Step {
+        Qt::Key key;
+        int report;
+        const char* name;
+    };
+    for (const Step& step : {Step{Qt::Key_Down, 1, "K1.pdt"}, Step{Qt::Key_Down, 2, "K2.pdt"},
+                             Step{Qt::Key_End, 4, "K4.pdt"}, Step{Qt::Key_Up, 3, "K3.pdt"},
+                             Step{Qt::Key_Home, 0, "ChkSheet.pdt"}}) {
+        QTest::keyClick(tree, step.key);
+        EXPECT_EQ(viewer.currentReport(), step.report) << step.name;
+        EXPECT_TRUE(viewer.windowTitle().endsWith(QString::fromUtf8(step.name)))
+            << viewer.windowTitle().toStdString();
+    }
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
 // A calculation run into the folder while the viewer is open replaces the
 // reports: the allowable-stress method writes the input list and K1 to K4,
 // the limit-state method for a breakwater the fatigue report K5 besides.

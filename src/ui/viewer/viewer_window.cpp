@@ -100,6 +100,11 @@ ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
     tree_->setMinimumWidth(240);
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { treeClicked(item); });
+    // An entry reached with the keys (arrows, Page Up/Down, Home/End) is
+    // shown as a clicked one is: the entry marked is the report on view.
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item && !filling_) treeClicked(item);
+    });
     canvas_ = new ReportCanvas;
     scroll_ = new QScrollArea;
     scroll_->setWidget(canvas_);
@@ -184,6 +189,7 @@ bool ViewerWindow::refreshIfChanged() {
 }
 
 void ViewerWindow::fillTree() {
+    filling_ = true;
     tree_->clear();
     for (int r = 0; r < int(reports_.size()); ++r) {
         auto* top = new QTreeWidgetItem(tree_);
@@ -199,6 +205,7 @@ void ViewerWindow::fillTree() {
         }
     }
     if (tree_->topLevelItemCount() > 0) tree_->topLevelItem(0)->setExpanded(true);
+    filling_ = false;
 }
 
 bool ViewerWindow::showReport(int index) {
@@ -257,8 +264,16 @@ void ViewerWindow::treeClicked(QTreeWidgetItem* item) {
         // click that came from it is done with.
         const fs::path chosen =
             report >= 0 && report < int(reports_.size()) ? reports_[report] : fs::path();
-        QMetaObject::invokeMethod(
-            this, [this, chosen] { relist(chosen); }, Qt::QueuedConnection);
+        if (!relistPending_) {
+            relistPending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, chosen] {
+                    relistPending_ = false;
+                    relist(chosen);
+                },
+                Qt::QueuedConnection);
+        }
         return;
     }
     showElement(report, item->data(0, kElementRole).toInt());

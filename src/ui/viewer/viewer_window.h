@@ -91,7 +91,9 @@ class ViewerWindow : public QMainWindow {
     QScrollArea* scroll_;
     ReportCanvas* canvas_;
     int current_ = -1;
-    bool currentRead_ = false;  // whether report current_ could be read
+    bool currentRead_ = false;    // whether report current_ could be read
+    bool filling_ = false;        // the tree is being made: its changes are no choice
+    bool relistPending_ = false;  // a listing anew is on its way
     TemplateSet templates_;
 };
 
