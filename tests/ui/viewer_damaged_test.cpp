@@ -309,5 +309,22 @@ TEST(DamagedReportTest, TheWindowShowsAReportItCannotReadAsAPageSayingWhy) {
     EXPECT_EQ(fields, 0);  // nothing of K1 left on show
 }
 
+// A report taller than a window can be (QWIDGETSIZE_MAX, 16,777,215
+// pixels): a million lines of text, each at least a line of the font high.
+// The window says that it shows only the first part of it.
+TEST(DamagedReportTest, AReportTallerThanTheWindowCanBeIsSaidToBeShownInPart) {
+    zuv::test::TempDir tmp;
+    std::string text = "題\r\n日付\r\n";
+    for (int i = 0; i < 1000000; ++i) text += "a\r\n";
+    zuv::test::writeBytes(tmp / "K1.pdt", text);
+    ScriptedPrompt prompt;
+    ViewerWindow viewer(tmp.path(), prompt);
+    viewer.openAll();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    const std::string& said = prompt.asked[0].text;
+    EXPECT_EQ(said.rfind("K1.pdt は長すぎるため、画面には先頭から約 ", 0), 0u) << said;
+    EXPECT_NE(said.find("% までしか表示できません"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace zuv::ui::viewer

@@ -1,6 +1,7 @@
 #include "ui/viewer/viewer_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QFileDialog>
@@ -41,6 +42,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kScreenLayoutWidth = 760;
+// The canvas's margin below and above the report, in pixels.
+constexpr double kCanvasMargin = 20;
 constexpr int kReportRole = Qt::UserRole;
 constexpr int kElementRole = Qt::UserRole + 1;
 
@@ -68,8 +71,8 @@ ReportCanvas::ReportCanvas(QWidget* parent) : QWidget(parent) {}
 
 void ReportCanvas::setLayout(std::unique_ptr<ReportLayout> layout) {
     layout_ = std::move(layout);
-    const int h = layout_ ? int(std::ceil(layout_->height())) + 20 : 100;
-    setFixedSize(int(kScreenLayoutWidth) + 20, h);
+    const double h = layout_ ? std::ceil(layout_->height()) + kCanvasMargin : 100;
+    setFixedSize(int(kScreenLayoutWidth) + 20, int(std::min<double>(h, QWIDGETSIZE_MAX)));
     update();
 }
 
@@ -227,6 +230,18 @@ bool ViewerWindow::showReport(int index) {
     }
     canvas_->setLayout(
         std::make_unique<ReportLayout>(doc, folder_, kScreenLayoutWidth, &templates_));
+    // A window can be no taller than QWIDGETSIZE_MAX pixels: what lies
+    // beyond cannot be scrolled to, which the engineer must be told (the
+    // PDF and the print hold the whole report).
+    if (const double tall = canvas_->reportLayout()->height() + kCanvasMargin;
+        tall > QWIDGETSIZE_MAX) {
+        const int shown = int(std::floor(100.0 * QWIDGETSIZE_MAX / tall));
+        prompt_.message(PromptIcon::Exclamation, kViewerTitle,
+                        reports_[index].filename().string() +
+                            " は長すぎるため、画面には先頭から約 " + std::to_string(shown) +
+                            " % までしか表示できません。\r全体はPDFに出力するか印刷して確認して"
+                            "ください。");
+    }
     current_ = index;
     currentRead_ = read;
     scroll_->verticalScrollBar()->setValue(0);
