@@ -1053,6 +1053,61 @@ TEST_F(SettlementFormTest, ResultsOfAnEarlierCalculationGoWhenAnInputChanges) {
     expectCleared("moment");
 }
 
+// A report left by 計算 in the work folder is taken by the report viewer for
+// the settlement check of the caisson. An input changed afterwards without a
+// new calculation makes it the report of other inputs: the question of 戻る
+// says so, and the report itself stays. A new calculation is of the inputs
+// on screen again.
+TEST_F(SettlementFormTest, ReturnSaysWhenTheReportIsOfInputsChangedSince) {
+    const std::string question = "データを保存しますか？";
+    const std::string notice =
+        "計算の後に入力が変更されています。帳票（FT.pdt）は変更前の入力による計算結果です。\r";
+    struct Case {
+        const char* what;
+        std::function<void()> afterCalculation;
+        bool reportOfOtherInputs;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"weight", [this] { typeIntoBox(form->box("txtW_"), "35"); }, true},
+        {"bar area of layer 2",
+         [this] {
+             grid->setCurrent(2, 3);
+             typeIntoCell("6", Qt::Key_Return);
+         },
+         true},
+        {"method", [this] { QTest::mouseClick(option("OS", 1), Qt::LeftButton); }, true},
+        {"weight, then calculated again",
+         [this] {
+             typeIntoBox(form->box("txtW_"), "35");
+             QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        instance.reset();
+        fs::remove(work / "FT.pdt");
+        fs::remove(work / "F連力図.pzk");
+        prompt.asked.clear();
+        SetUp();
+        typeIntoBox(form->box("txtDN"), "3");
+        typeLayers(3, "20", "100", "5");
+        form->box("txtSecretM")->setText("1000");
+        QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+        ASSERT_TRUE(fs::exists(work / "FT.pdt"));
+        c.afterCalculation();
+        prompt.asked.clear();
+        prompt.push(PromptAnswer::Cancel);
+        QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].text, c.reportOfOtherInputs ? notice + question : question);
+        EXPECT_EQ(prompt.asked[0].title, "係数");
+        EXPECT_TRUE(fs::exists(work / "FT.pdt"));
+    }
+}
+
 // The window as the engineer sees it at 96 dpi, with large numbers in the
 // grid, saved as a picture when ZUV_SCREENSHOT_DIR names a folder.
 TEST_F(SettlementFormTest, PictureOfTheWindow) {

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/runtime_error.h"
 #include "ui/platform/frame_box.h"
@@ -201,6 +202,9 @@ void SettlementForm::clearResults() {
         for (int c = kFirstComputedColumn; c < core::LayerGrid::kCols; ++c)
             grid_->setTextMatrix(r, c, QString());
     controls_.as<QLabel>("lbli")->clear();
+    // The report of the last calculation stays in the work folder, where the
+    // report viewer takes it for the settlement check of this caisson.
+    if (reportOfThisRun_) reportOfEarlierInputs_ = true;
 }
 
 core::FormState SettlementForm::formState() const {
@@ -360,11 +364,20 @@ void SettlementForm::cmdCal_Click() {
     // The calculation writes the grid's computed columns and the crossing row.
     showGrid(form.FLG_V);
     controls_.as<QLabel>("lbli")->setText(qtext(form.lbli));
+    // A run first removes the reports of earlier runs: a report there now is
+    // this run's.
+    std::error_code ec;
+    reportOfThisRun_ = std::filesystem::is_regular_file(data_.AppFolder / "FT.pdt", ec);
+    reportOfEarlierInputs_ = false;
 }
 
 bool SettlementForm::askToSave() {
-    const PromptAnswer a = prompt_.ask(
-        {PromptIcon::Exclamation, PromptButtons::OkCancel, "係数", "データを保存しますか？", 1});
+    // Inputs changed after 計算 without a new one: the report left in the work
+    // folder is of the inputs before the change, whichever the answer.
+    const std::string question = std::string(reportOfEarlierInputs_ ? kReportOfEarlierInputs : "") +
+                                 "データを保存しますか？";
+    const PromptAnswer a =
+        prompt_.ask({PromptIcon::Exclamation, PromptButtons::OkCancel, "係数", question, 1});
     if (a == PromptAnswer::Ok) {
         commitPendingEdit();
         try {

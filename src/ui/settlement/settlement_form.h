@@ -104,7 +104,12 @@ class SettlementForm : public QWidget {
     // and the save read.
     std::map<QLineEdit*, QString> heldTexts_;
     bool filling_ = false;  // the controls are being filled from the data
-    bool ending_ = false;   // the question was answered: the window closes
+    // The last 計算 left its report FT.pdt in the work folder, and an input
+    // has changed since: the report is no longer of the inputs on screen
+    // (the question of 戻る says so).
+    bool reportOfThisRun_ = false;
+    bool reportOfEarlierInputs_ = false;
+    bool ending_ = false;  // the question was answered: the window closes
 };
 
 // The program's start: refuses a second instance, reads DataPath.Dat, the
@@ -131,5 +136,9 @@ int runSettlement(core::SettlementData& data, const SingleInstance& instance, Pr
 // The window's caption and the title of boxes that have none of their own.
 inline constexpr const char* kFormCaption = "不等沈下の計算";
 inline constexpr const char* kProgramTitle = "不等沈下";
+// The first line of the question of 戻る (and of the close box) when an input
+// has changed since the calculation that wrote the report FT.pdt.
+inline constexpr const char* kReportOfEarlierInputs =
+    "計算の後に入力が変更されています。帳票（FT.pdt）は変更前の入力による計算結果です。\r";
 
 }  // namespace zuv::ui::settlement
