@@ -449,6 +449,72 @@ TEST_F(RebarPageTest, AChangedInputOpensThePageReadOnly) {
     expectColoursOfEveryCheckPoint();
 }
 
+// An input changed after the calculation and then stored into the data
+// (by a save, or by a run that stopped before its results) makes the pages
+// equal the data again, but the results are still those of the inputs
+// before the change: the page opens read-only as it does while the change is
+// only shown. A later complete calculation gives edit mode again.
+struct StoredAfterCalculation {
+    const char* name;
+    bool stopRun;  // the change is taken by a run that stops
+};
+
+void PrintTo(const StoredAfterCalculation& c, std::ostream* os) { *os << c.name; }
+
+class RebarPageAfterAStoredChange : public RebarPageTest,
+                                    public ::testing::WithParamInterface<StoredAfterCalculation> {};
+
+const StoredAfterCalculation kStoredAfterCalculation[] = {
+    {"saved", false},
+    {"taken_by_a_run_that_stopped", true},
+};
+
+TEST_P(RebarPageAfterAStoredChange, OpensThePageReadOnly) {
+    calculate("breakwater_h11");
+    ASSERT_EQ(d->MiHozonFlag, 0);
+    binding->shown = "変更後の業務名";
+    if (GetParam().stopRun) {
+        // The side walls 8 cm thick less their 7 cm cover: the run stops
+        // before its results.
+        d->HekiAtsu.Sokuheki = 0.08;
+        prompt.push(PromptAnswer::No);  // 保存せず計算実行
+        window->mnuKeiChou_Click(1);
+        ASSERT_TRUE(std::any_of(prompt.asked.begin(), prompt.asked.end(), [](const auto& q) {
+            return q.text.find("有効厚が足りません！") != std::string::npos;
+        }));
+    } else {
+        ASSERT_TRUE(window->save_data_Click());
+    }
+    ASSERT_EQ(d->GyoumuMei, "変更後の業務名");
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    ASSERT_TRUE(enabled("mnuHEdit"));
+    const std::size_t asked = prompt.asked.size();
+    window->menuItem("mnuHEdit")->trigger();
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text,
+              "計算後にデータが変更されています。\r修正無効モードになります。");
+    for (int i : rules::checkPointButtons()) {
+        EXPECT_FALSE(button(i)->isEnabled()) << i;
+        EXPECT_EQ(colour(i), face(i)) << i;
+    }
+    if (!GetParam().stopRun) {
+        window->show();
+        QApplication::processEvents();
+        save(window->grab(), "rebar_page_after_a_saved_change.png");
+        // Calculated again, the results are those of the data.
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(d->KeisanZumiFlag, 1);
+        const std::size_t before = prompt.asked.size();
+        window->menuItem("mnuHEdit")->trigger();
+        EXPECT_EQ(prompt.asked.size(), before);
+        expectColoursOfEveryCheckPoint();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RebarPageAfterAStoredChange,
+                         ::testing::ValuesIn(kStoredAfterCalculation),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The footing button opens the bar editor, and its button 補強筋の設定 the
 // shear-reinforcement dialog: modal, without an owner, on the record of its
 // side. OK stores the record at once; the editor's Cancel undoes it with the

@@ -38,6 +38,7 @@ class MainWindow::CalcFrontEnd : public design::CalcFrontEnd {
     void storeControls() override {
         // A run that stops before its reports (a member too thin) leaves
         // the last reports with data that are no longer theirs.
+        if (w_.controlsDifferFromData()) w_.inputsStoredAfterCalculation_ = true;
         if (w_.dataChangedSinceReports()) w_.storedAfterReports_ = true;
         // The pages then show what the run takes, each value rounded to its
         // unit as it was stored, as they do after a save.
@@ -97,6 +98,7 @@ bool MainWindow::runCalculation(int index) {
     if (r.status == design::CalcStatus::Calculated) {
         // The reports of the work folder are those of the data as they are.
         storedAfterReports_ = false;
+        inputsStoredAfterCalculation_ = false;
         miHozonAtReports_ = d_.MiHozonFlag;
     }
     return r.status == design::CalcStatus::Calculated;

@@ -144,9 +144,11 @@ MainWindow::SaveWarning MainWindow::saveWarning() {
 bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid) {
     // A box the data cannot hold keeps the file as it was (the binding has
     // said which).
+    const bool inputsEdited = controlsDifferFromData();
     const bool changedSinceReports = dataChangedSinceReports();
     if (binding_->GetValue(GetMode::Store)) return false;
     if (changedSinceReports) storedAfterReports_ = true;
+    if (inputsEdited) inputsStoredAfterCalculation_ = true;
     binding_->SetValue();
     afterSetValue();
     const int16_t keptKeisan = d_.KeisanZumiFlag, keptKekka = d_.HaikinKekkaFlag;

@@ -72,6 +72,10 @@ class CommandSurface {
     // GetValue in compare mode: whether an input control differs from the
     // data model.
     virtual bool controlsDifferFromData() = 0;
+    // Whether the inputs differ from those of the last calculation: changed
+    // on the pages, or changed and stored since (by a save, or by a run that
+    // stopped before its results).
+    virtual bool inputsChangedSinceCalculation() { return controlsDifferFromData(); }
 };
 
 struct MainContext {

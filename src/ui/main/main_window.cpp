@@ -323,6 +323,10 @@ bool MainWindow::loadBarTable(int16_t series, data::NewTekFailure failure) {
 
 bool MainWindow::controlsDifferFromData() { return binding_->GetValue(GetMode::Compare); }
 
+bool MainWindow::inputsChangedSinceCalculation() {
+    return inputsStoredAfterCalculation_ || controlsDifferFromData();
+}
+
 void MainWindow::markResultsInvalid() {
     d_.KeisanZumiFlag = 0;
     d_.HaikinKekkaFlag = 0;

@@ -101,6 +101,7 @@ class MainWindow : public QMainWindow, public CommandSurface {
     bool SetCombo12(int16_t series) override;
     void markResultsInvalid() override;
     bool controlsDifferFromData() override;
+    bool inputsChangedSinceCalculation() override;
 
     // The menu item of the original's name and index (kNoIndex for a single
     // item), the toolbar buttons, for tests and the parts.
@@ -226,6 +227,9 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // MiHozonFlag when the reports were written or the data last saved: a
     // rise to 1 since is a change that a dialog stored into the data.
     int16_t miHozonAtReports_ = 0;
+    // An input changed on the pages was stored into the data after the last
+    // complete calculation: its results are no longer those of the data.
+    bool inputsStoredAfterCalculation_ = false;
     int16_t barTableSeries_ = -1;  // the series whose bar table is loaded
     bool settingsFailureTold_ = false;
     // The updater of the Help menu is running: the command starts no second one.

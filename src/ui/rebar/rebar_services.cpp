@@ -15,7 +15,7 @@ void RebarPageServices::afterBuild(main::MainContext& c) {
     QTabWidget* st5 = c.commands.pageSet("ST5");
     if (!st5) return;
     RebarPageHost host;
-    host.inputChanged = [&c] { return c.commands.controlsDifferFromData(); };
+    host.inputChanged = [&c] { return c.commands.inputsChangedSinceCalculation(); };
     host.hideInputPages = [&c] {
         for (const char* name : {"ST1", "ST2", "ST3", "ST4", "ST6"})
             if (QTabWidget* t = c.commands.pageSet(name)) t->setVisible(false);
