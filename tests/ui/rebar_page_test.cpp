@@ -20,6 +20,7 @@
 #include "design/rebar_rules/rebar_page_model.h"
 #include "main_window_fixture.h"
 #include "support/sample_data.h"
+#include "ui/main/page_dialogs.h"
 #include "ui/rebar/fatigue_summary.h"
 #include "ui/rebar/kentouten_dialog.h"
 #include "ui/rebar/rebar_services.h"
@@ -450,45 +451,83 @@ TEST_F(RebarPageTest, AChangedInputOpensThePageReadOnly) {
 }
 
 // An input changed after the calculation and then stored into the data
-// (by a save, or by a run that stopped before its results) makes the pages
-// equal the data again, but the results are still those of the inputs
-// before the change: the page opens read-only as it does while the change is
-// only shown. A later complete calculation gives edit mode again.
+// (by a save, by a run that stopped before its results, or by a detail
+// dialog's OK) makes the pages equal the data again, but the results are
+// still those of the inputs before the change: the page opens read-only as it
+// does while the change is only shown, and printing says that the reports are
+// of the data before. A later complete calculation gives edit mode again.
+enum class StoredBy { Save, StoppedRun, Dialog, DialogAfterAnUnsavedRun };
+
 struct StoredAfterCalculation {
     const char* name;
-    bool stopRun;  // the change is taken by a run that stops
+    StoredBy by;
 };
 
 void PrintTo(const StoredAfterCalculation& c, std::ostream* os) { *os << c.name; }
 
 class RebarPageAfterAStoredChange : public RebarPageTest,
-                                    public ::testing::WithParamInterface<StoredAfterCalculation> {};
+                                    public ::testing::WithParamInterface<StoredAfterCalculation> {
+  public:
+    // The check points' dialog of the fatigue page: another moment line at
+    // the first point, then OK.
+    void changeACheckPoint() {
+        QTimer::singleShot(0, [] {
+            auto* dlg = qobject_cast<KentouTenDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            QComboBox* k = dlg->cmbK(0);
+            k->setCurrentIndex((k->currentIndex() + 1) % k->count());
+            dlg->cmdOK_Click();
+        });
+        makePageDialogs()->show(window->context(), input_pages::OptionDialog::CheckPoints);
+    }
+};
 
 const StoredAfterCalculation kStoredAfterCalculation[] = {
-    {"saved", false},
-    {"taken_by_a_run_that_stopped", true},
+    {"saved", StoredBy::Save},
+    {"taken_by_a_run_that_stopped", StoredBy::StoppedRun},
+    {"stored_by_a_dialog", StoredBy::Dialog},
+    {"stored_by_a_dialog_after_a_run_without_saving", StoredBy::DialogAfterAnUnsavedRun},
 };
 
 TEST_P(RebarPageAfterAStoredChange, OpensThePageReadOnly) {
+    placeProgram("zuv-view");
     calculate("breakwater_h11");
     ASSERT_EQ(d->MiHozonFlag, 0);
-    binding->shown = "変更後の業務名";
-    if (GetParam().stopRun) {
-        // The side walls 8 cm thick less their 7 cm cover: the run stops
-        // before its results.
-        d->HekiAtsu.Sokuheki = 0.08;
-        prompt.push(PromptAnswer::No);  // 保存せず計算実行
-        window->mnuKeiChou_Click(1);
-        ASSERT_TRUE(std::any_of(prompt.asked.begin(), prompt.asked.end(), [](const auto& q) {
-            return q.text.find("有効厚が足りません！") != std::string::npos;
-        }));
-    } else {
-        ASSERT_TRUE(window->save_data_Click());
+    const int16_t line = d->KentouTenK(1, 1, 1);
+    switch (GetParam().by) {
+        case StoredBy::Save:
+            binding->shown = "変更後の業務名";
+            ASSERT_TRUE(window->save_data_Click());
+            ASSERT_EQ(d->GyoumuMei, "変更後の業務名");
+            break;
+        case StoredBy::StoppedRun:
+            // The side walls 8 cm thick less their 7 cm cover: the run
+            // stops before its results.
+            binding->shown = "変更後の業務名";
+            d->HekiAtsu.Sokuheki = 0.08;
+            prompt.push(PromptAnswer::No);  // 保存せず計算実行
+            window->mnuKeiChou_Click(1);
+            ASSERT_TRUE(std::any_of(prompt.asked.begin(), prompt.asked.end(), [](const auto& q) {
+                return q.text.find("有効厚が足りません！") != std::string::npos;
+            }));
+            ASSERT_EQ(d->GyoumuMei, "変更後の業務名");
+            break;
+        case StoredBy::Dialog:
+            changeACheckPoint();
+            ASSERT_NE(d->KentouTenK(1, 1, 1), line);
+            break;
+        case StoredBy::DialogAfterAnUnsavedRun:
+            binding->shown = "変更後の業務名";
+            prompt.push(PromptAnswer::No);  // 保存せず計算実行
+            window->mnuKeiChou_Click(1);
+            ASSERT_EQ(d->MiHozonFlag, 1);
+            changeACheckPoint();
+            ASSERT_NE(d->KentouTenK(1, 1, 1), line);
+            break;
     }
-    ASSERT_EQ(d->GyoumuMei, "変更後の業務名");
     ASSERT_EQ(d->KeisanZumiFlag, 1);
     ASSERT_TRUE(enabled("mnuHEdit"));
-    const std::size_t asked = prompt.asked.size();
+    std::size_t asked = prompt.asked.size();
     window->menuItem("mnuHEdit")->trigger();
     ASSERT_EQ(prompt.asked.size(), asked + 1);
     EXPECT_EQ(prompt.asked.back().text,
@@ -497,7 +536,12 @@ TEST_P(RebarPageAfterAStoredChange, OpensThePageReadOnly) {
         EXPECT_FALSE(button(i)->isEnabled()) << i;
         EXPECT_EQ(colour(i), face(i)) << i;
     }
-    if (!GetParam().stopRun) {
+    asked = prompt.asked.size();
+    window->pdt_print_Click();
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().text,
+              "前回の計算よりデータが更新されています。\r前回の計算結果の印刷を行います。");
+    if (GetParam().by == StoredBy::Save) {
         window->show();
         QApplication::processEvents();
         save(window->grab(), "rebar_page_after_a_saved_change.png");

@@ -76,6 +76,9 @@ class CommandSurface {
     // on the pages, or changed and stored since (by a save, or by a run that
     // stopped before its results).
     virtual bool inputsChangedSinceCalculation() { return controlsDifferFromData(); }
+    // A detail dialog's OK stored a changed input into the data: the results
+    // and reports of the last calculation are no longer those of the data.
+    virtual void inputsStoredByDialog() {}
 };
 
 struct MainContext {

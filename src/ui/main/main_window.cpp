@@ -323,6 +323,11 @@ bool MainWindow::loadBarTable(int16_t series, data::NewTekFailure failure) {
 
 bool MainWindow::controlsDifferFromData() { return binding_->GetValue(GetMode::Compare); }
 
+void MainWindow::inputsStoredByDialog() {
+    inputsStoredAfterCalculation_ = true;
+    storedAfterReports_ = true;
+}
+
 bool MainWindow::inputsChangedSinceCalculation() {
     return inputsStoredAfterCalculation_ || controlsDifferFromData();
 }
