@@ -456,7 +456,7 @@ TEST_F(RebarPageTest, AChangedInputOpensThePageReadOnly) {
 // still those of the inputs before the change: the page opens read-only as it
 // does while the change is only shown, and printing says that the reports are
 // of the data before. A later complete calculation gives edit mode again.
-enum class StoredBy { Save, StoppedRun, Dialog, DialogAfterAnUnsavedRun };
+enum class StoredBy { Save, StoppedRun, Dialog, DialogAfterAnUnsavedRun, LoadFile };
 
 struct StoredAfterCalculation {
     const char* name;
@@ -487,6 +487,8 @@ const StoredAfterCalculation kStoredAfterCalculation[] = {
     {"taken_by_a_run_that_stopped", StoredBy::StoppedRun},
     {"stored_by_a_dialog", StoredBy::Dialog},
     {"stored_by_a_dialog_after_a_run_without_saving", StoredBy::DialogAfterAnUnsavedRun},
+    // The design loads of a load file, taken by the next calculation.
+    {"a_load_file_chosen", StoredBy::LoadFile},
 };
 
 TEST_P(RebarPageAfterAStoredChange, OpensThePageReadOnly) {
@@ -524,6 +526,13 @@ TEST_P(RebarPageAfterAStoredChange, OpensThePageReadOnly) {
             changeACheckPoint();
             ASSERT_NE(d->KentouTenK(1, 1, 1), line);
             break;
+        case StoredBy::LoadFile: {
+            const fs::path loads = fs::path(ZUV_FIXTURE_DIR) / "exchange" / "kajuu_one_room.csv";
+            desktop.openAnswers.push_back(QString::fromStdString(loads.string()));
+            window->Kaju_import_Click();
+            ASSERT_EQ(d->KajuuFileName, loads);
+            break;
+        }
     }
     ASSERT_EQ(d->KeisanZumiFlag, 1);
     ASSERT_TRUE(enabled("mnuHEdit"));

@@ -90,6 +90,17 @@ void MainWindow::Kaju_import_Click() {
         this, {QStringLiteral("荷重ﾌｧｲﾙ (*.csv)"), QStringLiteral("*.csv")}, qpath(d_.AppPath));
     if (!chosen) return;
     const fs::path file(chosen->toStdString());
+    const fs::path before = d_.KajuuFileName;
+    // The loads the next calculation takes are no longer those of the
+    // results shown and the reports of the work folder.
+    struct Told {
+        MainWindow& w;
+        const fs::path& before;
+        ~Told() {
+            if (w.d_.KajuuFileName != before || !w.d_.KajuuFileName.empty())
+                w.inputsChangedOutsideThePages();
+        }
+    } told{*this, before};
     try {
         const int unusable =
             exchange::Read_KajuuFile(d_, file, exchange::KajuuFileYomi::Kakunin, services_.prompt);

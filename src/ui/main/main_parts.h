@@ -76,9 +76,10 @@ class CommandSurface {
     // on the pages, or changed and stored since (by a save, or by a run that
     // stopped before its results).
     virtual bool inputsChangedSinceCalculation() { return controlsDifferFromData(); }
-    // A detail dialog's OK stored a changed input into the data: the results
-    // and reports of the last calculation are no longer those of the data.
-    virtual void inputsStoredByDialog() {}
+    // A detail dialog's OK stored a changed input into the data, or a load
+    // file was chosen for the next calculation: the results and reports of
+    // the last calculation are no longer those of the data.
+    virtual void inputsChangedOutsideThePages() {}
 };
 
 struct MainContext {

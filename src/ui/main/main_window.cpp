@@ -323,7 +323,7 @@ bool MainWindow::loadBarTable(int16_t series, data::NewTekFailure failure) {
 
 bool MainWindow::controlsDifferFromData() { return binding_->GetValue(GetMode::Compare); }
 
-void MainWindow::inputsStoredByDialog() {
+void MainWindow::inputsChangedOutsideThePages() {
     inputsStoredAfterCalculation_ = true;
     storedAfterReports_ = true;
 }

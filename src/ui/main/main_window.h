@@ -102,7 +102,7 @@ class MainWindow : public QMainWindow, public CommandSurface {
     void markResultsInvalid() override;
     bool controlsDifferFromData() override;
     bool inputsChangedSinceCalculation() override;
-    void inputsStoredByDialog() override;
+    void inputsChangedOutsideThePages() override;
 
     // The menu item of the original's name and index (kNoIndex for a single
     // item), the toolbar buttons, for tests and the parts.

@@ -18,7 +18,7 @@ class PageDialogs : public input_pages::OptionDialogs {
         showDialog(c, which);
         const bool stored = c.d.MiHozonFlag == 1;
         c.d.MiHozonFlag = stored ? int16_t{1} : unsaved;
-        if (stored) c.commands.inputsStoredByDialog();
+        if (stored) c.commands.inputsChangedOutsideThePages();
     }
 
   private:
