@@ -139,17 +139,7 @@ ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
     resize(1100, 780);
 }
 
-void ViewerWindow::openAll() {
-    reports_ = listReports(folder_);
-    stamp_ = folderStamp();
-    fillTree();
-    if (reports_.empty()) {
-        statusBar()->showMessage(QStringLiteral("作業フォルダに帳票がありません: ") +
-                                 qs(folder_.string()));
-        return;
-    }
-    showReport(0);
-}
+void ViewerWindow::openAll() { relist(fs::path()); }
 
 std::vector<std::string> ViewerWindow::folderStamp() const {
     std::vector<std::string> stamp;
