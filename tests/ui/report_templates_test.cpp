@@ -943,6 +943,27 @@ TEST(InputListLayoutTest, TheHeadDirectionPagesNameTheirDirection) {
     }
 }
 
+// The first block put on `page` by the layout itself, not repeated from an
+// earlier page (a header, a caption, a heading); -1 for none.
+int firstBlockLaidOut(const LaidPage& page, const std::vector<LayoutItem>& items) {
+    for (const PlacedItem& placed : page)
+        if (!placed.repeatedHeader && !placed.repeatedCaption &&
+            items[placed.item].kind == ItemKind::Block)
+            return placed.item;
+    return -1;
+}
+
+// The texts drawn on page `p` of `pages`, a page of `room` layout units for
+// its items.
+QStringList textsDrawnOn(const ReportLayout& layout, const std::vector<LaidPage>& pages,
+                         std::size_t p, double room) {
+    TextRecorder rec;
+    QPainter painter(&rec);
+    paintPage(painter, layout, pages[p], int(p) + 1, int(pages.size()), room + 46);
+    painter.end();
+    return rec.texts;
+}
+
 // The member-design report of the bundled breakwater writes each side-wall
 // table of a state as 45 rows: the moment lines Ⅰ, Ⅱ, Ⅲ of the middle part
 // and Ⅰ', Ⅲ' of the corner part, points 9 down to 1, the line named on its
@@ -989,24 +1010,16 @@ TEST(MemberDesignLayoutTest, ASideWallTableRunOnToAPageNamesItsMemberAndLine) {
         SCOPED_TRACE(room);
         const auto pages = paginate(*layout, room);
         for (std::size_t p = 1; p < pages.size(); ++p) {
-            int first = -1;
-            for (const PlacedItem& placed : pages[p])
-                if (first < 0 && !placed.repeatedHeader && !placed.repeatedCaption &&
-                    items[placed.item].kind == ItemKind::Block)
-                    first = placed.item;
+            const int first = firstBlockLaidOut(pages[p], items);
             if (first < 0 || !rowOf.count(first) || rowOf.at(first).row == 0) continue;
             const RowPlace& at = rowOf.at(first);
             ++continued;
-            TextRecorder rec;
-            {
-                QPainter painter(&rec);
-                paintPage(painter, *layout, pages[p], int(p) + 1, int(pages.size()), room + 46);
-            }
-            const QString all = rec.texts.join(QString());
+            const QStringList texts = textsDrawnOn(*layout, pages, p, room);
+            const QString all = texts.join(QString());
             EXPECT_TRUE(all.contains(at.member)) << "page " << p + 1 << ": " << all.toStdString();
             const QString labelled =
                 QString::fromUtf8(lines[at.row / 9]) + QString::number(9 - at.row % 9);
-            EXPECT_TRUE(rec.texts.contains(labelled))
+            EXPECT_TRUE(texts.contains(labelled))
                 << "page " << p + 1 << " wants " << labelled.toStdString() << ": "
                 << all.toStdString();
         }
@@ -1060,23 +1073,14 @@ TEST(MemberForcesLayoutTest, ATableRunOnToAPageNamesTheHeadingsOfItsMember) {
             SCOPED_TRACE(room);
             const auto pages = paginate(*layout, room);
             for (std::size_t p = 1; p < pages.size(); ++p) {
-                int first = -1;
-                for (const PlacedItem& placed : pages[p])
-                    if (first < 0 && !placed.repeatedHeader && !placed.repeatedCaption &&
-                        items[placed.item].kind == ItemKind::Block)
-                        first = placed.item;
+                const int first = firstBlockLaidOut(pages[p], items);
                 if (first < 0 || items[first].tableHeader < 0 ||
                     !headingsOf.count(items[first].tableHeader))
                     continue;
                 const QStringList& names = headingsOf.at(items[first].tableHeader);
                 if (names.isEmpty()) continue;
                 ++continued;
-                TextRecorder rec;
-                {
-                    QPainter painter(&rec);
-                    paintPage(painter, *layout, pages[p], int(p) + 1, int(pages.size()), room + 46);
-                }
-                const QString all = rec.texts.join(QString());
+                const QString all = textsDrawnOn(*layout, pages, p, room).join(QString());
                 for (const QString& name : names)
                     EXPECT_TRUE(all.contains(name))
                         << "page " << p + 1 << " wants " << name.toStdString() << ": "
