@@ -91,16 +91,6 @@ void MainWindow::Kaju_import_Click() {
     if (!chosen) return;
     const fs::path file(chosen->toStdString());
     const fs::path before = d_.KajuuFileName;
-    // The loads the next calculation takes are no longer those of the
-    // results shown and the reports of the work folder.
-    struct Told {
-        MainWindow& w;
-        const fs::path& before;
-        ~Told() {
-            if (w.d_.KajuuFileName != before || !w.d_.KajuuFileName.empty())
-                w.inputsChangedOutsideThePages();
-        }
-    } told{*this, before};
     try {
         const int unusable =
             exchange::Read_KajuuFile(d_, file, exchange::KajuuFileYomi::Kakunin, services_.prompt);
@@ -109,6 +99,9 @@ void MainWindow::Kaju_import_Click() {
         d_.KajuuFileName.clear();
         inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + e.what());
     }
+    // The loads the next calculation takes are no longer those of the
+    // results shown and the reports of the work folder.
+    if (d_.KajuuFileName != before || !d_.KajuuFileName.empty()) inputsChangedOutsideThePages();
 }
 
 void MainWindow::data_import_Click(int index) {
