@@ -804,8 +804,7 @@ void checkDataFileEnd(RecordReader& in, int version) {
 // with the last record of its layout, so what follows it is refused.
 void checkCompanionEnd(RecordReader& in, int version) {
     checkLastValueEndsLine(in);
-    while (!in.eof() && in.atBlankLine()) in.readLine();
-    if (in.eof()) return;
+    if (in.onlyBlankLinesFollow()) return;
     throw RuntimeError(
         ErrorKind::BadData,
         in.name() + " の " + std::to_string(in.lineNumber()) +

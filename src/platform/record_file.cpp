@@ -302,6 +302,11 @@ bool RecordReader::atBlankLine() const {
     return at == text_.size() || isLineEnd(text_[at]);
 }
 
+bool RecordReader::onlyBlankLinesFollow() {
+    while (!eof() && atBlankLine()) readLine();
+    return eof();
+}
+
 void RecordReader::refuseEmptyNumber() const {
     fail(atBlankLine() ? "空行があります" : "数値の項目が空です");
 }

@@ -137,6 +137,9 @@ class RecordReader {
     // True when the next item stands at the start of a line that holds
     // nothing but blanks (a blank line; false at the end of the file).
     bool atBlankLine() const;
+    // Reads past blank lines; true when nothing else follows them (the end
+    // of the file), false at the first line that holds something.
+    bool onlyBlankLinesFollow();
     // The number the last readInt16 or readInt32 read, before it was rounded
     // to a whole number (2.5 for the 2 it gave).
     double lastWholeRead() const { return lastWhole_; }

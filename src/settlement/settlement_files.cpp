@@ -390,8 +390,7 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
     // open without its moment, method and factors, which the next save then
     // writes over with the defaults. Every version ends with the last record
     // of its layout.
-    while (!in.eof() && in.atBlankLine()) in.readLine();
-    if (!in.eof())
+    if (!in.onlyBlankLinesFollow())
         throw RuntimeError(
             ErrorKind::BadData,
             "ファイルバージョン " + generalNumber(version) +
