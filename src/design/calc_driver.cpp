@@ -245,6 +245,11 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     // The automatic arrangement chooses every bar anew.
     if (kind == CalcKind::Automatic) data::ClearChosenBars(d, 1);
     clearMomentTables(d);
+    // The work areas are scratch of one run: a run reads none of what an
+    // earlier run in the same session left there (the pull-out's acting
+    // length, the fatigue verdicts, ...), so the window's second calculation
+    // reads what a fresh model, as zuv-calc opens it, holds.
+    static_cast<data::WorkAreas&>(d) = data::WorkAreas{};
     const int lowerBar = frontEnd.lowerBarLimitShown(d);
     for (int i = 0; i <= 11; ++i) {
         d.IkkatsuHaikin(i).BaiPitch = 0;

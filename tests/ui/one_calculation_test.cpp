@@ -1025,6 +1025,12 @@ const SessionCase kSessionCases[] = {
          d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 3;
          d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 2;
      }},
+    // The pull-out checked at L/2 above the slab centre line: the acting
+    // length L that the pull-out section of a run leaves in its work record
+    // must not reach the dynamic-water-pressure derivation of the next run's
+    // side walls (the window's work areas would otherwise hold it).
+    {"pullout_at_half_the_acting_length_after_a_run", "quay_wall", [](DesignData&) {}, "quay_wall",
+     [](DesignData& d) { d.NukedashiIchi = data::NukedashiIchiKbn::Hanbun; }},
 };
 
 class OneCalculationAfterAnother : public InputBindingTest,
