@@ -177,6 +177,61 @@ TEST(K5Report, TheFatigueFactorsPrintAsTheChecksUseThem) {
     }
 }
 
+// The shear-reinforcement tables of the footing faces (Hirou10F, Hirou11F)
+// echo the stirrups' spacing and angle and the steel's fuk and γs, which
+// σwpd, σwrd, fud = fuk/γs and the stirrups' life take as they are held; a
+// data file may hold more decimals than the boxes take. Worked by hand:
+// s = 125.5 mm and θ = 45.5° print as held ("125.5", "45.5"; whole numbers
+// would read 126 and 46), fuk = 490.25 as "490.25" (one decimal: 490.3),
+// γs = 1.055 as "1.055" (two: 1.06, beside fud = 490.25/1.055 = 464.69,
+// printed rounded to 465.0, which 490.3/1.06 = 462.5 does not give); values
+// the fields' decimals show print as before (200, 90, 490.0, 1.05).
+TEST(K5Report, TheStirrupTablesPrintTheEnteredValuesAsTheChecksUseThem) {
+    struct Case {
+        double spacing, angle, fuk, gs;
+        const char* spacingLine;  // Hirou10F-2 field 01
+        const char* angleLine;    // Hirou10F-2 field 04
+        const char* fukLine;      // Hirou11F-2 field 03
+        const char* gsLine;       // Hirou11F-2 field 04
+        const char* fudLine;      // Hirou11F-2 field 05
+    } cases[] = {
+        {125.5, 45.5, 490.25, 1.055, "01  125.5", "04  45.5", "03  490.25", "04  1.055",
+         "05   465.0"},
+        {200.0, 90.0, 490.0, 1.05, "01   200", "04   90", "03   490.0", "04  1.05", "05   467.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacingLine);
+        K5Run run(0, [&](data::DesignData& d) {
+            d.Fuk = c.fuk;
+            d.ZairyouKeisuu.GsHirou = c.gs;
+            for (int side = 1; side <= 2; ++side)
+                d.SendanHokyou(side) = {13, c.spacing, 2.0, c.angle, 0.0, 0.0};
+        });
+        ASSERT_TRUE(run.d);
+        // Every block of `tpl` holds every one of `wanted` before the next
+        // line of a template.
+        const auto eachBlockHolds = [&](const char* tpl,
+                                        std::initializer_list<const char*> wanted) {
+            int blocks = 0;
+            for (std::size_t i = 0; i < run.lines.size(); ++i) {
+                if (run.lines[i] != tpl) continue;
+                ++blocks;
+                std::size_t end = i + 1;
+                while (end < run.lines.size() && run.lines[end][0] != '$') ++end;
+                const auto from = run.lines.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+                const auto to = run.lines.begin() + static_cast<std::ptrdiff_t>(end);
+                for (const char* w : wanted)
+                    EXPECT_NE(std::find(from, to, std::string(w)), to)
+                        << tpl << " should hold " << w;
+            }
+            return blocks;
+        };
+        // Two faces of two footings.
+        EXPECT_EQ(eachBlockHolds("$0  Hirou10F-2.pfm", {c.spacingLine, c.angleLine}), 4);
+        EXPECT_EQ(eachBlockHolds("$0  Hirou11F-2.pfm", {c.fukLine, c.gsLine, c.fudLine}), 4);
+    }
+}
+
 // Each stress section of a doubly reinforced section names its bars: As
 // are the bars of the face the block checks (the face in the block's title,
 // "…(外側)" or "港外側フーチング(下側)"), As' those of the other face. The

@@ -124,6 +124,15 @@ std::string formatShown(int width, int decimals, const data::Variant& v) {
     return FormatKeta(width, decimals, x ? *x : 0.0);
 }
 
+// A display value that echoes an entered value (the stirrups' spacing and
+// angle, fuk, γs): σwpd, σwrd, fud and the stirrups' life take it as held,
+// so it prints with the decimals it has where the field's would round it.
+std::string formatEntered(int width, int decimals, const data::Variant& v) {
+    if (const auto* x = std::get_if<double>(&v))
+        return data::FormatKetaOfValue(width, decimals, *x);
+    return formatShown(width, decimals, v);
+}
+
 // Fields 09 and 10 of a footing shear life.
 void writeShearLife(const data::DesignData& d, data::ReportFile& r, double life) {
     r.field(9, Get_JumyouTextHantei(d, life));
@@ -446,8 +455,12 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r, int 
     r.tableHeader("Hirou10F-2.pfm");
     r.block("Hirou10F-2.pfm");
     static const int kStressForm[7][2] = {{3, 1}, {4, 0}, {6, 1}, {6, 1}, {3, 0}, {8, 3}, {8, 3}};
+    // Entered: the spacing (1) and the angle (4).
+    static const bool kStressEntered[7] = {false, true, false, false, true, false, false};
     for (int i = 0; i < 7; ++i)
-        r.field(i, formatShown(kStressForm[i][0], kStressForm[i][1], R.Hyouji(i)));
+        r.field(i, kStressEntered[i]
+                       ? formatEntered(kStressForm[i][0], kStressForm[i][1], R.Hyouji(i))
+                       : formatShown(kStressForm[i][0], kStressForm[i][1], R.Hyouji(i)));
     r.endTableHeader();
 
     // 4. Fatigue strength and life of the shear reinforcement.
@@ -456,8 +469,12 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r, int 
     r.tableHeader("Hirou11F-2.pfm");
     r.block("Hirou11F-2.pfm");
     static const int kStrengthForm[7][2] = {{3, 1}, {4, 1}, {8, 4}, {6, 1}, {4, 2}, {6, 1}, {4, 2}};
+    // Entered: fuk (3) and γs (4).
+    static const bool kStrengthEntered[7] = {false, false, false, true, true, false, false};
     for (int i = 0; i < 7; ++i)
-        r.field(i, formatShown(kStrengthForm[i][0], kStrengthForm[i][1], R.Hyouji(i + 7)));
+        r.field(i, kStrengthEntered[i]
+                       ? formatEntered(kStrengthForm[i][0], kStrengthForm[i][1], R.Hyouji(i + 7))
+                       : formatShown(kStrengthForm[i][0], kStrengthForm[i][1], R.Hyouji(i + 7)));
     writeShearLife(d, r, R.Nw);
     r.endTableHeader();
 }
