@@ -232,6 +232,34 @@ TEST(K5Report, TheStirrupTablesPrintTheEnteredValuesAsTheChecksUseThem) {
     }
 }
 
+// The shear capacity of a footing face in the fatigue state, Vcd =
+// βd·βp·f·bw·d/γb (Hirou08F), divides by the member factor γb as held; the
+// table prints it beside Vcd with two decimals where they show it (1.10) and
+// with the decimals it has where they would round it (1.105, not 1.11), as
+// the damage summaries print it.
+TEST(K5Report, TheShearCapacityTablePrintsGammaBAsVcdTakesIt) {
+    const struct {
+        double gb;
+        const char* line;  // field 08 of Hirou08F
+    } cases[] = {{1.105, "08  1.105"}, {1.1, "08  1.10"}, {1.0, "08  1.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        K5Run run(0, [&](data::DesignData& d) { d.BuzaiKeisuu.MageHirou = c.gb; });
+        ASSERT_TRUE(run.d);
+        int tables = 0;
+        for (std::size_t i = 0; i < run.lines.size(); ++i) {
+            if (run.lines[i] != "$0  Hirou08F.pfm") continue;
+            ++tables;
+            std::size_t end = i + 1;
+            while (end < run.lines.size() && run.lines[end][0] != '$') ++end;
+            const auto from = run.lines.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+            const auto to = run.lines.begin() + static_cast<std::ptrdiff_t>(end);
+            EXPECT_NE(std::find(from, to, std::string(c.line)), to);
+        }
+        EXPECT_EQ(tables, 4);  // two faces of two footings
+    }
+}
+
 // Each stress section of a doubly reinforced section names its bars: As
 // are the bars of the face the block checks (the face in the block's title,
 // "…(外側)" or "港外側フーチング(下側)"), As' those of the other face. The

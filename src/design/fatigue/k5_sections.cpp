@@ -431,7 +431,8 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r, int 
     r.field(5, 6, 3, bou ? R.Fvcd : R.Fdd);
     r.field(6, 4, 0, 1000);
     r.field(7, 5, 1, d.HaikinYuukouAtsu(face + 2, side, data::HaikinIchi::Footing, 0));
-    r.field(8, 4, 2, R.Gb);
+    // γb as Vcd divides by it (a data file may hold more decimals than two).
+    r.field(8, data::FormatKetaOfValue(4, 2, R.Gb));
     r.field(9, 8, d.KetaMoment, R.Vcd);
     r.endTableHeader();
 
