@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/room_layout.h"
 #include "exchange/csv_lines.h"
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
@@ -40,6 +41,10 @@ struct Layout {
     int lastPoint;               // points run from here down to 1
     int lastLine;                // moment lines of the absolute-value pass
     std::vector<int> locations;  // the locations the file covers
+    // The locations of this member kind the member design of the data in use
+    // arranges, which a half may name, and their ranges for messages.
+    std::set<int> designed;
+    std::string designedText;
     const char* question;
 };
 
@@ -72,6 +77,18 @@ Layout sideWallLayout(const DesignData& d) {
     l.lastLine = kIII2;
     for (int m = 1; m <= 12; ++m) l.locations.push_back(m);
     for (int m = 17; m <= 20; ++m) l.locations.push_back(m);
+    // A head caisson whose head side carries loads of its own splits its
+    // walls into head-side and trunk-side parts (locations 13 to 16 and 21
+    // to 32 besides); any other caisson has no bars there, and a moment
+    // given to them would reach no member.
+    l.designed.insert(l.locations.begin(), l.locations.end());
+    if (data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) > ShitsuTypeKbn::Fukusuu) {
+        for (int m = 13; m <= 16; ++m) l.designed.insert(m);
+        for (int m = 21; m <= 32; ++m) l.designed.insert(m);
+        l.designedText = "側壁の配筋位置 1～32";
+    } else {
+        l.designedText = "このケーソンの側壁の配筋位置 1～12, 17～20";
+    }
     l.question = "モーメントファイル(側壁)を読み込みますか？";
     return l;
 }
@@ -95,6 +112,8 @@ Layout slabLayout(const DesignData& d) {
     l.lastPoint = 5;
     l.lastLine = kIII;
     for (int m = 51; m <= 50 + 4 * n; ++m) l.locations.push_back(m);
+    l.designed.insert(l.locations.begin(), l.locations.end());
+    l.designedText = "底版の配筋位置 51～" + std::to_string(50 + 4 * n);
     l.question = "モーメントファイル(底版)を読み込みますか？";
     return l;
 }
@@ -234,6 +253,7 @@ struct Reader {
     MomentCells& moment;
     NameCells& name;
     std::set<int>& touched;
+    std::set<int>& named;  // the locations of the block's valid halves so far
 
     struct Half {
         int location;
@@ -247,20 +267,29 @@ struct Reader {
         return static_cast<int>(v);
     }
 
+    // The fields the writer leaves empty in a record: text there would be
+    // read by nothing (a moment typed under the Ⅱ head of a primed row, or
+    // under the MX heads beside it), so it is refused rather than dropped.
+    void expectEmpty(const std::vector<std::string>& f, int first, int last) const {
+        for (int i = first; i <= last; ++i)
+            if (!f[i].empty())
+                in.fail(std::to_string(i + 1) + " 番目の項目は読み込まれない空欄ですが、\"" + f[i] +
+                        "\" があります");
+    }
+
     // The location number of a member, range-checked before it indexes the
-    // moments: it must be a location of this file's member kind.
+    // moments: it must be a location of this file's member kind that the
+    // member design of the data in use arranges, named once in the block.
     Half half(const std::vector<std::string>& f, int locField, int flagField) const {
         Half h{0, in.number(f[flagField]) == 1.0};
         const int m = integerField(f[locField], "部材番号");
         if (h.valid) {
-            const bool ok = l.sideWalls ? (m >= 1 && m <= 32)
-                                        : (m >= l.locations.front() && m <= l.locations.back());
-            if (!ok)
-                in.fail("部材番号 " + std::to_string(m) + " は" +
-                        (l.sideWalls ? "側壁の配筋位置 1～32"
-                                     : "底版の配筋位置 " + std::to_string(l.locations.front()) +
-                                           "～" + std::to_string(l.locations.back())) +
-                        " にありません");
+            if (!l.designed.count(m))
+                in.fail("部材番号 " + std::to_string(m) + " は" + l.designedText + " にありません");
+            if (!named.insert(m).second)
+                in.fail("部材番号 " + std::to_string(m) +
+                        " がこのブロックの有効な部材に二度あります "
+                        "(一つの配筋位置に二つの値は読み込めません)");
             h.location = m;
             touched.insert(m);
         }
@@ -294,6 +323,8 @@ struct Reader {
     void primed(int p, const Half& a) const {
         const auto f = in.record(kWidth);
         checkPoint(f[0], p);
+        expectEmpty(f, 3, 4);
+        expectEmpty(f, 7, kWidth - 2);
         take(f, 1, a, p, kIII2);
         take(f, 5, a, p, kI2);
     }
@@ -302,8 +333,12 @@ struct Reader {
         in.skipLine();  // label
         in.skipLine();  // head
         auto f = in.record(kWidth);
+        expectEmpty(f, 4, 6);
+        expectEmpty(f, 11, kWidth - 2);
         const Half myUpper = half(f, 1, 3), mxUpper = half(f, 8, 10);
         f = in.record(kWidth);
+        expectEmpty(f, 4, 6);
+        expectEmpty(f, 11, kWidth - 2);
         const Half myLower = half(f, 1, 3), mxLower = half(f, 8, 10);
         in.skipLine();  // MY / MX column head
         in.skipLine();  // Ⅲ Ⅱ Ⅰ line head
@@ -372,7 +407,8 @@ bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt, 
         if (f[0] != block)
             in.fail("\"" + block + "\" の行のはずが \"" + f[0] + "\" です" + mismatch);
         std::set<int> touched(l.locations.begin(), l.locations.end());
-        const Reader r{in, l, state, moment, name, touched};
+        std::set<int> named;
+        const Reader r{in, l, state, moment, name, touched, named};
         for (std::size_t g = 0; g < l.groups.size(); ++g) r.group();
         // Every moment of the file's locations in this state is a magnitude;
         // an unset one becomes 0.

@@ -34,13 +34,16 @@ void Write_MomentFileTeiban(const data::DesignData& d, const std::filesystem::pa
 // when the engineer declines the question. A file of another version, or
 // written for the other design method, is refused with a message and changes
 // nothing. A file that cannot be read whole (too few records, a text where a
-// number stands, points that do not match the division count, a location
-// number that is no location of the member, a block that does not begin where
-// its name stands, rows left after the last member of the data, as a file of
-// more rooms than the data has) is RuntimeError(BadData) naming the file and
-// the line; the moments are then unchanged. After an accepted
-// file every moment of the file's locations and states is non-negative.
-// Returns true when the file was applied.
+// number stands, points that do not match the division count, a valid half
+// whose location number is no location of the member kind that the member
+// design of the data arranges (a head-side wall part of a caisson without
+// one) or is named by another valid half of the block, text in a field the
+// writer leaves empty, a block that does not begin where its name stands,
+// rows left after the last member of the data, as a file of more rooms than
+// the data has) is RuntimeError(BadData) naming the file and the line; the
+// moments are then unchanged. After an accepted file every moment of the
+// file's locations and states is non-negative. Returns true when the file
+// was applied.
 bool Read_MomentFileSokuheki(data::DesignData& d, const std::filesystem::path& path,
                              Prompt& prompt);
 bool Read_MomentFileTeiban(data::DesignData& d, const std::filesystem::path& path, Prompt& prompt);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "data/room_layout.h"
 #include "exchange_support.h"
 #include "platform/runtime_error.h"
 
@@ -495,6 +496,135 @@ TEST(MomentFile, ABlankLineIsRefusedNamingItsLine) {
         d->MomentBunkatsu = BunkatsuSuu::Eight;
         ScriptedPrompt prompt;
         EXPECT_TRUE(Read_MomentFileSokuheki(*d, t / "tail.csv", prompt)) << "\"" << text << "\"";
+    }
+}
+
+// The side-wall file of a quay wall with one room each way under the
+// allowable-stress method with eight divisions (fillSideWalls, one block):
+// line 1 the title, 2 the method, 3 the block name; each wall takes 40
+// lines from line 4: its name, the column head of the halves, the upper
+// halves (MY and MX) on its third line, the lower ones on its fourth, two
+// column heads, then the rows of points 9 down to 1 (at each point above 1 a
+// primed upper row, the main upper and lower rows, a primed lower row). The
+// third wall (the front wall, locations 9 to 12) begins on line 84.
+std::unique_ptr<DesignData> quayWallAllowable() {
+    auto d = caisson(1, 1);
+    d->SekkeiHouhou = SekkeiHouhouKbn::Kyoyou;
+    d->MomentBunkatsu = BunkatsuSuu::Eight;
+    fillSideWalls(*d, 1);
+    return d;
+}
+
+// A valid half names a location whose bars the member design of the data in
+// use arranges, once in its block. The quay wall has no head-side parts, so
+// locations 13 to 16 and 21 to 32 are no member of it: a moment given there
+// was taken and reached no bars, while the wall the rows came from kept its
+// computed moments. A location named twice had the later rows replace the
+// earlier without a word.
+TEST(MomentFile, AValidHalfNamesALocationOfTheDesignOnce) {
+    TempDir t;
+    const auto src = quayWallAllowable();
+    Write_MomentFileSokuheki(*src, t / "good.csv", 0);
+    const auto good = readTextLines(t / "good.csv");
+    const std::size_t frontUpper = 83 + 2;  // 0-based index of line 86
+    ASSERT_EQ(exchange::splitRecordLine(good[frontUpper])[1], "9");
+    ASSERT_EQ(exchange::splitRecordLine(good[frontUpper])[8], "11");
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string expect;
+    };
+    const std::vector<Case> cases = {
+        {"front wall's MY upper half named 13, a head-side part the quay wall lacks",
+         withField(good, frontUpper, 1, "13"), "86 行目: 部材番号 13 は"},
+        {"front wall's MX upper half named 21", withField(good, frontUpper, 8, "21"),
+         "86 行目: 部材番号 21 は"},
+        {"front wall's MY upper half named 1, the first wall's",
+         withField(good, frontUpper, 1, "1"),
+         "86 行目: 部材番号 1 がこのブロックの有効な部材に二度あります"},
+        {"MX upper half of the first wall named 1 beside its MY half", withField(good, 5, 8, "1"),
+         "6 行目: 部材番号 1 がこのブロックの有効な部材に二度あります"},
+    };
+    for (const Case& c : cases) {
+        writeCp932Lines(t / "bad.csv", c.lines);
+        auto d = quayWallAllowable();
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv",
+                        c.expect, c.what);
+        EXPECT_TRUE(*d == *before) << c.what;
+    }
+
+    // A half marked invalid is not taken, whatever location it names.
+    {
+        auto lines = withField(good, frontUpper, 1, "1");
+        lines = withField(lines, frontUpper, 3, "0");
+        writeCp932Lines(t / "invalid.csv", lines);
+        auto d = quayWallAllowable();
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(Read_MomentFileSokuheki(*d, t / "invalid.csv", prompt));
+        EXPECT_EQ(d->HaikinMoment(9, 1, 1, 1, 0), src->HaikinMoment(9, 1, 1, 1, 0));
+    }
+
+    // A breakwater-head caisson whose head side has a wave height of its own has
+    // head-side and trunk-side wall parts: the front wall's rows may be given
+    // to its trunk-side part, location 13.
+    {
+        auto head = quayWallAllowable();
+        head->Kouzou = KouzouKbn::Bouhatei;
+        head->Teitou = TeitouKbn::Teitou;
+        head->SekkeiHakou(0, 0) = 5.0;
+        head->SekkeiHakou(0, 3) = 4.0;
+        ASSERT_EQ(data::Get_ShitsuType(*head, data::TeitouHaatsu::Kouryo), ShitsuTypeKbn::Teitou11);
+        writeCp932Lines(t / "head.csv", withField(good, frontUpper, 1, "13"));
+        const auto front = head->HaikinMoment(9, 1, 9, 1, 0);
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_MomentFileSokuheki(*head, t / "head.csv", prompt));
+        EXPECT_EQ(head->HaikinMoment(9, 1, 13, 1, 0), src->HaikinMoment(9, 1, 9, 1, 0));
+        EXPECT_EQ(head->HaikinMoment(9, 1, 9, 1, 0), front);
+    }
+}
+
+// A field the writer leaves empty is read by nothing: the Ⅱ head and the MX
+// heads of a primed row (there is no Ⅱ’ line, and the vertical bars have no
+// primed lines), and the blank fields after the valid flags of the halves.
+// A moment typed there was dropped without a word; such a file is refused
+// naming the line.
+TEST(MomentFile, TextInAFieldNotReadIsRefused) {
+    TempDir t;
+    const auto src = quayWallAllowable();
+    Write_MomentFileSokuheki(*src, t / "good.csv", 0);
+    const auto good = readTextLines(t / "good.csv");
+    // Line 10: the first wall's primed upper row of point 9 ("9",Ⅲ’,name,
+    // "","",Ⅰ’,name, then empty fields up to "//").
+    const auto primed = exchange::splitRecordLine(good[9]);
+    ASSERT_EQ(primed[0], "9");
+    ASSERT_EQ(primed[3], "");
+    ASSERT_EQ(primed[7], "");
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string expect;
+    };
+    const std::vector<Case> cases = {
+        {"a moment under the Ⅱ head of a primed row", withField(good, 9, 3, "5.5"),
+         "10 行目: 4 番目の項目"},
+        {"a moment under the MX Ⅰ head of a primed row", withField(good, 9, 8, "5.5"),
+         "10 行目: 9 番目の項目"},
+        {"its state name under the MX Ⅲ head", withField(good, 9, 13, "常時"),
+         "10 行目: 14 番目の項目"},
+        {"text after the MY upper valid flag", withField(good, 5, 4, "x"), "6 行目: 5 番目の項目"},
+        {"text after the MX lower valid flag", withField(good, 6, 13, "1"),
+         "7 行目: 14 番目の項目"},
+    };
+    for (const Case& c : cases) {
+        writeCp932Lines(t / "bad.csv", c.lines);
+        auto d = quayWallAllowable();
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv",
+                        c.expect, c.what);
+        EXPECT_TRUE(*d == *before) << c.what;
     }
 }
 
