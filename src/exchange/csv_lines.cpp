@@ -158,6 +158,13 @@ std::vector<std::string> CsvLines::record(int width) {
 
 void CsvLines::skipLine() { nextLine(); }
 
+void CsvLines::expectEmpty(const std::vector<std::string>& f, int first, int last) const {
+    for (int i = first; i <= last && i < static_cast<int>(f.size()); ++i)
+        if (!f[i].empty())
+            fail(std::to_string(i + 1) + " 番目の項目は読み込まれない空欄ですが、\"" + f[i] +
+                 "\" があります");
+}
+
 double CsvLines::number(const std::string& field) const {
     if (field.empty()) return 0.0;
     if (!IsNumeric(field)) fail("\"" + field + "\" は数値ではありません");

@@ -90,6 +90,11 @@ class CsvLines {
     // The same, an empty field being unset.
     std::optional<double> optionalNumber(const std::string& field) const;
 
+    // Fields first to last (0-based) of the record read last are fields the
+    // writer leaves empty: text there would be read by nothing and dropped,
+    // so it is an error naming the line and the field (BadData).
+    void expectEmpty(const std::vector<std::string>& f, int first, int last) const;
+
     // RuntimeError(BadData): "<what> <file> の <line> 行目: <detail>".
     [[noreturn]] void fail(const std::string& detail) const;
     // The same error of another kind (a number beyond a Double is Overflow).

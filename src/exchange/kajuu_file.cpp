@@ -228,8 +228,12 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
     if (versionOf(in) < kKajuuFileOldestVersion) in.fail(kOldFileMessage);
     in.skipLine();  // column head of the single values
 
+    // A field the writer leaves empty is read by nothing (note ※6): a load
+    // typed there, under a head of another row kind, would be dropped.
+    constexpr int kLast = kWidth - 2;
     auto f = in.record(kWidth);
     expectRow(in, f, "浮遊時－側壁");
+    in.expectEmpty(f, 3, kLast);
     loads.SokuhekiKajuu(1).Goukei.Shita = in.number(f[1]);
     loads.SokuhekiKajuu(2).Goukei.Shita = in.number(f[2]);
     for (const auto& [label, slot] :
@@ -238,6 +242,7 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
         // The ultimate value and the serviceability value in the slot after it.
         f = in.record(kWidth);
         expectRow(in, f, label);
+        in.expectEmpty(f, 3, kLast);
         loads.SekkeiKajuuTi(slot) = in.number(f[1]);
         loads.SekkeiKajuuTi(slot + 1) = in.number(f[2]);
     }
@@ -246,6 +251,7 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
     for (int w = 0; w <= 3; ++w) {
         f = in.record(kWidth);
         expectRow(in, f, kWallLabel[w], "内");
+        in.expectEmpty(f, 12, kLast);
         for (std::size_t k = 0; k < kInner.size(); ++k) {
             auto& c = group(loads.SokuhekiKajuu(kInner[k][0]), kInner[k][1])(w);
             c.Ue = in.number(f[2 + 2 * k]);
@@ -256,6 +262,10 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
         for (int g = 2; g <= 3; ++g) {
             f = in.record(kWidth);
             expectRow(in, f, kWallLabel[w], kWaveLabel[g - 2]);
+            // No wave pressure stands under the heads of the inner earth
+            // pressure, the compression check or the earthquake.
+            in.expectEmpty(f, 4, 5);
+            in.expectEmpty(f, 8, kLast);
             auto& u = group(loads.SokuhekiKajuu(1), g)(w);
             auto& s = group(loads.SokuhekiKajuu(2), g)(w);
             u.Ue = in.number(f[2]);
@@ -266,6 +276,7 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
     }
     f = in.record(kWidth);
     expectRow(in, f, kWallLabel[SokuhekiKbn::Kouheki], kEarthLabel);
+    in.expectEmpty(f, 8, kLast);
     for (std::size_t k = 0; k < kEarthSlots.size(); ++k)
         loads.SekkeiKajuuTi(kEarthSlots[k]) = in.number(f[2 + k]);
 
@@ -276,6 +287,7 @@ void readLoads(CsvLines& in, const DesignData& d, data::LoadResults& loads) {
     for (int e = 1; e <= 3; e += 2) {
         f = in.record(kWidth);
         expectRow(in, f, kPartitionLabel[e / 2]);
+        in.expectEmpty(f, 3, kLast);
         loads.NukedashiKajuu(e).Td = in.number(f[1]);
         loads.NukedashiKajuu(e + 1).Td = in.number(f[2]);
     }

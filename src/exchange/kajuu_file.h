@@ -41,8 +41,8 @@ enum class KajuuFileYomi {
 // and the rear wall's earth pressure also replaces the load the moment
 // calculation reads. A file that cannot be read whole (too few records, a
 // text where a number stands, rows that do not fit the rooms and footings of
-// `d`) is RuntimeError(BadData) naming the file and the line; `d` is then
-// unchanged.
+// `d`, text in a field the writer leaves empty) is RuntimeError(BadData)
+// naming the file and the line; `d` is then unchanged.
 int Read_KajuuFile(data::DesignData& d, const std::filesystem::path& path, KajuuFileYomi mode,
                    Prompt& prompt);
 

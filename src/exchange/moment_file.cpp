@@ -267,16 +267,6 @@ struct Reader {
         return static_cast<int>(v);
     }
 
-    // The fields the writer leaves empty in a record: text there would be
-    // read by nothing (a moment typed under the Ⅱ head of a primed row, or
-    // under the MX heads beside it), so it is refused rather than dropped.
-    void expectEmpty(const std::vector<std::string>& f, int first, int last) const {
-        for (int i = first; i <= last; ++i)
-            if (!f[i].empty())
-                in.fail(std::to_string(i + 1) + " 番目の項目は読み込まれない空欄ですが、\"" + f[i] +
-                        "\" があります");
-    }
-
     // The location number of a member, range-checked before it indexes the
     // moments: it must be a location of this file's member kind that the
     // member design of the data in use arranges, named once in the block.
@@ -323,8 +313,10 @@ struct Reader {
     void primed(int p, const Half& a) const {
         const auto f = in.record(kWidth);
         checkPoint(f[0], p);
-        expectEmpty(f, 3, 4);
-        expectEmpty(f, 7, kWidth - 2);
+        // Nothing stands under the Ⅱ head (there is no Ⅱ’ line) nor under
+        // the MX heads (the vertical bars have no primed lines).
+        in.expectEmpty(f, 3, 4);
+        in.expectEmpty(f, 7, kWidth - 2);
         take(f, 1, a, p, kIII2);
         take(f, 5, a, p, kI2);
     }
@@ -333,12 +325,12 @@ struct Reader {
         in.skipLine();  // label
         in.skipLine();  // head
         auto f = in.record(kWidth);
-        expectEmpty(f, 4, 6);
-        expectEmpty(f, 11, kWidth - 2);
+        in.expectEmpty(f, 4, 6);
+        in.expectEmpty(f, 11, kWidth - 2);
         const Half myUpper = half(f, 1, 3), mxUpper = half(f, 8, 10);
         f = in.record(kWidth);
-        expectEmpty(f, 4, 6);
-        expectEmpty(f, 11, kWidth - 2);
+        in.expectEmpty(f, 4, 6);
+        in.expectEmpty(f, 11, kWidth - 2);
         const Half myLower = half(f, 1, 3), mxLower = half(f, 8, 10);
         in.skipLine();  // MY / MX column head
         in.skipLine();  // Ⅲ Ⅱ Ⅰ line head

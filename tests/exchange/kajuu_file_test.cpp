@@ -689,6 +689,53 @@ TEST(KajuuFile, NumberTooLargeForADoubleIsTheOverflowAtItsLine) {
     }
 }
 
+// A field the writer leaves empty is read by nothing (the file's note ※6
+// asks that it stay blank). A load typed there, as under the head
+// 使用圧縮上 of a wave-pressure row, which has no compression-check wave
+// pressure, or after the two values of a single-value row, was dropped
+// without a word while the run went on with the computed load. Such a file
+// is refused naming the file, the line and the field, and the loads in use
+// stay as they were.
+TEST(KajuuFile, TextInAFieldNotReadIsRefused) {
+    TempDir t;
+    const auto good = writtenLoadLines(t / "good.csv");
+    const auto lineOf = [&](const std::string& a, const std::string& b) {
+        return lineStarting(good, a, b);
+    };
+    // The line with field `field` (0-based) set to `value`.
+    const auto withField = [&](std::size_t line, std::size_t field, const std::string& value) {
+        auto f = exchange::splitRecordLine(good[line]);
+        EXPECT_EQ(f.at(field), "") << "line " << line + 1 << " field " << field + 1;
+        f.at(field) = value;
+        std::string text;
+        for (std::size_t i = 0; i < f.size(); ++i) text += (i ? "," : "") + f[i];
+        auto lines = good;
+        lines[line] = text;
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        std::size_t line;  // 0-based
+        std::size_t field;
+    };
+    const std::vector<Case> cases = {
+        {"a third value of the floating side walls", lineOf("浮遊時－側壁", ""), 3},
+        {"a third value of the installed partition", lineOf("据付時－隔壁", ""), 3},
+        {"an inner load after the earthquake pair", lineOf("法平(海側)", "内"), 12},
+        {"a wave pressure under 終局内部土圧上", lineOf("法直(堤頭)", "外(波圧１)"), 4},
+        {"a wave pressure under 使用圧縮上", lineOf("法平(海側)", "外(波圧２)"), 8},
+        {"a wave pressure under 地震動水圧下", lineOf("法平(陸側)", "外(波圧１)"), 11},
+        {"an earth pressure after the earthquake pair", lineOf("法平(陸側)", "外(土圧)"), 8},
+        {"a third pull-out force", lineOf("法平隔壁", ""), 13},
+    };
+    for (const Case& c : cases) {
+        expectLoadFileRefused(
+            t / "bad.csv", withField(c.line, c.field, "-12.5"),
+            std::to_string(c.line + 1) + " 行目: " + std::to_string(c.field + 1) + " 番目の項目",
+            c.what);
+    }
+}
+
 TEST(KajuuFile, FileOfOtherRoomsIsRefused) {
     // A file written for two rooms read with data of three rooms.
     TempDir t;
