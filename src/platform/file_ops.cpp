@@ -341,6 +341,15 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
         const bool writable = ::access(t.target.c_str(), W_OK) == 0 &&
                               (::geteuid() != 0 || (old.st_mode & 0222) != 0);
         if (!writable) saveFailed(t.target, "読み取り専用のファイルです");
+        // In a folder with the sticky bit (a shared folder, as /tmp is) only
+        // the owner of a file, or of the folder, may replace it, whatever
+        // its write permission: the rename would be refused after the other
+        // files of the save had been replaced.
+        struct stat folder {};
+        const uid_t self = ::geteuid();
+        if (self != 0 && ::stat(folderOf(t.target).c_str(), &folder) == 0 &&
+            (folder.st_mode & S_ISVTX) != 0 && old.st_uid != self && folder.st_uid != self)
+            saveFailed(t.target, "共有フォルダにある他のユーザーのファイルは置き換えられません");
     }
     t.path = temporaryPath(t.target, std::to_string(processId()) + "_" + std::to_string(serial++));
     const int fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -117,7 +117,8 @@ struct SaveItem {
 // - An existing target that may not be written (no write permission; for
 //   the superuser, no write bit at all, as a read-only file) is refused
 //   before anything is written, and so is one that is no regular file (a
-//   folder under the target's name).
+//   folder under the target's name), and another user's file in a folder
+//   with the sticky bit, which only its owner may replace.
 // - A replaced target keeps its permission bits and, where the process may
 //   set them, its owner and group.
 // - Temporary files of an earlier save of the same target whose process no

@@ -181,6 +181,54 @@ TEST(DataFileSave, ACompanionThatIsNoFileIsRefusedBeforeTheDataFileChanges) {
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"f.zuv", "f.zud"}));
 }
 
+// A pair in a folder shared with the sticky bit (as /tmp is): only the owner
+// of a file may replace it there, whatever its write permission. One of the
+// two files belongs to a colleague and is writable by all, the other is the
+// engineer's: the rename over the colleague's file is refused. When that is
+// the companion, the data file has been replaced already; the save puts it
+// back, so that neither file is new and the failure names the companion.
+// The engineer is a process of another user, which only the superuser can
+// start.
+TEST(DataFileSave, AFileThatCannotBeReplacedInAStickyFolderLeavesBothOldFiles) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs files of two owners";
+    constexpr uid_t kEngineer = 65534;
+    for (const char* foreign : {"s.zud", "s.zuv"}) {
+        SCOPED_TRACE(foreign);
+        test::TempDir dir;
+        auto d = savedModel(dir, "s");
+        fs::permissions(dir.path(), fs::perms::all | fs::perms::sticky_bit);
+        for (const char* name : {"s.zuv", "s.zud"}) {
+            const fs::path p = dir / name;
+            fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write |
+                                   fs::perms::group_read | fs::perms::group_write |
+                                   fs::perms::others_read | fs::perms::others_write);
+            if (std::string(name) != foreign) {
+                ASSERT_EQ(::chown(p.c_str(), kEngineer, kEngineer), 0);
+            }
+        }
+        const std::string data = test::fileBytes(dir / "s.zuv");
+        const std::string rebar = test::fileBytes(dir / "s.zud");
+        d->GyoumuMei = "変更後の業務名";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(kEngineer) != 0 || ::setuid(kEngineer) != 0) ::_exit(3);
+            try {
+                Write_DataFile(*d, "");
+            } catch (const RuntimeError& e) {
+                ::_exit(std::string(e.what()).find(foreign) != std::string::npos ? 1 : 2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << "the save must fail naming " << foreign;
+        EXPECT_TRUE(test::fileBytes(dir / "s.zuv") == data) << "the data file changed";
+        EXPECT_TRUE(test::fileBytes(dir / "s.zud") == rebar) << "the companion changed";
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"s.zuv", "s.zud"}));
+    }
+}
+
 TEST(DataFileSave, AReplacedFileKeepsItsModeAndOwner) {
     test::TempDir dir;
     auto d = savedModel(dir, "m");
