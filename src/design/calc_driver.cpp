@@ -13,6 +13,8 @@
 #include "design/calc_chain.h"
 #include "design/limit_state/genkai_chain.h"
 #include "exchange/chk_sheet.h"
+#include "exchange/kajuu_file.h"
+#include "exchange/moment_file.h"
 #include "moments/panel_moment.h"
 #include "platform/clock.h"
 #include "platform/file_ops.h"
@@ -91,9 +93,17 @@ bool confirmRun(DesignData& d, CalcKind kind, bool changed, CalcFrontEnd& frontE
     }
 }
 
-// Deletes what an earlier run left in the work folder.
+// Deletes what an earlier run left in the work folder: its outputs, and the
+// temporary files of outputs whose writing a killed run left unfinished.
 void deleteOldOutputs(const DesignData& d) {
-    for (const auto& pattern : kOldOutputPatterns) deleteMatching(d.AppPath, pattern);
+    for (const auto& pattern : kOldOutputPatterns) {
+        deleteMatching(d.AppPath, pattern);
+        deleteStaleTemporaries(d.AppPath, pattern);
+    }
+    // The exchange files a run writes over (the design loads may be imported
+    // from there before): only their unfinished temporaries.
+    for (const char* name : {exchange::kPatternCsv, exchange::kMoSokuCsv, exchange::kMoTeiCsv})
+        deleteStaleTemporaries(d.AppPath, name);
 }
 
 // With six plate divisions the grid has points 1 to 7 only: the fatigue

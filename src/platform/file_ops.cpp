@@ -285,21 +285,32 @@ fs::path temporaryPath(const fs::path& target, const std::string& suffix) {
     return p;
 }
 
+// The name a temporary "<name>.tmp<pid>_<n>" is the temporary of, when its
+// process no longer runs (a write that was killed); nothing for any other
+// name, or for a temporary of a process that runs.
+std::optional<std::string_view> staleTemporaryOf(std::string_view name) {
+    const auto mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view rest = name.substr(mark + kTempMark.size());
+    const auto underscore = rest.find('_');
+    if (underscore == std::string_view::npos || underscore == 0) return std::nullopt;
+    if (!std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(underscore),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const long pid = std::strtol(std::string(rest.substr(0, underscore)).c_str(), nullptr, 10);
+    if (pid > 0 && !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+        return std::nullopt;
+    return name.substr(0, mark);
+}
+
 // Removes the temporary files "<name>.tmp<pid>_<n>" of `target` whose
 // process has ended: what a killed save left behind.
 void removeStaleTemporaries(const fs::path& target) {
-    const std::string prefix = temporaryStem(target) + std::string(kTempMark);
+    const std::string stem = temporaryStem(target);
     eachEntry(folderOf(target), [&](const fs::directory_entry& e) {
         const std::string name = e.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) return true;
-        const std::string rest = name.substr(prefix.size());
-        const auto underscore = rest.find('_');
-        if (underscore == std::string::npos || underscore == 0) return true;
-        if (!std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(underscore),
-                         [](char c) { return c >= '0' && c <= '9'; }))
-            return true;
-        const long pid = std::strtol(rest.c_str(), nullptr, 10);
-        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+        if (name.compare(0, stem.size(), stem) != 0) return true;
+        if (staleTemporaryOf(name) == std::optional<std::string_view>(stem)) {
             std::error_code rm;
             if (e.is_regular_file(rm)) fs::remove(e.path(), rm);
         }
@@ -496,6 +507,19 @@ void saveAtomically(const fs::path& target, std::string& bytes, Durability durab
         WriteBehind::hand(target, bytes, saveReplaceableBehind))
         return;
     saveAtomically(target, std::string_view(bytes), durability);
+}
+
+int deleteStaleTemporaries(const fs::path& folder, std::string_view pattern) {
+    WriteBehind::awaitFolder(folder);
+    const auto stale = [&](int at, const dirent& e) {
+        const auto of = staleTemporaryOf(e.d_name);
+        if (!of || !matchPattern(*of, pattern)) return false;
+        // Only the files a write made: a link or a folder under such a name
+        // is no temporary of this system's.
+        struct stat st {};
+        return ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    };
+    return deleteListed(folder, namesMatching(folder, "*", stale));
 }
 
 }  // namespace zuv

@@ -3,6 +3,8 @@
 // input list, and the stops.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -148,6 +150,49 @@ TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
     EXPECT_FALSE(d->HaikinName(1).empty());
     EXPECT_EQ(d->JoujiName, "常時");
     EXPECT_EQ(d->JishinjiName, "地震時");
+}
+
+// The pid of a process that has ended.
+pid_t endedProcess() {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    return p;
+}
+
+// A run killed while it wrote its outputs leaves the temporary file of the
+// one it was writing ("<name>.tmp<pid>_<n>"). The next run in the folder
+// deletes those of the outputs it writes, so that they do not pile up run
+// after run; a temporary of a process that runs (process 1 always does),
+// one of a file that is no output of a run (the data file's, which its next
+// save deletes) and a link under such a name stay.
+TEST(CalcDriver, TemporariesThatAKilledRunLeftGoWithTheNextRun) {
+    test::TempDir dir;
+    const std::string ended = std::to_string(endedProcess());
+    const std::vector<std::string> left = {
+        "K4.pdt.tmp" + ended + "_37",      "KD031.pzk.tmp" + ended + "_73",
+        "ChkSheet.pdt.tmp" + ended + "_0", "ChkG4.csv.tmp" + ended + "_120",
+        "Pattern.csv.tmp" + ended + "_4",  "MoTei.csv.tmp" + ended + "_9"};
+    const std::vector<std::string> kept = {"K1.pdt.tmp1_5", "sample.zuv.tmp" + ended + "_0",
+                                           "K2.pdt.tmpx" + ended + "_1", "K3.pdt.tmp" + ended};
+    for (const std::string& n : left) touch(dir / n, "half a file");
+    for (const std::string& n : kept) touch(dir / n);
+    const std::filesystem::path elsewhere = dir / "elsewhere";
+    touch(elsewhere, "the engineer's");
+    const std::string link = "K5.pdt.tmp" + ended + "_2";
+    std::filesystem::create_symlink(elsewhere, dir / link);
+    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    d->HaikinKekkaFlag = 0;
+    SpyFrontEnd fe;
+    ScriptedPrompt prompt;
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    EXPECT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    const auto names = namesIn(dir.path());
+    for (const std::string& gone : left)
+        EXPECT_THAT(names, ::testing::Not(::testing::Contains(gone)));
+    for (const std::string& n : kept) EXPECT_THAT(names, ::testing::Contains(n));
+    EXPECT_THAT(names, ::testing::Contains(link));
+    EXPECT_EQ(test::fileBytes(elsewhere), "the engineer's");
 }
 
 // The design loads a run writes into the work folder (Pattern.csv) are the
