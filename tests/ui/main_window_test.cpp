@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <set>
 
 #include "data/data_session.h"
 #include "data/khyo_table.h"
@@ -504,6 +505,60 @@ TEST_F(MainWindowTest, ANameTypedWithoutTheExtensionAsksBeforeReplacingTheFileOf
     ScriptedPrompt quiet;
     ASSERT_TRUE(data::Open_DataFile(*back, kept, quiet));
     EXPECT_EQ(back->GyoumuMei, "別の業務");
+}
+
+// Two data files whose names differ only in the letter case of the
+// extension ("岸壁E.ZUV" and "岸壁E.zuv") have one companion, "岸壁E.zud".
+// A name chosen so beside an existing data file, typed with the extension
+// in other letters or without it, is that file, as the original's file
+// system took it: the engineer is asked before it is replaced (the dialog
+// asked about no file), and a save writes it, never a second data file that
+// would leave the first beside another caisson's bars.
+TEST_F(MainWindowTest, ANameDifferingOnlyInTheCaseOfItsExtensionIsTheDataFileOfThatName) {
+    struct Case {
+        std::string existing, typed;
+    } cases[] = {{"岸壁E.zuv", "岸壁E.ZUV"}, {"岸壁F.ZUV", "岸壁F"}};
+    ASSERT_TRUE(start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const fs::path kept = docs / c.existing;
+        const fs::path companion = fs::path(kept).replace_extension(".zud");
+        fs::copy_file(sample("breakwater", "copied"), kept);
+        fs::rename(docs / "copied.zud", companion);
+        fs::remove(docs / "copied.zuv");
+        const std::string keptData = zuv::test::fileBytes(kept);
+        const std::string keptRebar = zuv::test::fileBytes(companion);
+        binding->shown = "別の業務" + c.typed;
+        const QString typed = QString::fromStdString((docs / c.typed).string());
+        const std::string question = kept.string() + " は既に存在します。\r上書きしますか？";
+        const QString shownCaption = caption();
+
+        std::size_t asked = prompt.asked.size();
+        desktop.saveAnswers.push_back(typed);
+        prompt.push(PromptAnswer::No);
+        window->menuItem("addsave_data")->trigger();
+        ASSERT_EQ(prompt.asked.size(), asked + 1);
+        EXPECT_EQ(prompt.asked.back().text, question);
+        EXPECT_TRUE(zuv::test::fileBytes(kept) == keptData) << "the data file was replaced";
+        EXPECT_TRUE(zuv::test::fileBytes(companion) == keptRebar) << "the companion was replaced";
+        EXPECT_EQ(caption(), shownCaption);
+
+        asked = prompt.asked.size();
+        desktop.saveAnswers.push_back(typed);
+        prompt.push(PromptAnswer::Yes);
+        window->menuItem("addsave_data")->trigger();
+        ASSERT_EQ(prompt.asked.size(), asked + 1);
+        EXPECT_EQ(prompt.asked.back().text, question);
+        EXPECT_EQ(d->DataFileName, kept);
+        auto back = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*back, kept, quiet));
+        EXPECT_EQ(back->GyoumuMei, "別の業務" + c.typed);
+    }
+    // No second data file beside either.
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(docs)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"岸壁E.zuv", "岸壁E.zud", "岸壁F.ZUV", "岸壁F.zud"}));
 }
 
 TEST_F(MainWindowTest, CancellingTheSaveDialogSavesNothing) {

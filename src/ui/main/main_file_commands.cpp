@@ -4,6 +4,8 @@
 // failed stops the command.
 #include <QAction>
 
+#include <optional>
+
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/defaults.h"
@@ -27,6 +29,19 @@ bool hasDataExtension(const QString& path) {
 }
 
 QString qpath(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+// The data file other than `file` itself whose companion is the one `file`
+// saves: a file of the same folder and name whose extension differs only in
+// letter case, when no file of the exact name exists.
+std::optional<fs::path> dataFileOfTheSameCompanion(const fs::path& file) {
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() != fs::file_type::not_found) return std::nullopt;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    auto found = findCaseInsensitive(folder, file.filename().string());
+    if (!found || found->filename() == file.filename() || found->stem() != file.stem())
+        return std::nullopt;
+    return file.parent_path().empty() ? found->filename() : *found;
+}
 
 }  // namespace
 
@@ -206,7 +221,21 @@ bool MainWindow::addsave_data_Click() {
                 PromptAnswer::Yes)
             return false;
     }
-    const fs::path file(chosen->toStdString());
+    fs::path file(chosen->toStdString());
+    // A data file whose name differs from the one chosen only in the letter
+    // case of its extension ("X.ZUV" beside "X.zuv") has the companion the
+    // save writes (X.zud, the name less its extension): a save under the
+    // name chosen would replace that companion without a question and leave
+    // the other data file beside the bars of these data. As on the original's
+    // file system, that data file is the one chosen, replaced only when the
+    // engineer says so (the dialog asked about the name as typed only).
+    if (const auto same = dataFileOfTheSameCompanion(file)) {
+        if (services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNo, kAppTitle,
+                                  same->string() + " は既に存在します。\r上書きしますか？", 2}) !=
+            PromptAnswer::Yes)
+            return false;
+        file = *same;
+    }
 
     const fs::path previousBase = d_.DataFileBase;
     const fs::path previousName = d_.DataFileName;
