@@ -509,11 +509,13 @@ void saveAtomically(const fs::path& target, std::string& bytes, Durability durab
     saveAtomically(target, std::string_view(bytes), durability);
 }
 
-int deleteStaleTemporaries(const fs::path& folder, std::string_view pattern) {
+int deleteStaleTemporaries(const fs::path& folder, std::span<const std::string> patterns) {
     WriteBehind::awaitFolder(folder);
     const auto stale = [&](int at, const dirent& e) {
         const auto of = staleTemporaryOf(e.d_name);
-        if (!of || !matchPattern(*of, pattern)) return false;
+        if (!of || std::none_of(patterns.begin(), patterns.end(),
+                                [&](const std::string& p) { return matchPattern(*of, p); }))
+            return false;
         // Only the files a write made: a link or a folder under such a name
         // is no temporary of this system's.
         struct stat st {};

@@ -61,11 +61,13 @@ int deleteMatching(const std::filesystem::path& folder, std::string_view pattern
 int deleteListed(const std::filesystem::path& folder, std::span<const std::string> names);
 
 // Deletes the temporary files "<name>.tmp<pid>_<n>" in `folder` that writes
-// of files whose names match `pattern` left behind when their process was
-// killed (its number no longer runs); those of a process that runs and any
-// link or folder under such a name stay. Returns how many were deleted; one
-// that cannot be deleted is RuntimeError(FileError), as deleteListed.
-int deleteStaleTemporaries(const std::filesystem::path& folder, std::string_view pattern);
+// of files whose names match one of `patterns` left behind when their
+// process was killed (its number no longer runs); those of a process that
+// runs and any link or folder under such a name stay. The folder is read
+// once. Returns how many were deleted; one that cannot be deleted is
+// RuntimeError(FileError), as deleteListed.
+int deleteStaleTemporaries(const std::filesystem::path& folder,
+                           std::span<const std::string> patterns);
 
 // The file in `folder` whose name equals `name` apart from letter case, or
 // nothing. An exact match is preferred when several differ only in case.
