@@ -84,7 +84,10 @@ bool confirmRun(DesignData& d, CalcKind kind, bool changed, CalcFrontEnd& frontE
     q.buttons = PromptButtons::YesNoCancel;
     q.icon = PromptIcon::Question;
     q.text = "データが変更されています。データを保存することを推奨します。\r";
-    if (d.HaikinKekkaFlag == 1) q.text += "なお計算を行うと配筋編集結果はクリアされます！\r";
+    // Only the automatic arrangement chooses the bars anew; the corrected one
+    // calculates with the edited bars, which a save first keeps as well.
+    if (d.HaikinKekkaFlag == 1 && kind == CalcKind::Automatic)
+        q.text += "なお計算を行うと配筋編集結果はクリアされます！\r";
     q.text += "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止";
     switch (prompt.ask(q)) {
         case PromptAnswer::Yes: frontEnd.saveData(); return true;

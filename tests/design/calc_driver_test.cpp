@@ -388,9 +388,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "データが変更されています。データを保存することを推奨します。\r"
                      "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止",
                      PromptIcon::Question, PromptButtons::YesNoCancel},
-        QuestionCase{"UnsavedWithResults", CalcKind::Corrected, 1, 1, false, "保存確認、計算確認",
+        QuestionCase{"UnsavedWithResults", CalcKind::Automatic, 1, 1, false, "保存確認、計算確認",
                      "データが変更されています。データを保存することを推奨します。\r"
                      "なお計算を行うと配筋編集結果はクリアされます！\r"
+                     "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止",
+                     PromptIcon::Question, PromptButtons::YesNoCancel},
+        // Bars edited and not saved, then 修正配筋: the run takes the edited
+        // bars, so it does not say they will be cleared.
+        QuestionCase{"CorrectedWithUnsavedEdits", CalcKind::Corrected, 1, 1, false,
+                     "保存確認、計算確認",
+                     "データが変更されています。データを保存することを推奨します。\r"
+                     "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止",
+                     PromptIcon::Question, PromptButtons::YesNoCancel},
+        QuestionCase{"CorrectedWithChangedControls", CalcKind::Corrected, 1, 0, true,
+                     "保存確認、計算確認",
+                     "データが変更されています。データを保存することを推奨します。\r"
                      "<はい>    保存して計算実行\r<いいえ>  保存せず計算実行\r<ｷｬﾝｾﾙ> 計算中止",
                      PromptIcon::Question, PromptButtons::YesNoCancel}),
     [](const auto& info) { return std::string(info.param.name); });
