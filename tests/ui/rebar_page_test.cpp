@@ -278,6 +278,52 @@ TEST_F(RebarPageTest, TheApplyToAllPanelAppliesABarToItsRowsAndUndoesIt) {
     EXPECT_FALSE(c.get("Cmd戻す", 1)->isEnabled());
 }
 
+// The slab frames name the bar direction of their rows. A room's first two
+// layers carry the plate's MX: across the face line (法直方向) in the
+// standard direction, along it (法平方向) in the head direction; the last
+// two layers the other bars. The
+// label beside the first two rows of the head frame, and so the panel row
+// beside it, is that of the bars its buttons and its 反映 change.
+TEST_F(RebarPageTest, TheSlabFramesNameTheBarDirectionOfTheirRows) {
+    calculate("breakwater_head");
+    window->menuItem("mnuHEdit")->trigger();
+    const auto& c = page().controls();
+    struct Frame {
+        int firstGroup;  // lblGrp beside rows 0 and 1; the next beside rows 2 and 3
+        int firstButton;
+        const char* mx;  // the bars of the first two rows
+        const char* my;
+    };
+    for (const Frame f :
+         {Frame{11, 51, "法直方向", "法平方向"}, Frame{18, 91, "法平方向", "法直方向"}}) {
+        QLabel* first = c.as<QLabel>("lblGrp", f.firstGroup);
+        QLabel* second = c.as<QLabel>("lblGrp", f.firstGroup + 1);
+        EXPECT_EQ(first->text(), QString(f.mx)) << f.firstButton;
+        EXPECT_EQ(second->text(), QString(f.my)) << f.firstButton;
+        // Each label stands between the top of its first row and the foot of its second.
+        auto beside = [this](QLabel* l, int upper, int lower) {
+            const int y = l->geometry().center().y();
+            return y >= button(upper)->geometry().top() && y <= button(lower)->geometry().bottom();
+        };
+        EXPECT_TRUE(beside(first, f.firstButton, f.firstButton + 1)) << f.firstButton;
+        EXPECT_TRUE(beside(second, f.firstButton + 2, f.firstButton + 3)) << f.firstButton;
+    }
+    // The member-design report names room 1's first head-direction layer so.
+    EXPECT_NE(d->HaikinNameTei(51).find("法線平行方向上側"), std::string::npos);
+    EXPECT_NE(d->HaikinNameTei(53).find("法線直角方向上側"), std::string::npos);
+
+    // The panel row beside the head frame's first row sets those bars.
+    page().CmbShu(8)->setCurrentIndex(page().CmbShu(8)->findText("13"));
+    page().CmbFuku(8)->setCurrentIndex(page().CmbFuku(8)->count() - 1);  // なし
+    c.as<QPushButton>("Cmd反映", 8)->click();
+    EXPECT_EQ(d->HaikinKei(2, 2, 51, 1), 13);
+    EXPECT_EQ(d->HaikinKei2(2, 2, 51, 1), 0);
+    window->show();
+    window->pageSet("ST5")->setCurrentIndex(1);
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_head_slab_rows.png");
+}
+
 // A calculation run while the page is shown ends with the page showing its
 // results: every run resets the apply-to-all panel, so no undo of a row
 // applied before the run is offered (it would bring back the bars of the run

@@ -118,8 +118,14 @@ std::vector<ControlSpec> makeControls() {
                     pxRect(x, rowY(36, r), kButtonW, kButtonH),
                     r % 2 == 0 ? "上側鉄筋" : "下側鉄筋");
         }
-        add("lblGrp", g, K::Label, frame, fi, pxRect(6, 56, 54, 16), "法直方向");
-        add("lblGrp", g + 1, K::Label, frame, fi, pxRect(6, 112, 54, 16), "法平方向");
+        // The first two layers of a room carry the plate's MX: the bars of the
+        // normal-perpendicular direction in the standard direction, those of
+        // the normal-parallel direction in the head direction (the names of
+        // the locations and the member-design report say the same).
+        add("lblGrp", g, K::Label, frame, fi, pxRect(6, 56, 54, 16),
+            set == 0 ? "法直方向" : "法平方向");
+        add("lblGrp", g + 1, K::Label, frame, fi, pxRect(6, 112, 54, 16),
+            set == 0 ? "法平方向" : "法直方向");
         add("lblGrp", g + 2, K::Label, frame, fi, pxRect(6, 20, 54, 14), "底版");
         panelHeadings(frame, fi, g + 3, 20);
         for (int r = 0; r < 4; ++r) panelRow(frame, fi, 4 + 4 * set + r, rowY(36, r));
