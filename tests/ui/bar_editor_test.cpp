@@ -1039,6 +1039,35 @@ TEST_F(BarEditorRoundTest, BarsEditedAndCalculatedAreSavedOrAskedAboutOnClosing)
     }
 }
 
+// Bars edited and saved are in the file: the file opened again holds them
+// and nothing more, so neither closing the window nor opening other data
+// asks to save it.
+TEST_F(BarEditorRoundTest, BarsEditedAndSavedAreNoUnsavedDataWhenTheFileIsOpenedAgain) {
+    calculate("quay_wall");
+    script = [](BarEditorDialog& e) {
+        e.opt_1_Click(7);  // D29
+        e.chk_1_Click(2);  // with D13
+        e.lbl_1_DblClick(14);
+        e.cmd_ok_Click();
+    };
+    services->page()->cmd_TS(10)->click();
+    ASSERT_EQ(d->HaikinHenshuuFlag, 1);
+    window->menuItem("save_data")->trigger();
+    const std::size_t asked = prompt.asked.size();
+    openByMenu(docs / "quay_wall.zuv");
+    ASSERT_EQ(prompt.asked.size(), asked);  // saved: opening asked nothing
+    EXPECT_EQ(d->HaikinKei(5, 2, 10, 0), 29);
+    EXPECT_EQ(d->HaikinKei2(5, 2, 10, 0), 13);
+    EXPECT_TRUE(enabled("mnuKeiChou", 2));
+
+    // Opened, and at once opened again and closed: no question.
+    openByMenu(docs / "quay_wall.zuv");
+    EXPECT_EQ(prompt.asked.size(), asked);
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompt.asked.size(), asked);
+}
+
 // A bar applied to a whole layer from the page's panel is changed data:
 // closing asks to save it.
 TEST_F(BarEditorRoundTest, ALayerAppliedFromThePanelIsAskedAboutOnClosing) {

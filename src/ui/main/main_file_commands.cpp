@@ -126,11 +126,14 @@ bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
     // The pages are laid out afresh only for data that were read; the
     // layout's clearing of the flags is the clearing done before the read.
     if (!fromRecentList) {
-        const int16_t readKeisan = d_.KeisanZumiFlag, readHenshuu = d_.HaikinHenshuuFlag;
+        const int16_t readKeisan = d_.KeisanZumiFlag;
         parts_.pages->SSTab_Set(*context_);
         d_.KeisanZumiFlag = readKeisan;
-        d_.HaikinHenshuuFlag = readHenshuu;
     }
+    // The bars in use are those of the file: no bar edit is pending, even
+    // where the file was saved with edits not yet calculated (its companion
+    // then keeps the edit mark it was written with).
+    d_.HaikinHenshuuFlag = 0;
     storedNotWritten_ = false;
     dlg1FileName_ = qpath(file);
     dialogFolder_ = file.parent_path();
