@@ -178,6 +178,40 @@ TEST(ApplyIkkatsu, SetsTheBarOfTheRowAndUndoesIt) {
     }
 }
 
+// A row applied gives every cell it sets the area of its new bars, the cells
+// beyond the judged grid too (points 6 to 9 and lines Ⅰ’, Ⅲ’ of a slab
+// layer), which no check recalculates; the modified arrangement takes the
+// area of the bars a cell holds. Pitch set 25 cm: D13 506.8 mm2/m, at
+// double pitch 253.4 -> 253 mm2 = 2.53 cm2; D13 + D13 1013.6 -> 1014 =
+// 10.14 cm2. Undone, a cell gets back its bars and their area: none where
+// the automatic arrangement placed none.
+TEST(ApplyIkkatsu, GivesEveryCellItSetsTheAreaOfItsBars) {
+    auto d = lsCaisson();
+    d->TekkinKagen = 2;
+    ScriptedPrompt prompt;
+    for (int loc : {51, 55})
+        for (int p = 1; p <= 5; ++p)
+            for (int l = 1; l <= 3; ++l) setMoment(*d, p, l, loc, 1, 100);
+    ASSERT_TRUE(Cal_HaikinAll(*d, CalcKind::Automatic, prompt).done);
+    ASSERT_EQ(d->HaikinKei(7, 4, 51, 0), 0);
+    const double automatic = d->TekkinAs(3, 2, 51, 0);
+    HaikinBackup backup;
+
+    Apply_Ikkatsu(*d, backup, 4, 13, 0, true, prompt);
+    for (auto [p, l] : {std::pair{3, 2}, {7, 4}, {9, 5}, {2, 4}})
+        EXPECT_DOUBLE_EQ(d->TekkinAs(p, l, 55, 0), 2.53) << p << "," << l;
+    EXPECT_DOUBLE_EQ(d->TekkinAs(7, 4, 51, 0), 2.53);
+
+    Undo_Ikkatsu(*d, backup, 4, prompt);
+    EXPECT_EQ(d->HaikinKei(7, 4, 51, 0), 0);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(7, 4, 51, 0), 0.0);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, 51, 0), automatic);
+
+    Apply_Ikkatsu(*d, backup, 4, 13, 13, false, prompt);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(7, 4, 51, 0), 10.14);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(1, 1, 51, 0), 10.14);
+}
+
 // ---------------------------------------------------------------------------
 // The fatigue result summary
 

@@ -3,6 +3,7 @@
 #include "data/codes.h"
 #include "data/data_file.h"
 #include "data/room_layout.h"
+#include "design/rebar_rules/rule_haikin.h"
 #include "platform/vb_number.h"
 
 namespace zuv::design::rules {
@@ -140,6 +141,28 @@ std::vector<int> ikkatsuLocations(const DesignData& d, int row) {
     return locs;
 }
 
+namespace {
+
+// A cell given bars in bulk takes their area (that of the pair in the table in
+// use, halved for a double pitch), as a check of the cell stores it. The
+// judgement that follows recalculates only the cells of its grid; a cell
+// beyond it (the lines Ⅰ’ and Ⅲ’ of a vertical wall layer, the points beyond
+// the divisions) kept the area of the bars before, and the modified
+// arrangement, which takes the area of the bars a cell holds, changed it.
+// A cell given back no bars holds no area; a pair the table lacks leaves the
+// area as it is.
+void storeBarArea(DesignData& d, int p, int l, int loc, int set) {
+    const int main = d.HaikinKei(p, l, loc, set);
+    if (main <= 0) {
+        d.TekkinAs(p, l, loc, set) = 0.0;
+        return;
+    }
+    const double as = ruleArea(d, p, l, loc, set, main, d.HaikinKei2(p, l, loc, set));
+    if (as > 0.0) d.TekkinAs(p, l, loc, set) = as;
+}
+
+}  // namespace
+
 void Save_HaikinBackup(DesignData& d, HaikinBackup& b, int loc, int set) {
     for (int p = 1; p <= 9; ++p)
         for (int l = 1; l <= 5; ++l) {
@@ -155,6 +178,7 @@ void Restore_HaikinBackup(DesignData& d, const HaikinBackup& b, int loc, int set
             d.HaikinKei(p, l, loc, set) = b.HaikinKeiBak(p, l, loc, set);
             d.HaikinKei2(p, l, loc, set) = b.HaikinKei2Bak(p, l, loc, set);
             d.HaikinFlag(p, l, loc, set) = d.HaikinFlagBak(p, l, loc, set);
+            storeBarArea(d, p, l, loc, set);
         }
 }
 
@@ -166,6 +190,7 @@ void Set_HaikinAll(DesignData& d, int loc, int set, int main, int second, bool d
             int16_t& flag = d.HaikinFlag(p, l, loc, set);
             flag = doublePitch ? static_cast<int16_t>(flag | kBaiPitch)
                                : static_cast<int16_t>(flag & kSiyouMark);
+            storeBarArea(d, p, l, loc, set);
         }
 }
 

@@ -90,8 +90,11 @@ void Restore_HaikinBackup(data::DesignData& d, const HaikinBackup& b, int loc, i
 
 // Set_HaikinAll: main and second (0 = none) into the 45 cells of points 1..9
 // and lines 1..5; double pitch sets the flag value 2 of each cell, otherwise
-// only the flag value 1 (the serviceability mark) is kept. Spacing and area
-// follow when the cells are re-judged with recalculation.
+// only the flag value 1 (the serviceability mark) is kept. Each cell takes the
+// area of its new bars in the table in use (halved for a double pitch) when
+// the table holds them; spacing and check values follow when the cells are
+// re-judged with recalculation. Restore_HaikinBackup likewise gives each cell
+// the area of the bars it gets back.
 void Set_HaikinAll(data::DesignData& d, int loc, int set, int main, int second, bool doublePitch);
 
 // Cmd反映_Click without its widgets: stores the row's setting in
