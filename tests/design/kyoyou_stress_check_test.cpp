@@ -225,6 +225,60 @@ TEST_F(StressFixture, ModifiedModeKeepsTheBarsAndRenewsTheStresses) {
     EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(4, 4, kWall, 0), 3.35);
 }
 
+// The modified arrangement keeps the bars, and takes their area at the pitch
+// in use: a cell whose stored area is that of another pitch (the bars chosen
+// at 20 cm, the pitch group then set to 25 cm) is worked with the area its
+// bars have now, the area printed beside the spacing.
+struct KeptAreaCase {
+    int kei1, kei2;
+    bool doublePitch;
+    double storedAs;        // cm2/m, as the earlier run left it
+    double As, pitch;       // cm2/m and cm, worked out by hand
+    double sigmaS, sigmaC;  // N/mm2, worked out by hand
+};
+
+class KeptArea : public StressFixture, public ::testing::WithParamInterface<KeptAreaCase> {};
+
+TEST_P(KeptArea, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse) {
+    const auto c = GetParam();
+    fill(kWall, 50.0, 50.0);
+    for (int r = 1; r <= 7; ++r)
+        for (int l = 1; l <= 5; ++l) {
+            d->HaikinKei(r, l, kWall, 0) = static_cast<int16_t>(c.kei1);
+            d->HaikinKei2(r, l, kWall, 0) = static_cast<int16_t>(c.kei2);
+            d->HaikinFlag(r, l, kWall, 0) = c.doublePitch ? 2 : 0;
+            d->TekkinAs(r, l, kWall, 0) = c.storedAs;
+        }
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, kWall, 0).ok);
+    EXPECT_EQ(d->HaikinKei(2, 3, kWall, 0), c.kei1);
+    EXPECT_EQ(d->HaikinKei2(2, 3, kWall, 0), c.kei2);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, kWall, 0), c.As);
+    EXPECT_DOUBLE_EQ(d->HaikinPitch(2, 3, kWall, 0), c.pitch);
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(2, 3, kWall, 0), c.sigmaS);
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(2, 3, kWall, 0), c.sigmaC);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, KeptArea,
+    ::testing::Values(
+        // D13 chosen at 20 cm (126.7 · 5 = 633.5 -> 6.34 cm2), now at 25 cm:
+        // 506.8 -> 507 mm2. M 50 kN·m, d 500 mm: p = 507/500000 = 0.001014 ->
+        // 0.00101, np = 0.01515, √(0.00022952 + 0.0303) = 0.174727,
+        // k = 0.159577 -> 0.15958, j = 1 − 0.053193 = 0.94681,
+        // σs = 5e7/(507·0.94681·500) = 5e7/240016 = 208.32 -> 208.3,
+        // σc = 1e8/(250000·0.15958·0.94681·1000) = 1e8/37773000 = 2.647 -> 2.65.
+        KeptAreaCase{13, 0, false, 6.34, 5.07, 25.0, 208.3, 2.65},
+        // The same bars at twice the pitch: 506.8 / 2 = 253.4 -> 253 mm2 (the
+        // earlier run left half of the 20 cm area, 3.17). p = 0.000506 ->
+        // 0.00051, np = 0.00765, √(0.0000585 + 0.0153) = 0.123930,
+        // k = 0.11628, j = 1 − 0.03876 = 0.96124,
+        // σs = 5e7/(253·0.96124·500) = 5e7/121597 = 411.19 -> 411.2,
+        // σc = 1e8/(250000·0.11628·0.96124·1000) = 1e8/27943000 = 3.579 -> 3.58.
+        KeptAreaCase{13, 0, true, 3.17, 2.53, 50.0, 411.2, 3.58},
+        // A pair the JIS table does not hold (sizes of another series) keeps
+        // the stored area: 5.07 cm2 as in the first case.
+        KeptAreaCase{12, 14, false, 5.07, 5.07, 12.5, 208.3, 2.65}));
+
 TEST_F(StressFixture, ModifiedModeWithoutBarsIsAnErrorNamingTheCell) {
     fill(kWall, 100.0, 50.0);
     d->HaikinName(kWall) = "前壁水平内側";

@@ -147,6 +147,24 @@ double menseki(const DesignData& d, int16_t i) {
     return R(d, d.NewTekTable(i, d.TekkinPitchCode).Menseki, 1);
 }
 
+// The area (mm2/m) of the bars a cell keeps in the modified arrangement: that
+// of its pair of sizes in the bar table and pitch group in use, halved for a
+// double pitch, as Get_σ1 takes it. The area stored with the cell is that of
+// the table and pitch of the run that chose the bars; after the pitch group
+// or the alternative pitch changed, it was printed beside the new spacing and
+// worked into the stresses (D13 at 30 cm with the 8.45 cm2 of D13 at 15 cm,
+// twice the steel placed). A pair the table does not hold keeps the stored
+// area; its check point is judged without check values.
+double keptArea(const DesignData& d, const Cell& c, bool& fromTable) {
+    double A =
+        data::Get_TekkinMenseki(d, d.HaikinKei(c.row, c.col, c.ichi, c.set),
+                                d.HaikinKei2(c.row, c.col, c.ichi, c.set), d.TekkinPitchCode);
+    fromTable = A > 0.0;
+    if (!fromTable) return d.TekkinAs(c.row, c.col, c.ichi, c.set) * 100.0;
+    if (d.HaikinFlag(c.row, c.col, c.ichi, c.set) & kBaiPitchBit) A /= 2.0;
+    return R(d, A, 1);
+}
+
 std::string overMessage(const std::string& name) {
     return name + "で鉄筋量オーバー: 最大鉄筋径での続行が選ばれず計算を中止しました";
 }
@@ -225,7 +243,9 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
             }
             A = menseki(d, i);
         } else {
-            A = d.TekkinAs(row, col, ichi, cellSet) * 100.0;
+            bool fromTable = false;
+            A = keptArea(d, c, fromTable);
+            if (fromTable) d.TekkinAs(row, col, ichi, cellSet) = R(d, A * 0.01, 0.01);
         }
         DanmenSigma s = Cal_DanmenSigma(d, A, dmm, M, where);
 
