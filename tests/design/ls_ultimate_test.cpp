@@ -253,6 +253,27 @@ TEST(LimitStateUltimate, ModifiedModeKeepsTheStoredBars) {
     EXPECT_DOUBLE_EQ(d->TekkinAsn(3, 2, kLoc, 1, 0), 13.66);
 }
 
+// The modified mode takes the area of the kept bars at the pitch in use: D22
+// chosen at 20 cm (387.1·5 = 1935.5 -> 19.36 cm2 stored), the pitch set now
+// 25 cm: D22 1548.4 -> 1548 mm2, p = 0.00387, a = 33.962 mm,
+// Mud = 1548·345·(400 − 16.981)/1.1 = 185.959 kN·m, 165/185.959 -> 0.89.
+TEST(LimitStateUltimate, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse) {
+    auto d = lsCaisson();
+    ScriptedPrompt prompt;
+    for (int p = 1; p <= 7; ++p)
+        for (int l = 1; l <= 5; ++l) {
+            d->TekkinAs(p, l, kLoc, 0) = 19.36;
+            d->HaikinKei(p, l, kLoc, 0) = 22;
+        }
+    setMoment(*d, 3, 2, kLoc, 1, 150.0);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, kLoc, 0, prompt), BarCalc::Done);
+    EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 22);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 15.48);
+    EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kLoc, 0), 25.0);
+    EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 1, 0), 185.959, 0.0005);
+    EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 1, 0), 0.89);
+}
+
 // Divisions by an input name the cell instead of storing inf or NaN.
 TEST(LimitStateUltimate, ZeroDepthOrZeroProvidedAreaIsAnErrorNamingTheCell) {
     auto d = lsCaisson();

@@ -199,7 +199,17 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
                 d.HaikinKei(p, l, loc, s) = kumi.Kei1;
                 d.HaikinKei2(p, l, loc, s) = kumi.Kei2;
             } else {
-                as = d.TekkinAs(p, l, loc, s) * 100.0;
+                // The kept bars with their area at the pitch in use, as
+                // Get_Mud1 takes it: the area stored is that of the table and
+                // pitch of the run that chose them, which after a change of
+                // the pitch set or the alternative pitch stood beside the new
+                // spacing. A pair the table lacks keeps the stored area.
+                as = tableArea(d, p, l, loc, s, d.HaikinKei(p, l, loc, s),
+                               d.HaikinKei2(p, l, loc, s));
+                if (as > 0.0)
+                    d.TekkinAs(p, l, loc, s) = R(d, as * 0.01, 0.01);
+                else
+                    as = d.TekkinAs(p, l, loc, s) * 100.0;
                 if (as <= 0.0)
                     throw RuntimeError(
                         ErrorKind::DivisionByZero,
