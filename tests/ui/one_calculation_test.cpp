@@ -28,8 +28,10 @@
 #include "data_file_support.h"
 #include "design/calc_driver.h"
 #include "design/rebar_rules/rebar_page_model.h"
+#include "exchange/csv_lines.h"
 #include "input_binding_fixture.h"
 #include "platform/cp932.h"
+#include "platform/text_file.h"
 #include "support/program_run.h"
 #include "support/sample_data.h"
 #include "ui/dialogs/shear_reinforcement_dialog.h"
@@ -453,6 +455,51 @@ TEST_P(OneCalculation, TheWindowAndZuvCalcWriteTheSameFiles) {
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, OneCalculation, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// The moment files beside the data file (<data file>MoSoku.csv and
+// <data file>MoTei.csv), offered after the member forces, are read alike by
+// the window's calculation and by zuv-calc: the engineer copies the files a
+// run wrote beside the data file and raises one moment, and both front ends
+// write the same files, which differ from those of the run without them.
+class OneCalculationWithMomentFiles : public InputBindingTest {};
+
+TEST_F(OneCalculationWithMomentFiles, TheWindowAndZuvCalcTakeTheSameEditedMoments) {
+    const fs::path file = sample("breakwater", "breakwater_moments");
+    const fs::path first = tmp / "first";
+    ASSERT_EQ(zuvCalc("--out " + quoted(first) + " " + quoted(file)).status, 0);
+    // Line 11 of the side-wall file is the first wall's main upper row of
+    // point 9 in the ultimate block; its field 2 is the moment of line Ⅲ of
+    // location 1 (horizontal inner bars), raised to 150 kN·m/m.
+    auto lines = readTextLines(first / "MoSoku.csv");
+    ASSERT_GT(lines.size(), 10u);
+    auto fields = exchange::splitRecordLine(lines[10]);
+    ASSERT_EQ(fields.at(0), "9");
+    ASSERT_LT(std::stod(fields.at(1)), 150.0);
+    const std::string old = fields[1];
+    const std::size_t at = lines[10].find("9," + old + ",");
+    ASSERT_EQ(at, 0u);
+    lines[10].replace(0, old.size() + 3, "9,150,");
+    std::string bytes;
+    for (const auto& l : lines) bytes += toCp932(l) + "\r\n";
+    zuv::test::writeBytes(docs / "breakwater_momentsMoSoku.csv", bytes);
+    fs::copy_file(first / "MoTei.csv", docs / "breakwater_momentsMoTei.csv");
+
+    const fs::path headless = tmp / "zuv-calc";
+    const ProgramRun run = zuvCalc("--out " + quoted(headless) + " " + quoted(file));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("モーメントファイル(側壁)を読み込みますか？"), std::string::npos);
+    EXPECT_NE(zuv::test::fileBytes(first / "K4.pdt"), zuv::test::fileBytes(headless / "K4.pdt"));
+
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    const std::size_t asked = prompt.asked.size();
+    calculateByMenu(window->menuItem("mnuKeiChou", 1));
+    EXPECT_EQ(window->data().KeisanZumiFlag, 1);
+    const auto texts = textsFrom(asked);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "モーメントファイル(側壁)を読み込みますか？"),
+              texts.end());
+    EXPECT_EQ(firstDifference(work, headless), "");
+}
 
 // The same through the controls: the engineer changes switches, a box and a
 // detail dialog on the pages, saves, and calculates in the window; zuv-calc
