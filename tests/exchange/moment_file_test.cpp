@@ -521,6 +521,27 @@ std::unique_ptr<DesignData> quayWallAllowable() {
 // was taken and reached no bars, while the wall the rows came from kept its
 // computed moments. A location named twice had the later rows replace the
 // earlier without a word.
+// A side-wall file of the quay wall, the cause its refusal names.
+struct RefusedFile {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string expect;
+};
+
+// Each file is refused by the reader naming it and the cause, and the data
+// in use stay as they were.
+void expectSideWallFilesRefused(const TempDir& t, const std::vector<RefusedFile>& cases) {
+    for (const RefusedFile& c : cases) {
+        writeCp932Lines(t / "bad.csv", c.lines);
+        auto d = quayWallAllowable();
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv",
+                        c.expect, c.what);
+        EXPECT_TRUE(*d == *before) << c.what;
+    }
+}
+
 TEST(MomentFile, AValidHalfNamesALocationOfTheDesignOnce) {
     TempDir t;
     const auto src = quayWallAllowable();
@@ -529,12 +550,7 @@ TEST(MomentFile, AValidHalfNamesALocationOfTheDesignOnce) {
     const std::size_t frontUpper = 83 + 2;  // 0-based index of line 86
     ASSERT_EQ(exchange::splitRecordLine(good[frontUpper])[1], "9");
     ASSERT_EQ(exchange::splitRecordLine(good[frontUpper])[8], "11");
-    struct Case {
-        const char* what;
-        std::vector<std::string> lines;
-        std::string expect;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RefusedFile> cases = {
         {"front wall's MY upper half named 13, a head-side part the quay wall lacks",
          withField(good, frontUpper, 1, "13"), "86 行目: 部材番号 13 は"},
         {"front wall's MX upper half named 21", withField(good, frontUpper, 8, "21"),
@@ -545,15 +561,7 @@ TEST(MomentFile, AValidHalfNamesALocationOfTheDesignOnce) {
         {"MX upper half of the first wall named 1 beside its MY half", withField(good, 5, 8, "1"),
          "6 行目: 部材番号 1 がこのブロックの有効な部材に二度あります"},
     };
-    for (const Case& c : cases) {
-        writeCp932Lines(t / "bad.csv", c.lines);
-        auto d = quayWallAllowable();
-        const auto before = copyOf(*d);
-        ScriptedPrompt prompt;
-        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv",
-                        c.expect, c.what);
-        EXPECT_TRUE(*d == *before) << c.what;
-    }
+    expectSideWallFilesRefused(t, cases);
 
     // A half marked invalid is not taken, whatever location it names.
     {
@@ -601,12 +609,7 @@ TEST(MomentFile, TextInAFieldNotReadIsRefused) {
     ASSERT_EQ(primed[0], "9");
     ASSERT_EQ(primed[3], "");
     ASSERT_EQ(primed[7], "");
-    struct Case {
-        const char* what;
-        std::vector<std::string> lines;
-        std::string expect;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RefusedFile> cases = {
         {"a moment under the Ⅱ head of a primed row", withField(good, 9, 3, "5.5"),
          "10 行目: 4 番目の項目"},
         {"a moment under the MX Ⅰ head of a primed row", withField(good, 9, 8, "5.5"),
@@ -617,15 +620,7 @@ TEST(MomentFile, TextInAFieldNotReadIsRefused) {
         {"text after the MX lower valid flag", withField(good, 6, 13, "1"),
          "7 行目: 14 番目の項目"},
     };
-    for (const Case& c : cases) {
-        writeCp932Lines(t / "bad.csv", c.lines);
-        auto d = quayWallAllowable();
-        const auto before = copyOf(*d);
-        ScriptedPrompt prompt;
-        expectFileError([&] { Read_MomentFileSokuheki(*d, t / "bad.csv", prompt); }, "bad.csv",
-                        c.expect, c.what);
-        EXPECT_TRUE(*d == *before) << c.what;
-    }
+    expectSideWallFilesRefused(t, cases);
 }
 
 }  // namespace
