@@ -253,26 +253,56 @@ TEST(LimitStateUltimate, ModifiedModeKeepsTheStoredBars) {
     EXPECT_DOUBLE_EQ(d->TekkinAsn(3, 2, kLoc, 1, 0), 13.66);
 }
 
-// The modified mode takes the area of the kept bars at the pitch in use: D22
-// chosen at 20 cm (387.1·5 = 1935.5 -> 19.36 cm2 stored), the pitch set now
-// 25 cm: D22 1548.4 -> 1548 mm2, p = 0.00387, a = 33.962 mm,
-// Mud = 1548·345·(400 − 16.981)/1.1 = 185.959 kN·m, 165/185.959 -> 0.89.
-TEST(LimitStateUltimate, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse) {
+// The modified mode keeps the bars and takes their area in the pitch group in
+// use: bars chosen in the 20 cm group (D22 at 20 cm, 5·387.1 = 1935.5 mm2,
+// stored 19.36) and calculated after the group was set to 25 cm have the
+// area of D22 at 25 cm, 1548.4 -> 1548 mm2 (15.48 cm2), as the spacing of
+// 25 cm printed beside them: p = 0.00387, a = 33.962 mm,
+// Mud = 1548·345·(400 − 16.981)/1.1 = 185.959 kN·m, 165/185.959 -> 0.89. At
+// a double pitch half of it, 774.2 -> 774 mm2 (stored 9.68 of the 20 cm
+// group): p = 0.001935 -> 0.00194, a = 0.00194·400·345/15.725 = 17.025 mm,
+// Mud = 774·345·(400 − 8.5126)/1.1 = 95.035 kN·m, 165/95.035 -> 1.74. A pair
+// the table does not hold (D12 with D14) keeps the area stored, 15.48 cm2,
+// and its capacity.
+struct KeptAreaCase {
+    int kei1, kei2;
+    bool doublePitch;
+    double storedAs;  // cm2/m, as the earlier run left it
+    double As;        // cm2/m, worked out by hand
+    double pitch;     // cm
+    double mud;       // kN·m/m, worked out by hand
+    double ratio;     // γi·Md/Mud
+};
+
+class LimitStateKeptArea : public ::testing::TestWithParam<KeptAreaCase> {};
+
+TEST_P(LimitStateKeptArea, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse) {
+    const KeptAreaCase c = GetParam();
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     for (int p = 1; p <= 7; ++p)
         for (int l = 1; l <= 5; ++l) {
-            d->TekkinAs(p, l, kLoc, 0) = 19.36;
-            d->HaikinKei(p, l, kLoc, 0) = 22;
+            d->TekkinAs(p, l, kLoc, 0) = c.storedAs;
+            d->HaikinKei(p, l, kLoc, 0) = static_cast<int16_t>(c.kei1);
+            d->HaikinKei2(p, l, kLoc, 0) = static_cast<int16_t>(c.kei2);
+            d->HaikinFlag(p, l, kLoc, 0) = c.doublePitch ? 2 : 0;
         }
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
     ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, kLoc, 0, prompt), BarCalc::Done);
-    EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 22);
-    EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 15.48);
-    EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kLoc, 0), 25.0);
-    EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 1, 0), 185.959, 0.0005);
-    EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 1, 0), 0.89);
+    EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), c.kei1);
+    EXPECT_EQ(d->HaikinKei2(3, 2, kLoc, 0), c.kei2);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), c.As);
+    EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kLoc, 0), c.pitch);
+    EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 1, 0), c.mud, 0.0005);
+    EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 1, 0), c.ratio);
+    EXPECT_TRUE(prompt.asked.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, LimitStateKeptArea,
+    ::testing::Values(KeptAreaCase{22, 0, false, 19.36, 15.48, 25.0, 185.959, 0.89},
+                      KeptAreaCase{22, 0, true, 9.68, 7.74, 50.0, 95.035, 1.74},
+                      KeptAreaCase{12, 14, false, 15.48, 15.48, 12.5, 185.959, 0.89}));
 
 // Divisions by an input name the cell instead of storing inf or NaN.
 TEST(LimitStateUltimate, ZeroDepthOrZeroProvidedAreaIsAnErrorNamingTheCell) {
