@@ -815,10 +815,16 @@ void checkCompanionEnd(RecordReader& in, int version) {
 }
 
 // Whether `rebar` is the companion the reader takes for `data`: the data
-// file's path less its last four characters, and ".zud".
+// file's path less its extension ".zuv" (in any letter case), and ".zud".
+// A data file's link that leads to a file of another kind (the companion
+// itself, say) leads to no pair.
 bool isPair(const fs::path& data, const fs::path& rebar) {
     const std::string name = data.lexically_normal().string();
     if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (ext != ".zuv") return false;
     return fs::path(name.substr(0, name.size() - 4) + ".zud") == rebar.lexically_normal();
 }
 
@@ -860,7 +866,10 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
                 settlement.emplace_back(fs::path(to),
                                         readFileBytes(*source, kSettlementFileMaxBytes));
         }
-    for (const auto& [to, bytes] : settlement) items.push_back({linkedFile(to), bytes});
+    for (const auto& [to, bytes] : settlement) {
+        const fs::path linked = linkedFile(to);
+        items.push_back({linked, bytes, linked == to ? fs::path() : to});
+    }
     // The files are replaced together: every one written whole before any
     // target changes, so a save that fails leaves none of them new.
     saveTogether(items);

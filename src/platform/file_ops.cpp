@@ -422,9 +422,40 @@ void saveTogether(std::initializer_list<SaveItem> items) {
     saveTogether(std::span<const SaveItem>(items.begin(), items.size()));
 }
 
+namespace {
+
+// Whether two targets of a save are one name: the same name in the same
+// folder once the folder's links and "." or ".." are resolved. A target is
+// the name a rename replaces: a link standing there is itself, not what it
+// leads to.
+bool sameName(const fs::path& a, const fs::path& b) {
+    const auto resolved = [](const fs::path& p) {
+        std::error_code ec;
+        const fs::path folder = fs::weakly_canonical(folderOf(p), ec);
+        return ec ? p.lexically_normal() : folder / p.filename();
+    };
+    return resolved(a) == resolved(b);
+}
+
+}  // namespace
+
 void saveTogether(std::span<const SaveItem> items) {
     // After the files handed over before it, as it would have been.
     WriteBehind::await();
+    // Two files of one save that lead to one file (a link of one name to the
+    // file of another): the later would replace the earlier, whose contents
+    // would then be in no file. Refused before anything is written.
+    for (std::size_t a = 0; a < items.size(); ++a)
+        for (std::size_t b = a + 1; b < items.size(); ++b)
+            if (sameName(items[a].target, items[b].target)) {
+                const SaveItem& later = items[b];
+                const fs::path& named = later.linkName.empty() ? later.target : later.linkName;
+                saveFailed(named, (later.linkName.empty()
+                                       ? std::string()
+                                       : "リンク先の " + later.target.string() + " は") +
+                                      "同じ保存で書き込むファイル " + items[a].target.string() +
+                                      " と同じファイルです");
+            }
     std::vector<Temporary> temps(items.size());
     std::size_t i = 0;
     for (const SaveItem& item : items) {

@@ -112,6 +112,9 @@ std::filesystem::path linkedFile(const std::filesystem::path& path);
 struct SaveItem {
     std::filesystem::path target;
     std::string_view bytes;
+    // The name the file was asked for under, where a link of that name led
+    // to `target` (for messages); empty when it is `target` itself.
+    std::filesystem::path linkName{};
 };
 
 // Saves the files as one: each is written whole into a temporary file beside

@@ -248,6 +248,40 @@ TEST(DataFileSave, AReplacedFileKeepsItsModeAndOwner) {
     }
 }
 
+// A save under a new name takes the settlement files along; the one of the
+// new name is saved where a link of its name leads. A link that leads to the
+// data file or the companion of the same save would have that file replaced
+// by the settlement file right after it was written, and the save told as
+// done: the data would be in no file. Refused before anything changes,
+// naming the link's file.
+TEST(DataFileSave, ASettlementFileLinkedToAFileOfTheSameSaveIsRefused) {
+    for (const char* linkedTo : {"n.zuv", "n.zud"}) {
+        SCOPED_TRACE(linkedTo);
+        test::TempDir dir;
+        savedModel(dir, "n");
+        auto d = savedModel(dir, "p");
+        test::writeBytes(dir / "p.FTW", "settlement of p\r\n");
+        fs::create_symlink(linkedTo, dir / "n.FTW");
+        const std::string data = test::fileBytes(dir / "n.zuv");
+        const std::string rebar = test::fileBytes(dir / "n.zud");
+        const std::set<std::string> names = namesIn(dir.path());
+        d->GyoumuMei = "新しい名前で保存";
+        testing::nameDataFile(*d, dir / "n");
+        try {
+            Write_DataFile(*d, dir / "p");
+            ADD_FAILURE() << "saved although n.FTW leads to " << linkedTo;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::FileError);
+            const std::string what = e.what();
+            EXPECT_NE(what.find((dir / "n.FTW").string()), std::string::npos) << what;
+            EXPECT_NE(what.find((dir / linkedTo).string()), std::string::npos) << what;
+        }
+        EXPECT_TRUE(test::fileBytes(dir / "n.zuv") == data) << "the data file changed";
+        EXPECT_TRUE(test::fileBytes(dir / "n.zud") == rebar) << "the companion changed";
+        EXPECT_EQ(namesIn(dir.path()), names);
+    }
+}
+
 // The engineer's pair kept in a shared folder, reached through links of its
 // names in a folder of their own: a save updates the shared files and leaves
 // the links as they were (a save that put plain files in place of the links
@@ -295,6 +329,20 @@ TEST(DataFileSave, APairReachedThroughLinksIsSavedWhereTheLinksLead) {
              savedModel(shared, "other");
              fs::create_symlink(shared / "pair.zuv", mine / "pair.zuv");
              fs::create_symlink(shared / "other.zud", mine / "pair.zud");
+         },
+         true, false},
+        // A data file's name linked to a companion leads to no pair: saved
+        // through the link, the data file would be written into the
+        // companion, then the companion over it, and the data lost.
+        {"the data file to its own companion",
+         [](const fs::path& mine, const fs::path&) {
+             fs::create_symlink("pair.zud", mine / "pair.zuv");
+         },
+         true, false},
+        {"both to one companion",
+         [](const fs::path& mine, const fs::path& shared) {
+             for (const std::string f : {"pair.zuv", "pair.zud"})
+                 fs::create_symlink(shared / "pair.zud", mine / f);
          },
          true, false},
     };
