@@ -471,18 +471,44 @@ void saveTogether(std::span<const SaveItem> items) {
     // (ext4 mounted with discard) takes milliseconds, so the renames follow
     // one another within microseconds. The second names are removed at the
     // end, or by the next save after a kill.
+    // A target with neither a second name nor its absence known (the link
+    // refused) cannot be put back.
     static std::atomic<unsigned> keepSerial{0};
     std::vector<Temporary> keep(temps.size());
+    std::vector<bool> absent(temps.size(), false);
     for (std::size_t k = 0; k < temps.size(); ++k) {
         const fs::path name = temporaryPath(
             temps[k].target, std::to_string(processId()) + "_keep" + std::to_string(keepSerial++));
-        if (::link(temps[k].target.c_str(), name.c_str()) == 0) keep[k].path = name;
+        if (::link(temps[k].target.c_str(), name.c_str()) == 0)
+            keep[k].path = name;
+        else
+            absent[k] = errno == ENOENT;
     }
-    // Then the renames, back to back.
-    for (Temporary& t : temps) {
+    // Then the renames, back to back. One that the system refuses (a file
+    // marked append-only, which no permission tells beforehand) puts the
+    // targets replaced before it back as they were, from their second names,
+    // so that no target is left new beside old ones.
+    for (std::size_t k = 0; k < temps.size(); ++k) {
+        Temporary& t = temps[k];
         std::error_code ec;
         fs::rename(t.path, t.target, ec);
-        if (ec) saveFailed(t.target, ec.message());
+        if (ec) {
+            std::string why = ec.message();
+            for (std::size_t j = 0; j < k; ++j) {
+                std::error_code back;
+                if (!keep[j].path.empty()) {
+                    fs::rename(keep[j].path, temps[j].target, back);
+                    if (!back) keep[j].renamed = true;
+                } else if (absent[j]) {
+                    fs::remove(temps[j].target, back);
+                } else {
+                    back = std::make_error_code(std::errc::operation_not_permitted);
+                }
+                if (back)
+                    why += "。" + temps[j].target.string() + " は新しい内容に置き換わっています";
+            }
+            saveFailed(t.target, why);
+        }
         t.renamed = true;
     }
     i = 0;

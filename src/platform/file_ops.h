@@ -124,8 +124,10 @@ struct SaveItem {
 // right after the other. A failure before the first rename (a disk that
 // fills, a folder that cannot be written) removes every temporary file and
 // leaves every target as it was; RuntimeError(FileError) names the file.
-// Only a kill or a failure between the renames themselves can leave some
-// targets new and some old.
+// A rename the system refuses (a file marked append-only) puts the targets
+// replaced before it back as they were, from a second name each keeps until
+// the save ends; only a kill between the renames, or a target that could not
+// be given a second name, can leave some targets new and some old.
 // - An existing target that may not be written (no write permission; for
 //   the superuser, no write bit at all, as a read-only file) is refused
 //   before anything is written, and so is one that is no regular file (a

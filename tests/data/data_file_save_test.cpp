@@ -4,8 +4,11 @@
 // without write permission or a folder under a file's name is refused, and a
 // replaced file keeps its mode and owner, and a file kept elsewhere under a
 // link of its name is saved where it is kept, the link staying a link.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -226,6 +229,52 @@ TEST(DataFileSave, AFileThatCannotBeReplacedInAStickyFolderLeavesBothOldFiles) {
         EXPECT_TRUE(test::fileBytes(dir / "s.zuv") == data) << "the data file changed";
         EXPECT_TRUE(test::fileBytes(dir / "s.zud") == rebar) << "the companion changed";
         EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"s.zuv", "s.zud"}));
+    }
+}
+
+// Sets or clears the append-only mark of a file (only the superuser may, and
+// only on a file system that keeps it); false when it cannot be done.
+bool markAppendOnly(const fs::path& p, bool on) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_APPEND_FL) : (flags & ~FS_APPEND_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// A file marked append-only may be written to but not replaced: the system
+// refuses the rename over it, which no permission shows beforehand. When
+// that file is the companion, the data file has been replaced already; the
+// save puts it back as it was, so that the data file is not left newer than
+// its companion (or the reverse), and the failure names the file refused.
+TEST(DataFileSave, AFileThatCannotBeReplacedAfterTheOtherWasLeavesBothOldFiles) {
+    for (const char* marked : {"a.zud", "a.zuv"}) {
+        SCOPED_TRACE(marked);
+        test::TempDir dir;
+        auto d = savedModel(dir, "a");
+        const std::string data = test::fileBytes(dir / "a.zuv");
+        const std::string rebar = test::fileBytes(dir / "a.zud");
+        if (!markAppendOnly(dir / marked, true)) GTEST_SKIP() << "no append-only mark here";
+        d->GyoumuMei = "変更後の業務名";
+        bool refused = false;
+        try {
+            Write_DataFile(*d, "");
+        } catch (const RuntimeError& e) {
+            refused = true;
+            EXPECT_EQ(e.kind(), ErrorKind::FileError);
+            EXPECT_NE(std::string(e.what()).find((dir / marked).string()), std::string::npos)
+                << e.what();
+        }
+        markAppendOnly(dir / marked, false);
+        EXPECT_TRUE(refused) << "the save must fail";
+        EXPECT_TRUE(test::fileBytes(dir / "a.zuv") == data) << "the data file changed";
+        EXPECT_TRUE(test::fileBytes(dir / "a.zud") == rebar) << "the companion changed";
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a.zuv", "a.zud"}));
     }
 }
 
