@@ -6,6 +6,7 @@
 
 #include "data/codes.h"
 #include "data/report_file.h"
+#include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement.h"
@@ -73,6 +74,14 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     // is taken for this one if this run is refused or stops.
     removeQuietly(d.AppFolder / "FT.pdt");
     removeQuietly(d.AppFolder / "F連力図.pzk");
+    // And their temporary files that a run killed while writing them left,
+    // which would otherwise pile up run after run.
+    try {
+        const std::string outputs[] = {"FT.pdt", "F連力図.pzk"};
+        deleteStaleTemporaries(d.AppFolder, outputs);
+    } catch (const RuntimeError&) {
+        // Left as removeQuietly leaves what it cannot remove.
+    }
 
     // Inputs, in the order the window is read. The layer count is read once
     // and bounded to the rows the grid holds.

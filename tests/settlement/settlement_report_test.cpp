@@ -1,6 +1,8 @@
 // The button 計算 end to end: messages, the report FT.pdt and the figure
 // F連力図.pzk, checked line by line where the lines carry values.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -135,6 +137,29 @@ TEST(SettlementCalc, FullSectionPassesAndEndsTheReport) {
                      });
     EXPECT_EQ(rep.back(), "$0  F-3OK.pfm");
     EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+}
+
+// A run killed while it wrote the report or the figure left the temporary
+// file of it ("<name>.tmp<pid>_<n>"); the next run deletes those whose
+// process has ended, and leaves one of a process that runs (process 1
+// always does) and the temporaries of other files.
+TEST(SettlementCalc, TemporariesThatAKilledRunLeftGoWithTheNextRun) {
+    TempDir dir;
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    const std::vector<std::string> left = {"FT.pdt.tmp" + ended + "_3",
+                                           "F連力図.pzk.tmp" + ended + "_4"};
+    const std::vector<std::string> kept = {"FT.pdt.tmp1_2", "sample.FTW.tmp" + ended + "_0"};
+    for (const std::string& n : left) zuv::test::writeBytes(dir / n, "half a file");
+    for (const std::string& n : kept) zuv::test::writeBytes(dir / n, "x");
+    SettlementData d = caisson(dir);
+    FormState f = form("", "0.05");
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::FullSectionOk);
+    for (const std::string& n : left) EXPECT_FALSE(std::filesystem::exists(dir / n)) << n;
+    for (const std::string& n : kept) EXPECT_TRUE(std::filesystem::exists(dir / n)) << n;
 }
 
 TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
