@@ -137,6 +137,10 @@ void ResizeGridToCount(FormState& form) {
 std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
                               const std::string& old, bool leavingCell) {
     if (typed.empty() || typed == " " || typed == "　") return old;
+    // A text that is no number as a whole ("1,000", "12m") stays as typed, as
+    // in a box, for 計算 to refuse by its layer and column: taken by its
+    // leading number it would become another section without a word.
+    if (!IsNumeric(typed)) return typed;
     // A number whose thousandths a double cannot hold leaves the cell as it
     // was, as a blank text does.
     const auto typedValue = heldValue(typed);

@@ -251,7 +251,8 @@ void Make_FGrid(const SettlementData& d, FormState& form);
 void ResizeGridToCount(FormState& form);
 // The text a grid cell receives when the cell editor is committed: an editor
 // text that is empty, one blank or one full-width blank leaves the old text;
-// any other text gives its leading number rounded to 0.001, written with one
+// a text that is no number as a whole (IsNumeric) is kept as typed, for the
+// calculation to refuse; a number is rounded to 0.001, written with one
 // decimal in column 1 (heights) and two elsewhere when committed by a key
 // (`leavingCell` false), or with three when the current cell changes. A
 // number whose thousandths a double cannot hold leaves the old text too. The

@@ -823,18 +823,21 @@ TEST(SettlementCalc, NegativeWeightAndFactorsAreRefused) {
 // Without a weight (an empty box, or a text that is no number) and without
 // a moment entered directly the moment is 0: both fibre stresses are 0 and
 // the section was reported safe although nothing had been checked. 計算
-// asks for the weight instead. With a moment entered directly the weight is
-// not needed (M = 4000 kN·m: the section is checked).
+// asks for the weight instead (a text that is no number is refused as such).
+// With a moment entered directly the weight is not needed (M = 4000 kN·m:
+// the section is checked).
 TEST(SettlementCalc, AMissingWeightIsAskedForUnlessAMomentIsEntered) {
+    const char* const missing = "重量が入力されていません。\r重量を入力してください";
     struct Case {
         const char* w;
         const char* moment;
         CalcOutcome outcome;
+        const char* message;
     } cases[] = {
-        {"", "", CalcOutcome::InputError},
-        {"abc", "", CalcOutcome::InputError},
-        {"0", "0.1", CalcOutcome::InputError},
-        {"", "4000", CalcOutcome::CrackedChecked},
+        {"", "", CalcOutcome::InputError, missing},
+        {"abc", "", CalcOutcome::InputError, "重量には数値を入力してください。"},
+        {"0", "0.1", CalcOutcome::InputError, missing},
+        {"", "4000", CalcOutcome::CrackedChecked, nullptr},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -846,7 +849,7 @@ TEST(SettlementCalc, AMissingWeightIsAskedForUnlessAMomentIsEntered) {
         ASSERT_FALSE(prompt.asked.empty());
         if (c.outcome == CalcOutcome::InputError) {
             EXPECT_EQ(prompt.asked[0].title, "データエラー");
-            EXPECT_EQ(prompt.asked[0].text, "重量が入力されていません。\r重量を入力してください");
+            EXPECT_EQ(prompt.asked[0].text, c.message);
             EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
         }
     }

@@ -1008,6 +1008,103 @@ TEST_F(SettlementFormTest, ANumberBeyondTheRangeOfADoubleEndsNothing) {
     EXPECT_TRUE(form->isVisible());
 }
 
+// A box or layer cell whose text is no number as a whole was read by its
+// leading number without a word: a moment typed as "1,000" was checked as
+// 1 kN·m, "2 4" as 24, a height "20m" as 20. 計算 refuses such a text naming
+// the box or the cell, with nothing calculated and the window left open; a
+// number with blanks around it is taken as before. Between the cases the
+// inputs are put right again and calculate (3 layers of 20 cm, Ac 100, As 5
+// in the first: the inputs of EditsTheGridCalculatesAndWritesReportAndFigure).
+TEST_F(SettlementFormTest, ATextThatIsNoNumberAsAWholeIsRefusedByName) {
+    typeIntoBox(form->box("txtDN"), "3");
+    typeLayers(3, "20", "100", "0");
+    grid->setCurrent(1, 3);
+    typeIntoCell("5", Qt::Key_Return);
+    const auto typeIntoAnyBox = [&](QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        typeText(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    const auto calculate = [&] {
+        prompt.asked.clear();
+        QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const std::string factors =
+        "限界状態設計法の係数（γi、γb、γc、f'ck）には数値を入力してください。";
+    struct Case {
+        const char* box;  // nullptr: the layer cell (row, col)
+        int index;
+        int row, col;
+        const char* typed;
+        const char* good;  // typed back afterwards
+        std::string message;
+    } cases[] = {
+        {"txtSecretM", kNoIndex, 0, 0, "1,000", "1000",
+         "検討断面のモーメント値には数値を入力してください。"},
+        {"txtSecretM", kNoIndex, 0, 0, "1e400", "1000",
+         "検討断面のモーメント値には数値を入力してください。"},
+        {"txtW_", kNoIndex, 0, 0, "1,000", "", "重量には数値を入力してください。"},
+        {"txtZT", kNoIndex, 0, 0, "60cm", "60", "全高には数値を入力してください。"},
+        {"txtZT", kNoIndex, 0, 0, "-", "60", "全高には数値を入力してください。"},
+        {"T許", 0, 0, 0, "1.2.3", "180", "σsaには数値を入力してください。"},
+        {"T許", 1, 0, 0, "９", "9", "σcaには数値を入力してください。"},
+        {"T許", 3, 0, 0, "2 4", "24", "σckには数値を入力してください。"},
+        {"T許", 4, 0, 0, "0.05N", "0.05", "σckにかかる係数には数値を入力してください。"},
+        {"T限", 3, 0, 0, "1e400", "24", factors},
+        {nullptr, 0, 1, 1, "20m", "20", "1段目の分割幅Hには数値を入力してください。"},
+        {nullptr, 0, 2, 2, "1,000", "100", "2段目のAcには数値を入力してください。"},
+        {nullptr, 0, 3, 3, "0.0.5", "0", "3段目のAsには数値を入力してください。"},
+        // Whole numbers, blanks around them allowed, are taken as before.
+        {"txtSecretM", kNoIndex, 0, 0, " 1000 ", "1000", "計算終了"},
+        {"T許", 0, 0, 0, "1.96E2", "180", "計算終了"},
+    };
+    const auto enter = [&](const Case& c, const char* text) {
+        if (c.box) {
+            typeIntoAnyBox(form->box(c.box, c.index), QString::fromUtf8(text));
+        } else {
+            grid->setCurrent(c.row, c.col);
+            typeIntoCell(QString::fromUtf8(text), Qt::Key_Return);
+        }
+    };
+    form->box("txtSecretM")->setText("1000");
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.box ? c.box : "cell") + " " + c.typed;
+        calculate();
+        ASSERT_FALSE(prompt.asked.empty()) << what;
+        ASSERT_EQ(prompt.asked.back().text, "計算終了") << what;
+        ASSERT_EQ(cell(1, 4), QStringLiteral("75")) << what;
+        enter(c, c.typed);
+        calculate();
+        ASSERT_EQ(prompt.asked.size(), 1u) << what;
+        EXPECT_EQ(prompt.asked[0].text, c.message) << what;
+        if (c.message != "計算終了") {
+            EXPECT_EQ(prompt.asked[0].title, "データエラー") << what;
+            EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation) << what;
+            EXPECT_FALSE(fs::exists(work / "FT.pdt")) << what;
+            EXPECT_FALSE(fs::exists(work / "F連力図.pzk")) << what;
+            EXPECT_EQ(cell(1, 4), QString()) << what;
+            EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QString()) << what;
+            // The text stays as typed, to be put right.
+            const QString shown = c.box ? form->box(c.box, c.index)->text() : cell(c.row, c.col);
+            EXPECT_EQ(shown, QString::fromUtf8(c.typed)) << what;
+        }
+        EXPECT_TRUE(form->isVisible()) << what;
+        const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && c.box && std::string(c.box) == "txtSecretM" &&
+            std::string(c.typed) == "1,000") {
+            form->resize(1000, 800);
+            QApplication::processEvents();
+            form->grab().save(QString::fromUtf8(dir) + "/settlement_unreadable_refused.png");
+        }
+        enter(c, c.good);
+    }
+}
+
 // A count above the 100 layers the program holds is limited, and said so.
 TEST_F(SettlementFormTest, ALayerCountAbove100IsLimitedAndSaidSo) {
     prompt.asked.clear();
