@@ -47,6 +47,24 @@ TEST(SettlementTexts, CellEditorCommitsRoundedNumbersAndIgnoresBlanks) {
     EXPECT_EQ(committedCellText(d, 1, "", "20.5", false), "20.5");
 }
 
+// A text that is no number as a whole stays in the cell as typed, for 計算
+// to refuse by its layer and column; its leading number ("1,000" read as
+// 1) would be another section. Blanks around a number are no matter.
+TEST(SettlementTexts, CellEditorKeepsATextThatIsNoNumberAsTyped) {
+    SettlementData d;
+    d.MarumeHouhou = 2;
+    struct Case {
+        int col;
+        const char* typed;
+        const char* out;
+    } cases[] = {
+        {2, "1,000", "1,000"}, {1, "20m", "20m"}, {3, "1.2.3", "1.2.3"},  {2, "１００", "１００"},
+        {2, "1 000", "1 000"}, {3, "-", "-"},     {2, " 100 ", "100.00"}, {1, "2e1", "20.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(committedCellText(d, c.col, c.typed, "7", false), c.out) << c.typed;
+}
+
 TEST(SettlementTexts, GridResizeFollowsTheCountReadOnce) {
     FormState form;
     form.txtDN = "3";

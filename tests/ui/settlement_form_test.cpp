@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -19,6 +20,7 @@
 #include "settlement/settlement_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/platform/frame_box.h"
+#include "ui/platform/qt_prompt.h"
 
 namespace zuv::ui::settlement {
 namespace {
@@ -1100,6 +1102,11 @@ TEST_F(SettlementFormTest, ATextThatIsNoNumberAsAWholeIsRefusedByName) {
             form->resize(1000, 800);
             QApplication::processEvents();
             form->grab().save(QString::fromUtf8(dir) + "/settlement_unreadable_refused.png");
+            // The refusal as the engineer's message box shows it.
+            const auto box =
+                QtPrompt(QStringLiteral("不等沈下の計算"), form.get()).makeBox(prompt.asked[0]);
+            box->adjustSize();
+            box->grab().save(QString::fromUtf8(dir) + "/settlement_unreadable_message.png");
         }
         enter(c, c.good);
     }
