@@ -60,6 +60,21 @@ bool footingCoverFails(const InputCheckValues& v, int k) {
 // Chloride settings may be as small as 0.00001; material values must exceed it.
 constexpr double kSmallest = 0.00001;
 
+// A unit weight below 0 would turn a weight into a lift (a fill, a ballast or
+// the lid pulling the slab up); reinforced concrete and sea water are in every
+// caisson and must weigh something. The other materials may be absent (no
+// lid, no second ballast, no mat) and may weigh 0.
+template <int I>
+bool unitWeightFails(const InputCheckValues& v) {
+    const double w = v.unitWeight[I - 1];
+    return I == TaniJuuryouIchi::Konkuriito || I == TaniJuuryouIchi::Kaisui ? w <= 0 : w < 0;
+}
+// An allowable stress of 0 or less leaves no stress a section may carry (and
+// divides by it); judged only under the allowable-stress method.
+template <int K>
+bool allowableFails(const InputCheckValues& v) {
+    return !v.limitState && v.allowable[K] <= 0;
+}
 // In the order they run; the first that fails is reported.
 const Check kChecks[] = {
     {[](const InputCheckValues& v) { return height(v) < 0.01; },
@@ -122,6 +137,28 @@ const Check kChecks[] = {
     {[](const InputCheckValues& v) { return v.es <= kSmallest; }, "鉄筋のヤング係数Esが不正です！"},
     {[](const InputCheckValues& v) { return v.ec <= kSmallest; },
      "コンクリートのヤング係数Ecが不正です！"},
+    {unitWeightFails<1>, "単位体積重量（鉄筋コンクリート）が不正です！"},
+    {unitWeightFails<2>, "単位体積重量（ふた）が不正です！"},
+    {unitWeightFails<3>, "単位体積重量（中詰砂（空中））が不正です！"},
+    {unitWeightFails<4>, "単位体積重量（中詰砂（水中））が不正です！"},
+    {unitWeightFails<5>, "単位体積重量（海水）が不正です！"},
+    {unitWeightFails<6>, "単位体積重量（ﾊﾞﾗｽﾄ材１(浮遊時)）が不正です！"},
+    {unitWeightFails<7>, "単位体積重量（ﾊﾞﾗｽﾄ材１(完成後)）が不正です！"},
+    {unitWeightFails<8>, "単位体積重量（摩擦増大マット）が不正です！"},
+    {unitWeightFails<9>, "単位体積重量（ﾊﾞﾗｽﾄ材２(浮遊時)）が不正です！"},
+    {unitWeightFails<10>, "単位体積重量（ﾊﾞﾗｽﾄ材２(完成後)）が不正です！"},
+    // A negative coefficient would turn the earth pressure of the filling on
+    // the walls into a pull.
+    {[](const InputCheckValues& v) { return v.fillAtRest < 0; }, "中詰静止土圧係数が不正です！"},
+    {allowableFails<0>, "許容応力度 鉄筋(σsa)が不正です！"},
+    {allowableFails<1>, "許容応力度 ｺﾝｸﾘｰﾄ(σca)が不正です！"},
+    {allowableFails<2>, "許容応力度 せん断(τa)が不正です！"},
+    {[](const InputCheckValues& v) { return v.limitState && v.sigmaSl <= 0; },
+     "使用限界－鉄筋応力度の増加量の制限値σslが不正です！"},
+    // The second ballast and the mat weigh on the slab as the first ballast
+    // does: a negative thickness would take weight off it.
+    {[](const InputCheckValues& v) { return v.ballast2 < 0; }, "バラスト材２厚が不正です！"},
+    {[](const InputCheckValues& v) { return v.mat < 0; }, "摩擦増大マット厚が不正です！"},
 };
 
 }  // namespace
@@ -206,6 +243,13 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.crackUpper = d.WlimKeisuuUchi;
     v.es = d.Es;
     v.ec = d.Ec;
+    for (int i = 1; i <= 10; ++i) v.unitWeight[i - 1] = d.KihonJouken.TaniJuuryou(i);
+    v.fillAtRest = d.ChuuzumeSeishiDoatsuKeisuu;
+    v.limitState = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai;
+    for (int k = 0; k < 3; ++k) v.allowable[k] = d.KihonJouken.KyoyouOuryoku(k + 1);
+    v.sigmaSl = d.SigmaSlGendo;
+    v.ballast2 = d.Sunpou(SunpouIchi::Ballast2);
+    v.mat = d.Sunpou(SunpouIchi::Mat);
     return v;
 }
 

@@ -40,9 +40,17 @@ struct InputCheckValues {
     double yield = 0, tensile = 0, concrete = 0;  // TG(0), TG(6), TG(1)
     double crackLower = 0, crackUpper = 0;        // TG(2), TG(3)
     double es = 0, ec = 0;                        // TG(4), TG(5)
+    // The values below are judged as the data model stores them (rounded to
+    // the unit of their box), so that a box and the value it stores agree.
+    double unitWeight[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // T単重(1..10), kN/m3
+    double fillAtRest = 0;                                   // Txt(1): K0 of the filling
+    bool limitState = false;                                 // OS(1): the limit-state method
+    double allowable[3] = {0, 0, 0};  // T許(0..2): σsa, σca, τa (allowable-stress method)
+    double sigmaSl = 0;               // TG(10): limit of the bar stress increase
+    double ballast2 = 0, mat = 0;     // T74, T73: ballast 2 and friction-mat thickness (m)
 };
 
-// The number (1 to 33) and message of the first plausibility check that
+// The number (1 to 50) and message of the first plausibility check that
 // fails, or nothing when every check passes.
 struct FailedCheck {
     int number;

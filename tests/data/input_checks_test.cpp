@@ -53,6 +53,13 @@ InputCheckValues passing() {
     v.crackUpper = 0.005;
     v.es = 200;
     v.ec = 25;
+    // Unit weights (kN/m3): concrete, lid, sand in air and under water, sea
+    // water, ballast 1 floating / finished, mat, ballast 2 floating / finished.
+    const double weights[10] = {24.5, 23.0, 18.0, 10.0, 10.1, 10.0, 10.0, 20.0, 0, 0};
+    for (int k = 0; k < 10; ++k) v.unitWeight[k] = weights[k];
+    v.fillAtRest = 0.6;
+    v.allowable[0] = 180, v.allowable[1] = 9, v.allowable[2] = 0.45;
+    v.sigmaSl = 120;
     return v;
 }
 
@@ -158,6 +165,46 @@ const Case kCases[] = {
      "上(内)筋の許容ひび割れ幅Wlimの係数が不正です！"},
     {"Es 0", [](auto& v) { v.es = 0; }, 32, "鉄筋のヤング係数Esが不正です！"},
     {"Ec 0.00001", [](auto& v) { v.ec = 0.00001; }, 33, "コンクリートのヤング係数Ecが不正です！"},
+    // Unit weights: a negative weight would lift what it should press down;
+    // concrete and sea water are in every caisson and weigh something, the
+    // other materials may be absent and weigh 0.
+    {"concrete weight 0", [](auto& v) { v.unitWeight[0] = 0; }, 34,
+     "単位体積重量（鉄筋コンクリート）が不正です！"},
+    {"lid weight 0 passes (no lid)", [](auto& v) { v.unitWeight[1] = 0; }, 0, ""},
+    {"lid weight -23", [](auto& v) { v.unitWeight[1] = -23; }, 35,
+     "単位体積重量（ふた）が不正です！"},
+    {"sand weight in air -19.8", [](auto& v) { v.unitWeight[2] = -19.8; }, 36,
+     "単位体積重量（中詰砂（空中））が不正です！"},
+    {"sand weight under water -0.01", [](auto& v) { v.unitWeight[3] = -0.01; }, 37,
+     "単位体積重量（中詰砂（水中））が不正です！"},
+    {"sea water weight 0", [](auto& v) { v.unitWeight[4] = 0; }, 38,
+     "単位体積重量（海水）が不正です！"},
+    {"ballast 1 floating -10", [](auto& v) { v.unitWeight[5] = -10; }, 39,
+     "単位体積重量（ﾊﾞﾗｽﾄ材１(浮遊時)）が不正です！"},
+    {"ballast 1 finished -10", [](auto& v) { v.unitWeight[6] = -10; }, 40,
+     "単位体積重量（ﾊﾞﾗｽﾄ材１(完成後)）が不正です！"},
+    {"mat -20", [](auto& v) { v.unitWeight[7] = -20; }, 41,
+     "単位体積重量（摩擦増大マット）が不正です！"},
+    {"ballast 2 floating -1", [](auto& v) { v.unitWeight[8] = -1; }, 42,
+     "単位体積重量（ﾊﾞﾗｽﾄ材２(浮遊時)）が不正です！"},
+    {"ballast 2 finished -1", [](auto& v) { v.unitWeight[9] = -1; }, 43,
+     "単位体積重量（ﾊﾞﾗｽﾄ材２(完成後)）が不正です！"},
+    {"K0 of the filling 0 passes", [](auto& v) { v.fillAtRest = 0; }, 0, ""},
+    {"K0 of the filling -0.6", [](auto& v) { v.fillAtRest = -0.6; }, 44,
+     "中詰静止土圧係数が不正です！"},
+    {"σsa 0", [](auto& v) { v.allowable[0] = 0; }, 45, "許容応力度 鉄筋(σsa)が不正です！"},
+    {"σca -9", [](auto& v) { v.allowable[1] = -9; }, 46, "許容応力度 ｺﾝｸﾘｰﾄ(σca)が不正です！"},
+    {"τa 0", [](auto& v) { v.allowable[2] = 0; }, 47, "許容応力度 せん断(τa)が不正です！"},
+    {"limit state: the allowable stresses are not judged",
+     [](auto& v) { v.limitState = true, v.allowable[0] = v.allowable[1] = v.allowable[2] = -1; }, 0,
+     ""},
+    {"allowable stress: σsl is not judged", [](auto& v) { v.sigmaSl = -120; }, 0, ""},
+    {"limit state: σsl 0", [](auto& v) { v.limitState = true, v.sigmaSl = 0; }, 48,
+     "使用限界－鉄筋応力度の増加量の制限値σslが不正です！"},
+    {"ballast 2 thickness -0.5", [](auto& v) { v.ballast2 = -0.5; }, 49,
+     "バラスト材２厚が不正です！"},
+    {"ballast 2 and mat thickness 0 pass (none)", [](auto& v) { v.ballast2 = v.mat = 0; }, 0, ""},
+    {"mat thickness -0.05", [](auto& v) { v.mat = -0.05; }, 50, "摩擦増大マット厚が不正です！"},
     {"several wrong: only the first in order (front wall before Ec)",
      [](auto& v) { v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7, "前壁厚を入力してください！"},
 };
@@ -253,7 +300,20 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     d->FootingData(0).KaburiUe = 0.12;
     d->TekkinJougen = 7;
     d->Fuk = 490;
+    d->KihonJouken.TaniJuuryou(3) = -19.8;
+    d->ChuuzumeSeishiDoatsuKeisuu = 0.55;
+    d->KihonJouken.KyoyouOuryoku(3) = 0.39;
+    d->SigmaSlGendo = 100;
+    d->Sunpou(SunpouIchi::Ballast2) = 0.4;
+    d->Sunpou(SunpouIchi::Mat) = 0.02;
     const InputCheckValues v = inputCheckValuesOf(*d);
+    EXPECT_EQ(v.unitWeight[2], -19.8);
+    EXPECT_EQ(v.fillAtRest, 0.55);
+    EXPECT_EQ(v.limitState, d->SekkeiHouhou == SekkeiHouhouKbn::Genkai);
+    EXPECT_EQ(v.allowable[2], 0.39);
+    EXPECT_EQ(v.sigmaSl, 100);
+    EXPECT_EQ(v.ballast2, 0.4);
+    EXPECT_EQ(v.mat, 0.02);
     EXPECT_EQ(v.top, 12.5);
     EXPECT_EQ(v.bottom, -3);
     EXPECT_DOUBLE_EQ(v.coverCm[3], 7);

@@ -74,6 +74,18 @@ class InputChecksPageTest : public input_pages::test::InputPagesTest {
         d->Enka.D0 = 200;
         const char* tg[] = {"345.0", "24.0", "0.0050", "0.0050", "200.0", "25.0", "490.0"};
         for (int k = 0; k < 7; ++k) set("TG", k, tg[k]);
+        // Unit weights (kN/m3) of concrete, lid, sand in air and under water,
+        // sea water, ballast 1 floating / finished, mat, ballast 2 floating /
+        // finished (no second ballast), K0 of the filling, the allowable
+        // stresses σsa, σca, τa and σsl.
+        const char* weights[] = {"24.50", "23.00", "18.00", "10.00", "10.10",
+                                 "10.00", "10.00", "20.00", "0.00",  "0.00"};
+        for (int i = 1; i <= 10; ++i) set("T単重", i, weights[i - 1]);
+        set("Txt", 1, "0.60");
+        set("T許", 0, "196.0");
+        set("T許", 1, "9.0");
+        set("T許", 2, "0.90");
+        set("TG", 10, "120.0");
     }
 
     // The one box shown since the check ran: (title, text).
@@ -134,6 +146,36 @@ TEST_F(InputChecksPageTest, AFailingControlIsReportedUnderTheCheckTitleAndNothin
         {"TG", 3, "0.00001", "上(内)筋の許容ひび割れ幅Wlimの係数が不正です！"},
     };
     expectEachRefused(cases);
+}
+
+// The boxes of weights and allowable stresses are judged as the
+// data model would store them, rounded to the unit of the box: a weight of
+// 0.004 kN/m3 stores 0.00, an allowable stress of 0.04 N/mm2 stores 0.0.
+// The passing inputs show the allowable-stress method, under which the
+// allowable stresses count (σsl of the limit-state method is judged in the
+// calculation of a limit-state data file further on).
+TEST_F(InputChecksPageTest, AnImpossibleWeightStressOrThicknessIsRefusedAsItWouldBeStored) {
+    const BoxCase allowableStress[] = {
+        {"T単重", 3, "-19.80", "単位体積重量（中詰砂（空中））が不正です！"},
+        {"T単重", 1, "0.004", "単位体積重量（鉄筋コンクリート）が不正です！"},
+        {"T単重", 5, "-0.01", "単位体積重量（海水）が不正です！"},
+        {"Txt", 1, "-0.60", "中詰静止土圧係数が不正です！"},
+        {"T許", 0, "0.04", "許容応力度 鉄筋(σsa)が不正です！"},
+        {"T許", 2, "-0.45", "許容応力度 せん断(τa)が不正です！"},
+        {"T74", kNoIndex, "-0.500", "バラスト材２厚が不正です！"},
+        {"T73", kNoIndex, "-0.050", "摩擦増大マット厚が不正です！"},
+    };
+    expectEachRefused(allowableStress);
+    // Values that are meaningful pass: an absent material weighing 0, a
+    // weight that stores 0.01 rather than 0.
+    for (const auto& [index, text] : {std::pair{10, "0.00"}, std::pair{1, "0.006"}}) {
+        SCOPED_TRACE(text);
+        showPassing();
+        set("T単重", index, text);
+        prompt.asked.clear();
+        EXPECT_FALSE(check());
+        EXPECT_TRUE(prompt.asked.empty());
+    }
 }
 
 TEST_F(InputChecksPageTest, WithoutAFootingItsBoxesAreNotJudged) {
@@ -477,6 +519,88 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseTheSameSafetyFactors) {
                   std::string::npos)
             << text << "\n"
             << run.output;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+// A value that can only be positive by its nature, typed with a minus sign
+// (or left 0 where nothing could weigh or carry nothing), is refused by the
+// calculation command of the window and by zuv-calc alike, naming the item,
+// and neither writes a file. One row per item, each in a data file written
+// by the program's writer from the quay-wall sample (limit-state method; the
+// allowable stresses under the allowable-stress method).
+TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThicknessAlike) {
+    using D = data::DesignData;
+    const auto allowable = [](D& d, int k, double v) {
+        d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+        d.KihonJouken.KyoyouOuryoku(k) = v;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(D&)> edit;
+        const char* message;
+    } cases[] = {
+        {"weight_rc", [](D& d) { d.KihonJouken.TaniJuuryou(1) = 0; },
+         "単位体積重量（鉄筋コンクリート）が不正です！"},
+        {"weight_lid", [](D& d) { d.KihonJouken.TaniJuuryou(2) = -23; },
+         "単位体積重量（ふた）が不正です！"},
+        {"weight_sand_air", [](D& d) { d.KihonJouken.TaniJuuryou(3) = -19.8; },
+         "単位体積重量（中詰砂（空中））が不正です！"},
+        {"weight_sand_water", [](D& d) { d.KihonJouken.TaniJuuryou(4) = -10; },
+         "単位体積重量（中詰砂（水中））が不正です！"},
+        {"weight_sea", [](D& d) { d.KihonJouken.TaniJuuryou(5) = -10.1; },
+         "単位体積重量（海水）が不正です！"},
+        {"weight_ballast1_float", [](D& d) { d.KihonJouken.TaniJuuryou(6) = -0.01; },
+         "単位体積重量（ﾊﾞﾗｽﾄ材１(浮遊時)）が不正です！"},
+        {"weight_ballast1_done", [](D& d) { d.KihonJouken.TaniJuuryou(7) = -18; },
+         "単位体積重量（ﾊﾞﾗｽﾄ材１(完成後)）が不正です！"},
+        {"weight_mat", [](D& d) { d.KihonJouken.TaniJuuryou(8) = -20; },
+         "単位体積重量（摩擦増大マット）が不正です！"},
+        {"weight_ballast2_float", [](D& d) { d.KihonJouken.TaniJuuryou(9) = -10; },
+         "単位体積重量（ﾊﾞﾗｽﾄ材２(浮遊時)）が不正です！"},
+        {"weight_ballast2_done", [](D& d) { d.KihonJouken.TaniJuuryou(10) = -18; },
+         "単位体積重量（ﾊﾞﾗｽﾄ材２(完成後)）が不正です！"},
+        {"k0_filling", [](D& d) { d.ChuuzumeSeishiDoatsuKeisuu = -0.6; },
+         "中詰静止土圧係数が不正です！"},
+        {"sigma_sa", [&](D& d) { allowable(d, 1, -180); }, "許容応力度 鉄筋(σsa)が不正です！"},
+        {"sigma_ca", [&](D& d) { allowable(d, 2, 0); }, "許容応力度 ｺﾝｸﾘｰﾄ(σca)が不正です！"},
+        {"tau_a", [&](D& d) { allowable(d, 3, -0.45); }, "許容応力度 せん断(τa)が不正です！"},
+        {"sigma_sl", [](D& d) { d.SigmaSlGendo = -120; },
+         "使用限界－鉄筋応力度の増加量の制限値σslが不正です！"},
+        {"ballast2_thickness", [](D& d) { d.Sunpou(data::SunpouIchi::Ballast2) = -0.5; },
+         "バラスト材２厚が不正です！"},
+        {"mat_thickness", [](D& d) { d.Sunpou(data::SunpouIchi::Mat) = -0.05; },
+         "摩擦増大マット厚が不正です！"},
+    };
+    ASSERT_TRUE(open());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = sample("quay_wall", c.name);
+        {
+            auto m = data::makeDesignData();
+            ScriptedPrompt quiet;
+            ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+            ASSERT_EQ(m->SekkeiHouhou, data::SekkeiHouhouKbn::Genkai);
+            c.edit(*m);
+            data::Write_DataFile(*m, {});
+        }
+        const std::string expected = std::string("入力データエラー\r") + c.message;
+        openByMenu(file);
+        prompt.asked.clear();
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+        EXPECT_EQ(prompt.asked[0].text, expected);
+        EXPECT_TRUE(fs::is_empty(work));
+        EXPECT_EQ(window->data().KeisanZumiFlag, 0);
+
+        const fs::path out = tmp / (std::string("zuv-calc_") + c.name);
+        const zuv::test::ProgramRun run =
+            zuv::test::zuvCalc("--out " + zuv::test::quoted(out) + " " + zuv::test::quoted(file));
+        EXPECT_EQ(run.status, 3) << run.output;
+        EXPECT_NE(run.output.find("[入力項目チェック] 入力データエラー"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(out));
     }
 }

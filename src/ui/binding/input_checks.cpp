@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "data/design_data.h"
 #include "data/rounding.h"
 #include "platform/vb_number.h"
 #include "ui/binding/page_walk.h"
@@ -91,6 +92,11 @@ double boxValue(BindingContext& c, const char* name, int index = kNoIndex) {
     return BoxNumber(c.controls.as<QLineEdit>(name, index)->text());
 }
 
+// A box's value as the data model stores it: rounded to the unit of the box.
+double storedValue(BindingContext& c, double unit, const char* name, int index = kNoIndex) {
+    return Val(generalNumber(data::Cal_Marume(c.d, boxValue(c, name, index), unit, 0)));
+}
+
 int listIndex(BindingContext& c, const char* name) {
     return c.controls.as<QComboBox>(name)->currentIndex();
 }
@@ -144,6 +150,15 @@ InputCheckValues readInputCheckValues(BindingContext& c) {
     v.crackUpper = boxValue(c, "TG", 3);
     v.es = boxValue(c, "TG", 4);
     v.ec = boxValue(c, "TG", 5);
+    for (int i = 1; i <= 10; ++i) v.unitWeight[i - 1] = storedValue(c, 0.01, "T単重", i);
+    v.fillAtRest = storedValue(c, 0.01, "Txt", 1);
+    v.limitState = input_pages::IsSelected(c.controls, "OS", 1);
+    v.allowable[0] = storedValue(c, 0.1, "T許", 0);
+    v.allowable[1] = storedValue(c, 0.1, "T許", 1);
+    v.allowable[2] = storedValue(c, 0.01, "T許", 2);
+    v.sigmaSl = storedValue(c, 0.1, "TG", 10);
+    v.ballast2 = boxValue(c, "T74");
+    v.mat = boxValue(c, "T73");
     return v;
 }
 
