@@ -134,6 +134,31 @@ void ResizeGridToCount(FormState& form) {
     form.FLG_V.setRows(layerCountOfText(form.txtDN) + 1);
 }
 
+namespace {
+// A box or cell left empty (or holding blanks only) reads as 0, as it always
+// has; anything else must read as a number as a whole.
+bool readableText(const std::string& text) {
+    if (text.find_first_not_of(" \t") == std::string::npos || text == "　") return true;
+    return isNumberText(text);
+}
+}  // namespace
+
+std::optional<std::string> unreadableItem(const FormState& form) {
+    const std::pair<const char*, const std::string*> boxes[] = {
+        {"分割数", &form.txtDN}, {"全高", &form.txtZT},
+        {"重量", &form.txtW_},   {"検討断面のモーメント値", &form.txtSecretM},
+        {"σsa", &form.T_kyo[0]}, {"σca", &form.T_kyo[1]},
+        {"σck", &form.T_kyo[3]}, {"σckにかかる係数", &form.T_kyo[4]}};
+    for (const auto& [name, text] : boxes)
+        if (!readableText(*text)) return name;
+    const int layers = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
+    for (int r = 1; r <= layers; ++r)
+        for (int c = 1; c <= 3; ++c)
+            if (!readableText(form.FLG_V.text(r, c)))
+                return std::to_string(r) + "段目の" + kGridHeader[static_cast<std::size_t>(c)];
+    return std::nullopt;
+}
+
 std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
                               const std::string& old, bool leavingCell) {
     if (typed.empty() || typed == " " || typed == "　") return old;

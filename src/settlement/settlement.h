@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,13 @@ bool isNumberText(const std::string& text);
 // The layer count of a text of the count box: the integer part of its
 // leading number, read once and bounded to 0..kMaxLayers.
 int layerCountOfText(const std::string& text);
+// The name of the first box or layer cell (of the layers counted) whose text
+// is no number as a whole ("1,000", "12m", "1.2.3", full-width digits, a
+// number beyond the range of a double): read by its leading number (1 of
+// "1,000") it would become another section without a word. Empty or blank
+// texts read as 0 and pass. The name is that of the messages, e.g. "重量" or
+// "2段目のAc".
+std::optional<std::string> unreadableItem(const FormState& form);
 // Rewrites a box's text on losing the focus with the given number of
 // decimals; a text that does not read as a number (isNumberText) is
 // returned unchanged.
@@ -238,7 +246,9 @@ bool Read_Ftw(SettlementData& d, const std::filesystem::path& ftw);
 // (defaults when there is none). Throws zuv::RuntimeError (FileError /
 // BadData) with a message naming the file, leaving `d` as it was.
 void Read_Data(SettlementData& d);
-// Writes the .FTW (version 3) from the controls, atomically.
+// Writes the .FTW (version 3) from the controls, atomically. A box or layer
+// cell whose text is no number as a whole (unreadableItem) is
+// RuntimeError(BadData) "<item>には数値を入力してください。", nothing written.
 void Write_Ftw(const FormState& form, const std::filesystem::path& ftw);
 
 // ---- Window filling (no widgets) -------------------------------------------

@@ -40,37 +40,13 @@ void clearColumnsFrom(LayerGrid& grid, int first) {
 
 CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock);
 
-// A box or cell left empty (or holding blanks only) reads as 0, as it always
-// has; anything else must read as a number as a whole.
-bool readableText(const std::string& text) {
-    if (text.find_first_not_of(" \t") == std::string::npos || text == "　") return true;
-    return isNumberText(text);
-}
-
 // The first box or layer cell the calculation reads whose text is no number
-// as a whole ("1,000", "12m", "1.2.3", full-width digits, a number beyond the
-// range of a double): its leading number (1 of "1,000") would otherwise be
-// taken without a word. The item is named; nothing is calculated.
+// as a whole (unreadableItem): the item is named; nothing is calculated.
 bool refusedUnreadable(const FormState& form, Prompt& prompt) {
-    const auto refuse = [&](const std::string& name) {
-        prompt.message(PromptIcon::Exclamation, "データエラー",
-                       name + "には数値を入力してください。");
-        return true;
-    };
-    const std::pair<const char*, const std::string*> boxes[] = {
-        {"分割数", &form.txtDN}, {"全高", &form.txtZT},
-        {"重量", &form.txtW_},   {"検討断面のモーメント値", &form.txtSecretM},
-        {"σsa", &form.T_kyo[0]}, {"σca", &form.T_kyo[1]},
-        {"σck", &form.T_kyo[3]}, {"σckにかかる係数", &form.T_kyo[4]}};
-    for (const auto& [name, text] : boxes)
-        if (!readableText(*text)) return refuse(name);
-    const int layers = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
-    for (int r = 1; r <= layers; ++r)
-        for (int c = 1; c <= 3; ++c)
-            if (!readableText(form.FLG_V.text(r, c)))
-                return refuse(std::to_string(r) + "段目の" +
-                              kGridHeader[static_cast<std::size_t>(c)]);
-    return false;
+    const auto item = unreadableItem(form);
+    if (!item) return false;
+    prompt.message(PromptIcon::Exclamation, "データエラー", *item + "には数値を入力してください。");
+    return true;
 }
 
 }  // namespace

@@ -419,6 +419,11 @@ void Read_Data(SettlementData& d) {
 }
 
 void Write_Ftw(const FormState& form, const fs::path& ftw) {
+    // A box or cell whose text is no number as a whole would be saved as its
+    // leading number (1 of "1,000"), a value other than the one shown: the
+    // save is refused, as 計算 refuses it, and the file stays as it was.
+    if (const auto item = unreadableItem(form))
+        throw RuntimeError(ErrorKind::BadData, *item + "には数値を入力してください。");
     // The engineer's own file: kept elsewhere under a link, saved there.
     RecordWriter out(linkedFile(ftw));
     // A number that the reader would refuse is not saved: the file is only

@@ -575,7 +575,7 @@ TEST(SettlementFtw, EnteredHeightsSurviveSaveAndReopen) {
 TEST(SettlementFtw, LayerLinesAlwaysMatchTheCountLine) {
     TempDir dir;
     FormState f = formWithLayers({{10, 1, 0}, {10, 1, 0}, {10, 1, 0}});
-    f.txtDN = "12abc";  // the count box says 12, the grid holds 3 layers
+    f.txtDN = "12";  // the count box says 12, the grid holds 3 layers
     Write_Ftw(f, dir / "A.FTW");
     auto lines = readTextLines(dir / "A.FTW");
     EXPECT_EQ(lines[4], "3,\"分割数\"");

@@ -481,6 +481,75 @@ TEST_F(SettlementFormTest, ReturnWithOkSavesTheControlsAndEnds) {
     EXPECT_EQ(lines[6], "0,\"D1(2)\"");
 }
 
+// A box or layer cell whose text is no number as a whole is not saved by its
+// leading number (1 of "1,000"): 戻る with OK says which item and why, the
+// window stays with the text shown, and the .FTW on disk is as it was; once
+// the text is put right the save goes through with the value shown.
+TEST_F(SettlementFormTest, ReturnDoesNotSaveATextThatIsNoNumberAsAWhole) {
+    typeIntoBox(form->box("txtDN"), "2");
+    typeIntoBox(form->box("txtW_"), "35");
+    prompt.push(PromptAnswer::Ok);
+    QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    ASSERT_FALSE(form->isVisible());
+    const auto saved = readCp932Lines(work / "ケーソンA.FTW");
+    ASSERT_GE(saved.size(), 3u);
+    ASSERT_EQ(saved[2], "35,\"重量W(kN・m)\"");
+
+    struct Case {
+        const char* box;  // nullptr: the layer cell (2, 2)
+        const char* typed;
+        const char* good;
+        const char* item;
+        const char* savedLine;  // the line of the good text (index 2 or that of AC(2))
+        std::size_t line;
+    } cases[] = {
+        {"txtW_", "1,000", "1000", "重量", "1000,\"重量W(kN・m)\"", 2},
+        {"txtSecretM", "2 4", "24", "検討断面のモーメント値", "24,\"検討断面のモーメント値\"", 11},
+        {nullptr, "1,000", "1000", "2段目のAc", "1000,\"AC(2)\"", 8},
+    };
+    for (const Case& c : cases) {
+        form->show();
+        QApplication::processEvents();
+        const std::string what = std::string(c.box ? c.box : "cell") + " " + c.typed;
+        const auto before = readCp932Lines(work / "ケーソンA.FTW");
+        const auto enter = [&](const char* text) {
+            if (c.box) {
+                QLineEdit* b = form->box(c.box);
+                b->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(b, Qt::Key_Delete);
+                typeText(b, QString::fromUtf8(text));
+                QTest::keyClick(b, Qt::Key_Tab);
+                QApplication::processEvents();
+            } else {
+                grid->setCurrent(2, 2);
+                typeIntoCell(QString::fromUtf8(text), Qt::Key_Return);
+            }
+        };
+        enter(c.typed);
+        prompt.asked.clear();
+        prompt.push(PromptAnswer::Ok);
+        QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+        ASSERT_EQ(prompt.asked.size(), 2u) << what;
+        EXPECT_EQ(prompt.asked[1].text, std::string("データを保存できませんでした。\r") + c.item +
+                                            "には数値を入力してください。")
+            << what;
+        EXPECT_TRUE(form->isVisible()) << what;
+        const QString shown = c.box ? form->box(c.box)->text() : cell(2, 2);
+        EXPECT_EQ(shown, QString::fromUtf8(c.typed)) << what;
+        EXPECT_EQ(readCp932Lines(work / "ケーソンA.FTW"), before) << what;
+
+        enter(c.good);
+        prompt.push(PromptAnswer::Ok);
+        QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+        EXPECT_FALSE(form->isVisible()) << what;
+        const auto after = readCp932Lines(work / "ケーソンA.FTW");
+        ASSERT_GT(after.size(), c.line) << what;
+        EXPECT_EQ(after[c.line], c.savedLine) << what;
+    }
+}
+
 // At the start size every column of the layer grid fits beside the others:
 // the layer numbers are drawn once (no second view of the fixed column over
 // a strip beside them, which pushed the last column past the right edge),
