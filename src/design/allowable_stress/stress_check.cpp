@@ -7,6 +7,7 @@
 #include "data/codes.h"
 #include "data/tekkin_table.h"
 #include "design/calc_driver.h"
+#include "design/limit_state/ls_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 
@@ -156,13 +157,11 @@ double menseki(const DesignData& d, int16_t i) {
 // twice the steel placed). A pair the table does not hold keeps the stored
 // area; its check point is judged without check values.
 double keptArea(const DesignData& d, const Cell& c, bool& fromTable) {
-    double A =
-        data::Get_TekkinMenseki(d, d.HaikinKei(c.row, c.col, c.ichi, c.set),
-                                d.HaikinKei2(c.row, c.col, c.ichi, c.set), d.TekkinPitchCode);
+    const double A =
+        ls::tableArea(d, c.row, c.col, c.ichi, c.set, d.HaikinKei(c.row, c.col, c.ichi, c.set),
+                      d.HaikinKei2(c.row, c.col, c.ichi, c.set));
     fromTable = A > 0.0;
-    if (!fromTable) return d.TekkinAs(c.row, c.col, c.ichi, c.set) * 100.0;
-    if (d.HaikinFlag(c.row, c.col, c.ichi, c.set) & kBaiPitchBit) A /= 2.0;
-    return R(d, A, 1);
+    return fromTable ? A : d.TekkinAs(c.row, c.col, c.ichi, c.set) * 100.0;
 }
 
 std::string overMessage(const std::string& name) {
@@ -284,10 +283,7 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi
     const std::string where = CellName(d, row, col, ichi);
     const double M = momentNmm(d, c);
     const double dmm = depthMm(d, c);
-    double A = data::Get_TekkinMenseki(d, static_cast<int16_t>(kei1), static_cast<int16_t>(kei2),
-                                       d.TekkinPitchCode);
-    if (d.HaikinFlag(row, col, ichi, set) & kBaiPitchBit) A /= 2.0;
-    A = R(d, A, 1);
+    const double A = ls::tableArea(d, row, col, ichi, set, kei1, kei2);
     if (A == 0.0) {
         // A pair the table does not hold cannot be judged: it is not a
         // passed check, and the cell keeps what it had.

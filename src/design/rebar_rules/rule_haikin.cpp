@@ -292,10 +292,7 @@ bool Chk_HaikinOK(DesignData& d, int p, int l, int loc, int set, Prompt& prompt)
 }
 
 double ruleArea(const DesignData& d, int p, int l, int loc, int set, int main, int second) {
-    double a = data::Get_TekkinMenseki(d, static_cast<int16_t>(main), static_cast<int16_t>(second),
-                                       d.TekkinPitchCode);
-    if (ls::baiPitch(d, p, l, loc, set)) a /= 2.0;
-    return ls::R(d, ls::R(d, a, 1) * 0.01, 0.01);
+    return ls::R(d, ls::tableArea(d, p, l, loc, set, main, second) * 0.01, 0.01);
 }
 
 TryResult Try_Haikin(DesignData& d, int p, int l, int loc, TryMode mode, int set, Prompt& prompt) {
