@@ -90,6 +90,28 @@ void expectSections(const K5Run& run) {
         }
 }
 
+// The blocks of `lines` that start with one of `templates`: the fields of
+// each, up to the next line of a template, must hold every one of `wanted`.
+// Returns how many such blocks there are.
+int eachBlockHolds(const std::vector<std::string>& lines,
+                   std::initializer_list<const char*> templates,
+                   std::initializer_list<const char*> wanted) {
+    int blocks = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (std::none_of(templates.begin(), templates.end(),
+                         [&](const char* t) { return lines[i] == t; }))
+            continue;
+        ++blocks;
+        std::size_t end = i + 1;
+        while (end < lines.size() && lines[end][0] != '$') ++end;
+        const auto from = lines.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+        const auto to = lines.begin() + static_cast<std::ptrdiff_t>(end);
+        for (const char* w : wanted)
+            EXPECT_NE(std::find(from, to, std::string(w)), to) << lines[i] << " should hold " << w;
+    }
+    return blocks;
+}
+
 TEST(K5Report, TheSampleWithItsOwnWavesNeedsNoFurtherCheck) {
     K5Run run(0);
     ASSERT_TRUE(run.d);
@@ -151,29 +173,13 @@ TEST(K5Report, TheFatigueFactorsPrintAsTheChecksUseThem) {
             d.BuzaiKeisuu.MageHirou = c.gb;
         });
         ASSERT_TRUE(run.d);
-        // The fields of each block of one of `templates`, up to the next line
-        // of a template, must hold every one of `wanted`.
-        const auto eachBlockHolds = [&](std::initializer_list<const char*> templates,
-                                        std::initializer_list<const char*> wanted) {
-            int blocks = 0;
-            for (std::size_t i = 0; i < run.lines.size(); ++i) {
-                if (std::none_of(templates.begin(), templates.end(),
-                                 [&](const char* t) { return run.lines[i] == t; }))
-                    continue;
-                ++blocks;
-                std::size_t end = i + 1;
-                while (end < run.lines.size() && run.lines[end][0] != '$') ++end;
-                const auto from = run.lines.begin() + static_cast<std::ptrdiff_t>(i) + 1;
-                const auto to = run.lines.begin() + static_cast<std::ptrdiff_t>(end);
-                for (const char* w : wanted)
-                    EXPECT_NE(std::find(from, to, std::string(w)), to)
-                        << run.lines[i] << " should hold " << w;
-            }
-            return blocks;
-        };
-        EXPECT_GE(eachBlockHolds({"$0  Hirou07-1.pfm", "$0  Hirou07F-1.pfm"}, {c.gsLine}), 4);
-        EXPECT_GE(eachBlockHolds({"$0  Hirou06-1.pfm", "$0  Hirou06F-1.pfm"}, {c.gcLine}), 4);
-        EXPECT_GE(eachBlockHolds({"$0  Hirou21.pfm", "$0  Hirou23.pfm"}, {c.giLine, c.gbLine}), 1);
+        EXPECT_GE(
+            eachBlockHolds(run.lines, {"$0  Hirou07-1.pfm", "$0  Hirou07F-1.pfm"}, {c.gsLine}), 4);
+        EXPECT_GE(
+            eachBlockHolds(run.lines, {"$0  Hirou06-1.pfm", "$0  Hirou06F-1.pfm"}, {c.gcLine}), 4);
+        EXPECT_GE(
+            eachBlockHolds(run.lines, {"$0  Hirou21.pfm", "$0  Hirou23.pfm"}, {c.giLine, c.gbLine}),
+            1);
     }
 }
 
@@ -208,27 +214,11 @@ TEST(K5Report, TheStirrupTablesPrintTheEnteredValuesAsTheChecksUseThem) {
                 d.SendanHokyou(side) = {13, c.spacing, 2.0, c.angle, 0.0, 0.0};
         });
         ASSERT_TRUE(run.d);
-        // Every block of `tpl` holds every one of `wanted` before the next
-        // line of a template.
-        const auto eachBlockHolds = [&](const char* tpl,
-                                        std::initializer_list<const char*> wanted) {
-            int blocks = 0;
-            for (std::size_t i = 0; i < run.lines.size(); ++i) {
-                if (run.lines[i] != tpl) continue;
-                ++blocks;
-                std::size_t end = i + 1;
-                while (end < run.lines.size() && run.lines[end][0] != '$') ++end;
-                const auto from = run.lines.begin() + static_cast<std::ptrdiff_t>(i) + 1;
-                const auto to = run.lines.begin() + static_cast<std::ptrdiff_t>(end);
-                for (const char* w : wanted)
-                    EXPECT_NE(std::find(from, to, std::string(w)), to)
-                        << tpl << " should hold " << w;
-            }
-            return blocks;
-        };
         // Two faces of two footings.
-        EXPECT_EQ(eachBlockHolds("$0  Hirou10F-2.pfm", {c.spacingLine, c.angleLine}), 4);
-        EXPECT_EQ(eachBlockHolds("$0  Hirou11F-2.pfm", {c.fukLine, c.gsLine, c.fudLine}), 4);
+        EXPECT_EQ(eachBlockHolds(run.lines, {"$0  Hirou10F-2.pfm"}, {c.spacingLine, c.angleLine}),
+                  4);
+        EXPECT_EQ(
+            eachBlockHolds(run.lines, {"$0  Hirou11F-2.pfm"}, {c.fukLine, c.gsLine, c.fudLine}), 4);
     }
 }
 
