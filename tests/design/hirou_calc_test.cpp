@@ -16,6 +16,7 @@
 #include "data/data_session.h"
 #include "data/design_data.h"
 #include "data/khyo_table.h"
+#include "data/room_layout.h"
 #include "data/tekkin_table.h"
 #include "design/calc_driver.h"
 #include "platform/clock.h"
@@ -275,5 +276,62 @@ TEST_F(BreakwaterCalc, TheEarthquakeRowsPrintWhatWasComputed) {
     EXPECT_GT(marks, 10);
 }
 
+// Stirrups that give no shear reinforcement: a bar at a spacing of 0 (or
+// less), as a data file may hold it (the window's dialog refuses it), or at
+// an angle whose cos θ + sin θ is not above 0 (135°). The limit-state shear
+// check counts such a set as none, and so does the shear fatigue: the
+// footing face is checked by its concrete alone, with the dashes of a
+// footing without shear reinforcement in the stirrup tables and the
+// concrete's life repeated as theirs, and no line of a stirrup damage. Such
+// a face printed s = 0, σwrd = σwpd = 0.000, a life of dashes and
+// "せん断補強鉄筋の累積損傷度 Σn/N =  0.00 ≦ 1.0  OK" under the shear table:
+// a fatigue check passed by stirrups that take nothing. The waves ×1.8 and
+// γb 2.5 of the fatigue limit state record the landward footing's lower face
+// in shear (its concrete lives 2.2×10^2 cycles under the largest wave).
+TEST_F(BreakwaterCalc, StirrupsThatGiveNoReinforcementAreCheckedAsNone) {
+    const auto k5 = [&](const std::string& name, const data::SendanHokyouRec& h) {
+        const fs::path out = dir.path() / name;
+        auto d = openData(sample([&](data::DesignData& m) {
+                              test::strengthenFatigueWaves(m, 1.8);
+                              m.BuzaiKeisuu.MageHirou = 2.5;
+                              m.SendanHokyou(1) = h;
+                              m.SendanHokyou(2) = h;
+                          }),
+                          out);
+        EXPECT_EQ(d->SendanHokyou(2).Kankaku, h.Kankaku) << name;  // as the file holds it
+        ScriptedPrompt prompt;
+        EXPECT_EQ(calculate(*d, CalcKind::Automatic, prompt).status, CalcStatus::Calculated)
+            << name;
+        const int landward = data::Get_Shitsusuu(*d, 0) + 1;
+        EXPECT_GT(d->HirouMember(landward).Sen.Rank, 0) << name;
+        return readTextLines(out / "K5.pdt");
+    };
+    const auto damageLines = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("せん断補強鉄筋の累積損傷度") != std::string::npos;
+        });
+    };
+    // D13, two bars a set (Kei, spacing mm, count, angle °, -, Aw).
+    const auto none = k5("none", {0, 200.0, 2.0, 90.0, 0.0, 0.0});
+    ASSERT_EQ(damageLines(none), 0);
+    // Stirrups that work are judged by their damage.
+    const auto working = k5("working", {13, 200.0, 2.0, 90.0, 0.0, 0.0});
+    EXPECT_GT(damageLines(working), 0);
+    struct Case {
+        const char* name;
+        data::SendanHokyouRec h;
+    };
+    for (const Case& c : {Case{"spacing_0", {13, 0.0, 2.0, 90.0, 0.0, 0.0}},
+                          Case{"spacing_negative", {13, -200.0, 2.0, 90.0, 0.0, 0.0}},
+                          Case{"angle_135", {13, 200.0, 2.0, 135.0, 0.0, 0.0}}}) {
+        const auto lines = k5(c.name, c.h);
+        EXPECT_EQ(damageLines(lines), 0) << c.name;
+        const auto diff = std::mismatch(lines.begin(), lines.end(), none.begin(), none.end());
+        EXPECT_TRUE(diff.first == lines.end() && diff.second == none.end())
+            << c.name << ": K5.pdt differs from that without stirrups at line "
+            << (diff.first - lines.begin() + 1) << ": "
+            << (diff.first == lines.end() ? "(end)" : *diff.first);
+    }
+}
 }  // namespace
 }  // namespace zuv::design

@@ -176,10 +176,20 @@ SendanHokyouHirou Cal_SendanHokyouHirou(const data::DesignData& d, double dmm, d
                                         double vpd, double vrd, double s, double thetaDeg,
                                         double aw, double phiW);
 
+// Whether the shear reinforcement of a footing side works as such: a bar
+// (size above 0) at a spacing above 0 and an angle that crosses the shear
+// cracks (cos θ + sin θ above 0), as the limit-state shear check counts it.
+// A set that gives none (a data file may hold a bar at a spacing of 0) is
+// checked as no shear reinforcement: the concrete alone, without a fatigue
+// life or a damage of stirrups that carry nothing.
+bool SendanHokyouKiku(const data::SendanHokyouRec& h);
+
 // Get_NiSFu: the shear fatigue of face `face` (1 upper, 2 lower) of footing
 // side `side` (1 seaward, 2 landward) with the bars (kei, kei2) of the face
 // and the shear reinforcement whose size is hokyou.Kei (spacing, angle and
-// area from SendanHokyou(side)); fills HirouFooting(face, side). When the
+// area from SendanHokyou(side)); a set that does not work as shear
+// reinforcement (SendanHokyouKiku) counts as none. Fills HirouFooting(face,
+// side). When the
 // bar pair has no tabulated area it tells the engineer
 // ("鉄筋量を求められませんでした。Get_NiSFu()"), writes nothing and returns
 // false.

@@ -107,6 +107,10 @@ SendanHokyouHirou Cal_SendanHokyouHirou(const data::DesignData& d, double dmm, d
     return h;
 }
 
+bool SendanHokyouKiku(const data::SendanHokyouRec& h) {
+    return h.Kei > 0 && h.Kankaku > 0.0 && kyoyou::StirrupAngleFactor(h.Kakudo) > 0.0;
+}
+
 bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
                const data::SendanHokyouRec& hokyou, Prompt& prompt) {
     constexpr int loc = data::HaikinIchi::Footing;
@@ -135,8 +139,9 @@ bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
     Cal_SendanConc(d, in, r);
     r.Joutai = static_cast<int16_t>(joutai);
 
-    if (hokyou.Kei > 0) {
-        const data::SendanHokyouRec& h = d.SendanHokyou(side);
+    data::SendanHokyouRec h = d.SendanHokyou(side);
+    h.Kei = hokyou.Kei;
+    if (SendanHokyouKiku(h)) {
         const double phiW = Get_Phi(d, hokyou.Kei, prompt);
         const SendanHokyouHirou w =
             Cal_SendanHokyouHirou(d, in.d, r.Vcd, r.Vpd, r.Vrd, h.Kankaku, h.Kakudo, h.Aw, phiW);

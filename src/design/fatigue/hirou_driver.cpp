@@ -648,9 +648,9 @@ class Hirou {
 
     // The shear reinforcement of the recorded face over the collected ranks
     // by Miner's rule, with its line under the shear table; true when
-    // satisfied (or when the face has none).
+    // satisfied (or when the face has none, or a set that works as none).
     bool shearReinforcement(HirouSendanBlock& B) {
-        if (d_.SendanHokyou(B.Gawa).Kei <= 0) {
+        if (!SendanHokyouKiku(d_.SendanHokyou(B.Gawa))) {
             B.DamageW = 0;
             return true;
         }
