@@ -557,6 +557,54 @@ TEST(K5Ruiseki, ARankWithoutCyclesShowsNoStressRange) {
     EXPECT_FALSE(has(lines, "01     0.000"));
 }
 
+// The largest wave without cycles (its cell of the wave table 0, or the
+// -999 of an unset one) adds none, but the screening worked out its stress
+// range and life, and that range is the σr of the ratio printed above and
+// below the table: its row shows them, with no cycles. It printed "---"
+// and the dashes of no life there, beside the range of 100.000 in the
+// header and in the ratio. Bars, σr 100 | 50 | 25 (extra), σp −50, α 0.743,
+// fud = 490/1.05 = 466.7 -> 467:
+//   ranks 1 and 2 counted: Neq = 0 + 10000·0.5^(1/0.12) = 31.004,
+//     fsrd = 10^0.743/31.004^0.12·190·(1 − 50/467)/1.05
+//          = 5.53341/1.50999·190·0.892934/1.05 = 592.125, ratio 100/592.125 = 0.17;
+//   rank 1 alone: Neq = 0 (printed as 0, not the dashes of no life), the
+//     strength at one cycle 10^0.743·190·0.892934/1.05 = 894.095, ratio 0.11.
+TEST(K5Ruiseki, TheLargestWaveWithoutCyclesShowsItsRangeAndLife) {
+    struct Case {
+        double rank1Cycles;
+        int rank, extra;
+        Lines summary;
+    };
+    const std::vector<Case> cases = {
+        {0.0, 2, 3, {"$0  Hirou21.pfm", "00   3.100×10$U1$Z", "01   592.125", "02   0.17"}},
+        {-999.0, 2, 3, {"$0  Hirou21.pfm", "00   3.100×10$U1$Z", "01   592.125", "02   0.17"}},
+        {0.0, 1, 2, {"$0  Hirou21.pfm", "00       0", "01   894.095", "02   0.11"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rank1Cycles) + " " + std::to_string(c.rank));
+        auto d = hirouCaisson();
+        setSpectrum(d->NamiHirou(0), 1.0);  // rank 2: 10 thousand
+        d->NamiHirou(0).Ti(1, 0) = c.rank1Cycles;
+        data::HirouMageBlock& b = d->HirouMember(1).Tek;
+        b.Rank = static_cast<int16_t>(c.rank), b.RankNext = static_cast<int16_t>(c.extra);
+        b.Dir = 1, b.Ten = 1, b.SigmaP = -50, b.Alpha = 0.743;
+        const double sr[4] = {0, 100, 50, 25};
+        const double n[4] = {0, 1e6, 1.5e6, 3e6};
+        for (int k = 1; k <= 3; ++k) b.SigmaR(k) = sr[k], b.N(k) = n[k];
+        zuv::test::TempDir dir;
+        const Lines lines = reportLines(dir.path(), [&](data::ReportFile& r) {
+            Out_HirouTekkin(*d, r, 1, data::HoukouKbn::Hyoujun);
+        });
+        expectRun(lines,
+                  {"00    8.000", "01   100.000", "02   1.000×10$U6$Z", "03          0.000",
+                   "04       0", "$0  Hirou20.pfm", "00    6.000", "01    50.000"},
+                  "00    8.000");
+        EXPECT_FALSE(has(lines, "01       ---"));
+        expectRun(lines, c.summary, "$0  Hirou21.pfm");
+        EXPECT_TRUE(has(lines, "77  OK"));
+    }
+}
+
 TEST(K5Ruiseki, ABlockWithoutStrengthIsOutWithoutARatio) {
     auto d = hirouCaisson();
     setSpectrum(d->NamiHirou(0), 1.0);

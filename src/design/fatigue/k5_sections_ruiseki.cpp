@@ -47,10 +47,13 @@ void writeRows(const data::DesignData& d, data::ReportFile& r, const RuisekiTabl
     for (int row = 1; row <= rows; ++row) {
         r.block(rowTemplate);
         r.field(0, 7, 3, nami.Ti(row, 1));
-        // A rank without cycles between counted ranks is passed over by the
-        // rank check: it has no stress range worked out (not one of 0) and
-        // adds no equivalent cycles.
-        if (row != t.extra && !(nami.Ti(row, 0) > 0.0)) {
+        // A rank without cycles adds no equivalent cycles. One between
+        // counted ranks is passed over by the rank check: it has no stress
+        // range worked out (not one of 0). The largest wave (rank 1) always
+        // has its range and life, worked out by the screening: they are the
+        // σr of the ratio, printed above and below the table.
+        const bool noCycles = row != t.extra && !(nami.Ti(row, 0) > 0.0);
+        if (noCycles && row != 1) {
             r.field(1, "     ---");
             r.field(2, Get_JumyouText(d, 0.0));
             r.field(3, 13, 3, 0.0);
@@ -62,6 +65,9 @@ void writeRows(const data::DesignData& d, data::ReportFile& r, const RuisekiTabl
         if (row == t.extra) {
             r.field(3, "     --------");
             r.field(4, " ----------- ");
+        } else if (noCycles) {
+            r.field(3, 13, 3, 0.0);
+            r.field(4, "     0");
         } else {
             r.field(3, 13, 3, nami.Ti(row, 0));
             r.field(4, Get_JumyouText(d, t.kekka->cycles(row)));
@@ -75,7 +81,9 @@ void writeSummary(const data::DesignData& d, data::ReportFile& r, const RuisekiT
     // Without a strength there is no ratio: dashes, and not satisfied.
     const std::string strength = k.kyoudoNashi ? "     ---" : FormatKeta(8, 3, k.strength);
     r.block(summaryTemplate);
-    r.field(0, Get_JumyouText(d, k.neq));
+    // No equivalent cycles at all (the counted ranks have no cycles) is a
+    // sum of 0, as the rows print it, not the dashes of no life.
+    r.field(0, k.neq > 0.0 ? Get_JumyouText(d, k.neq) : std::string("     0"));
     r.field(1, strength);
     // A damage above 1.0 never prints as 1.00 beside "＞ 1.0".
     r.field(2,
