@@ -277,8 +277,9 @@ TEST_F(BreakwaterCalc, TheEarthquakeRowsPrintWhatWasComputed) {
 }
 
 // Stirrups that give no shear reinforcement: a bar at a spacing of 0 (or
-// less), as a data file may hold it (the window's dialog refuses it), or at
-// an angle whose cos θ + sin θ is not above 0 (135°). The limit-state shear
+// less) or with a count of 0, as a data file may hold it (the window's
+// dialog refuses both), or at an angle whose cos θ + sin θ is not above 0
+// (135°). The limit-state shear
 // check counts such a set as none, and so does the shear fatigue: the
 // footing face is checked by its concrete alone, with the dashes of a
 // footing without shear reinforcement in the stirrup tables and the
@@ -323,6 +324,7 @@ TEST_F(BreakwaterCalc, StirrupsThatGiveNoReinforcementAreCheckedAsNone) {
     };
     for (const Case& c : {Case{"spacing_0", {13, 0.0, 2.0, 90.0, 0.0, 0.0}},
                           Case{"spacing_negative", {13, -200.0, 2.0, 90.0, 0.0, 0.0}},
+                          Case{"count_0", {13, 200.0, 0.0, 90.0, 0.0, 0.0}},
                           Case{"angle_135", {13, 200.0, 2.0, 135.0, 0.0, 0.0}}}) {
         const auto lines = k5(c.name, c.h);
         EXPECT_EQ(damageLines(lines), 0) << c.name;

@@ -537,8 +537,9 @@ TEST_F(HirouDriverTest, AFootingWithAnUncheckedFaceIsNotSatisfiedOverTheRanksEit
 //   rank 1: 5.5e3 cycles / 1e6 = 0.0055; rank 2: 120e3 / 1e5 = 1.2
 //   D = 1.2055 > 1.0 -> "OUT", whatever the concrete's shear table says.
 TEST_F(HirouDriverTest, AStirrupFailureOfAFootingIsKeptAndJudged) {
-    // D13 stirrups at 200 mm, two legs, 45°, in the seaward footing.
-    d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
+    // D13 stirrups at 200 mm, two legs (Aw = 2·126.7 mm2, as the member design
+    // stores it), 45°, in the seaward footing.
+    d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 253.4};
     s.shear = [](int side, int call, int face) {
         if (side != 1) return std::make_pair(kLong, kLong);
         if (face == 2) return std::make_pair(3e6, 3e6);
@@ -570,7 +571,7 @@ TEST_F(HirouDriverTest, AStirrupFailureOfAFootingIsKeptAndJudged) {
 // rank 2 120e3 / (120e3 / 0.9985) = 0.9985, D = 1.004 > 1.0 -> "OUT". Two
 // decimals to the nearest would print 1.00 beside "＞ 1.0"; it prints 1.01.
 TEST_F(HirouDriverTest, AStirrupDamageJustAboveOnePrintsAboveOne) {
-    d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
+    d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 253.4};
     s.shear = [](int side, int call, int face) {
         if (side != 1 || face != 1) return std::make_pair(kLong, kLong);
         return std::make_pair(kLong, call == 1 ? 1e6 : call == 2 ? 120e3 / 0.9985 : 3e6);
@@ -588,7 +589,7 @@ TEST_F(HirouDriverTest, AStirrupDamageJustAboveOnePrintsAboveOne) {
 // With stirrups that last, the line says so and the footing is "OUT" by its
 // concrete alone.
 TEST_F(HirouDriverTest, TheStirrupLineIsPrintedWhateverTheOtherBlocksFound) {
-    d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
+    d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 253.4};
     s.life = [](int m, int call, int, int, int k) {
         return m == 0 && k == 1 && call == 1 ? 1.0 : kLong;
     };

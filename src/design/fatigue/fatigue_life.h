@@ -177,9 +177,11 @@ SendanHokyouHirou Cal_SendanHokyouHirou(const data::DesignData& d, double dmm, d
                                         double aw, double phiW);
 
 // Whether the shear reinforcement of a footing side works as such: a bar
-// (size above 0) at a spacing above 0 and an angle that crosses the shear
-// cracks (cos θ + sin θ above 0), as the limit-state shear check counts it.
-// A set that gives none (a data file may hold a bar at a spacing of 0) is
+// (size above 0) in sets of an area Aw above 0.0001 mm2 (the count times
+// the bar's area, as the member design stores it) at a spacing above 0 and
+// an angle that crosses the shear cracks (cos θ + sin θ above 0), as the
+// limit-state shear check counts it. A set that gives none (a data file may
+// hold a bar at a spacing of 0 or with a count of 0) is
 // checked as no shear reinforcement: the concrete alone, without a fatigue
 // life or a damage of stirrups that carry nothing.
 bool SendanHokyouKiku(const data::SendanHokyouRec& h);

@@ -108,7 +108,8 @@ SendanHokyouHirou Cal_SendanHokyouHirou(const data::DesignData& d, double dmm, d
 }
 
 bool SendanHokyouKiku(const data::SendanHokyouRec& h) {
-    return h.Kei > 0 && h.Kankaku > 0.0 && kyoyou::StirrupAngleFactor(h.Kakudo) > 0.0;
+    return h.Kei > 0 && h.Aw > 0.0001 && h.Kankaku > 0.0 &&
+           kyoyou::StirrupAngleFactor(h.Kakudo) > 0.0;
 }
 
 bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
