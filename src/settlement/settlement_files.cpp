@@ -333,6 +333,17 @@ bool Read_Ftw(SettlementData& d, const fs::path& ftw) {
     if (version > kFtwVersion)
         throw RuntimeError(ErrorKind::BadData,
                            std::string(data::kNewerVersionText) + "\r" + ftw.string());
+    // The layouts are those of versions 1 to 3, each written with its whole
+    // number. Below 1 (0, negative) or between two of them (2.5) the first
+    // line is damaged: read in the nearest layout, the file would open
+    // without its moment, method and factors, and the next save would write
+    // the defaults over them.
+    if (!(version >= 1) || version != std::floor(version))
+        throw RuntimeError(ErrorKind::BadData,
+                           "ファイルバージョン " + generalNumber(version) +
+                               " のファイルはありません（バージョンは 1、2、3 のいずれかです）"
+                               "（ファイル " +
+                               ftw.string() + "、1 行目）");
     t.KentouHoukou = readCode(in, "検討方向", {1, 2});
     t.JuuryouW = readValue(in);
     {

@@ -830,7 +830,7 @@ TEST(SettlementFtw, ARecordAfterTheLastOfTheFilesVersionIsRefused) {
     } cases[] = {
         {"1", {}, 12},
         {"2", {}, 13},
-        {"0", {}, 12},
+        {"0", {}, 1},
         {"3", {"1,\"extra\""}, 15},
         {"3", {"", "1,\"extra\""}, 16},
         {"3", {"", ""}, 0},
@@ -956,6 +956,64 @@ TEST(SettlementFtw, ANewerVersionIsRefusedAndChangesNothing) {
         }
         EXPECT_EQ(d.DanSuu, before.DanSuu);
         EXPECT_EQ(d.SigmaCK, before.SigmaCK);
+        EXPECT_TRUE(d.FtwFileName.empty());
+        EXPECT_EQ(zuv::test::fileBytes(dir / "A.FTW"), file);
+    }
+}
+
+// The file's layouts are those of versions 1, 2 and 3, each written with a
+// whole version number. A version below 1 (0, a negative one) or one between
+// them (1.5, 2.5) is no file this program or an older one wrote: read in the
+// layout of the version it comes nearest to, a damaged first line opened as
+// a file without its moment, method and factors, which the next save wrote
+// over with the defaults. It is refused naming the file, its first line and
+// the versions there are, and neither the data in use nor the file change.
+// The version-1 layout of two layers has 11 lines, that of version 2 adds
+// the moment on line 12.
+TEST(SettlementFtw, AVersionNoFileWasWrittenWithIsRefusedAndChangesNothing) {
+    TempDir dir;
+    writeHandOver(dir.path(), HandOverValues{});
+    Write_Ftw(formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}}), dir / "A.FTW");
+    const std::vector<std::string> written = readTextLines(dir / "A.FTW");
+    ASSERT_EQ(written.size(), 14u);
+    struct Case {
+        const char* version;
+        std::size_t lines;  // the lines of the layout it would be read in
+        bool read;
+    } cases[] = {
+        {"0", 11, false},   {"-1", 11, false}, {"0.5", 11, false}, {"1.5", 12, false},
+        {"2.5", 12, false}, {"1", 11, true},   {"2", 12, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        std::vector<std::string> lines(written.begin(),
+                                       written.begin() + static_cast<std::ptrdiff_t>(c.lines));
+        lines[0] = std::string(c.version) + ",\"ファイルバージョン\"";
+        writeCp932Lines(dir / "A.FTW", lines);
+        const std::string file = zuv::test::fileBytes(dir / "A.FTW");
+        SettlementData d;
+        d.AppFolder = dir.path();
+        d.DanSuu = 7;
+        d.SigmaCK = 30;
+        if (c.read) {
+            Read_Data(d);
+            EXPECT_EQ(d.DanSuu, 2);
+            EXPECT_DOUBLE_EQ(d.BunkatsuHaba(2), 34.5);
+            continue;
+        }
+        try {
+            Read_Data(d);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_EQ(
+                std::string(e.what()),
+                "ファイルバージョン " + std::string(c.version) +
+                    " のファイルはありません（バージョンは 1、2、3 のいずれかです）（ファイル " +
+                    (dir / "A.FTW").string() + "、1 行目）");
+        }
+        EXPECT_EQ(d.DanSuu, 7);
+        EXPECT_DOUBLE_EQ(d.SigmaCK, 30);
         EXPECT_TRUE(d.FtwFileName.empty());
         EXPECT_EQ(zuv::test::fileBytes(dir / "A.FTW"), file);
     }
