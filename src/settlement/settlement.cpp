@@ -141,6 +141,14 @@ bool readableText(const std::string& text) {
     if (text.find_first_not_of(" \t") == std::string::npos || text == "　") return true;
     return isNumberText(text);
 }
+// A layer cell's number is taken to 0.001: one whose thousandths a double
+// cannot hold (1e306 is 1e309 thousandths) is none the cell can take.
+bool thousandthsHeld(double v) { return std::isfinite(v / 0.001); }
+bool readableCellText(const std::string& text) {
+    if (!readableText(text)) return false;
+    const auto v = heldValue(text);
+    return !v || thousandthsHeld(*v);
+}
 }  // namespace
 
 std::optional<std::string> unreadableItem(const FormState& form) {
@@ -154,7 +162,7 @@ std::optional<std::string> unreadableItem(const FormState& form) {
     const int layers = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
     for (int r = 1; r <= layers; ++r)
         for (int c = 1; c <= 3; ++c)
-            if (!readableText(form.FLG_V.text(r, c)))
+            if (!readableCellText(form.FLG_V.text(r, c)))
                 return std::to_string(r) + "段目の" + kGridHeader[static_cast<std::size_t>(c)];
     return std::nullopt;
 }
@@ -164,14 +172,16 @@ std::string committedCellText(const SettlementData& d, int col, const std::strin
     if (typed.empty() || typed == " " || typed == "　") return old;
     // A text that is no number as a whole ("1,000", "12m") stays as typed, as
     // in a box, for 計算 to refuse by its layer and column: taken by its
-    // leading number it would become another section without a word.
+    // leading number it would become another section without a word. So does
+    // a number beyond the range of a double (1e400), or one whose thousandths
+    // a double cannot hold (1e306): the cell keeping its old value instead
+    // showed a number the engineer had just typed over, and 計算 and the save
+    // took that one without a word.
     if (!IsNumeric(typed)) return typed;
-    // A number whose thousandths a double cannot hold leaves the cell as it
-    // was, as a blank text does.
     const auto typedValue = heldValue(typed);
-    if (!typedValue) return old;
+    if (!typedValue || !thousandthsHeld(*typedValue)) return typed;
     double v = detail::R(d, *typedValue, 0.001);
-    if (!std::isfinite(v)) return old;
+    if (!std::isfinite(v)) return typed;
     int decimals = leavingCell ? 3 : (col == 1 ? 1 : 2);
     const std::string committed = detail::keta(0, decimals, v);
     // The cell's own text committed unchanged (walked through with Enter, or

@@ -210,10 +210,10 @@ bool isNumberText(const std::string& text);
 int layerCountOfText(const std::string& text);
 // The name of the first box or layer cell (of the layers counted) whose text
 // is no number as a whole ("1,000", "12m", "1.2.3", full-width digits, a
-// number beyond the range of a double): read by its leading number (1 of
-// "1,000") it would become another section without a word. Empty or blank
-// texts read as 0 and pass. The name is that of the messages, e.g. "重量" or
-// "2段目のAc".
+// number beyond the range of a double, in a layer cell one whose thousandths
+// a double cannot hold): read by its leading number (1 of "1,000") it would
+// become another section without a word. Empty or blank texts read as 0 and
+// pass. The name is that of the messages, e.g. "重量" or "2段目のAc".
 std::optional<std::string> unreadableItem(const FormState& form);
 // Rewrites a box's text on losing the focus with the given number of
 // decimals; a text that does not read as a number (isNumberText) is
@@ -261,13 +261,14 @@ void Make_FGrid(const SettlementData& d, FormState& form);
 void ResizeGridToCount(FormState& form);
 // The text a grid cell receives when the cell editor is committed: an editor
 // text that is empty, one blank or one full-width blank leaves the old text;
-// a text that is no number as a whole (IsNumeric) is kept as typed, for the
-// calculation to refuse; a number is rounded to 0.001, written with one
-// decimal in column 1 (heights) and two elsewhere when committed by a key
-// (`leavingCell` false), or with three when the current cell changes. A
-// number whose thousandths a double cannot hold leaves the old text too. The
-// old text itself, committed again, is kept when the format would change its
-// number (a value held with more decimals, the cell only passed through).
+// a text that is no number as a whole (IsNumeric), or a number whose
+// thousandths a double cannot hold (1e400, 1e306), is kept as typed, for the
+// calculation and the save to refuse (unreadableItem); a number is rounded to
+// 0.001, written with one decimal in column 1 (heights) and two elsewhere
+// when committed by a key (`leavingCell` false), or with three when the
+// current cell changes. The old text itself, committed again, is kept when
+// the format would change its number (a value held with more decimals, the
+// cell only passed through).
 std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
                               const std::string& old, bool leavingCell);
 

@@ -737,6 +737,54 @@ TEST(SettlementFtw, ANumberBeyondTheStoredMagnitudeIsNeitherReadNorSaved) {
     EXPECT_EQ(d.JuuryouW, 1e300);
 }
 
+// A number typed into a layer cell that the cell cannot hold, beyond the
+// range of a double (1e400) or with more thousandths than a double holds
+// (1e306 is 1e309 thousandths, above the largest double of about 1.8e308),
+// used to leave the cell's old value without a word: 計算 and the save then
+// took a number the engineer had typed over. It stays as typed, and 計算 and
+// the save refuse it naming the layer and the column, as any text that is no
+// number as a whole; the file on disk stays as it was.
+TEST(SettlementFtw, ANumberALayerCellCannotHoldIsKeptAndRefusedByName) {
+    TempDir dir;
+    writeHandOver(dir.path(), HandOverValues{});
+    const FormState good = formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}});
+    Write_Ftw(good, dir / "A.FTW");
+    const std::string before = zuv::test::fileBytes(dir / "A.FTW");
+    SettlementData d = readAll(dir);
+    struct Case {
+        int row, col;
+        const char* typed;
+        const char* item;
+    } cases[] = {
+        {1, 2, "1e400", "1段目のAc"},
+        {2, 3, "-1e400", "2段目のAs"},
+        {2, 1, "1e306", "2段目の分割幅H"},
+        {1, 2, "-1e306", "1段目のAc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FormState f = good;
+        const std::string old = f.FLG_V.text(c.row, c.col);
+        for (bool leaving : {false, true})
+            EXPECT_EQ(committedCellText(d, c.col, c.typed, old, leaving), c.typed);
+        f.FLG_V.setText(c.row, c.col, committedCellText(d, c.col, c.typed, old, false));
+        EXPECT_EQ(unreadableItem(f), std::optional<std::string>(c.item));
+        const std::string message = std::string(c.item) + "には数値を入力してください。";
+        try {
+            Write_Ftw(f, dir / "A.FTW");
+            ADD_FAILURE() << "saved";
+        } catch (const RuntimeError& e) { EXPECT_EQ(std::string(e.what()), message); }
+        EXPECT_EQ(zuv::test::fileBytes(dir / "A.FTW"), before);
+        ScriptedPrompt prompt;
+        const FixedClock clock({2026, 12, 15, 10, 0, 0});
+        SettlementData run = d;
+        EXPECT_EQ(cmdCal_Click(run, f, prompt, clock), CalcOutcome::InputError);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "データエラー");
+        EXPECT_EQ(prompt.asked[0].text, message);
+    }
+}
+
 // The program's own file never quotes a number. A number edited into quotes
 // with more after them ("35.5"5) was read as the number in the quotes and the
 // rest dropped; the reader refuses it naming the file and the line and

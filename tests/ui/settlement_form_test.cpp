@@ -1034,10 +1034,11 @@ TEST_F(SettlementFormTest, ALayerCountThatIsNoNumberIsRefused) {
 }
 
 // A number beyond the range of a double typed into a box or a cell ends
-// nothing: the box keeps the text as typed, as it keeps one that is no
-// number; the layer count is refused as no number; the cell keeps what it
-// held. Leaving the box or the cell used to throw out of the window's event
-// handling and end the program, dropping everything entered.
+// nothing: the box and the cell keep the text as typed, as they keep one
+// that is no number, for 計算 and the save to refuse by name; the layer count
+// is refused as no number. Leaving the box or the cell used to throw out of
+// the window's event handling and end the program, dropping everything
+// entered.
 TEST_F(SettlementFormTest, ANumberBeyondTheRangeOfADoubleEndsNothing) {
     ASSERT_EQ(form->box("txtDN")->text(), QStringLiteral("15"));
     struct BoxCase {
@@ -1070,7 +1071,7 @@ TEST_F(SettlementFormTest, ANumberBeyondTheRangeOfADoubleEndsNothing) {
     grid->setCurrent(1, 2);
     for (const char* typed : {"1e400", "1e306"}) {
         typeIntoCell(QString::fromUtf8(typed), Qt::Key_Return);
-        EXPECT_EQ(cell(1, 2), QStringLiteral("0")) << typed;
+        EXPECT_EQ(cell(1, 2), QString::fromUtf8(typed));
         grid->setCurrent(1, 2);
     }
     // A number that can be held is taken as before: 2e5 with two decimals.
@@ -1130,6 +1131,10 @@ TEST_F(SettlementFormTest, ATextThatIsNoNumberAsAWholeIsRefusedByName) {
         {nullptr, 0, 1, 1, "20m", "20", "1段目の分割幅Hには数値を入力してください。"},
         {nullptr, 0, 2, 2, "1,000", "100", "2段目のAcには数値を入力してください。"},
         {nullptr, 0, 3, 3, "0.0.5", "0", "3段目のAsには数値を入力してください。"},
+        // A number beyond the range of a double, or one whose thousandths a
+        // double cannot hold, stays in its cell as well.
+        {nullptr, 0, 2, 2, "1e400", "100", "2段目のAcには数値を入力してください。"},
+        {nullptr, 0, 1, 3, "1e306", "5", "1段目のAsには数値を入力してください。"},
         // Whole numbers, blanks around them allowed, are taken as before.
         {"txtSecretM", kNoIndex, 0, 0, " 1000 ", "1000", "計算終了"},
         {"T許", 0, 0, 0, "1.96E2", "180", "計算終了"},
@@ -1176,6 +1181,15 @@ TEST_F(SettlementFormTest, ATextThatIsNoNumberAsAWholeIsRefusedByName) {
                 QtPrompt(QStringLiteral("不等沈下の計算"), form.get()).makeBox(prompt.asked[0]);
             box->adjustSize();
             box->grab().save(QString::fromUtf8(dir) + "/settlement_unreadable_message.png");
+        }
+        if (!dir.isEmpty() && !c.box && std::string(c.typed) == "1e400") {
+            form->resize(1000, 800);
+            QApplication::processEvents();
+            form->grab().save(QString::fromUtf8(dir) + "/settlement_cell_beyond_range.png");
+            const auto box =
+                QtPrompt(QStringLiteral("不等沈下の計算"), form.get()).makeBox(prompt.asked[0]);
+            box->adjustSize();
+            box->grab().save(QString::fromUtf8(dir) + "/settlement_cell_beyond_range_message.png");
         }
         enter(c, c.good);
     }
