@@ -167,6 +167,15 @@ std::optional<std::string> unreadableItem(const FormState& form) {
     return std::nullopt;
 }
 
+std::string unsavedHeightNotice(const SettlementData& d, const FormState& form) {
+    // The height as the window shows it at start (Set_FormData).
+    const std::string handedOver = plainNumber(d.ZenKou * 100);
+    if (!isNumberText(form.txtZT) || Val(form.txtZT) == Val(handedOver)) return {};
+    return "全高（" + plainNumber(Val(form.txtZT)) +
+           " cm）は保存されません。\r次の起動では引渡しの全高（" + handedOver +
+           " cm）になります。\r";
+}
+
 std::string committedCellText(const SettlementData& d, int col, const std::string& typed,
                               const std::string& old, bool leavingCell) {
     if (typed.empty() || typed == " " || typed == "　") return old;

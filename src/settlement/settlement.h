@@ -251,6 +251,12 @@ void Read_Data(SettlementData& d);
 // RuntimeError(BadData) "<item>には数値を入力してください。", nothing written.
 void Write_Ftw(const FormState& form, const std::filesystem::path& ftw);
 
+// The .FTW has no record of the total height: the box starts from the
+// hand-over at every start. When the box holds a number other than the
+// handed-over height, the line that says so before the save question
+// ("全高（1900 cm）は保存されません。…\r"); otherwise empty.
+std::string unsavedHeightNotice(const SettlementData& d, const FormState& form);
+
 // ---- Window filling (no widgets) -------------------------------------------
 
 // Fills the boxes and options from the data model.

@@ -1295,6 +1295,52 @@ TEST_F(SettlementFormTest, ReturnSaysWhenTheReportIsOfInputsChangedSince) {
     }
 }
 
+// The .FTW has no record of the total height: a height typed over the
+// handed-over one (60 cm here) is calculated with but not saved, and the next
+// start shows the handed-over height beside layers saved for the typed one.
+// The question of 戻る says so before the engineer answers; a height as
+// handed over, or put back to it, asks as before.
+TEST_F(SettlementFormTest, ReturnSaysThatATypedTotalHeightIsNotSaved) {
+    const std::string question = "データを保存しますか？";
+    struct Case {
+        const char* typed;  // nullptr: the box left as handed over
+        std::string notice;
+    } cases[] = {
+        {"70", "全高（70 cm）は保存されません。\r次の起動では引渡しの全高（60 cm）になります。\r"},
+        {"1753",
+         "全高（1753 cm）は保存されません。\r次の起動では引渡しの全高（60 cm）になります。\r"},
+        {"60", ""},
+        {nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "as handed over");
+        form.reset();
+        instance.reset();
+        fs::remove(work / "ケーソンA.FTW");
+        prompt.asked.clear();
+        SetUp();
+        typeIntoBox(form->box("txtDN"), "2");
+        typeIntoBox(form->box("txtW_"), "35");
+        if (c.typed) typeIntoBox(form->box("txtZT"), QString::fromUtf8(c.typed));
+        prompt.asked.clear();
+        prompt.push(PromptAnswer::Ok);
+        QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].text, c.notice + question);
+        EXPECT_EQ(prompt.asked[0].title, "係数");
+        EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
+        // Saved all the same: the weight is in the file, the height is not.
+        EXPECT_EQ(readCp932Lines(work / "ケーソンA.FTW").at(2), "35,\"重量W(kN・m)\"");
+        const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && c.typed && std::string(c.typed) == "1753") {
+            const auto box =
+                QtPrompt(QStringLiteral("不等沈下の計算"), form.get()).makeBox(prompt.asked[0]);
+            box->adjustSize();
+            box->grab().save(QString::fromUtf8(dir) + "/settlement_height_not_saved.png");
+        }
+    }
+}
+
 // The window as the engineer sees it at 96 dpi, with large numbers in the
 // grid, saved as a picture when ZUV_SCREENSHOT_DIR names a folder.
 TEST_F(SettlementFormTest, PictureOfTheWindow) {

@@ -374,7 +374,11 @@ void SettlementForm::cmdCal_Click() {
 bool SettlementForm::askToSave() {
     // Inputs changed after 計算 without a new one: the report left in the work
     // folder is of the inputs before the change, whichever the answer.
+    // A total height typed over the handed-over one has no place in the .FTW:
+    // the next start shows the handed-over height again, which the layers
+    // saved for the typed height then no longer add up to.
     const std::string question = std::string(reportOfEarlierInputs_ ? kReportOfEarlierInputs : "") +
+                                 core::unsavedHeightNotice(data_, formState()) +
                                  "データを保存しますか？";
     const PromptAnswer a =
         prompt_.ask({PromptIcon::Exclamation, PromptButtons::OkCancel, "係数", question, 1});
