@@ -346,6 +346,7 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     // A folder (or a pipe, a device) under the target's name is no file a
     // rename may replace: refused before anything is written, so that a pair
     // saved together never has one file replaced and the other refused.
+    if (replacing && S_ISDIR(old.st_mode)) saveFailed(t.target, "同じ名前のフォルダがあります");
     if (replacing && !S_ISREG(old.st_mode)) saveFailed(t.target, "ファイルではありません");
     if (replacing && S_ISREG(old.st_mode)) {
         // A file that may not be written is not replaced by a save either.

@@ -141,6 +141,42 @@ TEST_F(MainWindowTest, ACompanionThatIsAFolderFailsTheSaveBeforeTheDataFileChang
     EXPECT_EQ(names, (std::vector<std::string>{"quay_wall.zud", "quay_wall.zuv"}));
 }
 
+// A save under a new name takes the data's settlement files along (X.FTW,
+// X.FTR). A folder of the name one of them is to take refuses the whole save
+// before anything is written: the engineer is told which path and that a
+// folder of that name is there, the data keep the name they had, and
+// neither the files of the new name nor the data's own files change.
+TEST_F(MainWindowTest, ASaveUnderANewNameOntoAFolderOfASettlementFileNameSaysSo) {
+    const fs::path file = sample("quay_wall");
+    writeCp932(docs / "quay_wall.FTR", "2\r\n");
+    writeCp932(docs / "quay_wall.FTW", "3\r\n");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    for (const char* taken : {"copy.FTW", "copy.FTR"}) {
+        SCOPED_TRACE(taken);
+        fs::create_directory(docs / taken);
+        const std::string before = zuv::test::fileBytes(file);
+        prompt.asked.clear();
+        desktop.saveAnswers.push_back(QString::fromStdString((docs / "copy.zuv").string()));
+        EXPECT_FALSE(window->addsave_data_Click());
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].text, work.string() + "書き込み中にエラー発生\rファイル " +
+                                            (docs / taken).string() +
+                                            " に書き込めません: 同じ名前のフォルダがあります");
+        EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -quay_wall"));
+        EXPECT_EQ(zuv::test::fileBytes(file), before);
+        EXPECT_EQ(zuv::test::fileBytes(docs / "quay_wall.FTW"), "3\r\n");
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(docs))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{taken, "quay_wall.FTR", "quay_wall.FTW",
+                                                   "quay_wall.zud", "quay_wall.zuv"}));
+        EXPECT_TRUE(fs::is_empty(docs / taken));
+        fs::remove(docs / taken);
+    }
+}
+
 // Rule passes that check the work folder is held while they run.
 class FolderCheckingRebar : public RecordingRebar {
   public:
