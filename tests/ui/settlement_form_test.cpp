@@ -1264,6 +1264,27 @@ TEST_F(SettlementFormTest, ReturnSaysWhenTheReportIsOfInputsChangedSince) {
          },
          true},
         {"method", [this] { QTest::mouseClick(option("OS", 1), Qt::LeftButton); }, true},
+        // A layer typed into the cell editor and still open there when 戻る
+        // is clicked goes into its cell before the question is asked.
+        {"bar area of layer 2, still in the cell editor",
+         [this] {
+             grid->setCurrent(2, 3);
+             grid->setFocus();
+             QApplication::processEvents();
+             typeText(grid, "6");
+             ASSERT_TRUE(form->cellEditor()->isEditing());
+         },
+         true},
+        {"the cell editor opened and left as it was",
+         [this] {
+             grid->setCurrent(2, 3);
+             grid->setFocus();
+             QApplication::processEvents();
+             // As a double click opens it: the cell's own text, nothing typed.
+             form->cellEditor()->open(32);
+             ASSERT_TRUE(form->cellEditor()->isEditing());
+         },
+         false},
         {"weight, then calculated again",
          [this] {
              typeIntoBox(form->box("txtW_"), "35");

@@ -337,8 +337,12 @@ QString SettlementForm::cellCommitText(int row, int col, const QString& typed, C
     const QString old = grid_->textMatrix(row, col);
     const QString committed = qtext(core::committedCellText(
         data_, col, typed.toStdString(), old.toStdString(), cause == CommitCause::LeaveCell));
-    // A changed layer (height, concrete or bar area) is another section.
-    if (col < kFirstComputedColumn && committed != old) clearResults();
+    // A changed layer (height, concrete or bar area) is another section; the
+    // same number in another format (5.00 left as 5.000) is none.
+    const std::string was = old.toStdString(), now = committed.toStdString();
+    const bool sameNumber = core::isNumberText(was) && core::isNumberText(now) &&
+                            core::valueOfText(was) == core::valueOfText(now);
+    if (col < kFirstComputedColumn && committed != old && !sameNumber) clearResults();
     return committed;
 }
 
@@ -372,6 +376,9 @@ void SettlementForm::cmdCal_Click() {
 }
 
 bool SettlementForm::askToSave() {
+    // A layer still open in the cell editor is an input as well: it goes into
+    // its cell before the question says whether the inputs changed.
+    commitPendingEdit();
     // Inputs changed after 計算 without a new one: the report left in the work
     // folder is of the inputs before the change, whichever the answer.
     // A total height typed over the handed-over one has no place in the .FTW:
@@ -383,7 +390,6 @@ bool SettlementForm::askToSave() {
     const PromptAnswer a =
         prompt_.ask({PromptIcon::Exclamation, PromptButtons::OkCancel, "係数", question, 1});
     if (a == PromptAnswer::Ok) {
-        commitPendingEdit();
         try {
             core::Write_Ftw(formState(), data_.FtwFileName);
         } catch (const std::exception& e) {
