@@ -186,6 +186,87 @@ TEST_F(PressureTabs, AHiddenWaveCaseFallsBackToAShownOne) {
     EXPECT_TRUE(shown("O_th", 1));
 }
 
+// A switch of the case away from a box holding a number that no case can
+// hold is refused as a save refuses it, with the box's tab and its text: the
+// shown case stays selected and shown, the text stays for the engineer to
+// correct, and nothing is stored. Stored by the switch, "1e305" (above the
+// 1e300 a data file may hold) was saved into a data file that the program
+// then refused to open, and "1e400" (beyond a double) became 0 without a
+// word.
+TEST_F(PressureTabs, ASwitchAwayFromANumberNoCaseCanHoldIsRefused) {
+    struct Case {
+        const char* what;
+        int tab;              // 2 wave pressure, 3 earth pressure
+        const char* boxName;  // in row 1
+        const char* typed;
+        const char* corrected;  // the number row 1 had in that box
+        const char* option;
+        int shownOption, otherOption;
+    };
+    const Case cases[] = {
+        {"wave intensity above the stored range", 2, "TP2", "1e305", "30", "O_th", 1, 2},
+        {"wave position beyond a double", 2, "TH2", "1e400", "2", "O_th", 1, 2},
+        {"earth intensity above the stored range", 3, "TDP", "1e305", "30", "O_tD", 0, 1},
+        {"earth position beyond a double", 3, "TDI", "1e400", "2", "O_tD", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The wave-pressure grid is offered for a breakwater, the
+        // earth-pressure grid for a quay wall.
+        if (c.tab == 2)
+            breakwaterHead();
+        else
+            quayWall(false);
+        showTab(c.tab);
+        ASSERT_TRUE(shown(c.boxName, 1));
+        ASSERT_TRUE(as<QRadioButton>(c.option, c.shownOption)->isChecked());
+        const int haatsuCase = model().HaatsuHyoujiCase, doatsuCase = model().DoatsuHyoujiCase;
+        const auto haatsu = model().HaatsuBunpu;
+        const auto doatsu = model().DoatsuBunpu;
+        // The other box of row 1 holds a number, so the row would be stored.
+        const bool wave = c.tab == 2;
+        typeRow(wave ? "TH2" : "TDI", wave ? "TP2" : "TDP", 1, "2", "30");
+        leave();
+        type(box(c.boxName, 1), c.typed);
+        leave();
+        // Left, the box shows the number in its pattern (every digit of
+        // 1e305) or, beyond a double, the text as typed.
+        const QString shownText = box(c.boxName, 1)->text();
+        ASSERT_EQ(BoxNumber(shownText), BoxNumber(QString::fromUtf8(c.typed)));
+        const std::size_t asked = prompt.asked.size();
+        QTest::mouseClick(as<QRadioButton>(c.option, c.otherOption), Qt::LeftButton);
+        ASSERT_EQ(prompt.asked.size(), asked + 1);
+        EXPECT_EQ(prompt.asked.back().title, "入力エラー");
+        EXPECT_EQ(prompt.asked.back().text,
+                  std::string("数値として読み取れない入力があります。\r") +
+                      (wave ? "波圧" : "土圧") + "：「" + shownText.toStdString() + "」");
+        EXPECT_TRUE(as<QRadioButton>(c.option, c.shownOption)->isChecked());
+        EXPECT_FALSE(as<QRadioButton>(c.option, c.otherOption)->isChecked());
+        EXPECT_EQ(box(c.boxName, 1)->text(), shownText);
+        EXPECT_EQ(model().HaatsuHyoujiCase, haatsuCase);
+        EXPECT_EQ(model().DoatsuHyoujiCase, doatsuCase);
+        EXPECT_TRUE(model().HaatsuBunpu == haatsu);
+        EXPECT_TRUE(model().DoatsuBunpu == doatsu);
+        const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            window->grab().save(QString::fromUtf8(dir) + "/pressure_switch_refused_" +
+                                QString::fromUtf8(c.boxName) + ".png");
+        // Corrected, the switch stores the row and shows the other case.
+        box(c.boxName, 1)->selectAll();
+        type(box(c.boxName, 1), c.corrected);
+        leave();
+        QTest::mouseClick(as<QRadioButton>(c.option, c.otherOption), Qt::LeftButton);
+        EXPECT_EQ(prompt.asked.size(), asked + 1);
+        EXPECT_TRUE(as<QRadioButton>(c.option, c.otherOption)->isChecked());
+        const data::AtsuBunpuRec& stored =
+            wave ? model().HaatsuBunpu(1, 0) : model().DoatsuBunpu(1);
+        EXPECT_DOUBLE_EQ(stored.Ichi(1), 2.0);
+        EXPECT_DOUBLE_EQ(stored.Atsu(1), 30.0);
+        // Back to the first case for the next one.
+        QTest::mouseClick(as<QRadioButton>(c.option, c.shownOption), Qt::LeftButton);
+    }
+}
+
 TEST_F(PressureTabs, APositionBoxEmptiesForBlanksAndUnsetValues) {
     for (const auto& [typed, shownText] :
          std::vector<std::pair<QString, QString>>{{"", ""},

@@ -52,14 +52,6 @@ QString tabCaptionOf(const QWidget* w) {
     return {};
 }
 
-// The refusal of a box whose text cannot be stored, as the store itself
-// words it: its tab and its text.
-void refuseText(BindingContext& c, const QLineEdit* box) {
-    input_pages::InputError(c.prompt, "数値として読み取れない入力があります。\r" +
-                                          tabCaptionOf(box).toStdString() + "：「" +
-                                          box->text().toStdString() + "」");
-}
-
 // A name holding a line end (pasted into its box) would break its line of
 // every report and figure in two, and a data file cannot hold it: refused
 // naming the box's tab and the name up to the line end. A name holding a
@@ -102,6 +94,12 @@ int listIndex(BindingContext& c, const char* name) {
 }
 
 }  // namespace
+
+void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box) {
+    input_pages::InputError(prompt, "数値として読み取れない入力があります。\r" +
+                                        tabCaptionOf(box).toStdString() + "：「" +
+                                        box->text().toStdString() + "」");
+}
 
 bool IsStorableNumberText(const QString& text) {
     // Blank: nothing entered (an empty or unset value).
@@ -172,7 +170,7 @@ bool chkReadableInputs(BindingContext& c) {
             // chosen footing, method or structure) is not stored either.
             if (!box || !box->isEnabled()) continue;
             if (IsStorableNumberText(box->text())) continue;
-            refuseText(c, box);
+            RefuseUnstorableText(c.prompt, box);
             return true;
         }
     }

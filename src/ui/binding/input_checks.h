@@ -19,6 +19,8 @@
 #include "data/input_checks.h"
 #include "ui/binding/binding_context.h"
 
+class QLineEdit;
+
 namespace zuv::ui::binding {
 
 using data::FailedCheck;
@@ -31,6 +33,11 @@ using data::kInputCheckTitle;
 // whole decimal number within the range of a double, or nothing entered
 // ("", blanks, a full-width blank).
 bool IsStorableNumberText(const QString& text);
+
+// The refusal of a box whose text cannot be stored, in the store's own words:
+// the input-error box "数値として読み取れない入力があります。" with the box's
+// tab and its text.
+void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box);
 
 // The values the plausibility checks read, from the controls of the pages.
 // The boxes must be readable (chkReadableInputs passed).

@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "data/codes.h"
 #include "data/rounding.h"
 #include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
+#include "ui/binding/input_checks.h"
 
 namespace zuv::ui::input_pages {
 
@@ -255,6 +257,29 @@ void storeRows(MainContext& c, const Grid& g, data::AtsuBunpuRec& r, Round round
     }
 }
 
+// A switch away from a grid one of whose boxes holds a text that no case can
+// hold (a number beyond what the data store, "1e305", or beyond a double,
+// "1e400") is refused as a save refuses it: the message names the tab and
+// the text, the option of the shown case is selected again without its
+// handler, and the grid stays on its case for the text to be corrected.
+// Stored by the switch, such a text became 0, or a number that the saved
+// data file could not be opened with again. True when refused.
+bool refuseSwitch(MainContext& c, const Grid& g, const char* option, int shownOption) {
+    for (int i = 1; i <= 10; ++i)
+        for (const char* name : {g.position, g.intensity}) {
+            QLineEdit* b = box(c, name, i);
+            if (binding::IsStorableNumberText(b->text())) continue;
+            auto* shown = c.controls.as<QAbstractButton>(option, shownOption);
+            {
+                const QSignalBlocker quiet(shown);
+                shown->setChecked(true);
+            }
+            binding::RefuseUnstorableText(c.prompt, b);
+            return true;
+        }
+    return false;
+}
+
 // HaatsuHyoujiCase as case (1..8) and direction (0 standard, 1 head).
 std::pair<int, int> haatsuCase(int shown) {
     return shown > 8 ? std::pair{shown - 8, 1} : std::pair{shown, 0};
@@ -344,6 +369,7 @@ void ShowHaatsuGrid(MainContext& c) {
 }
 
 void O_tD_Click(MainContext& c, int index) {
+    if (refuseSwitch(c, kDoatsu, "O_tD", c.d.DoatsuHyoujiCase - 1)) return;
     // The earth pressure is stored as read.
     storeRows(c, kDoatsu, c.d.DoatsuBunpu(c.d.DoatsuHyoujiCase), [](double v) { return v; });
     c.d.DoatsuHyoujiCase = int16_t(index + 1);
@@ -351,6 +377,7 @@ void O_tD_Click(MainContext& c, int index) {
 }
 
 void O_th_Click(MainContext& c, int index) {
+    if (refuseSwitch(c, kHaatsu, "O_th", c.d.HaatsuHyoujiCase)) return;
     const auto [kase, dir] = haatsuCase(c.d.HaatsuHyoujiCase);
     const int houhou = c.d.MarumeHouhou;
     storeRows(c, kHaatsu, c.d.HaatsuBunpu(kase, dir),
