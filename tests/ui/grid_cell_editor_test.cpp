@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "platform/runtime_error.h"
@@ -271,6 +272,45 @@ TEST_F(GridEditorTest, EnterWrapScrollsTheNextRowToTheTop) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(grid->row(), 1);
     EXPECT_EQ(grid->topRow(), 1);
+}
+
+// A key typed on the grid after its rows or columns were scrolled away from
+// the current cell (the scroll bars, the wheel) brings that cell back into
+// view and opens the editor over it. The editor opened where the cell lay
+// outside the view, over the header and the controls above the grid, while
+// the typed value went into a cell the engineer could not see.
+TEST_F(GridEditorTest, TypingOnACellScrolledOutOfViewBringsItBackUnderTheEditor) {
+    struct Case {
+        const char* what;
+        int row, col;  // the current cell
+        bool rows;     // scrolled down the rows, else across the columns
+    };
+    const Case cases[] = {
+        {"rows scrolled down past the cell", 3, 2, true},
+        {"columns scrolled past the cell", 2, 1, false},
+    };
+    grid->setRows(41);  // 40 rows in a view of about 12
+    grid->setCols(12);  // 11 columns of 60 px in a view of about 300 px
+    for (int c = 4; c < 12; ++c) grid->setColWidthTwips(c, 900);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->setFocus();
+        grid->setCurrent(c.row, c.col);
+        QApplication::processEvents();
+        if (c.rows)
+            grid->verticalScrollBar()->setValue(20);
+        else
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        QTest::keyClick(grid, Qt::Key_7);
+        ASSERT_TRUE(editor->isEditing());
+        const QRect cell(grid->columnViewportPosition(c.col), grid->rowViewportPosition(c.row - 1),
+                         grid->columnWidth(c.col), grid->rowHeight(c.row - 1));
+        EXPECT_TRUE(grid->viewport()->rect().contains(cell));
+        const QPoint cellInForm = grid->viewport()->mapTo(&form, cell.topLeft());
+        EXPECT_EQ(box->geometry(), QRect(cellInForm.x(), cellInForm.y() + 2, cell.width(), 13));
+        QTest::keyClick(box, Qt::Key_Escape);
+    }
 }
 
 TEST(FlexGrid, FlatTextArrayAndRowsKeepTheirTexts) {

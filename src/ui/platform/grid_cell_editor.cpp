@@ -41,6 +41,9 @@ void GridCellEditor::open(int keyAscii) {
         editor_->setText(QString(QChar(char16_t(keyAscii))));
         editor_->setCursorPosition(1);
     }
+    // A current cell scrolled out of view (the scroll bars, the wheel) is
+    // brought back first: the editor lies over the cell it writes into.
+    grid_->scrollTo(grid_->currentIndex());
     const QRect cell = grid_->currentCellRectInParent();
     editor_->setGeometry(cell.left(), cell.top() + twipsToPx(kTopOffsetTwips), cell.width(),
                          twipsToPx(kHeightTwips));

@@ -48,8 +48,8 @@ class GridCellEditor : public QObject {
     bool isEditing() const { return !editor_->isHidden(); }
 
     // Opens the editor over the current cell for the character code that
-    // started the edit (32 for a double click); nothing when the grid has no
-    // cell that is not fixed.
+    // started the edit (32 for a double click), the cell scrolled into view
+    // first; nothing when the grid has no cell that is not fixed.
     void open(int keyAscii);
     // The keys of the editor box by key code: 13 Enter, 27 Esc, 38 Up,
     // 40 Down; any other does nothing.
