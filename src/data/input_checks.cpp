@@ -75,6 +75,21 @@ template <int K>
 bool allowableFails(const InputCheckValues& v) {
     return !v.limitState && v.allowable[K] <= 0;
 }
+// The k2 of a footing counts in the limit-state check of its shear.
+bool k2Fails(const InputCheckValues& v, int k) {
+    return v.limitState && footing(v) && (v.k2[k] <= 0 || v.k2[k] > 1);
+}
+// A design wave height the side walls take, as the page shows its boxes:
+// the serviceability column under the limit-state method, the fourth wall
+// in a breakwater-head caisson. 0 is a wall without waves; a negative height
+// lowered the front water at the trough by a negative drop, raising it, and
+// took off the inner water pressure the trough leaves on the wall.
+bool waveHeightFails(const InputCheckValues& v) {
+    for (int s = 0; s < (v.limitState ? 2 : 1); ++s)
+        for (int w = 0; w < (v.headCaisson ? 4 : 3); ++w)
+            if (v.waveHeight[s][w] < 0) return true;
+    return false;
+}
 // In the order they run; the first that fails is reported.
 const Check kChecks[] = {
     {[](const InputCheckValues& v) { return height(v) < 0.01; },
@@ -112,7 +127,9 @@ const Check kChecks[] = {
          // A footing without width has no section to design: its bars would be
          // chosen and checked for a depth of nothing while the member forces
          // take that side as having no footing.
-         return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01 || v.footingWidth < 0.01);
+         // A negative haunch would be drawn as a notch cut into the root.
+         return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01 || v.footingWidth < 0.01 ||
+                               v.footingHaunch < 0);
      },
      "フーチング寸法が不正です！"},
     {[](const InputCheckValues& v) { return v.upperBar < v.lowerBar; },
@@ -159,6 +176,27 @@ const Check kChecks[] = {
     // does: a negative thickness would take weight off it.
     {[](const InputCheckValues& v) { return v.ballast2 < 0; }, "バラスト材２厚が不正です！"},
     {[](const InputCheckValues& v) { return v.mat < 0; }, "摩擦増大マット厚が不正です！"},
+    // The draught is the depth of the caisson's bottom below the water while
+    // it floats: deeper than the caisson is high the water would stand above
+    // its top, and the floating loads took the water at the top (the freeboard
+    // of up to 1 m turning negative) without a word.
+    {[](const InputCheckValues& v) { return v.draught > height(v); },
+     "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+    // A bar yields before it breaks: a yield strength above the tensile
+    // strength is no bar, and one far beyond any bar (1E+6 N/mm2) made the
+    // bending capacity of the limit states negative (the compression block
+    // taking the bar's force at yield reaching beyond twice the depth).
+    {[](const InputCheckValues& v) { return v.limitState && v.yield > v.tensile; },
+     "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
+    // k2 takes the part of the concrete's shear capacity that carries the
+    // frequent loads, 0.5 to 1.0: the stirrups take the shear beyond k2·Vcd,
+    // so a k2 above 1 gave the concrete more than its capacity and the
+    // stirrups no stress. A k2 below 0.5 only asks more of the stirrups.
+    {[](const InputCheckValues& v) { return k2Fails(v, 0); },
+     "港外側(海側)フーチングのk2が不正です！"},
+    {[](const InputCheckValues& v) { return k2Fails(v, 1); },
+     "港内側(陸側)フーチングのk2が不正です！"},
+    {waveHeightFails, "設計波高HD(H1/3 or Hmax)が不正です！"},
 };
 
 }  // namespace
@@ -250,6 +288,13 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.sigmaSl = d.SigmaSlGendo;
     v.ballast2 = d.Sunpou(SunpouIchi::Ballast2);
     v.mat = d.Sunpou(SunpouIchi::Mat);
+    v.footingHaunch = f.Hanchi(2);
+    v.draught = d.Hyoukou(HyoukouIchi::Kissui);
+    v.k2[0] = d.K2Footing(0);
+    v.k2[1] = d.K2Footing(1);
+    for (int s = 0; s < 2; ++s)
+        for (int w = 0; w < 4; ++w) v.waveHeight[s][w] = d.SekkeiHakou(s, w);
+    v.headCaisson = d.Teitou == TeitouKbn::Teitou;
     return v;
 }
 

@@ -1,8 +1,9 @@
 // The plausibility checks of the inputs before a calculation (ChkValue):
 // dimensions, covers, footing, bar limits, chloride settings and material
-// values, in a fixed order; the first that fails is reported. The main
-// window judges what its pages show (ui/binding/input_checks.h); a run
-// without a window judges the data model (inputCheckValuesOf).
+// values, in a fixed order; the first that fails is reported. Both the main
+// window and a run without a window judge the data model
+// (inputCheckValuesOf): the window the values a store of its pages would
+// leave there (ui/binding/input_checks.h), zuv-calc those of the data file.
 #pragma once
 
 #include <functional>
@@ -19,8 +20,7 @@ inline constexpr const char* kInputCheckTitle = "入力項目チェック";
 // First line of its text.
 inline constexpr const char* kInputCheckHead = "入力データエラー";
 
-// The values the plausibility checks judge, read from the controls (and the
-// four chloride settings from the data model).
+// The values the plausibility checks judge, as the data model holds them.
 struct InputCheckValues {
     double top = 0, bottom = 0;                   // T4, T5: caisson top and bottom (m)
     double endRoom[2] = {0, 0};                   // T6, T7: end rooms along / across the face line
@@ -40,17 +40,22 @@ struct InputCheckValues {
     double yield = 0, tensile = 0, concrete = 0;  // TG(0), TG(6), TG(1)
     double crackLower = 0, crackUpper = 0;        // TG(2), TG(3)
     double es = 0, ec = 0;                        // TG(4), TG(5)
-    // The values below are judged as the data model stores them (rounded to
-    // the unit of their box), so that a box and the value it stores agree.
     double unitWeight[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // T単重(1..10), kN/m3
     double fillAtRest = 0;                                   // Txt(1): K0 of the filling
     bool limitState = false;                                 // OS(1): the limit-state method
     double allowable[3] = {0, 0, 0};  // T許(0..2): σsa, σca, τa (allowable-stress method)
     double sigmaSl = 0;               // TG(10): limit of the bar stress increase
     double ballast2 = 0, mat = 0;     // T74, T73: ballast 2 and friction-mat thickness (m)
+    double footingHaunch = 0;         // T17: haunch of the entered footing (m)
+    double draught = 0;               // TH1(15): draught of the floating state (m)
+    double k2[2] = {0, 0};            // TG(11), TG(12): k2 of the footings
+    // T波高(4·s + w): design wave height HD of wall w (0..3), ultimate (s 0)
+    // and serviceability (s 1), m.
+    double waveHeight[2][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+    bool headCaisson = false;  // O函(1): a breakwater-head caisson (its fourth wall)
 };
 
-// The number (1 to 50) and message of the first plausibility check that
+// The number (1 to 55) and message of the first plausibility check that
 // fails, or nothing when every check passes.
 struct FailedCheck {
     int number;

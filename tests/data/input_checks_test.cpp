@@ -60,6 +60,8 @@ InputCheckValues passing() {
     v.fillAtRest = 0.6;
     v.allowable[0] = 180, v.allowable[1] = 9, v.allowable[2] = 0.45;
     v.sigmaSl = 120;
+    v.footingHaunch = 0.2;
+    v.k2[0] = v.k2[1] = 1.0;
     return v;
 }
 
@@ -205,6 +207,67 @@ const Case kCases[] = {
      "バラスト材２厚が不正です！"},
     {"ballast 2 and mat thickness 0 pass (none)", [](auto& v) { v.ballast2 = v.mat = 0; }, 0, ""},
     {"mat thickness -0.05", [](auto& v) { v.mat = -0.05; }, 50, "摩擦増大マット厚が不正です！"},
+    // The footing's haunch: none (0) is a footing without one; a negative
+    // one is no dimension.
+    {"footing haunch -0.001", [](auto& v) { v.footingHaunch = -0.001; }, 21,
+     "フーチング寸法が不正です！"},
+    {"footing haunch 0 passes", [](auto& v) { v.footingHaunch = 0; }, 0, ""},
+    {"no footing: its haunch is not judged",
+     [](auto& v) { v.footingKind = 0, v.footingHaunch = -0.3; }, 0, ""},
+    // The draught against the height 10.0 − 0.0: as deep as the caisson is
+    // high passes (the water at its top); 1 mm deeper cannot float.
+    {"draught 10.0, the height", [](auto& v) { v.draught = 10.0; }, 0, ""},
+    {"draught 10.001", [](auto& v) { v.draught = 10.001; }, 51,
+     "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+    {"draught 0.7 in a caisson from −15.0 to −14.3 (0.6999999999999993 in binary)",
+     [](auto& v) { v.top = -14.3, v.bottom = -15.0, v.slab = 0.4, v.draught = 0.7; }, 0, ""},
+    {"draught 0.701 in a caisson from −15.0 to −14.3",
+     [](auto& v) { v.top = -14.3, v.bottom = -15.0, v.slab = 0.4, v.draught = 0.701; }, 51,
+     "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+    // A yield strength above the tensile strength (limit-state method, the
+    // method that reads both).
+    {"limit state: f'yk 490 = fuk 490 passes",
+     [](auto& v) { v.limitState = true, v.yield = 490, v.tensile = 490; }, 0, ""},
+    {"limit state: f'yk 1E+6 over fuk 490", [](auto& v) { v.limitState = true, v.yield = 1e6; }, 52,
+     "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
+    {"limit state: f'yk 490.1 over fuk 490",
+     [](auto& v) { v.limitState = true, v.yield = 490.1, v.tensile = 490; }, 52,
+     "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
+    {"allowable stress: f'yk over fuk is not judged", [](auto& v) { v.yield = 1e6; }, 0, ""},
+    // k2 of the footings (limit-state method, a footing present): 0.5 to 1.0
+    // as the box names it, below 0.5 only more stirrups; 0 or less and above
+    // 1 are refused.
+    {"limit state: k2 0.5 and 1.0 pass",
+     [](auto& v) { v.limitState = true, v.k2[0] = 0.5, v.k2[1] = 1.0; }, 0, ""},
+    {"limit state: k2 0.3 passes (more stirrups)",
+     [](auto& v) { v.limitState = true, v.k2[0] = v.k2[1] = 0.3; }, 0, ""},
+    {"limit state: seaward k2 0", [](auto& v) { v.limitState = true, v.k2[0] = 0; }, 53,
+     "港外側(海側)フーチングのk2が不正です！"},
+    {"limit state: seaward k2 1.1", [](auto& v) { v.limitState = true, v.k2[0] = 1.1; }, 53,
+     "港外側(海側)フーチングのk2が不正です！"},
+    {"limit state: landward k2 -0.5", [](auto& v) { v.limitState = true, v.k2[1] = -0.5; }, 54,
+     "港内側(陸側)フーチングのk2が不正です！"},
+    {"limit state: landward k2 50", [](auto& v) { v.limitState = true, v.k2[1] = 50; }, 54,
+     "港内側(陸側)フーチングのk2が不正です！"},
+    {"limit state without a footing: k2 is not judged",
+     [](auto& v) { v.limitState = true, v.footingKind = 0, v.k2[0] = v.k2[1] = 0; }, 0, ""},
+    {"allowable stress: k2 is not judged", [](auto& v) { v.k2[0] = v.k2[1] = 0; }, 0, ""},
+    // Design wave heights: 0 is a wall without waves; the boxes the page
+    // shows are judged (serviceability under the limit states, the fourth
+    // wall of a head caisson).
+    {"wave heights 0 pass", [](auto& v) { v.waveHeight[0][1] = v.waveHeight[1][1] = 0; }, 0, ""},
+    {"ultimate wave height of wall 2 -0.5", [](auto& v) { v.waveHeight[0][2] = -0.5; }, 55,
+     "設計波高HD(H1/3 or Hmax)が不正です！"},
+    {"limit state: serviceability wave height of wall 0 -5.4",
+     [](auto& v) { v.limitState = true, v.waveHeight[1][0] = -5.4; }, 55,
+     "設計波高HD(H1/3 or Hmax)が不正です！"},
+    {"allowable stress: the serviceability wave heights are not judged",
+     [](auto& v) { v.waveHeight[1][0] = -5.4; }, 0, ""},
+    {"head caisson: wave height of the fourth wall -8.1",
+     [](auto& v) { v.headCaisson = true, v.waveHeight[0][3] = -8.1; }, 55,
+     "設計波高HD(H1/3 or Hmax)が不正です！"},
+    {"standard caisson: the fourth wall is not judged", [](auto& v) { v.waveHeight[0][3] = -8.1; },
+     0, ""},
     {"several wrong: only the first in order (front wall before Ec)",
      [](auto& v) { v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7, "前壁厚を入力してください！"},
 };
@@ -306,7 +369,20 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     d->SigmaSlGendo = 100;
     d->Sunpou(SunpouIchi::Ballast2) = 0.4;
     d->Sunpou(SunpouIchi::Mat) = 0.02;
+    d->FootingData(0).Hanchi(2) = 0.15;  // the entered haunch
+    d->Hyoukou(HyoukouIchi::Kissui) = 9.5;
+    d->K2Footing(0) = 0.7;
+    d->K2Footing(1) = 0.9;
+    d->SekkeiHakou(1, 3) = 4.2;
+    d->Teitou = TeitouKbn::Teitou;
     const InputCheckValues v = inputCheckValuesOf(*d);
+    EXPECT_EQ(v.footingHaunch, 0.15);
+    EXPECT_EQ(v.draught, 9.5);
+    EXPECT_EQ(v.k2[0], 0.7);
+    EXPECT_EQ(v.k2[1], 0.9);
+    EXPECT_EQ(v.waveHeight[1][3], 4.2);
+    EXPECT_EQ(v.waveHeight[0][0], d->SekkeiHakou(0, 0));
+    EXPECT_TRUE(v.headCaisson);
     EXPECT_EQ(v.unitWeight[2], -19.8);
     EXPECT_EQ(v.fillAtRest, 0.55);
     EXPECT_EQ(v.limitState, d->SekkeiHouhou == SekkeiHouhouKbn::Genkai);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
@@ -18,14 +19,17 @@
 #include "input_binding_fixture.h"
 #include "support/program_run.h"
 #include "ui/input_pages/safety_factors.h"
+#include "ui/platform/qt_prompt.h"
 
 namespace zuv::ui::binding::test {
 
-// The checks on the controls of the pages: what the engineer sees is judged.
-class InputChecksPageTest : public input_pages::test::InputPagesTest {
+// The checks on the controls of the pages: what the engineer sees is judged,
+// as a store of the pages (all of them, as the program builds them) would
+// leave it in the data model.
+class InputChecksPageTest : public InputBindingTest {
   protected:
     void SetUp() override {
-        InputPagesTest::SetUp();
+        InputBindingTest::SetUp();
         ASSERT_TRUE(open());
         showPassing();
         prompt.asked.clear();
@@ -602,6 +606,97 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
             << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+// The window judges a box as its store leaves the value in the data model
+// (rounded to the box's unit of 0.001 m, 0.1 for k2 and the strengths), the
+// value a save writes into the data file zuv-calc judges: one value, one
+// outcome. Each row types a text into a box of the quay-wall sample (limit-
+// state method, footings on both sides, 16.5 m high from −15.0 to +1.5,
+// draught 10.5 m), asks the window's checks, saves, and runs zuv-calc on the
+// saved file. A message of "" passes both. By hand: −0.0004 and 0.0004 m
+// round to 0.000, −0.0006 to −0.001; k2 0.04 to 0.0 and 1.04 to 1.0.
+TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
+    struct Case {
+        const char* file;
+        const char* name;
+        int index;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        // Rounded on storing: judged as stored.
+        {"sand_minus_0_0004", "T71", kNoIndex, "-0.0004", ""},
+        {"front_wall_0_0004", "T11", 0, "0.0004", "前壁厚を入力してください！"},
+        {"lid_minus_0_0006", "T72", kNoIndex, "-0.0006", "ふた厚が不正です！"},
+        // A caisson cannot float deeper than it is high.
+        {"draught_height", "TH1", 15, "16.500", ""},
+        {"draught_over_height", "TH1", 15, "16.501",
+         "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+        {"footing_haunch_negative", "T17", kNoIndex, "-0.100", "フーチング寸法が不正です！"},
+        // A bar that would yield beyond its tensile strength (fuk 490.0).
+        {"fyk_1e6", "TG", 0, "1000000.0",
+         "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
+        {"fyk_fuk", "TG", 0, "490.0", ""},
+        {"k2_seaward_0_04", "TG", 11, "0.04", "港外側(海側)フーチングのk2が不正です！"},
+        {"k2_seaward_1_04", "TG", 11, "1.04", ""},
+        {"k2_landward_1_5", "TG", 12, "1.5", "港内側(陸側)フーチングのk2が不正です！"},
+        // Design wave heights HD: ultimate of the first wall, serviceability
+        // of the second.
+        {"wave_height_0", "T波高", 0, "0.000", ""},
+        {"wave_height_ultimate_negative", "T波高", 0, "-1.000",
+         "設計波高HD(H1/3 or Hmax)が不正です！"},
+        {"wave_height_serviceability_negative", "T波高", 5, "-0.500",
+         "設計波高HD(H1/3 or Hmax)が不正です！"},
+    };
+    ASSERT_TRUE(open());
+    bool grabbed = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = sample("quay_wall", c.file);
+        openByMenu(file);
+        ASSERT_EQ(window->data().SekkeiHouhou, data::SekkeiHouhouKbn::Genkai);
+        box(c.name, c.index)->setText(QString::fromUtf8(c.text));
+        const bool refused = *c.message != 0;
+        prompt.asked.clear();
+        EXPECT_EQ(window->binding().ChkValue(), refused);
+        if (refused) {
+            EXPECT_EQ(prompt.asked.size(), 1u);
+        } else {
+            EXPECT_TRUE(prompt.asked.empty()) << prompt.asked[0].text;
+        }
+        if (refused && prompt.asked.size() == 1) {
+            EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+            EXPECT_EQ(prompt.asked[0].text, std::string("入力データエラー\r") + c.message);
+            const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+            if (!dir.isEmpty() && !grabbed) {
+                // The refusal as the engineer's message box shows it.
+                const auto shown =
+                    QtPrompt(QStringLiteral("Zuv"), window.get()).makeBox(prompt.asked[0]);
+                shown->adjustSize();
+                shown->grab().save(QString::fromUtf8(dir) + "/input_check_refused.png");
+                grabbed = true;
+            }
+        }
+        // The box is kept as typed, and the save writes what a store gives.
+        EXPECT_EQ(box(c.name, c.index)->text().toStdString(), c.text);
+        prompt.setFallback(PromptAnswer::Yes);
+        ASSERT_TRUE(window->save_data_Click());
+
+        const fs::path out = tmp / (std::string("zuv-calc_") + c.file);
+        const zuv::test::ProgramRun run =
+            zuv::test::zuvCalc("--out " + zuv::test::quoted(out) + " " + zuv::test::quoted(file));
+        if (refused) {
+            EXPECT_EQ(run.status, 3) << run.output;
+            EXPECT_NE(run.output.find(std::string("[入力項目チェック] 入力データエラー")),
+                      std::string::npos)
+                << run.output;
+            EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+            EXPECT_FALSE(fs::exists(out));
+        } else {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(run.output.find("入力データエラー"), std::string::npos) << run.output;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/binding/binding_context.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
+#include "ui/binding/input_groups.h"
 #include "ui/binding/page_walk.h"
 #include "ui/binding/wave_fatigue_binding.h"
 #include "ui/input_pages/page_kit.h"
@@ -48,34 +49,6 @@ struct PageWrittenItems {
     bool operator==(const PageWrittenItems&) const = default;
 };
 
-// The groups of the data model a store of the input pages can change: every
-// group but the results of a calculation (about 0.3 MB of the model's 9 MB),
-// kept so that a refused store can put the data back without copying the
-// whole model. The results (the checks, moments and loads of the last
-// calculation) are never written by the pages.
-struct InputGroups {
-    explicit InputGroups(const data::DesignData& d)
-        : state(d), options(d), output(d), ui(d), input(d), cells(d), work(d), tables(d) {}
-    void restore(data::DesignData& d) const {
-        static_cast<data::ProgramState&>(d) = state;
-        static_cast<data::DesignOptions&>(d) = options;
-        static_cast<data::OutputSettings&>(d) = output;
-        static_cast<data::UiSelections&>(d) = ui;
-        static_cast<data::InputData&>(d) = input;
-        static_cast<data::RebarCells&>(d) = cells;
-        static_cast<data::WorkAreas&>(d) = work;
-        static_cast<data::ReferenceTables&>(d) = tables;
-    }
-    data::ProgramState state;
-    data::DesignOptions options;
-    data::OutputSettings output;
-    data::UiSelections ui;
-    data::InputData input;
-    data::RebarCells cells;
-    data::WorkAreas work;
-    data::ReferenceTables tables;
-};
-
 // The pressures that a switch of the shown case stored since the pages last
 // showed or stored the data (`shown`) are entries of the engineer's: they
 // are rounded as an entry stored from the grid is (intensities to the load
@@ -97,17 +70,6 @@ void roundPressureEntries(Walk& w, const PageWrittenItems& shown) {
         for (int c = 1; c <= 4; ++c) entry(d.DoatsuBunpu(c), shown.DoatsuBunpu(c), j);
     }
 }
-
-// Puts the kept groups back when it goes out of scope, unless dismissed.
-struct PutBack {
-    const InputGroups& kept;
-    data::DesignData& d;
-    bool armed = true;
-    void dismiss() { armed = false; }
-    ~PutBack() {
-        if (armed) kept.restore(d);
-    }
-};
 
 class PageBinding : public main::InputBinding {
   public:

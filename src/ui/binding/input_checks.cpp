@@ -5,11 +5,13 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 #include "data/design_data.h"
 #include "data/rounding.h"
 #include "platform/vb_number.h"
+#include "ui/binding/input_groups.h"
 #include "ui/binding/page_walk.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
@@ -17,8 +19,6 @@
 namespace zuv::ui::binding {
 
 namespace {
-
-using input_pages::BoxNumber;
 
 void refuse(BindingContext& c, const std::string& message) {
     std::string text = kInputCheckHead;
@@ -80,19 +80,6 @@ bool refuseNameThatCannotBeStored(BindingContext& c) {
     return false;
 }
 
-double boxValue(BindingContext& c, const char* name, int index = kNoIndex) {
-    return BoxNumber(c.controls.as<QLineEdit>(name, index)->text());
-}
-
-// A box's value as the data model stores it: rounded to the unit of the box.
-double storedValue(BindingContext& c, double unit, const char* name, int index = kNoIndex) {
-    return Val(generalNumber(data::Cal_Marume(c.d, boxValue(c, name, index), unit, 0)));
-}
-
-int listIndex(BindingContext& c, const char* name) {
-    return c.controls.as<QComboBox>(name)->currentIndex();
-}
-
 }  // namespace
 
 void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box) {
@@ -111,53 +98,12 @@ bool IsStorableNumberText(const QString& text) {
     return std::fabs(Val(s)) <= data::kLargestStoredMagnitude;
 }
 
-InputCheckValues readInputCheckValues(BindingContext& c) {
-    InputCheckValues v;
-    v.top = boxValue(c, "T4");
-    v.bottom = boxValue(c, "T5");
-    v.endRoom[0] = boxValue(c, "T6");
-    v.endRoom[1] = boxValue(c, "T7");
-    v.midRoom[0] = boxValue(c, "T8");
-    v.midRoom[1] = boxValue(c, "T9");
-    v.rooms[0] = BoxNumber(c.controls.as<QComboBox>("cbo_T1")->currentText());
-    v.rooms[1] = BoxNumber(c.controls.as<QComboBox>("cbo_T2")->currentText());
-    v.haunch = boxValue(c, "T10");
-    for (int k = 0; k < 3; ++k) v.wall[k] = boxValue(c, "T11", k);
-    v.partition = boxValue(c, "T12");
-    v.slab = boxValue(c, "T13");
-    v.footingWidth = boxValue(c, "T14");
-    v.footingTip = boxValue(c, "T15");
-    v.footingRoot = boxValue(c, "T16");
-    v.footingKind = listIndex(c, "Cbo_F");
-    v.ballast = boxValue(c, "T70");
-    v.sand = boxValue(c, "T71");
-    v.lid = boxValue(c, "T72");
-    for (int k = 0; k < 6; ++k) v.coverCm[k] = boxValue(c, "Tか", k);
-    v.upperBar = listIndex(c, "Combo1");
-    v.lowerBar = listIndex(c, "Combo2");
-    // The chloride settings are edited in their own dialog and live in the
-    // data model only.
-    v.clim = c.d.Enka.Clim;
-    v.nensuu = c.d.Enka.Nensuu;
-    v.dk = c.d.Enka.Dk;
-    v.d0 = c.d.Enka.D0;
-    v.yield = boxValue(c, "TG", 0);
-    v.tensile = boxValue(c, "TG", 6);
-    v.concrete = boxValue(c, "TG", 1);
-    v.crackLower = boxValue(c, "TG", 2);
-    v.crackUpper = boxValue(c, "TG", 3);
-    v.es = boxValue(c, "TG", 4);
-    v.ec = boxValue(c, "TG", 5);
-    for (int i = 1; i <= 10; ++i) v.unitWeight[i - 1] = storedValue(c, 0.01, "T単重", i);
-    v.fillAtRest = storedValue(c, 0.01, "Txt", 1);
-    v.limitState = input_pages::IsSelected(c.controls, "OS", 1);
-    v.allowable[0] = storedValue(c, 0.1, "T許", 0);
-    v.allowable[1] = storedValue(c, 0.1, "T許", 1);
-    v.allowable[2] = storedValue(c, 0.01, "T許", 2);
-    v.sigmaSl = storedValue(c, 0.1, "TG", 10);
-    v.ballast2 = boxValue(c, "T74");
-    v.mat = boxValue(c, "T73");
-    return v;
+InputCheckValues storedInputCheckValues(BindingContext& c) {
+    const auto kept = std::make_unique<InputGroups>(c.d);
+    PutBack putBack{*kept, c.d};
+    Walk w(c.controls, c.d, Pass::Store);
+    WalkPages(w, &c);
+    return data::inputCheckValuesOf(c.d);
 }
 
 bool chkReadableInputs(BindingContext& c) {
@@ -192,7 +138,7 @@ bool chkReadableInputs(BindingContext& c) {
 
 bool chkInputValues(BindingContext& c) {
     if (chkReadableInputs(c)) return true;
-    if (const auto failed = firstFailedCheck(readInputCheckValues(c))) {
+    if (const auto failed = firstFailedCheck(storedInputCheckValues(c))) {
         refuse(c, failed->message);
         return true;
     }

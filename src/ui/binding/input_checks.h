@@ -9,8 +9,10 @@
 //    store's own refusal (the page's input-error box: "数値として読み取れない
 //    入力があります。", the tab and the text).
 //  - plausibility: the dimensions, covers, footing, bar limits, chloride
-//    settings and material values are checked in a fixed order (data/input_checks.h); the first
-//    failure is reported and the command stops, nothing is corrected or focused.
+//    settings and material values are checked in a fixed order (data/input_checks.h)
+//    on the values a store of the pages would give the data model, which a
+//    saved data file gives zuv-calc; the first failure is reported and the
+//    command stops, nothing is corrected or focused.
 // With the limit-state method the safety factors must be greater than 0
 // (the safety-factor page's own check) after both; with a limit-state
 // breakwater the fatigue check points must lie on their members' grids.
@@ -39,9 +41,13 @@ bool IsStorableNumberText(const QString& text);
 // tab and its text.
 void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box);
 
-// The values the plausibility checks read, from the controls of the pages.
-// The boxes must be readable (chkReadableInputs passed).
-InputCheckValues readInputCheckValues(BindingContext& c);
+// The values the plausibility checks judge: those a store of the pages
+// would leave in the data model (a box rounded to its unit, a box still
+// showing its item that item), read as a run without a window reads a data
+// file (data::inputCheckValuesOf), so that the window and zuv-calc judge one
+// value alike. The pages are stored for the trial and the data put back as
+// they were. The boxes must be readable (chkReadableInputs passed).
+InputCheckValues storedInputCheckValues(BindingContext& c);
 
 // True when a name box (the title, the tide, wall and side names) holds a
 // line end or a double quote, a number box a text that is no number or a number beyond the
