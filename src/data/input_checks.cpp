@@ -197,6 +197,11 @@ const Check kChecks[] = {
     {[](const InputCheckValues& v) { return k2Fails(v, 1); },
      "港内側(陸側)フーチングのk2が不正です！"},
     {waveHeightFails, "設計波高HD(H1/3 or Hmax)が不正です！"},
+    // An entered K2 of 0 or less makes every crack width 0 or negative, and
+    // every crack-width check pass. The detail dialogs refuse it as it is
+    // typed; a data file could still hold it.
+    {[](const InputCheckValues& v) { return v.limitState && v.crackK2Entered && v.crackK2 <= 0; },
+     "ひび割れ幅の算定式中のK2（入力値）が不正です！"},
 };
 
 }  // namespace
@@ -295,6 +300,10 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     for (int s = 0; s < 2; ++s)
         for (int w = 0; w < 4; ++w) v.waveHeight[s][w] = d.SekkeiHakou(s, w);
     v.headCaisson = d.Teitou == TeitouKbn::Teitou;
+    v.crackK2Entered =
+        (d.EnkabutsuKentouSw == EnkabutsuKbn::Ari || d.Kijun2007Sw == KijunKbn::H19) &&
+        d.K2NyuuryokuSw == K2Kbn::Nyuuryoku;
+    v.crackK2 = d.K2Ti;
     return v;
 }
 

@@ -53,9 +53,13 @@ struct InputCheckValues {
     // and serviceability (s 1), m.
     double waveHeight[2][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
     bool headCaisson = false;  // O函(1): a breakwater-head caisson (its fourth wall)
+    // The crack width takes k1·k2·k3 (the chloride check on or the H19
+    // edition) with the K2 entered in the detail dialogs (txtK2) as K2.
+    bool crackK2Entered = false;
+    double crackK2 = 0;  // K2Ti
 };
 
-// The number (1 to 55) and message of the first plausibility check that
+// The number (1 to 56) and message of the first plausibility check that
 // fails, or nothing when every check passes.
 struct FailedCheck {
     int number;

@@ -268,6 +268,16 @@ const Case kCases[] = {
      "設計波高HD(H1/3 or Hmax)が不正です！"},
     {"standard caisson: the fourth wall is not judged", [](auto& v) { v.waveHeight[0][3] = -8.1; },
      0, ""},
+    // The entered K2 of the crack width, where the crack width takes it.
+    {"limit state: entered K2 0.9 passes",
+     [](auto& v) { v.limitState = v.crackK2Entered = true, v.crackK2 = 0.9; }, 0, ""},
+    {"limit state: entered K2 0",
+     [](auto& v) { v.limitState = v.crackK2Entered = true, v.crackK2 = 0; }, 56,
+     "ひび割れ幅の算定式中のK2（入力値）が不正です！"},
+    {"limit state: K2 by its formula, the entered -0.9 is not judged",
+     [](auto& v) { v.limitState = true, v.crackK2 = -0.9; }, 0, ""},
+    {"allowable stress: the entered K2 is not judged",
+     [](auto& v) { v.crackK2Entered = true, v.crackK2 = -0.9; }, 0, ""},
     {"several wrong: only the first in order (front wall before Ec)",
      [](auto& v) { v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7, "前壁厚を入力してください！"},
 };
@@ -375,6 +385,9 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     d->K2Footing(1) = 0.9;
     d->SekkeiHakou(1, 3) = 4.2;
     d->Teitou = TeitouKbn::Teitou;
+    d->Kijun2007Sw = KijunKbn::H19;
+    d->K2NyuuryokuSw = K2Kbn::Nyuuryoku;
+    d->K2Ti = -0.9;
     const InputCheckValues v = inputCheckValuesOf(*d);
     EXPECT_EQ(v.footingHaunch, 0.15);
     EXPECT_EQ(v.draught, 9.5);
@@ -383,6 +396,8 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     EXPECT_EQ(v.waveHeight[1][3], 4.2);
     EXPECT_EQ(v.waveHeight[0][0], d->SekkeiHakou(0, 0));
     EXPECT_TRUE(v.headCaisson);
+    EXPECT_TRUE(v.crackK2Entered);
+    EXPECT_EQ(v.crackK2, -0.9);
     EXPECT_EQ(v.unitWeight[2], -19.8);
     EXPECT_EQ(v.fillAtRest, 0.55);
     EXPECT_EQ(v.limitState, d->SekkeiHouhou == SekkeiHouhouKbn::Genkai);

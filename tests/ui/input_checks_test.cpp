@@ -575,6 +575,14 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
          "バラスト材２厚が不正です！"},
         {"mat_thickness", [](D& d) { d.Sunpou(data::SunpouIchi::Mat) = -0.05; },
          "摩擦増大マット厚が不正です！"},
+        // A K2 that its dialog refuses on entry, held by a data file.
+        {"crack_k2",
+         [](D& d) {
+             d.Kijun2007Sw = data::KijunKbn::H19;
+             d.K2NyuuryokuSw = data::K2Kbn::Nyuuryoku;
+             d.K2Ti = -0.9;
+         },
+         "ひび割れ幅の算定式中のK2（入力値）が不正です！"},
     };
     ASSERT_TRUE(open());
     for (const Case& c : cases) {
