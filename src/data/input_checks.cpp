@@ -90,6 +90,12 @@ bool waveHeightFails(const InputCheckValues& v) {
             if (v.waveHeight[s][w] < 0) return true;
     return false;
 }
+// The chloride-ion check runs under the limit-state method when switched on.
+bool chlorideChecked(const InputCheckValues& v) { return v.limitState && v.chlorideCheck; }
+template <int K>
+bool c0Fails(const InputCheckValues& v) {
+    return chlorideChecked(v) && v.c0[K] < 0;
+}
 // In the order they run; the first that fails is reported.
 const Check kChecks[] = {
     {[](const InputCheckValues& v) { return height(v) < 0.01; },
@@ -202,6 +208,18 @@ const Check kChecks[] = {
     // typed; a data file could still hold it.
     {[](const InputCheckValues& v) { return v.limitState && v.crackK2Entered && v.crackK2 <= 0; },
      "ひび割れ幅の算定式中のK2（入力値）が不正です！"},
+    // The chloride concentration at the bars is γcl·C0 times a fraction: a
+    // γcl of 0 or less, or a negative C0 (0 is a face not verified), gave a
+    // concentration of 0 or less and passed the check. The detail dialog
+    // refuses them as typed, in its words; a data file could still hold them.
+    {[](const InputCheckValues& v) { return chlorideChecked(v) && v.gcl <= 0; },
+     "安全係数γclが不正です！"},
+    {c0Fails<0>, "C0：側壁外面が不正です！"},
+    {c0Fails<1>, "C0：側壁内面が不正です！"},
+    {c0Fails<2>, "C0：底版下面が不正です！"},
+    {c0Fails<3>, "C0：底版上面が不正です！"},
+    {c0Fails<4>, "C0：フーチングが不正です！"},
+    {c0Fails<5>, "C0：隔壁が不正です！"},
 };
 
 }  // namespace
@@ -304,6 +322,9 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
         (d.EnkabutsuKentouSw == EnkabutsuKbn::Ari || d.Kijun2007Sw == KijunKbn::H19) &&
         d.K2NyuuryokuSw == K2Kbn::Nyuuryoku;
     v.crackK2 = d.K2Ti;
+    v.chlorideCheck = d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
+    v.gcl = d.Enka.Gcl;
+    for (int k = 0; k < 6; ++k) v.c0[k] = d.Enka.C0(k);
     return v;
 }
 

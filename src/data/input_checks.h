@@ -57,9 +57,15 @@ struct InputCheckValues {
     // edition) with the K2 entered in the detail dialogs (txtK2) as K2.
     bool crackK2Entered = false;
     double crackK2 = 0;  // K2Ti
+    // The chloride-ion check (O示方(2)) with its safety factor γcl and the
+    // surface concentrations C0 of the six member faces (kg/m3), as the
+    // detail dialog 2002年制定詳細設定 edits them.
+    bool chlorideCheck = false;
+    double gcl = 0;
+    double c0[6] = {0, 0, 0, 0, 0, 0};
 };
 
-// The number (1 to 56) and message of the first plausibility check that
+// The number (1 to 63) and message of the first plausibility check that
 // fails, or nothing when every check passes.
 struct FailedCheck {
     int number;

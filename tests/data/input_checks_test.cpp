@@ -278,6 +278,22 @@ const Case kCases[] = {
      [](auto& v) { v.limitState = true, v.crackK2 = -0.9; }, 0, ""},
     {"allowable stress: the entered K2 is not judged",
      [](auto& v) { v.crackK2Entered = true, v.crackK2 = -0.9; }, 0, ""},
+    // γcl and the surface concentrations C0 of the chloride-ion check
+    // (limit-state method, check on); a C0 of 0 is a face not verified.
+    {"chloride check: γcl 1.3 and C0 0 pass",
+     [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[2] = 0; }, 0, ""},
+    {"chloride check: γcl 0", [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 0; }, 57,
+     "安全係数γclが不正です！"},
+    {"chloride check: C0 of the side wall's outer face -13",
+     [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[0] = -13; }, 58,
+     "C0：側壁外面が不正です！"},
+    {"chloride check: C0 of the partition -0.01",
+     [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[5] = -0.01; }, 63,
+     "C0：隔壁が不正です！"},
+    {"chloride check off: γcl and C0 are not judged",
+     [](auto& v) { v.limitState = true, v.gcl = -1, v.c0[0] = -13; }, 0, ""},
+    {"allowable stress: γcl and C0 are not judged",
+     [](auto& v) { v.chlorideCheck = true, v.gcl = -1, v.c0[0] = -13; }, 0, ""},
     {"several wrong: only the first in order (front wall before Ec)",
      [](auto& v) { v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7, "前壁厚を入力してください！"},
 };
@@ -388,6 +404,9 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     d->Kijun2007Sw = KijunKbn::H19;
     d->K2NyuuryokuSw = K2Kbn::Nyuuryoku;
     d->K2Ti = -0.9;
+    d->EnkabutsuKentouSw = EnkabutsuKbn::Ari;
+    d->Enka.Gcl = 1.1;
+    d->Enka.C0(4) = 4.5;
     const InputCheckValues v = inputCheckValuesOf(*d);
     EXPECT_EQ(v.footingHaunch, 0.15);
     EXPECT_EQ(v.draught, 9.5);
@@ -398,6 +417,9 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     EXPECT_TRUE(v.headCaisson);
     EXPECT_TRUE(v.crackK2Entered);
     EXPECT_EQ(v.crackK2, -0.9);
+    EXPECT_TRUE(v.chlorideCheck);
+    EXPECT_EQ(v.gcl, 1.1);
+    EXPECT_EQ(v.c0[4], 4.5);
     EXPECT_EQ(v.unitWeight[2], -19.8);
     EXPECT_EQ(v.fillAtRest, 0.55);
     EXPECT_EQ(v.limitState, d->SekkeiHouhou == SekkeiHouhouKbn::Genkai);

@@ -583,6 +583,19 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
              d.K2Ti = -0.9;
          },
          "ひび割れ幅の算定式中のK2（入力値）が不正です！"},
+        // γcl and C0 of the chloride-ion check, which its dialog refuses.
+        {"chloride_gcl",
+         [](D& d) {
+             d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+             d.Enka.Gcl = 0;
+         },
+         "安全係数γclが不正です！"},
+        {"chloride_c0",
+         [](D& d) {
+             d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+             d.Enka.C0(2) = -9;
+         },
+         "C0：底版下面が不正です！"},
     };
     ASSERT_TRUE(open());
     for (const Case& c : cases) {
