@@ -3,23 +3,32 @@
 # With --bench it also installs what the hand-run benchmark scripts use: a virtual
 # display and its event tools for tools/bench_startup.sh, valgrind for the
 # instruction counts.
+# It also generates the locales the tests run the programs under: two with a
+# decimal comma (the windows take the user's locale) and the users' own.
 set -euo pipefail
 pkgs=(g++ cmake make ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-      libeigen3-dev qt6-base-dev fonts-noto-cjk clang-format)
+      libeigen3-dev qt6-base-dev fonts-noto-cjk clang-format locales)
+locales=(de_DE fr_FR ja_JP)
 for arg in "$@"; do
   case "$arg" in
     --bench) pkgs+=(xvfb x11-utils valgrind) ;;
     *) echo "usage: $0 [--bench]" >&2; exit 2 ;;
   esac
 done
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+for l in "${locales[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "$l\.utf-\?8"; then
+    echo "Generating the locale $l.UTF-8"
+    $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
+  fi
+done

@@ -16,6 +16,7 @@
 #include "design/rebar_rules/check_summary.h"
 #include "design/rebar_rules/hantei.h"
 #include "ls_fixture.h"
+#include "support/decimal_comma_locale.h"
 
 namespace zuv::design::rules {
 namespace {
@@ -137,20 +138,22 @@ struct PrintedRatio {
     const char* expected;  // the line of the failing cell, or the passing line's ratio
 };
 
-TEST_F(CheckSummaryTest, APrintedRatioNeverReadsAgainstItsVerdict) {
+constexpr PrintedRatio kPrintedRatios[] = {
+    {0.996, 0.0, "曲げ耐力 γi・Md/Mud 0.996 at "},
+    {0.9996, 0.0, "曲げ耐力 γi・Md/Mud 0.9996 at "},
+    {1.0, 0.0, "曲げ耐力 γi・Md/Mud 1.00 at "},
+    {1.004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.004 (1.004 against 1.000)"},
+    {1.0004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.0004 (1.0004 against 1.0000)"},
+    {1.0000001, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.000001 (1.0000001 against 1.0000000)"},
+    {1.10, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.10 (1.10 against 1.00)"},
+    {0.5, 0.024004, " 点2 Ⅰ: ひび割れ幅 W/Wlim 1.0002 (0.024004 against 0.024000)"},
+};
+
+// The summary's lines of the caisson with each case's ratio at location 51.
+void expectPrintedRatios(data::DesignData* d, ScriptedPrompt& prompt) {
     const std::string name = d->HaikinName(51);
-    const PrintedRatio cases[] = {
-        {0.996, 0.0, "曲げ耐力 γi・Md/Mud 0.996 at "},
-        {0.9996, 0.0, "曲げ耐力 γi・Md/Mud 0.9996 at "},
-        {1.0, 0.0, "曲げ耐力 γi・Md/Mud 1.00 at "},
-        {1.004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.004 (1.004 against 1.000)"},
-        {1.0004, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.0004 (1.0004 against 1.0000)"},
-        {1.0000001, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.000001 (1.0000001 against 1.0000000)"},
-        {1.10, 0.0, " 点4 Ⅲ: 曲げ耐力 γi・Md/Mud 1.10 (1.10 against 1.00)"},
-        {0.5, 0.024004, " 点2 Ⅰ: ひび割れ幅 W/Wlim 1.0002 (0.024004 against 0.024000)"},
-    };
     d->HaikinWlim(51, 0) = 0.0240;
-    for (const PrintedRatio& c : cases) {
+    for (const PrintedRatio& c : kPrintedRatios) {
         SCOPED_TRACE(c.expected);
         d->HaikinMudHi(4, 3, 51, data::JoutaiKbn::Syuukyoku, 0) = c.mudHi;
         if (c.w > 0.0) { d->HaikinW(2, 1, 51, 0) = c.w; }
@@ -164,6 +167,20 @@ TEST_F(CheckSummaryTest, APrintedRatioNeverReadsAgainstItsVerdict) {
             EXPECT_EQ(lines.back(), "  " + name + c.expected);
         }
     }
+}
+
+TEST_F(CheckSummaryTest, APrintedRatioNeverReadsAgainstItsVerdict) {
+    expectPrintedRatios(d.get(), prompt);
+}
+
+// The figures compared are the program's own, with a decimal point whatever
+// the locale: under one with a decimal comma "1.10" is still 1.1, not 1, so
+// a ratio of 1.10 does not print as 1.000001 nor its value and limit with
+// seventeen digits and a comma.
+TEST_F(CheckSummaryTest, APrintedRatioIsTheSameUnderALocaleWithADecimalComma) {
+    zuv::test::DecimalCommaLocale comma;
+    if (!comma.isSet()) GTEST_SKIP() << zuv::test::DecimalCommaLocale::kMissing;
+    expectPrintedRatios(d.get(), prompt);
 }
 
 // The numbers of a failing cell as the member-design report prints them:

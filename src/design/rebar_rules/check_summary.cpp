@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "data/codes.h"
 #include "data/number_text.h"
 #include "design/limit_state/section_checks.h"
 #include "design/rebar_rules/hirou_summary.h"
+#include "platform/vb_number.h"
 
 namespace zuv::design::rules {
 
@@ -21,6 +21,15 @@ namespace {
 
 // -1, 0 or 1 as a is below, equal to or above b.
 int side(double a, double b) { return (a > b) - (a < b); }
+
+// The value to 17 significant digits, which read back give the same double
+// (printf's "%.17g" in the C locale, with a decimal point whatever the
+// locale the program runs under).
+std::string roundTripText(double v) {
+    char text[40];
+    return std::string(
+        text, std::to_chars(text, text + sizeof text, v, std::chars_format::general, 17).ptr);
+}
 
 // The decimals the member-design report prints a check's value with: the
 // ratios (γi·Md/Mud, γi·Cd/Clim, γi·Vd/Vyd, γi·Td/Tud), σ'c, σc and the
@@ -67,14 +76,9 @@ std::pair<std::string, std::string> valueAndLimit(const DesignData& d, const Han
         const int vd = valueDecimals + extra;
         std::string v = data::formatFixed(c.value, vd);
         std::string l = data::formatFixed(c.limit, std::max(limitDecimalsShown, vd));
-        if (side(std::strtod(v.c_str(), nullptr), std::strtod(l.c_str(), nullptr)) == wanted)
-            return {v, l};
+        if (side(Val(v), Val(l)) == wanted) return {v, l};
     }
-    char v[40];
-    char l[40];
-    std::snprintf(v, sizeof v, "%.17g", c.value);
-    std::snprintf(l, sizeof l, "%.17g", c.limit);
-    return {v, l};
+    return {roundTripText(c.value), roundTripText(c.limit)};
 }
 
 // The ratio of a check, or why it has none. Two decimals as the report
@@ -91,7 +95,7 @@ std::string ratioText(const HanteiValue& c) {
     const int wanted = side(c.value, c.limit);
     for (int decimals = 2; decimals <= 6; ++decimals) {
         std::string text = data::formatFixed(r, decimals);
-        if (side(std::strtod(text.c_str(), nullptr), 1.0) == wanted) return text;
+        if (side(Val(text), 1.0) == wanted) return text;
     }
     return wanted > 0 ? "1.000001" : "0.999999";
 }
