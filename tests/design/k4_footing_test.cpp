@@ -8,6 +8,7 @@
 #include "data/number_text.h"
 #include "design/rebar_rules/hantei.h"
 #include "k4_fixture.h"
+#include "support/decimal_comma_locale.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
 
@@ -97,6 +98,8 @@ class K4Footing : public ::testing::Test {
         fillFooting(*d);
         return d;
     }
+    // The crack-width limits printed beside widths over and within them.
+    void expectLimitsBesideTheWidths();
     TempDir dir;
 };
 
@@ -248,7 +251,7 @@ TEST_F(K4Footing, CoverOfHalfCentimetresPrintsItsDecimal) {
 // within the limit (0.0262), or one whose figure already lies over the four
 // decimals (0.0264), and a limit of four decimals (0.0035 × 10 = 0.0350 cm of
 // the lower face) keep the limit as before.
-TEST_F(K4Footing, AWidthOverItsLimitNeverPrintsBesideALimitItDoesNotExceed) {
+void K4Footing::expectLimitsBesideTheWidths() {
     struct Case {
         double upperW, lowerW;  // cm
         const char* upperLimit;
@@ -289,6 +292,21 @@ TEST_F(K4Footing, AWidthOverItsLimitNeverPrintsBesideALimitItDoesNotExceed) {
             EXPECT_EQ(lines[lower - 1], "09  " + data::formatFixed(c.lowerW, 4));
         }
     }
+}
+
+TEST_F(K4Footing, AWidthOverItsLimitNeverPrintsBesideALimitItDoesNotExceed) {
+    expectLimitsBesideTheWidths();
+}
+
+// The figures of a width and of its limit are compared as the program's own
+// numbers, with a decimal point whatever the locale: under one with a
+// decimal comma "0.0264" is no 0 beside a limit read as 0, and a width whose
+// figure lies over the limit's (0.0264 over 0.0263) keeps the limit of four
+// decimals.
+TEST_F(K4Footing, LimitsPrintTheSameUnderALocaleWithADecimalComma) {
+    zuv::test::DecimalCommaLocale comma;
+    if (!comma.isSet()) GTEST_SKIP() << zuv::test::DecimalCommaLocale::kMissing;
+    expectLimitsBesideTheWidths();
 }
 
 // The footing's shear ratio γi·Vd/Vyd is judged unrounded (above 1.0 the

@@ -8,6 +8,7 @@
 #include "design/limit_state/k4_layout.h"
 #include "design/limit_state/k4_rows.h"
 #include "design/limit_state/section_checks.h"
+#include "platform/vb_number.h"
 
 namespace zuv::design {
 
@@ -77,7 +78,7 @@ std::string coverText(double cm) {
 // decimals it has (0.02625), so that the row reads as it is judged.
 std::string limitText(double w, double wlim, double judged) {
     const std::string four = data::Format(wlim, "0.0000");
-    if (w > judged && std::stod(data::formatFixed(w, 4)) <= std::stod(four))
+    if (w > judged && Val(data::formatFixed(w, 4)) <= Val(four))
         return data::formatFixed(wlim, data::KetaOfValue(wlim, 4, 6));
     return four;
 }
