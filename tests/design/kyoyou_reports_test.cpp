@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
+#include "support/decimal_comma_locale.h"
 #include "support/figure_reader.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
@@ -818,6 +819,54 @@ TEST_F(KyoyouSample, APullOutStressWithinItsAllowableNeverPrintsAsTheAllowable) 
         const long p = find(syousa, "法線平行方向側壁との抜け出しによる応力計算");
         ASSERT_GT(p, 0);
         EXPECT_EQ(syousa[p + 4], "σst" + std::string(10, ' ') + c.sigma);
+    }
+}
+
+TEST_F(KyoyouSample, APullOutStressPrintsTheSameUnderALocaleWithADecimalComma) {
+    // The printed stress is compared with σsa as the program's own figure,
+    // with a decimal point whatever the locale. With σsa = 176.5 N/mm2 and
+    // D19 alone (14.33 cm2) in every cell of location 43, a stress within
+    // σsa whose one decimal reads 176.5 prints with the decimals it has;
+    // read under a decimal comma the figure "176.5" was 176, within σsa, and
+    // the stress printed as σsa itself, which fails.
+    zuv::test::DecimalCommaLocale comma;
+    if (!comma.isSet()) GTEST_SKIP() << zuv::test::DecimalCommaLocale::kMissing;
+    struct Case {
+        double T;           // kN/m
+        const char* sigma;  // σst = T / As, (8, 1)
+        bool fails;         // σst >= σsa
+    };
+    const Case cases[] = {
+        // 252881.51 / 1433 = 176.470 -> 176.5 would read as σsa itself
+        {252.88151, "  176.47", false},
+        // 252800 / 1433 = 176.413
+        {252.80, "   176.4", false},
+        // 253000 / 1433 = 176.553 over σsa
+        {253.00, "   176.6", true},
+    };
+    ScriptedPrompt prompt;
+    ASSERT_NO_FATAL_FAILURE(calculateForThePullOut(prompt));
+    d->KihonJouken.KyoyouOuryoku(1) = 176.5;
+    for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
+        for (int l = 1; l <= 3; ++l) {
+            d->HaikinKei(p, l, 43, 0) = 19;
+            d->HaikinKei2(p, l, 43, 0) = 0;
+            d->HaikinFlag(p, l, 43, 0) = 0;
+            d->TekkinAs(p, l, 43, 0) = 14.33;
+        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.T);
+        d->NukedashiKajuu(1).Td = c.T;
+        bool judgedFailing = false;
+        for (const rules::HanteiValue& v :
+             rules::Chk_CellHantei(*d, 3, 2, 43, 0, rules::Saikeisan::Nashi, prompt).checks)
+            if (v.kind == rules::HanteiCheck::PullOutStress)
+                judgedFailing = v.code == data::HanteiKbn::NG;
+        EXPECT_EQ(judgedFailing, c.fails);
+        ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kClock).ok);
+        EXPECT_THAT(
+            pullOutLines(lines(dir / "K4.pdt"), "法線平行方向側壁との抜け出しによる応力計算"),
+            ElementsAre("01  D19", "03   20.0", "04    14.330", std::string("05  ") + c.sigma));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "figures/bottom_slab/summary_plan.h"
 #include "moments/rebar_results.h"
 #include "platform/text_file.h"
+#include "platform/vb_number.h"
 
 namespace zuv::design::kyoyou {
 
@@ -244,8 +245,7 @@ std::string nukedashiSigmaText(const DesignData& d, int ichi) {
     const double sigma = d.NukedashiSigma(ichi - 42);
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
     const std::string text = data::FormatKetaVerdict(8, 1, sigma, sigmaSa, sigma > sigmaSa);
-    if (sigma < sigmaSa && std::stod(text) >= sigmaSa)
-        return data::FormatKetaOfValue(8, 1, sigma, 3);
+    if (sigma < sigmaSa && Val(text) >= sigmaSa) return data::FormatKetaOfValue(8, 1, sigma, 3);
     return text;
 }
 
