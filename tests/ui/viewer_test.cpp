@@ -14,6 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "support/decimal_comma_locale.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
 #include "ui/viewer/marked_text.h"
@@ -192,6 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFigure{"no_size_line", {"F"}, "見出し行がありません"},
         BadFigure{"wrong_size_line", {"F", "45 9"}, "2 行目"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A figure's numbers are read with a decimal point whatever the locale the
+// viewer runs under: "12.25" is twelve and a quarter, and "1,5" no number,
+// under a locale with a decimal comma as under the C locale.
+TEST(PzkFigureTest, NumbersReadTheSameUnderALocaleWithADecimalComma) {
+    zuv::test::DecimalCommaLocale comma;
+    if (!comma.isSet()) GTEST_SKIP() << zuv::test::DecimalCommaLocale::kMissing;
+    const PzkFigure f = parsePzk({"F", "46 9", "L 0.5 -12.25 1e2 +3 0 1"}, "F.pzk");
+    ASSERT_EQ(f.commands.size(), 1u);
+    EXPECT_EQ(f.commands[0].v, (std::vector<double>{0.5, -12.25, 100, 3, 0, 1}));
+    try {
+        parsePzk({"F", "46 9", "L 0 0 1,5 1 0 1"}, "F.pzk");
+        ADD_FAILURE() << "1,5 read as a number";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("3 行目: 数値ではありません (1,5)"), std::string::npos)
+            << e.what();
+    }
+}
 
 TEST(PzkFigureTest, TheBoundsHoldEveryPointAndTextBox) {
     // Lines and boxes reach x 0..1000 and y 0..800; the 95-high text at

@@ -3,10 +3,12 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "platform/vb_number.h"
 #include "ui/viewer/marked_text.h"
 
 namespace zuv::ui::viewer {
@@ -36,11 +38,16 @@ std::size_t requiredNumbers(char kind) {
 constexpr double kMinFigureValue = -32768;
 constexpr double kMaxFigureValue = 32767;
 
+// A number of the figure as the writers write it, with a decimal point
+// whatever the locale the viewer runs under. One beyond any double ("1e999")
+// is no number either.
 double number(const std::string& token, const std::string& name, int line) {
-    char* end = nullptr;
-    const double v = std::strtod(token.c_str(), &end);
-    if (end == token.c_str() || *end != '\0' || !std::isfinite(v))
-        bad(name, line, "数値ではありません (" + token + ")");
+    std::optional<double> read;
+    try {
+        read = numericValue(token);
+    } catch (const RuntimeError&) { read.reset(); }
+    if (!read || !std::isfinite(*read)) bad(name, line, "数値ではありません (" + token + ")");
+    const double v = *read;
     if (v < kMinFigureValue || v > kMaxFigureValue)
         bad(name, line, "数値が範囲 -32768～32767 の外です (" + token + ")");
     return v;
