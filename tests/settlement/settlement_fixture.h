@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/codes.h"
+#include "data/number_text.h"
 #include "platform/cp932.h"
 #include "settlement/settlement.h"
 #include "support/temp_dir.h"
@@ -32,8 +33,10 @@ struct HandOverValues {
 };
 
 inline std::vector<std::string> handOverLines(const HandOverValues& v, int version = 2) {
+    // Six decimals at most, trailing zeros dropped, with a decimal point
+    // under any locale the test runs in.
     auto n = [](double x) {
-        std::string s = std::to_string(x);
+        std::string s = zuv::data::formatFixed(x, 6);
         s.erase(s.find_last_not_of('0') + 1);
         if (s.back() == '.') s.pop_back();
         return s;
