@@ -10,6 +10,7 @@
 #include "data/room_layout.h"
 #include "loads/slab_load_points.h"
 #include "platform/runtime_error.h"
+#include "platform/vb_number.h"
 
 namespace zuv::loads {
 using namespace data::codes;
@@ -401,8 +402,8 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
     if (!(seg.X(0) < seg.X(2) && seg.X(2) < seg.X(1)))
         throw RuntimeError(ErrorKind::InvalidArgument,
                            "凸部分の換算: 区間" + std::to_string(k) + " の折れ点 " +
-                               std::to_string(seg.X(2)) + " が区間 " + std::to_string(seg.X(0)) +
-                               "～" + std::to_string(seg.X(1)) + " の内側にありません");
+                               generalNumber(seg.X(2)) + " が区間 " + generalNumber(seg.X(0)) +
+                               "～" + generalNumber(seg.X(1)) + " の内側にありません");
     const double wL = seg.Chi(0), wR = seg.Chi(1), wM = seg.Chi(2);
     const double L1 = seg.X(2) - seg.X(0);
     const double L2 = seg.X(1) - seg.X(2);

@@ -6,6 +6,7 @@
 #include "loads/side_wall_loads.h"
 #include "loads/slab_components.h"
 #include "platform/runtime_error.h"
+#include "platform/vb_number.h"
 
 namespace zuv::loads {
 using namespace data::codes;
@@ -31,7 +32,7 @@ double interpolateInSpan(double y0, double y1, double x0, double x1, double x) {
     if (std::fabs(x1 - x0) < 1e-7)
         throw RuntimeError(
             ErrorKind::DivisionByZero,
-            "底版荷重: 長さの無い区間 (" + std::to_string(x0) + ") の中間値は補間できません");
+            "底版荷重: 長さの無い区間 (" + generalNumber(x0) + ") の中間値は補間できません");
     return y0 + (y1 - y0) * ((x - x0) / (x1 - x0));
 }
 

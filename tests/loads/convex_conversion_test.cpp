@@ -12,6 +12,7 @@
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "slab_fixture.h"
+#include "support/decimal_comma_locale.h"
 #include "support/temp_dir.h"
 
 using namespace zuv::loads;
@@ -79,6 +80,24 @@ TEST(ConvexConversion, SpanWithoutABreakPointInsideIsAnError) {
             EXPECT_EQ(e.kind(), zuv::ErrorKind::InvalidArgument);
         }
         EXPECT_EQ(s.r, before);
+    }
+}
+
+// The error names the span, its break point and its ends as the program
+// writes lengths, with a decimal point under any locale: the span of room 1
+// runs from the wall centre at 1 to the one at 6, and a break point at 6.5
+// lies beyond it.
+TEST(ConvexConversion, ABreakPointOutsideItsSpanIsNamedWithADecimalPointUnderAnyLocale) {
+    zuv::test::DecimalCommaLocale comma;
+    if (!comma.isSet()) GTEST_SKIP() << zuv::test::DecimalCommaLocale::kMissing;
+    Span s(10, 30, 20, 2);
+    s.r.Ten(1).X(2) = 6.5;
+    try {
+        s.convert();
+        ADD_FAILURE() << "converted a span without a break point inside";
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "凸部分の換算: 区間1 の折れ点 6.5 が区間 1～6 の内側にありません");
     }
 }
 

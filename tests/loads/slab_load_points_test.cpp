@@ -4,6 +4,7 @@
 
 #include "platform/runtime_error.h"
 #include "slab_fixture.h"
+#include "support/decimal_comma_locale.h"
 using namespace zuv::data::codes;
 
 using namespace zuv::loads;
@@ -324,4 +325,18 @@ TEST(SlabLoadPoints, InterpolationInASpanWithoutLengthIsAnError) {
     // 10 at x = 2 and 30 at x = 6: 20 at x = 4 (halfway).
     EXPECT_DOUBLE_EQ(interpolateInSpan(10, 30, 2, 6, 4), 20);
     EXPECT_THROW(interpolateInSpan(10, 30, 2, 2, 2), zuv::RuntimeError);
+}
+
+// The message names the span by its place as the program writes lengths,
+// with a decimal point under any locale (std::to_string wrote "2,500000"
+// under a decimal comma, "2.500000" under the C locale).
+TEST(SlabLoadPoints, ASpanWithoutLengthIsNamedWithADecimalPointUnderAnyLocale) {
+    zuv::test::DecimalCommaLocale comma;
+    if (!comma.isSet()) GTEST_SKIP() << zuv::test::DecimalCommaLocale::kMissing;
+    try {
+        interpolateInSpan(10, 30, 2.5, 2.5, 2.5);
+        ADD_FAILURE() << "interpolated in a span without length";
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_EQ(std::string(e.what()), "底版荷重: 長さの無い区間 (2.5) の中間値は補間できません");
+    }
 }
