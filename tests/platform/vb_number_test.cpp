@@ -1,6 +1,5 @@
 #include "platform/vb_number.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime_error.h"
+#include "support/decimal_comma_locale.h"
 
 namespace zuv {
 namespace {
@@ -47,13 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Val, IgnoresTheLocale) {
     // A locale with a decimal comma must not change how "1.5" reads.
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-        EXPECT_DOUBLE_EQ(Val("1.5"), 1.5);
-        EXPECT_EQ(generalNumber(1.5), "1.5");
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    zuv::test::DecimalCommaLocale comma;
+    if (!comma.isSet()) GTEST_SKIP() << zuv::test::DecimalCommaLocale::kMissing;
+    EXPECT_DOUBLE_EQ(Val("1.5"), 1.5);
+    EXPECT_EQ(generalNumber(1.5), "1.5");
 }
 
 TEST(Val, MagnitudeBeyondDoubleIsOverflowAndTinyIsZero) {
