@@ -24,6 +24,7 @@
 #include "ui/dialogs/shear_reinforcement_dialog.h"
 #include "ui/rebar/bar_editor_dialog.h"
 #include "ui/rebar/rebar_services.h"
+#include "within_reach.h"
 
 namespace zuv::ui::rebar::test {
 namespace {
@@ -132,6 +133,27 @@ TEST_F(BarEditorDialogTest, LimitStateWall) {
                                                                               : kBlack);
     grabAndCheck(e, "bar_editor_ls_wall_applied.png");
     EXPECT_TRUE(prompt.asked.empty());
+}
+
+// On a screen smaller than the editor (a 1366 x 768 laptop at a display
+// scaling of 150 %; the window tests under QT_SCALE_FACTOR=1.5 have
+// 533 x 533 pixels), the editor stays on the screen, its title bar on it,
+// and OK, Cancel and the last result row (W and Wlim, the crack widths
+// judged) can be scrolled to. On a screen that holds it, all is in place.
+TEST_F(BarEditorDialogTest, OnASmallScreenEveryControlIsWithinReach) {
+    open("quay_wall.zuv");
+    calculate();
+    BarEditorDialog& e = openEditor(10);
+    click(cell(13));
+    QApplication::processEvents();
+    ui::screen_check::expectOnTheScreen(e);
+    for (QWidget* w :
+         {static_cast<QWidget*>(button("cmd_ok")), static_cast<QWidget*>(button("Command2")),
+          static_cast<QWidget*>(e.label("lbl_a3", 4)), static_cast<QWidget*>(e.label("lbl_a3", 5))})
+        ui::screen_check::expectWithinReach(e, w);
+    EXPECT_FALSE(e.label("lbl_a3", 5)->text().isEmpty());
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
+        e.grab().save(QString::fromUtf8(dir) + "/bar_editor_small_screen.png");
 }
 
 // The footing of the limit-state quay wall: the cell table with both sides,

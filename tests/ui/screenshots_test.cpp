@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -14,6 +15,7 @@
 #include "support/sample_data.h"
 #include "ui/main/splash_about.h"
 #include "ui/viewer/viewer_window.h"
+#include "within_reach.h"
 
 namespace zuv::ui::main::test {
 namespace {
@@ -48,6 +50,18 @@ TEST_F(MainWindowTest, TheMainWindowShowsEveryMenuAndButtonWhole) {
     QMenuBar* bar = window->menuBar();
     for (QAction* a : bar->actions())
         EXPECT_LE(bar->actionGeometry(a).right(), bar->width()) << a->text().toStdString();
+}
+
+// On a screen smaller than 800 x 600 (a 1366 x 768 laptop at a display
+// scaling of 150 %; the window tests under QT_SCALE_FACTOR=1.5 have
+// 533 x 533 pixels), the main window starts within the screen, its title
+// bar on it; its pages scroll.
+TEST_F(MainWindowTest, OnASmallScreenTheWindowStartsWithinTheScreen) {
+    ASSERT_TRUE(start());
+    window->show();
+    QApplication::processEvents();
+    zuv::ui::screen_check::expectOnTheScreen(*window);
+    save(window->grab(), "main_window_small_screen.png");
 }
 
 TEST(ScreenshotTest, SplashAndAboutShowTheirTextsWhole) {
@@ -101,6 +115,21 @@ TEST(ScreenshotTest, TheViewerShowsAReportWithAFigure) {
     const QPixmap shot = v.grab();
     ASSERT_FALSE(shot.isNull());
     save(shot, "viewer.png");
+}
+
+// On a screen smaller than the viewer's 1100 x 780 (a 1366 x 768 laptop
+// leaves 728 below its task bar; the window tests' offscreen screen has
+// 800 x 800 pixels, 533 x 533 at a scaling of 150 %), the viewer starts
+// within the screen, its status bar on it.
+TEST(ScreenshotTest, OnASmallScreenTheViewerStartsWithinTheScreen) {
+    zuv::test::TempDir work;
+    ScriptedPrompt prompt;
+    viewer::ViewerWindow v(work.path(), prompt);
+    v.show();
+    QApplication::processEvents();
+    zuv::ui::screen_check::expectOnTheScreen(v);
+    zuv::ui::screen_check::expectWithinReach(v, v.statusBar());
+    save(v.grab(), "viewer_small_screen.png");
 }
 
 }  // namespace

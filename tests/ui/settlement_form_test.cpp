@@ -21,6 +21,7 @@
 #include "support/temp_dir.h"
 #include "ui/platform/frame_box.h"
 #include "ui/platform/qt_prompt.h"
+#include "within_reach.h"
 
 namespace zuv::ui::settlement {
 namespace {
@@ -158,6 +159,23 @@ class SettlementFormTest : public ::testing::Test {
     FlexGrid* grid = nullptr;
     QLineEdit* editorBox = nullptr;
 };
+
+// On a screen smaller than the window (a 1366 x 768 laptop at a display
+// scaling of 150 %; the window tests under QT_SCALE_FACTOR=1.5 have
+// 533 x 533 pixels), the window stays on the screen, and 計算, 戻る and
+// the boxes at the window's corners can be scrolled to; the controls below
+// the start size stay where they were, beyond it.
+TEST_F(SettlementFormTest, OnASmallScreenEveryControlIsWithinReach) {
+    ui::screen_check::expectOnTheScreen(*form);
+    for (QWidget* w : {form->controls().get("cmdCal"), form->controls().get("cmdReturn"),
+                       form->controls().get("txtZT"), form->controls().get("T許", 4)})
+        ui::screen_check::expectWithinReach(*form, w);
+    EXPECT_GE(form->box("txtSecretM")->mapTo(form.get(), QPoint(0, 0)).y() -
+                  form->controls().get("txtZT")->mapTo(form.get(), QPoint(0, 0)).y(),
+              (9690 - 210) / 15);
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
+        form->grab().save(QString::fromUtf8(dir) + "/settlement_small_screen.png");
+}
 
 // First run without .FTW: the hand-over's values and the defaults.
 TEST_F(SettlementFormTest, StartsFromTheHandOverWithDefaults) {

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "ui/platform/qt_prompt.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/twips.h"
 
 namespace zuv::ui::dialogs {
@@ -208,7 +208,7 @@ void DetailDialog::okClicked() {
 
 void DetailDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QScreen* s = screen()) move(centredOn(s->geometry(), size()).topLeft());
+    if (const QRect area = freeScreenArea(*this); !area.isEmpty()) placeWithin(*this, area);
 }
 
 bool DetailDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -26,6 +26,7 @@
 #include "ui/main/desktop.h"
 #include "ui/main/settings_store.h"
 #include "ui/main/splash_about.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/twips.h"
 
 namespace zuv::ui::main {
@@ -379,9 +380,14 @@ void MainWindow::DataSyokika() { data::DataSyokika(d_); }
 
 bool MainWindow::Form_Load() {
     menuItem("Help", 8)->setChecked(d_.VerCheckSw != 0);
-    resize(kStartWidthPx, kStartHeightPx);
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(centredOn(s->availableGeometry(), QSize(kStartWidthPx, kStartHeightPx)).topLeft());
+    // 800 x 600 pixels, or as much as the screen leaves (the pages scroll).
+    const QSize start(kStartWidthPx, kStartHeightPx);
+    if (const QRect area = freeScreenArea(*this); !area.isEmpty()) {
+        resize(start.boundedTo(clientRoom(*this, area)));
+        placeWithin(*this, area);
+    } else {
+        resize(start);
+    }
 
     d_.SysVerText = readSysVer(programFolder());
     {

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <array>
 #include <map>
 #include <utility>
@@ -14,6 +12,7 @@
 
 #include "data/codes.h"
 #include "platform/runtime_error.h"
+#include "ui/platform/screen_fit.h"
 
 namespace zuv::ui::rebar {
 
@@ -521,8 +520,7 @@ void BarEditorDialog::guarded(const std::function<void()>& handler) {
 }
 
 void BarEditorDialog::Form_Load(int lower, int upper) {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        setGeometry(centredOn(s->geometry(), size()));
+    fitFixedWindow(*this);
     guarded([&] {
         editor_.Form_Load(lower, upper);
         // The bars of the current series within the limits; the lower limit chosen.

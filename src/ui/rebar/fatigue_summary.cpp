@@ -1,12 +1,11 @@
 #include "ui/rebar/fatigue_summary.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <vector>
 
 #include "design/rebar_rules/hirou_summary.h"
+#include "ui/platform/screen_fit.h"
 
 namespace zuv::ui::rebar {
 
@@ -101,8 +100,7 @@ QLabel* FatigueSummaryDialog::cell(const char* column, int index) const {
 QPushButton* FatigueSummaryDialog::cmdOK() const { return controls_.as<QPushButton>("cmdOK"); }
 
 void FatigueSummaryDialog::Form_Load() {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        setGeometry(centredOn(s->geometry(), size()));
+    fitFixedWindow(*this);
     const design::rules::HirouSummaryTexts t = design::rules::Get_HirouSummary(d_);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
         cell("LblH", i)->setText(QString::fromStdString(t.LblH[i]));

@@ -1,14 +1,13 @@
 #include "ui/rebar/kentouten_dialog.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <vector>
 
 #include "data/input_checks.h"
 #include "ui/main/main_parts.h"
+#include "ui/platform/screen_fit.h"
 
 namespace zuv::ui::rebar {
 
@@ -95,8 +94,7 @@ QComboBox* KentouTenDialog::cmbK(int i) const { return controls_.as<QComboBox>("
 QComboBox* KentouTenDialog::cmbJ(int i) const { return controls_.as<QComboBox>("cmbJ", i); }
 
 void KentouTenDialog::Form_Load() {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        setGeometry(centredOn(s->geometry(), size()));
+    fitFixedWindow(*this);
     for (int i = 0; i <= 7; ++i) {
         QComboBox* k = cmbK(i);
         k->clear();

@@ -4,12 +4,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -18,6 +16,7 @@
 
 #include "platform/runtime_error.h"
 #include "ui/platform/frame_box.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/twips.h"
 #include "ui/settlement/settlement_controls.h"
 
@@ -132,10 +131,13 @@ void SettlementForm::setTabOrder() {
 }
 
 void SettlementForm::load() {
-    // 800 x 600 pixels, centred on the screen.
+    // 800 x 600 pixels, centred on the screen; on a screen that leaves less
+    // the controls scroll.
     resize(kStartWidthPx, kStartHeightPx);
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(centredOn(s->geometry(), QSize(kStartWidthPx, kStartHeightPx)).topLeft());
+    if (const QRect area = freeScreenArea(*this); !area.isEmpty()) {
+        scrollWhenLargerThan(*this, clientRoom(*this, area), false);
+        placeWithin(*this, area);
+    }
 
     core::FormState form;
     core::Set_FormData(data_, form);

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "platform/runtime_error.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/viewer/report_pages.h"
 
 namespace zuv::ui::viewer {
@@ -136,7 +137,11 @@ ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
     bar->addAction(pdf);
     bar->addAction(print);
     statusBar()->showMessage(QStringLiteral("作業フォルダ: ") + qs(folder_.string()));
-    resize(1100, 780);
+    // 1100 x 780 pixels, or as much as the screen leaves: a laptop screen of
+    // 1366 x 768 would otherwise hide the status bar and the lower scroll bar.
+    const QSize start(1100, 780);
+    const QRect area = freeScreenArea(*this);
+    resize(area.isEmpty() ? start : start.boundedTo(clientRoom(*this, area)));
 }
 
 void ViewerWindow::openAll() { relist(fs::path()); }
