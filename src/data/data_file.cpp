@@ -815,17 +815,23 @@ void checkCompanionEnd(RecordReader& in, int version) {
 }
 
 // Whether `rebar` is the companion the reader takes for `data`: the data
-// file's path less its extension ".zuv" (in any letter case), and ".zud".
+// file's path less its extension ".zuv", and ".zud" (each in any letter
+// case, as the reader finds a companion).
 // A data file's link that leads to a file of another kind (the companion
 // itself, say) leads to no pair.
 bool isPair(const fs::path& data, const fs::path& rebar) {
     const std::string name = data.lexically_normal().string();
-    if (name.size() < 4) return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (ext != ".zuv") return false;
-    return fs::path(name.substr(0, name.size() - 4) + ".zud") == rebar.lexically_normal();
+    const std::string companion = rebar.lexically_normal().string();
+    if (name.size() < 4 || companion.size() != name.size()) return false;
+    // The last four characters of `s` in lower case.
+    const auto extensionOf = [](const std::string& s) {
+        std::string ext = s.substr(s.size() - 4);
+        for (char& c : ext)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return ext;
+    };
+    return extensionOf(name) == ".zuv" && extensionOf(companion) == ".zud" &&
+           companion.compare(0, companion.size() - 4, name, 0, name.size() - 4) == 0;
 }
 
 }  // namespace
@@ -838,7 +844,13 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     data.i16(version, I("DataFileVersion"));
     data.end();
     transferDataFile(data, d);
-    LayoutWriter rebar{fs::path(d.DataFileBase) += ".zud"};
+    // The companion is saved under the name the reader finds it by: one
+    // beside the data file whose name differs only in letter case ("X.ZUD"
+    // beside "X.zuv") is replaced, as the original's file system did, rather
+    // than joined by a second companion "X.zud" that leaves the first beside
+    // the data file with the bars of before.
+    const fs::path rebarName = fs::path(d.DataFileBase) += ".zud";
+    LayoutWriter rebar{existing(rebarName).value_or(rebarName)};
     transferCompanion(rebar, d);
     const std::string dataBytes = data.bytes();
     const std::string rebarBytes = rebar.bytes();

@@ -323,6 +323,30 @@ TEST_F(MainWindowTest, OpeningAFileWithResultsEnablesOnlyTheCorrectedArrangement
     EXPECT_FALSE(window->toolbar1Button(4)->isEnabled());
 }
 
+// A companion named in another letter case ("X.ZUD" beside "X.zuv") is the
+// one the open reads, and the one a save replaces: a save that wrote a
+// second companion "X.zud" beside it left the old bars under the other name,
+// one file of the two stale, whichever a later open or a copy took.
+TEST_F(MainWindowTest, ACompanionNamedInAnotherLetterCaseIsTheOneSaved) {
+    const fs::path file = sample("quay_wall");
+    const fs::path companion = docs / "quay_wall.ZUD";
+    fs::rename(docs / "quay_wall.zud", companion);
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    ASSERT_EQ(d->DataFileName, file);
+    ASSERT_EQ(d->HaikinKekkaFlag, 0);
+    const std::string before = zuv::test::fileBytes(companion);
+    // Saved with results: the companion says so.
+    d->HaikinKekkaFlag = 1;
+    ASSERT_TRUE(window->save_data_Click());
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(docs)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"quay_wall.zuv", "quay_wall.ZUD"}));
+    EXPECT_NE(zuv::test::fileBytes(companion), before) << "the companion kept the old bars";
+    openByMenu(file);
+    EXPECT_EQ(d->HaikinKekkaFlag, 1);
+}
+
 TEST_F(MainWindowTest, OpenAsksToSaveChangedDataAndCancelStops) {
     const fs::path file = sample("quay_wall");
     ASSERT_TRUE(start());
