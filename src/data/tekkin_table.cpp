@@ -1,6 +1,7 @@
 #include "data/tekkin_table.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -122,6 +123,14 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
     RecordReader in(file, kNewTekMaxBytes);
     auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
     std::array<int, 4> n{};
+    // The pairs of sizes read so far in each pitch group, with the area and
+    // the line of their row.
+    struct PairRow {
+        double pitch;
+        double area;
+        int line;
+    };
+    std::array<std::map<std::pair<int16_t, int16_t>, PairRow>, 4> pairsOfGroup;
     RecordStarts starts;  // where the rows begin, for the messages
     for (;;) {
         starts.next(in);
@@ -187,6 +196,23 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
         r.Kei2 = kei2;
         r.Menseki = area;
         if (r.Kei2 != 0 && r.Kei1 > r.Kei2) std::swap(r.Kei1, r.Kei2);
+        // A pair of sizes is one arrangement of its pitch group: a second row
+        // of the pair with another area would leave two areas for one set of
+        // bars, the selection taking the one its need reaches and the area
+        // of the pair (the bars kept or edited) the smaller.
+        const auto pairKey = std::pair{r.Kei1, r.Kei2};
+        const auto [earlier, added] =
+            pairsOfGroup[group].try_emplace(pairKey, PairRow{pitch, area, rowLine});
+        if (!added && earlier->second.area != area) {
+            const PairRow& e = earlier->second;
+            refuse("鉄筋径 " + std::to_string(r.Kei1) +
+                       (r.Kei2 != 0 ? " と " + std::to_string(r.Kei2) : std::string()) +
+                       " の配筋が " + std::to_string(e.line) + " 行目（ピッチ " +
+                       generalNumber(e.pitch) + " cm、鉄筋量 " + generalNumber(e.area) +
+                       " mm2/m）と同じピッチの組で鉄筋量 " + generalNumber(area) +
+                       " mm2/m として重ねて書かれています",
+                   rowLine);
+        }
     }
     // A table without a single arrangement would leave every member without
     // bars: it is as unusable as a missing one.

@@ -45,8 +45,9 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
 // each group is sorted by area. A missing file, a non-numeric value, a file without its
 // 999 record, a 201st row in one group, a bar size that is not one of the series (non-zero:
 // TCVN; a second size of 0 is a row of one size), a pitch not above 0, an area not above 0
-// or above 1 000 000 mm2/m (a steel plate 1 m thick) or a file without any row is RuntimeError
-// naming the file; `table` and `counts` are then left as they were.
+// or above 1 000 000 mm2/m (a steel plate 1 m thick), a pair of sizes given a second row of
+// another area in its pitch group, or a file without any row is RuntimeError naming the file;
+// `table` and `counts` are then left as they were.
 void loadNewTekTable(const std::filesystem::path& file, int16_t series,
                      Array2<TekkinKumiRec, 0, 200, 0, 3>& table, Array1<int16_t, 0, 3>& counts);
 

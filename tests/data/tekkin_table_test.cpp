@@ -264,7 +264,7 @@ TEST_P(NewTekBroken, ShowsABoxNamingTheFileAndKeepsThePreviousTable) {
 
 std::string rows(int count) {
     std::string s;
-    for (int i = 0; i < count; ++i) s += "25,13,0," + std::to_string(500 + i) + "\r\n";
+    for (int i = 0; i < count; ++i) s += "25,13,0,506.8\r\n";
     return s;
 }
 
@@ -380,6 +380,57 @@ INSTANTIATE_TEST_SUITE_P(
                        "ピッチ -25 cm は正の値ではありません",
                        2}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A pair of sizes written twice in one pitch group with two areas leaves two
+// areas for one set of bars: the automatic arrangement took the row its need
+// reached, the bars kept or edited the smaller area. The table is refused
+// naming the second row's line, the first row and both areas; the table in
+// use stays. Areas by hand, nominal areas of one bar times 100 / pitch:
+// D13 at 25 cm 4 x 126.7 = 506.8 (50680 is it in the wrong unit), D13 + D16
+// at 30 cm (126.7 + 198.6) x 100 / 30 = 1084.33, D13 at 30 cm 422.33 and at
+// 15 cm 844.67 (both pitches fall into the group of 30 cm rows).
+class NewTekPairTwice : public TekkinFixture,
+                        public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(NewTekPairTwice, RefusesTheTableNamingBothRows) {
+    const OutOfRangeCase& c = GetParam();
+    write("NewTek.Dat", "25,13,0,506.8\r\n999,0,0,0\r\n");
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    write("NewTek.Dat", table(c.rows));
+    expectRefusedKeepingTheTableInUse(0, "NewTek.Dat", c.cause, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NewTekPairTwice,
+    ::testing::Values(
+        OutOfRangeCase{"one_size_in_another_unit",
+                       {{25, 13, 0, 506.8}, {25, 16, 0, 794.4}, {25, 13, 0, 50680}},
+                       "鉄筋径 13 の配筋が 1 行目（ピッチ 25 cm、鉄筋量 506.8 mm2/m）と同じ"
+                       "ピッチの組で鉄筋量 50680 mm2/m として重ねて書かれています",
+                       3},
+        OutOfRangeCase{"two_sizes_in_either_order",
+                       {{30, 13, 16, 1084.33}, {25, 13, 16, 1301.2}, {30, 16, 13, 1300}},
+                       "鉄筋径 13 と 16 の配筋が 1 行目（ピッチ 30 cm、鉄筋量 1084.33 mm2/m）と"
+                       "同じピッチの組で鉄筋量 1300 mm2/m として重ねて書かれています",
+                       3},
+        OutOfRangeCase{"two_pitches_of_one_group",
+                       {{30, 13, 0, 422.33}, {15, 13, 0, 844.67}},
+                       "鉄筋径 13 の配筋が 1 行目（ピッチ 30 cm、鉄筋量 422.33 mm2/m）と同じ"
+                       "ピッチの組で鉄筋量 844.67 mm2/m として重ねて書かれています",
+                       2}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// One pair in each pitch group, and a row written twice alike, are one
+// arrangement each: the table loads.
+TEST_F(TekkinFixture, APairOfEachPitchAndARowWrittenTwiceAlikeLoad) {
+    write("NewTek.Dat",
+          table({{25, 13, 0, 506.8}, {30, 13, 0, 422.33}, {20, 13, 0, 633.5}, {25, 13, 0, 506.8}}));
+    ASSERT_TRUE(Read_NewTek(*d, 0, prompt));
+    EXPECT_EQ(d->NewTekKensuu(1), 2);
+    EXPECT_EQ(d->NewTekKensuu(2), 1);
+    EXPECT_EQ(d->NewTekKensuu(3), 1);
+    EXPECT_DOUBLE_EQ(Get_TekkinMenseki(*d, 13, 0, 1), 506.8);
+}
 
 // A table or option file as its generator writes it, with one text replaced
 // on one line: a number put in quotes with more after them was read as the

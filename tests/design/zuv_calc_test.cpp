@@ -462,6 +462,42 @@ TEST(ZuvCalc, RefusesToCalculateWithoutItsShippedTables) {
     expectUntouched(out);
 }
 
+// A bar table holding a pair of sizes twice in one pitch group with two
+// areas (D13 at 25 cm given again as 50680, its 506.8 mm2/m in the wrong
+// unit) gave the run two areas for one set of bars. The run is refused
+// before anything is written, naming the file, the line and both rows.
+TEST(ZuvCalc, ABarTableHoldingAPairTwiceWithAnotherAreaIsRefused) {
+    zuv::test::TempDir dir;
+    const fs::path bin = dir.path() / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(fs::path(ZUV_PROGRAM_DIR) / "zuv-calc", bin / "zuv-calc");
+    for (const char* table : {"Khyo.new", "NewTekTCVN.Dat", "NewTek.Dat"})
+        fs::copy_file(fs::path(ZUV_RESOURCE_DIR) / table, bin / table);
+    // The shipped table's row of D13 at 25 cm, and its lines.
+    std::string text = zuv::test::fileBytes(bin / "NewTek.Dat");
+    const auto lineAt = [&](std::size_t at) {
+        return 1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n');
+    };
+    const std::size_t first = text.find("\r\n25,13,0,506.8");
+    const std::size_t end = text.find("\r\n999,");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    text.insert(end + 2, "25,13,0,50680.00\r\n");
+    zuv::test::writeBytes(bin / "NewTek.Dat", text);
+    const fs::path data = copySample(dir.path());
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = runCommand(quoted(bin / "zuv-calc") + " --out " + quoted(out) + " " +
+                                    quoted(data) + " 2>&1");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("NewTek.Datファイルの読み込み失敗"));
+    EXPECT_THAT(r.output, HasSubstr("鉄筋径 13 の配筋が " + std::to_string(lineAt(first + 2)) +
+                                    " 行目（ピッチ 25 cm、鉄筋量 506.8 mm2/m）と同じピッチの組で"
+                                    "鉄筋量 50680 mm2/m として重ねて書かれています（ファイル " +
+                                    (bin / "NewTek.Dat").string() + "、" +
+                                    std::to_string(lineAt(end + 2)) + " 行目）"));
+    expectUntouched(out);
+}
+
 TEST(ZuvCalc, CommandLine) {
     ProgramRun r = zuvCalc("--help");
     EXPECT_EQ(r.status, 0);
