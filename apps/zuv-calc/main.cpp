@@ -44,6 +44,7 @@ constexpr int kExitFolderBusy = 7;  // another calculation holds the work folder
 
 const char* kHelp =
     "usage: zuv-calc [options] DATAFILE\n"
+    "       zuv-calc [options] -- DATAFILE   (DATAFILE may begin with '-')\n"
     "\n"
     "Opens the caisson data file DATAFILE (*.zuv) and runs the calculation command\n"
     "as the main window's menu does, writing the reports into the work folder.\n"
@@ -82,6 +83,10 @@ const char* kHelp =
     "                (go on with the largest bars?): the run stops there with\n"
     "                exit status 4 instead of placing the largest bars.\n"
     "  -h, --help    this text.\n"
+    "  --            ends the options: what follows is the data file, even when its\n"
+    "                name begins with '-' (zuv-calc -- -case.zuv, or name it with\n"
+    "                its folder: zuv-calc ./-case.zuv). A folder of --out whose\n"
+    "                name begins with '-' is given as --out=-DIR or --out ./-DIR.\n"
     "\n"
     "Every question and message of the calculation is printed with its answer;\n"
     "a question asked again with the same text is printed in one line with the\n"
@@ -315,9 +320,19 @@ static int run(int argc, char** argv) {
     bool noLargestBars = false;
     auto kind = zuv::design::CalcKind::Automatic;
     bool rules = false;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-h" || a == "--help") {
+        if (optionsEnded || a.empty() || a[0] != '-') {
+            if (!dataFile.empty()) {
+                std::cerr << "zuv-calc: one data file only (" << dataFile.string() << ", " << a
+                          << ")\n";
+                return kExitUsage;
+            }
+            dataFile = a;
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "-h" || a == "--help") {
             std::cout << kHelp;
             return kExitOk;
         } else if (a == "--out" || a.rfind("--out=", 0) == 0) {
@@ -326,6 +341,15 @@ static int run(int argc, char** argv) {
             const bool joined = a.size() > 5;
             if (joined ? a.size() == 6 : i + 1 >= args.size() || args[i + 1].empty()) {
                 std::cerr << "zuv-calc: --out needs a folder\n" << kHelp;
+                return kExitUsage;
+            }
+            // An option after --out (--out --corrected x.zuv, the folder
+            // forgotten) is no folder: taken for one, the run would create a
+            // folder of that name and go on without the option.
+            if (!joined && args[i + 1][0] == '-') {
+                std::cerr << "zuv-calc: --out needs a folder, not " << args[i + 1]
+                          << " (a folder whose name begins with '-' is given as --out="
+                          << args[i + 1] << " or --out ./" << args[i + 1] << ")\n";
                 return kExitUsage;
             }
             out = joined ? a.substr(6) : args[++i];
@@ -339,14 +363,14 @@ static int run(int argc, char** argv) {
             kind = zuv::design::CalcKind::Corrected;
         } else if (a == "--rules") {
             rules = true;
-        } else if (!a.empty() && a[0] == '-') {
-            std::cerr << "zuv-calc: unknown option " << a << "\n" << kHelp;
-            return kExitUsage;
-        } else if (dataFile.empty()) {
-            dataFile = a;
         } else {
-            std::cerr << "zuv-calc: one data file only (" << dataFile.string() << ", " << a
-                      << ")\n";
+            std::cerr << "zuv-calc: unknown option " << a;
+            // A name of one dash may be a data file's.
+            if (a.rfind("--", 0) != 0)
+                std::cerr << " (a data file whose name begins with '-' is named after --,"
+                             " as in zuv-calc -- "
+                          << a << ")";
+            std::cerr << "\n" << kHelp;
             return kExitUsage;
         }
     }

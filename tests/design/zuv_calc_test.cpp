@@ -517,6 +517,52 @@ TEST(ZuvCalc, CommandLine) {
     EXPECT_THAT(r.output, HasSubstr("--rules"));
 }
 
+// A data file whose name begins with '-' is named after "--", which ends
+// the options, or with its folder; alone it is refused as an unknown option
+// that names the way. An option given where --out wants its folder is no
+// folder: taken for one, "--out --corrected x.zuv" created a folder named
+// "--corrected" and ran the automatic arrangement into it.
+TEST(ZuvCalc, ANameBeginningWithADashIsTakenOnlyAsTheCommandLineSays) {
+    zuv::test::TempDir dir;
+    const fs::path samples = ZUV_SAMPLE_DIR;
+    fs::copy_file(samples / "quay_wall.zuv", dir / "-case.zuv");
+    fs::copy_file(samples / "quay_wall.zud", dir / "-case.zud");
+    const std::string in = "cd " + quoted(dir.path()) + " && " + zuv::test::zuvCalcProgram();
+    struct Case {
+        const char* name;
+        std::string args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"after --", "--out out1 -- -case.zuv", 0, "wrote "},
+        {"with its folder", "--out out2 ./-case.zuv", 0, "wrote "},
+        {"alone", "--out out3 -case.zuv", 2,
+         "unknown option -case.zuv (a data file whose name begins with '-' is named after --"},
+        {"an option for the folder", "--out --corrected -- -case.zuv", 2,
+         "--out needs a folder, not --corrected"},
+        {"an option for the folder, joined", "--out=--no -- -case.zuv", 0, "wrote "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun r = runCommand(in + " " + c.args + " 2>&1");
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_THAT(r.output, HasSubstr(c.says));
+        if (c.status != 0) {
+            EXPECT_THAT(r.output, Not(HasSubstr("wrote "))) << "a report was written";
+        }
+    }
+    // The runs wrote into the folders named, and only there.
+    EXPECT_TRUE(fs::is_regular_file(dir / "out1" / "K4.pdt"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "out2" / "K4.pdt"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "--no" / "K4.pdt"));
+    EXPECT_FALSE(fs::exists(dir / "out3"));
+    EXPECT_FALSE(fs::exists(dir / "--corrected"));
+    const ProgramRun help = zuvCalc("--help");
+    EXPECT_THAT(help.output,
+                HasSubstr("zuv-calc [options] -- DATAFILE   (DATAFILE may begin with '-')"));
+    EXPECT_THAT(help.output, HasSubstr("zuv-calc -- -case.zuv"));
+}
+
 // The rule-based arrangement: the automatic calculation, the rules, the
 // corrected calculation writing the reports; 計算終了 after the second pass
 // only. The allowable-stress breakwater follows every rule.
