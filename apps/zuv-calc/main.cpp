@@ -21,6 +21,7 @@
 #include "design/rebar_rules/check_summary.h"
 #include "design/rebar_rules/rule_haikin.h"
 #include "platform/clock.h"
+#include "platform/file_ops.h"
 #include "platform/large_block.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
@@ -259,6 +260,21 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
                 zuv::ErrorKind::FileError,
                 folder_.string() + ": cannot be created (" + ec.message() + ")");
         folder_.clear();
+    }
+    // Opening a data file in the window deletes the reports and figures of
+    // earlier data; a run of zuv-calc opens its data file itself. The
+    // settlement program's report and figure, which no run of the calculation
+    // writes or deletes, would be shown by the report viewer beside this
+    // run's reports as the settlement check of this caisson: they go, and
+    // are named.
+    void clearEarlierData(const zuv::data::DesignData& d) override {
+        for (const char* name : {"FT.pdt", "F連力図.pzk"}) {
+            const std::vector<std::string> found = zuv::listNamesMatching(d.AppPath, name);
+            zuv::deleteListed(d.AppPath, found);
+            for (const std::string& f : found)
+                std::cout << "deleted " << (d.AppPath / f).string()
+                          << " (a settlement check of earlier data)\n";
+        }
     }
 
   private:

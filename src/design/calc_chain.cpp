@@ -39,7 +39,10 @@ void ChainContext::wroteFigures() {
     std::string file = (d.AppPath / "x").native();
     file.pop_back();
     const std::size_t folderLength = file.size();
-    for (const std::string& name : listNamesMatching(d.AppPath, "*.pzk")) {
+    // Only the figures of a run (K*.pzk, which every run deletes before it
+    // starts): another figure of the folder, such as the settlement
+    // program's F連力図.pzk, is of no run of these data.
+    for (const std::string& name : listNamesMatching(d.AppPath, "K*.pzk")) {
         file.resize(folderLength);
         file += name;
         if (!listed.insert(file).second) continue;

@@ -36,8 +36,9 @@ struct ChainContext {
     // Adds `file` to the written list when it exists or is being written (a
     // writer that has nothing to write leaves no file).
     void wrote(const std::filesystem::path& file);
-    // Adds the figures (*.pzk) of the work folder that are not listed yet, in
-    // name order: the figures the report just written references.
+    // Adds the figures of a run (K*.pzk) in the work folder that are not
+    // listed yet, in name order: the figures the report just written
+    // references.
     void wroteFigures();
 
     // The texts of the paths of `written` up to its item listedUpTo, for

@@ -233,6 +233,7 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
         result.status = CalcStatus::FolderBusy;
         return;
     }
+    frontEnd.clearEarlierData(d);
     frontEnd.storeControls();
     // Every value the data file does not hold is derived from it here,
     // window or not: the run reads the same numbers either way.

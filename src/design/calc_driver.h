@@ -43,6 +43,10 @@ class CalcFrontEnd {
     virtual void saveData() {}
     // The hourglass while the chain runs.
     virtual void setBusy(bool) {}
+    // The run holds the work folder and is about to delete the outputs of
+    // an earlier run: what the front end clears besides (the window clears
+    // the reports of earlier data when it opens a data file).
+    virtual void clearEarlierData(const data::DesignData&) {}
     // Enables or disables 修正配筋 and 配筋編集 (menus and toolbar buttons).
     virtual void setEditingEnabled(bool) {}
     // The fatigue summary 疲労強度の照査 after a limit-state breakwater run

@@ -35,8 +35,10 @@ void writeBehind(const fs::path& file) {
 // name order: a figure that was there before the run, figures written at once
 // and figures handed over to be written (done or not), whatever the case of
 // their extension; a figure listed before, or listed by another step, is not
-// listed again, and other files are not figures. The same with the work
-// folder spelled with a separator at its end.
+// listed again, and other files are not figures of a run (the figures of a
+// run are K*.pzk: the settlement program's F連力図.pzk left in the folder was
+// listed as written by the run). The same with the work folder spelled with
+// a separator at its end.
 TEST(ChainContext, FiguresOfTheWorkFolderFollowTheirReportEachOnce) {
     for (const bool trailingSeparator : {false, true}) {
         test::TempDir dir;
@@ -47,27 +49,28 @@ TEST(ChainContext, FiguresOfTheWorkFolderFollowTheirReportEachOnce) {
         ChainContext c{*d, CalcKind::Automatic, prompt, test::kClock, written};
         WriteBehind behind;
 
-        writeAtOnce(dir / "b.pzk");  // left from before
+        writeAtOnce(dir / "Kb.pzk");  // left from before
         writeAtOnce(dir / "notes.txt");
+        writeAtOnce(dir / "F連力図.pzk");  // of the settlement program
         written.push_back(dir / "K1.pdt");
         c.wroteFigures();
 
-        writeAtOnce(dir / "a.pzk");
-        writeBehind(dir / "c.PZK");
-        writeBehind(dir / "b.pzk");  // written again
-        writeBehind(dir / "e.pzk");
-        c.wrote(dir / "e.pzk");  // listed by another step first
+        writeAtOnce(dir / "Ka.pzk");
+        writeBehind(dir / "Kc.PZK");
+        writeBehind(dir / "Kb.pzk");  // written again
+        writeBehind(dir / "Ke.pzk");
+        c.wrote(dir / "Ke.pzk");  // listed by another step first
         written.push_back(dir / "K2.pdt");
         c.wroteFigures();
         c.wroteFigures();  // nothing new
 
-        writeBehind(dir / "d.pzk");
+        writeBehind(dir / "Kd.pzk");
         c.wroteFigures();
         behind.finish();
 
-        const std::vector<fs::path> expected = {dir / "K1.pdt", dir / "b.pzk", dir / "e.pzk",
-                                                dir / "K2.pdt", dir / "a.pzk", dir / "c.PZK",
-                                                dir / "d.pzk"};
+        const std::vector<fs::path> expected = {dir / "K1.pdt", dir / "Kb.pzk", dir / "Ke.pzk",
+                                                dir / "K2.pdt", dir / "Ka.pzk", dir / "Kc.PZK",
+                                                dir / "Kd.pzk"};
         EXPECT_THAT(written, ElementsAreArray(expected))
             << "trailing separator " << trailingSeparator;
         for (const fs::path& f : written)

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include <fstream>
@@ -460,6 +461,52 @@ TEST(ZuvCalc, RefusesToCalculateWithoutItsShippedTables) {
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_THAT(r.output, HasSubstr("Khyo.newファイルの読み込み失敗"));
     expectUntouched(out);
+}
+
+// The outputs left in the work folder by a run of other data with more
+// locations (figures numbered beyond this run's), and the settlement
+// program's report and figure of earlier data: a run stopped at its question
+// leaves them, a run deletes them and lists as written only the files it
+// wrote. The report viewer showed the old FT.pdt as the settlement check of
+// this caisson, and the run listed every figure of the folder as written,
+// F連力図.pzk and a figure of the engineer's own among them.
+TEST(ZuvCalc, ARunListsAndLeavesOnlyItsOwnReportsAndFigures) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path());
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    const std::vector<std::string> earlier = {"FT.pdt", "F連力図.pzk", "K側Uti99.pzk", "KM99.pzk",
+                                              "K9.pdt"};
+    for (const std::string& name : earlier) zuv::test::writeBytes(out / name, "earlier " + name);
+    zuv::test::writeBytes(out / "notes.pzk", "the engineer's own");
+
+    ProgramRun r = zuvCalc("--no --out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 3) << r.output;
+    for (const std::string& name : earlier) {
+        EXPECT_TRUE(fs::exists(out / name)) << name << " went with a run that did not start";
+    }
+
+    r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const std::string& name : earlier) {
+        EXPECT_FALSE(fs::exists(out / name)) << name << " of earlier data stayed";
+    }
+    EXPECT_THAT(r.output, HasSubstr("deleted " + (out / "FT.pdt").string()));
+    EXPECT_EQ(zuv::test::fileBytes(out / "notes.pzk"), "the engineer's own");
+    // Every file listed was written by the run, and every figure in the
+    // folder but the engineer's own is listed.
+    std::set<std::string> listed;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("wrote ", 0) == 0) listed.insert(line.substr(6, line.rfind(" (") - 6));
+    for (const std::string& file : listed) {
+        EXPECT_NE(zuv::test::fileBytes(file).rfind("earlier ", 0), 0u) << file;
+    }
+    EXPECT_FALSE(listed.contains((out / "notes.pzk").string()));
+    for (const auto& e : fs::directory_iterator(out))
+        if (e.path().extension() == ".pzk" && e.path().filename() != "notes.pzk") {
+            EXPECT_TRUE(listed.contains(e.path().string())) << e.path();
+        }
 }
 
 // A bar table holding a pair of sizes twice in one pitch group with two
