@@ -72,6 +72,19 @@ class KyoyouSample : public ::testing::Test {
         ASSERT_DOUBLE_EQ(d->TekkinPitch, 20.0);
         ASSERT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 369.35);
     }
+    // A pull-out force on the horizontal partition bars and the stress the
+    // report prints for it.
+    struct PullOutStress {
+        double T;           // kN/m
+        const char* sigma;  // σst = T / As, (8, 1)
+        bool fails;         // σst >= σsa
+    };
+    // With σsa `sigmaSa` and D19 alone (14.33 cm2) in every cell of location
+    // 43, after a whole calculation: each case's stress is judged as given
+    // and printed as given in K4.pdt and, when `inCheckFile`, in
+    // Chk_SyousaKyoN.csv.
+    void expectPullOutStresses(double sigmaSa, const std::vector<PullOutStress>& cases,
+                               bool inCheckFile);
 };
 
 // --- K1.pdt -----------------------------------------------------------------------
@@ -770,30 +783,11 @@ TEST_F(KyoyouSample, PullOutSectionPrintsTheCellThatFailsThePullOut) {
     }
 }
 
-TEST_F(KyoyouSample, APullOutStressWithinItsAllowableNeverPrintsAsTheAllowable) {
-    // Every cell of the horizontal partition bars (location 43) holds D19
-    // alone, 14.33 cm2, so the section prints σst = T / 1433 mm2 against
-    // σsa = 180 N/mm2, where a stress equal to its allowable value fails.
-    // A stress within it that one decimal would print as 180.0 prints with
-    // the decimals it has, so that it does not read as failing.
-    struct Case {
-        double T;           // kN/m
-        const char* sigma;  // σst = T / As, (8, 1)
-        bool fails;         // σst >= σsa
-    };
-    const Case cases[] = {
-        // 257882.7 / 1433 = 179.960 -> 180.0 would read as σsa itself
-        {257.8827, "  179.96", false},
-        // 257800 / 1433 = 179.902
-        {257.80, "   179.9", false},
-        // 257940 / 1433 = 180.000: equal to σsa, not satisfied
-        {257.94, "   180.0", true},
-        // 257941.3 / 1433 = 180.001 over σsa: the next figure above
-        {257.9413, "   180.1", true},
-    };
+void KyoyouSample::expectPullOutStresses(double sigmaSa, const std::vector<PullOutStress>& cases,
+                                         bool inCheckFile) {
     ScriptedPrompt prompt;
     ASSERT_NO_FATAL_FAILURE(calculateForThePullOut(prompt));
-    ASSERT_DOUBLE_EQ(d->KihonJouken.KyoyouOuryoku(1), 180.0);
+    d->KihonJouken.KyoyouOuryoku(1) = sigmaSa;
     for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
         for (int l = 1; l <= 3; ++l) {
             d->HaikinKei(p, l, 43, 0) = 19;
@@ -801,7 +795,7 @@ TEST_F(KyoyouSample, APullOutStressWithinItsAllowableNeverPrintsAsTheAllowable) 
             d->HaikinFlag(p, l, 43, 0) = 0;
             d->TekkinAs(p, l, 43, 0) = 14.33;
         }
-    for (const Case& c : cases) {
+    for (const PullOutStress& c : cases) {
         SCOPED_TRACE(c.T);
         d->NukedashiKajuu(1).Td = c.T;
         bool judgedFailing = false;
@@ -814,12 +808,33 @@ TEST_F(KyoyouSample, APullOutStressWithinItsAllowableNeverPrintsAsTheAllowable) 
         EXPECT_THAT(
             pullOutLines(lines(dir / "K4.pdt"), "法線平行方向側壁との抜け出しによる応力計算"),
             ElementsAre("01  D19", "03   20.0", "04    14.330", std::string("05  ") + c.sigma));
+        if (!inCheckFile) continue;
         // The check file prints the same figure.
         const auto syousa = lines(dir / "Chk_SyousaKyoN.csv");
         const long p = find(syousa, "法線平行方向側壁との抜け出しによる応力計算");
         ASSERT_GT(p, 0);
         EXPECT_EQ(syousa[p + 4], "σst" + std::string(10, ' ') + c.sigma);
     }
+}
+
+TEST_F(KyoyouSample, APullOutStressWithinItsAllowableNeverPrintsAsTheAllowable) {
+    // Every cell of the horizontal partition bars (location 43) holds D19
+    // alone, 14.33 cm2, so the section prints σst = T / 1433 mm2 against
+    // σsa = 180 N/mm2, where a stress equal to its allowable value fails.
+    // A stress within it that one decimal would print as 180.0 prints with
+    // the decimals it has, so that it does not read as failing.
+    expectPullOutStresses(180.0,
+                          {
+                              // 257882.7 / 1433 = 179.960 -> 180.0 would read as σsa itself
+                              {257.8827, "  179.96", false},
+                              // 257800 / 1433 = 179.902
+                              {257.80, "   179.9", false},
+                              // 257940 / 1433 = 180.000: equal to σsa, not satisfied
+                              {257.94, "   180.0", true},
+                              // 257941.3 / 1433 = 180.001 over σsa: the next figure above
+                              {257.9413, "   180.1", true},
+                          },
+                          true);
 }
 
 TEST_F(KyoyouSample, APullOutStressPrintsTheSameUnderALocaleWithADecimalComma) {
@@ -831,43 +846,16 @@ TEST_F(KyoyouSample, APullOutStressPrintsTheSameUnderALocaleWithADecimalComma) {
     // the stress printed as σsa itself, which fails.
     zuv::test::DecimalCommaLocale comma;
     if (!comma.isSet()) GTEST_SKIP() << zuv::test::DecimalCommaLocale::kMissing;
-    struct Case {
-        double T;           // kN/m
-        const char* sigma;  // σst = T / As, (8, 1)
-        bool fails;         // σst >= σsa
-    };
-    const Case cases[] = {
-        // 252881.51 / 1433 = 176.470 -> 176.5 would read as σsa itself
-        {252.88151, "  176.47", false},
-        // 252800 / 1433 = 176.413
-        {252.80, "   176.4", false},
-        // 253000 / 1433 = 176.553 over σsa
-        {253.00, "   176.6", true},
-    };
-    ScriptedPrompt prompt;
-    ASSERT_NO_FATAL_FAILURE(calculateForThePullOut(prompt));
-    d->KihonJouken.KyoyouOuryoku(1) = 176.5;
-    for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
-        for (int l = 1; l <= 3; ++l) {
-            d->HaikinKei(p, l, 43, 0) = 19;
-            d->HaikinKei2(p, l, 43, 0) = 0;
-            d->HaikinFlag(p, l, 43, 0) = 0;
-            d->TekkinAs(p, l, 43, 0) = 14.33;
-        }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.T);
-        d->NukedashiKajuu(1).Td = c.T;
-        bool judgedFailing = false;
-        for (const rules::HanteiValue& v :
-             rules::Chk_CellHantei(*d, 3, 2, 43, 0, rules::Saikeisan::Nashi, prompt).checks)
-            if (v.kind == rules::HanteiCheck::PullOutStress)
-                judgedFailing = v.code == data::HanteiKbn::NG;
-        EXPECT_EQ(judgedFailing, c.fails);
-        ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kClock).ok);
-        EXPECT_THAT(
-            pullOutLines(lines(dir / "K4.pdt"), "法線平行方向側壁との抜け出しによる応力計算"),
-            ElementsAre("01  D19", "03   20.0", "04    14.330", std::string("05  ") + c.sigma));
-    }
+    expectPullOutStresses(176.5,
+                          {
+                              // 252881.51 / 1433 = 176.470 -> 176.5 would read as σsa itself
+                              {252.88151, "  176.47", false},
+                              // 252800 / 1433 = 176.413
+                              {252.80, "   176.4", false},
+                              // 253000 / 1433 = 176.553 over σsa
+                              {253.00, "   176.6", true},
+                          },
+                          false);
 }
 
 TEST_F(KyoyouSample, PullOutSectionKeepsTheLargestBarsWhereThePullOutDoesNotAct) {
