@@ -624,6 +624,72 @@ TEST(K5Ruiseki, ABlockWithoutStrengthIsOutWithoutARatio) {
     EXPECT_TRUE(has(lines, "77  OUT"));
 }
 
+// A collected rank that fails at once (life 1: its own permanent load has
+// used up the strength) fails the block at the first wave of that rank, as
+// the driver judges it; the table must not close with "≦ 1.0 OK" beside
+// it. Its strength and ratio print as those of a block without strength.
+//
+// Shear: Vpd 100, Vcd 300 of the largest wave, Vr 50 | 30, the rank 2 face
+// whose Vcd fell to Vpd (life 1). Neq = 1000 + 10000·10^(11·(30 − 50)/300)
+// = 1000 + 1847.85 = 2847.85; by the largest wave's Vcd the table gave
+// Vrcd = 300·(1 − 100/300)·(1 − log 2847.85/11) = 137.191 and 0.36, "OK".
+TEST(K5Ruiseki, ShearWithARankThatFailsAtOnceIsOut) {
+    auto d = hirouCaisson();
+    setSpectrum(d->NamiHirou(0), 1.0);
+    data::HirouSendanBlock& b = d->HirouMember(3).Sen;
+    b.Rank = 2, b.RankNext = 3, b.Vpd = 100, b.Vcd = 300;
+    const double vr[4] = {0, 50, 30, 10};
+    const double n[4] = {0, 5e5, 1.0, 2.5e6};
+    for (int k = 1; k <= 3; ++k) b.Vrd(k) = vr[k], b.N(k) = n[k];
+    zuv::test::TempDir dir;
+    const Lines lines = reportLines(dir.path(), [&](data::ReportFile& r) {
+        Out_HirouSendan(*d, r, 3, data::HoukouKbn::Hyoujun);
+    });
+    EXPECT_NEAR(b.Neq, 1000.0 + 10000.0 * std::pow(10.0, -11.0 * 20.0 / 300.0), 1e-6);
+    EXPECT_NEAR(b.Neq, 2847.85, 0.01);
+    EXPECT_TRUE(b.KyoudoNashi);
+    EXPECT_FALSE(hirouRuisekiOK(b));
+    expectRun(lines,
+              {"00    6.000", "01    30.000", "02   1.000×10$U0$Z", "03         10.000",
+               "04   1.848×10$U3$Z"},
+              "00    6.000");
+    expectRun(lines,
+              {"$0  Hirou23.pfm", "00   2.848×10$U3$Z", "01       ---", "02    ---", "10  1.00",
+               "11    50.000", "12       ---", "13  1.00", "03  ＞ 1.0", "77  OUT"},
+              "$0  Hirou23.pfm");
+}
+
+// Concrete: fcd 18.5, σp 2, c = 0.85·(18.5 − 2) = 14.025; the largest wave
+// σr 6 (N = 10^(10·(1 − 6/14.025)) = 5.271×10^5, 1000 waves) and one wave of
+// rank 2 that keeps a calm stress of 18.5 = fcd (c2 = 0, life 1), which
+// counts N(1) equivalent cycles: Neq = 528139, frd = 14.025·(1 − 5.72275/10)
+// = 5.9988, and with γi 0.9 the table gave 0.9·6/5.9988 = 0.90, "OK".
+TEST(K5Ruiseki, ConcreteWithARankThatFailsAtOnceIsOut) {
+    auto d = hirouCaisson();
+    setSpectrum(d->NamiHirou(0), 1.0);
+    d->NamiHirou(0).Ti(2, 0) = 0.001;  // one wave
+    d->KouzouKeisuu.Hirou = 0.9;
+    data::HirouMageBlock& b = d->HirouMember(11).Con;
+    b.Rank = 2, b.RankNext = 3, b.Dir = 1, b.Ten = 2, b.SigmaP = 2.0;
+    const double n1 = std::pow(10.0, 10.0 * (1.0 - 6.0 / 14.025));
+    b.SigmaR(1) = 6, b.N(1) = n1;
+    b.SigmaR(2) = 4, b.SigmaPk(2) = 18.5, b.N(2) = 1.0;
+    b.SigmaR(3) = 1, b.N(3) = 3.2e6;
+    zuv::test::TempDir dir;
+    const Lines lines = reportLines(dir.path(), [&](data::ReportFile& r) {
+        Out_HirouConcrete(*d, r, data::HirouBuzaiKbn::Sokuheki, data::HoukouKbn::Hyoujun);
+    });
+    EXPECT_NEAR(n1, 527139.0, 1.0);
+    EXPECT_NEAR(b.Neq, 1000.0 + n1, 1e-3);
+    EXPECT_TRUE(b.KyoudoNashi);
+    EXPECT_FALSE(hirouRuisekiOK(b));
+    expectRun(lines,
+              {"$0  Hirou21.pfm", "00   5.281×10$U5$Z", "01       ---", "02    ---", "10  0.90",
+               "11     6.000", "12       ---", "13  1.00", "03  ＞ 1.0", "77  OUT"},
+              "$0  Hirou21.pfm");
+    EXPECT_FALSE(has(lines, "77  OK"));
+}
+
 TEST(K5Ruiseki, ShearTableUsesTheCyclesOfItsOwnDirection) {
     auto d = hirouCaisson();
     setSpectrum(d->NamiHirou(0), 1.0);

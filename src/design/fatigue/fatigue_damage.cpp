@@ -11,6 +11,7 @@
 
 #include "data/rounding.h"
 #include "design/fatigue/fatigue_life.h"
+#include "design/fatigue/hirou.h"
 #include "design/limit_state/ls_support.h"
 #include "platform/runtime_error.h"
 
@@ -54,9 +55,20 @@ void sumCycles(RuisekiKekka& r, const data::NamiHirouRec& nami, int rank, Weight
     }
 }
 
-// Neq and the ratio from the strength f; a strength that is not positive
-// leaves no ratio.
-void finish(RuisekiKekka& r, double demand, double gb) {
+// Whether a collected rank fails at once (a life of 1 or less): the
+// permanent load of that rank has used up the strength (its concrete
+// c = k1f(fcd − |σp|), its shear capacity Vcd − Vpd), whatever the
+// strength at Neq of the largest wave works out to.
+bool failsAtOnce(const data::Array1<double, 0, 15>& lives, int rank) {
+    for (int k = 1; k <= rank; ++k)
+        if (classifyJumyou(lives(k)) == JumyouKbn::Failed) return true;
+    return false;
+}
+
+// Neq and the ratio from the strength f; a strength that is not positive,
+// or a collected rank that fails at once, leaves no strength and no ratio.
+void finish(RuisekiKekka& r, double demand, double gb, bool failed) {
+    if (failed) r.strength = 0.0;
     if (!(r.strength > 0.0)) {
         r.kyoudoNashi = true;
         r.ratio = 0.0;
@@ -104,7 +116,7 @@ RuisekiKekka Cal_RuisekiCon(const data::DesignData& d, const data::HirouMageBloc
         return b.SigmaR(k) >= b.SigmaR(1) ? 1.0 : 0.0;
     });
     r.strength = c > 0.0 ? c * (1.0 - data::Cal_Log10(r.neq) / kConcK) : 0.0;
-    finish(r, d.KouzouKeisuu.Hirou * b.SigmaR(1), d.BuzaiKeisuu.MageHirou);
+    finish(r, d.KouzouKeisuu.Hirou * b.SigmaR(1), d.BuzaiKeisuu.MageHirou, failsAtOnce(b.N, ranks));
     return r;
 }
 
@@ -121,7 +133,7 @@ RuisekiKekka Cal_RuisekiTekkin(const data::DesignData& d, const data::HirouMageB
     r.strength = remaining > 0.0 ? std::pow(10.0, b.Alpha) / neqK * kBarBase * remaining /
                                        nonZero(d.ZairyouKeisuu.GsHirou, "γs")
                                  : 0.0;
-    finish(r, d.KouzouKeisuu.Hirou * b.SigmaR(1), d.BuzaiKeisuu.MageHirou);
+    finish(r, d.KouzouKeisuu.Hirou * b.SigmaR(1), d.BuzaiKeisuu.MageHirou, failsAtOnce(b.N, ranks));
     return r;
 }
 
@@ -138,7 +150,7 @@ RuisekiKekka Cal_RuisekiSendan(const data::DesignData& d, const data::HirouSenda
     const double permanent = 1.0 - b.Vpd / vcd;
     const double cycles = 1.0 - data::Cal_Log10(r.neq) / kShearK;
     r.strength = permanent > 0.0 && cycles > 0.0 ? vcd * permanent * cycles : 0.0;
-    finish(r, b.Vrd(1) * d.KouzouKeisuu.Hirou, d.BuzaiKeisuu.MageHirou);
+    finish(r, b.Vrd(1) * d.KouzouKeisuu.Hirou, d.BuzaiKeisuu.MageHirou, failsAtOnce(b.N, ranks));
     return r;
 }
 

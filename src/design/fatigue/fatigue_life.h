@@ -205,7 +205,9 @@ bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
 // each rank contributes, Neq and the ratio γi·σr(1)/(f/γb). A strength that
 // is not positive (the permanent stress has used up the strength, or Neq
 // lies beyond the range of the law) leaves no ratio: `kyoudoNashi` is true
-// and the block is not satisfied.
+// and the block is not satisfied. So does a collected rank whose life is 1
+// or less (its own permanent load has used up the strength): the table
+// must not pass a block that fails at the first wave of that rank.
 struct RuisekiKekka {
     double strength = 0;
     data::Array1<double, 0, 15> cycles;
