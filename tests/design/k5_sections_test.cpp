@@ -624,6 +624,36 @@ TEST(K5Ruiseki, ABlockWithoutStrengthIsOutWithoutARatio) {
     EXPECT_TRUE(has(lines, "77  OUT"));
 }
 
+// A rank with cycles but no stress range in its bars (life -1, no fatigue
+// damage) adds no equivalent cycles: its row prints 0 there, as a rank
+// without cycles does, not the dashes of no life (which stand beside it in
+// its life column). A range below 1E-07 N/mm2 is none either: it added
+// 10000·(5E-08/100)^(1/0.12), some 3E-74 cycles, printed in power form.
+// Neq = 1000 + 100000·0.5^(1/0.12) = 1310.04, as without rank 2.
+TEST(K5Ruiseki, ABarRankWithoutStressRangeAddsZeroCycles) {
+    for (const double sr2 : {0.0, 5e-8}) {
+        SCOPED_TRACE(sr2);
+        auto d = hirouCaisson();
+        setSpectrum(d->NamiHirou(0), 1.0);
+        data::HirouMageBlock& b = d->HirouMember(1).Tek;
+        b.Rank = 3, b.Dir = 1, b.Ten = 1, b.SigmaP = -50, b.Alpha = 0.743;
+        const double sr[4] = {0, 100, sr2, 50};
+        const double n[4] = {0, 1e6, -1.0, 1.5e6};
+        for (int k = 1; k <= 3; ++k) b.SigmaR(k) = sr[k], b.N(k) = n[k];
+        zuv::test::TempDir dir;
+        const Lines lines = reportLines(dir.path(), [&](data::ReportFile& r) {
+            Out_HirouTekkin(*d, r, 1, data::HoukouKbn::Hyoujun);
+        });
+        EXPECT_EQ(b.Cycles(2), 0.0);
+        EXPECT_NEAR(b.Neq, 1310.04, 0.01);
+        expectRun(lines,
+                  {"00    6.000", "01     0.000", "02    ----×10$U--$Z ", "03         10.000",
+                   "04       0", "$0  Hirou20.pfm", "00    4.000", "01    50.000"},
+                  "00    6.000");
+        expectRun(lines, {"$0  Hirou21.pfm", "00   1.310×10$U3$Z"}, "$0  Hirou21.pfm");
+    }
+}
+
 // A collected rank that fails at once (life 1: its own permanent load has
 // used up the strength) fails the block at the first wave of that rank, as
 // the driver judges it; the table must not close with "≦ 1.0 OK" beside

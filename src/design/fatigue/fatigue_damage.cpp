@@ -126,7 +126,11 @@ RuisekiKekka Cal_RuisekiTekkin(const data::DesignData& d, const data::HirouMageB
     const int ranks = rankCount(b.Rank);
     const double fud = R(d, d.Fuk / nonZero(d.ZairyouKeisuu.GsHirou, "γs"), 1);
     const double sr1 = nonZero(b.SigmaR(1), "最大波の応力振幅σr");
-    sumCycles(r, nami, ranks, [&](int k) { return std::pow(b.SigmaR(k) / sr1, 1.0 / kBarK); });
+    // A rank without a stress range (below kNoRange, no life) adds no
+    // cycles, not the vanishing power of its remainder.
+    sumCycles(r, nami, ranks, [&](int k) {
+        return b.SigmaR(k) < kNoRange ? 0.0 : std::pow(b.SigmaR(k) / sr1, 1.0 / kBarK);
+    });
     const double remaining = 1.0 - std::fabs(b.SigmaP) / nonZero(fud, "設計引張強度fud");
     // Without cycles the strength is taken at one cycle.
     const double neqK = r.neq > 0.0 ? std::pow(r.neq, kBarK) : 1.0;

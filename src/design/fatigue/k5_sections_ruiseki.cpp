@@ -70,7 +70,11 @@ void writeRows(const data::DesignData& d, data::ReportFile& r, const RuisekiTabl
             r.field(4, "     0");
         } else {
             r.field(3, 13, 3, nami.Ti(row, 0));
-            r.field(4, Get_JumyouText(d, t.kekka->cycles(row)));
+            // A rank with cycles but no stress range (no life) adds none:
+            // 0, as the rows without cycles print it, not the dashes of no
+            // life.
+            const double cycles = t.kekka->cycles(row);
+            r.field(4, cycles > 0.0 ? Get_JumyouText(d, cycles) : std::string("     0"));
         }
     }
 }
