@@ -36,6 +36,13 @@ double height(const InputCheckValues& v) {
 // box in cm) and zuv-calc (the data file in m) judged one caisson apart.
 double cover(const InputCheckValues& v, int k) { return Val(generalNumber(v.coverCm[k] * 0.01)); }
 bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
+// The level of the slab's upper face, bottom plus slab, taken as the
+// decimal number it is (as the height is).
+double slabTop(const InputCheckValues& v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.12g", v.bottom + v.slab);
+    return std::strtod(text, nullptr);
+}
 // The side-wall covers are judged against the thinnest of the three walls.
 double thinnestWall(const InputCheckValues& v) {
     double t = v.wall[0];
@@ -220,6 +227,18 @@ const Check kChecks[] = {
     {c0Fails<3>, "C0：底版上面が不正です！"},
     {c0Fails<4>, "C0：フーチングが不正です！"},
     {c0Fails<5>, "C0：隔壁が不正です！"},
+    // The internal water level after completion is also the top of the
+    // filling, which the walls hold, and the underside of the lid. Above
+    // the caisson top the filling would stand higher than its walls (the
+    // side-wall loads taken over a height beyond the wall, the lid drawn
+    // above the caisson); below the slab's upper face there is no filling,
+    // and at or below the slab's mid-plane the side-wall loads have no
+    // height to act over: the calculation stopped there after the input list
+    // and the design conditions were written.
+    {[](const InputCheckValues& v) { return v.internalWater > v.top; },
+     "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
+    {[](const InputCheckValues& v) { return v.internalWater < slabTop(v); },
+     "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
 };
 
 }  // namespace
@@ -313,6 +332,7 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.mat = d.Sunpou(SunpouIchi::Mat);
     v.footingHaunch = f.Hanchi(2);
     v.draught = d.Hyoukou(HyoukouIchi::Kissui);
+    v.internalWater = d.Hyoukou(HyoukouIchi::NaibuSuii);
     v.k2[0] = d.K2Footing(0);
     v.k2[1] = d.K2Footing(1);
     for (int s = 0; s < 2; ++s)

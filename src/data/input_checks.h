@@ -48,6 +48,7 @@ struct InputCheckValues {
     double ballast2 = 0, mat = 0;     // T74, T73: ballast 2 and friction-mat thickness (m)
     double footingHaunch = 0;         // T17: haunch of the entered footing (m)
     double draught = 0;               // TH1(15): draught of the floating state (m)
+    double internalWater = 0;         // TH1(14): internal water level after completion (m)
     double k2[2] = {0, 0};            // TG(11), TG(12): k2 of the footings
     // T波高(4·s + w): design wave height HD of wall w (0..3), ultimate (s 0)
     // and serviceability (s 1), m.
@@ -65,7 +66,7 @@ struct InputCheckValues {
     double c0[6] = {0, 0, 0, 0, 0, 0};
 };
 
-// The number (1 to 63) and message of the first plausibility check that
+// The number (1 to 65) and message of the first plausibility check that
 // fails, or nothing when every check passes.
 struct FailedCheck {
     int number;

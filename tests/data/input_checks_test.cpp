@@ -18,7 +18,8 @@ namespace {
 
 // A caisson that passes every check: 10 m high, three rooms of 4 m each way,
 // walls 0.4/0.4/0.5 m, slab 0.6 m, a footing on both sides 0.5 m at the tip
-// and 1.0 m at the root, covers 10 cm, sensible material values.
+// and 1.0 m at the root, covers 10 cm, the internal water level at 8.0 m,
+// sensible material values.
 InputCheckValues passing() {
     InputCheckValues v;
     v.top = 10.0;
@@ -62,6 +63,7 @@ InputCheckValues passing() {
     v.sigmaSl = 120;
     v.footingHaunch = 0.2;
     v.k2[0] = v.k2[1] = 1.0;
+    v.internalWater = 8.0;
     return v;
 }
 
@@ -74,8 +76,11 @@ struct Case {
 
 const Case kCases[] = {
     {"top 0.01 over bottom 0: 0.01 - 0 < 0.01 is false (slab 0.01, no slab covers)",
-     [](auto& v) { v.top = 0.01, v.bottom = 0, v.slab = 0.01, v.coverCm[2] = v.coverCm[3] = 0; }, 0,
-     ""},
+     [](auto& v) {
+         v.top = v.internalWater = 0.01, v.bottom = 0, v.slab = 0.01;
+         v.coverCm[2] = v.coverCm[3] = 0;
+     },
+     0, ""},
     {"top 0.009 over bottom 0", [](auto& v) { v.top = 0.009, v.bottom = 0; }, 1,
      "ケーソン天端≦下端です。天端＞下端にしてください！"},
     {"bottom above the top", [](auto& v) { v.bottom = 12; }, 1,
@@ -102,8 +107,11 @@ const Case kCases[] = {
      "隔壁厚を入力してください！"},
     {"slab 0", [](auto& v) { v.slab = 0; }, 11, "底版厚を入力してください！"},
     {"slab 20 in a caisson 20 high passes",
-     [](auto& v) { v.top = 20, v.bottom = 0, v.slab = 20, v.coverCm[2] = v.coverCm[3] = 10; }, 0,
-     ""},
+     [](auto& v) {
+         v.top = v.internalWater = 20, v.bottom = 0, v.slab = 20;
+         v.coverCm[2] = v.coverCm[3] = 10;
+     },
+     0, ""},
     {"slab 20.5 in a caisson 20 high", [](auto& v) { v.top = 20, v.bottom = 0, v.slab = 20.5; }, 11,
      "底版厚を入力してください！"},
     // 45 cm = 0.45 m exceeds the front wall's 0.40 m, the thinnest wall,
@@ -220,10 +228,15 @@ const Case kCases[] = {
     {"draught 10.001", [](auto& v) { v.draught = 10.001; }, 51,
      "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
     {"draught 0.7 in a caisson from −15.0 to −14.3 (0.6999999999999993 in binary)",
-     [](auto& v) { v.top = -14.3, v.bottom = -15.0, v.slab = 0.4, v.draught = 0.7; }, 0, ""},
+     [](auto& v) {
+         v.top = v.internalWater = -14.3, v.bottom = -15.0, v.slab = 0.4, v.draught = 0.7;
+     },
+     0, ""},
     {"draught 0.701 in a caisson from −15.0 to −14.3",
-     [](auto& v) { v.top = -14.3, v.bottom = -15.0, v.slab = 0.4, v.draught = 0.701; }, 51,
-     "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+     [](auto& v) {
+         v.top = v.internalWater = -14.3, v.bottom = -15.0, v.slab = 0.4, v.draught = 0.701;
+     },
+     51, "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
     // A yield strength above the tensile strength (limit-state method, the
     // method that reads both).
     {"limit state: f'yk 490 = fuk 490 passes",
@@ -294,6 +307,24 @@ const Case kCases[] = {
      [](auto& v) { v.limitState = true, v.gcl = -1, v.c0[0] = -13; }, 0, ""},
     {"allowable stress: γcl and C0 are not judged",
      [](auto& v) { v.chlorideCheck = true, v.gcl = -1, v.c0[0] = -13; }, 0, ""},
+    // The internal water level after completion, the top of the filling:
+    // within the caisson from the slab's upper face (0.0 + 0.6) to the top
+    // (10.0); beyond either end refused.
+    {"internal water level 10.0 at the top passes", [](auto& v) { v.internalWater = 10.0; }, 0, ""},
+    {"internal water level 10.001 above the top", [](auto& v) { v.internalWater = 10.001; }, 64,
+     "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
+    {"internal water level 0.6 on the slab's upper face passes",
+     [](auto& v) { v.internalWater = 0.6; }, 0, ""},
+    {"internal water level 0.599 within the slab", [](auto& v) { v.internalWater = 0.599; }, 65,
+     "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+    {"internal water level 0.3, the slab's mid-plane", [](auto& v) { v.internalWater = 0.3; }, 65,
+     "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+    {"internal water level -20.0 below the caisson", [](auto& v) { v.internalWater = -20.0; }, 65,
+     "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+    // −10.1 + 0.8 is −9.299999999999999 in binary: a level of −9.3 on the
+    // slab's upper face is not below it.
+    {"internal water level -9.3 on the upper face of a 0.8 m slab at -10.1",
+     [](auto& v) { v.top = 1.5, v.bottom = -10.1, v.slab = 0.8, v.internalWater = -9.3; }, 0, ""},
     {"several wrong: only the first in order (front wall before Ec)",
      [](auto& v) { v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7, "前壁厚を入力してください！"},
 };
@@ -366,6 +397,7 @@ TEST(InputChecks, TheHeightIsTheDecimalDifferenceOfTheLevels) {
         v.top = c.top;
         v.bottom = c.bottom;
         v.slab = c.slab;
+        v.internalWater = c.top;  // the filling up to the top
         for (double& cm : v.coverCm) cm = 0.0;
         const auto failed = firstFailedCheck(v);
         if (c.number == 0) {
@@ -397,6 +429,7 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     d->Sunpou(SunpouIchi::Mat) = 0.02;
     d->FootingData(0).Hanchi(2) = 0.15;  // the entered haunch
     d->Hyoukou(HyoukouIchi::Kissui) = 9.5;
+    d->Hyoukou(HyoukouIchi::NaibuSuii) = -2.25;
     d->K2Footing(0) = 0.7;
     d->K2Footing(1) = 0.9;
     d->SekkeiHakou(1, 3) = 4.2;
@@ -410,6 +443,7 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
     const InputCheckValues v = inputCheckValuesOf(*d);
     EXPECT_EQ(v.footingHaunch, 0.15);
     EXPECT_EQ(v.draught, 9.5);
+    EXPECT_EQ(v.internalWater, -2.25);
     EXPECT_EQ(v.k2[0], 0.7);
     EXPECT_EQ(v.k2[1], 0.9);
     EXPECT_EQ(v.waveHeight[1][3], 4.2);

@@ -814,6 +814,51 @@ TEST(ZuvCalc, ADataFileFailingAnInputCheckWritesNothing) {
     EXPECT_FALSE(fs::exists(out)) << r.output;
 }
 
+// The internal water level after completion is the top of the filling. In
+// the quay-wall sample (top +1.5, bottom −15.0, slab 0.7, so the slab's upper
+// face at −14.3) a level of −20.0 below the caisson stopped the run after
+// ChkSheet.pdt and K1.pdt were written ("側壁の作用高さが0以下"), and +5.0
+// above the top calculated without a word. Both are refused by the input
+// checks before anything is written or created; the levels at either end
+// calculate.
+TEST(ZuvCalc, AnInternalWaterLevelOutsideTheCaissonIsRefusedBeforeAnythingIsWritten) {
+    const struct {
+        double level;
+        const char* message;  // "" calculates
+    } cases[] = {
+        {-20.0, "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+        {-14.301, "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+        {5.0, "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
+        {1.501, "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
+        {-14.3, ""},
+        {1.5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path(), "quay_wall");
+        editDataFile(data, [&](zuv::data::DesignData& d) {
+            ASSERT_EQ(d.Hyoukou(zuv::data::HyoukouIchi::Joutan), 1.5);
+            ASSERT_EQ(d.Hyoukou(zuv::data::HyoukouIchi::Katan), -15.0);
+            ASSERT_EQ(d.Sunpou(zuv::data::SunpouIchi::Teiban), 0.7);
+            d.Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = c.level;
+        });
+        const fs::path out = dir.path() / "out";
+        const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+        if (*c.message) {
+            EXPECT_EQ(r.status, 3) << r.output;
+            EXPECT_THAT(r.output, HasSubstr(std::string("[入力項目チェック] 入力データエラー\n") +
+                                            c.message));
+            EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
+            EXPECT_FALSE(fs::exists(out)) << r.output;
+        } else {
+            EXPECT_THAT(r.output, Not(HasSubstr("入力データエラー")));
+            EXPECT_THAT(r.output, Not(HasSubstr("作用高さ")));
+            EXPECT_TRUE(fs::exists(out / "K4.pdt")) << r.output;
+        }
+    }
+}
+
 // A safety factor of 0 in a limit-state data file would divide by zero in
 // the member design: the run is refused as the window refuses it, in the
 // words of the safety-factor page, before anything is written or created.

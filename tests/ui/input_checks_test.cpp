@@ -90,6 +90,8 @@ class InputChecksPageTest : public InputBindingTest {
         set("T許", 1, "9.0");
         set("T許", 2, "0.90");
         set("TG", 10, "120.0");
+        // The internal water level after completion, within the caisson.
+        set("TH1", 14, "8.000");
     }
 
     // The one box shown since the check ran: (title, text).
@@ -669,6 +671,15 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
          "設計波高HD(H1/3 or Hmax)が不正です！"},
         {"wave_height_serviceability_negative", "T波高", 5, "-0.500",
          "設計波高HD(H1/3 or Hmax)が不正です！"},
+        // The internal water level after completion, the top of the filling:
+        // from the slab's upper face (−15.0 + 0.7 = −14.3) to the top (+1.5).
+        {"internal_water_below_caisson", "TH1", 14, "-20.000",
+         "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+        {"internal_water_in_slab", "TH1", 14, "-14.301",
+         "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+        {"internal_water_at_top", "TH1", 14, "1.500", ""},
+        {"internal_water_above_top", "TH1", 14, "5.000",
+         "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
     };
     ASSERT_TRUE(open());
     bool grabbed = false;
