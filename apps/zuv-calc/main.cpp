@@ -96,8 +96,9 @@ const char* kHelp =
     "exit status:\n"
     "  0  the files were written and every check is satisfied;\n"
     "  1  the data file is missing, malformed or from a newer version, or the\n"
-    "     run failed (nothing is presented as complete), or what it prints\n"
-    "     could not be written to standard output;\n"
+    "     run failed (nothing is presented as complete; the files of the run\n"
+    "     before it stopped are listed and said to be an unfinished run's), or\n"
+    "     what it prints could not be written to standard output;\n"
     "  2  bad command line;\n"
     "  3  the run stopped at a question or check;\n"
     "  4  the member design could not place the bars of a location (named on\n"
@@ -314,6 +315,12 @@ int exitStatus(const zuv::design::CalcResult& r, const fs::path& folder) {
             return kExitFolderBusy;
         case zuv::design::CalcStatus::Failed:
             std::cerr << "zuv-calc: the calculation failed: " << r.message << "\n";
+            // The reports it wrote before stopping stay in the work folder,
+            // the first of a run's: they are no calculation's results.
+            if (!r.written.empty())
+                std::cerr << "The run did not finish: the " << r.written.size()
+                          << " files listed above were written before it stopped and are"
+                             " not the results of a whole run.\n";
             return kExitError;
     }
     return kExitError;

@@ -859,6 +859,27 @@ TEST(ZuvCalc, AnInternalWaterLevelOutsideTheCaissonIsRefusedBeforeAnythingIsWrit
     }
 }
 
+// A run that stops after it has written reports (here a folder named K2.pdt
+// in the work folder, which the design-load report cannot replace) lists what
+// it wrote, ChkSheet.pdt and K1.pdt among them, and ends with status 1. The
+// list used to end with the failure alone, the files standing as written
+// reports; the run now says that they are an unfinished run's.
+TEST(ZuvCalc, ARunStoppedAfterWritingSaysItsFilesAreAnUnfinishedRuns) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "quay_wall");
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out / "K2.pdt");
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "ChkSheet.pdt").string()));
+    EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "K1.pdt").string()));
+    EXPECT_THAT(r.output, HasSubstr("zuv-calc: the calculation failed: "));
+    EXPECT_THAT(r.output, HasSubstr("The run did not finish: the "));
+    EXPECT_THAT(r.output, HasSubstr(" files listed above were written before it stopped and are"
+                                    " not the results of a whole run."));
+    EXPECT_THAT(r.output, Not(HasSubstr("The calculation is complete")));
+}
+
 // A safety factor of 0 in a limit-state data file would divide by zero in
 // the member design: the run is refused as the window refuses it, in the
 // words of the safety-factor page, before anything is written or created.
