@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/runtime_error.h"
 
@@ -311,6 +314,179 @@ TEST_F(GridEditorTest, TypingOnACellScrolledOutOfViewBringsItBackUnderTheEditor)
         EXPECT_EQ(box->geometry(), QRect(cellInForm.x(), cellInForm.y() + 2, cell.width(), 13));
         QTest::keyClick(box, Qt::Key_Escape);
     }
+}
+
+// The part of the editor box that is drawn, in the form's coordinates: its
+// geometry cut by its mask, if it has one.
+QRect paintedRect(const QLineEdit& box) {
+    const QRect g = box.geometry();
+    if (box.mask().isEmpty()) return g;
+    return box.mask().boundingRect().translated(g.topLeft()) & g;
+}
+
+// Clicks the down (vertical) or right (horizontal) arrow of a scroll bar once.
+void clickScrollArrow(QScrollBar* bar) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    const QRect arrow =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+}
+
+// Turns the mouse wheel over the grid's cells by `notches` towards the end of
+// the rows, one notch at a time.
+void turnWheel(FlexGrid* grid, int notches) {
+    const QPointF at(10, 10);
+    const QPoint delta(0, -120);
+    for (int i = 0; i < notches; ++i) {
+        QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+    }
+}
+
+// The grid scrolled by the wheel while the editor is open: the editor moves
+// with its cell, and Enter writes into the cell it is drawn over. The editor
+// stayed where it was opened, drawn over another cell, while Enter wrote into
+// the cell it was opened on. (A click on a scroll bar gives the grid the
+// focus, which commits the edit before anything scrolls.)
+TEST_F(GridEditorTest, TheEditorFollowsItsCellWhenTheGridScrolls) {
+    struct Case {
+        const char* what;
+        int row, col;   // the cell edited
+        int rowsDown;   // vertical scroll
+        int colsRight;  // horizontal scroll
+        bool wheel;     // the wheel, else the scroll bar arrows
+    };
+    // One notch of the wheel scrolls 3 rows (the platform's default); an
+    // arrow click one row or column.
+    const Case cases[] = {
+        {"wheel down, one notch", 6, 2, 3, 0, true},
+        {"wheel down, two notches", 8, 3, 6, 0, true},
+        {"down arrow of the scroll bar", 4, 3, 1, 0, false},
+        {"right arrow of the scroll bar", 3, 4, 0, 1, false},
+    };
+    grid->setRows(41);  // 40 rows in a view of about 12
+    grid->setCols(12);  // 11 columns of 60 px in a view of about 300 px
+    for (int c = 4; c < 12; ++c) grid->setColWidthTwips(c, 900);
+    for (int r = 1; r < 41; ++r)
+        for (int c = 1; c < 12; ++c) grid->setTextMatrix(r, c, QString("r%1c%2").arg(r).arg(c));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->setFocus();
+        grid->setTopRow(1);
+        grid->setLeftCol(1);
+        grid->setCurrent(c.row, c.col);
+        QApplication::processEvents();
+        QTest::keyClick(grid, Qt::Key_7);
+        ASSERT_TRUE(editor->isEditing());
+        const QRect before = box->geometry();
+        if (c.wheel) {
+            turnWheel(grid, c.rowsDown / 3);
+        } else {
+            for (int i = 0; i < c.rowsDown; ++i) clickScrollArrow(grid->verticalScrollBar());
+            for (int i = 0; i < c.colsRight; ++i) clickScrollArrow(grid->horizontalScrollBar());
+        }
+        QApplication::processEvents();
+        if (!c.wheel) {
+            // Committed into the cell the editor was drawn over when clicked.
+            EXPECT_FALSE(editor->isEditing());
+            EXPECT_EQ(grid->textMatrix(c.row, c.col), QStringLiteral("F:7"));
+            continue;
+        }
+        ASSERT_EQ(grid->topRow(), 1 + c.rowsDown);
+        ASSERT_EQ(grid->leftCol(), 1 + c.colsRight);
+        ASSERT_TRUE(editor->isEditing());
+        // The cell moved up by its rows or left by its columns (60 px each),
+        // and so did the editor: 2 px below the cell's top, as wide as the
+        // cell, 13 px high.
+        const QRect cell(grid->columnViewportPosition(c.col), grid->rowViewportPosition(c.row - 1),
+                         grid->columnWidth(c.col), grid->rowHeight(c.row - 1));
+        ASSERT_TRUE(grid->viewport()->rect().contains(cell));
+        const QPoint cellInForm = grid->viewport()->mapTo(&form, cell.topLeft());
+        EXPECT_EQ(paintedRect(*box), QRect(cellInForm.x(), cellInForm.y() + 2, cell.width(), 13));
+        EXPECT_EQ(paintedRect(*box).topLeft(),
+                  before.topLeft() - QPoint(60 * c.colsRight, grid->rowHeight(0) * c.rowsDown));
+        // The cell under the middle of the drawn editor receives the value;
+        // the cell now where the editor was opened keeps its text.
+        const QPoint middle = grid->viewport()->mapFrom(&form, paintedRect(*box).center());
+        const QModelIndex under = grid->indexAt(middle);
+        ASSERT_EQ(under.row(), c.row - 1);
+        ASSERT_EQ(under.column(), c.col);
+        const QModelIndex wasUnder =
+            grid->indexAt(grid->viewport()->mapFrom(&form, before.center()));
+        ASSERT_TRUE(wasUnder.isValid());
+        const int otherRow = wasUnder.row() + 1, otherCol = wasUnder.column();
+        ASSERT_EQ(otherRow, c.row + c.rowsDown);
+        ASSERT_EQ(otherCol, c.col + c.colsRight);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(grid->textMatrix(c.row, c.col), QStringLiteral("F:7"));
+        EXPECT_EQ(grid->textMatrix(otherRow, otherCol),
+                  QString("r%1c%2").arg(otherRow).arg(otherCol));
+    }
+}
+
+// Scrolled until the edited cell is out of view, the editor is drawn nowhere
+// (not over the header, the fixed column or another cell); partly out of view,
+// only over the cell's visible part. A key typed then brings the cell back
+// into view under the editor, and Enter writes into it.
+TEST_F(GridEditorTest, TheEditorIsDrawnOnlyWhereItsCellIsInView) {
+    grid->setRows(41);
+    for (int r = 1; r < 41; ++r) grid->setRowHeightTwips(r, 300);  // 20 px
+    QApplication::processEvents();
+    ASSERT_EQ(grid->rowHeight(0), 20);
+    // A view that ends half way down a row.
+    grid->resize(grid->width(), grid->height() + 10 - grid->viewport()->height() % 20);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->viewport()->height() % 20, 10);
+    const int fullRows = grid->viewport()->height() / 20;
+    const QRect view(grid->viewport()->mapTo(&form, QPoint(0, 0)), grid->viewport()->size());
+
+    // The last row wholly in view, moved one row down by the up arrow: its
+    // upper 10 px stay in view, so the editor (2..15 px of the row) shows
+    // its upper 8 px only.
+    grid->setTopRow(5);
+    const int row = 5 + fullRows - 1;
+    grid->setCurrent(row, 2);
+    QApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_7);
+    ASSERT_TRUE(editor->isEditing());
+    ASSERT_EQ(grid->topRow(), 5);
+    const QRect whole = box->geometry();
+    grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->topRow(), 4);
+    EXPECT_TRUE(editor->isEditing());
+    EXPECT_EQ(paintedRect(*box), QRect(whole.left(), whole.top() + 20, whole.width(), 8));
+    EXPECT_EQ(paintedRect(*box).bottom(), view.bottom());
+
+    // Scrolled down until the row is above the view: drawn nowhere, still
+    // open with the focus.
+    turnWheel(grid, 4);  // 12 rows
+    QApplication::processEvents();
+    ASSERT_GT(grid->topRow(), row);
+    EXPECT_TRUE(editor->isEditing());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(paintedRect(*box).isEmpty());
+
+    // A typed key brings the cell back wholly under the editor and goes in.
+    QTest::keyClicks(box, "5");
+    const QRect cell(grid->columnViewportPosition(2), grid->rowViewportPosition(row - 1),
+                     grid->columnWidth(2), grid->rowHeight(row - 1));
+    ASSERT_TRUE(grid->viewport()->rect().contains(cell));
+    const QPoint cellInForm = grid->viewport()->mapTo(&form, cell.topLeft());
+    EXPECT_EQ(paintedRect(*box), QRect(cellInForm.x(), cellInForm.y() + 2, cell.width(), 13));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(row, 2), QStringLiteral("F:75"));
 }
 
 TEST(FlexGrid, FlatTextArrayAndRowsKeepTheirTexts) {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <optional>
 
@@ -343,6 +344,76 @@ TEST_F(SettlementFormTest, CellEditorRoundsAndFormatsByColumn) {
     grid->setCurrent(3, 3);
     EXPECT_EQ(cell(2, 2), QStringLiteral("8.100"));
     EXPECT_FALSE(form->cellEditor()->isEditing());
+}
+
+// With 30 layers the grid scrolls. A value typed into layer 2's Ac and
+// entered after the wheel scrolled the rows goes into layer 2, and the editor
+// was drawn over layer 2's Ac, never over another layer's row.
+TEST_F(SettlementFormTest, TheCellEditorStaysOverItsCellWhenTheGridScrolls) {
+    typeIntoBox(form->box("txtDN"), "30");
+    ASSERT_EQ(grid->rows(), 31);
+    grid->setFocus();
+    grid->setTopRow(1);
+    QApplication::processEvents();
+    const auto cellRect = [&](int row, int col) {
+        return QRect(grid->columnViewportPosition(col), grid->rowViewportPosition(row - 1),
+                     grid->columnWidth(col), grid->rowHeight(row - 1));
+    };
+    QStringList acBefore;
+    for (int r = 1; r <= 30; ++r) acBefore << cell(r, 2);
+    ASSERT_NE(acBefore[4], QStringLiteral("7.00"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellRect(2, 2).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellRect(2, 2).center());
+    ASSERT_TRUE(form->cellEditor()->isEditing());
+    ASSERT_EQ(grid->row(), 2);
+    ASSERT_EQ(grid->col(), 2);
+    editorBox->clear();
+    QTest::keyClicks(editorBox, "7");
+    // One notch down: three rows.
+    const QPointF at = cellRect(5, 2).center();
+    QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->topRow(), 4);
+    ASSERT_TRUE(form->cellEditor()->isEditing());
+    // Layer 2 is above the view now: the editor is drawn nowhere over the
+    // grid's rows (its mask leaves none of it).
+    QWidget* page = editorBox->parentWidget();
+    const QRect view(grid->viewport()->mapTo(page, QPoint(0, 0)), grid->viewport()->size());
+    const QRect g = editorBox->geometry();
+    const QRect drawn = editorBox->mask().isEmpty()
+                            ? g
+                            : editorBox->mask().boundingRect().translated(g.topLeft()) & g;
+    EXPECT_TRUE((drawn & view).isEmpty());
+    QTest::keyClick(editorBox, Qt::Key_Return);
+    EXPECT_EQ(cell(2, 2), QStringLiteral("7.00"));
+    for (int r = 3; r <= 30; ++r) {
+        EXPECT_EQ(cell(r, 2), acBefore[r - 1]) << r;  // the other layers keep theirs
+    }
+
+    // Layer 9's Ac opened with the rows from layer 1 in view, scrolled three
+    // rows: the editor is drawn wholly over layer 9's Ac where it now is, and
+    // Enter writes there.
+    grid->setFocus();
+    grid->setTopRow(1);
+    grid->setCurrent(9, 2);
+    QApplication::processEvents();
+    QTest::keyClicks(grid, "8");
+    ASSERT_TRUE(form->cellEditor()->isEditing());
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->topRow(), 4);
+    const QRect moved = editorBox->geometry();
+    EXPECT_TRUE(editorBox->mask().isEmpty());  // wholly drawn
+    const QRect layer9(grid->viewport()->mapTo(page, cellRect(9, 2).topLeft()),
+                       cellRect(9, 2).size());
+    EXPECT_TRUE(layer9.contains(moved)) << layer9.y() << " " << moved.y();
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
+        form->grab().save(QString::fromUtf8(dir) + "/settlement_editor_scrolled.png");
+    QTest::keyClick(editorBox, Qt::Key_Return);
+    EXPECT_EQ(cell(9, 2), QStringLiteral("8.00"));
+    EXPECT_EQ(cell(12, 2), acBefore[11]);
 }
 
 TEST_F(SettlementFormTest, EditsTheGridCalculatesAndWritesReportAndFigure) {

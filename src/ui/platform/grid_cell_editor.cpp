@@ -1,11 +1,25 @@
 #include "ui/platform/grid_cell_editor.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "ui/platform/twips.h"
 
 namespace zuv::ui {
+
+namespace {
+
+// The grid's view of its scrolling cells in the coordinates in which
+// currentCellRectInParent gives the cell.
+QRect viewInParent(const FlexGrid& grid) {
+    const QWidget* view = grid.viewport();
+    QWidget* p = grid.parentWidget();
+    return QRect(p ? view->mapTo(p, QPoint(0, 0)) : QPoint(0, 0), view->size());
+}
+
+}  // namespace
 
 GridCellEditor::GridCellEditor(FlexGrid* grid, QLineEdit* editor, Formatter formatter,
                                QObject* parent)
@@ -19,6 +33,15 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, QLineEdit* editor, Formatter form
             [this] { commit(grid_->row(), grid_->col(), CommitCause::GridFocus); });
     connect(grid_, &FlexGrid::leaveCell, this,
             [this](int row, int col) { commit(row, col, CommitCause::LeaveCell); });
+    // The cell moves under an open editor when the grid scrolls or its
+    // columns and rows change size: the editor moves with it.
+    const auto follow = [this] {
+        if (isEditing()) place();
+    };
+    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, follow);
+    connect(grid_->verticalHeader(), &QHeaderView::sectionResized, this, follow);
 }
 
 bool GridCellEditor::isBlankText(const QString& text) {
@@ -44,13 +67,36 @@ void GridCellEditor::open(int keyAscii) {
     // A current cell scrolled out of view (the scroll bars, the wheel) is
     // brought back first: the editor lies over the cell it writes into.
     grid_->scrollTo(grid_->currentIndex());
-    const QRect cell = grid_->currentCellRectInParent();
-    editor_->setGeometry(cell.left(), cell.top() + twipsToPx(kTopOffsetTwips), cell.width(),
-                         twipsToPx(kHeightTwips));
-    editor_->raise();
     editor_->show();
+    place();
+    editor_->raise();
     editor_->setFocus(Qt::OtherFocusReason);
     if (keyAscii == 13) keyCode(13);  // Enter on the grid commits the cell's own text
+}
+
+void GridCellEditor::place() {
+    const QRect cell = grid_->currentCellRectInParent();
+    const QRect box(cell.left(), cell.top() + twipsToPx(kTopOffsetTwips), cell.width(),
+                    twipsToPx(kHeightTwips));
+    editor_->setGeometry(box);
+    // Only the part inside the grid's view is drawn (and takes the mouse):
+    // never over the header, the fixed columns, the scroll bars or the
+    // controls around the grid. An empty mask would mean no mask at all, so a
+    // box wholly out of view gets a mask outside itself: nothing is drawn.
+    const QRect view = viewInParent(*grid_);
+    const QRect shown = (box & view).translated(-box.topLeft());
+    if (shown.size() == box.size())
+        editor_->clearMask();
+    else if (shown.isEmpty())
+        editor_->setMask(QRegion(-1, -1, 1, 1));
+    else
+        editor_->setMask(QRegion(shown));
+}
+
+bool GridCellEditor::cellInView() const {
+    const QRect cell = grid_->currentCellRectInParent();
+    const QRect view = viewInParent(*grid_);
+    return view.contains(cell);
 }
 
 void GridCellEditor::giveGridFocus() {
@@ -109,6 +155,10 @@ void GridCellEditor::commit(int row, int col, CommitCause cause) {
 bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // A key typed while the cell is scrolled (partly) out of view brings
+        // it back under the editor first: the engineer sees the cell that is
+        // edited and written into.
+        if (isEditing() && !cellInView()) grid_->scrollTo(grid_->currentIndex());
         switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter: keyCode(13); return true;  // Enter types nothing

@@ -6,7 +6,11 @@
 // discards.
 //
 // The editor box belongs to the grid's parent, so the grid's position plus the
-// cell's position inside the grid is the box's position.
+// cell's position inside the grid is the box's position. While the grid
+// scrolls (wheel, scroll bars) or its columns and rows change size, the box
+// follows its cell and shows only the part of it inside the grid's view
+// (none while the cell is out of view); a key typed then brings the cell back
+// into view first.
 #pragma once
 
 #include <QLineEdit>
@@ -66,6 +70,11 @@ class GridCellEditor : public QObject {
 
   private:
     void giveGridFocus();
+    // Lays an open editor over the current cell again, clipped to the grid's
+    // view.
+    void place();
+    // True when the current cell lies wholly inside the grid's view.
+    bool cellInView() const;
 
     FlexGrid* grid_;
     QLineEdit* editor_;
