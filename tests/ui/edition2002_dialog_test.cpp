@@ -11,6 +11,7 @@
 #include "dialog_fixture.h"
 #include "ui/dialogs/edition2002_dialog.h"
 #include "ui/dialogs/h19_detail_dialog.h"
+#include "within_reach.h"
 
 namespace zuv::ui::dialogs::test {
 namespace {
@@ -325,6 +326,23 @@ TEST_F(Edition2002DialogTest, ThePictureShowsEveryCaptionWhole) {
     Edition2002Dialog f(*d, prompt);
     show(f);
     grabAndCheck(f, "dialog_2002.png");
+}
+
+// On a screen narrower than the dialog (a 1366 x 768 laptop at a display
+// scaling of 150 %; the window tests under QT_SCALE_FACTOR=1.5 have
+// 533 x 533 pixels), the dialog stays on the screen, its title bar on it,
+// and OK, Cancel and the controls at its right and bottom edges can be
+// scrolled to. On a screen that holds it, all is in place.
+TEST_F(Edition2002DialogTest, OnASmallScreenEveryControlIsWithinReach) {
+    Edition2002Dialog f(*d, prompt);
+    show(f);
+    screen_check::expectOnTheScreen(f);
+    for (QWidget* w : {f.controls().get("cmdOK"), f.controls().get("cmdCancel"),
+                       f.controls().get("lblGuide", 6), f.controls().get("lblGuide", 12),
+                       f.controls().get("txt_I", 5), f.controls().get("txtK2")})
+        screen_check::expectWithinReach(f, w);
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
+        f.grab().save(QString::fromUtf8(dir) + "/edition2002_small_screen.png");
 }
 
 }  // namespace

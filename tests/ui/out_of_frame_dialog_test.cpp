@@ -10,6 +10,7 @@
 #include "data/defaults.h"
 #include "dialog_fixture.h"
 #include "ui/dialogs/out_of_frame_dialog.h"
+#include "within_reach.h"
 
 namespace zuv::ui::dialogs::test {
 namespace {
@@ -253,6 +254,22 @@ TEST_F(OutOfFrameDialogTest, ThePictureShowsEveryCaptionWhole) {
     OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
     show(f);
     grabAndCheck(f, "dialog_out_of_frame.png");
+}
+
+// On a screen narrower than the dialog (a 1366 x 768 laptop at a display
+// scaling of 150 %; the window tests under QT_SCALE_FACTOR=1.5 have
+// 533 x 533 pixels), the dialog stays on the screen, its title bar on it,
+// and OK, Cancel and the controls at its right and bottom edges can be
+// scrolled to. On a screen that holds it, all is in place.
+TEST_F(OutOfFrameDialogTest, OnASmallScreenEveryControlIsWithinReach) {
+    OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
+    show(f);
+    screen_check::expectOnTheScreen(f);
+    for (QWidget* w : {f.controls().get("cmd_ok"), f.controls().get("Command2"),
+                       f.controls().get("TxtPlusY底板上側", 1), f.controls().get("TxtgDoJogenHM")})
+        screen_check::expectWithinReach(f, w);
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
+        f.grab().save(QString::fromUtf8(dir) + "/out_of_frame_small_screen.png");
 }
 
 }  // namespace

@@ -33,12 +33,22 @@ inline void expectOnTheScreen(const QWidget& window) {
 }
 
 // `control`, once any scroll area of `window` holding it is scrolled to it,
-// is painted whole inside the window: its rectangle lies within the part of
-// the window that is drawn (the window's rectangle and the viewport of its
-// scroll area).
+// is painted whole inside the window and on the screen: its rectangle lies
+// within the part of the window that is drawn (the window's rectangle and the
+// viewport of its scroll area) and within the free area of its screen.
 inline void expectWithinReach(QWidget& window, QWidget* control) {
     ASSERT_NE(control, nullptr);
     QRect shownIn = window.rect();
+    if (const QScreen* s = window.screen()) {
+        // As expectOnTheScreen: the frame's borders at the sides and the
+        // bottom may reach beyond the free area.
+        const QRect client = window.geometry();
+        const QRect frame = window.frameGeometry();
+        const QRect free = s->availableGeometry().adjusted(-(client.left() - frame.left()), 0,
+                                                           frame.right() - client.right(),
+                                                           frame.bottom() - client.bottom());
+        shownIn &= free.translated(-client.topLeft());
+    }
     for (QWidget* p = control->parentWidget(); p && p != &window; p = p->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(p)) {
             // The whole control (a box's text cursor alone is what

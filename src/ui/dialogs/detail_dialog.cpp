@@ -208,7 +208,10 @@ void DetailDialog::okClicked() {
 
 void DetailDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QRect area = freeScreenArea(*this); !area.isEmpty()) placeWithin(*this, area);
+    // On a screen smaller than the dialog its controls scroll, each at its
+    // place, so that OK, Cancel and every box can be reached; a dialog that
+    // fits is only centred.
+    fitFixedWindow(*this);
 }
 
 bool DetailDialog::eventFilter(QObject* watched, QEvent* event) {

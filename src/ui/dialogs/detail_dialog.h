@@ -1,5 +1,6 @@
 // What the modal detail dialogs have in common: a QDialog built from a
-// control table, centred on the screen when it opens, whose number boxes
+// control table, centred on the screen when it opens (its controls
+// scrolling on a screen smaller than the dialog), whose number boxes
 // select their text on entry and are rewritten in their fixed pattern on
 // leaving, and whose OK first checks the values and then stores them.
 //
@@ -114,7 +115,8 @@ class DetailDialog : public QDialog {
     // the value in the message.
     std::optional<Refusal> checkRange(QLineEdit* b, const std::string& item, Range range) const;
 
-    // Runs on show: centres the dialog on its screen.
+    // Runs on show: centres the dialog on its screen, its controls scrolling
+    // when the screen is smaller than the dialog.
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
