@@ -97,7 +97,8 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     // and bounded to the rows the grid holds.
     const int N = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
     const double ZT = R(Val(form.txtZT));
-    d.JuuryouW = R(Val(form.txtW_));
+    const double typedW = Val(form.txtW_);
+    d.JuuryouW = R(typedW);
     d.KentouHoukou = form.O_houkou == 1 ? 1 : 2;
     const double secretM = Val(form.txtSecretM);
     d.SigmaSA = R(Val(form.T_kyo[0]));
@@ -146,6 +147,9 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     // Without a weight and without a moment entered directly the moment is
     // 0 and the section would be reported safe with nothing checked.
     if (d.JuuryouW == 0 && !(secretM > 0.1)) {
+        // A weight was typed but is kept to 0.01 kN/m: telling the engineer
+        // that none was entered would send him looking for an empty box.
+        if (typedW != 0) return refuse("重量", "は0.01 kN/m単位に丸めると0になります。");
         prompt.message(PromptIcon::Exclamation, "データエラー",
                        "重量が入力されていません。\r重量を入力してください");
         return CalcOutcome::InputError;

@@ -837,6 +837,11 @@ TEST(SettlementCalc, AMissingWeightIsAskedForUnlessAMomentIsEntered) {
         {"", "", CalcOutcome::InputError, missing},
         {"abc", "", CalcOutcome::InputError, "重量には数値を入力してください。"},
         {"0", "0.1", CalcOutcome::InputError, missing},
+        // 0.004 kN/m kept to 0.01 kN/m is 0 (0.4 rounds down by either
+        // method): a weight was entered, and the message says why it counts
+        // as none.
+        {"0.004", "", CalcOutcome::InputError,
+         "重量は0.01 kN/m単位に丸めると0になります。\r重量を再入力してください"},
         {"", "4000", CalcOutcome::CrackedChecked, nullptr},
     };
     for (const auto& c : cases) {

@@ -534,6 +534,21 @@ TEST_F(SettlementFormTest, TooLittleBarAreaIsADataErrorNamingTheBars) {
     if (!dir.isEmpty()) form->grab().save(QString::fromUtf8(dir) + "/settlement_flat_line.png");
 }
 
+// A weight of 0.004 kN/m is kept to 0.01 kN/m and comes out 0 (0.4 of the
+// unit rounds down): 計算 refuses it, but the engineer did type a weight and
+// is told it rounds to 0 rather than that none was entered.
+TEST_F(SettlementFormTest, AWeightThatRoundsToNothingIsRefusedAsSuch) {
+    typeIntoBox(form->box("txtW_"), "0.004");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "重量は0.01 kN/m単位に丸めると0になります。\r重量を再入力してください");
+    EXPECT_EQ(prompt.asked[0].title, "データエラー");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(form->box("txtW_")->text(), QStringLiteral("0.004"));
+    EXPECT_FALSE(fs::exists(work / "FT.pdt"));
+}
+
 TEST_F(SettlementFormTest, ReturnWithCancelEndsWithoutSaving) {
     typeIntoBox(form->box("txtW_"), "35");
     prompt.push(PromptAnswer::Cancel);
