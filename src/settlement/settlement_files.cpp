@@ -190,6 +190,17 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
     if (d.FtrVersion > kNewestFtrVersion)
         throw RuntimeError(ErrorKind::BadData,
                            std::string(data::kNewerVersionText) + "\r" + ftr.string());
+    // The main program has written versions 1 and 2, each with its whole
+    // number. Below 1 (0, negative) or between them (1.5) the first line is
+    // damaged: read in the version-1 layout, a version-2 file would take its
+    // back wall for the partition and be refused lines further on for a
+    // heading that is no number, which says nothing of the version.
+    if (!(d.FtrVersion >= 1) || d.FtrVersion != std::floor(d.FtrVersion))
+        throw RuntimeError(ErrorKind::BadData,
+                           "ファイルバージョン " + generalNumber(d.FtrVersion) +
+                               " の引渡しファイルはありません（バージョンは 1、2 のいずれかです）"
+                               "（ファイル " +
+                               ftr.string() + "、1 行目）");
     d.Kouzou = readIntValue(in);
     d.Shitsusuu(ShitsusuuIchi::Heiko) = readIntValue(in);
     d.Shitsusuu(ShitsusuuIchi::Chokkaku) = readIntValue(in);

@@ -195,6 +195,60 @@ TEST(SettlementHandOver, RoomCountsOutsideOneToEightAreRefused) {
     }
 }
 
+// The main program writes hand-overs of versions 1 and 2, each with its whole
+// number. A version below 1 or between them is a damaged first line: a
+// version-2 file was read in the version-1 layout (its back wall taken for
+// the partition, and so on) and refused lines further on for a heading that
+// is no number, which said nothing of the version. It is refused at its line
+// naming the file and the versions there are; the data in use stay as they
+// were. Walls of 0.5, 0.6 and 0.7 m and a partition of 0.4 m tell the
+// layouts apart where a version is read.
+TEST(SettlementHandOver, AVersionNoHandOverWasWrittenWithIsRefusedAtItsLine) {
+    struct Case {
+        const char* version;
+        int layout;  // the layout the file is written in
+        bool read;
+    } cases[] = {
+        {"0", 2, false},   {"-1", 2, false}, {"1.5", 2, false}, {"0", 1, false},
+        {"0.5", 1, false}, {"1", 1, true},   {"2", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " in layout " + std::to_string(c.layout));
+        TempDir dir;
+        HandOverValues v;
+        v.zen = 0.5;
+        v.kou = 0.6;
+        v.soku = 0.7;
+        v.partition = 0.4;
+        auto lines = test::handOverLines(v, c.layout);
+        lines[0] = std::string(c.version) + ",\"ファイルバージョン\"";
+        const fs::path ftr = writeHandOver(dir.path(), v, c.layout);
+        writeCp932Lines(ftr, lines);
+        SettlementData d;
+        d.AppFolder = dir.path();
+        d.DanSuu = 7;
+        if (c.read) {
+            Read_Data(d);
+            EXPECT_DOUBLE_EQ(d.Sunpou(SunpouIchi::Kakuheki), 0.4);
+            EXPECT_DOUBLE_EQ(d.HekiAtsu.Sokuheki, c.layout == 1 ? 0.5 : 0.7);
+            continue;
+        }
+        try {
+            Read_Data(d);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_EQ(std::string(e.what()),
+                      "ファイルバージョン " + std::string(c.version) +
+                          " の引渡しファイルはありません（バージョンは 1、2 のいずれかです）"
+                          "（ファイル " +
+                          ftr.string() + "、1 行目）");
+        }
+        EXPECT_EQ(d.DanSuu, 7);
+        EXPECT_TRUE(d.FtrFileName.empty());
+    }
+}
+
 // The main program refuses a negative width or thickness of the caisson
 // before it hands the caisson over. A hand-over holding one that the section
 // uses cannot be its own: the piece would enter the section with a negative

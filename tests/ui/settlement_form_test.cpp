@@ -970,6 +970,18 @@ TEST(SettlementStart, ARefusedStartEndsWithAFailureStatus) {
              return work / "不等沈下.lock";
          },
          "ケーソンA.FTR"},
+        // A damaged version line: told as such, not as a heading further
+        // on that is no number.
+        {"the hand-over's version reads 0", false,
+         [](const fs::path& work) {
+             writeHandOver(work);
+             auto lines = readCp932Lines(work / "ケーソンA.FTR");
+             lines[0] = "0,\"ファイルバージョン\"";
+             writeCp932Lines(work / "ケーソンA.FTR", lines);
+             return work / "不等沈下.lock";
+         },
+         "ファイルバージョン 0 の引渡しファイルはありません（バージョンは 1、2 のいずれかです）"
+         "（ファイル "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
