@@ -726,9 +726,25 @@ void transferCompanion(IO& io, D& d) {
 #undef STR
 
 // The file with the name of `path` apart from letter case, if one exists.
+// Without the exact name, two or more names that differ from it only in
+// letter case ("X.Zud" and "X.ZUD" for "X.zud") leave no way to tell which
+// belongs to the data file: taking whichever the folder lists first would
+// read or replace bars the engineer cannot know. That is refused naming
+// them.
 std::optional<fs::path> existing(const fs::path& path) {
-    return findCaseInsensitive(path.parent_path().empty() ? fs::path(".") : path.parent_path(),
-                               path.filename().string());
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    auto found = findCaseInsensitive(folder, path.filename().string());
+    if (!found || found->filename() == path.filename()) return found;
+    const std::vector<fs::path> variants = caseVariants(folder, path.filename().string());
+    if (variants.size() > 1) {
+        std::string names;
+        for (const fs::path& v : variants) names += (names.empty() ? "「" : "」と「") + v.string();
+        throw RuntimeError(ErrorKind::FileError,
+                           "ファイル" + names + "」は名前の大文字・小文字だけが違い、どちらが " +
+                               path.filename().string() +
+                               " のものか決められません（一方を削除するか名前を変えてください）");
+    }
+    return found;
 }
 
 // The largest files of each kind that are read: well above what a real

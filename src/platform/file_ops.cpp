@@ -204,6 +204,20 @@ std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_
     return found;
 }
 
+std::vector<fs::path> caseVariants(const fs::path& folder, std::string_view name) {
+    WriteBehind::awaitFolder(folder);
+    std::vector<fs::path> found;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return found;
+    const std::vector<std::string> want = foldedCodePoints(name);
+    eachEntry(folder, [&](const fs::directory_entry& e) {
+        if (foldedCodePoints(e.path().filename().string()) == want) found.push_back(e.path());
+        return true;
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 FileState fileStateOf(const struct stat& st) {
     return FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }

@@ -74,6 +74,11 @@ int deleteStaleTemporaries(const std::filesystem::path& folder,
 std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& folder,
                                                          std::string_view name);
 
+// Every file in `folder` whose name equals `name` apart from letter case
+// (the exact name among them), in the order of their names.
+std::vector<std::filesystem::path> caseVariants(const std::filesystem::path& folder,
+                                                std::string_view name);
+
 // The text of `path` in its lexically normal form (no "." or ".."
 // components, no doubled separators): a key under which two spellings of
 // one path meet. A path already normal (the usual case) is taken as it is.

@@ -347,6 +347,26 @@ TEST_F(MainWindowTest, ACompanionNamedInAnotherLetterCaseIsTheOneSaved) {
     EXPECT_EQ(d->HaikinKekkaFlag, 1);
 }
 
+// Two companions that differ from the data file's name only in letter case
+// ("X.Zud" and "X.ZUD" beside "X.zuv", no "X.zud"): the open read whichever
+// the folder listed first, and the engineer could not know whose bars he
+// saw. It is refused naming both, and the data in use stay.
+TEST_F(MainWindowTest, TwoCompanionsDifferingOnlyInLetterCaseAreRefusedNamingBoth) {
+    const fs::path file = sample("quay_wall");
+    fs::rename(docs / "quay_wall.zud", docs / "quay_wall.Zud");
+    fs::copy_file(docs / "quay_wall.Zud", docs / "quay_wall.ZUD");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              file.string() + "読み込み中にエラー発生\rファイル「" +
+                  (docs / "quay_wall.ZUD").string() + "」と「" + (docs / "quay_wall.Zud").string() +
+                  "」は名前の大文字・小文字だけが違い、どちらが quay_wall.zud "
+                  "のものか決められません（一方を削除するか名前を変えてください）");
+    EXPECT_TRUE(d->DataFileName.empty());
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+}
+
 TEST_F(MainWindowTest, OpenAsksToSaveChangedDataAndCancelStops) {
     const fs::path file = sample("quay_wall");
     ASSERT_TRUE(start());
