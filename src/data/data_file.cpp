@@ -883,15 +883,18 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     std::vector<SaveItem> items{{dataTo, dataBytes}, {rebarTo, rebarBytes}};
 
     // Save under a new name: the settlement data and hand-over files go along,
-    // read before anything is written.
+    // read before anything is written. Like the companion, each replaces the
+    // file of its name in another letter case ("Y.ftw" for "Y.FTW") rather
+    // than being written beside it, which would leave the replaced caisson's
+    // file under the other name.
     std::vector<std::pair<fs::path, std::string>> settlement;
     if (!previousBase.empty())
         for (const char* ext : {".FTW", ".FTR"}) {
             const std::string from = previousBase.string() + ext;
-            const std::string to = d.DataFileBase.string() + ext;
-            if (from == to) continue;
+            const fs::path to(d.DataFileBase.string() + ext);
+            if (from == to.string()) continue;
             if (auto source = existing(fs::path(from)))
-                settlement.emplace_back(fs::path(to),
+                settlement.emplace_back(existing(to).value_or(to),
                                         readFileBytes(*source, kSettlementFileMaxBytes));
         }
     for (const auto& [to, bytes] : settlement) {

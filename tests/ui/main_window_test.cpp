@@ -697,6 +697,31 @@ TEST_F(MainWindowTest, SavingOverAFileWithASettlementFileOfItsOwnSetsThatFileAsi
     EXPECT_EQ(zuv::test::fileBytes(docs / "other.FTW.old"), "old caisson\r\n");
 }
 
+// Saved under a new name whose settlement files exist in another letter case
+// ("other.ftw" beside the new "other.zuv"): the data's own files were written
+// under "other.FTW" and "other.FTR" beside them, two of each, the replaced
+// caisson's weight and layers kept under the other name, and a copy of the
+// folder to a file system that does not tell letter case apart kept
+// whichever came last. As the bars' companion, they replace the files found.
+TEST_F(MainWindowTest, SettlementFilesSavedUnderANewNameReplaceThoseInAnotherLetterCase) {
+    const fs::path file = sample("quay_wall");
+    sample("breakwater", "other");
+    writeCp932(docs / "quay_wall.FTW", "this caisson\r\n");
+    writeCp932(docs / "quay_wall.FTR", "this hand-over\r\n");
+    writeCp932(docs / "other.ftw", "old caisson\r\n");
+    writeCp932(docs / "other.Ftr", "old hand-over\r\n");
+    ASSERT_TRUE(start());
+    openByMenu(file);
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "other.zuv").string()));
+    EXPECT_TRUE(window->addsave_data_Click());
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(docs))
+        if (e.path().stem() == "other") names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"other.zuv", "other.zud", "other.ftw", "other.Ftr"}));
+    EXPECT_EQ(zuv::test::fileBytes(docs / "other.ftw"), "this caisson\r\n");
+    EXPECT_EQ(zuv::test::fileBytes(docs / "other.Ftr"), "this hand-over\r\n");
+}
+
 // ---------------------------------------------------------------------------
 // New data.
 
