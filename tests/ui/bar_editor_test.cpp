@@ -974,6 +974,17 @@ class BarEditorRoundTest : public main::test::MainWindowTest {
         ASSERT_EQ(d->KeisanZumiFlag, 1);
         window->menuItem("mnuHEdit")->trigger();
     }
+    // The engineer puts D29 with D13 on line Ⅱ, point 5 of location 10 (a
+    // pair the automatic arrangement never forms) and confirms with OK.
+    void editD29WithD13() {
+        script = [](BarEditorDialog& e) {
+            e.opt_1_Click(7);  // D29
+            e.chk_1_Click(2);  // with D13
+            e.lbl_1_DblClick(14);
+            e.cmd_ok_Click();
+        };
+        services->page()->cmd_TS(10)->click();
+    }
 };
 
 TEST_F(BarEditorRoundTest, OkMarksTheEditAndTheCorrectedCalculationTakesIt) {
@@ -1033,13 +1044,7 @@ TEST_F(BarEditorRoundTest, CancelLeavesTheFlagAndTheButton) {
 // them saved or asks. The engineer presses Enter on every question.
 TEST_F(BarEditorRoundTest, BarsEditedAndCalculatedAreSavedOrAskedAboutOnClosing) {
     calculate("quay_wall");
-    script = [](BarEditorDialog& e) {
-        e.opt_1_Click(7);  // D29
-        e.chk_1_Click(2);  // with D13
-        e.lbl_1_DblClick(14);
-        e.cmd_ok_Click();
-    };
-    services->page()->cmd_TS(10)->click();
+    editD29WithD13();
     ASSERT_EQ(d->HaikinKei2(5, 2, 10, 0), 13);
     window->mnuKeiChou_Click(2);
     ASSERT_EQ(d->KeisanZumiFlag, 1);
@@ -1066,13 +1071,7 @@ TEST_F(BarEditorRoundTest, BarsEditedAndCalculatedAreSavedOrAskedAboutOnClosing)
 // asks to save it.
 TEST_F(BarEditorRoundTest, BarsEditedAndSavedAreNoUnsavedDataWhenTheFileIsOpenedAgain) {
     calculate("quay_wall");
-    script = [](BarEditorDialog& e) {
-        e.opt_1_Click(7);  // D29
-        e.chk_1_Click(2);  // with D13
-        e.lbl_1_DblClick(14);
-        e.cmd_ok_Click();
-    };
-    services->page()->cmd_TS(10)->click();
+    editD29WithD13();
     ASSERT_EQ(d->HaikinHenshuuFlag, 1);
     window->menuItem("save_data")->trigger();
     const std::size_t asked = prompt.asked.size();
