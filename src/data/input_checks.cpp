@@ -19,16 +19,18 @@ struct Check {
     const char* message;
 };
 
-// The height as the decimal difference of two levels (held to 0.001 m),
-// taken to twelve significant digits. In binary a top of −14.3 over a
+// A sum or difference of levels and thicknesses (each held to 0.001 m) as
+// the decimal number it is: taken to twelve significant digits.
+double decimal12(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.12g", x);
+    return std::strtod(text, nullptr);
+}
+// The height as the decimal difference of two levels. In binary a top of −14.3 over a
 // bottom of −15.0 came out 0.6999999999999993 and was refused as lower than
 // its slab of 0.7 ("底版厚を入力してください！"), while −16.2 over −17.0 with a
 // slab of 0.8 passed; a top 0.01 over the bottom was refused as not above it.
-double height(const InputCheckValues& v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.12g", v.top - v.bottom);
-    return std::strtod(text, nullptr);
-}
+double height(const InputCheckValues& v) { return decimal12(v.top - v.bottom); }
 // A cover in m as the decimal number it is. Taken as cm x 0.01 in binary, a
 // cover equal to its member could come out a unit of the last place above
 // it (70 cm as 0.7000000000000001 m, beyond a 0.7 m slab), or, for a cover
@@ -38,11 +40,7 @@ double cover(const InputCheckValues& v, int k) { return Val(generalNumber(v.cove
 bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
 // The level of the slab's upper face, bottom plus slab, taken as the
 // decimal number it is (as the height is).
-double slabTop(const InputCheckValues& v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.12g", v.bottom + v.slab);
-    return std::strtod(text, nullptr);
-}
+double slabTop(const InputCheckValues& v) { return decimal12(v.bottom + v.slab); }
 // The side-wall covers are judged against the thinnest of the three walls.
 double thinnestWall(const InputCheckValues& v) {
     double t = v.wall[0];
