@@ -185,6 +185,67 @@ TEST(FigureRangeTest, TheLargestSixteenBitValuesAreRead) {
     EXPECT_EQ(f.commands[0].v[2], 32767);
 }
 
+// A figure cut short: every writer ends each line with CR LF, so a last
+// line without one is where the file was cut, and what it holds may be cut
+// too (a dimension "123.88" read as "123."). The figure is not drawn as if
+// it were whole; the message names the figure and the cut line.
+struct FigureCut {
+    const char* name;
+    std::function<void(std::string&)> cut;
+    const char* message;
+};
+
+class FigureCutTest : public ::testing::TestWithParam<FigureCut> {};
+
+// The written figure has 7 lines: title, "46 30", the L line, a K line and
+// its text "123.88", a second K line and its text "浮遊時" (each of 浮遊時
+// two bytes in code page 932), each with CR LF.
+fs::path writeFigure(const fs::path& folder) {
+    data::FigureFile fig(folder, "K図.pzk", "K図.pzk", 30);
+    fig.Write_ZuL(0, 0, 1000, 800);
+    fig.Write_ZuK(100, 200, data::kZuText50, "123.88");
+    fig.Write_ZuK(100, 400, data::kZuText50, "浮遊時");
+    fig.Write_ZuClose();
+    return folder / "K図.pzk";
+}
+
+TEST_P(FigureCutTest, AFigureCutShortIsNotDrawnAndTheCutLineIsNamed) {
+    zuv::test::TempDir tmp;
+    const fs::path file = writeFigure(tmp.path());
+    std::string bytes = zuv::test::fileBytes(file);
+    GetParam().cut(bytes);
+    zuv::test::writeBytes(file, bytes);
+    try {
+        const PzkFigure f = readPzk(file);
+        FAIL() << "drawn with " << f.commands.size() << " commands";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, FigureCutTest,
+    ::testing::Values(
+        // In the number of the L line: "L 0 0 1000 8" is a line of its own.
+        FigureCut{"cut_in_a_coordinate", [](std::string& b) { b.resize(b.find("00 0 1\r\n")); },
+                  "図 K図.pzk の 3 行目: 行の途中でファイルが終わっています"},
+        // In the last line: the text "浮遊時" cut to "浮遊".
+        FigureCut{"cut_in_a_text", [](std::string& b) { b.resize(b.size() - 2 - 2); },
+                  "図 K図.pzk の 7 行目: 行の途中でファイルが終わっています"},
+        // After the first byte of "時": the cut, not the half character, is
+        // what is said.
+        FigureCut{"cut_in_a_two_byte_character", [](std::string& b) { b.resize(b.size() - 2 - 1); },
+                  "図 K図.pzk の 7 行目: 行の途中でファイルが終わっています"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FigureCutTest, TheWholeFigureIsRead) {
+    zuv::test::TempDir tmp;
+    const PzkFigure f = readPzk(writeFigure(tmp.path()));
+    ASSERT_EQ(f.commands.size(), 3u);
+    EXPECT_EQ(f.commands[1].text, "123.88");
+    EXPECT_EQ(f.commands[2].text, "浮遊時");
+}
+
 // A figure is read from the work folder under a plain name only.
 TEST(FigureNameTest, ANameReachingIntoAnotherFolderIsNotRead) {
     zuv::test::TempDir tmp;

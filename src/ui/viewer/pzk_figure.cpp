@@ -6,9 +6,11 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/cp932.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "platform/vb_number.h"
+#include "platform/written_lines.h"
 #include "ui/viewer/marked_text.h"
 
 namespace zuv::ui::viewer {
@@ -130,7 +132,25 @@ PzkFigure parsePzk(const std::vector<std::string>& lines, const std::string& nam
 }
 
 PzkFigure readPzk(const std::filesystem::path& file) {
-    return parsePzk(readTextLines(file), file.filename().string());
+    const std::string bytes = readFileBytes(file, kOwnFileMaxBytes);
+    const std::string name = file.filename().string();
+    // Every writer ends each line with CR LF: a last line without its end is
+    // where the figure was cut, and what it holds may be cut too (a
+    // dimension "123.88" read as "123."). Told before the bytes are decoded:
+    // a cut through a two-byte character is a cut, not a wrong character.
+    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
+        bad(name, int(LineTally(bytes).lines()), "行の途中でファイルが終わっています");
+    const std::string text = fromCp932(bytes, file.string());
+    // The lines without their ends (CR LF, and also a lone LF or CR).
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(text, start, i - start);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    return parsePzk(lines, name);
 }
 
 QRectF figureBounds(const PzkFigure& figure) {

@@ -35,7 +35,10 @@ struct PzkFigure {
 // line is
 // RuntimeError(BadData) naming the figure and the line.
 PzkFigure parsePzk(const std::vector<std::string>& lines, const std::string& name);
-// Reads and parses a figure file (code page 932).
+// Reads and parses a figure file (code page 932). A last line without its
+// line end (a figure cut short) is RuntimeError(BadData) naming the figure
+// and the line; a file that cannot be read (missing, a folder or device,
+// larger than the limit, not code page 932) is RuntimeError naming it.
 PzkFigure readPzk(const std::filesystem::path& file);
 
 // The extent of the drawing in figure units: every point of the lines,
