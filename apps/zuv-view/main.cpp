@@ -32,7 +32,8 @@ const char* kHelp =
     "  --check DIR    list the blocks of the reports in DIR that have no template\n"
     "                 and the fields a template has no place for, and end\n"
     "  -h, --help     this text\n"
-    "exit status: 0 done; 1 the folder or the PDF cannot be used, a template\n"
+    "exit status: 0 done; 1 the folder, the template folder or the PDF cannot be\n"
+    "             used, a template\n"
     "             cannot be read, a report or figure could not be read whole (the\n"
     "             PDF is written with what could be, and says what could not),\n"
     "             or --check found a gap, or what it prints could not be written\n"
@@ -143,8 +144,20 @@ int run(int argc, char** argv) {
         std::cerr << "zuv-view: --check does not go with --pdf\n" << kHelp;
         return 2;
     }
-    if (templateFolder.empty())
+    // The folder beside the program may be missing (the blocks are then
+    // shown by their fields); one named on the command line is meant to be
+    // used, and a mistyped name is told rather than every block shown
+    // without its template.
+    if (!templateFolder.empty()) {
+        std::error_code ec;
+        if (!fs::is_directory(templateFolder, ec)) {
+            std::cerr << "zuv-view: " << templateFolder.string() << ": no such folder"
+                      << (ec ? " (" + ec.message() + ")" : std::string()) << "\n";
+            return 1;
+        }
+    } else {
         templateFolder = templateFolderOf(QCoreApplication::applicationDirPath().toStdString());
+    }
     TemplateSet templates;
     try {
         templates = TemplateSet::load(fs::absolute(templateFolder));

@@ -90,6 +90,18 @@ nodisplay 1 --folder "$tmp/no-such-folder"
 grep -q "no-such-folder: no such folder" "$tmp/nd.log" ||
     { cat "$tmp/nd.log"; fail "a missing folder not told without a display"; }
 
+# A template folder named on the command line that is not there: told, and
+# no report is shown or printed with every block missing its template.
+for args in "--check $out" "--folder $out --pdf $tmp/t.pdf"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$bin/zuv-view" --templates "$tmp/no-such-templates" $args >"$tmp/tpl.log" 2>&1 || status=$?
+    [ $status -eq 1 ] || { cat "$tmp/tpl.log"; fail "zuv-view --templates (missing) $args: status $status, not 1"; }
+    grep -q "^zuv-view: .*no-such-templates: no such folder" "$tmp/tpl.log" ||
+        { cat "$tmp/tpl.log"; fail "zuv-view --templates (missing) $args: not told"; }
+done
+[ ! -e "$tmp/t.pdf" ] || fail "a PDF written without the templates asked for"
+
 # --check with --pdf is a bad command line: the check writes no PDF, and
 # ended with 0 as though it had.
 status=0
