@@ -2,6 +2,8 @@
 // its faults named, and the gaps between reports and templates counted.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
@@ -149,6 +151,162 @@ QString captionOver(const LayoutItem& header, const FieldCell& cell, double colu
         if (c.x < cell.x + cell.width && right > cell.x) found += c.text;
     }
     return found;
+}
+
+// Ink on an image painted white: a pixel darker than mid grey.
+bool dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }
+
+// The dark runs along row `y` of `img` from column x0 up to x1: the strokes
+// a scan across the row crosses.
+int strokesAlong(const QImage& img, int y, int x0, int x1) {
+    int n = 0;
+    bool in = false;
+    for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x) {
+        const bool d = dark(img, x, y);
+        n += d && !in;
+        in = d;
+    }
+    return n;
+}
+
+// The most strokes a row of `img` crosses between rows y0 and y1.
+int mostStrokes(const QImage& img, int y0, int y1, int x0, int x1) {
+    int most = 0;
+    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
+        most = std::max(most, strokesAlong(img, y, x0, x1));
+    return most;
+}
+
+// The first page of `layout`, painted as printed (header, items, page
+// number) onto a white image `scale` pixels per layout unit, wider than the
+// page so that ink beyond its right edge shows.
+QImage paintedFirstPage(const ReportLayout& layout, double room, double scale) {
+    const auto pages = paginate(layout, room);
+    QImage img(int((layout.width() + 200) * scale), int((room + 46) * scale), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    if (!pages.empty()) paintPage(p, layout, pages[0], 1, int(pages.size()), room + 46);
+    return img;
+}
+
+// A value wider than its field never runs over what stands beside it, and
+// loses no character. The named tide level of the design conditions,
+// seventeen columns ("ﾆﾝｲ潮位ＭＷＬ長名"), in its field of six, between the
+// caption and the elevation with one blank column to either: the page
+// outside the free room between caption and elevation is painted exactly
+// as with the name left empty (the elevation, the caption and the unit
+// read as they do alone), the name's ink lies in that room, and a run of
+// fourteen strokes there shows fourteen strokes, not the five or six a cut
+// at the field's edge would leave. So for a field aligned left, right
+// (where the value ran to the left over the caption) and centred.
+TEST(TemplatedLayoutTest, AValueWiderThanItsFieldIsCondensedIntoItsRoom) {
+    const std::string stroke14(14, '|');
+    for (const char* mark : {"", ">", "^"}) {
+        for (const std::string& value : {std::string("ﾆﾝｲ潮位ＭＷＬ長名"), stroke14}) {
+            SCOPED_TRACE(std::string("mark '") + mark + "', value " + value);
+            TemplateSet set;
+            set.addLines(
+                {"@template 潮位.pfm", std::string("|任意潮位 {73") + mark +
+                                           std::string(mark[0] ? 1 : 2, ' ') + "} {74      } (m)"},
+                "t.tpl");
+            const auto page = [&](bool named) {
+                std::vector<std::string> lines = {"設計条件", "日付", "$1  潮位.pfm"};
+                if (named) lines.push_back("73  " + value);
+                lines.push_back("74     0.800");
+                return parsePdt(lines, "K1.pdt");
+            };
+            const ReportLayout layout(page(true), ".", 720, &set);
+            const ReportLayout bare(page(false), ".", 720, &set);
+            const double scale = 3;
+            const QImage img = paintedFirstPage(layout, 300, scale);
+            const QImage ref = paintedFirstPage(bare, 300, scale);
+
+            const LayoutItem* block = nullptr;
+            for (const LayoutItem& it : layout.items())
+                if (it.kind == ItemKind::Block) block = &it;
+            ASSERT_NE(block, nullptr);
+            ASSERT_EQ(block->cells.size(), 2u);
+            const FieldCell& name = block->cells[0];
+            ASSERT_EQ(name.code, QStringLiteral("73"));
+            const double col = layout.columnWidth();
+            EXPECT_NEAR(name.x, 9 * col, 1e-9);
+            EXPECT_NEAR(name.width, 6 * col, 1e-9);
+            EXPECT_NEAR(block->cells[1].x, 16 * col, 1e-9);
+            // The room between the caption (8 columns) and the elevation, on
+            // the image (items start 26 below the page's top).
+            const int x0 = int(std::floor(8 * col * scale));
+            const int x1 = int(std::ceil(16 * col * scale));
+            const int y0 = int(std::floor((26 + block->y + name.y) * scale));
+            const int y1 = int(std::ceil((26 + block->y + name.y + block->rowHeight) * scale));
+
+            int differing = 0, inked = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const bool inRoom = x >= x0 && x < x1 && y >= y0 && y < y1;
+                    if (inRoom)
+                        inked += dark(img, x, y);
+                    else
+                        differing += img.pixel(x, y) != ref.pixel(x, y);
+                }
+            EXPECT_EQ(differing, 0) << "pixels outside the name's room";
+            EXPECT_GT(inked, 100) << "the name is drawn";
+            if (value == stroke14) { EXPECT_EQ(mostStrokes(img, y0, y1, x0, x1), 14); }
+        }
+    }
+}
+
+// Where its row leaves room after the field, a longer value is drawn there
+// as it stands: the tide level's name in the input list, whose field of
+// six has the rest of the row free, is painted exactly as in a field of
+// twenty.
+TEST(TemplatedLayoutTest, AValueWiderThanItsFieldTakesTheFreeRoomOfItsRow) {
+    const auto painted = [](const std::string& field) {
+        TemplateSet set;
+        set.addLines({"@template 潮位.pfm", "|任意潮位 " + field + "      任意潮位の値 {111 }"},
+                     "t.tpl");
+        const ReportLayout layout(
+            parsePdt({"入力項目一覧", "日付", "$1  潮位.pfm", "110 ﾆﾝｲ潮位ＭＷＬ長名", "111 0.800"},
+                     "ChkSheet.pdt"),
+            ".", 720, &set);
+        return paintedFirstPage(layout, 300, 3);
+    };
+    const QImage narrow = painted("{110 }" + std::string(14, ' '));
+    const QImage wide = painted("{110" + std::string(15, ' ') + "}");
+    ASSERT_EQ(narrow.size(), wide.size());
+    int differing = 0;
+    for (int y = 0; y < narrow.height(); ++y)
+        for (int x = 0; x < narrow.width(); ++x)
+            differing += narrow.pixel(x, y) != wide.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// A title wider than the page (the project title is the engineer's text,
+// of any length) is drawn condensed into the page's width, at the top of
+// the report as in the header line of its pages: no ink right of the
+// page's edge, and a title of three hundred strokes shows three hundred on
+// both lines (the header line is scanned just under its baseline, where
+// the strokes reach down and the capitals of the file name "K1.PDT" before
+// the title do not).
+TEST(TemplatedLayoutTest, ATitleWiderThanThePageIsCondensedIntoItsWidth) {
+    const std::string title(300, '|');
+    const ReportLayout layout(parsePdt({title, "日付", "$M0 設計条件"}, "K1.PDT"), ".", 720);
+    const double scale = 3;
+    const QImage img = paintedFirstPage(layout, 300, scale);
+    const int edge = int(std::ceil(720 * scale));
+    int beyond = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = edge; x < img.width(); ++x) beyond += dark(img, x, y);
+    EXPECT_EQ(beyond, 0);
+    QFont headFont = ReportLayout::font(ItemKind::Comment);
+    headFont.setItalic(false);
+    const int underBaseline = int(std::lround((QFontMetricsF(headFont).ascent() + 1) * scale));
+    EXPECT_EQ(strokesAlong(img, underBaseline, 0, edge), 300);
+    ASSERT_FALSE(layout.items().empty());
+    const LayoutItem& t = layout.items()[0];
+    ASSERT_EQ(t.kind, ItemKind::ReportTitle);
+    EXPECT_EQ(mostStrokes(img, int(26 * scale), int((26 + t.height) * scale), 0, edge), 300);
 }
 
 TEST(TemplatedLayoutTest, ValuesStandUnderTheirHeadingsAndTheHeaderRepeatsOnEveryPage) {

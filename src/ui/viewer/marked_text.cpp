@@ -1,6 +1,7 @@
 #include "ui/viewer/marked_text.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace zuv::ui::viewer {
 
@@ -85,6 +86,36 @@ void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont&
         x += QFontMetricsF(f).horizontalAdvance(r.text);
     }
     p.setFont(font);
+}
+
+namespace {
+
+// Draws with `draw` at `baseline`, condensed from `natural` to `width` when
+// it is wider.
+template <class Draw>
+void drawCondensed(QPainter& p, QPointF baseline, double natural, double width, Draw draw) {
+    if (natural <= width) {
+        draw(baseline);
+        return;
+    }
+    p.save();
+    p.translate(baseline);
+    p.scale(std::max(width, 1.0) / natural, 1.0);
+    draw(QPointF(0, 0));
+    p.restore();
+}
+
+}  // namespace
+
+void drawMarkedWithin(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
+                      double width) {
+    drawCondensed(p, baseline, markedWidth(text, font), width,
+                  [&](QPointF at) { drawMarked(p, at, text, font); });
+}
+
+void drawTextWithin(QPainter& p, QPointF baseline, const QString& text, double width) {
+    drawCondensed(p, baseline, QFontMetricsF(p.font()).horizontalAdvance(text), width,
+                  [&](QPointF at) { p.drawText(at, text); });
 }
 
 }  // namespace zuv::ui::viewer

@@ -27,5 +27,13 @@ QString plainText(const QString& text);
 double markedWidth(const QString& text, const QFont& font);
 // Draws the marked text with its baseline starting at `baseline`.
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font);
+// Draws the marked text as drawMarked does where it is no wider than
+// `width`; a wider text is condensed (drawn narrower, as printed forms
+// letter a long name into its box) to `width`, so that it neither runs over
+// what stands beside it nor loses a character.
+void drawMarkedWithin(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
+                      double width);
+// The same for a text without markup, in the painter's font.
+void drawTextWithin(QPainter& p, QPointF baseline, const QString& text, double width);
 
 }  // namespace zuv::ui::viewer

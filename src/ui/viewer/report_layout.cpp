@@ -1,6 +1,7 @@
 #include "ui/viewer/report_layout.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,22 @@ const QColor kIndexColour(20, 60, 140);
 const QColor kHeaderBack(232, 236, 242);
 const QColor kCodeColour(120, 120, 120);
 const QColor kPlaceholderBack(248, 244, 228);
+
+// The free columns of field `f`'s row around it: from the end of the
+// nearest field or text before it to the start of the nearest after it.
+std::pair<int, int> freeColumns(const PageTemplate& t, const TemplateField& f) {
+    int left = 0, right = kTemplateColumns;
+    const int end = f.column + f.width;
+    auto take = [&](int from, int to) {
+        if (from >= end) right = std::min(right, from);
+        if (to <= f.column) left = std::max(left, to);
+    };
+    for (const TemplateField& o : t.fields)
+        if (&o != &f && o.row == f.row) take(o.column, o.column + o.width);
+    for (const TemplateText& x : t.texts)
+        if (x.row == f.row) take(x.column, x.column + displayColumns(x.text));
+    return {left, right};
+}
 
 }  // namespace
 
@@ -229,6 +246,9 @@ void ReportLayout::addTemplated(const Element& e, int element, const PageTemplat
         }
         FieldCell c{qs(fd.code),     qs(fd.value),        tf->column * col,
                     tf->width * col, tf->row * rowHeight, tf->align};
+        const auto [left, right] = freeColumns(t, *tf);
+        c.roomLeft = left * col;
+        c.roomRight = right * col;
         item.cells.push_back(c);
     }
     item.height = t.rows * rowHeight + (t.frame ? 4 : 0);
@@ -334,14 +354,17 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
             const QFont tf = font(ItemKind::ReportTitle);
             p.setFont(tf);
             p.setPen(Qt::black);
-            p.drawText(QPointF(origin.x() + 4, origin.y() + QFontMetricsF(tf).ascent() + 2),
-                       item.text);
+            // A title line longer than the width is condensed into it rather
+            // than cut at the page's edge.
+            drawTextWithin(p, QPointF(origin.x() + 4, origin.y() + QFontMetricsF(tf).ascent() + 2),
+                           item.text, width_ - 8);
             const QFont nf = font(ItemKind::Comment);
             p.setFont(nf);
             p.setPen(kCodeColour);
-            p.drawText(QPointF(origin.x() + 4,
-                               origin.y() + lineHeight(tf) + QFontMetricsF(nf).ascent() + 2),
-                       item.note);
+            drawTextWithin(p,
+                           QPointF(origin.x() + 4,
+                                   origin.y() + lineHeight(tf) + QFontMetricsF(nf).ascent() + 2),
+                           item.note, width_ - 8);
             p.setPen(QPen(QColor(160, 160, 160), 0));
             p.drawLine(QPointF(box.left(), box.bottom() - 2),
                        QPointF(box.right(), box.bottom() - 2));
@@ -354,10 +377,10 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
             p.setPen(item.kind == ItemKind::IndexEntry ? kIndexColour : Qt::black);
             const QString text =
                 item.kind == ItemKind::IndexEntry ? QStringLiteral("▶ ") + item.text : item.text;
-            drawMarked(p,
-                       QPointF(origin.x() + 4 + kIndent * item.level,
-                               origin.y() + QFontMetricsF(f).ascent() + 3),
-                       text, f);
+            const double left = 4 + kIndent * item.level;
+            drawMarkedWithin(p,
+                             QPointF(origin.x() + left, origin.y() + QFontMetricsF(f).ascent() + 3),
+                             text, f, width_ - left - 4);
             break;
         }
         case ItemKind::BlockHeader:
@@ -400,7 +423,8 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
                 p.setPen(Qt::black);
                 p.save();
                 p.setClipRect(cell.adjusted(kCodeWidth, 0, -2, 0));
-                drawMarked(p, QPointF(cell.left() + kCodeWidth, base), c.value, vf);
+                drawMarkedWithin(p, QPointF(cell.left() + kCodeWidth, base), c.value, vf,
+                                 cell.width() - kCodeWidth - 2);
                 p.restore();
             }
             break;
@@ -413,8 +437,10 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
             p.setFont(nf);
             if (item.figureState == FigureState::Drawn && item.figure) {
                 p.setPen(kCodeColour);
-                p.drawText(QPointF(origin.x() + 6, origin.y() + QFontMetricsF(nf).ascent() + 2),
-                           QStringLiteral("図 ") + item.text + QStringLiteral("   ") + item.note);
+                drawTextWithin(
+                    p, QPointF(origin.x() + 6, origin.y() + QFontMetricsF(nf).ascent() + 2),
+                    QStringLiteral("図 ") + item.text + QStringLiteral("   ") + item.note,
+                    width_ - 12);
                 const QRectF area(origin.x() + 10, origin.y() + kFigureCaption, width_ - 20,
                                   h - kFigureCaption - 8);
                 p.setPen(QPen(QColor(225, 225, 225), 0));
@@ -444,15 +470,15 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
             p.fillRect(QRectF(origin.x(), origin.y() + 1, width_, h - 2), QColor(252, 232, 228));
             p.setFont(f);
             p.setPen(QColor(170, 20, 20));
-            p.drawText(QPointF(origin.x() + 6, origin.y() + QFontMetricsF(f).ascent() + 2),
-                       QStringLiteral("読めない部分: ") + item.text);
+            drawTextWithin(p, QPointF(origin.x() + 6, origin.y() + QFontMetricsF(f).ascent() + 2),
+                           QStringLiteral("読めない部分: ") + item.text, width_ - 12);
             break;
         }
         case ItemKind::Text: {
             const QFont f = valueFont();
             p.setPen(Qt::black);
-            drawMarked(p, QPointF(origin.x() + 4, origin.y() + QFontMetricsF(f).ascent() + 1),
-                       item.text, f);
+            drawMarkedWithin(p, QPointF(origin.x() + 4, origin.y() + QFontMetricsF(f).ascent() + 1),
+                             item.text, f, width_ - 8);
             break;
         }
     }
@@ -485,13 +511,41 @@ void ReportLayout::paintBlock(QPainter& p, const LayoutItem& item, QPointF origi
     p.setPen(Qt::black);
     for (const CaptionText& c : item.captions)
         if (inSlice(c.y)) drawMarked(p, QPointF(origin.x() + c.x, top + c.y + lift), c.text, f);
+    // A value wider than its field (a long name in a field sized for the
+    // writers' numbers) takes the free room of its row on the side its
+    // field opens to, up to half a column short of the next field or text,
+    // and where that is not enough it is condensed into that room: it never
+    // runs over the value or text beside it. One that fits its field is
+    // placed as the field's alignment says.
+    const double gap = columnWidth() / 2;
     for (const FieldCell& c : item.cells) {
         if (!inSlice(c.y)) continue;
+        const double w = markedWidth(c.value, f);
         double x = origin.x() + c.x;
-        if (c.align != FieldAlign::Left) {
-            const double w = markedWidth(c.value, f);
-            x += c.align == FieldAlign::Right ? c.width - w : (c.width - w) / 2;
+        if (w > c.width) {
+            double from = c.x, to = c.x + c.width;
+            switch (c.align) {
+                case FieldAlign::Left: to = std::max(to - gap, c.roomRight - gap); break;
+                case FieldAlign::Right: from = std::min(from + gap, c.roomLeft + gap); break;
+                case FieldAlign::Centre: {
+                    const double extra =
+                        std::max(0.0, std::min(c.x - c.roomLeft, c.roomRight - to));
+                    from -= extra - gap / 2;
+                    to += extra - gap / 2;
+                    break;
+                }
+            }
+            const double room = to - from;
+            double at = from;
+            if (w < room)
+                at = c.align == FieldAlign::Left    ? from
+                     : c.align == FieldAlign::Right ? to - w
+                                                    : c.x + (c.width - w) / 2;
+            drawMarkedWithin(p, QPointF(origin.x() + at, top + c.y + lift), c.value, f, room);
+            continue;
         }
+        if (c.align != FieldAlign::Left)
+            x += c.align == FieldAlign::Right ? c.width - w : (c.width - w) / 2;
         drawMarked(p, QPointF(x, top + c.y + lift), c.value, f);
     }
     p.restore();

@@ -54,6 +54,11 @@ struct FieldCell {
     double width = 0;
     double y = 0;  // top of the cell's row within its item
     FieldAlign align = FieldAlign::Left;
+    // The free room of its row around a templated field: from the end of
+    // the field or text before it to the start of the one after it (or the
+    // edges of the block). A value wider than its field may take it.
+    double roomLeft = 0;
+    double roomRight = 0;
 };
 
 // A fixed text of a template (caption, heading, unit) at its place within

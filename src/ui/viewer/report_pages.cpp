@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/runtime_error.h"
+#include "ui/viewer/marked_text.h"
 #include "ui/viewer/report_layout.h"
 
 namespace zuv::ui::viewer {
@@ -34,7 +35,7 @@ void pageFrame(QPainter& p, const ReportLayout& layout, int pageNo, int pages, d
     p.setPen(QColor(90, 90, 90));
     const QString head = QString::fromStdString(layout.document().path.filename().string()) +
                          QStringLiteral("   ") + QString::fromStdString(layout.document().title);
-    p.drawText(QPointF(0, QFontMetricsF(f).ascent()), head);
+    drawTextWithin(p, QPointF(0, QFontMetricsF(f).ascent()), head, layout.width());
     p.setPen(QPen(QColor(170, 170, 170), 0));
     p.drawLine(QPointF(0, kHeaderHeight - 8), QPointF(layout.width(), kHeaderHeight - 8));
     p.setPen(QColor(90, 90, 90));
