@@ -253,6 +253,39 @@ TEST(LimitStateUltimate, ModifiedModeKeepsTheStoredBars) {
     EXPECT_DOUBLE_EQ(d->TekkinAsn(3, 2, kLoc, 1, 0), 13.66);
 }
 
+// A cell whose bars the serviceability state raised (marked ※) has its
+// earthquake capacity computed by the automatic arrangement even where the
+// location has no earthquake moment (Get_Mud1 after the raise), and the check
+// files print it; the corrected arrangement of the same bars computes it too,
+// so a run that keeps the bars writes what the run that chose them wrote.
+// D10+D19 (1431 mm2), earthquake γb = γi = 1.0, Md3 = 0:
+//   p = 0.00358, a = 31.417 mm,
+//   Mud3 = 1431·345·(400 − 15.709)/1.0 = 189.723 kN·m, ratio 0.
+// A cell without the mark keeps its earthquake case uncomputed, as the
+// automatic arrangement leaves it.
+TEST(LimitStateUltimate, ModifiedModeComputesTheEarthquakeCaseOfARaisedCell) {
+    auto d = lsCaisson();
+    ScriptedPrompt prompt;
+    for (int p = 1; p <= 7; ++p)
+        for (int l = 1; l <= 5; ++l) {
+            d->TekkinAs(p, l, kLoc, 0) = 14.31;
+            d->HaikinKei(p, l, kLoc, 0) = 10;
+            d->HaikinKei2(p, l, kLoc, 0) = 19;
+            d->HaikinFlag(p, l, kLoc, 0) = 0;
+        }
+    d->HaikinFlag(3, 2, kLoc, 0) = data::kSiyouBit;
+    d->HaikinMud(1, 1, kLoc, 3, 0) = 7.77;
+    setMoment(*d, 3, 2, kLoc, 1, 150.0);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, kLoc, 0, prompt), BarCalc::Done);
+    EXPECT_EQ(d->HaikinMudJishinZumi(3, 2, kLoc, 0), 1);
+    EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 3, 0), 189.723, 0.0005);
+    EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 3, 0), 0.0);
+    EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 1, 0), 172.475, 0.0005);
+    EXPECT_EQ(d->HaikinMudJishinZumi(1, 1, kLoc, 0), 0);
+    EXPECT_DOUBLE_EQ(d->HaikinMud(1, 1, kLoc, 3, 0), 7.77);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
 // The modified mode keeps the bars and takes their area in the pitch group in
 // use: bars chosen in the 20 cm group (D22 at 20 cm, 5·387.1 = 1935.5 mm2,
 // stored 19.36) and calculated after the group was set to 25 cm have the

@@ -224,6 +224,13 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
             if (jishin) {
                 d.TekkinAsn(p, l, loc, JoutaiKbn::Jishin, s) = R(d, as3 * 0.01, 0.01);
                 storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Jishin, jishinFactors(d));
+            } else if (mode != CalcKind::Automatic &&
+                       (d.HaikinFlag(p, l, loc, s) & kSiyouZoukaBit) != 0) {
+                // Kept bars that the serviceability state raised: the run that
+                // chose them computed their earthquake capacity with both cases
+                // (Get_Mud1 after the raise), and the check files print it. The
+                // same bars kept give the same files.
+                storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Jishin, jishinFactors(d));
             }
             if (loc == data::HaikinIchi::Footing)
                 Get_Vyd1(d, p, l, loc, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s),
