@@ -355,22 +355,30 @@ struct Temporary {
 // unless `flush` is false.
 void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     static std::atomic<unsigned> serial{0};
+    // What stands under the target's name itself, as the rename will find
+    // it. A link standing there (one planted in a work folder, or a data file
+    // linked alone) is replaced as a link: what it leads to, a file or a
+    // folder elsewhere, a device, is neither written nor asked about, and
+    // its mode and owner are not the new file's.
     struct stat old {};
-    const bool replacing = ::stat(t.target.c_str(), &old) == 0;
+    const bool replacing = ::lstat(t.target.c_str(), &old) == 0;
+    const bool link = replacing && S_ISLNK(old.st_mode);
     // A folder (or a pipe, a device) under the target's name is no file a
     // rename may replace: refused before anything is written, so that a pair
     // saved together never has one file replaced and the other refused.
     if (replacing && S_ISDIR(old.st_mode)) saveFailed(t.target, "同じ名前のフォルダがあります");
-    if (replacing && !S_ISREG(old.st_mode)) saveFailed(t.target, "ファイルではありません");
+    if (replacing && !link && !S_ISREG(old.st_mode)) saveFailed(t.target, "ファイルではありません");
     if (replacing && S_ISREG(old.st_mode)) {
         // A file that may not be written is not replaced by a save either.
         const bool writable = ::access(t.target.c_str(), W_OK) == 0 &&
                               (::geteuid() != 0 || (old.st_mode & 0222) != 0);
         if (!writable) saveFailed(t.target, "読み取り専用のファイルです");
+    }
+    if (replacing) {
         // In a folder with the sticky bit (a shared folder, as /tmp is) only
-        // the owner of a file, or of the folder, may replace it, whatever
-        // its write permission: the rename would be refused after the other
-        // files of the save had been replaced.
+        // the owner of a file (or link), or of the folder, may replace it,
+        // whatever its write permission: the rename would be refused after
+        // the other files of the save had been replaced.
         struct stat folder {};
         const uid_t self = ::geteuid();
         if (self != 0 && ::stat(folderOf(t.target).c_str(), &folder) == 0 &&

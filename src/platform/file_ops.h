@@ -140,6 +140,11 @@ struct SaveItem {
 //   with the sticky bit, which only its owner may replace.
 // - A replaced target keeps its permission bits and, where the process may
 //   set them, its owner and group.
+// - A link standing under a target's name is replaced by the new file as a
+//   link, whatever it leads to (a file or a folder elsewhere, a device,
+//   nothing): that is neither written nor examined, and gives the new file
+//   neither its permission bits nor its owner. A caller that saves where a
+//   link leads passes linkedFile() of the name.
 // - Temporary files of an earlier save of the same target whose process no
 //   longer runs (a save that was killed) are removed first.
 void saveTogether(std::initializer_list<SaveItem> items);

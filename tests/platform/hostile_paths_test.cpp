@@ -74,6 +74,57 @@ TEST(DeleteMatching, DeletesLinksAsLinksDanglingOrNot) {
     EXPECT_FALSE(fs::exists(f.elsewhere / "Chk_Mo_So.csv"));
 }
 
+// A link planted under the name of an output is replaced by the output as a
+// link, whatever it leads to: a folder, a read-only file or a device
+// elsewhere is not a reason to refuse the write, and a file elsewhere gives
+// the output neither its permissions nor its owner. What the links lead to
+// stays as it was.
+TEST(SaveAtomically, ALinkUnderTheNameIsReplacedWhateverItLeadsTo) {
+    for (const Durability durability : {Durability::Replaceable, Durability::Durable}) {
+        SharedFolder f;
+        const fs::path readOnly = f.elsewhere / "read-only.txt";
+        writeBytes(readOnly, "kept");
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+        const fs::path privateFile = f.elsewhere / "private.txt";
+        writeBytes(privateFile, "another's");
+        fs::permissions(privateFile, fs::perms::owner_read | fs::perms::owner_write);
+        // The superuser could give the output another's owner.
+        if (::geteuid() == 0) { ASSERT_EQ(::chown(privateFile.c_str(), 65534, 65534), 0); }
+        // What a save gives a file that stood nowhere before.
+        saveAtomically(f.work / "fresh.txt", "new", durability);
+        struct stat fresh {};
+        ASSERT_EQ(::stat((f.work / "fresh.txt").c_str(), &fresh), 0);
+        const struct Case {
+            const char* name;
+            fs::path leadsTo;
+        } cases[] = {
+            {"Pattern.csv", f.elsewhere},   // a folder
+            {"MoSoku.csv", readOnly},       // a file that may not be written
+            {"MoTei.csv", "/dev/null"},     // a device
+            {"DataPath.Dat", privateFile},  // another's file of its own permissions
+            {"K1.pdt", f.elsewhere / "nothing.txt"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " -> " + c.leadsTo.string());
+            const fs::path name = f.work / c.name;
+            fs::create_symlink(c.leadsTo, name);
+            EXPECT_NO_THROW(saveAtomically(name, "output of the run", durability));
+            struct stat st {};
+            ASSERT_EQ(::lstat(name.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            if (S_ISREG(st.st_mode)) { EXPECT_EQ(fileBytes(name), "output of the run"); }
+            EXPECT_EQ(st.st_mode & 07777, fresh.st_mode & 07777);
+            EXPECT_EQ(st.st_uid, fresh.st_uid);
+        }
+        EXPECT_TRUE(fs::is_directory(f.elsewhere));
+        EXPECT_EQ(fileBytes(readOnly), "kept");
+        EXPECT_EQ(fileBytes(privateFile), "another's");
+        EXPECT_FALSE(fs::exists(f.elsewhere / "nothing.txt"));
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+        EXPECT_EQ(fileBytes(f.precious), "the user's own file");
+    }
+}
+
 TEST(TextFileWriter, AppendingNeverFollowsALink) {
     SharedFolder f;
     struct Case {
