@@ -63,6 +63,19 @@ void appendLineEnd(std::string& bytes) {
     bytes.push_back('\n');
 }
 
+// Why `path` could not be opened, from the error `why` of the open: the
+// system's reason, but for a link that leads nowhere, which the folder lists
+// as a file, said as such with where it leads.
+std::string openFailure(const std::filesystem::path& path, int why) {
+    struct stat st {};
+    if (why == ENOENT && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        return "リンク先 " + (ec ? std::string("?") : to.string()) + " がありません";
+    }
+    return std::strerror(why);
+}
+
 // Adds `bytes` to the end of `path` in one write (creating it when missing).
 void appendWhole(const std::filesystem::path& path, const std::string& bytes) {
     const auto fail = [&](const char* why) {
@@ -74,7 +87,20 @@ void appendWhole(const std::filesystem::path& path, const std::string& bytes) {
     // the work folder), never waiting on a pipe.
     const int fd = ::open(
         path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) fail(std::strerror(errno));
+    if (fd < 0) {
+        // What stands under the name, said as a save says it: the system
+        // calls a link refused "too many levels of links", and a pipe that
+        // no one reads "no such device".
+        const int why = errno;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0) {
+            if (S_ISLNK(st.st_mode) && why == ELOOP)
+                fail("同じ名前のリンクがあります。リンクを通しては追記しません");
+            if (S_ISDIR(st.st_mode)) fail("同じ名前のフォルダがあります");
+            if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) fail("通常のファイルではありません");
+        }
+        fail(std::strerror(why));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -173,7 +199,7 @@ std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
     // Not blocking: opening a pipe that nobody writes returns at once, and
     // the check below refuses it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) fail(std::string("ファイルを開けません（") + std::strerror(errno) + "）");
+    if (fd < 0) fail("ファイルを開けません（" + openFailure(path, errno) + "）");
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }

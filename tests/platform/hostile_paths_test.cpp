@@ -146,6 +146,9 @@ TEST(TextFileWriter, AppendingNeverFollowsALink) {
             EXPECT_EQ(e.kind(), ErrorKind::FileError);
             EXPECT_NE(std::string(e.what()).find((f.work / c.name).string()), std::string::npos)
                 << e.what();
+            // The cause is the link, not "too many levels of links".
+            EXPECT_NE(std::string(e.what()).find("同じ名前のリンクがあります"), std::string::npos)
+                << e.what();
         }
     }
     EXPECT_FALSE(fs::exists(f.elsewhere / "created-elsewhere.csv"));
@@ -159,6 +162,55 @@ TEST(TextFileWriter, AppendingToAPipeIsRefusedWithoutWaiting) {
     TextFileWriter w(fifo, Durability::Replaceable);
     w.writeLine("check line");
     EXPECT_THROW(w.closeAppending(), RuntimeError);  // no reader: would block for ever
+}
+
+// A pipe or a folder under the name of a check file a run appends to: the
+// run stops naming the file and what stands there, in the words a save
+// uses, not the system's "no such device" (a pipe no one reads) or "is a
+// directory"; nothing waits and the pipe or folder stays.
+TEST(TextFileWriter, AppendingToWhatIsNoFileSaysWhatStandsThere) {
+    TempDir dir;
+    const fs::path pipe = dir / "Chk_Mo_So.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path folder = dir / "Chk_Mo_Te.csv";
+    fs::create_directory(folder);
+    const std::pair<fs::path, std::string> cases[] = {
+        {pipe, "通常のファイルではありません"},
+        {folder, "同じ名前のフォルダがあります"},
+    };
+    for (const auto& [path, why] : cases) {
+        SCOPED_TRACE(path.string());
+        TextFileWriter w(path, Durability::Replaceable);
+        w.writeLine("check line");
+        try {
+            w.closeAppending();
+            ADD_FAILURE() << "appended";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::FileError);
+            EXPECT_EQ(std::string(e.what()),
+                      "ファイル " + path.string() + " に追記できません（" + why + "）");
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// A link that leads nowhere is listed in its folder as a file: "no such file"
+// would contradict what the engineer sees there. The message names the link
+// and where it leads.
+TEST(ReadFileBytes, ALinkThatLeadsNowhereIsToldWithWhereItLeads) {
+    TempDir dir;
+    const fs::path link = dir / "quay_wall.zud";
+    fs::create_symlink("moved/quay_wall.zud", link);
+    try {
+        (void)readFileBytes(link, 1024);
+        ADD_FAILURE() << "a dangling link was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_EQ(
+            std::string(e.what()),
+            "ファイルを開けません（リンク先 moved/quay_wall.zud がありません）: " + link.string());
+    }
 }
 
 TEST(ReadFileBytes, ALinkLoopIsAFileErrorNamingTheFileAndTheCause) {
