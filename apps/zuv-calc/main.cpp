@@ -213,11 +213,20 @@ std::string outFolderProblem(const fs::path& out) {
     fs::path p = out;
     while (!p.empty()) {
         const auto st = fs::status(p, ec);
+        // A link loop, a folder on the way that may not be searched.
+        if (ec && st.type() != fs::file_type::not_found)
+            return p.string() + ": cannot be examined (" + ec.message() + ")";
         if (fs::exists(st)) {
             if (!fs::is_directory(st)) return p.string() + ": is a file, not a folder";
             if (!zuv::isWritableFolder(p))
                 return p.string() + ": the folder does not take new files";
             return "";
+        }
+        // A link that leads nowhere: no folder can be created under its name.
+        if (std::error_code lec; fs::is_symlink(fs::symlink_status(p, lec))) {
+            const fs::path to = fs::read_symlink(p, lec);
+            return p.string() + ": is a link to " + (lec ? std::string("?") : to.string()) +
+                   ", which does not exist";
         }
         if (p == p.parent_path()) break;
         p = p.parent_path();

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -347,9 +349,20 @@ TEST(ZuvCalc, AnOutputFolderThatCannotBeOneIsRefusedPlainly) {
         fs::path out;
         std::string says;
     };
+    // Links that lead nowhere and a loop are refused as what they are, before
+    // the run asks its questions; they went on to fail creating the folder
+    // ("File exists"), or were called a file.
+    const fs::path dangling = dir.path() / "reports";
+    fs::create_symlink("moved/reports", dangling);
+    const fs::path loop = dir.path() / "loop";
+    fs::create_symlink("loop", loop);
     const Case cases[] = {
         {file, file.string() + ": is a file, not a folder"},
         {file / "out", file.string() + ": is a file, not a folder"},
+        {dangling, dangling.string() + ": is a link to moved/reports, which does not exist"},
+        {dangling / "out",
+         dangling.string() + ": is a link to moved/reports, which does not exist"},
+        {loop, loop.string() + ": cannot be examined (" + std::strerror(ELOOP) + ")"},
     };
     for (const Case& c : cases) {
         const ProgramRun r = zuvCalc("--out " + quoted(c.out) + " " + quoted(data));
@@ -360,6 +373,7 @@ TEST(ZuvCalc, AnOutputFolderThatCannotBeOneIsRefusedPlainly) {
         EXPECT_THAT(r.output, ::testing::Not(HasSubstr("create_directories"))) << r.output;
     }
     EXPECT_EQ(zuv::test::fileBytes(file), "notes");
+    EXPECT_FALSE(fs::exists(dir.path() / "moved"));
 }
 
 // An empty folder name (a variable of a script that was never set) names no
