@@ -1,6 +1,9 @@
 #include "ui/main/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
@@ -12,10 +15,29 @@ namespace zuv::ui::main {
 namespace {
 QString keyPath(const QString& section, const QString& key) { return section + '/' + key; }
 QString recentKey(int n) { return QString::fromUtf8(kKeyRecentPrefix) + QString::number(n); }
+
+// The settings are a handful of lines (four recent files and a switch).
+constexpr off_t kSettingsMaxBytes = 1 << 20;
+
+// Why the file at `path` (a link followed) is no settings file, or empty
+// when it is one or when nothing stands there yet (the first write makes it).
+QString unusableSettingsFile(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("同じ名前のフォルダがあります。");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("通常のファイルではありません（パイプ、装置など）。");
+    if (st.st_size > kSettingsMaxBytes)
+        return QStringLiteral("ファイルが大きすぎます（%1 バイトまで）。").arg(kSettingsMaxBytes);
+    return {};
+}
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& filePath)
-    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+    : path_(filePath), unusable_(unusableSettingsFile(filePath)) {
+    if (unusable_.isEmpty())
+        settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
 
 SettingsStore::~SettingsStore() = default;
 
@@ -27,11 +49,33 @@ QString SettingsStore::defaultFilePath(const QString& application) {
 
 QString SettingsStore::GetSetting(const QString& section, const QString& key,
                                   const QString& fallback) const {
+    if (const auto it = kept_.find(keyPath(section, key)); it != kept_.end()) return it->second;
+    if (!settings_) return fallback;
     const QVariant v = settings_->value(keyPath(section, key));
     return v.isValid() ? v.toString() : fallback;
 }
 
 bool SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
+    // A write takes the lock file "<file>.lock" first, and reads one that
+    // stands there to see whether its holder still runs: a pipe under that
+    // name would hold the write, and the window, for ever. Such a write is
+    // not handed to the file at all (a change left pending would be written
+    // when the store ends); the text is kept for the run.
+    QString refused = unusable_;
+    if (refused.isEmpty()) {
+        const QString lock = path_ + QStringLiteral(".lock");
+        struct stat st {};
+        if (::stat(QFile::encodeName(lock).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            refused =
+                QStringLiteral("ロックファイル ") + lock +
+                QStringLiteral(" が通常のファイルではありません（フォルダ、パイプ、装置など）。");
+    }
+    if (!refused.isEmpty()) {
+        kept_[keyPath(section, key)] = value;
+        writeError_ = refused;
+        return false;
+    }
+    kept_.erase(keyPath(section, key));
     settings_->setValue(keyPath(section, key), value);
     settings_->sync();
     switch (settings_->status()) {
@@ -50,15 +94,22 @@ bool SettingsStore::SaveSetting(const QString& section, const QString& key, cons
 
 std::vector<std::pair<QString, QString>> SettingsStore::GetAllSettings(
     const QString& section) const {
-    std::vector<std::pair<QString, QString>> all;
-    settings_->beginGroup(section);
-    for (const QString& key : settings_->childKeys())
-        all.emplace_back(key, settings_->value(key).toString());
-    settings_->endGroup();
-    return all;
+    std::map<QString, QString> merged;
+    if (settings_) {
+        settings_->beginGroup(section);
+        for (const QString& key : settings_->childKeys())
+            merged[key] = settings_->value(key).toString();
+        settings_->endGroup();
+    }
+    // The texts kept for the run over those of the file.
+    const QString prefix = section + '/';
+    for (const auto& [path, value] : kept_)
+        if (path.startsWith(prefix) && !path.mid(prefix.size()).contains('/'))
+            merged[path.mid(prefix.size())] = value;
+    return {merged.begin(), merged.end()};
 }
 
-QString SettingsStore::filePath() const { return settings_->fileName(); }
+QString SettingsStore::filePath() const { return settings_ ? settings_->fileName() : path_; }
 
 bool verCheckFromText(const QString& text) {
     const QString t = text.trimmed();

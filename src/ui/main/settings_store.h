@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,7 +17,12 @@ namespace zuv::ui::main {
 
 class SettingsStore {
   public:
-    // The store kept in `filePath` (created on the first write).
+    // The store kept in `filePath` (created on the first write). A file that
+    // is no settings file (a folder, a pipe, a device, or a file far larger
+    // than settings make) is never opened: reading a pipe would wait for a
+    // writer for ever, a device give bytes without end. The store then keeps
+    // its texts for the run only, and every write fails saying why; so does
+    // a write while the lock file "<file>.lock" that it takes is no file.
     explicit SettingsStore(const QString& filePath);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -40,7 +46,10 @@ class SettingsStore {
     QString filePath() const;
 
   private:
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_;  // null when the file is no settings file
+    QString path_;
+    QString unusable_;                 // why the file is not used
+    std::map<QString, QString> kept_;  // "section/key" -> text of a write refused
     QString writeError_;
 };
 
