@@ -62,6 +62,15 @@ bool footingCoverFails(const InputCheckValues& v, int k) {
     return footing(v) && (c < 0 || v.footingRoot < c);
 }
 
+// The haunch stands in the corners of every room: a room no wider than it,
+// an end room or, where there are three rooms or more that way, a central
+// one, leaves no span between its haunches.
+bool haunchTooLarge(const InputCheckValues& v) {
+    for (int k = 0; k < 2; ++k)
+        if (v.endRoom[k] <= v.haunch || (v.rooms[k] > 2 && v.midRoom[k] <= v.haunch)) return true;
+    return false;
+}
+
 // Chloride settings may be as small as 0.00001; material values must exceed it.
 constexpr double kSmallest = 0.00001;
 
@@ -112,8 +121,7 @@ const Check kChecks[] = {
     {[](const InputCheckValues& v) { return v.rooms[1] > 2 && v.midRoom[1] < 0.01; },
      "法線直角方向中央室の寸法を入力してください！"},
     {[](const InputCheckValues& v) { return v.haunch < 0; }, "ハンチ厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.endRoom[0] <= v.haunch || v.endRoom[1] <= v.haunch; },
-     "ハンチ厚が大きすぎます！"},
+    {[](const InputCheckValues& v) { return haunchTooLarge(v); }, "ハンチ厚が大きすぎます！"},
     {[](const InputCheckValues& v) { return v.wall[0] <= 0; }, "前壁厚を入力してください！"},
     {[](const InputCheckValues& v) { return v.wall[1] <= 0; }, "後壁厚を入力してください！"},
     {[](const InputCheckValues& v) { return v.wall[2] <= 0; }, "側壁厚を入力してください！"},

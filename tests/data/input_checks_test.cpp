@@ -97,6 +97,17 @@ const Case kCases[] = {
     {"haunch 0 passes", [](auto& v) { v.haunch = 0; }, 0, ""},
     {"haunch equal to the end room along", [](auto& v) { v.haunch = 4.0; }, 6,
      "ハンチ厚が大きすぎます！"},
+    // The central rooms are as narrow as a haunch of 3.0 m in the corners of
+    // 3.0 m rooms; the end rooms of 4.0 m alone would pass.
+    {"haunch equal to the central room across, three rooms across",
+     [](auto& v) { v.midRoom[1] = 3.0, v.haunch = 3.0; }, 6, "ハンチ厚が大きすぎます！"},
+    {"haunch above the central room along, three rooms along",
+     [](auto& v) { v.midRoom[0] = 2.5, v.haunch = 3.0; }, 6, "ハンチ厚が大きすぎます！"},
+    {"two rooms each way: no central room, a haunch of 3.0 in end rooms of 4.0 passes",
+     [](auto& v) {
+         v.rooms[0] = v.rooms[1] = 2, v.midRoom[0] = v.midRoom[1] = 1.0, v.haunch = 3.0;
+     },
+     0, ""},
     {"front wall 0", [](auto& v) { v.wall[0] = 0; }, 7, "前壁厚を入力してください！"},
     {"back wall -0.4", [](auto& v) { v.wall[1] = -0.4; }, 8, "後壁厚を入力してください！"},
     {"side wall 0", [](auto& v) { v.wall[2] = 0; }, 9, "側壁厚を入力してください！"},
