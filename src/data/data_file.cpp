@@ -725,28 +725,6 @@ void transferCompanion(IO& io, D& d) {
 #undef DBL
 #undef STR
 
-// The file with the name of `path` apart from letter case, if one exists.
-// Without the exact name, two or more names that differ from it only in
-// letter case ("X.Zud" and "X.ZUD" for "X.zud") leave no way to tell which
-// belongs to the data file: taking whichever the folder lists first would
-// read or replace bars the engineer cannot know. That is refused naming
-// them.
-std::optional<fs::path> existing(const fs::path& path) {
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    auto found = findCaseInsensitive(folder, path.filename().string());
-    if (!found || found->filename() == path.filename()) return found;
-    const std::vector<fs::path> variants = caseVariants(folder, path.filename().string());
-    if (variants.size() > 1) {
-        std::string names;
-        for (const fs::path& v : variants) names += (names.empty() ? "「" : "」と「") + v.string();
-        throw RuntimeError(ErrorKind::FileError,
-                           "ファイル" + names + "」は名前の大文字・小文字だけが違い、どちらが " +
-                               path.filename().string() +
-                               " のものか決められません（一方を削除するか名前を変えてください）");
-    }
-    return found;
-}
-
 // The largest files of each kind that are read: well above what a real
 // file can hold (a version-42 data file is under 10 KB, its companion under
 // 100 KB, the settlement files a few KB), far below what would strain memory.
@@ -866,7 +844,7 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     // than joined by a second companion "X.zud" that leaves the first beside
     // the data file with the bars of before.
     const fs::path rebarName = fs::path(d.DataFileBase) += ".zud";
-    LayoutWriter rebar{existing(rebarName).value_or(rebarName)};
+    LayoutWriter rebar{existingInAnyCase(rebarName).value_or(rebarName)};
     transferCompanion(rebar, d);
     const std::string dataBytes = data.bytes();
     const std::string rebarBytes = rebar.bytes();
@@ -893,8 +871,8 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
             const std::string from = previousBase.string() + ext;
             const fs::path to(d.DataFileBase.string() + ext);
             if (from == to.string()) continue;
-            if (auto source = existing(fs::path(from)))
-                settlement.emplace_back(existing(to).value_or(to),
+            if (auto source = existingInAnyCase(fs::path(from)))
+                settlement.emplace_back(existingInAnyCase(to).value_or(to),
                                         readFileBytes(*source, kSettlementFileMaxBytes));
         }
     for (const auto& [to, bytes] : settlement) {
@@ -927,7 +905,7 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
         transferDataFile(io, d);
         checkDataFileEnd(dataIn, version);
         const fs::path rebarName = fs::path(d.DataFileBase) += ".zud";
-        if (auto rebarPath = existing(rebarName)) {
+        if (auto rebarPath = existingInAnyCase(rebarName)) {
             RecordReader rebarIn(*rebarPath, kCompanionMaxBytes);
             LayoutReader rebarIo(rebarIn, version);
             try {

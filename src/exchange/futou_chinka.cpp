@@ -222,10 +222,17 @@ void Write_FutouChinkaData(const DesignData& d, const data::ControlSnapshot& con
                            "法線直角方向室数 " +
                                std::to_string(d.Shitsusuu(ShitsusuuIchi::Chokkaku)) +
                                " が 1～8 の範囲にありません");
-    const auto ftr = futouChinkaPath(d);
+    // Each file replaces the one of its name in another letter case (the
+    // "X.Ftr" that a save under a new name replaced, a "datapath.dat"), and
+    // the pointer names the hand-over so: written beside it, a second
+    // hand-over of the data file would stand next to the first, the one the
+    // settlement program reads chosen by the letter case of the name.
+    const std::filesystem::path ftrName = futouChinkaPath(d);
+    const std::filesystem::path ftr = existingInAnyCase(ftrName).value_or(ftrName);
+    const std::filesystem::path pointerName = d.AppPath / kDataPathDat;
+    const std::filesystem::path pointerFile = existingInAnyCase(pointerName).value_or(pointerName);
     // The pointer is composed first: a name it cannot hold stops the command
     // before the hand-over is written.
-    const std::filesystem::path pointerFile = d.AppPath / kDataPathDat;
     checkNameReadsBack(ftr.string(), pointerFile);
     RecordWriter pointer(pointerFile);
     pointer.writeString(ftr.string()).endRecord();

@@ -24,7 +24,8 @@ std::filesystem::path futouChinkaPath(const data::DesignData& d);
 // takes the dimensions as the input page shows them (`controls`, the
 // snapshot the command took); the structure type, the allowable stresses and
 // the rebar block come from the data model. Each file is replaced only when
-// written whole. A data file never saved (no DataFileBase), a room count the
+// written whole, and replaces the file of its name in another letter case
+// (the pointer then names that one). A data file never saved (no DataFileBase), a room count the
 // model cannot hold or a file that cannot be written is RuntimeError naming
 // the cause; the caller then does not start the settlement program.
 void Write_FutouChinkaData(const data::DesignData& d, const data::ControlSnapshot& controls);

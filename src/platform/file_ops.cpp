@@ -218,6 +218,22 @@ std::vector<fs::path> caseVariants(const fs::path& folder, std::string_view name
     return found;
 }
 
+std::optional<fs::path> existingInAnyCase(const fs::path& path) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    auto found = findCaseInsensitive(folder, path.filename().string());
+    if (!found || found->filename() == path.filename()) return found;
+    const std::vector<fs::path> variants = caseVariants(folder, path.filename().string());
+    if (variants.size() > 1) {
+        std::string names;
+        for (const fs::path& v : variants) names += (names.empty() ? "「" : "」と「") + v.string();
+        throw RuntimeError(ErrorKind::FileError,
+                           "ファイル" + names + "」は名前の大文字・小文字だけが違い、どちらが " +
+                               path.filename().string() +
+                               " のものか決められません（一方を削除するか名前を変えてください）");
+    }
+    return found;
+}
+
 FileState fileStateOf(const struct stat& st) {
     return FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }

@@ -79,6 +79,18 @@ std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::
 std::vector<std::filesystem::path> caseVariants(const std::filesystem::path& folder,
                                                 std::string_view name);
 
+// The file `path` names or, without it, the one of its folder whose name
+// differs from it only in letter case ("X.ftw" for "X.FTW"); nothing when
+// there is neither. A file saved under `path` is saved under the name found:
+// written beside it, two files of one name would stand side by side, which
+// of them a reader takes depending on the letter case of the name it looks
+// for. Without the exact name, two or more names that differ from it only
+// in letter case ("X.Zud" and "X.ZUD" for "X.zud") leave no way to tell
+// which is meant: taking whichever the folder lists first would read or
+// replace a file the engineer cannot know. That is RuntimeError(FileError)
+// naming them.
+std::optional<std::filesystem::path> existingInAnyCase(const std::filesystem::path& path);
+
 // The text of `path` in its lexically normal form (no "." or ".."
 // components, no doubled separators): a key under which two spellings of
 // one path meet. A path already normal (the usual case) is taken as it is.

@@ -243,10 +243,13 @@ void Set_FtwDefaults(SettlementData& d);
 // to overwrite that file with defaults).
 bool Read_Ftw(SettlementData& d, const std::filesystem::path& ftw);
 // The whole start-up read: DataPath.Dat in d.AppFolder, hand-over, .FTW
-// (defaults when there is none). Throws zuv::RuntimeError (FileError /
+// (defaults when there is none), each found whatever the letter case of
+// its name; two names differing only in letter case, none of them the
+// exact one, are refused naming both. Throws zuv::RuntimeError (FileError /
 // BadData) with a message naming the file, leaving `d` as it was.
 void Read_Data(SettlementData& d);
-// Writes the .FTW (version 3) from the controls, atomically. A box or layer
+// Writes the .FTW (version 3) from the controls, atomically, under the name
+// of `ftw` found in another letter case when there is one. A box or layer
 // cell whose text is no number as a whole (unreadableItem) is
 // RuntimeError(BadData) "<item>には数値を入力してください。", nothing written.
 void Write_Ftw(const FormState& form, const std::filesystem::path& ftw);

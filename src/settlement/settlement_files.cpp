@@ -136,7 +136,7 @@ int16_t readCode(RecordReader& in, const char* name, std::initializer_list<int16
 }  // namespace
 
 fs::path Read_DataPath(const fs::path& folder) {
-    auto found = findCaseInsensitive(folder, "DataPath.Dat");
+    auto found = existingInAnyCase(folder / "DataPath.Dat");
     if (!found)
         throw RuntimeError(ErrorKind::FileError,
                            "DataPath.Dat が見つかりません: " + (folder / "DataPath.Dat").string());
@@ -431,11 +431,9 @@ void Read_Data(SettlementData& d) {
     t.FtwFileName = ftwPathFor(t.FtrFileName);
     Read_HandOver(t, t.FtrFileName);
     Derive_Lengths(t);
-    // An own data file whose name differs only in letter case is the same file.
-    fs::path folder = t.FtwFileName.parent_path();
-    if (auto found = findCaseInsensitive(folder.empty() ? fs::path(".") : folder,
-                                         t.FtwFileName.filename().string()))
-        t.FtwFileName = folder.empty() ? found->filename() : *found;
+    // An own data file whose name differs only in letter case is the same
+    // file (the hand-over's name is absolute, and so is this one).
+    if (auto found = existingInAnyCase(t.FtwFileName)) t.FtwFileName = *found;
     if (!Read_Ftw(t, t.FtwFileName)) Set_FtwDefaults(t);
     d = t;
 }
@@ -446,8 +444,10 @@ void Write_Ftw(const FormState& form, const fs::path& ftw) {
     // save is refused, as 計算 refuses it, and the file stays as it was.
     if (const auto item = unreadableItem(form))
         throw RuntimeError(ErrorKind::BadData, *item + "には数値を入力してください。");
-    // The engineer's own file: kept elsewhere under a link, saved there.
-    RecordWriter out(linkedFile(ftw));
+    // The engineer's own file: kept elsewhere under a link, saved there; one
+    // of its name in another letter case that came since the start is
+    // replaced, never joined by a second.
+    RecordWriter out(linkedFile(existingInAnyCase(ftw).value_or(ftw)));
     // A number that the reader would refuse is not saved: the file is only
     // written by close(), so the file on disk stays as it was.
     const auto number = [&](double v) -> double {

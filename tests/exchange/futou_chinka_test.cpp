@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "data/control_snapshot.h"
 #include "data/data_file.h"
@@ -159,6 +160,43 @@ TEST(FutouChinka, AHandOverReachedThroughALinkIsWrittenWhereTheLinkLeads) {
     EXPECT_FALSE(shared.empty());
     const std::string ftr = (t / "岸壁A.FTR").string();
     EXPECT_EQ(fileBytes(t / "DataPath.Dat"), toCp932("\"" + ftr + "\"\r\n"));
+}
+
+// The hand-over and the pointer replace files of their names in another
+// letter case ("岸壁A.Ftr", "datapath.dat", as a save under a new name or
+// another system left them): written beside them under their own names, two
+// hand-overs of one data file stood side by side, the settlement program
+// read the one whose name the pointer spelled, and a copy of the folder to
+// a file system that does not tell letter case apart kept whichever came
+// last. Each replaces the file found, and the pointer names it.
+TEST(FutouChinka, TheHandOverAndThePointerReplaceTheirNamesInAnotherLetterCase) {
+    struct Case {
+        const char* handOver;
+        const char* pointer;
+    };
+    for (const Case& c : {Case{"岸壁A.Ftr", "DataPath.Dat"}, Case{"岸壁A.FTR", "datapath.dat"},
+                          Case{"岸壁a.ftr", "DATAPATH.DAT"}}) {
+        SCOPED_TRACE(c.handOver + std::string(" ") + c.pointer);
+        TempDir t;
+        auto d = handOverData(t);
+        Write_FutouChinkaData(*d, page());
+        fs::rename(t / "岸壁A.FTR", t / c.handOver);
+        fs::rename(t / "DataPath.Dat", t / c.pointer);
+        // Handed over again with another allowable steel stress.
+        d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa) = 160;
+        Write_FutouChinkaData(*d, page());
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(t.path()))
+            names.insert(e.path().filename().string());
+        EXPECT_EQ(names, (std::set<std::string>{c.handOver, c.pointer}));
+        const std::string ftr = (t / c.handOver).string();
+        EXPECT_EQ(fileBytes(t / c.pointer), toCp932("\"" + ftr + "\"\r\n"));
+        auto s = std::make_unique<settlement::SettlementData>();
+        s->AppFolder = t.path();
+        settlement::Read_Data(*s);
+        EXPECT_EQ(s->FtrFileName, t / c.handOver);
+        EXPECT_DOUBLE_EQ(s->SigmaSA, 160.0);
+    }
 }
 
 // DataPath.Dat names the hand-over in code page 932, which holds some

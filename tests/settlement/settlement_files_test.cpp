@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "data/codes.h"
 #include "data/data_file.h"
@@ -1118,6 +1119,64 @@ TEST(SettlementFtw, AVersionNoFileWasWrittenWithIsRefusedAndChangesNothing) {
         EXPECT_DOUBLE_EQ(d.SigmaCK, 30);
         EXPECT_TRUE(d.FtwFileName.empty());
         EXPECT_EQ(zuv::test::fileBytes(dir / "A.FTW"), file);
+    }
+}
+
+// The program's own file of the name in another letter case ("A.ftw" for
+// "A.FTW", put there by a save under a new name or another system while the
+// program ran): the save wrote "A.FTW" beside it, two files of one caisson
+// whose weights and layers differ, and the next start read the one of the
+// exact name. The save replaces the file found.
+TEST(SettlementFtw, TheSaveReplacesTheFileOfItsNameInAnotherLetterCase) {
+    TempDir dir;
+    Write_Ftw(formWithLayers({{35.5, 100, 5}}), dir / "A.FTW");
+    fs::rename(dir / "A.FTW", dir / "A.ftw");
+    const FormState f = formWithLayers({{35.5, 100, 5}, {34.5, 200, 0}});
+    fs::create_directories(dir / "plain");
+    Write_Ftw(f, dir / "plain" / "A.FTW");
+    Write_Ftw(f, dir / "A.FTW");
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.is_regular_file()) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"A.ftw"});
+    EXPECT_EQ(readTextLines(dir / "A.ftw"), readTextLines(dir / "plain" / "A.FTW"));
+}
+
+// Two files that differ from the name looked for only in letter case, with
+// none of the exact name ("A.ftw" and "A.Ftw" for "A.FTW", "datapath.dat"
+// and "DATAPATH.DAT" for "DataPath.Dat"): the program read whichever the
+// folder listed first, and saved into it. The start is refused naming both,
+// as the main program refuses two such companions of a data file, and the
+// data in use stay.
+TEST(SettlementHandOver, TwoFilesDifferingOnlyInLetterCaseAreRefusedNamingBoth) {
+    struct Case {
+        const char* exact;
+        const char* first;
+        const char* second;
+    };
+    for (const Case& c :
+         {Case{"A.FTW", "A.Ftw", "A.ftw"}, Case{"DataPath.Dat", "DATAPATH.DAT", "datapath.dat"}}) {
+        SCOPED_TRACE(c.exact);
+        TempDir dir;
+        writeHandOver(dir.path(), HandOverValues{});
+        Write_Ftw(formWithLayers({{35.5, 100, 5}}), dir / "A.FTW");
+        fs::copy_file(dir / c.exact, dir / c.first);
+        fs::rename(dir / c.exact, dir / c.second);
+        SettlementData d;
+        d.AppFolder = dir.path();
+        d.SigmaSA = 123;
+        try {
+            Read_Data(d);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "ファイル「" + (dir / c.first).string() + "」と「" +
+                          (dir / c.second).string() +
+                          "」は名前の大文字・小文字だけが違い、どちらが " + c.exact +
+                          " のものか決められません（一方を削除するか名前を変えてください）");
+        }
+        EXPECT_TRUE(d.FtrFileName.empty());
+        EXPECT_EQ(d.SigmaSA, 123);
     }
 }
 

@@ -3,13 +3,18 @@
 // hand-over to 不等沈下, the imports and the Help menu.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "data/data_session.h"
 #include "main_window_fixture.h"
 #include "ui/main/splash_about.h"
+#include "ui/platform/single_instance.h"
+#include "ui/settlement/settlement_form.h"
 
 namespace zuv::ui::main::test {
 namespace {
@@ -343,6 +348,86 @@ TEST_F(MainWindowTest, HandOverWritesBesideTheDataFileAndStartsTheProgram) {
     ASSERT_EQ(desktop.started.size(), 1u);
     // The data are the same afterwards.
     EXPECT_EQ(d->DataFileName, file);
+}
+
+// The settlement program started on the work folder, as the main program
+// starts it: what it read, and its weight box as shown at the start. A
+// weight given is typed into the box; the program is left by 戻る, saving
+// its own data file.
+struct SettlementRun {
+    fs::path handOver;
+    fs::path ownFile;
+    std::string weightShown;
+};
+SettlementRun runSettlement(const fs::path& work, const QString& typedWeight) {
+    SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
+    auto data = std::make_unique<zuv::settlement::SettlementData>();
+    data->AppFolder = work;
+    ScriptedPrompt prompt;
+    FixedClock clock{DateTime{2026, 12, 12, 11, 0, 0}};
+    auto form = settlement::startSettlement(*data, instance, prompt, clock);
+    if (!form) {
+        ADD_FAILURE() << (prompt.asked.empty() ? "not started" : prompt.asked.back().text);
+        return {};
+    }
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* weight = form->box("txtW_");
+    const SettlementRun run{data->FtrFileName, data->FtwFileName, weight->text().toStdString()};
+    if (!typedWeight.isEmpty()) {
+        weight->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(weight, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(weight, typedWeight);
+        QTest::keyClick(weight, Qt::Key_Tab);
+    }
+    prompt.push(PromptAnswer::Ok);
+    QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    return run;
+}
+
+// A save under a new name replaces the settlement files of that name found
+// in another letter case ("other.Ftr", "other.ftw" for the new "other.zuv").
+// The next hand-over wrote "other.FTR" beside the one replaced and named it
+// to the settlement program: two hand-overs of one data file, the one read
+// chosen by the letter case of a name, and a copy of the folder to a file
+// system that does not tell letter case apart kept whichever came last. The
+// hand-over replaces the file found, and the settlement program reads it
+// and its own file beside it, the weight saved for this caisson.
+TEST_F(MainWindowTest, TheHandOverReplacesTheHandOverOfItsNameInAnotherLetterCase) {
+    placeProgram("不等沈下");
+    const fs::path file = sample("quay_wall");
+    const fs::path other = sample("breakwater", "other");
+    ASSERT_TRUE(start());
+    // The other caisson's settlement files, kept under names in another
+    // letter case.
+    openByMenu(other);
+    desktop.whileRunning = [&] { runSettlement(work, "12"); };
+    window->mnuFutou_Click();
+    ASSERT_TRUE(fs::exists(docs / "other.FTW"));
+    fs::rename(docs / "other.FTR", docs / "other.Ftr");
+    fs::rename(docs / "other.FTW", docs / "other.ftw");
+    // This caisson handed over, its weight saved, then saved as "other".
+    openByMenu(file);
+    desktop.whileRunning = [&] { runSettlement(work, "35"); };
+    window->mnuFutou_Click();
+    desktop.saveAnswers.push_back(QString::fromStdString(other.string()));
+    ASSERT_TRUE(window->addsave_data_Click());
+
+    SettlementRun again;
+    desktop.whileRunning = [&] { again = runSettlement(work, ""); };
+    window->menuItem("mnu不等")->trigger();
+    EXPECT_TRUE(prompt.asked.empty()) << prompt.asked.back().text;
+    ASSERT_EQ(desktop.started.size(), 3u);
+    EXPECT_EQ(again.handOver, docs / "other.Ftr");
+    EXPECT_EQ(again.ownFile, docs / "other.ftw");
+    EXPECT_EQ(again.weightShown, "35");
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(docs))
+        if (e.path().stem() == "other") names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"other.zuv", "other.zud", "other.ftw", "other.Ftr"}));
 }
 
 TEST_F(MainWindowTest, AnInputErrorStopsTheHandOver) {
