@@ -80,9 +80,13 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     auto R = [&](double x) { return detail::R(d, x, 0.01); };
 
     // Earlier outputs go first, so that no report or figure of an earlier run
-    // is taken for this one if this run is refused or stops.
-    removeQuietly(d.AppFolder / "FT.pdt");
-    removeQuietly(d.AppFolder / "F連力図.pzk");
+    // is taken for this one if this run is refused or stops; under their
+    // names in any letter case ("ft.PDT"), which the report viewer shows as
+    // well.
+    for (const char* name : {"FT.pdt", "F連力図.pzk"}) {
+        removeQuietly(d.AppFolder / name);
+        for (const fs::path& p : caseVariants(d.AppFolder, name)) removeQuietly(p);
+    }
     // And their temporary files that a run killed while writing them left,
     // which would otherwise pile up run after run.
     try {

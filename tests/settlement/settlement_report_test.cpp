@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,6 +161,31 @@ TEST(SettlementCalc, TemporariesThatAKilledRunLeftGoWithTheNextRun) {
     EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::FullSectionOk);
     for (const std::string& n : left) EXPECT_FALSE(std::filesystem::exists(dir / n)) << n;
     for (const std::string& n : kept) EXPECT_TRUE(std::filesystem::exists(dir / n)) << n;
+}
+
+// The report and figure of an earlier run under their names in another
+// letter case ("ft.PDT", "f連力図.PZK", as a copy of the work folder from
+// another system leaves them): the run removed the exact names only, and the
+// report viewer, which shows every report of the folder whatever the letter
+// case of its name, showed the earlier run's report beside this one's. They
+// go before the run as the outputs of the exact names do.
+TEST(SettlementCalc, AnEarlierReportAndFigureInAnotherLetterCaseGoBeforeTheRun) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    // The cracked section is checked (M = 4000 entered, no tension allowed):
+    // report and figure.
+    FormState cracked = form("4000", "0");
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, cracked, prompt, kClock), CalcOutcome::CrackedChecked);
+    std::filesystem::rename(dir / "FT.pdt", dir / "ft.PDT");
+    std::filesystem::rename(dir / "F連力図.pzk", dir / "f連力図.PZK");
+    // The full section passes: a report and no figure.
+    FormState full = form("", "0.05");
+    ASSERT_EQ(cmdCal_Click(d, full, prompt, kClock), CalcOutcome::FullSectionOk);
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"FT.pdt"});
 }
 
 TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
