@@ -585,6 +585,23 @@ TEST_F(SettlementFormTest, ReturnWithOkSavesTheControlsAndEnds) {
     EXPECT_EQ(lines[6], "0,\"D1(2)\"");
 }
 
+// The program's own file put beside the hand-over under its name in
+// another letter case while the program ran ("ケーソンA.ftw", none at the
+// start): 戻る wrote "ケーソンA.FTW" beside it, two files of one caisson. It
+// replaces the file found and leaves no second.
+TEST_F(SettlementFormTest, ReturnSavesIntoTheOwnFileOfItsNameInAnotherLetterCase) {
+    zuv::settlement::Write_Ftw(form->formState(), work / "ケーソンA.FTW");
+    fs::rename(work / "ケーソンA.FTW", work / "ケーソンA.ftw");
+    typeIntoBox(form->box("txtW_"), "35");
+    prompt.push(PromptAnswer::Ok);
+    QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(fs::exists(work / "ケーソンA.FTW"));
+    const auto lines = readCp932Lines(work / "ケーソンA.ftw");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "35,\"重量W(kN・m)\"");
+}
+
 // A box or layer cell whose text is no number as a whole is not saved by its
 // leading number (1 of "1,000"): 戻る with OK says which item and why, the
 // window stays with the text shown, and the .FTW on disk is as it was; once
