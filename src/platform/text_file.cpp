@@ -196,9 +196,16 @@ std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
     const auto fail = [&](const std::string& why) {
         throw RuntimeError(ErrorKind::FileError, why + ": " + path.string());
     };
-    // Not blocking: opening a pipe that nobody writes returns at once, and
-    // the check below refuses it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const char* const notAFile = "通常のファイルではありません（フォルダ、装置など）";
+    // What is no file is refused unopened: opening a pipe lets a writer
+    // waiting for a reader go on, opening a device may act on it. (A path
+    // that cannot be examined is told by the open below.)
+    struct stat seen {};
+    if (::stat(path.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) fail(notAFile);
+    // Not blocking, and no terminal made the program's: should something
+    // other than a file come under the name meanwhile, the open returns at
+    // once and the check below refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) fail("ファイルを開けません（" + openFailure(path, errno) + "）");
     struct Closer {
         int fd;
@@ -206,7 +213,7 @@ std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) fail("ファイルを開けません");
-    if (!S_ISREG(st.st_mode)) fail("通常のファイルではありません（フォルダ、装置など）");
+    if (!S_ISREG(st.st_mode)) fail(notAFile);
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
         fail("ファイルが大きすぎます（" + std::to_string(maxBytes) + " バイトまで）");
     // Read at most one byte more than allowed, so a file that grows meanwhile

@@ -3,6 +3,7 @@
 // do may write outside the folder through them, and a path that cannot be
 // examined is an error naming the file, never an unexpected exception.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,6 +211,37 @@ TEST(ReadFileBytes, ALinkThatLeadsNowhereIsToldWithWhereItLeads) {
         EXPECT_EQ(
             std::string(e.what()),
             "ファイルを開けません（リンク先 moved/quay_wall.zud がありません）: " + link.string());
+    }
+}
+
+// What stands under a file's name and is no file is refused without being
+// opened: opening is not without effect on everything that is no file (a
+// pipe's writer waiting for a reader goes on and then finds it gone, a tape
+// rewinds). The system tells every opening of the pipe to a watch on it.
+TEST(ReadFileBytes, WhatIsNoFileIsRefusedWithoutBeingOpened) {
+    TempDir dir;
+    const fs::path pipe = dir / "quay_wall.zud";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path link = dir / "breakwater.zud";
+    fs::create_symlink(pipe, link);
+    for (const fs::path& path : {pipe, link}) {
+        SCOPED_TRACE(path.string());
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, pipe.c_str(), IN_OPEN), 0);
+        try {
+            (void)readFileBytes(path, 1024);
+            ADD_FAILURE() << "a pipe was read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::FileError);
+            EXPECT_EQ(std::string(e.what()),
+                      "通常のファイルではありません（フォルダ、装置など）: " + path.string());
+        }
+        alignas(inotify_event) char events[4096];
+        const ssize_t n = ::read(watch, events, sizeof events);
+        EXPECT_EQ(n, -1) << "the pipe was opened";
+        EXPECT_EQ(errno, EAGAIN);
+        ::close(watch);
     }
 }
 
