@@ -242,7 +242,10 @@ std::string readTextFile(const std::filesystem::path& path, std::uintmax_t maxBy
 }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    std::string text = readTextFile(path, maxBytes);
+    return splitTextLines(readTextFile(path, maxBytes));
+}
+
+std::vector<std::string> splitTextLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0, i = 0;
     while (i < text.size()) {

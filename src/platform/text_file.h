@@ -84,6 +84,8 @@ std::string readTextFile(const std::filesystem::path& path,
 // A final line end does not make an extra empty line. Files as readTextFile.
 std::vector<std::string> readTextLines(const std::filesystem::path& path,
                                        std::uintmax_t maxBytes = kOwnFileMaxBytes);
+// The lines of `text` as readTextLines takes them from a file's text.
+std::vector<std::string> splitTextLines(std::string_view text);
 
 // How many lines readTextLines would return, counted on the raw bytes: in code
 // page 932 the bytes CR and LF stand only for themselves (no second byte of

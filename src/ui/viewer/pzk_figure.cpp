@@ -140,17 +140,7 @@ PzkFigure readPzk(const std::filesystem::path& file) {
     // a cut through a two-byte character is a cut, not a wrong character.
     if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
         bad(name, int(LineTally(bytes).lines()), "行の途中でファイルが終わっています");
-    const std::string text = fromCp932(bytes, file.string());
-    // The lines without their ends (CR LF, and also a lone LF or CR).
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text, start, i - start);
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    return parsePzk(lines, name);
+    return parsePzk(splitTextLines(fromCp932(bytes, file.string())), name);
 }
 
 QRectF figureBounds(const PzkFigure& figure) {
