@@ -104,19 +104,32 @@ void CompactText::checkOpen() const {
     if (!open_) throwClosed(path_);
 }
 
-void CompactText::putText(std::string_view utf8) {
-    // Plain ASCII, what most texts are, as it stands.
-    std::string_view cp932 = utf8;
-    thread_local std::string converted;
-    if (!zuv::cp932_detail::isAscii(utf8)) {
-        converted.clear();
-        zuv::appendCp932(converted, utf8, path_.native());
-        cp932 = converted;
-    }
-    char* p = room(1 + sizeof(std::uint32_t) + cp932.size());
+namespace {
+
+// The entry of a text of `cp932` bytes at `p`.
+char* putTextEntry(char* p, std::string_view cp932) {
     *p++ = kTextEntry;
     p = putBytes(p, static_cast<std::uint32_t>(cp932.size()));
     if (!cp932.empty()) std::memcpy(p, cp932.data(), cp932.size());
+    return p + cp932.size();
+}
+
+}  // namespace
+
+void CompactText::putText(std::string_view utf8) {
+    // Plain ASCII, what most texts are, as it stands.
+    if (!zuv::cp932_detail::isAscii(utf8)) {
+        putConverted(utf8);
+        return;
+    }
+    putTextEntry(room(kTextHead + utf8.size()), utf8);
+}
+
+void CompactText::putConverted(std::string_view utf8) {
+    thread_local std::string converted;
+    converted.clear();
+    zuv::appendCp932(converted, utf8, path_.native());
+    putTextEntry(room(kTextHead + converted.size()), converted);
 }
 
 void CompactText::line(std::string_view utf8) {
@@ -128,13 +141,20 @@ void CompactText::record(char letter, std::initializer_list<int> numbers, std::s
     checkOpen();
     if (numbers.size() > kMostNumbers) throw std::length_error("figure record too long");
     const std::size_t size = 3 + sizeof(std::int32_t) * numbers.size();
-    char* p = room(size);
+    // A tail of plain ASCII (the style and size texts of the commands) goes
+    // in with the numbers, in one piece of room.
+    const bool ascii = zuv::cp932_detail::isAscii(tail);
+    char* p = room(ascii ? size + kTextHead + tail.size() : size);
     *p++ = kRecordEntry;
     *p++ = letter;
     *p++ = static_cast<char>(numbers.size());
     for (const int v : numbers) p = putBytes(p, static_cast<std::int32_t>(v));
+    if (ascii) {
+        putTextEntry(p, tail);
+        return;
+    }
     try {
-        putText(tail);
+        putConverted(tail);
     } catch (...) {
         used_ -= size;  // nothing of the line is kept
         throw;

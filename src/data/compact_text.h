@@ -57,6 +57,10 @@ class CompactText {
     // The entry of a text (compact_text.cpp); nothing is kept of a text code
     // page 932 cannot encode.
     void putText(std::string_view utf8);
+    // The same for a text beyond ASCII, converted to code page 932 first.
+    [[gnu::noinline]] void putConverted(std::string_view utf8);
+    // The bytes of a text entry before its text: the mark and the length.
+    static constexpr std::size_t kTextHead = 1 + sizeof(std::uint32_t);
     // `n` bytes more of the compact form, to be written at once.
     char* room(std::size_t n) {
         if (bytes_.size() - used_ < n) grow(n);

@@ -301,6 +301,25 @@ TEST(FigureFile, WrittenBehindTheWorkAsAtOnce) {
     EXPECT_EQ(counts.lines(dir / "behind.pzk"), expected.size());
 }
 
+// A style or size text of any length (here longer than the room a figure's
+// collection grows by) stands whole behind its numbers, and the lines after
+// it follow.
+TEST(FigureFile, LongStyleTextsStandWhole) {
+    TempDir dir;
+    const std::string longStyle = " " + std::string(9000, '7') + " 1";
+    const std::string longSize = std::string(5000, ' ') + "50 50 0 3";
+    {
+        FigureFile fig(dir.path(), "long.pzk", "long", 3);
+        fig.Write_ZuL(1, 2, 3, 4, longStyle);
+        fig.Write_ZuK(-1, -2, longSize, "港内側");
+        fig.Write_ZuL(5, 6, 7, 8);
+        fig.Write_ZuClose();
+    }
+    const std::vector<std::string> expected = {
+        "long", "46 3", "L 1 2 3 4" + longStyle, "K -1 -2" + longSize, "港内側", "L 5 6 7 8 0 1"};
+    EXPECT_EQ(zuv::readTextLines(dir / "long.pzk"), expected);
+}
+
 TEST(FigureFile, TextSizeTexts) {
     EXPECT_EQ(ZuTextSize(70, 70, 0), " 70 70 0 3");
     EXPECT_EQ(ZuTextSize(62.5, 62.5, 90), " 62 62 90 3");  // halves to even
