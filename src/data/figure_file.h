@@ -49,6 +49,12 @@ std::string ZuTextSizePlan(double w, double h, double angle);
 // (RuntimeError Overflow outside -32768..32767).
 int16_t ZuCoord(double v);
 
+// A point already in figure coordinates (rounded to 16 bits): a plan turns
+// its points in whole numbers and writes them as they stand.
+struct ZuPoint {
+    int16_t x = 0, y = 0;
+};
+
 // Puts the figure's reference line into the open report:
 // template empty: "$0" + 19 blanks + name (the name in column 22);
 // otherwise the block of the template with the figure, marker "$0" a further
@@ -85,6 +91,18 @@ class FigureFile {
     void Write_ZuY(double x1, double y1, double x2, double y2, double a, double b, int kind);
     // Write_ZuK: "K x y" + size text, then the text on its own line.
     void Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text);
+    // The same three for points already in figure coordinates: the same
+    // lines as the forms above give for these coordinates as numbers.
+    void Write_ZuL(ZuPoint a, ZuPoint b, std::string_view styleText = kZuStyleSolid) {
+        text_.record('L', {a.x, a.y, b.x, b.y}, styleText);
+    }
+    void Write_ZuY(ZuPoint a, ZuPoint b, int16_t headA, int16_t headB, int kind) {
+        text_.record('Y', {a.x, a.y, b.x, b.y, headA, headB, kind});
+    }
+    void Write_ZuK(ZuPoint p, std::string_view sizeText, std::string_view text) {
+        text_.record('K', {p.x, p.y}, sizeText);
+        text_.line(text);
+    }
     // Any line as it stands (for forms the helpers above do not cover).
     void line(std::string_view text);
 

@@ -301,6 +301,28 @@ TEST(FigureFile, WrittenBehindTheWorkAsAtOnce) {
     EXPECT_EQ(counts.lines(dir / "behind.pzk"), expected.size());
 }
 
+// The commands of points already in figure coordinates write the lines of
+// the same coordinates given as numbers, at the ends of the range too.
+TEST(FigureFile, PointsWriteTheLinesOfTheirNumbers) {
+    TempDir dir;
+    {
+        FigureFile fig(dir.path(), "points.pzk", "points", 3);
+        fig.Write_ZuL(ZuPoint{-32768, 32767}, ZuPoint{0, -1});
+        fig.Write_ZuL(ZuPoint{-1, 0}, ZuPoint{32767, -32768}, kZuStyleAux2);
+        fig.Write_ZuY(ZuPoint{-32768, -32768}, ZuPoint{32767, 32767}, 25, -25, 2);
+        fig.Write_ZuK(ZuPoint{-32768, 32767}, kZuText50, "港内側");
+        fig.Write_ZuClose();
+    }
+    const std::vector<std::string> expected = {"points",
+                                               "46 3",
+                                               "L -32768 32767 0 -1 0 1",
+                                               "L -1 0 32767 -32768 2 1",
+                                               "Y -32768 -32768 32767 32767 25 -25 2",
+                                               "K -32768 32767  50   50  0 3",
+                                               "港内側"};
+    EXPECT_EQ(zuv::readTextLines(dir / "points.pzk"), expected);
+}
+
 // A style or size text of any length (here longer than the room a figure's
 // collection grows by) stands whole behind its numbers, and the lines after
 // it follow.

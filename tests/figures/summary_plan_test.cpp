@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include <array>
+#include <climits>
 
 #include <memory>
 
@@ -123,6 +124,56 @@ TEST(PlanHelpers, QuarterTurnsAreExactOverTheWholeRangeAndOtherAnglesTurnByTrigo
     EXPECT_EQ(Cal_Kaiten({100, 100}, 0, 0, 0, 0, 45).x, 0);
     EXPECT_EQ(Cal_Kaiten({100, 100}, 0, 0, 0, 0, 45).y, 141);
     EXPECT_THROW(Cal_Kaiten({0, 30000}, 0, 0, 5000, 0, -90), zuv::RuntimeError);
+}
+
+// The quarter turns at the ends of the 16-bit range: a point that lands on
+// -32768 or 32767 is written, one that lands a step beyond is the overflow
+// error naming the value, and a centre far from the origin (the differences
+// pass 2^31) still turns exactly.
+TEST(PlanHelpers, QuarterTurnsAtTheEndsOfTheRange) {
+    struct Case {
+        int16_t x, y;
+        int a, b, c, d;
+        double phi;
+        int ex, ey;
+    } fits[] = {
+        {0, -32768, 0, 0, -1, 0, 90, 32767, 0},             // (c - y, x + d)
+        {-32768, 0, 0, 0, 0, -1, -90, 0, 32767},            // (c + y, d - x)
+        {32767, -32768, 0, 0, 0, 0, 0, 32767, -32768},      // (c + x, d + y)
+        {100, -200, INT_MIN, 0, INT_MIN, 0, 0, 100, -200},  // 100 + 2^31 - 2^31
+        // x = -(-32767 - (2^31 - 1)) - (2^31 - 1) = 32767, y = 7
+        {7, -32767, 0, INT_MAX, -INT_MAX, 0, 90, 32767, 7},
+    };
+    for (const auto& c : fits) {
+        const ZuTen q = Cal_Kaiten({c.x, c.y}, c.a, c.b, c.c, c.d, c.phi);
+        EXPECT_EQ(q.x, c.ex) << c.x << " " << c.y << " " << c.phi;
+        EXPECT_EQ(q.y, c.ey) << c.x << " " << c.y << " " << c.phi;
+    }
+    struct Beyond {
+        int16_t x, y;
+        int a, b, c, d;
+        double phi;
+        const char* value;
+    } beyond[] = {
+        {0, -32768, 0, 0, 0, 0, 90, "32768"},               // x = 0 - (-32768)
+        {-32768, 0, 0, 0, 0, 0, -90, "32768"},              // y = 0 - (-32768)
+        {32767, 0, 0, 0, 1, 0, 0, "32768"},                 // x = 32767 + 1
+        {0, -32768, 0, 0, 0, -1, 0, "-32769"},              // y = -32768 - 1
+        {7, -32768, 0, INT_MAX, -INT_MAX, 0, 90, "32768"},  // the case above, a step lower
+        // x = 5 + 2^31 + 2^31 - 1 = 2^32 + 4: far beyond, though 4 in 32 bits
+        {5, 0, INT_MIN, 0, INT_MAX, 0, 0, "4294967300"},
+    };
+    for (const auto& c : beyond) {
+        try {
+            Cal_Kaiten({c.x, c.y}, c.a, c.b, c.c, c.d, c.phi);
+            ADD_FAILURE() << c.value << " does not fit 16 bits";
+        } catch (const zuv::RuntimeError& e) {
+            EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow);
+            EXPECT_NE(std::string(e.what()).find(std::string(" ") + c.value + " "),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(PlanHelpers, PointsThatCarryValues) {

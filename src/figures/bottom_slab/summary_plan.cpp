@@ -47,18 +47,45 @@ ZuTen Cal_MojiIchi(ZuTen p, int s, std::string_view text, bool vertical, MojiIch
     return {p.x, CInt(p.y + h * (L / 2.0))};
 }
 
-ZuTen Cal_Kaiten(ZuTen p, int a, int b, int c, int d, double phi) {
-    const double dx = static_cast<double>(p.x) - a;
-    const double dy = static_cast<double>(p.y) - b;
-    // A quarter turn of whole numbers gives whole numbers: the formula below
-    // lands within far less than 1e-6 of them (r < 1e5, the angle off by
-    // about 1e-15), so its rounding is the exact turn, taken here directly.
-    if (phi == 0.0) return {CInt(dx + c), CInt(dy + d)};
-    if (phi == 90.0) return {CInt(-dy + c), CInt(dx + d)};
-    if (phi == -90.0) return {CInt(dy + c), CInt(-dx + d)};
+namespace {
+
+// CInt of a whole number beyond 16 bits: its overflow error.
+[[gnu::noinline, gnu::cold]] int16_t wholeCoordFar(long long v) {
+    return CInt(static_cast<double>(v));
+}
+
+// A whole number as a coordinate: CInt of it, without the trip through a
+// double for the whole numbers that fit (out of range is CInt's own error).
+inline int16_t wholeCoord(long long v) {
+    if (v >= -32768 && v <= 32767) return static_cast<int16_t>(v);
+    return wholeCoordFar(v);
+}
+
+// The turn by an angle that is no quarter turn.
+[[gnu::noinline]] ZuTen turnedByAngle(double dx, double dy, int c, int d, double phi) {
     const double r = std::sqrt(dx * dx + dy * dy);
     const double psi = std::atan2(dy, dx) + phi * 3.14159265358979 / 180.0;
     return {CInt(r * std::cos(psi) + c), CInt(r * std::sin(psi) + d)};
+}
+
+// Cal_Kaiten, inline for the thousands of points of a plan.
+inline ZuTen turned(ZuTen p, int a, int b, int c, int d, double phi) {
+    const long long dx = static_cast<long long>(p.x) - a;
+    const long long dy = static_cast<long long>(p.y) - b;
+    // A quarter turn of whole numbers gives whole numbers: the formula
+    // lands within far less than 1e-6 of them (r < 1e5, the angle off by
+    // about 1e-15), so its rounding is the exact turn, taken here directly
+    // in whole numbers (the sums are exact in doubles as well).
+    if (phi == 0.0) return {wholeCoord(dx + c), wholeCoord(dy + d)};
+    if (phi == 90.0) return {wholeCoord(-dy + c), wholeCoord(dx + d)};
+    if (phi == -90.0) return {wholeCoord(dy + c), wholeCoord(-dx + d)};
+    return turnedByAngle(static_cast<double>(dx), static_cast<double>(dy), c, d, phi);
+}
+
+}  // namespace
+
+ZuTen Cal_Kaiten(ZuTen p, int a, int b, int c, int d, double phi) {
+    return turned(p, a, b, c, d, phi);
 }
 
 int Chk_Kisuu(int i, int j, int layer) {
@@ -95,26 +122,32 @@ class Plan {
     Plan(FigureFile& fig, double R, int X0, int Y0) : fig_(fig), R_(R), X0_(X0), Y0_(Y0) {}
 
     void line(int x1, int y1, int x2, int y2, int pen) {
-        const ZuTen a = turn({CInt(x1), CInt(y1)}), b = turn({CInt(x2), CInt(y2)});
-        fig_.Write_ZuL(a.x, a.y, b.x, b.y, pen == 3 ? " 0 3" : " 0 1");
+        const data::ZuPoint a = turn(x1, y1);
+        const data::ZuPoint b = turn(x2, y2);
+        fig_.Write_ZuL(a, b, pen == 3 ? " 0 3" : " 0 1");
     }
     void arrow(int x1, int y1, int x2, int y2, int kind) {
-        const ZuTen a = turn({CInt(x1), CInt(y1)}), b = turn({CInt(x2), CInt(y2)});
-        fig_.Write_ZuY(a.x, a.y, b.x, b.y, 25, 25, kind);
+        const data::ZuPoint a = turn(x1, y1);
+        const data::ZuPoint b = turn(x2, y2);
+        fig_.Write_ZuY(a, b, 25, 25, kind);
     }
     // A text of size s anchored at (x, y), moved by `mode` (kNoMode: starts
     // there) and turned; returns the moved anchor before the turn.
     std::pair<int16_t, int16_t> text(int x, int y, int s, const std::string& t, bool vertical,
                                      std::optional<MojiIchiKbn> mode) {
-        ZuTen p{CInt(x), CInt(y)};
+        ZuTen p{wholeCoord(x), wholeCoord(y)};
         if (mode) p = Cal_MojiIchi(p, s, t, vertical, *mode);
-        const ZuTen q = turn(p);
-        fig_.Write_ZuK(q.x, q.y, sizeText(s, vertical), t);
+        const ZuTen q = turned(p, 0, 0, X0_, Y0_, R_);
+        fig_.Write_ZuK({q.x, q.y}, sizeText(s, vertical), t);
         return {p.x, p.y};
     }
 
   private:
-    ZuTen turn(ZuTen p) const { return Cal_Kaiten(p, 0, 0, X0_, Y0_, R_); }
+    // A point of the plan as it stands on the page.
+    data::ZuPoint turn(int x, int y) const {
+        const ZuTen q = turned({wholeCoord(x), wholeCoord(y)}, 0, 0, X0_, Y0_, R_);
+        return {q.x, q.y};
+    }
     // The size and angle of a text; a plan writes thousands of texts in a
     // few sizes, so the last one of each direction is kept.
     const std::string& sizeText(int s, bool vertical) {
