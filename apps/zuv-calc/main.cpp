@@ -417,12 +417,14 @@ static int run(int argc, char** argv) {
 
     // One run and the end: its memory is taken in large steps and kept.
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
-    // And its deep calls a stack in large pages.
+    dataFile = fs::absolute(dataFile);
+    // The data file and its rebar-state companion are read, and their numbers
+    // converted, while the thread of the calculation is started and the model
+    // set up.
+    zuv::RecordReadAhead readAhead({dataFile, fs::path(dataFile).replace_extension(".zud")});
+    // The calculation's deep calls run on a stack in large pages.
     return zuv::onLargeStack(zuv::kProgramStack, [&]() -> int {
-        dataFile = fs::absolute(dataFile);
-        // The data file and its rebar-state companion are read, and their
-        // numbers converted, while the model is set up.
-        zuv::RecordReadAhead readAhead({dataFile, fs::path(dataFile).replace_extension(".zud")});
+        const zuv::RecordReadAhead::UsedHere readAheadHere(readAhead);
         CommandLinePrompt prompt(yes, noLargestBars);
         // The model lives as long as the process and goes back to the system
         // with it, at once, instead of text by text (some fifteen thousand of

@@ -394,6 +394,12 @@ RecordReadAhead::RecordReadAhead(std::vector<std::filesystem::path> files) : out
     tReadAhead = this;
 }
 
+RecordReadAhead::UsedHere::UsedHere(RecordReadAhead& ahead) : outer_(tReadAhead) {
+    tReadAhead = &ahead;
+}
+
+RecordReadAhead::UsedHere::~UsedHere() { tReadAhead = outer_; }
+
 RecordReadAhead::~RecordReadAhead() {
     tReadAhead = outer_;
     if (!waited_) thread_.join();

@@ -252,6 +252,21 @@ class RecordReadAhead {
     RecordReadAhead(const RecordReadAhead&) = delete;
     RecordReadAhead& operator=(const RecordReadAhead&) = delete;
 
+    // Makes a RecordReadAhead the one of the thread that makes this, for as
+    // long as this lives: zuv-calc starts reading before the thread of its
+    // calculation exists, which then opens the files. Only one thread takes
+    // from a RecordReadAhead at a time.
+    class UsedHere {
+      public:
+        explicit UsedHere(RecordReadAhead& ahead);
+        ~UsedHere();
+        UsedHere(const UsedHere&) = delete;
+        UsedHere& operator=(const UsedHere&) = delete;
+
+      private:
+        RecordReadAhead* outer_;
+    };
+
   private:
     friend class RecordReader;
     struct Read;

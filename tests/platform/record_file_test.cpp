@@ -575,6 +575,44 @@ TEST(RecordReadAhead, AReaderTakesTheFileReadAheadWhileItIsTheOneRead) {
     EXPECT_EQ(RecordReader(dir / "c.zuv").readDouble(), 2.0) << "not named";
 }
 
+// zuv-calc starts the reading ahead on its first thread and opens the files
+// on the thread of its calculation: there, while UsedHere lives, a reader
+// takes what was read ahead (a file edited in place since, its size and time
+// of change kept, reads as it was read); before it and after it, the thread
+// reads the file itself.
+TEST(RecordReadAhead, AnotherThreadTakesTheFilesReadAheadWhileItUsesThem) {
+    TempDir dir;
+    const auto data = dir / "a.zuv";
+    const auto companion = dir / "a.zud";
+    test::writeBytes(data, "1,2\r\n");
+    test::writeBytes(companion, "3,4\r\n");
+    const auto stamp = [](const std::filesystem::path& f) {
+        struct stat st {};
+        EXPECT_EQ(::stat(f.c_str(), &st), 0);
+        return st.st_mtim;
+    };
+    const auto editInPlace = [&](const std::filesystem::path& f, const std::string& bytes) {
+        const timespec before = stamp(f);
+        test::writeBytes(f, bytes);  // the same size
+        const timespec times[2] = {before, before};
+        EXPECT_EQ(::utimensat(AT_FDCWD, f.c_str(), times, 0), 0);
+    };
+    RecordReadAhead ahead({data, companion});
+    std::thread([&] {
+        {
+            const RecordReadAhead::UsedHere here(ahead);
+            RecordReader first(data);  // waits for the reading ahead
+            EXPECT_EQ(first.readDouble(), 1.0);
+        }
+        editInPlace(companion, "8,9\r\n");
+        RecordReader own(companion);
+        EXPECT_EQ(own.readDouble(), 8.0) << "the thread's own read while it does not use them";
+        const RecordReadAhead::UsedHere here(ahead);
+        RecordReader in(companion);
+        EXPECT_EQ(in.readDouble(), 3.0) << "as read ahead";
+    }).join();
+}
+
 // A zero byte in an item (a file damaged by a crash) is shown in the
 // message, which goes on to name the cause and the place: a message is
 // handed on as a C string, which would end at the zero byte.
