@@ -454,3 +454,254 @@ TEST(Cp932, TextsThatComeAgainConvertAsIconvConvertsThem) {
 
 }  // namespace
 }  // namespace zuv
+
+#include <random>
+#include <variant>
+
+namespace zuv {
+namespace {
+
+// iconv asked directly to read code page 932, each text whole: the bytes of
+// the text in UTF-8, or the count of the bytes before the first it refuses
+// (a lead byte at the very end included).
+class DirectDecode {
+  public:
+    DirectDecode() : cd_(iconv_open("UTF-8", "CP932")) {}
+    ~DirectDecode() {
+        if (valid()) iconv_close(cd_);
+    }
+    DirectDecode(const DirectDecode&) = delete;
+    DirectDecode& operator=(const DirectDecode&) = delete;
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    std::variant<std::string, std::size_t> decode(const std::string& bytes) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string out(bytes.size() * 3 + 8, '\0');
+        char* src = const_cast<char*>(bytes.data());
+        std::size_t srcLeft = bytes.size();
+        char* dst = out.data();
+        std::size_t dstLeft = out.size();
+        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1))
+            return bytes.size() - srcLeft;
+        out.resize(out.size() - dstLeft);
+        return out;
+    }
+
+  private:
+    iconv_t cd_;
+};
+
+// What fromCp932 makes of `bytes`: the text, or "refused: " and the message.
+std::string decoded(const std::string& bytes, const std::string& file = "") {
+    try {
+        return fromCp932(bytes, file);
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadData);
+        return std::string("refused: ") + e.what();
+    }
+}
+
+// The message naming the `byte`th byte (counted from 1) on `line` of x.zud.
+std::string refusalAt(std::size_t byte, int line, bool utf8 = false) {
+    return "refused: " + std::to_string(byte) +
+           " バイト目からがシフト JIS（CP932）の文字列ではありません" +
+           (utf8 ? "。UTF-8 で保存されています。シフト JIS で保存してください" : "") +
+           "（ファイル x.zud、" + std::to_string(line) + " 行目）";
+}
+
+// Code page 932 holds every byte 0x00 to 0x7F as the same code point: ASCII
+// runs may be copied as they stand.
+TEST(Cp932Decode, EveryAsciiByteReadsAsItself) {
+    DirectDecode direct;
+    ASSERT_TRUE(direct.valid());
+    for (int b = 0; b < 0x80; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        const auto whole = direct.decode(one);
+        ASSERT_TRUE(std::holds_alternative<std::string>(whole)) << b;
+        EXPECT_EQ(std::get<std::string>(whole), one) << b;
+        EXPECT_EQ(fromCp932("x\x82\xA0" + one + "y"), "xあ" + one + "y") << b;
+    }
+}
+
+// Texts as a data file holds them: ASCII runs short and long, kanji (表 0x95
+// 0x5C and ソ 0x83 0x5C with their second byte the ASCII backslash, 部材情報
+// 0x9594 0x8DDE 0x8FEE 0x95F1), half-width katakana (ｱ 0xB1, ｲ 0xB2), next
+// to each other and apart.
+// Read as iconv reads the whole text, and the same in UTF-8 written out by
+// hand.
+TEST(Cp932Decode, MixedTextsReadAsIconvReadsThemWhole) {
+    DirectDecode direct;
+    ASSERT_TRUE(direct.valid());
+    const std::string longRun(40, '7');
+    const struct Case {
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {"\x95\x5C", "表"},
+        {"a\x95\x5C", "a表"},
+        {"a\x95\x5C"
+         "b",
+         "a表b"},
+        {"12,\x83\x5C\x83\x5C\\~", "12,ソソ\\~"},
+        {"\"\x95\x94\x8D\xDE\x8F\xEE\x95\xF1\",0,0\r\n", "\"部材情報\",0,0\r\n"},
+        {"\xB1" + longRun + "\x95\x5C" + longRun + "\xB1", "ｱ" + longRun + "表" + longRun + "ｱ"},
+        {longRun +
+             "\x83\x5C"
+             "0\x83\x5C" +
+             longRun,
+         longRun + "ソ0ソ" + longRun},
+        {"\xB1\xB2\x95\x5C\xB1~", "ｱｲ表ｱ~"},
+        {"\x81\x80\x81\x40\x87\x54", "÷　Ⅰ"},
+        // Lead bytes of the second range: 漾 0xE0 0x40, 纊 0xFA 0x5C.
+        {"x\xE0\x40y\xFA\x5C\\", "x漾y纊\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        const auto whole = direct.decode(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<std::string>(whole));
+        EXPECT_EQ(std::get<std::string>(whole), c.utf8);
+        EXPECT_EQ(decoded(c.bytes, "x.zud"), c.utf8);
+    }
+}
+
+// Bytes iconv refuses, at different places: the message names the byte
+// counted from 1 in the whole text and its line (counted by hand; CR LF,
+// lone LF and lone CR each end a line). 0x80, 0xA0 and 0xFD to 0xFF are no
+// characters of code page 932, 0x81 0x20 a lead byte with a byte that cannot
+// follow it, and a lead byte at the very end lacks its second.
+TEST(Cp932Decode, RefusedBytesAreNamedByTheirPlaceInTheWholeText) {
+    DirectDecode direct;
+    ASSERT_TRUE(direct.valid());
+    const std::string run(40, '0');
+    const struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t byte;
+        int line;
+        bool utf8;
+    } cases[] = {
+        // 1 2 , 3 4 CR LF " 0x95 0x5C " , then 0x80: the 13th, on line 2.
+        {"0x80 after a kanji", "12,34\r\n\"\x95\x5C\",\x80\r\n", 13, 2, false},
+        // a CR LF b CR LF 0xB1, then 0xA0: the 8th, on line 3.
+        {"0xA0 after katakana", "a\r\nb\r\n\xB1\xA0", 8, 3, false},
+        // 40 digits and CR LF before it: the 43rd, on line 2.
+        {"0xFD after a long run", run + "\r\n\xFD", 43, 2, false},
+        // 表, ten digits, then 0xFF: the 13th.
+        {"0xFF a short run after a kanji",
+         "\x95\x5C"
+         "0123456789\xFF",
+         13, 1, false},
+        // 表, 40 digits, LF, then 0xFE: the 44th, on line 2.
+        {"0xFE a long run after a kanji", "\x95\x5C" + run + "\n\xFE", 44, 2, false},
+        // x , 表 CR, then 0x81 0x20: the 6th, on line 2 (a lone CR).
+        {"a lead byte with a space", "x,\x95\x5C\r\x81\x20", 6, 2, false},
+        // 1 , 2 CR LF ", then 0x95 alone at the end: the 7th, on line 2.
+        {"a lead byte cut at the end", "1,2\r\n\"\x95", 7, 2, false},
+        // 40 digits, ソ, then 0x83 at the end: the 43rd.
+        {"a lead byte at the end after a kanji", run + "\x83\x5C\x83", 43, 1, false},
+        // 1 CR LF, 40 digits, CR LF, then 荷重 in UTF-8 (E8 8D B7 E9 87 8D:
+        // E8 8D and E9 87 are pairs, B7 katakana, 8D a lead byte at the end):
+        // 45 bytes before 荷, the 6th of its bytes is the 51st, on line 3.
+        {"UTF-8 after ASCII", "1\r\n" + run + "\r\n荷重", 51, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto whole = direct.decode(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<std::size_t>(whole));
+        EXPECT_EQ(std::get<std::size_t>(whole) + 1, c.byte);
+        EXPECT_EQ(decoded(c.bytes, "x.zud"), refusalAt(c.byte, c.line, c.utf8));
+    }
+}
+
+// Every pair of bytes that begins beyond ASCII, alone, between ASCII bytes
+// and after a double-byte character: read as iconv reads the whole text, or
+// refused at the byte where iconv refuses it.
+TEST(Cp932Decode, EveryPairOfBytesAsIconvReadsIt) {
+    DirectDecode direct;
+    ASSERT_TRUE(direct.valid());
+    std::size_t mismatches = 0;
+    for (int first = 0x80; first <= 0xFF; ++first)
+        for (int second = 0; second <= 0xFF; ++second) {
+            const std::string pair{static_cast<char>(first), static_cast<char>(second)};
+            for (const std::string& text : {pair, "a" + pair + "b", "\x95\x5C" + pair + "\\"}) {
+                const auto whole = direct.decode(text);
+                const std::string expected =
+                    std::holds_alternative<std::string>(whole)
+                        ? std::get<std::string>(whole)
+                        : "refused: " + std::to_string(std::get<std::size_t>(whole) + 1) +
+                              " バイト目から";
+                std::string got = decoded(text);
+                if (got.rfind("refused: ", 0) == 0) got = got.substr(0, expected.size());
+                if (got != expected && ++mismatches <= 10)
+                    ADD_FAILURE() << ::testing::PrintToString(text) << ": got "
+                                  << ::testing::PrintToString(got) << ", iconv "
+                                  << ::testing::PrintToString(expected);
+            }
+        }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// Texts made at random (a fixed seed) of ASCII runs of every length up to
+// beyond what is copied apart, the characters of code page 932 (every
+// double-byte one iconv reads, half-width katakana) and, in some, bytes
+// iconv refuses: byte for byte what iconv makes of each whole text, or
+// refused at the byte iconv names.
+TEST(Cp932Decode, RandomMixesAsIconvReadsThemWhole) {
+    DirectDecode direct;
+    ASSERT_TRUE(direct.valid());
+    std::vector<std::string> pairs;
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            if (std::holds_alternative<std::string>(direct.decode(pair))) pairs.push_back(pair);
+        }
+    ASSERT_GT(pairs.size(), 7000u);
+    const std::string asciiBytes = "0123456789,.-\"\r\n \\~@[]`{}\t";
+    const std::string refusedBytes[] = {"\x80", "\xA0",     "\xFD",     "\xFE",
+                                        "\xFF", "\x81\x20", "\x81\x7F", "\x85\x40"};
+    std::mt19937 random(20261215);
+    const auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::size_t refused = 0;
+    std::size_t mismatches = 0;
+    for (int t = 0; t < 3000; ++t) {
+        std::string text;
+        const bool withFault = t % 4 == 3;
+        const std::size_t pieces = 1 + below(30);
+        for (std::size_t p = 0; p < pieces; ++p) {
+            switch (below(withFault ? 5 : 4)) {
+                case 0:
+                case 1:
+                    for (std::size_t k = below(below(2) ? 8 : 80); k > 0; --k)
+                        text += asciiBytes[below(asciiBytes.size())];
+                    break;
+                case 2:
+                    for (std::size_t k = 1 + below(4); k > 0; --k)
+                        text += pairs[below(pairs.size())];
+                    break;
+                case 3: text += static_cast<char>(0xA1 + below(0xDF - 0xA1 + 1)); break;
+                default: text += refusedBytes[below(std::size(refusedBytes))];
+            }
+        }
+        if (withFault && below(4) == 0) text += static_cast<char>(0x81 + below(0x1F));
+        const auto whole = direct.decode(text);
+        std::string expected;
+        if (std::holds_alternative<std::string>(whole)) {
+            expected = std::get<std::string>(whole);
+        } else {
+            ++refused;
+            expected =
+                "refused: " + std::to_string(std::get<std::size_t>(whole) + 1) + " バイト目から";
+        }
+        std::string got = decoded(text);
+        if (got.rfind("refused: ", 0) == 0) got = got.substr(0, expected.size());
+        if (got != expected && ++mismatches <= 10)
+            ADD_FAILURE() << ::testing::PrintToString(text) << ": got "
+                          << ::testing::PrintToString(got) << ", iconv "
+                          << ::testing::PrintToString(expected);
+    }
+    EXPECT_EQ(mismatches, 0u);
+    EXPECT_GT(refused, 300u);  // the faulty texts are refused, most at some byte within
+}
+
+}  // namespace
+}  // namespace zuv
