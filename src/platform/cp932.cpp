@@ -36,13 +36,20 @@ class Converter {
     // Converts `in`; on an unconvertible or invalid sequence returns false and
     // sets `badOffset` to the offset in `in` where it starts.
     bool convert(std::string_view in, std::string& out, std::size_t& badOffset) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         out.clear();
-        out.resize(in.size() * 2 + 16);
+        return append(in, out, badOffset);
+    }
+
+    // The same, the conversion appended to `out` (which keeps what it held
+    // before; after a refusal what follows that is unspecified).
+    bool append(std::string_view in, std::string& out, std::size_t& badOffset) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        const std::size_t start = out.size();
+        out.resize(start + in.size() * 2 + 16);
         char* src = const_cast<char*>(in.data());
         std::size_t srcLeft = in.size();
-        char* dst = out.data();
-        std::size_t dstLeft = out.size();
+        char* dst = out.data() + start;
+        std::size_t dstLeft = out.size() - start;
         while (srcLeft > 0) {
             std::size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
             if (r != static_cast<std::size_t>(-1)) break;
@@ -310,29 +317,94 @@ std::string toCp932(std::string_view utf8, std::string_view where) {
     return out;
 }
 
+namespace {
+
+// The refusal of bytes that are not code page 932, the first bad one after
+// `bad` bytes of the whole text.
+[[noreturn]] void refuseBytes(std::string_view cp932, std::size_t bad, std::string_view where) {
+    // That byte is the one after them, on the line after the line ends before
+    // it (CR LF one end; CR and LF stand only for themselves in code page
+    // 932, never as the second byte of a character).
+    std::string msg =
+        std::to_string(bad + 1) + " バイト目からがシフト JIS（CP932）の文字列ではありません";
+    // A file saved again by an editor or a spreadsheet in UTF-8 is the
+    // usual cause: said so, the engineer knows how to mend it.
+    if (isUtf8(cp932)) msg += "。UTF-8 で保存されています。シフト JIS で保存してください";
+    if (!where.empty()) {
+        int line = 1;
+        for (std::size_t i = 0; i < bad; ++i)
+            if (cp932[i] == '\n' ||
+                (cp932[i] == '\r' && (i + 1 >= cp932.size() || cp932[i + 1] != '\n')))
+                ++line;
+        msg += "（ファイル " + std::string(where) + "、" + std::to_string(line) + " 行目）";
+    }
+    throw RuntimeError(ErrorKind::BadData, msg);
+}
+
+// The offset of the first byte from `from` on that is beyond ASCII, or the
+// length of the text; eight bytes looked at a time.
+std::size_t nextNonAscii(std::string_view s, std::size_t from) {
+    std::size_t i = from;
+    for (; i + 8 <= s.size(); i += 8) {
+        const std::uint64_t high = load<std::uint64_t>(s.data() + i) & kHighBits;
+        if (high == 0) continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
+// Whether a byte of code page 932 opens a character of two bytes.
+constexpr bool isLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// ASCII runs shorter than this between characters beyond ASCII go through
+// iconv with them: one call of iconv costs more than a few bytes within it.
+constexpr std::size_t kShortestCopiedRun = 32;
+
+}  // namespace
+
+// A data file and its companion are tens of kilobytes of digits and commas
+// with a few captions in Japanese: the ASCII runs are copied as they stand
+// (code page 932 holds 0x00 to 0x7F byte for byte) and only the stretches
+// beyond ASCII go through iconv. Code page 932 keeps no state from one
+// character to the next, so a stretch converts alike alone and within the
+// whole text, provided it ends between characters: it begins at a byte
+// beyond ASCII and runs over every character that begins with such a byte,
+// the second byte of a double-byte character included, which may lie in
+// the ASCII range (表 is 0x95 0x5C, ソ 0x83 0x5C). Bytes iconv refuses
+// (0x80, 0xA0, 0xFD to 0xFF, a lead byte without a second) are left to it:
+// it refuses them within the stretch as within the whole text, and the
+// stretch's start counted in gives the place in the whole text.
 std::string fromCp932(std::string_view cp932, std::string_view where) {
     if (isAscii(cp932)) return std::string(cp932);
+    const std::size_t n = cp932.size();
     std::string out;
-    std::size_t bad = 0;
-    if (!decoder().convert(cp932, out, bad)) {
-        // `bad` counts the bytes before the first that cannot be read: that
-        // byte is the one after them, on the line after the line ends before
-        // it (CR LF one end; CR and LF stand only for themselves in code page
-        // 932, never as the second byte of a character).
-        std::string msg =
-            std::to_string(bad + 1) + " バイト目からがシフト JIS（CP932）の文字列ではありません";
-        // A file saved again by an editor or a spreadsheet in UTF-8 is the
-        // usual cause: said so, the engineer knows how to mend it.
-        if (isUtf8(cp932)) msg += "。UTF-8 で保存されています。シフト JIS で保存してください";
-        if (!where.empty()) {
-            int line = 1;
-            for (std::size_t i = 0; i < bad; ++i)
-                if (cp932[i] == '\n' ||
-                    (cp932[i] == '\r' && (i + 1 >= cp932.size() || cp932[i + 1] != '\n')))
-                    ++line;
-            msg += "（ファイル " + std::string(where) + "、" + std::to_string(line) + " 行目）";
+    out.reserve(n + n / 4);
+    std::size_t copied = 0;  // bytes of the input in `out`
+    while (copied < n) {
+        const std::size_t begin = nextNonAscii(cp932, copied);
+        out.append(cp932.data() + copied, begin - copied);
+        if (begin == n) break;
+        std::size_t end = begin;
+        for (;;) {
+            while (end < n && static_cast<unsigned char>(cp932[end]) >= 0x80)
+                end += isLeadByte(static_cast<unsigned char>(cp932[end])) ? 2 : 1;
+            if (end >= n) {
+                end = n;  // a lead byte at the very end: iconv refuses it
+                break;
+            }
+            const std::size_t next = nextNonAscii(cp932.substr(0, end + kShortestCopiedRun), end);
+            if (next == end + kShortestCopiedRun || next == n) break;
+            end = next;
         }
-        throw RuntimeError(ErrorKind::BadData, msg);
+        std::size_t bad = 0;
+        if (!decoder().append(cp932.substr(begin, end - begin), out, bad))
+            refuseBytes(cp932, begin + bad, where);
+        copied = end;
     }
     return out;
 }
