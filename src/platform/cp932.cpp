@@ -361,50 +361,88 @@ constexpr bool isLeadByte(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
-// ASCII runs shorter than this between characters beyond ASCII go through
-// iconv with them: one call of iconv costs more than a few bytes within it.
-constexpr std::size_t kShortestCopiedRun = 32;
+// The UTF-8 form of each character of code page 932 read so far, as iconv
+// reads it alone: the encoding keeps no state from one character to the
+// next, so a character reads alike alone and within a text. An entry is 0
+// (not read yet) or length << 24 | third byte << 16 | second << 8 | first,
+// the length 1 to 3. The single bytes 0x80 to 0xFF come first, then the
+// double-byte characters, lead byte by lead byte, each with the second
+// bytes 0x40 to 0xFC. Shared by every thread as the table of the other
+// direction is, and for the same reasons safe: an entry only ever changes
+// from 0 to the one value iconv gives for its character.
+constexpr std::size_t kSingleBytes = 0x80;
+constexpr unsigned kFirstTrail = 0x40;
+constexpr unsigned kLastTrail = 0xFC;
+constexpr std::size_t kTrails = kLastTrail - kFirstTrail + 1;
+constexpr std::size_t kLeads = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+Entry gReadTable[kSingleBytes + kLeads * kTrails];
+constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
+// The entry of the character of `length` bytes at `p`; kNoEntry for a
+// second byte outside 0x40..0xFC (no character of code page 932).
+std::size_t readEntryOf(const unsigned char* p, std::size_t length) {
+    if (length == 1) return p[0] - 0x80u;
+    if (p[1] < kFirstTrail || p[1] > kLastTrail) return kNoEntry;
+    const std::size_t lead = p[0] <= 0x9F ? p[0] - 0x81u : p[0] - 0xE0u + (0x9F - 0x81 + 1);
+    return kSingleBytes + lead * kTrails + (p[1] - kFirstTrail);
+}
+
+// The entry of the character `bytes`, read through iconv when first met; 0
+// when iconv reads no character of one to three UTF-8 bytes from them.
+[[gnu::noinline]] std::uint32_t firstReading(std::size_t entry, std::string_view bytes) {
+    thread_local std::string one;  // its room kept from call to call
+    std::size_t bad = 0;
+    if (!decoder().convert(bytes, one, bad) || one.empty() || one.size() > 3) return 0;
+    std::uint32_t value = static_cast<std::uint32_t>(one.size()) << 24;
+    for (std::size_t k = 0; k < one.size(); ++k)
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(one[k])) << (8 * k);
+    gReadTable[entry].store(value, std::memory_order_relaxed);
+    return value;
+}
 
 }  // namespace
 
 // A data file and its companion are tens of kilobytes of digits and commas
 // with a few captions in Japanese: the ASCII runs are copied as they stand
-// (code page 932 holds 0x00 to 0x7F byte for byte) and only the stretches
-// beyond ASCII go through iconv. Code page 932 keeps no state from one
-// character to the next, so a stretch converts alike alone and within the
-// whole text, provided it ends between characters: it begins at a byte
-// beyond ASCII and runs over every character that begins with such a byte,
-// the second byte of a double-byte character included, which may lie in
-// the ASCII range (表 is 0x95 0x5C, ソ 0x83 0x5C). Bytes iconv refuses
-// (0x80, 0xA0, 0xFD to 0xFF, a lead byte without a second) are left to it:
-// it refuses them within the stretch as within the whole text, and the
-// stretch's start counted in gives the place in the whole text.
+// (code page 932 holds 0x00 to 0x7F byte for byte) and each character
+// beyond ASCII is taken from the table of iconv's readings. A character
+// begins at a byte beyond ASCII; one that begins with a lead byte takes the
+// next byte too, which may lie in the ASCII range (表 is 0x95 0x5C, ソ 0x83
+// 0x5C). Where iconv reads no character alone (0x80, 0xA0, 0xFD to 0xFF, a
+// lead byte without a fitting second, or at the very end) it is asked of
+// those bytes and refuses them as it refuses them within the whole text.
 std::string fromCp932(std::string_view cp932, std::string_view where) {
     if (isAscii(cp932)) return std::string(cp932);
     const std::size_t n = cp932.size();
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(cp932.data());
     std::string out;
     out.reserve(n + n / 4);
-    std::size_t copied = 0;  // bytes of the input in `out`
-    while (copied < n) {
-        const std::size_t begin = nextNonAscii(cp932, copied);
-        out.append(cp932.data() + copied, begin - copied);
-        if (begin == n) break;
-        std::size_t end = begin;
-        for (;;) {
-            while (end < n && static_cast<unsigned char>(cp932[end]) >= 0x80)
-                end += isLeadByte(static_cast<unsigned char>(cp932[end])) ? 2 : 1;
-            if (end >= n) {
-                end = n;  // a lead byte at the very end: iconv refuses it
-                break;
+    std::size_t at = 0;
+    while (at < n) {
+        const std::size_t ascii = nextNonAscii(cp932, at);
+        out.append(cp932.data() + at, ascii - at);
+        at = ascii;
+        while (at < n && bytes[at] >= 0x80) {
+            const std::size_t length = isLeadByte(bytes[at]) && at + 1 < n ? 2 : 1;
+            const std::size_t entry = readEntryOf(bytes + at, length);
+            std::uint32_t value =
+                entry == kNoEntry ? 0 : gReadTable[entry].load(std::memory_order_relaxed);
+            if (value == 0 && entry != kNoEntry)
+                value = firstReading(entry, cp932.substr(at, length));
+            if (value == 0) {
+                // No character iconv reads alone: it names the fault.
+                std::size_t bad = 0;
+                if (!decoder().append(cp932.substr(at, length), out, bad))
+                    refuseBytes(cp932, at + bad, where);
+                at += length;
+                continue;
             }
-            const std::size_t next = nextNonAscii(cp932.substr(0, end + kShortestCopiedRun), end);
-            if (next == end + kShortestCopiedRun || next == n) break;
-            end = next;
+            const char utf8[3] = {static_cast<char>(value & 0xFF),
+                                  static_cast<char>((value >> 8) & 0xFF),
+                                  static_cast<char>((value >> 16) & 0xFF)};
+            out.append(utf8, value >> 24);
+            at += length;
         }
-        std::size_t bad = 0;
-        if (!decoder().append(cp932.substr(begin, end - begin), out, bad))
-            refuseBytes(cp932, begin + bad, where);
-        copied = end;
     }
     return out;
 }

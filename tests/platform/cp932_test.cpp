@@ -705,3 +705,42 @@ TEST(Cp932Decode, RandomMixesAsIconvReadsThemWhole) {
 
 }  // namespace
 }  // namespace zuv
+
+namespace zuv {
+namespace {
+
+// Threads reading at once (a data file read ahead while a window reads a
+// report): every thread meets the characters at about the same time and
+// each gets what iconv reads of the whole text.
+TEST(Cp932Decode, ThreadsReadingAtOnceAgreeWithIconv) {
+    DirectDecode direct;
+    ASSERT_TRUE(direct.valid());
+    std::vector<std::string> texts;
+    std::vector<std::string> expected;
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+        for (int trail = 0x40; trail <= 0xFC; trail += 3) {
+            const std::string text =
+                "1,\"" + std::string{static_cast<char>(lead), static_cast<char>(trail)} +
+                "\xB1\",\\" + std::string{static_cast<char>(lead), '\x5C'};
+            const auto whole = direct.decode(text);
+            if (!std::holds_alternative<std::string>(whole)) continue;
+            texts.push_back(text);
+            expected.push_back(std::get<std::string>(whole));
+        }
+    ASSERT_GT(texts.size(), 2000u);
+    constexpr int kThreads = 4;
+    std::vector<std::size_t> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const std::size_t k = t % 2 ? i : texts.size() - 1 - i;
+                if (fromCp932(texts[k]) != expected[k]) ++wrong[static_cast<std::size_t>(t)];
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0u) << t;
+}
+
+}  // namespace
+}  // namespace zuv
