@@ -342,9 +342,16 @@ namespace {
 }
 
 // The offset of the first byte from `from` on that is beyond ASCII, or the
-// length of the text; eight bytes looked at a time.
+// length of the text; thirty-two bytes looked at a time, then eight.
 std::size_t nextNonAscii(std::string_view s, std::size_t from) {
     std::size_t i = from;
+    for (; i + 32 <= s.size(); i += 32) {
+        const char* p = s.data() + i;
+        if (((load<std::uint64_t>(p) | load<std::uint64_t>(p + 8) | load<std::uint64_t>(p + 16) |
+              load<std::uint64_t>(p + 24)) &
+             kHighBits) != 0)
+            break;
+    }
     for (; i + 8 <= s.size(); i += 8) {
         const std::uint64_t high = load<std::uint64_t>(s.data() + i) & kHighBits;
         if (high == 0) continue;
