@@ -422,6 +422,9 @@ static int run(int argc, char** argv) {
     // converted, while the thread of the calculation is started and the model
     // set up.
     zuv::RecordReadAhead readAhead({dataFile, fs::path(dataFile).replace_extension(".zud")});
+    // And the plate table of the program folder.
+    const fs::path tables = programFolder(argv[0]);
+    zuv::data::KhyoTableAhead khyo(tables);
     // The calculation's deep calls run on a stack in large pages.
     return zuv::onLargeStack(zuv::kProgramStack, [&]() -> int {
         const zuv::RecordReadAhead::UsedHere readAheadHere(readAhead);
@@ -430,10 +433,7 @@ static int run(int argc, char** argv) {
         // with it, at once, instead of text by text (some fifteen thousand of
         // them after a run) just before.
         zuv::data::DesignData* const d = zuv::data::makeDesignData().release();
-        // The plate table of the program folder is read while the data file is.
-        const fs::path tables = programFolder(argv[0]);
         d->ProgramPath = tables;
-        zuv::data::KhyoTableAhead khyo(*d);
         {
             std::error_code ec;
             const auto st = fs::status(dataFile, ec);

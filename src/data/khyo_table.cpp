@@ -141,13 +141,17 @@ bool Read_Khyo(DesignData& d, Prompt& prompt) {
 }
 
 KhyoTableAhead::KhyoTableAhead(const DesignData& d)
-    : folder_(tablesFolder(d)),
-      table_(std::async(std::launch::async,
-                        [folder = folder_,
-                         table = std::make_unique<Array1<KhyoRec, 0, 200>>(d.KhyoTable)]() mutable {
-                            loadKhyoTable(khyoTableFile(folder), *table);
-                            return std::move(table);
-                        })) {}
+    : KhyoTableAhead(tablesFolder(d), std::make_unique<Table>(d.KhyoTable)) {}
+
+KhyoTableAhead::KhyoTableAhead(const std::filesystem::path& folder)
+    : KhyoTableAhead(folder, std::make_unique<Table>()) {}
+
+KhyoTableAhead::KhyoTableAhead(const std::filesystem::path& folder, std::unique_ptr<Table> table)
+    : folder_(folder),
+      table_(std::async(std::launch::async, [folder, table = std::move(table)]() mutable {
+          loadKhyoTable(khyoTableFile(folder), *table);
+          return std::move(table);
+      })) {}
 
 bool KhyoTableAhead::take(DesignData& d, Prompt& prompt) {
     if (table_.valid()) {

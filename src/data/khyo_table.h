@@ -51,12 +51,18 @@ bool Read_Khyo(DesignData& d, Prompt& prompt);
 class KhyoTableAhead {
   public:
     explicit KhyoTableAhead(const DesignData& d);
+    // The same from the tables folder `folder` into the table a new model
+    // holds, before there is a model (zuv-calc reads it while its model is
+    // set up).
+    explicit KhyoTableAhead(const std::filesystem::path& folder);
     // Read_Khyo, for which the table read ahead stands when it came whole
     // from the folder the data still name; a table that could not be read,
     // or another folder, is read by Read_Khyo, which tells why it fails.
     bool take(DesignData& d, Prompt& prompt);
 
   private:
+    using Table = Array1<KhyoRec, 0, 200>;
+    KhyoTableAhead(const std::filesystem::path& folder, std::unique_ptr<Table> table);
     std::filesystem::path folder_;
     std::future<std::unique_ptr<Array1<KhyoRec, 0, 200>>> table_;
 };

@@ -508,6 +508,25 @@ TEST_F(KhyoFixture, TheTableReadAheadIsTakenOnce) {
     expectFailureBox();
 }
 
+// zuv-calc reads the table ahead before its model exists, into the table a
+// new model holds: taken into a new model, it is what Read_Khyo reads there,
+// the slots no case reaches included (a table file of fewer cases than the
+// model has slots leaves them as a new model holds them).
+TEST_F(KhyoFixture, ATableReadAheadBeforeAnyModelIsWhatANewModelReads) {
+    write(completeTable());
+    KhyoTableAhead ahead(dir.path());
+    const std::unique_ptr<DesignData> fresh = makeDesignData();
+    fresh->AppPath = dir.path();
+    ASSERT_TRUE(ahead.take(*fresh, prompt));
+    EXPECT_TRUE(prompt.asked.empty());
+    const std::unique_ptr<DesignData> read = makeDesignData();
+    read->AppPath = dir.path();
+    ASSERT_TRUE(Read_Khyo(*read, prompt));
+    EXPECT_TRUE(fresh->KhyoTable == read->KhyoTable);
+    EXPECT_EQ(fresh->KhyoTable(1).No, 1);
+    EXPECT_EQ(fresh->KhyoTable(200).No, makeDesignData()->KhyoTable(200).No);
+}
+
 // A table read ahead from a folder the data no longer name is not taken:
 // the table of the folder they name is read, with its extra case.
 TEST_F(KhyoFixture, ATableReadAheadFromAnotherFolderIsNotTaken) {
