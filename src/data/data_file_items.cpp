@@ -80,7 +80,7 @@ void LayoutReader::refuseFraction(const Item& item) const {
          "値 " + generalNumber(in_.lastWholeRead()) + " は整数ではありません（整数の項目です）");
 }
 
-void LayoutReader::i16(int16_t& v, const Item& item) {
+void LayoutReader::checked(int16_t& v, const Item& item) {
     v = guarded(item, [&] {
         refuseEmptyNumber();
         return in_.readInt16();
@@ -88,7 +88,7 @@ void LayoutReader::i16(int16_t& v, const Item& item) {
     if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
     checkWhole(v, item);
 }
-void LayoutReader::i32(int32_t& v, const Item& item) {
+void LayoutReader::checked(int32_t& v, const Item& item) {
     v = guarded(item, [&] {
         refuseEmptyNumber();
         return in_.readInt32();
@@ -96,7 +96,7 @@ void LayoutReader::i32(int32_t& v, const Item& item) {
     if (!in_.textAfterQuote().empty()) refuseTextAfterQuote(item, nullptr);
     checkWhole(v, item);
 }
-void LayoutReader::dbl(double& v, const Item& item) {
+void LayoutReader::checked(double& v, const Item& item) {
     v = guarded(item, [&] {
         refuseEmptyNumber();
         return in_.readDouble();

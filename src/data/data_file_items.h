@@ -5,11 +5,13 @@
 // and names the file, the line and the item in every error.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 
+#include "data/rounding.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
 
@@ -86,9 +88,21 @@ class LayoutReader {
     // An Integer or Long item of a current-version file that is no whole
     // number (2.5) is refused too, rather than rounded: the writer writes
     // whole numbers there. Older versions round it, as their programs did.
-    void i16(int16_t& v, const Item& item);
-    void i32(int32_t& v, const Item& item);
-    void dbl(double& v, const Item& item);
+    // The common item is read in line (readCommonNumber), any other by the
+    // checked reads.
+    void i16(int16_t& v, const Item& item) {
+        if (!readCommonNumber(item, [&] { return in_.readConvertedWhole(v); })) checked(v, item);
+    }
+    void i32(int32_t& v, const Item& item) {
+        if (!readCommonNumber(item, [&] { return in_.readConvertedWhole(v); })) checked(v, item);
+    }
+    void dbl(double& v, const Item& item) {
+        if (!readCommonNumber(item, [&] {
+                return in_.readConvertedNumber(
+                    v, [](double x) { return std::fabs(x) <= kLargestStoredMagnitude; });
+            }))
+            checked(v, item);
+    }
     // A text; one holding a double quote (only a text without quotes can)
     // is an error naming the item, as the writer could not save it again.
     void str(std::string& v, const Item& item);
@@ -127,6 +141,25 @@ class LayoutReader {
     void endRecord();
     // An item read from a line after its record's own.
     [[noreturn]] void itemOnLaterLine(const Item& item) const;
+    void checked(int16_t& v, const Item& item);
+    void checked(int32_t& v, const Item& item);
+    void checked(double& v, const Item& item);
+    // The common item of a current file opened with its numbers converted
+    // ahead: a plain number on its record's own line, ending at a comma or
+    // the line end, that `read` takes (a whole number within the type for an
+    // integer item, a magnitude a stored value holds for a number). No check
+    // of the checked reads can refuse such an item (it is neither blank nor
+    // empty, has no quote, and needs no rounding), so it is read without
+    // them, with the same line and item kept for later messages: true. Any
+    // other item is left to the checked reads, nothing read: false.
+    template <class Read>
+    bool readCommonNumber(const Item& item, Read read) {
+        if (version_ < kWholeRecordsFrom || in_.lineNumber() != recordLine_ || !read())
+            return false;
+        itemLine_ = recordLine_;
+        lastItem_ = item;
+        return true;
+    }
     template <class F>
     auto guarded(const Item& item, F f) {
         itemLine_ = in_.lineNumber();

@@ -159,23 +159,6 @@ std::string RecordReader::rawItem(bool& quoted) {
     return item;
 }
 
-void RecordReader::endItem() {
-    // The separator: a comma, or the line end.
-    endedLine_ = pos_ < text_.size() && isLineEnd(text_[pos_]);
-    if (pos_ < text_.size()) {
-        if (text_[pos_] == ',') {
-            ++pos_;
-        } else if (text_[pos_] == '\r') {
-            ++pos_;
-            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-            ++line_;
-        } else if (text_[pos_] == '\n') {
-            ++pos_;
-            ++line_;
-        }
-    }
-}
-
 namespace {
 
 // The plain number item at `begin` (see readPlainNumber) into `v`: the end of

@@ -144,13 +144,56 @@ class RecordReader {
     // to a whole number (2.5 for the 2 it gave).
     double lastWholeRead() const { return lastWhole_; }
 
+    // The common item of a file read with its numbers converted ahead, taken
+    // at the cost of a look-up: the next item when it is a plain number that
+    // was converted ahead, starting right here and ending at a comma or a
+    // line end (not at the end of the file), and `accept` takes its value.
+    // It is then read as readDouble reads it, and true; otherwise nothing is
+    // read, and false, and the item is for the reads above to take.
+    template <class Accept>
+    bool readConvertedNumber(double& v, Accept accept) {
+        const Converted* c = convertedHere();
+        if (!c || !accept(c->value)) return false;
+        v = c->value;
+        takeConverted(*c);
+        return true;
+    }
+    // The same for readInt16 and readInt32: a whole number within `Int`,
+    // which they give as it stands.
+    template <class Int>
+    bool readConvertedWhole(Int& v) {
+        const Converted* c = convertedHere();
+        if (!c || !(c->value >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+                    c->value <= static_cast<double>(std::numeric_limits<Int>::max()) &&
+                    static_cast<double>(static_cast<Int>(c->value)) == c->value))
+            return false;
+        v = static_cast<Int>(c->value);
+        lastWhole_ = c->value;
+        takeConverted(*c);
+        return true;
+    }
+
   private:
     [[noreturn]] void refuseTextAfterNumber(int line) const;
     [[noreturn]] void refuseEmptyNumber() const;
     [[noreturn]] void pastEnd() const;
     std::string rawItem(bool& quoted);
-    // After an item: consumes its separator (a comma or a line end).
-    void endItem();
+    // After an item: consumes its separator (a comma or a line end), if any.
+    void endItem() {
+        if (pos_ >= text_.size()) {
+            endedLine_ = false;
+            return;
+        }
+        const char c = text_[pos_];
+        endedLine_ = c == '\r' || c == '\n';
+        if (c == ',') {
+            ++pos_;
+        } else if (endedLine_) {
+            ++pos_;
+            if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+            ++line_;
+        }
+    }
     // A number item in the plain form the writers use ("-0.385", "12",
     // "1.5E-05": a minus, digits, a point with digits, an exponent), ending at
     // its separator: read in place into `v` and consumed. The text is already
@@ -196,6 +239,24 @@ class RecordReader {
     std::vector<Converted> converted_;
     std::size_t nextConverted_ = 0;
     bool convertedAhead_ = false;
+    // The number converted ahead that starts at the read position and ends at
+    // a comma or a line end, if any; those passed are passed for good.
+    const Converted* convertedHere() {
+        const std::size_t count = converted_.size();
+        std::size_t k = nextConverted_;
+        while (k < count && converted_.data()[k].at < pos_) ++k;
+        nextConverted_ = k;
+        if (k == count) return nullptr;
+        const Converted& c = converted_.data()[k];
+        return c.at == pos_ && c.end < text_.size() ? &c : nullptr;
+    }
+    // Reads it, as readPlainNumber does.
+    void takeConverted(const Converted& c) {
+        ++nextConverted_;
+        afterQuote_.clear();
+        pos_ = c.end;
+        endItem();
+    }
 };
 
 // Where the records of a table of fixed-size records (a group of the plate
