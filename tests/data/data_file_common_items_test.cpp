@@ -24,21 +24,8 @@
 namespace zuv::data {
 namespace {
 
-// The lines of a file with CR LF ends, and the file again from its lines.
-std::vector<std::string> linesOf(const std::string& bytes) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-std::string joined(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& l : lines) bytes += l + "\r\n";
-    return bytes;
-}
+using testing::joinLines;
+using testing::linesOf;
 
 // Item `place` (0-based) of line `line` (1-based) of the file's lines, put
 // through `edit`; its text as written.
@@ -54,6 +41,15 @@ std::string editItem(std::vector<std::string>& lines, int line, int place,
     const std::size_t end = std::min(l.find(',', at), l.size());
     const std::string written = l.substr(at, end - at);
     l.replace(at, end - at, edit(written));
+    return written;
+}
+
+// The same in the file's bytes.
+std::string editItem(std::string& bytes, int line, int place,
+                     const std::function<std::string(const std::string&)>& edit) {
+    std::vector<std::string> lines = linesOf(bytes);
+    const std::string written = editItem(lines, line, place, edit);
+    bytes = joinLines(lines);
     return written;
 }
 
@@ -151,20 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
         // and no number at all.
         CommonItemCase{"AnAreaFollowedByAQuote", "names.zud",
                        [](std::string& b) {
-                           auto l = linesOf(b);
                            const std::string v =
-                               editItem(l, 3, 0, [](const std::string& s) { return s + "\""; });
-                           b = joined(l);
+                               editItem(b, 3, 0, [](const std::string& s) { return s + "\""; });
                            auto r = notANumber("names.zud", 3, "TekkinAs(1,1,0,0)", v + "\"");
                            r.parts.push_back(kCompanion);
                            return r;
                        }},
         CommonItemCase{"ADiameterFollowedByText", "names.zud",
                        [](std::string& b) {
-                           auto l = linesOf(b);
                            const std::string v =
-                               editItem(l, 4, 8, [](const std::string& s) { return s + "mm"; });
-                           b = joined(l);
+                               editItem(b, 4, 8, [](const std::string& s) { return s + "mm"; });
                            return notANumber("names.zud", 4, "HaikinKei(9,1,0,0)", v + "mm");
                        }},
         CommonItemCase{"AFlagFollowedByAQuotedText", "names.zud",
@@ -172,15 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                            auto l = linesOf(b);
                            const std::string v = editItem(
                                l, 1332, 4, [](const std::string& s) { return s + "\"x\""; });
-                           b = joined(l);
+                           b = joinLines(l);
                            return notANumber("names.zud", 1332, "HaikinFlag(5,1,0,0)", v + "\"x\"");
                        }},
         CommonItemCase{"AHeightFollowedByText", "names.zuv",
                        [](std::string& b) {
-                           auto l = linesOf(b);
                            const std::string v =
-                               editItem(l, 12, 1, [](const std::string& s) { return s + "m"; });
-                           b = joined(l);
+                               editItem(b, 12, 1, [](const std::string& s) { return s + "m"; });
                            return notANumber("names.zuv", 12, "Hyoukou(2)", v + "m");
                        }},
         // The last value of the companion is the last thing in the file: it
@@ -197,27 +187,21 @@ INSTANTIATE_TEST_SUITE_P(
         // fraction is no Integer or Long of a current file.
         CommonItemCase{"ADiameterWithAPointZero", "names.zud",
                        [](std::string& b) {
-                           auto l = linesOf(b);
-                           editItem(l, 4, 3, [](const std::string& s) { return s + ".0"; });
-                           b = joined(l);
+                           editItem(b, 4, 3, [](const std::string& s) { return s + ".0"; });
                            return Refusal{};
                        }},
         CommonItemCase{"ADiameterAndAHalf", "names.zud",
                        [](std::string& b) {
-                           auto l = linesOf(b);
                            const std::string v =
-                               editItem(l, 4, 3, [](const std::string& s) { return s + ".5"; });
-                           b = joined(l);
+                               editItem(b, 4, 3, [](const std::string& s) { return s + ".5"; });
                            return Refusal{ErrorKind::BadData,
                                           {at("names.zud", 4, "HaikinKei(4,1,0,0)") + "値 " + v +
                                            ".5 は整数ではありません"}};
                        }},
         CommonItemCase{"ALongMaskAndAHalf", "names.zuv",
                        [](std::string& b) {
-                           auto l = linesOf(b);
                            const std::string v =
-                               editItem(l, 4, 4, [](const std::string& s) { return s + ".5"; });
-                           b = joined(l);
+                               editItem(b, 4, 4, [](const std::string& s) { return s + ".5"; });
                            return Refusal{ErrorKind::BadData,
                                           {at("names.zuv", 4, "HanchiKouryoMask") + "値 " + v +
                                            ".5 は整数ではありません"}};
@@ -226,9 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         // table, on its own line.
         CommonItemCase{"ADiameterBeyondTheAreaTable", "names.zud",
                        [](std::string& b) {
-                           auto l = linesOf(b);
-                           editItem(l, 5, 6, [](const std::string&) { return "52"; });
-                           b = joined(l);
+                           editItem(b, 5, 6, [](const std::string&) { return "52"; });
                            return Refusal{ErrorKind::BadData,
                                           {at("names.zud", 5, "HaikinKei2(7,1,0,0)") +
                                            "値 52 は 0 ～ 51 の範囲外です"}};
@@ -236,18 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond an Integer: the overflow, at the item's line.
         CommonItemCase{"AFlagBeyondAnInteger", "names.zud",
                        [](std::string& b) {
-                           auto l = linesOf(b);
-                           editItem(l, 1332, 0, [](const std::string&) { return "32768"; });
-                           b = joined(l);
+                           editItem(b, 1332, 0, [](const std::string&) { return "32768"; });
                            return Refusal{
                                ErrorKind::Overflow,
                                {"names.zud の 1332 行目、項目 HaikinFlag(1,1,0,0)", "32768"}};
                        }},
         CommonItemCase{"AnAreaBeyondAStoredValue", "names.zud",
                        [](std::string& b) {
-                           auto l = linesOf(b);
-                           editItem(l, 3, 4, [](const std::string&) { return "2E+300"; });
-                           b = joined(l);
+                           editItem(b, 3, 4, [](const std::string&) { return "2E+300"; });
                            return Refusal{ErrorKind::BadData,
                                           {at("names.zud", 3, "TekkinAs(5,1,0,0)") +
                                            "値 2E+300 は大きすぎます"}};
@@ -257,16 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
                        [](std::string& b) {
                            auto l = linesOf(b);
                            l.insert(l.begin() + 3, "");
-                           b = joined(l);
+                           b = joinLines(l);
                            return Refusal{
                                ErrorKind::BadData,
                                {at("names.zud", 4, "HaikinKei(1,1,0,0)") + "空行があります"}};
                        }},
         CommonItemCase{"AFlagLeftEmpty", "names.zud",
                        [](std::string& b) {
-                           auto l = linesOf(b);
-                           editItem(l, 1332, 2, [](const std::string&) { return ""; });
-                           b = joined(l);
+                           editItem(b, 1332, 2, [](const std::string&) { return ""; });
                            return Refusal{ErrorKind::BadData,
                                           {at("names.zud", 1332, "HaikinFlag(3,1,0,0)") +
                                            "数値の項目が空です"}};
@@ -279,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                            const std::size_t comma = l.at(3).rfind(',');
                            l.at(4) = l.at(3).substr(comma + 1) + "," + l.at(4);
                            l.at(3).erase(comma);
-                           b = joined(l);
+                           b = joinLines(l);
                            return Refusal{ErrorKind::BadData,
                                           {"names.zud の 4 行目、項目 HaikinKei(9,1,0,0): "
                                            "この行のレコードの項目が足りません（5 "
@@ -289,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](std::string& b) {
                            auto l = linesOf(b);
                            l.at(2) += ",1";
-                           b = joined(l);
+                           b = joinLines(l);
                            return Refusal{
                                ErrorKind::BadData,
                                {"names.zud の 3 行目、項目 TekkinAs(9,1,0,0): "
@@ -304,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                            editItem(l, 4, 1, [](const std::string& s) { return s + " "; });
                            editItem(l, 4, 2, [](const std::string& s) { return "\"" + s + "\""; });
                            editItem(l, 4, 3, [](const std::string& s) { return "+" + s; });
-                           b = joined(l);
+                           b = joinLines(l);
                            return Refusal{};
                        }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -322,7 +298,7 @@ TEST(CommonNumberItem, AnOlderFileReadsAsAStreamConvertedAheadOrNot) {
     const std::size_t comma = l12.rfind(',');
     lines.insert(lines.begin() + 12, l12.substr(comma + 1));
     lines.at(11).erase(comma);
-    testing::writeTextFile(dir / "names.zuv", joined(lines));
+    testing::writeTextFile(dir / "names.zuv", joinLines(lines));
     testing::writeTextFile(dir / "names.zud", testing::oldCompanionText(*m, 41));
 
     const Opened plain = open(dir.path(), false);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/design_data.h"
 
@@ -37,6 +38,11 @@ void nameDataFile(DesignData& d, const std::filesystem::path& base);
 // version used it).
 std::string oldDataFileText(const DesignData& m, int version);
 std::string oldCompanionText(const DesignData& m, int version);
+
+// The lines of a file with CR LF ends, and the file again from its lines:
+// a test edits the lines of a file the writer wrote.
+std::vector<std::string> linesOf(const std::string& bytes);
+std::string joinLines(const std::vector<std::string>& lines);
 
 // UTF-8 text -> the CP932 bytes on disk.
 void writeTextFile(const std::filesystem::path& path, const std::string& utf8);

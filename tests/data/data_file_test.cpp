@@ -19,6 +19,9 @@
 namespace zuv::data {
 namespace {
 
+using testing::joinLines;
+using testing::linesOf;
+
 namespace fs = std::filesystem;
 using testing::ModelKind;
 
@@ -1210,22 +1213,6 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedNumberCase{"IntegerInQuotesAloneWithBlanks", "names.zuv", 16, 1, "  ", nullptr},
         QuotedNumberCase{"AreaInQuotesAlone", "names.zud", 3, 8, "", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The lines of a file (CR LF ends), and the file again from its lines.
-std::vector<std::string> linesOf(const std::string& bytes) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& l : lines) bytes += l + "\r\n";
-    return bytes;
-}
 
 // The writer writes an Integer or Long item as a whole number. One edited
 // into a fraction (2.5 rooms) was rounded half to even and opened as another

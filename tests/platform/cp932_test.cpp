@@ -185,15 +185,16 @@ TEST(Cp932, AsciiIsKeptByteForByte) {
 
 #include <cstdint>
 #include <thread>
+#include <variant>
 
 namespace zuv {
 namespace {
 
 // iconv asked directly, each text whole: the authority the conversion's
-// table of characters must agree with byte for byte.
+// tables of characters must agree with byte for byte, in either direction.
 class DirectIconv {
   public:
-    DirectIconv() : cd_(iconv_open("CP932", "UTF-8")) {}
+    DirectIconv(const char* to = "CP932", const char* from = "UTF-8") : cd_(iconv_open(to, from)) {}
     ~DirectIconv() {
         if (valid()) iconv_close(cd_);
     }
@@ -201,23 +202,55 @@ class DirectIconv {
     DirectIconv& operator=(const DirectIconv&) = delete;
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-    // The bytes of `utf8`, or nothing when iconv refuses it.
-    std::optional<std::string> convert(const std::string& utf8) {
+    // The text converted, or the count of the bytes before the first iconv
+    // refuses (an incomplete character at the very end included).
+    std::variant<std::string, std::size_t> whole(const std::string& bytes) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        std::string out(utf8.size() * 2 + 8, '\0');
-        char* src = const_cast<char*>(utf8.data());
-        std::size_t srcLeft = utf8.size();
+        std::string out(bytes.size() * 3 + 8, '\0');
+        char* src = const_cast<char*>(bytes.data());
+        std::size_t srcLeft = bytes.size();
         char* dst = out.data();
         std::size_t dstLeft = out.size();
         if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1))
-            return std::nullopt;
+            return bytes.size() - srcLeft;
         out.resize(out.size() - dstLeft);
         return out;
+    }
+    // The text converted, or nothing when iconv refuses it.
+    std::optional<std::string> convert(const std::string& bytes) {
+        auto r = whole(bytes);
+        if (auto* text = std::get_if<std::string>(&r)) return std::move(*text);
+        return std::nullopt;
     }
 
   private:
     iconv_t cd_;
 };
+
+// iconv reading code page 932 directly.
+struct DirectDecode : DirectIconv {
+    DirectDecode() : DirectIconv("UTF-8", "CP932") {}
+    std::variant<std::string, std::size_t> decode(const std::string& bytes) { return whole(bytes); }
+};
+
+// Four threads convert every text at once, each in its own order so that
+// they meet new characters together; every one gets what is expected.
+template <class Convert>
+void expectEveryThreadConverts(const std::vector<std::string>& texts,
+                               const std::vector<std::string>& expected, Convert convert) {
+    constexpr int kThreads = 4;
+    std::vector<std::size_t> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const std::size_t k = t % 2 ? i : texts.size() - 1 - i;
+                if (convert(texts[k]) != expected[k]) ++wrong[static_cast<std::size_t>(t)];
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0u) << t;
+}
 
 // The UTF-8 form of a code point of the Basic Multilingual Plane.
 std::string utf8Of(std::uint32_t cp) {
@@ -394,19 +427,7 @@ TEST(Cp932, ThreadsConvertingAtOnceAgreeWithIconv) {
         expected.push_back(iconvDirect.convert(texts.back()).value());
     }
     ASSERT_GT(texts.size(), 7000u);
-    constexpr int kThreads = 4;
-    std::vector<std::size_t> wrong(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                // Each thread in its own order, so that they meet new characters together.
-                const std::size_t k = t % 2 ? i : texts.size() - 1 - i;
-                if (toCp932(texts[k]) != expected[k]) ++wrong[static_cast<std::size_t>(t)];
-            }
-        });
-    for (auto& th : threads) th.join();
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0u) << t;
+    expectEveryThreadConverts(texts, expected, [](const std::string& t) { return toCp932(t); });
 }
 
 // A text taken from the string it is appended to converts as a copy would.
@@ -456,40 +477,9 @@ TEST(Cp932, TextsThatComeAgainConvertAsIconvConvertsThem) {
 }  // namespace zuv
 
 #include <random>
-#include <variant>
 
 namespace zuv {
 namespace {
-
-// iconv asked directly to read code page 932, each text whole: the bytes of
-// the text in UTF-8, or the count of the bytes before the first it refuses
-// (a lead byte at the very end included).
-class DirectDecode {
-  public:
-    DirectDecode() : cd_(iconv_open("UTF-8", "CP932")) {}
-    ~DirectDecode() {
-        if (valid()) iconv_close(cd_);
-    }
-    DirectDecode(const DirectDecode&) = delete;
-    DirectDecode& operator=(const DirectDecode&) = delete;
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    std::variant<std::string, std::size_t> decode(const std::string& bytes) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        std::string out(bytes.size() * 3 + 8, '\0');
-        char* src = const_cast<char*>(bytes.data());
-        std::size_t srcLeft = bytes.size();
-        char* dst = out.data();
-        std::size_t dstLeft = out.size();
-        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1))
-            return bytes.size() - srcLeft;
-        out.resize(out.size() - dstLeft);
-        return out;
-    }
-
-  private:
-    iconv_t cd_;
-};
 
 // What fromCp932 makes of `bytes`: the text, or "refused: " and the message.
 std::string decoded(const std::string& bytes, const std::string& file = "") {
@@ -499,6 +489,23 @@ std::string decoded(const std::string& bytes, const std::string& file = "") {
         EXPECT_EQ(e.kind(), ErrorKind::BadData);
         return std::string("refused: ") + e.what();
     }
+}
+
+// fromCp932 of `text` against iconv reading it whole: the same text, or a
+// refusal at the byte iconv names; a disagreement is a failure (the first
+// ten of `mismatches` shown). True when iconv refuses the text.
+bool compareWithIconv(DirectDecode& direct, const std::string& text, std::size_t& mismatches) {
+    const auto whole = direct.decode(text);
+    const bool refused = !std::holds_alternative<std::string>(whole);
+    const std::string expected =
+        refused ? "refused: " + std::to_string(std::get<std::size_t>(whole) + 1) + " バイト目から"
+                : std::get<std::string>(whole);
+    std::string got = decoded(text);
+    if (got.rfind("refused: ", 0) == 0) got = got.substr(0, expected.size());
+    if (got != expected && ++mismatches <= 10)
+        ADD_FAILURE() << ::testing::PrintToString(text) << ": got " << ::testing::PrintToString(got)
+                      << ", iconv " << ::testing::PrintToString(expected);
+    return refused;
 }
 
 // The message naming the `byte`th byte (counted from 1) on `line` of x.zud.
@@ -624,18 +631,7 @@ TEST(Cp932Decode, EveryPairOfBytesAsIconvReadsIt) {
         for (int second = 0; second <= 0xFF; ++second) {
             const std::string pair{static_cast<char>(first), static_cast<char>(second)};
             for (const std::string& text : {pair, "a" + pair + "b", "\x95\x5C" + pair + "\\"}) {
-                const auto whole = direct.decode(text);
-                const std::string expected =
-                    std::holds_alternative<std::string>(whole)
-                        ? std::get<std::string>(whole)
-                        : "refused: " + std::to_string(std::get<std::size_t>(whole) + 1) +
-                              " バイト目から";
-                std::string got = decoded(text);
-                if (got.rfind("refused: ", 0) == 0) got = got.substr(0, expected.size());
-                if (got != expected && ++mismatches <= 10)
-                    ADD_FAILURE() << ::testing::PrintToString(text) << ": got "
-                                  << ::testing::PrintToString(got) << ", iconv "
-                                  << ::testing::PrintToString(expected);
+                compareWithIconv(direct, text, mismatches);
             }
         }
     EXPECT_EQ(mismatches, 0u);
@@ -683,21 +679,7 @@ TEST(Cp932Decode, RandomMixesAsIconvReadsThemWhole) {
             }
         }
         if (withFault && below(4) == 0) text += static_cast<char>(0x81 + below(0x1F));
-        const auto whole = direct.decode(text);
-        std::string expected;
-        if (std::holds_alternative<std::string>(whole)) {
-            expected = std::get<std::string>(whole);
-        } else {
-            ++refused;
-            expected =
-                "refused: " + std::to_string(std::get<std::size_t>(whole) + 1) + " バイト目から";
-        }
-        std::string got = decoded(text);
-        if (got.rfind("refused: ", 0) == 0) got = got.substr(0, expected.size());
-        if (got != expected && ++mismatches <= 10)
-            ADD_FAILURE() << ::testing::PrintToString(text) << ": got "
-                          << ::testing::PrintToString(got) << ", iconv "
-                          << ::testing::PrintToString(expected);
+        if (compareWithIconv(direct, text, mismatches)) ++refused;
     }
     EXPECT_EQ(mismatches, 0u);
     EXPECT_GT(refused, 300u);  // the faulty texts are refused, most at some byte within
@@ -728,18 +710,7 @@ TEST(Cp932Decode, ThreadsReadingAtOnceAgreeWithIconv) {
             expected.push_back(std::get<std::string>(whole));
         }
     ASSERT_GT(texts.size(), 2000u);
-    constexpr int kThreads = 4;
-    std::vector<std::size_t> wrong(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const std::size_t k = t % 2 ? i : texts.size() - 1 - i;
-                if (fromCp932(texts[k]) != expected[k]) ++wrong[static_cast<std::size_t>(t)];
-            }
-        });
-    for (auto& th : threads) th.join();
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0u) << t;
+    expectEveryThreadConverts(texts, expected, [](const std::string& t) { return fromCp932(t); });
 }
 
 }  // namespace
