@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/calc_prep.h"
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -285,6 +286,22 @@ std::optional<std::string> firstCheckPointOutsideGrid(const DesignData& d, int16
                        (member == 1 ? "側壁" : "底版") + "の格子点 1～" + std::to_string(last) +
                        "にありません。検討点の詳細で選び直してください！";
             }
+    return std::nullopt;
+}
+
+std::optional<std::string> firstFatigueDirectionWithoutLargestWave(const DesignData& d) {
+    if (d.SekkeiHouhou != SekkeiHouhouKbn::Genkai || d.Kouzou != KouzouKbn::Bouhatei ||
+        d.HirouGairyokuSw == HirouGairyokuKbn::Siyou)
+        return std::nullopt;
+    const int last = d.Teitou == TeitouKbn::Teitou ? HoukouKbn::Teitou : HoukouKbn::Hyoujun;
+    for (int dir = HoukouKbn::Hyoujun; dir <= last; ++dir) {
+        if (d.NamiHirou(dir).Ti(1, NamiHirouTiIchi::HanryokuHaba) > kLeastWaveRankWidth) continue;
+        const char* tab = dir == HoukouKbn::Teitou ? "最大波高－堤頭側" : "最大波高";
+        return std::string("疲労限界の「") + tab +
+               "」タブに波高ランクがありません（波の山の底版反力の作用幅が 0 です）。"
+               "最大波高の波力と底版反力を入力するか、疲労限界に使用する外力を"
+               "「使用時の設計荷重を使用する」にしてください！";
+    }
     return std::nullopt;
 }
 

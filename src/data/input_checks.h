@@ -91,6 +91,19 @@ std::string KentouTenName(int direction, int part, int member);
 std::optional<std::string> firstCheckPointOutsideGrid(const DesignData& d, int16_t sekkeiHouhou,
                                                       int16_t kouzou);
 
+// The fatigue check of a limit-state breakwater whose loads come from the
+// fatigue wave table (HirouGairyokuSw not 1) starts from the largest wave,
+// rank 1 of each direction it checks: the standard direction, and the head
+// direction of a breakwater-head caisson. A rank whose crest reaction width
+// is 0 is no rank: without the largest wave the check would take the caisson
+// under the wave crest standing on no bottom reaction, judge the bottom slab
+// OUT (and the wall, without wave pressures, satisfied) on input that was
+// never entered. The message naming the first direction without it, in the
+// words of the fatigue page's tabs, or nothing. The calculation judges it on
+// the data it is about to run (design/calc_driver.h), from the window and
+// from zuv-calc alike; the other commands of the window do not need it.
+std::optional<std::string> firstFatigueDirectionWithoutLargestWave(const DesignData& d);
+
 // The safety factors of the limit-state method, as the safety-factor page
 // binds them: the load factors of its breakwater and quay-wall tables (the
 // "(-)" cells of the quay-wall table bind none) and the member, structure

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 
+#include "data/calc_prep.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
 
@@ -487,6 +488,79 @@ TEST(InputChecks, TheDataModelGivesTheValuesOfItsControls) {
         auto s = zuv::test::openSample(name, tmp.path());
         const auto failed = firstFailedCheck(inputCheckValuesOf(*s));
         EXPECT_FALSE(failed.has_value()) << name << ": " << failed->message;
+    }
+}
+
+// The largest wave of the fatigue wave table is required where the fatigue
+// check reads it: a limit-state breakwater with its fatigue loads from the
+// table, in the standard direction and, of a head caisson, the head
+// direction. A rank without a crest reaction width is no rank, whatever
+// else it holds; the smaller waves are not required.
+TEST(InputChecks, TheLargestFatigueWaveIsRequiredWhereTheFatigueCheckReadsIt) {
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(DesignData&)> edit;
+        const char* tab;  // "" passes
+    };
+    const auto noRanks = [](NamiHirouRec& rec) {
+        for (int r = 1; r <= 15; ++r) DeleteWaveRank(rec, r);
+    };
+    const Case cases[] = {
+        {"bundled breakwater", "breakwater.zuv", [](DesignData&) {}, ""},
+        {"bundled head caisson", "breakwater_head.zuv", [](DesignData&) {}, ""},
+        {"no rank", "breakwater.zuv", [&](DesignData& d) { noRanks(d.NamiHirou(0)); }, "最大波高"},
+        // What a new caisson holds: cycles of the largest wave, nothing else.
+        {"the table of a new caisson", "breakwater.zuv",
+         [](DesignData& d) {
+             d.NamiHirou(0) = {};
+             d.NamiHirou(0).Ti(1, 0) = 1.0;
+         },
+         "最大波高"},
+        {"largest wave with a crest reaction width too small to count", "breakwater.zuv",
+         [](DesignData& d) { d.NamiHirou(0).Ti(1, NamiHirouTiIchi::HanryokuHaba) = 1e-8; },
+         "最大波高"},
+        {"largest wave alone", "breakwater.zuv",
+         [](DesignData& d) {
+             for (int r = 2; r <= 15; ++r) DeleteWaveRank(d.NamiHirou(0), r);
+         },
+         ""},
+        {"head direction without ranks", "breakwater_head.zuv",
+         [&](DesignData& d) { noRanks(d.NamiHirou(1)); }, "最大波高－堤頭側"},
+        {"both directions without ranks: the standard one named", "breakwater_head.zuv",
+         [&](DesignData& d) {
+             noRanks(d.NamiHirou(0));
+             noRanks(d.NamiHirou(1));
+         },
+         "最大波高"},
+        {"head direction of a trunk caisson", "breakwater.zuv",
+         [&](DesignData& d) { noRanks(d.NamiHirou(1)); }, ""},
+        {"loads of the serviceability state", "breakwater.zuv",
+         [&](DesignData& d) {
+             noRanks(d.NamiHirou(0));
+             d.HirouGairyokuSw = HirouGairyokuKbn::Siyou;
+         },
+         ""},
+        {"allowable-stress method", "breakwater_h11.zuv",
+         [&](DesignData& d) { noRanks(d.NamiHirou(0)); }, ""},
+        {"quay wall", "quay_wall.zuv", [&](DesignData& d) { noRanks(d.NamiHirou(0)); }, ""},
+    };
+    zuv::test::TempDir tmp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = zuv::test::openSample(c.sample, tmp.path());
+        c.edit(*d);
+        const auto message = firstFatigueDirectionWithoutLargestWave(*d);
+        if (!*c.tab) {
+            EXPECT_EQ(message, std::nullopt) << *message;
+            continue;
+        }
+        ASSERT_TRUE(message.has_value());
+        EXPECT_EQ(message->rfind(
+                      std::string("疲労限界の「") + c.tab + "」タブに波高ランクがありません", 0),
+                  0u)
+            << *message;
+        EXPECT_EQ(message->substr(message->size() - 3), "！");
     }
 }
 
