@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/data_session.h"
 #include "data/effective_depth.h"
+#include "data/input_checks.h"
 #include "data/rebar_names.h"
 #include "design/allowable_stress/kyoyou_chain.h"
 #include "design/calc_chain.h"
@@ -233,8 +234,17 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
         result.status = CalcStatus::FolderBusy;
         return;
     }
-    frontEnd.clearEarlierData(d);
     frontEnd.storeControls();
+    // The fatigue check cannot start without the largest wave: judged on the
+    // data the run takes (the window's pages stored), before anything of an
+    // earlier run is deleted.
+    if (const auto missing = data::firstFatigueDirectionWithoutLargestWave(d)) {
+        busy.release();
+        prompt.message(PromptIcon::Exclamation, data::kInputCheckTitle,
+                       std::string(data::kInputCheckHead) + "\r" + *missing);
+        result = stopped(d, "入力エラー");
+        return;
+    }
     // Every value the data file does not hold is derived from it here,
     // window or not: the run reads the same numbers either way.
     data::PrepareDesignData(d);
@@ -245,6 +255,7 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
         result = stopped(d, "有効厚が足りません");
         return;
     }
+    frontEnd.clearEarlierData(d);
     // Every check result is written afresh: a check switched off since the
     // last calculation leaves none of its old results behind.
     data::ClearCheckResults(d);

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
+#include "data/calc_prep.h"
 #include "data/defaults.h"
 #include "data/design_data.h"
 #include "design/calc_driver.h"
@@ -484,6 +486,8 @@ TEST(CalcDriver, SixDivisionsLimitCheckPointRangesOfLimitStateBreakwaters) {
     d->KentouTenJ(2, 2, 1) = 8;
     d->KentouTenJ(1, 2, 1) = 7;
     d->KentouTenJ(1, 1, 2) = 9;  // a span range is not an end range: kept
+    // The largest fatigue wave, without which the run does not start.
+    d->NamiHirou(0).Ti(1, data::NamiHirouTiIchi::HanryokuHaba) = 9.0;
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
@@ -520,6 +524,7 @@ TEST(CalcDriver, CheckPointRangesKeptOutsideSixDivisionLimitStateBreakwaters) {
         d->MomentBunkatsu = c.divisions;
         d->KentouTenJ(1, 1, 1) = 9;
         d->KentouTenJ(2, 2, 1) = 8;
+        d->NamiHirou(0).Ti(1, data::NamiHirouTiIchi::HanryokuHaba) = 9.0;  // the largest wave
         SpyFrontEnd fe;
         ScriptedPrompt prompt;
         prompt.setFallback(PromptAnswer::Yes);
@@ -543,6 +548,59 @@ TEST(CalcDriver, TooThinMemberStopsBeforeOutputsAreDeleted) {
     EXPECT_THAT(prompt.asked[1].text, ::testing::EndsWith("\r有効厚が足りません！"));
     EXPECT_THAT(namesIn(dir.path()), ElementsAre("K1.pdt"));
     EXPECT_THAT(fe.busy, ElementsAre(true, false));
+}
+
+// The fatigue check of a limit-state breakwater with its loads from the
+// fatigue wave table starts from the largest wave of each direction it
+// checks. A bundled breakwater whose largest wave was never entered (a rank
+// without a crest reaction width is no rank) is refused as the calculation
+// starts, naming the fatigue page's tab, before the outputs of the last run
+// are deleted: without it the check took the wave crest with no bottom
+// reaction and judged the bottom slab OUT. The controls are stored first, so
+// the window's pages are judged as the run would take them.
+TEST(CalcDriver, AFatigueWaveTableWithoutItsLargestWaveIsRefusedBeforeOutputsAreDeleted) {
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(data::DesignData&)> edit;
+        const char* tab;
+    };
+    const auto deleteRanks = [](data::NamiHirouRec& rec, int first) {
+        for (int r = first; r <= 15; ++r) data::DeleteWaveRank(rec, r);
+    };
+    const Case cases[] = {
+        {"every rank deleted", "breakwater.zuv",
+         [&](data::DesignData& d) { deleteRanks(d.NamiHirou(0), 1); }, "最大波高"},
+        // The smaller waves stay: the largest is still missing.
+        {"crest reaction width of the largest wave 0", "breakwater.zuv",
+         [](data::DesignData& d) {
+             d.NamiHirou(0).Ti(1, data::NamiHirouTiIchi::HanryokuHaba) = 0.0;
+         },
+         "最大波高"},
+        {"head direction without ranks", "breakwater_head.zuv",
+         [&](data::DesignData& d) { deleteRanks(d.NamiHirou(1), 1); }, "最大波高－堤頭側"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        touch(dir / "K1.pdt");
+        auto d = test::openSample(c.sample, dir.path());
+        c.edit(*d);
+        SpyFrontEnd fe;
+        ScriptedPrompt prompt;
+        prompt.setFallback(PromptAnswer::Yes);
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+        EXPECT_EQ(r.status, CalcStatus::Stopped) << r.message;
+        EXPECT_TRUE(r.written.empty());
+        EXPECT_EQ(fe.stores, 1);
+        ASSERT_EQ(prompt.asked.size(), 2u);  // 計算確認, then the refusal
+        EXPECT_EQ(prompt.asked[1].title, "入力項目チェック");
+        EXPECT_THAT(prompt.asked[1].text,
+                    ::testing::StartsWith(std::string("入力データエラー\r疲労限界の「") + c.tab +
+                                          "」タブに波高ランクがありません"));
+        EXPECT_THAT(namesIn(dir.path()), ElementsAre("K1.pdt"));
+        EXPECT_EQ(d->KeisanZumiFlag, 0);
+    }
 }
 
 // A report that cannot be written (a folder stands under its name) stops the

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include "calculated_sample.h"
+#include "data/calc_prep.h"
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "design/calc_driver.h"
@@ -826,6 +827,32 @@ TEST(ZuvCalc, ADataFileFailingAnInputCheckWritesNothing) {
     EXPECT_THAT(r.output, HasSubstr("[入力項目チェック] 入力データエラー"));
     EXPECT_THAT(r.output, HasSubstr("ケーソン天端≦下端です。天端＞下端にしてください！"));
     EXPECT_FALSE(fs::exists(out)) << r.output;
+}
+
+// A limit-state breakwater whose fatigue wave table holds no wave-height
+// rank (every rank deleted, the largest wave with them) was calculated and
+// its bottom slab judged OUT under a wave crest with no bottom reaction,
+// exit status 6. It is refused as the run starts, in the words of the input
+// checks and naming the fatigue page's tab (exit status 3): no report is
+// written and the settlement report of an earlier check in the work folder
+// stays.
+TEST(ZuvCalc, ABreakwaterWithoutFatigueWaveRanksIsRefusedAndNothingIsWritten) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "breakwater");
+    editDataFile(data, [](zuv::data::DesignData& d) {
+        for (int r = 1; r <= 15; ++r) zuv::data::DeleteWaveRank(d.NamiHirou(0), r);
+    });
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out);
+    std::ofstream(out / "FT.pdt", std::ios::binary) << "settlement";
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("[入力項目チェック] 入力データエラー\n"
+                                    "疲労限界の「最大波高」タブに波高ランクがありません"));
+    EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
+    EXPECT_THAT(r.output, Not(HasSubstr("Fatigue judged OUT")));
+    EXPECT_FALSE(fs::exists(out / "K5.pdt"));
+    EXPECT_EQ(zuv::test::fileBytes(out / "FT.pdt"), "settlement");
 }
 
 // The internal water level after completion is the top of the filling. In

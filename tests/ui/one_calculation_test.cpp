@@ -23,6 +23,7 @@
 #include <map>
 #include <set>
 
+#include "data/calc_prep.h"
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data_file_support.h"
@@ -593,6 +594,95 @@ TEST_F(OneCalculationByTheControls, AnotherWaveOptionChosenInTheH19DetailDialogO
     chooseInDialog("cmd2007", before == 0 ? "OHD(1)" : "OHD(0)");
     saveAndCalculateBothWays(file, 0);
     EXPECT_EQ(window->data().ZenmenHakou, before == 0 ? 1 : 0);
+}
+
+// A limit-state breakwater whose fatigue wave table holds no largest wave
+// is refused alike by the window's calculation and by zuv-calc, in the same
+// words: it was calculated, its bottom slab judged OUT under a wave crest
+// without bottom reaction and the window showed that in its fatigue summary.
+// Two ways to it: a data file written without any wave-height rank, and the
+// bundled breakwater whose crest reaction width of the largest wave the
+// engineer clears on the fatigue page and calculates without saving (the
+// page is judged as the run stores it; the file keeps its waves).
+class OneRefusal : public OneCalculationByTheControls {
+  protected:
+    // The window's calculation through its menu, recording the titles of
+    // the dialogs it shows (the fatigue summary among them) as the engineer
+    // closes them; the boxes shown meanwhile.
+    std::vector<std::string> calculateInTheWindow(std::vector<QString>& dialogs) {
+        const std::size_t asked = prompt.asked.size();
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                dialogs.push_back(w->windowTitle());
+                w->close();
+            }
+        });
+        closer.start();
+        window->menuItem("mnuKeiChou", 1)->trigger();
+        closer.stop();
+        return textsFrom(asked);
+    }
+
+    // The window refuses with the box zuv-calc printed (its lines joined by
+    // line ends): nothing calculated, no fatigue summary, no report.
+    void expectRefusedAsZuvCalc(const std::vector<std::string>& texts,
+                                const std::vector<QString>& dialogs, const ProgramRun& run) {
+        EXPECT_EQ(run.status, 3) << run.output;
+        const auto refusal = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.rfind("入力データエラー\r疲労限界の「最大波高」タブに波高ランクがありません",
+                           0) == 0;
+        });
+        ASSERT_NE(refusal, texts.end());
+        std::string printed = *refusal;
+        std::replace(printed.begin(), printed.end(), '\r', '\n');
+        EXPECT_NE(run.output.find("[入力項目チェック] " + printed), std::string::npos)
+            << run.output;
+        EXPECT_EQ(prompt.asked.back().title, "入力項目チェック");
+        EXPECT_TRUE(dialogs.empty()) << dialogs.front().toStdString();
+        EXPECT_EQ(window->data().KeisanZumiFlag, 0);
+        EXPECT_FALSE(fs::exists(work / "K5.pdt"));
+        EXPECT_FALSE(fs::exists(work / "ChkSheet.pdt"));
+    }
+};
+
+TEST_F(OneRefusal, ADataFileWithoutFatigueWaveRanks) {
+    const fs::path file = sample("breakwater", "breakwater_without_ranks");
+    {
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        for (int r = 1; r <= 15; ++r) data::DeleteWaveRank(m->NamiHirou(0), r);
+        data::Write_DataFile(*m, {});
+    }
+    const ProgramRun run = zuvCalc("--out " + quoted(tmp / "zuv-calc") + " " + quoted(file));
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    std::vector<QString> dialogs;
+    const auto texts = calculateInTheWindow(dialogs);
+    expectRefusedAsZuvCalc(texts, dialogs, run);
+}
+
+TEST_F(OneRefusal, TheLargestWavesCrestReactionClearedOnThePage) {
+    const fs::path file = openSample("breakwater");
+    const std::string saved = zuv::test::fileBytes(file);
+    retype("T反幅", 25, "0");  // 最大波高, 底版反力 波の山 作用幅
+    // The same data saved elsewhere, for zuv-calc.
+    auto m = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+    m->NamiHirou(0).Ti(1, data::NamiHirouTiIchi::HanryokuHaba) = 0.0;
+    m->DataFileName = tmp / "cleared.zuv";
+    m->DataFileBase = tmp / "cleared";
+    data::Write_DataFile(*m, {});
+    const ProgramRun run =
+        zuvCalc("--out " + quoted(tmp / "zuv-calc") + " " + quoted(tmp / "cleared.zuv"));
+    prompt.push(PromptAnswer::No);  // 保存せず計算実行
+    std::vector<QString> dialogs;
+    const auto texts = calculateInTheWindow(dialogs);
+    expectRefusedAsZuvCalc(texts, dialogs, run);
+    EXPECT_EQ(zuv::test::fileBytes(file), saved);
 }
 
 // Every box of a detail dialog given a value of its own through the window's
