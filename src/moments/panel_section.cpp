@@ -1,5 +1,6 @@
 #include "moments/panel_section.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -151,6 +152,29 @@ LambdaKeisu lookUp(const DesignData& d, double lambda, int khyoKbn, int bunpuKbn
     return k;
 }
 
+// Foot coefficients of a cantilever of height L, fixed at point 1, under a
+// load w uniform over its height (M = w·L²/2) and under a triangle w at the
+// foot and 0 at the free top (M = w·L²/6), signed as the table's fixed-edge
+// values.
+constexpr double kCantileverUniform = -1.0 / 2.0;
+constexpr double kCantileverTriangle = -1.0 / 6.0;
+
+// The foot MX of lines Ⅰ and Ⅱ of one part of a three-edge plate lower than
+// the table: the larger of the tabulated value and the cantilever's. Returns
+// the tabulated foot moments (index 0 line Ⅰ, 1 line Ⅱ).
+std::array<double, 2> takeCantileverFoot(const DesignData& d, BanMomentPart& part,
+                                         double coefficient) {
+    std::array<double, 2> tabulated{};
+    for (int line = 1; line <= 2; ++line) {
+        auto& c = part.table.Ten(1, line);
+        tabulated[static_cast<std::size_t>(line - 1)] = c.MX;
+        if (std::abs(coefficient) <= std::abs(c.KeisuuX)) continue;
+        c.KeisuuX = coefficient;
+        c.MX = data::Cal_Marume(d, coefficient * part.factor, d.MomentTani, 0);
+    }
+    return tabulated;
+}
+
 void partSection(const DesignData& d, ReportFile& r, const BanMoment& m,
                  const BanMomentPart& part) {
     r.block("M帳票2.pfm");
@@ -233,14 +257,23 @@ BanMoment Cal_BanMoment(const DesignData& d, BanKbn kind, double lx, double ly, 
     m.div = kind == BanKbn::Shihen4 ? 4 : d.MomentBunkatsu;
     m.spanIsLY = ly < lx;
     m.span = m.spanIsLY ? ly : lx;
+    // λ is on the 0.01 grid: below the first table value by a whole step.
+    m.cantileverFoot = three && m.lambda < lambdaListValue(1) - 0.005;
 
-    // Each part: its coefficients at λ, times w·L².
+    // Each part: its coefficients at λ, times w·L². Below the table the foot
+    // of the two parts as the 0.30 case gives it is summed beside them.
+    std::array<double, 2> tabulatedFoot{};
     const auto part = [&](double w, int bunpuKbn, BanMomentPart& out) {
         lk = lookUp(d, m.lambda, m.khyoKbn, bunpuKbn, lk);
         out.w = w;
         out.factor = data::Cal_Marume(d, w * m.span * m.span, d.MomentTani, 0);
         out.table = Cal_BanKeisu(d, kind, m.lambda, lk.lambda1, lk.lambda2, lk.idx1, lk.idx2,
                                  out.factor, m.khyoKbn);
+        if (!m.cantileverFoot) return;
+        const auto foot = takeCantileverFoot(
+            d, out, bunpuKbn == BunpuKbn::Touhen ? kCantileverUniform : kCantileverTriangle);
+        for (std::size_t i = 0; i < 2; ++i)
+            tabulatedFoot[i] = data::Cal_Marume(d, foot[i] + tabulatedFoot[i], d.MomentTani, 0);
     };
     if (m.bunkai == BunkaiUniform || m.bunkai == BunkaiBoth) {
         part(m.uni, BunpuKbn::Touhen, m.uniform);
@@ -251,6 +284,14 @@ BanMoment Cal_BanMoment(const DesignData& d, BanKbn kind, double lx, double ly, 
         m.total = m.triangle.table;
         if (m.bunkai == BunkaiBoth) Cal_MomentGoukei(d, kind, m.total, m.uniform.table);
     }
+    // Parts of opposite sign: each part's cantilever is the larger, but their
+    // sum may be the smaller; the foot keeps the larger sum.
+    if (m.cantileverFoot)
+        for (int line = 1; line <= 2; ++line) {
+            double& mx = m.total.Ten(1, line).MX;
+            const double tabulated = tabulatedFoot[static_cast<std::size_t>(line - 1)];
+            if (std::abs(tabulated) > std::abs(mx)) mx = tabulated;
+        }
 
     for (int line = 1; line <= 5; ++line)
         for (int p = 1; p <= 9; ++p) {
@@ -288,6 +329,12 @@ void Write_BanMoment(DesignData& d, ReportFile& r, const BanMoment& m) {
                    .tri = m.tri,
                    .bunkai = m.bunkai});
         fig.Write_ZuClose();
+    }
+    if (m.cantileverFoot) {
+        r.block("1行.pfm");
+        r.field(0, "      λが" + data::formatFixed(lambdaListValue(1), 2) +
+                       "未満のため、点1のMX(Ⅰ,Ⅱ)は片持ばりの値(係数 -1/2、-1/6)との"
+                       "大きい方を採用する｡");
     }
 
     if (m.bunkai == BunkaiUniform || m.bunkai == BunkaiBoth) {

@@ -36,6 +36,9 @@ struct BanMoment {
     int div = 0;                      // divisions of the figure's grid
     double span = 0;                  // L of w·L², the shorter span
     bool spanIsLY = false;
+    // A three-edge plate lower than the table's first edge ratio: its foot
+    // MX on lines Ⅰ and Ⅱ is at least that of a cantilever (see below).
+    bool cantileverFoot = false;
     BanMomentPart uniform, triangle;
     MomentHyouRec total{};
 };
@@ -43,7 +46,14 @@ struct BanMoment {
 // The plate of kind `kind`, spans LX (along the load's variation, from the
 // edge of P1 to that of P2) and LY in m, loads P1 and P2 in kN/m2. The
 // triangle of a three-edge plate vanishes at the edge of P1 (its free edge),
-// that of a four-edge plate at the edge of P2, as in the table. A coefficient
+// that of a four-edge plate at the edge of P2, as in the table. A three-edge
+// plate with λ below the table's first edge ratio (0.3) takes the
+// coefficients of 0.3; as λ falls, the middle of so long a wall bends as a
+// cantilever from its foot, whose moment there (w·L²/2 under the uniform
+// part, w·L²/6 under the triangle full at the foot) exceeds that of 0.3. At
+// point 1 of lines Ⅰ and Ⅱ each part's MX takes the larger of the two, and
+// the sum of parts of opposite sign the larger of the two sums; the other
+// values stay those of 0.3. A coefficient
 // case missing from the table is RuntimeError(BadData) and a loaded plate
 // without extent RuntimeError(DivisionByZero): a plate is never calculated
 // with coefficients of zero.

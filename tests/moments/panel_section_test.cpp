@@ -433,5 +433,107 @@ TEST(OutBanMoment, AFourEdgePlateNeedsAFourEdgeOption) {
     EXPECT_NO_THROW(Out_BanMoment(*d, nullptr, BanKbn::Shihen4, 3, 3, 10, 30, "x"));
 }
 
+// A wall held on three edges and free at its top, much lower than it is
+// wide: the table stops at λ = 0.30, while the middle of a longer wall bends
+// more and more as a cantilever from its foot. Whatever the plate does, that
+// cantilever gives the foot moment a low wall approaches:
+//   uniform w over the height H:       M = w·H²/2,
+//   triangle w at the foot, 0 at top:  M = w·H²/6.
+// Walls 1.2 m high between sides 5.0 m apart (λ = 1.2/5.0 = 0.24, L = LX =
+// 1.2, L² = 1.44), 6 divisions:
+//   uniform 10:           w·L² = 14.4; cantilever 14.4/2 = 7.20;
+//                         the 0.30 case -0.3850·14.4 = -5.544 -> -5.54 (Ⅰ),
+//                         -0.2673·14.4 = -3.849 -> -3.85 (Ⅱ);
+//   triangle 0 -> 30:     w·L² = 43.2; cantilever 43.2/6 = 7.20;
+//                         the 0.30 case -0.1361·43.2 = -5.880 -> -5.88 (Ⅰ);
+//   trapezoid 10 -> 40:   uniform 10 and triangle 30, 7.20 + 7.20 = 14.40
+//                         (the cantilever's H²·(2·top + foot)/6 = 1.44·60/6);
+// a partition wall 1.0 m high and 5.0 m wide (λ = 0.20) under 10 uniform:
+//   w·L² = 10, cantilever 5.00.
+// The foot of line Ⅲ is the corner of two fixed edges and stays 0; the other
+// points keep the values of 0.30; a wall of λ = 0.30 itself (1.5 m high)
+// keeps the table's foot: -0.3850·(10·2.25) = -8.6625 -> -8.66.
+TEST(ComputeBanMoment, AWallLowerThanTheTableTakesACantileverFoot) {
+    ASSERT_TRUE(
+        khyoHasRow("1,0.30,1,-0.3850,-0.2334,-0.1213,-0.0448,-0.0006,0.0139,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("1,0.30,1,-0.2673,-0.1518,-0.0733,-0.0235,0.0033,0.0109,0.0000,0.0000,0.0000"));
+    ASSERT_TRUE(
+        khyoHasRow("1,0.30,2,-0.1361,-0.0660,-0.0224,0.0005,0.0084,0.0066,0.0000,0.0000,0.0000"));
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    struct Case {
+        BanKbn kind;
+        double h, l, top, foot;
+        double footI, footII;  // foot MX of lines Ⅰ and Ⅱ
+    };
+    const Case cases[] = {
+        {BanKbn::Sanpen, 1.2, 5.0, 10, 10, -7.20, -7.20},
+        {BanKbn::Sanpen, 1.2, 5.0, 0, 30, -7.20, -7.20},
+        {BanKbn::Sanpen, 1.2, 5.0, 10, 40, -14.40, -14.40},
+        {BanKbn::Kakuheki, 1.0, 5.0, 10, 10, -5.00, -5.00},
+        {BanKbn::Sanpen, 1.2, 5.0, -10, -10, 7.20, 7.20},  // a load from the other face
+        // Falling to 0 at the foot: the cantilever's H²·(2·top + foot)/6 =
+        // 1.44·20/6 = 4.80, against the 0.30 case's -5.54 + 0.1361·14.4 =
+        // -5.54 + 1.96 = -3.58 (Ⅰ) and -3.85 + 0.1025·14.4 = -3.85 + 1.48 (Ⅱ).
+        {BanKbn::Sanpen, 1.2, 5.0, 10, 0, -4.80, -4.80},
+        // Changing sign, 10 at the top and -20 at the foot: the cantilever's
+        // 1.44·(20 - 20)/6 = 0, the 0.30 case's -5.54 + 0.1361·43.2 = -5.54 +
+        // 5.88 = 0.34 (Ⅰ) and -3.85 + 0.1025·43.2 = -3.85 + 4.43 = 0.58 (Ⅱ)
+        // are the larger and stay.
+        {BanKbn::Sanpen, 1.2, 5.0, 10, -20, 0.34, 0.58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + " m, " + std::to_string(c.top) + " -> " +
+                     std::to_string(c.foot));
+        const BanMoment m = Cal_BanMoment(*d, c.kind, c.h, c.l, c.top, c.foot, "x");
+        EXPECT_TRUE(m.cantileverFoot);
+        EXPECT_DOUBLE_EQ(m.lambda1, 0.30);
+        EXPECT_DOUBLE_EQ(m.total.Ten(1, 1).MX, c.footI);
+        EXPECT_DOUBLE_EQ(m.total.Ten(1, 2).MX, c.footII);
+        EXPECT_DOUBLE_EQ(m.total.Ten(1, 3).MX, 0);
+    }
+    // The parts show the cantilever's coefficients; the rest is the 0.30 case.
+    const BanMoment u = Cal_BanMoment(*d, BanKbn::Sanpen, 1.2, 5.0, 10, 10, "x");
+    EXPECT_DOUBLE_EQ(u.uniform.table.Ten(1, 1).KeisuuX, -0.5);
+    EXPECT_DOUBLE_EQ(u.total.Ten(2, 1).MX, -3.36);  // -0.2334·14.4 = -3.361
+    EXPECT_DOUBLE_EQ(u.total.Ten(1, 1).MY, -1.11);  // -0.0770·14.4 = -1.109
+    const BanMoment t = Cal_BanMoment(*d, BanKbn::Sanpen, 1.2, 5.0, 0, 30, "x");
+    EXPECT_NEAR(t.triangle.table.Ten(1, 1).KeisuuX, -1.0 / 6.0, 1e-12);
+    EXPECT_DOUBLE_EQ(t.total.Ten(2, 1).MX, -2.85);  // -0.0660·43.2 = -2.851
+
+    const BanMoment tabulated = Cal_BanMoment(*d, BanKbn::Sanpen, 1.5, 5.0, 10, 10, "x");
+    EXPECT_FALSE(tabulated.cantileverFoot);
+    EXPECT_DOUBLE_EQ(tabulated.total.Ten(1, 1).MX, -8.66);
+    // A four-edge plate is not touched: its 0.30 case is already the fixed-end
+    // beam's w·L²/12.
+    d->ShihenKeisan = ShihenKeisanKbn::HokanRyouhou;
+    EXPECT_FALSE(Cal_BanMoment(*d, BanKbn::Shihen, 1.2, 5.0, 10, 10, "x").cantileverFoot);
+}
+
+TEST(OutBanMoment, ALowWallSaysItsFootIsACantilever) {
+    TempDir dir;
+    auto d = makeMomentData(dir.path());
+    ReportCapture probe(dir.path());
+    Out_BanMoment(*d, &probe.report(), BanKbn::Sanpen, 1.2, 5.0, 10, 10, "x");
+    const auto l = probe.lines();
+    EXPECT_EQ(l[6], "05   0.24");  // λ, beside the 0.30 it took
+    EXPECT_EQ(l[7], "06   0.30");
+    const int note = findLine(l,
+                              "00        λが0.30未満のため、点1のMX(Ⅰ,Ⅱ)は片持ばりの値"
+                              "(係数 -1/2、-1/6)との大きい方を採用する｡");
+    const int part = findLine(l, "01           等分布荷重による断面力");
+    ASSERT_GT(note, 0);
+    EXPECT_EQ(l[note - 1], "$0  1行.pfm");
+    EXPECT_GT(part, note);
+    // Its foot row of line Ⅰ: coefficient -0.5000 and moment -7.20.
+    const int foot = findLine(l, "02   -0.5000", static_cast<std::size_t>(part));
+    ASSERT_GT(foot, part);
+    EXPECT_EQ(l[foot + 1], "03     -7.20");
+
+    ReportCapture tall(dir.path());
+    Out_BanMoment(*d, &tall.report(), BanKbn::Sanpen, 1.5, 5.0, 10, 10, "x");
+    for (const auto& line : tall.lines()) EXPECT_EQ(line.find("片持ばり"), std::string::npos);
+}
 }  // namespace
 }  // namespace zuv::moments
