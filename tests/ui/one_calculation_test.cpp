@@ -389,6 +389,37 @@ const DataCase kCases[] = {
          d.AnzenKeisuuB.NamiTeiban_Jijuu += 0.05;
          d.EpsSokuheki(0) += 0.000001;
      }},
+    // Surcharges held with more decimals than their boxes show (the room,
+    // footing and side-wall surcharges of the 上載荷重詳細 dialog, the page's
+    // 積載荷重 boxes and the added room weight), among them values a box
+    // shows in another form than its pattern: a negative zero, a value
+    // below the pattern's last decimal, a half at the fourth decimal, a
+    // value of fifteen significant digits. The room surcharge of 12.345
+    // kN/m2 would be 12.35 in the load unit of two decimals. The window
+    // stores its pages unedited as the data held them, so both front ends
+    // calculate with the values held.
+    {"quay_wall_surcharges_held_with_more_decimals", "quay_wall",
+     [](DesignData& d) {
+         namespace FC = data::FootingSekisaiCase;
+         for (int i = 0; i <= 7; ++i) {
+             d.JousaiTeibanJoji(i) = 12.345;
+             d.JousaiTeibanJishin(i) = 6.0005;
+         }
+         d.JousaiSokuhekiJoji(0) = 1.2346;
+         d.JousaiSokuhekiJoji(1) = 1e-7;
+         d.JousaiSokuhekiJishin(0) = -0.0;
+         d.JousaiSokuhekiJishin(1) = 3.14159265358979;
+         for (int j = 1; j <= 4; ++j) {
+             d.FootingSekisai(j, FC::FootingJoji, 0) = 12.345;
+             d.FootingSekisai(j, FC::FootingJishin, 0) = 0.00049999;
+             d.FootingSekisai(j, FC::HWL, 0) = 2.4445;
+         }
+         d.KihonJouken.SekisaiKajuu(1) = 12.345;
+         d.KihonJouken.SekisaiKajuu(2) = 1e-7;
+         d.KihonJouken.SekisaiKajuu(3) = 123456.789012345;
+         d.TsuikaJijuuShitsu(0) = 2;  // B室
+         d.TsuikaJijuu(0) = 7.12345;
+     }},
     // The rule-based arrangement: the automatic one, the office's rules on
     // its bars, then the corrected one, on both design methods.
     {"breakwater_h11_rules", "breakwater_h11", keep, 0, false, 0, true},
