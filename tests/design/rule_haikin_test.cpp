@@ -107,6 +107,19 @@ TEST(SelNextKei, TakesTheNextSizeWithinTheRules) {
     EXPECT_FALSE(Sel_NextKei(*d, 6, 0, N::Second));
 }
 
+// The upper bar limit of the design bounds the automatic arrangement only:
+// the rules enlarge a failing cell beyond it, up to the end of the
+// enlargement (D38), as they do under any limit.
+TEST(SelNextKei, TheUpperBarLimitDoesNotBoundTheRules) {
+    auto d = ruleCaisson();
+    d->TekkinJougen = 4;  // D19
+    EXPECT_EQ(d->TekkinKei(d->TekkinJougen), 19);
+    EXPECT_EQ(Sel_NextKei(*d, 19, 0, NextKei::Main).value_or(0), 22);
+    EXPECT_EQ(Sel_NextKei(*d, 25, 0, NextKei::Main).value_or(0), 29);
+    EXPECT_EQ(Sel_NextKei(*d, 35, 0, NextKei::Main).value_or(0), 38);
+    EXPECT_EQ(Sel_NextKei(*d, 25, 19, NextKei::Second).value_or(0), 22);
+}
+
 TEST(SelNextKei, TheTcvnSeriesEndsAtItsLargestSize) {
     auto d = ruleCaisson();
     d->TekkinKikaku = data::TekkinKikakuKbn::TCVN;
