@@ -162,18 +162,21 @@ class RecordReader {
     // which they give as it stands.
     template <class Int>
     bool readConvertedWhole(Int& v) {
-        const Converted* c = convertedHere();
-        if (!c || !(c->value >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-                    c->value <= static_cast<double>(std::numeric_limits<Int>::max()) &&
-                    static_cast<double>(static_cast<Int>(c->value)) == c->value))
-            return false;
-        v = static_cast<Int>(c->value);
-        lastWhole_ = c->value;
-        takeConverted(*c);
+        double x = 0;
+        if (!readConvertedNumber(x, wholeWithin<Int>)) return false;
+        v = static_cast<Int>(x);
+        lastWhole_ = x;
         return true;
     }
 
   private:
+    // Whether v is a whole number that Int holds as it stands.
+    template <class Int>
+    static bool wholeWithin(double v) {
+        return v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+               v <= static_cast<double>(std::numeric_limits<Int>::max()) &&
+               static_cast<double>(static_cast<Int>(v)) == v;
+    }
     [[noreturn]] void refuseTextAfterNumber(int line) const;
     [[noreturn]] void refuseEmptyNumber() const;
     [[noreturn]] void pastEnd() const;
@@ -210,10 +213,7 @@ class RecordReader {
         lastWhole_ = v;
         // A whole number within the type is its own value: nothing to round.
         using Int = decltype(convert(v));
-        if (v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-            v <= static_cast<double>(std::numeric_limits<Int>::max()) &&
-            static_cast<double>(static_cast<Int>(v)) == v)
-            return static_cast<Int>(v);
+        if (wholeWithin<Int>(v)) return static_cast<Int>(v);
         try {
             return convert(v);
         } catch (const RuntimeError& e) {
