@@ -419,8 +419,8 @@ static int run(int argc, char** argv) {
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     dataFile = fs::absolute(dataFile);
     // The data file and its rebar-state companion are read, and their numbers
-    // converted, while the thread of the calculation is started and the model
-    // set up.
+    // converted, while the calculation's stack is mapped and the model set
+    // up.
     zuv::RecordReadAhead readAhead({dataFile, fs::path(dataFile).replace_extension(".zud")});
     // And the plate table of the program folder.
     const fs::path tables = programFolder(argv[0]);

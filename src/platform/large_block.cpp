@@ -7,7 +7,7 @@
 #include <malloc.h>
 #endif
 
-#include <pthread.h>
+#include <ucontext.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -70,6 +70,28 @@ void keepHeapInLargePages(std::size_t room) {
 #endif
 }
 
+namespace {
+
+// The call run on a stack of its own, and its outcome.
+struct StackCall {
+    const std::function<int()>& body;
+    int result = 0;
+    std::exception_ptr failure;
+};
+
+// Where the switched-to stack starts: the call comes as two halves of its
+// address (the arguments of a context's function are ints). Nothing may
+// leave this function by an exception: it has no caller's frames to unwind
+// into, and its return goes back to the context that switched here.
+void runStackCall(unsigned high, unsigned low) {
+    auto* const call = reinterpret_cast<StackCall*>((std::uintptr_t(high) << 32) | low);
+    try {
+        call->result = call->body();
+    } catch (...) { call->failure = std::current_exception(); }
+}
+
+}  // namespace
+
 int onLargeStack(std::size_t size, const std::function<int()>& body) {
     const std::size_t stack = (size + kLargePage - 1) / kLargePage * kLargePage;
     const std::size_t guard = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -91,28 +113,17 @@ int onLargeStack(std::size_t size, const std::function<int()>& body) {
     ::madvise(low, stack, MADV_HUGEPAGE);
 #endif
     if (::mprotect(reinterpret_cast<void*>(bottom - guard), guard, PROT_NONE) != 0) return body();
-    struct Call {
-        const std::function<int()>& body;
-        int result = 0;
-        std::exception_ptr failure;
-    } call{body, 0, nullptr};
-    pthread_attr_t attr;
-    if (::pthread_attr_init(&attr) != 0) return body();
-    pthread_t thread;
-    const bool made = ::pthread_attr_setstack(&attr, low, stack) == 0 &&
-                      ::pthread_create(
-                          &thread, &attr,
-                          [](void* p) -> void* {
-                              auto* c = static_cast<Call*>(p);
-                              try {
-                                  c->result = c->body();
-                              } catch (...) { c->failure = std::current_exception(); }
-                              return nullptr;
-                          },
-                          &call) == 0;
-    ::pthread_attr_destroy(&attr);
-    if (!made) return body();
-    ::pthread_join(thread, nullptr);
+    StackCall call{body, 0, nullptr};
+    ucontext_t caller;
+    ucontext_t callee;
+    if (::getcontext(&callee) != 0) return body();
+    callee.uc_stack.ss_sp = low;
+    callee.uc_stack.ss_size = stack;
+    callee.uc_link = &caller;  // where the call's end returns to
+    const auto at = reinterpret_cast<std::uintptr_t>(&call);
+    ::makecontext(&callee, reinterpret_cast<void (*)()>(&runStackCall), 2,
+                  static_cast<unsigned>(at >> 32), static_cast<unsigned>(at & 0xFFFFFFFFu));
+    if (::swapcontext(&caller, &callee) != 0) return body();
     if (call.failure) std::rethrow_exception(call.failure);
     return call.result;
 }

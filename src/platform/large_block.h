@@ -28,12 +28,16 @@ void freeLargeBlock(void* block) noexcept;
 // changes.
 void keepHeapInLargePages(std::size_t room);
 
-// Runs `body` on a thread of its own whose stack (`size` bytes, with a page
-// that may not be touched below it) is asked of the system in large pages,
-// waits for it and returns what it returns; an exception it throws is thrown
-// here. A calculation's deep calls take some hundred small pages of stack,
-// each a page fault of its own; so they take one. Where no such thread can
-// be made, `body` runs on the calling thread.
+// Runs `body` on a stack of its own (`size` bytes, with a page that may not
+// be touched below it), asked of the system in large pages, and returns what
+// it returns; an exception it throws is thrown here. A calculation's deep
+// calls take some hundred small pages of stack, each a page fault of its
+// own; so they take one. The calling thread itself moves onto that stack for
+// the call and back: no thread is started (on a virtual machine a new thread
+// may first run a millisecond after it is made, as long as a part of the
+// run), and what the caller set up for its thread (the read-ahead in use,
+// the write-behind) holds for `body`. Where no such stack can be made,
+// `body` runs on the calling stack.
 int onLargeStack(std::size_t size, const std::function<int()>& body);
 
 // The stack zuv-calc runs its calculation on (the size of a usual main

@@ -107,18 +107,28 @@ TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
     std::free(again);
 }
 
-// A body run on a large stack runs on another thread, its locals in memory
-// flagged for large pages; what it returns is returned, what it throws is
-// thrown, and a deep recursion within the size works.
+thread_local int tSetByTheCaller = 0;
+
+// A body run on a large stack runs on the calling thread (what the caller set
+// up for its thread holds there), its locals in memory flagged for large
+// pages and away from the caller's stack; what it returns is returned, what
+// it throws is thrown, and a deep recursion within the size works.
 TEST(LargeBlock, ABodyRunsOnAStackOfLargePages) {
     const auto caller = std::this_thread::get_id();
+    tSetByTheCaller = 7;
+    volatile char callerLocal = 0;
+    const auto callerAt = reinterpret_cast<std::uintptr_t>(&callerLocal);
     int depth = 0;
     const int result = onLargeStack(kProgramStack, [&] {
         volatile char local[4096] = {1};
         const auto at = reinterpret_cast<std::uintptr_t>(&local[0]);
         EXPECT_TRUE(liesIn(at, [](const Mapping& m) { return m.advised; }))
             << "the stack is flagged for large pages";
-        EXPECT_NE(std::this_thread::get_id(), caller);
+        EXPECT_FALSE(liesIn(at, [&](const Mapping& m) { return m.holds(callerAt); }))
+            << "the body's stack is not the caller's";
+        EXPECT_EQ(std::this_thread::get_id(), caller) << "no thread is started for the body";
+        EXPECT_EQ(tSetByTheCaller, 7);
+        tSetByTheCaller = 8;
         // 6 MB of frames of 4 KB each, within the 8 MB.
         const std::function<int(int)> down = [&](int n) -> int {
             volatile char frame[4096];
@@ -130,8 +140,13 @@ TEST(LargeBlock, ABodyRunsOnAStackOfLargePages) {
     });
     EXPECT_EQ(result, 42);
     EXPECT_EQ(depth, 1500);
+    EXPECT_EQ(tSetByTheCaller, 8) << "what the body set for the thread stays set";
     EXPECT_THROW(onLargeStack(kProgramStack, []() -> int { throw std::runtime_error("inner"); }),
                  std::runtime_error);
+    // The caller's stack is whole after a body that threw: its locals are
+    // as they were, and another body runs and returns.
+    EXPECT_EQ(callerLocal, 0);
+    EXPECT_EQ(onLargeStack(kProgramStack, [] { return 5; }), 5);
 }
 
 }  // namespace

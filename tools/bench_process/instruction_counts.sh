@@ -2,8 +2,9 @@
 # The instructions of zuv-calc as a whole process (valgrind's callgrind, which
 # a busy machine does not disturb), for one or two builds side by side on
 # every bundled sample: the whole run into a memory folder, of it the thread
-# that runs the calculation (zuv-calc runs it on a thread of its own; the
-# files are written on another), and the opening alone (--no: the data file,
+# that runs the calculation (the busiest: zuv-calc's main thread, which also
+# starts the program; the files are written on another thread, the data file
+# and the tables read on two more), and the opening alone (--no: the data file,
 # its companion and the shipped tables read, the run stopped at its first
 # question).
 #
@@ -13,7 +14,7 @@
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
-  sed -n '2,11p' "$0" >&2
+  sed -n '2,13p' "$0" >&2
   exit 2
 fi
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 2; }
