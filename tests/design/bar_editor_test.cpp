@@ -731,6 +731,39 @@ TEST_F(BarEditorTest, BarChoiceAndSelection) {
     EXPECT_EQ(d->BaiPitchMode, 1);
 }
 
+// The bar buttons offer the diameters between the limits (the quay wall's
+// D13..D29) and, beside them, every diameter outside them that a cell of the
+// check point holds as its main or its second bar, on a wall's grid and on
+// the footing's faces alike; the lower limit stays the bar chosen first.
+TEST_F(BarEditorTest, TheBarsOfTheCheckPointOutsideTheLimitsAreOffered) {
+    struct Case {
+        int button, p, l, loc, kei1, kei2;
+        std::vector<int> outside;  // diameters offered outside the limits
+    };
+    const Case cases[] = {
+        {10, 5, 2, 10, 29, 0, {}},     // within the limits: nothing more
+        {10, 5, 2, 10, 32, 0, {32}},   // above the upper limit
+        {10, 9, 5, 10, 16, 10, {10}},  // a second bar below the lower limit
+        {0, 1, 2, 0, 35, 6, {6, 35}},  // a footing face, both ways
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button * 1000 + c.kei1 * 10 + c.kei2);
+        calculate("quay_wall");
+        ASSERT_EQ(d->TekkinKei(d->TekkinKagen), 13);
+        ASSERT_EQ(d->TekkinKei(d->TekkinJougen), 29);
+        d->HaikinKei(c.p, c.l, c.loc, 0) = static_cast<int16_t>(c.kei1);
+        d->HaikinKei2(c.p, c.l, c.loc, 0) = static_cast<int16_t>(c.kei2);
+        BarEditor& e = open(c.button);
+        for (int kei : {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41}) {
+            const bool outside =
+                std::find(c.outside.begin(), c.outside.end(), kei) != c.outside.end();
+            EXPECT_EQ(e.outsideLimits(position(kei)), outside) << kei;
+            EXPECT_EQ(e.barOffered(position(kei)), outside || (kei >= 13 && kei <= 29)) << kei;
+        }
+        EXPECT_EQ(e.t_kin1(), "D13");
+    }
+}
+
 // OK marks the data as edited; it marks them as not saved only when the
 // check point holds other bars than on opening: cells only looked at (whose
 // partition pull-out and footing shear a click derives again), the cell's own

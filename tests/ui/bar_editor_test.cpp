@@ -1129,5 +1129,106 @@ TEST_F(BarEditorRoundTest, APanelUndoAfterACancelledEditorRestoresTheDoublePitch
     EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 1, 2, 0), d->TekkinPitch);
 }
 
+// Bars outside the design's bar limits: the rule pass enlarges a failing
+// cell beyond the upper limit, and the corrected calculation keeps the bars
+// of cells that limits changed since leave outside them. The editor keeps such a cell's bars
+// while it is looked at and confirmed with OK (the data file saved
+// afterwards holds them), and it offers their diameters among its buttons,
+// marked, so that the engineer can choose them again: to give the cell a
+// double pitch without other bars, or to go back to them after trying
+// others. Location 10, line Ⅱ: point 5 one D32 (above D29, the quay wall's
+// upper limit), point 3 D16 with D10 (below D13, its lower limit).
+TEST_F(BarEditorRoundTest, BarsOutsideTheLimitsAreKeptAndCanBeChosenAgain) {
+    calculate("quay_wall");
+    ASSERT_EQ(d->TekkinKei(d->TekkinKagen), 13);
+    ASSERT_EQ(d->TekkinKei(d->TekkinJougen), 29);
+    d->HaikinKei(5, 2, 10, 0) = 32;
+    d->HaikinKei2(5, 2, 10, 0) = 0;
+    d->HaikinKei(3, 2, 10, 0) = 16;
+    d->HaikinKei2(3, 2, 10, 0) = 10;
+    // The corrected calculation checks the cells with the bars they keep.
+    window->mnuKeiChou_Click(2);
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    ASSERT_EQ(d->HaikinKei(5, 2, 10, 0), 32);
+    ASSERT_EQ(d->HaikinKei2(3, 2, 10, 0), 10);
+    // JIS D32 794.2 mm2, five bars a metre at 20 cm; D16 198.6 and D10 71.33 mm2.
+    ASSERT_NEAR(d->TekkinAs(5, 2, 10, 0), 5 * 794.2 / 100.0, 0.006);
+    ASSERT_NEAR(d->TekkinAs(3, 2, 10, 0), 5 * (198.6 + 71.33) / 100.0, 0.006);
+    window->menuItem("mnuHEdit")->trigger();
+    const double as32 = d->TekkinAs(5, 2, 10, 0), as16 = d->TekkinAs(3, 2, 10, 0);
+
+    // Looked at and confirmed: nothing of the cells changes.
+    bool opened = false;
+    script = [&](BarEditorDialog& e) {
+        opened = true;
+        // Each cell shows its own bars (and the serviceability mark "*").
+        EXPECT_EQ(e.label("lbl_1", 14)->text().remove('*'), QString("D32"));
+        EXPECT_EQ(e.label("lbl_1", 12)->text().remove('*'), QString("D16-D10"));
+        e.lbl_1_Click(14);
+        e.lbl_1_Click(12);
+        // D10 (index 1) and D32 (index 8) stand beside the limits' D13..D29.
+        for (int i = 0; i <= 11; ++i)
+            for (const char* name : {"opt_1", "chk_1"}) {
+                auto* b = e.controls().as<QPushButton>(name, i);
+                const bool inside = i >= 2 && i <= 7;
+                EXPECT_EQ(b->isVisibleTo(&e), inside || i == 1 || i == 8) << name << i;
+                EXPECT_EQ(b->text().toInt(), d->TekkinKei(i)) << name << i;
+                // Those outside the limits say so.
+                EXPECT_EQ(b->toolTip().isEmpty(), i != 1 && i != 8) << name << i;
+            }
+        e.cmd_ok_Click();
+    };
+    services->page()->cmd_TS(10)->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(d->HaikinKei(5, 2, 10, 0), 32);
+    EXPECT_EQ(d->HaikinKei2(5, 2, 10, 0), 0);
+    EXPECT_EQ(d->HaikinKei(3, 2, 10, 0), 16);
+    EXPECT_EQ(d->HaikinKei2(3, 2, 10, 0), 10);
+    EXPECT_EQ(d->TekkinAs(5, 2, 10, 0), as32);
+    EXPECT_EQ(d->TekkinAs(3, 2, 10, 0), as16);
+    window->menuItem("save_data")->trigger();
+    {
+        auto saved = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*saved, docs / "quay_wall.zuv", quiet));
+        EXPECT_EQ(saved->HaikinKei(5, 2, 10, 0), 32);
+        EXPECT_EQ(saved->HaikinKei(3, 2, 10, 0), 16);
+        EXPECT_EQ(saved->HaikinKei2(3, 2, 10, 0), 10);
+    }
+
+    // The same bars chosen again, now at double pitch: half the area.
+    script = [&](BarEditorDialog& e) {
+        // The engineer presses only what the editor shows.
+        auto press = [&e](const char* name, int i) {
+            QWidget* b = e.controls().get(name, i);
+            if (b->isVisibleTo(&e)) QTest::mouseClick(b, Qt::LeftButton);
+        };
+        e.controls().as<QCheckBox>("Chk倍")->click();
+        press("opt_1", 8);
+        EXPECT_TRUE(e.controls().as<QPushButton>("opt_1", 8)->isChecked());
+        e.lbl_1_DblClick(14);
+        press("opt_1", 3);
+        press("chk_1", 1);
+        EXPECT_TRUE(e.controls().as<QPushButton>("chk_1", 1)->isChecked());
+        e.lbl_1_DblClick(12);
+        EXPECT_EQ(e.label("lbl_1", 14)->text().remove('*'), QString("D32"));
+        EXPECT_EQ(e.label("lbl_1", 12)->text().remove('*'), QString("D16-D10"));
+        EXPECT_TRUE(e.label("lbl_1", 14)->font().italic());
+        const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            e.grab().save(QString::fromUtf8(dir) + "/bar_editor_outside_limits.png");
+        e.cmd_ok_Click();
+    };
+    services->page()->cmd_TS(10)->click();
+    EXPECT_EQ(d->HaikinKei(5, 2, 10, 0), 32);
+    EXPECT_EQ(d->HaikinKei2(5, 2, 10, 0), 0);
+    EXPECT_EQ(d->HaikinFlag(5, 2, 10, 0) & 2, 2);
+    EXPECT_NEAR(d->TekkinAs(5, 2, 10, 0), 5 * 794.2 / 2 / 100.0, 0.006);
+    EXPECT_EQ(d->HaikinKei(3, 2, 10, 0), 16);
+    EXPECT_EQ(d->HaikinKei2(3, 2, 10, 0), 10);
+    EXPECT_EQ(d->HaikinFlag(3, 2, 10, 0) & 2, 2);
+    EXPECT_NEAR(d->TekkinAs(3, 2, 10, 0), 5 * (198.6 + 71.33) / 2 / 100.0, 0.006);
+}
+
 }  // namespace
 }  // namespace zuv::ui::rebar::test

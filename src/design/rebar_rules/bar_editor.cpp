@@ -207,10 +207,38 @@ void BarEditor::Form_Load(int lower, int upper) {
     shownCell_ = -1;
     cells_.fill({});
     footCells_.fill({});
+    findBarsOutsideLimits();
     if (footing())
         fillFooting();
     else
         fillGrid();
+}
+
+void BarEditor::findBarsOutsideLimits() {
+    heldOutside_.fill(false);
+    auto take = [this](int kei) {
+        if (kei <= 0) return;
+        for (int i = 0; i <= 11 && i < d_.TekkinKeiSuu; ++i)
+            if (d_.TekkinKei(i) == kei && (i < lower_ || i > upper_)) heldOutside_[i] = true;
+    };
+    auto cell = [&](int p, int l) {
+        take(d_.HaikinKei(p, l, loc_, set_));
+        take(d_.HaikinKei2(p, l, loc_, set_));
+    };
+    if (footing()) {
+        for (int side = 1; side <= 2; ++side)
+            if (sideExists(side))
+                for (int h = 1; h <= 2; ++h) cell(h, side);
+        return;
+    }
+    for (int l = 1; l <= lines(); ++l)
+        for (int p = 1; p <= d_.KentouBunkatsu + 1; ++p)
+            if (cellShown(l - 1, p - 1)) cell(p, l);
+}
+
+bool BarEditor::barOffered(int index) const {
+    if (index < 0 || index > 11) return false;
+    return (index >= lower_ && index <= upper_) || heldOutside_[index];
 }
 
 // "D16", "D16-D13".

@@ -148,9 +148,19 @@ class BarEditor {
     const std::string& t_kin1() const { return t_kin1_; }
     const std::string& t_kin2() const { return t_kin2_; }
     bool chk_1(int i) const { return chk_[i]; }
-    // Bar buttons shown: list positions lower..upper of the current series.
+    // Bar buttons shown: list positions lower..upper of the current series,
+    // and beside them the diameters outside those limits that a cell of the
+    // check point held on opening (the rule pass enlarges bars beyond the
+    // upper limit; the corrected calculation keeps bars that limits changed
+    // since leave outside them): the engineer can choose a cell's bars
+    // again, to change only its double pitch or to go back to them after
+    // trying others.
     int lowerButton() const { return lower_; }
     int upperButton() const { return upper_; }
+    bool barOffered(int index) const;
+    bool outsideLimits(int index) const {
+        return barOffered(index) && (index < lower_ || index > upper_);
+    }
     void opt_1_Click(int index);
     // A second-bar box was pressed: it toggles, the box ticked before is cleared.
     void chk_1_Click(int index);
@@ -201,6 +211,8 @@ class BarEditor {
     void deselect();
     void fillGrid();
     void fillFooting();
+    // heldOutside_ from the bars of the cells shown.
+    void findBarsOutsideLimits();
     // The judgements of the cells as the editor opens (Chk_Hantei folded
     // over the checks of hantei.h, the earthquake bending where JFlg says).
     int16_t loadJudgeGrid(int p, int l);
@@ -238,6 +250,7 @@ class BarEditor {
     bool legend_ = false;
     int shownCell_ = -1;  // the grid cell whose values the result labels show
     int lower_ = 0, upper_ = -1;
+    std::array<bool, 12> heldOutside_{};  // list positions held outside the limits
     std::string t_kin1_, t_kin2_;
     std::array<bool, 12> chk_{};
     std::array<CellLabel, 50> cells_{};

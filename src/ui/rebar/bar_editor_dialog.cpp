@@ -523,14 +523,21 @@ void BarEditorDialog::Form_Load(int lower, int upper) {
     fitFixedWindow(*this);
     guarded([&] {
         editor_.Form_Load(lower, upper);
-        // The bars of the current series within the limits; the lower limit chosen.
+        // The bars of the current series within the limits, and those outside
+        // them that cells of the check point hold, in italics with a tip;
+        // the lower limit chosen.
         for (int i = 0; i <= 11; ++i) {
-            const bool shown = i >= lower && i <= upper;
+            const bool outside = editor_.outsideLimits(i);
             for (const char* name : {"opt_1", "chk_1"}) {
                 auto* b = controls_.as<QPushButton>(name, i);
-                b->setVisible(shown);
+                b->setVisible(editor_.barOffered(i));
                 b->setText(QString::number(d_.TekkinKei(i)));
                 b->setChecked(false);
+                QFont f = b->font();
+                f.setItalic(outside);
+                b->setFont(f);
+                b->setToolTip(outside ? QStringLiteral("使用鉄筋径の範囲外（この検討点の配筋）")
+                                      : QString());
             }
         }
         if (lower >= 0 && lower <= 11) controls_.as<QPushButton>("opt_1", lower)->setChecked(true);
