@@ -761,6 +761,16 @@ TEST_F(BarEditorTest, TheBarsOfTheCheckPointOutsideTheLimitsAreOffered) {
             EXPECT_EQ(e.barOffered(position(kei)), outside || (kei >= 13 && kei <= 29)) << kei;
         }
         EXPECT_EQ(e.t_kin1(), "D13");
+        // Looked at and confirmed, the cell keeps its bars and area.
+        const double as = d->TekkinAs(c.p, c.l, c.loc, 0);
+        if (e.footing())
+            e.lbl_5_Click(2 * (c.l - 1) + (c.p - 1));
+        else
+            e.lbl_1_Click(10 * (c.l - 1) + (c.p - 1));
+        e.cmd_ok_Click();
+        EXPECT_EQ(d->HaikinKei(c.p, c.l, c.loc, 0), c.kei1);
+        EXPECT_EQ(d->HaikinKei2(c.p, c.l, c.loc, 0), c.kei2);
+        EXPECT_EQ(d->TekkinAs(c.p, c.l, c.loc, 0), as);
     }
 }
 
