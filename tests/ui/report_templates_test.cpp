@@ -16,10 +16,13 @@
 #include <map>
 #include <tuple>
 
+#include "data/calc_prep.h"
 #include "design/calc_driver.h"
 #include "design/fatigue/k5_sections.h"
 #include "design/fatigue_fixture.h"
 #include "exchange/chk_sheet.h"
+#include "moments/corner_correction.h"
+#include "moments/panel_section.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "settlement/settlement.h"
@@ -1727,6 +1730,200 @@ TEST(TemplatedWindowTest, TheColumnHeadingsArePaintedAtTheirPlaces) {
     if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
         v.grab().save(QString::fromUtf8(dir) + QStringLiteral("/viewer_templates.png"));
 }
+
+// The lines `write` gives into the member-forces report, laid out with the
+// shipped templates as the viewer shows K3.pdt.
+ReportLayout laidOutK3(const fs::path& folder,
+                       const std::function<void(data::ReportFile&)>& write) {
+    std::vector<std::string> lines = {"各部材に作用する部材力計算", "日付"};
+    const auto body = zuv::test::reportLines(folder, write);
+    lines.insert(lines.end(), body.begin(), body.end());
+    return ReportLayout(parsePdt(lines, folder / "K3.pdt"), folder, kPageLayoutWidth, &shipped());
+}
+
+// A sample with `decimals` decimals for loads and moments, as its options
+// box sets them.
+std::unique_ptr<data::DesignData> sampleWithDecimals(const char* sample, const fs::path& folder,
+                                                     int decimals) {
+    auto d = zuv::test::openSample(sample, folder);
+    d->KetaKajuu = static_cast<int16_t>(decimals);
+    d->KetaMoment = static_cast<int16_t>(decimals);
+    data::DeriveLoadUnit(*d);
+    data::DeriveMomentUnit(*d);
+    return d;
+}
+
+// The numbers of `block` that stand closer than one blank column to the
+// next run of their row (a value or a fixed text), each as "A runs into B".
+std::vector<std::string> numbersWithoutABlank(const LayoutItem& block, double col) {
+    const std::vector<InkedRun> runs = inkedRuns(block, col);
+    std::vector<std::string> close;
+    for (const InkedRun& a : runs) {
+        bool number = false;
+        QString::fromStdString(a.value).remove(QLatin1Char(',')).toDouble(&number);
+        if (!number) continue;
+        for (const InkedRun& b : runs) {
+            if (&a == &b || std::abs(a.y - b.y) > 0.01 || b.left < a.left) continue;
+            if (b.left < a.right + col - 0.01) close.push_back(a.what + " runs into " + b.what);
+        }
+    }
+    return close;
+}
+
+// A plate section of the member-forces report prints the factor w·L² (the
+// load times the shorter span squared) with the load decimals in eight
+// columns, never cut. With three decimals a factor of -10000 or below takes
+// ten ("-13315.333": the bottom slab of a breakwater room of 8.775 m under
+// 172.925 kN/m2), one more than its field of nine: it was drawn condensed
+// against its unit, half a column from "kN". Each case: a square plate
+// fixed on four edges, side L, under a uniform load w; the factor prints as
+// worked by hand, whole, at its natural width inside its field and a blank
+// column before the unit.
+struct FactorCase {
+    const char* name;
+    double w, side;
+    const char* factor;  // w·L² with three decimals
+};
+
+void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
+
+class PlateFactorLayoutTest : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(PlateFactorLayoutTest, TheFactorStandsWholeAndApartFromItsUnit) {
+    const FactorCase& c = GetParam();
+    zuv::test::TempDir work;
+    auto d = sampleWithDecimals("breakwater.zuv", work.path(), KetaKbn::Three);
+    const ReportLayout layout = laidOutK3(work.path(), [&](data::ReportFile& r) {
+        moments::Out_BanMoment(*d, &r, moments::BanKbn::Shihen4, c.side, c.side, c.w, c.w,
+                               "下向き");
+    });
+    const LayoutItem* block = onlyBlock(layout, "M帳票2.pfm");
+    ASSERT_NE(block, nullptr);
+    const FieldCell* cell = cellOf(*block, 5);
+    ASSERT_NE(cell, nullptr);
+    const std::string factor = c.factor;
+    // The report holds the factor padded to eight columns (or whole).
+    EXPECT_EQ(cell->value.toStdString(),
+              std::string(factor.size() < 8 ? 8 - factor.size() : 0, ' ') + factor);
+    const double col = layout.columnWidth();
+    EXPECT_LE(displayColumns(cell->value.toStdString()) * col, cell->width + 0.01)
+        << factor << " is condensed into a field of " << cell->width / col << " columns";
+    EXPECT_EQ(numbersWithoutABlank(*block, col), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(MemberForces, PlateFactorLayoutTest,
+                         ::testing::Values(
+                             // 20 × 4² = 320
+                             FactorCase{"small", 20, 4, "320.000"},
+                             // 123.4 × 10² = 12340
+                             FactorCase{"five_digits", 123.4, 10, "12340.000"},
+                             FactorCase{"five_digits_negative", -123.4, 10, "-12340.000"},
+                             // -100 × 10² = -10000, the first factor of ten characters
+                             FactorCase{"ten_thousand_negative", -100, 10, "-10000.000"},
+                             // 8.775² = 77.000625; × 172.925 = 13315.33308 -> 13315.333
+                             FactorCase{"breakwater_slab", -172.925, 8.775, "-13315.333"},
+                             // 9.5² = 90.25; × 450 = 40612.5
+                             FactorCase{"deep_room", -450, 9.5, "-40612.500"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The correction table of a side-wall corner prints, on the second row of
+// each point, the corrected moments and the shares of the unbalance in
+// eight fields side by side, eight columns each with the moment decimals.
+// A corner moment of -1000 kN·m/m or more in magnitude takes nine columns
+// with three decimals (a side wall of 10 m rooms under 250 kN/m2 has
+// w·L² = 25000, and a corner coefficient of 0.05 gives 1250), and the
+// corrected moments of the two walls at the corner, equal after the
+// correction, stood side by side without a blank: "-1080.000-1080.000".
+// Worked by hand: A(Ⅲ) = -1200, B(Ⅲ) = -1000, ΔM = 200; e1 = 0.6 and
+// e2 = 0.4 give the shares 120 and 80 at Ⅲ, 60 and 40 at Ⅰ (half the
+// factors); wall B has the larger corner moment and gives: A'(Ⅲ') = -1200 +
+// 120 = -1080, B'(Ⅲ') = -1000 - 80 = -1080, A'(Ⅰ') = 500 + 60 = 560,
+// B'(Ⅰ') = 400 - 40 = 360.
+TEST(MemberForcesLayoutTest, TheCorrectedCornerMomentsStandApart) {
+    zuv::test::TempDir work;
+    auto d = sampleWithDecimals("breakwater.zuv", work.path(), KetaKbn::Three);
+    data::MomentHyouRec a{}, b{};
+    for (int p = 1; p <= d->MomentBunkatsu + 1; ++p) {
+        a.Ten(p, 1).MY = 500;
+        a.Ten(p, 3).MY = -1200;
+        b.Ten(p, 1).MY = 400;
+        b.Ten(p, 3).MY = -1000;
+    }
+    d->FutsuriaiBunpaiA(0) = 0.6;
+    d->FutsuriaiBunpaiB(0) = 0.4;
+    const moments::FutsuriaiHyou h = moments::Cal_FutsuriaiHyou(*d, a, b, moments::KadoKbn::Mae);
+    const ReportLayout layout = laidOutK3(work.path(), [&](data::ReportFile& r) {
+        moments::Out_FutsuriaiHyou(*d, r, h, "側壁", "前壁", "浮遊時");
+    });
+    const auto rows = blocksNamed(layout, "M不N1.pfm");
+    ASSERT_EQ(int(rows.size()), d->MomentBunkatsu + 1);
+    const std::map<int, std::string> expected = {
+        {11, "560.000"},   {6, "60.000"},  {7, "120.000"},  {12, "-1080.000"},
+        {13, "-1080.000"}, {9, "-80.000"}, {10, "-40.000"}, {14, "360.000"}};
+    const double col = layout.columnWidth();
+    for (const LayoutItem* row : rows) {
+        for (const auto& [code, text] : expected) {
+            const FieldCell* cell = cellOf(*row, code);
+            ASSERT_NE(cell, nullptr) << code;
+            EXPECT_EQ(cell->value.trimmed().toStdString(), text) << code;
+        }
+        EXPECT_EQ(numbersWithoutABlank(*row, col), std::vector<std::string>{});
+    }
+}
+
+// The plate sections of the member-forces report of caissons with two rooms
+// each way (rooms of 9.45 m by 8.45 m in the breakwater, the widths that
+// the four partition walls fewer leave) and three decimals, by both
+// methods: every number of a plate's load, spans, factor, coefficient and
+// moment tables, corner correction and footing stands a blank column apart
+// from the next value or text of its row.
+class LargeRoomMemberForcesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LargeRoomMemberForcesTest, EveryNumberStandsApartFromItsNeighbours) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample(GetParam(), work.path());
+    const double wall = d->Sunpou(SunpouIchi::Kakuheki);
+    const auto twoRooms = [&](int along, int end, int middle) {
+        const int n = d->Shitsusuu(along);
+        const double inner = n * d->Sunpou(middle) + (n - 1) * wall;
+        d->Shitsusuu(along) = 2;
+        d->Sunpou(end) = d->Sunpou(middle) = (inner - wall) / 2;
+    };
+    twoRooms(ShitsusuuIchi::Heiko, SunpouIchi::HashiHeiko, SunpouIchi::NakaHeiko);
+    twoRooms(ShitsusuuIchi::Chokkaku, SunpouIchi::HashiChokkaku, SunpouIchi::NakaChokkaku);
+    d->KetaKajuu = KetaKbn::Three;
+    d->KetaMoment = KetaKbn::Three;
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    design::CalcFrontEnd frontEnd;
+    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+    // The bars of so wide a room may not be found; the member forces are
+    // written before the member design.
+    design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock);
+    ASSERT_TRUE(fs::exists(work.path() / "K3.pdt"));
+    const ReportLayout layout(readPdt(work.path() / "K3.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    int blocks = 0, tenColumnFactors = 0;
+    for (const LayoutItem& it : layout.items()) {
+        if (it.kind != ItemKind::Block || !it.text.startsWith(QStringLiteral("M"))) continue;
+        ++blocks;
+        EXPECT_EQ(numbersWithoutABlank(it, layout.columnWidth()), std::vector<std::string>{})
+            << it.text.toStdString();
+        if (it.text == QStringLiteral("M帳票2.pfm"))
+            if (const FieldCell* f = cellOf(it, 5); f && f->value.trimmed().size() >= 10)
+                ++tenColumnFactors;
+    }
+    EXPECT_GT(blocks, 100);
+    // Factors of -10000 and below were there to be read.
+    EXPECT_GT(tenColumnFactors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MemberForces, LargeRoomMemberForcesTest,
+                         ::testing::Values("breakwater.zuv", "breakwater_h11.zuv"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             return n.substr(0, n.find('.'));
+                         });
 
 }  // namespace
 }  // namespace zuv::ui::viewer
