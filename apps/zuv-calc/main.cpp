@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/data_session.h"
@@ -61,7 +62,9 @@ const char* kHelp =
     "\n"
     "options:\n"
     "  --out DIR     work folder for the reports; a missing one is created when the\n"
-    "                run starts (not when it stops at a question). Default: the\n"
+    "                run starts (not when it stops at a question), and removed\n"
+    "                again, with the folders made above it, when the run writes\n"
+    "                nothing into it (refused as it starts). Default: the\n"
     "                program folder when it is writable, else $XDG_DATA_HOME/zuv\n"
     "                (~/.local/share/zuv). An empty DIR is a bad command line.\n"
     "  --corrected   corrected arrangement (修正配筋): keep the bars of the\n"
@@ -236,7 +239,8 @@ std::string outFolderProblem(const fs::path& out) {
 
 // The front end of a run without a window. The work folder named by --out
 // is created only once the run starts, after every question, so that a run
-// stopped at a question leaves nothing behind.
+// stopped at a question leaves nothing behind; a run refused or failed after
+// that, before it wrote a file, takes back what it made.
 class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
   public:
     HeadlessFrontEnd(fs::path folder, const zuv::data::DesignData& d, zuv::Prompt& prompt)
@@ -263,13 +267,17 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
     }
     void setBusy(bool busy) override {
         if (!busy || folder_.empty()) return;
-        std::error_code ec;
-        fs::create_directories(folder_, ec);
-        if (ec || !fs::is_directory(folder_, ec))
-            throw zuv::RuntimeError(
-                zuv::ErrorKind::FileError,
-                folder_.string() + ": cannot be created (" + ec.message() + ")");
-        folder_.clear();
+        const fs::path folder = std::exchange(folder_, fs::path());
+        made_.make(folder);
+    }
+    // Once the run has ended and let go of the work folder: the folders it
+    // made for --out go again when nothing was written into them (a run
+    // refused as it starts, by the effective depths or the fatigue waves,
+    // or one that failed before its first file). Named, as they are removed.
+    void removeUnusedFolders() {
+        for (const fs::path& f : made_.removeEmpty())
+            std::cout << "removed " << f.string()
+                      << " (a folder made for this run and left empty)\n";
     }
     // Opening a data file in the window deletes the reports and figures of
     // earlier data; a run of zuv-calc opens its data file itself. The
@@ -289,6 +297,7 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
 
   private:
     fs::path folder_;  // still to be created
+    zuv::MadeFolders made_;
     const zuv::data::DesignData& d_;
     zuv::Prompt& prompt_;
 };
@@ -515,9 +524,11 @@ static int run(int argc, char** argv) {
             else
                 runs.push_back(zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock));
         } catch (const zuv::RuntimeError& e) {
+            frontEnd.removeUnusedFolders();
             std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
             return kExitError;
         }
+        frontEnd.removeUnusedFolders();
         if (runs.empty()) return kExitError;
         for (std::size_t i = 0; i < runs.size(); ++i) {
             if (rules)

@@ -135,6 +135,58 @@ void WorkFolderLock::release() {
     folder_.clear();
 }
 
+void MadeFolders::make(const fs::path& folder) {
+    const auto fail = [&](const fs::path& step, int err) {
+        std::string text = folder.string() + ": cannot be created (";
+        if (step != folder) text += step.string() + ": ";
+        throw RuntimeError(ErrorKind::FileError, text + std::strerror(err) + ")");
+    };
+    fs::path p;
+    for (const fs::path& part : folder) {
+        // The empty last part of a name ending in '/'.
+        if (part.empty()) continue;
+        p /= part;
+        // A folder there before, or made meanwhile by another, is not this
+        // one's. A link to a folder is that folder.
+        const auto isFolder = [&] {
+            struct stat st {};
+            if (::stat(p.c_str(), &st) != 0) return false;
+            if (!S_ISDIR(st.st_mode)) fail(p, ENOTDIR);
+            return true;
+        };
+        if (p == folder.root_path() || isFolder()) continue;
+        if (::mkdir(p.c_str(), 0777) != 0) {
+            const int err = errno;
+            if (err == EEXIST && isFolder()) continue;
+            fail(p, err);
+        }
+        struct stat st {};
+        // What stands under the name just made; removeEmpty() checks it again.
+        if (::lstat(p.c_str(), &st) != 0) fail(p, errno);
+        paths_.push_back(p);
+        ids_.push_back({static_cast<unsigned long long>(st.st_dev),
+                        static_cast<unsigned long long>(st.st_ino)});
+    }
+}
+
+std::vector<fs::path> MadeFolders::removeEmpty() {
+    std::vector<fs::path> removed;
+    for (std::size_t i = paths_.size(); i-- > 0;) {
+        const fs::path& p = paths_[i];
+        struct stat st {};
+        // A link or another folder put under the name since is not the one
+        // made; rmdir removes nothing that holds anything.
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            static_cast<unsigned long long>(st.st_dev) != ids_[i].dev ||
+            static_cast<unsigned long long>(st.st_ino) != ids_[i].ino || ::rmdir(p.c_str()) != 0)
+            break;
+        removed.push_back(p);
+    }
+    paths_.clear();
+    ids_.clear();
+    return removed;
+}
+
 std::string workFolderBusyText(const fs::path& folder) {
     return "作業フォルダ " + folder.string() +
            " では他の計算が実行中です。\rその計算が終わってから計算してください。";

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zuv {
 
@@ -69,6 +70,34 @@ class WorkFolderLock {
   private:
     int fd_ = -1;
     std::filesystem::path folder_;
+};
+
+// The folders a program makes for a work folder that is missing: the folder
+// and each missing folder above it, made one by one and remembered, so that
+// a run that writes nothing into them can take back those it made and no
+// other. A folder that existed before (the user's), one made meanwhile by
+// another process, one that holds anything and a link are never removed:
+// only rmdir of an empty folder that is still the one made is used.
+class MadeFolders {
+  public:
+    // Makes `folder` and every missing folder on its way (as
+    // std::filesystem::create_directories does), remembering those made
+    // here. RuntimeError(FileError) naming `folder` (and the step that
+    // failed) when one cannot be made or a step is no folder; those made
+    // before it stay remembered.
+    void make(const std::filesystem::path& folder);
+    // Removes, the innermost first, each folder make() made that is still
+    // that folder and empty; the first that is not stops it (the folders
+    // above hold it). Returns the folders removed; none is remembered after.
+    std::vector<std::filesystem::path> removeEmpty();
+    const std::vector<std::filesystem::path>& made() const { return paths_; }
+
+  private:
+    struct Identity {
+        unsigned long long dev = 0, ino = 0;
+    };
+    std::vector<std::filesystem::path> paths_;  // outermost first
+    std::vector<Identity> ids_;
 };
 
 // What the engineer is told when the work folder is in use by another

@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include <fstream>
 #include "calculated_sample.h"
@@ -853,6 +854,73 @@ TEST(ZuvCalc, ABreakwaterWithoutFatigueWaveRanksIsRefusedAndNothingIsWritten) {
     EXPECT_THAT(r.output, Not(HasSubstr("Fatigue judged OUT")));
     EXPECT_FALSE(fs::exists(out / "K5.pdt"));
     EXPECT_EQ(zuv::test::fileBytes(out / "FT.pdt"), "settlement");
+}
+
+// Two refusals come once the run has started, after the --out folder is
+// made: a wall too thin for its cover (8 cm less the 7 cm cover and the bar
+// layers) and a limit-state breakwater whose fatigue table has no largest
+// wave. Such a run writes nothing, and the folders it made for --out (the
+// folder and those missing above it) are removed again; they used to stay,
+// empty. A folder that was there before, and a link to one, stay as they
+// were.
+TEST(ZuvCalc, FoldersMadeForARunRefusedAsItStartsAreRemovedAgain) {
+    const struct Refusal {
+        const char* name;
+        const char* sample;
+        const char* options;
+        std::function<void(zuv::data::DesignData&)> edit;
+        const char* says;
+    } refusals[] = {
+        {"a wall too thin", "quay_wall", "",
+         [](zuv::data::DesignData& d) { d.HekiAtsu.Zenpeki = 0.08; }, "有効厚が足りません！"},
+        {"a wall too thin, --rules", "quay_wall", "--rules ",
+         [](zuv::data::DesignData& d) { d.HekiAtsu.Zenpeki = 0.08; }, "有効厚が足りません！"},
+        {"no largest fatigue wave", "breakwater", "",
+         [](zuv::data::DesignData& d) {
+             for (int r = 1; r <= 15; ++r) zuv::data::DeleteWaveRank(d.NamiHirou(0), r);
+         },
+         "疲労限界の「最大波高」タブに波高ランクがありません"},
+    };
+    // Where the reports were to go (under the test's folder); the folders
+    // there before; what is left after the run.
+    const struct Place {
+        const char* name;
+        const char* out;
+        std::vector<const char*> before;
+        std::vector<const char*> removed;
+    } places[] = {
+        {"two folders made", "new/deeper", {}, {"new/deeper", "new"}},
+        {"one made in the user's", "had/out", {"had"}, {"had/out"}},
+        {"the user's empty folder", "had", {"had"}, {}},
+        {"a link to the user's folder", "link", {"had"}, {}},
+    };
+    for (const Refusal& c : refusals) {
+        for (const Place& at : places) {
+            SCOPED_TRACE(std::string(c.name) + ", " + at.name);
+            zuv::test::TempDir dir;
+            const fs::path data = copySample(dir.path(), c.sample);
+            editDataFile(data, c.edit);
+            for (const char* f : at.before) fs::create_directories(dir / f);
+            if (std::string(at.out) == "link")
+                fs::create_directory_symlink(dir / "had", dir / "link");
+            const fs::path out = dir / at.out;
+            const ProgramRun r =
+                zuvCalc(std::string(c.options) + "--out " + quoted(out) + " " + quoted(data));
+            EXPECT_EQ(r.status, 3) << r.output;
+            EXPECT_THAT(r.output, HasSubstr(c.says));
+            EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
+            for (const char* f : at.removed) {
+                EXPECT_FALSE(fs::exists(fs::symlink_status(dir / f))) << f << "\n" << r.output;
+                EXPECT_THAT(r.output, HasSubstr("removed " + (dir / f).string() + " ("));
+            }
+            for (const char* f : at.before) {
+                EXPECT_TRUE(fs::is_directory(dir / f)) << f;
+                EXPECT_TRUE(fs::is_empty(dir / f)) << f;
+            }
+            if (std::string(at.out) == "link") { EXPECT_TRUE(fs::is_symlink(dir / "link")); }
+            if (at.removed.empty()) { EXPECT_THAT(r.output, Not(HasSubstr("removed "))); }
+        }
+    }
 }
 
 // The internal water level after completion is the top of the filling. In

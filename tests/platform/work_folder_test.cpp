@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "platform/runtime_error.h"
 #include "support/temp_dir.h"
@@ -73,6 +76,95 @@ TEST_F(WorkFolderTest, NoUsableFolderIsAFileError) {
         EXPECT_EQ(e.kind(), ErrorKind::FileError);
         EXPECT_NE(std::string(e.what()).find(prog.string()), std::string::npos);
     }
+}
+
+// The folders made for a work folder go again only as they were made:
+// empty, still the folder made (not another put under its name, not a
+// link), the innermost first; a folder above one that stays, and one that
+// was there before, stay. rmdir alone removes them.
+TEST_F(WorkFolderTest, OnlyEmptyFoldersMadeHereAreTakenBack) {
+    const fs::path a = root / "a";
+    const fs::path b = a / "b";
+    const fs::path c = b / "c";
+    const fs::path moved = root / "moved";
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::vector<fs::path> removed;  // innermost first
+        std::function<bool()> innermostStays;
+    } cases[] = {
+        {"untouched", [] {}, {c, b, a}, [] { return true; }},
+        {"a file put into the innermost",
+         [&] { std::ofstream(c / "K1.pdt") << "x"; },
+         {},
+         [&] { return fs::is_regular_file(c / "K1.pdt"); }},
+        {"a file put beside it",
+         [&] { std::ofstream(a / "FT.pdt") << "x"; },
+         {c, b},
+         [&] { return fs::is_regular_file(a / "FT.pdt"); }},
+        {"the innermost made anew by another",
+         [&] {
+             fs::rename(c, moved);
+             fs::create_directory(c);
+         },
+         {},
+         [&] { return fs::is_directory(c) && fs::is_directory(moved); }},
+        {"the innermost replaced by a link to an empty folder",
+         [&] {
+             fs::rename(c, moved);
+             fs::create_directory_symlink(moved, c);
+         },
+         {},
+         [&] { return fs::is_symlink(c) && fs::is_directory(moved); }},
+        {"the innermost removed by another",
+         [&] { fs::remove(c); },
+         {},
+         [&] { return fs::is_directory(b); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        fs::remove_all(a);
+        fs::remove_all(moved);
+        MadeFolders made;
+        made.make(c);
+        ASSERT_EQ(made.made(), (std::vector<fs::path>{a, b, c}));
+        k.meanwhile();
+        EXPECT_EQ(made.removeEmpty(), k.removed);
+        EXPECT_TRUE(made.made().empty());
+        for (const fs::path& f : k.removed) EXPECT_FALSE(fs::exists(fs::symlink_status(f))) << f;
+        // What was not removed is as the case left it.
+        if (std::find(k.removed.begin(), k.removed.end(), a) == k.removed.end()) {
+            EXPECT_TRUE(fs::is_directory(a));
+        }
+        EXPECT_TRUE(k.innermostStays());
+    }
+}
+
+// A folder there before is not one made: nothing is taken back. A step that
+// is a file stops the making, naming the folder asked for and the step.
+TEST_F(WorkFolderTest, FoldersThereBeforeAreNotMadeAndAFileOnTheWayIsNamed) {
+    fs::create_directories(root / "had" / "out");
+    MadeFolders made;
+    made.make(root / "had" / "out");
+    made.make(root / "had" / "." / "out" / "");
+    EXPECT_TRUE(made.made().empty());
+    EXPECT_TRUE(made.removeEmpty().empty());
+    EXPECT_TRUE(fs::is_directory(root / "had" / "out"));
+
+    const fs::path asked = root / "new" / "file" / "out";
+    fs::create_directory(root / "new");
+    std::ofstream(root / "new" / "file") << "x";
+    try {
+        made.make(asked);
+        FAIL() << "expected a file error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_NE(std::string(e.what()).find(asked.string() + ": cannot be created (" +
+                                             (root / "new" / "file").string() + ": "),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(made.made().empty());
 }
 
 }  // namespace
