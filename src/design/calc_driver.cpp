@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "data/calc_prep.h"
@@ -265,6 +266,12 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     d.ZuKaisuuSono12.fill(0);
     deleteOldOutputs(d);
     limitCheckPointRanges(d);
+    // The design loads are results of one run, which derives only those its
+    // caisson has: a caisson without partition walls has no pull-out force,
+    // and one calculated after another in the window must not show the
+    // partition forces of the one before (zuv-calc starts from none). The
+    // imported load file is read later in the run, over these.
+    static_cast<data::LoadResults&>(d) = *std::make_unique<data::LoadResults>();
     data::Set_HaikinShoki(d, frontEnd.controls(d));
     for (int i = 0; i <= 11; ++i) d.IkkatsuHaikinZumi(i) = 0;
     // The automatic arrangement chooses every bar anew.

@@ -1193,6 +1193,15 @@ const SessionCase kSessionCases[] = {
          d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 3;
          d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 2;
      }},
+    // One room each way after a caisson with partition walls: with no
+    // partition there is no pull-out of one, and the partition rows of the
+    // design-load file (Pattern.csv) hold no force, not the forces of the
+    // partitions of the calculation before.
+    {"one_room_each_way_after_partition_walls", "quay_wall", [](DesignData&) {}, "breakwater",
+     [](DesignData& d) {
+         d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
+         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
+     }},
     // The pull-out checked at L/2 above the slab centre line: the acting
     // length L that the pull-out section of a run leaves in its work record
     // must not reach the dynamic-water-pressure derivation of the next run's
