@@ -14,9 +14,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "data/calc_prep.h"
+#include "data/data_file.h"
 #include "design/calc_driver.h"
 #include "design/fatigue/k5_sections.h"
 #include "design/fatigue_fixture.h"
@@ -1924,6 +1926,308 @@ INSTANTIATE_TEST_SUITE_P(MemberForces, LargeRoomMemberForcesTest,
                              std::string n = info.param;
                              return n.substr(0, n.find('.'));
                          });
+
+// Every number of every block of the reports in `folder`, laid out with the
+// shipped templates, that stands closer than one blank column to the next
+// value or text of its row, each as "REPORT TEMPLATE: A runs into B".
+std::vector<std::string> numbersWithoutABlankIn(const fs::path& folder) {
+    std::vector<std::string> close;
+    std::vector<fs::path> reports;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".pdt") reports.push_back(e.path());
+    std::sort(reports.begin(), reports.end());
+    for (const fs::path& report : reports) {
+        const ReportLayout layout(readPdt(report), folder, kPageLayoutWidth, &shipped());
+        std::set<std::string> seen;
+        for (const LayoutItem& it : layout.items()) {
+            if (it.kind != ItemKind::Block) continue;
+            for (const std::string& c : numbersWithoutABlank(it, layout.columnWidth())) {
+                const std::string line =
+                    report.filename().string() + " " + it.text.toStdString() + ": " + c;
+                if (seen.insert(line).second) close.push_back(line);
+            }
+        }
+    }
+    return close;
+}
+
+// The elevation `z` of a caisson whose top moved from `top` to `newTop` and
+// whose base moved from `base` to `newBase`: the top and the base move with
+// them, the levels between stay.
+double movedLevel(double z, double top, double newTop, double base, double newBase) {
+    if (std::abs(z - top) < 1e-9) return newTop;
+    if (std::abs(z - base) < 1e-9) return newBase;
+    return z;
+}
+
+// A pressure distribution on the walls of such a caisson, its pressures
+// made `factor` times as large.
+void enlarge(data::AtsuBunpuRec& r, double top, double newTop, double base, double newBase,
+             double factor) {
+    for (int k = 1; k <= 10; ++k) {
+        if (r.Ichi(k) <= data::MiSetteiSakai) continue;
+        r.Ichi(k) = movedLevel(r.Ichi(k), top, newTop, base, newBase);
+        r.Atsu(k) *= factor;
+    }
+}
+
+void enlarge(data::HanryokuRec& r, double factor, double widthFactor) {
+    r.Dai *= factor;
+    r.Shou *= factor;
+    r.Haba *= widthFactor;
+}
+
+// Three rooms each way, `roomAcross` m across the face line and `roomAlong`
+// along it, between partitions of 0.3 m, on a slab `slab` thick; the filling
+// up to the lid; the loads and moments written with three decimals.
+void threeRoomsEachWay(data::DesignData& d, double roomAcross, double roomAlong, double slab) {
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = 3;
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 3;
+    d.Sunpou(SunpouIchi::HashiHeiko) = d.Sunpou(SunpouIchi::NakaHeiko) = roomAlong;
+    d.Sunpou(SunpouIchi::HashiChokkaku) = d.Sunpou(SunpouIchi::NakaChokkaku) = roomAcross;
+    d.Sunpou(SunpouIchi::Kakuheki) = 0.3;
+    d.Sunpou(SunpouIchi::Teiban) = slab;
+    d.Sunpou(SunpouIchi::Chuuzume) = d.Hyoukou(HyoukouIchi::Joutan) -
+                                     d.Hyoukou(HyoukouIchi::Katan) - slab -
+                                     d.Sunpou(SunpouIchi::Futa);
+    d.KetaKajuu = KetaKbn::Three;
+    d.KetaMoment = KetaKbn::Three;
+}
+
+// The bundled breakwater enlarged to the large end of harbour caissons:
+// 25 m high on a base 22 m below the datum (-17 m before), 30.0 m across
+// and along (2 × 0.6 + 2 × 0.3 + 3 × 9.4), the wave pressures 2.4 times
+// those of the sample (a wave of 12 m: 87.26 × 2.4 = 209.4 kN/m2 at the
+// still water level), the bottom reactions 1.65 times (620.5 × 1.65 =
+// 1023.8 kN/m2 under the crest) over a base 1.6 times as wide, armour blocks
+// of 200 kN/m2 on the footings, and the loads and moments with three
+// decimals.
+void largeBreakwater(data::DesignData& d) {
+    const double top = 2.5, base = -17.0, newTop = 3.0, newBase = -22.0;
+    d.Hyoukou(HyoukouIchi::Tenba) = d.Hyoukou(HyoukouIchi::Joutan) = newTop;
+    d.Hyoukou(HyoukouIchi::Katan) = newBase;
+    d.Hyoukou(HyoukouIchi::Kissui) = 16.0;
+    d.HekiAtsu = {0.6, 0.6, 0.6};
+    threeRoomsEachWay(d, 9.4, 9.4, 1.0);
+    for (int dir = 0; dir <= 1; ++dir) {
+        for (int j = 1; j <= 8; ++j)
+            enlarge(d.HaatsuBunpu(j, dir), top, newTop, base, newBase, 2.4);
+        for (int c = 0; c <= 16; ++c) d.Youatsu(c, dir) *= 2.4;
+        for (int c = 0; c <= 20; ++c) enlarge(d.HanryokuData(c, dir), 1.65, 1.6);
+        for (int p = 0; p <= 4; ++p)
+            for (int c = 0; c <= 5; ++c) d.FootingSekisai(p, c, dir) *= 10.0;
+    }
+    for (int s = 0; s <= 1; ++s)
+        for (int w4 = 0; w4 <= 3; ++w4) d.SekkeiHakou(s, w4) *= 12.0 / 10.8;
+    d.DousuiatsuJibanTaka = newBase;
+    namespace Col = data::NamiHirouTiIchi;
+    for (int dir = 0; dir <= 1; ++dir) {
+        data::NamiHirouRec& n = d.NamiHirou(dir);
+        n.Dai *= 1.65;
+        n.Shou *= 1.65;
+        n.Haba *= 1.6;
+        for (int p = 1; p <= 4; ++p) n.Sekisai(p) *= 10.0;
+        for (int r = 1; r <= 4; ++r) {
+            if (n.Ti(r, 1) <= 0) continue;
+            n.Ti(r, 1) *= 1.5;  // 8 m becomes 12 m
+            for (int k = 3; k <= 12; ++k)
+                if (n.Ti(r, k) > data::MiSetteiSakai)
+                    n.Ti(r, k) = movedLevel(n.Ti(r, k), top, newTop, base, newBase);
+            for (int k = 14; k <= 23; ++k) n.Ti(r, k) *= 2.4;
+            n.Ti(r, Col::Youatsu) *= 2.4;
+            n.Ti(r, Col::HanryokuDai) *= 1.65;
+            n.Ti(r, Col::HanryokuShou) *= 1.65;
+            n.Ti(r, Col::HanryokuHaba) *= 1.6;
+            for (int k = 1; k <= 2; ++k) n.Hanryoku(r, k) *= 1.65;
+            n.Hanryoku(r, 3) *= 1.6;
+        }
+    }
+}
+
+// The bundled quay wall enlarged: 23 m high on a base at -20 m (-15 m
+// before), 25.2 m across (2 × 0.6 + 2 × 0.3 + 3 × 7.8) and 19.8 m along
+// (2 × 0.6 + 2 × 0.3 + 3 × 6.0), earth pressures five times those of the
+// sample (70.07 × 5 = 350.35 kN/m2 at the base), bottom reactions twice
+// (512.0 × 2 = 1024.0 kN/m2) over a base 1.5 times as wide, surcharges of
+// 200 kN/m2 on the walls and the slab (100 in an earthquake) and of
+// 2 × 166 = 332 kN/m2 on the landward footing, a seismic coefficient of
+// 0.25, and the loads and moments with three decimals.
+void largeQuayWall(data::DesignData& d) {
+    const double top = 1.5, base = -15.0, newTop = 3.0, newBase = -20.0;
+    d.Hyoukou(HyoukouIchi::Tenba) = 4.5;
+    d.Hyoukou(HyoukouIchi::Joutan) = newTop;
+    d.Hyoukou(HyoukouIchi::Katan) = newBase;
+    d.Hyoukou(HyoukouIchi::Kissui) = 15.0;
+    d.HekiAtsu = {0.6, 0.6, 0.6};
+    threeRoomsEachWay(d, 7.8, 6.0, 1.0);
+    for (int a = 1; a <= 4; ++a) enlarge(d.DoatsuBunpu(a), top, newTop, base, newBase, 5.0);
+    for (int c = 0; c <= 20; ++c) enlarge(d.HanryokuData(c, 0), 2.0, 1.5);
+    for (int p = 0; p <= 4; ++p)
+        for (int c = 0; c <= 5; ++c) d.FootingSekisai(p, c, 0) *= 2.0;
+    d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL) = 20.0;
+    for (int i = 0; i <= 1; ++i) {
+        d.JousaiSokuhekiJoji(i) = 200.0;
+        d.JousaiSokuhekiJishin(i) = 100.0;
+    }
+    for (int r = 0; r < 3; ++r) {
+        d.JousaiTeibanJoji(r) = 200.0;
+        d.JousaiTeibanJishin(r) = 100.0;
+    }
+    for (int w4 = 0; w4 <= 3; ++w4) {
+        d.SekkeiHakou(0, w4) = 3.0;
+        d.SekkeiHakou(1, w4) = 2.0;
+    }
+    d.DousuiatsuJibanTaka = newBase;
+    d.SekkeiShindo = 0.25;
+}
+
+// The reports of a bundled sample enlarged to the large end of harbour
+// caissons, laid out with the shipped templates: every number of every
+// block stands a blank column apart from the next value or text of its
+// row, so that two values that fill their fields never read as one number
+// nor a value as part of its unit. `reaction` is the largest bottom
+// reaction of the input list, worked out above, which must be there to be
+// read.
+struct LargeCaissonCase {
+    const char* name;
+    const char* sample;
+    std::function<void(data::DesignData&)> edit;
+    const char* reaction;
+};
+
+void PrintTo(const LargeCaissonCase& c, std::ostream* os) { *os << c.name; }
+
+class LargeCaissonReportsTest : public ::testing::TestWithParam<LargeCaissonCase> {};
+
+TEST_P(LargeCaissonReportsTest, EveryNumberStandsApartFromItsNeighbours) {
+    const LargeCaissonCase& c = GetParam();
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample(c.sample, work.path());
+    c.edit(*d);
+    data::DeriveLoadUnit(*d);
+    data::DeriveMomentUnit(*d);
+    if (const QByteArray dir = qgetenv("ZUV_VARIANT_DIR"); !dir.isEmpty()) {
+        // The variant as a data file, for zuv-calc and the viewer.
+        const auto name = d->DataFileName;
+        const auto base = d->DataFileBase;
+        d->DataFileName = fs::path(dir.toStdString()) / (std::string(c.name) + ".zuv");
+        d->DataFileBase = fs::path(d->DataFileName).replace_extension();
+        data::Write_DataFile(*d, {});
+        d->DataFileName = name;
+        d->DataFileBase = base;
+    }
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    design::CalcFrontEnd frontEnd;
+    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
+    design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock);
+    for (const char* r : {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "K3.pdt", "K4.pdt"})
+        EXPECT_TRUE(fs::exists(work.path() / r)) << r;
+    const ReportLayout list(readPdt(work.path() / "ChkSheet.pdt"), work.path(), kPageLayoutWidth,
+                            &shipped());
+    int reactions = 0;
+    for (const LayoutItem& page : list.items())
+        for (const FieldCell& cell : page.cells)
+            reactions += cell.value.trimmed().toStdString() == c.reaction;
+    EXPECT_GT(reactions, 0) << c.reaction;
+    const auto close = numbersWithoutABlankIn(work.path());
+    std::string all;
+    for (const auto& l : close) all += l + "\n";
+    EXPECT_TRUE(close.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, LargeCaissonReportsTest,
+    ::testing::Values(
+        // 620.5 × 1.65 = 1023.825 under the wave crest
+        LargeCaissonCase{"breakwater", "breakwater.zuv", largeBreakwater, "1023.825"},
+        LargeCaissonCase{"breakwater_h11", "breakwater_h11.zuv", largeBreakwater, "1023.825"},
+        LargeCaissonCase{"breakwater_head", "breakwater_head.zuv", largeBreakwater, "1023.825"},
+        // 512.0 × 2 = 1024.000 in the L2 earthquake
+        LargeCaissonCase{"quay_wall", "quay_wall.zuv", largeQuayWall, "1024.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The settlement report of a caisson at the large end: 30 m long and wide
+// and 25 m high, three rooms each way of 9.2 m (2 × 0.8 + 2 × 0.4 + 3 × 9.2
+// = 30.0), a slab of 1.5 m, a cantilever of l = L/3 = 10 m under W =
+// 7500 kN/m (M = 7500 × 10² / 2 = 375000 kN·m) or a moment entered
+// directly, 700000 kN·m (a filled caisson of 14000 kN/m). The cracked
+// section sums the funicular polygon to an area of eight digits before the
+// point (I = 2 × pole × area of some 2×10^11 cm4 with a pole of 10000): it
+// stood in a field of ten, against "=". Every number of the report stands a
+// blank column apart from the next value or text of its row.
+struct LargeSettlementCase {
+    const char* name;
+    const char* moment;  // entered directly; empty for W·l²/2
+    int method;          // 0 allowable stress, 1 limit state
+    CalcOutcome outcome;
+};
+
+void PrintTo(const LargeSettlementCase& c, std::ostream* os) { *os << c.name; }
+
+class LargeSettlementReportTest : public ::testing::TestWithParam<LargeSettlementCase> {};
+
+TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
+    const LargeSettlementCase& c = GetParam();
+    zuv::test::TempDir dir;
+    SettlementData d = settlement::test::oneRoomCaisson(dir.path());
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 3;
+    d.Sunpou(SunpouIchi::HashiHeiko) = d.Sunpou(SunpouIchi::NakaHeiko) = 9.2;
+    d.Sunpou(SunpouIchi::HashiChokkaku) = d.Sunpou(SunpouIchi::NakaChokkaku) = 9.2;
+    d.Sunpou(SunpouIchi::Kakuheki) = 0.4;
+    d.Sunpou(SunpouIchi::Hanchi) = 0.3;
+    d.Sunpou(SunpouIchi::Teiban) = 1.5;
+    d.HekiAtsu = {0.8, 0.8, 0.8};
+    d.FootingKbn = 1;
+    d.FootingHaba = 1.5;
+    d.FootingNekoneTaka = 1.5;
+    d.FootingSakiTaka = 1.0;
+    d.ZenKou = 25.0;
+    d.KentouNagasa(1) = d.KentouNagasa(2) = 30.0;
+    d.KatamochiSpan(1) = d.KatamochiSpan(2) = 10.0;
+    FormState f;
+    f.txtZT = "2500";
+    f.txtW_ = "7500";
+    f.txtSecretM = c.moment;
+    f.T_kyo = {"196", "9", "", "24", "0.05"};
+    f.O_houkou = 2;
+    f.OS = c.method;
+    if (c.method == 1) f.T_gen = {"1.0", "1.1", "1.3", "24"};
+    // The slab, 150 cm over 3000 cm, with 3000 cm2 of bars (D32 at 150 mm
+    // on both faces); ten strips of 235 cm of the two side walls and the two
+    // partitions (2 × 80 + 2 × 40 = 240 cm wide, 56400 cm2) with the
+    // horizontal bars of their eight faces, D25 at 150 mm (8 × 16 × 5.067 =
+    // 648.6 cm2).
+    std::vector<settlement::test::Layer> layers = {{150, 450000, 3000}};
+    for (int i = 0; i < 10; ++i) layers.push_back({235, 56400, 648.6});
+    settlement::test::setLayers(f, layers);
+    ScriptedPrompt prompt;
+    const FixedClock clock({2026, 12, 13, 1, 0, 0});
+    ASSERT_EQ(settlement::cmdCal_Click(d, f, prompt, clock), c.outcome);
+    if (c.outcome == CalcOutcome::CrackedChecked) {
+        const ReportLayout ft(readPdt(dir.path() / "FT.pdt"), dir.path(), kPageLayoutWidth,
+                              &shipped());
+        const LayoutItem* sum = onlyBlock(ft, "FH4-S.pfm");
+        ASSERT_NE(sum, nullptr);
+        const FieldCell* area = cellOf(*sum, 1);
+        ASSERT_NE(area, nullptr);
+        // An area of eight digits before the point was there to be read.
+        EXPECT_GE(area->value.trimmed().size(), 11) << area->value.toStdString();
+    }
+    const auto close = numbersWithoutABlankIn(dir.path());
+    std::string all;
+    for (const auto& l : close) all += l + "\n";
+    EXPECT_TRUE(close.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, LargeSettlementReportTest,
+    ::testing::Values(
+        LargeSettlementCase{"allowable_full", "", 0, CalcOutcome::FullSectionOk},
+        LargeSettlementCase{"allowable_cracked", "700000", 0, CalcOutcome::CrackedChecked},
+        LargeSettlementCase{"limit_state_full", "", 1, CalcOutcome::FullSectionOk},
+        LargeSettlementCase{"limit_state_cracked", "700000", 1, CalcOutcome::CrackedChecked}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zuv::ui::viewer
