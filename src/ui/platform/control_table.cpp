@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QHash>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -65,7 +68,112 @@ class LabelFitter {
     QHash<QString, std::vector<std::pair<QFont, QSize>>> hints_;
 };
 
+// The narrowest type a box's text is condensed to, in per cent of its
+// width; a text that needs more is shown from its start instead.
+constexpr int kLeastStretch = 70;
+
+// Refits a box's text whenever the text, the box's size or its type changes.
+class TextFitter : public QObject {
+  public:
+    explicit TextFitter(QLineEdit* box) : QObject(box), box_(box) {
+        QObject::connect(box, &QLineEdit::textChanged, this, [this] { fit(); });
+        box->installEventFilter(this);
+        fit();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_) switch (event->type()) {
+                case QEvent::Resize:
+                case QEvent::FontChange:
+                case QEvent::StyleChange:
+                case QEvent::Show: fit(); break;
+                case QEvent::FocusOut: showStart(); break;
+                default: break;
+            }
+        return false;
+    }
+
+  private:
+    // The box's type with the stretch `percent` (100: as designed). A box
+    // without a type of its own keeps taking its form's type; only the
+    // stretch is its own then.
+    QFont typeAt(int percent) const {
+        QFont f = ownType_ ? box_->font() : QFont();
+        f.setStretch(percent);
+        return f;
+    }
+
+    void fit() {
+        if (fitting_) return;
+        fitting_ = true;
+        if (!stretched_) ownType_ = box_->testAttribute(Qt::WA_SetFont);
+        const int room = textRoomOf(box_);
+        const QString text = box_->text();
+        QFont natural = box_->font();
+        natural.setStretch(QFont::Unstretched);
+        const int need = QFontMetrics(natural).horizontalAdvance(text);
+        int percent = 100;
+        if (need > room && room > 0 && !text.isEmpty()) {
+            percent = std::max(kLeastStretch, 100 * room / need);
+            while (percent > kLeastStretch) {
+                QFont f = natural;
+                f.setStretch(percent);
+                if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
+                --percent;
+            }
+        }
+        if (percent != (stretched_ ? box_->font().stretch() : 100)) {
+            if (percent == 100) {
+                if (ownType_) {
+                    QFont f = box_->font();
+                    f.setStretch(QFont::Unstretched);
+                    box_->setFont(f);
+                } else {
+                    box_->setFont(QFont());
+                }
+                stretched_ = false;
+            } else {
+                box_->setFont(typeAt(percent));
+                stretched_ = true;
+            }
+        }
+        fitting_ = false;
+        showStart();
+    }
+
+    // A text wider than the box even condensed: its start in view, where the
+    // sign and the leading digits are, while the engineer is not typing.
+    void showStart() {
+        if (!box_->hasFocus() && box_->cursorPosition() != 0 &&
+            box_->fontMetrics().horizontalAdvance(box_->text()) > textRoomOf(box_))
+            box_->setCursorPosition(0);
+    }
+
+    QLineEdit* box_;
+    bool ownType_ = false;    // the box has a type set of its own
+    bool stretched_ = false;  // the box's type is condensed by this fitter
+    bool fitting_ = false;
+};
+
 }  // namespace
+
+int textRoomOf(const QLineEdit* box) {
+    QStyleOptionFrame o;
+    o.initFrom(box);
+    o.rect = box->rect();
+    o.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, box) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    o.features = QStyleOptionFrame::None;
+    const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &o, box);
+    // The line edit keeps two pixels free on either side of its text.
+    constexpr int kSideMargin = 2;
+    return r.marginsRemoved(box->textMargins()).width() - 2 * kSideMargin;
+}
+
+void fitTextToBox(QLineEdit* box) { new TextFitter(box); }
 
 void ControlRegistry::add(const std::string& name, int index, QWidget* widget) {
     if (!controls_.emplace(std::make_pair(name, index), widget).second)
@@ -156,6 +264,7 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
         w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
         w->setGeometry(twipsToPx(s.rect));
         if (auto* l = qobject_cast<QLabel*>(w)) labels.fit(l);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) fitTextToBox(e);
         if (s.blue) setTextColor(w, kInputBlue);
         if (s.toolTip && *s.toolTip) w->setToolTip(QString::fromUtf8(s.toolTip));
         registry.add(s.name, s.index, w);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLineEdit>
 #include <QWidget>
 #include <map>
 #include <span>
@@ -102,6 +103,17 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
 // Places the line objects of `lines` in their picture boxes (registered
 // already) and records each in `registry`.
 void buildLines(std::span<const LineSpec> lines, ControlRegistry& registry);
+
+// Keeps the whole text of a text box readable: a text wider than the box's
+// contents is drawn in a type condensed just enough to fit (down to 70 per
+// cent of its width), so that no sign or leading digit of a number is
+// scrolled out of view; a text that does not fit even so is shown from its
+// start while the box does not have the focus. The box's rectangle, and so
+// the page's layout, stays as drawn. buildControls gives every text box this.
+void fitTextToBox(QLineEdit* box);
+// The width (px) a text box has for its text: its contents less its text
+// margins and the margin the line edit keeps on both sides.
+int textRoomOf(const QLineEdit* box);
 
 // The text colour of a widget's caption or text.
 void setTextColor(QWidget* widget, const QColor& color);
