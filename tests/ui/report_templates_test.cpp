@@ -1951,6 +1951,22 @@ std::vector<std::string> numbersWithoutABlankIn(const fs::path& folder) {
     return close;
 }
 
+// The names of `blocks` that no report in `folder` lays out.
+std::vector<std::string> blocksNotIn(const fs::path& folder,
+                                     const std::vector<const char*>& blocks) {
+    std::set<std::string> laid;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".pdt") continue;
+        const ReportLayout layout(readPdt(e.path()), folder, kPageLayoutWidth, &shipped());
+        for (const LayoutItem& it : layout.items())
+            if (it.kind == ItemKind::Block) laid.insert(it.text.toStdString());
+    }
+    std::vector<std::string> missing;
+    for (const char* b : blocks)
+        if (!laid.count(b)) missing.push_back(b);
+    return missing;
+}
+
 // The elevation `z` of a caisson whose top moved from `top` to `newTop` and
 // whose base moved from `base` to `newBase`: the top and the base move with
 // them, the levels between stay.
@@ -2081,6 +2097,31 @@ void largeQuayWall(data::DesignData& d) {
     d.SekkeiShindo = 0.25;
 }
 
+// The enlarged breakwater with stirrups in both footings, D19, two bars
+// every 250 mm, upright: the footings' shear capacity is printed with the
+// share of the stirrups.
+void largeBreakwaterWithStirrups(data::DesignData& d) {
+    largeBreakwater(d);
+    for (int side = 1; side <= 2; ++side) {
+        data::SendanHokyouRec& h = d.SendanHokyou(side);
+        h.Kei = 19;
+        h.Honsuu = 2;
+        h.Kankaku = 250;
+        h.Kakudo = 90;
+    }
+}
+
+// The enlarged quay wall with the dynamic water pressure on every wall
+// entered to act only up to -5.0 m, 15 m above the base at -20 m: with the
+// water at 0.0 m (H = 20 m) the part taken off is 5 m of a pressure of
+// 7/8 × 0.25 × 10.1 × √(20 × 5) = 22.094 kN/m2 at -5.0 m, 55.235 kN/m.
+void largeQuayWallLimitedDynamic(data::DesignData& d) {
+    largeQuayWall(d);
+    d.DousuiatsuKentouSw.fill(SwKbn::On);
+    d.DousuiatsuJougenSw = DousuiatsuJougenKbn::Nyuuryoku;
+    d.DousuiatsuJougen = -5.0;
+}
+
 // The reports of a bundled sample enlarged to the large end of harbour
 // caissons, laid out with the shipped templates: every number of every
 // block stands a blank column apart from the next value or text of its
@@ -2093,6 +2134,8 @@ struct LargeCaissonCase {
     const char* sample;
     std::function<void(data::DesignData&)> edit;
     const char* reaction;
+    // Blocks the variant is there to reach.
+    std::vector<const char*> blocks = {};
 };
 
 void PrintTo(const LargeCaissonCase& c, std::ostream* os) { *os << c.name; }
@@ -2130,6 +2173,7 @@ TEST_P(LargeCaissonReportsTest, EveryNumberStandsApartFromItsNeighbours) {
         for (const FieldCell& cell : page.cells)
             reactions += cell.value.trimmed().toStdString() == c.reaction;
     EXPECT_GT(reactions, 0) << c.reaction;
+    for (const auto& b : blocksNotIn(work.path(), c.blocks)) ADD_FAILURE() << b << " not reached";
     const auto close = numbersWithoutABlankIn(work.path());
     std::string all;
     for (const auto& l : close) all += l + "\n";
@@ -2143,8 +2187,20 @@ INSTANTIATE_TEST_SUITE_P(
         LargeCaissonCase{"breakwater", "breakwater.zuv", largeBreakwater, "1023.825"},
         LargeCaissonCase{"breakwater_h11", "breakwater_h11.zuv", largeBreakwater, "1023.825"},
         LargeCaissonCase{"breakwater_head", "breakwater_head.zuv", largeBreakwater, "1023.825"},
+        LargeCaissonCase{"breakwater_stirrups",
+                         "breakwater.zuv",
+                         largeBreakwaterWithStirrups,
+                         "1023.825",
+                         {"GSenH2.pfm"}},
         // 512.0 × 2 = 1024.000 in the L2 earthquake
-        LargeCaissonCase{"quay_wall", "quay_wall.zuv", largeQuayWall, "1024.000"}),
+        LargeCaissonCase{"quay_wall", "quay_wall.zuv", largeQuayWall, "1024.000"},
+        // The dynamic water pressure acting only up to -5.0 m, below the
+        // water level: the part above is taken off the wall's load.
+        LargeCaissonCase{"quay_wall_dynamic",
+                         "quay_wall.zuv",
+                         largeQuayWallLimitedDynamic,
+                         "1024.000",
+                         {"H_DaDo0.pfm", "H_DaDo1.pfm"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The settlement report of a caisson at the large end: 30 m long and wide
@@ -2161,6 +2217,10 @@ struct LargeSettlementCase {
     const char* moment;  // entered directly; empty for W·l²/2
     int method;          // 0 allowable stress, 1 limit state
     CalcOutcome outcome;
+    // Across the face line (1) the footings of 2 m on both sides, 2.0 m
+    // high at the wall and 1.5 m at the tip, stand in the section beside
+    // the slab; along it (2) they do not.
+    int direction = 2;
 };
 
 void PrintTo(const LargeSettlementCase& c, std::ostream* os) { *os << c.name; }
@@ -2184,13 +2244,20 @@ TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
     d.FootingSakiTaka = 1.0;
     d.ZenKou = 25.0;
     d.KentouNagasa(1) = d.KentouNagasa(2) = 30.0;
+    if (c.direction == 1) {
+        d.FootingHaba = 2.0;
+        d.FootingHabaSoku.fill(2.0);
+        d.FootingNekoneTaka = 2.0;
+        d.FootingSakiTaka = 1.5;
+        d.KentouNagasa(2) = 34.0;  // 30 m of caisson between the footings
+    }
     d.KatamochiSpan(1) = d.KatamochiSpan(2) = 10.0;
     FormState f;
     f.txtZT = "2500";
     f.txtW_ = "7500";
     f.txtSecretM = c.moment;
     f.T_kyo = {"196", "9", "", "24", "0.05"};
-    f.O_houkou = 2;
+    f.O_houkou = c.direction;
     f.OS = c.method;
     if (c.method == 1) f.T_gen = {"1.0", "1.1", "1.3", "24"};
     // The slab, 150 cm over 3000 cm, with 3000 cm2 of bars (D32 at 150 mm
@@ -2214,6 +2281,9 @@ TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
         // An area of eight digits before the point was there to be read.
         EXPECT_GE(area->value.trimmed().size(), 11) << area->value.toStdString();
     }
+    if (c.direction == 1)
+        for (const auto& b : blocksNotIn(dir.path(), {"F-1B.pfm", "F-2B.pfm"}))
+            ADD_FAILURE() << b << " not reached";
     const auto close = numbersWithoutABlankIn(dir.path());
     std::string all;
     for (const auto& l : close) all += l + "\n";
@@ -2226,7 +2296,9 @@ INSTANTIATE_TEST_SUITE_P(
         LargeSettlementCase{"allowable_full", "", 0, CalcOutcome::FullSectionOk},
         LargeSettlementCase{"allowable_cracked", "700000", 0, CalcOutcome::CrackedChecked},
         LargeSettlementCase{"limit_state_full", "", 1, CalcOutcome::FullSectionOk},
-        LargeSettlementCase{"limit_state_cracked", "700000", 1, CalcOutcome::CrackedChecked}),
+        LargeSettlementCase{"limit_state_cracked", "700000", 1, CalcOutcome::CrackedChecked},
+        LargeSettlementCase{"allowable_footings", "", 0, CalcOutcome::FullSectionOk, 1},
+        LargeSettlementCase{"limit_state_footings", "", 1, CalcOutcome::FullSectionOk, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
