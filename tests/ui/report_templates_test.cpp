@@ -2174,10 +2174,7 @@ TEST_P(LargeCaissonReportsTest, EveryNumberStandsApartFromItsNeighbours) {
             reactions += cell.value.trimmed().toStdString() == c.reaction;
     EXPECT_GT(reactions, 0) << c.reaction;
     for (const auto& b : blocksNotIn(work.path(), c.blocks)) ADD_FAILURE() << b << " not reached";
-    const auto close = numbersWithoutABlankIn(work.path());
-    std::string all;
-    for (const auto& l : close) all += l + "\n";
-    EXPECT_TRUE(close.empty()) << all;
+    EXPECT_EQ(numbersWithoutABlankIn(work.path()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -2284,10 +2281,7 @@ TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
     if (c.direction == 1)
         for (const auto& b : blocksNotIn(dir.path(), {"F-1B.pfm", "F-2B.pfm"}))
             ADD_FAILURE() << b << " not reached";
-    const auto close = numbersWithoutABlankIn(dir.path());
-    std::string all;
-    for (const auto& l : close) all += l + "\n";
-    EXPECT_TRUE(close.empty()) << all;
+    EXPECT_EQ(numbersWithoutABlankIn(dir.path()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
