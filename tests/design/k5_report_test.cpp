@@ -549,5 +549,114 @@ TEST(K5Report, ARankKeepingItsPermanentStressIsCountedByItsOwnLife) {
         static_cast<double>(data::HirouHanteiKbn::OUT));
 }
 
+// The footings of the bundled breakwater checked in shear as bar members
+// (fvcd, SendanModel 0) rather than as deep beams, calculated as zuv-calc
+// does: under the sample's own waves the shear range of the lower face of
+// each footing under the largest wave takes most of what the concrete
+// carries beyond the calm shear, so its shear life falls below 2×10^6 and
+// both footings go through the wave-height ranks to their shear damage
+// tables (Hirou22, Hirou23). Worked out from what the report prints, by the
+// laws of the concrete's shear fatigue:
+//   Vcd = βd·βp·βn·fvcd·bw·d/γb (the face's capacity table Hirou08F),
+//   N_k = 10^(11(1 − Vr_k/(Vcd − Vpd))),
+//   Neq = Σ n_k·10^(11(Vr_k − Vr_1)/Vcd), n_k the cycles entered × 1000,
+//   Vrcd = Vcd(1 − Vpd/Vcd)(1 − log Neq/11), ratio = γi·Vr_1/(Vrcd/γb).
+// A table whose largest wave leaves less than one cycle (Vr_1 beyond
+// Vcd − Vpd) has no strength to print and is judged OUT. The printed Vcd
+// has two decimals, the ranges three: the lives and cycles are compared on
+// their powers of ten within what those roundings move them.
+TEST(K5Report, ShearDamageTablesOfBarMemberFootingsFollowTheShearLaw) {
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater.zuv", dir.path());
+    d->SendanModel = data::SendanKbn::Bou;
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    CalcFrontEnd frontEnd;
+    const FixedClock clock({2026, 12, 12, 9, 0, 0});
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, clock).status,
+              CalcStatus::Calculated);
+    const Lines L = readTextLines(dir / "K5.pdt");
+    const double gi = d->KouzouKeisuu.Hirou, gb = d->BuzaiKeisuu.MageHirou;
+    const auto value = [](const std::string& l) { return std::stod(l.substr(4)); };
+    const auto log10Of = [](const std::string& l) {  // " 1.234×10$U5$Z" after the field
+        const auto x = l.find("×10$U");
+        return std::log10(std::stod(l.substr(4, x - 4))) + std::stoi(l.substr(x + 6));
+    };
+    // The fields of the block that starts at line i.
+    const auto fieldsOf = [&](std::size_t i) {
+        std::map<int, std::string> f;
+        for (std::size_t j = i + 1; j < L.size() && L[j][0] != '$'; ++j)
+            f[std::stoi(L[j].substr(0, 2))] = L[j];
+        return f;
+    };
+    const auto rankStage = std::find(L.begin(), L.end(), "$M1 各波高ランクの検討");
+    ASSERT_NE(rankStage, L.end());
+    const auto rankLine = static_cast<std::size_t>(rankStage - L.begin());
+    int withStrength = 0, tables = 0;
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        if (L[i] != "$1  Hirou22H-1.pfm") continue;
+        ++tables;
+        auto head = fieldsOf(i);
+        SCOPED_TRACE(head[0]);
+        const double vr1 = value(head[1]), vpd = value(head[2]);
+        // The capacity of the recorded face: the face of the largest wave
+        // whose calm shear and shear range the table repeats.
+        double vcd = -1;
+        for (std::size_t k = 0; k < rankLine && vcd < 0; ++k) {
+            if (L[k] != "$0  Hirou08F.pfm") continue;
+            auto cap = fieldsOf(k);
+            std::size_t life = k;
+            while (L[life] != "$0  Hirou09F-2.pfm") ++life;
+            auto f09 = fieldsOf(life);
+            if (std::fabs(value(f09[3]) - vpd) > 0.006 || std::fabs(value(f09[4]) - vr1) > 0.006)
+                continue;
+            // βd·βp·fvcd·bw·d/γb with d in cm, βn = 1, bw = 1000 mm.
+            vcd = value(cap[9]);
+            EXPECT_NEAR(vcd,
+                        value(cap[2]) * value(cap[3]) * value(cap[5]) * value(cap[6]) *
+                            value(cap[7]) * 10.0 / value(cap[8]) / 1000.0,
+                        0.01 + vcd * 2e-5);
+        }
+        ASSERT_GT(vcd, vpd);
+        const double margin = vcd - vpd;
+        double neq = 0;
+        std::size_t j = i + 1;
+        for (; L[j] != "$0  Hirou23.pfm"; ++j) {
+            if (L[j] != "$0  Hirou22.pfm") continue;
+            auto row = fieldsOf(j);
+            const double vr = value(row[1]);
+            // log N = 11(1 − Vr/(Vcd − Vpd)), Vcd within 0.005 and Vr within
+            // 0.0005 of the figures printed, the mantissa within 0.0005.
+            const double logN = 11.0 * (1.0 - vr / margin);
+            EXPECT_NEAR(log10Of(row[2]), logN,
+                        11.0 * (vr * 0.005 / (margin * margin) + 0.0005 / margin) + 3e-4)
+                << row[2];
+            if (row[3] == "03       --------") continue;  // the first rank beyond
+            const double n = value(row[3]) * 1000.0;
+            const double logCycles = std::log10(n) + 11.0 * (vr - vr1) / vcd;
+            EXPECT_NEAR(log10Of(row[4]), logCycles, 11.0 * 0.001 / vcd + 3e-4) << row[4];
+            neq += std::pow(10.0, logCycles);
+        }
+        auto sum = fieldsOf(j);
+        EXPECT_NEAR(log10Of(sum[0]), std::log10(neq), 5e-4);
+        if (vr1 >= margin) {  // the largest wave's life is below one cycle
+            EXPECT_EQ(sum[1], "01       ---");
+            EXPECT_EQ(sum[3], "03  ＞ 1.0");
+            EXPECT_EQ(sum[77], "77  OUT");
+            continue;
+        }
+        const double vrcd = vcd * (1.0 - vpd / vcd) * (1.0 - std::log10(neq) / 11.0);
+        const double ratio = gi * vr1 / (vrcd / gb);
+        EXPECT_NEAR(value(sum[1]), vrcd, 0.006);
+        EXPECT_EQ(sum[12].substr(2), sum[1].substr(2));  // Vrcd in the ratio
+        EXPECT_NEAR(value(sum[2]), ratio, 0.006);
+        EXPECT_EQ(sum[3], ratio <= 1.0 ? "03  ≦ 1.0" : "03  ＞ 1.0");
+        EXPECT_EQ(sum[77], ratio <= 1.0 ? "77  OK" : "77  OUT");
+        ++withStrength;
+    }
+    EXPECT_EQ(tables, 2);  // the seaward and the landward footing
+    EXPECT_GE(withStrength, 1);
+}
+
 }  // namespace
 }  // namespace zuv::design
