@@ -2295,5 +2295,84 @@ INSTANTIATE_TEST_SUITE_P(
         LargeSettlementCase{"limit_state_footings", "", 1, CalcOutcome::FullSectionOk, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The fatigue report K5.pdt of the bundled breakwaters where its rare blocks
+// are reached, laid out with the shipped templates: every number of every
+// block stands a blank column apart from the next value or text of its row.
+// The footings checked in shear as bar members (SendanKbn::Bou) reach the
+// shear damage tables of both footings under the sample's own waves, and
+// with stirrups (D13, four every 250 mm, upright) the stirrup tables print
+// the stresses of the faces whose shear goes beyond half the concrete's
+// capacity; the fatigue waves of both directions of the head caisson made
+// eight times as strong take the side walls of both directions through the
+// wave-height ranks to their damage tables; loads and moments with three
+// decimals widen every figure of the sections.
+struct FatigueVariantCase {
+    const char* name;
+    const char* sample;
+    std::function<void(data::DesignData&)> edit;
+    std::vector<const char*> blocks;
+};
+
+void PrintTo(const FatigueVariantCase& c, std::ostream* os) { *os << c.name; }
+
+// Every crest pressure and uplift of the fatigue waves of direction `dir`
+// times `factor`.
+void strongerFatigueWaves(data::DesignData& d, int dir, double factor) {
+    data::NamiHirouRec& n = d.NamiHirou(dir);
+    for (int r = 1; r <= 15 && n.Ti(r, 0) > 0; ++r)
+        for (int k = 14; k <= data::NamiHirouTiIchi::Youatsu; ++k)
+            if (n.Ti(r, k) > data::MiSetteiSakai) n.Ti(r, k) *= factor;
+}
+
+void barMemberFootingsWithStirrups(data::DesignData& d) {
+    d.SendanModel = data::SendanKbn::Bou;
+    for (int side = 1; side <= 2; ++side)
+        d.SendanHokyou(side) = {13, 250.0, 4.0, 90.0, 0.0, 4 * 126.7};
+}
+
+class FatigueVariantReportTest : public ::testing::TestWithParam<FatigueVariantCase> {};
+
+TEST_P(FatigueVariantReportTest, EveryNumberStandsApartFromItsNeighbours) {
+    const FatigueVariantCase& c = GetParam();
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample(c.sample, work.path());
+    c.edit(*d);
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    design::CalcFrontEnd frontEnd;
+    FixedClock clock(DateTime{2026, 12, 15, 1, 0, 0});
+    design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock);
+    ASSERT_TRUE(fs::exists(work.path() / "K5.pdt"));
+    for (const auto& b : blocksNotIn(work.path(), c.blocks)) ADD_FAILURE() << b << " not reached";
+    EXPECT_EQ(numbersWithoutABlankIn(work.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, FatigueVariantReportTest,
+    ::testing::Values(FatigueVariantCase{"footing_shear",
+                                         "breakwater.zuv",
+                                         barMemberFootingsWithStirrups,
+                                         {"Hirou22H-1.pfm", "Hirou22.pfm", "Hirou23.pfm",
+                                          "Hirou10F-2.pfm", "Hirou11F-2.pfm"}},
+                      FatigueVariantCase{
+                          "head_stronger_waves",
+                          "breakwater_head.zuv",
+                          [](data::DesignData& d) {
+                              strongerFatigueWaves(d, 0, 8.0);
+                              strongerFatigueWaves(d, 1, 8.0);
+                              d.SendanModel = data::SendanKbn::Bou;
+                          },
+                          {"Hirou20H-1.pfm", "Hirou20.pfm", "Hirou21.pfm", "Hirou23.pfm"}},
+                      FatigueVariantCase{"three_decimals",
+                                         "breakwater.zuv",
+                                         [](data::DesignData& d) {
+                                             strongerFatigueWaves(d, 0, 8.0);
+                                             barMemberFootingsWithStirrups(d);
+                                             d.KetaKajuu = KetaKbn::Three;
+                                             d.KetaMoment = KetaKbn::Three;
+                                         },
+                                         {"Hirou21.pfm", "Hirou23.pfm", "Hirou11F-2.pfm"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zuv::ui::viewer
