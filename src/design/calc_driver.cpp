@@ -101,14 +101,14 @@ bool confirmRun(DesignData& d, CalcKind kind, bool changed, CalcFrontEnd& frontE
 // Deletes what an earlier run left in the work folder: its outputs, and the
 // temporary files of outputs whose writing a killed run left unfinished.
 void deleteOldOutputs(const DesignData& d) {
-    for (const auto& pattern : kOldOutputPatterns) deleteMatching(d.AppPath, pattern);
     // Besides, the exchange files a run writes over (the design loads may be
     // imported from there before): only their unfinished temporaries. One
-    // look at the folder for all of them.
+    // look at the folder for all of them: a used work folder holds a hundred
+    // files or more.
     std::vector<std::string> written = kOldOutputPatterns;
     for (const char* name : {exchange::kPatternCsv, exchange::kMoSokuCsv, exchange::kMoTeiCsv})
         written.emplace_back(name);
-    deleteStaleTemporaries(d.AppPath, written);
+    deleteMatchingAny(d.AppPath, kOldOutputPatterns, written);
 }
 
 // With six plate divisions the grid has points 1 to 7 only: the fatigue

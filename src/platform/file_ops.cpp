@@ -167,6 +167,33 @@ std::vector<fs::path> listMatching(const fs::path& folder, std::string_view patt
     return found;
 }
 
+namespace {
+
+// The names in `folder` to which `place(at, entry)` gives a place (0, 1, ...;
+// -1 for none), `at` the folder, open, for a closer look at the entry: in the
+// order of their places and, within one place, of their names. A folder that
+// cannot be read gives none.
+template <class Place>
+std::vector<std::string> namesByPlace(const fs::path& folder, Place place) {
+    std::vector<std::pair<int, std::string>> found;
+    DIR* const dir = ::opendir(folder.c_str());
+    if (!dir) return {};
+    const int at = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (const int p = place(at, *e); p >= 0) found.emplace_back(p, name);
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (auto& f : found) names.push_back(std::move(f.second));
+    return names;
+}
+
+}  // namespace
+
 int deleteMatching(const fs::path& folder, std::string_view pattern) {
     // What it deletes is looked for with every file handed over there written.
     WriteBehind::awaitFolder(folder);
@@ -605,19 +632,42 @@ void saveAtomically(const fs::path& target, std::string& bytes, Durability durab
     saveAtomically(target, std::string_view(bytes), durability);
 }
 
+namespace {
+
+// A temporary file a write of a file whose name matches one of `patterns`
+// left behind when its process was killed. Only the files a write made: a
+// link or a folder under such a name is no temporary of this system's.
+bool isStaleTemporary(int at, const dirent& e, std::span<const std::string> patterns) {
+    const auto of = staleTemporaryOf(e.d_name);
+    if (!of || std::none_of(patterns.begin(), patterns.end(),
+                            [&](const std::string& p) { return matchPattern(*of, p); }))
+        return false;
+    struct stat st {};
+    return ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 int deleteStaleTemporaries(const fs::path& folder, std::span<const std::string> patterns) {
     WriteBehind::awaitFolder(folder);
-    const auto stale = [&](int at, const dirent& e) {
-        const auto of = staleTemporaryOf(e.d_name);
-        if (!of || std::none_of(patterns.begin(), patterns.end(),
-                                [&](const std::string& p) { return matchPattern(*of, p); }))
-            return false;
-        // Only the files a write made: a link or a folder under such a name
-        // is no temporary of this system's.
-        struct stat st {};
-        return ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-    };
+    const auto stale = [&](int at, const dirent& e) { return isStaleTemporary(at, e, patterns); };
     return deleteListed(folder, namesMatching(folder, "*", stale));
+}
+
+int deleteMatchingAny(const fs::path& folder, std::span<const std::string> patterns,
+                      std::span<const std::string> temporariesOf) {
+    WriteBehind::awaitFolder(folder);
+    const int temporaries = static_cast<int>(patterns.size());
+    // An entry goes with the first pattern it matches, as the deletion of
+    // that pattern would take it before the next is looked for; a folder
+    // matches none, and is no temporary file either.
+    const auto place = [&](int at, const dirent& e) {
+        for (std::size_t i = 0; i < patterns.size(); ++i)
+            if (matchPattern(e.d_name, patterns[i]))
+                return isNoFolder(at, e) ? static_cast<int>(i) : -1;
+        return isStaleTemporary(at, e, temporariesOf) ? temporaries : -1;
+    };
+    return deleteListed(folder, namesByPlace(folder, place));
 }
 
 }  // namespace zuv

@@ -69,6 +69,16 @@ int deleteListed(const std::filesystem::path& folder, std::span<const std::strin
 int deleteStaleTemporaries(const std::filesystem::path& folder,
                            std::span<const std::string> patterns);
 
+// Deletes, reading `folder` once, what deleteMatching deletes for each of
+// `patterns` in turn and then what deleteStaleTemporaries deletes for
+// `temporariesOf`, in the same order: the entries of the first pattern by
+// name, then those of the next, the temporaries last; an entry that matches
+// several patterns goes with the first. So the first entry that cannot be
+// deleted is the one those calls would stop at, with the same
+// RuntimeError(FileError). Returns how many were deleted.
+int deleteMatchingAny(const std::filesystem::path& folder, std::span<const std::string> patterns,
+                      std::span<const std::string> temporariesOf = {});
+
 // The file in `folder` whose name equals `name` apart from letter case, or
 // nothing. An exact match is preferred when several differ only in case.
 std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& folder,

@@ -1,6 +1,10 @@
 #include "platform/file_ops.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
 
 #include "platform/runtime_error.h"
 #include "support/temp_dir.h"
@@ -84,6 +88,89 @@ TEST(DeleteListed, AnEntryThatCannotBeDeletedIsToldWithItsReason) {
             << what;
     }
     EXPECT_TRUE(fs::exists(dir / "K1.pdt" / "inside"));
+}
+
+// The pid of a process that has ended.
+pid_t endedProcess() {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    return p;
+}
+
+// What a folder holds, by name, and what stands under each name: "file",
+// "folder" or "link".
+std::set<std::string> entriesOf(const fs::path& folder) {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const auto st = e.symlink_status();
+        const char* kind = fs::is_symlink(st) ? "link" : fs::is_directory(st) ? "folder" : "file";
+        out.insert(e.path().filename().string() + " " + kind);
+    }
+    return out;
+}
+
+// A work folder after a run: its outputs in either letter case, files no
+// pattern names, a folder and links under output names, and temporary files
+// of writes killed and of one that still runs (process 1 always does).
+// Deleting the outputs of all the patterns, and the temporaries, reading the
+// folder once deletes what deleting them one pattern after another deletes.
+TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
+    const std::vector<std::string> patterns = {
+        "C*.PDT",        "K*.PDT",        "K*.PZK",
+        "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "Chk_SyousaKyoN.csv",
+        "ChkG4.csv",     "ChkK4.csv"};
+    std::vector<std::string> temporariesOf = patterns;
+    for (const char* n : {"Pattern.csv", "MoSoku.csv", "MoTei.csv"}) temporariesOf.emplace_back(n);
+    const std::string ended = std::to_string(endedProcess());
+
+    TempDir elsewhere;  // what the links lead to
+    writeBytes(elsewhere / "kept.txt", "kept");
+    fs::create_directory(elsewhere / "folder");
+    const auto fill = [&](const TempDir& dir) {
+        for (const std::string& n : std::vector<std::string>{
+                 "C1.PDT", "c2.pdt", "ChkSheet.pdt", "K1.pdt", "k2.PDT", "KM1.pzk", "K側Uti0.PZK",
+              "Chk_Mo_So.csv", "CHK_MO_TE.CSV", "ChkK4.csv", "chkg4.CSV",
+              // no pattern names these
+              "data.zuv", "K1.pdt.bak", "Pattern.csv", "MoSoku.csv", "FT.pdt", "Chk_Mo_So.csv.old",
+              // temporaries: of killed writes of outputs, of a write that runs,
+              // of a file no run writes
+              "K3.pdt.tmp" + ended + "_4", "pattern.CSV.tmp" + ended + "_2", "K4.pdt.tmp1_0",
+              "data.zuv.tmp" + ended + "_1"})
+            writeBytes(dir / n, "x");
+        fs::create_directory(dir / "K9.PDT");
+        writeBytes(dir / "K9.PDT" / "inside.pdt", "x");
+        fs::create_symlink(elsewhere / "kept.txt", dir / "K5.pdt");
+        fs::create_symlink(elsewhere / "folder", dir / "K6.pzk");
+        fs::create_symlink(elsewhere / "kept.txt", dir / ("MoTei.csv.tmp" + ended + "_5"));
+    };
+
+    TempDir once, oneByOne;
+    fill(once);
+    fill(oneByOne);
+    EXPECT_EQ(deleteMatchingAny(once.path(), patterns, temporariesOf), 15);
+    const std::set<std::string> left = {"data.zuv file",
+                                        "K1.pdt.bak file",
+                                        "Pattern.csv file",
+                                        "MoSoku.csv file",
+                                        "FT.pdt file",
+                                        "Chk_Mo_So.csv.old file",
+                                        "K4.pdt.tmp1_0 file",
+                                        "data.zuv.tmp" + ended + "_1 file",
+                                        "K9.PDT folder",
+                                        "MoTei.csv.tmp" + ended + "_5 link"};
+    EXPECT_EQ(entriesOf(once.path()), left);
+    EXPECT_TRUE(fs::exists(once / "K9.PDT" / "inside.pdt"));
+    EXPECT_EQ(test::fileBytes(elsewhere / "kept.txt"), "kept") << "a link goes, not its file";
+    EXPECT_TRUE(fs::is_directory(elsewhere / "folder"));
+
+    int deleted = 0;
+    for (const std::string& p : patterns) deleted += deleteMatching(oneByOne.path(), p);
+    deleted += deleteStaleTemporaries(oneByOne.path(), temporariesOf);
+    EXPECT_EQ(deleted, 15);
+    EXPECT_EQ(entriesOf(oneByOne.path()), entriesOf(once.path()));
+
+    EXPECT_EQ(deleteMatchingAny(once / "missing", patterns, temporariesOf), 0);
 }
 
 TEST(Companion, FoundWhateverTheCase) {
