@@ -216,16 +216,35 @@ int deleteListed(const fs::path& folder, std::span<const std::string> names) {
     return count;
 }
 
+namespace {
+
+// Calls f(name) for each entry of `folder` but "." and "..", in the order the
+// folder gives them, until f returns false. A folder that cannot be read (a
+// missing one, a file, one that may not be read) gives none: no other look
+// at it is needed first.
+template <class F>
+void eachName(const fs::path& folder, F f) {
+    DIR* const dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (!f(name)) break;
+    }
+    ::closedir(dir);
+}
+
+}  // namespace
+
 std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_view name) {
     WriteBehind::awaitFolder(folder);
     std::error_code ec;
     fs::path exact = folder / fs::path(std::string(name));
     if (fs::exists(exact, ec)) return exact;
-    if (!fs::is_directory(folder, ec)) return std::nullopt;
     const std::vector<std::string> want = foldedCodePoints(name);
     std::optional<fs::path> found;
-    eachEntry(folder, [&](const fs::directory_entry& e) {
-        if (foldedCodePoints(e.path().filename().string()) == want) found = e.path();
+    eachName(folder, [&](std::string_view entry) {
+        if (foldedCodePoints(entry) == want) found = folder / std::string(entry);
         return !found;
     });
     return found;
@@ -234,11 +253,9 @@ std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_
 std::vector<fs::path> caseVariants(const fs::path& folder, std::string_view name) {
     WriteBehind::awaitFolder(folder);
     std::vector<fs::path> found;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return found;
     const std::vector<std::string> want = foldedCodePoints(name);
-    eachEntry(folder, [&](const fs::directory_entry& e) {
-        if (foldedCodePoints(e.path().filename().string()) == want) found.push_back(e.path());
+    eachName(folder, [&](std::string_view entry) {
+        if (foldedCodePoints(entry) == want) found.push_back(folder / std::string(entry));
         return true;
     });
     std::sort(found.begin(), found.end());

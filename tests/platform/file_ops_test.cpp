@@ -184,6 +184,23 @@ TEST(Companion, FoundWhateverTheCase) {
     EXPECT_FALSE(findCaseInsensitive(dir.path(), "other.zud").has_value());
 }
 
+// The names of a folder that differ from a name only in letter case, and
+// what a folder that cannot be listed gives: a missing one, a file, nothing.
+TEST(CaseVariants, EveryNameOfTheFolderThatDiffersOnlyInCase) {
+    TempDir dir;
+    for (const char* n : {"X.zud", "X.ZUD", "x.Zud", "X.zuv", "XX.zud"}) writeBytes(dir / n, "x");
+    fs::create_directory(dir / "sub");
+    EXPECT_EQ(caseVariants(dir.path(), "x.zud"),
+              (std::vector<fs::path>{dir / "X.ZUD", dir / "X.zud", dir / "x.Zud"}));
+    EXPECT_EQ(caseVariants(dir.path(), "SUB"), (std::vector<fs::path>{dir / "sub"}));
+    EXPECT_EQ(findCaseInsensitive(dir.path(), "sub"), dir / "sub") << "the exact name first";
+    EXPECT_EQ(findCaseInsensitive(dir.path(), "x.ZUV"), dir / "X.zuv");
+    for (const fs::path& unlisted : {dir / "missing", dir / "X.zuv"}) {
+        EXPECT_TRUE(caseVariants(unlisted, "x.zud").empty()) << unlisted;
+        EXPECT_FALSE(findCaseInsensitive(unlisted, "x.zud").has_value()) << unlisted;
+    }
+}
+
 TEST(SaveAtomically, ReplacesOnlyOnSuccess) {
     TempDir dir;
     saveAtomically(dir / "a.zuv", "first");
