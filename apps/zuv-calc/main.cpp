@@ -286,8 +286,9 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
     // run's reports as the settlement check of this caisson: they go, and
     // are named.
     void clearEarlierData(const zuv::data::DesignData& d) override {
-        for (const char* name : {"FT.pdt", "F連力図.pzk"}) {
-            const std::vector<std::string> found = zuv::listNamesMatching(d.AppPath, name);
+        // Both looked for in one reading of the folder.
+        const std::string names[] = {"FT.pdt", "F連力図.pzk"};
+        for (const std::vector<std::string>& found : zuv::listNamesMatchingEach(d.AppPath, names)) {
             zuv::deleteListed(d.AppPath, found);
             for (const std::string& f : found)
                 std::cout << "deleted " << (d.AppPath / f).string()

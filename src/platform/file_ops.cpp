@@ -158,6 +158,35 @@ std::vector<std::string> listNamesMatching(const fs::path& folder, std::string_v
     return names;
 }
 
+std::vector<std::vector<std::string>> listNamesMatchingEach(
+    const fs::path& folder, std::span<const std::string> patterns) {
+    // As listNamesMatching: the files handed over first, then the folder.
+    const std::vector<std::string> handed = WriteBehind::pendingNamesIn(folder);
+    std::vector<std::vector<std::string>> lists(patterns.size());
+    if (DIR* const dir = ::opendir(folder.c_str())) {
+        const int at = ::dirfd(dir);
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string_view name = e->d_name;
+            if (name == "." || name == "..") continue;
+            std::optional<bool> regular;  // asked once, of a name some pattern matches
+            for (std::size_t i = 0; i < patterns.size(); ++i) {
+                if (!matchPattern(name, patterns[i])) continue;
+                if (!regular) regular = isRegularFile(at, *e);
+                if (*regular) lists[i].emplace_back(name);
+            }
+        }
+        ::closedir(dir);
+    }
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        std::vector<std::string>& names = lists[i];
+        for (const std::string& name : handed)
+            if (matchPattern(name, patterns[i])) names.push_back(name);
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+    }
+    return lists;
+}
+
 std::vector<fs::path> listMatching(const fs::path& folder, std::string_view pattern) {
     const std::vector<std::string> names = listNamesMatching(folder, pattern);
     // In one folder the paths sort as their names do.

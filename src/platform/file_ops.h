@@ -49,6 +49,11 @@ std::vector<std::filesystem::path> listMatching(const std::filesystem::path& fol
 std::vector<std::string> listNamesMatching(const std::filesystem::path& folder,
                                            std::string_view pattern);
 
+// What listNamesMatching lists for each of `patterns`, reading the folder
+// once: a name that matches several is in each of their lists.
+std::vector<std::vector<std::string>> listNamesMatchingEach(const std::filesystem::path& folder,
+                                                            std::span<const std::string> patterns);
+
 // Deletes what `folder` holds under names matching `pattern`, sub-folders aside; a link
 // is deleted as a link, what it names stays. Returns how many were deleted. A missing
 // folder deletes nothing; an entry that cannot be deleted is RuntimeError(FileError).

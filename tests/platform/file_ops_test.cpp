@@ -59,6 +59,31 @@ TEST(DeleteMatching, DeletesOnlyMatchingFiles) {
 // (an old report cleared away meanwhile) is gone, as the deletion wanted: it
 // counts as deleted and the run goes on. It used to stop the run with "を削除
 // できません（Success）", the reason of a call that had not failed.
+// Several patterns listed from one reading of the folder: each list is what
+// listing that pattern alone gives, the files (and links to files) whose
+// names match it in any letter case, sorted; a folder or a link to one under
+// a matching name is no file.
+TEST(ListNamesMatchingEach, EachListIsThatOfItsPatternAlone) {
+    TempDir dir, elsewhere;
+    for (const char* n : {"FT.pdt", "ft.PDT", "F連力図.pzk", "K1.pdt", "FT.pdt.bak"})
+        writeBytes(dir / n, "x");
+    writeBytes(elsewhere / "kept.txt", "kept");
+    fs::create_symlink(elsewhere / "kept.txt", dir / "Ft.Pdt");
+    fs::create_symlink(elsewhere.path(), dir / "f連力図.PZK");
+    fs::create_directory(dir / "fT.pdt");
+    const std::vector<std::string> patterns = {"FT.pdt", "F連力図.pzk", "*.pdt", "none"};
+    const auto lists = listNamesMatchingEach(dir.path(), patterns);
+    ASSERT_EQ(lists.size(), 4u);
+    EXPECT_EQ(lists[0], (std::vector<std::string>{"FT.pdt", "Ft.Pdt", "ft.PDT"}));
+    EXPECT_EQ(lists[1], (std::vector<std::string>{"F連力図.pzk"}));
+    EXPECT_EQ(lists[2], (std::vector<std::string>{"FT.pdt", "Ft.Pdt", "K1.pdt", "ft.PDT"}));
+    EXPECT_TRUE(lists[3].empty());
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        EXPECT_EQ(lists[i], listNamesMatching(dir.path(), patterns[i])) << patterns[i];
+    EXPECT_EQ(listNamesMatchingEach(dir / "missing", patterns),
+              std::vector<std::vector<std::string>>(4));
+}
+
 TEST(DeleteListed, AFileGoneSinceTheListingCountsAsDeleted) {
     TempDir dir;
     writeBytes(dir / "K1.pdt", "x");

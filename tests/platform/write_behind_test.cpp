@@ -95,6 +95,12 @@ TEST(WriteBehind, AFolderIsListedWithTheFilesHandedOver) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listMatching(dir.path(), "*.pzk"), expected);
     EXPECT_EQ(listMatching(dir / ".", "f29?.PZK").size(), 10u) << "another spelling, any case";
+    const std::vector<std::string> patterns = {"*.pzk", "f29?.PZK"};
+    const auto lists = listNamesMatchingEach(dir.path(), patterns);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0].size(), expected.size()) << "handed over or there before, once each";
+    EXPECT_EQ(lists[0], listNamesMatching(dir.path(), "*.pzk"));
+    EXPECT_EQ(lists[1].size(), 10u);
     EXPECT_EQ(deleteMatching(dir.path(), "F1*.pzk"), 111) << "F1, F10-F19, F100-F199";
     behind.finish();
     EXPECT_EQ(listMatching(dir.path(), "*.pzk").size(), expected.size() - 111);
