@@ -31,10 +31,6 @@ std::filesystem::path inFolder(const std::filesystem::path& folder, const std::s
     return found ? *found : folder / name;
 }
 
-bool existsInFolder(const std::filesystem::path& folder, const std::string& name) {
-    return findCaseInsensitive(folder, name).has_value();
-}
-
 // Exchange sort of rows 1..n of a group by area: for i < k, rows i and k change places
 // when row i holds the larger area. Rows of equal area keep the order this leaves.
 void sortGroup(Array2<TekkinKumiRec, 0, 200, 0, 3>& table, int group, int n) {
@@ -87,9 +83,10 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
                               std::string& reading) {
     if (series != 0) return {inFolder(folder, kNewTekTcvnFileName), 0.0};
     NewTekChoice c;
-    if (existsInFolder(folder, kNewTekOptFileName)) {
+    // Each file looked for once: the name found is the one read.
+    if (const auto optFile = findCaseInsensitive(folder, kNewTekOptFileName)) {
         reading = kNewTekOptFileName;
-        RecordReader opt(inFolder(folder, kNewTekOptFileName), kNewTekMaxBytes);
+        RecordReader opt(*optFile, kNewTekMaxBytes);
         // A file left with nothing but blank lines (its number deleted to
         // turn the option off) names no alternative pitch: 0, the standard
         // table, as a 0 in it gives. A blank line before a number is refused.
@@ -100,8 +97,8 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
     }
     if (c.optValue >= 0.1) {
         const std::string alternative = "NewTek" + generalNumber(c.optValue) + ".Dat";
-        if (existsInFolder(folder, alternative)) {
-            c.file = inFolder(folder, alternative);
+        if (auto found = findCaseInsensitive(folder, alternative)) {
+            c.file = std::move(*found);
             return c;
         }
     }
