@@ -210,8 +210,10 @@ class CommandLinePrompt : public zuv::Prompt {
 };
 
 // Why `out` cannot become the work folder ("" when it can): it must be a
-// folder, or be creatable below the nearest folder that exists.
-std::string outFolderProblem(const fs::path& out) {
+// folder, or be creatable below the nearest folder that exists. `isFolder`
+// tells whether it is a folder already (else it is to be created).
+std::string outFolderProblem(const fs::path& out, bool& isFolder) {
+    isFolder = false;
     std::error_code ec;
     fs::path p = out;
     while (!p.empty()) {
@@ -221,8 +223,10 @@ std::string outFolderProblem(const fs::path& out) {
             return p.string() + ": cannot be examined (" + ec.message() + ")";
         if (fs::exists(st)) {
             if (!fs::is_directory(st)) return p.string() + ": is a file, not a folder";
-            if (!zuv::isWritableFolder(p))
+            // A folder, as the status just read tells.
+            if (!zuv::folderTakesNewFiles(p))
                 return p.string() + ": the folder does not take new files";
+            isFolder = p == out;
             return "";
         }
         // A link that leads nowhere: no folder can be created under its name.
@@ -346,9 +350,18 @@ int exitStatus(const zuv::design::CalcResult& r, const fs::path& folder) {
 }
 
 fs::path programFolder(const char* argv0) {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) return self.parent_path();
+    // The link read at once, without first asking whether it is one (a
+    // buffer too short for it is made longer).
+    std::string self(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size());
+        if (n < 0) break;
+        if (static_cast<std::size_t>(n) < self.size()) {
+            self.resize(static_cast<std::size_t>(n));
+            return fs::path(self).parent_path();
+        }
+        self.resize(self.size() * 2);
+    }
     return fs::absolute(argv0).parent_path();
 }
 
@@ -464,7 +477,8 @@ static int run(int argc, char** argv) {
             }
         }
         try {
-            if (!zuv::data::Open_DataFile(*d, dataFile, prompt)) {
+            // Found a regular file just above.
+            if (!zuv::data::Open_RegularDataFile(*d, dataFile, prompt)) {
                 std::cerr << "zuv-calc: " << dataFile.string()
                           << ": written by a newer version of the program; not read\n";
                 return kExitError;
@@ -487,19 +501,19 @@ static int run(int argc, char** argv) {
         fs::path toCreate;  // the --out folder, made when the run starts
         if (out.empty()) {
             try {
-                out = zuv::chooseWorkFolder(programFolder(argv[0]));
+                out = zuv::chooseWorkFolder(tables);
             } catch (const zuv::RuntimeError& e) {
                 std::cerr << "zuv-calc: " << e.what() << "\n";  // "no work folder: ..."
                 return kExitError;
             }
         } else {
             out = fs::absolute(out);
-            if (const std::string why = outFolderProblem(out); !why.empty()) {
+            bool isFolder = false;
+            if (const std::string why = outFolderProblem(out, isFolder); !why.empty()) {
                 std::cerr << "zuv-calc: no work folder: " << why << "\n";
                 return kExitError;
             }
-            std::error_code ec;
-            if (!fs::is_directory(out, ec)) toCreate = out;
+            if (!isFolder) toCreate = out;
         }
         d->AppPath = out;
         d->ProgramPath = tables;  // again: opening the data file set the program state anew

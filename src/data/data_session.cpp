@@ -53,6 +53,10 @@ bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Promp
     // searched, a link loop) is the runtime error naming it and the cause.
     if (fileTypeOf(file) != std::filesystem::file_type::regular)
         throw RuntimeError(ErrorKind::FileError, "データファイルがありません: " + file.string());
+    return Open_RegularDataFile(d, file, prompt);
+}
+
+bool Open_RegularDataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt) {
     // A refused or broken file never becomes the current data: the data in use
     // are put back as they were.
     const bool opened = data::Open_DataFileKeepingCurrent(d, file, prompt, [](data::DesignData& m) {

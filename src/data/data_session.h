@@ -40,6 +40,10 @@ void ClearCheckResults(data::DesignData& d);
 // `prompt`). A file that is missing, ends early
 // or holds malformed items throws zuv::RuntimeError naming it.
 bool Open_DataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt);
+// Open_DataFile of a file its caller has just found to be a regular file
+// (zuv-calc, which tells a missing data file or a folder in its own words):
+// the same without asking the system again.
+bool Open_RegularDataFile(data::DesignData& d, const std::filesystem::path& file, Prompt& prompt);
 
 // The bar series of the data (TekkinKikaku): its diameters into TekkinKei and
 // their count into TekkinKeiSuu (JIS D6 to D41, 12; TCVN 10 to 32 mm, 10), the

@@ -20,7 +20,10 @@ namespace zuv {
 
 bool isWritableFolder(const fs::path& folder) {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return false;
+    return fs::is_directory(folder, ec) && folderTakesNewFiles(folder);
+}
+
+bool folderTakesNewFiles(const fs::path& folder) {
     // access() alone is not enough (read-only mounts, ACLs): try a real file.
     // It is made anew under a name no one chose before (mkstemp creates it
     // exclusively and never through a link), so a file or a link planted in

@@ -20,6 +20,8 @@ inline constexpr const char* kUserFolderName = "zuv";
 
 // True when a file can be created (and removed again) in `folder`.
 bool isWritableFolder(const std::filesystem::path& folder);
+// The same of a path its caller has just found to be a folder.
+bool folderTakesNewFiles(const std::filesystem::path& folder);
 
 // The per-user data folder from the environment values given (either may be
 // empty): $XDG_DATA_HOME/zuv when xdgDataHome is an absolute path, else
