@@ -144,6 +144,26 @@ void MadeFolders::make(const fs::path& folder) {
         if (step != folder) text += step.string() + ": ";
         throw RuntimeError(ErrorKind::FileError, text + std::strerror(err) + ")");
     };
+    const auto remember = [&](const fs::path& made) {
+        struct stat st {};
+        // What stands under the name just made; removeEmpty() checks it again.
+        if (::lstat(made.c_str(), &st) != 0) fail(made, errno);
+        paths_.push_back(made);
+        ids_.push_back({static_cast<unsigned long long>(st.st_dev),
+                        static_cast<unsigned long long>(st.st_ino)});
+    };
+    // The usual case first: only the folder itself is missing. Made at once,
+    // it is made as the walk below makes it, under the same name: a folder
+    // made means every step on the way was a folder there before. Should it
+    // fail, nothing has changed, and the walk finds out which step is what
+    // and tells it.
+    fs::path whole;
+    for (const fs::path& part : folder)
+        if (!part.empty()) whole /= part;  // as the walk builds it
+    if (whole != folder.root_path() && ::mkdir(whole.c_str(), 0777) == 0) {
+        remember(whole);
+        return;
+    }
     fs::path p;
     for (const fs::path& part : folder) {
         // The empty last part of a name ending in '/'.
@@ -163,12 +183,7 @@ void MadeFolders::make(const fs::path& folder) {
             if (err == EEXIST && isFolder()) continue;
             fail(p, err);
         }
-        struct stat st {};
-        // What stands under the name just made; removeEmpty() checks it again.
-        if (::lstat(p.c_str(), &st) != 0) fail(p, errno);
-        paths_.push_back(p);
-        ids_.push_back({static_cast<unsigned long long>(st.st_dev),
-                        static_cast<unsigned long long>(st.st_ino)});
+        remember(p);
     }
 }
 

@@ -167,5 +167,23 @@ TEST_F(WorkFolderTest, FoldersThereBeforeAreNotMadeAndAFileOnTheWayIsNamed) {
     EXPECT_TRUE(made.made().empty());
 }
 
+// The usual case: only the folder asked for is missing. It alone is made and
+// remembered, under the name the making walks (a "." kept, a closing '/'
+// dropped), and taken back when left empty; the folder above stays.
+TEST_F(WorkFolderTest, OnlyTheMissingFolderItselfIsMadeAndTakenBack) {
+    fs::create_directories(root / "had");
+    MadeFolders made;
+    made.make(root / "had" / "out");
+    made.make(root / "had" / "." / "two" / "");
+    EXPECT_EQ(made.made(),
+              (std::vector<fs::path>{root / "had" / "out", root / "had" / "." / "two"}));
+    EXPECT_TRUE(fs::is_directory(root / "had" / "two"));
+    std::ofstream(root / "had" / "out" / "report.pdt") << "x";
+    EXPECT_EQ(made.removeEmpty(), (std::vector<fs::path>{root / "had" / "." / "two"}))
+        << "the innermost first; one that holds a file stops it";
+    EXPECT_TRUE(fs::exists(root / "had" / "out" / "report.pdt"));
+    EXPECT_FALSE(fs::exists(root / "had" / "two"));
+}
+
 }  // namespace
 }  // namespace zuv
