@@ -158,8 +158,8 @@ std::vector<std::string> listNamesMatching(const fs::path& folder, std::string_v
     return names;
 }
 
-std::vector<std::vector<std::string>> listNamesMatchingEach(
-    const fs::path& folder, std::span<const std::string> patterns) {
+std::vector<std::vector<std::string>> listNamesMatchingEach(const fs::path& folder,
+                                                            std::span<const std::string> patterns) {
     // As listNamesMatching: the files handed over first, then the folder.
     const std::vector<std::string> handed = WriteBehind::pendingNamesIn(folder);
     std::vector<std::vector<std::string>> lists(patterns.size());

@@ -142,9 +142,8 @@ std::set<std::string> entriesOf(const fs::path& folder) {
 // folder once deletes what deleting them one pattern after another deletes.
 TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
     const std::vector<std::string> patterns = {
-        "C*.PDT",        "K*.PDT",        "K*.PZK",
-        "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "Chk_SyousaKyoN.csv",
-        "ChkG4.csv",     "ChkK4.csv"};
+        "C*.PDT",    "K*.PDT",   "K*.PZK", "Chk_Mo_So.csv", "Chk_Mo_Te.csv", "Chk_SyousaKyoN.csv",
+        "ChkG4.csv", "ChkK4.csv"};
     std::vector<std::string> temporariesOf = patterns;
     for (const char* n : {"Pattern.csv", "MoSoku.csv", "MoTei.csv"}) temporariesOf.emplace_back(n);
     const std::string ended = std::to_string(endedProcess());
@@ -155,13 +154,14 @@ TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
     const auto fill = [&](const TempDir& dir) {
         for (const std::string& n : std::vector<std::string>{
                  "C1.PDT", "c2.pdt", "ChkSheet.pdt", "K1.pdt", "k2.PDT", "KM1.pzk", "K側Uti0.PZK",
-              "Chk_Mo_So.csv", "CHK_MO_TE.CSV", "ChkK4.csv", "chkg4.CSV",
-              // no pattern names these
-              "data.zuv", "K1.pdt.bak", "Pattern.csv", "MoSoku.csv", "FT.pdt", "Chk_Mo_So.csv.old",
-              // temporaries: of killed writes of outputs, of a write that runs,
-              // of a file no run writes
-              "K3.pdt.tmp" + ended + "_4", "pattern.CSV.tmp" + ended + "_2", "K4.pdt.tmp1_0",
-              "data.zuv.tmp" + ended + "_1"})
+                 "Chk_Mo_So.csv", "CHK_MO_TE.CSV", "ChkK4.csv", "chkg4.CSV",
+                 // no pattern names these
+                 "data.zuv", "K1.pdt.bak", "Pattern.csv", "MoSoku.csv", "FT.pdt",
+                 "Chk_Mo_So.csv.old",
+                 // temporaries: of killed writes of outputs, of a write that runs,
+                 // of a file no run writes
+                 "K3.pdt.tmp" + ended + "_4", "pattern.CSV.tmp" + ended + "_2", "K4.pdt.tmp1_0",
+                 "data.zuv.tmp" + ended + "_1"})
             writeBytes(dir / n, "x");
         fs::create_directory(dir / "K9.PDT");
         writeBytes(dir / "K9.PDT" / "inside.pdt", "x");
@@ -174,16 +174,11 @@ TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
     fill(once);
     fill(oneByOne);
     EXPECT_EQ(deleteMatchingAny(once.path(), patterns, temporariesOf), 15);
-    const std::set<std::string> left = {"data.zuv file",
-                                        "K1.pdt.bak file",
-                                        "Pattern.csv file",
-                                        "MoSoku.csv file",
-                                        "FT.pdt file",
-                                        "Chk_Mo_So.csv.old file",
-                                        "K4.pdt.tmp1_0 file",
-                                        "data.zuv.tmp" + ended + "_1 file",
-                                        "K9.PDT folder",
-                                        "MoTei.csv.tmp" + ended + "_5 link"};
+    const std::set<std::string> left = {"data.zuv file",      "K1.pdt.bak file",
+                                        "Pattern.csv file",   "MoSoku.csv file",
+                                        "FT.pdt file",        "Chk_Mo_So.csv.old file",
+                                        "K4.pdt.tmp1_0 file", "data.zuv.tmp" + ended + "_1 file",
+                                        "K9.PDT folder",      "MoTei.csv.tmp" + ended + "_5 link"};
     EXPECT_EQ(entriesOf(once.path()), left);
     EXPECT_TRUE(fs::exists(once / "K9.PDT" / "inside.pdt"));
     EXPECT_EQ(test::fileBytes(elsewhere / "kept.txt"), "kept") << "a link goes, not its file";
