@@ -445,10 +445,40 @@ std::string FormatKetaVerdict(int width, int decimals, double value, double limi
     return FormatKeta(width, decimals, shownLimit + std::pow(10.0, -d));
 }
 
+namespace {
+
+// The magnitude of formatFixed(value, decimals) for the digits `s` of the
+// value, as a whole number R of units of the last of the 15 digits: the
+// figure reads R·10^(exp10 - 14). The same rounding as fixedBackwards: the
+// 15 digits cut after the last decimal and rounded half up. R is at most
+// 10^15 (a carry out of 999...9).
+std::uint64_t figureOnDigitScale(const zuv::Decimal15& s, int decimals) {
+    const long k = static_cast<long>(s.exp10) + 1 + decimals;  // digits kept
+    if (k >= 15) return s.digits;
+    if (k <= 0) return (k == 0 && s.digits >= 5 * kPow10[14]) ? kPow10[15] : 0;
+    return cutRounded(s.digits, k) * kPow10[15 - k];
+}
+
+}  // namespace
+
 int KetaOfValue(double value, int decimals, int maxDecimals) {
     const auto clamp = [](int n) { return (n >= 0 && n <= 9) ? n : 10; };
     const int first = clamp(decimals);
     const int last = std::max(first, clamp(maxDecimals));
+    if (std::isfinite(value) && std::fabs(value) < 1e300) {
+        // The figures compared on the value's digits, without printing and
+        // reading them: two figures read the same number exactly when they
+        // are the same decimal. Two different ones differ by at least a unit
+        // of the 15th significant digit (R apart by 1 or more, R at most
+        // 10^15), a relative step of 1e-15, over four times the spacing of
+        // doubles, so their readings differ too. (Near the largest double a
+        // figure may read as an overflow: that is left to the texts below.)
+        const zuv::Decimal15 s = zuv::decimal15(std::fabs(value));
+        const std::uint64_t full = figureOnDigitScale(s, last);
+        for (int n = first; n < last; ++n)
+            if (figureOnDigitScale(s, n) == full) return n;
+        return last;
+    }
     // The value as far as the widest figure reads it.
     const double full = Val(formatFixed(value, last));
     for (int n = first; n < last; ++n)

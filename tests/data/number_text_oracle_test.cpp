@@ -8,6 +8,7 @@
 // printf go wrong: 0.125 -> "0.13", 2.675 -> "2.68".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +152,76 @@ TEST(FormatFixedOracle, ManyDecimalsAndLargeMagnitudes) {
     EXPECT_EQ(formatFixed(0.0009765625, 6), "0.000977");
     EXPECT_EQ(formatFixed(-4e-7, 6), "0.000000");
     EXPECT_EQ(formatFixed(5e-7, 6), "0.000001");
+}
+
+// KetaOfValue: the fewest decimals from the field's own whose figure (the
+// oracle's text) reads, by the C library's strtod, the same number as the
+// figure at the most decimals; the most when none does.
+int ketaOracle(double value, int decimals, int most) {
+    const auto clamp = [](int n) { return (n >= 0 && n <= 9) ? n : 10; };
+    const int first = clamp(decimals);
+    const int last = std::max(first, clamp(most));
+    const double full = std::strtod(fixedOracle(value, last).c_str(), nullptr);
+    for (int n = first; n < last; ++n)
+        if (std::strtod(fixedOracle(value, n).c_str(), nullptr) == full) return n;
+    return last;
+}
+
+TEST(KetaOfValueOracle, TheOracleAgreesWithTheWorkedExamples) {
+    EXPECT_EQ(ketaOracle(0.875, 2, 9), 3);
+    EXPECT_EQ(ketaOracle(0.88, 2, 9), 2);
+    EXPECT_EQ(ketaOracle(0.1 + 0.2, 2, 9), 2);
+    EXPECT_EQ(ketaOracle(0.123456, 2, 4), 4);
+    EXPECT_EQ(ketaOracle(212.5, 0, 9), 1);
+}
+
+// Entered values (a whole number of units of 10^-j, read to the nearest
+// double, as a data file or an input box gives them), values with binary
+// noise behind their last decimal, halfway cases one place past a decimal,
+// random magnitudes from the tiny to the huge, zero and -0, of both signs,
+// with every count of decimals and most decimals.
+TEST(KetaOfValueOracle, EnteredNoisyHalfwayTinyAndHugeValues) {
+    std::mt19937_64 rng(2215);
+    std::uniform_int_distribution<long long> whole(0, 999999999LL);
+    std::uniform_int_distribution<int> places(0, 12), decimals(-1, 11), most(-1, 11),
+        scale(-40, 40), pick(0, 4);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int n = 0; n < 200000; ++n) {
+        double v = 0;
+        switch (pick(rng)) {
+            case 0: {  // entered: digits over a power of ten
+                const std::string text =
+                    std::to_string(whole(rng)) + "e-" + std::to_string(places(rng));
+                v = std::strtod(text.c_str(), nullptr);
+                break;
+            }
+            case 1: {  // an entered value with noise in its last binary digits
+                const std::string text =
+                    std::to_string(whole(rng) % 100000) + "e-" + std::to_string(places(rng) % 5);
+                v = std::strtod(text.c_str(), nullptr);
+                for (int i = static_cast<int>(rng() % 5); i > 0; --i)
+                    v = std::nextafter(v, n % 3 ? 1e300 : -1e300);
+                break;
+            }
+            case 2: {  // a 5 one place past the decimal asked for
+                const int k = places(rng) % 10;
+                std::string text = std::to_string(whole(rng) % 1000000) + "5";
+                text += "e-" + std::to_string(k + 1);
+                v = std::strtod(text.c_str(), nullptr);
+                break;
+            }
+            case 3: v = unit(rng) * std::pow(10.0, scale(rng)); break;
+            default: v = unit(rng) * std::pow(10.0, 8 * scale(rng) - 20); break;
+        }
+        if (n % 2) v = -v;
+        const int k = decimals(rng), m = most(rng);
+        ASSERT_EQ(KetaOfValue(v, k, m), ketaOracle(v, k, m)) << v << ", " << k << ", " << m;
+    }
+    for (double v : {0.0, -0.0, 1e-300, -4.9406564584124654e-324, 9.999999999999999e14,
+                     999999999999999.5, 0.0099999999999999, 1e15, 1e299, -9.99e299})
+        for (int k = -1; k <= 11; ++k)
+            for (int m = -1; m <= 11; ++m)
+                ASSERT_EQ(KetaOfValue(v, k, m), ketaOracle(v, k, m)) << v << ", " << k << ", " << m;
 }
 
 // Masks of '0' placeholders alone ("0", "00", "0.000") print the fixed
