@@ -62,7 +62,11 @@ bool loaded(double p1, double p2, double eps) { return std::abs(p1) > eps || std
 // its table B, `saved1`, `saved2` the tables of the first wave part.
 class SideWallCalc {
   public:
-    SideWallCalc(const DesignData& d, int k) : d_(d), loads_(d.SokuhekiKajuu(k)) { r_.k = k; }
+    SideWallCalc(const DesignData& d, int k) : d_(d), loads_(d.SokuhekiKajuu(k)) {
+        r_.k = k;
+        // Room for every case run() can make, so that a case is never moved.
+        r_.cases.reserve(kMostCases);
+    }
 
     SokuhekiMomentResult run() {
         const int k = r_.k;
@@ -91,6 +95,10 @@ class SideWallCalc {
     }
 
   private:
+    // Two floating cases, three of inside loads, two of wave pressure and
+    // one of earth pressure at most.
+    static constexpr std::size_t kMostCases = 8;
+
     SokuhekiCase& open(SokuhekiCaseKbn kind, int wall, const std::string& head,
                        const char* caption) {
         SokuhekiCase& c = r_.cases.emplace_back();

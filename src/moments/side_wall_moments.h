@@ -104,6 +104,10 @@ void Write_SokuhekiAdoption(const DesignData& d, ReportFile& report, const Sokuh
 // outside cases their parts and the case's tables a and b (cleared without
 // load), with the plate kind computed last for the check file.
 struct SokuhekiCase {
+    // The class's own constructor, as MomentHyouRec's: a new case (some two
+    // hundred kilobytes of tables) is made by its initialisers alone, not
+    // first cleared byte by byte.
+    SokuhekiCase() {}
     SokuhekiCaseKbn kind = SokuhekiCaseKbn::Inside;
     int wall = 0;
     std::string head;     // report heading, "$M2 " or "$M3 " and the text
