@@ -5,6 +5,7 @@
 // partition walls and the footing tables), the rebar results and the
 // bottom-slab summary plans; then Chk_SyousaKyoN.csv and ChkK4.csv.
 #include <array>
+#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -438,19 +439,34 @@ void summaryPlans(DesignData& d, ReportFile& r) {
 
 // --- ChkK4.csv ----------------------------------------------------------------------------
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
-
 void writeChkK4(const DesignData& d, const std::filesystem::path& file) {
     TextFileWriter w(file, Durability::Replaceable);
     w.writeLine("");
     w.writeLine(",\"部材名\",\"M\",\"σs\",\"σc\"");
     const char* const csvLine[] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ'", "Ⅲ'"};
+    // "label","line-row","M","σs","σc", composed in one buffer whose room is
+    // kept from line to line: the label and the line first, a text of a
+    // few kinds that comes again and again (converted to code page 932
+    // once), then the rest in plain ASCII.
+    std::string line;
     auto cell = [&](const char* label, int ichi, int l, int h) {
-        w.writeLine(quoted(label) + "," +
-                    quoted(std::string(csvLine[l]) + "-" + std::to_string(h)) + "," +
-                    quoted(FormatKeta(8, d.KetaMoment, moment(d, h, l, ichi, 0))) + "," +
-                    quoted(FormatKeta(8, 3, d.HaikinSigmaSKyo(h, l, ichi, 0))) + "," +
-                    quoted(FormatKeta(4, 2, d.HaikinSigmaCKyo(h, l, ichi, 0))));
+        line.assign("\"");
+        line += label;
+        line += "\",\"";
+        line += csvLine[l];
+        line += '-';
+        w.write(line);
+        line.clear();
+        char row[12];
+        line.append(row, std::to_chars(row, row + sizeof row, h).ptr);
+        line += "\",\"";
+        data::appendFormatKeta(line, 8, d.KetaMoment, moment(d, h, l, ichi, 0));
+        line += "\",\"";
+        data::appendFormatKeta(line, 8, 3, d.HaikinSigmaSKyo(h, l, ichi, 0));
+        line += "\",\"";
+        data::appendFormatKeta(line, 4, 2, d.HaikinSigmaCKyo(h, l, ichi, 0));
+        line += '"';
+        w.writeLine(line);
     };
     const int P = d.MomentBunkatsu + 1;
     // Lines ascending, rows ascending within each.
