@@ -506,7 +506,15 @@ void appendFormatKeta(std::string& out, int width, int decimals, double value) {
     }
     const auto n = end - b;
     if (width > n) {
-        if (width - n <= b - text) {
+        // The few blanks of a usual field in one store of sixteen before the
+        // text, of which the last width - n are taken (the text of
+        // fixedBackwards leaves at least 24 characters of room before it).
+        constexpr std::ptrdiff_t kBlankRun = 16;
+        static_assert(sizeof text - kFixedRoom >= static_cast<std::size_t>(kBlankRun));
+        if (width - n <= kBlankRun) {
+            std::memcpy(b - kBlankRun, "                ", kBlankRun);
+            b -= width - n;
+        } else if (width - n <= b - text) {
             b -= width - n;
             std::memset(b, ' ', static_cast<std::size_t>(width - n));
         } else {
