@@ -26,15 +26,35 @@ double R(const DesignData& d, double x, double unit) {
     return data::Cal_Marume(d, x, unit, data::MarumeByMethod);
 }
 
+// What a message of the stress calculation names: a text given as it stands,
+// or a cell of a rebar location, whose name (CellName) is made only when a
+// message is written. The member design goes through a thousand cells and
+// names one in a message almost never.
+class Where {
+  public:
+    Where(const std::string& text) : text_(&text) {}  // NOLINT: a text is a place named
+    Where(const DesignData& d, int row, int col, int ichi)
+        : d_(&d), row_(row), col_(col), ichi_(ichi) {}
+    std::string text() const { return text_ ? *text_ : CellName(*d_, row_, col_, ichi_); }
+
+  private:
+    const std::string* text_ = nullptr;
+    const DesignData* d_ = nullptr;
+    int row_ = 0, col_ = 0, ichi_ = 0;
+};
+
 // num / den for a divisor that comes from the input; a zero (or, for a
 // length, area or stress, negative) divisor is the run-time error naming the
 // cell and the quantity.
-double divide(double num, double den, const std::string& where, const char* what) {
+double divide(double num, double den, const Where& where, const char* what) {
     if (!(den > 0.0) || !std::isfinite(den))
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           where + ": " + what + "が0以下のため応力度を計算できません");
+                           where.text() + ": " + what + "が0以下のため応力度を計算できません");
     return num / den;
 }
+
+// Cal_DanmenSigma with its place of the messages.
+DanmenSigma danmenSigma(const DesignData& d, double A, double dmm, double M, const Where& where);
 
 const char* lineLabel(int col) {
     static const char* const labels[] = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ’", "Ⅲ’"};
@@ -170,19 +190,27 @@ std::string overMessage(const std::string& name) {
 
 }  // namespace
 
-DanmenSigma Cal_DanmenSigma(const DesignData& d, double A, double dmm, double M,
-                            const std::string& where) {
+namespace {
+
+DanmenSigma danmenSigma(const DesignData& d, double A, double dmm, double M, const Where& where) {
     DanmenSigma s;
     const double n = kYoungHi;
     s.p = R(d, divide(A, kBuzaiHaba * dmm, where, "有効高"), 0.00001);
     if (!(s.p > 0.0))
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           where + ": 鉄筋量が0のため応力度を計算できません");
+                           where.text() + ": 鉄筋量が0のため応力度を計算できません");
     s.k = R(d, std::sqrt((n * s.p) * (n * s.p) + 2.0 * n * s.p) - n * s.p, 0.00001);
     s.j = R(d, 1.0 - s.k / 3.0, 0.00001);
     s.sigmaS = R(d, divide(M, A * s.j * dmm, where, "As·j·d"), 0.1);
     s.sigmaC = R(d, divide(2.0 * M, dmm * dmm * s.k * s.j * kBuzaiHaba, where, "k·j·b·d²"), 0.01);
     return s;
+}
+
+}  // namespace
+
+DanmenSigma Cal_DanmenSigma(const DesignData& d, double A, double dmm, double M,
+                            const std::string& where) {
+    return danmenSigma(d, A, dmm, M, where);
 }
 
 std::string CellName(const DesignData& d, int row, int col, int ichi) {
@@ -217,7 +245,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
 
     for (const auto& [row, col] : cellsOf(d, ichi)) {
         const Cell c{row, col, ichi, cellSet};
-        const std::string where = CellName(d, row, col, ichi);
+        const Where where(d, row, col, ichi);
         const double M = momentNmm(d, c);
         const double dmm = depthMm(d, c);
         double As = R(d, divide(M, kUdeHi * dmm * sigmaSa, where, "有効高·σsa"), 1);
@@ -236,7 +264,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
             flag = static_cast<int16_t>(flag & ~kBaiPitchBit);
             i = data::Sel_Tekkin(d, As, group);
             if (i == 0) {
-                if (data::Msg_TekkinOver(prompt, name, where) != PromptAnswer::Yes)
+                if (data::Msg_TekkinOver(prompt, name, where.text()) != PromptAnswer::Yes)
                     return {false, overMessage(name)};
                 i = largestBars(d, name);
             }
@@ -246,7 +274,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
             A = keptArea(d, c, fromTable);
             if (fromTable) d.TekkinAs(row, col, ichi, cellSet) = R(d, A * 0.01, 0.01);
         }
-        DanmenSigma s = Cal_DanmenSigma(d, A, dmm, M, where);
+        DanmenSigma s = danmenSigma(d, A, dmm, M, where);
 
         if (mode == HaikinMode::Jidou) {
             // At equality the arrangement is not accepted.
@@ -255,14 +283,14 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
                 if (next != 0) {
                     i = next;
                     A = menseki(d, i);
-                    s = Cal_DanmenSigma(d, A, dmm, M, where);
+                    s = danmenSigma(d, A, dmm, M, where);
                     continue;
                 }
-                if (data::Msg_TekkinOver(prompt, name, where) != PromptAnswer::Yes)
+                if (data::Msg_TekkinOver(prompt, name, where.text()) != PromptAnswer::Yes)
                     return {false, overMessage(name)};
                 i = largestBars(d, name);
                 A = menseki(d, i);
-                s = Cal_DanmenSigma(d, A, dmm, M, where);
+                s = danmenSigma(d, A, dmm, M, where);
                 break;
             }
             d.TekkinAs(row, col, ichi, cellSet) = R(d, A * 0.01, 0.01);
@@ -280,7 +308,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
 SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi, int kei1,
                        int kei2, int set) {
     const Cell c{row, col, ichi, set};
-    const std::string where = CellName(d, row, col, ichi);
+    const Where where(d, row, col, ichi);
     const double M = momentNmm(d, c);
     const double dmm = depthMm(d, c);
     const double A = ls::tableArea(d, row, col, ichi, set, kei1, kei2);
@@ -290,7 +318,7 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi
         prompt.message(PromptIcon::None, kAppTitle, "鉄筋量を求められませんでした。Get_σ1()");
         return SigmaHantei::NoArea;
     }
-    const DanmenSigma s = Cal_DanmenSigma(d, A, dmm, M, where);
+    const DanmenSigma s = danmenSigma(d, A, dmm, M, where);
     d.HaikinKei(row, col, ichi, set) = static_cast<int16_t>(kei1);
     d.HaikinKei2(row, col, ichi, set) = static_cast<int16_t>(kei2);
     d.TekkinAs(row, col, ichi, set) = R(d, A * 0.01, 0.01);
