@@ -100,14 +100,21 @@ BarCalc rootNegative(Prompt& prompt) {
     return BarCalc::Stopped;
 }
 
+// A cell of a location: its point and moment line.
+struct CellAt {
+    int p, l;
+};
+
 // The arrangement of the automatic mode covering `required`: the smallest
 // tabulated one, or after the over-limit question the largest; 0 when the
-// engineer declines.
+// engineer declines. The question names `cell` (none for a whole location).
 int16_t chooseRow(const data::DesignData& d, double required, int loc, int set,
-                  const std::string& what, const std::string& cell, Prompt& prompt) {
+                  const std::string& what, std::optional<CellAt> cell, Prompt& prompt) {
     const int16_t row = data::Sel_Tekkin(d, required, d.TekkinPitchCode);
     if (row != 0) return row;
-    if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, loc, set) + what, cell) !=
+    // The cell is named only here, in the question.
+    const std::string cellText = cell ? cellName(d, cell->p, cell->l, loc, set) : std::string();
+    if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, loc, set) + what, cellText) !=
         PromptAnswer::Yes)
         return 0;
     return largestRow(d, loc, set);
@@ -126,7 +133,7 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
     const Cell c{0, 0, loc, 0};
     const double treq = rec.Td * 1000.0;
     const double asP = R(d, divide(d, treq * rec.Gb * rec.Gi, s.fyd, 0, 0, loc, 0, "fyd"), 1);
-    const int16_t row = chooseRow(d, asP, loc, 0, "抜け出し計算", "", prompt);
+    const int16_t row = chooseRow(d, asP, loc, 0, "抜け出し計算", std::nullopt, prompt);
     if (row == 0) return std::nullopt;
     const double asProv = R(d, d.NewTekTable(row, d.TekkinPitchCode).Menseki, 1);
     const double tud = divide(d, asProv * s.fyd, rec.Gb, c.p, c.l, loc, 0, "部材係数γb");
@@ -191,7 +198,7 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
                 d.HaikinFlag(p, l, loc, s) =
                     static_cast<int16_t>(d.HaikinFlag(p, l, loc, s) & ~kBaiPitchBit);
                 const int16_t row =
-                    chooseRow(d, areq, loc, s, "曲げ", cellName(d, p, l, loc, s), prompt);
+                    chooseRow(d, areq, loc, s, "曲げ", CellAt{p, l}, prompt);
                 if (row == 0) return BarCalc::Stopped;
                 const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);
                 as = R(d, kumi.Menseki, 1);
