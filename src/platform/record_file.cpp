@@ -29,11 +29,18 @@ void RecordWriter::separator() {
 }
 
 RecordWriter& RecordWriter::writeString(std::string_view utf8) {
-    if (utf8.find('"') != std::string_view::npos)
+    // The bytes looked at once for both refusals (in UTF-8 the quote, CR and
+    // LF stand only for themselves); a quote is told before a line end.
+    bool quote = false, lineEnd = false;
+    for (const char c : utf8) {
+        quote |= c == '"';
+        lineEnd |= c == '\r' || c == '\n';
+    }
+    if (quote)
         throw RuntimeError(ErrorKind::BadData, "文字列 \"" + std::string(utf8) +
                                                    "\" は二重引用符を含むため、ファイル " +
                                                    out_.path().string() + " に書き込めません");
-    if (utf8.find_first_of("\r\n") != std::string_view::npos)
+    if (lineEnd)
         throw RuntimeError(ErrorKind::BadData, "文字列 \"" + firstLineOf(std::string(utf8)) +
                                                    "\" は改行を含むため、ファイル " +
                                                    out_.path().string() + " に書き込めません");

@@ -112,6 +112,30 @@ TEST(RecordWriter, RefusesALineEndInsideAText) {
     }
 }
 
+// Each refused text names its cause: a quote wherever it stands (also
+// after a line end), else the line end; an accepted text is written.
+TEST(RecordWriter, ARefusedTextNamesItsCause) {
+    TempDir dir;
+    struct Case {
+        const char* text;
+        const char* cause;  // nullptr: written
+    };
+    for (const Case& c : {Case{"ab\ncd\"", "二重引用符"}, Case{"\"ab\r\ncd", "二重引用符"},
+                          Case{"前壁\r", "改行"}, Case{"\n", "改行"}, Case{"前壁 Ⅲ'-1", nullptr},
+                          Case{"", nullptr}}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        RecordWriter w(dir / "d.zuv");
+        try {
+            w.writeString(c.text);
+            EXPECT_EQ(c.cause, nullptr) << "written";
+        } catch (const RuntimeError& e) {
+            ASSERT_NE(c.cause, nullptr) << e.what();
+            EXPECT_EQ(e.kind(), ErrorKind::BadData);
+            EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(RecordReader, WholeLineReadsMixWithItems) {
     RecordReader r("3,\"x\"\r\nfree text, with comma\r\n\"q\",4\r\n", "mix");
     EXPECT_EQ(r.readInt16(), 3);
