@@ -120,9 +120,9 @@ TEST(RecordWriter, ARefusedTextNamesItsCause) {
         const char* text;
         const char* cause;  // nullptr: written
     };
-    for (const Case& c : {Case{"ab\ncd\"", "二重引用符"}, Case{"\"ab\r\ncd", "二重引用符"},
-                          Case{"前壁\r", "改行"}, Case{"\n", "改行"}, Case{"前壁 Ⅲ'-1", nullptr},
-                          Case{"", nullptr}}) {
+    for (const Case& c :
+         {Case{"ab\ncd\"", "二重引用符"}, Case{"\"ab\r\ncd", "二重引用符"}, Case{"前壁\r", "改行"},
+          Case{"\n", "改行"}, Case{"前壁 Ⅲ'-1", nullptr}, Case{"", nullptr}}) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
         RecordWriter w(dir / "d.zuv");
         try {

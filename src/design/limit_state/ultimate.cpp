@@ -197,8 +197,7 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
                 // the full area at twice the spacing.
                 d.HaikinFlag(p, l, loc, s) =
                     static_cast<int16_t>(d.HaikinFlag(p, l, loc, s) & ~kBaiPitchBit);
-                const int16_t row =
-                    chooseRow(d, areq, loc, s, "曲げ", CellAt{p, l}, prompt);
+                const int16_t row = chooseRow(d, areq, loc, s, "曲げ", CellAt{p, l}, prompt);
                 if (row == 0) return BarCalc::Stopped;
                 const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);
                 as = R(d, kumi.Menseki, 1);
