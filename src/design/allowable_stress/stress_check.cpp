@@ -32,7 +32,9 @@ double R(const DesignData& d, double x, double unit) {
 // names one in a message almost never.
 class Where {
   public:
-    Where(const std::string& text) : text_(&text) {}  // NOLINT: a text is a place named
+    // Not explicit: a text given where a place is asked for names it as it
+    // stands (it outlives the call it is given to).
+    Where(const std::string& text) : text_(&text) {}
     Where(const DesignData& d, int row, int col, int ichi)
         : d_(&d), row_(row), col_(col), ichi_(ichi) {}
     std::string text() const { return text_ ? *text_ : CellName(*d_, row_, col_, ichi_); }
