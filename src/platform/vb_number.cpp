@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -222,33 +223,56 @@ void appendGeneralNumber(std::string& s, double v) {
     // Like %.15G but independent of the locale: 15 significant digits, exponent form below 1E-04
     // and from 1E+15, trailing zeros removed, exponent with at least two digits: the forms the
     // original wrote ("1E-05", "1.5E+16").
-    const Significant15 d = significant15(std::fabs(v));
-    int n = 15;  // digits without the trailing zeros
-    while (n > 1 && d.digits[n - 1] == '0') --n;
-    const int x = d.exp10;
-    if (v < 0) s += '-';
-    if (x < -4 || x >= 15) {
-        s += d.digits[0];
-        if (n > 1) {
-            s += '.';
-            s.append(d.digits + 1, static_cast<std::size_t>(n - 1));
+    const Decimal15 d = decimal15(std::fabs(v));
+    // The digits without their trailing zeros (at most 14 of them, the first
+    // digit being nonzero), taken off eight, four, two and one at a time.
+    std::uint64_t digits = d.digits;
+    int n = 15;
+    for (const int z : {8, 4, 2, 1}) {
+        const std::uint64_t unit = kPow10[z];
+        if (digits % unit == 0) {
+            digits /= unit;
+            n -= z;
         }
-        s += x < 0 ? "E-" : "E+";
+    }
+    char sig[16];
+    putDigitsBackwards(sig + n, digits, n);
+    // The text composed here and appended at once.
+    char text[40];
+    char* p = text;
+    const int x = d.exp10;
+    if (v < 0) *p++ = '-';
+    if (x < -4 || x >= 15) {
+        *p++ = sig[0];
+        if (n > 1) {
+            *p++ = '.';
+            std::memcpy(p, sig + 1, static_cast<std::size_t>(n - 1));
+            p += n - 1;
+        }
+        *p++ = 'E';
+        *p++ = x < 0 ? '-' : '+';
         const int e = x < 0 ? -x : x;
-        if (e < 10) s += '0';
-        char exp[8];
-        s.append(exp, std::to_chars(exp, exp + sizeof exp, e).ptr);
+        if (e < 10) *p++ = '0';
+        p = std::to_chars(p, text + sizeof text, e).ptr;
     } else if (x >= 0) {
-        s.append(d.digits, static_cast<std::size_t>(x + 1));
+        // x + 1 whole digits: those of sig, then zeros.
+        const int whole = n < x + 1 ? n : x + 1;
+        std::memcpy(p, sig, static_cast<std::size_t>(whole));
+        p += whole;
+        for (int i = whole; i < x + 1; ++i) *p++ = '0';
         if (n > x + 1) {
-            s += '.';
-            s.append(d.digits + x + 1, static_cast<std::size_t>(n - x - 1));
+            *p++ = '.';
+            std::memcpy(p, sig + x + 1, static_cast<std::size_t>(n - x - 1));
+            p += n - x - 1;
         }
     } else {
-        s += "0.";
-        s.append(static_cast<std::size_t>(-x - 1), '0');
-        s.append(d.digits, static_cast<std::size_t>(n));
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -x - 1; ++i) *p++ = '0';
+        std::memcpy(p, sig, static_cast<std::size_t>(n));
+        p += n;
     }
+    s.append(text, static_cast<std::size_t>(p - text));
 }
 
 std::string printNumber(double v) {

@@ -229,6 +229,31 @@ TEST(GeneralNumberOracle, AgreesWithPrintfGeneralFifteenDigits) {
         EXPECT_EQ(generalNumber(v), oracle(v)) << v;
 }
 
+// Large values just off a whole number, whose fifteen digits end in zeros
+// before the point (100000000000000.01 is 1E+14 to fifteen digits) or carry
+// into the next power of ten, and small ones just past the exponent form's
+// edge: the digit layouts printf's "%.15G" chooses there.
+TEST(GeneralNumberOracle, NearlyWholeLargeValuesAndSmallOnes) {
+    const auto oracle = [](double v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15G", v);
+        return std::string(buf);
+    };
+    std::mt19937_64 rng(1415);
+    std::uniform_int_distribution<int> zeros(0, 13), lead(1, 99999);
+    for (int n = 0; n < 100000; ++n) {
+        double whole = lead(rng);
+        for (int z = zeros(rng); z > 0 && whole < 1e14; --z) whole *= 10;
+        for (double f : {0.01, 0.25, 0.5, 0.75, 0.99}) {
+            const double v = (n % 2 ? -1 : 1) * (whole + f);
+            ASSERT_EQ(generalNumber(v), oracle(v)) << v;
+        }
+    }
+    for (double v : {100000000000000.01, 999999999999999.5, 99999999999999.99, 0.00012,
+                     0.000123456789012345, 0.00009999999999999995, 1.5e-5, 12345.000000000001})
+        EXPECT_EQ(generalNumber(v), oracle(v)) << v;
+}
+
 TEST(PrintNumber, SignBlankAndTrailingBlank) {
     EXPECT_EQ(printNumber(25), " 25 ");
     EXPECT_EQ(printNumber(-1.5), "-1.5 ");
