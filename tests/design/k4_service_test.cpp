@@ -2,9 +2,13 @@
 // compression stress) and their rows of the check file.
 #include "design/limit_state/k4_service.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/effective_depth.h"
+#include "design/limit_state/section_checks.h"
 #include "k4_fixture.h"
+#include "ls_sample.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
 
@@ -434,6 +438,39 @@ TEST_F(K4Service, HorizontalSideWallBarsWithOneRoomListTheCorrectedLines) {
             firsts.push_back(lines[i + 1]);
     EXPECT_EQ(firsts, (std::vector<std::string>{"00  Ⅰ'7", "00  Ⅱ 7", "00  Ⅲ'7"}));
     EXPECT_EQ(lines[lines.size() - 3], "$0  3行.pfm");
+}
+
+// The limit Wlim = k × c of a wall prints the cover c the check used: the
+// bars of a partition wall lie in its middle, c = half its thickness, which
+// the thickness box (0.001 m) can leave with two decimals of a centimetre.
+// With k = 0.0040 (inner bars): 0.225 m gives c = 11.25 cm and Wlim =
+// 0.0040 × 11.25 = 0.0450 cm; 0.205 m gives 10.25 cm and 0.0410 cm; 0.25 m
+// gives 12.5 cm and 0.0500 cm. A cover printed as 11.3 would read 0.0452.
+TEST(K4ServiceSample, TheLimitOfAPartitionWallPrintsTheCoverItWasWorkedOutWith) {
+    struct Case {
+        double thickness;  // m
+        const char* product;
+        const char* limit;
+    } cases[] = {{0.225, "10    0.0040×11.25", "10     =0.0450"},
+                 {0.205, "10    0.0040×10.25", "10     =0.0410"},
+                 {0.25, "10    0.0040×12.5", "10     =0.0500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thickness);
+        TempDir work;
+        ScriptedPrompt prompt;
+        prompt.setFallback(PromptAnswer::Yes);
+        auto d = test::preparedSample("breakwater.zuv", work.path(), prompt);
+        ASSERT_TRUE(d);
+        d->Sunpou(data::SunpouIchi::Kakuheki) = c.thickness;
+        ASSERT_EQ(data::Cal_YuukouAtsu(*d, prompt), 0);
+        ASSERT_DOUBLE_EQ(d->WlimKeisuuUchi, 0.0040);
+        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+        ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+        const auto lines = k4Lines(
+            work.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 43, 0, false); });
+        EXPECT_THAT(lines, ::testing::Contains(c.product));
+        EXPECT_THAT(lines, ::testing::Contains(c.limit));
+    }
 }
 
 }  // namespace

@@ -79,9 +79,14 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPa
             r.field(0, rowLabel(c, p, p == k.points));
             crackFields(r, d, p, c, loc, s, rowBars(d, p, c, loc, s));
             // The limit Wlim = k × c, spread over the second and third rows.
-            if (p == k.points - 1)
+            // The cover prints with the decimals it has (one at least): the
+            // middle of a partition wall 0.225 m thick lies 11.25 cm in, and
+            // 11.3 would read a limit 0.0452 beside the 0.0450 worked out.
+            if (p == k.points - 1) {
+                const double cover = d.TekkinKaburi(loc, s);
                 r.field(10, "  " + wlimFactorText(Get_WaKeisu(d, loc)) + "×" +
-                                data::Format(d.TekkinKaburi(loc, s), "0.0"));
+                                data::formatFixed(cover, data::KetaOfValue(cover, 1)));
+            }
             if (p == k.points - 2)
                 r.field(10, "   =" + data::Format(d.HaikinWlim(loc, s), "0.0000"));
         }
