@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "data/effective_depth.h"
+#include "design/limit_state/k4_basis.h"
+#include "design/limit_state/k4_ultimate.h"
 #include "design/limit_state/section_checks.h"
 #include "k4_fixture.h"
 #include "ls_sample.h"
@@ -471,6 +473,39 @@ TEST(K4ServiceSample, TheLimitOfAPartitionWallPrintsTheCoverItWasWorkedOutWith) 
         EXPECT_THAT(lines, ::testing::Contains(c.product));
         EXPECT_THAT(lines, ::testing::Contains(c.limit));
     }
+}
+
+// The effective depth of the bars in the middle of a partition wall, half
+// its thickness, prints as the depth the capacity and the crack width were
+// worked out with: 0.225 m gives d = 11.25 cm (every row of the ultimate
+// and crack-width tables, and the depth block of the report's head), where
+// 11.3 would give a capacity 0.45 % larger than the one printed.
+TEST(K4ServiceSample, APartitionWallPrintsTheEffectiveDepthItWasWorkedOutWith) {
+    TempDir work;
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    auto d = test::preparedSample("breakwater.zuv", work.path(), prompt);
+    ASSERT_TRUE(d);
+    d->Sunpou(data::SunpouIchi::Kakuheki) = 0.225;
+    d->Sunpou(data::SunpouIchi::Hanchi) = 0.0;  // no haunch third: ht = 0
+    ASSERT_EQ(data::Cal_YuukouAtsu(*d, prompt), 0);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+    const auto lines = k4Lines(work.path(), [&](data::ReportFile& r) {
+        Out_HaikinSyuu(*d, r, 43, false, 0, true);
+        Out_HaikinSiyouW(*d, r, 43, 0, true);
+    });
+    int depths = 0;
+    for (const auto& l : lines)
+        if (l.rfind("03  ", 0) == 0) {
+            EXPECT_EQ(l, "03  11.25");
+            ++depths;
+        }
+    // 2 tables of 3 lines by 9 points (8 divisions).
+    EXPECT_EQ(depths, 2 * 3 * 9);
+    const auto head = k4Lines(work.path(), [&](data::ReportFile& r) { Out_K4YuukouAtsu(*d, r); });
+    EXPECT_THAT(head, ::testing::Contains("14  11.25"));
+    EXPECT_THAT(head, ::testing::Contains("15  11.25"));
 }
 
 }  // namespace

@@ -88,8 +88,9 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     // The perpendicular partition wall, when the caisson has partitions.
     if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1 ||
         d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) {
-        r.field(14, fk5(depth(d, 2, 1, 43)));
-        r.field(15, fk5(ht + depth(d, 2, 1, 43)));
+        // Half the partition wall's thickness: two decimals where it has them.
+        r.field(14, k4::depthText(depth(d, 2, 1, 43)));
+        r.field(15, k4::depthText(ht + depth(d, 2, 1, 43)));
     }
 }
 
