@@ -520,6 +520,32 @@ TEST_F(KyoyouSample, MemberDesignReportAndItsCheckFiles) {
     EXPECT_THAT(chk, Contains(::testing::StartsWith("\"側壁水平内側\",\"Ⅲ'-7\",")));
 }
 
+// The bars in the middle of a partition wall lie at half its thickness:
+// 0.225 m gives an effective depth of 22.5 / 2 = 11.25 cm, with which Asn and
+// the stresses are worked out. Every row of the partition walls' tables and
+// the depth block at the head of K4.pdt (fields 14 and 15, no haunch: H/3 =
+// 0) print 11.25, and no row reads the 11.3 that would not give them.
+TEST_F(KyoyouSample, APartitionWallPrintsTheEffectiveDepthItWasWorkedOutWith) {
+    d->Sunpou(data::SunpouIchi::Kakuheki) = 0.225;
+    d->Sunpou(data::SunpouIchi::Hanchi) = 0.0;
+    CalcFrontEnd headless;
+    ScriptedPrompt prompt;
+    prompt.setFallback(PromptAnswer::Yes);
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+              CalcStatus::Calculated);
+    const auto v = lines(dir / "K4.pdt");
+    EXPECT_THAT(v, Contains("14  11.25"));
+    EXPECT_THAT(v, Contains("15  11.25"));
+    // The stress tables of the partition walls: 4 groups (both walls,
+    // horizontal and vertical bars) of 3 moment lines by 9 points.
+    long rows = 0;
+    for (const auto& l : v) {
+        EXPECT_NE(l, "02   11.3");
+        if (l == "02  11.25") ++rows;
+    }
+    EXPECT_EQ(rows, 4 * 3 * 9);
+}
+
 // The stirrups of a footing: Aw and the bar amount take the entered spacing
 // and angle as they are held, and a data file may hold more decimals than
 // their boxes take (whole millimetres and degrees): the shear table prints
