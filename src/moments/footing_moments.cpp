@@ -16,6 +16,12 @@ using data::ReportFile;
 using data::TeibanKajuuRec;
 using namespace data::codes;
 
+std::string FootingLengthText(int width, int decimals, double m) {
+    int n = data::KetaOfValue(m, decimals, 4);
+    while (n > decimals && static_cast<int>(data::formatFixed(m, n).size()) >= width) --n;
+    return FormatKeta(width, n, m);
+}
+
 double FootingShearReduction(double a, double d) {
     if (!(d > 0.0))
         throw zuv::RuntimeError(zuv::ErrorKind::DivisionByZero,
@@ -75,18 +81,18 @@ void writeFootingPart(const DesignData& d, ReportFile& report, const FootingSide
         report.field(5, 7, 3, p.dEff);
         report.field(7, 8, kk, p.pTipR);
         report.field(2, 8, kk, p.pS);
-        report.field(4, 7, 3, s.h / 2.0);
+        report.field(4, FootingLengthText(7, 3, s.h / 2.0));
         report.field(6, 7, 3, p.dEff);
         report.field(8, 8, kk, p.pSR);
     }
     report.block("1行.pfm");
     report.field(0, "     モーメント、せん断力");
     report.block("Mﾌ2.pfm");
-    report.field(44, 7, 2, s.w);
+    report.field(44, FootingLengthText(7, 2, s.w));
     report.field(1, 8, kk, p.pTip);
     report.field(3, 8, kk, p.pRoot);
     report.field(5, 8, km, p.M);
-    report.field(45, 7, 2, s.v);
+    report.field(45, FootingLengthText(7, 2, s.v));
     report.field(7, 8, kk, p.pTipR);
     report.field(9, 8, kk, p.pSR);
     report.field(11, 8, km, p.Vd);

@@ -6,11 +6,19 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
 
 namespace zuv::moments {
+
+// A length of a footing row (m) in a field of `width`: `decimals`, or the
+// decimals it has up to four where those show it (a width of 1.505 m, half a
+// root height of 0.5025 m, a check section 1.0025 m from the tip), the
+// loads, the moment and the shear being worked out with it as held. A
+// figure that would fill the field keeps the blank before it by fewer.
+std::string FootingLengthText(int width, int decimals, double m);
 
 // Factor of the reduced-load method for the shear of a short cantilever: a
 // load at distance a (m) from the section that carries it acts on the shear

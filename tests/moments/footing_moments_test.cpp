@@ -365,5 +365,42 @@ TEST_F(FootingMoments, CheckSectionBeyondTheTipCarriesNoShear) {
     EXPECT_EQ(lines[m + 8], "11      0.00");
 }
 
+// The lengths of the footing rows print as the values the loads, the moment
+// and the shear were worked out with. A footing 1.505 m wide with a root
+// height of 1.005 m (both to 0.001 m, as entered): h/2 = 0.5025 m and the
+// check section v = 1.505 - 0.5025 = 1.0025 m from the tip. Printed as 1.51,
+// 1.00 and 0.503 the rows gave M = 44·1.51²/6 = 16.72 and Vd = 9.92·1.00/2
+// = 4.96 beside the 16.61 and 4.97 worked out. By hand, d = 0.9 m:
+//   p_s   = 12 + 8·1.0025/1.505 = 17.3289 -> 17.33
+//   M     = (2·12 + 20)·1.505²/6 = 44·2.265025/6 = 16.6102 -> 16.61
+//   p_tip' = 12·1.505/2.7 = 6.6889 -> 6.69
+//   p_s'  = 17.33·0.5025/2.7 = 3.2253 -> 3.23
+//   Vd    = (6.69 + 3.23)·1.0025/2 = 4.9724 -> 4.97
+// A length of one or two decimals prints with two as before (1.5, 1.00).
+TEST_F(FootingMoments, LengthsPrintAsTheValuesTheRowsWereWorkedOutWith) {
+    d->FootingSendanDanmen = SendanDanmenKbn::Shihousho;
+    d->FootingData(0).Haba(1) = 0;
+    d->FootingData(0).Haba(0) = 1.505;
+    d->FootingData(0).NekoneTaka(0) = 1.005;
+    d->HaikinYuukouAtsu(3, 1, 0, 0) = 90.0;
+    d->HaikinYuukouAtsu(4, 1, 0, 0) = 90.0;
+    seaward(downA, 12, 20);
+    auto lines = run();
+    EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 16.61);
+    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 4.97);
+    const std::size_t r = findLine(lines, "$0  Mﾌ4.pfm");
+    ASSERT_NE(r, std::string::npos);
+    EXPECT_EQ(lines[r + 2], "03    1.505");
+    EXPECT_EQ(lines[r + 4], "07      6.69");
+    EXPECT_EQ(lines[r + 6], "04   0.5025");
+    EXPECT_EQ(lines[r + 8], "08      3.23");
+    const std::size_t m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_NE(m, std::string::npos);
+    EXPECT_EQ(lines[m + 1], "44    1.505");
+    EXPECT_EQ(lines[m + 4], "05     16.61");
+    EXPECT_EQ(lines[m + 5], "45   1.0025");
+    EXPECT_EQ(lines[m + 8], "11      4.97");
+}
+
 }  // namespace
 }  // namespace zuv::moments
