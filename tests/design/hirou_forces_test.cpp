@@ -318,6 +318,45 @@ TEST_F(HirouFootingTest, ReducedLoadsNeverExceedTheLoads) {
     EXPECT_EQ(lines[block + 9], "08    -15.56");
 }
 
+// The lengths of the rows print as the values the loads, the moment and the
+// shear were worked out with. Option 3, B = 1.505 m and h = 1.005 m as
+// entered (0.001 m), d = 0.90 m, upper face tip -20.00, root -32.00 kN/m2:
+//   h/2 = 0.5025 m;  x = 1.505 - 0.5025 = 1.0025 m
+//   V(sec) = -20 - (1.0025/1.505)(12) = -27.9934 -> -27.99
+//   M = -72 × 1.505² / 6 = -72 × 2.265025 / 6 = -27.1803 -> -27.18
+//   U(tip) = -20 × 1.505/2.7 = -11.1481 -> -11.15
+//   U(sec) = -27.99 × 0.5025/2.7 = -5.2093 -> -5.21
+//   S_sec = (-5.21 - 11.15) × 1.0025 / 2 = -8.2005 -> -8.20
+// Printed as 1.51, 1.00 and 0.503 the rows read M = -27.36 and S_sec = -8.18.
+TEST_F(HirouFootingTest, LengthsPrintAsTheValuesTheRowsWereWorkedOutWith) {
+    d->FootingSendanDanmen = SendanDanmenKbn::Shihousho;
+    auto& f = d->FootingData(0);
+    f.Haba(0) = 1.505;
+    f.NekoneTaka(0) = 1.005;
+    d->HaikinYuukouAtsu(3, 1, 0, 0) = 90.0;
+    d->HaikinYuukouAtsu(4, 1, 0, 0) = 90.0;
+    d->HirouOuryoku(2, 1, kYama, 0) = -20.0;
+    d->HirouOuryoku(2, 2, kYama, 0) = -32.0;
+    ReportCapture probe(dir.path());
+    Cal_HirouFootingDanmen(*d, probe.report(), kYama, 0, HoukouKbn::Hyoujun);
+    EXPECT_DOUBLE_EQ(d->HirouWork1(1, 1, kYama), -27.18);
+    EXPECT_DOUBLE_EQ(d->HirouWork3(1, 1, kYama), -8.2);
+    const auto lines = probe.lines();
+    const int block = findLine(lines, "$0  Mﾌ4.pfm");
+    ASSERT_GE(block, 0);
+    EXPECT_EQ(lines[block + 3], "03    1.505");
+    EXPECT_EQ(lines[block + 5], "07    -11.15");
+    EXPECT_EQ(lines[block + 6], "02    -27.99");
+    EXPECT_EQ(lines[block + 7], "04   0.5025");
+    EXPECT_EQ(lines[block + 9], "08     -5.21");
+    const int m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_GE(m, 0);
+    EXPECT_EQ(lines[m + 1], "44    1.505");
+    EXPECT_EQ(lines[m + 4], "05    -27.18");
+    EXPECT_EQ(lines[m + 5], "45    1.0025");
+    EXPECT_EQ(lines[m + 8], "11     -8.20");
+}
+
 // The reduction of option 3 takes the effective depth of the footing's own
 // cells, which the member design fills in the standard set only; the head
 // direction checks the same bars. Landward footing B = 1.5 m, h = 1.0 m,

@@ -85,7 +85,7 @@ void Cal_HirouFootingDanmen(DesignData& d, ReportFile& report, int joutai, int f
             report.field(5, 7, 3, dEff);
             report.field(7, FK(U[k][1]));
             report.field(2, FK(V[k][0]));
-            report.field(4, 7, 3, h / 2.0);
+            report.field(4, moments::FootingLengthText(7, 3, h / 2.0));
             report.field(6, 7, 3, dEff);
             report.field(8, FK(U[k][0]));
         }
@@ -107,11 +107,12 @@ void Cal_HirouFootingDanmen(DesignData& d, ReportFile& report, int joutai, int f
         const double Ssec = danmen == SendanDanmenKbn::Hekimen ? RM((U[k][1] + U[k][2]) * x / 2.0)
                                                                : RM((U[k][0] + U[k][1]) * x / 2.0);
         report.block("Mﾌ2.pfm");
-        report.field(44, 7, 2, B);
+        report.field(44, moments::FootingLengthText(7, 2, B));
         report.field(1, FKp(V[k][1]));
         report.field(3, FKp(V[k][2]));
         report.field(5, FM(M));
-        report.field(45, danmen == SendanDanmenKbn::Hekimen ? 7 : 8, 2, x);
+        report.field(45,
+                     moments::FootingLengthText(danmen == SendanDanmenKbn::Hekimen ? 7 : 8, 2, x));
         report.field(7, FK(U[k][1]));
         report.field(9, FKp(danmen == SendanDanmenKbn::Hekimen ? U[k][2] : U[k][0]));
         report.field(11, FM(Ssec));
