@@ -190,6 +190,20 @@ Components components(const FullSectionResult& f) {
 // A count after its sign: "× 2".
 std::string count(const char* sign, int n) { return std::string(sign) + std::to_string(n); }
 
+// A dimension of the section (m) in its field: two decimals, or the three
+// of a dimension entered to 0.001 m (a wall 0.455 m thick, the wall height
+// 10 - 0.805 = 9.195 m) where they fit the field, the areas and moments
+// being worked out with it as held. `room` is the most characters the
+// figure may take: less than the width where the template sets the field
+// against the one before it (the slab row of table F-2), so that a blank
+// stays between them.
+std::string dimensionText(int width, double m, int room = 0) {
+    const int n = data::KetaOfValue(m, 2, 3);
+    if (n > 2 && static_cast<int>(data::formatFixed(m, n).size()) > (room > 0 ? room : width))
+        return data::FormatKeta(width, 2, m);
+    return data::FormatKeta(width, n, m);
+}
+
 // The components' areas and first moments and the neutral axis (table F-1).
 void writeCentroidTable(data::ReportFile& rep, const FullSectionResult& f) {
     const auto& [c1, c2, c3, c4, c5, c6, c7] = components(f);
@@ -197,30 +211,30 @@ void writeCentroidTable(data::ReportFile& rep, const FullSectionResult& f) {
 
     rep.tableHeader("F-1A.pfm");
     rep.block("F-1A.pfm");
-    rep.field(1, 6, 2, f.b);
-    rep.field(2, 5, 2, ts);
+    rep.field(1, dimensionText(6, f.b, 5));
+    rep.field(2, dimensionText(5, ts));
     rep.field(14, 6, 2, c1.A);
     rep.field(21, 6, 2, c1.y);
     rep.field(27, 6, 2, c1.S);
     if (c2.present) {
         rep.block("F-1B.pfm");
-        rep.field(3, 5, 2, c2.width);
-        rep.field(4, 5, 2, c2.height);
+        rep.field(3, dimensionText(5, c2.width));
+        rep.field(4, dimensionText(5, c2.height));
         rep.field(5, count("× ", c2.count));
         rep.field(15, 6, 2, c2.A);
         rep.field(22, 6, 2, c2.y);
         rep.field(28, 6, 2, c2.S);
-        rep.field(6, 5, 2, c3.width);
-        rep.field(70, 5, 2, c3.height);
+        rep.field(6, dimensionText(5, c3.width));
+        rep.field(70, dimensionText(5, c3.height));
         rep.field(71, count("×", c3.count));
-        rep.field(4, 5, 2, c2.height);
+        rep.field(4, dimensionText(5, c2.height));
         rep.field(16, 6, 2, c3.A);
         rep.field(23, 6, 2, c3.y);
         rep.field(29, 6, 2, c3.S);
     }
     rep.block("F-1C1.pfm");
-    rep.field(2, 5, 2, ts);
-    rep.field(7, 5, 2, c4.width);
+    rep.field(2, dimensionText(5, ts));
+    rep.field(7, dimensionText(5, c4.width));
     rep.field(8, count("× ", c4.count));
     rep.field(17, 6, 2, c4.A);
     rep.field(24, 6, 2, c4.y);
@@ -229,9 +243,9 @@ void writeCentroidTable(data::ReportFile& rep, const FullSectionResult& f) {
         rep.block("F-1C2.pfm");
         rep.field(0, name);
         if (both) rep.field(1, "× 2");
-        rep.field(2, 5, 2, ts);
-        rep.field(9, 5, 2, c.width);
-        rep.field(10, 5, 2, c.height);
+        rep.field(2, dimensionText(5, ts));
+        rep.field(9, dimensionText(5, c.width));
+        rep.field(10, dimensionText(5, c.height));
         rep.field(18, 6, 2, c.A);
         rep.field(25, 6, 2, c.y);
         rep.field(31, 6, 2, c.S);
@@ -244,9 +258,9 @@ void writeCentroidTable(data::ReportFile& rep, const FullSectionResult& f) {
     }
     if (c7.present) {
         rep.block("F-1D.pfm");
-        rep.field(2, 5, 2, ts);
-        rep.field(11, 5, 2, c7.width);
-        rep.field(12, 5, 2, c7.height);
+        rep.field(2, dimensionText(5, ts));
+        rep.field(11, dimensionText(5, c7.width));
+        rep.field(12, dimensionText(5, c7.height));
         rep.field(13, count("× ", c7.count));
         rep.field(19, 6, 2, c7.A);
         rep.field(26, 6, 2, c7.y);
@@ -276,8 +290,8 @@ void writeInertiaTable(data::ReportFile& rep, const FullSectionResult& f) {
     rep.field(0, " ・中立軸に関する断面係数");
     rep.tableHeader("F-2A.pfm");
     rep.block("F-2A.pfm");
-    rep.field(1, 6, 2, f.b);
-    rep.field(2, 5, 2, ts);
+    rep.field(1, dimensionText(6, f.b, 5));
+    rep.field(2, dimensionText(5, ts, 4));
     rep.field(14, 6, 2, c1.A);
     rep.field(34, 6, 2, f.y_c);
     rep.field(21, 6, 2, c1.y);
@@ -297,25 +311,25 @@ void writeInertiaTable(data::ReportFile& rep, const FullSectionResult& f) {
     };
     if (c2.present) {
         rep.block("F-2B.pfm");
-        rep.field(3, 5, 2, c2.width);
-        rep.field(4, 5, 2, c2.height);
+        rep.field(3, dimensionText(5, c2.width));
+        rep.field(4, dimensionText(5, c2.height));
         rep.field(5, count("× ", c2.count));
         inertia(c2, 15, 22, 41, 48, 54, 60);
-        rep.field(6, 5, 2, c3.width);
-        rep.field(70, 5, 2, c3.height);
+        rep.field(6, dimensionText(5, c3.width));
+        rep.field(70, dimensionText(5, c3.height));
         rep.field(71, count("×", c3.count));
         inertia(c3, 16, 23, 42, 49, 55, 61);
     }
     rep.block("F-2C1.pfm");
-    rep.field(7, 5, 2, c4.width);
+    rep.field(7, dimensionText(5, c4.width));
     rep.field(8, count("× ", c4.count));
     inertia(c4, 17, 24, 43, 50, 56, 62);
     auto wallRow2 = [&](const char* name, const SectionComponent& c, bool both) {
         rep.block("F-2C2.pfm");
         rep.field(0, name);
         if (both) rep.field(1, "× 2");
-        rep.field(9, 5, 2, c.width);
-        rep.field(10, 5, 2, c.height);
+        rep.field(9, dimensionText(5, c.width));
+        rep.field(10, dimensionText(5, c.height));
         inertia(c, 18, 25, 44, 51, 57, 63);
     };
     if (c6.present) {
@@ -326,8 +340,8 @@ void writeInertiaTable(data::ReportFile& rep, const FullSectionResult& f) {
     }
     if (c7.present) {
         rep.block("F-2D.pfm");
-        rep.field(11, 5, 2, c7.width);
-        rep.field(12, 5, 2, c7.height);
+        rep.field(11, dimensionText(5, c7.width));
+        rep.field(12, dimensionText(5, c7.height));
         rep.field(13, count("× ", c7.count));
         inertia(c7, 19, 26, 45, 52, 58, 64);
     }

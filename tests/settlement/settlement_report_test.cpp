@@ -140,6 +140,53 @@ TEST(SettlementCalc, FullSectionPassesAndEndsTheReport) {
     EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
 }
 
+// The dimensions of the section tables print as the values the areas were
+// worked out with: entered to 0.001 m, a slab 0.805 m, side walls 0.455 m,
+// a partition 0.225 m and a haunch 0.335 m, H = 10.00 m, so that
+// h_w = 10 - 0.805 = 9.195 m. By hand (0.01, half up):
+//   A_1 = 0.805 × 10.00 = 8.05
+//   A_4 = 0.335 × 0.5 × 0.335 × 4 = 0.22445 -> 0.22
+//   A_5 = 9.195 × 0.455 × 2 = 8.36745 -> 8.37;  y_5 = 9.195/2 + 0.805 = 5.4025 -> 5.40
+//   A_7 = 9.195 × 0.225 × 1 = 2.068875 -> 2.07
+// Printed as 0.81 (0.80), 0.46, 0.23 and 9.20 the rows gave 8.46 and 2.12
+// beside the 8.37 and 2.07 worked out.
+TEST(SettlementCalc, SectionDimensionsPrintAsTheValuesTheAreasWereWorkedOutWith) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = 2;  // one partition in the section
+    d.Sunpou(SunpouIchi::HashiHeiko) = 4.5;
+    d.Sunpou(SunpouIchi::Teiban) = 0.805;
+    d.Sunpou(SunpouIchi::Kakuheki) = 0.225;
+    d.Sunpou(SunpouIchi::Hanchi) = 0.335;
+    d.HekiAtsu = {0.455, 0.455, 0.455};
+    FormState f = form("", "0.05");
+    ScriptedPrompt prompt;
+    cmdCal_Click(d, f, prompt, kClock);
+    const auto rep = lines(dir / "FT.pdt");
+    const auto after = [&](const std::string& block, std::size_t n) {
+        auto it = std::find(rep.begin(), rep.end(), block);
+        if (it == rep.end() || static_cast<std::size_t>(rep.end() - it) <= n)
+            return std::vector<std::string>{};
+        return std::vector<std::string>(it + 1, it + 1 + static_cast<std::ptrdiff_t>(n));
+    };
+    EXPECT_EQ(after("$0  F-1A.pfm", 3),
+              (std::vector<std::string>{"01   10.00", "02  0.805", "14    8.05"}));
+    EXPECT_EQ(after("$0  F-1C1.pfm", 4),
+              (std::vector<std::string>{"02  0.805", "07  0.335", "08  × 4", "17    0.22"}));
+    EXPECT_EQ(after("$0  F-1C2.pfm", 7),
+              (std::vector<std::string>{"00  側壁", "01  × 2", "02  0.805", "09  0.455",
+                                        "10  9.195", "18    8.37", "25    5.40"}));
+    EXPECT_EQ(
+        after("$0  F-1D.pfm", 5),
+        (std::vector<std::string>{"02  0.805", "11  0.225", "12  9.195", "13  × 1", "19    2.07"}));
+    // The second table prints the same dimensions.
+    EXPECT_EQ(
+        after("$0  F-2C2.pfm", 5),
+        (std::vector<std::string>{"00  側壁", "01  × 2", "09  0.455", "10  9.195", "18    8.37"}));
+    EXPECT_EQ(after("$0  F-2D.pfm", 3),
+              (std::vector<std::string>{"11  0.225", "12  9.195", "13  × 1"}));
+}
+
 // A run killed while it wrote the report or the figure left the temporary
 // file of it ("<name>.tmp<pid>_<n>"); the next run deletes those whose
 // process has ended, and leaves one of a process that runs (process 1

@@ -2218,6 +2218,10 @@ struct LargeSettlementCase {
     // high at the wall and 1.5 m at the tip, stand in the section beside
     // the slab; along it (2) they do not.
     int direction = 2;
+    // Every dimension entered to 0.001 m (walls 0.805, partitions 0.405, a
+    // haunch 0.335, a slab 1.505 m, footings 2.005 and 1.505 m high), which
+    // the section tables print with its three decimals.
+    bool toTheMillimetre = false;
 };
 
 void PrintTo(const LargeSettlementCase& c, std::ostream* os) { *os << c.name; }
@@ -2249,6 +2253,14 @@ TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
         d.KentouNagasa(2) = 34.0;  // 30 m of caisson between the footings
     }
     d.KatamochiSpan(1) = d.KatamochiSpan(2) = 10.0;
+    if (c.toTheMillimetre) {
+        d.Sunpou(SunpouIchi::Kakuheki) = 0.405;
+        d.Sunpou(SunpouIchi::Hanchi) = 0.335;
+        d.Sunpou(SunpouIchi::Teiban) = 1.505;
+        d.HekiAtsu = {0.805, 0.805, 0.805};
+        d.FootingNekoneTaka += 0.005;
+        d.FootingSakiTaka += 0.005;
+    }
     FormState f;
     f.txtZT = "2500";
     f.txtW_ = "7500";
@@ -2292,7 +2304,8 @@ INSTANTIATE_TEST_SUITE_P(
         LargeSettlementCase{"limit_state_full", "", 1, CalcOutcome::FullSectionOk},
         LargeSettlementCase{"limit_state_cracked", "700000", 1, CalcOutcome::CrackedChecked},
         LargeSettlementCase{"allowable_footings", "", 0, CalcOutcome::FullSectionOk, 1},
-        LargeSettlementCase{"limit_state_footings", "", 1, CalcOutcome::FullSectionOk, 1}),
+        LargeSettlementCase{"limit_state_footings", "", 1, CalcOutcome::FullSectionOk, 1},
+        LargeSettlementCase{"to_the_millimetre", "", 0, CalcOutcome::FullSectionOk, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fatigue report K5.pdt of the bundled breakwaters where its rare blocks
