@@ -211,7 +211,7 @@ void writeCentroidTable(data::ReportFile& rep, const FullSectionResult& f) {
 
     rep.tableHeader("F-1A.pfm");
     rep.block("F-1A.pfm");
-    rep.field(1, dimensionText(6, f.b, 5));
+    rep.field(1, dimensionText(6, f.b));
     rep.field(2, dimensionText(5, ts));
     rep.field(14, 6, 2, c1.A);
     rep.field(21, 6, 2, c1.y);

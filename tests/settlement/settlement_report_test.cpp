@@ -142,9 +142,9 @@ TEST(SettlementCalc, FullSectionPassesAndEndsTheReport) {
 
 // The dimensions of the section tables print as the values the areas were
 // worked out with: entered to 0.001 m, a slab 0.805 m, side walls 0.455 m,
-// a partition 0.225 m and a haunch 0.335 m, H = 10.00 m, so that
-// h_w = 10 - 0.805 = 9.195 m. By hand (0.01, half up):
-//   A_1 = 0.805 × 10.00 = 8.05
+// a partition 0.225 m and a haunch 0.335 m, a section 10.005 m wide,
+// H = 10.00 m, so that h_w = 10 - 0.805 = 9.195 m. By hand (0.01, half up):
+//   A_1 = 0.805 × 10.005 = 8.054 -> 8.05
 //   A_4 = 0.335 × 0.5 × 0.335 × 4 = 0.22445 -> 0.22
 //   A_5 = 9.195 × 0.455 × 2 = 8.36745 -> 8.37;  y_5 = 9.195/2 + 0.805 = 5.4025 -> 5.40
 //   A_7 = 9.195 × 0.225 × 1 = 2.068875 -> 2.07
@@ -159,6 +159,7 @@ TEST(SettlementCalc, SectionDimensionsPrintAsTheValuesTheAreasWereWorkedOutWith)
     d.Sunpou(SunpouIchi::Kakuheki) = 0.225;
     d.Sunpou(SunpouIchi::Hanchi) = 0.335;
     d.HekiAtsu = {0.455, 0.455, 0.455};
+    d.KentouNagasa(1) = 10.005;  // the slab's width b in this section
     FormState f = form("", "0.05");
     ScriptedPrompt prompt;
     cmdCal_Click(d, f, prompt, kClock);
@@ -170,7 +171,7 @@ TEST(SettlementCalc, SectionDimensionsPrintAsTheValuesTheAreasWereWorkedOutWith)
         return std::vector<std::string>(it + 1, it + 1 + static_cast<std::ptrdiff_t>(n));
     };
     EXPECT_EQ(after("$0  F-1A.pfm", 3),
-              (std::vector<std::string>{"01   10.00", "02  0.805", "14    8.05"}));
+              (std::vector<std::string>{"01  10.005", "02  0.805", "14    8.05"}));
     EXPECT_EQ(after("$0  F-1C1.pfm", 4),
               (std::vector<std::string>{"02  0.805", "07  0.335", "08  × 4", "17    0.22"}));
     EXPECT_EQ(after("$0  F-1C2.pfm", 7),

@@ -2260,6 +2260,7 @@ TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
         d.HekiAtsu = {0.805, 0.805, 0.805};
         d.FootingNekoneTaka += 0.005;
         d.FootingSakiTaka += 0.005;
+        d.KentouNagasa(1) = 30.005;  // the slab's width along the face line
     }
     FormState f;
     f.txtZT = "2500";
@@ -2305,7 +2306,9 @@ INSTANTIATE_TEST_SUITE_P(
         LargeSettlementCase{"limit_state_cracked", "700000", 1, CalcOutcome::CrackedChecked},
         LargeSettlementCase{"allowable_footings", "", 0, CalcOutcome::FullSectionOk, 1},
         LargeSettlementCase{"limit_state_footings", "", 1, CalcOutcome::FullSectionOk, 1},
-        LargeSettlementCase{"to_the_millimetre", "", 0, CalcOutcome::FullSectionOk, 1, true}),
+        LargeSettlementCase{"to_the_millimetre", "", 0, CalcOutcome::FullSectionOk, 1, true},
+        LargeSettlementCase{"to_the_millimetre_along", "", 0, CalcOutcome::FullSectionOk, 2,
+                            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fatigue report K5.pdt of the bundled breakwaters where its rare blocks
