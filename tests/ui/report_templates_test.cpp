@@ -2307,8 +2307,7 @@ INSTANTIATE_TEST_SUITE_P(
         LargeSettlementCase{"allowable_footings", "", 0, CalcOutcome::FullSectionOk, 1},
         LargeSettlementCase{"limit_state_footings", "", 1, CalcOutcome::FullSectionOk, 1},
         LargeSettlementCase{"to_the_millimetre", "", 0, CalcOutcome::FullSectionOk, 1, true},
-        LargeSettlementCase{"to_the_millimetre_along", "", 0, CalcOutcome::FullSectionOk, 2,
-                            true}),
+        LargeSettlementCase{"to_the_millimetre_along", "", 0, CalcOutcome::FullSectionOk, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fatigue report K5.pdt of the bundled breakwaters where its rare blocks
