@@ -490,6 +490,15 @@ std::string FormatKetaOfValue(int width, int decimals, double value, int maxDeci
     return FormatKeta(width, KetaOfValue(value, decimals, maxDecimals), value);
 }
 
+std::string FormatKetaOfValueWithin(int width, int decimals, double value, int maxDecimals,
+                                    int room) {
+    int n = KetaOfValue(value, decimals, maxDecimals);
+    while (n > decimals && static_cast<int>(formatFixed(value, n).size()) > room) --n;
+    return FormatKeta(width, n, value);
+}
+
+std::string FormatDepthText(double cm) { return FormatKetaOfValue(5, 1, cm, 2); }
+
 void appendFormatKeta(std::string& out, int width, int decimals, double value) {
     const int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
     // The text and the blanks before it put together at the end of one

@@ -64,6 +64,20 @@ int KetaOfValue(double value, int decimals, int maxDecimals = kMostEnteredDecima
 std::string FormatKetaOfValue(int width, int decimals, double value,
                               int maxDecimals = kMostEnteredDecimals);
 
+// FormatKetaOfValue with no more decimals than leave the figure within `room`
+// characters (the field's own decimals at the least): where the template
+// sets a field against the one before it, a figure that filled it would
+// stand against its neighbour.
+std::string FormatKetaOfValueWithin(int width, int decimals, double value, int maxDecimals,
+                                    int room);
+
+// An effective depth or a cover (cm) in the 5 columns of the member design
+// reports: one decimal, two where it has them. The bars in the middle of a
+// partition wall lie at half its thickness, which a thickness in
+// millimetres (0.225 m) leaves at 11.25 cm; the depths and covers the
+// calculation works with are printed, not 11.3.
+std::string FormatDepthText(double cm);
+
 // As FormatKeta; a negative number with at least two free columns is put in
 // parentheses with the sign inside: FormatKetaKakko(8, 2, -1.5) = "( -1.50)".
 // A value that prints as zero is not bracketed.

@@ -17,9 +17,7 @@ using data::TeibanKajuuRec;
 using namespace data::codes;
 
 std::string FootingLengthText(int width, int decimals, double m) {
-    int n = data::KetaOfValue(m, decimals, 4);
-    while (n > decimals && static_cast<int>(data::formatFixed(m, n).size()) >= width) --n;
-    return FormatKeta(width, n, m);
+    return data::FormatKetaOfValueWithin(width, decimals, m, 4, width - 1);
 }
 
 double FootingShearReduction(double a, double d) {

@@ -105,24 +105,35 @@ void eachEntry(const fs::path& folder, F f) {
         if (!f(*it)) return;
 }
 
+// Calls f(at, entry) for each entry of `folder` but "." and "..", in the
+// order the folder gives them, until f returns false; `at` is the folder,
+// open, for a closer look at an entry. Read by name, with the type the folder
+// gives: a folder of hundreds of figures is listed after each report. A
+// folder that cannot be read (a missing one, a file, one that may not be
+// read) gives none: no other look at it is needed first.
+template <class F>
+void eachName(const fs::path& folder, F f) {
+    DIR* const dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const int at = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (!f(at, *e)) break;
+    }
+    ::closedir(dir);
+}
+
 // The names in `folder` matching `pattern` whose entry `keep(at, entry)`
-// accepts (`at` the folder, open, for a closer look at the entry), sorted.
-// Read by name, with the type the folder gives: a folder of hundreds of
-// figures is listed after each report. A folder that cannot be read lists
-// nothing.
+// accepts, sorted.
 template <class Keep>
 std::vector<std::string> namesMatching(const fs::path& folder, std::string_view pattern,
                                        Keep keep) {
     std::vector<std::string> names;
-    DIR* const dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    const int at = ::dirfd(dir);
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name = e->d_name;
-        if (name != "." && name != ".." && matchPattern(name, pattern) && keep(at, *e))
-            names.emplace_back(name);
-    }
-    ::closedir(dir);
+    eachName(folder, [&](int at, const dirent& e) {
+        if (matchPattern(e.d_name, pattern) && keep(at, e)) names.emplace_back(e.d_name);
+        return true;
+    });
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -144,39 +155,26 @@ bool isNoFolder(int at, const dirent& e) {
 }  // namespace
 
 std::vector<std::string> listNamesMatching(const fs::path& folder, std::string_view pattern) {
-    // The files this thread handed over to be written are listed as written
-    // without waiting for them (a write that fails stops the run anyway);
-    // taken before the folder is read, which then holds every other file.
-    std::vector<std::string> handed = WriteBehind::pendingNamesIn(folder);
-    std::vector<std::string> names = namesMatching(folder, pattern, isRegularFile);
-    if (!handed.empty()) {
-        for (std::string& name : handed)
-            if (matchPattern(name, pattern)) names.push_back(std::move(name));
-        std::sort(names.begin(), names.end());
-        names.erase(std::unique(names.begin(), names.end()), names.end());
-    }
-    return names;
+    const std::string patterns[] = {std::string(pattern)};
+    return std::move(listNamesMatchingEach(folder, patterns).front());
 }
 
 std::vector<std::vector<std::string>> listNamesMatchingEach(const fs::path& folder,
                                                             std::span<const std::string> patterns) {
-    // As listNamesMatching: the files handed over first, then the folder.
+    // The files this thread handed over to be written are listed as written
+    // without waiting for them (a write that fails stops the run anyway);
+    // taken before the folder is read, which then holds every other file.
     const std::vector<std::string> handed = WriteBehind::pendingNamesIn(folder);
     std::vector<std::vector<std::string>> lists(patterns.size());
-    if (DIR* const dir = ::opendir(folder.c_str())) {
-        const int at = ::dirfd(dir);
-        while (const dirent* e = ::readdir(dir)) {
-            const std::string_view name = e->d_name;
-            if (name == "." || name == "..") continue;
-            std::optional<bool> regular;  // asked once, of a name some pattern matches
-            for (std::size_t i = 0; i < patterns.size(); ++i) {
-                if (!matchPattern(name, patterns[i])) continue;
-                if (!regular) regular = isRegularFile(at, *e);
-                if (*regular) lists[i].emplace_back(name);
-            }
+    eachName(folder, [&](int at, const dirent& e) {
+        std::optional<bool> regular;  // asked once, of a name some pattern matches
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            if (!matchPattern(e.d_name, patterns[i])) continue;
+            if (!regular) regular = isRegularFile(at, e);
+            if (*regular) lists[i].emplace_back(e.d_name);
         }
-        ::closedir(dir);
-    }
+        return true;
+    });
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         std::vector<std::string>& names = lists[i];
         for (const std::string& name : handed)
@@ -205,15 +203,10 @@ namespace {
 template <class Place>
 std::vector<std::string> namesByPlace(const fs::path& folder, Place place) {
     std::vector<std::pair<int, std::string>> found;
-    DIR* const dir = ::opendir(folder.c_str());
-    if (!dir) return {};
-    const int at = ::dirfd(dir);
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name = e->d_name;
-        if (name == "." || name == "..") continue;
-        if (const int p = place(at, *e); p >= 0) found.emplace_back(p, name);
-    }
-    ::closedir(dir);
+    eachName(folder, [&](int at, const dirent& e) {
+        if (const int p = place(at, e); p >= 0) found.emplace_back(p, e.d_name);
+        return true;
+    });
     std::sort(found.begin(), found.end());
     std::vector<std::string> names;
     names.reserve(found.size());
@@ -245,26 +238,6 @@ int deleteListed(const fs::path& folder, std::span<const std::string> names) {
     return count;
 }
 
-namespace {
-
-// Calls f(name) for each entry of `folder` but "." and "..", in the order the
-// folder gives them, until f returns false. A folder that cannot be read (a
-// missing one, a file, one that may not be read) gives none: no other look
-// at it is needed first.
-template <class F>
-void eachName(const fs::path& folder, F f) {
-    DIR* const dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name = e->d_name;
-        if (name == "." || name == "..") continue;
-        if (!f(name)) break;
-    }
-    ::closedir(dir);
-}
-
-}  // namespace
-
 std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_view name) {
     WriteBehind::awaitFolder(folder);
     std::error_code ec;
@@ -272,8 +245,8 @@ std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_
     if (fs::exists(exact, ec)) return exact;
     const std::vector<std::string> want = foldedCodePoints(name);
     std::optional<fs::path> found;
-    eachName(folder, [&](std::string_view entry) {
-        if (foldedCodePoints(entry) == want) found = folder / std::string(entry);
+    eachName(folder, [&](int, const dirent& e) {
+        if (foldedCodePoints(e.d_name) == want) found = folder / e.d_name;
         return !found;
     });
     return found;
@@ -283,8 +256,8 @@ std::vector<fs::path> caseVariants(const fs::path& folder, std::string_view name
     WriteBehind::awaitFolder(folder);
     std::vector<fs::path> found;
     const std::vector<std::string> want = foldedCodePoints(name);
-    eachName(folder, [&](std::string_view entry) {
-        if (foldedCodePoints(entry) == want) found.push_back(folder / std::string(entry));
+    eachName(folder, [&](int, const dirent& e) {
+        if (foldedCodePoints(e.d_name) == want) found.push_back(folder / e.d_name);
         return true;
     });
     std::sort(found.begin(), found.end());

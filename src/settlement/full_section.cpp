@@ -198,10 +198,7 @@ std::string count(const char* sign, int n) { return std::string(sign) + std::to_
 // against the one before it (the slab row of table F-2), so that a blank
 // stays between them.
 std::string dimensionText(int width, double m, int room = 0) {
-    const int n = data::KetaOfValue(m, 2, 3);
-    if (n > 2 && static_cast<int>(data::formatFixed(m, n).size()) > (room > 0 ? room : width))
-        return data::FormatKeta(width, 2, m);
-    return data::FormatKeta(width, n, m);
+    return data::FormatKetaOfValueWithin(width, 2, m, 3, room > 0 ? room : width);
 }
 
 // The components' areas and first moments and the neutral axis (table F-1).

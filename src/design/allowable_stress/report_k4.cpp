@@ -35,13 +35,6 @@ constexpr const char* kChkSyousa = "Chk_SyousaKyoN.csv";
 constexpr const char* kChkK4 = "ChkK4.csv";
 using data::kBaiPitchBit;  // HaikinFlag: bars at twice the pitch
 
-// An effective depth (cm) in its 5 columns: one decimal, two where the depth
-// has them. The bars in the middle of a partition wall lie at half its
-// thickness, which a thickness in millimetres (0.225 m) leaves at 11.25 cm:
-// Asn and the stresses are worked out with 11.25, and 11.3 printed beside
-// them would not give them.
-std::string depthText(double cm) { return data::FormatKetaOfValue(5, 1, cm, 2); }
-
 bool hasPartitions(const DesignData& d) {
     return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1 ||
            d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1;
@@ -304,7 +297,7 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
                 r.block("配筋表.pfm");
             r.field("00", std::string(h == P ? lineLabel(l) : "   ") + std::to_string(h));
             r.field("04", 8, KM, moment(d, h, l, ichi, cs));
-            r.field("02", depthText(d.HaikinYuukouAtsu(h, l, ichi, cs)));
+            r.field("02", data::FormatDepthText(d.HaikinYuukouAtsu(h, l, ichi, cs)));
             r.field("03", 5, 2, d.TekkinAsn(h, l, ichi, 1, cs));
             r.field("05", barText(d, h, l, ichi, cs));
             r.field("06", 5, 1, d.HaikinPitch(h, l, ichi, cs));
@@ -399,8 +392,8 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
     r.field("13", f51(dd(3, 3, 53)));
     if (hasPartitions(d)) {
         // Half the partition wall's thickness: two decimals where it has them.
-        r.field("14", depthText(dd(2, 1, 43)));
-        r.field("15", depthText(H3 + dd(2, 1, 43)));
+        r.field("14", data::FormatDepthText(dd(2, 1, 43)));
+        r.field("15", data::FormatDepthText(H3 + dd(2, 1, 43)));
     }
 }
 

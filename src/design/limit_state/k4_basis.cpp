@@ -89,8 +89,8 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1 ||
         d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) {
         // Half the partition wall's thickness: two decimals where it has them.
-        r.field(14, k4::depthText(depth(d, 2, 1, 43)));
-        r.field(15, k4::depthText(ht + depth(d, 2, 1, 43)));
+        r.field(14, data::FormatDepthText(depth(d, 2, 1, 43)));
+        r.field(15, data::FormatDepthText(ht + depth(d, 2, 1, 43)));
     }
 }
 

@@ -43,7 +43,7 @@ void momentField(ReportFile& r, int field, const DesignData& d, int p, int c, in
 // bars in the middle of a partition wall lie at half its thickness, which
 // the thickness (0.001 m) can leave at 11.25 cm.
 void depthField(ReportFile& r, int field, const DesignData& d, int p, int c, int loc, int s) {
-    r.field(field, depthText(d.HaikinYuukouAtsu(p, c, loc, s)));
+    r.field(field, data::FormatDepthText(d.HaikinYuukouAtsu(p, c, loc, s)));
 }
 
 }  // namespace
@@ -120,8 +120,6 @@ void compressionHead(ReportFile& r, const DesignData& d) {
     r.field(50, data::FormatKetaOfValue(4, 2, d.KouzouKeisuu.Siyou));
     r.field(60, 5, 1, youngRatio(d));
 }
-
-std::string depthText(double cm) { return data::FormatKetaOfValue(5, 1, cm, 2); }
 
 std::string wlimFactorText(double k) {
     const int decimals = data::KetaOfValue(k, 4);

@@ -41,10 +41,6 @@ void compressionFields(data::ReportFile& r, const data::DesignData& d, int p, in
 // The head fields of the compression table: 50 γi, 60 n = Es/Ec (0.1).
 void compressionHead(data::ReportFile& r, const data::DesignData& d);
 
-// An effective depth (cm) in its 5 columns: one decimal, two where the
-// depth has them (half of a partition wall 0.225 m thick, 11.25).
-std::string depthText(double cm);
-
 // The coefficient k of the limit Wlim = k × c as the limit is worked out
 // with it: four decimals ("0.0035"), or the decimals it is held with where
 // four would round it ("0.00355").
