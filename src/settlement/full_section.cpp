@@ -190,15 +190,16 @@ Components components(const FullSectionResult& f) {
 // A count after its sign: "× 2".
 std::string count(const char* sign, int n) { return std::string(sign) + std::to_string(n); }
 
+// The columns tables F-1 and F-2 give a dimension, a blank after them: a
+// wall height or a width of a caisson up to 99.999 m with its millimetres.
+constexpr int kDimensionRoom = 6;
+
 // A dimension of the section (m) in its field: two decimals, or the three
 // of a dimension entered to 0.001 m (a wall 0.455 m thick, the wall height
-// 10 - 0.805 = 9.195 m) where they fit the field, the areas and moments
-// being worked out with it as held. `room` is the most characters the
-// figure may take: less than the width where the template sets the field
-// against the one before it (the slab row of table F-2), so that a blank
-// stays between them.
-std::string dimensionText(int width, double m, int room = 0) {
-    return data::FormatKetaOfValueWithin(width, 2, m, 3, room > 0 ? room : width);
+// 10 - 0.805 = 9.195 m, or 25 - 1.505 = 23.495 m), the areas and moments
+// being worked out with it as held.
+std::string dimensionText(int width, double m) {
+    return data::FormatKetaOfValueWithin(width, 2, m, 3, kDimensionRoom);
 }
 
 // The components' areas and first moments and the neutral axis (table F-1).
@@ -287,8 +288,8 @@ void writeInertiaTable(data::ReportFile& rep, const FullSectionResult& f) {
     rep.field(0, " ・中立軸に関する断面係数");
     rep.tableHeader("F-2A.pfm");
     rep.block("F-2A.pfm");
-    rep.field(1, dimensionText(6, f.b, 5));
-    rep.field(2, dimensionText(5, ts, 4));
+    rep.field(1, dimensionText(6, f.b));
+    rep.field(2, dimensionText(5, ts));
     rep.field(14, 6, 2, c1.A);
     rep.field(34, 6, 2, f.y_c);
     rep.field(21, 6, 2, c1.y);

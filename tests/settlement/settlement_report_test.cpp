@@ -54,6 +54,15 @@ std::vector<std::string> page(const std::vector<std::string>& all, const std::st
     return out;
 }
 
+// The `n` lines after the first one equal to `block` (none when there are
+// fewer).
+std::vector<std::string> linesAfter(const std::vector<std::string>& all, const std::string& block,
+                                    std::size_t n) {
+    auto it = std::find(all.begin(), all.end(), block);
+    if (it == all.end() || static_cast<std::size_t>(all.end() - it) <= n) return {};
+    return std::vector<std::string>(it + 1, it + 1 + static_cast<std::ptrdiff_t>(n));
+}
+
 bool has(const std::vector<std::string>& v, const std::string& line) {
     return std::find(v.begin(), v.end(), line) != v.end();
 }
@@ -165,10 +174,7 @@ TEST(SettlementCalc, SectionDimensionsPrintAsTheValuesTheAreasWereWorkedOutWith)
     cmdCal_Click(d, f, prompt, kClock);
     const auto rep = lines(dir / "FT.pdt");
     const auto after = [&](const std::string& block, std::size_t n) {
-        auto it = std::find(rep.begin(), rep.end(), block);
-        if (it == rep.end() || static_cast<std::size_t>(rep.end() - it) <= n)
-            return std::vector<std::string>{};
-        return std::vector<std::string>(it + 1, it + 1 + static_cast<std::ptrdiff_t>(n));
+        return linesAfter(rep, block, n);
     };
     EXPECT_EQ(after("$0  F-1A.pfm", 3),
               (std::vector<std::string>{"01  10.005", "02  0.805", "14    8.05"}));
@@ -186,6 +192,44 @@ TEST(SettlementCalc, SectionDimensionsPrintAsTheValuesTheAreasWereWorkedOutWith)
         (std::vector<std::string>{"00  側壁", "01  × 2", "09  0.455", "10  9.195", "18    8.37"}));
     EXPECT_EQ(after("$0  F-2D.pfm", 3),
               (std::vector<std::string>{"11  0.225", "12  9.195", "13  × 1"}));
+}
+
+// A caisson 25 m high on a slab of 1.505 m, side walls 0.455 m, a section
+// 10.505 m wide: the wall height h_w = 25 - 1.505 = 23.495 m and b take six
+// characters with their millimetres, the slab thickness five. By hand
+// (0.01, half up):
+//   A_1 = 1.505 × 10.505 = 15.810025 -> 15.81
+//   A_5 = 23.495 × 0.455 × 2 = 21.38045 -> 21.38
+//   y_5 = 23.495/2 + 1.505 = 13.2525 -> 13.25
+// Both tables print each dimension as it was worked with: the wall height
+// read "23.50" in both, and the slab row of table F-2 "10.51" and "1.51",
+// as if the section were 10.51 m wide on a slab of 1.51 m.
+TEST(SettlementCalc, DimensionsOfSixCharactersPrintWithTheirMillimetres) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    d.ZenKou = 25.0;
+    d.Sunpou(SunpouIchi::Teiban) = 1.505;
+    d.HekiAtsu = {0.455, 0.455, 0.455};
+    d.KentouNagasa(1) = 10.505;  // the slab's width b in this section
+    FormState f = form("", "0.05");
+    f.txtZT = "2500";
+    test::setLayers(f, {{400, 0, 50}, {1000, 20000, 0}, {1100, 30000, 0}});
+    ScriptedPrompt prompt;
+    cmdCal_Click(d, f, prompt, kClock);
+    const auto rep = lines(dir / "FT.pdt");
+    const auto after = [&](const std::string& block, std::size_t n) {
+        return linesAfter(rep, block, n);
+    };
+    EXPECT_EQ(after("$0  F-1A.pfm", 3),
+              (std::vector<std::string>{"01  10.505", "02  1.505", "14   15.81"}));
+    EXPECT_EQ(after("$0  F-1C2.pfm", 7),
+              (std::vector<std::string>{"00  側壁", "01  × 2", "02  1.505", "09  0.455",
+                                        "10  23.495", "18   21.38", "25   13.25"}));
+    EXPECT_EQ(after("$0  F-2A.pfm", 3),
+              (std::vector<std::string>{"01  10.505", "02  1.505", "14   15.81"}));
+    EXPECT_EQ(
+        after("$0  F-2C2.pfm", 5),
+        (std::vector<std::string>{"00  側壁", "01  × 2", "09  0.455", "10  23.495", "18   21.38"}));
 }
 
 // A run killed while it wrote the report or the figure left the temporary

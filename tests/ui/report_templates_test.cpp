@@ -2281,6 +2281,12 @@ TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
     ScriptedPrompt prompt;
     const FixedClock clock({2026, 12, 13, 1, 0, 0});
     ASSERT_EQ(settlement::cmdCal_Click(d, f, prompt, clock), c.outcome);
+    if (const QByteArray keep = qgetenv("ZUV_VARIANT_DIR"); !keep.isEmpty()) {
+        // The report, for the viewer.
+        const fs::path to = fs::path(keep.toStdString()) / c.name;
+        fs::create_directories(to);
+        fs::copy_file(dir.path() / "FT.pdt", to / "FT.pdt", fs::copy_options::overwrite_existing);
+    }
     if (c.outcome == CalcOutcome::CrackedChecked) {
         const ReportLayout ft(readPdt(dir.path() / "FT.pdt"), dir.path(), kPageLayoutWidth,
                               &shipped());
@@ -2294,6 +2300,27 @@ TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
     if (c.direction == 1)
         for (const auto& b : blocksNotIn(dir.path(), {"F-1B.pfm", "F-2B.pfm"}))
             ADD_FAILURE() << b << " not reached";
+    if (c.toTheMillimetre) {
+        // Table F-2 holds the dimensions of six characters with their
+        // millimetres, as table F-1 does: the slab of 1.505 m, the walls of
+        // 25 - 1.505 = 23.495 m and, along the face line, b = 30.005 m.
+        const ReportLayout ft(readPdt(dir.path() / "FT.pdt"), dir.path(), kPageLayoutWidth,
+                              &shipped());
+        const LayoutItem* slab = onlyBlock(ft, "F-2A.pfm");
+        ASSERT_NE(slab, nullptr);
+        const FieldCell* t = cellOf(*slab, 2);
+        const FieldCell* b = cellOf(*slab, 1);
+        ASSERT_TRUE(t && b);
+        EXPECT_EQ(t->value.trimmed().toStdString(), "1.505");
+        if (c.direction == 2) EXPECT_EQ(b->value.trimmed().toStdString(), "30.005");
+        const auto walls = blocksNamed(ft, "F-2C2.pfm");
+        ASSERT_FALSE(walls.empty());
+        for (const LayoutItem* w : walls) {
+            const FieldCell* h = cellOf(*w, 10);
+            ASSERT_NE(h, nullptr);
+            EXPECT_EQ(h->value.trimmed().toStdString(), "23.495");
+        }
+    }
     EXPECT_EQ(numbersWithoutABlankIn(dir.path()), std::vector<std::string>{});
 }
 
