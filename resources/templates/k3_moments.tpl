@@ -20,7 +20,7 @@
 |  辺長比    λ = LX/LY = {05  }   表の値 λ1 = {06  }  λ2 = {07  }
 
 @template M帳票2.pfm
-|  w = {01     } kN/m$U2$Z   L = {40   } m ({50})   w・L$U2$Z = {05      } kN
+|  w = {01     } kN/m$U2$Z   L = {40   } m ({50})   w・L$U2$Z = {05        } kN
 
 # 版係数と曲げモーメント: 04～07 は方向(X, Y)と記号(MX, MY)
 @template M表H.pfm

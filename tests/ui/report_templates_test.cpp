@@ -1777,7 +1777,9 @@ std::vector<std::string> numbersWithoutABlank(const LayoutItem& block, double co
 // columns, never cut. With three decimals a factor of -10000 or below takes
 // ten ("-13315.333": the bottom slab of a breakwater room of 8.775 m under
 // 172.925 kN/m2), one more than its field of nine: it was drawn condensed
-// against its unit, half a column from "kN". Each case: a square plate
+// against its unit, half a column from "kN"; so was a factor of -100000 or
+// below (a room of 10 m under 1000 kN/m2), eleven characters, in the field
+// of ten given to the first. Each case: a square plate
 // fixed on four edges, side L, under a uniform load w; the factor prints as
 // worked by hand, whole, at its natural width inside its field and a blank
 // column before the unit.
@@ -1825,7 +1827,12 @@ INSTANTIATE_TEST_SUITE_P(MemberForces, PlateFactorLayoutTest,
                              // 8.775² = 77.000625; × 172.925 = 13315.33308 -> 13315.333
                              FactorCase{"breakwater_slab", -172.925, 8.775, "-13315.333"},
                              // 9.5² = 90.25; × 450 = 40612.5
-                             FactorCase{"deep_room", -450, 9.5, "-40612.500"}),
+                             FactorCase{"deep_room", -450, 9.5, "-40612.500"},
+                             // -1000 × 10² = -100000, the first factor of eleven characters
+                             FactorCase{"hundred_thousand_negative", -1000, 10, "-100000.000"},
+                             // 9.4² = 88.36; × 2047.65 = 180930.354 (a reaction of some
+                             // 2000 kN/m2 under a room of 9.4 m)
+                             FactorCase{"heavy_room", -2047.65, 9.4, "-180930.354"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The correction table of a side-wall corner prints, on the second row of
