@@ -270,9 +270,19 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
         return false;
     }
     void setBusy(bool busy) override {
-        if (!busy || folder_.empty()) return;
-        const fs::path folder = std::exchange(folder_, fs::path());
-        made_.make(folder);
+        if (!busy || folder_.empty() || madeOnce_) return;
+        madeOnce_ = true;
+        made_.make(folder_);
+    }
+    // The --out folder made as the run started is gone before the run could
+    // hold it: another run into the same new folder, started at the same
+    // time, wrote nothing and took back the folders it made, this one among
+    // them. It is made again, for this run; a folder that was there before
+    // the run is not made.
+    bool workFolderGone() override {
+        if (folder_.empty() || !madeOnce_) return false;
+        made_.make(folder_);
+        return true;
     }
     // Once the run has ended and let go of the work folder: the folders it
     // made for --out go again when nothing was written into them (a run
@@ -301,7 +311,8 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
     }
 
   private:
-    fs::path folder_;  // still to be created
+    fs::path folder_;  // the --out folder to be created ("" when it exists)
+    bool madeOnce_ = false;
     zuv::MadeFolders made_;
     const zuv::data::DesignData& d_;
     zuv::Prompt& prompt_;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <system_error>
 
 #include "data/calc_prep.h"
 #include "data/codes.h"
@@ -195,6 +196,26 @@ void throwWriteFailure(CalcResult& result, WriteBehind& behind) {
     std::rethrow_exception(failed);
 }
 
+// The lock of the work folder: false when another calculation holds it. A
+// folder gone by then is made again by a front end that made it for the run,
+// and the lock tried again; each round needs another run to make and take
+// back the folder meanwhile, so a few rounds are plenty. Otherwise the error
+// of the lock file (naming it and the cause) stands.
+bool takeWorkFolder(const std::filesystem::path& folder, CalcFrontEnd& frontEnd,
+                    WorkFolderLock& lock) {
+    constexpr int kAttempts = 8;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return lock.take(folder);
+        } catch (const RuntimeError&) {
+            std::error_code ec;
+            const bool gone = std::filesystem::symlink_status(folder, ec).type() ==
+                              std::filesystem::file_type::not_found;
+            if (!gone || attempt == kAttempts || !frontEnd.workFolderGone()) throw;
+        }
+    }
+}
+
 // The engineer's questions, each asked once the files handed over to be
 // written are on the disk (or their failure has stopped the run).
 class AwaitingPrompt : public Prompt {
@@ -227,7 +248,7 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     BusyGuard busy(frontEnd);
     // The work folder exists once the front end is busy (zuv-calc makes its
     // --out folder then).
-    if (!lock.take(d.AppPath)) {
+    if (!takeWorkFolder(d.AppPath, frontEnd, lock)) {
         busy.release();
         const std::string text = workFolderBusyText(d.AppPath);
         prompt.message(PromptIcon::Exclamation, "計算中止", text);

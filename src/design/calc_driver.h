@@ -43,6 +43,12 @@ class CalcFrontEnd {
     virtual void saveData() {}
     // The hourglass while the chain runs.
     virtual void setBusy(bool) {}
+    // The work folder was missing when the run came to hold it, after
+    // setBusy(true): a front end that made it for the run (zuv-calc's --out
+    // folder, which another run into the same new folder, writing nothing,
+    // may just have taken back) makes it again and returns true; the run then
+    // tries again. The window's folder is not made: false.
+    virtual bool workFolderGone() { return false; }
     // The run holds the work folder and is about to delete the outputs of
     // an earlier run: what the front end clears besides (the window clears
     // the reports of earlier data when it opens a data file).

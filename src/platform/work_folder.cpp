@@ -164,26 +164,41 @@ void MadeFolders::make(const fs::path& folder) {
         remember(whole);
         return;
     }
-    fs::path p;
-    for (const fs::path& part : folder) {
-        // The empty last part of a name ending in '/'.
-        if (part.empty()) continue;
-        p /= part;
-        // A folder there before, or made meanwhile by another, is not this
-        // one's. A link to a folder is that folder.
-        const auto isFolder = [&] {
-            struct stat st {};
-            if (::stat(p.c_str(), &st) != 0) return false;
-            if (!S_ISDIR(st.st_mode)) fail(p, ENOTDIR);
-            return true;
-        };
-        if (p == folder.root_path() || isFolder()) continue;
-        if (::mkdir(p.c_str(), 0777) != 0) {
-            const int err = errno;
-            if (err == EEXIST && isFolder()) continue;
-            fail(p, err);
+    // A folder found on the way may be gone by the time the next is made in
+    // it (mkdir then finds no folder above: ENOENT): another run into the
+    // same new folder has taken back the folders it made. The walk starts
+    // again and makes them for this run; each round needs another run to
+    // make and remove them meanwhile, so a few rounds are plenty.
+    constexpr int kWalks = 8;
+    for (int walk = 1;; ++walk) {
+        fs::path p;
+        bool gone = false;
+        for (const fs::path& part : folder) {
+            // The empty last part of a name ending in '/'.
+            if (part.empty()) continue;
+            p /= part;
+            // A folder there before, or made meanwhile by another, is not
+            // this one's. A link to a folder is that folder.
+            const auto isFolder = [&] {
+                struct stat st {};
+                if (::stat(p.c_str(), &st) != 0) return false;
+                if (!S_ISDIR(st.st_mode)) fail(p, ENOTDIR);
+                foundOnTheWay(p);
+                return true;
+            };
+            if (p == folder.root_path() || isFolder()) continue;
+            if (::mkdir(p.c_str(), 0777) != 0) {
+                const int err = errno;
+                if (err == EEXIST && isFolder()) continue;
+                if (err == ENOENT && walk < kWalks) {
+                    gone = true;
+                    break;
+                }
+                fail(p, err);
+            }
+            remember(p);
         }
-        remember(p);
+        if (!gone) return;
     }
 }
 

@@ -82,17 +82,30 @@ class WorkFolderLock {
 // only rmdir of an empty folder that is still the one made is used.
 class MadeFolders {
   public:
+    MadeFolders() = default;
+    virtual ~MadeFolders() = default;
+    MadeFolders(const MadeFolders&) = delete;
+    MadeFolders& operator=(const MadeFolders&) = delete;
+
     // Makes `folder` and every missing folder on its way (as
     // std::filesystem::create_directories does), remembering those made
-    // here. RuntimeError(FileError) naming `folder` (and the step that
-    // failed) when one cannot be made or a step is no folder; those made
-    // before it stay remembered.
+    // here. A folder on the way that is gone when the next is made in it
+    // (another run into the same new folder taking back the folders it
+    // made) is made anew: the walk starts again, a few times at most.
+    // RuntimeError(FileError) naming `folder` (and the step that failed)
+    // when one cannot be made or a step is no folder; those made before it
+    // stay remembered.
     void make(const std::filesystem::path& folder);
     // Removes, the innermost first, each folder make() made that is still
     // that folder and empty; the first that is not stops it (the folders
     // above hold it). Returns the folders removed; none is remembered after.
     std::vector<std::filesystem::path> removeEmpty();
     const std::vector<std::filesystem::path>& made() const { return paths_; }
+
+  protected:
+    // A step of the way found to be a folder already, before the next one
+    // is made in it: where another process may remove it (tests do so here).
+    virtual void foundOnTheWay(const std::filesystem::path&) {}
 
   private:
     struct Identity {

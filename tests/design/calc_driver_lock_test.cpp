@@ -3,8 +3,11 @@
 // keeps the folder between them.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "design/calc_driver.h"
@@ -73,6 +76,69 @@ TEST(CalcDriverLock, ALockGivenByTheCallerIsHeldFromOneRunToTheNext) {
     lock.release();
     WorkFolderLock after;
     EXPECT_TRUE(after.take(dir.path()));
+}
+
+// zuv-calc makes its --out folder as the run starts. Another run into the
+// same new folder, started at the same time, made it first and, writing
+// nothing, takes it back just after this run found it made and before it
+// holds it. This run makes it again and runs; it used to fail, its lock file
+// in the folder gone "cannot be opened", a cause not its own.
+TEST(CalcDriverLock, AWorkFolderTakenBackBeforeItIsHeldIsMadeAgain) {
+    test::TempDir dir;
+    const fs::path out = dir / "new" / "out";
+    auto d = test::openSample("breakwater_h11.zuv", out);
+    MadeFolders other;  // the other run's
+    other.make(out);
+    // The front end of zuv-calc, the other run ending between.
+    class FrontEnd : public CalcFrontEnd {
+      public:
+        FrontEnd(fs::path out, MadeFolders& other) : out_(std::move(out)), other_(other) {}
+        MadeFolders made;
+        std::vector<fs::path> takenBack;
+        int madeAgain = 0;
+        void setBusy(bool busy) override {
+            if (!busy || madeOnce_) return;
+            madeOnce_ = true;
+            made.make(out_);
+            takenBack = other_.removeEmpty();
+        }
+        bool workFolderGone() override {
+            ++madeAgain;
+            made.make(out_);
+            return true;
+        }
+
+      private:
+        fs::path out_;
+        MadeFolders& other_;
+        bool madeOnce_ = false;
+    } frontEnd(out, other);
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, kClock);
+    EXPECT_EQ(r.status, CalcStatus::Calculated) << r.message;
+    EXPECT_EQ(frontEnd.takenBack, (std::vector<fs::path>{out, dir / "new"}));
+    EXPECT_EQ(frontEnd.madeAgain, 1);
+    // The folders are this run's now, and hold its reports.
+    EXPECT_EQ(frontEnd.made.made(), (std::vector<fs::path>{dir / "new", out}));
+    EXPECT_TRUE(fs::is_regular_file(out / "K4.pdt"));
+    EXPECT_FALSE(fs::exists(out / kWorkFolderLockName));
+}
+
+// A work folder the front end did not make (the window's) that is gone when
+// the run comes to hold it stops the run, naming the lock file and the cause.
+TEST(CalcDriverLock, AWorkFolderGoneThatTheFrontEndDidNotMakeStopsTheRunNamingIt) {
+    test::TempDir dir;
+    const fs::path gone = dir / "gone";
+    auto d = test::openSample("breakwater_h11.zuv", gone);
+    CalcFrontEnd frontEnd;
+    ScriptedPrompt prompt;
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, kClock);
+    EXPECT_EQ(r.status, CalcStatus::Failed);
+    EXPECT_NE(r.message.find((gone / kWorkFolderLockName).string()), std::string::npos)
+        << r.message;
+    EXPECT_NE(r.message.find(std::strerror(ENOENT)), std::string::npos) << r.message;
+    EXPECT_TRUE(r.written.empty());
+    EXPECT_FALSE(fs::exists(gone));
 }
 
 }  // namespace

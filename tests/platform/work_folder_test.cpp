@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -183,6 +184,39 @@ TEST_F(WorkFolderTest, OnlyTheMissingFolderItselfIsMadeAndTakenBack) {
         << "the innermost first; one that holds a file stops it";
     EXPECT_TRUE(fs::exists(root / "had" / "out" / "report.pdt"));
     EXPECT_FALSE(fs::exists(root / "had" / "two"));
+}
+
+// Two runs into the same new folder, started at the same time: the other one
+// made the folders (a and a/b) and, writing nothing, takes them back just as
+// this one has found a made and is to go on into it. This walk makes them
+// again, for this run, which takes them back in its turn. It used to stop
+// there, the folder "cannot be created (a/b: No such file or directory)".
+TEST_F(WorkFolderTest, FoldersTakenBackByAnotherRunOnTheWayAreMadeAgain) {
+    const fs::path a = root / "a", out = a / "b";
+    MadeFolders other;
+    other.make(out);
+    ASSERT_EQ(other.made(), (std::vector<fs::path>{a, out}));
+    class Walk : public MadeFolders {
+      public:
+        Walk(MadeFolders& other, fs::path at) : other_(other), at_(std::move(at)) {}
+        std::vector<fs::path> takenBack;
+
+      protected:
+        void foundOnTheWay(const fs::path& step) override {
+            if (step == at_ && takenBack.empty()) takenBack = other_.removeEmpty();
+        }
+
+      private:
+        MadeFolders& other_;
+        fs::path at_;
+    } mine(other, a);
+    mine.make(out);
+    EXPECT_EQ(mine.takenBack, (std::vector<fs::path>{out, a}));
+    EXPECT_TRUE(fs::is_directory(out));
+    EXPECT_EQ(mine.made(), (std::vector<fs::path>{a, out}));
+    EXPECT_EQ(mine.removeEmpty(), (std::vector<fs::path>{out, a}));
+    EXPECT_FALSE(fs::exists(a));
+    EXPECT_TRUE(fs::is_directory(root));
 }
 
 }  // namespace
