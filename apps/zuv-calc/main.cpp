@@ -330,8 +330,9 @@ void listWritten(const zuv::design::CalcResult& r, const zuv::WrittenLines& coun
     }
 }
 
-// The end of a run, told and turned into the exit status.
-int exitStatus(const zuv::design::CalcResult& r, const fs::path& folder) {
+// The end of a run, told and turned into the exit status; `listed` files of
+// the command (of both passes of --rules) were listed as written.
+int exitStatus(const zuv::design::CalcResult& r, const fs::path& folder, std::size_t listed) {
     switch (r.status) {
         case zuv::design::CalcStatus::Calculated:
             std::cout << "The calculation is complete: the bars of every location are chosen.\n";
@@ -350,9 +351,10 @@ int exitStatus(const zuv::design::CalcResult& r, const fs::path& folder) {
         case zuv::design::CalcStatus::Failed:
             std::cerr << "zuv-calc: the calculation failed: " << r.message << "\n";
             // The reports it wrote before stopping stay in the work folder,
-            // the first of a run's: they are no calculation's results.
-            if (!r.written.empty())
-                std::cerr << "The run did not finish: the " << r.written.size()
+            // the first of a run's: they are no calculation's results. With
+            // --rules those of the first pass are listed too.
+            if (listed != 0)
+                std::cerr << "The run did not finish: the " << listed
                           << " files listed above were written before it stopped and are"
                              " not the results of a whole run.\n";
             return kExitError;
@@ -549,17 +551,27 @@ static int run(int argc, char** argv) {
                     zuv::design::rules::RunRuleHaikinCalculation(*d, frontEnd, prompt, clock, runs);
             else
                 runs.push_back(zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock));
-        } catch (const zuv::RuntimeError& e) {
-            frontEnd.removeUnusedFolders();
-            std::cerr << "zuv-calc: no work folder: " << e.what() << "\n";
-            return kExitError;
+        } catch (const std::exception& e) {
+            // Both tell an error of the run in their result and throw none;
+            // whatever escapes them all the same (memory) ends the run as a
+            // failure of its own, after the files written so far are listed.
+            zuv::design::CalcResult failed;
+            failed.status = zuv::design::CalcStatus::Failed;
+            failed.message = e.what();
+            runs.push_back(std::move(failed));
         }
         frontEnd.removeUnusedFolders();
-        if (runs.empty()) return kExitError;
+        if (runs.empty()) {
+            std::cerr << "zuv-calc: the calculation did not run\n";
+            return kExitError;
+        }
+        std::size_t listed = 0;
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            if (rules)
+            // The error of the rules between the passes is no pass.
+            if (rules && !(i == 1 && ruled.rulesFailed))
                 std::cout << (i == 0 ? "first pass (自動配筋):\n" : "second pass (修正配筋):\n");
             listWritten(runs[i], counts);
+            listed += runs[i].written.size();
         }
         if (rules && ruled.firstRun) {
             if (ruled.failures.empty()) {
@@ -575,7 +587,7 @@ static int run(int argc, char** argv) {
             }
         }
         prompt.printRepeated(std::cout);
-        const int status = exitStatus(runs.back(), out);
+        const int status = exitStatus(runs.back(), out, listed);
         if (status != kExitOk) return status;
         // The checks of the bars chosen, judged as the rebar-edit page judges them.
         const auto summary = zuv::design::rules::summariseChecks(*d, prompt);

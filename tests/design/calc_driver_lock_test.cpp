@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/codes.h"
 #include "design/calc_driver.h"
 #include "design/rebar_rules/rule_haikin.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "platform/runtime_error.h"
 #include "platform/work_folder.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
@@ -139,6 +141,48 @@ TEST(CalcDriverLock, AWorkFolderGoneThatTheFrontEndDidNotMakeStopsTheRunNamingIt
     EXPECT_NE(r.message.find(std::strerror(ENOENT)), std::string::npos) << r.message;
     EXPECT_TRUE(r.written.empty());
     EXPECT_FALSE(fs::exists(gone));
+}
+
+// An error in the rules of a location, between the two passes of the
+// rule-based arrangement, ends the command as an error ends a run: told as
+// 計算中止 naming the location and the error, the results absent, a failed run
+// that wrote nothing after the first pass, and the work folder let go. It
+// used to escape the command, and zuv-calc said the run had no work folder.
+TEST(CalcDriverLock, AnErrorOfTheRulesIsAFailedRunNamingTheLocation) {
+    test::TempDir dir;
+    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    CalcFrontEnd frontEnd;
+    ScriptedPrompt prompt;
+    std::vector<CalcResult> runs;
+    std::vector<int> ruled;
+    const auto result = rules::RunRuleHaikinCalculation(
+        *d, frontEnd, prompt, kClock, runs, [&](int loc) -> rules::RuleHaikinResult {
+            ruled.push_back(loc);
+            // The third location ruled: 9, after 1 and 5.
+            if (ruled.size() == 3)
+                throw RuntimeError(ErrorKind::DivisionByZero, "Get_Mud1: 0 で除算");
+            return {};
+        });
+    EXPECT_EQ(ruled, (std::vector<int>{1, 5, 9}));
+    EXPECT_TRUE(result.rulesFailed);
+    EXPECT_FALSE(result.firstRun);
+    EXPECT_FALSE(result.secondRun);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].status, CalcStatus::Calculated);
+    EXPECT_FALSE(runs[0].written.empty());
+    EXPECT_EQ(runs[1].status, CalcStatus::Failed);
+    EXPECT_TRUE(runs[1].written.empty());
+    EXPECT_NE(runs[1].message.find("BNo = 9"), std::string::npos) << runs[1].message;
+    EXPECT_NE(runs[1].message.find("Get_Mud1: 0 で除算"), std::string::npos) << runs[1].message;
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Critical);
+    EXPECT_EQ(prompt.asked.back().title, "計算中止");
+    EXPECT_EQ(prompt.asked.back().text, runs[1].message);
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_EQ(d->RuleHaikinPass, data::codes::RuleHaikinKbn::Nashi);
+    WorkFolderLock after;
+    EXPECT_TRUE(after.take(dir.path()));
 }
 
 }  // namespace

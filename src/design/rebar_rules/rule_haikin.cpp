@@ -406,18 +406,54 @@ RuleHaikinCommandResult RunRuleHaikinCommand(DesignData& d,
     return out;
 }
 
+std::string ruleErrorText(int loc, const std::string& what) {
+    return "ルール付加の配筋中にエラー発生（BNo = " + std::to_string(loc) + "）: " + what;
+}
+
 RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& frontEnd,
                                                  Prompt& prompt, const Clock& clock,
                                                  std::vector<CalcResult>& runs) {
+    return RunRuleHaikinCalculation(d, frontEnd, prompt, clock, runs, [&](int loc) {
+        return Cal_RuleHaikin(d, loc, HoukouKbn::Hyoujun, prompt);
+    });
+}
+
+RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& frontEnd,
+                                                 Prompt& prompt, const Clock& clock,
+                                                 std::vector<CalcResult>& runs,
+                                                 const std::function<RuleHaikinResult(int)>& rule) {
     // Both passes hold the work folder: no other calculation comes between.
     WorkFolderLock lock;
-    return RunRuleHaikinCommand(
-        d,
-        [&](CalcKind kind) {
-            runs.push_back(RunCalculation(d, kind, frontEnd, prompt, clock, lock));
-            return runs.back().status == CalcStatus::Calculated;
-        },
-        [&](int loc) { return Cal_RuleHaikin(d, loc, HoukouKbn::Hyoujun, prompt); });
+    int ruling = 0;  // the location whose rules are being applied
+    try {
+        return RunRuleHaikinCommand(
+            d,
+            [&](CalcKind kind) {
+                runs.push_back(RunCalculation(d, kind, frontEnd, prompt, clock, lock));
+                return runs.back().status == CalcStatus::Calculated;
+            },
+            [&](int loc) {
+                ruling = loc;
+                RuleHaikinResult r = rule(loc);
+                ruling = 0;
+                return r;
+            });
+    } catch (const std::exception& e) {
+        // The bars of the first pass are partly ruled: no results, and the
+        // engineer is told what stopped it, as an error of a run is told.
+        d.RuleHaikinPass = RuleHaikinKbn::Nashi;
+        d.KeisanZumiFlag = 0;
+        d.HaikinKekkaFlag = 0;
+        frontEnd.setEditingEnabled(false);
+        CalcResult failed;
+        failed.status = CalcStatus::Failed;
+        failed.message = ruling != 0 ? ruleErrorText(ruling, e.what()) : std::string(e.what());
+        prompt.message(PromptIcon::Critical, "計算中止", failed.message);
+        runs.push_back(std::move(failed));
+        RuleHaikinCommandResult out;
+        out.rulesFailed = true;
+        return out;
+    }
 }
 
 }  // namespace zuv::design::rules

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/design_data.h"
@@ -140,6 +141,11 @@ struct RuleHaikinCommandResult {
     bool firstRun = false;   // the automatic calculation ended with rebar results
     bool secondRun = false;  // the corrected calculation ended with rebar results
     std::vector<RuleFailure> failures;
+    // An error of the rules between the two passes ended the command: no
+    // second run, and firstRun false (the bars of the first pass, partly
+    // ruled, are no results). RunRuleHaikinCalculation tells it as a run
+    // that failed.
+    bool rulesFailed = false;
 };
 
 // mnuKeiChou2_Click, the command 自動配筋ルール付加: RuleHaikinPass 1 and the
@@ -154,9 +160,21 @@ RuleHaikinCommandResult RunRuleHaikinCommand(data::DesignData& d,
                                              const std::function<RuleHaikinResult(int loc)>& rule);
 
 // The command without a window: the calculations through RunCalculation with
-// `frontEnd`, the result of each run appended to `runs`.
+// `frontEnd`, the result of each run appended to `runs`. An error of the
+// rules of a location (a std::exception of any kind) ends the command as an
+// error ends a run: it is shown through `prompt` as "計算中止" naming the
+// location, the results are marked absent, and a run of status Failed that
+// wrote nothing, its message naming the location and the error, is
+// appended to `runs` (rulesFailed); none is thrown.
 RuleHaikinCommandResult RunRuleHaikinCalculation(data::DesignData& d, CalcFrontEnd& frontEnd,
                                                  Prompt& prompt, const Clock& clock,
                                                  std::vector<CalcResult>& runs);
+// The same with the rules of a location given (Cal_RuleHaikin above).
+RuleHaikinCommandResult RunRuleHaikinCalculation(
+    data::DesignData& d, CalcFrontEnd& frontEnd, Prompt& prompt, const Clock& clock,
+    std::vector<CalcResult>& runs, const std::function<RuleHaikinResult(int loc)>& rule);
+
+// The message of a rules error at location `loc`: the location and `what`.
+std::string ruleErrorText(int loc, const std::string& what);
 
 }  // namespace zuv::design::rules
