@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -946,6 +947,116 @@ TEST_F(BarEditorDialogTest, AnAllowableStressCellShowsTheStressesOfItsNewBars) {
     // The cell's colour is the judgement of those stresses.
     const double sa = d->KihonJouken.KyoyouOuryoku(1), ca = d->KihonJouken.KyoyouOuryoku(2);
     EXPECT_EQ(textColour(cell(12)), sigmaS >= sa || sigmaC >= ca ? kRed : kBlack);
+}
+
+// ---------------------------------------------------------------------------
+// The widest values a result label shows: a moment of a large caisson with
+// five figures before the point, negative, with the three decimals moments
+// are kept to, as the editor writes it ("-12345.678", ten characters), and
+// stresses, areas, depths and shears of the same width. Every value label
+// shows its whole text: checked against the label's room and in its picture.
+
+// The columns of `image` within `room` (device pixels) that hold a pixel
+// other than `background`: first and last, or {-1, -1} when none does.
+std::pair<int, int> inkColumns(const QImage& image, const QRect& room, const QColor& background) {
+    int first = -1, last = -1;
+    const QRgb bg = background.rgb();
+    for (int x = room.left(); x <= room.right(); ++x)
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            if (image.pixel(x, y) != bg) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// The painted label holds its whole text: its ink spans as many columns as
+// the same text drawn in the label's type, colour and background where it
+// has all the room it needs, and stops short of the label's edges.
+void expectPaintedWhole(QLabel* l) {
+    const QString text = l->text();
+    const QColor bg = l->palette().color(QPalette::Window);
+    const QImage shot = l->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect room = l->contentsRect().marginsRemoved(
+        QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+    const QRect deviceRoom(
+        QPoint(int(std::ceil(room.left() * dpr)), int(std::ceil(room.top() * dpr))),
+        QPoint(int(std::floor((room.right() + 1) * dpr)) - 1,
+               int(std::floor((room.bottom() + 1) * dpr)) - 1));
+    const auto [first, last] = inkColumns(shot, deviceRoom, bg);
+    ASSERT_GE(first, 0) << text.toStdString();
+    EXPECT_GT(first, deviceRoom.left()) << text.toStdString() << ": cut on the left";
+    EXPECT_LT(last, deviceRoom.right()) << text.toStdString() << ": cut on the right";
+
+    const int wide = l->fontMetrics().horizontalAdvance(text) + 40;
+    QImage whole(QSize(wide, l->height()) * dpr, QImage::Format_ARGB32);
+    whole.setDevicePixelRatio(dpr);
+    whole.fill(bg);
+    {
+        QPainter p(&whole);
+        p.setFont(l->font());
+        p.setPen(l->palette().color(QPalette::WindowText));
+        p.drawText(QRect(0, 0, wide, l->height()), Qt::AlignCenter, text);
+    }
+    const auto [wFirst, wLast] = inkColumns(whole, whole.rect(), bg);
+    EXPECT_GE(last - first, wLast - wFirst) << text.toStdString();
+}
+
+TEST_F(BarEditorDialogTest, EveryResultLabelShowsAFiveFigureNegativeValueWhole) {
+    constexpr double kWide = -12345.678;
+    struct Case {
+        const char* sample;
+        int button;         // the check point on the rebar-edit page
+        const char* cells;  // the cell clicked
+        int cell;
+        int p, l;  // its point and line (footing: row and side)
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"quay_wall.zuv", 10, "lbl_1", 13, 4, 2, "bar_editor_wide_ls_wall.png"},
+        {"breakwater_h11.zuv", 2, "lbl_1", 12, 3, 2, "bar_editor_wide_as_wall.png"},
+        {"breakwater_h11.zuv", 0, "lbl_4", 3, 2, 2, "bar_editor_wide_as_footing.png"},
+        {"quay_wall.zuv", 0, "lbl_5", 1, 2, 1, "bar_editor_wide_ls_footing.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        open(c.sample);
+        calculate();
+        const int loc = c.button;
+        for (int state : {data::codes::JoutaiKbn::Syuukyoku, data::codes::JoutaiKbn::Siyou,
+                          data::codes::JoutaiKbn::Jishin, data::codes::JoutaiKbn::SiyouAsshuku})
+            d->HaikinMoment(c.p, c.l, loc, state, 0) = kWide;
+        for (int state : {data::codes::JoutaiKbn::Syuukyoku, data::codes::JoutaiKbn::Jishin}) {
+            d->TekkinAsn(c.p, c.l, loc, state, 0) = kWide;
+            d->HaikinMud(c.p, c.l, loc, state, 0) = kWide;
+        }
+        d->HaikinYuukouAtsu(c.p, c.l, loc, 0) = kWide;
+        d->HaikinSigmaSe(c.p, c.l, loc, 0) = kWide;
+        d->HaikinSigmaGc(c.p, c.l, loc, 0) = kWide;
+        d->HaikinSigmaSKyo(c.p, c.l, loc, 0) = kWide;
+        d->HaikinSigmaCKyo(c.p, c.l, loc, 0) = kWide;
+        d->EnkaKekka(c.p, c.l, loc, 0).Cd = kWide;
+        if (loc == 0)
+            for (int state : {data::codes::JoutaiKbn::Syuukyoku, data::codes::JoutaiKbn::Siyou,
+                              data::codes::JoutaiKbn::Jishin}) {
+                data::FootingSendanRec& s = d->FootingSendan(c.p, c.l, state);
+                s.Vd = s.Tau = s.HitsuyouAb = s.Vcd07 = s.SigmaWpd = kWide;
+            }
+        BarEditorDialog& e = openEditor(c.button);
+        click(e.label(c.cells, c.cell));
+        grabAndCheck(e, c.shot);
+        int wide = 0;
+        for (QLabel* l : e.findChildren<QLabel*>()) {
+            if (!l->isVisible() || !l->text().startsWith('-')) continue;
+            ++wide;
+            expectPaintedWhole(l);
+        }
+        // The widest values reached the labels of every frame.
+        EXPECT_GE(wide, 5);
+        dialog.reset();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "platform/runtime_error.h"
 #include "ui/platform/flex_grid.h"
 #include "ui/platform/frame_box.h"
+#include "ui/platform/label_fit.h"
 #include "ui/platform/picture_box.h"
 
 namespace zuv::ui {
@@ -174,6 +175,36 @@ int textRoomOf(const QLineEdit* box) {
 }
 
 void fitTextToBox(QLineEdit* box) { new TextFitter(box); }
+
+void fitTextToLabel(QLabel* label) {
+    QFont natural = label->font();
+    natural.setStretch(QFont::Unstretched);
+    // One pixel kept free on either side, so that no figure touches the
+    // label's border (or the neighbour's, one pixel further).
+    constexpr int kSideClearance = 1;
+    const int room = label->contentsRect().width() - 2 * (label->margin() + kSideClearance);
+    const QStringList lines = label->text().split('\n');
+    auto widest = [&lines](const QFont& f) {
+        const QFontMetrics m(f);
+        int w = 0;
+        for (const QString& line : lines) w = std::max(w, m.horizontalAdvance(line));
+        return w;
+    };
+    const int need = widest(natural);
+    int percent = 100;
+    if (need > room && room > 0) {
+        percent = std::max(kLeastStretch, 100 * room / need);
+        while (percent > kLeastStretch) {
+            QFont f = natural;
+            f.setStretch(percent);
+            if (widest(f) <= room) break;
+            --percent;
+        }
+    }
+    QFont f = natural;
+    if (percent != 100) f.setStretch(percent);
+    if (f != label->font() || f.stretch() != label->font().stretch()) label->setFont(f);
+}
 
 void ControlRegistry::add(const std::string& name, int index, QWidget* widget) {
     if (!controls_.emplace(std::make_pair(name, index), widget).second)

@@ -12,6 +12,7 @@
 
 #include "data/codes.h"
 #include "platform/runtime_error.h"
+#include "ui/platform/label_fit.h"
 #include "ui/platform/screen_fit.h"
 
 namespace zuv::ui::rebar {
@@ -684,6 +685,8 @@ void BarEditorDialog::render() {
         f.setBold(v.doublePitch);
         f.setItalic(v.doublePitch);
         l->setFont(f);
+        // Two bars in bold italics with the serviceability mark fill a cell.
+        fitTextToLabel(l);
         setTextColor(l, colourOf(v.colour, l));
         setBackground(l, v.selected ? kSelected : QApplication::palette().color(QPalette::Base));
     };
@@ -698,6 +701,9 @@ void BarEditorDialog::showResults(const rules::ResultTexts& texts) {
     for (const rules::ResultText& t : texts) {
         QLabel* l = label(t.name, t.index);
         l->setText(QString::fromStdString(t.text));
+        // A value as wide as a five-figure negative moment with its three
+        // decimals keeps its sign and its last decimal in the label.
+        fitTextToLabel(l);
         if (t.colour) setTextColor(l, colourOf(*t.colour, l));
     }
 }
