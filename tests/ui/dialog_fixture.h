@@ -112,14 +112,31 @@ class DialogTest : public ::testing::Test {
             auto* l = qobject_cast<QLabel*>(w);
             if (!l || l->text().isEmpty()) continue;
             if (l->wordWrap()) {
-                // A wrapping label is tall enough for all its lines.
+                // A wrapping label is tall enough for all its lines, and
+                // none of its lines is wider than the label: a word that
+                // cannot be broken (a number, a sign and its digits) is no
+                // wider than the room it is wrapped in.
                 EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+                const QRect room = textRoom(*l);
+                EXPECT_GE(room.width(), wrappedWidth(*l, room)) << l->text().toStdString();
                 continue;
             }
             for (const QString& line : l->text().split('\n'))
-                EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(line))
+                EXPECT_GE(textRoom(*l).width(), l->fontMetrics().horizontalAdvance(line))
                     << line.toStdString();
         }
+    }
+    // The rectangle a label draws its text in: its contents less its margin.
+    static QRect textRoom(const QLabel& l) {
+        const int m = l.margin();
+        return l.contentsRect().adjusted(m, m, -m, -m);
+    }
+    // The width of a wrapping label's text laid out in `room` as the label
+    // lays it out: the widest of its lines, which is wider than the room
+    // where a word does not fit on a line of its own.
+    static int wrappedWidth(const QLabel& l, const QRect& room) {
+        const int flags = int(Qt::TextWordWrap | Qt::TextExpandTabs) | int(l.alignment());
+        return l.fontMetrics().boundingRect(room, flags, l.text()).width();
     }
 
     // The calculation as the menu 自動配筋 runs it, without a window.
