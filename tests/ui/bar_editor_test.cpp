@@ -979,8 +979,7 @@ void expectPaintedWhole(QLabel* l) {
     const QColor bg = l->palette().color(QPalette::Window);
     const QImage shot = l->grab().toImage();
     const qreal dpr = shot.devicePixelRatio();
-    const QRect room = l->contentsRect().marginsRemoved(
-        QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+    const QRect room = ui::test::textRoom(*l);
     const QRect deviceRoom(
         QPoint(int(std::ceil(room.left() * dpr)), int(std::ceil(room.top() * dpr))),
         QPoint(int(std::floor((room.right() + 1) * dpr)) - 1,

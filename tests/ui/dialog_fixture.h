@@ -19,6 +19,7 @@
 
 #include "data/design_data.h"
 #include "design/calc_driver.h"
+#include "label_room.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
@@ -117,28 +118,15 @@ class DialogTest : public ::testing::Test {
                 // cannot be broken (a number, a sign and its digits) is no
                 // wider than the room it is wrapped in.
                 EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
-                const QRect room = textRoom(*l);
-                EXPECT_GE(room.width(), wrappedWidth(*l, room)) << l->text().toStdString();
+                EXPECT_GE(ui::test::textRoom(*l).width(), ui::test::wrappedTextWidth(*l))
+                    << l->text().toStdString();
                 continue;
             }
             for (const QString& line : l->text().split('\n'))
-                EXPECT_GE(textRoom(*l).width(), l->fontMetrics().horizontalAdvance(line))
+                EXPECT_GE(ui::test::textRoom(*l).width(), l->fontMetrics().horizontalAdvance(line))
                     << line.toStdString();
         }
     }
-    // The rectangle a label draws its text in: its contents less its margin.
-    static QRect textRoom(const QLabel& l) {
-        const int m = l.margin();
-        return l.contentsRect().adjusted(m, m, -m, -m);
-    }
-    // The width of a wrapping label's text laid out in `room` as the label
-    // lays it out: the widest of its lines, which is wider than the room
-    // where a word does not fit on a line of its own.
-    static int wrappedWidth(const QLabel& l, const QRect& room) {
-        const int flags = int(Qt::TextWordWrap | Qt::TextExpandTabs) | int(l.alignment());
-        return l.fontMetrics().boundingRect(room, flags, l.text()).width();
-    }
-
     // The calculation as the menu 自動配筋 runs it, without a window.
     void calculate() {
         design::CalcFrontEnd headless;

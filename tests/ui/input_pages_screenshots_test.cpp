@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "input_pages_fixture.h"
+#include "label_room.h"
 
 namespace zuv::ui::input_pages::test {
 namespace {
@@ -24,6 +25,12 @@ void expectWholeCaptions(QWidget* page, const QString& where) {
         const QString name = where + " " + w->objectName();
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
             EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()))
+                << name.toStdString();
+        } else if (l && !l->text().isEmpty()) {
+            // A wrapping caption: tall enough for its lines, and no line of
+            // it (a word it cannot break, a number) wider than the label.
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name.toStdString();
+            EXPECT_GE(ui::test::textRoom(*l).width(), ui::test::wrappedTextWidth(*l))
                 << name.toStdString();
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
