@@ -1046,14 +1046,27 @@ TEST_F(BarEditorDialogTest, EveryResultLabelShowsAFiveFigureNegativeValueWhole) 
         BarEditorDialog& e = openEditor(c.button);
         click(e.label(c.cells, c.cell));
         grabAndCheck(e, c.shot);
-        int wide = 0;
+        std::vector<QLabel*> wide;
         for (QLabel* l : e.findChildren<QLabel*>()) {
             if (!l->isVisible() || !l->text().startsWith('-')) continue;
-            ++wide;
+            wide.push_back(l);
             expectPaintedWhole(l);
         }
         // The widest values reached the labels of every frame.
-        EXPECT_GE(wide, 5);
+        EXPECT_GE(wide.size(), 5u);
+        // The neighbouring cell, of the sample's own values: a label whose
+        // text fits in its own type shows it so again, condensed by none.
+        click(e.label(c.cells, c.cell - 1));
+        for (QLabel* l : wide) {
+            QFont natural = l->font();
+            natural.setStretch(QFont::Unstretched);
+            if (QFontMetrics(natural).horizontalAdvance(l->text()) + 2 >
+                ui::test::textRoom(*l).width())
+                continue;
+            const int stretch = l->font().stretch();
+            EXPECT_TRUE(stretch == QFont::AnyStretch || stretch == QFont::Unstretched)
+                << l->text().toStdString() << " at " << stretch;
+        }
         dialog.reset();
     }
 }

@@ -201,9 +201,12 @@ void fitTextToLabel(QLabel* label) {
             --percent;
         }
     }
+    // A label whose text fits keeps its type as it is, condensed by none.
+    const int current = label->font().stretch();
+    if (percent == 100 && (current == QFont::AnyStretch || current == QFont::Unstretched)) return;
     QFont f = natural;
     if (percent != 100) f.setStretch(percent);
-    if (f != label->font() || f.stretch() != label->font().stretch()) label->setFont(f);
+    if (f != label->font()) label->setFont(f);
 }
 
 void ControlRegistry::add(const std::string& name, int index, QWidget* widget) {
