@@ -291,6 +291,10 @@ void Read_HandOver(SettlementData& d, const fs::path& ftr) {
         {footing, {"フーチング幅", d.FootingHaba}},
         {footing, {"フーチング付根高", d.FootingNekoneTaka}},
         {footing, {"フーチング先端高", d.FootingSakiTaka}},
+        // A negative haunch would be taken for none: the footing slab would
+        // be checked with its tip height and the figure would draw the
+        // haunch turned inside out.
+        {footing, {"フーチングハンチ", d.FootingHanchi}},
     };
     for (const auto& [counts, item] : used)
         if (counts && item.second < 0)

@@ -354,6 +354,51 @@ TEST(FutouChinka, SettlementProgramReadsTheHandOver) {
     EXPECT_DOUBLE_EQ(s->KyoyouOuryoku(KyoyouOuryokuIchi::TauA), 0.39);
 }
 
+// The footing haunch is the one dimension of the footing the settlement
+// program took as handed over whatever its sign. The main program never
+// hands over a negative one, but a page holding one (or a file damaged
+// later) did not stop it: below 0.0001 m the haunch counts as none, so the
+// footing slab was checked with its tip height instead of its root height
+// and the figure drew the haunch inside out. It is refused at start naming
+// the file and the item, as the other dimensions are, and the data in use
+// stay as they were; with no footing the value is not used and is read.
+TEST(FutouChinka, ANegativeFootingHaunchIsRefusedAtStart) {
+    struct Case {
+        int footing;  // Cbo_F: 0 none, 1 both sides, 2 seaward, 3 landward
+        bool refused;
+    } cases[] = {{1, true}, {2, true}, {3, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.footing);
+        TempDir t;
+        auto d = handOverData(t);
+        ControlSnapshot p = page();
+        p.Cbo_F = c.footing;
+        p.T17 = "-0.300";
+        Write_FutouChinkaData(*d, p);
+        auto s = std::make_unique<settlement::SettlementData>();
+        s->AppFolder = t.path();
+        s->SigmaSA = 123;
+        const auto before = std::make_unique<settlement::SettlementData>(*s);
+        if (!c.refused) {
+            settlement::Read_Data(*s);
+            EXPECT_EQ(s->FootingKbn, 0);
+            EXPECT_DOUBLE_EQ(s->FootingHabaSoku(0) + s->FootingHabaSoku(1), 0.0);
+            continue;
+        }
+        try {
+            settlement::Read_Data(*s);
+            ADD_FAILURE() << "a negative footing haunch was read";
+        } catch (const RuntimeError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("引渡しファイルのフーチングハンチ -0.3 m が負の値です"),
+                      std::string::npos)
+                << what;
+            EXPECT_NE(what.find((t / "岸壁A.FTR").string()), std::string::npos) << what;
+        }
+        EXPECT_TRUE(*s == *before);
+    }
+}
+
 TEST(FutouChinka, UnsavedDataWritesNothing) {
     TempDir t;
     auto d = handOverData(t);
