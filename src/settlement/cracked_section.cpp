@@ -141,6 +141,12 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
         if (r >= U + 1) sumA += grid.value(r, cCA);
     }
     sumA = R(sumA, 0.01);
+    // The polygons enclose no area to 0.01 cm2 when the crossing lies at the
+    // centre of a layer with next to no ordinate there: the compression zone
+    // beyond the crossing has next to no area against the bars. The second
+    // moment of area I = 2 x 10000 x ΣA is then 0 and no stress follows; the
+    // input is at fault, and the stop names it.
+    if (!(sumA > 0)) return CrackedStop::NoEnclosedArea;
     const double I = 20000 * sumA;
 
     // 9. Neutral axis and the stresses at the edges.

@@ -16,6 +16,23 @@ namespace zuv::settlement {
 using detail::divide;
 using namespace data::codes;
 
+namespace {
+
+// A component as the tables name it.
+std::string componentName(const FullSectionResult& f, int k) {
+    switch (k) {
+        case kBottomSlab: return "底版";
+        case kFootingSlab: return "フーチング";
+        case kFootingTriangle: return "フーチングのハンチ";
+        case kHaunches: return "ハンチ";
+        case kFirstWall: return f.comp(kBackWall).present ? "前壁" : "側壁";
+        case kBackWall: return "後壁";
+        default: return "隔壁";
+    }
+}
+
+}  // namespace
+
 FullSectionResult computeFullSection(const SettlementData& d, double ZT, double M) {
     auto R = [&](double x) { return detail::R(d, x, 0.01); };
     FullSectionResult f;
@@ -139,8 +156,32 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
         f.sumA += f.comp(k).A;
         f.sumS += f.comp(k).S;
     }
+    // A section whose pieces are too thin to count at the 0.01 of the
+    // tables (a slab or walls handed over as 0, or a few millimetres) has no
+    // area, centroid or section modulus to divide by. The dimensions are at
+    // fault, not the arithmetic: the stop names the section and the figure
+    // that came out 0.
+    const char* sectionName = dir == 1 ? "法線平行方向断面" : "法線直角方向断面";
+    // So has a section so large (a total height typed as 1e200 cm) that its
+    // moments leave the range of a double.
+    const auto noSection = [&](const std::string& what, double value = 0) {
+        throw RuntimeError(
+            ErrorKind::BadData,
+            std::string(sectionName) + "の" + what +
+                (std::isfinite(value) ? "が0.01単位で0になり" : "が大きすぎて数値にならず") +
+                "、断面の応力度が求められません。\r"
+                "引渡しファイルの寸法と全高を確認してください");
+    };
+    if (!(f.sumA > 0)) {
+        std::string pieces;
+        for (int k = 1; k <= 7; ++k)
+            if (f.comp(k).present) pieces += (pieces.empty() ? "" : "、") + componentName(f, k);
+        noSection("断面積の合計ΣA（" + pieces + "の断面積がいずれも0）");
+    }
     f.y_c = R(divide(f.sumS, f.sumA, "ΣA"));
     f.y_t = f.H - f.y_c;
+    if (!(f.y_c > 0) || !std::isfinite(f.y_c)) noSection("下端から図心までの距離y", f.y_c);
+    if (!(f.y_t > 0) || !std::isfinite(f.y_t)) noSection("図心から上端までの距離y'", f.y_t);
     for (int k = 1; k <= 7; ++k) {
         auto& c = f.comp(k);
         if (!c.present) continue;
@@ -149,8 +190,11 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
         c.I = R(c.D + c.I0);
     }
     for (int k : order) f.sumI += f.comp(k).I;
+    if (!(f.sumI > 0) || !std::isfinite(f.sumI)) noSection("断面二次モーメントΣI", f.sumI);
     f.Z_t = R(divide(f.sumI, f.y_t, "y_t"));
     f.Z_c = R(divide(f.sumI, f.y_c, "y_c"));
+    if (!(f.Z_t > 0) || !std::isfinite(f.Z_t)) noSection("引張側の断面係数Zt", f.Z_t);
+    if (!(f.Z_c > 0) || !std::isfinite(f.Z_c)) noSection("圧縮側の断面係数Zc", f.Z_c);
 
     if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou) {
         f.sigma_c = R(divide(M, f.Z_c, "Zc"));

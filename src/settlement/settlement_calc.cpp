@@ -171,8 +171,21 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     }
     const double M = d.KentouMoment(d.KentouHoukou);
 
+    // A section without area or modulus is the dimensions' fault: named as
+    // a data error before the report is begun.
     try {
         d.Full = computeFullSection(d, ZT, M);
+    } catch (const RuntimeError& e) {
+        d.Full = FullSectionResult{};
+        if (e.kind() != ErrorKind::BadData) {
+            prompt.message(PromptIcon::Critical, "計算エラー",
+                           std::string("計算を中止しました。\r") + e.what());
+            return CalcOutcome::CalcError;
+        }
+        prompt.message(PromptIcon::Exclamation, "データエラー", e.what());
+        return CalcOutcome::InputError;
+    }
+    try {
         data::ReportFile file(d.AppFolder, "FT.pdt", "不等沈下の検討", clock);
         detail::writeFullSectionPages(file, d, d.Full);
         if (d.Full.ok()) {
@@ -223,6 +236,14 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
                                layers(U + 2, N) +
                                    "の断面積（Ac、As）が無いか少なすぎて、"
                                    "圧縮側の連力線が求められません。\rAc、Asを再入力してください");
+                return CalcOutcome::InputError;
+            case detail::CrackedStop::NoEnclosedArea:
+                file.close();
+                prompt.message(
+                    PromptIcon::Exclamation, "データエラー",
+                    layers(U + 2, N) + "の断面積（Ac、As）が" + layers(1, U + 1) +
+                        "の鉄筋量Asに比べて少なすぎて、連力線の囲む面積ΣAが0になり、"
+                        "断面二次モーメントIが求められません。\rAc、Asを再入力してください");
                 return CalcOutcome::InputError;
             case detail::CrackedStop::Done: break;
         }

@@ -51,6 +51,7 @@ enum class CrackedStop {
     NoCrossing,
     TensionLineFlat,      // equal tension ordinates at the centres of layers U+1 and U+2
     CompressionLineFlat,  // equal compression ordinates there
+    NoEnclosedArea,       // the strip areas add up to 0 (to 0.01 cm2): I = 0
 };
 
 // The first cell among the layer inputs (rows 1..N, columns 1 height, 2

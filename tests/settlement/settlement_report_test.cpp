@@ -762,17 +762,105 @@ TEST(SettlementCalc, DataErrorsStopWithTheirMessages) {
     EXPECT_EQ(cmdCal_Click(d, f, p2, kClock), CalcOutcome::InputError);
     EXPECT_EQ(p2.asked.size(), 1u);
 
-    // A zero section stops with a message and leaves no report behind.
+    // A zero section stops with a message naming it and leaves no report behind.
     d.KentouNagasa(1) = 0;
     d.HekiAtsu = {0, 0, 0};
     f = form("4000", "0");
     ScriptedPrompt p3;
-    EXPECT_EQ(cmdCal_Click(d, f, p3, kClock), CalcOutcome::CalcError);
+    EXPECT_EQ(cmdCal_Click(d, f, p3, kClock), CalcOutcome::InputError);
     EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
     // Slab width 0 and walls 0: the area sum ΣA is 0 and the centroid cannot be found.
-    ASSERT_EQ(p3.asked.size(), 1u);
-    EXPECT_EQ(p3.asked[0].icon, PromptIcon::Critical);
-    EXPECT_EQ(p3.asked[0].text, "計算を中止しました。\r0 で除算しました (ΣA)");
+    expectOneDataError(p3,
+                       "法線直角方向断面の断面積の合計ΣA（底版、ハンチ、側壁の断面積がいずれも0）"
+                       "が0.01単位で0になり、断面の応力度が求められません。\r"
+                       "引渡しファイルの寸法と全高を確認してください");
+}
+
+// A full section whose pieces are too thin to count at the 0.01 the tables
+// hold them to has no area, centroid, second moment or section modulus to
+// divide by. The run stopped with "0 で除算しました (ΣA)" (or y_c, Zc, Zt),
+// which said nothing of the section. It is refused as a data error naming
+// the section and the figure that came out 0; no report is begun. The
+// one-room caisson across the face line with no walls, 10 m high (walls on
+// the slab 9 m or more), and by hand, rounded half up to 0.01:
+TEST(SettlementCalc, AFullSectionWithoutAreaOrModulusIsADataError) {
+    struct Case {
+        double slab, width;  // t_s and b (m)
+        const char* what;
+    } cases[] = {
+        // A = 0.0004 x 10 = 0.004 -> 0.00, walls 0 x 9.9996: ΣA = 0.
+        {0.0004, 10, "断面積の合計ΣA（底版、ハンチ、側壁の断面積がいずれも0）"},
+        // A = 0.1, y = 0.005 -> 0.01, S = 0.001 -> 0.00: y_c = 0.
+        {0.01, 10, "下端から図心までの距離y"},
+        // A = 2, y = 0.01, S = 0.02, y_c = 0.01, e = 0; I0 = 0.02^3 x 100/12
+        // = 0.0000667 -> 0.00: ΣI = 0.
+        {0.02, 100, "断面二次モーメントΣI"},
+        // A = 10, y = 0.05, S = 0.5, y_c = 0.05, e = 0; I0 = 0.1^3 x 100/12
+        // = 0.00833 -> 0.01 = ΣI; y' = 10 - 0.05 = 9.95, Zt = 0.01/9.95
+        // = 0.001 -> 0.00 (Zc = 0.01/0.05 = 0.2).
+        {0.1, 100, "引張側の断面係数Zt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        d.Sunpou(SunpouIchi::Teiban) = c.slab;
+        d.KentouNagasa(1) = c.width;
+        d.HekiAtsu = {0, 0, 0};
+        FormState f = form("4000", "0");
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
+        expectOneDataError(prompt, std::string("法線直角方向断面の") + c.what +
+                                       "が0.01単位で0になり、断面の応力度が求められません。\r"
+                                       "引渡しファイルの寸法と全高を確認してください");
+        EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
+        EXPECT_EQ(f.FLG_V.text(1, 4), "");     // nothing computed
+        EXPECT_EQ(f.FLG_V.text(1, 1), "400");  // the input stays
+    }
+    // A total height of 1e200 cm: the walls' first moment 5e197 x 1e198 m3 is
+    // beyond a double: the run stopped when the report came to print y, with
+    // an overflow that named no input.
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    f.txtZT = "1e200";
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
+    expectOneDataError(
+        prompt,
+        "法線直角方向断面の下端から図心までの距離yが大きすぎて数値にならず、"
+        "断面の応力度が求められません。\r引渡しファイルの寸法と全高を確認してください");
+    EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
+}
+
+// Strips of the funicular polygons that add up to 0 at the 0.01 cm2 they
+// are held to leave the cracked section no second moment (I = 2 x 10000 x
+// ΣA = 0). The run stopped with "0 で除算しました (連力線 I)", which did not
+// say which input made the area vanish. Two layers of 500 cm, layer 1 with
+// 1000 cm2 of bars, layer 2 with 0.2 cm2 of concrete, by hand: nAs = 15000;
+// T(1) = 15000 x 500/10000 = 750; C(0) = 0.2 x 500/10000 = 0.01, C(1) = 0:
+// U = 0. a_t = 500/(0 - 750) = -0.66667, b_t = 750 x 0.66667 = 500.0025,
+// a_c = 500/0.01 = 50000, b_c = 0; Dy = 50000 x 500.0025/50000.66667
+// = 499.996 -> 500.00, Dx = 0, Ao = 0: every strip is 0. A data error names
+// the compression layer and the bars; the report keeps its full-section
+// pages, and no figure is drawn.
+TEST(SettlementCalc, FunicularPolygonsWithoutAreaStopNamingTheLayers) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    test::setLayers(f, {{500, 0, 1000}, {500, 0.2, 0}});
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
+    expectOneDataError(prompt,
+                       "2段目の断面積（Ac、As）が1段目の鉄筋量Asに比べて少なすぎて、"
+                       "連力線の囲む面積ΣAが0になり、断面二次モーメントIが求められません。"
+                       "\rAc、Asを再入力してください");
+    EXPECT_EQ(lines(dir / "FT.pdt").back(), "$0  F-3OUT.pfm");
+    EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+    EXPECT_EQ(f.lbli, "");
+    EXPECT_EQ(f.FLG_V.text(1, 8), "750");  // the ordinates stay to show why
+    EXPECT_EQ(f.FLG_V.text(1, 10), "");    // no strip areas
+    EXPECT_EQ(f.FLG_V.text(1, 1), "500");  // the input stays
 }
 
 // Too little bar area for the tension-side funicular line to rise is the
