@@ -65,16 +65,45 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
     if (H == 0 || Lk == 0 || d.KoutenAo == 0)
         throw RuntimeError(ErrorKind::DivisionByZero,
                            "連力線図の縮尺を決められません (全高・延長・交点の Ao が 0)");
-    const double S = (across == 1 && H < Lk) ? M3(2000 / Lk) : M3(2000 / H);
+    // The widths drawn (m): outer walls, end room, the room next to it and
+    // the footings on either side.
+    const double mWl = dir1 ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki;
+    const double mWr = dir1 ? d.HekiAtsu.Kouheki : d.HekiAtsu.Sokuheki;
+    const double mRe =
+        dir1 ? d.Sunpou(SunpouIchi::HashiChokkaku) : d.Sunpou(SunpouIchi::HashiHeiko);
+    const double mRc =
+        across <= 2 ? mRe
+                    : (dir1 ? d.Sunpou(SunpouIchi::NakaChokkaku) : d.Sunpou(SunpouIchi::NakaHeiko));
+    const double mFw0 = dir1 ? d.FootingHabaSoku(0) : 0.0;
+    const double mFw1 = dir1 ? d.FootingHabaSoku(1) : 0.0;
+    const double mTp = d.Sunpou(SunpouIchi::Kakuheki);
+    // The whole section with one room across, else a quarter of the room
+    // next to the end room, the partition, the end room and the outer wall.
+    const double widthDrawn =
+        across == 1 ? mFw0 + mWl + mRe + mWr + mFw1 : mRc / 4 + mTp + mRe + mWr + mFw1;
+    double S = (across == 1 && H < Lk) ? M3(2000 / Lk) : M3(2000 / H);
+    // The section is drawn 2000 units high. A low caisson with wide rooms (an
+    // end room of 15 m in a section 1.2 m high) would then reach past the
+    // 16-bit coordinates of the figure, right of 32767: the scale is lowered
+    // for both halves alike until the section fits with, right of it, the
+    // 300 units to the baseline, the funicular diagram (at most 2000 units,
+    // its ordinate scale rounded to 0.001) and the 200 of the level lines,
+    // and the rounding of the pieces. The drawing keeps its proportions, and
+    // the viewer fits it to its page.
+    constexpr double kSectionRoom = 32767 - 500 - 300 - 2000 - 200 - 67;
+    if (S * widthDrawn > kSectionRoom) S = kSectionRoom / widthDrawn;
+    // Below 0.001 units a metre (a section thousands of kilometres across or
+    // high) the walls would be drawn as points: no figure of the section.
+    if (!(S >= 0.001))
+        throw RuntimeError(ErrorKind::Overflow,
+                           "連力線図に断面を描けません（全高 " + keta(0, 2, H) + " m、描く幅 " +
+                               keta(0, 2, widthDrawn) + " m が図の座標に収まりません）");
     auto sc = [&](double m) { return rnd(S * m); };
     const long Hd = sc(H);
-    const long wl = sc(dir1 ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki);
-    const long wr = sc(dir1 ? d.HekiAtsu.Kouheki : d.HekiAtsu.Sokuheki);
-    const long re =
-        sc(dir1 ? d.Sunpou(SunpouIchi::HashiChokkaku) : d.Sunpou(SunpouIchi::HashiHeiko));
-    const long rc = across <= 2 ? re
-                                : sc(dir1 ? d.Sunpou(SunpouIchi::NakaChokkaku)
-                                          : d.Sunpou(SunpouIchi::NakaHeiko));
+    const long wl = sc(mWl);
+    const long wr = sc(mWr);
+    const long re = sc(mRe);
+    const long rc = sc(mRc);
     long fw[2] = {0, 0}, fr[2] = {0, 0}, ft[2] = {0, 0}, fh[2] = {0, 0};
     if (dir1)
         for (int s = 0; s <= 1; ++s) {
@@ -180,7 +209,11 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
     // Funicular diagram over the baseline.
     const long xb = rnd(E + 300);
     fig.L(xb, y0, xb, yb);
-    const double F = M3(1000 / d.KoutenAo);
+    // The ordinate at the crossing is drawn 1000 units long. Beyond 2000000
+    // cm its scale would round to 0.000 and the two lines would lie on the
+    // baseline: the scale is then taken unrounded.
+    double F = M3(1000 / d.KoutenAo);
+    if (F == 0) F = 1000 / d.KoutenAo;
     const int N = d.DanSuu, U = d.KoutenDan;
     const double BH1 = d.BunkatsuHaba(1), BHN = d.BunkatsuHaba(N);
     const long A1 = rnd(S * BH1 / 100);

@@ -743,6 +743,87 @@ TEST(SettlementCalc, FunicularFigureDrawsTheHeightTheCheckUsed) {
     EXPECT_EQ(halfHeights, (std::vector<long>{704, 2371}));
 }
 
+// The section is drawn 2000 figure units high and as wide as it is. A
+// caisson 1.2 m high with two rooms of 15 m along the face line is drawn
+// from the quarter of the other room (3.75 m), the 0.4 m partition, the end
+// room and the 0.5 m side wall: 19.65 m, which at 2000/1.2 = 1666.667 units
+// a metre ends at 500 + 32750 = 33250, past the 16-bit coordinates of the
+// figure. The run stopped with an overflow and left neither report nor
+// figure. The figure is drawn at a scale that fits, in the proportions of
+// the section: 19.65 m wide to 1.2 m high (16.375), the funicular diagram
+// beside it over the same height.
+TEST(SettlementCalc, AFigureOfALowWideSectionFitsItsCoordinates) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    d.Shitsusuu(ShitsusuuIchi::Heiko) = 2;
+    d.Sunpou(SunpouIchi::HashiHeiko) = 15;
+    d.Sunpou(SunpouIchi::Kakuheki) = 0.4;
+    d.Sunpou(SunpouIchi::Teiban) = 0.3;
+    d.KentouNagasa(1) = 2 * 15 + 2 * 0.5 + 0.4;
+    FormState f = form("4000", "0");
+    f.txtZT = "120";
+    test::setLayers(f, {{40, 0, 50}, {40, 20000, 0}, {40, 30000, 0}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked)
+        << (prompt.asked.empty() ? "" : prompt.asked[0].text);
+    auto cs = parseFigure(lines(dir / "F連力図.pzk"));
+    // The underside: the lowest horizontal line from the left edge (x 500).
+    const Cmd* underside = nullptr;
+    for (const auto& c : cs)
+        if (c.op == 'L' && c.v[0] == 500 && c.v[1] == c.v[3] && c.v[2] > 500 &&
+            (!underside || c.v[1] > underside->v[1]))
+            underside = &c;
+    ASSERT_NE(underside, nullptr);
+    const long yb = underside->v[1], xO = underside->v[2];
+    EXPECT_NEAR(static_cast<double>(xO - 500) / static_cast<double>(yb - 500), 19.65 / 1.2, 0.02);
+    EXPECT_LE(xO, 32767);
+    // The baseline of the diagram 300 right of the section, over its height.
+    EXPECT_TRUE(hasCmd(cs, 'L', {xO + 300, 500, xO + 300, yb, 0, 1}));
+    ASSERT_NE(text(cs, "1200"), nullptr);  // the height checked, in mm
+    for (const auto& c : cs)
+        for (long v : c.v) EXPECT_LE(std::labs(v), 32767);
+}
+
+// The ordinate at the crossing is drawn 1000 units long, at a scale
+// 1000/Ao rounded to 0.001, which is 0 for an ordinate beyond 2000000 cm: the
+// funicular lines were drawn on the baseline. Two layers of 500 cm, 1e7 cm2
+// of bars in layer 1 and 1.5e8 cm2 of concrete in layer 2, by hand: T(1) =
+// 15 x 1e7 x 500/10000 = 7500000 = C(0); U = 0; a_t = -0.00007, b_t = 525,
+// a_c = 0.00007, b_c = 0; Dy = 0.03675/0.00014 = 262.5, Dx = 237.5;
+// Ao = 237.5 x 1.5e8/10000 = 3562500, 1000/Ao = 0.00028 -> 0.000. The
+// crossing is drawn 1000 right of the baseline (x 2800), at the neutral axis
+// 250 + 237.5 = 487.5 cm below the top: y = 200 x 4.875 + 500 = 1475.
+TEST(SettlementCalc, AFigureOfAHugeOrdinateDrawsItsLines) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    test::setLayers(f, {{500, 0, 1e7}, {500, 1.5e8, 0}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
+    EXPECT_DOUBLE_EQ(d.KoutenAo, 3562500);
+    auto cs = parseFigure(lines(dir / "F連力図.pzk"));
+    EXPECT_TRUE(hasCmd(cs, 'L', {2800, 500, 2800, 2500, 0, 1}));   // baseline
+    EXPECT_TRUE(hasCmd(cs, 'L', {3800, 1475, 3800, 2900, 0, 1}));  // the crossing ordinate
+}
+
+// A section so high that its scale rounds to 0 (5000 km: 2000/5e6 = 0.0004)
+// was drawn as a point. The figure is not drawn and the run stops naming the
+// height and the width drawn (two 0.5 m walls and the 9 m room).
+TEST(SettlementCalc, ASectionTooLargeToDrawStopsNamingIt) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("4000", "0");
+    f.txtZT = "500000000";
+    test::setLayers(f, {{2.5e8, 0, 5e6}, {2.5e8, 1e8, 0}});
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CalcError);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "計算を中止しました。\r連力線図に断面を描けません（全高 5000000.00 m、描く幅 10.00 m "
+              "が図の座標に収まりません）");
+    EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+}
+
 TEST(SettlementCalc, DataErrorsStopWithTheirMessages) {
     TempDir dir;
     SettlementData d = caisson(dir);
