@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data/number_text.h"
+#include "data/rounding.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement_detail.h"
 
@@ -151,19 +152,51 @@ bool readableCellText(const std::string& text) {
 }
 }  // namespace
 
+namespace {
+// The boxes the calculation reads, by the names of the messages.
+std::array<std::pair<const char*, const std::string*>, 8> namedBoxes(const FormState& form) {
+    return {{{"分割数", &form.txtDN},
+             {"全高", &form.txtZT},
+             {"重量", &form.txtW_},
+             {"検討断面のモーメント値", &form.txtSecretM},
+             {"σsa", &form.T_kyo[0]},
+             {"σca", &form.T_kyo[1]},
+             {"σck", &form.T_kyo[3]},
+             {"σckにかかる係数", &form.T_kyo[4]}}};
+}
+}  // namespace
+
 std::optional<std::string> unreadableItem(const FormState& form) {
-    const std::pair<const char*, const std::string*> boxes[] = {
-        {"分割数", &form.txtDN}, {"全高", &form.txtZT},
-        {"重量", &form.txtW_},   {"検討断面のモーメント値", &form.txtSecretM},
-        {"σsa", &form.T_kyo[0]}, {"σca", &form.T_kyo[1]},
-        {"σck", &form.T_kyo[3]}, {"σckにかかる係数", &form.T_kyo[4]}};
-    for (const auto& [name, text] : boxes)
+    for (const auto& [name, text] : namedBoxes(form))
         if (!readableText(*text)) return name;
     const int layers = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
     for (int r = 1; r <= layers; ++r)
         for (int c = 1; c <= 3; ++c)
             if (!readableCellText(form.FLG_V.text(r, c)))
                 return std::to_string(r) + "段目の" + kGridHeader[static_cast<std::size_t>(c)];
+    return std::nullopt;
+}
+
+std::optional<std::string> tooLargeItem(const FormState& form) {
+    const auto check = [](const std::string& name,
+                          const std::string& text) -> std::optional<std::string> {
+        const auto v = heldValue(text);
+        if (!v) return std::nullopt;
+        if (const auto beyond = data::beyondStoredMagnitude(*v)) return name + "の" + *beyond;
+        return std::nullopt;
+    };
+    for (const auto& [name, text] : namedBoxes(form))
+        if (auto m = check(name, *text)) return m;
+    const char* factors[] = {"γi", "γb", "γc", "f'ck"};
+    for (std::size_t i = 0; i < form.T_gen.size(); ++i)
+        if (auto m = check(factors[i], form.T_gen[i])) return m;
+    const int layers = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
+    for (int r = 1; r <= layers; ++r)
+        for (int c = 1; c <= 3; ++c)
+            if (auto m =
+                    check(std::to_string(r) + "段目の" + kGridHeader[static_cast<std::size_t>(c)],
+                          form.FLG_V.text(r, c)))
+                return m;
     return std::nullopt;
 }
 

@@ -215,6 +215,11 @@ int layerCountOfText(const std::string& text);
 // become another section without a word. Empty or blank texts read as 0 and
 // pass. The name is that of the messages, e.g. "重量" or "2段目のAc".
 std::optional<std::string> unreadableItem(const FormState& form);
+// The first box, factor or layer cell (of the layers counted) holding a
+// number beyond the magnitude the system stores (1E+300), which the .FTW
+// does not take either and which would carry the moments and stresses
+// beyond the range of a double: "<item>の値 … は大きすぎます（…）".
+std::optional<std::string> tooLargeItem(const FormState& form);
 // Rewrites a box's text on losing the focus with the given number of
 // decimals; a text that does not read as a number (isNumberText) is
 // returned unchanged.

@@ -97,6 +97,14 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     }
 
     if (refusedUnreadable(form, prompt)) return CalcOutcome::InputError;
+    // Nor a number beyond the magnitude the save refuses: a weight of 1e308
+    // made the moment infinite, and the run stopped when the report came to
+    // print it, naming no input.
+    if (const auto item = tooLargeItem(form)) {
+        prompt.message(PromptIcon::Exclamation, "データエラー",
+                       *item + "。\r値を再入力してください");
+        return CalcOutcome::InputError;
+    }
     // Inputs, in the order the window is read. The layer count is read once
     // and bounded to the rows the grid holds.
     const int N = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());

@@ -1248,6 +1248,45 @@ TEST(SettlementCalc, AFolderOrLinkUnderAnOutputsNameIsNotWrittenThrough) {
     }
 }
 
+// A number beyond the magnitude the system stores (1E+300), which the save
+// of the .FTW refuses, is refused by 計算 as well, naming the item, before
+// any report is begun: a weight of 1e308 made the moment infinite (4^2 x
+// 1e308/2), and the run stopped with an overflow when the report came to
+// print it; a concrete area of 2e300 cm2 was checked and printed with its
+// three hundred digits.
+TEST(SettlementCalc, ANumberBeyondTheStoredMagnitudeIsRefusedByName) {
+    struct Case {
+        int row, col;  // a layer cell, or 0 for the weight box
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {0, 0, "1e308",
+         "重量の値 1E+308 は大きすぎます（絶対値 1E+300 まで）。\r値を再入力してください"},
+        {2, 2, "2e300",
+         "2段目のAcの値 2E+300 は大きすぎます（絶対値 1E+300 まで）。\r値を再入力してください"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("", "0");
+        if (c.row == 0)
+            f.txtW_ = c.text;
+        else
+            f.FLG_V.setText(c.row, c.col, c.text);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.text;
+        expectOneDataError(prompt, c.message);
+        EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << c.text;
+    }
+    // 1E+300 itself is a number the system stores.
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("", "0");
+    f.FLG_V.setText(2, 2, "1e300");
+    ScriptedPrompt prompt;
+    EXPECT_NE(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
+}
+
 TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
     struct Case {
         const char* zt;
