@@ -14,10 +14,16 @@
 # Exit status: 0 no target found anything; 1 a target found something (or a
 # replay failed); 2 the targets could not be built.
 #
-#   scripts/fuzz.sh [MINUTES | SECONDSs]
+# TARGET names the targets to fuzz (fuzz_viewer_report ...); none: every one.
+#
+#   scripts/fuzz.sh [MINUTES | SECONDSs] [TARGET...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 duration=${1:-1}
+shift $(($# > 0 ? 1 : 0))
+chosen=("$@")
+# The report viewer's targets lay out and paint with Qt, without a screen.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 case $duration in
   *s) seconds=${duration%s} ;;
   *) seconds=$((duration * 60)) ;;
@@ -43,7 +49,9 @@ if ! has_libfuzzer; then
     echo "   the fuzz targets do not build" >&2
     exit 2
   fi
-  (cd "$build" && ctest --output-on-failure -R '^Fuzz\.') && exit 0
+  filter='^Fuzz\.'
+  [ ${#chosen[@]} -gt 0 ] && filter="^Fuzz\\.($(IFS='|'; echo "${chosen[*]}"))\\."
+  (cd "$build" && ctest --output-on-failure -R "$filter") && exit 0
   exit 1
 fi
 
@@ -60,6 +68,7 @@ status=0
 for target in "$build"/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
+  if [ ${#chosen[@]} -gt 0 ] && [[ " ${chosen[*]} " != *" $name "* ]]; then continue; fi
   corpus=$build/corpus/$name
   findings=$build/findings/$name
   log=$build/logs/$name.log
