@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
+#include <map>
 
 #include "data/figure_file.h"
 #include "data/report_file.h"
@@ -268,6 +269,90 @@ TEST(FigureNameTest, ANameReachingIntoAnotherFolderIsNotRead) {
         EXPECT_TRUE(item.note.contains(QStringLiteral("フォルダ"))) << item.note.toStdString();
     }
     EXPECT_EQ(figures, 1);
+}
+
+// A report may name one figure on every page: the figure is read once, and
+// every reference shows that one figure, so that a report naming a large
+// figure thousands of times holds it once, not once a reference.
+TEST(FigureNameTest, AFigureNamedAgainIsReadOnce) {
+    zuv::test::TempDir tmp;
+    {
+        data::FigureFile fig(tmp.path(), "KM11.pzk", "断面力図", 30);
+        fig.Write_ZuL(0, 0, 1000, 800);
+        fig.Write_ZuClose();
+    }
+    {
+        data::ReportFile r(tmp.path(), "K9.pdt", "断面力", kClock);
+        r.heading(0, "断面力");
+        for (int k = 0; k < 3; ++k) data::Out_ZuSanshou(r, "$0", "", "KM11.pzk");
+        r.close();
+    }
+    const ReportLayout layout(readPdt(tmp / "K9.pdt"), tmp.path(), kPageLayoutWidth);
+    std::vector<const LayoutItem*> figures;
+    for (const LayoutItem& item : layout.items())
+        if (item.kind == ItemKind::Figure) figures.push_back(&item);
+    ASSERT_EQ(figures.size(), 3u);
+    for (const LayoutItem* item : figures) {
+        EXPECT_EQ(item->figureState, FigureState::Drawn);
+        ASSERT_NE(item->figure, nullptr);
+        EXPECT_EQ(item->figure.get(), figures.front()->figure.get());
+        EXPECT_EQ(layout.itemOfElement(item->element), int(item - layout.items().data()));
+    }
+}
+
+// A long table whose rows name their group only on its first row: every
+// page the table runs on to names the group of its first row, looked for
+// however many pages back the group began. (How long a long table takes is
+// not a matter for a test.)
+TEST(PaginateTest, APageOfALongTableNamesTheGroupItsFirstRowBelongsTo) {
+    TemplateSet templates;
+    templates.addLines(
+        {"@template 行H.pfm", "|位置   値", "@template 行.pfm", "|{00 }  {01>     }"}, "test.tpl");
+    constexpr int kRows = 3000;
+    zuv::test::TempDir tmp;
+    {
+        data::ReportFile r(tmp.path(), "K9.pdt", "表", kClock);
+        r.heading(0, "表");
+        r.tableHeader("行H.pfm");
+        r.block("行H.pfm");
+        for (int k = 0; k < kRows; ++k) {
+            r.comment("↓データ行(通常)");
+            r.block("行.pfm");
+            // Groups Ⅰ and Ⅱ of half the rows each, named on their first row.
+            r.field(0, k == 0 ? "Ⅰ " : k == kRows / 2 ? "Ⅱ " : "   ");
+            r.field(1, 8, 2, k);
+        }
+        r.endTableHeader();
+        r.close();
+    }
+    const ReportLayout layout(readPdt(tmp / "K9.pdt"), tmp.path(), kPageLayoutWidth, &templates);
+    const auto& items = layout.items();
+    std::map<int, int> rowOf;  // item -> row of the table
+    for (int i = 0; i < int(items.size()); ++i)
+        if (items[i].kind == ItemKind::Block && items[i].text == QStringLiteral("行.pfm"))
+            rowOf.emplace(i, int(rowOf.size()));
+    ASSERT_EQ(int(rowOf.size()), kRows);
+    const auto pages = paginate(layout, 400);
+    int placed = 0, named = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        bool first = true;
+        for (const PlacedItem& it : pages[p]) {
+            if (!rowOf.count(it.item)) continue;
+            ++placed;
+            const int row = rowOf.at(it.item);
+            const bool labelledRow = row == 0 || row == kRows / 2;
+            if (first && p > 0 && !labelledRow) {
+                ++named;
+                EXPECT_EQ(it.labelledValue.toStdString(), row < kRows / 2 ? "Ⅰ " : "Ⅱ ")
+                    << "page " << p + 1 << ", row " << row;
+            } else {
+                EXPECT_EQ(it.labelledCell, -1) << "page " << p + 1 << ", row " << row;
+            }
+            first = false;
+        }
+    }
+    EXPECT_EQ(placed, kRows);
+    EXPECT_GT(named, 100);
 }
 
 // A report of nothing but headings is put on pages whole: every heading on

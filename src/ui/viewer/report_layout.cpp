@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
@@ -118,9 +119,9 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
 
     bool inTable = false;
     std::string lastRowTemplate;
-    std::string headerTemplate;                        // the header block named by the open "$H"
-    int headerItem = -1;                               // its item, once laid out
-    const std::vector<Field>* headerFields = nullptr;  // the fields of the header block
+    std::string headerTemplate;                // the header block named by the open "$H"
+    int headerItem = -1;                       // its item, once laid out
+    std::optional<HeaderValues> headerFields;  // the values of the header block
     // Headings written just before a block: a "$1" block opens a page with them.
     int headingRun = -1;
     auto find = [this](const std::string& name) -> const PageTemplate* {
@@ -147,7 +148,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 lastRowTemplate.clear();
                 headerTemplate = e.text;
                 headerItem = -1;
-                headerFields = nullptr;
+                headerFields.reset();
                 item.kind = ItemKind::TableStart;
                 // A table whose header has a template shows the header block only.
                 item.height = find(e.text) ? 0 : lineHeight(font(ItemKind::BlockHeader)) + 4;
@@ -157,7 +158,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 inTable = false;
                 headerTemplate.clear();
                 headerItem = -1;
-                headerFields = nullptr;
+                headerFields.reset();
                 item.kind = ItemKind::TableEnd;
                 item.height = 6;
                 add(item);
@@ -167,7 +168,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 const bool headerBlock =
                     inTable && !headerFields && !headerTemplate.empty() && e.text == headerTemplate;
                 if (const PageTemplate* t = find(e.text)) {
-                    addTemplated(e, i, *t, headerBlock ? nullptr : headerFields);
+                    addTemplated(e, i, *t, headerBlock || !headerFields ? nullptr : &*headerFields);
                     const bool isHeader = inTable && headerItem < 0 && !headerTemplate.empty() &&
                                           e.text == headerTemplate;
                     if (isHeader) headerItem = firstItem;
@@ -189,7 +190,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                     addFields(e, i);
                 }
                 lastRowTemplate = e.text;
-                if (headerBlock) headerFields = &e.fields;
+                if (headerBlock) headerFields = headerValues(e.fields);
                 // A "$1" block opens its page at the headings written just
                 // before it, or else at its own first line.
                 const int opening = headingRun >= 0 ? headingRun : firstItem;
@@ -219,7 +220,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
 }
 
 void ReportLayout::addTemplated(const Element& e, int element, const PageTemplate& t,
-                                const std::vector<Field>* header) {
+                                const HeaderValues* header) {
     const double col = columnWidth();
     const QFont f = pitchFont(col);
     const double rowHeight = std::ceil(QFontMetricsF(f).height() * 1.15);
@@ -308,6 +309,16 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
         add(item);
         return;
     }
+    // A figure named again (a report may name one figure on every page) is
+    // the one read before: each file is looked for and read once a report,
+    // not once a reference.
+    const auto known = figures_.find({name, ofTemplate});
+    if (known != figures_.end()) {
+        LayoutItem again = known->second;
+        again.element = element;
+        add(std::move(again));
+        return;
+    }
     auto file = findCaseInsensitive(folder_, name);
     if (!file && ofTemplate && templates_ && !templates_->folder().empty())
         file = findCaseInsensitive(templates_->folder(), name);
@@ -318,6 +329,7 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
                 ? QStringLiteral("帳票テンプレートの定型図（このビューアには含まれていません）")
                 : QStringLiteral("図ファイルが作業フォルダにありません");
         item.height = kPlaceholderHeight;
+        figures_.emplace(std::make_pair(name, ofTemplate), item);
         add(item);
         return;
     }
@@ -334,6 +346,7 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
         item.note = QStringLiteral("図を読めません: ") + QString::fromUtf8(e.what());
         item.height = kPlaceholderHeight;
     }
+    figures_.emplace(std::make_pair(name, ofTemplate), item);
     add(item);
 }
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QString>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ui/viewer/page_templates.h"
 #include "ui/viewer/pdt_document.h"
 #include "ui/viewer/pzk_figure.h"
+#include "ui/viewer/template_check.h"
 
 namespace zuv::ui::viewer {
 
@@ -129,9 +131,9 @@ class ReportLayout {
   private:
     void add(LayoutItem item);
     void addFields(const Element& e, int element);
-    // `header`: the fields of the header block of the table `e` is a row of.
+    // `header`: the values of the header block of the table `e` is a row of.
     void addTemplated(const Element& e, int element, const PageTemplate& t,
-                      const std::vector<Field>* header);
+                      const HeaderValues* header);
     void addFigure(const std::string& name, int element, bool ofTemplate);
     // A templated block of height `h` at `origin`, its texts only of the
     // rows whose top lies in [from, to) below the block's top.
@@ -143,6 +145,9 @@ class ReportLayout {
     double width_;
     double height_ = 0;
     std::vector<LayoutItem> items_;
+    // The figures laid out so far, by name and whether a template names
+    // them: a name met again takes the item laid out the first time.
+    std::map<std::pair<std::string, bool>, LayoutItem> figures_;
     const TemplateSet* templates_ = nullptr;
     int untemplatedBlocks_ = 0;
 };

@@ -7,8 +7,11 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "platform/runtime_error.h"
@@ -78,24 +81,36 @@ std::vector<int> tableCaption(const std::vector<LayoutItem>& items, int header) 
     return caption;
 }
 
-// The headings that enclose the table whose header block is item `header`,
-// outermost first: the nearest heading before the table (the member's or
-// the room's name, as "浮遊時－法線直角方向側壁"), then the nearest before
-// it of each higher level ("側壁", "終局限界状態"), up to level 1. A heading
-// of level 0 names the report, which the head of every page names already.
-std::vector<int> enclosingHeadings(const std::vector<LayoutItem>& items, int header) {
-    std::vector<int> headings;
-    int below = -1;  // the level of the heading found last
-    for (int k = header - 1; k >= 0; --k) {
+// The headings that enclose the table of each header block (the items that
+// rows name as their header), outermost first: the nearest heading before
+// the table (the member's or the room's name, as "浮遊時－法線直角方向側壁"),
+// then the nearest before it of each higher level ("側壁", "終局限界状態"),
+// up to level 1. A heading of level 0 names the report, which the head of
+// every page names already. Worked out in one pass over the report, the
+// headings open at each item kept as the outline keeps them: a report of
+// many tables and no heading costs no search back to its top per page.
+std::map<int, std::vector<int>> enclosingHeadings(const std::vector<LayoutItem>& items) {
+    std::set<int> headers;
+    for (const LayoutItem& it : items)
+        if (it.tableHeader >= 0) headers.insert(it.tableHeader);
+    std::map<int, std::vector<int>> enclosing;
+    std::vector<int> open;  // the headings open here, each of a higher level than the one after it
+    for (int k = 0; k < int(items.size()); ++k) {
+        if (headers.count(k)) {
+            std::vector<int>& headings = enclosing[k];
+            for (auto h = open.rbegin(); h != open.rend(); ++h) {
+                const int level = items[*h].level;
+                if (level < 1) break;
+                headings.insert(headings.begin(), *h);
+                if (level <= 1) break;
+            }
+        }
         const LayoutItem& it = items[k];
         if (it.kind != ItemKind::Heading || it.height <= 0) continue;
-        if (below >= 0 && it.level >= below) continue;
-        if (it.level < 1) break;
-        headings.insert(headings.begin(), k);
-        below = it.level;
-        if (below <= 1) break;
+        while (!open.empty() && items[open.back()].level >= it.level) open.pop_back();
+        open.push_back(k);
     }
-    return headings;
+    return enclosing;
 }
 
 // The first `columns` columns of `text` (whole characters only), or a null
@@ -113,6 +128,37 @@ QString leadingColumns(const QString& text, int columns) {
     return taken == columns ? out : QString();
 }
 
+// The rows of the tables that bear a label in a field, for groupLabel: for
+// each table (its header block), row template and field code, the last row
+// so far whose first field of that code does not begin with a blank. Fed
+// the items in order, so that finding a row's label costs no search back
+// through its table (a table of thousands of rows with no label at all would
+// otherwise cost each of its pages a search to its top).
+class LabelledRows {
+  public:
+    // Item `k`, after every item before it.
+    void note(const std::vector<LayoutItem>& items, int k) {
+        const LayoutItem& row = items[k];
+        if (row.kind != ItemKind::Block || row.tableHeader < 0) return;
+        std::set<QString> codes;
+        for (const FieldCell& cell : row.cells) {
+            if (!codes.insert(cell.code).second) continue;  // only the first field of a code
+            if (!cell.value.startsWith(QLatin1Char(' ')))
+                last_[Key{row.tableHeader, row.text, cell.code}] = k;
+        }
+    }
+    // The row last noted of table `header`, template `tpl`, whose field
+    // `code` bears a label, or -1.
+    int last(int header, const QString& tpl, const QString& code) const {
+        const auto it = last_.find(Key{header, tpl, code});
+        return it == last_.end() ? -1 : it->second;
+    }
+
+  private:
+    using Key = std::tuple<int, QString, QString>;
+    std::map<Key, int> last_;
+};
+
 // The group label that row `i` of a table lacks: its leftmost value begins
 // with blanks (or is blank) where an earlier row of its table, laid out by
 // the same template and as wide, begins with a label of words ("Ⅲ'9" over
@@ -120,7 +166,9 @@ QString leadingColumns(const QString& text, int columns) {
 // its value with the label put into the blanks, or nothing: a value without
 // leading blanks, one whose earlier rows bear no such label, a label with a
 // digit or a sign in it (the rows of a column of right-aligned numbers).
-std::optional<std::pair<int, QString>> groupLabel(const std::vector<LayoutItem>& items, int i) {
+// `labelled` has noted the rows before `i`.
+std::optional<std::pair<int, QString>> groupLabel(const std::vector<LayoutItem>& items, int i,
+                                                  const LabelledRows& labelled) {
     const LayoutItem& row = items[i];
     if (row.kind != ItemKind::Block || row.tableHeader < 0 || row.cells.empty()) return {};
     int c = 0;
@@ -131,25 +179,18 @@ std::optional<std::pair<int, QString>> groupLabel(const std::vector<LayoutItem>&
     while (blanks < value.size() && value[blanks] == QLatin1Char(' ')) ++blanks;
     if (blanks == 0) return {};
     const int width = displayColumns(value.toStdString());
-    for (int k = i - 1; k > row.tableHeader; --k) {
-        const LayoutItem& earlier = items[k];
-        if (earlier.kind != ItemKind::Block || earlier.tableHeader != row.tableHeader ||
-            earlier.text != row.text)
-            continue;
-        const auto cell =
-            std::find_if(earlier.cells.begin(), earlier.cells.end(),
-                         [&](const FieldCell& f) { return f.code == row.cells[c].code; });
-        if (cell == earlier.cells.end()) continue;
-        if (cell->value.startsWith(QLatin1Char(' '))) continue;  // no label either: further up
-        const QString label = leadingColumns(cell->value, blanks);
-        if (label.isEmpty() || displayColumns(cell->value.toStdString()) != width) return {};
-        for (const QChar ch : label)
-            if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-') ||
-                ch == QLatin1Char('+'))
-                return {};
-        return std::make_pair(c, label + value.mid(blanks));
-    }
-    return {};
+    const int k = labelled.last(row.tableHeader, row.text, row.cells[c].code);
+    if (k < 0) return {};
+    const LayoutItem& earlier = items[k];
+    const auto cell = std::find_if(earlier.cells.begin(), earlier.cells.end(),
+                                   [&](const FieldCell& f) { return f.code == row.cells[c].code; });
+    const QString label = leadingColumns(cell->value, blanks);
+    if (label.isEmpty() || displayColumns(cell->value.toStdString()) != width) return {};
+    for (const QChar ch : label)
+        if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-') ||
+            ch == QLatin1Char('+'))
+            return {};
+    return std::make_pair(c, label + value.mid(blanks));
 }
 
 }  // namespace
@@ -171,6 +212,11 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
         while (k < int(items.size()) && items[k].height <= 0) ++k;
         return k < int(items.size()) && items[k].tableHeader == i;
     };
+    // What the pages a table continues on repeat of it, worked out once a
+    // table (and its headings once a report), not once a page.
+    const std::map<int, std::vector<int>> headingsOf = enclosingHeadings(items);
+    std::map<int, std::vector<int>> captionOf;
+    LabelledRows labelled;
     // A new page for item i: a row of a table opens it under the table's
     // header again.
     auto newPage = [&](int i) {
@@ -191,8 +237,11 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             // Above the caption, the headings that name the member or room
             // the table belongs to, where they too leave room for the row:
             // the caption of a table may be no more than its load case.
-            std::vector<int> caption = tableCaption(items, header);
-            const std::vector<int> headings = enclosingHeadings(items, header);
+            auto known = captionOf.find(header);
+            if (known == captionOf.end())
+                known = captionOf.emplace(header, tableCaption(items, header)).first;
+            std::vector<int> caption = known->second;
+            const std::vector<int>& headings = headingsOf.at(header);
             auto heightOfAll = [&](const std::vector<int>& list) {
                 double h = 0;
                 for (int k : list) h += heightOf(k);
@@ -224,13 +273,14 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
     // of its group.
     auto place = [&](PlacedItem placed) {
         if (items[placed.item].tableHeader >= 0 && onlyRepeated() && !pages.empty())
-            if (const auto label = groupLabel(items, placed.item)) {
+            if (const auto label = groupLabel(items, placed.item, labelled)) {
                 placed.labelledCell = label->first;
                 placed.labelledValue = label->second;
             }
         page.push_back(std::move(placed));
     };
     for (int i = 0; i < int(items.size()); ++i) {
+        if (i > 0) labelled.note(items, i - 1);
         const LayoutItem& it = items[i];
         if (it.height <= 0 && !page.empty()) {
             page.push_back(placedAt(i, y, 0));

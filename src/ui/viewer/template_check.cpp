@@ -2,27 +2,37 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace zuv::ui::viewer {
 
+HeaderValues headerValues(const std::vector<Field>& header) {
+    HeaderValues values;
+    for (const Field& h : header) values.emplace(h.code, h.value);
+    return values;
+}
+
 std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields,
-                                    const std::vector<Field>* header) {
+                                    const HeaderValues* header) {
     std::vector<FieldPlace> places;
-    std::map<std::string, std::vector<const std::string*>> earlier;  // values of each code
-    auto inHeader = [&](const Field& f) {
-        return header && std::any_of(header->begin(), header->end(), [&](const Field& h) {
-                   return h.code == f.code && h.value == f.value;
-               });
+    // The lines of each code so far and their values: a block of many lines
+    // of one code looks each value up once.
+    struct Earlier {
+        int lines = 0;
+        std::unordered_set<std::string_view> values;
     };
+    std::map<std::string, Earlier> earlier;
     for (const Field& f : fields) {
-        auto& before = earlier[f.code];
-        FieldPlace p{&f, t.field(f.code, int(before.size())), false};
+        Earlier& before = earlier[f.code];
+        FieldPlace p{&f, t.field(f.code, before.lines), false};
         if (!p.place)
             p.shownAlready =
-                inHeader(f) || std::any_of(before.begin(), before.end(),
-                                           [&](const std::string* v) { return *v == f.value; });
-        before.push_back(&f.value);
+                (header && header->count({f.code, f.value})) || before.values.count(f.value);
+        ++before.lines;
+        before.values.insert(f.value);
         places.push_back(p);
     }
     return places;
@@ -46,18 +56,18 @@ std::vector<TemplateGap> templateGaps(const std::vector<PdtDocument>& docs,
     };
     for (const PdtDocument& doc : docs) {
         const std::string report = doc.path.filename().string();
-        std::string headerName;                      // the template of the open table's header
-        const std::vector<Field>* header = nullptr;  // the fields of its header block, once met
+        std::string headerName;              // the template of the open table's header
+        std::optional<HeaderValues> header;  // the values of its header block, once met
         for (const Element& e : doc.elements) {
             if (e.kind == ElementKind::TableStart || e.kind == ElementKind::TableEnd) {
                 headerName = e.kind == ElementKind::TableStart ? e.text : std::string();
-                header = nullptr;
+                header.reset();
                 continue;
             }
             if (e.kind != ElementKind::Block) continue;
             const bool headerBlock = !header && !headerName.empty() && e.text == headerName;
-            const std::vector<Field>* rowsHeader = headerBlock ? nullptr : header;
-            if (headerBlock) header = &e.fields;
+            const HeaderValues* rowsHeader = headerBlock || !header ? nullptr : &*header;
+            if (headerBlock) header = headerValues(e.fields);
             const PageTemplate* t = e.text.empty() ? nullptr : templates.find(e.text);
             if (!t) {
                 note(e.text, "", report);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/viewer/page_templates.h"
@@ -24,8 +26,13 @@ struct FieldPlace {
     const TemplateField* place = nullptr;  // nullptr: no place
     bool shownAlready = false;             // no place, and nothing to show
 };
+// The values of a header block's fields, each with its code: gathered once
+// a table, so that the rows of a long table each look a value up rather than
+// go through the header's fields.
+using HeaderValues = std::set<std::pair<std::string, std::string>>;
+HeaderValues headerValues(const std::vector<Field>& header);
 std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields,
-                                    const std::vector<Field>* header = nullptr);
+                                    const HeaderValues* header = nullptr);
 
 struct TemplateGap {
     std::string templateName;          // as the first report wrote it
