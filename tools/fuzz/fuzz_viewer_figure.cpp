@@ -29,13 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<PzkFigure> figure;
     try {
         figure = readPzk(file);
-    } catch (const RuntimeError& e) {
-        fuzz::expectNamed({e.what()}, "F.pzk");
-    }
+    } catch (const RuntimeError& e) { fuzz::expectNamed({e.what()}, "F.pzk"); }
     if (figure) {
         const QRectF b = figureBounds(*figure);
-        if (!std::isfinite(b.width()) || !std::isfinite(b.height()) || b.width() <= 0 ||
-            b.height() <= 0)
+        // One side may be nothing (a figure of one level line); not both.
+        if (!std::isfinite(b.width()) || !std::isfinite(b.height()) ||
+            (b.width() <= 0 && b.height() <= 0))
             fuzz::viewerFault("a figure of no extent", figure->name);
         QImage image(160, 120, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -44,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The figure as a report shows it: one figure line.
-    PdtDocument doc = parsePdt({"図", "2026/12/15", "$0                   F.pzk"}, folder / "K9.pdt");
+    PdtDocument doc =
+        parsePdt({"図", "2026/12/15", "$0                   F.pzk"}, folder / "K9.pdt");
     const ReportLayout layout(doc, folder, kPageLayoutWidth);
     fuzz::expectSoundLayout(layout);
     fuzz::paintItems(layout, 4);

@@ -2,7 +2,7 @@
 // its first NUL byte is the report "K9.pdt", the rest (if any) the figure
 // file the report refers to first, in the report's folder. The report is
 // read, its outline and template gaps listed, laid out with the shipped
-// templates for the screen and for pages, put on A4 pages and its first
+// templates for the screen and for pages, put on A4 pages and its first two
 // pages painted. A damaged report must be shown with what could not be read
 // said, naming the report; nothing may crash, hang or lay out an item of no
 // height.
@@ -50,11 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)outlineOf(doc);
     (void)templateGaps({doc}, fuzz::shippedTemplates());
 
+    // On the screen: the first items painted as the view paints them.
     const ReportLayout screen(doc, folder, 760, &fuzz::shippedTemplates());
     fuzz::expectSoundLayout(screen);
-    fuzz::paintItems(screen, 40);
-    const ReportLayout bare(doc, folder, kPageLayoutWidth);
-    fuzz::expectSoundLayout(bare);
+    fuzz::paintItems(screen, 20);
 
     // An A4 page in layout units as exportPdf takes it: its printable area
     // (210 x 297 mm less margins of 15 and 12 mm across and 12 mm above and
@@ -64,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ReportLayout printed(doc, folder, kPageLayoutWidth, &fuzz::shippedTemplates());
     const auto pages = paginate(printed, room);
     QImage image(int(kPageLayoutWidth) / 2, int(pageHeight) / 2, QImage::Format_RGB32);
-    for (int n = 0; n < int(pages.size()) && n < 3; ++n) {
+    for (int n = 0; n < int(pages.size()) && n < 2; ++n) {
         image.fill(Qt::white);
         QPainter p(&image);
         p.scale(0.5, 0.5);

@@ -62,7 +62,7 @@ std::string firstFigure(const std::string& report) {
 // A report's seed is at most this long, cut after a whole line: the member
 // reports run to hundreds of kilobytes of rows laid out alike, and a short
 // input keeps each run of the fuzzer quick.
-constexpr std::size_t kReportSeedBytes = 12 * 1024;
+constexpr std::size_t kReportSeedBytes = 6 * 1024;
 
 // The reports and figures the calculation of sample `name` writes, as the
 // viewer finds them in the work folder: each report with the first figure

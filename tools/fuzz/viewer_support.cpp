@@ -6,14 +6,18 @@
 #include <cstdlib>
 #include <memory>
 
+// Qt's font database keeps the font patterns fontconfig gives it for the
+// life of the process, which the leak check at the end of a fuzzing run would
+// take for leaks of the viewer; it reports the viewer's own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace zuv::fuzz {
 
 namespace viewer = ui::viewer;
 
 void viewerApp() {
     static std::unique_ptr<QGuiApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "zuv-fuzz-viewer";
         static char* argv[] = {name, nullptr};
