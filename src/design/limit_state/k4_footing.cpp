@@ -172,11 +172,12 @@ class FootingSection {
         r_.field(0, std::string(nextNumber()) + "使用時―鋼材位置における塩化物イオン濃度の検討");
         r_.tableHeader("G配筋使2H.pfm");
         r_.block("G配筋使2H.pfm");
+        const ChlorideConstants constants = chlorideConstants(d_, d_.Enka.C0(4));
         for (int side : sides_)
             for (int row = 1; row <= 2; ++row) {
                 r_.block("G配筋使2.pfm");
                 r_.field(0, footingRowLabel(d_, side, row));
-                chlorideFields(r_, d_, row, side, kFooting, 0, d_.Enka.C0(4));
+                chlorideFields(r_, d_, row, side, kFooting, 0, constants);
             }
         r_.endTableHeader();
     }

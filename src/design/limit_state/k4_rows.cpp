@@ -73,20 +73,26 @@ void crackFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int 
     numberOrNa(r, 9, 6, 4, ok, [&] { return d.HaikinW(p, c, loc, s); });
 }
 
-void chlorideFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s, double c0) {
+ChlorideConstants chlorideConstants(const DesignData& d, double c0) {
+    // t, C0 and Clim enter Cd and γi·Cd/Clim as they are held: printed with
+    // the decimals they have (their boxes take 0.1 year, 0.001 and 0.01
+    // kg/m3; a data file may hold more) where the table's would round them.
+    return {data::FormatKetaOfValue(3, 0, d.Enka.Nensuu), data::FormatKetaOfValue(6, 2, c0),
+            data::FormatKetaOfValue(6, 2, d.Enka.Clim)};
+}
+
+void chlorideFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
+                    const ChlorideConstants& constants) {
     // The chloride check follows the crack width of the serviceability state.
     const bool ok = checked(d, p, c, loc, s, data::JoutaiKbn::Siyou);
     const data::EnkaKekkaRec& e = d.EnkaKekka(p, c, loc, s);
     numberOrNa(r, 2, 8, 6, ok, [&] { return e.WL; });
     numberOrNa(r, 3, 8, 6, ok, [&] { return e.Dd; });
     numberOrNa(r, 5, 6, 1, ok, [&] { return e.Kaburi; });
-    // t, C0 and Clim enter Cd and γi·Cd/Clim as they are held: printed with
-    // the decimals they have (their boxes take 0.1 year, 0.001 and 0.01
-    // kg/m3; a data file may hold more) where the table's would round them.
-    r.field(6, data::FormatKetaOfValue(3, 0, d.Enka.Nensuu));
-    r.field(7, data::FormatKetaOfValue(6, 2, c0));
+    r.field(6, constants.life);
+    r.field(7, constants.c0);
     numberOrNa(r, 8, 8, 6, ok, [&] { return e.Cd; });
-    r.field(9, data::FormatKetaOfValue(6, 2, d.Enka.Clim));
+    r.field(9, constants.limit);
     numberOrNa(r, 10, 9, 2, ok, [&] { return e.Hi; });
 }
 

@@ -28,10 +28,17 @@ void ultimateFields(data::ReportFile& r, const data::DesignData& d, int p, int c
 void crackFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc, int set,
                  const std::string& bars);
 
+// The fields of a chloride table that are the same on every row: the design
+// life t, C0 of the face and Clim, each printed with the decimals it has.
+struct ChlorideConstants {
+    std::string life, c0, limit;
+};
+ChlorideConstants chlorideConstants(const data::DesignData& d, double c0);
+
 // Chloride ions: 02 w/l, 03 Dd, 05 cover c (mm), 06 design life t, 07 C0 of
-// the face, 08 Cd, 09 Clim, 10 γi·Cd/Clim.
+// the face, 08 Cd, 09 Clim, 10 γi·Cd/Clim (06, 07 and 09 from `constants`).
 void chlorideFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc, int set,
-                    double c0);
+                    const ChlorideConstants& constants);
 
 // Compression stress: 02 Md of the permanent state, 03 d, 05 bars, 06
 // spacing, 07 As, 08 j, 09 σ'c, 10 γi·σ'c, 11 "≦" or "＞", 12 0.4·f'ck.

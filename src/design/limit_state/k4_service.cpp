@@ -98,13 +98,13 @@ bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, int loc, int set, bool newP
     const K4Layout k = k4Layout(d, loc, set);
     if (!chlorideChecked(d, k, loc)) return false;
     const int s = k.dataSet;
-    const double c0 = d.Enka.C0(chlorideFace(loc));
+    const ChlorideConstants constants = chlorideConstants(d, d.Enka.C0(chlorideFace(loc)));
     tableHead(r, k, newPage, " 使用時(塩化物イオン)", "G配筋使2H.pfm", true);
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋使2.pfm", p);
             r.field(0, rowLabel(c, p, p == k.points));
-            chlorideFields(r, d, p, c, loc, s, c0);
+            chlorideFields(r, d, p, c, loc, s, constants);
         }
     }
     tableEnd(r, k);
