@@ -1,8 +1,11 @@
 #include "data/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -499,8 +502,51 @@ std::string FormatKetaOfValueWithin(int width, int decimals, double value, int m
 
 std::string FormatDepthText(double cm) { return FormatKetaOfValue(5, 1, cm, 2); }
 
+namespace {
+
+// The texts of the figures a thread printed last, by width, decimals and the
+// value's bits: a report prints many figures more than once (a cell's bars
+// and depth in each of its check tables, a load in several sections), and a
+// text found here is the one the formatting gave before. Only texts that fit
+// an entry are kept (a usual field).
+class RecentFigures {
+  public:
+    struct Entry {
+        std::uint64_t bits = 0;
+        std::int16_t width = -1;  // no entry
+        std::int8_t decimals = 0;
+        std::uint8_t length = 0;
+        char text[20];
+    };
+    static constexpr std::size_t kMostLength = sizeof Entry::text;
+
+    Entry& slot(std::uint64_t bits, int width, int decimals) {
+        // Fibonacci hashing of the three: neighbouring values and fields
+        // spread over the table.
+        const std::uint64_t key =
+            bits ^ (static_cast<std::uint64_t>(width) << 8 | static_cast<std::uint64_t>(decimals));
+        return entries_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
+    }
+
+  private:
+    static constexpr int kBits = 10;
+    std::array<Entry, std::size_t(1) << kBits> entries_{};
+};
+
+constinit thread_local RecentFigures tRecentFigures;
+
+}  // namespace
+
 void appendFormatKeta(std::string& out, int width, int decimals, double value) {
     const int d = (decimals >= 0 && decimals <= 9) ? decimals : 10;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // A width below the text's length puts no blanks, whatever it is.
+    const int w = width < 0 ? 0 : width;
+    RecentFigures::Entry& known = tRecentFigures.slot(bits, w, d);
+    if (known.bits == bits && known.width == w && known.decimals == d) {
+        out.append(known.text, known.length);
+        return;
+    }
     // The text and the blanks before it put together at the end of one
     // buffer and appended at once.
     char text[kFixedRoom + 24];
@@ -531,6 +577,14 @@ void appendFormatKeta(std::string& out, int width, int decimals, double value) {
         }
     }
     out.append(b, static_cast<std::size_t>(end - b));
+    // Kept when the whole text, its blanks too, was composed here and fits.
+    if (end - b >= width && end - b <= static_cast<std::ptrdiff_t>(RecentFigures::kMostLength)) {
+        known.bits = bits;
+        known.width = static_cast<std::int16_t>(w);
+        known.decimals = static_cast<std::int8_t>(d);
+        known.length = static_cast<std::uint8_t>(end - b);
+        std::memcpy(known.text, b, static_cast<std::size_t>(end - b));
+    }
 }
 
 std::string FormatKetaKakko(int width, int decimals, double value) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "data/number_text.h"
 
@@ -131,6 +132,44 @@ TEST(FormatKetaOracle, ShortAndLongDecimalTextsAndPowersOfTen) {
     }
     for (double v : {4.9406564584124654e-324, 1.1125369292536007e-308, 2.2250738585072009e-308})
         ASSERT_EQ(FormatKeta(0, 10, v), oracle(0, 10, v)) << v;
+}
+
+// The same figures asked for again and again, as a report asks for a cell's
+// bars and depth in each of its tables: a small pool of values (zero and -0,
+// ties, neighbouring doubles, wide and tiny magnitudes) printed over and over
+// with widths from below nothing to beyond the texts kept for reuse and
+// decimals in and out of range, each appended after text already there. Every
+// text is the oracle's, whether it was printed anew or found printed before.
+TEST(FormatKetaOracle, FiguresAskedForAgainAreTheSame) {
+    std::mt19937_64 rng(31122026);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-8, 14);
+    std::vector<double> pool = {0.0, -0.0, 0.125, -0.125, 2.675, 12.5, 1e15, 99.995, -99.995};
+    for (double v = 1.0; pool.size() < 40; v = std::nextafter(v, 2.0)) pool.push_back(v);
+    while (pool.size() < 400) pool.push_back(unit(rng) * std::pow(10.0, scale(rng)));
+    std::uniform_int_distribution<std::size_t> which(0, pool.size() - 1), back(0, 63);
+    std::uniform_int_distribution<int> width(-3, 30), decimals(-2, 12);
+    // Half the figures are one of the last 64 asked for again.
+    struct Asked {
+        double v;
+        int w, k;
+    };
+    std::vector<Asked> recent;
+    std::string line;
+    for (int n = 0; n < 300000; ++n) {
+        Asked a{pool[which(rng)], width(rng), decimals(rng)};
+        if (recent.size() == 64 && n % 2)
+            a = recent[back(rng)];
+        else if (recent.size() < 64)
+            recent.push_back(a);
+        else
+            recent[static_cast<std::size_t>(n) % 64] = a;
+        const auto [v, w, k] = a;
+        line.assign(static_cast<std::size_t>(n % 5), 'x');
+        appendFormatKeta(line, w, k, v);
+        ASSERT_EQ(line, std::string(static_cast<std::size_t>(n % 5), 'x') + oracle(w, k, v))
+            << w << ", " << k << ", " << v;
+    }
 }
 
 // Many decimals and large magnitudes: texts whose kept digits run past the
