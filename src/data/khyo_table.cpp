@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/codes.h"
@@ -22,8 +23,10 @@ constexpr std::uintmax_t kKhyoMaxBytes = 1u << 20;
 
 int khyoLambdaCount(int type) { return type == KhyoKbn::Shihen4 ? 13 : 21; }
 
-void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table) {
-    RecordReader in(file, kKhyoMaxBytes);  // a missing file is RuntimeError(FileError) naming it
+namespace {
+
+// loadKhyoTable of the text `in` holds.
+void loadTable(RecordReader& in, Array1<KhyoRec, 0, 200>& table) {
     auto work = std::make_unique<Array1<KhyoRec, 0, 200>>(table);
     int n = 1;            // case
     int g = 1;            // group within the case
@@ -119,6 +122,25 @@ void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& t
     table = *work;
 }
 
+// loadKhyoTable of khyoTableFile(folder), with the look at the file the
+// search took, when it took one, standing for the look before it is read.
+void loadKhyoTableOf(const std::filesystem::path& folder, Array1<KhyoRec, 0, 200>& table) {
+    std::optional<PathLook> look;
+    const auto found = findCaseInsensitive(folder, kKhyoFileName, look);
+    const std::filesystem::path file = found ? *found : folder / kKhyoFileName;
+    // A missing file is RuntimeError(FileError) naming it.
+    RecordReader in =
+        look ? RecordReader(file, kKhyoMaxBytes, *look) : RecordReader(file, kKhyoMaxBytes);
+    loadTable(in, table);
+}
+
+}  // namespace
+
+void loadKhyoTable(const std::filesystem::path& file, Array1<KhyoRec, 0, 200>& table) {
+    RecordReader in(file, kKhyoMaxBytes);  // a missing file is RuntimeError(FileError) naming it
+    loadTable(in, table);
+}
+
 std::filesystem::path khyoTableFile(const std::filesystem::path& folder) {
     const auto found = findCaseInsensitive(folder, kKhyoFileName);
     return found ? *found : folder / kKhyoFileName;
@@ -126,7 +148,7 @@ std::filesystem::path khyoTableFile(const std::filesystem::path& folder) {
 
 bool Read_Khyo(DesignData& d, Prompt& prompt) {
     try {
-        loadKhyoTable(khyoTableFile(tablesFolder(d)), d.KhyoTable);
+        loadKhyoTableOf(tablesFolder(d), d.KhyoTable);
         return true;
     } catch (const RuntimeError& e) {
         // Why the table cannot be read, with its path, stands under the first
@@ -149,7 +171,7 @@ KhyoTableAhead::KhyoTableAhead(const std::filesystem::path& folder)
 KhyoTableAhead::KhyoTableAhead(const std::filesystem::path& folder, std::unique_ptr<Table> table)
     : folder_(folder),
       table_(std::async(std::launch::async, [folder, table = std::move(table)]() mutable {
-          loadKhyoTable(khyoTableFile(folder), *table);
+          loadKhyoTableOf(folder, *table);
           return std::move(table);
       })) {}
 

@@ -26,8 +26,11 @@ constexpr std::uintmax_t kNewTekMaxBytes = 256u << 10;
 // 20 cm, gives 13 396).
 constexpr double kLargestArrangementArea = 1000000.0;
 
-std::filesystem::path inFolder(const std::filesystem::path& folder, const std::string& name) {
-    const auto found = findCaseInsensitive(folder, name);
+// The file of `name` in `folder`, letter case aside, and the look at it the
+// search took, if any.
+std::filesystem::path inFolder(const std::filesystem::path& folder, const std::string& name,
+                               std::optional<PathLook>& look) {
+    const auto found = findCaseInsensitive(folder, name, look);
     return found ? *found : folder / name;
 }
 
@@ -81,8 +84,11 @@ int newTekGroup(double pitch) {
 
 NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t series,
                               std::string& reading) {
-    if (series != 0) return {inFolder(folder, kNewTekTcvnFileName), 0.0};
     NewTekChoice c;
+    if (series != 0) {
+        c.file = inFolder(folder, kNewTekTcvnFileName, c.look);
+        return c;
+    }
     // Each file looked for once: the name found is the one read.
     if (const auto optFile = findCaseInsensitive(folder, kNewTekOptFileName)) {
         reading = kNewTekOptFileName;
@@ -97,7 +103,7 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
     }
     if (c.optValue >= 0.1) {
         const std::string alternative = "NewTek" + generalNumber(c.optValue) + ".Dat";
-        if (auto found = findCaseInsensitive(folder, alternative)) {
+        if (auto found = findCaseInsensitive(folder, alternative, c.look)) {
             c.file = std::move(*found);
             return c;
         }
@@ -105,19 +111,21 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
     // Without its table the alternative pitch is no pitch of the rows read:
     // NewTek.Dat gives pitch set 2 the areas of 30 cm rows.
     c.optValue = 0;
-    c.file = inFolder(folder, kNewTekFileName);
+    c.file = inFolder(folder, kNewTekFileName, c.look);
     return c;
 }
 
-void loadNewTekTable(const std::filesystem::path& file, int16_t series,
-                     Array2<TekkinKumiRec, 0, 200, 0, 3>& table, Array1<int16_t, 0, 3>& counts) {
+namespace {
+
+// loadNewTekTable of the text `in` holds.
+void loadTable(RecordReader& in, int16_t series, Array2<TekkinKumiRec, 0, 200, 0, 3>& table,
+               Array1<int16_t, 0, 3>& counts) {
     const auto bars = barSeries(series);
     auto ofSeries = [&](int16_t kei) {
         for (const BarSize& b : bars)
             if (b.diameter == kei) return true;
         return false;
     };
-    RecordReader in(file, kNewTekMaxBytes);
     auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
     std::array<int, 4> n{};
     // The pairs of sizes read so far in each pitch group, with the area and
@@ -222,6 +230,21 @@ void loadNewTekTable(const std::filesystem::path& file, int16_t series,
     for (int g = 1; g <= 3; ++g) counts(g) = static_cast<int16_t>(n[g]);
 }
 
+}  // namespace
+
+void loadNewTekTable(const std::filesystem::path& file, int16_t series,
+                     Array2<TekkinKumiRec, 0, 200, 0, 3>& table, Array1<int16_t, 0, 3>& counts) {
+    RecordReader in(file, kNewTekMaxBytes);
+    loadTable(in, series, table, counts);
+}
+
+void loadNewTekTable(const std::filesystem::path& file, int16_t series,
+                     Array2<TekkinKumiRec, 0, 200, 0, 3>& table, Array1<int16_t, 0, 3>& counts,
+                     const PathLook& seen) {
+    RecordReader in(file, kNewTekMaxBytes, seen);
+    loadTable(in, series, table, counts);
+}
+
 namespace {
 
 const char* failureConsequence(NewTekFailure failure) {
@@ -240,10 +263,13 @@ bool Read_NewTek(DesignData& d, int16_t series, Prompt& prompt, NewTekFailure fa
     try {
         const NewTekChoice choice = chooseNewTekFile(tablesFolder(d), series, fileName);
         fileName = choice.file.filename().string();
-        if (fileTypeOf(choice.file) == std::filesystem::file_type::not_found)
+        // One look at the file serves the check and the read: the one the
+        // search took, else one taken now.
+        const PathLook look = choice.look ? *choice.look : lookAt(choice.file);
+        if (fileTypeOf(choice.file, look) == std::filesystem::file_type::not_found)
             throw RuntimeError(ErrorKind::FileError,
                                "ファイルがありません: " + choice.file.string());
-        loadNewTekTable(choice.file, series, d.NewTekTable, d.NewTekKensuu);
+        loadNewTekTable(choice.file, series, d.NewTekTable, d.NewTekKensuu, look);
         d.NewTekOptValue = choice.optValue;
         return true;
     } catch (const RuntimeError& e) {

@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/design_data.h"
+#include "platform/file_type.h"
 #include "platform/prompt.h"
 
 namespace zuv::data {
@@ -33,9 +35,12 @@ int newTekGroup(double pitch);
 // standard pitch of a TCVN caisson is that of its own table (30 cm for pitch set 2)
 // and does not depend on the series loaded earlier in the session.
 // `reading` names the file being read, for the message of a failure.
+// `look` is the look at `file` the search for it took, when it took one (a
+// caller checking and reading the file takes that instead of looking again).
 struct NewTekChoice {
     std::filesystem::path file;
     double optValue = 0;
+    std::optional<PathLook> look;
 };
 NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t series,
                               std::string& reading);
@@ -50,6 +55,10 @@ NewTekChoice chooseNewTekFile(const std::filesystem::path& folder, int16_t serie
 // `table` and `counts` are then left as they were.
 void loadNewTekTable(const std::filesystem::path& file, int16_t series,
                      Array2<TekkinKumiRec, 0, 200, 0, 3>& table, Array1<int16_t, 0, 3>& counts);
+// The same with the look at `file` the caller took already.
+void loadNewTekTable(const std::filesystem::path& file, int16_t series,
+                     Array2<TekkinKumiRec, 0, 200, 0, 3>& table, Array1<int16_t, 0, 3>& counts,
+                     const PathLook& seen);
 
 // What follows a table that cannot be read: at start-up the program ends, as for the
 // plate-coefficient table; a switch of the bar series keeps the series in use.

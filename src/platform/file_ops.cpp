@@ -238,17 +238,39 @@ int deleteListed(const fs::path& folder, std::span<const std::string> names) {
     return count;
 }
 
+namespace {
+
+// Whether the exact name stands, as the standard library's exists() tells
+// it from the look: a look that failed for a size beyond the system's
+// counts (EOVERFLOW) found something all the same.
+bool standsThere(const PathLook& look) { return look.error == 0 || look.error == EOVERFLOW; }
+
+}  // namespace
+
 std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_view name) {
+    std::optional<PathLook> look;
+    return findCaseInsensitive(folder, name, look);
+}
+
+std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_view name,
+                                            std::optional<PathLook>& look) {
     WriteBehind::awaitFolder(folder);
-    std::error_code ec;
     fs::path exact = folder / fs::path(std::string(name));
-    if (fs::exists(exact, ec)) return exact;
+    const PathLook exactLook = lookAtNow(exact);
+    look.reset();
+    if (standsThere(exactLook)) {
+        look = exactLook;
+        return exact;
+    }
     const std::vector<std::string> want = foldedCodePoints(name);
     std::optional<fs::path> found;
     eachName(folder, [&](int, const dirent& e) {
         if (foldedCodePoints(e.d_name) == want) found = folder / e.d_name;
         return !found;
     });
+    // The exact name listed though nothing stands there: a link that leads
+    // nowhere, which the look told already.
+    if (found && found->filename() == exact.filename()) look = exactLook;
     return found;
 }
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_type.h"
+
 struct stat;
 
 namespace zuv {
@@ -88,6 +90,13 @@ int deleteMatchingAny(const std::filesystem::path& folder, std::span<const std::
 // nothing. An exact match is preferred when several differ only in case.
 std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& folder,
                                                          std::string_view name);
+// The same, giving in `look` the look at the file found where the search took
+// it (the exact name, found standing or found as a link that leads nowhere),
+// so that a caller checking and reading the file need not look at it again;
+// `look` is left empty when the search took none of the file found.
+std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& folder,
+                                                         std::string_view name,
+                                                         std::optional<PathLook>& look);
 
 // Every file in `folder` whose name equals `name` apart from letter case
 // (the exact name among them), in the order of their names.

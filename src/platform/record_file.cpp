@@ -93,12 +93,23 @@ void RecordWriter::closeAppending() {
 
 RecordReader::RecordReader(const std::filesystem::path& path, std::uintmax_t maxBytes)
     : name_(path.string()) {
+    load(path, maxBytes, nullptr);
+}
+
+RecordReader::RecordReader(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                           const PathLook& seen)
+    : name_(path.string()) {
+    load(path, maxBytes, &seen);
+}
+
+void RecordReader::load(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                        const PathLook* seen) {
     if (std::unique_ptr<RecordReader> ahead = RecordReadAhead::take(path, maxBytes)) {
         text_ = std::move(ahead->text_);
         converted_ = std::move(ahead->converted_);
         convertedAhead_ = ahead->convertedAhead_;
     } else {
-        text_ = readTextFile(path, maxBytes);
+        text_ = seen ? readTextFile(path, maxBytes, *seen) : readTextFile(path, maxBytes);
     }
 }
 

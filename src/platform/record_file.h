@@ -64,6 +64,9 @@ class RecordReader {
     // (RuntimeError FileError / BadData; see readTextFile).
     explicit RecordReader(const std::filesystem::path& path,
                           std::uintmax_t maxBytes = kOwnFileMaxBytes);
+    // The same for a caller that looked at `path` already (readTextFile with
+    // the look).
+    RecordReader(const std::filesystem::path& path, std::uintmax_t maxBytes, const PathLook& seen);
     // Over a text already in memory (UTF-8); `name` is used in messages.
     RecordReader(std::string text, std::string name);
 
@@ -223,6 +226,9 @@ class RecordReader {
     // "（ファイル NAME、N 行目）", the end of every message that names a line.
     std::string where(int line) const;
     [[noreturn]] void fail(const std::string& what) const;
+    // The text of the file: what a RecordReadAhead read of it, else the file
+    // read now (with the look at it, when the caller took one).
+    void load(const std::filesystem::path& path, std::uintmax_t maxBytes, const PathLook* seen);
     std::string text_;
     std::string name_;
     std::size_t pos_ = 0;

@@ -192,6 +192,11 @@ void TextFileWriter::abandon() {
 
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     // What this thread handed over to be written there is on the disk first.
+    return readFileBytes(path, maxBytes, lookAt(path));
+}
+
+std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                          const PathLook& seen) {
     WriteBehind::awaitFile(path);
     const auto fail = [&](const std::string& why) {
         throw RuntimeError(ErrorKind::FileError, why + ": " + path.string());
@@ -200,8 +205,7 @@ std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
     // What is no file is refused unopened: opening a pipe lets a writer
     // waiting for a reader go on, opening a device may act on it. (A path
     // that cannot be examined is told by the open below.)
-    struct stat seen {};
-    if (::stat(path.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) fail(notAFile);
+    if (seen.error == 0 && !S_ISREG(seen.mode)) fail(notAFile);
     // Not blocking, and no terminal made the program's: should something
     // other than a file come under the name meanwhile, the open returns at
     // once and the check below refuses it.
@@ -239,6 +243,11 @@ std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
 
 std::string readTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     return fromCp932(readFileBytes(path, maxBytes), path.string());
+}
+
+std::string readTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                         const PathLook& seen) {
+    return fromCp932(readFileBytes(path, maxBytes, seen), path.string());
 }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {

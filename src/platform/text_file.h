@@ -79,6 +79,10 @@ inline constexpr std::uintmax_t kOwnFileMaxBytes = 64u << 20;
 // that are not CP932 are RuntimeError(BadData).
 std::string readTextFile(const std::filesystem::path& path,
                          std::uintmax_t maxBytes = kOwnFileMaxBytes);
+// The same for a caller that looked at `path` already (lookAt): that look
+// stands for the one the check before the open would take.
+std::string readTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                         const PathLook& seen);
 
 // The file's lines without their ends (CR LF, and also lone LF or CR).
 // A final line end does not make an extra empty line. Files as readTextFile.
@@ -97,5 +101,7 @@ std::size_t countTextLines(const std::filesystem::path& path,
 // The raw bytes of a file, under the same rules as readTextFile (nothing is
 // decoded).
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes);
+std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                          const PathLook& seen);
 
 }  // namespace zuv

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <optional>
 #include <set>
 
 #include "platform/runtime_error.h"
@@ -219,6 +221,33 @@ TEST(CaseVariants, EveryNameOfTheFolderThatDiffersOnlyInCase) {
         EXPECT_TRUE(caseVariants(unlisted, "x.zud").empty()) << unlisted;
         EXPECT_FALSE(findCaseInsensitive(unlisted, "x.zud").has_value()) << unlisted;
     }
+}
+
+// The look findCaseInsensitive gives with what it found: the one it took at
+// the exact name when that is the file found, none when the file found is a
+// name of another letter case (the look was of the exact name, not of it).
+TEST(FindCaseInsensitive, GivesTheLookAtTheExactNameItFound) {
+    TempDir dir;
+    writeBytes(dir / "Table.Dat", "x");
+    writeBytes(dir / "OTHER.DAT", "x");
+    fs::create_directory(dir / "Folder.Dat");
+    fs::create_symlink(dir / "nowhere", dir / "Dangling.Dat");
+    std::optional<PathLook> look;
+    EXPECT_EQ(findCaseInsensitive(dir.path(), "Table.Dat", look), dir / "Table.Dat");
+    ASSERT_TRUE(look.has_value());
+    EXPECT_EQ(look->error, 0);
+    EXPECT_EQ(fileTypeOf(dir / "Table.Dat", *look), fs::file_type::regular);
+    EXPECT_EQ(findCaseInsensitive(dir.path(), "Folder.Dat", look), dir / "Folder.Dat");
+    ASSERT_TRUE(look.has_value());
+    EXPECT_EQ(fileTypeOf(dir / "Folder.Dat", *look), fs::file_type::directory);
+    EXPECT_EQ(findCaseInsensitive(dir.path(), "Dangling.Dat", look), dir / "Dangling.Dat");
+    ASSERT_TRUE(look.has_value());
+    EXPECT_EQ(look->error, ENOENT);
+    EXPECT_EQ(fileTypeOf(dir / "Dangling.Dat", *look), fs::file_type::not_found);
+    EXPECT_EQ(findCaseInsensitive(dir.path(), "other.dat", look), dir / "OTHER.DAT");
+    EXPECT_FALSE(look.has_value());
+    EXPECT_FALSE(findCaseInsensitive(dir.path(), "none.dat", look).has_value());
+    EXPECT_FALSE(look.has_value());
 }
 
 TEST(SaveAtomically, ReplacesOnlyOnSuccess) {

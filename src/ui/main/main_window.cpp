@@ -14,6 +14,9 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <optional>
+#include <string>
+
 #include "data/data_session.h"
 #include "data/defaults.h"
 #include "data/khyo_table.h"
@@ -54,10 +57,14 @@ QString menuText(const QString& path) {
 // ("2.1"5) cannot be read either: up to the quote it would show another
 // version than the file holds.
 std::string readSysVer(const fs::path& folder) {
-    const auto file = findCaseInsensitive(folder, kSysVerFile);
+    // The look of the search, when it took one at the file, stands for the
+    // one before it is read.
+    std::optional<PathLook> look;
+    const auto file = findCaseInsensitive(folder, kSysVerFile, look);
     if (!file) return {};
     try {
-        RecordReader in(*file, 1u << 16);
+        RecordReader in =
+            look ? RecordReader(*file, 1u << 16, *look) : RecordReader(*file, 1u << 16);
         if (in.eof()) return {};
         std::string text = in.readString();
         return in.textAfterQuote().empty() ? text : std::string();
