@@ -173,6 +173,8 @@ class CommandLinePrompt : public zuv::Prompt {
         os << "\n";
         return a;
     }
+    // The answer is the command line's, given at once.
+    bool waitsForPerson() const override { return false; }
 
     // The questions asked more than once: each with the number of times and
     // the cells it concerned, in one paragraph.

@@ -81,9 +81,7 @@ void ExchangeMoments(ChainContext& c) {
         c.wrote(tei);
         // Untitled data has no folder to look beside.
         if (!c.d.DataFileBase.empty()) {
-            const std::string base = c.d.DataFileBase.string();
-            exchange::Read_MomentFileSokuheki(c.d, base + exchange::kMoSokuCsv, c.prompt);
-            exchange::Read_MomentFileTeiban(c.d, base + exchange::kMoTeiCsv, c.prompt);
+            exchange::Read_MomentFiles(c.d, c.d.DataFileBase.string(), c.prompt);
         }
     }
     moments::Out_CsvMomentAll(c.d);

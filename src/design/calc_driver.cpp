@@ -225,6 +225,7 @@ class AwaitingPrompt : public Prompt {
         WriteBehind::await();
         return prompt_.ask(request);
     }
+    bool waitsForPerson() const override { return prompt_.waitsForPerson(); }
 
   private:
     Prompt& prompt_;

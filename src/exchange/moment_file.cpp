@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -344,10 +345,13 @@ struct Reader {
     }
 };
 
-bool readFile(DesignData& d, const std::filesystem::path& path, Prompt& prompt, const Layout& l) {
-    const auto folder =
-        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-    const auto found = findCaseInsensitive(folder, path.filename().string());
+// The folder a moment file is looked for in.
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+}
+
+bool readFound(DesignData& d, const std::optional<std::filesystem::path>& found, Prompt& prompt,
+               const Layout& l) {
     if (!found) return false;
     if (prompt.ask({PromptIcon::Exclamation, PromptButtons::OkCancel, "", l.question, 1}) !=
         PromptAnswer::Ok)
@@ -443,11 +447,28 @@ void Write_MomentFileTeiban(const DesignData& d, const std::filesystem::path& pa
 }
 
 bool Read_MomentFileSokuheki(DesignData& d, const std::filesystem::path& path, Prompt& prompt) {
-    return readFile(d, path, prompt, sideWallLayout(d));
+    return readFound(d, findCaseInsensitive(folderOf(path), path.filename().string()), prompt,
+                     sideWallLayout(d));
 }
 
 bool Read_MomentFileTeiban(DesignData& d, const std::filesystem::path& path, Prompt& prompt) {
-    return readFile(d, path, prompt, slabLayout(d));
+    return readFound(d, findCaseInsensitive(folderOf(path), path.filename().string()), prompt,
+                     slabLayout(d));
+}
+
+void Read_MomentFiles(DesignData& d, const std::string& base, Prompt& prompt) {
+    const std::filesystem::path soku = base + kMoSokuCsv;
+    const std::filesystem::path tei = base + kMoTeiCsv;
+    const std::filesystem::path folder = folderOf(soku);
+    const std::string names[] = {soku.filename().string(), tei.filename().string()};
+    std::vector<std::optional<std::filesystem::path>> found =
+        findEachCaseInsensitive(folder, names);
+    readFound(d, found[0], prompt, sideWallLayout(d));
+    // While the question about the side-wall file is open the engineer may
+    // copy, edit or remove the bottom-slab file: a prompt that waits for a
+    // person has the folder looked at anew after it.
+    if (found[0] && prompt.waitsForPerson()) found[1] = findCaseInsensitive(folder, names[1]);
+    readFound(d, found[1], prompt, slabLayout(d));
 }
 
 }  // namespace zuv::exchange

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "data/design_data.h"
 #include "platform/prompt.h"
@@ -47,5 +48,12 @@ void Write_MomentFileTeiban(const data::DesignData& d, const std::filesystem::pa
 bool Read_MomentFileSokuheki(data::DesignData& d, const std::filesystem::path& path,
                              Prompt& prompt);
 bool Read_MomentFileTeiban(data::DesignData& d, const std::filesystem::path& path, Prompt& prompt);
+
+// Read_MomentFileSokuheki of <base>MoSoku.csv, then Read_MomentFileTeiban of
+// <base>MoTei.csv (`base` the data file's path without its extension), the
+// folder read once for both: read anew for the second only when a question
+// about the first was put to a prompt that waits for a person, who may
+// change the folder meanwhile.
+void Read_MomentFiles(data::DesignData& d, const std::string& base, Prompt& prompt);
 
 }  // namespace zuv::exchange

@@ -274,6 +274,37 @@ std::optional<fs::path> findCaseInsensitive(const fs::path& folder, std::string_
     return found;
 }
 
+std::vector<std::optional<fs::path>> findEachCaseInsensitive(const fs::path& folder,
+                                                             std::span<const std::string> names) {
+    WriteBehind::awaitFolder(folder);
+    std::vector<std::optional<fs::path>> found(names.size());
+    std::vector<std::vector<std::string>> want(names.size());
+    std::size_t sought = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        fs::path exact = folder / fs::path(names[i]);
+        if (standsThere(lookAtNow(exact))) {
+            found[i] = std::move(exact);
+        } else {
+            want[i] = foldedCodePoints(names[i]);
+            if (!want[i].empty()) ++sought;
+        }
+    }
+    if (sought == 0) return found;
+    // The first entry of the folder's order that matches each name sought.
+    eachName(folder, [&](int, const dirent& e) {
+        std::optional<std::vector<std::string>> folded;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (found[i] || want[i].empty()) continue;
+            if (!folded) folded = foldedCodePoints(e.d_name);
+            if (*folded != want[i]) continue;
+            found[i] = folder / e.d_name;
+            --sought;
+        }
+        return sought > 0;
+    });
+    return found;
+}
+
 std::vector<fs::path> caseVariants(const fs::path& folder, std::string_view name) {
     WriteBehind::awaitFolder(folder);
     std::vector<fs::path> found;

@@ -98,6 +98,12 @@ std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::
                                                          std::string_view name,
                                                          std::optional<PathLook>& look);
 
+// What findCaseInsensitive finds for each of `names` in `folder`, in their
+// order, reading the folder at most once (for the names not standing there
+// exactly).
+std::vector<std::optional<std::filesystem::path>> findEachCaseInsensitive(
+    const std::filesystem::path& folder, std::span<const std::string> names);
+
 // Every file in `folder` whose name equals `name` apart from letter case
 // (the exact name among them), in the order of their names.
 std::vector<std::filesystem::path> caseVariants(const std::filesystem::path& folder,

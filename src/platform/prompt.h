@@ -32,6 +32,11 @@ class Prompt {
   public:
     virtual ~Prompt() = default;
     virtual PromptAnswer ask(const PromptRequest& request) = 0;
+    // Whether an answer waits for a person (a box on the screen), who may
+    // change files meanwhile: a caller that looked at a folder before asking
+    // looks again after. A prompt that answers at once without anyone (the
+    // command line's options) says false.
+    virtual bool waitsForPerson() const { return true; }
 
     // Short forms for the common boxes.
     void message(PromptIcon icon, const std::string& title, const std::string& text) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "data/room_layout.h"
 #include "exchange_support.h"
@@ -316,6 +318,107 @@ TEST(MomentFile, MissingFileOrCancelChangesNothing) {
     ScriptedPrompt ok;
     EXPECT_TRUE(Read_MomentFileTeiban(*other, t / "motei.CSV", ok));
     EXPECT_TRUE(sameMoments(*other, *d));
+}
+
+// Both moment files beside a data file, the side walls' first: each found
+// whatever its letter case and asked about; the folder read once for both
+// while no question comes between the two looks.
+TEST(MomentFiles, BothFilesBesideTheDataAreAskedAboutAndRead) {
+    struct Case {
+        const char* what;
+        const char* soku;  // nullptr: none
+        const char* tei;
+        std::vector<std::string> questions;
+    } cases[] = {
+        {"both",
+         "dataMoSoku.csv",
+         "dataMoTei.csv",
+         {"モーメントファイル(側壁)を読み込みますか？",
+          "モーメントファイル(底版)を読み込みますか？"}},
+        {"both in other letter cases",
+         "DATAMOSOKU.CSV",
+         "datamotei.csv",
+         {"モーメントファイル(側壁)を読み込みますか？",
+          "モーメントファイル(底版)を読み込みますか？"}},
+        {"the slab's alone",
+         nullptr,
+         "dataMoTei.csv",
+         {"モーメントファイル(底版)を読み込みますか？"}},
+        {"the walls' alone",
+         "dataMoSoku.csv",
+         nullptr,
+         {"モーメントファイル(側壁)を読み込みますか？"}},
+        {"neither", nullptr, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        auto written = caisson(2, 2);
+        written->SekkeiHouhou = 1;
+        fillSideWalls(*written, 2);
+        fillSlab(*written, 2);
+        if (c.soku) Write_MomentFileSokuheki(*written, t / c.soku, 1);
+        if (c.tei) Write_MomentFileTeiban(*written, t / c.tei, 1);
+        auto d = caisson(2, 2);
+        d->SekkeiHouhou = 1;
+        const auto before = copyOf(*d);
+        ScriptedPrompt prompt;
+        exchange::Read_MomentFiles(*d, (t / "data").string(), prompt);
+        std::vector<std::string> asked;
+        for (const PromptRequest& q : prompt.asked) asked.push_back(q.text);
+        EXPECT_EQ(asked, c.questions);
+        // The moments of a file read are those written, of a file not there
+        // those the data had.
+        EXPECT_EQ(d->HaikinMoment(2, 1, 1, 1, 0),
+                  (c.soku ? written : before)->HaikinMoment(2, 1, 1, 1, 0));
+        EXPECT_EQ(d->HaikinMoment(2, 1, 51, 2, 0),
+                  (c.tei ? written : before)->HaikinMoment(2, 1, 51, 2, 0));
+    }
+}
+
+// A prompt that puts the question about the side walls' file to a person,
+// who copies the slab's file beside the data before answering.
+class CopyingWhileAsked : public ScriptedPrompt {
+  public:
+    CopyingWhileAsked(bool waits, std::function<void()> copy)
+        : waits_(waits), copy_(std::move(copy)) {}
+    PromptAnswer ask(const PromptRequest& request) override {
+        if (copy_) std::exchange(copy_, nullptr)();
+        return ScriptedPrompt::ask(request);
+    }
+    bool waitsForPerson() const override { return waits_; }
+
+  private:
+    bool waits_;
+    std::function<void()> copy_;
+};
+
+// While a person is asked about the side walls' file the folder may change:
+// the slab's file is looked for anew after the answer. A prompt that answers
+// at once leaves no time for that: the one reading of the folder serves
+// both files.
+TEST(MomentFiles, TheFolderIsLookedAtAgainOnlyAfterAPersonWasAsked) {
+    for (const bool waits : {true, false}) {
+        SCOPED_TRACE(waits ? "a person answers" : "answered at once");
+        TempDir t;
+        auto written = caisson(2, 2);
+        written->SekkeiHouhou = 1;
+        fillSideWalls(*written, 2);
+        fillSlab(*written, 2);
+        Write_MomentFileSokuheki(*written, t / "dataMoSoku.csv", 1);
+        Write_MomentFileTeiban(*written, t / "kept.csv", 1);
+        auto d = caisson(2, 2);
+        d->SekkeiHouhou = 1;
+        CopyingWhileAsked prompt(
+            waits, [&] { std::filesystem::copy_file(t / "kept.csv", t / "dataMoTei.csv"); });
+        exchange::Read_MomentFiles(*d, (t / "data").string(), prompt);
+        ASSERT_EQ(prompt.asked.size(), waits ? 2u : 1u);
+        EXPECT_EQ(prompt.asked[0].text, "モーメントファイル(側壁)を読み込みますか？");
+        if (waits) {
+            EXPECT_EQ(prompt.asked[1].text, "モーメントファイル(底版)を読み込みますか？");
+        }
+        EXPECT_EQ(sameMoments(*d, *written), waits);
+    }
 }
 
 TEST(MomentFile, RefusedFilesAreToldAndChangeNothing) {

@@ -223,6 +223,38 @@ TEST(CaseVariants, EveryNameOfTheFolderThatDiffersOnlyInCase) {
     }
 }
 
+// Several names looked for in one reading of the folder: each finds what it
+// finds alone: its exact name when that stands there (a folder too), else the
+// name that differs only in letter case, else nothing; a link that leads
+// nowhere is found by its listed name.
+TEST(FindEachCaseInsensitive, EachNameFindsWhatItFindsAlone) {
+    TempDir dir;
+    for (const char* n : {"CaseMoSoku.csv", "CASEMOTEI.CSV", "Both.zud", "BOTH.ZUD"})
+        writeBytes(dir / n, "x");
+    fs::create_directory(dir / "sub");
+    fs::create_symlink(dir / "nowhere", dir / "dangling.csv");
+    const std::vector<std::string> names = {"CaseMoSoku.csv", "caseMoTei.csv", "Both.zud",
+                                            "both.zud",       "SUB",           "Dangling.CSV",
+                                            "missing.csv",    "CaseMoSoku.csv"};
+    const std::vector<std::optional<fs::path>> found = findEachCaseInsensitive(dir.path(), names);
+    ASSERT_EQ(found.size(), names.size());
+    EXPECT_EQ(found[0], dir / "CaseMoSoku.csv");
+    EXPECT_EQ(found[1], dir / "CASEMOTEI.CSV");
+    EXPECT_EQ(found[2], dir / "Both.zud") << "the exact name first";
+    ASSERT_TRUE(found[3].has_value());
+    EXPECT_TRUE(found[3] == dir / "Both.zud" || found[3] == dir / "BOTH.ZUD") << *found[3];
+    EXPECT_EQ(found[4], dir / "sub");
+    EXPECT_EQ(found[5], dir / "dangling.csv");
+    EXPECT_FALSE(found[6].has_value());
+    EXPECT_EQ(found[7], dir / "CaseMoSoku.csv") << "a name asked twice finds it twice";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(found[i], findCaseInsensitive(dir.path(), names[i])) << names[i];
+    for (const fs::path& unlisted : {dir / "missing", dir / "Both.zud"}) {
+        const auto none = findEachCaseInsensitive(unlisted, names);
+        EXPECT_EQ(none, std::vector<std::optional<fs::path>>(names.size())) << unlisted;
+    }
+}
+
 // The look findCaseInsensitive gives with what it found: the one it took at
 // the exact name when that is the file found, none when the file found is a
 // name of another letter case (the look was of the exact name, not of it).
