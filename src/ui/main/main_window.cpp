@@ -475,8 +475,10 @@ void MainWindow::deleteReports() {
         // refuses every calculation as well: none holds the folder.
     }
     try {
-        deleteMatching(d_.AppPath, "*.PDT");
-        deleteMatching(d_.AppPath, "*.PZK");
+        // The folder read once for both, the reports deleted before the
+        // figures.
+        static const std::string kReports[] = {"*.PDT", "*.PZK"};
+        deleteMatchingAny(d_.AppPath, kReports);
     } catch (const RuntimeError& e) { inform(PromptIcon::Exclamation, e.what()); }
 }
 
