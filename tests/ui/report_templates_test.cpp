@@ -2319,9 +2319,7 @@ TEST_P(LargeSettlementReportTest, EveryNumberStandsApartFromItsNeighbours) {
         const FieldCell* b = cellOf(*slab, 1);
         ASSERT_TRUE(t && b);
         EXPECT_EQ(t->value.trimmed().toStdString(), "1.505");
-        if (c.direction == 2) {
-            EXPECT_EQ(b->value.trimmed().toStdString(), "30.005");
-        }
+        if (c.direction == 2) { EXPECT_EQ(b->value.trimmed().toStdString(), "30.005"); }
         const auto walls = blocksNamed(ft, "F-2C2.pfm");
         ASSERT_FALSE(walls.empty());
         for (const LayoutItem* w : walls) {
