@@ -12,6 +12,8 @@
 
 #include "data/data_session.h"
 #include "main_window_fixture.h"
+#include "platform/runtime_error.h"
+#include "platform/work_folder.h"
 #include "ui/main/splash_about.h"
 #include "ui/platform/single_instance.h"
 #include "ui/settlement/settlement_form.h"
@@ -150,6 +152,69 @@ TEST_F(MainWindowTest, TheRuleBasedArrangementStopsWhenTheFirstRunStops) {
     EXPECT_TRUE(rebar->ruleCalls.empty());
     EXPECT_EQ(d->RuleHaikinPass, 0);
     EXPECT_FALSE(fs::exists(work / "ChkSheet.pdt"));
+}
+
+// Rules that stop with an error at the third location they rule (9, after 1
+// and 5), as a division by zero in the rules of a location does.
+class FailingRulesRebar : public RecordingRebar {
+  public:
+    bool fail = true;
+    void Cal_RuleHaikin(MainContext& c, int bno, int set) override {
+        RecordingRebar::Cal_RuleHaikin(c, bno, set);
+        if (fail && ruleCalls.size() == 3)
+            throw RuntimeError(ErrorKind::DivisionByZero, "Get_Mud1: 0 で除算");
+    }
+};
+
+// An error of the rules between the two runs ends the command as an error of
+// a run does: 計算中止 names the location and the error, the results are
+// absent, the editing commands disabled and the work folder let go; the
+// window goes on, and the next command calculates. The error used to escape
+// the menu command into the event loop and end the program.
+TEST_F(MainWindowTest, AnErrorOfTheRulesStopsTheRuleBasedCommandNamingTheLocation) {
+    auto r = std::make_unique<FailingRulesRebar>();
+    FailingRulesRebar* rules = r.get();
+    rebarServices = std::move(r);
+    ASSERT_TRUE(start());
+    openByMenu(sample("breakwater_h11"));
+    const std::size_t from = prompt.asked.size();
+    window->menuItem("mnuKeiChou2")->trigger();
+    EXPECT_EQ(rules->ruleCalls, (std::vector<int>{1, 5, 9}));
+    ASSERT_GT(prompt.asked.size(), from);
+    const PromptRequest& told = prompt.asked.back();
+    EXPECT_EQ(told.icon, PromptIcon::Critical);
+    EXPECT_EQ(told.title, "計算中止");
+    EXPECT_EQ(told.text, "ルール付加の配筋中にエラー発生（BNo = 9）: Get_Mud1: 0 で除算");
+    // Neither run ended with 計算終了: the first is the rule pass's, the
+    // second never ran.
+    const auto texts = textsFrom(from);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "計算終了"), 0);
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_EQ(d->RuleHaikinPass, data::codes::RuleHaikinKbn::Nashi);
+    EXPECT_FALSE(enabled("mnuHEdit"));
+    EXPECT_FALSE(enabled("mnuKeiChou", 2));
+    EXPECT_FALSE(window->toolbar2Button(7)->isEnabled());
+    EXPECT_FALSE(window->toolbar1Button(4)->isEnabled());
+    EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
+    {
+        WorkFolderLock after;
+        EXPECT_TRUE(after.take(work));
+    }
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        window->show();
+        QApplication::processEvents();
+        window->grab().save(QString::fromUtf8(dir) + "/rule_error_window.png");
+    }
+
+    // The window lives on: the same command without the error calculates.
+    rules->fail = false;
+    rules->ruleCalls.clear();
+    window->menuItem("mnuKeiChou2")->trigger();
+    EXPECT_EQ(rules->ruleCalls, RuleHaikinOrder(d->Shitsusuu(data::ShitsusuuIchi::Chokkaku)));
+    EXPECT_EQ(prompt.asked.back().text, "計算終了");
+    EXPECT_EQ(d->KeisanZumiFlag, 1);
+    EXPECT_TRUE(enabled("mnuHEdit"));
 }
 
 TEST_F(MainWindowTest, WithoutARulePassTheRuleBasedCommandSaysSo) {

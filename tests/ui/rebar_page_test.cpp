@@ -19,6 +19,7 @@
 #include "design/rebar_rules/hantei.h"
 #include "design/rebar_rules/rebar_page_model.h"
 #include "main_window_fixture.h"
+#include "platform/runtime_error.h"
 #include "support/sample_data.h"
 #include "ui/main/page_dialogs.h"
 #include "ui/rebar/fatigue_summary.h"
@@ -81,8 +82,8 @@ class RebarPageTest : public MainWindowTest {
         programFont();
     }
 
-    bool startWithPage() {
-        auto r = std::make_unique<RebarPageServices>();
+    bool startWithPage(
+        std::unique_ptr<RebarPageServices> r = std::make_unique<RebarPageServices>()) {
         services = r.get();
         services->runModal = [this](QDialog& dlg) {
             auto& f = static_cast<FatigueSummaryDialog&>(dlg);
@@ -377,6 +378,40 @@ TEST_F(RebarPageTest, ACalculationThatFailsFromThePageLeavesIt) {
     EXPECT_EQ(window->PageButtonNo(), 1);
     EXPECT_FALSE(window->pageSet("ST5")->isVisibleTo(window.get()));
     EXPECT_TRUE(window->pageSet("ST1")->isVisibleTo(window.get()));
+}
+
+// Rules that stop with an error at the first location they rule.
+class FailingRulesPageServices : public RebarPageServices {
+  public:
+    void Cal_RuleHaikin(MainContext&, int, int) override {
+        throw RuntimeError(ErrorKind::Overflow, "オーバーフロー");
+    }
+};
+
+// 自動配筋ルール付加 given from the rebar-edit page, its rules stopped by an
+// error: told as 計算中止 naming the location, the results are absent, and
+// the page, which the first run left as it was, gives way to the first input
+// page as after a run that fails.
+TEST_F(RebarPageTest, AnErrorOfTheRulesFromThePageLeavesIt) {
+    ASSERT_TRUE(startWithPage(std::make_unique<FailingRulesPageServices>()));
+    openByMenu(sample("quay_wall"));
+    binding->shown = d->GyoumuMei;
+    window->mnuKeiChou_Click(1);
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    window->menuItem("mnuHEdit")->trigger();
+    ASSERT_TRUE(window->pageSet("ST5")->isVisibleTo(window.get()));
+    window->toolbar2Button(5)->trigger();  // 自動配筋ルール付加
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().title, "計算中止");
+    EXPECT_EQ(prompt.asked.back().text,
+              "ルール付加の配筋中にエラー発生（BNo = 1）: オーバーフロー");
+    EXPECT_EQ(d->KeisanZumiFlag, 0);
+    EXPECT_EQ(d->HaikinKekkaFlag, 0);
+    EXPECT_FALSE(enabled("mnuHEdit"));
+    EXPECT_EQ(window->PageButtonNo(), 1);
+    EXPECT_FALSE(window->pageSet("ST5")->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->pageSet("ST1")->isVisibleTo(window.get()));
+    save(window->grab(), "rule_error_from_rebar_page.png");
 }
 
 // Data imported from the gravity-type program have no results: the

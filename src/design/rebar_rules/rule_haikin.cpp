@@ -418,26 +418,18 @@ RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& fr
     });
 }
 
-RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& frontEnd,
-                                                 Prompt& prompt, const Clock& clock,
-                                                 std::vector<CalcResult>& runs,
-                                                 const std::function<RuleHaikinResult(int)>& rule) {
-    // Both passes hold the work folder: no other calculation comes between.
-    WorkFolderLock lock;
+RuleHaikinCommandResult RunRuleHaikinCommandCaught(
+    DesignData& d, CalcFrontEnd& frontEnd, Prompt& prompt,
+    const std::function<bool(CalcKind)>& calculate,
+    const std::function<RuleHaikinResult(int)>& rule) {
     int ruling = 0;  // the location whose rules are being applied
     try {
-        return RunRuleHaikinCommand(
-            d,
-            [&](CalcKind kind) {
-                runs.push_back(RunCalculation(d, kind, frontEnd, prompt, clock, lock));
-                return runs.back().status == CalcStatus::Calculated;
-            },
-            [&](int loc) {
-                ruling = loc;
-                RuleHaikinResult r = rule(loc);
-                ruling = 0;
-                return r;
-            });
+        return RunRuleHaikinCommand(d, calculate, [&](int loc) {
+            ruling = loc;
+            RuleHaikinResult r = rule(loc);
+            ruling = 0;
+            return r;
+        });
     } catch (const std::exception& e) {
         // The bars of the first pass are partly ruled: no results, and the
         // engineer is told what stopped it, as an error of a run is told.
@@ -445,15 +437,34 @@ RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& fr
         d.KeisanZumiFlag = 0;
         d.HaikinKekkaFlag = 0;
         frontEnd.setEditingEnabled(false);
-        CalcResult failed;
-        failed.status = CalcStatus::Failed;
-        failed.message = ruling != 0 ? ruleErrorText(ruling, e.what()) : std::string(e.what());
-        prompt.message(PromptIcon::Critical, "計算中止", failed.message);
-        runs.push_back(std::move(failed));
         RuleHaikinCommandResult out;
         out.rulesFailed = true;
+        out.message = ruling != 0 ? ruleErrorText(ruling, e.what()) : std::string(e.what());
+        prompt.message(PromptIcon::Critical, "計算中止", out.message);
         return out;
     }
+}
+
+RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& frontEnd,
+                                                 Prompt& prompt, const Clock& clock,
+                                                 std::vector<CalcResult>& runs,
+                                                 const std::function<RuleHaikinResult(int)>& rule) {
+    // Both passes hold the work folder: no other calculation comes between.
+    WorkFolderLock lock;
+    RuleHaikinCommandResult out = RunRuleHaikinCommandCaught(
+        d, frontEnd, prompt,
+        [&](CalcKind kind) {
+            runs.push_back(RunCalculation(d, kind, frontEnd, prompt, clock, lock));
+            return runs.back().status == CalcStatus::Calculated;
+        },
+        rule);
+    if (out.rulesFailed) {
+        CalcResult failed;
+        failed.status = CalcStatus::Failed;
+        failed.message = out.message;
+        runs.push_back(std::move(failed));
+    }
+    return out;
 }
 
 }  // namespace zuv::design::rules

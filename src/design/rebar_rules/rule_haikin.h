@@ -146,6 +146,8 @@ struct RuleHaikinCommandResult {
     // ruled, are no results). RunRuleHaikinCalculation tells it as a run
     // that failed.
     bool rulesFailed = false;
+    // rulesFailed: what the engineer was told (the location and the error).
+    std::string message;
 };
 
 // mnuKeiChou2_Click, the command 自動配筋ルール付加: RuleHaikinPass 1 and the
@@ -159,13 +161,24 @@ RuleHaikinCommandResult RunRuleHaikinCommand(data::DesignData& d,
                                              const std::function<bool(CalcKind)>& calculate,
                                              const std::function<RuleHaikinResult(int loc)>& rule);
 
+// The command as a front end gives it (the window, zuv-calc): RunRuleHaikinCommand
+// with an error between the two runs caught. An error of the rules of a
+// location (a std::exception of any kind, or one that escaped a run) ends
+// the command as an error ends a run: the rule pass is over (RuleHaikinPass
+// 0), the results are marked absent, 修正配筋 and 配筋編集 are disabled
+// through `frontEnd`, and it is shown through `prompt` as "計算中止" naming
+// the location (ruleErrorText); rulesFailed and message tell it. None is
+// thrown.
+RuleHaikinCommandResult RunRuleHaikinCommandCaught(
+    data::DesignData& d, CalcFrontEnd& frontEnd, Prompt& prompt,
+    const std::function<bool(CalcKind)>& calculate,
+    const std::function<RuleHaikinResult(int loc)>& rule);
+
 // The command without a window: the calculations through RunCalculation with
-// `frontEnd`, the result of each run appended to `runs`. An error of the
-// rules of a location (a std::exception of any kind) ends the command as an
-// error ends a run: it is shown through `prompt` as "計算中止" naming the
-// location, the results are marked absent, and a run of status Failed that
-// wrote nothing, its message naming the location and the error, is
-// appended to `runs` (rulesFailed); none is thrown.
+// `frontEnd`, the result of each run appended to `runs`, an error between
+// them ended as RunRuleHaikinCommandCaught ends it, with a run of status
+// Failed that wrote nothing, its message naming the location and the error,
+// appended to `runs`; none is thrown.
 RuleHaikinCommandResult RunRuleHaikinCalculation(data::DesignData& d, CalcFrontEnd& frontEnd,
                                                  Prompt& prompt, const Clock& clock,
                                                  std::vector<CalcResult>& runs);

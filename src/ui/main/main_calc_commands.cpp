@@ -7,6 +7,7 @@
 
 #include "data/codes.h"
 #include "design/calc_driver.h"
+#include "design/rebar_rules/rule_haikin.h"
 #include "platform/runtime_error.h"
 #include "ui/main/app_identity.h"
 #include "ui/main/main_window.h"
@@ -114,8 +115,12 @@ void MainWindow::mnuKeiChou2_Click() {
         return;
     }
     const LockRelease lockRelease{calcLock_};
-    design::rules::RunRuleHaikinCommand(
-        d_,
+    // An error of the rules between the two runs ends the command as an
+    // error of a run does (told as 計算中止, the results absent), never the
+    // window.
+    CalcFrontEnd frontEnd(*this);
+    const auto r = design::rules::RunRuleHaikinCommandCaught(
+        d_, frontEnd, services_.prompt,
         [this](design::CalcKind kind) {
             return runCalculation(kind == design::CalcKind::Automatic ? 1 : 2);
         },
@@ -123,6 +128,9 @@ void MainWindow::mnuKeiChou2_Click() {
             parts_.rebar->Cal_RuleHaikin(*context_, bno, 0);
             return design::rules::RuleHaikinResult{};
         });
+    // The first run left the rebar page as it was: without results now, it
+    // gives way as after a run that failed.
+    if (r.rulesFailed) showResultsOnRebarPage();
 }
 
 }  // namespace zuv::ui::main
