@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/figure_file.h"
 #include "figures/bottom_slab/slab_sub_drawings.h"
@@ -478,3 +481,99 @@ TEST(SlabKeyDrawing, RoomLabelStandsClearOfTheHaunchesOfANarrowRoom) {
                 << l.tokens[3] << ")";
     }
 }
+
+// The lengths of the dimension chain are those the loads are laid out on:
+// the differences of the wall centre lines and footing roots, each position
+// rounded to the millimetre by the data's rounding method, so that the chain
+// adds up to the slab length. Walls 0.465 thick (half 0.2325) behind 1.0 m
+// footings; end rooms 3.3, central room 4.0, partitions 0.2 (three rooms).
+//
+// Round half to even (method 1):
+//   P1 = r(1.0 + 0.2325) = r(1.2325) = 1.232
+//   P2 = r(1.0 + 0.465 + 3.3 + 0.1) = 4.865
+//   P3 = r(1.465 + 3.3 + 4.0 + 0.3) = 9.065
+//   P4 = r(1.465 + 6.6 + 4.0 + 0.4 + 0.2325) = r(12.6975) = 12.698
+//   L = r(1.0 + 0.2325 + 12.698) = r(13.9305) = 13.930; landward root
+//   r(13.930 - 1.0) = 12.930.
+//   Chain: 1.000, 1.232 - 1.000 = 0.232, 4.865 - 1.232 = 3.633, 4.200,
+//   12.698 - 9.065 = 3.633, 12.930 - 12.698 = 0.232, 1.000; sum 13.930.
+//   Half the thickness on its own reads 0.233 at both ends: 13.932.
+// Round half up (method 2): P1 = 1.233, P4 = 12.698, L = r(13.9305) =
+//   13.931, landward root 12.931. Chain: 1.000, 0.233, 4.865 - 1.233 =
+//   3.632, 4.200, 3.633, 12.931 - 12.698 = 0.233, 1.000; sum 13.931.
+// Along the face line, side walls 0.465, two rooms of 4.5 (half to even):
+//   P1 = r(0.2325) = 0.232, P2 = r(0.465 + 4.5 + 0.1) = 5.065,
+//   P3 = r(0.465 + 9.0 + 0.2 + 0.2325) = r(9.8975) = 9.898,
+//   L = r(0.2325 + 9.898) = r(10.1305) = 10.130.
+//   Chain: 0.232, 5.065 - 0.232 = 4.833, 9.898 - 5.065 = 4.833,
+//   10.130 - 9.898 = 0.232; sum 10.130.
+namespace {
+
+struct ChainCase {
+    const char* what;
+    int16_t method;
+    int direction;
+    double scale;
+    double length;
+    std::vector<std::string> chain;  // left to right
+};
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.what; }
+
+}  // namespace
+
+class SlabKeyDrawingChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(SlabKeyDrawingChain, LengthsAreThoseOfTheRoundedPositions) {
+    const ChainCase p = GetParam();
+    auto d = zuv::test::slabFigureCaisson(p.direction == 0 ? zuv::data::KouzouKbn::Keisengan
+                                                           : zuv::data::KouzouKbn::Bouhatei);
+    d->MarumeHouhou = p.method;
+    d->HekiAtsu = {0.465, 0.465, 0.465};
+    d->FootingData(0).Haba(2) = 1.0;
+    zuv::data::DeriveFootingSides(*d);
+    zuv::data::Set_HaikinShoki(*d, zuv::data::controlSnapshotFromModel(*d));
+    ASSERT_NEAR(d->TeibanZenchou(p.direction), p.length, 1e-9);
+    zuv::test::TempDir dir;
+    const auto f = drawKey(*d, dir, p.scale, p.direction);
+    // The lengths, left to right by where their texts start (a half
+    // thickness under the line stays between its neighbours).
+    std::vector<std::pair<long, std::string>> texts;
+    for (const auto& c : f.all('K')) {
+        const auto& t = c.text;
+        if (t.size() == 5 && t[1] == '.' && std::all_of(t.begin(), t.end(), [](char ch) {
+                return ch == '.' || (ch >= '0' && ch <= '9');
+            }))
+            texts.emplace_back(c.tokens[0], t);
+    }
+    std::sort(texts.begin(), texts.end());
+    std::vector<std::string> chain;
+    long sum = 0;
+    for (const auto& [x, t] : texts) {
+        chain.push_back(t);
+        sum += std::lround(std::stod(t) * 1000);
+    }
+    EXPECT_EQ(chain, p.chain);
+    EXPECT_EQ(sum, std::lround(p.length * 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundingMethods, SlabKeyDrawingChain,
+    ::testing::Values(ChainCase{"half to even across",
+                                zuv::data::MarumeHouhouEven,
+                                0,
+                                200.0,
+                                13.930,
+                                {"1.000", "0.232", "3.633", "4.200", "3.633", "0.232", "1.000"}},
+                      ChainCase{"half up across",
+                                zuv::data::MarumeHouhouUp,
+                                0,
+                                200.0,
+                                13.931,
+                                {"1.000", "0.233", "3.632", "4.200", "3.633", "0.233", "1.000"}},
+                      ChainCase{"half to even along",
+                                zuv::data::MarumeHouhouEven,
+                                1,
+                                280.0,
+                                10.130,
+                                {"0.232", "4.833", "4.833", "0.232"}}),
+    zuv::test::CaseName());

@@ -183,8 +183,18 @@ void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, d
     // below and of the texts over it.
     const bool footingL = kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Umigawa;
     const bool footingR = kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Rikugawa;
-    const std::string tFootL = metres(haba[0]), tFootR = metres(haba[1]);
-    const std::string tWallL = metres(T0 * 0.5), tWallR = metres(T1 * 0.5);
+    // The lengths printed are the differences of the positions the loads are
+    // laid out on, each rounded to the millimetre by the data's rounding
+    // method: the chain then adds up to the slab length. Half a wall's
+    // thickness formatted on its own can differ by the last millimetre (a
+    // wall 0.465 behind a 1.0 footing, rounded half to even: centre line
+    // 1.232, half thickness "0.233"). Where there is a footing, its root on
+    // the wall's outer face lies between the slab end and the centre line;
+    // without one the outer face is the slab end.
+    const double faceL = P(n + 3) > P(0) && P(n + 3) < P(1) ? P(n + 3) : P(0);
+    const double faceR = P(n + 4) > P(n + 1) && P(n + 4) < P(n + 2) ? P(n + 4) : P(n + 2);
+    const std::string tFootL = metres(faceL - P(0)), tFootR = metres(P(n + 2) - faceR);
+    const std::string tWallL = metres(P(1) - faceL), tWallR = metres(faceR - P(n + 1));
     const std::string tSpanL = metres(P(2) - P(1)), tSpanR = metres(P(n + 1) - P(n));
     const int16_t xFootL = centred(X + W[0] * 0.5, data::Len(tFootL), s);
     const int16_t xFootR = centred(XE - W[1] * 0.5, data::Len(tFootR), s);
