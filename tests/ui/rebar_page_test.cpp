@@ -279,6 +279,76 @@ TEST_F(RebarPageTest, TheApplyToAllPanelAppliesABarToItsRowsAndUndoesIt) {
     EXPECT_FALSE(c.get("Cmd戻す", 1)->isEnabled());
 }
 
+// The recalculation behind the judgement of a row stopped by an error: one
+// cell of location 5, the second location of row 0, has an effective depth
+// of 0, which the ultimate bending check divides by. 反映 tells the error as
+// the bar editor does, naming the cell, and applies the row to none of its
+// locations: location 1, set and judged before the error, keeps its bars and
+// check values, location 5 the values of its cells judged before the one
+// that failed; the row's setting, its backups and its undo stay as they
+// were. 戻す of an applied row likewise undoes nothing. The window goes on,
+// and once the depth is back the same commands apply and undo. The error
+// used to leave the button's handler into the event loop and end the
+// program.
+TEST_F(RebarPageTest, AnErrorInTheJudgementOfARowAppliesOrUndoesNothing) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    window->show();
+    const auto& c = page().controls();
+    const std::vector<int> row0 = {1, 5, 9, 17};
+    std::map<int, QColor> colourBefore;
+    for (int loc : row0) colourBefore[loc] = colour(loc);
+    const double depth = d->HaikinYuukouAtsu(2, 2, 5, 0);
+    ASSERT_GT(depth, 0.0);
+    const std::string told = d->HaikinName(5) + " 点2 Ⅱ: 有効高さが0です（0で除算）";
+    page().CmbShu(0)->setCurrentIndex(page().CmbShu(0)->findText("13"));
+    page().CmbFuku(0)->setCurrentIndex(page().CmbFuku(0)->count() - 1);  // なし
+
+    auto expectToldAndNothingChanged = [&](const data::DesignData& before, bool undoEnabled) {
+        ASSERT_FALSE(prompt.asked.empty());
+        EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Critical);
+        EXPECT_EQ(prompt.asked.back().title, "配筋編集");
+        EXPECT_EQ(prompt.asked.back().text, told);
+        EXPECT_TRUE(*d == before);
+        for (int loc : row0) EXPECT_EQ(colour(loc), colourBefore[loc]) << loc;
+        EXPECT_EQ(c.get("Cmd戻す", 0)->isEnabled(), undoEnabled);
+        EXPECT_TRUE(window->pageSet("ST5")->isVisibleTo(window.get()));
+        EXPECT_TRUE(enabled("mnuHEdit"));
+    };
+
+    const auto calculated = std::make_unique<data::DesignData>(*d);
+    d->HaikinYuukouAtsu(2, 2, 5, 0) = 0.0;
+    auto before = std::make_unique<data::DesignData>(*d);
+    ASSERT_EQ(before->IkkatsuHaikinZumi(0), 0);
+    c.as<QPushButton>("Cmd反映", 0)->click();
+    expectToldAndNothingChanged(*before, false);
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_apply_error.png");
+
+    // The depth back, the row applies; the depth 0 again, its undo stops.
+    d->HaikinYuukouAtsu(2, 2, 5, 0) = depth;
+    c.as<QPushButton>("Cmd反映", 0)->click();
+    ASSERT_EQ(d->HaikinKei(2, 2, 5, 0), 13);
+    ASSERT_EQ(d->IkkatsuHaikinZumi(0), 1);
+    for (int loc : row0) colourBefore[loc] = colour(loc);
+    d->HaikinYuukouAtsu(2, 2, 5, 0) = 0.0;
+    *before = *d;
+    c.as<QPushButton>("Cmd戻す", 0)->click();
+    expectToldAndNothingChanged(*before, true);
+
+    // With the depth back, the undo brings back the bars of the calculation.
+    d->HaikinYuukouAtsu(2, 2, 5, 0) = depth;
+    const std::size_t asked = prompt.asked.size();
+    c.as<QPushButton>("Cmd戻す", 0)->click();
+    EXPECT_EQ(prompt.asked.size(), asked);
+    for (int loc : row0)
+        for (int p = 1; p <= 9; ++p)
+            for (int l = 1; l <= 5; ++l) {
+                EXPECT_EQ(d->HaikinKei(p, l, loc, 0), calculated->HaikinKei(p, l, loc, 0));
+                EXPECT_EQ(d->HaikinKei2(p, l, loc, 0), calculated->HaikinKei2(p, l, loc, 0));
+            }
+}
+
 // The slab frames name the bar direction of their rows. A room's first two
 // layers carry the plate's MX: across the face line (法直方向) in the
 // standard direction, along it (法平方向) in the head direction; the last

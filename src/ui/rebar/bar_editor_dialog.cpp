@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/codes.h"
-#include "platform/runtime_error.h"
+#include "ui/platform/command_guard.h"
 #include "ui/platform/label_fit.h"
 #include "ui/platform/screen_fit.h"
 
@@ -514,9 +514,7 @@ void BarEditorDialog::connectHandlers() {
 }
 
 void BarEditorDialog::guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const RuntimeError& e) { prompt_.message(PromptIcon::Critical, "配筋編集", e.what()); }
+    guardCommand(prompt_, "配筋編集", handler);
     render();
 }
 

@@ -88,8 +88,8 @@ class BarEditorDialog : public QDialog {
     void resultCaptions();
     void render();
     void showResults(const design::rules::ResultTexts& texts);
-    // Runs a handler; a run-time error of the checks is told, not thrown
-    // through the window's event loop.
+    // Runs a handler through guardCommand: an error of the checks is told
+    // (配筋編集), not thrown through the window's event loop.
     void guarded(const std::function<void()>& handler);
 
     data::DesignData& d_;

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "data/codes.h"
 #include "design/rebar_rules/hantei.h"
 #include "platform/vb_number.h"
 #include "ui/main/bar_combos.h"
+#include "ui/platform/command_guard.h"
 
 namespace zuv::ui::rebar {
 
@@ -199,14 +201,26 @@ void RebarEditPage::Set_HanteiColor(int16_t code, int button) {
     b->setPalette(p);
 }
 
+bool RebarEditPage::guarded(const std::function<void()>& command) {
+    const auto backup = std::make_unique<rules::HaikinBackup>(backup_);
+    if (guardModelCommand(d_, prompt_, "配筋編集", command)) return true;
+    backup_ = *backup;
+    return false;
+}
+
 void RebarEditPage::Set_HanteiAll() {
-    for (const rules::ButtonHantei& r : rules::Set_HanteiAll(d_, prompt_))
-        Set_HanteiColor(r.code, r.button);
+    std::vector<rules::ButtonHantei> judged;
+    if (!guarded([&] { judged = rules::Set_HanteiAll(d_, prompt_); })) return;
+    for (const rules::ButtonHantei& r : judged) Set_HanteiColor(r.code, r.button);
 }
 
 void RebarEditPage::afterBarEditor() {
-    const int16_t code =
-        rules::Chk_HaikinHantei(d_, d_.KentouTenNo, d_.KentouMen, rules::Saikeisan::Nashi, prompt_);
+    int16_t code = 0;
+    if (!guarded([&] {
+            code = rules::Chk_HaikinHantei(d_, d_.KentouTenNo, d_.KentouMen,
+                                           rules::Saikeisan::Nashi, prompt_);
+        }))
+        return;
     Set_HanteiColor(code, rules::buttonOf(d_.KentouTenNo, d_.KentouMen));
 }
 
@@ -307,8 +321,15 @@ void RebarEditPage::takeSikiiTi() {
 }
 
 void RebarEditPage::cmdSikiiTi_Click() {
-    takeSikiiTi();
-    Set_HanteiAll();
+    // A threshold whose judgement stopped with an error is not taken: the
+    // buttons keep the colours of the one before.
+    std::vector<rules::ButtonHantei> judged;
+    if (!guarded([&] {
+            takeSikiiTi();
+            judged = rules::Set_HanteiAll(d_, prompt_);
+        }))
+        return;
+    for (const rules::ButtonHantei& r : judged) Set_HanteiColor(r.code, r.button);
 }
 
 void RebarEditPage::CmdHanei_Click(int row) {
@@ -316,15 +337,22 @@ void RebarEditPage::CmdHanei_Click(int row) {
     // "なし" reads as no second bar.
     const int second = static_cast<int>(Val(CmbFuku(row)->currentText().toStdString()));
     const bool bai = controls_.as<QCheckBox>("chkBai", row)->isChecked();
-    for (const rules::ButtonHantei& r :
-         rules::Apply_Ikkatsu(d_, backup_, row, main, second, bai, prompt_))
-        Set_HanteiColor(r.code, r.button);
+    // The row is applied to all its locations or to none: an error in the
+    // judgement of one leaves the bars, the backups and the row's setting as
+    // they were, and nothing to undo.
+    std::vector<rules::ButtonHantei> judged;
+    if (!guarded(
+            [&] { judged = rules::Apply_Ikkatsu(d_, backup_, row, main, second, bai, prompt_); }))
+        return;
+    for (const rules::ButtonHantei& r : judged) Set_HanteiColor(r.code, r.button);
     controls_.get("Cmd戻す", row)->setEnabled(true);
 }
 
 void RebarEditPage::CmdModosu_Click(int row) {
-    for (const rules::ButtonHantei& r : rules::Undo_Ikkatsu(d_, backup_, row, prompt_))
-        Set_HanteiColor(r.code, r.button);
+    // Undone for all the row's locations or for none, as applied.
+    std::vector<rules::ButtonHantei> judged;
+    if (!guarded([&] { judged = rules::Undo_Ikkatsu(d_, backup_, row, prompt_); })) return;
+    for (const rules::ButtonHantei& r : judged) Set_HanteiColor(r.code, r.button);
 }
 
 }  // namespace zuv::ui::rebar

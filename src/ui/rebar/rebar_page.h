@@ -88,6 +88,12 @@ class RebarEditPage : public QObject {
     // The threshold of the box into SikiiTi; one that differs from the
     // stored threshold is an edit not yet saved (the data file holds it).
     void takeSikiiTi();
+    // Runs a command of the page that judges check points: an error of the
+    // recalculation behind a judgement (a division by a zero effective depth,
+    // an overflow) is told as the bar editor tells it, and the model and the
+    // panel's backups are put back as they were before the command, which
+    // colours no button then. True when the command ran to its end.
+    bool guarded(const std::function<void()>& command);
 
     data::DesignData& d_;
     Prompt& prompt_;
