@@ -455,6 +455,40 @@ TEST_F(ShearDialogTest, AllowableStressRequiredAreaFollowsTheSpacingAndAngleEnte
     }
 }
 
+// A spacing typed beyond any the required area can be scaled to (a 1 with
+// 308 zeros, s·Ss/(σsa·j·d·(cos α + sin α)) then exceeds the largest double)
+// has no area to show: the error is told while typing, the dialog stays
+// open showing no area, and a spacing typed over it shows the required area again, at the
+// stored spacing and angle the area the calculation stored. The error used
+// to leave the box's handler into the event loop and end the program.
+TEST_F(ShearDialogTest, ASpacingBeyondAnyAreaIsToldAndTheDialogGoesOn) {
+    openAllowableStress();
+    calculate();
+    d->HokyouKinIndex = 1;
+    const data::SendanHokyouRec stored = d->SendanHokyou(2);
+    ASSERT_EQ(stored.Kankaku, 200.0);
+    ASSERT_EQ(stored.Kakudo, 45.0);
+    const double abStored =
+        std::max(d->FootingSendan(1, 2, 1).HitsuyouAb, d->FootingSendan(2, 2, 1).HitsuyouAb);
+    ASSERT_GT(abStored, 0.0);
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    prompt.asked.clear();
+    type(f.box("Tせ", 0), QString("1") + QString(308, '0'));
+    ASSERT_FALSE(prompt.asked.empty());
+    EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Critical);
+    EXPECT_EQ(prompt.asked.back().title, "せん断補強筋");
+    EXPECT_EQ(prompt.asked.back().text, "オーバーフローしました: 有限でない数値です");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.areaLabel()->text(), QString());
+    grabAndCheck(f, "dialog_shear_spacing_beyond_any_area.png");
+
+    type(f.box("Tせ", 0), "200");
+    EXPECT_EQ(f.areaLabel()->text().toDouble(), std::round(abStored * 100.0));
+    click(f.controls().get("cmd_ok"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
 TEST_F(ShearDialogTest, ThePicturesShowEveryCaptionWhole) {
     openLimitState();
     d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};

@@ -10,6 +10,7 @@
 #include "design/allowable_stress/stress_check.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
+#include "ui/platform/command_guard.h"
 
 namespace zuv::ui::dialogs {
 
@@ -139,6 +140,14 @@ void ShearReinforcementDialog::Cal_Tekkinryou() {
     // Setting the texts below fires this again; the guard holds the flag until
     // the function is left, however it is left.
     const QScopedValueRollback<bool> busy(calculating_, true);
+    // The areas follow each key typed: a spacing or an angle that takes the
+    // required area beyond any number (a spacing of hundreds of digits) is
+    // told, and the dialog goes on with the boxes as typed, showing no area
+    // rather than the one of the entries before.
+    if (!guardCommand(prompt_, "せん断補強筋", [this] { showAreas(); })) area_->clear();
+}
+
+void ShearReinforcementDialog::showAreas() {
     const double a = barArea();
     if (limitState()) {
         const double n = number("Tせ", 2);

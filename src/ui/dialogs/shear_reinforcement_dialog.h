@@ -48,8 +48,10 @@ class ShearReinforcementDialog : public DetailDialog {
   private:
     // Form_Load: the record into the controls.
     void load();
-    // Cal_Tekkinryou: the area shown for the current inputs.
+    // Cal_Tekkinryou: the area shown for the current inputs (showAreas), an
+    // error of it told rather than thrown out of the box's handler.
     void Cal_Tekkinryou();
+    void showAreas();
     bool limitState() const;
     // True when "なし" or nothing is selected.
     bool noBar() const;
