@@ -8,6 +8,7 @@
 #include "exchange/moment_file.h"
 #include "moments/moment_check_file.h"
 #include "platform/file_ops.h"
+#include "platform/text_file.h"
 #include "platform/write_behind.h"
 
 namespace zuv::design {
@@ -16,7 +17,8 @@ using namespace data::codes;
 void ChainContext::wrote(const std::filesystem::path& file) {
     // A file being written is listed without waiting for it: a write that
     // fails stops the run, which then lists only what it wrote.
-    if (WriteBehind::pending(file)) {
+    // The check files' blocks are collected and saved at the end of the run.
+    if (WriteBehind::pending(file) || CollectedAppends::holds(file)) {
         written.push_back(file);
         return;
     }

@@ -23,6 +23,7 @@
 #include "platform/file_ops.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "platform/text_file.h"
 #include "platform/work_folder.h"
 #include "platform/write_behind.h"
 
@@ -222,6 +223,7 @@ class AwaitingPrompt : public Prompt {
   public:
     explicit AwaitingPrompt(Prompt& prompt) : prompt_(prompt) {}
     PromptAnswer ask(const PromptRequest& request) override {
+        CollectedAppends::writeOutActive();
         WriteBehind::await();
         return prompt_.ask(request);
     }
@@ -317,7 +319,9 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     ChainContext chain{d, kind, prompt, clock, result.written};
     const ChainResult r = d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou ? runKyoyouChain(chain)
                                                                           : runGenkaiChain(chain);
-    // Whatever the outcome, it is told with every file of the run written.
+    // Whatever the outcome, it is told with every file of the run written:
+    // the check files too, each saved once with all its blocks.
+    CollectedAppends::writeOutActive();
     WriteBehind::await();
     switch (r.outcome) {
         case ChainOutcome::Completed:
@@ -358,10 +362,24 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         // the calculation goes on; a question waits for them, so that a file
         // that could not be written stops the run before it is asked.
         WriteBehind behind;
+        // The blocks of the moment check files, written whole at the end.
+        CollectedAppends checkBlocks;
         AwaitingPrompt awaiting(prompt);
         try {
             runSteps(d, kind, frontEnd, awaiting, clock, lock, result);
         } catch (...) {
+            // A run that stops leaves the blocks it appended so far, as
+            // appending them one by one left them.
+            try {
+                checkBlocks.writeOut();
+            } catch (...) {
+                // A write that failed before stops these saves as it stops
+                // every later write: the files are not listed. The failure
+                // is told below.
+                std::erase_if(result.written, [&](const std::filesystem::path& f) {
+                    return checkBlocks.unsaved(f);
+                });
+            }
             // A write that failed before is what stopped the run.
             throwWriteFailure(result, behind);
             throw;

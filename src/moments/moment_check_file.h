@@ -4,8 +4,9 @@
 // rooms) let the engineer follow every plate table of the member-force
 // report, the corner-corrected lines and the design moment of every rebar
 // location. They lie in the output folder (DesignData::AppPath); each writer
-// appends one block. An append rewrites the whole file through a temporary
-// file, so a failed write leaves the blocks written before intact.
+// appends one block. In a calculation the blocks are collected in memory
+// (CollectedAppends) and each file is saved once, whole, at the end of the
+// run, through a temporary file like every other output.
 #pragma once
 
 #include <string_view>

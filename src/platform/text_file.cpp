@@ -181,8 +181,71 @@ void TextFileWriter::close() {
 void TextFileWriter::closeAppending() {
     if (!open_) return;
     open_ = false;
-    if (!WriteBehind::handAppending(path_, bytes_, appendWhole)) appendWhole(path_, bytes_);
+    if (!CollectedAppends::collect(path_, bytes_) &&
+        !WriteBehind::handAppending(path_, bytes_, appendWhole))
+        appendWhole(path_, bytes_);
     tSpareBuffers.giveBack(bytes_);
+}
+
+namespace {
+thread_local CollectedAppends* tCollected = nullptr;
+}  // namespace
+
+CollectedAppends::CollectedAppends() : outer_(tCollected) { tCollected = this; }
+
+CollectedAppends::~CollectedAppends() { tCollected = outer_; }
+
+CollectedAppends::File* CollectedAppends::find(const std::filesystem::path& file) {
+    for (File& f : files_)
+        if (f.path == file) return &f;
+    return nullptr;
+}
+
+const CollectedAppends::File* CollectedAppends::find(const std::filesystem::path& file) const {
+    for (const File& f : files_)
+        if (f.path == file) return &f;
+    return nullptr;
+}
+
+bool CollectedAppends::unsaved(const std::filesystem::path& file) const {
+    const File* f = find(file);
+    return f && !f->saved;
+}
+
+void CollectedAppends::save(File& f) {
+    if (f.saved) return;
+    // The save takes the bytes it is given: the collection keeps its own for
+    // a later block and save.
+    std::string bytes = WriteBehind::takeSpare();
+    bytes.assign(f.bytes);
+    saveAtomically(f.path, bytes, Durability::Replaceable);
+    f.saved = true;
+}
+
+void CollectedAppends::writeOut() {
+    for (File& f : files_) save(f);
+}
+
+void CollectedAppends::writeOutActive() {
+    if (tCollected) tCollected->writeOut();
+}
+
+void CollectedAppends::writeOutFile(const std::filesystem::path& file) {
+    if (!tCollected) return;
+    if (File* f = tCollected->find(file)) save(*f);
+}
+
+bool CollectedAppends::holds(const std::filesystem::path& file) {
+    return tCollected && tCollected->find(file);
+}
+
+bool CollectedAppends::collect(const std::filesystem::path& file, std::string_view bytes) {
+    if (!tCollected) return false;
+    File* f = tCollected->find(file);
+    if (!f) f = &tCollected->files_.emplace_back(File{file, {}, false});
+    f->bytes.append(bytes);
+    f->saved = false;
+    return true;
 }
 
 void TextFileWriter::abandon() {
@@ -192,11 +255,14 @@ void TextFileWriter::abandon() {
 
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     // What this thread handed over to be written there is on the disk first.
+    CollectedAppends::writeOutFile(path);
     return readFileBytes(path, maxBytes, lookAt(path));
 }
 
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes,
                           const PathLook& seen) {
+    // Blocks collected for the file are saved, and on the disk, first.
+    CollectedAppends::writeOutFile(path);
     WriteBehind::awaitFile(path);
     const auto fail = [&](const std::string& why) {
         throw RuntimeError(ErrorKind::FileError, why + ": " + path.string());

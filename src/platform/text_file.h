@@ -52,7 +52,8 @@ class TextFileWriter {
     // Print # of a file opened For Append: adds what was collected to the end
     // of the file in one write (creating it when missing), for the check
     // files a calculation grows block by block. Throws RuntimeError(FileError)
-    // naming the file when it cannot.
+    // naming the file when it cannot. While the thread has a CollectedAppends,
+    // the bytes go into it instead, to be saved with the file's other blocks.
     void closeAppending();
     // Drops what was collected; nothing is written.
     void abandon();
@@ -65,6 +66,54 @@ class TextFileWriter {
     std::string bytes_;
     std::size_t column_ = 0;
     bool open_ = true;
+};
+
+// The blocks a calculation appends to its check files, collected in memory
+// instead of added to the files one by one: while a CollectedAppends lives on
+// a thread, that thread's TextFileWriter::closeAppending adds its bytes to
+// the collection, and writeOut() saves each file once, whole, like every
+// other output (saveAtomically, Durability::Replaceable: a temporary file
+// renamed over the target, never half a file under its name, a failure
+// naming the file). For files the run deleted before their first block: the
+// file then holds the same bytes the appends would have left.
+class CollectedAppends {
+  public:
+    // Makes this the collection of the calling thread (until its end; they nest).
+    CollectedAppends();
+    // Drops what was not written out.
+    ~CollectedAppends();
+    CollectedAppends(const CollectedAppends&) = delete;
+    CollectedAppends& operator=(const CollectedAppends&) = delete;
+
+    // Saves every file that was given blocks since its last save, with all
+    // the blocks it was given, in the order the files were first given one.
+    void writeOut();
+    // writeOut() of the calling thread's collection, if it has one.
+    static void writeOutActive();
+    // Saves `file` as writeOut() would, when the calling thread's collection
+    // holds blocks of it not yet saved (before it is read).
+    static void writeOutFile(const std::filesystem::path& file);
+    // Whether the calling thread's collection holds blocks of `file`: the
+    // file is on the disk once they are written out.
+    static bool holds(const std::filesystem::path& file);
+    // Whether blocks of `file` are collected and not saved (their save failed,
+    // or was not made).
+    bool unsaved(const std::filesystem::path& file) const;
+    // Adds `bytes` to the blocks of `file` in the calling thread's
+    // collection; false, with nothing done, when the thread has none.
+    static bool collect(const std::filesystem::path& file, std::string_view bytes);
+
+  private:
+    struct File {
+        std::filesystem::path path;
+        std::string bytes;
+        bool saved = false;  // on the disk as collected
+    };
+    File* find(const std::filesystem::path& file);
+    const File* find(const std::filesystem::path& file) const;
+    static void save(File& f);
+    std::vector<File> files_;
+    CollectedAppends* outer_;
 };
 
 // The largest file of the system's own outputs read back (reports, figures,

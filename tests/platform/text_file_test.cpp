@@ -228,5 +228,64 @@ TEST(TextFileWriter, ClosingAppendingAddsToTheEndOfTheFile) {
     EXPECT_EQ(readTextLines(file), std::vector<std::string>{"三行目"});
 }
 
+// With a collection on the thread, the blocks appended to a file reach the
+// disk only when it is written out: each file once, whole, its blocks in the
+// order they were appended, and never a file that holds some of them.
+TEST(CollectedAppends, FilesAppearWholeOnceWrittenOut) {
+    TempDir dir;
+    const auto so = dir / "Chk_So.csv";
+    const auto te = dir / "Chk_Te.csv";
+    const auto append = [](const std::filesystem::path& file, const char* line) {
+        TextFileWriter w(file, Durability::Replaceable);
+        w.writeLine(line);
+        w.closeAppending();
+    };
+    CollectedAppends collected;
+    append(so, "側壁1");
+    append(te, "底版1");
+    append(so, "側壁2");
+    EXPECT_TRUE(CollectedAppends::holds(so));
+    EXPECT_FALSE(CollectedAppends::holds(dir / "other.csv"));
+    EXPECT_FALSE(std::filesystem::exists(so));
+    EXPECT_FALSE(std::filesystem::exists(te));
+    collected.writeOut();
+    EXPECT_EQ(readTextLines(so), (std::vector<std::string>{"側壁1", "側壁2"}));
+    EXPECT_EQ(readTextLines(te), std::vector<std::string>{"底版1"});
+    // A block after the write-out is saved with the earlier ones: a read of
+    // the file writes it out first.
+    append(te, "底版2");
+    EXPECT_EQ(readTextLines(te), (std::vector<std::string>{"底版1", "底版2"}));
+}
+
+// The file is replaced, not grown in place: a failed save leaves what stood
+// under the name untouched, and its error names the file.
+TEST(CollectedAppends, FailedSaveNamesTheFileAndLeavesNoPartOfIt) {
+    TempDir dir;
+    const auto file = dir / "Chk.csv";
+    std::filesystem::create_directory(file);
+    CollectedAppends collected;
+    {
+        TextFileWriter w(file, Durability::Replaceable);
+        w.writeLine("一行目");
+        w.closeAppending();  // nothing touches the disk yet
+    }
+    try {
+        collected.writeOut();
+        FAIL() << "a folder under the name was written over";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_TRUE(std::filesystem::is_empty(file));
+    // No temporary file of the save is left beside it.
+    std::size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
+}
+
 }  // namespace
 }  // namespace zuv
