@@ -14,6 +14,7 @@
 #include "data/rounding.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
+#include "ui/platform/command_guard.h"
 #include "ui/platform/qt_prompt.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/twips.h"
@@ -119,7 +120,12 @@ void DetailDialog::connectButtons(const std::string& ok, const std::string& canc
     auto* okButton = controls_.as<QPushButton>(ok);
     okButton->setDefault(true);
     okButton->setAutoDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &DetailDialog::okClicked);
+    // OK stores into the data model: an error of any kind on the way is told
+    // under the dialog's title, the model is left whole as it was and the
+    // dialog stays open with the entries as typed.
+    connect(okButton, &QPushButton::clicked, this, [this] {
+        guardModelCommand(d_, prompt_, windowTitle().toStdString(), [this] { okClicked(); });
+    });
     connect(controls_.as<QPushButton>(cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/main/desktop.h"
 #include "ui/main/main_window.h"
 #include "ui/main/settings_store.h"
+#include "ui/platform/command_guard.h"
 
 namespace zuv::ui::main {
 
@@ -112,8 +113,7 @@ bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
     } catch (const std::exception& e) {
         // The runtime errors of the system, and anything else a file or a
         // folder of the user's may bring: told, never the end of the program.
-        inform(PromptIcon::Exclamation,
-               file.string() + "読み込み中にエラー発生\r" + std::string(e.what()));
+        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
     }
     if (!opened) {
         // A refused or broken file never becomes the current data: the data
@@ -175,9 +175,12 @@ bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid
     if (resultsInvalid) d_.KeisanZumiFlag = d_.HaikinKekkaFlag = 0;
     try {
         data::Write_DataFile(d_, previousBase);
-    } catch (const RuntimeError& e) {
+    } catch (const std::exception& e) {
+        // Any error of the save (the system's, memory that ran out): both
+        // files are composed whole before either is replaced, so none of
+        // them was changed.
         inform(PromptIcon::Exclamation,
-               d_.AppPath.string() + "書き込み中にエラー発生\r" + std::string(e.what()));
+               d_.AppPath.string() + "書き込み中にエラー発生\r" + errorText(e));
         d_.KeisanZumiFlag = keptKeisan;
         d_.HaikinKekkaFlag = keptKekka;
         // The edits are in the data but in no file: they are not let go

@@ -13,6 +13,7 @@
 #include "ui/main/desktop.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash_about.h"
+#include "ui/platform/command_guard.h"
 
 namespace zuv::ui::main {
 
@@ -72,8 +73,8 @@ void MainWindow::mnuFutou_Click() {
         // The dimensions, covers and options are handed over as the pages
         // show them, an edit not yet stored included.
         exchange::Write_FutouChinkaData(d_, binding_->controlsShown());
-    } catch (const RuntimeError& e) {
-        inform(PromptIcon::Exclamation, e.what());
+    } catch (const std::exception& e) {
+        inform(PromptIcon::Exclamation, errorText(e));
         return;
     }
     runOutsideProgram(kSettlementProgram, {}, true);
@@ -95,9 +96,11 @@ void MainWindow::Kaju_import_Click() {
         const int unusable =
             exchange::Read_KajuuFile(d_, file, exchange::KajuuFileYomi::Kakunin, services_.prompt);
         d_.KajuuFileName = unusable == 1 ? fs::path() : file;
-    } catch (const RuntimeError& e) {
+    } catch (const std::exception& e) {
+        // The file could not be read to its end (the system's errors are
+        // told by the reading itself; memory that ran out is told here).
         d_.KajuuFileName.clear();
-        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + e.what());
+        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
     }
     // The loads the next calculation takes are no longer those of the
     // results shown and the reports of the work folder.
@@ -129,7 +132,7 @@ void MainWindow::data_import_Click(int index) {
         // The edits stored above are in the data but in no file: they are
         // not let go without the save question.
         if (edited) storedNotWritten_ = true;
-        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + e.what());
+        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
         return;
     }
     d_.MiHozonFlag = 1;
@@ -188,8 +191,8 @@ void MainWindow::openUpdateHistory() {
     std::vector<std::string> lines;
     try {
         lines = readTextLines(*file, kInfoMaxBytes);
-    } catch (const RuntimeError& e) {
-        inform(PromptIcon::Exclamation, e.what());
+    } catch (const std::exception& e) {
+        inform(PromptIcon::Exclamation, errorText(e));
         return;
     }
     // The seventh line holds the address of the update-history page.

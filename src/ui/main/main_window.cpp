@@ -29,6 +29,7 @@
 #include "ui/main/desktop.h"
 #include "ui/main/settings_store.h"
 #include "ui/main/splash_about.h"
+#include "ui/platform/command_guard.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/twips.h"
 
@@ -113,23 +114,26 @@ void MainWindow::buildMenus() {
     QMenu* file = bar->addMenu(qs("ﾌｧｲﾙ(&F&ﾌ)"));
     file->setObjectName(QStringLiteral("mnuFile"));
     connect(addItem(file, "new_data", kNoIndex, "新規作成(&N)"), &QAction::triggered, this,
-            [this] { new_data_Click(); });
+            [this] { runCommand(true, [this] { new_data_Click(); }); });
     connect(addItem(file, "open_data", kNoIndex, "開く(&O)"), &QAction::triggered, this,
-            [this] { open_data_Click(); });
+            [this] { runCommand(true, [this] { open_data_Click(); }); });
     connect(addItem(file, "data_import", 0, "重力式からデータをインポート(&G)"),
-            &QAction::triggered, this, [this] { data_import_Click(0); });
+            &QAction::triggered, this,
+            [this] { runCommand(true, [this] { data_import_Click(0); }); });
     connect(addItem(file, "data_import", 1, "重力式から堤頭方向の外力データをインポート(&J)"),
-            &QAction::triggered, this, [this] { data_import_Click(1); });
+            &QAction::triggered, this,
+            [this] { runCommand(true, [this] { data_import_Click(1); }); });
     connect(addItem(file, "Kaju_import", kNoIndex, "荷重ファイルをインポート(&K)"),
-            &QAction::triggered, this, [this] { Kaju_import_Click(); });
+            &QAction::triggered, this,
+            [this] { runCommand(true, [this] { Kaju_import_Click(); }); });
     items_[{"ber2", kNoIndex}] = file->addSeparator();
     connect(addItem(file, "save_data", kNoIndex, "上書き保存(&S)"), &QAction::triggered, this,
-            [this] { save_data_Click(); });
+            [this] { runCommand(true, [this] { save_data_Click(); }); });
     connect(addItem(file, "addsave_data", kNoIndex, "名前を付けて保存(&A)"), &QAction::triggered,
-            this, [this] { addsave_data_Click(); });
+            this, [this] { runCommand(true, [this] { addsave_data_Click(); }); });
     items_[{"ber3", kNoIndex}] = file->addSeparator();
     connect(addItem(file, "pdt_print", kNoIndex, "帳票印刷(&P)"), &QAction::triggered, this,
-            [this] { pdt_print_Click(); });
+            [this] { runCommand(false, [this] { pdt_print_Click(); }); });
     // The recent files: a separator and five items, hidden until listed.
     QAction* sep = file->addSeparator();
     items_[{"mnuRecentFile", 0}] = sep;
@@ -139,11 +143,12 @@ void MainWindow::buildMenus() {
         QAction* a = addItem(file, "mnuRecentFile", k, caption.c_str());
         a->setData(QString::fromStdString(caption));
         a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, k] { mnuRecentFile_Click(k); });
+        connect(a, &QAction::triggered, this,
+                [this, k] { runCommand(true, [this, k] { mnuRecentFile_Click(k); }); });
     }
     items_[{"ber5", kNoIndex}] = file->addSeparator();
     connect(addItem(file, "zuv_end", kNoIndex, "システムの終了(&X)"), &QAction::triggered, this,
-            [this] { zuv_end_Click(); });
+            [this] { runCommand(false, [this] { zuv_end_Click(); }); });
 
     QMenu* input = bar->addMenu(qs("入力(&I)"));
     input->setObjectName(QStringLiteral("mnuInputTop"));
@@ -153,28 +158,30 @@ void MainWindow::buildMenus() {
                                                   {5, "安全係数(&A)"},
                                                   {6, "疲労限界(&H)"}};
     for (const auto& [k, caption] : inputs)
-        connect(addItem(input, "mnuInput", k, caption), &QAction::triggered, this,
-                [this, k = k] { parts_.pages->mnuInput_Click(*context_, k); });
+        connect(addItem(input, "mnuInput", k, caption), &QAction::triggered, this, [this, k = k] {
+            runCommand(false, [this, k] { parts_.pages->mnuInput_Click(*context_, k); });
+        });
 
     QMenu* calc = bar->addMenu(qs("配筋計算帳票作成(&C)"));
     calc->setObjectName(QStringLiteral("mnuKC"));
     connect(addItem(calc, "mnuKeiChou2", kNoIndex, "自動配筋ルール付加(&B)"), &QAction::triggered,
-            this, [this] { mnuKeiChou2_Click(); });
+            this, [this] { runCommand(false, [this] { mnuKeiChou2_Click(); }); });
     connect(addItem(calc, "mnuKeiChou", 1, "自動配筋(&A)"), &QAction::triggered, this,
-            [this] { mnuKeiChou_Click(1); });
+            [this] { runCommand(false, [this] { mnuKeiChou_Click(1); }); });
     QAction* corrected = addItem(calc, "mnuKeiChou", 2, "修正配筋(&R)");
     corrected->setEnabled(false);
-    connect(corrected, &QAction::triggered, this, [this] { mnuKeiChou_Click(2); });
+    connect(corrected, &QAction::triggered, this,
+            [this] { runCommand(false, [this] { mnuKeiChou_Click(2); }); });
 
     QMenu* edit = bar->addMenu(qs("配筋編集(&E)"));
     edit->setObjectName(QStringLiteral("mnuHEditMain"));
     connect(addItem(edit, "mnuHEdit", kNoIndex, "配筋編集(&E)"), &QAction::triggered, this,
-            [this] { parts_.rebar->mnuHEdit_Click(*context_); });
+            [this] { runCommand(false, [this] { parts_.rebar->mnuHEdit_Click(*context_); }); });
 
     QMenu* check = bar->addMenu(qs("検討(&K)"));
     check->setObjectName(QStringLiteral("mnu検討"));
     connect(addItem(check, "mnu不等", kNoIndex, "不等沈下(&F)"), &QAction::triggered, this,
-            [this] { mnuFutou_Click(); });
+            [this] { runCommand(true, [this] { mnuFutou_Click(); }); });
 
     QMenu* help = bar->addMenu(qs("ﾍﾙﾌﾟ(&H&ﾍ)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -192,7 +199,8 @@ void MainWindow::buildMenus() {
             continue;
         }
         QAction* a = addItem(help, "Help", k, caption);
-        connect(a, &QAction::triggered, this, [this, k = k] { Help_Click(k); });
+        connect(a, &QAction::triggered, this,
+                [this, k = k] { runCommand(false, [this, k] { Help_Click(k); }); });
     }
     items_[{"Help", 8}]->setCheckable(true);
 }
@@ -213,7 +221,8 @@ void MainWindow::buildToolbars() {
         a->setCheckable(true);
         pageButtons_->addAction(a);
         toolbar1_[k] = a;
-        connect(a, &QAction::triggered, this, [this, k] { Toolbar1_ButtonClick(k); });
+        connect(a, &QAction::triggered, this,
+                [this, k] { runCommand(false, [this, k] { Toolbar1_ButtonClick(k); }); });
     }
     toolbar1_[4]->setEnabled(false);
 
@@ -233,7 +242,10 @@ void MainWindow::buildToolbars() {
         a->setObjectName(QStringLiteral("Toolbar2(%1)").arg(k));
         toolbar2_[k] = a;
         if (kCommands[k - 1])
-            connect(a, &QAction::triggered, this, [this, k] { Toolbar2_ButtonClick(k); });
+            connect(a, &QAction::triggered, this, [this, k] {
+                // 新規, 開く and 上書き保存 change the data.
+                runCommand(k <= 3, [this, k] { Toolbar2_ButtonClick(k); });
+            });
     }
     toolbar2_[7]->setEnabled(false);
 }
@@ -380,6 +392,11 @@ void MainWindow::inform(PromptIcon icon, const std::string& text) {
     services_.prompt.message(icon, kAppTitle, text);
 }
 
+bool MainWindow::runCommand(bool changesData, const std::function<void()>& command) {
+    return changesData ? guardModelCommand(d_, services_.prompt, kAppTitle, command)
+                       : guardCommand(services_.prompt, kAppTitle, command);
+}
+
 // ---------------------------------------------------------------------------
 // Start-up and closing.
 
@@ -479,7 +496,7 @@ void MainWindow::deleteReports() {
         // figures.
         static const std::string kReports[] = {"*.PDT", "*.PZK"};
         deleteMatchingAny(d_.AppPath, kReports);
-    } catch (const RuntimeError& e) { inform(PromptIcon::Exclamation, e.what()); }
+    } catch (const std::exception& e) { inform(PromptIcon::Exclamation, errorText(e)); }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -489,18 +506,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // Form_QueryUnload: every way of closing takes this path. Edited bars
     // not yet saved, and edits a failed save stored, count as changed data,
-    // as in the file commands.
-    const bool changed = binding_->GetValue(GetMode::Compare);
-    if (changed || storedNotWritten_ || d_.MiHozonFlag != 0 || d_.HaikinHenshuuFlag != 0) {
-        const PromptAnswer a =
-            services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNoCancel, kAppTitle,
-                                  "データが変更されています、保存しますか？", 1});
-        if (a == PromptAnswer::Cancel || (a == PromptAnswer::Yes && !save_data_Click())) {
+    // as in the file commands. An error of any kind on the way (the
+    // comparison, the save) is told and the window stays open with the data:
+    // a question that could not be settled never lets the data go.
+    bool mayClose = false;
+    runCommand(true, [this, &mayClose] {
+        const bool changed = binding_->GetValue(GetMode::Compare);
+        if (changed || storedNotWritten_ || d_.MiHozonFlag != 0 || d_.HaikinHenshuuFlag != 0) {
+            const PromptAnswer a =
+                services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNoCancel,
+                                      kAppTitle, "データが変更されています、保存しますか？", 1});
             // The window stays open with the data as they were; a save that
             // did not complete never lets the data go.
-            event->ignore();
-            return;
+            if (a == PromptAnswer::Cancel || (a == PromptAnswer::Yes && !save_data_Click())) return;
         }
+        mayClose = true;
+    });
+    if (!mayClose) {
+        event->ignore();
+        return;
     }
     // Form_Unload: the start-up update-check switch.
     services_.settings.SaveSetting(qs(kSectionSettings), qs(kKeyVerCheck),

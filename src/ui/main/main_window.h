@@ -18,6 +18,7 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -191,6 +192,14 @@ class MainWindow : public QMainWindow, public CommandSurface {
     void runUpdater();
     // The message of a box without a title of its own.
     void inform(PromptIcon icon, const std::string& text);
+    // A command of the menus, the toolbars or the closing of the window. An
+    // exception that left the slot would end the program and the engineer's
+    // unsaved data with it: one of any kind that ends the command is told
+    // (critical, the window's title, the cause) and the window goes on. A
+    // command that changes the data (`changesData`: a file command, an
+    // import, the hand-over) leaves them whole as they were before it.
+    // True when the command ran to its end.
+    bool runCommand(bool changesData, const std::function<void()>& command);
     // One run of the calculation command (1 automatic, 2 corrected); true
     // when it ended with rebar results.
     bool runCalculation(int index);

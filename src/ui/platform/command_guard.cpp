@@ -2,15 +2,22 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 
 namespace zuv::ui {
+
+std::string errorText(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return std::string("メモリが足りません（") + e.what() + "）";
+    return e.what();
+}
 
 bool guardCommand(Prompt& prompt, const std::string& title, const std::function<void()>& command) {
     try {
         command();
         return true;
     } catch (const std::exception& e) {
-        prompt.message(PromptIcon::Critical, title, e.what());
+        prompt.message(PromptIcon::Critical, title, errorText(e));
         return false;
     }
 }
@@ -24,7 +31,7 @@ bool guardModelCommand(data::DesignData& d, Prompt& prompt, const std::string& t
         before = std::make_unique<data::DesignData>(d);
     } catch (const std::exception& e) {
         // Without it no change could be taken back: the command does not run.
-        prompt.message(PromptIcon::Critical, title, e.what());
+        prompt.message(PromptIcon::Critical, title, errorText(e));
         return false;
     }
     try {
@@ -32,7 +39,7 @@ bool guardModelCommand(data::DesignData& d, Prompt& prompt, const std::string& t
         return true;
     } catch (const std::exception& e) {
         d = *before;
-        prompt.message(PromptIcon::Critical, title, e.what());
+        prompt.message(PromptIcon::Critical, title, errorText(e));
         return false;
     }
 }

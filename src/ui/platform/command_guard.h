@@ -5,6 +5,7 @@
 // zero depth, an overflow, memory) tells it instead, and the window goes on.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,11 @@
 #include "platform/prompt.h"
 
 namespace zuv::ui {
+
+// The cause a command tells of an error that ended it: the error's own text
+// (the system's errors name the file or cell and the cause); memory that ran
+// out, whose standard text says nothing to the engineer, is said in words.
+std::string errorText(const std::exception& e);
 
 // Runs `command`. A std::exception that ends it is told through `prompt`
 // (critical icon, `title`, the error's text, which names the cell or file

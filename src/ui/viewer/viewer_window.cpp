@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "platform/runtime_error.h"
+#include "ui/platform/command_guard.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/viewer/report_pages.h"
 
@@ -103,11 +104,11 @@ ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
     tree_->setHeaderLabel(QStringLiteral("帳票と目次"));
     tree_->setMinimumWidth(240);
     connect(tree_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { treeClicked(item); });
+            [this](QTreeWidgetItem* item) { command([this, item] { treeClicked(item); }); });
     // An entry reached with the keys (arrows, Page Up/Down, Home/End) is
     // shown as a clicked one is: the entry marked is the report on view.
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item && !filling_) treeClicked(item);
+        if (item && !filling_) command([this, item] { treeClicked(item); });
     });
     canvas_ = new ReportCanvas;
     scroll_ = new QScrollArea;
@@ -121,14 +122,14 @@ ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     QAction* pdf = file->addAction(QStringLiteral("PDFに出力(&E)..."));
-    connect(pdf, &QAction::triggered, this, [this] { exportPdfCommand(); });
+    connect(pdf, &QAction::triggered, this, [this] { command([this] { exportPdfCommand(); }); });
     QAction* print = file->addAction(QStringLiteral("印刷(&P)..."));
     print->setShortcut(QKeySequence::Print);
-    connect(print, &QAction::triggered, this, [this] { printCommand(); });
+    connect(print, &QAction::triggered, this, [this] { command([this] { printCommand(); }); });
     QAction* reload = file->addAction(QStringLiteral("最新の情報に更新(&R)"));
     reload->setObjectName(QStringLiteral("refreshAction"));
     reload->setShortcut(QKeySequence::Refresh);
-    connect(reload, &QAction::triggered, this, [this] { refresh(); });
+    connect(reload, &QAction::triggered, this, [this] { command([this] { refresh(); }); });
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("閉じる(&X)"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -144,7 +145,13 @@ ViewerWindow::ViewerWindow(fs::path folder, Prompt& prompt, QWidget* parent)
     resize(area.isEmpty() ? start : start.boundedTo(clientRoom(*this, area)));
 }
 
-void ViewerWindow::openAll() { relist(fs::path()); }
+void ViewerWindow::openAll() {
+    command([this] { relist(fs::path()); });
+}
+
+bool ViewerWindow::command(const std::function<void()>& body) {
+    return guardCommand(prompt_, kViewerTitle, body);
+}
 
 std::vector<std::string> ViewerWindow::folderStamp() const {
     std::vector<std::string> stamp;
@@ -197,9 +204,9 @@ void ViewerWindow::fillTree() {
             const PdtDocument doc = readPdt(reports_[r]);
             top->setText(0, qs(reports_[r].filename().string() + "  " + doc.title));
             addOutline(top, outlineOf(doc), r);
-        } catch (const RuntimeError& e) {
+        } catch (const std::exception& e) {
             top->setText(0, qs(reports_[r].filename().string()) + QStringLiteral("  (読めません)"));
-            top->setToolTip(0, QString::fromUtf8(e.what()));
+            top->setToolTip(0, QString::fromStdString(errorText(e)));
         }
     }
     if (tree_->topLevelItemCount() > 0) tree_->topLevelItem(0)->setExpanded(true);
@@ -213,14 +220,19 @@ bool ViewerWindow::showReport(int index) {
     PdtDocument doc;
     try {
         doc = readPdt(reports_[index]);
-    } catch (const RuntimeError& e) {
-        prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
+    } catch (const std::exception& e) {
+        // The system's errors name the file; memory that ran out is told
+        // with the file's name.
+        const std::string why = dynamic_cast<const RuntimeError*>(&e)
+                                    ? std::string(e.what())
+                                    : reports_[index].filename().string() + ": " + errorText(e);
+        prompt_.message(PromptIcon::Exclamation, kViewerTitle, why);
         // Shown as the PDF shows it: a page of the report saying why, in
         // place of the report shown before, which the tree and the caption
         // would otherwise seem to name.
         doc = PdtDocument{};
         doc.path = reports_[index];
-        doc.problems.push_back(e.what());
+        doc.problems.push_back(why);
         read = false;
     }
     canvas_->setLayout(
@@ -280,7 +292,7 @@ void ViewerWindow::treeClicked(QTreeWidgetItem* item) {
                 this,
                 [this, chosen] {
                     relistPending_ = false;
-                    relist(chosen);
+                    command([this, &chosen] { relist(chosen); });
                 },
                 Qt::QueuedConnection);
         }
@@ -308,8 +320,8 @@ bool ViewerWindow::exportPdfTo(const fs::path& pdfFile) {
             return false;
         }
         return true;
-    } catch (const RuntimeError& e) {
-        prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
+    } catch (const std::exception& e) {
+        prompt_.message(PromptIcon::Exclamation, kViewerTitle, errorText(e));
         return false;
     }
 }
@@ -338,8 +350,8 @@ void ViewerWindow::printCommand() {
         const PagesSummary s = paintReports(reports_, folder_, printer, &templates_);
         if (!s.problems.empty())
             prompt_.message(PromptIcon::Exclamation, kViewerTitle, unreadNotice(s.problems));
-    } catch (const RuntimeError& e) {
-        prompt_.message(PromptIcon::Exclamation, kViewerTitle, e.what());
+    } catch (const std::exception& e) {
+        prompt_.message(PromptIcon::Exclamation, kViewerTitle, errorText(e));
     }
 }
 

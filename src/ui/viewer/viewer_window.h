@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,11 @@ class ViewerWindow : public QMainWindow {
     // Lists and reads the reports anew and shows `shown` (the first report
     // where it is gone).
     void relist(const std::filesystem::path& shown);
+    // A command of the window (a menu item, a click in the tree): an error
+    // of any kind that ends it is told and the window goes on, where an
+    // exception leaving the slot would end the viewer. True when it ran to
+    // its end.
+    bool command(const std::function<void()>& body);
     void treeClicked(QTreeWidgetItem* item);
 
     std::filesystem::path folder_;
