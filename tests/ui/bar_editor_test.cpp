@@ -136,6 +136,48 @@ TEST_F(BarEditorDialogTest, LimitStateWall) {
     EXPECT_TRUE(prompt.asked.empty());
 }
 
+// The location's name over the editor, made of the wall name the engineer
+// typed and the bar layer: a wall name typed at length kept the layer (the
+// part that tells the four locations of a wall apart) out of the label, cut
+// off at its right edge. The name shown fits the label whole, keeps its start
+// and its layer, and the whole name is the label's tip.
+TEST_F(BarEditorDialogTest, ALongWallNameKeepsTheBarLayerOfTheTitleInView) {
+    open("quay_wall.zuv");
+    struct Name {
+        const char* wall;
+        bool cut;  // wider than the label
+    };
+    const Name names[] = {
+        {"前壁", false},
+        {"法線平行方向側壁海側の前壁（第二工区の延長部、打継ぎ目の補強を含む区間）", true},
+        {"法線平行方向側壁海側の前壁（第二工区の延長部、打継ぎ目の補強を含む区間、"
+         "さらに第三工区の取付部と隅角部の補強と上部工の受け台を含む）",
+         true},
+    };
+    for (const Name& n : names) {
+        d->HekiName(1) = n.wall;
+        calculate();
+        BarEditorDialog& e = openEditor(10);
+        QLabel* title = e.label("lbl_tt");
+        const QString whole = QString::fromStdString(d->HaikinName(10));
+        ASSERT_TRUE(whole.startsWith(QString::fromUtf8(n.wall))) << whole.toStdString();
+        ASSERT_TRUE(whole.endsWith(QStringLiteral("－水平方向外側鉄筋")));
+        const QString shown = title->text();
+        EXPECT_GE(ui::test::textRoom(*title).width(), title->fontMetrics().horizontalAdvance(shown))
+            << n.wall;
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("－水平方向外側鉄筋"))) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(n.wall).left(6))) << shown.toStdString();
+        if (n.cut) {
+            EXPECT_NE(shown, whole);
+            EXPECT_EQ(title->toolTip(), whole);
+        } else {
+            EXPECT_EQ(shown, whole);
+        }
+        if (n.cut) grabAndCheck(e, "bar_editor_long_wall_name.png");
+        dialog.reset();
+    }
+}
+
 // On a screen smaller than the editor (a 1366 x 768 laptop at a display
 // scaling of 150 %; the window tests under QT_SCALE_FACTOR=1.5 have
 // 533 x 533 pixels), the editor stays on the screen, its title bar on it,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -386,6 +387,22 @@ void setBackground(QWidget* w, const QColor& c) {
 // The light-green background of a selected cell.
 const QColor kSelected(192, 255, 192);
 
+// The location's name on one line over the editor. A name wider than the
+// label (a wall name typed at length) is drawn condensed, and where even that
+// is too wide it is cut in its middle: its start (the wall) and its end (the
+// bar layer, which tells the four locations of a wall apart) stay in view,
+// and the whole name is the label's tip.
+void showLocationName(QLabel* l, const QString& name) {
+    l->setText(name);
+    l->setToolTip(QString());
+    fitTextToLabel(l);
+    const int room = l->contentsRect().width() - 2 * l->margin();
+    const QFontMetrics metrics(l->font());
+    if (room <= 0 || metrics.horizontalAdvance(name) <= room) return;
+    l->setText(metrics.elidedText(name, Qt::ElideMiddle, room));
+    l->setToolTip(name);
+}
+
 void setLook(QLabel* l, const LookOf& look) {
     const QPalette& app = QApplication::palette();
     switch (look.look) {
@@ -542,8 +559,9 @@ void BarEditorDialog::Form_Load(int lower, int upper) {
         if (lower >= 0 && lower <= 11) controls_.as<QPushButton>("opt_1", lower)->setChecked(true);
         controls_.as<QCheckBox>("Chk倍")->setChecked(false);
         const int loc = editor_.loc();
-        label("lbl_tt")->setText(QString::fromStdString(editor_.set() == 1 ? d_.HaikinNameTei(loc)
-                                                                           : d_.HaikinName(loc)));
+        showLocationName(label("lbl_tt"),
+                         QString::fromStdString(editor_.set() == 1 ? d_.HaikinNameTei(loc)
+                                                                   : d_.HaikinName(loc)));
         layoutFrames();
         layoutGrid();
         resultCaptions();
