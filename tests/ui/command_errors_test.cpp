@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "data/report_file.h"
 #include "main_window_fixture.h"
 #include "platform/clock.h"
+#include "ui/dialogs/detail_dialog.h"
 #include "ui/viewer/viewer_window.h"
 
 namespace zuv::ui::main::test {
@@ -258,3 +261,58 @@ TEST(ViewerCommandErrorTest, ARefreshThatRunsOutOfMemoryListsTheReportAsUnreadab
 
 }  // namespace
 }  // namespace zuv::ui::viewer
+
+namespace zuv::ui::dialogs {
+namespace {
+
+const ControlSpec kTwoValues[] = {
+    {"T", 0, ControlKind::TextBox, "", kNoIndex, {120, 120, 1200, 285}, ""},
+    {"T", 1, ControlKind::TextBox, "", kNoIndex, {120, 480, 1200, 285}, ""},
+    {"cmdOK", kNoIndex, ControlKind::Button, "", kNoIndex, {120, 840, 900, 375}, "OK"},
+    {"cmdCancel", kNoIndex, ControlKind::Button, "", kNoIndex, {1140, 840, 900, 375}, "ｷｬﾝｾﾙ"},
+};
+
+// A detail dialog whose store meets an error of the standard library after
+// it stored its first value (a list that could not grow).
+class TwoValueDialog : public DetailDialog {
+  public:
+    TwoValueDialog(data::DesignData& d, Prompt& prompt)
+        : DetailDialog(d, "二つの値", 2400, 1500, kTwoValues, prompt, nullptr) {
+        numberBox(box("T", 0), 2);
+        numberBox(box("T", 1), 2);
+        connectButtons("cmdOK", "cmdCancel");
+    }
+
+  protected:
+    std::optional<Refusal> check() const override { return std::nullopt; }
+    void store() override {
+        put(d_.SikiiTi, number("T", 0));
+        throw std::length_error("vector::_M_realloc_insert");
+    }
+};
+
+// OK of a detail dialog that meets such an error: it left the button's
+// handler and ended the program. It is told under the dialog's title, the
+// value stored before the error is taken back, and the dialog stays open
+// with the entries as typed.
+TEST(DetailDialogErrorTest, AnErrorOfTheStoreLeavesTheDataAsTheyWereAndTheDialogOpen) {
+    auto d = data::makeDesignData();
+    d->SikiiTi = 0.9;
+    d->MiHozonFlag = 0;
+    ScriptedPrompt prompt;
+    TwoValueDialog dialog(*d, prompt);
+    dialog.show();
+    dialog.box("T", 0)->setText("0.75");
+    dialog.controls().as<QPushButton>("cmdOK")->click();
+    EXPECT_EQ(d->SikiiTi, 0.9);
+    EXPECT_EQ(d->MiHozonFlag, 0);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.box("T", 0)->text(), QStringLiteral("0.75"));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Critical);
+    EXPECT_EQ(prompt.asked[0].title, "二つの値");
+    EXPECT_NE(prompt.asked[0].text.find("vector::_M_realloc_insert"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zuv::ui::dialogs

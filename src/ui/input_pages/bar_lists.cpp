@@ -19,7 +19,7 @@ class BarListsUnit : public PageUnit {
         for (int k = 0; k <= 1; ++k) {
             auto* b = c.controls.as<QAbstractButton>("OKikaku", k);
             QObject::connect(b, &QAbstractButton::toggled, b, [ctx, k](bool on) {
-                if (on) OKikaku_Click(*ctx, k);
+                if (on) pageCommand(*ctx, [ctx, k] { OKikaku_Click(*ctx, k); });
             });
             // Only the engineer's own click makes the results invalid.
             QObject::connect(b, &QAbstractButton::clicked, b, [ctx, b](bool) {

@@ -95,15 +95,17 @@ class NamesAndOptionsUnit : public PageUnit {
         c.controls.get("CapNames", 0)->setProperty("wordWrap", true);
         for (int k = 0; k <= 2; ++k)
             if (auto* b = qobject_cast<QPushButton*>(c.controls.find("cmdSName", k)))
-                QObject::connect(b, &QPushButton::clicked, b,
-                                 [ctx, k] { cmdSName_Click(*ctx, k); });
+                QObject::connect(b, &QPushButton::clicked, b, [ctx, k] {
+                    pageCommand(*ctx, [ctx, k] { cmdSName_Click(*ctx, k); });
+                });
         if (auto* chk = qobject_cast<QAbstractButton*>(c.controls.find("ChkYoDai")))
             QObject::connect(chk, &QAbstractButton::toggled, chk,
-                             [ctx](bool) { ChkYoDai_Click(*ctx); });
+                             [ctx](bool) { pageCommand(*ctx, [ctx] { ChkYoDai_Click(*ctx); }); });
         for (const DialogButton& d : kDialogButtons)
             if (auto* b = qobject_cast<QPushButton*>(c.controls.find(d.name)))
-                QObject::connect(b, &QPushButton::clicked, b,
-                                 [this, ctx, which = d.dialog] { dialogs_->show(*ctx, which); });
+                QObject::connect(b, &QPushButton::clicked, b, [this, ctx, which = d.dialog] {
+                    pageCommand(*ctx, [this, ctx, which] { dialogs_->show(*ctx, which); });
+                });
     }
 
   private:

@@ -15,7 +15,10 @@
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
+#include "ui/input_pages/page_unit.h"
+#include "ui/main/app_identity.h"
 #include "ui/main/main_parts.h"
+#include "ui/platform/command_guard.h"
 
 namespace zuv::ui::input_pages {
 
@@ -193,6 +196,10 @@ void SetCaption(QWidget* widget, const QString& caption) {
 bool IsSelected(const ControlRegistry& controls, const std::string& name, int index) {
     auto* b = qobject_cast<QAbstractButton*>(controls.get(name, index));
     return b && b->isChecked();
+}
+
+void pageCommand(MainContext& c, const std::function<void()>& command) {
+    guardCommand(c.prompt, main::kAppTitle, command);
 }
 
 }  // namespace zuv::ui::input_pages

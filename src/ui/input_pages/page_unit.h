@@ -4,6 +4,7 @@
 // once the window has built the controls.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,6 +14,13 @@
 namespace zuv::ui::input_pages {
 
 using main::MainContext;
+
+// A command given on the pages (a button that opens a dialog, a series
+// option that loads its bar table, a label that sets factors): an exception
+// that left the control's handler would end the program with the engineer's
+// unsaved data; an error of any kind that ends it is told and the window
+// goes on.
+void pageCommand(MainContext& c, const std::function<void()>& command);
 
 // The control tables of the page sets "ST1" to "ST6", by name.
 class PageSetTables {

@@ -505,16 +505,18 @@ class SafetyFactorUnit : public PageUnit {
     void connect(MainContext& c) override {
         MainContext* ctx = &c;
         for (const auto& l : kBouhatei)
-            clickable(c, "l_bk", l.index, [ctx, i = l.index] { l_bk_Click(*ctx, i); });
+            clickable(c, "l_bk", l.index,
+                      [ctx, i = l.index] { pageCommand(*ctx, [ctx, i] { l_bk_Click(*ctx, i); }); });
         for (const auto& l : kKeisengan)
-            clickable(c, "l_kk", l.index, [ctx, i = l.index] { l_kk_Click(*ctx, i); });
+            clickable(c, "l_kk", l.index,
+                      [ctx, i = l.index] { pageCommand(*ctx, [ctx, i] { l_kk_Click(*ctx, i); }); });
         QObject::connect(c.controls.as<QPushButton>("b_bk"), &QPushButton::clicked,
-                         [ctx] { b_bk_Click(*ctx); });
+                         [ctx] { pageCommand(*ctx, [ctx] { b_bk_Click(*ctx); }); });
         QObject::connect(c.controls.as<QPushButton>("b_kk"), &QPushButton::clicked,
-                         [ctx] { b_kk_Click(*ctx); });
+                         [ctx] { pageCommand(*ctx, [ctx] { b_kk_Click(*ctx); }); });
         for (int k = 0; k <= 1; ++k)
             QObject::connect(c.controls.as<QPushButton>("cmdKS1", k), &QPushButton::clicked,
-                             [ctx, k] { cmdKS1_Click(*ctx, k); });
+                             [ctx, k] { pageCommand(*ctx, [ctx, k] { cmdKS1_Click(*ctx, k); }); });
         for (int k = 0; k < kTxtKs1Count; ++k) connectFactorBox(ctx, box(c, "txt_ks1", k));
         // The heads and row captions of the tables centred in their cells.
         for (int n : centred_) label(c, "CapST4", n)->setAlignment(Qt::AlignCenter);
