@@ -8,6 +8,7 @@
 // to its left on its row, or a head over its column. The input list written
 // afterwards must show each value under the field of its caption.
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QTabWidget>
 #include <fstream>
 #include <set>
@@ -16,6 +17,7 @@
 #include "exchange/chk_sheet.h"
 #include "input_binding_fixture.h"
 #include "platform/cp932.h"
+#include "ui/binding/binding_rules.h"
 
 namespace zuv::ui::binding::test {
 namespace {
@@ -488,6 +490,36 @@ void pressureGrids(std::vector<BoxRow>& t, bool quay, int waveCase, int waveDir,
     }
 }
 
+// The text boxes: the project title and the names of the frame of the wall
+// names, each under its heading. They are walked after the number boxes,
+// whose captions they rename.
+struct NameRow {
+    std::string name;
+    int index;
+    QString heading;  // empty: no heading checked
+    std::function<std::string(const DesignData&)> item;
+};
+#define TEXT_ITEM(expr) [](const DesignData& d) -> std::string { return d.expr; }
+
+std::vector<NameRow> nameRows(bool breakwater) {
+    std::vector<NameRow> t;
+    t.push_back({"Txt", 0, {}, TEXT_ITEM(GyoumuMei)});
+    const char* numbers[] = {"①", "②", "③", "④"};
+    for (int k = 0; k < 4; ++k)
+        t.push_back({"txtSName", k, q(numbers[k]),
+                     [k](const DesignData& d) { return d.HekiName(k); }});
+    t.push_back({"txtSName", 8, q("②と③をまとめる場合の名称"), TEXT_ITEM(HekiName(4))});
+    const QString sides = q("海側・陸側／港外側・港内側"), ends = q("堤頭側・堤幹側");
+    t.push_back({"txtSName", 4, sides, TEXT_ITEM(UmiRikuName(0))});
+    t.push_back({"txtSName", 5, sides, TEXT_ITEM(UmiRikuName(1))});
+    t.push_back({"txtSName", 6, ends, TEXT_ITEM(TeitouTeikanName(0))});
+    t.push_back({"txtSName", 7, ends, TEXT_ITEM(TeitouTeikanName(1))});
+    // The name of the arbitrary tide level is offered to breakwaters only.
+    if (breakwater)
+        t.push_back({"txtNName", kNoIndex, q("名称"), TEXT_ITEM(KihonJouken.NiniChouiName)});
+    return t;
+}
+
 // ---------------------------------------------------------------------------
 
 // The texts a page shows for a box: the titles of the frames around it,
@@ -668,6 +700,69 @@ TEST_P(CaptionWalk, EveryBoxFeedsTheItemItsCaptionNames) {
         EXPECT_EQ(field->second, data::FormatKeta(8, r.listed.decimals, expected[k]))
             << r.name << "(" << r.index << ") under " << r.listed.page << " field "
             << r.listed.code;
+    }
+
+    // The text boxes, a text of its own each, each feeding only its item.
+    const std::vector<NameRow> names = nameRows(!s.quay);
+    std::vector<std::string> expectedNames;
+    for (const NameRow& r : names) expectedNames.push_back(r.item(d));
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const NameRow& r = names[k];
+        const std::string what = r.name + "(" + std::to_string(r.index) + ")";
+        QLineEdit* b = box(r.name, r.index);
+        ASSERT_TRUE(bringUp(b)) << what << " is not offered";
+        if (!r.heading.isEmpty()) {
+            const std::set<QString> beside = captionsBeside(window.get(), b);
+            EXPECT_TRUE(beside.count(r.heading))
+                << what << ": no heading \"" << r.heading.toStdString()
+                << "\" over the box; it shows " << joined(beside).toStdString();
+        }
+        const QString typed = q("名") + QString::number(k + 1);
+        // The name boxes select nothing on entry: the text is selected and
+        // replaced by the text the input method commits.
+        focus(b);
+        b->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(b, &commit);
+        leave();
+        ASSERT_FALSE(window->binding().GetValue(GetMode::Store)) << what;
+        expectedNames[k] = typed.toStdString();
+        for (std::size_t j = 0; j < names.size(); ++j)
+            EXPECT_EQ(names[j].item(d), expectedNames[j])
+                << "typed " << typed.toStdString() << " into " << what << "; "
+                << (j == k ? "its own item"
+                           : "the item of " + names[j].name + "(" +
+                                 std::to_string(names[j].index) + ")");
+    }
+
+    // Saved by the program's writer and opened again after new data has
+    // cleared the pages, every item holds its value again and every box
+    // shows it.
+    const fs::path file = d.DataFileName;
+    ASSERT_FALSE(file.empty());
+    ASSERT_TRUE(window->save_data_Click());
+    window->new_data_Click();
+    ASSERT_TRUE(d.DataFileName.empty());
+    openByMenu(file);
+    ASSERT_EQ(d.DataFileName, file);
+    ASSERT_EQ(input_pages::IsSelected(window->controls(), "OS", 1), s.limitState);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const BoxRow& r = rows[k];
+        const std::string what = r.name + "(" + std::to_string(r.index) + ")";
+        EXPECT_NEAR(r.item(d), expected[k], 1e-9) << what << " after the file was opened again";
+        const std::optional<double> shown = ReadNumber(box(r.name, r.index)->text());
+        ASSERT_TRUE(shown) << what << " shows \"" << box(r.name, r.index)->text().toStdString()
+                           << "\"";
+        EXPECT_NEAR(*shown * r.toItem, expected[k], 1e-9)
+            << what << " after the file was opened again";
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const NameRow& r = names[k];
+        const std::string what = r.name + "(" + std::to_string(r.index) + ")";
+        EXPECT_EQ(r.item(d), expectedNames[k]) << what << " after the file was opened again";
+        EXPECT_EQ(box(r.name, r.index)->text().toStdString(), expectedNames[k])
+            << what << " after the file was opened again";
     }
 }
 
