@@ -506,8 +506,8 @@ std::vector<NameRow> nameRows(bool breakwater) {
     t.push_back({"Txt", 0, {}, TEXT_ITEM(GyoumuMei)});
     const char* numbers[] = {"①", "②", "③", "④"};
     for (int k = 0; k < 4; ++k)
-        t.push_back({"txtSName", k, q(numbers[k]),
-                     [k](const DesignData& d) { return d.HekiName(k); }});
+        t.push_back(
+            {"txtSName", k, q(numbers[k]), [k](const DesignData& d) { return d.HekiName(k); }});
     t.push_back({"txtSName", 8, q("②と③をまとめる場合の名称"), TEXT_ITEM(HekiName(4))});
     const QString sides = q("海側・陸側／港外側・港内側"), ends = q("堤頭側・堤幹側");
     t.push_back({"txtSName", 4, sides, TEXT_ITEM(UmiRikuName(0))});
@@ -732,8 +732,8 @@ TEST_P(CaptionWalk, EveryBoxFeedsTheItemItsCaptionNames) {
             EXPECT_EQ(names[j].item(d), expectedNames[j])
                 << "typed " << typed.toStdString() << " into " << what << "; "
                 << (j == k ? "its own item"
-                           : "the item of " + names[j].name + "(" +
-                                 std::to_string(names[j].index) + ")");
+                           : "the item of " + names[j].name + "(" + std::to_string(names[j].index) +
+                                 ")");
     }
 
     // Saved by the program's writer and opened again after new data has

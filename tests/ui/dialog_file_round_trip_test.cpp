@@ -7,6 +7,7 @@
 // where the item holds the value again and the dialog opened on it shows it
 // in the box.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <functional>
 #include <optional>
@@ -40,7 +41,28 @@ struct BoxItem {
     int index;
     Item item;
     const char* typed;
+    std::vector<const char*> captions = {};  // the frame, row and column texts
 };
+
+// The titles of the frames around a control, the texts of the labels on its
+// row to its left and of those over its column.
+QStringList framesAndRowOf(QWidget* w) {
+    QStringList out;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* g = qobject_cast<QGroupBox*>(p)) out << g->title();
+    QWidget* top = w->window();
+    const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+    for (QLabel* l : top->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QRect g(l->mapTo(top, QPoint(0, 0)), l->size());
+        const int mid = g.center().y();
+        const bool onRowLeft = mid >= r.top() && mid <= r.bottom() && g.left() < r.left();
+        const bool overColumn =
+            g.left() < r.right() && g.right() > r.left() && g.bottom() <= r.top() + 2;
+        if (onRowLeft || overColumn) out << l->text();
+    }
+    return out;
+}
 
 class DialogFileRoundTrip : public DialogTest {
   protected:
@@ -51,6 +73,11 @@ class DialogFileRoundTrip : public DialogTest {
         for (const BoxItem& r : rows) {
             QLineEdit* b = f.box(r.name, r.index);
             ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << r.name << "(" << r.index << ")";
+            const QStringList named = framesAndRowOf(b);
+            for (const char* c : r.captions)
+                EXPECT_TRUE(named.contains(QString::fromUtf8(c)))
+                    << r.name << "(" << r.index << "): no \"" << c << "\" beside it; "
+                    << named.join(" | ").toStdString();
             type(b, QString::fromUtf8(r.typed));
         }
     }
@@ -101,36 +128,43 @@ TEST_F(DialogFileRoundTrip, TheSurchargeDialog) {
     open("quay_wall.zuv");
     const SurchargeWindowState window{QStringLiteral("8"), true};
     std::vector<BoxItem> rows = {
-        {"TxtSJ", 0, ITEM(JousaiSokuhekiJoji(0)), "1.125"},
-        {"TxtSJ", 1, ITEM(JousaiSokuhekiJoji(1)), "2.25"},
-        {"TxtSJ", 2, ITEM(JousaiSokuhekiJishin(0)), "3.375"},
-        {"TxtSJ", 3, ITEM(JousaiSokuhekiJishin(1)), "4.5"},
+        {"TxtSJ", 0, ITEM(JousaiSokuhekiJoji(0)), "1.125", {"側壁検討時", "法直側壁", "常時"}},
+        {"TxtSJ", 1, ITEM(JousaiSokuhekiJoji(1)), "2.25", {"側壁検討時", "法平側壁", "常時"}},
+        {"TxtSJ", 2, ITEM(JousaiSokuhekiJishin(0)), "3.375", {"側壁検討時", "法直側壁", "地震時"}},
+        {"TxtSJ", 3, ITEM(JousaiSokuhekiJishin(1)), "4.5", {"側壁検討時", "法平側壁", "地震時"}},
     };
-    static const char* const rooms[] = {"5.125",  "6.25",   "7.375",  "8.5",
-                                        "9.625",  "10.75",  "11.875", "12.5",
-                                        "13.125", "14.25",  "15.375", "16.5",
-                                        "17.625", "18.75",  "19.875", "20.5"};
+    static const char* const roomNames[] = {"A室", "B室", "C室", "D室", "E室", "F室", "G室", "H室"};
+    static const char* const positions[] = {"海側先端", "海側付根", "陸側付根", "陸側先端"};
+    static const char* const rooms[] = {"5.125",  "6.25",  "7.375",  "8.5",   "9.625",  "10.75",
+                                        "11.875", "12.5",  "13.125", "14.25", "15.375", "16.5",
+                                        "17.625", "18.75", "19.875", "20.5"};
     for (int i = 0; i <= 7; ++i) {
-        rows.push_back(
-            {"TxtTJ", i, [i](DesignData& m) -> double& { return m.JousaiTeibanJoji(i); },
-             rooms[i]});
-        rows.push_back({"TxtTJ", i + 8,
+        rows.push_back({"TxtTJ",
+                        i,
+                        [i](DesignData& m) -> double& { return m.JousaiTeibanJoji(i); },
+                        rooms[i],
+                        {"底版検討時", roomNames[i], "常時"}});
+        rows.push_back({"TxtTJ",
+                        i + 8,
                         [i](DesignData& m) -> double& { return m.JousaiTeibanJishin(i); },
-                        rooms[i + 8]});
+                        rooms[i + 8],
+                        {"底版検討時", roomNames[i], "地震時"}});
     }
     static const char* const footing[] = {"21.125", "22.25", "23.375", "24.5",
                                           "25.625", "26.75", "27.875", "28.5"};
     for (int j = FootingIchi::UmiSaki; j <= FootingIchi::RikuSaki; ++j) {
-        rows.push_back({"TxtFJ", j - 1,
-                        [j](DesignData& m) -> double& {
-                            return m.FootingSekisai(j, FC::FootingJoji, 0);
-                        },
-                        footing[j - 1]});
-        rows.push_back({"TxtFJ", j + 3,
-                        [j](DesignData& m) -> double& {
-                            return m.FootingSekisai(j, FC::FootingJishin, 0);
-                        },
-                        footing[j + 3]});
+        rows.push_back(
+            {"TxtFJ",
+             j - 1,
+             [j](DesignData& m) -> double& { return m.FootingSekisai(j, FC::FootingJoji, 0); },
+             footing[j - 1],
+             {"フーチング検討時", positions[j - 1], "常時"}});
+        rows.push_back(
+            {"TxtFJ",
+             j + 3,
+             [j](DesignData& m) -> double& { return m.FootingSekisai(j, FC::FootingJishin, 0); },
+             footing[j + 3],
+             {"フーチング検討時", positions[j - 1], "地震時"}});
     }
     keep();
     {
@@ -151,13 +185,32 @@ TEST_F(DialogFileRoundTrip, TheSurchargeDialog) {
 // and the entered K2.
 TEST_F(DialogFileRoundTrip, The2002EditionDialog) {
     open("breakwater.zuv");
+    static const char* const kC0 = "コンクリート表面における塩化物イオン濃度：C0(kg/m3)";
     const std::vector<BoxItem> rows = {
-        {"txt_I", 0, ITEM(Enka.Clim), "1.45"},      {"txt_I", 1, ITEM(Enka.Gcl), "1.15"},
-        {"txtC0", 0, ITEM(Enka.C0(0)), "2.125"},    {"txtC0", 1, ITEM(Enka.C0(1)), "3.25"},
-        {"txtC0", 2, ITEM(Enka.C0(2)), "4.375"},    {"txtC0", 3, ITEM(Enka.C0(3)), "5.5"},
-        {"txtC0", 4, ITEM(Enka.C0(4)), "6.625"},    {"txtC0", 5, ITEM(Enka.C0(5)), "7.75"},
-        {"txt_I", 3, ITEM(Enka.Nensuu), "75.5"},    {"txt_I", 4, ITEM(Enka.Dk), "0.35"},
-        {"txt_I", 5, ITEM(Enka.D0), "150.5"},       {"txtK2", kNoIndex, ITEM(K2Ti), "0.85"},
+        {"txt_I", 0, ITEM(Enka.Clim), "1.45", {"鋼材腐食発生限界濃度：Clim(kg/m3)"}},
+        {"txt_I",
+         1,
+         ITEM(Enka.Gcl),
+         "1.15",
+         {"鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数：γcl"}},
+        {"txtC0", 0, ITEM(Enka.C0(0)), "2.125", {kC0, "側壁"}},
+        {"txtC0", 1, ITEM(Enka.C0(1)), "3.25", {kC0, "内"}},
+        {"txtC0", 2, ITEM(Enka.C0(2)), "4.375", {kC0, "底版"}},
+        {"txtC0", 3, ITEM(Enka.C0(3)), "5.5", {kC0, "上"}},
+        {"txtC0", 4, ITEM(Enka.C0(4)), "6.625", {kC0, "フーチング"}},
+        {"txtC0", 5, ITEM(Enka.C0(5)), "7.75", {kC0, "隔壁"}},
+        {"txt_I", 3, ITEM(Enka.Nensuu), "75.5", {"設計耐用年数(一般に100年を上限とする)：ｔ(年)"}},
+        {"txt_I",
+         4,
+         ITEM(Enka.Dk),
+         "0.35",
+         {"コンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/年)"}},
+        {"txt_I",
+         5,
+         ITEM(Enka.D0),
+         "150.5",
+         {"コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数(cm2/年)：D0"}},
+        {"txtK2", kNoIndex, ITEM(K2Ti), "0.85", {"ひび割れ幅の算定式中のK2"}},
     };
     keep();
     {
@@ -220,15 +273,47 @@ TEST_F(DialogFileRoundTrip, TheH19DetailDialog) {
 TEST_F(DialogFileRoundTrip, TheOutOfFrameDialog) {
     open("quay_wall.zuv");
     const std::vector<BoxItem> rows = {
-        {"TxtPlusY側壁外側", 0, ITEM(KaburiKasanSokuhekiSoto(0)), "1.5"},
-        {"TxtPlusY側壁外側", 1, ITEM(KaburiKasanSokuhekiSoto(1)), "2.5"},
-        {"TxtPlusY側壁内側", 0, ITEM(KaburiKasanSokuhekiUchi(0)), "3.5"},
-        {"TxtPlusY側壁内側", 1, ITEM(KaburiKasanSokuhekiUchi(1)), "4.5"},
-        {"TxtPlusY底板下側", 0, ITEM(KaburiKasanTeibanShita(0)), "5.5"},
-        {"TxtPlusY底板下側", 1, ITEM(KaburiKasanTeibanShita(1)), "6.5"},
-        {"TxtPlusY底板上側", 0, ITEM(KaburiKasanTeibanUe(0)), "7.5"},
-        {"TxtPlusY底板上側", 1, ITEM(KaburiKasanTeibanUe(1)), "8.5"},
-        {"TxtgDoJogenHM", kNoIndex, ITEM(DousuiatsuJougen), "12.375"},
+        {"TxtPlusY側壁外側",
+         0,
+         ITEM(KaburiKasanSokuhekiSoto(0)),
+         "1.5",
+         {"側壁外側", "純かぶりに加算"}},
+        {"TxtPlusY側壁外側",
+         1,
+         ITEM(KaburiKasanSokuhekiSoto(1)),
+         "2.5",
+         {"側壁外側", "外側有効かぶりに加算"}},
+        {"TxtPlusY側壁内側",
+         0,
+         ITEM(KaburiKasanSokuhekiUchi(0)),
+         "3.5",
+         {"側壁内側", "純かぶりに加算"}},
+        {"TxtPlusY側壁内側",
+         1,
+         ITEM(KaburiKasanSokuhekiUchi(1)),
+         "4.5",
+         {"側壁内側", "外側有効かぶりに加算"}},
+        {"TxtPlusY底板下側",
+         0,
+         ITEM(KaburiKasanTeibanShita(0)),
+         "5.5",
+         {"底板下側", "純かぶりに加算"}},
+        {"TxtPlusY底板下側",
+         1,
+         ITEM(KaburiKasanTeibanShita(1)),
+         "6.5",
+         {"底板下側", "外側有効かぶりに加算"}},
+        {"TxtPlusY底板上側",
+         0,
+         ITEM(KaburiKasanTeibanUe(0)),
+         "7.5",
+         {"底板上側", "純かぶりに加算"}},
+        {"TxtPlusY底板上側",
+         1,
+         ITEM(KaburiKasanTeibanUe(1)),
+         "8.5",
+         {"底板上側", "外側有効かぶりに加算"}},
+        {"TxtgDoJogenHM", kNoIndex, ITEM(DousuiatsuJougen), "12.375", {"動水圧－作用範囲 上限高"}},
     };
     keep();
     {
@@ -258,14 +343,14 @@ TEST_F(DialogFileRoundTrip, TheShearReinforcementDialogOfEachFooting) {
     const Record records[] = {
         {0,
          "13",
-         {{"Tせ", 0, ITEM(SendanHokyou(1).Kankaku), "150"},
-          {"Tせ", 1, ITEM(SendanHokyou(1).Kakudo), "60"},
-          {"Tせ", 2, ITEM(SendanHokyou(1).Honsuu), "3"}}},
+         {{"Tせ", 0, ITEM(SendanHokyou(1).Kankaku), "150", {"間隔S(mm)"}},
+          {"Tせ", 1, ITEM(SendanHokyou(1).Kakudo), "60", {"角度α"}},
+          {"Tせ", 2, ITEM(SendanHokyou(1).Honsuu), "3", {"補強筋の本数"}}}},
         {1,
          "16",
-         {{"Tせ", 0, ITEM(SendanHokyou(2).Kankaku), "250"},
-          {"Tせ", 1, ITEM(SendanHokyou(2).Kakudo), "75"},
-          {"Tせ", 2, ITEM(SendanHokyou(2).Honsuu), "4"}}},
+         {{"Tせ", 0, ITEM(SendanHokyou(2).Kankaku), "250", {"間隔S(mm)"}},
+          {"Tせ", 1, ITEM(SendanHokyou(2).Kakudo), "75", {"角度α"}},
+          {"Tせ", 2, ITEM(SendanHokyou(2).Honsuu), "4", {"補強筋の本数"}}}},
     };
     keep();
     for (const Record& r : records) {
@@ -308,7 +393,15 @@ TEST_F(DialogFileRoundTrip, TheCheckPointDialog) {
     {
         rebar::KentouTenDialog f(*d, eight, nullptr, &prompt);
         f.Form_Load();
+        show(f);
         for (int i = 0; i < 8; ++i) {
+            // The frames and the row that name the element of the combo.
+            const Point& p = points[i];
+            const QStringList named = framesAndRowOf(f.cmbK(i));
+            EXPECT_TRUE(named.contains(p.c == 1 ? "側壁" : "底版")) << i;
+            EXPECT_TRUE(named.contains(p.a == 1 ? "MX" : "MY")) << i;
+            EXPECT_TRUE(named.contains(p.b == 1 ? "スパン部" : "支点部"))
+                << i << ": " << named.join(" | ").toStdString();
             f.cmbK(i)->setCurrentIndex(points[i].line - 1);
             f.cmbJ(i)->setCurrentIndex(points[i].grid - 1);
         }

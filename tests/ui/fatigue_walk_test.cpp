@@ -178,8 +178,8 @@ TEST_F(FatigueWalk, EveryBoxAndCellFeedsItsFieldOfTheWaveRecordAndComesBackFromT
         expected[k] = typed;
         for (std::size_t j = 0; j < t.size(); ++j)
             EXPECT_NEAR(t[j].item(d.NamiHirou(t[j].dir)), expected[j], 1e-9)
-                << "typed " << typed << " into " << in.what() << " (direction " << in.dir
-                << "); " << (j == k ? "its own item" : "the item of " + t[j].what());
+                << "typed " << typed << " into " << in.what() << " (direction " << in.dir << "); "
+                << (j == k ? "its own item" : "the item of " + t[j].what());
     }
 
     // Saved, new data, and the file opened again.

@@ -30,15 +30,13 @@ struct FactorLabel {
     std::function<double&(DesignData&)> factor;
 };
 
-#define B(i, form, field)                                        \
-    {                                                            \
-        "l_bk", i, Form::form,                                   \
-            [](DesignData& d) -> double& { return d.AnzenKeisuuB.field; } \
+#define B(i, form, field)                                                                    \
+    {                                                                                        \
+        "l_bk", i, Form::form, [](DesignData& d) -> double& { return d.AnzenKeisuuB.field; } \
     }
-#define K(i, form, field)                                        \
-    {                                                            \
-        "l_kk", i, Form::form,                                   \
-            [](DesignData& d) -> double& { return d.AnzenKeisuuK.field; } \
+#define K(i, form, field)                                                                    \
+    {                                                                                        \
+        "l_kk", i, Form::form, [](DesignData& d) -> double& { return d.AnzenKeisuuK.field; } \
     }
 
 // Breakwaters (tab 係数２): rows 常時 (底版), 常時 (側壁), 波力作用時 (底版),
