@@ -32,6 +32,7 @@ struct Input {
     int dir = 0;
     int row = 0, col = 0;
     Getter item;
+    QString caption = {};  // the grid's row label; empty for a box
     std::string what() const {
         return box.empty() ? "FLG_V(" + std::to_string(dir) + ") row " + std::to_string(row) +
                                  " column " + std::to_string(col)
@@ -87,32 +88,39 @@ void largestWave(std::vector<Input>& t, int dir) {
         box("HiT", 20 + j, [j](const NamiHirouRec& r) { return r.Sekisai(j); });
 }
 
-// Rank c in column c of the grid, row by row. The width comes first: a rank
-// without a width is no rank and is cleared when the page is stored.
-void rankColumn(std::vector<Input>& t, int dir, int c) {
-    auto cell = [&](int row, Getter g) { t.push_back({"", 0, dir, row, c, std::move(g)}); };
-    cell(23, [c](const NamiHirouRec& r) { return r.Ti(c, Col::HanryokuHaba); });
+// Rank c in column c of the grid, row by row, with the label of the row
+// (the quantity, the number of the pressure point, the unit).
+// The width comes first: a rank without a width is no rank and is cleared
+// when the page is stored. `outer` and `inner` name the reaction rows.
+void rankColumn(std::vector<Input>& t, int dir, int c, const QString& outer, const QString& inner) {
+    auto cell = [&](int row, const QString& label, Getter g) {
+        t.push_back({"", 0, dir, row, c, std::move(g), label});
+    };
+    const QString circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
+    cell(23, "反力幅(m)", [c](const NamiHirouRec& r) { return r.Ti(c, Col::HanryokuHaba); });
     for (int k = 1; k <= 10; ++k) {
-        cell(2 * k - 2, [c, k](const NamiHirouRec& r) { return r.Ti(c, 2 + k); });
-        cell(2 * k - 1, [c, k](const NamiHirouRec& r) { return r.Ti(c, 13 + k); });
+        cell(2 * k - 2, "波力位置" + circled[k - 1] + "(m)",
+             [c, k](const NamiHirouRec& r) { return r.Ti(c, 2 + k); });
+        cell(2 * k - 1, "波力作用力" + circled[k - 1] + "(kN/m2)",
+             [c, k](const NamiHirouRec& r) { return r.Ti(c, 13 + k); });
     }
-    cell(20, [c](const NamiHirouRec& r) { return r.Ti(c, Col::Youatsu); });
-    cell(21, [c](const NamiHirouRec& r) {
+    cell(20, "揚圧力(kN/m2)", [c](const NamiHirouRec& r) { return r.Ti(c, Col::Youatsu); });
+    cell(21, outer, [c](const NamiHirouRec& r) {
         return outerOf(r.Ti(c, Col::HanryokuDai), r.Ti(c, Col::HanryokuShou), r.Kbn1(c));
     });
-    cell(22, [c](const NamiHirouRec& r) {
+    cell(22, inner, [c](const NamiHirouRec& r) {
         return innerOf(r.Ti(c, Col::HanryokuDai), r.Ti(c, Col::HanryokuShou), r.Kbn1(c));
     });
-    cell(24, [c](const NamiHirouRec& r) { return r.Ti(c, 0); });
-    cell(25, [c](const NamiHirouRec& r) { return r.Ti(c, 1); });
-    cell(26, [c](const NamiHirouRec& r) { return r.Hanryoku(c, 0); });
-    cell(27, [c](const NamiHirouRec& r) {
+    cell(24, "n(単位：1000回)", [c](const NamiHirouRec& r) { return r.Ti(c, 0); });
+    cell(25, "HD(m)", [c](const NamiHirouRec& r) { return r.Ti(c, 1); });
+    cell(26, "揚圧力(kN/m2)", [c](const NamiHirouRec& r) { return r.Hanryoku(c, 0); });
+    cell(27, outer, [c](const NamiHirouRec& r) {
         return outerOf(r.Hanryoku(c, 1), r.Hanryoku(c, 2), r.Kbn2(c));
     });
-    cell(28, [c](const NamiHirouRec& r) {
+    cell(28, inner, [c](const NamiHirouRec& r) {
         return innerOf(r.Hanryoku(c, 1), r.Hanryoku(c, 2), r.Kbn2(c));
     });
-    cell(29, [c](const NamiHirouRec& r) { return r.Hanryoku(c, 3); });
+    cell(29, "反力幅(m)", [c](const NamiHirouRec& r) { return r.Hanryoku(c, 3); });
 }
 
 class FatigueWalk : public InputBindingTest {
@@ -151,10 +159,14 @@ TEST_F(FatigueWalk, EveryBoxAndCellFeedsItsFieldOfTheWaveRecordAndComesBackFromT
     ASSERT_TRUE(window->menuItem("mnuInput", 6)->isEnabled());
 
     std::vector<Input> t;
+    // The reaction rows of the standard direction carry the side names.
+    const QString seaward = "反力" + QString::fromStdString(d.UmiRikuName(0)) + "(kN/m2)";
+    const QString landward = "反力" + QString::fromStdString(d.UmiRikuName(1)) + "(kN/m2)";
     for (int dir = 0; dir <= 1; ++dir) {
         largestWave(t, dir);
-        rankColumn(t, dir, 2);
-        rankColumn(t, dir, 3);
+        for (int c : {2, 3})
+            rankColumn(t, dir, c, dir == 0 ? seaward : QStringLiteral("反力堤頭側(kN/m2)"),
+                       dir == 0 ? landward : QStringLiteral("反力堤幹側(kN/m2)"));
     }
     std::vector<double> expected;
     for (const Input& in : t) expected.push_back(in.item(d.NamiHirou(in.dir)));
@@ -167,6 +179,11 @@ TEST_F(FatigueWalk, EveryBoxAndCellFeedsItsFieldOfTheWaveRecordAndComesBackFromT
         const double typed = 1.25 + 0.5 * static_cast<double>(k);
         const QString text = QString::number(typed, 'f', 2);
         if (in.box.empty()) {
+            // The row's label, and the crest or trough block it belongs to.
+            EXPECT_EQ(grid(in.dir)->textMatrix(in.row, 1), in.caption) << in.what();
+            if (in.row != 24 && in.row != 25)
+                EXPECT_EQ(grid(in.dir)->textMatrix(in.row, 0), in.row < 24 ? "山" : "谷")
+                    << in.what();
             typeInCell(in.dir, in.row, in.col, text);
         } else {
             QLineEdit* b = box(in.box, in.index);
