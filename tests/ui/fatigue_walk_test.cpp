@@ -9,6 +9,8 @@
 // lands in rank c, field of row r, and nowhere else). The data file is then
 // saved, new data cleared the pages, and the file opened again shows every
 // value in its box and cell.
+#include <QGroupBox>
+
 #include "input_binding_fixture.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/platform/flex_grid.h"
@@ -32,7 +34,7 @@ struct Input {
     int dir = 0;
     int row = 0, col = 0;
     Getter item;
-    QString caption = {};  // the grid's row label; empty for a box
+    QString caption = {};  // the grid's row label, or a caption beside the box
     std::string what() const {
         return box.empty() ? "FLG_V(" + std::to_string(dir) + ") row " + std::to_string(row) +
                                  " column " + std::to_string(col)
@@ -57,7 +59,9 @@ void largestWave(std::vector<Input>& t, int dir) {
     };
     box("HiT", head ? 32 : 0, [](const NamiHirouRec& r) { return r.Ti(1, 0); });
     box("HiT", head ? 34 : 31, [](const NamiHirouRec& r) { return r.Ti(1, 1); });
+    if (!head) t.back().caption = "HD最大(m)";
     box("HiT", head ? 33 : 30, [](const NamiHirouRec& r) { return r.Choui; });
+    if (!head) t.back().caption = "疲労時の設計潮位(m)";
     for (int k = 1; k <= 10; ++k) {
         box("HiT", (head ? 40 : 0) + k, [k](const NamiHirouRec& r) { return r.Ti(1, 2 + k); });
         box("HiT", (head ? 50 : 10) + k, [k](const NamiHirouRec& r) { return r.Ti(1, 13 + k); });
@@ -84,8 +88,11 @@ void largestWave(std::vector<Input>& t, int dir) {
     box("T反幅", trough, [](const NamiHirouRec& r) { return r.Hanryoku(1, 3); });
     if (head) return;
     box("HiT", 27, [](const NamiHirouRec& r) { return r.SekisaiShitsu; });
-    for (int j = 1; j <= 4; ++j)
+    t.back().caption = "積載荷重(kN/m2)";
+    for (int j = 1; j <= 4; ++j) {
         box("HiT", 20 + j, [j](const NamiHirouRec& r) { return r.Sekisai(j); });
+        t.back().caption = "積載荷重(kN/m2)";
+    }
 }
 
 // Rank c in column c of the grid, row by row, with the label of the row
@@ -121,6 +128,26 @@ void rankColumn(std::vector<Input>& t, int dir, int c, const QString& outer, con
         return innerOf(r.Hanryoku(c, 1), r.Hanryoku(c, 2), r.Kbn2(c));
     });
     cell(29, "反力幅(m)", [c](const NamiHirouRec& r) { return r.Hanryoku(c, 3); });
+}
+
+// The titles of the frames around a box, the texts of the labels on its row
+// to its left and of those over its column.
+QStringList besideOf(QWidget* w) {
+    QStringList out;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* g = qobject_cast<QGroupBox*>(p)) out << g->title();
+    QWidget* top = w->window();
+    const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+    for (QLabel* l : top->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QRect g(l->mapTo(top, QPoint(0, 0)), l->size());
+        const int mid = g.center().y();
+        const bool onRowLeft = mid >= r.top() && mid <= r.bottom() && g.left() < r.left();
+        const bool overColumn =
+            g.left() < r.right() && g.right() > r.left() && g.bottom() <= r.top() + 2;
+        if (onRowLeft || overColumn) out << l->text();
+    }
+    return out;
 }
 
 class FatigueWalk : public InputBindingTest {
@@ -188,6 +215,10 @@ TEST_F(FatigueWalk, EveryBoxAndCellFeedsItsFieldOfTheWaveRecordAndComesBackFromT
         } else {
             QLineEdit* b = box(in.box, in.index);
             ASSERT_TRUE(bringUp(b)) << in.what() << " is not offered";
+            if (!in.caption.isEmpty())
+                EXPECT_TRUE(besideOf(b).contains(in.caption))
+                    << in.what() << ": no \"" << in.caption.toStdString() << "\" beside it; "
+                    << besideOf(b).join(" | ").toStdString();
             type(b, text);
             leave();
         }
