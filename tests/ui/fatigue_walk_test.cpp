@@ -1,7 +1,8 @@
 // Every input of the fatigue pages goes to its item of the wave record of
 // its direction. A table written from the page's lists (the boxes of the
 // largest wave and the rows of the grid of the further ranks, with the field
-// of the wave record each feeds) is walked in the main window on a
+// of the wave record each feeds, and the captions and row labels that name
+// it on the page) is walked in the main window on a
 // breakwater-head caisson, both directions: each box and each cell of two
 // rank columns gets a value of its own, typed as the engineer types it, the
 // pages are stored, and exactly that item must hold the value while every
@@ -34,7 +35,8 @@ struct Input {
     int dir = 0;
     int row = 0, col = 0;
     Getter item;
-    QString caption = {};  // the grid's row label, or a caption beside the box
+    QString caption = {};     // the grid's row label
+    QStringList beside = {};  // the frame, row and column texts of a box
     std::string what() const {
         return box.empty() ? "FLG_V(" + std::to_string(dir) + ") row " + std::to_string(row) +
                                  " column " + std::to_string(col)
@@ -59,15 +61,20 @@ void largestWave(std::vector<Input>& t, int dir) {
     };
     box("HiT", head ? 32 : 0, [](const NamiHirouRec& r) { return r.Ti(1, 0); });
     box("HiT", head ? 34 : 31, [](const NamiHirouRec& r) { return r.Ti(1, 1); });
-    if (!head) t.back().caption = "HD最大(m)";
+    if (!head) t.back().beside = {"HD最大(m)"};
     box("HiT", head ? 33 : 30, [](const NamiHirouRec& r) { return r.Choui; });
-    if (!head) t.back().caption = "疲労時の設計潮位(m)";
+    if (!head) t.back().beside = {"疲労時の設計潮位(m)"};
+    const QString circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
     for (int k = 1; k <= 10; ++k) {
         box("HiT", (head ? 40 : 0) + k, [k](const NamiHirouRec& r) { return r.Ti(1, 2 + k); });
+        t.back().beside = {circled[k - 1], "位置(m)"};
         box("HiT", (head ? 50 : 10) + k, [k](const NamiHirouRec& r) { return r.Ti(1, 13 + k); });
+        t.back().beside = {circled[k - 1], "作用力(kN/m2)"};
     }
     box("HiT", head ? 28 : 25, [](const NamiHirouRec& r) { return r.Ti(1, Col::Youatsu); });
+    t.back().beside = {"揚圧力(kN/m2)", "波の山"};
     box("HiT", head ? 29 : 26, [](const NamiHirouRec& r) { return r.Hanryoku(1, 0); });
+    t.back().beside = {"揚圧力(kN/m2)", "波の谷"};
     const int calm = head ? 27 : 24, crest = calm + 1, trough = calm + 2;
     box("T反外", calm, [](const NamiHirouRec& r) { return outerOf(r.Dai, r.Shou, r.Kbn); });
     box("T反内", calm, [](const NamiHirouRec& r) { return innerOf(r.Dai, r.Shou, r.Kbn); });
@@ -88,10 +95,11 @@ void largestWave(std::vector<Input>& t, int dir) {
     box("T反幅", trough, [](const NamiHirouRec& r) { return r.Hanryoku(1, 3); });
     if (head) return;
     box("HiT", 27, [](const NamiHirouRec& r) { return r.SekisaiShitsu; });
-    t.back().caption = "積載荷重(kN/m2)";
+    t.back().beside = {"積載荷重(kN/m2)", "隔室"};
+    const char* positions[] = {"港外先端", "港外付根", "港内付根", "港内先端"};
     for (int j = 1; j <= 4; ++j) {
         box("HiT", 20 + j, [j](const NamiHirouRec& r) { return r.Sekisai(j); });
-        t.back().caption = "積載荷重(kN/m2)";
+        t.back().beside = {"積載荷重(kN/m2)", positions[j - 1]};
     }
 }
 
@@ -215,10 +223,11 @@ TEST_F(FatigueWalk, EveryBoxAndCellFeedsItsFieldOfTheWaveRecordAndComesBackFromT
         } else {
             QLineEdit* b = box(in.box, in.index);
             ASSERT_TRUE(bringUp(b)) << in.what() << " is not offered";
-            if (!in.caption.isEmpty())
-                EXPECT_TRUE(besideOf(b).contains(in.caption))
-                    << in.what() << ": no \"" << in.caption.toStdString() << "\" beside it; "
-                    << besideOf(b).join(" | ").toStdString();
+            const QStringList shown = besideOf(b);
+            for (const QString& c : in.beside)
+                EXPECT_TRUE(shown.contains(c))
+                    << in.what() << ": no \"" << c.toStdString() << "\" beside it; "
+                    << shown.join(" | ").toStdString();
             type(b, text);
             leave();
         }
