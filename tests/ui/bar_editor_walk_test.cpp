@@ -72,8 +72,9 @@ TEST_P(BarEditorWalk, EveryCellFeedsTheBarOfItsPointAndLine) {
                 QLabel* head = e->label("lbl_1", 10 * (l - 1) + 9);
                 EXPECT_EQ(row->text(), QString::number(p)) << p << "," << l;
                 EXPECT_LT(std::abs(row->y() - cell->y()), 3) << p << "," << l;
-                if (loc >= 1 && loc <= 32)
+                if (loc >= 1 && loc <= 32) {
                     EXPECT_EQ(head->text(), QString::fromUtf8(kLines[l - 1])) << p << "," << l;
+                }
                 EXPECT_LT(std::abs(head->x() - cell->x()), 3) << p << "," << l;
                 // A bar other than the one the cell holds.
                 const int16_t held = d->HaikinKei(p, l, loc, set);

@@ -216,9 +216,10 @@ TEST_F(FatigueWalk, EveryBoxAndCellFeedsItsFieldOfTheWaveRecordAndComesBackFromT
         if (in.box.empty()) {
             // The row's label, and the crest or trough block it belongs to.
             EXPECT_EQ(grid(in.dir)->textMatrix(in.row, 1), in.caption) << in.what();
-            if (in.row != 24 && in.row != 25)
+            if (in.row != 24 && in.row != 25) {
                 EXPECT_EQ(grid(in.dir)->textMatrix(in.row, 0), in.row < 24 ? "山" : "谷")
                     << in.what();
+            }
             typeInCell(in.dir, in.row, in.col, text);
         } else {
             QLineEdit* b = box(in.box, in.index);

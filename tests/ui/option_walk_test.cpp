@@ -315,11 +315,14 @@ TEST_P(OptionWalk, EveryOptionCheckBoxAndListFeedsItsItem) {
         for (int i : order) {
             const std::string what = nameOf(g.name, i);
             ASSERT_TRUE(offered(g.name, i)) << what;
-            if (g.frame) EXPECT_TRUE(inFrame(get(g.name, i), g.frame)) << what << " " << g.frame;
-            if (!g.texts.empty())
+            if (g.frame) {
+                EXPECT_TRUE(inFrame(get(g.name, i), g.frame)) << what << " " << g.frame;
+            }
+            if (!g.texts.empty()) {
                 EXPECT_EQ(as<QAbstractButton>(g.name, i)->text(),
                           QString::fromUtf8(g.texts[i - g.first]))
                     << what;
+            }
             clickOn(g.name, i);
             ASSERT_TRUE(input_pages::IsSelected(controls(), g.name, i)) << what;
             ASSERT_FALSE(window->binding().GetValue(GetMode::Store)) << what;
@@ -336,7 +339,9 @@ TEST_P(OptionWalk, EveryOptionCheckBoxAndListFeedsItsItem) {
         const CheckBox& c = boxes[k];
         const std::string what = nameOf(c.name, c.index);
         if (!offered(c.name, c.index)) continue;
-        if (c.frame) EXPECT_TRUE(inFrame(get(c.name, c.index), c.frame)) << what << " " << c.frame;
+        if (c.frame) {
+            EXPECT_TRUE(inFrame(get(c.name, c.index), c.frame)) << what << " " << c.frame;
+        }
         clickOn(c.name, c.index);
         ASSERT_FALSE(window->binding().GetValue(GetMode::Store)) << what;
         EXPECT_EQ(c.value(d), 1 - boxHolds[k]) << what;
