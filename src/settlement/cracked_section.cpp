@@ -57,6 +57,21 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
         return grid.value(r, c);
     };
     auto H = [&](int r) { return grid.value(r, cH); };
+    // Every input lies within the magnitude the system stores, but the check
+    // multiplies them (a bar area by a layer height, an ordinate by a
+    // distance, the strip areas by the pole distance, the moment by the
+    // distance to an edge), and a product may leave the range of a double.
+    // An infinite I would make both stresses 0 and the section safe, and no
+    // infinite figure can be printed: the stop names the figure and the
+    // inputs it is formed from.
+    const auto held = [](double value, const std::string& what, const char* inputs) {
+        if (std::isfinite(value)) return value;
+        throw RuntimeError(ErrorKind::BadData, what +
+                                                   "が大きすぎて数値にならず、"
+                                                   "ひび割れ断面の応力度が求められません。\r" +
+                                                   inputs + "を再入力してください");
+    };
+    const auto row = [](int r) { return std::to_string(r) + "段目の"; };
 
     // 1. The layer heights must add up to the total height.
     double sumH = 0;
@@ -81,7 +96,9 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     Array1<double, 0, kMaxLayers> T{}, C{};
     T(0) = 0;
     for (int r = 1; r <= N; ++r)
-        T(r) = put(r, cT, R(T(r - 1) + grid.value(r, cSumNAs) * dd(r) / kPole, 0.01));
+        T(r) = put(r, cT,
+                   held(R(T(r - 1) + grid.value(r, cSumNAs) * dd(r) / kPole, 0.01),
+                        row(r) + kGridHeader[cT], "分割幅H、As"));
     // 5. Compression-side ordinates; level 0 (the centre of layer 1) is kept
     // in memory so that a neutral axis between the centres of layers 1 and 2
     // is found as well.
@@ -90,8 +107,12 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
         C(r) = 0;
     }
     for (int r = N - 2; r >= 1; --r)
-        C(r) = put(r, cC, R(C(r + 1) + grid.value(r + 2, cSumAcNAs) * dd(r + 1) / kPole, 0.01));
-    C(0) = N >= 2 ? R(C(1) + grid.value(2, cSumAcNAs) * dd(1) / kPole, 0.01) : 0;
+        C(r) = put(r, cC,
+                   held(R(C(r + 1) + grid.value(r + 2, cSumAcNAs) * dd(r + 1) / kPole, 0.01),
+                        row(r) + kGridHeader[cC], "分割幅H、Ac、As"));
+    C(0) = N >= 2 ? held(R(C(1) + grid.value(2, cSumAcNAs) * dd(1) / kPole, 0.01),
+                         std::string("1段目の中心での") + kGridHeader[cC], "分割幅H、Ac、As")
+                  : 0;
 
     // 6. Crossing search from the compression edge towards the tension edge;
     // level 0 (T = 0 at the centre of layer 1) closes the search.
@@ -118,43 +139,69 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     if (T(U) == T(U + 1)) return CrackedStop::TensionLineFlat;
     if (C(U) == C(U + 1)) return CrackedStop::CompressionLineFlat;
     const double dU1 = dd(U + 1);
-    const double at = R(divide(dU1, T(U) - T(U + 1), "連力線 T"), 0.00001);
-    const double bt = R(-T(U + 1) * at, 0.00001);
-    const double ac = R(divide(dU1, C(U) - C(U + 1), "連力線 C"), 0.00001);
-    const double bc = R(-C(U + 1) * ac, 0.00001);
-    const double Dy = R(divide(ac * bt - at * bc, ac - at, "連力線 a"), 0.01);
-    const double Dx = R(dU1 - Dy, 0.01);
-    const double Ao = R(T(U) + Dx * grid.value(U + 1, cSumNAs) / kPole, 0.01);
+    const std::string crossingName =
+        std::to_string(U + 1) + "段目と" + std::to_string(U + 2) + "段目の間の連力線の交点";
+    const auto atCrossing = [&](double value) {
+        return held(value, crossingName, "分割幅H、Ac、As");
+    };
+    const double at = atCrossing(R(divide(dU1, T(U) - T(U + 1), "連力線 T"), 0.00001));
+    // The tension line's slope is d(U+1) over the difference of its
+    // ordinates, that is -10000 over the transformed bar area ΣnAs(U+1),
+    // held to 0.00001: beyond 2E+09 cm2 it is held as 0. The line through
+    // (T(U+1), 0) would then be the level of the centre of layer U+2, where
+    // the neutral axis would be put, while the line runs from its far
+    // ordinate T(U+1) up to T(U) at the centre of layer U+1 and crosses the
+    // compression line next to that centre. (A compression slope held as 0
+    // leaves the crossing where it is: that line runs out to its far
+    // ordinate C(U) from the centre of layer U+2, next to which the lines
+    // cross.)
+    if (at == 0) return CrackedStop::TensionLineSteep;
+    const double bt = atCrossing(R(-T(U + 1) * at, 0.00001));
+    const double ac = atCrossing(R(divide(dU1, C(U) - C(U + 1), "連力線 C"), 0.00001));
+    const double bc = atCrossing(R(-C(U + 1) * ac, 0.00001));
+    const double Dy = atCrossing(R(divide(ac * bt - at * bc, ac - at, "連力線 a"), 0.01));
+    const double Dx = atCrossing(R(dU1 - Dy, 0.01));
+    const double Ao = atCrossing(R(T(U) + Dx * grid.value(U + 1, cSumNAs) / kPole, 0.01));
 
     // 8. Strip areas under the two polygons.
     for (int r = 1; r <= N; ++r) {
         grid.setText(r, cTA, "");
         grid.setText(r, cCA, "");
     }
-    for (int r = 1; r <= U; ++r) put(r, cTA, R((T(r - 1) + T(r)) * dd(r) / 2, 0.01));
-    put(U + 1, cTA, R((T(U) + Ao) * Dx / 2, 0.01));
-    put(U + 1, cCA, R((C(U + 1) + Ao) * Dy / 2, 0.01));
-    for (int r = U + 2; r <= N; ++r) put(r, cCA, R((C(r - 1) + C(r)) * dd(r) / 2, 0.01));
+    const auto strip = [&](int r, int c, double value) {
+        put(r, c,
+            held(R(value, 0.01), row(r) + kGridHeader[static_cast<std::size_t>(c)],
+                 "分割幅H、Ac、As"));
+    };
+    for (int r = 1; r <= U; ++r) strip(r, cTA, (T(r - 1) + T(r)) * dd(r) / 2);
+    strip(U + 1, cTA, (T(U) + Ao) * Dx / 2);
+    strip(U + 1, cCA, (C(U + 1) + Ao) * Dy / 2);
+    for (int r = U + 2; r <= N; ++r) strip(r, cCA, (C(r - 1) + C(r)) * dd(r) / 2);
     double sumA = 0;
     for (int r = 1; r <= N; ++r) {
         if (r <= U + 1) sumA += grid.value(r, cTA);
         if (r >= U + 1) sumA += grid.value(r, cCA);
     }
-    sumA = R(sumA, 0.01);
+    sumA = held(R(sumA, 0.01), "連力線の囲む面積ΣA", "分割幅H、Ac、As");
     // The polygons enclose no area to 0.01 cm2 when the crossing lies at the
     // centre of a layer with next to no ordinate there: the compression zone
     // beyond the crossing has next to no area against the bars. The second
     // moment of area I = 2 x 10000 x ΣA is then 0 and no stress follows; the
     // input is at fault, and the stop names it.
     if (!(sumA > 0)) return CrackedStop::NoEnclosedArea;
-    const double I = 20000 * sumA;
+    const double I = held(20000 * sumA, "断面二次モーメントI", "分割幅H、Ac、As");
 
     // 9. Neutral axis and the stresses at the edges.
     double sumHU = 0;
     for (int r = 1; r <= U; ++r) sumHU += H(r);
     const double Y = sumHU + H(U + 1) / 2 + Dx;
     const double X = ZT - Y;
-    const double k = divide(M * 1e6, 1e4 * I, "連力線 I");
+    const double k = divide(held(M * 1e6, "検討モーメントM", "重量（検討断面のモーメント値）"),
+                            held(1e4 * I, "断面二次モーメントI", "分割幅H、Ac、As"), "連力線 I");
+    const double sigmaC = held(k * X * 10, "コンクリートの応力度σc",
+                               "重量（検討断面のモーメント値）、分割幅H、Ac、As");
+    const double sigmaS = held(kModularRatio * k * Y * 10, "鉄筋の応力度σs",
+                               "重量（検討断面のモーメント値）、分割幅H、Ac、As");
 
     // 10. Results.
     d.ZT = ZT;
@@ -174,8 +221,8 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     d.GoukeiNAs = grid.value(N, cSumNAs);
     d.GoukeiA = sumA;
     d.DanmenI = I;
-    d.SigmaC = k * X * 10;
-    d.SigmaS = kModularRatio * k * Y * 10;
+    d.SigmaC = sigmaC;
+    d.SigmaS = sigmaS;
     for (int r = 0; r <= kMaxLayers; ++r) {
         bool in = r >= 1 && r <= N;
         // Heights stay as entered: printed heights then reproduce the printed ordinates.

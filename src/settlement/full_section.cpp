@@ -196,22 +196,40 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     if (!(f.Z_t > 0) || !std::isfinite(f.Z_t)) noSection("引張側の断面係数Zt", f.Z_t);
     if (!(f.Z_c > 0) || !std::isfinite(f.Z_c)) noSection("圧縮側の断面係数Zc", f.Z_c);
 
+    // Each figure of the check is formed from two inputs or more (a moment
+    // and a modulus, σck and its coefficient, f'ck and the factors), each
+    // within the magnitude the system stores, whose product may still leave
+    // the range of a double. An infinite σta or Mud would pass any stress
+    // (σt < ∞, γi·M/∞ = 0), and the report could not print it: the stop
+    // names the figure and the inputs it is formed from.
+    const auto held = [&](double value, const std::string& what, const std::string& inputs) {
+        if (std::isfinite(value)) return value;
+        throw RuntimeError(ErrorKind::BadData, std::string(sectionName) + "の" + what +
+                                                   "が大きすぎて数値にならず、"
+                                                   "断面の応力度が求められません。\r" +
+                                                   inputs + "を再入力してください");
+    };
+    const std::string moment = "重量（検討断面のモーメント値）";
     if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou) {
-        f.sigma_c = R(divide(M, f.Z_c, "Zc"));
+        f.sigma_c = held(R(divide(M, f.Z_c, "Zc")), "曲げ圧縮応力度σc", moment);
         f.sigma_c_N = R(f.sigma_c / 1000);
-        f.sigma_t = R(divide(M, f.Z_t, "Zt"));
+        f.sigma_t = held(R(divide(M, f.Z_t, "Zt")), "曲げ引張応力度σt", moment);
         f.sigma_t_N = R(f.sigma_t / 1000);
-        f.sigma_ta = R(d.SigmaCKKeisuu * d.SigmaCK);
+        f.sigma_ta =
+            held(R(d.SigmaCKKeisuu * d.SigmaCK), "許容曲げ引張応力度σta", "σck、σckにかかる係数");
         f.compressionOk = f.sigma_c_N < d.SigmaCA;
         f.tensionOk = f.sigma_t_N < f.sigma_ta;
     } else {
         const double p = std::pow(d.Fck, 2.0 / 3);
+        const std::string strength = "f'ck、γc、γb";
+        // f'ck^(2/3) stays below 1E+200, and γc is at least 0.01.
         f.f_t = divide(p * 0.23, d.GammaC, "γc");
         f.f_c = divide(p * 0.42, d.GammaC, "γc");
-        f.Mud_t = divide(f.Z_t * f.f_t, d.GammaB, "γb");
-        f.Mud_c = divide(f.Z_c * f.f_c, d.GammaB, "γb");
-        f.r_t = divide(d.GammaI * M, f.Mud_t * 1000, "Mud");
-        f.r_c = divide(d.GammaI * M, f.Mud_c * 1000, "Mud");
+        f.Mud_t = held(divide(f.Z_t * f.f_t, d.GammaB, "γb"), "引張側の曲げ耐力Mud_t", strength);
+        f.Mud_c = held(divide(f.Z_c * f.f_c, d.GammaB, "γb"), "圧縮側の曲げ耐力Mud_c", strength);
+        const double gM = held(d.GammaI * M, "γi・Md", "γi、" + moment);
+        f.r_t = divide(gM, held(f.Mud_t * 1000, "引張側の曲げ耐力Mud_t", strength), "Mud");
+        f.r_c = divide(gM, held(f.Mud_c * 1000, "圧縮側の曲げ耐力Mud_c", strength), "Mud");
         f.compressionOk = f.r_c <= 1.0;
         f.tensionOk = f.r_t <= 1.0;
     }

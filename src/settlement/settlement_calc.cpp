@@ -1,6 +1,7 @@
 // The button 計算: read the window, check the full section, and when it fails
 // go on with the cracked section on the same report.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -178,6 +179,18 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
         if (secretM > 0.1) d.KentouMoment(j) = secretM;
     }
     const double M = d.KentouMoment(d.KentouHoukou);
+    // The moment of the weight over the cantilever span: a weight within
+    // the magnitude the system stores times the square of a span handed
+    // over may still leave the range of a double, and an infinite moment
+    // can be neither checked nor printed.
+    if (!std::isfinite(M)) {
+        prompt.message(PromptIcon::Exclamation, "データエラー",
+                       std::string(d.KentouHoukou == 1 ? "法線平行方向断面" : "法線直角方向断面") +
+                           "の検討モーメントM（片持ち長の2乗×重量÷2）が大きすぎて数値にならず、"
+                           "断面の応力度が求められません。\r"
+                           "重量と引渡しファイルの寸法を確認してください");
+        return CalcOutcome::InputError;
+    }
 
     // A section without area or modulus is the dimensions' fault: named as
     // a data error before the report is begun.
@@ -220,7 +233,19 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
             return std::to_string(first) +
                    (last > first ? "～" + std::to_string(last) : std::string()) + "段目";
         };
-        switch (detail::crackedSection(d, form.FLG_V, N, ZT, M, form.lbli, ztAbove, U)) {
+        detail::CrackedStop stop;
+        try {
+            stop = detail::crackedSection(d, form.FLG_V, N, ZT, M, form.lbli, ztAbove, U);
+        } catch (const RuntimeError& e) {
+            // A figure of the check beyond the range of a double is the
+            // layers' fault, named as the other data errors of the check
+            // are: the report keeps its full-section pages.
+            if (e.kind() != ErrorKind::BadData) throw;
+            file.close();
+            prompt.message(PromptIcon::Exclamation, "データエラー", e.what());
+            return CalcOutcome::InputError;
+        }
+        switch (stop) {
             case detail::CrackedStop::WidthMismatch:
                 file.close();
                 prompt.message(PromptIcon::Exclamation, "データエラー",
@@ -244,6 +269,14 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
                                layers(U + 2, N) +
                                    "の断面積（Ac、As）が無いか少なすぎて、"
                                    "圧縮側の連力線が求められません。\rAc、Asを再入力してください");
+                return CalcOutcome::InputError;
+            case detail::CrackedStop::TensionLineSteep:
+                file.close();
+                prompt.message(
+                    PromptIcon::Exclamation, "データエラー",
+                    layers(1, U + 1) +
+                        "の鉄筋量Asが多すぎて、引張側の連力線の傾きが0.00001単位で0になり、"
+                        "連力線の交点が求められません。\rAsを再入力してください");
                 return CalcOutcome::InputError;
             case detail::CrackedStop::NoEnclosedArea:
                 file.close();

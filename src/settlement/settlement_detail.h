@@ -52,6 +52,7 @@ enum class CrackedStop {
     TensionLineFlat,      // equal tension ordinates at the centres of layers U+1 and U+2
     CompressionLineFlat,  // equal compression ordinates there
     NoEnclosedArea,       // the strip areas add up to 0 (to 0.01 cm2): I = 0
+    TensionLineSteep,     // the tension line's slope is held as 0 (bars beyond 2E+09 cm2)
 };
 
 // The first cell among the layer inputs (rows 1..N, columns 1 height, 2
@@ -65,7 +66,10 @@ std::pair<int, int> firstNegativeLayerValue(const LayerGrid& grid, int N);
 // Writes the computed columns into the grid, U into `lbli` and, when it gets
 // through, every result into `d`. `ztAbove` tells, for a width mismatch,
 // whether ZT exceeds the sum of the heights; `crossing` receives the
-// crossing row U once it is found (for the stops on a flat line).
+// crossing row U once it is found (for the stops on a flat line). A figure
+// of the check that leaves the range of a double is RuntimeError(BadData)
+// naming it and the inputs it is formed from; the grid keeps the columns
+// written before it.
 CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
                            std::string& lbli, bool& ztAbove, int& crossing);
 

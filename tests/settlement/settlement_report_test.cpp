@@ -1316,3 +1316,161 @@ TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
 
 }  // namespace
 }  // namespace zuv::settlement
+
+namespace zuv::settlement {
+namespace {
+
+// Figures of the check formed from two inputs or more, each within the
+// magnitude the system stores (1E+300), whose products leave the range of a
+// double (about 1.8E+308). An infinite σta or Mud passed any stress, an
+// infinite I made both stresses 0 and the section safe, and every other
+// infinite figure stopped the run with "オーバーフローしました" when the report
+// came to print it, naming no input. Each is a data error naming the figure
+// and the inputs it is formed from. Worked by hand:
+TEST(SettlementCalc, AFigureBeyondTheRangeOfADoubleIsNamedAsADataError) {
+    struct Case {
+        const char* name;
+        std::function<void(SettlementData&, FormState&)> set;
+        bool fullSectionPages;  // the stop comes in the cracked-section check
+        const char* message;
+    } cases[] = {
+        // σta = 1E+200 x 1E+200 = 1E+400.
+        {"sigma_ta",
+         [](SettlementData&, FormState& f) {
+             f.T_kyo[3] = "1e200";
+             f.T_kyo[4] = "1e200";
+         },
+         false,
+         "法線直角方向断面の許容曲げ引張応力度σtaが大きすぎて数値にならず、"
+         "断面の応力度が求められません。\rσck、σckにかかる係数を再入力してください"},
+        // γi·Md = 1E+299 x 1E+299 kN·m.
+        {"gamma_i M",
+         [](SettlementData&, FormState& f) {
+             f.OS = 1;
+             f.txtSecretM = "1e299";
+             f.T_gen[0] = "1e299";
+         },
+         false,
+         "法線直角方向断面のγi・Mdが大きすぎて数値にならず、断面の応力度が求められません。\r"
+         "γi、重量（検討断面のモーメント値）を再入力してください"},
+        // A total height of 1E+90 cm: the side walls (2 x 0.5 m, h_w = 1E+88
+        // m) give ΣI = 1E+264/12 m4 about y' = 5E+87 m, Zt = 1.7E+175 m3;
+        // f_t = 0.23 x (1E+299)^(2/3) / 1.3 = 3.8E+198 N/mm2, so that
+        // Mud_t = Zt f_t / 1.1 = 5.8E+373.
+        {"Mud_t",
+         [](SettlementData&, FormState& f) {
+             f.OS = 1;
+             f.T_gen[3] = "1e299";
+             f.txtZT = "1e90";
+         },
+         false,
+         "法線直角方向断面の引張側の曲げ耐力Mud_tが大きすぎて数値にならず、"
+         "断面の応力度が求められません。\rf'ck、γc、γbを再入力してください"},
+        // A cantilever of 1E+150 m (a caisson 3E+150 m long handed over)
+        // under 1E+10 kN/m: M = (1E+150)^2 x 1E+10 / 2 = 5E+309 kN·m.
+        {"moment",
+         [](SettlementData& d, FormState& f) {
+             d.KatamochiSpan(2) = 1e150;
+             f.txtW_ = "1e10";
+         },
+         false,
+         "法線直角方向断面の検討モーメントM（片持ち長の2乗×重量÷2）が大きすぎて数値にならず、"
+         "断面の応力度が求められません。\r重量と引渡しファイルの寸法を確認してください"},
+        // A caisson 60 m long (ℓ = 20 m) under 1E+300 kN/m: M = 400 x
+        // 1E+300 / 2 = 2E+302 kN·m, which the full section prints; the
+        // cracked section takes it in N·mm, x 1E+06 = 2E+308.
+        {"M in N.mm",
+         [](SettlementData& d, FormState& f) {
+             d.KentouNagasa(1) = 60;
+             d.KatamochiSpan(2) = 20;
+             f.txtW_ = "1e300";
+         },
+         true,
+         "検討モーメントMが大きすぎて数値にならず、ひび割れ断面の応力度が求められません。\r"
+         "重量（検討断面のモーメント値）を再入力してください"},
+        // Three layers of 1E+09 cm, bars of 1E+300 cm2 in layer 1: nAs =
+        // ΣnAs(1) = 1.5E+301, and T(1) = ΣnAs(1) x d(1) / 10000 takes the
+        // first moment 1.5E+301 x 1E+09 = 1.5E+310 cm3.
+        {"T(1)",
+         [](SettlementData&, FormState& f) {
+             f.txtZT = "3e9";
+             test::setLayers(f, {{1e9, 0, 1e300}, {1e9, 20000, 0}, {1e9, 30000, 0}});
+         },
+         true,
+         "1段目の引張側 Aoが大きすぎて数値にならず、ひび割れ断面の応力度が求められません。\r"
+         "分割幅H、Asを再入力してください"},
+        // Three layers of 2E+10 cm, concrete of 1E+300 cm2 in layer 3 and 50
+        // cm2 of bars in layer 1: T(1) = 750 x 2E+10 / 10000 = 1.5E+09 and T(2),
+        // T(3) stay finite; C(1) = Σ(Ac+nAs)(3) x d(2) / 10000 takes the first
+        // moment 1E+300 x 2E+10 = 2E+310 cm3.
+        {"C(1)",
+         [](SettlementData&, FormState& f) {
+             f.txtZT = "6e10";
+             test::setLayers(f, {{2e10, 0, 50}, {2e10, 0, 0}, {2e10, 1e300, 0}});
+         },
+         true,
+         "1段目の圧縮側 Aoが大きすぎて数値にならず、ひび割れ断面の応力度が求められません。\r"
+         "分割幅H、Ac、Asを再入力してください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("", "0");
+        c.set(d, f);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
+        expectOneDataError(prompt, c.message);
+        if (c.fullSectionPages) {
+            // As at the other data errors of the cracked section.
+            const auto report = std::filesystem::exists(dir / "FT.pdt")
+                                    ? lines(dir / "FT.pdt")
+                                    : std::vector<std::string>{};
+            EXPECT_EQ(report.empty() ? "" : report.back(), "$0  F-3OUT.pfm");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+        EXPECT_EQ(f.lbli, "");
+    }
+}
+
+// The tension line's slope a_t = d / (T(U) - T(U+1)) = -10000 / ΣnAs(U+1)
+// is held to 0.00001 and is 0 beyond 2E+09 cm2 of transformed bars. Layers
+// of 400, 300 and 300 cm, 1E+299 cm2 of bars in layer 1: nAs = 1.5E+300,
+// T(1) = 1.5E+300 x 350 / 10000 = 5.25E+298; C(1) = 30000 x 300 / 10000 =
+// 900, C(0) = 900 + 50000 x 350 / 10000 = 2650 > 0 = T(0): U = 0. The
+// tension line runs from T(1) at the centre of layer 2 to 0 at the centre
+// of layer 1, the compression line from 900 to 2650: they cross at
+// y = 350 x (1 - 2650/5.25E+298), the centre of layer 1, Dy = 350.00. With
+// a_t = 0 (and b_t = -T(1) x 0 = 0) the run put the neutral axis at the
+// centre of layer 2 (Dy = 0, Dx = 350) and reported the section safe.
+TEST(SettlementCalc, ATensionLineWithoutSlopeIsNamedAsADataError) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState f = form("", "0");
+    f.FLG_V.setText(1, 3, "1e299");
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
+    expectOneDataError(prompt,
+                       "1段目の鉄筋量Asが多すぎて、引張側の連力線の傾きが0.00001単位で0になり、"
+                       "連力線の交点が求められません。\rAsを再入力してください");
+    EXPECT_EQ(lines(dir / "FT.pdt").back(), "$0  F-3OUT.pfm");
+    EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+    // A compression line without slope leaves the crossing where it is:
+    // 1E+300 cm2 of concrete in layer 3 (C(1) = 1E+300 x 300 / 10000 =
+    // 3E+298, U = 1) makes a_c = 300 / 3E+298 = 0, and the lines cross at
+    // the centre of layer 3 (Dy = 0): the section is checked.
+    TempDir dir2;
+    SettlementData d2 = caisson(dir2);
+    FormState f2 = form("", "0");
+    f2.FLG_V.setText(3, 2, "1e300");
+    ScriptedPrompt prompt2;
+    EXPECT_EQ(cmdCal_Click(d2, f2, prompt2, kClock), CalcOutcome::CrackedChecked);
+    EXPECT_EQ(d2.KoutenDan, 1);
+    EXPECT_EQ(d2.KoutenDy, 0);
+    EXPECT_EQ(d2.KoutenDx, 300);
+}
+
+}  // namespace
+}  // namespace zuv::settlement
