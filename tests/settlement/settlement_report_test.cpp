@@ -1435,6 +1435,30 @@ TEST(SettlementCalc, AFigureBeyondTheRangeOfADoubleIsNamedAsADataError) {
     }
 }
 
+// The same through the program's own data file: σck and its coefficient of
+// 1E+200 each, saved by 戻る and read at the next start, are within the
+// magnitude the .FTW holds; their product σta = 1E+400 is not.
+TEST(SettlementCalc, AStoredFigureThatOverflowsIsNamedAfterReopening) {
+    TempDir dir;
+    test::writeHandOver(dir.path(), test::HandOverValues{});
+    FormState typed = form("", "0");
+    typed.T_kyo[3] = "1e200";
+    typed.T_kyo[4] = "1e200";
+    Write_Ftw(typed, dir / "A.FTW");
+    SettlementData d;
+    d.AppFolder = dir.path();
+    Read_Data(d);
+    FormState f;
+    Set_FormData(d, f);
+    Make_FGrid(d, f);
+    ScriptedPrompt prompt;
+    EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
+    expectOneDataError(prompt,
+                       "法線直角方向断面の許容曲げ引張応力度σtaが大きすぎて数値にならず、"
+                       "断面の応力度が求められません。\rσck、σckにかかる係数を再入力してください");
+    EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
+}
+
 // The tension line's slope a_t = d / (T(U) - T(U+1)) = -10000 / ΣnAs(U+1)
 // is held to 0.00001 and is 0 beyond 2E+09 cm2 of transformed bars. Layers
 // of 400, 300 and 300 cm, 1E+299 cm2 of bars in layer 1: nAs = 1.5E+300,
