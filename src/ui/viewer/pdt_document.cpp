@@ -64,6 +64,20 @@ PdtDocument parsePdt(const std::vector<std::string>& lines, fs::path path) {
     if (!lines.empty()) doc.title = lines[0];
     if (lines.size() > 1) doc.dateLine = lines[1];
     int currentBlock = -1;
+    // The elements counted first (every line but the field lines makes at
+    // most one, and the fields before any block one more): a long report's
+    // elements are put in place once, not copied into ever larger vectors.
+    {
+        std::size_t count = 1;
+        Field f;
+        for (std::size_t i = 2; i < lines.size(); ++i) count += !fieldLine(lines[i], f);
+        doc.elements.reserve(count);
+    }
+    // A block's fields take no more room than they need once the block is
+    // done (a vector grown one field at a time may be twice as large).
+    auto closeBlock = [&doc, &currentBlock]() {
+        if (currentBlock >= 0) doc.elements[currentBlock].fields.shrink_to_fit();
+    };
     for (std::size_t i = 2; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         Element e;
@@ -114,15 +128,18 @@ PdtDocument parsePdt(const std::vector<std::string>& lines, fs::path path) {
                 doc.elements.push_back(anonymous);
                 currentBlock = int(doc.elements.size()) - 1;
             }
-            doc.elements[currentBlock].fields.push_back(f);
+            doc.elements[currentBlock].fields.push_back(std::move(f));
             continue;
         } else {
             e.kind = ElementKind::Text;
             e.text = line;
         }
-        doc.elements.push_back(e);
-        if (e.kind == ElementKind::Block) currentBlock = int(doc.elements.size()) - 1;
+        if (e.kind == ElementKind::Block) closeBlock();
+        doc.elements.push_back(std::move(e));
+        if (doc.elements.back().kind == ElementKind::Block)
+            currentBlock = int(doc.elements.size()) - 1;
     }
+    closeBlock();
     return doc;
 }
 

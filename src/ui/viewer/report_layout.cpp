@@ -97,16 +97,19 @@ QFont ReportLayout::valueFont() {
     return f;
 }
 
-ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder, double width,
+ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double width,
                            const TemplateSet* templates)
-    : doc_(doc), folder_(figureFolder), width_(width), templates_(templates) {
+    : doc_(std::move(doc)), folder_(figureFolder), width_(width), templates_(templates) {
+    // An item for nearly every element: reserved at once, so that the items
+    // of a long report are not copied over and over into larger vectors.
+    items_.reserve(doc_.elements.size() + doc_.problems.size() + 1);
     LayoutItem title;
     title.kind = ItemKind::ReportTitle;
     title.text = qs(doc_.title);
     title.note = qs(doc_.path.filename().string() + "    " + doc_.dateLine);
     title.height =
         lineHeight(font(ItemKind::ReportTitle)) + lineHeight(font(ItemKind::Comment)) + 8;
-    add(title);
+    add(std::move(title));
     // What could not be read is said right under the title, before anything
     // else of the report, on the screen and on its first printed page.
     for (const std::string& problem : doc_.problems) {
@@ -114,7 +117,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
         note.kind = ItemKind::Problem;
         note.text = qs(problem);
         note.height = lineHeight(font(ItemKind::Problem)) + 4;
-        add(note);
+        add(std::move(note));
     }
 
     bool inTable = false;
@@ -132,7 +135,8 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
         LayoutItem item;
         item.element = i;
         item.level = e.level;
-        item.text = qs(e.text);
+        // A block's template name is met on every row of its table.
+        item.text = e.kind == ElementKind::Block ? shared(e.text) : qs(e.text);
         switch (e.kind) {
             case ElementKind::IndexEntry:
             case ElementKind::Heading:
@@ -141,7 +145,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 item.height = lineHeight(font(item.kind, e.level)) + 6;
                 item.keepWithNext = true;
                 if (headingRun < 0) headingRun = int(items_.size());
-                add(item);
+                add(std::move(item));
                 continue;  // keeps the heading run open
             case ElementKind::TableStart:
                 inTable = true;
@@ -152,7 +156,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 item.kind = ItemKind::TableStart;
                 // A table whose header has a template shows the header block only.
                 item.height = find(e.text) ? 0 : lineHeight(font(ItemKind::BlockHeader)) + 4;
-                add(item);
+                add(std::move(item));
                 break;
             case ElementKind::TableEnd:
                 inTable = false;
@@ -161,7 +165,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 headerFields.reset();
                 item.kind = ItemKind::TableEnd;
                 item.height = 6;
-                add(item);
+                add(std::move(item));
                 break;
             case ElementKind::Block: {
                 const int firstItem = int(items_.size());
@@ -185,7 +189,7 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                         if (e.closing) marks << QStringLiteral("表の最終行");
                         item.note = marks.join(QStringLiteral("・"));
                         item.height = lineHeight(font(ItemKind::BlockHeader)) + 4;
-                        add(item);
+                        add(std::move(item));
                     }
                     addFields(e, i);
                 }
@@ -206,13 +210,13 @@ ReportLayout::ReportLayout(const PdtDocument& doc, const fs::path& figureFolder,
                 item.kind = ItemKind::Comment;
                 item.height = templates_ ? 0 : lineHeight(font(ItemKind::Comment)) + 2;
                 item.tableHeader = inTable ? headerItem : -1;
-                add(item);
+                add(std::move(item));
                 break;
             case ElementKind::RLine: break;  // print control of the original viewer
             case ElementKind::Text:
                 item.kind = ItemKind::Text;
                 item.height = lineHeight(valueFont()) + 2;
-                add(item);
+                add(std::move(item));
                 break;
         }
         headingRun = -1;
@@ -227,11 +231,17 @@ void ReportLayout::addTemplated(const Element& e, int element, const PageTemplat
     LayoutItem item;
     item.kind = ItemKind::Block;
     item.element = element;
-    item.text = qs(e.text);
+    item.text = shared(e.text);
     item.frame = t.frame;
     item.rowHeight = rowHeight;
-    for (const TemplateText& tx : t.texts)
-        item.captions.push_back({qs(tx.text), tx.column * col, tx.row * rowHeight});
+    auto known = captionsOf_.find(&t);
+    if (known == captionsOf_.end()) {
+        auto list = std::make_shared<std::vector<CaptionText>>();
+        for (const TemplateText& tx : t.texts)
+            list->push_back({qs(tx.text), tx.column * col, tx.row * rowHeight});
+        known = captionsOf_.emplace(&t, CaptionList(std::move(list))).first;
+    }
+    item.captions = known->second;
     // Fields in the order of the report, a code written twice taking its
     // places in turn; one the template has no place for goes into a row of
     // numbered cells under the block, so nothing is lost or drawn over
@@ -245,15 +255,16 @@ void ReportLayout::addTemplated(const Element& e, int element, const PageTemplat
             if (!p.shownAlready) unplaced.push_back(&fd);
             continue;
         }
-        FieldCell c{qs(fd.code),     qs(fd.value),        tf->column * col,
+        FieldCell c{shared(fd.code), qs(fd.value),        tf->column * col,
                     tf->width * col, tf->row * rowHeight, tf->align};
         const auto [left, right] = freeColumns(t, *tf);
         c.roomLeft = left * col;
         c.roomRight = right * col;
         item.cells.push_back(c);
     }
+    item.cells.shrink_to_fit();
     item.height = t.rows * rowHeight + (t.frame ? 4 : 0);
-    add(item);
+    add(std::move(item));
     if (!unplaced.empty()) {
         Element rest;
         rest.kind = ElementKind::Block;
@@ -262,10 +273,16 @@ void ReportLayout::addTemplated(const Element& e, int element, const PageTemplat
     }
 }
 
-void ReportLayout::add(LayoutItem item) {
+void ReportLayout::add(LayoutItem&& item) {
     item.y = height_;
     height_ += item.height;
     items_.push_back(std::move(item));
+}
+
+QString ReportLayout::shared(const std::string& text) {
+    auto it = shared_.find(text);
+    if (it == shared_.end()) it = shared_.emplace(text, qs(text)).first;
+    return it->second;
 }
 
 void ReportLayout::addFields(const Element& e, int element) {
@@ -279,11 +296,12 @@ void ReportLayout::addFields(const Element& e, int element) {
     row.height = rowHeight;
     double x = left;
     for (const Field& f : e.fields) {
-        FieldCell cell{qs(f.code), qs(f.value), 0, 0};
+        FieldCell cell{shared(f.code), qs(f.value), 0, 0};
         const double need = kCodeWidth + markedWidth(cell.value, vf) + kCellPadding;
         cell.width = std::min(width_ - left, std::ceil(need / kCellUnit) * kCellUnit);
         if (x + cell.width > width_ && !row.cells.empty()) {
-            add(row);
+            row.cells.shrink_to_fit();
+            add(LayoutItem(row));
             row.cells.clear();
             x = left;
         }
@@ -291,7 +309,8 @@ void ReportLayout::addFields(const Element& e, int element) {
         x += cell.width;
         row.cells.push_back(cell);
     }
-    add(row);
+    row.cells.shrink_to_fit();
+    add(std::move(row));
 }
 
 void ReportLayout::addFigure(const std::string& name, int element, bool ofTemplate) {
@@ -306,7 +325,7 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
         item.figureState = FigureState::Unreadable;
         item.note = QStringLiteral("図を読めません: 図の名前にフォルダが含まれています");
         item.height = kPlaceholderHeight;
-        add(item);
+        add(std::move(item));
         return;
     }
     // A figure named again (a report may name one figure on every page) is
@@ -330,7 +349,7 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
                 : QStringLiteral("図ファイルが作業フォルダにありません");
         item.height = kPlaceholderHeight;
         figures_.emplace(std::make_pair(name, ofTemplate), item);
-        add(item);
+        add(std::move(item));
         return;
     }
     try {
@@ -347,7 +366,7 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
         item.height = kPlaceholderHeight;
     }
     figures_.emplace(std::make_pair(name, ofTemplate), item);
-    add(item);
+    add(std::move(item));
 }
 
 int ReportLayout::itemOfElement(int element) const {

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,31 +73,57 @@ struct CaptionText {
     double y = 0;  // top of its row
 };
 
+// The fixed texts of a templated block. They depend only on its template
+// (and the layout's width), so every block of one template shares one list:
+// a report of a hundred thousand rows of one template holds its captions
+// once, not once a row.
+class CaptionList {
+  public:
+    CaptionList() = default;
+    explicit CaptionList(std::shared_ptr<const std::vector<CaptionText>> list)
+        : list_(std::move(list)) {}
+    std::vector<CaptionText>::const_iterator begin() const { return all().begin(); }
+    std::vector<CaptionText>::const_iterator end() const { return all().end(); }
+    bool empty() const { return all().empty(); }
+    std::size_t size() const { return all().size(); }
+    const CaptionText& operator[](std::size_t i) const { return all()[i]; }
+
+  private:
+    const std::vector<CaptionText>& all() const {
+        static const std::vector<CaptionText> none;
+        return list_ ? *list_ : none;
+    }
+    std::shared_ptr<const std::vector<CaptionText>> list_;
+};
+
+// One item of the layout. A report may hold a million of them, so the
+// members are ordered to leave no padding between them.
 struct LayoutItem {
-    ItemKind kind = ItemKind::Text;
     double y = 0;
     double height = 0;
+    double rowHeight = 0;  // a templated block's rows
+    QString text;          // title, entry, heading, template, comment or figure name
+    QString note;          // a block's marks, a figure's title or problem
+    std::vector<FieldCell> cells;
+    CaptionList captions;  // a templated block's fixed texts
+    std::shared_ptr<const PzkFigure> figure;
+    ItemKind kind = ItemKind::Text;
     int element = -1;  // the document element it shows (-1 for the report title)
     int level = 0;
-    QString text;  // title, entry, heading, template, comment or figure name
-    QString note;  // a block's marks, a figure's title or problem
-    std::vector<FieldCell> cells;
-    std::vector<CaptionText> captions;  // a templated block's fixed texts
-    bool frame = false;                 // a templated block drawn in a frame
-    double rowHeight = 0;               // a templated block's rows
-    int tableHeader = -1;               // the item of the header block of the table it belongs to
-    bool pageOpening = false;           // starts a new page when printed ("$1" and its headings)
-    bool keepWithNext = false;          // a heading: printed on the page of the item after it
-    std::shared_ptr<const PzkFigure> figure;
+    int tableHeader = -1;  // the item of the header block of the table it belongs to
     FigureState figureState = FigureState::Drawn;
+    bool frame = false;         // a templated block drawn in a frame
+    bool pageOpening = false;   // starts a new page when printed ("$1" and its headings)
+    bool keepWithNext = false;  // a heading: printed on the page of the item after it
 };
 
 class ReportLayout {
   public:
     // Lays out `doc` for a width of `width` layout units; figures are read
     // from `figureFolder`, then from the folder of `templates`. Without
-    // templates every block is shown by its name and fields.
-    ReportLayout(const PdtDocument& doc, const std::filesystem::path& figureFolder, double width,
+    // templates every block is shown by its name and fields. The layout
+    // keeps the document: one handed over (moved) is not held twice.
+    ReportLayout(PdtDocument doc, const std::filesystem::path& figureFolder, double width,
                  const TemplateSet* templates = nullptr);
 
     const std::vector<LayoutItem>& items() const { return items_; }
@@ -129,7 +157,10 @@ class ReportLayout {
     static QFont pitchFont(double columnWidth);
 
   private:
-    void add(LayoutItem item);
+    void add(LayoutItem&& item);
+    // A text met on many lines (a field code, a template's name) as one
+    // shared QString, not one copy a line.
+    QString shared(const std::string& text);
     void addFields(const Element& e, int element);
     // `header`: the values of the header block of the table `e` is a row of.
     void addTemplated(const Element& e, int element, const PageTemplate& t,
@@ -150,6 +181,8 @@ class ReportLayout {
     std::map<std::pair<std::string, bool>, LayoutItem> figures_;
     const TemplateSet* templates_ = nullptr;
     int untemplatedBlocks_ = 0;
+    std::unordered_map<std::string, QString> shared_;
+    std::map<const PageTemplate*, CaptionList> captionsOf_;
 };
 
 }  // namespace zuv::ui::viewer

@@ -388,7 +388,7 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
             doc.problems.push_back(e.what());
         }
         for (const std::string& problem : doc.problems) summary.problems.push_back(problem);
-        const ReportLayout layout(doc, figureFolder, kPageLayoutWidth, templates);
+        const ReportLayout layout(std::move(doc), figureFolder, kPageLayoutWidth, templates);
         for (const LayoutItem& item : layout.items()) {
             if (item.kind == ItemKind::Figure && (item.figureState == FigureState::Missing ||
                                                   item.figureState == FigureState::Unreadable))

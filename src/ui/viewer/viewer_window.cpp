@@ -236,7 +236,7 @@ bool ViewerWindow::showReport(int index) {
         read = false;
     }
     canvas_->setLayout(
-        std::make_unique<ReportLayout>(doc, folder_, kScreenLayoutWidth, &templates_));
+        std::make_unique<ReportLayout>(std::move(doc), folder_, kScreenLayoutWidth, &templates_));
     // A window can be no taller than QWIDGETSIZE_MAX pixels: what lies
     // beyond cannot be scrolled to, which the engineer must be told (the
     // PDF and the print hold the whole report).
