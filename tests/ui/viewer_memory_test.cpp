@@ -52,9 +52,7 @@ bool laysOutWithin(const fs::path& file, std::size_t budget) {
             const ReportLayout layout(readPdt(file), file.parent_path(), kPageLayoutWidth,
                                       &shippedTemplates());
             ::_exit(layout.items().size() > 1 ? 0 : 4);
-        } catch (...) {
-            ::_exit(1);
-        }
+        } catch (...) { ::_exit(1); }
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -74,8 +72,7 @@ class LongReportTest : public ::testing::Test {
         design::CalcFrontEnd frontEnd;
         FixedClock clock(DateTime{2026, 12, 16, 2, 0, 0});
         ASSERT_EQ(
-            design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock)
-                .status,
+            design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
             design::CalcStatus::Calculated);
         const std::vector<std::string> lines = readTextLines(work_->path() / "K4.pdt");
         ASSERT_GT(lines.size(), 2u);
