@@ -30,6 +30,15 @@ TEST(SikiiTiFromText, APercentageWithinZeroAndOne) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(SikiiTiFromText(c.text), c.expected) << c.text;
 }
 
+TEST(SikiiTiFromText, APercentageWithDecimalsIsTheRatioADataFileGivesBack) {
+    // 87.35 / 100 is a hair below 0.8735; the threshold is held as the
+    // decimal number the saved data file gives back, as the input page
+    // holds it, so that the window judges with the threshold zuv-calc reads.
+    EXPECT_EQ(SikiiTiFromText("87.35"), 0.8735);
+    EXPECT_EQ(SikiiTiFromText("92.35"), 0.9235);
+    EXPECT_EQ(SikiiTiFromText("95.15"), 0.9515);
+}
+
 TEST(RebarPage, AStandardCaissonShowsItsFourWallParts) {
     auto d = lsCaisson();  // standard caisson, 2 × 2 rooms
     const char* captions[9][3] = {

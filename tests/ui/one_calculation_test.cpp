@@ -137,6 +137,12 @@ struct DataCase {
 
 void keep(DesignData&) {}
 
+// Whether two models hold the same group of items.
+template <class Group>
+bool sameGroup(const DesignData& a, const DesignData& b) {
+    return static_cast<const Group&>(a) == static_cast<const Group&>(b);
+}
+
 // A failing case is named by its data file.
 void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
 
@@ -440,6 +446,142 @@ const DataCase kCases[] = {
          d.NamiHirou(0).Ti(2, 0) = 0.0;
      },
      0, false, 6},
+    // Every option of the design-condition pages that the quay-wall sample
+    // leaves at its first choice taken the other way (wall and slab load
+    // conversions, the pull-out, the shear model, the covers of the
+    // serviceability check, the nominal bar size, a friction mat and the
+    // threshold of the near-limit mark), and the same on a breakwater with
+    // the wave choices of the H19 detail dialog, an entered k2 and the
+    // fatigue options of the page.
+    {"quay_wall_other_options", "quay_wall",
+     [](DesignData& d) {
+         d.SokuhekiKanzan = data::SokuhekiKanzanKbn::Betsu;
+         d.SokuhekiSayouHaba = data::SayouHabaKbn::Betsu;
+         d.HaatsuMinusShori = data::HaatsuMinusKbn::Sankaku;
+         d.FutaJuuryouSw = data::FutaJuuryouKbn::Kuuchuu;
+         d.LambdaKeisuu = data::LambdaKeisuuKbn::Hokan;
+         d.FutsuriaiHoseiSw = data::FutsuriaiHoseiKbn::Uchi;
+         d.FutsuriaiHoseiSw2 = data::FutsuriaiHosei2Kbn::Okikae;
+         d.TotsuShoriTeiban = data::TotsuShoriKbn::Idou;
+         d.TotsuShoriFooting = data::TotsuShoriKbn::Tsuujou;
+         d.TeibanHaikinJun = data::TeibanHaikinJunKbn::HeikoSoto;
+         d.GouseiKajuuKanzan = data::GouseiKanzanKbn::Touhen;
+         d.MatSeisuiatsuSw = data::MatSeisuiatsuKbn::MatHiku;
+         d.Sunpou(data::SunpouIchi::Mat) = 0.3;
+         d.LySaiyou = data::LySaiyouKbn::Chiisai;
+         d.FootingSendanDanmen = data::SendanDanmenKbn::Shihousho;
+         d.NukedashiKajuuSw = data::NukedashiKajuuKbn::Saidai;
+         d.NukedashiHani = data::NukedashiHaniKbn::Zentai;
+         d.NukedashiHaba = data::NukedashiHabaKbn::Heikin;
+         d.GuukakuHaatsuKouryo = data::GuukakuHaatsuKbn::Shinai;
+         d.SendanModel = data::SendanKbn::Bou;
+         d.SiyouKaburiSw = data::SiyouKaburiKbn::Saishou;
+         d.KomeMarkHyouji = data::KomeMarkKbn::HiShou;
+         d.TekkinKeiSaiyou = 2;
+         d.SokuhekiKajuuSaiyou = data::KajuuSaiyouKbn::KataMax;
+         d.TeibanKajuuSaiyou = data::KajuuSaiyouKbn::IchiMax;
+         d.SikiiTi = 0.9;
+     }},
+    {"breakwater_other_options_and_wave_choices", "breakwater",
+     [](DesignData& d) {
+         d.SokuhekiKanzan = data::SokuhekiKanzanKbn::Touhen;
+         d.SokuhekiSayouHaba = data::SayouHabaKbn::Tenba;
+         d.HaatsuMinusShori = data::HaatsuMinusKbn::Sankaku;
+         d.LambdaKeisuu = data::LambdaKeisuuKbn::Hokan;
+         d.TotsuShoriTeiban = data::TotsuShoriKbn::Mushi;
+         d.TeibanHaikinJun = data::TeibanHaikinJunKbn::HeikoSoto;
+         d.ShihenKeisan = data::ShihenKeisanKbn::Sanpen;
+         d.GuukakuHaatsuKouryo = data::GuukakuHaatsuKbn::Shinai;
+         d.SendanModel = data::SendanKbn::Deep2017;
+         d.HirouKoubanSw = data::HirouKoubanKbn::SigmaPKeep;
+         d.HirouKeiSaiyou = 3;  // the main bar's size
+         d.ZenmenHakou = data::HakouKbn::H13Half;
+         d.ZenmenHakouHirou = data::HakouKbn::HmaxThird;
+         d.FutsuriaiHosei2007 = data::FutsuriaiHosei2007Kbn::HaTei;
+         d.K2NyuuryokuSw = data::K2Kbn::Nyuuryoku;
+         d.K2Ti = 0.85;
+         d.KomeMarkHyouji = data::KomeMarkKbn::Nashi;
+         d.TeibanZenShutsuryoku = 1;
+         d.YokoZuMuki = 1;
+     }},
+    // The fatigue loads taken from the serviceability design loads instead
+    // of the wave table.
+    {"breakwater_fatigue_from_service_loads", "breakwater",
+     [](DesignData& d) { d.HirouGairyokuSw = data::HirouGairyokuKbn::Siyou; }},
+    // Other room counts: one room across the face line (no partition in
+    // that direction) and eight along it; a head caisson of three rooms
+    // each way and one of one room each way.
+    {"breakwater_one_room_across_eight_along", "breakwater",
+     [](DesignData& d) {
+         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
+         d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 8;
+     }},
+    {"breakwater_head_three_rooms_each_way", "breakwater_head",
+     [](DesignData& d) {
+         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 3;
+         d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 3;
+     }},
+    {"breakwater_head_one_room_each_way", "breakwater_head",
+     [](DesignData& d) {
+         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
+         d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
+     }},
+    // A limit-state quay wall by the H11 standard with the chloride check.
+    {"quay_wall_h11_standard_with_chloride", "quay_wall",
+     [](DesignData& d) {
+         d.Kijun2007Sw = data::KijunKbn::H11;
+         d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+     }},
+    // Six plate divisions on a limit-state breakwater: the fatigue check
+    // points beyond the seventh grid point are taken at the seventh.
+    {"breakwater_six_divisions", "breakwater",
+     [](DesignData& d) { d.MomentBunkatsu = data::BunkatsuSuu::Six; }},
+    // The TCVN series on a head caisson with the pitch set 12.5/25/50; on
+    // the allowable-stress breakwater with half-to-even rounding and three
+    // decimals of loads and moments. The ten TCVN sizes under the upper
+    // limit of the head caisson leave some cells without bars that satisfy
+    // them (exit status 6).
+    {"breakwater_head_tcvn_pitch_set_25", "breakwater_head",
+     [](DesignData& d) {
+         d.TekkinKikaku = data::TekkinKikakuKbn::TCVN;
+         d.TekkinPitchCode = data::PitchKbn::P25;
+     },
+     0, false, 6},
+    {"breakwater_h11_tcvn_half_to_even_three_decimals", "breakwater_h11",
+     [](DesignData& d) {
+         d.TekkinKikaku = data::TekkinKikakuKbn::TCVN;
+         d.MarumeHouhou = data::MarumeHouhouEven;
+         d.KetaKajuu = data::KetaKbn::Three;
+         d.KetaMoment = data::KetaKbn::Three;
+     }},
+    // The allowable-stress quay wall with half-to-even rounding, the calm
+    // state checked, the placing load and the symmetric arrangement the
+    // other way, the earth pressure behind switched, and surcharges on the
+    // slab, the side walls and the rooms (its seaward footing lacks shear
+    // reinforcement: exit status 6).
+    {"quay_wall_allowable_stress_half_to_even_with_surcharges", "quay_wall",
+     [](DesignData& d) {
+         d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+         d.MarumeHouhou = data::MarumeHouhouEven;
+         d.SeionKentouSw = data::SeionKentouKbn::Suru;
+         d.SuetsukeKajuuSw = 2;
+         d.TaishouHaikinSw = d.TaishouHaikinSw == 1 ? 2 : 1;
+         d.HaimenDoatsuSw = d.HaimenDoatsuSw == 1 ? 0 : 1;
+         for (int i = 0; i <= 7; ++i) d.JousaiTeibanJoji(i) = 5 + i;
+         d.JousaiSokuhekiJoji(0) = 3;
+         d.KihonJouken.SekisaiKajuu(1) = 15;
+     },
+     0, false, 6},
+    // A named arbitrary tide level checked on a breakwater, with its room
+    // surcharge.
+    {"breakwater_named_tide_level", "breakwater",
+     [](DesignData& d) {
+         d.KihonJouken.NiniChouiName = "朔望平均満潮位";
+         d.Hyoukou(data::HyoukouIchi::NiniChoui) = d.Hyoukou(data::HyoukouIchi::HWL) - 0.3;
+         d.KentouChoui(3, 0) = 1;
+         d.KentouChoui(7, 0) = 1;
+         d.KihonJouken.SekisaiKajuu(3) = 5;
+     }},
 };
 
 class OneCalculation : public InputBindingTest, public ::testing::WithParamInterface<DataCase> {
@@ -486,6 +628,83 @@ TEST_P(OneCalculation, TheWindowAndZuvCalcWriteTheSameFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, OneCalculation, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The pages looked at before the calculation: every tab of every input page
+// set shown, in the order of the menu or the other way round, then the
+// calculation by the menu. Showing a page fits its controls to the caisson
+// (a wave-pressure case the caisson has not gives way to one it has, the
+// fatigue tabs of the head direction are enabled or not); none of that is
+// an input, so both orders write what zuv-calc writes for the data file.
+struct VisitCase {
+    std::string name;
+    std::string sample;
+    std::function<void(DesignData&)> edit;
+    bool backwards;  // the last page set and tab first
+    int status = 0;
+};
+
+void PrintTo(const VisitCase& c, std::ostream* os) { *os << c.name; }
+
+const VisitCase kVisitCases[] = {
+    {"breakwater_head_in_menu_order", "breakwater_head", keep, false},
+    {"breakwater_head_backwards", "breakwater_head", keep, true},
+    {"breakwater_in_menu_order", "breakwater", keep, false},
+    {"breakwater_backwards", "breakwater", keep, true},
+    {"quay_wall_allowable_stress_backwards", "quay_wall",
+     [](DesignData& d) { d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou; }, true, 6},
+};
+
+class OneCalculationAfterThePages : public InputBindingTest,
+                                    public ::testing::WithParamInterface<VisitCase> {
+  protected:
+    // Shows every tab of the page sets of the menu, each after the other.
+    void visitEveryPage(bool backwards) {
+        std::vector<std::pair<const char*, int>> sets = {
+            {"ST1", 1}, {"ST2", 2}, {"ST3", 3}, {"ST4", 5}, {"ST6", 6}};
+        if (backwards) std::reverse(sets.begin(), sets.end());
+        for (const auto& [name, menuIndex] : sets) {
+            QAction* item = window->menuItem("mnuInput", menuIndex);
+            if (!item->isEnabled()) continue;
+            item->trigger();
+            QApplication::processEvents();
+            QTabWidget* tabs = pageSet(name);
+            ASSERT_NE(tabs, nullptr);
+            std::vector<int> order;
+            for (int k = 0; k < tabs->count(); ++k) order.push_back(k);
+            if (backwards) std::reverse(order.begin(), order.end());
+            for (int k : order) {
+                if (!tabs->isTabEnabled(k)) continue;
+                tabs->setCurrentIndex(k);
+                QApplication::processEvents();
+            }
+        }
+    }
+};
+
+TEST_P(OneCalculationAfterThePages, WriteWhatZuvCalcWritesForTheDataFile) {
+    const VisitCase& c = GetParam();
+    const fs::path file = sample(c.sample, c.name);
+    {
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        c.edit(*m);
+        data::Write_DataFile(*m, {});
+    }
+    const fs::path headless = tmp / "zuv-calc";
+    const ProgramRun run = zuvCalc("--out " + quoted(headless) + " " + quoted(file));
+    ASSERT_EQ(run.status, c.status) << run.output;
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    ASSERT_EQ(window->data().DataFileName, file);
+    visitEveryPage(c.backwards);
+    calculateByMenu(window->menuItem("mnuKeiChou", 1));
+    ASSERT_EQ(window->data().KeisanZumiFlag, 1) << prompt.asked.back().text;
+    EXPECT_EQ(firstDifference(work, headless), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, OneCalculationAfterThePages, ::testing::ValuesIn(kVisitCases),
                          [](const auto& info) { return info.param.name; });
 
 // The moment files beside the data file (<data file>MoSoku.csv and
@@ -583,6 +802,18 @@ class OneCalculationByTheControls : public InputBindingTest {
         const std::size_t asked = prompt.asked.size();
         window->menuItem("save_data")->trigger();
         ASSERT_EQ(prompt.asked.size(), asked) << prompt.asked.back().text;
+        // The window calculates with the data its saved file gives back:
+        // every input the file holds, and the bars.
+        {
+            auto m = data::makeDesignData();
+            ScriptedPrompt quiet;
+            ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+            const DesignData& w = window->data();
+            EXPECT_TRUE(sameGroup<data::DesignOptions>(w, *m));
+            EXPECT_TRUE(sameGroup<data::OutputSettings>(w, *m));
+            EXPECT_TRUE(sameGroup<data::InputData>(w, *m));
+            EXPECT_TRUE(sameGroup<data::RebarCells>(w, *m));
+        }
         const fs::path headless = tmp / "zuv-calc";
         const ProgramRun run = zuvCalc("--out " + quoted(headless) + " " + quoted(file));
         ASSERT_EQ(run.status, status) << run.output;
@@ -625,6 +856,18 @@ TEST_F(OneCalculationByTheControls, AnotherWaveOptionChosenInTheH19DetailDialogO
     chooseInDialog("cmd2007", before == 0 ? "OHD(1)" : "OHD(0)");
     saveAndCalculateBothWays(file, 0);
     EXPECT_EQ(window->data().ZenmenHakou, before == 0 ? 1 : 0);
+}
+
+// An entry of the fatigue page rounded to its unit is held as the decimal
+// number it is: 19.99 m typed as the crest reaction width of the largest
+// wave is the 19.99 the saved file holds, not 1999 x 0.01 (a hair above it),
+// with which the window drew the bottom-slab figure of the fatigue loads a
+// pixel wider than zuv-calc from the saved file.
+TEST_F(OneCalculationByTheControls, TheCrestReactionWidthOfTheLargestWaveRetyped) {
+    const fs::path file = openSample("breakwater");
+    retype("T反幅", 25, "19.99");  // 最大波高, 底版反力 波の山 作用幅
+    saveAndCalculateBothWays(file, 0);
+    EXPECT_EQ(window->data().NamiHirou(0).Ti(1, data::NamiHirouTiIchi::HanryokuHaba), 19.99);
 }
 
 // A limit-state breakwater whose fatigue wave table holds no largest wave
@@ -793,6 +1036,19 @@ TEST_F(OneCalculationByTheDialogs, CoversAndTheDynamicPressureLimitOutOfTheFrame
     });
     saveAndCalculateBothWays(file, 0);
     EXPECT_DOUBLE_EQ(window->data().KaburiKasanTeibanUe(1), 2.8);
+}
+
+// The entered limit elevation of the dynamic water pressure, rounded to
+// 0.001 m, is the decimal number the saved file holds: 3.296, not 3296 x
+// 0.001 (a hair above it).
+TEST_F(OneCalculationByTheDialogs, ALimitOfTheDynamicPressureHeldAsTheFileHoldsIt) {
+    const fs::path file = openSample("quay_wall");
+    editInDialog("cmp枠外オプション", "cmd_ok", [](QDialog& f) {
+        f.findChild<QRadioButton*>("ODojogenSw(1)")->setChecked(true);
+        set(f, "TxtgDoJogenHM", "3.296");
+    });
+    saveAndCalculateBothWays(file, 0);
+    EXPECT_EQ(window->data().DousuiatsuJougen, 3.296);
 }
 
 TEST_F(OneCalculationByTheDialogs, OtherFatigueCheckPointsOnABreakwater) {

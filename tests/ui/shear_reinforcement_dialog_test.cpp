@@ -259,6 +259,23 @@ TEST_F(ShearDialogTest, AllowableStressReplacesATypedAreaAndStoresItInSquareCent
     EXPECT_TRUE(unchanged());
 }
 
+TEST_F(ShearDialogTest, AnAllowableStressAreaIsStoredAsTheNumberADataFileHolds) {
+    // D16 (198.6 mm2) at 130 mm: As = 1000 / 130 × 198.6 = 1527.7 → 1528 mm2,
+    // stored as 15.28 cm2: the decimal number the saved data file gives
+    // back, not 1528 × 0.01 (a hair above it), so that a corrected
+    // arrangement in the window checks the area zuv-calc reads.
+    openAllowableStress();
+    d->HokyouKinIndex = 1;
+    d->SendanHokyou(2) = {16, 200.0, 2.0, 45.0, 0.0, 0.0};
+    ShearReinforcementDialog f(*d, prompt);
+    show(f);
+    type(f.box("Tせ", 0), "130");
+    EXPECT_EQ(f.box("Tせ", 2)->text(), "1528");
+    click(f.controls().get("cmd_ok"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(d->SendanHokyou(2).Tekkinryou, 15.28);
+}
+
 TEST_F(ShearDialogTest, CancelEscAndTheCloseButtonStoreNothing) {
     openLimitState();
     keep();

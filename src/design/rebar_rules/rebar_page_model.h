@@ -63,7 +63,8 @@ std::vector<int> checkPointButtons();
 void Set_KentouTen(data::DesignData& d, int index);
 
 // The threshold SikiiTi from the text of txtしきい値 (a percentage): the
-// leading number / 100; below 0.01 (a text without a leading number counts
+// leading number / 100, held as the decimal number a data file gives back
+// (HeldDecimal); below 0.01 (a text without a leading number counts
 // 0) it is 0.01, the lowest threshold a data file reads back; from 1 up 1.0.
 double SikiiTiFromText(std::string_view text);
 

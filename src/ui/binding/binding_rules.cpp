@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/held_decimal.h"
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -91,7 +92,7 @@ double Walk::round(double x, Unit unit) const {
     // The multiple of the unit is held as the decimal number it is, the
     // double a data file gives for it (28540 x 0.01 is 285.4, not
     // 285.40000000000003).
-    return Val(generalNumber(data::Cal_Marume(d_, x, unitValue, 0)));
+    return data::RoundedEntry(x, unitValue, d_.MarumeHouhou);
 }
 
 QString Walk::text(const char* name, int index) const {

@@ -11,6 +11,7 @@
 #include "data/calc_prep.h"
 #include "data/codes.h"
 #include "data/data_file.h"
+#include "data/held_decimal.h"
 #include "platform/vb_number.h"
 #include "ui/binding/wave_fatigue_binding.h"
 #include "ui/input_pages/safety_factors.h"
@@ -320,7 +321,7 @@ void threshold(Walk& w) {
     if (w.text("txtしきい値", kNoIndex) == thresholdText(item)) return;
     const auto v = w.number("txtしきい値", kNoIndex);
     if (!v) return;
-    const double ratio = data::SikiiTiFromRatio(Val(generalNumber(*v / 100)));
+    const double ratio = data::SikiiTiFromRatio(data::HeldDecimal(*v / 100));
     if (w.comparing() && std::fabs(item - ratio) >= 1e-6) return w.differ();
     item = ratio;
 }

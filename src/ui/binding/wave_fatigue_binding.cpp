@@ -14,6 +14,7 @@
 
 #include "data/calc_prep.h"
 #include "data/codes.h"
+#include "data/held_decimal.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
 #include "ui/input_pages/page_kit.h"
@@ -61,12 +62,13 @@ constexpr int Count = 30;
 }  // namespace Row
 
 // The rounding of stored values: lengths, cycles and heights to 0.001,
-// pressures and reactions to the load unit.
+// pressures and reactions to the load unit, each held as the decimal number
+// the saved data file gives back.
 struct Rounding {
     double load;
     int method;
-    double length(double v) const { return data::Cal_Marume(v, 0.001, 0, method); }
-    double force(double v) const { return data::Cal_Marume(v, load, 0, method); }
+    double length(double v) const { return data::RoundedEntry(v, 0.001, method); }
+    double force(double v) const { return data::RoundedEntry(v, load, method); }
 };
 
 Rounding roundingOf(const data::DesignData& d) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "data/held_decimal.h"
 #include "platform/vb_number.h"
 
 namespace zuv::ui::dialogs {
@@ -142,7 +143,7 @@ void OutOfFrameDialog::store() {
     // was only passed through (it still shows the value in full) is kept.
     const QLineEdit* limit = box("TxtgDoJogenHM");
     if (!showsHeldValue(limit))
-        put(d_.DousuiatsuJougen, data::Cal_Marume(d_, number(limit), 0.001, 0));
+        put(d_.DousuiatsuJougen, data::RoundedEntry(number(limit), 0.001, d_.MarumeHouhou));
 }
 
 }  // namespace zuv::ui::dialogs

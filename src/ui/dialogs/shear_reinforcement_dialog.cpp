@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
+#include "data/held_decimal.h"
 #include "data/tekkin_table.h"
 #include "design/allowable_stress/stress_check.h"
 #include "platform/runtime_error.h"
@@ -203,7 +204,7 @@ void ShearReinforcementDialog::store() {
         // The required areas follow the spacing and the angle stored, so that
         // the footing cells of the bar editor compare the two of one record.
         const double ab1 = requiredAb(1), ab2 = requiredAb(2);
-        put(h.Tekkinryou, data::Cal_Marume(d_, number("Tせ", 2) * 0.01, 0.01, 0));
+        put(h.Tekkinryou, data::RoundedEntry(number("Tせ", 2) * 0.01, 0.01, d_.MarumeHouhou));
         d_.FootingSendan(1, record_, 1).HitsuyouAb = ab1;
         d_.FootingSendan(2, record_, 1).HitsuyouAb = ab2;
     }

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "data/codes.h"
+#include "data/held_decimal.h"
 #include "data/rounding.h"
 #include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
@@ -381,7 +382,7 @@ void O_th_Click(MainContext& c, int index) {
     const auto [kase, dir] = haatsuCase(c.d.HaatsuHyoujiCase);
     const int houhou = c.d.MarumeHouhou;
     storeRows(c, kHaatsu, c.d.HaatsuBunpu(kase, dir),
-              [houhou](double v) { return data::Cal_Marume(v, 0.001, 0, houhou); });
+              [houhou](double v) { return data::RoundedEntry(v, 0.001, houhou); });
     c.d.HaatsuHyoujiCase = int16_t(index);
     ShowHaatsuGrid(c);
 }
