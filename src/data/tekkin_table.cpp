@@ -126,7 +126,10 @@ void loadTable(RecordReader& in, int16_t series, Array2<TekkinKumiRec, 0, 200, 0
             if (b.diameter == kei) return true;
         return false;
     };
-    auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>(table);
+    // A table read whole replaces the one in use whole: no row of a longer
+    // table read before stays beyond the rows of this one (the window reads
+    // the JIS table at start-up, zuv-calc only the table of the data).
+    auto rows = std::make_unique<Array2<TekkinKumiRec, 0, 200, 0, 3>>();
     std::array<int, 4> n{};
     // The pairs of sizes read so far in each pitch group, with the area and
     // the line of their row.

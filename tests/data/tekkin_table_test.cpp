@@ -218,6 +218,27 @@ TEST_F(TekkinFixture, TcvnStandardPitchDoesNotDependOnTheTableLoadedBefore) {
     EXPECT_EQ(pitchAfter({1}), 30.0);     // zuv-calc
 }
 
+// The same with the rows: the table of a TCVN caisson read after the longer
+// JIS table is the TCVN table alone, as zuv-calc reads it, with no row of the
+// JIS table left beyond its own rows.
+TEST_F(TekkinFixture, TheTableReadHoldsNoRowOfTheTableLoadedBefore) {
+    write("NewTek.Dat", "25,13,0,506.8\r\n25,16,0,794.4\r\n25,19,0,1146\r\n999,0,0,0\r\n");
+    write("NewTekTCVN.Dat", "25,14,0,616\r\n999,0,0,0\r\n");
+    const auto tableAfter = [&](std::initializer_list<int16_t> series) {
+        auto m = makeDesignData();
+        m->AppPath = d->AppPath;
+        m->ProgramPath = d->ProgramPath;
+        for (int16_t s : series) EXPECT_TRUE(Read_NewTek(*m, s, prompt));
+        return m;
+    };
+    const auto window = tableAfter({0, 1});
+    const auto zuvCalc = tableAfter({1});
+    EXPECT_EQ(window->NewTekKensuu(1), 1);
+    EXPECT_EQ(window->NewTekTable(2, 1).Kei1, 0);
+    EXPECT_EQ(window->NewTekTable(2, 1).Menseki, 0.0);
+    EXPECT_TRUE(window->NewTekTable == zuvCalc->NewTekTable);
+}
+
 // NewTekOpt.txt names the pitch of pitch set 2 only together with its table:
 // without NewTek15.Dat the rows of NewTek.Dat are read, whose set 2 rows give
 // their areas per metre at 30 cm, and the standard pitch (the spacing of the
