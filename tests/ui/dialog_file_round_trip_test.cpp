@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "captions_beside.h"
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/tekkin_table.h"
@@ -44,26 +45,6 @@ struct BoxItem {
     std::vector<const char*> captions = {};  // the frame, row and column texts
 };
 
-// The titles of the frames around a control, the texts of the labels on its
-// row to its left and of those over its column.
-QStringList framesAndRowOf(QWidget* w) {
-    QStringList out;
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* g = qobject_cast<QGroupBox*>(p)) out << g->title();
-    QWidget* top = w->window();
-    const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
-    for (QLabel* l : top->findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty()) continue;
-        const QRect g(l->mapTo(top, QPoint(0, 0)), l->size());
-        const int mid = g.center().y();
-        const bool onRowLeft = mid >= r.top() && mid <= r.bottom() && g.left() < r.left();
-        const bool overColumn =
-            g.left() < r.right() && g.right() > r.left() && g.bottom() <= r.top() + 2;
-        if (onRowLeft || overColumn) out << l->text();
-    }
-    return out;
-}
-
 class DialogFileRoundTrip : public DialogTest {
   protected:
     // Types every box of the table, one after the other, with a check after
@@ -73,7 +54,7 @@ class DialogFileRoundTrip : public DialogTest {
         for (const BoxItem& r : rows) {
             QLineEdit* b = f.box(r.name, r.index);
             ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << r.name << "(" << r.index << ")";
-            const QStringList named = framesAndRowOf(b);
+            const QStringList named = ::zuv::ui::test::captionsBeside(b);
             for (const char* c : r.captions)
                 EXPECT_TRUE(named.contains(QString::fromUtf8(c)))
                     << r.name << "(" << r.index << "): no \"" << c << "\" beside it; "
@@ -397,7 +378,7 @@ TEST_F(DialogFileRoundTrip, TheCheckPointDialog) {
         for (int i = 0; i < 8; ++i) {
             // The frames and the row that name the element of the combo.
             const Point& p = points[i];
-            const QStringList named = framesAndRowOf(f.cmbK(i));
+            const QStringList named = ::zuv::ui::test::captionsBeside(f.cmbK(i));
             EXPECT_TRUE(named.contains(p.c == 1 ? "側壁" : "底版")) << i;
             EXPECT_TRUE(named.contains(p.a == 1 ? "MX" : "MY")) << i;
             EXPECT_TRUE(named.contains(p.b == 1 ? "スパン部" : "支点部"))

@@ -12,6 +12,7 @@
 // value in its box and cell.
 #include <QGroupBox>
 
+#include "captions_beside.h"
 #include "input_binding_fixture.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/platform/flex_grid.h"
@@ -138,26 +139,6 @@ void rankColumn(std::vector<Input>& t, int dir, int c, const QString& outer, con
     cell(29, "反力幅(m)", [c](const NamiHirouRec& r) { return r.Hanryoku(c, 3); });
 }
 
-// The titles of the frames around a box, the texts of the labels on its row
-// to its left and of those over its column.
-QStringList besideOf(QWidget* w) {
-    QStringList out;
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* g = qobject_cast<QGroupBox*>(p)) out << g->title();
-    QWidget* top = w->window();
-    const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
-    for (QLabel* l : top->findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty()) continue;
-        const QRect g(l->mapTo(top, QPoint(0, 0)), l->size());
-        const int mid = g.center().y();
-        const bool onRowLeft = mid >= r.top() && mid <= r.bottom() && g.left() < r.left();
-        const bool overColumn =
-            g.left() < r.right() && g.right() > r.left() && g.bottom() <= r.top() + 2;
-        if (onRowLeft || overColumn) out << l->text();
-    }
-    return out;
-}
-
 class FatigueWalk : public InputBindingTest {
   protected:
     FlexGrid* grid(int dir) { return as<FlexGrid>("FLG_V", dir); }
@@ -224,7 +205,7 @@ TEST_F(FatigueWalk, EveryBoxAndCellFeedsItsFieldOfTheWaveRecordAndComesBackFromT
         } else {
             QLineEdit* b = box(in.box, in.index);
             ASSERT_TRUE(bringUp(b)) << in.what() << " is not offered";
-            const QStringList shown = besideOf(b);
+            const QStringList shown = ::zuv::ui::test::captionsBeside(b);
             for (const QString& c : in.beside)
                 EXPECT_TRUE(shown.contains(c))
                     << in.what() << ": no \"" << c.toStdString() << "\" beside it; "
