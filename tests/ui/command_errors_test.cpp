@@ -123,21 +123,31 @@ struct Command {
     const char* cause;  // what the failing binding throws in it
 };
 
-class CommandErrorTest : public MainWindowTest, public ::testing::WithParamInterface<Command> {};
+// The window started with a binding that fails once it is armed.
+class FailingBindingTest : public MainWindowTest {
+  protected:
+    FailingBinding* failing = nullptr;
+    bool startFailing() {
+        makeBinding = [this](MainContext& c) -> std::unique_ptr<InputBinding> {
+            auto b = std::make_unique<FailingBinding>(c);
+            failing = b.get();
+            return b;
+        };
+        if (!start()) return false;
+        binding = failing;
+        return true;
+    }
+};
+
+class CommandErrorTest : public FailingBindingTest,
+                         public ::testing::WithParamInterface<Command> {};
 
 // Every command of the File menu, the hand-over and the toolbar's file
 // buttons: the error is told (critical, the window's title, the cause), no
 // file is written, the data keep their name and values, and the window goes on
 // to the next command.
 TEST_P(CommandErrorTest, AnErrorOfAnyKindIsToldAndTheWindowGoesOn) {
-    FailingBinding* failing = nullptr;
-    makeBinding = [&failing](MainContext& c) -> std::unique_ptr<InputBinding> {
-        auto b = std::make_unique<FailingBinding>(c);
-        failing = b.get();
-        return b;
-    };
-    ASSERT_TRUE(start());
-    binding = failing;
+    ASSERT_TRUE(startFailing());
     openByMenu(sample("quay_wall"));
     ASSERT_EQ(d->DataFileName, docs / "quay_wall.zuv");
     const fs::path dataFile = d->DataFileName;
@@ -189,15 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Closing the window when the question whether the data changed, or the
 // save, meets such an error: it is told and the window stays open with the
 // data, as after a save that did not complete.
-TEST_F(MainWindowTest, AClosingThatMeetsAnErrorKeepsTheWindowOpen) {
-    FailingBinding* failing = nullptr;
-    makeBinding = [&failing](MainContext& c) -> std::unique_ptr<InputBinding> {
-        auto b = std::make_unique<FailingBinding>(c);
-        failing = b.get();
-        return b;
-    };
-    ASSERT_TRUE(start());
-    binding = failing;
+TEST_F(FailingBindingTest, AClosingThatMeetsAnErrorKeepsTheWindowOpen) {
+    ASSERT_TRUE(startFailing());
     window->show();
     failing->shown = "閉じる前の編集";
     failing->armed = true;
