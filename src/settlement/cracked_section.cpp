@@ -189,6 +189,20 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     // moment of area I = 2 x 10000 x ΣA is then 0 and no stress follows; the
     // input is at fault, and the stop names it.
     if (!(sumA > 0)) return CrackedStop::NoEnclosedArea;
+    // The polygons do enclose an area, but the crossing ordinate is held to
+    // 0.01 as 0: the tension ordinate at the centre of layer U+1 is 0 and the
+    // crossing lies within the 0.005 cm that Dx is held to 0 over (two
+    // centres less than 0.01 cm apart, say). The figure draws Ao 1000 units
+    // long and has no scale for an Ao of 0: the stop names the crossing.
+    if (Ao == 0)
+        throw RuntimeError(ErrorKind::BadData,
+                           crossingName +
+                               "の縦距Aoが0.01単位に丸めると0になり、"
+                               "連力線図の縮尺が決められません（" +
+                               std::to_string(U + 1) + "段目の中心から交点までの距離Dx " +
+                               keta(0, 2, Dx) + " cm、" + std::to_string(U + 2) +
+                               "段目の中心までの間隔 " + generalNumber(dU1) +
+                               " cm）。\r分割幅H、Ac、Asを再入力してください");
     const double I = held(20000 * sumA, "断面二次モーメントI", "分割幅H、Ac、As");
 
     // 9. Neutral axis and the stresses at the edges.

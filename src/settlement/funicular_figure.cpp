@@ -4,6 +4,9 @@
 // funicular lines over a vertical baseline, with the level dimensions of the
 // neutral axis and the ordinate at the crossing. Both halves share one
 // vertical scale; layer 1 (the tension edge) is at the top.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "data/codes.h"
@@ -23,34 +26,42 @@ namespace {
 long rnd(double v) { return data::ZuCoord(v); }
 
 // The commands of this figure: lines " 0 1", arrows with heads 25 (or -25)
-// and 50, texts "w h angle 3".
+// and 50, texts "w h angle 3". Without a file the commands are only laid
+// out: every operand is still taken to a figure coordinate, so a figure that
+// cannot be drawn is found before anything is written.
 class Figure {
   public:
-    explicit Figure(data::FigureFile& out) : out_(out) {}
-    void L(long x1, long y1, long x2, long y2) { out_.Write_ZuL(x1, y1, x2, y2); }
+    explicit Figure(data::FigureFile* out) : out_(out) {}
+    void L(long x1, long y1, long x2, long y2) {
+        if (out_)
+            out_->Write_ZuL(x1, y1, x2, y2);
+        else
+            fit({x1, y1, x2, y2});
+    }
     void Y(long x1, long y1, long x2, long y2, int a, int kind) {
-        out_.Write_ZuY(x1, y1, x2, y2, a, 50, kind);
+        if (out_)
+            out_->Write_ZuY(x1, y1, x2, y2, a, 50, kind);
+        else
+            fit({x1, y1, x2, y2, a});
     }
     void K(long x, long y, int size, int angle, const std::string& text) {
-        out_.Write_ZuK(x, y, data::ZuTextSize(size, size, angle), text);
+        if (out_)
+            out_->Write_ZuK(x, y, data::ZuTextSize(size, size, angle), text);
+        else
+            fit({x, y, size});
     }
 
   private:
-    data::FigureFile& out_;
+    static void fit(std::initializer_list<long> operands) {
+        for (long v : operands) data::ZuCoord(static_cast<double>(v));
+    }
+    data::FigureFile* out_;
 };
 
 // Anchor offset of a centred text: 12.5 units per character.
 double half(const std::string& text) { return 12.5 * static_cast<double>(text.size()); }
 
-}  // namespace
-
-void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
-    const std::string name = "F連力図.pzk";
-    // The reference line goes into the report, the figure beside the report.
-    data::FigureFile file(rep, "$0", "", name, name, 30);
-    Figure fig(file);
-    fig.K(100, 300, 100, 0, "連力線図");
-
+void drawFunicular(Figure& fig, const SettlementData& d) {
     const bool dir1 = d.KentouHoukou == ShitsusuuIchi::Heiko;
     const int across =
         dir1 ? d.Shitsusuu(ShitsusuuIchi::Chokkaku) : d.Shitsusuu(ShitsusuuIchi::Heiko);
@@ -206,71 +217,111 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
         E = q + tp + re + wr + fw[1];
     }
 
-    // Funicular diagram over the baseline.
-    const long xb = rnd(E + 300);
-    fig.L(xb, y0, xb, yb);
-    // The ordinate at the crossing is drawn 1000 units long. Beyond 2000000
-    // cm its scale would round to 0.000 and the two lines would lie on the
-    // baseline: the scale is then taken unrounded.
-    double F = M3(1000 / d.KoutenAo);
-    if (F == 0) F = 1000 / d.KoutenAo;
-    const int N = d.DanSuu, U = d.KoutenDan;
-    const double BH1 = d.BunkatsuHaba(1), BHN = d.BunkatsuHaba(N);
-    const long A1 = rnd(S * BH1 / 100);
-    const long y1c = rnd(A1 / 2.0 + y0);
-    long px = xb, py = y1c;  // point 0: centre of layer 1, on the baseline
-    double v = 0;
-    for (int k = 1; k <= N; ++k) {
-        long c;
-        double step;
-        if (k <= U) {
-            c = rnd(F * d.HippariAo(k));
-            step = d.DankanH(k);
-        } else if (k == U + 1) {
-            c = rnd(F * d.KoutenAo);
-            step = d.KoutenDx;
-        } else {
-            c = k == N ? 0 : rnd(F * d.AsshukuAo(k - 1));
-            step = k == U + 2 ? d.KoutenDy : d.DankanH(k - 1);
+    // The funicular diagram. Its ordinates are drawn to a scale that makes
+    // the crossing ordinate Ao 1000 units long, and the other ordinates of a
+    // crossing lie within it. The crossing is found on lines whose slopes are
+    // held to 0.00001 and whose distances are held to 0.01 cm; next to a
+    // layer of extreme bar area the crossing so found can lie far off its
+    // polygons, with an ordinate there tens of times Ao, beyond the 16-bit
+    // coordinates of the figure. That is the layers' doing: a data error
+    // naming the crossing and the figures.
+    const int U = d.KoutenDan;
+    try {
+        // Funicular diagram over the baseline.
+        const long xb = rnd(E + 300);
+        fig.L(xb, y0, xb, yb);
+        // The ordinate at the crossing is drawn 1000 units long. Beyond 2000000
+        // cm its scale would round to 0.000 and the two lines would lie on the
+        // baseline: the scale is then taken unrounded.
+        double F = M3(1000 / d.KoutenAo);
+        if (F == 0) F = 1000 / d.KoutenAo;
+        const int N = d.DanSuu;
+        const double BH1 = d.BunkatsuHaba(1), BHN = d.BunkatsuHaba(N);
+        const long A1 = rnd(S * BH1 / 100);
+        const long y1c = rnd(A1 / 2.0 + y0);
+        long px = xb, py = y1c;  // point 0: centre of layer 1, on the baseline
+        double v = 0;
+        for (int k = 1; k <= N; ++k) {
+            long c;
+            double step;
+            if (k <= U) {
+                c = rnd(F * d.HippariAo(k));
+                step = d.DankanH(k);
+            } else if (k == U + 1) {
+                c = rnd(F * d.KoutenAo);
+                step = d.KoutenDx;
+            } else {
+                c = k == N ? 0 : rnd(F * d.AsshukuAo(k - 1));
+                step = k == U + 2 ? d.KoutenDy : d.DankanH(k - 1);
+            }
+            v += step / 100;
+            const long x = xb + c, y = rnd(S * v + y1c);
+            fig.L(px, py, x, y);
+            fig.L(xb, y, x, y);
+            px = x;
+            py = y;
         }
-        v += step / 100;
-        const long x = xb + c, y = rnd(S * v + y1c);
-        fig.L(px, py, x, y);
-        fig.L(xb, y, x, y);
-        px = x;
-        py = y;
+
+        // Level dimensions right of the diagram.
+        const long AN = rnd(S * BHN / 100);
+        const long xe = rnd(F * d.KoutenAo + xb + 200), xd = rnd(F * d.KoutenAo + xb + 150);
+        const long yNA = rnd(S * d.ChuuritsuY / 100 + y0), yN = rnd(yb - AN / 2.0);
+        const std::string t1 = keta(0, 0, BH1 / 2);
+        const std::string tY = keta(0, 0, d.ChuuritsuY - BH1 / 2);
+        const std::string tX = keta(0, 0, d.ChuuritsuX - BHN / 2);
+        const std::string tN = keta(0, 0, BHN / 2);
+        fig.L(xb, y0, xe, y0);
+        fig.L(xb, y1c, xe, y1c);
+        fig.Y(xd, y1c, xd, y0, -25, 1);
+        fig.K(xd, rnd(A1 / 4.0 + y0 + half(t1)), 50, 90, t1);
+        fig.L(xb, yNA, xe, yNA);
+        fig.Y(xd, y1c, xd, yNA, 25, 2);
+        fig.K(xd, rnd(S * (BH1 / 2 + d.ChuuritsuY) / 200 + y0 + half(tY)), 50, 90, tY);
+        fig.L(xb, yN, xe, yN);
+        fig.Y(xd, yNA, xd, yN, 25, 2);
+        fig.K(xd, rnd(yb - S * (BHN / 2 + d.ChuuritsuX) / 200 + half(tX)), 50, 90, tX);
+        fig.L(xb, yb, xe, yb);
+        fig.Y(xd, yN, xd, yb, -25, 1);
+        fig.K(xd, rnd(S * (H - BHN / 400) + y0 + half(tN)), 50, 90, tN);
+
+        // The crossing ordinate below the diagram.
+        const long xk = rnd(F * d.KoutenAo + xb);
+        const std::string tAo = keta(0, 2, d.KoutenAo);
+        fig.L(xb, yb, xb, yb + 400);
+        fig.L(xk, yNA, xk, yb + 400);
+        fig.Y(xb, yb + 350, xk, yb + 350, 25, 2);
+        fig.K(rnd(F * d.KoutenAo / 2 + xb - half(tAo)), yb + 350, 50, 0, tAo);
+    } catch (const RuntimeError& e) {
+        if (e.kind() != ErrorKind::Overflow) throw;
+        double largest = 0;
+        for (int r = 1; r <= U; ++r) largest = std::max(largest, std::fabs(d.HippariAo(r)));
+        for (int r = U + 1; r <= d.DanSuu - 2; ++r)
+            largest = std::max(largest, std::fabs(d.AsshukuAo(r)));
+        throw RuntimeError(ErrorKind::BadData,
+                           std::to_string(U + 1) + "段目と" + std::to_string(U + 2) +
+                               "段目の間の連力線の交点の縦距Ao（" + keta(0, 2, d.KoutenAo) +
+                               "）が連力線の縦距（最大 " + keta(0, 2, largest) +
+                               "）に比べて小さすぎて、連力線図が図の座標に収まりません"
+                               "（交点は傾きを0.00001単位に丸めた連力線で求めます）。\r"
+                               "分割幅H、Ac、Asを再入力してください");
     }
+}
 
-    // Level dimensions right of the diagram.
-    const long AN = rnd(S * BHN / 100);
-    const long xe = rnd(F * d.KoutenAo + xb + 200), xd = rnd(F * d.KoutenAo + xb + 150);
-    const long yNA = rnd(S * d.ChuuritsuY / 100 + y0), yN = rnd(yb - AN / 2.0);
-    const std::string t1 = keta(0, 0, BH1 / 2);
-    const std::string tY = keta(0, 0, d.ChuuritsuY - BH1 / 2);
-    const std::string tX = keta(0, 0, d.ChuuritsuX - BHN / 2);
-    const std::string tN = keta(0, 0, BHN / 2);
-    fig.L(xb, y0, xe, y0);
-    fig.L(xb, y1c, xe, y1c);
-    fig.Y(xd, y1c, xd, y0, -25, 1);
-    fig.K(xd, rnd(A1 / 4.0 + y0 + half(t1)), 50, 90, t1);
-    fig.L(xb, yNA, xe, yNA);
-    fig.Y(xd, y1c, xd, yNA, 25, 2);
-    fig.K(xd, rnd(S * (BH1 / 2 + d.ChuuritsuY) / 200 + y0 + half(tY)), 50, 90, tY);
-    fig.L(xb, yN, xe, yN);
-    fig.Y(xd, yNA, xd, yN, 25, 2);
-    fig.K(xd, rnd(yb - S * (BHN / 2 + d.ChuuritsuX) / 200 + half(tX)), 50, 90, tX);
-    fig.L(xb, yb, xe, yb);
-    fig.Y(xd, yN, xd, yb, -25, 1);
-    fig.K(xd, rnd(S * (H - BHN / 400) + y0 + half(tN)), 50, 90, tN);
+}  // namespace
 
-    // The crossing ordinate below the diagram.
-    const long xk = rnd(F * d.KoutenAo + xb);
-    const std::string tAo = keta(0, 2, d.KoutenAo);
-    fig.L(xb, yb, xb, yb + 400);
-    fig.L(xk, yNA, xk, yb + 400);
-    fig.Y(xb, yb + 350, xk, yb + 350, 25, 2);
-    fig.K(rnd(F * d.KoutenAo / 2 + xb - half(tAo)), yb + 350, 50, 0, tAo);
+void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
+    const std::string name = "F連力図.pzk";
+    // The reference line goes into the report, the figure beside the report.
+    data::FigureFile file(rep, "$0", "", name, name, 30);
+    Figure fig(&file);
+    fig.K(100, 300, 100, 0, "連力線図");
+    drawFunicular(fig, d);
     file.Write_ZuClose();
+}
+
+void checkFunicularFigure(const SettlementData& d) {
+    Figure fig(nullptr);
+    drawFunicular(fig, d);
 }
 
 }  // namespace zuv::settlement::detail

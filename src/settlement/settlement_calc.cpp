@@ -236,6 +236,10 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
         detail::CrackedStop stop;
         try {
             stop = detail::crackedSection(d, form.FLG_V, N, ZT, M, form.lbli, ztAbove, U);
+            // The figure is laid out before the first cracked-section page is
+            // written: a diagram that cannot be drawn is the layers' doing and
+            // stops as they do, the report keeping its full-section pages.
+            if (stop == detail::CrackedStop::Done) detail::checkFunicularFigure(d);
         } catch (const RuntimeError& e) {
             // A figure of the check beyond the range of a double is the
             // layers' fault, named as the other data errors of the check

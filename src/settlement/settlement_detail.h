@@ -41,6 +41,11 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d);
 // line in the report.
 void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d);
 
+// Lays the figure out without writing it: a diagram that does not fit the
+// figure's coordinates is RuntimeError(BadData) naming the crossing; a
+// section that cannot be drawn throws as Out_RenryokuZu does.
+void checkFunicularFigure(const SettlementData& d);
+
 }  // namespace zuv::settlement::detail
 
 namespace zuv::settlement::detail {
@@ -67,9 +72,10 @@ std::pair<int, int> firstNegativeLayerValue(const LayerGrid& grid, int N);
 // through, every result into `d`. `ztAbove` tells, for a width mismatch,
 // whether ZT exceeds the sum of the heights; `crossing` receives the
 // crossing row U once it is found (for the stops on a flat line). A figure
-// of the check that leaves the range of a double is RuntimeError(BadData)
-// naming it and the inputs it is formed from; the grid keeps the columns
-// written before it.
+// of the check that leaves the range of a double, and a crossing ordinate
+// held to 0.01 as 0 (the figure has no scale for it), are
+// RuntimeError(BadData) naming the figure and the inputs it is formed from;
+// the grid keeps the columns written before it.
 CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
                            std::string& lbli, bool& ztAbove, int& crossing);
 

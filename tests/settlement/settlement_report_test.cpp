@@ -1496,5 +1496,73 @@ TEST(SettlementCalc, ATensionLineWithoutSlopeIsNamedAsADataError) {
     EXPECT_EQ(d2.KoutenDx, 300);
 }
 
+// The crossing is found on lines whose slopes are held to 0.00001 and whose
+// distances are held to 0.01 cm, as the method takes them. With extreme bar
+// areas beside near-empty layers the crossing so found can leave the figure
+// without a scale or its ordinates beyond the figure's 16-bit coordinates:
+// the run stopped with a 計算エラー that named no input, the report lost.
+// Now a data error names the layers of the crossing and the cause, and the
+// report keeps its full-section pages (direction 2, W = 100, σta = 0: the
+// full section fails in tension).
+//
+// Case 1, layers (H, Ac, As) = (0, 0.001, 1e6), (500, 20000, 1000),
+// (0.001, 20000, 1), ZT 500.001:
+//   nAs = 1.5e7, 15000, 15; ΣnAs = 1.5e7, 15015000, 15015015;
+//   Σ(Ac+nAs) = 55015.001, 55015, 20015; d = 250, 250.0005, 0.0005.
+//   T(1) = 1.5e7 x 250 / 10000 = 375000; C(1) = 20015 x 250.0005 / 10000
+//   = 500.376 -> 500.38; at the centre of layer 1 C = 500.38 + 55015 x 250
+//   / 10000 = 1875.76 > T = 0: U = 0, the lines cross between the centres
+//   of layers 1 and 2 (d = 250).
+//   a_t = 250 / (0 - 375000) = -0.000667 -> -0.00067; b_t = 251.25;
+//   a_c = 250 / 1375.38 = 0.18177; b_c = -500.38 x 0.18177 = -90.95407;
+//   Dy = (0.18177 x 251.25 - 0.00067 x 90.95407) / 0.18244 = 249.99,
+//   Dx = 0.01, Ao = 0.01 x 1.5e7 / 10000 = 15.00 (unrounded slope: about
+//   1868). The figure draws Ao 1000 units long, F = 1000 / 15 = 66.667,
+//   and the ordinate C(1) = 500.38 of the next point at 33358.8 units,
+//   beyond 32767.
+// Case 2, layers (100, 20000, 0), (0, 0, 1e6), (0.001, 0.01, 1e9),
+// (500, 1, 0), ZT 600.001:
+//   ΣnAs = 0, 1.5e7, 1.5015e10, 1.5015e10; d = 50, 0.0005, 250.0005, 250;
+//   T = 0, 0.75, 375376.5.., ..; C(2) = 1 x 250.0005 / 10000 = 0.025 ->
+//   0.03, C(1) = 0.03 + 15000000001.01 x 0.0005 / 10000 = 750.03: C(1) >
+//   T(1) = 0, U = 1, between the centres of layers 2 and 3, 0.0005 cm
+//   apart. a_t = 0.0005 / -0.75 -> -0.00067, a_c = 0.0005 / 750 -> 0:
+//   Dy = 0, Dx = 0.0005 held to 0.01 is 0, Ao = 0 + 0 x 1.5e7 / 10000 = 0:
+//   the figure's ordinate scale 1000 / Ao has no value.
+TEST(SettlementCalc, AFunicularFigureWithoutScaleOrRoomIsADataError) {
+    struct Case {
+        const char* zt;
+        std::vector<test::Layer> layers;
+        const char* message;
+    } cases[] = {
+        {"500.001",
+         {{0, 0.001, 1e6}, {500, 20000, 1000}, {0.001, 20000, 1}},
+         "1段目と2段目の間の連力線の交点の縦距Ao（15.00）が連力線の縦距（最大 500.38）に比べて"
+         "小さすぎて、連力線図が図の座標に収まりません（交点は傾きを0.00001単位に丸めた連力線で"
+         "求めます）。\r分割幅H、Ac、Asを再入力してください"},
+        {"600.001",
+         {{100, 20000, 0}, {0, 0, 1e6}, {0.001, 0.01, 1e9}, {500, 1, 0}},
+         "2段目と3段目の間の連力線の交点の縦距Aoが0.01単位に丸めると0になり、連力線図の縮尺が"
+         "決められません（2段目の中心から交点までの距離Dx 0.00 cm、3段目の中心までの間隔 "
+         "0.0005 cm）。\r分割幅H、Ac、Asを再入力してください"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("", "0");
+        f.txtZT = c.zt;
+        test::setLayers(f, c.layers);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.zt;
+        expectOneDataError(prompt, c.message);
+        const bool report = std::filesystem::exists(dir / "FT.pdt");
+        EXPECT_TRUE(report) << c.zt;
+        if (report) { EXPECT_EQ(lines(dir / "FT.pdt").back(), "$0  F-3OUT.pfm") << c.zt; }
+        EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk")) << c.zt;
+        EXPECT_EQ(f.lbli, "") << c.zt;
+        EXPECT_EQ(f.FLG_V.text(1, 10), "") << c.zt;  // no strip areas
+    }
+}
+
 }  // namespace
 }  // namespace zuv::settlement
