@@ -192,6 +192,31 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
         return CalcOutcome::InputError;
     }
 
+    // The moment of the weight is held to 0.01 kN·m over a span held to
+    // 0.01 m. A caisson under 1.5 cm long in the checked direction has a
+    // span of 0, and a tiny span under a tiny weight a moment of 0: both
+    // fibre stresses would be 0 and the section reported safe with nothing
+    // checked. The span comes from the hand-over's dimensions alone; the
+    // weight is the engineer's. (A moment entered directly is above 0.1.)
+    if (M == 0) {
+        const int dir = d.KentouHoukou;
+        const double span = d.KatamochiSpan(dir);
+        if (span == 0) {
+            prompt.message(PromptIcon::Exclamation, "データエラー",
+                           std::string(dir == 1 ? "法線平行方向断面" : "法線直角方向断面") +
+                               "の片持ち長ℓ（検討長さ " + generalNumber(d.KentouNagasa(dir)) +
+                               " m÷3）が0.01 m単位に丸めると0になり、検討モーメントMが0に"
+                               "なります。\r引渡しファイルの寸法を確認してください");
+            return CalcOutcome::InputError;
+        }
+        prompt.message(PromptIcon::Exclamation, "データエラー",
+                       "検討モーメントM（片持ち長 " + detail::keta(0, 2, span) + " mの2乗×重量 " +
+                           detail::keta(0, 2, d.JuuryouW) +
+                           " kN/m÷2）が0.01 kN·m単位に丸めると0になります。\r"
+                           "重量を再入力してください");
+        return CalcOutcome::InputError;
+    }
+
     // A section without area or modulus is the dimensions' fault: named as
     // a data error before the report is begun.
     try {

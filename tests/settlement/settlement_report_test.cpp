@@ -1564,5 +1564,51 @@ TEST(SettlementCalc, AFunicularFigureWithoutScaleOrRoomIsADataError) {
     }
 }
 
+// The moment is the weight over the cantilever span ℓ = L/3, ℓ held to
+// 0.01 m and M to 0.01 kN·m. A caisson 0.01 m long in the checked direction
+// (end room 0, front and back walls 0.005 m: L(2) = 0.01) has ℓ = 0.0033
+// -> 0 and M = 0: both fibre stresses were 0 and the section was reported
+// safe with nothing checked. The span comes from the hand-over alone (the
+// window has no box for it), so the stop names the length and the file's
+// dimensions. A span of 0.01 m (L = 0.03) under W = 0.01 kN/m gives
+// M = 0.0001 x 0.01 / 2 = 5E-07 -> 0: the weight is named. A moment entered
+// directly needs no span: M = 4000 is checked.
+TEST(SettlementCalc, AMomentThatRoundsToZeroIsADataError) {
+    struct Case {
+        double walls;
+        const char* w;
+        const char* moment;
+        CalcOutcome outcome;
+        const char* message;
+    } cases[] = {
+        {0.005, "100", "", CalcOutcome::InputError,
+         "法線直角方向断面の片持ち長ℓ（検討長さ 0.01 m÷3）が0.01 m単位に丸めると0になり、"
+         "検討モーメントMが0になります。\r引渡しファイルの寸法を確認してください"},
+        {0.015, "0.01", "", CalcOutcome::InputError,
+         "検討モーメントM（片持ち長 0.01 mの2乗×重量 0.01 kN/m÷2）が0.01 kN·m単位に丸めると"
+         "0になります。\r重量を再入力してください"},
+        {0.005, "100", "4000", CalcOutcome::CrackedChecked, nullptr},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        test::HandOverValues v;
+        v.s2 = 0;
+        v.zen = v.kou = c.walls;
+        test::writeHandOver(dir.path(), v);
+        SettlementData d;
+        d.AppFolder = dir.path();
+        Read_Data(d);
+        FormState f = form(c.moment, "0");
+        f.txtW_ = c.w;
+        f.O_houkou = 2;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), c.outcome) << c.walls << " " << c.w;
+        if (c.message) {
+            expectOneDataError(prompt, c.message);
+            EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zuv::settlement
