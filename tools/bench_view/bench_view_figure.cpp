@@ -2,6 +2,8 @@
 //   large first   a figure of 300 texts 2000 to 3800 figure units high (and a
 //                 frame of lines and arrows round them), read from its file
 //                 and painted once: reading, measuring and drawing
+//   large bounds  of which the measuring of its extent (the first figureBounds
+//                 of a figure just read)
 //   large repaint the same figure read before painted again
 //   samples       every figure of the calculation of breakwater.zuv (read
 //                 before) painted once each
@@ -116,10 +118,13 @@ int main(int argc, char** argv) {
                     (pngDir / files[i].filename().replace_extension(".png")).string()));
         }
 
-        std::vector<double> first, again, all;
+        std::vector<double> first, bounds, again, all;
         for (int r = 0; r < runs; ++r) {
             auto start = Clock::now();
             const PzkFigure f = readPzk(large);
+            const auto measure = Clock::now();
+            figureBounds(f);
+            bounds.push_back(msSince(measure));
             painted(f);
             first.push_back(msSince(start));
             start = Clock::now();
@@ -128,13 +133,14 @@ int main(int argc, char** argv) {
             start = Clock::now();
             for (const PzkFigure& s : samples) painted(s);
             all.push_back(msSince(start));
-            std::printf("run %d: large first %.1f, large repaint %.1f, samples %.1f ms\n", r + 1,
-                        first.back(), again.back(), all.back());
+            std::printf(
+                "run %d: large first %.1f (bounds %.1f), large repaint %.1f, samples %.1f ms\n",
+                r + 1, first.back(), bounds.back(), again.back(), all.back());
         }
         std::printf(
-            "median of %d runs: large (300 texts) first %.1f ms, repaint %.1f ms; "
-            "%zu sample figures %.1f ms\n",
-            runs, median(first), median(again), samples.size(), median(all));
+            "median of %d runs: large (300 texts) first %.1f ms (bounds %.1f ms), repaint %.1f "
+            "ms; %zu sample figures %.1f ms\n",
+            runs, median(first), median(bounds), median(again), samples.size(), median(all));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_view_figure: %s\n", e.what());
         status = 1;
