@@ -9,6 +9,7 @@
 #include <cctype>
 #include <set>
 
+#include "data/figure_file.h"
 #include "design/calc_driver.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -222,6 +223,98 @@ TEST(PzkFigureTest, TheBoundsHoldEveryPointAndTextBox) {
     EXPECT_DOUBLE_EQ(b.top(), -1);
     EXPECT_DOUBLE_EQ(b.right(), 1001);
     EXPECT_DOUBLE_EQ(b.bottom(), 801);
+}
+
+// A figure of many texts far larger than its lines, as a figure of a large
+// caisson drawn in small units gives: 60 texts 2000 to 3800 units high, some
+// upright, with exponents, indices and kanji, across a frame of 30000.
+fs::path writeLargeTextFigure(const fs::path& folder) {
+    data::FigureFile fig(folder, "K大文字.pzk", "大きな文字の図", 30);
+    fig.Write_ZuQ(0, 0, 30000, 30000);
+    fig.Write_ZuL(0, 15000, 30000, 15000, data::kZuStyleAux2);
+    fig.Write_ZuY(0, 29000, 30000, 29000, 600, 400, 2);
+    const char* const texts[] = {"123.88", "Ｄ\\D0", "σ$Uc$Z", "浮遊時", "q$S1$Z+2"};
+    for (int i = 0; i < 60; ++i) {
+        const double h = 2000 + (i * 131) % 1801;  // heights come again now and then
+        fig.Write_ZuK((i * 1931) % 24000, 3000 + (i * 2713) % 26000,
+                      data::ZuTextSize(h, h, i % 7 == 0 ? 90 : 0), texts[i % 5]);
+    }
+    fig.Write_ZuClose();
+    return folder / "K大文字.pzk";
+}
+
+QImage paintedFigure(const PzkFigure& f) {
+    QImage image(500, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    drawFigure(p, f, QRectF(5, 5, 490, 390));
+    return image;
+}
+
+// The extent of a figure is measured once and its fonts are made once a
+// height: what is drawn is the same at every paint, and the same as a
+// figure read afresh draws at its first.
+TEST(PzkFigureTest, AFigureOfManyLargeTextsIsDrawnTheSameAtEveryPaint) {
+    zuv::test::TempDir tmp;
+    const fs::path file = writeLargeTextFigure(tmp.path());
+    const PzkFigure f = readPzk(file);
+    const QRectF before = figureBounds(f);
+    const QImage first = paintedFigure(f);
+    const QImage again = paintedFigure(f);
+    EXPECT_EQ(figureBounds(f), before);
+    EXPECT_EQ(figureBounds(readPzk(file)), before);
+    EXPECT_TRUE(first == again);
+    EXPECT_TRUE(first == paintedFigure(readPzk(file)));
+    // The texts are drawn (their colour fills the strokes of the large
+    // characters), not left out.
+    int textPixels = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            textPixels += first.pixelColor(x, y) == QColor(100, 0, 0);
+    EXPECT_GT(textPixels, 1000);
+    // The first text, at (0, 3000) and 2000 high, is turned by 90°: its
+    // height lies to the left of x 0, to x -2000, beyond the frame's -1;
+    // every other upright text stands further right than its height.
+    EXPECT_DOUBLE_EQ(before.left(), -2000);
+}
+
+// Marked texts drawn one after another with the fonts made once look as
+// each drawn alone with fonts of its own, and the painter is left with the
+// text's font.
+TEST(MarkedTextTest, TextsDrawnWithSharedFontsLookAsEachDrawnAlone) {
+    struct Text {
+        const char* text;
+        int pixels;
+    };
+    const Text texts[] = {{"1.5×10$U-3$Z m", 24}, {"Ｄ\\D0+ΔＲ", 24}, {"σ$Sc$Z", 31},
+                          {"浮遊時", 24},         {"Ｍ=18.78", 31},      {"2-D22$U*$Z", 17}};
+    auto draw = [&](bool shared) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        FontShelf fonts;
+        double y = 30;
+        for (const Text& t : texts) {
+            QFont font(QStringLiteral("Noto Sans CJK JP"));
+            font.setPixelSize(t.pixels);
+            if (shared)
+                drawMarked(p, QPointF(10, y), QString::fromUtf8(t.text), font, fonts);
+            else
+                drawMarked(p, QPointF(10, y), QString::fromUtf8(t.text), font);
+            EXPECT_EQ(p.font().pixelSize(), t.pixels) << t.text;
+            y += 45;
+        }
+        return image;
+    };
+    const QImage alone = draw(false);
+    EXPECT_TRUE(alone == draw(true));
+    // Every text is drawn: its band of 45 rows holds dark pixels.
+    for (int band = 0; band < 6; ++band) {
+        int dark = 0;
+        for (int y = band * 45 + 5; y < band * 45 + 45; ++y)
+            for (int x = 0; x < alone.width(); ++x) dark += qGray(alone.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 20) << texts[band].text;
+    }
 }
 
 TEST(MarkedTextTest, RaisedLoweredAndIndexRuns) {

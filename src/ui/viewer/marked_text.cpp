@@ -73,19 +73,32 @@ double markedWidth(const QString& text, const QFont& font) {
     return w;
 }
 
+const FontShelf::Entry& FontShelf::entry(const QFont& f) {
+    const auto known = index_.constFind(f);
+    if (known != index_.cend()) return entries_[*known];
+    index_.insert(f, entries_.size());
+    return entries_.emplace_back(Entry{f, QFontMetricsF(f)});
+}
+
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font) {
-    const QFontMetricsF base(font);
+    FontShelf fonts;
+    drawMarked(p, baseline, text, font, fonts);
+}
+
+void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
+                FontShelf& fonts) {
+    const QFontMetricsF& base = fonts.metrics(font);
     double x = baseline.x();
     for (const TextRun& r : markedRuns(text)) {
-        const QFont f = runFont(font, r.shift);
+        const QFont& f = fonts.font(runFont(font, r.shift));
         const double dy = r.shift == RunShift::Raised    ? -base.ascent() * 0.45
                           : r.shift == RunShift::Lowered ? base.descent() * 0.9
                                                          : 0.0;
         p.setFont(f);
         p.drawText(QPointF(x, baseline.y() + dy), r.text);
-        x += QFontMetricsF(f).horizontalAdvance(r.text);
+        x += fonts.metrics(f).horizontalAdvance(r.text);
     }
-    p.setFont(font);
+    p.setFont(fonts.font(font));
 }
 
 namespace {

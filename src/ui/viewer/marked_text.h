@@ -6,8 +6,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QString>
+#include <deque>
 #include <vector>
 
 namespace zuv::ui::viewer {
@@ -23,10 +26,32 @@ std::vector<TextRun> markedRuns(const QString& text);
 // The text without its markers.
 QString plainText(const QString& text);
 
+// The fonts of many texts drawn or measured one after another (the texts of
+// a figure): each distinct font is made and measured once, and a font asked
+// for again is the one made first, which keeps what the font system found
+// for it.
+class FontShelf {
+  public:
+    const QFont& font(const QFont& f) { return entry(f).font; }
+    const QFontMetricsF& metrics(const QFont& f) { return entry(f).metrics; }
+
+  private:
+    struct Entry {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const Entry& entry(const QFont& f);
+    QHash<QFont, std::size_t> index_;
+    std::deque<Entry> entries_;
+};
+
 // Width of the marked text in `font`.
 double markedWidth(const QString& text, const QFont& font);
 // Draws the marked text with its baseline starting at `baseline`.
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font);
+// The same with the fonts of its runs taken from `fonts`.
+void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
+                FontShelf& fonts);
 // Draws the marked text as drawMarked does where it is no wider than
 // `width`; a wider text is condensed (drawn narrower, as printed forms
 // letter a long name into its box) to `width`, so that it neither runs over

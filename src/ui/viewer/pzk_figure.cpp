@@ -67,10 +67,10 @@ QFont textFont(double height) {
 
 // The box a text takes in figure units, before rotation: from its lower
 // left corner to the right and upwards.
-QRectF textBox(const FigureCommand& c) {
+QRectF textBox(const FigureCommand& c, FontShelf& fonts) {
     const double h = std::max(1.0, arg(c, 3, 50));
     const QString t = plainText(QString::fromStdString(c.text));
-    const double width = QFontMetricsF(textFont(h)).horizontalAdvance(t);
+    const double width = fonts.metrics(textFont(h)).horizontalAdvance(t);
     return QRectF(0, -h, width, h);
 }
 
@@ -143,7 +143,10 @@ PzkFigure readPzk(const std::filesystem::path& file) {
     return parsePzk(splitTextLines(fromCp932(bytes, file.string())), name);
 }
 
-QRectF figureBounds(const PzkFigure& figure) {
+namespace {
+
+QRectF measureBounds(const PzkFigure& figure) {
+    FontShelf fonts;
     QRectF r;
     auto add = [&r](const QRectF& box) { r = r.isNull() ? box : r.united(box); };
     for (const FigureCommand& c : figure.commands) {
@@ -151,7 +154,7 @@ QRectF figureBounds(const PzkFigure& figure) {
             QTransform t;
             t.translate(c.v[0], c.v[1]);
             t.rotate(-arg(c, 4, 0));
-            add(t.mapRect(textBox(c)));
+            add(t.mapRect(textBox(c, fonts)));
         } else {
             add(QRectF(QPointF(c.v[0], c.v[1]), QPointF(c.v[2], c.v[3]))
                     .normalized()
@@ -159,6 +162,13 @@ QRectF figureBounds(const PzkFigure& figure) {
         }
     }
     return r.isNull() ? QRectF(0, 0, 100, 100) : r;
+}
+
+}  // namespace
+
+QRectF figureBounds(const PzkFigure& figure) {
+    if (!figure.bounds) figure.bounds = measureBounds(figure);
+    return *figure.bounds;
 }
 
 void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target) {
@@ -170,6 +180,7 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target) {
     p.scale(scale, scale);
     p.translate(-b.center());
     const double penWidth = 1.0;
+    FontShelf fonts;  // a height that comes again is not made again
     for (const FigureCommand& c : figure.commands) {
         const QPointF a(c.v[0], c.v[1]);
         switch (c.kind) {
@@ -199,7 +210,7 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target) {
                 p.rotate(-arg(c, 4, 0));
                 p.setPen(QColor(100, 0, 0));
                 drawMarked(p, QPointF(0, 0), QString::fromStdString(c.text),
-                           textFont(arg(c, 3, 50)));
+                           textFont(arg(c, 3, 50)), fonts);
                 p.restore();
                 break;
             }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct PzkFigure {
     std::string title;
     int sizeNumber = 0;
     std::vector<FigureCommand> commands;
+    // What figureBounds() gives, worked out at its first call and kept: a
+    // figure is not changed after it is read, and measuring every text
+    // again at each paint made figures of many large texts slow to redraw.
+    mutable std::optional<QRectF> bounds;
 };
 
 // Parses the lines of a figure. A command letter other than L, Q, Y and K, a
@@ -42,7 +47,8 @@ PzkFigure parsePzk(const std::vector<std::string>& lines, const std::string& nam
 PzkFigure readPzk(const std::filesystem::path& file);
 
 // The extent of the drawing in figure units: every point of the lines,
-// rectangles and arrows and the box each text takes.
+// rectangles and arrows and the box each text takes. Worked out once a
+// figure.
 QRectF figureBounds(const PzkFigure& figure);
 
 // Draws the figure scaled into `target`, keeping its proportions and
