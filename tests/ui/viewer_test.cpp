@@ -287,7 +287,7 @@ TEST(MarkedTextTest, TextsDrawnWithSharedFontsLookAsEachDrawnAlone) {
         int pixels;
     };
     const Text texts[] = {{"1.5×10$U-3$Z m", 24}, {"Ｄ\\D0+ΔＲ", 24}, {"σ$Sc$Z", 31},
-                          {"浮遊時", 24},         {"Ｍ=18.78", 31},      {"2-D22$U*$Z", 17}};
+                          {"浮遊時", 24},         {"Ｍ=18.78", 31},   {"2-D22$U*$Z", 17}};
     auto draw = [&](bool shared) {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(Qt::white);

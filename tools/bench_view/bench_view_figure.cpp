@@ -56,7 +56,7 @@ fs::path writeLargeFigure(const fs::path& folder) {
         fig.Write_ZuL(i * 3000, 0, i * 3000, 30000, zuv::data::kZuStyleAux2);
         fig.Write_ZuY(0, i * 3000, 2500, i * 3000, 600, 400, i % 2 + 1);
     }
-    static const char* const kTexts[] = {"123.88", "Ｄ\\D0", "σ$Uc$Z", "浮遊時", "2-D22",
+    static const char* const kTexts[] = {"123.88", "Ｄ\\D0",   "σ$Uc$Z", "浮遊時", "2-D22",
                                          "ctc250", "Ｍ=18.78", "据付時", "q$S1$Z"};
     for (int i = 0; i < 300; ++i) {
         const double h = 2000 + (i * 37) % 1801;
@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
         const fs::path calc = fs::canonical(fs::path(argv[0])).parent_path() / "zuv-calc";
         const auto t = zuv::bench::runProcess(
             {calc.string(), "--out", work.string(), (work / "breakwater.zuv").string()});
-        if (t.status != 0) throw std::runtime_error("zuv-calc ended with " + std::to_string(t.status));
+        if (t.status != 0)
+            throw std::runtime_error("zuv-calc ended with " + std::to_string(t.status));
         // Written after the calculation, which clears the figures of an
         // earlier run out of its folder.
         const fs::path large = writeLargeFigure(work);
@@ -114,8 +115,9 @@ int main(int argc, char** argv) {
             fs::create_directories(pngDir);
             painted(readPzk(large)).save(QString::fromStdString((pngDir / "large.png").string()));
             for (std::size_t i = 0; i < samples.size(); ++i)
-                painted(samples[i]).save(QString::fromStdString(
-                    (pngDir / files[i].filename().replace_extension(".png")).string()));
+                painted(samples[i])
+                    .save(QString::fromStdString(
+                        (pngDir / files[i].filename().replace_extension(".png")).string()));
         }
 
         std::vector<double> first, bounds, again, all;
