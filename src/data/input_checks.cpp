@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "data/calc_prep.h"
+#include "data/held_decimal.h"
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -37,7 +38,7 @@ double height(const InputCheckValues& v) { return decimal12(v.top - v.bottom); }
 // it (70 cm as 0.7000000000000001 m, beyond a 0.7 m slab), or, for a cover
 // the data model holds in m and gives back in cm, below it: the window (the
 // box in cm) and zuv-calc (the data file in m) judged one caisson apart.
-double cover(const InputCheckValues& v, int k) { return Val(generalNumber(v.coverCm[k] * 0.01)); }
+double cover(const InputCheckValues& v, int k) { return HeldDecimal(v.coverCm[k] * 0.01); }
 bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
 // The level of the slab's upper face, bottom plus slab, taken as the
 // decimal number it is (as the height is).

@@ -179,5 +179,27 @@ TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     }
 }
 
+// A factor entered as 0.7 is held as the 0.7 its saved data file gives back:
+// rounded to 0.001 alone it is 700 x 0.001, a unit of the last place above,
+// and the window's calculation would take another factor than zuv-calc's
+// from the saved file (and the page would seem changed against that file).
+TEST_F(SafetyFactorWalk, AnEnteredFactorIsHeldAsTheNumberTheSavedFileGivesBack) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("quay_wall"));
+    DesignData& d = window->data();
+    menu(5);
+    pageSet("ST4")->setCurrentIndex(0);
+    QApplication::processEvents();
+    const FactorLabel& l = kQuayWall[0];
+    QTest::mouseClick(get(l.name, l.index), Qt::LeftButton);
+    box("T係係")->setText("0.7");
+    as<QPushButton>("b_kk")->click();
+    ASSERT_TRUE(prompt.asked.empty());
+    ASSERT_FALSE(window->binding().GetValue(GetMode::Store));
+    EXPECT_EQ(l.factor(d), 0.7);
+    // Stored again without a change, the page holds what the data hold.
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+}
+
 }  // namespace
 }  // namespace zuv::ui::binding::test
