@@ -47,104 +47,140 @@ std::pair<int, int> firstNegativeLayerValue(const LayerGrid& grid, int N) {
     return {0, 0};
 }
 
-CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
-                           std::string& lbli, bool& ztAbove, int& crossing) {
-    auto R = [&](double x, double unit) { return detail::R(d, x, unit); };
-    // Every computed value goes into its cell as plain decimal text and is read
-    // back from there, so each step works with the figures the grid shows.
-    auto put = [&](int r, int c, double v) {
-        grid.setText(r, c, generalNumber(v));
-        return grid.value(r, c);
-    };
-    auto H = [&](int r) { return grid.value(r, cH); };
-    // Every input lies within the magnitude the system stores, but the check
-    // multiplies them (a bar area by a layer height, an ordinate by a
-    // distance, the strip areas by the pole distance, the moment by the
-    // distance to an edge), and a product may leave the range of a double.
-    // An infinite I would make both stresses 0 and the section safe, and no
-    // infinite figure can be printed: the stop names the figure and the
-    // inputs it is formed from.
-    const auto held = [](double value, const std::string& what, const char* inputs) {
-        if (std::isfinite(value)) return value;
-        throw RuntimeError(ErrorKind::BadData, what +
-                                                   "が大きすぎて数値にならず、"
-                                                   "ひび割れ断面の応力度が求められません。\r" +
-                                                   inputs + "を再入力してください");
-    };
-    const auto row = [](int r) { return std::to_string(r) + "段目の"; };
+namespace {
 
-    // 1. The layer heights must add up to the total height.
-    double sumH = 0;
-    for (int r = 1; r <= N; ++r) sumH += H(r);
-    if (std::fabs(ZT - sumH) >= 0.001) {
-        ztAbove = ZT > sumH;
-        return CrackedStop::WidthMismatch;
+// The crossing of the two funicular lines between the centres of layers U+1
+// and U+2: the lines' slopes and intercepts, the distances Dy and Dx of the
+// crossing from the two centres and its ordinate Ao.
+struct Crossing {
+    double at = 0, bt = 0, ac = 0, bc = 0, Dy = 0, Dx = 0, Ao = 0;
+};
+
+// The area under the polygons, the second moment of area, the neutral axis
+// (Y from the tension edge, X from the compression edge, ΣH of layers 1..U)
+// and the stresses at the edges.
+struct NeutralAxis {
+    double sumA = 0, I = 0, sumHU = 0, Y = 0, X = 0, sigmaC = 0, sigmaS = 0;
+};
+
+// One run of the check over the layer grid. Every computed value goes into
+// its cell as plain decimal text and is read back from there, so each step
+// works with the figures the grid shows.
+class CrackedCheck {
+  public:
+    CrackedCheck(SettlementData& d, LayerGrid& grid, int N) : d_(d), grid_(grid), N_(N) {}
+
+    CrackedStop run(double ZT, double M, std::string& lbli, bool& ztAbove, int& crossing);
+
+  private:
+    double R(double x, double unit) const { return detail::R(d_, x, unit); }
+    double put(int r, int c, double v) {
+        grid_.setText(r, c, generalNumber(v));
+        return grid_.value(r, c);
     }
-    // 2, 3. Transformed bar areas and their running sums, centre distances.
+    double H(int r) const { return grid_.value(r, cH); }
+    double dd(int r) const { return grid_.value(r, cD); }
+    static std::string row(int r) { return std::to_string(r) + "段目の"; }
+
+    double layerSums();
+    void ordinates();
+    int crossingLayer() const;
+    std::string crossingName(int U) const {
+        return std::to_string(U + 1) + "段目と" + std::to_string(U + 2) + "段目の間の連力線の交点";
+    }
+    CrackedStop crossingLines(int U, Crossing& x) const;
+    double stripAreas(int U, const Crossing& x);
+    void store(double ZT, int U, const Crossing& x, double goukeiAc, const NeutralAxis& na);
+
+    SettlementData& d_;
+    LayerGrid& grid_;
+    const int N_;
+    Array1<double, 0, kMaxLayers> T_{}, C_{};
+};
+
+// Every input lies within the magnitude the system stores, but the check
+// multiplies them (a bar area by a layer height, an ordinate by a distance,
+// the strip areas by the pole distance, the moment by the distance to an
+// edge), and a product may leave the range of a double. An infinite I would
+// make both stresses 0 and the section safe, and no infinite figure can be
+// printed: the stop names the figure and the inputs it is formed from.
+double held(double value, const std::string& what, const char* inputs) {
+    if (std::isfinite(value)) return value;
+    throw RuntimeError(ErrorKind::BadData, what +
+                                               "が大きすぎて数値にならず、"
+                                               "ひび割れ断面の応力度が求められません。\r" +
+                                               inputs + "を再入力してください");
+}
+
+// 2, 3. Transformed bar areas and their running sums, centre distances;
+// returns the total concrete area.
+double CrackedCheck::layerSums() {
+    const int N = N_;
     double goukeiAc = 0;
-    for (int r = 1; r <= N; ++r) goukeiAc += grid.value(r, cAc);
-    for (int r = 1; r <= N; ++r) put(r, cNAs, kModularRatio * grid.value(r, cAs));
+    for (int r = 1; r <= N; ++r) goukeiAc += grid_.value(r, cAc);
+    for (int r = 1; r <= N; ++r) put(r, cNAs, kModularRatio * grid_.value(r, cAs));
     double run = 0;
-    for (int r = 1; r <= N; ++r) run = put(r, cSumNAs, run + grid.value(r, cNAs));
+    for (int r = 1; r <= N; ++r) run = put(r, cSumNAs, run + grid_.value(r, cNAs));
     run = 0;
     for (int r = N; r >= 1; --r)
-        run = put(r, cSumAcNAs, run + grid.value(r, cAc) + grid.value(r, cNAs));
+        run = put(r, cSumAcNAs, run + grid_.value(r, cAc) + grid_.value(r, cNAs));
     for (int r = 1; r <= N; ++r) put(r, cD, r < N ? (H(r) + H(r + 1)) / 2 : H(r) / 2);
-    auto dd = [&](int r) { return grid.value(r, cD); };
+    return goukeiAc;
+}
 
+void CrackedCheck::ordinates() {
+    const int N = N_;
+    auto& T = T_;
+    auto& C = C_;
     // 4. Tension-side ordinates about the centre of layer r+1.
-    Array1<double, 0, kMaxLayers> T{}, C{};
     T(0) = 0;
     for (int r = 1; r <= N; ++r)
         T(r) = put(r, cT,
-                   held(R(T(r - 1) + grid.value(r, cSumNAs) * dd(r) / kPole, 0.01),
+                   held(R(T(r - 1) + grid_.value(r, cSumNAs) * dd(r) / kPole, 0.01),
                         row(r) + kGridHeader[cT], "分割幅H、As"));
     // 5. Compression-side ordinates; level 0 (the centre of layer 1) is kept
     // in memory so that a neutral axis between the centres of layers 1 and 2
     // is found as well.
     for (int r = N; r >= std::max(N - 1, 1); --r) {
-        grid.setText(r, cC, "0");
+        grid_.setText(r, cC, "0");
         C(r) = 0;
     }
     for (int r = N - 2; r >= 1; --r)
         C(r) = put(r, cC,
-                   held(R(C(r + 1) + grid.value(r + 2, cSumAcNAs) * dd(r + 1) / kPole, 0.01),
+                   held(R(C(r + 1) + grid_.value(r + 2, cSumAcNAs) * dd(r + 1) / kPole, 0.01),
                         row(r) + kGridHeader[cC], "分割幅H、Ac、As"));
-    C(0) = N >= 2 ? held(R(C(1) + grid.value(2, cSumAcNAs) * dd(1) / kPole, 0.01),
+    C(0) = N >= 2 ? held(R(C(1) + grid_.value(2, cSumAcNAs) * dd(1) / kPole, 0.01),
                          std::string("1段目の中心での") + kGridHeader[cC], "分割幅H、Ac、As")
                   : 0;
+}
 
-    // 6. Crossing search from the compression edge towards the tension edge;
-    // level 0 (T = 0 at the centre of layer 1) closes the search.
-    int U = -1;
-    for (int r = N; r >= 0; --r) {
-        double c = r >= 1 ? grid.value(r, cC) : C(0);
-        double t = r >= 1 ? grid.value(r, cT) : 0;
-        if (c > t) {
-            U = r;
-            break;
-        }
+// 6. Crossing search from the compression edge towards the tension edge;
+// level 0 (T = 0 at the centre of layer 1) closes the search. -1: none.
+int CrackedCheck::crossingLayer() const {
+    for (int r = N_; r >= 0; --r) {
+        double c = r >= 1 ? grid_.value(r, cC) : C_(0);
+        double t = r >= 1 ? grid_.value(r, cT) : 0;
+        if (c > t) return r;
     }
-    if (U < 0 || U + 1 > N) return CrackedStop::NoCrossing;
-    lbli = std::to_string(U);
+    return -1;
+}
 
-    // 7. The two lines between the centres of layers U+1 and U+2, y measured
-    // from the centre of layer U+2 towards the tension edge. A line whose
-    // ordinates are equal at the two centres has no slope to intersect: the
-    // tension line when layers 1 to U+1 carry no bars, or too little bar area
-    // for the ordinates (to 0.01) to differ; the compression line when layers
-    // U+2 to N carry next to no area. The input is at fault, not the
-    // arithmetic, and the stop says which.
-    crossing = U;
+// 7. The two lines between the centres of layers U+1 and U+2, y measured
+// from the centre of layer U+2 towards the tension edge. A line whose
+// ordinates are equal at the two centres has no slope to intersect: the
+// tension line when layers 1 to U+1 carry no bars, or too little bar area
+// for the ordinates (to 0.01) to differ; the compression line when layers
+// U+2 to N carry next to no area. The input is at fault, not the
+// arithmetic, and the stop says which.
+CrackedStop CrackedCheck::crossingLines(int U, Crossing& x) const {
+    const auto& T = T_;
+    const auto& C = C_;
     if (T(U) == T(U + 1)) return CrackedStop::TensionLineFlat;
     if (C(U) == C(U + 1)) return CrackedStop::CompressionLineFlat;
     const double dU1 = dd(U + 1);
-    const std::string crossingName =
-        std::to_string(U + 1) + "段目と" + std::to_string(U + 2) + "段目の間の連力線の交点";
-    const auto atCrossing = [&](double value) {
-        return held(value, crossingName, "分割幅H、Ac、As");
-    };
-    const double at = atCrossing(R(divide(dU1, T(U) - T(U + 1), "連力線 T"), 0.00001));
+    const std::string name = crossingName(U);
+    const auto atCrossing = [&](double value) { return held(value, name, "分割幅H、Ac、As"); };
+    x.at = atCrossing(R(divide(dU1, T(U) - T(U + 1), "連力線 T"), 0.00001));
     // The tension line's slope is d(U+1) over the difference of its
     // ordinates, that is -10000 over the transformed bar area ΣnAs(U+1),
     // held to 0.00001: beyond 2E+09 cm2 it is held as 0. The line through
@@ -155,18 +191,24 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     // leaves the crossing where it is: that line runs out to its far
     // ordinate C(U) from the centre of layer U+2, next to which the lines
     // cross.)
-    if (at == 0) return CrackedStop::TensionLineSteep;
-    const double bt = atCrossing(R(-T(U + 1) * at, 0.00001));
-    const double ac = atCrossing(R(divide(dU1, C(U) - C(U + 1), "連力線 C"), 0.00001));
-    const double bc = atCrossing(R(-C(U + 1) * ac, 0.00001));
-    const double Dy = atCrossing(R(divide(ac * bt - at * bc, ac - at, "連力線 a"), 0.01));
-    const double Dx = atCrossing(R(dU1 - Dy, 0.01));
-    const double Ao = atCrossing(R(T(U) + Dx * grid.value(U + 1, cSumNAs) / kPole, 0.01));
+    if (x.at == 0) return CrackedStop::TensionLineSteep;
+    x.bt = atCrossing(R(-T(U + 1) * x.at, 0.00001));
+    x.ac = atCrossing(R(divide(dU1, C(U) - C(U + 1), "連力線 C"), 0.00001));
+    x.bc = atCrossing(R(-C(U + 1) * x.ac, 0.00001));
+    x.Dy = atCrossing(R(divide(x.ac * x.bt - x.at * x.bc, x.ac - x.at, "連力線 a"), 0.01));
+    x.Dx = atCrossing(R(dU1 - x.Dy, 0.01));
+    x.Ao = atCrossing(R(T(U) + x.Dx * grid_.value(U + 1, cSumNAs) / kPole, 0.01));
+    return CrackedStop::Done;
+}
 
-    // 8. Strip areas under the two polygons.
+// 8. Strip areas under the two polygons; returns their sum ΣA.
+double CrackedCheck::stripAreas(int U, const Crossing& x) {
+    const int N = N_;
+    const auto& T = T_;
+    const auto& C = C_;
     for (int r = 1; r <= N; ++r) {
-        grid.setText(r, cTA, "");
-        grid.setText(r, cCA, "");
+        grid_.setText(r, cTA, "");
+        grid_.setText(r, cCA, "");
     }
     const auto strip = [&](int r, int c, double value) {
         put(r, c,
@@ -174,15 +216,79 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
                  "分割幅H、Ac、As"));
     };
     for (int r = 1; r <= U; ++r) strip(r, cTA, (T(r - 1) + T(r)) * dd(r) / 2);
-    strip(U + 1, cTA, (T(U) + Ao) * Dx / 2);
-    strip(U + 1, cCA, (C(U + 1) + Ao) * Dy / 2);
+    strip(U + 1, cTA, (T(U) + x.Ao) * x.Dx / 2);
+    strip(U + 1, cCA, (C(U + 1) + x.Ao) * x.Dy / 2);
     for (int r = U + 2; r <= N; ++r) strip(r, cCA, (C(r - 1) + C(r)) * dd(r) / 2);
     double sumA = 0;
     for (int r = 1; r <= N; ++r) {
-        if (r <= U + 1) sumA += grid.value(r, cTA);
-        if (r >= U + 1) sumA += grid.value(r, cCA);
+        if (r <= U + 1) sumA += grid_.value(r, cTA);
+        if (r >= U + 1) sumA += grid_.value(r, cCA);
     }
-    sumA = held(R(sumA, 0.01), "連力線の囲む面積ΣA", "分割幅H、Ac、As");
+    return held(R(sumA, 0.01), "連力線の囲む面積ΣA", "分割幅H、Ac、As");
+}
+
+// 10. Results.
+void CrackedCheck::store(double ZT, int U, const Crossing& x, double goukeiAc,
+                         const NeutralAxis& na) {
+    const int N = N_;
+    SettlementData& d = d_;
+    d.ZT = ZT;
+    d.DanSuu = static_cast<int16_t>(N);
+    d.KoutenDan = static_cast<int16_t>(U);
+    d.KoutenDx = x.Dx;
+    d.KoutenDy = x.Dy;
+    d.KoutenAo = x.Ao;
+    d.LineAt = x.at;
+    d.LineBt = x.bt;
+    d.LineAc = x.ac;
+    d.LineBc = x.bc;
+    d.SumHU = na.sumHU;
+    d.ChuuritsuY = na.Y;
+    d.ChuuritsuX = na.X;
+    d.GoukeiAc = goukeiAc;
+    d.GoukeiNAs = grid_.value(N, cSumNAs);
+    d.GoukeiA = na.sumA;
+    d.DanmenI = na.I;
+    d.SigmaC = na.sigmaC;
+    d.SigmaS = na.sigmaS;
+    for (int r = 0; r <= kMaxLayers; ++r) {
+        bool in = r >= 1 && r <= N;
+        // Heights stay as entered: printed heights then reproduce the printed ordinates.
+        d.BunkatsuHaba(r) = in ? H(r) : 0;
+        d.DanAc(r) = in ? grid_.value(r, cAc) : 0;
+        d.DanAs(r) = in ? grid_.value(r, cAs) : 0;
+        d.NAs(r) = in ? grid_.value(r, cNAs) : 0;
+        d.RuikeiNAs(r) = in ? grid_.value(r, cSumNAs) : 0;
+        d.RuikeiAcNAs(r) = in ? grid_.value(r, cSumAcNAs) : 0;
+        d.DankanH(r) = in ? dd(r) : 0;
+        d.HippariAo(r) = r <= N ? T_(r) : 0;
+        d.AsshukuAo(r) = r <= N ? C_(r) : 0;
+    }
+    d.RenryokuA.fill(0);
+    for (int r = 1; r <= U + 1; ++r) d.RenryokuA(r) = grid_.value(r, cTA);
+    for (int r = U + 1; r <= N - 1; ++r) d.RenryokuA(r + 1) = grid_.value(r, cCA);
+}
+
+CrackedStop CrackedCheck::run(double ZT, double M, std::string& lbli, bool& ztAbove,
+                              int& crossing) {
+    // 1. The layer heights must add up to the total height.
+    double sumH = 0;
+    for (int r = 1; r <= N_; ++r) sumH += H(r);
+    if (std::fabs(ZT - sumH) >= 0.001) {
+        ztAbove = ZT > sumH;
+        return CrackedStop::WidthMismatch;
+    }
+    const double goukeiAc = layerSums();
+    ordinates();
+    const int U = crossingLayer();
+    if (U < 0 || U + 1 > N_) return CrackedStop::NoCrossing;
+    lbli = std::to_string(U);
+    crossing = U;
+    Crossing x;
+    if (const CrackedStop stop = crossingLines(U, x); stop != CrackedStop::Done) return stop;
+    NeutralAxis na;
+    na.sumA = stripAreas(U, x);
+    const double sumA = na.sumA;
     // The polygons enclose no area to 0.01 cm2 when the crossing lies at the
     // centre of a layer with next to no ordinate there: the compression zone
     // beyond the crossing has next to no area against the bars. The second
@@ -194,66 +300,36 @@ CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT,
     // crossing lies within the 0.005 cm that Dx is held to 0 over (two
     // centres less than 0.01 cm apart, say). The figure draws Ao 1000 units
     // long and has no scale for an Ao of 0: the stop names the crossing.
-    if (Ao == 0)
+    if (x.Ao == 0)
         throw RuntimeError(ErrorKind::BadData,
-                           crossingName +
+                           crossingName(U) +
                                "の縦距Aoが0.01単位に丸めると0になり、"
                                "連力線図の縮尺が決められません（" +
                                std::to_string(U + 1) + "段目の中心から交点までの距離Dx " +
-                               keta(0, 2, Dx) + " cm、" + std::to_string(U + 2) +
-                               "段目の中心までの間隔 " + generalNumber(dU1) +
+                               keta(0, 2, x.Dx) + " cm、" + std::to_string(U + 2) +
+                               "段目の中心までの間隔 " + generalNumber(dd(U + 1)) +
                                " cm）。\r分割幅H、Ac、Asを再入力してください");
-    const double I = held(20000 * sumA, "断面二次モーメントI", "分割幅H、Ac、As");
+    na.I = held(20000 * sumA, "断面二次モーメントI", "分割幅H、Ac、As");
 
     // 9. Neutral axis and the stresses at the edges.
-    double sumHU = 0;
-    for (int r = 1; r <= U; ++r) sumHU += H(r);
-    const double Y = sumHU + H(U + 1) / 2 + Dx;
-    const double X = ZT - Y;
+    for (int r = 1; r <= U; ++r) na.sumHU += H(r);
+    na.Y = na.sumHU + H(U + 1) / 2 + x.Dx;
+    na.X = ZT - na.Y;
     const double k = divide(held(M * 1e6, "検討モーメントM", "重量（検討断面のモーメント値）"),
-                            held(1e4 * I, "断面二次モーメントI", "分割幅H、Ac、As"), "連力線 I");
-    const double sigmaC = held(k * X * 10, "コンクリートの応力度σc",
-                               "重量（検討断面のモーメント値）、分割幅H、Ac、As");
-    const double sigmaS = held(kModularRatio * k * Y * 10, "鉄筋の応力度σs",
-                               "重量（検討断面のモーメント値）、分割幅H、Ac、As");
-
-    // 10. Results.
-    d.ZT = ZT;
-    d.DanSuu = static_cast<int16_t>(N);
-    d.KoutenDan = static_cast<int16_t>(U);
-    d.KoutenDx = Dx;
-    d.KoutenDy = Dy;
-    d.KoutenAo = Ao;
-    d.LineAt = at;
-    d.LineBt = bt;
-    d.LineAc = ac;
-    d.LineBc = bc;
-    d.SumHU = sumHU;
-    d.ChuuritsuY = Y;
-    d.ChuuritsuX = X;
-    d.GoukeiAc = goukeiAc;
-    d.GoukeiNAs = grid.value(N, cSumNAs);
-    d.GoukeiA = sumA;
-    d.DanmenI = I;
-    d.SigmaC = sigmaC;
-    d.SigmaS = sigmaS;
-    for (int r = 0; r <= kMaxLayers; ++r) {
-        bool in = r >= 1 && r <= N;
-        // Heights stay as entered: printed heights then reproduce the printed ordinates.
-        d.BunkatsuHaba(r) = in ? H(r) : 0;
-        d.DanAc(r) = in ? grid.value(r, cAc) : 0;
-        d.DanAs(r) = in ? grid.value(r, cAs) : 0;
-        d.NAs(r) = in ? grid.value(r, cNAs) : 0;
-        d.RuikeiNAs(r) = in ? grid.value(r, cSumNAs) : 0;
-        d.RuikeiAcNAs(r) = in ? grid.value(r, cSumAcNAs) : 0;
-        d.DankanH(r) = in ? dd(r) : 0;
-        d.HippariAo(r) = r <= N ? T(r) : 0;
-        d.AsshukuAo(r) = r <= N ? C(r) : 0;
-    }
-    d.RenryokuA.fill(0);
-    for (int r = 1; r <= U + 1; ++r) d.RenryokuA(r) = grid.value(r, cTA);
-    for (int r = U + 1; r <= N - 1; ++r) d.RenryokuA(r + 1) = grid.value(r, cCA);
+                            held(1e4 * na.I, "断面二次モーメントI", "分割幅H、Ac、As"), "連力線 I");
+    na.sigmaC = held(k * na.X * 10, "コンクリートの応力度σc",
+                     "重量（検討断面のモーメント値）、分割幅H、Ac、As");
+    na.sigmaS = held(kModularRatio * k * na.Y * 10, "鉄筋の応力度σs",
+                     "重量（検討断面のモーメント値）、分割幅H、Ac、As");
+    store(ZT, U, x, goukeiAc, na);
     return CrackedStop::Done;
+}
+
+}  // namespace
+
+CrackedStop crackedSection(SettlementData& d, LayerGrid& grid, int N, double ZT, double M,
+                           std::string& lbli, bool& ztAbove, int& crossing) {
+    return CrackedCheck(d, grid, N).run(ZT, M, lbli, ztAbove, crossing);
 }
 
 void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {

@@ -33,124 +33,132 @@ std::string componentName(const FullSectionResult& f, int k) {
 
 }  // namespace
 
-FullSectionResult computeFullSection(const SettlementData& d, double ZT, double M) {
-    auto R = [&](double x) { return detail::R(d, x, 0.01); };
-    FullSectionResult f;
-    const int16_t dir = d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2;
-    f.d = dir;
-    f.M = M;
-    f.H = ZT * 0.01;
-    const double ts = d.Sunpou(SunpouIchi::Teiban), hh = d.Sunpou(SunpouIchi::Hanchi),
-                 tp = d.Sunpou(SunpouIchi::Kakuheki);
-    f.n_r = dir == 1 ? d.Shitsusuu(ShitsusuuIchi::Chokkaku) : d.Shitsusuu(ShitsusuuIchi::Heiko);
-    f.b = dir == 1 ? R(d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1))
-                   : d.KentouNagasa(1);
-    f.h_w = f.H - ts;
-    const double hw = f.h_w;
+namespace {
 
-    // 1: bottom slab.
+// Values held to 0.01 as the tables print them.
+double R2(const SettlementData& d, double x) { return detail::R(d, x, 0.01); }
+
+// 1: bottom slab.
+void addBottomSlab(FullSectionResult& f, const SettlementData& d) {
+    const double ts = d.Sunpou(SunpouIchi::Teiban);
     auto& c1 = f.comp(kBottomSlab);
     c1.present = true;
     c1.count = 1;
     c1.width = f.b;
     c1.height = ts;
-    c1.A = R(ts * f.b);
-    c1.y = R(ts / 2);
-    c1.I0 = R(ts * ts * ts * (1.0 / 12 * f.b));
+    c1.A = R2(d, ts * f.b);
+    c1.y = R2(d, ts / 2);
+    c1.I0 = R2(d, ts * ts * ts * (1.0 / 12 * f.b));
+}
 
-    // 2 and 3: footing slab and its haunch triangle, only across the
-    // normal-perpendicular section and only where the caisson has footings.
-    // A footing width handed over with the arrangement "none" is a leftover
-    // of the input page, not a footing.
+// 2 and 3: footing slab and its haunch triangle, only across the
+// normal-perpendicular section and only where the caisson has footings. A
+// footing width handed over with the arrangement "none" is a leftover of the
+// input page, not a footing.
+void addFootings(FullSectionResult& f, const SettlementData& d) {
     const bool footing =
-        dir == 1 && d.FootingHaba > 0.0001 && d.FootingKbn >= 1 && d.FootingKbn <= 3;
-    if (footing) {
-        const int16_t nf = d.FootingKbn == FootingKbn::Ryougawa ? 2 : 1;
-        const double B = d.FootingHaba;
-        const bool haunch = d.FootingHanchi >= 0.0001;
-        const double tf = haunch ? d.FootingNekoneTaka : d.FootingSakiTaka;
-        auto& c2 = f.comp(kFootingSlab);
-        c2.present = true;
-        c2.count = nf;
-        c2.width = B;
-        c2.height = tf;
-        c2.A = R(B * tf * nf);
-        c2.y = R(tf / 2);
-        c2.I0 = R(tf * tf * tf * (1.0 / 12 * B) * nf);
-        double g = 0, w = 0;
-        if (haunch) {
-            g = w = d.FootingHanchi;
-        } else if (std::fabs(d.FootingNekoneTaka - d.FootingSakiTaka) > 0.0001) {
-            g = R(d.FootingNekoneTaka - d.FootingSakiTaka);
-            w = B;
-        }
-        auto& c3 = f.comp(kFootingTriangle);
-        c3.present = true;
-        c3.count = nf;
-        c3.width = w;
-        c3.height = g;
-        c3.A = R(g * 0.5 * w * nf);
-        c3.y = R(g / 3 + tf);
-        c3.I0 = R(g * g * g * (1.0 / 36 * w) * nf);
+        f.d == 1 && d.FootingHaba > 0.0001 && d.FootingKbn >= 1 && d.FootingKbn <= 3;
+    if (!footing) return;
+    const int16_t nf = d.FootingKbn == FootingKbn::Ryougawa ? 2 : 1;
+    const double B = d.FootingHaba;
+    const bool haunch = d.FootingHanchi >= 0.0001;
+    const double tf = haunch ? d.FootingNekoneTaka : d.FootingSakiTaka;
+    auto& c2 = f.comp(kFootingSlab);
+    c2.present = true;
+    c2.count = nf;
+    c2.width = B;
+    c2.height = tf;
+    c2.A = R2(d, B * tf * nf);
+    c2.y = R2(d, tf / 2);
+    c2.I0 = R2(d, tf * tf * tf * (1.0 / 12 * B) * nf);
+    double g = 0, w = 0;
+    if (haunch) {
+        g = w = d.FootingHanchi;
+    } else if (std::fabs(d.FootingNekoneTaka - d.FootingSakiTaka) > 0.0001) {
+        g = R2(d, d.FootingNekoneTaka - d.FootingSakiTaka);
+        w = B;
     }
+    auto& c3 = f.comp(kFootingTriangle);
+    c3.present = true;
+    c3.count = nf;
+    c3.width = w;
+    c3.height = g;
+    c3.A = R2(d, g * 0.5 * w * nf);
+    c3.y = R2(d, g / 3 + tf);
+    c3.I0 = R2(d, g * g * g * (1.0 / 36 * w) * nf);
+}
 
-    // 4: haunches at the foot of the walls, two per room across.
+// 4: haunches at the foot of the walls, two per room across.
+void addHaunches(FullSectionResult& f, const SettlementData& d) {
+    const double ts = d.Sunpou(SunpouIchi::Teiban), hh = d.Sunpou(SunpouIchi::Hanchi);
     auto& c4 = f.comp(kHaunches);
     c4.present = true;
     c4.count = static_cast<int16_t>(2 * f.n_r);
     c4.width = hh;
     c4.height = hh;
-    c4.A = R(hh * 0.5 * hh * c4.count);
-    c4.y = R(hh / 3 + ts);
-    c4.I0 = R(hh * hh * hh * (1.0 / 36 * hh) * c4.count);
+    c4.A = R2(d, hh * 0.5 * hh * c4.count);
+    c4.y = R2(d, hh / 3 + ts);
+    c4.I0 = R2(d, hh * hh * hh * (1.0 / 36 * hh) * c4.count);
+}
 
-    // 5 and 6: the outer walls; front and back separately when they differ.
-    const bool twoWalls = dir == 1 && d.ZenKouChigai == 1;
+// 5 and 6: the outer walls; front and back separately when they differ.
+void addOuterWalls(FullSectionResult& f, const SettlementData& d) {
+    const double ts = d.Sunpou(SunpouIchi::Teiban), hw = f.h_w;
+    const bool twoWalls = f.d == 1 && d.ZenKouChigai == 1;
     auto& c5 = f.comp(kFirstWall);
     c5.present = true;
     c5.height = hw;
     if (twoWalls) {
         c5.count = 1;
         c5.width = d.HekiAtsu.Zenpeki;
-        c5.A = R(hw * c5.width);
-        c5.I0 = R(hw * hw * hw * (1.0 / 12 * c5.width));
+        c5.A = R2(d, hw * c5.width);
+        c5.I0 = R2(d, hw * hw * hw * (1.0 / 12 * c5.width));
     } else {
         c5.count = 2;
-        c5.width = dir == 1 ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki;
-        c5.A = R(hw * c5.width * 2);
-        c5.I0 = R(hw * hw * hw * (1.0 / 12 * c5.width) * 2);
+        c5.width = f.d == 1 ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki;
+        c5.A = R2(d, hw * c5.width * 2);
+        c5.I0 = R2(d, hw * hw * hw * (1.0 / 12 * c5.width) * 2);
     }
-    c5.y = R(hw / 2 + ts);
+    c5.y = R2(d, hw / 2 + ts);
     if (twoWalls) {
         auto& c6 = f.comp(kBackWall);
         c6.present = true;
         c6.count = 1;
         c6.width = d.HekiAtsu.Kouheki;
         c6.height = hw;
-        c6.A = R(hw * c6.width);
-        c6.y = R(hw / 2 + ts);
-        c6.I0 = R(hw * hw * hw * (1.0 / 12 * c6.width));
+        c6.A = R2(d, hw * c6.width);
+        c6.y = R2(d, hw / 2 + ts);
+        c6.I0 = R2(d, hw * hw * hw * (1.0 / 12 * c6.width));
     }
+}
 
-    // 7: partition walls.
+// 7: partition walls.
+void addPartitions(FullSectionResult& f, const SettlementData& d) {
+    const double ts = d.Sunpou(SunpouIchi::Teiban), tp = d.Sunpou(SunpouIchi::Kakuheki), hw = f.h_w;
     const int np = f.n_r - 1;
-    if (np > 0) {
-        auto& c7 = f.comp(kPartitions);
-        c7.present = true;
-        c7.count = static_cast<int16_t>(np);
-        c7.width = tp;
-        c7.height = hw;
-        c7.A = R(hw * tp * np);
-        c7.y = R(hw / 2 + ts);
-        c7.I0 = R(hw * hw * hw * (1.0 / 12 * tp) * np);
-    }
+    if (np <= 0) return;
+    auto& c7 = f.comp(kPartitions);
+    c7.present = true;
+    c7.count = static_cast<int16_t>(np);
+    c7.width = tp;
+    c7.height = hw;
+    c7.A = R2(d, hw * tp * np);
+    c7.y = R2(d, hw / 2 + ts);
+    c7.I0 = R2(d, hw * hw * hw * (1.0 / 12 * tp) * np);
+}
 
-    // Sums in the order footing slab, bottom slab, triangle, haunches, walls, partitions.
+const char* sectionName(const FullSectionResult& f) {
+    return f.d == 1 ? "法線平行方向断面" : "法線直角方向断面";
+}
+
+// Sums in the order footing slab, bottom slab, triangle, haunches, walls,
+// partitions; the centroid, the moment of inertia and the section moduli.
+void addSectionProperties(FullSectionResult& f, const SettlementData& d) {
     static constexpr int order[] = {kFootingSlab, kBottomSlab, kFootingTriangle, kHaunches,
                                     kFirstWall,   kBackWall,   kPartitions};
     for (int k = 1; k <= 7; ++k) {
         auto& c = f.comp(k);
-        c.S = c.present ? R(c.y * c.A) : 0;
+        c.S = c.present ? R2(d, c.y * c.A) : 0;
     }
     for (int k : order) {
         f.sumA += f.comp(k).A;
@@ -160,14 +168,12 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     // tables (a slab or walls handed over as 0, or a few millimetres) has no
     // area, centroid or section modulus to divide by. The dimensions are at
     // fault, not the arithmetic: the stop names the section and the figure
-    // that came out 0.
-    const char* sectionName = dir == 1 ? "法線平行方向断面" : "法線直角方向断面";
-    // So has a section so large (a total height typed as 1e200 cm) that its
-    // moments leave the range of a double.
+    // that came out 0. So has a section so large (a total height typed as
+    // 1e200 cm) that its moments leave the range of a double.
     const auto noSection = [&](const std::string& what, double value = 0) {
         throw RuntimeError(
             ErrorKind::BadData,
-            std::string(sectionName) + "の" + what +
+            std::string(sectionName(f)) + "の" + what +
                 (std::isfinite(value) ? "が0.01単位で0になり" : "が大きすぎて数値にならず") +
                 "、断面の応力度が求められません。\r"
                 "引渡しファイルの寸法と全高を確認してください");
@@ -178,61 +184,94 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
             if (f.comp(k).present) pieces += (pieces.empty() ? "" : "、") + componentName(f, k);
         noSection("断面積の合計ΣA（" + pieces + "の断面積がいずれも0）");
     }
-    f.y_c = R(divide(f.sumS, f.sumA, "ΣA"));
+    f.y_c = R2(d, divide(f.sumS, f.sumA, "ΣA"));
     f.y_t = f.H - f.y_c;
     if (!(f.y_c > 0) || !std::isfinite(f.y_c)) noSection("下端から図心までの距離y", f.y_c);
     if (!(f.y_t > 0) || !std::isfinite(f.y_t)) noSection("図心から上端までの距離y'", f.y_t);
     for (int k = 1; k <= 7; ++k) {
         auto& c = f.comp(k);
         if (!c.present) continue;
-        c.e = R(f.y_c - c.y);
-        c.D = R(c.e * c.e * c.A);
-        c.I = R(c.D + c.I0);
+        c.e = R2(d, f.y_c - c.y);
+        c.D = R2(d, c.e * c.e * c.A);
+        c.I = R2(d, c.D + c.I0);
     }
     for (int k : order) f.sumI += f.comp(k).I;
     if (!(f.sumI > 0) || !std::isfinite(f.sumI)) noSection("断面二次モーメントΣI", f.sumI);
-    f.Z_t = R(divide(f.sumI, f.y_t, "y_t"));
-    f.Z_c = R(divide(f.sumI, f.y_c, "y_c"));
+    f.Z_t = R2(d, divide(f.sumI, f.y_t, "y_t"));
+    f.Z_c = R2(d, divide(f.sumI, f.y_c, "y_c"));
     if (!(f.Z_t > 0) || !std::isfinite(f.Z_t)) noSection("引張側の断面係数Zt", f.Z_t);
     if (!(f.Z_c > 0) || !std::isfinite(f.Z_c)) noSection("圧縮側の断面係数Zc", f.Z_c);
+}
 
-    // Each figure of the check is formed from two inputs or more (a moment
-    // and a modulus, σck and its coefficient, f'ck and the factors), each
-    // within the magnitude the system stores, whose product may still leave
-    // the range of a double. An infinite σta or Mud would pass any stress
-    // (σt < ∞, γi·M/∞ = 0), and the report could not print it: the stop
-    // names the figure and the inputs it is formed from.
-    const auto held = [&](double value, const std::string& what, const std::string& inputs) {
-        if (std::isfinite(value)) return value;
-        throw RuntimeError(ErrorKind::BadData, std::string(sectionName) + "の" + what +
-                                                   "が大きすぎて数値にならず、"
-                                                   "断面の応力度が求められません。\r" +
-                                                   inputs + "を再入力してください");
-    };
-    const std::string moment = "重量（検討断面のモーメント値）";
-    if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou) {
-        f.sigma_c = held(R(divide(M, f.Z_c, "Zc")), "曲げ圧縮応力度σc", moment);
-        f.sigma_c_N = R(f.sigma_c / 1000);
-        f.sigma_t = held(R(divide(M, f.Z_t, "Zt")), "曲げ引張応力度σt", moment);
-        f.sigma_t_N = R(f.sigma_t / 1000);
-        f.sigma_ta =
-            held(R(d.SigmaCKKeisuu * d.SigmaCK), "許容曲げ引張応力度σta", "σck、σckにかかる係数");
-        f.compressionOk = f.sigma_c_N < d.SigmaCA;
-        f.tensionOk = f.sigma_t_N < f.sigma_ta;
-    } else {
-        const double p = std::pow(d.Fck, 2.0 / 3);
-        const std::string strength = "f'ck、γc、γb";
-        // f'ck^(2/3) stays below 1E+200, and γc is at least 0.01.
-        f.f_t = divide(p * 0.23, d.GammaC, "γc");
-        f.f_c = divide(p * 0.42, d.GammaC, "γc");
-        f.Mud_t = held(divide(f.Z_t * f.f_t, d.GammaB, "γb"), "引張側の曲げ耐力Mud_t", strength);
-        f.Mud_c = held(divide(f.Z_c * f.f_c, d.GammaB, "γb"), "圧縮側の曲げ耐力Mud_c", strength);
-        const double gM = held(d.GammaI * M, "γi・Md", "γi、" + moment);
-        f.r_t = divide(gM, held(f.Mud_t * 1000, "引張側の曲げ耐力Mud_t", strength), "Mud");
-        f.r_c = divide(gM, held(f.Mud_c * 1000, "圧縮側の曲げ耐力Mud_c", strength), "Mud");
-        f.compressionOk = f.r_c <= 1.0;
-        f.tensionOk = f.r_t <= 1.0;
-    }
+// Each figure of the check is formed from two inputs or more (a moment and
+// a modulus, σck and its coefficient, f'ck and the factors), each within the
+// magnitude the system stores, whose product may still leave the range of a
+// double. An infinite σta or Mud would pass any stress (σt < ∞, γi·M/∞ = 0),
+// and the report could not print it: the stop names the figure and the
+// inputs it is formed from.
+double held(const FullSectionResult& f, double value, const std::string& what,
+            const std::string& inputs) {
+    if (std::isfinite(value)) return value;
+    throw RuntimeError(ErrorKind::BadData, std::string(sectionName(f)) + "の" + what +
+                                               "が大きすぎて数値にならず、"
+                                               "断面の応力度が求められません。\r" +
+                                               inputs + "を再入力してください");
+}
+
+const char* const kMomentInput = "重量（検討断面のモーメント値）";
+
+// Allowable-stress method: the fibre stresses against σca and σta.
+void checkAllowableStresses(FullSectionResult& f, const SettlementData& d) {
+    const double M = f.M;
+    f.sigma_c = held(f, R2(d, divide(M, f.Z_c, "Zc")), "曲げ圧縮応力度σc", kMomentInput);
+    f.sigma_c_N = R2(d, f.sigma_c / 1000);
+    f.sigma_t = held(f, R2(d, divide(M, f.Z_t, "Zt")), "曲げ引張応力度σt", kMomentInput);
+    f.sigma_t_N = R2(d, f.sigma_t / 1000);
+    f.sigma_ta = held(f, R2(d, d.SigmaCKKeisuu * d.SigmaCK), "許容曲げ引張応力度σta",
+                      "σck、σckにかかる係数");
+    f.compressionOk = f.sigma_c_N < d.SigmaCA;
+    f.tensionOk = f.sigma_t_N < f.sigma_ta;
+}
+
+// Limit-state method: γi·Md against the bending capacities of both fibres.
+void checkBendingCapacities(FullSectionResult& f, const SettlementData& d) {
+    const double p = std::pow(d.Fck, 2.0 / 3);
+    const std::string strength = "f'ck、γc、γb";
+    const std::string moment = kMomentInput;
+    // f'ck^(2/3) stays below 1E+200, and γc is at least 0.01.
+    f.f_t = divide(p * 0.23, d.GammaC, "γc");
+    f.f_c = divide(p * 0.42, d.GammaC, "γc");
+    f.Mud_t = held(f, divide(f.Z_t * f.f_t, d.GammaB, "γb"), "引張側の曲げ耐力Mud_t", strength);
+    f.Mud_c = held(f, divide(f.Z_c * f.f_c, d.GammaB, "γb"), "圧縮側の曲げ耐力Mud_c", strength);
+    const double gM = held(f, d.GammaI * f.M, "γi・Md", "γi、" + moment);
+    f.r_t = divide(gM, held(f, f.Mud_t * 1000, "引張側の曲げ耐力Mud_t", strength), "Mud");
+    f.r_c = divide(gM, held(f, f.Mud_c * 1000, "圧縮側の曲げ耐力Mud_c", strength), "Mud");
+    f.compressionOk = f.r_c <= 1.0;
+    f.tensionOk = f.r_t <= 1.0;
+}
+
+}  // namespace
+
+FullSectionResult computeFullSection(const SettlementData& d, double ZT, double M) {
+    FullSectionResult f;
+    const int16_t dir = d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2;
+    f.d = dir;
+    f.M = M;
+    f.H = ZT * 0.01;
+    f.n_r = dir == 1 ? d.Shitsusuu(ShitsusuuIchi::Chokkaku) : d.Shitsusuu(ShitsusuuIchi::Heiko);
+    f.b = dir == 1 ? R2(d, d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1))
+                   : d.KentouNagasa(1);
+    f.h_w = f.H - d.Sunpou(SunpouIchi::Teiban);
+    addBottomSlab(f, d);
+    addFootings(f, d);
+    addHaunches(f, d);
+    addOuterWalls(f, d);
+    addPartitions(f, d);
+    addSectionProperties(f, d);
+    if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou)
+        checkAllowableStresses(f, d);
+    else
+        checkBendingCapacities(f, d);
     return f;
 }
 
