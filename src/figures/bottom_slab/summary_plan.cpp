@@ -292,61 +292,323 @@ void drawIndexPlan(const DesignData& d, Plan& plan, int kbn, int shitsu1, int sh
 
 }  // namespace
 
-int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZu& zu) {
-    const int kbn = zu.kbn, shitsu1 = zu.shitsu1, shitsu2 = zu.shitsu2;
-    const int kentouHoukou = zu.kentouHoukou, sou = zu.sou, joutai = zu.joutai;
-    const std::string& title = zu.title;
-    if (shitsu1 < 1 || shitsu1 > 8 || shitsu2 < 1 || shitsu2 > 8 || kbn < 1 || kbn > 7 || sou < 1 ||
-        sou > 4)
+namespace {
+
+// The layout of one summary plan: rooms along the two axes (A across the
+// page, B up it), the cell of a room, the quarter steps of the grid, the
+// text unit u and the plan's right, bottom and top edges.
+struct PlanLayout {
+    int kbn, shitsu1, shitsu2, kentouHoukou, sou, joutai;
+    int NA, NB, k;  // rooms along A and B, panel set
+    int turned, cell, roomA, stepA, stepB, u, XR, YB, YT, zuMuki;
+    bool vert;  // panel texts run up the page (layers 1 and 2)
+    int px(int a) const { return XR - stepA * a; }
+    int py(int b) const { return YB - stepB * b; }
+};
+
+PlanLayout planLayout(const moments::TeibanAllZu& zu) {
+    PlanLayout l{};
+    l.kbn = zu.kbn;
+    l.shitsu1 = zu.shitsu1;
+    l.shitsu2 = zu.shitsu2;
+    l.kentouHoukou = zu.kentouHoukou;
+    l.sou = zu.sou;
+    l.joutai = zu.joutai;
+    if (l.shitsu1 < 1 || l.shitsu1 > 8 || l.shitsu2 < 1 || l.shitsu2 > 8 || l.kbn < 1 ||
+        l.kbn > 7 || l.sou < 1 || l.sou > 4)
         throw zuv::RuntimeError(zuv::ErrorKind::InvalidArgument,
                                 "底版総括図: 室数、種別または鉄筋の段が範囲外です");
-    // 1. Rooms along the two axes and the panel set.
+    // Rooms along the two axes and the panel set.
     static constexpr std::array<int, 8> kSet = {0, 0, 1, 0, 1, 2, 3, 4};
-    const int NA = (kbn == 1 || kbn == 3) ? 1 : shitsu1;
-    const int NB = (kbn == 2 || kbn == 4) ? 1 : shitsu2;
-    const int k = kSet[static_cast<std::size_t>(kbn)];
+    l.NA = (l.kbn == 1 || l.kbn == 3) ? 1 : l.shitsu1;
+    l.NB = (l.kbn == 2 || l.kbn == 4) ? 1 : l.shitsu2;
+    l.k = kSet[static_cast<std::size_t>(l.kbn)];
+    // Page layout.
+    l.turned = l.NA > l.NB ? 1 : 0;
+    const int cand1 =
+        l.turned == 0 ? CInt((3600.0 - (200.0 * l.shitsu1 + 600)) / l.NA) : CInt(5500.0 / l.NA);
+    const int cand2 =
+        l.turned == 0 ? CInt(5500.0 / l.NB) : CInt((3600.0 - (200.0 * l.shitsu2 + 600)) / l.NB);
+    l.cell = std::min(std::min(cand1, cand2), 1600);
+    l.roomA = CInt(0.8 * l.cell);
+    l.stepA = CInt(l.roomA / 4.0);
+    l.stepB = CInt(l.cell / 4.0);
+    l.vert = l.sou <= 2;
+    l.u = l.vert ? CInt(l.stepA / 6.0) : CInt(l.stepB / 6.0);
+    l.XR = l.roomA * l.NA + 500;
+    l.YB = l.cell * l.NB < 200 * l.shitsu2 ? 160 * l.shitsu2 + 500 : l.cell * l.NB + 500;
+    l.YT = l.YB - l.cell * l.NB;
+    l.zuMuki = 1 - l.turned;
+    return l;
+}
 
-    // 2. Room names and axis labels.
-    std::array<std::string, 8> numbers;
-    for (int i = 0; i < 8; ++i)
-        numbers[static_cast<std::size_t>(i)] =
-            std::to_string(d.TeitouPattern != TeitouPatternKbn::A ? NA - i : i + 1);
+// The texts of the panels that reach over the top edge, beyond the
+// right-hand edge or beyond the left-hand edge (in plan coordinates), for
+// the names and dimension chains placed round the plan.
+struct OuterTexts {
+    std::vector<PlanBox> overTop, beyondRight, beyondLeft;
+};
+
+// Grid: walls and outline with pen 3, the quarter lines with pen 1.
+void drawPlanGrid(Plan& plan, const PlanLayout& l) {
+    for (int b = 0; b < 4 * l.NB; ++b)
+        for (int a = 0; a < 4 * l.NA; ++a) {
+            if (b == 0) plan.line(l.px(a), l.py(0), l.px(a + 1), l.py(0), 3);
+            plan.line(l.px(a), l.py(b + 1), l.px(a + 1), l.py(b + 1), b % 4 == 3 ? 3 : 1);
+            if (a == 0) plan.line(l.px(0), l.py(b), l.px(0), l.py(b + 1), 3);
+            plan.line(l.px(a + 1), l.py(b), l.px(a + 1), l.py(b + 1), a % 4 == 3 ? 3 : 1);
+        }
+}
+
+// The texts of every check point: the moment and state (kbn 1, 2), the bars
+// (kbn 5 to 7) or the four rows of a member check (kbn 3, 4).
+OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const PlanLayout& l) {
+    const std::string momentMask = d.KetaMoment == KetaKbn::Two ? "0.00" : "0.000";
+    const int s = l.sou, u = l.u, kbn = l.kbn;
+    const bool vert = l.vert;
+    OuterTexts outer;
+    // The box of a text written at the moved anchor `at`: a turned text runs
+    // up from it, a text across runs right of it.
+    const auto keepOuter = [&](std::pair<int16_t, int16_t> at, const std::string& t) {
+        const double x = at.first, y = at.second;
+        const double length = data::Get_ByteLen(t) * u / 2.0;
+        const PlanBox b =
+            vert ? PlanBox{x - u, x, y - length, y} : PlanBox{x, x + length, y - u, y};
+        if (b.top < l.YT) outer.overTop.push_back(b);
+        if (b.right > l.XR) outer.beyondRight.push_back(b);
+        if (b.left < 500) outer.beyondLeft.push_back(b);
+    };
+    const bool all = kbn >= 5 && d.TeibanZenShutsuryoku == TeibanShutsuryokuKbn::Zenten;
+    for (int a = 0; a <= 4 * l.NA; ++a)
+        for (int b = 0; b <= 4 * l.NB; ++b) {
+            if (!all && Chk_Kisuu(a + 1, b + 1, l.sou) != 1) continue;
+            const auto& rec = d.TeibanSoukatsu(a + 1, b + 1, l.joutai, l.k);
+            const int x = l.px(a), y = l.py(b);
+            // Rows of a check point: o = -1 the line before, 0 the base, 1, 2 after.
+            auto row = [&](int o, const std::string& left, const std::string* right) {
+                const int rx = vert ? x + o * u : x;
+                const int ry = vert ? y : y + o * u;
+                keepOuter(plan.text(rx, ry, u, left, vert, MojiIchiKbn::Owari), left);
+                if (right) keepOuter(plan.text(rx, ry, u, *right, vert, kNoMode), *right);
+            };
+            const std::string moment = data::Format(rec.SoukatsuMoment(s), momentMask) + " ";
+            const std::string state = stateLabel(rec.Txt1(s));
+            if (kbn <= 2) {
+                row(0, moment, &state);
+            } else if (kbn >= 5) {
+                const std::string pitch = all ? "" : " @" + rec.Txt3(s);
+                row(0, rec.Txt2(s) + " ", &pitch);
+            } else {
+                row(-1, moment, &state);
+                const std::string asn =
+                    (l.joutai == 1 || l.joutai == 3) ? zuv::generalNumber(rec.Asn(s)) + " " : "- ";
+                const std::string depth = " " + zuv::generalNumber(rec.YuukouAtsu(s));
+                row(0, asn, &depth);
+                const std::string pitch = " @" + rec.Txt3(s);
+                row(1, rec.Txt2(s) + " ", &pitch);
+                row(2, zuv::generalNumber(rec.As(s)) + " ", nullptr);
+            }
+        }
+    return outer;
+}
+
+// Labels along axis A under the plan and the dimension chain of the rooms
+// along it with their spans and names; returns the level of the chain.
+int drawAxisA(const DesignData& d, Plan& plan, const PlanLayout& l,
+              const std::vector<std::string>& labelsA) {
+    const int XR = l.XR, YB = l.YB, u = l.u, roomA = l.roomA, kbn = l.kbn;
+    for (int i = 0; i <= 4 * l.NA; ++i)
+        plan.text(l.px(i), YB + 4 * u + 50, 50, labelsA[static_cast<std::size_t>(i)], false,
+                  MojiIchiKbn::SenChuushin);
+    const int ya = YB + 4 * u + 225;
+    for (int r = 0; r < l.NA; ++r) {
+        if (r == 0) plan.line(XR, YB + 4 * u + 75, XR, YB + 4 * u + 275, 1);
+        plan.line(XR - roomA * (r + 1), YB + 4 * u + 75, XR - roomA * (r + 1), YB + 4 * u + 275, 1);
+        plan.arrow(XR - roomA * r, ya, XR - roomA * (r + 1), ya, 2);
+        const double span = (kbn == 1 || kbn == 3)      ? governingSpan(d, 0)
+                            : (r == 0 || r == l.NA - 1) ? d.Sunpou(SunpouIchi::SpanHashiHeiko)
+                                                        : d.Sunpou(SunpouIchi::SpanNakaHeiko);
+        const std::string spanText =
+            std::string(l.kentouHoukou == 2 ? "L = " : "Lx = ") + data::Format(span, "0.00");
+        const auto at = plan.text(CInt(XR - (2.0 * r + 1) * roomA / 2.0), ya, 50, spanText, false,
+                                  MojiIchiKbn::SenChuushin);
+        // Room numbers run from the head end of a head caisson of pattern B.
+        const int number = d.TeitouPattern != TeitouPatternKbn::A ? l.NA - r : r + 1;
+        const std::string room = (kbn == 1 || kbn == 3) && l.shitsu1 >= 2
+                                     ? "1～" + std::to_string(l.shitsu1) + "室"
+                                     : std::to_string(number) + "室";
+        plan.text(at.first, ya - 50, 50, room, false, kNoMode);
+    }
+    return ya;
+}
+
+// Labels beside the plan along axis B, 5u left of its left-hand edge,
+// centred both ways (25 either side of their line); a value of layers 3 and
+// 4 at a point of that edge ends there, 3.5u for 7 bytes ("D13,13 "), and
+// with u under 17 (a cell under 400) ran into them. The column then stands
+// further left, as far as the widest such value needs; so does the head or
+// trunk name left of it. Returns that shift.
+int drawAxisBLabels(Plan& plan, const PlanLayout& l, const std::vector<std::string>& labelsB,
+                    const OuterTexts& outer) {
+    const int u = l.u;
+    int labelShift = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        const double right = 500 - 5 * u + 25 - labelShift;
+        for (int i = 0; i <= 4 * l.NB; ++i) {
+            const double y = l.YB - l.stepB * i;
+            const double half = data::Get_ByteLen(labelsB[static_cast<std::size_t>(i)]) * 12.5;
+            const PlanBox label{right - 50, right, y - half, y + half};
+            for (const PlanBox& o : outer.beyondLeft)
+                if (o.covers(label)) {
+                    labelShift += static_cast<int>(std::ceil(right - o.left));
+                    moved = true;
+                    break;
+                }
+            if (moved) break;
+        }
+    }
+    for (int i = 0; i <= 4 * l.NB; ++i)
+        plan.text(500 - 5 * u - labelShift, l.YB - l.stepB * i, 50,
+                  labelsB[static_cast<std::size_t>(i)], true, MojiIchiKbn::Chuushin);
+    return labelShift;
+}
+
+// The span and the room name of room r along axis B stand left of the
+// dimension line, both running up from the span's moved anchor; a value of
+// layers 3 and 4 at a point of the right-hand edge runs right from it, 8
+// bytes 4u, and with u over 62 (a cell over 1500) reached the room name of a
+// head-direction plan ("A～B室", centred on the same height). The two then
+// move down the line, within the room, until they stand clear; up the line
+// when the room has no place under it. Returns the level to write them at.
+int spanTextLevel(const PlanLayout& l, int r, const std::string& spanText, const std::string& room,
+                  const OuterTexts& outer) {
+    const int XR = l.XR, YB = l.YB, cell = l.cell;
+    const int yCentre = CInt(YB - (2.0 * r + 1) * cell / 2.0);
+    const auto covered = [&](int y) {
+        const ZuTen at =
+            Cal_MojiIchi({CInt(XR + 325), CInt(y)}, 50, spanText, true, MojiIchiKbn::Chuushin);
+        const double spanTop = at.y - data::Get_ByteLen(spanText) * 25.0;
+        const double roomTop = at.y - data::Get_ByteLen(room) * 25.0;
+        const PlanBox texts[2] = {{at.x - 50.0, static_cast<double>(at.x), spanTop, at.y + 0.0},
+                                  {at.x - 100.0, at.x - 50.0, roomTop, at.y + 0.0}};
+        double by = 0;  // how far down the texts would clear what they cover
+        double up = 0;  // how far up
+        for (const PlanBox& o : outer.beyondRight)
+            for (const PlanBox& t : texts)
+                if (o.covers(t)) {
+                    by = std::max(by, o.bottom - t.top);
+                    up = std::max(up, t.bottom - o.top);
+                }
+        return std::pair{std::ceil(by), std::ceil(up)};
+    };
+    const int yLow = YB - cell * r, yHigh = YB - cell * (r + 1);  // the room's ends
+    const auto inRoom = [&](int y) {
+        const ZuTen at =
+            Cal_MojiIchi({CInt(XR + 325), CInt(y)}, 50, spanText, true, MojiIchiKbn::Chuushin);
+        const double top =
+            at.y - std::max(data::Get_ByteLen(spanText), data::Get_ByteLen(room)) * 25.0;
+        return at.y <= yLow && top >= yHigh;
+    };
+    int y = yCentre;
+    if (covered(y).first > 0) {
+        int down = y;
+        for (auto c = covered(down); c.first > 0 && inRoom(down); c = covered(down))
+            down += static_cast<int>(c.first);
+        int upward = y;
+        for (auto c = covered(upward); c.second > 0 && inRoom(upward); c = covered(upward))
+            upward -= static_cast<int>(c.second);
+        if (covered(down).first == 0 && inRoom(down))
+            y = down;
+        else if (covered(upward).first == 0 && inRoom(upward))
+            y = upward;
+    }
+    return y;
+}
+
+// Dimension chain along axis B right of the plan.
+void drawAxisBChain(const DesignData& d, Plan& plan, const PlanLayout& l, const OuterTexts& outer) {
+    const int XR = l.XR, YB = l.YB, cell = l.cell, kbn = l.kbn;
+    const int xb = XR + 350;
+    for (int r = 0; r < l.NB; ++r) {
+        if (r == 0) plan.line(XR + 200, YB, XR + 400, YB, 1);
+        plan.line(XR + 200, YB - cell * (r + 1), XR + 400, YB - cell * (r + 1), 1);
+        plan.arrow(xb, YB - cell * r, xb, YB - cell * (r + 1), 2);
+        const double span = (kbn == 2 || kbn == 4) ? governingSpan(d, 1)
+                            : r == 0               ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
+                            : r == l.NB - 1        ? d.Sunpou(SunpouIchi::SpanKouChokkaku)
+                                                   : d.Sunpou(SunpouIchi::SpanNakaChokkaku);
+        const std::string spanText =
+            std::string(l.kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
+        const std::string room =
+            (kbn == 2 || kbn == 4) && l.shitsu2 >= 2
+                ? moments::roomMark(1, 0) + "～" + moments::roomMark(l.shitsu2, 0) + "室"
+                : moments::roomMark(r + 1, 0) + "室";
+        const int y = spanTextLevel(l, r, spanText, room, outer);
+        const auto at = plan.text(XR + 325, y, 50, spanText, true, MojiIchiKbn::Chuushin);
+        plan.text(at.first - 50, at.second, 50, room, true, kNoMode);
+    }
+}
+
+// Side names of the plan: seaward under the chain of axis A, landward over
+// the plan, the head and trunk ends beside it.
+void drawSideNames(const DesignData& d, Plan& plan, const PlanLayout& l, int ya, int labelShift,
+                   const OuterTexts& outer) {
+    const int XR = l.XR, YB = l.YB, YT = l.YT, u = l.u;
+    const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
+    plan.text(CInt((XR + 500) / 2.0), ya + 100, 50, d.UmiRikuName(0), false, MojiIchiKbn::Chuushin);
+    // The landward name stands 5u over the top edge, centred both ways; a
+    // state text at the top edge runs up from it half a text size per byte,
+    // 4.5u for the longest names (" 浮遊時上"), so that with u under 50 (a
+    // cell under 1500) it ran into the name. The name then stands with its
+    // lower edge at the top of the highest such text under it.
+    const int x = CInt((XR + 500) / 2.0);
+    const double half = data::Get_ByteLen(d.UmiRikuName(1)) * 50 / 4.0;
+    double y = YT - 5 * u;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const PlanBox& o : outer.overTop)
+            if (o.covers(PlanBox{x - half, x + half, y - 25, y + 25})) {
+                y = std::floor(o.top) - 25;
+                moved = true;
+            }
+    }
+    plan.text(x, CInt(y), 50, d.UmiRikuName(1), false, MojiIchiKbn::Chuushin);
+    if (d.Teitou == TeitouKbn::Teitou) {
+        const int ym = CInt((YB + YT) / 2.0);
+        plan.text(400 - 5 * u - labelShift, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true,
+                  MojiIchiKbn::Chuushin);
+        plan.text(XR + 450, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true,
+                  MojiIchiKbn::Chuushin);
+    }
+}
+
+}  // namespace
+
+int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZu& zu) {
+    const PlanLayout l = planLayout(zu);
+    // Axis labels: the moment lines and the points along the two axes.
     AxisKind kindA = AxisKind::Empty, kindB = AxisKind::Empty;
-    if (kentouHoukou == 0) {
+    if (l.kentouHoukou == 0) {
         kindA = AxisKind::MomentLines;
         kindB = AxisKind::Points;
-    } else if (kentouHoukou == 1) {
+    } else if (l.kentouHoukou == 1) {
         kindA =
             d.TeitouPattern != TeitouPatternKbn::A ? AxisKind::PointsReversed : AxisKind::Points;
         kindB = AxisKind::MomentLines;
     }
-    const auto labelsA = axisLabels(kindA, NA);
-    const auto labelsB = axisLabels(kindB, NB);
+    const auto labelsA = axisLabels(kindA, l.NA);
+    const auto labelsB = axisLabels(kindB, l.NB);
 
-    // 3. The figure and its reference line.
+    // The figure and its reference line.
     const std::string name = "K底All" + std::to_string(d.ZuNoTeibanAll) + ".pzk";
     FigureFile fig(report, "$0", "", name, name + "  総括底版ALL", 65);
     data::Increment_ZuNo(d.ZuNoTeibanAll);
 
-    // 4. Page layout.
-    const int turned = NA > NB ? 1 : 0;
-    const int cand1 =
-        turned == 0 ? CInt((3600.0 - (200.0 * shitsu1 + 600)) / NA) : CInt(5500.0 / NA);
-    const int cand2 =
-        turned == 0 ? CInt(5500.0 / NB) : CInt((3600.0 - (200.0 * shitsu2 + 600)) / NB);
-    const int cell = std::min(std::min(cand1, cand2), 1600);
-    const int roomA = CInt(0.8 * cell);
-    const int stepA = CInt(roomA / 4.0);
-    const int stepB = CInt(cell / 4.0);
-    const bool vert = sou <= 2;
-    const int u = vert ? CInt(stepA / 6.0) : CInt(stepB / 6.0);
-    const int XR = roomA * NA + 500;
-    const int YB = cell * NB < 200 * shitsu2 ? 160 * shitsu2 + 500 : cell * NB + 500;
-    const int YT = YB - cell * NB;
-    const int zuMuki = 1 - turned;
+    // A plan longer along A than along B stands turned on the page.
     double R = 0;
     int X0 = 0, Y0 = 0;
-    if (turned == 1) {
+    if (l.turned == 1) {
         if (d.YokoZuMuki == YokoZuMukiKbn::Hanten) {
             R = 90;
             X0 = 4250;
@@ -356,224 +618,21 @@ int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZ
         }
     }
     Plan plan(fig, R, X0, Y0);
-    auto px = [&](int a) { return XR - stepA * a; };
-    auto py = [&](int b) { return YB - stepB * b; };
-
-    // 5. Grid: walls and outline with pen 3, the quarter lines with pen 1.
-    for (int b = 0; b < 4 * NB; ++b)
-        for (int a = 0; a < 4 * NA; ++a) {
-            if (b == 0) plan.line(px(a), py(0), px(a + 1), py(0), 3);
-            plan.line(px(a), py(b + 1), px(a + 1), py(b + 1), b % 4 == 3 ? 3 : 1);
-            if (a == 0) plan.line(px(0), py(b), px(0), py(b + 1), 3);
-            plan.line(px(a + 1), py(b), px(a + 1), py(b + 1), a % 4 == 3 ? 3 : 1);
-        }
-
-    // 6. Panel texts. The texts that reach over the top edge or beyond the
-    // right-hand edge are kept (in plan coordinates) for the landward name
-    // over the plan and the texts of the dimension chain beside it.
-    const std::string momentMask = d.KetaMoment == KetaKbn::Two ? "0.00" : "0.000";
-    const int s = sou;
-    std::vector<PlanBox> overTop, beyondRight, beyondLeft;
-    // The box of a text written at the moved anchor `at`: a turned text runs
-    // up from it, a text across runs right of it.
-    const auto keepOverTop = [&](std::pair<int16_t, int16_t> at, const std::string& t) {
-        const double x = at.first, y = at.second;
-        const double length = data::Get_ByteLen(t) * u / 2.0;
-        const PlanBox b =
-            vert ? PlanBox{x - u, x, y - length, y} : PlanBox{x, x + length, y - u, y};
-        if (b.top < YT) overTop.push_back(b);
-        if (b.right > XR) beyondRight.push_back(b);
-        if (b.left < 500) beyondLeft.push_back(b);
-    };
-    for (int a = 0; a <= 4 * NA; ++a)
-        for (int b = 0; b <= 4 * NB; ++b) {
-            const bool all = kbn >= 5 && d.TeibanZenShutsuryoku == TeibanShutsuryokuKbn::Zenten;
-            if (!all && Chk_Kisuu(a + 1, b + 1, sou) != 1) continue;
-            const auto& rec = d.TeibanSoukatsu(a + 1, b + 1, joutai, k);
-            const int x = px(a), y = py(b);
-            // Rows of a check point: o = -1 the line before, 0 the base, 1, 2 after.
-            auto row = [&](int o, const std::string& left, const std::string* right) {
-                const int rx = vert ? x + o * u : x;
-                const int ry = vert ? y : y + o * u;
-                keepOverTop(plan.text(rx, ry, u, left, vert, MojiIchiKbn::Owari), left);
-                if (right) keepOverTop(plan.text(rx, ry, u, *right, vert, kNoMode), *right);
-            };
-            const std::string moment = data::Format(rec.SoukatsuMoment(s), momentMask) + " ";
-            const std::string state = stateLabel(rec.Txt1(s));
-            if (kbn <= 2) {
-                row(0, moment, &state);
-            } else if (kbn >= 5) {
-                const std::string pitch = d.TeibanZenShutsuryoku == TeibanShutsuryokuKbn::Zenten
-                                              ? ""
-                                              : " @" + rec.Txt3(s);
-                row(0, rec.Txt2(s) + " ", &pitch);
-            } else {
-                row(-1, moment, &state);
-                const std::string asn =
-                    (joutai == 1 || joutai == 3) ? zuv::generalNumber(rec.Asn(s)) + " " : "- ";
-                const std::string depth = " " + zuv::generalNumber(rec.YuukouAtsu(s));
-                row(0, asn, &depth);
-                const std::string pitch = " @" + rec.Txt3(s);
-                row(1, rec.Txt2(s) + " ", &pitch);
-                row(2, zuv::generalNumber(rec.As(s)) + " ", nullptr);
-            }
-        }
-
-    // 7. Labels along axis A under the plan.
-    for (int i = 0; i <= 4 * NA; ++i)
-        plan.text(px(i), YB + 4 * u + 50, 50, labelsA[static_cast<std::size_t>(i)], false,
-                  MojiIchiKbn::SenChuushin);
-
-    // Dimension chain along axis A.
-    const int ya = YB + 4 * u + 225;
-    for (int r = 0; r < NA; ++r) {
-        if (r == 0) plan.line(XR, YB + 4 * u + 75, XR, YB + 4 * u + 275, 1);
-        plan.line(XR - roomA * (r + 1), YB + 4 * u + 75, XR - roomA * (r + 1), YB + 4 * u + 275, 1);
-        plan.arrow(XR - roomA * r, ya, XR - roomA * (r + 1), ya, 2);
-        const double span = (kbn == 1 || kbn == 3)    ? governingSpan(d, 0)
-                            : (r == 0 || r == NA - 1) ? d.Sunpou(SunpouIchi::SpanHashiHeiko)
-                                                      : d.Sunpou(SunpouIchi::SpanNakaHeiko);
-        const std::string spanText =
-            std::string(kentouHoukou == 2 ? "L = " : "Lx = ") + data::Format(span, "0.00");
-        const auto at = plan.text(CInt(XR - (2.0 * r + 1) * roomA / 2.0), ya, 50, spanText, false,
-                                  MojiIchiKbn::SenChuushin);
-        const std::string room = (kbn == 1 || kbn == 3) && shitsu1 >= 2
-                                     ? "1～" + std::to_string(shitsu1) + "室"
-                                     : numbers[static_cast<std::size_t>(r)] + "室";
-        plan.text(at.first, ya - 50, 50, room, false, kNoMode);
-    }
-
-    // Labels beside the plan along axis B, 5u left of its left-hand edge,
-    // centred both ways (25 either side of their line); a value of layers 3
-    // and 4 at a point of that edge ends there, 3.5u for 7 bytes ("D13,13 "),
-    // and with u under 17 (a cell under 400) ran into them. The column then
-    // stands further left, as far as the widest such value needs; so does
-    // the head or trunk name left of it.
-    int labelShift = 0;
-    for (bool moved = true; moved;) {
-        moved = false;
-        const double right = 500 - 5 * u + 25 - labelShift;
-        for (int i = 0; i <= 4 * NB; ++i) {
-            const double y = YB - stepB * i;
-            const double half = data::Get_ByteLen(labelsB[static_cast<std::size_t>(i)]) * 12.5;
-            const PlanBox label{right - 50, right, y - half, y + half};
-            for (const PlanBox& o : beyondLeft)
-                if (o.covers(label)) {
-                    labelShift += static_cast<int>(std::ceil(right - o.left));
-                    moved = true;
-                    break;
-                }
-            if (moved) break;
-        }
-    }
-    for (int i = 0; i <= 4 * NB; ++i)
-        plan.text(500 - 5 * u - labelShift, YB - stepB * i, 50,
-                  labelsB[static_cast<std::size_t>(i)], true, MojiIchiKbn::Chuushin);
-
-    // Dimension chain along axis B.
-    const int xb = XR + 350;
-    for (int r = 0; r < NB; ++r) {
-        if (r == 0) plan.line(XR + 200, YB, XR + 400, YB, 1);
-        plan.line(XR + 200, YB - cell * (r + 1), XR + 400, YB - cell * (r + 1), 1);
-        plan.arrow(xb, YB - cell * r, xb, YB - cell * (r + 1), 2);
-        const double span = (kbn == 2 || kbn == 4) ? governingSpan(d, 1)
-                            : r == 0               ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
-                            : r == NB - 1          ? d.Sunpou(SunpouIchi::SpanKouChokkaku)
-                                                   : d.Sunpou(SunpouIchi::SpanNakaChokkaku);
-        const std::string spanText =
-            std::string(kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
-        const std::string room =
-            (kbn == 2 || kbn == 4) && shitsu2 >= 2
-                ? moments::roomMark(1, 0) + "～" + moments::roomMark(shitsu2, 0) + "室"
-                : moments::roomMark(r + 1, 0) + "室";
-        // The span and the room name stand left of the dimension line, both
-        // running up from the span's moved anchor; a value of layers 3 and 4
-        // at a point of the right-hand edge runs right from it, 8 bytes 4u,
-        // and with u over 62 (a cell over 1500) reached the room name of a
-        // head-direction plan ("A～B室", centred on the same height). The
-        // two then move down the line, within the room, until they stand
-        // clear; up the line when the room has no place under it.
-        const int yCentre = CInt(YB - (2.0 * r + 1) * cell / 2.0);
-        const auto covered = [&](int y) {
-            const ZuTen at =
-                Cal_MojiIchi({CInt(XR + 325), CInt(y)}, 50, spanText, true, MojiIchiKbn::Chuushin);
-            const double spanTop = at.y - data::Get_ByteLen(spanText) * 25.0;
-            const double roomTop = at.y - data::Get_ByteLen(room) * 25.0;
-            const PlanBox texts[2] = {{at.x - 50.0, static_cast<double>(at.x), spanTop, at.y + 0.0},
-                                      {at.x - 100.0, at.x - 50.0, roomTop, at.y + 0.0}};
-            double by = 0;  // how far down the texts would clear what they cover
-            double up = 0;  // how far up
-            for (const PlanBox& o : beyondRight)
-                for (const PlanBox& t : texts)
-                    if (o.covers(t)) {
-                        by = std::max(by, o.bottom - t.top);
-                        up = std::max(up, t.bottom - o.top);
-                    }
-            return std::pair{std::ceil(by), std::ceil(up)};
-        };
-        const int yLow = YB - cell * r, yHigh = YB - cell * (r + 1);  // the room's ends
-        const auto inRoom = [&](int y) {
-            const ZuTen at =
-                Cal_MojiIchi({CInt(XR + 325), CInt(y)}, 50, spanText, true, MojiIchiKbn::Chuushin);
-            const double top =
-                at.y - std::max(data::Get_ByteLen(spanText), data::Get_ByteLen(room)) * 25.0;
-            return at.y <= yLow && top >= yHigh;
-        };
-        int y = yCentre;
-        if (covered(y).first > 0) {
-            int down = y;
-            for (auto c = covered(down); c.first > 0 && inRoom(down); c = covered(down))
-                down += static_cast<int>(c.first);
-            int upward = y;
-            for (auto c = covered(upward); c.second > 0 && inRoom(upward); c = covered(upward))
-                upward -= static_cast<int>(c.second);
-            if (covered(down).first == 0 && inRoom(down))
-                y = down;
-            else if (covered(upward).first == 0 && inRoom(upward))
-                y = upward;
-        }
-        const auto at = plan.text(XR + 325, y, 50, spanText, true, MojiIchiKbn::Chuushin);
-        plan.text(at.first - 50, at.second, 50, room, true, kNoMode);
-    }
-
-    // Side names of the plan.
-    const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
-    plan.text(CInt((XR + 500) / 2.0), ya + 100, 50, d.UmiRikuName(0), false, MojiIchiKbn::Chuushin);
-    // The landward name stands 5u over the top edge, centred both ways; a
-    // state text at the top edge runs up from it half a text size per byte,
-    // 4.5u for the longest names (" 浮遊時上"), so that with u under 50 (a
-    // cell under 1500) it ran into the name. The name then stands with its
-    // lower edge at the top of the highest such text under it.
-    {
-        const int x = CInt((XR + 500) / 2.0);
-        const double half = data::Get_ByteLen(d.UmiRikuName(1)) * 50 / 4.0;
-        double y = YT - 5 * u;
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const PlanBox& o : overTop)
-                if (o.covers(PlanBox{x - half, x + half, y - 25, y + 25})) {
-                    y = std::floor(o.top) - 25;
-                    moved = true;
-                }
-        }
-        plan.text(x, CInt(y), 50, d.UmiRikuName(1), false, MojiIchiKbn::Chuushin);
-    }
-    if (d.Teitou == TeitouKbn::Teitou) {
-        const int ym = CInt((YB + YT) / 2.0);
-        plan.text(400 - 5 * u - labelShift, ym, 50, d.TeitouTeikanName(patternA ? 1 : 0), true,
-                  MojiIchiKbn::Chuushin);
-        plan.text(XR + 450, ym, 50, d.TeitouTeikanName(patternA ? 0 : 1), true,
-                  MojiIchiKbn::Chuushin);
-    }
+    drawPlanGrid(plan, l);
+    const OuterTexts outer = drawPanelTexts(d, plan, l);
+    const int ya = drawAxisA(d, plan, l, labelsA);
+    const int labelShift = drawAxisBLabels(plan, l, labelsB, outer);
+    drawAxisBChain(d, plan, l, outer);
+    drawSideNames(d, plan, l, ya, labelShift, outer);
 
     // Title.
-    plan.text(100, 100, 100, title, false, kNoMode);
-    const PlanBox titleBox{100, 100 + data::Get_ByteLen(title) * 50.0, 0, 100};
+    plan.text(100, 100, 100, zu.title, false, kNoMode);
+    const PlanBox titleBox{100, 100 + data::Get_ByteLen(zu.title) * 50.0, 0, 100};
 
-    drawIndexPlan(d, plan, kbn, shitsu1, shitsu2, zuMuki, XR, YB, ya, u, titleBox);
+    drawIndexPlan(d, plan, l.kbn, l.shitsu1, l.shitsu2, l.zuMuki, l.XR, l.YB, ya, l.u, titleBox);
 
     fig.Write_ZuClose();
-    return zuMuki;
+    return l.zuMuki;
 }
 
 }  // namespace zuv::figures
