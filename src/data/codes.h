@@ -239,6 +239,23 @@ constexpr int16_t Jishin = 3;        // earthquake
 constexpr int16_t SiyouAsshuku = 4;  // serviceability, compression stress
 }  // namespace JoutaiKbn
 
+// The part of an adopted bottom-slab or footing design load: upward and
+// downward, part 1 and part 2 (a part 2 is zero unless the adoption keeps a
+// second state for the span).
+namespace SekkeiKajuuBu {
+constexpr int16_t Ue1 = 0;     // upward, part 1 (上向き1)
+constexpr int16_t Ue2 = 1;     // upward, part 2 (上向き2)
+constexpr int16_t Shita1 = 2;  // downward, part 1 (下向き1)
+constexpr int16_t Shita2 = 3;  // downward, part 2 (下向き2)
+}  // namespace SekkeiKajuuBu
+
+// The record of TeibanKajuu and TeibanKajuuTei that holds part `bu` of the
+// adopted design loads of state `joutai` (JoutaiKbn): four records a state,
+// 21 to 24 ultimate, 25 to 28 serviceability (crack width), 29 to 32
+// earthquake, 33 to 36 serviceability (compression). Records 1 to 19 hold
+// the loads of the numbered slab cases.
+constexpr int TeibanSekkeiKiroku(int16_t joutai, int16_t bu) { return 4 * (joutai - 1) + 21 + bu; }
+
 // Plate type of a case of the plate-coefficient table.
 namespace KhyoKbn {
 constexpr int16_t Sanpen6 = 1;  // three edges fixed, one free, 6 divisions

@@ -40,11 +40,15 @@ struct RebarCells {
 
 // Check values of every cell, filled by the member design.
 struct RebarChecks {
-    CellArray<double> HaikinPitch;             // bar spacing (cm)
-    CaseCellArray<double> TekkinAsn;           // required area per case 1 ordinary, 3 earthquake
-    CaseCellArray<double> HaikinMud;           // bending capacity Mud
-    CaseCellArray<double> HaikinMudHi;         // γi·Md/Mud
-    CellArray<double> HaikinSigma;             // stress result of the cell
+    CellArray<double> HaikinPitch;      // bar spacing (cm)
+    CaseCellArray<double> TekkinAsn;    // required area per case 1 ordinary, 3 earthquake
+    CaseCellArray<double> HaikinMud;    // bending capacity Mud
+    CaseCellArray<double> HaikinMudHi;  // γi·Md/Mud
+    // Not a stress, whatever the name: the lever-arm ratio j = 1 - k/3 of the
+    // cell's cracked section, printed as j beside the bar stresses; for the
+    // footing (location 0) rows 3 and 4 hold the j of the shear check of the
+    // face of rows 1 and 2.
+    CellArray<double> HaikinSigma;
     CellArray<double> HaikinSigmaGc;           // γi·σc of the compression check
     CellArray<double> HaikinSigmaSKyo;         // bar stress, allowable-stress design
     CellArray<double> HaikinSigmaCKyo;         // concrete stress, allowable-stress design
@@ -99,6 +103,8 @@ struct LoadResults {
     TeibanKajuuRec TeibanHanryokuSeion;
     TeibanKajuuRec TeibanEikyuuKajuu;
     TeibanKajuuRec TeibanEizokuKajuu;
+    // The wave reaction R' of a breakwater case; for a quay wall the
+    // serviceability load W1s of the persistent state (no wave acts there).
     TeibanKajuuRec TeibanHanryokuHarou;
     TeibanKajuuRec TeibanHanryokuHendou;
     TeibanKajuuRec TeibanDeltaR;

@@ -69,10 +69,18 @@ struct SlabRow {
     const char* name;
     std::array<int, 4> rec;
 };
-constexpr std::array<SlabRow, 4> kSlabRows = {{{"上向き1", {21, 25, 33, 29}},
-                                               {"上向き2", {22, 26, 34, 30}},
-                                               {"下向き1", {23, 27, 35, 31}},
-                                               {"下向き2", {24, 28, 36, 32}}}};
+constexpr std::array<int, 4> slabRowRecords(int16_t bu) {
+    using namespace data::JoutaiKbn;
+    return {data::TeibanSekkeiKiroku(Syuukyoku, bu), data::TeibanSekkeiKiroku(Siyou, bu),
+            data::TeibanSekkeiKiroku(SiyouAsshuku, bu), data::TeibanSekkeiKiroku(Jishin, bu)};
+}
+constexpr std::array<SlabRow, 4> kSlabRows = {
+    {{"上向き1", slabRowRecords(data::SekkeiKajuuBu::Ue1)},
+     {"上向き2", slabRowRecords(data::SekkeiKajuuBu::Ue2)},
+     {"下向き1", slabRowRecords(data::SekkeiKajuuBu::Shita1)},
+     {"下向き2", slabRowRecords(data::SekkeiKajuuBu::Shita2)}}};
+static_assert(kSlabRows[0].rec == std::array<int, 4>{21, 25, 33, 29});
+static_assert(kSlabRows[3].rec == std::array<int, 4>{24, 28, 36, 32});
 
 constexpr std::array<const char*, 8> kRoomStandard = {"Ａ室", "Ｂ室", "Ｃ室", "Ｄ室",
                                                       "Ｅ室", "Ｆ室", "Ｇ室", "Ｈ室"};

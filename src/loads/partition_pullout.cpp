@@ -62,8 +62,11 @@ void slabPullOutLoad(const DesignData& d, NukedashiTeiban& w) {
         w.Shou = std::fabs(rec.Ten(room).Chi(1));
     };
     if (d.Kouzou == KouzouKbn::Keisengan) {
-        const TeibanKajuuRec* recs[3] = {&d.TeibanKajuu(23), &d.TeibanKajuu(24),
-                                         &d.TeibanKajuu(31)};
+        // Downward parts 1 and 2 of the ultimate state, part 1 of the earthquake.
+        const TeibanKajuuRec* recs[3] = {
+            &d.TeibanKajuu(TeibanSekkeiKiroku(JoutaiKbn::Syuukyoku, SekkeiKajuuBu::Shita1)),
+            &d.TeibanKajuu(TeibanSekkeiKiroku(JoutaiKbn::Syuukyoku, SekkeiKajuuBu::Shita2)),
+            &d.TeibanKajuu(TeibanSekkeiKiroku(JoutaiKbn::Jishin, SekkeiKajuuBu::Shita1))};
         int g;
         if (largestDown) {
             double v[3];
@@ -80,10 +83,13 @@ void slabPullOutLoad(const DesignData& d, NukedashiTeiban& w) {
         w.DaiGawa = g == 2 ? 3 : 1;
         return;
     }
-    const TeibanKajuuRec& s23 = d.TeibanKajuu(23);
-    const TeibanKajuuRec& s24 = d.TeibanKajuu(24);
-    const TeibanKajuuRec& h23 = d.TeibanKajuuTei(23);
-    const TeibanKajuuRec& h24 = d.TeibanKajuuTei(24);
+    // Downward parts 1 and 2 of the ultimate state, both directions.
+    constexpr int down1 = TeibanSekkeiKiroku(JoutaiKbn::Syuukyoku, SekkeiKajuuBu::Shita1);
+    constexpr int down2 = TeibanSekkeiKiroku(JoutaiKbn::Syuukyoku, SekkeiKajuuBu::Shita2);
+    const TeibanKajuuRec& s23 = d.TeibanKajuu(down1);
+    const TeibanKajuuRec& s24 = d.TeibanKajuu(down2);
+    const TeibanKajuuRec& h23 = d.TeibanKajuuTei(down1);
+    const TeibanKajuuRec& h24 = d.TeibanKajuuTei(down2);
     const bool head = d.Teitou == TeitouKbn::Teitou;
     if (largestDown) {
         const double a = largestEnd(s23, nStd), b = largestEnd(s24, nStd);

@@ -103,7 +103,7 @@ void writeRoomLoad(DesignData& d, ReportFile& report, bool& newPage, const LoadB
 
 TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
     const int n = data::Get_Shitsusuu(d, houkou);
-    const int r0 = 21 + 4 * (K - 1);
+    const int r0 = TeibanSekkeiKiroku(static_cast<int16_t>(K), SekkeiKajuuBu::Ue1);
     const auto& loads = houkou == HoukouKbn::Hyoujun ? d.TeibanKajuu : d.TeibanKajuuTei;
     const bool floating =
         data::Chk_FuyuuAri(d) == 1 && (K == JoutaiKbn::Syuukyoku || K == JoutaiKbn::Siyou) &&

@@ -20,6 +20,14 @@ namespace KTi = data::SekkeiKajuuTiIchi;
 
 using data::TeibanKajuuRec;
 
+// The design loads the adoption fills: the ultimate state's (the method's
+// design loads) to the earthquake state's.
+constexpr int kFirst = TeibanSaiyou::kFirst;
+constexpr int kLast = TeibanSaiyou::kLast;
+constexpr int kUp1 = data::TeibanSekkeiKiroku(data::JoutaiKbn::Syuukyoku, data::SekkeiKajuuBu::Ue1);
+constexpr int kDown1 =
+    data::TeibanSekkeiKiroku(data::JoutaiKbn::Syuukyoku, data::SekkeiKajuuBu::Shita1);
+
 double rnd(const DesignData& d, double x) {
     return data::Cal_Marume(d, x, d.KajuuTani, data::MarumeByMethod);
 }
@@ -300,7 +308,7 @@ TeibanSaiyou Cal_TeibanSaiyou(const DesignData& d, int direction,
     const auto& T = direction == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
     TeibanSaiyou s;
     s.direction = direction;
-    for (int i = 21; i <= 32; ++i) s.kajuu[i - 21] = T(i);
+    for (int i = kFirst; i <= kLast; ++i) s.kajuu[i - kFirst] = T(i);
     // A name is "short:long"; the rule that adopts per position keeps none.
     auto names = [&](int i) {
         const std::string& n = d.TeibanJoutaiName(i);
@@ -324,13 +332,13 @@ TeibanSaiyou Cal_TeibanSaiyou(const DesignData& d, int direction,
                                        longName, rule, loads::KajuuMuki::Shitamuki);
         }
         auto put = [&](int idx, double a, double b, const std::string& mei) {
-            auto& seg = s.kajuu[idx - 21].Ten(p);
+            auto& seg = s.kajuu[idx - kFirst].Ten(p);
             seg.Chi(0) = a;
             seg.Chi(1) = b;
             seg.Mei = mei;
         };
-        put(21, u.left1, u.right1, u.label1);
-        put(23, l.left1, l.right1, l.label1);
+        put(kUp1, u.left1, u.right1, u.label1);
+        put(kDown1, l.left1, l.right1, l.label1);
         if (rule == data::KajuuSaiyouKbn::KataMax) {
             // A second state differing from the first goes to the next
             // record, or takes the first's place when that carries nothing.
@@ -341,8 +349,8 @@ TeibanSaiyou Cal_TeibanSaiyou(const DesignData& d, int direction,
                     put(empty ? first : first + 1, g.left2, g.right2, g.label2);
                 }
             };
-            second(21, u);
-            second(23, l);
+            second(kUp1, u);
+            second(kDown1, l);
         }
     }
     for (TeibanKajuuRec& r : s.kajuu) loads::Cal_KajuuBunriMaxMin(d, r, direction);
@@ -351,7 +359,7 @@ TeibanSaiyou Cal_TeibanSaiyou(const DesignData& d, int direction,
 
 void Set_TeibanSaiyou(DesignData& d, const TeibanSaiyou& s) {
     auto& T = s.direction == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
-    for (int i = 21; i <= 32; ++i) T(i) = s(i);
+    for (int i = kFirst; i <= kLast; ++i) T(i) = s(i);
 }
 
 }  // namespace zuv::design::kyoyou

@@ -206,8 +206,12 @@ struct TeibanSaiyou {
     // segment in 21 (and under the per-side rule a second state in 22), the
     // downward in 23 (24), each with its state's long name where the rule
     // keeps names; every record with its extremes.
-    std::array<data::TeibanKajuuRec, 12> kajuu;
-    const data::TeibanKajuuRec& operator()(int i) const { return kajuu.at(i - 21); }
+    static constexpr int kFirst =
+        data::TeibanSekkeiKiroku(data::JoutaiKbn::Syuukyoku, data::SekkeiKajuuBu::Ue1);
+    static constexpr int kLast =
+        data::TeibanSekkeiKiroku(data::JoutaiKbn::Jishin, data::SekkeiKajuuBu::Shita2);
+    std::array<data::TeibanKajuuRec, kLast - kFirst + 1> kajuu;
+    const data::TeibanKajuuRec& operator()(int i) const { return kajuu.at(i - kFirst); }
 };
 
 // The governing loads among the candidates by TeibanKajuuSaiyou

@@ -25,6 +25,10 @@ using data::DesignData;
 using data::MomentHyouRec;
 
 constexpr int kState = data::JoutaiKbn::Syuukyoku;
+namespace Bu = data::SekkeiKajuuBu;
+
+// The record of a part of the design loads (the method's only state).
+constexpr int ultimate(int16_t bu) { return data::TeibanSekkeiKiroku(kState, bu); }
 
 void clearWorkTables(DesignData& d) {
     const MomentHyouRec empty{};
@@ -148,10 +152,10 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
         r.pageBlock("K3-F.pfm");
         const moments::FootingMomentResult footing =
             moments::Cal_FootingMoment(d,
-                                       {.downA = d.TeibanKajuu(23),
-                                        .downB = d.TeibanKajuu(24),
-                                        .upA = d.TeibanKajuu(21),
-                                        .upB = d.TeibanKajuu(22)},
+                                       {.downA = d.TeibanKajuu(ultimate(Bu::Shita1)),
+                                        .downB = d.TeibanKajuu(ultimate(Bu::Shita2)),
+                                        .upA = d.TeibanKajuu(ultimate(Bu::Ue1)),
+                                        .upB = d.TeibanKajuu(ultimate(Bu::Ue2))},
                                        kState);
         moments::Set_FootingMoment(d, footing);
         moments::Out_FootingMoment(d, r, footing);
