@@ -50,6 +50,13 @@ double calmReactionAt(const data::KajuuTenRec& s, double x) {
     return interpolateInSpan(s.Chi(2), s.Chi(1), s.X(2), s.X(1), x);
 }
 
+// The value at end k of segment j of a converted record: in the segment
+// whose conversion split the load into two shapes, both shapes together.
+double bothShapes(const TeibanKajuuRec& rec, int j, int k) {
+    const auto& t = rec.Ten(j);
+    return j == rec.TotsuIdx ? t.Chi(k) + t.Moto(k) : t.Chi(k);
+}
+
 }  // namespace
 
 void resetComponents(DesignData& d, int direction) {
@@ -118,9 +125,10 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
     const int g = ((loadCase - 1) % 4) + 1;
     resetComponents(d, direction);
-    if (d.HanryokuData(loadCase, direction).Haba < 0.001) return;
+    const bool withReaction = d.HanryokuData(loadCase, direction).Haba >= 0.001;
     // The spare level has no tide level, surcharge or calm reaction: its
     // water load would be whatever an earlier case left in the work slot.
+    if (g == 4 && !withReaction) return;
     if (g == 4)
         throw RuntimeError(ErrorKind::InvalidArgument,
                            "底版荷重: ケース" + std::to_string(loadCase) +
@@ -149,6 +157,15 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
         rLoad(d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) *
                      (level - d.Hyoukou(HyoukouIchi::Katan)));
     fillHydrostatic(d, direction);
+    if (!withReaction) {
+        // A case without a reaction in this direction combines nothing: its
+        // records stay templates. The self-weight, water load and footing
+        // weights of its tide level, which its tables print beside their
+        // inputs, do not depend on the reaction and stay in the work values.
+        D = slabTemplate(d, direction);
+        F = D;
+        return;
+    }
 
     // R, the calm reaction at the level.
     {
@@ -240,10 +257,7 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     // downward part in Moto; the load is both parts, so the wave cases add
     // both (the upward part alone lost the downward permanent load of the
     // room, which the combined-load figure shows as D0 beside W').
-    const auto permanent = [&P](int j, int k) {
-        const auto& t = P.Ten(j);
-        return j == P.TotsuIdx ? t.Chi(k) + t.Moto(k) : t.Chi(k);
-    };
+    const auto permanent = [&P](int j, int k) { return bothShapes(P, j, k); };
 
     // W' = P + ΔR + U; in the split segment each shape of ΔR separately.
     for (int j = 0; j <= n + 1; ++j) {
@@ -262,6 +276,16 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     }
     Wd.TotsuIdx = dR.TotsuIdx;
 
+    // The calm reaction as P holds it. Where the calm reaction ends inside a
+    // span, P carries it converted with its break point (its end values are
+    // no longer the reaction's own, which is 0 at an unloaded end), and so
+    // does ΔR there; the reaction falls at most by the calm reaction that P
+    // carries, so the limit reads it from the same conversion. The reaction
+    // at an unloaded end would let W lose the downward load that W' keeps.
+    TeibanKajuuRec Rp = R;
+    if (R.TenSuu >= 0) Cal_TotsuKajuu(d, Rp, R.TenSuu, nullptr, direction);
+    const auto calmInP = [&Rp](int j, int k) { return bothShapes(Rp, j, k); };
+
     // W: the factored combination of every value that W' carries.
     const double gR = d.AnzenKeisuuB.NamiTeiban_TeibanHanryoku;
     for (int j = 0; j <= n + 1; ++j) {
@@ -271,7 +295,7 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
                 const bool dRUp = dRv >= 0, wUp = wdv >= 0;
                 Factors f = factorsOf(d, loadCase, dRUp, wUp);
                 double v = dRv;
-                const double rv = R.Ten(j).Chi(k);
+                const double rv = calmInP(j, k);
                 if (f.limit && gR * std::fabs(rv) < f.dR * std::fabs(v)) {
                     // The reaction cannot fall by more than the calm
                     // reaction itself.
