@@ -12,6 +12,7 @@
 #include "calculated_sample.h"
 #include "loads/slab_combinations.h"
 #include "platform/text_file.h"
+#include "report_fields.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
@@ -31,22 +32,6 @@ void stormTide(data::DesignData& d) {
     d.KentouChoui(2, 0) = 0;  // L.W.L
     d.HanryokuData(19, 0) = {450.0, 100.0, 19.949, 1};
     d.HanryokuData(3, 0) = {700.0, 0.0, 13.45, 1};
-}
-
-// The field `code` of the block `block` in the footing section of K3.pdt:
-// the `nth` such block after the line `after`.
-std::string footingField(const Lines& k3, const std::string& after, const std::string& block,
-                         int nth, const std::string& code) {
-    auto it = std::find(k3.begin(), k3.end(), "$M2 フーチング");
-    it = std::find(it, k3.end(), after);
-    for (int i = 0; i < nth && it != k3.end(); ++i) it = std::find(it + 1, k3.end(), block);
-    for (++it; it < k3.end() && it->rfind("$", 0) != 0; ++it)
-        if (it->rfind(code + "  ", 0) == 0) {
-            std::string v = it->substr(code.size() + 2);
-            v.erase(0, v.find_first_not_of(' '));
-            return v;
-        }
-    return "";
 }
 
 // By hand, at the seaward footing (0 to 1.0 m; no water under it, no
@@ -92,9 +77,15 @@ TEST(FootingCalmReaction, CalmReactionEndingInsideTheTipKeepsTheFootingsDownward
 
     // The upper face of the seaward footing in the ultimate state.
     const Lines k3 = readTextLines(dir / "K3.pdt");
-    EXPECT_EQ(footingField(k3, "01    港外側フーチング", "$0  Mﾌ2.pfm", 1, "01"), "71.57");
-    EXPECT_EQ(footingField(k3, "01    港外側フーチング", "$0  Mﾌ2.pfm", 1, "03"), "54.29");
-    EXPECT_EQ(footingField(k3, "01    港外側フーチング", "$0  Mﾌ2.pfm", 1, "05"), "32.91");
+    const auto section = std::find(k3.begin(), k3.end(), "$M2 フーチング");
+    ASSERT_NE(section, k3.end());
+    const auto from = static_cast<std::size_t>(section - k3.begin());
+    const auto upperFace = [&](const std::string& code) {
+        return test::fieldAfter(k3, from, "01    港外側フーチング", "Mﾌ2.pfm", code);
+    };
+    EXPECT_EQ(upperFace("01"), "71.57");
+    EXPECT_EQ(upperFace("03"), "54.29");
+    EXPECT_EQ(upperFace("05"), "32.91");
 }
 
 }  // namespace

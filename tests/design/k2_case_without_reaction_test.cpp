@@ -11,27 +11,14 @@
 
 #include "calculated_sample.h"
 #include "platform/text_file.h"
+#include "report_fields.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The field `code` of the first block `block` after the line `after`,
-// searched from `from`, without its leading blanks; "" when there is none.
-std::string fieldAfter(const Lines& k2, std::size_t from, const std::string& after,
-                       const std::string& block, const std::string& code) {
-    auto it = std::find(k2.begin() + static_cast<std::ptrdiff_t>(from), k2.end(), after);
-    it = std::find(it, k2.end(), "$0  " + block);
-    for (++it; it < k2.end() && it->rfind("$", 0) != 0; ++it)
-        if (it->rfind(code + "  ", 0) == 0) {
-            std::string v = it->substr(code.size() + 2);
-            v.erase(0, v.find_first_not_of(' '));
-            return v;
-        }
-    return "";
-}
+using test::fieldAfter;
 
 // The bundled breakwater, written with the data-file writer, whose wave
 // trough at L.W.L (case 6) has no reaction. The case before it, the trough

@@ -157,6 +157,23 @@ std::unique_ptr<zuv::data::DesignData> breakwater() {
     return d;
 }
 
+// The wave factors of the bottom slab in the breakwater table: self-weight,
+// reaction change and uplift, each ordinary and "D", and the calm
+// reaction's γR.
+struct WaveFactors {
+    double jijuu, jijuuD, hendou, hendouD, youatsu, youatsuD, gammaR;
+};
+void setWaveFactors(zuv::data::DesignData& d, const WaveFactors& f) {
+    auto& B = d.AnzenKeisuuB;
+    B.NamiTeiban_Jijuu = f.jijuu;
+    B.NamiTeiban_JijuuD = f.jijuuD;
+    B.NamiTeiban_HanryokuHendou = f.hendou;
+    B.NamiTeiban_HanryokuHendouD = f.hendouD;
+    B.NamiTeiban_Youatsu = f.youatsu;
+    B.NamiTeiban_YouatsuD = f.youatsuD;
+    B.NamiTeiban_TeibanHanryoku = f.gammaR;
+}
+
 // The factors change the size of each term, not the direction of the load:
 // W acts the way W' acts at every value of a segment whose reaction change
 // was not split into shapes of both signs (there each shape is factored on
@@ -268,17 +285,11 @@ TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndO
         SCOPED_TRACE(c.loadCase);
         SCOPED_TRACE(c.W);
         auto d = breakwater();
+        setWaveFactors(*d, {1.11, 0.91, 1.12, 0.92, 1.13, 0.93, c.gammaR});
         auto& B = d->AnzenKeisuuB;
-        B.NamiTeiban_Jijuu = 1.11;
-        B.NamiTeiban_JijuuD = 0.91;
         B.NamiTeiban_JijuuS = 1.01;
-        B.NamiTeiban_HanryokuHendou = 1.12;
-        B.NamiTeiban_HanryokuHendouD = 0.92;
         B.NamiTeiban_HanryokuHendouS = 1.02;
-        B.NamiTeiban_Youatsu = 1.13;
-        B.NamiTeiban_YouatsuD = 0.93;
         B.NamiTeiban_YouatsuS = 1.03;
-        B.NamiTeiban_TeibanHanryoku = c.gammaR;
         d->Hyoukou(HyoukouIchi::HWL) = c.level;
         d->HanryokuData(c.loadCase, 0) = {c.reaction, c.reaction, 11, 2};
         if (c.loadCase <= 16) {
@@ -830,14 +841,7 @@ TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipLimitsTheFallAsPHol
     for (int pos = 1; pos <= 2; ++pos) d->FootingSekisai(pos, 1, 0) = 20;
     d->HanryokuData(17, 0) = {319.2, 100, 10.96, 1};
     d->HanryokuData(1, 0) = {300, 0, 4.45, 1};  // ends at 6.55, in room 2
-    auto& B = d->AnzenKeisuuB;
-    B.NamiTeiban_Jijuu = 1.1;
-    B.NamiTeiban_JijuuD = 0.9;
-    B.NamiTeiban_HanryokuHendou = 1.2;
-    B.NamiTeiban_HanryokuHendouD = 0.8;
-    B.NamiTeiban_Youatsu = 1.3;
-    B.NamiTeiban_YouatsuD = 0.7;
-    B.NamiTeiban_TeibanHanryoku = 1.1;
+    setWaveFactors(*d, {1.1, 0.9, 1.2, 0.8, 1.3, 0.7, 1.1});
     Cal_TeibanKajuu(*d, 1, 0);
     expectDesignLoadActsAsTheCombination(*d);
 
