@@ -233,13 +233,9 @@ void convertReactionChange(DesignData& d, int direction) {
 }
 
 // W' = P + ΔR + U; in the segment whose ΔR is split, each shape of ΔR
-// separately (an end where the shape is 0 carries 0). Where the permanent
-// load changes sign within a segment, its conversion keeps the upward part
-// in Chi and the downward part in Moto; the load is both parts, so the wave
-// cases add both (the upward part alone lost the downward permanent load of
-// the room, which the combined-load figure shows as D0 beside W').
-void fillCombinedLoad(DesignData& d, int n, int direction) {
-    const TeibanKajuuRec& P = d.TeibanEizokuKajuu;
+// separately (an end where the shape is 0 carries 0). P as the combination
+// takes it (combinedPermanentLoad).
+void fillCombinedLoad(DesignData& d, const TeibanKajuuRec& P, int n, int direction) {
     const TeibanKajuuRec& dR = d.TeibanDeltaR;
     const TeibanKajuuRec& U = d.TeibanYouatsu;
     TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
@@ -247,7 +243,7 @@ void fillCombinedLoad(DesignData& d, int n, int direction) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
             const double u = upl ? U.Ten(j).Chi(k) : 0.0;
-            const double p = bothShapes(P, j, k);
+            const double p = P.Ten(j).Chi(k);
             if (j != dR.TotsuIdx) {
                 Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + p + u);
             } else {
@@ -267,8 +263,7 @@ void fillCombinedLoad(DesignData& d, int n, int direction) {
 // reaction's own, which is 0 at an unloaded end), and so does ΔR there; the
 // limit reads it from the same conversion. The reaction at an unloaded end
 // would let W lose the downward load that W' keeps.
-void fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
-    const TeibanKajuuRec& P = d.TeibanEizokuKajuu;
+void fillDesignLoad(DesignData& d, const TeibanKajuuRec& P, int loadCase, int n, int direction) {
     const TeibanKajuuRec& dR = d.TeibanDeltaR;
     const TeibanKajuuRec& U = d.TeibanYouatsu;
     const TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
@@ -288,7 +283,7 @@ void fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
                     v = std::fabs(rv);
                 }
                 const double u = upl ? f.U * U.Ten(j).Chi(k) : 0.0;
-                out = rLoad(d, f.dR * v + f.D * bothShapes(P, j, k) + u);
+                out = rLoad(d, f.dR * v + f.D * P.Ten(j).Chi(k) + u);
                 text = formulaText(f.D, f.dR, f.U, upl);
             };
             if (std::fabs(Wd.Ten(j).Chi(k)) > 0.0001)
@@ -335,6 +330,24 @@ void orderSplitDesignLoad(TeibanKajuuRec& W) {
 
 }  // namespace
 
+TeibanKajuuRec combinedPermanentLoad(const DesignData& d, int direction) {
+    // Where the permanent load changes sign within a segment, its conversion
+    // keeps the upward part in Chi and the downward part in Moto; the load
+    // is both parts, so the wave cases add both (the upward part alone lost
+    // the downward permanent load of the room).
+    TeibanKajuuRec P = d.TeibanEizokuKajuu;
+    if (P.TotsuIdx >= 0) {
+        auto& seg = P.Ten(P.TotsuIdx);
+        for (int k = 0; k <= 1; ++k) {
+            seg.Chi(k) = bothShapes(d.TeibanEizokuKajuu, P.TotsuIdx, k);
+            seg.Moto(k) = 0.0;
+        }
+        P.TotsuIdx = kNoSegment;
+    }
+    Cal_KajuuBunriMaxMin(d, P, direction);
+    return P;
+}
+
 void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
     const int g = ((loadCase - 1) % 4) + 1;
@@ -365,8 +378,9 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
         Set_KajuuTen(d, d.Youatsu(loadCase, direction), d.YouatsuHaniIchi(direction),
                      d.YouatsuHaniHaba(direction), d.TeibanYouatsu, direction,
                      d.Youatsu2(loadCase, direction));
-    fillCombinedLoad(d, n, direction);
-    fillDesignLoad(d, loadCase, n, direction);
+    const TeibanKajuuRec P = combinedPermanentLoad(d, direction);
+    fillCombinedLoad(d, P, n, direction);
+    fillDesignLoad(d, P, loadCase, n, direction);
     orderSplitDesignLoad(d.TeibanSekkeiKajuuW);
     measureAll(
         d, direction,

@@ -38,6 +38,12 @@ void Set_TeibanKajuu(data::DesignData& d, int direction);
 // 16, 20) with a reaction is the InvalidArgument error.
 void Cal_TeibanKajuu(data::DesignData& d, int loadCase, int direction);
 
+// The permanent load P of the breakwater case just combined as W' and W take
+// it at each end: in the segment whose conversion split P into an upward and
+// a downward shape, the two added (one trapezoid, no split), with its
+// extremes measured. The combined-load figure draws it beside ΔR, U and W'.
+data::TeibanKajuuRec combinedPermanentLoad(const data::DesignData& d, int direction);
+
 // Breakwaters, fatigue check: the loads of one repeated-wave state (0 calm,
 // r wave crest of rank r, -r wave trough of rank r) without load factors:
 // D, F, R', U, W' = D + F + R' + U and W, W' after the convex-part

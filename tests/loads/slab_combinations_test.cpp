@@ -793,6 +793,14 @@ TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomKeepsBothParts) {
     EXPECT_NEAR(P.Ten(2).Chi(1), 0, 1e-9);
     EXPECT_NEAR(P.Ten(2).Moto(0), -32.3, 1e-9);
     EXPECT_NEAR(P.Ten(2).Moto(1), -64.6, 1e-9);
+    // As the combination takes it (and the combined-load figure draws it):
+    // one trapezoid, both parts added.
+    const auto combined = combinedPermanentLoad(*d, 0);
+    EXPECT_LT(combined.TotsuIdx, 0);
+    EXPECT_NEAR(combined.Ten(2).Chi(0), -16.9, 1e-9);
+    EXPECT_NEAR(combined.Ten(2).Chi(1), -64.6, 1e-9);
+    EXPECT_DOUBLE_EQ(combined.Ten(2).Moto(0), 0);
+    EXPECT_NEAR(combined.MinChi, -64.6, 1e-9);
     const auto& dR = d->TeibanDeltaR;
     EXPECT_LT(dR.TotsuIdx, 0);
     EXPECT_NEAR(dR.Ten(2).Chi(0), 60, 1e-9);
