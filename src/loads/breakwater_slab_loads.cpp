@@ -50,6 +50,13 @@ double calmReactionAt(const data::KajuuTenRec& s, double x) {
     return interpolateInSpan(s.Chi(2), s.Chi(1), s.X(2), s.X(1), x);
 }
 
+// The value at end k of segment j of a converted record: in the segment
+// whose conversion split the load into two shapes, both shapes together.
+double bothShapes(const TeibanKajuuRec& rec, int j, int k) {
+    const auto& t = rec.Ten(j);
+    return j == rec.TotsuIdx ? t.Chi(k) + t.Moto(k) : t.Chi(k);
+}
+
 }  // namespace
 
 void resetComponents(DesignData& d, int direction) {
@@ -114,31 +121,11 @@ std::string formulaText(double gD, double gdR, double gU, bool uplift) {
 
 }  // namespace
 
-void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
-    const int n = data::Get_Shitsusuu(d, direction);
-    const int g = ((loadCase - 1) % 4) + 1;
-    resetComponents(d, direction);
-    if (d.HanryokuData(loadCase, direction).Haba < 0.001) return;
-    // The spare level has no tide level, surcharge or calm reaction: its
-    // water load would be whatever an earlier case left in the work slot.
-    if (g == 4)
-        throw RuntimeError(ErrorKind::InvalidArgument,
-                           "底版荷重: ケース" + std::to_string(loadCase) +
-                               " は予備のケースで潮位が無いため荷重を組み合わせられません");
+namespace {
 
-    TeibanKajuuRec& D = d.TeibanJijuuSekisai;
-    TeibanKajuuRec& F = d.TeibanSeisuiatsu;
-    TeibanKajuuRec& R = d.TeibanHanryokuSeion;
-    TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
-    TeibanKajuuRec& P = d.TeibanEizokuKajuu;
-    TeibanKajuuRec& Rw = d.TeibanHanryokuHarou;
-    TeibanKajuuRec& dRw = d.TeibanHanryokuHendou;
-    TeibanKajuuRec& dR = d.TeibanDeltaR;
-    TeibanKajuuRec& U = d.TeibanYouatsu;
-    TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
-    TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
-
-    // D and F at the case's tide level: H.W.L, L.W.L or the arbitrary level.
+// D and F at the tide level g (1 H.W.L, 2 L.W.L, 3 the arbitrary level),
+// with the work values of the self-weight, the water load and the footings.
+void fillPermanentComponents(DesignData& d, int g, int direction) {
     std::array<double, 5> footing{};
     for (int pos = 1; pos <= 4; ++pos) footing[pos] = d.FootingSekisai(pos, g, direction);
     fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(g), true, footing);
@@ -149,14 +136,17 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
         rLoad(d, d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) *
                      (level - d.Hyoukou(HyoukouIchi::Katan)));
     fillHydrostatic(d, direction);
+}
 
-    // R, the calm reaction at the level.
-    {
-        const auto& h = d.HanryokuData(16 + g, direction);
-        Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, R, direction);
-    }
-
-    // D0 = D + F + R, with the calm reaction's break point; P its conversion.
+// R, the calm reaction at the level g; D0 = D + F + R with the calm
+// reaction's break point; P its conversion.
+void fillPermanentLoad(DesignData& d, int g, int n, int direction) {
+    const TeibanKajuuRec& D = d.TeibanJijuuSekisai;
+    const TeibanKajuuRec& F = d.TeibanSeisuiatsu;
+    TeibanKajuuRec& R = d.TeibanHanryokuSeion;
+    TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
+    const auto& h = d.HanryokuData(16 + g, direction);
+    Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, R, direction);
     for (int j = 0; j <= n + 1; ++j) {
         const auto& rs = R.Ten(j);
         for (int k = 0; k <= 2; ++k) {
@@ -171,17 +161,21 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
             }
         }
     }
-    P = D0;
+    d.TeibanEizokuKajuu = D0;
     if (D0.TenSuu >= 0) {
         const int k = D0.TenSuu;
-        D0.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, P, k, nullptr, direction);
+        D0.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, d.TeibanEizokuKajuu, k, nullptr, direction);
     }
+}
 
-    // R', the reaction of the case, and its change ΔR' from the calm one.
-    {
-        const auto& h = d.HanryokuData(loadCase, direction);
-        Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, Rw, direction);
-    }
+// R', the reaction of the case, and its change ΔR' = R' - R, broken where
+// either reaction ends inside a span.
+void fillReactionChange(DesignData& d, int loadCase, int n, int direction) {
+    const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
+    TeibanKajuuRec& Rw = d.TeibanHanryokuHarou;
+    TeibanKajuuRec& dRw = d.TeibanHanryokuHendou;
+    const auto& h = d.HanryokuData(loadCase, direction);
+    Cal_KajuuHokan(d, h.Dai, h.Shou, h.Haba, h.DaiGawa, Rw, direction);
     for (int j = 0; j <= n + 1; ++j) {
         for (int k = 0; k <= 1; ++k)
             dRw.Ten(j).Chi(k) = rLoad(d, Rw.Ten(j).Chi(k) - R.Ten(j).Chi(k));
@@ -206,16 +200,23 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
             if (Rw.TenSuu < 0) dRw.TenSuu = R.TenSuu;
         }
     }
+}
+
+// ΔR, the conversion of ΔR' in the span the record names and, when the two
+// reactions end in different spans, in the calm reaction's span too: with
+// its chord instead, P + ΔR there kept the calm reaction's part beyond the
+// chord on top of the wave's load (or lacked it). A record splits one span
+// into two shapes; should both conversions split, the calm reaction's span
+// keeps its chord.
+void convertReactionChange(DesignData& d, int direction) {
+    const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
+    TeibanKajuuRec& dRw = d.TeibanHanryokuHendou;
+    TeibanKajuuRec& dR = d.TeibanDeltaR;
     dR = dRw;
     if (dRw.TenSuu >= 0) {
         const int k = dRw.TenSuu;
         dRw.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, dR, k, nullptr, direction);
     }
-    // When the two reactions end in different spans, the calm reaction's
-    // span is converted too: with its chord instead, P + ΔR there kept the
-    // calm reaction's part beyond the chord on top of the wave's load (or
-    // lacked it). A record splits one span into two shapes; should both
-    // conversions split, the calm reaction's span keeps its chord.
     if (R.TenSuu >= 0 && R.TenSuu != dRw.TenSuu && dR.Ten(R.TenSuu).X(2) >= 0) {
         const int k = R.TenSuu;
         TeibanKajuuRec converted = dR;
@@ -229,28 +230,20 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
             dR.Ten(k).Chi(2) = 0.0;
         }
     }
+}
 
-    // U, the uplift of the wave cases.
-    if (loadCase <= 16)
-        Set_KajuuTen(d, d.Youatsu(loadCase, direction), d.YouatsuHaniIchi(direction),
-                     d.YouatsuHaniHaba(direction), U, direction, d.Youatsu2(loadCase, direction));
-
-    // The permanent load at the end k of segment j. Where it changes sign
-    // within the segment, its conversion keeps the upward part in Chi and the
-    // downward part in Moto; the load is both parts, so the wave cases add
-    // both (the upward part alone lost the downward permanent load of the
-    // room, which the combined-load figure shows as D0 beside W').
-    const auto permanent = [&P](int j, int k) {
-        const auto& t = P.Ten(j);
-        return j == P.TotsuIdx ? t.Chi(k) + t.Moto(k) : t.Chi(k);
-    };
-
-    // W' = P + ΔR + U; in the split segment each shape of ΔR separately.
+// W' = P + ΔR + U; in the segment whose ΔR is split, each shape of ΔR
+// separately (an end where the shape is 0 carries 0). P as the combination
+// takes it (combinedPermanentLoad).
+void fillCombinedLoad(DesignData& d, const TeibanKajuuRec& P, int n, int direction) {
+    const TeibanKajuuRec& dR = d.TeibanDeltaR;
+    const TeibanKajuuRec& U = d.TeibanYouatsu;
+    TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
     for (int j = 0; j <= n + 1; ++j) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
             const double u = upl ? U.Ten(j).Chi(k) : 0.0;
-            const double p = permanent(j, k);
+            const double p = P.Ten(j).Chi(k);
             if (j != dR.TotsuIdx) {
                 Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + p + u);
             } else {
@@ -261,25 +254,36 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
         }
     }
     Wd.TotsuIdx = dR.TotsuIdx;
+}
 
-    // W: the factored combination of every value that W' carries.
+// W: the factored combination of every value that W' carries. Where ΔR and
+// W' both act downward, the reaction falls at most by the calm reaction as P
+// holds it. Where the calm reaction ends inside a span, P carries it
+// converted with its break point (its end values are no longer the
+// reaction's own, which is 0 at an unloaded end), and so does ΔR there; the
+// limit reads it from the same conversion. The reaction at an unloaded end
+// would let W lose the downward load that W' keeps.
+void fillDesignLoad(DesignData& d, const TeibanKajuuRec& P, int loadCase, int n, int direction) {
+    const TeibanKajuuRec& dR = d.TeibanDeltaR;
+    const TeibanKajuuRec& U = d.TeibanYouatsu;
+    const TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
+    TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
+    TeibanKajuuRec Rp = d.TeibanHanryokuSeion;
+    if (Rp.TenSuu >= 0) Cal_TotsuKajuu(d, Rp, Rp.TenSuu, nullptr, direction);
     const double gR = d.AnzenKeisuuB.NamiTeiban_TeibanHanryoku;
     for (int j = 0; j <= n + 1; ++j) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
             const auto design = [&](double dRv, double wdv, double& out, std::string& text) {
-                const bool dRUp = dRv >= 0, wUp = wdv >= 0;
-                Factors f = factorsOf(d, loadCase, dRUp, wUp);
+                Factors f = factorsOf(d, loadCase, dRv >= 0, wdv >= 0);
                 double v = dRv;
-                const double rv = R.Ten(j).Chi(k);
+                const double rv = bothShapes(Rp, j, k);
                 if (f.limit && gR * std::fabs(rv) < f.dR * std::fabs(v)) {
-                    // The reaction cannot fall by more than the calm
-                    // reaction itself.
                     f.dR = -gR;
                     v = std::fabs(rv);
                 }
                 const double u = upl ? f.U * U.Ten(j).Chi(k) : 0.0;
-                out = rLoad(d, f.dR * v + f.D * permanent(j, k) + u);
+                out = rLoad(d, f.dR * v + f.D * P.Ten(j).Chi(k) + u);
                 text = formulaText(f.D, f.dR, f.U, upl);
             };
             if (std::fabs(Wd.Ten(j).Chi(k)) > 0.0001)
@@ -288,41 +292,101 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
                 design(dR.Ten(j).Moto(k), Wd.Ten(j).Moto(k), W.Ten(j).Moto(k), W.Ten(j).Mei2(k));
         }
     }
-
-    // The split segment keeps the upward value in Chi and the downward one
-    // in Moto. The figure draws Mei1 beside Chi and Mei2 beside Moto, so
-    // every formula text goes with its value, and a value set to 0 keeps
-    // none (as a value never combined has none).
     W.TotsuIdx = Wd.TotsuIdx;
-    if (W.TotsuIdx >= 0) {
-        auto& seg = W.Ten(W.TotsuIdx);
-        for (int k = 0; k <= 1; ++k) {
-            double& V = seg.Chi(k);
-            double& M = seg.Moto(k);
-            std::string& tV = seg.Mei1(k);
-            std::string& tM = seg.Mei2(k);
-            if (V >= 0 && M >= 0) {
-                if (!(V > M)) {
-                    V = M;
-                    tV = tM;
-                }
-                M = 0;
-                tM.clear();
-            } else if (V < 0 && M < 0) {
-                if (std::fabs(V) > std::fabs(M)) {
-                    M = V;
-                    tM = tV;
-                }
-                V = 0;
-                tV.clear();
-            } else if (V < 0 || M > 0) {
-                std::swap(V, M);
-                std::swap(tV, tM);
+}
+
+// The split segment of W keeps the upward value in Chi and the downward one
+// in Moto. The figure draws Mei1 beside Chi and Mei2 beside Moto, so every
+// formula text goes with its value, and a value set to 0 keeps none (as a
+// value never combined has none).
+void orderSplitDesignLoad(TeibanKajuuRec& W) {
+    if (W.TotsuIdx < 0) return;
+    auto& seg = W.Ten(W.TotsuIdx);
+    for (int k = 0; k <= 1; ++k) {
+        double& V = seg.Chi(k);
+        double& M = seg.Moto(k);
+        std::string& tV = seg.Mei1(k);
+        std::string& tM = seg.Mei2(k);
+        if (V >= 0 && M >= 0) {
+            if (!(V > M)) {
+                V = M;
+                tV = tM;
             }
+            M = 0;
+            tM.clear();
+        } else if (V < 0 && M < 0) {
+            if (std::fabs(V) > std::fabs(M)) {
+                M = V;
+                tM = tV;
+            }
+            V = 0;
+            tV.clear();
+        } else if (V < 0 || M > 0) {
+            std::swap(V, M);
+            std::swap(tV, tM);
         }
     }
+}
 
-    measureAll(d, direction, {&R, &D0, &P, &Rw, &dRw, &dR, &U, &Wd, &W, &D, &F});
+}  // namespace
+
+TeibanKajuuRec combinedPermanentLoad(const DesignData& d, int direction) {
+    // Where the permanent load changes sign within a segment, its conversion
+    // keeps the upward part in Chi and the downward part in Moto; the load
+    // is both parts, so the wave cases add both (the upward part alone lost
+    // the downward permanent load of the room).
+    TeibanKajuuRec P = d.TeibanEizokuKajuu;
+    if (P.TotsuIdx >= 0) {
+        auto& seg = P.Ten(P.TotsuIdx);
+        for (int k = 0; k <= 1; ++k) {
+            seg.Chi(k) = bothShapes(d.TeibanEizokuKajuu, P.TotsuIdx, k);
+            seg.Moto(k) = 0.0;
+        }
+        P.TotsuIdx = kNoSegment;
+    }
+    Cal_KajuuBunriMaxMin(d, P, direction);
+    return P;
+}
+
+void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    const int g = ((loadCase - 1) % 4) + 1;
+    resetComponents(d, direction);
+    const bool withReaction = d.HanryokuData(loadCase, direction).Haba >= 0.001;
+    // The spare level has no tide level, surcharge or calm reaction: its
+    // water load would be whatever an earlier case left in the work slot.
+    if (g == 4 && !withReaction) return;
+    if (g == 4)
+        throw RuntimeError(ErrorKind::InvalidArgument,
+                           "底版荷重: ケース" + std::to_string(loadCase) +
+                               " は予備のケースで潮位が無いため荷重を組み合わせられません");
+
+    fillPermanentComponents(d, g, direction);
+    if (!withReaction) {
+        // A case without a reaction in this direction combines nothing: its
+        // records stay templates. The self-weight, water load and footing
+        // weights of its tide level, which its tables print beside their
+        // inputs, do not depend on the reaction and stay in the work values.
+        d.TeibanJijuuSekisai = slabTemplate(d, direction);
+        d.TeibanSeisuiatsu = d.TeibanJijuuSekisai;
+        return;
+    }
+    fillPermanentLoad(d, g, n, direction);
+    fillReactionChange(d, loadCase, n, direction);
+    convertReactionChange(d, direction);
+    if (loadCase <= 16)  // U, the uplift of the wave cases
+        Set_KajuuTen(d, d.Youatsu(loadCase, direction), d.YouatsuHaniIchi(direction),
+                     d.YouatsuHaniHaba(direction), d.TeibanYouatsu, direction,
+                     d.Youatsu2(loadCase, direction));
+    const TeibanKajuuRec P = combinedPermanentLoad(d, direction);
+    fillCombinedLoad(d, P, n, direction);
+    fillDesignLoad(d, P, loadCase, n, direction);
+    orderSplitDesignLoad(d.TeibanSekkeiKajuuW);
+    measureAll(
+        d, direction,
+        {&d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu, &d.TeibanEizokuKajuu, &d.TeibanHanryokuHarou,
+         &d.TeibanHanryokuHendou, &d.TeibanDeltaR, &d.TeibanYouatsu, &d.TeibanGouseiKajuu,
+         &d.TeibanSekkeiKajuuW, &d.TeibanJijuuSekisai, &d.TeibanSeisuiatsu});
 }
 
 void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {

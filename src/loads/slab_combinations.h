@@ -30,9 +30,19 @@ void Set_TeibanKajuu(data::DesignData& d, int direction);
 // and its conversion P, the reaction of the case R', the reaction change ΔR'
 // and its conversion ΔR, the uplift U, W' = P + ΔR + U and the design load W
 // with the factors by the signs of ΔR and W' and the formula text of every
-// value. A case without a bottom reaction leaves every record a template copy;
-// a spare case (4, 8, 12, 16, 20) with a reaction is the InvalidArgument error.
+// value; where ΔR and W' both act downward the fall of the reaction is
+// limited by the calm reaction as P holds it (converted with its break point
+// where it ends inside a span). A case without a bottom reaction leaves every
+// record a template copy but sets the self-weight, water and footing work
+// values of its tide level, which its tables print; a spare case (4, 8, 12,
+// 16, 20) with a reaction is the InvalidArgument error.
 void Cal_TeibanKajuu(data::DesignData& d, int loadCase, int direction);
+
+// The permanent load P of the breakwater case just combined as W' and W take
+// it at each end: in the segment whose conversion split P into an upward and
+// a downward shape, the two added (one trapezoid, no split), with its
+// extremes measured. The combined-load figure draws it beside ΔR, U and W'.
+data::TeibanKajuuRec combinedPermanentLoad(const data::DesignData& d, int direction);
 
 // Breakwaters, fatigue check: the loads of one repeated-wave state (0 calm,
 // r wave crest of rank r, -r wave trough of rank r) without load factors:

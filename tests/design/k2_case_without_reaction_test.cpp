@@ -1,65 +1,68 @@
-// A bottom-slab case without a reaction in its direction derives no loads:
-// its permanent-load table in K2.pdt shows no work values of the case before
-// it. The breakwater-head sample with the head direction's wave trough at
-// H.W.L (case 5) given no reaction.
+// A bottom-slab case without a reaction in its direction combines no loads,
+// but the permanent loads of its tide level do not depend on the reaction:
+// its tables in K2.pdt print its own water load, slab self-weight and
+// footing weights beside their inputs, never zeros nor the values of the
+// case before it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "design/calc_driver.h"
-#include "platform/clock.h"
-#include "platform/prompt.h"
+#include "calculated_sample.h"
 #include "platform/text_file.h"
-#include "support/sample_data.h"
+#include "report_fields.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
 namespace {
 
 using Lines = std::vector<std::string>;
+using test::fieldAfter;
 
-// The field `code` of the first block `block` after the line `after`,
-// searched from `from`; "" when there is none.
-std::string fieldAfter(const Lines& k2, std::size_t from, const std::string& after,
-                       const std::string& block, const std::string& code) {
-    auto it = std::find(k2.begin() + static_cast<std::ptrdiff_t>(from), k2.end(), after);
-    it = std::find(it, k2.end(), "$0  " + block);
-    for (++it; it < k2.end() && it->rfind("$", 0) != 0; ++it)
-        if (it->rfind(code + "  ", 0) == 0) return it->substr(code.size() + 2);
-    return "";
+// The bundled breakwater, written with the data-file writer, whose wave
+// trough at L.W.L (case 6) has no reaction. The case before it, the trough
+// at H.W.L, has other water. By hand for L.W.L 0.000 on the bottom -17.000:
+//   water F = 10.10 x 17.0 = 171.70;
+//   slab D = 22.6 x 0.5 (lid) + 18.0 x 18.2 (fill) + 24.5 x 0.8 (slab),
+//     no room surcharge: 11.3 + 327.6 + 19.6 = 358.50;
+//   footings (24.5 - 10.1) x 0.7 = 10.08 at the tips and 14.4 x 1.0 =
+//     14.40 at the roots, with the armour of 20: 30.08 and 34.40.
+TEST(K2CaseWithoutReaction, TheTablesPrintTheCasesOwnPermanentLoads) {
+    test::TempDir dir;
+    auto d = test::writtenSample("breakwater.zuv", dir.path(), "no_reaction.zuv",
+                                 [](data::DesignData& m) { m.HanryokuData(6, 0).Haba = 0.0; });
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(test::calculate(*d));
+    const Lines k2 = readTextLines(dir / "K2.pdt");
+    const std::string c6 = "00    終局時 波の谷 L.W.L";
+    EXPECT_EQ(fieldAfter(k2, 0, c6, "完底3.pfm", "02"), "0.000");
+    EXPECT_EQ(fieldAfter(k2, 0, c6, "完底3.pfm", "03"), "-17.000");
+    EXPECT_EQ(fieldAfter(k2, 0, c6, "完底3.pfm", "04"), "10.10");
+    EXPECT_EQ(fieldAfter(k2, 0, c6, "完底3.pfm", "05"), "171.70");
+    EXPECT_EQ(fieldAfter(k2, 0, c6, "完底1.pfm", "10"), "358.50");
+    EXPECT_EQ(fieldAfter(k2, 0, c6, "完底2.pfm", "12"), "30.08");
+    EXPECT_EQ(fieldAfter(k2, 0, c6, "完底2.pfm", "13"), "34.40");
 }
 
-TEST(K2CaseWithoutReaction, ThePermanentLoadTableShowsNoValuesOfTheCaseBefore) {
+// The breakwater-head sample with the head direction's wave trough at
+// H.W.L (case 5) given no reaction: its water load is the sea water 10.10
+// kN/m3 over the depth 1.600 - (-17.000) = 18.6 m, 187.86 kN/m2, as for the
+// wave crest at H.W.L before it, and its slab self-weight 358.50.
+TEST(K2CaseWithoutReaction, TheHeadDirectionPrintsTheCasesOwnPermanentLoads) {
     test::TempDir dir;
-    auto d = test::openSample("breakwater_head.zuv", dir.path());
+    auto d = test::writtenSample("breakwater_head.zuv", dir.path(), "no_reaction.zuv",
+                                 [](data::DesignData& m) { m.HanryokuData(5, 1).Haba = 0.0; });
+    ASSERT_TRUE(d);
     ASSERT_EQ(d->KentouChoui(1, 1), 1);  // H.W.L is checked in the head direction
-    d->HanryokuData(5, 1).Haba = 0.0;
-    CalcFrontEnd headless;
-    ScriptedPrompt yes;
-    const FixedClock clock({2026, 12, 13, 2, 0, 0});
-    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, yes, clock);
-    ASSERT_NE(r.status, CalcStatus::Failed) << r.message;
+    ASSERT_TRUE(test::calculate(*d));
     const Lines k2 = readTextLines(dir / "K2.pdt");
     const auto head = std::find(k2.begin(), k2.end(), "$M2 底版・フーチング－法線平行方向断面");
     ASSERT_NE(head, k2.end());
     const std::size_t from = static_cast<std::size_t>(head - k2.begin());
-    auto trimmed = [](std::string s) {
-        s.erase(0, s.find_first_not_of(' '));
-        return s;
-    };
-    // The wave crest at H.W.L (case 1) has its reaction: its water load is
-    // the sea water 10.10 kN/m3 over the depth 1.600 − (−17.000) = 18.6 m:
-    // 187.86 kN/m2.
-    EXPECT_EQ(trimmed(fieldAfter(k2, from, "00    終局時 波の山 H.W.L", "完底3.pfm", "05")),
-              "187.86");
-    // The wave trough at H.W.L (case 5) has none: neither its water load nor
-    // its self-weight is that of the case before.
-    EXPECT_EQ(trimmed(fieldAfter(k2, from, "00    終局時 波の谷 H.W.L", "完底3.pfm", "05")),
-              "0.00");
-    EXPECT_EQ(trimmed(fieldAfter(k2, from, "00    終局時 波の谷 H.W.L", "完底1.pfm", "10")),
-              "0.00");
+    EXPECT_EQ(fieldAfter(k2, from, "00    終局時 波の山 H.W.L", "完底3.pfm", "05"), "187.86");
+    EXPECT_EQ(fieldAfter(k2, from, "00    終局時 波の谷 H.W.L", "完底3.pfm", "05"), "187.86");
+    EXPECT_EQ(fieldAfter(k2, from, "00    終局時 波の谷 H.W.L", "完底1.pfm", "10"), "358.50");
 }
 
 }  // namespace

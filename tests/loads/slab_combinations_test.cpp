@@ -157,6 +157,41 @@ std::unique_ptr<zuv::data::DesignData> breakwater() {
     return d;
 }
 
+// The wave factors of the bottom slab in the breakwater table: self-weight,
+// reaction change and uplift, each ordinary and "D", and the calm
+// reaction's γR.
+struct WaveFactors {
+    double jijuu, jijuuD, hendou, hendouD, youatsu, youatsuD, gammaR;
+};
+void setWaveFactors(zuv::data::DesignData& d, const WaveFactors& f) {
+    auto& B = d.AnzenKeisuuB;
+    B.NamiTeiban_Jijuu = f.jijuu;
+    B.NamiTeiban_JijuuD = f.jijuuD;
+    B.NamiTeiban_HanryokuHendou = f.hendou;
+    B.NamiTeiban_HanryokuHendouD = f.hendouD;
+    B.NamiTeiban_Youatsu = f.youatsu;
+    B.NamiTeiban_YouatsuD = f.youatsuD;
+    B.NamiTeiban_TeibanHanryoku = f.gammaR;
+}
+
+// The factors change the size of each term, not the direction of the load:
+// W acts the way W' acts at every value of a segment whose reaction change
+// was not split into shapes of both signs (there each shape is factored on
+// its own, and the ordering of the ends decides).
+void expectDesignLoadActsAsTheCombination(const zuv::data::DesignData& d) {
+    const auto& Wd = d.TeibanGouseiKajuu;
+    const auto& W = d.TeibanSekkeiKajuuW;
+    for (int j = 0; j <= 9; ++j) {
+        if (j == W.TotsuIdx) continue;
+        for (int k = 0; k <= 1; ++k) {
+            const double wd = Wd.Ten(j).Chi(k), w = W.Ten(j).Chi(k);
+            if (std::fabs(wd) <= 0.0001) continue;
+            EXPECT_GE(w * wd, 0.0)
+                << "segment " << j << " end " << k << ": W' " << wd << ", W " << w;
+        }
+    }
+}
+
 }  // namespace
 
 TEST(BreakwaterSlabLoads, WithUnitFactorsTheDesignLoadIsTheSumOfItsComponents) {
@@ -167,6 +202,7 @@ TEST(BreakwaterSlabLoads, WithUnitFactorsTheDesignLoadIsTheSumOfItsComponents) {
     d->Youatsu(1, 0) = 30;
     d->Youatsu2(1, 0) = 0;
     Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
     const auto& P = d->TeibanEizokuKajuu;
     const auto& dR = d->TeibanDeltaR;
     const auto& U = d->TeibanYouatsu;
@@ -196,6 +232,7 @@ TEST(BreakwaterSlabLoads, ReactionChangeLimitedByTheCalmReaction) {
     d->AnzenKeisuuB.NamiTeiban_TeibanHanryoku = 0.8;
     d->AnzenKeisuuB.NamiTeiban_JijuuD = 1.1;
     Cal_TeibanKajuu(*d, 5, 0);
+    expectDesignLoadActsAsTheCombination(*d);
     const auto& W = d->TeibanSekkeiKajuuW;
     EXPECT_NEAR(d->TeibanGouseiKajuu.Ten(1).Chi(0), -54.6, 1e-9);
     EXPECT_NEAR(W.Ten(1).Chi(0), -53.06, 1e-9);
@@ -248,17 +285,11 @@ TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndO
         SCOPED_TRACE(c.loadCase);
         SCOPED_TRACE(c.W);
         auto d = breakwater();
+        setWaveFactors(*d, {1.11, 0.91, 1.12, 0.92, 1.13, 0.93, c.gammaR});
         auto& B = d->AnzenKeisuuB;
-        B.NamiTeiban_Jijuu = 1.11;
-        B.NamiTeiban_JijuuD = 0.91;
         B.NamiTeiban_JijuuS = 1.01;
-        B.NamiTeiban_HanryokuHendou = 1.12;
-        B.NamiTeiban_HanryokuHendouD = 0.92;
         B.NamiTeiban_HanryokuHendouS = 1.02;
-        B.NamiTeiban_Youatsu = 1.13;
-        B.NamiTeiban_YouatsuD = 0.93;
         B.NamiTeiban_YouatsuS = 1.03;
-        B.NamiTeiban_TeibanHanryoku = c.gammaR;
         d->Hyoukou(HyoukouIchi::HWL) = c.level;
         d->HanryokuData(c.loadCase, 0) = {c.reaction, c.reaction, 11, 2};
         if (c.loadCase <= 16) {
@@ -266,6 +297,7 @@ TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndO
             d->Youatsu2(c.loadCase, 0) = c.uplift;
         }
         Cal_TeibanKajuu(*d, c.loadCase, 0);
+        expectDesignLoadActsAsTheCombination(*d);
         const auto& W = d->TeibanSekkeiKajuuW;
         for (int i = 0; i <= 3; ++i)
             for (int j = 0; j <= 1; ++j) {
@@ -275,10 +307,11 @@ TEST(BreakwaterSlabLoads, FactorsFollowTheCaseAndTheSignsOfTheReactionChangeAndO
     }
 }
 
-// A case without a reaction in its direction derives no loads: its records
-// are the templates, and the work values its tables print (self-weight,
-// water load, footing weights) are not those of the case before.
-TEST(BreakwaterSlabLoads, CaseWithoutReactionLeavesTemplatesAndNoWorkValuesOfTheCaseBefore) {
+// A case without a reaction in its direction combines no loads: its records
+// are the templates. The work values its tables print (self-weight, water
+// load, footing weights) are those of its own tide level, which do not
+// depend on the reaction, never those of the case before.
+TEST(BreakwaterSlabLoads, CaseWithoutReactionKeepsTemplatesAndTheWorkValuesOfItsOwnLevel) {
     auto d = breakwater();
     d->HanryokuData(1, 0) = {100, 20, 11, 2};
     Cal_TeibanKajuu(*d, 1, 0);
@@ -287,13 +320,28 @@ TEST(BreakwaterSlabLoads, CaseWithoutReactionLeavesTemplatesAndNoWorkValuesOfThe
     EXPECT_NEAR(d->KajuuWork(KajuuWorkIchi::TeibanJijuu), -64.6, 1e-9);
     EXPECT_NEAR(d->KajuuWork(KajuuWorkIchi::TeibanSeisui), 110.0, 1e-9);
     d->KajuuWork(KajuuWorkIchi::FootingJijuuUmiSaki) = 7;  // as a footing case leaves it
-    Cal_TeibanKajuu(*d, 2, 0);                             // no reaction input for case 2
+    // Case 2, no reaction input, at L.W.L -4.0 without a room surcharge:
+    // water 10 x (-4.0 - (-10)) = 60, slab -(22 x 0.3 + 18 x 2.0 + 24 x 0.5)
+    // = -54.6; no footing, so no footing weight.
+    d->Hyoukou(HyoukouIchi::LWL) = -4.0;
+    Cal_TeibanKajuu(*d, 2, 0);
     EXPECT_EQ(d->TeibanSekkeiKajuuW, d->TeibanKajuuHina);
     EXPECT_EQ(d->TeibanJijuuSekisai, d->TeibanKajuuHina);
-    for (int slot : {KajuuWorkIchi::TeibanJijuu, KajuuWorkIchi::TeibanSeisui,
-                     KajuuWorkIchi::FootingJijuuUmiSaki, KajuuWorkIchi::FootingJijuuUmiNekone,
+    EXPECT_EQ(d->TeibanSeisuiatsu, d->TeibanKajuuHina);
+    EXPECT_NEAR(d->KajuuWork(KajuuWorkIchi::TeibanJijuu), -54.6, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(KajuuWorkIchi::TeibanSeisui), 60.0, 1e-9);
+    for (int slot : {KajuuWorkIchi::FootingJijuuUmiSaki, KajuuWorkIchi::FootingJijuuUmiNekone,
                      KajuuWorkIchi::FootingJijuuRikuNekone, KajuuWorkIchi::FootingJijuuRikuSaki})
         EXPECT_EQ(d->KajuuWork(slot), 0.0) << slot;
+    // With a seaward footing 0.5 high at its tip and 1.0 at its root:
+    // submerged concrete (24 - 10) x 0.5 = 7 and 14 (stored downward).
+    zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11}, 1.0, 0.0);
+    d->FootingData(0).SakiTaka(0) = 0.5;
+    d->FootingData(0).NekoneTaka(0) = 1.0;
+    Cal_TeibanKajuu(*d, 2, 0);
+    EXPECT_NEAR(d->KajuuWork(KajuuWorkIchi::FootingJijuuUmiSaki), -7.0, 1e-9);
+    EXPECT_NEAR(d->KajuuWork(KajuuWorkIchi::FootingJijuuUmiNekone), -14.0, 1e-9);
+    EXPECT_EQ(d->TeibanJijuuSekisai, d->TeibanKajuuHina);
 }
 
 TEST(BreakwaterSlabLoads, FatigueStatesWithoutFactors) {
@@ -459,6 +507,7 @@ TEST(BreakwaterSlabLoads, SplitReactionChangeIsFactoredShapeByShape) {
     B.NamiTeiban_Youatsu = 1.13;
     d->HanryokuData(1, 0) = {150, 40, 7.0, 2};
     Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
 
     const auto& dRw = d->TeibanHanryokuHendou;  // before the conversion
     EXPECT_EQ(dRw.TenSuu, 2);
@@ -529,6 +578,7 @@ TEST(BreakwaterSlabLoads, SplitValuesOfOppositeSignsChangePlacesWithTheirTexts) 
     B.NamiTeiban_YouatsuD = 0.93;
     B.NamiTeiban_TeibanHanryoku = 5.0;  // 5 * 10 = 50 > 1.12 * 30: no |R| limit
     Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
     const auto& dR = d->TeibanDeltaR;
     ASSERT_EQ(dR.TotsuIdx, 2);
     EXPECT_NEAR(dR.Ten(2).Chi(0), -30, 1e-9);
@@ -569,6 +619,7 @@ TEST(BreakwaterSlabLoads, ReactionEndingOnTheSeawardFootingBreaksTheFootingSpan)
     zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11}, 1.0, 0.0);
     d->HanryokuData(1, 0) = {105, 0, 10.5, 1};
     Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
 
     const auto& dRw = d->TeibanHanryokuHendou;
     EXPECT_EQ(dRw.TenSuu, 0);
@@ -611,6 +662,7 @@ TEST(BreakwaterSlabLoads, ReactionChangeAtTheBreakTakesTheCalmReactionWhereItIs)
         d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
         d->HanryokuData(1, 0) = {c.larger, 0, c.width, 2};
         Cal_TeibanKajuu(*d, 1, 0);
+        expectDesignLoadActsAsTheCombination(*d);
         EXPECT_EQ(d->TeibanHanryokuSeion.TenSuu, 2);
         const auto& dRw = d->TeibanHanryokuHendou;
         EXPECT_EQ(dRw.TenSuu, 2);
@@ -628,6 +680,7 @@ TEST(BreakwaterSlabLoads, CalmStateWithAReactionEndingInARoomHasNoReactionChange
     auto d = breakwater();
     d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
     Cal_TeibanKajuu(*d, 17, 0);
+    expectDesignLoadActsAsTheCombination(*d);
     const auto& dRw = d->TeibanHanryokuHendou;
     EXPECT_EQ(dRw.TenSuu, 2);
     EXPECT_DOUBLE_EQ(dRw.Ten(2).Chi(2), 0);
@@ -656,6 +709,7 @@ TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
     d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
     d->HanryokuData(1, 0) = {60, 60, 11, 2};
     Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
     const auto& dRw = d->TeibanHanryokuHendou;
     EXPECT_EQ(dRw.TenSuu, 2);
     EXPECT_DOUBLE_EQ(dRw.Ten(2).X(2), 7.0);
@@ -689,6 +743,7 @@ TEST(BreakwaterSlabLoads, ReactionsEndingInDifferentRoomsBreakTheChangeInBoth) {
     d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
     d->HanryokuData(1, 0) = {100, 50, 3.5, 2};
     Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
     const auto& dRw = d->TeibanHanryokuHendou;
     EXPECT_EQ(dRw.TenSuu, 1);  // the record names the wave's break
     EXPECT_DOUBLE_EQ(dRw.Ten(1).X(2), 3.5);
@@ -731,12 +786,21 @@ TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomKeepsBothParts) {
     d->HanryokuData(1, 0) = {100, 100, 11, 2};
     d->AnzenKeisuuB.NamiTeiban_Jijuu = 1.1;
     Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
     const auto& P = d->TeibanEizokuKajuu;
     ASSERT_EQ(P.TotsuIdx, 2);
     EXPECT_NEAR(P.Ten(2).Chi(0), 15.4, 1e-9);
     EXPECT_NEAR(P.Ten(2).Chi(1), 0, 1e-9);
     EXPECT_NEAR(P.Ten(2).Moto(0), -32.3, 1e-9);
     EXPECT_NEAR(P.Ten(2).Moto(1), -64.6, 1e-9);
+    // As the combination takes it (and the combined-load figure draws it):
+    // one trapezoid, both parts added.
+    const auto combined = combinedPermanentLoad(*d, 0);
+    EXPECT_LT(combined.TotsuIdx, 0);
+    EXPECT_NEAR(combined.Ten(2).Chi(0), -16.9, 1e-9);
+    EXPECT_NEAR(combined.Ten(2).Chi(1), -64.6, 1e-9);
+    EXPECT_DOUBLE_EQ(combined.Ten(2).Moto(0), 0);
+    EXPECT_NEAR(combined.MinChi, -64.6, 1e-9);
     const auto& dR = d->TeibanDeltaR;
     EXPECT_LT(dR.TotsuIdx, 0);
     EXPECT_NEAR(dR.Ten(2).Chi(0), 60, 1e-9);
@@ -748,4 +812,59 @@ TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomKeepsBothParts) {
     EXPECT_NEAR(W.Ten(2).Chi(0), 41.41, 1e-9);
     EXPECT_NEAR(W.Ten(2).Chi(1), 28.94, 1e-9);
     EXPECT_EQ(W.Ten(2).Mei1(0), "1.1D\\D0+1.0ΔR+1.0U");
+}
+
+// The calm reaction ends on the seaward footing 0.04 m from its tip, the
+// wave's reaction far landward of it: the footing's permanent load P holds
+// the calm reaction converted with its break, and the reaction under the
+// wave falls by that same converted reaction, so the limit of the fall
+// reads the calm reaction from the same conversion.
+//
+// The breakwater slab with a seaward footing 1.0 wide (span 0 from 0 to
+// 1.0), no water under the slab (H.W.L at the bottom), armour of 20 on the
+// footing (no footing weight): D = -20 across it. Calm reaction from the
+// landward end, 100 where it ends at 0.04 and rising 20 per metre: 119.2 at
+// the root. No uplift. The trapezoid of equal area keeping the larger end:
+//   R  (0, 100 at 0.04, 119.2): A = r(100 x 0.04/2) + r((100 + 119.2) x
+//      0.96/2) = 2.0 + 105.22 = 107.22, tip 2 x 107.22 - 119.2 = 95.24;
+//   D0 = D + R (-20, 80, 99.2) changes sign left of the break, not convex
+//      (80 < 99.2): A = r(0.04 x 80/2) + r((80 + 99.2) x 0.96/2) = 1.6 +
+//      86.02 = 87.62, tip 2 x 87.62 - 99.2 = 76.04; P = (76.04, 99.2) and
+//      (-20, 0), together (56.04, 99.2);
+//   ΔR' = R' - R = (0, -100, -119.2) with R' = 0 on the footing: ΔR =
+//      (-95.24, -119.2), the calm reaction's conversion turned down.
+// W' = P + ΔR = (-39.20, -20.00): downward with a downward change, so the
+// self-weight takes 0.9 and the change 1.2, limited by 1.1 |R|:
+//   tip:  1.1 x 95.24 = 104.764 < 1.2 x 95.24: W = -104.764 + 0.9 x 56.04
+//         = -54.328 -> -54.33;
+//   root: 1.1 x 119.2 = 131.12 < 1.2 x 119.2: W = -131.12 + 0.9 x 99.2 =
+//         -41.84.
+// With the calm reaction of the tip itself, 0, the term was 0 and W at the
+// tip 0.9 x 56.04 = +50.44: the footing lost its downward load.
+TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipLimitsTheFallAsPHoldsIt) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11}, 1.0, 0.0);
+    d->Hyoukou(HyoukouIchi::HWL) = -10;
+    for (int pos = 1; pos <= 2; ++pos) d->FootingSekisai(pos, 1, 0) = 20;
+    d->HanryokuData(17, 0) = {319.2, 100, 10.96, 1};
+    d->HanryokuData(1, 0) = {300, 0, 4.45, 1};  // ends at 6.55, in room 2
+    setWaveFactors(*d, {1.1, 0.9, 1.2, 0.8, 1.3, 0.7, 1.1});
+    Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
+
+    const auto& P = d->TeibanEizokuKajuu;
+    ASSERT_EQ(P.TotsuIdx, 0);
+    EXPECT_NEAR(P.Ten(0).Chi(0), 76.04, 1e-9);
+    EXPECT_NEAR(P.Ten(0).Moto(0), -20, 1e-9);
+    EXPECT_NEAR(d->TeibanDeltaR.Ten(0).Chi(0), -95.24, 1e-9);
+    EXPECT_NEAR(d->TeibanDeltaR.Ten(0).Chi(1), -119.2, 1e-9);
+    const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_NEAR(Wd.Ten(0).Chi(0), -39.2, 1e-9);
+    EXPECT_NEAR(Wd.Ten(0).Chi(1), -20.0, 1e-9);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_LE(W.Ten(0).Chi(0), 0.0);
+    EXPECT_NEAR(W.Ten(0).Chi(0), -54.33, 1e-9);
+    EXPECT_NEAR(W.Ten(0).Chi(1), -41.84, 1e-9);
+    EXPECT_EQ(W.Ten(0).Mei1(0), "0.9D\\D0-1.1|R|+0.7U");
 }

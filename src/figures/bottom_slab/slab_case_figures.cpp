@@ -8,6 +8,7 @@
 #include "figures/bottom_slab/slab_figure_frame.h"
 #include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/bottom_slab/slab_load_tables.h"
+#include "loads/slab_combinations.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::figures {
@@ -187,7 +188,10 @@ void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, int loadCase, i
 
 void Out_ZuTeibanW(const DesignData& d, ReportFile& report, int loadCase, int direction) {
     const std::string name = limitCaseName(d, loadCase);
-    const auto& D0 = d.TeibanEikyuuKajuu;
+    // The permanent load as W' and W take it at each point: P after its
+    // conversion (with the calm reaction ending inside a room, D0's broken
+    // line beside W' showed loads the combination does not hold there).
+    const auto D0 = loads::combinedPermanentLoad(d, direction);
     const auto& dR = d.TeibanDeltaR;
     const auto& U = d.TeibanYouatsu;
     const auto& Wc = d.TeibanGouseiKajuu;
