@@ -1051,3 +1051,60 @@ TEST(ZuvCalc, ACompanionBarAreaBeyondAnyArrangementIsRefusedWhenRead) {
 }
 
 }  // namespace
+
+// The side wall of locations 5 to 8 (the far end wall of a caisson of one
+// room across, 堤頭側妻壁港側 on a breakwater head) is designed and printed
+// in every room layout, so it is judged in every one: a calculated caisson
+// whose bars there are cut to one D10 a cell, kept by the corrected
+// arrangement, is told as failing at those locations alone, with status 6.
+// It used to be judged only with several rooms across or a head layout, and
+// such a run ended "Every check is satisfied" with status 0. Both methods,
+// one room each way, one across and three along, three across and one
+// along, a breakwater head and not.
+TEST(ZuvCalc, AFailingEndWallIsToldInEveryRoomLayout) {
+    struct Layout {
+        int across, along;
+    };
+    // The allowable-stress sample made a head caisson by its switch alone
+    // (no loads of the head direction), the limit-state samples of a trunk
+    // and of a head caisson with the loads of both directions.
+    const struct {
+        const char* sample;
+        bool head;
+    } caissons[] = {{"breakwater_h11", false},
+                    {"breakwater_h11", true},
+                    {"breakwater", false},
+                    {"breakwater_head", true}};
+    for (const auto& c : caissons)
+        for (const Layout rooms : {Layout{1, 1}, Layout{1, 3}, Layout{3, 1}}) {
+            const bool head = c.head;
+            SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(rooms.across) + "x" +
+                         std::to_string(rooms.along) + (head ? " head" : ""));
+            zuv::test::TempDir dir;
+            auto d = zuv::test::calculatedSample(
+                std::string(c.sample) + ".zuv", dir.path(), [&](zuv::data::DesignData& d) {
+                    d.Shitsusuu(zuv::data::ShitsusuuIchi::Chokkaku) =
+                        static_cast<int16_t>(rooms.across);
+                    d.Shitsusuu(zuv::data::ShitsusuuIchi::Heiko) =
+                        static_cast<int16_t>(rooms.along);
+                    d.Teitou = head ? zuv::data::TeitouKbn::Teitou : zuv::data::TeitouKbn::Hyoujun;
+                });
+            ASSERT_TRUE(d);
+            for (int loc = 5; loc <= 8; ++loc)
+                for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
+                    for (int l = 1; l <= 5; ++l) {
+                        d->HaikinKei(p, l, loc, 0) = 10;
+                        d->HaikinKei2(p, l, loc, 0) = 0;
+                    }
+            const fs::path saved = saveUnder(*d, dir.path(), "weak");
+            const fs::path out = dir.path() / "out";
+            const ProgramRun r = zuvCalc("--corrected --out " + quoted(out) + " " + quoted(saved));
+            EXPECT_EQ(r.status, 6) << r.output.substr(0, 3000);
+            const std::size_t at = r.output.find("Checks not satisfied at 4 check points");
+            ASSERT_NE(at, std::string::npos) << r.output.substr(0, 3000);
+            const std::string list = r.output.substr(at, r.output.find("Cells whose") - at);
+            for (int loc = 5; loc <= 8; ++loc)
+                EXPECT_THAT(list, HasSubstr("\n  " + d->HaikinName(loc) + ": largest ")) << loc;
+        }
+}
+
