@@ -1108,3 +1108,48 @@ TEST(ZuvCalc, AFailingEndWallIsToldInEveryRoomLayout) {
         }
 }
 
+namespace {
+
+// Geometry that makes no caisson, stored by the program's writer into the
+// quay-wall sample: each is refused by the input checks as the run starts,
+// naming the box by its caption, with status 3, before anything is deleted,
+// created or written. They used to run: a crown below the bottom or of
+// 1E+300 to the end with status 0 (a 301-digit crown in K1.pdt), a front
+// wall of 32,767 m to a figure overflow naming no input, a partition of
+// 50 m and a room of 1E+300 m to status 4 after 113 to 120 files.
+TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
+    using zuv::data::DesignData;
+    namespace H = zuv::data::HyoukouIchi;
+    namespace S = zuv::data::SunpouIchi;
+    const struct {
+        const char* what;
+        void (*edit)(DesignData&);
+        const char* message;
+    } cases[] = {
+        {"crown below the bottom", [](DesignData& d) { d.Hyoukou(H::Tenba) = -20.0; },
+         "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
+        {"crown 1E+300", [](DesignData& d) { d.Hyoukou(H::Tenba) = 1e300; },
+         "天端高が大きすぎます（±1000m未満）！"},
+        {"front wall 32767 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 32767.0; },
+         "前壁厚(m)が室の寸法を超えています！"},
+        {"partition 50 m", [](DesignData& d) { d.Sunpou(S::Kakuheki) = 50.0; },
+         "隔壁厚(m)が室の寸法を超えています！"},
+        {"end room 1E+300 m", [](DesignData& d) { d.Sunpou(S::HashiHeiko) = 1e300; },
+         "端室(m) 法線平行方向が大きすぎます（1000m未満）！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path(), "quay_wall");
+        editDataFile(data, c.edit);
+        const fs::path out = outputsOfEarlierRun(dir.path());
+        const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 3) << r.output.substr(0, 2000);
+        EXPECT_THAT(r.output,
+                    HasSubstr(std::string("[入力項目チェック] 入力データエラー\n") + c.message));
+        EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
+        expectUntouched(out);
+    }
+}
+
+}  // namespace
