@@ -1152,4 +1152,31 @@ TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// A number item a megabyte long (the crown 2.71828 of the quay-wall sample,
+// written by the program's writer, followed by a million zeros) is refused
+// as the data file is read, naming the file, the line and the item, in a
+// message that quotes only the start of it: the run prints a few hundred
+// bytes, not the megabyte it printed before, and touches nothing.
+TEST(ZuvCalc, AMegabyteLongNumberIsRefusedInAShortMessage) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "quay_wall");
+    editDataFile(
+        data, [](zuv::data::DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Tenba) = 2.71828; });
+    std::string text = zuv::test::fileBytes(data);
+    const auto at = text.find("2.71828");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(text.find("2.71828", at + 1), std::string::npos);
+    text.insert(at + 7, std::string(1000000, '0'));
+    zuv::test::writeBytes(data, text);
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_NE(r.status, 0);
+    EXPECT_LT(r.output.size(), 2000u) << r.output.substr(0, 2000);
+    EXPECT_THAT(r.output, HasSubstr(data.string()));
+    EXPECT_THAT(r.output,
+                HasSubstr("\"2.71828000000000000000000000000000000000...（全 1000007 バイト）\""
+                          " は数値の項目として長すぎます（64 文字まで）"));
+    expectUntouched(out);
+}
+
 }  // namespace
