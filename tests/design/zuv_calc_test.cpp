@@ -1179,4 +1179,27 @@ TEST(ZuvCalc, AMegabyteLongNumberIsRefusedInAShortMessage) {
     expectUntouched(out);
 }
 
+// A run stopped inside the design-load report (a folder standing where its
+// side-wall load figure K側Uti1.pzk goes) leaves the figures written before
+// it beside the input list and the design conditions: every file it left in
+// the folder is listed, and counted in the closing words. It used to list
+// the two reports alone and say "the 2 files listed above".
+TEST(ZuvCalc, AStoppedRunListsEveryFileItLeft) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "quay_wall");
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out / "K側Uti1.pzk");
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 1) << r.output;
+    std::size_t left = 0;
+    for (const auto& e : fs::directory_iterator(out)) {
+        if (!e.is_regular_file()) continue;
+        ++left;
+        EXPECT_THAT(r.output, HasSubstr("wrote " + e.path().string() + " (")) << e.path();
+    }
+    EXPECT_GE(left, 5u);  // ChkSheet.pdt, K1.pdt and the figures before K側Uti1.pzk
+    EXPECT_THAT(r.output, HasSubstr("The run did not finish: the " + std::to_string(left) +
+                                    " files listed above were written before it stopped"));
+}
+
 }  // namespace
