@@ -973,12 +973,18 @@ TEST(ZuvCalc, AnInternalWaterLevelOutsideTheCaissonIsRefusedBeforeAnythingIsWrit
 // it wrote, ChkSheet.pdt and K1.pdt among them, and ends with status 1. The
 // list used to end with the failure alone, the files standing as written
 // reports; the run now says that they are an unfinished run's.
+// zuv-calc on the quay-wall sample into dir/out, where a folder stands in
+// the place of the output `name`.
+ProgramRun runBesideAFolderNamed(const fs::path& dir, const char* name) {
+    const fs::path data = copySample(dir, "quay_wall");
+    fs::create_directories(dir / "out" / name);
+    return zuvCalc("--out " + quoted(dir / "out") + " " + quoted(data));
+}
+
 TEST(ZuvCalc, ARunStoppedAfterWritingSaysItsFilesAreAnUnfinishedRuns) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = dir.path() / "out";
-    fs::create_directories(out / "K2.pdt");
-    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    const ProgramRun r = runBesideAFolderNamed(dir.path(), "K2.pdt");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "ChkSheet.pdt").string()));
     EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "K1.pdt").string()));
@@ -1186,10 +1192,8 @@ TEST(ZuvCalc, AMegabyteLongNumberIsRefusedInAShortMessage) {
 // the two reports alone and say "the 2 files listed above".
 TEST(ZuvCalc, AStoppedRunListsEveryFileItLeft) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = dir.path() / "out";
-    fs::create_directories(out / "K側Uti1.pzk");
-    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    const ProgramRun r = runBesideAFolderNamed(dir.path(), "K側Uti1.pzk");
     EXPECT_EQ(r.status, 1) << r.output;
     std::size_t left = 0;
     for (const auto& e : fs::directory_iterator(out)) {
