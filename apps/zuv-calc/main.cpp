@@ -380,16 +380,50 @@ fs::path programFolder(const char* argv0) {
     return fs::absolute(argv0).parent_path();
 }
 
-}  // namespace
-
-static int run(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    fs::path out;
+// What the command line asks for.
+struct Options {
     fs::path dataFile;
+    fs::path out;  // "" the default work folder
     bool yes = true;
     bool noLargestBars = false;
-    auto kind = zuv::design::CalcKind::Automatic;
+    zuv::design::CalcKind kind = zuv::design::CalcKind::Automatic;
     bool rules = false;
+};
+
+// The option --out DIR or --out=DIR at args[i] into `out` (i moved past
+// DIR): the exit status of a bad one, else nothing.
+std::optional<int> takeOutOption(const std::vector<std::string>& args, std::size_t& i,
+                                 fs::path& out) {
+    const std::string& a = args[i];
+    // An empty name (a script's variable never set) names no folder:
+    // it is not taken for the default work folder.
+    const bool joined = a.size() > 5;
+    if (joined ? a.size() == 6 : i + 1 >= args.size() || args[i + 1].empty()) {
+        std::cerr << "zuv-calc: --out needs a folder\n" << kHelp;
+        return kExitUsage;
+    }
+    // An option after --out (--out --corrected x.zuv, the folder
+    // forgotten) is no folder: taken for one, the run would create a
+    // folder of that name and go on without the option.
+    if (!joined && args[i + 1][0] == '-') {
+        std::cerr << "zuv-calc: --out needs a folder, not " << args[i + 1]
+                  << " (a folder whose name begins with '-' is given as --out=" << args[i + 1]
+                  << " or --out ./" << args[i + 1] << ")\n";
+        return kExitUsage;
+    }
+    out = joined ? a.substr(6) : args[++i];
+    return std::nullopt;
+}
+
+// Reads the command line into `o`: the exit status when the program ends
+// there (a bad command line, or the help asked for), else nothing.
+std::optional<int> parseCommandLine(const std::vector<std::string>& args, Options& o) {
+    fs::path& out = o.out;
+    fs::path& dataFile = o.dataFile;
+    bool& yes = o.yes;
+    bool& noLargestBars = o.noLargestBars;
+    auto& kind = o.kind;
+    bool& rules = o.rules;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -406,23 +440,7 @@ static int run(int argc, char** argv) {
             std::cout << kHelp;
             return kExitOk;
         } else if (a == "--out" || a.rfind("--out=", 0) == 0) {
-            // An empty name (a script's variable never set) names no folder:
-            // it is not taken for the default work folder.
-            const bool joined = a.size() > 5;
-            if (joined ? a.size() == 6 : i + 1 >= args.size() || args[i + 1].empty()) {
-                std::cerr << "zuv-calc: --out needs a folder\n" << kHelp;
-                return kExitUsage;
-            }
-            // An option after --out (--out --corrected x.zuv, the folder
-            // forgotten) is no folder: taken for one, the run would create a
-            // folder of that name and go on without the option.
-            if (!joined && args[i + 1][0] == '-') {
-                std::cerr << "zuv-calc: --out needs a folder, not " << args[i + 1]
-                          << " (a folder whose name begins with '-' is given as --out="
-                          << args[i + 1] << " or --out ./" << args[i + 1] << ")\n";
-                return kExitUsage;
-            }
-            out = joined ? a.substr(6) : args[++i];
+            if (const auto end = takeOutOption(args, i, out)) return end;
         } else if (a == "--yes") {
             yes = true;
         } else if (a == "--no") {
@@ -452,6 +470,158 @@ static int run(int argc, char** argv) {
         std::cerr << "zuv-calc: --rules chooses the bars anew; it does not go with --corrected\n";
         return kExitUsage;
     }
+    return std::nullopt;
+}
+
+// Why the data file cannot be read as one (told), or nothing.
+bool dataFileMissing(const fs::path& dataFile) {
+    std::error_code ec;
+    const auto st = fs::status(dataFile, ec);
+    // A path that cannot be examined (a folder on the way that may not be
+    // searched, a link loop) says why.
+    const std::string cause = ec && st.type() != fs::file_type::not_found
+                                  ? "cannot be examined (" + ec.message() + ")"
+                                  : "";
+    const char* problem = !cause.empty()             ? cause.c_str()
+                          : !fs::exists(st)          ? "no such data file"
+                          : fs::is_directory(st)     ? "is a folder, not a data file"
+                          : !fs::is_regular_file(st) ? "is not a regular file, not a data file"
+                                                     : nullptr;
+    if (problem) {
+        std::cerr << "zuv-calc: " << dataFile.string() << ": " << problem << "\n";
+        return true;
+    }
+    return false;
+}
+
+// Opens the data file for a run of `kind`: the exit status when it cannot
+// be calculated, else nothing.
+std::optional<int> openDataFile(zuv::data::DesignData& d, const fs::path& dataFile,
+                                zuv::design::CalcKind kind, zuv::Prompt& prompt) {
+    try {
+        // Found a regular file just above.
+        if (!zuv::data::Open_RegularDataFile(d, dataFile, prompt)) {
+            std::cerr << "zuv-calc: " << dataFile.string()
+                      << ": written by a newer version of the program; not read\n";
+            return kExitError;
+        }
+    } catch (const zuv::RuntimeError& e) {
+        std::cerr << "zuv-calc: " << dataFile.string() << ": 読み込み中にエラー発生\n  " << e.what()
+                  << "\n";
+        return kExitError;
+    }
+
+    // The corrected arrangement keeps the bars of an arrangement that the
+    // companion file holds; the window offers 修正配筋 for no other file.
+    if (kind == zuv::design::CalcKind::Corrected && d.HaikinKekkaFlag != 1) {
+        std::cerr << "zuv-calc: " << dataFile.string()
+                  << ": its companion file holds no bar arrangement for --corrected to keep"
+                     " (run without it to choose the bars); nothing was written\n";
+        return kExitStopped;
+    }
+    return std::nullopt;
+}
+
+// The work folder of the run into `out` (the default one when none was
+// given, else the absolute --out folder), and in `toCreate` the folder to be
+// made when the run starts: the exit status when there is none, else
+// nothing.
+std::optional<int> chooseOutFolder(fs::path& out, const fs::path& tables, fs::path& toCreate) {
+    if (out.empty()) {
+        try {
+            out = zuv::chooseWorkFolder(tables);
+        } catch (const zuv::RuntimeError& e) {
+            std::cerr << "zuv-calc: " << e.what() << "\n";  // "no work folder: ..."
+            return kExitError;
+        }
+    } else {
+        out = fs::absolute(out);
+        bool isFolder = false;
+        if (const std::string why = outFolderProblem(out, isFolder); !why.empty()) {
+            std::cerr << "zuv-calc: no work folder: " << why << "\n";
+            return kExitError;
+        }
+        if (!isFolder) toCreate = out;
+    }
+    return std::nullopt;
+}
+
+// The calculation command: one run, or both passes of --rules.
+struct CommandRuns {
+    std::vector<zuv::design::CalcResult> runs;
+    zuv::design::rules::RuleHaikinCommandResult ruled;
+};
+CommandRuns runCommand(zuv::data::DesignData& d, const Options& o, HeadlessFrontEnd& frontEnd,
+                       zuv::Prompt& prompt) {
+    const bool rules = o.rules;
+    const auto kind = o.kind;
+    zuv::SystemClock clock;
+    CommandRuns c;
+    std::vector<zuv::design::CalcResult>& runs = c.runs;
+    zuv::design::rules::RuleHaikinCommandResult& ruled = c.ruled;
+    try {
+        if (rules)
+            ruled = zuv::design::rules::RunRuleHaikinCalculation(d, frontEnd, prompt, clock, runs);
+        else
+            runs.push_back(zuv::design::RunCalculation(d, kind, frontEnd, prompt, clock));
+    } catch (const std::exception& e) {
+        // Both tell an error of the run in their result and throw none;
+        // whatever escapes them all the same (memory) ends the run as a
+        // failure of its own, after the files written so far are listed.
+        zuv::design::CalcResult failed;
+        failed.status = zuv::design::CalcStatus::Failed;
+        failed.message = e.what();
+        runs.push_back(std::move(failed));
+    }
+    return c;
+}
+
+// Tells what the command did: the files of each run, the rules' cells, the
+// repeated questions, the end of the run and the checks' summary; the exit
+// status.
+int tellOutcome(zuv::data::DesignData& d, const Options& o, const CommandRuns& c,
+                const zuv::WrittenLines& counts, CommandLinePrompt& prompt) {
+    const bool rules = o.rules;
+    const auto& runs = c.runs;
+    const auto& ruled = c.ruled;
+    std::size_t listed = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        // The error of the rules between the passes is no pass.
+        if (rules && !(i == 1 && ruled.rulesFailed))
+            std::cout << (i == 0 ? "first pass (自動配筋):\n" : "second pass (修正配筋):\n");
+        listWritten(runs[i], counts);
+        listed += runs[i].written.size();
+    }
+    if (rules && ruled.firstRun) {
+        if (ruled.failures.empty()) {
+            // Only of the cells the rules arranged: a cell they do not reach
+            // keeps the bars of the automatic arrangement, whose checks the
+            // summary below judges with the others.
+            std::cout << "The rules were applied: no cell they arranged is left failing.\n";
+        } else {
+            std::cerr << "zuv-calc: the rules could not make these cells pass; they keep the\n"
+                      << "bars of the automatic arrangement:\n";
+            for (const auto& f : ruled.failures)
+                std::cerr << "  " << zuv::design::cellName(d, f.p, f.l, f.loc, 0) << "\n";
+        }
+    }
+    prompt.printRepeated(std::cout);
+    const int status = exitStatus(runs.back(), o.out, listed);
+    if (status != kExitOk) return status;
+    // The checks of the bars chosen, judged as the rebar-edit page judges them.
+    const auto summary = zuv::design::rules::summariseChecks(d, prompt);
+    std::ostream& os = summary.satisfied() ? std::cout : std::cerr;
+    for (const auto& line : zuv::design::rules::checkSummaryLines(d, summary)) os << line << "\n";
+    if (rules && !ruled.failures.empty()) return kExitRuleCells;
+    return summary.satisfied() ? kExitOk : kExitChecksFail;
+}
+
+}  // namespace
+
+static int run(int argc, char** argv) {
+    Options o;
+    if (const auto end = parseCommandLine({argv + 1, argv + argc}, o)) return *end;
+    fs::path& dataFile = o.dataFile;
 
     // One run and the end: its memory is taken in large steps and kept.
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
@@ -466,71 +636,18 @@ static int run(int argc, char** argv) {
     // The calculation's deep calls run on a stack in large pages.
     return zuv::onLargeStack(zuv::kProgramStack, [&]() -> int {
         const zuv::RecordReadAhead::UsedHere readAheadHere(readAhead);
-        CommandLinePrompt prompt(yes, noLargestBars);
+        CommandLinePrompt prompt(o.yes, o.noLargestBars);
         // The model lives as long as the process and goes back to the system
         // with it, at once, instead of text by text (some fifteen thousand of
         // them after a run) just before.
         zuv::data::DesignData* const d = zuv::data::makeDesignData().release();
         d->ProgramPath = tables;
-        {
-            std::error_code ec;
-            const auto st = fs::status(dataFile, ec);
-            // A path that cannot be examined (a folder on the way that may not be
-            // searched, a link loop) says why.
-            const std::string cause = ec && st.type() != fs::file_type::not_found
-                                          ? "cannot be examined (" + ec.message() + ")"
-                                          : "";
-            const char* problem = !cause.empty()         ? cause.c_str()
-                                  : !fs::exists(st)      ? "no such data file"
-                                  : fs::is_directory(st) ? "is a folder, not a data file"
-                                  : !fs::is_regular_file(st)
-                                      ? "is not a regular file, not a data file"
-                                      : nullptr;
-            if (problem) {
-                std::cerr << "zuv-calc: " << dataFile.string() << ": " << problem << "\n";
-                return kExitError;
-            }
-        }
-        try {
-            // Found a regular file just above.
-            if (!zuv::data::Open_RegularDataFile(*d, dataFile, prompt)) {
-                std::cerr << "zuv-calc: " << dataFile.string()
-                          << ": written by a newer version of the program; not read\n";
-                return kExitError;
-            }
-        } catch (const zuv::RuntimeError& e) {
-            std::cerr << "zuv-calc: " << dataFile.string() << ": 読み込み中にエラー発生\n  "
-                      << e.what() << "\n";
-            return kExitError;
-        }
-
-        // The corrected arrangement keeps the bars of an arrangement that the
-        // companion file holds; the window offers 修正配筋 for no other file.
-        if (kind == zuv::design::CalcKind::Corrected && d->HaikinKekkaFlag != 1) {
-            std::cerr << "zuv-calc: " << dataFile.string()
-                      << ": its companion file holds no bar arrangement for --corrected to keep"
-                         " (run without it to choose the bars); nothing was written\n";
-            return kExitStopped;
-        }
+        if (dataFileMissing(dataFile)) return kExitError;
+        if (const auto end = openDataFile(*d, dataFile, o.kind, prompt)) return *end;
 
         fs::path toCreate;  // the --out folder, made when the run starts
-        if (out.empty()) {
-            try {
-                out = zuv::chooseWorkFolder(tables);
-            } catch (const zuv::RuntimeError& e) {
-                std::cerr << "zuv-calc: " << e.what() << "\n";  // "no work folder: ..."
-                return kExitError;
-            }
-        } else {
-            out = fs::absolute(out);
-            bool isFolder = false;
-            if (const std::string why = outFolderProblem(out, isFolder); !why.empty()) {
-                std::cerr << "zuv-calc: no work folder: " << why << "\n";
-                return kExitError;
-            }
-            if (!isFolder) toCreate = out;
-        }
-        d->AppPath = out;
+        if (const auto end = chooseOutFolder(o.out, tables, toCreate)) return *end;
+        d->AppPath = o.out;
         d->ProgramPath = tables;  // again: opening the data file set the program state anew
         // The shipped tables, as the main window loads them at start-up and when
         // the bar series is set; a calculation never runs on a missing table.
@@ -540,64 +657,17 @@ static int run(int argc, char** argv) {
             return kExitError;
         }
         std::cout << "data file:   " << dataFile.string() << "\n"
-                  << "work folder: " << out.string() << "\n";
+                  << "work folder: " << o.out.string() << "\n";
 
         HeadlessFrontEnd frontEnd(toCreate, *d, prompt);  // no window: the data file is the input
-        zuv::SystemClock clock;
-        const zuv::WrittenLines counts;  // the line counts of what the run writes
-        std::vector<zuv::design::CalcResult> runs;
-        zuv::design::rules::RuleHaikinCommandResult ruled;
-        try {
-            if (rules)
-                ruled =
-                    zuv::design::rules::RunRuleHaikinCalculation(*d, frontEnd, prompt, clock, runs);
-            else
-                runs.push_back(zuv::design::RunCalculation(*d, kind, frontEnd, prompt, clock));
-        } catch (const std::exception& e) {
-            // Both tell an error of the run in their result and throw none;
-            // whatever escapes them all the same (memory) ends the run as a
-            // failure of its own, after the files written so far are listed.
-            zuv::design::CalcResult failed;
-            failed.status = zuv::design::CalcStatus::Failed;
-            failed.message = e.what();
-            runs.push_back(std::move(failed));
-        }
+        const zuv::WrittenLines counts;                   // the line counts of what the run writes
+        const CommandRuns c = runCommand(*d, o, frontEnd, prompt);
         frontEnd.removeUnusedFolders();
-        if (runs.empty()) {
+        if (c.runs.empty()) {
             std::cerr << "zuv-calc: the calculation did not run\n";
             return kExitError;
         }
-        std::size_t listed = 0;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            // The error of the rules between the passes is no pass.
-            if (rules && !(i == 1 && ruled.rulesFailed))
-                std::cout << (i == 0 ? "first pass (自動配筋):\n" : "second pass (修正配筋):\n");
-            listWritten(runs[i], counts);
-            listed += runs[i].written.size();
-        }
-        if (rules && ruled.firstRun) {
-            if (ruled.failures.empty()) {
-                // Only of the cells the rules arranged: a cell they do not reach
-                // keeps the bars of the automatic arrangement, whose checks the
-                // summary below judges with the others.
-                std::cout << "The rules were applied: no cell they arranged is left failing.\n";
-            } else {
-                std::cerr << "zuv-calc: the rules could not make these cells pass; they keep the\n"
-                          << "bars of the automatic arrangement:\n";
-                for (const auto& f : ruled.failures)
-                    std::cerr << "  " << zuv::design::cellName(*d, f.p, f.l, f.loc, 0) << "\n";
-            }
-        }
-        prompt.printRepeated(std::cout);
-        const int status = exitStatus(runs.back(), out, listed);
-        if (status != kExitOk) return status;
-        // The checks of the bars chosen, judged as the rebar-edit page judges them.
-        const auto summary = zuv::design::rules::summariseChecks(*d, prompt);
-        std::ostream& os = summary.satisfied() ? std::cout : std::cerr;
-        for (const auto& line : zuv::design::rules::checkSummaryLines(*d, summary))
-            os << line << "\n";
-        if (rules && !ruled.failures.empty()) return kExitRuleCells;
-        return summary.satisfied() ? kExitOk : kExitChecksFail;
+        return tellOutcome(*d, o, c, counts, prompt);
     });
 }
 

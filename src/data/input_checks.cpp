@@ -112,6 +112,29 @@ template <int K>
 bool c0Fails(const InputCheckValues& v) {
     return chlorideChecked(v) && v.c0[K] < 0;
 }
+// No caisson reaches 1,000 m in any dimension or lies 1,000 m from the datum.
+// Beyond that a figure, drawn about 1,500 units over the caisson, leaves
+// its 16-bit range, and a level of 1E+300 printed as a 301-digit number.
+constexpr double kLargestLength = 1000.0;
+template <double InputCheckValues::*Level>
+bool levelOutOfRange(const InputCheckValues& v) {
+    return !(std::fabs(v.*Level) < kLargestLength);
+}
+bool lengthOutOfRange(double x) { return !(x < kLargestLength); }
+// The narrowest room of the plan: the end rooms, and the central rooms of a
+// direction with three rooms or more.
+double narrowestRoom(const InputCheckValues& v) {
+    double b = std::min(v.endRoom[0], v.endRoom[1]);
+    for (int k = 0; k < 2; ++k)
+        if (v.rooms[k] > 2) b = std::min(b, v.midRoom[k]);
+    return b;
+}
+// A wall thicker than the narrowest room is no cell wall of a caisson: the
+// plates of its rooms would be spanned by more wall than room (a partition
+// of 50 m between rooms of 4 m stopped the member design after 120 files).
+bool thickerThanRooms(const InputCheckValues& v, double t) { return t > narrowestRoom(v); }
+bool hasPartitions(const InputCheckValues& v) { return v.rooms[0] > 1 || v.rooms[1] > 1; }
+
 // In the order they run; the first that fails is reported.
 const Check kChecks[] = {
     {[](const InputCheckValues& v) { return height(v) < 0.01; },
@@ -247,6 +270,32 @@ const Check kChecks[] = {
      "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
     {[](const InputCheckValues& v) { return v.internalWater < slabTop(v); },
      "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+    // The crown carried by the caisson stands above its bottom.
+    {[](const InputCheckValues& v) { return decimal12(v.crown - v.bottom) < 0.01; },
+     "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
+    {levelOutOfRange<&InputCheckValues::crown>, "天端高が大きすぎます（±1000m未満）！"},
+    {levelOutOfRange<&InputCheckValues::top>, "ｹｰｿﾝ上端が大きすぎます（±1000m未満）！"},
+    {levelOutOfRange<&InputCheckValues::bottom>, "ｹｰｿﾝ下端が大きすぎます（±1000m未満）！"},
+    {[](const InputCheckValues& v) { return lengthOutOfRange(v.endRoom[0]); },
+     "端室(m) 法線平行方向が大きすぎます（1000m未満）！"},
+    {[](const InputCheckValues& v) { return lengthOutOfRange(v.endRoom[1]); },
+     "端室(m) 法線直角方向が大きすぎます（1000m未満）！"},
+    {[](const InputCheckValues& v) { return v.rooms[0] > 2 && lengthOutOfRange(v.midRoom[0]); },
+     "中央室(m) 法線平行方向が大きすぎます（1000m未満）！"},
+    {[](const InputCheckValues& v) { return v.rooms[1] > 2 && lengthOutOfRange(v.midRoom[1]); },
+     "中央室(m) 法線直角方向が大きすぎます（1000m未満）！"},
+    {[](const InputCheckValues& v) { return lengthOutOfRange(v.slab); },
+     "底版厚が大きすぎます（1000m未満）！"},
+    {[](const InputCheckValues& v) { return footing(v) && lengthOutOfRange(v.footingWidth); },
+     "フーチング幅(m)が大きすぎます（1000m未満）！"},
+    {[](const InputCheckValues& v) { return thickerThanRooms(v, v.wall[0]); },
+     "前壁厚(m)が室の寸法を超えています！"},
+    {[](const InputCheckValues& v) { return thickerThanRooms(v, v.wall[1]); },
+     "後壁厚(m)が室の寸法を超えています！"},
+    {[](const InputCheckValues& v) { return thickerThanRooms(v, v.wall[2]); },
+     "側壁厚(m)が室の寸法を超えています！"},
+    {[](const InputCheckValues& v) { return hasPartitions(v) && thickerThanRooms(v, v.partition); },
+     "隔壁厚(m)が室の寸法を超えています！"},
 };
 
 }  // namespace
@@ -309,6 +358,7 @@ std::optional<std::string> firstFatigueDirectionWithoutLargestWave(const DesignD
 InputCheckValues inputCheckValuesOf(const DesignData& d) {
     InputCheckValues v;
     v.top = d.Hyoukou(HyoukouIchi::Joutan);
+    v.crown = d.Hyoukou(HyoukouIchi::Tenba);
     v.bottom = d.Hyoukou(HyoukouIchi::Katan);
     v.endRoom[0] = d.Sunpou(SunpouIchi::HashiHeiko);
     v.endRoom[1] = d.Sunpou(SunpouIchi::HashiChokkaku);

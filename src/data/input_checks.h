@@ -23,6 +23,7 @@ inline constexpr const char* kInputCheckHead = "入力データエラー";
 // The values the plausibility checks judge, as the data model holds them.
 struct InputCheckValues {
     double top = 0, bottom = 0;                   // T4, T5: caisson top and bottom (m)
+    double crown = 0;                             // Txt(2) 天端高: crown height (m)
     double endRoom[2] = {0, 0};                   // T6, T7: end rooms along / across the face line
     double midRoom[2] = {0, 0};                   // T8, T9: central rooms
     double rooms[2] = {0, 0};                     // cbo_T1, cbo_T2: room counts
@@ -66,7 +67,7 @@ struct InputCheckValues {
     double c0[6] = {0, 0, 0, 0, 0, 0};
 };
 
-// The number (1 to 65) and message of the first plausibility check that
+// The number (1 to 79) and message of the first plausibility check that
 // fails, or nothing when every check passes.
 struct FailedCheck {
     int number;

@@ -64,6 +64,32 @@ int16_t Get_ShitsuType(const DesignData& d, TeitouHaatsu mode) {
     return T::Hitoheya;
 }
 
+bool hasRebarLocation(const DesignData& d, int loc, int set) {
+    const auto in = [loc](int first, int last) { return loc >= first && loc <= last; };
+    const int across = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
+    const int along = d.Shitsusuu(ShitsusuuIchi::Heiko);
+    if (set == 1)
+        return d.Teitou == TeitouKbn::Teitou &&
+               d.TeitouTeibanShouryakuSw != TeitouTeibanShouryaku::Shouryaku &&
+               in(HaikinIchi::TeibanFirst, HaikinIchi::TeibanFirst + 4 * along - 1);
+    if (set != 0) return false;
+    if (loc == HaikinIchi::Footing) return d.FootingData(0).Kbn != FootingKbn::Nashi;
+    if (in(1, 12) || in(17, 20)) return true;
+    if (in(13, 16) || in(21, 32))
+        return Get_ShitsuType(d, TeitouHaatsu::Kouryo) >= ShitsuTypeKbn::Teitou11;
+    if (in(43, 44)) return along >= 2;
+    if (in(45, 46)) return across >= 2;
+    return in(HaikinIchi::TeibanFirst, HaikinIchi::TeibanFirst + 4 * across - 1);
+}
+
+std::vector<std::pair<int, int>> rebarLocations(const DesignData& d) {
+    std::vector<std::pair<int, int>> v;
+    for (int set = 0; set <= 1; ++set)
+        for (int loc = 0; loc < HaikinIchi::TeibanFirst + 4 * 8; ++loc)
+            if (hasRebarLocation(d, loc, set)) v.emplace_back(loc, set);
+    return v;
+}
+
 int16_t Chk_FuyuuAri(const DesignData& d) {
     return d.Hyoukou(HyoukouIchi::Kissui) > 0.0001 ? 1 : 0;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "data/design_data.h"
 
@@ -30,6 +32,22 @@ enum class TeitouHaatsu {
 
 // Room-layout code `ShitsuTypeKbn` (0 to 5).
 int16_t Get_ShitsuType(const DesignData& d, TeitouHaatsu mode);
+
+// Whether the caisson has rebar location `loc` (0 footing, 1..32 side walls,
+// 43..46 partitions, 51.. slab rooms) in direction set `set` (0 standard, 1
+// head direction): the locations the member design designs, reports and
+// writes to its check files, and so the ones the judgement visits. The side
+// walls 1..12 and 17..20 always; the head side's own parts 13..16 and 21..32
+// with a head layout (`ShitsuTypeKbn` Teitou11 or above); a partition
+// wherever its direction has two rooms or more; the slab rooms of the
+// standard direction, and those of the head direction when a head caisson's
+// head-direction slab is checked; the footing when there is one.
+bool hasRebarLocation(const DesignData& d, int loc, int set);
+
+// The locations of hasRebarLocation as (location, set): the footing, the
+// side walls 1..32, the partitions 43..46, the standard-direction slab
+// rooms, then those of the head direction.
+std::vector<std::pair<int, int>> rebarLocations(const DesignData& d);
 
 // 1 when a floating-state draught is entered (`Hyoukou`(15) > 0.0001), else 0.
 int16_t Chk_FuyuuAri(const DesignData& d);

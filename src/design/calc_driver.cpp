@@ -197,6 +197,19 @@ void throwWriteFailure(CalcResult& result, WriteBehind& behind) {
     std::rethrow_exception(failed);
 }
 
+// After a run that failed: the outputs it left besides those it listed (the
+// figures of a report it did not finish, written before the report). The
+// run deleted every file of these names as it started, before it wrote its
+// first file, so each one in the folder now is its own.
+void addOutputsLeft(const DesignData& d, CalcResult& result) {
+    if (result.written.empty()) return;
+    std::set<std::filesystem::path> listed;
+    for (const auto& f : result.written) listed.insert(f.filename());
+    for (const std::string& pattern : kOldOutputPatterns)
+        for (const auto& f : listMatching(d.AppPath, pattern))
+            if (listed.insert(f.filename()).second) result.written.push_back(f);
+}
+
 // The lock of the work folder: false when another calculation holds it. A
 // folder gone by then is made again by a front end that made it for the run,
 // and the lock tried again; each round needs another run to make and take
@@ -390,6 +403,11 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         // that cannot be written, memory), nothing it wrote is presented as
         // results. The busy state has ended with the steps.
         markResultsAbsent(d, frontEnd);
+        try {
+            addOutputsLeft(d, result);
+        } catch (const std::exception&) {
+            // A folder that cannot be listed: the files the run listed stand.
+        }
         prompt.message(PromptIcon::Critical, "計算中止", e.what());
         result.status = CalcStatus::Failed;
         result.message = e.what();

@@ -18,6 +18,17 @@ std::string firstLineOf(const std::string& text) {
 }
 }  // namespace
 
+std::string messageExcerpt(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    const std::size_t line = std::min(text.find_first_of("\r\n"), text.size());
+    if (line == text.size() && text.size() <= kShown) return std::string(text);
+    // Cut at the start of a character, never inside one.
+    std::size_t cut = std::min(line, kShown);
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...（全 " + std::to_string(text.size()) +
+           " バイト）";
+}
+
 // ---- writer ---------------------------------------------------------------
 
 RecordWriter::RecordWriter(std::filesystem::path path, Durability durability)
@@ -216,6 +227,8 @@ const char* plainNumber(const char* const begin, const char* const end, double& 
         q = p;
     }
     if (q < end && *q != ',' && !isLineEnd(*q)) return nullptr;
+    // Longer than any number a writer writes: the general path refuses it.
+    if (q - begin > static_cast<std::ptrdiff_t>(kLongestNumberText)) return nullptr;
     // A whole number below 2^53 and a power of ten up to 10^22 are both exact
     // doubles, so their product or quotient is the correctly rounded value of
     // the text: what from_chars gives. Any other number goes through
@@ -323,9 +336,14 @@ double RecordReader::readDouble() {
     int line = line_;
     std::string item = rawItem(quoted);
     if (item.empty()) return 0.0;
+    if (item.size() > kLongestNumberText) {
+        line_ = line;
+        fail("\"" + messageExcerpt(item) + "\" は数値の項目として長すぎます（" +
+             std::to_string(kLongestNumberText) + " 文字まで）");
+    }
     if (!IsNumeric(item)) {
         line_ = line;
-        fail("\"" + item + "\" は数値ではありません");
+        fail("\"" + messageExcerpt(item) + "\" は数値ではありません");
     }
     try {
         return Val(item);

@@ -58,6 +58,20 @@ class RecordWriter {
 // (an item ends at a comma or a line end, whichever comes first), so eof()
 // is true right after the last item of the file. Blanks around unquoted
 // items are dropped. Every error names the file and the line.
+// The longest number item a reader takes: no number this program writes
+// (at most 15 significant digits with sign, point and exponent, as
+// "-1.23456789012345E-308", 22 characters) comes near it, and a number
+// written with all the 17 digits a double holds, or as the exact decimal of
+// 0.1 to 34 places, still fits. A longer item is refused before it is
+// converted: a number a megabyte long froze the window and came back in a
+// message a megabyte long.
+inline constexpr std::size_t kLongestNumberText = 64;
+
+// A text as a message quotes it: whole when it is one line of at most 40
+// bytes, else its first 40 bytes (or its first line, cut at a character's
+// start) followed by "...（全 N バイト）".
+std::string messageExcerpt(std::string_view text);
+
 class RecordReader {
   public:
     // Reads and decodes the file, a regular file of at most `maxBytes` bytes

@@ -25,6 +25,7 @@ InputCheckValues passing() {
     InputCheckValues v;
     v.top = 10.0;
     v.bottom = 0.0;
+    v.crown = 12.0;
     v.endRoom[0] = v.endRoom[1] = 4.0;
     v.midRoom[0] = v.midRoom[1] = 4.0;
     v.rooms[0] = v.rooms[1] = 3;
@@ -337,6 +338,49 @@ const Case kCases[] = {
     // slab's upper face is not below it.
     {"internal water level -9.3 on the upper face of a 0.8 m slab at -10.1",
      [](auto& v) { v.top = 1.5, v.bottom = -10.1, v.slab = 0.8, v.internalWater = -9.3; }, 0, ""},
+    // What cannot be a caisson: a crown not above the bottom, a level or a
+    // length of 1,000 m or more (1E+300 printed 301 digits in the design
+    // conditions), a wall thicker than the narrowest room (4 m here; a
+    // partition of 50 m stopped the member design after 120 files).
+    {"crown 0.01 over the bottom passes", [](auto& v) { v.crown = 0.01; }, 0, ""},
+    {"crown on the bottom", [](auto& v) { v.crown = 0.0; }, 66,
+     "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
+    {"crown below the bottom", [](auto& v) { v.crown = -20.0; }, 66,
+     "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
+    {"crown 999.999 passes", [](auto& v) { v.crown = 999.999; }, 0, ""},
+    {"crown 1E+300", [](auto& v) { v.crown = 1e300; }, 67, "天端高が大きすぎます（±1000m未満）！"},
+    {"crown NaN", [](auto& v) { v.crown = std::nan(""); }, 67,
+     "天端高が大きすぎます（±1000m未満）！"},
+    {"top 1000", [](auto& v) { v.top = 1000.0, v.crown = 999.0; }, 68,
+     "ｹｰｿﾝ上端が大きすぎます（±1000m未満）！"},
+    {"bottom -1000", [](auto& v) { v.bottom = -1000.0; }, 69,
+     "ｹｰｿﾝ下端が大きすぎます（±1000m未満）！"},
+    {"end room along 1E+300", [](auto& v) { v.endRoom[0] = 1e300; }, 70,
+     "端室(m) 法線平行方向が大きすぎます（1000m未満）！"},
+    {"end room across 1000", [](auto& v) { v.endRoom[1] = 1000; }, 71,
+     "端室(m) 法線直角方向が大きすぎます（1000m未満）！"},
+    {"central room along 1000", [](auto& v) { v.midRoom[0] = 1000; }, 72,
+     "中央室(m) 法線平行方向が大きすぎます（1000m未満）！"},
+    {"central room along 1000 with two rooms is not used and passes",
+     [](auto& v) { v.midRoom[0] = 1000, v.rooms[0] = 2; }, 0, ""},
+    {"central room across 1000", [](auto& v) { v.midRoom[1] = 1000; }, 73,
+     "中央室(m) 法線直角方向が大きすぎます（1000m未満）！"},
+    {"slab 1000 in a caisson 2000 high",
+     [](auto& v) { v.slab = 1000, v.top = 999, v.bottom = -999, v.crown = 999.5,
+                   v.internalWater = 998; }, 74, "底版厚が大きすぎます（1000m未満）！"},
+    {"footing 1000 wide", [](auto& v) { v.footingWidth = 1000; }, 75,
+     "フーチング幅(m)が大きすぎます（1000m未満）！"},
+    {"front wall 32767", [](auto& v) { v.wall[0] = 32767; }, 76,
+     "前壁厚(m)が室の寸法を超えています！"},
+    {"front wall 4.0 as wide as the rooms passes", [](auto& v) { v.wall[0] = 4.0; }, 0, ""},
+    {"rear wall 4.001", [](auto& v) { v.wall[1] = 4.001; }, 77,
+     "後壁厚(m)が室の寸法を超えています！"},
+    {"side wall 3.5 beyond a central room of 3.0",
+     [](auto& v) { v.wall[2] = 3.5, v.midRoom[1] = 3.0; }, 78,
+     "側壁厚(m)が室の寸法を超えています！"},
+    {"partition 50", [](auto& v) { v.partition = 50; }, 79, "隔壁厚(m)が室の寸法を超えています！"},
+    {"partition 50 of a caisson of one room each way is not used and passes",
+     [](auto& v) { v.partition = 50, v.rooms[0] = v.rooms[1] = 1; }, 0, ""},
     {"several wrong: only the first in order (front wall before Ec)",
      [](auto& v) { v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7, "前壁厚を入力してください！"},
 };

@@ -973,12 +973,18 @@ TEST(ZuvCalc, AnInternalWaterLevelOutsideTheCaissonIsRefusedBeforeAnythingIsWrit
 // it wrote, ChkSheet.pdt and K1.pdt among them, and ends with status 1. The
 // list used to end with the failure alone, the files standing as written
 // reports; the run now says that they are an unfinished run's.
+// zuv-calc on the quay-wall sample into dir/out, where a folder stands in
+// the place of the output `name`.
+ProgramRun runBesideAFolderNamed(const fs::path& dir, const char* name) {
+    const fs::path data = copySample(dir, "quay_wall");
+    fs::create_directories(dir / "out" / name);
+    return zuvCalc("--out " + quoted(dir / "out") + " " + quoted(data));
+}
+
 TEST(ZuvCalc, ARunStoppedAfterWritingSaysItsFilesAreAnUnfinishedRuns) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = dir.path() / "out";
-    fs::create_directories(out / "K2.pdt");
-    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    const ProgramRun r = runBesideAFolderNamed(dir.path(), "K2.pdt");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "ChkSheet.pdt").string()));
     EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "K1.pdt").string()));
@@ -1048,6 +1054,156 @@ TEST(ZuvCalc, ACompanionBarAreaBeyondAnyArrangementIsRefusedWhenRead) {
         << r.output.substr(0, 2000);
     EXPECT_THAT(r.output, Not(HasSubstr("オーバーフロー"))) << r.output.substr(0, 2000);
     expectUntouched(out);
+}
+
+}  // namespace
+
+// The side wall of locations 5 to 8 (the far end wall of a caisson of one
+// room across, 堤頭側妻壁港側 on a breakwater head) is designed and printed
+// in every room layout, so it is judged in every one: a calculated caisson
+// whose bars there are cut to one D10 a cell, kept by the corrected
+// arrangement, is told as failing at those locations alone, with status 6.
+// It used to be judged only with several rooms across or a head layout, and
+// such a run ended "Every check is satisfied" with status 0. Both methods,
+// one room each way, one across and three along, three across and one
+// along, a breakwater head and not.
+TEST(ZuvCalc, AFailingEndWallIsToldInEveryRoomLayout) {
+    struct Layout {
+        int across, along;
+    };
+    // The allowable-stress sample made a head caisson by its switch alone
+    // (no loads of the head direction), the limit-state samples of a trunk
+    // and of a head caisson with the loads of both directions.
+    const struct {
+        const char* sample;
+        bool head;
+    } caissons[] = {{"breakwater_h11", false},
+                    {"breakwater_h11", true},
+                    {"breakwater", false},
+                    {"breakwater_head", true}};
+    for (const auto& c : caissons)
+        for (const Layout rooms : {Layout{1, 1}, Layout{1, 3}, Layout{3, 1}}) {
+            const bool head = c.head;
+            SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(rooms.across) + "x" +
+                         std::to_string(rooms.along) + (head ? " head" : ""));
+            zuv::test::TempDir dir;
+            auto d = zuv::test::calculatedSample(
+                std::string(c.sample) + ".zuv", dir.path(), [&](zuv::data::DesignData& d) {
+                    d.Shitsusuu(zuv::data::ShitsusuuIchi::Chokkaku) =
+                        static_cast<int16_t>(rooms.across);
+                    d.Shitsusuu(zuv::data::ShitsusuuIchi::Heiko) =
+                        static_cast<int16_t>(rooms.along);
+                    d.Teitou = head ? zuv::data::TeitouKbn::Teitou : zuv::data::TeitouKbn::Hyoujun;
+                });
+            ASSERT_TRUE(d);
+            for (int loc = 5; loc <= 8; ++loc)
+                for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
+                    for (int l = 1; l <= 5; ++l) {
+                        d->HaikinKei(p, l, loc, 0) = 10;
+                        d->HaikinKei2(p, l, loc, 0) = 0;
+                    }
+            const fs::path saved = saveUnder(*d, dir.path(), "weak");
+            const fs::path out = dir.path() / "out";
+            const ProgramRun r = zuvCalc("--corrected --out " + quoted(out) + " " + quoted(saved));
+            EXPECT_EQ(r.status, 6) << r.output.substr(0, 3000);
+            const std::size_t at = r.output.find("Checks not satisfied at 4 check points");
+            ASSERT_NE(at, std::string::npos) << r.output.substr(0, 3000);
+            const std::string list = r.output.substr(at, r.output.find("Cells whose") - at);
+            for (int loc = 5; loc <= 8; ++loc)
+                EXPECT_THAT(list, HasSubstr("\n  " + d->HaikinName(loc) + ": largest ")) << loc;
+        }
+}
+
+namespace {
+
+// Geometry that makes no caisson, stored by the program's writer into the
+// quay-wall sample: each is refused by the input checks as the run starts,
+// naming the box by its caption, with status 3, before anything is deleted,
+// created or written. They used to run: a crown below the bottom or of
+// 1E+300 to the end with status 0 (a 301-digit crown in K1.pdt), a front
+// wall of 32,767 m to a figure overflow naming no input, a partition of
+// 50 m and a room of 1E+300 m to status 4 after 113 to 120 files.
+TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
+    using zuv::data::DesignData;
+    namespace H = zuv::data::HyoukouIchi;
+    namespace S = zuv::data::SunpouIchi;
+    const struct {
+        const char* what;
+        void (*edit)(DesignData&);
+        const char* message;
+    } cases[] = {
+        {"crown below the bottom", [](DesignData& d) { d.Hyoukou(H::Tenba) = -20.0; },
+         "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
+        {"crown 1E+300", [](DesignData& d) { d.Hyoukou(H::Tenba) = 1e300; },
+         "天端高が大きすぎます（±1000m未満）！"},
+        {"front wall 32767 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 32767.0; },
+         "前壁厚(m)が室の寸法を超えています！"},
+        {"partition 50 m", [](DesignData& d) { d.Sunpou(S::Kakuheki) = 50.0; },
+         "隔壁厚(m)が室の寸法を超えています！"},
+        {"end room 1E+300 m", [](DesignData& d) { d.Sunpou(S::HashiHeiko) = 1e300; },
+         "端室(m) 法線平行方向が大きすぎます（1000m未満）！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path(), "quay_wall");
+        editDataFile(data, c.edit);
+        const fs::path out = outputsOfEarlierRun(dir.path());
+        const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 3) << r.output.substr(0, 2000);
+        EXPECT_THAT(r.output,
+                    HasSubstr(std::string("[入力項目チェック] 入力データエラー\n") + c.message));
+        EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
+        expectUntouched(out);
+    }
+}
+
+// A number item a megabyte long (the crown 2.71828 of the quay-wall sample,
+// written by the program's writer, followed by a million zeros) is refused
+// as the data file is read, naming the file, the line and the item, in a
+// message that quotes only the start of it: the run prints a few hundred
+// bytes, not the megabyte it printed before, and touches nothing.
+TEST(ZuvCalc, AMegabyteLongNumberIsRefusedInAShortMessage) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "quay_wall");
+    editDataFile(
+        data, [](zuv::data::DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Tenba) = 2.71828; });
+    std::string text = zuv::test::fileBytes(data);
+    const auto at = text.find("2.71828");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(text.find("2.71828", at + 1), std::string::npos);
+    text.insert(at + 7, std::string(1000000, '0'));
+    zuv::test::writeBytes(data, text);
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_NE(r.status, 0);
+    EXPECT_LT(r.output.size(), 2000u) << r.output.substr(0, 2000);
+    EXPECT_THAT(r.output, HasSubstr(data.string()));
+    EXPECT_THAT(r.output,
+                HasSubstr("\"2.71828000000000000000000000000000000000...（全 1000007 バイト）\""
+                          " は数値の項目として長すぎます（64 文字まで）"));
+    expectUntouched(out);
+}
+
+// A run stopped inside the design-load report (a folder standing where its
+// side-wall load figure K側Uti1.pzk goes) leaves the figures written before
+// it beside the input list and the design conditions: every file it left in
+// the folder is listed, and counted in the closing words. It used to list
+// the two reports alone and say "the 2 files listed above".
+TEST(ZuvCalc, AStoppedRunListsEveryFileItLeft) {
+    zuv::test::TempDir dir;
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = runBesideAFolderNamed(dir.path(), "K側Uti1.pzk");
+    EXPECT_EQ(r.status, 1) << r.output;
+    std::size_t left = 0;
+    for (const auto& e : fs::directory_iterator(out)) {
+        if (!e.is_regular_file()) continue;
+        ++left;
+        EXPECT_THAT(r.output, HasSubstr("wrote " + e.path().string() + " (")) << e.path();
+    }
+    EXPECT_GE(left, 5u);  // ChkSheet.pdt, K1.pdt and the figures before K側Uti1.pzk
+    EXPECT_THAT(r.output, HasSubstr("The run did not finish: the " + std::to_string(left) +
+                                    " files listed above were written before it stopped"));
 }
 
 }  // namespace

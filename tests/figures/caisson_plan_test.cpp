@@ -115,6 +115,30 @@ TEST(CaissonPlan, WorkedExampleOneRoomAlongTwoAcross) {
     for (const auto& [n, text] : expected) EXPECT_EQ(L[n - 1], text) << "line " << n;
 }
 
+// The ridge of the load-distribution lines is drawn from the centre-line
+// rectangle, each end rounded once, while the corner lines end at the
+// corner's rounded position plus e, rounded again; where the rectangle's
+// corner lies on a half unit the two differ by one. Two rooms along of
+// 1.9 m between side walls of 0.45 m and a partition of 0.3 m, rooms of
+// 5.0 m across: W = 0.45 + 1.9 + 0.3 + 1.9 + 0.45 = 5.0 m, scale 300.
+// ts = 135, so gy = 300 + 135 / 2 = 367.5, rounded 368 (halves to even);
+// span along (0.45 + 0.3) / 2 + 1.9 = 2.275 m, a = r(682.5) = 682, e = 341;
+// span across 5.45 m (b = 1635) is longer, so the ridge runs across from
+// gx = 400 + 180 / 2 = 490. Corner lines end at y r(368 + 341) = 709; the
+// ridge lies at r(367.5 + 341) = r(708.5) = 708, from x r(490 + 341) = 831
+// to r(490 + 1635 - 341) = 1784. It was drawn at 709.
+TEST(CaissonPlan, TheRidgeIsRoundedOnceFromTheCentreLines) {
+    auto d = caisson(2, 2);
+    d->HekiAtsu.Sokuheki = 0.45;
+    d->Sunpou(SunpouIchi::HashiHeiko) = 1.9;
+    d->Sunpou(SunpouIchi::SpanHashiHeiko) = d->Sunpou(SunpouIchi::SpanNakaHeiko) = 2.275;
+    const Written w = draw(*d);
+    ASSERT_TRUE(w.exists);
+    EXPECT_TRUE(w.fig.has('L', {490, 368, 831, 709, 0, 1}));
+    EXPECT_TRUE(w.fig.has('L', {831, 708, 1784, 708, 0, 1}));
+    EXPECT_FALSE(w.fig.has('L', {831, 709, 1784, 709, 0, 1}));
+}
+
 TEST(CaissonPlan, LineCountsByRoomLayout) {
     struct Case {
         int along, across;

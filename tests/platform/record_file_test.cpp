@@ -662,5 +662,46 @@ TEST(RecordReader, AZeroByteInANumberIsShownAndTheMessageGoesOn) {
     }
 }
 
+// A number item longer than any number a writer writes (64 characters at
+// most) is refused before it is converted, whatever it holds: a megabyte of
+// digits (a value it would have read, 2.5), a megabyte of text. The message
+// quotes its first 40 bytes and its length, and names the file and line;
+// a quoted text cut inside a character is cut before it.
+TEST(RecordReader, ANumberItemLongerThanAnyWrittenIsRefusedInAShortMessage) {
+    const std::string zeros(1000000, '0');
+    const struct {
+        std::string item;
+        std::string shown;
+    } cases[] = {
+        {"2.5" + zeros,
+         "\"2.5" + std::string(37, '0') +
+             "...（全 1000003 バイト）\" は数値の項目として長すぎます（64 文字まで）"},
+        {std::string(65, '1'),
+         "\"" + std::string(40, '1') + "...（全 65 バイト）\" は数値の項目として長すぎます"},
+        {std::string(39, 'x') + "あ" + zeros,
+         "\"" + std::string(39, 'x') + "...（全 1000042 バイト）\" は数値の項目として長すぎます"},
+        {"1x", "\"1x\" は数値ではありません"},
+    };
+    for (const auto& c : cases)
+        for (const bool ahead : {false, true}) {
+            RecordReader r("7\r\n" + c.item + ",8", "long.zuv");
+            if (ahead) r.convertNumbersAhead();
+            EXPECT_EQ(r.readDouble(), 7.0);
+            try {
+                r.readDouble();
+                ADD_FAILURE() << c.item.substr(0, 50) << " was read";
+            } catch (const RuntimeError& e) {
+                const std::string what = e.what();
+                EXPECT_EQ(e.kind(), ErrorKind::BadData);
+                EXPECT_LT(what.size(), 300u);
+                EXPECT_NE(what.find(c.shown), std::string::npos) << what;
+                EXPECT_NE(what.find("（ファイル long.zuv、2 行目）"), std::string::npos) << what;
+            }
+        }
+    // The longest item taken: 64 characters.
+    RecordReader r("0." + std::string(61, '0') + "1", "long.zuv");
+    EXPECT_EQ(r.readDouble(), 1e-62);
+}
+
 }  // namespace
 }  // namespace zuv

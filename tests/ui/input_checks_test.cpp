@@ -48,6 +48,7 @@ class InputChecksPageTest : public InputBindingTest {
     // The passing caisson of the table above, in the boxes.
     void showPassing() {
         select("OS", 0);
+        set("Txt", 2, "12.0");  // the crown
         set("T4", "10.000");
         set("T5", "0.000");
         set("T6", "4.000");
@@ -213,6 +214,34 @@ TEST_F(InputChecksPageTest, ATextOrANumberBeyondRangeIsRefusedNamingWhereItIs) {
         {"HiT", 57, "1e400", "数値として読み取れない入力があります。\r最大波高－堤頭側：「1e400」"},
     };
     expectEachRefused(cases, false);
+}
+
+// A number longer than any the program writes (64 characters at most) is
+// refused before it is read, quoted by its first 40 characters and its
+// length: 65 digits, and 30,000 digits, which used to be read and shown.
+TEST_F(InputChecksPageTest, ANumberLongerThanAnyWrittenIsRefusedQuotedShort) {
+    const std::string digits65(65, '1');
+    const std::string digits30000 = "2." + std::string(29998, '5');
+    const std::string message65 = "数値として読み取れない入力があります。\r堤体寸法（1）：「" +
+                                  std::string(40, '1') + "...（全 65 バイト）」";
+    const std::string message30000 = "数値として読み取れない入力があります。\r堤体寸法（2）：「2." +
+                                     std::string(38, '5') + "...（全 30000 バイト）」";
+    const BoxCase cases[] = {
+        {"T4", kNoIndex, digits65.c_str(), message65.c_str()},
+        {"T11", 0, digits30000.c_str(), message30000.c_str()},
+    };
+    expectEachRefused(cases, false);
+}
+
+// The crown (天端高, the box Txt(2)) is judged with the caisson's levels, as
+// a data file's crown is by zuv-calc: one below the caisson bottom, and one
+// of 1E+300, are refused naming the box.
+TEST_F(InputChecksPageTest, ACrownThatMakesNoCaissonIsRefused) {
+    const BoxCase cases[] = {
+        {"Txt", 2, "-40", "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
+        {"Txt", 2, "1E+300", "天端高が大きすぎます（±1000m未満）！"},
+    };
+    expectEachRefused(cases);
 }
 
 TEST_F(InputChecksPageTest, ANumberBeyondRangeTypedIntoABoxSurvivesLeavingItAndIsRefused) {

@@ -400,6 +400,52 @@ TEST_F(RebarPageTest, TheSlabFramesNameTheBarDirectionOfTheirRows) {
 // applied before the run is offered (it would bring back the bars of the run
 // before into the results of this one), and the check points are coloured
 // by this run's judgements.
+// The far side wall of a caisson of one room across (locations 5 to 8, the
+// allowable-stress breakwater of one room each way, written by the program's
+// writer) is judged with the others: its bars cut to one D10 a cell and
+// kept by the corrected arrangement, its four buttons are painted red and
+// no other. They used to keep the face of a passing check point.
+TEST_F(RebarPageTest, TheFarSideWallOfOneRoomAcrossIsPaintedRedWhenItFails) {
+    ASSERT_TRUE(startWithPage());
+    const fs::path file = sample("breakwater_h11", "one_room");
+    {
+        auto edited = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*edited, file, quiet));
+        edited->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
+        edited->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
+        data::Write_DataFile(*edited, {});
+    }
+    openByMenu(file);
+    window->mnuKeiChou_Click(1);
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    for (int loc = 5; loc <= 8; ++loc)
+        for (int p = 1; p <= d->MomentBunkatsu + 1; ++p)
+            for (int l = 1; l <= 5; ++l) {
+                d->HaikinKei(p, l, loc, 0) = 10;
+                d->HaikinKei2(p, l, loc, 0) = 0;
+            }
+    window->mnuKeiChou_Click(2);
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    window->menuItem("mnuHEdit")->trigger();
+    window->show();
+    QApplication::processEvents();
+    save(window->grab(), "rebar_page_far_side_wall.png");
+    for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
+        const int b = rules::buttonOf(loc, set);
+        const bool far = loc >= 5 && loc <= 8;
+        EXPECT_EQ(colour(b) == kRed, far) << "button " << b;
+        // As painted: the face left of the text.
+        const QImage painted = button(b)->grab().toImage();
+        const QColor c = painted.pixelColor(4, painted.height() / 2);
+        EXPECT_EQ(c.red() - std::max(c.green(), c.blue()) >= 80, far) << "button " << b;
+    }
+    for (int loc = 5; loc <= 8; ++loc) {
+        EXPECT_TRUE(shown(window->pageSet("ST5"), button(loc))) << loc;
+        EXPECT_EQ(colour(loc), kRed) << loc;
+    }
+}
+
 TEST_F(RebarPageTest, ACalculationRunFromThePageLeavesItShowingTheNewResults) {
     calculate("quay_wall");
     window->menuItem("mnuHEdit")->trigger();

@@ -48,21 +48,10 @@ bool headSlab(const DesignData& d) {
 // The member groups in the order of the selection and of the stress tables:
 // (location, set).
 std::vector<std::pair<int, int>> wallLocations(const DesignData& d) {
-    const bool split =
-        data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) >= data::ShitsuTypeKbn::Teitou11;
     std::vector<std::pair<int, int>> v;
-    auto add = [&](int first, bool when) {
-        if (when)
-            for (int i = first; i < first + 4; ++i) v.emplace_back(i, 0);
-    };
-    add(1, true);
-    add(5, true);
-    add(25, split);
-    add(29, split);
-    add(9, true);
-    add(13, split);
-    add(17, true);
-    add(21, split);
+    for (int first : {1, 5, 25, 29, 9, 13, 17, 21})
+        for (int i = first; i < first + 4; ++i)
+            if (data::hasRebarLocation(d, i, 0)) v.emplace_back(i, 0);
     return v;
 }
 
@@ -173,11 +162,7 @@ const char* lineLabel(int l) {
 
 bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
 
-bool partitionExists(const DesignData& d, int ichi) {
-    if (ichi == 43 || ichi == 44) return d.Shitsusuu(data::ShitsusuuIchi::Heiko) >= 2;
-    if (ichi == 45 || ichi == 46) return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) >= 2;
-    return true;
-}
+bool partitionExists(const DesignData& d, int ichi) { return data::hasRebarLocation(d, ichi, 0); }
 
 bool isHorizontalWall(int ichi) {
     for (int i : {1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30})

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/number_text.h"
+#include "data/room_layout.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/file_type.h"
 #include "platform/runtime_error.h"
@@ -51,12 +52,6 @@ int roomsAlong(const DesignData& d, int location) {
     }
 }
 
-bool partitionExists(const DesignData& d, int location) {
-    if (location == 43 || location == 44) return d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1;
-    if (location == 45 || location == 46) return d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1;
-    return true;
-}
-
 }  // namespace
 
 K4Layout k4Layout(const DesignData& d, int location, int set) {
@@ -64,7 +59,7 @@ K4Layout k4Layout(const DesignData& d, int location, int set) {
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "配筋位置 " + std::to_string(location) + " は範囲外です (0～82)");
     K4Layout k;
-    k.exists = partitionExists(d, location);
+    k.exists = !(location >= 43 && location <= 46) || data::hasRebarLocation(d, location, 0);
     const bool slab = location >= data::HaikinIchi::TeibanFirst;
     k.dataSet = slab ? set : 0;
     k.points = slab ? 5 : d.MomentBunkatsu + 1;

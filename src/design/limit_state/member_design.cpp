@@ -106,20 +106,9 @@ std::optional<RuntimeError> writeHirou(data::DesignData& d, const Clock& clock,
 
 std::vector<HaikinGroup> Get_HaikinGroups(const data::DesignData& d) {
     using K = HaikinGroupKind;
-    const bool head =
-        data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) > data::ShitsuTypeKbn::Fukusuu;
     std::vector<HaikinGroup> g;
-    auto wall = [&](int first, bool exists) {
-        if (exists) g.push_back({K::Sokuheki, first, first + 3, 0});
-    };
-    wall(1, true);
-    wall(5, true);
-    wall(25, head);
-    wall(29, head);
-    wall(9, true);
-    wall(13, head);
-    wall(17, true);
-    wall(21, head);
+    for (int first : {1, 5, 25, 29, 9, 13, 17, 21})
+        if (data::hasRebarLocation(d, first, 0)) g.push_back({K::Sokuheki, first, first + 3, 0});
     if (hasPartitions(d)) g.push_back({K::Kakuheki, 43, 46, 0});
     g.push_back({K::TeibanHyoujun, 51, 4 * d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) + 50, 0});
     if (headSlabChecked(d))

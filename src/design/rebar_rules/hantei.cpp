@@ -273,26 +273,7 @@ HanteiColor hanteiColor(int16_t code) {
 }
 
 std::vector<std::pair<int, int>> hanteiCheckPoints(const DesignData& d) {
-    std::vector<std::pair<int, int>> points;
-    auto add = [&points](int first, int last, int set) {
-        for (int loc = first; loc <= last; ++loc) points.emplace_back(loc, set);
-    };
-    const int16_t type = data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo);
-    if (d.FootingData(0).Kbn != FootingKbn::Nashi) add(kFooting, kFooting, 0);
-    add(1, 4, 0);
-    if (type >= ShitsuTypeKbn::Fukusuu) add(5, 8, 0);
-    add(9, 12, 0);
-    if (type >= ShitsuTypeKbn::Teitou11) add(13, 16, 0);
-    add(17, 20, 0);
-    if (type >= ShitsuTypeKbn::Teitou11) add(21, 32, 0);
-    if (d.Shitsusuu(ShitsusuuIchi::Heiko) >= 2) add(43, 44, 0);
-    if (d.Shitsusuu(ShitsusuuIchi::Chokkaku) >= 2) add(45, 46, 0);
-    add(51, 50 + 4 * d.Shitsusuu(ShitsusuuIchi::Chokkaku), 0);
-    // The head-direction slab is arranged only when its check is made.
-    if (d.Teitou == TeitouKbn::Teitou &&
-        d.TeitouTeibanShouryakuSw != TeitouTeibanShouryaku::Shouryaku)
-        add(51, 50 + 4 * d.Shitsusuu(ShitsusuuIchi::Heiko), 1);
-    return points;
+    return data::rebarLocations(d);
 }
 
 std::vector<ButtonHantei> Set_HanteiAll(DesignData& d, Prompt& prompt) {

@@ -179,11 +179,9 @@ struct ButtonHantei {
     int16_t code = 0;
 };
 
-// The check points that the page judges as a whole: the footing when there
-// is one, the wall parts of the room layout, the partitions of directions
-// with two rooms or more, the slab rooms of the standard direction and, for
-// a breakwater-head caisson whose head-direction slab is checked, those of
-// the head direction.
+// The check points that the page judges as a whole: every location the
+// member design designs and writes (data::rebarLocations), so that no wall
+// printed in the reports escapes the judgement.
 std::vector<std::pair<int, int>> hanteiCheckPoints(const data::DesignData& d);
 
 // Set_HanteiAll without the colouring: the stored values of every check

@@ -75,7 +75,10 @@ void dimensionAlong(FigureFile& f, double g, int u, double value, int m, int und
 
 // The 45-degree lines from the corners of the room's centre-line rectangle
 // (upper left (gx, gy), b across, a along) to the ridge, which runs across
-// when the span along is the shorter one.
+// when the span along is the shorter one. The inner end of a corner line
+// is taken from the corner's rounded position; the ridge is drawn from the
+// rectangle itself, each end rounded once, and may so lie a unit beside
+// the ends of the corner lines.
 void distributionLines(FigureFile& f, double gx, double gy, int b, int a, bool ridgeAcross,
                        bool cornerRoom) {
     const int x0 = r(gx), x1 = r(gx + b), y0 = r(gy), y1 = r(gy + a);
@@ -86,7 +89,7 @@ void distributionLines(FigureFile& f, double gx, double gy, int b, int a, bool r
         const int xr = cornerRoom ? r(gx + b - e) : r(x1 - e);
         f.Write_ZuL(x0, y0, xl, yi0);
         f.Write_ZuL(x0, y1, xl, yi1);
-        f.Write_ZuL(xl, yi0, xr, yi0);
+        f.Write_ZuL(xl, r(gy + e), r(gx + b - e), r(gy + e));
         f.Write_ZuL(x1, y0, xr, yi0);
         f.Write_ZuL(x1, y1, xr, yi1);
     } else {
@@ -95,7 +98,7 @@ void distributionLines(FigureFile& f, double gx, double gy, int b, int a, bool r
         const int xm = r(gx + e);
         f.Write_ZuL(x0, y0, xm, yi0);
         f.Write_ZuL(x1, y0, xm, yi0);
-        f.Write_ZuL(xm, yi0, xm, yi1);
+        f.Write_ZuL(xm, r(gy + e), xm, r(gy + a - e));
         f.Write_ZuL(x0, y1, xm, yi1);
         f.Write_ZuL(x1, y1, xm, yi1);
     }

@@ -10,6 +10,7 @@
 
 #include "data/design_data.h"
 #include "data/rounding.h"
+#include "platform/record_file.h"
 #include "platform/vb_number.h"
 #include "ui/binding/input_groups.h"
 #include "ui/binding/page_walk.h"
@@ -85,12 +86,14 @@ bool refuseNameThatCannotBeStored(BindingContext& c) {
 void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box) {
     input_pages::InputError(prompt, "数値として読み取れない入力があります。\r" +
                                         tabCaptionOf(box).toStdString() + "：「" +
-                                        box->text().toStdString() + "」");
+                                        messageExcerpt(box->text().toStdString()) + "」");
 }
 
 bool IsStorableNumberText(const QString& text) {
     // Blank: nothing entered (an empty or unset value).
     if (text.trimmed().isEmpty() || text == QStringLiteral("　")) return true;
+    // Longer than any number the program writes: refused before it is read.
+    if (static_cast<std::size_t>(text.trimmed().toUtf8().size()) > kLongestNumberText) return false;
     const std::string s = text.toStdString();
     if (!IsNumeric(s) || !input_pages::FitsNumber(text)) return false;
     // Stored values are rounded to units down to 0.00001: the quotient must
