@@ -44,9 +44,17 @@ QString qpath(const fs::path& p) { return QString::fromStdString(p.string()); }
 // contents stand alone on the first. Examples take the fixed-pitch font.
 void layOutBlocks(QTextDocument& doc) {
     QTextCursor cursor(&doc);
+    bool afterTitle = false;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QTextBlockFormat f = b.blockFormat();
         bool changed = false;
+        if (afterTitle) {
+            // The subtitle under the title.
+            f.setAlignment(Qt::AlignHCenter);
+            f.setBottomMargin(60);
+            changed = true;
+        }
+        afterTitle = f.headingLevel() == 1;
         if (f.headingLevel() == 2) {
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             f.setTopMargin(6);
