@@ -8,6 +8,7 @@
 
 #include "input_pages_fixture.h"
 #include "label_room.h"
+#include "ui/main/page_tour.h"
 
 namespace zuv::ui::input_pages::test {
 namespace {
@@ -50,21 +51,12 @@ void expectWholeCaptions(QWidget* page, const QString& where) {
 class PageScreenshots : public InputPagesTest {
   protected:
     void grabAll(const char* situation) {
-        const std::pair<int, const char*> sets[] = {
-            {1, "ST1"}, {2, "ST2"}, {3, "ST3"}, {5, "ST4"}, {6, "ST6"}};
-        for (const auto& [menuIndex, name] : sets) {
-            if (!window->menuItem("mnuInput", menuIndex)->isEnabled()) continue;
-            menu(menuIndex);
-            QTabWidget* tabs = pageSet(name);
-            for (int k = 0; k < tabs->count(); ++k) {
-                if (!tabs->isTabEnabled(k)) continue;
-                tabs->setCurrentIndex(k);
-                QApplication::processEvents();
-                const QString file = QStringLiteral("%1_%2_%3.png").arg(situation, name).arg(k);
-                save(window->grab(), file);
-                expectWholeCaptions(get(name, k), file);
-            }
-        }
+        main::tourInputPages(*window, [&](const std::string& name, int k) {
+            const QString file =
+                QStringLiteral("%1_%2_%3.png").arg(situation, QString::fromStdString(name)).arg(k);
+            save(window->grab(), file);
+            expectWholeCaptions(get(name, k), file);
+        });
     }
 };
 

@@ -23,6 +23,7 @@
 #include "ui/main/desktop.h"
 #include "ui/main/main_parts.h"
 #include "ui/main/main_window.h"
+#include "ui/main/scripted_desktop.h"
 #include "ui/main/settings_store.h"
 
 namespace zuv::ui::main::test {
@@ -31,72 +32,7 @@ namespace fs = std::filesystem;
 
 // The desktop of a test: dialogs answered from queues, programs and
 // documents recorded.
-class FakeDesktop : public Desktop {
-  public:
-    struct Started {
-        QString program;
-        QStringList arguments;
-        bool windowDisabled = false;
-    };
-    std::deque<std::optional<QString>> openAnswers;
-    std::deque<std::optional<QString>> saveAnswers;
-    std::vector<FileFilter> openFilters;
-    std::vector<QString> openFolders;
-    std::vector<Started> started;
-    std::vector<QString> documents;
-    std::vector<QString> urls;
-    int exitCode = 0;
-    // What happens while a started program runs (the window's events go on).
-    std::function<void()> whileRunning;
-    bool documentOpens = true;
-    bool programStarts = true;
-
-    // The next prepared answer (none when none is left). The text is copied
-    // out rather than the optional moved: GCC 12 takes a moved optional<QString>
-    // for uninitialised.
-    static std::optional<QString> takeFront(std::deque<std::optional<QString>>& answers) {
-        if (answers.empty() || !answers.front()) {
-            if (!answers.empty()) answers.pop_front();
-            return std::nullopt;
-        }
-        const QString text = *answers.front();
-        answers.pop_front();
-        return text;
-    }
-
-    std::optional<QString> openFileName(QWidget*, const FileFilter& filter,
-                                        const QString& folder) override {
-        openFilters.push_back(filter);
-        openFolders.push_back(folder);
-        return takeFront(openAnswers);
-    }
-    std::optional<QString> saveFileName(QWidget*, const FileFilter&, const QString&,
-                                        const QString&) override {
-        return takeFront(saveAnswers);
-    }
-    ProgramRun startAndWait(const QString& program, const QStringList& arguments,
-                            QWidget* disable) override {
-        // `disable` is the window that takes no input while the program runs.
-        started.push_back({program, arguments, disable != nullptr});
-        if (!programStarts) return {false, 0, QStringLiteral("起動できません")};
-        if (whileRunning) {
-            // Once: a command given meanwhile that starts a program runs it
-            // to its end at once.
-            auto meanwhile = std::move(whileRunning);
-            whileRunning = nullptr;
-            meanwhile();
-        }
-        return {true, exitCode, {}};
-    }
-    bool openDocument(const QString& path) override {
-        documents.push_back(path);
-        return documentOpens;
-    }
-    bool openUrl(const QString& url) override {
-        urls.push_back(url);
-        return true;
-    }
-};
+using FakeDesktop = ScriptedDesktop;
 
 // One input box bound to the project title (GyoumuMei): what the engineer
 // types is `shown`; GetValue and SetValue follow the binding's contract.

@@ -188,6 +188,110 @@ TEST(KhyoTable, DivisionsOfOnePlateAgreeWhereTheirPointsCoincide) {
             }
 }
 
+// The edge-ratio option of the moment coefficients (辺長比λとモーメント係数), as
+// the help documents state it: a plate whose ratio lies between two tabulated
+// ones takes the nearest table (the default of new data) or the straight line
+// between the two. Measured against the same plate solved at its own ratio by
+// the generator (the solver that matches published plate tables within 1 %),
+// on the largest moment of each line (MX and MY on lines I to III), as a
+// fraction: the nearest table of a low wall and of a slab gives moments
+// smaller by the percentages the documents print, the interpolation comes
+// within a few per cent.
+struct EdgeRatioCase {
+    const char* what;
+    Support support;
+    int type;
+    double lambda;
+    int kind;                       // 1 uniform, 2 triangular
+    double nearest, lo, hi;         // the nearest table and the two around lambda
+    double nearestMin, nearestMax;  // the range of (nearest / solved - 1) over the lines
+    double lineOf[6];               // per line (MX I..III, MY I..III): the documents'
+                                    // figure, checked to the rounding printed; 0: none
+    double interpolatedMin, interpolatedMax;
+};
+
+void PrintTo(const EdgeRatioCase& c, std::ostream* os) { *os << c.what; }
+
+class EdgeRatioOption : public ::testing::TestWithParam<EdgeRatioCase> {};
+
+TEST_P(EdgeRatioOption, NearestTableAndInterpolationDifferFromThePlateAsDocumented) {
+    const EdgeRatioCase& c = GetParam();
+    const auto& nearest = shipped().cases.at({c.type, c.nearest, c.kind});
+    const auto& lo = shipped().cases.at({c.type, c.lo, c.kind});
+    const auto& hi = shipped().cases.at({c.type, c.hi, c.kind});
+    const std::vector<KhyoCase> solved = computeCases(c.support, c.lambda, Resolution{});
+    const KhyoCase* plate = nullptr;
+    for (const KhyoCase& k : solved)
+        if (k.type == c.type && k.loadKind == c.kind) plate = &k;
+    ASSERT_NE(plate, nullptr);
+    for (int g = 0; g < 6; ++g) {
+        int j = 1;  // the point of the line's largest moment
+        for (int p = 2; p <= 9; ++p)
+            if (std::abs(plate->k[9 * g + p]) > std::abs(plate->k[9 * g + j])) j = p;
+        const int i = 9 * g + j;
+        const double exact = plate->k[i];
+        const double inter = lo[i] + (hi[i] - lo[i]) * (c.lambda - c.lo) / (c.hi - c.lo);
+        const double nearestOff = nearest[i] / exact - 1;
+        const double interOff = inter / exact - 1;
+        EXPECT_GE(nearestOff, c.nearestMin) << c.what << " line group " << g;
+        EXPECT_LE(nearestOff, c.nearestMax) << c.what << " line group " << g;
+        if (c.lineOf[g] != 0) {
+            EXPECT_NEAR(nearestOff, c.lineOf[g], 0.005) << c.what << " line group " << g;
+        }
+        EXPECT_GE(interOff, c.interpolatedMin) << c.what << " line group " << g;
+        EXPECT_LE(interOff, c.interpolatedMax) << c.what << " line group " << g;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpDocuments, EdgeRatioOption,
+                         ::testing::Values(
+                             // "12～17 % 小さい", interpolated "−1～+5 %".
+                             EdgeRatioCase{"LowWallTriangle",
+                                           Support::ThreeEdgesFreeTop,
+                                           1,
+                                           0.67,
+                                           2,
+                                           0.75,
+                                           0.5,
+                                           0.75,
+                                           -0.175,
+                                           -0.115,
+                                           {0, 0, 0, 0, 0, 0},
+                                           -0.015,
+                                           0.055},
+                             // "14～20 % 小さい", interpolated "−1～+9 %".
+                             EdgeRatioCase{"LowWallUniform",
+                                           Support::ThreeEdgesFreeTop,
+                                           1,
+                                           0.67,
+                                           1,
+                                           0.75,
+                                           0.5,
+                                           0.75,
+                                           -0.205,
+                                           -0.135,
+                                           {0, 0, 0, 0, 0, 0},
+                                           -0.015,
+                                           0.095},
+                             // MY centre 13 %, fixed edge 10 %, MX corner line 9 % smaller;
+                             // interpolated within −1.5 %.
+                             EdgeRatioCase{"SlabUniform",
+                                           Support::FourEdges,
+                                           3,
+                                           1.08,
+                                           1,
+                                           1.0,
+                                           1.0,
+                                           1.25,
+                                           -0.135,
+                                           0.0,
+                                           {0, 0, -0.09, -0.13, 0, -0.10},
+                                           -0.015,
+                                           0.0}),
+                         [](const ::testing::TestParamInfo<EdgeRatioCase>& info) {
+                             return info.param.what;
+                         });
+
 TEST(KhyoTable, IsWhatTheGeneratorWrites) {
     // A sample of plates, each at the generator's own resolution, formatted as the
     // generator formats them, must reproduce the shipped lines byte for byte.

@@ -1,0 +1,151 @@
+// The help documents of the program folder: Help → 操作説明 and 商品概説 open
+// the PDFs the build wrote beside the programs from docs/help, and the PDFs
+// hold the documents' Japanese text (read back with pdftotext, which
+// scripts/install-deps.sh installs).
+#include <QRawFont>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "main_window_fixture.h"
+#include "support/program_run.h"
+
+namespace zuv::ui::main::test {
+namespace {
+
+struct HelpDocument {
+    int helpItem;          // index of the Help menu item
+    const char* pdf;       // the file in the program folder
+    const char* markdown;  // its source in docs/help
+};
+
+void PrintTo(const HelpDocument& doc, std::ostream* os) { *os << doc.markdown; }
+
+const HelpDocument kDocuments[] = {
+    {0, kManualOperation, "operating-manual.md"},
+    {1, kManualOverview, "product-overview.md"},
+};
+
+QString readUtf8(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return QString::fromStdString(s.str());
+}
+
+// The text without its white space, in its compatibility form: a paragraph
+// reads the same whether the page broke its lines or not, and a ligature the
+// font drew ("ﬁ") reads as its letters.
+QString squeezed(const QString& text) {
+    QString out;
+    for (QChar c : text.normalized(QString::NormalizationForm_KC))
+        if (!c.isSpace()) out += c;
+    return out;
+}
+
+// The PDF's text as pdftotext gives it, without the page number printed at
+// the foot of each page, so that a paragraph continued on the next page reads
+// on. A PDF names each glyph by the lowest code point the font draws it for,
+// so a kanji the font shares with a radical (長 with ⻑, 比 with ⽐) comes back
+// as the radical: a character the document does not use is read as the
+// document's character of the same glyph.
+QString pdfText(const fs::path& pdf, const QString& documentText) {
+    const zuv::test::ProgramRun run =
+        zuv::test::runCommand("pdftotext -enc UTF-8 " + zuv::test::quoted(pdf) + " - 2>&1");
+    EXPECT_EQ(run.status, 0) << "pdftotext (poppler-utils, scripts/install-deps.sh): "
+                             << run.output;
+    QString text;
+    for (const QString& page : QString::fromStdString(run.output).split(QChar('\f'))) {
+        QStringList lines = page.split(QChar('\n'));
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+        bool number = false;
+        if (!lines.isEmpty()) lines.last().trimmed().toInt(&number);
+        if (number) lines.removeLast();
+        text += lines.join(QChar('\n'));
+    }
+    const QRawFont font = QRawFont::fromFont(QFont(QStringLiteral("Noto Sans CJK JP")));
+    const auto glyph = [&font](QChar c) {
+        const QList<quint32> g = font.glyphIndexesForString(QString(c));
+        return g.isEmpty() ? 0u : g.first();
+    };
+    std::map<quint32, QChar> ofGlyph;
+    for (QChar c : documentText) ofGlyph.emplace(glyph(c), c);
+    for (QChar& c : text) {
+        if (documentText.contains(c)) continue;
+        if (const auto it = ofGlyph.find(glyph(c)); it != ofGlyph.end() && it->first != 0)
+            c = it->second;
+    }
+    return text;
+}
+
+// What the Markdown says in words: its headings and its paragraphs of plain
+// text (not tables, lists, pictures or examples), without the marks.
+std::vector<QString> wordsOf(const QString& markdown) {
+    std::vector<QString> words;
+    bool example = false;
+    for (QString line : markdown.split(QChar('\n'))) {
+        line = line.trimmed();
+        if (line.startsWith(QStringLiteral("```"))) {
+            example = !example;
+            continue;
+        }
+        if (example || line.isEmpty()) continue;
+        if (line.startsWith('#')) {
+            words.push_back(line.section(' ', 1));
+            continue;
+        }
+        const QChar first = line.front();
+        if (first == '|' || first == '!' || first == '-' || first.isDigit()) continue;
+        line.remove(QStringLiteral("**"));
+        QString marks = line;
+        marks.remove(QStringLiteral("\\*"));
+        if (marks.contains('`') || marks.contains('*')) continue;
+        words.push_back(line.replace(QStringLiteral("\\*"), QStringLiteral("*")));
+    }
+    return words;
+}
+
+class HelpDocumentsTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<HelpDocument> {};
+
+// Through the menu, as the engineer opens them: the program folder of the
+// build holds each document, and the desktop is asked to open that file.
+TEST_P(HelpDocumentsTest, TheHelpMenuOpensTheBuiltDocument) {
+    const HelpDocument& doc = GetParam();
+    program = ZUV_PROGRAM_DIR;
+    ASSERT_TRUE(start());
+    window->menuItem("Help", doc.helpItem)->trigger();
+    EXPECT_TRUE(prompt.asked.empty()) << prompt.asked.front().text;
+    ASSERT_EQ(desktop.documents.size(), 1u);
+    const fs::path opened = desktop.documents[0].toStdString();
+    const fs::path built = fs::path(ZUV_PROGRAM_DIR) / doc.pdf;
+    ASSERT_TRUE(fs::is_regular_file(built)) << built;
+    EXPECT_TRUE(fs::equivalent(opened, built)) << opened;
+    std::ifstream in(built, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    // Not older than its source: the build writes it again after every edit.
+    EXPECT_GE(fs::last_write_time(built),
+              fs::last_write_time(fs::path(ZUV_HELP_DIR) / doc.markdown));
+}
+
+// Every heading and paragraph of the Markdown is in the PDF as Japanese text
+// (not drawn as shapes a reader cannot search or copy).
+TEST_P(HelpDocumentsTest, ThePdfHoldsTheDocumentsText) {
+    const HelpDocument& doc = GetParam();
+    const QString markdown = readUtf8(fs::path(ZUV_HELP_DIR) / doc.markdown);
+    const QString text = squeezed(pdfText(fs::path(ZUV_PROGRAM_DIR) / doc.pdf, markdown));
+    const std::vector<QString> words = wordsOf(markdown);
+    ASSERT_GE(words.size(), 10u);
+    for (const QString& w : words) EXPECT_TRUE(text.contains(squeezed(w))) << w.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, HelpDocumentsTest, ::testing::ValuesIn(kDocuments),
+                         [](const ::testing::TestParamInfo<HelpDocument>& info) {
+                             return info.param.helpItem == 0 ? std::string("OperatingManual")
+                                                             : std::string("ProductOverview");
+                         });
+
+}  // namespace
+}  // namespace zuv::ui::main::test

@@ -1,0 +1,41 @@
+// help_docs: builds the help documents of the program folder, the operating
+// manual and the product overview, from their Markdown, with pictures of the
+// windows grabbed offscreen from the programs themselves, so that they show
+// the windows of this build.
+//
+//   help_docs PROGRAM_FOLDER SAMPLES PICTURES MARKDOWN PDF [MARKDOWN PDF ...]
+#include <QApplication>
+#include <QFont>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "markdown_pdf.h"
+#include "window_pictures.h"
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    if (argc < 6 || (argc - 4) % 2 != 0) {
+        std::fprintf(stderr,
+                     "usage: help_docs PROGRAM_FOLDER SAMPLES PICTURES MARKDOWN PDF "
+                     "[MARKDOWN PDF ...]\n");
+        return 2;
+    }
+    // The pictures are grabbed without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The windows' own font, as the programs set it.
+    QFont font(QStringLiteral("Noto Sans CJK JP"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    try {
+        const fs::path pictures = argv[3];
+        zuv::help_docs::grabWindowPictures(argv[1], argv[2], pictures);
+        for (int i = 4; i + 1 < argc; i += 2)
+            zuv::help_docs::writeMarkdownPdf(argv[i], pictures.parent_path(), argv[i + 1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "help_docs: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,245 @@
+#include "markdown_pdf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QUrl>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "platform/runtime_error.h"
+
+namespace zuv::help_docs {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The text of the documents and of their examples: the program's own font.
+constexpr const char* kFontFamily = "Noto Sans CJK JP";
+constexpr const char* kFixedFamily = "Noto Sans Mono CJK JP";
+constexpr double kFontPoints = 10.0;
+// The widest picture, in the document's pixels of 1/96 inch: an A4 page
+// less the 2 cm margins that printing leaves is 170 mm, 642 pixels wide.
+constexpr double kPictureWidth = 600.0;
+
+QString qpath(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+[[noreturn]] void fail(const fs::path& file, const std::string& why) {
+    throw RuntimeError(ErrorKind::FileError, file.string() + ": " + why);
+}
+
+// Every chapter (a second-level heading) starts a page: the title and the
+// contents stand alone on the first. Examples take the fixed-pitch font.
+void layOutBlocks(QTextDocument& doc) {
+    QTextCursor cursor(&doc);
+    bool afterTitle = false;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        bool changed = false;
+        if (afterTitle) {
+            // The subtitle under the title.
+            f.setAlignment(Qt::AlignHCenter);
+            f.setBottomMargin(60);
+            changed = true;
+        }
+        afterTitle = f.headingLevel() == 1;
+        if (f.headingLevel() == 2) {
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            f.setTopMargin(6);
+            f.setBottomMargin(10);
+            changed = true;
+        } else if (f.headingLevel() == 1) {
+            f.setAlignment(Qt::AlignHCenter);
+            f.setTopMargin(120);
+            f.setBottomMargin(40);
+            changed = true;
+        } else if (f.headingLevel() >= 3) {
+            f.setTopMargin(12);
+            changed = true;
+        }
+        if (changed) {
+            cursor.setPosition(b.position());
+            cursor.setBlockFormat(f);
+        }
+        if (f.hasProperty(QTextFormat::BlockCodeFence) || b.charFormat().fontFixedPitch()) {
+            QTextCharFormat c;
+            c.setFontFamilies({QString::fromUtf8(kFixedFamily)});
+            c.setFontStyleStrategy(QFont::PreferNoShaping);
+            c.setFontPointSize(kFontPoints * 0.9);
+            cursor.setPosition(b.position());
+            cursor.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(c);
+        }
+    }
+}
+
+// Pictures scaled into the page width; a picture the document names but the
+// folder lacks stops the document (it would print as an empty place).
+void placePictures(QTextDocument& doc, const fs::path& markdown, const fs::path& base) {
+    struct Picture {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    std::vector<Picture> pictures;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.isValid() && f.charFormat().isImageFormat())
+                pictures.push_back({f.position(), f.length(), f.charFormat().toImageFormat()});
+        }
+    // From the last to the first, so that a caption inserted does not move
+    // the pictures still to be placed.
+    QTextCursor cursor(&doc);
+    for (auto p = pictures.rbegin(); p != pictures.rend(); ++p) {
+        const fs::path file = base / p->format.name().toStdString();
+        const QSize size = QImageReader(qpath(file)).size();
+        if (!size.isValid()) fail(markdown, "the picture " + file.string() + " cannot be read");
+        p->format.setName(QUrl::fromLocalFile(qpath(file)).toString());
+        const double width = std::min<double>(size.width(), kPictureWidth);
+        p->format.setWidth(width);
+        p->format.setHeight(width * size.height() / size.width());
+        cursor.setPosition(p->position);
+        cursor.setPosition(p->position + p->length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(p->format);
+        // The picture centred, its description under it as a caption.
+        QTextBlockFormat centred = cursor.blockFormat();
+        centred.setAlignment(Qt::AlignHCenter);
+        centred.setBottomMargin(0);
+        cursor.setBlockFormat(centred);
+        const QString caption = p->format.property(QTextFormat::ImageAltText).toString();
+        if (caption.isEmpty()) continue;
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        QTextBlockFormat below;
+        below.setAlignment(Qt::AlignHCenter);
+        below.setTopMargin(2);
+        below.setBottomMargin(12);
+        QTextCharFormat small;
+        small.setFontPointSize(kFontPoints * 0.85);
+        small.setForeground(QColor(70, 70, 70));
+        cursor.insertBlock(below, small);
+        cursor.insertText(QStringLiteral("図　") + caption);
+    }
+}
+
+// Tables ruled with thin lines, their cells padded, the heading row shaded.
+void ruleTables(QTextDocument& doc) {
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat f = table->format();
+        f.setBorder(1);
+        f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        f.setBorderBrush(QColor(110, 110, 110));
+        f.setBorderCollapse(true);
+        f.setCellSpacing(0);
+        f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        f.setCellPadding(3);
+        f.setHeaderRowCount(1);
+        f.setBottomMargin(8);
+        table->setFormat(f);
+        for (int col = 0; col < table->columns(); ++col) {
+            QTextTableCell cell = table->cellAt(0, col);
+            QTextCharFormat c = cell.format();
+            c.setBackground(QColor(228, 232, 238));
+            cell.setFormat(c);
+        }
+    }
+}
+
+// Where the first line of a block stands: a block moved onto the next page
+// keeps its place and has its lines moved down.
+double firstLineTop(QAbstractTextDocumentLayout* layout, const QTextBlock& b) {
+    const double top = layout->blockBoundingRect(b).top();
+    return b.layout() && b.layout()->lineCount() > 0 ? top + b.layout()->lineAt(0).y() : top;
+}
+
+// A heading is kept on the page of what follows it: laid out as printing
+// lays it out (the page of the writer less 2 cm margins), a heading whose next
+// block starts on a later page starts that page itself. Breaking before one
+// heading moves the rest, so the layout is looked at again until nothing moves.
+void keepHeadingsWithNext(QTextDocument& doc, QPdfWriter& writer) {
+    for (int round = 0; round < 50; ++round) {
+        std::unique_ptr<QTextDocument> laid(doc.clone());
+        laid->documentLayout()->setPaintDevice(&writer);
+        const int margin = int((2 / 2.54) * writer.logicalDpiY());
+        QTextFrameFormat frame = laid->rootFrame()->frameFormat();
+        frame.setMargin(margin);
+        laid->rootFrame()->setFrameFormat(frame);
+        laid->setPageSize(QSizeF(writer.width(), writer.height()));
+        const double page = laid->pageSize().height();
+        QAbstractTextDocumentLayout* layout = laid->documentLayout();
+        int moved = -1;
+        for (QTextBlock b = laid->begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+            if (b.blockFormat().headingLevel() < 3) continue;
+            const int here = int(firstLineTop(layout, b) / page);
+            const int next = int(firstLineTop(layout, b.next()) / page);
+            if (next > here) {
+                moved = b.blockNumber();
+                break;
+            }
+        }
+        if (moved < 0) return;
+        const QTextBlock heading = doc.findBlockByNumber(moved);
+        QTextBlockFormat f = heading.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(heading).setBlockFormat(f);
+    }
+}
+
+QString titleOf(const QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() == 1) return b.text();
+    return {};
+}
+
+}  // namespace
+
+void writeMarkdownPdf(const fs::path& markdown, const fs::path& pictureBase, const fs::path& pdf) {
+    QFile in(qpath(markdown));
+    if (!in.open(QIODevice::ReadOnly)) fail(markdown, in.errorString().toStdString());
+    const QString text = QString::fromUtf8(in.readAll());
+
+    QTextDocument doc;
+    QFont font(QString::fromUtf8(kFontFamily));
+    font.setPointSizeF(kFontPoints);
+    // Without shaping: shaped, the font draws digits among Latin letters
+    // ("K5.pdt", "4×5") with glyphs no character maps to, which the PDF's
+    // text then lacks.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    doc.setDefaultFont(font);
+    doc.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+    layOutBlocks(doc);
+    placePictures(doc, markdown, pictureBase);
+    ruleTables(doc);
+
+    fs::path temporary = pdf;
+    temporary += ".tmp";
+    {
+        QPdfWriter writer(qpath(temporary));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        writer.setTitle(titleOf(doc));
+        writer.setCreator(QStringLiteral("help_docs"));
+        keepHeadingsWithNext(doc, writer);
+        doc.print(&writer);
+    }
+    std::error_code ec;
+    if (fs::file_size(temporary, ec) == 0 || ec) fail(pdf, "the PDF was not written");
+    fs::rename(temporary, pdf, ec);
+    if (ec) fail(pdf, ec.message());
+}
+
+}  // namespace zuv::help_docs
