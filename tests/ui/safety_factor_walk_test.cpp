@@ -120,12 +120,25 @@ const FactorLabel kQuayWall[] = {
     K(32, Plain, JishinSokuheki_Dousuiatsu),
 };
 
-QString inForm(Form f, double v) {
-    const QString n = QString::number(v, 'f', 1);
+QString inForm(Form f, double v, int decimals = 1) {
+    const QString n = QString::number(v, 'f', decimals);
     return f == Form::Paren ? "(" + n + ")" : f == Form::Bracket ? "[" + n + "]" : n;
 }
 
-class SafetyFactorWalk : public InputBindingTest {};
+bool onQuayTable(const FactorLabel& l) { return std::string(l.name) == "l_kk"; }
+std::string nameOf(const FactorLabel& l) {
+    return std::string(l.name) + "(" + std::to_string(l.index) + ")";
+}
+
+class SafetyFactorWalk : public InputBindingTest {
+  protected:
+    // The label, its tab brought up as the engineer brings it up.
+    QWidget* showLabel(const FactorLabel& l) {
+        pageSet("ST4")->setCurrentIndex(onQuayTable(l) ? 0 : 1);
+        QApplication::processEvents();
+        return get(l.name, l.index);
+    }
+};
 
 TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     ASSERT_TRUE(open());
@@ -143,11 +156,9 @@ TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     menu(5);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FactorLabel& l = *rows[k];
-        const bool quay = std::string(l.name) == "l_kk";
-        const std::string what = std::string(l.name) + "(" + std::to_string(l.index) + ")";
-        pageSet("ST4")->setCurrentIndex(quay ? 0 : 1);
-        QApplication::processEvents();
-        QWidget* label = get(l.name, l.index);
+        const bool quay = onQuayTable(l);
+        const std::string what = nameOf(l);
+        QWidget* label = showLabel(l);
         ASSERT_TRUE(label->isVisible()) << what;
         QTest::mouseClick(label, Qt::LeftButton);
         // A value of its own: 1.1, 1.2, ... (one decimal, as the labels show).
@@ -173,7 +184,7 @@ TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     ASSERT_EQ(d.DataFileName, file);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FactorLabel& l = *rows[k];
-        const std::string what = std::string(l.name) + "(" + std::to_string(l.index) + ")";
+        const std::string what = nameOf(l);
         EXPECT_NEAR(l.factor(d), expected[k], 1e-9) << what << " after the file was opened again";
         EXPECT_EQ(input_pages::CaptionOf(get(l.name, l.index)), inForm(l.form, expected[k]))
             << what << " after the file was opened again";
@@ -220,21 +231,13 @@ TEST_F(SafetyFactorWalk, AFactorWithMoreDecimalsIsListedChosenAndStoredAsHeld) {
     for (std::size_t k = 0; k < std::size(rows); ++k) rows[k]->factor(d) = held[k];
     input_pages::txt_ks1Field(d, 15) = 1.055;
     window->binding().SetValue();  // as opening a file shows it
-    auto listed = [](Form f, double v) {
-        const QString n = QString::number(v, 'f', 2);
-        return (f == Form::Paren     ? "(" + n + ")"
-                : f == Form::Bracket ? "[" + n + "]"
-                                     : n)
-            .toStdString();
-    };
+    auto listed = [](Form f, double v) { return inForm(f, v, 2).toStdString(); };
     menu(5);
     for (std::size_t k = 0; k < std::size(rows); ++k) {
         const FactorLabel& l = *rows[k];
-        const bool quay = std::string(l.name) == "l_kk";
-        const std::string what = std::string(l.name) + "(" + std::to_string(l.index) + ")";
-        pageSet("ST4")->setCurrentIndex(quay ? 0 : 1);
-        QApplication::processEvents();
-        QWidget* label = get(l.name, l.index);
+        const bool quay = onQuayTable(l);
+        const std::string what = nameOf(l);
+        QWidget* label = showLabel(l);
         EXPECT_EQ(input_pages::CaptionOf(label).toStdString(), listed(l.form, held[k])) << what;
         QTest::mouseClick(label, Qt::LeftButton);
         EXPECT_EQ(box(quay ? "T係係" : "T防係")->text().toStdString(),
@@ -261,8 +264,7 @@ TEST_F(SafetyFactorWalk, AFactorWithMoreDecimalsIsListedChosenAndStoredAsHeld) {
     openByMenu(file);
     ASSERT_EQ(d.DataFileName, file);
     for (std::size_t k = 0; k < std::size(rows); ++k) {
-        const std::string what =
-            std::string(rows[k]->name) + "(" + std::to_string(rows[k]->index) + ")";
+        const std::string what = nameOf(*rows[k]);
         EXPECT_EQ(rows[k]->factor(d), held[k]) << what << " after the file was opened again";
         EXPECT_EQ(input_pages::CaptionOf(get(rows[k]->name, rows[k]->index)).toStdString(),
                   listed(rows[k]->form, held[k]))
