@@ -1,6 +1,7 @@
 // The main window driven as the engineer drives it, every box answered by the
 // test: start-up and closing, the file commands and the recent list.
 #include <QAction>
+#include <QDir>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -202,6 +203,55 @@ TEST_F(MainWindowTest, LoadListsTheRecentFilesAndStartsTheDialogBesideTheNewest)
     ASSERT_EQ(desktop.openFolders.size(), 1u);
     EXPECT_EQ(desktop.openFolders[0], QString::fromStdString(docs.string()));
     EXPECT_EQ(desktop.openFilters[0].text, QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.zuv)"));
+}
+
+// The open dialog starts in the shipped samples (the folder "samples" of the
+// program folder) when no data file was opened before, or when the folder of
+// the last one is gone; without samples, in the home folder; never in the
+// program folder itself. A file opened moves the start beside it.
+TEST_F(MainWindowTest, TheOpenDialogStartsInTheSamplesTheFirstTimeThenBesideTheLastFile) {
+    const fs::path samples = program / "samples";
+    const fs::path gone = tmp / "gone";
+    struct Case {
+        const char* what;
+        bool samplesShipped;
+        fs::path recent;  // the newest recent file; empty for none
+        QString start;
+    };
+    const Case cases[] = {
+        {"first time", true, {}, QString::fromStdString(samples.string())},
+        {"the last file's folder gone", true, gone / "x.zuv",
+         QString::fromStdString(samples.string())},
+        {"no samples shipped", false, {}, QDir::homePath()},
+        {"the last file's folder", true, docs / "b.zuv", QString::fromStdString(docs.string())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(samples);
+        if (c.samplesShipped) {
+            fs::create_directories(samples);
+            fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv", samples / "quay_wall.zuv");
+        }
+        // A program started afresh, with its own settings.
+        if (window) TearDown();
+        d = data::makeDesignData();
+        settings = std::make_unique<SettingsStore>(
+            QString::fromStdString((tmp / "config" / c.what / "Zuv_win.conf").string()));
+        if (!c.recent.empty())
+            settings->SaveSetting("Recent Files", "RecentFile1",
+                                  QString::fromStdString(c.recent.string()));
+        desktop.openFolders.clear();
+        ASSERT_TRUE(start());
+        window->open_data_Click();  // cancelled
+        ASSERT_EQ(desktop.openFolders.size(), 1u);
+        EXPECT_EQ(desktop.openFolders[0].toStdString(), c.start.toStdString());
+        EXPECT_NE(desktop.openFolders[0].toStdString(), program.string());
+    }
+    // A file opened: the dialog starts beside it from then on.
+    openByMenu(sample("quay_wall"));
+    ASSERT_EQ(window->data().DataFileName, docs / "quay_wall.zuv");
+    window->open_data_Click();  // cancelled
+    EXPECT_EQ(desktop.openFolders.back().toStdString(), docs.string());
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "input_binding_fixture.h"
 #include "ui/binding/binding_rules.h"
+#include "ui/input_pages/safety_factors.h"
 
 namespace zuv::ui::binding::test {
 namespace {
@@ -119,12 +120,25 @@ const FactorLabel kQuayWall[] = {
     K(32, Plain, JishinSokuheki_Dousuiatsu),
 };
 
-QString inForm(Form f, double v) {
-    const QString n = QString::number(v, 'f', 1);
+QString inForm(Form f, double v, int decimals = 1) {
+    const QString n = QString::number(v, 'f', decimals);
     return f == Form::Paren ? "(" + n + ")" : f == Form::Bracket ? "[" + n + "]" : n;
 }
 
-class SafetyFactorWalk : public InputBindingTest {};
+bool onQuayTable(const FactorLabel& l) { return std::string(l.name) == "l_kk"; }
+std::string nameOf(const FactorLabel& l) {
+    return std::string(l.name) + "(" + std::to_string(l.index) + ")";
+}
+
+class SafetyFactorWalk : public InputBindingTest {
+  protected:
+    // The label, its tab brought up as the engineer brings it up.
+    QWidget* showLabel(const FactorLabel& l) {
+        pageSet("ST4")->setCurrentIndex(onQuayTable(l) ? 0 : 1);
+        QApplication::processEvents();
+        return get(l.name, l.index);
+    }
+};
 
 TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     ASSERT_TRUE(open());
@@ -142,11 +156,9 @@ TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     menu(5);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FactorLabel& l = *rows[k];
-        const bool quay = std::string(l.name) == "l_kk";
-        const std::string what = std::string(l.name) + "(" + std::to_string(l.index) + ")";
-        pageSet("ST4")->setCurrentIndex(quay ? 0 : 1);
-        QApplication::processEvents();
-        QWidget* label = get(l.name, l.index);
+        const bool quay = onQuayTable(l);
+        const std::string what = nameOf(l);
+        QWidget* label = showLabel(l);
         ASSERT_TRUE(label->isVisible()) << what;
         QTest::mouseClick(label, Qt::LeftButton);
         // A value of its own: 1.1, 1.2, ... (one decimal, as the labels show).
@@ -172,7 +184,7 @@ TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     ASSERT_EQ(d.DataFileName, file);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FactorLabel& l = *rows[k];
-        const std::string what = std::string(l.name) + "(" + std::to_string(l.index) + ")";
+        const std::string what = nameOf(l);
         EXPECT_NEAR(l.factor(d), expected[k], 1e-9) << what << " after the file was opened again";
         EXPECT_EQ(input_pages::CaptionOf(get(l.name, l.index)), inForm(l.form, expected[k]))
             << what << " after the file was opened again";
@@ -199,6 +211,75 @@ TEST_F(SafetyFactorWalk, AnEnteredFactorIsHeldAsTheNumberTheSavedFileGivesBack) 
     EXPECT_EQ(l.factor(d), 0.7);
     // Stored again without a change, the page holds what the data hold.
     EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+}
+
+// A factor held with two decimals (a data file may hold 1.05; the H19 γs of
+// fatigue is 1.05) is listed with them, in every form of both tables: the
+// label shows it as held, choosing the label puts it into the table's box as
+// listed, and "変更" pressed on it stores the listed value, which the saved
+// file gives back. A value typed is still held to one decimal (the
+// "変更" of 1.25 makes 1.3). The factor boxes keep a value held with more
+// decimals than "0.00" when the focus only passes through them.
+TEST_F(SafetyFactorWalk, AFactorWithMoreDecimalsIsListedChosenAndStoredAsHeld) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample("quay_wall");
+    openByMenu(file);
+    DesignData& d = window->data();
+    const FactorLabel* rows[] = {&kQuayWall[0],   &kQuayWall[1],    &kBreakwater[0],
+                                 &kBreakwater[1], &kBreakwater[10], &kBreakwater[11]};
+    const double held[] = {1.05, 0.95, 1.15, 1.25, 0.85, 1.05};
+    for (std::size_t k = 0; k < std::size(rows); ++k) rows[k]->factor(d) = held[k];
+    input_pages::txt_ks1Field(d, 15) = 1.055;
+    window->binding().SetValue();  // as opening a file shows it
+    auto listed = [](Form f, double v) { return inForm(f, v, 2).toStdString(); };
+    menu(5);
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const FactorLabel& l = *rows[k];
+        const bool quay = onQuayTable(l);
+        const std::string what = nameOf(l);
+        QWidget* label = showLabel(l);
+        EXPECT_EQ(input_pages::CaptionOf(label).toStdString(), listed(l.form, held[k])) << what;
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_EQ(box(quay ? "T係係" : "T防係")->text().toStdString(),
+                  QString::number(held[k], 'f', 2).toStdString())
+            << what;
+        as<QPushButton>(quay ? "b_kk" : "b_bk")->click();
+        ASSERT_TRUE(prompt.asked.empty()) << what;
+        EXPECT_EQ(input_pages::CaptionOf(label).toStdString(), listed(l.form, held[k])) << what;
+        if (const QByteArray folder = qgetenv("ZUV_SCREENSHOT_DIR"); !folder.isEmpty())
+            window->grab().save(QString::fromUtf8(folder) +
+                                QStringLiteral("/factor_held_%1.png").arg(quay ? 0 : 1));
+    }
+    pageSet("ST4")->setCurrentIndex(2);
+    QApplication::processEvents();
+    QLineEdit* gs = box("txt_ks1", 15);
+    EXPECT_EQ(gs->text().toStdString(), "1.055");
+    focus(gs);
+    focus(box("txt_ks1", 14));
+    EXPECT_EQ(gs->text().toStdString(), "1.055");
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+
+    ASSERT_TRUE(window->save_data_Click());
+    window->new_data_Click();
+    openByMenu(file);
+    ASSERT_EQ(d.DataFileName, file);
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const std::string what = nameOf(*rows[k]);
+        EXPECT_EQ(rows[k]->factor(d), held[k]) << what << " after the file was opened again";
+        EXPECT_EQ(input_pages::CaptionOf(get(rows[k]->name, rows[k]->index)).toStdString(),
+                  listed(rows[k]->form, held[k]))
+            << what << " after the file was opened again";
+    }
+    EXPECT_EQ(input_pages::txt_ks1Field(d, 15), 1.055);
+
+    // A value typed over the listed one is held to one decimal.
+    menu(5);
+    pageSet("ST4")->setCurrentIndex(0);
+    QApplication::processEvents();
+    QTest::mouseClick(get("l_kk", 0), Qt::LeftButton);
+    box("T係係")->setText("1.25");
+    as<QPushButton>("b_kk")->click();
+    EXPECT_EQ(input_pages::CaptionOf(get("l_kk", 0)).toStdString(), "1.3");
 }
 
 }  // namespace

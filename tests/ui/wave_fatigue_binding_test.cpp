@@ -357,6 +357,83 @@ TEST_F(InputBindingTest, ABreakwaterHeadSampleOpensOntoTheFatiguePages) {
     }
 }
 
+namespace {
+
+// The painted layout of a grid as it is first shown: the first row and the
+// first scrolled column (LeftCol) are drawn from their start at the top left
+// of the cells' area, beside the fixed columns; every column drawn is at
+// least as wide as the text of each of its cells, the last one alone cut by
+// the right edge; the fixed columns are drawn whole beside them.
+void expectPaintedWhole(const FlexGrid& g, const std::string& what) {
+    const QRect cells = g.viewport()->rect();
+    ASSERT_FALSE(cells.isEmpty()) << what;
+    EXPECT_EQ(g.columnAt(0), g.leftCol()) << what;
+    EXPECT_EQ(g.columnViewportPosition(g.leftCol()), 0) << what;
+    EXPECT_EQ(g.rowAt(0), g.topRow() - g.fixedRows()) << what;
+    EXPECT_EQ(g.rowViewportPosition(g.topRow() - g.fixedRows()), 0) << what;
+    int drawn = 0;
+    for (int c = g.fixedCols(); c < g.cols(); ++c) {
+        // Where the cell is drawn, its grid line included (as the width a
+        // text needs counts it).
+        const int left = g.columnViewportPosition(c), right = left + g.columnWidth(c);
+        if (right <= 0 || left >= cells.width()) continue;  // not in sight
+        if (right > cells.width()) continue;                // the last, cut by the right edge
+        ++drawn;
+        const int shown = right - std::max(left, 0);
+        for (int row = g.fixedRows(); row < g.rows(); ++row)
+            EXPECT_GE(shown, g.widthForText(c, g.textMatrix(row, c)))
+                << what << " column " << c << " row " << row << " \""
+                << g.textMatrix(row, c).toStdString() << "\"";
+    }
+    EXPECT_GE(drawn, 3) << what;
+    // The fixed columns, drawn by the view laid over the strip left of the cells.
+    const QTableView* fixed = g.findChild<QTableView*>();
+    ASSERT_NE(fixed, nullptr) << what;
+    ASSERT_TRUE(fixed->isVisible()) << what;
+    EXPECT_EQ(fixed->geometry().right() + 1, g.viewport()->geometry().left()) << what;
+    for (int c = 0; c < g.fixedCols(); ++c) {
+        EXPECT_EQ(fixed->columnWidth(c), g.columnWidth(c)) << what << " fixed column " << c;
+        for (int row = g.fixedRows(); row < g.rows(); ++row) {
+            if (fixed->rowSpan(row - g.fixedRows(), c) != 1) continue;  // a merged caption
+            EXPECT_GE(g.columnWidth(c), g.widthForText(c, g.textMatrix(row, c)))
+                << what << " fixed column " << c << " row " << row;
+        }
+    }
+}
+
+}  // namespace
+
+// Both wave grids of a breakwater-head caisson, on the first show of their
+// tabs after the file is opened (no scroll, no double click before): rank 2
+// is the first column drawn, whole, with every other column in sight, and
+// the cell a value typed goes to is rank 2's. With ZUV_SCREENSHOT_DIR set
+// the tabs are saved there to be looked at.
+TEST_F(InputBindingTest, TheWaveGridsAreDrawnWholeWhenFirstShown) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater_head"));
+    menu(6);
+    QTabWidget* st6 = pageSet("ST6");
+    const QByteArray folder = qgetenv("ZUV_SCREENSHOT_DIR");
+    for (int dir : {0, 1}) {
+        st6->setCurrentIndex(dir == 0 ? 1 : 3);
+        QApplication::processEvents();
+        if (!folder.isEmpty())
+            window->grab().save(QString::fromUtf8(folder) +
+                                QStringLiteral("/fatigue_grid_first_show_%1.png").arg(dir));
+        const auto* g = as<FlexGrid>("FLG_V", dir);
+        ASSERT_TRUE(g->isVisible());
+        const std::string what = "FLG_V(" + std::to_string(dir) + ")";
+        expectPaintedWhole(*g, what);
+        EXPECT_EQ(g->leftCol(), 2) << what;
+        EXPECT_EQ(g->columnAt(0), 2) << what;
+        EXPECT_EQ(g->col(), 2) << what;
+        EXPECT_EQ(g->columnAt(g->currentCellRectInParent().center().x() -
+                              g->mapToParent(g->viewport()->pos()).x()),
+                  2)
+            << what;
+    }
+}
+
 // A data file whose rank 3 of the standard direction has a negative width
 // and cycles (not one the page writes: it deletes such a rank when it
 // stores) opens with the rank deleted, as no rank: an empty column, and

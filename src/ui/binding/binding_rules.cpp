@@ -13,6 +13,8 @@
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
+#include "ui/input_pages/page_kit.h"
+#include "ui/input_pages/safety_factors.h"
 
 namespace zuv::ui::binding {
 
@@ -41,13 +43,11 @@ void clearGroup(QAbstractButton* b) {
 
 // A load factor in the form of its label: "1.1", "(1.0)" or "[0.9]".
 QString labelText(double value, LabelRow::Form form) {
-    const QString plain = MaskText(value, "0.0");
-    switch (form) {
-        case LabelRow::Form::Paren: return "(" + plain + ")";
-        case LabelRow::Form::Bracket: return "[" + plain + "]";
-        case LabelRow::Form::Plain: break;
-    }
-    return plain;
+    using input_pages::FactorForm;
+    return input_pages::FactorLabelText(value, form == LabelRow::Form::Paren ? FactorForm::Paren
+                                               : form == LabelRow::Form::Bracket
+                                                   ? FactorForm::Bracket
+                                                   : FactorForm::Plain);
 }
 
 bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
@@ -72,10 +72,7 @@ std::optional<double> ReadNumber(const QString& text) {
 }
 
 QString MaskText(double value, const char* mask) {
-    const std::string shown = data::Format(value, mask);
-    if (std::fabs(Val(shown) - value) <= 1e-9 * std::max(1.0, std::fabs(value)))
-        return QString::fromStdString(shown);
-    return QString::fromStdString(generalNumber(value));
+    return input_pages::HeldPatternText(value, mask);
 }
 
 double Walk::round(double x, Unit unit) const {

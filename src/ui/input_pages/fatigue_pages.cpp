@@ -352,6 +352,9 @@ void Set_HaryokuGrid(MainContext& c, int index) {
         labels = std::max(labels, g->fontMetrics().horizontalAdvance(g->textMatrix(row, 1)));
     g->setColWidthTwips(1, std::max(1800, pxToTwips(labels + 12)));
     for (int col = 2; col < 16; ++col) g->setColWidthTwips(col, 850);
+    // A value wider than its column (cycles of 1000 and more in "0.000")
+    // widens the column rather than being shown cut.
+    g->setColumnsGrowToText(true);
     g->setRedraw(true);
 }
 

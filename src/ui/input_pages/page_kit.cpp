@@ -82,6 +82,16 @@ QString PatternText(double value, const char* pattern) {
     return QString::fromStdString(data::Format(value, pattern));
 }
 
+bool PatternLosesValue(double value, const char* pattern) {
+    return std::fabs(BoxNumber(PatternText(value, pattern)) - value) >
+           1e-9 * std::max(1.0, std::fabs(value));
+}
+
+QString HeldPatternText(double value, const char* pattern) {
+    if (PatternLosesValue(value, pattern)) return QString::fromStdString(generalNumber(value));
+    return PatternText(value, pattern);
+}
+
 bool IsBlankText(const QString& text) {
     return text.isEmpty() || text == QStringLiteral(" ") || text == QStringLiteral("　");
 }
@@ -141,8 +151,7 @@ bool KeepsHeldValue(const QLineEdit* box, const char* pattern) {
     const QVariant entered = box->property(kEntryText);
     const QString text = box->text();
     if (!entered.isValid() || entered.toString() != text || !FitsNumber(text)) return false;
-    const double v = BoxNumber(text);
-    return std::fabs(BoxNumber(PatternText(v, pattern)) - v) > 1e-9 * std::max(1.0, std::fabs(v));
+    return PatternLosesValue(BoxNumber(text), pattern);
 }
 
 void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,

@@ -95,6 +95,13 @@ bool FitsNumber(const QString& text);
 // "0.0000" or "0.00000" (at least one digit before the point, a minus sign
 // for a negative number, no grouping).
 QString PatternText(double value, const char* pattern);
+// Whether `pattern` shows `value` as another number: the value has more
+// decimals than the pattern.
+bool PatternLosesValue(double value, const char* pattern);
+// The number in `pattern`; a value with more decimals than the pattern shows
+// (a data file may hold one) with all of them, so that the text holds the
+// number the calculation uses.
+QString HeldPatternText(double value, const char* pattern);
 // True for the texts that mean "nothing entered": "", " " and "　".
 bool IsBlankText(const QString& text);
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "data/defaults.h"
@@ -471,7 +472,7 @@ void selectLabel(MainContext& c, const TableParts& p, int index) {
     QLabel* l = label(c, p.label, index);
     setTextColor(l, kRed);
     p.selected = int16_t(index);
-    box(c, p.box)->setText(PatternText(FactorLabelNumber(l->text(), p.brackets), "0.0"));
+    box(c, p.box)->setText(HeldPatternText(FactorLabelNumber(l->text(), p.brackets), "0.0"));
 }
 
 void changeLabel(MainContext& c, const TableParts& p) {
@@ -479,16 +480,20 @@ void changeLabel(MainContext& c, const TableParts& p) {
     const double v = BoxNumber(box(c, p.box)->text());
     if (v > 0) {
         const QString t = l->text();
+        // The value the label lists, taken over unchanged, stays as listed
+        // with all its decimals; a value typed is held to one decimal.
+        const double listed = FactorLabelNumber(t, p.brackets);
+        if (std::fabs(v - listed) <= 1e-9 * std::max(1.0, std::fabs(v))) return;
         FactorForm form = FactorForm::Plain;
         if (t.startsWith('('))
             form = FactorForm::Paren;
         else if (p.brackets && t.startsWith('['))
             form = FactorForm::Bracket;
-        l->setText(FactorLabelText(v, form));
+        l->setText(FactorLabelText(BoxNumber(PatternText(v, "0.0")), form));
         return;
     }
     InputError(c.prompt, "０以下の値は無効です！");
-    box(c, p.box)->setText(PatternText(FactorLabelNumber(l->text(), p.brackets), "0.0"));
+    box(c, p.box)->setText(HeldPatternText(FactorLabelNumber(l->text(), p.brackets), "0.0"));
 }
 
 class SafetyFactorUnit : public PageUnit {
@@ -559,7 +564,10 @@ class SafetyFactorUnit : public PageUnit {
                     InputError(c->prompt, "０以下の値は無効です！");
                     b->setText(KeisuuMaeText_);
                 }
-                b->setText(PatternText(BoxNumber(b->text()), "0.00"));
+                // A value held with more decimals than the box shows (a
+                // data file may hold one) is not rounded by passing through.
+                if (!KeepsHeldValue(b, "0.00"))
+                    b->setText(PatternText(BoxNumber(b->text()), "0.00"));
             });
     }
 
@@ -577,7 +585,7 @@ std::span<const KeisenganFactorLabel> keisenganFactorLabels() { return kKeisenga
 double& txt_ks1Field(data::DesignData& d, int index) { return data::memberFactorField(d, index); }
 
 QString FactorLabelText(double value, FactorForm form) {
-    const QString v = PatternText(value, "0.0");
+    const QString v = HeldPatternText(value, "0.0");
     switch (form) {
         case FactorForm::Plain: return v;
         case FactorForm::Paren: return '(' + v + ')';

@@ -3,6 +3,7 @@
 // go only after the engineer has settled them: a save that was cancelled or
 // failed stops the command.
 #include <QAction>
+#include <QDir>
 
 #include <optional>
 
@@ -80,10 +81,18 @@ void MainWindow::new_data_Click() {
     deleteReports();
 }
 
+fs::path MainWindow::openDialogFolder() const {
+    std::error_code ec;
+    if (!dialogFolder_.empty() && fs::is_directory(dialogFolder_, ec)) return dialogFolder_;
+    const fs::path samples = programFolder() / "samples";
+    if (fs::is_directory(samples, ec)) return samples;
+    return fs::path(QDir::homePath().toStdString());
+}
+
 void MainWindow::open_data_Click() {
     if (!settleUnsavedData()) return;
-    const fs::path start = dialogFolder_.empty() ? d_.AppPath / "data" : dialogFolder_;
-    const auto chosen = services_.desktop.openFileName(this, kDataFilter, qpath(start));
+    const auto chosen =
+        services_.desktop.openFileName(this, kDataFilter, qpath(openDialogFolder()));
     if (!chosen) return;
     if (!hasDataExtension(*chosen)) return;
     openDataFile(fs::path(chosen->toStdString()), false);

@@ -121,6 +121,10 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // The program folder: the shipped tables, the outside programs and the
     // manuals lie there.
     std::filesystem::path programFolder() const;
+    // Where the open dialog starts: the folder of the last data file opened
+    // or saved while it exists, else the shipped samples (the folder
+    // "samples" of the program folder), else the user's home folder.
+    std::filesystem::path openDialogFolder() const;
 
   protected:
     // Form_QueryUnload, then Form_Unload.

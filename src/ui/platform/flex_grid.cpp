@@ -23,6 +23,21 @@ Qt::Alignment generalAlignment(const QString& text) {
     QLocale::c().toDouble(text.trimmed(), &number);
     return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
+// Scrolled by whole rows and columns, a view draws its cells from the start
+// of the row or column its scroll bar names (the last one ending at the far
+// edge when the bar is at its end). The view places them there only when the
+// bar moves: a column resized after that (the widths a form sets after its
+// grid got its fixed columns) left the cells drawn from the old place, the
+// first scrolled column cut to a few pixels beside the fixed ones until the
+// next scroll. Places `header` where `bar` says; true when it moved.
+bool alignToScrollBar(QHeaderView* header, const QScrollBar* bar) {
+    const int before = header->offset();
+    if (bar->maximum() > 0 && bar->value() == bar->maximum())
+        header->setOffsetToLastSection();
+    else
+        header->setOffsetToSectionPosition(bar->value());
+    return header->offset() != before;
+}
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
@@ -59,6 +74,10 @@ void FlexGrid::setFixedCols(int n) {
     if (n < 0) throw RuntimeError(ErrorKind::InvalidArgument, "negative count of fixed columns");
     fixedCols_ = n;
     for (int r = 0; r < rowCount(); ++r) applyFixedLook(r);
+    // The current cell leaves the columns that became fixed: a key typed
+    // goes to the first scrolled column, never into a caption.
+    if (currentIndex().isValid() && currentColumn() < n && n < columnCount())
+        setCurrentCell(currentRow(), n);
     if (n > 0 && !frozen_) {
         // A second view of the same cells over the strip of the row header,
         // which the grid shows only to keep that strip free: it scrolls
@@ -122,6 +141,8 @@ void FlexGrid::updateGeometries() {
         }
     }
     QTableWidget::updateGeometries();
+    const bool moved = alignToScrollBar(horizontalHeader(), horizontalScrollBar());
+    if (alignToScrollBar(verticalHeader(), verticalScrollBar()) || moved) viewport()->update();
     if (!frozen_) return;
     // The fixed columns are never scrolled into the scrolling part.
     QScrollBar* bar = horizontalScrollBar();
