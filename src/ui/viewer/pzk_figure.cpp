@@ -60,7 +60,7 @@ double arg(const FigureCommand& c, std::size_t i, double fallback) {
 }
 
 QFont textFont(double height) {
-    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    QFont f = proportionalFont();
     f.setPixelSize(std::max(1, int(std::lround(height))));
     return f;
 }

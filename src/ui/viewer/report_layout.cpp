@@ -53,7 +53,7 @@ std::pair<int, int> freeColumns(const PageTemplate& t, const TemplateField& f) {
 }  // namespace
 
 QFont ReportLayout::font(ItemKind kind, int level) {
-    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    QFont f = proportionalFont();
     switch (kind) {
         case ItemKind::ReportTitle:
             f.setPixelSize(18);
