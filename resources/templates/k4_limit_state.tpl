@@ -21,23 +21,23 @@
 |  コンクリート  f'ck = {03 } N/mm$U2$Z   γc = {04 }   f'cd = f'ck/γc = {05 } N/mm$U2$Z
 
 @template LG_230C.PFM
-|ひび割れ幅の算定式 (図 LG_230C.PZK)
+|ひび割れ幅の算定式
 
 @template CW_DKG17.PFM
-|ひび割れ幅の算定式 (図 CW_DKG17.PZK)
+|ひび割れ幅の算定式
 
 @template LG_230Wlim表.pfm
 |  許容ひび割れ幅 Wlim (c:かぶり cm)
 |    外側(海水に接する面) Wlim = {00     }     内側 Wlim = {01     }
 
 @template RCF_HGK32.PFM
-|{00} 鋼材位置における塩化物イオン濃度の検討 (図 RCF_HGK32.PZK)
+|{00} 鋼材位置における塩化物イオン濃度の検討
 
 @template RCF_HGK52.PFM
 |    γi・Cd / Clim ≦ 1.0 を照査する
 
 @template RCF_HGK53.PFM
-|    Cd = γcl・C0・(1 － erf(0.1・c / (2√(Dd・t))))  (図 RCF_HGK53.PZK)
+|    Cd = γcl・C0・(1 － erf(0.1・c / (2√(Dd・t))))
 
 @template LG_SCEX.PFM
 |{00} 圧縮応力度の検討   γi・σ'c ≦ 0.4 f'ck

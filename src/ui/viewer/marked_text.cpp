@@ -21,6 +21,12 @@ QFont runFont(const QFont& font, RunShift shift) {
 
 }  // namespace
 
+QFont proportionalFont() {
+    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
 std::vector<TextRun> markedRuns(const QString& text) {
     std::vector<TextRun> runs;
     TextRun cur;

@@ -22,6 +22,12 @@ struct TextRun {
     RunShift shift = RunShift::Normal;
 };
 
+// The proportional face of the reports (Noto Sans CJK JP), its glyphs
+// those of its character map: the shaping that puts other glyphs in their
+// place (the digits' alternates) is left out, so that each glyph of a PDF
+// maps back to its character and its text reads as the page shows it.
+QFont proportionalFont();
+
 std::vector<TextRun> markedRuns(const QString& text);
 // The text without its markers.
 QString plainText(const QString& text);

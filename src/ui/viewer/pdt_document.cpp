@@ -191,6 +191,36 @@ PdtDocument readPdt(const fs::path& file) {
     return doc;
 }
 
+std::string writtenAt(const std::string& dateLine) {
+    // Six numbers in columns of four: 24 columns, each a number with blanks
+    // before it.
+    if (dateLine.size() < 24) return "";
+    int v[6];
+    for (int k = 0; k < 6; ++k) {
+        const std::string field = dateLine.substr(4 * k, 4);
+        const std::size_t digits = field.find_first_not_of(' ');
+        if (digits == std::string::npos) return "";
+        for (std::size_t i = digits; i < field.size(); ++i)
+            if (!std::isdigit(static_cast<unsigned char>(field[i]))) return "";
+        v[k] = std::stoi(field.substr(digits));
+    }
+    const int year = v[0] < 100 ? 2000 + v[0] : v[0];
+    if (v[1] < 1 || v[1] > 12 || v[2] < 1 || v[2] > 31 || v[3] > 23 || v[4] > 59) return "";
+    const std::string minute = (v[4] < 10 ? "0" : "") + std::to_string(v[4]);
+    return std::to_string(year) + "年" + std::to_string(v[1]) + "月" + std::to_string(v[2]) +
+           "日 " + std::to_string(v[3]) + ":" + minute;
+}
+
+std::string reportSubtitle(const PdtDocument& doc) {
+    const std::string when = writtenAt(doc.dateLine);
+    const std::string name = doc.path.filename().string();
+    return when.empty() ? name : name + "   " + when;
+}
+
+std::string reportLabel(const PdtDocument& doc) {
+    return doc.path.filename().string() + "  " + doc.title;
+}
+
 std::vector<OutlineNode> outlineOf(const PdtDocument& doc) {
     std::vector<OutlineNode> roots;
     // The open path: the node of each depth, as pointers into the tree.

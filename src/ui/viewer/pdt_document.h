@@ -64,6 +64,20 @@ PdtDocument parsePdt(const std::vector<std::string>& lines, std::filesystem::pat
 // RuntimeError naming it.
 PdtDocument readPdt(const std::filesystem::path& file);
 
+// The time a report was written, from its date line (the year's last two
+// digits, month, day, hour, minute and second, each right-aligned in four
+// columns, then the file name), as the pages show it: "2026年12月16日 4:18".
+// Empty where the line holds no such date.
+std::string writtenAt(const std::string& dateLine);
+
+// What the pages and the screen show under a report's title: its file name
+// and the time it was written ("K4.pdt   2026年12月16日 4:18").
+std::string reportSubtitle(const PdtDocument& doc);
+
+// The name of a report in the window's tree and the PDF's bookmarks: its
+// file name and title ("K2.pdt  設計荷重").
+std::string reportLabel(const PdtDocument& doc);
+
 // The navigation tree of a report: its index entries and headings, each
 // under the nearest earlier one of a lower level.
 struct OutlineNode {

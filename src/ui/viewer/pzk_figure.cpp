@@ -60,7 +60,7 @@ double arg(const FigureCommand& c, std::size_t i, double fallback) {
 }
 
 QFont textFont(double height) {
-    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    QFont f = proportionalFont();
     f.setPixelSize(std::max(1, int(std::lround(height))));
     return f;
 }
@@ -165,6 +165,20 @@ QRectF measureBounds(const PzkFigure& figure) {
 }
 
 }  // namespace
+
+std::string figureCaption(const PzkFigure& figure) {
+    std::istringstream words(figure.title);
+    std::string caption;
+    for (std::string word; words >> word;) {
+        if (word == "β版") continue;
+        const QString w = QString::fromStdString(word);
+        if (w.compare(QString::fromStdString(figure.name), Qt::CaseInsensitive) == 0 ||
+            w.endsWith(QStringLiteral(".pzk"), Qt::CaseInsensitive))
+            continue;
+        caption += (caption.empty() ? "" : " ") + word;
+    }
+    return caption;
+}
 
 QRectF figureBounds(const PzkFigure& figure) {
     if (!figure.bounds) figure.bounds = measureBounds(figure);

@@ -51,6 +51,13 @@ PzkFigure readPzk(const std::filesystem::path& file);
 // figure.
 QRectF figureBounds(const PzkFigure& figure);
 
+// The caption a page shows over the figure: its title line without the
+// figure's file name and without the writers' tag "β版" ("モーメントの総括"
+// of "KM1.pzk  モーメントの総括", "モーメント計算" of "  モーメント計算"),
+// empty where nothing else is left: such a figure is introduced by the
+// heading or block before it.
+std::string figureCaption(const PzkFigure& figure);
+
 // Draws the figure scaled into `target`, keeping its proportions and
 // centred there.
 void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target);

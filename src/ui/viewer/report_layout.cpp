@@ -53,7 +53,7 @@ std::pair<int, int> freeColumns(const PageTemplate& t, const TemplateField& f) {
 }  // namespace
 
 QFont ReportLayout::font(ItemKind kind, int level) {
-    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    QFont f = proportionalFont();
     switch (kind) {
         case ItemKind::ReportTitle:
             f.setPixelSize(18);
@@ -106,7 +106,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
     LayoutItem title;
     title.kind = ItemKind::ReportTitle;
     title.text = qs(doc_.title);
-    title.note = qs(doc_.path.filename().string() + "    " + doc_.dateLine);
+    title.note = qs(reportSubtitle(doc_));
     title.height =
         lineHeight(font(ItemKind::ReportTitle)) + lineHeight(font(ItemKind::Comment)) + 8;
     add(std::move(title));
@@ -356,8 +356,9 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
         auto fig = std::make_shared<PzkFigure>(readPzk(*file));
         const QRectF b = figureBounds(*fig);
         const double w = width_ - 20;
-        item.height = std::min(kFigureMaxHeight, w * b.height() / b.width()) + kFigureCaption + 8;
-        item.note = qs(fig->title);
+        item.note = qs(figureCaption(*fig));
+        item.height = std::min(kFigureMaxHeight, w * b.height() / b.width()) +
+                      (item.note.isEmpty() ? 0 : kFigureCaption) + 8;
         item.figure = std::move(fig);
         item.figureState = FigureState::Drawn;
     } catch (const RuntimeError& e) {
@@ -468,13 +469,15 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
             const QFont nf = font(ItemKind::Comment);
             p.setFont(nf);
             if (item.figureState == FigureState::Drawn && item.figure) {
+                // The figure's own caption; the file's name is no text of the report.
+                const double caption = item.note.isEmpty() ? 0 : kFigureCaption;
                 p.setPen(kCodeColour);
-                drawTextWithin(
-                    p, QPointF(origin.x() + 6, origin.y() + QFontMetricsF(nf).ascent() + 2),
-                    QStringLiteral("図 ") + item.text + QStringLiteral("   ") + item.note,
-                    width_ - 12);
-                const QRectF area(origin.x() + 10, origin.y() + kFigureCaption, width_ - 20,
-                                  h - kFigureCaption - 8);
+                if (caption > 0)
+                    drawTextWithin(
+                        p, QPointF(origin.x() + 6, origin.y() + QFontMetricsF(nf).ascent() + 2),
+                        item.note, width_ - 12);
+                const QRectF area(origin.x() + 10, origin.y() + caption, width_ - 20,
+                                  h - caption - 8);
                 p.setPen(QPen(QColor(225, 225, 225), 0));
                 p.drawRect(area);
                 drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6));

@@ -1,5 +1,6 @@
 #include "ui/viewer/report_pages.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -16,6 +18,7 @@
 
 #include "platform/runtime_error.h"
 #include "ui/viewer/marked_text.h"
+#include "ui/viewer/pdf_finish.h"
 #include "ui/viewer/report_layout.h"
 
 namespace zuv::ui::viewer {
@@ -23,28 +26,52 @@ namespace zuv::ui::viewer {
 namespace fs = std::filesystem;
 
 int PagesSummary::pages() const {
-    return std::accumulate(pagesPerReport.begin(), pagesPerReport.end(), 0);
+    return contentsPages + std::accumulate(pagesPerReport.begin(), pagesPerReport.end(), 0);
 }
 
 namespace {
 
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
 constexpr double kHeaderHeight = 26;  // layout units above the items
 constexpr double kFooterHeight = 20;
 
-void pageFrame(QPainter& p, const ReportLayout& layout, int pageNo, int pages, double pageHeight) {
+// Where a page stands in the set: its number through the set (the contents
+// pages not counted) and its number within its report.
+struct PageNumbers {
+    int set = 0;
+    int inReport = 0;
+    int ofReport = 0;
+};
+
+QFont frameFont() {
     QFont f = ReportLayout::font(ItemKind::Comment);
     f.setItalic(false);
+    return f;
+}
+
+// The head of a page: the report's title and, at the right, what stands
+// under the title of its first page (its file name and when it was written);
+// the foot: the page's number through the set and, at the right, its number
+// within its report.
+void pageFrame(QPainter& p, const ReportLayout& layout, PageNumbers at, double pageHeight) {
+    const QFont f = frameFont();
     p.setFont(f);
     p.setPen(QColor(90, 90, 90));
-    const QString head = QString::fromStdString(layout.document().path.filename().string()) +
-                         QStringLiteral("   ") + QString::fromStdString(layout.document().title);
-    drawTextWithin(p, QPointF(0, QFontMetricsF(f).ascent()), head, layout.width());
+    const QFontMetricsF fm(f);
+    const QString right = qs(reportSubtitle(layout.document()));
+    const double rightWidth = std::min(fm.horizontalAdvance(right), layout.width() / 2);
+    drawTextWithin(p, QPointF(layout.width() - rightWidth, fm.ascent()), right, rightWidth);
+    drawTextWithin(p, QPointF(0, fm.ascent()), qs(layout.document().title),
+                   layout.width() - rightWidth - 12);
     p.setPen(QPen(QColor(170, 170, 170), 0));
     p.drawLine(QPointF(0, kHeaderHeight - 8), QPointF(layout.width(), kHeaderHeight - 8));
     p.setPen(QColor(90, 90, 90));
-    p.drawText(QRectF(0, pageHeight - kFooterHeight + 4, layout.width(), kFooterHeight - 4),
-               Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("- %1 / %2 -").arg(pageNo).arg(pages));
+    const QRectF foot(0, pageHeight - kFooterHeight + 4, layout.width(), kFooterHeight - 4);
+    p.drawText(foot, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("- %1 -").arg(at.set));
+    p.drawText(foot, Qt::AlignRight | Qt::AlignTop,
+               qs(layout.document().path.filename().string()) +
+                   QStringLiteral("  %1 / %2").arg(at.inReport).arg(at.ofReport));
 }
 
 // An item placed at `y` of a page, `height` high.
@@ -343,8 +370,8 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
 }
 
 void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, int pageNo, int pages,
-               double pageHeight) {
-    pageFrame(p, layout, pageNo, pages, pageHeight);
+               double pageHeight, int setPage) {
+    pageFrame(p, layout, PageNumbers{setPage > 0 ? setPage : pageNo, pageNo, pages}, pageHeight);
     for (const PlacedItem& placed : laid) {
         const LayoutItem& item = layout.items()[placed.item];
         if (placed.height <= 0) continue;
@@ -366,8 +393,122 @@ void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, in
     }
 }
 
+namespace {
+
+// An entry of the contents: a report or one of its headings, `depth` deep
+// under its report, and the page (through the set) it starts on.
+struct ContentsLine {
+    QString text;
+    int depth = 0;
+    int page = 0;
+};
+
+constexpr double kContentsLine = 17;  // layout units a line of the contents takes
+constexpr double kContentsTitle = 40;
+
+// The lines of the contents a page of `pageHeight` layout units holds.
+int contentsLinesPerPage(double pageHeight) {
+    return std::max(
+        1, int((pageHeight - kHeaderHeight - kFooterHeight - kContentsTitle) / kContentsLine));
+}
+
+// Draws the contents, `perPage` lines a page, each page after the one
+// before; the caller has the painter on the first of them.
+void paintContents(QPainter& p, QPagedPaintDevice& device, const std::vector<ContentsLine>& lines,
+                   double scale, double pageHeight, int pages) {
+    const int perPage = contentsLinesPerPage(pageHeight);
+    const QFont frame = frameFont();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) device.newPage();
+        p.resetTransform();
+        p.scale(scale, scale);
+        p.setFont(frame);
+        p.setPen(QPen(QColor(170, 170, 170), 0));
+        p.drawLine(QPointF(0, kHeaderHeight - 8), QPointF(kPageLayoutWidth, kHeaderHeight - 8));
+        p.setPen(QColor(90, 90, 90));
+        p.drawText(QRectF(0, pageHeight - kFooterHeight + 4, kPageLayoutWidth, kFooterHeight - 4),
+                   Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("- 目次 %1 / %2 -").arg(page + 1).arg(pages));
+        QFont title = ReportLayout::font(ItemKind::ReportTitle);
+        p.setFont(title);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(4, kHeaderHeight + QFontMetricsF(title).ascent()),
+                   QStringLiteral("目次"));
+        double y = kHeaderHeight + kContentsTitle;
+        const int last = std::min(int(lines.size()), (page + 1) * perPage);
+        for (int k = page * perPage; k < last; ++k, y += kContentsLine) {
+            const ContentsLine& line = lines[k];
+            QFont f = line.depth == 0 ? ReportLayout::font(ItemKind::IndexEntry)
+                                      : ReportLayout::font(ItemKind::Text);
+            p.setFont(f);
+            p.setPen(line.depth == 0 ? Qt::black : QColor(40, 40, 40));
+            const QFontMetricsF fm(f);
+            const QString number = QString::number(line.page);
+            const double numberWidth = fm.horizontalAdvance(number);
+            const double base = y + fm.ascent();
+            const double left = 4 + 18.0 * line.depth;
+            const double room = kPageLayoutWidth - left - 60;
+            drawTextWithin(p, QPointF(left, base), line.text, room);
+            // Dots lead from the entry to its page number.
+            const double from = left + std::min(room, fm.horizontalAdvance(line.text)) + 6;
+            const double to = kPageLayoutWidth - 4 - numberWidth - 6;
+            p.setPen(QPen(QColor(170, 170, 170), 0, Qt::DotLine));
+            if (to > from) p.drawLine(QPointF(from, base - 2), QPointF(to, base - 2));
+            p.setPen(Qt::black);
+            p.drawText(QPointF(kPageLayoutWidth - 4 - numberWidth, base), number);
+        }
+    }
+}
+
+// The bookmarks of report `layout` whose pages `pages` start at page `first`
+// of the file (counted from 0), with its tree of index entries and headings,
+// each at the page and height of its first showing; the contents lines of
+// the report and of its headings down to `contentsDepth`, numbered through
+// the set from `firstNumber`.
+PdfBookmark reportBookmarks(const ReportLayout& layout, const std::vector<LaidPage>& pages,
+                            int first, int firstNumber, double pointsPerUnit, double topMargin,
+                            std::vector<ContentsLine>& contents) {
+    const PdtDocument& doc = layout.document();
+    // The page and height each document element first stands at.
+    std::map<int, std::pair<int, double>> placeOf;
+    for (int k = 0; k < int(pages.size()); ++k)
+        for (const PlacedItem& placed : pages[k]) {
+            if (placed.repeatedHeader || placed.repeatedCaption) continue;
+            const int element = layout.items()[placed.item].element;
+            if (element >= 0) placeOf.emplace(element, std::make_pair(k, placed.y));
+        }
+    PdfBookmark report;
+    report.title = reportLabel(doc);
+    report.page = first;
+    report.top = topMargin;
+    contents.push_back({qs(report.title), 0, firstNumber});
+    constexpr int kContentsDepth = 2;
+    std::function<void(const std::vector<OutlineNode>&, std::vector<PdfBookmark>&, int)> walk =
+        [&](const std::vector<OutlineNode>& nodes, std::vector<PdfBookmark>& into, int depth) {
+            for (const OutlineNode& n : nodes) {
+                PdfBookmark mark;
+                mark.title = plainText(qs(n.text)).toStdString();
+                const auto at = placeOf.find(n.element);
+                const int page = at == placeOf.end() ? 0 : at->second.first;
+                mark.page = first + page;
+                mark.top =
+                    topMargin +
+                    (at == placeOf.end() ? 0 : (kHeaderHeight + at->second.second) * pointsPerUnit);
+                if (depth <= kContentsDepth)
+                    contents.push_back({qs(mark.title), depth, firstNumber + page});
+                walk(n.children, mark.children, depth + 1);
+                into.push_back(std::move(mark));
+            }
+        };
+    walk(outlineOf(doc), report.children, 1);
+    return report;
+}
+
+}  // namespace
+
 PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& figureFolder,
-                          QPagedPaintDevice& device, const TemplateSet* templates) {
+                          QPagedPaintDevice& device, const TemplateSet* templates,
+                          bool withContents) {
     PagesSummary summary;
     QPainter p(&device);
     if (!p.isActive()) throw RuntimeError(ErrorKind::FileError, "印刷先を開けません");
@@ -376,7 +517,11 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
     const double scale = page.width() / kPageLayoutWidth;
     const double pageHeight = page.height() / scale;  // in layout units
     const double room = pageHeight - kHeaderHeight - kFooterHeight;
-    bool firstPage = true;
+    // Layout units in points of the page, and the page's top margin.
+    const QRectF paintRect = device.pageLayout().paintRectPoints();
+    const double pointsPerUnit = paintRect.width() / kPageLayoutWidth;
+    std::vector<ContentsLine> contents;
+    int painted = 0;
     for (const fs::path& file : reports) {
         PdtDocument doc;
         try {
@@ -397,16 +542,24 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
                                            item.note.toStdString());
         }
         const auto pages = paginate(layout, room);
+        summary.outline.push_back(reportBookmarks(layout, pages, painted, painted + 1,
+                                                  pointsPerUnit, paintRect.top(), contents));
         int pageNo = 0;
         for (const LaidPage& laid : pages) {
-            if (!firstPage) device.newPage();
-            firstPage = false;
+            if (painted > 0) device.newPage();
             ++pageNo;
+            ++painted;
             p.resetTransform();
             p.scale(scale, scale);
-            paintPage(p, layout, laid, pageNo, int(pages.size()), pageHeight);
+            paintPage(p, layout, laid, pageNo, int(pages.size()), pageHeight, painted);
         }
         summary.pagesPerReport.push_back(int(pages.size()));
+    }
+    if (withContents && !contents.empty()) {
+        const int perPage = contentsLinesPerPage(pageHeight);
+        summary.contentsPages = (int(contents.size()) + perPage - 1) / perPage;
+        if (painted > 0) device.newPage();
+        paintContents(p, device, contents, scale, pageHeight, summary.contentsPages);
     }
     p.end();
     return summary;
@@ -419,16 +572,31 @@ PagesSummary exportPdf(const std::vector<fs::path>& reports, const fs::path& fig
         throw RuntimeError(ErrorKind::FileError, pdfFile.string() + ": 書き込めません (" +
                                                      out.errorString().toStdString() + ")");
     PagesSummary summary;
+    QByteArray drawn;
     {
-        QPdfWriter pdf(&out);
+        QBuffer buffer(&drawn);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 12, 12, 12), QPageLayout::Millimeter));
         pdf.setResolution(300);
         pdf.setTitle(QStringLiteral("帳票"));
         pdf.setCreator(QStringLiteral("zuv-view"));
-        summary = paintReports(reports, figureFolder, pdf, templates);
+        summary = paintReports(reports, figureFolder, pdf, templates, true);
     }
-    if (!out.commit())
+    // The contents, drawn last, go first; the outline and the pages' labels
+    // are added, and the text is mapped as the pages show it.
+    PdfFinish finish;
+    finish.contentsPages = summary.contentsPages;
+    finish.outline = summary.outline;
+    if (summary.contentsPages > 0) {
+        PdfBookmark contents;
+        contents.title = "目次";
+        contents.page = summary.pages() - summary.contentsPages;
+        finish.outline.insert(finish.outline.begin(), contents);
+    }
+    const QByteArray finished = finishPdf(drawn, finish);
+    if (out.write(finished) != finished.size() || !out.commit())
         throw RuntimeError(ErrorKind::FileError, pdfFile.string() + ": 書き込めません (" +
                                                      out.errorString().toStdString() + ")");
     return summary;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/viewer/page_templates.h"
+#include "ui/viewer/pdf_finish.h"
 
 namespace zuv::ui::viewer {
 
@@ -50,32 +51,41 @@ using LaidPage = std::vector<PlacedItem>;
 // belongs to (the label the writer put only on the group's first row).
 std::vector<LaidPage> paginate(const ReportLayout& layout, double room);
 
-// Draws page `pageNo` of `pages` with its items `laid` (as paginate put
-// them) and its frame; the painter is scaled to layout units, and the page
-// is `pageHeight` of them high.
+// Draws page `pageNo` of `pages` of its report with its items `laid` (as
+// paginate put them) and its frame, which numbers it `setPage` through the
+// set of reports (`pageNo` where 0); the painter is scaled to layout units,
+// and the page is `pageHeight` of them high.
 void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, int pageNo, int pages,
-               double pageHeight);
+               double pageHeight, int setPage = 0);
 
 // The width of the reports' layout on a page, in layout units.
 inline constexpr double kPageLayoutWidth = 720;
 
 struct PagesSummary {
     std::vector<int> pagesPerReport;  // in the order of the reports
+    int contentsPages = 0;            // the contents, after the reports' pages
+    // Each report with its index entries and headings, at the page (counted
+    // from 0 over the pages drawn) and height they first stand at.
+    std::vector<PdfBookmark> outline;
     // What could not be shown, each naming its report: a report or lines of
     // it that could not be read, a figure missing or unreadable.
     std::vector<std::string> problems;
     int pages() const;
 };
 
-// Draws the reports onto `device` (a QPrinter or a QPdfWriter). A report
-// that cannot be read, or lines or figures of it, do not stop the others:
-// its pages say what could not be read, and so does `problems`.
+// Draws the reports onto `device` (a QPrinter or a QPdfWriter), their pages
+// numbered through the set and within each report; `withContents` draws the
+// contents (each report and its headings with the page they start on) after
+// them. A report that cannot be read, or lines or figures of it, do not stop
+// the others: its pages say what could not be read, and so does `problems`.
 PagesSummary paintReports(const std::vector<std::filesystem::path>& reports,
                           const std::filesystem::path& figureFolder, QPagedPaintDevice& device,
-                          const TemplateSet* templates = nullptr);
+                          const TemplateSet* templates = nullptr, bool withContents = false);
 
-// Writes the reports as one PDF file (A4 portrait). The file appears only
-// when it was written whole; a failure is RuntimeError(FileError) naming it.
+// Writes the reports as one PDF file (A4 portrait): the contents first, then
+// the reports, with bookmarks of the reports and their headings and a text
+// that reads as the pages show it. The file appears only when it was written
+// whole; a failure is RuntimeError(FileError) naming it.
 PagesSummary exportPdf(const std::vector<std::filesystem::path>& reports,
                        const std::filesystem::path& figureFolder,
                        const std::filesystem::path& pdfFile,

@@ -202,7 +202,7 @@ void ViewerWindow::fillTree() {
         top->setData(0, kElementRole, -1);
         try {
             const PdtDocument doc = readPdt(reports_[r]);
-            top->setText(0, qs(reports_[r].filename().string() + "  " + doc.title));
+            top->setText(0, qs(reportLabel(doc)));
             addOutline(top, outlineOf(doc), r);
         } catch (const std::exception& e) {
             top->setText(0, qs(reports_[r].filename().string()) + QStringLiteral("  (読めません)"));
