@@ -699,9 +699,12 @@ TEST(TemplatedLayoutTest, APageOpeningBlockStartsAPageWithItsHeadingsAndAFieldWi
 // template gives it with "/2", beside the first, and a third line, for
 // which the template has no place, goes into the row of numbered cells
 // under the block instead of being drawn over another value; the check of
-// the templates counts that line as a field without place. A line beyond
-// the places that repeats the value of an earlier line of its code is
-// shown already: it is neither drawn again nor a gap.
+// the templates counts that line as a field without place. So is a line
+// beyond the places that repeats the value of an earlier line of its code:
+// a block of two rows that writes one code once a row (the centroid height
+// of each component of the settlement report's section table) would
+// otherwise show the first row's value and leave the second row's cell
+// empty, and the check would pass it.
 TEST(TemplatedLayoutTest, ACodeWrittenTwiceTakesItsPlacesInTurn) {
     TemplateSet set;
     set.addLines({"@template 条件.pfm", "|波高   {60     }  疲労 {60/2   }", "|模型   {30  }"},
@@ -740,17 +743,24 @@ TEST(TemplatedLayoutTest, ACodeWrittenTwiceTakesItsPlacesInTurn) {
     ASSERT_EQ(gaps.size(), 1u);
     EXPECT_EQ(describeGap(gaps[0]), "条件.pfm: no place for field 60 (1 block; ChkSheet.pdt)");
     EXPECT_TRUE(templateGaps({doc({"60  a", "60  b"})}, set).empty());
-    // Field 30 written twice with one value, and 60 a third time as its first.
+    // Field 30 written twice with one value, and 60 a third time as its
+    // first: each later line is a value of its own, shown in a numbered cell
+    // under the block and named by the check.
     const auto repeats = doc({"30  y", "60  a", "60  b", "30  y", "60  a"});
-    EXPECT_TRUE(templateGaps({repeats}, set).empty());
+    const auto repeatGaps = templateGaps({repeats}, set);
+    ASSERT_EQ(repeatGaps.size(), 2u);
+    EXPECT_EQ(describeGap(repeatGaps[0]),
+              "条件.pfm: no place for field 30 (1 block; ChkSheet.pdt)");
+    EXPECT_EQ(describeGap(repeatGaps[1]),
+              "条件.pfm: no place for field 60 (1 block; ChkSheet.pdt)");
     const ReportLayout again(repeats, ".", 720, &set);
-    int rows = 0, thirties = 0;
-    for (const LayoutItem& it : again.items()) {
-        rows += it.kind == ItemKind::FieldRow;
-        for (const FieldCell& c : it.cells) thirties += c.code == QStringLiteral("30");
-    }
-    EXPECT_EQ(rows, 0);
-    EXPECT_EQ(thirties, 1);
+    QString placedThirties, rowedThirties;
+    for (const LayoutItem& it : again.items())
+        for (const FieldCell& c : it.cells)
+            if (c.code == QStringLiteral("30"))
+                (it.kind == ItemKind::FieldRow ? rowedThirties : placedThirties) += c.value;
+    EXPECT_EQ(placedThirties, QStringLiteral("y"));
+    EXPECT_EQ(rowedThirties, QStringLiteral("y"));
 }
 
 // A row of a table that names a column's caption again, as its table's
@@ -803,3 +813,4 @@ TEST(TemplatedLayoutTest, ARowThatRepeatsItsHeadersCaptionShowsItOnce) {
 
 }  // namespace
 }  // namespace zuv::ui::viewer
+
