@@ -8,7 +8,8 @@
 
 # 断面の図心: 見出しブロック F-1A が底版の行を兼ねる
 @template F-1A.pfm
-@frame
+# The frame holds the headings; the slab's row stands under it.
+@frame 3
 |  断面の中立軸 (y: ケーソン下端から各部材の図心まで)
 |部材       b, t   t      h      個数  A       yc      y       S=A・y
 |           (m)    (m)    (m)          (m$U2$Z)    (m)     (m)     (m$U3$Z)
@@ -35,7 +36,8 @@
 |  上縁まで  yt = H － yc = {35   } － yc = {36   } m
 
 @template F-2A.pfm
-@frame
+# The frame holds the headings; the slab's row stands under it.
+@frame 3
 |  中立軸に関する断面二次モーメント I = I0 + A・e$U2$Z
 |部材       b,t    h      個数 A       yc     y      I0      e=yc－y A・e$U2$Z    I
 |           (m)    (m)         (m$U2$Z)    (m)    (m)    (m$U4$Z)    (m)     (m$U4$Z)     (m$U4$Z)

@@ -108,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"name_twice", {"@template a.pfm", "|", "@template A.PFM"}, "二度定義"},
         BadTemplate{"unknown_directive", {"@template a.pfm", "@box"}, "知らない指定です: @box"},
         BadTemplate{"no_name", {"@template"}, "名前がありません"},
+        BadTemplate{"frame_of_no_rows", {"@template a.pfm", "@frame 0"}, "@frame の行数"},
+        BadTemplate{"frame_of_words", {"@template a.pfm", "@frame all"}, "@frame の行数"},
+        BadTemplate{"frame_before_template", {"@frame 2"}, "@template より前"},
+        BadTemplate{"optional_without_row",
+                    {"@template a.pfm", "|{00}", "@optional"},
+                    "3 行目: @optional の後に行がありません"},
+        BadTemplate{"optional_before_template", {"@optional", "|{00}"}, "@template より前"},
         BadTemplate{"stray_line", {"@template a.pfm", "text"}, "2 行目"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -814,3 +821,162 @@ TEST(TemplatedLayoutTest, ARowThatRepeatsItsHeadersCaptionShowsItOnce) {
 }  // namespace
 }  // namespace zuv::ui::viewer
 
+namespace zuv::ui::viewer {
+namespace {
+
+// A block that carries a figure (the caption rows of a fixed figure of the
+// member design report) goes onto the page of its figure: when the figure
+// would not fit under it, the block opens the next page with the figure,
+// which has room for both.
+TEST(PaginationTest, ABlockThatCarriesAFigureGoesOntoThePageOfTheFigure) {
+    TemplateSet set;
+    set.addLines(
+        {"@template 行.pfm", "|{00  }", "@template 図説.pfm", "|図の説明 {00  }", "|  記号 {01  }"},
+        "t.tpl");
+    std::vector<std::string> lines = {"部材の設計", "日付"};
+    for (int r = 0; r < 12; ++r)
+        lines.insert(lines.end(), {"$0  行.pfm", "00  " + std::to_string(r)});
+    lines.insert(lines.end(), {"$0  図説.pfm  FIXED.PZK", "00  a", "01  b", "$0  行.pfm", "00  z"});
+    const ReportLayout layout(parsePdt(lines, "K4.pdt"), ".", 720, &set);
+    const auto& items = layout.items();
+    int caption = -1, figure = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (items[i].text == QStringLiteral("図説.pfm")) caption = i;
+        if (items[i].kind == ItemKind::Figure) figure = i;
+    }
+    ASSERT_GE(caption, 0);
+    ASSERT_EQ(figure, caption + 1);
+    auto pageOf = [](const std::vector<LaidPage>& pages, int item) {
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const PlacedItem& placed : pages[p])
+                if (placed.item == item) return int(p);
+        return -1;
+    };
+    // A page that holds everything before the caption block and the block
+    // itself, but not its figure.
+    const double before = items[caption].y;
+    const double room = before + items[caption].height + items[figure].height / 2;
+    const auto pages = paginate(layout, room);
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pageOf(pages, caption), 1);
+    EXPECT_EQ(pageOf(pages, figure), 1);
+    EXPECT_EQ(pageOf(pages, caption - 1), 0);
+}
+
+}  // namespace
+}  // namespace zuv::ui::viewer
+
+namespace zuv::ui::viewer {
+namespace {
+
+// A block that opens a page ("$1  3行.pfm" with only its second line
+// filled, as the fatigue report writes the heading of a state) starts at its
+// first row that shows something, on the screen and on the page: no blank
+// band of empty rows under the page's head. Elsewhere the block keeps its
+// rows, and a block of empty rows only ("$1  0行.pfm") keeps its space.
+TEST(TemplatedLayoutTest, APageOpeningBlockStartsAtItsFirstRowThatShowsSomething) {
+    TemplateSet set;
+    set.addLines({"@template 3行.pfm", "|{00      }", "|{01      }", "|{02      }",
+                  "@template 0行.pfm", "|"},
+                 "t.tpl");
+    const ReportLayout layout(parsePdt({"疲労", "日付", "$1  3行.pfm", "01  ii) 波の谷",
+                                        "$0  3行.pfm", "01  中段", "$1  0行.pfm"},
+                                       "K5.pdt"),
+                              ".", 720, &set);
+    std::vector<const LayoutItem*> blocks;
+    for (const LayoutItem& it : layout.items())
+        if (it.kind == ItemKind::Block) blocks.push_back(&it);
+    ASSERT_EQ(blocks.size(), 3u);
+    const double row = blocks[0]->rowHeight;
+    ASSERT_GT(row, 0);
+    EXPECT_DOUBLE_EQ(blocks[0]->height, 2 * row);
+    ASSERT_EQ(blocks[0]->cells.size(), 1u);
+    EXPECT_DOUBLE_EQ(blocks[0]->cells[0].y, 0);
+    EXPECT_EQ(blocks[0]->cells[0].value, QStringLiteral("ii) 波の谷"));
+    EXPECT_DOUBLE_EQ(blocks[1]->height, 3 * row);
+    EXPECT_DOUBLE_EQ(blocks[1]->cells[0].y, row);
+    EXPECT_DOUBLE_EQ(blocks[2]->height, row);
+    // Printed, the page-opening block stands right under the page's head.
+    const auto pages = paginate(layout, 600);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_DOUBLE_EQ(pages[1][0].y, 0);
+    EXPECT_EQ(layout.items()[pages[1][0].item].kind, ItemKind::Block);
+}
+
+// "@frame 3": the frame of a table's header block holds its three heading
+// rows, and the row of values the block carries (the slab's row of the
+// settlement report's section table) stands under the frame, not in it.
+// Painted: the frame's lower line runs between the headings and the values.
+TEST(TemplatedLayoutTest, AFrameOfRowsHoldsTheHeadingsNotTheValuesUnderThem) {
+    TemplateSet set;
+    set.addLines({"@template 表A.pfm", "@frame 2", "|名称  A", "|      (m)", "|底版  {14   }",
+                  "@template 表B.pfm", "@frame", "|名称  A", "|底版  {14   }"},
+                 "t.tpl");
+    EXPECT_EQ(set.find("表A.pfm")->frameRows, 2);
+    EXPECT_EQ(set.find("表B.pfm")->frameRows, 0);
+    const ReportLayout layout(parsePdt({"不等沈下", "日付", "$0  表A.pfm", "14  12.50"}, "FT.pdt"),
+                              ".", 720, &set);
+    const LayoutItem& block = layout.items().back();
+    ASSERT_EQ(block.kind, ItemKind::Block);
+    EXPECT_EQ(block.frameRows, 2);
+    const double row = block.rowHeight;
+    QImage img(720, int(block.height) + 2, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        layout.paintItem(p, block, QPointF(0, 0));
+    }
+    // The frame's right edge, down the last column (where no text stands):
+    // ink from the top to the end of the heading rows, none beside the row
+    // of values.
+    auto inkAt = [&](int y) { return qGray(img.pixel(719, y)) < 200; };
+    EXPECT_TRUE(inkAt(int(row)));
+    EXPECT_TRUE(inkAt(int(2 * row)));
+    EXPECT_FALSE(inkAt(int(2 * row + 6)));
+    EXPECT_FALSE(inkAt(int(3 * row)));
+}
+
+}  // namespace
+}  // namespace zuv::ui::viewer
+
+namespace zuv::ui::viewer {
+namespace {
+
+// An optional row (the bottom intensity of a side-wall load converted to a
+// uniform load, which the earth-pressure writer gives and the writers of
+// the inside loads do not) is shown, with its caption, in a block that
+// fills its field, and takes no room in one that does not; the check finds
+// the field's place either way.
+TEST(TemplatedLayoutTest, AnOptionalRowIsShownOnlyWhereItsFieldIsFilled) {
+    TemplateSet set;
+    set.addLines(
+        {"@template 側設等.pfm", "|換算 w = {16     }", "@optional", "|下端 {20     }", "|以上"},
+        "t.tpl");
+    EXPECT_EQ(set.find("側設等.pfm")->optionalRows, std::vector<int>{1});
+    const PdtDocument doc = parsePdt(
+        {"荷重", "日付", "$0  側設等.pfm", "16  1.025", "20  1.025", "$0  側設等.pfm", "16  2.000"},
+        "K2.pdt");
+    EXPECT_TRUE(templateGaps({doc}, set).empty());
+    const ReportLayout layout(doc, ".", 720, &set);
+    std::vector<const LayoutItem*> blocks;
+    for (const LayoutItem& it : layout.items())
+        if (it.kind == ItemKind::Block) blocks.push_back(&it);
+    ASSERT_EQ(blocks.size(), 2u);
+    const double row = blocks[0]->rowHeight;
+    auto captionsOf = [](const LayoutItem& it) {
+        QString all;
+        for (const CaptionText& c : it.captions)
+            all += c.text + QStringLiteral("@") + QString::number(c.y) + QStringLiteral(";");
+        return all;
+    };
+    EXPECT_DOUBLE_EQ(blocks[0]->height, 3 * row);
+    ASSERT_EQ(blocks[0]->cells.size(), 2u);
+    EXPECT_DOUBLE_EQ(blocks[0]->cells[1].y, row);
+    EXPECT_EQ(captionsOf(*blocks[0]),
+              QStringLiteral("換算 w =@0;下端@%1;以上@%2;").arg(row).arg(2 * row));
+    EXPECT_DOUBLE_EQ(blocks[1]->height, 2 * row);
+    EXPECT_EQ(captionsOf(*blocks[1]), QStringLiteral("換算 w =@0;以上@%1;").arg(row));
+}
+
+}  // namespace
+}  // namespace zuv::ui::viewer
