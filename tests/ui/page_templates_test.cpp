@@ -9,7 +9,9 @@
 #include <cmath>
 #include <map>
 
+#include "data/figure_file.h"
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 #include "text_recorder.h"
 #include "ui/viewer/marked_text.h"
 #include "ui/viewer/page_templates.h"
@@ -934,6 +936,67 @@ TEST(TemplatedLayoutTest, AFrameOfRowsHoldsTheHeadingsNotTheValuesUnderThem) {
     EXPECT_TRUE(inkAt(int(2 * row)));
     EXPECT_FALSE(inkAt(int(2 * row + 6)));
     EXPECT_FALSE(inkAt(int(3 * row)));
+}
+
+}  // namespace
+}  // namespace zuv::ui::viewer
+
+namespace zuv::ui::viewer {
+namespace {
+
+// The texts of a figure are drawn at one readable size where they can be:
+// a plate's grid numbered in texts five times as high as its labels (a
+// figure 1000 × 500 units, numbers 100 high, a load value 20 high),
+// scaled to the width of the page (0.68 layout units a unit), prints its
+// numbers no larger than the blocks' values (14 layout units), not at 68,
+// and the value at its own size; a figure of small texts keeps them as
+// they are, scaled with the figure.
+TEST(FigureLayoutTest, TheTextsOfAFigureAreDrawnNoLargerThanTheBlocksText) {
+    zuv::test::TempDir dir;
+    {
+        data::FigureFile f(dir.path(), "GRID.pzk", "grid", 1);
+        f.Write_ZuQ(0, 0, 1000, 500);
+        for (int k = 0; k < 5; ++k)
+            f.Write_ZuK(100 + 150 * k, 300, data::ZuTextSize(100, 100, 0), std::to_string(k + 1));
+        f.Write_ZuK(700, 450, data::ZuTextSize(20, 20, 0), "93.78");
+        f.Write_ZuClose();
+    }
+    const ReportLayout layout(parsePdt({"疲労", "日付", "$0                   GRID.pzk"}, "K5.pdt"),
+                              dir.path(), 720, nullptr);
+    const LayoutItem& figure = layout.items().back();
+    ASSERT_EQ(figure.kind, ItemKind::Figure);
+    ASSERT_EQ(figure.figureState, FigureState::Drawn);
+    // Drawn as wide as the page: its height as its proportions give.
+    EXPECT_GT(figure.height, 300);
+    QImage img(720, int(figure.height) + 1, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        layout.paintItem(p, figure, QPointF(0, 0));
+    }
+    // The runs of rows that hold the texts' ink (dark red; the lines are
+    // black and the caption grey), below the caption line: the numbers'
+    // and the value's, each about 0.73 of its size high.
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = 20; y < img.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < img.width() && !ink; ++x) {
+            const QRgb c = img.pixel(x, y);
+            ink = qRed(c) > 60 && qGreen(c) < 60 && qBlue(c) < 60;
+        }
+        if (ink) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_GT(runs[0], 6);  // the numbers, 14 high
+    EXPECT_LE(runs[0], 14);
+    EXPECT_GT(runs[1], 6);  // the value, 20 × 0.68 = 13.6 high
+    EXPECT_LE(runs[1], 14);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ std::pair<int, int> freeColumns(const PageTemplate& t, const TemplateField& f) {
     return {left, right};
 }
 
+// The largest size a figure's text is drawn in, in layout units: that of
+// the blocks' values (their pitch font).
+constexpr double kFigureTextMax = 14;
+
 }  // namespace
 
 QFont ReportLayout::font(ItemKind kind, int level) {
@@ -519,7 +523,7 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
                                   h - kFigureCaption - 8);
                 p.setPen(QPen(QColor(225, 225, 225), 0));
                 p.drawRect(area);
-                drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6));
+                drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6), kFigureTextMax);
             } else {
                 const QRectF area(origin.x() + 10, origin.y() + 4, width_ - 20, h - 8);
                 p.fillRect(area, kPlaceholderBack);
