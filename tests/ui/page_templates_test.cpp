@@ -826,6 +826,14 @@ TEST(TemplatedLayoutTest, ARowThatRepeatsItsHeadersCaptionShowsItOnce) {
 namespace zuv::ui::viewer {
 namespace {
 
+// The items of the templated blocks of `layout`, in order.
+std::vector<const LayoutItem*> blockItems(const ReportLayout& layout) {
+    std::vector<const LayoutItem*> blocks;
+    for (const LayoutItem& it : layout.items())
+        if (it.kind == ItemKind::Block) blocks.push_back(&it);
+    return blocks;
+}
+
 // A block that carries a figure (the caption rows of a fixed figure of the
 // member design report) goes onto the page of its figure: when the figure
 // would not fit under it, the block opens the next page with the figure,
@@ -865,12 +873,6 @@ TEST(PaginationTest, ABlockThatCarriesAFigureGoesOntoThePageOfTheFigure) {
     EXPECT_EQ(pageOf(pages, caption - 1), 0);
 }
 
-}  // namespace
-}  // namespace zuv::ui::viewer
-
-namespace zuv::ui::viewer {
-namespace {
-
 // A block that opens a page ("$1  3行.pfm" with only its second line
 // filled, as the fatigue report writes the heading of a state) starts at its
 // first row that shows something, on the screen and on the page: no blank
@@ -885,9 +887,7 @@ TEST(TemplatedLayoutTest, APageOpeningBlockStartsAtItsFirstRowThatShowsSomething
                                         "$0  3行.pfm", "01  中段", "$1  0行.pfm"},
                                        "K5.pdt"),
                               ".", 720, &set);
-    std::vector<const LayoutItem*> blocks;
-    for (const LayoutItem& it : layout.items())
-        if (it.kind == ItemKind::Block) blocks.push_back(&it);
+    const std::vector<const LayoutItem*> blocks = blockItems(layout);
     ASSERT_EQ(blocks.size(), 3u);
     const double row = blocks[0]->rowHeight;
     ASSERT_GT(row, 0);
@@ -937,12 +937,6 @@ TEST(TemplatedLayoutTest, AFrameOfRowsHoldsTheHeadingsNotTheValuesUnderThem) {
     EXPECT_FALSE(inkAt(int(2 * row + 6)));
     EXPECT_FALSE(inkAt(int(3 * row)));
 }
-
-}  // namespace
-}  // namespace zuv::ui::viewer
-
-namespace zuv::ui::viewer {
-namespace {
 
 // The texts of a figure are drawn at one readable size where they can be:
 // a plate's grid numbered in texts five times as high as its labels (a
@@ -999,12 +993,6 @@ TEST(FigureLayoutTest, TheTextsOfAFigureAreDrawnNoLargerThanTheBlocksText) {
     EXPECT_LE(runs[1], 14);
 }
 
-}  // namespace
-}  // namespace zuv::ui::viewer
-
-namespace zuv::ui::viewer {
-namespace {
-
 // An optional row (the bottom intensity of a side-wall load converted to a
 // uniform load, which the earth-pressure writer gives and the writers of
 // the inside loads do not) is shown, with its caption, in a block that
@@ -1021,9 +1009,7 @@ TEST(TemplatedLayoutTest, AnOptionalRowIsShownOnlyWhereItsFieldIsFilled) {
         "K2.pdt");
     EXPECT_TRUE(templateGaps({doc}, set).empty());
     const ReportLayout layout(doc, ".", 720, &set);
-    std::vector<const LayoutItem*> blocks;
-    for (const LayoutItem& it : layout.items())
-        if (it.kind == ItemKind::Block) blocks.push_back(&it);
+    const std::vector<const LayoutItem*> blocks = blockItems(layout);
     ASSERT_EQ(blocks.size(), 2u);
     const double row = blocks[0]->rowHeight;
     auto captionsOf = [](const LayoutItem& it) {
