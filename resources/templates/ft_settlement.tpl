@@ -8,7 +8,8 @@
 
 # 断面の図心: 見出しブロック F-1A が底版の行を兼ねる
 @template F-1A.pfm
-@frame
+# The frame holds the headings; the slab's row stands under it.
+@frame 3
 |  断面の中立軸 (y: ケーソン下端から各部材の図心まで)
 |部材       b, t   t      h      個数  A       yc      y       S=A・y
 |           (m)    (m)    (m)          (m$U2$Z)    (m)     (m)     (m$U3$Z)
@@ -16,7 +17,7 @@
 
 @template F-1B.pfm
 |フーチング {03  } {04  }        {05 } {15   }         {22   } {28    }
-|  ハンチ   {06  } {70  }        {71 } {16   }         {23   } {29    }
+|  ハンチ   {06  } {04/2} {70  } {71 } {16   }         {23   } {29    }
 
 @template F-1C1.pfm
 |ハンチ            {02  } {07  } {08 } {17   }         {24   } {30    }
@@ -35,7 +36,8 @@
 |  上縁まで  yt = H － yc = {35   } － yc = {36   } m
 
 @template F-2A.pfm
-@frame
+# The frame holds the headings; the slab's row stands under it.
+@frame 3
 |  中立軸に関する断面二次モーメント I = I0 + A・e$U2$Z
 |部材       b,t    h      個数 A       yc     y      I0      e=yc－y A・e$U2$Z    I
 |           (m)    (m)         (m$U2$Z)    (m)    (m)    (m$U4$Z)    (m)     (m$U4$Z)     (m$U4$Z)
@@ -43,7 +45,7 @@
 
 @template F-2B.pfm
 |フーチング {03  } {04  } {05} {15   } {34  } {22  } {41   } {48   } {54    } {60    }
-|  ハンチ   {06  } {70  } {71} {16   }        {23  } {42   } {49   } {55    } {61    }
+|  ハンチ   {06  } {70  } {71} {16   } {34/2} {23  } {42   } {49   } {55    } {61    }
 
 @template F-2C1.pfm
 |ハンチ            {07  } {08} {17   } {34  } {24  } {43   } {50   } {56    } {62    }
@@ -76,6 +78,7 @@
 |  f'ck = {50   } N/mm$U2$Z   γc = {51 }   γb = {54 }   γi = {57 }
 |  設計強度  圧縮 fc = {52    }   引張 ft = {53    } N/mm$U2$Z
 |  Mud  圧縮側 = fc・Zc/γb = {55    } MN・m   引張側 = ft・Zt/γb = {56    } MN・m
+|  Md = M = {04/2       } kN・m
 |  γi・Md/Mud  圧縮側 {58  } {60} 1.0 {62 }    引張側 {59  } {61} 1.0 {63 }
 
 @template F-3OK.pfm F-3OKB.pfm

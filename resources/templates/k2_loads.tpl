@@ -70,6 +70,10 @@
 
 @template 側設等.pfm
 |    等分布荷重に換算  T = {15     } kN/m → w = {16     } kN/m$U2$Z (作用高さ h = {17   } m)
+# The earth pressure on a side wall writes the bottom intensity too (equal
+# to w); the inside loads and the dynamic water pressure do not.
+@optional
+|      下端 {20        } kN/m$U2$Z
 
 @template 側設台G1.pfm 側設台G2.pfm 側設台K1.pfm
 |    台形分布荷重に換算  T = {15     } kN/m   作用高さ h = {17   } m   上端 {16     } kN/m$U2$Z

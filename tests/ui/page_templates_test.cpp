@@ -9,7 +9,9 @@
 #include <cmath>
 #include <map>
 
+#include "data/figure_file.h"
 #include "platform/runtime_error.h"
+#include "support/temp_dir.h"
 #include "text_recorder.h"
 #include "ui/viewer/marked_text.h"
 #include "ui/viewer/page_templates.h"
@@ -108,6 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"name_twice", {"@template a.pfm", "|", "@template A.PFM"}, "二度定義"},
         BadTemplate{"unknown_directive", {"@template a.pfm", "@box"}, "知らない指定です: @box"},
         BadTemplate{"no_name", {"@template"}, "名前がありません"},
+        BadTemplate{"frame_of_no_rows", {"@template a.pfm", "@frame 0"}, "@frame の行数"},
+        BadTemplate{"frame_of_words", {"@template a.pfm", "@frame all"}, "@frame の行数"},
+        BadTemplate{"frame_before_template", {"@frame 2"}, "@template より前"},
+        BadTemplate{"optional_without_row",
+                    {"@template a.pfm", "|{00}", "@optional"},
+                    "3 行目: @optional の後に行がありません"},
+        BadTemplate{"optional_before_template", {"@optional", "|{00}"}, "@template より前"},
         BadTemplate{"stray_line", {"@template a.pfm", "text"}, "2 行目"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -699,9 +708,12 @@ TEST(TemplatedLayoutTest, APageOpeningBlockStartsAPageWithItsHeadingsAndAFieldWi
 // template gives it with "/2", beside the first, and a third line, for
 // which the template has no place, goes into the row of numbered cells
 // under the block instead of being drawn over another value; the check of
-// the templates counts that line as a field without place. A line beyond
-// the places that repeats the value of an earlier line of its code is
-// shown already: it is neither drawn again nor a gap.
+// the templates counts that line as a field without place. So is a line
+// beyond the places that repeats the value of an earlier line of its code:
+// a block of two rows that writes one code once a row (the centroid height
+// of each component of the settlement report's section table) would
+// otherwise show the first row's value and leave the second row's cell
+// empty, and the check would pass it.
 TEST(TemplatedLayoutTest, ACodeWrittenTwiceTakesItsPlacesInTurn) {
     TemplateSet set;
     set.addLines({"@template 条件.pfm", "|波高   {60     }  疲労 {60/2   }", "|模型   {30  }"},
@@ -740,17 +752,24 @@ TEST(TemplatedLayoutTest, ACodeWrittenTwiceTakesItsPlacesInTurn) {
     ASSERT_EQ(gaps.size(), 1u);
     EXPECT_EQ(describeGap(gaps[0]), "条件.pfm: no place for field 60 (1 block; ChkSheet.pdt)");
     EXPECT_TRUE(templateGaps({doc({"60  a", "60  b"})}, set).empty());
-    // Field 30 written twice with one value, and 60 a third time as its first.
+    // Field 30 written twice with one value, and 60 a third time as its
+    // first: each later line is a value of its own, shown in a numbered cell
+    // under the block and named by the check.
     const auto repeats = doc({"30  y", "60  a", "60  b", "30  y", "60  a"});
-    EXPECT_TRUE(templateGaps({repeats}, set).empty());
+    const auto repeatGaps = templateGaps({repeats}, set);
+    ASSERT_EQ(repeatGaps.size(), 2u);
+    EXPECT_EQ(describeGap(repeatGaps[0]),
+              "条件.pfm: no place for field 30 (1 block; ChkSheet.pdt)");
+    EXPECT_EQ(describeGap(repeatGaps[1]),
+              "条件.pfm: no place for field 60 (1 block; ChkSheet.pdt)");
     const ReportLayout again(repeats, ".", 720, &set);
-    int rows = 0, thirties = 0;
-    for (const LayoutItem& it : again.items()) {
-        rows += it.kind == ItemKind::FieldRow;
-        for (const FieldCell& c : it.cells) thirties += c.code == QStringLiteral("30");
-    }
-    EXPECT_EQ(rows, 0);
-    EXPECT_EQ(thirties, 1);
+    QString placedThirties, rowedThirties;
+    for (const LayoutItem& it : again.items())
+        for (const FieldCell& c : it.cells)
+            if (c.code == QStringLiteral("30"))
+                (it.kind == ItemKind::FieldRow ? rowedThirties : placedThirties) += c.value;
+    EXPECT_EQ(placedThirties, QStringLiteral("y"));
+    EXPECT_EQ(rowedThirties, QStringLiteral("y"));
 }
 
 // A row of a table that names a column's caption again, as its table's
@@ -799,6 +818,213 @@ TEST(TemplatedLayoutTest, ARowThatRepeatsItsHeadersCaptionShowsItOnce) {
     EXPECT_EQ(describeGap(gaps[0]), "表.pfm: no place for field 70 (2 blocks; K4.pdt)");
     const ReportLayout differs(other, ".", 720, &set);
     EXPECT_EQ(seventies(differs), "placed βa; cell βn; cell βa; ");
+}
+
+}  // namespace
+}  // namespace zuv::ui::viewer
+
+namespace zuv::ui::viewer {
+namespace {
+
+// The items of the templated blocks of `layout`, in order.
+std::vector<const LayoutItem*> blockItems(const ReportLayout& layout) {
+    std::vector<const LayoutItem*> blocks;
+    for (const LayoutItem& it : layout.items())
+        if (it.kind == ItemKind::Block) blocks.push_back(&it);
+    return blocks;
+}
+
+// A block that carries a figure (the caption rows of a fixed figure of the
+// member design report) goes onto the page of its figure: when the figure
+// would not fit under it, the block opens the next page with the figure,
+// which has room for both.
+TEST(PaginationTest, ABlockThatCarriesAFigureGoesOntoThePageOfTheFigure) {
+    TemplateSet set;
+    set.addLines(
+        {"@template 行.pfm", "|{00  }", "@template 図説.pfm", "|図の説明 {00  }", "|  記号 {01  }"},
+        "t.tpl");
+    std::vector<std::string> lines = {"部材の設計", "日付"};
+    for (int r = 0; r < 12; ++r)
+        lines.insert(lines.end(), {"$0  行.pfm", "00  " + std::to_string(r)});
+    lines.insert(lines.end(), {"$0  図説.pfm  FIXED.PZK", "00  a", "01  b", "$0  行.pfm", "00  z"});
+    const ReportLayout layout(parsePdt(lines, "K4.pdt"), ".", 720, &set);
+    const auto& items = layout.items();
+    int caption = -1, figure = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (items[i].text == QStringLiteral("図説.pfm")) caption = i;
+        if (items[i].kind == ItemKind::Figure) figure = i;
+    }
+    ASSERT_GE(caption, 0);
+    ASSERT_EQ(figure, caption + 1);
+    auto pageOf = [](const std::vector<LaidPage>& pages, int item) {
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const PlacedItem& placed : pages[p])
+                if (placed.item == item) return int(p);
+        return -1;
+    };
+    // A page that holds everything before the caption block and the block
+    // itself, but not its figure.
+    const double before = items[caption].y;
+    const double room = before + items[caption].height + items[figure].height / 2;
+    const auto pages = paginate(layout, room);
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pageOf(pages, caption), 1);
+    EXPECT_EQ(pageOf(pages, figure), 1);
+    EXPECT_EQ(pageOf(pages, caption - 1), 0);
+}
+
+// A block that opens a page ("$1  3行.pfm" with only its second line
+// filled, as the fatigue report writes the heading of a state) starts at its
+// first row that shows something, on the screen and on the page: no blank
+// band of empty rows under the page's head. Elsewhere the block keeps its
+// rows, and a block of empty rows only ("$1  0行.pfm") keeps its space.
+TEST(TemplatedLayoutTest, APageOpeningBlockStartsAtItsFirstRowThatShowsSomething) {
+    TemplateSet set;
+    set.addLines({"@template 3行.pfm", "|{00      }", "|{01      }", "|{02      }",
+                  "@template 0行.pfm", "|"},
+                 "t.tpl");
+    const ReportLayout layout(parsePdt({"疲労", "日付", "$1  3行.pfm", "01  ii) 波の谷",
+                                        "$0  3行.pfm", "01  中段", "$1  0行.pfm"},
+                                       "K5.pdt"),
+                              ".", 720, &set);
+    const std::vector<const LayoutItem*> blocks = blockItems(layout);
+    ASSERT_EQ(blocks.size(), 3u);
+    const double row = blocks[0]->rowHeight;
+    ASSERT_GT(row, 0);
+    EXPECT_DOUBLE_EQ(blocks[0]->height, 2 * row);
+    ASSERT_EQ(blocks[0]->cells.size(), 1u);
+    EXPECT_DOUBLE_EQ(blocks[0]->cells[0].y, 0);
+    EXPECT_EQ(blocks[0]->cells[0].value, QStringLiteral("ii) 波の谷"));
+    EXPECT_DOUBLE_EQ(blocks[1]->height, 3 * row);
+    EXPECT_DOUBLE_EQ(blocks[1]->cells[0].y, row);
+    EXPECT_DOUBLE_EQ(blocks[2]->height, row);
+    // Printed, the page-opening block stands right under the page's head.
+    const auto pages = paginate(layout, 600);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_DOUBLE_EQ(pages[1][0].y, 0);
+    EXPECT_EQ(layout.items()[pages[1][0].item].kind, ItemKind::Block);
+}
+
+// "@frame 3": the frame of a table's header block holds its three heading
+// rows, and the row of values the block carries (the slab's row of the
+// settlement report's section table) stands under the frame, not in it.
+// Painted: the frame's lower line runs between the headings and the values.
+TEST(TemplatedLayoutTest, AFrameOfRowsHoldsTheHeadingsNotTheValuesUnderThem) {
+    TemplateSet set;
+    set.addLines({"@template 表A.pfm", "@frame 2", "|名称  A", "|      (m)", "|底版  {14   }",
+                  "@template 表B.pfm", "@frame", "|名称  A", "|底版  {14   }"},
+                 "t.tpl");
+    EXPECT_EQ(set.find("表A.pfm")->frameRows, 2);
+    EXPECT_EQ(set.find("表B.pfm")->frameRows, 0);
+    const ReportLayout layout(parsePdt({"不等沈下", "日付", "$0  表A.pfm", "14  12.50"}, "FT.pdt"),
+                              ".", 720, &set);
+    const LayoutItem& block = layout.items().back();
+    ASSERT_EQ(block.kind, ItemKind::Block);
+    EXPECT_EQ(block.frameRows, 2);
+    const double row = block.rowHeight;
+    QImage img(720, int(block.height) + 2, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        layout.paintItem(p, block, QPointF(0, 0));
+    }
+    // The frame's right edge, down the last column (where no text stands):
+    // ink from the top to the end of the heading rows, none beside the row
+    // of values.
+    auto inkAt = [&](int y) { return qGray(img.pixel(719, y)) < 200; };
+    EXPECT_TRUE(inkAt(int(row)));
+    EXPECT_TRUE(inkAt(int(2 * row)));
+    EXPECT_FALSE(inkAt(int(2 * row + 6)));
+    EXPECT_FALSE(inkAt(int(3 * row)));
+}
+
+// The texts of a figure are drawn at one readable size where they can be:
+// a plate's grid numbered in texts five times as high as its labels (a
+// figure 1000 × 500 units, numbers 100 high, a load value 20 high),
+// scaled to the width of the page (0.68 layout units a unit), prints its
+// numbers no larger than the blocks' values (14 layout units), not at 68,
+// and the value at its own size; a figure of small texts keeps them as
+// they are, scaled with the figure.
+TEST(FigureLayoutTest, TheTextsOfAFigureAreDrawnNoLargerThanTheBlocksText) {
+    zuv::test::TempDir dir;
+    {
+        data::FigureFile f(dir.path(), "GRID.pzk", "grid", 1);
+        f.Write_ZuQ(0, 0, 1000, 500);
+        for (int k = 0; k < 5; ++k)
+            f.Write_ZuK(100 + 150 * k, 300, data::ZuTextSize(100, 100, 0), std::to_string(k + 1));
+        f.Write_ZuK(700, 450, data::ZuTextSize(20, 20, 0), "93.78");
+        f.Write_ZuClose();
+    }
+    const ReportLayout layout(parsePdt({"疲労", "日付", "$0                   GRID.pzk"}, "K5.pdt"),
+                              dir.path(), 720, nullptr);
+    const LayoutItem& figure = layout.items().back();
+    ASSERT_EQ(figure.kind, ItemKind::Figure);
+    ASSERT_EQ(figure.figureState, FigureState::Drawn);
+    // Drawn as wide as the page: its height as its proportions give.
+    EXPECT_GT(figure.height, 300);
+    QImage img(720, int(figure.height) + 1, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        layout.paintItem(p, figure, QPointF(0, 0));
+    }
+    // The runs of rows that hold the texts' ink (dark red; the lines are
+    // black and the caption grey), below the caption line: the numbers'
+    // and the value's, each about 0.73 of its size high.
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = 20; y < img.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < img.width() && !ink; ++x) {
+            const QRgb c = img.pixel(x, y);
+            ink = qRed(c) > 60 && qGreen(c) < 60 && qBlue(c) < 60;
+        }
+        if (ink) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_GT(runs[0], 6);  // the numbers, 14 high
+    EXPECT_LE(runs[0], 14);
+    EXPECT_GT(runs[1], 6);  // the value, 20 × 0.68 = 13.6 high
+    EXPECT_LE(runs[1], 14);
+}
+
+// An optional row (the bottom intensity of a side-wall load converted to a
+// uniform load, which the earth-pressure writer gives and the writers of
+// the inside loads do not) is shown, with its caption, in a block that
+// fills its field, and takes no room in one that does not; the check finds
+// the field's place either way.
+TEST(TemplatedLayoutTest, AnOptionalRowIsShownOnlyWhereItsFieldIsFilled) {
+    TemplateSet set;
+    set.addLines(
+        {"@template 側設等.pfm", "|換算 w = {16     }", "@optional", "|下端 {20     }", "|以上"},
+        "t.tpl");
+    EXPECT_EQ(set.find("側設等.pfm")->optionalRows, std::vector<int>{1});
+    const PdtDocument doc = parsePdt(
+        {"荷重", "日付", "$0  側設等.pfm", "16  1.025", "20  1.025", "$0  側設等.pfm", "16  2.000"},
+        "K2.pdt");
+    EXPECT_TRUE(templateGaps({doc}, set).empty());
+    const ReportLayout layout(doc, ".", 720, &set);
+    const std::vector<const LayoutItem*> blocks = blockItems(layout);
+    ASSERT_EQ(blocks.size(), 2u);
+    const double row = blocks[0]->rowHeight;
+    auto captionsOf = [](const LayoutItem& it) {
+        QString all;
+        for (const CaptionText& c : it.captions)
+            all += c.text + QStringLiteral("@") + QString::number(c.y) + QStringLiteral(";");
+        return all;
+    };
+    EXPECT_DOUBLE_EQ(blocks[0]->height, 3 * row);
+    ASSERT_EQ(blocks[0]->cells.size(), 2u);
+    EXPECT_DOUBLE_EQ(blocks[0]->cells[1].y, row);
+    EXPECT_EQ(captionsOf(*blocks[0]),
+              QStringLiteral("換算 w =@0;下端@%1;以上@%2;").arg(row).arg(2 * row));
+    EXPECT_DOUBLE_EQ(blocks[1]->height, 2 * row);
+    EXPECT_EQ(captionsOf(*blocks[1]), QStringLiteral("換算 w =@0;以上@%1;").arg(row));
 }
 
 }  // namespace

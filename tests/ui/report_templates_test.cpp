@@ -75,8 +75,40 @@ std::string gapsText(const std::vector<TemplateGap>& gaps) {
     return s;
 }
 
-// One room each way, 10 m high, checked across the face line, with the
-// moment, the coefficient and the bars of each case below.
+// The two sections of the settlement check. Across direction 2: one room
+// each way, 10 m high, slab and two side walls, no footing. Across direction
+// 1 (the section that carries footings): footings on both sides, 1.5 m wide,
+// 1.0 m thick at the root and 0.8 m at the tip, with a 0.5 m haunch; front
+// and back walls of different thickness (0.6 and 0.5 m), two rooms across
+// with a 0.4 m partition wall and 0.2 m haunches at the wall feet: every row
+// of the section tables F-1 and F-2, the two-row blocks F-1B and F-2B among
+// them.
+enum class SettlementSection { Plain, Footed };
+
+SettlementData settlementCaisson(SettlementSection s, const fs::path& folder) {
+    SettlementData d = settlement::test::oneRoomCaisson(folder);
+    if (s == SettlementSection::Plain) return d;
+    d.Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+    d.Sunpou(SunpouIchi::Hanchi) = 0.2;
+    d.Sunpou(SunpouIchi::Kakuheki) = 0.4;
+    d.HekiAtsu = {0.6, 0.5, 0.5};
+    d.ZenKouChigai = 1;
+    d.FootingKbn = FootingKbn::Ryougawa;
+    d.FootingHaba = 1.5;
+    d.FootingNekoneTaka = 1.0;
+    d.FootingSakiTaka = 0.8;
+    d.FootingHanchi = 0.5;
+    d.FootingHabaSoku(0) = d.FootingHabaSoku(1) = 1.5;
+    d.KentouNagasa(2) = 15.0;  // 12.0 m of caisson and two footings
+    return d;
+}
+
+// The moment, the coefficient and the bars of each case below, which run
+// the check to each of its ends: the full section passes, the cracked
+// section is checked (by both methods, its funicular lines crossing in
+// their first interval or later), or the run stops (layer heights that do
+// not add up to the total height, funicular lines that never cross) after
+// the pages written so far.
 struct SettlementCase {
     const char* name;
     const char* moment;
@@ -86,18 +118,19 @@ struct SettlementCase {
     CalcOutcome outcome;
 };
 
-class SettlementTemplatesTest : public ::testing::TestWithParam<SettlementCase> {};
+class SettlementTemplatesTest
+    : public ::testing::TestWithParam<std::tuple<SettlementCase, SettlementSection>> {};
 
 TEST_P(SettlementTemplatesTest, EveryBlockAndFieldOfTheReportHasItsPlace) {
-    const SettlementCase& c = GetParam();
+    const auto& [c, section] = GetParam();
     zuv::test::TempDir dir;
-    SettlementData d = settlement::test::oneRoomCaisson(dir.path());
+    SettlementData d = settlementCaisson(section, dir.path());
     FormState f;
     f.txtZT = "1000";
     f.txtW_ = "100";
     f.txtSecretM = c.moment;
     f.T_kyo = {"196", "9", "", "24", c.keisuu};
-    f.O_houkou = 2;
+    f.O_houkou = section == SettlementSection::Footed ? 1 : 2;
     f.OS = c.method;
     if (c.method == 1) f.T_gen = {"1.0", "1.1", "1.3", "24"};
     settlement::test::setLayers(f, c.layers);
@@ -107,35 +140,121 @@ TEST_P(SettlementTemplatesTest, EveryBlockAndFieldOfTheReportHasItsPlace) {
     const PdtDocument ft = readPdt(dir / "FT.pdt");
     const auto gaps = templateGaps({ft}, shipped());
     EXPECT_TRUE(gaps.empty()) << gapsText(gaps);
+    // Every block that writes a code more than once shows each line in a
+    // place of its own, none in numbered cells under the block.
+    const ReportLayout layout(ft, dir.path(), kPageLayoutWidth, &shipped());
+    for (const LayoutItem& it : layout.items())
+        EXPECT_NE(it.kind, ItemKind::FieldRow)
+            << it.element << ": " << ft.elements[it.element].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FT, SettlementTemplatesTest,
-    ::testing::Values(SettlementCase{"full_section_passes",
-                                     "",
-                                     "0.05",
-                                     0,
-                                     {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}},
-                                     CalcOutcome::FullSectionOk},
-                      SettlementCase{"cracked_section",
-                                     "4000",
-                                     "0",
-                                     0,
-                                     {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}},
-                                     CalcOutcome::CrackedChecked},
-                      SettlementCase{"limit_state_fails",
-                                     "34000",
-                                     "0.05",
-                                     1,
-                                     {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}},
-                                     CalcOutcome::CrackedChecked},
-                      SettlementCase{"crossing_first_interval",
-                                     "4000",
-                                     "0",
-                                     0,
-                                     {{400, 0, 2000}, {300, 20000, 0}, {300, 20000, 0}},
-                                     CalcOutcome::CrackedChecked}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(SettlementCase{"full_section_passes",
+                                         "",
+                                         "0.05",
+                                         0,
+                                         {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}},
+                                         CalcOutcome::FullSectionOk},
+                          SettlementCase{"limit_state_passes",
+                                         "",
+                                         "0.05",
+                                         1,
+                                         {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}},
+                                         CalcOutcome::FullSectionOk},
+                          SettlementCase{"cracked_section",
+                                         "4000",
+                                         "0",
+                                         0,
+                                         {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}},
+                                         CalcOutcome::CrackedChecked},
+                          SettlementCase{"limit_state_fails",
+                                         "60000",
+                                         "0.05",
+                                         1,
+                                         {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}},
+                                         CalcOutcome::CrackedChecked},
+                          SettlementCase{"crossing_first_interval",
+                                         "4000",
+                                         "0",
+                                         0,
+                                         {{400, 0, 2000}, {300, 20000, 0}, {300, 20000, 0}},
+                                         CalcOutcome::CrackedChecked},
+                          SettlementCase{"stop_heights_do_not_add_up",
+                                         "4000",
+                                         "0",
+                                         0,
+                                         {{399.9, 0, 50}, {300, 20000, 0}, {300, 30000, 0}},
+                                         CalcOutcome::WidthMismatch},
+                          SettlementCase{"stop_no_crossing",
+                                         "4000",
+                                         "0",
+                                         0,
+                                         {{500, 30000, 50}, {500, 0, 0}},
+                                         CalcOutcome::NoCrossing}),
+        ::testing::Values(SettlementSection::Plain, SettlementSection::Footed)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == SettlementSection::Footed ? "_footed" : "");
+    });
+
+// The settlement report's section tables of a caisson with footings on
+// both sides (1.5 m wide, 1.0 m thick at the root, haunch 0.5 m): in table
+// F-2 the footing's haunch (row "ハンチ ×2" of block F-2B) shows the height
+// of the centroid yc under its heading as every other row does, the value
+// of the summary F-1F; in table F-1 the haunch row names the haunch
+// 0.50 m wide, standing on the footing 1.00 m thick (column t, as the
+// walls' and the slab haunches' rows name the slab they stand on) and
+// 0.50 m high (column h), twice.
+TEST(SettlementReportLayoutTest, EachRowOfTheFootingBlocksShowsItsValues) {
+    zuv::test::TempDir dir;
+    SettlementData d = settlementCaisson(SettlementSection::Footed, dir.path());
+    FormState f;
+    f.txtZT = "1000";
+    f.txtW_ = "100";
+    f.T_kyo = {"196", "9", "", "24", "0.05"};
+    f.O_houkou = 1;
+    f.OS = 0;
+    settlement::test::setLayers(f, {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(settlement::cmdCal_Click(d, f, prompt, FixedClock({2026, 12, 13, 1, 0, 0})),
+              CalcOutcome::FullSectionOk);
+    const ReportLayout layout(readPdt(dir / "FT.pdt"), dir.path(), kPageLayoutWidth, &shipped());
+    const double col = layout.columnWidth();
+    auto block = [&](const char* name) -> const LayoutItem* {
+        for (const LayoutItem& it : layout.items())
+            if (it.kind == ItemKind::Block && it.text == QString::fromUtf8(name)) return &it;
+        return nullptr;
+    };
+    // The cells of `code` in `item`, as (row, column, value).
+    auto cells = [&](const LayoutItem& item, const char* code) {
+        std::vector<std::tuple<int, int, QString>> found;
+        for (const FieldCell& c : item.cells)
+            if (c.code == QString::fromUtf8(code))
+                found.emplace_back(int(std::lround(c.y / item.rowHeight)),
+                                   int(std::lround(c.x / col)), c.value.trimmed());
+        return found;
+    };
+    const LayoutItem *f1b = block("F-1B.pfm"), *f1f = block("F-1F.pfm"), *f2a = block("F-2A.pfm"),
+                     *f2b = block("F-2B.pfm");
+    ASSERT_TRUE(f1b && f1f && f2a && f2b);
+    const auto yc = cells(*f1f, "34");
+    ASSERT_EQ(yc.size(), 1u);
+    const QString ycValue = std::get<2>(yc[0]);
+    const auto ycHead = cells(*f2a, "34");
+    ASSERT_EQ(ycHead.size(), 1u);
+    const int ycColumn = std::get<1>(ycHead[0]);
+    using Cell = std::tuple<int, int, QString>;
+    EXPECT_EQ(cells(*f2b, "34"),
+              (std::vector<Cell>{{0, ycColumn, ycValue}, {1, ycColumn, ycValue}}));
+    // Table F-1: columns b,t 11, t 18, h 25, × 32 of the picture.
+    EXPECT_EQ(cells(*f1b, "06"), (std::vector<Cell>{{1, 11, QStringLiteral("0.50")}}));
+    EXPECT_EQ(cells(*f1b, "04"), (std::vector<Cell>{{0, 18, QStringLiteral("1.00")},
+                                                    {1, 18, QStringLiteral("1.00")}}));
+    EXPECT_EQ(cells(*f1b, "70"), (std::vector<Cell>{{1, 25, QStringLiteral("0.50")}}));
+    EXPECT_EQ(cells(*f1b, "71"), (std::vector<Cell>{{1, 32, QStringLiteral("×2")}}));
+}
 
 // The cumulative-damage tables of the fatigue report (concrete and bars of
 // the side wall, shear of a footing), which the samples do not reach: every

@@ -158,6 +158,7 @@ int displayColumns(const std::string& utf8) {
 
 void TemplateSet::addLines(const std::vector<std::string>& lines, const fs::path& file) {
     int current = -1;
+    int optionalLine = 0;  // the line of an "@optional" waiting for its row
     for (int i = 0; i < int(lines.size()); ++i) {
         const int lineNo = i + 1;
         const std::string& l = lines[i];
@@ -166,6 +167,8 @@ void TemplateSet::addLines(const std::vector<std::string>& lines, const fs::path
             if (current < 0) bad(file, lineNo, "@template より前の行です");
             std::string picture = l.substr(1);
             while (!picture.empty() && picture.back() == ' ') picture.pop_back();
+            if (optionalLine) templates_[current].optionalRows.push_back(templates_[current].rows);
+            optionalLine = 0;
             parsePictureRow(templates_[current], picture, file, lineNo);
             continue;
         }
@@ -174,6 +177,7 @@ void TemplateSet::addLines(const std::vector<std::string>& lines, const fs::path
         const auto sp = t.find(' ');
         const std::string word = t.substr(0, sp);
         const std::string args = sp == std::string::npos ? std::string() : trim(t.substr(sp));
+        if (optionalLine) bad(file, optionalLine, "@optional の後に行がありません");
         if (word == "@template") {
             PageTemplate pt;
             pt.file = file;
@@ -196,10 +200,22 @@ void TemplateSet::addLines(const std::vector<std::string>& lines, const fs::path
         } else if (word == "@frame") {
             if (current < 0) bad(file, lineNo, "@template より前の行です");
             templates_[current].frame = true;
+            // "@frame 3": the frame encloses the heading rows of a table's
+            // header block, not the row of values under them.
+            if (!args.empty()) {
+                if (args.size() > 2 || args.find_first_not_of("0123456789") != std::string::npos ||
+                    args == "0")
+                    bad(file, lineNo, "@frame の行数は 1 から 99 です: " + args);
+                templates_[current].frameRows = std::stoi(args);
+            }
+        } else if (word == "@optional" && args.empty()) {
+            if (current < 0) bad(file, lineNo, "@template より前の行です");
+            optionalLine = lineNo;
         } else {
             bad(file, lineNo, "知らない指定です: " + word);
         }
     }
+    if (optionalLine) bad(file, optionalLine, "@optional の後に行がありません");
 }
 
 TemplateSet TemplateSet::load(const fs::path& folder) {

@@ -8,7 +8,10 @@
 //
 //   # a comment
 //   @template 配筋表H.pfm            one or more block names (any letter case)
-//   @frame                          optional: a thin frame around the block
+//   @frame [ROWS]                   optional: a thin frame around the block,
+//                                   or around its first ROWS rows
+//   @optional                       the next row is shown only in a block
+//                                   that fills one of its fields
 //   |  位置     Md(kN·m)            a row: fixed text at its columns
 //   |{01  }  {02>    }              fields: "{" code [< > ^] blanks "}",
 //                                   as wide as the braces, left / right /
@@ -51,6 +54,10 @@ struct PageTemplate {
     std::vector<std::string> names;
     int rows = 0;
     bool frame = false;
+    int frameRows = 0;  // the rows the frame encloses from the top (0: all)
+    // Rows shown only in a block that fills one of their fields (a value
+    // one of the writers sharing the template gives and the others do not).
+    std::vector<int> optionalRows;
     std::vector<TemplateText> texts;
     std::vector<TemplateField> fields;
     std::filesystem::path file;  // where it was read, for messages

@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -185,9 +187,12 @@ QRectF figureBounds(const PzkFigure& figure) {
     return *figure.bounds;
 }
 
-void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target) {
+void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, double textMax) {
     const QRectF b = figureBounds(figure);
     const double scale = std::min(target.width() / b.width(), target.height() / b.height());
+    // The largest height a text is drawn in, in figure units.
+    const double textCap =
+        textMax > 0 && scale > 0 ? textMax / scale : std::numeric_limits<double>::infinity();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(target.center());
@@ -224,7 +229,7 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target) {
                 p.rotate(-arg(c, 4, 0));
                 p.setPen(QColor(100, 0, 0));
                 drawMarked(p, QPointF(0, 0), QString::fromStdString(c.text),
-                           textFont(arg(c, 3, 50)), fonts);
+                           textFont(std::min(arg(c, 3, 50), textCap)), fonts);
                 p.restore();
                 break;
             }

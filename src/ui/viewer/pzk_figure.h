@@ -59,7 +59,10 @@ QRectF figureBounds(const PzkFigure& figure);
 std::string figureCaption(const PzkFigure& figure);
 
 // Draws the figure scaled into `target`, keeping its proportions and
-// centred there.
-void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target);
+// centred there. With `textMax` (in the painter's units) no text of the
+// figure is drawn larger than that, each from its own corner: a grid's
+// numbers written three times the size of its labels, or a small figure
+// scaled up to the target, come out at one readable size with the rest.
+void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, double textMax = 0);
 
 }  // namespace zuv::ui::viewer

@@ -50,6 +50,10 @@ std::pair<int, int> freeColumns(const PageTemplate& t, const TemplateField& f) {
     return {left, right};
 }
 
+// The largest size a figure's text is drawn in, in layout units: that of
+// the blocks' values (their pitch font).
+constexpr double kFigureTextMax = 14;
+
 }  // namespace
 
 QFont ReportLayout::font(ItemKind kind, int level) {
@@ -200,7 +204,13 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 const int opening = headingRun >= 0 ? headingRun : firstItem;
                 if (e.pageOpening && opening < int(items_.size()))
                     items_[opening].pageOpening = true;
-                if (!e.figure.empty()) addFigure(e.figure, i, true);
+                if (!e.figure.empty()) {
+                    // The block's rows go onto the page of the figure they
+                    // caption, where both fit one page.
+                    for (int k = firstItem; k < int(items_.size()); ++k)
+                        items_[k].keepWithNext = true;
+                    addFigure(e.figure, i, true);
+                }
                 break;
             }
             case ElementKind::Figure: addFigure(e.text, i, false); break;
@@ -232,38 +242,74 @@ void ReportLayout::addTemplated(const Element& e, int element, const PageTemplat
     item.kind = ItemKind::Block;
     item.element = element;
     item.text = shared(e.text);
-    item.frame = t.frame;
     item.rowHeight = rowHeight;
-    auto known = captionsOf_.find(&t);
+    const std::vector<FieldPlace> places = placeFields(t, e.fields, header);
+    // The rows shown: all but an optional row none of whose fields the
+    // block fills, and, in a block that opens a page, the empty rows above
+    // its first caption or value (a block of empty rows only is a space of
+    // its own). '1' for a row shown, '0' for one left out.
+    std::string shown(std::size_t(t.rows), '1');
+    auto filled = [](const FieldPlace& p) {
+        return p.place && p.field->value.find_first_not_of(' ') != std::string::npos;
+    };
+    if (!t.optionalRows.empty()) {
+        for (int r : t.optionalRows) shown[std::size_t(r)] = '0';
+        for (const FieldPlace& p : places)
+            if (filled(p)) shown[std::size_t(p.place->row)] = '1';
+    }
+    if (e.pageOpening) {
+        int first = t.rows;
+        for (const TemplateText& tx : t.texts)
+            if (shown[std::size_t(tx.row)] == '1') first = std::min(first, tx.row);
+        for (const FieldPlace& p : places)
+            if (filled(p)) first = std::min(first, p.place->row);
+        if (first < t.rows) std::fill(shown.begin(), shown.begin() + first, '0');
+    }
+    // The place of each row of the template among the rows shown.
+    std::vector<int> at(std::size_t(t.rows) + 1, 0);
+    for (int r = 0; r < t.rows; ++r) at[r + 1] = at[r] + (shown[std::size_t(r)] == '1');
+    const int rows = at[std::size_t(t.rows)];
+    auto isShown = [&](int row) { return shown[std::size_t(row)] == '1'; };
+    if (t.frame)
+        item.frameRows =
+            int16_t(at[std::size_t(t.frameRows > 0 ? std::min(t.frameRows, t.rows) : t.rows)]);
+    auto known = captionsOf_.find({&t, shown});
     if (known == captionsOf_.end()) {
         auto list = std::make_shared<std::vector<CaptionText>>();
         for (const TemplateText& tx : t.texts)
-            list->push_back({qs(tx.text), tx.column * col, tx.row * rowHeight});
-        known = captionsOf_.emplace(&t, CaptionList(std::move(list))).first;
+            if (isShown(tx.row))
+                list->push_back(
+                    {qs(tx.text), tx.column * col, at[std::size_t(tx.row)] * rowHeight});
+        known = captionsOf_.emplace(std::make_pair(&t, shown), CaptionList(std::move(list))).first;
     }
     item.captions = known->second;
     // Fields in the order of the report, a code written twice taking its
     // places in turn; one the template has no place for goes into a row of
     // numbered cells under the block, so nothing is lost or drawn over
-    // another (a repeat of a value already shown, in the block or in the
-    // header of its table, is not shown twice).
+    // another (a repeat of a value already shown in the header of its
+    // table is not shown twice).
     std::vector<const Field*> unplaced;
-    for (const FieldPlace& p : placeFields(t, e.fields, header)) {
+    for (const FieldPlace& p : places) {
         const Field& fd = *p.field;
         const TemplateField* tf = p.place;
         if (!tf) {
             if (!p.shownAlready) unplaced.push_back(&fd);
             continue;
         }
-        FieldCell c{shared(fd.code), qs(fd.value),        tf->column * col,
-                    tf->width * col, tf->row * rowHeight, tf->align};
+        if (!isShown(tf->row)) continue;  // a row left out shows nothing
+        FieldCell c{shared(fd.code),
+                    qs(fd.value),
+                    tf->column * col,
+                    tf->width * col,
+                    at[std::size_t(tf->row)] * rowHeight,
+                    tf->align};
         const auto [left, right] = freeColumns(t, *tf);
         c.roomLeft = left * col;
         c.roomRight = right * col;
         item.cells.push_back(c);
     }
     item.cells.shrink_to_fit();
-    item.height = t.rows * rowHeight + (t.frame ? 4 : 0);
+    item.height = rows * rowHeight + (item.frameRows > 0 ? 4 : 0);
     add(std::move(item));
     if (!unplaced.empty()) {
         Element rest;
@@ -480,7 +526,7 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
                                   h - caption - 8);
                 p.setPen(QPen(QColor(225, 225, 225), 0));
                 p.drawRect(area);
-                drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6));
+                drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6), kFigureTextMax);
             } else {
                 const QRectF area(origin.x() + 10, origin.y() + 4, width_ - 20, h - 8);
                 p.fillRect(area, kPlaceholderBack);
@@ -533,15 +579,18 @@ void ReportLayout::paintBlock(QPainter& p, const LayoutItem& item, QPointF origi
                               double from, double to) const {
     const QFont f = pitchFont(columnWidth());
     const QFontMetricsF fm(f);
-    const double frameTop = item.frame ? 2 : 0;
+    const double frameTop = item.frameRows > 0 ? 2 : 0;
     const double top = origin.y() + frameTop;
     const double lift = (item.rowHeight - fm.height()) / 2 + fm.ascent();
     // A row goes with the slice its top lies in.
     auto inSlice = [&](double rowY) { return frameTop + rowY >= from && frameTop + rowY < to; };
     p.save();
-    if (item.frame) {
+    if (item.frameRows > 0) {
+        // Around all its rows, or around the heading rows of a table's
+        // header block above the row of values it carries.
+        const double framed = std::min(h - 2, item.frameRows * item.rowHeight + 2);
         p.setPen(QPen(QColor(120, 120, 120), 0));
-        p.drawRect(QRectF(origin.x(), origin.y() + 1, width_ - 1, h - 2));
+        p.drawRect(QRectF(origin.x(), origin.y() + 1, width_ - 1, framed));
     }
     p.setPen(Qt::black);
     for (const CaptionText& c : item.captions)

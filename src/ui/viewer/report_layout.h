@@ -112,9 +112,13 @@ struct LayoutItem {
     int level = 0;
     int tableHeader = -1;  // the item of the header block of the table it belongs to
     FigureState figureState = FigureState::Drawn;
-    bool frame = false;         // a templated block drawn in a frame
-    bool pageOpening = false;   // starts a new page when printed ("$1" and its headings)
-    bool keepWithNext = false;  // a heading: printed on the page of the item after it
+    // A templated block drawn in a frame: the rows the frame encloses from
+    // its top (0: no frame).
+    int16_t frameRows = 0;
+    bool pageOpening = false;  // starts a new page when printed ("$1" and its headings)
+    // A heading, or a block that carries a figure: printed on the page of
+    // the item after it (where both fit one page).
+    bool keepWithNext = false;
 };
 
 class ReportLayout {
@@ -163,6 +167,9 @@ class ReportLayout {
     QString shared(const std::string& text);
     void addFields(const Element& e, int element);
     // `header`: the values of the header block of the table `e` is a row of.
+    // A block that opens a page starts at its first row that shows
+    // something: the empty rows above it would leave a blank band under the
+    // page's head.
     void addTemplated(const Element& e, int element, const PageTemplate& t,
                       const HeaderValues* header);
     void addFigure(const std::string& name, int element, bool ofTemplate);
@@ -182,7 +189,10 @@ class ReportLayout {
     const TemplateSet* templates_ = nullptr;
     int untemplatedBlocks_ = 0;
     std::unordered_map<std::string, QString> shared_;
-    std::map<const PageTemplate*, CaptionList> captionsOf_;
+    // The captions of each template, by the rows of it shown ("1" a row
+    // shown, "0" one left out: an optional row not filled, the leading
+    // empty rows of a page-opening block).
+    std::map<std::pair<const PageTemplate*, std::string>, CaptionList> captionsOf_;
 };
 
 }  // namespace zuv::ui::viewer

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 namespace zuv::ui::viewer {
@@ -18,21 +17,17 @@ HeaderValues headerValues(const std::vector<Field>& header) {
 std::vector<FieldPlace> placeFields(const PageTemplate& t, const std::vector<Field>& fields,
                                     const HeaderValues* header) {
     std::vector<FieldPlace> places;
-    // The lines of each code so far and their values: a block of many lines
-    // of one code looks each value up once.
-    struct Earlier {
-        int lines = 0;
-        std::unordered_set<std::string_view> values;
-    };
-    std::map<std::string, Earlier> earlier;
+    places.reserve(fields.size());
+    // The lines of each code so far. A later line of a code is a value of
+    // its own (the next row of a block of rows, the same quantity named
+    // again in a formula): it needs a place of its own even where its value
+    // equals an earlier line's, or a row of the block stands without it.
+    std::map<std::string_view, int> earlier;
     for (const Field& f : fields) {
-        Earlier& before = earlier[f.code];
-        FieldPlace p{&f, t.field(f.code, before.lines), false};
-        if (!p.place)
-            p.shownAlready =
-                (header && header->count({f.code, f.value})) || before.values.count(f.value);
-        ++before.lines;
-        before.values.insert(f.value);
+        int& before = earlier[f.code];
+        FieldPlace p{&f, t.field(f.code, before), false};
+        if (!p.place) p.shownAlready = header && header->count({f.code, f.value});
+        ++before;
         places.push_back(p);
     }
     return places;

@@ -15,12 +15,12 @@ namespace zuv::ui::viewer {
 
 // Where the fields of one block go, in the report's order. A code's first
 // line takes the code's first place in `t`, a later line the next place
-// ("{60/2 }"); a later line beyond the places that repeats the value of an
-// earlier line of its code is shown already (a writer that fills a field
-// twice with one value), and so is a line without a place that repeats the
-// value of the same code in `header`, the fields of the header block of the
-// table the block is a row of (a writer that names a column's caption again
-// before each group of rows); any other line has no place.
+// ("{60/2 }"), whatever its value: a block of two rows that writes one code
+// once a row (the centroid height of each component of a section table)
+// shows it in each row. A line without a place that repeats the value of the
+// same code in `header`, the fields of the header block of the table the
+// block is a row of, is shown already (a writer that names a column's
+// caption again before each group of rows); any other line has no place.
 struct FieldPlace {
     const Field* field = nullptr;
     const TemplateField* place = nullptr;  // nullptr: no place
