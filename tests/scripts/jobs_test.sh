@@ -22,11 +22,15 @@ done
 cat >"$tmp/stubs/xargs" <<STUB
 #!/usr/bin/env bash
 echo "xargs \$*" >>"$log"
+cat >/dev/null
 STUB
 cat >"$tmp/stubs/dpkg-query" <<'STUB'
 #!/usr/bin/env bash
 printf 'install ok installed'
 STUB
+# The locales are there; none is generated for real.
+printf '#!/usr/bin/env bash\nprintf "de_DE.utf8\\nfr_FR.utf8\\nja_JP.utf8\\n"\n' >"$tmp/stubs/locale"
+printf '#!/usr/bin/env bash\n' >"$tmp/stubs/localedef"
 printf '#!/usr/bin/env bash\n' >"$tmp/build/bin/zuv-calc"
 chmod +x "$tmp/stubs/"* "$tmp/build/bin/zuv-calc"
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log" 2>/dev/null; exit 1; }
@@ -43,7 +47,8 @@ cores=$(nproc)
 for jobs in 3 ""; do
   want=${jobs:-$cores}
   for script in build.sh run.sh test.sh; do
-    if [ -n "$jobs" ]; then run "$script" "$jobs" >/dev/null; else run "$script" >/dev/null; fi
+    if [ -n "$jobs" ]; then out=$(run "$script" "$jobs"); else out=$(run "$script"); fi ||
+      fail "$script with ZUV_JOBS='$jobs' failed: $out"
     grep -q -- "^cmake --build .* -j$want\$" "$log" ||
       fail "$script with ZUV_JOBS='$jobs' does not build with $want jobs"
   done
