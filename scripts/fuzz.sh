@@ -19,6 +19,8 @@
 #   scripts/fuzz.sh [MINUTES | SECONDSs] [TARGET...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
+jobs=$(zuv_jobs)
 duration=${1:-1}
 shift $(($# > 0 ? 1 : 0))
 chosen=("$@")
@@ -45,20 +47,20 @@ if ! has_libfuzzer; then
   build=${ZUV_BUILD_DIR:-build}
   echo "== no clang with libFuzzer (Debian: apt-get install clang): replaying the seed corpus"
   echo "   with the plain replay programs of the main build in $build"
-  if ! scripts/configure.sh "$build" || ! cmake --build "$build" --target zuv_fuzz_replay -j"$(nproc)"; then
+  if ! scripts/configure.sh "$build" || ! cmake --build "$build" --target zuv_fuzz_replay -j"$jobs"; then
     echo "   the fuzz targets do not build" >&2
     exit 2
   fi
   filter='^Fuzz\.'
   [ ${#chosen[@]} -gt 0 ] && filter="^Fuzz\\.($(IFS='|'; echo "${chosen[*]}"))\\."
-  (cd "$build" && ctest --output-on-failure -R "$filter") && exit 0
+  (cd "$build" && ctest --output-on-failure -j"$jobs" -R "$filter") && exit 0
   exit 1
 fi
 
 build=${ZUV_FUZZ_DIR:-build-fuzz}
 echo "== building the fuzz targets in $build"
 if ! CC=clang CXX=clang++ cmake -S tools/fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
-   ! cmake --build "$build" -j"$(nproc)"; then
+   ! cmake --build "$build" -j"$jobs"; then
   echo "   the fuzz targets do not build" >&2
   exit 2
 fi

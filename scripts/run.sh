@@ -6,15 +6,18 @@
 # member design, with their figures and CSV files.
 # The reports go to a folder of their own, build/reports (ZUV_OUT names
 # another), never to the program folder build/bin: the main window clears
-# the reports and figures of its work folder when it starts.
+# the reports and figures of its work folder when it starts. ZUV_JOBS sets
+# the build's parallelism (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
+jobs=$(zuv_jobs)
 scripts/install-deps.sh
 build=${ZUV_BUILD_DIR:-build}
 echo "== configuring $build"
 scripts/configure.sh "$build"
 echo "== building zuv-calc and the shipped tables (a first build takes a few minutes)"
-cmake --build "$build" --target zuv-calc zuv_resources -j"$(nproc)"
+cmake --build "$build" --target zuv-calc zuv_resources -j"$jobs"
 sample=samples/quay_wall.zuv
 out=${ZUV_OUT:-$build/reports}
 mkdir -p "$out"

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test, building and
+# testing with $ZUV_JOBS parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
+jobs=$(zuv_jobs)
 scripts/install-deps.sh
 scripts/check-format.sh
 scripts/build.sh
 build=${ZUV_BUILD_DIR:-build}
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" --timeout 600

@@ -96,9 +96,15 @@ bool WorkFolderLock::take(const fs::path& folder) {
     // again, so two holders never hold two files under the one name.
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Never through a link: the lock file is made in the folder itself.
+        // Opened for reading only (flock needs no more), so a lock file that
+        // a killed run of another user left in a shared folder, writable by
+        // that user alone, is taken over as well; making it needs only the
+        // folder to take files.
         const int fd =
-            ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (fd < 0) fail(std::string("を開けません（") + std::strerror(errno) + "）");
+            ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0)
+            fail(std::string("を開けません（") + std::strerror(errno) +
+                 "）。他の計算が実行中でなければ、このファイルは削除してかまいません");
         struct stat held {};
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
             ::close(fd);

@@ -295,6 +295,7 @@ enum class CalcOutcome {
     NoCrossing,      // funicular lines do not cross
     InputError,      // an input that cannot be used (message shown)
     CalcError,       // an arithmetic fault (zero divisor, overflow); message shown
+    FolderBusy,      // another calculation holds the work folder; nothing touched
 };
 
 // The handler of the button 計算: reads the controls, runs the full-section
@@ -303,6 +304,11 @@ enum class CalcOutcome {
 // the computed grid columns and lbli into `form`: it empties them first, and
 // a run that does not complete the cracked-section check leaves no strip
 // areas and no crossing row (a run without a crossing keeps its ordinates).
+// The run holds the work folder's lock (WorkFolderLock) from before it
+// deletes the earlier report until it returns: while another calculation
+// (the main program's, zuv-calc's, another settlement check's) holds it, the
+// run deletes and writes nothing there, tells so and returns FolderBusy. A
+// lock file that cannot be opened is RuntimeError(FileError) naming it.
 CalcOutcome cmdCal_Click(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock);
 
 // The full-section properties and check alone (no report, no window), from

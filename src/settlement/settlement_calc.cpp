@@ -10,6 +10,7 @@
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
+#include "platform/work_folder.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
@@ -79,6 +80,16 @@ namespace {
 
 CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock) {
     auto R = [&](double x) { return detail::R(d, x, 0.01); };
+
+    // One calculation at a time in the work folder: a run of the main
+    // program deletes FT.pdt as it starts and writes its own reports, and
+    // this run's report written meanwhile would stand beside them as the
+    // settlement check of that caisson.
+    WorkFolderLock lock;
+    if (!lock.take(d.AppFolder)) {
+        prompt.message(PromptIcon::Exclamation, "計算中止", workFolderBusyText(d.AppFolder));
+        return CalcOutcome::FolderBusy;
+    }
 
     // Earlier outputs go first, so that no report or figure of an earlier run
     // is taken for this one if this run is refused or stops; under their

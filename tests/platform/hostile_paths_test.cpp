@@ -2,6 +2,7 @@
 // names the programs write, dangling links, link loops. Nothing the programs
 // do may write outside the folder through them, and a path that cannot be
 // examined is an error naming the file, never an unexpected exception.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -306,6 +307,89 @@ TEST(WorkFolderLock, AnotherProcessHoldingTheFolderKeepsItUntilItEnds) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(mine.take(dir.path()));
     for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+}
+
+// The access mode the process holds the file `name` open with (the flags
+// of /proc/self/fdinfo), or -1 when it holds it open nowhere.
+int accessModeOfOpenFile(const fs::path& name) {
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (fs::read_symlink(e.path(), ec) != name) continue;
+        std::ifstream info("/proc/self/fdinfo/" + e.path().filename().string());
+        std::string key;
+        std::string flags;
+        while (info >> key >> flags)
+            if (key == "flags:") return static_cast<int>(std::stol(flags, nullptr, 8)) & O_ACCMODE;
+    }
+    return -1;
+}
+
+// flock needs no more than reading: the lock file is opened read-only, made
+// anew or left by a killed run (at the mode 644 a creating process's umask
+// gives it), so whoever may read it may take the lock.
+TEST(WorkFolderLock, TheLockFileIsOpenedForReadingOnly) {
+    for (const bool leftBehind : {false, true}) {
+        TempDir dir;
+        const fs::path file = dir / kWorkFolderLockName;
+        if (leftBehind) {
+            test::writeBytes(file, "");
+            fs::permissions(file, fs::perms(0644));
+        }
+        WorkFolderLock lock;
+        ASSERT_TRUE(lock.take(dir.path())) << leftBehind;
+        EXPECT_EQ(accessModeOfOpenFile(file), O_RDONLY) << "left behind: " << leftBehind;
+    }
+}
+
+// A shared folder (mode 1777) where a killed run of one user left its lock
+// file, writable by that user alone. Another user's run takes the lock over;
+// one the lock file is not even readable to is told which file stands in
+// the way and that it may go while no calculation runs. The other user is
+// a child process that gives up root for the user nobody.
+TEST(WorkFolderLock, AnotherUsersLockFileLeftBehindInASharedFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        fs::perms mode;
+        std::string outcome;
+    };
+    for (const Case& c : {Case{fs::perms(0644), "taken"}, Case{fs::perms(0600), "refused"}}) {
+        TempDir dir;
+        fs::permissions(dir.path(), fs::perms(01777));
+        const fs::path file = dir / kWorkFolderLockName;
+        test::writeBytes(file, "");
+        fs::permissions(file, c.mode);
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string said;
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                said = "still root";
+            } else {
+                try {
+                    WorkFolderLock lock;
+                    said = lock.take(dir.path()) ? "taken" : "busy";
+                } catch (const RuntimeError& e) { said = std::string("refused\n") + e.what(); }
+            }
+            (void)::write(out[1], said.data(), said.size());
+            ::_exit(0);
+        }
+        ::close(out[1]);
+        std::string said;
+        char buf[512];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, n);
+        ::close(out[0]);
+        ::waitpid(child, nullptr, 0);
+        EXPECT_EQ(said.substr(0, said.find('\n')), c.outcome) << said;
+        if (c.outcome == "refused") {
+            EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+            EXPECT_NE(said.find(std::strerror(EACCES)), std::string::npos) << said;
+            EXPECT_NE(said.find("他の計算が実行中でなければ、このファイルは削除してかまいません"),
+                      std::string::npos)
+                << said;
+        }
+    }
 }
 
 TEST(WorkFolderLock, ALinkPlantedUnderTheLockNameIsRefusedAndLeftAlone) {

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
+#include "platform/work_folder.h"
 #include "settlement/settlement.h"
 #include "settlement_fixture.h"
 
@@ -278,6 +279,59 @@ TEST(SettlementCalc, AnEarlierReportAndFigureInAnotherLetterCaseGoBeforeTheRun) 
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         names.insert(e.path().filename().string());
     EXPECT_EQ(names, std::set<std::string>{"FT.pdt"});
+}
+
+// Another calculation holds the work folder: a run of the main program
+// (zuv-calc, another process) that deleted the settlement report as it began
+// and is writing its own reports. The settlement check then deletes and
+// writes nothing there (the report and figure in the folder stay whole, not
+// replaced by this check's of another caisson), says so as the main
+// program's calculation says it, and runs once the other has ended.
+TEST(SettlementCalc, AnotherCalculationInTheWorkFolderRefusesTheRunAndKeepsItsFiles) {
+    TempDir dir;
+    SettlementData d = caisson(dir);
+    FormState cracked = form("4000", "0");
+    ScriptedPrompt prompt;
+    ASSERT_EQ(cmdCal_Click(d, cracked, prompt, kClock), CalcOutcome::CrackedChecked);
+    const std::string report = zuv::test::fileBytes(dir / "FT.pdt");
+    const std::string figure = zuv::test::fileBytes(dir / "F連力図.pzk");
+
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        WorkFolderLock held;
+        const char ok = held.take(dir.path()) ? 'y' : 'n';
+        (void)::write(ready[1], &ok, 1);
+        char go;
+        (void)::read(done[0], &go, 1);
+        ::_exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+
+    FormState full = form("", "0.05");
+    ScriptedPrompt refused;
+    EXPECT_EQ(cmdCal_Click(d, full, refused, kClock), CalcOutcome::FolderBusy);
+    ASSERT_EQ(refused.asked.size(), 1u);
+    EXPECT_EQ(refused.asked[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(refused.asked[0].title, "計算中止");
+    EXPECT_EQ(refused.asked[0].text, workFolderBusyText(dir.path()));
+    EXPECT_EQ(zuv::test::fileBytes(dir / "FT.pdt"), report);
+    EXPECT_EQ(zuv::test::fileBytes(dir / "F連力図.pzk"), figure);
+    EXPECT_TRUE(full.lbli.empty());
+
+    (void)::write(done[1], "x", 1);
+    ::waitpid(other, nullptr, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+    ScriptedPrompt after;
+    EXPECT_EQ(cmdCal_Click(d, full, after, kClock), CalcOutcome::FullSectionOk);
+    EXPECT_NE(zuv::test::fileBytes(dir / "FT.pdt"), report);
+    EXPECT_FALSE(std::filesystem::exists(dir / "F連力図.pzk"));
+    EXPECT_FALSE(std::filesystem::exists(dir / kWorkFolderLockName));
 }
 
 TEST(SettlementCalc, CrackedSectionPagesAndFigure) {

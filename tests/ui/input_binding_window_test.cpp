@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "data/data_file.h"
@@ -106,11 +107,14 @@ TEST_P(SampleInTheWindow, OpensShowsCalculatesAndSavesTheSameFile) {
     EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
 
     // A limit-state breakwater ends with the fatigue summary, a modal
-    // dialog: it is closed as the engineer closes it.
-    bool calculating = true;
+    // dialog: it is closed as the engineer closes it. The last timer still
+    // fires after this test: it finds the flag it shares cleared and
+    // touches nothing (a flag on this test's stack would be gone by then,
+    // and the timer went on closing the next test's dialogs).
+    const auto calculating = std::make_shared<bool>(true);
     QString summary;
-    std::function<void()> closeSummary = [&] {
-        if (!calculating) return;
+    std::function<void()> closeSummary = [&, calculating] {
+        if (!*calculating) return;
         if (QWidget* w = QApplication::activeModalWidget()) {
             summary = w->windowTitle();
             w->close();
@@ -119,7 +123,7 @@ TEST_P(SampleInTheWindow, OpensShowsCalculatesAndSavesTheSameFile) {
     };
     QTimer::singleShot(0, closeSummary);
     window->mnuKeiChou_Click(1);
-    calculating = false;
+    *calculating = false;
     const bool fatigue = read->SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
                          read->Kouzou == data::KouzouKbn::Bouhatei;
     EXPECT_EQ(summary.toStdString(), fatigue ? "疲労強度の照査" : "");

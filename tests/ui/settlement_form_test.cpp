@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "platform/cp932.h"
+#include "platform/work_folder.h"
 #include "settlement/settlement_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/platform/frame_box.h"
@@ -1447,6 +1448,45 @@ TEST_F(SettlementFormTest, ReturnSaysWhenTheReportIsOfInputsChangedSince) {
         EXPECT_EQ(prompt.asked[0].title, "係数");
         EXPECT_TRUE(fs::exists(work / "FT.pdt"));
     }
+}
+
+// 計算 while another calculation (zuv-calc into the same folder) holds the
+// work folder: refused with the main program's message, the report there
+// (another caisson's check, left by an earlier start) untouched, nothing
+// computed into the grid. That report is not this window's: an input
+// changed afterwards does not call it the report of the inputs before.
+TEST_F(SettlementFormTest, CalculateWhileAnotherCalculationHoldsTheWorkFolder) {
+    typeIntoBox(form->box("txtDN"), "3");
+    typeLayers(3, "20", "100", "5");
+    form->box("txtSecretM")->setText("1000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    const std::string report = test::fileBytes(work / "FT.pdt");
+    ASSERT_FALSE(report.empty());
+    form.reset();
+    instance.reset();
+    SetUp();
+    prompt.asked.clear();
+
+    WorkFolderLock other;
+    ASSERT_TRUE(other.take(work.path()));
+    typeIntoBox(form->box("txtDN"), "3");
+    typeLayers(3, "20", "100", "6");
+    form->box("txtSecretM")->setText("1000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, workFolderBusyText(work.path()));
+    EXPECT_EQ(prompt.asked[0].title, "計算中止");
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(test::fileBytes(work / "FT.pdt"), report);
+    EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QString());
+    EXPECT_EQ(cell(1, 4), QString());
+
+    typeIntoBox(form->box("txtW_"), "35");
+    prompt.asked.clear();
+    prompt.push(PromptAnswer::Cancel);
+    QTest::mouseClick(form->controls().get("cmdReturn"), Qt::LeftButton);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "データを保存しますか？");
 }
 
 // The .FTW has no record of the total height: a height typed over the

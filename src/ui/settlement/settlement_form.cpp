@@ -358,8 +358,9 @@ void SettlementForm::commitPendingEdit() {
 void SettlementForm::cmdCal_Click() {
     commitPendingEdit();
     core::FormState form = formState();
+    bool refused = false;
     try {
-        core::cmdCal_Click(data_, form, prompt_, clock_);
+        refused = core::cmdCal_Click(data_, form, prompt_, clock_) == core::CalcOutcome::FolderBusy;
     } catch (const std::exception& e) {
         // The calculation reports its own faults; anything it let through
         // (of the system's kind or not) still ends the run with a message,
@@ -371,9 +372,10 @@ void SettlementForm::cmdCal_Click() {
     showGrid(form.FLG_V);
     controls_.as<QLabel>("lbli")->setText(qtext(form.lbli));
     // A run first removes the reports of earlier runs: a report there now is
-    // this run's.
+    // this run's. One refused while another calculation held the folder
+    // wrote none: a report there is that calculation's.
     std::error_code ec;
-    reportOfThisRun_ = std::filesystem::is_regular_file(data_.AppFolder / "FT.pdt", ec);
+    reportOfThisRun_ = !refused && std::filesystem::is_regular_file(data_.AppFolder / "FT.pdt", ec);
     reportOfEarlierInputs_ = false;
 }
 
