@@ -278,6 +278,21 @@ TEST(SlabLoadRow, ValuesStandClearOfTheMarksOfABreaksChain) {
         }
 }
 
+// A row loaded on segment `seg` only, broken at `xBreak` m: 100 kN/m2 at
+// its start, 40 at the break, 20 at its end, the chain over the base line.
+TeibanKajuuRec upwardBreak(const zuv::data::DesignData& d, int seg, double xBreak) {
+    TeibanKajuuRec r = d.TeibanKajuuHina;
+    auto& s = r.Ten(seg);
+    s.Chi(0) = 100;
+    s.X(2) = xBreak;
+    s.Chi(2) = 40;
+    s.Chi(1) = 20;
+    r.TenSuu = seg;
+    r.MaxChi = 100;
+    r.MinChi = 0;
+    return r;
+}
+
 // An upward chain beyond a long value over it. Room B (x 1580 to 2420)
 // breaks at 7.0 m (x 1900): 100 at its start, 40 at the break, 20 at its
 // end, in a load format of six decimals. The start value "100.000000" (10
@@ -289,16 +304,7 @@ TEST(SlabLoadRow, ValuesStandClearOfTheMarksOfABreaksChain) {
 TEST(SlabLoadRow, UpwardChainStandsBeyondALongValueUnderIt) {
     auto d = zuv::test::slabFigureCaisson();
     d->KajuuFormat = "0.000000";
-    TeibanKajuuRec r = d->TeibanKajuuHina;
-    auto& s = r.Ten(2);
-    s.Chi(0) = 100;
-    s.X(2) = 7.0;
-    s.Chi(2) = 40;
-    s.Chi(1) = 20;
-    r.TenSuu = 2;
-    r.MaxChi = 100;
-    r.MinChi = 0;
-    const auto f = drawRow(*d, r);
+    const auto f = drawRow(*d, upwardBreak(*d, 2, 7.0));
     EXPECT_TRUE(has(f, 'K', {1630, 1990, 50, 50, 90, 3}, "100.000000"));
     for (long x : {1580, 1900, 2420}) EXPECT_TRUE(has(f, 'L', line(x, kY, x, 1730))) << x;
     EXPECT_TRUE(has(f, 'Y', {1580, 1730, 1900, 1730, 25, 25, 2}));
@@ -321,16 +327,8 @@ TEST(SlabLoadRow, UpwardChainStandsBeyondALongValueUnderIt) {
 // past the mark at 3460 to end g before it, at 3450.
 TEST(SlabLoadRow, ValueMovedLeftOfTheCaptionsPassesTheChainsMarks) {
     auto d = zuv::test::slabFigureCaisson();
-    TeibanKajuuRec r = d->TeibanKajuuHina;
-    auto& s = r.Ten(4);
-    s.X(0) = 14.8;
-    s.Chi(0) = 100;
-    s.X(2) = 14.95;
-    s.Chi(2) = 40;
-    s.Chi(1) = 20;
-    r.TenSuu = 4;
-    r.MaxChi = 100;
-    r.MinChi = 0;
+    TeibanKajuuRec r = upwardBreak(*d, 4, 14.95);
+    r.Ten(4).X(0) = 14.8;
     const auto texts = verticalTexts(drawRow(*d, r));
     const std::vector<std::pair<std::vector<long>, std::string>> want = {
         {{3550, 1990}, "100.00"}, {{3600, 1990}, "40.00"}, {{3450, 1990}, "20.00"}};
