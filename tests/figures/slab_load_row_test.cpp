@@ -278,6 +278,63 @@ TEST(SlabLoadRow, ValuesStandClearOfTheMarksOfABreaksChain) {
         }
 }
 
+// A row loaded on segment `seg` only, broken at `xBreak` m: 100 kN/m2 at
+// its start, 40 at the break, 20 at its end, the chain over the base line.
+TeibanKajuuRec upwardBreak(const zuv::data::DesignData& d, int seg, double xBreak) {
+    TeibanKajuuRec r = d.TeibanKajuuHina;
+    auto& s = r.Ten(seg);
+    s.Chi(0) = 100;
+    s.X(2) = xBreak;
+    s.Chi(2) = 40;
+    s.Chi(1) = 20;
+    r.TenSuu = seg;
+    r.MaxChi = 100;
+    r.MinChi = 0;
+    return r;
+}
+
+// An upward chain beyond a long value over it. Room B (x 1580 to 2420)
+// breaks at 7.0 m (x 1900): 100 at its start, 40 at the break, 20 at its
+// end, in a load format of six decimals. The start value "100.000000" (10
+// characters) stands one text size right of its ordinate, from 2000 - 10 =
+// 1990 up 10 x 25 = 250 to 1740, over the line where the chain would stand
+// (2000 - 4.5 x 50 = 1775). The chain then stands g = 10 over it: the marks
+// from the base line up to 1730, the texts "1.600" and "2.600" (centred as
+// in BreakSegmentDimensionChains, from 1678 and 2098) on that line.
+TEST(SlabLoadRow, UpwardChainStandsBeyondALongValueUnderIt) {
+    auto d = zuv::test::slabFigureCaisson();
+    d->KajuuFormat = "0.000000";
+    const auto f = drawRow(*d, upwardBreak(*d, 2, 7.0));
+    EXPECT_TRUE(has(f, 'K', {1630, 1990, 50, 50, 90, 3}, "100.000000"));
+    for (long x : {1580, 1900, 2420}) EXPECT_TRUE(has(f, 'L', line(x, kY, x, 1730))) << x;
+    EXPECT_TRUE(has(f, 'Y', {1580, 1730, 1900, 1730, 25, 25, 2}));
+    EXPECT_TRUE(has(f, 'K', {1678, 1730, 50, 50, 0, 3}, "1.600"));
+    EXPECT_TRUE(has(f, 'K', {2098, 1730, 50, 50, 0, 3}, "2.600"));
+}
+
+// A value that passes the chain's marks on its way left. The landward
+// footing (segment 4, ending at 15.0 m, x 3500) starts at 14.8 m (x 3460)
+// and breaks at 14.95 m (x 3490): 100 at its start, 40 at the break, 20 at
+// its end; the chain's marks at 3460, 3490 and 3500, all values on the
+// chain's side. The start value, one text size right of its ordinate at
+// 3510 (box 3460 to 3510), has the marks at 3490 and 3500 through it and
+// moves to start at the last: box 3500 to 3550, written at 3550. The break
+// value, g left of its mark at 3480 (box 3430 to 3480), passes the marks at
+// 3460, 3490 and 3500 (to 3500 to 3550) and then the start value: written at
+// 3600. The end value, one text size right of the end (box 3500 to 3550),
+// moved right beside those two would end at 3650, into the captions (from
+// 3600); it moves left instead: past the start value to end at 3500, then
+// past the mark at 3460 to end g before it, at 3450.
+TEST(SlabLoadRow, ValueMovedLeftOfTheCaptionsPassesTheChainsMarks) {
+    auto d = zuv::test::slabFigureCaisson();
+    TeibanKajuuRec r = upwardBreak(*d, 4, 14.95);
+    r.Ten(4).X(0) = 14.8;
+    const auto texts = verticalTexts(drawRow(*d, r));
+    const std::vector<std::pair<std::vector<long>, std::string>> want = {
+        {{3550, 1990}, "100.00"}, {{3600, 1990}, "40.00"}, {{3450, 1990}, "20.00"}};
+    EXPECT_EQ(texts, want);
+}
+
 // Room B converted (TotsuIdx 2): 60 -> 0 after the conversion, the downward
 // shape 0 -> -40 kept as the second shape; room A 60 throughout, room C -25.
 // MinChi -40: the label line yS = 2000 - 5 x 50 - 80 = 1670.

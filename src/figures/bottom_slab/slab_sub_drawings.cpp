@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/number_text.h"
 #include "figures/bottom_slab/slab_figure_frame.h"
+#include "figures/text_placement.h"
 #include "moments/room_names.h"
 #include "platform/vb_number.h"
 
@@ -57,79 +59,50 @@ struct RowTarget {
     }
 };
 
-// The key drawing into `fig`; `texts`, when given, receives the box of every
-// text written (across: from its anchor half a text size right per column
-// and one text size up).
-void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, double a, double b,
-                 int houkou, std::vector<RowTextBox>* texts) {
-    const int n = slab::roomCount(d, houkou);
-    const int16_t X = zuv::checkedInt16(gentenX);
-    const int16_t Y = zuv::checkedInt16(gentenY);
-    const bool standard = houkou == data::HoukouKbn::Hyoujun;
-
-    // Section along the direction: rooms, end walls and (standard direction
-    // only) the footings.
-    const double E = standard ? d.Sunpou(HashiChokkaku) : d.Sunpou(HashiHeiko);
-    const double C = standard ? d.Sunpou(NakaChokkaku) : d.Sunpou(NakaHeiko);
-    const double T0 = standard ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki;
-    const double T1 = standard ? d.HekiAtsu.Kouheki : d.HekiAtsu.Sokuheki;
-    double haba[2] = {0, 0}, saki[2] = {0, 0}, nekone[2] = {0, 0}, hanchi[2] = {0, 0};
-    if (standard) {
-        const auto& F = d.FootingData(0);
-        for (int j = 0; j <= 1; ++j) {
-            haba[j] = F.Haba(j);
-            saki[j] = F.SakiTaka(j);
-            nekone[j] = F.NekoneTaka(j);
-            hanchi[j] = F.Hanchi(j);
-        }
+// The key drawing of the rooms of one direction: the section along the
+// direction (rooms, end walls and, in the standard direction only, the
+// footings), its dimension chain and the room labels. Drawn into `fig`;
+// `texts`, when given, receives the box of every text written (across: from
+// its anchor half a text size right per byte and one text size up).
+class KeyPlan {
+  public:
+    KeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, double a, double b,
+            int houkou, std::vector<RowTextBox>* texts)
+        : d_(d),
+          fig_(fig),
+          texts_(texts),
+          houkou_(houkou),
+          a_(a),
+          n_(slab::roomCount(d, houkou)),
+          X_(zuv::checkedInt16(gentenX)),
+          Y_(zuv::checkedInt16(gentenY)),
+          standard_(houkou == data::HoukouKbn::Hyoujun),
+          P_(standard_ ? d.TeibanIchi : d.TeibanIchiTei),
+          k_(b * a) {
+        readSection();
+        Yt_ = cint(Y_ - 500 * a);
+        Yd_ = cint(Y_ - 645 * a);
+        Ye_ = cint(Y_ - 650 * a);
+        g_ = cint(10 * a);
+        s_ = cint(d.KajuuZuMoji * a);
+        textS_ = data::ZuTextSize(s_, s_, 0);
+        head_ = 25 * a;
+        XL_ = add(X_, W_[0]);
+        XR_ = sub(add(X_, Lz_), W_[1]);
+        XE_ = add(X_, Lz_);
     }
-    const int kbn = d.FootingData(houkou).Kbn;
-    const double L = d.TeibanZenchou(houkou);
-    const auto& P = standard ? d.TeibanIchi : d.TeibanIchiTei;
-    const auto& names = standard ? d.UmiRikuName : d.TeitouTeikanName;
-    const double h = d.Sunpou(Hanchi), Tp = d.Sunpou(Kakuheki), ts = d.Sunpou(Teiban);
 
-    const double k = b * a;
-    int16_t W[2], Ht[2], Hr[2], Hh[2];
-    for (int j = 0; j <= 1; ++j) {
-        W[j] = cint(haba[j] * k);
-        Ht[j] = cint(saki[j] * k);
-        Hr[j] = cint(nekone[j] * k);
-        Hh[j] = cint(hanchi[j] * k);
+    void draw() {
+        slabOutline();
+        roomFaces();
+        endNames();
+        const EndWallTexts at = endWallTexts();
+        endDimensions(at);
+        spansAndLabels();
     }
-    const int16_t Lz = cint(L * k);
-    const int16_t t0 = cint(T0 * k), t1 = cint(T1 * k);
-    const auto Xc = [&](int i) { return P(i) * k; };
-    const int16_t Yt = cint(Y - 500 * a);
-    const int16_t Yd = cint(Y - 645 * a);
-    const int16_t Ye = cint(Y - 650 * a);
-    const int16_t g = cint(10 * a);
-    const int16_t s = cint(d.KajuuZuMoji * a);
-    const std::string textS = data::ZuTextSize(s, s, 0);
-    const double head = 25 * a;
-    const auto text = [&](int x, int y, int size, const std::string& sizeText,
-                          const std::string& t) {
-        fig.Write_ZuK(x, y, sizeText, t);
-        if (texts) texts->push_back({x, cint(x + data::Get_ByteLen(t) * size / 2.0), y - size, y});
-    };
 
-    // 1. Slab outline (zero-length records where a footing is absent); the
-    // tops of the walls stay open.
-    const int16_t XL = add(X, W[0]);           // outer face of the left end wall
-    const int16_t XR = sub(add(X, Lz), W[1]);  // outer face of the right end wall
-    const int16_t XE = add(X, Lz);             // right end of the slab
-    fig.Write_ZuL(XL, Yt, XL, sub(sub(Y, Hr[0]), Hh[0]));
-    fig.Write_ZuL(sub(XL, Hh[0]), sub(Y, Hr[0]), XL, sub(sub(Y, Hr[0]), Hh[0]));
-    fig.Write_ZuL(sub(XL, Hh[0]), sub(Y, Hr[0]), X, sub(Y, Ht[0]));
-    fig.Write_ZuL(X, Y, X, sub(Y, Ht[0]));
-    fig.Write_ZuL(X, Y, XE, Y);
-    fig.Write_ZuL(XE, sub(Y, Ht[1]), XE, Y);
-    fig.Write_ZuL(XE, sub(Y, Ht[1]), add(XR, Hh[1]), sub(Y, Hr[1]));
-    fig.Write_ZuL(XR, sub(sub(Y, Hr[1]), Hh[1]), add(XR, Hh[1]), sub(Y, Hr[1]));
-    fig.Write_ZuL(XR, sub(sub(Y, Hr[1]), Hh[1]), XR, Yt);
-
-    // 2. The rooms' inner faces, haunches and slab tops, left to right; the
-    // outline of each room's floor is kept for its label.
+  private:
+    // The outline of each room's floor, kept for its label.
     struct RoomFloor {
         int16_t xL, yH, xA, yA, xB, xC;
         // The highest point of the floor (slab top and haunches) between x1
@@ -144,33 +117,105 @@ void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, d
             return std::min(at(x1), at(x2));
         }
     };
-    std::vector<RoomFloor> floors;
-    double o = 0;
-    for (int r = 1; r <= n; ++r) {
-        if (r == 2) o = E + Tp;
-        if (r >= 3) o += C + Tp;
-        const double w = (r == 1 || r == n) ? E : C;
-        const int16_t xL = cint((T0 + haba[0] + o) * k + X);
-        const int16_t yH = cint(Y - (ts + h) * k);
-        const int16_t xA = cint(xL + h * k);
-        const int16_t yA = cint(yH + h * k);
-        const int16_t xB = cint(xA + (w - 2 * h) * k);
-        const int16_t xC = cint(xB + h * k);
-        const int16_t yC = cint(yA - h * k);
-        fig.Write_ZuL(xL, Yt, xL, yH);
-        fig.Write_ZuL(xA, yA, xL, yH);
-        fig.Write_ZuL(xA, yA, xB, yA);
-        fig.Write_ZuL(xC, yC, xB, yA);
-        fig.Write_ZuL(xC, yC, xC, Yt);
-        floors.push_back({xL, yH, xA, yA, xB, xC});
+    // The texts of the end walls' half thicknesses with their anchors, and
+    // those of the footings beside them.
+    struct EndWallTexts {
+        std::string footL, footR, wallL, wallR;
+        int16_t xFootL, xFootR;
+        int16_t atWallL[2], atWallR[2];
+    };
+
+    // The section's dimensions of this direction, and their lengths drawn.
+    void readSection() {
+        const DesignData& d = d_;
+        E_ = standard_ ? d.Sunpou(HashiChokkaku) : d.Sunpou(HashiHeiko);
+        C_ = standard_ ? d.Sunpou(NakaChokkaku) : d.Sunpou(NakaHeiko);
+        T0_ = standard_ ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki;
+        T1_ = standard_ ? d.HekiAtsu.Kouheki : d.HekiAtsu.Sokuheki;
+        double saki[2] = {0, 0}, nekone[2] = {0, 0}, hanchi[2] = {0, 0};
+        if (standard_) {
+            const auto& F = d.FootingData(0);
+            for (int j = 0; j <= 1; ++j) {
+                haba_[j] = F.Haba(j);
+                saki[j] = F.SakiTaka(j);
+                nekone[j] = F.NekoneTaka(j);
+                hanchi[j] = F.Hanchi(j);
+            }
+        }
+        kbn_ = d.FootingData(houkou_).Kbn;
+        h_ = d.Sunpou(Hanchi), Tp_ = d.Sunpou(Kakuheki), ts_ = d.Sunpou(Teiban);
+        for (int j = 0; j <= 1; ++j) {
+            W_[j] = cint(haba_[j] * k_);
+            Ht_[j] = cint(saki[j] * k_);
+            Hr_[j] = cint(nekone[j] * k_);
+            Hh_[j] = cint(hanchi[j] * k_);
+        }
+        Lz_ = cint(d.TeibanZenchou(houkou_) * k_);
+        t0_ = cint(T0_ * k_), t1_ = cint(T1_ * k_);
+    }
+
+    double Xc(int i) const { return P_(i) * k_; }
+
+    void text(int x, int y, int size, const std::string& sizeText, const std::string& t) {
+        fig_.Write_ZuK(x, y, sizeText, t);
+        if (texts_) texts_->push_back(textBox(x, y, t, size, TextRun::Across));
+    }
+
+    // 1. Slab outline (zero-length records where a footing is absent); the
+    // tops of the walls stay open.
+    void slabOutline() {
+        const int16_t X = X_, Y = Y_, XL = XL_, XR = XR_, XE = XE_;
+        fig_.Write_ZuL(XL, Yt_, XL, sub(sub(Y, Hr_[0]), Hh_[0]));
+        fig_.Write_ZuL(sub(XL, Hh_[0]), sub(Y, Hr_[0]), XL, sub(sub(Y, Hr_[0]), Hh_[0]));
+        fig_.Write_ZuL(sub(XL, Hh_[0]), sub(Y, Hr_[0]), X, sub(Y, Ht_[0]));
+        fig_.Write_ZuL(X, Y, X, sub(Y, Ht_[0]));
+        fig_.Write_ZuL(X, Y, XE, Y);
+        fig_.Write_ZuL(XE, sub(Y, Ht_[1]), XE, Y);
+        fig_.Write_ZuL(XE, sub(Y, Ht_[1]), add(XR, Hh_[1]), sub(Y, Hr_[1]));
+        fig_.Write_ZuL(XR, sub(sub(Y, Hr_[1]), Hh_[1]), add(XR, Hh_[1]), sub(Y, Hr_[1]));
+        fig_.Write_ZuL(XR, sub(sub(Y, Hr_[1]), Hh_[1]), XR, Yt_);
+    }
+
+    // 2. The rooms' inner faces, haunches and slab tops, left to right.
+    void roomFaces() {
+        const double h = h_, k = k_;
+        double o = 0;
+        for (int r = 1; r <= n_; ++r) {
+            if (r == 2) o = E_ + Tp_;
+            if (r >= 3) o += C_ + Tp_;
+            const double w = (r == 1 || r == n_) ? E_ : C_;
+            const int16_t xL = cint((T0_ + haba_[0] + o) * k + X_);
+            const int16_t yH = cint(Y_ - (ts_ + h) * k);
+            const int16_t xA = cint(xL + h * k);
+            const int16_t yA = cint(yH + h * k);
+            const int16_t xB = cint(xA + (w - 2 * h) * k);
+            const int16_t xC = cint(xB + h * k);
+            const int16_t yC = cint(yA - h * k);
+            fig_.Write_ZuL(xL, Yt_, xL, yH);
+            fig_.Write_ZuL(xA, yA, xL, yH);
+            fig_.Write_ZuL(xA, yA, xB, yA);
+            fig_.Write_ZuL(xC, yC, xB, yA);
+            fig_.Write_ZuL(xC, yC, xC, Yt_);
+            floors_.push_back({xL, yH, xA, yA, xB, xC});
+        }
     }
 
     // 3. Names of the two ends.
-    const int16_t yN = cint(Y - 350 * a * 0.5 + 50 * a);
-    const std::string textName = data::ZuTextSize(100 * a, 100 * a, 0);
-    const int16_t sizeName = cint(100 * a);
-    text(cint(X - 100 * a - 300 * a), yN, sizeName, textName, names(0));
-    text(cint(XE + 100 * a), yN, sizeName, textName, names(1));
+    void endNames() {
+        const auto& names = standard_ ? d_.UmiRikuName : d_.TeitouTeikanName;
+        const int16_t yN = cint(Y_ - 350 * a_ * 0.5 + 50 * a_);
+        const std::string textName = data::ZuTextSize(100 * a_, 100 * a_, 0);
+        const int16_t sizeName = cint(100 * a_);
+        text(cint(X_ - 100 * a_ - 300 * a_), yN, sizeName, textName, names(0));
+        text(cint(XE_ + 100 * a_), yN, sizeName, textName, names(1));
+    }
+
+    bool footingL() const {
+        return kbn_ == data::FootingKbn::Ryougawa || kbn_ == data::FootingKbn::Umigawa;
+    }
+    bool footingR() const {
+        return kbn_ == data::FootingKbn::Ryougawa || kbn_ == data::FootingKbn::Rikugawa;
+    }
 
     // The texts of the dimension chain at the two ends: the footing widths,
     // the half thicknesses of the end walls and the spans next to them, each
@@ -181,8 +226,7 @@ void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, d
     // stands under the line, 1.1 text sizes down, beside the wall's centre
     // line on the room's side, clear of the lines that reach the line from
     // below and of the texts over it.
-    const bool footingL = kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Umigawa;
-    const bool footingR = kbn == data::FootingKbn::Ryougawa || kbn == data::FootingKbn::Rikugawa;
+    //
     // The lengths printed are the differences of the positions the loads are
     // laid out on, each rounded to the millimetre by the data's rounding
     // method: the chain then adds up to the slab length. Half a wall's
@@ -191,77 +235,117 @@ void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, d
     // 1.232, half thickness "0.233"). Where there is a footing, its root on
     // the wall's outer face lies between the slab end and the centre line;
     // without one the outer face is the slab end.
-    const double faceL = P(n + 3) > P(0) && P(n + 3) < P(1) ? P(n + 3) : P(0);
-    const double faceR = P(n + 4) > P(n + 1) && P(n + 4) < P(n + 2) ? P(n + 4) : P(n + 2);
-    const std::string tFootL = metres(faceL - P(0)), tFootR = metres(P(n + 2) - faceR);
-    const std::string tWallL = metres(P(1) - faceL), tWallR = metres(faceR - P(n + 1));
-    const std::string tSpanL = metres(P(2) - P(1)), tSpanR = metres(P(n + 1) - P(n));
-    const int16_t xFootL = centred(X + W[0] * 0.5, data::Len(tFootL), s);
-    const int16_t xFootR = centred(XE - W[1] * 0.5, data::Len(tFootR), s);
-    const int16_t xWallL = centred(XL + t0 * 0.5, data::Len(tWallL), s);
-    const int16_t xWallR = centred(XR - t1 * 0.5, data::Len(tWallR), s);
-    const int16_t xSpanL = centred(X + Xc(2) - (Xc(2) - Xc(1)) * 0.5, data::Len(tSpanL), s);
-    const int16_t xSpanR = centred(X + Xc(n + 1) - (Xc(n + 1) - Xc(n)) * 0.5, data::Len(tSpanR), s);
-    const int16_t yUnder = add(Yd, cint(1.1 * s));
-    int16_t atWallL[2] = {xWallL, Yd}, atWallR[2] = {xWallR, Yd};
-    if ((footingL && textsCover(xFootL, tFootL, xWallL, tWallL, s)) ||
-        textsCover(xWallL, tWallL, xSpanL, tSpanL, s)) {
-        atWallL[0] = add(cint(XL + t0 * 0.5), g);
-        atWallL[1] = yUnder;
-    }
-    if ((footingR && textsCover(xWallR, tWallR, xFootR, tFootR, s)) ||
-        textsCover(xSpanR, tSpanR, xWallR, tWallR, s)) {
-        atWallR[0] = cint(XR - t1 * 0.5 - g - data::Len(tWallR) * s * 0.5);
-        atWallR[1] = yUnder;
+    EndWallTexts endWallTexts() const {
+        const auto& P = P_;
+        const int n = n_, s = s_;
+        const double faceL = P(n + 3) > P(0) && P(n + 3) < P(1) ? P(n + 3) : P(0);
+        const double faceR = P(n + 4) > P(n + 1) && P(n + 4) < P(n + 2) ? P(n + 4) : P(n + 2);
+        EndWallTexts t;
+        t.footL = metres(faceL - P(0)), t.footR = metres(P(n + 2) - faceR);
+        t.wallL = metres(P(1) - faceL), t.wallR = metres(faceR - P(n + 1));
+        const std::string spanL = metres(P(2) - P(1)), spanR = metres(P(n + 1) - P(n));
+        t.xFootL = centred(X_ + W_[0] * 0.5, data::Len(t.footL), s);
+        t.xFootR = centred(XE_ - W_[1] * 0.5, data::Len(t.footR), s);
+        const int16_t xWallL = centred(XL_ + t0_ * 0.5, data::Len(t.wallL), s);
+        const int16_t xWallR = centred(XR_ - t1_ * 0.5, data::Len(t.wallR), s);
+        const int16_t xSpanL = centred(X_ + Xc(2) - (Xc(2) - Xc(1)) * 0.5, data::Len(spanL), s);
+        const int16_t xSpanR =
+            centred(X_ + Xc(n + 1) - (Xc(n + 1) - Xc(n)) * 0.5, data::Len(spanR), s);
+        const int16_t yUnder = add(Yd_, cint(1.1 * s));
+        t.atWallL[0] = xWallL, t.atWallL[1] = Yd_;
+        t.atWallR[0] = xWallR, t.atWallR[1] = Yd_;
+        if ((footingL() && textsCover(t.xFootL, t.footL, xWallL, t.wallL, s)) ||
+            textsCover(xWallL, t.wallL, xSpanL, spanL, s)) {
+            t.atWallL[0] = add(cint(XL_ + t0_ * 0.5), g_);
+            t.atWallL[1] = yUnder;
+        }
+        if ((footingR() && textsCover(xWallR, t.wallR, t.xFootR, t.footR, s)) ||
+            textsCover(xSpanR, spanR, xWallR, t.wallR, s)) {
+            t.atWallR[0] = cint(XR_ - t1_ * 0.5 - g_ - data::Len(t.wallR) * s * 0.5);
+            t.atWallR[1] = yUnder;
+        }
+        return t;
     }
 
-    // 4. Width of the left footing.
-    if (footingL) {
-        fig.Write_ZuL(X, Ye, X, sub(sub(Y, Ht[0]), g));
-        fig.Write_ZuY(X, Yd, XL, Yd, head, head, 2);
-        text(xFootL, Yd, s, textS, tFootL);
-    }
-    // 5. Half thickness of the left end wall.
-    fig.Write_ZuL(XL, Ye, XL, cint(Y - 500 * a - g));
-    fig.Write_ZuL(XL, Yd, cint(XL + t0 * 0.5), Yd);
-    text(atWallL[0], atWallL[1], s, textS, tWallL);
-    // 6. Half thickness of the right end wall.
-    fig.Write_ZuL(XR, Ye, XR, cint(Y - 500 * a - g));
-    fig.Write_ZuL(XR, Yd, cint(XR - t1 * 0.5), Yd);
-    text(atWallR[0], atWallR[1], s, textS, tWallR);
-    // 7. Width of the right footing.
-    if (footingR) {
-        fig.Write_ZuL(XE, Ye, XE, sub(sub(Y, Ht[1]), g));
-        fig.Write_ZuY(XE, Yd, XR, Yd, head, head, 2);
-        text(xFootR, Yd, s, textS, tFootR);
+    // 4. to 7. The footing widths and the half thicknesses of the end walls.
+    void endDimensions(const EndWallTexts& t) {
+        const int16_t X = X_, Y = Y_, XL = XL_, XR = XR_, XE = XE_;
+        if (footingL()) {
+            fig_.Write_ZuL(X, Ye_, X, sub(sub(Y, Ht_[0]), g_));
+            fig_.Write_ZuY(X, Yd_, XL, Yd_, head_, head_, 2);
+            text(t.xFootL, Yd_, s_, textS_, t.footL);
+        }
+        fig_.Write_ZuL(XL, Ye_, XL, cint(Y - 500 * a_ - g_));
+        fig_.Write_ZuL(XL, Yd_, cint(XL + t0_ * 0.5), Yd_);
+        text(t.atWallL[0], t.atWallL[1], s_, textS_, t.wallL);
+        fig_.Write_ZuL(XR, Ye_, XR, cint(Y - 500 * a_ - g_));
+        fig_.Write_ZuL(XR, Yd_, cint(XR - t1_ * 0.5), Yd_);
+        text(t.atWallR[0], t.atWallR[1], s_, textS_, t.wallR);
+        if (footingR()) {
+            fig_.Write_ZuL(XE, Ye_, XE, sub(sub(Y, Ht_[1]), g_));
+            fig_.Write_ZuY(XE, Yd_, XR, Yd_, head_, head_, 2);
+            text(t.xFootR, Yd_, s_, textS_, t.footR);
+        }
     }
 
     // 8. Wall centre lines, the centre-to-centre spans and the room labels.
-    const int16_t yLabel = cint(Y - 645 * a * 0.5);
-    for (int i = 1; i <= n + 1; ++i) {
-        const int16_t xi = cint(X + Xc(i));
-        fig.Write_ZuL(xi, Ye, xi, cint(Y - 50 * a));
-        if (i > n) break;
-        const double m = X + Xc(i + 1) - (Xc(i + 1) - Xc(i)) * 0.5;
-        fig.Write_ZuY(xi, Yd, cint(X + Xc(i + 1)), Yd, head, head, 2);
-        const std::string span = metres(P(i + 1) - P(i));
-        text(centred(m, data::Len(span), s), Yd, s, textS, span);
-        // The label stands at a fixed height over the slab's underside; the
-        // slab is drawn to the scale, so in a short section (one room: about
-        // 430 units per m) the slab top of a 0.8 m slab rose to y 658 and ran
-        // through the label (628 to 678). A label that the floor would cross,
-        // or pass less than g under, then stands g over it, no higher than g
-        // under the dimension line. A slab drawn higher than the label and
-        // g over it (a section shorter still) keeps the label in its body.
-        const std::string label = moments::roomMark(i, houkou) + "室";
-        const int16_t xLabel = centred(m, data::Len(label), s);
-        const double floorTop = floors[static_cast<std::size_t>(i - 1)].top(
-            xLabel, xLabel + data::Get_ByteLen(label) * s / 2.0);
-        int16_t y = yLabel;
-        if (floorTop < yLabel + g && floorTop > yLabel - s - g)
-            y = std::max(cint(std::floor(floorTop) - g), add(add(Yd, g), s));
-        text(xLabel, y, s, textS, label);
+    void spansAndLabels() {
+        for (int i = 1; i <= n_ + 1; ++i) {
+            const int16_t xi = cint(X_ + Xc(i));
+            fig_.Write_ZuL(xi, Ye_, xi, cint(Y_ - 50 * a_));
+            if (i > n_) break;
+            const double m = X_ + Xc(i + 1) - (Xc(i + 1) - Xc(i)) * 0.5;
+            fig_.Write_ZuY(xi, Yd_, cint(X_ + Xc(i + 1)), Yd_, head_, head_, 2);
+            const std::string span = metres(P_(i + 1) - P_(i));
+            text(centred(m, data::Len(span), s_), Yd_, s_, textS_, span);
+            roomLabel(i, m);
+        }
     }
+
+    // The label stands at a fixed height over the slab's underside; the
+    // slab is drawn to the scale, so in a short section (one room: about
+    // 430 units per m) the slab top of a 0.8 m slab rose to y 658 and ran
+    // through the label (628 to 678). A label that the floor would cross,
+    // or pass less than g under, then stands g over it, no higher than g
+    // under the dimension line. A slab drawn higher than the label and
+    // g over it (a section shorter still) keeps the label in its body.
+    void roomLabel(int i, double m) {
+        const int16_t yLabel = cint(Y_ - 645 * a_ * 0.5);
+        const std::string label = moments::roomMark(i, houkou_) + "室";
+        const int16_t xLabel = centred(m, data::Len(label), s_);
+        const double floorTop =
+            floors_[static_cast<std::size_t>(i - 1)].top(xLabel, xLabel + textLength(label, s_));
+        int16_t y = yLabel;
+        if (floorTop < yLabel + g_ && floorTop > yLabel - s_ - g_)
+            y = std::max(cint(std::floor(floorTop) - g_), add(add(Yd_, g_), s_));
+        text(xLabel, y, s_, textS_, label);
+    }
+
+    const DesignData& d_;
+    RowTarget fig_;
+    std::vector<RowTextBox>* texts_;
+    const int houkou_;
+    const double a_;
+    const int n_;
+    const int16_t X_, Y_;
+    const bool standard_;
+    const decltype(DesignData::TeibanIchi)& P_;
+    const double k_;  // units per m
+    double E_ = 0, C_ = 0, T0_ = 0, T1_ = 0, h_ = 0, Tp_ = 0, ts_ = 0;
+    double haba_[2] = {0, 0};
+    int kbn_ = 0;
+    int16_t W_[2] = {}, Ht_[2] = {}, Hr_[2] = {}, Hh_[2] = {};
+    int16_t Lz_ = 0, t0_ = 0, t1_ = 0;
+    int16_t Yt_ = 0, Yd_ = 0, Ye_ = 0, g_ = 0, s_ = 0;
+    std::string textS_;
+    double head_ = 0;
+    int16_t XL_ = 0, XR_ = 0, XE_ = 0;  // outer faces of the end walls, right end
+    std::vector<RoomFloor> floors_;
+};
+
+void drawKeyPlan(const DesignData& d, RowTarget fig, int gentenX, int gentenY, double a, double b,
+                 int houkou, std::vector<RowTextBox>* texts) {
+    KeyPlan(d, fig, gentenX, gentenY, a, b, houkou, texts).draw();
 }
 
 }  // namespace
@@ -279,73 +363,83 @@ std::vector<RowTextBox> KasituDanmenTextBoxes(const DesignData& d, int gentenX, 
 }
 
 namespace {
+// One row of the load distribution: its captions, base line and outline,
+// the ordinates with their values and the labels of their formulas, and
+// the dimension chain of its break point. `rowValues`: the boxes of the
+// row's value texts, measured before (empty when the row is being
+// measured); `valuesOut` receives those of this pass; `written`, when
+// given, the box of every value, label and chain text written.
+class LoadRow {
+  public:
+    LoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
+            const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
+            std::vector<RowTextBox>* written, const std::vector<RowTextBox>& rowValues)
+        : fig_(fig),
+          kajuu_(kajuu),
+          captions_(captions),
+          written_(written),
+          rowValues_(rowValues),
+          f_(waku.bairitsu),
+          s_(waku.shukushaku),
+          z_(waku.kajuuShukushaku),
+          n_(slab::roomCount(d, waku.houkou)),
+          X_(zuv::checkedInt16(waku.gentenX)),
+          KY_(zuv::checkedInt16(waku.kijunY)),
+          L_(cint(d.TeibanZenchou(waku.houkou) * s_ * f_)),
+          ts_(cint(d.KajuuZuMoji * f_)),
+          g_(cint(10 * f_)),
+          amin_(cint(31.25 * f_)),
+          h_(std::round(25 * f_)),
+          seaFooting_(d.FootingData(waku.houkou).Haba(0) > 0.0001),
+          landFooting_(d.FootingData(waku.houkou).Haba(1) > 0.0001),
+          showLabels_(labels == PointLabels::Shown),
+          mask_(d.KajuuFormat),
+          textV_(data::ZuTextSize(ts_, ts_, 90)),
+          textH_(data::ZuTextSize(ts_, ts_, 0)),
+          extentMin_(std::fabs(kajuu.MinChi) * z_ * f_),
+          yS_(cint(KY_ - (10 * ts_) / 2.0 - extentMin_)),
+          c_(cint(70 * f_)),
+          xCap_(cint(add(X_, L_) + 100 * f_)) {
+        measureCaptions();
+        readChainMarks();
+    }
 
-// `rowValues`: the boxes of the row's value texts, measured before (empty
-// when the row is being measured); `valuesOut` receives those of this pass.
-void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
-                 const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
-                 std::vector<RowTextBox>* written, const std::vector<RowTextBox>& rowValues,
-                 std::vector<RowTextBox>* valuesOut) {
-    const int houkou = waku.houkou;
-    const double f = waku.bairitsu;         // magnification
-    const double s = waku.shukushaku;       // units per m
-    const double z = waku.kajuuShukushaku;  // units per kN/m2
-    const int gentenX = waku.gentenX, kijunY = waku.kijunY;
-    const int n = slab::roomCount(d, houkou);
-    const int16_t X = zuv::checkedInt16(gentenX);
-    const int16_t KY = zuv::checkedInt16(kijunY);
-    const int16_t L = cint(d.TeibanZenchou(houkou) * s * f);
-    const int16_t ts = cint(d.KajuuZuMoji * f);
-    const int16_t g = cint(10 * f);
-    const int16_t amin = cint(31.25 * f);
-    const double h = std::round(25 * f);
-    const bool seaFooting = d.FootingData(houkou).Haba(0) > 0.0001;
-    const bool landFooting = d.FootingData(houkou).Haba(1) > 0.0001;
-    const bool showLabels = labels == PointLabels::Shown;
-    const std::string& mask = d.KajuuFormat;
-    const std::string textV = data::ZuTextSize(ts, ts, 90);
-    const std::string textH = data::ZuTextSize(ts, ts, 0);
+    void draw(std::vector<RowTextBox>* valuesOut) {
+        captionsAndBaseLine();
+        for (int i = 0; i <= n_ + 1; ++i) {
+            segmentStart(i);
+            segmentOutline(i);
+            segmentEnd(i);
+            if (i == kajuu_.TotsuIdx) convertedShape(i);
+        }
+        if (valuesOut) *valuesOut = std::move(values_);
+    }
 
-    const auto px = [&](double x) { return cint(x * s * f + X); };
-    const auto pxr = [&](double x) { return cint(x * s * f + X + ts); };
-    const auto py = [&](double v) { return cint(v * z * f + KY); };
-    const auto lenOf = [](double v) { return data::Len(data::Format(v, "0.000")); };
-    const double extentMin = std::fabs(kajuu.MinChi) * z * f;
-    const int16_t yS = cint(KY - (10 * ts) / 2.0 - extentMin);
-
-    // The ordinate of load v at position x: an arrow from the outline to the
-    // base line, a plain line when it is too short for an arrow head.
-    const auto ordinate = [&](double x, double v) {
-        const int16_t xx = px(x), ye = py(v);
-        if (std::abs(sub(ye, KY)) > amin)
-            fig.Write_ZuY(xx, ye, xx, KY, h, h, 1);
-        else
-            fig.Write_ZuL(xx, ye, xx, KY);
-    };
+  private:
     enum class Place { Standard, Beyond, Above };
-    // The values written upright so far, each as the box it takes: one text
-    // size left of its anchor, running up from it.
-    using Box = RowTextBox;
-    std::vector<Box> values;
+
+    int16_t px(double x) const { return cint(x * s_ * f_ + X_); }
+    int16_t pxr(double x) const { return cint(x * s_ * f_ + X_ + ts_); }
+    int16_t py(double v) const { return cint(v * z_ * f_ + KY_); }
+    static int lenOf(double v) { return data::Len(data::Format(v, "0.000")); }
+    void keep(const RowTextBox& b) {
+        if (written_) written_->push_back(b);
+    }
+
     // The captions right of the row, from their first written character (a
     // leading blank covers nothing) to their end.
-    const int16_t c = cint(70 * f);
-    const int16_t xCap = cint(add(X, L) + 100 * f);
-    std::vector<Box> captionBoxes;
-    {
-        const std::string_view lines[4] = {captions.t1, captions.t2, captions.t3, captions.t4};
+    void measureCaptions() {
+        const std::string_view lines[4] = {captions_.t1, captions_.t2, captions_.t3, captions_.t4};
         for (int k = 0; k < 4; ++k) {
             const std::string_view t = lines[k];
             const std::size_t lead = t.find_first_not_of(' ');
             if (lead == std::string_view::npos) continue;
-            const int y = KY + (k - 1) * c;
-            captionBoxes.push_back({cint(xCap + lead * c / 2.0),
-                                    cint(xCap + data::Get_ByteLen(t) * c / 2.0), y - c, y});
+            RowTextBox b = textBox(xCap_, KY_ + (k - 1) * c_, t, c_, TextRun::Across);
+            b.left = cint(xCap_ + lead * c_ / 2.0);
+            captionBoxes_.push_back(b);
         }
     }
-    const auto keep = [&](const Box& b) {
-        if (written) written->push_back(b);
-    };
+
     // The marks of the break's dimension chain rise from the base line on
     // the side away from the break's ordinate, where the values of loads of
     // the break's sign stand with their feet at their ordinates. A value
@@ -353,65 +447,62 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
     // segment) had the mark running along its whole length, over its
     // decimal point ("-280.00" read as "-28000"): it stands g left of the
     // mark instead.
-    std::vector<int16_t> chainMarks;
-    bool chainUp = false;
-    if (kajuu.TenSuu >= 0 && kajuu.TenSuu <= n + 1) {
-        const auto& B = kajuu.Ten(kajuu.TenSuu);
+    void readChainMarks() {
+        if (kajuu_.TenSuu < 0 || kajuu_.TenSuu > n_ + 1) return;
+        const auto& B = kajuu_.Ten(kajuu_.TenSuu);
         const double ore = B.TotsuKyori;
-        chainUp = B.Chi(2) >= 0;
+        chainUp_ = B.Chi(2) >= 0;
         if (std::fabs(ore) < 0.00001)
-            chainMarks = {px(B.X(0)), px(B.X(2)), px(B.X(1))};
+            chainMarks_ = {px(B.X(0)), px(B.X(2)), px(B.X(1))};
         else if (ore > 0)
-            chainMarks = {px(B.X(0)), px(B.X(2)), px(B.X(2) + ore)};
+            chainMarks_ = {px(B.X(0)), px(B.X(2)), px(B.X(2) + ore)};
         else
-            chainMarks = {px(B.X(2) + ore), px(B.X(2)), px(B.X(1))};
+            chainMarks_ = {px(B.X(2) + ore), px(B.X(2)), px(B.X(1))};
     }
-    // Writes the value and returns the anchor it was written at.
-    const auto valueText = [&](int16_t xt, double v, Place place) -> int16_t {
-        const bool besideMarks = place == Place::Standard && (v >= 0) == chainUp;
-        if (besideMarks && std::find(chainMarks.begin(), chainMarks.end(), xt) != chainMarks.end())
-            xt = sub(xt, g);
+
+    // The ordinate of load v at position x: an arrow from the outline to the
+    // base line, a plain line when it is too short for an arrow head.
+    void ordinate(double x, double v) {
+        const int16_t xx = px(x), ye = py(v);
+        if (std::abs(sub(ye, KY_)) > amin_)
+            fig_.Write_ZuY(xx, ye, xx, KY_, h_, h_, 1);
+        else
+            fig_.Write_ZuL(xx, ye, xx, KY_);
+    }
+
+    // The value moved to `side` past the values written before it (two
+    // points closer than a text size, a break point 0.125 m from a wall,
+    // would have their values written over each other) and, beside the
+    // chain's marks, past the marks too: a mark through a value covers its
+    // digits, so such a value stands past the mark, starting at it when
+    // moved right, ending g before it when moved left.
+    RowTextBox slide(RowTextBox b, bool besideMarks, Away side) const {
+        const int markGap = side == Away::Right ? 0 : g_;
+        for (bool moved = true; moved;) {
+            moved = passBoxes(b, values_, side);
+            if (besideMarks) moved = passUprightLines(b, chainMarks_, side, markGap) || moved;
+        }
+        return b;
+    }
+
+    // Writes the value, upright, and returns the anchor it was written at.
+    int16_t valueText(int16_t xt, double v, Place place) {
+        const bool besideMarks = place == Place::Standard && (v >= 0) == chainUp_;
+        if (besideMarks &&
+            std::find(chainMarks_.begin(), chainMarks_.end(), xt) != chainMarks_.end())
+            xt = sub(xt, g_);
         double yt = 0;
         switch (place) {
-            case Place::Standard: yt = v >= 0 ? KY - g : KY + lenOf(v) * ts / 2.0 + g; break;
-            case Place::Beyond: yt = KY + std::fabs(v) * z * f + lenOf(v) * ts / 2.0 + g; break;
-            case Place::Above: yt = KY - std::fabs(v) * z * f - g; break;
+            case Place::Standard: yt = v >= 0 ? KY_ - g_ : KY_ + lenOf(v) * ts_ / 2.0 + g_; break;
+            case Place::Beyond:
+                yt = KY_ + std::fabs(v) * z_ * f_ + lenOf(v) * ts_ / 2.0 + g_;
+                break;
+            case Place::Above: yt = KY_ - std::fabs(v) * z_ * f_ - g_; break;
         }
-        const std::string text = data::Format(v, mask);
+        const std::string text = data::Format(v, mask_);
         const int16_t y = cint(yt);
-        // Two points closer than a text size (a break point 0.125 m from a
-        // wall) would have their values written over each other: the later
-        // one moves right until it stands clear, beside the one before.
-        const Box at{xt - ts, xt, cint(y - data::Len(text) * ts / 2.0), y};
-        // A value moved so, or standing one text size right of its
-        // ordinate with a mark of the chain less than that beside it (a
-        // break 0.125 m from a wall), passes the marks too: a mark through a
-        // value covers its digits, so such a value stands past the mark,
-        // starting at it when moved right, ending g before it when moved
-        // left.
-        const auto slide = [&](bool toRight) {
-            Box b = at;
-            for (bool moved = true; moved;) {
-                moved = false;
-                for (const Box& o : values)
-                    if (b.covers(o)) {
-                        const int by = toRight ? o.right - b.left : o.left - b.right;
-                        b.left += by;
-                        b.right += by;
-                        moved = true;
-                    }
-                if (!besideMarks) continue;
-                for (const int16_t m : chainMarks)
-                    if (b.left < m && m <= b.right) {
-                        const int by = toRight ? m - b.left : m - g - b.right;
-                        b.left += by;
-                        b.right += by;
-                        moved = true;
-                    }
-            }
-            return b;
-        };
-        Box b = slide(true);
+        const RowTextBox at = textBox(xt, y, text, ts_, TextRun::Upright);
+        RowTextBox b = slide(at, besideMarks, Away::Right);
         // The captions stand 100 right of the row's end, the end value one
         // text size right of its ordinate: a second value at the end (the
         // load of a converted footing before its conversion, on the same
@@ -420,256 +511,288 @@ void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
         // value that would cover a caption so stands left of the value
         // beside it instead, left of the ordinate.
         if (b.left != at.left)
-            for (const Box& cap : captionBoxes)
+            for (const RowTextBox& cap : captionBoxes_)
                 if (b.covers(cap)) {
-                    b = slide(false);
+                    b = slide(at, besideMarks, Away::Left);
                     break;
                 }
-        values.push_back(b);
+        values_.push_back(b);
         keep(b);
         const int16_t xWritten = zuv::checkedInt16(b.right);
-        fig.Write_ZuK(xWritten, y, textV, text);
+        fig_.Write_ZuK(xWritten, y, textV_, text);
         return xWritten;
-    };
-    // A label runs up from its anchor, half a text size per column (a
-    // full-width character such as the Δ of ΔR takes two).
-    const auto labelBox = [&](int16_t xt, int16_t yt, const std::string& text) {
-        return Box{xt - ts, xt, cint(yt - data::Get_ByteLen(text) * ts / 2.0), yt};
-    };
-    std::vector<Box> labelBoxes;
+    }
+
     // The label of a point stands at the point's anchor `xt`, on the label
-    // line `yAt(x)` of its anchor x. A value moved beside the value of a
-    // point less than a text size away (the end of a room and the start
-    // and end of the end wall's half thickness) leaves its label at the
-    // anchor, where it would cover the label of that point: the formulas
-    // of the design load were written over each other. Such a label stands
-    // with its value, at `xv`; every other label keeps its anchor.
-    const auto label = [&](int16_t xt, int16_t xv, const auto& yAt, const std::string& text) {
-        if (!showLabels) return;
+    // line `yAt(x)` of its anchor x, running up from it. A value moved
+    // beside the value of a point less than a text size away (the end of a
+    // room and the start and end of the end wall's half thickness) leaves
+    // its label at the anchor, where it would cover the label of that
+    // point: the formulas of the design load were written over each other.
+    // Such a label stands with its value, at `xv`; every other label keeps
+    // its anchor.
+    template <class YAt>
+    void label(int16_t xt, int16_t xv, const YAt& yAt, const std::string& text) {
+        if (!showLabels_) return;
         int16_t x = xt;
         int16_t y = yAt(x);
         if (xv != xt)
-            for (const Box& o : labelBoxes)
-                if (labelBox(x, y, text).covers(o)) {
+            for (const RowTextBox& o : labelBoxes_)
+                if (textBox(x, y, text, ts_, TextRun::Upright).covers(o)) {
                     x = xv;
                     y = yAt(x);
                     break;
                 }
-        fig.Write_ZuK(x, y, textV, text);
-        labelBoxes.push_back(labelBox(x, y, text));
-        keep(labelBoxes.back());
-    };
+        fig_.Write_ZuK(x, y, textV_, text);
+        labelBoxes_.push_back(textBox(x, y, text, ts_, TextRun::Upright));
+        keep(labelBoxes_.back());
+    }
+    // A label on the line of the row's labels.
+    void labelAtRowLine(int16_t xt, int16_t xv, const std::string& text) {
+        label(
+            xt, xv, [&](int16_t) { return yS_; }, text);
+    }
+
     // Label height of a value at the converted segment: 13 text sizes below
     // its outline, where the value stands beyond the outline too. The room
     // between them takes a label of about 17 columns; a longer one
     // ("1.1D\D0+1.2ΔR+1.2U", 19 columns) would run up into the value, and
     // moves down until it stands half a text size under it.
-    const auto yConverted = [&](double v, int16_t xt, const std::string& text) {
-        const int16_t yt = cint(KY + std::fabs(v) * z * f + (10 * ts) / 2.0 + (16 * ts) / 2.0);
-        if (!showLabels) return yt;
-        const int length = cint(data::Get_ByteLen(text) * ts / 2.0);
-        Box b{xt - ts, xt, yt - length, yt};
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const Box& o : values)
-                if (b.covers(o)) {
-                    const int by = o.bottom + cint(ts / 2.0) - b.top;
-                    b.top += by;
-                    b.bottom += by;
-                    moved = true;
-                }
-        }
+    int16_t yConverted(double v, int16_t xt, const std::string& text) const {
+        const int16_t yt = cint(KY_ + std::fabs(v) * z_ * f_ + (10 * ts_) / 2.0 + (16 * ts_) / 2.0);
+        if (!showLabels_) return yt;
+        const int length = cint(textLength(text, ts_));
+        const RowTextBox b = moveClear(RowTextBox{xt - ts_, xt, yt - length, yt}, values_,
+                                       Away::Down, static_cast<int>(cint(ts_ / 2.0)));
         return zuv::checkedInt16(b.bottom);
-    };
+    }
 
     // 1. Captions and 2. the base line.
-    const std::string textC = data::ZuTextSize(c, c, 0);
-    fig.Write_ZuK(xCap, sub(KY, c), textC, captions.t1);
-    fig.Write_ZuK(xCap, KY, textC, captions.t2);
-    fig.Write_ZuK(xCap, add(KY, c), textC, captions.t3);
-    fig.Write_ZuK(xCap, add(KY, add(c, c)), textC, captions.t4);
-    fig.Write_ZuL(X, KY, add(X, L), KY);
+    void captionsAndBaseLine() {
+        const std::string textC = data::ZuTextSize(c_, c_, 0);
+        fig_.Write_ZuK(xCap_, sub(KY_, c_), textC, captions_.t1);
+        fig_.Write_ZuK(xCap_, KY_, textC, captions_.t2);
+        fig_.Write_ZuK(xCap_, add(KY_, c_), textC, captions_.t3);
+        fig_.Write_ZuK(xCap_, add(KY_, add(c_, c_)), textC, captions_.t4);
+        fig_.Write_ZuL(X_, KY_, add(X_, L_), KY_);
+    }
 
-    // 3. The segments. The neighbours P (i - 1) and N (i + 1) are read only
+    // 3. The segments. The neighbours (i - 1) and (i + 1) are read only
     // where a rule needs them: segment 0 has no left neighbour and segment
     // n + 1 no right one.
-    const int totsu = kajuu.TotsuIdx;
-    for (int i = 0; i <= n + 1; ++i) {
-        const auto& T = kajuu.Ten(i);
-        const auto prev = [&]() -> const data::KajuuTenRec& { return kajuu.Ten(i - 1); };
-        const auto next = [&]() -> const data::KajuuTenRec& { return kajuu.Ten(i + 1); };
-        const bool right = i == 1 || (i == n + 1 && landFooting);
-        const auto baseX = [&]() { return right ? pxr(T.X(0)) : px(T.X(0)); };
+    //
+    // Where the value of a segment's start stands; nothing when the end of
+    // the segment before writes it.
+    std::optional<int16_t> startAnchor(int i) const {
+        const auto& T = kajuu_.Ten(i);
+        const double v = T.Chi(0);
+        const int totsu = kajuu_.TotsuIdx;
+        const bool right = i == 1 || (i == n_ + 1 && landFooting_);
+        const int16_t base = right ? pxr(T.X(0)) : px(T.X(0));
+        if (i == 0) return base;
+        const auto& P = kajuu_.Ten(i - 1);
+        if (i == totsu) return (v > 0 && std::fabs(v - P.Chi(1)) > 0.0001) ? pxr(T.X(0)) : base;
+        if (i != totsu + 1) return std::fabs(v - P.Chi(1)) > 0.0001 ? pxr(T.X(0)) : base;
+        if ((v > 0 && std::fabs(v - P.Chi(1)) > 0.0001) ||
+            (v < 0 && std::fabs(v - P.Moto(1)) > 0.0001))
+            return pxr(T.X(0));
+        if ((i == 1 && seaFooting_) || (i == n_ + 1 && landFooting_)) return base;
+        // The downward shape of the converted span ends on this value and
+        // leaves its end text to this start (3.5), so the start writes it:
+        // otherwise the ordinate at the wall stood without its value, and
+        // without its formula in the design-load row.
+        if (v < 0) return pxr(T.X(0));
+        return std::nullopt;
+    }
 
-        // 3.1 Start of the segment.
-        if (std::fabs(T.Chi(0)) > 0.0001) {
-            ordinate(T.X(0), T.Chi(0));
-            const double v = T.Chi(0);
-            bool written = true;
-            int16_t xt = 0;
-            if (i == 0) {
-                xt = baseX();
-            } else if (i == totsu) {
-                xt = (v > 0 && std::fabs(v - prev().Chi(1)) > 0.0001) ? pxr(T.X(0)) : baseX();
-            } else if (i == totsu + 1) {
-                if ((v > 0 && std::fabs(v - prev().Chi(1)) > 0.0001) ||
-                    (v < 0 && std::fabs(v - prev().Moto(1)) > 0.0001))
-                    xt = pxr(T.X(0));
-                else if ((i == 1 && seaFooting) || (i == n + 1 && landFooting))
-                    xt = baseX();
-                else if (v < 0)
-                    // The downward shape of the converted span ends on this
-                    // value and leaves its end text to this start (3.5), so
-                    // the start writes it: otherwise the ordinate at the wall
-                    // stood without its value, and without its formula in
-                    // the design-load row.
-                    xt = pxr(T.X(0));
-                else
-                    written = false;
-            } else {
-                xt = std::fabs(v - prev().Chi(1)) > 0.0001 ? pxr(T.X(0)) : baseX();
-            }
-            if (written) {
-                const int16_t xv = valueText(xt, v, i == totsu ? Place::Beyond : Place::Standard);
-                label(
-                    xt, xv,
-                    [&](int16_t x) { return i == totsu ? yConverted(v, x, T.Mei1(0)) : yS; },
-                    T.Mei1(0));
-            }
+    // 3.1 Start of the segment.
+    void segmentStart(int i) {
+        const auto& T = kajuu_.Ten(i);
+        const double v = T.Chi(0);
+        if (std::fabs(v) <= 0.0001) return;
+        ordinate(T.X(0), v);
+        const std::optional<int16_t> xt = startAnchor(i);
+        if (!xt) return;
+        const bool converted = i == kajuu_.TotsuIdx;
+        const int16_t xv = valueText(*xt, v, converted ? Place::Beyond : Place::Standard);
+        label(
+            *xt, xv, [&](int16_t x) { return converted ? yConverted(v, x, T.Mei1(0)) : yS_; },
+            T.Mei1(0));
+    }
+
+    // 3.2 Outline, with the break point and 3.3 its dimension chain.
+    void segmentOutline(int i) {
+        const auto& T = kajuu_.Ten(i);
+        if (i != kajuu_.TenSuu) {
+            fig_.Write_ZuL(px(T.X(0)), py(T.Chi(0)), px(T.X(1)), py(T.Chi(1)));
+            return;
         }
+        if (std::fabs(T.Chi(2)) > 0.0001) {
+            ordinate(T.X(2), T.Chi(2));
+            valueText(px(T.X(2)), T.Chi(2), Place::Standard);
+        }
+        fig_.Write_ZuL(px(T.X(0)), py(T.Chi(0)), px(T.X(2)), py(T.Chi(2)));
+        fig_.Write_ZuL(px(T.X(2)), py(T.Chi(2)), px(T.X(1)), py(T.Chi(1)));
+        breakChain(T);
+    }
 
-        // 3.2 Outline, with the break point and 3.3 its dimension chain.
-        if (i != kajuu.TenSuu) {
-            fig.Write_ZuL(px(T.X(0)), py(T.Chi(0)), px(T.X(1)), py(T.Chi(1)));
+    // One dimension of the chain: from A to B, its length printed centred
+    // on it (the centring counts `len` characters).
+    struct Dimension {
+        double A, B;
+        std::string text;
+        int16_t x;
+    };
+    Dimension dimension(double A, double B, double length, int len) const {
+        const double m = (A + (B - A) / 2) * s_ * f_ + X_;
+        return Dimension{A, B, data::Format(length, "0.000"), cint(m - len * ts_ / 4.0)};
+    }
+    double endOf(const Dimension& dim) const { return dim.x + data::Len(dim.text) * ts_ / 2.0; }
+
+    // The chain's marks and its two dimensions, each text centred on its
+    // length. Two short lengths side by side (a break 0.45 m into a footing
+    // 1.0 m wide, 66 and 80 units at 146 units per m) have texts longer
+    // than themselves, centred so that they run into each other. Then each
+    // stands on its own side of the break's mark, g clear of it; texts that
+    // kept clear stay centred.
+    void chainDimensions(const data::KajuuTenRec& T, double (&marks)[3], Dimension& first,
+                         Dimension& second) const {
+        const double x0 = T.X(0), x1 = T.X(1), x2 = T.X(2), ore = T.TotsuKyori;
+        if (std::fabs(ore) < 0.00001) {
+            marks[0] = x0, marks[1] = x2, marks[2] = x1;
+            first = dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
+            second = dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
+        } else if (ore > 0) {
+            marks[0] = x0, marks[1] = x2, marks[2] = x2 + ore;
+            first = dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
+            second = dimension(x2, x2 + ore, std::fabs(ore), lenOf(ore));
         } else {
-            if (std::fabs(T.Chi(2)) > 0.0001) {
-                ordinate(T.X(2), T.Chi(2));
-                valueText(px(T.X(2)), T.Chi(2), Place::Standard);
-            }
-            fig.Write_ZuL(px(T.X(0)), py(T.Chi(0)), px(T.X(2)), py(T.Chi(2)));
-            fig.Write_ZuL(px(T.X(2)), py(T.Chi(2)), px(T.X(1)), py(T.Chi(1)));
-
-            // The chain lies on the side of the base line away from the
-            // break-point ordinate.
-            const bool up = T.Chi(2) >= 0;
-            const double e = up ? 0.0 : static_cast<double>(ts);
-            // One dimension of the chain: from A to B, its length printed
-            // centred on it (the centring counts `len` characters).
-            struct Dimension {
-                double A, B;
-                std::string text;
-                int16_t x;
-            };
-            const auto dimension = [&](double A, double B, double length, int len) {
-                const double m = (A + (B - A) / 2) * s * f + X;
-                return Dimension{A, B, data::Format(length, "0.000"), cint(m - len * ts / 4.0)};
-            };
-            const double x0 = T.X(0), x1 = T.X(1), x2 = T.X(2), ore = T.TotsuKyori;
-            double marks[3];
-            Dimension first, second;
-            if (std::fabs(ore) < 0.00001) {
-                marks[0] = x0, marks[1] = x2, marks[2] = x1;
-                first = dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
-                second = dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
-            } else if (ore > 0) {
-                marks[0] = x0, marks[1] = x2, marks[2] = x2 + ore;
-                first = dimension(x0, x2, x2 - x0, lenOf(x2 - x0));
-                second = dimension(x2, x2 + ore, std::fabs(ore), lenOf(ore));
-            } else {
-                marks[0] = x2 + ore, marks[1] = x2, marks[2] = x1;
-                first = dimension(x2 + ore, x2, std::fabs(ore), lenOf(ore));
-                second = dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
-            }
-            // Two short lengths side by side (a break 0.45 m into a footing
-            // 1.0 m wide, 66 and 80 units at 146 units per m) have texts
-            // longer than themselves, centred so that they run into each
-            // other. Then each stands on its own side of the break's mark,
-            // g clear of it; texts that kept clear stay centred.
-            if (textsCover(first.x, first.text, second.x, second.text, ts)) {
-                const int16_t mid = px(x2);
-                const int16_t leftOfMark = cint(mid - g - data::Len(first.text) * ts * 0.5);
-                first.x = std::min(first.x, leftOfMark);
-                second.x = std::max(second.x, add(mid, g));
-            }
-            // The dimension line stands 4.5 text sizes off the base line,
-            // beyond the values of up to eight characters. A longer value on
-            // that side under the chain ("-1300.00", placed as "-1300.000")
-            // would reach through the line into the texts: then the line and
-            // its texts stand g beyond the farthest such value.
-            double dd = (up ? -4.5 : 4.5) * ts * f;
-            const auto endOf = [&](const Dimension& dim) {
-                return dim.x + data::Len(dim.text) * ts / 2.0;
-            };
-            const double left = std::min({double(px(marks[0])), double(first.x), double(second.x)});
-            const double right = std::max({double(px(marks[2])), endOf(first), endOf(second)});
-            for (const Box& o : rowValues) {
-                if (!(o.left < right && left < o.right)) continue;
-                if (!up && o.bottom > KY + dd) dd = o.bottom + g - KY;
-                if (up && o.top < KY + dd) dd = o.top - g - KY;
-            }
-            const int16_t yd = cint(KY + dd);
-            for (double p : marks) fig.Write_ZuL(px(p), KY, px(p), yd);
-            for (const Dimension& dim : {first, second}) {
-                fig.Write_ZuY(px(dim.A), yd, px(dim.B), yd, h, h, 2);
-                const int16_t yt = cint(KY + dd + e);
-                fig.Write_ZuK(dim.x, yt, textH, dim.text);
-                keep({dim.x, cint(endOf(dim)), yt - ts, yt});
-            }
+            marks[0] = x2 + ore, marks[1] = x2, marks[2] = x1;
+            first = dimension(x2 + ore, x2, std::fabs(ore), lenOf(ore));
+            second = dimension(x2, x1, x1 - x2, lenOf(x1 - x2));
         }
-
-        // 3.4 End of the segment.
-        if (i < n + 1) {
-            const auto& N = next();
-            const bool continued = std::fabs(T.Chi(1) - N.Chi(0)) <= 0.0001 &&
-                                   std::fabs(T.X(1) - N.X(0)) <= 0.0001 && i != totsu;
-            if (!continued && std::fabs(T.Chi(1)) > 0.0001) {
-                ordinate(T.X(1), T.Chi(1));
-                const int16_t xt = px(T.X(1));
-                const int16_t xv =
-                    valueText(xt, T.Chi(1), i == totsu ? Place::Beyond : Place::Standard);
-                label(
-                    xt, xv,
-                    [&](int16_t x) {
-                        return i == totsu ? yConverted(T.Chi(1), x, T.Mei1(1))
-                                          : cint(KY - (10 * ts) / 2.0 - extentMin + g);
-                    },
-                    T.Mei1(1));
-            }
-        } else if (std::fabs(T.Chi(1)) > 0.0001) {
-            ordinate(T.X(1), T.Chi(1));
-            const int16_t xv = valueText(pxr(T.X(1)), T.Chi(1), Place::Standard);
-            label(
-                pxr(T.X(1)), xv, [&](int16_t) { return yS; }, T.Mei1(1));
-        }
-
-        // 3.5 Shape before conversion of the converted segment.
-        if (i == totsu) {
-            const double m1 = T.Moto(0), m2 = T.Moto(1);
-            if (std::fabs(m1) > 0.0001 &&
-                (i == 0 || !(std::fabs(prev().Chi(1) - m1) <= 0.0001 &&
-                             std::fabs(prev().X(1) - T.X(0)) <= 0.0001))) {
-                ordinate(T.X(0), m1);
-                const int16_t xt = i == 0 ? px(T.X(0)) : pxr(T.X(0));
-                const int16_t xv = valueText(xt, m1, Place::Above);
-                label(
-                    xt, xv, [&](int16_t) { return yS; }, T.Mei2(0));
-            }
-            fig.Write_ZuL(px(T.X(0)), py(m1), px(T.X(1)), py(m2));
-            bool endWritten = std::fabs(m2) > 0.0001;
-            if (i < n + 1) {
-                const bool footingEnd = (i == 0 && seaFooting) || (i == n && landFooting);
-                if (std::fabs(m2 - next().Chi(0)) <= 0.0001 && !footingEnd) endWritten = false;
-            }
-            if (endWritten) {
-                ordinate(T.X(1), m2);
-                const int16_t xt = i < n + 1 ? px(T.X(1)) : pxr(T.X(1));
-                const int16_t xv = valueText(xt, m2, m2 <= 0 ? Place::Above : Place::Beyond);
-                label(
-                    xt, xv, [&](int16_t) { return yS; }, T.Mei2(1));
-            }
+        if (textsCover(first.x, first.text, second.x, second.text, ts_)) {
+            const int16_t mid = px(x2);
+            const int16_t leftOfMark = cint(mid - g_ - data::Len(first.text) * ts_ * 0.5);
+            first.x = std::min(first.x, leftOfMark);
+            second.x = std::max(second.x, add(mid, g_));
         }
     }
-    if (valuesOut) *valuesOut = std::move(values);
+
+    // 3.3 The chain lies on the side of the base line away from the
+    // break-point ordinate. The dimension line stands 4.5 text sizes off the
+    // base line, beyond the values of up to eight characters. A longer value
+    // on that side under the chain ("-1300.00", placed as "-1300.000") would
+    // reach through the line into the texts: then the line and its texts
+    // stand g beyond the farthest such value.
+    void breakChain(const data::KajuuTenRec& T) {
+        const bool up = T.Chi(2) >= 0;
+        const double e = up ? 0.0 : static_cast<double>(ts_);
+        double marks[3];
+        Dimension first, second;
+        chainDimensions(T, marks, first, second);
+        double dd = (up ? -4.5 : 4.5) * ts_ * f_;
+        const double left = std::min({double(px(marks[0])), double(first.x), double(second.x)});
+        const double right = std::max({double(px(marks[2])), endOf(first), endOf(second)});
+        for (const RowTextBox& o : rowValues_) {
+            if (!(o.left < right && left < o.right)) continue;
+            if (!up && o.bottom > KY_ + dd) dd = o.bottom + g_ - KY_;
+            if (up && o.top < KY_ + dd) dd = o.top - g_ - KY_;
+        }
+        const int16_t yd = cint(KY_ + dd);
+        for (double p : marks) fig_.Write_ZuL(px(p), KY_, px(p), yd);
+        for (const Dimension& dim : {first, second}) {
+            fig_.Write_ZuY(px(dim.A), yd, px(dim.B), yd, h_, h_, 2);
+            const int16_t yt = cint(KY_ + dd + e);
+            fig_.Write_ZuK(dim.x, yt, textH_, dim.text);
+            keep({dim.x, cint(endOf(dim)), yt - ts_, yt});
+        }
+    }
+
+    // 3.4 End of the segment.
+    void segmentEnd(int i) {
+        const auto& T = kajuu_.Ten(i);
+        const double v = T.Chi(1);
+        if (i == n_ + 1) {
+            if (std::fabs(v) <= 0.0001) return;
+            ordinate(T.X(1), v);
+            labelAtRowLine(pxr(T.X(1)), valueText(pxr(T.X(1)), v, Place::Standard), T.Mei1(1));
+            return;
+        }
+        const auto& N = kajuu_.Ten(i + 1);
+        const bool converted = i == kajuu_.TotsuIdx;
+        const bool continued =
+            std::fabs(v - N.Chi(0)) <= 0.0001 && std::fabs(T.X(1) - N.X(0)) <= 0.0001 && !converted;
+        if (continued || std::fabs(v) <= 0.0001) return;
+        ordinate(T.X(1), v);
+        const int16_t xt = px(T.X(1));
+        const int16_t xv = valueText(xt, v, converted ? Place::Beyond : Place::Standard);
+        label(
+            xt, xv,
+            [&](int16_t x) {
+                return converted ? yConverted(v, x, T.Mei1(1))
+                                 : cint(KY_ - (10 * ts_) / 2.0 - extentMin_ + g_);
+            },
+            T.Mei1(1));
+    }
+
+    // 3.5 Shape before conversion of the converted segment.
+    void convertedShape(int i) {
+        const auto& T = kajuu_.Ten(i);
+        const double m1 = T.Moto(0), m2 = T.Moto(1);
+        if (std::fabs(m1) > 0.0001 &&
+            (i == 0 || !(std::fabs(kajuu_.Ten(i - 1).Chi(1) - m1) <= 0.0001 &&
+                         std::fabs(kajuu_.Ten(i - 1).X(1) - T.X(0)) <= 0.0001))) {
+            ordinate(T.X(0), m1);
+            const int16_t xt = i == 0 ? px(T.X(0)) : pxr(T.X(0));
+            labelAtRowLine(xt, valueText(xt, m1, Place::Above), T.Mei2(0));
+        }
+        fig_.Write_ZuL(px(T.X(0)), py(m1), px(T.X(1)), py(m2));
+        bool endWritten = std::fabs(m2) > 0.0001;
+        if (i < n_ + 1) {
+            const bool footingEnd = (i == 0 && seaFooting_) || (i == n_ && landFooting_);
+            if (std::fabs(m2 - kajuu_.Ten(i + 1).Chi(0)) <= 0.0001 && !footingEnd)
+                endWritten = false;
+        }
+        if (endWritten) {
+            ordinate(T.X(1), m2);
+            const int16_t xt = i < n_ + 1 ? px(T.X(1)) : pxr(T.X(1));
+            labelAtRowLine(xt, valueText(xt, m2, m2 <= 0 ? Place::Above : Place::Beyond),
+                           T.Mei2(1));
+        }
+    }
+
+    RowTarget fig_;
+    const TeibanKajuuRec& kajuu_;
+    const RowCaptions& captions_;
+    std::vector<RowTextBox>* written_;
+    const std::vector<RowTextBox>& rowValues_;
+    const double f_;  // magnification
+    const double s_;  // units per m
+    const double z_;  // units per kN/m2
+    const int n_;
+    const int16_t X_, KY_, L_, ts_, g_, amin_;
+    const double h_;
+    const bool seaFooting_, landFooting_, showLabels_;
+    const std::string& mask_;
+    const std::string textV_, textH_;
+    const double extentMin_;
+    const int16_t yS_;
+    const int16_t c_;     // caption text size
+    const int16_t xCap_;  // the captions' anchor
+    std::vector<RowTextBox> captionBoxes_;
+    std::vector<int> chainMarks_;
+    bool chainUp_ = false;
+    // The values written upright so far and the labels, each as the box it
+    // takes: one text size left of its anchor, running up from it.
+    std::vector<RowTextBox> values_, labelBoxes_;
+};
+
+void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
+                 const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
+                 std::vector<RowTextBox>* written, const std::vector<RowTextBox>& rowValues,
+                 std::vector<RowTextBox>* valuesOut) {
+    LoadRow(d, fig, waku, kajuu, captions, labels, written, rowValues).draw(valuesOut);
 }
 
 // The value texts of a row with a break point, which its dimension chain

@@ -16,6 +16,7 @@
 
 #include "data/design_data.h"
 #include "data/figure_file.h"
+#include "figures/text_placement.h"
 
 namespace zuv::figures {
 
@@ -51,6 +52,10 @@ struct KajuuBunpuWaku {
     int houkou = 0;              // direction of the slab (0 across, 1 along the face line)
 };
 
+// The box of a text a row or the key drawing writes (figure units, y
+// downward).
+using RowTextBox = TextBoxOf<int>;
+
 // Out_ZuKajuuBunpu: one load row on the base line y = kijunY: the captions,
 // the base line, for every segment 0..n+1 of `kajuu` its ordinates (load
 // arrows, or plain lines when at most 31.25·bairitsu long; positive loads
@@ -60,13 +65,6 @@ struct KajuuBunpuWaku {
 // the converted segment (`TotsuIdx`). The row does not move the caller's y.
 // When `written` is given, the boxes of the value, label and dimension texts
 // the row wrote are added to it (the captions are not).
-struct RowTextBox {
-    int left, right, top, bottom;  // figure units, y downward
-    // Whether the two boxes share more than an edge.
-    bool covers(const RowTextBox& o) const {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-};
 void Out_ZuKajuuBunpu(const data::DesignData& d, data::FigureFile& fig, const KajuuBunpuWaku& waku,
                       const data::TeibanKajuuRec& kajuu, const RowCaptions& captions,
                       PointLabels labels, std::vector<RowTextBox>* written = nullptr);

@@ -8,6 +8,7 @@
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "figures/text_placement.h"
 #include "moments/moment_check_file.h"
 #include "moments/room_names.h"
 #include "platform/runtime_error.h"
@@ -100,13 +101,7 @@ namespace {
 constexpr std::optional<MojiIchiKbn> kNoMode = std::nullopt;  // the text starts at the point
 
 // The box a text takes on the plan before the page is turned (y downward).
-struct PlanBox {
-    double left, right, top, bottom;
-    // Whether the two boxes share more than an edge.
-    bool covers(const PlanBox& o) const {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-};
+using PlanBox = TextBoxOf<double>;
 
 // The governing span of the rooms of a check (the second span of room 1):
 // along the face line (direction 0) of the end and central room, across it
@@ -370,10 +365,8 @@ OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const PlanLayout& l) 
     // The box of a text written at the moved anchor `at`: a turned text runs
     // up from it, a text across runs right of it.
     const auto keepOuter = [&](std::pair<int16_t, int16_t> at, const std::string& t) {
-        const double x = at.first, y = at.second;
-        const double length = data::Get_ByteLen(t) * u / 2.0;
-        const PlanBox b =
-            vert ? PlanBox{x - u, x, y - length, y} : PlanBox{x, x + length, y - u, y};
+        const PlanBox b = textBox(double(at.first), double(at.second), t, double(u),
+                                  vert ? TextRun::Upright : TextRun::Across);
         if (b.top < l.YT) outer.overTop.push_back(b);
         if (b.right > l.XR) outer.beyondRight.push_back(b);
         if (b.left < 500) outer.beyondLeft.push_back(b);
