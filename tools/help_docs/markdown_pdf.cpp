@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "ui/viewer/pdf_finish.h"
 
 namespace zuv::help_docs {
 
@@ -238,6 +239,19 @@ void writeMarkdownPdf(const fs::path& markdown, const fs::path& pictureBase, con
     }
     std::error_code ec;
     if (fs::file_size(temporary, ec) == 0 || ec) fail(pdf, "the PDF was not written");
+    // The writer names a glyph shared by a kanji and a radical (長 and ⻑)
+    // by the radical: the text maps are rewritten as the viewer's export
+    // does, so that the manual is searched and copied as it reads.
+    {
+        QFile in(qpath(temporary));
+        if (!in.open(QIODevice::ReadOnly)) fail(pdf, "the PDF cannot be read back");
+        const QByteArray finished = ui::viewer::finishPdf(in.readAll(), {});
+        in.close();
+        QFile out(qpath(temporary));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(finished) != finished.size() || !out.flush())
+            fail(pdf, "the PDF cannot be written");
+    }
     fs::rename(temporary, pdf, ec);
     if (ec) fail(pdf, ec.message());
 }
