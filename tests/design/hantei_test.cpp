@@ -429,7 +429,7 @@ TEST(ChkHaikinHantei, ThePullOutOfAPartitionGovernsWhereItActs) {
     ASSERT_TRUE(Cal_HaikinAll(*d, CalcKind::Automatic, prompt).done);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Gi, 1.1);
 
-    EXPECT_EQ(Get_Mud1(*d, 2, 2, 43, 13, 0, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 2, 43, 0}, 13, 0, prompt), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(2, 2, 43, 1, 0), 0.35);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Hi, 2.075);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Tud, 159.014);

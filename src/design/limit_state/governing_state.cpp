@@ -25,7 +25,8 @@ double Get_FootingWlim(const data::DesignData& d, int p, int set) {
     return c * Get_WaKeisu(d, data::HaikinIchi::Footing) * 100.0;
 }
 
-bool Get_SyousaChk(data::DesignData& d, int p, int l, int loc, int set) {
+bool Get_SyousaChk(data::DesignData& d, const data::RebarCell& cell) {
+    const auto [p, l, loc, set] = cell;
     const bool footing = loc == data::HaikinIchi::Footing;
     if (footing) d.HaikinWlim(0, set) = Get_FootingWlim(d, p, set);
 

@@ -122,7 +122,7 @@ bool komeMark(DesignData& d, int p, int l, int loc, int set) {
     if (!hasBars(d, p, l, loc, set)) return false;
     switch (d.KomeMarkHyouji) {
         case data::KomeMarkKbn::Siyou: return (d.HaikinFlag(p, l, loc, set) & kSiyouBit) != 0;
-        case data::KomeMarkKbn::HiShou: return Get_SyousaChk(d, p, l, loc, set);
+        case data::KomeMarkKbn::HiShou: return Get_SyousaChk(d, data::RebarCell{p, l, loc, set});
         default: return false;
     }
 }

@@ -251,7 +251,7 @@ static std::string barCaption(const DesignData& d, int p, int l, int loc, int se
 bool BarEditor::mark(int p, int l) {
     switch (d_.KomeMarkHyouji) {
         case KomeMarkKbn::Siyou: return (d_.HaikinFlag(p, l, loc_, set_) & kSiyouBit) != 0;
-        case KomeMarkKbn::HiShou: return Get_SyousaChk(d_, p, l, loc_, set_);
+        case KomeMarkKbn::HiShou: return Get_SyousaChk(d_, data::RebarCell{p, l, loc_, set_});
         default: return false;
     }
 }
@@ -418,8 +418,10 @@ bool BarEditor::recompute(int p, int l, const Bars& b) {
     bool stored = false;
     try {
         if (genkai()) {
-            const CellCheck u = Get_Mud1(d_, p, l, loc_, b.kei1, b.kei2, set_, prompt_);
-            const CellCheck s = Get_W1(d_, p, l, loc_, b.kei1, b.kei2, set_, prompt_);
+            const CellCheck u =
+                Get_Mud1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2, prompt_);
+            const CellCheck s =
+                Get_W1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2, prompt_);
             stored = u != CellCheck::NoBarArea && s != CellCheck::NoBarArea;
         } else {
             stored = kyoyou::Get_Sigma1(d_, prompt_, p, l, loc_, b.kei1, b.kei2, set_) !=

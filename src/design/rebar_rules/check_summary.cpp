@@ -196,8 +196,8 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         }
         out.push_back("Cells whose checks are not satisfied:");
         for (const CellFailure& f : s.failures) {
-            std::string line =
-                "  " + cellName(d, f.p, f.l, f.loc, f.set) + ": " + checkText(f.loc, f.l, f.check);
+            std::string line = "  " + cellName(d, data::RebarCell{f.p, f.l, f.loc, f.set}) + ": " +
+                               checkText(f.loc, f.l, f.check);
             if (withoutStirrups(d, f.loc, f.l, f.check)) {
                 line += " (--- against " + valueAndLimit(d, f.check).second + ")";
             } else if (f.check.kind != HanteiCheck::Bars) {

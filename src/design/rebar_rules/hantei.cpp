@@ -71,8 +71,8 @@ void genkaiCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
     if (loc != kFooting && recalc == Saikeisan::Ari) {
         const int k1 = d.HaikinKei(p, l, loc, set);
         const int k2 = d.HaikinKei2(p, l, loc, set);
-        Get_Mud1(d, p, l, loc, k1, k2, set, prompt);
-        Get_W1(d, p, l, loc, k1, k2, set, prompt);
+        Get_Mud1(d, data::RebarCell{p, l, loc, set}, k1, k2, prompt);
+        Get_W1(d, data::RebarCell{p, l, loc, set}, k1, k2, prompt);
     }
     if (!tabulated(d, p, l, loc, set)) return noBars(c);
     // The earthquake checks belong to quay walls only.

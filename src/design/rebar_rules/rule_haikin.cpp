@@ -286,13 +286,13 @@ bool Chk_HaikinOK(DesignData& d, int p, int l, int loc, int set, Prompt& prompt)
         // satisfied by them, so the rules do not stop at them either.
         return Chk_CellHantei(d, p, l, loc, set, Saikeisan::Nashi, prompt).code != HanteiKbn::NG;
     }
-    const CellCheck ultimate = Get_Mud1(d, p, l, loc, k1, k2, set, prompt);
-    const CellCheck service = Get_W1(d, p, l, loc, k1, k2, set, prompt);
+    const CellCheck ultimate = Get_Mud1(d, data::RebarCell{p, l, loc, set}, k1, k2, prompt);
+    const CellCheck service = Get_W1(d, data::RebarCell{p, l, loc, set}, k1, k2, prompt);
     return satisfied(ultimate) && satisfied(service);
 }
 
 double ruleArea(const DesignData& d, int p, int l, int loc, int set, int main, int second) {
-    return ls::R(d, ls::tableArea(d, p, l, loc, set, main, second) * 0.01, 0.01);
+    return ls::R(d, ls::tableArea(d, data::RebarCell{p, l, loc, set}, main, second) * 0.01, 0.01);
 }
 
 TryResult Try_Haikin(DesignData& d, int p, int l, int loc, TryMode mode, int set, Prompt& prompt) {
