@@ -107,15 +107,14 @@ double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w,
                      double sigmaSe, double c, data::ErfMemo& erf) {
     const auto [p, l, loc, set] = cell;
     data::EnkaKekkaRec& e = d.EnkaKekka(p, l, loc, set);
-    e = ls::chlorideAtBars(d, data::RebarCell{p, l, loc, set}, w, wlim, sigmaSe, c, erf);
+    e = ls::chlorideAtBars(d, cell, w, wlim, sigmaSe, c, erf);
     return e.Hi;
 }
 
 double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w, double wlim,
                      double sigmaSe, double c) {
-    const auto [p, l, loc, set] = cell;
     data::ErfMemo erf;
-    return Cal_Enkabutsu(d, data::RebarCell{p, l, loc, set}, w, wlim, sigmaSe, c, erf);
+    return Cal_Enkabutsu(d, cell, w, wlim, sigmaSe, c, erf);
 }
 
 }  // namespace zuv::design

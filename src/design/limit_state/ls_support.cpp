@@ -67,22 +67,16 @@ CellRange cellRange(const data::DesignData& d, int loc, int16_t footingKbn) {
 
 double divide(const data::DesignData& d, double a, double b, const data::RebarCell& cell,
               const char* what) {
-    const auto [p, l, loc, set] = cell;
     if (b == 0.0)
-        throw RuntimeError(ErrorKind::DivisionByZero, cellName(d, data::RebarCell{p, l, loc, set}) +
-                                                          ": " + what + "が0です（0で除算）");
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           cellName(d, cell) + ": " + what + "が0です（0で除算）");
     return a / b;
 }
 
 Strengths ultimateStrengths(const data::DesignData& d, const data::RebarCell& cell) {
-    const auto [p, l, loc, set] = cell;
     Strengths s;
-    s.fyd =
-        R(d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, data::RebarCell{p, l, loc, set}, "材料係数γs"),
-          0.1);
-    s.fcd =
-        R(d, divide(d, d.Fck, d.ZairyouKeisuu.Gc, data::RebarCell{p, l, loc, set}, "材料係数γc"),
-          0.1);
+    s.fyd = R(d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, cell, "材料係数γs"), 0.1);
+    s.fcd = R(d, divide(d, d.Fck, d.ZairyouKeisuu.Gc, cell, "材料係数γc"), 0.1);
     s.C = R(d, 1700.0 * s.fcd, 1);
     return s;
 }
@@ -93,10 +87,9 @@ double designMoment(const data::DesignData& d, const data::RebarCell& cell, int 
 }
 
 double tableArea(const data::DesignData& d, const data::RebarCell& cell, int kei1, int kei2) {
-    const auto [p, l, loc, set] = cell;
     double as = data::Get_TekkinMenseki(d, static_cast<int16_t>(kei1), static_cast<int16_t>(kei2),
                                         d.TekkinPitchCode);
-    if (baiPitch(d, data::RebarCell{p, l, loc, set})) as /= 2.0;
+    if (baiPitch(d, cell)) as /= 2.0;
     return R(d, as, 1);
 }
 

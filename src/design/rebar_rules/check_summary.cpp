@@ -140,7 +140,8 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
         const HanteiCells cells = hanteiCells(d, loc);
         for (int p = 1; p <= cells.lastPoint; ++p)
             for (int l : cells.lines) {
-                const CellHantei c = Chk_CellHantei(d, p, l, loc, set, Saikeisan::Nashi, prompt);
+                const CellHantei c =
+                    Chk_CellHantei(d, data::RebarCell{p, l, loc, set}, Saikeisan::Nashi, prompt);
                 for (const HanteiValue& k : c.checks) {
                     if (!m.governing || k.ratio() > m.governing->ratio()) {
                         m.governing = k;
