@@ -8,6 +8,7 @@
 #include "data/number_text.h"
 #include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
@@ -39,7 +40,7 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     const int16_t dir = d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2;
     f.d = dir;
     f.M = M;
-    f.H = ZT * 0.01;
+    f.H = cmToM(ZT);
     const double ts = d.Sunpou(SunpouIchi::Teiban), hh = d.Sunpou(SunpouIchi::Hanchi),
                  tp = d.Sunpou(SunpouIchi::Kakuheki);
     f.n_r = dir == 1 ? d.Shitsusuu(ShitsusuuIchi::Chokkaku) : d.Shitsusuu(ShitsusuuIchi::Heiko);

@@ -12,6 +12,7 @@
 #include "data/codes.h"
 #include "data/figure_file.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
@@ -72,7 +73,7 @@ void drawFunicular(Figure& fig, const SettlementData& d) {
     // handed over), the height the walls and the layers of the check add up
     // to. With the handed-over height the layers would run past the drawn
     // section and its height text would not be the one checked.
-    const double H = d.ZT * 0.01;
+    const double H = cmToM(d.ZT);
     if (H == 0 || Lk == 0 || d.KoutenAo == 0)
         throw RuntimeError(ErrorKind::DivisionByZero,
                            "連力線図の縮尺を決められません (全高・延長・交点の Ao が 0)");

@@ -9,6 +9,7 @@
 #include "data/report_file.h"
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
@@ -136,7 +137,7 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     // minus sign, the centroid may come out above the top and a tension
     // stress below zero would then pass the check.
     const double slab = d.Sunpou(data::codes::SunpouIchi::Teiban);
-    if (!(ZT * 0.01 - slab > 0)) {
+    if (!(cmToM(ZT) - slab > 0)) {
         prompt.message(PromptIcon::Exclamation, "データエラー",
                        "全高（" + detail::keta(0, 2, ZT) + " cm）が底版厚（" +
                            detail::keta(0, 2, slab * 100) +

@@ -7,6 +7,7 @@
 #include "data/number_text.h"
 #include "design/limit_state/k4_layout.h"
 #include "design/limit_state/k4_rows.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -62,8 +63,8 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     auto fk5 = [](double v) { return FormatKeta(5, 1, v); };
     r.heading(1, "有効厚");
     r.block(d.HanchiKouryoMask != 0 ? "有効厚a.pfm" : "有効厚b.pfm");
-    r.field(1, 4, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0);
-    r.field(2, 4, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0);
+    r.field(1, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));
+    r.field(2, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki)));
     // Front, rear and side wall: name, thickness, the outer bars at point 2
     // with and without the haunch third, the inner bars at point 1.
     wallDepths(r, d, ht, {30, 31, 32, 33, 34, 35, 36, 37}, data::SokuhekiKbn::Zenpeki,
@@ -77,8 +78,8 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     // bars on Ⅰ and the upper parallel bars on Ⅲ, all at point 3.
     r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
     r.field(7, fk5(d.Sunpou(data::SunpouIchi::Teiban) * 100.0));
-    r.field(8, 4, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0);
-    r.field(9, 4, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0);
+    r.field(8, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUeTeiban)));
+    r.field(9, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiShitaTeiban)));
     r.field(10, fk5(depth(d, 3, 1, 52)));
     r.field(22, fk5(depth(d, 3, 3, 52)));
     r.field(11, fk5(depth(d, 3, 1, 54)));

@@ -8,6 +8,7 @@
 #include "design/limit_state/k4_layout.h"
 #include "design/limit_state/k4_rows.h"
 #include "design/limit_state/section_checks.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::design {
@@ -156,7 +157,7 @@ class FootingSection {
                 r_.field(0, footingRowLabel(d_, side, row));
                 crackFields(r_, d_, row, side, kFooting, 0, bars(row, side));
                 const double c =
-                    d_.SiyouKaburiSw != 1 ? 7.0 : 100.0 * (row == 1 ? f.KaburiUe : f.KaburiShita);
+                    d_.SiyouKaburiSw != 1 ? 7.0 : mToCm(row == 1 ? f.KaburiUe : f.KaburiShita);
                 const double wlim = k * c;
                 r_.field(10, wlimFactorText(k) + "x" + coverText(c) + "=" +
                                  limitText(d_.HaikinW(row, side, kFooting, 0), wlim,
