@@ -161,7 +161,7 @@ class BarEditorTest : public ::testing::Test {
             Get_Mud1(*ref, data::RebarCell{p, l, loc, set}, kei1, kei2, quiet);
             Get_W1(*ref, data::RebarCell{p, l, loc, set}, kei1, kei2, quiet);
         } else {
-            kyoyou::Get_Sigma1(*ref, quiet, p, l, loc, kei1, kei2, set);
+            kyoyou::Get_Sigma1(*ref, quiet, data::RebarCell{p, l, loc, set}, kei1, kei2);
         }
         return ref;
     }

@@ -307,8 +307,9 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
     return {};
 }
 
-SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi, int kei1,
-                       int kei2, int set) {
+SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cell, int kei1,
+                       int kei2) {
+    const auto [row, col, ichi, set] = cell;
     const Cell c{row, col, ichi, set};
     const Where where(d, row, col, ichi);
     const double M = momentNmm(d, c);

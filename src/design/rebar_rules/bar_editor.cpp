@@ -424,8 +424,8 @@ bool BarEditor::recompute(int p, int l, const Bars& b) {
                 Get_W1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2, prompt_);
             stored = u != CellCheck::NoBarArea && s != CellCheck::NoBarArea;
         } else {
-            stored = kyoyou::Get_Sigma1(d_, prompt_, p, l, loc_, b.kei1, b.kei2, set_) !=
-                     kyoyou::SigmaHantei::NoArea;
+            stored = kyoyou::Get_Sigma1(d_, prompt_, data::RebarCell{p, l, loc_, set_}, b.kei1,
+                                        b.kei2) != kyoyou::SigmaHantei::NoArea;
         }
     } catch (...) {
         before.restore(d_);

@@ -50,8 +50,8 @@ void kyoyouCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
                 Prompt& prompt) {
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
     if (loc != kFooting && recalc == Saikeisan::Ari)
-        kyoyou::Get_Sigma1(d, prompt, p, l, loc, d.HaikinKei(p, l, loc, set),
-                           d.HaikinKei2(p, l, loc, set), set);
+        kyoyou::Get_Sigma1(d, prompt, data::RebarCell{p, l, loc, set}, d.HaikinKei(p, l, loc, set),
+                           d.HaikinKei2(p, l, loc, set));
     if (!tabulated(d, p, l, loc, set)) return noBars(c);
     c = sectionHantei(d, data::RebarCell{p, l, loc, set}, JishinMage::Nashi);
     if (loc == kFooting) {

@@ -280,7 +280,8 @@ bool Chk_HaikinOK(DesignData& d, const data::RebarCell& cell, Prompt& prompt) {
     const int k1 = d.HaikinKei(p, l, loc, set);
     const int k2 = d.HaikinKei2(p, l, loc, set);
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
-        if (kyoyou::Get_Sigma1(d, prompt, p, l, loc, k1, k2, set) != kyoyou::SigmaHantei::Passed)
+        if (kyoyou::Get_Sigma1(d, prompt, data::RebarCell{p, l, loc, set}, k1, k2) !=
+            kyoyou::SigmaHantei::Passed)
             return false;
         // Get_σ1 lets a stress equal to its allowable pass; the automatic
         // selection moves on from such bars and the check point is judged not
