@@ -219,7 +219,7 @@ void bottomSlab(DesignData& d) {
     const FaceLayers lower = faceLayers(d, d.KaburiKasanTeibanShita);
     const double cUpper = mToCm(d.Sunpou(SunpouIchi::KaburiUeTeiban));
     const double cLower = mToCm(d.Sunpou(SunpouIchi::KaburiShitaTeiban));
-    const double t = d.Sunpou(SunpouIchi::Teiban) * 100.0;
+    const double t = mToCm(d.Sunpou(SunpouIchi::Teiban));
     for (int s = 0; s <= 1; ++s) {
         for (int m = 51; m <= 82; ++m) {
             const bool lowerFace = (m - 51) % 2 == 1;  // 52+4r, 54+4r
@@ -234,7 +234,7 @@ void bottomSlab(DesignData& d) {
 
 // Partition walls carry one central bar layer: d = P/2.
 void partitionWalls(DesignData& d, bool partitions) {
-    const double half = d.Sunpou(SunpouIchi::Kakuheki) * 100.0 / 2.0;
+    const double half = mToCm(d.Sunpou(SunpouIchi::Kakuheki)) / 2.0;
     for (int m = 43; m <= 46; ++m) {
         if (partitions) {
             for (int p = 1; p <= kRows; ++p)

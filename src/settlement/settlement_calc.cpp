@@ -140,7 +140,7 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     if (!(cmToM(ZT) - slab > 0)) {
         prompt.message(PromptIcon::Exclamation, "データエラー",
                        "全高（" + detail::keta(0, 2, ZT) + " cm）が底版厚（" +
-                           detail::keta(0, 2, slab * 100) +
+                           detail::keta(0, 2, mToCm(slab)) +
                            " cm）以下です。\r全高を再入力してください");
         return CalcOutcome::InputError;
     }

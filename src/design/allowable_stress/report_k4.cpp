@@ -373,7 +373,7 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
     };
     for (const auto& w : walls) {
         r.field(w.name, d.HekiName(w.heki));
-        r.field(w.thick, f51(w.t * 100.0));
+        r.field(w.thick, f51(mToCm(w.t)));
         r.field(w.outH, f51(dd(2, 1, w.first + 1)));
         r.field(w.outH3, f51(H3 + dd(2, 1, w.first + 1)));
         r.field(w.outV, f51(dd(2, 1, w.first + 3)));
@@ -382,7 +382,7 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
         r.field(w.inV, f51(dd(1, 1, w.first + 2)));
     }
     r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
-    r.field("07", f51(d.Sunpou(data::SunpouIchi::Teiban) * 100.0));
+    r.field("07", f51(mToCm(d.Sunpou(data::SunpouIchi::Teiban))));
     r.field("08", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUeTeiban)));
     r.field("09", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiShitaTeiban)));
     r.field("10", f51(dd(3, 1, 52)));

@@ -32,7 +32,7 @@ void wallDepths(ReportFile& r, const DesignData& d, double ht, const WallFields&
                 double thickness, int first) {
     const int hInner = first, hOuter = first + 1, vInner = first + 2, vOuter = first + 3;
     r.field(f[0], d.HekiName(wall));
-    r.field(f[1], 5, 1, thickness * 100.0);
+    r.field(f[1], 5, 1, mToCm(thickness));
     r.field(f[2], 5, 1, depth(d, 2, 1, hOuter));
     r.field(f[3], 5, 1, ht + depth(d, 2, 1, hOuter));
     r.field(f[4], 5, 1, depth(d, 2, 1, vOuter));
@@ -77,7 +77,7 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     // lower bars of both directions on lines Ⅰ and Ⅲ, the upper perpendicular
     // bars on Ⅰ and the upper parallel bars on Ⅲ, all at point 3.
     r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
-    r.field(7, fk5(d.Sunpou(data::SunpouIchi::Teiban) * 100.0));
+    r.field(7, fk5(mToCm(d.Sunpou(data::SunpouIchi::Teiban))));
     r.field(8, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUeTeiban)));
     r.field(9, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiShitaTeiban)));
     r.field(10, fk5(depth(d, 3, 1, 52)));
