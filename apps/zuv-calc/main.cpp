@@ -602,7 +602,9 @@ int tellOutcome(zuv::data::DesignData& d, const Options& o, const CommandRuns& c
             std::cerr << "zuv-calc: the rules could not make these cells pass; they keep the\n"
                       << "bars of the automatic arrangement:\n";
             for (const auto& f : ruled.failures)
-                std::cerr << "  " << zuv::design::cellName(d, f.p, f.l, f.loc, 0) << "\n";
+                std::cerr << "  "
+                          << zuv::design::cellName(d, zuv::data::RebarCell{f.p, f.l, f.loc, 0})
+                          << "\n";
         }
     }
     prompt.printRepeated(std::cout);

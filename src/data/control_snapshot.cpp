@@ -1,5 +1,6 @@
 #include "data/control_snapshot.h"
 
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::data {
@@ -34,12 +35,12 @@ ControlSnapshot controlSnapshotFromModel(const DesignData& d) {
     c.T16 = text(f.NekoneTaka(2));
     c.T17 = text(f.Hanchi(2));
     // Covers are stored in m and shown in cm.
-    c.T_ka = {text(d.Sunpou(SunpouIchi::KaburiSotoSokuheki) * 100.0),
-              text(d.Sunpou(SunpouIchi::KaburiUchiSokuheki) * 100.0),
-              text(d.Sunpou(SunpouIchi::KaburiShitaTeiban) * 100.0),
-              text(d.Sunpou(SunpouIchi::KaburiUeTeiban) * 100.0),
-              text(f.KaburiShita * 100.0),
-              text(f.KaburiUe * 100.0)};
+    c.T_ka = {text(mToCm(d.Sunpou(SunpouIchi::KaburiSotoSokuheki))),
+              text(mToCm(d.Sunpou(SunpouIchi::KaburiUchiSokuheki))),
+              text(mToCm(d.Sunpou(SunpouIchi::KaburiShitaTeiban))),
+              text(mToCm(d.Sunpou(SunpouIchi::KaburiUeTeiban))),
+              text(mToCm(f.KaburiShita)),
+              text(mToCm(f.KaburiUe))};
     c.opt_p1 = d.TekkinPitchCode;
     c.oM = d.MomentBunkatsu < 7 ? 1 : 2;
     c.OTH = d.TeibanHaikinJun;

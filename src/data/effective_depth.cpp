@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/rounding.h"
+#include "platform/units.h"
 
 namespace zuv::data {
 
@@ -37,9 +38,9 @@ FaceLayers faceLayers(const DesignData& d, const Pair& entered) {
 // the rear wall.
 double sideWallThickness(const DesignData& d, int m) {
     const int part = (m - 1) / 4;
-    if (part == 2 || part == 3) return d.HekiAtsu.Zenpeki * 100.0;
-    if (part == 4 || part == 5) return d.HekiAtsu.Kouheki * 100.0;
-    return d.HekiAtsu.Sokuheki * 100.0;
+    if (part == 2 || part == 3) return mToCm(d.HekiAtsu.Zenpeki);
+    if (part == 4 || part == 5) return mToCm(d.HekiAtsu.Kouheki);
+    return mToCm(d.HekiAtsu.Sokuheki);
 }
 
 // Whether a slab location 51 to 82 lies in the outer layer of its face. In set 0
@@ -200,8 +201,8 @@ double minimumCoverDistance(bool outerFace, bool outerLayer) {
 void sideWalls(DesignData& d) {
     const FaceLayers inner = faceLayers(d, d.KaburiKasanSokuhekiUchi);
     const FaceLayers outer = faceLayers(d, d.KaburiKasanSokuhekiSoto);
-    const double cInner = d.Sunpou(SunpouIchi::KaburiUchiSokuheki) * 100.0;
-    const double cOuter = d.Sunpou(SunpouIchi::KaburiSotoSokuheki) * 100.0;
+    const double cInner = mToCm(d.Sunpou(SunpouIchi::KaburiUchiSokuheki));
+    const double cOuter = mToCm(d.Sunpou(SunpouIchi::KaburiSotoSokuheki));
     for (int m = 1; m <= 32; ++m) {
         const int k = (m - 1) % 4 + 1;  // 1, 3 inner face; 2, 4 outer face; 1, 2 outer layer
         const bool outerFace = k % 2 == 0;
@@ -216,9 +217,9 @@ void sideWalls(DesignData& d) {
 void bottomSlab(DesignData& d) {
     const FaceLayers upper = faceLayers(d, d.KaburiKasanTeibanUe);
     const FaceLayers lower = faceLayers(d, d.KaburiKasanTeibanShita);
-    const double cUpper = d.Sunpou(SunpouIchi::KaburiUeTeiban) * 100.0;
-    const double cLower = d.Sunpou(SunpouIchi::KaburiShitaTeiban) * 100.0;
-    const double t = d.Sunpou(SunpouIchi::Teiban) * 100.0;
+    const double cUpper = mToCm(d.Sunpou(SunpouIchi::KaburiUeTeiban));
+    const double cLower = mToCm(d.Sunpou(SunpouIchi::KaburiShitaTeiban));
+    const double t = mToCm(d.Sunpou(SunpouIchi::Teiban));
     for (int s = 0; s <= 1; ++s) {
         for (int m = 51; m <= 82; ++m) {
             const bool lowerFace = (m - 51) % 2 == 1;  // 52+4r, 54+4r
@@ -233,7 +234,7 @@ void bottomSlab(DesignData& d) {
 
 // Partition walls carry one central bar layer: d = P/2.
 void partitionWalls(DesignData& d, bool partitions) {
-    const double half = d.Sunpou(SunpouIchi::Kakuheki) * 100.0 / 2.0;
+    const double half = mToCm(d.Sunpou(SunpouIchi::Kakuheki)) / 2.0;
     for (int m = 43; m <= 46; ++m) {
         if (partitions) {
             for (int p = 1; p <= kRows; ++p)
@@ -249,18 +250,18 @@ void partitionWalls(DesignData& d, bool partitions) {
 void footing(DesignData& d, const std::array<double, 2>& FH) {
     const FootingRec& f = d.FootingData(0);
     for (int side = 0; side <= 1; ++side) {
-        d.HaikinBuzaiAtsu(1, side + 1, 0, 0) = f.NekoneTaka(side) * 100.0;
-        d.HaikinBuzaiAtsu(2, side + 1, 0, 0) = f.NekoneTaka(side) * 100.0;
+        d.HaikinBuzaiAtsu(1, side + 1, 0, 0) = mToCm(f.NekoneTaka(side));
+        d.HaikinBuzaiAtsu(2, side + 1, 0, 0) = mToCm(f.NekoneTaka(side));
     }
     if (f.Kbn == 0) return;
-    const double coverUpper = f.KaburiUe * 100.0;
-    const double coverLower = f.KaburiShita * 100.0;
+    const double coverUpper = mToCm(f.KaburiUe);
+    const double coverLower = mToCm(f.KaburiShita);
     for (int side = 0; side <= 1; ++side) {
-        const double width = f.Haba(side) * 100.0;
+        const double width = mToCm(f.Haba(side));
         if (width <= 0.0001) continue;  // no footing on this side
         const int l = side + 1;
-        const double root = f.NekoneTaka(side) * 100.0;
-        const double tip = f.SakiTaka(side) * 100.0;
+        const double root = mToCm(f.NekoneTaka(side));
+        const double tip = mToCm(f.SakiTaka(side));
         d.HaikinYuukouAtsu(1, l, 0, 0) = root - (coverUpper + 1.0);
         d.HaikinYuukouAtsu(2, l, 0, 0) = root - (coverLower + 1.0);
         if (maskBit(d, 14)) d.HaikinYuukouAtsu(2, l, 0, 0) += FH[side];

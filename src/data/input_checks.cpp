@@ -9,6 +9,7 @@
 #include "data/held_decimal.h"
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::data {
@@ -38,7 +39,7 @@ double height(const InputCheckValues& v) { return decimal12(v.top - v.bottom); }
 // it (70 cm as 0.7000000000000001 m, beyond a 0.7 m slab), or, for a cover
 // the data model holds in m and gives back in cm, below it: the window (the
 // box in cm) and zuv-calc (the data file in m) judged one caisson apart.
-double cover(const InputCheckValues& v, int k) { return HeldDecimal(v.coverCm[k] * 0.01); }
+double cover(const InputCheckValues& v, int k) { return HeldDecimal(cmToM(v.coverCm[k])); }
 bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
 // The level of the slab's upper face, bottom plus slab, taken as the
 // decimal number it is (as the height is).
@@ -381,9 +382,9 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.sand = d.Sunpou(SunpouIchi::Chuuzume);
     v.lid = d.Sunpou(SunpouIchi::Futa);
     // Covers are held in m and entered in cm.
-    for (int k = 0; k < 4; ++k) v.coverCm[k] = d.Sunpou(SunpouIchi::KaburiSotoSokuheki + k) * 100;
-    v.coverCm[4] = f.KaburiShita * 100;
-    v.coverCm[5] = f.KaburiUe * 100;
+    for (int k = 0; k < 4; ++k) v.coverCm[k] = mToCm(d.Sunpou(SunpouIchi::KaburiSotoSokuheki + k));
+    v.coverCm[4] = mToCm(f.KaburiShita);
+    v.coverCm[5] = mToCm(f.KaburiUe);
     v.upperBar = d.TekkinJougen;
     v.lowerBar = d.TekkinKagen;
     v.clim = d.Enka.Clim;

@@ -11,6 +11,7 @@
 #include "data/number_text.h"
 #include "data/report_file.h"
 #include "platform/clock.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::exchange {
@@ -306,12 +307,12 @@ void pageDimensions(const DesignData& d, ReportFile& p) {
     p.field(11, 8, 3, d.Sunpou(SunpouIchi::Teiban));
     p.field(30, 8, 3, d.Sunpou(SunpouIchi::Mat));
     // Covers are stored in m and listed in cm.
-    p.field(12, 8, 3, d.Sunpou(SunpouIchi::KaburiSotoSokuheki) * 100.0);
-    p.field(13, 8, 3, d.Sunpou(SunpouIchi::KaburiUchiSokuheki) * 100.0);
-    p.field(14, 8, 3, d.Sunpou(SunpouIchi::KaburiShitaTeiban) * 100.0);
-    p.field(15, 8, 3, d.Sunpou(SunpouIchi::KaburiUeTeiban) * 100.0);
-    p.field(16, 8, 3, f.KaburiShita * 100.0);
-    p.field(17, 8, 3, f.KaburiUe * 100.0);
+    p.field(12, 8, 3, mToCm(d.Sunpou(SunpouIchi::KaburiSotoSokuheki)));
+    p.field(13, 8, 3, mToCm(d.Sunpou(SunpouIchi::KaburiUchiSokuheki)));
+    p.field(14, 8, 3, mToCm(d.Sunpou(SunpouIchi::KaburiShitaTeiban)));
+    p.field(15, 8, 3, mToCm(d.Sunpou(SunpouIchi::KaburiUeTeiban)));
+    p.field(16, 8, 3, mToCm(f.KaburiShita));
+    p.field(17, 8, 3, mToCm(f.KaburiUe));
     p.field(18, 8, 3, d.Sunpou(SunpouIchi::HashiHeiko));
     p.field(19, 8, 3, d.Sunpou(SunpouIchi::HashiChokkaku));
     p.field(20, 8, 3, d.Sunpou(SunpouIchi::NakaHeiko));

@@ -7,6 +7,7 @@
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "platform/utf8_text.h"
 #include "platform/vb_number.h"
 
@@ -88,7 +89,7 @@ void writeHead(RecordWriter& out, const DesignData& d, const data::ControlSnapsh
         out.writeString(s);
     out.endRecord();
     // The covers are entered in cm and handed over in m.
-    for (const auto& t : c.T_ka) out.writeDouble(data::Cal_Marume(d, num(t) * 0.01, 0.001, 0));
+    for (const auto& t : c.T_ka) out.writeDouble(data::Cal_Marume(d, cmToM(num(t)), 0.001, 0));
     out.endRecord();
     intRecord(out, c.opt_p1, "鉄筋ピッチ(1:25cm,2:30cm,3:20cm)");
     intRecord(out, c.oM == 1 ? 6 : 8, "モーメント分割数(6or8)");

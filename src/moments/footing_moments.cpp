@@ -7,6 +7,7 @@
 #include "data/number_text.h"
 #include "data/room_layout.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::moments {
 
@@ -54,7 +55,7 @@ FootingPart footingPart(const DesignData& d, const TeibanKajuuRec& load, int f, 
     r.pTipR = r.pTip;
     r.pSR = r.pS;
     if (danmen == SendanDanmenKbn::Shihousho) {
-        r.dEff = d.HaikinYuukouAtsu(g + 2, f, 0, 0) * 0.01;
+        r.dEff = cmToM(d.HaikinYuukouAtsu(g + 2, f, 0, 0));
         r.pTipR = data::Cal_Marume(d, r.pTip * FootingShearReduction(w, r.dEff), d.KajuuTani, 0);
         r.pSR = data::Cal_Marume(d, r.pS * FootingShearReduction(h / 2.0, r.dEff), d.KajuuTani, 0);
     }

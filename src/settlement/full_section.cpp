@@ -8,6 +8,7 @@
 #include "data/number_text.h"
 #include "platform/decimal_digits.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
@@ -257,7 +258,7 @@ FullSectionResult computeFullSection(const SettlementData& d, double ZT, double 
     const int16_t dir = d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2;
     f.d = dir;
     f.M = M;
-    f.H = ZT * 0.01;
+    f.H = cmToM(ZT);
     f.n_r = dir == 1 ? d.Shitsusuu(ShitsusuuIchi::Chokkaku) : d.Shitsusuu(ShitsusuuIchi::Heiko);
     f.b = dir == 1 ? R2(d, d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1))
                    : d.KentouNagasa(1);

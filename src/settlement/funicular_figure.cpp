@@ -12,6 +12,7 @@
 #include "data/codes.h"
 #include "data/figure_file.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_detail.h"
 
@@ -88,7 +89,7 @@ SectionWidths sectionWidths(const SettlementData& d) {
     // handed over), the height the walls and the layers of the check add up
     // to. With the handed-over height the layers would run past the drawn
     // section and its height text would not be the one checked.
-    w.H = d.ZT * 0.01;
+    w.H = cmToM(d.ZT);
     w.wallLeft = w.dir1 ? d.HekiAtsu.Zenpeki : d.HekiAtsu.Sokuheki;
     w.wallRight = w.dir1 ? d.HekiAtsu.Kouheki : d.HekiAtsu.Sokuheki;
     w.endRoom = w.dir1 ? d.Sunpou(SunpouIchi::HashiChokkaku) : d.Sunpou(SunpouIchi::HashiHeiko);

@@ -3,6 +3,7 @@
 // the controls from the data model at start.
 #include "settlement/settlement.h"
 #include "data/codes.h"
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ std::string plainNumber(double value) { return generalNumber(value); }
 
 void Set_FormData(const SettlementData& d, FormState& form) {
     form.txtDN = std::to_string(d.DanSuu);
-    form.txtZT = plainNumber(d.ZenKou * 100);
+    form.txtZT = plainNumber(mToCm(d.ZenKou));
     form.O_houkou = d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2;
     // A negative weight is shown as well, so that 計算 refuses it by name;
     // an empty box would drop the stored value without a word (and the next
@@ -202,7 +203,7 @@ std::optional<std::string> tooLargeItem(const FormState& form) {
 
 std::string unsavedHeightNotice(const SettlementData& d, const FormState& form) {
     // The height as the window shows it at start (Set_FormData).
-    const std::string handedOver = plainNumber(d.ZenKou * 100);
+    const std::string handedOver = plainNumber(mToCm(d.ZenKou));
     if (!isNumberText(form.txtZT) || Val(form.txtZT) == Val(handedOver)) return {};
     return "全高（" + plainNumber(Val(form.txtZT)) +
            " cm）は保存されません。\r次の起動では引渡しの全高（" + handedOver +

@@ -9,6 +9,7 @@
 #include "data/report_file.h"
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 #include "platform/work_folder.h"
 #include "settlement/settlement.h"
@@ -151,9 +152,9 @@ std::optional<CalcOutcome> refusedInputs(const SettlementData& d, const RunInput
     // minus sign, the centroid may come out above the top and a tension
     // stress below zero would then pass the check.
     const double slab = d.Sunpou(data::codes::SunpouIchi::Teiban);
-    if (!(in.ZT * 0.01 - slab > 0))
+    if (!(cmToM(in.ZT) - slab > 0))
         return dataError(prompt, "全高（" + detail::keta(0, 2, in.ZT) + " cm）が底版厚（" +
-                                     detail::keta(0, 2, slab * 100) +
+                                     detail::keta(0, 2, mToCm(slab)) +
                                      " cm）以下です。\r全高を再入力してください");
     // A negative weight turns the moment round: both fibre stresses come
     // out below zero and would pass. In the limit-state method a factor or

@@ -158,10 +158,10 @@ class BarEditorTest : public ::testing::Test {
         flag = bai ? static_cast<int16_t>(flag | 2) : static_cast<int16_t>(flag & 1);
         ScriptedPrompt quiet;
         if (ref->SekkeiHouhou == SekkeiHouhouKbn::Genkai) {
-            Get_Mud1(*ref, p, l, loc, kei1, kei2, set, quiet);
-            Get_W1(*ref, p, l, loc, kei1, kei2, set, quiet);
+            Get_Mud1(*ref, data::RebarCell{p, l, loc, set}, kei1, kei2, quiet);
+            Get_W1(*ref, data::RebarCell{p, l, loc, set}, kei1, kei2, quiet);
         } else {
-            kyoyou::Get_Sigma1(*ref, quiet, p, l, loc, kei1, kei2, set);
+            kyoyou::Get_Sigma1(*ref, quiet, data::RebarCell{p, l, loc, set}, kei1, kei2);
         }
         return ref;
     }
@@ -342,8 +342,8 @@ TEST_F(BarEditorTest, AColumnAndAllCellsTakeADoublePitch) {
     // A cell of the last apply is what the checks give for its bars.
     auto ref = std::make_unique<DesignData>(*d);
     ScriptedPrompt quiet;
-    Get_Mud1(*ref, 4, 3, 55, 16, 13, 0, quiet);
-    Get_W1(*ref, 4, 3, 55, 16, 13, 0, quiet);
+    Get_Mud1(*ref, data::RebarCell{4, 3, 55, 0}, 16, 13, quiet);
+    Get_W1(*ref, data::RebarCell{4, 3, 55, 0}, 16, 13, quiet);
     EXPECT_TRUE(*ref == *d);
 }
 

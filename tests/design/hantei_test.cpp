@@ -383,7 +383,7 @@ TEST(ChkHaikinHantei, AFootingWhoseStirrupsHaveNoSpacingIsNotSatisfied) {
     EXPECT_GT(d->FootingSendan(2, 2, 1).Ss, 0.0);
     EXPECT_EQ(d->FootingSendan(2, 2, 1).HitsuyouAb, 0.0);
     EXPECT_EQ(d->SendanHokyou(2).Tekkinryou, 0.0);
-    EXPECT_EQ(Chk_CellHantei(*d, 2, 2, 0, 0, Saikeisan::Nashi, prompt).code, NG);
+    EXPECT_EQ(Chk_CellHantei(*d, data::RebarCell{2, 2, 0, 0}, Saikeisan::Nashi, prompt).code, NG);
     EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
 }
 
@@ -404,7 +404,7 @@ TEST(ChkHaikinHantei, FootingStirrupsAt135DegreesRequireNoAreaAndFailTheShear) {
     EXPECT_EQ(d->SendanHokyou(1).Kankaku, 200.0);
     EXPECT_GT(d->FootingSendan(2, 1, 1).Ss, 0.0);
     EXPECT_EQ(d->FootingSendan(2, 1, 1).HitsuyouAb, 0.0);
-    EXPECT_EQ(Chk_CellHantei(*d, 2, 1, 0, 0, Saikeisan::Nashi, prompt).code, NG);
+    EXPECT_EQ(Chk_CellHantei(*d, data::RebarCell{2, 1, 0, 0}, Saikeisan::Nashi, prompt).code, NG);
 }
 
 // The pull-out of a partition, where it governs. Partition location 43
@@ -429,7 +429,7 @@ TEST(ChkHaikinHantei, ThePullOutOfAPartitionGovernsWhereItActs) {
     ASSERT_TRUE(Cal_HaikinAll(*d, CalcKind::Automatic, prompt).done);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Gi, 1.1);
 
-    EXPECT_EQ(Get_Mud1(*d, 2, 2, 43, 13, 0, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 2, 43, 0}, 13, 0, prompt), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(2, 2, 43, 1, 0), 0.35);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Hi, 2.075);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Tud, 159.014);
@@ -440,7 +440,8 @@ TEST(ChkHaikinHantei, ThePullOutOfAPartitionGovernsWhereItActs) {
 
     // The rule pass gives that cell the bars the pull-out needs:
     // D13 + D13 1014 mm2 ratio 1.04, D13 + D16 1301 mm2 ratio 0.81.
-    EXPECT_EQ(Try_Haikin(*d, 2, 2, 43, TryMode::MainToo, 0, prompt), TryResult::Passed);
+    EXPECT_EQ(Try_Haikin(*d, data::RebarCell{2, 2, 43, 0}, TryMode::MainToo, prompt),
+              TryResult::Passed);
     EXPECT_EQ(d->HaikinKei2(2, 2, 43, 0), 16);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Hi, 0.809);
     EXPECT_EQ(Chk_HaikinHantei(*d, 43, 0, Saikeisan::Nashi, prompt), OK);

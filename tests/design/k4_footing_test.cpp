@@ -277,7 +277,8 @@ void K4Footing::expectLimitsBesideTheWidths() {
         bool judged = true;
         for (int face = 1; face <= 2; ++face)
             for (const rules::HanteiValue& v :
-                 rules::sectionHantei(*d, face, 2, 0, 0, rules::JishinMage::Nashi).checks)
+                 rules::sectionHantei(*d, data::RebarCell{face, 2, 0, 0}, rules::JishinMage::Nashi)
+                     .checks)
                 if (v.kind == rules::HanteiCheck::CrackWidth && v.code == HanteiKbn::NG)
                     judged = false;
         EXPECT_EQ(judged, c.satisfied) << c.upperW << " " << c.lowerW;

@@ -791,8 +791,8 @@ TEST_F(KyoyouSample, PullOutSectionPrintsTheCellThatFailsThePullOut) {
         d->HaikinFlag(3, 2, 43, 0) = 0;
         d->TekkinAs(3, 2, 43, 0) = 14.33;
         // The judgement of the cell fails on the pull-out stress printed.
-        const rules::CellHantei h =
-            rules::Chk_CellHantei(*d, 3, 2, 43, 0, rules::Saikeisan::Nashi, prompt);
+        const rules::CellHantei h = rules::Chk_CellHantei(*d, data::RebarCell{3, 2, 43, 0},
+                                                          rules::Saikeisan::Nashi, prompt);
         EXPECT_EQ(h.code, data::HanteiKbn::NG);
         ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kClock).ok);
         EXPECT_THAT(
@@ -825,8 +825,9 @@ void KyoyouSample::expectPullOutStresses(double sigmaSa, const std::vector<PullO
         SCOPED_TRACE(c.T);
         d->NukedashiKajuu(1).Td = c.T;
         bool judgedFailing = false;
-        for (const rules::HanteiValue& v :
-             rules::Chk_CellHantei(*d, 3, 2, 43, 0, rules::Saikeisan::Nashi, prompt).checks)
+        for (const rules::HanteiValue& v : rules::Chk_CellHantei(*d, data::RebarCell{3, 2, 43, 0},
+                                                                 rules::Saikeisan::Nashi, prompt)
+                                               .checks)
             if (v.kind == rules::HanteiCheck::PullOutStress)
                 judgedFailing = v.code == data::HanteiKbn::NG;
         EXPECT_EQ(judgedFailing, c.fails);

@@ -47,7 +47,7 @@ TEST(LimitStateGoverning, LargestRatioOfEachStateDecides) {
     for (const Case& c : cases) {
         auto d = lsCaisson();
         store(*d, 2, 1, 3, c.r);
-        EXPECT_EQ(Get_SyousaChk(*d, 2, 1, 3, 0), c.serviceability) << c.what;
+        EXPECT_EQ(Get_SyousaChk(*d, data::RebarCell{2, 1, 3, 0}), c.serviceability) << c.what;
     }
 }
 
@@ -62,11 +62,11 @@ TEST(LimitStateGoverning, PullOutRatioWhereThePullOutActs) {
         d->NukedashiKajuu(loc - 42).Hi = 0.9;
     }
     d->NukedashiHani = 1;
-    EXPECT_TRUE(Get_SyousaChk(*d, 2, 1, 44, 0));
-    EXPECT_FALSE(Get_SyousaChk(*d, 1, 1, 44, 0));
-    EXPECT_FALSE(Get_SyousaChk(*d, 2, 1, 43, 0));
+    EXPECT_TRUE(Get_SyousaChk(*d, data::RebarCell{2, 1, 44, 0}));
+    EXPECT_FALSE(Get_SyousaChk(*d, data::RebarCell{1, 1, 44, 0}));
+    EXPECT_FALSE(Get_SyousaChk(*d, data::RebarCell{2, 1, 43, 0}));
     d->NukedashiHani = 2;
-    EXPECT_FALSE(Get_SyousaChk(*d, 2, 1, 44, 0));
+    EXPECT_FALSE(Get_SyousaChk(*d, data::RebarCell{2, 1, 44, 0}));
 }
 
 // The footing: the limit crack width from the cover of the face (the minimum
@@ -77,15 +77,15 @@ TEST(LimitStateGoverning, FootingWithItsShearRatios) {
     d->FootingData(0).KaburiUe = 0.12;
     d->HaikinW(1, 1, 0, 0) = 0.01225;  // W/Wlim = 0.5
     d->FootingSendan(1, 1, 1).Hi = 0.6;
-    EXPECT_FALSE(Get_SyousaChk(*d, 1, 1, 0, 0));
+    EXPECT_FALSE(Get_SyousaChk(*d, data::RebarCell{1, 1, 0, 0}));
     EXPECT_DOUBLE_EQ(d->HaikinWlim(0, 0), 0.0245);
     d->FootingSendan(1, 1, 2).Hi = 1.0;  // 0.7 > 0.6
-    EXPECT_TRUE(Get_SyousaChk(*d, 1, 1, 0, 0));
+    EXPECT_TRUE(Get_SyousaChk(*d, data::RebarCell{1, 1, 0, 0}));
     d->FootingSendan(1, 1, 3).Hi = 0.71;
-    EXPECT_FALSE(Get_SyousaChk(*d, 1, 1, 0, 0));
+    EXPECT_FALSE(Get_SyousaChk(*d, data::RebarCell{1, 1, 0, 0}));
     // The entered cover of the upper face: 12 cm × 0.0035 = 0.042 cm.
     d->SiyouKaburiSw = 1;
-    Get_SyousaChk(*d, 1, 1, 0, 0);
+    Get_SyousaChk(*d, data::RebarCell{1, 1, 0, 0});
     EXPECT_DOUBLE_EQ(d->HaikinWlim(0, 0), 0.042);
 }
 

@@ -346,16 +346,18 @@ TEST_P(LimitStateSample, WholeCaissonGetsBarsAndFiniteResults) {
             for (int p = 1; p <= points; ++p)
                 for (int l = 1; l <= lines; ++l) {
                     ++cells;
-                    const std::string at = cellName(*d, p, l, loc, g.set);
+                    const std::string at = cellName(*d, data::RebarCell{p, l, loc, g.set});
                     for (double x : cellResults(*d, p, l, loc, g.set))
                         ASSERT_TRUE(std::isfinite(x)) << at;
                     ASSERT_GT(d->TekkinAs(p, l, loc, g.set), 0.0) << at;
                     const int k1 = d->HaikinKei(p, l, loc, g.set);
                     const int k2 = d->HaikinKei2(p, l, loc, g.set);
                     EXPECT_LE(d->HaikinMudHi(p, l, loc, 1, g.set), 1.0) << at;
-                    EXPECT_EQ(Get_Mud1(*d, p, l, loc, k1, k2, g.set, silent), CellCheck::Satisfied)
+                    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{p, l, loc, g.set}, k1, k2, silent),
+                              CellCheck::Satisfied)
                         << at;
-                    const CellCheck sv = Get_W1(*d, p, l, loc, k1, k2, g.set, silent);
+                    const CellCheck sv =
+                        Get_W1(*d, data::RebarCell{p, l, loc, g.set}, k1, k2, silent);
                     // (The limit of a location is that of the cell checked last: the
                     // footing's faces differ in cover.)
                     EXPECT_LE(d->HaikinW(p, l, loc, g.set), d->HaikinWlim(loc, g.set)) << at;

@@ -55,7 +55,7 @@ TEST(LimitStateServiceability, CrackWidthOfTheH19Edition) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kOuter, 2, 40.0);
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 19, 0, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 19, 0, prompt), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinTekkinHi(3, 2, kOuter, 0), 0.00286);
     EXPECT_NEAR(d->HaikinSigmaSe(3, 2, kOuter, 0), 93.235, 1e-9);
     EXPECT_DOUBLE_EQ(d->HaikinW(3, 2, kOuter, 0), 0.0283);
@@ -63,7 +63,7 @@ TEST(LimitStateServiceability, CrackWidthOfTheH19Edition) {
     EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kOuter, 0), 25.0);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kOuter, 0), 11.46);
 
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 13, 16, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 16, prompt), CellCheck::Satisfied);
     EXPECT_NEAR(d->HaikinSigmaSe(3, 2, kOuter, 0), 82.458, 1e-9);
     EXPECT_DOUBLE_EQ(d->HaikinW(3, 2, kOuter, 0), 0.0205);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kOuter, 0), 12.5);
@@ -82,11 +82,11 @@ TEST(LimitStateServiceability, CrackWidthOfTheH11Form) {
     d->HaikinSigmaGc(3, 2, kOuter, 0) = 7.77;
     setMoment(*d, 3, 2, kOuter, 2, 30.0);
     setMoment(*d, 3, 2, kOuter, 4, 500.0);  // would fail a compression check
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 19, 0, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 19, 0, prompt), CellCheck::Satisfied);
     EXPECT_DOUBLE_EQ(d->HaikinW(3, 2, kOuter, 0), 0.0201);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaGc(3, 2, kOuter, 0), 7.77);
     setMoment(*d, 3, 2, kOuter, 2, 35.0);
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 19, 0, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 19, 0, prompt), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinW(3, 2, kOuter, 0), 0.0224);
 }
 
@@ -100,7 +100,7 @@ TEST(LimitStateServiceability, EnteredK2AndTwoLayers) {
     d->K2Ti = 0.9;
     d->Enka.Dansuu = 2;
     setMoment(*d, 3, 2, kOuter, 2, 40.0);
-    Get_W1(*d, 3, 2, kOuter, 19, 0, 0, prompt);
+    Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 19, 0, prompt);
     EXPECT_DOUBLE_EQ(d->HaikinW(3, 2, kOuter, 0), 0.0223);
 }
 
@@ -130,8 +130,8 @@ TEST(LimitStateServiceability, AutomaticArrangementRaisesTheBarsUntilTheCrackWid
     EXPECT_EQ(d->HaikinKei(3, 1, kOuter, 0), 6);
     EXPECT_EQ(d->HaikinFlag(3, 1, kOuter, 0), 0);
     // The raised bars satisfy both limit states.
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 13, 16, 0, prompt), CellCheck::Satisfied);
-    EXPECT_EQ(Get_Mud1(*d, 3, 2, kOuter, 13, 16, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 16, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 16, prompt), CellCheck::Satisfied);
 }
 
 // The modified arrangement keeps the bars whatever the checks say.
@@ -189,20 +189,24 @@ TEST(LimitStateServiceability, CompressionStressOfThePermanentState) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kOuter, 4, 100.0);
-    EXPECT_EQ(Get_SigmaG1(*d, 3, 2, kOuter, 13, 0, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0, prompt),
+              CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinSigma(3, 2, kOuter, 0), 0.956);
     EXPECT_NEAR(d->HaikinSigmaGc(3, 2, kOuter, 0), 9.8496, 0.00005);
     setMoment(*d, 3, 2, kOuter, 4, 95.0);
-    EXPECT_EQ(Get_SigmaG1(*d, 3, 2, kOuter, 13, 0, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0, prompt),
+              CellCheck::Satisfied);
     EXPECT_NEAR(d->HaikinSigmaGc(3, 2, kOuter, 0), 9.3571, 0.00005);
     // γi = 1.2 raises γi·σ'c above the limit again: 1.2·9.3571 = 11.229.
     d->KouzouKeisuu.Siyou = 1.2;
-    EXPECT_EQ(Get_SigmaG1(*d, 3, 2, kOuter, 13, 0, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0, prompt),
+              CellCheck::NotSatisfied);
     EXPECT_NEAR(d->HaikinSigmaGc(3, 2, kOuter, 0), 11.2285, 0.00005);
     // Get_W1 of the H19 limit-state method judges it too (the crack width
     // alone holds: Md2 = 0).
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 13, 0, 0, prompt), CellCheck::NotSatisfied);
-    EXPECT_EQ(Get_SigmaG1(*d, 3, 2, kOuter, 7, 0, 0, prompt), CellCheck::NoBarArea);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 7, 0, prompt),
+              CellCheck::NoBarArea);
     EXPECT_EQ(prompt.asked.back().text, "鉄筋量を求められませんでした。Get_σG1()");
 }
 
@@ -237,7 +241,8 @@ TEST(LimitStateServiceability, CompressionCheckRaisesTheBars) {
 TEST(LimitStateServiceability, ChlorideConcentrationAtTheBars) {
     auto d = lsCaisson();
     chlorideData(*d, 0.05);
-    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, 3, 2, kOuter, 0.10, 0.21, 50.0, 75.0, 0), 0.98);
+    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, data::RebarCell{3, 2, kOuter, 0}, 0.10, 0.21, 50.0, 75.0),
+                     0.98);
     const auto& e = d->EnkaKekka(3, 2, kOuter, 0);
     EXPECT_DOUBLE_EQ(e.WL, 0.0012);
     EXPECT_DOUBLE_EQ(e.Dd, 0.104422);
@@ -245,23 +250,28 @@ TEST(LimitStateServiceability, ChlorideConcentrationAtTheBars) {
     EXPECT_DOUBLE_EQ(e.Kaburi, 75.0);
 
     d->Enka.Dk = 0.2;
-    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, 3, 2, kOuter, 0.2051, 0.21, 82.445, 60.0, 0), 5.43);
+    EXPECT_DOUBLE_EQ(
+        Cal_Enkabutsu(*d, data::RebarCell{3, 2, kOuter, 0}, 0.2051, 0.21, 82.445, 60.0), 5.43);
     EXPECT_DOUBLE_EQ(e.WL, 0.001687);
     EXPECT_DOUBLE_EQ(e.Dd, 0.521838);
     EXPECT_NEAR(e.Cd, 6.516837, 1e-9);
 
     // Without a crack the diffusion is the concrete's own: Dd = γc·Dk.
-    Cal_Enkabutsu(*d, 3, 2, kOuter, 0.0, 0.21, 82.445, 60.0, 0);
+    Cal_Enkabutsu(*d, data::RebarCell{3, 2, kOuter, 0}, 0.0, 0.21, 82.445, 60.0);
     EXPECT_DOUBLE_EQ(e.Dd, 0.2);
     // The inner face (odd location) has no surface concentration here: not verified.
-    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, 3, 2, 1, 0.2051, 0.21, 82.445, 60.0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, data::RebarCell{3, 2, 1, 0}, 0.2051, 0.21, 82.445, 60.0),
+                     0.0);
     // The footing takes face 4 and the partition walls face 5.
     d->Enka.C0(4) = 9.0;
-    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, 1, 1, 0, 0.2051, 0.21, 82.445, 60.0, 0), 5.43);
-    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, 1, 1, 44, 0.2051, 0.21, 82.445, 60.0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, data::RebarCell{1, 1, 0, 0}, 0.2051, 0.21, 82.445, 60.0),
+                     5.43);
+    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, data::RebarCell{1, 1, 44, 0}, 0.2051, 0.21, 82.445, 60.0),
+                     0.0);
     // A design life of 0 years leaves no diffusion to compute with.
     d->Enka.Nensuu = 0;
-    EXPECT_THROW(Cal_Enkabutsu(*d, 3, 2, kOuter, 0.2051, 0.21, 82.445, 60.0, 0), RuntimeError);
+    EXPECT_THROW(Cal_Enkabutsu(*d, data::RebarCell{3, 2, kOuter, 0}, 0.2051, 0.21, 82.445, 60.0),
+                 RuntimeError);
 }
 
 // With the chloride check on, a crack width within its limit can still fail
@@ -273,11 +283,12 @@ TEST(LimitStateServiceability, ChlorideCheckJoinsTheJudgement) {
     d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
     chlorideData(*d, 0.2);
     setMoment(*d, 3, 2, kOuter, 2, 40.0);
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 13, 16, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 16, prompt),
+              CellCheck::NotSatisfied);
     EXPECT_GT(d->EnkaKekka(3, 2, kOuter, 0).Hi, 1.0);
     EXPECT_DOUBLE_EQ(d->EnkaKekka(3, 2, kOuter, 0).Kaburi, 60.0);
     d->Enka.C0(0) = 0.0;
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 13, 16, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 16, prompt), CellCheck::Satisfied);
 }
 
 // Chloride data no bars can meet: even without a crack (Dd = γc·Dk = 0.2)
@@ -302,7 +313,8 @@ TEST(LimitStateServiceability, ChlorideBeyondAnyBarsAsksForTheLargestBars) {
     // The ultimate results belong to the largest bars.
     EXPECT_NEAR(d->HaikinMud(4, 3, kOuter, 1, 0), 949.375, 0.0005);
     // With w = 0 the ratio is that of the concrete alone.
-    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, 4, 3, kOuter, 0.0, 0.21, 0.0, 60.0, 0), 3.34);
+    EXPECT_DOUBLE_EQ(Cal_Enkabutsu(*d, data::RebarCell{4, 3, kOuter, 0}, 0.0, 0.21, 0.0, 60.0),
+                     3.34);
 }
 
 // The same chloride data with ε'csd = −380e-6: the section without a crack
@@ -354,21 +366,21 @@ TEST(LimitStateServiceability, FootingCoverOfEachFace) {
     ScriptedPrompt prompt;
     d->FootingData(0).KaburiUe = 0.10;
     d->FootingData(0).KaburiShita = 0.12;
-    Get_W1(*d, 1, 1, 0, 19, 0, 0, prompt);
+    Get_W1(*d, data::RebarCell{1, 1, 0, 0}, 19, 0, prompt);
     EXPECT_DOUBLE_EQ(d->HaikinWlim(0, 0), 0.0245);
-    Get_W1(*d, 2, 1, 0, 19, 0, 0, prompt);
+    Get_W1(*d, data::RebarCell{2, 1, 0, 0}, 19, 0, prompt);
     EXPECT_DOUBLE_EQ(d->HaikinWlim(0, 0), 0.0245);
     d->SiyouKaburiSw = 1;
-    Get_W1(*d, 1, 1, 0, 19, 0, 0, prompt);
+    Get_W1(*d, data::RebarCell{1, 1, 0, 0}, 19, 0, prompt);
     EXPECT_DOUBLE_EQ(d->HaikinWlim(0, 0), 0.035);
-    Get_W1(*d, 2, 1, 0, 19, 0, 0, prompt);
+    Get_W1(*d, data::RebarCell{2, 1, 0, 0}, 19, 0, prompt);
     EXPECT_DOUBLE_EQ(d->HaikinWlim(0, 0), 0.042);
 }
 
 TEST(LimitStateServiceability, UntabulatedPairAndZeroAreaOfTheModifiedMode) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
-    EXPECT_EQ(Get_W1(*d, 3, 2, kOuter, 7, 0, 0, prompt), CellCheck::NoBarArea);
+    EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 7, 0, prompt), CellCheck::NoBarArea);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_W1");
     EXPECT_DOUBLE_EQ(d->HaikinW(3, 2, kOuter, 0), 0.0);
@@ -415,7 +427,7 @@ TEST(LimitStateServiceability, ChlorideFailsBeyondDoubtOnlyFarAboveTheLimit) {
     auto d = lsCaisson();
     chlorideData(*d, 0.05);
     const auto surely = [&](double w, double sigmaSe, double c) {
-        return ls::chlorideSurelyFails(*d, 3, 2, kOuter, 0, w, 0.21, sigmaSe, c);
+        return ls::chlorideSurelyFails(*d, data::RebarCell{3, 2, kOuter, 0}, w, 0.21, sigmaSe, c);
     };
     EXPECT_FALSE(surely(0.10, 50.0, 75.0));
     d->Enka.Clim = 1.17;

@@ -116,18 +116,19 @@ TEST(LimitStateUltimate, GetMud1JudgesTheOrdinaryAndTheEarthquakeCase) {
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
     setMoment(*d, 3, 2, kLoc, 3, 200.0);
-    EXPECT_EQ(Get_Mud1(*d, 3, 2, kLoc, 10, 19, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 10, 19, prompt),
+              CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 1, 0), 0.96);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 3, 0), 1.05);
     EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 3, 0), 189.723, 0.0005);
 
-    EXPECT_EQ(Get_Mud1(*d, 3, 2, kLoc, 22, 0, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0, prompt), CellCheck::Satisfied);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 22);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 15.48);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kLoc, 0), 25.0);
 
     setMoment(*d, 3, 2, kLoc, 3, 0.0);
-    EXPECT_EQ(Get_Mud1(*d, 3, 2, kLoc, 19, 0, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 19, 0, prompt), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 1, 0), 1.18);
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -140,7 +141,7 @@ TEST(LimitStateUltimate, UntabulatedPairIsNotSatisfied) {
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
     d->TekkinAs(3, 2, kLoc, 0) = 5.0;
     d->HaikinKei(3, 2, kLoc, 0) = 13;
-    EXPECT_EQ(Get_Mud1(*d, 3, 2, kLoc, 7, 0, 0, prompt), CellCheck::NoBarArea);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 7, 0, prompt), CellCheck::NoBarArea);
     EXPECT_FALSE(satisfied(CellCheck::NoBarArea));
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Mud1()");
@@ -343,7 +344,7 @@ TEST(LimitStateUltimate, ZeroDepthOrZeroProvidedAreaIsAnErrorNamingTheCell) {
     ScriptedPrompt prompt;
     d->HaikinYuukouAtsu(3, 2, kLoc, 0) = 0.0;
     try {
-        Get_Mud1(*d, 3, 2, kLoc, 22, 0, 0, prompt);
+        Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0, prompt);
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::DivisionByZero);
@@ -363,7 +364,8 @@ TEST(LimitStateUltimate, SectionWithoutCapacityIsNotSatisfied) {
     ScriptedPrompt prompt;
     d->HaikinYuukouAtsu(3, 2, kLoc, 0) = 5.0;
     setMoment(*d, 3, 2, kLoc, 1, 10.0);
-    EXPECT_EQ(Get_Mud1(*d, 3, 2, kLoc, 41, 41, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 41, 41, prompt),
+              CellCheck::NotSatisfied);
     EXPECT_GT(d->HaikinMudHi(3, 2, kLoc, 1, 0), 1.0);
     EXPECT_TRUE(std::isfinite(d->HaikinMud(3, 2, kLoc, 1, 0)));
 }

@@ -188,7 +188,7 @@ TEST(TryHaikin, EnlargesTheBarsUntilTheCellPasses) {
         ScriptedPrompt prompt;
         setMoment(*d, 3, 2, 51, kUltimate, c.md);
         setBars(*d, 3, 2, 51, c.start);
-        EXPECT_EQ(Try_Haikin(*d, 3, 2, 51, c.mode, 0, prompt), c.result) << c.name;
+        EXPECT_EQ(Try_Haikin(*d, data::RebarCell{3, 2, 51, 0}, c.mode, prompt), c.result) << c.name;
         EXPECT_EQ(bars(*d, 3, 2, 51), c.end) << c.name;
         EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, 51, 0), c.as) << c.name;
         EXPECT_TRUE(prompt.asked.empty()) << c.name;
@@ -205,9 +205,10 @@ TEST(TryHaikin, TheAllowableStressMethodChecksTheStresses) {
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, 51, kUltimate, 100);
     setBars(*d, 3, 2, 51, {19, 0});
-    EXPECT_FALSE(Chk_HaikinOK(*d, 3, 2, 51, 0, prompt));
+    EXPECT_FALSE(Chk_HaikinOK(*d, data::RebarCell{3, 2, 51, 0}, prompt));
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(3, 2, 51, 0), 238.3);
-    EXPECT_EQ(Try_Haikin(*d, 3, 2, 51, TryMode::MainToo, 0, prompt), TryResult::Passed);
+    EXPECT_EQ(Try_Haikin(*d, data::RebarCell{3, 2, 51, 0}, TryMode::MainToo, prompt),
+              TryResult::Passed);
     EXPECT_EQ(bars(*d, 3, 2, 51), (Bars{19, 13}));
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(3, 2, 51, 0), 167.8);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(3, 2, 51, 0), 4.69);
@@ -228,16 +229,19 @@ TEST(TryHaikin, AnAllowableStressReachedIsNoPass) {
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, 51, kUltimate, 107.295);
     setBars(*d, 3, 2, 51, {19, 13});
-    EXPECT_FALSE(Chk_HaikinOK(*d, 3, 2, 51, 0, prompt));
+    EXPECT_FALSE(Chk_HaikinOK(*d, data::RebarCell{3, 2, 51, 0}, prompt));
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(3, 2, 51, 0), 180.0);
-    EXPECT_EQ(Chk_CellHantei(*d, 3, 2, 51, 0, Saikeisan::Nashi, prompt).code, data::HanteiKbn::NG);
+    EXPECT_EQ(Chk_CellHantei(*d, data::RebarCell{3, 2, 51, 0}, Saikeisan::Nashi, prompt).code,
+              data::HanteiKbn::NG);
 
     setBars(*d, 3, 2, 51, {19, 0});
-    EXPECT_EQ(Try_Haikin(*d, 3, 2, 51, TryMode::MainToo, 0, prompt), TryResult::Passed);
+    EXPECT_EQ(Try_Haikin(*d, data::RebarCell{3, 2, 51, 0}, TryMode::MainToo, prompt),
+              TryResult::Passed);
     EXPECT_EQ(bars(*d, 3, 2, 51), (Bars{19, 16}));
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, 51, 0), 19.40);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(3, 2, 51, 0), 154.5);
-    EXPECT_EQ(Chk_CellHantei(*d, 3, 2, 51, 0, Saikeisan::Nashi, prompt).code, data::HanteiKbn::OK);
+    EXPECT_EQ(Chk_CellHantei(*d, data::RebarCell{3, 2, 51, 0}, Saikeisan::Nashi, prompt).code,
+              data::HanteiKbn::OK);
 }
 
 // A pair the bar table lacks has no area: it is no passed check, and the
@@ -252,7 +256,8 @@ TEST(TryHaikin, APairWithoutAreaInTheTableDoesNotPass) {
     setMoment(*d, 3, 2, 51, kUltimate, 130);
     setBars(*d, 3, 2, 51, {19, 0});
     // D19 + D13 (untabulated now) is skipped; D19 + D16 (1940 mm2) passes.
-    EXPECT_EQ(Try_Haikin(*d, 3, 2, 51, TryMode::MainToo, 0, prompt), TryResult::Passed);
+    EXPECT_EQ(Try_Haikin(*d, data::RebarCell{3, 2, 51, 0}, TryMode::MainToo, prompt),
+              TryResult::Passed);
     EXPECT_EQ(bars(*d, 3, 2, 51), (Bars{19, 16}));
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, 51, 0), 19.40);
     ASSERT_FALSE(prompt.asked.empty());

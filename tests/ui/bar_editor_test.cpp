@@ -666,9 +666,10 @@ TEST_F(BarEditorDialogTest, AFootingFaceShowsTheVerdictOkGivesItsCheckPoint) {
     auto eachFaceShowsItsVerdict = [&](const char* what) {
         int16_t worst = data::HanteiKbn::OK;
         for (int i = 0; i <= 3; ++i) {
-            const int16_t code = rules::Chk_CellHantei(*d, i % 2 + 1, i / 2 + 1, 0, 0,
-                                                       rules::Saikeisan::Nashi, prompt)
-                                     .code;
+            const int16_t code =
+                rules::Chk_CellHantei(*d, data::RebarCell{i % 2 + 1, i / 2 + 1, 0, 0},
+                                      rules::Saikeisan::Nashi, prompt)
+                    .code;
             QLabel* l = e.label("lbl_5", i);
             EXPECT_TRUE(paintedAs(l, l->text(), colourOf(code))) << what << ", cell " << i;
             if (code == data::HanteiKbn::NG || worst == data::HanteiKbn::NG)

@@ -6,6 +6,7 @@
 #include "data/number_text.h"
 #include "data/report_file.h"
 #include "design/allowable_stress/kyoyou_reports.h"
+#include "platform/units.h"
 
 namespace zuv::design::kyoyou {
 
@@ -52,14 +53,14 @@ std::filesystem::path Out_K1Kyo(const data::DesignData& d, const Clock& clock) {
     r.field("12", data::FormatKetaOfValue(8, 1, d.KihonJouken.KyoyouOuryoku(1)));
     r.field("13", data::FormatKetaOfValue(8, 1, d.KihonJouken.KyoyouOuryoku(2)));
     r.field("14", data::FormatKetaOfValue(8, 2, d.KihonJouken.KyoyouOuryoku(3)));
-    r.field("15", 6, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0);
-    r.field("16", 6, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0);
-    r.field("17", 6, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0);
-    r.field("30", 6, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0);
+    r.field("15", 6, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki)));
+    r.field("16", 6, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));
+    r.field("17", 6, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiShitaTeiban)));
+    r.field("30", 6, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUeTeiban)));
     const auto& f = d.FootingData(0);
     if (f.Kbn != data::FootingKbn::Nashi) {
-        r.field("31", 6, 1, f.KaburiShita * 100.0);
-        r.field("32", 6, 1, f.KaburiUe * 100.0);
+        r.field("31", 6, 1, mToCm(f.KaburiShita));
+        r.field("32", 6, 1, mToCm(f.KaburiUe));
     } else {
         r.field("31", "------");
         r.field("32", "------");

@@ -20,6 +20,7 @@
 #include "figures/bottom_slab/summary_plan.h"
 #include "moments/rebar_results.h"
 #include "platform/text_file.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::design::kyoyou {
@@ -341,8 +342,8 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
     const double H3 = data::Cal_Marume(d, d.Sunpou(Hanchi) * 100.0 / 3.0, 0.1, data::MarumeDown);
     auto dd = [&](int row, int line, int ichi) { return d.HaikinYuukouAtsu(row, line, ichi, 0); };
     auto f51 = [](double v) { return FormatKeta(5, 1, v); };
-    r.field("01", 4, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0);
-    r.field("02", 4, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0);
+    r.field("01", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));
+    r.field("02", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki)));
     // Front wall 9..12, rear wall 17..20, side wall 1..4: horizontal inner,
     // horizontal outer, vertical inner, vertical outer.
     struct Wall {
@@ -357,7 +358,7 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
     };
     for (const auto& w : walls) {
         r.field(w.name, d.HekiName(w.heki));
-        r.field(w.thick, f51(w.t * 100.0));
+        r.field(w.thick, f51(mToCm(w.t)));
         r.field(w.outH, f51(dd(2, 1, w.first + 1)));
         r.field(w.outH3, f51(H3 + dd(2, 1, w.first + 1)));
         r.field(w.outV, f51(dd(2, 1, w.first + 3)));
@@ -366,9 +367,9 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
         r.field(w.inV, f51(dd(1, 1, w.first + 2)));
     }
     r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
-    r.field("07", f51(d.Sunpou(data::SunpouIchi::Teiban) * 100.0));
-    r.field("08", 4, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0);
-    r.field("09", 4, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0);
+    r.field("07", f51(mToCm(d.Sunpou(data::SunpouIchi::Teiban))));
+    r.field("08", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUeTeiban)));
+    r.field("09", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiShitaTeiban)));
     r.field("10", f51(dd(3, 1, 52)));
     r.field("22", f51(dd(3, 3, 52)));
     r.field("11", f51(dd(3, 1, 54)));

@@ -179,9 +179,9 @@ double menseki(const DesignData& d, int16_t i) {
 // twice the steel placed). A pair the table does not hold keeps the stored
 // area; its check point is judged without check values.
 double keptArea(const DesignData& d, const Cell& c, bool& fromTable) {
-    const double A =
-        ls::tableArea(d, c.row, c.col, c.ichi, c.set, d.HaikinKei(c.row, c.col, c.ichi, c.set),
-                      d.HaikinKei2(c.row, c.col, c.ichi, c.set));
+    const double A = ls::tableArea(d, data::RebarCell{c.row, c.col, c.ichi, c.set},
+                                   d.HaikinKei(c.row, c.col, c.ichi, c.set),
+                                   d.HaikinKei2(c.row, c.col, c.ichi, c.set));
     fromTable = A > 0.0;
     return fromTable ? A : d.TekkinAs(c.row, c.col, c.ichi, c.set) * 100.0;
 }
@@ -307,13 +307,14 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
     return {};
 }
 
-SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, int row, int col, int ichi, int kei1,
-                       int kei2, int set) {
+SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cell, int kei1,
+                       int kei2) {
+    const auto [row, col, ichi, set] = cell;
     const Cell c{row, col, ichi, set};
     const Where where(d, row, col, ichi);
     const double M = momentNmm(d, c);
     const double dmm = depthMm(d, c);
-    const double A = ls::tableArea(d, row, col, ichi, set, kei1, kei2);
+    const double A = ls::tableArea(d, data::RebarCell{row, col, ichi, set}, kei1, kei2);
     if (A == 0.0) {
         // A pair the table does not hold cannot be judged: it is not a
         // passed check, and the cell keeps what it had.

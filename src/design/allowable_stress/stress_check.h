@@ -26,6 +26,7 @@
 #include <string>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 
 namespace zuv {
 class Prompt;
@@ -85,8 +86,8 @@ enum class SigmaHantei {
 // Get_σ1: the stresses of cell (row, col, ichi, set) with the bars kei1, kei2
 // (mm; kei2 0 for one size), written into the cell and judged; for the
 // footing the shear check is redone, for a partition wall the pull-out stress.
-SigmaHantei Get_Sigma1(data::DesignData& d, Prompt& prompt, int row, int col, int ichi, int kei1,
-                       int kei2, int set);
+SigmaHantei Get_Sigma1(data::DesignData& d, Prompt& prompt, const data::RebarCell& cell, int kei1,
+                       int kei2);
 
 // Whether the pull-out of partition location `ichi` acts on row `row`: the
 // horizontal bars (43, 45) everywhere, the vertical bars (44, 46) at the foot

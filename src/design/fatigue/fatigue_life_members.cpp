@@ -95,7 +95,8 @@ void Cal_HirouJumyou(data::DesignData& d, int buzai, int houkou, Prompt& prompt)
                 sec.d = d.HaikinYuukouAtsu(f, m, t, set) * 10.0;
                 sec.d2 =
                     (d.HaikinBuzaiAtsu(f, m, s, set) - d.HaikinYuukouAtsu(f, m, s, set)) * 10.0;
-                const FukuOuryoku o = Cal_FukuOuryoku(d, z.n, sec, cellName(d, f, m, t, set));
+                const FukuOuryoku o =
+                    Cal_FukuOuryoku(d, z.n, sec, cellName(d, data::RebarCell{f, m, t, set}));
                 data::HirouKekkaRec& rec = d.HirouKekka(p, j);
                 store(rec, k, sec, o);
                 // The bars of the first location: tension stress under a
@@ -142,7 +143,8 @@ void Cal_HirouJumyouF(data::DesignData& d, int gawa, Prompt& prompt) {
             sec.As2 = d.TekkinAs(c, s, loc, 0) * 100.0;
             sec.d = d.HaikinYuukouAtsu(t, s, loc, 0) * 10.0;
             sec.d2 = cover * 1000.0 + 10.0;
-            const FukuOuryoku o = Cal_FukuOuryoku(d, z.n, sec, cellName(d, t, s, loc, 0));
+            const FukuOuryoku o =
+                Cal_FukuOuryoku(d, z.n, sec, cellName(d, data::RebarCell{t, s, loc, 0}));
             data::HirouKekkaRec& rec = d.HirouKekka(j, s);
             store(rec, k, sec, o);
             // SigmaSA is the stress of the upper bars, SigmaSB of the lower

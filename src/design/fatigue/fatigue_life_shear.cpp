@@ -128,7 +128,7 @@ bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
             : Yama;
     in.Vrmax = d.HirouWork3(face, side, joutai);
     in.d = d.HaikinYuukouAtsu(face + 2, side, loc, 0) * 10.0;
-    in.As = ls::tableArea(d, face, side, loc, 0, kei, kei2);
+    in.As = ls::tableArea(d, data::RebarCell{face, side, loc, 0}, kei, kei2);
     if (in.As == 0.0) {
         ls::noBarAreaMessage(prompt, "Get_NiSFu()");
         return false;

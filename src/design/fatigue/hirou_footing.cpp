@@ -13,6 +13,7 @@
 #include "design/fatigue/hirou.h"
 #include "moments/footing_moments.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design::fatigue {
 
@@ -75,7 +76,7 @@ void Cal_HirouFootingDanmen(DesignData& d, ReportFile& report, int joutai, int f
         for (int k = 1; k <= 2; ++k) {
             // The footing's bars are designed once, in the standard set of
             // cells, and serve the check of either direction.
-            const double dEff = d.HaikinYuukouAtsu(k + 2, c, 0, 0) * 0.01;
+            const double dEff = cmToM(d.HaikinYuukouAtsu(k + 2, c, 0, 0));
             U[k][1] = RL(V[k][1] * moments::FootingShearReduction(B, dEff));
             U[k][0] = RL(V[k][0] * moments::FootingShearReduction(h / 2.0, dEff));
             report.block("Mﾌ4.pfm");

@@ -46,7 +46,7 @@ data::EnkaKekkaRec chloride(const data::DesignData& d, int p, int l, int loc, in
     data::EnkaKekkaRec e = d.EnkaKekka(p, l, loc, set);
     const double c0 = d.Enka.C0(surfaceFace(loc));
     e.WL = R(d, 3.0 * (sigmaSe / (d.Es * 1000.0) + epsCsd(d, loc)), 0.000001);
-    const double ratioW = divide(d, w, wlim, p, l, loc, set, "限界ひび割れ幅");
+    const double ratioW = divide(d, w, wlim, data::RebarCell{p, l, loc, set}, "限界ひび割れ幅");
     e.Dd = R(d, ratioW * ratioW * e.WL * d.Enka.D0 + d.ZairyouKeisuu.GcSiyou * d.Enka.Dk, 0.000001);
     e.Kaburi = c;
     if (c0 == 0.0) {
@@ -58,7 +58,7 @@ data::EnkaKekkaRec chloride(const data::DesignData& d, int p, int l, int loc, in
     const double dt = e.Dd * d.Enka.Nensuu;
     if (dt <= 0.0)
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           cellName(d, p, l, loc, set) +
+                           cellName(d, data::RebarCell{p, l, loc, set}) +
                                ": 拡散係数Ddと設計耐用年数tの積が0以下です（塩化物イオンの照査）");
     const double x = 0.1 * c / (2.0 * std::sqrt(dt));
     const auto cd = [&](double erfX) { return R(d, d.Enka.Gcl * c0 * (1.0 - erfX), 0.000001); };
@@ -67,7 +67,7 @@ data::EnkaKekkaRec chloride(const data::DesignData& d, int p, int l, int loc, in
     else
         e.Cd = cd(erf(x));
     e.Hi = R(d,
-             divide(d, d.KouzouKeisuu.Siyou * e.Cd, d.Enka.Clim, p, l, loc, set,
+             divide(d, d.KouzouKeisuu.Siyou * e.Cd, d.Enka.Clim, data::RebarCell{p, l, loc, set},
                     "鋼材腐食発生限界濃度Clim"),
              0.01);
     return e;
@@ -75,14 +75,15 @@ data::EnkaKekkaRec chloride(const data::DesignData& d, int p, int l, int loc, in
 
 }  // namespace
 
-data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
-                                  double w, double wlim, double sigmaSe, double c,
-                                  data::ErfMemo& erf) {
+data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, const data::RebarCell& cell, double w,
+                                  double wlim, double sigmaSe, double c, data::ErfMemo& erf) {
+    const auto [p, l, loc, set] = cell;
     return chloride(d, p, l, loc, set, w, wlim, sigmaSe, c, erf);
 }
 
-bool chlorideSurelyFails(const data::DesignData& d, int p, int l, int loc, int set, double w,
+bool chlorideSurelyFails(const data::DesignData& d, const data::RebarCell& cell, double w,
                          double wlim, double sigmaSe, double c) {
+    const auto [p, l, loc, set] = cell;
     // Cal_Erf and the library's erf part by less than 1e-9 for 0 <= x <= 6
     // (Simpson's rule with h <= 0.006); beyond 6 both are 1 to 1e-17 and Cd
     // about 0. That moves Cd by at most one unit of its rounding (1e-6) and
@@ -102,17 +103,18 @@ bool chlorideSurelyFails(const data::DesignData& d, int p, int l, int loc, int s
 
 }  // namespace ls
 
-double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
-                     double sigmaSe, double c, int set, data::ErfMemo& erf) {
+double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w, double wlim,
+                     double sigmaSe, double c, data::ErfMemo& erf) {
+    const auto [p, l, loc, set] = cell;
     data::EnkaKekkaRec& e = d.EnkaKekka(p, l, loc, set);
-    e = ls::chlorideAtBars(d, p, l, loc, set, w, wlim, sigmaSe, c, erf);
+    e = ls::chlorideAtBars(d, cell, w, wlim, sigmaSe, c, erf);
     return e.Hi;
 }
 
-double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
-                     double sigmaSe, double c, int set) {
+double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w, double wlim,
+                     double sigmaSe, double c) {
     data::ErfMemo erf;
-    return Cal_Enkabutsu(d, p, l, loc, w, wlim, sigmaSe, c, set, erf);
+    return Cal_Enkabutsu(d, cell, w, wlim, sigmaSe, c, erf);
 }
 
 }  // namespace zuv::design

@@ -4,6 +4,7 @@
 // bar editor follows it.
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -22,10 +23,11 @@ double Get_FootingWlim(const data::DesignData& d, int p, int set) {
     double c = 0.07;
     if (d.SiyouKaburiSw == 1)
         c = p == 1 ? d.FootingData(set).KaburiUe : d.FootingData(set).KaburiShita;
-    return c * Get_WaKeisu(d, data::HaikinIchi::Footing) * 100.0;
+    return mToCm(c * Get_WaKeisu(d, data::HaikinIchi::Footing));
 }
 
-bool Get_SyousaChk(data::DesignData& d, int p, int l, int loc, int set) {
+bool Get_SyousaChk(data::DesignData& d, const data::RebarCell& cell) {
+    const auto [p, l, loc, set] = cell;
     const bool footing = loc == data::HaikinIchi::Footing;
     if (footing) d.HaikinWlim(0, set) = Get_FootingWlim(d, p, set);
 

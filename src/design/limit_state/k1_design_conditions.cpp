@@ -5,6 +5,7 @@
 
 #include "data/number_text.h"
 #include "data/report_file.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::design {
@@ -19,7 +20,7 @@ namespace {
 std::string level(double v) { return data::Get_Fugou(v) + FormatKeta(7, 3, std::fabs(v)); }
 
 // A cover, stored in m, printed in cm.
-std::string coverCm(double metres) { return FormatKeta(6, 1, metres * 100.0); }
+std::string coverCm(double metres) { return FormatKeta(6, 1, mToCm(metres)); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data/number_text.h"
 #include "design/limit_state/k4_layout.h"
 #include "design/limit_state/k4_rows.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -31,7 +32,7 @@ void wallDepths(ReportFile& r, const DesignData& d, double ht, const WallFields&
                 double thickness, int first) {
     const int hInner = first, hOuter = first + 1, vInner = first + 2, vOuter = first + 3;
     r.field(f[0], d.HekiName(wall));
-    r.field(f[1], 5, 1, thickness * 100.0);
+    r.field(f[1], 5, 1, mToCm(thickness));
     r.field(f[2], 5, 1, depth(d, 2, 1, hOuter));
     r.field(f[3], 5, 1, ht + depth(d, 2, 1, hOuter));
     r.field(f[4], 5, 1, depth(d, 2, 1, vOuter));
@@ -62,8 +63,8 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     auto fk5 = [](double v) { return FormatKeta(5, 1, v); };
     r.heading(1, "有効厚");
     r.block(d.HanchiKouryoMask != 0 ? "有効厚a.pfm" : "有効厚b.pfm");
-    r.field(1, 4, 1, d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki) * 100.0);
-    r.field(2, 4, 1, d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) * 100.0);
+    r.field(1, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));
+    r.field(2, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki)));
     // Front, rear and side wall: name, thickness, the outer bars at point 2
     // with and without the haunch third, the inner bars at point 1.
     wallDepths(r, d, ht, {30, 31, 32, 33, 34, 35, 36, 37}, data::SokuhekiKbn::Zenpeki,
@@ -76,9 +77,9 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     // lower bars of both directions on lines Ⅰ and Ⅲ, the upper perpendicular
     // bars on Ⅰ and the upper parallel bars on Ⅲ, all at point 3.
     r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
-    r.field(7, fk5(d.Sunpou(data::SunpouIchi::Teiban) * 100.0));
-    r.field(8, 4, 1, d.Sunpou(data::SunpouIchi::KaburiUeTeiban) * 100.0);
-    r.field(9, 4, 1, d.Sunpou(data::SunpouIchi::KaburiShitaTeiban) * 100.0);
+    r.field(7, fk5(mToCm(d.Sunpou(data::SunpouIchi::Teiban))));
+    r.field(8, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUeTeiban)));
+    r.field(9, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiShitaTeiban)));
     r.field(10, fk5(depth(d, 3, 1, 52)));
     r.field(22, fk5(depth(d, 3, 3, 52)));
     r.field(11, fk5(depth(d, 3, 1, 54)));

@@ -137,7 +137,7 @@ void writeUltimate(RecordWriter& w, const DesignData& d, const Block& b, bool ex
         } else {
             const int p = c.point, l = c.line, loc = b.location, k = b.caseIndex;
             w.writeString(ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, l, loc, k, 0)));
-            if (ultimateChecked(d, p, l, loc, 0, k)) {
+            if (ultimateChecked(d, data::RebarCell{p, l, loc, 0}, k)) {
                 w.writeString(FormatKeta(8, 3, d.HaikinMud(p, l, loc, k, 0)));
                 w.writeString(FormatKeta(4, 2, d.HaikinMudHi(p, l, loc, k, 0)));
             } else {
@@ -159,9 +159,9 @@ void writeService(RecordWriter& w, const DesignData& d, const Block& b, bool exi
             for (int i = 0; i < 4; ++i) w.writeString(notApplicable(3));
         } else {
             const int p = c.point, l = c.line, loc = b.location;
-            const bool crack = checked(d, p, l, loc, 0, data::JoutaiKbn::Siyou);
-            const bool permanent =
-                compression && checked(d, p, l, loc, 0, data::JoutaiKbn::SiyouAsshuku);
+            const bool crack = checked(d, data::RebarCell{p, l, loc, 0}, data::JoutaiKbn::Siyou);
+            const bool permanent = compression && checked(d, data::RebarCell{p, l, loc, 0},
+                                                          data::JoutaiKbn::SiyouAsshuku);
             w.writeString(ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, l, loc, 2, 0)));
             w.writeString(crack ? FormatKeta(6, 4, d.HaikinW(p, l, loc, 0)) : notApplicable(6));
             w.writeString(compression ? ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, l, loc, 4, 0))

@@ -8,6 +8,7 @@
 #include "design/limit_state/k4_layout.h"
 #include "design/limit_state/k4_rows.h"
 #include "design/limit_state/section_checks.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::design {
@@ -47,7 +48,7 @@ std::string footingRowLabel(const DesignData& d, int side, int row) {
 
 // "D22,D19", or "  D22  " for one size; "---" without bars.
 std::string footingBarText(const DesignData& d, int row, int side) {
-    if (!hasBars(d, row, side, kFooting, 0)) return "---";
+    if (!hasBars(d, data::RebarCell{row, side, kFooting, 0})) return "---";
     const int k1 = d.HaikinKei(row, side, kFooting, 0);
     const int k2 = d.HaikinKei2(row, side, kFooting, 0);
     if (k2 != 0) return "D" + std::to_string(k1) + ",D" + std::to_string(k2);
@@ -116,7 +117,7 @@ class FootingSection {
         bool mark = false;
         for (int side : sides_)
             for (int row = 1; row <= 2; ++row)
-                if (komeMark(d_, row, side, kFooting, 0)) mark = true;
+                if (komeMark(d_, data::RebarCell{row, side, kFooting, 0})) mark = true;
         std::vector<int> states = {data::JoutaiKbn::Syuukyoku};
         if (quay()) states.push_back(data::JoutaiKbn::Jishin);
         for (int k : states) {
@@ -133,8 +134,10 @@ class FootingSection {
                 for (int row = 1; row <= 2; ++row) {
                     r_.block("G配筋終.pfm");
                     r_.field(0, footingRowLabel(d_, side, row));
-                    ultimateFields(r_, d_, row, side, kFooting, 0, k, bars(row, side));
-                    r_.field(10, komeMark(d_, row, side, kFooting, 0) ? "※" : "  ");
+                    ultimateFields(r_, d_, data::RebarCell{row, side, kFooting, 0}, k,
+                                   bars(row, side));
+                    r_.field(10,
+                             komeMark(d_, data::RebarCell{row, side, kFooting, 0}) ? "※" : "  ");
                 }
         }
         r_.endTableHeader();
@@ -154,9 +157,9 @@ class FootingSection {
             for (int row = 1; row <= 2; ++row) {
                 r_.block("G配筋使.pfm");
                 r_.field(0, footingRowLabel(d_, side, row));
-                crackFields(r_, d_, row, side, kFooting, 0, bars(row, side));
+                crackFields(r_, d_, data::RebarCell{row, side, kFooting, 0}, bars(row, side));
                 const double c =
-                    d_.SiyouKaburiSw != 1 ? 7.0 : 100.0 * (row == 1 ? f.KaburiUe : f.KaburiShita);
+                    d_.SiyouKaburiSw != 1 ? 7.0 : mToCm(row == 1 ? f.KaburiUe : f.KaburiShita);
                 const double wlim = k * c;
                 r_.field(10, wlimFactorText(k) + "x" + coverText(c) + "=" +
                                  limitText(d_.HaikinW(row, side, kFooting, 0), wlim,
@@ -177,7 +180,7 @@ class FootingSection {
             for (int row = 1; row <= 2; ++row) {
                 r_.block("G配筋使2.pfm");
                 r_.field(0, footingRowLabel(d_, side, row));
-                chlorideFields(r_, d_, row, side, kFooting, 0, constants);
+                chlorideFields(r_, d_, data::RebarCell{row, side, kFooting, 0}, constants);
             }
         r_.endTableHeader();
     }
@@ -193,7 +196,7 @@ class FootingSection {
             for (int row = 1; row <= 2; ++row) {
                 r_.block("G配筋表Gc.pfm");
                 r_.field(0, footingRowLabel(d_, side, row));
-                compressionFields(r_, d_, row, side, kFooting, 0, bars(row, side));
+                compressionFields(r_, d_, data::RebarCell{row, side, kFooting, 0}, bars(row, side));
             }
         r_.endTableHeader();
     }

@@ -93,31 +93,36 @@ std::string rowLabel(int column, int point, bool firstOfColumn) {
     return std::string(firstOfColumn ? lineLabel(column) : "   ") + std::to_string(point);
 }
 
-std::string barText(const DesignData& d, int point, int column, int location, int set) {
+std::string barText(const DesignData& d, const data::RebarCell& cell) {
+    const auto [point, column, location, set] = cell;
     std::string t = "D" + std::to_string(d.HaikinKei(point, column, location, set));
     if (d.HaikinKei2(point, column, location, set) != 0)
         t += ",D" + std::to_string(d.HaikinKei2(point, column, location, set));
     return t;
 }
 
-bool hasBars(const DesignData& d, int point, int column, int location, int set) {
+bool hasBars(const DesignData& d, const data::RebarCell& cell) {
+    const auto [point, column, location, set] = cell;
     return d.HaikinKei(point, column, location, set) > 0;
 }
 
-bool checked(const DesignData& d, int p, int l, int loc, int set, int state) {
-    return hasBars(d, p, l, loc, set) && d.HaikinMoment(p, l, loc, state, set).has_value();
+bool checked(const DesignData& d, const data::RebarCell& cell, int state) {
+    const auto [p, l, loc, set] = cell;
+    return hasBars(d, cell) && d.HaikinMoment(p, l, loc, state, set).has_value();
 }
 
-bool ultimateChecked(const DesignData& d, int p, int l, int loc, int set, int jcase) {
-    if (!checked(d, p, l, loc, set, jcase)) return false;
+bool ultimateChecked(const DesignData& d, const data::RebarCell& cell, int jcase) {
+    const auto [p, l, loc, set] = cell;
+    if (!checked(d, cell, jcase)) return false;
     return jcase != data::JoutaiKbn::Jishin || d.HaikinMudJishinZumi(p, l, loc, set) == 1;
 }
 
-bool komeMark(DesignData& d, int p, int l, int loc, int set) {
-    if (!hasBars(d, p, l, loc, set)) return false;
+bool komeMark(DesignData& d, const data::RebarCell& cell) {
+    const auto [p, l, loc, set] = cell;
+    if (!hasBars(d, cell)) return false;
     switch (d.KomeMarkHyouji) {
         case data::KomeMarkKbn::Siyou: return (d.HaikinFlag(p, l, loc, set) & kSiyouBit) != 0;
-        case data::KomeMarkKbn::HiShou: return Get_SyousaChk(d, p, l, loc, set);
+        case data::KomeMarkKbn::HiShou: return Get_SyousaChk(d, cell);
         default: return false;
     }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "data/report_file.h"
 #include "platform/text_file.h"
 
@@ -48,10 +49,10 @@ std::string_view lineLabel(int column);
 std::string rowLabel(int column, int point, bool firstOfColumn);
 
 // "D19" or "D19,D16" (the second size when present).
-std::string barText(const data::DesignData& d, int point, int column, int location, int set);
+std::string barText(const data::DesignData& d, const data::RebarCell& cell);
 
 // True when the member design placed bars in the cell (a main diameter).
-bool hasBars(const data::DesignData& d, int point, int column, int location, int set);
+bool hasBars(const data::DesignData& d, const data::RebarCell& cell);
 
 // Bit of HaikinFlag: the serviceability limit state enlarged the bars in the
 // automatic arrangement.
@@ -61,7 +62,7 @@ using data::kSiyouBit;
 // serviceability state enlarged the cell's bars, 1 the serviceability state
 // governs the cell (Get_SyousaChk; for the footing this sets its Wlim), 2
 // never. A cell without bars is never marked.
-bool komeMark(data::DesignData& d, int point, int column, int location, int set);
+bool komeMark(data::DesignData& d, const data::RebarCell& cell);
 
 // The two note lines after the tables of the horizontal side-wall bars: the
 // lines Ⅰ to Ⅲ are the plate before, Ⅰ’ to Ⅲ’ after the corner correction.
@@ -75,7 +76,7 @@ const char* compressionMark(double giSigmaC, double limit);
 // (1 ordinary, 2 serviceability, 3 earthquake, 4 permanent): it has bars and
 // a design moment of that state. Values of a state without a moment were
 // not computed in this calculation.
-bool checked(const data::DesignData& d, int point, int column, int location, int set, int state);
+bool checked(const data::DesignData& d, const data::RebarCell& cell, int state);
 
 // True when the member design computed the ultimate results of case `jcase`
 // (1 ordinary, 3 earthquake) for the cell: checked(), and for the
@@ -83,8 +84,7 @@ bool checked(const data::DesignData& d, int point, int column, int location, int
 // design (HaikinMudJishinZumi). A location without earthquake moments
 // leaves the earthquake capacities of its cells uncomputed (0 after the
 // results were cleared) although they hold an earthquake moment of 0.
-bool ultimateChecked(const data::DesignData& d, int point, int column, int location, int set,
-                     int jcase);
+bool ultimateChecked(const data::DesignData& d, const data::RebarCell& cell, int jcase);
 
 // The index of Enka.C0 (surface chloride) of the face that `location` faces:
 // 0 side-wall outer, 1 side-wall inner, 2 slab lower, 3 slab upper,

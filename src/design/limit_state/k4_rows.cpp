@@ -26,7 +26,7 @@ void numberOrNa(ReportFile& r, int field, int width, int decimals, bool shown, V
 // Fields 05 to 07: the bars, their spacing and their area.
 void barFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
                const std::string& bars) {
-    const bool b = hasBars(d, p, c, loc, s);
+    const bool b = hasBars(d, data::RebarCell{p, c, loc, s});
     r.field(5, bars);
     numberOrNa(r, 6, 4, 1, b, [&] { return d.HaikinPitch(p, c, loc, s); });
     numberOrNa(r, 7, 5, 2, b, [&] { return d.TekkinAs(p, c, loc, s); });
@@ -48,13 +48,14 @@ void depthField(ReportFile& r, int field, const DesignData& d, int p, int c, int
 
 }  // namespace
 
-std::string rowBars(const DesignData& d, int p, int c, int loc, int s) {
-    return hasBars(d, p, c, loc, s) ? barText(d, p, c, loc, s) : "---";
+std::string rowBars(const DesignData& d, const data::RebarCell& cell) {
+    return hasBars(d, cell) ? barText(d, cell) : "---";
 }
 
-void ultimateFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s, int jcase,
+void ultimateFields(ReportFile& r, const DesignData& d, const data::RebarCell& cell, int jcase,
                     const std::string& bars) {
-    const bool ok = ultimateChecked(d, p, c, loc, s, jcase);
+    const auto [p, c, loc, s] = cell;
+    const bool ok = ultimateChecked(d, cell, jcase);
     momentField(r, 2, d, p, c, loc, jcase, s);
     depthField(r, 3, d, p, c, loc, s);
     numberOrNa(r, 4, 5, 2, ok, [&] { return d.TekkinAsn(p, c, loc, jcase, s); });
@@ -63,9 +64,10 @@ void ultimateFields(ReportFile& r, const DesignData& d, int p, int c, int loc, i
     numberOrNa(r, 9, 4, 2, ok, [&] { return d.HaikinMudHi(p, c, loc, jcase, s); });
 }
 
-void crackFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
+void crackFields(ReportFile& r, const DesignData& d, const data::RebarCell& cell,
                  const std::string& bars) {
-    const bool ok = checked(d, p, c, loc, s, data::JoutaiKbn::Siyou);
+    const auto [p, c, loc, s] = cell;
+    const bool ok = checked(d, cell, data::JoutaiKbn::Siyou);
     momentField(r, 2, d, p, c, loc, data::JoutaiKbn::Siyou, s);
     depthField(r, 3, d, p, c, loc, s);
     barFields(r, d, p, c, loc, s, bars);
@@ -81,10 +83,11 @@ ChlorideConstants chlorideConstants(const DesignData& d, double c0) {
             data::FormatKetaOfValue(6, 2, d.Enka.Clim)};
 }
 
-void chlorideFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
+void chlorideFields(ReportFile& r, const DesignData& d, const data::RebarCell& cell,
                     const ChlorideConstants& constants) {
+    const auto [p, c, loc, s] = cell;
     // The chloride check follows the crack width of the serviceability state.
-    const bool ok = checked(d, p, c, loc, s, data::JoutaiKbn::Siyou);
+    const bool ok = checked(d, cell, data::JoutaiKbn::Siyou);
     const data::EnkaKekkaRec& e = d.EnkaKekka(p, c, loc, s);
     numberOrNa(r, 2, 8, 6, ok, [&] { return e.WL; });
     numberOrNa(r, 3, 8, 6, ok, [&] { return e.Dd; });
@@ -96,14 +99,15 @@ void chlorideFields(ReportFile& r, const DesignData& d, int p, int c, int loc, i
     numberOrNa(r, 10, 9, 2, ok, [&] { return e.Hi; });
 }
 
-void compressionFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
+void compressionFields(ReportFile& r, const DesignData& d, const data::RebarCell& cell,
                        const std::string& bars) {
+    const auto [p, c, loc, s] = cell;
     const double gi = d.KouzouKeisuu.Siyou;
     const double limit = 0.4 * d.Fck;
     momentField(r, 2, d, p, c, loc, data::JoutaiKbn::SiyouAsshuku, s);
     depthField(r, 3, d, p, c, loc, s);
     barFields(r, d, p, c, loc, s, bars);
-    if (checked(d, p, c, loc, s, data::JoutaiKbn::SiyouAsshuku)) {
+    if (checked(d, cell, data::JoutaiKbn::SiyouAsshuku)) {
         const double giSigma = d.HaikinSigmaGc(p, c, loc, s);
         r.field(8, 5, 3, d.HaikinSigma(p, c, loc, s));
         // σ'c = γi·σ'c / γi; a zero factor leaves γi·σ'c itself.

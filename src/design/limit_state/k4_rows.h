@@ -12,20 +12,21 @@
 #include <string>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "data/report_file.h"
 
 namespace zuv::design::k4 {
 
 // The bar text of a row: "D19" or "D19,D16", "---" without bars.
-std::string rowBars(const data::DesignData& d, int p, int c, int loc, int set);
+std::string rowBars(const data::DesignData& d, const data::RebarCell& cell);
 
 // Ultimate bending (state `jcase` 1 or 3): fields 02 Md, 03 d, 04 required
 // area, 05 bars, 06 spacing, 07 provided area, 08 Mud, 09 γi·Md/Mud.
-void ultimateFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc, int set,
+void ultimateFields(data::ReportFile& r, const data::DesignData& d, const data::RebarCell& cell,
                     int jcase, const std::string& bars);
 
 // Crack width: 02 Ms, 03 d, 05 bars, 06 spacing, 07 As, 08 σse, 09 W.
-void crackFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc, int set,
+void crackFields(data::ReportFile& r, const data::DesignData& d, const data::RebarCell& cell,
                  const std::string& bars);
 
 // The fields of a chloride table that are the same on every row: the design
@@ -37,13 +38,13 @@ ChlorideConstants chlorideConstants(const data::DesignData& d, double c0);
 
 // Chloride ions: 02 w/l, 03 Dd, 05 cover c (mm), 06 design life t, 07 C0 of
 // the face, 08 Cd, 09 Clim, 10 γi·Cd/Clim (06, 07 and 09 from `constants`).
-void chlorideFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc, int set,
+void chlorideFields(data::ReportFile& r, const data::DesignData& d, const data::RebarCell& cell,
                     const ChlorideConstants& constants);
 
 // Compression stress: 02 Md of the permanent state, 03 d, 05 bars, 06
 // spacing, 07 As, 08 j, 09 σ'c, 10 γi·σ'c, 11 "≦" or "＞", 12 0.4·f'ck.
-void compressionFields(data::ReportFile& r, const data::DesignData& d, int p, int c, int loc,
-                       int set, const std::string& bars);
+void compressionFields(data::ReportFile& r, const data::DesignData& d, const data::RebarCell& cell,
+                       const std::string& bars);
 
 // The head fields of the compression table: 50 γi, 60 n = Es/Ec (0.1).
 void compressionHead(data::ReportFile& r, const data::DesignData& d);

@@ -77,7 +77,8 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPa
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋使.pfm", p);
             r.field(0, rowLabel(c, p, p == k.points));
-            crackFields(r, d, p, c, loc, s, rowBars(d, p, c, loc, s));
+            crackFields(r, d, data::RebarCell{p, c, loc, s},
+                        rowBars(d, data::RebarCell{p, c, loc, s}));
             // The limit Wlim = k × c, spread over the second and third rows.
             // The cover prints with the decimals it has (one at least): the
             // middle of a partition wall 0.225 m thick lies 11.25 cm in, and
@@ -104,7 +105,7 @@ bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, int loc, int set, bool newP
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋使2.pfm", p);
             r.field(0, rowLabel(c, p, p == k.points));
-            chlorideFields(r, d, p, c, loc, s, constants);
+            chlorideFields(r, d, data::RebarCell{p, c, loc, s}, constants);
         }
     }
     tableEnd(r, k);
@@ -121,7 +122,8 @@ bool Out_HaikinSiyouSc(DesignData& d, ReportFile& r, int loc, int set, bool newP
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋表Gc.pfm", p);
             r.field(0, rowLabel(c, p, p == k.points));
-            compressionFields(r, d, p, c, loc, s, rowBars(d, p, c, loc, s));
+            compressionFields(r, d, data::RebarCell{p, c, loc, s},
+                              rowBars(d, data::RebarCell{p, c, loc, s}));
         }
     }
     tableEnd(r, k);
@@ -137,9 +139,10 @@ void Out_CsvW(const DesignData& d, SyousaCheckFile& f, int loc, int set) {
         for (int p = k.points; p >= 1; --p) {
             f.line(rowLabel(c, p, p == k.points));
             f.value("Ms(kN･m)", ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, c, loc, 2, s)));
-            f.value("W ひび割れ幅(cm)", checked(d, p, c, loc, s, data::JoutaiKbn::Siyou)
-                                            ? FormatKeta(6, 4, d.HaikinW(p, c, loc, s))
-                                            : notApplicable(6));
+            f.value("W ひび割れ幅(cm)",
+                    checked(d, data::RebarCell{p, c, loc, s}, data::JoutaiKbn::Siyou)
+                        ? FormatKeta(6, 4, d.HaikinW(p, c, loc, s))
+                        : notApplicable(6));
         }
     }
 }
@@ -153,7 +156,7 @@ void Out_CsvCl(const DesignData& d, SyousaCheckFile& f, int loc, int set) {
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
             f.line(rowLabel(c, p, p == k.points));
-            f.value("γi・Cd/Clim", checked(d, p, c, loc, s, data::JoutaiKbn::Siyou)
+            f.value("γi・Cd/Clim", checked(d, data::RebarCell{p, c, loc, s}, data::JoutaiKbn::Siyou)
                                        ? FormatKeta(9, 2, d.EnkaKekka(p, c, loc, s).Hi)
                                        : notApplicable(9));
         }

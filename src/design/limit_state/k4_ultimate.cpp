@@ -61,7 +61,7 @@ bool Out_HaikinSyuu(DesignData& d, ReportFile& r, int loc, bool jishin, int set,
     bool mark = false;
     for (int c : k.columns)
         for (int p = 1; p <= k.points; ++p)
-            if (komeMark(d, p, c, loc, s)) mark = true;
+            if (komeMark(d, data::RebarCell{p, c, loc, s})) mark = true;
     r.tableHeader("G配筋終H.pfm");
     r.block("G配筋終H.pfm");
     if (mark) r.field(77, "※  使用限界状態より決定");
@@ -73,8 +73,9 @@ bool Out_HaikinSyuu(DesignData& d, ReportFile& r, int loc, bool jishin, int set,
             else
                 r.block("G配筋終.pfm");
             r.field(0, rowLabel(c, p, p == k.points));
-            ultimateFields(r, d, p, c, loc, s, jcase, rowBars(d, p, c, loc, s));
-            r.field(10, komeMark(d, p, c, loc, s) ? "※" : "  ");
+            ultimateFields(r, d, data::RebarCell{p, c, loc, s}, jcase,
+                           rowBars(d, data::RebarCell{p, c, loc, s}));
+            r.field(10, komeMark(d, data::RebarCell{p, c, loc, s}) ? "※" : "  ");
         }
     }
     r.endTableHeader();
@@ -95,8 +96,9 @@ void Out_CsvMud(const DesignData& d, SyousaCheckFile& f, int loc, bool jishin, i
             // A cell whose earthquake capacity was computed without a moment
             // of the case (a breakwater's cell whose bars the serviceability
             // state raised) prints it with its ratio and mark.
-            if (ultimateChecked(d, p, c, loc, s, jcase) ||
-                (jishin && hasBars(d, p, c, loc, s) && d.HaikinMudJishinZumi(p, c, loc, s) == 1)) {
+            if (ultimateChecked(d, data::RebarCell{p, c, loc, s}, jcase) ||
+                (jishin && hasBars(d, data::RebarCell{p, c, loc, s}) &&
+                 d.HaikinMudJishinZumi(p, c, loc, s) == 1)) {
                 f.value("Mud(kN･m)", FormatKeta(8, 3, d.HaikinMud(p, c, loc, jcase, s)));
                 const bool kome = (d.HaikinFlag(p, c, loc, s) & kSiyouBit) != 0;
                 f.value("γi･Md/Mud", FormatKeta(4, 2, d.HaikinMudHi(p, c, loc, jcase, s)),

@@ -16,7 +16,8 @@ std::string locationName(const data::DesignData& d, int loc, int set) {
     return d.HaikinName(loc);
 }
 
-std::string cellName(const data::DesignData& d, int p, int l, int loc, int set) {
+std::string cellName(const data::DesignData& d, const data::RebarCell& cell) {
+    const auto [p, l, loc, set] = cell;
     if (loc == data::HaikinIchi::Footing) {
         const std::string side = l >= 1 && l <= 2 ? d.UmiRikuName(l - 1) : std::to_string(l);
         if (p == 0) return d.HaikinName(0);
@@ -64,30 +65,31 @@ CellRange cellRange(const data::DesignData& d, int loc, int16_t footingKbn) {
     return r;
 }
 
-double divide(const data::DesignData& d, double a, double b, int p, int l, int loc, int set,
+double divide(const data::DesignData& d, double a, double b, const data::RebarCell& cell,
               const char* what) {
     if (b == 0.0)
         throw RuntimeError(ErrorKind::DivisionByZero,
-                           cellName(d, p, l, loc, set) + ": " + what + "が0です（0で除算）");
+                           cellName(d, cell) + ": " + what + "が0です（0で除算）");
     return a / b;
 }
 
-Strengths ultimateStrengths(const data::DesignData& d, int p, int l, int loc, int set) {
+Strengths ultimateStrengths(const data::DesignData& d, const data::RebarCell& cell) {
     Strengths s;
-    s.fyd = R(d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, p, l, loc, set, "材料係数γs"), 0.1);
-    s.fcd = R(d, divide(d, d.Fck, d.ZairyouKeisuu.Gc, p, l, loc, set, "材料係数γc"), 0.1);
+    s.fyd = R(d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, cell, "材料係数γs"), 0.1);
+    s.fcd = R(d, divide(d, d.Fck, d.ZairyouKeisuu.Gc, cell, "材料係数γc"), 0.1);
     s.C = R(d, 1700.0 * s.fcd, 1);
     return s;
 }
 
-double designMoment(const data::DesignData& d, int p, int l, int loc, int k, int set) {
+double designMoment(const data::DesignData& d, const data::RebarCell& cell, int k) {
+    const auto [p, l, loc, set] = cell;
     return d.HaikinMoment(p, l, loc, k, set).value_or(0.0) * 1.0e6;
 }
 
-double tableArea(const data::DesignData& d, int p, int l, int loc, int set, int kei1, int kei2) {
+double tableArea(const data::DesignData& d, const data::RebarCell& cell, int kei1, int kei2) {
     double as = data::Get_TekkinMenseki(d, static_cast<int16_t>(kei1), static_cast<int16_t>(kei2),
                                         d.TekkinPitchCode);
-    if (baiPitch(d, p, l, loc, set)) as /= 2.0;
+    if (baiPitch(d, cell)) as /= 2.0;
     return R(d, as, 1);
 }
 

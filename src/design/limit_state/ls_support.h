@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "design/limit_state/section_checks.h"
 
 namespace zuv::design::ls {
@@ -65,7 +66,7 @@ struct Strengths {
     double fcd = 0;
     double C = 0;
 };
-Strengths ultimateStrengths(const data::DesignData& d, int p, int l, int loc, int set);
+Strengths ultimateStrengths(const data::DesignData& d, const data::RebarCell& cell);
 
 // The shear strength of the concrete of a bar member without shear
 // reinforcement, fvcd = 0.20·f'cd^(1/3) (N/mm2), is capped by the concrete
@@ -74,25 +75,25 @@ Strengths ultimateStrengths(const data::DesignData& d, int p, int l, int loc, in
 inline constexpr double kFvcdMax = 0.72;
 
 // a / b; b = 0 is RuntimeError DivisionByZero naming the cell and `what`.
-double divide(const data::DesignData& d, double a, double b, int p, int l, int loc, int set,
+double divide(const data::DesignData& d, double a, double b, const data::RebarCell& cell,
               const char* what);
 
 // The design moment of a cell in state k (N·mm per metre); an empty moment is 0.
-double designMoment(const data::DesignData& d, int p, int l, int loc, int k, int set);
+double designMoment(const data::DesignData& d, const data::RebarCell& cell, int k);
 
 // The effective depth of a cell (mm).
-inline double effectiveDepth(const data::DesignData& d, int p, int l, int loc, int set) {
-    return d.HaikinYuukouAtsu(p, l, loc, set) * 10.0;
+inline double effectiveDepth(const data::DesignData& d, const data::RebarCell& cell) {
+    return data::cellOf(d.HaikinYuukouAtsu, cell) * 10.0;
 }
 
-inline bool baiPitch(const data::DesignData& d, int p, int l, int loc, int set) {
-    return (d.HaikinFlag(p, l, loc, set) & kBaiPitchBit) != 0;
+inline bool baiPitch(const data::DesignData& d, const data::RebarCell& cell) {
+    return (data::cellOf(d.HaikinFlag, cell) & kBaiPitchBit) != 0;
 }
 
 // The provided area of the bars (kei1, kei2) in a cell: the table area of the
 // pair in the pitch group, halved for a double pitch, rounded to 1 mm2;
 // 0 when the pair is not tabulated.
-double tableArea(const data::DesignData& d, int p, int l, int loc, int set, int kei1, int kei2);
+double tableArea(const data::DesignData& d, const data::RebarCell& cell, int kei1, int kei2);
 
 // The spacing of the bars (cm): the standard pitch, halved for two sizes,
 // doubled for a double pitch.
@@ -111,15 +112,14 @@ double epsCsd(const data::DesignData& d, int loc);
 
 // The chloride result of a cell (Cal_Enkabutsu) without storing it; the
 // error function through `erf`.
-data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, int p, int l, int loc, int set,
-                                  double w, double wlim, double sigmaSe, double c,
-                                  data::ErfMemo& erf);
+data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, const data::RebarCell& cell, double w,
+                                  double wlim, double sigmaSe, double c, data::ErfMemo& erf);
 
 // Whether the chloride check of the cell fails beyond doubt, judged with the
 // library's erf: a ratio γi·Cd/Clim so far above 1 that the rule's own error
 // function (Cal_Erf) cannot bring it back. False when in doubt. Stores
 // nothing; throws where chlorideAtBars throws.
-bool chlorideSurelyFails(const data::DesignData& d, int p, int l, int loc, int set, double w,
+bool chlorideSurelyFails(const data::DesignData& d, const data::RebarCell& cell, double w,
                          double wlim, double sigmaSe, double c);
 
 // The message of an arrangement without area: "鉄筋量を求められませんでした。"

@@ -26,8 +26,9 @@ double capacity(const data::DesignData& d, int loc, double area) {
     if (area <= 0.0)
         throw RuntimeError(ErrorKind::DivisionByZero,
                            locationName(d, loc, 0) + ": 配筋されていません（抜け出しの照査）");
-    const double fyd = R(d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, 0, 0, loc, 0, "材料係数γs"), 0.1);
-    return divide(d, 100.0 * area * fyd, rec.Gb, 0, 0, loc, 0,
+    const double fyd = R(
+        d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, data::RebarCell{0, 0, loc, 0}, "材料係数γs"), 0.1);
+    return divide(d, 100.0 * area * fyd, rec.Gb, data::RebarCell{0, 0, loc, 0},
                   "抜け出しの部材係数γb（終局計算前）");
 }
 
@@ -65,7 +66,7 @@ std::string barText(const data::DesignData& d, int p, int l, int loc) {
 // The spacing of the bars of a cell as the pull-out table prints it (cm).
 double printedSpacing(const data::DesignData& d, int p, int l, int loc) {
     const bool oneSize = d.HaikinKei2(p, l, loc, 0) == 0;
-    const bool bai = baiPitch(d, p, l, loc, 0);
+    const bool bai = baiPitch(d, data::RebarCell{p, l, loc, 0});
     if (oneSize && bai) return d.TekkinPitch * 2.0;
     if (!oneSize && !bai) return d.TekkinPitch / 2.0;
     return d.TekkinPitch;

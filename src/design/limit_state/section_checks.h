@@ -41,6 +41,7 @@
 
 #include "data/design_data.h"
 #include "data/numeric.h"
+#include "data/rebar_cell.h"
 #include "data/report_file.h"
 #include "design/calc_driver.h"  // CalcKind: 1 automatic, 2 modified arrangement
 #include "platform/prompt.h"
@@ -86,7 +87,7 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
 // pull-out; the footing's shear records follow the new bars. Stores the bars
 // and the results of the cell. NotSatisfied when a ratio γi·Md/Mud or the
 // pull-out ratio (where the pull-out acts on the cell) is above 1.
-CellCheck Get_Mud1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2, int set,
+CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                    Prompt& prompt);
 
 // ---------------------------------------------------------------------------
@@ -108,8 +109,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
 // Stores the bars, σse, the crack width W, the limit Wlim of the location and
 // the steel ratio, and the chloride and compression results where checked.
 // NotSatisfied when W > Wlim or an enabled chloride or compression check fails.
-CellCheck Get_W1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2, int set,
-                 Prompt& prompt);
+CellCheck Get_W1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2, Prompt& prompt);
 
 // Get_WaKeisu: the coefficient of the limit crack width Wlim = coefficient ×
 // cover: WlimKeisuuSoto for the footing, the outer side-wall layers (even 2..32)
@@ -120,7 +120,7 @@ double Get_WaKeisu(const data::DesignData& d, int loc);
 // (moment state 4) for the bars (kei1, kei2): Satisfied when γi·σ'c ≤ 0.4·f'ck.
 // Stores the bars, the lever-arm ratio j (HaikinSigma), γi·σ'c (HaikinSigmaGc)
 // and the steel ratio.
-CellCheck Get_SigmaG1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2, int set,
+CellCheck Get_SigmaG1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                       Prompt& prompt);
 
 // Cal_Enkabutsu: the design chloride-ion concentration Cd at the bars after
@@ -128,11 +128,11 @@ CellCheck Get_SigmaG1(data::DesignData& d, int p, int l, int loc, int kei1, int 
 // (mm, against its limit wlim in mm) raises; σse in N/mm2. Stores the cell's
 // EnkaKekka and returns its ratio γi·Cd/Clim (0.01). A face whose surface
 // concentration C0 is 0 is not verified: Cd = 0 and the ratio 0.
-double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
-                     double sigmaSe, double c, int set);
+double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w, double wlim,
+                     double sigmaSe, double c);
 // The same, the error function through `erf` (a pass over many cells).
-double Cal_Enkabutsu(data::DesignData& d, int p, int l, int loc, double w, double wlim,
-                     double sigmaSe, double c, int set, data::ErfMemo& erf);
+double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w, double wlim,
+                     double sigmaSe, double c, data::ErfMemo& erf);
 
 // ---------------------------------------------------------------------------
 // Shear capacity of the footing
@@ -188,7 +188,7 @@ double Get_FootingWlim(const data::DesignData& d, int p, int set);
 // ultimate ratio (γi·Md/Mud of cases 1 and 3, the pull-out ratio, the
 // footing's shear ratios), one of them being at least 0.001. For the footing
 // it first sets HaikinWlim(0, set) from the cover of point p's face.
-bool Get_SyousaChk(data::DesignData& d, int p, int l, int loc, int set);
+bool Get_SyousaChk(data::DesignData& d, const data::RebarCell& cell);
 
 // The name of a location in messages: HaikinNameTei for the bottom slab in
 // the head direction (set 1), HaikinName otherwise.
@@ -197,6 +197,6 @@ std::string locationName(const data::DesignData& d, int loc, int set);
 // A cell's name in messages: the location name of its set, the point and the
 // moment line ("前壁－水平方向内側鉄筋 点3 Ⅱ"); for the footing its side and
 // face ("フーチング上下鉄筋 海側 上面").
-std::string cellName(const data::DesignData& d, int p, int l, int loc, int set);
+std::string cellName(const data::DesignData& d, const data::RebarCell& cell);
 
 }  // namespace zuv::design

@@ -32,9 +32,7 @@ using namespace ls;
 
 namespace {
 
-struct Cell {
-    int p, l, loc, set;
-};
+using Cell = data::RebarCell;
 
 // The coefficients of the crack-width calculation of a location.
 struct Coefficients {
@@ -45,15 +43,15 @@ struct Coefficients {
 
 Coefficients coefficients(const data::DesignData& d, const Cell& c) {
     Coefficients k;
-    k.n = R(d, divide(d, d.Es, d.Ec, c.p, c.l, c.loc, c.set, "コンクリートのヤング係数Ec"), 0.1);
+    k.n = R(d, divide(d, d.Es, d.Ec, c, "コンクリートのヤング係数Ec"), 0.1);
     if (d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari || d.Kijun2007Sw == data::KijunKbn::H19) {
         const double k1 = d.Enka.K1;
-        const double k2 = d.K2NyuuryokuSw == 1
-                              ? d.K2Ti
-                              : 15.0 / (divide(d, d.Fck, d.ZairyouKeisuu.GcSiyou, c.p, c.l, c.loc,
-                                               c.set, "材料係数γc（使用時）") +
-                                        20.0) +
-                                    0.7;
+        const double k2 =
+            d.K2NyuuryokuSw == 1
+                ? d.K2Ti
+                : 15.0 / (divide(d, d.Fck, d.ZairyouKeisuu.GcSiyou, c, "材料係数γc（使用時）") +
+                          20.0) +
+                      0.7;
         const double m = CInt(d.Enka.Dansuu);
         const double k3 = 5.0 * (m + 2.0) / (7.0 * m + 8.0);
         k.K = 1.1 * k1 * k2 * k3;
@@ -73,11 +71,11 @@ struct Section {
 Section crackedSection(const data::DesignData& d, const Cell& c, double as, double dmm, double md,
                        double n, double jUnit) {
     Section s;
-    s.p = R(d, divide(d, as, dmm * 1000.0, c.p, c.l, c.loc, c.set, "有効高さ"), 0.00001);
+    s.p = R(d, divide(d, as, dmm * 1000.0, c, "有効高さ"), 0.00001);
     const double np = n * s.p;
     s.k = R(d, std::sqrt(np * np + 2.0 * np) - np, 0.00001);
     s.j = R(d, 1.0 - s.k / 3.0, jUnit);
-    s.sigmaSe = R(d, divide(d, md, as * s.j * dmm, c.p, c.l, c.loc, c.set, "鉄筋量"), 0.001);
+    s.sigmaSe = R(d, divide(d, md, as * s.j * dmm, c, "鉄筋量"), 0.001);
     return s;
 }
 
@@ -104,9 +102,8 @@ struct Crack {
 Crack crackWidth(const data::DesignData& d, const Cell& c, const Coefficients& k, double as,
                  double cs, int kei1, int kei2, const data::FootingRec& footing, Prompt& prompt) {
     Crack r;
-    const double dmm = effectiveDepth(d, c.p, c.l, c.loc, c.set);
-    r.sec = crackedSection(d, c, as, dmm, designMoment(d, c.p, c.l, c.loc, JoutaiKbn::Siyou, c.set),
-                           k.n, 0.00001);
+    const double dmm = effectiveDepth(d, c);
+    r.sec = crackedSection(d, c, as, dmm, designMoment(d, c, JoutaiKbn::Siyou), k.n, 0.00001);
     r.c = cover(d, c, footing);
     const double phi = crackPhi(d, kei1, kei2, prompt);
     r.w = k.K * (4.0 * r.c + 0.7 * (cs - phi)) * (r.sec.sigmaSe / (d.Es * 1000.0) + k.eps);
@@ -140,7 +137,7 @@ bool chlorideChecked(const data::DesignData& d) {
 bool chlorideBeyondBars(const data::DesignData& d, const Cell& c, double cover,
                         data::ErfMemo& erf) {
     if (!chlorideChecked(d) || d.Enka.D0 < 0.0) return false;
-    return chlorideAtBars(d, c.p, c.l, c.loc, c.set, 0.0, 1.0, 0.0, cover, erf).Hi > 1.0;
+    return chlorideAtBars(d, c, 0.0, 1.0, 0.0, cover, erf).Hi > 1.0;
 }
 
 // Whether a crack of the cell can only raise the diffusion: the crack term
@@ -151,8 +148,7 @@ bool chlorideBeyondBars(const data::DesignData& d, const Cell& c, double cover,
 // crack lowers Dd below γc·Dk, and such bars may hold the check although
 // the section without a crack does not.
 bool crackOnlyRaisesDiffusion(const data::DesignData& d, const Cell& c) {
-    return d.Es > 0.0 && epsCsd(d, c.loc) >= 0.0 &&
-           designMoment(d, c.p, c.l, c.loc, JoutaiKbn::Siyou, c.set) >= 0.0;
+    return d.Es > 0.0 && epsCsd(d, c.loc) >= 0.0 && designMoment(d, c, JoutaiKbn::Siyou) >= 0.0;
 }
 
 bool compressionChecked(const data::DesignData& d) {
@@ -196,8 +192,9 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
             int kei2 = d.HaikinKei2(p, l, loc, s);
             double cs = d.HaikinPitch(p, l, loc, s) * 10.0;
             if (as <= 0.0)
-                throw RuntimeError(ErrorKind::DivisionByZero,
-                                   cellName(d, p, l, loc, s) + ": 配筋されていません（鉄筋量0）");
+                throw RuntimeError(
+                    ErrorKind::DivisionByZero,
+                    cellName(d, data::RebarCell{p, l, loc, s}) + ": 配筋されていません（鉄筋量0）");
             // The verdict depends on the cover alone: once per location (per
             // face of the footing).
             const double cv = cover(d, c, footing);
@@ -215,8 +212,8 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
             bool pending = false;  // unstored holds a result not stored
             const auto storeChloride = [&](const Crack& r) {
                 pending = false;
-                return Cal_Enkabutsu(d, p, l, loc, storedWidth(d, r.w), storedWidth(d, r.wlim),
-                                     r.sec.sigmaSe, r.c, s, erf);
+                return Cal_Enkabutsu(d, data::RebarCell{p, l, loc, s}, storedWidth(d, r.w),
+                                     storedWidth(d, r.wlim), r.sec.sigmaSe, r.c, erf);
             };
             try {
                 for (;;) {
@@ -225,15 +222,16 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                         // The bars stay: the results of the enabled checks are stored
                         // without judgement.
                         if (chlorideChecked(d)) storeChloride(cr);
-                        if (compressionChecked(d)) Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt);
+                        if (compressionChecked(d))
+                            Get_SigmaG1(d, data::RebarCell{p, l, loc, s}, kei1, kei2, prompt);
                         break;
                     }
                     if (!hopeless && cr.w <= cr.wlim) {
                         bool failed = false;
                         if (chlorideChecked(d)) {
-                            if (chlorideSurelyFails(d, p, l, loc, s, storedWidth(d, cr.w),
-                                                    storedWidth(d, cr.wlim), cr.sec.sigmaSe,
-                                                    cr.c)) {
+                            if (chlorideSurelyFails(d, data::RebarCell{p, l, loc, s},
+                                                    storedWidth(d, cr.w), storedWidth(d, cr.wlim),
+                                                    cr.sec.sigmaSe, cr.c)) {
                                 unstored = cr;
                                 pending = true;
                                 failed = true;
@@ -242,7 +240,8 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                             }
                         }
                         if (compressionChecked(d) &&
-                            !satisfied(Get_SigmaG1(d, p, l, loc, kei1, kei2, s, prompt)))
+                            !satisfied(
+                                Get_SigmaG1(d, data::RebarCell{p, l, loc, s}, kei1, kei2, prompt)))
                             failed = true;
                         if (!failed) break;
                     }
@@ -251,7 +250,8 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                     if (row == 0) {
                         if (pending) storeChloride(unstored);
                         if (data::Msg_TekkinOver(prompt, "使用時" + locationName(d, loc, s),
-                                                 cellName(d, p, l, loc, s)) != PromptAnswer::Yes)
+                                                 cellName(d, data::RebarCell{p, l, loc, s})) !=
+                            PromptAnswer::Yes)
                             return BarCalc::Stopped;
                         row = largestRow(d, loc, s);
                         forced = true;
@@ -269,21 +269,21 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
             }
             storeCell(d, c, kei1, kei2, cs, as, cr);
             if (automatic) d.HaikinFlag(p, l, loc, s) = changed ? kSiyouZoukaBit : int16_t{0};
-            if (changed) Get_Mud1(d, p, l, loc, kei1, kei2, s, prompt);
+            if (changed) Get_Mud1(d, data::RebarCell{p, l, loc, s}, kei1, kei2, prompt);
         }
     }
     return BarCalc::Done;
 }
 
-CellCheck Get_W1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2, int set,
+CellCheck Get_W1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                  Prompt& prompt) {
-    const Cell c{p, l, loc, set};
-    const double as = tableArea(d, p, l, loc, set, kei1, kei2);
+    const auto [p, l, loc, set] = c;
+    const double as = tableArea(d, data::RebarCell{p, l, loc, set}, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_W1");
         return CellCheck::NoBarArea;
     }
-    const double cs = standardSpacing(d, kei2, baiPitch(d, p, l, loc, set)) * 10.0;
+    const double cs = standardSpacing(d, kei2, baiPitch(d, data::RebarCell{p, l, loc, set})) * 10.0;
     const Coefficients k = coefficients(d, c);
     const Crack cr = crackWidth(d, c, k, as, cs, kei1, kei2, d.FootingData(set), prompt);
     storeCell(d, c, kei1, kei2, cs, as, cr);
@@ -291,33 +291,37 @@ CellCheck Get_W1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
     // Judged on the stored values, as the reports show them.
     bool ok = d.HaikinW(p, l, loc, set) <= d.HaikinWlim(loc, set);
     if (chlorideChecked(d) &&
-        Cal_Enkabutsu(d, p, l, loc, d.HaikinW(p, l, loc, set) * 10.0, d.HaikinWlim(loc, set) * 10.0,
-                      d.HaikinSigmaSe(p, l, loc, set), cr.c, set) > 1.0)
+        Cal_Enkabutsu(d, data::RebarCell{p, l, loc, set}, d.HaikinW(p, l, loc, set) * 10.0,
+                      d.HaikinWlim(loc, set) * 10.0, d.HaikinSigmaSe(p, l, loc, set), cr.c) > 1.0)
         ok = false;
-    if (compressionChecked(d) && !satisfied(Get_SigmaG1(d, p, l, loc, kei1, kei2, set, prompt)))
+    if (compressionChecked(d) &&
+        !satisfied(Get_SigmaG1(d, data::RebarCell{p, l, loc, set}, kei1, kei2, prompt)))
         ok = false;
     return ok ? CellCheck::Satisfied : CellCheck::NotSatisfied;
 }
 
-CellCheck Get_SigmaG1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2, int set,
+CellCheck Get_SigmaG1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                       Prompt& prompt) {
-    const Cell c{p, l, loc, set};
-    const double md = designMoment(d, p, l, loc, JoutaiKbn::SiyouAsshuku, set);
-    const double dmm = effectiveDepth(d, p, l, loc, set);
-    const double as = tableArea(d, p, l, loc, set, kei1, kei2);
+    const auto [p, l, loc, set] = c;
+    const double md = designMoment(d, data::RebarCell{p, l, loc, set}, JoutaiKbn::SiyouAsshuku);
+    const double dmm = effectiveDepth(d, data::RebarCell{p, l, loc, set});
+    const double as = tableArea(d, data::RebarCell{p, l, loc, set}, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_σG1()");
         return CellCheck::NoBarArea;
     }
-    const double n = R(d, divide(d, d.Es, d.Ec, p, l, loc, set, "コンクリートのヤング係数Ec"), 0.1);
+    const double n =
+        R(d, divide(d, d.Es, d.Ec, data::RebarCell{p, l, loc, set}, "コンクリートのヤング係数Ec"),
+          0.1);
     const Section s = crackedSection(d, c, as, dmm, md, n, 0.001);
-    const double sigmaC =
-        divide(d, 2.0 * md, s.k * s.j * dmm * dmm * 1000.0, p, l, loc, set, "中立軸比k");
+    const double sigmaC = divide(d, 2.0 * md, s.k * s.j * dmm * dmm * 1000.0,
+                                 data::RebarCell{p, l, loc, set}, "中立軸比k");
     const double g = d.KouzouKeisuu.Siyou * sigmaC;
 
     d.HaikinKei(p, l, loc, set) = static_cast<int16_t>(kei1);
     d.HaikinKei2(p, l, loc, set) = static_cast<int16_t>(kei2);
-    d.HaikinPitch(p, l, loc, set) = standardSpacing(d, kei2, baiPitch(d, p, l, loc, set));
+    d.HaikinPitch(p, l, loc, set) =
+        standardSpacing(d, kei2, baiPitch(d, data::RebarCell{p, l, loc, set}));
     d.TekkinAs(p, l, loc, set) = R(d, as * 0.01, 0.01);
     d.HaikinSigma(p, l, loc, set) = s.j;
     d.HaikinSigmaGc(p, l, loc, set) = g;

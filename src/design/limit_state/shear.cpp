@@ -57,13 +57,13 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
               data::SendanHokyouRec& hokyou, Prompt& prompt) {
     // The check section takes its effective depth from point p + 2.
     const double dmm = d.HaikinYuukouAtsu(p + 2, l, loc, 0) * 10.0;
-    const double as = tableArea(d, p, l, loc, 0, kei1, kei2);
+    const double as = tableArea(d, data::RebarCell{p, l, loc, 0}, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_Vyd1()");
         return false;
     }
     auto div = [&](double a, double b, const char* what) {
-        return divide(d, a, b, p, l, loc, 0, what);
+        return divide(d, a, b, data::RebarCell{p, l, loc, 0}, what);
     };
     const double pw = R(d, div(as, dmm * 1000.0, "せん断照査断面の有効高さ"), 0.00001);
     const int model = d.SendanModel;

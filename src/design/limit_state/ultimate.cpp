@@ -45,27 +45,23 @@ Factors jishinFactors(const data::DesignData& d) {
     return {d.BuzaiKeisuu.MageJishin, d.KouzouKeisuu.Jishin};
 }
 
-struct Cell {
-    int p, l, loc, set;
-};
+using Cell = data::RebarCell;
 
 // The smaller root of the required-area quadratic (mm2, rounded to 1), or
 // nothing when the discriminant is negative (no section of this depth carries
 // the moment).
 std::optional<double> requiredArea(const data::DesignData& d, const Strengths& s, const Cell& c,
                                    double dmm, double md, const Factors& f) {
-    const double D =
-        dmm * dmm - 4.0 * f.gb * f.gi * divide(d, md, s.C, c.p, c.l, c.loc, c.set, "f'cd");
+    const double D = dmm * dmm - 4.0 * f.gb * f.gi * divide(d, md, s.C, c, "f'cd");
     if (D < 0.0) return std::nullopt;
-    return R(d, divide(d, (dmm - std::sqrt(D)) * s.C, 2.0 * s.fyd, c.p, c.l, c.loc, c.set, "fyd"),
-             1);
+    return R(d, divide(d, (dmm - std::sqrt(D)) * s.C, 2.0 * s.fyd, c, "fyd"), 1);
 }
 
 // Mud (N·mm per metre) of the area As at the depth d with the steel ratio p.
 double capacity(const data::DesignData& d, const Strengths& s, const Cell& c, double as, double dmm,
                 double p, double gb) {
-    const double k = divide(d, s.fyd, s.fcd, c.p, c.l, c.loc, c.set, "f'cd") * (p / 1.7);
-    return divide(d, (1.0 - k) * s.fyd * as * dmm, gb, c.p, c.l, c.loc, c.set, "部材係数γb");
+    const double k = divide(d, s.fyd, s.fcd, c, "f'cd") * (p / 1.7);
+    return divide(d, (1.0 - k) * s.fyd * as * dmm, gb, c, "部材係数γb");
 }
 
 // γi·Md/Mud rounded to 0.01.
@@ -75,14 +71,14 @@ double ratio(const data::DesignData& d, double gi, double md, double mud) {
 }
 
 double steelRatio(const data::DesignData& d, const Cell& c, double as, double dmm) {
-    return R(d, divide(d, as, dmm * 1000.0, c.p, c.l, c.loc, c.set, "有効高さ"), 0.00001);
+    return R(d, divide(d, as, dmm * 1000.0, c, "有効高さ"), 0.00001);
 }
 
 // The ultimate results of case k (1 ordinary, 3 earthquake) of a cell: the
 // capacity and the ratio. Returns true when the ratio is within 1.
 bool storeCase(data::DesignData& d, const Strengths& s, const Cell& c, double as, double dmm,
                double p, int k, const Factors& f) {
-    const double md = designMoment(d, c.p, c.l, c.loc, k, c.set);
+    const double md = designMoment(d, c, k);
     const double mud = capacity(d, s, c, as, dmm, p, f.gb);
     d.HaikinMud(c.p, c.l, c.loc, k, c.set) = R(d, mud * 1.0e-6, 0.001);
     d.HaikinMudHi(c.p, c.l, c.loc, k, c.set) = ratio(d, f.gi, md, mud);
@@ -113,7 +109,8 @@ int16_t chooseRow(const data::DesignData& d, double required, int loc, int set,
     const int16_t row = data::Sel_Tekkin(d, required, d.TekkinPitchCode);
     if (row != 0) return row;
     // The cell is named only here, in the question.
-    const std::string cellText = cell ? cellName(d, cell->p, cell->l, loc, set) : std::string();
+    const std::string cellText =
+        cell ? cellName(d, data::RebarCell{cell->p, cell->l, loc, set}) : std::string();
     if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, loc, set) + what, cellText) !=
         PromptAnswer::Yes)
         return 0;
@@ -132,12 +129,15 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
     rec.Gb = f.gb;
     const Cell c{0, 0, loc, 0};
     const double treq = rec.Td * 1000.0;
-    const double asP = R(d, divide(d, treq * rec.Gb * rec.Gi, s.fyd, 0, 0, loc, 0, "fyd"), 1);
+    const double asP =
+        R(d, divide(d, treq * rec.Gb * rec.Gi, s.fyd, data::RebarCell{0, 0, loc, 0}, "fyd"), 1);
     const int16_t row = chooseRow(d, asP, loc, 0, "抜け出し計算", std::nullopt, prompt);
     if (row == 0) return std::nullopt;
     const double asProv = R(d, d.NewTekTable(row, d.TekkinPitchCode).Menseki, 1);
-    const double tud = divide(d, asProv * s.fyd, rec.Gb, c.p, c.l, loc, 0, "部材係数γb");
-    rec.Hi = R(d, divide(d, treq * rec.Gi, tud, c.p, c.l, loc, 0, "抜け出し耐力"), 0.001);
+    const double tud =
+        divide(d, asProv * s.fyd, rec.Gb, data::RebarCell{c.p, c.l, loc, 0}, "部材係数γb");
+    rec.Hi = R(d, divide(d, treq * rec.Gi, tud, data::RebarCell{c.p, c.l, loc, 0}, "抜け出し耐力"),
+               0.001);
     rec.Tud = R(d, tud / 1000.0, 0.001);
     rec.HitsuyouAs = R(d, asP / 100.0, 0.01);
     return asP;
@@ -159,7 +159,7 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
     const int16_t footingKbn = loc == data::HaikinIchi::Footing ? d.FootingData(set).Kbn : 0;
     const CellRange r = cellRange(d, loc, footingKbn);
     if (r.lines.empty()) return BarCalc::Done;
-    const Strengths st = ultimateStrengths(d, 0, 0, loc, s);
+    const Strengths st = ultimateStrengths(d, data::RebarCell{0, 0, loc, s});
     const bool jishin = hasEarthquakeMoment(d, r, loc, s);
     const int group = d.TekkinPitchCode;
 
@@ -174,16 +174,18 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
         for (int l : r.lines) {
             const Cell c{p, l, loc, s};
             double areq = isKakuheki(loc) && nukedashiActs(d, p, loc) ? asP : 0.0;
-            const double dmm = effectiveDepth(d, p, l, loc, s);
+            const double dmm = effectiveDepth(d, data::RebarCell{p, l, loc, s});
 
             const auto as1 = requiredArea(
-                d, st, c, dmm, designMoment(d, p, l, loc, JoutaiKbn::Syuukyoku, s), jojiFactors(d));
+                d, st, c, dmm, designMoment(d, data::RebarCell{p, l, loc, s}, JoutaiKbn::Syuukyoku),
+                jojiFactors(d));
             if (!as1) return rootNegative(prompt);
             if (*as1 > areq) areq = *as1;
             double as3 = 0.0;
             if (jishin) {
                 const auto a =
-                    requiredArea(d, st, c, dmm, designMoment(d, p, l, loc, JoutaiKbn::Jishin, s),
+                    requiredArea(d, st, c, dmm,
+                                 designMoment(d, data::RebarCell{p, l, loc, s}, JoutaiKbn::Jishin),
                                  jishinFactors(d));
                 if (!a) return rootNegative(prompt);
                 as3 = *a;
@@ -210,22 +212,22 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
                 // pitch of the run that chose them, which after a change of
                 // the pitch set or the alternative pitch stood beside the new
                 // spacing. A pair the table lacks keeps the stored area.
-                as = tableArea(d, p, l, loc, s, d.HaikinKei(p, l, loc, s),
+                as = tableArea(d, data::RebarCell{p, l, loc, s}, d.HaikinKei(p, l, loc, s),
                                d.HaikinKei2(p, l, loc, s));
                 if (as > 0.0)
                     d.TekkinAs(p, l, loc, s) = R(d, as * 0.01, 0.01);
                 else
                     as = d.TekkinAs(p, l, loc, s) * 100.0;
                 if (as <= 0.0)
-                    throw RuntimeError(
-                        ErrorKind::DivisionByZero,
-                        cellName(d, p, l, loc, s) + ": 配筋されていません（鉄筋量0）");
+                    throw RuntimeError(ErrorKind::DivisionByZero,
+                                       cellName(d, data::RebarCell{p, l, loc, s}) +
+                                           ": 配筋されていません（鉄筋量0）");
             }
 
             const double pr = steelRatio(d, c, as, dmm);
             d.TekkinAsn(p, l, loc, JoutaiKbn::Syuukyoku, s) = R(d, *as1 * 0.01, 0.01);
-            d.HaikinPitch(p, l, loc, s) =
-                standardSpacing(d, d.HaikinKei2(p, l, loc, s), baiPitch(d, p, l, loc, s));
+            d.HaikinPitch(p, l, loc, s) = standardSpacing(
+                d, d.HaikinKei2(p, l, loc, s), baiPitch(d, data::RebarCell{p, l, loc, s}));
             storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Syuukyoku, jojiFactors(d));
             if (jishin) {
                 d.TekkinAsn(p, l, loc, JoutaiKbn::Jishin, s) = R(d, as3 * 0.01, 0.01);
@@ -246,12 +248,12 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
     return BarCalc::Done;
 }
 
-CellCheck Get_Mud1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2, int set,
+CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                    Prompt& prompt) {
-    const Cell c{p, l, loc, set};
-    const Strengths st = ultimateStrengths(d, p, l, loc, set);
-    const double dmm = effectiveDepth(d, p, l, loc, set);
-    const double as = tableArea(d, p, l, loc, set, kei1, kei2);
+    const auto [p, l, loc, set] = c;
+    const Strengths st = ultimateStrengths(d, data::RebarCell{p, l, loc, set});
+    const double dmm = effectiveDepth(d, data::RebarCell{p, l, loc, set});
+    const double as = tableArea(d, data::RebarCell{p, l, loc, set}, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_Mud1()");
         return CellCheck::NoBarArea;
@@ -260,7 +262,8 @@ CellCheck Get_Mud1(data::DesignData& d, int p, int l, int loc, int kei1, int kei
 
     d.HaikinKei(p, l, loc, set) = static_cast<int16_t>(kei1);
     d.HaikinKei2(p, l, loc, set) = static_cast<int16_t>(kei2);
-    d.HaikinPitch(p, l, loc, set) = standardSpacing(d, kei2, baiPitch(d, p, l, loc, set));
+    d.HaikinPitch(p, l, loc, set) =
+        standardSpacing(d, kei2, baiPitch(d, data::RebarCell{p, l, loc, set}));
     d.TekkinAs(p, l, loc, set) = R(d, as * 0.01, 0.01);
     bool ok = storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Syuukyoku, jojiFactors(d));
     // The bar editor sees both cases whether or not the location has
@@ -269,10 +272,12 @@ CellCheck Get_Mud1(data::DesignData& d, int p, int l, int loc, int kei1, int kei
 
     if (isKakuheki(loc)) {
         data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
-        const double tud =
-            divide(d, as * st.fyd, rec.Gb, p, l, loc, set, "抜け出しの部材係数γb（終局計算前）");
-        rec.Hi =
-            R(d, divide(d, rec.Td * 1000.0 * rec.Gi, tud, p, l, loc, set, "抜け出し耐力"), 0.001);
+        const double tud = divide(d, as * st.fyd, rec.Gb, data::RebarCell{p, l, loc, set},
+                                  "抜け出しの部材係数γb（終局計算前）");
+        rec.Hi = R(d,
+                   divide(d, rec.Td * 1000.0 * rec.Gi, tud, data::RebarCell{p, l, loc, set},
+                          "抜け出し耐力"),
+                   0.001);
         rec.Tud = R(d, tud / 1000.0, 0.001);
         if (rec.Hi > 1.0 && nukedashiActs(d, p, loc)) ok = false;
     }

@@ -251,7 +251,7 @@ static std::string barCaption(const DesignData& d, int p, int l, int loc, int se
 bool BarEditor::mark(int p, int l) {
     switch (d_.KomeMarkHyouji) {
         case KomeMarkKbn::Siyou: return (d_.HaikinFlag(p, l, loc_, set_) & kSiyouBit) != 0;
-        case KomeMarkKbn::HiShou: return Get_SyousaChk(d_, p, l, loc_, set_);
+        case KomeMarkKbn::HiShou: return Get_SyousaChk(d_, data::RebarCell{p, l, loc_, set_});
         default: return false;
     }
 }
@@ -296,7 +296,7 @@ void BarEditor::fillFooting() {
 }
 
 int16_t BarEditor::loadJudgeGrid(int p, int l) {
-    CellHantei c = sectionHantei(d_, p, l, loc_, set_, quakeBending());
+    CellHantei c = sectionHantei(d_, data::RebarCell{p, l, loc_, set_}, quakeBending());
     if (!partition()) return c.code;
     const bool acts = ls::nukedashiActs(d_, p, loc_);
     const double as = d_.TekkinAs(p, l, loc_, set_);
@@ -315,7 +315,7 @@ int16_t BarEditor::loadJudgeGrid(int p, int l) {
 int16_t BarEditor::footingJudge(int p, int side) {
     // The face's own judgement, which OK gives its check point: the stirrups
     // judged by their stress where the serviceability shear needs them.
-    return Chk_CellHantei(d_, p, side, loc_, set_, Saikeisan::Nashi, prompt_).code;
+    return Chk_CellHantei(d_, data::RebarCell{p, side, loc_, set_}, Saikeisan::Nashi, prompt_).code;
 }
 
 ResultTexts BarEditor::loadTexts() const {
@@ -418,12 +418,14 @@ bool BarEditor::recompute(int p, int l, const Bars& b) {
     bool stored = false;
     try {
         if (genkai()) {
-            const CellCheck u = Get_Mud1(d_, p, l, loc_, b.kei1, b.kei2, set_, prompt_);
-            const CellCheck s = Get_W1(d_, p, l, loc_, b.kei1, b.kei2, set_, prompt_);
+            const CellCheck u =
+                Get_Mud1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2, prompt_);
+            const CellCheck s =
+                Get_W1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2, prompt_);
             stored = u != CellCheck::NoBarArea && s != CellCheck::NoBarArea;
         } else {
-            stored = kyoyou::Get_Sigma1(d_, prompt_, p, l, loc_, b.kei1, b.kei2, set_) !=
-                     kyoyou::SigmaHantei::NoArea;
+            stored = kyoyou::Get_Sigma1(d_, prompt_, data::RebarCell{p, l, loc_, set_}, b.kei1,
+                                        b.kei2) != kyoyou::SigmaHantei::NoArea;
         }
     } catch (...) {
         before.restore(d_);
@@ -436,7 +438,7 @@ bool BarEditor::recompute(int p, int l, const Bars& b) {
 int16_t BarEditor::applyJudge(int p, int l, ApplyBy by) {
     // An applied cell weighs the earthquake bending whatever the location
     // holds; the recompute has just derived it from the new bars.
-    CellHantei c = sectionHantei(d_, p, l, loc_, set_, JishinMage::Ari);
+    CellHantei c = sectionHantei(d_, data::RebarCell{p, l, loc_, set_}, JishinMage::Ari);
     // The pull-out enters only the cells it acts on.
     const bool pullOut = partition() && ls::nukedashiActs(d_, p, loc_);
     if (genkai()) {

@@ -140,7 +140,8 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
         const HanteiCells cells = hanteiCells(d, loc);
         for (int p = 1; p <= cells.lastPoint; ++p)
             for (int l : cells.lines) {
-                const CellHantei c = Chk_CellHantei(d, p, l, loc, set, Saikeisan::Nashi, prompt);
+                const CellHantei c =
+                    Chk_CellHantei(d, data::RebarCell{p, l, loc, set}, Saikeisan::Nashi, prompt);
                 for (const HanteiValue& k : c.checks) {
                     if (!m.governing || k.ratio() > m.governing->ratio()) {
                         m.governing = k;
@@ -196,8 +197,8 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         }
         out.push_back("Cells whose checks are not satisfied:");
         for (const CellFailure& f : s.failures) {
-            std::string line =
-                "  " + cellName(d, f.p, f.l, f.loc, f.set) + ": " + checkText(f.loc, f.l, f.check);
+            std::string line = "  " + cellName(d, data::RebarCell{f.p, f.l, f.loc, f.set}) + ": " +
+                               checkText(f.loc, f.l, f.check);
             if (withoutStirrups(d, f.loc, f.l, f.check)) {
                 line += " (--- against " + valueAndLimit(d, f.check).second + ")";
             } else if (f.check.kind != HanteiCheck::Bars) {

@@ -50,10 +50,10 @@ void kyoyouCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
                 Prompt& prompt) {
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
     if (loc != kFooting && recalc == Saikeisan::Ari)
-        kyoyou::Get_Sigma1(d, prompt, p, l, loc, d.HaikinKei(p, l, loc, set),
-                           d.HaikinKei2(p, l, loc, set), set);
+        kyoyou::Get_Sigma1(d, prompt, data::RebarCell{p, l, loc, set}, d.HaikinKei(p, l, loc, set),
+                           d.HaikinKei2(p, l, loc, set));
     if (!tabulated(d, p, l, loc, set)) return noBars(c);
-    c = sectionHantei(d, p, l, loc, set, JishinMage::Nashi);
+    c = sectionHantei(d, data::RebarCell{p, l, loc, set}, JishinMage::Nashi);
     if (loc == kFooting) {
         // The required shear reinforcement must stay below the provided one.
         if (const auto v = footingStirrupHantei(d, p, l)) c.add(*v);
@@ -71,12 +71,13 @@ void genkaiCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
     if (loc != kFooting && recalc == Saikeisan::Ari) {
         const int k1 = d.HaikinKei(p, l, loc, set);
         const int k2 = d.HaikinKei2(p, l, loc, set);
-        Get_Mud1(d, p, l, loc, k1, k2, set, prompt);
-        Get_W1(d, p, l, loc, k1, k2, set, prompt);
+        Get_Mud1(d, data::RebarCell{p, l, loc, set}, k1, k2, prompt);
+        Get_W1(d, data::RebarCell{p, l, loc, set}, k1, k2, prompt);
     }
     if (!tabulated(d, p, l, loc, set)) return noBars(c);
     // The earthquake checks belong to quay walls only.
-    c = sectionHantei(d, p, l, loc, set, quay ? JishinMage::Ari : JishinMage::Nashi);
+    c = sectionHantei(d, data::RebarCell{p, l, loc, set},
+                      quay ? JishinMage::Ari : JishinMage::Nashi);
     if (loc == kFooting) {
         c.add(d, HanteiCheck::Shear, 1.0, d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).Hi);
         const double sigmaWpd = d.FootingSendan(p, l, JoutaiKbn::Siyou).SigmaWpd;
@@ -191,7 +192,8 @@ void CellHantei::add(const DesignData& d, HanteiCheck kind, double limit, double
     add({kind, value, limit, Chk_Hantei(d, HanteiKbn::OK, limit, value, d.SikiiTi)});
 }
 
-CellHantei sectionHantei(const DesignData& d, int p, int l, int loc, int set, JishinMage quake) {
+CellHantei sectionHantei(const DesignData& d, const data::RebarCell& cell, JishinMage quake) {
+    const auto [p, l, loc, set] = cell;
     CellHantei c;
     // Room for the section's checks and those a member adds, taken once.
     c.checks.reserve(8);
@@ -217,8 +219,9 @@ CellHantei sectionHantei(const DesignData& d, int p, int l, int loc, int set, Ji
     return c;
 }
 
-CellHantei Chk_CellHantei(DesignData& d, int p, int l, int loc, int set, Saikeisan recalc,
+CellHantei Chk_CellHantei(DesignData& d, const data::RebarCell& cell, Saikeisan recalc,
                           Prompt& prompt) {
+    const auto [p, l, loc, set] = cell;
     CellHantei c;
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou)
         kyoyouCell(d, c, p, l, loc, set, recalc, prompt);
@@ -232,7 +235,8 @@ int16_t Chk_HaikinHantei(DesignData& d, int loc, int set, Saikeisan recalc, Prom
     int16_t code = HanteiKbn::OK;
     for (int p = 1; p <= cells.lastPoint; ++p)
         for (int l : cells.lines)
-            code = fold(code, Chk_CellHantei(d, p, l, loc, set, recalc, prompt).code);
+            code =
+                fold(code, Chk_CellHantei(d, data::RebarCell{p, l, loc, set}, recalc, prompt).code);
     return code;
 }
 

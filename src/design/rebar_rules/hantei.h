@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 
 namespace zuv {
 class Prompt;
@@ -138,8 +139,7 @@ enum class JishinMage {
 // compression stress; allowable stress the bar and the concrete stress. Each
 // judgement adds what its members need: the footing's shear and the
 // partition's pull-out.
-CellHantei sectionHantei(const data::DesignData& d, int p, int l, int loc, int set,
-                         JishinMage quake);
+CellHantei sectionHantei(const data::DesignData& d, const data::RebarCell& cell, JishinMage quake);
 
 // The shear-reinforcement check of an allowable-stress footing face (row p
 // of side `side`): where an area is required (HitsuyouAb), that area against
@@ -155,7 +155,7 @@ std::optional<HanteiValue> footingStirrupHantei(const data::DesignData& d, int p
 // (loc, set), which the check-point buttons and the check summary of a run
 // both use. Recomputing changes the section values of the cell, never its
 // bars.
-CellHantei Chk_CellHantei(data::DesignData& d, int p, int l, int loc, int set, Saikeisan recalc,
+CellHantei Chk_CellHantei(data::DesignData& d, const data::RebarCell& cell, Saikeisan recalc,
                           Prompt& prompt);
 
 // Chk_HaikinHantei: the HanteiKbn of check point (loc, set), every cell

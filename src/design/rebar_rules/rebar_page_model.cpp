@@ -162,7 +162,8 @@ void storeBarArea(DesignData& d, int p, int l, int loc, int set) {
         d.TekkinAs(p, l, loc, set) = 0.0;
         return;
     }
-    const double as = ruleArea(d, p, l, loc, set, main, d.HaikinKei2(p, l, loc, set));
+    const double as =
+        ruleArea(d, data::RebarCell{p, l, loc, set}, main, d.HaikinKei2(p, l, loc, set));
     if (as > 0.0) d.TekkinAs(p, l, loc, set) = as;
 }
 

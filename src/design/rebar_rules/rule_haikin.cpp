@@ -50,20 +50,20 @@ class Ruling {
     void set(int p, int l, int main, int second, bool withArea) {
         kei(p, l) = static_cast<int16_t>(main);
         kei2(p, l) = static_cast<int16_t>(second);
-        if (withArea) as(p, l) = ruleArea(d_, p, l, loc_, set_, main, second);
+        if (withArea) as(p, l) = ruleArea(d_, data::RebarCell{p, l, loc_, set_}, main, second);
     }
 
     // Try_Haikin on a cell. A cell that fails gets back the bars of the
     // automatic arrangement with their area and check values: a failed
     // trial is never left in place. The engineer is told once per location.
     TryResult tryCell(int p, int l, TryMode mode) {
-        const TryResult r = Try_Haikin(d_, p, l, loc_, mode, set_, prompt_);
+        const TryResult r = Try_Haikin(d_, data::RebarCell{p, l, loc_, set_}, mode, prompt_);
         failed_[p][l] = !passed(r);
         if (passed(r)) return r;
         const Bars& b = before_[p][l];
         kei(p, l) = b.kei;
         kei2(p, l) = b.kei2;
-        Chk_HaikinOK(d_, p, l, loc_, set_, prompt_);
+        Chk_HaikinOK(d_, data::RebarCell{p, l, loc_, set_}, prompt_);
         as(p, l) = b.as;
         if (!told_) {
             prompt_.message(PromptIcon::Exclamation, "",
@@ -275,33 +275,36 @@ std::optional<int16_t> Sel_NextKei(const DesignData& d, int main, int second, Ne
     }
 }
 
-bool Chk_HaikinOK(DesignData& d, int p, int l, int loc, int set, Prompt& prompt) {
+bool Chk_HaikinOK(DesignData& d, const data::RebarCell& cell, Prompt& prompt) {
+    const auto [p, l, loc, set] = cell;
     const int k1 = d.HaikinKei(p, l, loc, set);
     const int k2 = d.HaikinKei2(p, l, loc, set);
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
-        if (kyoyou::Get_Sigma1(d, prompt, p, l, loc, k1, k2, set) != kyoyou::SigmaHantei::Passed)
+        if (kyoyou::Get_Sigma1(d, prompt, data::RebarCell{p, l, loc, set}, k1, k2) !=
+            kyoyou::SigmaHantei::Passed)
             return false;
         // Get_σ1 lets a stress equal to its allowable pass; the automatic
         // selection moves on from such bars and the check point is judged not
         // satisfied by them, so the rules do not stop at them either.
-        return Chk_CellHantei(d, p, l, loc, set, Saikeisan::Nashi, prompt).code != HanteiKbn::NG;
+        return Chk_CellHantei(d, cell, Saikeisan::Nashi, prompt).code != HanteiKbn::NG;
     }
-    const CellCheck ultimate = Get_Mud1(d, p, l, loc, k1, k2, set, prompt);
-    const CellCheck service = Get_W1(d, p, l, loc, k1, k2, set, prompt);
+    const CellCheck ultimate = Get_Mud1(d, cell, k1, k2, prompt);
+    const CellCheck service = Get_W1(d, cell, k1, k2, prompt);
     return satisfied(ultimate) && satisfied(service);
 }
 
-double ruleArea(const DesignData& d, int p, int l, int loc, int set, int main, int second) {
-    return ls::R(d, ls::tableArea(d, p, l, loc, set, main, second) * 0.01, 0.01);
+double ruleArea(const DesignData& d, const data::RebarCell& cell, int main, int second) {
+    return ls::R(d, ls::tableArea(d, cell, main, second) * 0.01, 0.01);
 }
 
-TryResult Try_Haikin(DesignData& d, int p, int l, int loc, TryMode mode, int set, Prompt& prompt) {
+TryResult Try_Haikin(DesignData& d, const data::RebarCell& cell, TryMode mode, Prompt& prompt) {
+    const auto [p, l, loc, set] = cell;
     int16_t& kei = d.HaikinKei(p, l, loc, set);
     int16_t& kei2 = d.HaikinKei2(p, l, loc, set);
     bool mainEnlarged = false;
     TryResult failure = TryResult::MainExhausted;
     bool failed = false;
-    while (!Chk_HaikinOK(d, p, l, loc, set, prompt)) {
+    while (!Chk_HaikinOK(d, cell, prompt)) {
         if (const auto r = Sel_NextKei(d, kei, kei2, NextKei::Second)) {
             kei2 = *r;
             continue;
@@ -323,7 +326,7 @@ TryResult Try_Haikin(DesignData& d, int p, int l, int loc, TryMode mode, int set
     // Passed or not, the area is that of the bars the cell now holds: the
     // check values are those of these bars, and a failed cell must not keep
     // the area of an earlier, different arrangement.
-    d.TekkinAs(p, l, loc, set) = ruleArea(d, p, l, loc, set, kei, kei2);
+    d.TekkinAs(p, l, loc, set) = ruleArea(d, cell, kei, kei2);
     if (failed) return failure;
     return mainEnlarged ? TryResult::PassedMainEnlarged : TryResult::Passed;
 }

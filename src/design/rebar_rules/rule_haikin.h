@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "design/calc_driver.h"  // CalcKind
 
 namespace zuv {
@@ -66,7 +67,7 @@ std::optional<int16_t> Sel_NextKei(const data::DesignData& d, int main, int seco
 // selection and the check-point judgement count it). The routines store the cell's
 // section values for those bars. A pair the bar table does not hold has no
 // area and does not pass.
-bool Chk_HaikinOK(data::DesignData& d, int p, int l, int loc, int set, Prompt& prompt);
+bool Chk_HaikinOK(data::DesignData& d, const data::RebarCell& cell, Prompt& prompt);
 
 // How far Try_Haikin may enlarge a cell.
 enum class TryMode {
@@ -92,13 +93,13 @@ inline bool passed(TryResult r) {
 // pitch, rounded to 1 mm2 by the design's method) in cm2. When it fails the
 // cell keeps the last bars tried, with the area and the check values of
 // those bars (0 area when the table lacks the pair).
-TryResult Try_Haikin(data::DesignData& d, int p, int l, int loc, TryMode mode, int set,
+TryResult Try_Haikin(data::DesignData& d, const data::RebarCell& cell, TryMode mode,
                      Prompt& prompt);
 
 // The area (cm2) that Try_Haikin writes into a cell for the bars (main,
 // second): the table area of the pair, halved for a double pitch, rounded to
 // 1 mm2; 0 when the table lacks the pair.
-double ruleArea(const data::DesignData& d, int p, int l, int loc, int set, int main, int second);
+double ruleArea(const data::DesignData& d, const data::RebarCell& cell, int main, int second);
 
 // The rule of a location.
 enum class RuleKind { None, Span, Uniform, PullOut, LargestArea, MidPoint };

@@ -1,0 +1,28 @@
+// One rebar cell of the member design: the grid point along the member, the
+// moment line, the rebar location and the direction set. The cell arrays of
+// model_results.h are indexed by these four in this order (some with a case
+// or state index before the set).
+#pragma once
+
+namespace zuv::data {
+
+struct RebarCell {
+    int p = 0;  // grid point along the member, 0..9 (footing: 1 upper, 2 lower face)
+    int l = 0;  // moment line Ⅰ, Ⅱ, Ⅲ, Ⅰ’, Ⅲ’ 1..5 (footing: side 1 seaward, 2 landward)
+    int loc = 0;  // rebar location HaikinIchi, 0..82
+    int set = 0;  // 0 the standard direction, 1 the head direction (bottom slab only)
+
+    constexpr RebarCell() = default;
+    constexpr RebarCell(int point, int line, int location, int directionSet)
+        : p(point), l(line), loc(location), set(directionSet) {}
+
+    constexpr bool operator==(const RebarCell&) const = default;
+};
+
+// The element of a cell array (RebarCells, RebarChecks) that belongs to `c`.
+template <class Array>
+constexpr decltype(auto) cellOf(Array& a, const RebarCell& c) {
+    return a(c.p, c.l, c.loc, c.set);
+}
+
+}  // namespace zuv::data
