@@ -69,8 +69,8 @@ class RecordingFigures : public design::K2Figures {
         note(r, "SokuhekiKajuu(" + std::to_string(static_cast<int>(kind)) + "," +
                     std::to_string(v.HekiNo) + ")");
     }
-    void sokuhekiUtiJishin(data::DesignData&, data::ReportFile& r, int wall, double, double, double,
-                           double, double) override {
+    void sokuhekiUtiJishin(data::DesignData&, data::ReportFile& r, int wall,
+                           const loads::SokuhekiDousuiatsuKajuu&, double, double, double) override {
         note(r, "SokuhekiUtiJishin(" + std::to_string(wall) + ")");
     }
     void sokuhekiSotoHaatsu(data::DesignData&, data::ReportFile& r, double, double, double, double,

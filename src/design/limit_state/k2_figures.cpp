@@ -21,9 +21,10 @@ class FigureWriters final : public K2Figures {
                        const figures::SokuhekiKajuuZuValues& v) override {
         figures::Out_ZuSokuhekiKajuu(d, r, kind, v);
     }
-    void sokuhekiUtiJishin(DesignData& d, ReportFile& r, int wall, double top, double bottom,
-                           double height, double level, double hakou) override {
-        figures::Out_ZuSokuhekiUtiJishin(d, r, wall, top, bottom, height, level, hakou);
+    void sokuhekiUtiJishin(DesignData& d, ReportFile& r, int wall,
+                           const loads::SokuhekiDousuiatsuKajuu& derivation, double top,
+                           double bottom, double hakou) override {
+        figures::Out_ZuSokuhekiUtiJishin(d, r, wall, derivation, top, bottom, hakou);
     }
     void sokuhekiSotoHaatsu(DesignData& d, ReportFile& r, double p1, double p2, double top,
                             double bottom, int kind, int direction) override {

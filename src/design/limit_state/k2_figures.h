@@ -16,6 +16,7 @@
 #include "data/report_file.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "loads/partition_pullout.h"
+#include "loads/side_wall_dynamic.h"
 
 namespace zuv::design {
 
@@ -33,11 +34,12 @@ class K2Figures {
     virtual void sokuhekiKajuu(data::DesignData& d, data::ReportFile& r,
                                figures::SokuhekiZuKbn kind,
                                const figures::SokuhekiKajuuZuValues& v) = 0;
-    // Out_ZuSokuhekiUtiJishin: the earthquake inner face with the dynamic
-    // water pressure (design load at the top and bottom, loaded height, water
-    // level of the case, ultimate design wave height of the wall).
-    virtual void sokuhekiUtiJishin(data::DesignData& d, data::ReportFile& r, int wall, double top,
-                                   double bottom, double height, double level, double hakou) = 0;
+    // Out_ZuSokuhekiUtiJishin: the earthquake inner face of the wall's
+    // dynamic-water-pressure derivation (design load handed over at the top
+    // and bottom, ultimate design wave height of the wall).
+    virtual void sokuhekiUtiJishin(data::DesignData& d, data::ReportFile& r, int wall,
+                                   const loads::SokuhekiDousuiatsuKajuu& derivation, double top,
+                                   double bottom, double hakou) = 0;
     // Out_ZuSokuhekiSotoHaatsu: the outer face under the wave pressure of
     // case `kind` and `direction` (fill pressures p1, p2; design load).
     virtual void sokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, double p1, double p2,

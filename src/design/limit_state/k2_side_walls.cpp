@@ -159,7 +159,7 @@ void dynamicPressure(DesignData& d, ReportFile& r, K2Figures& figures, double le
         r.heading(3, "レベル1,2地震動－" + name);
         r.pageBlock("1行.pfm");
         loads::Write_SokuhekiDousuiatsu(r, d, k.derivation);
-        figures.sokuhekiUtiJishin(d, r, wall, k.load.Ue, k.load.Shita, k.height, k.level,
+        figures.sokuhekiUtiJishin(d, r, wall, k.derivation, k.load.Ue, k.load.Shita,
                                   d.SekkeiHakou(0, wall));
     }
 }

@@ -28,6 +28,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "loads/side_wall_dynamic.h"
 
 namespace zuv::figures {
 
@@ -130,13 +131,14 @@ void Out_ZuSokuhekiKajuu(data::DesignData& d, data::ReportFile& report, Sokuheki
                          const SokuhekiKajuuZuValues& v);
 
 // The earthquake inner-face figure of side wall `wall` (SokuhekiKbn), drawn
-// right after the wall's dynamic-water-pressure derivation, whose levels and
-// pressures (`SokuhekiNaiatsu1` to 3, `DousuiatsuWork`) it reads: design load
-// W at its top (`KajuuWork` 70) and at the slab mid-plane (71), the height of
-// its top above the slab mid-plane hW (`KajuuWork` 9), the water level of the
-// case zW and the wall's ultimate design wave height HD (`SekkeiHakou`(0,
-// wall)).
-void Out_ZuSokuhekiUtiJishin(data::DesignData& d, data::ReportFile& report, int wall, double WTop,
-                             double WBottom, double hW, double zW, double HD);
+// from the wall's dynamic-water-pressure derivation `L`: its key levels, D, S
+// and the dynamic water pressure at those levels, the height of the top of W
+// above the slab mid-plane hW (`L.h`) and the water level of the case zW
+// (`L.Lw`). W at its top and at the slab mid-plane are the design loads as
+// handed over (a top below 0.0001 goes over as 0); HD is the wall's ultimate
+// design wave height (`SekkeiHakou`(0, wall)).
+void Out_ZuSokuhekiUtiJishin(data::DesignData& d, data::ReportFile& report, int wall,
+                             const loads::SokuhekiDousuiatsuKajuu& L, double WTop, double WBottom,
+                             double HD);
 
 }  // namespace zuv::figures
