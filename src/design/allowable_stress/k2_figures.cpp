@@ -8,22 +8,14 @@
 namespace zuv::design::kyoyou {
 
 void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::SokuhekiZuKbn kind,
-                     int wall, double level, double hakou) {
-    namespace KW = data::KajuuWorkIchi;
-    const figures::SokuhekiZuSpec& spec = figures::sokuhekiZuSpec(kind);
-    // The inner-load derivation's components at the slab mid-plane, or those
-    // of the rear wall's earth-pressure derivation.
-    figures::SokuhekiKajuuZuValues v = spec.fromEarthPressure ? figures::DoatsuNaibuZuValues(d)
-                                                              : figures::NaibuKajuuZuValues(d, 0);
-    v.KajuuUe = d.KajuuWork(KW::SekkeiUe);
-    v.KajuuShita = d.KajuuWork(KW::SekkeiShita);
-    if (spec.W2) {
-        v.KajuuUe2 = d.KajuuWork(KW::SekkeiUe2);
-        v.KajuuShita2 = d.KajuuWork(KW::SekkeiShita2);
-    }
+                     const loads::SokuhekiDoatsuKajuu& doatsu, double level, double hakou) {
+    figures::SokuhekiKajuuZuValues v = figures::DoatsuNaibuZuValues(doatsu);
+    // The design load of the one state the allowable-stress method converts.
+    v.KajuuUe = doatsu.st[0].top;
+    v.KajuuShita = doatsu.st[0].bottom;
     v.GaibuSuii = level;
     v.Hakou = hakou;
-    v.HekiNo = wall;
+    v.HekiNo = data::SokuhekiKbn::Kouheki;
     figures::Out_ZuSokuhekiKajuu(d, r, kind, v);
 }
 

@@ -10,13 +10,11 @@
 
 namespace zuv::design::kyoyou {
 
-// Inner-face diagram of wall `wall`: the inner loads after completion
-// (`Naibu...`, `NaibuHakou...` with the wall's design wave height) or the
-// rear wall under earth pressure (`DoatsuNaibu` the loads from inside,
-// `DoatsuSekkei` the design load). The values are those the derivation has
-// just left in the load work.
+// Inner-face diagram of the rear wall under earth pressure (`DoatsuNaibu` the
+// loads from inside, `DoatsuSekkei` the design load) of the derivation
+// `doatsu` at the water level `level`.
 void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::SokuhekiZuKbn kind,
-                     int wall, double level, double hakou);
+                     const loads::SokuhekiDoatsuKajuu& doatsu, double level, double hakou);
 // Outer-face wave pressure of the sea-side wall (Part of the wave derivation).
 void zuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, int haatsuCase, int dir);
 // Outer-face active earth pressure and residual water of the rear wall.

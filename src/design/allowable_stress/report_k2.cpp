@@ -148,15 +148,14 @@ void doatsu(ReportFile& r, DesignData& d, const DoatsuCase& c, bool& headingDone
     loads::Write_SokuhekiDoatsu(r, d, c.doatsu);
     r.pageBlock("1行.pfm");
     r.field("00", "  内側からの荷重");
-    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuNaibu, data::SokuhekiKbn::Kouheki, c.suii,
+    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuNaibu, c.doatsu, c.suii,
                     d.SekkeiHakou(0, 2));
     r.block("1行.pfm");
     r.field("00", "  外側からの荷重");
     zuSokuhekiSotoDoatsu(d, r);
     r.pageBlock("1行.pfm");
     r.field("00", "  設計荷重");
-    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei, data::SokuhekiKbn::Kouheki, c.suii,
-                    0.0);
+    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei, c.doatsu, c.suii, 0.0);
 }
 
 // The four cases derived and printed in turn (their figures draw the polyline
