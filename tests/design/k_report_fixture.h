@@ -73,8 +73,9 @@ class RecordingFigures : public design::K2Figures {
                            const loads::SokuhekiDousuiatsuKajuu&, double, double, double) override {
         note(r, "SokuhekiUtiJishin(" + std::to_string(wall) + ")");
     }
-    void sokuhekiSotoHaatsu(data::DesignData&, data::ReportFile& r, double, double, double, double,
-                            int kind, int direction) override {
+    void sokuhekiSotoHaatsu(data::DesignData&, data::ReportFile& r,
+                            const loads::SokuhekiHaryokuKajuu&, double, double, int kind,
+                            int direction) override {
         note(r,
              "SokuhekiSotoHaatsu(" + std::to_string(kind) + "," + std::to_string(direction) + ")");
     }

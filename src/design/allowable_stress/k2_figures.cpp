@@ -19,13 +19,6 @@ void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::Sokuheki
     figures::Out_ZuSokuhekiKajuu(d, r, kind, v);
 }
 
-void zuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, int haatsuCase, int dir) {
-    namespace KW = data::KajuuWorkIchi;
-    figures::Out_ZuSokuhekiSotoHaatsu(d, r, d.KajuuWork(KW::ChuuzumeD1),
-                                      d.KajuuWork(KW::ChuuzumeD2), d.KajuuWork(KW::SekkeiUe),
-                                      d.KajuuWork(KW::SekkeiShita), haatsuCase, dir);
-}
-
 void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r) {
     figures::Out_ZuSokuhekiSotoDoatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiAtsu));
 }

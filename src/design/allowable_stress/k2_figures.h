@@ -15,8 +15,6 @@ namespace zuv::design::kyoyou {
 // `doatsu` at the water level `level`.
 void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::SokuhekiZuKbn kind,
                      const loads::SokuhekiDoatsuKajuu& doatsu, double level, double hakou);
-// Outer-face wave pressure of the sea-side wall (Part of the wave derivation).
-void zuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, int haatsuCase, int dir);
 // Outer-face active earth pressure and residual water of the rear wall.
 void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r);
 

@@ -118,8 +118,8 @@ void haatsu(ReportFile& r, DesignData& d, const HaatsuChoui& h, int dir, bool& h
     r.block("2行.pfm");
     r.field("01", " " + wall + " " + h.mei);
     loads::Write_SokuhekiHaryoku(r, d, h.haryoku);
-    figures::Out_ZuSokuhekiSotoHaatsu(d, r, h.haryoku.fill.D1, h.haryoku.fill.D2, h.haryoku.top,
-                                      h.haryoku.bottom, h.choui, dir);
+    figures::Out_ZuSokuhekiSotoHaatsu(d, r, h.haryoku, h.haryoku.top, h.haryoku.bottom, h.choui,
+                                      dir);
 }
 
 // One direction: each tide level derived and printed in turn (its figure

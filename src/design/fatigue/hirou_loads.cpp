@@ -11,6 +11,7 @@
 #include "figures/side_wall_outer/side_wall_outer_figures.h"
 #include "loads/side_wall_inner.h"
 #include "loads/side_wall_loads.h"
+#include "loads/side_wall_outside.h"
 #include "loads/slab_combinations.h"
 #include "loads/slab_load_points.h"
 
@@ -86,11 +87,10 @@ void innerFigure(DesignData& d, ReportFile& report, const loads::SokuhekiNaibuKa
 void Cal_HirouSokuhekiYama(DesignData& d, ReportFile& report, int rank, int direction) {
     const int s = HirouJoutaiKbn::Yama;
     if (loads::Get_HaatsuTable(d, rank, NaiatsuKeisanKbn::Hirou, direction) > 0) {
-        loads::Out_SokuhekiHaryoku(d, rank, NaiatsuKeisanKbn::Hirou, direction, &report);
-        figures::Out_ZuSokuhekiSotoHaatsu(d, report, d.KajuuWork(KajuuWorkIchi::ChuuzumeD1),
-                                          d.KajuuWork(KajuuWorkIchi::ChuuzumeD2),
-                                          d.KajuuWork(KajuuWorkIchi::SekkeiUe),
-                                          d.KajuuWork(KajuuWorkIchi::SekkeiShita), 10, direction);
+        const loads::SokuhekiHaryokuKajuu L =
+            loads::Cal_SokuhekiHaryoku(d, rank, NaiatsuKeisanKbn::Hirou, direction);
+        loads::Write_SokuhekiHaryoku(report, d, L);
+        figures::Out_ZuSokuhekiSotoHaatsu(d, report, L, L.top, L.bottom, 10, direction);
         load(d, 1, 1, s) = d.KajuuWork(KajuuWorkIchi::SekkeiShita);
         load(d, 1, 2, s) = d.KajuuWork(KajuuWorkIchi::SekkeiUe);
     } else {

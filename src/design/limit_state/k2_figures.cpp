@@ -26,9 +26,10 @@ class FigureWriters final : public K2Figures {
                            double bottom, double hakou) override {
         figures::Out_ZuSokuhekiUtiJishin(d, r, wall, derivation, top, bottom, hakou);
     }
-    void sokuhekiSotoHaatsu(DesignData& d, ReportFile& r, double p1, double p2, double top,
+    void sokuhekiSotoHaatsu(DesignData& d, ReportFile& r,
+                            const loads::SokuhekiHaryokuKajuu& derivation, double top,
                             double bottom, int kind, int direction) override {
-        figures::Out_ZuSokuhekiSotoHaatsu(d, r, p1, p2, top, bottom, kind, direction);
+        figures::Out_ZuSokuhekiSotoHaatsu(d, r, derivation, top, bottom, kind, direction);
     }
     void sokuhekiSotoDoatsu(DesignData& d, ReportFile& r, double sr) override {
         figures::Out_ZuSokuhekiSotoDoatsu(d, r, sr);

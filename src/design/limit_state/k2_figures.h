@@ -41,9 +41,11 @@ class K2Figures {
                                    const loads::SokuhekiDousuiatsuKajuu& derivation, double top,
                                    double bottom, double hakou) = 0;
     // Out_ZuSokuhekiSotoHaatsu: the outer face under the wave pressure of
-    // case `kind` and `direction` (fill pressures p1, p2; design load).
-    virtual void sokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, double p1, double p2,
-                                    double top, double bottom, int kind, int direction) = 0;
+    // case `kind` and `direction` (its derivation; the design load handed
+    // over).
+    virtual void sokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r,
+                                    const loads::SokuhekiHaryokuKajuu& derivation, double top,
+                                    double bottom, int kind, int direction) = 0;
     // Out_ZuSokuhekiSotoDoatsu: the rear wall's outer face under the active
     // earth pressure with the residual water pressure `sr`.
     virtual void sokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r, double sr) = 0;

@@ -137,8 +137,7 @@ void wavePressure(DesignData& d, ReportFile& r, K2Figures& figures, int directio
         r.block("2行.pfm");
         r.field(1, "  " + label);
         loads::Write_SokuhekiHaryoku(r, d, c.derivation);
-        figures.sokuhekiSotoHaatsu(d, r, c.derivation.fill.D1, c.derivation.fill.D2, c.load.Ue,
-                                   c.load.Shita, j, direction);
+        figures.sokuhekiSotoHaatsu(d, r, c.derivation, c.load.Ue, c.load.Shita, j, direction);
     }
     Set_K2Haatsu(d, Sel_K2Haatsu(d, cases, direction));
 }
