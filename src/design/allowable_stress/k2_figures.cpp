@@ -19,8 +19,9 @@ void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::Sokuheki
     figures::Out_ZuSokuhekiKajuu(d, r, kind, v);
 }
 
-void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r) {
-    figures::Out_ZuSokuhekiSotoDoatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiAtsu));
+void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r,
+                          const loads::SokuhekiDoatsuKajuu& doatsu) {
+    figures::Out_ZuSokuhekiSotoDoatsu(d, r, doatsu.Sr.pUsed);
 }
 
 void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, int N, int dir) {

@@ -16,7 +16,9 @@ namespace zuv::design::kyoyou {
 void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::SokuhekiZuKbn kind,
                      const loads::SokuhekiDoatsuKajuu& doatsu, double level, double hakou);
 // Outer-face active earth pressure and residual water of the rear wall.
-void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r);
+// The residual water pressure is that of the derivation `doatsu`.
+void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r,
+                          const loads::SokuhekiDoatsuKajuu& doatsu);
 
 // Bottom slab: a wave combination (cases 1 to 3, 5 to 7), a calm permanent
 // load (17 to 19), the ordinary and earthquake states of a quay wall, the

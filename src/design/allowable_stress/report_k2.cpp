@@ -152,7 +152,7 @@ void doatsu(ReportFile& r, DesignData& d, const DoatsuCase& c, bool& headingDone
                     d.SekkeiHakou(0, 2));
     r.block("1行.pfm");
     r.field("00", "  外側からの荷重");
-    zuSokuhekiSotoDoatsu(d, r);
+    zuSokuhekiSotoDoatsu(d, r, c.doatsu);
     r.pageBlock("1行.pfm");
     r.field("00", "  設計荷重");
     zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei, c.doatsu, c.suii, 0.0);

@@ -426,7 +426,7 @@ K2DoatsuCase Cal_K2DoatsuCase(DesignData& d, int j, bool jishin) {
         // two limit states may differ, and the work slot keeps the last one.
         c.sekkeiZu.KajuuTakasa = c.derivation.st[0].H;
         if (c.derivation.states == 2) c.sekkeiZu.KajuuTakasa2 = c.derivation.st[1].H;
-        c.zanryuuSuiatsu = d.KajuuWork(KW::ZanryuuSuiAtsu);
+        c.zanryuuSuiatsu = c.derivation.Sr.pUsed;
     }
     // A case without earth pressure counts with the zeros the table left.
     c.ultimate = {d.KajuuWork(KW::SekkeiUe), d.KajuuWork(KW::SekkeiShita), ""};
