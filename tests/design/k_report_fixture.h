@@ -61,8 +61,13 @@ class RecordingFigures : public design::K2Figures {
     std::vector<std::pair<figures::SokuhekiZuKbn, figures::SokuhekiKajuuZuValues>> sokuheki;
     std::string failOn;
 
-    void fuyuu(data::DesignData&, data::ReportFile& r) override { note(r, "Fuyuu"); }
-    void suetsuke(data::DesignData&, data::ReportFile& r) override { note(r, "Suetsuke"); }
+    void fuyuu(data::DesignData&, data::ReportFile& r, const design::FuyuuZuValues&) override {
+        note(r, "Fuyuu");
+    }
+    void suetsuke(data::DesignData&, data::ReportFile& r,
+                  const design::SuetsukeZuValues&) override {
+        note(r, "Suetsuke");
+    }
     void sokuhekiKajuu(data::DesignData&, data::ReportFile& r, figures::SokuhekiZuKbn kind,
                        const figures::SokuhekiKajuuZuValues& v) override {
         sokuheki.emplace_back(kind, v);

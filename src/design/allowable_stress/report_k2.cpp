@@ -65,7 +65,7 @@ void fuyuuJi(ReportFile& r, const DesignData& d, const FuyuuJiKajuu& f) {
     r.field("05", 6, 3, -tm);
     r.field("40", weight(g(TaniJuuryouIchi::Mat)));
     r.field("34", 8, K, f.teiban);
-    Out_ZuFuyuu(d, r, d.SekkeiHouhou);
+    Out_ZuFuyuu(d, r, d.SekkeiHouhou, {f.sokuheki, f.teiban, 0.0});
 }
 
 // --- C. Installation state -----------------------------------------------------
@@ -87,7 +87,7 @@ void suetsukeJi(ReportFile& r, const DesignData& d, const SuetsukeJiKajuu& s, bo
     r.field("02", 8, K, s.kakuheki);
     r.field("00", weight(gw));
     r.field("01", 7, K, gw);
-    Out_ZuSuetsuke(d, r, d.SekkeiHouhou);
+    Out_ZuSuetsuke(d, r, d.SekkeiHouhou, {s.kakuheki, 0.0});
 }
 
 // --- D. Inner loads of the side walls after completion ----------------------------

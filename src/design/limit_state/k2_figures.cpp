@@ -15,8 +15,12 @@ namespace {
 // The writers of the figure subsystems and of the construction states.
 class FigureWriters final : public K2Figures {
   public:
-    void fuyuu(DesignData& d, ReportFile& r) override { Out_ZuFuyuu(d, r, d.SekkeiHouhou); }
-    void suetsuke(DesignData& d, ReportFile& r) override { Out_ZuSuetsuke(d, r, d.SekkeiHouhou); }
+    void fuyuu(DesignData& d, ReportFile& r, const FuyuuZuValues& v) override {
+        Out_ZuFuyuu(d, r, d.SekkeiHouhou, v);
+    }
+    void suetsuke(DesignData& d, ReportFile& r, const SuetsukeZuValues& v) override {
+        Out_ZuSuetsuke(d, r, d.SekkeiHouhou, v);
+    }
     void sokuhekiKajuu(DesignData& d, ReportFile& r, figures::SokuhekiZuKbn kind,
                        const figures::SokuhekiKajuuZuValues& v) override {
         figures::Out_ZuSokuhekiKajuu(d, r, kind, v);

@@ -14,6 +14,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "design/allowable_stress/state_figures.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "loads/partition_pullout.h"
 #include "loads/side_wall_dynamic.h"
@@ -26,8 +27,8 @@ class K2Figures {
 
     // Construction states: Out_ZuFuyuu and Out_ZuSuetsuke with the design
     // method of `d`.
-    virtual void fuyuu(data::DesignData& d, data::ReportFile& r) = 0;
-    virtual void suetsuke(data::DesignData& d, data::ReportFile& r) = 0;
+    virtual void fuyuu(data::DesignData& d, data::ReportFile& r, const FuyuuZuValues& v) = 0;
+    virtual void suetsuke(data::DesignData& d, data::ReportFile& r, const SuetsukeZuValues& v) = 0;
 
     // Side walls.
     // Out_ZuSokuhekiKajuu: the inner-face load figure of one derivation.
