@@ -36,11 +36,9 @@ double Cal_Dousuiatsu(const DesignData& d, double level, double elevation) {
                             d.KihonJouken.TaniJuuryou(TaniJuuryouIchi::Kaisui) * std::sqrt(H * y));
 }
 
-namespace {
 SokuhekiUtiKajuuRec fromArray(const std::array<double, 6>& a) {
     return {a[0], a[1], a[2], a[3], a[4], a[5]};
 }
-}  // namespace
 
 namespace {
 
@@ -216,8 +214,8 @@ SokuhekiDousuiatsuKajuu computeDynamicLoads(DesignData& d, int wall, double Lw) 
 
     const double top = d.KajuuWork(KajuuWorkIchi::SekkeiUe);
     const double bottom = d.KajuuWork(KajuuWorkIchi::SekkeiShita);
-    return {fp, qE, qR, h,  dd, e,  s1,   gw, sumD, sumS, sumSpos, iv,  sumP,  sumPBefore,
-            U,  PU, X,  gD, gS, gP, Wtot, D,  S,    P,    Lw,      top, bottom};
+    return {fp, qE, qR, h,  dd, e,  s1,   gw, sumD, sumS, sumSpos, iv,  sumP,   sumPBefore,
+            U,  PU, X,  gD, gS, gP, Wtot, D,  S,    P,    Lw,      top, bottom, Lv};
 }
 
 }  // namespace

@@ -45,7 +45,15 @@ struct SokuhekiDousuiatsuKajuu {
     // The design trapezoid as converted; the top handed over in `KajuuWork`
     // 70 is 0 where this one is below 0.0001.
     double top = 0, bottom = 0;
+    // The six key levels (internal level, water level, kink of D, water level
+    // again, slab mid-plane, check level of the pull-out), in the order of
+    // the fields of `SokuhekiUtiKajuuRec`; the last one moved to the ground
+    // where the load is larger there.
+    std::array<double, 6> Lv{};
 };
+
+// The six values of one quantity as the key-level record.
+data::SokuhekiUtiKajuuRec fromArray(const std::array<double, 6>& a);
 
 // The derivation of Out_SokuhekiDousuiatsu without its report.
 SokuhekiDousuiatsuKajuu Cal_SokuhekiDousuiatsu(data::DesignData& d, int wall, double level);

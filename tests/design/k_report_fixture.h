@@ -61,20 +61,26 @@ class RecordingFigures : public design::K2Figures {
     std::vector<std::pair<figures::SokuhekiZuKbn, figures::SokuhekiKajuuZuValues>> sokuheki;
     std::string failOn;
 
-    void fuyuu(data::DesignData&, data::ReportFile& r) override { note(r, "Fuyuu"); }
-    void suetsuke(data::DesignData&, data::ReportFile& r) override { note(r, "Suetsuke"); }
+    void fuyuu(data::DesignData&, data::ReportFile& r, const design::FuyuuZuValues&) override {
+        note(r, "Fuyuu");
+    }
+    void suetsuke(data::DesignData&, data::ReportFile& r,
+                  const design::SuetsukeZuValues&) override {
+        note(r, "Suetsuke");
+    }
     void sokuhekiKajuu(data::DesignData&, data::ReportFile& r, figures::SokuhekiZuKbn kind,
                        const figures::SokuhekiKajuuZuValues& v) override {
         sokuheki.emplace_back(kind, v);
         note(r, "SokuhekiKajuu(" + std::to_string(static_cast<int>(kind)) + "," +
                     std::to_string(v.HekiNo) + ")");
     }
-    void sokuhekiUtiJishin(data::DesignData&, data::ReportFile& r, int wall, double, double, double,
-                           double, double) override {
+    void sokuhekiUtiJishin(data::DesignData&, data::ReportFile& r, int wall,
+                           const loads::SokuhekiDousuiatsuKajuu&, double, double, double) override {
         note(r, "SokuhekiUtiJishin(" + std::to_string(wall) + ")");
     }
-    void sokuhekiSotoHaatsu(data::DesignData&, data::ReportFile& r, double, double, double, double,
-                            int kind, int direction) override {
+    void sokuhekiSotoHaatsu(data::DesignData&, data::ReportFile& r,
+                            const loads::SokuhekiHaryokuKajuu&, double, double, int kind,
+                            int direction) override {
         note(r,
              "SokuhekiSotoHaatsu(" + std::to_string(kind) + "," + std::to_string(direction) + ")");
     }

@@ -285,13 +285,15 @@ class StateFigures : public KyoyouSample, public ::testing::WithParamInterface<S
 
 TEST_P(StateFigures, FloatingFigureIsTheFixedSchematicWithTheValues) {
     const auto c = GetParam();
-    d->KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki) = 127.26;
-    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban) = 111.7;
-    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou) = -5.5;
+    // The values come from the derivation handed over, built here by hand;
+    // whatever an earlier derivation left in the model is not drawn.
+    d->KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki) = 99.0;
+    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban) = 99.0;
+    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou) = 99.0;
     d->KajuuFormat = "0.000";
     {
         data::ReportFile r(dir.path(), "K2.pdt", "設計荷重", kClock);
-        Out_ZuFuyuu(*d, r, c.method);
+        Out_ZuFuyuu(*d, r, c.method, {127.26, 111.7, -5.5});
         r.close();
     }
     EXPECT_THAT(lines(dir / "K2.pdt"), Contains("$0                   K浮遊時図.pzk"));
@@ -317,18 +319,20 @@ TEST_P(StateFigures, FloatingFigureIsTheFixedSchematicWithTheValues) {
         EXPECT_THAT(fig.text("Sf = 127.260")->tokens, ElementsAre(1525, 2088, 75, 75, 0, 3));
         ASSERT_NE(fig.text("終局時 111.700 使用時 -5.500"), nullptr);
     }
+    for (const auto& k : fig.all('K')) EXPECT_EQ(k.text.find("99.000"), std::string::npos);
 }
 
 TEST_P(StateFigures, InstallationFigureEndsItsPanelByMethodAndOption) {
     const auto c = GetParam();
-    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::SuetsukeKakuheki) = 6.73;
-    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::SuetsukeKakuhekiSiyou) = 4.5;
+    // Leftovers of another derivation, not drawn: the loads come as values.
+    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::SuetsukeKakuheki) = 99.0;
+    d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::SuetsukeKakuhekiSiyou) = 99.0;
     d->KajuuFormat = "0.00";
     for (int sw : {1, 2}) {
         d->SuetsukeKajuuSw = static_cast<int16_t>(sw);
         {
             data::ReportFile r(dir.path(), "K2.pdt", "設計荷重", kClock);
-            Out_ZuSuetsuke(*d, r, c.method);
+            Out_ZuSuetsuke(*d, r, c.method, {6.73, 4.5});
             r.close();
         }
         const auto fig = test::parseFigureFile(dir / kSuetsukeZu);
@@ -348,6 +352,8 @@ TEST_P(StateFigures, InstallationFigureEndsItsPanelByMethodAndOption) {
         ASSERT_NE(fig.text("6.73"), nullptr);
         EXPECT_THAT(fig.text("6.73")->tokens, ElementsAre(2000, 2088, 75, 75, 0, 3));
         EXPECT_NE(fig.text(c.method == 0 ? "設計荷重" : "終局時"), nullptr);
+        if (c.method == data::SekkeiHouhouKbn::Genkai) EXPECT_NE(fig.text("4.50"), nullptr);
+        EXPECT_EQ(fig.text("99.00"), nullptr);
     }
 }
 

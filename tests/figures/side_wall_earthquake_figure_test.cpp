@@ -15,9 +15,13 @@ using zuv::figures::Out_ZuSokuhekiUtiJishin;
 
 namespace {
 
-Drawn draw(DesignData& d, int wall, double WTop, double WBottom, double hW, double zW, double HD) {
+// The figure of derivation dyn with the acting height hW and the water level zW.
+Drawn draw(DesignData& d, zuv::loads::SokuhekiDousuiatsuKajuu dyn, int wall, double WTop,
+           double WBottom, double hW, double zW, double HD) {
+    dyn.h = hW;
+    dyn.Lw = zW;
     return drawFigure(d, "K側Uti", [&](zuv::data::ReportFile& r) {
-        Out_ZuSokuhekiUtiJishin(d, r, wall, WTop, WBottom, hW, zW, HD);
+        Out_ZuSokuhekiUtiJishin(d, r, wall, dyn, WTop, WBottom, HD);
     });
 }
 
@@ -25,7 +29,8 @@ Drawn draw(DesignData& d, int wall, double WTop, double WBottom, double hW, doub
 
 TEST(SideWallEarthquakeFigure, FrameAndLoadDiagrams) {
     auto d = quayEarthquake();
-    const Drawn w = draw(*d, 1, 15.0, 80.0, 12.7, -1.0, 0.0);
+    auto dyn = quayEarthquakeLoads();
+    const Drawn w = draw(*d, dyn, 1, 15.0, 80.0, 12.7, -1.0, 0.0);
     ASSERT_TRUE(w.written);
     EXPECT_EQ(w.report, std::vector<std::string>{kRef + "K側Uti7.pzk"});
     EXPECT_EQ(w.fig.title, "K側Uti7.pzk  β版");
@@ -104,8 +109,9 @@ TEST(SideWallEarthquakeFigure, FrameAndLoadDiagrams) {
 // water symbol at 600 + 30 + 50 = 680.
 TEST(SideWallEarthquakeFigure, FullFigureHas186Lines) {
     auto d = quayEarthquake();
-    d->DousuiatsuWork.Tani = 3.0;
-    const Drawn w = draw(*d, 1, 15.0, 80.0, 12.7, -1.0, 5.4);
+    auto dyn = quayEarthquakeLoads();
+    dyn.P[3] = 3.0;  // Pdw at the trough level
+    const Drawn w = draw(*d, dyn, 1, 15.0, 80.0, 12.7, -1.0, 5.4);
     EXPECT_EQ(w.fig.lines.size(), 186u);
     expectRun(w.fig,
               {L(125, 630, 175, 630), L(390, 600, 190, 600), K(215, 655, "－1.000"),
@@ -115,10 +121,37 @@ TEST(SideWallEarthquakeFigure, FullFigureHas186Lines) {
     EXPECT_TRUE(w.fig.has('Y', {2162, 600, 2150, 600, 25, 25, 1}));  // 3 x 4 = 12
 }
 
+// The figure draws the derivation it is given, whatever another derivation
+// left in the model's key-level records: with leftovers of 99 kN/m2 for every
+// pressure and levels 5 m higher, D, S and Pdw are still those of the quay
+// wall's front wall worked above (D 40 -> 160 wide from 1200; S 10.1 -> 40
+// from 1675; Pdw 7.95 -> 32 at the kink -4.0 (y 900) and 15.71 -> 63 at the
+// mid-plane) and no leftover value is written.
+TEST(SideWallEarthquakeFigure, DrawsTheDerivationItIsGivenNotTheModelsLeftovers) {
+    auto d = quayEarthquake();
+    auto dyn = quayEarthquakeLoads();
+    d->SokuhekiNaiatsu1(0) = {5.0, 4.0, 1.0, 4.0, -7.7, -7.7};
+    d->SokuhekiNaiatsu2(0) = {99.0, 99.0, 99.0, 99.0, 99.0, 99.0};
+    d->SokuhekiNaiatsu3(0) = {99.0, 99.0, 99.0, 99.0, 99.0, 99.0};
+    d->DousuiatsuWork = {99.0, 99.0, 99.0, 99.0, 99.0, 99.0};
+    const Drawn w = draw(*d, dyn, 1, 15.0, 80.0, 12.7, -1.0, 0.0);
+    ASSERT_TRUE(w.written);
+    expectRun(w.fig, {Ya(1360, 1770, 1200, 1770)}, "D at the mid-plane");
+    expectRun(w.fig, {Ya(1715, 1770, 1675, 1770), K(1700, 1825, "10.10")}, "S");
+    expectRun(w.fig,
+              {Ya(2182, 900, 2150, 900), K(2175, 900, "7.95"), Ya(2213, 1770, 2150, 1770),
+               K(2175, 1825, "15.71")},
+              "Pdw");
+    EXPECT_EQ(w.fig.text("99.00"), nullptr);
+    EXPECT_NE(w.fig.text("－4.000"), nullptr);
+    EXPECT_EQ(w.fig.text("1.000"), nullptr);
+}
+
 // A wave height of exactly 0.001 writes no note.
 TEST(SideWallEarthquakeFigure, NoNoteForAWaveHeightOfAMillimetre) {
     auto d = quayEarthquake();
-    const Drawn w = draw(*d, 1, 15.0, 80.0, 12.7, -1.0, 0.001);
+    auto dyn = quayEarthquakeLoads();
+    const Drawn w = draw(*d, dyn, 1, 15.0, 80.0, 12.7, -1.0, 0.001);
     EXPECT_EQ(w.fig.text(" HD"), nullptr);
 }
 
@@ -128,10 +161,11 @@ TEST(SideWallEarthquakeFigure, NoNoteForAWaveHeightOfAMillimetre) {
 // the kink falls on the mid-plane, its D value written once.
 TEST(SideWallEarthquakeFigure, LowWaterAndShallowFill) {
     auto d = quayEarthquake();
+    auto dyn = quayEarthquakeLoads();
     d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = -10.0;
-    d->SokuhekiNaiatsu1(0) = {-10.0, -12.9, -12.7, -10.0, -12.7, -12.7};
-    d->DousuiatsuWork = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    const Drawn w = draw(*d, 1, 15.0, 80.0, 2.7, -12.9, 0.0);
+    dyn.Lv = {-10.0, -12.9, -12.7, -10.0, -12.7, -12.7};
+    dyn.P = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const Drawn w = draw(*d, dyn, 1, 15.0, 80.0, 2.7, -12.9, 0.0);
     // Internal level at 1500; water -12.9 at 1790.
     expectRun(w.fig,
               {L(1200, 1770, 1200, 1500), Ya(1240, 1500, 1200, 1500), K(1225, 1500, "10.00"),
@@ -151,7 +185,8 @@ TEST(SideWallEarthquakeFigure, LowWaterAndShallowFill) {
 // marks right of its base; a negative top ends its text at the base line.
 TEST(SideWallEarthquakeFigure, NegativeDesignLoad) {
     auto d = quayEarthquake();
-    const Drawn w = draw(*d, 1, -1.5, -20.0, 12.7, -1.0, 0.0);
+    auto dyn = quayEarthquakeLoads();
+    const Drawn w = draw(*d, dyn, 1, -1.5, -20.0, 12.7, -1.0, 0.0);
     // X4 2625; bottom -20 -> -80: base 2705; top -1.5 -> -6; "-1.50" is five
     // characters: 2705 - 125 = 2580.
     expectRun(w.fig,
@@ -166,15 +201,16 @@ TEST(SideWallEarthquakeFigure, NegativeDesignLoad) {
 // thickness: 5.0 and 0.4, walls 400, 440, 940, 980.
 TEST(SideWallEarthquakeFigure, WallChoosesRoomAndThickness) {
     auto d = quayEarthquake();
+    auto dyn = quayEarthquakeLoads();
     for (int wall : {0, 3}) {
-        const Drawn w = draw(*d, wall, 15.0, 80.0, 12.7, -1.0, 0.0);
+        const Drawn w = draw(*d, dyn, wall, 15.0, 80.0, 12.7, -1.0, 0.0);
         expectRun(w.fig, {L(400, 300, 400, 1800), L(980, 1800, 400, 1800)}, "outline");
         EXPECT_NE(w.fig.text("5.000"), nullptr);
         EXPECT_NE(w.fig.text("内部土圧"), nullptr);
         expectRun(w.fig, {K(1280, 2050, "内部土圧")}, "D");
     }
     d->HekiAtsu.Kouheki = 0.6;  // rear wall: 400, 460, 860, 920
-    const Drawn w = draw(*d, 2, 15.0, 80.0, 12.7, -1.0, 0.0);
+    const Drawn w = draw(*d, dyn, 2, 15.0, 80.0, 12.7, -1.0, 0.0);
     expectRun(w.fig, {L(400, 300, 400, 1800), L(920, 1800, 400, 1800)}, "rear wall");
-    EXPECT_THROW(draw(*d, 4, 15.0, 80.0, 12.7, -1.0, 0.0), zuv::RuntimeError);
+    EXPECT_THROW(draw(*d, dyn, 4, 15.0, 80.0, 12.7, -1.0, 0.0), zuv::RuntimeError);
 }

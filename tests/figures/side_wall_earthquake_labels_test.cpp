@@ -48,19 +48,27 @@ std::unique_ptr<DesignData> quayEarthquake(const EarthquakeCase& c) {
     d->KihonJouken.TaniJuuryou(zuv::data::TaniJuuryouIchi::Kaisui) = 10.1;
     d->DousuiatsuJibanTaka = -13.0;
     d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = c.H14;
-    const double kink = c.H14 - 4.0;
-    d->SokuhekiNaiatsu1(0) = {c.H14, c.zW, kink, c.zW, -12.7, -12.7};
-    d->SokuhekiNaiatsu2(0) = {10.0, 0, 40.0, 0, 40.0, 40.0};
-    const double S = 10.1 * (c.H14 - c.zW);
-    d->SokuhekiNaiatsu3(0) = {0, S, S, S, S, S};
-    d->DousuiatsuWork = {0.0, 0.0, c.Pkink, 0.0, c.Pmid, c.Pmid};
     return d;
+}
+
+zuv::loads::SokuhekiDousuiatsuKajuu quayEarthquakeLoads(const EarthquakeCase& c) {
+    zuv::loads::SokuhekiDousuiatsuKajuu dyn;
+    const double kink = c.H14 - 4.0;
+    dyn.Lv = {c.H14, c.zW, kink, c.zW, -12.7, -12.7};
+    dyn.D = {10.0, 0, 40.0, 0, 40.0, 40.0};
+    const double S = 10.1 * (c.H14 - c.zW);
+    dyn.S = {0, S, S, S, S, S};
+    dyn.P = {0.0, 0.0, c.Pkink, 0.0, c.Pmid, c.Pmid};
+    dyn.h = c.H14 + 12.7;
+    dyn.Lw = c.zW;
+    return dyn;
 }
 
 Drawn drawEarthquake(const EarthquakeCase& c) {
     auto d = quayEarthquake(c);
+    const auto dyn = quayEarthquakeLoads(c);
     return drawFigure(*d, "K側Uti", [&](zuv::data::ReportFile& r) {
-        Out_ZuSokuhekiUtiJishin(*d, r, 1, 15.0, 80.0, c.H14 + 12.7, c.zW, 0.0);
+        Out_ZuSokuhekiUtiJishin(*d, r, 1, dyn, 15.0, 80.0, 0.0);
     });
 }
 

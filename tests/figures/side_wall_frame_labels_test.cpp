@@ -62,12 +62,15 @@ Drawn drawEarthquake(const FrameCase& c) {
     d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = c.H14;
     const double zW = c.H14 - 1.0;
     const double kink = std::max(c.H14 - roomOf(c.wall), -12.7);
-    d->SokuhekiNaiatsu1(0) = {c.H14, zW, kink, zW, -12.7, -12.7};
-    d->SokuhekiNaiatsu2(0) = {10.0, 0, 40.0, 0, 40.0, 40.0};
-    d->SokuhekiNaiatsu3(0) = {0, 10.1, 10.1, 10.1, 10.1, 10.1};
-    d->DousuiatsuWork = {0.0, 0.0, 1.0, 0.0, 2.0, 2.0};
+    zuv::loads::SokuhekiDousuiatsuKajuu dyn;
+    dyn.Lv = {c.H14, zW, kink, zW, -12.7, -12.7};
+    dyn.D = {10.0, 0, 40.0, 0, 40.0, 40.0};
+    dyn.S = {0, 10.1, 10.1, 10.1, 10.1, 10.1};
+    dyn.P = {0.0, 0.0, 1.0, 0.0, 2.0, 2.0};
+    dyn.h = c.H14 + 12.7;
+    dyn.Lw = zW;
     return drawFigure(*d, "K側Uti", [&](zuv::data::ReportFile& r) {
-        Out_ZuSokuhekiUtiJishin(*d, r, c.wall, 15.0, 80.0, c.H14 + 12.7, zW, 0.0);
+        Out_ZuSokuhekiUtiJishin(*d, r, c.wall, dyn, 15.0, 80.0, 0.0);
     });
 }
 

@@ -38,7 +38,7 @@ Drawn drawEarthquake(int c, double HD = 0.0) {
     auto d = quayEarthquake();
     d->KajuuZuMoji = c;
     return drawFigure(*d, "K側Uti", [&](zuv::data::ReportFile& r) {
-        zuv::figures::Out_ZuSokuhekiUtiJishin(*d, r, 1, 15.0, 80.0, 12.7, -1.0, HD);
+        zuv::figures::Out_ZuSokuhekiUtiJishin(*d, r, 1, quayEarthquakeLoads(), 15.0, 80.0, HD);
     });
 }
 

@@ -403,39 +403,69 @@ TEST(SideWallLoadFigure, TroughBelowTheMidPlaneBreaksAtTheMidPlane) {
               "S'");
 }
 
-// The caller's components: D at the internal level and at the mid-plane,
-// S, S' and ΔS at the mid-plane, the design-load height.
-TEST(SideWallLoadFigure, InnerComponentsComeFromTheDerivationRecords) {
+// The caller's components come from the inner-load derivation it is given,
+// never from the key-level records another derivation left in the model: D
+// at the internal level and at the mid-plane, S, S' and ΔS at the
+// mid-plane of the state asked for, and the acting height.
+TEST(SideWallLoadFigure, InnerComponentsComeFromTheDerivationGiven) {
     auto d = quayWall();
-    d->SokuhekiNaiatsu2(1) = {1, 2, 3, 4, 5, 6};
-    d->SokuhekiNaiatsu3(1) = {0, 0, 0, 0, 7, 0};
-    d->SokuhekiNaiatsu4(1) = {0, 0, 0, 0, 8, 0};
-    d->SokuhekiNaiatsu5(1) = {0, 0, 0, 0, 9, 0};
-    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 11.5;
-    const auto v = zuv::figures::NaibuKajuuZuValues(*d, 1);
+    d->SokuhekiNaiatsu2(1) = {91, 92, 93, 94, 95, 96};
+    d->SokuhekiNaiatsu3(1) = {0, 0, 0, 0, 97, 0};
+    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 99.0;
+    zuv::loads::SokuhekiNaibuKajuu L;
+    L.st[0].D = {21, 22, 23, 24, 25, 26};
+    L.st[1].D = {1, 2, 3, 4, 5, 6};
+    L.st[1].S = {0, 0, 0, 0, 7, 0};
+    L.st[1].ST = {0, 0, 0, 0, 8, 0};
+    L.st[1].dS = {0, 0, 0, 0, 9, 0};
+    L.h = 11.5;
+    const auto v = zuv::figures::NaibuKajuuZuValues(L, 1);
     EXPECT_EQ(v.DoatsuUe, 1);
     EXPECT_EQ(v.DoatsuShita, 5);
     EXPECT_EQ(v.Suiatsu, 7);
     EXPECT_EQ(v.SuiatsuTani, 8);
     EXPECT_EQ(v.SuiatsuHendou, 9);
     EXPECT_EQ(v.KajuuTakasa, 11.5);
+    EXPECT_EQ(zuv::figures::NaibuKajuuZuValues(L, 0).DoatsuUe, 21);
+    EXPECT_THROW(zuv::figures::NaibuKajuuZuValues(L, 2), zuv::RuntimeError);
 }
 
 // The rear wall's loads from inside under active earth pressure come from
-// the working values of that derivation.
-TEST(SideWallLoadFigure, EarthPressureInnerLoadsComeFromTheWorkValues) {
+// the earth-pressure derivation given (fill pressure at the internal level
+// and below its kink, the internal water pressure used, the acting height of
+// the last state converted), and the figure draws them whatever the work
+// slots hold: D 3.50 / 14.00 and S 15.15 are written, the leftovers 99 not.
+TEST(SideWallLoadFigure, EarthPressureInnerLoadsComeFromTheDerivationGiven) {
     auto d = quayWall();
-    d->KajuuWork(zuv::data::KajuuWorkIchi::ChuuzumeD1) = 3.5;
-    d->KajuuWork(zuv::data::KajuuWorkIchi::ChuuzumeD2) = 14.0;
-    d->KajuuWork(zuv::data::KajuuWorkIchi::NaisuiAtsu) = 15.15;
-    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 12.7;
-    const auto v = zuv::figures::DoatsuNaibuZuValues(*d);
+    d->KajuuWork(zuv::data::KajuuWorkIchi::ChuuzumeD1) = 99.0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::ChuuzumeD2) = 99.0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::NaisuiAtsu) = 99.0;
+    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 99.0;
+    zuv::loads::SokuhekiDoatsuKajuu L;
+    L.fill.D1 = 3.5;
+    L.fill.D2 = 14.0;
+    L.S.pUsed = 15.15;
+    L.states = 2;
+    L.st[0].H = 14.7;
+    L.st[1].H = 12.7;
+    auto v = zuv::figures::DoatsuNaibuZuValues(L);
     EXPECT_EQ(v.DoatsuUe, 3.5);
     EXPECT_EQ(v.DoatsuShita, 14.0);
     EXPECT_EQ(v.Suiatsu, 15.15);
     EXPECT_EQ(v.SuiatsuTani, 0.0);
     EXPECT_EQ(v.SuiatsuHendou, 0.0);
     EXPECT_EQ(v.KajuuTakasa, 12.7);
+    L.states = 1;
+    EXPECT_EQ(zuv::figures::DoatsuNaibuZuValues(L).KajuuTakasa, 14.7);
+
+    v.GaibuSuii = -1.0;
+    v.HekiNo = zuv::data::SokuhekiKbn::Kouheki;
+    const Drawn w = draw(*d, Kind::DoatsuNaibu, v);
+    ASSERT_TRUE(w.written);
+    EXPECT_NE(w.fig.text("3.50"), nullptr);
+    EXPECT_NE(w.fig.text("14.00"), nullptr);
+    EXPECT_NE(w.fig.text("15.15"), nullptr);
+    EXPECT_EQ(w.fig.text("99.00"), nullptr);
 }
 
 // ---------------------------------------------------------------------------

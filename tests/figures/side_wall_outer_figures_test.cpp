@@ -38,13 +38,23 @@ void setPolyline(DesignData& d, const std::vector<std::pair<double, double>>& po
 std::unique_ptr<DesignData> waveCase() {
     auto d = breakwater();
     setPolyline(*d, {{8.0, 0.0}, {2.0, 40.0}, {1.6, 100.0}, {-7.6, 60.0}, {-8.0, 55.0}});
-    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 9.6;
     return d;
 }
 
-Drawn drawWave(DesignData& d, double qT, double qB, int haatsuCase, int dir) {
+// The case's derivation as the figure takes it, built here by hand: fill
+// pressure 20 at the internal level and 50 below its kink, acting height H
+// (9.6 from the caisson top +2.0 to the slab mid-plane -7.6).
+zuv::loads::SokuhekiHaryokuKajuu waveLoads(double H = 9.6) {
+    zuv::loads::SokuhekiHaryokuKajuu w;
+    w.fill.D1 = 20.0;
+    w.fill.D2 = 50.0;
+    w.H = H;
+    return w;
+}
+
+Drawn drawWave(DesignData& d, double qT, double qB, int haatsuCase, int dir, double H = 9.6) {
     return drawFigure(d, "K側Soto", [&](zuv::data::ReportFile& r) {
-        Out_ZuSokuhekiSotoHaatsu(d, r, 20.0, 50.0, qT, qB, haatsuCase, dir);
+        Out_ZuSokuhekiSotoHaatsu(d, r, waveLoads(H), qT, qB, haatsuCase, dir);
     });
 }
 
@@ -233,7 +243,8 @@ TEST(SideWallOuterFigures, WaveCaseChoosesTheWaterLevel) {
 TEST(SideWallOuterFigures, FatigueWaveOutsideTheTwoDirectionsIsRefused) {
     auto d = waveCase();
     const Drawn w = drawFigure(*d, "K側Soto", [&](zuv::data::ReportFile& r) {
-        EXPECT_THROW(Out_ZuSokuhekiSotoHaatsu(*d, r, 20, 50, 80, 30, 10, 2), zuv::RuntimeError);
+        EXPECT_THROW(Out_ZuSokuhekiSotoHaatsu(*d, r, waveLoads(), 80, 30, 10, 2),
+                     zuv::RuntimeError);
     });
     EXPECT_FALSE(w.written);
     EXPECT_TRUE(w.report.empty());
@@ -535,7 +546,7 @@ TEST(SideWallOuterFigures, ConsecutiveFiguresTakeConsecutiveNumbers) {
     zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
     zuv::data::ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
     Out_ZuSokuhekiSotoDoatsu(*d, report, 15.15);
-    Out_ZuSokuhekiSotoHaatsu(*d, report, 20, 50, 80, 30, 1, 0);
+    Out_ZuSokuhekiSotoHaatsu(*d, report, waveLoads(), 80, 30, 1, 0);
     report.close();
     EXPECT_TRUE(std::filesystem::exists(dir / "K側Soto3.pzk"));
     EXPECT_TRUE(std::filesystem::exists(dir / "K側Soto4.pzk"));
@@ -553,8 +564,8 @@ TEST(SideWallOuterFigures, WaveFigureDesignLoadMidPlaneLabelUnderALowLoadedHeigh
     auto d = waveCase();
     d->SokuhekiSayouHaba = 1;
     d->Hyoukou(zuv::data::HyoukouIchi::NaibuSuii) = -7.4;
-    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 0.2;
-    const Drawn w = drawWave(*d, 80.0, 30.0, zuv::data::HaatsuCaseKbn::HWL, 0);
+    d->KajuuWork(zuv::data::KajuuWorkIchi::SayouTaka) = 9.6;  // another derivation's height
+    const Drawn w = drawWave(*d, 80.0, 30.0, zuv::data::HaatsuCaseKbn::HWL, 0, 0.2);
     ASSERT_TRUE(w.written);
     // The diagram's base line, the first record after its title, from 1675
     // down to 1700; its marks start 10 right of it.

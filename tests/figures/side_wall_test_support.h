@@ -119,11 +119,21 @@ inline std::unique_ptr<data::DesignData> quayEarthquake() {
     d->SekkeiShindo = 0.15;
     d->KihonJouken.TaniJuuryou(zuv::data::TaniJuuryouIchi::Kaisui) = 10.1;
     d->DousuiatsuJibanTaka = -13.0;
-    d->SokuhekiNaiatsu1(0) = {0.0, -1.0, -4.0, -1.0, -12.7, -12.7};
-    d->SokuhekiNaiatsu2(0) = {10.0, 0, 40.0, 0, 40.0, 40.0};
-    d->SokuhekiNaiatsu3(0) = {0, 10.1, 10.1, 10.1, 10.1, 10.1};
-    d->DousuiatsuWork = {0.0, 0.0, 7.95, 0.0, 15.71, 15.71};
     return d;
+}
+
+// The derivation of that wall as the figure takes it, built here by hand and
+// never left in the model: the levels, D, S and Pdw above, W over the acting
+// height 12.7 (internal level to mid-plane) at the water level -1.0.
+inline loads::SokuhekiDousuiatsuKajuu quayEarthquakeLoads() {
+    loads::SokuhekiDousuiatsuKajuu dyn;
+    dyn.Lv = {0.0, -1.0, -4.0, -1.0, -12.7, -12.7};
+    dyn.D = {10.0, 0, 40.0, 0, 40.0, 40.0};
+    dyn.S = {0, 10.1, 10.1, 10.1, 10.1, 10.1};
+    dyn.P = {0.0, 0.0, 7.95, 0.0, 15.71, 15.71};
+    dyn.h = 12.7;
+    dyn.Lw = -1.0;
+    return dyn;
 }
 
 // The loads of an ordinary inner-face figure of the quay wall under the

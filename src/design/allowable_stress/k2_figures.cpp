@@ -8,34 +8,20 @@
 namespace zuv::design::kyoyou {
 
 void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::SokuhekiZuKbn kind,
-                     int wall, double level, double hakou) {
-    namespace KW = data::KajuuWorkIchi;
-    const figures::SokuhekiZuSpec& spec = figures::sokuhekiZuSpec(kind);
-    // The inner-load derivation's components at the slab mid-plane, or those
-    // of the rear wall's earth-pressure derivation.
-    figures::SokuhekiKajuuZuValues v = spec.fromEarthPressure ? figures::DoatsuNaibuZuValues(d)
-                                                              : figures::NaibuKajuuZuValues(d, 0);
-    v.KajuuUe = d.KajuuWork(KW::SekkeiUe);
-    v.KajuuShita = d.KajuuWork(KW::SekkeiShita);
-    if (spec.W2) {
-        v.KajuuUe2 = d.KajuuWork(KW::SekkeiUe2);
-        v.KajuuShita2 = d.KajuuWork(KW::SekkeiShita2);
-    }
+                     const loads::SokuhekiDoatsuKajuu& doatsu, double level, double hakou) {
+    figures::SokuhekiKajuuZuValues v = figures::DoatsuNaibuZuValues(doatsu);
+    // The design load of the one state the allowable-stress method converts.
+    v.KajuuUe = doatsu.st[0].top;
+    v.KajuuShita = doatsu.st[0].bottom;
     v.GaibuSuii = level;
     v.Hakou = hakou;
-    v.HekiNo = wall;
+    v.HekiNo = data::SokuhekiKbn::Kouheki;
     figures::Out_ZuSokuhekiKajuu(d, r, kind, v);
 }
 
-void zuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, int haatsuCase, int dir) {
-    namespace KW = data::KajuuWorkIchi;
-    figures::Out_ZuSokuhekiSotoHaatsu(d, r, d.KajuuWork(KW::ChuuzumeD1),
-                                      d.KajuuWork(KW::ChuuzumeD2), d.KajuuWork(KW::SekkeiUe),
-                                      d.KajuuWork(KW::SekkeiShita), haatsuCase, dir);
-}
-
-void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r) {
-    figures::Out_ZuSokuhekiSotoDoatsu(d, r, d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiAtsu));
+void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r,
+                          const loads::SokuhekiDoatsuKajuu& doatsu) {
+    figures::Out_ZuSokuhekiSotoDoatsu(d, r, doatsu.Sr.pUsed);
 }
 
 void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, int N, int dir) {

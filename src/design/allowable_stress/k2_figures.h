@@ -10,17 +10,15 @@
 
 namespace zuv::design::kyoyou {
 
-// Inner-face diagram of wall `wall`: the inner loads after completion
-// (`Naibu...`, `NaibuHakou...` with the wall's design wave height) or the
-// rear wall under earth pressure (`DoatsuNaibu` the loads from inside,
-// `DoatsuSekkei` the design load). The values are those the derivation has
-// just left in the load work.
+// Inner-face diagram of the rear wall under earth pressure (`DoatsuNaibu` the
+// loads from inside, `DoatsuSekkei` the design load) of the derivation
+// `doatsu` at the water level `level`.
 void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::SokuhekiZuKbn kind,
-                     int wall, double level, double hakou);
-// Outer-face wave pressure of the sea-side wall (Part of the wave derivation).
-void zuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, int haatsuCase, int dir);
+                     const loads::SokuhekiDoatsuKajuu& doatsu, double level, double hakou);
 // Outer-face active earth pressure and residual water of the rear wall.
-void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r);
+// The residual water pressure is that of the derivation `doatsu`.
+void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r,
+                          const loads::SokuhekiDoatsuKajuu& doatsu);
 
 // Bottom slab: a wave combination (cases 1 to 3, 5 to 7), a calm permanent
 // load (17 to 19), the ordinary and earthquake states of a quay wall, the

@@ -103,7 +103,7 @@ NaibuKajuu Cal_NaibuKajuu(DesignData& d, int wall, int direction) {
     using figures::SokuhekiZuKbn;
     n.zuKbn = heikou ? (nami ? SokuhekiZuKbn::NaibuHakouHeikou : SokuhekiZuKbn::NaibuHeikou)
                      : (nami ? SokuhekiZuKbn::NaibuHakouChokkaku : SokuhekiZuKbn::NaibuChokkaku);
-    n.zu = figures::NaibuKajuuZuValues(d, 0);
+    n.zu = figures::NaibuKajuuZuValues(n.naibu, 0);
     n.zu.KajuuUe = n.ue;
     n.zu.KajuuShita = n.shita;
     n.zu.GaibuSuii = n.suii;

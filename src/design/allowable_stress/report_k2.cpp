@@ -65,7 +65,7 @@ void fuyuuJi(ReportFile& r, const DesignData& d, const FuyuuJiKajuu& f) {
     r.field("05", 6, 3, -tm);
     r.field("40", weight(g(TaniJuuryouIchi::Mat)));
     r.field("34", 8, K, f.teiban);
-    Out_ZuFuyuu(d, r, d.SekkeiHouhou);
+    Out_ZuFuyuu(d, r, d.SekkeiHouhou, {f.sokuheki, f.teiban, 0.0});
 }
 
 // --- C. Installation state -----------------------------------------------------
@@ -87,7 +87,7 @@ void suetsukeJi(ReportFile& r, const DesignData& d, const SuetsukeJiKajuu& s, bo
     r.field("02", 8, K, s.kakuheki);
     r.field("00", weight(gw));
     r.field("01", 7, K, gw);
-    Out_ZuSuetsuke(d, r, d.SekkeiHouhou);
+    Out_ZuSuetsuke(d, r, d.SekkeiHouhou, {s.kakuheki, 0.0});
 }
 
 // --- D. Inner loads of the side walls after completion ----------------------------
@@ -118,8 +118,8 @@ void haatsu(ReportFile& r, DesignData& d, const HaatsuChoui& h, int dir, bool& h
     r.block("2行.pfm");
     r.field("01", " " + wall + " " + h.mei);
     loads::Write_SokuhekiHaryoku(r, d, h.haryoku);
-    figures::Out_ZuSokuhekiSotoHaatsu(d, r, h.haryoku.fill.D1, h.haryoku.fill.D2, h.haryoku.top,
-                                      h.haryoku.bottom, h.choui, dir);
+    figures::Out_ZuSokuhekiSotoHaatsu(d, r, h.haryoku, h.haryoku.top, h.haryoku.bottom, h.choui,
+                                      dir);
 }
 
 // One direction: each tide level derived and printed in turn (its figure
@@ -148,15 +148,14 @@ void doatsu(ReportFile& r, DesignData& d, const DoatsuCase& c, bool& headingDone
     loads::Write_SokuhekiDoatsu(r, d, c.doatsu);
     r.pageBlock("1行.pfm");
     r.field("00", "  内側からの荷重");
-    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuNaibu, data::SokuhekiKbn::Kouheki, c.suii,
+    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuNaibu, c.doatsu, c.suii,
                     d.SekkeiHakou(0, 2));
     r.block("1行.pfm");
     r.field("00", "  外側からの荷重");
-    zuSokuhekiSotoDoatsu(d, r);
+    zuSokuhekiSotoDoatsu(d, r, c.doatsu);
     r.pageBlock("1行.pfm");
     r.field("00", "  設計荷重");
-    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei, data::SokuhekiKbn::Kouheki, c.suii,
-                    0.0);
+    zuSokuhekiNaibu(d, r, figures::SokuhekiZuKbn::DoatsuSekkei, c.doatsu, c.suii, 0.0);
 }
 
 // The four cases derived and printed in turn (their figures draw the polyline

@@ -8,15 +8,14 @@ namespace zuv::design {
 
 namespace {
 
-namespace KTi = data::SekkeiKajuuTiIchi;
-
 constexpr double kMoji = 75.0;  // text width and height
 
 std::string load(const data::DesignData& d, double v) { return data::Format(v, d.KajuuFormat); }
 
 }  // namespace
 
-void Out_ZuFuyuu(const data::DesignData& d, data::ReportFile& report, int method) {
+void Out_ZuFuyuu(const data::DesignData& d, data::ReportFile& report, int method,
+                 const FuyuuZuValues& v) {
     data::FigureFile z(report, "$0", "", kFuyuuZu, kFuyuuZu, 30);
     // Side wall (outer face x 1500, inner face 1400, top y 500) and the slab
     // (top 1950, bottom 2050) up to the caisson's centre line x 500.
@@ -39,21 +38,19 @@ void Out_ZuFuyuu(const data::DesignData& d, data::ReportFile& report, int method
     const std::string size0 = data::ZuTextSize(kMoji, kMoji, 0);
     if (method == data::SekkeiHouhouKbn::Kyoyou) {
         const std::string size90 = data::ZuTextSize(kMoji, kMoji, 90);
-        z.Write_ZuK(1600 + kMoji / 2, 2050 + kMoji / 2, size0,
-                    load(d, d.KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki)));
-        z.Write_ZuK(1500, 2400 - kMoji / 2, size90, load(d, d.SekkeiKajuuTi(KTi::FuyuuTeiban)));
-        z.Write_ZuK(500, 2400 - kMoji / 2, size90, load(d, d.SekkeiKajuuTi(KTi::FuyuuTeiban)));
+        z.Write_ZuK(1600 + kMoji / 2, 2050 + kMoji / 2, size0, load(d, v.sokuheki));
+        z.Write_ZuK(1500, 2400 - kMoji / 2, size90, load(d, v.teiban));
+        z.Write_ZuK(500, 2400 - kMoji / 2, size90, load(d, v.teiban));
     } else {
-        z.Write_ZuK(1600 - kMoji, 2050 + kMoji / 2, size0,
-                    "Sf = " + load(d, d.KajuuWork(data::KajuuWorkIchi::FuyuuSokuheki)));
+        z.Write_ZuK(1600 - kMoji, 2050 + kMoji / 2, size0, "Sf = " + load(d, v.sokuheki));
         z.Write_ZuK(500, 2400 + kMoji * 1.5, size0,
-                    "終局時 " + load(d, d.SekkeiKajuuTi(KTi::FuyuuTeiban)) + " 使用時 " +
-                        load(d, d.SekkeiKajuuTi(KTi::FuyuuTeibanSiyou)));
+                    "終局時 " + load(d, v.teiban) + " 使用時 " + load(d, v.teibanSiyou));
     }
     z.Write_ZuClose();
 }
 
-void Out_ZuSuetsuke(const data::DesignData& d, data::ReportFile& report, int method) {
+void Out_ZuSuetsuke(const data::DesignData& d, data::ReportFile& report, int method,
+                    const SuetsukeZuValues& v) {
     const bool kyoyou = method == data::SekkeiHouhouKbn::Kyoyou;
     const double baseEnd = method == data::SekkeiHouhouKbn::Genkai ? 2800 : 2200;
     // The allowable-stress panel is narrower for the long-term load P/1.5.
@@ -103,10 +100,10 @@ void Out_ZuSuetsuke(const data::DesignData& d, data::ReportFile& report, int met
     const double yValue = 2050 + kMoji / 2, yCaption = 2050 + kMoji * 1.5;
     z.Write_ZuK(1400, yValue, size0,
                 load(d, d.KihonJouken.TaniJuuryou(data::TaniJuuryouIchi::Kaisui)));
-    z.Write_ZuK(2000, yValue, size0, load(d, d.SekkeiKajuuTi(KTi::SuetsukeKakuheki)));
+    z.Write_ZuK(2000, yValue, size0, load(d, v.kakuheki));
     z.Write_ZuK(2000, yCaption, size0, kyoyou ? "設計荷重" : "終局時");
     if (!kyoyou) {
-        z.Write_ZuK(2600, yValue, size0, load(d, d.SekkeiKajuuTi(KTi::SuetsukeKakuhekiSiyou)));
+        z.Write_ZuK(2600, yValue, size0, load(d, v.kakuhekiSiyou));
         z.Write_ZuK(2600, yCaption, size0, "使用時");
     }
     z.Write_ZuClose();

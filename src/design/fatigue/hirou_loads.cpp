@@ -9,7 +9,9 @@
 #include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "figures/side_wall_outer/side_wall_outer_figures.h"
+#include "loads/side_wall_inner.h"
 #include "loads/side_wall_loads.h"
+#include "loads/side_wall_outside.h"
 #include "loads/slab_combinations.h"
 #include "loads/slab_load_points.h"
 
@@ -56,11 +58,21 @@ void sokuhekiSiyou(DesignData& d, ReportFile& report, int direction) {
     load(d, 2, 2, HirouJoutaiKbn::Seion) = -calm.Ue;
 }
 
-// The inner-face load figure of the derivation just made: kind 8 (trough)
-// or 9 (calm).
-void innerFigure(DesignData& d, ReportFile& report, figures::SokuhekiZuKbn kind, double hakou,
-                 int direction) {
-    figures::SokuhekiKajuuZuValues v = figures::NaibuKajuuZuValues(d, 0);
+// The internal water pressure of the fatigue check at wave rank `rank` (0
+// calm), derived and printed; the design load goes over in the work slots.
+loads::SokuhekiNaibuKajuu naibuSuiatsu(DesignData& d, ReportFile& report, int rank, int direction) {
+    const loads::SokuhekiNaibuKajuu L = loads::Cal_SokuhekiNaibuSuiatsu(
+        d, rank, NaiatsuKeisanKbn::Hirou, d.NamiHirou(direction).Choui, 0.0, direction);
+    loads::Write_SokuhekiNaibuSuiatsu(report, d, L);
+    loads::Set_SokuhekiNaibuHoukokuUe(d, L);
+    return L;
+}
+
+// The inner-face load figure of the derivation `L`: kind 8 (trough) or 9
+// (calm).
+void innerFigure(DesignData& d, ReportFile& report, const loads::SokuhekiNaibuKajuu& L,
+                 figures::SokuhekiZuKbn kind, double hakou, int direction) {
+    figures::SokuhekiKajuuZuValues v = figures::NaibuKajuuZuValues(L, 0);
     v.KajuuUe = d.KajuuWork(KajuuWorkIchi::SekkeiUe);
     v.KajuuShita = d.KajuuWork(KajuuWorkIchi::SekkeiShita);
     v.KajuuUe2 = v.KajuuShita2 = 0;
@@ -75,11 +87,10 @@ void innerFigure(DesignData& d, ReportFile& report, figures::SokuhekiZuKbn kind,
 void Cal_HirouSokuhekiYama(DesignData& d, ReportFile& report, int rank, int direction) {
     const int s = HirouJoutaiKbn::Yama;
     if (loads::Get_HaatsuTable(d, rank, NaiatsuKeisanKbn::Hirou, direction) > 0) {
-        loads::Out_SokuhekiHaryoku(d, rank, NaiatsuKeisanKbn::Hirou, direction, &report);
-        figures::Out_ZuSokuhekiSotoHaatsu(d, report, d.KajuuWork(KajuuWorkIchi::ChuuzumeD1),
-                                          d.KajuuWork(KajuuWorkIchi::ChuuzumeD2),
-                                          d.KajuuWork(KajuuWorkIchi::SekkeiUe),
-                                          d.KajuuWork(KajuuWorkIchi::SekkeiShita), 10, direction);
+        const loads::SokuhekiHaryokuKajuu L =
+            loads::Cal_SokuhekiHaryoku(d, rank, NaiatsuKeisanKbn::Hirou, direction);
+        loads::Write_SokuhekiHaryoku(report, d, L);
+        figures::Out_ZuSokuhekiSotoHaatsu(d, report, L, L.top, L.bottom, 10, direction);
         load(d, 1, 1, s) = d.KajuuWork(KajuuWorkIchi::SekkeiShita);
         load(d, 1, 2, s) = d.KajuuWork(KajuuWorkIchi::SekkeiUe);
     } else {
@@ -92,9 +103,8 @@ void Cal_HirouSokuhekiYama(DesignData& d, ReportFile& report, int rank, int dire
 void Cal_HirouSokuhekiTani(DesignData& d, ReportFile& report, int rank, int direction) {
     const int s = HirouJoutaiKbn::Tani;
     const auto& nami = d.NamiHirou(direction);
-    loads::Out_SokuhekiNaibuSuiatsu(d, rank, NaiatsuKeisanKbn::Hirou, nami.Choui, 0.0, direction,
-                                    &report);
-    innerFigure(d, report, figures::SokuhekiZuKbn::HirouTani, nami.Ti(rank, 1), direction);
+    const loads::SokuhekiNaibuKajuu L = naibuSuiatsu(d, report, rank, direction);
+    innerFigure(d, report, L, figures::SokuhekiZuKbn::HirouTani, nami.Ti(rank, 1), direction);
     load(d, 1, 1, s) = load(d, 1, 2, s) = 0;
     load(d, 2, 1, s) = -d.KajuuWork(KajuuWorkIchi::SekkeiShita);
     load(d, 2, 2, s) = -d.KajuuWork(KajuuWorkIchi::SekkeiUe);
@@ -124,9 +134,8 @@ void Out_HirouKajuuSokuheki(DesignData& d, ReportFile& report, int direction) {
     const int s = HirouJoutaiKbn::Seion;
     report.pageBlock("2行.pfm");
     report.field(1, "   iii) 静穏時");
-    loads::Out_SokuhekiNaibuSuiatsu(d, 0, NaiatsuKeisanKbn::Hirou, nami.Choui, 0.0, direction,
-                                    &report);
-    innerFigure(d, report, figures::SokuhekiZuKbn::HirouSeion, 0.0, direction);
+    const loads::SokuhekiNaibuKajuu L = naibuSuiatsu(d, report, 0, direction);
+    innerFigure(d, report, L, figures::SokuhekiZuKbn::HirouSeion, 0.0, direction);
     load(d, 1, 1, s) = load(d, 1, 2, s) = 0;
     load(d, 2, 1, s) = -d.KajuuWork(KajuuWorkIchi::SekkeiShita);
     load(d, 2, 2, s) = -d.KajuuWork(KajuuWorkIchi::SekkeiUe);

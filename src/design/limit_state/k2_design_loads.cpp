@@ -169,18 +169,17 @@ void Write_SuetsukeKajuuG(ReportFile& r, const DesignData& d, const SuetsukeKaju
 }
 
 void Out_K2GKasetsu(DesignData& d, ReportFile& r, K2Figures& figures) {
-    // The figures draw from the loads stored before them.
     const bool fuyuu = data::Chk_FuyuuAri(d) != 0;
     if (fuyuu) {
         const FuyuuKajuuG f = Cal_FuyuuKajuuG(d);
         Set_FuyuuKajuuG(d, f);
         Write_FuyuuKajuuG(r, d, f);
-        figures.fuyuu(d, r);
+        figures.fuyuu(d, r, {f.sokuheki, f.teibanU, f.teibanS});
     }
     const SuetsukeKajuuG s = Cal_SuetsukeKajuuG(d);
     Set_SuetsukeKajuuG(d, s);
     Write_SuetsukeKajuuG(r, d, s, fuyuu);
-    figures.suetsuke(d, r);
+    figures.suetsuke(d, r, {s.u, s.s});
 }
 
 std::filesystem::path Out_K2G(DesignData& d, const Clock& clock, K2Figures& figures) {

@@ -15,19 +15,25 @@ namespace {
 // The writers of the figure subsystems and of the construction states.
 class FigureWriters final : public K2Figures {
   public:
-    void fuyuu(DesignData& d, ReportFile& r) override { Out_ZuFuyuu(d, r, d.SekkeiHouhou); }
-    void suetsuke(DesignData& d, ReportFile& r) override { Out_ZuSuetsuke(d, r, d.SekkeiHouhou); }
+    void fuyuu(DesignData& d, ReportFile& r, const FuyuuZuValues& v) override {
+        Out_ZuFuyuu(d, r, d.SekkeiHouhou, v);
+    }
+    void suetsuke(DesignData& d, ReportFile& r, const SuetsukeZuValues& v) override {
+        Out_ZuSuetsuke(d, r, d.SekkeiHouhou, v);
+    }
     void sokuhekiKajuu(DesignData& d, ReportFile& r, figures::SokuhekiZuKbn kind,
                        const figures::SokuhekiKajuuZuValues& v) override {
         figures::Out_ZuSokuhekiKajuu(d, r, kind, v);
     }
-    void sokuhekiUtiJishin(DesignData& d, ReportFile& r, int wall, double top, double bottom,
-                           double height, double level, double hakou) override {
-        figures::Out_ZuSokuhekiUtiJishin(d, r, wall, top, bottom, height, level, hakou);
+    void sokuhekiUtiJishin(DesignData& d, ReportFile& r, int wall,
+                           const loads::SokuhekiDousuiatsuKajuu& derivation, double top,
+                           double bottom, double hakou) override {
+        figures::Out_ZuSokuhekiUtiJishin(d, r, wall, derivation, top, bottom, hakou);
     }
-    void sokuhekiSotoHaatsu(DesignData& d, ReportFile& r, double p1, double p2, double top,
+    void sokuhekiSotoHaatsu(DesignData& d, ReportFile& r,
+                            const loads::SokuhekiHaryokuKajuu& derivation, double top,
                             double bottom, int kind, int direction) override {
-        figures::Out_ZuSokuhekiSotoHaatsu(d, r, p1, p2, top, bottom, kind, direction);
+        figures::Out_ZuSokuhekiSotoHaatsu(d, r, derivation, top, bottom, kind, direction);
     }
     void sokuhekiSotoDoatsu(DesignData& d, ReportFile& r, double sr) override {
         figures::Out_ZuSokuhekiSotoDoatsu(d, r, sr);

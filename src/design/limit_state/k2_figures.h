@@ -14,8 +14,10 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "design/allowable_stress/state_figures.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "loads/partition_pullout.h"
+#include "loads/side_wall_dynamic.h"
 
 namespace zuv::design {
 
@@ -25,23 +27,26 @@ class K2Figures {
 
     // Construction states: Out_ZuFuyuu and Out_ZuSuetsuke with the design
     // method of `d`.
-    virtual void fuyuu(data::DesignData& d, data::ReportFile& r) = 0;
-    virtual void suetsuke(data::DesignData& d, data::ReportFile& r) = 0;
+    virtual void fuyuu(data::DesignData& d, data::ReportFile& r, const FuyuuZuValues& v) = 0;
+    virtual void suetsuke(data::DesignData& d, data::ReportFile& r, const SuetsukeZuValues& v) = 0;
 
     // Side walls.
     // Out_ZuSokuhekiKajuu: the inner-face load figure of one derivation.
     virtual void sokuhekiKajuu(data::DesignData& d, data::ReportFile& r,
                                figures::SokuhekiZuKbn kind,
                                const figures::SokuhekiKajuuZuValues& v) = 0;
-    // Out_ZuSokuhekiUtiJishin: the earthquake inner face with the dynamic
-    // water pressure (design load at the top and bottom, loaded height, water
-    // level of the case, ultimate design wave height of the wall).
-    virtual void sokuhekiUtiJishin(data::DesignData& d, data::ReportFile& r, int wall, double top,
-                                   double bottom, double height, double level, double hakou) = 0;
+    // Out_ZuSokuhekiUtiJishin: the earthquake inner face of the wall's
+    // dynamic-water-pressure derivation (design load handed over at the top
+    // and bottom, ultimate design wave height of the wall).
+    virtual void sokuhekiUtiJishin(data::DesignData& d, data::ReportFile& r, int wall,
+                                   const loads::SokuhekiDousuiatsuKajuu& derivation, double top,
+                                   double bottom, double hakou) = 0;
     // Out_ZuSokuhekiSotoHaatsu: the outer face under the wave pressure of
-    // case `kind` and `direction` (fill pressures p1, p2; design load).
-    virtual void sokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r, double p1, double p2,
-                                    double top, double bottom, int kind, int direction) = 0;
+    // case `kind` and `direction` (its derivation; the design load handed
+    // over).
+    virtual void sokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& r,
+                                    const loads::SokuhekiHaryokuKajuu& derivation, double top,
+                                    double bottom, int kind, int direction) = 0;
     // Out_ZuSokuhekiSotoDoatsu: the rear wall's outer face under the active
     // earth pressure with the residual water pressure `sr`.
     virtual void sokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r, double sr) = 0;

@@ -38,14 +38,15 @@ KajuuChiRec workLoad(const DesignData& d, int first, std::string label) {
 
 using figures::SokuhekiZuKbn;
 
-// The inner-face figure of the components that the inner-load derivation
-// left for state `element` (0 ultimate, 1 serviceability); without the wave
+// The inner-face figure of the components of the inner-load derivation `L`
+// for state `element` (0 ultimate, 1 serviceability); without the wave
 // trough S' and ΔS are not drawn. The design loads come from the work slots
 // `first`, `first` + 1 and, for a figure of both states, the serviceability
 // slots 72 and 73.
-figures::SokuhekiKajuuZuValues innerFigure(const DesignData& d, int element, bool trough, int first,
-                                           bool both, double level, double hakou, int wall) {
-    figures::SokuhekiKajuuZuValues v = figures::NaibuKajuuZuValues(d, element);
+figures::SokuhekiKajuuZuValues innerFigure(const DesignData& d, const loads::SokuhekiNaibuKajuu& L,
+                                           int element, bool trough, int first, bool both,
+                                           double level, double hakou, int wall) {
+    figures::SokuhekiKajuuZuValues v = figures::NaibuKajuuZuValues(L, element);
     if (!trough) v.SuiatsuTani = v.SuiatsuHendou = 0.0;
     v.KajuuUe = d.KajuuWork(first);
     v.KajuuShita = d.KajuuWork(first + 1);
@@ -136,8 +137,7 @@ void wavePressure(DesignData& d, ReportFile& r, K2Figures& figures, int directio
         r.block("2行.pfm");
         r.field(1, "  " + label);
         loads::Write_SokuhekiHaryoku(r, d, c.derivation);
-        figures.sokuhekiSotoHaatsu(d, r, c.derivation.fill.D1, c.derivation.fill.D2, c.load.Ue,
-                                   c.load.Shita, j, direction);
+        figures.sokuhekiSotoHaatsu(d, r, c.derivation, c.load.Ue, c.load.Shita, j, direction);
     }
     Set_K2Haatsu(d, Sel_K2Haatsu(d, cases, direction));
 }
@@ -159,7 +159,7 @@ void dynamicPressure(DesignData& d, ReportFile& r, K2Figures& figures, double le
         r.heading(3, "レベル1,2地震動－" + name);
         r.pageBlock("1行.pfm");
         loads::Write_SokuhekiDousuiatsu(r, d, k.derivation);
-        figures.sokuhekiUtiJishin(d, r, wall, k.load.Ue, k.load.Shita, k.height, k.level,
+        figures.sokuhekiUtiJishin(d, r, wall, k.derivation, k.load.Ue, k.load.Shita,
                                   d.SekkeiHakou(0, wall));
     }
 }
@@ -286,14 +286,14 @@ std::optional<K2NaibuKajuu> Cal_K2NaibuKajuu(DesignData& d, int wall, double lev
         // One figure for both states.
         n.zu.push_back({frontOrRear ? SokuhekiZuKbn::GenkaiRyouhouHeikou
                                     : SokuhekiZuKbn::GenkaiRyouhouChokkaku,
-                        innerFigure(d, 0, false, 70, true, level1, 0.0, wall)});
+                        innerFigure(d, n.derivation, 0, false, 70, true, level1, 0.0, wall)});
     } else {
         n.zu.push_back({frontOrRear ? SokuhekiZuKbn::GenkaiSyuukyokuHeikou
                                     : SokuhekiZuKbn::GenkaiSyuukyokuChokkaku,
-                        innerFigure(d, 0, true, 70, false, level1, hd0, wall)});
+                        innerFigure(d, n.derivation, 0, true, 70, false, level1, hd0, wall)});
         n.zu.push_back(
             {frontOrRear ? SokuhekiZuKbn::GenkaiSiyouHeikou : SokuhekiZuKbn::GenkaiSiyouChokkaku,
-             innerFigure(d, 1, true, 72, false, level2, hd1, wall)});
+             innerFigure(d, n.derivation, 1, true, 72, false, level2, hd1, wall)});
     }
     return n;
 }
@@ -324,7 +324,7 @@ K2SeionKajuu Cal_K2SeionKajuu(DesignData& d, int wall, double level2) {
     // The figure shows the water level the calm state was derived with.
     k.zu = {wall == data::SokuhekiKbn::Chokkaku ? SokuhekiZuKbn::NaibuChokkaku
                                                 : SokuhekiZuKbn::NaibuHeikou,
-            innerFigure(d, 0, false, 70, true, level2, 0.0, wall)};
+            innerFigure(d, k.derivation, 0, false, 70, true, level2, 0.0, wall)};
     return k;
 }
 
@@ -413,12 +413,9 @@ K2DoatsuCase Cal_K2DoatsuCase(DesignData& d, int j, bool jishin) {
         c.derivation = loads::Cal_SokuhekiDoatsu(d, j, s, level);
         // The loads from inside: fill pressure D and water pressure S.
         figures::SokuhekiKajuuZuValues& v = c.naibuZu;
-        v.DoatsuUe = d.KajuuWork(KW::ChuuzumeD1);
-        v.DoatsuShita = d.KajuuWork(KW::ChuuzumeD2);
-        v.Suiatsu = d.KajuuWork(KW::NaisuiAtsu);
+        v = figures::DoatsuNaibuZuValues(c.derivation);
         v.KajuuUe = d.KajuuWork(KW::SekkeiUe);
         v.KajuuShita = d.KajuuWork(KW::SekkeiShita);
-        v.KajuuTakasa = d.KajuuWork(KW::SayouTaka);
         v.GaibuSuii = level;
         v.HekiNo = data::SokuhekiKbn::Kouheki;
         c.sekkeiZu = v;
@@ -429,7 +426,7 @@ K2DoatsuCase Cal_K2DoatsuCase(DesignData& d, int j, bool jishin) {
         // two limit states may differ, and the work slot keeps the last one.
         c.sekkeiZu.KajuuTakasa = c.derivation.st[0].H;
         if (c.derivation.states == 2) c.sekkeiZu.KajuuTakasa2 = c.derivation.st[1].H;
-        c.zanryuuSuiatsu = d.KajuuWork(KW::ZanryuuSuiAtsu);
+        c.zanryuuSuiatsu = c.derivation.Sr.pUsed;
     }
     // A case without earth pressure counts with the zeros the table left.
     c.ultimate = {d.KajuuWork(KW::SekkeiUe), d.KajuuWork(KW::SekkeiShita), ""};

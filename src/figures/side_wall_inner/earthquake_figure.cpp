@@ -25,8 +25,10 @@ namespace {
 int R(double v) { return data::ZuCoord(v); }
 }  // namespace
 
-void Out_ZuSokuhekiUtiJishin(DesignData& d, data::ReportFile& report, int wall, double WTop,
-                             double WBottom, double hW, double zW, double HD) {
+void Out_ZuSokuhekiUtiJishin(DesignData& d, data::ReportFile& report, int wall,
+                             const loads::SokuhekiDousuiatsuKajuu& L, double WTop, double WBottom,
+                             double HD) {
+    const double hW = L.h, zW = L.Lw;
     withFigureName(SokuhekiZuName(d, "K側Uti"), [&] {
         const WallSection ws = wallSection(d, wall);
         SokuhekiWaku w(d, innerFrame(ws, zW));
@@ -38,10 +40,10 @@ void Out_ZuSokuhekiUtiJishin(DesignData& d, data::ReportFile& report, int wall, 
         const bool waterAbove = depthMid > H2 - zW;
         const int yC = R(w.y0 + (waterAbove ? H2 - zW : depthMid) * w.s);
 
-        const auto& levels = d.SokuhekiNaiatsu1(0);
-        const auto& D = d.SokuhekiNaiatsu2(0);
-        const double S4 = d.SokuhekiNaiatsu3(0).Teiban;
-        const auto& P = d.DousuiatsuWork;
+        const data::SokuhekiUtiKajuuRec levels = loads::fromArray(L.Lv);
+        const data::SokuhekiUtiKajuuRec D = loads::fromArray(L.D);
+        const double S4 = loads::fromArray(L.S).Teiban;
+        const data::SokuhekiUtiKajuuRec P = loads::fromArray(L.P);
         const double Z = d.ZuBairitsuSokuheki;
         const int c = w.c;
         const int a0 = R(Z * D.Naibu), a4 = R(Z * D.Teiban), b4 = R(Z * S4);

@@ -115,23 +115,27 @@ const SokuhekiZuSpec& sokuhekiZuSpec(SokuhekiZuKbn kind) {
         "側壁荷重図: 図の種類 " + std::to_string(static_cast<int>(kind)) + " はありません");
 }
 
-SokuhekiKajuuZuValues NaibuKajuuZuValues(const DesignData& d, int state) {
+SokuhekiKajuuZuValues NaibuKajuuZuValues(const loads::SokuhekiNaibuKajuu& L, int state) {
+    if (state < 0 || state > 1)
+        throw RuntimeError(ErrorKind::SubscriptOutOfRange,
+                           "側壁荷重図: 状態 " + std::to_string(state) + " はありません（0 か 1）");
+    const loads::SokuhekiNaibuJoutai& st = L.st[state];
     SokuhekiKajuuZuValues v;
-    v.DoatsuUe = d.SokuhekiNaiatsu2(state).Naibu;
-    v.DoatsuShita = d.SokuhekiNaiatsu2(state).Teiban;
-    v.Suiatsu = d.SokuhekiNaiatsu3(state).Teiban;
-    v.SuiatsuTani = d.SokuhekiNaiatsu4(state).Teiban;
-    v.SuiatsuHendou = d.SokuhekiNaiatsu5(state).Teiban;
-    v.KajuuTakasa = d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
+    v.DoatsuUe = st.D.Naibu;
+    v.DoatsuShita = st.D.Teiban;
+    v.Suiatsu = st.S.Teiban;
+    v.SuiatsuTani = st.ST.Teiban;
+    v.SuiatsuHendou = st.dS.Teiban;
+    v.KajuuTakasa = L.h;
     return v;
 }
 
-SokuhekiKajuuZuValues DoatsuNaibuZuValues(const DesignData& d) {
+SokuhekiKajuuZuValues DoatsuNaibuZuValues(const loads::SokuhekiDoatsuKajuu& L) {
     SokuhekiKajuuZuValues v;
-    v.DoatsuUe = d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD1);
-    v.DoatsuShita = d.KajuuWork(data::KajuuWorkIchi::ChuuzumeD2);
-    v.Suiatsu = d.KajuuWork(data::KajuuWorkIchi::NaisuiAtsu);
-    v.KajuuTakasa = d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
+    v.DoatsuUe = L.fill.D1;
+    v.DoatsuShita = L.fill.D2;
+    v.Suiatsu = L.S.pUsed;
+    v.KajuuTakasa = L.st[L.states > 1 ? 1 : 0].H;
     return v;
 }
 

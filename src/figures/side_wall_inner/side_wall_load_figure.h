@@ -28,6 +28,9 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "loads/side_wall_dynamic.h"
+#include "loads/side_wall_inner.h"
+#include "loads/side_wall_outside.h"
 
 namespace zuv::figures {
 
@@ -113,30 +116,30 @@ struct SokuhekiKajuuZuValues {
 };
 
 // The inner-load components of state `state` (0 ultimate, 1 serviceability)
-// as the inner-load derivation left them: D at the internal level and at the
-// slab mid-plane (`SokuhekiNaiatsu2`), S, S' and ΔS at the slab mid-plane
-// (`SokuhekiNaiatsu3` to 5), and the design-load height `KajuuWork`(9). The
-// caller adds the design loads, the levels, the wave height and the wall.
-SokuhekiKajuuZuValues NaibuKajuuZuValues(const data::DesignData& d, int state);
+// of the inner-load derivation `L`: D at the internal level and at the slab
+// mid-plane, S, S' and ΔS at the slab mid-plane and the acting height of the
+// design load. The caller adds the design loads, the levels, the wave height
+// and the wall.
+SokuhekiKajuuZuValues NaibuKajuuZuValues(const loads::SokuhekiNaibuKajuu& L, int state);
 
-// The loads from inside the rear wall as the active-earth-pressure derivation
-// left them (the kinds `fromEarthPressure`): D at the internal level and below its kink
-// (`KajuuWork` 1 and 2), S (`KajuuWork` 4) and the design-load height
-// (`KajuuWork` 9).
-SokuhekiKajuuZuValues DoatsuNaibuZuValues(const data::DesignData& d);
+// The loads from inside the rear wall of the active-earth-pressure derivation
+// `L` (the kinds `fromEarthPressure`): D at the internal level and below its
+// kink, S and the acting height of the last state converted.
+SokuhekiKajuuZuValues DoatsuNaibuZuValues(const loads::SokuhekiDoatsuKajuu& L);
 
 // The ordinary inner-face figure of one wall, state and case.
 void Out_ZuSokuhekiKajuu(data::DesignData& d, data::ReportFile& report, SokuhekiZuKbn ZuKbn,
                          const SokuhekiKajuuZuValues& v);
 
 // The earthquake inner-face figure of side wall `wall` (SokuhekiKbn), drawn
-// right after the wall's dynamic-water-pressure derivation, whose levels and
-// pressures (`SokuhekiNaiatsu1` to 3, `DousuiatsuWork`) it reads: design load
-// W at its top (`KajuuWork` 70) and at the slab mid-plane (71), the height of
-// its top above the slab mid-plane hW (`KajuuWork` 9), the water level of the
-// case zW and the wall's ultimate design wave height HD (`SekkeiHakou`(0,
-// wall)).
-void Out_ZuSokuhekiUtiJishin(data::DesignData& d, data::ReportFile& report, int wall, double WTop,
-                             double WBottom, double hW, double zW, double HD);
+// from the wall's dynamic-water-pressure derivation `L`: its key levels, D, S
+// and the dynamic water pressure at those levels, the height of the top of W
+// above the slab mid-plane hW (`L.h`) and the water level of the case zW
+// (`L.Lw`). W at its top and at the slab mid-plane are the design loads as
+// handed over (a top below 0.0001 goes over as 0); HD is the wall's ultimate
+// design wave height (`SekkeiHakou`(0, wall)).
+void Out_ZuSokuhekiUtiJishin(data::DesignData& d, data::ReportFile& report, int wall,
+                             const loads::SokuhekiDousuiatsuKajuu& L, double WTop, double WBottom,
+                             double HD);
 
 }  // namespace zuv::figures

@@ -19,18 +19,20 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "loads/side_wall_outside.h"
 
 namespace zuv::figures {
 
 // Wave-pressure figure of wave case `haatsuCase` (HaatsuCaseKbn 1..8, or 10
-// and above for the fatigue wave) in direction `dir` (HoukouKbn): the fill
-// pressure pT at the internal water level and pB from the depth of its kink
-// down (`KajuuWork` 1 and 2), the design load qT at the top of the loaded
-// height and qB at the slab mid-plane (`KajuuWork` 70 and 71). The case only
-// chooses the water level of the mark (H.W.L, L.W.L, the arbitrary level, the
-// fatigue design tide of the direction).
-void Out_ZuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& report, double pT, double pB,
-                              double qT, double qB, int haatsuCase, int dir);
+// and above for the fatigue wave) in direction `dir` (HoukouKbn) of the
+// wave-pressure derivation `L`: its fill pressure at the internal water level
+// and from the depth of its kink down, and the acting height; the design load
+// qT at the top of the loaded height and qB at the slab mid-plane as handed
+// over. The case only chooses the water level of the mark (H.W.L, L.W.L, the
+// arbitrary level, the fatigue design tide of the direction).
+void Out_ZuSokuhekiSotoHaatsu(data::DesignData& d, data::ReportFile& report,
+                              const loads::SokuhekiHaryokuKajuu& L, double qT, double qB,
+                              int haatsuCase, int dir);
 
 // Active-earth-pressure figure of the rear wall of a quay wall for the
 // earth-pressure case just derived: the points of the case and the residual

@@ -38,8 +38,10 @@ double caseLevel(const DesignData& d, int haatsuCase, int dir) {
 
 }  // namespace
 
-void Out_ZuSokuhekiSotoHaatsu(DesignData& d, data::ReportFile& report, double pT, double pB,
-                              double qT, double qB, int haatsuCase, int dir) {
+void Out_ZuSokuhekiSotoHaatsu(DesignData& d, data::ReportFile& report,
+                              const loads::SokuhekiHaryokuKajuu& L, double qT, double qB,
+                              int haatsuCase, int dir) {
+    const double pT = L.fill.D1, pB = L.fill.D2;
     withFigureName(SokuhekiZuName(d, "K側Soto"), [&] {
         const bool standard = dir == data::HoukouKbn::Hyoujun;
         SokuhekiWakuParams p;
@@ -115,7 +117,7 @@ void Out_ZuSokuhekiSotoHaatsu(DesignData& d, data::ReportFile& report, double pT
             // line when the loaded height is less than a text size (the
             // internal water just over the slab); the values stand left of
             // the base line, clear of them.
-            const double zTop = w.zMid + d.KajuuWork(data::KajuuWorkIchi::SayouTaka);
+            const double zTop = w.zMid + L.H;
             const std::vector<int> atD = lineTextLevels({{SokuhekiWaku::levelText(zTop), w.yTop},
                                                          {SokuhekiWaku::levelText(w.zMid), w.yMid}},
                                                         c);
