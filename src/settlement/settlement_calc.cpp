@@ -355,4 +355,6 @@ CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, c
     }
 }
 
+}  // namespace
+
 }  // namespace zuv::settlement
