@@ -210,8 +210,8 @@ void addSectionProperties(FullSectionResult& f, const SettlementData& d) {
 // double. An infinite σta or Mud would pass any stress (σt < ∞, γi·M/∞ = 0),
 // and the report could not print it: the stop names the figure and the
 // inputs it is formed from.
-double held(const FullSectionResult& f, double value, const std::string& what,
-            const std::string& inputs) {
+double heldFigure(const FullSectionResult& f, double value, const std::string& what,
+                  const std::string& inputs) {
     if (std::isfinite(value)) return value;
     throw RuntimeError(ErrorKind::BadData, std::string(sectionName(f)) + "の" + what +
                                                "が大きすぎて数値にならず、"
@@ -224,12 +224,12 @@ const char* const kMomentInput = "重量（検討断面のモーメント値）"
 // Allowable-stress method: the fibre stresses against σca and σta.
 void checkAllowableStresses(FullSectionResult& f, const SettlementData& d) {
     const double M = f.M;
-    f.sigma_c = held(f, R2(d, divide(M, f.Z_c, "Zc")), "曲げ圧縮応力度σc", kMomentInput);
+    f.sigma_c = heldFigure(f, R2(d, divide(M, f.Z_c, "Zc")), "曲げ圧縮応力度σc", kMomentInput);
     f.sigma_c_N = R2(d, f.sigma_c / 1000);
-    f.sigma_t = held(f, R2(d, divide(M, f.Z_t, "Zt")), "曲げ引張応力度σt", kMomentInput);
+    f.sigma_t = heldFigure(f, R2(d, divide(M, f.Z_t, "Zt")), "曲げ引張応力度σt", kMomentInput);
     f.sigma_t_N = R2(d, f.sigma_t / 1000);
-    f.sigma_ta = held(f, R2(d, d.SigmaCKKeisuu * d.SigmaCK), "許容曲げ引張応力度σta",
-                      "σck、σckにかかる係数");
+    f.sigma_ta = heldFigure(f, R2(d, d.SigmaCKKeisuu * d.SigmaCK), "許容曲げ引張応力度σta",
+                            "σck、σckにかかる係数");
     f.compressionOk = f.sigma_c_N < d.SigmaCA;
     f.tensionOk = f.sigma_t_N < f.sigma_ta;
 }
@@ -242,11 +242,13 @@ void checkBendingCapacities(FullSectionResult& f, const SettlementData& d) {
     // f'ck^(2/3) stays below 1E+200, and γc is at least 0.01.
     f.f_t = divide(p * 0.23, d.GammaC, "γc");
     f.f_c = divide(p * 0.42, d.GammaC, "γc");
-    f.Mud_t = held(f, divide(f.Z_t * f.f_t, d.GammaB, "γb"), "引張側の曲げ耐力Mud_t", strength);
-    f.Mud_c = held(f, divide(f.Z_c * f.f_c, d.GammaB, "γb"), "圧縮側の曲げ耐力Mud_c", strength);
-    const double gM = held(f, d.GammaI * f.M, "γi・Md", "γi、" + moment);
-    f.r_t = divide(gM, held(f, f.Mud_t * 1000, "引張側の曲げ耐力Mud_t", strength), "Mud");
-    f.r_c = divide(gM, held(f, f.Mud_c * 1000, "圧縮側の曲げ耐力Mud_c", strength), "Mud");
+    f.Mud_t =
+        heldFigure(f, divide(f.Z_t * f.f_t, d.GammaB, "γb"), "引張側の曲げ耐力Mud_t", strength);
+    f.Mud_c =
+        heldFigure(f, divide(f.Z_c * f.f_c, d.GammaB, "γb"), "圧縮側の曲げ耐力Mud_c", strength);
+    const double gM = heldFigure(f, d.GammaI * f.M, "γi・Md", "γi、" + moment);
+    f.r_t = divide(gM, heldFigure(f, f.Mud_t * 1000, "引張側の曲げ耐力Mud_t", strength), "Mud");
+    f.r_c = divide(gM, heldFigure(f, f.Mud_c * 1000, "圧縮側の曲げ耐力Mud_c", strength), "Mud");
     f.compressionOk = f.r_c <= 1.0;
     f.tensionOk = f.r_t <= 1.0;
 }

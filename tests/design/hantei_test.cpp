@@ -495,13 +495,15 @@ TEST(SetHanteiAll, JudgesTheCheckPointsTheCaissonHas) {
     EXPECT_EQ(buttons, expected);
 
     // No button of the head direction for a standard caisson; with one room
-    // across the face line no part 2 and no partition 45, 46.
+    // across the face line no partition 45, 46, but the far side wall
+    // (part 2, locations 5 to 8) is designed and reported as every caisson's
+    // is, so it is judged.
     d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     d->FootingData(0).Kbn = data::FootingKbn::Ryougawa;
     buttons.clear();
     for (auto [loc, set] : hanteiCheckPoints(*d)) buttons.insert(buttonOf(loc, set));
     EXPECT_TRUE(buttons.count(0));
-    EXPECT_FALSE(buttons.count(5));
+    for (int loc = 5; loc <= 8; ++loc) EXPECT_TRUE(buttons.count(loc)) << loc;
     EXPECT_FALSE(buttons.count(45));
     EXPECT_FALSE(buttons.count(55));
     EXPECT_EQ(*buttons.rbegin(), 54);

@@ -347,27 +347,43 @@ TEST(SettlementHandOver, ANegativeDimensionTheSectionUsesIsRefused) {
 // A number beyond the magnitude the system stores (1E+300) cannot come from
 // the main program: the hand-over holding one is refused naming the file and
 // the line, where the height of 2E+308 it gave before ended the program at
-// start without a word.
+// start without a word. Written out in full (as the main program writes its
+// numbers) the height is 309 characters long, longer than any number the
+// programs write, and is refused for that before it is converted; in
+// exponent form it is refused for its magnitude.
 TEST(SettlementHandOver, ANumberBeyondTheStoredMagnitudeIsRefused) {
-    TempDir dir;
-    HandOverValues v;
-    v.top = 1e308;
-    v.bottom = -1e308;
-    writeHandOver(dir.path(), v);
-    SettlementData d;
-    d.AppFolder = dir.path();
-    d.DanSuu = 7;
-    try {
-        Read_Data(d);
-        ADD_FAILURE() << "read a top of 1E+308";
-    } catch (const RuntimeError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find("大きすぎます"), std::string::npos) << what;
-        // the caisson top is on line 9
-        EXPECT_NE(what.find((dir / "A.FTR").string() + "、9 行目"), std::string::npos) << what;
+    struct Case {
+        const char* top;  // the text of line 9, the caisson top
+        const char* message;
+    };
+    const Case cases[] = {{nullptr, "長すぎます"}, {"1E+308", "大きすぎます"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempDir dir;
+        HandOverValues v;
+        v.top = 1e308;
+        v.bottom = -1e308;
+        writeHandOver(dir.path(), v);
+        if (c.top) {
+            auto lines = test::handOverLines(v);
+            lines[8] = std::string(c.top) + ",\"ケーソン天端(m)\"";
+            writeCp932Lines(dir / "A.FTR", lines);
+        }
+        SettlementData d;
+        d.AppFolder = dir.path();
+        d.DanSuu = 7;
+        try {
+            Read_Data(d);
+            ADD_FAILURE() << "read a top of 1E+308";
+        } catch (const RuntimeError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+            // the caisson top is on line 9
+            EXPECT_NE(what.find((dir / "A.FTR").string() + "、9 行目"), std::string::npos) << what;
+        }
+        EXPECT_EQ(d.DanSuu, 7);
+        EXPECT_TRUE(d.FtrFileName.empty());
     }
-    EXPECT_EQ(d.DanSuu, 7);
-    EXPECT_TRUE(d.FtrFileName.empty());
 }
 
 // A pipe or a folder where the hand-over or the program's own data file

@@ -3,6 +3,7 @@
 // hold the documents' Japanese text (read back with pdftotext, which
 // scripts/install-deps.sh installs).
 #include <QRawFont>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -45,11 +46,10 @@ QString squeezed(const QString& text) {
 
 // The PDF's text as pdftotext gives it, without the page number printed at
 // the foot of each page, so that a paragraph continued on the next page reads
-// on. A PDF names each glyph by the lowest code point the font draws it for,
-// so a kanji the font shares with a radical (長 with ⻑, 比 with ⽐) comes back
-// as the radical: a character the document does not use is read as the
-// document's character of the same glyph.
-QString pdfText(const fs::path& pdf, const QString& documentText) {
+// on. The characters are the PDF's own: a kanji the font shares with a
+// radical (長 with ⻑, 比 with ⽐) must read as the kanji, as a reader
+// searching the manual types it.
+QString pdfText(const fs::path& pdf) {
     const zuv::test::ProgramRun run =
         zuv::test::runCommand("pdftotext -enc UTF-8 " + zuv::test::quoted(pdf) + " - 2>&1");
     EXPECT_EQ(run.status, 0) << "pdftotext (poppler-utils, scripts/install-deps.sh): "
@@ -63,6 +63,14 @@ QString pdfText(const fs::path& pdf, const QString& documentText) {
         if (number) lines.removeLast();
         text += lines.join(QChar('\n'));
     }
+    return text;
+}
+
+// The text with each character the document does not use read as the
+// document's character of the same glyph: a glyph the font shares between
+// two forms (～ as U+FF5E and U+301C) is named by one of them, and the
+// document may use the other.
+QString asTheDocumentWritesIt(QString text, const QString& documentText) {
     const QRawFont font = QRawFont::fromFont(QFont(QStringLiteral("Noto Sans CJK JP")));
     const auto glyph = [&font](QChar c) {
         const QList<quint32> g = font.glyphIndexesForString(QString(c));
@@ -76,6 +84,14 @@ QString pdfText(const fs::path& pdf, const QString& documentText) {
             c = it->second;
     }
     return text;
+}
+
+// The radicals (U+2E80 to U+2FDF) in a text, which no manual sentence uses.
+QString radicalsIn(const QString& text) {
+    QString found;
+    for (QChar c : text)
+        if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF && !found.contains(c)) found += c;
+    return found;
 }
 
 // What the Markdown says in words: its headings and its paragraphs of plain
@@ -135,7 +151,9 @@ TEST_P(HelpDocumentsTest, TheHelpMenuOpensTheBuiltDocument) {
 TEST_P(HelpDocumentsTest, ThePdfHoldsTheDocumentsText) {
     const HelpDocument& doc = GetParam();
     const QString markdown = readUtf8(fs::path(ZUV_HELP_DIR) / doc.markdown);
-    const QString text = squeezed(pdfText(fs::path(ZUV_PROGRAM_DIR) / doc.pdf, markdown));
+    const QString raw = pdfText(fs::path(ZUV_PROGRAM_DIR) / doc.pdf);
+    EXPECT_TRUE(radicalsIn(raw).isEmpty()) << radicalsIn(raw).toStdString();
+    const QString text = squeezed(asTheDocumentWritesIt(raw, markdown));
     const std::vector<QString> words = wordsOf(markdown);
     ASSERT_GE(words.size(), 10u);
     for (const QString& w : words) EXPECT_TRUE(text.contains(squeezed(w))) << w.toStdString();

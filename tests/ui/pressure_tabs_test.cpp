@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "input_pages_fixture.h"
+#include "platform/record_file.h"
 #include "ui/input_pages/pressure_tabs.h"
 
 namespace zuv::ui::input_pages::test {
@@ -237,9 +238,12 @@ TEST_F(PressureTabs, ASwitchAwayFromANumberNoCaseCanHoldIsRefused) {
         QTest::mouseClick(as<QRadioButton>(c.option, c.otherOption), Qt::LeftButton);
         ASSERT_EQ(prompt.asked.size(), asked + 1);
         EXPECT_EQ(prompt.asked.back().title, "入力エラー");
+        // The text is quoted as a message quotes a long text: the 306 digits
+        // of 1e305 cut after 40 bytes with the length of the whole.
         EXPECT_EQ(prompt.asked.back().text,
                   std::string("数値として読み取れない入力があります。\r") +
-                      (wave ? "波圧" : "土圧") + "：「" + shownText.toStdString() + "」");
+                      (wave ? "波圧" : "土圧") + "：「" +
+                      zuv::messageExcerpt(shownText.toStdString()) + "」");
         EXPECT_TRUE(as<QRadioButton>(c.option, c.shownOption)->isChecked());
         EXPECT_FALSE(as<QRadioButton>(c.option, c.otherOption)->isChecked());
         EXPECT_EQ(box(c.boxName, 1)->text(), shownText);

@@ -292,7 +292,7 @@ namespace {
 // The layout of one summary plan: rooms along the two axes (A across the
 // page, B up it), the cell of a room, the quarter steps of the grid, the
 // text unit u and the plan's right, bottom and top edges.
-struct PlanLayout {
+struct AllPlanLayout {
     int kbn, shitsu1, shitsu2, kentouHoukou, sou, joutai;
     int NA, NB, k;  // rooms along A and B, panel set
     int turned, cell, roomA, stepA, stepB, u, XR, YB, YT, zuMuki;
@@ -301,8 +301,8 @@ struct PlanLayout {
     int py(int b) const { return YB - stepB * b; }
 };
 
-PlanLayout planLayout(const moments::TeibanAllZu& zu) {
-    PlanLayout l{};
+AllPlanLayout allPlanLayout(const moments::TeibanAllZu& zu) {
+    AllPlanLayout l{};
     l.kbn = zu.kbn;
     l.shitsu1 = zu.shitsu1;
     l.shitsu2 = zu.shitsu2;
@@ -345,7 +345,7 @@ struct OuterTexts {
 };
 
 // Grid: walls and outline with pen 3, the quarter lines with pen 1.
-void drawPlanGrid(Plan& plan, const PlanLayout& l) {
+void drawPlanGrid(Plan& plan, const AllPlanLayout& l) {
     for (int b = 0; b < 4 * l.NB; ++b)
         for (int a = 0; a < 4 * l.NA; ++a) {
             if (b == 0) plan.line(l.px(a), l.py(0), l.px(a + 1), l.py(0), 3);
@@ -357,7 +357,7 @@ void drawPlanGrid(Plan& plan, const PlanLayout& l) {
 
 // The texts of every check point: the moment and state (kbn 1, 2), the bars
 // (kbn 5 to 7) or the four rows of a member check (kbn 3, 4).
-OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const PlanLayout& l) {
+OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const AllPlanLayout& l) {
     const std::string momentMask = d.KetaMoment == KetaKbn::Two ? "0.00" : "0.000";
     const int s = l.sou, u = l.u, kbn = l.kbn;
     const bool vert = l.vert;
@@ -407,7 +407,7 @@ OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const PlanLayout& l) 
 
 // Labels along axis A under the plan and the dimension chain of the rooms
 // along it with their spans and names; returns the level of the chain.
-int drawAxisA(const DesignData& d, Plan& plan, const PlanLayout& l,
+int drawAxisA(const DesignData& d, Plan& plan, const AllPlanLayout& l,
               const std::vector<std::string>& labelsA) {
     const int XR = l.XR, YB = l.YB, u = l.u, roomA = l.roomA, kbn = l.kbn;
     for (int i = 0; i <= 4 * l.NA; ++i)
@@ -441,7 +441,7 @@ int drawAxisA(const DesignData& d, Plan& plan, const PlanLayout& l,
 // with u under 17 (a cell under 400) ran into them. The column then stands
 // further left, as far as the widest such value needs; so does the head or
 // trunk name left of it. Returns that shift.
-int drawAxisBLabels(Plan& plan, const PlanLayout& l, const std::vector<std::string>& labelsB,
+int drawAxisBLabels(Plan& plan, const AllPlanLayout& l, const std::vector<std::string>& labelsB,
                     const OuterTexts& outer) {
     const int u = l.u;
     int labelShift = 0;
@@ -474,8 +474,8 @@ int drawAxisBLabels(Plan& plan, const PlanLayout& l, const std::vector<std::stri
 // head-direction plan ("A～B室", centred on the same height). The two then
 // move down the line, within the room, until they stand clear; up the line
 // when the room has no place under it. Returns the level to write them at.
-int spanTextLevel(const PlanLayout& l, int r, const std::string& spanText, const std::string& room,
-                  const OuterTexts& outer) {
+int spanTextLevel(const AllPlanLayout& l, int r, const std::string& spanText,
+                  const std::string& room, const OuterTexts& outer) {
     const int XR = l.XR, YB = l.YB, cell = l.cell;
     const int yCentre = CInt(YB - (2.0 * r + 1) * cell / 2.0);
     const auto covered = [&](int y) {
@@ -520,7 +520,8 @@ int spanTextLevel(const PlanLayout& l, int r, const std::string& spanText, const
 }
 
 // Dimension chain along axis B right of the plan.
-void drawAxisBChain(const DesignData& d, Plan& plan, const PlanLayout& l, const OuterTexts& outer) {
+void drawAxisBChain(const DesignData& d, Plan& plan, const AllPlanLayout& l,
+                    const OuterTexts& outer) {
     const int XR = l.XR, YB = l.YB, cell = l.cell, kbn = l.kbn;
     const int xb = XR + 350;
     for (int r = 0; r < l.NB; ++r) {
@@ -545,7 +546,7 @@ void drawAxisBChain(const DesignData& d, Plan& plan, const PlanLayout& l, const 
 
 // Side names of the plan: seaward under the chain of axis A, landward over
 // the plan, the head and trunk ends beside it.
-void drawSideNames(const DesignData& d, Plan& plan, const PlanLayout& l, int ya, int labelShift,
+void drawSideNames(const DesignData& d, Plan& plan, const AllPlanLayout& l, int ya, int labelShift,
                    const OuterTexts& outer) {
     const int XR = l.XR, YB = l.YB, YT = l.YT, u = l.u;
     const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
@@ -579,7 +580,7 @@ void drawSideNames(const DesignData& d, Plan& plan, const PlanLayout& l, int ya,
 }  // namespace
 
 int Out_ZuTeibanAll(DesignData& d, ReportFile& report, const moments::TeibanAllZu& zu) {
-    const PlanLayout l = planLayout(zu);
+    const AllPlanLayout l = allPlanLayout(zu);
     // Axis labels: the moment lines and the points along the two axes.
     AxisKind kindA = AxisKind::Empty, kindB = AxisKind::Empty;
     if (l.kentouHoukou == 0) {
