@@ -352,7 +352,7 @@ TEST_P(StateFigures, InstallationFigureEndsItsPanelByMethodAndOption) {
         ASSERT_NE(fig.text("6.73"), nullptr);
         EXPECT_THAT(fig.text("6.73")->tokens, ElementsAre(2000, 2088, 75, 75, 0, 3));
         EXPECT_NE(fig.text(c.method == 0 ? "設計荷重" : "終局時"), nullptr);
-        if (c.method == data::SekkeiHouhouKbn::Genkai) EXPECT_NE(fig.text("4.50"), nullptr);
+        if (c.method == data::SekkeiHouhouKbn::Genkai) { EXPECT_NE(fig.text("4.50"), nullptr); }
         EXPECT_EQ(fig.text("99.00"), nullptr);
     }
 }
