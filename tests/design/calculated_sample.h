@@ -19,12 +19,12 @@
 namespace zuv::test {
 
 // The model calculated by the automatic arrangement without a window into
-// its AppPath (every question answered Yes, the clock fixed); whether the
-// calculation ran to its end.
-inline bool calculate(data::DesignData& d) {
+// its AppPath (every question answered Yes, the clock fixed at `when`);
+// whether the calculation ran to its end.
+inline bool calculate(data::DesignData& d, const DateTime& when = {2026, 12, 14, 4, 0, 0}) {
     design::CalcFrontEnd headless;
     ScriptedPrompt yes;
-    const FixedClock clock({2026, 12, 14, 4, 0, 0});
+    const FixedClock clock(when);
     const design::CalcResult r =
         design::RunCalculation(d, design::CalcKind::Automatic, headless, yes, clock);
     EXPECT_EQ(r.status, design::CalcStatus::Calculated) << r.message;

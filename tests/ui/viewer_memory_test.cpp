@@ -11,6 +11,7 @@
 
 #include "data/report_file.h"
 #include "design/calc_driver.h"
+#include "design/calculated_sample.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
 #include "support/sample_data.h"
@@ -68,12 +69,8 @@ class LongReportTest : public ::testing::Test {
     static void SetUpTestSuite() {
         work_ = new zuv::test::TempDir;
         auto d = zuv::test::openSample("breakwater_h11.zuv", work_->path());
-        ScriptedPrompt prompt;
-        design::CalcFrontEnd frontEnd;
-        FixedClock clock(DateTime{2026, 12, 16, 2, 0, 0});
-        ASSERT_EQ(
-            design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
-            design::CalcStatus::Calculated);
+        const FixedClock clock(DateTime{2026, 12, 16, 2, 0, 0});
+        ASSERT_TRUE(zuv::test::calculate(*d, clock.now()));
         const std::vector<std::string> lines = readTextLines(work_->path() / "K4.pdt");
         ASSERT_GT(lines.size(), 2u);
         fs::create_directory(work_->path() / "long");

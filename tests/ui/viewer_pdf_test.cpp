@@ -12,6 +12,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include "design/calc_driver.h"
+#include "design/calculated_sample.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "support/sample_data.h"
@@ -59,12 +60,7 @@ class ExportedSetTest : public ::testing::Test {
     static void SetUpTestSuite() {
         work_ = new zuv::test::TempDir;
         auto d = zuv::test::openSample("breakwater_h11.zuv", work_->path());
-        ScriptedPrompt prompt;
-        design::CalcFrontEnd frontEnd;
-        FixedClock clock(DateTime{2026, 12, 16, 4, 18, 7});
-        ASSERT_EQ(
-            design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
-            design::CalcStatus::Calculated);
+        ASSERT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7}));
         const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
         summary_ = new PagesSummary(exportPdf(listReports(folder()), folder(), pdf(), &templates));
         pages_ = new std::vector<QString>(pageTexts(pdf()));
