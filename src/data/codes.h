@@ -256,6 +256,26 @@ constexpr int16_t Shita2 = 3;  // downward, part 2 (下向き2)
 // the loads of the numbered slab cases.
 constexpr int TeibanSekkeiKiroku(int16_t joutai, int16_t bu) { return 4 * (joutai - 1) + 21 + bu; }
 
+// The ranges of records of TeibanKajuu and TeibanKajuuTei.
+namespace TeibanKirokuIchi {
+constexpr int CaseFirst = 1;     // the first numbered slab case
+constexpr int CaseLast = 19;     // the last numbered slab case (calm state, arbitrary level)
+constexpr int SekkeiFirst = 21;  // the first adopted design load (ultimate, upward part 1)
+constexpr int Last = 36;         // the last adopted design load (compression, downward part 2)
+}  // namespace TeibanKirokuIchi
+static_assert(TeibanSekkeiKiroku(JoutaiKbn::Syuukyoku, SekkeiKajuuBu::Ue1) ==
+              TeibanKirokuIchi::SekkeiFirst);
+static_assert(TeibanSekkeiKiroku(JoutaiKbn::SiyouAsshuku, SekkeiKajuuBu::Shita2) ==
+              TeibanKirokuIchi::Last);
+
+// Columns of TeibanKajuuWork(room, column), rooms 1 to 8: the quay wall's
+// slab surcharges of the room, negated (downward), as the load derivation
+// lays them out.
+namespace TeibanKajuuWorkIchi {
+constexpr int JousaiJoji = 1;    // ordinary state
+constexpr int JousaiJishin = 3;  // earthquake state
+}  // namespace TeibanKajuuWorkIchi
+
 // Plate type of a case of the plate-coefficient table.
 namespace KhyoKbn {
 constexpr int16_t Sanpen6 = 1;  // three edges fixed, one free, 6 divisions
@@ -538,6 +558,14 @@ constexpr int HanryokuDai = 25;   // larger edge value of the bottom reaction (k
 constexpr int HanryokuShou = 26;  // smaller edge value
 constexpr int HanryokuHaba = 27;  // width of the bottom reaction (m)
 }  // namespace NamiHirouTiIchi
+
+// Columns of NamiHirouRec.Hanryoku of one wave-height rank (the wave trough).
+namespace NamiHirouHanryokuIchi {
+constexpr int Youatsu = 0;  // uplift (kN/m2)
+constexpr int Dai = 1;      // larger edge value of the bottom reaction (kN/m2)
+constexpr int Shou = 2;     // smaller edge value
+constexpr int Haba = 3;     // width of the bottom reaction (m)
+}  // namespace NamiHirouHanryokuIchi
 
 // Converted acting width of side walls after completion (SokuhekiSayouHaba).
 namespace SayouHabaKbn {

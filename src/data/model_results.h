@@ -95,22 +95,44 @@ struct LoadResults {
     Array1<double, 0, 50> SekkeiKajuuTi;           // single design-load values
     Array1<SokuhekiKajuuRec, 0, 3> SokuhekiKajuu;  // 1 ultimate, 2 serviceability, 3 earthquake
     Array1<std::string, 0, 4> SokuhekiSaiyouName;  // adopted side-wall states
+    // The slab cases (TeibanCaseIchi, 1 to 19) and the adopted design loads
+    // (TeibanSekkeiKiroku, 21 to 36) of the standard and the head direction.
     Array1<TeibanKajuuRec, 0, 36> TeibanKajuu;     // standard direction
     Array1<TeibanKajuuRec, 0, 36> TeibanKajuuTei;  // head direction
     TeibanKajuuRec TeibanKajuuHina;                // template, standard direction
     TeibanKajuuRec TeibanKajuuHinaTei;             // template, head direction
-    // Components of the bottom-slab load of the state being derived.
+    // Components of the bottom-slab load of the state being derived. The
+    // names are a breakwater case's; a quay wall's persistent and earthquake
+    // states (Set_TeibanKajuu) put other loads into several of them, as said
+    // at each.
+    // The calm reaction R; for a quay wall the reaction of the persistent
+    // state (HanryokuData 1).
     TeibanKajuuRec TeibanHanryokuSeion;
+    // The permanent load D0 = D + F + R; for a quay wall the reaction of the
+    // level-1 (or only) earthquake (HanryokuData 2).
     TeibanKajuuRec TeibanEikyuuKajuu;
+    // The permanent load P after its conversion; for a quay wall the
+    // ultimate combined load W1 of the persistent state.
     TeibanKajuuRec TeibanEizokuKajuu;
     // The wave reaction R' of a breakwater case; for a quay wall the
     // serviceability load W1s of the persistent state (no wave acts there).
     TeibanKajuuRec TeibanHanryokuHarou;
+    // The reaction change ΔR' = R' − R; for a quay wall the combined load W2
+    // of the level-1 (or only) earthquake.
     TeibanKajuuRec TeibanHanryokuHendou;
+    // ΔR' after its conversion; for a quay wall the ultimate design load of
+    // the persistent state (W1 converted).
     TeibanKajuuRec TeibanDeltaR;
+    // The uplift U; for a quay wall the serviceability design load of the
+    // persistent state (W1s converted).
     TeibanKajuuRec TeibanYouatsu;
+    // The combined load W'; for a quay wall the design load of the level-1
+    // (or only) earthquake (W2 converted, in the allowable-stress method
+    // divided by 1.5).
     TeibanKajuuRec TeibanGouseiKajuu;
     TeibanKajuuRec TeibanSekkeiKajuuW;
+    // Quay walls, level-2 earthquake: its reaction (HanryokuData 3), its
+    // combined load W3 and its design load (W3 converted).
     TeibanKajuuRec TeibanHanryokuJishin;
     TeibanKajuuRec TeibanGouseiJishin;
     TeibanKajuuRec TeibanSekkeiJishin;
@@ -131,7 +153,7 @@ struct ResultData : RebarCells, RebarChecks, MomentResults, LoadResults {
 
 // Work slots handed between the load derivations and the report writers.
 struct LoadWork {
-    Array2<double, 0, 8, 0, 3> TeibanKajuuWork;
+    Array2<double, 0, 8, 0, 3> TeibanKajuuWork;  // (room, TeibanKajuuWorkIchi)
     HanryokuRec NukedashiWork;
     Array1<double, 0, 10> SotoKajuuIchi;    // outside load polyline: elevations
     Array1<double, 0, 10> SotoKajuuKyoudo;  // and intensities

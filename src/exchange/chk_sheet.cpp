@@ -498,8 +498,10 @@ void fatigueHead(const data::NamiHirouRec& n, ReportFile& p) {
 }
 
 void fatigueRanks(const data::NamiHirouRec& n, int dir, ReportFile& p) {
+    namespace T = data::NamiHirouTiIchi;
+    namespace V = data::NamiHirouHanryokuIchi;
     for (int r = 1; r <= 15; ++r) {
-        if (!(n.Ti(r, 27) > 0.0)) continue;
+        if (!(n.Ti(r, T::HanryokuHaba) > 0.0)) continue;
         p.rLine(21);
         p.block("Chk7.pfm");
         p.field(90, dir == 0 ? "港外側" : "堤頭側");
@@ -508,13 +510,13 @@ void fatigueRanks(const data::NamiHirouRec& n, int dir, ReportFile& p) {
         const bool troughInside = n.Kbn2(r) == 1;
         p.field(1, 8, 3, n.Ti(r, 1));
         p.field(0, 13, 3, n.Ti(r, 0));
-        p.field(2, 8, 3, crestInside ? n.Ti(r, 26) : n.Ti(r, 25));
-        p.field(3, 8, 3, crestInside ? n.Ti(r, 25) : n.Ti(r, 26));
-        p.field(4, 8, 3, n.Ti(r, 27));
-        p.field(5, 8, 3, troughInside ? n.Hanryoku(r, 2) : n.Hanryoku(r, 1));
-        p.field(6, 8, 3, troughInside ? n.Hanryoku(r, 1) : n.Hanryoku(r, 2));
-        p.field(7, 8, 3, n.Hanryoku(r, 3));
-        p.field(11, 8, 3, n.Ti(r, 24));
+        p.field(2, 8, 3, crestInside ? n.Ti(r, T::HanryokuShou) : n.Ti(r, T::HanryokuDai));
+        p.field(3, 8, 3, crestInside ? n.Ti(r, T::HanryokuDai) : n.Ti(r, T::HanryokuShou));
+        p.field(4, 8, 3, n.Ti(r, T::HanryokuHaba));
+        p.field(5, 8, 3, troughInside ? n.Hanryoku(r, V::Shou) : n.Hanryoku(r, V::Dai));
+        p.field(6, 8, 3, troughInside ? n.Hanryoku(r, V::Dai) : n.Hanryoku(r, V::Shou));
+        p.field(7, 8, 3, n.Hanryoku(r, V::Haba));
+        p.field(11, 8, 3, n.Ti(r, T::Youatsu));
         p.field(12, 8, 3, n.Hanryoku(r, 0));
         for (int pt = 1; pt <= 10; ++pt) {
             if (!(n.Ti(r, pt + 2) > data::MiSetteiSakai)) continue;

@@ -43,6 +43,10 @@ struct FootingLoads {
     const data::TeibanKajuuRec& upB;
 };
 
+// The adopted design loads of state `joutai` (JoutaiKbn) of `TeibanKajuu`,
+// `TeibanSekkeiKiroku`(joutai, part).
+FootingLoads adoptedFootingLoads(const data::DesignData& d, int16_t joutai);
+
 // One governing state of one face of one footing.
 struct FootingPart {
     double pTip = 0, pRoot = 0;  // load at the tip and at the wall face (magnitudes)

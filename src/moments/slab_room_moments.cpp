@@ -103,7 +103,7 @@ void writeRoomLoad(DesignData& d, ReportFile& report, bool& newPage, const LoadB
 
 TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
     const int n = data::Get_Shitsusuu(d, houkou);
-    const int r0 = TeibanSekkeiKiroku(static_cast<int16_t>(K), SekkeiKajuuBu::Ue1);
+    const auto rec = [K](int16_t bu) { return TeibanSekkeiKiroku(static_cast<int16_t>(K), bu); };
     const auto& loads = houkou == HoukouKbn::Hyoujun ? d.TeibanKajuu : d.TeibanKajuuTei;
     const bool floating =
         data::Chk_FuyuuAri(d) == 1 && (K == JoutaiKbn::Syuukyoku || K == JoutaiKbn::Siyou) &&
@@ -124,8 +124,10 @@ TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
                                                           : SekkeiKajuuTiIchi::FuyuuTeibanSiyou);
             room.floatPlate = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, p, p, "浮:浮遊時");
         }
-        roomLoad(d, loads(r0).Ten(i), loads(r0 + 1).Ten(i), Ls, Lc, room.up);
-        roomLoad(d, loads(r0 + 2).Ten(i), loads(r0 + 3).Ten(i), Ls, Lc, room.down);
+        roomLoad(d, loads(rec(SekkeiKajuuBu::Ue1)).Ten(i), loads(rec(SekkeiKajuuBu::Ue2)).Ten(i),
+                 Ls, Lc, room.up);
+        roomLoad(d, loads(rec(SekkeiKajuuBu::Shita1)).Ten(i),
+                 loads(rec(SekkeiKajuuBu::Shita2)).Ten(i), Ls, Lc, room.down);
     }
     return m;
 }

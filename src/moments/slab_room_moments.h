@@ -56,9 +56,9 @@ struct TeibanMomentResult {
 // The room plates of direction houkou (0 the rooms across the face line, 1
 // the rooms along it) in state K (1 ultimate, 2 serviceability with crack
 // width, 3 earthquake, 4 serviceability with compression stress): each room
-// a plate fixed on four edges under the upward load (TeibanKajuu(r0),
-// r0 + 1 for the second state, r0 = 21 + 4(K - 1); TeibanKajuuTei in the head
-// direction), the downward load (r0 + 2, r0 + 3), and in states 1 and 2 the
+// a plate fixed on four edges under the upward load (TeibanKajuu of
+// TeibanSekkeiKiroku(K, Ue1), Ue2 for the second state; TeibanKajuuTei in the
+// head direction), the downward load (Shita1, Shita2), and in states 1 and 2 the
 // floating-state load (not in the H19 limit-state method, whose floating
 // state has its own section).
 TeibanMomentResult Cal_TeibanMoment(const data::DesignData& d, int K, int houkou);

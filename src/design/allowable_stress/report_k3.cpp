@@ -25,10 +25,6 @@ using data::DesignData;
 using data::MomentHyouRec;
 
 constexpr int kState = data::JoutaiKbn::Syuukyoku;
-namespace Bu = data::SekkeiKajuuBu;
-
-// The record of a part of the design loads (the method's only state).
-constexpr int ultimate(int16_t bu) { return data::TeibanSekkeiKiroku(kState, bu); }
 
 void clearWorkTables(DesignData& d) {
     const MomentHyouRec empty{};
@@ -151,12 +147,7 @@ std::filesystem::path Out_K3Kyo(DesignData& d, const Clock& clock) {
         r.heading(1, "フーチング");
         r.pageBlock("K3-F.pfm");
         const moments::FootingMomentResult footing =
-            moments::Cal_FootingMoment(d,
-                                       {.downA = d.TeibanKajuu(ultimate(Bu::Shita1)),
-                                        .downB = d.TeibanKajuu(ultimate(Bu::Shita2)),
-                                        .upA = d.TeibanKajuu(ultimate(Bu::Ue1)),
-                                        .upB = d.TeibanKajuu(ultimate(Bu::Ue2))},
-                                       kState);
+            moments::Cal_FootingMoment(d, moments::adoptedFootingLoads(d, kState), kState);
         moments::Set_FootingMoment(d, footing);
         moments::Out_FootingMoment(d, r, footing);
     }

@@ -291,14 +291,13 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     }
     if (headDirectionSlab(d))
         slabMoments(d, r, 1, 1, flag, {3, "法線平行方向断面"}, {3, "底版(法線平行方向断面)総括"});
-    auto& T = d.TeibanKajuu;
     if (withFooting(d)) {
         r.heading(2, "フーチング");
         r.pageBlock("K3-F.pfm");
-        footingMoments(d, r, {.downA = T(23), .downB = T(24), .upA = T(21), .upB = T(22)},
+        footingMoments(d, r, M::adoptedFootingLoads(d, data::JoutaiKbn::Syuukyoku),
                        data::JoutaiKbn::Syuukyoku);
         if (quay)
-            footingMoments(d, r, {.downA = T(31), .downB = T(32), .upA = T(29), .upB = T(30)},
+            footingMoments(d, r, M::adoptedFootingLoads(d, data::JoutaiKbn::Jishin),
                            data::JoutaiKbn::Jishin);
     }
     if (withPartitions(d)) {
@@ -348,10 +347,10 @@ std::filesystem::path Out_K3G(DesignData& d, const Clock& clock) {
     if (withFooting(d)) {
         r.heading(2, "フーチング");
         r.pageBlock("K3-F.pfm");
-        footingMoments(d, r, {.downA = T(27), .downB = T(28), .upA = T(25), .upB = T(26)},
+        footingMoments(d, r, M::adoptedFootingLoads(d, data::JoutaiKbn::Siyou),
                        data::JoutaiKbn::Siyou);
         if (h19(d))
-            footingMoments(d, r, {.downA = T(35), .downB = T(36), .upA = T(33), .upB = T(34)},
+            footingMoments(d, r, M::adoptedFootingLoads(d, data::JoutaiKbn::SiyouAsshuku),
                            data::JoutaiKbn::SiyouAsshuku);
     }
     if (withPartitions(d)) {
