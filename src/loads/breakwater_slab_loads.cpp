@@ -348,6 +348,21 @@ TeibanKajuuRec combinedPermanentLoad(const DesignData& d, int direction) {
     return P;
 }
 
+TeibanKumiaiKajuu Get_TeibanKumiaiKajuu(const DesignData& d, int direction) {
+    return {.D = d.TeibanJijuuSekisai,
+            .F = d.TeibanSeisuiatsu,
+            .R = d.TeibanHanryokuSeion,
+            .D0 = d.TeibanEikyuuKajuu,
+            .P = combinedPermanentLoad(d, direction),
+            .Rw = d.TeibanHanryokuHarou,
+            .dRw = d.TeibanHanryokuHendou,
+            .dR = d.TeibanDeltaR,
+            .U = d.TeibanYouatsu,
+            .Wc = d.TeibanGouseiKajuu,
+            .W = d.TeibanSekkeiKajuuW,
+            .ti = Get_TeibanKajuuTi(d)};
+}
+
 void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
     const int g = ((loadCase - 1) % 4) + 1;
@@ -408,13 +423,15 @@ void Cal_TeibanKajuuH(DesignData& d, int state, int direction) {
     if (state == 0) {
         Cal_KajuuHokan(d, H.Dai, H.Shou, H.Haba, H.Kbn, Rw, direction);
     } else if (state > 0) {
-        Cal_KajuuHokan(d, H.Ti(rank, 25), H.Ti(rank, 26), H.Ti(rank, 27), H.Kbn1(rank), Rw,
-                       direction);
-        uplift = H.Ti(rank, 24);
+        namespace T = NamiHirouTiIchi;
+        Cal_KajuuHokan(d, H.Ti(rank, T::HanryokuDai), H.Ti(rank, T::HanryokuShou),
+                       H.Ti(rank, T::HanryokuHaba), H.Kbn1(rank), Rw, direction);
+        uplift = H.Ti(rank, T::Youatsu);
     } else {
-        Cal_KajuuHokan(d, H.Hanryoku(rank, 1), H.Hanryoku(rank, 2), H.Hanryoku(rank, 3),
-                       H.Kbn2(rank), Rw, direction);
-        uplift = H.Hanryoku(rank, 0);
+        namespace T = NamiHirouHanryokuIchi;
+        Cal_KajuuHokan(d, H.Hanryoku(rank, T::Dai), H.Hanryoku(rank, T::Shou),
+                       H.Hanryoku(rank, T::Haba), H.Kbn2(rank), Rw, direction);
+        uplift = H.Hanryoku(rank, T::Youatsu);
     }
     d.Youatsu(0, direction) = uplift;
     d.Youatsu2(0, direction) = 0.0;

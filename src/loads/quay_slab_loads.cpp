@@ -78,8 +78,9 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
 
     // Steps 5 and 6, Q and Qe.
     for (int j = 1; j <= n; ++j) {
-        d.TeibanKajuuWork(j, 1) = -d.JousaiTeibanJoji(j - 1);
-        d.TeibanKajuuWork(j, 3) = -d.JousaiTeibanJishin(j - 1);
+        d.TeibanKajuuWork(j, data::TeibanKajuuWorkIchi::JousaiJoji) = -d.JousaiTeibanJoji(j - 1);
+        d.TeibanKajuuWork(j, data::TeibanKajuuWorkIchi::JousaiJishin) =
+            -d.JousaiTeibanJishin(j - 1);
     }
     fillSurcharge(d, Q, d.JousaiTeibanJoji, 4, direction);
     fillSurcharge(d, Qe, d.JousaiTeibanJishin, 5, direction);
@@ -173,6 +174,26 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
          {R[1], R[2], &W1, &W1s, &W2, &d.TeibanDeltaR, &d.TeibanYouatsu, &d.TeibanGouseiKajuu, &D,
           &Fw, &Q, &Qe, R[3], &W3, &d.TeibanSekkeiJishin})
         Cal_KajuuBunriMaxMin(d, *rec, direction);
+}
+
+TeibanKeisenganKajuu Get_TeibanKeisenganKajuu(const DesignData& d) {
+    return {.D = d.TeibanJijuuSekisai,
+            .F = d.TeibanSeisuiatsu,
+            .Q = d.TeibanJousaiJoji,
+            .Qe = d.TeibanJousaiJishin,
+            .R1 = d.TeibanHanryokuSeion,
+            .R2 = d.TeibanEikyuuKajuu,
+            .R3 = d.TeibanHanryokuJishin,
+            .W1 = d.TeibanEizokuKajuu,
+            .W1d = d.TeibanDeltaR,
+            .W1s = d.TeibanHanryokuHarou,
+            .W1sd = d.TeibanYouatsu,
+            .W2 = d.TeibanHanryokuHendou,
+            .W2d = d.TeibanGouseiKajuu,
+            .W3 = d.TeibanGouseiJishin,
+            .W3d = d.TeibanSekkeiJishin,
+            .ti = Get_TeibanKajuuTi(d),
+            .zanryuuSuiSa = d.KajuuWork(KajuuWorkIchi::ZanryuuSuiSa)};
 }
 
 }  // namespace zuv::loads

@@ -11,6 +11,8 @@
 // for quay walls), whose defaults are the edition's.
 #pragma once
 
+#include <array>
+
 #include "data/design_data.h"
 
 namespace zuv::loads {
@@ -64,5 +66,67 @@ void resetComponents(data::DesignData& d, int direction);
 // excluded footing); W (`TeibanSekkeiKajuuW`) = W' after the convex-part
 // conversion; then the extremes of R', U, W', W, D and F.
 void Cal_NamiGouseiKajuu(data::DesignData& d, int direction, double upliftStart, double upliftEnd);
+
+// The work values of a slab load derivation that its tables print and its
+// figures space their rows by (kN/m2): `KajuuWork` 20, 21 and 30 to 33.
+struct TeibanKajuuTi {
+    double jijuu = 0;   // uniform self-weight load of a room with its surcharge (negative)
+    double seisui = 0;  // hydrostatic load under the slab (upward)
+    // Submerged footing weights by FootingIchi: seaward tip, seaward root,
+    // landward root, landward tip (element 0 unused).
+    std::array<double, 5> footing{};
+};
+TeibanKajuuTi Get_TeibanKajuuTi(const data::DesignData& d);
+
+// One breakwater slab case as its tables and figures draw it: the component
+// records of a wave or calm case (Cal_TeibanKajuu), of the allowable-stress
+// wave combination or of a fatigue state (Cal_TeibanKajuuH), each a copy of
+// what the derivation built; a component the derivation does not build is
+// the template of the direction.
+struct TeibanKumiaiKajuu {
+    data::TeibanKajuuRec D;    // self-weight with surcharge
+    data::TeibanKajuuRec F;    // hydrostatic pressure
+    data::TeibanKajuuRec R;    // calm-state reaction
+    data::TeibanKajuuRec D0;   // permanent load D + F + R
+    data::TeibanKajuuRec P;    // D0 as W' and W take it (combinedPermanentLoad)
+    data::TeibanKajuuRec Rw;   // reaction of the case R'
+    data::TeibanKajuuRec dRw;  // reaction change ΔR' = R' − R
+    data::TeibanKajuuRec dR;   // ΔR' after its conversion, ΔR
+    data::TeibanKajuuRec U;    // uplift
+    data::TeibanKajuuRec Wc;   // combined load W'
+    data::TeibanKajuuRec W;    // design load W with the formula texts in its points
+    TeibanKajuuTi ti;
+};
+// The components the case derivation has just left in `d`, taken at once
+// after it, with P of `direction`.
+TeibanKumiaiKajuu Get_TeibanKumiaiKajuu(const data::DesignData& d, int direction);
+
+// The persistent and earthquake states of a quay wall as Set_TeibanKajuu
+// derives them (standard direction): the components, the reactions, and the
+// combined and design loads of each state.
+struct TeibanKeisenganKajuu {
+    data::TeibanKajuuRec D;     // self-weight with surcharge
+    data::TeibanKajuuRec F;     // hydrostatic pressure up to R.W.L
+    data::TeibanKajuuRec Q;     // slab surcharge, ordinary state
+    data::TeibanKajuuRec Qe;    // slab surcharge, earthquake
+    data::TeibanKajuuRec R1;    // reaction of the persistent state (HanryokuData 1)
+    data::TeibanKajuuRec R2;    // reaction of the level-1 or only earthquake (2)
+    data::TeibanKajuuRec R3;    // reaction of the level-2 earthquake (3)
+    data::TeibanKajuuRec W1;    // persistent state, combined, ultimate
+    data::TeibanKajuuRec W1d;   // persistent state, design, ultimate (W1 converted)
+    data::TeibanKajuuRec W1s;   // persistent state, combined, serviceability
+    data::TeibanKajuuRec W1sd;  // persistent state, design, serviceability
+    data::TeibanKajuuRec W2;    // level-1 earthquake, combined
+    data::TeibanKajuuRec W2d;   // level-1 earthquake, design (/1.5 in the allowable-stress method)
+    data::TeibanKajuuRec W3;    // level-2 earthquake, combined
+    data::TeibanKajuuRec W3d;   // level-2 earthquake, design
+    TeibanKajuuTi ti;
+    // The residual water head R.W.L − L.W.L behind the rear wall (m) as the
+    // wall's earth-pressure derivation left it (`KajuuWork` 23): it spaces
+    // the combined rows of the earthquake figure.
+    double zanryuuSuiSa = 0;
+};
+// The states Set_TeibanKajuu has just left in `d`, taken at once after it.
+TeibanKeisenganKajuu Get_TeibanKeisenganKajuu(const data::DesignData& d);
 
 }  // namespace zuv::loads

@@ -1,6 +1,7 @@
 #include "loads/slab_components.h"
 
 #include "data/room_layout.h"
+#include "loads/slab_combinations.h"
 
 namespace zuv::loads {
 
@@ -58,6 +59,15 @@ void fillHydrostatic(DesignData& d, int direction) {
             footingPresent(d, j, n, direction) ? 0.0 : d.KajuuWork(KajuuWorkIchi::TeibanSeisui);
         d.TeibanSeisuiatsu.Ten(j).Chi(0) = d.TeibanSeisuiatsu.Ten(j).Chi(1) = v;
     }
+}
+
+TeibanKajuuTi Get_TeibanKajuuTi(const DesignData& d) {
+    namespace W = KajuuWorkIchi;
+    return {
+        .jijuu = d.KajuuWork(W::TeibanJijuu),
+        .seisui = d.KajuuWork(W::TeibanSeisui),
+        .footing = {0.0, d.KajuuWork(W::FootingJijuuUmiSaki), d.KajuuWork(W::FootingJijuuUmiNekone),
+                    d.KajuuWork(W::FootingJijuuRikuNekone), d.KajuuWork(W::FootingJijuuRikuSaki)}};
 }
 
 }  // namespace zuv::loads

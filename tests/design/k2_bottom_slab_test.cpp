@@ -197,7 +197,8 @@ TEST(K2BottomSlab, PointSelectionPerSide) {
     b.Ten(2).Chi(1) = 9.0;
     b.Ten(3).Chi(0) = -4.0;  // downward only
     b.Ten(3).Chi(1) = -6.0;
-    Sel_TeibanKajuuTen(*d, {{&a, "A", "case A"}, {&b, "B", "case B"}}, rec, 21, 23, 0);
+    Sel_TeibanKajuuTen(*d, {{&a, "A", "case A"}, {&b, "B", "case B"}}, rec,
+                       data::JoutaiKbn::Syuukyoku, 0);
 
     EXPECT_DOUBLE_EQ(rec(21).Ten(1).Chi(0), 0.0);
     EXPECT_DOUBLE_EQ(rec(21).Ten(1).Chi(1), 5.0);
@@ -220,7 +221,8 @@ TEST(K2BottomSlab, PointSelectionPerSide) {
     // against 8 + 2 = 10) at point 2, and no second record.
     d->TeibanKajuuSaiyou = 1;
     for (int i = 21; i <= 24; ++i) rec(i) = d->TeibanKajuuHina;
-    Sel_TeibanKajuuTen(*d, {{&a, "A", "case A"}, {&b, "B", "case B"}}, rec, 21, 23, 0);
+    Sel_TeibanKajuuTen(*d, {{&a, "A", "case A"}, {&b, "B", "case B"}}, rec,
+                       data::JoutaiKbn::Syuukyoku, 0);
     EXPECT_DOUBLE_EQ(rec(21).Ten(2).Chi(0), 3.0);
     EXPECT_DOUBLE_EQ(rec(21).Ten(2).Chi(1), 9.0);
     EXPECT_EQ(rec(22), d->TeibanKajuuHina);

@@ -87,31 +87,41 @@ class RecordingFigures : public design::K2Figures {
     void sokuhekiSotoDoatsu(data::DesignData&, data::ReportFile& r, double) override {
         note(r, "SokuhekiSotoDoatsu");
     }
-    void teibanEikyuu(data::DesignData&, data::ReportFile& r, int c, int dir) override {
+    void teibanEikyuu(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu&,
+                      int c, int dir) override {
         note(r, "TeibanEikyuu(" + std::to_string(c) + "," + std::to_string(dir) + ")");
     }
-    void teibanDeltaR(data::DesignData&, data::ReportFile& r, int c, int dir) override {
+    void teibanDeltaR(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu&,
+                      int c, int dir) override {
         note(r, "TeibanDeltaR(" + std::to_string(c) + "," + std::to_string(dir) + ")");
     }
-    void teibanW(data::DesignData&, data::ReportFile& r, int c, int dir) override {
+    void teibanW(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu&, int c,
+                 int dir) override {
         note(r, "TeibanW(" + std::to_string(c) + "," + std::to_string(dir) + ")");
     }
-    void teibanEizoku(data::DesignData&, data::ReportFile& r, int dir) override {
+    void teibanEizoku(data::DesignData&, data::ReportFile& r, const loads::TeibanKeisenganKajuu&,
+                      int dir) override {
         note(r, "TeibanEizoku(" + std::to_string(dir) + ")");
     }
-    void teibanFuyuuEizoku(data::DesignData&, data::ReportFile& r, int dir) override {
+    void teibanFuyuuEizoku(data::DesignData&, data::ReportFile& r,
+                           const loads::TeibanKeisenganKajuu&, const figures::TeibanKajuuKiroku&,
+                           int dir) override {
         note(r, "TeibanFuyuuEizoku(" + std::to_string(dir) + ")");
     }
-    void teibanSiyou(data::DesignData&, data::ReportFile& r, int dir) override {
+    void teibanSiyou(data::DesignData&, data::ReportFile& r, const figures::TeibanKajuuKiroku&,
+                     int dir) override {
         note(r, "TeibanSiyou(" + std::to_string(dir) + ")");
     }
-    void teibanJishin(data::DesignData&, data::ReportFile& r, int dir, int level) override {
+    void teibanJishin(data::DesignData&, data::ReportFile& r, const loads::TeibanKeisenganKajuu&,
+                      int dir, int level) override {
         note(r, "TeibanJishin(" + std::to_string(dir) + "," + std::to_string(level) + ")");
     }
-    void teibanSono12(data::DesignData&, data::ReportFile& r, int part, int dir) override {
+    void teibanSono12(data::DesignData&, data::ReportFile& r, const figures::TeibanKajuuKiroku&,
+                      int part, int dir) override {
         note(r, "TeibanSono12(" + std::to_string(part) + "," + std::to_string(dir) + ")");
     }
-    void teibanSekkeiKajuu(data::DesignData&, data::ReportFile& r, int state, int dir) override {
+    void teibanSekkeiKajuu(data::DesignData&, data::ReportFile& r,
+                           const figures::TeibanKajuuKiroku&, int state, int dir) override {
         note(r, "TeibanSekkeiKajuu(" + std::to_string(state) + "," + std::to_string(dir) + ")");
     }
     loads::PullOutServices pullOut() override { return figures::pullOutServices(); }

@@ -55,8 +55,9 @@ TEST(SlabHaroFigure, TableOfAWaveCaseOfTheAllowableStressMethod) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
     zuv::test::slabTableInputs(*d);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanHaro(*d, r, 2, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanHaro(*d, r, zuv::test::caseLoads(*d, 0), 2, 0);
+    });
     const Lines want = concat({
         {"$1  4行.pfm", "01    波の山 L.W.L", "02    荷重の組み合わせ(設計荷重)"},
         // Side code 2: the larger value 350.5 at the outer edge (field 02).
@@ -103,8 +104,9 @@ TEST(SlabHaroFigure, RowsSpacedByTheirExtents) {
     d->TeibanGouseiKajuu = Wc;
     d->TeibanSekkeiKajuuW = W;
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanHaro(*d, r, 2, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanHaro(*d, r, zuv::test::caseLoads(*d, 0), 2, 0);
+    });
     const auto f = run.figure("KB底W20.pzk");
     EXPECT_EQ(rowBaseLines(f), (std::vector<long>{1400, 2100, 2580, 3684, 4234, 4834}));
     EXPECT_EQ(rowCaptions(f, 1400), (Lines{"", "底版反力", "   Ｒ", ""}));
@@ -134,8 +136,9 @@ TEST(SlabHaroFigure, LoadFreeRowsSpacedByTheGapsAlone) {
     zuv::test::slabTableInputs(*d);
     d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanHaro(*d, r, 5, 1); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanHaro(*d, r, zuv::test::caseLoads(*d, 1), 5, 1);
+    });
     EXPECT_EQ(run.lines.front(), "$1  4行.pfm");
     EXPECT_EQ(run.lines[1], "01    波の谷 H.W.L");
     // Head direction of a breakwater: 堤頭側 / 堤幹側 in the reaction block;
@@ -162,8 +165,9 @@ TEST(SlabHaroFigure, IrregularCombinedLoadPrintsItsConversion) {
     Wc.MaxChi = 100;
     d->TeibanGouseiKajuu = Wc;
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanHaro(*d, r, 2, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanHaro(*d, r, zuv::test::caseLoads(*d, 0), 2, 0);
+    });
     const std::size_t note = zuv::test::findLine(run.lines, "$0  1行.pfm");
     ASSERT_NE(note, std::string::npos);
     EXPECT_EQ(run.lines[note + 1],
@@ -192,8 +196,9 @@ TEST(SlabHaroFigure, ReactionSidesFollowTheLoadDerivation) {
         zuv::loads::Cal_KajuuHokan(*d, 350.5, 120.25, 15.0, side, laid, 0);
         const double outer = laid.Ten(0).Chi(0);  // value at x = 0
         zuv::test::TempDir dir;
-        const auto run =
-            zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanHaro(*d, r, 2, 0); });
+        const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+            fig::Out_ZuTeibanHaro(*d, r, zuv::test::caseLoads(*d, 0), 2, 0);
+        });
         const std::size_t at = zuv::test::findLine(run.lines, "10  R");
         ASSERT_NE(at, std::string::npos);
         const bool largerOutside = outer > 200;
@@ -216,7 +221,7 @@ TEST(SlabHaroFigure, OverflowLeavesNoFigureAndNoReference) {
     bool overflow = false;
     const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
         try {
-            fig::Out_ZuTeibanHaro(*d, r, 2, 0);
+            fig::Out_ZuTeibanHaro(*d, r, zuv::test::caseLoads(*d, 0), 2, 0);
         } catch (const zuv::RuntimeError& e) { overflow = e.kind() == zuv::ErrorKind::Overflow; }
     });
     EXPECT_TRUE(overflow);
@@ -240,8 +245,9 @@ TEST(SlabEikyuuFigure, LimitStateCaseInTheHeadDirection) {
     d->TeibanHanryokuSeion = uniformLoad(*d, 1, 100);
     d->TeibanEikyuuKajuu = uniformLoad(*d, 1, -48.5);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEikyuu(*d, r, 10, 1); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanEikyuu(*d, r, zuv::test::caseLoads(*d, 1), 10, 1);
+    });
     const Lines want = concat({
         {"$1  3行.pfm", "00    使用時 波の山 L.W.L", "01    荷重の組み合わせ(永久荷重時)"},
         kSelfWeight,
@@ -272,8 +278,9 @@ TEST(SlabEikyuuFigure, AllowableStressCalmCaseIsTheDesignLoad) {
     for (int pos = 1; pos <= 4; ++pos) d->FootingSekisai(pos, 1, 0) = 1.0;
     d->HanryokuData(17, 0) = {200.0, 100.0, 15.0, 2};
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEikyuu(*d, r, 17, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanEikyuu(*d, r, zuv::test::caseLoads(*d, 0), 17, 0);
+    });
     EXPECT_EQ(run.lines[1], "00    静穏時 H.W.L");
     EXPECT_EQ(run.lines[2], "01    荷重の組み合わせ(設計荷重)");
     EXPECT_NE(zuv::test::findLine(run.lines, "09    12.000"), std::string::npos);  // H.W.L
@@ -291,8 +298,9 @@ TEST(SlabEikyuuFigure, SpareCasePrintsNoLevelDependentField) {
     zuv::test::slabTableInputs(*d);
     d->SekkeiHouhou = zuv::data::SekkeiHouhouKbn::Genkai;
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEikyuu(*d, r, 12, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanEikyuu(*d, r, zuv::test::caseLoads(*d, 0), 12, 0);
+    });
     Lines selfWeight = kSelfWeight;
     selfWeight.erase(selfWeight.begin() + 11);  // no field 09
     Lines footing = kFooting;
@@ -329,8 +337,9 @@ TEST(SlabDeltaRFigure, TableAndRows) {
     d->TeibanHanryokuHendou = dRw;
     d->TeibanDeltaR = dR;
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanDeltaR(*d, r, 5, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanDeltaR(*d, r, zuv::test::caseLoads(*d, 0), 5, 0);
+    });
     const Lines want = {"$1  4行.pfm",
                         "01    終局時 波の谷 H.W.L",
                         "02    荷重の組み合わせ(底版反力)",
@@ -359,8 +368,8 @@ TEST(SlabWFigure, FigureOnlyWithTwoTitleLines) {
     zuv::test::slabTableInputs(*d);
     d->SekkeiHouhou = zuv::data::SekkeiHouhouKbn::Genkai;
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanW(*d, r, 13, 0); });
+    const auto run = zuv::test::runWriter(
+        dir, [&](ReportFile& r) { fig::Out_ZuTeibanW(*d, r, zuv::test::caseLoads(*d, 0), 13, 0); });
     EXPECT_EQ(run.lines, (Lines{referenceLine("KBW130.pzk")}));
     const auto f = run.figure("KBW130.pzk");
     ASSERT_NE(f.text("使用時 波の谷 H.W.L"), nullptr);
@@ -377,11 +386,16 @@ TEST(SlabWFigure, CaseOutsideTheNameListIsAnError) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
     zuv::test::TempDir dir;
     EXPECT_THROW(
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanW(*d, r, 21, 0); }),
+        zuv::test::runWriter(
+            dir,
+            [&](ReportFile& r) { fig::Out_ZuTeibanW(*d, r, zuv::test::caseLoads(*d, 0), 21, 0); }),
         zuv::RuntimeError);
-    EXPECT_THROW(
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanHaro(*d, r, 9, 0); }),
-        zuv::RuntimeError);
+    EXPECT_THROW(zuv::test::runWriter(dir,
+                                      [&](ReportFile& r) {
+                                          fig::Out_ZuTeibanHaro(*d, r, zuv::test::caseLoads(*d, 0),
+                                                                9, 0);
+                                      }),
+                 zuv::RuntimeError);
 }
 
 }  // namespace

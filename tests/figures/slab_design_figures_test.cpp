@@ -54,8 +54,9 @@ TEST(SlabSekkeiKajuuFigure, ServiceabilityStateWithFloatingAndAdoptedRows) {
                                                {14, 40}, {27, -60}, {25, 50}};
     for (const auto& [e, v] : elements) d->TeibanKajuu(e) = uniformLoad(*d, 0, v);
     zuv::test::TempDir dir;
-    const auto run = zuv::test::runWriter(
-        dir, [&](ReportFile& r) { fig::Out_ZuTeibanSekkeiKajuu(*d, r, 2, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanSekkeiKajuu(*d, r, zuv::test::slabRecords(*d, 0), 2, 0);
+    });
     EXPECT_EQ(run.lines, (Lines{referenceLine("KB底Bo使0.pzk")}));
     const auto f = run.figure("KB底Bo使0.pzk");
     EXPECT_EQ(f.text("設計荷重")->tokens, (std::vector<long>{100, 200, 100, 100, 0, 3}));
@@ -84,8 +85,9 @@ TEST(SlabSekkeiKajuuFigure, AllowableStressCalmRowsWithoutAdoptedLoads) {
     d->KihonJouken.NiniChouiName = "M.W.L";
     for (int k : {1, 3}) d->KentouChoui(k, 1) = 1;
     zuv::test::TempDir dir;
-    const auto run = zuv::test::runWriter(
-        dir, [&](ReportFile& r) { fig::Out_ZuTeibanSekkeiKajuu(*d, r, 1, 1); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanSekkeiKajuu(*d, r, zuv::test::slabRecords(*d, 1), 1, 1);
+    });
     const auto f = run.figure("KB底Bo終1.pzk");
     EXPECT_EQ(f.text("終局時(設計荷重)"), nullptr);
     // calm H.W.L, calm M.W.L, crest H.W.L, crest M.W.L, trough H.W.L, trough M.W.L
@@ -110,8 +112,10 @@ TEST(SlabFuyuuEizokuFigure, RowsAndPartLabels) {
     d->TeibanDeltaR = uniformLoad(*d, 0, 20);
     d->TeibanYouatsu = uniformLoad(*d, 0, 25);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanFuyuuEizoku(*d, r, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanFuyuuEizoku(*d, r, zuv::test::stateLoads(*d),
+                                     zuv::test::slabRecords(*d, 0), 0);
+    });
     EXPECT_EQ(run.lines, (Lines{referenceLine("KK底EZ0.pzk")}));
     const auto f = run.figure("KK底EZ0.pzk");
     EXPECT_NE(f.text("浮遊時、永続状態"), nullptr);
@@ -132,8 +136,10 @@ TEST(SlabFuyuuEizokuFigure, RowsAndPartLabels) {
 TEST(SlabFuyuuEizokuFigure, NoFloatingState) {
     auto d = breakwater();
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanFuyuuEizoku(*d, r, 1); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanFuyuuEizoku(*d, r, zuv::test::stateLoads(*d),
+                                     zuv::test::slabRecords(*d, 1), 1);
+    });
     const auto f = run.figure("KK底EZ1.pzk");
     EXPECT_EQ(rowBaseLines(f), (std::vector<long>{1400, 1800}));
 }
@@ -148,8 +154,9 @@ TEST(SlabSono12Figure, PartsOfSetOne) {
     d->TeibanKajuu(21) = uniformLoad(*d, 0, 50);
     d->TeibanKajuu(22) = uniformLoad(*d, 0, 20);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanSono12(*d, r, 1, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanSono12(*d, r, zuv::test::slabRecords(*d, 0), 1, 0);
+    });
     EXPECT_EQ(run.lines, (Lines{referenceLine("KK底10.pzk")}));
     const auto f = run.figure("KK底10.pzk");
     EXPECT_EQ(rowBaseLines(f), (std::vector<long>{1700, 2400, 3200}));
@@ -162,8 +169,9 @@ TEST(SlabSono12Figure, PartsOfSetOne) {
 TEST(SlabSono12Figure, EmptySetDrawsBothParts1) {
     auto d = breakwater();
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanSono12(*d, r, 3, 1); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanSono12(*d, r, zuv::test::slabRecords(*d, 1), 3, 1);
+    });
     const auto f = run.figure("KK底31.pzk");
     EXPECT_EQ(rowBaseLines(f), (std::vector<long>{1700, 2400}));
 }
@@ -177,10 +185,10 @@ TEST(SlabSono12Figure, SecondDrawingOfTheSameSetGetsItsOwnFile) {
     zuv::test::TempDir dir;
     d->TeibanKajuu(21) = uniformLoad(*d, 0, 50);
     const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
-        fig::Out_ZuTeibanSono12(*d, r, 1, 0);
+        fig::Out_ZuTeibanSono12(*d, r, zuv::test::slabRecords(*d, 0), 1, 0);
         d->TeibanKajuu(21) = uniformLoad(*d, 0, 70);
-        fig::Out_ZuTeibanSono12(*d, r, 1, 0);
-        fig::Out_ZuTeibanSono12(*d, r, 1, 1);
+        fig::Out_ZuTeibanSono12(*d, r, zuv::test::slabRecords(*d, 0), 1, 0);
+        fig::Out_ZuTeibanSono12(*d, r, zuv::test::slabRecords(*d, 1), 1, 1);
     });
     EXPECT_EQ(run.lines, (Lines{referenceLine("KK底10.pzk"), referenceLine("KK底10_2.pzk"),
                                 referenceLine("KK底11.pzk")}));
@@ -195,7 +203,9 @@ TEST(SlabSono12Figure, SetOutsideItsRangeIsAnError) {
     auto d = breakwater();
     zuv::test::TempDir dir;
     try {
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanSono12(*d, r, 5, 0); });
+        zuv::test::runWriter(dir, [&](ReportFile& r) {
+            fig::Out_ZuTeibanSono12(*d, r, zuv::test::slabRecords(*d, 0), 5, 0);
+        });
         FAIL() << "set 5 accepted";
     } catch (const zuv::RuntimeError& e) {
         EXPECT_EQ(e.kind(), zuv::ErrorKind::SubscriptOutOfRange);
@@ -212,8 +222,9 @@ TEST(SlabSiyouFigure, CalmRowsAndAdoptedLoadsOfSetFour) {
     const std::pair<int, double> elements[] = {{17, 10}, {18, 20}, {19, 30}, {35, -40}, {33, 50}};
     for (const auto& [e, v] : elements) d->TeibanKajuu(e) = uniformLoad(*d, 0, v);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanSiyou(*d, r, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanSiyou(*d, r, zuv::test::slabRecords(*d, 0), 0);
+    });
     const auto f = run.figure("K3底0.pzk");
     EXPECT_NE(f.text("使用時(圧縮応力)"), nullptr);
     EXPECT_EQ(rowBaseLines(f), (std::vector<long>{1400, 1820, 2260, 2800, 3200}));
@@ -221,8 +232,9 @@ TEST(SlabSiyouFigure, CalmRowsAndAdoptedLoadsOfSetFour) {
     EXPECT_EQ(rowCaptions(f, 2800), (Lines{"", " 下向き", "設計荷重", ""}));
     // Without a name of the arbitrary level: two calm rows.
     d->KihonJouken.NiniChouiName.clear();
-    const auto run2 =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanSiyou(*d, r, 0); });
+    const auto run2 = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanSiyou(*d, r, zuv::test::slabRecords(*d, 0), 0);
+    });
     EXPECT_EQ(rowBaseLines(run2.figure("K3底0.pzk")).size(), 4u);
 }
 
@@ -246,8 +258,9 @@ TEST(SlabHirouFigure, CrestOfARankWithItsInputs) {
     H.SekisaiShitsu = 7.5;
     for (int p = 1; p <= 4; ++p) H.Sekisai(p) = 0.5 * p;
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanHirou(*d, r, 2, 0); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanHirou(*d, r, zuv::test::caseLoads(*d, 0), 2, 0);
+    });
     Lines selfWeight = zuv::test::kSelfWeight;
     selfWeight[11] = "09     7.500";
     // Footing: 12 = 12.25 + 0.5, 13 = 19.6 + 1.0, 19.6 + 1.5, 12.25 + 2.0.
@@ -317,8 +330,8 @@ TEST(SlabHirouFigure, TroughAndCalmState) {
     H.Kbn = 2;
     zuv::test::TempDir dir;
     const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
-        fig::Out_ZuTeibanHirou(*d, r, -2, 1);
-        fig::Out_ZuTeibanHirou(*d, r, 0, 1);
+        fig::Out_ZuTeibanHirou(*d, r, zuv::test::caseLoads(*d, 1), -2, 1);
+        fig::Out_ZuTeibanHirou(*d, r, zuv::test::caseLoads(*d, 1), 0, 1);
     });
     const std::size_t trough = zuv::test::findLine(run.lines, "10  波の谷");
     ASSERT_NE(trough, std::string::npos);

@@ -29,6 +29,8 @@
 #include "data/calc_prep.h"
 #include "data/control_snapshot.h"
 #include "data/design_data.h"
+#include "figures/bottom_slab/slab_load_figures.h"
+#include "loads/slab_combinations.h"
 #include "platform/runtime_error.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
@@ -196,6 +198,20 @@ inline std::vector<std::string> concat(std::initializer_list<std::vector<std::st
     std::vector<std::string> out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
+}
+
+// What a slab figure writer takes, as the model holds it when the test
+// calls the writer: the components of a breakwater case, the states of a
+// quay wall, the slab records of a direction (the head direction's for 1,
+// else the standard direction's).
+inline loads::TeibanKumiaiKajuu caseLoads(const data::DesignData& d, int direction) {
+    return loads::Get_TeibanKumiaiKajuu(d, direction);
+}
+inline loads::TeibanKeisenganKajuu stateLoads(const data::DesignData& d) {
+    return loads::Get_TeibanKeisenganKajuu(d);
+}
+inline const figures::TeibanKajuuKiroku& slabRecords(const data::DesignData& d, int direction) {
+    return direction == data::HoukouKbn::Teitou ? d.TeibanKajuuTei : d.TeibanKajuu;
 }
 
 }  // namespace zuv::test

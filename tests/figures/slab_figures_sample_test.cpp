@@ -60,11 +60,12 @@ TEST(SlabFiguresSample, QuayWallPersistentAndEarthquakeStates) {
     loads::Set_TeibanKajuu(*d, 0);
     zuv::data::Set_ZuBairitsu(*d);
     const auto run = zuv::test::runWriter(dir, [&](zuv::data::ReportFile& r) {
-        fig::Out_ZuTeibanEizoku(*d, r, 0);
-        fig::Out_ZuTeibanFuyuuEizoku(*d, r, 0);
-        fig::Out_ZuTeibanJishin(*d, r, 0, fig::JishinLevel::Level1);
-        fig::Out_ZuTeibanJishin(*d, r, 0, fig::JishinLevel::Level2);
-        fig::Out_ZuTeibanSono12(*d, r, 3, 0);
+        fig::Out_ZuTeibanEizoku(*d, r, zuv::test::stateLoads(*d), 0);
+        fig::Out_ZuTeibanFuyuuEizoku(*d, r, zuv::test::stateLoads(*d),
+                                     zuv::test::slabRecords(*d, 0), 0);
+        fig::Out_ZuTeibanJishin(*d, r, zuv::test::stateLoads(*d), 0, fig::JishinLevel::Level1);
+        fig::Out_ZuTeibanJishin(*d, r, zuv::test::stateLoads(*d), 0, fig::JishinLevel::Level2);
+        fig::Out_ZuTeibanSono12(*d, r, zuv::test::slabRecords(*d, 0), 3, 0);
     });
     EXPECT_EQ(checkReferences(run),
               (std::vector<std::string>{"KK底KJo0.pzk", "KK底EZ0.pzk", "KK底KJi00.pzk",
@@ -79,16 +80,16 @@ TEST(SlabFiguresSample, BreakwaterWaveCasesAndFatigueStates) {
         for (int c : {1, 2, 5, 6, 9, 13}) {
             if (d->HanryokuData(c, 0).Haba < 0.001) continue;
             loads::Cal_TeibanKajuu(*d, c, 0);
-            fig::Out_ZuTeibanEikyuu(*d, r, c, 0);
-            fig::Out_ZuTeibanDeltaR(*d, r, c, 0);
-            fig::Out_ZuTeibanW(*d, r, c, 0);
+            fig::Out_ZuTeibanEikyuu(*d, r, zuv::test::caseLoads(*d, 0), c, 0);
+            fig::Out_ZuTeibanDeltaR(*d, r, zuv::test::caseLoads(*d, 0), c, 0);
+            fig::Out_ZuTeibanW(*d, r, zuv::test::caseLoads(*d, 0), c, 0);
             d->TeibanKajuu(c) = d->TeibanSekkeiKajuuW;
         }
-        fig::Out_ZuTeibanSekkeiKajuu(*d, r, 1, 0);
-        fig::Out_ZuTeibanSekkeiKajuu(*d, r, 2, 0);
+        fig::Out_ZuTeibanSekkeiKajuu(*d, r, zuv::test::slabRecords(*d, 0), 1, 0);
+        fig::Out_ZuTeibanSekkeiKajuu(*d, r, zuv::test::slabRecords(*d, 0), 2, 0);
         for (int s : {1, -1, 0}) {
             loads::Cal_TeibanKajuuH(*d, s, 0);
-            fig::Out_ZuTeibanHirou(*d, r, s, 0);
+            fig::Out_ZuTeibanHirou(*d, r, zuv::test::caseLoads(*d, 0), s, 0);
         }
     });
     const auto names = checkReferences(run);

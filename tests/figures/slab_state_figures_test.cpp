@@ -106,8 +106,8 @@ Lines surcharges(const std::vector<std::string>& rooms, const std::vector<std::s
 TEST(SlabEizokuFigure, TableOfTheH19PersistentState) {
     auto d = quayWall(1, 1);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, 0); });
+    const auto run = zuv::test::runWriter(
+        dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, zuv::test::stateLoads(*d), 0); });
     const Lines want = concat({
         {"$1  3行.pfm", "00    永続状態", "01    荷重の組み合わせ"},
         selfWeightHwl(),
@@ -138,8 +138,8 @@ TEST(SlabEizokuFigure, H19RowsWithBothCombinedLoads) {
     d->TeibanEizokuKajuu = irregular(*d);
     d->TeibanHanryokuHarou = irregular(*d);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, 0); });
+    const auto run = zuv::test::runWriter(
+        dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, zuv::test::stateLoads(*d), 0); });
     EXPECT_NE(
         zuv::test::findLine(
             run.lines, "00      終局時の不規則な形状を等分布荷重および三角形分布荷重に換算する"),
@@ -188,8 +188,9 @@ TEST(SlabEizokuFigure, UnitWeightsAndFactorsPrintAsTheLoadsUseThem) {
         d->TeibanEizokuKajuu = irregular(*d);
         d->TeibanHanryokuHarou = irregular(*d);
         zuv::test::TempDir dir;
-        const auto run =
-            zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, 0); });
+        const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+            fig::Out_ZuTeibanEizoku(*d, r, zuv::test::stateLoads(*d), 0);
+        });
         EXPECT_NE(zuv::test::findLine(run.lines, c.weightLine), std::string::npos);
         EXPECT_EQ(rowCaptions(run.figure("KK底KJo0.pzk"), 2800), c.ultimate);
     }
@@ -213,8 +214,8 @@ TEST(SlabEizokuFigure, H11LimitStateRowsWithLoads) {
     d->TeibanDeltaR = Du;
     d->TeibanYouatsu = uniformLoad(*d, 0, -250);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, 0); });
+    const auto run = zuv::test::runWriter(
+        dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, zuv::test::stateLoads(*d), 0); });
     EXPECT_EQ(run.lines[1], "00    常  時");
     EXPECT_EQ(run.lines[2], "01    荷重の組み合わせ(設計荷重)");
     const auto f = run.figure("KK底KJo0.pzk");
@@ -234,8 +235,8 @@ TEST(SlabEizokuFigure, AllowableStressMethod) {
     d->TeibanEizokuKajuu = irregular(*d);
     d->TeibanHanryokuHarou = irregular(*d);
     zuv::test::TempDir dir;
-    const auto run =
-        zuv::test::runWriter(dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, 0); });
+    const auto run = zuv::test::runWriter(
+        dir, [&](ReportFile& r) { fig::Out_ZuTeibanEizoku(*d, r, zuv::test::stateLoads(*d), 0); });
     EXPECT_NE(
         zuv::test::findLine(run.lines,
                             "00      常時の不規則な形状を等分布荷重および三角形分布荷重に換算する"),
@@ -263,8 +264,9 @@ TEST(SlabJishinFigure, LevelTwoOfTheLimitStateMethod) {
     d->TeibanEikyuuKajuu = uniformLoad(*d, 0, 99);  // the level-1 reaction, not drawn
     d->TeibanGouseiJishin = irregular(*d);
     zuv::test::TempDir dir;
-    const auto run = zuv::test::runWriter(
-        dir, [&](ReportFile& r) { fig::Out_ZuTeibanJishin(*d, r, 0, fig::JishinLevel::Level2); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanJishin(*d, r, zuv::test::stateLoads(*d), 0, fig::JishinLevel::Level2);
+    });
     const std::size_t conversion = zuv::test::findLine(
         run.lines,
         "00      レベル２地震時の不規則な形状を等分布荷重および三角形分布荷重に換算する");
@@ -302,8 +304,9 @@ TEST(SlabJishinFigure, AllowableStressMethodConvertsToLongTermLoad) {
     auto d = quayWall(0, 0);
     d->KajuuWork(zuv::data::KajuuWorkIchi::TeibanSeisui) = 0;
     zuv::test::TempDir dir;
-    const auto run = zuv::test::runWriter(
-        dir, [&](ReportFile& r) { fig::Out_ZuTeibanJishin(*d, r, 0, fig::JishinLevel::Level1); });
+    const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
+        fig::Out_ZuTeibanJishin(*d, r, zuv::test::stateLoads(*d), 0, fig::JishinLevel::Level1);
+    });
     EXPECT_EQ(run.lines[1], "01    地震時");
     const std::size_t n = run.lines.size();
     ASSERT_GE(n, 4u);

@@ -24,23 +24,29 @@ void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r,
     figures::Out_ZuSokuhekiSotoDoatsu(d, r, doatsu.Sr.pUsed);
 }
 
-void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, int N, int dir) {
-    figures::Out_ZuTeibanHaro(d, r, N, dir);
+void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
+                  int N, int dir) {
+    figures::Out_ZuTeibanHaro(d, r, k, N, dir);
 }
-void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, int N, int dir) {
-    figures::Out_ZuTeibanEikyuu(d, r, N, dir);
+void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
+                    int N, int dir) {
+    figures::Out_ZuTeibanEikyuu(d, r, k, N, dir);
 }
-void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, int dir) {
-    figures::Out_ZuTeibanEizoku(d, r, dir);
+void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
+                    int dir) {
+    figures::Out_ZuTeibanEizoku(d, r, k, dir);
 }
-void zuTeibanJishin(data::DesignData& d, data::ReportFile& r, int dir) {
-    figures::Out_ZuTeibanJishin(d, r, dir, figures::JishinLevel::Level1);
+void zuTeibanJishin(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
+                    int dir) {
+    figures::Out_ZuTeibanJishin(d, r, k, dir, figures::JishinLevel::Level1);
 }
-void zuTeibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r, int dir) {
-    figures::Out_ZuTeibanSekkeiKajuu(d, r, data::JoutaiKbn::Syuukyoku, dir);
+void zuTeibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r,
+                         const figures::TeibanKajuuKiroku& records, int dir) {
+    figures::Out_ZuTeibanSekkeiKajuu(d, r, records, data::JoutaiKbn::Syuukyoku, dir);
 }
-void zuTeibanSono12(data::DesignData& d, data::ReportFile& r, int dir) {
-    figures::Out_ZuTeibanSono12(d, r, data::JoutaiKbn::Syuukyoku, dir);
+void zuTeibanSono12(data::DesignData& d, data::ReportFile& r,
+                    const figures::TeibanKajuuKiroku& records, int dir) {
+    figures::Out_ZuTeibanSono12(d, r, records, data::JoutaiKbn::Syuukyoku, dir);
 }
 
 }  // namespace zuv::design::kyoyou

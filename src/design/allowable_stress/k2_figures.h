@@ -6,6 +6,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 
 namespace zuv::design::kyoyou {
@@ -20,14 +21,22 @@ void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::Sokuheki
 void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r,
                           const loads::SokuhekiDoatsuKajuu& doatsu);
 
-// Bottom slab: a wave combination (cases 1 to 3, 5 to 7), a calm permanent
-// load (17 to 19), the ordinary and earthquake states of a quay wall, the
-// governing design loads and their part 1 and 2 figures.
-void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, int N, int dir);
-void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, int N, int dir);
-void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, int dir);
-void zuTeibanJishin(data::DesignData& d, data::ReportFile& r, int dir);
-void zuTeibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r, int dir);
-void zuTeibanSono12(data::DesignData& d, data::ReportFile& r, int dir);
+// Bottom slab: a wave combination (cases 1 to 3, 5 to 7) and a calm
+// permanent load (17 to 19) of the components `k` of the case, the ordinary
+// and earthquake states `k` of a quay wall, the governing design loads among
+// the slab records `records` of the direction and their part 1 and 2
+// figures.
+void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
+                  int N, int dir);
+void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
+                    int N, int dir);
+void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
+                    int dir);
+void zuTeibanJishin(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
+                    int dir);
+void zuTeibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r,
+                         const figures::TeibanKajuuKiroku& records, int dir);
+void zuTeibanSono12(data::DesignData& d, data::ReportFile& r,
+                    const figures::TeibanKajuuKiroku& records, int dir);
 
 }  // namespace zuv::design::kyoyou

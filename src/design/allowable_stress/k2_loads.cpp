@@ -295,6 +295,7 @@ TeibanJoutaiKajuu Cal_TeibanJoutai(DesignData& d, int joutai, int direction) {
         Set_TeibanKajuuKyo(d, joutai, direction);
         k.kajuu = d.TeibanSekkeiKajuuW;
     }
+    k.kumiai = loads::Get_TeibanKumiaiKajuu(d, direction);
     return k;
 }
 

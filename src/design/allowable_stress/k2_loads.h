@@ -18,6 +18,7 @@
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "loads/side_wall_inner.h"
 #include "loads/side_wall_outside.h"
+#include "loads/slab_combinations.h"
 
 namespace zuv::design::kyoyou {
 
@@ -184,11 +185,13 @@ struct TeibanJoutaiKajuu {
     int joutai = 0;
     int direction = 0;
     data::TeibanKajuuRec kajuu;  // the design load of the state
+    // The components of the state as its derivation built them, which its
+    // table and figure draw.
+    loads::TeibanKumiaiKajuu kumiai;
 };
 
 // Derives state `joutai` of a breakwater's slab: a calm permanent load (17 to
-// 19) or a wave combination (1 to 3, 5 to 7). Its component records stay in
-// the model for the state's figure.
+// 19) or a wave combination (1 to 3, 5 to 7), with its components.
 TeibanJoutaiKajuu Cal_TeibanJoutai(data::DesignData& d, int joutai, int direction);
 // The state's record of its direction.
 void Set_TeibanJoutai(data::DesignData& d, const TeibanJoutaiKajuu& k);

@@ -180,32 +180,34 @@ void doatsuAll(DesignData& d, ReportFile& r) {
 // governing loads among them, then their figures.
 void keisenganTeiban(DesignData& d, ReportFile& r) {
     loads::Set_TeibanKajuu(d, 0);
-    Set_TeibanSaiyou(d, Cal_TeibanSaiyou(d, 0, {{&d.TeibanDeltaR, 1}, {&d.TeibanGouseiKajuu, 2}}));
-    zuTeibanEizoku(d, r, 0);
-    zuTeibanJishin(d, r, 0);
-    zuTeibanSono12(d, r, 0);
+    const loads::TeibanKeisenganKajuu k = loads::Get_TeibanKeisenganKajuu(d);
+    // The ordinary state's design load and the earthquake's.
+    Set_TeibanSaiyou(d, Cal_TeibanSaiyou(d, 0, {{&k.W1d, 1}, {&k.W2d, 2}}));
+    zuTeibanEizoku(d, r, k, 0);
+    zuTeibanJishin(d, r, k, 0);
+    zuTeibanSono12(d, r, d.TeibanKajuu, 0);
 }
 
 // A breakwater, one direction: each state derived and drawn in turn (its
-// figure draws the component records its derivation has just left), then the
-// governing loads among states 1 to 19 and their figures.
+// figure draws the components of its derivation), then the governing loads
+// among states 1 to 19 and their figures.
 void bouhateiHoukou(DesignData& d, ReportFile& r, int dir) {
     for (int N : Get_TeibanJoutai(d, dir)) {
         const TeibanJoutaiKajuu k = Cal_TeibanJoutai(d, N, dir);
         Set_TeibanJoutai(d, k);
         if (N >= 17)
-            zuTeibanEikyuu(d, r, N, dir);
+            zuTeibanEikyuu(d, r, k.kumiai, N, dir);
         else
-            zuTeibanHaro(d, r, N, dir);
+            zuTeibanHaro(d, r, k.kumiai, N, dir);
     }
     const auto& T = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
     std::vector<TeibanKouho> kouho;
     for (int N = 1; N <= 19; ++N) kouho.push_back({&T(N), N});
     Set_TeibanSaiyou(d, Cal_TeibanSaiyou(d, dir, kouho));
-    zuTeibanSekkeiKajuu(d, r, dir);
+    zuTeibanSekkeiKajuu(d, r, T, dir);
     if (!d.KihonJouken.NiniChouiName.empty() ||
         d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax)
-        zuTeibanSono12(d, r, dir);
+        zuTeibanSono12(d, r, T, dir);
 }
 
 void bouhateiTeiban(DesignData& d, ReportFile& r) {

@@ -156,8 +156,9 @@ void Set_HirouBunri(DesignData& d, const data::TeibanKajuuRec& record, int jouta
 void Cal_HirouTeibanJoutai(DesignData& d, ReportFile& report, int state, int joutai,
                            int direction) {
     loads::Cal_TeibanKajuuH(d, state, direction);
-    figures::Out_ZuTeibanHirou(d, report, state, direction);
-    Set_HirouBunri(d, d.TeibanSekkeiKajuuW, joutai, direction);
+    const loads::TeibanKumiaiKajuu k = loads::Get_TeibanKumiaiKajuu(d, direction);
+    figures::Out_ZuTeibanHirou(d, report, k, state, direction);
+    Set_HirouBunri(d, k.W, joutai, direction);
 }
 
 namespace {

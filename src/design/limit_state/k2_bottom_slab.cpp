@@ -2,18 +2,23 @@
 // report of the limit-state method. The load subsystem derives the load
 // combinations of every state; this section draws them, adopts the governing
 // upward and downward design loads point by point and stores them in the
-// records the member forces read:
+// records the member forces read, `TeibanSekkeiKiroku(state, part)` of
+// `TeibanKajuu` (the section normal to the face line) and, for a
+// breakwater-head caisson, of `TeibanKajuuTei` (parallel to it), part
+// `Ue1`/`Ue2` upward and `Shita1`/`Shita2` downward (first, second adopted
+// case):
 //
-//   21, 22 / 23, 24   ultimate, upward / downward (first, second adopted case)
-//   25, 26 / 27, 28   serviceability (crack width)
-//   29, 30 / 31, 32   quay wall: earthquake
-//   33 / 35           quay wall under H19: the upward / downward uplift;
-//   33, 34 / 35, 36   breakwater under H19: the calm state
+//   Syuukyoku      ultimate
+//   Siyou          serviceability (crack width)
+//   Jishin         quay wall: earthquake
+//   SiyouAsshuku   quay wall under H19: the serviceability design load of
+//                  the persistent state, upward and downward (part 1 only);
+//                  breakwater under H19: the calm state
 //
-// of `TeibanKajuu` (the section normal to the face line) and, for a
-// breakwater-head caisson, of `TeibanKajuuTei` (parallel to it). A
-// breakwater also keeps its wave cases in records 1 to 16 and the persistent
-// component of the ultimate cases in 17 to 19.
+// A breakwater also keeps its wave cases in records 1 to 16 (the floating
+// state in `TeibanCaseIchi::Fuyuu` and `FuyuuSiyou`) and the persistent
+// component of the ultimate cases in the calm-state records
+// `TeibanCaseIchi::Seion` + tide level.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -29,6 +34,10 @@ namespace zuv::design {
 using data::DesignData;
 using data::ReportFile;
 using data::TeibanKajuuRec;
+namespace J = data::JoutaiKbn;
+namespace Bu = data::SekkeiKajuuBu;
+namespace C = data::TeibanCaseIchi;
+namespace K = data::TeibanKirokuIchi;
 
 namespace {
 
@@ -61,8 +70,22 @@ void storeAdopted(const DesignData& d, const loads::TeibanSaiyou& p, TeibanKajuu
         put(second, p.left2, p.right2, p.label2);
 }
 
-void extremes(const DesignData& d, SlabRecords& rec, int from, int to, int direction) {
-    for (int i = from; i <= to; ++i) loads::Cal_KajuuBunriMaxMin(d, rec(i), direction);
+constexpr int kiroku(int16_t joutai, int16_t bu) { return data::TeibanSekkeiKiroku(joutai, bu); }
+
+// The extremes of the adopted design loads of the states `first` to `last`.
+void extremes(const DesignData& d, SlabRecords& rec, int16_t first, int16_t last, int direction) {
+    for (int i = kiroku(first, Bu::Ue1); i <= kiroku(last, Bu::Shita2); ++i)
+        loads::Cal_KajuuBunriMaxMin(d, rec(i), direction);
+}
+
+// The upward and the downward part of `load` as the adopted part 1 of state
+// `joutai`, the one load governing both signs.
+void adoptOne(const DesignData& d, SlabRecords& rec, int16_t joutai, const TeibanKajuuRec& load,
+              int direction) {
+    rec(kiroku(joutai, Bu::Ue1)) =
+        loads::Cal_KajuuBunri(d, load, loads::KajuuMuki::Uwamuki, direction);
+    rec(kiroku(joutai, Bu::Shita1)) =
+        loads::Cal_KajuuBunri(d, load, loads::KajuuMuki::Shitamuki, direction);
 }
 
 // The names of the breakwater's slab cases ("short:long").
@@ -77,7 +100,7 @@ void setCaseNames(DesignData& d) {
     t(6) = "谷LWL:波の谷L.W.L時";
     t(7) = "谷任意:波の谷" + nini + "時";
     t(8) = "浮遊時:浮遊時";
-    for (int i = 9; i <= 16; ++i) t(i) = t(i - 8);
+    for (int i = 9; i <= C::FuyuuSiyou; ++i) t(i) = t(i - 8);
     t(17) = "静HWL:静穏時H.W.L時";
     t(18) = "静LWL:静穏時L.W.L時";
     t(19) = "静任意:静穏時" + nini + "時";
@@ -98,20 +121,23 @@ TeibanKouho namedCase(const DesignData& d, const TeibanKajuuRec& record, int i) 
 
 void quayWall(DesignData& d, ReportFile& r, K2Figures& figures) {
     constexpr int dir = 0;
-    Set_K2TeibanKajuu(d, Cal_K2TeibanKeisengan(d));
-    figures.teibanEizoku(d, r, dir);
-    if (h19(d)) figures.teibanFuyuuEizoku(d, r, dir);
-    figures.teibanJishin(d, r, dir, 0);
+    const K2TeibanKajuu t = Cal_K2TeibanKeisengan(d);
+    Set_K2TeibanKajuu(d, t);
+    const loads::TeibanKeisenganKajuu& k = *t.keisengan;
+    figures.teibanEizoku(d, r, k, dir);
+    if (h19(d)) figures.teibanFuyuuEizoku(d, r, k, t.records, dir);
+    figures.teibanJishin(d, r, k, dir, 0);
     if (d.L2JishinAri > 0) {
-        figures.teibanJishin(d, r, dir, 1);
-        figures.teibanSono12(d, r, 3, dir);
+        figures.teibanJishin(d, r, k, dir, 1);
+        figures.teibanSono12(d, r, t.records, J::Jishin, dir);
     }
 }
 
 // The records of a direction from their templates.
 SlabRecords templates(const DesignData& d, int dir) {
     SlabRecords rec = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
-    for (int i = 1; i <= 36; ++i) rec(i) = dir == 0 ? d.TeibanKajuuHina : d.TeibanKajuuHinaTei;
+    for (int i = K::CaseFirst; i <= K::Last; ++i)
+        rec(i) = dir == 0 ? d.TeibanKajuuHina : d.TeibanKajuuHinaTei;
     return rec;
 }
 
@@ -122,27 +148,30 @@ void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int d
     for (int a = 1; a <= 15; ++a) {
         if (!breakwaterCaseVerified(d, a, dir)) continue;
         loads::Cal_TeibanKajuu(d, a, dir);
-        figures.teibanEikyuu(d, r, a, dir);
-        figures.teibanDeltaR(d, r, a, dir);
-        figures.teibanW(d, r, a, dir);
-        cases(a) = d.TeibanSekkeiKajuuW;
-        if (a <= 3) cases(16 + a) = d.TeibanEizokuKajuu;
+        const loads::TeibanKumiaiKajuu k = loads::Get_TeibanKumiaiKajuu(d, dir);
+        figures.teibanEikyuu(d, r, k, a, dir);
+        figures.teibanDeltaR(d, r, k, a, dir);
+        figures.teibanW(d, r, k, a, dir);
+        cases(a) = k.W;
+        if (a <= data::ChouiKbn::Nini) cases(C::Seion + a) = d.TeibanEizokuKajuu;
     }
-    Set_K2TeibanKajuu(d, Sel_K2TeibanBouhatei(d, cases, dir));
+    const K2TeibanKajuu t = Sel_K2TeibanBouhatei(d, cases, dir);
+    Set_K2TeibanKajuu(d, t);
 
     const bool nini = !d.KihonJouken.NiniChouiName.empty();
-    for (int state = 1; state <= 2; ++state) {
-        figures.teibanSekkeiKajuu(d, r, state, dir);
+    for (int16_t state : {J::Syuukyoku, J::Siyou}) {
+        figures.teibanSekkeiKajuu(d, r, t.records, state, dir);
         if (nini || d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax)
-            figures.teibanSono12(d, r, state, dir);
+            figures.teibanSono12(d, r, t.records, state, dir);
     }
-    if (h19(d)) figures.teibanSiyou(d, r, dir);
+    if (h19(d)) figures.teibanSiyou(d, r, t.records, dir);
 }
 
 }  // namespace
 
 void Sel_TeibanKajuuTen(const DesignData& d, const std::vector<TeibanKouho>& group,
-                        SlabRecords& rec, int up, int down, int direction) {
+                        SlabRecords& rec, int16_t joutai, int direction) {
+    const int up = kiroku(joutai, Bu::Ue1), down = kiroku(joutai, Bu::Shita1);
     const int n = data::Get_Shitsusuu(d, direction);
     std::vector<TeibanKajuuRec> upward(group.size()), downward(group.size());
     for (std::size_t c = 0; c < group.size(); ++c) {
@@ -163,8 +192,8 @@ void Sel_TeibanKajuuTen(const DesignData& d, const std::vector<TeibanKouho>& gro
                                        group[c].longName, d.TeibanKajuuSaiyou,
                                        loads::KajuuMuki::Shitamuki);
         }
-        storeAdopted(d, u, rec(up), rec(up + 1), k);
-        storeAdopted(d, w, rec(down), rec(down + 1), k);
+        storeAdopted(d, u, rec(up), rec(kiroku(joutai, Bu::Ue2)), k);
+        storeAdopted(d, w, rec(down), rec(kiroku(joutai, Bu::Shita2)), k);
     }
 }
 
@@ -178,63 +207,65 @@ bool breakwaterCaseVerified(const DesignData& d, int a, int direction) {
 
 K2TeibanKajuu Cal_K2TeibanKeisengan(DesignData& d) {
     constexpr int dir = 0;
-    K2TeibanKajuu t{dir, templates(d, dir)};
+    K2TeibanKajuu t{dir, templates(d, dir), std::nullopt};
     SlabRecords& rec = t.records;
     const int n = data::Get_Shitsusuu(d, dir);
     loads::Set_TeibanKajuu(d, dir);
+    const loads::TeibanKeisenganKajuu& k = t.keisengan.emplace(loads::Get_TeibanKeisenganKajuu(d));
 
     if (h19(d)) {
-        loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban), rec(8),
-                              dir);
+        loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban),
+                              rec(C::Fuyuu), dir);
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou),
-                              rec(16), dir);
-        Sel_TeibanKajuuTen(d, {{&d.TeibanDeltaR, "", ""}, {&rec(8), "", ""}}, rec, 21, 23, dir);
-        Sel_TeibanKajuuTen(d, {{&d.TeibanYouatsu, "", ""}, {&rec(16), "", ""}}, rec, 25, 27, dir);
-        rec(33) = loads::Cal_KajuuBunri(d, d.TeibanYouatsu, loads::KajuuMuki::Uwamuki, dir);
-        rec(35) = loads::Cal_KajuuBunri(d, d.TeibanYouatsu, loads::KajuuMuki::Shitamuki, dir);
+                              rec(C::FuyuuSiyou), dir);
+        Sel_TeibanKajuuTen(d, {{&k.W1d, "", ""}, {&rec(C::Fuyuu), "", ""}}, rec, J::Syuukyoku, dir);
+        Sel_TeibanKajuuTen(d, {{&k.W1sd, "", ""}, {&rec(C::FuyuuSiyou), "", ""}}, rec, J::Siyou,
+                           dir);
+        adoptOne(d, rec, J::SiyouAsshuku, k.W1sd, dir);
     } else {
-        rec(21) = loads::Cal_KajuuBunri(d, d.TeibanDeltaR, loads::KajuuMuki::Uwamuki, dir);
-        rec(23) = loads::Cal_KajuuBunri(d, d.TeibanDeltaR, loads::KajuuMuki::Shitamuki, dir);
-        rec(25) = loads::Cal_KajuuBunri(d, d.TeibanYouatsu, loads::KajuuMuki::Uwamuki, dir);
-        rec(27) = loads::Cal_KajuuBunri(d, d.TeibanYouatsu, loads::KajuuMuki::Shitamuki, dir);
+        adoptOne(d, rec, J::Syuukyoku, k.W1d, dir);
+        adoptOne(d, rec, J::Siyou, k.W1sd, dir);
     }
-    if (d.L2JishinAri < 1) {
-        rec(29) = loads::Cal_KajuuBunri(d, d.TeibanGouseiKajuu, loads::KajuuMuki::Uwamuki, dir);
-        rec(31) = loads::Cal_KajuuBunri(d, d.TeibanGouseiKajuu, loads::KajuuMuki::Shitamuki, dir);
-    } else {
-        Sel_TeibanKajuuTen(d, {{&d.TeibanGouseiKajuu, "", ""}, {&d.TeibanSekkeiJishin, "", ""}},
-                           rec, 29, 31, dir);
-    }
+    if (d.L2JishinAri < 1)
+        adoptOne(d, rec, J::Jishin, k.W2d, dir);
+    else
+        Sel_TeibanKajuuTen(d, {{&k.W2d, "", ""}, {&k.W3d, "", ""}}, rec, J::Jishin, dir);
 
-    extremes(d, rec, 21, 36, dir);
+    extremes(d, rec, J::Syuukyoku, J::SiyouAsshuku, dir);
     for (int k = 0; k <= n + 1; ++k) {
-        for (int i : {21, 25, 29}) rec(i).Ten(k).Mei = "上:上側";
-        for (int i : {23, 27, 31}) rec(i).Ten(k).Mei = "下:下側";
+        for (int16_t j : {J::Syuukyoku, J::Siyou, J::Jishin}) {
+            rec(kiroku(j, Bu::Ue1)).Ten(k).Mei = "上:上側";
+            rec(kiroku(j, Bu::Shita1)).Ten(k).Mei = "下:下側";
+        }
     }
     return t;
 }
 
 K2TeibanKajuu Sel_K2TeibanBouhatei(const DesignData& d, const SlabRecords& cases, int direction) {
-    K2TeibanKajuu t{direction, cases};
+    K2TeibanKajuu t{direction, cases, std::nullopt};
     SlabRecords& rec = t.records;
     const int dir = direction;
     if (h19(d)) {
-        loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban), rec(8),
-                              dir);
+        loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban),
+                              rec(C::Fuyuu), dir);
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou),
-                              rec(16), dir);
+                              rec(C::FuyuuSiyou), dir);
     }
+    // Cases 1 to 8 are the ultimate, 9 to 16 the serviceability state, each
+    // ending with its floating state.
     std::vector<TeibanKouho> ultimate, serviceability;
-    for (int i = 1; i <= 8; ++i) ultimate.push_back(namedCase(d, rec(i), i));
-    for (int i = 9; i <= 16; ++i) serviceability.push_back(namedCase(d, rec(i), i));
-    Sel_TeibanKajuuTen(d, ultimate, rec, 21, 23, dir);
-    Sel_TeibanKajuuTen(d, serviceability, rec, 25, 27, dir);
-    extremes(d, rec, 21, 32, dir);
+    for (int i = K::CaseFirst; i <= C::Fuyuu; ++i) ultimate.push_back(namedCase(d, rec(i), i));
+    for (int i = C::Fuyuu + 1; i <= C::FuyuuSiyou; ++i)
+        serviceability.push_back(namedCase(d, rec(i), i));
+    Sel_TeibanKajuuTen(d, ultimate, rec, J::Syuukyoku, dir);
+    Sel_TeibanKajuuTen(d, serviceability, rec, J::Siyou, dir);
+    extremes(d, rec, J::Syuukyoku, J::Jishin, dir);
     if (h19(d)) {
         std::vector<TeibanKouho> calm;
-        for (int i = 17; i <= 19; ++i) calm.push_back(namedCase(d, rec(i), i));
-        Sel_TeibanKajuuTen(d, calm, rec, 33, 35, dir);
-        extremes(d, rec, 33, 36, dir);
+        for (int i = C::Seion + data::ChouiKbn::HWL; i <= K::CaseLast; ++i)
+            calm.push_back(namedCase(d, rec(i), i));
+        Sel_TeibanKajuuTen(d, calm, rec, J::SiyouAsshuku, dir);
+        extremes(d, rec, J::SiyouAsshuku, J::SiyouAsshuku, dir);
     }
     return t;
 }
@@ -244,7 +275,7 @@ void Set_K2TeibanKajuu(DesignData& d, const K2TeibanKajuu& t) {
 }
 
 void Out_K2GTeiban(DesignData& d, ReportFile& r, K2Figures& figures) {
-    for (int i = 1; i <= 36; ++i) {
+    for (int i = K::CaseFirst; i <= K::Last; ++i) {
         d.TeibanKajuu(i) = d.TeibanKajuuHina;
         d.TeibanKajuuTei(i) = d.TeibanKajuuHinaTei;
     }

@@ -23,6 +23,7 @@
 #include "loads/side_wall_dynamic.h"
 #include "loads/side_wall_inner.h"
 #include "loads/side_wall_outside.h"
+#include "loads/slab_combinations.h"
 
 namespace zuv {
 class Clock;
@@ -94,12 +95,12 @@ struct TeibanKouho {
 
 // The point selection of the bottom-slab design loads: at every point 0..n+1
 // of direction `direction` the governing upward and downward loads among the
-// candidates by the rule `TeibanKajuuSaiyou`, into records[up] and
-// records[down], and, for the second case of the per-side rule, into the
-// record after each. A first case that loads neither end gives its place to
-// the second.
+// candidates by the rule `TeibanKajuuSaiyou`, into the adopted part 1 of
+// state `joutai` (`TeibanSekkeiKiroku`(joutai, `Ue1`) and (joutai,
+// `Shita1`)), and, for the second case of the per-side rule, into its part 2.
+// A first case that loads neither end gives its place to the second.
 void Sel_TeibanKajuuTen(const data::DesignData& d, const std::vector<TeibanKouho>& candidates,
-                        zuv::Array1<data::TeibanKajuuRec, 0, 36>& records, int up, int down,
+                        zuv::Array1<data::TeibanKajuuRec, 0, 36>& records, int16_t joutai,
                         int direction);
 
 // The ultimate earth-pressure design load of the rear wall of a quay wall
@@ -221,6 +222,9 @@ void Set_K2Doatsu(data::DesignData& d, const K2Doatsu& a);
 struct K2TeibanKajuu {
     int direction = 0;
     zuv::Array1<data::TeibanKajuuRec, 0, 36> records;
+    // A quay wall: the persistent and earthquake states the loads were
+    // adopted from, as derived.
+    std::optional<loads::TeibanKeisenganKajuu> keisengan;
 };
 // Quay wall: derives the slab loads of the completed state (into the
 // component records of `d`) and adopts the upward and downward loads of each

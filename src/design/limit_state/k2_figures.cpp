@@ -38,34 +38,43 @@ class FigureWriters final : public K2Figures {
     void sokuhekiSotoDoatsu(DesignData& d, ReportFile& r, double sr) override {
         figures::Out_ZuSokuhekiSotoDoatsu(d, r, sr);
     }
-    void teibanEikyuu(DesignData& d, ReportFile& r, int loadCase, int direction) override {
-        figures::Out_ZuTeibanEikyuu(d, r, loadCase, direction);
+    void teibanEikyuu(DesignData& d, ReportFile& r, const loads::TeibanKumiaiKajuu& k, int loadCase,
+                      int direction) override {
+        figures::Out_ZuTeibanEikyuu(d, r, k, loadCase, direction);
     }
-    void teibanDeltaR(DesignData& d, ReportFile& r, int loadCase, int direction) override {
-        figures::Out_ZuTeibanDeltaR(d, r, loadCase, direction);
+    void teibanDeltaR(DesignData& d, ReportFile& r, const loads::TeibanKumiaiKajuu& k, int loadCase,
+                      int direction) override {
+        figures::Out_ZuTeibanDeltaR(d, r, k, loadCase, direction);
     }
-    void teibanW(DesignData& d, ReportFile& r, int loadCase, int direction) override {
-        figures::Out_ZuTeibanW(d, r, loadCase, direction);
+    void teibanW(DesignData& d, ReportFile& r, const loads::TeibanKumiaiKajuu& k, int loadCase,
+                 int direction) override {
+        figures::Out_ZuTeibanW(d, r, k, loadCase, direction);
     }
-    void teibanEizoku(DesignData& d, ReportFile& r, int direction) override {
-        figures::Out_ZuTeibanEizoku(d, r, direction);
+    void teibanEizoku(DesignData& d, ReportFile& r, const loads::TeibanKeisenganKajuu& k,
+                      int direction) override {
+        figures::Out_ZuTeibanEizoku(d, r, k, direction);
     }
-    void teibanFuyuuEizoku(DesignData& d, ReportFile& r, int direction) override {
-        figures::Out_ZuTeibanFuyuuEizoku(d, r, direction);
+    void teibanFuyuuEizoku(DesignData& d, ReportFile& r, const loads::TeibanKeisenganKajuu& k,
+                           const figures::TeibanKajuuKiroku& records, int direction) override {
+        figures::Out_ZuTeibanFuyuuEizoku(d, r, k, records, direction);
     }
-    void teibanSiyou(DesignData& d, ReportFile& r, int direction) override {
-        figures::Out_ZuTeibanSiyou(d, r, direction);
+    void teibanSiyou(DesignData& d, ReportFile& r, const figures::TeibanKajuuKiroku& records,
+                     int direction) override {
+        figures::Out_ZuTeibanSiyou(d, r, records, direction);
     }
-    void teibanJishin(DesignData& d, ReportFile& r, int direction, int level) override {
+    void teibanJishin(DesignData& d, ReportFile& r, const loads::TeibanKeisenganKajuu& k,
+                      int direction, int level) override {
         figures::Out_ZuTeibanJishin(
-            d, r, direction,
+            d, r, k, direction,
             level == 0 ? figures::JishinLevel::Level1 : figures::JishinLevel::Level2);
     }
-    void teibanSono12(DesignData& d, ReportFile& r, int part, int direction) override {
-        figures::Out_ZuTeibanSono12(d, r, part, direction);
+    void teibanSono12(DesignData& d, ReportFile& r, const figures::TeibanKajuuKiroku& records,
+                      int part, int direction) override {
+        figures::Out_ZuTeibanSono12(d, r, records, part, direction);
     }
-    void teibanSekkeiKajuu(DesignData& d, ReportFile& r, int state, int direction) override {
-        figures::Out_ZuTeibanSekkeiKajuu(d, r, state, direction);
+    void teibanSekkeiKajuu(DesignData& d, ReportFile& r, const figures::TeibanKajuuKiroku& records,
+                           int state, int direction) override {
+        figures::Out_ZuTeibanSekkeiKajuu(d, r, records, state, direction);
     }
     loads::PullOutServices pullOut() override { return figures::pullOutServices(); }
 };

@@ -15,6 +15,7 @@
 #include "data/design_data.h"
 #include "data/report_file.h"
 #include "design/allowable_stress/state_figures.h"
+#include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 #include "loads/partition_pullout.h"
 #include "loads/side_wall_dynamic.h"
@@ -51,23 +52,33 @@ class K2Figures {
     // earth pressure with the residual water pressure `sr`.
     virtual void sokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r, double sr) = 0;
 
-    // Bottom slab and footing (direction 0 standard, 1 head direction).
-    virtual void teibanEikyuu(data::DesignData& d, data::ReportFile& r, int loadCase,
-                              int direction) = 0;
-    virtual void teibanDeltaR(data::DesignData& d, data::ReportFile& r, int loadCase,
-                              int direction) = 0;
-    virtual void teibanW(data::DesignData& d, data::ReportFile& r, int loadCase, int direction) = 0;
-    virtual void teibanEizoku(data::DesignData& d, data::ReportFile& r, int direction) = 0;
-    virtual void teibanFuyuuEizoku(data::DesignData& d, data::ReportFile& r, int direction) = 0;
-    virtual void teibanSiyou(data::DesignData& d, data::ReportFile& r, int direction) = 0;
+    // Bottom slab and footing (direction 0 standard, 1 head direction). Each
+    // takes what it draws: the components `k` of a breakwater case just
+    // derived, the states `k` of a quay wall, or the slab records `records`
+    // of the direction with the adopted design loads.
+    virtual void teibanEikyuu(data::DesignData& d, data::ReportFile& r,
+                              const loads::TeibanKumiaiKajuu& k, int loadCase, int direction) = 0;
+    virtual void teibanDeltaR(data::DesignData& d, data::ReportFile& r,
+                              const loads::TeibanKumiaiKajuu& k, int loadCase, int direction) = 0;
+    virtual void teibanW(data::DesignData& d, data::ReportFile& r,
+                         const loads::TeibanKumiaiKajuu& k, int loadCase, int direction) = 0;
+    virtual void teibanEizoku(data::DesignData& d, data::ReportFile& r,
+                              const loads::TeibanKeisenganKajuu& k, int direction) = 0;
+    virtual void teibanFuyuuEizoku(data::DesignData& d, data::ReportFile& r,
+                                   const loads::TeibanKeisenganKajuu& k,
+                                   const figures::TeibanKajuuKiroku& records, int direction) = 0;
+    virtual void teibanSiyou(data::DesignData& d, data::ReportFile& r,
+                             const figures::TeibanKajuuKiroku& records, int direction) = 0;
     // level 0 earthquake level 1, 1 level 2.
-    virtual void teibanJishin(data::DesignData& d, data::ReportFile& r, int direction,
-                              int level) = 0;
+    virtual void teibanJishin(data::DesignData& d, data::ReportFile& r,
+                              const loads::TeibanKeisenganKajuu& k, int direction, int level) = 0;
     // part 1, 2 or 3.
-    virtual void teibanSono12(data::DesignData& d, data::ReportFile& r, int part,
+    virtual void teibanSono12(data::DesignData& d, data::ReportFile& r,
+                              const figures::TeibanKajuuKiroku& records, int part,
                               int direction) = 0;
     // state 1 ultimate, 2 serviceability.
-    virtual void teibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r, int state,
+    virtual void teibanSekkeiKajuu(data::DesignData& d, data::ReportFile& r,
+                                   const figures::TeibanKajuuKiroku& records, int state,
                                    int direction) = 0;
 
     // The derivations and figures of the partition-wall pull-out section.

@@ -77,7 +77,8 @@ bool designLoadOfCalmState(const DesignData& d) {
 
 }  // namespace
 
-void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, int loadCase, int direction) {
+void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
+                      int loadCase, int direction) {
     const std::string name = haroCaseName(d, loadCase);
     const int level = caseLevel(loadCase);
 
@@ -85,17 +86,18 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, int loadCase, int
     writeReaction(report, d, "R", reactionSides(d, direction),
                   reactionOf(d.HanryokuData(loadCase, direction)));
     writeUplift(report, d, d.Youatsu(loadCase, direction));
-    writeWater(report, d, caseWaterLevel(d, level));
-    writeSelfWeight(report, d, roomSurcharge(d, level));
-    writeFooting(report, d, direction, kouzouSides(d), caseFootingSurcharge(d, level, direction));
-    writeConversion(report, d, d.TeibanGouseiKajuu, kCombinedNote, direction);
+    writeWater(report, d, caseWaterLevel(d, level), k.ti);
+    writeSelfWeight(report, d, roomSurcharge(d, level), k.ti);
+    writeFooting(report, d, direction, kouzouSides(d), caseFootingSurcharge(d, level, direction),
+                 k.ti);
+    writeConversion(report, d, k.Wc, kCombinedNote, direction);
 
-    const auto& R = d.TeibanHanryokuHarou;
-    const auto& U = d.TeibanYouatsu;
-    const auto& F = d.TeibanSeisuiatsu;
-    const auto& D = d.TeibanJijuuSekisai;
-    const auto& Wc = d.TeibanGouseiKajuu;
-    const auto& W = d.TeibanSekkeiKajuuW;
+    const auto& R = k.Rw;
+    const auto& U = k.U;
+    const auto& F = k.F;
+    const auto& D = k.D;
+    const auto& Wc = k.Wc;
+    const auto& W = k.W;
     SlabLoadFigure fig(d, report, "KB底W" + num(loadCase) + num(direction) + ".pzk", 65, direction);
     const double s = fig.s();
     fig.title(300, "荷重図");
@@ -108,7 +110,7 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, int loadCase, int
     fig.step({fig.below(U), 400 * s});
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
     // F reaches the hydrostatic pressure below its base line.
-    fig.step({fig.above(D), fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)), 200 * s});
+    fig.step({fig.above(D), fig.load(k.ti.seisui), 200 * s});
     fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});
     fig.step({fig.above(Wc), 450 * s});
     fig.row(Wc, PointLabels::Hidden, {"", "合成荷重", "Ｗ'=Ｒ+Ｕ+Ｆ+Ｄ", ""});
@@ -117,7 +119,8 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, int loadCase, int
     fig.finish();
 }
 
-void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, int loadCase, int direction) {
+void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
+                        int loadCase, int direction) {
     checkCase(loadCase, 20);
     std::string name;
     if (d.SekkeiHouhou != data::SekkeiHouhouKbn::Kyoyou)
@@ -129,19 +132,20 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, int loadCase, i
 
     writeHeading(report, "3行.pfm", 0, name, 1,
                  designLoad ? "荷重の組み合わせ(設計荷重)" : "荷重の組み合わせ(永久荷重時)");
-    writeSelfWeight(report, d, roomSurcharge(d, level));
-    writeFooting(report, d, direction, kouzouSides(d), caseFootingSurcharge(d, level, direction));
-    writeWater(report, d, caseWaterLevel(d, level));
+    writeSelfWeight(report, d, roomSurcharge(d, level), k.ti);
+    writeFooting(report, d, direction, kouzouSides(d), caseFootingSurcharge(d, level, direction),
+                 k.ti);
+    writeWater(report, d, caseWaterLevel(d, level), k.ti);
     // The calm-state reaction of the case's tide level (inputs 17..19).
     std::optional<ReactionInput> calm;
     if (level != kSpareLevel)
         calm = reactionOf(d.HanryokuData(data::TeibanCaseIchi::Seion + level, direction));
     writeReaction(report, d, "静穏時 R", reactionSides(d, direction), calm);
 
-    const auto& D = d.TeibanJijuuSekisai;
-    const auto& F = d.TeibanSeisuiatsu;
-    const auto& R = d.TeibanHanryokuSeion;
-    const auto& D0 = d.TeibanEikyuuKajuu;
+    const auto& D = k.D;
+    const auto& F = k.F;
+    const auto& R = k.R;
+    const auto& D0 = k.D0;
     SlabLoadFigure fig(d, report, "KD0" + num(loadCase) + num(direction) + ".pzk", 46, direction);
     const double s = fig.s();
     const int16_t g = cint(500 * s);
@@ -151,7 +155,7 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, int loadCase, i
     fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});
     fig.stepInt(g);
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
-    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)), 400 * s});
+    fig.step({fig.load(k.ti.seisui), 400 * s});
     fig.row(R, PointLabels::Hidden, {" 静穏時", "底版反力", "   Ｒ ", ""});
     fig.step({fig.below(R), static_cast<double>(g)});
     fig.row(D0, PointLabels::Hidden,
@@ -159,18 +163,19 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, int loadCase, i
     fig.finish();
 }
 
-void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, int loadCase, int direction) {
+void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
+                        int loadCase, int direction) {
     const std::string name = limitCaseName(d, loadCase);
     writeHeading(report, "4行.pfm", 1, name, 2, "荷重の組み合わせ(底版反力)");
     writeReaction(report, d, "波浪時 R '", reactionSides(d, direction),
                   reactionOf(d.HanryokuData(loadCase, direction)));
-    writeConversion(report, d, d.TeibanHanryokuHendou,
-                    "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction);
+    writeConversion(report, d, k.dRw, "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する",
+                    direction);
 
-    const auto& R = d.TeibanHanryokuSeion;
-    const auto& Rw = d.TeibanHanryokuHarou;
-    const auto& dRw = d.TeibanHanryokuHendou;
-    const auto& dR = d.TeibanDeltaR;
+    const auto& R = k.R;
+    const auto& Rw = k.Rw;
+    const auto& dRw = k.dRw;
+    const auto& dR = k.dR;
     SlabLoadFigure fig(d, report, "KDR" + num(loadCase) + num(direction) + ".pzk", 46, direction);
     const double s = fig.s();
     fig.title(300, "荷重図");
@@ -186,16 +191,17 @@ void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, int loadCase, i
     fig.finish();
 }
 
-void Out_ZuTeibanW(const DesignData& d, ReportFile& report, int loadCase, int direction) {
+void Out_ZuTeibanW(const DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
+                   int loadCase, int direction) {
     const std::string name = limitCaseName(d, loadCase);
     // The permanent load as W' and W take it at each point: P after its
     // conversion (with the calm reaction ending inside a room, D0's broken
     // line beside W' showed loads the combination does not hold there).
-    const auto D0 = loads::combinedPermanentLoad(d, direction);
-    const auto& dR = d.TeibanDeltaR;
-    const auto& U = d.TeibanYouatsu;
-    const auto& Wc = d.TeibanGouseiKajuu;
-    const auto& W = d.TeibanSekkeiKajuuW;
+    const auto& D0 = k.P;
+    const auto& dR = k.dR;
+    const auto& U = k.U;
+    const auto& Wc = k.Wc;
+    const auto& W = k.W;
     SlabLoadFigure fig(d, report, "KBW" + num(loadCase) + num(direction) + ".pzk", 65, direction);
     const double s = fig.s();
     fig.title(200, name);

@@ -18,16 +18,27 @@ using data::ReportFile;
 using data::TeibanKajuuRec;
 using namespace slab;
 namespace C = data::TeibanCaseIchi;
+namespace J = data::JoutaiKbn;
+namespace Bu = data::SekkeiKajuuBu;
 
 namespace {
 
-// Elements of the design-load arrays: set i = 1..4 has its adopted upward
-// part 1 at 4 (i - 1) + 21, part 2 at + 22, downward part 1 at + 23, part 2
-// at + 24.
-int upward1(int set) { return 4 * (set - 1) + 21; }
-int upward2(int set) { return 4 * (set - 1) + 22; }
-int downward1(int set) { return 4 * (set - 1) + 23; }
-int downward2(int set) { return 4 * (set - 1) + 24; }
+// The adopted parts of design-load set `set` (JoutaiKbn) among the slab
+// records of a direction.
+struct AdoptedParts {
+    const TeibanKajuuRec& down1;
+    const TeibanKajuuRec& down2;
+    const TeibanKajuuRec& up1;
+    const TeibanKajuuRec& up2;
+};
+AdoptedParts adoptedParts(const DesignData& d, const TeibanKajuuKiroku& records, int direction,
+                          int set) {
+    const auto part = [&](int16_t bu) -> const TeibanKajuuRec& {
+        return designLoad(d, records, direction,
+                          data::TeibanSekkeiKiroku(static_cast<int16_t>(set), bu));
+    };
+    return {part(Bu::Shita1), part(Bu::Shita2), part(Bu::Ue1), part(Bu::Ue2)};
+}
 
 bool floatingRows(const DesignData& d) {
     return d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban) > 0.0001 &&
@@ -39,10 +50,10 @@ bool floatingRows(const DesignData& d) {
 struct PartLabels {
     std::string L0 = "設計荷重", L1, L2, L3 = " その２";
 };
-PartLabels partLabels(const DesignData& d, int direction, int set) {
+PartLabels partLabels(const AdoptedParts& a) {
     PartLabels p;
-    if (std::fabs(designLoad(d, direction, downward2(set)).MinChi) > 0.0001) p.L1 = " その１";
-    if (designLoad(d, direction, upward2(set)).MaxChi > 0.0001) p.L2 = " その１";
+    if (std::fabs(a.down2.MinChi) > 0.0001) p.L1 = " その１";
+    if (a.up2.MaxChi > 0.0001) p.L2 = " その１";
     return p;
 }
 
@@ -57,10 +68,26 @@ void spacedRow(SlabLoadFigure& fig, const TeibanKajuuRec& r, const RowCaptions& 
     fig.step({fig.below(r)});
 }
 
+// The spaced rows of the adopted parts that carry load: downward part 1 and
+// part 2, then upward part 1 and part 2. `captions`(downward, label) gives a
+// row's captions.
+template <class Captions>
+void adoptedRows(SlabLoadFigure& fig, const AdoptedParts& a, const PartLabels& p,
+                 Captions captions) {
+    if (hasDownward(a.down1)) spacedRow(fig, a.down1, captions(true, p.L1));
+    if (hasDownward(a.down2)) spacedRow(fig, a.down2, captions(true, p.L3));
+    if (hasUpward(a.up1)) spacedRow(fig, a.up1, captions(false, p.L2));
+    if (hasUpward(a.up2)) spacedRow(fig, a.up2, captions(false, p.L3));
+}
+
 }  // namespace
 
-void Out_ZuTeibanSekkeiKajuu(const DesignData& d, ReportFile& report, int joutai, int direction) {
+void Out_ZuTeibanSekkeiKajuu(const DesignData& d, ReportFile& report,
+                             const TeibanKajuuKiroku& records, int joutai, int direction) {
     const int p = joutai;
+    const auto E = [&](int element) -> const TeibanKajuuRec& {
+        return designLoad(d, records, direction, element);
+    };
     const std::string stateName = p == data::JoutaiKbn::Syuukyoku ? "終局時" : "使用時";
     const std::string nini = d.KihonJouken.NiniChouiName;
     const std::string levelName[4] = {"", "H.W.L", "L.W.L", nini};
@@ -93,17 +120,15 @@ void Out_ZuTeibanSekkeiKajuu(const DesignData& d, ReportFile& report, int joutai
         fig.row(r, PointLabels::Hidden, {"", t2, t3, ""});
         fig.step({fig.below(r), static_cast<double>(G)});
     };
-    if (floatingRows(d))
-        caseRow(designLoad(d, direction, p == 1 ? C::Fuyuu : C::FuyuuSiyou), "浮遊時", "");
+    if (floatingRows(d)) caseRow(E(p == 1 ? C::Fuyuu : C::FuyuuSiyou), "浮遊時", "");
     if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou && d.SeionKentouSw == 1)
         for (int k = 1; k <= 3; ++k)
             if ((k != 3 || !nini.empty()) && d.KentouChoui(k, direction) == 1)
-                caseRow(designLoad(d, direction, C::Seion + k), "静穏時", levelName[k]);
+                caseRow(E(C::Seion + k), "静穏時", levelName[k]);
     for (int k = 1; k <= 3; ++k)
-        if (verified(k)) caseRow(designLoad(d, direction, 8 * (p - 1) + k), "波の山", levelName[k]);
+        if (verified(k)) caseRow(E(8 * (p - 1) + k), "波の山", levelName[k]);
     for (int k = 1; k <= 3; ++k)
-        if (verified(k))
-            caseRow(designLoad(d, direction, 8 * (p - 1) + 4 + k), "波の谷", levelName[k]);
+        if (verified(k)) caseRow(E(8 * (p - 1) + 4 + k), "波の谷", levelName[k]);
 
     // The adopted loads, unless part 1 and part 2 follow in a figure of their
     // own (a breakwater with a named tide level, or the adoption by span
@@ -111,8 +136,9 @@ void Out_ZuTeibanSekkeiKajuu(const DesignData& d, ReportFile& report, int joutai
     const bool partsApart = (!nini.empty() && d.Kouzou == data::KouzouKbn::Bouhatei) ||
                             d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax;
     if (!partsApart) {
-        const auto& dn = designLoad(d, direction, downward1(p));
-        const auto& up = designLoad(d, direction, upward1(p));
+        const AdoptedParts a = adoptedParts(d, records, direction, p);
+        const auto& dn = a.down1;
+        const auto& up = a.up1;
         const double e = fig.above(dn);
         if (e > G)
             fig.step({e});
@@ -125,12 +151,14 @@ void Out_ZuTeibanSekkeiKajuu(const DesignData& d, ReportFile& report, int joutai
     fig.finish();
 }
 
-void Out_ZuTeibanFuyuuEizoku(const DesignData& d, ReportFile& report, int direction) {
-    const PartLabels a = partLabels(d, direction, 1);
-    const PartLabels b = partLabels(d, direction, 2);
+void Out_ZuTeibanFuyuuEizoku(const DesignData& d, ReportFile& report,
+                             const loads::TeibanKeisenganKajuu& k, const TeibanKajuuKiroku& records,
+                             int direction) {
+    const AdoptedParts ultimate = adoptedParts(d, records, direction, J::Syuukyoku);
+    const AdoptedParts crackWidth = adoptedParts(d, records, direction, J::Siyou);
     const bool floating = floatingRows(d);
-    const auto& E = [&](int element) -> const TeibanKajuuRec& {
-        return designLoad(d, direction, element);
+    const auto E = [&](int element) -> const TeibanKajuuRec& {
+        return designLoad(d, records, direction, element);
     };
 
     SlabLoadFigure fig(d, report, "KK底EZ" + std::to_string(direction) + ".pzk", 65, direction);
@@ -138,27 +166,26 @@ void Out_ZuTeibanFuyuuEizoku(const DesignData& d, ReportFile& report, int direct
     fig.title(300, "浮遊時、永続状態");
     fig.keyPlan();
     if (floating) spacedRow(fig, E(C::Fuyuu), {"", "終局時", "浮遊時", ""});
-    spacedRow(fig, d.TeibanDeltaR, {"", "終局時", "永続状態", ""});
-    if (hasDownward(E(23))) spacedRow(fig, E(23), {"設計荷重", "終局時", "下向き", a.L1});
-    if (hasDownward(E(24))) spacedRow(fig, E(24), {"設計荷重", "終局時", "下向き", a.L3});
-    if (hasUpward(E(21))) spacedRow(fig, E(21), {"設計荷重", "終局時", "上向き", a.L2});
-    if (hasUpward(E(22))) spacedRow(fig, E(22), {"設計荷重", "終局時", "上向き", a.L3});
+    spacedRow(fig, k.W1d, {"", "終局時", "永続状態", ""});
+    adoptedRows(fig, ultimate, partLabels(ultimate), [](bool down, std::string_view label) {
+        return RowCaptions{"設計荷重", "終局時", down ? "下向き" : "上向き", label};
+    });
     if (floating) spacedRow(fig, E(C::FuyuuSiyou), {"", "使用時", "浮遊時", ""});
-    spacedRow(fig, d.TeibanYouatsu, {"", "設計荷重", "使用時(圧縮応力)", ""});
-    const char* crack = "使用時(ひび割れ)";
-    if (hasDownward(E(27))) spacedRow(fig, E(27), {"設計荷重", crack, "下向き", b.L1});
-    if (hasDownward(E(28))) spacedRow(fig, E(28), {"設計荷重", crack, "下向き", b.L3});
-    if (hasUpward(E(25))) spacedRow(fig, E(25), {"設計荷重", crack, "上向き", b.L2});
-    if (hasUpward(E(26))) spacedRow(fig, E(26), {"設計荷重", crack, "上向き", b.L3});
+    spacedRow(fig, k.W1sd, {"", "設計荷重", "使用時(圧縮応力)", ""});
+    adoptedRows(fig, crackWidth, partLabels(crackWidth), [](bool down, std::string_view label) {
+        return RowCaptions{"設計荷重", "使用時(ひび割れ)", down ? "下向き" : "上向き", label};
+    });
     fig.finish();
 }
 
-void Out_ZuTeibanSono12(DesignData& d, ReportFile& report, int set, int direction) {
-    const PartLabels p = partLabels(d, direction, set);
-    const auto& d1 = designLoad(d, direction, downward1(set));
-    const auto& d2 = designLoad(d, direction, downward2(set));
-    const auto& u1 = designLoad(d, direction, upward1(set));
-    const auto& u2 = designLoad(d, direction, upward2(set));
+void Out_ZuTeibanSono12(DesignData& d, ReportFile& report, const TeibanKajuuKiroku& records,
+                        int set, int direction) {
+    const AdoptedParts a = adoptedParts(d, records, direction, set);
+    const PartLabels p = partLabels(a);
+    const auto& d1 = a.down1;
+    const auto& d2 = a.down2;
+    const auto& u1 = a.up1;
+    const auto& u2 = a.up2;
 
     // The documented name for the first drawing of a set and direction in a
     // calculation; a repeat gets its own file so that the first reference
@@ -188,10 +215,12 @@ void Out_ZuTeibanSono12(DesignData& d, ReportFile& report, int set, int directio
     drawn = zuv::checkedInt16(static_cast<long long>(drawn) + 1);
 }
 
-void Out_ZuTeibanSiyou(const DesignData& d, ReportFile& report, int direction) {
-    const PartLabels p = partLabels(d, direction, data::JoutaiKbn::SiyouAsshuku);
-    const auto& E = [&](int element) -> const TeibanKajuuRec& {
-        return designLoad(d, direction, element);
+void Out_ZuTeibanSiyou(const DesignData& d, ReportFile& report, const TeibanKajuuKiroku& records,
+                       int direction) {
+    const AdoptedParts a = adoptedParts(d, records, direction, J::SiyouAsshuku);
+    const PartLabels p = partLabels(a);
+    const auto E = [&](int element) -> const TeibanKajuuRec& {
+        return designLoad(d, records, direction, element);
     };
     const std::string& nini = d.KihonJouken.NiniChouiName;
 
@@ -199,13 +228,12 @@ void Out_ZuTeibanSiyou(const DesignData& d, ReportFile& report, int direction) {
     fig.title(200, p.L0);
     fig.title(300, "使用時(圧縮応力)");
     fig.keyPlan();
-    spacedRow(fig, E(17), {"", "静穏時", "H.W.L", ""});
-    spacedRow(fig, E(18), {"", "静穏時", "L.W.L", ""});
-    if (!nini.empty()) spacedRow(fig, E(19), {"", "静穏時", nini, ""});
-    if (hasDownward(E(35))) spacedRow(fig, E(35), {"", " 下向き", "設計荷重", p.L1});
-    if (hasDownward(E(36))) spacedRow(fig, E(36), {"", " 下向き", "設計荷重", p.L3});
-    if (hasUpward(E(33))) spacedRow(fig, E(33), {"", " 上向き", "設計荷重", p.L2});
-    if (hasUpward(E(34))) spacedRow(fig, E(34), {"", " 上向き", "設計荷重", p.L3});
+    spacedRow(fig, E(C::Seion + data::ChouiKbn::HWL), {"", "静穏時", "H.W.L", ""});
+    spacedRow(fig, E(C::Seion + data::ChouiKbn::LWL), {"", "静穏時", "L.W.L", ""});
+    if (!nini.empty()) spacedRow(fig, E(C::Seion + data::ChouiKbn::Nini), {"", "静穏時", nini, ""});
+    adoptedRows(fig, a, p, [](bool down, std::string_view label) {
+        return RowCaptions{"", down ? " 下向き" : " 上向き", "設計荷重", label};
+    });
     fig.finish();
 }
 

@@ -15,7 +15,8 @@ using data::ReportFile;
 using namespace slab;
 namespace T = data::NamiHirouTiIchi;
 
-void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, int state, int direction) {
+void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
+                       int state, int direction) {
     const auto& H = d.NamiHirou(direction);
     const int r = state < 0 ? -state : state;
 
@@ -30,29 +31,31 @@ void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, int state, int directi
         uplift = H.Ti(r, T::Youatsu);
     } else if (state < 0) {
         label = "波の谷";
-        reaction = {H.Hanryoku(r, 1), H.Hanryoku(r, 2), H.Hanryoku(r, 3), H.Kbn2(r)};
-        uplift = H.Hanryoku(r, 0);
+        namespace V = data::NamiHirouHanryokuIchi;
+        reaction = {H.Hanryoku(r, V::Dai), H.Hanryoku(r, V::Shou), H.Hanryoku(r, V::Haba),
+                    H.Kbn2(r)};
+        uplift = H.Hanryoku(r, V::Youatsu);
     } else {
         label = "静穏時";
         reaction = {H.Dai, H.Shou, H.Haba, H.Kbn};
     }
 
-    writeSelfWeight(report, d, H.SekisaiShitsu);
-    writeFooting(
-        report, d, direction, kouzouSides(d),
-        std::array<double, 5>{0.0, H.Sekisai(1), H.Sekisai(2), H.Sekisai(3), H.Sekisai(4)});
-    writeWater(report, d, WaterLevel{"M.W.L", H.Choui});
+    writeSelfWeight(report, d, H.SekisaiShitsu, k.ti);
+    writeFooting(report, d, direction, kouzouSides(d),
+                 std::array<double, 5>{0.0, H.Sekisai(1), H.Sekisai(2), H.Sekisai(3), H.Sekisai(4)},
+                 k.ti);
+    writeWater(report, d, WaterLevel{"M.W.L", H.Choui}, k.ti);
     writeReaction(report, d, label, kouzouSides(d), reaction);
     if (state != 0) writeUplift(report, d, uplift);
-    writeConversion(report, d, d.TeibanGouseiKajuu,
+    writeConversion(report, d, k.Wc,
                     "合成荷重の不規則な形状を等分布荷重および三角形分布荷重に換算する", direction);
 
-    const auto& D = d.TeibanJijuuSekisai;
-    const auto& F = d.TeibanSeisuiatsu;
-    const auto& R = d.TeibanHanryokuHarou;
-    const auto& U = d.TeibanYouatsu;
-    const auto& Wc = d.TeibanGouseiKajuu;
-    const auto& W = d.TeibanSekkeiKajuuW;
+    const auto& D = k.D;
+    const auto& F = k.F;
+    const auto& R = k.Rw;
+    const auto& U = k.U;
+    const auto& Wc = k.Wc;
+    const auto& W = k.W;
     SlabLoadFigure fig(d, report,
                        "KHTei" + std::to_string(state) + std::to_string(direction) + ".pzk", 60,
                        direction);
@@ -67,7 +70,7 @@ void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, int state, int directi
     fig.row(D, PointLabels::Hidden, {"  自重", "積載荷重", "   Ｄ ", ""});
     fig.stepInt(h);
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
-    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)), static_cast<double>(h)});
+    fig.step({fig.load(k.ti.seisui), static_cast<double>(h)});
     fig.row(R, PointLabels::Hidden, {"", "底版反力", "   Ｒ ", ""});
     fig.step({fig.below(R), 400 * s});
     if (state != 0) {

@@ -29,11 +29,11 @@ int roomCount(const DesignData& d, int direction) {
     return n;
 }
 
-const data::TeibanKajuuRec& designLoad(const DesignData& d, int direction, int element) {
-    if (direction == data::HoukouKbn::Hyoujun) return d.TeibanKajuu(element);
-    if (direction == data::HoukouKbn::Teitou) return d.TeibanKajuuTei(element);
-    roomCount(d, direction);  // the direction error
-    return d.TeibanKajuu(element);
+const data::TeibanKajuuRec& designLoad(const DesignData& d, const TeibanKajuuKiroku& records,
+                                       int direction, int element) {
+    if (direction != data::HoukouKbn::Hyoujun && direction != data::HoukouKbn::Teitou)
+        roomCount(d, direction);  // the direction error
+    return records(element);
 }
 
 namespace {

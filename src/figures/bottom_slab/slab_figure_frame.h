@@ -14,6 +14,7 @@
 #include "data/design_data.h"
 #include "data/figure_file.h"
 #include "data/report_file.h"
+#include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/bottom_slab/slab_sub_drawings.h"
 
 namespace zuv::figures::slab {
@@ -28,8 +29,10 @@ int16_t sub(int a, int b);
 // direction (1..8); otherwise SubscriptOutOfRange naming the figure part.
 int roomCount(const data::DesignData& d, int direction);
 
-// The design loads of a direction (`TeibanKajuu` or `TeibanKajuuTei`).
-const data::TeibanKajuuRec& designLoad(const data::DesignData& d, int direction, int element);
+// Element `element` of the slab records `records` of check direction
+// `direction`; a direction other than 0 or 1 is the error of roomCount.
+const data::TeibanKajuuRec& designLoad(const data::DesignData& d, const TeibanKajuuKiroku& records,
+                                       int direction, int element);
 
 class SlabLoadFigure {
   public:

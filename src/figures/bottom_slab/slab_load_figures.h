@@ -5,10 +5,15 @@
 // figure, a `.pzk` file with the cross-section key drawing of the caisson and
 // one load row per load component stacked beneath it.
 //
-// Every writer draws the component records that the load derivation has just
-// left in the design data (`Cal_TeibanKajuu`, `Set_TeibanKajuu`,
-// `Cal_TeibanKajuuH` or the allowable-stress combination) and changes none of
-// them. Directions are `HoukouKbn` (0 standard, 1 head direction).
+// Every writer takes the result it draws as an argument: the component
+// records of the case or state, copied right after their derivation
+// (`loads::Get_TeibanKumiaiKajuu` after `Cal_TeibanKajuu`, the allowable-stress
+// combination or `Cal_TeibanKajuuH`; `loads::Get_TeibanKeisenganKajuu` after
+// `Set_TeibanKajuu`), or the slab records of the direction with the adopted
+// design loads. It reads the inputs and options of the design data, never
+// the component records or work values a derivation left there, so that a
+// figure cannot draw another case's loads. Directions are `HoukouKbn` (0
+// standard, 1 head direction).
 //
 // A writer puts its table lines into `report`, then writes the figure file
 // into the report's folder and only after that the figure's reference line
@@ -23,8 +28,13 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "loads/slab_combinations.h"
 
 namespace zuv::figures {
+
+// The slab records of one direction (`TeibanKajuu` or `TeibanKajuuTei`): the
+// numbered cases and the adopted design loads `TeibanSekkeiKiroku`.
+using TeibanKajuuKiroku = zuv::Array1<data::TeibanKajuuRec, 0, 36>;
 
 // Level of the earthquake state of the completed caisson; the number is the
 // one in the figure name "KK底KJi" & direction & level.
@@ -35,66 +45,79 @@ enum class JishinLevel : int16_t {
 
 // Wave crest or trough of the allowable-stress method (case 1 to 3 crest at
 // H.W.L, L.W.L, the arbitrary level; 5 to 7 trough; 4 and 8 the spare levels):
-// the table of R', U, F, D, W' and W and the figure "KB底W" & case & direction.
-void Out_ZuTeibanHaro(const data::DesignData& d, data::ReportFile& report, int loadCase,
-                      int direction);
+// the table of R', U, F, D, W' and W of the combination `k` and the figure
+// "KB底W" & case & direction.
+void Out_ZuTeibanHaro(const data::DesignData& d, data::ReportFile& report,
+                      const loads::TeibanKumiaiKajuu& k, int loadCase, int direction);
 
 // Permanent load D0 = D + F + R of a case: the wave cases 1 to 16 of the
 // limit-state method, the calm cases 17 to 19 of the allowable-stress method
-// (where D0 is the design load). Figure "KD0" & case & direction.
-void Out_ZuTeibanEikyuu(const data::DesignData& d, data::ReportFile& report, int loadCase,
-                        int direction);
+// (where D0 is the design load), of the case's components `k`. Figure "KD0" &
+// case & direction.
+void Out_ZuTeibanEikyuu(const data::DesignData& d, data::ReportFile& report,
+                        const loads::TeibanKumiaiKajuu& k, int loadCase, int direction);
 
 // Reaction change of a limit-state wave case: the reaction table and the
-// figure "KDR" & case & direction (R, R', ΔR' = R' − R, ΔR).
-void Out_ZuTeibanDeltaR(const data::DesignData& d, data::ReportFile& report, int loadCase,
-                        int direction);
+// figure "KDR" & case & direction (R, R', ΔR' = R' − R, ΔR of `k`).
+void Out_ZuTeibanDeltaR(const data::DesignData& d, data::ReportFile& report,
+                        const loads::TeibanKumiaiKajuu& k, int loadCase, int direction);
 
 // Combined and design load of a limit-state wave case, figure only: "KBW" &
-// case & direction (D0, ΔR, U, W', W with its formula texts).
-void Out_ZuTeibanW(const data::DesignData& d, data::ReportFile& report, int loadCase,
-                   int direction);
+// case & direction (P, ΔR, U, W', W with its formula texts, of `k`).
+void Out_ZuTeibanW(const data::DesignData& d, data::ReportFile& report,
+                   const loads::TeibanKumiaiKajuu& k, int loadCase, int direction);
 
 // Design loads of every verified case of one state (`JoutaiKbn` 1 ultimate, 2
-// serviceability) with the adopted downward and upward loads, figure only:
-// "KB底Bo終" or "KB底Bo使" & direction.
-void Out_ZuTeibanSekkeiKajuu(const data::DesignData& d, data::ReportFile& report, int joutai,
+// serviceability) with the adopted downward and upward loads, all from the
+// slab records `records` of the direction, figure only: "KB底Bo終" or
+// "KB底Bo使" & direction.
+void Out_ZuTeibanSekkeiKajuu(const data::DesignData& d, data::ReportFile& report,
+                             const TeibanKajuuKiroku& records, int joutai, int direction);
+
+// Ordinary (persistent) state of a quay wall, of the states `k`: the table
+// with the room and footing surcharges and the figure "KK底KJo" & direction.
+// The key plan, the rows and the reaction always belong to the standard
+// direction; `direction` chooses the footing inputs of the table and the
+// figure name.
+void Out_ZuTeibanEizoku(const data::DesignData& d, data::ReportFile& report,
+                        const loads::TeibanKeisenganKajuu& k, int direction);
+
+// Earthquake state of a quay wall at one level, of the states `k`: the table
+// and the figure "KK底KJi" & direction & level (the standard direction as in
+// Out_ZuTeibanEizoku).
+void Out_ZuTeibanJishin(const data::DesignData& d, data::ReportFile& report,
+                        const loads::TeibanKeisenganKajuu& k, int direction, JishinLevel level);
+
+// H19 limit-state method: floating and persistent design loads (the
+// persistent ones of the states `k`) with the adopted loads of sets 1 and 2
+// among `records`, figure only: "KK底EZ" & direction.
+void Out_ZuTeibanFuyuuEizoku(const data::DesignData& d, data::ReportFile& report,
+                             const loads::TeibanKeisenganKajuu& k, const TeibanKajuuKiroku& records,
                              int direction);
 
-// Ordinary (persistent) state of a quay wall: the table with the room and
-// footing surcharges and the figure "KK底KJo" & direction. The key plan, the
-// rows and the reaction always belong to the standard direction; `direction`
-// chooses the footing inputs of the table and the figure name.
-void Out_ZuTeibanEizoku(const data::DesignData& d, data::ReportFile& report, int direction);
-
-// Earthquake state of a quay wall at one level: the table and the figure
-// "KK底KJi" & direction & level (the standard direction as in
-// Out_ZuTeibanEizoku).
-void Out_ZuTeibanJishin(const data::DesignData& d, data::ReportFile& report, int direction,
-                        JishinLevel level);
-
-// H19 limit-state method: floating and persistent design loads with the
-// adopted loads of sets 1 and 2, figure only: "KK底EZ" & direction.
-void Out_ZuTeibanFuyuuEizoku(const data::DesignData& d, data::ReportFile& report, int direction);
-
 // Adopted downward and upward design loads, part 1 and part 2, of design-load
-// set `set` (`JoutaiKbn` 1 to 3), figure only: "KK底" & set & direction. A
+// set `set` (`JoutaiKbn` 1 to 3) among `records`, figure only: "KK底" & set &
+// direction. A
 // second drawing of the same set and direction in one calculation gets its own
 // file, "KK底" & set & direction & "_2" (then "_3", ...), so that every
 // reference line shows its own drawing; the count is `ZuKaisuuSono12`, which
 // the calculation command clears with the figure numbers.
-void Out_ZuTeibanSono12(data::DesignData& d, data::ReportFile& report, int set, int direction);
+void Out_ZuTeibanSono12(data::DesignData& d, data::ReportFile& report,
+                        const TeibanKajuuKiroku& records, int set, int direction);
 
 // Serviceability state of the compression-stress check (H19 limit-state
-// method): the calm-state loads and the adopted loads of set 4, figure only:
-// "K3底" & direction.
-void Out_ZuTeibanSiyou(const data::DesignData& d, data::ReportFile& report, int direction);
+// method): the calm-state loads and the adopted loads of set 4 among
+// `records`, figure only: "K3底" & direction.
+void Out_ZuTeibanSiyou(const data::DesignData& d, data::ReportFile& report,
+                       const TeibanKajuuKiroku& records, int direction);
 
 // Fatigue check, one repeated-wave state (r > 0 the crest of wave-height
 // rank r, −r its trough, 0 the calm state): the table of the fatigue inputs
-// and the figure "KHTei" & state & direction. Sets the load scale
+// and the figure "KHTei" & state & direction of the state's loads `k`. Sets
+// the load scale
 // `ZuBairitsuTeiban` to 500 over the largest crest reaction of rank 1 of the
 // direction when that exceeds 0.0001; later slab figures keep that scale.
-void Out_ZuTeibanHirou(data::DesignData& d, data::ReportFile& report, int state, int direction);
+void Out_ZuTeibanHirou(data::DesignData& d, data::ReportFile& report,
+                       const loads::TeibanKumiaiKajuu& k, int state, int direction);
 
 }  // namespace zuv::figures

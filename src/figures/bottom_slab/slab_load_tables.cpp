@@ -11,7 +11,6 @@ namespace zuv::figures::slab {
 using data::DesignData;
 using data::FormatKeta;
 using data::ReportFile;
-namespace W = data::KajuuWorkIchi;
 namespace U = data::TaniJuuryouIchi;
 namespace P = data::FootingIchi;
 
@@ -84,7 +83,8 @@ std::optional<WaterLevel> caseWaterLevel(const DesignData& d, int level) {
     }
 }
 
-void writeWater(ReportFile& r, const DesignData& d, const std::optional<WaterLevel>& level) {
+void writeWater(ReportFile& r, const DesignData& d, const std::optional<WaterLevel>& level,
+                const loads::TeibanKajuuTi& ti) {
     r.block("完底3.pfm");
     if (level) {
         r.field(0, level->name + "時");
@@ -93,11 +93,11 @@ void writeWater(ReportFile& r, const DesignData& d, const std::optional<WaterLev
     }
     r.field(3, lengthText(d.Hyoukou(data::HyoukouIchi::Katan)));
     r.field(4, weightText(d.KihonJouken.TaniJuuryou(U::Kaisui)));
-    r.field(5, loadText(d, d.KajuuWork(W::TeibanSeisui)));
+    r.field(5, loadText(d, ti.seisui));
 }
 
-void writeSelfWeight(ReportFile& r, const DesignData& d,
-                     const std::optional<double>& roomSurcharge) {
+void writeSelfWeight(ReportFile& r, const DesignData& d, const std::optional<double>& roomSurcharge,
+                     const loads::TeibanKajuuTi& ti) {
     using namespace data::SunpouIchi;
     const auto& g = d.KihonJouken.TaniJuuryou;
     r.block("完底1.pfm");
@@ -112,7 +112,7 @@ void writeSelfWeight(ReportFile& r, const DesignData& d,
     r.field(6, lengthText(d.Sunpou(Teiban)));
     r.field(7, weightText(g(U::Konkuriito)));
     if (roomSurcharge) r.field(9, surchargeText(*roomSurcharge));
-    r.field(10, loadText(d, std::fabs(d.KajuuWork(W::TeibanJijuu))));
+    r.field(10, loadText(d, std::fabs(ti.jijuu)));
 }
 
 std::array<double, 5> footingSurcharge(const DesignData& d, int surchargeCase, int direction) {
@@ -123,7 +123,8 @@ std::array<double, 5> footingSurcharge(const DesignData& d, int surchargeCase, i
 }
 
 void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideNames& sides,
-                  const std::optional<std::array<double, 5>>& surcharge) {
+                  const std::optional<std::array<double, 5>>& surcharge,
+                  const loads::TeibanKajuuTi& ti) {
     const auto& F = d.FootingData(direction);
     if (F.Kbn == data::FootingKbn::Nashi) return;
     r.block("3行.pfm");
@@ -131,9 +132,9 @@ void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideN
     r.field(2, "      自重＋積載荷重");
     const auto& g = d.KihonJouken.TaniJuuryou;
     // One side: its two positions (tip and root in drawing order), their
-    // heights, surcharge positions and own-weight slots.
+    // heights and surcharge and own-weight positions.
     const auto side = [&](const std::string& name, const char* first, const char* second, double h1,
-                          double h2, int q1, int q2, int w1, int w2) {
+                          double h2, int q1, int q2) {
         r.block("完底2.pfm");
         r.field(0, name + first);
         r.field(1, name + second);
@@ -145,15 +146,14 @@ void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideN
         const auto& q = *surcharge;
         r.field(8, surchargeText(q[q1]));
         r.field(9, surchargeText(q[q2]));
-        r.field(12, loadText(d, std::fabs(d.KajuuWork(w1)) + q[q1]));
-        r.field(13, loadText(d, std::fabs(d.KajuuWork(w2)) + q[q2]));
+        r.field(12, loadText(d, std::fabs(ti.footing[q1]) + q[q1]));
+        r.field(13, loadText(d, std::fabs(ti.footing[q2]) + q[q2]));
     };
     if (F.Haba(0) > 0.0001)
-        side(sides.outer, "先端", "付根", F.SakiTaka(0), F.NekoneTaka(0), P::UmiSaki, P::UmiNekone,
-             W::FootingJijuuUmiSaki, W::FootingJijuuUmiNekone);
+        side(sides.outer, "先端", "付根", F.SakiTaka(0), F.NekoneTaka(0), P::UmiSaki, P::UmiNekone);
     if (F.Haba(1) > 0.0001)
         side(sides.inner, "付根", "先端", F.NekoneTaka(1), F.SakiTaka(1), P::RikuNekone,
-             P::RikuSaki, W::FootingJijuuRikuNekone, W::FootingJijuuRikuSaki);
+             P::RikuSaki);
 }
 
 void writeConversion(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& rec,

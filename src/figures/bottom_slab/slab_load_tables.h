@@ -14,6 +14,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "loads/slab_combinations.h"
 
 namespace zuv::figures::slab {
 
@@ -64,21 +65,23 @@ struct WaterLevel {
 // The water level of a load case's tide level; none for the spare level.
 std::optional<WaterLevel> caseWaterLevel(const data::DesignData& d, int level);
 // T4 (完底3): the level fields when there is a level, then the caisson bottom,
-// the sea water's unit weight and the hydrostatic pressure `KajuuWork`(21).
+// the sea water's unit weight and the hydrostatic pressure of the derivation.
 void writeWater(data::ReportFile& r, const data::DesignData& d,
-                const std::optional<WaterLevel>& level);
+                const std::optional<WaterLevel>& level, const loads::TeibanKajuuTi& ti);
 
 // T5 (完底1): lid, fill, ballasts, slab and their unit weights, the room
-// surcharge (09, not printed when empty) and the total |`KajuuWork`(20)|.
+// surcharge (09, not printed when empty) and the total self-weight load of
+// the derivation (its magnitude).
 void writeSelfWeight(data::ReportFile& r, const data::DesignData& d,
-                     const std::optional<double>& roomSurcharge);
+                     const std::optional<double>& roomSurcharge, const loads::TeibanKajuuTi& ti);
 
 // T6: the footing heading and one 完底2 block per footing side that exists,
 // with the surcharges at the seaward tip, seaward root, landward root and
 // landward tip (elements 1..4; not printed when empty) and the sums with the
-// footing's own weight `KajuuWork`(30..33).
+// footing's own weight of the derivation.
 void writeFooting(data::ReportFile& r, const data::DesignData& d, int direction,
-                  const SideNames& sides, const std::optional<std::array<double, 5>>& surcharge);
+                  const SideNames& sides, const std::optional<std::array<double, 5>>& surcharge,
+                  const loads::TeibanKajuuTi& ti);
 
 // The footing surcharges of one case of `FootingSekisai` (elements 1..4).
 std::array<double, 5> footingSurcharge(const data::DesignData& d, int surchargeCase, int direction);

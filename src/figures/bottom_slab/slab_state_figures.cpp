@@ -49,22 +49,23 @@ std::string factor(double v) {
 
 // The table blocks both states share after their heading: self-weight,
 // footing, reaction, water at R.W.L, room and footing surcharges.
-void writeStateTable(const DesignData& d, ReportFile& report, int direction,
-                     const std::string& reactionLabel, int reactionInput,
+void writeStateTable(const DesignData& d, ReportFile& report, const loads::TeibanKajuuTi& ti,
+                     int direction, const std::string& reactionLabel, int reactionInput,
                      const Array1<double, 0, 7>& roomSurcharge, int footingSurchargeCase) {
-    writeSelfWeight(report, d, d.KihonJouken.SekisaiKajuu(data::ChouiKbn::HWL));
+    writeSelfWeight(report, d, d.KihonJouken.SekisaiKajuu(data::ChouiKbn::HWL), ti);
     writeFooting(report, d, direction, umiRikuSides(d),
-                 footingSurcharge(d, data::FootingSekisaiCase::HWL, direction));
+                 footingSurcharge(d, data::FootingSekisaiCase::HWL, direction), ti);
     writeReaction(report, d, reactionLabel, umiRikuSides(d),
                   reactionOf(d.HanryokuData(reactionInput, kStandard)));
-    writeWater(report, d, WaterLevel{"R.W.L", d.Hyoukou(data::HyoukouIchi::RWL)});
+    writeWater(report, d, WaterLevel{"R.W.L", d.Hyoukou(data::HyoukouIchi::RWL)}, ti);
     writeRoomSurcharge(report, d, roomSurcharge);
     writeFootingSurcharge(report, d, direction, footingSurchargeCase);
 }
 
 }  // namespace
 
-void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report, int direction) {
+void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report,
+                        const loads::TeibanKeisenganKajuu& k, int direction) {
     const bool limit = limitState(d);
     const bool h19 = h19LimitState(d);
 
@@ -72,13 +73,11 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report, int direction) 
         writeHeading(report, "3行.pfm", 0, "永続状態", 1, "荷重の組み合わせ");
     else
         writeHeading(report, "3行.pfm", 0, "常  時", 1, "荷重の組み合わせ(設計荷重)");
-    writeStateTable(d, report, direction, d.JoujiName + " D0", data::TeibanCaseIchi::Joji,
+    writeStateTable(d, report, k.ti, direction, d.JoujiName + " D0", data::TeibanCaseIchi::Joji,
                     d.JousaiTeibanJoji, data::FootingSekisaiCase::FootingJoji);
-    writeConversion(report, d, d.TeibanEizokuKajuu,
-                    (limit ? std::string("終局時") : d.JoujiName) + kIrregular, direction);
-    if (limit)
-        writeConversion(report, d, d.TeibanHanryokuHarou, std::string("使用時") + kIrregular,
-                        direction);
+    writeConversion(report, d, k.W1, (limit ? std::string("終局時") : d.JoujiName) + kIrregular,
+                    direction);
+    if (limit) writeConversion(report, d, k.W1s, std::string("使用時") + kIrregular, direction);
 
     // Labels and formula texts of the combined and design rows.
     std::string L0, L1, L2, L3, E[4];
@@ -99,14 +98,14 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report, int direction) 
         L3 = "設計荷重";
     }
 
-    const auto& D = d.TeibanJijuuSekisai;
-    const auto& R = d.TeibanHanryokuSeion;
-    const auto& F = d.TeibanSeisuiatsu;
-    const auto& Q = d.TeibanJousaiJoji;
-    const auto& Wu = d.TeibanEizokuKajuu;    // combined, ultimate
-    const auto& Du = d.TeibanDeltaR;         // design, ultimate
-    const auto& Ws = d.TeibanHanryokuHarou;  // combined, serviceability
-    const auto& Ds = d.TeibanYouatsu;        // design, serviceability
+    const auto& D = k.D;
+    const auto& R = k.R1;
+    const auto& F = k.F;
+    const auto& Q = k.Q;
+    const auto& Wu = k.W1;    // combined, ultimate
+    const auto& Du = k.W1d;   // design, ultimate
+    const auto& Ws = k.W1s;   // combined, serviceability
+    const auto& Ds = k.W1sd;  // design, serviceability
     SlabLoadFigure fig(d, report, "KK底KJo" + std::to_string(direction) + ".pzk", 65, kStandard);
     const double s = fig.s();
     const int16_t G = rowGap(d, s);
@@ -118,8 +117,7 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report, int direction) 
     fig.row(R, PointLabels::Hidden, {d.JoujiName, "底版反力", "   Ｄ\\D0", ""});
     fig.step({fig.below(R), 400 * s});
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
-    fig.step({fig.above(Q), fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)),
-              static_cast<double>(G)});
+    fig.step({fig.above(Q), fig.load(k.ti.seisui), static_cast<double>(G)});
     fig.row(Q, PointLabels::Hidden, {"", "上載荷重", "   Ｗ", ""});
     fig.step({200 * s});
     // Each pair of formula texts is shown once: on the combined row when that
@@ -151,22 +149,23 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report, int direction) 
     fig.finish();
 }
 
-void Out_ZuTeibanJishin(const DesignData& d, ReportFile& report, int direction, JishinLevel level) {
+void Out_ZuTeibanJishin(const DesignData& d, ReportFile& report,
+                        const loads::TeibanKeisenganKajuu& k, int direction, JishinLevel level) {
     const bool limit = limitState(d);
     const bool level2 = level == JishinLevel::Level2;
     const int levelNo = static_cast<int>(level);
     std::string N = "地震時";
     if (d.L2JishinAri == 1) N = level2 ? "レベル２地震時" : "レベル１地震時";
 
-    const TeibanKajuuRec& D = d.TeibanJijuuSekisai;
-    const TeibanKajuuRec& R = level2 ? d.TeibanHanryokuJishin : d.TeibanEikyuuKajuu;
-    const TeibanKajuuRec& F = d.TeibanSeisuiatsu;
-    const TeibanKajuuRec& Q = d.TeibanJousaiJishin;
-    const TeibanKajuuRec& Wc = level2 ? d.TeibanGouseiJishin : d.TeibanHanryokuHendou;
-    const TeibanKajuuRec& Wd = level2 ? d.TeibanSekkeiJishin : d.TeibanGouseiKajuu;
+    const TeibanKajuuRec& D = k.D;
+    const TeibanKajuuRec& R = level2 ? k.R3 : k.R2;
+    const TeibanKajuuRec& F = k.F;
+    const TeibanKajuuRec& Q = k.Qe;
+    const TeibanKajuuRec& Wc = level2 ? k.W3 : k.W2;
+    const TeibanKajuuRec& Wd = level2 ? k.W3d : k.W2d;
 
     writeHeading(report, "4行.pfm", 1, N, 2, "荷重の組み合わせ(設計荷重)");
-    writeStateTable(d, report, direction, "地震時 R'",
+    writeStateTable(d, report, k.ti, direction, "地震時 R'",
                     level2 ? data::TeibanCaseIchi::Jishin2 : data::TeibanCaseIchi::Jishin1,
                     d.JousaiTeibanJishin, data::FootingSekisaiCase::FootingJishin);
     writeConversion(report, d, Wc, N + kIrregular, direction);
@@ -199,11 +198,10 @@ void Out_ZuTeibanJishin(const DesignData& d, ReportFile& report, int direction, 
     fig.row(R, PointLabels::Hidden, {" " + N, "底版反力", "   Ｒ’", ""});
     fig.step({fig.below(R), 2.0 * G});
     fig.row(F, PointLabels::Hidden, {"", " 静水圧", "   Ｆ", ""});
-    fig.step({fig.above(Q), fig.load(d.KajuuWork(data::KajuuWorkIchi::TeibanSeisui)),
-              static_cast<double>(G)});
+    fig.step({fig.above(Q), fig.load(k.ti.seisui), static_cast<double>(G)});
     fig.row(Q, PointLabels::Hidden, {"", "上載荷重", "   Ｗ’", ""});
     // The level difference R.W.L − L.W.L spaces the combined rows.
-    fig.step({fig.load(d.KajuuWork(data::KajuuWorkIchi::ZanryuuSuiSa)), static_cast<double>(G)});
+    fig.step({fig.load(k.zanryuuSuiSa), static_cast<double>(G)});
     fig.step({1.5 * G});
     if (Wc.TenSuu >= 0) {
         gapOrExtent(fig, fig.above(Wc), G);
