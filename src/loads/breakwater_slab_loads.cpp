@@ -126,9 +126,8 @@ namespace {
 // D and F at the tide level g (1 H.W.L, 2 L.W.L, 3 the arbitrary level),
 // with the work values of the self-weight, the water load and the footings.
 void fillPermanentComponents(DesignData& d, int g, int direction) {
-    std::array<double, 5> footing{};
-    for (int pos = 1; pos <= 4; ++pos) footing[pos] = d.FootingSekisai(pos, g, direction);
-    fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(g), true, footing);
+    fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(g), true,
+                   footingSurcharge(d, g, direction));
     const double level =
         g == 1 ? d.Hyoukou(HyoukouIchi::HWL)
                : (g == 2 ? d.Hyoukou(HyoukouIchi::LWL) : d.Hyoukou(HyoukouIchi::NiniChoui));

@@ -30,13 +30,14 @@ void fillSurcharge(const DesignData& d, TeibanKajuuRec& rec, const zuv::Array1<d
         const int room = i == 0 ? 1 : (i == n + 1 ? n : i);
         rec.Ten(i).Chi(0) = rec.Ten(i).Chi(1) = -rooms(room - 1);
     }
+    const auto q = footingSurcharge(d, footingCase, direction);
     if (F.Haba(0) > 0.0001) {
-        rec.Ten(0).Chi(0) = -d.FootingSekisai(1, footingCase, direction);
-        rec.Ten(0).Chi(1) = -d.FootingSekisai(2, footingCase, direction);
+        rec.Ten(0).Chi(0) = -q[FootingIchi::UmiSaki];
+        rec.Ten(0).Chi(1) = -q[FootingIchi::UmiNekone];
     }
     if (F.Haba(1) > 0.0001) {
-        rec.Ten(n + 1).Chi(0) = -d.FootingSekisai(3, footingCase, direction);
-        rec.Ten(n + 1).Chi(1) = -d.FootingSekisai(4, footingCase, direction);
+        rec.Ten(n + 1).Chi(0) = -q[FootingIchi::RikuNekone];
+        rec.Ten(n + 1).Chi(1) = -q[FootingIchi::RikuSaki];
     }
 }
 
@@ -70,10 +71,9 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
     // and the room surcharge, the submerged footings with their surcharge
     // (D), and the water up to R.W.L under the slab (F).
     fillSelfWeight(d, direction, d.KihonJouken.SekisaiKajuu(ChouiKbn::HWL), true,
-                   {0.0, d.FootingSekisai(1, 1, direction), d.FootingSekisai(2, 1, direction),
-                    d.FootingSekisai(3, 1, direction), d.FootingSekisai(4, 1, direction)});
-    d.KajuuWork(KajuuWorkIchi::TeibanSeisui) =
-        r((d.Hyoukou(HyoukouIchi::RWL) - d.Hyoukou(HyoukouIchi::Katan)) * g(5));
+                   footingSurcharge(d, FootingSekisaiCase::HWL, direction));
+    d.KajuuWork(KajuuWorkIchi::TeibanSeisui) = r(
+        (d.Hyoukou(HyoukouIchi::RWL) - d.Hyoukou(HyoukouIchi::Katan)) * g(TaniJuuryouIchi::Kaisui));
     fillHydrostatic(d, direction);
 
     // Steps 5 and 6, Q and Qe.
@@ -82,8 +82,8 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
         d.TeibanKajuuWork(j, data::TeibanKajuuWorkIchi::JousaiJishin) =
             -d.JousaiTeibanJishin(j - 1);
     }
-    fillSurcharge(d, Q, d.JousaiTeibanJoji, 4, direction);
-    fillSurcharge(d, Qe, d.JousaiTeibanJishin, 5, direction);
+    fillSurcharge(d, Q, d.JousaiTeibanJoji, FootingSekisaiCase::FootingJoji, direction);
+    fillSurcharge(d, Qe, d.JousaiTeibanJishin, FootingSekisaiCase::FootingJishin, direction);
 
     // Step 7, the reaction cases and their combinations.
     const int lastCase = limitState ? 3 : 2;

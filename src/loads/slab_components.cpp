@@ -13,6 +13,13 @@ bool footingPresent(const DesignData& d, int j, int n, int direction) {
     return (j == 0 && F.Haba(0) > 0.0001) || (j == n + 1 && F.Haba(1) > 0.0001);
 }
 
+std::array<double, 5> footingSurcharge(const DesignData& d, int surchargeCase, int direction) {
+    std::array<double, 5> q{};
+    for (int pos = FootingIchi::UmiSaki; pos <= FootingIchi::RikuSaki; ++pos)
+        q[static_cast<std::size_t>(pos)] = d.FootingSekisai(pos, surchargeCase, direction);
+    return q;
+}
+
 void fillSelfWeight(DesignData& d, int direction, double q, bool withFooting,
                     const std::array<double, 5>& footingSurcharge) {
     const auto r = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
@@ -20,11 +27,14 @@ void fillSelfWeight(DesignData& d, int direction, double q, bool withFooting,
     const auto& F = d.FootingData(direction);
     const int n = data::Get_Shitsusuu(d, direction);
     d.KajuuWork(KajuuWorkIchi::TeibanJijuu) =
-        -r(g(2) * d.Sunpou(SunpouIchi::Futa) + g(3) * d.Sunpou(SunpouIchi::Chuuzume) +
-           g(7) * d.Sunpou(SunpouIchi::Ballast1) + g(10) * d.Sunpou(SunpouIchi::Ballast2) +
-           g(1) * d.Sunpou(SunpouIchi::Teiban) + q);
+        -r(g(TaniJuuryouIchi::Futa) * d.Sunpou(SunpouIchi::Futa) +
+           g(TaniJuuryouIchi::ChuuzumeKuuchuu) * d.Sunpou(SunpouIchi::Chuuzume) +
+           g(TaniJuuryouIchi::Ballast1) * d.Sunpou(SunpouIchi::Ballast1) +
+           g(TaniJuuryouIchi::Ballast2) * d.Sunpou(SunpouIchi::Ballast2) +
+           g(TaniJuuryouIchi::Konkuriito) * d.Sunpou(SunpouIchi::Teiban) + q);
     if (F.Kbn != 0) {
-        const double gs = g(1) - g(5);  // concrete under water
+        // The unit weight of concrete under water.
+        const double gs = g(TaniJuuryouIchi::Konkuriito) - g(TaniJuuryouIchi::Kaisui);
         d.KajuuWork(KajuuWorkIchi::FootingJijuuUmiSaki) = -r(gs * F.SakiTaka(0));
         d.KajuuWork(KajuuWorkIchi::FootingJijuuUmiNekone) = -r(gs * F.NekoneTaka(0));
         d.KajuuWork(KajuuWorkIchi::FootingJijuuRikuNekone) = -r(gs * F.NekoneTaka(1));

@@ -12,6 +12,11 @@ namespace zuv::loads {
 // that exists (wider than 0.0001 m).
 bool footingPresent(const data::DesignData& d, int j, int n, int direction);
 
+// The footing surcharges of case `surchargeCase` (FootingSekisaiCase) of
+// direction `direction` by FootingIchi: seaward tip, seaward root, landward
+// root, landward tip (element 0 unused).
+std::array<double, 5> footingSurcharge(const data::DesignData& d, int surchargeCase, int direction);
+
 // `KajuuWork` 20, the slab under its lid, fill, ballast and the room
 // surcharge q (negative), and with a footing 30..33, the submerged footing
 // at its seaward tip, seaward root, landward root and landward tip; then D

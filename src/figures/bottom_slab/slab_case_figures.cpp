@@ -9,6 +9,7 @@
 #include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/bottom_slab/slab_load_tables.h"
 #include "loads/slab_combinations.h"
+#include "loads/slab_components.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::figures {
@@ -68,7 +69,7 @@ std::optional<double> roomSurcharge(const DesignData& d, int level) {
 std::optional<std::array<double, 5>> caseFootingSurcharge(const DesignData& d, int level,
                                                           int direction) {
     if (level == kSpareLevel) return std::nullopt;
-    return footingSurcharge(d, level, direction);
+    return loads::footingSurcharge(d, level, direction);
 }
 
 bool designLoadOfCalmState(const DesignData& d) {

@@ -4,6 +4,7 @@
 
 #include "data/number_text.h"
 #include "loads/convex_conversion.h"
+#include "loads/slab_components.h"
 #include "moments/room_names.h"
 
 namespace zuv::figures::slab {
@@ -115,13 +116,6 @@ void writeSelfWeight(ReportFile& r, const DesignData& d, const std::optional<dou
     r.field(10, loadText(d, std::fabs(ti.jijuu)));
 }
 
-std::array<double, 5> footingSurcharge(const DesignData& d, int surchargeCase, int direction) {
-    std::array<double, 5> q{};
-    for (int pos = P::UmiSaki; pos <= P::RikuSaki; ++pos)
-        q[pos] = d.FootingSekisai(pos, surchargeCase, direction);
-    return q;
-}
-
 void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideNames& sides,
                   const std::optional<std::array<double, 5>>& surcharge,
                   const loads::TeibanKajuuTi& ti) {
@@ -180,7 +174,7 @@ void writeFootingSurcharge(ReportFile& r, const DesignData& d, int direction, in
     if (F.Kbn == data::FootingKbn::Nashi) return;
     r.block("1行.pfm");
     r.field(0, "    上載荷重－フーチング");
-    const auto q = footingSurcharge(d, surchargeCase, direction);
+    const auto q = loads::footingSurcharge(d, surchargeCase, direction);
     const auto side = [&](const std::string& name, const char* first, const char* second, int q1,
                           int q2) {
         r.block("完底6.pfm");

@@ -83,9 +83,6 @@ void writeFooting(data::ReportFile& r, const data::DesignData& d, int direction,
                   const SideNames& sides, const std::optional<std::array<double, 5>>& surcharge,
                   const loads::TeibanKajuuTi& ti);
 
-// The footing surcharges of one case of `FootingSekisai` (elements 1..4).
-std::array<double, 5> footingSurcharge(const data::DesignData& d, int surchargeCase, int direction);
-
 // T7: when `rec` has a break point, the note "    " & text and the derivation
 // of the convex-part conversion of a copy of `rec`.
 void writeConversion(data::ReportFile& r, const data::DesignData& d,

@@ -10,6 +10,7 @@
 #include "figures/bottom_slab/slab_figure_frame.h"
 #include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/bottom_slab/slab_load_tables.h"
+#include "loads/slab_components.h"
 
 namespace zuv::figures {
 
@@ -54,7 +55,7 @@ void writeStateTable(const DesignData& d, ReportFile& report, const loads::Teiba
                      const Array1<double, 0, 7>& roomSurcharge, int footingSurchargeCase) {
     writeSelfWeight(report, d, d.KihonJouken.SekisaiKajuu(data::ChouiKbn::HWL), ti);
     writeFooting(report, d, direction, umiRikuSides(d),
-                 footingSurcharge(d, data::FootingSekisaiCase::HWL, direction), ti);
+                 loads::footingSurcharge(d, data::FootingSekisaiCase::HWL, direction), ti);
     writeReaction(report, d, reactionLabel, umiRikuSides(d),
                   reactionOf(d.HanryokuData(reactionInput, kStandard)));
     writeWater(report, d, WaterLevel{"R.W.L", d.Hyoukou(data::HyoukouIchi::RWL)}, ti);
