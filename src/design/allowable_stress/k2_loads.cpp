@@ -244,7 +244,7 @@ void Set_Doatsu(DesignData& d, const DoatsuKajuu& k) {
 // --- Bottom slab and footing ----------------------------------------------------------
 
 void Set_TeibanKajuuHina(DesignData& d) {
-    for (int i = 1; i <= 36; ++i) {
+    for (int i = data::TeibanKirokuIchi::CaseFirst; i <= data::TeibanKirokuIchi::Last; ++i) {
         d.TeibanKajuu(i) = d.TeibanKajuuHina;
         d.TeibanKajuuTei(i) = d.TeibanKajuuHinaTei;
     }
@@ -275,8 +275,9 @@ std::vector<int> Get_TeibanJoutai(const DesignData& d, int direction) {
     const bool named = !d.KihonJouken.NiniChouiName.empty();
     std::vector<int> states;
     if (d.SeionKentouSw == 1)
-        for (int N = 17; N <= 19; ++N)
-            if (d.KentouChoui(N - 16, direction) == 1 && (N != 19 || named)) states.push_back(N);
+        for (int k = data::ChouiKbn::HWL; k <= data::ChouiKbn::Nini; ++k)
+            if (d.KentouChoui(k, direction) == 1 && (k != data::ChouiKbn::Nini || named))
+                states.push_back(data::TeibanCaseIchi::Seion + k);
     for (int N : {1, 2, 3, 5, 6, 7}) {
         const int k = N <= 3 ? N : N - 4;
         if (d.KentouChoui(k, direction) == 1 && (k != 3 || named)) states.push_back(N);

@@ -202,7 +202,8 @@ void bouhateiHoukou(DesignData& d, ReportFile& r, int dir) {
     }
     const auto& T = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
     std::vector<TeibanKouho> kouho;
-    for (int N = 1; N <= 19; ++N) kouho.push_back({&T(N), N});
+    for (int N = data::TeibanKirokuIchi::CaseFirst; N <= data::TeibanKirokuIchi::CaseLast; ++N)
+        kouho.push_back({&T(N), N});
     Set_TeibanSaiyou(d, Cal_TeibanSaiyou(d, dir, kouho));
     zuTeibanSekkeiKajuu(d, r, T, dir);
     if (!d.KihonJouken.NiniChouiName.empty() ||

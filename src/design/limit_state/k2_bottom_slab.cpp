@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "data/room_layout.h"
+#include "design/allowable_stress/k2_loads.h"
 #include "design/limit_state/k2_design_loads.h"
 #include "loads/side_wall_loads.h"
 #include "loads/slab_combinations.h"
@@ -275,10 +276,7 @@ void Set_K2TeibanKajuu(DesignData& d, const K2TeibanKajuu& t) {
 }
 
 void Out_K2GTeiban(DesignData& d, ReportFile& r, K2Figures& figures) {
-    for (int i = K::CaseFirst; i <= K::Last; ++i) {
-        d.TeibanKajuu(i) = d.TeibanKajuuHina;
-        d.TeibanKajuuTei(i) = d.TeibanKajuuHinaTei;
-    }
+    kyoyou::Set_TeibanKajuuHina(d);
     const bool head = d.Teitou != data::TeitouKbn::Hyoujun;
     const std::string slab = withFooting(d) ? "底版・フーチング" : "底版";
     r.heading(2, head ? slab + "－法線直角方向断面" : slab);
