@@ -134,6 +134,16 @@ inline std::vector<std::string> rowCaptions(const ParsedFigure& f, long y) {
     return t;
 }
 
+// The sixteen bottom-slab component records of the model.
+inline std::vector<data::TeibanKajuuRec*> slabComponents(data::DesignData& d) {
+    return {&d.TeibanHanryokuHarou, &d.TeibanYouatsu,        &d.TeibanSeisuiatsu,
+            &d.TeibanJijuuSekisai,  &d.TeibanGouseiKajuu,    &d.TeibanSekkeiKajuuW,
+            &d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu,    &d.TeibanHanryokuHendou,
+            &d.TeibanDeltaR,        &d.TeibanEizokuKajuu,    &d.TeibanJousaiJoji,
+            &d.TeibanJousaiJishin,  &d.TeibanHanryokuJishin, &d.TeibanGouseiJishin,
+            &d.TeibanSekkeiJishin};
+}
+
 // The inputs the load tables print: wave case 2 (L.W.L), the calm case 18,
 // the ordinary and earthquake states of direction 0, with the working values
 // of their derivation; every component record a template copy.
@@ -174,13 +184,7 @@ inline void slabTableInputs(data::DesignData& d) {
     d.HanryokuData(2, 0) = {350.5, 120.25, 12.0, 2};
     d.HanryokuData(18, 0) = {210.0, 90.0, 15.0, 1};
     d.Youatsu(2, 0) = 45.678;
-    for (auto* r :
-         {&d.TeibanHanryokuHarou, &d.TeibanYouatsu, &d.TeibanSeisuiatsu, &d.TeibanJijuuSekisai,
-          &d.TeibanGouseiKajuu, &d.TeibanSekkeiKajuuW, &d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu,
-          &d.TeibanHanryokuHendou, &d.TeibanDeltaR, &d.TeibanEizokuKajuu, &d.TeibanJousaiJoji,
-          &d.TeibanJousaiJishin, &d.TeibanHanryokuJishin, &d.TeibanGouseiJishin,
-          &d.TeibanSekkeiJishin})
-        *r = d.TeibanKajuuHina;
+    for (auto* r : slabComponents(d)) *r = d.TeibanKajuuHina;
 }
 
 // The blocks of self-weight, footing and water that both case tables print

@@ -42,13 +42,7 @@ bool anyLineHolds(const std::vector<std::string>& lines, const std::string& t) {
 // The model after some other derivation: every component record, the work
 // values the tables print and every slab record carry kModelValue.
 void fillModelWithAnotherState(DesignData& d) {
-    for (auto* r :
-         {&d.TeibanHanryokuHarou, &d.TeibanYouatsu, &d.TeibanSeisuiatsu, &d.TeibanJijuuSekisai,
-          &d.TeibanGouseiKajuu, &d.TeibanSekkeiKajuuW, &d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu,
-          &d.TeibanHanryokuHendou, &d.TeibanDeltaR, &d.TeibanEizokuKajuu, &d.TeibanJousaiJoji,
-          &d.TeibanJousaiJishin, &d.TeibanHanryokuJishin, &d.TeibanGouseiJishin,
-          &d.TeibanSekkeiJishin})
-        *r = uniformLoad(d, 0, kModelValue);
+    for (auto* r : zuv::test::slabComponents(d)) *r = uniformLoad(d, 0, kModelValue);
     namespace W = zuv::data::KajuuWorkIchi;
     for (int slot :
          {W::TeibanJijuu, W::TeibanSeisui, W::FootingJijuuUmiSaki, W::FootingJijuuUmiNekone,
