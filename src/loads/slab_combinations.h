@@ -75,6 +75,7 @@ struct TeibanKajuuTi {
     // Submerged footing weights by FootingIchi: seaward tip, seaward root,
     // landward root, landward tip (element 0 unused).
     std::array<double, 5> footing{};
+    bool operator==(const TeibanKajuuTi&) const = default;
 };
 TeibanKajuuTi Get_TeibanKajuuTi(const data::DesignData& d);
 
@@ -96,6 +97,7 @@ struct TeibanKumiaiKajuu {
     data::TeibanKajuuRec Wc;   // combined load W'
     data::TeibanKajuuRec W;    // design load W with the formula texts in its points
     TeibanKajuuTi ti;
+    bool operator==(const TeibanKumiaiKajuu&) const = default;
 };
 // The components the case derivation has just left in `d`, taken at once
 // after it, with P of `direction`.
@@ -125,6 +127,7 @@ struct TeibanKeisenganKajuu {
     // wall's earth-pressure derivation left it (`KajuuWork` 23): it spaces
     // the combined rows of the earthquake figure.
     double zanryuuSuiSa = 0;
+    bool operator==(const TeibanKeisenganKajuu&) const = default;
 };
 // The states Set_TeibanKajuu has just left in `d`, taken at once after it.
 TeibanKeisenganKajuu Get_TeibanKeisenganKajuu(const data::DesignData& d);

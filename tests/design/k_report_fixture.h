@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ class RecordingFigures : public design::K2Figures {
     // The side-wall load figures in order: kind and values.
     std::vector<std::pair<figures::SokuhekiZuKbn, figures::SokuhekiKajuuZuValues>> sokuheki;
     std::string failOn;
+    // What each bottom-slab figure was handed, by its call ("TeibanW(3,0)").
+    std::map<std::string, loads::TeibanKumiaiKajuu> slabCases;
+    std::map<std::string, loads::TeibanKeisenganKajuu> slabStates;
+    std::map<std::string, figures::TeibanKajuuKiroku> slabRecords;
 
     void fuyuu(data::DesignData&, data::ReportFile& r, const design::FuyuuZuValues&) override {
         note(r, "Fuyuu");
@@ -87,42 +92,49 @@ class RecordingFigures : public design::K2Figures {
     void sokuhekiSotoDoatsu(data::DesignData&, data::ReportFile& r, double) override {
         note(r, "SokuhekiSotoDoatsu");
     }
-    void teibanEikyuu(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu&,
+    void teibanEikyuu(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
                       int c, int dir) override {
-        note(r, "TeibanEikyuu(" + std::to_string(c) + "," + std::to_string(dir) + ")");
+        slabCases[note(r, "TeibanEikyuu(" + std::to_string(c) + "," + std::to_string(dir) + ")")] =
+            k;
     }
-    void teibanDeltaR(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu&,
+    void teibanDeltaR(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
                       int c, int dir) override {
-        note(r, "TeibanDeltaR(" + std::to_string(c) + "," + std::to_string(dir) + ")");
+        slabCases[note(r, "TeibanDeltaR(" + std::to_string(c) + "," + std::to_string(dir) + ")")] =
+            k;
     }
-    void teibanW(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu&, int c,
+    void teibanW(data::DesignData&, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k, int c,
                  int dir) override {
-        note(r, "TeibanW(" + std::to_string(c) + "," + std::to_string(dir) + ")");
+        slabCases[note(r, "TeibanW(" + std::to_string(c) + "," + std::to_string(dir) + ")")] = k;
     }
-    void teibanEizoku(data::DesignData&, data::ReportFile& r, const loads::TeibanKeisenganKajuu&,
+    void teibanEizoku(data::DesignData&, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
                       int dir) override {
-        note(r, "TeibanEizoku(" + std::to_string(dir) + ")");
+        slabStates[note(r, "TeibanEizoku(" + std::to_string(dir) + ")")] = k;
     }
     void teibanFuyuuEizoku(data::DesignData&, data::ReportFile& r,
-                           const loads::TeibanKeisenganKajuu&, const figures::TeibanKajuuKiroku&,
-                           int dir) override {
-        note(r, "TeibanFuyuuEizoku(" + std::to_string(dir) + ")");
+                           const loads::TeibanKeisenganKajuu& k,
+                           const figures::TeibanKajuuKiroku& records, int dir) override {
+        const std::string call = note(r, "TeibanFuyuuEizoku(" + std::to_string(dir) + ")");
+        slabStates[call] = k;
+        slabRecords[call] = records;
     }
-    void teibanSiyou(data::DesignData&, data::ReportFile& r, const figures::TeibanKajuuKiroku&,
-                     int dir) override {
-        note(r, "TeibanSiyou(" + std::to_string(dir) + ")");
+    void teibanSiyou(data::DesignData&, data::ReportFile& r,
+                     const figures::TeibanKajuuKiroku& records, int dir) override {
+        slabRecords[note(r, "TeibanSiyou(" + std::to_string(dir) + ")")] = records;
     }
-    void teibanJishin(data::DesignData&, data::ReportFile& r, const loads::TeibanKeisenganKajuu&,
+    void teibanJishin(data::DesignData&, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
                       int dir, int level) override {
-        note(r, "TeibanJishin(" + std::to_string(dir) + "," + std::to_string(level) + ")");
+        slabStates[note(
+            r, "TeibanJishin(" + std::to_string(dir) + "," + std::to_string(level) + ")")] = k;
     }
-    void teibanSono12(data::DesignData&, data::ReportFile& r, const figures::TeibanKajuuKiroku&,
-                      int part, int dir) override {
-        note(r, "TeibanSono12(" + std::to_string(part) + "," + std::to_string(dir) + ")");
+    void teibanSono12(data::DesignData&, data::ReportFile& r,
+                      const figures::TeibanKajuuKiroku& records, int part, int dir) override {
+        slabRecords[note(
+            r, "TeibanSono12(" + std::to_string(part) + "," + std::to_string(dir) + ")")] = records;
     }
     void teibanSekkeiKajuu(data::DesignData&, data::ReportFile& r,
-                           const figures::TeibanKajuuKiroku&, int state, int dir) override {
-        note(r, "TeibanSekkeiKajuu(" + std::to_string(state) + "," + std::to_string(dir) + ")");
+                           const figures::TeibanKajuuKiroku& records, int state, int dir) override {
+        slabRecords[note(r, "TeibanSekkeiKajuu(" + std::to_string(state) + "," +
+                                std::to_string(dir) + ")")] = records;
     }
     loads::PullOutServices pullOut() override { return figures::pullOutServices(); }
 
@@ -130,11 +142,13 @@ class RecordingFigures : public design::K2Figures {
     static std::string marker(const std::string& call) { return "#図 " + call; }
 
   private:
-    void note(data::ReportFile& r, const std::string& call) {
+    // Records `call` and returns it.
+    std::string note(data::ReportFile& r, const std::string& call) {
         calls.push_back(call);
         r.comment("図 " + call);
         if (!failOn.empty() && call.rfind(failOn, 0) == 0)
             throw RuntimeError(ErrorKind::Overflow, "図の座標が範囲外です: " + call);
+        return call;
     }
 };
 
