@@ -1,14 +1,15 @@
 // Design loads of the bottom slab and the footing along one plan direction,
 // built from their components and combined per design state. The results go to
 // the component records of the design data (`TeibanJijuuSekisai` ...
-// `TeibanSekkeiJishin`), which hold the last state prepared; the load tables
-// and figures draw them right after the call and the report writers copy the
-// design load they keep. The design states and their load factors are those of
-// the technical standards for port and harbour facilities
-// (港湾の施設の技術上の基準) in the edition the data choose (Kijun2007Sw: H11,
-// or H19 of 2007) and in the design method chosen; the factors are the
-// safety-factor tables of the data (AnzenKeisuuB for breakwaters, AnzenKeisuuK
-// for quay walls), whose defaults are the edition's.
+// `TeibanSekkeiJishin`), which hold the last state prepared; the caller
+// copies them right after the call (Get_TeibanKumiaiKajuu,
+// Get_TeibanKeisenganKajuu) and hands the copy to the load tables and figures
+// and to the adoption of the design loads it keeps. The design states and
+// their load factors are those of the technical standards for port and
+// harbour facilities (港湾の施設の技術上の基準) in the edition the data choose
+// (Kijun2007Sw: H11, or H19 of 2007) and in the design method chosen; the
+// factors are the safety-factor tables of the data (AnzenKeisuuB for
+// breakwaters, AnzenKeisuuK for quay walls), whose defaults are the edition's.
 #pragma once
 
 #include <array>
