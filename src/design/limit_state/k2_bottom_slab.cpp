@@ -154,6 +154,8 @@ void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int d
         figures.teibanDeltaR(d, r, k, a, dir);
         figures.teibanW(d, r, k, a, dir);
         cases(a) = k.W;
+        // The ultimate crests 1 to 3 stand at the tide levels 1 to 3; their
+        // permanent load is the calm state of that level.
         if (a <= data::ChouiKbn::Nini) cases(C::Seion + a) = d.TeibanEizokuKajuu;
     }
     const K2TeibanKajuu t = Sel_K2TeibanBouhatei(d, cases, dir);
