@@ -112,9 +112,9 @@ bool SendanHokyouKiku(const data::SendanHokyouRec& h) {
            kyoyou::StirrupAngleFactor(h.Kakudo) > 0.0;
 }
 
-bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+bool Get_NiSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int kei2,
                const data::SendanHokyouRec& hokyou, Prompt& prompt) {
-    constexpr int loc = data::HaikinIchi::Footing;
+    const auto [face, side, loc, set] = cell;
     constexpr int Yama = data::HirouJoutaiKbn::Yama;
     constexpr int Tani = data::HirouJoutaiKbn::Tani;
     constexpr int Seion = data::HirouJoutaiKbn::Seion;
@@ -127,8 +127,8 @@ bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
             ? Tani
             : Yama;
     in.Vrmax = d.HirouWork3(face, side, joutai);
-    in.d = d.HaikinYuukouAtsu(face + 2, side, loc, 0) * 10.0;
-    in.As = ls::tableArea(d, data::RebarCell{face, side, loc, 0}, kei, kei2);
+    in.d = d.HaikinYuukouAtsu(face + 2, side, loc, set) * 10.0;
+    in.As = ls::tableArea(d, cell, kei, kei2);
     if (in.As == 0.0) {
         ls::noBarAreaMessage(prompt, "Get_NiSFu()");
         return false;

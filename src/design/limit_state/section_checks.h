@@ -137,14 +137,15 @@ double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w,
 // ---------------------------------------------------------------------------
 // Shear capacity of the footing
 
-// Get_Vyd1: the shear capacity of footing check point p (1 upper, 2 lower face)
-// of side l (1, 2) for the main bars (kei1, kei2) and the footing side's shear
-// reinforcement `hokyou` (callers pass SendanHokyou(l); its Aw is written), in
-// the states 1 ultimate, 2 serviceability and 3 earthquake, with the stress
-// check of the shear reinforcement in the serviceability state. Fills
-// FootingSendan(p, l, 1..3). Returns false (records unchanged, the engineer
-// told) when the bar pair is not tabulated.
-bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
+// Get_Vyd1: the shear capacity of footing cell c (point c.p: 1 upper, 2 lower
+// face; line c.l: side 1, 2; the footing's one direction set 0) for the main
+// bars (kei1, kei2) and the footing side's shear reinforcement `hokyou`
+// (callers pass SendanHokyou(c.l); its Aw is written), in the states 1
+// ultimate, 2 serviceability and 3 earthquake, with the stress check of the
+// shear reinforcement in the serviceability state. Fills FootingSendan(c.p,
+// c.l, 1..3). Returns false (records unchanged, the engineer told) when the
+// bar pair is not tabulated.
+bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
               data::SendanHokyouRec& hokyou, Prompt& prompt);
 
 // ---------------------------------------------------------------------------

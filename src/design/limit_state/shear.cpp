@@ -53,18 +53,17 @@ StateFactors stateFactors(const data::DesignData& d, int state) {
 
 }  // namespace
 
-bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
+bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
               data::SendanHokyouRec& hokyou, Prompt& prompt) {
+    const auto [p, l, loc, set] = c;
     // The check section takes its effective depth from point p + 2.
-    const double dmm = d.HaikinYuukouAtsu(p + 2, l, loc, 0) * 10.0;
-    const double as = tableArea(d, data::RebarCell{p, l, loc, 0}, kei1, kei2);
+    const double dmm = d.HaikinYuukouAtsu(p + 2, l, loc, set) * 10.0;
+    const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_Vyd1()");
         return false;
     }
-    auto div = [&](double a, double b, const char* what) {
-        return divide(d, a, b, data::RebarCell{p, l, loc, 0}, what);
-    };
+    auto div = [&](double a, double b, const char* what) { return divide(d, a, b, c, what); };
     const double pw = R(d, div(as, dmm * 1000.0, "せん断照査断面の有効高さ"), 0.00001);
     const int model = d.SendanModel;
     const bool deep = model >= data::SendanKbn::Deep2002;
@@ -100,7 +99,7 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
         double betaA = 0.0;
         if (deep) {
             const double S = d.FootingSendan(p, l, state).S;
-            const double M = d.HaikinMoment(p, l, loc, state, 0).value_or(0.0);
+            const double M = d.HaikinMoment(p, l, loc, state, set).value_or(0.0);
             a = std::fabs(S) > 0.00001 ? M / S : 0.0;
             const double ad = a / (dmm / 1000.0);
             betaA = 5.0 / (1.0 + ad * ad);

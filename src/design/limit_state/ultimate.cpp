@@ -241,8 +241,8 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
                 storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Jishin, jishinFactors(d));
             }
             if (loc == data::HaikinIchi::Footing)
-                Get_Vyd1(d, p, l, loc, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s),
-                         d.SendanHokyou(l), prompt);
+                Get_Vyd1(d, data::RebarCell{p, l, loc, s}, d.HaikinKei(p, l, loc, s),
+                         d.HaikinKei2(p, l, loc, s), d.SendanHokyou(l), prompt);
         }
     }
     return BarCalc::Done;
@@ -281,8 +281,7 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
         rec.Tud = R(d, tud / 1000.0, 0.001);
         if (rec.Hi > 1.0 && nukedashiActs(d, p, loc)) ok = false;
     }
-    if (loc == data::HaikinIchi::Footing)
-        Get_Vyd1(d, p, l, loc, kei1, kei2, d.SendanHokyou(l), prompt);
+    if (loc == data::HaikinIchi::Footing) Get_Vyd1(d, c, kei1, kei2, d.SendanHokyou(l), prompt);
     return ok ? CellCheck::Satisfied : CellCheck::NotSatisfied;
 }
 

@@ -736,7 +736,7 @@ ResultTexts BarEditor::lbl_5_Click(int i) {
     form_.lb5_no = i;
     const int row = i % 2 + 1, side = i / 2 + 1;
     // The shear of the cell follows its bars and the current reinforcement.
-    Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
+    Get_Vyd1(d_, data::RebarCell{row, side, loc_, 0}, d_.HaikinKei(row, side, 0, set_),
              d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
     ResultTexts t = genkaiFootingResults(i);
     showMark(footCells_[i], row, side, MarkAt::AsBefore);
@@ -776,7 +776,7 @@ ResultTexts BarEditor::Cmd_Ho_Refresh() {
             // A cell without bars is not judged.
             if (c.caption.empty() || d_.HaikinKei(row, side, 0, set_) == 0) continue;
             if (genkai())
-                Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
+                Get_Vyd1(d_, data::RebarCell{row, side, loc_, 0}, d_.HaikinKei(row, side, 0, set_),
                          d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
             c.colour = Set_HanteiForeColor(footingJudge(row, side));
             // Which limit state governs follows the shear capacity too.

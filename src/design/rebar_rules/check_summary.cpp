@@ -149,7 +149,7 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
                     }
                     if (k.code != HanteiKbn::NG) continue;
                     m.satisfied = false;
-                    s.failures.push_back({p, l, loc, set, k});
+                    s.failures.push_back({data::RebarCell{p, l, loc, set}, k});
                 }
             }
         s.members.push_back(m);
@@ -197,9 +197,9 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         }
         out.push_back("Cells whose checks are not satisfied:");
         for (const CellFailure& f : s.failures) {
-            std::string line = "  " + cellName(d, data::RebarCell{f.p, f.l, f.loc, f.set}) + ": " +
-                               checkText(f.loc, f.l, f.check);
-            if (withoutStirrups(d, f.loc, f.l, f.check)) {
+            std::string line =
+                "  " + cellName(d, f.cell) + ": " + checkText(f.cell.loc, f.cell.l, f.check);
+            if (withoutStirrups(d, f.cell.loc, f.cell.l, f.check)) {
                 line += " (--- against " + valueAndLimit(d, f.check).second + ")";
             } else if (f.check.kind != HanteiCheck::Bars) {
                 const auto [value, limit] = valueAndLimit(d, f.check);
