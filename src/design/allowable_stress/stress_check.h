@@ -58,9 +58,10 @@ struct DanmenSigma {
 DanmenSigma Cal_DanmenSigma(const data::DesignData& d, double A, double dmm, double M,
                             const std::string& where);
 
-// The name of rebar location `ichi` with the cell (row, line) for messages:
-// "法線平行方向側壁港外側 水平方向内側 (点 3, Ⅱ)".
-std::string CellName(const data::DesignData& d, int row, int col, int ichi);
+// The name of a cell's rebar location with its point and line for messages:
+// "法線平行方向側壁港外側 水平方向内側 (点 3, Ⅱ)"; for the footing its side
+// and face.
+std::string CellName(const data::DesignData& d, const data::RebarCell& cell);
 
 struct TekkinKyoResult {
     bool ok = true;       // false: the engineer declined a bar warning; stop the member design

@@ -638,7 +638,8 @@ ResultTexts BarEditor::kyoyouFootingResults(int i) {
     const double tauA = d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA);
     const data::FootingSendanRec& fs = d_.FootingSendan(row, side, JoutaiKbn::Syuukyoku);
     const double provided = d_.SendanHokyou(side).Tekkinryou;
-    const std::optional<HanteiValue> stirrups = footingStirrupHantei(d_, row, side);
+    const std::optional<HanteiValue> stirrups =
+        footingStirrupHantei(d_, data::RebarCell{row, side, loc_, S});
     const double ss = d_.HaikinSigmaSKyo(row, side, 0, S), sc = d_.HaikinSigmaCKyo(row, side, 0, S);
     ResultTexts t = {
         text("lbl_a4", 0, plain(d_.HaikinMoment(row, side, 0, JoutaiKbn::Syuukyoku, S))),

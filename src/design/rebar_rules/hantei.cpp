@@ -56,7 +56,7 @@ void kyoyouCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
     c = sectionHantei(d, data::RebarCell{p, l, loc, set}, JishinMage::Nashi);
     if (loc == kFooting) {
         // The required shear reinforcement must stay below the provided one.
-        if (const auto v = footingStirrupHantei(d, p, l)) c.add(*v);
+        if (const auto v = footingStirrupHantei(d, data::RebarCell{p, l, loc, set})) c.add(*v);
     } else if (isPartition(loc) && pullOutJudged(d, p, loc)) {
         const double as = d.TekkinAs(p, l, loc, set);
         if (as <= 0.0) return noBars(c);
@@ -104,9 +104,9 @@ int16_t fold(int16_t point, int16_t cell) {
 
 }  // namespace
 
-std::optional<HanteiValue> footingStirrupHantei(const DesignData& d, int p, int side) {
-    const data::FootingSendanRec& fs = d.FootingSendan(p, side, JoutaiKbn::Syuukyoku);
-    const data::SendanHokyouRec& hk = d.SendanHokyou(side);
+std::optional<HanteiValue> footingStirrupHantei(const DesignData& d, const data::RebarCell& cell) {
+    const data::FootingSendanRec& fs = d.FootingSendan(cell.p, cell.l, JoutaiKbn::Syuukyoku);
+    const data::SendanHokyouRec& hk = d.SendanHokyou(cell.l);
     if (fs.HitsuyouAb > 0.0001)
         return HanteiValue{HanteiCheck::ShearBars, fs.HitsuyouAb, hk.Tekkinryou,
                            Chk_Hantei(d, HanteiKbn::OK, hk.Tekkinryou, fs.HitsuyouAb, d.SikiiTi)};

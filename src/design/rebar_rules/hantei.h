@@ -141,15 +141,16 @@ enum class JishinMage {
 // partition's pull-out.
 CellHantei sectionHantei(const data::DesignData& d, const data::RebarCell& cell, JishinMage quake);
 
-// The shear-reinforcement check of an allowable-stress footing face (row p
-// of side `side`): where an area is required (HitsuyouAb), that area against
+// The shear-reinforcement check of an allowable-stress footing cell (point
+// the face, line the side): where an area is required (HitsuyouAb), that area against
 // the one the side's stirrups provide; where the shear goes beyond the
 // concrete's share (Ss > 0) but the stirrups of the side give no required
 // area, StirrupsMissing (Ss against 0, not satisfied): a spacing of 0 or an
 // angle whose cos α + sin α is not positive makes s·Ss/(σsa·j·d·(cos α +
 // sin α)) no area, while the shear is still there. Nothing where the
 // concrete carries the whole shear.
-std::optional<HanteiValue> footingStirrupHantei(const data::DesignData& d, int p, int side);
+std::optional<HanteiValue> footingStirrupHantei(const data::DesignData& d,
+                                                const data::RebarCell& cell);
 
 // The one judgement of a cell (point p, moment line l) of check point
 // (loc, set), which the check-point buttons and the check summary of a run
