@@ -339,7 +339,7 @@ void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, int ichi, int set) {
 
 void yuukouAtsu(const DesignData& d, ReportFile& r) {
     using data::SunpouIchi::Hanchi;
-    const double H3 = data::Cal_Marume(d, d.Sunpou(Hanchi) * 100.0 / 3.0, 0.1, data::MarumeDown);
+    const double H3 = data::Cal_Marume(d, mToCm(d.Sunpou(Hanchi)) / 3.0, 0.1, data::MarumeDown);
     auto dd = [&](int row, int line, int ichi) { return d.HaikinYuukouAtsu(row, line, ichi, 0); };
     auto f51 = [](double v) { return FormatKeta(5, 1, v); };
     r.field("01", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));

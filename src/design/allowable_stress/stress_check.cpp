@@ -10,6 +10,7 @@
 #include "design/limit_state/ls_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design::kyoyou {
 
@@ -95,7 +96,7 @@ std::vector<std::pair<int, int>> cellsOf(const DesignData& d, int ichi) {
 
 double momentNmm(const DesignData& d, const data::RebarCell& c) {
     const auto& m = d.HaikinMoment(c.p, c.l, c.loc, kState, c.set);
-    return m.value_or(0.0) * 1000000.0;
+    return kNmToNmm(m.value_or(0.0));
 }
 
 double depthMm(const DesignData& d, const data::RebarCell& c) {
@@ -124,7 +125,7 @@ double footingSendan(DesignData& d, const data::RebarCell& c, double A) {
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
     const double tauA = d.KihonJouken.KyoyouOuryoku(3);
     auto& fs = d.FootingSendan(r, side, 1);
-    const double S = fs.Vd * 1000.0;
+    const double S = kNToN(fs.Vd);
     const double tau = R(d, divide(S, s2.j * kBuzaiHaba * d2, where, "j·b·d"), 0.01);
     const double Sc = R(d, tauA / 2.0 * 1000.0 * s2.j * d2, 0.001);
     double Ss = R(d, S - Sc, 0.001);
@@ -229,7 +230,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
     double AsN = 0;
     if (isPartition(ichi)) {
         const std::string nukeName = name + "抜け出し計算";
-        AsN = R(d, divide(nukedashiT(d, ichi) * 1000.0, sigmaSa, nukeName, "σsa"), 1);
+        AsN = R(d, divide(kNToN(nukedashiT(d, ichi)), sigmaSa, nukeName, "σsa"), 1);
         int16_t i = data::Sel_Tekkin(d, AsN, group);
         if (i == 0) {
             if (data::Msg_TekkinOver(prompt, nukeName) != PromptAnswer::Yes)
@@ -237,7 +238,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
             i = largestBars(d, nukeName);
         }
         d.NukedashiSigma(ichi - 42) =
-            R(d, divide(nukedashiT(d, ichi) * 1000.0, menseki(d, i), nukeName, "鉄筋量"), 0.001);
+            R(d, divide(kNToN(nukedashiT(d, ichi)), menseki(d, i), nukeName, "鉄筋量"), 0.001);
     }
 
     for (const auto& [row, col] : cellsOf(d, ichi)) {
@@ -334,7 +335,7 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cel
         d.HaikinSigma(row + 2, col, 0, set) = keep;
     }
     if (isPartition(ichi)) {
-        const double sigmaSt = R(d, nukedashiT(d, ichi) * 1000.0 / A, 0.001);
+        const double sigmaSt = R(d, kNToN(nukedashiT(d, ichi)) / A, 0.001);
         d.NukedashiSigma(ichi - 42) = sigmaSt;
         if (NukedashiRow(d, ichi, row) && sigmaSt > d.KihonJouken.KyoyouOuryoku(1))
             result = SigmaHantei::Failed;
@@ -351,7 +352,7 @@ bool NukedashiRow(const DesignData& d, int ichi, int row) {
 void Cal_NukedashiSigma(DesignData& d, int ichi, double As) {
     const std::string where = "許容" + d.HaikinName(ichi) + "抜け出し計算";
     d.NukedashiSigma(ichi - 42) =
-        R(d, divide(nukedashiT(d, ichi) * 1000.0, As * 100.0, where, "鉄筋量"), 0.001);
+        R(d, divide(kNToN(nukedashiT(d, ichi)), As * 100.0, where, "鉄筋量"), 0.001);
 }
 
 double StirrupAngleFactor(double alphaDegrees) {

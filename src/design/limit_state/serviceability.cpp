@@ -24,6 +24,7 @@
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::design {
@@ -84,7 +85,7 @@ Section crackedSection(const data::DesignData& d, const Cell& c, double as, doub
 double cover(const data::DesignData& d, const Cell& c, const data::FootingRec& footing) {
     if (c.loc != data::HaikinIchi::Footing) return d.TekkinKaburi(c.loc, c.set) * 10.0;
     if (d.SiyouKaburiSw != 1) return 70.0;
-    return (c.p == 1 ? footing.KaburiUe : footing.KaburiShita) * 1000.0;
+    return mToMm(c.p == 1 ? footing.KaburiUe : footing.KaburiShita);
 }
 
 // φ of the crack-width formula: the smaller size of an alternating pair.
@@ -106,7 +107,7 @@ Crack crackWidth(const data::DesignData& d, const Cell& c, const Coefficients& k
     r.sec = crackedSection(d, c, as, dmm, designMoment(d, c, JoutaiKbn::Siyou), k.n, 0.00001);
     r.c = cover(d, c, footing);
     const double phi = crackPhi(d, kei1, kei2, prompt);
-    r.w = k.K * (4.0 * r.c + 0.7 * (cs - phi)) * (r.sec.sigmaSe / (d.Es * 1000.0) + k.eps);
+    r.w = k.K * (4.0 * r.c + 0.7 * (cs - phi)) * (r.sec.sigmaSe / kNToN(d.Es) + k.eps);
     r.wlim = r.c * Get_WaKeisu(d, c.loc);
     return r;
 }

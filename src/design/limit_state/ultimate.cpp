@@ -22,6 +22,7 @@
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -128,7 +129,7 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
     rec.Gi = f.gi;
     rec.Gb = f.gb;
     const Cell c{0, 0, loc, 0};
-    const double treq = rec.Td * 1000.0;
+    const double treq = kNToN(rec.Td);
     const double asP =
         R(d, divide(d, treq * rec.Gb * rec.Gi, s.fyd, data::RebarCell{0, 0, loc, 0}, "fyd"), 1);
     const int16_t row = chooseRow(d, asP, loc, 0, "抜け出し計算", std::nullopt, prompt);
@@ -138,7 +139,7 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
         divide(d, asProv * s.fyd, rec.Gb, data::RebarCell{c.p, c.l, loc, 0}, "部材係数γb");
     rec.Hi = R(d, divide(d, treq * rec.Gi, tud, data::RebarCell{c.p, c.l, loc, 0}, "抜け出し耐力"),
                0.001);
-    rec.Tud = R(d, tud / 1000.0, 0.001);
+    rec.Tud = R(d, nToKN(tud), 0.001);
     rec.HitsuyouAs = R(d, asP / 100.0, 0.01);
     return asP;
 }
@@ -274,11 +275,11 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
         data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
         const double tud = divide(d, as * st.fyd, rec.Gb, data::RebarCell{p, l, loc, set},
                                   "抜け出しの部材係数γb（終局計算前）");
-        rec.Hi = R(d,
-                   divide(d, rec.Td * 1000.0 * rec.Gi, tud, data::RebarCell{p, l, loc, set},
-                          "抜け出し耐力"),
-                   0.001);
-        rec.Tud = R(d, tud / 1000.0, 0.001);
+        rec.Hi = R(
+            d,
+            divide(d, kNToN(rec.Td) * rec.Gi, tud, data::RebarCell{p, l, loc, set}, "抜け出し耐力"),
+            0.001);
+        rec.Tud = R(d, nToKN(tud), 0.001);
         if (rec.Hi > 1.0 && nukedashiActs(d, p, loc)) ok = false;
     }
     if (loc == data::HaikinIchi::Footing) Get_Vyd1(d, c, kei1, kei2, d.SendanHokyou(l), prompt);
