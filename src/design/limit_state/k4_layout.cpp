@@ -54,7 +54,8 @@ int roomsAlong(const DesignData& d, int location) {
 
 }  // namespace
 
-K4Layout k4Layout(const DesignData& d, int location, int set) {
+K4Layout k4Layout(const DesignData& d, const data::RebarLocation& at) {
+    const auto [location, set] = at;
     if (location < 0 || location > data::HaikinIchi::TeibanLast)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "配筋位置 " + std::to_string(location) + " は範囲外です (0～82)");
