@@ -480,8 +480,10 @@ TEST(K4ServiceSample, TheLimitOfAPartitionWallPrintsTheCoverItWasWorkedOutWith) 
         d->Sunpou(data::SunpouIchi::Kakuheki) = c.thickness;
         ASSERT_EQ(data::Cal_YuukouAtsu(*d, prompt), 0);
         ASSERT_DOUBLE_EQ(d->WlimKeisuuUchi, 0.0040);
-        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
-        ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+                  BarCalc::Done);
+        ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+                  BarCalc::Done);
         const auto lines = k4Lines(work.path(), [&](data::ReportFile& r) {
             Out_HaikinSiyouW(*d, r, data::RebarLocation{43, 0}, false);
         });
@@ -504,8 +506,10 @@ TEST(K4ServiceSample, APartitionWallPrintsTheEffectiveDepthItWasWorkedOutWith) {
     d->Sunpou(data::SunpouIchi::Kakuheki) = 0.225;
     d->Sunpou(data::SunpouIchi::Hanchi) = 0.0;  // no haunch third: ht = 0
     ASSERT_EQ(data::Cal_YuukouAtsu(*d, prompt), 0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+              BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+              BarCalc::Done);
     const auto lines = k4Lines(work.path(), [&](data::ReportFile& r) {
         Out_HaikinSyuu(*d, r, data::RebarLocation{43, 0}, false, true);
         Out_HaikinSiyouW(*d, r, data::RebarLocation{43, 0}, true);

@@ -505,7 +505,7 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
         for (auto p : slabLocations(d, 1)) order.push_back(p);
     if (hasFooting(d)) order.emplace_back(0, 0);
     for (auto [ichi, set] : order) {
-        const TekkinKyoResult t = Cal_TekkinKyo(d, prompt, mode, ichi, set);
+        const TekkinKyoResult t = Cal_TekkinKyo(d, prompt, mode, data::RebarLocation{ichi, set});
         if (!t.ok) {
             result.ok = false;
             result.message = t.message;

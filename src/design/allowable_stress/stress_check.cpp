@@ -219,7 +219,9 @@ std::string CellName(const DesignData& d, const data::RebarCell& cell) {
     return name + " (点 " + std::to_string(row) + ", " + lineLabel(col) + ")";
 }
 
-TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, int ichi, int set) {
+TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode,
+                              const data::RebarLocation& at) {
+    const auto [ichi, set] = at;
     const int16_t group = d.TekkinPitchCode;
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
     const double sigmaCa = d.KihonJouken.KyoyouOuryoku(2);

@@ -69,13 +69,13 @@ struct TekkinKyoResult {
 };
 
 // Cal_TekkinKyo: chooses (Jidou) or keeps (Shuusei) the bars of every cell of
-// location `ichi` (kept bars with their area at the pitch in use, as Get_σ1
+// location `at` (kept bars with their area at the pitch in use, as Get_σ1
 // takes it) and stores As required, As provided, bars, spacing, j, σs,
 // σc and p per cell; for the footing also its shear check, for a partition
-// wall the pull-out stress. `set` is the direction set of the bottom slab
+// wall the pull-out stress. `at.set` is the direction set of the bottom slab
 // (locations 51 and up); other locations use set 0.
-TekkinKyoResult Cal_TekkinKyo(data::DesignData& d, Prompt& prompt, HaikinMode mode, int ichi,
-                              int set);
+TekkinKyoResult Cal_TekkinKyo(data::DesignData& d, Prompt& prompt, HaikinMode mode,
+                              const data::RebarLocation& at);
 
 // Result of Get_σ1.
 enum class SigmaHantei {

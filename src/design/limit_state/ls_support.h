@@ -103,7 +103,7 @@ double standardSpacing(const data::DesignData& d, int kei2, bool doublePitch);
 // question takes: the first row covering two bars of the largest admissible
 // size at half pitch. A table without that pair is RuntimeError BadData
 // naming the location (never a fall-back to the smallest row).
-int16_t largestRow(const data::DesignData& d, int loc, int set);
+int16_t largestRow(const data::DesignData& d, const data::RebarLocation& at);
 
 // ε'csd, the shrinkage and creep strain of the crack-width formula, by
 // location: the footing, the side walls and the bottom slab by layer (element

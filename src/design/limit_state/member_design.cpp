@@ -133,8 +133,9 @@ BarPassResult Cal_HaikinAll(data::DesignData& d, CalcKind mode, Prompt& prompt) 
     d.HaikinMudJishinZumi.fill(0);
     for (const HaikinGroup& g : Get_HaikinGroups(d)) {
         for (int loc = g.first; loc <= g.last; ++loc) {
-            if (Cal_TekkinSyuukyoku(d, mode, loc, g.set, prompt) == BarCalc::Stopped ||
-                Cal_TekkinSiyou(d, mode, loc, g.set, prompt, erf) == BarCalc::Stopped)
+            const data::RebarLocation at{loc, g.set};
+            if (Cal_TekkinSyuukyoku(d, mode, at, prompt) == BarCalc::Stopped ||
+                Cal_TekkinSiyou(d, mode, at, prompt, erf) == BarCalc::Stopped)
                 return {false, loc, g.set};
         }
     }

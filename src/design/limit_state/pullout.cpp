@@ -25,8 +25,8 @@ namespace {
 double capacity(const data::DesignData& d, int loc, double area) {
     const data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
     if (area <= 0.0)
-        throw RuntimeError(ErrorKind::DivisionByZero,
-                           locationName(d, loc, 0) + ": 配筋されていません（抜け出しの照査）");
+        throw RuntimeError(ErrorKind::DivisionByZero, locationName(d, data::RebarLocation{loc, 0}) +
+                                                          ": 配筋されていません（抜け出しの照査）");
     const double fyd = R(
         d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, data::RebarCell{0, 0, loc, 0}, "材料係数γs"), 0.1);
     return divide(d, 100.0 * area * fyd, rec.Gb, data::RebarCell{0, 0, loc, 0},

@@ -164,13 +164,15 @@ double Get_WaKeisu(const data::DesignData& d, int loc) {
     return outer ? d.WlimKeisuuSoto : d.WlimKeisuuUchi;
 }
 
-BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt) {
+BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                        Prompt& prompt) {
     data::ErfMemo erf;
-    return Cal_TekkinSiyou(d, mode, loc, set, prompt, erf);
+    return Cal_TekkinSiyou(d, mode, at, prompt, erf);
 }
 
-BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt,
-                        data::ErfMemo& erf) {
+BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                        Prompt& prompt, data::ErfMemo& erf) {
+    const auto [loc, set] = at;
     const int s = cellSet(loc, set);
     const data::FootingRec& footing = d.FootingData(0);
     const CellRange r = cellRange(d, loc, loc == data::HaikinIchi::Footing ? footing.Kbn : 0);
@@ -250,11 +252,11 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                     int16_t row = hopeless ? int16_t{0} : data::Sel_Tekkin(d, as + 1.0, group);
                     if (row == 0) {
                         if (pending) storeChloride(unstored);
-                        if (data::Msg_TekkinOver(prompt, "使用時" + locationName(d, loc, s),
-                                                 cellName(d, data::RebarCell{p, l, loc, s})) !=
-                            PromptAnswer::Yes)
+                        if (data::Msg_TekkinOver(
+                                prompt, "使用時" + locationName(d, data::RebarLocation{loc, s}),
+                                cellName(d, data::RebarCell{p, l, loc, s})) != PromptAnswer::Yes)
                             return BarCalc::Stopped;
-                        row = largestRow(d, loc, s);
+                        row = largestRow(d, data::RebarLocation{loc, s});
                         forced = true;
                     }
                     const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);

@@ -112,10 +112,11 @@ int16_t chooseRow(const data::DesignData& d, double required, int loc, int set,
     // The cell is named only here, in the question.
     const std::string cellText =
         cell ? cellName(d, data::RebarCell{cell->p, cell->l, loc, set}) : std::string();
-    if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, loc, set) + what, cellText) !=
+    const data::RebarLocation at{loc, set};
+    if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, at) + what, cellText) !=
         PromptAnswer::Yes)
         return 0;
-    return largestRow(d, loc, set);
+    return largestRow(d, at);
 }
 
 // The pull-out requirement of a partition location (mm2 per metre): the
@@ -155,7 +156,9 @@ bool hasEarthquakeMoment(const data::DesignData& d, const CellRange& r, int loc,
 
 }  // namespace
 
-BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt) {
+BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                            Prompt& prompt) {
+    const auto [loc, set] = at;
     const int s = cellSet(loc, set);
     const int16_t footingKbn = loc == data::HaikinIchi::Footing ? d.FootingData(set).Kbn : 0;
     const CellRange r = cellRange(d, loc, footingKbn);

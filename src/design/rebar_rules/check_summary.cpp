@@ -180,7 +180,7 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         if (top)
             line += ": the largest ratio is " +
                     checkText(top->loc, top->governingLine, *top->governing) + " at " +
-                    locationName(d, top->loc, top->set);
+                    locationName(d, data::RebarLocation{top->loc, top->set});
         out.push_back(line + ".");
         return out;
     }
@@ -192,7 +192,7 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
                       " (red on the rebar-edit page 配筋編集):");
         for (const MemberCheck& m : s.members) {
             if (m.satisfied) continue;
-            out.push_back("  " + locationName(d, m.loc, m.set) + ": largest " +
+            out.push_back("  " + locationName(d, data::RebarLocation{m.loc, m.set}) + ": largest " +
                           checkText(m.loc, m.governingLine, *m.governing));
         }
         out.push_back("Cells whose checks are not satisfied:");
