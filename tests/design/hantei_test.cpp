@@ -163,7 +163,7 @@ TEST_F(SlabPoint, PassesAndIsFlaggedGreenBeyondTheThreshold) {
 TEST_F(SlabPoint, FailsWithSmallerBarsOnceRecalculated) {
     // D13 alone: 1.1·100/62.72 = 1.75. The stored values still describe the
     // automatic bars until the cells are recalculated.
-    Set_HaikinAll(*d, 51, 0, 13, 0, false);
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 13, 0, false);
     EXPECT_EQ(judge(Saikeisan::Nashi), OK);
     EXPECT_EQ(judge(Saikeisan::Ari), NG);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, 51, 1, 0), 1.75);
@@ -172,10 +172,10 @@ TEST_F(SlabPoint, FailsWithSmallerBarsOnceRecalculated) {
 
 TEST_F(SlabPoint, ADoublePitchHalvesTheArea) {
     // D19 + D13: 1.1·100/197.98 = 0.56; at double pitch 826 mm2: 1.09.
-    Set_HaikinAll(*d, 51, 0, 19, 13, false);
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 19, 13, false);
     EXPECT_EQ(judge(Saikeisan::Ari), OK);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 0.56);
-    Set_HaikinAll(*d, 51, 0, 19, 13, true);
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 19, 13, true);
     EXPECT_EQ(judge(Saikeisan::Ari), NG);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 1.09);
     EXPECT_DOUBLE_EQ(d->TekkinAs(1, 1, 51, 0), 8.26);
@@ -189,7 +189,7 @@ TEST_F(SlabPoint, APairWithoutAreaIsNotSatisfiedWhateverTheStaleValuesSay) {
         auto& row = d->NewTekTable(i, 1);
         if (row.Kei1 == 19 && row.Kei2 == 22) row.Menseki = 0;
     }
-    Set_HaikinAll(*d, 51, 0, 19, 22, false);
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 19, 22, false);
     EXPECT_EQ(judge(Saikeisan::Ari), NG);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 0.89);  // stale: D13 + D13
     ASSERT_FALSE(prompt.asked.empty());

@@ -169,7 +169,8 @@ void storeBarArea(DesignData& d, int p, int l, int loc, int set) {
 
 }  // namespace
 
-void Save_HaikinBackup(DesignData& d, HaikinBackup& b, int loc, int set) {
+void Save_HaikinBackup(DesignData& d, HaikinBackup& b, const data::RebarLocation& at) {
+    const auto [loc, set] = at;
     for (int p = 1; p <= 9; ++p)
         for (int l = 1; l <= 5; ++l) {
             b.HaikinKeiBak(p, l, loc, set) = d.HaikinKei(p, l, loc, set);
@@ -178,7 +179,8 @@ void Save_HaikinBackup(DesignData& d, HaikinBackup& b, int loc, int set) {
         }
 }
 
-void Restore_HaikinBackup(DesignData& d, const HaikinBackup& b, int loc, int set) {
+void Restore_HaikinBackup(DesignData& d, const HaikinBackup& b, const data::RebarLocation& at) {
+    const auto [loc, set] = at;
     for (int p = 1; p <= 9; ++p)
         for (int l = 1; l <= 5; ++l) {
             d.HaikinKei(p, l, loc, set) = b.HaikinKeiBak(p, l, loc, set);
@@ -188,7 +190,9 @@ void Restore_HaikinBackup(DesignData& d, const HaikinBackup& b, int loc, int set
         }
 }
 
-void Set_HaikinAll(DesignData& d, int loc, int set, int main, int second, bool doublePitch) {
+void Set_HaikinAll(DesignData& d, const data::RebarLocation& at, int main, int second,
+                   bool doublePitch) {
+    const auto [loc, set] = at;
     for (int p = 1; p <= 9; ++p)
         for (int l = 1; l <= 5; ++l) {
             d.HaikinKei(p, l, loc, set) = static_cast<int16_t>(main);
@@ -209,8 +213,8 @@ std::vector<ButtonHantei> Apply_Ikkatsu(DesignData& d, HaikinBackup& b, int row,
     rec.FukuKei = static_cast<int16_t>(second);
     std::vector<ButtonHantei> out;
     for (int loc : ikkatsuLocations(d, row)) {
-        Save_HaikinBackup(d, b, loc, set);
-        Set_HaikinAll(d, loc, set, main, second, doublePitch);
+        Save_HaikinBackup(d, b, data::RebarLocation{loc, set});
+        Set_HaikinAll(d, data::RebarLocation{loc, set}, main, second, doublePitch);
         out.push_back(rejudge(d, loc, set, prompt));
     }
     d.IkkatsuHaikinZumi(row) = 1;
@@ -224,7 +228,7 @@ std::vector<ButtonHantei> Undo_Ikkatsu(DesignData& d, const HaikinBackup& b, int
     const int set = ikkatsuSet(row);
     std::vector<ButtonHantei> out;
     for (int loc : ikkatsuLocations(d, row)) {
-        Restore_HaikinBackup(d, b, loc, set);
+        Restore_HaikinBackup(d, b, data::RebarLocation{loc, set});
         out.push_back(rejudge(d, loc, set, prompt));
     }
     // The bars restored need not be those of the file either.
