@@ -45,8 +45,9 @@ struct CheckSummaryTest : ::testing::Test {
     // Every check point of the summary agrees with its button's judgement.
     void expectSameAsTheButtons(const CheckSummary& s) {
         for (const MemberCheck& m : s.members)
-            EXPECT_EQ(m.satisfied, Chk_HaikinHantei(*d, m.loc, m.set, Saikeisan::Nashi, prompt) !=
-                                       data::HanteiKbn::NG)
+            EXPECT_EQ(m.satisfied,
+                      Chk_HaikinHantei(*d, data::RebarLocation{m.loc, m.set}, Saikeisan::Nashi,
+                                       prompt) != data::HanteiKbn::NG)
                 << m.loc << "/" << m.set;
     }
 };

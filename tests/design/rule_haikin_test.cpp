@@ -376,7 +376,7 @@ TEST(CalRuleHaikin, MovesTheBarsTheRulesAskForAndNoOthers) {
     ASSERT_TRUE(Cal_HaikinAll(*d, CalcKind::Corrected, prompt).done);
     EXPECT_EQ(snapshot(*d), after);
     for (auto [loc, set] : hanteiCheckPoints(*d))
-        EXPECT_EQ(Chk_HaikinHantei(*d, loc, set, Saikeisan::Nashi, prompt),
+        EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{loc, set}, Saikeisan::Nashi, prompt),
                   loc == 2 ? data::HanteiKbn::NG : data::HanteiKbn::OK)
             << "location " << loc;
 }
@@ -541,7 +541,8 @@ TEST(RunRuleHaikinCalculation, RulesTheQuayWallSample) {
     }
     d->SikiiTi = 1.0;
     for (auto [loc, set] : hanteiCheckPoints(*d))
-        EXPECT_NE(Chk_HaikinHantei(*d, loc, set, Saikeisan::Nashi, prompt), data::HanteiKbn::NG)
+        EXPECT_NE(Chk_HaikinHantei(*d, data::RebarLocation{loc, set}, Saikeisan::Nashi, prompt),
+                  data::HanteiKbn::NG)
             << "location " << loc << " set " << set;
 }
 

@@ -139,8 +139,8 @@ class RebarPageTest : public MainWindowTest {
             const int b = rules::buttonOf(loc, set);
             EXPECT_TRUE(shown(st5, button(b))) << b;
             EXPECT_TRUE(button(b)->isEnabled()) << b;
-            const int16_t code =
-                rules::Chk_HaikinHantei(*d, loc, set, rules::Saikeisan::Nashi, prompt);
+            const int16_t code = rules::Chk_HaikinHantei(*d, data::RebarLocation{loc, set},
+                                                         rules::Saikeisan::Nashi, prompt);
             EXPECT_EQ(colour(b), expected(code, b)) << "button " << b << " code " << code;
         }
     }
@@ -206,8 +206,9 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
     int paintedGreens = 0;
     for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
         const int b = rules::buttonOf(loc, set);
-        const bool sikii = rules::Chk_HaikinHantei(*d, loc, set, rules::Saikeisan::Nashi, prompt) ==
-                           data::HanteiKbn::Sikii;
+        const bool sikii =
+            rules::Chk_HaikinHantei(*d, data::RebarLocation{loc, set}, rules::Saikeisan::Nashi,
+                                    prompt) == data::HanteiKbn::Sikii;
         EXPECT_EQ(paintedGreen(b), sikii) << "button " << b;
         paintedGreens += sikii;
     }

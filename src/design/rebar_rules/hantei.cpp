@@ -230,7 +230,9 @@ CellHantei Chk_CellHantei(DesignData& d, const data::RebarCell& cell, Saikeisan 
     return c;
 }
 
-int16_t Chk_HaikinHantei(DesignData& d, int loc, int set, Saikeisan recalc, Prompt& prompt) {
+int16_t Chk_HaikinHantei(DesignData& d, const data::RebarLocation& at, Saikeisan recalc,
+                         Prompt& prompt) {
+    const auto [loc, set] = at;
     const HanteiCells cells = hanteiCells(d, loc);
     int16_t code = HanteiKbn::OK;
     for (int p = 1; p <= cells.lastPoint; ++p)
@@ -283,8 +285,9 @@ std::vector<std::pair<int, int>> hanteiCheckPoints(const DesignData& d) {
 std::vector<ButtonHantei> Set_HanteiAll(DesignData& d, Prompt& prompt) {
     std::vector<ButtonHantei> out;
     for (auto [loc, set] : hanteiCheckPoints(d))
-        out.push_back({buttonOf(loc, set), loc, set,
-                       Chk_HaikinHantei(d, loc, set, Saikeisan::Nashi, prompt)});
+        out.push_back(
+            {buttonOf(loc, set), loc, set,
+             Chk_HaikinHantei(d, data::RebarLocation{loc, set}, Saikeisan::Nashi, prompt)});
     return out;
 }
 

@@ -159,11 +159,12 @@ std::optional<HanteiValue> footingStirrupHantei(const data::DesignData& d,
 CellHantei Chk_CellHantei(data::DesignData& d, const data::RebarCell& cell, Saikeisan recalc,
                           Prompt& prompt);
 
-// Chk_HaikinHantei: the HanteiKbn of check point (loc, set), every cell
+// Chk_HaikinHantei: the HanteiKbn of check point `at`, every cell
 // judged against the threshold SikiiTi by the chain of the design method.
 // Recomputing changes the section values of the cells, never their bars; a
 // cell without area is told to the engineer by the routine that meets it.
-int16_t Chk_HaikinHantei(data::DesignData& d, int loc, int set, Saikeisan recalc, Prompt& prompt);
+int16_t Chk_HaikinHantei(data::DesignData& d, const data::RebarLocation& at, Saikeisan recalc,
+                         Prompt& prompt);
 
 // The colour of a check-point button.
 enum class HanteiColor { ButtonFace, Red, Green };

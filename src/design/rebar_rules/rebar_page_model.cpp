@@ -39,7 +39,8 @@ bool alwaysShownPart(int part) { return part == 1 || part == 2 || part == 3 || p
 
 // The judgement of a location after its bars were changed in bulk.
 ButtonHantei rejudge(DesignData& d, int loc, int set, Prompt& prompt) {
-    return {buttonOf(loc, set), loc, set, Chk_HaikinHantei(d, loc, set, Saikeisan::Ari, prompt)};
+    return {buttonOf(loc, set), loc, set,
+            Chk_HaikinHantei(d, data::RebarLocation{loc, set}, Saikeisan::Ari, prompt)};
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ void RebarEditPage::Set_HanteiAll() {
 void RebarEditPage::afterBarEditor() {
     int16_t code = 0;
     if (!guarded([&] {
-            code = rules::Chk_HaikinHantei(d_, d_.KentouTenNo, d_.KentouMen,
+            code = rules::Chk_HaikinHantei(d_, data::RebarLocation{d_.KentouTenNo, d_.KentouMen},
                                            rules::Saikeisan::Nashi, prompt_);
         }))
         return;
