@@ -507,7 +507,8 @@ TEST(SetHanteiAll, JudgesTheCheckPointsTheCaissonHas) {
     d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     d->FootingData(0).Kbn = data::FootingKbn::Ryougawa;
     buttons.clear();
-    for (auto [loc, set] : hanteiCheckPoints(*d)) buttons.insert(buttonOf(loc, set));
+    for (auto [loc, set] : hanteiCheckPoints(*d))
+        buttons.insert(buttonOf(data::RebarLocation{loc, set}));
     EXPECT_TRUE(buttons.count(0));
     for (int loc = 5; loc <= 8; ++loc) EXPECT_TRUE(buttons.count(loc)) << loc;
     EXPECT_FALSE(buttons.count(45));

@@ -52,7 +52,7 @@ std::vector<std::pair<int, int>> wallLocations(const DesignData& d) {
     std::vector<std::pair<int, int>> v;
     for (int first : {1, 5, 25, 29, 9, 13, 17, 21})
         for (int i = first; i < first + 4; ++i)
-            if (data::hasRebarLocation(d, i, 0)) v.emplace_back(i, 0);
+            if (data::hasRebarLocation(d, data::RebarLocation{i, 0})) v.emplace_back(i, 0);
     return v;
 }
 
@@ -163,7 +163,9 @@ const char* lineLabel(int l) {
 
 bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
 
-bool partitionExists(const DesignData& d, int ichi) { return data::hasRebarLocation(d, ichi, 0); }
+bool partitionExists(const DesignData& d, int ichi) {
+    return data::hasRebarLocation(d, data::RebarLocation{ichi, 0});
+}
 
 bool isHorizontalWall(int ichi) {
     for (int i : {1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30})

@@ -111,7 +111,8 @@ std::vector<HaikinGroup> Get_HaikinGroups(const data::DesignData& d) {
     using K = HaikinGroupKind;
     std::vector<HaikinGroup> g;
     for (int first : {1, 5, 25, 29, 9, 13, 17, 21})
-        if (data::hasRebarLocation(d, first, 0)) g.push_back({K::Sokuheki, first, first + 3, 0});
+        if (data::hasRebarLocation(d, data::RebarLocation{first, 0}))
+            g.push_back({K::Sokuheki, first, first + 3, 0});
     if (hasPartitions(d)) g.push_back({K::Kakuheki, 43, 46, 0});
     g.push_back({K::TeibanHyoujun, 51, 4 * d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) + 50, 0});
     if (headSlabChecked(d))

@@ -278,16 +278,15 @@ HanteiColor hanteiColor(int16_t code) {
     }
 }
 
-std::vector<std::pair<int, int>> hanteiCheckPoints(const DesignData& d) {
+std::vector<data::RebarLocation> hanteiCheckPoints(const DesignData& d) {
     return data::rebarLocations(d);
 }
 
 std::vector<ButtonHantei> Set_HanteiAll(DesignData& d, Prompt& prompt) {
     std::vector<ButtonHantei> out;
-    for (auto [loc, set] : hanteiCheckPoints(d))
+    for (const data::RebarLocation& at : hanteiCheckPoints(d))
         out.push_back(
-            {buttonOf(loc, set), loc, set,
-             Chk_HaikinHantei(d, data::RebarLocation{loc, set}, Saikeisan::Nashi, prompt)});
+            {buttonOf(at), at.loc, at.set, Chk_HaikinHantei(d, at, Saikeisan::Nashi, prompt)});
     return out;
 }
 

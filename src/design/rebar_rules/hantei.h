@@ -172,7 +172,7 @@ HanteiColor hanteiColor(int16_t code);
 
 // The button cmd_TS of a check point: the location in set 0, location + 40
 // in set 1 (the bottom slab in the head direction, 91..122).
-inline int buttonOf(int loc, int set) { return loc + 40 * set; }
+inline int buttonOf(const data::RebarLocation& at) { return at.loc + 40 * at.set; }
 
 struct ButtonHantei {
     int button = 0;
@@ -184,7 +184,7 @@ struct ButtonHantei {
 // The check points that the page judges as a whole: every location the
 // member design designs and writes (data::rebarLocations), so that no wall
 // printed in the reports escapes the judgement.
-std::vector<std::pair<int, int>> hanteiCheckPoints(const data::DesignData& d);
+std::vector<data::RebarLocation> hanteiCheckPoints(const data::DesignData& d);
 
 // Set_HanteiAll without the colouring: the stored values of every check
 // point of hanteiCheckPoints judged (Saikeisan::Nashi).

@@ -221,7 +221,7 @@ void RebarEditPage::afterBarEditor() {
                                            rules::Saikeisan::Nashi, prompt_);
         }))
         return;
-    Set_HanteiColor(code, rules::buttonOf(d_.KentouTenNo, d_.KentouMen));
+    Set_HanteiColor(code, rules::buttonOf(data::RebarLocation{d_.KentouTenNo, d_.KentouMen}));
 }
 
 // The captions and the buttons shown for the caisson's room layout.
