@@ -46,7 +46,7 @@ bool nukedashiActs(const data::DesignData& d, int p, int loc);
 
 // The set of the cells of a location in the bar calculations: the given set
 // for the bottom slab, 0 for every other location.
-inline int cellSet(int loc, int set) { return isTeiban(loc) ? set : 0; }
+inline int cellSet(const data::RebarLocation& at) { return isTeiban(at.loc) ? at.set : 0; }
 
 // Points and moment lines of a location, points outer and lines inner: the
 // footing points 1..2 and the sides of `footingKbn`; side walls points

@@ -173,7 +173,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
 BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
                         Prompt& prompt, data::ErfMemo& erf) {
     const auto [loc, set] = at;
-    const int s = cellSet(loc, set);
+    const int s = cellSet(at);
     const data::FootingRec& footing = d.FootingData(0);
     const CellRange r = cellRange(d, loc, loc == data::HaikinIchi::Footing ? footing.Kbn : 0);
     if (r.lines.empty()) return BarCalc::Done;

@@ -159,7 +159,7 @@ bool hasEarthquakeMoment(const data::DesignData& d, const CellRange& r, int loc,
 BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
                             Prompt& prompt) {
     const auto [loc, set] = at;
-    const int s = cellSet(loc, set);
+    const int s = cellSet(at);
     const int16_t footingKbn = loc == data::HaikinIchi::Footing ? d.FootingData(set).Kbn : 0;
     const CellRange r = cellRange(d, loc, footingKbn);
     if (r.lines.empty()) return BarCalc::Done;
