@@ -601,10 +601,8 @@ int tellOutcome(zuv::data::DesignData& d, const Options& o, const CommandRuns& c
         } else {
             std::cerr << "zuv-calc: the rules could not make these cells pass; they keep the\n"
                       << "bars of the automatic arrangement:\n";
-            for (const auto& f : ruled.failures)
-                std::cerr << "  "
-                          << zuv::design::cellName(d, zuv::data::RebarCell{f.p, f.l, f.loc, 0})
-                          << "\n";
+            for (const zuv::data::RebarCell& cell : ruled.failures)
+                std::cerr << "  " << zuv::design::cellName(d, cell) << "\n";
         }
     }
     prompt.printRepeated(std::cout);

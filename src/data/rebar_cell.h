@@ -6,6 +6,23 @@
 
 namespace zuv::data {
 
+struct RebarCell;
+
+// A rebar location in one direction set: the check point whose cells (its
+// grid points and moment lines) a report table or a check row lists.
+struct RebarLocation {
+    int loc = 0;  // rebar location HaikinIchi, 0..82
+    int set = 0;  // 0 the standard direction, 1 the head direction (bottom slab only)
+
+    constexpr RebarLocation() = default;
+    constexpr RebarLocation(int location, int directionSet) : loc(location), set(directionSet) {}
+
+    // The cell of point p, moment line l of this location.
+    constexpr RebarCell cell(int p, int l) const;
+
+    constexpr bool operator==(const RebarLocation&) const = default;
+};
+
 struct RebarCell {
     int p = 0;  // grid point along the member, 0..9 (footing: 1 upper, 2 lower face)
     int l = 0;  // moment line Ⅰ, Ⅱ, Ⅲ, Ⅰ’, Ⅲ’ 1..5 (footing: side 1 seaward, 2 landward)
@@ -17,7 +34,12 @@ struct RebarCell {
         : p(point), l(line), loc(location), set(directionSet) {}
 
     constexpr bool operator==(const RebarCell&) const = default;
+
+    // The location the cell belongs to.
+    constexpr RebarLocation location() const { return {loc, set}; }
 };
+
+constexpr RebarCell RebarLocation::cell(int p, int l) const { return {p, l, loc, set}; }
 
 // The element of a cell array (RebarCells, RebarChecks) that belongs to `c`.
 template <class Array>

@@ -64,7 +64,8 @@ int16_t Get_ShitsuType(const DesignData& d, TeitouHaatsu mode) {
     return T::Hitoheya;
 }
 
-bool hasRebarLocation(const DesignData& d, int loc, int set) {
+bool hasRebarLocation(const DesignData& d, const RebarLocation& at) {
+    const auto [loc, set] = at;
     const auto in = [loc](int first, int last) { return loc >= first && loc <= last; };
     const int across = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
     const int along = d.Shitsusuu(ShitsusuuIchi::Heiko);
@@ -82,11 +83,11 @@ bool hasRebarLocation(const DesignData& d, int loc, int set) {
     return in(HaikinIchi::TeibanFirst, HaikinIchi::TeibanFirst + 4 * across - 1);
 }
 
-std::vector<std::pair<int, int>> rebarLocations(const DesignData& d) {
-    std::vector<std::pair<int, int>> v;
+std::vector<RebarLocation> rebarLocations(const DesignData& d) {
+    std::vector<RebarLocation> v;
     for (int set = 0; set <= 1; ++set)
         for (int loc = 0; loc < HaikinIchi::TeibanFirst + 4 * 8; ++loc)
-            if (hasRebarLocation(d, loc, set)) v.emplace_back(loc, set);
+            if (hasRebarLocation(d, RebarLocation{loc, set})) v.emplace_back(loc, set);
     return v;
 }
 

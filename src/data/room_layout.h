@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 
 namespace zuv::data {
 
@@ -42,12 +43,12 @@ int16_t Get_ShitsuType(const DesignData& d, TeitouHaatsu mode);
 // wherever its direction has two rooms or more; the slab rooms of the
 // standard direction, and those of the head direction when a head caisson's
 // head-direction slab is checked; the footing when there is one.
-bool hasRebarLocation(const DesignData& d, int loc, int set);
+bool hasRebarLocation(const DesignData& d, const RebarLocation& at);
 
-// The locations of hasRebarLocation as (location, set): the footing, the
+// The locations of hasRebarLocation: the footing, the
 // side walls 1..32, the partitions 43..46, the standard-direction slab
 // rooms, then those of the head direction.
-std::vector<std::pair<int, int>> rebarLocations(const DesignData& d);
+std::vector<RebarLocation> rebarLocations(const DesignData& d);
 
 // 1 when a floating-state draught is entered (`Hyoukou`(15) > 0.0001), else 0.
 int16_t Chk_FuyuuAri(const DesignData& d);

@@ -15,13 +15,13 @@ using data::FigureFile;
 using data::Format;
 using data::ReportFile;
 
-std::string haikinBarText(const DesignData& d, int p, int l, int loc, int set) {
-    std::string t = "D" + Format(d.HaikinKei(p, l, loc, set), "0");
-    if (d.HaikinKei2(p, l, loc, set) > 0.1)
-        t += "," + Format(d.HaikinKei2(p, l, loc, set), "0");
+std::string haikinBarText(const DesignData& d, const data::RebarCell& cell) {
+    std::string t = "D" + Format(data::cellOf(d.HaikinKei, cell), "0");
+    if (data::cellOf(d.HaikinKei2, cell) > 0.1)
+        t += "," + Format(data::cellOf(d.HaikinKei2, cell), "0");
     else
         t += "   ";
-    return t + "@" + Format(d.HaikinPitch(p, l, loc, set) * 10.0, "0");
+    return t + "@" + Format(data::cellOf(d.HaikinPitch, cell) * 10.0, "0");
 }
 
 namespace {
@@ -68,7 +68,7 @@ void Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
         if (span && R < (s.c == 0 ? 2 : 3)) return;
         // On the bottom row the corner lines take the place of lines Ⅲ and Ⅰ.
         const int l = s.r == n && (s.c == 0 || s.c == 2) ? (s.c == 0 ? 5 : 4) : s.l;
-        const std::string T = haikinBarText(d, s.p, l, sp.a + s.t, 0);
+        const std::string T = haikinBarText(d, data::RebarCell{s.p, l, sp.a + s.t, 0});
         writeValueText(fig, s.x, s.y, s.angle, s.paren ? "(" + T + ")" : " " + T);
     });
     fig.Write_ZuClose();
@@ -92,7 +92,8 @@ void Out_ZuTeibanHaikin(const DesignData& d, ReportFile& report, int room, int h
             for (int g = 1; g <= 2; ++g) {
                 const int t = c <= 2 ? g + 2 : g;
                 const std::string text =
-                    " " + haikinBarText(d, 5 - r, summaryColumnLine(c), first + t, houkou);
+                    " " + haikinBarText(
+                              d, data::RebarCell{5 - r, summaryColumnLine(c), first + t, houkou});
                 if (c <= 2)
                     writeValueText(fig, 500.0 * c + 255, 500.0 * r + 830 + 70.0 * g, 0, text);
                 else
@@ -113,7 +114,8 @@ void Out_ZuKakuhekiHaikin(const DesignData& d, ReportFile& report, int kind) {
     for (int r = 0; r <= n; ++r)
         for (int c = 0; c <= 5; ++c) {
             const std::string text =
-                " " + haikinBarText(d, n + 1 - r, summaryColumnLine(c), c <= 2 ? h : v, 0);
+                " " + haikinBarText(
+                          d, data::RebarCell{n + 1 - r, summaryColumnLine(c), c <= 2 ? h : v, 0});
             if (c <= 2)
                 writeValueText(fig, 500.0 * c + 255, 500.0 * r + 600, 0, text);
             else

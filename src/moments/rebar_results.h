@@ -7,13 +7,14 @@
 #include <string>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "data/report_file.h"
 
 namespace zuv::moments {
 
 // The bar text of a rebar cell: "D16   @125" for one size, "D16,19@125" for
 // two alternating sizes; the spacing in mm (HaikinPitch is in cm).
-std::string haikinBarText(const data::DesignData& d, int p, int l, int loc, int set);
+std::string haikinBarText(const data::DesignData& d, const data::RebarCell& cell);
 
 // Out_ZuSokuhekiHaikin: result figure "K総側<part>.pzk" of side-wall part
 // 0..7 (0, 3 the side wall, 1, 5 the front wall, 2, 6 the rear wall, 4, 7 the

@@ -225,9 +225,9 @@ const char* const kMomentInput = "重量（検討断面のモーメント値）"
 void checkAllowableStresses(FullSectionResult& f, const SettlementData& d) {
     const double M = f.M;
     f.sigma_c = heldFigure(f, R2(d, divide(M, f.Z_c, "Zc")), "曲げ圧縮応力度σc", kMomentInput);
-    f.sigma_c_N = R2(d, f.sigma_c / 1000);
+    f.sigma_c_N = R2(d, kNPerM2ToNPerMm2(f.sigma_c));
     f.sigma_t = heldFigure(f, R2(d, divide(M, f.Z_t, "Zt")), "曲げ引張応力度σt", kMomentInput);
-    f.sigma_t_N = R2(d, f.sigma_t / 1000);
+    f.sigma_t_N = R2(d, kNPerM2ToNPerMm2(f.sigma_t));
     f.sigma_ta = heldFigure(f, R2(d, d.SigmaCKKeisuu * d.SigmaCK), "許容曲げ引張応力度σta",
                             "σck、σckにかかる係数");
     f.compressionOk = f.sigma_c_N < d.SigmaCA;

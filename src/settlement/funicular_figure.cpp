@@ -161,10 +161,9 @@ SectionUnits sectionUnits(const SettlementData& d, const SectionWidths& w, doubl
     u.leftFooting = w.dir1 && d.FootingHabaSoku(0) > 0.0001;
     u.rightFooting = w.dir1 && d.FootingHabaSoku(1) > 0.0001;
     u.topDim = w.dir1 && d.FootingHaba > 0.0001;
-    u.bodyText =
-        keta(0, 0, (d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1)) * 1000);
-    u.lengthText = keta(0, 0, w.Lk * 1000);
-    u.heightText = keta(0, 0, w.H * 1000);
+    u.bodyText = keta(0, 0, mToMm(d.KentouNagasa(2) - d.FootingHabaSoku(0) - d.FootingHabaSoku(1)));
+    u.lengthText = keta(0, 0, mToMm(w.Lk));
+    u.heightText = keta(0, 0, mToMm(w.H));
     return u;
 }
 

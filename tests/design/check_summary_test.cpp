@@ -45,8 +45,9 @@ struct CheckSummaryTest : ::testing::Test {
     // Every check point of the summary agrees with its button's judgement.
     void expectSameAsTheButtons(const CheckSummary& s) {
         for (const MemberCheck& m : s.members)
-            EXPECT_EQ(m.satisfied, Chk_HaikinHantei(*d, m.loc, m.set, Saikeisan::Nashi, prompt) !=
-                                       data::HanteiKbn::NG)
+            EXPECT_EQ(m.satisfied,
+                      Chk_HaikinHantei(*d, data::RebarLocation{m.loc, m.set}, Saikeisan::Nashi,
+                                       prompt) != data::HanteiKbn::NG)
                 << m.loc << "/" << m.set;
     }
 };
@@ -98,13 +99,11 @@ TEST_F(CheckSummaryTest, EachFailingCellIsListedAndTheLargestRatioGovernsItsChec
     EXPECT_EQ(slab.governing->kind, HanteiCheck::CrackWidth);
     EXPECT_NEAR(slab.governing->ratio(), 1.25, 1e-12);
     ASSERT_EQ(s.failures.size(), 2u);
-    EXPECT_EQ(s.failures[0].p, 2);
-    EXPECT_EQ(s.failures[0].l, 1);
+    EXPECT_EQ(s.failures[0].cell, (data::RebarCell{2, 1, 51, 0}));
     EXPECT_EQ(s.failures[0].check.kind, HanteiCheck::CrackWidth);
     EXPECT_DOUBLE_EQ(s.failures[0].check.value, 0.0300);
     EXPECT_DOUBLE_EQ(s.failures[0].check.limit, 0.0240);
-    EXPECT_EQ(s.failures[1].p, 4);
-    EXPECT_EQ(s.failures[1].l, 3);
+    EXPECT_EQ(s.failures[1].cell, (data::RebarCell{4, 3, 51, 0}));
     EXPECT_EQ(s.failures[1].check.kind, HanteiCheck::Bending);
     EXPECT_DOUBLE_EQ(s.failures[1].check.ratio(), 1.10);
 

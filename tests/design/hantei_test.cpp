@@ -149,7 +149,9 @@ struct SlabPoint : ::testing::Test {
         ASSERT_TRUE(Cal_HaikinAll(*d, CalcKind::Automatic, prompt).done);
         prompt.asked.clear();
     }
-    int16_t judge(Saikeisan s) { return Chk_HaikinHantei(*d, 51, 0, s, prompt); }
+    int16_t judge(Saikeisan s) {
+        return Chk_HaikinHantei(*d, data::RebarLocation{51, 0}, s, prompt);
+    }
 };
 
 TEST_F(SlabPoint, PassesAndIsFlaggedGreenBeyondTheThreshold) {
@@ -163,7 +165,7 @@ TEST_F(SlabPoint, PassesAndIsFlaggedGreenBeyondTheThreshold) {
 TEST_F(SlabPoint, FailsWithSmallerBarsOnceRecalculated) {
     // D13 alone: 1.1·100/62.72 = 1.75. The stored values still describe the
     // automatic bars until the cells are recalculated.
-    Set_HaikinAll(*d, 51, 0, 13, 0, false);
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 13, 0, false);
     EXPECT_EQ(judge(Saikeisan::Nashi), OK);
     EXPECT_EQ(judge(Saikeisan::Ari), NG);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, 51, 1, 0), 1.75);
@@ -172,10 +174,10 @@ TEST_F(SlabPoint, FailsWithSmallerBarsOnceRecalculated) {
 
 TEST_F(SlabPoint, ADoublePitchHalvesTheArea) {
     // D19 + D13: 1.1·100/197.98 = 0.56; at double pitch 826 mm2: 1.09.
-    Set_HaikinAll(*d, 51, 0, 19, 13, false);
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 19, 13, false);
     EXPECT_EQ(judge(Saikeisan::Ari), OK);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 0.56);
-    Set_HaikinAll(*d, 51, 0, 19, 13, true);
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 19, 13, true);
     EXPECT_EQ(judge(Saikeisan::Ari), NG);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 1.09);
     EXPECT_DOUBLE_EQ(d->TekkinAs(1, 1, 51, 0), 8.26);
@@ -189,7 +191,7 @@ TEST_F(SlabPoint, APairWithoutAreaIsNotSatisfiedWhateverTheStaleValuesSay) {
         auto& row = d->NewTekTable(i, 1);
         if (row.Kei1 == 19 && row.Kei2 == 22) row.Menseki = 0;
     }
-    Set_HaikinAll(*d, 51, 0, 19, 22, false);
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 19, 22, false);
     EXPECT_EQ(judge(Saikeisan::Ari), NG);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 0.89);  // stale: D13 + D13
     ASSERT_FALSE(prompt.asked.empty());
@@ -239,20 +241,20 @@ TEST(ChkHaikinHantei, TheLimitStateFootingChain) {
         d->FootingSendan(p, 1, 1).Hi = 0.5;
         d->FootingSendan(p, 1, 2).SigmaWpd = 100.0;
     }
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Ari, prompt), OK);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Ari, prompt), OK);
     d->FootingSendan(2, 1, 2).SigmaWpd = 110.0;  // beyond 0.9·120 = 108
     d->SikiiTi = 0.9;
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Ari, prompt), Sikii);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Ari, prompt), Sikii);
     d->FootingSendan(2, 1, 2).SigmaWpd = 120.0;  // not below the limit
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), NG);
     d->FootingSendan(2, 1, 2).SigmaWpd = 100.0;
     d->FootingSendan(1, 1, 3).Hi = 1.2;  // earthquake shear of a quay wall
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), NG);
     d->Kouzou = data::KouzouKbn::Bouhatei;
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), OK);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), OK);
     // Side 2 does not exist: its values take no part.
     d->FootingSendan(1, 2, 1).Hi = 5.0;
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), OK);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), OK);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -293,7 +295,9 @@ TEST(ChkHaikinHantei, EachFootingFaceTakesTheCrackWidthLimitOfItsOwnCover) {
         }
         d->HaikinW(c.face, 1, 0, 0) = c.w;
         d->HaikinWlim(0, 0) = 0.0350;  // left by the lower face
-        EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), c.expected) << c.what;
+        EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt),
+                  c.expected)
+            << c.what;
     }
 }
 
@@ -311,14 +315,14 @@ TEST(ChkHaikinHantei, TheAllowableStressFootingChain) {
             d->HaikinSigmaSKyo(p, s, 0, 0) = 150.0;
             d->HaikinSigmaCKyo(p, s, 0, 0) = 5.0;
         }
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), OK);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), OK);
     d->FootingSendan(1, 2, 1).HitsuyouAb = 2.5;
     d->SendanHokyou(2).Tekkinryou = 2.5;  // the required area equals the provided one
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), NG);
     d->SendanHokyou(2).Tekkinryou = 3.0;
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), OK);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), OK);
     d->HaikinSigmaCKyo(2, 1, 0, 0) = 8.0;
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), NG);
 }
 
 // A footing face whose shear goes beyond the concrete's share (Ss > 0) needs
@@ -362,7 +366,9 @@ TEST(ChkHaikinHantei, AnAllowableStressFootingWithoutWorkingStirrupsFailsItsShea
         hk.Kankaku = c.kankaku;
         hk.Kakudo = c.kakudo;
         hk.Tekkinryou = c.tekkinryou;
-        EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), c.expected) << c.why;
+        EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt),
+                  c.expected)
+            << c.why;
     }
 }
 
@@ -384,7 +390,7 @@ TEST(ChkHaikinHantei, AFootingWhoseStirrupsHaveNoSpacingIsNotSatisfied) {
     EXPECT_EQ(d->FootingSendan(2, 2, 1).HitsuyouAb, 0.0);
     EXPECT_EQ(d->SendanHokyou(2).Tekkinryou, 0.0);
     EXPECT_EQ(Chk_CellHantei(*d, data::RebarCell{2, 2, 0, 0}, Saikeisan::Nashi, prompt).code, NG);
-    EXPECT_EQ(Chk_HaikinHantei(*d, 0, 0, Saikeisan::Nashi, prompt), NG);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, Saikeisan::Nashi, prompt), NG);
 }
 
 // Through the calculation: the seaward footing of the allowable-stress
@@ -436,7 +442,7 @@ TEST(ChkHaikinHantei, ThePullOutOfAPartitionGovernsWhereItActs) {
     Set_NukedashiAs(*d, 43, 5.07);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Hi, 2.075);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Tud, 159.01);
-    EXPECT_EQ(Chk_HaikinHantei(*d, 43, 0, Saikeisan::Nashi, prompt), NG);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{43, 0}, Saikeisan::Nashi, prompt), NG);
 
     // The rule pass gives that cell the bars the pull-out needs:
     // D13 + D13 1014 mm2 ratio 1.04, D13 + D16 1301 mm2 ratio 0.81.
@@ -444,16 +450,16 @@ TEST(ChkHaikinHantei, ThePullOutOfAPartitionGovernsWhereItActs) {
               TryResult::Passed);
     EXPECT_EQ(d->HaikinKei2(2, 2, 43, 0), 16);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Hi, 0.809);
-    EXPECT_EQ(Chk_HaikinHantei(*d, 43, 0, Saikeisan::Nashi, prompt), OK);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{43, 0}, Saikeisan::Nashi, prompt), OK);
 
     // The vertical bars: above point 1 the pull-out is not judged while it
     // acts on the bond part at the slab only.
     d->HaikinKei(4, 1, 44, 0) = 13;
     d->HaikinKei2(4, 1, 44, 0) = 0;
     d->TekkinAs(4, 1, 44, 0) = 5.07;
-    EXPECT_EQ(Chk_HaikinHantei(*d, 44, 0, Saikeisan::Nashi, prompt), OK);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{44, 0}, Saikeisan::Nashi, prompt), OK);
     d->NukedashiHani = data::NukedashiHaniKbn::Zentai;
-    EXPECT_EQ(Chk_HaikinHantei(*d, 44, 0, Saikeisan::Nashi, prompt), NG);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{44, 0}, Saikeisan::Nashi, prompt), NG);
 }
 
 // The allowable-stress partition: σst = T·1000/(As·100) against σsa.
@@ -469,10 +475,10 @@ TEST(ChkHaikinHantei, TheAllowableStressPullOutStress) {
             d->HaikinKei(p, l, 45, 0) = 13;
             d->TekkinAs(p, l, 45, 0) = 5.07;
         }
-    EXPECT_EQ(Chk_HaikinHantei(*d, 45, 0, Saikeisan::Nashi, prompt), OK);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{45, 0}, Saikeisan::Nashi, prompt), OK);
     EXPECT_DOUBLE_EQ(d->NukedashiSigma(3), 177.515);
     d->TekkinAs(7, 3, 45, 0) = 5.0;
-    EXPECT_EQ(Chk_HaikinHantei(*d, 45, 0, Saikeisan::Nashi, prompt), NG);
+    EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{45, 0}, Saikeisan::Nashi, prompt), NG);
 }
 
 // ---------------------------------------------------------------------------
@@ -501,7 +507,8 @@ TEST(SetHanteiAll, JudgesTheCheckPointsTheCaissonHas) {
     d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     d->FootingData(0).Kbn = data::FootingKbn::Ryougawa;
     buttons.clear();
-    for (auto [loc, set] : hanteiCheckPoints(*d)) buttons.insert(buttonOf(loc, set));
+    for (auto [loc, set] : hanteiCheckPoints(*d))
+        buttons.insert(buttonOf(data::RebarLocation{loc, set}));
     EXPECT_TRUE(buttons.count(0));
     for (int loc = 5; loc <= 8; ++loc) EXPECT_TRUE(buttons.count(loc)) << loc;
     EXPECT_FALSE(buttons.count(45));

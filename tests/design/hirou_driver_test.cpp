@@ -75,8 +75,10 @@ class ScriptedSections : public HirouSections {
     void footingMage(data::DesignData&, data::ReportFile& r, int m, int) override {
         note(r, "footingMage " + std::to_string(m));
     }
-    bool niSFu(data::DesignData& d, int f, int s, int, int, const data::SendanHokyouRec&,
-               int) override {
+    bool niSFu(data::DesignData& d, const data::RebarCell& cell, int, int,
+               const data::SendanHokyouRec&, int) override {
+        const int f = cell.p, s = cell.l;
+        EXPECT_EQ(cell.loc, data::HaikinIchi::Footing);
         const int c = ++faces[{s, f}];
         log.push_back("niSFu " + std::to_string(f) + " " + std::to_string(s));
         if (noBarArea.count({s, f})) {
@@ -90,8 +92,10 @@ class ScriptedSections : public HirouSections {
         F.Vcd = 300.0;
         return true;
     }
-    void footingSendan(data::DesignData&, data::ReportFile& r, int f, int s, int) override {
-        note(r, "footingSendan " + std::to_string(f) + " " + std::to_string(s));
+    void footingSendan(data::DesignData&, data::ReportFile& r, const data::RebarCell& cell,
+                       int) override {
+        EXPECT_EQ(cell.loc, data::HaikinIchi::Footing);
+        note(r, "footingSendan " + std::to_string(cell.p) + " " + std::to_string(cell.l));
     }
     void concrete(data::DesignData& d, data::ReportFile& r, int m, int) override {
         d.HirouMember(m).Con.Damage = damage;

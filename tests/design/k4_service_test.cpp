@@ -63,8 +63,9 @@ class K4Service : public ::testing::Test {
 TEST_F(K4Service, CrackWidthTableWithTheLimitOnTheSecondAndThirdRows) {
     d->K2NyuuryokuSw = 1;
     d->K2Ti = 0.9;
-    auto lines =
-        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, false); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        Out_HaikinSiyouW(*d, r, data::RebarLocation{52, 0}, false);
+    });
     const std::vector<std::string> expected = {"$0  1行.pfm",
                                                "$0  1行.pfm",
                                                "00   使用時(ひび割れ)",
@@ -125,8 +126,9 @@ TEST_F(K4Service, K2IsShownOnlyWhenEnteredUnderTheCrackWidthFormulaWithK2) {
         d->EnkabutsuKentouSw = static_cast<int16_t>(c.chloride);
         d->K2NyuuryokuSw = static_cast<int16_t>(c.entered);
         d->K2Ti = 0.86;
-        auto lines =
-            k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, true); });
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouW(*d, r, data::RebarLocation{52, 0}, true);
+        });
         EXPECT_EQ(findLine(lines, "70  K2 =  0.86、") != std::string::npos, c.shown)
             << c.kijun << c.chloride << c.entered;
         EXPECT_EQ(lines[0], "$1  1行.pfm");
@@ -154,15 +156,17 @@ TEST_F(K4Service, TheEnteredK2PrintsAsTheValueTheCrackWidthsUse) {
     d->K2NyuuryokuSw = 1;
     for (const auto& c : cases) {
         d->K2Ti = c.k2;
-        auto lines = k4Lines(dir.path(),
-                             [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, false); });
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouW(*d, r, data::RebarLocation{52, 0}, false);
+        });
         EXPECT_NE(findLine(lines, c.line), std::string::npos) << c.k2 << " should print " << c.line;
     }
 }
 
 TEST_F(K4Service, HeadDirectionSlabReadsItsOwnSetAndName) {
-    auto lines =
-        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 1, true); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        Out_HaikinSiyouW(*d, r, data::RebarLocation{52, 1}, true);
+    });
     EXPECT_EQ(lines[3], "00    底版１室－法線平行方向下側鉄筋");
     EXPECT_NE(findLine(lines, "05  D22"), std::string::npos);  // the bars of set 1
     EXPECT_EQ(findLine(lines, "05  D19,"), std::string::npos);
@@ -172,8 +176,9 @@ TEST_F(K4Service, ChlorideTableOnlyForAVerifiedFace) {
     d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
     bool lower = false, upper = true;
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
-        lower = Out_HaikinSiyouCl(*d, r, 52, 0, false);
-        upper = Out_HaikinSiyouCl(*d, r, 51, 0, false);  // C0 of the upper face is 0
+        lower = Out_HaikinSiyouCl(*d, r, data::RebarLocation{52, 0}, false);
+        upper = Out_HaikinSiyouCl(*d, r, data::RebarLocation{51, 0},
+                                  false);  // C0 of the upper face is 0
     });
     EXPECT_TRUE(lower);
     EXPECT_FALSE(upper);
@@ -198,8 +203,9 @@ TEST_F(K4Service, ChlorideTableOnlyForAVerifiedFace) {
     EXPECT_EQ(test::slice(lines, 0, expected.size()), expected);
     // With the check off nothing is written.
     d->EnkabutsuKentouSw = data::EnkabutsuKbn::Nashi;
-    auto none = k4Lines(
-        dir.path(), [&](data::ReportFile& r) { EXPECT_FALSE(Out_HaikinSiyouCl(*d, r, 52, 0, 1)); });
+    auto none = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        EXPECT_FALSE(Out_HaikinSiyouCl(*d, r, data::RebarLocation{52, 0}, 1));
+    });
     EXPECT_TRUE(none.empty());
 }
 
@@ -223,8 +229,9 @@ TEST_F(K4Service, TheChlorideTablePrintsTAndC0AsCdUsesThem) {
     for (const auto& c : cases) {
         d->Enka.Nensuu = c.t;
         d->Enka.C0(2) = c.c0;
-        auto lines = k4Lines(dir.path(),
-                             [&](data::ReportFile& r) { Out_HaikinSiyouCl(*d, r, 52, 0, false); });
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouCl(*d, r, data::RebarLocation{52, 0}, false);
+        });
         EXPECT_NE(findLine(lines, c.tLine), std::string::npos)
             << c.t << " should print " << c.tLine;
         EXPECT_NE(findLine(lines, c.c0Line), std::string::npos)
@@ -256,8 +263,9 @@ TEST_F(K4Service, TheChlorideTablePrintsTheHeldConstantsAsCdUsesThem) {
         d->Enka.Nensuu = c.t;
         d->Enka.C0(2) = c.c0;
         d->Enka.Clim = c.clim;
-        auto lines = k4Lines(dir.path(),
-                             [&](data::ReportFile& r) { Out_HaikinSiyouCl(*d, r, 52, 0, false); });
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouCl(*d, r, data::RebarLocation{52, 0}, false);
+        });
         EXPECT_NE(findLine(lines, c.tLine), std::string::npos) << c.t;
         EXPECT_NE(findLine(lines, c.c0Line), std::string::npos) << c.c0;
         EXPECT_NE(findLine(lines, c.climLine), std::string::npos) << c.clim;
@@ -284,11 +292,13 @@ TEST_F(K4Service, TheCoefficientOfWlimAndGammaIPrintAsTheChecksUseThem) {
         SCOPED_TRACE(c.kLine);
         d->WlimKeisuuSoto = c.k;  // the slab's lower face is an outer face
         d->KouzouKeisuu.Siyou = c.gi;
-        auto crack = k4Lines(dir.path(),
-                             [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 52, 0, false); });
+        auto crack = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouW(*d, r, data::RebarLocation{52, 0}, false);
+        });
         EXPECT_NE(findLine(crack, c.kLine), std::string::npos);
-        auto compression = k4Lines(
-            dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouSc(*d, r, 52, 0, false); });
+        auto compression = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouSc(*d, r, data::RebarLocation{52, 0}, false);
+        });
         EXPECT_NE(findLine(compression, c.giLine), std::string::npos);
     }
 }
@@ -302,7 +312,7 @@ TEST_F(K4Service, CompressionTableJudgesEqualityAsSatisfied) {
     over.giSigmaC = 9.61;
     fillCell(*d, 4, 1, 52, 0, over);
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
-        EXPECT_TRUE(Out_HaikinSiyouSc(*d, r, 52, 0, false));
+        EXPECT_TRUE(Out_HaikinSiyouSc(*d, r, data::RebarLocation{52, 0}, false));
     });
     const std::vector<std::string> expected = {"$0  1行.pfm",
                                                "$0  1行.pfm",
@@ -362,8 +372,9 @@ TEST_F(K4Service, ACompressionStressOverItsLimitPrintsOverIt) {
         v.j = 0.885;
         v.giSigmaC = c.giSigmaC;
         fillCell(*d, 4, 1, 52, 0, v);
-        const auto lines = k4Lines(
-            dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouSc(*d, r, 52, 0, false); });
+        const auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouSc(*d, r, data::RebarLocation{52, 0}, false);
+        });
         const std::size_t row = findLine(lines, "00     4");
         ASSERT_LT(row + 10, lines.size());
         EXPECT_EQ(lines[row + 8], c.printed);
@@ -376,8 +387,9 @@ TEST_F(K4Service, CompressionStressDividedByTheStructureFactor) {
     // γi = 1.1: σ'c = 9.6 / 1.1 = 8.727 -> 8.73; γi = 0 prints γi·σ'c itself.
     for (auto [gi, sigma] : {std::pair{1.1, "09    8.73"}, std::pair{0.0, "09    9.60"}}) {
         d->KouzouKeisuu.Siyou = gi;
-        auto lines = k4Lines(dir.path(),
-                             [&](data::ReportFile& r) { Out_HaikinSiyouSc(*d, r, 52, 0, true); });
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouSc(*d, r, data::RebarLocation{52, 0}, true);
+        });
         const std::size_t row = findLine(lines, "00  Ⅰ 5");
         ASSERT_NE(row, std::string::npos);
         EXPECT_EQ(lines[row + 7], sigma) << gi;
@@ -387,15 +399,16 @@ TEST_F(K4Service, CompressionStressDividedByTheStructureFactor) {
 TEST_F(K4Service, NoCompressionTableUnderH11) {
     d->Kijun2007Sw = data::KijunKbn::H11;
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
-        EXPECT_FALSE(Out_HaikinSiyouSc(*d, r, 52, 0, true));
+        EXPECT_FALSE(Out_HaikinSiyouSc(*d, r, data::RebarLocation{52, 0}, true));
     });
     EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(K4Service, CellWithoutBarsPrintsNoJudgement) {
     d->HaikinKei(5, 1, 52, 0) = 0;
-    auto lines =
-        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouSc(*d, r, 52, 0, true); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        Out_HaikinSiyouSc(*d, r, data::RebarLocation{52, 0}, true);
+    });
     const std::size_t row = findLine(lines, "00  Ⅰ 5");
     ASSERT_NE(row, std::string::npos);
     const std::vector<std::string> expected = {
@@ -407,9 +420,9 @@ TEST_F(K4Service, CellWithoutBarsPrintsNoJudgement) {
 TEST_F(K4Service, CheckFileRowsOfCrackWidthAndChloride) {
     d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
     k4::SyousaCheckFile f(dir.path());
-    Out_CsvW(*d, f, 52, 0);
-    Out_CsvCl(*d, f, 52, 0);
-    Out_CsvCl(*d, f, 51, 0);  // upper face not verified: nothing
+    Out_CsvW(*d, f, data::RebarLocation{52, 0});
+    Out_CsvCl(*d, f, data::RebarLocation{52, 0});
+    Out_CsvCl(*d, f, data::RebarLocation{51, 0});  // upper face not verified: nothing
     f.close();
     auto lines = zuv::readTextLines(dir.path() / k4::kChkSyousaGenN);
     ASSERT_EQ(lines.size(), (1u + 15 * 3) + (2u + 15 * 2));
@@ -431,8 +444,9 @@ TEST_F(K4Service, HorizontalSideWallBarsWithOneRoomListTheCorrectedLines) {
     v.depth = 39.4;
     for (int p = 1; p <= 7; ++p)
         for (int l = 1; l <= 5; ++l) fillCell(*d, p, l, 1, 0, v);
-    auto lines =
-        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 1, 0, true); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        Out_HaikinSiyouW(*d, r, data::RebarLocation{1, 0}, true);
+    });
     std::vector<std::string> firsts;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
         if (lines[i].rfind("$0  G配筋使.pfm", 0) == 0 &&
@@ -466,10 +480,13 @@ TEST(K4ServiceSample, TheLimitOfAPartitionWallPrintsTheCoverItWasWorkedOutWith) 
         d->Sunpou(data::SunpouIchi::Kakuheki) = c.thickness;
         ASSERT_EQ(data::Cal_YuukouAtsu(*d, prompt), 0);
         ASSERT_DOUBLE_EQ(d->WlimKeisuuUchi, 0.0040);
-        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
-        ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
-        const auto lines = k4Lines(
-            work.path(), [&](data::ReportFile& r) { Out_HaikinSiyouW(*d, r, 43, 0, false); });
+        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+                  BarCalc::Done);
+        ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+                  BarCalc::Done);
+        const auto lines = k4Lines(work.path(), [&](data::ReportFile& r) {
+            Out_HaikinSiyouW(*d, r, data::RebarLocation{43, 0}, false);
+        });
         EXPECT_THAT(lines, ::testing::Contains(c.product));
         EXPECT_THAT(lines, ::testing::Contains(c.limit));
     }
@@ -489,11 +506,13 @@ TEST(K4ServiceSample, APartitionWallPrintsTheEffectiveDepthItWasWorkedOutWith) {
     d->Sunpou(data::SunpouIchi::Kakuheki) = 0.225;
     d->Sunpou(data::SunpouIchi::Hanchi) = 0.0;  // no haunch third: ht = 0
     ASSERT_EQ(data::Cal_YuukouAtsu(*d, prompt), 0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+              BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+              BarCalc::Done);
     const auto lines = k4Lines(work.path(), [&](data::ReportFile& r) {
-        Out_HaikinSyuu(*d, r, 43, false, 0, true);
-        Out_HaikinSiyouW(*d, r, 43, 0, true);
+        Out_HaikinSyuu(*d, r, data::RebarLocation{43, 0}, false, true);
+        Out_HaikinSiyouW(*d, r, data::RebarLocation{43, 0}, true);
     });
     int depths = 0;
     for (const auto& l : lines)

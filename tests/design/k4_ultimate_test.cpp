@@ -56,8 +56,9 @@ class K4Ultimate : public ::testing::Test {
 
 TEST_F(K4Ultimate, QuayWallOrdinaryTableOfHorizontalBarsWithTwoRooms) {
     bool wrote = false;
-    auto lines = k4Lines(
-        dir.path(), [&](data::ReportFile& r) { wrote = Out_HaikinSyuu(*d, r, 9, false, 0, true); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        wrote = Out_HaikinSyuu(*d, r, data::RebarLocation{9, 0}, false, true);
+    });
     ASSERT_TRUE(wrote);
     const std::vector<std::string> head = {"$1  1行.pfm",
                                            "00   終局時(永続状態)",
@@ -115,8 +116,9 @@ TEST_F(K4Ultimate, TitlesOfTheEarthquakeCaseAndOfABreakwater) {
     };
     for (const auto& c : cases) {
         d->Kouzou = static_cast<int16_t>(c.kouzou);
-        auto lines = k4Lines(
-            dir.path(), [&](data::ReportFile& r) { Out_HaikinSyuu(*d, r, 9, c.jishin, 0, false); });
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSyuu(*d, r, data::RebarLocation{9, 0}, c.jishin, false);
+        });
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(lines[0], "$0  1行.pfm");  // continuing the page
         EXPECT_EQ(lines[1], "$0  1行.pfm");
@@ -139,8 +141,9 @@ TEST_F(K4Ultimate, EarthquakeCaseReadsCaseThreeAndVerticalBarsKeepTheirLines) {
     v.pitch = 12.5;
     v.as = 25.65;
     fillCell(*d, 7, 1, 11, 0, v);
-    auto lines =
-        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSyuu(*d, r, 11, true, 0, true); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        Out_HaikinSyuu(*d, r, data::RebarLocation{11, 0}, true, true);
+    });
     const std::size_t row = findLine(lines, "00  Ⅰ 7");
     ASSERT_NE(row, std::string::npos);
     const std::vector<std::string> expected = {
@@ -159,7 +162,8 @@ TEST_F(K4Ultimate, NoTableWithoutAMomentOfTheCase) {
         }
     bool wrote = true;
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
-        wrote = Out_HaikinSyuu(*d, r, 9, true, 0, true) || Out_HaikinSyuu(*d, r, 10, true, 0, true);
+        wrote = Out_HaikinSyuu(*d, r, data::RebarLocation{9, 0}, true, true) ||
+                Out_HaikinSyuu(*d, r, data::RebarLocation{10, 0}, true, true);
     });
     EXPECT_FALSE(wrote);
     EXPECT_TRUE(lines.empty());
@@ -172,8 +176,9 @@ TEST_F(K4Ultimate, ATableWhoseOnlyMomentsLieOnTheCorrectedLinesIsWritten) {
         for (int l = 1; l <= 5; ++l) d->HaikinMoment(p, l, 9, 3, 0) = 0.0;
     d->HaikinMoment(1, 5, 9, 3, 0) = 2.5;
     bool wrote = false;
-    auto lines = k4Lines(
-        dir.path(), [&](data::ReportFile& r) { wrote = Out_HaikinSyuu(*d, r, 9, true, 0, true); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        wrote = Out_HaikinSyuu(*d, r, data::RebarLocation{9, 0}, true, true);
+    });
     EXPECT_TRUE(wrote);
     EXPECT_NE(findLine(lines, "00  Ⅲ'7"), std::string::npos);
     EXPECT_EQ(findLine(lines, "00  Ⅲ 7"), std::string::npos);
@@ -193,8 +198,9 @@ TEST_F(K4Ultimate, MarkRules) {
                  {data::KomeMarkKbn::Nashi, false, false}};
     for (const auto& c : cases) {
         d->KomeMarkHyouji = c.kome;
-        auto lines = k4Lines(
-            dir.path(), [&](data::ReportFile& r) { Out_HaikinSyuu(*d, r, 9, false, 0, true); });
+        auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+            Out_HaikinSyuu(*d, r, data::RebarLocation{9, 0}, false, true);
+        });
         EXPECT_EQ(findLine(lines, "77  ※  使用限界状態より決定") != std::string::npos, c.head)
             << c.kome;
         EXPECT_EQ(findLine(lines, "10  ※") != std::string::npos, c.cell) << c.kome;
@@ -203,8 +209,9 @@ TEST_F(K4Ultimate, MarkRules) {
     // ratio is not marked although its flag bit is set.
     d->KomeMarkHyouji = data::KomeMarkKbn::HiShou;
     d->HaikinW(7, 4, 9, 0) = 0.0010;  // 0.04 < 0.08
-    auto lines =
-        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSyuu(*d, r, 9, false, 0, true); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        Out_HaikinSyuu(*d, r, data::RebarLocation{9, 0}, false, true);
+    });
     EXPECT_EQ(findLine(lines, "10  ※"), std::string::npos);
 }
 
@@ -213,8 +220,9 @@ TEST_F(K4Ultimate, CellsWithoutBarsOrMomentPrintNotApplicable) {
     d->HaikinKei(6, 4, 9, 0) = 0;
     d->HaikinMoment(6, 4, 9, 1, 0).reset();
     d->HaikinMud(6, 4, 9, 1, 0) = 999.0;  // left over from another calculation
-    auto lines =
-        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSyuu(*d, r, 9, false, 0, true); });
+    auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        Out_HaikinSyuu(*d, r, data::RebarLocation{9, 0}, false, true);
+    });
     const std::size_t row = findLine(lines, "00     6");
     ASSERT_NE(row, std::string::npos);
     const std::vector<std::string> expected = {
@@ -225,8 +233,9 @@ TEST_F(K4Ultimate, CellsWithoutBarsOrMomentPrintNotApplicable) {
     // Point 5 keeps its bars but has no moment of the case: the bars are
     // shown, what the case would have computed is not.
     d->HaikinMoment(5, 4, 9, 1, 0).reset();
-    lines =
-        k4Lines(dir.path(), [&](data::ReportFile& r) { Out_HaikinSyuu(*d, r, 9, false, 0, true); });
+    lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
+        Out_HaikinSyuu(*d, r, data::RebarLocation{9, 0}, false, true);
+    });
     const std::size_t five = findLine(lines, "00     5");
     ASSERT_NE(five, std::string::npos);
     const std::vector<std::string> barsOnly = {"00     5",  "02       ---", "03   40.0",
@@ -239,12 +248,12 @@ TEST_F(K4Ultimate, MissingPartitionWallsWriteNothing) {
     d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;  // no partitions normal to the face line: 43, 44
     fillWall(*d, 43);
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
-        EXPECT_FALSE(Out_HaikinSyuu(*d, r, 43, false, 0, true));
-        EXPECT_FALSE(Out_HaikinSyuu(*d, r, 44, false, 0, true));
+        EXPECT_FALSE(Out_HaikinSyuu(*d, r, data::RebarLocation{43, 0}, false, true));
+        EXPECT_FALSE(Out_HaikinSyuu(*d, r, data::RebarLocation{44, 0}, false, true));
     });
     EXPECT_TRUE(lines.empty());
     k4::SyousaCheckFile f(dir.path());
-    Out_CsvMud(*d, f, 43, false, 0);
+    Out_CsvMud(*d, f, data::RebarLocation{43, 0}, false);
     f.close();
     EXPECT_TRUE(zuv::readTextLines(dir.path() / k4::kChkSyousaGenN).empty());
 }
@@ -253,7 +262,7 @@ TEST_F(K4Ultimate, CheckFileRowsInPrintZonesWithTheFlagMark) {
     // The mark follows HaikinFlag alone, whatever KomeMarkHyouji says.
     d->KomeMarkHyouji = data::KomeMarkKbn::Nashi;
     k4::SyousaCheckFile f(dir.path());
-    Out_CsvMud(*d, f, 9, false, 0);
+    Out_CsvMud(*d, f, data::RebarLocation{9, 0}, false);
     f.close();
     auto lines = zuv::readTextLines(dir.path() / k4::kChkSyousaGenN);
     // Name, then 4 columns x 7 points x 4 lines.
@@ -271,7 +280,7 @@ TEST_F(K4Ultimate, CheckFileRowsInPrintZonesWithTheFlagMark) {
     EXPECT_EQ(test::slice(lines, 0, expected.size()), expected);
     // The earthquake rows follow the same layout from case 3.
     k4::SyousaCheckFile g(dir.path());
-    Out_CsvMud(*d, g, 9, true, 0);
+    Out_CsvMud(*d, g, data::RebarLocation{9, 0}, true);
     g.close();
     lines = zuv::readTextLines(dir.path() / k4::kChkSyousaGenN);
     ASSERT_EQ(lines.size(), 2u * (1 + 4 * 7 * 4));  // appended after the first block
@@ -294,7 +303,7 @@ TEST_F(K4Ultimate, CheckFileLeavesOutAnEarthquakeCapacityNotComputed) {
     v.mud3 = 121.637;
     fillCell(*d, 6, 4, 2, 0, v);
     k4::SyousaCheckFile f(dir.path());
-    Out_CsvMud(*d, f, 2, true, 0);
+    Out_CsvMud(*d, f, data::RebarLocation{2, 0}, true);
     f.close();
     const auto lines = zuv::readTextLines(dir.path() / k4::kChkSyousaGenN);
     const std::vector<std::string> expected = {
@@ -313,7 +322,7 @@ TEST_F(K4Ultimate, CheckFileWritesEveryCellWithoutPresenceTest) {
     for (int p = 1; p <= 7; ++p)
         for (int l = 1; l <= 5; ++l) d->HaikinMoment(p, l, 9, 3, 0) = 0.0;
     k4::SyousaCheckFile f(dir.path());
-    Out_CsvMud(*d, f, 9, true, 0);
+    Out_CsvMud(*d, f, data::RebarLocation{9, 0}, true);
     f.close();
     EXPECT_EQ(zuv::readTextLines(dir.path() / k4::kChkSyousaGenN).size(), 1u + 4 * 7 * 4);
 }

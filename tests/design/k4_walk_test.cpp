@@ -101,7 +101,7 @@ void walk(const std::string& sample) {
     for (const HaikinGroup& g : Get_HaikinGroups(*d)) {
         for (int loc = g.first; loc <= g.last; ++loc) {
             if (loc == 0) continue;  // the footing section is walked below
-            const k4::K4Layout k = k4::k4Layout(*d, loc, g.set);
+            const k4::K4Layout k = k4::k4Layout(*d, data::RebarLocation{loc, g.set});
             if (!k.exists) continue;
             struct Kind {
                 const char* tpl;

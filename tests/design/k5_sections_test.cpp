@@ -22,6 +22,12 @@ using zuv::test::findLine;
 using zuv::test::reportLines;
 using Lines = std::vector<std::string>;
 
+// Footing cells: the point is the face (1 upper, 2 lower), the line the side
+// (1 seaward, 2 landward).
+constexpr data::RebarCell kUpperSeaward{1, 1, data::HaikinIchi::Footing, 0};
+constexpr data::RebarCell kLowerSeaward{2, 1, data::HaikinIchi::Footing, 0};
+constexpr data::RebarCell kUpperLandward{1, 2, data::HaikinIchi::Footing, 0};
+
 // The lines from `first` on, as many as `expected` holds, equal `expected`.
 void expectRun(const Lines& lines, const Lines& expected, const std::string& first) {
     const std::size_t at = findLine(lines, first);
@@ -356,8 +362,8 @@ TEST(K5FootingShear, BarMemberWithShearReinforcement) {
     d->HirouFooting(2, 1) = shearRecord();
     d->HaikinYuukouAtsu(4, 1, 0, 0) = 60.0;
     zuv::test::TempDir dir;
-    const Lines lines =
-        reportLines(dir.path(), [&](data::ReportFile& r) { Out_HirouFootingSendan(*d, r, 2, 1); });
+    const Lines lines = reportLines(
+        dir.path(), [&](data::ReportFile& r) { Out_HirouFootingSendan(*d, r, kLowerSeaward); });
     const Lines expected = {"$0  4行.pfm",
                             "01     コンクリート断面のみとした場合",
                             "03       Vcd = βd･βp･βn･fvcd･bw･d/γb",
@@ -429,8 +435,9 @@ TEST(K5FootingShear, DeepBeamWithoutShearReinforcementAndTheTrough) {
     r.Nw = r.N;
     d->HirouFooting(1, 2) = r;
     zuv::test::TempDir dir;
-    const Lines lines = reportLines(
-        dir.path(), [&](data::ReportFile& rep) { Out_HirouFootingSendan(*d, rep, 1, 2); });
+    const Lines lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
+        Out_HirouFootingSendan(*d, rep, kUpperLandward);
+    });
     EXPECT_TRUE(has(lines, "03       Vcd = βd･βp･βa･fdd･bw･d/γb"));
     EXPECT_TRUE(has(lines, "70  βa"));
     EXPECT_TRUE(has(lines, "71  fdd"));
@@ -449,8 +456,8 @@ TEST(K5FootingShear, DeepBeamWithoutShearReinforcementAndTheTrough) {
 TEST(K5FootingShear, AFaceWithoutBarAreaSaysSo) {
     auto d = hirouCaisson();
     zuv::test::TempDir dir;
-    const Lines lines =
-        reportLines(dir.path(), [&](data::ReportFile& r) { Out_HirouFootingSendan(*d, r, 1, 1); });
+    const Lines lines = reportLines(
+        dir.path(), [&](data::ReportFile& r) { Out_HirouFootingSendan(*d, r, kUpperSeaward); });
     const Lines expected = {
         "$0  1行.pfm", "00     鉄筋量を求められないため、せん断に対する疲労寿命を算定できない"};
     EXPECT_EQ(lines, expected);

@@ -913,8 +913,9 @@ TEST_F(KyoyouSample, PullOutSectionKeepsTheLargestBarsWhereThePullOutDoesNotAct)
         }
     // The small bars above point 1 would fail the pull-out if it acted there.
     ASSERT_GT(T * 1000.0 / (smallest * 100.0), sigmaSa);
-    EXPECT_EQ(rules::Chk_HaikinHantei(*d, 44, 0, rules::Saikeisan::Nashi, prompt),
-              data::HanteiKbn::OK);
+    EXPECT_EQ(
+        rules::Chk_HaikinHantei(*d, data::RebarLocation{44, 0}, rules::Saikeisan::Nashi, prompt),
+        data::HanteiKbn::OK);
     const auto v = pullOutLines(lines(dir / "K4.pdt"), "底版との抜け出しによる応力計算");
     ASSERT_GE(v.size(), 4u);
     EXPECT_EQ(v[v.size() - 2], "04  " + data::FormatKeta(8, 3, largest));

@@ -120,7 +120,7 @@ TEST_F(StressFixture, AutomaticChoosesTheFirstArrangementThatCoversAndPasses) {
     // arrangement of at least 1270 is D13+D16 (1301.2 -> 1301); its stresses
     // (case 1 above) 167.3 < 180 and 3.58 < 8 pass.
     fill(kWall, 100.0, 50.0);
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kWall, 0}).ok);
     EXPECT_EQ(d->HaikinKei(3, 2, kWall, 0), 13);
     EXPECT_EQ(d->HaikinKei2(3, 2, kWall, 0), 16);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kWall, 0), 13.01);
@@ -142,7 +142,7 @@ TEST_F(StressFixture, AStressEqualToItsAllowableMovesToTheNextArrangement) {
     // arrangement of at least 1302 mm2 is D22 1548.4 -> 1548 with σc 3.35.
     fill(kWall, 100.0, 50.0);
     d->KihonJouken.KyoyouOuryoku(2) = 3.58;
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kWall, 0}).ok);
     EXPECT_EQ(d->HaikinKei(1, 1, kWall, 0), 22);
     EXPECT_EQ(d->HaikinKei2(1, 1, kWall, 0), 0);
     EXPECT_DOUBLE_EQ(d->TekkinAs(1, 1, kWall, 0), 15.48);
@@ -157,7 +157,7 @@ TEST_F(StressFixture, AStressEqualToItsAllowableMovesToTheNextArrangement) {
 TEST_F(StressFixture, AZeroMomentTakesTheSmallestArrangement) {
     // As = 0: D13 (506.8 -> 507); σs = σc = 0.
     fill(kWall, 0.0, 50.0);
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kWall, 0}).ok);
     EXPECT_EQ(d->HaikinKei(2, 3, kWall, 0), 13);
     EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, kWall, 0), 5.07);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(2, 3, kWall, 0), 0.0);
@@ -172,7 +172,7 @@ TEST_F(StressFixture, NoCoveringArrangementWarnsAndYesTakesTheLargestBars) {
     // so the warning comes a second time and the fallback is kept.
     fill(kWall, 600.0, 50.0);
     prompt.setFallback(PromptAnswer::Yes);
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kWall, 0}).ok);
     EXPECT_EQ(d->HaikinKei(1, 1, kWall, 0), 25);
     EXPECT_EQ(d->HaikinKei2(1, 1, kWall, 0), 25);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(1, 1, kWall, 0), 339.8);
@@ -195,14 +195,15 @@ TEST_F(StressFixture, YesWithoutTheLargestPairInTheTableStopsInsteadOfTakingTheS
     ASSERT_TRUE(data::Read_NewTek(*d, 0, prompt));
     fill(kWall, 600.0, 50.0);
     prompt.setFallback(PromptAnswer::Yes);
-    EXPECT_THROW(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0), RuntimeError);
+    EXPECT_THROW(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kWall, 0}),
+                 RuntimeError);
     EXPECT_NE(d->HaikinKei(1, 1, kWall, 0), 13);
 }
 
 TEST_F(StressFixture, NoToTheWarningStopsAndNamesTheLocation) {
     fill(kWall, 600.0, 50.0);
     prompt.setFallback(PromptAnswer::No);
-    const auto r = Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0);
+    const auto r = Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kWall, 0});
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("許容部材9"), std::string::npos);
     EXPECT_EQ(prompt.asked.size(), 1u);
@@ -217,7 +218,7 @@ TEST_F(StressFixture, ModifiedModeKeepsTheBarsAndRenewsTheStresses) {
             d->HaikinKei(r, c, kWall, 0) = 22;
             d->TekkinAs(r, c, kWall, 0) = 15.48;
         }
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, kWall, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, data::RebarLocation{kWall, 0}).ok);
     EXPECT_EQ(d->HaikinKei(4, 4, kWall, 0), 22);
     EXPECT_DOUBLE_EQ(d->TekkinAs(4, 4, kWall, 0), 15.48);
     EXPECT_DOUBLE_EQ(d->TekkinAsn(4, 4, kWall, 1, 0), 12.70);
@@ -249,7 +250,7 @@ TEST_P(KeptArea, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse) {
             d->HaikinFlag(r, l, kWall, 0) = c.doublePitch ? 2 : 0;
             d->TekkinAs(r, l, kWall, 0) = c.storedAs;
         }
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, kWall, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, data::RebarLocation{kWall, 0}).ok);
     EXPECT_EQ(d->HaikinKei(2, 3, kWall, 0), c.kei1);
     EXPECT_EQ(d->HaikinKei2(2, 3, kWall, 0), c.kei2);
     EXPECT_DOUBLE_EQ(d->TekkinAs(2, 3, kWall, 0), c.As);
@@ -283,7 +284,7 @@ TEST_F(StressFixture, ModifiedModeWithoutBarsIsAnErrorNamingTheCell) {
     fill(kWall, 100.0, 50.0);
     d->HaikinName(kWall) = "前壁水平内側";
     try {
-        Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, kWall, 0);
+        Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, data::RebarLocation{kWall, 0});
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_NE(std::string(e.what()).find("前壁水平内側 (点 1, Ⅰ)"), std::string::npos);
@@ -308,7 +309,7 @@ TEST_F(StressFixture, DoublePitchOfKeptBarsDoublesTheSpacing) {
         }
     d->HaikinFlag(1, 1, kWall, 0) = 2;
     d->TekkinAs(1, 1, kWall, 0) = 6.51;
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, kWall, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Shuusei, data::RebarLocation{kWall, 0}).ok);
     // D13+D16: half of 25 for two sizes, doubled again: 25.
     EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 1, kWall, 0), 25.0);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 2, kWall, 0), 12.5);
@@ -328,7 +329,7 @@ TEST_F(StressFixture, AutomaticArrangementDropsADoublePitchLeftOnTheCell) {
     d->FootingData(0).Kbn = data::FootingKbn::Umigawa;
     fill(kFooting, 100.0, 50.0);
     d->HaikinFlag(2, 1, kFooting, 0) = 2 | 1;
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kFooting, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kFooting, 0}).ok);
     EXPECT_EQ(d->HaikinKei(2, 1, kFooting, 0), 13);
     EXPECT_EQ(d->HaikinKei2(2, 1, kFooting, 0), 16);
     EXPECT_DOUBLE_EQ(d->TekkinAs(2, 1, kFooting, 0), 13.01);
@@ -352,7 +353,7 @@ TEST_F(StressFixture, FootingShearOfTheCheckSection) {
     d->HaikinYuukouAtsu(3, 1, 0, 0) = 45.0;
     d->FootingSendan(1, 1, 1).Vd = 250.0;
     d->SendanHokyou(1) = {13, 200.0, 2.0, 45.0, 0.0, 0.0};
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kFooting, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kFooting, 0}).ok);
     EXPECT_EQ(d->HaikinKei(1, 1, 0, 0), 13);
     EXPECT_EQ(d->HaikinKei(1, 2, 0, 0), 0);  // seaward side only
     const auto& fs = d->FootingSendan(1, 1, 1);
@@ -371,7 +372,7 @@ TEST_F(StressFixture, FootingShearBelowTauATakesNothingAndNoSpacingProvidesNothi
     d->HaikinYuukouAtsu(3, 1, 0, 0) = 45.0;
     d->FootingSendan(1, 1, 1).Vd = 100.0;
     d->SendanHokyou(1) = {13, 0.0, 2.0, 45.0, 9.0, 0.0};
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kFooting, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kFooting, 0}).ok);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Tau, 0.24);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Ss, 0.0);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).HitsuyouAb, 0.0);
@@ -385,7 +386,7 @@ TEST_F(StressFixture, FootingSideWithoutShearBarsProvidesNothing) {
     d->HaikinYuukouAtsu(3, 1, 0, 0) = 45.0;
     d->FootingSendan(1, 1, 1).Vd = 250.0;
     d->SendanHokyou(1) = {-1, 200.0, 2.0, 45.0, 9.0, 0.0};
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kFooting, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kFooting, 0}).ok);
     EXPECT_DOUBLE_EQ(d->SendanHokyou(1).Tekkinryou, 0.0);
 }
 
@@ -400,8 +401,9 @@ TEST_F(StressFixture, PartitionBarsAreRaisedToThePullOutArea) {
     d->NukedashiHani = 1;
     fill(kKakuheki, 10.0, 15.0);
     fill(kKakuhekiV, 10.0, 15.0);
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kKakuheki, 0).ok);
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kKakuhekiV, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kKakuheki, 0}).ok);
+    ASSERT_TRUE(
+        Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kKakuhekiV, 0}).ok);
     EXPECT_DOUBLE_EQ(d->NukedashiSigma(1), 174.52);
     EXPECT_DOUBLE_EQ(d->TekkinAsn(3, 1, kKakuheki, 1, 0), 11.11);
     EXPECT_EQ(d->HaikinKei(3, 1, kKakuheki, 0), 19);
@@ -414,7 +416,8 @@ TEST_F(StressFixture, PartitionBarsAreRaisedToThePullOutArea) {
 
     // NukedashiHani 2: every row of the vertical bars is raised.
     d->NukedashiHani = 2;
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kKakuhekiV, 0).ok);
+    ASSERT_TRUE(
+        Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kKakuhekiV, 0}).ok);
     EXPECT_EQ(d->HaikinKei(2, 2, kKakuhekiV, 0), 19);
 }
 
@@ -464,7 +467,7 @@ TEST_F(StressFixture, LargestBarFallbackTakesTwoBarsOfTheLargestDiameter) {
     d->TekkinJougen = 4;  // D19
     fill(kWall, 3000.0 * 0.875 * 500 * 180 / 1e6, 50.0);
     prompt.setFallback(PromptAnswer::Yes);
-    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, kWall, 0).ok);
+    ASSERT_TRUE(Cal_TekkinKyo(*d, prompt, HaikinMode::Jidou, data::RebarLocation{kWall, 0}).ok);
     EXPECT_EQ(d->HaikinKei(1, 1, kWall, 0), 19);
     EXPECT_EQ(d->HaikinKei2(1, 1, kWall, 0), 19);
     EXPECT_DOUBLE_EQ(d->TekkinAs(1, 1, kWall, 0), 22.92);

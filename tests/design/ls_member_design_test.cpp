@@ -39,27 +39,31 @@ class RecordingSections : public K4Sections {
     std::vector<std::string> calls;
 
     void basis(data::DesignData&, data::ReportFile& r) override { note(&r, "basis"); }
-    void haikinSyuu(data::DesignData&, data::ReportFile& r, int loc, bool jishin, int set,
-                    bool newPage) override {
-        note(&r, "syuu", loc, jishin, set, newPage);
+    void haikinSyuu(data::DesignData&, data::ReportFile& r, const data::RebarLocation& at,
+                    bool jishin, bool newPage) override {
+        note(&r, "syuu", at.loc, jishin, at.set, newPage);
     }
-    void haikinSiyouW(data::DesignData&, data::ReportFile& r, int loc, int set,
+    void haikinSiyouW(data::DesignData&, data::ReportFile& r, const data::RebarLocation& at,
                       bool newPage) override {
-        note(&r, "w", loc, set, newPage);
+        note(&r, "w", at.loc, at.set, newPage);
     }
-    void haikinSiyouCl(data::DesignData&, data::ReportFile& r, int loc, int set,
+    void haikinSiyouCl(data::DesignData&, data::ReportFile& r, const data::RebarLocation& at,
                        bool newPage) override {
-        note(&r, "cl", loc, set, newPage);
+        note(&r, "cl", at.loc, at.set, newPage);
     }
-    void haikinSiyouSc(data::DesignData&, data::ReportFile& r, int loc, int set,
+    void haikinSiyouSc(data::DesignData&, data::ReportFile& r, const data::RebarLocation& at,
                        bool newPage) override {
-        note(&r, "sc", loc, set, newPage);
+        note(&r, "sc", at.loc, at.set, newPage);
     }
-    void csvMud(data::DesignData&, int loc, bool jishin, int set) override {
-        note(nullptr, "csvMud", loc, jishin, set);
+    void csvMud(data::DesignData&, const data::RebarLocation& at, bool jishin) override {
+        note(nullptr, "csvMud", at.loc, jishin, at.set);
     }
-    void csvW(data::DesignData&, int loc, int set) override { note(nullptr, "csvW", loc, set); }
-    void csvCl(data::DesignData&, int loc, int set) override { note(nullptr, "csvCl", loc, set); }
+    void csvW(data::DesignData&, const data::RebarLocation& at) override {
+        note(nullptr, "csvW", at.loc, at.set);
+    }
+    void csvCl(data::DesignData&, const data::RebarLocation& at) override {
+        note(nullptr, "csvCl", at.loc, at.set);
+    }
     void buzaiKentou(data::DesignData&, data::ReportFile& r) override { note(&r, "buzai"); }
     void haikinKekka(data::DesignData&, data::ReportFile& r) override { note(&r, "kekka"); }
     void hirou(data::DesignData&, data::ReportFile& r, int direction) override {

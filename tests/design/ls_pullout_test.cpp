@@ -37,7 +37,8 @@ std::unique_ptr<data::DesignData> partitions(int kbn) {
 void chooseWallBars(data::DesignData& d) {
     ScriptedPrompt prompt;
     for (int loc : {43, 44})
-        ASSERT_EQ(Cal_TekkinSyuukyoku(d, CalcKind::Automatic, loc, 0, prompt), BarCalc::Done)
+        ASSERT_EQ(Cal_TekkinSyuukyoku(d, CalcKind::Automatic, data::RebarLocation{loc, 0}, prompt),
+                  BarCalc::Done)
             << loc;
 }
 
@@ -52,7 +53,8 @@ TEST(LimitStatePullOut, RequiredAreaCapacityAndRatioOfEachState) {
          {std::tuple{1, 1.1, 10, 0, 89.386, 0.984, 2.81}, {3, 1.0, 6, 6, 87.630, 0.913, 2.32}}) {
         auto d = partitions(kbn);
         ScriptedPrompt prompt;
-        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+                  BarCalc::Done);
         const auto& r = d->NukedashiKajuu(1);
         EXPECT_DOUBLE_EQ(r.Gi, gi) << kbn;
         EXPECT_DOUBLE_EQ(r.Gb, gi) << kbn;
@@ -73,7 +75,8 @@ TEST(LimitStatePullOut, RequiredAreaCapacityAndRatioOfEachState) {
 TEST(LimitStatePullOut, VerticalBarsCarryThePullOutAtThePointsOfItsRange) {
     auto d = partitions(1);
     ScriptedPrompt prompt;
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 44, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{44, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(1, 1, 44, 0), 10);
     EXPECT_EQ(d->HaikinKei(2, 1, 44, 0), 6);
     // Get_Mud1: at point 2 the pull-out ratio of D6 (80000·1.1/(127·345/1.1)
@@ -81,12 +84,14 @@ TEST(LimitStatePullOut, VerticalBarsCarryThePullOutAtThePointsOfItsRange) {
     EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 44, 0}, 6, 0, prompt), CellCheck::Satisfied);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(2).Hi, 2.209);
     EXPECT_EQ(Get_Mud1(*d, data::RebarCell{1, 1, 44, 0}, 6, 0, prompt), CellCheck::NotSatisfied);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 43, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 43, 0}, 6, 0, prompt), CellCheck::NotSatisfied);
     EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 43, 0}, 10, 0, prompt), CellCheck::Satisfied);
 
     d->NukedashiHani = 2;
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 44, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{44, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(2, 1, 44, 0), 10);
     EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 44, 0}, 6, 0, prompt), CellCheck::NotSatisfied);
 }
@@ -156,7 +161,8 @@ TEST(LimitStatePullOut, ReportSectionOfTheWallsThatExist) {
     // and the edit above gives the largest bars.
     d->NukedashiHani = 2;
     ScriptedPrompt prompt;
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 44, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{44, 0}, prompt),
+              BarCalc::Done);
     d->TekkinAs(3, 2, 44, 0) = 5.07;
     d->HaikinKei(3, 2, 44, 0) = 13;
     d->HaikinKei2(3, 2, 44, 0) = 13;

@@ -116,9 +116,11 @@ TEST(LimitStateServiceability, AutomaticArrangementRaisesTheBarsUntilTheCrackWid
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kOuter, 2, 40.0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kOuter, 0), 6);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kOuter, 0), 13);
     EXPECT_EQ(d->HaikinKei2(3, 2, kOuter, 0), 16);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kOuter, 0), 13.01);
@@ -139,9 +141,11 @@ TEST(LimitStateServiceability, ModifiedArrangementNeverChangesTheBars) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kOuter, 2, 40.0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     d->HaikinFlag(3, 2, kOuter, 0) = 1;
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Corrected, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Corrected, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kOuter, 0), 6);
     EXPECT_EQ(d->HaikinFlag(3, 2, kOuter, 0), 1);
     EXPECT_GT(d->HaikinW(3, 2, kOuter, 0), d->HaikinWlim(kOuter, 0));
@@ -150,9 +154,11 @@ TEST(LimitStateServiceability, ModifiedArrangementNeverChangesTheBars) {
 // The ultimate then the serviceability bar calculation of the outer bars,
 // the over-limit question answered No: the calculation stops at it, asked once.
 void stopAtTheQuestion(data::DesignData& d, ScriptedPrompt& prompt) {
-    ASSERT_EQ(Cal_TekkinSyuukyoku(d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     prompt.push(PromptAnswer::No);
-    EXPECT_EQ(Cal_TekkinSiyou(d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Stopped);
+    EXPECT_EQ(Cal_TekkinSiyou(d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Stopped);
     ASSERT_EQ(prompt.asked.size(), 1u);
 }
 
@@ -171,8 +177,10 @@ TEST(LimitStateServiceability, OverLimitQuestionOfTheServiceabilityState) {
     }
     ScriptedPrompt prompt;
     prompt.push(PromptAnswer::Yes);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kOuter, 0), 41);
     EXPECT_EQ(d->HaikinKei2(3, 2, kOuter, 0), 41);
     EXPECT_EQ(d->HaikinFlag(3, 2, kOuter, 0), 1);
@@ -218,8 +226,10 @@ TEST(LimitStateServiceability, CompressionCheckRaisesTheBars) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kOuter, 4, 60.0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kOuter, 0), 6);
     EXPECT_EQ(d->HaikinKei2(3, 2, kOuter, 0), 6);
     EXPECT_NEAR(d->HaikinSigmaGc(3, 2, kOuter, 0), 8.054, 0.0005);
@@ -302,8 +312,10 @@ TEST(LimitStateServiceability, ChlorideBeyondAnyBarsAsksForTheLargestBars) {
     chlorideData(*d, 0.2);
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(prompt.asked.size(), 7u * 5u);
     EXPECT_EQ(d->HaikinKei(4, 3, kOuter, 0), 41);
     EXPECT_EQ(d->HaikinKei2(4, 3, kOuter, 0), 41);
@@ -335,8 +347,10 @@ TEST(LimitStateServiceability, ACrackThatLowersTheDiffusionIsCheckedBarByBar) {
     d->EpsSokuheki(0) = -380e-6;
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kOuter, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{kOuter, 0}, prompt),
+              BarCalc::Done);
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(d->HaikinKei(4, 3, kOuter, 0), 6);
     EXPECT_EQ(d->HaikinKei2(4, 3, kOuter, 0), 0);
@@ -385,7 +399,8 @@ TEST(LimitStateServiceability, UntabulatedPairAndZeroAreaOfTheModifiedMode) {
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_W1");
     EXPECT_DOUBLE_EQ(d->HaikinW(3, 2, kOuter, 0), 0.0);
     // The modified mode of cells without bars.
-    EXPECT_THROW(Cal_TekkinSiyou(*d, CalcKind::Corrected, kOuter, 0, prompt), RuntimeError);
+    EXPECT_THROW(Cal_TekkinSiyou(*d, CalcKind::Corrected, data::RebarLocation{kOuter, 0}, prompt),
+                 RuntimeError);
 }
 
 // The diameter φ of a size.

@@ -43,7 +43,8 @@ TEST(LimitStateUltimate, RequiredAreaBarsAndCapacityOfTheOrdinaryCase) {
     d->HaikinMud(3, 2, kLoc, 3, 0) = 7.77;
     d->HaikinMudHi(3, 2, kLoc, 3, 0) = 7.77;
 
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_DOUBLE_EQ(d->TekkinAsn(3, 2, kLoc, 1, 0), 13.66);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 10);
     EXPECT_EQ(d->HaikinKei2(3, 2, kLoc, 0), 19);
@@ -74,7 +75,8 @@ TEST(LimitStateUltimate, PairingRuleSkipsSizesMoreThanTwoStepsApart) {
     ScriptedPrompt prompt;
     d->JidouHaikinRule = 1;
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 22);
     EXPECT_EQ(d->HaikinKei2(3, 2, kLoc, 0), 0);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kLoc, 0), 25.0);
@@ -94,7 +96,8 @@ TEST(LimitStateUltimate, EarthquakeCaseGovernsAndIsStoredForTheWholeLocation) {
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
     setMoment(*d, 3, 2, kLoc, 3, 200.0);
     d->HaikinMudHi(1, 1, kLoc, 3, 0) = 7.77;
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_DOUBLE_EQ(d->TekkinAsn(3, 2, kLoc, 1, 0), 13.66);
     EXPECT_DOUBLE_EQ(d->TekkinAsn(3, 2, kLoc, 3, 0), 15.12);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 22);
@@ -161,7 +164,9 @@ TEST(LimitStateUltimate, OverLimitQuestionTakesTheLargestBarsOrStops) {
     {
         ScriptedPrompt prompt;
         prompt.push(PromptAnswer::No);
-        EXPECT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Stopped);
+        EXPECT_EQ(
+            Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+            BarCalc::Stopped);
         ASSERT_EQ(prompt.asked.size(), 1u);
         EXPECT_EQ(prompt.asked[0].title, "警告！");
         EXPECT_EQ(prompt.asked[0].text, "終局時" + d->HaikinName(kLoc) +
@@ -174,7 +179,8 @@ TEST(LimitStateUltimate, OverLimitQuestionTakesTheLargestBarsOrStops) {
     }
     ScriptedPrompt prompt;
     prompt.push(PromptAnswer::Yes);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 41);
     EXPECT_EQ(d->HaikinKei2(3, 2, kLoc, 0), 41);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 107.17);
@@ -190,7 +196,8 @@ TEST(LimitStateUltimate, LargestArrangementFollowsTheUpperBarLimit) {
     setMoment(*d, 3, 2, kLoc, 1, 900.0);
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 25);
     EXPECT_EQ(d->HaikinKei2(3, 2, kLoc, 0), 25);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 40.54);
@@ -204,7 +211,8 @@ TEST(LimitStateUltimate, NegativeDiscriminantStopsWithItsMessage) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kLoc, 1, 1100.0);
-    EXPECT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Stopped);
+    EXPECT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Stopped);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量オーバー計算を終了します(ルート内が負)!");
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
@@ -219,11 +227,13 @@ TEST(LimitStateUltimate, AutomaticArrangementClearsALeftOverDoublePitch) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     d->HaikinFlag(1, 1, kLoc, 0) = 2;
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinFlag(1, 1, kLoc, 0) & 2, 0);
     EXPECT_DOUBLE_EQ(d->TekkinAs(1, 1, kLoc, 0), 1.27);  // D6 at 25 cm: 126.8 mm2
     EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 1, kLoc, 0), 25.0);
-    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSiyou(*d, CalcKind::Automatic, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 1, kLoc, 0), 25.0);
     EXPECT_DOUBLE_EQ(d->TekkinAs(1, 1, kLoc, 0), 1.27);
     EXPECT_EQ(d->HaikinFlag(1, 1, kLoc, 0), 0);
@@ -244,7 +254,8 @@ TEST(LimitStateUltimate, ModifiedModeKeepsTheStoredBars) {
             d->HaikinFlag(p, l, kLoc, 0) = 2;
         }
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 22);
     EXPECT_EQ(d->HaikinKei2(3, 2, kLoc, 0), 25);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 17.88);
@@ -277,7 +288,8 @@ TEST(LimitStateUltimate, ModifiedModeComputesTheEarthquakeCaseOfARaisedCell) {
     d->HaikinFlag(3, 2, kLoc, 0) = data::kSiyouBit;
     d->HaikinMud(1, 1, kLoc, 3, 0) = 7.77;
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinMudJishinZumi(3, 2, kLoc, 0), 1);
     EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 3, 0), 189.723, 0.0005);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 3, 0), 0.0);
@@ -322,7 +334,8 @@ TEST_P(LimitStateKeptArea, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse)
             d->HaikinFlag(p, l, kLoc, 0) = c.doublePitch ? 2 : 0;
         }
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
-    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, kLoc, 0, prompt), BarCalc::Done);
+    ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Corrected, data::RebarLocation{kLoc, 0}, prompt),
+              BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), c.kei1);
     EXPECT_EQ(d->HaikinKei2(3, 2, kLoc, 0), c.kei2);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), c.As);
@@ -353,7 +366,8 @@ TEST(LimitStateUltimate, ZeroDepthOrZeroProvidedAreaIsAnErrorNamingTheCell) {
     }
     auto e = lsCaisson();
     // The modified mode of a cell without bars.
-    EXPECT_THROW(Cal_TekkinSyuukyoku(*e, CalcKind::Corrected, kLoc, 0, prompt), RuntimeError);
+    EXPECT_THROW(Cal_TekkinSyuukyoku(*e, CalcKind::Corrected, data::RebarLocation{kLoc, 0}, prompt),
+                 RuntimeError);
 }
 
 // A section so heavily reinforced that the compression block would reach
@@ -376,7 +390,8 @@ TEST(LimitStateUltimate, FootingCellsFollowTheFootingSides) {
         auto d = lsCaisson();
         ScriptedPrompt prompt;
         d->FootingData(0).Kbn = static_cast<int16_t>(kbn);
-        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, 0, 0, prompt), BarCalc::Done);
+        ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{0, 0}, prompt),
+                  BarCalc::Done);
         for (int p = 1; p <= 2; ++p) {
             EXPECT_EQ(d->HaikinKei(p, line, 0, 0), 6) << kbn;
             EXPECT_EQ(d->HaikinKei(p, other, 0, 0), 0) << kbn;

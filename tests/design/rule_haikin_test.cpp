@@ -319,7 +319,7 @@ TEST(CalRuleHaikin, MovesTheBarsTheRulesAskForAndNoOthers) {
 
     Snapshot expected = snapshot(*d);
     const std::size_t before = prompt.asked.size();
-    std::vector<RuleFailure> failures;
+    std::vector<data::RebarCell> failures;
     for (int loc : RuleHaikinOrder(d->Shitsusuu(data::ShitsusuuIchi::Chokkaku))) {
         const RuleHaikinResult r = Cal_RuleHaikin(*d, loc, 0, prompt);
         failures.insert(failures.end(), r.failures.begin(), r.failures.end());
@@ -360,9 +360,7 @@ TEST(CalRuleHaikin, MovesTheBarsTheRulesAskForAndNoOthers) {
             << "location " << loc << " set " << set << " point " << p << " line " << l;
     }
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].loc, 2);
-    EXPECT_EQ(failures[0].p, 1);
-    EXPECT_EQ(failures[0].l, 2);
+    EXPECT_EQ(failures[0], (data::RebarCell{1, 2, 2, 0}));  // point 1, line Ⅱ of location 2
     // The engineer is told once, naming the location.
     std::vector<std::string> told;
     for (std::size_t i = before; i < prompt.asked.size(); ++i) {
@@ -378,7 +376,7 @@ TEST(CalRuleHaikin, MovesTheBarsTheRulesAskForAndNoOthers) {
     ASSERT_TRUE(Cal_HaikinAll(*d, CalcKind::Corrected, prompt).done);
     EXPECT_EQ(snapshot(*d), after);
     for (auto [loc, set] : hanteiCheckPoints(*d))
-        EXPECT_EQ(Chk_HaikinHantei(*d, loc, set, Saikeisan::Nashi, prompt),
+        EXPECT_EQ(Chk_HaikinHantei(*d, data::RebarLocation{loc, set}, Saikeisan::Nashi, prompt),
                   loc == 2 ? data::HanteiKbn::NG : data::HanteiKbn::OK)
             << "location " << loc;
 }
@@ -543,7 +541,8 @@ TEST(RunRuleHaikinCalculation, RulesTheQuayWallSample) {
     }
     d->SikiiTi = 1.0;
     for (auto [loc, set] : hanteiCheckPoints(*d))
-        EXPECT_NE(Chk_HaikinHantei(*d, loc, set, Saikeisan::Nashi, prompt), data::HanteiKbn::NG)
+        EXPECT_NE(Chk_HaikinHantei(*d, data::RebarLocation{loc, set}, Saikeisan::Nashi, prompt),
+                  data::HanteiKbn::NG)
             << "location " << loc << " set " << set;
 }
 

@@ -53,9 +53,9 @@ TEST_F(RebarResults, BarTextOfOneAndTwoSizes) {
     bars(1, 1, 9, 0, 16, 0, 12.5);
     bars(2, 1, 9, 0, 16, 19, 12.5);
     bars(3, 1, 9, 0, 22, 0, 25.0);
-    EXPECT_EQ(haikinBarText(*d, 1, 1, 9, 0), "D16   @125");
-    EXPECT_EQ(haikinBarText(*d, 2, 1, 9, 0), "D16,19@125");
-    EXPECT_EQ(haikinBarText(*d, 3, 1, 9, 0), "D22   @250");
+    EXPECT_EQ(haikinBarText(*d, data::RebarCell{1, 1, 9, 0}), "D16   @125");
+    EXPECT_EQ(haikinBarText(*d, data::RebarCell{2, 1, 9, 0}), "D16,19@125");
+    EXPECT_EQ(haikinBarText(*d, data::RebarCell{3, 1, 9, 0}), "D22   @250");
 }
 
 TEST_F(RebarResults, SideWallSpanBarsFollowTheRoomsAlongTheWall) {

@@ -677,7 +677,9 @@ TEST_F(BarEditorDialogTest, AFootingFaceShowsTheVerdictOkGivesItsCheckPoint) {
             else if (code == data::HanteiKbn::Sikii)
                 worst = data::HanteiKbn::Sikii;
         }
-        EXPECT_EQ(rules::Chk_HaikinHantei(*d, 0, 0, rules::Saikeisan::Nashi, prompt), worst)
+        EXPECT_EQ(
+            rules::Chk_HaikinHantei(*d, data::RebarLocation{0, 0}, rules::Saikeisan::Nashi, prompt),
+            worst)
             << what;
     };
     // Every other check of the face passes (Wlim = 0.0035 × 10 cm cover).
@@ -1171,7 +1173,8 @@ TEST_F(BarEditorRoundTest, OkMarksTheEditAndTheCorrectedCalculationTakesIt) {
     EXPECT_EQ(d->HaikinKei(5, 2, 10, 0), 29);
     EXPECT_EQ(d->HaikinKei2(5, 2, 10, 0), 13);
     // The button shows the judgement of the edited check point.
-    const int16_t code = rules::Chk_HaikinHantei(*d, 10, 0, rules::Saikeisan::Nashi, prompt);
+    const int16_t code =
+        rules::Chk_HaikinHantei(*d, data::RebarLocation{10, 0}, rules::Saikeisan::Nashi, prompt);
     QPushButton* b = services->page()->cmd_TS(10);
     EXPECT_EQ(b->palette().color(QPalette::Button),
               code == data::HanteiKbn::NG      ? kRed

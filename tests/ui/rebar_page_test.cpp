@@ -136,11 +136,11 @@ class RebarPageTest : public MainWindowTest {
     void expectColoursOfEveryCheckPoint() {
         QTabWidget* st5 = window->pageSet("ST5");
         for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
-            const int b = rules::buttonOf(loc, set);
+            const int b = rules::buttonOf(data::RebarLocation{loc, set});
             EXPECT_TRUE(shown(st5, button(b))) << b;
             EXPECT_TRUE(button(b)->isEnabled()) << b;
-            const int16_t code =
-                rules::Chk_HaikinHantei(*d, loc, set, rules::Saikeisan::Nashi, prompt);
+            const int16_t code = rules::Chk_HaikinHantei(*d, data::RebarLocation{loc, set},
+                                                         rules::Saikeisan::Nashi, prompt);
             EXPECT_EQ(colour(b), expected(code, b)) << "button " << b << " code " << code;
         }
     }
@@ -205,9 +205,10 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
     // As painted: the green check points green, the others not.
     int paintedGreens = 0;
     for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
-        const int b = rules::buttonOf(loc, set);
-        const bool sikii = rules::Chk_HaikinHantei(*d, loc, set, rules::Saikeisan::Nashi, prompt) ==
-                           data::HanteiKbn::Sikii;
+        const int b = rules::buttonOf(data::RebarLocation{loc, set});
+        const bool sikii =
+            rules::Chk_HaikinHantei(*d, data::RebarLocation{loc, set}, rules::Saikeisan::Nashi,
+                                    prompt) == data::HanteiKbn::Sikii;
         EXPECT_EQ(paintedGreen(b), sikii) << "button " << b;
         paintedGreens += sikii;
     }
@@ -432,7 +433,7 @@ TEST_F(RebarPageTest, TheFarSideWallOfOneRoomAcrossIsPaintedRedWhenItFails) {
     QApplication::processEvents();
     save(window->grab(), "rebar_page_far_side_wall.png");
     for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
-        const int b = rules::buttonOf(loc, set);
+        const int b = rules::buttonOf(data::RebarLocation{loc, set});
         const bool far = loc >= 5 && loc <= 8;
         EXPECT_EQ(colour(b) == kRed, far) << "button " << b;
         // As painted: the face left of the text.

@@ -27,13 +27,17 @@ class YesPrompt : public Prompt {
 class NoSections : public K4Sections {
   public:
     void basis(data::DesignData&, data::ReportFile&) override {}
-    void haikinSyuu(data::DesignData&, data::ReportFile&, int, bool, int, bool) override {}
-    void haikinSiyouW(data::DesignData&, data::ReportFile&, int, int, bool) override {}
-    void haikinSiyouCl(data::DesignData&, data::ReportFile&, int, int, bool) override {}
-    void haikinSiyouSc(data::DesignData&, data::ReportFile&, int, int, bool) override {}
-    void csvMud(data::DesignData&, int, bool, int) override {}
-    void csvW(data::DesignData&, int, int) override {}
-    void csvCl(data::DesignData&, int, int) override {}
+    void haikinSyuu(data::DesignData&, data::ReportFile&, const data::RebarLocation&, bool,
+                    bool) override {}
+    void haikinSiyouW(data::DesignData&, data::ReportFile&, const data::RebarLocation&,
+                      bool) override {}
+    void haikinSiyouCl(data::DesignData&, data::ReportFile&, const data::RebarLocation&,
+                       bool) override {}
+    void haikinSiyouSc(data::DesignData&, data::ReportFile&, const data::RebarLocation&,
+                       bool) override {}
+    void csvMud(data::DesignData&, const data::RebarLocation&, bool) override {}
+    void csvW(data::DesignData&, const data::RebarLocation&) override {}
+    void csvCl(data::DesignData&, const data::RebarLocation&) override {}
     void buzaiKentou(data::DesignData&, data::ReportFile&) override {}
     void haikinKekka(data::DesignData&, data::ReportFile&) override {}
     void hirou(data::DesignData&, data::ReportFile&, int) override {}

@@ -153,9 +153,9 @@ class Pictures {
     // to 32), opened by its button.
     void barEditor() {
         int button = 0;
-        for (const auto& [loc, set] : design::rules::hanteiCheckPoints(*d_))
-            if (loc >= 1 && loc <= 32) {
-                button = design::rules::buttonOf(loc, set);
+        for (const data::RebarLocation& at : design::rules::hanteiCheckPoints(*d_))
+            if (at.loc >= 1 && at.loc <= 32) {
+                button = design::rules::buttonOf(at);
                 break;
             }
         if (button == 0) fail("no side-wall check point to open the bar editor on");

@@ -52,7 +52,7 @@ std::vector<std::pair<int, int>> wallLocations(const DesignData& d) {
     std::vector<std::pair<int, int>> v;
     for (int first : {1, 5, 25, 29, 9, 13, 17, 21})
         for (int i = first; i < first + 4; ++i)
-            if (data::hasRebarLocation(d, i, 0)) v.emplace_back(i, 0);
+            if (data::hasRebarLocation(d, data::RebarLocation{i, 0})) v.emplace_back(i, 0);
     return v;
 }
 
@@ -163,7 +163,9 @@ const char* lineLabel(int l) {
 
 bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
 
-bool partitionExists(const DesignData& d, int ichi) { return data::hasRebarLocation(d, ichi, 0); }
+bool partitionExists(const DesignData& d, int ichi) {
+    return data::hasRebarLocation(d, data::RebarLocation{ichi, 0});
+}
 
 bool isHorizontalWall(int ichi) {
     for (int i : {1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30})
@@ -339,7 +341,7 @@ void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, int ichi, int set) {
 
 void yuukouAtsu(const DesignData& d, ReportFile& r) {
     using data::SunpouIchi::Hanchi;
-    const double H3 = data::Cal_Marume(d, d.Sunpou(Hanchi) * 100.0 / 3.0, 0.1, data::MarumeDown);
+    const double H3 = data::Cal_Marume(d, mToCm(d.Sunpou(Hanchi)) / 3.0, 0.1, data::MarumeDown);
     auto dd = [&](int row, int line, int ichi) { return d.HaikinYuukouAtsu(row, line, ichi, 0); };
     auto f51 = [](double v) { return FormatKeta(5, 1, v); };
     r.field("01", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));
@@ -505,7 +507,7 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
         for (auto p : slabLocations(d, 1)) order.push_back(p);
     if (hasFooting(d)) order.emplace_back(0, 0);
     for (auto [ichi, set] : order) {
-        const TekkinKyoResult t = Cal_TekkinKyo(d, prompt, mode, ichi, set);
+        const TekkinKyoResult t = Cal_TekkinKyo(d, prompt, mode, data::RebarLocation{ichi, set});
         if (!t.ok) {
             result.ok = false;
             result.message = t.message;

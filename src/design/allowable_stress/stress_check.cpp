@@ -10,6 +10,7 @@
 #include "design/limit_state/ls_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design::kyoyou {
 
@@ -35,14 +36,13 @@ class Where {
     // Not explicit: a text given where a place is asked for names it as it
     // stands (it outlives the call it is given to).
     Where(const std::string& text) : text_(&text) {}
-    Where(const DesignData& d, int row, int col, int ichi)
-        : d_(&d), row_(row), col_(col), ichi_(ichi) {}
-    std::string text() const { return text_ ? *text_ : CellName(*d_, row_, col_, ichi_); }
+    Where(const DesignData& d, const data::RebarCell& cell) : d_(&d), cell_(cell) {}
+    std::string text() const { return text_ ? *text_ : CellName(*d_, cell_); }
 
   private:
     const std::string* text_ = nullptr;
     const DesignData* d_ = nullptr;
-    int row_ = 0, col_ = 0, ichi_ = 0;
+    data::RebarCell cell_;
 };
 
 // num / den for a divisor that comes from the input; a zero (or, for a
@@ -94,42 +94,38 @@ std::vector<std::pair<int, int>> cellsOf(const DesignData& d, int ichi) {
     return cells;
 }
 
-struct Cell {
-    int row, col, ichi, set;
-};
-
-double momentNmm(const DesignData& d, const Cell& c) {
-    const auto& m = d.HaikinMoment(c.row, c.col, c.ichi, kState, c.set);
-    return m.value_or(0.0) * 1000000.0;
+double momentNmm(const DesignData& d, const data::RebarCell& c) {
+    const auto& m = d.HaikinMoment(c.p, c.l, c.loc, kState, c.set);
+    return kNmToNmm(m.value_or(0.0));
 }
 
-double depthMm(const DesignData& d, const Cell& c) {
-    return d.HaikinYuukouAtsu(c.row, c.col, c.ichi, c.set) * 10.0;
+double depthMm(const DesignData& d, const data::RebarCell& c) {
+    return d.HaikinYuukouAtsu(c.p, c.l, c.loc, c.set) * 10.0;
 }
 
 // Step 8 of the selection: spacing, j, σs, σc and p of the cell.
-void storeCell(DesignData& d, const Cell& c, const DanmenSigma& s) {
+void storeCell(DesignData& d, const data::RebarCell& c, const DanmenSigma& s) {
     double pitch = d.TekkinPitch;
-    if (d.HaikinKei2(c.row, c.col, c.ichi, c.set) >= 0.1) pitch = d.TekkinPitch / 2.0;
-    if (d.HaikinFlag(c.row, c.col, c.ichi, c.set) & kBaiPitchBit) pitch *= 2.0;
-    d.HaikinPitch(c.row, c.col, c.ichi, c.set) = pitch;
-    d.HaikinSigma(c.row, c.col, c.ichi, c.set) = s.j;
-    d.HaikinSigmaSKyo(c.row, c.col, c.ichi, c.set) = s.sigmaS;
-    d.HaikinSigmaCKyo(c.row, c.col, c.ichi, c.set) = s.sigmaC;
-    d.HaikinTekkinHi(c.row, c.col, c.ichi, c.set) = s.p;
+    if (d.HaikinKei2(c.p, c.l, c.loc, c.set) >= 0.1) pitch = d.TekkinPitch / 2.0;
+    if (d.HaikinFlag(c.p, c.l, c.loc, c.set) & kBaiPitchBit) pitch *= 2.0;
+    d.HaikinPitch(c.p, c.l, c.loc, c.set) = pitch;
+    d.HaikinSigma(c.p, c.l, c.loc, c.set) = s.j;
+    d.HaikinSigmaSKyo(c.p, c.l, c.loc, c.set) = s.sigmaS;
+    d.HaikinSigmaCKyo(c.p, c.l, c.loc, c.set) = s.sigmaC;
+    d.HaikinTekkinHi(c.p, c.l, c.loc, c.set) = s.p;
 }
 
 // Shear check of the footing section of row r (1 upper, 2 lower bars) on
 // side `side` with the provided area A (mm2/m). Returns j of the section.
-double footingSendan(DesignData& d, const Cell& c, double A) {
-    const int r = c.row, side = c.col;
-    const std::string where = CellName(d, r, side, 0) + " せん断照査断面";
+double footingSendan(DesignData& d, const data::RebarCell& c, double A) {
+    const int r = c.p, side = c.l;
+    const std::string where = CellName(d, c) + " せん断照査断面";
     const double d2 = d.HaikinYuukouAtsu(r + 2, side, 0, c.set) * 10.0;
     const DanmenSigma s2 = Cal_DanmenSigma(d, A, d2, 0.0, where);
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
     const double tauA = d.KihonJouken.KyoyouOuryoku(3);
     auto& fs = d.FootingSendan(r, side, 1);
-    const double S = fs.Vd * 1000.0;
+    const double S = kNToN(fs.Vd);
     const double tau = R(d, divide(S, s2.j * kBuzaiHaba * d2, where, "j·b·d"), 0.01);
     const double Sc = R(d, tauA / 2.0 * 1000.0 * s2.j * d2, 0.001);
     double Ss = R(d, S - Sc, 0.001);
@@ -178,12 +174,11 @@ double menseki(const DesignData& d, int16_t i) {
 // worked into the stresses (D13 at 30 cm with the 8.45 cm2 of D13 at 15 cm,
 // twice the steel placed). A pair the table does not hold keeps the stored
 // area; its check point is judged without check values.
-double keptArea(const DesignData& d, const Cell& c, bool& fromTable) {
-    const double A = ls::tableArea(d, data::RebarCell{c.row, c.col, c.ichi, c.set},
-                                   d.HaikinKei(c.row, c.col, c.ichi, c.set),
-                                   d.HaikinKei2(c.row, c.col, c.ichi, c.set));
+double keptArea(const DesignData& d, const data::RebarCell& c, bool& fromTable) {
+    const double A = ls::tableArea(d, c, d.HaikinKei(c.p, c.l, c.loc, c.set),
+                                   d.HaikinKei2(c.p, c.l, c.loc, c.set));
     fromTable = A > 0.0;
-    return fromTable ? A : d.TekkinAs(c.row, c.col, c.ichi, c.set) * 100.0;
+    return fromTable ? A : d.TekkinAs(c.p, c.l, c.loc, c.set) * 100.0;
 }
 
 std::string overMessage(const std::string& name) {
@@ -215,7 +210,8 @@ DanmenSigma Cal_DanmenSigma(const DesignData& d, double A, double dmm, double M,
     return danmenSigma(d, A, dmm, M, where);
 }
 
-std::string CellName(const DesignData& d, int row, int col, int ichi) {
+std::string CellName(const DesignData& d, const data::RebarCell& cell) {
+    const auto [row, col, ichi, set] = cell;
     std::string name = d.HaikinName(ichi);
     if (ichi == 0)
         return name + " (" + (col == 1 ? "港外側" : "港内側") + (row == 1 ? " 上側" : " 下側") +
@@ -223,7 +219,9 @@ std::string CellName(const DesignData& d, int row, int col, int ichi) {
     return name + " (点 " + std::to_string(row) + ", " + lineLabel(col) + ")";
 }
 
-TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, int ichi, int set) {
+TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode,
+                              const data::RebarLocation& at) {
+    const auto [ichi, set] = at;
     const int16_t group = d.TekkinPitchCode;
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
     const double sigmaCa = d.KihonJouken.KyoyouOuryoku(2);
@@ -234,7 +232,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
     double AsN = 0;
     if (isPartition(ichi)) {
         const std::string nukeName = name + "抜け出し計算";
-        AsN = R(d, divide(nukedashiT(d, ichi) * 1000.0, sigmaSa, nukeName, "σsa"), 1);
+        AsN = R(d, divide(kNToN(nukedashiT(d, ichi)), sigmaSa, nukeName, "σsa"), 1);
         int16_t i = data::Sel_Tekkin(d, AsN, group);
         if (i == 0) {
             if (data::Msg_TekkinOver(prompt, nukeName) != PromptAnswer::Yes)
@@ -242,12 +240,12 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
             i = largestBars(d, nukeName);
         }
         d.NukedashiSigma(ichi - 42) =
-            R(d, divide(nukedashiT(d, ichi) * 1000.0, menseki(d, i), nukeName, "鉄筋量"), 0.001);
+            R(d, divide(kNToN(nukedashiT(d, ichi)), menseki(d, i), nukeName, "鉄筋量"), 0.001);
     }
 
     for (const auto& [row, col] : cellsOf(d, ichi)) {
-        const Cell c{row, col, ichi, cellSet};
-        const Where where(d, row, col, ichi);
+        const data::RebarCell c{row, col, ichi, cellSet};
+        const Where where(d, c);
         const double M = momentNmm(d, c);
         const double dmm = depthMm(d, c);
         double As = R(d, divide(M, kUdeHi * dmm * sigmaSa, where, "有効高·σsa"), 1);
@@ -310,11 +308,11 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode, in
 SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cell, int kei1,
                        int kei2) {
     const auto [row, col, ichi, set] = cell;
-    const Cell c{row, col, ichi, set};
-    const Where where(d, row, col, ichi);
+    const data::RebarCell c{row, col, ichi, set};
+    const Where where(d, c);
     const double M = momentNmm(d, c);
     const double dmm = depthMm(d, c);
-    const double A = ls::tableArea(d, data::RebarCell{row, col, ichi, set}, kei1, kei2);
+    const double A = ls::tableArea(d, c, kei1, kei2);
     if (A == 0.0) {
         // A pair the table does not hold cannot be judged: it is not a
         // passed check, and the cell keeps what it had.
@@ -339,7 +337,7 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cel
         d.HaikinSigma(row + 2, col, 0, set) = keep;
     }
     if (isPartition(ichi)) {
-        const double sigmaSt = R(d, nukedashiT(d, ichi) * 1000.0 / A, 0.001);
+        const double sigmaSt = R(d, kNToN(nukedashiT(d, ichi)) / A, 0.001);
         d.NukedashiSigma(ichi - 42) = sigmaSt;
         if (NukedashiRow(d, ichi, row) && sigmaSt > d.KihonJouken.KyoyouOuryoku(1))
             result = SigmaHantei::Failed;
@@ -356,7 +354,7 @@ bool NukedashiRow(const DesignData& d, int ichi, int row) {
 void Cal_NukedashiSigma(DesignData& d, int ichi, double As) {
     const std::string where = "許容" + d.HaikinName(ichi) + "抜け出し計算";
     d.NukedashiSigma(ichi - 42) =
-        R(d, divide(nukedashiT(d, ichi) * 1000.0, As * 100.0, where, "鉄筋量"), 0.001);
+        R(d, divide(kNToN(nukedashiT(d, ichi)), As * 100.0, where, "鉄筋量"), 0.001);
 }
 
 double StirrupAngleFactor(double alphaDegrees) {

@@ -58,9 +58,10 @@ struct DanmenSigma {
 DanmenSigma Cal_DanmenSigma(const data::DesignData& d, double A, double dmm, double M,
                             const std::string& where);
 
-// The name of rebar location `ichi` with the cell (row, line) for messages:
-// "法線平行方向側壁港外側 水平方向内側 (点 3, Ⅱ)".
-std::string CellName(const data::DesignData& d, int row, int col, int ichi);
+// The name of a cell's rebar location with its point and line for messages:
+// "法線平行方向側壁港外側 水平方向内側 (点 3, Ⅱ)"; for the footing its side
+// and face.
+std::string CellName(const data::DesignData& d, const data::RebarCell& cell);
 
 struct TekkinKyoResult {
     bool ok = true;       // false: the engineer declined a bar warning; stop the member design
@@ -68,13 +69,13 @@ struct TekkinKyoResult {
 };
 
 // Cal_TekkinKyo: chooses (Jidou) or keeps (Shuusei) the bars of every cell of
-// location `ichi` (kept bars with their area at the pitch in use, as Get_σ1
+// location `at` (kept bars with their area at the pitch in use, as Get_σ1
 // takes it) and stores As required, As provided, bars, spacing, j, σs,
 // σc and p per cell; for the footing also its shear check, for a partition
-// wall the pull-out stress. `set` is the direction set of the bottom slab
+// wall the pull-out stress. `at.set` is the direction set of the bottom slab
 // (locations 51 and up); other locations use set 0.
-TekkinKyoResult Cal_TekkinKyo(data::DesignData& d, Prompt& prompt, HaikinMode mode, int ichi,
-                              int set);
+TekkinKyoResult Cal_TekkinKyo(data::DesignData& d, Prompt& prompt, HaikinMode mode,
+                              const data::RebarLocation& at);
 
 // Result of Get_σ1.
 enum class SigmaHantei {

@@ -38,6 +38,7 @@
 #include <string>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "data/records.h"
 #include "platform/prompt.h"
 
@@ -186,16 +187,16 @@ SendanHokyouHirou Cal_SendanHokyouHirou(const data::DesignData& d, double dmm, d
 // life or a damage of stirrups that carry nothing.
 bool SendanHokyouKiku(const data::SendanHokyouRec& h);
 
-// Get_NiSFu: the shear fatigue of face `face` (1 upper, 2 lower) of footing
-// side `side` (1 seaward, 2 landward) with the bars (kei, kei2) of the face
-// and the shear reinforcement whose size is hokyou.Kei (spacing, angle and
-// area from SendanHokyou(side)); a set that does not work as shear
-// reinforcement (SendanHokyouKiku) counts as none. Fills HirouFooting(face,
-// side). When the
+// Get_NiSFu: the shear fatigue of footing cell `cell` (point: the face, 1
+// upper, 2 lower; line: the side, 1 seaward, 2 landward; the footing's one
+// direction set 0) with the bars (kei, kei2) of the face and the shear
+// reinforcement whose size is hokyou.Kei (spacing, angle and area from
+// SendanHokyou(side)); a set that does not work as shear reinforcement
+// (SendanHokyouKiku) counts as none. Fills HirouFooting(face, side). When the
 // bar pair has no tabulated area it tells the engineer
 // ("鉄筋量を求められませんでした。Get_NiSFu()"), writes nothing and returns
 // false.
-bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+bool Get_NiSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int kei2,
                const data::SendanHokyouRec& hokyou, Prompt& prompt);
 
 // ---------------------------------------------------------------------------

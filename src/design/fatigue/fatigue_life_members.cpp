@@ -6,6 +6,7 @@
 #include "design/fatigue/fatigue_life.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design::fatigue {
 
@@ -37,7 +38,7 @@ BarPair barPair(int buzai, int houkou, int a) {
 }
 
 void store(data::HirouKekkaRec& rec, int k, const FukuDanmen& s, const FukuOuryoku& o) {
-    rec.Md(k) = s.M / 1e6;
+    rec.Md(k) = nmmToKNm(s.M);
     rec.As(k) = s.As / 100.0;
     rec.As2(k) = s.As2 / 100.0;
     rec.D(k) = s.d / 10.0;
@@ -89,7 +90,7 @@ void Cal_HirouJumyou(data::DesignData& d, int buzai, int houkou, Prompt& prompt)
                 const int f = row[a][j];
                 const int m = line[a][j];
                 FukuDanmen sec;
-                sec.M = d.HirouOuryoku2(p, j, k) * 1e6;
+                sec.M = kNmToNmm(d.HirouOuryoku2(p, j, k));
                 sec.As = d.TekkinAs(f, m, t, set) * 100.0;
                 sec.As2 = d.TekkinAs(f, m, s, set) * 100.0;
                 sec.d = d.HaikinYuukouAtsu(f, m, t, set) * 10.0;
@@ -138,11 +139,11 @@ void Cal_HirouJumyouF(data::DesignData& d, int gawa, Prompt& prompt) {
             const int c = j == 1 ? Shita : Ue;
             const double cover = j == 1 ? footing.KaburiShita : footing.KaburiUe;
             FukuDanmen sec;
-            sec.M = d.HirouWork1(j, s, k) * 1e6;
+            sec.M = kNmToNmm(d.HirouWork1(j, s, k));
             sec.As = d.TekkinAs(t, s, loc, 0) * 100.0;
             sec.As2 = d.TekkinAs(c, s, loc, 0) * 100.0;
             sec.d = d.HaikinYuukouAtsu(t, s, loc, 0) * 10.0;
-            sec.d2 = cover * 1000.0 + 10.0;
+            sec.d2 = mToMm(cover) + 10.0;
             const FukuOuryoku o =
                 Cal_FukuOuryoku(d, z.n, sec, cellName(d, data::RebarCell{t, s, loc, 0}));
             data::HirouKekkaRec& rec = d.HirouKekka(j, s);

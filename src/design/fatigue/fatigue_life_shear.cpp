@@ -21,6 +21,7 @@
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design::fatigue {
 
@@ -64,11 +65,11 @@ void Cal_SendanConc(const data::DesignData& d, const SendanHirouInput& in,
     r.Fvcd = std::min(R(d, 0.2 * std::cbrt(z.fd), 0.001), ls::kFvcdMax);
     r.Fdd = 0.19 * std::sqrt(z.fd);
     const double a = std::fabs(in.Vd) > 1e-5 ? in.Md / in.Vd : 0.0;  // shear span (m)
-    const double ad = a / (in.d / 1000.0);
+    const double ad = a / mmToM(in.d);
     r.BetaA = std::fabs(in.d) > 1e-5 ? 5.0 / (1.0 + ad * ad) : 0.0;
     const double f = d.SendanModel == data::SendanKbn::Bou ? r.Fvcd : r.BetaA * r.Fdd;
     r.Gb = gb;
-    r.Vcd = std::fabs(R(d, r.BetaD * r.BetaP * f * 1000.0 * in.d / gb / 1000.0, 0.001));
+    r.Vcd = std::fabs(R(d, nToKN(r.BetaD * r.BetaP * f * 1000.0 * in.d / gb), 0.001));
     r.Vpd = in.Vpd;
     r.Vrmax = in.Vrmax;
     // Vpd is a magnitude; so is the wave shear it is taken from (the upper
@@ -90,13 +91,13 @@ SendanHokyouHirou Cal_SendanHokyouHirou(const data::DesignData& d, double dmm, d
     // stress of stirrups at the mirrored angle, and at 135° the binary
     // residue of the sum a stress of some 1E+15 N/mm2.
     const double cosSin = kyoyou::StirrupAngleFactor(thetaDeg);
-    const double D = (vrd + vpd + vcd) * 1000.0 * cosSin * h.z * aw;
+    const double D = kNToN(vrd + vpd + vcd) * cosSin * h.z * aw;
     // The shear the stirrups take beyond the concrete's share. When the
     // largest shear Vpd + Vrd stays within 0.5·Vcd the concrete carries it
     // all: the stirrups are not stressed and have no stress range (a
     // negative share is no tension in them, and its magnitude would report
     // a stress and a fatigue life they do not have).
-    const double share = (vpd + vrd) * 1000.0 - kVcdShare * vcd * 1000.0;
+    const double share = kNToN(vpd + vrd) - kNToN(kVcdShare * vcd);
     if (cosSin > 0.0 && std::fabs(D) > kTiny && share > 0.0) {
         h.sigmaWpd = std::fabs(R(d, share * s * (vcd + vpd) * 1000.0 / D, 0.01));
         h.sigmaWrd = std::fabs(R(d, share * s * vrd * 1000.0 / D, 0.01));
@@ -112,9 +113,9 @@ bool SendanHokyouKiku(const data::SendanHokyouRec& h) {
            kyoyou::StirrupAngleFactor(h.Kakudo) > 0.0;
 }
 
-bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+bool Get_NiSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int kei2,
                const data::SendanHokyouRec& hokyou, Prompt& prompt) {
-    constexpr int loc = data::HaikinIchi::Footing;
+    const auto [face, side, loc, set] = cell;
     constexpr int Yama = data::HirouJoutaiKbn::Yama;
     constexpr int Tani = data::HirouJoutaiKbn::Tani;
     constexpr int Seion = data::HirouJoutaiKbn::Seion;
@@ -127,8 +128,8 @@ bool Get_NiSFu(data::DesignData& d, int face, int side, int kei, int kei2,
             ? Tani
             : Yama;
     in.Vrmax = d.HirouWork3(face, side, joutai);
-    in.d = d.HaikinYuukouAtsu(face + 2, side, loc, 0) * 10.0;
-    in.As = ls::tableArea(d, data::RebarCell{face, side, loc, 0}, kei, kei2);
+    in.d = d.HaikinYuukouAtsu(face + 2, side, loc, set) * 10.0;
+    in.As = ls::tableArea(d, cell, kei, kei2);
     if (in.As == 0.0) {
         ls::noBarAreaMessage(prompt, "Get_NiSFu()");
         return false;

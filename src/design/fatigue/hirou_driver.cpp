@@ -182,10 +182,12 @@ class Hirou {
         // A face whose bars have no tabulated area gets no result: its record
         // stays empty (no life) rather than keeping an earlier rank's values.
         d_.HirouFooting(f, side) = {};
-        const bool checked = s_.niSFu(d_, f, side, d_.HaikinKei(f, side, HaikinIchi::Footing, dir_),
+        // The footing's depths and results are those of its cells in set 0.
+        const data::RebarCell cell{f, side, HaikinIchi::Footing, 0};
+        const bool checked = s_.niSFu(d_, cell, d_.HaikinKei(f, side, HaikinIchi::Footing, dir_),
                                       d_.HaikinKei2(f, side, HaikinIchi::Footing, dir_),
                                       d_.SendanHokyou(side), dir_);
-        s_.footingSendan(d_, r_, f, side, dir_);
+        s_.footingSendan(d_, r_, cell, dir_);
         return checked;
     }
 

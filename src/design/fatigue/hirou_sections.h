@@ -14,6 +14,7 @@
 #pragma once
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "data/report_file.h"
 
 namespace zuv::design::fatigue {
@@ -50,17 +51,17 @@ class HirouSections {
     virtual void footingMage(data::DesignData& d, data::ReportFile& report, int m,
                              int direction) = 0;
 
-    // Get_NiSFu: the shear fatigue of face f of footing side s with the bars
-    // of the face (main and second size) and the shear reinforcement of the
-    // side; fills HirouFooting(f, s). False when the face could not be
-    // checked (its bars have no tabulated area): the engineer has been told
-    // and HirouFooting(f, s) is left as it was.
-    virtual bool niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+    // Get_NiSFu: the shear fatigue of footing cell `cell` (point the face,
+    // line the side) with the bars of the face (main and second size) and
+    // the shear reinforcement of the side; fills HirouFooting(face, side).
+    // False when the face could not be checked (its bars have no tabulated
+    // area): the engineer has been told and the record is left as it was.
+    virtual bool niSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int kei2,
                        const data::SendanHokyouRec& hokyou, int direction) = 0;
 
-    // Out_HirouFootingSendan: the shear fatigue section of face f, side s.
-    virtual void footingSendan(data::DesignData& d, data::ReportFile& report, int face, int side,
-                               int direction) = 0;
+    // Out_HirouFootingSendan: the shear fatigue section of footing cell `cell`.
+    virtual void footingSendan(data::DesignData& d, data::ReportFile& report,
+                               const data::RebarCell& cell, int direction) = 0;
 
     // Out_HirouConcrete, Out_HirouTekkin, Out_HirouSendan: the cumulative-
     // damage tables of the concrete, the bars and the footing shear of line

@@ -405,7 +405,9 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
 // ---------------------------------------------------------------------------
 // Footing shear
 
-void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r, int face, int side) {
+void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r,
+                            const data::RebarCell& cell) {
+    const auto [face, side, loc, set] = cell;
     const data::HirouFootingRec& R = d.HirouFooting(face, side);
     if (std::holds_alternative<std::monostate>(R.Hyouji(0))) {
         // Get_NiSFu found no bar area for the face and has told the engineer:
@@ -430,7 +432,7 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r, int 
     r.field(4, bou ? FormatKeta(4, 2, R.BetaN) : FormatKeta(7, 5, R.BetaA));
     r.field(5, 6, 3, bou ? R.Fvcd : R.Fdd);
     r.field(6, 4, 0, 1000);
-    r.field(7, 5, 1, d.HaikinYuukouAtsu(face + 2, side, data::HaikinIchi::Footing, 0));
+    r.field(7, 5, 1, d.HaikinYuukouAtsu(face + 2, side, loc, set));
     // γb as Vcd divides by it (a data file may hold more decimals than two).
     r.field(8, data::FormatKetaOfValue(4, 2, R.Gb));
     r.field(9, 8, d.KetaMoment, R.Vcd);
@@ -503,12 +505,13 @@ void K5Sections::jumyouF(data::DesignData& d, int m, int) { Cal_HirouJumyouF(d, 
 void K5Sections::footingMage(data::DesignData& d, data::ReportFile& r, int m, int) {
     Out_HirouFootingMage(d, r, m);
 }
-bool K5Sections::niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+bool K5Sections::niSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int kei2,
                        const data::SendanHokyouRec& hokyou, int) {
-    return Get_NiSFu(d, face, side, kei, kei2, hokyou, prompt_);
+    return Get_NiSFu(d, cell, kei, kei2, hokyou, prompt_);
 }
-void K5Sections::footingSendan(data::DesignData& d, data::ReportFile& r, int face, int side, int) {
-    Out_HirouFootingSendan(d, r, face, side);
+void K5Sections::footingSendan(data::DesignData& d, data::ReportFile& r,
+                               const data::RebarCell& cell, int) {
+    Out_HirouFootingSendan(d, r, cell);
 }
 void K5Sections::concrete(data::DesignData& d, data::ReportFile& r, int m, int direction) {
     Out_HirouConcrete(d, r, m, direction);

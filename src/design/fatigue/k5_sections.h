@@ -56,12 +56,12 @@ void Out_HirouFootingMatome(const data::DesignData& d, data::ReportFile& report,
 // Out_HirouFootingMage: the footing's stresses and lives under bending.
 void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& report, int m);
 
-// Out_HirouFootingSendan: the shear fatigue of face `face` (1 upper, 2 lower)
-// of footing side `side` (1, 2) from HirouFooting(face, side). A face whose
-// record Get_NiSFu could not fill (its bars have no tabulated area) gets one
-// line saying so instead of tables of empty values.
-void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& report, int face,
-                            int side);
+// Out_HirouFootingSendan: the shear fatigue of footing cell `cell` (point the
+// face, 1 upper, 2 lower; line the side, 1, 2) from HirouFooting(face, side). A
+// face whose record Get_NiSFu could not fill (its bars have no tabulated area)
+// gets one line saying so instead of tables of empty values.
+void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& report,
+                            const data::RebarCell& cell);
 
 // Out_HirouConcrete, Out_HirouTekkin: the cumulative damage of the concrete
 // and of the bars of line m over the counted wave-height ranks of the
@@ -87,9 +87,9 @@ class K5Sections final : public HirouSections {
                        int direction) override;
     void jumyouF(data::DesignData& d, int m, int direction) override;
     void footingMage(data::DesignData& d, data::ReportFile& report, int m, int direction) override;
-    bool niSFu(data::DesignData& d, int face, int side, int kei, int kei2,
+    bool niSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int kei2,
                const data::SendanHokyouRec& hokyou, int direction) override;
-    void footingSendan(data::DesignData& d, data::ReportFile& report, int face, int side,
+    void footingSendan(data::DesignData& d, data::ReportFile& report, const data::RebarCell& cell,
                        int direction) override;
     void concrete(data::DesignData& d, data::ReportFile& report, int m, int direction) override;
     void tekkin(data::DesignData& d, data::ReportFile& report, int m, int direction) override;

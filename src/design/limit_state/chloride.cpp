@@ -18,6 +18,7 @@
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -45,7 +46,7 @@ data::EnkaKekkaRec chloride(const data::DesignData& d, int p, int l, int loc, in
                             double wlim, double sigmaSe, double c, Erf&& erf) {
     data::EnkaKekkaRec e = d.EnkaKekka(p, l, loc, set);
     const double c0 = d.Enka.C0(surfaceFace(loc));
-    e.WL = R(d, 3.0 * (sigmaSe / (d.Es * 1000.0) + epsCsd(d, loc)), 0.000001);
+    e.WL = R(d, 3.0 * (sigmaSe / kNToN(d.Es) + epsCsd(d, loc)), 0.000001);
     const double ratioW = divide(d, w, wlim, data::RebarCell{p, l, loc, set}, "限界ひび割れ幅");
     e.Dd = R(d, ratioW * ratioW * e.WL * d.Enka.D0 + d.ZairyouKeisuu.GcSiyou * d.Enka.Dk, 0.000001);
     e.Kaburi = c;

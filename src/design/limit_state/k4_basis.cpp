@@ -58,8 +58,8 @@ constexpr const char* kCheckNumbers[] = {"ⅱ)", "ⅲ)"};
 void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     // A third of the haunch (cm), cut down to 0.1 cm: the effective thickness
     // of the outer bars at the wall ends includes it.
-    const double ht = data::Cal_Marume(d, d.Sunpou(data::SunpouIchi::Hanchi) * 100.0 / 3.0, 0.1,
-                                       data::MarumeDown);
+    const double ht =
+        data::Cal_Marume(d, mToCm(d.Sunpou(data::SunpouIchi::Hanchi)) / 3.0, 0.1, data::MarumeDown);
     auto fk5 = [](double v) { return FormatKeta(5, 1, v); };
     r.heading(1, "有効厚");
     r.block(d.HanchiKouryoMask != 0 ? "有効厚a.pfm" : "有効厚b.pfm");

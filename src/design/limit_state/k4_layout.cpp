@@ -54,12 +54,14 @@ int roomsAlong(const DesignData& d, int location) {
 
 }  // namespace
 
-K4Layout k4Layout(const DesignData& d, int location, int set) {
+K4Layout k4Layout(const DesignData& d, const data::RebarLocation& at) {
+    const auto [location, set] = at;
     if (location < 0 || location > data::HaikinIchi::TeibanLast)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "配筋位置 " + std::to_string(location) + " は範囲外です (0～82)");
     K4Layout k;
-    k.exists = !(location >= 43 && location <= 46) || data::hasRebarLocation(d, location, 0);
+    k.exists = !(location >= 43 && location <= 46) ||
+               data::hasRebarLocation(d, data::RebarLocation{location, 0});
     const bool slab = location >= data::HaikinIchi::TeibanFirst;
     k.dataSet = slab ? set : 0;
     k.points = slab ? 5 : d.MomentBunkatsu + 1;

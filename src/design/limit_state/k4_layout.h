@@ -34,8 +34,8 @@ struct K4Layout {
     std::string name;          // display name (HaikinNameTei when set != 0)
 };
 
-// The layout of `location` (0..82) called with direction set `set` (0, 1).
-K4Layout k4Layout(const data::DesignData& d, int location, int set);
+// The layout of location `at` (0..82) called with direction set `at.set` (0, 1).
+K4Layout k4Layout(const data::DesignData& d, const data::RebarLocation& at);
 
 // True for the sixteen horizontal-bar layers of the side walls
 // (1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30).

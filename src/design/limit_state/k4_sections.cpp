@@ -21,30 +21,33 @@ k4::SyousaCheckFile& K4Writers::syousa(const DesignData& d) {
 
 void K4Writers::basis(DesignData& d, ReportFile& r) { Out_K4Kihon(d, r); }
 
-void K4Writers::haikinSyuu(DesignData& d, ReportFile& r, int loc, bool jishin, int set,
+void K4Writers::haikinSyuu(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool jishin,
                            bool newPage) {
-    Out_HaikinSyuu(d, r, loc, jishin, set, newPage);
+    Out_HaikinSyuu(d, r, at, jishin, newPage);
 }
 
-void K4Writers::haikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
-    Out_HaikinSiyouW(d, r, loc, set, newPage);
+void K4Writers::haikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& at,
+                             bool newPage) {
+    Out_HaikinSiyouW(d, r, at, newPage);
 }
 
-void K4Writers::haikinSiyouCl(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
-    Out_HaikinSiyouCl(d, r, loc, set, newPage);
+void K4Writers::haikinSiyouCl(DesignData& d, ReportFile& r, const data::RebarLocation& at,
+                              bool newPage) {
+    Out_HaikinSiyouCl(d, r, at, newPage);
 }
 
-void K4Writers::haikinSiyouSc(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
-    Out_HaikinSiyouSc(d, r, loc, set, newPage);
+void K4Writers::haikinSiyouSc(DesignData& d, ReportFile& r, const data::RebarLocation& at,
+                              bool newPage) {
+    Out_HaikinSiyouSc(d, r, at, newPage);
 }
 
-void K4Writers::csvMud(DesignData& d, int loc, bool jishin, int set) {
-    Out_CsvMud(d, syousa(d), loc, jishin, set);
+void K4Writers::csvMud(DesignData& d, const data::RebarLocation& at, bool jishin) {
+    Out_CsvMud(d, syousa(d), at, jishin);
 }
 
-void K4Writers::csvW(DesignData& d, int loc, int set) { Out_CsvW(d, syousa(d), loc, set); }
+void K4Writers::csvW(DesignData& d, const data::RebarLocation& at) { Out_CsvW(d, syousa(d), at); }
 
-void K4Writers::csvCl(DesignData& d, int loc, int set) { Out_CsvCl(d, syousa(d), loc, set); }
+void K4Writers::csvCl(DesignData& d, const data::RebarLocation& at) { Out_CsvCl(d, syousa(d), at); }
 
 void K4Writers::buzaiKentou(DesignData& d, ReportFile& r) { Out_BuzaiKentou(d, r); }
 

@@ -28,17 +28,17 @@ class K4Writers : public K4Sections {
     explicit K4Writers(HirouBody hirouBody = {});
 
     void basis(data::DesignData& d, data::ReportFile& report) override;
-    void haikinSyuu(data::DesignData& d, data::ReportFile& report, int loc, bool jishin, int set,
-                    bool newPage) override;
-    void haikinSiyouW(data::DesignData& d, data::ReportFile& report, int loc, int set,
+    void haikinSyuu(data::DesignData& d, data::ReportFile& report, const data::RebarLocation& at,
+                    bool jishin, bool newPage) override;
+    void haikinSiyouW(data::DesignData& d, data::ReportFile& report, const data::RebarLocation& at,
                       bool newPage) override;
-    void haikinSiyouCl(data::DesignData& d, data::ReportFile& report, int loc, int set,
+    void haikinSiyouCl(data::DesignData& d, data::ReportFile& report, const data::RebarLocation& at,
                        bool newPage) override;
-    void haikinSiyouSc(data::DesignData& d, data::ReportFile& report, int loc, int set,
+    void haikinSiyouSc(data::DesignData& d, data::ReportFile& report, const data::RebarLocation& at,
                        bool newPage) override;
-    void csvMud(data::DesignData& d, int loc, bool jishin, int set) override;
-    void csvW(data::DesignData& d, int loc, int set) override;
-    void csvCl(data::DesignData& d, int loc, int set) override;
+    void csvMud(data::DesignData& d, const data::RebarLocation& at, bool jishin) override;
+    void csvW(data::DesignData& d, const data::RebarLocation& at) override;
+    void csvCl(data::DesignData& d, const data::RebarLocation& at) override;
     void buzaiKentou(data::DesignData& d, data::ReportFile& report) override;
     void haikinKekka(data::DesignData& d, data::ReportFile& report) override;
     void hirou(data::DesignData& d, data::ReportFile& report, int direction) override;

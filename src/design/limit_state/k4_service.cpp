@@ -64,8 +64,9 @@ std::string k2Text(const DesignData& d) {
 
 }  // namespace
 
-void Out_HaikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
-    const K4Layout k = k4Layout(d, loc, set);
+void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool newPage) {
+    const auto [loc, set] = at;
+    const K4Layout k = k4Layout(d, at);
     if (!k.exists) return;
     const int s = k.dataSet;
     tableHead(r, k, newPage, " 使用時(ひび割れ)", "G配筋使H.pfm", false);
@@ -95,8 +96,9 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, int loc, int set, bool newPa
     tableEnd(r, k);
 }
 
-bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
-    const K4Layout k = k4Layout(d, loc, set);
+bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool newPage) {
+    const auto [loc, set] = at;
+    const K4Layout k = k4Layout(d, at);
     if (!chlorideChecked(d, k, loc)) return false;
     const int s = k.dataSet;
     const ChlorideConstants constants = chlorideConstants(d, d.Enka.C0(chlorideFace(loc)));
@@ -112,8 +114,9 @@ bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, int loc, int set, bool newP
     return true;
 }
 
-bool Out_HaikinSiyouSc(DesignData& d, ReportFile& r, int loc, int set, bool newPage) {
-    const K4Layout k = k4Layout(d, loc, set);
+bool Out_HaikinSiyouSc(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool newPage) {
+    const auto [loc, set] = at;
+    const K4Layout k = k4Layout(d, at);
     if (!k.exists || d.Kijun2007Sw != data::KijunKbn::H19) return false;
     const int s = k.dataSet;
     tableHead(r, k, newPage, " 使用時(圧縮応力)", "G配筋表GcH.pfm", false);
@@ -130,8 +133,9 @@ bool Out_HaikinSiyouSc(DesignData& d, ReportFile& r, int loc, int set, bool newP
     return true;
 }
 
-void Out_CsvW(const DesignData& d, SyousaCheckFile& f, int loc, int set) {
-    const K4Layout k = k4Layout(d, loc, set);
+void Out_CsvW(const DesignData& d, SyousaCheckFile& f, const data::RebarLocation& at) {
+    const auto [loc, set] = at;
+    const K4Layout k = k4Layout(d, at);
     if (!k.exists) return;
     const int s = k.dataSet;
     f.line(k.name);
@@ -147,8 +151,9 @@ void Out_CsvW(const DesignData& d, SyousaCheckFile& f, int loc, int set) {
     }
 }
 
-void Out_CsvCl(const DesignData& d, SyousaCheckFile& f, int loc, int set) {
-    const K4Layout k = k4Layout(d, loc, set);
+void Out_CsvCl(const DesignData& d, SyousaCheckFile& f, const data::RebarLocation& at) {
+    const auto [loc, set] = at;
+    const K4Layout k = k4Layout(d, at);
     if (!chlorideChecked(d, k, loc)) return;
     const int s = k.dataSet;
     f.line("使用時－鋼材位置における塩化物イオン濃度の検討");

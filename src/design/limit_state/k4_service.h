@@ -19,27 +19,27 @@ namespace zuv::design {
 // Out_HaikinSiyouW: the crack-width table (Ms, d, bars, spacing, As, σse, W,
 // and on the second and third rows of each column the limit Wlim = k × c).
 // Nothing for a partition wall the caisson lacks.
-void Out_HaikinSiyouW(data::DesignData& d, data::ReportFile& report, int loc, int set,
+void Out_HaikinSiyouW(data::DesignData& d, data::ReportFile& report, const data::RebarLocation& at,
                       bool newPage);
 
 // Out_HaikinSiyouCl: the chloride table; written only when the chloride
 // check is on and the surface concentration C0 of the location's face is
 // 0.0001 or more. Returns whether it wrote.
-bool Out_HaikinSiyouCl(data::DesignData& d, data::ReportFile& report, int loc, int set,
+bool Out_HaikinSiyouCl(data::DesignData& d, data::ReportFile& report, const data::RebarLocation& at,
                        bool newPage);
 
 // Out_HaikinSiyouSc: the compression-stress table, H19 standard only.
 // Returns whether it wrote.
-bool Out_HaikinSiyouSc(data::DesignData& d, data::ReportFile& report, int loc, int set,
+bool Out_HaikinSiyouSc(data::DesignData& d, data::ReportFile& report, const data::RebarLocation& at,
                        bool newPage);
 
 // Out_CsvW: the location name, then per line and point the row label,
 // "Ms(kN･m)" and "W ひび割れ幅(cm)" lines.
-void Out_CsvW(const data::DesignData& d, k4::SyousaCheckFile& file, int loc, int set);
+void Out_CsvW(const data::DesignData& d, k4::SyousaCheckFile& file, const data::RebarLocation& at);
 
 // Out_CsvCl: under the conditions of the chloride table, the heading line,
 // the location name, then per line and point the row label and the
 // "γi・Cd/Clim" line.
-void Out_CsvCl(const data::DesignData& d, k4::SyousaCheckFile& file, int loc, int set);
+void Out_CsvCl(const data::DesignData& d, k4::SyousaCheckFile& file, const data::RebarLocation& at);
 
 }  // namespace zuv::design

@@ -33,8 +33,10 @@ bool hasMoment(const DesignData& d, const K4Layout& k, int loc, int jcase) {
 
 }  // namespace
 
-bool Out_HaikinSyuu(DesignData& d, ReportFile& r, int loc, bool jishin, int set, bool newPage) {
-    const K4Layout k = k4Layout(d, loc, set);
+bool Out_HaikinSyuu(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool jishin,
+                    bool newPage) {
+    const auto [loc, set] = at;
+    const K4Layout k = k4Layout(d, at);
     if (!k.exists) return false;
     const int jcase = caseOf(jishin);
     if (!hasMoment(d, k, loc, jcase)) return false;
@@ -83,8 +85,10 @@ bool Out_HaikinSyuu(DesignData& d, ReportFile& r, int loc, bool jishin, int set,
     return true;
 }
 
-void Out_CsvMud(const DesignData& d, SyousaCheckFile& f, int loc, bool jishin, int set) {
-    const K4Layout k = k4Layout(d, loc, set);
+void Out_CsvMud(const DesignData& d, SyousaCheckFile& f, const data::RebarLocation& at,
+                bool jishin) {
+    const auto [loc, set] = at;
+    const K4Layout k = k4Layout(d, at);
     if (!k.exists) return;
     const int jcase = caseOf(jishin);
     const int s = k.dataSet;

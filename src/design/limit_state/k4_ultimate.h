@@ -12,22 +12,22 @@
 
 namespace zuv::design {
 
-// Out_HaikinSyuu: the table of `loc` (1..32, 43..46, 51..82) in the ordinary
-// (jishin false, case 1) or earthquake case (case 3); `set` the direction set
-// (the slab reads its cells in it, the walls in set 0; the name comes from
-// HaikinNameTei when set is not 0). Nothing is written for a partition wall
+// Out_HaikinSyuu: the table of location `at` (1..32, 43..46, 51..82) in the
+// ordinary (jishin false, case 1) or earthquake case (case 3); `at.set` the
+// direction set (the slab reads its cells in it, the walls in set 0; the name
+// comes from HaikinNameTei when the set is not 0). Nothing is written for a partition wall
 // the caisson does not have, nor when no listed cell carries a moment of the
 // case. newPage starts the table on a new page. Returns whether it wrote.
 // A cell without bars prints "---" in the bar, spacing, area, capacity and
 // ratio fields; a cell without a moment of the case prints "---" as Md.
-bool Out_HaikinSyuu(data::DesignData& d, data::ReportFile& report, int loc, bool jishin, int set,
-                    bool newPage);
+bool Out_HaikinSyuu(data::DesignData& d, data::ReportFile& report, const data::RebarLocation& at,
+                    bool jishin, bool newPage);
 
 // Out_CsvMud: the location name, then per line and point the row label,
 // "Md(kN･m)", "Mud(kN･m)" and "γi･Md/Mud" lines (the ratio followed by "※"
 // when bit 1 of the cell's HaikinFlag is set), every cell of the location,
 // into the check file.
-void Out_CsvMud(const data::DesignData& d, k4::SyousaCheckFile& file, int loc, bool jishin,
-                int set);
+void Out_CsvMud(const data::DesignData& d, k4::SyousaCheckFile& file, const data::RebarLocation& at,
+                bool jishin);
 
 }  // namespace zuv::design

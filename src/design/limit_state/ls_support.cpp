@@ -11,9 +11,9 @@ namespace {
 constexpr std::array<const char*, 6> kLineName = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ’", "Ⅲ’"};
 }
 
-std::string locationName(const data::DesignData& d, int loc, int set) {
-    if (set == data::HoukouKbn::Teitou && ls::isTeiban(loc)) return d.HaikinNameTei(loc);
-    return d.HaikinName(loc);
+std::string locationName(const data::DesignData& d, const data::RebarLocation& at) {
+    if (at.set == data::HoukouKbn::Teitou && ls::isTeiban(at.loc)) return d.HaikinNameTei(at.loc);
+    return d.HaikinName(at.loc);
 }
 
 std::string cellName(const data::DesignData& d, const data::RebarCell& cell) {
@@ -24,10 +24,10 @@ std::string cellName(const data::DesignData& d, const data::RebarCell& cell) {
         const std::string face = p == 1 ? "上面" : p == 2 ? "下面" : "点" + std::to_string(p);
         return d.HaikinName(0) + " " + side + " " + face;
     }
-    if (p == 0) return locationName(d, loc, set);
+    if (p == 0) return locationName(d, cell.location());
     const std::string line =
         l >= 1 && l <= 5 ? kLineName[static_cast<std::size_t>(l)] : "線" + std::to_string(l);
-    return locationName(d, loc, set) + " 点" + std::to_string(p) + " " + line;
+    return locationName(d, cell.location()) + " 点" + std::to_string(p) + " " + line;
 }
 
 }  // namespace zuv::design
@@ -100,14 +100,14 @@ double standardSpacing(const data::DesignData& d, int kei2, bool doublePitch) {
     return cs;
 }
 
-int16_t largestRow(const data::DesignData& d, int loc, int set) {
+int16_t largestRow(const data::DesignData& d, const data::RebarLocation& at) {
     const int16_t dmax = d.TekkinKei(d.TekkinJougen);
     const double a = data::Get_TekkinMenseki(d, dmax, dmax, d.TekkinPitchCode);
     const int16_t row = a > 0 ? data::Sel_Tekkin(d, a, d.TekkinPitchCode) : int16_t{0};
     if (row == 0)
-        throw RuntimeError(ErrorKind::BadData,
-                           locationName(d, loc, set) + ": 鉄筋組合せ表に最大鉄筋径D" +
-                               std::to_string(dmax) + "の2本組の配筋がありません");
+        throw RuntimeError(ErrorKind::BadData, locationName(d, at) + ": 鉄筋組合せ表に最大鉄筋径D" +
+                                                   std::to_string(dmax) +
+                                                   "の2本組の配筋がありません");
     return row;
 }
 

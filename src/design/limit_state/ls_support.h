@@ -46,7 +46,7 @@ bool nukedashiActs(const data::DesignData& d, int p, int loc);
 
 // The set of the cells of a location in the bar calculations: the given set
 // for the bottom slab, 0 for every other location.
-inline int cellSet(int loc, int set) { return isTeiban(loc) ? set : 0; }
+inline int cellSet(const data::RebarLocation& at) { return isTeiban(at.loc) ? at.set : 0; }
 
 // Points and moment lines of a location, points outer and lines inner: the
 // footing points 1..2 and the sides of `footingKbn`; side walls points
@@ -103,7 +103,7 @@ double standardSpacing(const data::DesignData& d, int kei2, bool doublePitch);
 // question takes: the first row covering two bars of the largest admissible
 // size at half pitch. A table without that pair is RuntimeError BadData
 // naming the location (never a fall-back to the smallest row).
-int16_t largestRow(const data::DesignData& d, int loc, int set);
+int16_t largestRow(const data::DesignData& d, const data::RebarLocation& at);
 
 // ε'csd, the shrinkage and creep strain of the crack-width formula, by
 // location: the footing, the side walls and the bottom slab by layer (element

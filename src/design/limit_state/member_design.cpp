@@ -23,47 +23,50 @@ bool headSlabChecked(const data::DesignData& d) {
 
 // The side-wall tables of one location, all on set 0 and a new page each.
 void writeSokuheki(data::DesignData& d, data::ReportFile& report, K4Sections& w, int loc) {
-    w.haikinSyuu(d, report, loc, false, 0, true);
-    w.haikinSyuu(d, report, loc, true, 0, true);
-    w.haikinSiyouW(d, report, loc, 0, true);
-    w.haikinSiyouCl(d, report, loc, 0, true);
-    w.haikinSiyouSc(d, report, loc, 0, true);
-    w.csvMud(d, loc, false, 0);
-    w.csvMud(d, loc, true, 0);
-    w.csvW(d, loc, 0);
-    w.csvCl(d, loc, 0);
+    const data::RebarLocation at{loc, 0};
+    w.haikinSyuu(d, report, at, false, true);
+    w.haikinSyuu(d, report, at, true, true);
+    w.haikinSiyouW(d, report, at, true);
+    w.haikinSiyouCl(d, report, at, true);
+    w.haikinSiyouSc(d, report, at, true);
+    w.csvMud(d, at, false);
+    w.csvMud(d, at, true);
+    w.csvW(d, at);
+    w.csvCl(d, at);
 }
 
 void writeKakuheki(data::DesignData& d, data::ReportFile& report, K4Sections& w, int loc) {
     // Partition walls have no earthquake table, no compression-stress table
     // and no earthquake rows.
-    w.haikinSyuu(d, report, loc, false, 0, true);
-    w.haikinSiyouW(d, report, loc, 0, true);
-    w.haikinSiyouCl(d, report, loc, 0, true);
-    w.csvMud(d, loc, false, 0);
-    w.csvW(d, loc, 0);
-    w.csvCl(d, loc, 0);
+    const data::RebarLocation at{loc, 0};
+    w.haikinSyuu(d, report, at, false, true);
+    w.haikinSiyouW(d, report, at, true);
+    w.haikinSiyouCl(d, report, at, true);
+    w.csvMud(d, at, false);
+    w.csvW(d, at);
+    w.csvCl(d, at);
 }
 
 // The tables of one bottom-slab location: the first starts a page, each
 // further one follows the directive "$R  20".
-void writeTeiban(data::DesignData& d, data::ReportFile& report, K4Sections& w, int loc, int set) {
-    w.haikinSyuu(d, report, loc, false, set, true);
+void writeTeiban(data::DesignData& d, data::ReportFile& report, K4Sections& w,
+                 const data::RebarLocation& at) {
+    w.haikinSyuu(d, report, at, false, true);
     if (d.Kouzou == data::KouzouKbn::Keisengan) {
         report.rLine(20);
-        w.haikinSyuu(d, report, loc, true, set, false);
+        w.haikinSyuu(d, report, at, true, false);
     }
     report.rLine(20);
-    w.haikinSiyouW(d, report, loc, set, false);
+    w.haikinSiyouW(d, report, at, false);
     report.rLine(20);
-    w.haikinSiyouCl(d, report, loc, set, false);
+    w.haikinSiyouCl(d, report, at, false);
     report.rLine(20);
-    w.haikinSiyouSc(d, report, loc, set, false);
+    w.haikinSiyouSc(d, report, at, false);
     // The earthquake rows are asked for breakwaters too; the writer decides.
-    w.csvMud(d, loc, false, set);
-    w.csvMud(d, loc, true, set);
-    w.csvW(d, loc, set);
-    w.csvCl(d, loc, set);
+    w.csvMud(d, at, false);
+    w.csvMud(d, at, true);
+    w.csvW(d, at);
+    w.csvCl(d, at);
 }
 
 // The fatigue report K5.pdt of a breakwater, once per check direction. An
@@ -108,7 +111,8 @@ std::vector<HaikinGroup> Get_HaikinGroups(const data::DesignData& d) {
     using K = HaikinGroupKind;
     std::vector<HaikinGroup> g;
     for (int first : {1, 5, 25, 29, 9, 13, 17, 21})
-        if (data::hasRebarLocation(d, first, 0)) g.push_back({K::Sokuheki, first, first + 3, 0});
+        if (data::hasRebarLocation(d, data::RebarLocation{first, 0}))
+            g.push_back({K::Sokuheki, first, first + 3, 0});
     if (hasPartitions(d)) g.push_back({K::Kakuheki, 43, 46, 0});
     g.push_back({K::TeibanHyoujun, 51, 4 * d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) + 50, 0});
     if (headSlabChecked(d))
@@ -130,8 +134,9 @@ BarPassResult Cal_HaikinAll(data::DesignData& d, CalcKind mode, Prompt& prompt) 
     d.HaikinMudJishinZumi.fill(0);
     for (const HaikinGroup& g : Get_HaikinGroups(d)) {
         for (int loc = g.first; loc <= g.last; ++loc) {
-            if (Cal_TekkinSyuukyoku(d, mode, loc, g.set, prompt) == BarCalc::Stopped ||
-                Cal_TekkinSiyou(d, mode, loc, g.set, prompt, erf) == BarCalc::Stopped)
+            const data::RebarLocation at{loc, g.set};
+            if (Cal_TekkinSyuukyoku(d, mode, at, prompt) == BarCalc::Stopped ||
+                Cal_TekkinSiyou(d, mode, at, prompt, erf) == BarCalc::Stopped)
                 return {false, loc, g.set};
         }
     }
@@ -165,11 +170,11 @@ MemberDesignResult Out_K4G(data::DesignData& d, CalcKind mode, Prompt& prompt, c
 
         report.heading(1, d.Teitou != data::TeitouKbn::Hyoujun ? "底版－標準方向" : "底版");
         for (int loc = 51; loc <= 4 * d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) + 50; ++loc)
-            writeTeiban(d, report, sections, loc, 0);
+            writeTeiban(d, report, sections, data::RebarLocation{loc, 0});
         if (headSlabChecked(d)) {
             report.heading(1, "底版－堤頭方向");
             for (int loc = 51; loc <= 4 * d.Shitsusuu(data::ShitsusuuIchi::Heiko) + 50; ++loc)
-                writeTeiban(d, report, sections, loc, 1);
+                writeTeiban(d, report, sections, data::RebarLocation{loc, 1});
         }
 
         if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "data/report_file.h"
 #include "design/calc_driver.h"  // CalcKind
 #include "platform/clock.h"
@@ -75,21 +76,21 @@ class K4Sections {
     // limits and check numbers.
     virtual void basis(data::DesignData& d, data::ReportFile& report) = 0;
     // Out_HaikinSyuu: the ultimate bending table of one location.
-    virtual void haikinSyuu(data::DesignData& d, data::ReportFile& report, int loc, bool jishin,
-                            int set, bool newPage) = 0;
+    virtual void haikinSyuu(data::DesignData& d, data::ReportFile& report,
+                            const data::RebarLocation& at, bool jishin, bool newPage) = 0;
     // Out_HaikinSiyouW, Out_HaikinSiyouCl, Out_HaikinSiyouSc: the crack-width,
     // chloride and compression-stress tables of one location.
-    virtual void haikinSiyouW(data::DesignData& d, data::ReportFile& report, int loc, int set,
-                              bool newPage) = 0;
-    virtual void haikinSiyouCl(data::DesignData& d, data::ReportFile& report, int loc, int set,
-                               bool newPage) = 0;
-    virtual void haikinSiyouSc(data::DesignData& d, data::ReportFile& report, int loc, int set,
-                               bool newPage) = 0;
+    virtual void haikinSiyouW(data::DesignData& d, data::ReportFile& report,
+                              const data::RebarLocation& at, bool newPage) = 0;
+    virtual void haikinSiyouCl(data::DesignData& d, data::ReportFile& report,
+                               const data::RebarLocation& at, bool newPage) = 0;
+    virtual void haikinSiyouSc(data::DesignData& d, data::ReportFile& report,
+                               const data::RebarLocation& at, bool newPage) = 0;
     // Out_CsvMud, Out_CsvW, Out_CsvCl: the rows of one location appended to
     // the check file Chk_SyousaGenN.csv.
-    virtual void csvMud(data::DesignData& d, int loc, bool jishin, int set) = 0;
-    virtual void csvW(data::DesignData& d, int loc, int set) = 0;
-    virtual void csvCl(data::DesignData& d, int loc, int set) = 0;
+    virtual void csvMud(data::DesignData& d, const data::RebarLocation& at, bool jishin) = 0;
+    virtual void csvW(data::DesignData& d, const data::RebarLocation& at) = 0;
+    virtual void csvCl(data::DesignData& d, const data::RebarLocation& at) = 0;
     // Out_BuzaiKentou: the footing checks.
     virtual void buzaiKentou(data::DesignData& d, data::ReportFile& report) = 0;
     // The rebar results and the bottom-slab summary plans.

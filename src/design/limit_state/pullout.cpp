@@ -12,6 +12,7 @@
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -24,8 +25,8 @@ namespace {
 double capacity(const data::DesignData& d, int loc, double area) {
     const data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
     if (area <= 0.0)
-        throw RuntimeError(ErrorKind::DivisionByZero,
-                           locationName(d, loc, 0) + ": 配筋されていません（抜け出しの照査）");
+        throw RuntimeError(ErrorKind::DivisionByZero, locationName(d, data::RebarLocation{loc, 0}) +
+                                                          ": 配筋されていません（抜け出しの照査）");
     const double fyd = R(
         d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, data::RebarCell{0, 0, loc, 0}, "材料係数γs"), 0.1);
     return divide(d, 100.0 * area * fyd, rec.Gb, data::RebarCell{0, 0, loc, 0},
@@ -83,11 +84,11 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
     const PullOutCells cells = pullOutCells(d, loc);
     PullOutCell c = cells.largest;
     if (cells.smallest.area > 0.0 &&
-        R(d, 1000.0 * rec.Td * rec.Gi / capacity(d, loc, cells.smallest.area), 0.001) > 1.0)
+        R(d, kNToN(rec.Td) * rec.Gi / capacity(d, loc, cells.smallest.area), 0.001) > 1.0)
         c = cells.smallest;
     const double cap = capacity(d, loc, c.area);
-    rec.Hi = R(d, 1000.0 * rec.Td * rec.Gi / cap, 0.001);
-    rec.Tud = R(d, cap / 1000.0, 0.001);
+    rec.Hi = R(d, kNToN(rec.Td) * rec.Gi / cap, 0.001);
+    rec.Tud = R(d, nToKN(cap), 0.001);
     rec.HitsuyouAs = R(d, rec.HitsuyouAs, 0.01);
 
     report.block("G抜出.pfm");
@@ -109,8 +110,8 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
 void Set_NukedashiAs(data::DesignData& d, int loc, double area) {
     data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
     const double cap = capacity(d, loc, area);
-    rec.Hi = R(d, 1000.0 * rec.Td * rec.Gi / cap, 0.001);
-    rec.Tud = R(d, cap / 1000.0, 0.01);
+    rec.Hi = R(d, kNToN(rec.Td) * rec.Gi / cap, 0.001);
+    rec.Tud = R(d, nToKN(cap), 0.01);
 }
 
 void Out_Nukedashi(data::DesignData& d, data::ReportFile& report) {

@@ -75,12 +75,13 @@ inline bool satisfied(CellCheck c) { return c == CellCheck::Satisfied; }
 // for the partition walls, against the pull-out force; in the automatic mode
 // the smallest tabulated arrangement that covers it; then the bending
 // capacity Mud and the ratio γi·Md/Mud of the bars in the cell. The modified
-// mode keeps the stored bars. `set` is used for the bottom slab (51..82); the
-// footing takes its sides from FootingData(set).Kbn and its cells from set 0;
+// mode keeps the stored bars. `at.set` is used for the bottom slab (51..82);
+// the footing takes its sides from FootingData(at.set).Kbn and its cells from set 0;
 // every other location uses set 0. Writes TekkinAsn, TekkinAs, HaikinKei,
 // HaikinKei2, HaikinPitch, HaikinMud, HaikinMudHi, the pull-out record of a
 // partition wall and, for the footing, the shear records (Get_Vyd1).
-BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt);
+BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                            Prompt& prompt);
 
 // Get_Mud1: the ultimate bending check of one cell for the bars (kei1, kei2)
 // (mm; kei2 = 0 for one size), both cases and, for a partition wall, the
@@ -99,11 +100,12 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
 // the automatic mode raises the bars one tabulated arrangement at a time
 // until every check holds (and then re-runs Get_Mud1 for the new bars). The
 // footing takes its sides and covers from FootingData(0).
-BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt);
+BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                        Prompt& prompt);
 // The same, the chloride checks taking the error function through `erf`, which
 // the bar pass shares over its locations.
-BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt,
-                        data::ErfMemo& erf);
+BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                        Prompt& prompt, data::ErfMemo& erf);
 
 // Get_W1: the serviceability checks of one cell for the bars (kei1, kei2).
 // Stores the bars, σse, the crack width W, the limit Wlim of the location and
@@ -137,14 +139,15 @@ double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w,
 // ---------------------------------------------------------------------------
 // Shear capacity of the footing
 
-// Get_Vyd1: the shear capacity of footing check point p (1 upper, 2 lower face)
-// of side l (1, 2) for the main bars (kei1, kei2) and the footing side's shear
-// reinforcement `hokyou` (callers pass SendanHokyou(l); its Aw is written), in
-// the states 1 ultimate, 2 serviceability and 3 earthquake, with the stress
-// check of the shear reinforcement in the serviceability state. Fills
-// FootingSendan(p, l, 1..3). Returns false (records unchanged, the engineer
-// told) when the bar pair is not tabulated.
-bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
+// Get_Vyd1: the shear capacity of footing cell c (point c.p: 1 upper, 2 lower
+// face; line c.l: side 1, 2; the footing's one direction set 0) for the main
+// bars (kei1, kei2) and the footing side's shear reinforcement `hokyou`
+// (callers pass SendanHokyou(c.l); its Aw is written), in the states 1
+// ultimate, 2 serviceability and 3 earthquake, with the stress check of the
+// shear reinforcement in the serviceability state. Fills FootingSendan(c.p,
+// c.l, 1..3). Returns false (records unchanged, the engineer told) when the
+// bar pair is not tabulated.
+bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
               data::SendanHokyouRec& hokyou, Prompt& prompt);
 
 // ---------------------------------------------------------------------------
@@ -192,7 +195,7 @@ bool Get_SyousaChk(data::DesignData& d, const data::RebarCell& cell);
 
 // The name of a location in messages: HaikinNameTei for the bottom slab in
 // the head direction (set 1), HaikinName otherwise.
-std::string locationName(const data::DesignData& d, int loc, int set);
+std::string locationName(const data::DesignData& d, const data::RebarLocation& at);
 
 // A cell's name in messages: the location name of its set, the point and the
 // moment line ("前壁－水平方向内側鉄筋 点3 Ⅱ"); for the footing its side and

@@ -24,6 +24,7 @@
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 #include "platform/vb_number.h"
 
 namespace zuv::design {
@@ -84,7 +85,7 @@ Section crackedSection(const data::DesignData& d, const Cell& c, double as, doub
 double cover(const data::DesignData& d, const Cell& c, const data::FootingRec& footing) {
     if (c.loc != data::HaikinIchi::Footing) return d.TekkinKaburi(c.loc, c.set) * 10.0;
     if (d.SiyouKaburiSw != 1) return 70.0;
-    return (c.p == 1 ? footing.KaburiUe : footing.KaburiShita) * 1000.0;
+    return mToMm(c.p == 1 ? footing.KaburiUe : footing.KaburiShita);
 }
 
 // φ of the crack-width formula: the smaller size of an alternating pair.
@@ -106,7 +107,7 @@ Crack crackWidth(const data::DesignData& d, const Cell& c, const Coefficients& k
     r.sec = crackedSection(d, c, as, dmm, designMoment(d, c, JoutaiKbn::Siyou), k.n, 0.00001);
     r.c = cover(d, c, footing);
     const double phi = crackPhi(d, kei1, kei2, prompt);
-    r.w = k.K * (4.0 * r.c + 0.7 * (cs - phi)) * (r.sec.sigmaSe / (d.Es * 1000.0) + k.eps);
+    r.w = k.K * (4.0 * r.c + 0.7 * (cs - phi)) * (r.sec.sigmaSe / kNToN(d.Es) + k.eps);
     r.wlim = r.c * Get_WaKeisu(d, c.loc);
     return r;
 }
@@ -163,14 +164,16 @@ double Get_WaKeisu(const data::DesignData& d, int loc) {
     return outer ? d.WlimKeisuuSoto : d.WlimKeisuuUchi;
 }
 
-BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt) {
+BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                        Prompt& prompt) {
     data::ErfMemo erf;
-    return Cal_TekkinSiyou(d, mode, loc, set, prompt, erf);
+    return Cal_TekkinSiyou(d, mode, at, prompt, erf);
 }
 
-BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt,
-                        data::ErfMemo& erf) {
-    const int s = cellSet(loc, set);
+BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                        Prompt& prompt, data::ErfMemo& erf) {
+    const auto [loc, set] = at;
+    const int s = cellSet(at);
     const data::FootingRec& footing = d.FootingData(0);
     const CellRange r = cellRange(d, loc, loc == data::HaikinIchi::Footing ? footing.Kbn : 0);
     if (r.lines.empty()) return BarCalc::Done;
@@ -249,11 +252,11 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, int loc, int set, Pr
                     int16_t row = hopeless ? int16_t{0} : data::Sel_Tekkin(d, as + 1.0, group);
                     if (row == 0) {
                         if (pending) storeChloride(unstored);
-                        if (data::Msg_TekkinOver(prompt, "使用時" + locationName(d, loc, s),
-                                                 cellName(d, data::RebarCell{p, l, loc, s})) !=
-                            PromptAnswer::Yes)
+                        if (data::Msg_TekkinOver(
+                                prompt, "使用時" + locationName(d, data::RebarLocation{loc, s}),
+                                cellName(d, data::RebarCell{p, l, loc, s})) != PromptAnswer::Yes)
                             return BarCalc::Stopped;
-                        row = largestRow(d, loc, s);
+                        row = largestRow(d, data::RebarLocation{loc, s});
                         forced = true;
                     }
                     const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);

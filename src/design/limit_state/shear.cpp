@@ -24,6 +24,7 @@
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -53,18 +54,17 @@ StateFactors stateFactors(const data::DesignData& d, int state) {
 
 }  // namespace
 
-bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
+bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
               data::SendanHokyouRec& hokyou, Prompt& prompt) {
+    const auto [p, l, loc, set] = c;
     // The check section takes its effective depth from point p + 2.
-    const double dmm = d.HaikinYuukouAtsu(p + 2, l, loc, 0) * 10.0;
-    const double as = tableArea(d, data::RebarCell{p, l, loc, 0}, kei1, kei2);
+    const double dmm = d.HaikinYuukouAtsu(p + 2, l, loc, set) * 10.0;
+    const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_Vyd1()");
         return false;
     }
-    auto div = [&](double a, double b, const char* what) {
-        return divide(d, a, b, data::RebarCell{p, l, loc, 0}, what);
-    };
+    auto div = [&](double a, double b, const char* what) { return divide(d, a, b, c, what); };
     const double pw = R(d, div(as, dmm * 1000.0, "せん断照査断面の有効高さ"), 0.00001);
     const int model = d.SendanModel;
     const bool deep = model >= data::SendanKbn::Deep2002;
@@ -100,16 +100,16 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
         double betaA = 0.0;
         if (deep) {
             const double S = d.FootingSendan(p, l, state).S;
-            const double M = d.HaikinMoment(p, l, loc, state, 0).value_or(0.0);
+            const double M = d.HaikinMoment(p, l, loc, state, set).value_or(0.0);
             a = std::fabs(S) > 0.00001 ? M / S : 0.0;
-            const double ad = a / (dmm / 1000.0);
+            const double ad = a / mmToM(dmm);
             betaA = 5.0 / (1.0 + ad * ad);
         }
         const double fvcd = std::min(R(d, 0.2 * std::pow(fcd, 1.0 / 3.0), 0.001), kFvcdMax);
         const double fdd = R(d, 0.19 * std::sqrt(fcd), 0.001);
         const double vcdN =
             deep ? betaD * betaP * betaA * fdd * 1000.0 * dmm : betaD * betaP * fvcd * 1000.0 * dmm;
-        const double vcd = R(d, div(vcdN, f.gbC, "部材係数γb（コンクリート）") / 1000.0, 0.001);
+        const double vcd = R(d, nToKN(div(vcdN, f.gbC, "部材係数γb（コンクリート）")), 0.001);
 
         const double z = R(d, dmm / 1.15, 0.1);
         double vsd = 0.0;
@@ -118,9 +118,9 @@ bool Get_Vyd1(data::DesignData& d, int p, int l, int loc, int kei1, int kei2,
         double phiVd = 1.0;
         if (std::fabs(aw) > 0.00001 && deep && s > 0.0) {
             const double pwb = aw / (1000.0 * s) * 100.0;
-            phiVd = std::clamp(0.3 * a / (dmm / 1000.0) - 0.17 + 0.33 / pwb, 0.0, 1.0);
+            phiVd = std::clamp(0.3 * a / mmToM(dmm) - 0.17 + 0.33 / pwb, 0.0, 1.0);
         }
-        vsd = R(d, phiVd * vsd / 1000.0, 0.001);
+        vsd = R(d, nToKN(phiVd * vsd), 0.001);
         const double vcd07 = R(d, 0.7 * vcd, 0.001);
         const double vd = rec.Vd;
 

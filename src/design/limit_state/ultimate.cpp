@@ -22,6 +22,7 @@
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -111,10 +112,11 @@ int16_t chooseRow(const data::DesignData& d, double required, int loc, int set,
     // The cell is named only here, in the question.
     const std::string cellText =
         cell ? cellName(d, data::RebarCell{cell->p, cell->l, loc, set}) : std::string();
-    if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, loc, set) + what, cellText) !=
+    const data::RebarLocation at{loc, set};
+    if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, at) + what, cellText) !=
         PromptAnswer::Yes)
         return 0;
-    return largestRow(d, loc, set);
+    return largestRow(d, at);
 }
 
 // The pull-out requirement of a partition location (mm2 per metre): the
@@ -128,7 +130,7 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
     rec.Gi = f.gi;
     rec.Gb = f.gb;
     const Cell c{0, 0, loc, 0};
-    const double treq = rec.Td * 1000.0;
+    const double treq = kNToN(rec.Td);
     const double asP =
         R(d, divide(d, treq * rec.Gb * rec.Gi, s.fyd, data::RebarCell{0, 0, loc, 0}, "fyd"), 1);
     const int16_t row = chooseRow(d, asP, loc, 0, "抜け出し計算", std::nullopt, prompt);
@@ -138,7 +140,7 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
         divide(d, asProv * s.fyd, rec.Gb, data::RebarCell{c.p, c.l, loc, 0}, "部材係数γb");
     rec.Hi = R(d, divide(d, treq * rec.Gi, tud, data::RebarCell{c.p, c.l, loc, 0}, "抜け出し耐力"),
                0.001);
-    rec.Tud = R(d, tud / 1000.0, 0.001);
+    rec.Tud = R(d, nToKN(tud), 0.001);
     rec.HitsuyouAs = R(d, asP / 100.0, 0.01);
     return asP;
 }
@@ -154,8 +156,10 @@ bool hasEarthquakeMoment(const data::DesignData& d, const CellRange& r, int loc,
 
 }  // namespace
 
-BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set, Prompt& prompt) {
-    const int s = cellSet(loc, set);
+BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
+                            Prompt& prompt) {
+    const auto [loc, set] = at;
+    const int s = cellSet(at);
     const int16_t footingKbn = loc == data::HaikinIchi::Footing ? d.FootingData(set).Kbn : 0;
     const CellRange r = cellRange(d, loc, footingKbn);
     if (r.lines.empty()) return BarCalc::Done;
@@ -241,8 +245,8 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, int loc, int set
                 storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Jishin, jishinFactors(d));
             }
             if (loc == data::HaikinIchi::Footing)
-                Get_Vyd1(d, p, l, loc, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s),
-                         d.SendanHokyou(l), prompt);
+                Get_Vyd1(d, data::RebarCell{p, l, loc, s}, d.HaikinKei(p, l, loc, s),
+                         d.HaikinKei2(p, l, loc, s), d.SendanHokyou(l), prompt);
         }
     }
     return BarCalc::Done;
@@ -274,15 +278,14 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
         data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
         const double tud = divide(d, as * st.fyd, rec.Gb, data::RebarCell{p, l, loc, set},
                                   "抜け出しの部材係数γb（終局計算前）");
-        rec.Hi = R(d,
-                   divide(d, rec.Td * 1000.0 * rec.Gi, tud, data::RebarCell{p, l, loc, set},
-                          "抜け出し耐力"),
-                   0.001);
-        rec.Tud = R(d, tud / 1000.0, 0.001);
+        rec.Hi = R(
+            d,
+            divide(d, kNToN(rec.Td) * rec.Gi, tud, data::RebarCell{p, l, loc, set}, "抜け出し耐力"),
+            0.001);
+        rec.Tud = R(d, nToKN(tud), 0.001);
         if (rec.Hi > 1.0 && nukedashiActs(d, p, loc)) ok = false;
     }
-    if (loc == data::HaikinIchi::Footing)
-        Get_Vyd1(d, p, l, loc, kei1, kei2, d.SendanHokyou(l), prompt);
+    if (loc == data::HaikinIchi::Footing) Get_Vyd1(d, c, kei1, kei2, d.SendanHokyou(l), prompt);
     return ok ? CellCheck::Satisfied : CellCheck::NotSatisfied;
 }
 

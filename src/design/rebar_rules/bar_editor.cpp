@@ -55,17 +55,17 @@ struct KentouTenSnapshot::Cells {
     }
 };
 
-KentouTenSnapshot::KentouTenSnapshot(const DesignData& d, int loc, int set)
-    : loc_(loc),
-      set_(set),
-      wlim_(d.HaikinWlim(loc, set)),
-      kaburi_(d.TekkinKaburi(loc, set)),
+KentouTenSnapshot::KentouTenSnapshot(const DesignData& d, const data::RebarLocation& at)
+    : loc_(at.loc),
+      set_(at.set),
+      wlim_(d.HaikinWlim(at.loc, at.set)),
+      kaburi_(d.TekkinKaburi(at.loc, at.set)),
       nukedashi_(d.NukedashiKajuu),
       nukedashiSigma_(d.NukedashiSigma),
       footingSendan_(d.FootingSendan),
       sendanHokyou_(d.SendanHokyou) {
     Cells::each(
-        d, loc, set, [this](int16_t v) { ints_.push_back(v); },
+        d, at.loc, at.set, [this](int16_t v) { ints_.push_back(v); },
         [this](double v) { doubles_.push_back(v); },
         [this](const data::EnkaKekkaRec& v) { enka_.push_back(v); });
 }
@@ -187,7 +187,7 @@ void BarEditor::Form_Load(int lower, int upper) {
     // but keep the double pitch (half the area at twice the spacing).
     d_.BaiPitchMode = 1;
     for (int j = 1; j <= 2; ++j) d_.SendanHokyouBackup(j) = d_.SendanHokyou(j);
-    opening_ = KentouTenSnapshot(d_, loc_, set_);
+    opening_ = KentouTenSnapshot(d_, data::RebarLocation{loc_, set_});
 
     jflg_ = false;
     for (int p = 1; p <= 9; ++p)
@@ -411,7 +411,7 @@ bool BarEditor::recompute(int p, int l, const Bars& b) {
     // The double-pitch flag goes in first: the checks read it for the area
     // and the spacing. The cell keeps everything it had when they cannot
     // compute it.
-    const KentouTenSnapshot before(d_, loc_, set_);
+    const KentouTenSnapshot before(d_, data::RebarLocation{loc_, set_});
     int16_t& flag = d_.HaikinFlag(p, l, loc_, set_);
     flag = d_.BaiPitchMode == 2 ? static_cast<int16_t>(flag | kBaiPitchBit)
                                 : static_cast<int16_t>(flag & kSiyouBit);
@@ -638,7 +638,8 @@ ResultTexts BarEditor::kyoyouFootingResults(int i) {
     const double tauA = d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA);
     const data::FootingSendanRec& fs = d_.FootingSendan(row, side, JoutaiKbn::Syuukyoku);
     const double provided = d_.SendanHokyou(side).Tekkinryou;
-    const std::optional<HanteiValue> stirrups = footingStirrupHantei(d_, row, side);
+    const std::optional<HanteiValue> stirrups =
+        footingStirrupHantei(d_, data::RebarCell{row, side, loc_, S});
     const double ss = d_.HaikinSigmaSKyo(row, side, 0, S), sc = d_.HaikinSigmaCKyo(row, side, 0, S);
     ResultTexts t = {
         text("lbl_a4", 0, plain(d_.HaikinMoment(row, side, 0, JoutaiKbn::Syuukyoku, S))),
@@ -736,7 +737,7 @@ ResultTexts BarEditor::lbl_5_Click(int i) {
     form_.lb5_no = i;
     const int row = i % 2 + 1, side = i / 2 + 1;
     // The shear of the cell follows its bars and the current reinforcement.
-    Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
+    Get_Vyd1(d_, data::RebarCell{row, side, loc_, 0}, d_.HaikinKei(row, side, 0, set_),
              d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
     ResultTexts t = genkaiFootingResults(i);
     showMark(footCells_[i], row, side, MarkAt::AsBefore);
@@ -776,7 +777,7 @@ ResultTexts BarEditor::Cmd_Ho_Refresh() {
             // A cell without bars is not judged.
             if (c.caption.empty() || d_.HaikinKei(row, side, 0, set_) == 0) continue;
             if (genkai())
-                Get_Vyd1(d_, row, side, loc_, d_.HaikinKei(row, side, 0, set_),
+                Get_Vyd1(d_, data::RebarCell{row, side, loc_, 0}, d_.HaikinKei(row, side, 0, set_),
                          d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
             c.colour = Set_HanteiForeColor(footingJudge(row, side));
             // Which limit state governs follows the shear capacity too.
@@ -791,7 +792,8 @@ void BarEditor::cmd_ok_Click() {
     d_.HaikinHenshuuFlag = 1;
     // Bars the engineer changed are unsaved data until a save, also after
     // the corrected calculation has taken them: closing and opening ask.
-    if (!opening_.sameCells(KentouTenSnapshot(d_, loc_, set_))) d_.MiHozonFlag = 1;
+    if (!opening_.sameCells(KentouTenSnapshot(d_, data::RebarLocation{loc_, set_})))
+        d_.MiHozonFlag = 1;
 }
 
 void BarEditor::Command2_Click() {

@@ -40,7 +40,7 @@ namespace zuv::design::rules {
 class KentouTenSnapshot {
   public:
     KentouTenSnapshot() = default;
-    KentouTenSnapshot(const data::DesignData& d, int loc, int set);
+    KentouTenSnapshot(const data::DesignData& d, const data::RebarLocation& at);
     void restore(data::DesignData& d) const;
     // Whether the check point holds what `other` took: the same bars, flags,
     // check values and footing shear reinforcement.

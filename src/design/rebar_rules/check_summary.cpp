@@ -149,7 +149,7 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
                     }
                     if (k.code != HanteiKbn::NG) continue;
                     m.satisfied = false;
-                    s.failures.push_back({p, l, loc, set, k});
+                    s.failures.push_back({data::RebarCell{p, l, loc, set}, k});
                 }
             }
         s.members.push_back(m);
@@ -180,7 +180,7 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         if (top)
             line += ": the largest ratio is " +
                     checkText(top->loc, top->governingLine, *top->governing) + " at " +
-                    locationName(d, top->loc, top->set);
+                    locationName(d, data::RebarLocation{top->loc, top->set});
         out.push_back(line + ".");
         return out;
     }
@@ -192,14 +192,14 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
                       " (red on the rebar-edit page 配筋編集):");
         for (const MemberCheck& m : s.members) {
             if (m.satisfied) continue;
-            out.push_back("  " + locationName(d, m.loc, m.set) + ": largest " +
+            out.push_back("  " + locationName(d, data::RebarLocation{m.loc, m.set}) + ": largest " +
                           checkText(m.loc, m.governingLine, *m.governing));
         }
         out.push_back("Cells whose checks are not satisfied:");
         for (const CellFailure& f : s.failures) {
-            std::string line = "  " + cellName(d, data::RebarCell{f.p, f.l, f.loc, f.set}) + ": " +
-                               checkText(f.loc, f.l, f.check);
-            if (withoutStirrups(d, f.loc, f.l, f.check)) {
+            std::string line =
+                "  " + cellName(d, f.cell) + ": " + checkText(f.cell.loc, f.cell.l, f.check);
+            if (withoutStirrups(d, f.cell.loc, f.cell.l, f.check)) {
                 line += " (--- against " + valueAndLimit(d, f.check).second + ")";
             } else if (f.check.kind != HanteiCheck::Bars) {
                 const auto [value, limit] = valueAndLimit(d, f.check);

@@ -32,10 +32,7 @@ struct MemberCheck {
 
 // A check not satisfied at one cell.
 struct CellFailure {
-    int p = 0;
-    int l = 0;
-    int loc = 0;
-    int set = 0;
+    data::RebarCell cell;
     HanteiValue check;
 };
 

@@ -56,7 +56,7 @@ void kyoyouCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
     c = sectionHantei(d, data::RebarCell{p, l, loc, set}, JishinMage::Nashi);
     if (loc == kFooting) {
         // The required shear reinforcement must stay below the provided one.
-        if (const auto v = footingStirrupHantei(d, p, l)) c.add(*v);
+        if (const auto v = footingStirrupHantei(d, data::RebarCell{p, l, loc, set})) c.add(*v);
     } else if (isPartition(loc) && pullOutJudged(d, p, loc)) {
         const double as = d.TekkinAs(p, l, loc, set);
         if (as <= 0.0) return noBars(c);
@@ -104,9 +104,9 @@ int16_t fold(int16_t point, int16_t cell) {
 
 }  // namespace
 
-std::optional<HanteiValue> footingStirrupHantei(const DesignData& d, int p, int side) {
-    const data::FootingSendanRec& fs = d.FootingSendan(p, side, JoutaiKbn::Syuukyoku);
-    const data::SendanHokyouRec& hk = d.SendanHokyou(side);
+std::optional<HanteiValue> footingStirrupHantei(const DesignData& d, const data::RebarCell& cell) {
+    const data::FootingSendanRec& fs = d.FootingSendan(cell.p, cell.l, JoutaiKbn::Syuukyoku);
+    const data::SendanHokyouRec& hk = d.SendanHokyou(cell.l);
     if (fs.HitsuyouAb > 0.0001)
         return HanteiValue{HanteiCheck::ShearBars, fs.HitsuyouAb, hk.Tekkinryou,
                            Chk_Hantei(d, HanteiKbn::OK, hk.Tekkinryou, fs.HitsuyouAb, d.SikiiTi)};
@@ -230,7 +230,9 @@ CellHantei Chk_CellHantei(DesignData& d, const data::RebarCell& cell, Saikeisan 
     return c;
 }
 
-int16_t Chk_HaikinHantei(DesignData& d, int loc, int set, Saikeisan recalc, Prompt& prompt) {
+int16_t Chk_HaikinHantei(DesignData& d, const data::RebarLocation& at, Saikeisan recalc,
+                         Prompt& prompt) {
+    const auto [loc, set] = at;
     const HanteiCells cells = hanteiCells(d, loc);
     int16_t code = HanteiKbn::OK;
     for (int p = 1; p <= cells.lastPoint; ++p)
@@ -276,15 +278,15 @@ HanteiColor hanteiColor(int16_t code) {
     }
 }
 
-std::vector<std::pair<int, int>> hanteiCheckPoints(const DesignData& d) {
+std::vector<data::RebarLocation> hanteiCheckPoints(const DesignData& d) {
     return data::rebarLocations(d);
 }
 
 std::vector<ButtonHantei> Set_HanteiAll(DesignData& d, Prompt& prompt) {
     std::vector<ButtonHantei> out;
-    for (auto [loc, set] : hanteiCheckPoints(d))
-        out.push_back({buttonOf(loc, set), loc, set,
-                       Chk_HaikinHantei(d, loc, set, Saikeisan::Nashi, prompt)});
+    for (const data::RebarLocation& at : hanteiCheckPoints(d))
+        out.push_back(
+            {buttonOf(at), at.loc, at.set, Chk_HaikinHantei(d, at, Saikeisan::Nashi, prompt)});
     return out;
 }
 

@@ -141,15 +141,16 @@ enum class JishinMage {
 // partition's pull-out.
 CellHantei sectionHantei(const data::DesignData& d, const data::RebarCell& cell, JishinMage quake);
 
-// The shear-reinforcement check of an allowable-stress footing face (row p
-// of side `side`): where an area is required (HitsuyouAb), that area against
+// The shear-reinforcement check of an allowable-stress footing cell (point
+// the face, line the side): where an area is required (HitsuyouAb), that area against
 // the one the side's stirrups provide; where the shear goes beyond the
 // concrete's share (Ss > 0) but the stirrups of the side give no required
 // area, StirrupsMissing (Ss against 0, not satisfied): a spacing of 0 or an
 // angle whose cos α + sin α is not positive makes s·Ss/(σsa·j·d·(cos α +
 // sin α)) no area, while the shear is still there. Nothing where the
 // concrete carries the whole shear.
-std::optional<HanteiValue> footingStirrupHantei(const data::DesignData& d, int p, int side);
+std::optional<HanteiValue> footingStirrupHantei(const data::DesignData& d,
+                                                const data::RebarCell& cell);
 
 // The one judgement of a cell (point p, moment line l) of check point
 // (loc, set), which the check-point buttons and the check summary of a run
@@ -158,11 +159,12 @@ std::optional<HanteiValue> footingStirrupHantei(const data::DesignData& d, int p
 CellHantei Chk_CellHantei(data::DesignData& d, const data::RebarCell& cell, Saikeisan recalc,
                           Prompt& prompt);
 
-// Chk_HaikinHantei: the HanteiKbn of check point (loc, set), every cell
+// Chk_HaikinHantei: the HanteiKbn of check point `at`, every cell
 // judged against the threshold SikiiTi by the chain of the design method.
 // Recomputing changes the section values of the cells, never their bars; a
 // cell without area is told to the engineer by the routine that meets it.
-int16_t Chk_HaikinHantei(data::DesignData& d, int loc, int set, Saikeisan recalc, Prompt& prompt);
+int16_t Chk_HaikinHantei(data::DesignData& d, const data::RebarLocation& at, Saikeisan recalc,
+                         Prompt& prompt);
 
 // The colour of a check-point button.
 enum class HanteiColor { ButtonFace, Red, Green };
@@ -170,7 +172,7 @@ HanteiColor hanteiColor(int16_t code);
 
 // The button cmd_TS of a check point: the location in set 0, location + 40
 // in set 1 (the bottom slab in the head direction, 91..122).
-inline int buttonOf(int loc, int set) { return loc + 40 * set; }
+inline int buttonOf(const data::RebarLocation& at) { return at.loc + 40 * at.set; }
 
 struct ButtonHantei {
     int button = 0;
@@ -182,7 +184,7 @@ struct ButtonHantei {
 // The check points that the page judges as a whole: every location the
 // member design designs and writes (data::rebarLocations), so that no wall
 // printed in the reports escapes the judgement.
-std::vector<std::pair<int, int>> hanteiCheckPoints(const data::DesignData& d);
+std::vector<data::RebarLocation> hanteiCheckPoints(const data::DesignData& d);
 
 // Set_HanteiAll without the colouring: the stored values of every check
 // point of hanteiCheckPoints judged (Saikeisan::Nashi).

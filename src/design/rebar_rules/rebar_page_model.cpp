@@ -38,8 +38,8 @@ constexpr WallCaptions kWallCaptions[8] = {
 bool alwaysShownPart(int part) { return part == 1 || part == 2 || part == 3 || part == 5; }
 
 // The judgement of a location after its bars were changed in bulk.
-ButtonHantei rejudge(DesignData& d, int loc, int set, Prompt& prompt) {
-    return {buttonOf(loc, set), loc, set, Chk_HaikinHantei(d, loc, set, Saikeisan::Ari, prompt)};
+ButtonHantei rejudge(DesignData& d, const data::RebarLocation& at, Prompt& prompt) {
+    return {buttonOf(at), at.loc, at.set, Chk_HaikinHantei(d, at, Saikeisan::Ari, prompt)};
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ std::vector<int> ikkatsuLocations(const DesignData& d, int row) {
         last = 50 + 4 * data::Get_Shitsusuu(d, set == HoukouKbn::Teitou ? 1 : 0);
     }
     for (int loc = first; loc <= last; loc += 4)
-        if (checkPointShown(d, buttonOf(loc, set))) locs.push_back(loc);
+        if (checkPointShown(d, buttonOf(data::RebarLocation{loc, set}))) locs.push_back(loc);
     return locs;
 }
 
@@ -169,7 +169,8 @@ void storeBarArea(DesignData& d, int p, int l, int loc, int set) {
 
 }  // namespace
 
-void Save_HaikinBackup(DesignData& d, HaikinBackup& b, int loc, int set) {
+void Save_HaikinBackup(DesignData& d, HaikinBackup& b, const data::RebarLocation& at) {
+    const auto [loc, set] = at;
     for (int p = 1; p <= 9; ++p)
         for (int l = 1; l <= 5; ++l) {
             b.HaikinKeiBak(p, l, loc, set) = d.HaikinKei(p, l, loc, set);
@@ -178,7 +179,8 @@ void Save_HaikinBackup(DesignData& d, HaikinBackup& b, int loc, int set) {
         }
 }
 
-void Restore_HaikinBackup(DesignData& d, const HaikinBackup& b, int loc, int set) {
+void Restore_HaikinBackup(DesignData& d, const HaikinBackup& b, const data::RebarLocation& at) {
+    const auto [loc, set] = at;
     for (int p = 1; p <= 9; ++p)
         for (int l = 1; l <= 5; ++l) {
             d.HaikinKei(p, l, loc, set) = b.HaikinKeiBak(p, l, loc, set);
@@ -188,7 +190,9 @@ void Restore_HaikinBackup(DesignData& d, const HaikinBackup& b, int loc, int set
         }
 }
 
-void Set_HaikinAll(DesignData& d, int loc, int set, int main, int second, bool doublePitch) {
+void Set_HaikinAll(DesignData& d, const data::RebarLocation& at, int main, int second,
+                   bool doublePitch) {
+    const auto [loc, set] = at;
     for (int p = 1; p <= 9; ++p)
         for (int l = 1; l <= 5; ++l) {
             d.HaikinKei(p, l, loc, set) = static_cast<int16_t>(main);
@@ -209,9 +213,10 @@ std::vector<ButtonHantei> Apply_Ikkatsu(DesignData& d, HaikinBackup& b, int row,
     rec.FukuKei = static_cast<int16_t>(second);
     std::vector<ButtonHantei> out;
     for (int loc : ikkatsuLocations(d, row)) {
-        Save_HaikinBackup(d, b, loc, set);
-        Set_HaikinAll(d, loc, set, main, second, doublePitch);
-        out.push_back(rejudge(d, loc, set, prompt));
+        const data::RebarLocation at{loc, set};
+        Save_HaikinBackup(d, b, at);
+        Set_HaikinAll(d, at, main, second, doublePitch);
+        out.push_back(rejudge(d, at, prompt));
     }
     d.IkkatsuHaikinZumi(row) = 1;
     // The applied bars are in no file yet: closing and opening ask to save.
@@ -224,8 +229,9 @@ std::vector<ButtonHantei> Undo_Ikkatsu(DesignData& d, const HaikinBackup& b, int
     const int set = ikkatsuSet(row);
     std::vector<ButtonHantei> out;
     for (int loc : ikkatsuLocations(d, row)) {
-        Restore_HaikinBackup(d, b, loc, set);
-        out.push_back(rejudge(d, loc, set, prompt));
+        const data::RebarLocation at{loc, set};
+        Restore_HaikinBackup(d, b, at);
+        out.push_back(rejudge(d, at, prompt));
     }
     // The bars restored need not be those of the file either.
     d.MiHozonFlag = 1;

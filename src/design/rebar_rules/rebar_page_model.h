@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "design/rebar_rules/hantei.h"
 
 namespace zuv {
@@ -85,9 +86,10 @@ struct HaikinBackup {
 };
 
 // Save_HaikinBackup and Restore_HaikinBackup: the bars and flags of points
-// 1..9 and lines 1..5 of a location and set into the backup and back.
-void Save_HaikinBackup(data::DesignData& d, HaikinBackup& b, int loc, int set);
-void Restore_HaikinBackup(data::DesignData& d, const HaikinBackup& b, int loc, int set);
+// 1..9 and lines 1..5 of a location in its set into the backup and back.
+void Save_HaikinBackup(data::DesignData& d, HaikinBackup& b, const data::RebarLocation& at);
+void Restore_HaikinBackup(data::DesignData& d, const HaikinBackup& b,
+                          const data::RebarLocation& at);
 
 // Set_HaikinAll: main and second (0 = none) into the 45 cells of points 1..9
 // and lines 1..5; double pitch sets the flag value 2 of each cell, otherwise
@@ -96,7 +98,8 @@ void Restore_HaikinBackup(data::DesignData& d, const HaikinBackup& b, int loc, i
 // the table holds them; spacing and check values follow when the cells are
 // re-judged with recalculation. Restore_HaikinBackup likewise gives each cell
 // the area of the bars it gets back.
-void Set_HaikinAll(data::DesignData& d, int loc, int set, int main, int second, bool doublePitch);
+void Set_HaikinAll(data::DesignData& d, const data::RebarLocation& at, int main, int second,
+                   bool doublePitch);
 
 // Cmd反映_Click without its widgets: stores the row's setting in
 // IkkatsuHaikin(row), saves and sets the bars of every location of the row,

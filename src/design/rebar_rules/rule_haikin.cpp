@@ -74,11 +74,11 @@ class Ruling {
     }
 
     // The cells whose last trial failed, points outer and lines inner.
-    std::vector<RuleFailure> failures() const {
-        std::vector<RuleFailure> out;
+    std::vector<data::RebarCell> failures() const {
+        std::vector<data::RebarCell> out;
         for (int p = 0; p <= 9; ++p)
             for (int l = 0; l <= 5; ++l)
-                if (failed_[p][l]) out.push_back({loc_, p, l});
+                if (failed_[p][l]) out.push_back({p, l, loc_, set_});
         return out;
     }
 

@@ -105,17 +105,11 @@ double ruleArea(const data::DesignData& d, const data::RebarCell& cell, int main
 enum class RuleKind { None, Span, Uniform, PullOut, LargestArea, MidPoint };
 RuleKind ruleOf(int loc);
 
-// A cell that the rule could not make pass: it has the bars of the
-// automatic arrangement again.
-struct RuleFailure {
-    int loc = 0;
-    int p = 0;
-    int l = 0;
-};
-
 struct RuleHaikinResult {
-    bool ruled = false;                 // false: the location is left alone
-    std::vector<RuleFailure> failures;  // points outer, lines inner
+    bool ruled = false;  // false: the location is left alone
+    // The cells that the rule could not make pass, points outer, lines
+    // inner: they have the bars of the automatic arrangement again.
+    std::vector<data::RebarCell> failures;
 };
 
 // Cal_RuleHaikin: applies the rule of location `loc` in set `set` to the bars
@@ -141,7 +135,7 @@ std::vector<int> RuleHaikinOrder(int rooms);
 struct RuleHaikinCommandResult {
     bool firstRun = false;   // the automatic calculation ended with rebar results
     bool secondRun = false;  // the corrected calculation ended with rebar results
-    std::vector<RuleFailure> failures;
+    std::vector<data::RebarCell> failures;
     // An error of the rules between the two passes ended the command: no
     // second run, and firstRun false (the bars of the first pass, partly
     // ruled, are no results). RunRuleHaikinCalculation tells it as a run
