@@ -88,7 +88,7 @@ class HirouMomentTest : public ::testing::Test {
         for (int i = 21; i <= 26; ++i) d->Sunpou(i) = 4.0;
         data::Set_KentouDefault(*d);
     }
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     std::unique_ptr<data::DesignData> d;
 };
 
@@ -244,7 +244,7 @@ class HirouFootingTest : public ::testing::Test {
         f.NekoneTaka(1) = 1.2;
         d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
     }
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     std::unique_ptr<data::DesignData> d;
 };
 
