@@ -8,8 +8,8 @@ or, for functions of the same name, may silently call the other source's
 overload. A macro a source defines and does not #undef again reaches into
 the sources after it. So every source of a library or test program that
 keeps a name of its own which another batched source of that folder, or any
-header of the folders checked, also uses, or that leaves a macro defined,
-must be compiled on its own (ZUV_UNITY_SKIP in src/CMakeLists.txt,
+header of the folders checked, also uses (in the same namespace or one around the other), or that
+leaves a macro defined, must be compiled on its own (ZUV_UNITY_SKIP in src/CMakeLists.txt,
 ZUV_TEST_UNITY_SKIP in tests/CMakeLists.txt).
 
 The test framework's macros (TEST and the like) are not names of a source,
@@ -87,24 +87,40 @@ def imported(scope, pattern, known):
     return scope + " " + pattern
 
 
+def namespace_of(scope):
+    """The named namespaces around a name, outermost first."""
+    return tuple(n for n in scope.partition(":")[2].split("::") if n and "__anon" not in n)
+
+
 def local_names(file_tags, path, known):
     """The names a source keeps to itself, and the names a using-declaration
-    at namespace scope brings in (it stays in force in the sources after it),
-    each with what it stands for: a name of its own stands for itself, an
-    imported name for the qualified name it imports."""
-    names = {}
+    at namespace scope brings in (it stays in force in the sources after it):
+    (name, its named namespace, what it stands for), where a name of its own
+    stands for itself, an imported name for the qualified name it imports and
+    an alias for its declaration as written."""
+    names = set()
     for name, kind, scope, file_scope, pattern in file_tags:
         if name.startswith("__anon") or name in FRAMEWORK_NAMES:
             continue
         at_namespace = scope == "" or scope.startswith("namespace:")
         if kind == "N":
             if at_namespace:
-                names[name] = imported(scope, pattern, known)
+                names.add((name, namespace_of(scope), imported(scope, pattern, known)))
+        elif in_anonymous(scope) and kind == "t":
+            # An alias may be declared again for the same type.
+            names.add((name, namespace_of(scope), "alias " + " ".join(pattern.split())))
         elif in_anonymous(scope):
-            names[name] = path
+            names.add((name, namespace_of(scope), path))
         elif file_scope and kind in ("f", "v", "p") and at_namespace and "__anon" not in scope:
-            names[name] = path
+            names.add((name, namespace_of(scope), path))
     return names
+
+
+def meet(a, b):
+    """Whether a name in namespace a and one in namespace b can meet: the same
+    namespace, or one inside the other (the inner one's lookup reaches out)."""
+    n = min(len(a), len(b))
+    return a[:n] == b[:n]
 
 
 def leaked_macros(path):
@@ -121,9 +137,9 @@ def leaked_macros(path):
 
 
 def header_names(roots):
-    """The names declared at namespace scope in the headers under roots, and
-    the same names qualified by their namespaces."""
-    names = set()
+    """The names declared at namespace scope in the headers under roots, with
+    the namespaces that declare them, and the same names qualified."""
+    names = {}
     qualified = set()
     headers = []
     for root in roots:
@@ -134,7 +150,7 @@ def header_names(roots):
                 continue
             if not name.startswith("__anon") and "__anon" not in scope and \
                     (scope == "" or scope.startswith("namespace:")):
-                names.add(name)
+                names.setdefault(name, set()).add(namespace_of(scope))
                 qualified.add("::".join(filter(None, [scope.partition(":")[2], name])))
     return names, qualified
 
@@ -156,7 +172,7 @@ def check(argv, suggest):
     shared, known = header_names([src] + extra)
     bad = []
     for lib in libs:
-        taken = {}
+        taken = {}  # name: [(namespace, what it stands for)]
         paths = sorted(glob.glob(os.path.join(src, lib, "**", "*.cpp"), recursive=True))
         if not suggest:
             paths = [p for p in paths if os.path.relpath(p, src) not in skipped]
@@ -164,16 +180,19 @@ def check(argv, suggest):
         for path in paths:
             rel = os.path.relpath(path, src)
             names = local_names(source_tags[path], rel, known)
-            own = {n for n, what in names.items() if what == rel}
-            clash = sorted((own & shared) |
-                           {n for n, what in names.items() if taken.get(n, what) != what})
+            clash = sorted({n for n, ns, what in names if what == rel
+                            for other_ns in shared.get(n, ()) if meet(ns, other_ns)} |
+                           {n for n, ns, what in names
+                            for other_ns, other in taken.get(n, [])
+                            if other != what and meet(ns, other_ns)})
             macros = sorted(leaked_macros(path))
             if clash or macros:
                 what = [f"shares {', '.join(clash)}"] if clash else []
                 what += [f"leaves defined {', '.join(macros)}"] if macros else []
                 bad.append((os.path.join(src, rel), rel, " and ".join(what)))
             else:
-                taken.update(names)
+                for n, ns, what in names:
+                    taken.setdefault(n, []).append((ns, what))
     return bad
 
 

@@ -607,7 +607,7 @@ std::vector<std::string> splitLines(const std::string& text) {
         lines.push_back(text.substr(start, at - start));
     return lines;
 }
-std::string joinLines(const std::vector<std::string>& lines, std::size_t count) {
+std::string joinFirstLines(const std::vector<std::string>& lines, std::size_t count) {
     std::string s;
     for (std::size_t k = 0; k < count && k < lines.size(); ++k) s += lines[k] + "\r\n";
     return s;
@@ -615,7 +615,7 @@ std::string joinLines(const std::vector<std::string>& lines, std::size_t count) 
 void replaceLine(std::string& text, int line, const std::string& with) {
     auto lines = splitLines(text);
     lines[line - 1] = with;
-    text = joinLines(lines, lines.size());
+    text = joinFirstLines(lines, lines.size());
 }
 
 // The option lines and the other lines of neighbouring Integer codes: one
@@ -754,7 +754,7 @@ TEST(DataFileReader, EachIntegerItemOfTheCodeLinesLandsInItsOwnField) {
         for (std::size_t k = 0; k < items.size(); ++k) changed += (k ? "," : "") + items[k];
         if (lines[item.line - 1].back() == ',') changed += ',';  // the trailing empty item
         lines[item.line - 1] = changed;
-        const auto d = read(joinLines(lines, lines.size()));
+        const auto d = read(joinFirstLines(lines, lines.size()));
         EXPECT_DOUBLE_EQ(item.get(*d), item.value);
         for (const LineItem& other : kLineItems) {
             if (other.line == item.line && other.position != item.position) {
@@ -795,11 +795,12 @@ TEST_P(MalformedFile, IsAClearErrorAndLeavesTheModelAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedFile,
     ::testing::Values(
-        BadFile{"TruncatedDataFile",
-                [](std::string& data, std::string&) { data = joinLines(splitLines(data), 200); },
-                ErrorKind::FileError,
-                {"bad.zuv", "201 行目", "AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu",
-                 "ファイルの終わりを越えて"}},
+        BadFile{
+            "TruncatedDataFile",
+            [](std::string& data, std::string&) { data = joinFirstLines(splitLines(data), 200); },
+            ErrorKind::FileError,
+            {"bad.zuv", "201 行目", "AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu",
+             "ファイルの終わりを越えて"}},
         BadFile{
             "TextWhereANumberStands",
             [](std::string& data, std::string&) { replaceLine(data, 13, "13.01,abc,13.03,13.04"); },
@@ -859,11 +860,12 @@ INSTANTIATE_TEST_SUITE_P(
             [](std::string&, std::string& rebar) { replaceLine(rebar, 4, "60,0,0,0,0,0,0,0,0"); },
             ErrorKind::BadData,
             {"bad.zud", "4 行目", "HaikinKei(1,1,0,0)", "60"}},
-        BadFile{
-            "TruncatedCompanion",
-            [](std::string&, std::string& rebar) { rebar = joinLines(splitLines(rebar), 3000); },
-            ErrorKind::FileError,
-            {"bad.zud", "ファイルの終わりを越えて"}}),
+        BadFile{"TruncatedCompanion",
+                [](std::string&, std::string& rebar) {
+                    rebar = joinFirstLines(splitLines(rebar), 3000);
+                },
+                ErrorKind::FileError,
+                {"bad.zud", "ファイルの終わりを越えて"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Reading the data file `d` names is refused as bad data with a message

@@ -14,11 +14,8 @@
 namespace zuv::design::fatigue {
 namespace {
 
+using test::expectLife;
 using test::hirouCaisson;
-
-void expectLife(double expected, double actual) {
-    EXPECT_NEAR(actual / expected, 1.0, 1e-9) << "expected " << expected << ", got " << actual;
-}
 
 double concLife(double sp, double sr) {
     const double c = 0.85 * (18.5 - std::fabs(sp));
